@@ -1,0 +1,57 @@
+#include "app/core/startup.h"
+
+#include "app/core/common.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/textfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+const QStringList& cleanfilesRestoreSet()
+{
+    static const QStringList set = {
+        QStringLiteral("flexoro_verbs.ini"),      QStringLiteral("flexoro_statistics.ini"),
+        QStringLiteral("flexoro_settings.ger"),   QStringLiteral("flexoro_settings.dut"),
+        QStringLiteral("flexoro_settings.eng"),   QStringLiteral("flexoro_settings.fra"),
+        QStringLiteral("flexoro_settings.ita"),   QStringLiteral("flexoro_settings.por"),
+        QStringLiteral("flexoro_settings.spa"),   QStringLiteral("flexoro_settings.lat")};
+    return set;
+}
+
+uint8_t funcRestoreIniFile(const QString& fileName)
+{
+    if (QFileInfo::exists(dataFilePath(fileName))) return 0;
+    QStringList lines;
+    if (!readTextLines(cleanfilesDirectory() + QLatin1Char('/') + fileName, lines).ok()) return 1;
+    if (!QDir().mkpath(ExeDir)) return 2;
+    if (!writeTextLines(dataFilePath(fileName), lines).ok()) return 2;
+    return 0;
+}
+
+void procPrepareIniFiles()
+{
+    uint8_t result = 0;
+    for (const QString& name : cleanfilesRestoreSet()) {
+        result = funcRestoreIniFile(name);
+        if (result != 0) break;
+    }
+    if (result == 1)
+        showMessage(MsgType::Error,
+                    QStringLiteral("Flexoro init error: ini files couldn't be read from\r\r\"") + cleanfilesDirectory() +
+                        QStringLiteral("\" directory"),
+                    mbOK);
+    else if (result == 2)
+        showMessage(MsgType::Error,
+                    QStringLiteral("Flexoro init error: ini files couldn't be created in  \r\r\"") + ExeDir +
+                        QStringLiteral("\" directory"),
+                    mbOK);
+}
+
+void procInitProgramIdentity()
+{
+    VersionText = QStringLiteral("2.6");
+    RegistryVersionKey = QStringLiteral("Flexoro ") + VersionText;
+    ExeDir = dataDirectory();
+    QDir().mkpath(ExeDir);
+}

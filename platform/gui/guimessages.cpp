@@ -1,0 +1,42 @@
+#include "platform/gui/guimessages.h"
+
+#include "app/core/common.h"
+#include "platform/msgbox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+void installGuiMessageHandler()
+{
+    setMessageHandler([](MsgType type, const QString& text, MsgButtons buttons, int) {
+        QMessageBox box(QApplication::activeWindow());
+        switch (type) {
+        case MsgType::Warning: box.setIcon(QMessageBox::Warning); break;
+        case MsgType::Error: box.setIcon(QMessageBox::Critical); break;
+        case MsgType::Information: box.setIcon(QMessageBox::Information); break;
+        case MsgType::Confirmation: box.setIcon(QMessageBox::Question); break;
+        }
+        box.setWindowTitle(QStringLiteral("Flexoro"));
+        QString shown = text;
+        shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        box.setText(shown);
+        QMessageBox::StandardButtons std;
+        if (buttons & mbOK) std |= QMessageBox::Ok;
+        if (buttons & mbYes) std |= QMessageBox::Yes;
+        if (buttons & mbNo) std |= QMessageBox::No;
+        if (buttons & mbCancel) std |= QMessageBox::Cancel;
+        box.setStandardButtons(std);
+        if (UiGerman) {
+            if (auto* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("&Ja"));
+            if (auto* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("&Nein"));
+            if (auto* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("Abbrechen"));
+        }
+        switch (box.exec()) {
+        case QMessageBox::Ok: return MsgResult::OK;
+        case QMessageBox::Yes: return MsgResult::Yes;
+        case QMessageBox::No: return MsgResult::No;
+        default: return MsgResult::Cancel;
+        }
+    });
+}

@@ -1,0 +1,429 @@
+#include "platform/registry.h"
+
+#include "platform/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringConverter>
+#include <map>
+
+namespace {
+
+struct Value {
+    QString name;     // spelling as written
+    RegType type = RegType::None;
+    QString text;
+    QByteArray bytes;
+    int number = 0;
+};
+
+struct Key {
+    QString path;     // spelling as first created
+    std::map<QString, Value> values;   // by lower-case name
+};
+
+struct Hive {
+    bool loaded = false;
+    QString path;
+    bool pathSet = false;
+    std::map<QString, Key> keys;       // by lower-case path
+};
+
+Hive& hive(RegRoot root)
+{
+    static Hive user, machine;
+    return root == RegRoot::CurrentUser ? user : machine;
+}
+
+QString normKey(QString key)
+{
+    key.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    while (key.startsWith(QLatin1Char('\\'))) key.remove(0, 1);
+    while (key.endsWith(QLatin1Char('\\'))) key.chop(1);
+    return key;
+}
+
+QString fold(const QString& s) { return s.toCaseFolded(); }
+
+QString rootName(RegRoot root)
+{
+    return root == RegRoot::CurrentUser ? QStringLiteral("HKEY_CURRENT_USER") : QStringLiteral("HKEY_LOCAL_MACHINE");
+}
+
+QString escape(const QString& s)
+{
+    QString r;
+    for (QChar c : s) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"')) r += QLatin1Char('\\');
+        if (c == QLatin1Char('\n')) { r += QLatin1String("\\n"); continue; }
+        if (c == QLatin1Char('\r')) { r += QLatin1String("\\r"); continue; }
+        r += c;
+    }
+    return r;
+}
+
+// Reads a quoted string starting at line[i] == '"'; i ends after the closing quote.
+bool readQuoted(const QString& line, int& i, QString& out)
+{
+    if (i >= line.size() || line[i] != QLatin1Char('"')) return false;
+    ++i;
+    out.clear();
+    while (i < line.size()) {
+        QChar c = line[i++];
+        if (c == QLatin1Char('"')) return true;
+        if (c == QLatin1Char('\\') && i < line.size()) {
+            QChar n = line[i++];
+            if (n == QLatin1Char('n')) out += QLatin1Char('\n');
+            else if (n == QLatin1Char('r')) out += QLatin1Char('\r');
+            else out += n;
+        } else {
+            out += c;
+        }
+    }
+    return false;
+}
+
+void load(RegRoot root)
+{
+    Hive& h = hive(root);
+    if (h.loaded) return;
+    h.loaded = true;
+    h.keys.clear();
+    QFile f(registryFilePath(root));
+    if (!f.open(QIODevice::ReadOnly)) return;
+    const QString text = QString::fromUtf8(f.readAll());
+    const QStringList lines = splitTextLines(text);
+    Key* current = nullptr;
+    for (QString line : lines) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line == QLatin1String("REGEDIT4")) continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            QString path = line.mid(1, line.size() - 2);
+            const QString prefix = rootName(root) + QLatin1Char('\\');
+            if (path.startsWith(prefix, Qt::CaseInsensitive)) path = path.mid(prefix.size());
+            else if (path.compare(rootName(root), Qt::CaseInsensitive) == 0) path.clear();
+            path = normKey(path);
+            Key& k = h.keys[fold(path)];
+            if (k.path.isEmpty()) k.path = path;
+            current = &k;
+            continue;
+        }
+        if (!current) continue;
+        int i = 0;
+        Value v;
+        if (line.startsWith(QLatin1Char('@'))) { i = 1; v.name.clear(); }
+        else if (!readQuoted(line, i, v.name)) continue;
+        if (i >= line.size() || line[i] != QLatin1Char('=')) continue;
+        ++i;
+        const QString rest = line.mid(i);
+        if (rest.startsWith(QLatin1Char('"'))) {
+            int j = 0;
+            if (!readQuoted(rest, j, v.text)) continue;
+            v.type = RegType::String;
+        } else if (rest.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
+            bool ok = false;
+            v.number = int(rest.mid(6).toUInt(&ok, 16));
+            if (!ok) continue;
+            v.type = RegType::Integer;
+        } else if (rest.startsWith(QLatin1String("hex:"), Qt::CaseInsensitive)) {
+            const QString hex = rest.mid(4);
+            bool good = true;
+            for (const QString& part : hex.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                bool ok = false;
+                const uint b = part.trimmed().toUInt(&ok, 16);
+                if (!ok || b > 255) { good = false; break; }
+                v.bytes.append(char(b));
+            }
+            if (!good) continue;
+            v.type = RegType::Binary;
+        } else {
+            continue;
+        }
+        current->values[fold(v.name)] = v;
+    }
+}
+
+bool save(RegRoot root, QString* error)
+{
+    Hive& h = hive(root);
+    QString out = QStringLiteral("REGEDIT4\r\n");
+    for (const auto& [id, key] : h.keys) {
+        out += QStringLiteral("\r\n[") + rootName(root) + (key.path.isEmpty() ? QString() : QStringLiteral("\\") + key.path) +
+               QStringLiteral("]\r\n");
+        for (const auto& [vid, v] : key.values) {
+            out += v.name.isEmpty() ? QStringLiteral("@=") : QLatin1Char('"') + escape(v.name) + QStringLiteral("\"=");
+            switch (v.type) {
+            case RegType::String: out += QLatin1Char('"') + escape(v.text) + QLatin1Char('"'); break;
+            case RegType::Integer:
+                out += QStringLiteral("dword:") + QStringLiteral("%1").arg(uint(v.number), 8, 16, QLatin1Char('0'));
+                break;
+            case RegType::Binary: {
+                out += QStringLiteral("hex:");
+                QStringList parts;
+                for (char b : v.bytes) parts << QStringLiteral("%1").arg(uint(uchar(b)), 2, 16, QLatin1Char('0'));
+                out += parts.join(QLatin1Char(','));
+                break;
+            }
+            case RegType::None: break;
+            }
+            out += QStringLiteral("\r\n");
+        }
+    }
+    const QString path = registryFilePath(root);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const FileResult r = writeBytesAtomic(path, out.toUtf8());
+    if (!r.ok() && error) *error = r.detail;
+    return r.ok();
+}
+
+bool hiveWritable(RegRoot root)
+{
+    if (root != RegRoot::CurrentUser) return false;
+    const QString path = registryFilePath(root);
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath())) return false;
+    if (info.exists()) return info.isFile() && info.isWritable();
+    return QFileInfo(info.absolutePath()).isWritable();
+}
+
+Key* findKey(RegRoot root, const QString& path)
+{
+    load(root);
+    auto& keys = hive(root).keys;
+    auto it = keys.find(fold(normKey(path)));
+    return it == keys.end() ? nullptr : &it->second;
+}
+
+} // namespace
+
+QString registryFilePath(RegRoot root)
+{
+    Hive& h = hive(root);
+    if (h.pathSet) return h.path;
+    if (root == RegRoot::LocalMachine) return QStringLiteral("/etc/xdg/flexoro/registry.reg");
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty()) config = QDir::homePath() + QStringLiteral("/.config");
+    return config + QStringLiteral("/flexoro/registry.reg");
+}
+
+void setRegistryFilePath(RegRoot root, const QString& path)
+{
+    Hive& h = hive(root);
+    h.path = path;
+    h.pathSet = !path.isEmpty();
+    h.loaded = false;
+    h.keys.clear();
+}
+
+void resetRegistryCache()
+{
+    for (RegRoot r : {RegRoot::CurrentUser, RegRoot::LocalMachine}) {
+        hive(r).loaded = false;
+        hive(r).keys.clear();
+    }
+}
+
+TRegistry::TRegistry(RegRoot root) : m_root(root) {}
+
+TRegistry::~TRegistry() { CloseKey(); }
+
+bool TRegistry::OpenKey(const QString& key, bool canCreate)
+{
+    CloseKey();
+    const QString path = normKey(key);
+    Key* k = findKey(m_root, path);
+    const bool writable = hiveWritable(m_root);
+    if (!k) {
+        if (!canCreate || !writable) return false;
+        // Create the key and its parents with the spelling given.
+        const QStringList parts = path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+        QString sofar;
+        for (const QString& p : parts) {
+            sofar = sofar.isEmpty() ? p : sofar + QLatin1Char('\\') + p;
+            Key& nk = hive(m_root).keys[fold(sofar)];
+            if (nk.path.isEmpty()) nk.path = sofar;
+        }
+        m_dirty = true;
+    } else if (canCreate && !writable) {
+        return false;
+    }
+    m_key = path;
+    m_open = true;
+    m_writable = writable;
+    return true;
+}
+
+bool TRegistry::OpenKeyReadOnly(const QString& key)
+{
+    CloseKey();
+    if (!findKey(m_root, key)) return false;
+    m_key = normKey(key);
+    m_open = true;
+    m_writable = false;
+    return true;
+}
+
+bool TRegistry::CloseKey()
+{
+    bool ok = true;
+    if (m_dirty) {
+        ok = save(m_root, &m_saveError);
+        m_saveFailed = !ok;
+        m_dirty = false;
+    }
+    m_open = false;
+    m_key.clear();
+    return ok;
+}
+
+bool TRegistry::KeyExists(const QString& key) const
+{
+    QString path = normKey(key);
+    if (m_open && !key.startsWith(QLatin1Char('\\')) && !m_key.isEmpty()) path = m_key + QLatin1Char('\\') + path;
+    return findKey(m_root, path) != nullptr;
+}
+
+bool TRegistry::DeleteKey(const QString& key)
+{
+    if (!hiveWritable(m_root)) return false;
+    load(m_root);
+    const QString path = fold(normKey(key));
+    auto& keys = hive(m_root).keys;
+    bool any = false;
+    for (auto it = keys.begin(); it != keys.end();) {
+        if (it->first == path || it->first.startsWith(path + QLatin1Char('\\'))) {
+            it = keys.erase(it);
+            any = true;
+        } else {
+            ++it;
+        }
+    }
+    if (any) {
+        m_saveFailed = !save(m_root, &m_saveError);
+        return !m_saveFailed;
+    }
+    return false;
+}
+
+static const Value* findValue(RegRoot root, bool open, const QString& key, const QString& name)
+{
+    if (!open) return nullptr;
+    Key* k = findKey(root, key);
+    if (!k) return nullptr;
+    auto it = k->values.find(fold(name));
+    return it == k->values.end() ? nullptr : &it->second;
+}
+
+bool TRegistry::ValueExists(const QString& name) const { return findValue(m_root, m_open, m_key, name) != nullptr; }
+
+RegType TRegistry::GetDataType(const QString& name) const
+{
+    const Value* v = findValue(m_root, m_open, m_key, name);
+    return v ? v->type : RegType::None;
+}
+
+QStringList TRegistry::GetValueNames() const
+{
+    QStringList names;
+    if (!m_open) return names;
+    if (Key* k = findKey(m_root, m_key))
+        for (const auto& [id, v] : k->values) names << v.name;
+    return names;
+}
+
+QStringList TRegistry::GetKeyNames() const
+{
+    QStringList names;
+    if (!m_open) return names;
+    const QString prefix = fold(m_key) + QLatin1Char('\\');
+    for (const auto& [id, k] : hive(m_root).keys) {
+        if (id.startsWith(prefix) && !id.mid(prefix.size()).contains(QLatin1Char('\\')))
+            names << k.path.mid(prefix.size());
+    }
+    return names;
+}
+
+bool TRegistry::DeleteValue(const QString& name)
+{
+    if (!m_open || !m_writable) return false;
+    Key* k = findKey(m_root, m_key);
+    if (!k || !k->values.erase(fold(name))) return false;
+    m_dirty = true;
+    return true;
+}
+
+std::optional<QString> TRegistry::readString(const QString& name) const
+{
+    const Value* v = findValue(m_root, m_open, m_key, name);
+    if (!v || v->type != RegType::String) return std::nullopt;
+    return v->text;
+}
+
+std::optional<int> TRegistry::readInteger(const QString& name) const
+{
+    const Value* v = findValue(m_root, m_open, m_key, name);
+    if (!v || v->type != RegType::Integer) return std::nullopt;
+    return v->number;
+}
+
+std::optional<QByteArray> TRegistry::readBinary(const QString& name) const
+{
+    const Value* v = findValue(m_root, m_open, m_key, name);
+    if (!v || v->type != RegType::Binary) return std::nullopt;
+    return v->bytes;
+}
+
+int TRegistry::ReadBinaryData(const QString& name, void* buffer, int size) const
+{
+    const auto b = readBinary(name);
+    if (!b) return -1;
+    const int n = std::min<int>(size, int(b->size()));
+    if (n > 0) memcpy(buffer, b->constData(), size_t(n));
+    return n;
+}
+
+namespace {
+Value* valueForWrite(RegRoot root, const QString& key, const QString& name)
+{
+    Key* k = findKey(root, key);
+    if (!k) return nullptr;
+    Value& v = k->values[fold(name)];
+    if (v.type == RegType::None) v.name = name;
+    return &v;
+}
+} // namespace
+
+bool TRegistry::WriteString(const QString& name, const QString& value)
+{
+    if (!m_open || !m_writable) return false;
+    Value* v = valueForWrite(m_root, m_key, name);
+    if (!v) return false;
+    if (v->type != RegType::String || v->text != value) m_dirty = true;
+    v->type = RegType::String;
+    v->text = value;
+    return true;
+}
+
+bool TRegistry::WriteInteger(const QString& name, int value)
+{
+    if (!m_open || !m_writable) return false;
+    Value* v = valueForWrite(m_root, m_key, name);
+    if (!v) return false;
+    if (v->type != RegType::Integer || v->number != value) m_dirty = true;
+    v->type = RegType::Integer;
+    v->number = value;
+    return true;
+}
+
+bool TRegistry::WriteBinaryData(const QString& name, const QByteArray& value)
+{
+    if (!m_open || !m_writable) return false;
+    Value* v = valueForWrite(m_root, m_key, name);
+    if (!v) return false;
+    if (v->type != RegType::Binary || v->bytes != value) m_dirty = true;
+    v->type = RegType::Binary;
+    v->bytes = value;
+    return true;
+}

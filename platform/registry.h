@@ -1,0 +1,70 @@
+#pragma once
+// A typed key/value store that stands in for the system registry. Two
+// hives: the user's (read and written, $XDG_CONFIG_HOME/flexoro/registry.reg)
+// and the machine's (read only, /etc/xdg/flexoro/registry.reg). Key and
+// value names are compared without regard to case and keep their spelling.
+// Values are strings, binary (exact byte count) or 32-bit integers; a value
+// of another type than the one asked for reads as missing. The file is
+// REGEDIT4-style text, written whole through a temporary file and a rename.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+enum class RegRoot { CurrentUser, LocalMachine };
+enum class RegType { None, String, Binary, Integer };
+
+// Where the hives live; tests point them at temporary files.
+QString registryFilePath(RegRoot root);
+void setRegistryFilePath(RegRoot root, const QString& path);
+// Drops the in-memory copies so the next access reads the files again.
+void resetRegistryCache();
+
+class TRegistry {
+public:
+    explicit TRegistry(RegRoot root = RegRoot::CurrentUser);
+    ~TRegistry();
+    TRegistry(const TRegistry&) = delete;
+    TRegistry& operator=(const TRegistry&) = delete;
+
+    // Opens a key (backslash-separated path); with canCreate the key and its
+    // parents are made. Opening for writing fails when the store cannot be
+    // written (a read-only hive, a directory that cannot be made).
+    bool OpenKey(const QString& key, bool canCreate);
+    bool OpenKeyReadOnly(const QString& key);
+    // Closes the key, writing the hive if anything changed; false when that write failed.
+    bool CloseKey();
+    bool KeyExists(const QString& key) const;
+    bool DeleteKey(const QString& key);
+    QString CurrentPath() const { return m_key; }
+
+    bool ValueExists(const QString& name) const;
+    RegType GetDataType(const QString& name) const;
+    QStringList GetValueNames() const;
+    QStringList GetKeyNames() const;
+    bool DeleteValue(const QString& name);
+
+    std::optional<QString> readString(const QString& name) const;
+    std::optional<int> readInteger(const QString& name) const;
+    std::optional<QByteArray> readBinary(const QString& name) const;
+    // Reads at most size bytes into buffer; returns the count read, or -1
+    // when there is no binary value of that name.
+    int ReadBinaryData(const QString& name, void* buffer, int size) const;
+
+    bool WriteString(const QString& name, const QString& value);
+    bool WriteInteger(const QString& name, int value);
+    bool WriteBinaryData(const QString& name, const QByteArray& value);
+
+    // The result of the last write of the hive to its file.
+    bool lastSaveFailed() const { return m_saveFailed; }
+    QString lastSaveError() const { return m_saveError; }
+
+private:
+    RegRoot m_root;
+    QString m_key;
+    bool m_open = false;
+    bool m_writable = false;
+    bool m_dirty = false;
+    bool m_saveFailed = false;
+    QString m_saveError;
+};

@@ -1,0 +1,155 @@
+#include "platform/textfile.h"
+
+#include "app/core/common.h"
+#include "app/core/routines.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace cp1252 {
+namespace {
+// Code points of bytes 0x80..0x9F; 0 where the byte is undefined.
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
+int byteFor(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[i] && kHigh[i] == u) return 0x80 + i;
+    if (u >= 0x80 && u < 0xA0) {
+        // Undefined bytes were read as their own code point; write them back.
+        const int i = u - 0x80;
+        if (!kHigh[i]) return u;
+    }
+    return -1;
+}
+} // namespace
+
+QString decode(const QByteArray& bytes)
+{
+    QString out;
+    out.resize(bytes.size());
+    QChar* d = out.data();
+    for (int i = 0; i < bytes.size(); ++i) {
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        if (b >= 0x80 && b < 0xA0 && kHigh[b - 0x80])
+            d[i] = QChar(kHigh[b - 0x80]);
+        else
+            d[i] = QChar(b);
+    }
+    return out;
+}
+
+bool canEncode(const QString& text, QChar* badChar)
+{
+    for (QChar c : text) {
+        if (byteFor(c.unicode()) < 0) {
+            if (badChar) *badChar = c;
+            return false;
+        }
+    }
+    return true;
+}
+
+QByteArray encode(const QString& text)
+{
+    QByteArray out;
+    out.resize(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const int b = byteFor(text[i].unicode());
+        out[i] = static_cast<char>(b < 0 ? '?' : b);
+    }
+    return out;
+}
+} // namespace cp1252
+
+QStringList splitTextLines(const QString& text)
+{
+    QStringList lines;
+    int end = text.indexOf(QChar(0));
+    if (end < 0) end = text.size();
+    int start = 0;
+    for (int i = 0; i < end; ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines.append(text.mid(start, i - start));
+            if (c == QLatin1Char('\r') && i + 1 < end && text[i + 1] == QLatin1Char('\n')) ++i;
+            start = i + 1;
+        }
+    }
+    if (start < end) lines.append(text.mid(start, end - start));
+    return lines;
+}
+
+FileResult readTextLines(const QString& path, QStringList& lines)
+{
+    lines.clear();
+    QFileInfo info(path);
+    if (!info.exists()) return {FileError::NotFound, QString()};
+    QFile f(path);
+    if (info.isDir() || !f.open(QIODevice::ReadOnly))
+        return {FileError::Unreadable, f.errorString()};
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) return {FileError::Unreadable, f.errorString()};
+    lines = splitTextLines(cp1252::decode(bytes));
+    return {};
+}
+
+FileResult writeBytesAtomic(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return {FileError::Unwritable, f.errorString()};
+    if (f.write(bytes) != bytes.size()) {
+        const QString why = f.errorString();
+        f.cancelWriting();
+        return {FileError::Unwritable, why};
+    }
+    if (!f.commit()) return {FileError::Unwritable, f.errorString()};
+    return {};
+}
+
+FileResult writeTextLines(const QString& path, const QStringList& lines)
+{
+    QString text;
+    qsizetype total = 0;
+    for (const QString& l : lines) total += l.size() + 2;
+    text.reserve(total);
+    for (const QString& l : lines) {
+        text += l;
+        text += QLatin1String("\r\n");
+    }
+    QChar bad;
+    if (!cp1252::canEncode(text, &bad)) return {FileError::NotEncodable, QString(bad)};
+    return writeBytesAtomic(path, cp1252::encode(text));
+}
+
+QString fileErrorText(const QString& path, const FileResult& r, bool writing)
+{
+    const QString p = funcShortenPath(path);
+    if (UiGerman) {
+        switch (r.error) {
+        case FileError::NotFound: return QStringLiteral("Datei nicht gefunden:\r") + p;
+        case FileError::NotEncodable:
+            return QStringLiteral("Datei ") + p + QStringLiteral(":\rDas Zeichen '") + r.detail +
+                   QStringLiteral("' kann in dieser Datei nicht gespeichert werden (Zeichensatz Windows-1252).\rDie Datei wurde nicht verändert.");
+        default:
+            return (writing ? QStringLiteral("Konnte Datei nicht speichern:\r")
+                            : QStringLiteral("Konnte Datei nicht laden:\r")) + p +
+                   (r.detail.isEmpty() ? QString() : QStringLiteral("\r\r") + r.detail);
+        }
+    }
+    switch (r.error) {
+    case FileError::NotFound: return QStringLiteral("File not found:\r") + p;
+    case FileError::NotEncodable:
+        return QStringLiteral("File ") + p + QStringLiteral(":\rThe character '") + r.detail +
+               QStringLiteral("' cannot be stored in this file (character set Windows-1252).\rThe file was not changed.");
+    default:
+        return (writing ? QStringLiteral("Couldn't save file:\r") : QStringLiteral("Couldn't load file:\r")) + p +
+               (r.detail.isEmpty() ? QString() : QStringLiteral("\r\r") + r.detail);
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Windows-1252 text files: every data file of the program is read and
+// written through here. Lines end at CR LF, CR or LF when read; a NUL ends
+// the text. Writes join lines with CR LF and go whole through a temporary
+// file and a rename, so a failed write leaves the old file as it was.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace cp1252 {
+QString decode(const QByteArray& bytes);
+// True when every character has a Windows-1252 byte; otherwise badChar is
+// set to the first character that has none.
+bool canEncode(const QString& text, QChar* badChar = nullptr);
+QByteArray encode(const QString& text);   // caller checks canEncode first
+} // namespace cp1252
+
+enum class FileError { None, NotFound, Unreadable, NotEncodable, Unwritable };
+
+struct FileResult {
+    FileError error = FileError::None;
+    QString detail;    // the offending character or the system's reason
+    bool ok() const { return error == FileError::None; }
+};
+
+// Splits decoded text into lines by the rules above.
+QStringList splitTextLines(const QString& text);
+FileResult readTextLines(const QString& path, QStringList& lines);
+// Each line is followed by CR LF.
+FileResult writeTextLines(const QString& path, const QStringList& lines);
+FileResult writeBytesAtomic(const QString& path, const QByteArray& bytes);
+
+// A message in the UI language that names the file (shortened) and says why
+// a read or write failed; used where the caller has no text of its own.
+QString fileErrorText(const QString& path, const FileResult& r, bool writing);

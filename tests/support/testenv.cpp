@@ -1,0 +1,76 @@
+#include "tests/support/testenv.h"
+
+#include "app/core/common.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "platform/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+TestEnv::TestEnv()
+{
+    QDir().mkpath(path(QStringLiteral("data")));
+    QDir().mkpath(path(QStringLiteral("config")));
+    qputenv("XDG_DATA_HOME", path(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", path(QStringLiteral("config")).toUtf8());
+    setRegistryFilePath(RegRoot::CurrentUser, path(QStringLiteral("config/flexoro/registry.reg")));
+    setRegistryFilePath(RegRoot::LocalMachine, path(QStringLiteral("etc/flexoro/registry.reg")));
+    setCleanfilesDirectory(QStringLiteral(FLEXORO_BINARY_DIR) + QStringLiteral("/cleanfiles"));
+    ExeDir = dataDirectory();
+    QDir().mkpath(ExeDir);
+}
+
+TestEnv::~TestEnv()
+{
+    setRegistryFilePath(RegRoot::CurrentUser, QString());
+    setRegistryFilePath(RegRoot::LocalMachine, QString());
+    setCleanfilesDirectory(QString());
+}
+
+QString TestEnv::dataDir() const { return ExeDir; }
+
+void TestEnv::writeFile(const QString& relative, const QString& text) const
+{
+    writeBytes(relative, cp1252::encode(text));
+}
+
+void TestEnv::writeBytes(const QString& relative, const QByteArray& bytes) const
+{
+    const QString p = path(relative);
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    QFile f(p);
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+QByteArray TestEnv::readBytes(const QString& relative) const
+{
+    QFile f(path(relative));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString TestEnv::sourceDir() { return QStringLiteral(FLEXORO_SOURCE_DIR); }
+QString TestEnv::shippedDataDir() { return sourceDir() + QStringLiteral("/data"); }
+
+void TestEnv::copyShipped(const QString& name) const
+{
+    QFile::copy(shippedDataDir() + QLatin1Char('/') + name, ExeDir + QLatin1Char('/') + name);
+}
+
+MessageRecorder::MessageRecorder()
+{
+    m_previous = setMessageHandler([this](MsgType t, const QString& text, MsgButtons b, int help) {
+        m_shown.push_back({t, text, b, help});
+        if (!m_answers.empty()) {
+            const MsgResult r = m_answers.front();
+            m_answers.pop_front();
+            return r;
+        }
+        if (b & mbOK) return MsgResult::OK;
+        if (b & mbYes) return MsgResult::Yes;
+        return MsgResult::Cancel;
+    });
+}
+
+MessageRecorder::~MessageRecorder() { setMessageHandler(m_previous); }

@@ -1,0 +1,57 @@
+#pragma once
+// Test helpers: a private data/config directory per test and a scripted
+// stand-in for the message boxes.
+#include "platform/msgbox.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <deque>
+#include <vector>
+
+// Points XDG_DATA_HOME, XDG_CONFIG_HOME, the store files, ExeDir and the
+// pristine set at a fresh temporary directory; restores nothing global on
+// exit except the store paths (every test makes its own).
+class TestEnv {
+public:
+    TestEnv();
+    ~TestEnv();
+    QString root() const { return m_dir.path(); }
+    QString dataDir() const;     // ExeDir
+    QString path(const QString& relative) const { return m_dir.path() + QLatin1Char('/') + relative; }
+    // Writes text as Windows-1252 (lines as given, no conversion of line ends).
+    void writeFile(const QString& relative, const QString& text) const;
+    void writeBytes(const QString& relative, const QByteArray& bytes) const;
+    QByteArray readBytes(const QString& relative) const;
+    // Copies a shipped data file (data/<name>) into the data directory.
+    void copyShipped(const QString& name) const;
+    static QString sourceDir();
+    static QString shippedDataDir();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+struct ShownMessage {
+    MsgType type;
+    QString text;
+    MsgButtons buttons;
+    int helpContext;
+};
+
+// Records every box; answers with the queued results, else the first button.
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    void answer(MsgResult r) { m_answers.push_back(r); }
+    const std::vector<ShownMessage>& shown() const { return m_shown; }
+    int count() const { return int(m_shown.size()); }
+    QString last() const { return m_shown.empty() ? QString() : m_shown.back().text; }
+    void clear() { m_shown.clear(); }
+
+private:
+    std::vector<ShownMessage> m_shown;
+    std::deque<MsgResult> m_answers;
+    MessageHandler m_previous;
+};
