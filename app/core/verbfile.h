@@ -1,0 +1,38 @@
+#pragma once
+// The verb file: eight language columns and nine named verb sets, loaded
+// one set at a time into the row-aligned VerbLists.
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// Canonical and older section names of the nine sets, in set order.
+const std::array<QString, 9>& verbsetSectionNames();
+// Index 0..8 of a set by its display name (VerbsetNames) or -1.
+int verbsetIndexByDisplayName(const QString& displayName);
+
+// Loads set SetName (a display name) of VerbFilePath. With ComputeFlags the
+// engines of the mother and training language flag each verb, and the
+// training copies are made.
+void procLoadVerbset(const QString& SetName, bool ComputeFlags);
+void procCopyLanguagePair(int which);   // 1 mother, 2 training
+
+// Parsed form of a verb file, shared by the loader, Save As and the checks.
+struct VerbFileRows {
+    bool hasOptions = false;
+    std::array<QString, 8> codes;        // column codes as read
+    bool found = false;                  // the set's header exists
+    QList<std::array<QString, 8>> rows;  // cells in column order
+    bool truncated = false;              // more than 1000 rows
+};
+// Reads the options section and set index setIndex (0..8) from lines.
+VerbFileRows parseVerbFile(const QStringList& lines, int setIndex);
+// Whether the eight codes are exactly de du en fr it po sp lt, once each.
+bool verbFileCodesValid(const std::array<QString, 8>& codes);
+
+// One row of the canonical layout (cells in language order); empty when the
+// row holds nothing.
+QString canonicalVerbRow(const std::array<QString, 8>& cellsByLanguage);
+// The whole canonical file for nine sets of rows (cells in language order).
+QStringList canonicalVerbFile(const std::array<QList<std::array<QString, 8>>, 9>& sets);
+// The new-file template.
+QStringList newVerbFileTemplate();
