@@ -2,6 +2,7 @@
 
 #include "app/core/common.h"
 #include "platform/msgbox.h"
+#include "platform/busy.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -39,4 +40,10 @@ void installGuiMessageHandler()
         default: return MsgResult::Cancel;
         }
     });
+}
+
+void installGuiBusyCursor()
+{
+    BusyCursor::setHooks([] { QApplication::setOverrideCursor(Qt::WaitCursor); },
+                         [] { QApplication::restoreOverrideCursor(); });
 }

@@ -55,3 +55,7 @@ private:
     std::deque<MsgResult> m_answers;
     MessageHandler m_previous;
 };
+
+#include <ostream>
+// Readable QString values in test failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

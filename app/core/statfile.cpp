@@ -1,0 +1,321 @@
+#include "app/core/statfile.h"
+
+#include "app/core/common.h"
+#include "app/core/routines.h"
+#include "app/core/strutil.h"
+#include "app/core/verbfile.h"
+#include "platform/msgbox.h"
+#include "platform/registry.h"
+#include "platform/textfile.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+void (*g_statsModeHook)() = nullptr;
+
+bool isSectionStart(const QString& line) { return !line.isEmpty() && line[0] == QLatin1Char('['); }
+
+QString headerOf(const QString& language)
+{
+    const int lang = languageByDisplayName(language);
+    return lang < 0 ? QString() : StatisticsSections[lang];
+}
+
+// The first line whose trimmed text is the header; -1 when none.
+int findHeader(const QStringList& lines, const QString& header)
+{
+    if (header.isEmpty()) return -1;
+    for (int i = 0; i < lines.size(); ++i)
+        if (str::trim(lines[i]) == header) return i;
+    return -1;
+}
+
+// The verb of an entry line: the trimmed text before the first comma.
+QString entryVerb(const QString& line)
+{
+    const int comma = line.indexOf(QLatin1Char(','));
+    return str::trim(comma < 0 ? line : line.left(comma));
+}
+
+void clearCardBox()
+{
+    CardVerbs.clear();
+    CardCounters.clear();
+    CardBoxes.clear();
+    BoxCounts.fill(0);
+    BoxedVerbCount = 0;
+    UnratedVerbCount = 0;
+}
+
+bool flagsPassFilters(int flags)
+{
+    const bool irregular = flags & 1, reflexive = flags & 2;
+    const bool regularOk = RegularFilter == 0 || (RegularFilter == 1 && !irregular) || (RegularFilter == 2 && irregular);
+    const bool reflexiveOk =
+        ReflexiveFilter == 0 || (ReflexiveFilter == 1 && !reflexive) || (ReflexiveFilter == 2 && reflexive);
+    return regularOk && reflexiveOk;
+}
+
+int clampFactor(int f) { return std::clamp(f, 1, 30); }
+
+} // namespace
+
+int boxOfCounter(int c)
+{
+    for (int b = 1; b <= 4; ++b)
+        if (c <= BoxLimits[b]) return b;
+    return 5;
+}
+
+QStringList newStatisticsFile()
+{
+    QStringList out;
+    for (int i = 0; i < LanguageCount; ++i) {
+        out << StatisticsSections[i];
+        if (i < LanguageCount - 1) out << QString();
+    }
+    return out;
+}
+
+bool funcLoadStatistics(const QString& FileName, const QString& Language, bool AskCreate, bool CheckFormat)
+{
+    const QString shown = funcShortenPath(FileName);
+    if (!QFileInfo::exists(FileName)) {
+        if (!AskCreate) {
+            clearCardBox();
+            return false;
+        }
+        if (showMessage(MsgType::Confirmation, UiTexts.AskCreateStatFile + QLatin1Char('\r') + shown, mbOKCancel) !=
+            MsgResult::OK) {
+            clearCardBox();
+            return false;
+        }
+        if (!writeTextLines(FileName, newStatisticsFile()).ok()) {
+            const QString text = UiGerman
+                ? QStringLiteral("Fehler beim Erstellen der Statistikdatei:\r") + shown +
+                      QStringLiteral("\r\rBitte überprüfen Sie, ob das Verzeichnis nicht schreibgeschützt ist (z.B. nach Kopieren von CD)\r"
+                                     "und ob Ihre Benutzerrechte ausreichen die Datei zu erstellen.")
+                : QStringLiteral("Error when creating the statistics-file:\r") + shown +
+                      QStringLiteral("\r\rPlease check that the file is not write-protected (e.g. after copying from CD)\r"
+                                     "and that you have sufficient user-rights to access the file.");
+            showMessage(MsgType::Error, text, mbOK);
+            clearCardBox();
+            return false;
+        }
+    } else if (SelectionMode == smRandom) {
+        return true;
+    }
+
+    QStringList lines;
+    if (!readTextLines(FileName, lines).ok()) {
+        const QString text = UiGerman
+            ? QStringLiteral("Fehler beim Laden der Statistikdatei:\r") + shown +
+                  QStringLiteral("\r\rBitte überprüfen Sie, ob Ihre Benutzerrechte ausreichen die Datei zu verwenden.")
+            : QStringLiteral("Error when loading the statistics-file:\r") + shown +
+                  QStringLiteral("\r\rPlease check that you have sufficient user-rights to use this file.");
+        showMessage(MsgType::Error, text, mbOK);
+        clearCardBox();
+        return false;
+    }
+    if (CheckFormat && !lines.isEmpty() && !lines.first().startsWith(QLatin1String("[Statistik "))) {
+        const QString text = UiGerman
+            ? QStringLiteral("Laden der Statistikdatei:\rDie angegebene Datei enthält bereits Daten.\r"
+                             "Es scheint sich hier aber nicht um Flexoro Statistikdaten zu handeln:\r\r") + shown +
+                  QStringLiteral("\r\rDie Datei kann nicht als Statistikdatei verwendet werden!")
+            : QStringLiteral("Loading the statistics-file:\rThe indicated file already contains data.\r"
+                             "However, it seems that this data is no Flexoro statistics-data:\r\r") + shown +
+                  QStringLiteral("\r\rThe file cannot be used as statistics-file!");
+        showMessage(MsgType::Error, text, mbOK);
+        clearCardBox();
+        return false;
+    }
+
+    clearCardBox();
+    bool outOfRange = false;
+    const int header = findHeader(lines, headerOf(Language));
+    if (header >= 0) {
+        for (int i = header + 1; i < lines.size() && !isSectionStart(lines[i]); ++i) {
+            const QString& line = lines[i];
+            const int comma = line.indexOf(QLatin1Char(','));
+            if (comma < 0) continue;
+            const QString verb = str::trim(line.left(comma));
+            const int row = str::indexOfAnsi(TrainingVerbs, verb);
+            if (row < 0) continue;
+            bool isNumber = false;
+            const int flags = row < TrainingVerbFlags.size() ? TrainingVerbFlags[row].toInt(&isNumber) : 0;
+            if (!isNumber || !flagsPassFilters(flags)) continue;
+            if (row >= MotherVerbs.size()) continue;
+            const QString& cue = MotherVerbs[row];
+            if (cue.isEmpty() || cue == QLatin1String("-")) continue;
+            const QString counter = str::trim(line.mid(comma + 1));
+            CardVerbs.append(verb);
+            CardCounters.append(counter);
+            bool ok = false;
+            const int c = counter.toInt(&ok);
+            int box = 1;
+            if (ok) {
+                if (c < 0 || c > BoxLimits[5]) outOfRange = true;
+                box = c < 0 ? 1 : boxOfCounter(c);
+            }
+            CardBoxes.append(QString::number(box));
+            ++BoxCounts[box];
+        }
+    }
+    if (CheckFormat && outOfRange) {
+        const QString text = UiGerman
+            ? QStringLiteral("Historische Zählerstände für ") + TrainingLanguage +
+                  QStringLiteral(" liegen ausserhalb des aktuellen Bereichs.\rAktueller Bereich ist: 0 .. ") +
+                  QString::number(BoxLimits[5]) +
+                  QStringLiteral(" mal richtig gewusst.\r\rDie Zählerstände werden beim Training auf die neuen Grenzen angepasst!\r\r"
+                                 "siehe auch: Menu \"Module\", \"Statistik\" und \"Verbauswahl, Karteikasten\"")
+            : QStringLiteral("Historical counters for ") + TrainingLanguage +
+                  QStringLiteral(" are beyond the current counter-limits.\rCurrent counter-limits are: 0 .. ") +
+                  QString::number(BoxLimits[5]) +
+                  QStringLiteral(" times correctly known.\r\rThe counter values will be changed to the new limits during training!\r\r"
+                                 "also see: menu \"Modules\", \"Statistics\" and \"Verb Selection - Card Boxes\"");
+        showMessage(MsgType::Warning, text, mbOK);
+    }
+    BoxedVerbCount = BoxCounts[1] + BoxCounts[2] + BoxCounts[3] + BoxCounts[4] + BoxCounts[5];
+    int unrated = VerbRowCount - BoxedVerbCount - DuplicateVerbCount - MissingMotherVerbCount - ExcludedVerbCount;
+    if (RegularFilter == 1) unrated -= TrainingClassCounts[1];
+    if (RegularFilter == 2) unrated -= TrainingClassCounts[0];
+    if (ReflexiveFilter == 1) unrated -= TrainingClassCounts[3];
+    if (ReflexiveFilter == 2) unrated -= TrainingClassCounts[2];
+    UnratedVerbCount = std::max(unrated, 0);
+    return true;
+}
+
+void procSaveStatistics(const QString& Language)
+{
+    if (SelectionMode == smRandom) return;
+    const QString header = headerOf(Language);
+    const QString shown = funcShortenPath(StatFilePath);
+    QStringList old;
+    if (!readTextLines(StatFilePath, old).ok()) {
+        const QString text = UiGerman
+            ? QStringLiteral("Fehler beim Öffnen der Statistikdatei:\r") + shown +
+                  QStringLiteral("\r\rBitte überprüfen Sie, ob die Datei nicht versehentlich gelöscht wurde und \r"
+                                 "ob Ihre Benutzerrechte ausreichen die Datei zu verwenden.\r\rStatistische Daten können nicht gespeichert werden!")
+            : QStringLiteral("Error when loading the statistics-file:\r") + shown +
+                  QStringLiteral("\r\rPlease ensure that the file still exists (has not been deleted) and \r"
+                                 "that you have sufficient user-rights to access the file.\r\rStatistical data couldn't be stored!");
+        showMessage(MsgType::Error, text, mbOK);
+        return;
+    }
+    // The section is found by the same rule as the loader uses, so the
+    // counters always land in the section that is read back.
+    const int h = findHeader(old, header);
+    QStringList out;
+    QStringList oldEntries;
+    int rest = old.size();
+    if (h >= 0) {
+        out = old.mid(0, h + 1);
+        int i = h + 1;
+        for (; i < old.size() && !isSectionStart(old[i]); ++i)
+            if (!old[i].isEmpty()) oldEntries << old[i];
+        rest = i;
+    } else {
+        out = old;
+        out << header;
+    }
+    QStringList merged;
+    for (int j = 0; j < CardVerbs.size(); ++j) {
+        for (int k = 0; k < oldEntries.size(); ++k) {
+            if (entryVerb(oldEntries[k]) == CardVerbs[j]) {
+                oldEntries.removeAt(k);
+                break;
+            }
+        }
+        merged << CardVerbs[j] + QStringLiteral(", ") + (j < CardCounters.size() ? CardCounters[j] : QStringLiteral("0"));
+    }
+    merged << oldEntries;
+    std::stable_sort(merged.begin(), merged.end(),
+                     [](const QString& a, const QString& b) { return str::compareAnsi(a, b) < 0; });
+    out << merged;
+    if (out.isEmpty() || !out.last().isEmpty()) out << QString();
+    if (h >= 0) out << old.mid(rest);
+    const FileResult r = writeTextLines(StatFilePath, out);
+    if (!r.ok()) {
+        const QString text = r.error == FileError::NotEncodable
+            ? fileErrorText(StatFilePath, r, true)
+            : UiGerman
+                ? QStringLiteral("Fehler beim Speichern der Datei \r") + shown +
+                      QStringLiteral("\r\rBitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und\r"
+                                     "Sie über ausreichende Benutzerrechte verfügen.")
+                : QStringLiteral("Error when storing the file \r") + shown +
+                      QStringLiteral("\r\rPlease check that the file is not write-protected (e.g. after copying from CD) and\r"
+                                     "that you have sufficient user-rights to access the file.");
+        showMessage(MsgType::Error, text, mbOK);
+    }
+}
+
+namespace {
+void procPlaceBox(uint8_t Box, int Step, int Count, int N)
+{
+    int target = Box;
+    for (int i = 1; i <= N; ++i) {
+        if (i == target && Count > 0) {
+            target = i + Step;
+            for (int s = i; s <= N; ++s) {
+                if (BoxSchedule[s] == 0) {
+                    BoxSchedule[s] = Box;
+                    --Count;
+                    break;
+                }
+            }
+        }
+    }
+    if (Box == 5 && Count == 1) BoxSchedule[N] = 5;
+}
+
+// N / f rounded to the nearest integer, an exact half to the even neighbour.
+int roundedStep(int N, int f)
+{
+    int q = N / f;
+    const int r = N % f;
+    if (2 * r > f || (2 * r == f && (q % 2) == 1)) ++q;
+    return q;
+}
+} // namespace
+
+void procBuildBoxSchedule()
+{
+    std::array<int, 5> f{};
+    for (int b = 1; b <= 4; ++b) f[b] = clampFactor(BoxFactors[b]);
+    const int N = f[1] + f[2] + f[3] + f[4] + 1;
+    for (int s = 1; s <= 121; ++s) BoxSchedule[s] = 0;
+    BoxSchedule[N + 1] = BoxScheduleEnd;
+    BoxScheduleLen = uint8_t(N);
+    for (int b = 1; b <= 4; ++b) procPlaceBox(uint8_t(b), roundedStep(N, f[b]), f[b], N);
+    procPlaceBox(5, N, 1, N);
+    int largest = 1;
+    for (int b = 2; b <= 4; ++b)
+        if (f[b] > f[largest]) largest = b;
+    for (int s = 1; s <= N; ++s)
+        if (BoxSchedule[s] == 0) BoxSchedule[s] = uint8_t(largest);
+    BoxSchedulePos = 0;
+}
+
+void procSaveConsiderStats(uint8_t State)
+{
+    TRegistry reg;
+    if (!reg.OpenKey(QStringLiteral("Software\\Flexoro\\") + RegistryVersionKey + QStringLiteral("\\Statistics"), true))
+        return;
+    SelectionMode = State;
+    if (reg.ValueExists(QStringLiteral("ConsiderStats")))
+        reg.WriteBinaryData(QStringLiteral("ConsiderStats"), QByteArray(1, char(State)));
+    reg.CloseKey();
+}
+
+void procApplyStatsMode(uint8_t OldMode)
+{
+    if (OldMode == smRandom && SelectionMode != smRandom) {
+        procLoadVerbset(CurrentVerbset, false);
+        funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+    }
+    if (g_statsModeHook) g_statsModeHook();
+}
+
+void setStatsModeHook(void (*hook)()) { g_statsModeHook = hook; }

@@ -1,0 +1,348 @@
+#include "app/core/verbfile.h"
+
+#include "app/core/common.h"
+#include "app/core/routines.h"
+#include "app/core/strutil.h"
+#include "engines/langmodule.h"
+#include "platform/msgbox.h"
+#include "platform/textfile.h"
+
+#include "platform/busy.h"
+
+namespace {
+
+// Section names per set: canonical name first, then the older names.
+const std::array<QStringList, 9>& setNames()
+{
+    static const std::array<QStringList, 9> names = {
+        QStringList{QStringLiteral("Verbset_1"), QStringLiteral("eigene 1")},
+        QStringList{QStringLiteral("Verbset_2"), QStringLiteral("eigene 2")},
+        QStringList{QStringLiteral("Verbset_3"), QStringLiteral("eigene 3")},
+        QStringList{QStringLiteral("Verbset_4"), QStringLiteral("eigene 4")},
+        QStringList{QStringLiteral("Verbset_5"), QStringLiteral("eigene 5")},
+        QStringList{QStringLiteral("Example_Verbs_1")},
+        QStringList{QStringLiteral("Example_Verbs_2")},
+        QStringList{QStringLiteral("Example_Verbs_3")},
+        QStringList{QStringLiteral("Example_Verbs_All"), QStringLiteral("default Verben"), QStringLiteral("Example_Verbs")},
+    };
+    return names;
+}
+
+bool isSectionStart(const QString& line) { return !line.isEmpty() && line[0] == QLatin1Char('['); }
+
+// Cell n (0-based) of a row: the text between the separators, trimmed.
+std::array<QString, 8> splitRow(const QString& line)
+{
+    std::array<QString, 8> cells;
+    int start = 0;
+    for (int n = 0; n < 8; ++n) {
+        const int sep = line.indexOf(QLatin1Char('='), start);
+        if (sep < 0) {
+            cells[n] = str::trim(line.mid(start));
+            // Fewer separators: the remaining cells stay empty.
+            for (int k = n + 1; k < 8; ++k) cells[k].clear();
+            return cells;
+        }
+        cells[n] = str::trim(line.mid(start, sep - start));
+        start = sep + 1;
+    }
+    return cells;
+}
+
+QString path() { return funcShortenPath(VerbFilePath); }
+
+void clearLoadResults()
+{
+    VerbRowCount = 0;
+    VerbCountByLanguage.fill(0);
+    for (auto& c : ClassCountsByLanguage) c.fill(0);
+    TrainingClassCounts.fill(0);
+    ClassSkipCounters.fill(0);
+    MotherVerbs.clear();
+    MotherVerbFlags.clear();
+    TrainingVerbs.clear();
+    TrainingVerbFlags.clear();
+    CardVerbs.clear();
+    CardCounters.clear();
+    CardBoxes.clear();
+    BoxCounts.fill(0);
+    BoxedVerbCount = 0;
+    UnratedVerbCount = 0;
+}
+
+void showSelectedLanguagesMessage()
+{
+    const QString text = UiGerman
+        ? QStringLiteral("Verbdatei: ") + path() +
+              QStringLiteral("\r\rDie Verbdatei enthält nur einige ausgewählte Sprachen und kann daher nicht geladen werden.\r"
+                             "Bitte legen Sie eine neue Verbdatei über Menü 'Datei', 'Neue Verbdatei...' an und importieren \r"
+                             "Sie dann die Daten dieser Datei in die neue Verbdatei über Menü 'Daten importieren'.")
+        : QStringLiteral("Verbfile: ") + path() +
+              QStringLiteral("\r\rThe verbfile only contains selected languages and cannot be loaded.\r"
+                             "Please create a new verbfile (menu 'File', 'New verbfile...') and import the verbs from this file \r"
+                             "to the new verbfile (menu 'File', 'Import data'");
+    showMessage(MsgType::Warning, text, mbOK);
+}
+
+
+} // namespace
+
+const std::array<QString, 9>& verbsetSectionNames()
+{
+    static const std::array<QString, 9> names = [] {
+        std::array<QString, 9> n;
+        for (int i = 0; i < 9; ++i) n[i] = setNames()[i].first();
+        return n;
+    }();
+    return names;
+}
+
+int verbsetIndexByDisplayName(const QString& displayName)
+{
+    for (int i = 0; i < 9; ++i)
+        if (!displayName.isEmpty() && VerbsetNames[i] == displayName) return i;
+    return -1;
+}
+
+bool verbFileCodesValid(const std::array<QString, 8>& codes)
+{
+    std::array<bool, LanguageCount> seen{};
+    for (const QString& c : codes) {
+        const int lang = languageByCode(c);
+        if (lang < 0 || seen[lang]) return false;
+        seen[lang] = true;
+    }
+    return true;
+}
+
+VerbFileRows parseVerbFile(const QStringList& lines, int setIndex)
+{
+    VerbFileRows r;
+    // Options section: the first line whose trimmed text is the header.
+    int opt = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString t = str::trim(lines[i]);
+        if (t == QLatin1String("[Options]") || t == QLatin1String("[Optionen]")) { opt = i; break; }
+    }
+    if (opt >= 0) {
+        r.hasOptions = true;
+        for (int i = opt + 1; i < lines.size() && !isSectionStart(lines[i]); ++i) {
+            const QString& line = lines[i];
+            int n = 0;
+            for (const QString& key : {QStringLiteral("Lang"), QStringLiteral("Sprache")}) {
+                if (line.startsWith(key) && line.size() > key.size()) {
+                    const QChar d = line[key.size()];
+                    if (d >= QLatin1Char('1') && d <= QLatin1Char('8')) n = d.digitValue();
+                }
+            }
+            if (n == 0) continue;
+            const int eq = line.indexOf(QLatin1Char('='));
+            r.codes[n - 1] = eq < 0 ? str::trim(line) : str::trim(line.mid(eq + 1));
+        }
+    } else {
+        for (int i = 0; i < LanguageCount; ++i) r.codes[i] = LanguageCodes[i];
+    }
+    if (setIndex < 0 || setIndex > 8) return r;
+    int header = -1;
+    for (int i = 0; i < lines.size() && header < 0; ++i) {
+        const QString t = str::trim(lines[i]);
+        if (t.size() < 2 || t[0] != QLatin1Char('[') || !t.endsWith(QLatin1Char(']'))) continue;
+        const QString name = t.mid(1, t.size() - 2);
+        if (setNames()[setIndex].contains(name)) header = i;
+    }
+    if (header < 0) return r;
+    r.found = true;
+    for (int i = header + 1; i < lines.size() && !isSectionStart(lines[i]); ++i) {
+        if (str::trim(lines[i]).isEmpty()) continue;
+        if (r.rows.size() == MaxVerbRows) {
+            r.truncated = true;
+            break;
+        }
+        r.rows.append(splitRow(lines[i]));
+    }
+    return r;
+}
+
+void procCopyLanguagePair(int which)
+{
+    if (which == 1) {
+        MotherVerbs.clear();
+        MotherVerbFlags.clear();
+        const int lang = languageByDisplayName(MotherLanguage);
+        if (lang >= 0) {
+            MotherVerbs = VerbLists[lang];
+            MotherVerbFlags = VerbFlagLists[lang];
+        }
+    } else if (which == 2) {
+        TrainingVerbs.clear();
+        TrainingVerbFlags.clear();
+        ClassSkipCounters.fill(0);
+        const int lang = languageByDisplayName(TrainingLanguage);
+        if (lang >= 0) {
+            TrainingVerbs = VerbLists[lang];
+            TrainingVerbFlags = VerbFlagLists[lang];
+            TrainingClassCounts = ClassCountsByLanguage[lang];
+        }
+    }
+}
+
+void procLoadVerbset(const QString& SetName, bool ComputeFlags)
+{
+    if (VerbFilePath.isEmpty()) return;
+    QStringList lines;
+    if (!readTextLines(VerbFilePath, lines).ok()) {
+        const QString text = UiGerman
+            ? QStringLiteral("Die Verbdatei konnte nicht geladen werden:\r") + path() +
+                  QStringLiteral("\r\rBitte eine andere Verbdatei laden.")
+            : QStringLiteral("The verbfile couldn't be loaded:\r") + path() +
+                  QStringLiteral("\r\rPlease choose another verbfile.");
+        showMessage(MsgType::Error, text, mbOK);
+        VerbFilePath.clear();
+        clearLoadResults();
+        return;
+    }
+    BusyCursor busy;
+    for (int i = 0; i < LanguageCount; ++i) {
+        VerbLists[i].clear();
+        VerbFlagLists[i].clear();
+    }
+    DuplicateVerbCount = 0;
+    MissingMotherVerbCount = 0;
+    ExcludedVerbCount = 0;
+    for (auto& c : VerbFileLangCodes) c.clear();
+
+    const int setIndex = verbsetIndexByDisplayName(SetName);
+    const VerbFileRows parsed = parseVerbFile(lines, setIndex);
+    if (!parsed.hasOptions) {
+        const QString text = UiGerman
+            ? QStringLiteral("Datei ") + path() + QStringLiteral("\rKonnte Sektion [Options] nicht finden\r\r"
+                                                              "Benutze Defaultwerte: Lang1=de, 2=du, 3=en, 4=fr, 5=it, 6=po, 7=sp, 8=lt")
+            : QStringLiteral("File ") + path() + QStringLiteral("\rCouldn't find section [Options]\r\r"
+                                                             "Using default values: Lang1=de, 2=du, 3=en, 4=fr, 5=it, 6=po, 7=sp, 8=lt");
+        showMessage(MsgType::Error, text, mbOK);
+    }
+    // Every code exactly once, or the columns would no longer line up.
+    if (!verbFileCodesValid(parsed.codes)) {
+        showSelectedLanguagesMessage();
+        VerbFilePath.clear();
+        clearLoadResults();
+        return;
+    }
+    VerbFileLangCodes = parsed.codes;
+    if (!parsed.found) {
+        // No such set: it is simply empty.
+        VerbRowCount = 0;
+        VerbCountByLanguage.fill(0);
+        if (ComputeFlags) {
+            for (auto& c : ClassCountsByLanguage) c.fill(0);
+            TrainingClassCounts.fill(0);
+            procCopyLanguagePair(1);
+            procCopyLanguagePair(2);
+        }
+        return;
+    }
+
+    const int mother = languageByDisplayName(MotherLanguage);
+    const int training = languageByDisplayName(TrainingLanguage);
+    std::array<int, 8> columnLang;
+    for (int n = 0; n < 8; ++n) columnLang[n] = languageByCode(parsed.codes[n]);
+    for (auto& l : VerbLists) l.reserve(parsed.rows.size());
+    for (auto& l : VerbFlagLists) l.reserve(parsed.rows.size());
+
+    VerbRowCount = 0;
+    for (const auto& cells : parsed.rows) {
+        for (int n = 0; n < 8; ++n) {
+            const int lang = columnLang[n];
+            const QString& verb = cells[n];
+            const bool missing = verb.isEmpty() || verb == QLatin1String("-");
+            if (lang == mother) {
+                if (missing) ++MissingMotherVerbCount;
+            } else if (lang == training) {
+                if (missing)
+                    ++ExcludedVerbCount;
+                else if (str::indexOfAnsi(VerbLists[lang], verb) >= 0)
+                    ++DuplicateVerbCount;
+            }
+            VerbLists[lang].append(verb);
+            VerbFlagLists[lang].append(QString());
+        }
+        ++VerbRowCount;
+    }
+    if (parsed.truncated) {
+        const QString text = UiGerman
+            ? QStringLiteral("Datei ") + path() + QStringLiteral("\rMaximale Anzahl Verben (1000) in Verbset '") + SetName +
+                  QStringLiteral("' überschritten!\r\rAchtung:\rFalls Sie Änderungen an diesem Verbset vornehmen und dann speichern,\r"
+                                 "werden nur die Einträge bis 1000 berücksichtigt!")
+            : QStringLiteral("File ") + path() + QStringLiteral("\rMaximum number of verbs (1000) in verbset '") + SetName +
+                  QStringLiteral("' exceeded!\r\rAttention:\rIf you modify and save this verbset, all entries above 1000 will not be considered!");
+        showMessage(MsgType::Warning, text, mbOK);
+    }
+    if (!ComputeFlags) return;
+
+    TrainingClassCounts.fill(0);
+    for (TLanguage lang : AllLanguages) {
+        int& count = VerbCountByLanguage[verbCountIndex(lang)];
+        count = 0;
+        auto& classes = ClassCountsByLanguage[lang];
+        classes.fill(0);
+        const bool inUse = lang == mother || lang == training;
+        const QStringList& verbs = VerbLists[lang];
+        for (int k = 0; k < verbs.size(); ++k) {
+            const QString& verb = verbs[k];
+            if (verb.isEmpty() || verb == QLatin1String("-")) continue;
+            ++count;
+            if (!inUse) continue;
+            int flags = 0;
+            if (funcConjugate(lang, verb, false, false, true)) {
+                if (lastVerbIrregular(lang)) flags |= 1;
+                if (lang != lgLat && lastVerbReflexive(lang)) flags |= 2;
+            }
+            ++classes[(flags & 1) ? 1 : 0];
+            ++classes[(flags & 2) ? 3 : 2];
+            VerbFlagLists[lang][k] = QString::number(flags);
+        }
+    }
+    procCopyLanguagePair(1);
+    procCopyLanguagePair(2);
+}
+
+QString canonicalVerbRow(const std::array<QString, 8>& cells)
+{
+    QString line = str::padRight(cells[0], 19) + QStringLiteral("= ");
+    for (int i = 1; i < 7; ++i) line += str::padRight(cells[i], 18) + QStringLiteral("= ");
+    line += cells[7] + QStringLiteral("= ");
+    line = str::trim(line);
+    if (line.endsWith(QLatin1Char('='))) line.chop(1);
+    return str::trim(line);
+}
+
+QStringList canonicalVerbFile(const std::array<QList<std::array<QString, 8>>, 9>& sets)
+{
+    QStringList out;
+    out << QStringLiteral("[Options]");
+    for (int i = 0; i < 8; ++i)
+        out << QStringLiteral("Lang%1 = ").arg(i + 1) + LanguageCodes[i];
+    out << QString();
+    for (int s = 0; s < 9; ++s) {
+        out << QString() << QLatin1Char('[') + verbsetSectionNames()[s] + QLatin1Char(']');
+        for (const auto& row : sets[s]) {
+            const QString line = canonicalVerbRow(row);
+            if (!line.isEmpty()) out << line;
+        }
+    }
+    return out;
+}
+
+QStringList newVerbFileTemplate()
+{
+    QStringList out;
+    out << QStringLiteral("[Options]");
+    for (int i = 0; i < 8; ++i)
+        out << QStringLiteral("Lang%1 = ").arg(i + 1) + LanguageCodes[i];
+    out << QString();
+    for (int s = 0; s < 9; ++s) {
+        out << QLatin1Char('[') + verbsetSectionNames()[s] + QLatin1Char(']');
+        if (s < 8) out << QString();
+    }
+    return out;
+}

@@ -1,0 +1,77 @@
+#include "app/core/common.h"
+#include "app/core/routines.h"
+#include "app/core/strutil.h"
+#include "platform/registry.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+TEST(Routines, RemoveAccentsAndReplaceUmlauts)
+{
+    const std::pair<QString, QString> accents[] = {
+        {QStringLiteral("Très Ça"), QStringLiteral("Tres Ca")},
+        {QStringLiteral("Straße"), QStringLiteral("Strasse")},
+        {QStringLiteral("ë Ë å œ"), QStringLiteral("ë Ë å œ")},
+        {QStringLiteral("ÁÀÂÄÃ áàâäã ñÑ çÇ"), QStringLiteral("AAAAA aaaaa nN cC")},
+        {QStringLiteral("l`´a"), QStringLiteral("l''a")},
+    };
+    for (const auto& [in, out] : accents) EXPECT_EQ(funcRemoveAccents(in), out) << in.toStdString();
+    EXPECT_EQ(funcReplaceUmlauts(QStringLiteral("Mädchen größer Füße")), QStringLiteral("Maedchen groesser Fuesse"));
+    EXPECT_EQ(funcReplaceUmlauts(QStringLiteral("Äpfel")), QStringLiteral("Äpfel"));
+}
+
+TEST(Routines, ShortenPath)
+{
+    const QString seventy = QStringLiteral("/home/user/") + QString(53, QLatin1Char('d')) + QStringLiteral("/a.ini");
+    ASSERT_EQ(seventy.size(), 70);
+    EXPECT_EQ(funcShortenPath(seventy), seventy);
+    // 71 characters: the middle directories give way to "...".
+    const QString p71 = QStringLiteral("/home/user/verbs/") + QString(40, QLatin1Char('x')) + QStringLiteral("/flexoro_verbs.ini");
+    ASSERT_EQ(p71.size(), 75);
+    EXPECT_EQ(funcShortenPath(p71), QStringLiteral("/home/user/verbs/.../flexoro_verbs.ini"));
+    // No separator at all: the first 67 characters and "...".
+    const QString flat(80, QLatin1Char('y'));
+    EXPECT_EQ(funcShortenPath(flat), QString(67, QLatin1Char('y')) + QStringLiteral("..."));
+    // A file name too long to keep any head.
+    const QString longName = QStringLiteral("/d/") + QString(75, QLatin1Char('z'));
+    EXPECT_EQ(funcShortenPath(longName).size(), 70);
+}
+
+TEST(Routines, RecentFilesKeepOrderAndWriteOnlyExistingValues)
+{
+    TestEnv env;
+    RegistryVersionKey = QStringLiteral("Flexoro 2.6");
+    RecentFiles = {QStringLiteral("/a.ini"), QStringLiteral("/b.ini"), QStringLiteral("/C.ini"), QString()};
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(QStringLiteral("Software\\Flexoro\\Flexoro 2.6\\MRU List"), true));
+        reg.WriteString(QStringLiteral("File1"), QStringLiteral("/a.ini"));
+        reg.WriteString(QStringLiteral("File2"), QStringLiteral("/b.ini"));
+    }
+    EXPECT_FALSE(procAddToMRUList(QStringLiteral("/c.INI")));   // already third, other case
+    EXPECT_EQ(RecentFiles[2], QStringLiteral("/C.ini"));
+    EXPECT_TRUE(procAddToMRUList(QStringLiteral("/d.ini")));
+    EXPECT_TRUE(procAddToMRUList(QStringLiteral("/e.ini")));
+    EXPECT_EQ(RecentFiles, (std::array<QString, 4>{"/e.ini", "/d.ini", "/a.ini", "/b.ini"}));
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKeyReadOnly(QStringLiteral("Software\\Flexoro\\Flexoro 2.6\\MRU List")));
+    EXPECT_EQ(reg.readString(QStringLiteral("File1")).value_or(""), "/e.ini");
+    EXPECT_EQ(reg.readString(QStringLiteral("File2")).value_or(""), "/d.ini");
+    EXPECT_FALSE(reg.ValueExists(QStringLiteral("File3")));   // not created
+}
+
+TEST(StrUtil, PositionsClampAndEmptyNeedlesAreNeverFound)
+{
+    EXPECT_EQ(str::copy("abc", 0, 2), "ab");
+    EXPECT_EQ(str::copy("abc", 3, 10), "c");
+    EXPECT_EQ(str::copy("abc", 4, 1), "");
+    EXPECT_EQ(str::right("abc", 5), "abc");
+    EXPECT_EQ(str::pos("", "abc"), 0);
+    EXPECT_EQ(str::pos("c", "abc"), 3);
+    EXPECT_FALSE(str::startsWith("abc", ""));
+    EXPECT_FALSE(str::endsWith("abc", ""));
+    EXPECT_TRUE(str::at("a", 0).isNull());
+    EXPECT_EQ(str::trim(QStringLiteral("\t a b \r")), "a b");
+    EXPECT_EQ(str::lower(QStringLiteral("ÄBC")), QStringLiteral("Äbc"));   // A-Z only
+    EXPECT_EQ(str::lowerAnsi(QStringLiteral("ÄBC")), QStringLiteral("äbc"));
+}

@@ -1,0 +1,138 @@
+#include "app/core/common.h"
+#include "app/core/statfile.h"
+#include "platform/textfile.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct StatFileTest : ::testing::Test {
+    TestEnv env;
+    MessageRecorder messages;
+    void SetUp() override
+    {
+        UiGerman = false;
+        procSetLanguageTexts();
+        TrainingLanguage = LanguageNames[lgGer];
+        SelectionMode = smSchedule;
+        RegularFilter = ReflexiveFilter = 0;
+        BoxLimits = {0, 25, 50, 75, 100, 150};
+        TrainingVerbs = {"anfangen", "an", "gehen", "sein", "lernen"};
+        TrainingVerbFlags = {"0", "0", "1", "3", "0"};
+        MotherVerbs = {"begin", "at", "go", "be", "-"};
+        VerbRowCount = 5;
+        DuplicateVerbCount = MissingMotherVerbCount = ExcludedVerbCount = 0;
+        StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
+    }
+    void write(const QString& text) { env.writeFile("data/flexoro/flexoro_statistics.ini", text); }
+    QString read() const
+    {
+        return cp1252::decode(env.readBytes("data/flexoro/flexoro_statistics.ini"));
+    }
+};
+} // namespace
+
+TEST_F(StatFileTest, LoadsTheTrainingLanguageThroughTheFilters)
+{
+    write("[Statistik De]\r\nGEHEN, 30\r\nsein, x\r\nlernen, 3\r\nfremd, 9\r\nanfangen, 151\r\nan, -3\r\nno comma\r\n"
+          "[Statistik Du]\r\ngehen, 99\r\n");
+    ASSERT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, true));
+    // lernen has no mother verb, fremd is not in the set.
+    EXPECT_EQ(CardVerbs, (QStringList{"GEHEN", "sein", "anfangen", "an"}));
+    EXPECT_EQ(CardBoxes, (QStringList{"2", "1", "5", "1"}));
+    EXPECT_EQ(BoxCounts[1], 2);
+    EXPECT_EQ(BoxedVerbCount, 4);
+    EXPECT_EQ(UnratedVerbCount, 1);
+    ASSERT_EQ(messages.count(), 1);   // 151 and -3 are out of range
+    EXPECT_TRUE(messages.last().startsWith("Historical counters for German are beyond the current counter-limits."));
+    EXPECT_TRUE(messages.last().endsWith("also see: menu \"Modules\", \"Statistics\" and \"Verb Selection - Card Boxes\""));
+
+    RegularFilter = 1;   // only regular: gehen and sein drop out
+    ASSERT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, false));
+    EXPECT_EQ(CardVerbs, (QStringList{"anfangen", "an"}));
+}
+
+TEST_F(StatFileTest, MissingWrongAndRandomFiles)
+{
+    // Missing, not offered for creation.
+    CardVerbs = {"old"};
+    EXPECT_FALSE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, false));
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_TRUE(CardVerbs.isEmpty());   // nothing of a previous language survives
+    // Offered and created, even in random mode.
+    SelectionMode = smRandom;
+    ASSERT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, true, true));
+    EXPECT_EQ(messages.shown().at(0).type, MsgType::Confirmation);
+    EXPECT_TRUE(read().startsWith("[Statistik De]\r\n\r\n[Statistik Du]"));
+    EXPECT_TRUE(read().endsWith("[Statistik Lt]\r\n"));
+    // Random mode and an existing file: nothing is read.
+    CardVerbs = {"kept"};
+    EXPECT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, true));
+    EXPECT_EQ(CardVerbs, QStringList{"kept"});
+    // A file of another kind.
+    SelectionMode = smSchedule;
+    messages.clear();
+    write("[Options]\r\nLang1=de\r\n");
+    EXPECT_FALSE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, true));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().contains("However, it seems that this data is no Flexoro statistics-data:"));
+    EXPECT_TRUE(CardVerbs.isEmpty());
+    // An empty file is fine: no section, empty card box.
+    messages.clear();
+    write("");
+    EXPECT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, true));
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(StatFileTest, SaveMergesIntoItsOwnSectionOnly)
+{
+    write("[Statistik De]\r\nanfangen, 7\r\nZebra, 1\r\nan, 2\r\n\r\n[Statistik Du]\r\ngaan, 4\r\n");
+    CardVerbs = {"an", "apfel"};
+    CardCounters = {"12", "3"};
+    procSaveStatistics(TrainingLanguage);
+    EXPECT_EQ(read(), "[Statistik De]\r\nan, 12\r\nanfangen, 7\r\napfel, 3\r\nZebra, 1\r\n\r\n[Statistik Du]\r\ngaan, 4\r\n");
+
+    // A header with trailing blanks is still the section the loader reads.
+    write("[Statistik De]  \r\nan, 1\r\n");
+    CardVerbs = {"an"};
+    CardCounters = {"2"};
+    procSaveStatistics(TrainingLanguage);
+    EXPECT_EQ(read(), "[Statistik De]  \r\nan, 2\r\n\r\n");
+
+    // A missing section is appended.
+    TrainingLanguage = LanguageNames[lgLat];
+    write("[Statistik De]\r\nan, 1\r\n");
+    CardVerbs = {"esse", "amare"};
+    CardCounters = {"1", "2"};
+    procSaveStatistics(TrainingLanguage);
+    EXPECT_EQ(read(), "[Statistik De]\r\nan, 1\r\n[Statistik Lt]\r\namare, 2\r\nesse, 1\r\n\r\n");
+
+    // Random mode writes nothing; a missing file is reported and not created.
+    SelectionMode = smRandom;
+    procSaveStatistics(TrainingLanguage);
+    EXPECT_EQ(messages.count(), 0);
+    SelectionMode = smSchedule;
+    StatFilePath = env.path("nowhere.ini");
+    procSaveStatistics(TrainingLanguage);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().endsWith("Statistical data couldn't be stored!"));
+}
+
+TEST(BoxSchedule, WorkedExampleAndExtremes)
+{
+    auto cycle = [](std::array<int, 5> factors) {
+        BoxFactors = factors;
+        procBuildBoxSchedule();
+        QString s;
+        for (int i = 1; i <= BoxScheduleLen; ++i) s += QString::number(BoxSchedule[i]);
+        EXPECT_EQ(BoxSchedule[BoxScheduleLen + 1], 255);
+        EXPECT_EQ(BoxSchedulePos, 0);
+        return s;
+    };
+    EXPECT_EQ(cycle({0, 30, 10, 5, 2}), "121314121512131112111213111214121311121112131112");
+    EXPECT_EQ(cycle({0, 1, 1, 1, 1}), "12345");
+    EXPECT_EQ(cycle({0, 30, 30, 30, 30}), QStringLiteral("1234").repeated(30) + "5");
+    // Out-of-range factors never divide by zero or run past the cycle.
+    EXPECT_EQ(cycle({0, 0, 0, 0, 0}).size(), 5);
+    EXPECT_EQ(cycle({0, 40, 200, 30, 30}).size(), 121);
+}

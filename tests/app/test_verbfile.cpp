@@ -1,0 +1,173 @@
+#include "app/core/common.h"
+#include "app/core/verbfile.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// A verb file in the data directory, loaded as the current file.
+struct VerbFileTest : ::testing::Test {
+    TestEnv env;
+    MessageRecorder messages;
+    void SetUp() override
+    {
+        UiGerman = false;
+        procSetLanguageTexts();
+        MotherLanguage = LanguageNames[lgEng];
+        TrainingLanguage = LanguageNames[lgGer];
+    }
+    void load(const QString& text, const QString& set = QStringLiteral("verbset 1"), bool flags = false)
+    {
+        env.writeFile("data/flexoro/v.ini", text);
+        VerbFilePath = env.dataDir() + QStringLiteral("/v.ini");
+        procLoadVerbset(set, flags);
+    }
+};
+
+const QString kOptions = QStringLiteral("[Options]\r\nLang1 = de\r\nLang2 = du\r\nLang3 = en\r\nLang4 = fr\r\n"
+                                        "Lang5 = it\r\nLang6 = po\r\nLang7 = sp\r\nLang8 = lt\r\n\r\n");
+} // namespace
+
+TEST_F(VerbFileTest, ColumnsFollowTheCodesInAnyOrder)
+{
+    load(QStringLiteral("[Optionen]\nSprache1=lt\nSprache2 = du\nSprache3=en\nSprache4=fr\nSprache5=it\nSprache6=po\n"
+                        "Sprache7=sp\nSprache8 = de\n[Verbset_1]\namare = gaan = go = aller = andare = ir = ir = gehen\n"));
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(VerbRowCount, 1);
+    EXPECT_EQ(VerbLists[lgLat].value(0), "amare");
+    EXPECT_EQ(VerbLists[lgGer].value(0), "gehen");
+}
+
+TEST_F(VerbFileTest, RowGrammar)
+{
+    load(kOptions + QStringLiteral("[eigene 1]\r\n"
+                                   "gehen = gaan\r\n"                              // two cells
+                                   "   \r\n"                                       // blank: skipped
+                                   "a=b=c=d=e=f=g=h=i=j\r\n"                        // after the eighth '=' ignored
+                                   " [x] = - = sich freuen\r\n"                     // blank before '[': a row
+                                   "[Verbset_2]\r\nnot = read\r\n"));
+    EXPECT_EQ(VerbRowCount, 3);
+    EXPECT_EQ(VerbLists[lgDut], (QStringList{"gaan", "b", "-"}));
+    EXPECT_EQ(VerbLists[lgLat], (QStringList{"", "h", ""}));
+    EXPECT_EQ(VerbLists[lgGer].value(2), "[x]");
+    EXPECT_EQ(VerbLists[lgEng].value(2), "sich freuen");
+}
+
+TEST_F(VerbFileTest, OlderSectionNamesAndTheFirstHeaderFromTheTop)
+{
+    load(kOptions + QStringLiteral("[default Verben]\r\nerst\r\n[Example_Verbs_All]\r\nzweit\r\n"),
+         QStringLiteral("example verbs (all)"));
+    EXPECT_EQ(VerbLists[lgGer], QStringList{"erst"});
+    load(kOptions + QStringLiteral("[eigene 2]\r\nzwei\r\n"), QStringLiteral("verbset 2"));
+    EXPECT_EQ(VerbLists[lgGer], QStringList{"zwei"});
+    load(kOptions + QStringLiteral("[Verbset_3]"), QStringLiteral("verbset 3"));   // header on the last line
+    EXPECT_EQ(VerbRowCount, 0);
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(VerbFileTest, CountsMissingExcludedAndDuplicateVerbs)
+{
+    load(kOptions + QStringLiteral("[Verbset_1]\r\ngehen = = go\r\n- = = -\r\nGehen = = walk\r\n= = \r\n"));
+    // German is trained, English is the mother tongue.
+    EXPECT_EQ(ExcludedVerbCount, 2);    // "-" and empty
+    EXPECT_EQ(DuplicateVerbCount, 1);   // Gehen repeats gehen
+    EXPECT_EQ(MissingMotherVerbCount, 2);
+}
+
+TEST_F(VerbFileTest, ThousandRowLimit)
+{
+    QString rows;
+    for (int i = 0; i < 1000; ++i) rows += QStringLiteral("v%1\r\n").arg(i);
+    load(kOptions + QStringLiteral("[Verbset_1]\r\n") + rows);
+    EXPECT_EQ(VerbRowCount, 1000);
+    EXPECT_EQ(messages.count(), 0);
+    load(kOptions + QStringLiteral("[Verbset_1]\r\n") + rows + QStringLiteral("extra\r\n"));
+    EXPECT_EQ(VerbRowCount, 1000);
+    EXPECT_EQ(VerbLists[lgGer].size(), 1000);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().startsWith("File "));
+    EXPECT_TRUE(messages.last().contains("Maximum number of verbs (1000) in verbset 'verbset 1' exceeded!"));
+}
+
+TEST_F(VerbFileTest, FaultyFilesAreRefusedAndNothingStaysFromThePreviousSet)
+{
+    load(kOptions + QStringLiteral("[Verbset_1]\r\ngehen = gaan = go\r\n"), QStringLiteral("verbset 1"), true);
+    ASSERT_EQ(TrainingVerbs.size(), 1);
+
+    struct Case { QString text; QString message; };
+    const Case cases[] = {
+        // a code missing
+        {QStringLiteral("[Options]\r\nLang1 = de\r\n[Verbset_1]\r\nx\r\n"), QStringLiteral("only contains selected languages")},
+        // a code given twice: the columns would no longer line up
+        {QStringLiteral("[Options]\r\nLang1=de\r\nLang2=de\r\nLang3=en\r\nLang4=fr\r\nLang5=it\r\nLang6=po\r\nLang7=sp\r\nLang8=lt\r\n"
+                        "[Verbset_1]\r\nx\r\n"),
+         QStringLiteral("only contains selected languages")},
+        // an unknown code
+        {QStringLiteral("[Options]\r\nLang1=xx\r\nLang2=du\r\nLang3=en\r\nLang4=fr\r\nLang5=it\r\nLang6=po\r\nLang7=sp\r\nLang8=lt\r\n"
+                        "[Verbset_1]\r\nx\r\n"),
+         QStringLiteral("only contains selected languages")},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        load(c.text, QStringLiteral("verbset 1"), true);
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_TRUE(messages.last().contains(c.message));
+        EXPECT_TRUE(VerbFilePath.isEmpty());
+        EXPECT_EQ(VerbRowCount, 0);
+        EXPECT_TRUE(TrainingVerbs.isEmpty());
+    }
+    // An unreadable file.
+    messages.clear();
+    VerbFilePath = env.path("data/flexoro/missing.ini");
+    procLoadVerbset(QStringLiteral("verbset 1"), true);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().startsWith("The verbfile couldn't be loaded:\r"));
+    EXPECT_TRUE(VerbFilePath.isEmpty());
+
+    // No options section: defaults, with a message.
+    messages.clear();
+    load(QStringLiteral("[Verbset_1]\r\nlernen\r\n"));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().contains("Couldn't find section [Options]"));
+    EXPECT_EQ(VerbLists[lgGer], QStringList{"lernen"});
+}
+
+TEST_F(VerbFileTest, FlagsAreComputedForTheTwoLanguagesInUse)
+{
+    load(kOptions + QStringLiteral("[Verbset_1]\r\nlernen = leren = learn = apprendre = imparare = aprender = aprender = discere\r\n"),
+         QStringLiteral("verbset 1"), true);
+    // The Latin verb is neither mother nor training language: no flag.
+    EXPECT_EQ(VerbFlagLists[lgLat].value(0), "");
+    // A language in use always gets a number, "0" when its engine cannot conjugate.
+    EXPECT_FALSE(VerbFlagLists[lgEng].value(0).isEmpty());
+    EXPECT_EQ(VerbCountByLanguage[verbCountIndex(lgIta)], 1);
+    EXPECT_EQ(verbCountIndex(lgIta), 3);
+    EXPECT_EQ(verbCountIndex(lgFra), 4);
+    EXPECT_EQ(TrainingVerbs, QStringList{"lernen"});
+    EXPECT_EQ(MotherVerbs, QStringList{"learn"});
+}
+
+TEST(VerbFileLayout, CanonicalRowsAndTemplate)
+{
+    std::array<QString, 8> row = {"gehen", "gaan", "go", "aller", "andare", "ir", "ir", "ire"};
+    EXPECT_EQ(canonicalVerbRow(row),
+              QStringLiteral("gehen              = gaan              = go                = aller             = "
+                             "andare            = ir                = ir                = ire"));
+    row[7].clear();
+    EXPECT_TRUE(canonicalVerbRow(row).endsWith(QStringLiteral("= ir                =")));
+
+    const QStringList tmpl = newVerbFileTemplate();
+    EXPECT_EQ(tmpl.first(), "[Options]");
+    EXPECT_EQ(tmpl.last(), "[Example_Verbs_All]");
+    EXPECT_EQ(tmpl.indexOf("[Verbset_1]"), 10);
+
+    std::array<QList<std::array<QString, 8>>, 9> sets;
+    sets[0].append(std::array<QString, 8>{"a", "b", "c", "d", "e", "f", "g", "h"});
+    const QStringList file = canonicalVerbFile(sets);
+    EXPECT_EQ(file.mid(8, 4), (QStringList{"Lang8 = lt", "", "", "[Verbset_1]"}));
+    EXPECT_EQ(file.last(), "[Example_Verbs_All]");
+    // What Save As writes reads back the same.
+    VerbFileRows parsed = parseVerbFile(file, 0);
+    ASSERT_EQ(parsed.rows.size(), 1);
+    EXPECT_EQ(parsed.rows[0][7], "h");
+}
