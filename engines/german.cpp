@@ -1,10 +1,33 @@
-// Placeholder until the German engine lands.
+// German engine: module state, captions and model-verb names, the settings
+// sections with their look-up indexes, and the accessors read after a
+// conjugation.
 #include "engines/german.h"
+
+#include "app/core/strutil.h"
+#include "engines/german_index.h"
 #include "engines/settingsfile.h"
 
+#include <QHash>
+#include <algorithm>
+
 std::array<TPersonForms, SlotCountGer> FormsGer;
+QString PresentParticipleGer;
+QString PastParticipleGer;
+QString GerundGer;
+QString AuxiliaryGer;
+TPersonForms ReflexivePronounsGer;
 bool ReflexiveGer = false;
+bool AuxiliaryVerbGer = false;
+bool ModalVerbGer = false;
 bool StrongVerbGer = false;
+std::array<QString, 3> PrincipalPartsGer;
+QString SpecialsTextGer;
+std::array<bool, SpellingFlagCountGer> SpellingFlagsGer{};
+QString ComplementGer;
+QString SeparablePrefixGer;
+QString InseparablePrefixGer;
+QString StrongEntryVowelsGer;
+std::array<QString, ModelVerbCountGer> ModelVerbsGer;
 std::array<QStringList, SectionCountGer> SectionListsGer;
 std::array<int, SectionCountGer> SectionCountsGer{};
 bool OptKeepSSGer = false;
@@ -12,20 +35,309 @@ bool OptKonjAltGer = false;
 bool OptCheckSymbolsGer = false;
 QString OptPersPronGer;
 
-void procInitTablesGer() { clearCaptions(); }
+// ---- Captions and model verbs ------------------------------------------------
+
+void procInitTablesGer()
+{
+    clearCaptions();
+    ModeNames[0] = QStringLiteral("Indikativ");
+    ModeNames[1] = QStringLiteral("Konjunktiv");
+    ModeNames[2] = QStringLiteral("Konditional");
+    TenseNames[0][0] = QStringLiteral("Präsens");
+    TenseNames[0][1] = QStringLiteral("Präteritum");
+    TenseNames[0][2] = QStringLiteral("Futur I");
+    TenseNames[0][4] = QStringLiteral("Perfekt");
+    TenseNames[0][5] = QStringLiteral("Plusquamperfekt");
+    TenseNames[0][6] = QStringLiteral("Futur II");
+    TenseNames[1][0] = QStringLiteral("Konjunktiv I");
+    TenseNames[1][1] = QStringLiteral("Konjunktiv II");
+    TenseNames[1][2] = QStringLiteral("Perfekt");
+    TenseNames[1][3] = QStringLiteral("Plusquamperfekt");
+    TenseNames[1][4] = QStringLiteral("Futur I");
+    TenseNames[1][5] = QStringLiteral("Futur II");
+    TenseNames[2][0] = QStringLiteral("Konditional I");
+    TenseNames[2][1] = QStringLiteral("Konditional II");
+    TenseNames[3][0] = QStringLiteral("Partizip I");
+    TenseNames[3][1] = QStringLiteral("Partizip II");
+    TenseNames[4][0] = QStringLiteral("Gerundium");
+    TenseNames[5][0] = QStringLiteral("Imperativ");
+    PersonNames = {QStringLiteral("Singular I"), QStringLiteral("Singular II"), QStringLiteral("Singular III"),
+                   QStringLiteral("Plural I"),   QStringLiteral("Plural II"),   QStringLiteral("Plural III")};
+
+    static const char* const names[ModelVerbCountGer] = {
+        "blasen", "befehlen", "bergen", "bersten", "braten", "brechen", "brennen", "bringen", "denken",
+        "dreschen", "dürfen", "empfehlen", "erlöschen", "erschrecken", "essen", "fahren", "fallen", "fangen",
+        "fechten", "flechten", "fressen", "gebären", "geben", "gehen", "gelten", "glimmen", "graben", "haben",
+        "halten", "hauen", "helfen", "kennen", "geschehen", "klimmen", "können", "laden", "lassen", "laufen",
+        "leiden", "lesen", "mahlen", "messen", "mögen", "müssen", "nehmen", "nennen", "quellen", "raten",
+        "rennen", "salzen", "saufen", "schallen", "schelten", "schlafen", "schlagen", "schmelzen", "schneiden",
+        "schrecken", "schwellen", "schwimmen", "sehen", "sein", "senden", "sieden", "sitzen", "sollen",
+        "spalten", "sprechen", "stechen", "stehen", "stehlen", "sterben", "stoßen", "tragen", "treffen",
+        "treten", "triefen", "tun", "verderben", "vergessen", "verlöschen", "wachsen", "waschen", "wenden",
+        "werben", "werfen", "wissen", "werden", "wollen", "ziehen"};
+    for (int i = 0; i < ModelVerbCountGer; ++i) ModelVerbsGer[i] = QString::fromUtf8(names[i]);
+}
+
+// ---- Settings ------------------------------------------------------------------
+
 QStringList funcReadSectionGer(const QString& SectionName)
 {
     return readSettingsSection(settingsWorkingList(), SectionName, lgGer);
 }
+
 void procLoadSettingsGer()
 {
-    std::array<QString, SectionCountGer> headers;
-    for (int i = 0; i < SectionCountGer; ++i) headers[i] = settingsSectionHeaders(lgGer)[i];
-    loadSettingsSections(lgGer, headers, SectionListsGer, SectionCountsGer, &funcReadSectionGer);
+    const QStringList& headers = settingsSectionHeaders(lgGer);
+    std::array<QString, SectionCountGer> names;
+    for (int i = 0; i < SectionCountGer; ++i) names[i] = headers[i];
+    loadSettingsSections(lgGer, names, SectionListsGer, SectionCountsGer, &funcReadSectionGer);
+    gerindex::rebuild();
 }
-bool funcConjugateGer(const QString&, bool, bool, bool) { return false; }
-QString funcGetFormGer(TMode, TTense, TPerson) { return QString(); }
-QString funcGetPronounGer(const QString&, TMode, TPerson, bool) { return QString(); }
-QString funcGetAuxiliaryGer(const QString&) { return QStringLiteral("haben"); }
-QString funcGetSpecialsGer() { return QStringLiteral("-"); }
-int funcGetHelpContextGer(const QString&) { return 0; }
+
+namespace gerindex {
+
+void EntrySet::build(const QStringList& entries)
+{
+    m_first.clear();
+    m_lengths.clear();
+    m_first.reserve(entries.size());
+    for (int i = 0; i < entries.size(); ++i) {
+        const QString& e = entries[i];
+        if (e.isEmpty() || m_first.contains(e)) continue;
+        m_first.insert(e, i);
+        if (std::find(m_lengths.begin(), m_lengths.end(), e.size()) == m_lengths.end()) m_lengths.push_back(e.size());
+    }
+    std::sort(m_lengths.begin(), m_lengths.end(), std::greater<>());
+}
+
+qsizetype EntrySet::longestPrefixOf(const QString& s) const
+{
+    for (qsizetype len : m_lengths)
+        if (len <= s.size() && m_first.contains(rawView(s, 0, len))) return len;
+    return 0;
+}
+
+qsizetype EntrySet::longestSuffixOf(const QString& s, qsizetype len) const
+{
+    for (qsizetype l : m_lengths)
+        if (l <= len && m_first.contains(rawView(s, len - l, l))) return l;
+    return 0;
+}
+
+namespace {
+Index& theIndex()
+{
+    static Index index;
+    return index;
+}
+// The lists the index was built from; a section list replaced since no
+// longer shares its data with its copy here.
+std::array<QStringList, SectionCountGer>& snapshot()
+{
+    static std::array<QStringList, SectionCountGer> lists;
+    return lists;
+}
+bool built = false;
+
+StrongEntry splitStrongEntry(const QString& entry)
+{
+    StrongEntry e;
+    const qsizetype comma = entry.indexOf(QLatin1Char(','));
+    if (comma < 0) {
+        e.key = entry;
+        return e;
+    }
+    e.key = entry.left(comma);
+    const QString rest = entry.mid(comma + 1);
+    e.vowelsText = str::trim(rest);
+    const qsizetype c2 = rest.indexOf(QLatin1Char(','));
+    const qsizetype c3 = c2 < 0 ? -1 : rest.indexOf(QLatin1Char(','), c2 + 1);
+    e.stemVowel = str::lower(str::trim(c2 < 0 ? rest : rest.left(c2)));
+    if (c2 >= 0) e.pastVowel = str::lower(str::trim(c3 < 0 ? rest.mid(c2 + 1) : rest.mid(c2 + 1, c3 - c2 - 1)));
+    if (c3 >= 0) e.participleVowel = str::lower(str::trim(rest.mid(c3 + 1)));
+    return e;
+}
+} // namespace
+
+void rebuild()
+{
+    Index& x = theIndex();
+    x.prepositions.build(SectionListsGer[secPraepositionen]);
+    x.prepIgnore.build(SectionListsGer[secPraepIgnorieren]);
+    x.verbPrefixes.build(SectionListsGer[secVerbPrefixe]);
+    x.prefixIgnore.build(SectionListsGer[secPrefixIgnorieren]);
+    x.strongIgnore.build(SectionListsGer[secStarkeIgnorieren]);
+    x.sein.build(SectionListsGer[secSein]);
+    x.seinHaben.build(SectionListsGer[secSeinHaben]);
+    x.reflexiveDative.build(SectionListsGer[secReflexivDativ]);
+
+    const QStringList& strong = SectionListsGer[secStarkeVerben];
+    x.strong.clear();
+    x.strong.reserve(strong.size());
+    x.strongByKey.clear();
+    x.strongKeyLengths.clear();
+    for (const QString& entry : strong) {
+        x.strong.push_back(splitStrongEntry(entry));
+        const QString& key = x.strong.back().key;
+        if (key.isEmpty() || x.strongByKey.contains(key)) continue;
+        x.strongByKey.insert(key, int(x.strong.size()) - 1);
+        if (std::find(x.strongKeyLengths.begin(), x.strongKeyLengths.end(), key.size()) == x.strongKeyLengths.end())
+            x.strongKeyLengths.push_back(key.size());
+    }
+    std::sort(x.strongKeyLengths.begin(), x.strongKeyLengths.end());
+    snapshot() = SectionListsGer;
+    built = true;
+}
+
+const Index& current()
+{
+    bool fresh = built;
+    for (int i = 0; fresh && i < SectionCountGer; ++i) fresh = SectionListsGer[i].isSharedWith(snapshot()[i]);
+    if (!fresh) rebuild();
+    return theIndex();
+}
+
+} // namespace gerindex
+
+// ---- Accessors ------------------------------------------------------------------
+
+namespace {
+// Slot of (mode, tense) for the moods 0 to 2; -1 where the cell does not exist.
+int slotOf(TMode mode, TTense tense)
+{
+    static constexpr int map[3][TenseCount] = {
+        {slPraesens, slPraeteritum, slFutur1, -1, slPerfekt, slPlusquamperfekt, slFutur2, -1},
+        {slKonj1, slKonj2, slKonjPerfekt, slKonjPlusquamperfekt, slKonjFutur1, slKonjFutur2, -1, -1},
+        {slKonditional1, slKonditional2, -1, -1, -1, -1, -1, -1}};
+    if (mode < 0 || mode > 2 || tense < 0 || tense >= TenseCount) return -1;
+    return map[mode][tense];
+}
+
+// The du imperative of most verbs is stored as "fahr(e)": the e may be left
+// out. Shown as both forms, the short one first, each with whatever follows
+// the verb ("fahr ab, fahre ab").
+QString expandOptionalE(const QString& form)
+{
+    const int e = str::pos(QStringLiteral("(e)"), form);
+    if (e == 0) return form;
+    const QString base = str::left(form, e - 1);
+    const int blank = str::pos(QStringLiteral(" "), form);
+    const QString rest = blank == 0 ? QString() : QLatin1Char(' ') + str::copyFrom(form, blank + 1);
+    QString result = str::trim(base + rest + QStringLiteral(", ") + base + QStringLiteral("e ") + rest);
+    while (result.contains(QLatin1String("  "))) result.replace(QLatin1String("  "), QLatin1String(" "));
+    return result;
+}
+} // namespace
+
+QString funcGetFormGer(TMode Mode, TTense Tense, TPerson Person)
+{
+    if (Person < 0 || Person >= PersonCount) return QString();
+    switch (Mode) {
+    case 0:
+    case 1:
+    case 2: {
+        const int slot = slotOf(Mode, Tense);
+        return slot < 0 ? QString() : FormsGer[slot][Person];
+    }
+    case 3:
+        if (Tense == 0) return PresentParticipleGer;
+        if (Tense == 1) return PastParticipleGer;
+        return QString();
+    case 4:
+        return Tense == 0 ? GerundGer : QString();
+    case 5:
+        return Tense == 0 ? expandOptionalE(str::trim(FormsGer[slImperativ][Person])) : QString();
+    default:
+        return QString();
+    }
+}
+
+QString funcGetPronounGer(const QString&, TMode Mode, TPerson Person, bool Masculine)
+{
+    if (Mode >= 3 && Mode <= 5) return QString();
+    switch (Person) {
+    case 0: return QStringLiteral("ich ");
+    case 1: return QStringLiteral("du ");
+    case 2: return Masculine ? QStringLiteral("er ") : QStringLiteral("sie ");
+    case 3: return QStringLiteral("wir ");
+    case 4: return QStringLiteral("ihr ");
+    case 5: return QStringLiteral("sie ");
+    default: return QString();
+    }
+}
+
+QString funcGetAuxiliaryGer(const QString& Verb)
+{
+    const gerindex::Index& x = gerindex::current();
+    if (x.sein.contains(Verb)) return QStringLiteral("sein");
+    if (x.seinHaben.contains(Verb)) return QStringLiteral("haben/sein");
+    return QStringLiteral("haben");
+}
+
+QString funcGetSpecialsGer()
+{
+    const auto& f = SpellingFlagsGer;
+    QString text;
+    if (IrregularModel != QLatin1String("-")) text = UiTexts.IrregularVerb;
+    if (f[sfE1]) text += QStringLiteral(", e1");
+    if (f[sfE2]) text += QStringLiteral(", e2");
+    if (f[sfE3]) text += QStringLiteral(", e3");
+    if (f[sfE4]) text += QStringLiteral(", e4");
+    if (StrongVerbGer) {
+        if (f[sfPlusF]) text += QStringLiteral(", +f");
+        if (f[sfPlusT]) text += QStringLiteral(", +t");
+        if (f[sfFFtoF]) text += QStringLiteral(", (ff => f)");
+        if (f[sfLLtoL]) text += QStringLiteral(", (ll => l)");
+        if (f[sfMMtoM]) text += QStringLiteral(", (mm => m)");
+        if (f[sfTTtoT]) text += QStringLiteral(", (tt => t)");
+        if (f[sfCKtoK]) text += QStringLiteral(", (ck => k)");
+        if (f[sfSStoSZ]) text += QStringLiteral(", (ss => ß)");
+        if (f[sfSZtoSS]) text += QStringLiteral(", (ß => ss)");
+    }
+    if (f[sfS]) text += QStringLiteral(", (s)");
+    if (f[sfIeren]) text += QStringLiteral(", ieren");
+    if (text.startsWith(QLatin1Char(','))) text.remove(0, 1);
+    text = str::trim(text);
+    return text.isEmpty() ? QStringLiteral("-") : text;
+}
+
+// ---- Verb-table help contexts ------------------------------------------------
+
+int funcGetHelpContextGer(const QString& TopicName)
+{
+    static const QHash<QString, int> contexts = [] {
+        QHash<QString, int> map;
+        auto add = [&map](const char* page, int number) {
+            const QString name = QStringLiteral("IDH_ger_") + QString::fromUtf8(page);
+            if (!map.contains(name)) map.insert(name, number);
+        };
+        auto addRange = [&add](std::initializer_list<const char*> pages, int first) {
+            for (const char* page : pages) add(page, first++);
+        };
+        add("common_reflx_example", 1014);
+        add("common_pass_example", 1016);
+        add("idx3", 1103);
+        addRange({"regular_en", "regular_eln", "regular_ern"}, 2001);
+        addRange({"exmp1", "exmp2", "exmp3", "exmp4", "exmp5", "exmp6", "exmp7", "exmp8", "exmp9", "exmp10"}, 2004);
+        addRange({"abhauen",    "befehlen",   "beginnen",   "beissen",   "bergen",    "bersten",    "bitten",
+                  "blasen",     "bleiben",    "braten",     "brechen",   "brennen",   "bringen",    "denken",
+                  "dreschen",   "duerfen",    "empfehlen",  "erloeschen", "erschrecken", "essen",    "fahren",
+                  "fallen",     "fangen",     "fechten",    "finden",    "flechten",  "fliegen",    "fliehen",
+                  "fliessen",   "fressen",    "frieren",    "gebaeren",  "geben",     "gehen",      "gelten",
+                  "geschehen",  "gewinnen",   "glimmen",    "graben",    "greifen",   "haben",      "halten",
+                  "haengen",    "hauen",      "heben",      "heissen",   "helfen",    "kennen",     "klimmen",
+                  "kommen",     "koennen",    "laden",      "lassen",    "laufen",    "leiden",     "lesen",
+                  "liegen",     "luegen",     "mahlen",     "messen",    "moegen",    "muessen",    "nehmen",
+                  "nennen",     "quellen",    "raten",      "reissen",   "rennen",    "riechen",    "salzen",
+                  "saufen",     "schallen",   "schelten",   "schlafen",  "schlagen",  "schliessen", "schmelzen",
+                  "schneiden",  "schrecken",  "schreiben",  "schwellen", "schwimmen", "sehen",      "sein",
+                  "senden",     "sieden",     "singen",     "sitzen",    "sollen",    "spalten",    "sprechen",
+                  "stechen",    "stehen",     "stehlen",    "sterben",   "stossen",   "tragen",     "treffen",
+                  "treten",     "triefen",    "trinken",    "tun",       "verderben", "vergessen",  "verlieren",
+                  "verloeschen", "wachsen",   "waschen",    "wenden",    "werben",    "werden",     "werfen",
+                  "wissen",     "wollen",     "ziehen"},
+                 2014);
+        return map;
+    }();
+    return contexts.value(TopicName, 1000);
+}

@@ -1,0 +1,893 @@
+// German engine: funcConjugateGer. First the verb is analysed (reflexive
+// "sich", a complement such as the Rad of "Rad fahren", separable and
+// inseparable prefixes, strong-verb vowels, the ending class and the spelling
+// rules) and the simple forms are built; then the model verbs correct what
+// the rules cannot know, and prefixes, pronouns, complements and the
+// compound tenses (or the statal passive with sein) are put together.
+#include "engines/german.h"
+
+#include "app/core/routines.h"
+#include "app/core/strutil.h"
+#include "app/core/verbext.h"
+#include "engines/german_index.h"
+#include "engines/german_text.h"
+#include "platform/msgbox.h"
+
+#include <climits>
+
+namespace {
+
+using Endings = std::array<QString, PersonCount>;
+
+// ---- Fixed texts -----------------------------------------------------------------
+
+const QString& dash()
+{
+    static const QString s = QStringLiteral("-");
+    return s;
+}
+
+// Auxiliary forms of the compound tenses, each with a trailing blank.
+struct AuxForms {
+    Endings habenPraesens{QStringLiteral("habe "), QStringLiteral("hast "), QStringLiteral("hat "),
+                          QStringLiteral("haben "), QStringLiteral("habt "), QStringLiteral("haben ")};
+    Endings habenPraeteritum{QStringLiteral("hatte "), QStringLiteral("hattest "), QStringLiteral("hatte "),
+                             QStringLiteral("hatten "), QStringLiteral("hattet "), QStringLiteral("hatten ")};
+    Endings habenKonj1{QStringLiteral("habe "), QStringLiteral("habest "), QStringLiteral("habe "),
+                       QStringLiteral("haben "), QStringLiteral("habet "), QStringLiteral("haben ")};
+    Endings habenKonj2{QStringLiteral("hätte "), QStringLiteral("hättest "), QStringLiteral("hätte "),
+                       QStringLiteral("hätten "), QStringLiteral("hättet "), QStringLiteral("hätten ")};
+    Endings seinPraesens{QStringLiteral("bin "), QStringLiteral("bist "), QStringLiteral("ist "),
+                         QStringLiteral("sind "), QStringLiteral("seid "), QStringLiteral("sind ")};
+    Endings seinPraeteritum{QStringLiteral("war "), QStringLiteral("warst "), QStringLiteral("war "),
+                            QStringLiteral("waren "), QStringLiteral("wart "), QStringLiteral("waren ")};
+    Endings seinKonj1{QStringLiteral("sei "), QStringLiteral("seiest "), QStringLiteral("sei "),
+                      QStringLiteral("seien "), QStringLiteral("seiet "), QStringLiteral("seien ")};
+    Endings seinKonj2{QStringLiteral("wäre "), QStringLiteral("wärest "), QStringLiteral("wäre "),
+                      QStringLiteral("wären "), QStringLiteral("wäret "), QStringLiteral("wären ")};
+    Endings werdenPraesens{QStringLiteral("werde "), QStringLiteral("wirst "), QStringLiteral("wird "),
+                           QStringLiteral("werden "), QStringLiteral("werdet "), QStringLiteral("werden ")};
+    Endings werdenKonj1{QStringLiteral("werde "), QStringLiteral("werdest "), QStringLiteral("werde "),
+                        QStringLiteral("werden "), QStringLiteral("werdet "), QStringLiteral("werden ")};
+    Endings werdenKonj2{QStringLiteral("würde "), QStringLiteral("würdest "), QStringLiteral("würde "),
+                        QStringLiteral("würden "), QStringLiteral("würdet "), QStringLiteral("würden ")};
+    Endings moegenKonj1{QStringLiteral("möge "), QStringLiteral("mögest "), QStringLiteral("möge "),
+                        QStringLiteral("mögen "), QStringLiteral("möget "), QStringLiteral("mögen ")};
+    Endings passiveImperativ{QStringLiteral("-"), QStringLiteral("sei "), QStringLiteral("seien Sie "),
+                             QStringLiteral("seien wir "), QStringLiteral("seid "), QStringLiteral("seien sie ")};
+};
+
+const AuxForms& aux()
+{
+    static const AuxForms a;
+    return a;
+}
+
+// Regular endings of the simple forms.
+struct EndingTable {
+    Endings praesens{QStringLiteral("e"), QStringLiteral("st"), QStringLiteral("t"),
+                     QStringLiteral("en"), QStringLiteral("t"), QStringLiteral("en")};
+    Endings weakPast{QStringLiteral("te"), QStringLiteral("test"), QStringLiteral("te"),
+                     QStringLiteral("ten"), QStringLiteral("tet"), QStringLiteral("ten")};
+    Endings weakPastE{QStringLiteral("ete"), QStringLiteral("etest"), QStringLiteral("ete"),
+                      QStringLiteral("eten"), QStringLiteral("etet"), QStringLiteral("eten")};
+    Endings subjunctive{QStringLiteral("e"), QStringLiteral("est"), QStringLiteral("e"),
+                        QStringLiteral("en"), QStringLiteral("et"), QStringLiteral("en")};
+    Endings subjunctiveSS{QStringLiteral("sse"), QStringLiteral("ssest"), QStringLiteral("sse"),
+                          QStringLiteral("ssen"), QStringLiteral("sset"), QStringLiteral("ssen")};
+    Endings strongPastSS{QStringLiteral("ss"), QStringLiteral("ssest"), QStringLiteral("ss"),
+                         QStringLiteral("ssen"), QStringLiteral("sst"), QStringLiteral("ssen")};
+    Endings praesensN{QStringLiteral("e"), QStringLiteral("st"), QStringLiteral("t"),
+                      QStringLiteral("n"), QStringLiteral("t"), QStringLiteral("n")};
+    Endings konj1ER{QStringLiteral("e"), QStringLiteral("est"), QStringLiteral("e"),
+                    QStringLiteral("n"), QStringLiteral("et"), QStringLiteral("n")};
+    Endings konj1EL{QStringLiteral("le"), QStringLiteral("lest"), QStringLiteral("le"),
+                    QStringLiteral("len"), QStringLiteral("let"), QStringLiteral("len")};
+};
+
+const EndingTable& endings()
+{
+    static const EndingTable e;
+    return e;
+}
+
+// ---- Messages ----------------------------------------------------------------------
+
+QString verbFileText() { return funcShortenPath(VerbFilePath); }
+
+void showEmptyVerb()
+{
+    const QString text = UiGerman
+        ? QStringLiteral("Datei ") + verbFileText() +
+              QStringLiteral(":\rKann <leer> nicht konjugieren.\r\rBitte überprüfen Sie die Vollständigkeit der deutschen Verben.\r"
+                             "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '") +
+              CurrentVerbset + QStringLiteral("', 'Sortieren'")
+        : QStringLiteral("File ") + verbFileText() +
+              QStringLiteral(":\rCannot conjugate <empty>\r\rPlease check the German verbs for completeness.\r"
+                             "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', '") +
+              CurrentVerbset + QStringLiteral("', 'sort'");
+    showMessage(MsgType::Warning, text, mbOK);
+}
+
+void showNotConjugable(const QString& infinitive)
+{
+    const QString text = UiGerman
+        ? QStringLiteral("Datei ") + verbFileText() + QStringLiteral(":\rKann '") + infinitive +
+              QStringLiteral("' nicht konjugieren.\r\rBitte überprüfen Sie die deutschen Verben.\r"
+                             "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '") +
+              CurrentVerbset + QStringLiteral("', 'Sortieren'")
+        : QStringLiteral("File ") + verbFileText() + QStringLiteral(":\rCannot conjugate '") + infinitive +
+              QStringLiteral("'.\r\rPlease check the German verbs.\r"
+                             "e.g. menu 'Edit', 'Administer verbsets of current verbfile', '") +
+              CurrentVerbset + QStringLiteral("', 'Sort'");
+    showMessage(MsgType::Warning, text, mbOK);
+}
+
+void showReflexivePassive(const QString& verb)
+{
+    const QString text = UiGerman
+        ? QStringLiteral("Das aktuelle Verb (") + verb +
+              QStringLiteral(") ist ein reflexives Verb.\rEs kann nicht ins Passiv gesetzt werden (reflexive Aktiv-Zeiten werden gebildet).\r\r"
+                             "siehe auch Menu 'Extras', 'Konjugationstraining, Optionen', 'Allgemein (Passivformen bilden)'")
+        : QStringLiteral("The current verb (") + verb +
+              QStringLiteral(") is a reflexive verb.\rIt cannot be set to passive form (reflexive active-timeforms will be built instead).\r\r"
+                             "also see Menu 'Extras', 'Conjugation training, Options', 'Passive'");
+    showMessage(MsgType::Warning, text, mbOK);
+}
+
+QString checkSettingsLine()
+{
+    return UiGerman ? QStringLiteral("Bitte überprüfen Sie die Einstellungen des Verbs über Menu 'Bearbeiten', 'Unregelmäßige Verb-Infos bearbeiten'")
+                    : QStringLiteral("Please check the verb's settings in menu 'Edit', 'Administer verb-infos'");
+}
+
+void showIncompleteStrongEntry(const QString& infinitive)
+{
+    const QString text = UiGerman
+        ? QStringLiteral("Unvollständige Definition des starken Verbs '") + infinitive +
+              QStringLiteral("' gefunden!\r\rVerb kann nicht konjugiert werden.\r\r") + checkSettingsLine()
+        : QStringLiteral("Incomplete definition of strong verb '") + infinitive +
+              QStringLiteral("' found!\r\rThe verb cannot be conjugated.\r\r") + checkSettingsLine();
+    showMessage(MsgType::Error, text, mbOK);
+}
+
+void showStemVowelMissing(const QString& vowel, const QString& stem, const QString& infinitive)
+{
+    const QString text = UiGerman
+        ? QStringLiteral("Verbbasis '") + vowel + QStringLiteral("' in Verb '") + stem + QStringLiteral("' ('") + infinitive +
+              QStringLiteral("') nicht gefunden!\r\rVerb kann nicht konjugiert werden.\r\r") + checkSettingsLine()
+        : QStringLiteral("Verb's base-form '") + vowel + QStringLiteral("' in verb '") + stem + QStringLiteral("' ('") +
+              infinitive + QStringLiteral("') not found!\r\rThe verb cannot be conjugated.\r\r") + checkSettingsLine();
+    showMessage(MsgType::Error, text, mbOK);
+}
+
+// ---- Helpers -------------------------------------------------------------------------
+
+// Gives the caller's BuildPassive back on every way out of a conjugation.
+class PassiveGuard {
+public:
+    PassiveGuard() : m_saved(BuildPassive) {}
+    ~PassiveGuard() { BuildPassive = m_saved; }
+    PassiveGuard(const PassiveGuard&) = delete;
+    PassiveGuard& operator=(const PassiveGuard&) = delete;
+
+private:
+    bool m_saved;
+};
+
+inline bool isOneOf(QChar c, const char* letters)
+{
+    if (c.isNull()) return false;
+    for (const char* l = letters; *l; ++l)
+        if (c == QLatin1Char(*l)) return true;
+    return false;
+}
+
+inline bool isGermanVowel(QChar c)
+{
+    switch (c.unicode()) {
+    case 'a': case 'e': case 'i': case 'o': case 'u':
+    case 0x00E4: case 0x00F6: case 0x00FC:   // ä ö ü
+        return true;
+    default:
+        return false;
+    }
+}
+
+inline bool endsWithChar(const QString& s, char16_t c) { return !s.isEmpty() && s.back() == QChar(c); }
+
+// 1-based position of the stem vowel: the last occurrence that starts
+// between the second-last letter and the first; 0 when there is none.
+int findStemVowel(const QString& stem, const QString& vowel)
+{
+    if (vowel.isEmpty()) return 0;
+    const QStringView s(stem);
+    for (qsizetype i = s.size() - 1; i >= 1; --i)
+        if (s.mid(i - 1).startsWith(vowel)) return int(i);
+    return 0;
+}
+
+QString replaceAt(const QString& s, int pos, qsizetype count, const QString& with)
+{
+    QString r = s;
+    r.replace(pos - 1, count, with);
+    return r;
+}
+
+// The Konjunktiv II vowel of a strong verb: the Präteritum vowel with its
+// umlaut (a -> ä, o -> ö, u -> ü, cutting off what follows), ei -> i.
+QString konjunktivVowel(const QString& past)
+{
+    static const struct { char16_t plain, umlaut; } pairs[] = {{u'a', u'ä'}, {u'o', u'ö'}, {u'u', u'ü'}};
+    for (const auto& pair : pairs) {
+        const qsizetype i = past.indexOf(QChar(pair.plain));
+        if (i >= 0) return past.left(i) + QChar(pair.umlaut);
+    }
+    if (past == QLatin1String("ei")) return QStringLiteral("i");
+    return past;
+}
+
+using gertext::set;
+
+inline void fill(TPersonForms& row, const QString& stem, const Endings& e)
+{
+    for (int p = 0; p < PersonCount; ++p) set(row[p], {stem, e[p]});
+}
+
+inline void markRow(int row, bool value = true)
+{
+    for (int p = 0; p < PersonCount; ++p) IrregularMarks[row][p] = value;
+}
+
+inline void append(QString& form, const QString& text)
+{
+    form += QLatin1Char(' ');
+    form += text;
+}
+
+// Trims characters up to blank at both ends, in place.
+inline void trimInPlace(QString& s)
+{
+    const QStringView t = gertext::trimmed(s);
+    if (t.size() == s.size()) return;
+    const qsizetype from = t.data() - s.constData();
+    s.truncate(from + t.size());
+    s.remove(0, from);
+}
+
+// s with its first letter in upper case when that is one of a to z (a leading
+// umlaut stays as it is).
+QString capitalised(const QString& s)
+{
+    QString r = s;
+    if (!r.isEmpty() && r[0].unicode() >= 'a' && r[0].unicode() <= 'z') r[0] = QChar(r[0].unicode() - 32);
+    return r;
+}
+
+// The working values of one call.
+struct Analysis {
+    QString infinitive, last2, last3, stem;
+    QString stemVowel, pastVowel, participleVowel;
+    bool takesGe = true;
+    bool classFound = false;
+    bool classEN = false;
+};
+
+// Class EN: the regular and strong simple forms. False when the stem vowel
+// of a strong entry is not in the stem.
+bool buildClassEN(Analysis& a, bool showHints)
+{
+    auto& f = SpellingFlagsGer;
+    const EndingTable& E = endings();
+    ConjugationGroup = QStringLiteral("EN");
+    a.classFound = a.classEN = true;
+    if (a.stem.isEmpty()) a.stem = QStringLiteral(" ");
+    QString& stem = a.stem;
+    const bool strong = StrongVerbGer;
+
+    // Spelling rules.
+    const QChar last = str::last(stem);
+    const QChar before = str::at(stem, int(stem.size()) - 1);
+    const QChar beforeThat = str::at(stem, int(stem.size()) - 2);
+    f[sfE1] = last == QLatin1Char('d') || last == QLatin1Char('t');
+    // atmen, rechnen, widmen: m or n after a consonant other than l, r, m, n
+    // or an h that lengthens a vowel (wohnen); ch counts as a consonant. A
+    // stem of one letter has no letter before it, so no e is inserted.
+    f[sfE2] = (last == QLatin1Char('m') || last == QLatin1Char('n')) && !before.isNull() && !isOneOf(before, "lrmn") &&
+              !isGermanVowel(before) && !(before == QLatin1Char('h') && beforeThat != QLatin1Char('c'));
+    f[sfE3] = str::endsWith(stem, QStringLiteral("ig"));
+    const bool diphthong = a.stemVowel == QLatin1String("ei") || a.stemVowel == QLatin1String("au");
+    f[sfPlusF] = strong && a.pastVowel != QLatin1String("ie") && diphthong && last == QLatin1Char('f');
+    f[sfPlusT] = strong && a.pastVowel != QLatin1String("ie") && diphthong && last == QLatin1Char('t');
+    f[sfFFtoF] = str::endsWith(stem, QStringLiteral("ff"));
+    f[sfLLtoL] = str::endsWith(stem, QStringLiteral("ll"));
+    f[sfMMtoM] = str::endsWith(stem, QStringLiteral("mm"));
+    f[sfTTtoT] = str::endsWith(stem, QStringLiteral("tt"));
+    f[sfSStoSZ] = str::endsWith(stem, QStringLiteral("ss")) && !OptKeepSSGer;
+    f[sfCKtoK] = str::endsWith(stem, QStringLiteral("ck"));
+    f[sfS] = isOneOf(last, "sxz") || last == QChar(u'ß');
+    {
+        const int ier = str::pos(QStringLiteral("ier"), stem);
+        f[sfIeren] = ier > 0 && ier == int(stem.size()) - 2 && funcCountVowelGroupsGer(stem) > 1;
+    }
+    const bool e1 = f[sfE1], e2 = f[sfE2];
+    const bool insertE = e1 || (e2 && !strong);
+
+    // Präsens.
+    TPersonForms& praesens = FormsGer[slPraesens];
+    fill(praesens, stem, E.praesens);
+    if (insertE) {
+        set(praesens[1], {stem, u"est"});
+        set(praesens[2], {stem, u"et"});
+        set(praesens[4], {stem, u"et"});
+        IrregularMarks[0][1] = IrregularMarks[0][2] = IrregularMarks[0][4] = true;
+    }
+    if (f[sfS]) {
+        set(praesens[1], {stem, u"t"});
+        IrregularMarks[0][1] = true;
+    }
+
+    // Präteritum, weak.
+    if (!strong) {
+        fill(FormsGer[slPraeteritum], stem, insertE ? E.weakPastE : E.weakPast);
+        if (insertE) markRow(1);
+    }
+
+    // Drops a doubled final consonant of a strong past stem (kamm -> kam,
+    // traff -> traf), and writes ss as ß and ck as k at its end.
+    auto shortenPastStem = [&f](QString& s) {
+        if (f[sfFFtoF] || f[sfLLtoL] || f[sfMMtoM] || f[sfTTtoT]) s.chop(1);
+        if (f[sfSStoSZ]) {
+            s.chop(2);
+            s += QChar(u'ß');
+        }
+        if (f[sfCKtoK]) {
+            s.chop(2);
+            s += QLatin1Char('k');
+        }
+    };
+    auto addFT = [&f](QString& s) {
+        if (f[sfPlusF]) s += QLatin1Char('f');
+        if (f[sfPlusT]) s += QLatin1Char('t');
+    };
+    const bool pastIsIE = a.pastVowel == QLatin1String("ie");
+
+    int vowelPos = 0;
+    if (strong) {
+        // Präteritum, strong.
+        vowelPos = findStemVowel(stem, a.stemVowel);
+        if (vowelPos == 0) {
+            if (showHints) showStemVowelMissing(a.stemVowel, stem, a.infinitive);
+            return false;
+        }
+        QString past = replaceAt(stem, vowelPos, a.stemVowel.size(), a.pastVowel);
+        shortenPastStem(past);
+        TPersonForms& pr = FormsGer[slPraeteritum];
+        if (endsWithChar(past, u'ß') && !pastIsIE && !f[sfSStoSZ]) {
+            // schließen: schloß -> schloss, schlossest ...
+            past.chop(1);
+            fill(pr, past, E.strongPastSS);
+            f[sfE4] = f[sfSZtoSS] = true;
+        } else {
+            addFT(past);
+            set(pr[0], {past});
+            set(pr[2], {past});
+            set(pr[1], {past, u"st"});
+            set(pr[3], {past, u"en"});
+            set(pr[5], {past, u"en"});
+            const QChar pl = str::last(past);
+            if (pl == QLatin1Char('s') || pl == QChar(u'ß') || pl == QLatin1Char('z')) {
+                set(pr[1], {past, u"est"});
+                f[sfE4] = true;
+            }
+            if (e1) {
+                set(pr[1], {past, u"est"});
+                set(pr[4], {past, u"et"});
+            } else {
+                set(pr[4], {past, u"t"});
+                if (!f[sfE4]) set(pr[1], {past, u"st"});
+            }
+        }
+        markRow(1);
+    }
+
+    // Konjunktiv I.
+    fill(FormsGer[slKonj1], stem, E.subjunctive);
+
+    // Konjunktiv II.
+    if (!strong) {
+        fill(FormsGer[slKonj2], stem, (e1 || e2) ? E.weakPastE : E.weakPast);
+        if (e1 || e2) markRow(7);
+    } else {
+        QString k2 = replaceAt(stem, vowelPos, a.stemVowel.size(), konjunktivVowel(a.pastVowel));
+        shortenPastStem(k2);
+        addFT(k2);
+        if (endsWithChar(k2, u'ß') && !pastIsIE && !f[sfSStoSZ]) {
+            k2.chop(1);
+            fill(FormsGer[slKonj2], k2, E.subjunctiveSS);
+            f[sfSZtoSS] = true;
+        } else {
+            fill(FormsGer[slKonj2], k2, E.subjunctive);
+        }
+        markRow(7);
+    }
+
+    // Imperativ: the e of the du form is optional (fahr, fahre) unless the
+    // stem needs it.
+    TPersonForms& imp = FormsGer[slImperativ];
+    set(imp[0], {dash()});
+    set(imp[1], {stem, u"(e)"});
+    set(imp[2], {stem, u"en"});
+    set(imp[3], {stem, u"en"});
+    set(imp[5], {stem, u"en"});
+    set(imp[4], {stem, u"t"});
+    if (e1 || e2 || f[sfE3]) {
+        set(imp[1], {stem, u"e"});
+        set(imp[4], {stem, u"et"});
+        IrregularMarks[MarkRowImperativGer][1] = IrregularMarks[MarkRowImperativGer][4] = true;
+    }
+
+    // Participles.
+    const QStringView ge = a.takesGe ? QStringView(u"ge") : QStringView();
+    set(PresentParticipleGer, {stem, u"end"});
+    if (e1 || e2) {
+        set(PastParticipleGer, {ge, stem, u"et"});
+        IrregularMarksNonFinite[1] = true;
+    } else {
+        set(PastParticipleGer, {ge, stem, u"t"});
+    }
+    if (f[sfIeren]) {
+        set(PastParticipleGer, {stem, u"t"});
+        IrregularMarksNonFinite[1] = true;
+    }
+    if (strong) {
+        QString pp = replaceAt(stem, vowelPos, a.stemVowel.size(), a.participleVowel);
+        if (f[sfTTtoT]) pp.chop(1);
+        addFT(pp);
+        if (endsWithChar(pp, u'ß') && !pastIsIE) {
+            pp.chop(1);
+            set(PastParticipleGer, {ge, pp, u"ssen"});
+            f[sfSZtoSS] = true;
+        } else {
+            set(PastParticipleGer, {ge, pp, u"en"});
+        }
+        IrregularMarksNonFinite[1] = true;
+    }
+    return true;
+}
+
+// Classes (EL)N and (ER)N: wandeln, wandern.
+void buildClassELN(Analysis& a, bool el)
+{
+    const EndingTable& E = endings();
+    ConjugationGroup = el ? QStringLiteral("(EL)N") : QStringLiteral("(ER)N");
+    a.classFound = true;
+    a.stem = str::dropLast(a.infinitive, 1).mid(SeparablePrefixGer.size());
+    const QString& stem = a.stem;
+    const QStringView ge = a.takesGe ? QStringView(u"ge") : QStringView();
+
+    fill(FormsGer[slPraesens], stem, E.praesensN);
+    if (el) {
+        // ich wandle: the e before the l drops out.
+        set(FormsGer[slPraesens][0], {QStringView(stem).left(stem.size() - 2), u"le"});
+        IrregularMarks[0][0] = true;
+    }
+    fill(FormsGer[slPraeteritum], stem, E.weakPast);
+    fill(FormsGer[slKonj2], stem, E.weakPast);
+    // Konjunktiv I: wir and sie take the bare -n like the infinitive
+    // (wir wandern, sie wandeln), never "wanderen" or "wandlen".
+    if (el) {
+        fill(FormsGer[slKonj1], str::dropLast(stem, 2), E.konj1EL);
+        set(FormsGer[slKonj1][3], {stem, u"n"});
+        set(FormsGer[slKonj1][5], {stem, u"n"});
+        markRow(6);
+    } else {
+        fill(FormsGer[slKonj1], stem, E.konj1ER);
+    }
+    // Imperativ: the plural forms likewise end in -n (wandern wir, wandeln Sie).
+    TPersonForms& imp = FormsGer[slImperativ];
+    set(imp[0], {dash()});
+    set(imp[1], {stem, u"e"});
+    set(imp[2], {stem, u"n"});
+    set(imp[3], {stem, u"n"});
+    set(imp[5], {stem, u"n"});
+    set(imp[4], {stem, u"t"});
+
+    set(PresentParticipleGer, {stem, u"nd"});
+    set(PastParticipleGer, {ge, stem, u"t"});
+}
+
+// The inseparable prefix of a verb whose model was found through its base
+// verb (verstehen through stehen) goes back in front of the model's forms.
+void reattachInseparablePrefix(bool konjAlt)
+{
+    const QString& pre = InseparablePrefixGer;
+    auto prefix = [&pre](QString& form) {
+        if (form != dash() && !form.startsWith(pre)) form.prepend(pre);
+    };
+    for (int slot : {int(slPraesens), int(slPraeteritum), int(slKonj1), int(slKonj2)}) {
+        if (konjAlt && (slot == slKonj1 || slot == slKonj2)) continue;
+        for (QString& form : FormsGer[slot]) prefix(form);
+    }
+    for (int p = 1; p < PersonCount; ++p) prefix(FormsGer[slImperativ][p]);
+    prefix(PrincipalPartsGer[1]);
+
+    // Partizip II: no ge, the prefix instead (gestanden -> verstanden). A
+    // separable prefix stays in front of both (auferstanden, einbezogen).
+    const QString& sep = SeparablePrefixGer;
+    QString pp = sep.isEmpty() ? PastParticipleGer : PastParticipleGer.mid(sep.size());
+    bool changed = false;
+    if (pp.startsWith(QLatin1String("ge"))) {
+        pp.remove(0, 2);
+        changed = true;
+    }
+    if (!pp.startsWith(pre)) {
+        pp.prepend(pre);
+        changed = true;
+    }
+    if (changed) {
+        PastParticipleGer = sep + pp;
+        PrincipalPartsGer[2] = PastParticipleGer;
+    }
+}
+
+// The compound tenses, active with haben or sein, or the statal passive.
+void buildCompoundTenses(const QString& infinitive)
+{
+    const AuxForms& A = aux();
+    auto& F = FormsGer;
+    const QStringView C = ComplementGer.isEmpty() ? QStringView() : QStringView(ComplementGer);
+    const QStringView blank = C.isEmpty() ? QStringView() : QStringView(u" ");
+    const QString& PP = PastParticipleGer;
+    const bool konjAlt = OptKonjAltGer;
+
+    if (BuildPassive) {
+        const QStringView sein = u" sein", gewesen = u" gewesen", gewesenSein = u" gewesen sein";
+        for (int p = 0; p < PersonCount; ++p) {
+            set(F[slPraesens][p], {A.seinPraesens[p], C, blank, PP});
+            set(F[slPraeteritum][p], {A.seinPraeteritum[p], C, blank, PP});
+            set(F[slPerfekt][p], {A.seinPraesens[p], C, blank, PP, gewesen});
+            set(F[slPlusquamperfekt][p], {A.seinPraeteritum[p], C, blank, PP, gewesen});
+            set(F[slFutur1][p], {A.werdenPraesens[p], C, blank, PP, sein});
+            set(F[slFutur2][p], {A.werdenPraesens[p], C, blank, PP, gewesenSein});
+            if (konjAlt) {
+                set(F[slKonj1][p], {A.moegenKonj1[p], C, blank, PP, sein});
+                set(F[slKonj2][p], {A.werdenKonj2[p], C, blank, PP, sein});
+                set(F[slKonjPerfekt][p], {A.moegenKonj1[p], C, blank, PP, gewesenSein});
+            } else {
+                set(F[slKonj1][p], {A.seinKonj1[p], C, blank, PP});
+                set(F[slKonj2][p], {A.seinKonj2[p], C, blank, PP});
+                set(F[slKonjPerfekt][p], {A.seinKonj1[p], C, blank, PP, gewesen});
+            }
+            set(F[slKonjPlusquamperfekt][p], {A.seinKonj2[p], C, blank, PP, gewesen});
+            set(F[slKonjFutur1][p], {A.werdenKonj1[p], C, blank, PP, sein});
+            set(F[slKonjFutur2][p], {A.werdenKonj1[p], C, blank, PP, gewesenSein});
+            set(F[slKonditional1][p], {A.werdenKonj2[p], C, blank, PP, sein});
+            set(F[slKonditional2][p], {A.werdenKonj2[p], C, blank, PP, gewesenSein});
+            if (p > 0) set(F[slImperativ][p], {A.passiveImperativ[p], C, blank, PP});
+            IrregularMarks[0][p] = IrregularMarks[1][p] = IrregularMarks[6][p] = IrregularMarks[7][p] = false;
+            if (p > 0) IrregularMarks[MarkRowImperativGer][p] = false;
+        }
+        set(PresentParticipleGer, {PP, u" seiend"});
+        PastParticipleGer += gewesen;
+        IrregularMarksNonFinite[0] = IrregularMarksNonFinite[1] = false;
+        return;
+    }
+
+    const bool withSein = AuxiliaryGer == QLatin1String("sein");
+    const Endings& auxPraesens = withSein ? A.seinPraesens : A.habenPraesens;
+    const Endings& auxPraeteritum = withSein ? A.seinPraeteritum : A.habenPraeteritum;
+    const Endings& auxKonj1 = withSein ? A.seinKonj1 : A.habenKonj1;
+    const Endings& auxKonj2 = withSein ? A.seinKonj2 : A.habenKonj2;
+    const QStringView auxInf = withSein ? QStringView(u" sein") : QStringView(u" haben");
+    for (int p = 0; p < PersonCount; ++p) {
+        const QString& P = ReflexivePronounsGer[p];
+        set(F[slPerfekt][p], {auxPraesens[p], P, C, blank, PP});
+        set(F[slPlusquamperfekt][p], {auxPraeteritum[p], P, C, blank, PP});
+        set(F[slFutur1][p], {A.werdenPraesens[p], P, C, blank, infinitive});
+        set(F[slFutur2][p], {A.werdenPraesens[p], P, C, blank, PP, auxInf});
+        if (konjAlt) set(F[slKonjPerfekt][p], {A.moegenKonj1[p], P, C, blank, PP, auxInf});
+        else set(F[slKonjPerfekt][p], {auxKonj1[p], P, C, blank, PP});
+        set(F[slKonjPlusquamperfekt][p], {auxKonj2[p], P, C, blank, PP});
+        set(F[slKonjFutur1][p], {A.werdenKonj1[p], P, C, blank, infinitive});
+        set(F[slKonjFutur2][p], {A.werdenKonj1[p], P, C, blank, PP, auxInf});
+        set(F[slKonditional1][p], {A.werdenKonj2[p], P, C, blank, infinitive});
+        set(F[slKonditional2][p], {A.werdenKonj2[p], P, C, blank, PP, auxInf});
+    }
+}
+
+// The imperative's subject (Sie, wir, sie) and reflexive pronoun, for a verb
+// without a complement. The pronoun stands before a separated prefix
+// (stell dir vor, stellen Sie sich vor).
+void addImperativePronouns()
+{
+    static const QString subjects[PersonCount] = {QString(), QString(), QStringLiteral(" Sie "),
+                                                  QStringLiteral(" wir "), QString(), QStringLiteral(" sie ")};
+    const QString& sep = SeparablePrefixGer;
+    for (int p = 1; p < PersonCount; ++p) {
+        QString& form = FormsGer[slImperativ][p];
+        if (form == dash()) continue;
+        const QString& P = ReflexivePronounsGer[p];
+        const QString& subject = subjects[p];
+        const bool hasSubject = subject.isEmpty() || form.contains(subject);
+        if (!P.isEmpty() && !sep.isEmpty() && hasSubject && form.endsWith(sep) &&
+            form.at(form.size() - sep.size() - 1) == QLatin1Char(' ')) {
+            form.insert(form.size() - sep.size(), P);
+            continue;
+        }
+        if (hasSubject) form += QLatin1Char(' ');
+        else form += subject;
+        form += P;
+    }
+}
+
+} // namespace
+
+// ---- Vowel groups and strong verbs -------------------------------------------
+
+int funcCountVowelGroupsGer(const QString& Word)
+{
+    int count = 0;
+    const qsizetype n = Word.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = Word[i].unicode();
+        const char16_t next = i + 1 < n ? Word[i + 1].unicode() : 0;
+        switch (c) {
+        case u'a':
+        case u'ä':
+            ++count;
+            if (next == u'u') ++i;   // au, äu
+            break;
+        case u'e':
+            ++count;
+            if (next == u'i' || next == u'u') ++i;   // ei, eu
+            break;
+        case u'i':
+            ++count;
+            if (next == u'e') ++i;   // ie
+            break;
+        case u'o':
+        case u'ö':
+        case u'u':
+        case u'ü':
+            ++count;
+            break;
+        case u'y':
+            if (i > 0 && Word[i - 1] == QLatin1Char('c')) ++count;
+            break;
+        default:
+            break;
+        }
+    }
+    return count;
+}
+
+bool funcFindStrongVerbGer(const QString& Verb, QString& StemVowel, QString& PastVowel, QString& ParticipleVowel)
+{
+    StrongEntryVowelsGer.clear();
+    StemVowel.clear();
+    PastVowel.clear();
+    ParticipleVowel.clear();
+    const gerindex::Index& x = gerindex::current();
+    if (x.strongIgnore.contains(Verb)) return false;
+
+    // An entry's key matches the whole verb, or its ending when the part in
+    // front is a separable prefix, an inseparable prefix, or both
+    // (ankommen, bekommen, vorbekommen). The first entry in the list wins.
+    int best = INT_MAX;
+    const qsizetype n = Verb.size();
+    for (qsizetype len : x.strongKeyLengths) {
+        if (len > n) break;
+        const qsizetype front = n - len;
+        const QString key = gerindex::rawView(Verb, front, len);
+        const auto it = x.strongByKey.constFind(key);
+        if (it == x.strongByKey.constEnd() || it.value() >= best) continue;
+        if (front > 0) {
+            if (Verb.indexOf(key) != front) continue;
+            bool ok = x.prepositions.containsView(Verb, 0, front);
+            if (!ok) {
+                const qsizetype insep = x.verbPrefixes.longestSuffixOf(Verb, front);
+                ok = insep > 0 && (insep == front || x.prepositions.containsView(Verb, 0, front - insep));
+            }
+            if (!ok) continue;
+        }
+        best = it.value();
+    }
+    if (best == INT_MAX) return false;
+    const gerindex::StrongEntry& e = x.strong[best];
+    StrongEntryVowelsGer = e.vowelsText;
+    StemVowel = e.stemVowel;
+    PastVowel = e.pastVowel;
+    ParticipleVowel = e.participleVowel;
+    return true;
+}
+
+// ---- Conjugation -------------------------------------------------------------------
+
+bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool)
+{
+    if (Verb.isEmpty()) {
+        if (ShowErrors) showEmptyVerb();
+        return false;
+    }
+    const gerindex::Index& x = gerindex::current();
+    Analysis a;
+
+    // "sich freuen": reflexive; the verb is what follows the first blank.
+    for (QString& p : ReflexivePronounsGer) p.clear();
+    QString verb = Verb;
+    ReflexiveGer = str::startsWith(str::lower(str::left(Verb, 5)), QStringLiteral("sich "));
+    if (ReflexiveGer) verb = verb.mid(verb.indexOf(QLatin1Char(' ')) + 1);
+
+    // "Rad fahren": the last word is the verb, the words before it its
+    // complement. A trailing blank is not taken as a word break.
+    ComplementGer.clear();
+    if (verb.contains(QLatin1Char(' '))) {
+        const qsizetype blank = QStringView(verb).left(verb.size() - 1).lastIndexOf(QLatin1Char(' '));
+        if (blank >= 0) ComplementGer = str::trim(verb.left(blank));
+        verb = str::trim(verb.mid(blank + 1));
+    }
+    a.infinitive = str::lower(verb);
+    const QString& inf = a.infinitive;
+
+    if (ReflexiveGer) {
+        static const TPersonForms accusative{QStringLiteral("mich "), QStringLiteral("dich "), QStringLiteral("sich "),
+                                             QStringLiteral("uns "),  QStringLiteral("euch "), QStringLiteral("sich ")};
+        ReflexivePronounsGer = accusative;
+        if (x.reflexiveDative.longestPrefixOf(inf) > 0) {
+            ReflexivePronounsGer[0] = QStringLiteral("mir ");
+            ReflexivePronounsGer[1] = QStringLiteral("dir ");
+        }
+    }
+
+    SpecialsTextGer = dash();
+    PatternKey = inf;
+    a.last2 = str::right(inf, 2);
+    a.last3 = str::right(inf, 3);
+    a.stem = a.last2 == QLatin1String("en") ? str::dropLast(inf, 2) : str::dropLast(inf, 3);
+
+    PassiveGuard passiveGuard;
+    if (ReflexiveGer && BuildPassive) {
+        if (ShowHints) showReflexivePassive(Verb);
+        BuildPassive = false;
+    }
+    AuxiliaryGer = BuildPassive ? QStringLiteral("sein") : funcGetAuxiliaryGer(inf);
+
+    StrongVerbGer = funcFindStrongVerbGer(inf, a.stemVowel, a.pastVowel, a.participleVowel);
+    if (StrongVerbGer && (a.stemVowel.isEmpty() || a.pastVowel.isEmpty() || a.participleVowel.isEmpty())) {
+        if (ShowHints) showIncompleteStrongEntry(inf);
+        return false;
+    }
+
+    AuxiliaryVerbGer = inf == QLatin1String("haben") || inf == QLatin1String("sein") || inf == QLatin1String("werden");
+    ModalVerbGer = false;
+    IrregularMarksNonFinite[0] = IrregularMarksNonFinite[1] = false;
+    for (int row = 0; row < SlotCountGer; ++row) markRow(row, false);
+
+    // Separable prefix (ab of abfahren): split off unless what remains has
+    // no vowel.
+    SeparablePrefixGer.clear();
+    if (!x.prepIgnore.contains(inf)) {
+        const qsizetype len = x.prepositions.longestPrefixOf(a.stem);
+        if (len > 0) {
+            QString rest = a.stem.mid(len);
+            if (funcCountVowelGroupsGer(rest) > 0) {
+                SeparablePrefixGer = a.stem.left(len);
+                a.stem = std::move(rest);
+            }
+        }
+    }
+    // Inseparable prefix (be of bekommen): it stays part of the stem; the
+    // verb then takes no ge. A stem of one syllable has none (beten).
+    InseparablePrefixGer.clear();
+    a.takesGe = true;
+    if (!x.prefixIgnore.contains(inf)) {
+        const qsizetype len = x.verbPrefixes.longestPrefixOf(a.stem);
+        if (len > 0 && funcCountVowelGroupsGer(a.stem) != 1) {
+            InseparablePrefixGer = a.stem.left(len);
+            a.takesGe = false;
+        }
+    }
+
+    SpellingFlagsGer.fill(false);
+    PatternKey = a.stem.mid(InseparablePrefixGer.size()) + a.last2;
+
+    // The ending class: EN (fragen), (EL)N (wandeln), (ER)N (wandern). A verb
+    // of none of them (tun, sein) is left to the model verbs.
+    if (a.last2 == QLatin1String("en")) {
+        if (!buildClassEN(a, ShowHints)) return false;
+    } else if (a.last3 == QLatin1String("eln") || a.last3 == QLatin1String("ern")) {
+        buildClassELN(a, a.last3 == QLatin1String("eln"));
+    }
+    GerundGer = QStringLiteral("das ") + capitalised(inf);
+
+    // Model verbs: the verb itself, then without its separable prefix, then
+    // the base verb behind an inseparable prefix.
+    const QString& ending = a.classEN ? QStringLiteral("en") : a.last3;
+    IrregularModel = funcIrregularFormsGer(a.stem, inf);
+    if (IrregularModel == dash()) IrregularModel = funcIrregularFormsGer(a.stem, a.stem + ending);
+    bool modelOfBase = false;
+    if (IrregularModel == dash() && !InseparablePrefixGer.isEmpty()) {
+        IrregularModel = funcIrregularFormsGer(a.stem, a.stem.mid(InseparablePrefixGer.size()) + ending);
+        modelOfBase = IrregularModel != dash();
+    }
+    if (IrregularModel == dash() && !a.classFound) {
+        if (ShowErrors) showNotConjugable(inf);
+        return false;
+    }
+
+    PrincipalPartsGer = {inf, FormsGer[slPraeteritum][0], PastParticipleGer};
+
+    const bool konjAlt = OptKonjAltGer;
+    const AuxForms& A = aux();
+    const QString complement = ComplementGer.isEmpty() ? QString() : ComplementGer + QLatin1Char(' ');
+    if (konjAlt) {
+        // möge mich Rad abfahren, würde mich Rad abfahren
+        for (int p = 0; p < PersonCount; ++p) {
+            set(FormsGer[slKonj1][p], {A.moegenKonj1[p], ReflexivePronounsGer[p], complement, inf});
+            set(FormsGer[slKonj2][p], {A.werdenKonj2[p], ReflexivePronounsGer[p], complement, inf});
+        }
+        markRow(6, false);
+        markRow(7, false);
+    }
+    const int finiteSlots[] = {slPraesens, slPraeteritum, slKonj1, slKonj2};
+    const int finiteCount = konjAlt ? 2 : 4;
+
+    if (ReflexiveGer) {
+        for (int i = 0; i < finiteCount; ++i)
+            for (int p = 0; p < PersonCount; ++p) {
+                QString& form = FormsGer[finiteSlots[i]][p];
+                append(form, ReflexivePronounsGer[p]);
+                trimInPlace(form);
+            }
+    }
+    if (!ComplementGer.isEmpty()) {
+        for (int i = 0; i < finiteCount; ++i)
+            for (QString& form : FormsGer[finiteSlots[i]]) append(form, ComplementGer);
+        static const QString joins[PersonCount] = {QString(), QStringLiteral(" "), QStringLiteral(" Sie "),
+                                                   QStringLiteral(" wir "), QStringLiteral(" "), QStringLiteral(" sie ")};
+        for (int p = 1; p < PersonCount; ++p) {
+            QString& form = FormsGer[slImperativ][p];
+            if (form != dash()) form += joins[p] + ReflexivePronounsGer[p] + ComplementGer;
+        }
+    }
+    const QString& sep = SeparablePrefixGer;
+    if (!sep.isEmpty()) {
+        for (int i = 0; i < finiteCount; ++i)
+            for (QString& form : FormsGer[finiteSlots[i]]) append(form, sep);
+        append(PrincipalPartsGer[1], sep);
+        static const QString subjects[PersonCount] = {QString(), QString(), QStringLiteral(" Sie "),
+                                                      QStringLiteral(" wir "), QString(), QStringLiteral(" sie ")};
+        for (int p = 1; p < PersonCount; ++p) {
+            QString& form = FormsGer[slImperativ][p];
+            if (form == dash()) continue;
+            if (subjects[p].isEmpty() || form.contains(subjects[p])) append(form, sep);
+            else form += subjects[p] + sep;
+        }
+        PresentParticipleGer.prepend(sep);
+        PastParticipleGer.prepend(sep);
+        PrincipalPartsGer[2].prepend(sep);
+    }
+    if (modelOfBase) reattachInseparablePrefix(konjAlt);
+
+    buildCompoundTenses(inf);
+
+    VerbExtensions[lgGer].EndingClass = a.last2;
+    procFillVerbExtensionGer(a.stem);
+
+    if (ComplementGer.isEmpty()) addImperativePronouns();
+    if (!ComplementGer.isEmpty()) {
+        PresentParticipleGer.prepend(complement);
+        PastParticipleGer.prepend(complement);
+        // das Radfahren: a complement and its verb make one noun.
+        GerundGer = QStringLiteral("das ") + capitalised(ComplementGer + inf);
+    }
+    if (ReflexiveGer) {
+        PresentParticipleGer.prepend(QStringLiteral("sich "));
+        PastParticipleGer.prepend(QStringLiteral("sich "));
+        GerundGer = QStringLiteral("das sich ") + GerundGer.mid(4);
+    }
+
+    SpecialsTextGer = funcGetSpecialsGer();
+    return true;
+}

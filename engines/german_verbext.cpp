@@ -1,0 +1,158 @@
+// German engine: the description of the last verb for the conjugation-pattern
+// window, which shows every form as stem plus ending (or, for a compound
+// form, its auxiliary part) and marks the forms that are not stem plus ending.
+#include "engines/german.h"
+
+#include "app/core/strutil.h"
+#include "app/core/verbext.h"
+#include "engines/german_text.h"
+
+namespace {
+
+struct Cell {
+    TMode mode;
+    TTense tense;
+    int slot;
+};
+
+// The cells of the German table, with the slot that holds their forms.
+constexpr Cell finiteCells[] = {{0, 0, slPraesens},     {0, 1, slPraeteritum},     {0, 2, slFutur1},
+                                {0, 4, slPerfekt},      {0, 5, slPlusquamperfekt}, {0, 6, slFutur2},
+                                {1, 0, slKonj1},        {1, 1, slKonj2},           {1, 2, slKonjPerfekt},
+                                {1, 3, slKonjPlusquamperfekt}, {1, 4, slKonjFutur1}, {1, 5, slKonjFutur2},
+                                {2, 0, slKonditional1}, {2, 1, slKonditional2},    {5, 0, slImperativ}};
+// Simple forms (stem + ending), then the tenses built with the infinitive
+// and those built with Partizip II; Konjunktiv I and II are simple forms or,
+// with the mögen/würden option, infinitive forms.
+constexpr Cell simpleCells[] = {{0, 0, slPraesens}, {0, 1, slPraeteritum}, {5, 0, slImperativ},
+                                {1, 0, slKonj1},    {1, 1, slKonj2}};
+constexpr Cell infinitiveCells[] = {{0, 2, slFutur1}, {1, 4, slKonjFutur1}, {2, 0, slKonditional1},
+                                    {1, 0, slKonj1},  {1, 1, slKonj2}};
+constexpr Cell participleCells[] = {{0, 4, slPerfekt},     {0, 5, slPlusquamperfekt}, {0, 6, slFutur2},
+                                    {1, 2, slKonjPerfekt}, {1, 3, slKonjPlusquamperfekt},
+                                    {1, 5, slKonjFutur2},  {2, 1, slKonditional2}};
+
+using gertext::set;
+
+// cell := the text of form before the first occurrence of what, trimmed;
+// empty when what does not occur.
+void setTextBefore(QString& cell, const QString& form, const QString& what)
+{
+    const qsizetype at = gertext::indexOf(form, what);
+    if (at <= 0) gertext::empty(cell);
+    else set(cell, {gertext::trimmed(QStringView(form).left(at))});
+}
+
+// Empties both tables except the cells German writes on every conjugation
+// (the finite cells and the participles), which the filler overwrites or
+// empties itself. Unshared buffers are kept for reuse.
+void emptyUnusedCells(TVerbExtension& ve)
+{
+    static const auto used = [] {
+        std::array<std::array<bool, TenseCount>, ModeCount> u{};
+        for (const Cell& c : finiteCells) u[c.mode][c.tense] = true;
+        u[3][0] = u[3][1] = true;
+        return u;
+    }();
+    for (int m = 0; m < ModeCount; ++m)
+        for (int t = 0; t < TenseCount; ++t)
+            if (!used[m][t])
+                for (int p = 0; p < PersonCount; ++p) {
+                    gertext::empty(ve.Endings[m][t][p]);
+                    gertext::empty(ve.IrregularForms[m][t][p]);
+                }
+}
+
+} // namespace
+
+void procFillVerbExtensionGer(const QString& Stem)
+{
+    TVerbExtension& ve = VerbExtensions[lgGer];
+    emptyUnusedCells(ve);
+    if (ve.EndingClass == QLatin1String("ln") || ve.EndingClass == QLatin1String("rn")) ve.EndingClass = QStringLiteral("n");
+    const bool classUn = ve.EndingClass == QLatin1String("un");   // tun
+    const bool classIn = ve.EndingClass == QLatin1String("in");   // sein
+    ve.Stem = Stem;
+    if (classUn) {
+        ve.Stem = QStringLiteral("t");
+        ConjugationGroup = QStringLiteral("(EN)");
+    } else if (classIn) {
+        ve.Stem = QStringLiteral("se");
+        ConjugationGroup = QStringLiteral("(EN)");
+    }
+    const QString& stem = ve.Stem;
+    const int n = int(stem.size());
+
+    ve.Description = ConjugationGroup;
+    if (IrregularModel != QLatin1String("-")) ve.Description += QStringLiteral(", ") + UiTexts.Irregular;
+    if (StrongVerbGer)
+        ve.Description += QStringLiteral(" (") + PrincipalPartsGer[0] + QStringLiteral(", ") + PrincipalPartsGer[1] +
+                          QStringLiteral(", ") + PrincipalPartsGer[2] + QLatin1Char(')');
+
+    if (BuildPassive) {
+        // The auxiliary part of each passive form: bin (geliebt), werde (geliebt sein).
+        for (const Cell& c : finiteCells)
+            for (int p = 0; p < PersonCount; ++p) {
+                const QString& form = FormsGer[c.slot][p];
+                const qsizetype blank = form.indexOf(QLatin1Char(' '));
+                QString& cell = ve.Endings[c.mode][c.tense][p];
+                if (blank < 0) gertext::empty(cell);
+                else set(cell, {gertext::trimmed(QStringView(form).left(blank))});
+                gertext::empty(ve.IrregularForms[c.mode][c.tense][p]);
+            }
+        for (int t = 0; t < 2; ++t)
+            for (int p = 0; p < PersonCount; ++p) {
+                gertext::empty(ve.Endings[3][t][p]);
+                gertext::empty(ve.IrregularForms[3][t][p]);
+            }
+        return;
+    }
+
+    const bool konjAlt = OptKonjAltGer;
+    const QString stemAndClass = stem + ve.EndingClass;
+    for (int p = 0; p < PersonCount; ++p) {
+        // Simple forms: stem + ending; the whole form where it is not.
+        for (const Cell& c : simpleCells) {
+            QString& irregular = ve.IrregularForms[c.mode][c.tense][p];
+            if (konjAlt && c.mode == 1) {
+                gertext::empty(irregular);
+                continue;
+            }
+            const QString& form = FormsGer[c.slot][p];
+            set(ve.Endings[c.mode][c.tense][p], {QStringView(form).mid(qMin<qsizetype>(n, form.size()))});
+            if (!str::startsWith(form, stem) || classUn || classIn) irregular = form;
+            else gertext::empty(irregular);
+        }
+        // Tenses built with the infinitive: the part before it (werde, werde mich, möge).
+        for (const Cell& c : infinitiveCells) {
+            if (c.mode == 1 && c.tense < 2 && !konjAlt) continue;
+            setTextBefore(ve.Endings[c.mode][c.tense][p], FormsGer[c.slot][p], stemAndClass);
+            if (c.mode != 1 || c.tense >= 2) gertext::empty(ve.IrregularForms[c.mode][c.tense][p]);
+        }
+        // Tenses built with Partizip II: the part before it (habe, bin, werde).
+        for (const Cell& c : participleCells) {
+            setTextBefore(ve.Endings[c.mode][c.tense][p], FormsGer[c.slot][p], PastParticipleGer);
+            gertext::empty(ve.IrregularForms[c.mode][c.tense][p]);
+        }
+    }
+
+    // Participles, the same for every person.
+    const QString& sep = SeparablePrefixGer;
+    const QStringView p1 = PresentParticipleGer;
+    const QStringView p1Ending = gertext::trimmed(p1.mid(qMin<qsizetype>(n + sep.size(), p1.size())));
+    const bool p1Regular = PresentParticipleGer == sep + stem + QStringLiteral("end") ||
+                           (ve.EndingClass == QLatin1String("n") && PresentParticipleGer == sep + stem + QStringLiteral("nd"));
+    const qsizetype at = gertext::indexOf(PastParticipleGer, stem);
+    const QStringView p2Ending = at < 0 ? QStringView() : QStringView(PastParticipleGer).mid(at + n);
+    const bool p2Regular = !classUn && !classIn && PastParticipleGer.size() == 2 + n + p2Ending.size() &&
+                           PastParticipleGer.startsWith(QLatin1String("ge")) &&
+                           QStringView(PastParticipleGer).mid(2, n) == stem && PastParticipleGer.endsWith(p2Ending);
+    for (int p = 0; p < PersonCount; ++p) {
+        set(ve.Endings[3][0][p], {p1Ending});
+        if (p1Regular) gertext::empty(ve.IrregularForms[3][0][p]);
+        else ve.IrregularForms[3][0][p] = PresentParticipleGer;
+        set(ve.Endings[3][1][p], {p2Ending});
+        if (p2Regular) gertext::empty(ve.IrregularForms[3][1][p]);
+        else ve.IrregularForms[3][1][p] = PastParticipleGer;
+    }
+}

@@ -1,0 +1,515 @@
+// German engine: messages, settings rules, accessors, marks and the
+// description for the pattern window.
+#include "tests/engines/test_german_support.h"
+
+#include "app/core/routines.h"
+#include "app/core/verbext.h"
+
+#include <QDir>
+
+// ---- Messages and BuildPassive ---------------------------------------------
+
+TEST_F(GermanEngineTest, EmptyVerbWarnsOnlyWithShowErrors)
+{
+    VerbFilePath = QStringLiteral("/home/user/verbs.ini");
+    CurrentVerbset = QStringLiteral("Verbset_2");
+    PatternKey = QStringLiteral("before");
+    EXPECT_FALSE(funcConjugateGer(QString(), false, true, true));
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(u8(PatternKey), "before");
+
+    EXPECT_FALSE(funcConjugateGer(QString(), true, false, true));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
+    EXPECT_EQ(u8(boxes.last()), "File /home/user/verbs.ini:\rCannot conjugate <empty>\r\r"
+                                "Please check the German verbs for completeness.\r"
+                                "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_2', 'sort'");
+
+    UiGerman = true;
+    EXPECT_FALSE(funcConjugateGer(QString(), true, false, true));
+    UiGerman = false;
+    EXPECT_EQ(u8(boxes.last()), "Datei /home/user/verbs.ini:\rKann <leer> nicht konjugieren.\r\r"
+                                "Bitte überprüfen Sie die Vollständigkeit der deutschen Verben.\r"
+                                "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', "
+                                "'Verbset_2', 'Sortieren'");
+}
+
+TEST_F(GermanEngineTest, FaultyStrongEntryReportsOnlyWithShowHints)
+{
+    // kneifen has no vowels; schinden names a stem vowel its stem lacks.
+    EXPECT_FALSE(funcConjugateGer(QStringLiteral("kneifen"), true, false, true));
+    EXPECT_FALSE(funcConjugateGer(QStringLiteral("schinden"), true, false, true));
+    EXPECT_EQ(boxes.count(), 0);
+
+    EXPECT_FALSE(funcConjugateGer(QStringLiteral("kneifen"), false, true, true));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.shown()[0].type, MsgType::Error);
+    EXPECT_EQ(u8(boxes.last()), "Incomplete definition of strong verb 'kneifen' found!\r\r"
+                                "The verb cannot be conjugated.\r\r"
+                                "Please check the verb's settings in menu 'Edit', 'Administer verb-infos'");
+
+    EXPECT_FALSE(funcConjugateGer(QStringLiteral("schinden"), false, true, true));
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.shown()[1].type, MsgType::Error);
+    EXPECT_EQ(u8(boxes.last()), "Verb's base-form 'a' in verb 'schind' ('schinden') not found!\r\r"
+                                "The verb cannot be conjugated.\r\r"
+                                "Please check the verb's settings in menu 'Edit', 'Administer verb-infos'");
+
+    UiGerman = true;
+    EXPECT_FALSE(funcConjugateGer(QStringLiteral("Kneifen"), false, true, true));
+    EXPECT_FALSE(funcConjugateGer(QStringLiteral("schinden"), false, true, true));
+    UiGerman = false;
+    ASSERT_EQ(boxes.count(), 4);
+    EXPECT_EQ(u8(boxes.shown()[2].text), "Unvollständige Definition des starken Verbs 'kneifen' gefunden!\r\r"
+                                         "Verb kann nicht konjugiert werden.\r\r"
+                                         "Bitte überprüfen Sie die Einstellungen des Verbs über Menu 'Bearbeiten', "
+                                         "'Unregelmäßige Verb-Infos bearbeiten'");
+    EXPECT_EQ(u8(boxes.shown()[3].text), "Verbbasis 'a' in Verb 'schind' ('schinden') nicht gefunden!\r\r"
+                                         "Verb kann nicht konjugiert werden.\r\r"
+                                         "Bitte überprüfen Sie die Einstellungen des Verbs über Menu 'Bearbeiten', "
+                                         "'Unregelmäßige Verb-Infos bearbeiten'");
+}
+
+TEST_F(GermanEngineTest, UnknownWordWarnsOnlyWithShowErrors)
+{
+    VerbFilePath = QStringLiteral("/v.ini");
+    CurrentVerbset = QStringLiteral("Verbset_1");
+    EXPECT_FALSE(funcConjugateGer(QStringLiteral("Xyz"), false, true, true));
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_FALSE(funcConjugateGer(QStringLiteral("Xyz"), true, false, true));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
+    EXPECT_EQ(u8(boxes.last()), "File /v.ini:\rCannot conjugate 'xyz'.\r\rPlease check the German verbs.\r"
+                                "e.g. menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_1', 'Sort'");
+}
+
+TEST_F(GermanEngineTest, ReflexiveVerbInPassiveGetsActiveFormsAndAHint)
+{
+    BuildPassive = true;
+    EXPECT_TRUE(funcConjugateGer(QStringLiteral("sich freuen"), true, false, true));
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_TRUE(BuildPassive);
+    EXPECT_EQ(u8(funcGetFormGer(0, 4, 0)), "habe mich gefreut");
+    EXPECT_EQ(u8(AuxiliaryGer), "haben");
+
+    UiGerman = true;
+    EXPECT_TRUE(funcConjugateGer(QStringLiteral("Sich freuen"), false, true, true));
+    UiGerman = false;
+    EXPECT_TRUE(BuildPassive);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
+    EXPECT_EQ(u8(boxes.last()), "Das aktuelle Verb (Sich freuen) ist ein reflexives Verb.\r"
+                                "Es kann nicht ins Passiv gesetzt werden (reflexive Aktiv-Zeiten werden gebildet).\r\r"
+                                "siehe auch Menu 'Extras', 'Konjugationstraining, Optionen', 'Allgemein (Passivformen bilden)'");
+    EXPECT_EQ(u8(funcGetFormGer(0, 0, 0)), "freue mich");
+}
+
+TEST_F(GermanEngineTest, BuildPassiveIsGivenBackOnEveryPath)
+{
+    struct Case {
+        const char* verb;
+        bool result;
+    };
+    const Case cases[] = {{"", false},         {"lieben", true},    {"sich freuen", true}, {"kneifen", false},
+                          {"schinden", false}, {"xyz", false},      {"tun", true},         {"abfahren", true}};
+    for (bool passive : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.verb) + (passive ? " passive" : " active"));
+            BuildPassive = passive;
+            EXPECT_EQ(funcConjugateGer(QString::fromUtf8(c.verb), true, true, true), c.result);
+            EXPECT_EQ(BuildPassive, passive);
+        }
+}
+
+// ---- Settings rules ---------------------------------------------------------------
+
+TEST_F(GermanEngineTest, StrongVerbsAreFoundBehindPrefixesOnly)
+{
+    struct Case {
+        const char* verb;
+        bool strong;
+        const char* vowels;
+    };
+    const Case cases[] = {
+        {"kommen", true, "o,  a,  o"},     {"ankommen", true, "o,  a,  o"}, {"bekommen", true, "o,  a,  o"},
+        {"vorbekommen", true, "o,  a,  o"}, {"xkommen", false, ""},         {"anxkommen", false, ""},
+        {"bereiten", false, ""},           {"lernen", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verb);
+        QString v1, v2, v3;
+        EXPECT_EQ(funcFindStrongVerbGer(QString::fromUtf8(c.verb), v1, v2, v3), c.strong);
+        EXPECT_EQ(u8(StrongEntryVowelsGer), c.vowels);
+        if (c.strong) EXPECT_EQ(u8(v1 + v2 + v3), "oao");
+    }
+}
+
+TEST_F(GermanEngineTest, PrefixesAreSplitOnlyWhereTheRulesAllow)
+{
+    struct Case {
+        const char* verb;
+        const char* praesens;
+        const char* partizip2;
+        const char* separable;
+        const char* inseparable;
+    };
+    const Case cases[] = {
+        // be of beten is no prefix: the rest would have no vowel of its own.
+        {"beten", "bete/betest/betet/beten/betet/beten", "gebetet", "", ""},
+        // ein of einen is not split off: nothing with a vowel would remain.
+        {"einen", "eine/einst/eint/einen/eint/einen", "geeint", "", ""},
+        // listed as not separable, and über is also an inseparable prefix
+        {"übersetzen", "übersetze/übersetzt/übersetzt/übersetzen/übersetzt/übersetzen", "übersetzt", "", "über"},
+        {"überkochen", "koche über/kochst über/kocht über/kochen über/kocht über/kochen über", "übergekocht", "über", ""},
+        {"greifen", "greife/greifst/greift/greifen/greift/greifen", "gegriffen", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verb);
+        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(c.verb), false, false, true));
+        EXPECT_EQ(row(0, 0), c.praesens);
+        EXPECT_EQ(u8(PastParticipleGer), c.partizip2);
+        EXPECT_EQ(u8(SeparablePrefixGer), c.separable);
+        EXPECT_EQ(u8(InseparablePrefixGer), c.inseparable);
+    }
+}
+
+TEST_F(GermanEngineTest, SeparableAndInseparablePrefixOfAModelVerb)
+{
+    // auf + er + stehen: the model stehen is found behind both prefixes.
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("auferstehen"), false, false, true));
+    EXPECT_EQ(row(0, 1), "erstand auf/erstandst auf/erstand auf/erstanden auf/erstandet auf/erstanden auf");
+    EXPECT_EQ(u8(PastParticipleGer), "auferstanden");
+    EXPECT_EQ(u8(PrincipalPartsGer[0] + "|" + PrincipalPartsGer[1] + "|" + PrincipalPartsGer[2]),
+              "auferstehen|erstand auf|auferstanden");
+    EXPECT_EQ(u8(funcGetFormGer(0, 4, 2)), "ist auferstanden");
+    EXPECT_EQ(u8(funcGetFormGer(5, 0, 2)), "erstehen Sie auf");
+
+    // A verb without imperative keeps "-" through every prefix step.
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("bedürfen"), false, false, true));
+    EXPECT_EQ(row(0, 0), "bedarf/bedarfst/bedarf/bedürfen/bedürft/bedürfen");
+    EXPECT_EQ(row(5, 0), "-/-/-/-/-/-");
+    EXPECT_EQ(u8(PastParticipleGer), "bedurft");
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("zurückwollen"), false, false, true));
+    EXPECT_EQ(row(0, 0), "will zurück/willst zurück/will zurück/wollen zurück/wollt zurück/wollen zurück");
+    EXPECT_EQ(row(5, 0), "-/-/-/-/-/-");
+    EXPECT_TRUE(ModalVerbGer);
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("Rad fahren wollen"), false, false, true));
+    EXPECT_EQ(row(5, 0), "-/-/-/-/-/-");
+}
+
+TEST_F(GermanEngineTest, ModelVerbsKeepTheStemTBeforeSt)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"halten", "halte/hältst/hält/halten/haltet/halten"},
+        {"gelten", "gelte/giltst/gilt/gelten/geltet/gelten"},
+        {"schelten", "schelte/schiltst/schilt/schelten/scheltet/schelten"},
+        {"fechten", "fechte/fichtst/ficht/fechten/fechtet/fechten"},
+        {"flechten", "flechte/flichtst/flicht/flechten/flechtet/flechten"},
+    };
+    for (const auto& [verb, praesens] : cases) {
+        SCOPED_TRACE(verb);
+        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(verb), false, false, true));
+        EXPECT_EQ(row(0, 0), praesens);
+    }
+}
+
+TEST_F(GermanEngineTest, ENInsertionLooksOnlyAtLettersInsideTheStem)
+{
+    // e2: m or n after a consonant other than l, r, m, n, or after ch; the
+    // letter before the m or n must exist.
+    const std::pair<const char*, bool> cases[] = {{"atmen", true},   {"rechnen", true}, {"lernen", false},
+                                                  {"kämmen", false}, {"wohnen", false}, {"nen", false},
+                                                  {"hnen", false},   {"chnen", true}};
+    for (const auto& [verb, e2] : cases) {
+        SCOPED_TRACE(verb);
+        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(verb), false, false, true));
+        EXPECT_EQ(SpellingFlagsGer[sfE2], e2);
+    }
+    EXPECT_EQ(row(0, 0), "chne/chnest/chnet/chnen/chnet/chnen");
+}
+
+TEST_F(GermanEngineTest, EmptySettingsEntriesNeverMatch)
+{
+    // Lines of blanks become empty entries; they must not act as a prefix
+    // of every verb, as an ending, or as the beginning of every verb.
+    env.writeFile(QDir(env.root()).relativeFilePath(env.dataDir() + QStringLiteral("/flexoro_settings.ger")),
+                  QStringLiteral("[PRÄPOSITIONEN]\n   \nab\n[VERB_PREFIXE]\n \nbe\n[STARKE_VERBEN]\n  \n"
+                                 ", a, u, a\nfahren, a, u, a\nfahren, e, i, e\n[SEIN]\n  \n[REFLEXIV_DATIV]\n\t\n"));
+    procLoadSettingsGer();
+    ASSERT_EQ(SectionCountsGer[secVerbPrefixe], 2);
+    ASSERT_EQ(SectionCountsGer[secStarkeVerben], 4);
+
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("arbeiten"), true, true, true));
+    EXPECT_EQ(u8(PastParticipleGer), "gearbeitet");
+    EXPECT_FALSE(StrongVerbGer);
+    EXPECT_EQ(u8(AuxiliaryGer), "haben");
+    EXPECT_EQ(u8(funcGetAuxiliaryGer(QString())), "haben");
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("sich freuen"), true, true, true));
+    EXPECT_EQ(u8(funcGetFormGer(0, 0, 0)), "freue mich");
+    // the first of two entries for the same verb wins
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("abfahren"), true, true, true));
+    EXPECT_EQ(u8(funcGetFormGer(0, 1, 0)), "fuhr ab");
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(GermanEngineTest, ReplacedSectionListsTakeEffect)
+{
+    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("lernen"))), "haben");
+    SectionListsGer[secSein] = QStringList{QStringLiteral("lernen")};
+    SectionListsGer[secSeinHaben] = QStringList{QStringLiteral("lernen"), QStringLiteral("tanzen")};
+    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("lernen"))), "sein");
+    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("tanzen"))), "haben/sein");
+    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("gehen"))), "haben");
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("tanzen"), false, false, true));
+    EXPECT_EQ(u8(AuxiliaryGer), "haben/sein");
+    EXPECT_EQ(u8(funcGetFormGer(0, 4, 0)), "habe getanzt");
+}
+
+// ---- Accessors and captions --------------------------------------------------------
+
+TEST_F(GermanEngineTest, CaptionsAndCellsThatDoNotExist)
+{
+    EXPECT_EQ(u8(ModeNames[0] + ModeNames[1] + ModeNames[2]), "IndikativKonjunktivKonditional");
+    EXPECT_TRUE(ModeNames[3].isEmpty() && ModeNames[5].isEmpty() && ModeNames[6].isEmpty());
+    EXPECT_TRUE(TenseNames[0][3].isEmpty() && TenseNames[0][7].isEmpty() && TenseNames[1][6].isEmpty());
+    EXPECT_EQ(u8(TenseNames[1][4]), "Futur I");
+    EXPECT_EQ(u8(TenseNames[5][0]), "Imperativ");
+    EXPECT_EQ(u8(PersonNames[5]), "Plural III");
+    EXPECT_EQ(u8(ModelVerbsGer[0] + ModelVerbsGer[72] + ModelVerbsGer[89]), "blasenstoßenziehen");
+
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("lernen"), false, false, true));
+    for (int p = 0; p < PersonCount; ++p) {
+        EXPECT_TRUE(funcGetFormGer(0, 3, p).isEmpty());
+        EXPECT_TRUE(funcGetFormGer(0, 7, p).isEmpty());
+        EXPECT_TRUE(funcGetFormGer(2, 2, p).isEmpty());
+        EXPECT_TRUE(funcGetFormGer(5, 1, p).isEmpty());
+        EXPECT_TRUE(funcGetFormGer(6, 0, p).isEmpty());
+        EXPECT_EQ(u8(funcGetFormGer(3, 1, p)), "gelernt");
+    }
+    EXPECT_EQ(u8(funcGetFormGer(5, 0, 0)), "-");
+    EXPECT_TRUE(funcGetFormGer(0, 0, 6).isEmpty());
+    EXPECT_TRUE(funcGetFormGer(7, 0, 0).isEmpty());
+}
+
+TEST_F(GermanEngineTest, PronounsAndAuxiliaries)
+{
+    EXPECT_EQ(u8(funcGetPronounGer(QString(), 0, 2, true)), "er ");
+    EXPECT_EQ(u8(funcGetPronounGer(QString(), 1, 2, false)), "sie ");
+    EXPECT_EQ(u8(funcGetPronounGer(QString(), 2, 4, false)), "ihr ");
+    EXPECT_TRUE(funcGetPronounGer(QString(), 5, 1, true).isEmpty());
+    EXPECT_TRUE(funcGetPronounGer(QString(), 3, 0, true).isEmpty());
+    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("gehen"))), "sein");
+    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("reiten"))), "haben/sein");
+    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("Gehen"))), "haben");
+    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("lernen"))), "haben");
+}
+
+TEST_F(GermanEngineTest, SpecialsNameTheSpellingRules)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"lernen", "-"},       {"arbeiten", "e1"},    {"atmen", "e2"},           {"reisen", "(s)"},
+        {"studieren", "ieren"}, {"zieren", "-"}, {"fahren", "irregular verb"}, {"greifen", "+f"}, {"reiten", "e1, +t"},
+        {"bitten", "e1, (tt => t)"}, {"kommen", "(mm => m)"}, {"schließen", "e4, (ß => ss), (s)"},
+        {"messen", "irregular verb, e4, (ss => ß), (s)"}, {"blasen", "irregular verb"},
+        {"erschrecken", "irregular verb, (ck => k)"}, {"müssen", "irregular verb, (s)"},
+    };
+    for (const auto& [verb, text] : cases) {
+        SCOPED_TRACE(verb);
+        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(verb), false, false, true));
+        EXPECT_EQ(u8(SpecialsTextGer), text);
+        EXPECT_EQ(u8(funcGetSpecialsGer()), text);
+    }
+    EXPECT_EQ(row(0, 0), "muss/musst/muss/müssen/müsst/müssen");
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("greifen"), false, false, true));
+    EXPECT_EQ(row(0, 1), "griff/griffst/griff/griffen/grifft/griffen");
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("erschrecken"), false, false, true));
+    EXPECT_EQ(row(0, 1), "erschrak/erschrakst/erschrak/erschraken/erschrakt/erschraken");
+    EXPECT_EQ(u8(PastParticipleGer), "erschrocken");
+
+    UiGerman = true;
+    procSetLanguageTexts();
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("blasen"), false, false, true));
+    EXPECT_EQ(u8(SpecialsTextGer), "unregelmäßiges Verb");
+    EXPECT_EQ(u8(funcGetFormGer(0, 0, 1)), "bläst");
+    UiGerman = false;
+    procSetLanguageTexts();
+}
+
+TEST_F(GermanEngineTest, MarksShowWhatIsNotStemPlusEnding)
+{
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("arbeiten"), false, false, true));
+    const bool arbeitenPraesens[PersonCount] = {false, true, true, false, true, false};
+    for (int p = 0; p < PersonCount; ++p) {
+        EXPECT_EQ(IrregularMarks[0][p], arbeitenPraesens[p]) << p;
+        EXPECT_TRUE(IrregularMarks[1][p]);
+        EXPECT_FALSE(IrregularMarks[6][p]);
+        EXPECT_TRUE(IrregularMarks[7][p]);
+        EXPECT_EQ(IrregularMarks[MarkRowImperativGer][p], p == 1 || p == 4) << p;
+        EXPECT_FALSE(IrregularMarks[3][p]);
+    }
+    EXPECT_FALSE(IrregularMarksNonFinite[0]);
+    EXPECT_TRUE(IrregularMarksNonFinite[1]);
+
+    // The marks of the previous verb never survive.
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("gehen"), false, false, true));
+    for (int p = 0; p < PersonCount; ++p) {
+        EXPECT_FALSE(IrregularMarks[0][p]);
+        EXPECT_TRUE(IrregularMarks[1][p]);
+        EXPECT_TRUE(IrregularMarks[7][p]);
+        EXPECT_FALSE(IrregularMarks[MarkRowImperativGer][p]);
+    }
+    EXPECT_TRUE(IrregularMarksNonFinite[1]);
+    EXPECT_EQ(u8(IrregularModel), "gehen");
+
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("wollen"), false, false, true));
+    for (int p = 0; p < PersonCount; ++p) EXPECT_FALSE(IrregularMarks[MarkRowImperativGer][p]);
+    EXPECT_TRUE(IrregularMarks[0][0] && IrregularMarks[0][1] && IrregularMarks[0][2] && !IrregularMarks[0][3]);
+}
+
+TEST_F(GermanEngineTest, VerbInformationOfTheLastConjugation)
+{
+    struct Case {
+        const char* verb;
+        const char* patternKey;
+        const char* group;
+        const char* model;
+        const char* principalParts;
+        bool strong, auxiliary, modal, reflexive;
+    };
+    const Case cases[] = {
+        {"abfahren", "fahren", "EN", "fahren", "abfahren|fuhr ab|abgefahren", true, false, false, false},
+        {"bekommen", "kommen", "EN", "-", "bekommen|bekam|bekommen", true, false, false, false},
+        {"sich vorstellen", "stellen", "EN", "-", "vorstellen|stellte vor|vorgestellt", false, false, false, true},
+        {"verstehen", "stehen", "EN", "stehen", "verstehen|verstand|verstanden", false, false, false, false},
+        {"wandern", "wandrn", "(ER)N", "-", "wandern|wanderte|gewandert", false, false, false, false},
+        {"tun", "un", "(EN)", "tun", "tun|tat|getan", false, false, false, false},
+        {"sein", "sin", "(EN)", "sein", "sein|war|gewesen", false, true, false, false},
+        {"sollen", "sollen", "EN", "sollen", "sollen|sollte|gesollt", false, false, true, false},
+        {"Rad fahren", "fahren", "EN", "fahren", "fahren|fuhr|gefahren", true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verb);
+        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(c.verb), false, false, true));
+        EXPECT_EQ(u8(PatternKey), c.patternKey);
+        EXPECT_EQ(u8(ConjugationGroup), c.group);
+        EXPECT_EQ(u8(IrregularModel), c.model);
+        EXPECT_EQ(u8(PrincipalPartsGer[0] + "|" + PrincipalPartsGer[1] + "|" + PrincipalPartsGer[2]), c.principalParts);
+        EXPECT_EQ(StrongVerbGer, c.strong);
+        EXPECT_EQ(AuxiliaryVerbGer, c.auxiliary);
+        EXPECT_EQ(ModalVerbGer, c.modal);
+        EXPECT_EQ(ReflexiveGer, c.reflexive);
+    }
+    EXPECT_EQ(u8(ComplementGer), "Rad");
+}
+
+TEST_F(GermanEngineTest, ModelNamesMatchExactly)
+{
+    EXPECT_EQ(u8(funcIrregularFormsGer(QString(), QStringLiteral("Gehen"))), "-");
+    EXPECT_EQ(u8(funcIrregularFormsGer(QString(), QStringLiteral("gehen "))), "-");
+    EXPECT_EQ(u8(funcIrregularFormsGer(QString(), QStringLiteral("angehen"))), "-");
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("tuen"), false, false, true));
+    EXPECT_EQ(u8(IrregularModel), "tuen");
+    const std::string tuen[] = {row(0, 0), row(0, 1), row(1, 0), row(1, 1), row(5, 0), u8(PastParticipleGer)};
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("tun"), false, false, true));
+    const std::string tun[] = {row(0, 0), row(0, 1), row(1, 0), row(1, 1), row(5, 0), u8(PastParticipleGer)};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(tuen[i], tun[i]);
+    EXPECT_EQ(tun[0], "tue/tust/tut/tun/tut/tun");
+    EXPECT_EQ(tun[1], "tat/tatest/tat/taten/tatet/taten");
+    EXPECT_EQ(tun[3], "täte/tätest/täte/täten/tätet/täten");
+    EXPECT_EQ(tun[4], "-/tue/tun Sie/tun wir/tut/tun sie");
+    EXPECT_EQ(u8(funcGetFormGer(3, 0, 0) + "|" + funcGetFormGer(4, 0, 0)), "tuend|das Tun");
+}
+
+// ---- Pattern-window description --------------------------------------------------
+
+TEST_F(GermanEngineTest, VerbExtensionOfRegularAndModelVerbs)
+{
+    const TVerbExtension& ve = VerbExtensions[lgGer];
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("fragen"), false, false, true));
+    EXPECT_EQ(u8(ve.Stem + "|" + ve.EndingClass + "|" + ve.Description), "frag|en|EN");
+    const char* const praesens[] = {"e", "st", "t", "en", "t", "en"};
+    const char* const perfekt[] = {"habe", "hast", "hat", "haben", "habt", "haben"};
+    for (int p = 0; p < PersonCount; ++p) {
+        EXPECT_EQ(u8(ve.Endings[0][0][p]), praesens[p]);
+        EXPECT_EQ(u8(ve.Endings[0][4][p]), perfekt[p]);
+        EXPECT_TRUE(ve.IrregularForms[0][0][p].isEmpty());
+    }
+    EXPECT_EQ(u8(ve.Endings[0][2][1]), "wirst");
+    EXPECT_EQ(u8(ve.Endings[3][1][0]), "t");
+    EXPECT_TRUE(ve.IrregularForms[3][1][0].isEmpty());
+    EXPECT_EQ(u8(ve.Endings[5][0][1]), "(e)");
+    EXPECT_TRUE(ve.Endings[0][3][0].isEmpty());   // a cell German does not have
+
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("fahren"), false, false, true));
+    EXPECT_EQ(u8(ve.Description), "EN, irregular (fahren, fuhr, gefahren)");
+    EXPECT_EQ(u8(ve.IrregularForms[0][1][0]), "fuhr");
+    EXPECT_TRUE(ve.Endings[0][1][0].isEmpty());
+    EXPECT_EQ(u8(ve.IrregularForms[0][0][1]), "fährst");
+    EXPECT_TRUE(ve.IrregularForms[0][0][0].isEmpty());
+    EXPECT_TRUE(ve.Endings[0][4][0] == QStringLiteral("bin"));
+
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("abfahren"), false, false, true));
+    EXPECT_EQ(u8(ve.Endings[0][0][0]), "e ab");
+    EXPECT_EQ(u8(ve.IrregularForms[3][1][0]), "abgefahren");
+    EXPECT_EQ(u8(ve.Endings[0][2][0]), "werde ab");
+
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("tun"), false, false, true));
+    EXPECT_EQ(u8(ve.Stem + "|" + ve.EndingClass), "t|un");
+    for (int p = 0; p < PersonCount; ++p) {
+        EXPECT_FALSE(ve.IrregularForms[0][0][p].isEmpty());
+        EXPECT_FALSE(ve.IrregularForms[0][1][p].isEmpty());
+    }
+    EXPECT_EQ(u8(ve.IrregularForms[3][1][0]), "getan");
+    EXPECT_EQ(u8(ve.Endings[0][2][0]), "werde");
+
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("wandeln"), false, false, true));
+    EXPECT_EQ(u8(ve.Stem + "|" + ve.EndingClass), "wandel|n");
+    EXPECT_EQ(u8(ve.Endings[3][0][0]), "nd");
+    EXPECT_TRUE(ve.IrregularForms[3][0][0].isEmpty());
+    EXPECT_TRUE(ve.IrregularForms[0][1][0].isEmpty());
+}
+
+TEST_F(GermanEngineTest, VerbExtensionOfPassiveAndAlternativeKonjunktiv)
+{
+    TVerbExtension& ve = VerbExtensions[lgGer];
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("fahren"), false, false, true));
+    ve.Endings[6][0][0] = QStringLiteral("left over");
+    BuildPassive = true;
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("lieben"), false, false, true));
+    // Nothing of the previous verb survives.
+    for (int m = 0; m < ModeCount; ++m)
+        for (int t = 0; t < TenseCount; ++t)
+            for (int p = 0; p < PersonCount; ++p) {
+                EXPECT_TRUE(ve.IrregularForms[m][t][p].isEmpty()) << m << t << p;
+                if (m > 2 && m != 5) EXPECT_TRUE(ve.Endings[m][t][p].isEmpty()) << m << t << p;
+            }
+    const char* const bin[] = {"bin", "bist", "ist", "sind", "seid", "sind"};
+    for (int p = 0; p < PersonCount; ++p) {
+        EXPECT_EQ(u8(ve.Endings[0][0][p]), bin[p]);
+        EXPECT_TRUE(ve.IrregularForms[0][0][p].isEmpty());
+    }
+    EXPECT_EQ(u8(ve.Endings[5][0][2]), "seien");
+    EXPECT_TRUE(ve.Endings[3][1][0].isEmpty());
+
+    BuildPassive = false;
+    OptKonjAltGer = true;
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("sich freuen"), false, false, true));
+    EXPECT_EQ(u8(ve.Endings[1][0][0]), "möge mich");
+    EXPECT_EQ(u8(ve.Endings[1][1][1]), "würdest dich");
+    EXPECT_EQ(u8(ve.Endings[1][2][0]), "möge mich");
+}
+
+// ---- Help contexts -----------------------------------------------------------------------
+
+TEST(GermanHelpContext, NamesAndNumbers)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"IDH_ger_beissen", 2017},         {"IDH_ger_beißen", 1000},          {"IDH_ger_Beissen", 1000},
+        {"IDH_ger_", 1000},                {"IDH_ger_common_reflx_example", 1014},
+        {"IDH_ger_common_pass_example", 1016}, {"IDH_ger_idx3", 1103},        {"IDH_ger_regular_en", 2001},
+        {"IDH_ger_regular_ern", 2003},     {"IDH_ger_exmp1", 2004},           {"IDH_ger_exmp10", 2013},
+        {"IDH_ger_abhauen", 2014},         {"IDH_ger_ziehen", 2128},          {"IDH_dut_regular_en", 1000},
+        {"IDH_ger_tun", 2115},
+    };
+    for (const auto& [name, number] : cases) EXPECT_EQ(funcGetHelpContextGer(QString::fromUtf8(name)), number) << name;
+}

@@ -1,0 +1,93 @@
+// flexoro-forms LANG [--passive] [--feminine] [--data DIR] < infinitives
+//
+// Conjugates every infinitive read from standard input (UTF-8, one a line)
+// with the engine of LANG (ger dut eng fra ita por spa lat) and prints each
+// form as "verb<TAB>mode<TAB>tense<TAB>person<TAB>form", or "verb<TAB>ERROR"
+// when the verb cannot be conjugated. The settings file is read from DIR,
+// by default the user's data directory.
+#include "app/core/common.h"
+#include "app/core/strutil.h"
+#include "engines/langmodule.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+namespace {
+
+int usage()
+{
+    std::fputs("usage: flexoro-forms LANG [--passive] [--feminine] [--data DIR] < infinitives\n"
+               "       LANG: ger dut eng fra ita por spa lat\n",
+               stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) return usage();
+    int lang = -1;
+    for (int i = 0; i < LanguageCount; ++i)
+        if (QString::fromUtf8(argv[1]) == LanguageSuffixes[i]) lang = i;
+    if (lang < 0) return usage();
+
+    bool passive = false, feminine = false;
+    QString dataDir = dataDirectory();
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--passive") == 0) passive = true;
+        else if (std::strcmp(argv[i], "--feminine") == 0) feminine = true;
+        else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) dataDir = QString::fromLocal8Bit(argv[++i]);
+        else return usage();
+    }
+
+    // Boxes (a settings file that cannot be read) go to standard error.
+    setMessageHandler([](MsgType, const QString& text, MsgButtons buttons, int) {
+        std::fprintf(stderr, "%s\n", QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')).toLocal8Bit().constData());
+        if (buttons & mbOK) return MsgResult::OK;
+        return (buttons & mbYes) ? MsgResult::Yes : MsgResult::Cancel;
+    });
+
+    const TLanguage language = TLanguage(lang);
+    ExeDir = dataDir;
+    UiGerman = false;
+    procSetLanguageTexts();
+    procInitTables(language);
+    procLoadSettings(language);
+    BuildPassive = passive;
+
+    QByteArray out;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        const QString verb = str::trim(QString::fromUtf8(line.data(), qsizetype(line.size())));
+        if (verb.isEmpty()) continue;
+        const QByteArray verbUtf8 = verb.toUtf8();
+        if (!funcConjugate(language, verb, false, false, !feminine)) {
+            out += verbUtf8 + "\tERROR\n";
+        } else {
+            for (int m = 0; m < ModeCount; ++m)
+                for (int t = 0; t < TenseCount; ++t) {
+                    if (TenseNames[m][t].isEmpty()) continue;
+                    for (int p = 0; p < PersonCount; ++p) {
+                        out += verbUtf8;
+                        out += '\t' + QByteArray::number(m) + '\t' + QByteArray::number(t) + '\t' +
+                               QByteArray::number(p) + '\t';
+                        out += funcGetForm(language, m, t, p).toUtf8();
+                        out += '\n';
+                    }
+                }
+        }
+        if (out.size() > (1 << 16)) {
+            std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+            out.clear();
+        }
+    }
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    return 0;
+}
