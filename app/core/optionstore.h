@@ -3,6 +3,7 @@
 // option globals and writes the default of every missing value back.
 #include "app/core/common.h"
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 
@@ -10,6 +11,7 @@
 extern uint8_t ChkScrRes;        // screen-resolution warning still to be shown
 extern uint8_t OptionsPage;      // tab of the options dialog shown last
 constexpr int PassiveSlotCount = 24;
+constexpr int StoredPassiveSlots = 20;   // slots 0..19 are kept in the store
 extern std::array<std::array<bool, PassiveSlotCount>, LanguageCount> PassiveSlots;
 // Set when the root key could not be opened for writing at start.
 extern bool OptionStoreFatal;
@@ -18,6 +20,29 @@ extern bool OptionStoreFatal;
 QString optionKey();
 QString optionSubKey(const QString& sub);
 
+// The German words the store keeps, in the order of the display lists they
+// stand for: VerbformNames and the pronoun words PronCheck, PronAdd,
+// PronIgnore. (The verb-set names are the canonical section names of the
+// verb file, verbsetSectionNames().)
+extern const std::array<QString, 3> VerbformStoreWords;    // "beide Verbformen", "nur weibliche", "nur männliche"
+extern const std::array<QString, 3> PersPronStoreWords;    // "prüfen", "vorgeben", "ignorieren"
+
+// Binary values hold unsigned little-endian numbers of a fixed width.
+QByteArray storeBytes(uint32_t value, int width);
+// The number in the first `width` bytes; missing bytes count as 0.
+uint32_t storeNumber(const QByteArray& bytes, int width);
+
+// The bit layout of the stored training switches: Behaviour (2 bytes) and
+// Help (1 byte). Bits the layout does not use are ignored and written 0.
+TTrainingOptions trainingOptionsFromBits(uint16_t behaviour, uint8_t help);
+uint16_t behaviourBits(const TTrainingOptions& options);
+uint8_t helpBits(const TTrainingOptions& options);
+
 // Section: "common", "statistics", "passive" or a language section
-// ("german" ... "latin").
+// ("german" ... "latin"), compared exactly. The UI texts must be set first
+// (procSetLanguageTexts). Values that are missing, of the wrong type or out
+// of their range are given their default, which is written back.
+// With "common", a root key that cannot be opened for writing sets
+// OptionStoreFatal and shows the error box; the caller then closes the
+// main window.
 void procReadOptions(const QString& Section);

@@ -1,0 +1,408 @@
+#include "app/core/optionstore.h"
+
+#include "app/core/helpfiles.h"
+#include "app/core/statfile.h"
+#include "app/core/verbfile.h"
+#include "engines/engineoptions.h"
+#include "engines/german.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+uint8_t ChkScrRes = 0;
+uint8_t OptionsPage = 0;
+std::array<std::array<bool, PassiveSlotCount>, LanguageCount> PassiveSlots{};
+bool OptionStoreFatal = false;
+
+const std::array<QString, 3> VerbformStoreWords = {
+    QStringLiteral("beide Verbformen"), QStringLiteral("nur weibliche"), QStringLiteral("nur männliche")};
+const std::array<QString, 3> PersPronStoreWords = {
+    QStringLiteral("prüfen"), QStringLiteral("vorgeben"), QStringLiteral("ignorieren")};
+
+QString optionKey() { return QStringLiteral("Software\\Flexoro\\") + RegistryVersionKey; }
+
+QString optionSubKey(const QString& sub) { return optionKey() + QLatin1Char('\\') + sub; }
+
+TTrainingOptions trainingOptionsFromBits(uint16_t behaviour, uint8_t help)
+{
+    auto bit = [](unsigned v, int n) { return ((v >> n) & 1u) != 0; };
+    TTrainingOptions o;
+    o.ShowCurrVerb = bit(behaviour, 10);
+    o.ShowAux1 = bit(behaviour, 9);
+    o.ShowPersMod = bit(behaviour, 8);
+    o.ConHelp = bit(behaviour, 7);
+    o.Start1 = bit(behaviour, 6);
+    o.Start2 = bit(behaviour, 5);
+    o.Start3 = bit(behaviour, 4);
+    o.Symbol = bit(behaviour, 3);
+    o.Tips = bit(behaviour, 2);
+    o.Continue = bit(behaviour, 1);
+    o.CheckError = bit(behaviour, 0);
+    o.ShowAux2 = bit(help, 4);
+    o.Verbtable = bit(help, 3);
+    o.Special = bit(help, 2);
+    o.Translat = bit(help, 1);
+    o.Solution = bit(help, 0);
+    return o;
+}
+
+uint16_t behaviourBits(const TTrainingOptions& o)
+{
+    return uint16_t(o.ShowCurrVerb << 10 | o.ShowAux1 << 9 | o.ShowPersMod << 8 | o.ConHelp << 7 | o.Start1 << 6 |
+                    o.Start2 << 5 | o.Start3 << 4 | o.Symbol << 3 | o.Tips << 2 | o.Continue << 1 | o.CheckError);
+}
+
+uint8_t helpBits(const TTrainingOptions& o)
+{
+    return uint8_t(o.ShowAux2 << 4 | o.Verbtable << 3 | o.Special << 2 | o.Translat << 1 | o.Solution);
+}
+
+QByteArray storeBytes(uint32_t value, int width)
+{
+    QByteArray b;
+    for (int i = 0; i < width; ++i) b.append(char((value >> (8 * i)) & 0xFF));
+    return b;
+}
+
+uint32_t storeNumber(const QByteArray& bytes, int width)
+{
+    uint32_t v = 0;
+    const int n = std::min(width, int(bytes.size()));
+    for (int i = 0; i < n; ++i) v |= uint32_t(uint8_t(bytes.at(i))) << (8 * i);
+    return v;
+}
+
+namespace {
+
+// ---- Reading single values ---------------------------------------------------
+
+using Check = std::function<bool(uint32_t)>;
+
+Check within(uint32_t lo, uint32_t hi)
+{
+    return [lo, hi](uint32_t v) { return v >= lo && v <= hi; };
+}
+
+// A binary value of `width` bytes as an unsigned little-endian number. A
+// shorter value fills the low-order bytes; a longer one is read up to the
+// width. A missing value, one of another type (which the store reports as
+// missing) and one that fails `valid` all get the default, which is written
+// back with the value's width so that the next reader finds a sound value.
+uint32_t readNumber(TRegistry& reg, const QString& name, int width, uint32_t def, const Check& valid = {})
+{
+    if (const auto bytes = reg.readBinary(name)) {
+        const uint32_t v = storeNumber(*bytes, width);
+        if (!valid || valid(v)) return v;
+    }
+    reg.WriteBinaryData(name, storeBytes(def, width));
+    return def;
+}
+
+bool readBit0(TRegistry& reg, const QString& name, uint32_t def) { return (readNumber(reg, name, 1, def) & 1u) != 0; }
+
+// A string value, whole; a missing one gets the default, written back.
+QString readText(TRegistry& reg, const QString& name, const QString& def)
+{
+    if (const auto s = reg.readString(name)) return *s;
+    reg.WriteString(name, def);
+    return def;
+}
+
+// ---- Conversions from the stored German words -----------------------------------
+
+QString languageDisplayName(const QString& germanName)
+{
+    for (int i = 0; i < LanguageCount; ++i)
+        if (germanName == LanguageNamesGerman[i]) return LanguageNames[i];
+    return germanName;
+}
+
+QString verbsetDisplayName(const QString& section)
+{
+    const auto& names = verbsetSectionNames();
+    for (int i = 0; i < int(names.size()); ++i)
+        if (section == names[i]) return VerbsetNames[i];
+    return section;
+}
+
+QString verbformDisplayName(const QString& word)
+{
+    for (int i = 0; i < 3; ++i)
+        if (word == VerbformStoreWords[i]) return VerbformNames[i];
+    return word;
+}
+
+// Italian, Portuguese and Spanish know only "vorgeben" and "ignorieren".
+QString persPronDisplayWord(const QString& word, bool twoWordsOnly)
+{
+    const std::array<QString, 3> shown = {UiTexts.PronCheck, UiTexts.PronAdd, UiTexts.PronIgnore};
+    for (int i = twoWordsOnly ? 1 : 0; i < 3; ++i)
+        if (word == PersPronStoreWords[i]) return shown[i];
+    return word;
+}
+
+// ---- Layout of the language keys ---------------------------------------------------
+
+struct CellBit {
+    int bit;
+    TMode mode;
+    TTense tense;
+};
+
+struct TenseGroup {
+    QString name;
+    int width;
+    uint32_t def;
+    std::vector<CellBit> cells;
+};
+
+struct LanguageLayout {
+    std::vector<TenseGroup> groups;
+    QString* persPron = nullptr;        // none for Latin
+    bool persPronTwoWords = false;      // Italian, Portuguese, Spanish
+    bool* checkSymbols = nullptr;       // German, French, Portuguese, Spanish
+};
+
+// Bits 5..0 -> tenses 0, 1, 2, 4, 5, 6 of the mood (indicative groups of six).
+std::vector<CellBit> sixSimpleAndCompound(TMode m)
+{
+    return {{5, m, 0}, {4, m, 1}, {3, m, 2}, {2, m, 4}, {1, m, 5}, {0, m, 6}};
+}
+// Bits (count-1)..0 -> tenses 0..count-1 of the mood.
+std::vector<CellBit> consecutive(TMode m, int count)
+{
+    std::vector<CellBit> v;
+    for (int t = 0; t < count; ++t) v.push_back({count - 1 - t, m, t});
+    return v;
+}
+std::vector<CellBit> diverseFour() { return {{3, 3, 0}, {2, 3, 1}, {1, 4, 0}, {0, 5, 0}}; }
+std::vector<CellBit> diverseFive() { return {{4, 3, 0}, {3, 3, 1}, {2, 4, 0}, {1, 4, 1}, {0, 5, 0}}; }
+
+const std::array<LanguageLayout, LanguageCount>& languageLayouts()
+{
+    static const std::array<LanguageLayout, LanguageCount> layouts = [] {
+        auto g = [](const char* name, std::vector<CellBit> cells, uint32_t def = 0, int width = 1) {
+            return TenseGroup{QString::fromUtf8(name), width, def, std::move(cells)};
+        };
+        std::array<LanguageLayout, LanguageCount> l;
+        l[lgGer].groups = {g("Indikativ", sixSimpleAndCompound(0), 0x34), g("Konjunktiv", consecutive(1, 6)),
+                           g("Konditional", consecutive(2, 2)), g("Diverse", diverseFour())};
+        l[lgGer].persPron = &OptPersPronGer;
+        l[lgGer].checkSymbols = &OptCheckSymbolsGer;
+
+        l[lgDut].groups = {g("Indicatief", sixSimpleAndCompound(0), 0x34), g("Conditionalis", consecutive(2, 2)),
+                           g("Diverse", diverseFour())};
+        l[lgDut].persPron = &OptPersPronDut;
+
+        l[lgEng].groups = {g("Indicative_Simple", sixSimpleAndCompound(0), 0x34), g("Conditional", consecutive(2, 4)),
+                           g("Diverse", diverseFour()), g("Indicative_Continuous", sixSimpleAndCompound(6))};
+        l[lgEng].persPron = &OptPersPronEng;
+
+        l[lgFra].groups = {g("Indicatif", consecutive(0, 8), 0xC8), g("Subjonctif", consecutive(1, 4)),
+                           g("Conditionnel", consecutive(2, 2)), g("Diverse", diverseFour())};
+        l[lgFra].persPron = &OptPersPronFra;
+        l[lgFra].checkSymbols = &OptCheckSymbolsFra;
+
+        l[lgIta].groups = {g("Indicativo", consecutive(0, 8), 0xC8), g("Congiuntivo", consecutive(1, 4)),
+                           g("Condizionale", consecutive(2, 2)), g("Diverse", diverseFive())};
+        l[lgIta].persPron = &OptPersPronIta;
+        l[lgIta].persPronTwoWords = true;
+
+        l[lgPor].groups = {g("Indicativo", sixSimpleAndCompound(0), 0x34), g("Conjuntivo", consecutive(1, 6)),
+                           g("Condicional", consecutive(2, 2)),
+                           g("Diverse", {{3, 3, 1}, {2, 4, 0}, {1, 4, 1}, {0, 5, 0}})};
+        l[lgPor].persPron = &OptPersPronPor;
+        l[lgPor].persPronTwoWords = true;
+        l[lgPor].checkSymbols = &OptCheckSymbolsPor;
+
+        l[lgSpa].groups = {g("Indicativo", consecutive(0, 8), 0xC8), g("Subjuntivo", consecutive(1, 4)),
+                           g("Condicional", consecutive(2, 2)), g("Diverse", diverseFive())};
+        l[lgSpa].persPron = &OptPersPronSpa;
+        l[lgSpa].persPronTwoWords = true;
+        l[lgSpa].checkSymbols = &OptCheckSymbolsSpa;
+
+        l[lgLat].groups = {g("Indikativ", sixSimpleAndCompound(0), 0x34), g("Konjunktiv", consecutive(1, 4)),
+                           g("Diverse",
+                             {{8, 6, 0}, {7, 6, 1}, {6, 3, 0}, {5, 3, 1}, {4, 3, 2}, {3, 4, 0}, {2, 4, 1}, {1, 5, 0},
+                              {0, 5, 1}},
+                             0, 2)};
+        return l;
+    }();
+    return layouts;
+}
+
+// ---- Sections --------------------------------------------------------------------
+
+void showFatalMessage()
+{
+    if (UiGerman)
+        showMessage(MsgType::Error,
+                    QStringLiteral("Flexoro konnte nicht initialisiert werden!\r\rDas Schreiben der Windows-Registry ist "
+                                   "fehlgeschlagen!\rWahrscheinlich haben Sie keine Schreibrechte auf die "
+                                   "Windows-Registry.\rBitte setzen Sie sich zur Installation des Programms mit Ihrem "
+                                   "System-Administrator in Verbindung.\r\rDas Programm wird beendet!"),
+                    mbOK);
+    else
+        showMessage(MsgType::Error,
+                    QStringLiteral("Flexoro couldn't be initialized!\r\rWriting the Windows-registry failed!\rProbably "
+                                   "you don't have sufficient user-rights to perform changes on the registry.\rPlease "
+                                   "contact your system-administrator to install the programme.\r\rThe programme will "
+                                   "be terminated!"),
+                    mbOK);
+}
+
+// The verb-table help of each language in the UI language. Help files are
+// folders of pages installed with the program, not in the data directory.
+void setVerbtablePaths()
+{
+    for (int i = 0; i < LanguageCount; ++i)
+        VerbtablePaths[i] = helpDirectory() + QStringLiteral("/verbtables/") + verbtableHelpName(i, UiGerman);
+}
+
+void readCommon(TRegistry& reg)
+{
+    setVerbtablePaths();
+    if (!reg.OpenKey(optionKey(), true)) {
+        OptionStoreFatal = true;
+        showFatalMessage();
+        return;
+    }
+    OptionStoreFatal = false;
+    ChkScrRes = uint8_t(readNumber(reg, QStringLiteral("ChkScrRes"), 1, 1));
+    OptionsPage = uint8_t(readNumber(reg, QStringLiteral("OptionsRiter"), 1, 0, within(0, 9)));
+    MotherLanguage = languageDisplayName(
+        readText(reg, QStringLiteral("Language1"), UiGerman ? QStringLiteral("Deutsch") : QStringLiteral("Englisch")));
+    TrainingLanguage = languageDisplayName(readText(reg, QStringLiteral("Language2"), QStringLiteral("Italienisch")));
+    const uint32_t behaviour = readNumber(reg, QStringLiteral("Behaviour"), 2, 0x0747);
+    RegularFilter = uint8_t(readNumber(reg, QStringLiteral("Regular Verbs"), 1, 0, within(0, 2)));
+    ReflexiveFilter = uint8_t(readNumber(reg, QStringLiteral("Reflexive Verbs"), 1, 0, within(0, 2)));
+    const uint32_t help = readNumber(reg, QStringLiteral("Help"), 1, 0x1E);
+    TrainingOptions = trainingOptionsFromBits(uint16_t(behaviour), uint8_t(help));
+    VerbFilePath = readText(reg, QStringLiteral("VerbFile"), dataFilePath(QStringLiteral("flexoro_verbs.ini")));
+    OptKonjAltGer = readBit0(reg, QStringLiteral("KonjAltGer"), 0);
+    OptKeepSSGer = readBit0(reg, QStringLiteral("KeepSSGer"), 0);
+    OptUSEnglish = readBit0(reg, QStringLiteral("USEnglish"), 0);
+    OptSameSingularPor = readBit0(reg, QStringLiteral("SameSingularPor"), 0);
+    OptSamePluralPor = readBit0(reg, QStringLiteral("SamePluralPor"), 1);
+    reg.CloseKey();
+
+    if (!reg.OpenKey(optionSubKey(QStringLiteral("MRU List")), true)) return;
+    const auto file1 = reg.readString(QStringLiteral("File1"));
+    RecentFiles[0] = file1.value_or(QString());
+    if (RecentFiles[0].isEmpty()) {
+        RecentFiles[0] = dataFilePath(QStringLiteral("flexoro_verbs.ini"));
+        reg.WriteString(QStringLiteral("File1"), RecentFiles[0]);
+    }
+    for (int n = 1; n < 4; ++n)
+        RecentFiles[n] = readText(reg, QStringLiteral("File") + QString::number(n + 1), QString());
+    reg.CloseKey();
+}
+
+void readStatistics(TRegistry& reg)
+{
+    if (reg.OpenKey(optionKey(), true)) {
+        StatFilePath = readText(reg, QStringLiteral("StatFile"), dataFilePath(QStringLiteral("flexoro_statistics.ini")));
+        reg.CloseKey();
+    }
+    if (!reg.OpenKey(optionSubKey(QStringLiteral("Statistics")), true)) return;
+    const uint32_t consider = readNumber(reg, QStringLiteral("ConsiderStats"), 1, 0);
+    SelectionMode = consider == 0 ? smSchedule : consider == 1 ? smOneBox : smRandom;
+    SelectedBox = int(readNumber(reg, QStringLiteral("SelectBox"), 1, 1, within(1, 5)));
+    WrongAnswerRule = int(readNumber(reg, QStringLiteral("VerbWrong"), 1, 1, within(0, 2)));
+
+    // The card box needs strictly rising limits within 0..1000 (the bounds
+    // the card-box dialog keeps); limits that break that order would leave
+    // boxes empty or unreachable, so the whole set goes back to the defaults.
+    static constexpr std::array<int, 5> defaultLimits = {25, 50, 75, 100, 150};
+    for (int b = 1; b <= 5; ++b)
+        BoxLimits[b] = int(readNumber(reg, QStringLiteral("LimitBox") + QString::number(b), 2, defaultLimits[b - 1]));
+    bool rising = BoxLimits[5] <= 1000;
+    for (int b = 2; b <= 5; ++b) rising = rising && BoxLimits[b - 1] < BoxLimits[b];
+    if (!rising) {
+        for (int b = 1; b <= 5; ++b) {
+            BoxLimits[b] = defaultLimits[b - 1];
+            reg.WriteBinaryData(QStringLiteral("LimitBox") + QString::number(b), storeBytes(uint32_t(BoxLimits[b]), 2));
+        }
+    }
+    // Each factor 1..30: the drawing cycle divides by them and has room for
+    // at most 4 x 30 + 1 slots.
+    static constexpr std::array<int, 4> defaultFactors = {30, 10, 5, 2};
+    for (int b = 1; b <= 4; ++b)
+        BoxFactors[b] = int(readNumber(reg, QStringLiteral("FactorBox") + QString::number(b), 1, defaultFactors[b - 1],
+                                       within(1, 30)));
+    if (SelectionMode == smSchedule) procBuildBoxSchedule();
+    reg.CloseKey();
+}
+
+void readPassive(TRegistry& reg, TLanguage lang)
+{
+    PassiveByLanguage[lang] = readBit0(reg, QStringLiteral("use_passive"), 0);
+    const uint32_t v = readNumber(reg, QStringLiteral("passive"), 3, 0);
+    for (int n = 0; n < StoredPassiveSlots; ++n) PassiveSlots[lang][n] = ((v >> (19 - n)) & 1u) != 0;
+}
+
+void readLanguage(TRegistry& reg, TLanguage lang)
+{
+    if (!reg.OpenKey(optionSubKey(RegistrySubKeys[lang]), true)) return;
+    const LanguageLayout& layout = languageLayouts()[lang];
+    for (size_t i = 0; i < layout.groups.size(); ++i) {
+        const TenseGroup& group = layout.groups[i];
+        const uint32_t v = readNumber(reg, group.name, group.width, group.def);
+        for (const CellBit& c : group.cells) TenseAllowed[c.mode][c.tense] = ((v >> c.bit) & 1u) != 0;
+        if (lang == lgPor && i == 0) {
+            OptPretPerfPor = readBit0(reg, QStringLiteral("PretPerf"), 0);
+            OptMaisQuePerfPor = readBit0(reg, QStringLiteral("MaisQuePerf"), 0);
+        }
+    }
+    const uint32_t persons = readNumber(reg, QStringLiteral("Person"), 1, 0x3F);
+    for (int p = 0; p < PersonCount; ++p) PersonAllowed[p] = ((persons >> (5 - p)) & 1u) != 0;
+    if (layout.persPron) {
+        const QString def = layout.persPronTwoWords ? PersPronStoreWords[2] : PersPronStoreWords[0];
+        *layout.persPron = persPronDisplayWord(readText(reg, QStringLiteral("PersPron"), def), layout.persPronTwoWords);
+    }
+    if (layout.checkSymbols) *layout.checkSymbols = readBit0(reg, QStringLiteral("CheckSymbols"), 1);
+    CurrentVerbset = verbsetDisplayName(readText(reg, QStringLiteral("Verbset"), verbsetSectionNames()[0]));
+    VerbformChoice = verbformDisplayName(readText(reg, QStringLiteral("Verbform"), VerbformStoreWords[0]));
+    reg.CloseKey();
+}
+
+void deriveModeAllowed()
+{
+    static constexpr std::array<int, ModeCount> tensesOfMood = {8, 6, 4, 3, 2, 2, 8};
+    for (int m = 0; m < ModeCount; ++m) {
+        ModeAllowed[m] = false;
+        for (int t = 0; t < tensesOfMood[m]; ++t) ModeAllowed[m] = ModeAllowed[m] || TenseAllowed[m][t];
+    }
+}
+
+} // namespace
+
+void procReadOptions(const QString& Section)
+{
+    TRegistry reg(RegRoot::CurrentUser);
+    const bool languageSection = Section != QLatin1String("common") && Section != QLatin1String("passive") &&
+                                 Section != QLatin1String("statistics");
+    if (languageSection)
+        for (auto& row : TenseAllowed) row.fill(false);
+
+    if (Section == QLatin1String("common")) {
+        readCommon(reg);
+    } else if (Section == QLatin1String("statistics")) {
+        readStatistics(reg);
+    } else if (Section == QLatin1String("passive")) {
+        for (TLanguage lang : AllLanguages) {
+            if (!reg.OpenKey(optionSubKey(RegistrySubKeys[lang]), true)) continue;
+            readPassive(reg, lang);
+            reg.CloseKey();
+        }
+    } else {
+        for (TLanguage lang : AllLanguages)
+            if (Section == OptionSections[lang]) readLanguage(reg, lang);
+    }
+
+    if (languageSection) deriveModeAllowed();
+}

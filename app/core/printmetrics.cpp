@@ -1,0 +1,50 @@
+#include "app/core/printmetrics.h"
+
+#include "app/core/common.h"
+
+#include <cstdint>
+
+TPrintMetrics PrintMetrics;
+
+namespace {
+// Factors in hundred-thousandths, so that rounding is exact.
+constexpr int64_t Unit = 100000;
+
+int scaled(int64_t factor, int size)
+{
+    const int64_t p = factor * (size > 0 ? size : 0);
+    int64_t q = p / Unit;
+    const int64_t twice = 2 * (p % Unit);
+    if (twice > Unit || (twice == Unit && (q & 1))) ++q;
+    return int(q);
+}
+
+struct Factors {
+    int64_t pageNumberX, leftX, ruleRightX, thickRuleRightX, lineHeight, column2X, column3X, tableTopY, verbsetTopY;
+    std::array<int64_t, 8> columnSteps;
+    int64_t verbinfoTopY;
+};
+
+constexpr Factors Portrait = {89600, 8300, 93700, 97900, 1265, 39600, 70800, 2210, 3100,
+                              {13100, 15100, 17100, 19200, 21200, 23200, 25200, 0}, 3100};
+constexpr Factors Landscape = {92600, 5900, 95600, 98500, 1792, 35300, 64700, 3125, 5400,
+                               {12300, 15200, 18000, 20900, 23700, 26600, 29500, 0}, 5400};
+} // namespace
+
+void procSetPrintMetrics(int pageWidth, int pageHeight)
+{
+    const Factors& f = PrintLandscape ? Landscape : Portrait;
+    const int W = pageWidth, H = pageHeight;
+    TPrintMetrics& m = PrintMetrics;
+    m.PageNumberX = scaled(f.pageNumberX, W);
+    m.LeftX = scaled(f.leftX, W);
+    m.RuleRightX = scaled(f.ruleRightX, W);
+    m.ThickRuleRightX = scaled(f.thickRuleRightX, W);
+    m.LineHeight = scaled(f.lineHeight, H);
+    m.Column2X = scaled(f.column2X, W);
+    m.Column3X = scaled(f.column3X, W);
+    m.TableTopY = scaled(f.tableTopY, H);
+    m.VerbsetTopY = scaled(f.verbsetTopY, H);
+    for (int i = 0; i < 8; ++i) m.ColumnSteps[i] = scaled(f.columnSteps[i], W);
+    m.VerbinfoTopY = scaled(f.verbinfoTopY, H);
+}

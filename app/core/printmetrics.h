@@ -1,0 +1,26 @@
+#pragma once
+// Page coordinates shared by every printout, in printer units.
+#include <array>
+
+struct TPrintMetrics {
+    int PageNumberX = 0;      // x of the page number
+    int LeftX = 0;            // left margin, start of every rule
+    int RuleRightX = 0;       // right end of thin rules
+    int ThickRuleRightX = 0;  // right end of thick rules
+    int LineHeight = 0;       // line advance
+    int Column2X = 0;         // second column of a conjugation table
+    int Column3X = 0;         // third column of a conjugation table
+    int TableTopY = 0;        // first line of a conjugation-table page
+    int VerbsetTopY = 0;      // first line of a verb-set page
+    // x distance between language columns of the verb-set printout for 8, 7,
+    // ..., 1 printed languages; the entry for one language is 0.
+    std::array<int, 8> ColumnSteps{};
+    int VerbinfoTopY = 0;     // first line of a verb-info page
+};
+
+extern TPrintMetrics PrintMetrics;
+
+// Fills PrintMetrics for a page of pageWidth x pageHeight device pixels in
+// the orientation PrintLandscape gives. Each value is its factor times the
+// width or height, rounded to the nearest integer (a half to even).
+void procSetPrintMetrics(int pageWidth, int pageHeight);

@@ -1,0 +1,125 @@
+#include "app/core/regwriters.h"
+
+#include "app/core/common.h"
+#include "app/core/optionstore.h"
+#include "platform/registry.h"
+
+#include <QByteArray>
+#include <QString>
+#include <algorithm>
+
+namespace {
+void saveExistingString(const QString& name, const QString& text)
+{
+    TRegistry reg;
+    if (!reg.OpenKey(optionKey(), false)) return;
+    if (reg.ValueExists(name)) reg.WriteString(name, text);
+    reg.CloseKey();
+}
+
+// A binary value of `width` bytes, or the default written back when missing
+// (or of another type, which the store reports as missing).
+uint32_t readOrWrite(TRegistry& reg, const QString& name, int width, uint32_t def)
+{
+    if (const auto bytes = reg.readBinary(name)) return storeNumber(*bytes, width);
+    reg.WriteBinaryData(name, storeBytes(def, width));
+    return def;
+}
+
+const char* const barIdNames[3] = {"SymbBar1ID", "SymbBar2ID", "SymbBar3ID"};
+const char* const barBreakNames[3] = {"SymbBar1Break", "SymbBar2Break", "SymbBar3Break"};
+} // namespace
+
+void procSaveVerbFileName() { saveExistingString(QStringLiteral("VerbFile"), VerbFilePath); }
+
+void procSaveStatFileName() { saveExistingString(QStringLiteral("StatFile"), StatFilePath); }
+
+void procSaveTrainingLayout(const TTrainingLayout& layout)
+{
+    TRegistry reg;
+    if (!reg.OpenKey(optionKey(), false)) return;
+    if (layout.Training1InfoTop) reg.WriteInteger(QStringLiteral("Layout1"), *layout.Training1InfoTop ? 1 : 0);
+    if (layout.Training2InfoTop) reg.WriteInteger(QStringLiteral("Layout2"), *layout.Training2InfoTop ? 1 : 0);
+    reg.CloseKey();
+}
+
+TTrainingLayout procReadTrainingLayout(bool training1Open, bool training2Open)
+{
+    TTrainingLayout layout;
+    TRegistry reg;
+    if (!reg.OpenKey(optionKey(), false)) return layout;
+    if (training1Open)
+        if (const auto v = reg.readInteger(QStringLiteral("Layout1"))) layout.Training1InfoTop = *v != 0;
+    if (training2Open)
+        if (const auto v = reg.readInteger(QStringLiteral("Layout2"))) layout.Training2InfoTop = *v != 0;
+    reg.CloseKey();
+    return layout;
+}
+
+void procSaveChkScrRes()
+{
+    TRegistry reg;
+    if (!reg.OpenKey(optionKey(), false)) return;
+    if (reg.ValueExists(QStringLiteral("ChkScrRes"))) reg.WriteBinaryData(QStringLiteral("ChkScrRes"), storeBytes(ChkScrRes, 1));
+    reg.CloseKey();
+}
+
+void procReadWindowSettings(TMainWindowSettings& s, int screenWidth, int screenHeight)
+{
+    s.SymbolBars = 7;
+    s.BarBreak[0] = 0;
+    s.BarBreak[1] = 1;
+    s.BarBreak[2] = 1;
+    TRegistry reg;
+    if (reg.OpenKey(optionKey(), true)) {
+        s.SymbolBars = uint8_t(readOrWrite(reg, QStringLiteral("SymbolBars"), 1, s.SymbolBars));
+        for (int i = 0; i < 3; ++i) {
+            s.BarBreak[i] = uint8_t(readOrWrite(reg, QString::fromLatin1(barBreakNames[i]), 1, s.BarBreak[i]));
+            s.BarId[i] = uint8_t(readOrWrite(reg, QString::fromLatin1(barIdNames[i]), 1, s.BarId[i]));
+        }
+        reg.CloseKey();
+    }
+    if (reg.OpenKey(optionKey(), true)) {
+        // Two bytes each, unsigned; a default below 0 (a screen smaller than
+        // 100 pixels) is stored as 0.
+        auto def = [](int v) { return uint32_t(std::clamp(v, 0, 0xFFFF)); };
+        s.Width = int(readOrWrite(reg, QStringLiteral("ClientWidth"), 2, def(screenWidth - 100)));
+        s.Height = int(readOrWrite(reg, QStringLiteral("ClientHeight"), 2, def(screenHeight - 100)));
+        s.Top = int(readOrWrite(reg, QStringLiteral("ClientTop"), 2, 50));
+        s.Left = int(readOrWrite(reg, QStringLiteral("ClientLeft"), 2, 50));
+        s.BoundsRead = true;
+        reg.CloseKey();
+    }
+}
+
+void procSaveWindowSettings(const TMainWindowSettings& s, int screenWidth, int screenHeight)
+{
+    TRegistry reg;
+    if (reg.OpenKey(optionKey(), true)) {
+        if (reg.ValueExists(QStringLiteral("SymbolBars")))
+            reg.WriteBinaryData(QStringLiteral("SymbolBars"), storeBytes(s.SymbolBars & 7u, 1));
+        for (int i = 0; i < 3; ++i) {
+            const QString id = QString::fromLatin1(barIdNames[i]);
+            const QString brk = QString::fromLatin1(barBreakNames[i]);
+            if (reg.ValueExists(id)) reg.WriteBinaryData(id, storeBytes(s.BarId[i], 1));
+            if (reg.ValueExists(brk)) reg.WriteBinaryData(brk, storeBytes(s.BarBreak[i] ? 1 : 0, 1));
+        }
+        reg.CloseKey();
+    }
+    if (reg.OpenKey(optionKey(), true)) {
+        int width = std::max(s.Width, 300);
+        int height = std::max(s.Height, 300);
+        int left = s.Left;
+        int top = s.Top;
+        if (left + width > screenWidth) left = screenWidth - width;
+        if (left < 0) left = 0;
+        if (top + height + 30 > screenHeight) top = screenHeight - height - 30;
+        if (top < 0) top = 0;
+        auto two = [](int v) { return storeBytes(uint32_t(std::clamp(v, 0, 0xFFFF)), 2); };
+        reg.WriteBinaryData(QStringLiteral("ClientWidth"), two(width));
+        reg.WriteBinaryData(QStringLiteral("ClientHeight"), two(height));
+        reg.WriteBinaryData(QStringLiteral("ClientTop"), two(top));
+        reg.WriteBinaryData(QStringLiteral("ClientLeft"), two(left));
+        reg.CloseKey();
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Single options written to (and read back from) the option key by windows
+// of several subsystems. None of these routines creates the option key;
+// when it cannot be opened they do nothing.
+#include <cstdint>
+#include <optional>
+
+// Stores VerbFilePath / StatFilePath, each only when its value exists.
+void procSaveVerbFileName();
+void procSaveStatFileName();
+
+// The place of the information panel of Training I and Training II: true
+// at the top, false at the bottom; no value = the window is not open.
+struct TTrainingLayout {
+    std::optional<bool> Training1InfoTop;
+    std::optional<bool> Training2InfoTop;
+};
+// Writes Layout1 / Layout2 (32-bit 1 or 0) for each open window, creating
+// the value when missing.
+void procSaveTrainingLayout(const TTrainingLayout& layout);
+// Reads Layout1 / Layout2 for the windows that are open; a value that is
+// missing leaves its entry empty (the window keeps its panel where it is).
+TTrainingLayout procReadTrainingLayout(bool training1Open, bool training2Open);
+
+// Stores the flag ChkScrRes (1 byte), only when its value exists.
+void procSaveChkScrRes();
+
+// The main window's tool-bar arrangement and bounds as the store keeps
+// them; the main window's own procReadWindowSettings / procSaveWindowSettings
+// apply them to its bars and geometry. The screen size comes from the window
+// system, so the caller passes it in.
+struct TMainWindowSettings {
+    uint8_t SymbolBars = 7;                 // bit 0 edit, 1 modules, 2 training bar shown
+    uint8_t BarBreak[3] = {0, 1, 1};        // the band at position 1..3 starts a new row
+    uint8_t BarId[3] = {0, 0, 0};           // which bar stands at position 1..3
+    bool BoundsRead = false;                // the bounds below came from the store
+    int Width = 0, Height = 0, Top = 0, Left = 0;
+};
+// Reads the layout, writing the default of every missing value (bounds:
+// screen width - 100, screen height - 100, top 50, left 50). The bar ids
+// keep the values they had in `settings`.
+void procReadWindowSettings(TMainWindowSettings& settings, int screenWidth, int screenHeight);
+// Stores the layout: SymbolBars and the bar ids and breaks only when they
+// exist; the bounds always, at least 300 x 300 and moved onto the screen.
+void procSaveWindowSettings(const TMainWindowSettings& settings, int screenWidth, int screenHeight);

@@ -1,0 +1,100 @@
+#include "app/core/uilanguage.h"
+
+#include "app/core/common.h"
+#include "platform/registry.h"
+
+#include <QStandardPaths>
+#include <initializer_list>
+
+// The value that selects the UI language is named by the program. A full
+// path would differ between the build tree and an installed copy (and
+// between installations), so the value carries the program's name instead;
+// an installer that sets the machine-wide value uses the same name.
+const QString UiLanguageKey = QStringLiteral("Software\\Borland\\Locales");
+const QString UiLanguageValueName = QStringLiteral("flexoro");
+
+bool UiLanguageRequest = false;
+
+QString BrowserPathFirefox = QStringLiteral("-");
+QString BrowserPathOpera = QStringLiteral("-");
+QString BrowserPathIExplore = QStringLiteral("-");
+QString BrowserPathChrome = QStringLiteral("-");
+QString BrowserPathNetscape = QStringLiteral("-");
+QString BrowserPathDefault = QStringLiteral("-");
+
+QString localeUiLanguage()
+{
+    // The first of these that is set names the locale of messages.
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(var);
+        if (!value.isEmpty()) return value.startsWith(QLatin1String("de")) ? QStringLiteral("DE") : QStringLiteral("UK");
+    }
+    return QStringLiteral("UK");
+}
+
+namespace {
+// The machine-wide value. No package installer writes a system store on
+// Linux, so where the system store does not hold the value, it is the one
+// an installer would have set from the user's locale.
+QString machineUiLanguage()
+{
+    TRegistry machine(RegRoot::LocalMachine);
+    if (machine.OpenKeyReadOnly(UiLanguageKey))
+        if (const auto text = machine.readString(UiLanguageValueName)) return *text;
+    return localeUiLanguage();
+}
+} // namespace
+
+void procDetectMenuLanguage()
+{
+    if (!UiLanguageRequest) return;
+    UiGerman = true;
+    UiLanguageRequest = false;
+
+    TRegistry user(RegRoot::CurrentUser);
+    if (!user.OpenKey(UiLanguageKey, true)) return;
+    if (const auto text = user.readString(UiLanguageValueName)) {
+        UiGerman = *text == QLatin1String("DE");
+        return;
+    }
+    user.CloseKey();
+
+    UiGerman = machineUiLanguage() == QLatin1String("DE");
+
+    if (user.OpenKey(UiLanguageKey, false)) {
+        user.WriteString(UiLanguageValueName, UiGerman ? QStringLiteral("DE") : QStringLiteral("UK"));
+        user.CloseKey();
+    }
+}
+
+namespace {
+// The first of the program names found on PATH, else "-".
+QString findProgram(std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!path.isEmpty()) return path;
+    }
+    return QStringLiteral("-");
+}
+} // namespace
+
+void procFindBrowsers()
+{
+    BrowserPathDefault = findProgram({"xdg-open"});
+    BrowserPathFirefox = findProgram({"firefox", "firefox-esr"});
+    BrowserPathOpera = findProgram({"opera"});
+    // Internet Explorer's successor is the browser Microsoft ships for Linux.
+    BrowserPathIExplore = findProgram({"microsoft-edge", "microsoft-edge-stable"});
+    BrowserPathChrome = findProgram({"google-chrome", "google-chrome-stable", "chromium", "chromium-browser"});
+    BrowserPathNetscape = findProgram({"netscape"});
+}
+
+QStringList browserLaunchOrder()
+{
+    QStringList programs;
+    for (const QString* path : {&BrowserPathDefault, &BrowserPathIExplore, &BrowserPathChrome, &BrowserPathFirefox,
+                                &BrowserPathNetscape, &BrowserPathOpera})
+        if (*path != QLatin1String("-") && !path->isEmpty()) programs << *path;
+    return programs;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Start-up detection of the user-interface language and of the installed
+// web browsers.
+#include <QString>
+#include <QStringList>
+
+// The key that keeps the UI language ("DE" or "UK") outside the program's
+// own option key, and the name of the value in it.
+extern const QString UiLanguageKey;         // "Software\Borland\Locales"
+extern const QString UiLanguageValueName;   // "flexoro"
+
+// Set by the main window's creation before procDetectMenuLanguage; the
+// routine runs only while it is set and clears it.
+extern bool UiLanguageRequest;
+
+// Sets UiGerman: the user's value decides; without one the machine-wide
+// value (or, where no system store holds it, the one an installer would
+// have written from the user's locale) is taken and copied to the user.
+void procDetectMenuLanguage();
+
+// What an installer would write as the machine-wide value: "DE" when the
+// user's message locale (LC_ALL, else LC_MESSAGES, else LANG) starts with
+// "de", else "UK".
+QString localeUiLanguage();
+
+// Full paths of the browsers' programs, "-" when not found.
+extern QString BrowserPathFirefox;
+extern QString BrowserPathOpera;
+extern QString BrowserPathIExplore;
+extern QString BrowserPathChrome;
+extern QString BrowserPathNetscape;
+// The desktop's default handler for addresses (xdg-open), "-" when missing.
+extern QString BrowserPathDefault;
+
+// Looks the browsers up on PATH and sets the six paths.
+void procFindBrowsers();
+
+// The programs to try for opening an address, in the order the homepage
+// command tries them: the default handler first, then Internet Explorer's
+// stand-in, Chrome, Firefox, Netscape, Opera; browsers not found are left out.
+QStringList browserLaunchOrder();
