@@ -1,0 +1,329 @@
+#pragma once
+// The main window: the frame that hosts every module window in its
+// QMdiArea, with the one menu, the three tool bars, the status bar, the
+// deferred start, the reload protocol and the ordered shutdown.
+#include "app/core/common.h"
+#include "app/core/optionstore.h"
+
+#include <QHash>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <functional>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+class QToolButton;
+class TStatusPanels;
+class TFormMain;
+
+// ---- State owned by the main window's module ----------------------------
+
+extern TFormMain* FormMain;
+extern bool FirstStart;          // the next deferred start is the first one
+extern bool ReactivateRequest;   // the next activation re-runs the active training window
+extern bool AppClosing;          // set as the last step of the shutdown
+extern bool TrainingPassive;     // passive option of the training language
+constexpr int ModuleOpenSize = 32;
+extern std::array<bool, ModuleOpenSize> ModuleOpen;   // indexed by window slot (module id - 1)
+extern std::array<QString, 8> StatusHintsMain;
+extern QString VerbsetBeforeOptions;
+
+// State the module windows share with the main window. Each module owns the
+// meaning of its flag; they are declared here because the main window reads
+// and writes them on every path, whether or not that module is built.
+extern bool ReloadTraining1, ReloadTraining2, ReloadMulti;   // reload on next activation
+extern QString LastVerbsetTraining1, LastVerbsetTraining2;
+extern bool VerbsetsClosed;      // the verb-set editor agreed to close
+extern bool SettingsClosed;      // the verb-info editor agreed to close
+extern int SearchThreshold;      // 0 while the search window holds an invalid threshold
+extern QString FavoriteFile;     // the favourite chosen in the favourites dialog
+
+// ---- Module windows ---------------------------------------------------------
+//
+// What the main window asks of a module window. A module window derives from
+// this as well as from its widget class, and while it exists it is entered in
+// ModuleWindows[slot] and ModuleOpen[slot]. The routed edit, print and
+// training commands of the main window call the member that matches the
+// command; a window overrides only the commands its row of the routing table
+// names, the others do nothing.
+class TModuleCommands {
+public:
+    virtual ~TModuleCommands() = default;
+    virtual QWidget* moduleWidget() = 0;
+    // The window's activation handler (re-run when the window is raised by a
+    // command and by the reload after a change of file, set or options).
+    virtual void FormActivate(QObject* sender) {}
+    // After the reload: Training I/II focus their answer field (the window
+    // when it is disabled); the multiple-choice window asks the next question.
+    virtual void focusAfterReload() {}
+
+    virtual void procPrint() {}
+    virtual void procSaveFromMain(QObject* sender) {}
+    virtual void procAppend() {}
+    virtual void procDelete() {}
+    virtual void procDelDouble() {}
+    virtual void procSort() {}
+    virtual void copySelection(QObject* sender) {}     // Copy1Click / procCopyClpbrd
+    virtual void pasteClipboard(QObject* sender) {}    // Paste1Click / procPasteClpbrd
+    virtual void deleteSelection(QObject* sender) {}   // Delete1Click / procDeleteCells
+
+    virtual void procNextVerb(QObject* sender) {}
+    // Training I checks its answer field; Training II the row whose answer
+    // field has the focus, and nothing when none of them has it.
+    virtual void procCheckAnswer(QObject* sender) {}
+    virtual void procTranslateVerb() {}
+    virtual void procShowSolution(QObject* sender) {}  // in green, all rows
+    virtual void procVerbKnown(QObject* sender) {}
+    virtual void procVerbNotKnown(QObject* sender) {}
+    virtual void procShowVerbTable() {}                // training windows: help at the question's verb
+    virtual void procVerbtable() {}                    // table windows: help at the typed verb
+
+    virtual void procRefreshTraining(QObject* sender, bool showMessages) {}
+    virtual void procRemoveFocus() {}
+    virtual void procShowLanguageFlags() {}
+    virtual void procShowCardBoxes() {}
+    // Training I/II: the information panel stands at the top.
+    virtual bool infoPanelAtTop() { return true; }
+    // The Portuguese and English table windows stop taking input while the
+    // program shuts down.
+    virtual void disableInputForShutdown() {}
+};
+extern std::array<TModuleCommands*, 16> ModuleWindows;   // by window slot
+
+// The conjugation-pattern window, kept for the whole run once it exists.
+class TPatternView {
+public:
+    virtual ~TPatternView() = default;
+    virtual QWidget* patternWidget() = 0;
+    virtual void procShowPattern(int verbIndex, int mode, int tense, int person, bool masculine) = 0;
+};
+extern TPatternView* FormConhelp;
+// The special-character window and what the main window sets before it
+// shows it.
+extern QPointer<QWidget> FormSymbol;
+extern int SymbolHighlight;
+extern bool SymbolFirstActivation;
+
+// Creates a module window inside the frame; it registers itself.
+using ModuleFactory = std::function<void(TFormMain*)>;
+// Runs a modal dialog of another subsystem (created, shown and freed).
+using DialogRunner = std::function<void(TFormMain*)>;
+
+enum class MainDialog {
+    Statistics,      // training overview
+    CardBox,         // card-box options
+    Options,         // options dialog
+    Favorites,       // favourite verb files
+    Import,
+    Export,
+    HotkeyDialog,    // special characters, shortcuts
+    Tip,             // tip of the day
+    Limits,          // training limits
+    About
+};
+
+// ---- Seams ---------------------------------------------------------------------
+
+enum class FileDialogKind { Open, SaveAs, New };
+// Returns the chosen file name, or an empty string when the user cancels.
+using FileNameChooser = std::function<QString(FileDialogKind, const QString& title, const QString& filter,
+                                              const QString& presetFileName)>;
+FileNameChooser setFileNameChooser(FileNameChooser chooser);
+
+// Starts a program with arguments, without a shell; true when it started.
+using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
+ProgramStarter setProgramStarter(ProgramStarter starter);
+// Through the seams: the chooser (else a file dialog) and the starter (else
+// QProcess::startDetached).
+QString chooseFileName(QWidget* parent, FileDialogKind kind, const QString& title, const QString& filter,
+                       const QString& preset);
+bool startProgram(const QString& program, const QStringList& arguments);
+
+// ---- The window ----------------------------------------------------------------
+
+// Gives the main window the windows and dialogs of the subsystems that are
+// built; a command whose window or dialog is missing stays disabled.
+void installBuiltModules(TFormMain* main);
+// The statistics can recommend moods for the tip dialog.
+bool tipRecommendationAvailable();
+
+class TFormMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFormMain(QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    QMdiArea* mdiArea() const { return m_mdi; }
+    TStatusPanels* statusBar1() const { return m_status; }
+    QString statusPanelText(int panel) const;
+    void setStatusPanelText(int panel, const QString& text);
+
+    // Plug-in points for the windows of other subsystems.
+    void setModuleFactory(int slot, ModuleFactory factory);
+    void setDialogRunner(MainDialog dialog, DialogRunner runner);
+    // Enables each command whose window or dialog can be opened.
+    void updateCommandAvailability();
+
+    // Creation, deferred start, shutdown.
+    void FormActivate(QObject* sender = nullptr);
+    void TimerStartAppTimer();
+    QTimer* timerStartApp() { return &m_timerStartApp; }
+    QTimer* timerTrainingExpired() { return &m_timerTrainingExpired; }
+
+    // File commands.
+    bool funcLoadVerbfile(QObject* sender, const QString& fileName);
+    void MFile_NewFileClick();
+    void MFile_LoadFileClick();
+    void MFile_LoadDefFileClick();
+    void MFile_RecFileClick(int n);   // n = 1..4
+    void MFile_FavoritesClick();
+    void MFile_SaveFileClick();
+    void MFile_SaveFileAsClick();
+    void MFile_ImportClick();
+    void MFile_ExportClick();
+    void MFile_PrintClick();
+
+    // Routed edit and training commands.
+    void MEdit_NewLineClick();
+    void MEdit_DelLineClick();
+    void MEdit_DelDblLineClick();
+    void MEdit_CopyClick();
+    void MEdit_PasteClick();
+    void MEdit_DeleteClick();
+    void MEdit_SortClick();
+    void TBTraining_NextClick();
+    void TBTraining_CheckClick();
+    void TBTraining_TranslateClick();
+    void TBTraining_SolutionClick();
+    void TBTraining_TrueClick();
+    void TBTraining_FalseClick();
+    void TBTraining_TableClick();
+
+    // Module and dialog commands. openModule raises or creates the window
+    // of a slot; true when it is open afterwards.
+    bool openModule(int slot, QObject* sender);
+    void openModuleCommand(int slot, QObject* sender);   // with the verb-file check
+    void MModules_ConjClick(TLanguage lang);
+    void MModules_Stat1Click();
+    void MModules_Stat2Click();
+    void MExtras_LimitClick();
+    void MExtras_tippClick();
+    void MExtras_OptionsClick();
+    void MExtras_SymbolClick();
+    void MEdit_SBDefaultClick();
+    void MEdit_SBTrainingClick();
+    void MEdit_SBModulesClick();
+
+    // Verb tables and help.
+    void procCheckVerbtables();
+    void MTable_ConHelpClick();
+    void MTable_ShowVerbClick();
+    void MTable_LangClick(TLanguage lang);
+    void MHelp_ContentsClick();
+    void MHelp_IndexClick();
+    void MHelp_HomepageClick();
+    void MHelp_InfoClick();
+    // The home-page address of the UI language (a setting with a default).
+    static QString homepageAddress();
+
+    // Verb-set choice, limits, status bar.
+    void procSelectVerbset(QObject* sender, const QString& setName);
+    void selectVerbsetFromPopup(int index);   // popup item index 0..8
+    void procCountDownLimit(int kind);
+    void procShowLimits();
+    void TimerTrainingExpiredTimer();
+    QMenu* popupMenuVerbset() const { return m_popupVerbset; }
+
+    // Layout.
+    void procReadWindowSettings();
+    void procSaveWindowSettings();
+    void procSaveChkScrRes();
+    // Refreshes the four recent-file items from RecentFiles.
+    void procShowRecentFiles();
+    QToolBar* toolBar(int id) const;   // 0 TBEdit, 1 TBModules, 2 TBTraining
+    // A command by its menu item's name ("MFile_Print") or action name
+    // ("NextVerbAll"); its tool button shares the action, so module windows
+    // enable and disable both through it.
+    QAction* action(const QString& name) const;
+    // The program quits when the main window has closed.
+    void setQuitOnClose(bool quit) { m_quitOnClose = quit; }
+    // Creation failed (the option store cannot be written).
+    bool creationFailed() const { return OptionStoreFatal; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void FormCreate();
+    void buildActions();
+    void buildMenus();
+    void buildToolBars();
+    void buildStatusBar();
+    void fillStatusHints();
+    bool FormClose();
+    void releaseSharedObjects();
+    void closeModule(int slot);
+    bool anyTrainingWindowOpen() const;
+    void showSetInStatusBar();
+    void showPatternFor(int kind, int person);
+    QAction* makeAction(const char* name, const char* german, const char* english, const QKeySequence& shortcut,
+                        void (TFormMain::*slot)());
+    void fillWindowMenu(QMenu* menu);
+    void tileSubWindows(bool horizontal);
+    void arrangeIcons();
+    void screenCheck();
+    void arrangeToolBars(const std::array<int, 3>& ids, const std::array<int, 3>& breaks);
+    std::array<int, 3> currentBandOrder() const;
+
+    // Shared steps of the file commands.
+    bool editorVeto();
+    void storeTrainingData();
+    void recordFile(const QString& fileName);
+    void reloadRequest();
+    void showLoadedMessage();
+    void showFileNameInPanel1();
+    void loadFileCommand(const QString& fileName, bool loadedMessage);
+    void selectTrainingLanguageTables();
+
+    TModuleCommands* activeTarget(int moduleId) const;
+    bool runDialog(MainDialog dialog);
+    bool hasDialog(MainDialog dialog) const;
+    void showStatisticsOverview();
+    void limitReachedQuestion(const QString& text, bool timeLimit);
+    void applyUsEnglishImage();
+
+    QMdiArea* m_mdi = nullptr;
+    TStatusPanels* m_status = nullptr;
+    QMenu* m_popupVerbset = nullptr;
+    QTimer m_timerStartApp;
+    QTimer m_timerTrainingExpired;
+    std::array<QToolBar*, 3> m_bars{};
+    std::array<int, 3> m_barIds{};      // bar id at position 1..3 as last read
+    std::array<int, 3> m_order{};       // bar id by position
+    std::array<int, 3> m_breaks{};      // by bar id: starts a new row
+    QHash<QString, QAction*> m_actions;
+    QAction* m_actSBDefault = nullptr;
+    QAction* m_actSBTraining = nullptr;
+    QAction* m_actSBModules = nullptr;
+    QAction* m_actConHelp = nullptr;
+    bool m_quitOnClose = false;
+    bool m_inStartApp = false;
+    std::array<QAction*, 4> m_recent{};
+    std::array<ModuleFactory, 16> m_factories;
+    std::array<DialogRunner, 10> m_dialogs;
+    QToolButton* m_tbModulesEng = nullptr;
+    bool m_shownOnce = false;
+    bool m_closed = false;
+};
+
+// The text widths of the eight status panels.
+constexpr std::array<int, 8> StatusPanelWidths = {160, 160, 160, 110, 110, 110, 110, 50};

@@ -1,0 +1,489 @@
+// The main window's routed edit and training commands, the module and
+// dialog commands, the options command, the verb tables and the help menu.
+#include "app/gui/mainwindow.h"
+
+#include "app/core/optionstore.h"
+#include "app/core/helpfiles.h"
+#include "app/core/patterntopic.h"
+#include "app/core/statfile.h"
+#include "app/core/uilanguage.h"
+#include "app/core/verbfile.h"
+#include "app/gui/htmlhelp.h"
+#include "engines/langmodule.h"
+#include "platform/msgbox.h"
+#include "platform/registry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolButton>
+
+namespace {
+
+QString tr2(const char* german, const char* english)
+{
+    return UiGerman ? QString::fromUtf8(german) : QString::fromUtf8(english);
+}
+
+void noVerbFileError()
+{
+    showMessage(MsgType::Error,
+                tr2("Derzeitig ist keine Verbdatei geladen.\rDie Aktion kann nicht ausgeführt werden!",
+                    "Currently no verbfile is loaded.\rThe function cannot be executed!"),
+                mbOK);
+}
+
+bool needsVerbFile(int slot)
+{
+    return slot == miTraining1 - 1 || slot == miTraining2 - 1 || slot == miMultipleChoice - 1 || slot == miVerbsets - 1;
+}
+
+// The application's help file, put back when the request is over.
+class HelpFileSwitch {
+public:
+    explicit HelpFileSwitch(const QString& file) : m_saved(applicationHelpFile()) { setApplicationHelpFile(file); }
+    ~HelpFileSwitch() { setApplicationHelpFile(m_saved); }
+
+private:
+    QString m_saved;
+};
+
+} // namespace
+
+// ---- Routing by the active module ----------------------------------------------------
+
+TModuleCommands* TFormMain::activeTarget(int moduleId) const
+{
+    if (moduleId < 1 || moduleId > 15) return nullptr;
+    const int slot = moduleId - 1;
+    return ModuleOpen[slot] ? ModuleWindows[slot] : nullptr;
+}
+
+namespace {
+bool isEditor(int id) { return id == miVerbsets || id == miVerbInfos; }
+bool isTraining(int id) { return id == miTraining1 || id == miTraining2; }
+} // namespace
+
+void TFormMain::MEdit_NewLineClick()
+{
+    if (isEditor(ActiveModule))
+        if (TModuleCommands* t = activeTarget(ActiveModule)) t->procAppend();
+}
+
+void TFormMain::MEdit_DelLineClick()
+{
+    if (isEditor(ActiveModule))
+        if (TModuleCommands* t = activeTarget(ActiveModule)) t->procDelete();
+}
+
+void TFormMain::MEdit_DelDblLineClick()
+{
+    if (isEditor(ActiveModule))
+        if (TModuleCommands* t = activeTarget(ActiveModule)) t->procDelDouble();
+}
+
+void TFormMain::MEdit_CopyClick()
+{
+    if (isEditor(ActiveModule) || isTraining(ActiveModule))
+        if (TModuleCommands* t = activeTarget(ActiveModule)) t->copySelection(this);
+}
+
+void TFormMain::MEdit_PasteClick()
+{
+    if (isEditor(ActiveModule) || isTraining(ActiveModule))
+        if (TModuleCommands* t = activeTarget(ActiveModule)) t->pasteClipboard(this);
+}
+
+void TFormMain::MEdit_DeleteClick()
+{
+    if (isEditor(ActiveModule) || isTraining(ActiveModule))
+        if (TModuleCommands* t = activeTarget(ActiveModule)) t->deleteSelection(this);
+}
+
+void TFormMain::MEdit_SortClick()
+{
+    if (ActiveModule == miVerbInfos)
+        if (TModuleCommands* t = activeTarget(ActiveModule)) t->procSort();
+}
+
+void TFormMain::TBTraining_NextClick()
+{
+    if (isTraining(ActiveModule))
+        if (TModuleCommands* t = activeTarget(ActiveModule)) t->procNextVerb(this);
+}
+
+void TFormMain::TBTraining_CheckClick()
+{
+    if (isTraining(ActiveModule))
+        if (TModuleCommands* t = activeTarget(ActiveModule)) t->procCheckAnswer(this);
+}
+
+void TFormMain::TBTraining_TranslateClick()
+{
+    if (isTraining(ActiveModule))
+        if (TModuleCommands* t = activeTarget(ActiveModule)) t->procTranslateVerb();
+}
+
+void TFormMain::TBTraining_SolutionClick()
+{
+    if (isTraining(ActiveModule))
+        if (TModuleCommands* t = activeTarget(ActiveModule)) t->procShowSolution(this);
+}
+
+void TFormMain::TBTraining_TrueClick()
+{
+    if (isTraining(ActiveModule))
+        if (TModuleCommands* t = activeTarget(ActiveModule)) t->procVerbKnown(this);
+}
+
+void TFormMain::TBTraining_FalseClick()
+{
+    if (isTraining(ActiveModule))
+        if (TModuleCommands* t = activeTarget(ActiveModule)) t->procVerbNotKnown(this);
+}
+
+void TFormMain::TBTraining_TableClick()
+{
+    if (isTraining(ActiveModule) || ActiveModule == miMultipleChoice)
+        if (TModuleCommands* t = activeTarget(ActiveModule)) t->procShowVerbTable();
+}
+
+// ---- Module windows and dialogs --------------------------------------------------------
+
+void TFormMain::setModuleFactory(int slot, ModuleFactory factory)
+{
+    if (slot < 0 || slot >= 16) return;
+    m_factories[slot] = std::move(factory);
+    updateCommandAvailability();
+}
+
+void TFormMain::setDialogRunner(MainDialog dialog, DialogRunner runner)
+{
+    m_dialogs[int(dialog)] = std::move(runner);
+    updateCommandAvailability();
+}
+
+bool TFormMain::hasDialog(MainDialog dialog) const { return bool(m_dialogs[int(dialog)]); }
+
+bool TFormMain::runDialog(MainDialog dialog)
+{
+    if (!hasDialog(dialog)) return false;
+    m_dialogs[int(dialog)](this);
+    return true;
+}
+
+void TFormMain::updateCommandAvailability()
+{
+    auto enable = [this](const char* name, bool on) {
+        if (QAction* a = action(QLatin1String(name))) a->setEnabled(on);
+    };
+    enable("MModules_Training", bool(m_factories[miTraining1 - 1]));
+    enable("MModules_Training2", bool(m_factories[miTraining2 - 1]));
+    enable("MModules_Multi", bool(m_factories[miMultipleChoice - 1]));
+    enable("MEdit_Verbsets", bool(m_factories[miVerbsets - 1]));
+    enable("MEdit_Verbinfos", bool(m_factories[miVerbInfos - 1]));
+    enable("MModules_Search", bool(m_factories[miSearch - 1]));
+    enable("MExtras_OldVerbs", bool(m_factories[miAnswerLog - 1]));
+    static const char* const conj[LanguageCount] = {"MModules_ConjGer", "MModules_ConjDut", "MModules_ConjEng",
+                                                    "MModules_ConjFra", "MModules_ConjIta", "MModules_ConjPor",
+                                                    "MModules_ConjSpa", "MModules_ConjLat"};
+    for (TLanguage lang : AllLanguages) enable(conj[lang], bool(m_factories[tableModuleOf(lang) - 1]));
+    enable("MModules_Stat1", hasDialog(MainDialog::Statistics));
+    enable("MModules_Stat2", hasDialog(MainDialog::CardBox));
+    enable("MExtras_Options", hasDialog(MainDialog::Options));
+    enable("MFile_Favorites", hasDialog(MainDialog::Favorites));
+    enable("MFile_Import", hasDialog(MainDialog::Import));
+    enable("MFile_Export", hasDialog(MainDialog::Export));
+    enable("MExtras_Symbol2", hasDialog(MainDialog::HotkeyDialog));
+    enable("MExtras_tipp", hasDialog(MainDialog::Tip));
+    enable("MExtras_Limit", hasDialog(MainDialog::Limits));
+    enable("MHelp_Info", hasDialog(MainDialog::About));
+    enable("MExtras_Symbol", !FormSymbol.isNull());
+}
+
+bool TFormMain::openModule(int slot, QObject* sender)
+{
+    if (slot < 0 || slot >= 16) return false;
+    if (ModuleOpen[slot] && ModuleWindows[slot]) {
+        QWidget* w = ModuleWindows[slot]->moduleWidget();
+        for (QWidget* p = w; p; p = p->parentWidget()) {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) {
+                if (sub->isMinimized()) sub->showNormal();
+                m_mdi->setActiveSubWindow(sub);
+                break;
+            }
+        }
+        w->raise();
+        ModuleWindows[slot]->FormActivate(sender);
+        return true;
+    }
+    if (!m_factories[slot]) return false;
+    m_factories[slot](this);
+    return ModuleOpen[slot];
+}
+
+void TFormMain::openModuleCommand(int slot, QObject* sender)
+{
+    if (needsVerbFile(slot) && VerbFilePath.isEmpty()) {
+        noVerbFileError();
+        return;
+    }
+    openModule(slot, sender);
+}
+
+void TFormMain::MModules_ConjClick(TLanguage lang)
+{
+    // The table reads the settings file again every time, so changes made in
+    // the verb-info editor take effect.
+    procLoadSettings(lang);
+    openModule(tableModuleOf(lang) - 1, sender());
+}
+
+void TFormMain::MModules_Stat1Click() { runDialog(MainDialog::Statistics); }
+
+void TFormMain::MModules_Stat2Click()
+{
+    procSaveStatistics(TrainingLanguage);
+    const int before = SelectionMode;
+    runDialog(MainDialog::CardBox);
+    if (SelectionMode == smUnsaved)
+        SelectionMode = before;
+    else
+        procApplyStatsMode(uint8_t(before));
+    reloadRequest();
+}
+
+void TFormMain::MExtras_LimitClick()
+{
+    runDialog(MainDialog::Limits);
+    procShowLimits();
+}
+
+void TFormMain::MExtras_tippClick()
+{
+    if (tipRecommendationAvailable()) {
+        runDialog(MainDialog::Tip);
+        return;
+    }
+    showMessage(MsgType::Warning,
+                UiGerman ? QStringLiteral("Es sind noch keine statistischen Daten für ") + TrainingLanguage +
+                               QStringLiteral(" verfügbar.\rTipp kann nicht angezeigt werden.")
+                         : QStringLiteral("No statistical data are available yet for language ") + TrainingLanguage +
+                               QStringLiteral(".\rThe training-hint cannot be shown."),
+                mbOK);
+}
+
+void TFormMain::MExtras_SymbolClick()
+{
+    if (!FormSymbol) return;
+    if (FormSymbol->isVisible()) {
+        FormSymbol->close();
+        return;
+    }
+    SymbolFirstActivation = true;
+    SymbolHighlight = 1;
+    FormSymbol->show();
+}
+
+// ---- Options --------------------------------------------------------------------------
+
+void TFormMain::MExtras_OptionsClick()
+{
+    if (VerbFilePath.isEmpty()) {
+        noVerbFileError();
+        return;
+    }
+    VerbsetBeforeOptions = LastVerbsetTraining1 = LastVerbsetTraining2 = CurrentVerbset;
+    const QString motherBefore = MotherLanguage;
+    const QString trainingBefore = TrainingLanguage;
+    const uint8_t regularBefore = RegularFilter;
+    const uint8_t reflexiveBefore = ReflexiveFilter;
+
+    runDialog(MainDialog::Options);
+
+    procReadOptions(QStringLiteral("common"));
+    for (TLanguage lang : AllLanguages) procReadOptions(OptionSections[lang]);
+    const int lang = languageByDisplayName(TrainingLanguage);
+    if (lang >= 0) {
+        // The answer counters of the old training language go to its totals
+        // here once the statistics subsystem exists (procSaveCounters).
+        procReadOptions(OptionSections[lang]);
+        procInitTables(TLanguage(lang));
+        BuildPassive = TrainingPassive = PassiveByLanguage[lang];
+        CurrentVerbtable = VerbtablePaths[lang];
+    }
+    applyUsEnglishImage();
+    if (MotherLanguage != motherBefore || TrainingLanguage != trainingBefore || CurrentVerbset != VerbsetBeforeOptions ||
+        RegularFilter != regularBefore || ReflexiveFilter != reflexiveBefore) {
+        // A changed verb set discards the answer counters of this training
+        // here once the statistics subsystem exists (procClearCounters).
+        procSaveStatistics(trainingBefore);
+        procLoadVerbset(CurrentVerbset, true);
+        funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+    }
+    if (anyTrainingWindowOpen()) {
+        for (int id : {miTraining1, miTraining2, miMultipleChoice}) {
+            TModuleCommands* t = activeTarget(id);
+            if (!t) continue;
+            t->procShowLanguageFlags();
+            if (id != miMultipleChoice) t->procShowCardBoxes();
+            t->moduleWidget()->repaint();
+        }
+        reloadRequest();
+    } else {
+        showSetInStatusBar();
+    }
+}
+
+// ---- Verb tables and the pattern window ------------------------------------------------------
+
+void TFormMain::procCheckVerbtables()
+{
+    for (TLanguage lang : AllLanguages) VerbtableExists[lang] = helpFileExists(VerbtablePaths[lang]);
+    const int lang = languageByDisplayName(TrainingLanguage);
+    if (lang >= 0 && VerbtableExists[lang]) CurrentVerbtable = VerbtablePaths[lang];
+}
+
+void TFormMain::MTable_ConHelpClick()
+{
+    if (FormConhelp && FormConhelp->patternWidget()->isVisible()) {
+        m_actConHelp->setChecked(false);
+        FormConhelp->patternWidget()->close();
+        return;
+    }
+    if (VerbFilePath.isEmpty()) {
+        m_actConHelp->setChecked(false);
+        noVerbFileError();
+        return;
+    }
+    m_actConHelp->setChecked(true);
+    procLoadVerbset(CurrentVerbset, false);
+    if (!FormConhelp) return;
+    static constexpr struct {
+        int module;
+        int kind;
+    } trainings[] = {{miTraining1, tkTraining1}, {miTraining2, tkTraining2}, {miMultipleChoice, tkMultipleChoice}};
+    const int lang = languageByDisplayName(TrainingLanguage);
+    for (const auto& t : trainings) {
+        if (ActiveModule != t.module || !activeTarget(t.module)) continue;
+        // A question whose row the current set does not have shows no pattern.
+        const int row = CurrentQuestion.VerbIndex[t.kind];
+        if (lang < 0 || row < 0 || row >= VerbLists[lang].size()) return;
+        FormConhelp->procShowPattern(row, CurrentQuestion.Mode[t.kind], CurrentQuestion.Tense[t.kind],
+                                     t.kind == tkTraining1 ? CurrentPerson : 0, CurrentQuestion.Male[t.kind]);
+        FormConhelp->patternWidget()->show();
+        activeTarget(t.module)->focusAfterReload();
+        return;
+    }
+}
+
+void TFormMain::MTable_ShowVerbClick()
+{
+    if (ActiveModule >= miConjGer && ActiveModule <= miConjLat) {
+        if (TModuleCommands* t = activeTarget(ActiveModule)) t->procVerbtable();
+        return;
+    }
+    const QWidget* next = findChild<QToolButton*>(QStringLiteral("TBTraining_Next"));
+    if (!next || !next->isEnabled()) return;
+    const int lang = languageByDisplayName(TrainingLanguage);
+    if (lang < 0 || !VerbtableExists[lang]) {
+        showMessage(MsgType::Error, tr2("Die Verbtabelle konnte nicht geladen werden.", "The verb table couldn't be loaded."),
+                    mbOK);
+        return;
+    }
+    HelpFileSwitch helpFile(CurrentVerbtable);
+    int kind = -1;
+    if (ActiveModule == miTraining1) kind = tkTraining1;
+    else if (ActiveModule == miTraining2) kind = tkTraining2;
+    else if (ActiveModule == miMultipleChoice) kind = tkMultipleChoice;
+    if (kind < 0) return;
+    const int row = CurrentQuestion.VerbIndex[kind] & 0xFFFF;
+    const QStringList& verbs = VerbLists[lang];
+    const QString verb = row < verbs.size() ? verbs[row] : QString();
+    QString topic = verb.isEmpty() ? QString() : funcGetPatternTopic(lang, verb);
+    if (topic.isEmpty()) {
+        if (showMessage(MsgType::Warning,
+                        tr2("Konnte das Verb '", "Couldn't conjugate the verb '") + verb +
+                            tr2("' nicht konjugieren!\rSoll die Verbtabelle trotzdem geladen werden?",
+                                "'!\rShall the verbtable be loaded anyhow?"),
+                        mbOKCancel) == MsgResult::OK)
+            topic = QStringLiteral("IDH_") + LanguageSuffixes[lang] + QStringLiteral("_main");
+    }
+    if (topic.isEmpty()) return;
+    HelpOwner = this;
+    applicationHelpContext(funcGetHelpContext(TLanguage(lang), topic));
+}
+
+void TFormMain::MTable_LangClick(TLanguage lang)
+{
+    if (VerbtableExists[lang]) {
+        HelpFileSwitch helpFile(VerbtablePaths[lang]);
+        HelpOwner = this;
+        // The start page of the verb table.
+        applicationHelpCommand(HELP_FINDER, 0);
+        return;
+    }
+    static const char* const german[LanguageCount] = {"deutsche", "niederländische", "englische", "französische",
+                                                      "italienische", "portugiesische", "spanische", "lateinische"};
+    const QString text = UiGerman
+        ? QStringLiteral("Die ") + QString::fromUtf8(german[lang]) +
+              QStringLiteral(" Verbtabelle konnte nicht geladen werden.\r\rBitte überprüfen Sie die folgende Datei:\r") +
+              VerbtablePaths[lang] + QStringLiteral("\r\rInstallieren Sie Flexoro gegebenenfalls neu.")
+        : QStringLiteral("The ") + EnglishLanguageNames[lang] +
+              QStringLiteral(" verb table couldn't be loaded.\r\rPlease check the following file:\r") + VerbtablePaths[lang] +
+              QStringLiteral("\r\rRe-install Flexoro if necessary.");
+    showMessage(MsgType::Error, text, mbOK);
+}
+
+// ---- Help menu ---------------------------------------------------------------------------
+
+void TFormMain::MHelp_ContentsClick()
+{
+    HelpOwner = this;
+    applicationHelpCommand(HELP_CONTENTS, HelpContextContents);
+}
+
+void TFormMain::MHelp_IndexClick()
+{
+    HelpOwner = this;
+    applicationHelpKeyword(QString());
+}
+
+QString TFormMain::homepageAddress()
+{
+    const QString name = UiGerman ? QStringLiteral("HomepageGerman") : QStringLiteral("HomepageEnglish");
+    TRegistry reg;
+    if (reg.OpenKeyReadOnly(optionKey())) {
+        const auto stored = reg.readString(name);
+        reg.CloseKey();
+        if (stored && !stored->trimmed().isEmpty()) return stored->trimmed();
+    }
+    return UiGerman ? QStringLiteral("https://flexoro.example/de/") : QStringLiteral("https://flexoro.example/en/");
+}
+
+void TFormMain::MHelp_HomepageClick()
+{
+    const QString address = homepageAddress();
+    for (const QString& program : browserLaunchOrder())
+        if (startProgram(program, {address})) return;
+    showMessage(MsgType::Information,
+                UiGerman ? QStringLiteral("Konnte keinen Internet Browser finden!\r"
+                                          "geprüfte Browser: Internet Explorer / Chrome / Firefox / Opera\r\rDie Seite ") +
+                               address +
+                               QStringLiteral(" konnte nicht geladen werden!\r"
+                                              "Falls Sie einen anderen Browser benutzen, starten Sie diesen bitte manuell und "
+                                              "laden dann die Seite ") +
+                               address
+                         : QStringLiteral("Couldn't find an Internet Browser!\r"
+                                          "Checked browsers: Internet Explorer / Chrome / Firefox / Opera\r\rThe page ") +
+                               address +
+                               QStringLiteral(" couldn't be loaded!\r"
+                                              "If you are using another browser, please start it manually and load the "
+                                              "Flexoro-page at ") +
+                               address,
+                mbOK);
+}
+
+void TFormMain::MHelp_InfoClick() { runDialog(MainDialog::About); }

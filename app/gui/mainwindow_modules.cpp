@@ -1,0 +1,47 @@
+// Where the windows and dialogs of the other subsystems plug into the main
+// window. Each entry names its window slot or dialog; a command whose entry
+// is missing stays disabled.
+#include "app/gui/mainwindow.h"
+
+#include "app/gui/formabout.h"
+#include "app/gui/formbegrenzen.h"
+#include "app/gui/formoldverb.h"
+#include "app/gui/formtip.h"
+
+void installBuiltModules(TFormMain* main)
+{
+    // Module windows, by window slot (module id - 1):
+    //   0 Training I, 1 Training II, 5 multiple choice      (training/gui)
+    //   2 verb-set editor, 6 infinitive search              (verbfiles/gui)
+    //   3 verb-info editor                                  (options/gui)
+    //   7..14 conjugation tables, German ... Latin          (tables/gui)
+    main->setModuleFactory(miAnswerLog - 1, [](TFormMain* m) { createFormOldVerb(m); });
+
+    // Dialogs:
+    //   Statistics, CardBox                                 (statistics/gui)
+    //   Options                                             (options/gui)
+    //   Favorites, Import, Export                           (verbfiles/gui)
+    //   HotkeyDialog                                        (tables/gui)
+    main->setDialogRunner(MainDialog::Tip, [](TFormMain* m) {
+        TFormTip dialog(m);
+        dialog.exec();
+    });
+    main->setDialogRunner(MainDialog::Limits, [](TFormMain* m) {
+        TFormBegrenzen dialog(m);
+        dialog.exec();
+    });
+    main->setDialogRunner(MainDialog::About, [](TFormMain* m) {
+        TFormAbout dialog(m);
+        dialog.exec();
+    });
+}
+
+// Whether the statistics can recommend moods for the tip dialog now.
+bool tipRecommendationAvailable()
+{
+    // The source is read by putting it back at once.
+    TTipRecommendationSource source = setTipRecommendationSource({});
+    setTipRecommendationSource(source);
+    TTipRecommendation r;
+    return source && source(r);
+}

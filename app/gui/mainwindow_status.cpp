@@ -1,0 +1,230 @@
+// The main window's status bar, the verb-set choice and the training limits.
+#include "app/gui/mainwindow_status.h"
+
+#include "app/core/optionstore.h"
+#include "app/core/statfile.h"
+#include "app/core/traininglimits.h"
+#include "app/core/verbfile.h"
+#include "app/gui/mainwindow.h"
+#include "platform/msgbox.h"
+#include "platform/registry.h"
+
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QToolTip>
+
+// ---- The status bar ---------------------------------------------------------------
+
+TStatusPanels::TStatusPanels(const std::array<int, 8>& widths, std::array<QString, 8>* hints, QWidget* parent)
+    : QStatusBar(parent), m_widths(widths), m_hints(hints)
+{
+    for (int i = 0; i < int(widths.size()); ++i) m_texts << QString();
+    setMouseTracking(true);
+    setSizeGripEnabled(true);
+    setMinimumHeight(fontMetrics().height() + 8);
+}
+
+void TStatusPanels::setPanelText(int panel, const QString& text)
+{
+    if (panel < 0 || panel >= m_texts.size() || m_texts[panel] == text) return;
+    m_texts[panel] = text;
+    update();
+}
+
+int TStatusPanels::panelAt(int x) const
+{
+    int right = 0;
+    for (int i = 0; i < int(m_widths.size()); ++i) {
+        right += m_widths[i];
+        if (right > x) return i;
+    }
+    return int(m_widths.size());
+}
+
+void TStatusPanels::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    int left = 0;
+    const int h = height();
+    for (int i = 0; i < int(m_widths.size()); ++i) {
+        const QRect r(left, 1, m_widths[i] - 2, h - 2);
+        QStyleOptionFrame frame;
+        frame.initFrom(this);
+        frame.rect = r;
+        frame.frameShape = QFrame::StyledPanel;
+        frame.state |= QStyle::State_Sunken;
+        style()->drawPrimitive(QStyle::PE_FrameStatusBarItem, &frame, &p, this);
+        p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                   fontMetrics().elidedText(m_texts[i], Qt::ElideRight, r.width() - 6));
+        left += m_widths[i];
+    }
+}
+
+bool TStatusPanels::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const int panel = panelAt(help->pos().x());
+        QString hint = (m_hints && panel < int(m_hints->size())) ? (*m_hints)[panel] : QString();
+        hint.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        if (hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), hint, this);
+        return true;
+    }
+    return QStatusBar::event(e);
+}
+
+void TStatusPanels::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint pos = e->position().toPoint();
+    const bool overSet = panelAt(pos.x()) == 2 && pos.y() > 0 && pos.y() < height() - 1;
+    if (overSet)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+    // The hint follows the panel under the mouse.
+    if (QToolTip::isVisible()) {
+        QHelpEvent help(QEvent::ToolTip, pos, e->globalPosition().toPoint());
+        event(&help);
+    }
+    QStatusBar::mouseMoveEvent(e);
+}
+
+void TStatusPanels::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint pos = e->position().toPoint();
+    if (m_popup && panelAt(pos.x()) == 2 && (e->button() == Qt::LeftButton || e->button() == Qt::RightButton)) {
+        m_popup->popup(e->globalPosition().toPoint());
+        return;
+    }
+    QStatusBar::mousePressEvent(e);
+}
+
+// ---- Verb-set choice ------------------------------------------------------------------
+
+void TFormMain::selectVerbsetFromPopup(int index)
+{
+    if (index < 0 || index >= 9) return;
+    // The card box of the set in use goes back to its file before the set
+    // changes, as on every other path that changes the set.
+    procSaveStatistics(TrainingLanguage);
+    procSelectVerbset(sender(), VerbsetNames[index]);
+    FormActivate(this);
+}
+
+void TFormMain::procSelectVerbset(QObject*, const QString& setName)
+{
+    CurrentVerbset = setName;
+    const int index = verbsetIndexByDisplayName(setName);
+    const QString section = index >= 0 ? verbsetSectionNames()[index] : setName;
+    const int lang = languageByDisplayName(TrainingLanguage);
+    const QString key = lang >= 0 ? optionSubKey(RegistrySubKeys[lang]) : optionKey();
+    TRegistry reg;
+    if (reg.OpenKey(key, true)) {
+        reg.WriteString(QStringLiteral("Verbset"), section);
+        reg.CloseKey();
+    }
+    for (int id : {miTraining1, miTraining2, miMultipleChoice}) {
+        if (ModuleOpen[id - 1] && ModuleWindows[id - 1] && ActiveModule == id) {
+            ModuleWindows[id - 1]->procRemoveFocus();
+            break;
+        }
+    }
+    ReactivateRequest = ReloadTraining1 = ReloadTraining2 = ReloadMulti = true;
+}
+
+// ---- Training limits -------------------------------------------------------------------
+
+void TFormMain::procShowLimits()
+{
+    auto show = [this](int panel, const QString& text, int value) {
+        setStatusPanelText(panel, value != 0 ? text + QString::number(value) : QString());
+    };
+    show(3, UiTexts.RemainVerbs, LimitAnswers);
+    show(4, UiTexts.RemainHits, LimitCorrect);
+    show(5, UiTexts.RemainFaults, LimitWrong);
+    if (LimitMinutes != 0) {
+        setStatusPanelText(6, UiTexts.RemainMinutes + QString::number(LimitMinutes));
+        // A running minute is not started again.
+        if (!m_timerTrainingExpired.isActive() || m_timerTrainingExpired.interval() != 60000)
+            m_timerTrainingExpired.start(60000);
+    } else {
+        m_timerTrainingExpired.stop();
+        setStatusPanelText(6, QString());
+    }
+}
+
+void TFormMain::procCountDownLimit(int kind)
+{
+    int* limit = nullptr;
+    const QString* entered = nullptr;
+    const char* german = "";
+    const char* english = "";
+    switch (kind) {
+    case 0:
+        limit = &LimitAnswers;
+        entered = &LimitAnswersText;
+        german = " Verben geprüft.";
+        english = " verbs have been checked.";
+        break;
+    case 1:
+        limit = &LimitCorrect;
+        entered = &LimitCorrectText;
+        german = " Verben richtig eingegeben.";
+        english = " verbs have been entered correctly.";
+        break;
+    case 2:
+        limit = &LimitWrong;
+        entered = &LimitWrongText;
+        german = " Verben falsch eingegeben.";
+        english = " verbs have been entered wrongly.";
+        break;
+    default: return;
+    }
+    if (*limit <= 0) return;
+    --*limit;
+    procShowLimits();
+    if (*limit != 0) return;
+    const QString done = UiGerman
+        ? QStringLiteral("Training beendet! - Es wurden ") + *entered + QString::fromUtf8(german)
+        : QStringLiteral("Training has been finished! - ") + *entered + QString::fromUtf8(english);
+    limitReachedQuestion(done, false);
+}
+
+void TFormMain::TimerTrainingExpiredTimer()
+{
+    --LimitMinutes;
+    if (LimitMinutes > 0) {
+        setStatusPanelText(6, UiTexts.RemainMinutes + QString::number(LimitMinutes));
+        return;
+    }
+    LimitMinutes = 0;
+    m_timerTrainingExpired.stop();
+    setStatusPanelText(6, QString());
+    const QString done = UiGerman
+        ? QStringLiteral("Die ") + LimitMinutesText + QStringLiteral("-minütige Trainingszeit ist beendet!")
+        : QStringLiteral("The training-session (") + LimitMinutesText + QStringLiteral(" minute(s)) has expired!");
+    limitReachedQuestion(done, true);
+}
+
+// The end of a limit: the user may open the training overview. While that
+// window is not built, the end is reported without the question.
+void TFormMain::limitReachedQuestion(const QString& text, bool timeLimit)
+{
+    if (!hasDialog(MainDialog::Statistics)) {
+        showMessage(MsgType::Information, text, mbOK);
+        return;
+    }
+    const QString question = UiGerman
+        ? (timeLimit ? QStringLiteral("\r\rSoll die Statistik angezeigt werden?") : QStringLiteral("\r\rStatistik anzeigen?"))
+        : QStringLiteral("\r\rShall the statistics be shown?");
+    if (showMessage(MsgType::Confirmation, text + question, mbYesNo) == MsgResult::Yes) showStatisticsOverview();
+}
+
+void TFormMain::showStatisticsOverview() { MModules_Stat1Click(); }

@@ -1,0 +1,38 @@
+#pragma once
+// The main window's status bar: eight panels of fixed widths, each with its
+// own hint; the verb-set panel offers the verb-set popup.
+#include <QStatusBar>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+class QMenu;
+
+class TStatusPanels : public QStatusBar {
+    Q_OBJECT
+public:
+    TStatusPanels(const std::array<int, 8>& widths, std::array<QString, 8>* hints, QWidget* parent = nullptr);
+
+    QString panelText(int panel) const { return m_texts.value(panel); }
+    void setPanelText(int panel, const QString& text);
+    int panelCount() const { return int(m_widths.size()); }
+    // The panel under x: the first whose running right edge lies right of x;
+    // the number of panels right of all of them.
+    int panelAt(int x) const;
+    // The popup offered over the verb-set panel (2).
+    void setVerbsetPopup(QMenu* popup) { m_popup = popup; }
+    // Shows the popup at a position inside the bar; returns the chosen action.
+    std::function<void(QMenu*, const QPoint& globalPos)> popupRunner;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    std::array<int, 8> m_widths;
+    std::array<QString, 8>* m_hints;
+    QStringList m_texts;
+    QMenu* m_popup = nullptr;
+};

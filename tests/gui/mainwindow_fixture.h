@@ -1,0 +1,165 @@
+#pragma once
+// Shared set-up of the main-window tests: a private data and config folder,
+// the UI language in the store, a small verb file and statistics file, and
+// a fake module window that records what the main window routes to it.
+#include "app/core/common.h"
+#include "app/core/optionstore.h"
+#include "app/core/startup.h"
+#include "app/core/uilanguage.h"
+#include "app/gui/mainwindow.h"
+#include "app/gui/mainwindow_status.h"
+#include "platform/registry.h"
+#include "platform/textfile.h"
+#include "tests/support/testenv.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Four rows in Verbset_1, three of them with an Italian verb; one row in
+// Example_Verbs_All.
+inline const char* const FixtureVerbFile =
+    "[Options]\r\nLang1 = de\r\nLang2 = du\r\nLang3 = en\r\nLang4 = fr\r\nLang5 = it\r\nLang6 = po\r\nLang7 = sp\r\n"
+    "Lang8 = lt\r\n\r\n\r\n[Verbset_1]\r\n"
+    "gehen = gaan = go = aller = andare = ir = ir = ire\r\n"
+    "sprechen = spreken = speak = parler = parlare = falar = hablar = loqui\r\n"
+    "sehen = zien = see = voir = vedere = ver = ver = videre\r\n"
+    "warten = wachten = wait = attendre = - = esperar = esperar = exspectare\r\n"
+    "\r\n[Example_Verbs_All]\r\n"
+    "essen = eten = eat = manger = mangiare = comer = comer = edere\r\n";
+
+inline const char* const FixtureStatFile =
+    "[Statistik De]\r\n\r\n[Statistik Du]\r\n\r\n[Statistik En]\r\n\r\n[Statistik Fr]\r\n\r\n"
+    "[Statistik It]\r\nparlare, 3\r\n\r\n[Statistik Po]\r\n\r\n[Statistik Sp]\r\n\r\n[Statistik Lt]\r\n";
+
+class FakeModule : public QWidget, public TModuleCommands {
+public:
+    FakeModule(TFormMain* main, int slot) : m_slot(slot)
+    {
+        m_sub = main->mdiArea()->addSubWindow(this);
+        m_sub->setAttribute(Qt::WA_DeleteOnClose);
+        ModuleOpen[slot] = true;
+        ModuleWindows[slot] = this;
+        m_sub->show();
+    }
+    ~FakeModule() override
+    {
+        ModuleOpen[m_slot] = false;
+        if (ModuleWindows[m_slot] == this) ModuleWindows[m_slot] = nullptr;
+    }
+    QWidget* moduleWidget() override { return this; }
+    void FormActivate(QObject*) override { calls << QStringLiteral("activate"); }
+    void focusAfterReload() override { calls << QStringLiteral("focus"); }
+    void procNextVerb(QObject*) override { calls << QStringLiteral("next"); }
+    void procCheckAnswer(QObject*) override { calls << QStringLiteral("check"); }
+    void copySelection(QObject*) override { calls << QStringLiteral("copy"); }
+    void procPrint() override { calls << QStringLiteral("print"); }
+    void procSort() override { calls << QStringLiteral("sort"); }
+    void procShowVerbTable() override { calls << QStringLiteral("table"); }
+    void procRefreshTraining(QObject*, bool showMessages) override
+    {
+        calls << (showMessages ? QStringLiteral("refresh+msg") : QStringLiteral("refresh"));
+    }
+
+    QStringList calls;
+    // What the window's close answers: an editor that keeps its unsaved
+    // changes sets its flag to false and stays open.
+    bool refuseClose = false;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (refuseClose) {
+            VerbsetsClosed = false;
+            e->ignore();
+            return;
+        }
+        ModuleOpen[m_slot] = false;   // a module window leaves its slot as it closes
+        QWidget::closeEvent(e);
+    }
+
+private:
+    int m_slot;
+    QMdiSubWindow* m_sub = nullptr;
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetRegistryCache();
+        procInitProgramIdentity();
+        env.writeFile(QStringLiteral("data/flexoro/flexoro_verbs.ini"), QString::fromUtf8(FixtureVerbFile));
+        env.writeFile(QStringLiteral("data/flexoro/flexoro_statistics.ini"), QString::fromUtf8(FixtureStatFile));
+        procPrepareIniFiles();
+        setUiLanguage(QStringLiteral("UK"));
+        // No tip dialog at start: it would wait for the user.
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(optionKey(), true));
+        reg.WriteBinaryData(QStringLiteral("Behaviour"), storeBytes(0x0743, 2));
+        reg.CloseKey();
+        SearchThreshold = 90;
+        VerbsetsClosed = SettingsClosed = true;
+    }
+    void TearDown() override
+    {
+        if (main) {
+            main->close();
+            main.reset();
+        }
+        setFileNameChooser({});
+        setProgramStarter({});
+    }
+
+    static void setUiLanguage(const QString& value)
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(UiLanguageKey, true));
+        reg.WriteString(UiLanguageValueName, value);
+        reg.CloseKey();
+    }
+
+    // Creates and shows the main window and waits for its deferred start.
+    TFormMain* start()
+    {
+        main = std::make_unique<TFormMain>();
+        main->show();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !FirstStart; }, 5000));
+        return main.get();
+    }
+    void restart()
+    {
+        main->close();
+        main.reset();
+        start();
+    }
+    // Lets the reload timer of a request run.
+    void settle()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([] { return !ReactivateRequest; }, 2000));
+        QTest::qWait(10);
+    }
+
+    QString panel(int n) const { return main->statusPanelText(n); }
+    QAction* act(const char* name) const { return main->action(QLatin1String(name)); }
+    QString dataPath(const QString& name) const { return ExeDir + QLatin1Char('/') + name; }
+    QString readText(const QString& path) const
+    {
+        QStringList lines;
+        readTextLines(path, lines);
+        return lines.join(QLatin1Char('\n'));
+    }
+    static std::optional<QString> storedString(const QString& key, const QString& name)
+    {
+        TRegistry reg;
+        if (!reg.OpenKeyReadOnly(key)) return std::nullopt;
+        return reg.readString(name);
+    }
+
+    TestEnv env;
+    MessageRecorder messages;
+    std::unique_ptr<TFormMain> main;
+};
