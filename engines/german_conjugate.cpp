@@ -284,6 +284,12 @@ bool buildClassEN(Analysis& a, bool showHints)
     if (a.stem.isEmpty()) a.stem = QStringLiteral(" ");
     QString& stem = a.stem;
     const bool strong = StrongVerbGer;
+    // knien: the e before the n belongs to the stem (kniest, kniete,
+    // gekniet); the endings that begin with e then lose it (see the end).
+    if (!strong && str::last(stem) == QLatin1Char('i')) {
+        const QChar beforeI = str::at(stem, int(stem.size()) - 1);
+        if (!beforeI.isNull() && !isGermanVowel(beforeI)) stem += QLatin1Char('e');
+    }
 
     // Spelling rules.
     const QChar last = str::last(stem);
@@ -421,6 +427,7 @@ bool buildClassEN(Analysis& a, bool showHints)
     set(imp[3], {stem, u"en"});
     set(imp[5], {stem, u"en"});
     set(imp[4], {stem, u"t"});
+    if (str::endsWith(stem, QStringLiteral("ie"))) set(imp[1], {stem});   // knie!
     if (e1 || e2 || f[sfE3]) {
         set(imp[1], {stem, u"e"});
         set(imp[4], {stem, u"et"});
@@ -453,6 +460,16 @@ bool buildClassEN(Analysis& a, bool showHints)
         }
         IrregularMarksNonFinite[1] = true;
     }
+    // A stem or past stem that ends in ie takes no further e: knien (not
+    // knieen), schrien (not schrieen), kniend.
+    auto collapse = [](QString& form) {
+        const qsizetype i = form.indexOf(QLatin1String("iee"));
+        if (i >= 0) form.remove(i + 2, 1);
+    };
+    for (int slot : {slPraesens, slPraeteritum, slKonj1, slKonj2, slImperativ})
+        for (QString& form : FormsGer[slot]) collapse(form);
+    collapse(PresentParticipleGer);
+    collapse(PastParticipleGer);
     return true;
 }
 

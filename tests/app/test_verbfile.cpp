@@ -124,6 +124,14 @@ TEST_F(VerbFileTest, FaultyFilesAreRefusedAndNothingStaysFromThePreviousSet)
     EXPECT_TRUE(messages.last().startsWith("The verbfile couldn't be loaded:\r"));
     EXPECT_TRUE(VerbFilePath.isEmpty());
 
+    // Binary junk: no options section and no set; nothing is loaded.
+    messages.clear();
+    env.writeBytes("data/flexoro/v.ini", QByteArray("\x00\x01\xff\xfe[Verbset_1]\x00", 16));
+    VerbFilePath = env.dataDir() + QStringLiteral("/v.ini");
+    procLoadVerbset(QStringLiteral("verbset 1"), true);
+    EXPECT_EQ(VerbRowCount, 0);
+    EXPECT_TRUE(TrainingVerbs.isEmpty());
+
     // No options section: defaults, with a message.
     messages.clear();
     load(QStringLiteral("[Verbset_1]\r\nlernen\r\n"));
@@ -138,8 +146,13 @@ TEST_F(VerbFileTest, FlagsAreComputedForTheTwoLanguagesInUse)
          QStringLiteral("verbset 1"), true);
     // The Latin verb is neither mother nor training language: no flag.
     EXPECT_EQ(VerbFlagLists[lgLat].value(0), "");
-    // A language in use always gets a number, "0" when its engine cannot conjugate.
-    EXPECT_FALSE(VerbFlagLists[lgEng].value(0).isEmpty());
+    // A language in use always gets a number, "0" when its engine cannot
+    // conjugate the verb (nothing is left from an earlier conjugation).
+    load(kOptions + QStringLiteral("[Verbset_1]\r\nsich freuen = = xqzt\r\n"), QStringLiteral("verbset 1"), true);
+    EXPECT_EQ(VerbFlagLists[lgGer].value(0), "2");
+    EXPECT_EQ(VerbFlagLists[lgEng].value(0), "0");
+    load(kOptions + QStringLiteral("[Verbset_1]\r\nlernen = leren = learn = apprendre = imparare = aprender = aprender = discere\r\n"),
+         QStringLiteral("verbset 1"), true);
     EXPECT_EQ(VerbCountByLanguage[verbCountIndex(lgIta)], 1);
     EXPECT_EQ(verbCountIndex(lgIta), 3);
     EXPECT_EQ(verbCountIndex(lgFra), 4);

@@ -513,3 +513,21 @@ TEST(GermanHelpContext, NamesAndNumbers)
     };
     for (const auto& [name, number] : cases) EXPECT_EQ(funcGetHelpContextGer(QString::fromUtf8(name)), number) << name;
 }
+
+TEST_F(GermanEngineTest, StemsEndingInIeTakeNoSecondE)
+{
+    // knien keeps the e of its infinitive in every form; a past stem in ie
+    // (schrie) takes no e before -en.
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("knien"), false, false, true));
+    EXPECT_EQ(row(0, 0), "knie/kniest/kniet/knien/kniet/knien");
+    EXPECT_EQ(row(0, 1), "kniete/knietest/kniete/knieten/knietet/knieten");
+    EXPECT_EQ(row(5, 0), "-/knie/knien Sie/knien wir/kniet/knien sie");
+    EXPECT_EQ(u8(PastParticipleGer), "gekniet");
+    EXPECT_EQ(u8(PresentParticipleGer), "kniend");
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("schreien"), false, false, true));
+    EXPECT_EQ(row(0, 1), "schrie/schriest/schrie/schrien/schriet/schrien");
+    EXPECT_EQ(row(1, 1), "schrie/schriest/schrie/schrien/schriet/schrien");
+    EXPECT_EQ(u8(PastParticipleGer), "geschrien");
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("freien"), false, false, true));   // ei + en stays
+    EXPECT_EQ(row(0, 0), "freie/freist/freit/freien/freit/freien");
+}
