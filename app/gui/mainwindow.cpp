@@ -195,17 +195,7 @@ void TFormMain::FormCreate()
     LimitAnswers = LimitCorrect = LimitWrong = LimitMinutes = 0;
 
     // The shared lists start empty.
-    for (auto& l : VerbLists) l.clear();
-    for (auto& l : VerbFlagLists) l.clear();
-    MotherVerbs.clear();
-    TrainingVerbs.clear();
-    MotherVerbFlags.clear();
-    TrainingVerbFlags.clear();
-    AnswerLog.clear();
-    CardVerbs.clear();
-    CardCounters.clear();
-    CardBoxes.clear();
-    for (auto& e : VerbExtensions) e.clear();
+    releaseSharedObjects();
     VerbRowCount = 0;
     VerbCountByLanguage.fill(0);
 
