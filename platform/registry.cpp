@@ -1,5 +1,6 @@
 #include "platform/registry.h"
 
+#include "platform/msgbox.h"
 #include "platform/textfile.h"
 
 #include <QDir>
@@ -26,6 +27,8 @@ struct Key {
 
 struct Hive {
     bool loaded = false;
+    bool unreadable = false;           // the file exists but could not be read: never overwrite it
+    bool failureShown = false;         // a failed write was reported; quiet until a write succeeds
     QString path;
     bool pathSet = false;
     std::map<QString, Key> keys;       // by lower-case path
@@ -85,20 +88,58 @@ bool readQuoted(const QString& line, int& i, QString& out)
     return false;
 }
 
+// The lines of the file. The store writes UTF-8; a line that is no valid
+// UTF-8 (edited by hand in another code page) is read as Windows-1252, so
+// the other lines keep their text. A NUL byte does not end the file here:
+// everything after it would be lost at the next write.
+QStringList fileLines(const QByteArray& bytes)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    auto take = [&](qsizetype end) {
+        const QByteArray raw = bytes.mid(start, end - start);
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        QString line = utf8(raw);
+        if (utf8.hasError()) line = cp1252::decode(raw);
+        lines << line;
+    };
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n') continue;
+        take(i);
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size()) take(bytes.size());
+    return lines;
+}
+
 void load(RegRoot root)
 {
     Hive& h = hive(root);
     if (h.loaded) return;
     h.loaded = true;
+    h.unreadable = false;
     h.keys.clear();
-    QFile f(registryFilePath(root));
-    if (!f.open(QIODevice::ReadOnly)) return;
-    const QString text = QString::fromUtf8(f.readAll());
-    const QStringList lines = splitTextLines(text);
+    const QString path = registryFilePath(root);
+    if (!QFileInfo::exists(path)) return;
+    QFile f(path);
+    QByteArray bytes;
+    if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+    if (!f.isOpen() || f.error() != QFileDevice::NoError) {
+        h.unreadable = true;
+        return;
+    }
     Key* current = nullptr;
-    for (QString line : lines) {
+    for (QString line : fileLines(bytes)) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line == QLatin1String("REGEDIT4")) continue;
+        if (line.startsWith(QLatin1Char('[')) && !line.endsWith(QLatin1Char(']'))) {
+            // A damaged key line: its values belong to no key we know, and
+            // must not land in the key read before it.
+            current = nullptr;
+            continue;
+        }
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             QString path = line.mid(1, line.size() - 2);
             const QString prefix = rootName(root) + QLatin1Char('\\');
@@ -145,6 +186,16 @@ void load(RegRoot root)
     }
 }
 
+// The options stay in memory for this run, but the user must know that they
+// are not kept. One box for a run of failures, not one per key or value.
+void reportWriteFailure(RegRoot root, const FileResult& r)
+{
+    Hive& h = hive(root);
+    if (h.failureShown) return;
+    h.failureShown = true;
+    showMessage(MsgType::Error, fileErrorText(registryFilePath(root), r, true), mbOK);
+}
+
 bool save(RegRoot root, QString* error)
 {
     Hive& h = hive(root);
@@ -174,18 +225,38 @@ bool save(RegRoot root, QString* error)
     const QString path = registryFilePath(root);
     QDir().mkpath(QFileInfo(path).absolutePath());
     const FileResult r = writeBytesAtomic(path, out.toUtf8());
-    if (!r.ok() && error) *error = r.detail;
-    return r.ok();
+    if (r.ok()) {
+        h.failureShown = false;
+        return true;
+    }
+    if (error) *error = r.detail;
+    reportWriteFailure(root, r);
+    return false;
 }
 
+// Whether the hive may be written: only the user's, only when its file was
+// read (or does not exist yet), and only when the file and its folder (the
+// write goes through a temporary file and a rename) can be written.
 bool hiveWritable(RegRoot root)
 {
     if (root != RegRoot::CurrentUser) return false;
+    load(root);
+    if (hive(root).unreadable) return false;
     const QString path = registryFilePath(root);
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) return false;
-    if (info.exists()) return info.isFile() && info.isWritable();
-    return QFileInfo(info.absolutePath()).isWritable();
+    if (!QFileInfo(info.absolutePath()).isWritable()) return false;
+    return !info.exists() || (info.isFile() && info.isWritable());
+}
+
+// Whether a value may be written to the open key. A key of the user's store
+// opened while the store cannot be written: the value is not stored, and
+// that is reported.
+bool writeAllowed(RegRoot root, bool open, bool writable)
+{
+    if (!open) return false;
+    if (!writable && root == RegRoot::CurrentUser) reportWriteFailure(root, {FileError::Unwritable, QString()});
+    return writable;
 }
 
 Key* findKey(RegRoot root, const QString& path)
@@ -214,6 +285,8 @@ void setRegistryFilePath(RegRoot root, const QString& path)
     h.path = path;
     h.pathSet = !path.isEmpty();
     h.loaded = false;
+    h.unreadable = false;
+    h.failureShown = false;
     h.keys.clear();
 }
 
@@ -221,6 +294,8 @@ void resetRegistryCache()
 {
     for (RegRoot r : {RegRoot::CurrentUser, RegRoot::LocalMachine}) {
         hive(r).loaded = false;
+        hive(r).unreadable = false;
+        hive(r).failureShown = false;
         hive(r).keys.clear();
     }
 }
@@ -287,7 +362,10 @@ bool TRegistry::KeyExists(const QString& key) const
 
 bool TRegistry::DeleteKey(const QString& key)
 {
-    if (!hiveWritable(m_root)) return false;
+    if (!hiveWritable(m_root)) {
+        if (m_root == RegRoot::CurrentUser) reportWriteFailure(m_root, {FileError::Unwritable, QString()});
+        return false;
+    }
     load(m_root);
     const QString path = fold(normKey(key));
     auto& keys = hive(m_root).keys;
@@ -347,7 +425,7 @@ QStringList TRegistry::GetKeyNames() const
 
 bool TRegistry::DeleteValue(const QString& name)
 {
-    if (!m_open || !m_writable) return false;
+    if (!writeAllowed(m_root, m_open, m_writable)) return false;
     Key* k = findKey(m_root, m_key);
     if (!k || !k->values.erase(fold(name))) return false;
     m_dirty = true;
@@ -397,7 +475,7 @@ Value* valueForWrite(RegRoot root, const QString& key, const QString& name)
 
 bool TRegistry::WriteString(const QString& name, const QString& value)
 {
-    if (!m_open || !m_writable) return false;
+    if (!writeAllowed(m_root, m_open, m_writable)) return false;
     Value* v = valueForWrite(m_root, m_key, name);
     if (!v) return false;
     if (v->type != RegType::String || v->text != value) m_dirty = true;
@@ -408,7 +486,7 @@ bool TRegistry::WriteString(const QString& name, const QString& value)
 
 bool TRegistry::WriteInteger(const QString& name, int value)
 {
-    if (!m_open || !m_writable) return false;
+    if (!writeAllowed(m_root, m_open, m_writable)) return false;
     Value* v = valueForWrite(m_root, m_key, name);
     if (!v) return false;
     if (v->type != RegType::Integer || v->number != value) m_dirty = true;
@@ -419,7 +497,7 @@ bool TRegistry::WriteInteger(const QString& name, int value)
 
 bool TRegistry::WriteBinaryData(const QString& name, const QByteArray& value)
 {
-    if (!m_open || !m_writable) return false;
+    if (!writeAllowed(m_root, m_open, m_writable)) return false;
     Value* v = valueForWrite(m_root, m_key, name);
     if (!v) return false;
     if (v->type != RegType::Binary || v->bytes != value) m_dirty = true;

@@ -21,7 +21,10 @@ const QStringList& cleanfilesRestoreSet()
 
 uint8_t funcRestoreIniFile(const QString& fileName)
 {
-    if (QFileInfo::exists(dataFilePath(fileName))) return 0;
+    // Any directory entry counts as present, a link whose target is missing
+    // too: the copy must never be written through it.
+    const QFileInfo entry(dataFilePath(fileName));
+    if (entry.exists() || entry.isSymLink()) return 0;
     QStringList lines;
     if (!readTextLines(cleanfilesDirectory() + QLatin1Char('/') + fileName, lines).ok()) return 1;
     if (!QDir().mkpath(ExeDir)) return 2;

@@ -191,6 +191,9 @@ void procSaveStatistics(const QString& Language)
 {
     if (SelectionMode == smRandom) return;
     const QString header = headerOf(Language);
+    // A name that is no language has no section: appending its entries
+    // under an empty line would put them into the section above.
+    if (header.isEmpty()) return;
     const QString shown = funcShortenPath(StatFilePath);
     QStringList old;
     if (!readTextLines(StatFilePath, old).ok()) {

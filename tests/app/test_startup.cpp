@@ -25,6 +25,11 @@ TEST(Startup, RestoresMissingFilesInOrderAndNeverOverwrites)
     QFile::remove(dataFilePath("flexoro_statistics.ini"));
     QDir().mkpath(dataFilePath("flexoro_statistics.ini"));
     EXPECT_EQ(funcRestoreIniFile("flexoro_statistics.ini"), 0);
+    // So does a link whose target is missing; nothing is written through it.
+    QFile::remove(dataFilePath("flexoro_settings.lat"));
+    ASSERT_TRUE(QFile::link(env.path("elsewhere.lat"), dataFilePath("flexoro_settings.lat")));
+    EXPECT_EQ(funcRestoreIniFile("flexoro_settings.lat"), 0);
+    EXPECT_FALSE(QFile::exists(env.path("elsewhere.lat")));
 }
 
 TEST(Startup, StopsAtTheFirstFailureWithTheInitMessage)

@@ -107,6 +107,12 @@ TEST_F(StatFileTest, SaveMergesIntoItsOwnSectionOnly)
     procSaveStatistics(TrainingLanguage);
     EXPECT_EQ(read(), "[Statistik De]\r\nan, 1\r\n[Statistik Lt]\r\namare, 2\r\nesse, 1\r\n\r\n");
 
+    // A name that is no language has no section: the file stays as it is
+    // (its entries must not end up in the last section).
+    const QString before = read();
+    procSaveStatistics(QStringLiteral("Klingonisch"));
+    EXPECT_EQ(read(), before);
+
     // Random mode writes nothing; a missing file is reported and not created.
     SelectionMode = smRandom;
     procSaveStatistics(TrainingLanguage);

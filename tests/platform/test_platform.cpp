@@ -1,7 +1,9 @@
+#include "app/core/common.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
 #include "tests/support/testenv.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -94,4 +96,117 @@ TEST(Registry, MachineStoreIsReadOnlyAndFailedWritesAreReported)
     setRegistryFilePath(RegRoot::CurrentUser, env.path("blocker/registry.reg"));
     TRegistry user;
     EXPECT_FALSE(user.OpenKey("Software\\Flexoro", true));
+}
+
+TEST(Registry, DamagedFileKeepsEveryReadableValue)
+{
+    TestEnv env;
+    QByteArray file("REGEDIT4\r\n"
+                    "[HKEY_CURRENT_USER\\Software\\Flexoro\\Flexoro 2.6\\German]\r\n"
+                    "\"Indikativ\"=hex:34\r\n"
+                    "[HKEY_CURRENT_USER\\Software\\Flexoro\\Flexoro 2.6\\Latin\r\n"   // key line cut short
+                    "\"Indikativ\"=hex:ff\r\n"
+                    "\"Verbset\"=\"lost key\"\r\n");
+    file.append("\x00\x01\xfe garbage\r\n", 13);
+    file.append("[HKEY_CURRENT_USER\\Software\\Flexoro\\Flexoro 2.6\\Dutch]\n"
+                "\"Indicatief\"=hex:20\n"
+                "\"Bad\"=hex:zz\n"
+                "\"Person\"=dword:nothex\n"
+                "\"Open\"=\"no closing quote\n"
+                "\"PersPron\"=\"pr\xfc" "fen\"\n"            // edited by hand in Latin-1
+                "\"Verbform\"=\"nur m\xc3\xa4nnliche\"\n");  // UTF-8 as the store writes it
+    env.writeBytes("config/flexoro/registry.reg", file);
+    resetRegistryCache();
+
+    auto check = [] {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKeyReadOnly("Software\\Flexoro\\Flexoro 2.6\\German"));
+        EXPECT_EQ(reg.readBinary("Indikativ").value_or(QByteArray()), QByteArray("\x34"));
+        EXPECT_FALSE(reg.ValueExists("Verbset"));
+        ASSERT_TRUE(reg.OpenKeyReadOnly("Software\\Flexoro\\Flexoro 2.6\\Dutch"));
+        EXPECT_EQ(reg.readBinary("Indicatief").value_or(QByteArray()), QByteArray("\x20"));
+        EXPECT_EQ(reg.readString("PersPron").value_or(""), QStringLiteral("prüfen"));
+        EXPECT_EQ(reg.readString("Verbform").value_or(""), QStringLiteral("nur männliche"));
+        for (const char* bad : {"Bad", "Person", "Open"}) EXPECT_FALSE(reg.ValueExists(bad)) << bad;
+    };
+    check();
+    // A write keeps everything that could be read.
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey("Software\\Flexoro\\Flexoro 2.6\\Dutch", true));
+        reg.WriteString("Verbset", "Verbset_2");
+        EXPECT_TRUE(reg.CloseKey());
+    }
+    resetRegistryCache();
+    check();
+}
+
+TEST(Registry, FailedWritesAreReportedOnceUntilAWriteSucceeds)
+{
+    TestEnv env;
+    MessageRecorder boxes;
+    UiGerman = false;
+    const QString folder = env.path("config/flexoro");
+    auto block = [&] {
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        env.writeFile("config/flexoro", "x");   // a plain file where the store's folder was
+    };
+    auto write = [](const char* name) {
+        TRegistry reg;
+        if (!reg.OpenKey("Software\\Flexoro", true)) return false;
+        reg.WriteString(name, "1");
+        return reg.CloseKey();
+    };
+    ASSERT_TRUE(write("Kept"));
+
+    // The store's folder goes while a key is open: the write of the file fails.
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("Software\\Flexoro", true));
+    reg.WriteString("Second", "2");
+    block();
+    EXPECT_FALSE(reg.CloseKey());
+    EXPECT_TRUE(reg.lastSaveFailed());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.shown()[0].type, MsgType::Error);
+    EXPECT_TRUE(boxes.last().startsWith("Couldn't save file:\r"));
+    EXPECT_TRUE(boxes.last().contains("registry.reg"));
+    // Further refused writes in the same run of failures show no more boxes.
+    ASSERT_TRUE(reg.OpenKey("Software\\Flexoro", false));
+    EXPECT_FALSE(reg.WriteString("Refused", "3"));
+    reg.CloseKey();
+    EXPECT_FALSE(write("Refused"));
+    EXPECT_EQ(boxes.count(), 1);
+
+    // Once writing works again, the values of the session are stored.
+    QFile::remove(folder);
+    ASSERT_TRUE(write("Fourth"));
+    resetRegistryCache();
+    ASSERT_TRUE(reg.OpenKeyReadOnly("Software\\Flexoro"));
+    QStringList names = reg.GetValueNames();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Fourth", "Kept", "Second"}));
+    reg.CloseKey();
+
+    // A later failure is reported again, also a write refused on a key that
+    // was opened while the store could not be written.
+    block();
+    ASSERT_TRUE(reg.OpenKey("Software\\Flexoro", false));
+    EXPECT_FALSE(reg.WriteInteger("Layout1", 1));
+    EXPECT_EQ(boxes.count(), 2);
+}
+
+TEST(Registry, FileThatCannotBeReadIsNeverOverwritten)
+{
+    TestEnv env;
+    const QByteArray content("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Flexoro]\r\n\"Kept\"=\"1\"\r\n");
+    env.writeBytes("config/flexoro/registry.reg", content);
+    QFile file(env.path("config/flexoro/registry.reg"));
+    ASSERT_TRUE(file.setPermissions(QFile::WriteOwner));
+    if (file.open(QIODevice::ReadOnly)) GTEST_SKIP() << "the file can still be read (running as root)";
+    resetRegistryCache();
+    TRegistry reg;
+    EXPECT_FALSE(reg.OpenKey("Software\\Flexoro", true));
+    EXPECT_FALSE(reg.OpenKey("Software\\Other", true));
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(env.readBytes("config/flexoro/registry.reg"), content);
 }
