@@ -194,6 +194,19 @@ inline bool isGermanVowel(QChar c)
     }
 }
 
+// The stem ends in a vowel that is not the second half of a diphthong (the
+// ä of säen, not the u of bauen or the i of schreien).
+inline bool endsInPlainVowel(const QString& stem)
+{
+    const qsizetype n = stem.size();
+    if (n == 0 || !isGermanVowel(stem[n - 1])) return false;
+    if (n == 1) return true;
+    const char16_t last = stem[n - 1].unicode(), before = stem[n - 2].unicode();
+    if (last == u'u') return before != u'a' && before != u'ä' && before != u'e';
+    if (last == u'i') return before != u'a' && before != u'e';
+    return true;
+}
+
 inline bool endsWithChar(const QString& s, char16_t c) { return !s.isEmpty() && s.back() == QChar(c); }
 
 // 1-based position of the stem vowel: the last occurrence that starts
@@ -264,6 +277,17 @@ QString capitalised(const QString& s)
     return r;
 }
 
+// The Gerundium of a verb with a complement. One word and the verb make one
+// noun (das Radfahren); a group of words is joined by hyphens
+// (das Zur-Welt-Kommen, das Ins-Bett-Gehen).
+QString gerundWithComplement(const QString& complement, const QString& infinitive)
+{
+    const QStringList words = complement.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 2) return QStringLiteral("das ") + capitalised(complement + infinitive);
+    return QStringLiteral("das ") + capitalised(words.join(QLatin1Char('-'))) + QLatin1Char('-') +
+           capitalised(infinitive);
+}
+
 // The working values of one call.
 struct Analysis {
     QString infinitive, last2, last3, stem;
@@ -301,7 +325,9 @@ bool buildClassEN(Analysis& a, bool showHints)
     // stem of one letter has no letter before it, so no e is inserted.
     f[sfE2] = (last == QLatin1Char('m') || last == QLatin1Char('n')) && !before.isNull() && !isOneOf(before, "lrmn") &&
               !isGermanVowel(before) && !(before == QLatin1Char('h') && beforeThat != QLatin1Char('c'));
-    f[sfE3] = str::endsWith(stem, QStringLiteral("ig"));
+    // beruhigen, entschuldigen: the -ig of a derived verb. The ig of zeigen,
+    // steigen, schweigen belongs to the diphthong ei and is no such ending.
+    f[sfE3] = str::endsWith(stem, QStringLiteral("ig")) && beforeThat != QLatin1Char('e');
     const bool diphthong = a.stemVowel == QLatin1String("ei") || a.stemVowel == QLatin1String("au");
     f[sfPlusF] = strong && a.pastVowel != QLatin1String("ie") && diphthong && last == QLatin1Char('f');
     f[sfPlusT] = strong && a.pastVowel != QLatin1String("ie") && diphthong && last == QLatin1Char('t');
@@ -427,11 +453,19 @@ bool buildClassEN(Analysis& a, bool showHints)
     set(imp[3], {stem, u"en"});
     set(imp[5], {stem, u"en"});
     set(imp[4], {stem, u"t"});
-    if (str::endsWith(stem, QStringLiteral("ie"))) set(imp[1], {stem});   // knie!
-    if (e1 || e2 || f[sfE3]) {
+    if (str::endsWith(stem, QStringLiteral("ie"))) {
+        set(imp[1], {stem});   // knie!
+    } else if (endsInPlainVowel(stem)) {
+        set(imp[1], {stem, u"e"});   // säe!
+    }
+    if (e1 || e2) {
         set(imp[1], {stem, u"e"});
         set(imp[4], {stem, u"et"});
         IrregularMarks[MarkRowImperativGer][1] = IrregularMarks[MarkRowImperativGer][4] = true;
+    } else if (f[sfE3]) {
+        // beruhige!, but ihr beruhigt like the Präsens.
+        set(imp[1], {stem, u"e"});
+        IrregularMarks[MarkRowImperativGer][1] = true;
     }
 
     // Participles.
@@ -466,8 +500,13 @@ bool buildClassEN(Analysis& a, bool showHints)
         const qsizetype i = form.indexOf(QLatin1String("iee"));
         if (i >= 0) form.remove(i + 2, 1);
     };
-    for (int slot : {slPraesens, slPraeteritum, slKonj1, slKonj2, slImperativ})
+    // The strong Konjunktiv II keeps the e of all its endings after the ie
+    // of the past stem (schriee, schrieest, wir schrieen), unlike the
+    // Präteritum (wir schrien).
+    for (int slot : {slPraesens, slPraeteritum, slKonj1, slKonj2, slImperativ}) {
+        if (slot == slKonj2 && strong) continue;
         for (QString& form : FormsGer[slot]) collapse(form);
+    }
     collapse(PresentParticipleGer);
     collapse(PastParticipleGer);
     return true;
@@ -515,10 +554,10 @@ void buildClassELN(Analysis& a, bool el)
 }
 
 // The inseparable prefix of a verb whose model was found through its base
-// verb (verstehen through stehen) goes back in front of the model's forms.
-void reattachInseparablePrefix(bool konjAlt)
+// verb (verstehen through stehen) goes back in front of the model's forms;
+// pre is that prefix, or both prefixes of missverstehen.
+void reattachInseparablePrefix(bool konjAlt, const QString& pre)
 {
-    const QString& pre = InseparablePrefixGer;
     auto prefix = [&pre](QString& form) {
         if (form != dash() && !form.startsWith(pre)) form.prepend(pre);
     };
@@ -824,8 +863,20 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     IrregularModel = funcIrregularFormsGer(a.stem, inf);
     if (IrregularModel == dash()) IrregularModel = funcIrregularFormsGer(a.stem, a.stem + ending);
     bool modelOfBase = false;
+    QString modelPrefix;
     if (IrregularModel == dash() && !InseparablePrefixGer.isEmpty()) {
-        IrregularModel = funcIrregularFormsGer(a.stem, a.stem.mid(InseparablePrefixGer.size()) + ending);
+        const qsizetype insep = InseparablePrefixGer.size();
+        IrregularModel = funcIrregularFormsGer(a.stem, a.stem.mid(insep) + ending);
+        modelPrefix = InseparablePrefixGer;
+        // missverstehen: a second inseparable prefix before the base verb.
+        if (IrregularModel == dash()) {
+            const QString base = a.stem.mid(insep);
+            const qsizetype second = x.verbPrefixes.longestPrefixOf(base);
+            if (second > 0 && funcCountVowelGroupsGer(base) > 1) {
+                IrregularModel = funcIrregularFormsGer(a.stem, base.mid(second) + ending);
+                modelPrefix = a.stem.left(insep + second);
+            }
+        }
         modelOfBase = IrregularModel != dash();
     }
     if (IrregularModel == dash() && !a.classFound) {
@@ -885,7 +936,7 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         PastParticipleGer.prepend(sep);
         PrincipalPartsGer[2].prepend(sep);
     }
-    if (modelOfBase) reattachInseparablePrefix(konjAlt);
+    if (modelOfBase) reattachInseparablePrefix(konjAlt, modelPrefix);
 
     buildCompoundTenses(inf);
 
@@ -896,8 +947,7 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     if (!ComplementGer.isEmpty()) {
         PresentParticipleGer.prepend(complement);
         PastParticipleGer.prepend(complement);
-        // das Radfahren: a complement and its verb make one noun.
-        GerundGer = QStringLiteral("das ") + capitalised(ComplementGer + inf);
+        GerundGer = gerundWithComplement(ComplementGer, inf);
     }
     if (ReflexiveGer) {
         PresentParticipleGer.prepend(QStringLiteral("sich "));

@@ -184,6 +184,18 @@ TEST_F(GermanEngineTest, SeparableAndInseparablePrefixOfAModelVerb)
     EXPECT_EQ(u8(funcGetFormGer(0, 4, 2)), "ist auferstanden");
     EXPECT_EQ(u8(funcGetFormGer(5, 0, 2)), "erstehen Sie auf");
 
+    // miss + ver + stehen: the model is found behind two inseparable prefixes.
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("missverstehen"), false, false, true));
+    EXPECT_EQ(u8(IrregularModel), "stehen");
+    EXPECT_EQ(u8(InseparablePrefixGer), "miss");
+    EXPECT_EQ(row(0, 0), "missverstehe/missverstehst/missversteht/missverstehen/missversteht/missverstehen");
+    EXPECT_EQ(row(0, 1),
+              "missverstand/missverstandst/missverstand/missverstanden/missverstandet/missverstanden");
+    EXPECT_EQ(row(1, 1), "missverstünde/missverstündest/missverstünde/missverstünden/missverstündet/missverstünden");
+    EXPECT_EQ(u8(PastParticipleGer), "missverstanden");
+    EXPECT_EQ(u8(PrincipalPartsGer[1] + "|" + PrincipalPartsGer[2]), "missverstand|missverstanden");
+    EXPECT_EQ(u8(funcGetFormGer(0, 4, 0)), "habe missverstanden");
+
     // A verb without imperative keeps "-" through every prefix step.
     ASSERT_TRUE(funcConjugateGer(QStringLiteral("bedürfen"), false, false, true));
     EXPECT_EQ(row(0, 0), "bedarf/bedarfst/bedarf/bedürfen/bedürft/bedürfen");
@@ -211,6 +223,87 @@ TEST_F(GermanEngineTest, ModelVerbsKeepTheStemTBeforeSt)
         ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(verb), false, false, true));
         EXPECT_EQ(row(0, 0), praesens);
     }
+}
+
+TEST_F(GermanEngineTest, ModelVerbsWithUmlautKonjunktivAndIImperative)
+{
+    // Konjunktiv II with ü or ö where the ä of the Präteritum vowel is not
+    // in use (würfe, not wärfe), and the e -> i verbs' du imperative.
+    struct Case {
+        const char* verb;
+        const char* konj2;
+        const char* imperativDu;
+    };
+    const Case cases[] = {
+        {"werfen", "würfe/würfest/würfe/würfen/würfet/würfen", "wirf"},
+        {"bewerben", "bewürbe/bewürbest/bewürbe/bewürben/bewürbet/bewürben", "bewirb"},
+        {"verderben", "verdürbe/verdürbest/verdürbe/verdürben/verdürbet/verdürben", "verdirb"},
+        {"schelten", "schölte/schöltest/schölte/schölten/schöltet/schölten", "schilt"},
+        {"gelten", "gälte/gältest/gälte/gälten/gältet/gälten", "gilt"},
+        {"fechten", "föchte/föchtest/föchte/föchten/föchtet/föchten", "ficht"},
+        {"flechten", "flöchte/flöchtest/flöchte/flöchten/flöchtet/flöchten", "flicht"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verb);
+        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(c.verb), false, false, true));
+        EXPECT_EQ(row(1, 1), c.konj2);
+        EXPECT_EQ(u8(funcGetFormGer(5, 0, 1)), c.imperativDu);
+        EXPECT_TRUE(IrregularMarks[7][0]);
+        EXPECT_TRUE(IrregularMarks[MarkRowImperativGer][1]);
+    }
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("werfen"), false, false, true));
+    EXPECT_EQ(row(0, 1), "warf/warfst/warf/warfen/warft/warfen");
+}
+
+TEST_F(GermanEngineTest, ImperativeOfTheDuAndIhrForms)
+{
+    struct Case {
+        const char* verb;
+        const char* imperativ;
+        bool e3;
+    };
+    const Case cases[] = {
+        // -ig verbs: du takes the e, ihr is the Präsens form.
+        {"beruhigen", "-/beruhige/beruhigen Sie/beruhigen wir/beruhigt/beruhigen sie", true},
+        {"sich entschuldigen",
+         "-/entschuldige dich/entschuldigen Sie sich/entschuldigen wir uns/entschuldigt euch/entschuldigen sie sich", true},
+        // the ig of ei + g is no -ig ending
+        {"zeigen", "-/zeig, zeige/zeigen Sie/zeigen wir/zeigt/zeigen sie", false},
+        {"einsteigen", "-/steig ein, steige ein/steigen Sie ein/steigen wir ein/steigt ein/steigen sie ein", false},
+        // e1 keeps -et for ihr
+        {"arbeiten", "-/arbeite/arbeiten Sie/arbeiten wir/arbeitet/arbeiten sie", false},
+        // a stem that ends in a vowel of its own takes the e; a diphthong need not
+        {"säen", "-/säe/säen Sie/säen wir/sät/säen sie", false},
+        {"bauen", "-/bau, baue/bauen Sie/bauen wir/baut/bauen sie", false},
+        {"schreien", "-/schrei, schreie/schreien Sie/schreien wir/schreit/schreien sie", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verb);
+        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(c.verb), false, false, true));
+        EXPECT_EQ(row(5, 0), c.imperativ);
+        EXPECT_EQ(SpellingFlagsGer[sfE3], c.e3);
+    }
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("beruhigen"), false, false, true));
+    EXPECT_TRUE(IrregularMarks[MarkRowImperativGer][1]);
+    EXPECT_FALSE(IrregularMarks[MarkRowImperativGer][4]);
+    EXPECT_EQ(row(0, 0), "beruhige/beruhigst/beruhigt/beruhigen/beruhigt/beruhigen");
+}
+
+TEST_F(GermanEngineTest, GerundOfAVerbWithAComplement)
+{
+    // One word joins the verb; a group of words is joined by hyphens.
+    const std::pair<const char*, const char*> cases[] = {
+        {"Rad fahren", "das Radfahren"},
+        {"zur Welt kommen", "das Zur-Welt-Kommen"},
+        {"ins  Bett gehen", "das Ins-Bett-Gehen"},
+        {"sich zur Ruhe setzen", "das sich Zur-Ruhe-Setzen"},
+    };
+    for (const auto& [verb, gerund] : cases) {
+        SCOPED_TRACE(verb);
+        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(verb), false, false, true));
+        EXPECT_EQ(u8(funcGetFormGer(4, 0, 0)), gerund);
+    }
+    EXPECT_EQ(u8(funcGetFormGer(0, 0, 1)), "setzt dich zur Ruhe");
 }
 
 TEST_F(GermanEngineTest, ENInsertionLooksOnlyAtLettersInsideTheStem)
@@ -311,6 +404,7 @@ TEST_F(GermanEngineTest, SpecialsNameTheSpellingRules)
         {"studieren", "ieren"}, {"zieren", "-"}, {"fahren", "irregular verb"}, {"greifen", "+f"}, {"reiten", "e1, +t"},
         {"bitten", "e1, (tt => t)"}, {"kommen", "(mm => m)"}, {"schließen", "e4, (ß => ss), (s)"},
         {"messen", "irregular verb, e4, (ss => ß), (s)"}, {"blasen", "irregular verb"},
+        {"beruhigen", "e3"}, {"zeigen", "-"},
         {"erschrecken", "irregular verb, (ck => k)"}, {"müssen", "irregular verb, (s)"},
     };
     for (const auto& [verb, text] : cases) {
@@ -517,7 +611,8 @@ TEST(GermanHelpContext, NamesAndNumbers)
 TEST_F(GermanEngineTest, StemsEndingInIeTakeNoSecondE)
 {
     // knien keeps the e of its infinitive in every form; a past stem in ie
-    // (schrie) takes no e before -en.
+    // (schrie) takes no e before -en in the Präteritum; the Konjunktiv II
+    // keeps the e of all its endings (schriee, wir schrieen).
     ASSERT_TRUE(funcConjugateGer(QStringLiteral("knien"), false, false, true));
     EXPECT_EQ(row(0, 0), "knie/kniest/kniet/knien/kniet/knien");
     EXPECT_EQ(row(0, 1), "kniete/knietest/kniete/knieten/knietet/knieten");
@@ -526,7 +621,7 @@ TEST_F(GermanEngineTest, StemsEndingInIeTakeNoSecondE)
     EXPECT_EQ(u8(PresentParticipleGer), "kniend");
     ASSERT_TRUE(funcConjugateGer(QStringLiteral("schreien"), false, false, true));
     EXPECT_EQ(row(0, 1), "schrie/schriest/schrie/schrien/schriet/schrien");
-    EXPECT_EQ(row(1, 1), "schrie/schriest/schrie/schrien/schriet/schrien");
+    EXPECT_EQ(row(1, 1), "schriee/schrieest/schriee/schrieen/schrieet/schrieen");
     EXPECT_EQ(u8(PastParticipleGer), "geschrien");
     ASSERT_TRUE(funcConjugateGer(QStringLiteral("freien"), false, false, true));   // ei + en stays
     EXPECT_EQ(row(0, 0), "freie/freist/freit/freien/freit/freien");

@@ -132,13 +132,14 @@ const VerbTable simpleVerbs[] = {
      "wandelte/wandeltest/wandelte/wandelten/wandeltet/wandelten", "wandle/wandlest/wandle/wandeln/wandlet/wandeln",
      "wandelte/wandeltest/wandelte/wandelten/wandeltet/wandelten",
      "-/wandele/wandeln Sie/wandeln wir/wandelt/wandeln sie", "wandelnd", "gewandelt", "das Wandeln"},
-    // the du forms of these model verbs keep the t of the stem
+    // the du forms of these model verbs keep the t of the stem; gelten has
+    // the i of the du form in the imperative too
     {"halten", "haben", "halte/hältst/hält/halten/haltet/halten", "hielt/hieltest/hielt/hielten/hieltet/hielten",
      "halte/haltest/halte/halten/haltet/halten", "hielte/hieltest/hielte/hielten/hieltet/hielten",
      "-/halte/halten Sie/halten wir/haltet/halten sie", "haltend", "gehalten", "das Halten"},
     {"gelten", "haben", "gelte/giltst/gilt/gelten/geltet/gelten", "galt/galtest/galt/galten/galtet/galten",
      "gelte/geltest/gelte/gelten/geltet/gelten", "gälte/gältest/gälte/gälten/gältet/gälten",
-     "-/gelte/gelten Sie/gelten wir/geltet/gelten sie", "geltend", "gegolten", "das Gelten"},
+     "-/gilt/gelten Sie/gelten wir/geltet/gelten sie", "geltend", "gegolten", "das Gelten"},
 };
 
 // The compound tenses of an active verb without pronoun or complement, as
