@@ -13,8 +13,9 @@ int runFlexoro(int argc, char** argv)
     installGuiBusyCursor();
     procInitProgramIdentity();
     procPrepareIniFiles();
+    // No display name: the window system would append it to every window's
+    // caption, and the captions are the program's own.
     QApplication::setApplicationName(QStringLiteral("Flexoro 2.6"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Flexoro 2.6"));
 
     TFormMain main;
     if (main.creationFailed()) return 1;

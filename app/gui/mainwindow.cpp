@@ -431,6 +431,19 @@ void TFormMain::closeModule(int slot)
     w->close();
 }
 
+void TFormMain::focusModuleWindow(int slot)
+{
+    if (!ModuleOpen[slot] || !ModuleWindows[slot]) return;
+    QWidget* w = ModuleWindows[slot]->moduleWidget();
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) {
+            m_mdi->setActiveSubWindow(sub);
+            break;
+        }
+    }
+    w->setFocus();
+}
+
 void TFormMain::closeEvent(QCloseEvent* event)
 {
     if (m_closed) {
@@ -474,6 +487,8 @@ bool TFormMain::FormClose()
         layout.Training2InfoTop = ModuleWindows[miTraining2 - 1]->infoPanelAtTop();
     procSaveTrainingLayout(layout);
     releaseSharedObjects();
+    // A reload still pending must not reach the windows after the shutdown.
+    m_timerStartApp.stop();
     m_timerTrainingExpired.stop();
     AppClosing = true;
     return true;
@@ -626,11 +641,11 @@ void TFormMain::buildActions()
                &TFormMain::MFile_NewFileClick);
     makeAction("MFile_LoadFile", "Verbdatei &laden...", "&Open Verbfile...", QKeySequence(Qt::CTRL | Qt::Key_L),
                &TFormMain::MFile_LoadFileClick);
-    makeAction("MFile_LoadDefFile", "&Flexoro Standard-Verbdatei laden...", "Open Flexoro &default verbfile...", {},
+    makeAction("MFile_LoadDefFile", "&Flexoro Standard-Verbdatei laden...", "Open Flexoro &Default Verbfile...", {},
                &TFormMain::MFile_LoadDefFileClick);
-    makeAction("MFile_SaveFile", "Verbdatei / Verbinfo-Datei &speichern", "&Save verbfile / verbinfo file",
+    makeAction("MFile_SaveFile", "Verbdatei / Verbinfo-Datei &speichern", "&Save Verbfile / Verbinfo File",
                QKeySequence(Qt::CTRL | Qt::Key_S), &TFormMain::MFile_SaveFileClick)->setEnabled(false);
-    makeAction("MFile_SaveFileAs", "Verbdatei speichern &unter...", "Save verbfile &as...", {},
+    makeAction("MFile_SaveFileAs", "Verbdatei speichern &unter...", "Save Verbfile &As...", {},
                &TFormMain::MFile_SaveFileAsClick);
     for (int n = 0; n < 4; ++n) {
         const QByteArray name = "MFile_RecFile" + QByteArray::number(n + 1);
@@ -640,7 +655,7 @@ void TFormMain::buildActions()
         connect(a, &QAction::triggered, this, [this, n] { MFile_RecFileClick(n + 1); });
         m_recent[n] = a;
     }
-    makeAction("MFile_Favorites", "&Favoriten verwalten...", "&Manage favourites...", {}, &TFormMain::MFile_FavoritesClick);
+    makeAction("MFile_Favorites", "&Favoriten verwalten...", "&Manage Favourites...", {}, &TFormMain::MFile_FavoritesClick);
     makeAction("MFile_Import", "Daten &importieren", "&Import Data", {}, &TFormMain::MFile_ImportClick);
     makeAction("MFile_Export", "Daten &exportieren", "&Export Data", {}, &TFormMain::MFile_ExportClick);
     makeAction("MFile_Print", "&Drucken...", "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P), &TFormMain::MFile_PrintClick)
@@ -649,10 +664,10 @@ void TFormMain::buildActions()
     connect(action(QStringLiteral("MFile_Exit")), &QAction::triggered, this, &QWidget::close);
 
     // Edit
-    makeAction("MEdit_Verbsets", "&Training-Verbsets der aktuellen Verbdatei bearbeiten", "&Verbset Administration", {}, nullptr);
+    makeAction("MEdit_Verbsets", "&Training-Verbsets der aktuellen Verbdatei bearbeiten", "&Administer verbsets of current verbfile", {}, nullptr);
     connect(action(QStringLiteral("MEdit_Verbsets")), &QAction::triggered, this,
             [this] { openModuleCommand(miVerbsets - 1, sender()); });
-    makeAction("MEdit_Verbinfos", "&Unregelmäßige Verb-Infos bearbeiten", "Edit &irregular verb infos", {}, nullptr);
+    makeAction("MEdit_Verbinfos", "&Unregelmäßige Verb-Infos bearbeiten", "Administer verb-&infos", {}, nullptr);
     connect(action(QStringLiteral("MEdit_Verbinfos")), &QAction::triggered, this,
             [this] { openModuleCommand(miVerbInfos - 1, sender()); });
     makeAction("MEdit_NewLine", "&Neue Zeile anhängen", "Append &new line", {}, &TFormMain::MEdit_NewLineClick);
@@ -724,7 +739,7 @@ void TFormMain::buildActions()
         ->setEnabled(false);
 
     // Extras
-    makeAction("MExtras_Options", "Konjugationstraining, &Optionen", "Conjugation training, &options", {},
+    makeAction("MExtras_Options", "Konjugationstraining, &Optionen", "Conjugation training, &Options", {},
                &TFormMain::MExtras_OptionsClick)
         ->setToolTip(tr2("Optionen für das Konjugationstraining einstellen", "Set the options of the conjugation training"));
     makeAction("MExtras_Limit", "&Training begrenzen", "&Limit training", QKeySequence(Qt::Key_F5),
@@ -770,6 +785,8 @@ void TFormMain::buildActions()
         if (!t.key.isEmpty()) hint += t.key.toString(QKeySequence::NativeText);
         a->setToolTip(hint);
         a->setEnabled(false);
+        // The short-cuts keep working while the training bar is hidden.
+        addAction(a);
     }
 }
 
@@ -786,7 +803,7 @@ void TFormMain::buildMenus()
     for (const char* n : {"MFile_NewFile", "MFile_LoadFile", "MFile_LoadDefFile", "MFile_SaveFile", "MFile_SaveFileAs"})
         add(file, n);
     file->addSeparator();
-    QMenu* recent = file->addMenu(tr2("&Zuletzt verwendete Verbdateien", "&Recently used verbfiles"));
+    QMenu* recent = file->addMenu(tr2("&Zuletzt verwendete Verbdateien", "&Recently Used Verbfiles"));
     recent->setObjectName(QStringLiteral("MFile_Recent"));
     for (QAction* a : m_recent) recent->addAction(a);
     add(file, "MFile_Favorites");
@@ -924,6 +941,7 @@ void TFormMain::buildToolBars()
         auto* tb = new QToolBar(tr2(german, english), this);
         tb->setObjectName(QLatin1String(name));
         tb->setAllowedAreas(Qt::TopToolBarArea);
+        tb->setFloatable(false);
         tb->setIconSize(QSize(24, 24));
         tb->toggleViewAction()->setVisible(false);
         m_bars[id] = tb;

@@ -272,6 +272,8 @@ private:
     bool FormClose();
     void releaseSharedObjects();
     void closeModule(int slot);
+    // Brings the window of a slot to the front and gives it the focus.
+    void focusModuleWindow(int slot);
     bool anyTrainingWindowOpen() const;
     void showSetInStatusBar();
     void showPatternFor(int kind, int person);

@@ -374,7 +374,14 @@ void TFormMain::MTable_ConHelpClick()
         FormConhelp->procShowPattern(row, CurrentQuestion.Mode[t.kind], CurrentQuestion.Tense[t.kind],
                                      t.kind == tkTraining1 ? CurrentPerson : 0, CurrentQuestion.Male[t.kind]);
         FormConhelp->patternWidget()->show();
-        activeTarget(t.module)->focusAfterReload();
+        // Training I gives its answer field the focus (the window while the
+        // field is disabled); Training II and the multiple-choice window take
+        // the focus as windows. The multiple-choice window's reload step is
+        // not used here, as it would ask the next question.
+        if (t.module == miTraining1)
+            activeTarget(t.module)->focusAfterReload();
+        else
+            focusModuleWindow(t.module - 1);
         return;
     }
 }

@@ -13,9 +13,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
 #include <QToolTip>
+#include <qdrawutil.h>
 
 // ---- The status bar ---------------------------------------------------------------
 
@@ -52,12 +51,10 @@ void TStatusPanels::paintEvent(QPaintEvent*)
     const int h = height();
     for (int i = 0; i < int(m_widths.size()); ++i) {
         const QRect r(left, 1, m_widths[i] - 2, h - 2);
-        QStyleOptionFrame frame;
-        frame.initFrom(this);
-        frame.rect = r;
-        frame.frameShape = QFrame::StyledPanel;
-        frame.state |= QStyle::State_Sunken;
-        style()->drawPrimitive(QStyle::PE_FrameStatusBarItem, &frame, &p, this);
+        // A sunken frame per panel, whatever the style draws for status-bar
+        // items (some draw nothing), so the panels can be told apart.
+        qDrawShadeRect(&p, r, palette(), true, 1);
+        p.setPen(palette().color(QPalette::WindowText));
         p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                    fontMetrics().elidedText(m_texts[i], Qt::ElideRight, r.width() - 6));
         left += m_widths[i];
@@ -74,7 +71,7 @@ bool TStatusPanels::event(QEvent* e)
         if (hint.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), hint, this);
+            QToolTip::showText(help->globalPos(), hint, this, QRect(), HintShowTime);
         return true;
     }
     return QStatusBar::event(e);
@@ -99,7 +96,12 @@ void TStatusPanels::mouseMoveEvent(QMouseEvent* e)
 void TStatusPanels::mousePressEvent(QMouseEvent* e)
 {
     const QPoint pos = e->position().toPoint();
-    if (m_popup && panelAt(pos.x()) == 2 && (e->button() == Qt::LeftButton || e->button() == Qt::RightButton)) {
+    // A click offers the popup anywhere over the set panel; the right button
+    // only where the hand cursor shows, not on the panel's top and bottom
+    // pixel rows.
+    const bool overSet = panelAt(pos.x()) == 2;
+    const bool inner = pos.y() > 0 && pos.y() < height() - 1;
+    if (m_popup && overSet && (e->button() == Qt::LeftButton || (e->button() == Qt::RightButton && inner))) {
         m_popup->popup(e->globalPosition().toPoint());
         return;
     }

@@ -8,6 +8,9 @@
 
 class QMenu;
 
+// How long a hint of the main window stays up, in milliseconds.
+constexpr int HintShowTime = 60000;
+
 class TStatusPanels : public QStatusBar {
     Q_OBJECT
 public:

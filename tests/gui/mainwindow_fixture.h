@@ -86,6 +86,17 @@ private:
     QMdiSubWindow* m_sub = nullptr;
 };
 
+// The conjugation-pattern window: records the patterns it is asked to show.
+class FakePattern : public QWidget, public TPatternView {
+public:
+    QWidget* patternWidget() override { return this; }
+    void procShowPattern(int verbIndex, int mode, int tense, int person, bool masculine) override
+    {
+        shown << QList<int>{verbIndex, mode, tense, person, masculine ? 1 : 0};
+    }
+    QList<QList<int>> shown;
+};
+
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -106,6 +117,7 @@ protected:
     }
     void TearDown() override
     {
+        FormConhelp = nullptr;   // a test's pattern window is gone by now
         if (main) {
             main->close();
             main.reset();

@@ -75,6 +75,7 @@ TEST_F(MainWindowTest, ShowsMenusToolBarsAndPanels)
         auto* tb = main->findChild<QToolBar*>(QLatin1String(bar));
         ASSERT_NE(tb, nullptr);
         EXPECT_TRUE(tb->isVisible()) << bar;
+        EXPECT_FALSE(tb->isFloatable()) << bar;   // its place is stored with the layout
     }
     for (const char* b : {"TBEdit_New", "TBEdit_Open", "TBModules_Ger", "TBModules_Eng", "TBTraining_Next", "TBTraining_Table"}) {
         auto* button = main->findChild<QToolButton*>(QLatin1String(b));
@@ -193,7 +194,14 @@ TEST_F(MainWindowTest, ClosingSavesStatisticsVerbFileAndLayout)
     const QString other = env.path(QStringLiteral("other.ini"));
     env.writeFile(QStringLiteral("other.ini"), QString::fromUtf8(FixtureVerbFile));
     VerbFilePath = other;   // as a load leaves it
+    // A reload requested just before the close does not run after it.
+    auto* training = new FakeModule(main.get(), miTraining1 - 1);
+    ActiveModule = miTraining1;
+    ReactivateRequest = true;
+    main->FormActivate();
     main->close();
+    QTest::qWait(20);
+    EXPECT_TRUE(training->calls.isEmpty());
     EXPECT_TRUE(readText(dataPath(QStringLiteral("flexoro_statistics.ini"))).contains("[Statistik It]\nparlare, 7"));
     EXPECT_EQ(storedString(optionKey(), QStringLiteral("VerbFile")), other);
     EXPECT_FALSE(storedBinary(QStringLiteral("ClientWidth")).isEmpty());
@@ -250,6 +258,99 @@ TEST_F(MainWindowTest, RoutesCommandsToTheActiveModuleOnly)
     main->TBTraining_NextClick();
     ModuleOpen[miTraining1 - 1] = true;
     EXPECT_EQ(training->calls.size(), 4);
+}
+
+TEST_F(MainWindowTest, TrainingShortcutsWorkWhileTheTrainingBarIsHidden)
+{
+    start();
+    auto* training = new FakeModule(main.get(), miTraining1 - 1);
+    ActiveModule = miTraining1;
+    act("NextVerbAll")->setEnabled(true);   // a training is running
+    act("MEdit_SBTraining")->trigger();
+    ASSERT_FALSE(main->toolBar(2)->isVisible());
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    QTest::keyClick(main.get(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(training->calls, QStringList{"next"});
+}
+
+// F3 shows the pattern of the active training window's question; the
+// window keeps that question.
+TEST_F(MainWindowTest, PatternCommandShowsTheActiveQuestion)
+{
+    struct Case {
+        int module;
+        int kind;
+        int person;                 // the person the pattern is shown for
+        bool answerFieldFocused;    // else the window takes the focus
+    };
+    const Case cases[] = {
+        {miTraining1, tkTraining1, 3, true},
+        {miTraining2, tkTraining2, 0, false},
+        {miMultipleChoice, tkMultipleChoice, 0, false},
+    };
+    start();
+    FakePattern pattern;
+    FormConhelp = &pattern;
+    act("MTable_ConHelp")->setEnabled(true);   // as a training window leaves it
+    CurrentPerson = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.module);
+        auto* training = new FakeModule(main.get(), c.module - 1);
+        auto* log = new FakeModule(main.get(), miAnswerLog - 1);   // the last window opened
+        ActiveModule = c.module;
+        CurrentQuestion.VerbIndex[c.kind] = 2;
+        CurrentQuestion.Mode[c.kind] = 1;
+        CurrentQuestion.Tense[c.kind] = 4;
+        CurrentQuestion.Male[c.kind] = true;
+        pattern.shown.clear();
+        act("MTable_ConHelp")->trigger();
+        EXPECT_TRUE(act("MTable_ConHelp")->isChecked());
+        EXPECT_TRUE(pattern.isVisible());
+        EXPECT_EQ(pattern.shown, (QList<QList<int>>{{2, 1, 4, c.person, 1}}));
+        // Only Training I's answer field is focused; the multiple-choice
+        // window must not go on to its next question.
+        EXPECT_EQ(training->calls.contains("focus"), c.answerFieldFocused);
+        if (!c.answerFieldFocused) {
+            EXPECT_EQ(main->mdiArea()->activeSubWindow(), training->parentWidget());
+        }
+        // A second F3 closes the window again.
+        act("MTable_ConHelp")->trigger();
+        EXPECT_FALSE(act("MTable_ConHelp")->isChecked());
+        EXPECT_FALSE(pattern.isVisible());
+        log->parentWidget()->close();
+        training->parentWidget()->close();
+        QTest::qWait(1);
+    }
+}
+
+// The English messages send the user to menu items by their captions.
+TEST_F(MainWindowTest, EnglishMenusNameWhatTheMessagesName)
+{
+    const std::pair<const char*, const char*> named[] = {
+        {"MFile", "File/Open Verbfile"},
+        {"MFile", "File/New Verbfile..."},
+        {"MFile", "File/Import Data"},
+        {"MEdit", "Edit/Administer verbsets of current verbfile"},
+        {"MEdit", "Edit/Administer verb-infos"},
+        {"MModules", "Modules/Verbselection, Card-Boxes"},
+        {"MExtras", "Extras/Conjugation training, Options"},
+    };
+    start();
+    auto plain = [](QString caption) { return caption.remove(QLatin1Char('&')); };
+    for (const auto& [menuName, path] : named) {
+        SCOPED_TRACE(path);
+        const QStringList parts = QString::fromUtf8(path).split(QLatin1Char('/'));
+        const QMenu* menu = main->findChild<QMenu*>(QLatin1String(menuName));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(plain(menu->title()), parts[0]);
+        bool found = false;
+        for (const QAction* a : menu->actions()) {
+            const QString caption = plain(a->text());
+            found |= caption == parts[1] || caption == parts[1] + QStringLiteral("...");
+        }
+        EXPECT_TRUE(found);
+    }
 }
 
 TEST_F(MainWindowTest, ReloadRequestReactivatesTheActiveTrainingWindow)
@@ -329,6 +430,14 @@ TEST_F(MainWindowTest, StatusBarOffersThePopupOverTheSetPanelOnly)
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(100, bar->height() / 2));
     EXPECT_FALSE(main->popupMenuVerbset()->isVisible());
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(400, bar->height() / 2));
+    EXPECT_TRUE(main->popupMenuVerbset()->isVisible());
+    main->popupMenuVerbset()->hide();
+    // The right button offers it only between the panel's edge rows.
+    for (int y : {0, bar->height() - 1}) {
+        QTest::mouseClick(bar, Qt::RightButton, {}, QPoint(400, y));
+        EXPECT_FALSE(main->popupMenuVerbset()->isVisible()) << y;
+    }
+    QTest::mouseClick(bar, Qt::RightButton, {}, QPoint(400, bar->height() / 2));
     EXPECT_TRUE(main->popupMenuVerbset()->isVisible());
     main->popupMenuVerbset()->hide();
 }
