@@ -1,0 +1,31 @@
+#include "app/gui/windowfind.h"
+
+#include "app/core/common.h"
+#include "app/core/routines.h"
+
+#include <QApplication>
+#include <QWidget>
+
+QWidget* funcFindWindowByTitle(const QString& Prefix)
+{
+    if (Prefix.isEmpty()) return nullptr;
+    // The active window first, then the others in the order Qt keeps them.
+    QWidgetList windows = QApplication::topLevelWidgets();
+    if (QWidget* active = QApplication::activeWindow()) {
+        windows.removeAll(active);
+        windows.prepend(active);
+    }
+    for (QWidget* w : windows) {
+        if (!w->isVisible()) continue;
+        const QString title = w->windowTitle().left(255);
+        if (!title.isEmpty() && title.startsWith(Prefix)) return w;
+    }
+    return nullptr;
+}
+
+QWidget* funcFindVerbtableWindow(QObject*, const QString& Language)
+{
+    const int lang = languageByDisplayName(Language);
+    if (lang >= 0 && !VerbtableExists[lang]) return nullptr;
+    return funcFindWindowByTitle(verbtableWindowTitle(Language));
+}

@@ -1,0 +1,30 @@
+#include "app/core/common.h"
+#include "app/gui/windowfind.h"
+#include "tests/support/testenv.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+TEST(WindowFind, FindsAVisibleWindowByTheBeginningOfItsTitle)
+{
+    UiGerman = false;
+    procSetLanguageTexts();
+    QWidget help, other, hidden;
+    help.setWindowTitle(QStringLiteral("Flexoro, Verb table, German"));
+    other.setWindowTitle(QStringLiteral("flexoro, verb table, german"));
+    hidden.setWindowTitle(QStringLiteral("Flexoro, Verb table, Latin"));
+    help.show();
+    other.show();
+
+    EXPECT_EQ(funcFindWindowByTitle(QStringLiteral("Flexoro, Verb")), &help);   // case-sensitive
+    EXPECT_EQ(funcFindWindowByTitle(QString()), nullptr);
+    EXPECT_EQ(funcFindWindowByTitle(QStringLiteral("Flexoro, Verb table, Latin")), nullptr);   // not shown
+
+    VerbtableExists.fill(true);
+    EXPECT_EQ(funcFindVerbtableWindow(nullptr, QStringLiteral("German")), &help);
+    EXPECT_EQ(funcFindVerbtableWindow(nullptr, QStringLiteral("Dutch")), nullptr);
+    EXPECT_EQ(funcFindVerbtableWindow(nullptr, QStringLiteral("no language")), nullptr);
+    VerbtableExists[lgGer] = false;   // help not installed: never found
+    EXPECT_EQ(funcFindVerbtableWindow(nullptr, QStringLiteral("German")), nullptr);
+    VerbtableExists.fill(false);
+}
