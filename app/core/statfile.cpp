@@ -39,16 +39,6 @@ QString entryVerb(const QString& line)
     return str::trim(comma < 0 ? line : line.left(comma));
 }
 
-void clearCardBox()
-{
-    CardVerbs.clear();
-    CardCounters.clear();
-    CardBoxes.clear();
-    BoxCounts.fill(0);
-    BoxedVerbCount = 0;
-    UnratedVerbCount = 0;
-}
-
 bool flagsPassFilters(int flags)
 {
     const bool irregular = flags & 1, reflexive = flags & 2;
@@ -61,6 +51,16 @@ bool flagsPassFilters(int flags)
 int clampFactor(int f) { return std::clamp(f, 1, 30); }
 
 } // namespace
+
+void clearCardBox()
+{
+    CardVerbs.clear();
+    CardCounters.clear();
+    CardBoxes.clear();
+    BoxCounts.fill(0);
+    BoxedVerbCount = 0;
+    UnratedVerbCount = 0;
+}
 
 int boxOfCounter(int c)
 {

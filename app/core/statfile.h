@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <cstdint>
 
+// Empties the card box of the training language and its counts.
+void clearCardBox();
 // Box 1..5 of a counter by BoxLimits.
 int boxOfCounter(int counter);
 // The content of a new statistics file: the eight empty sections.

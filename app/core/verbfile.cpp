@@ -2,6 +2,7 @@
 
 #include "app/core/common.h"
 #include "app/core/routines.h"
+#include "app/core/statfile.h"
 #include "app/core/strutil.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
@@ -62,12 +63,7 @@ void clearLoadResults()
     MotherVerbFlags.clear();
     TrainingVerbs.clear();
     TrainingVerbFlags.clear();
-    CardVerbs.clear();
-    CardCounters.clear();
-    CardBoxes.clear();
-    BoxCounts.fill(0);
-    BoxedVerbCount = 0;
-    UnratedVerbCount = 0;
+    clearCardBox();
 }
 
 void showSelectedLanguagesMessage()
@@ -316,13 +312,21 @@ QString canonicalVerbRow(const std::array<QString, 8>& cells)
     return str::trim(line);
 }
 
-QStringList canonicalVerbFile(const std::array<QList<std::array<QString, 8>>, 9>& sets)
+namespace {
+// "[Options]", the eight codes in language order, an empty line.
+QStringList optionsSection()
 {
-    QStringList out;
-    out << QStringLiteral("[Options]");
+    QStringList out{QStringLiteral("[Options]")};
     for (int i = 0; i < 8; ++i)
         out << QStringLiteral("Lang%1 = ").arg(i + 1) + LanguageCodes[i];
     out << QString();
+    return out;
+}
+} // namespace
+
+QStringList canonicalVerbFile(const std::array<QList<std::array<QString, 8>>, 9>& sets)
+{
+    QStringList out = optionsSection();
     for (int s = 0; s < 9; ++s) {
         out << QString() << QLatin1Char('[') + verbsetSectionNames()[s] + QLatin1Char(']');
         for (const auto& row : sets[s]) {
@@ -335,11 +339,7 @@ QStringList canonicalVerbFile(const std::array<QList<std::array<QString, 8>>, 9>
 
 QStringList newVerbFileTemplate()
 {
-    QStringList out;
-    out << QStringLiteral("[Options]");
-    for (int i = 0; i < 8; ++i)
-        out << QStringLiteral("Lang%1 = ").arg(i + 1) + LanguageCodes[i];
-    out << QString();
+    QStringList out = optionsSection();
     for (int s = 0; s < 9; ++s) {
         out << QLatin1Char('[') + verbsetSectionNames()[s] + QLatin1Char(']');
         if (s < 8) out << QString();
