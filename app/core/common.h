@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "app/core/uitext.h"
+
 // ---- Enumerations -------------------------------------------------------
 
 enum TLanguage : int { lgGer = 0, lgDut, lgEng, lgFra, lgIta, lgPor, lgSpa, lgLat };
