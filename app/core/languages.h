@@ -1,0 +1,44 @@
+#pragma once
+// The eight languages and their spellings, moods, tenses and persons, and
+// the user-interface language.
+#include <QString>
+#include <array>
+
+#include "app/core/uitext.h"
+
+// ---- Enumerations -------------------------------------------------------
+
+enum TLanguage : int { lgGer = 0, lgDut, lgEng, lgFra, lgIta, lgPor, lgSpa, lgLat };
+constexpr int LanguageCount = 8;
+constexpr std::array<TLanguage, LanguageCount> AllLanguages = {lgGer, lgDut, lgEng, lgFra, lgIta, lgPor, lgSpa, lgLat};
+
+using TMode = int;     // 0 indicative .. 6 extra mood
+using TTense = int;    // 0..7
+using TPerson = int;   // 0..5
+constexpr int ModeCount = 7;
+constexpr int TenseCount = 8;
+constexpr int PersonCount = 6;
+
+// The spellings of each language; they must never be mixed up.
+extern const std::array<QString, LanguageCount> LanguageCodes;         // de du en fr it po sp lt
+extern const std::array<QString, LanguageCount> StatisticsSections;    // [Statistik De] ...
+extern const std::array<QString, LanguageCount> LanguageSuffixes;      // ger dut ...
+extern const std::array<QString, LanguageCount> RegistrySubKeys;       // German Dutch ...
+extern const std::array<QString, LanguageCount> OptionSections;        // german dutch ...
+extern const std::array<QString, LanguageCount> GermanLanguageNames;   // Deutsch ...
+extern const std::array<QString, LanguageCount> EnglishLanguageNames;  // German ...
+
+// Language whose display name (LanguageNames) equals name; -1 when none.
+int languageByDisplayName(const QString& name);
+// Language of a verb-file code; -1 when none.
+int languageByCode(const QString& code);
+// Index into VerbCountByLanguage (Italian before French).
+int verbCountIndex(TLanguage lang);
+
+// ---- Languages and UI language --------------------------------------------
+
+extern bool UiGerman;
+extern std::array<QString, LanguageCount> LanguageNames;
+extern std::array<QString, LanguageCount> LanguageNamesGerman;
+extern QString MotherLanguage;
+extern QString TrainingLanguage;

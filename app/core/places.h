@@ -1,0 +1,10 @@
+#pragma once
+// The program's identity and where its data files live.
+#include <QString>
+
+extern QString VersionText;          // "2.6"
+extern QString RegistryVersionKey;   // "Flexoro 2.6"
+extern QString ExeDir;               // the data directory, no trailing separator
+
+// The path of a data file in ExeDir.
+QString dataFilePath(const QString& fileName);

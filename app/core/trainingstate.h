@@ -1,0 +1,54 @@
+#pragma once
+// Options read at start-up, the training state and the open windows.
+#include "app/core/languages.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+enum TModuleId : int {
+    miNone = 0, miTraining1 = 1, miTraining2 = 2, miVerbsets = 3, miVerbInfos = 4, miAnswerLog = 5,
+    miMultipleChoice = 6, miSearch = 7, miConjGer = 8, miConjDut = 9, miConjEng = 10, miConjFra = 11,
+    miConjIta = 12, miConjSpa = 13, miConjPor = 14, miConjLat = 15
+};
+constexpr int WindowSlotCount = 16;     // slot = module id - 1; slot 15 the card-box verb list
+constexpr int SlotCardBoxList = 15;
+enum TTrainingKind : int { tkTraining1 = 0, tkTraining2 = 1, tkMultipleChoice = 2 };
+
+// Conjugation-table module id of a language (Spanish 13 before Portuguese 14).
+TModuleId tableModuleOf(TLanguage lang);
+
+// ---- Options read at start-up ---------------------------------------------
+
+struct TTrainingOptions {
+    bool Continue = false, CheckError = false, ShowAux1 = false, ShowAux2 = false, ConHelp = false,
+         ShowCurrVerb = false, ShowPersMod = false, Solution = false, Special = false, Start1 = false,
+         Start2 = false, Start3 = false, Symbol = false, Tips = false, Translat = false, Verbtable = false;
+};
+extern TTrainingOptions TrainingOptions;
+extern uint8_t RegularFilter;
+extern uint8_t ReflexiveFilter;
+extern std::array<bool, ModeCount> ModeAllowed;
+extern std::array<std::array<bool, TenseCount>, ModeCount> TenseAllowed;
+extern std::array<bool, PersonCount> PersonAllowed;
+extern QString VerbformChoice;
+extern std::array<bool, LanguageCount> PassiveByLanguage;
+
+// ---- Training state and windows --------------------------------------------
+
+struct TCurrentQuestions {
+    std::array<bool, 3> Male{};
+    std::array<int, 3> VerbIndex{};
+    std::array<int, 3> Mode{};
+    std::array<int, 3> Tense{};
+};
+extern TCurrentQuestions CurrentQuestion;
+extern int CurrentPerson;
+constexpr int MaxAnswerLogLines = 2001;
+extern QStringList AnswerLog;
+extern int ActiveModule;                 // TModuleId
+extern QString CurrentVerbtable;
+extern std::array<QString, LanguageCount> VerbtablePaths;
+extern std::array<bool, LanguageCount> VerbtableExists;
+extern bool PrintLandscape;
