@@ -4,7 +4,9 @@
 #include "engines/german.h"
 
 #include "app/core/strutil.h"
+#include "app/core/uitexts.h"
 #include "engines/german_index.h"
+#include "engines/langmodule.h"
 #include "engines/settingsfile.h"
 
 #include <QHash>
@@ -28,7 +30,7 @@ QString SeparablePrefixGer;
 QString InseparablePrefixGer;
 QString StrongEntryVowelsGer;
 std::array<QString, ModelVerbCountGer> ModelVerbsGer;
-std::array<QStringList, SectionCountGer> SectionListsGer;
+TSectionLists SectionListsGer(SectionCountGer);
 std::array<int, SectionCountGer> SectionCountsGer{};
 bool OptKeepSSGer = false;
 bool OptKonjAltGer = false;
@@ -39,30 +41,14 @@ QString OptPersPronGer;
 
 void procInitTablesGer()
 {
-    clearCaptions();
-    ModeNames[0] = QStringLiteral("Indikativ");
-    ModeNames[1] = QStringLiteral("Konjunktiv");
-    ModeNames[2] = QStringLiteral("Konditional");
-    TenseNames[0][0] = QStringLiteral("Präsens");
-    TenseNames[0][1] = QStringLiteral("Präteritum");
-    TenseNames[0][2] = QStringLiteral("Futur I");
-    TenseNames[0][4] = QStringLiteral("Perfekt");
-    TenseNames[0][5] = QStringLiteral("Plusquamperfekt");
-    TenseNames[0][6] = QStringLiteral("Futur II");
-    TenseNames[1][0] = QStringLiteral("Konjunktiv I");
-    TenseNames[1][1] = QStringLiteral("Konjunktiv II");
-    TenseNames[1][2] = QStringLiteral("Perfekt");
-    TenseNames[1][3] = QStringLiteral("Plusquamperfekt");
-    TenseNames[1][4] = QStringLiteral("Futur I");
-    TenseNames[1][5] = QStringLiteral("Futur II");
-    TenseNames[2][0] = QStringLiteral("Konditional I");
-    TenseNames[2][1] = QStringLiteral("Konditional II");
-    TenseNames[3][0] = QStringLiteral("Partizip I");
-    TenseNames[3][1] = QStringLiteral("Partizip II");
-    TenseNames[4][0] = QStringLiteral("Gerundium");
-    TenseNames[5][0] = QStringLiteral("Imperativ");
-    PersonNames = {QStringLiteral("Singular I"), QStringLiteral("Singular II"), QStringLiteral("Singular III"),
-                   QStringLiteral("Plural I"),   QStringLiteral("Plural II"),   QStringLiteral("Plural III")};
+    kit::writeCaptions({"Indikativ", "Konjunktiv", "Konditional"},
+                       {{0, 0, "Präsens"},       {0, 1, "Präteritum"},      {0, 2, "Futur I"},
+                        {0, 4, "Perfekt"},       {0, 5, "Plusquamperfekt"}, {0, 6, "Futur II"},
+                        {1, 0, "Konjunktiv I"},  {1, 1, "Konjunktiv II"},   {1, 2, "Perfekt"},
+                        {1, 3, "Plusquamperfekt"}, {1, 4, "Futur I"},       {1, 5, "Futur II"},
+                        {2, 0, "Konditional I"}, {2, 1, "Konditional II"},  {3, 0, "Partizip I"},
+                        {3, 1, "Partizip II"},   {4, 0, "Gerundium"},       {5, 0, "Imperativ"}},
+                       {"Singular I", "Singular II", "Singular III", "Plural I", "Plural II", "Plural III"});
 
     static const char* const names[ModelVerbCountGer] = {
         "blasen", "befehlen", "bergen", "bersten", "braten", "brechen", "brennen", "bringen", "denken",
@@ -80,49 +66,15 @@ void procInitTablesGer()
 
 // ---- Settings ------------------------------------------------------------------
 
-QStringList funcReadSectionGer(const QString& SectionName)
-{
-    return readSettingsSection(settingsWorkingList(), SectionName, lgGer);
-}
-
 void procLoadSettingsGer()
 {
-    const QStringList& headers = settingsSectionHeaders(lgGer);
-    std::array<QString, SectionCountGer> names;
-    for (int i = 0; i < SectionCountGer; ++i) names[i] = headers[i];
-    loadSettingsSections(lgGer, names, SectionListsGer, SectionCountsGer, &funcReadSectionGer);
+    SectionListsGer = loadSettingsSections(lgGer, settingsSectionHeaders(lgGer));
+    SectionListsGer.resize(SectionCountGer);
+    for (int i = 0; i < SectionCountGer; ++i) SectionCountsGer[i] = int(SectionListsGer[i].size());
     gerindex::rebuild();
 }
 
 namespace gerindex {
-
-void EntrySet::build(const QStringList& entries)
-{
-    m_first.clear();
-    m_lengths.clear();
-    m_first.reserve(entries.size());
-    for (int i = 0; i < entries.size(); ++i) {
-        const QString& e = entries[i];
-        if (e.isEmpty() || m_first.contains(e)) continue;
-        m_first.insert(e, i);
-        if (std::find(m_lengths.begin(), m_lengths.end(), e.size()) == m_lengths.end()) m_lengths.push_back(e.size());
-    }
-    std::sort(m_lengths.begin(), m_lengths.end(), std::greater<>());
-}
-
-qsizetype EntrySet::longestPrefixOf(const QString& s) const
-{
-    for (qsizetype len : m_lengths)
-        if (len <= s.size() && m_first.contains(rawView(s, 0, len))) return len;
-    return 0;
-}
-
-qsizetype EntrySet::longestSuffixOf(const QString& s, qsizetype len) const
-{
-    for (qsizetype l : m_lengths)
-        if (l <= len && m_first.contains(rawView(s, len - l, l))) return l;
-    return 0;
-}
 
 namespace {
 Index& theIndex()
@@ -130,14 +82,12 @@ Index& theIndex()
     static Index index;
     return index;
 }
-// The lists the index was built from; a section list replaced since no
-// longer shares its data with its copy here.
-std::array<QStringList, SectionCountGer>& snapshot()
+// The lists the index was built from.
+kit::ListsSnapshot& snapshot()
 {
-    static std::array<QStringList, SectionCountGer> lists;
+    static kit::ListsSnapshot lists;
     return lists;
 }
-bool built = false;
 
 StrongEntry splitStrongEntry(const QString& entry)
 {
@@ -185,15 +135,13 @@ void rebuild()
             x.strongKeyLengths.push_back(key.size());
     }
     std::sort(x.strongKeyLengths.begin(), x.strongKeyLengths.end());
-    snapshot() = SectionListsGer;
-    built = true;
+    snapshot().take(SectionListsGer);
 }
 
 const Index& current()
 {
-    bool fresh = built;
-    for (int i = 0; fresh && i < SectionCountGer; ++i) fresh = SectionListsGer[i].isSharedWith(snapshot()[i]);
-    if (!fresh) rebuild();
+    if (SectionListsGer.size() < size_t(SectionCountGer)) SectionListsGer.resize(SectionCountGer);
+    if (!snapshot().fresh(SectionListsGer)) rebuild();
     return theIndex();
 }
 
@@ -340,4 +288,43 @@ int funcGetHelpContextGer(const QString& TopicName)
         return map;
     }();
     return contexts.value(TopicName, 1000);
+}
+
+// ---- Descriptor ------------------------------------------------------------------
+
+namespace {
+QString specialsGer(const QString&) { return funcGetSpecialsGer(); }
+bool strongGer() { return StrongVerbGer; }
+bool reflexiveGer() { return ReflexiveGer; }
+} // namespace
+
+const TLanguageModule& germanModule()
+{
+    static const TLanguageModule m = [] {
+        TLanguageModule d;
+        d.language = lgGer;
+        d.conjugates = true;
+        d.sectionHeaders = {QStringLiteral("[PRÄPOSITIONEN]"),     QStringLiteral("[PRÄP_IGNORIEREN]"),
+                            QStringLiteral("[VERB_PREFIXE]"),      QStringLiteral("[PREFIX_IGNORIEREN]"),
+                            QStringLiteral("[STARKE_VERBEN]"),     QStringLiteral("[STARKE_IGNORIEREN]"),
+                            QStringLiteral("[SEIN]"),              QStringLiteral("[SEIN_HABEN]"),
+                            QStringLiteral("[REFLEXIV_DATIV]")};
+        d.sections = &SectionListsGer;
+        d.initTables = &procInitTablesGer;
+        d.loadSettings = &procLoadSettingsGer;
+        d.conjugate = &funcConjugateGer;
+        d.getForm = &funcGetFormGer;
+        d.getPronoun = &funcGetPronounGer;
+        d.getAuxiliary = &funcGetAuxiliaryGer;
+        d.getSpecials = &specialsGer;
+        d.getHelpContext = &funcGetHelpContextGer;
+        d.lastIrregular = &strongGer;
+        d.lastReflexive = &reflexiveGer;
+        d.patternPage = &funcPatternPageGer;
+        d.options.persPron = &OptPersPronGer;
+        d.options.checkSymbols = &OptCheckSymbolsGer;
+        d.options.rootSwitches = {{"KonjAltGer", &OptKonjAltGer, false}, {"KeepSSGer", &OptKeepSSGer, false}};
+        return d;
+    }();
+    return m;
 }

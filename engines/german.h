@@ -4,12 +4,13 @@
 // funcConjugateGer turns an infinitive ("fahren", "sich freuen",
 // "Rad fahren", "abfahren") into every form; the results of the last call
 // stay in the module state below until the next call.
-#include "app/core/common.h"
+#include "app/core/conjresults.h"
+#include "engines/enginekit.h"
+#include "engines/langmodule.h"
+#include "engines/settingsfile.h"
 
 #include <QStringList>
 #include <array>
-
-using TPersonForms = std::array<QString, PersonCount>;
 
 // ---- Forms table ------------------------------------------------------------
 
@@ -64,7 +65,7 @@ enum TSectionGer : int {
     secPraepositionen = 0, secPraepIgnorieren, secVerbPrefixe, secPrefixIgnorieren, secStarkeVerben,
     secStarkeIgnorieren, secSein, secSeinHaben, secReflexivDativ
 };
-extern std::array<QStringList, SectionCountGer> SectionListsGer;
+extern TSectionLists SectionListsGer;         // one list per TSectionGer
 extern std::array<int, SectionCountGer> SectionCountsGer;
 
 // ---- Options (written by the option store) -----------------------------------
@@ -77,7 +78,6 @@ extern QString OptPersPronGer;   // answer checker only
 // ---- Routines --------------------------------------------------------------------
 
 void procInitTablesGer();
-QStringList funcReadSectionGer(const QString& SectionName);
 void procLoadSettingsGer();
 bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
 QString funcGetFormGer(TMode Mode, TTense Tense, TPerson Person);
@@ -85,6 +85,8 @@ QString funcGetPronounGer(const QString& Form, TMode Mode, TPerson Person, bool 
 QString funcGetAuxiliaryGer(const QString& Verb);
 QString funcGetSpecialsGer();
 int funcGetHelpContextGer(const QString& TopicName);
+// The verb-table help page of the last conjugated verb.
+QString funcPatternPageGer(const TTopicFacts& facts);
 
 // Used by funcConjugateGer only; public for the tests.
 bool funcFindStrongVerbGer(const QString& Verb, QString& StemVowel, QString& PastVowel, QString& ParticipleVowel);

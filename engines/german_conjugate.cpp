@@ -10,7 +10,6 @@
 #include "app/core/strutil.h"
 #include "app/core/verbext.h"
 #include "engines/german_index.h"
-#include "engines/german_text.h"
 #include "platform/msgbox.h"
 
 #include <climits>
@@ -21,11 +20,12 @@ using Endings = std::array<QString, PersonCount>;
 
 // ---- Fixed texts -----------------------------------------------------------------
 
-const QString& dash()
-{
-    static const QString s = QStringLiteral("-");
-    return s;
-}
+using kit::dash;
+using kit::endsWithChar;
+using kit::isOneOf;
+using kit::markRow;
+using kit::PassiveGuard;
+using kit::set;
 
 // Auxiliary forms of the compound tenses, each with a trailing blank.
 struct AuxForms {
@@ -163,26 +163,6 @@ void showStemVowelMissing(const QString& vowel, const QString& stem, const QStri
 
 // ---- Helpers -------------------------------------------------------------------------
 
-// Gives the caller's BuildPassive back on every way out of a conjugation.
-class PassiveGuard {
-public:
-    PassiveGuard() : m_saved(BuildPassive) {}
-    ~PassiveGuard() { BuildPassive = m_saved; }
-    PassiveGuard(const PassiveGuard&) = delete;
-    PassiveGuard& operator=(const PassiveGuard&) = delete;
-
-private:
-    bool m_saved;
-};
-
-inline bool isOneOf(QChar c, const char* letters)
-{
-    if (c.isNull()) return false;
-    for (const char* l = letters; *l; ++l)
-        if (c == QLatin1Char(*l)) return true;
-    return false;
-}
-
 inline bool isGermanVowel(QChar c)
 {
     switch (c.unicode()) {
@@ -207,8 +187,6 @@ inline bool endsInPlainVowel(const QString& stem)
     return true;
 }
 
-inline bool endsWithChar(const QString& s, char16_t c) { return !s.isEmpty() && s.back() == QChar(c); }
-
 // 1-based position of the stem vowel: the last occurrence that starts
 // between the second-last letter and the first; 0 when there is none.
 int findStemVowel(const QString& stem, const QString& vowel)
@@ -218,13 +196,6 @@ int findStemVowel(const QString& stem, const QString& vowel)
     for (qsizetype i = s.size() - 1; i >= 1; --i)
         if (s.mid(i - 1).startsWith(vowel)) return int(i);
     return 0;
-}
-
-QString replaceAt(const QString& s, int pos, qsizetype count, const QString& with)
-{
-    QString r = s;
-    r.replace(pos - 1, count, with);
-    return r;
 }
 
 // The Konjunktiv II vowel of a strong verb: the Präteritum vowel with its
@@ -240,16 +211,9 @@ QString konjunktivVowel(const QString& past)
     return past;
 }
 
-using gertext::set;
-
 inline void fill(TPersonForms& row, const QString& stem, const Endings& e)
 {
     for (int p = 0; p < PersonCount; ++p) set(row[p], {stem, e[p]});
-}
-
-inline void markRow(int row, bool value = true)
-{
-    for (int p = 0; p < PersonCount; ++p) IrregularMarks[row][p] = value;
 }
 
 inline void append(QString& form, const QString& text)
@@ -258,34 +222,15 @@ inline void append(QString& form, const QString& text)
     form += text;
 }
 
-// Trims characters up to blank at both ends, in place.
-inline void trimInPlace(QString& s)
-{
-    const QStringView t = gertext::trimmed(s);
-    if (t.size() == s.size()) return;
-    const qsizetype from = t.data() - s.constData();
-    s.truncate(from + t.size());
-    s.remove(0, from);
-}
-
-// s with its first letter in upper case when that is one of a to z (a leading
-// umlaut stays as it is).
-QString capitalised(const QString& s)
-{
-    QString r = s;
-    if (!r.isEmpty() && r[0].unicode() >= 'a' && r[0].unicode() <= 'z') r[0] = QChar(r[0].unicode() - 32);
-    return r;
-}
-
 // The Gerundium of a verb with a complement. One word and the verb make one
 // noun (das Radfahren); a group of words is joined by hyphens
 // (das Zur-Welt-Kommen, das Ins-Bett-Gehen).
 QString gerundWithComplement(const QString& complement, const QString& infinitive)
 {
     const QStringList words = complement.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.size() < 2) return QStringLiteral("das ") + capitalised(complement + infinitive);
-    return QStringLiteral("das ") + capitalised(words.join(QLatin1Char('-'))) + QLatin1Char('-') +
-           capitalised(infinitive);
+    if (words.size() < 2) return QStringLiteral("das ") + kit::capitalised(complement + infinitive);
+    return QStringLiteral("das ") + kit::capitalised(words.join(QLatin1Char('-'))) + QLatin1Char('-') +
+           kit::capitalised(infinitive);
 }
 
 // The working values of one call.
@@ -352,17 +297,17 @@ bool buildClassEN(Analysis& a, bool showHints)
         set(praesens[1], {stem, u"est"});
         set(praesens[2], {stem, u"et"});
         set(praesens[4], {stem, u"et"});
-        IrregularMarks[0][1] = IrregularMarks[0][2] = IrregularMarks[0][4] = true;
+        IrregularMarks[slPraesens][1] = IrregularMarks[slPraesens][2] = IrregularMarks[slPraesens][4] = true;
     }
     if (f[sfS]) {
         set(praesens[1], {stem, u"t"});
-        IrregularMarks[0][1] = true;
+        IrregularMarks[slPraesens][1] = true;
     }
 
     // Präteritum, weak.
     if (!strong) {
         fill(FormsGer[slPraeteritum], stem, insertE ? E.weakPastE : E.weakPast);
-        if (insertE) markRow(1);
+        if (insertE) markRow(slPraeteritum);
     }
 
     // Drops a doubled final consonant of a strong past stem (kamm -> kam,
@@ -392,7 +337,7 @@ bool buildClassEN(Analysis& a, bool showHints)
             if (showHints) showStemVowelMissing(a.stemVowel, stem, a.infinitive);
             return false;
         }
-        QString past = replaceAt(stem, vowelPos, a.stemVowel.size(), a.pastVowel);
+        QString past = kit::replaceAt(stem, vowelPos - 1, a.stemVowel.size(), a.pastVowel);
         shortenPastStem(past);
         TPersonForms& pr = FormsGer[slPraeteritum];
         if (endsWithChar(past, u'ß') && !pastIsIE && !f[sfSStoSZ]) {
@@ -420,7 +365,7 @@ bool buildClassEN(Analysis& a, bool showHints)
                 if (!f[sfE4]) set(pr[1], {past, u"st"});
             }
         }
-        markRow(1);
+        markRow(slPraeteritum);
     }
 
     // Konjunktiv I.
@@ -429,9 +374,9 @@ bool buildClassEN(Analysis& a, bool showHints)
     // Konjunktiv II.
     if (!strong) {
         fill(FormsGer[slKonj2], stem, (e1 || e2) ? E.weakPastE : E.weakPast);
-        if (e1 || e2) markRow(7);
+        if (e1 || e2) markRow(slKonj2);
     } else {
-        QString k2 = replaceAt(stem, vowelPos, a.stemVowel.size(), konjunktivVowel(a.pastVowel));
+        QString k2 = kit::replaceAt(stem, vowelPos - 1, a.stemVowel.size(), konjunktivVowel(a.pastVowel));
         shortenPastStem(k2);
         addFT(k2);
         if (endsWithChar(k2, u'ß') && !pastIsIE && !f[sfSStoSZ]) {
@@ -441,7 +386,7 @@ bool buildClassEN(Analysis& a, bool showHints)
         } else {
             fill(FormsGer[slKonj2], k2, E.subjunctive);
         }
-        markRow(7);
+        markRow(slKonj2);
     }
 
     // Imperativ: the e of the du form is optional (fahr, fahre) unless the
@@ -482,7 +427,7 @@ bool buildClassEN(Analysis& a, bool showHints)
         IrregularMarksNonFinite[1] = true;
     }
     if (strong) {
-        QString pp = replaceAt(stem, vowelPos, a.stemVowel.size(), a.participleVowel);
+        QString pp = kit::replaceAt(stem, vowelPos - 1, a.stemVowel.size(), a.participleVowel);
         if (f[sfTTtoT]) pp.chop(1);
         addFT(pp);
         if (endsWithChar(pp, u'ß') && !pastIsIE) {
@@ -526,7 +471,7 @@ void buildClassELN(Analysis& a, bool el)
     if (el) {
         // ich wandle: the e before the l drops out.
         set(FormsGer[slPraesens][0], {QStringView(stem).left(stem.size() - 2), u"le"});
-        IrregularMarks[0][0] = true;
+        IrregularMarks[slPraesens][0] = true;
     }
     fill(FormsGer[slPraeteritum], stem, E.weakPast);
     fill(FormsGer[slKonj2], stem, E.weakPast);
@@ -536,7 +481,7 @@ void buildClassELN(Analysis& a, bool el)
         fill(FormsGer[slKonj1], str::dropLast(stem, 2), E.konj1EL);
         set(FormsGer[slKonj1][3], {stem, u"n"});
         set(FormsGer[slKonj1][5], {stem, u"n"});
-        markRow(6);
+        markRow(slKonj1);
     } else {
         fill(FormsGer[slKonj1], stem, E.konj1ER);
     }
@@ -621,7 +566,7 @@ void buildCompoundTenses(const QString& infinitive)
             set(F[slKonditional1][p], {A.werdenKonj2[p], C, blank, PP, sein});
             set(F[slKonditional2][p], {A.werdenKonj2[p], C, blank, PP, gewesenSein});
             if (p > 0) set(F[slImperativ][p], {A.passiveImperativ[p], C, blank, PP});
-            IrregularMarks[0][p] = IrregularMarks[1][p] = IrregularMarks[6][p] = IrregularMarks[7][p] = false;
+            IrregularMarks[slPraesens][p] = IrregularMarks[slPraeteritum][p] = IrregularMarks[slKonj1][p] = IrregularMarks[slKonj2][p] = false;
             if (p > 0) IrregularMarks[MarkRowImperativGer][p] = false;
         }
         set(PresentParticipleGer, {PP, u" seiend"});
@@ -735,7 +680,7 @@ bool funcFindStrongVerbGer(const QString& Verb, QString& StemVowel, QString& Pas
     for (qsizetype len : x.strongKeyLengths) {
         if (len > n) break;
         const qsizetype front = n - len;
-        const QString key = gerindex::rawView(Verb, front, len);
+        const QString key = kit::rawView(Verb, front, len);
         const auto it = x.strongByKey.constFind(key);
         if (it == x.strongByKey.constEnd() || it.value() >= best) continue;
         if (front > 0) {
@@ -855,7 +800,7 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     } else if (a.last3 == QLatin1String("eln") || a.last3 == QLatin1String("ern")) {
         buildClassELN(a, a.last3 == QLatin1String("eln"));
     }
-    GerundGer = QStringLiteral("das ") + capitalised(inf);
+    GerundGer = QStringLiteral("das ") + kit::capitalised(inf);
 
     // Model verbs: the verb itself, then without its separable prefix, then
     // the base verb behind an inseparable prefix.
@@ -895,8 +840,8 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
             set(FormsGer[slKonj1][p], {A.moegenKonj1[p], ReflexivePronounsGer[p], complement, inf});
             set(FormsGer[slKonj2][p], {A.werdenKonj2[p], ReflexivePronounsGer[p], complement, inf});
         }
-        markRow(6, false);
-        markRow(7, false);
+        markRow(slKonj1, false);
+        markRow(slKonj2, false);
     }
     const int finiteSlots[] = {slPraesens, slPraeteritum, slKonj1, slKonj2};
     const int finiteCount = konjAlt ? 2 : 4;
@@ -906,7 +851,7 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
             for (int p = 0; p < PersonCount; ++p) {
                 QString& form = FormsGer[finiteSlots[i]][p];
                 append(form, ReflexivePronounsGer[p]);
-                trimInPlace(form);
+                kit::trimInPlace(form);
             }
     }
     if (!ComplementGer.isEmpty()) {

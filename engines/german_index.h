@@ -6,37 +6,14 @@
 // entry never matches.
 #include "engines/german.h"
 
+#include "engines/enginekit.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringView>
 #include <vector>
 
 namespace gerindex {
-
-// A read-only QString over part of another string, without copying; valid
-// while the other string lives and is not changed.
-inline QString rawView(const QString& s, qsizetype from, qsizetype len)
-{
-    return QString::fromRawData(s.constData() + from, len);
-}
-
-class EntrySet {
-public:
-    void build(const QStringList& entries);
-    bool contains(const QString& s) const { return !s.isEmpty() && m_first.contains(s); }
-    bool containsView(const QString& s, qsizetype from, qsizetype len) const
-    {
-        return len > 0 && m_first.contains(rawView(s, from, len));
-    }
-    // Length of the longest entry that s begins with; 0 when none.
-    qsizetype longestPrefixOf(const QString& s) const;
-    // Length of the longest entry that s.left(len) ends with; 0 when none.
-    qsizetype longestSuffixOf(const QString& s, qsizetype len) const;
-
-private:
-    QHash<QString, int> m_first;
-    std::vector<qsizetype> m_lengths;   // distinct entry lengths, longest first
-};
 
 struct StrongEntry {
     QString key;          // text before the first comma, untrimmed
@@ -45,7 +22,7 @@ struct StrongEntry {
 };
 
 struct Index {
-    EntrySet prepositions, prepIgnore, verbPrefixes, prefixIgnore, strongIgnore, sein, seinHaben, reflexiveDative;
+    kit::EntrySet prepositions, prepIgnore, verbPrefixes, prefixIgnore, strongIgnore, sein, seinHaben, reflexiveDative;
     std::vector<StrongEntry> strong;
     QHash<QString, int> strongByKey;   // key -> first entry with that key
     std::vector<qsizetype> strongKeyLengths;

@@ -5,7 +5,6 @@
 
 #include "app/core/strutil.h"
 #include "app/core/verbext.h"
-#include "engines/german_text.h"
 
 namespace {
 
@@ -32,15 +31,15 @@ constexpr Cell participleCells[] = {{0, 4, slPerfekt},     {0, 5, slPlusquamperf
                                     {1, 2, slKonjPerfekt}, {1, 3, slKonjPlusquamperfekt},
                                     {1, 5, slKonjFutur2},  {2, 1, slKonditional2}};
 
-using gertext::set;
+using kit::set;
 
 // cell := the text of form before the first occurrence of what, trimmed;
 // empty when what does not occur.
 void setTextBefore(QString& cell, const QString& form, const QString& what)
 {
-    const qsizetype at = gertext::indexOf(form, what);
-    if (at <= 0) gertext::empty(cell);
-    else set(cell, {gertext::trimmed(QStringView(form).left(at))});
+    const qsizetype at = kit::indexOf(form, what);
+    if (at <= 0) kit::empty(cell);
+    else set(cell, {kit::trimmed(QStringView(form).left(at))});
 }
 
 // Empties both tables except the cells German writes on every conjugation
@@ -58,8 +57,8 @@ void emptyUnusedCells(TVerbExtension& ve)
         for (int t = 0; t < TenseCount; ++t)
             if (!used[m][t])
                 for (int p = 0; p < PersonCount; ++p) {
-                    gertext::empty(ve.Endings[m][t][p]);
-                    gertext::empty(ve.IrregularForms[m][t][p]);
+                    kit::empty(ve.Endings[m][t][p]);
+                    kit::empty(ve.IrregularForms[m][t][p]);
                 }
 }
 
@@ -96,14 +95,14 @@ void procFillVerbExtensionGer(const QString& Stem)
                 const QString& form = FormsGer[c.slot][p];
                 const qsizetype blank = form.indexOf(QLatin1Char(' '));
                 QString& cell = ve.Endings[c.mode][c.tense][p];
-                if (blank < 0) gertext::empty(cell);
-                else set(cell, {gertext::trimmed(QStringView(form).left(blank))});
-                gertext::empty(ve.IrregularForms[c.mode][c.tense][p]);
+                if (blank < 0) kit::empty(cell);
+                else set(cell, {kit::trimmed(QStringView(form).left(blank))});
+                kit::empty(ve.IrregularForms[c.mode][c.tense][p]);
             }
         for (int t = 0; t < 2; ++t)
             for (int p = 0; p < PersonCount; ++p) {
-                gertext::empty(ve.Endings[3][t][p]);
-                gertext::empty(ve.IrregularForms[3][t][p]);
+                kit::empty(ve.Endings[3][t][p]);
+                kit::empty(ve.IrregularForms[3][t][p]);
             }
         return;
     }
@@ -115,44 +114,44 @@ void procFillVerbExtensionGer(const QString& Stem)
         for (const Cell& c : simpleCells) {
             QString& irregular = ve.IrregularForms[c.mode][c.tense][p];
             if (konjAlt && c.mode == 1) {
-                gertext::empty(irregular);
+                kit::empty(irregular);
                 continue;
             }
             const QString& form = FormsGer[c.slot][p];
             set(ve.Endings[c.mode][c.tense][p], {QStringView(form).mid(qMin<qsizetype>(n, form.size()))});
             if (!str::startsWith(form, stem) || classUn || classIn) irregular = form;
-            else gertext::empty(irregular);
+            else kit::empty(irregular);
         }
         // Tenses built with the infinitive: the part before it (werde, werde mich, möge).
         for (const Cell& c : infinitiveCells) {
             if (c.mode == 1 && c.tense < 2 && !konjAlt) continue;
             setTextBefore(ve.Endings[c.mode][c.tense][p], FormsGer[c.slot][p], stemAndClass);
-            if (c.mode != 1 || c.tense >= 2) gertext::empty(ve.IrregularForms[c.mode][c.tense][p]);
+            if (c.mode != 1 || c.tense >= 2) kit::empty(ve.IrregularForms[c.mode][c.tense][p]);
         }
         // Tenses built with Partizip II: the part before it (habe, bin, werde).
         for (const Cell& c : participleCells) {
             setTextBefore(ve.Endings[c.mode][c.tense][p], FormsGer[c.slot][p], PastParticipleGer);
-            gertext::empty(ve.IrregularForms[c.mode][c.tense][p]);
+            kit::empty(ve.IrregularForms[c.mode][c.tense][p]);
         }
     }
 
     // Participles, the same for every person.
     const QString& sep = SeparablePrefixGer;
     const QStringView p1 = PresentParticipleGer;
-    const QStringView p1Ending = gertext::trimmed(p1.mid(qMin<qsizetype>(n + sep.size(), p1.size())));
+    const QStringView p1Ending = kit::trimmed(p1.mid(qMin<qsizetype>(n + sep.size(), p1.size())));
     const bool p1Regular = PresentParticipleGer == sep + stem + QStringLiteral("end") ||
                            (ve.EndingClass == QLatin1String("n") && PresentParticipleGer == sep + stem + QStringLiteral("nd"));
-    const qsizetype at = gertext::indexOf(PastParticipleGer, stem);
+    const qsizetype at = kit::indexOf(PastParticipleGer, stem);
     const QStringView p2Ending = at < 0 ? QStringView() : QStringView(PastParticipleGer).mid(at + n);
     const bool p2Regular = !classUn && !classIn && PastParticipleGer.size() == 2 + n + p2Ending.size() &&
                            PastParticipleGer.startsWith(QLatin1String("ge")) &&
                            QStringView(PastParticipleGer).mid(2, n) == stem && PastParticipleGer.endsWith(p2Ending);
     for (int p = 0; p < PersonCount; ++p) {
         set(ve.Endings[3][0][p], {p1Ending});
-        if (p1Regular) gertext::empty(ve.IrregularForms[3][0][p]);
+        if (p1Regular) kit::empty(ve.IrregularForms[3][0][p]);
         else ve.IrregularForms[3][0][p] = PresentParticipleGer;
         set(ve.Endings[3][1][p], {p2Ending});
-        if (p2Regular) gertext::empty(ve.IrregularForms[3][1][p]);
+        if (p2Regular) kit::empty(ve.IrregularForms[3][1][p]);
         else ve.IrregularForms[3][1][p] = PastParticipleGer;
     }
 }

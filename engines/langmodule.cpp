@@ -1,99 +1,121 @@
 #include "engines/langmodule.h"
 
-#include "engines/german.h"
-#include "engines/pending.h"
-#include "engines/settingsfile.h"
+// The one registration line of each engine: its descriptor.
+const TLanguageModule& germanModule();
+const TLanguageModule& dutchModule();
+const TLanguageModule& englishModule();
+const TLanguageModule& frenchModule();
+const TLanguageModule& italianModule();
+const TLanguageModule& portugueseModule();
+const TLanguageModule& spanishModule();
+const TLanguageModule& latinModule();
 
-bool engineAvailable(TLanguage lang) { return lang == lgGer; }
+const TLanguageModule& languageModule(TLanguage lang)
+{
+    static const std::array<const TLanguageModule*, LanguageCount> table = {
+        &germanModule(),  &dutchModule(),      &englishModule(), &frenchModule(),
+        &italianModule(), &portugueseModule(), &spanishModule(), &latinModule()};
+    return *table[lang];
+}
+
+namespace {
+const QString& emptyText()
+{
+    static const QString e;
+    return e;
+}
+} // namespace
+
+bool engineAvailable(TLanguage lang) { return languageModule(lang).conjugates; }
 
 void procInitTables(TLanguage lang)
 {
-    switch (lang) {
-    case lgGer: procInitTablesGer(); break;
-    default: pending::initTables(lang); break;
-    }
+    const TLanguageModule& m = languageModule(lang);
+    if (m.initTables) m.initTables();
+    else clearCaptions();
 }
 
 void procLoadSettings(TLanguage lang)
 {
-    switch (lang) {
-    case lgGer: procLoadSettingsGer(); break;
-    default: pending::loadSettings(lang); break;
-    }
+    if (auto load = languageModule(lang).loadSettings) load();
 }
 
 bool funcConjugate(TLanguage lang, const QString& verb, bool showErrors, bool showHints, bool masculine)
 {
-    switch (lang) {
-    case lgGer: return funcConjugateGer(verb, showErrors, showHints, masculine);
-    default: return pending::conjugate(lang, verb);
-    }
+    auto conjugate = languageModule(lang).conjugate;
+    return conjugate && conjugate(verb, showErrors, showHints, masculine);
 }
 
 QString funcGetForm(TLanguage lang, TMode mode, TTense tense, TPerson person)
 {
-    switch (lang) {
-    case lgGer: return funcGetFormGer(mode, tense, person);
-    default: return QString();
-    }
+    auto get = languageModule(lang).getForm;
+    return get ? get(mode, tense, person) : emptyText();
 }
 
 QString funcGetPronoun(TLanguage lang, const QString& form, TMode mode, TPerson person, bool masculine)
 {
-    switch (lang) {
-    case lgGer: return funcGetPronounGer(form, mode, person, masculine);
-    default: return QString();
-    }
+    auto get = languageModule(lang).getPronoun;
+    return get ? get(form, mode, person, masculine) : emptyText();
 }
 
 QString funcGetAuxiliary(TLanguage lang, const QString& verb)
 {
-    switch (lang) {
-    case lgGer: return funcGetAuxiliaryGer(verb);
-    default: return QString();
-    }
+    auto get = languageModule(lang).getAuxiliary;
+    return get ? get(verb) : emptyText();
 }
 
 QString funcGetSpecials(TLanguage lang, const QString& verb)
 {
-    switch (lang) {
-    case lgGer: return funcGetSpecialsGer();
-    default: return QStringLiteral("-");
-    }
+    auto get = languageModule(lang).getSpecials;
+    return get ? get(verb) : QStringLiteral("-");
 }
 
 int funcGetHelpContext(TLanguage lang, const QString& topicName)
 {
-    switch (lang) {
-    case lgGer: return funcGetHelpContextGer(topicName);
-    default: return 0;
-    }
+    auto get = languageModule(lang).getHelpContext;
+    return get ? get(topicName) : 0;
 }
 
 bool lastVerbIrregular(TLanguage lang)
 {
     if (IrregularModel != QLatin1String("-")) return true;
-    switch (lang) {
-    case lgGer: return StrongVerbGer;
-    default: return false;
-    }
+    auto flag = languageModule(lang).lastIrregular;
+    return flag && flag();
 }
 
 bool lastVerbReflexive(TLanguage lang)
 {
-    switch (lang) {
-    case lgGer: return ReflexiveGer;
-    default: return false;
-    }
+    auto flag = languageModule(lang).lastReflexive;
+    return flag && flag();
 }
 
 const QStringList& sectionList(TLanguage lang, int section)
 {
     static const QStringList empty;
-    switch (lang) {
-    case lgGer: return (section >= 0 && section < SectionCountGer) ? SectionListsGer[section] : empty;
-    default: return pending::section(lang, section);
-    }
+    const TSectionLists* lists = languageModule(lang).sections;
+    if (!lists || section < 0 || section >= int(lists->size())) return empty;
+    return (*lists)[size_t(section)];
 }
 
-int sectionCount(TLanguage lang) { return int(settingsSectionHeaders(lang).size()); }
+int sectionCount(TLanguage lang) { return int(languageModule(lang).sectionHeaders.size()); }
+
+const QStringList& settingsSectionHeaders(TLanguage lang) { return languageModule(lang).sectionHeaders; }
+
+QString funcPatternPage(TLanguage lang, const TTopicFacts& facts)
+{
+    const TLanguageModule& m = languageModule(lang);
+    if (m.commonPagesFirst) {
+        if (facts.reflexive) return QStringLiteral("common_reflx_example");
+        if (facts.buildPassive) return QStringLiteral("common_pass_example");
+    }
+    return m.patternPage ? m.patternPage(facts) : QString();
+}
+
+bool engineSwitch(TLanguage lang, const char* valueName)
+{
+    const TEngineOptions& o = languageModule(lang).options;
+    for (const auto* list : {&o.rootSwitches, &o.languageSwitches})
+        for (const TEngineSwitch& sw : *list)
+            if (qstrcmp(sw.valueName, valueName) == 0) return *sw.variable;
+    return false;
+}

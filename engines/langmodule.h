@@ -1,9 +1,82 @@
 #pragma once
-// The one place where a caller picks the engine of a language. Every engine
-// offers the same roles as free routines with a language suffix
-// (procInitTablesGer, funcConjugateGer, ...); these wrappers switch on the
-// language. Engines of languages that are not built yet conjugate nothing.
-#include "app/core/common.h"
+// The language-module interface: each language's engine describes itself in
+// one descriptor (its routines, its settings sections, its option variables
+// and the rules that pick its verb-table help page), and the table of the
+// eight descriptors is the one place where a caller finds the engine of a
+// language. The core, the windows, the tools and the benchmarks reach an
+// engine only through this header.
+#include "app/core/conjresults.h"
+#include "app/core/languages.h"
+#include "engines/settingsfile.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+// What decides the verb-table help page of the last conjugated verb, as far
+// as it is common to all engines; an engine's page rule reads anything more
+// from its own state.
+struct TTopicFacts {
+    QString verb;               // the verb as asked
+    QString patternKey;         // PatternKey
+    QString conjugationGroup;   // ConjugationGroup
+    QString specials;           // the language's specials text, trimmed
+    bool reflexive = false;     // the language's reflexive flag
+    bool buildPassive = false;  // BuildPassive after the conjugation
+};
+
+// A switch of an engine kept in the option store as a one-byte binary value
+// whose lowest bit is the switch.
+struct TEngineSwitch {
+    const char* valueName;
+    bool* variable;
+    bool defaultValue;
+};
+
+// The engine's option variables that the option store fills.
+struct TEngineOptions {
+    QString* persPron = nullptr;        // the pronoun choice; none for Latin
+    bool persPronTwoWords = false;      // Italian, Portuguese, Spanish keep the two-word list
+    bool* checkSymbols = nullptr;       // German, French, Portuguese, Spanish
+    std::vector<TEngineSwitch> rootSwitches;       // in the root key, read with the "common" section
+    std::vector<TEngineSwitch> languageSwitches;   // in the language's key, after its first tense group
+};
+
+struct TLanguageModule {
+    TLanguage language = lgGer;
+    bool conjugates = false;            // false: a stand-in that conjugates nothing yet
+    QStringList sectionHeaders;         // the settings sections, in the order they are loaded
+    const TSectionLists* sections = nullptr;   // the lists as last loaded
+
+    void (*initTables)() = nullptr;
+    void (*loadSettings)() = nullptr;
+    bool (*conjugate)(const QString& verb, bool showErrors, bool showHints, bool masculine) = nullptr;
+    QString (*getForm)(TMode mode, TTense tense, TPerson person) = nullptr;
+    QString (*getPronoun)(const QString& form, TMode mode, TPerson person, bool masculine) = nullptr;
+    // The perfect auxiliary (German, Dutch, French, Italian); English: the
+    // American spelling of the verb.
+    QString (*getAuxiliary)(const QString& verb) = nullptr;
+    QString (*getSpecials)(const QString& verb) = nullptr;
+    int (*getHelpContext)(const QString& topicName) = nullptr;
+    // The engine's own irregular flag of the last verb (strong verb, listed
+    // irregular verb); IrregularModel is checked by the caller.
+    bool (*lastIrregular)() = nullptr;
+    bool (*lastReflexive)() = nullptr;
+
+    // The verb-table help page of the last conjugated verb ("" when no rule
+    // names one); reflexive and passive verbs go to the common pages first
+    // unless commonPagesFirst is false.
+    QString (*patternPage)(const TTopicFacts& facts) = nullptr;
+    bool commonPagesFirst = true;
+
+    TEngineOptions options;
+};
+
+// The descriptor of a language.
+const TLanguageModule& languageModule(TLanguage lang);
+
+// ---- The roles, by language ------------------------------------------------------
 
 // Whether the language has a working engine in this build.
 bool engineAvailable(TLanguage lang);
@@ -29,3 +102,11 @@ bool lastVerbReflexive(TLanguage lang);
 // The section lists of a language's settings file, as last loaded.
 const QStringList& sectionList(TLanguage lang, int section);
 int sectionCount(TLanguage lang);
+const QStringList& settingsSectionHeaders(TLanguage lang);
+
+// The current value of an engine switch by its stored name; false when the
+// language has no such switch.
+bool engineSwitch(TLanguage lang, const char* valueName);
+
+// The help page of the verb last conjugated in lang, from its facts.
+QString funcPatternPage(TLanguage lang, const TTopicFacts& facts);

@@ -3,8 +3,7 @@
 #include "app/core/helpfiles.h"
 #include "app/core/statfile.h"
 #include "app/core/verbfile.h"
-#include "engines/engineoptions.h"
-#include "engines/german.h"
+#include "engines/langmodule.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
@@ -162,9 +161,6 @@ struct TenseGroup {
 
 struct LanguageLayout {
     std::vector<TenseGroup> groups;
-    QString* persPron = nullptr;        // none for Latin
-    bool persPronTwoWords = false;      // Italian, Portuguese, Spanish
-    bool* checkSymbols = nullptr;       // German, French, Portuguese, Spanish
 };
 
 // Bits 5..0 -> tenses 0, 1, 2, 4, 5, 6 of the mood (indicative groups of six).
@@ -191,39 +187,25 @@ const std::array<LanguageLayout, LanguageCount>& languageLayouts()
         std::array<LanguageLayout, LanguageCount> l;
         l[lgGer].groups = {g("Indikativ", sixSimpleAndCompound(0), 0x34), g("Konjunktiv", consecutive(1, 6)),
                            g("Konditional", consecutive(2, 2)), g("Diverse", diverseFour())};
-        l[lgGer].persPron = &OptPersPronGer;
-        l[lgGer].checkSymbols = &OptCheckSymbolsGer;
 
         l[lgDut].groups = {g("Indicatief", sixSimpleAndCompound(0), 0x34), g("Conditionalis", consecutive(2, 2)),
                            g("Diverse", diverseFour())};
-        l[lgDut].persPron = &OptPersPronDut;
 
         l[lgEng].groups = {g("Indicative_Simple", sixSimpleAndCompound(0), 0x34), g("Conditional", consecutive(2, 4)),
                            g("Diverse", diverseFour()), g("Indicative_Continuous", sixSimpleAndCompound(6))};
-        l[lgEng].persPron = &OptPersPronEng;
 
         l[lgFra].groups = {g("Indicatif", consecutive(0, 8), 0xC8), g("Subjonctif", consecutive(1, 4)),
                            g("Conditionnel", consecutive(2, 2)), g("Diverse", diverseFour())};
-        l[lgFra].persPron = &OptPersPronFra;
-        l[lgFra].checkSymbols = &OptCheckSymbolsFra;
 
         l[lgIta].groups = {g("Indicativo", consecutive(0, 8), 0xC8), g("Congiuntivo", consecutive(1, 4)),
                            g("Condizionale", consecutive(2, 2)), g("Diverse", diverseFive())};
-        l[lgIta].persPron = &OptPersPronIta;
-        l[lgIta].persPronTwoWords = true;
 
         l[lgPor].groups = {g("Indicativo", sixSimpleAndCompound(0), 0x34), g("Conjuntivo", consecutive(1, 6)),
                            g("Condicional", consecutive(2, 2)),
                            g("Diverse", {{3, 3, 1}, {2, 4, 0}, {1, 4, 1}, {0, 5, 0}})};
-        l[lgPor].persPron = &OptPersPronPor;
-        l[lgPor].persPronTwoWords = true;
-        l[lgPor].checkSymbols = &OptCheckSymbolsPor;
 
         l[lgSpa].groups = {g("Indicativo", consecutive(0, 8), 0xC8), g("Subjuntivo", consecutive(1, 4)),
                            g("Condicional", consecutive(2, 2)), g("Diverse", diverseFive())};
-        l[lgSpa].persPron = &OptPersPronSpa;
-        l[lgSpa].persPronTwoWords = true;
-        l[lgSpa].checkSymbols = &OptCheckSymbolsSpa;
 
         l[lgLat].groups = {g("Indikativ", sixSimpleAndCompound(0), 0x34), g("Konjunktiv", consecutive(1, 4)),
                            g("Diverse",
@@ -283,11 +265,9 @@ void readCommon(TRegistry& reg)
     const uint32_t help = readNumber(reg, QStringLiteral("Help"), 1, 0x1E);
     TrainingOptions = trainingOptionsFromBits(uint16_t(behaviour), uint8_t(help));
     VerbFilePath = readText(reg, QStringLiteral("VerbFile"), dataFilePath(QStringLiteral("flexoro_verbs.ini")));
-    OptKonjAltGer = readBit0(reg, QStringLiteral("KonjAltGer"), 0);
-    OptKeepSSGer = readBit0(reg, QStringLiteral("KeepSSGer"), 0);
-    OptUSEnglish = readBit0(reg, QStringLiteral("USEnglish"), 0);
-    OptSameSingularPor = readBit0(reg, QStringLiteral("SameSingularPor"), 0);
-    OptSamePluralPor = readBit0(reg, QStringLiteral("SamePluralPor"), 1);
+    for (TLanguage lang : AllLanguages)
+        for (const TEngineSwitch& sw : languageModule(lang).options.rootSwitches)
+            *sw.variable = readBit0(reg, QLatin1String(sw.valueName), sw.defaultValue ? 1 : 0);
     reg.CloseKey();
 
     if (!reg.OpenKey(optionSubKey(QStringLiteral("MRU List")), true)) return;
@@ -349,22 +329,22 @@ void readLanguage(TRegistry& reg, TLanguage lang)
 {
     if (!reg.OpenKey(optionSubKey(RegistrySubKeys[lang]), true)) return;
     const LanguageLayout& layout = languageLayouts()[lang];
+    const TEngineOptions& options = languageModule(lang).options;
     for (size_t i = 0; i < layout.groups.size(); ++i) {
         const TenseGroup& group = layout.groups[i];
         const uint32_t v = readNumber(reg, group.name, group.width, group.def);
         for (const CellBit& c : group.cells) TenseAllowed[c.mode][c.tense] = ((v >> c.bit) & 1u) != 0;
-        if (lang == lgPor && i == 0) {
-            OptPretPerfPor = readBit0(reg, QStringLiteral("PretPerf"), 0);
-            OptMaisQuePerfPor = readBit0(reg, QStringLiteral("MaisQuePerf"), 0);
-        }
+        if (i == 0)
+            for (const TEngineSwitch& sw : options.languageSwitches)
+                *sw.variable = readBit0(reg, QLatin1String(sw.valueName), sw.defaultValue ? 1 : 0);
     }
     const uint32_t persons = readNumber(reg, QStringLiteral("Person"), 1, 0x3F);
     for (int p = 0; p < PersonCount; ++p) PersonAllowed[p] = ((persons >> (5 - p)) & 1u) != 0;
-    if (layout.persPron) {
-        const QString def = layout.persPronTwoWords ? PersPronStoreWords[2] : PersPronStoreWords[0];
-        *layout.persPron = persPronDisplayWord(readText(reg, QStringLiteral("PersPron"), def), layout.persPronTwoWords);
+    if (options.persPron) {
+        const QString def = options.persPronTwoWords ? PersPronStoreWords[2] : PersPronStoreWords[0];
+        *options.persPron = persPronDisplayWord(readText(reg, QStringLiteral("PersPron"), def), options.persPronTwoWords);
     }
-    if (layout.checkSymbols) *layout.checkSymbols = readBit0(reg, QStringLiteral("CheckSymbols"), 1);
+    if (options.checkSymbols) *options.checkSymbols = readBit0(reg, QStringLiteral("CheckSymbols"), 1);
     CurrentVerbset = verbsetDisplayName(readText(reg, QStringLiteral("Verbset"), verbsetSectionNames()[0]));
     VerbformChoice = verbformDisplayName(readText(reg, QStringLiteral("Verbform"), VerbformStoreWords[0]));
     reg.CloseKey();

@@ -12,7 +12,6 @@
 #include "app/core/verbfile.h"
 #include "app/gui/htmlhelp.h"
 #include "app/gui/mainwindow_status.h"
-#include "engines/engineoptions.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
 
@@ -250,7 +249,7 @@ void TFormMain::selectTrainingLanguageTables()
 void TFormMain::applyUsEnglishImage()
 {
     if (m_tbModulesEng)
-        m_tbModulesEng->setIcon(QIcon(OptUSEnglish ? QStringLiteral(":/icons/flag_us.svg") : QStringLiteral(":/icons/flag_eng.svg")));
+        m_tbModulesEng->setIcon(QIcon(engineSwitch(lgEng, "USEnglish") ? QStringLiteral(":/icons/flag_us.svg") : QStringLiteral(":/icons/flag_eng.svg")));
 }
 
 void TFormMain::fillStatusHints()

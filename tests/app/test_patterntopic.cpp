@@ -1,6 +1,10 @@
 // Choice of the verb-table help page from what an engine found out about a verb.
 #include "app/core/patterntopic.h"
+#include "app/core/common.h"
+#include "engines/dutch.h"
+#include "engines/german.h"
 #include "engines/langmodule.h"
+#include "engines/latein.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +15,14 @@ namespace {
 struct PageCase {
     const char* name;
     TLanguage lang;
-    std::function<void(TPatternFacts&)> facts;
+    std::function<void(TTopicFacts&)> facts;
     QString page;
 };
 
-TPatternFacts facts(const QString& verb, const QString& key, const QString& group = QString(),
+TTopicFacts facts(const QString& verb, const QString& key, const QString& group = QString(),
                     const QString& specials = QStringLiteral("-"))
 {
-    TPatternFacts f;
+    TTopicFacts f;
     f.verb = verb;
     f.patternKey = key;
     f.conjugationGroup = group;
@@ -37,7 +41,7 @@ protected:
 
 TEST_F(PatternPage, ReflexiveAndPassiveComeFirstExceptInLatin)
 {
-    TPatternFacts f = facts(QStringLiteral("sich waschen"), QStringLiteral("waschen"));
+    TTopicFacts f = facts(QStringLiteral("sich waschen"), QStringLiteral("waschen"));
     f.reflexive = true;
     f.buildPassive = true;
     EXPECT_EQ(funcPatternPage(lgGer, f), "common_reflx_example");
@@ -45,7 +49,7 @@ TEST_F(PatternPage, ReflexiveAndPassiveComeFirstExceptInLatin)
     EXPECT_EQ(funcPatternPage(lgGer, f), "common_pass_example");
     EXPECT_EQ(funcPatternPage(lgSpa, f), "common_pass_example");
 
-    TPatternFacts lat = facts(QStringLiteral("amare"), QStringLiteral("regular_are"));
+    TTopicFacts lat = facts(QStringLiteral("amare"), QStringLiteral("regular_are"));
     lat.buildPassive = true;
     lat.reflexive = true;
     EXPECT_EQ(funcPatternPage(lgLat, lat), "regular_are2");
@@ -56,11 +60,13 @@ TEST_F(PatternPage, ReflexiveAndPassiveComeFirstExceptInLatin)
 TEST_F(PatternPage, GermanRules)
 {
     auto ger = [](const QString& verb, const QString& key, auto&& adjust) {
-        TPatternFacts f = facts(verb, key);
+        TTopicFacts f = facts(verb, key);
+        StrongVerbGer = false;
+        SpellingFlagsGer.fill(false);
         adjust(f);
         return funcPatternPage(lgGer, f);
     };
-    auto none = [](TPatternFacts&) {};
+    auto none = [](TTopicFacts&) {};
     // Model names lose umlauts and ß.
     EXPECT_EQ(ger(QStringLiteral("beißen"), QStringLiteral("beißen"), none), "beissen");
     EXPECT_EQ(ger(QStringLiteral("dürfen"), QStringLiteral("dürfen"), none), "duerfen");
@@ -68,95 +74,97 @@ TEST_F(PatternPage, GermanRules)
     EXPECT_EQ(ger(QStringLiteral("befehlen"), QStringLiteral("fehlen"), none), "befehlen");
     EXPECT_EQ(ger(QStringLiteral("geben"), QStringLiteral("xgeben"), none), "");
     // Spelling and strong-verb table, in order.
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TPatternFacts& f) {
-                  f.strongGer = true;
-                  f.spellingGer[sgCK] = true;
-                  f.spellingGer[sgE4] = true;
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) {
+                  StrongVerbGer = true;
+                  SpellingFlagsGer[sfCKtoK] = true;
+                  SpellingFlagsGer[sfE4] = true;
               }),
               "exmp7");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TPatternFacts& f) {
-                  f.spellingGer[sgCK] = true;   // not strong: ck => k alone names no page
-                  f.spellingGer[sgE2] = true;
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) {
+                  SpellingFlagsGer[sfCKtoK] = true;   // not strong: ck => k alone names no page
+                  SpellingFlagsGer[sfE2] = true;
               }),
               "exmp2");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TPatternFacts& f) {
-                  f.strongGer = true;
-                  f.spellingGer[sgSzToSS] = true;
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) {
+                  StrongVerbGer = true;
+                  SpellingFlagsGer[sfSZtoSS] = true;
               }),
               "exmp8");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TPatternFacts& f) {
-                  f.strongGer = true;
-                  f.spellingGer[sgTT] = true;
-                  f.spellingGer[sgPlusT] = true;
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) {
+                  StrongVerbGer = true;
+                  SpellingFlagsGer[sfTTtoT] = true;
+                  SpellingFlagsGer[sfPlusT] = true;
               }),
               "exmp6");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TPatternFacts& f) {
-                  f.strongGer = true;
-                  f.spellingGer[sgPlusF] = true;
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) {
+                  StrongVerbGer = true;
+                  SpellingFlagsGer[sfPlusF] = true;
               }),
               "exmp5");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TPatternFacts& f) { f.spellingGer[sgIeren] = true; }),
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) { SpellingFlagsGer[sfIeren] = true; }),
               "exmp10");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TPatternFacts& f) { f.spellingGer[sgS] = true; }), "exmp9");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TPatternFacts& f) { f.strongGer = true; }), "idx3");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TPatternFacts& f) { f.conjugationGroup = "EN"; }),
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) { SpellingFlagsGer[sfS] = true; }), "exmp9");
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) { StrongVerbGer = true; }), "idx3");
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) { f.conjugationGroup = "EN"; }),
               "regular_en");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TPatternFacts& f) { f.conjugationGroup = "(EL)N"; }),
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) { f.conjugationGroup = "(EL)N"; }),
               "regular_eln");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TPatternFacts& f) { f.conjugationGroup = "(ER)N"; }),
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) { f.conjugationGroup = "(ER)N"; }),
               "regular_ern");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TPatternFacts& f) { f.conjugationGroup = "XY"; }), "");
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) { f.conjugationGroup = "XY"; }), "");
 }
 
 TEST_F(PatternPage, OtherLanguagesTable)
 {
     const QString irregular = UiTexts.IrregularVerb;
     const PageCase cases[] = {
-        {"dutch model", lgDut, [](TPatternFacts& f) { f.patternKey = "zwemmen"; }, "zwemmen"},
-        {"dutch marked model by verb", lgDut, [](TPatternFacts& f) { f.verb = "vergeten"; f.patternKey = "geten"; }, "vergeten"},
-        {"dutch ablaut 2b", lgDut, [](TPatternFacts& f) { f.ablautClassDut = true; f.ablautCodeDut = "2b"; }, "exmp2b"},
-        {"dutch strong 5a", lgDut, [](TPatternFacts& f) { f.strongDut = true; f.ablautCodeDut = "5a"; }, "exmp5a"},
-        {"dutch strong no code", lgDut, [](TPatternFacts& f) { f.strongDut = true; }, "exmp8"},
-        {"dutch no ge", lgDut, [](TPatternFacts& f) { f.hasGe = false; f.stemEndsD = false; }, "exmp17"},
-        {"dutch doubling eren", lgDut, [](TPatternFacts& f) { f.vowelDoubling = true; f.patternKey = "leren"; }, "exmp13"},
-        {"dutch doubling other", lgDut, [](TPatternFacts& f) { f.vowelDoubling = true; f.patternKey = "maken2"; }, "exmp12"},
-        {"dutch kofschip before stem t", lgDut, [](TPatternFacts& f) { f.kofschipT = true; f.stemEndsT = true; }, "exmp9"},
-        {"english be", lgEng, [](TPatternFacts& f) { f.patternKey = "be"; }, "common_be"},
-        {"english model", lgEng, [](TPatternFacts& f) { f.patternKey = "write"; }, "write"},
-        {"english strong", lgEng, [](TPatternFacts& f) { f.specials = "starkes Verb"; }, "idx3"},
-        {"english ~es before ~e", lgEng, [](TPatternFacts& f) { f.specials = "~es"; }, "rule2"},
-        {"english ise", lgEng, [](TPatternFacts& f) { f.specials = "x (ise) ~e"; }, "rule5"},
-        {"english regular", lgEng, [](TPatternFacts& f) { f.specials = "-"; }, "regular"},
-        {"english unknown specials", lgEng, [](TPatternFacts& f) { f.specials = "odd"; }, "odd"},
-        {"french croître itself", lgFra, [irregular](TPatternFacts& f) { f.specials = irregular; f.patternKey = "croître"; }, "croitre2"},
-        {"french croître family", lgFra, [](TPatternFacts& f) { f.specials = "~croître"; f.patternKey = "accroître"; }, "croitre"},
-        {"french e..er", lgFra, [](TPatternFacts& f) { f.specials = "e..er"; }, "eer"},
-        {"french group", lgFra, [](TPatternFacts& f) { f.conjugationGroup = "IR (finir)"; }, "ir2"},
-        {"french unknown group keeps dash", lgFra, [](TPatternFacts& f) { f.conjugationGroup = "??"; }, "-"},
-        {"french model", lgFra, [](TPatternFacts& f) { f.specials = "~prendre"; }, "prendre"},
-        {"italian maledire", lgIta, [](TPatternFacts& f) { f.specials = "~maledire"; }, "benedire"},
-        {"italian two patterns", lgIta, [](TPatternFacts& f) { f.specials = "~care/~gare"; }, "care"},
-        {"italian group", lgIta, [](TPatternFacts& f) { f.conjugationGroup = "IRE (isc)"; }, "ire2"},
-        {"portuguese ir key", lgPor, [](TPatternFacts& f) { f.patternKey = "ir"; f.specials = "~e..ir 1"; }, "ir2"},
-        {"portuguese contains", lgPor, [](TPatternFacts& f) { f.specials = "~e..ir 2"; }, "eir2"},
-        {"portuguese çar", lgPor, [](TPatternFacts& f) { f.specials = "~çar"; }, "car2"},
-        {"portuguese group", lgPor, [](TPatternFacts& f) { f.conjugationGroup = "ER"; }, "er"},
-        {"spanish key", lgSpa, [](TPatternFacts& f) { f.patternKey = "decir"; }, "decir1"},
-        {"spanish e+ir (2)", lgSpa, [](TPatternFacts& f) { f.specials = "~e+ir (2)"; }, "eirx2"},
-        {"spanish escer", lgSpa, [](TPatternFacts& f) { f.specials = "a/e/ocer"; f.patternKey = "crescer"; }, "ecer"},
-        {"spanish ocer", lgSpa, [](TPatternFacts& f) { f.specials = "a/e/ocer"; f.patternKey = "conocer"; }, "ocer"},
-        {"spanish a/e/ocer no ending", lgSpa, [](TPatternFacts& f) { f.specials = "a/e/ocer"; f.patternKey = "acerxx"; }, "a/e/ocer"},
-        {"spanish ver last", lgSpa, [](TPatternFacts& f) { f.specials = "~prever"; }, "ver2"},
-        {"latin deponent by verb", lgLat, [](TPatternFacts& f) { f.verb = "hortari"; }, "hortari"},
-        {"latin deponent class", lgLat, [](TPatternFacts& f) { f.patternKey = "regular_konsonant. Konj."; f.deponentLat = true; }, "common_5"},
-        {"latin consonant", lgLat, [](TPatternFacts& f) { f.patternKey = "regular_konsonant. Konj."; }, "regular_cons1"},
-        {"latin compound base", lgLat, [](TPatternFacts& f) { f.patternKey = "ducere"; f.buildPassive = true; }, "ducere2"},
-        {"latin ferre", lgLat, [](TPatternFacts& f) { f.verb = "ferre"; }, "ferre1"},
-        {"latin list", lgLat, [](TPatternFacts& f) { f.patternKey = "irregular_kurzvok. i-Konj."; }, "list_shortvoc"},
-        {"latin specials", lgLat, [](TPatternFacts& f) { f.specials = "something"; f.patternKey = "?"; }, "something"},
+        {"dutch model", lgDut, [](TTopicFacts& f) { f.patternKey = "zwemmen"; }, "zwemmen"},
+        {"dutch marked model by verb", lgDut, [](TTopicFacts& f) { f.verb = "vergeten"; f.patternKey = "geten"; }, "vergeten"},
+        {"dutch ablaut 2b", lgDut, [](TTopicFacts& f) { TopicFactsDut.ablautClass = true; TopicFactsDut.ablautCode = "2b"; }, "exmp2b"},
+        {"dutch strong 5a", lgDut, [](TTopicFacts& f) { TopicFactsDut.strong = true; TopicFactsDut.ablautCode = "5a"; }, "exmp5a"},
+        {"dutch strong no code", lgDut, [](TTopicFacts& f) { TopicFactsDut.strong = true; }, "exmp8"},
+        {"dutch no ge", lgDut, [](TTopicFacts& f) { TopicFactsDut.hasGe = false; TopicFactsDut.stemEndsD = false; }, "exmp17"},
+        {"dutch doubling eren", lgDut, [](TTopicFacts& f) { TopicFactsDut.vowelDoubling = true; f.patternKey = "leren"; }, "exmp13"},
+        {"dutch doubling other", lgDut, [](TTopicFacts& f) { TopicFactsDut.vowelDoubling = true; f.patternKey = "maken2"; }, "exmp12"},
+        {"dutch kofschip before stem t", lgDut, [](TTopicFacts& f) { TopicFactsDut.kofschipT = true; TopicFactsDut.stemEndsT = true; }, "exmp9"},
+        {"english be", lgEng, [](TTopicFacts& f) { f.patternKey = "be"; }, "common_be"},
+        {"english model", lgEng, [](TTopicFacts& f) { f.patternKey = "write"; }, "write"},
+        {"english strong", lgEng, [](TTopicFacts& f) { f.specials = "starkes Verb"; }, "idx3"},
+        {"english ~es before ~e", lgEng, [](TTopicFacts& f) { f.specials = "~es"; }, "rule2"},
+        {"english ise", lgEng, [](TTopicFacts& f) { f.specials = "x (ise) ~e"; }, "rule5"},
+        {"english regular", lgEng, [](TTopicFacts& f) { f.specials = "-"; }, "regular"},
+        {"english unknown specials", lgEng, [](TTopicFacts& f) { f.specials = "odd"; }, "odd"},
+        {"french croître itself", lgFra, [irregular](TTopicFacts& f) { f.specials = irregular; f.patternKey = "croître"; }, "croitre2"},
+        {"french croître family", lgFra, [](TTopicFacts& f) { f.specials = "~croître"; f.patternKey = "accroître"; }, "croitre"},
+        {"french e..er", lgFra, [](TTopicFacts& f) { f.specials = "e..er"; }, "eer"},
+        {"french group", lgFra, [](TTopicFacts& f) { f.conjugationGroup = "IR (finir)"; }, "ir2"},
+        {"french unknown group keeps dash", lgFra, [](TTopicFacts& f) { f.conjugationGroup = "??"; }, "-"},
+        {"french model", lgFra, [](TTopicFacts& f) { f.specials = "~prendre"; }, "prendre"},
+        {"italian maledire", lgIta, [](TTopicFacts& f) { f.specials = "~maledire"; }, "benedire"},
+        {"italian two patterns", lgIta, [](TTopicFacts& f) { f.specials = "~care/~gare"; }, "care"},
+        {"italian group", lgIta, [](TTopicFacts& f) { f.conjugationGroup = "IRE (isc)"; }, "ire2"},
+        {"portuguese ir key", lgPor, [](TTopicFacts& f) { f.patternKey = "ir"; f.specials = "~e..ir 1"; }, "ir2"},
+        {"portuguese contains", lgPor, [](TTopicFacts& f) { f.specials = "~e..ir 2"; }, "eir2"},
+        {"portuguese çar", lgPor, [](TTopicFacts& f) { f.specials = "~çar"; }, "car2"},
+        {"portuguese group", lgPor, [](TTopicFacts& f) { f.conjugationGroup = "ER"; }, "er"},
+        {"spanish key", lgSpa, [](TTopicFacts& f) { f.patternKey = "decir"; }, "decir1"},
+        {"spanish e+ir (2)", lgSpa, [](TTopicFacts& f) { f.specials = "~e+ir (2)"; }, "eirx2"},
+        {"spanish escer", lgSpa, [](TTopicFacts& f) { f.specials = "a/e/ocer"; f.patternKey = "crescer"; }, "ecer"},
+        {"spanish ocer", lgSpa, [](TTopicFacts& f) { f.specials = "a/e/ocer"; f.patternKey = "conocer"; }, "ocer"},
+        {"spanish a/e/ocer no ending", lgSpa, [](TTopicFacts& f) { f.specials = "a/e/ocer"; f.patternKey = "acerxx"; }, "a/e/ocer"},
+        {"spanish ver last", lgSpa, [](TTopicFacts& f) { f.specials = "~prever"; }, "ver2"},
+        {"latin deponent by verb", lgLat, [](TTopicFacts& f) { f.verb = "hortari"; }, "hortari"},
+        {"latin deponent class", lgLat, [](TTopicFacts& f) { f.patternKey = "regular_konsonant. Konj."; DeponentLat = true; }, "common_5"},
+        {"latin consonant", lgLat, [](TTopicFacts& f) { f.patternKey = "regular_konsonant. Konj."; }, "regular_cons1"},
+        {"latin compound base", lgLat, [](TTopicFacts& f) { f.patternKey = "ducere"; f.buildPassive = true; }, "ducere2"},
+        {"latin ferre", lgLat, [](TTopicFacts& f) { f.verb = "ferre"; }, "ferre1"},
+        {"latin list", lgLat, [](TTopicFacts& f) { f.patternKey = "irregular_kurzvok. i-Konj."; }, "list_shortvoc"},
+        {"latin specials", lgLat, [](TTopicFacts& f) { f.specials = "something"; f.patternKey = "?"; }, "something"},
     };
     for (const PageCase& c : cases) {
-        TPatternFacts f = facts(QStringLiteral("verb"), QStringLiteral("key"));
+        TTopicFacts f = facts(QStringLiteral("verb"), QStringLiteral("key"));
+        TopicFactsDut = TTopicFactsDut();
+        DeponentLat = false;
         c.facts(f);
         EXPECT_EQ(funcPatternPage(c.lang, f), c.page) << c.name;
     }

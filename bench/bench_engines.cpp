@@ -1,10 +1,14 @@
-// Full German conjugation, settings from the shipped data/flexoro_settings.ger.
-// Each iteration conjugates one verb of a fixed list (weak, strong, mixed,
-// modal, prefixed, reflexive, with a complement), cycling through it, so the
-// reported time is the time of one conjugation.
+// Full conjugation in each language through the language-module interface,
+// settings from the shipped data files. Each iteration conjugates one verb
+// of a fixed list, cycling through it, so the reported time is the time of
+// one conjugation. German uses a list of weak, strong, mixed, modal,
+// prefixed and reflexive verbs and verbs with a complement; the other
+// languages use their column of the shipped verb file's largest set.
 #include "app/core/common.h"
-#include "engines/german.h"
+#include "app/core/verbfile.h"
+#include "engines/langmodule.h"
 #include "platform/msgbox.h"
+#include "platform/textfile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +16,7 @@
 
 namespace {
 
-const char* const verbs[] = {
+const char* const germanVerbs[] = {
     "abbiegen", "abfahren", "abholen", "ablehnen", "abnehmen", "abschließen", "absagen", "abwaschen",
     "ändern", "anbieten", "anfangen", "angeln", "ankommen", "anmelden", "annehmen", "anrufen",
     "antworten", "anziehen", "arbeiten", "ärgern", "atmen", "aufhören", "aufmachen", "aufräumen",
@@ -60,51 +64,81 @@ const char* const verbs[] = {
     "wiegen", "wissen", "wohnen", "wollen", "wünschen", "zahlen", "zählen", "zeichnen",
     "zeigen", "ziehen", "zwingen", "zumachen", "zuhören", "zurückkommen", "zweifeln", "zittern",
 };
-constexpr int VerbCount = int(sizeof(verbs) / sizeof(verbs[0]));
 
-QStringList verbList()
+const QString& dataDir()
+{
+    static const QString dir = QStringLiteral(FLEXORO_SOURCE_DIR "/data");
+    return dir;
+}
+
+void setUp(TLanguage lang)
+{
+    static std::array<bool, LanguageCount> done{};
+    if (done[lang]) return;
+    done[lang] = true;
+    setMessageHandler([](MsgType, const QString&, MsgButtons, int) { return MsgResult::OK; });
+    ExeDir = dataDir();
+    procSetLanguageTexts();
+    procInitTables(lang);
+    procLoadSettings(lang);
+}
+
+QStringList verbList(TLanguage lang)
 {
     QStringList list;
-    for (const char* v : verbs) list << QString::fromUtf8(v);
+    if (lang == lgGer) {
+        for (const char* v : germanVerbs) list << QString::fromUtf8(v);
+        return list;
+    }
+    QStringList lines;
+    readTextLines(dataDir() + QStringLiteral("/flexoro_verbs.ini"), lines);
+    const VerbFileRows all = parseVerbFile(lines, 8);
+    int column = -1;
+    for (int c = 0; c < 8; ++c)
+        if (all.codes[c] == LanguageCodes[lang]) column = c;
+    for (const auto& row : all.rows)
+        if (column >= 0 && row[column] != QLatin1String("-")) list << row[column];
     return list;
 }
 
-void setUpGerman()
+bool* engineSwitchVariable(TLanguage lang, const char* name)
 {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    setMessageHandler([](MsgType, const QString&, MsgButtons, int) { return MsgResult::OK; });
-    ExeDir = QStringLiteral(FLEXORO_SOURCE_DIR "/data");
-    procSetLanguageTexts();
-    procInitTablesGer();
-    procLoadSettingsGer();
+    for (const TEngineSwitch& sw : languageModule(lang).options.rootSwitches)
+        if (qstrcmp(sw.valueName, name) == 0) return sw.variable;
+    return nullptr;
 }
 
-void conjugateList(benchmark::State& state, bool passive, bool konjAlt)
+void conjugateList(benchmark::State& state, bool passive, const char* switchName = nullptr)
 {
-    setUpGerman();
-    const QStringList list = verbList();
+    const TLanguage lang = TLanguage(state.range(0));
+    if (!engineAvailable(lang)) {
+        state.SkipWithError("engine not built");
+        return;
+    }
+    setUp(lang);
+    const QStringList list = verbList(lang);
     BuildPassive = passive;
-    OptKonjAltGer = konjAlt;
+    bool* option = switchName ? engineSwitchVariable(lang, switchName) : nullptr;
+    if (option) *option = true;
     int i = 0, failed = 0;
     for (auto _ : state) {
-        failed += !funcConjugateGer(list[i], false, false, true);
-        benchmark::DoNotOptimize(FormsGer);
-        if (++i == VerbCount) i = 0;
+        failed += !funcConjugate(lang, list[i], false, false, true);
+        benchmark::DoNotOptimize(IrregularMarks);
+        if (++i == list.size()) i = 0;
     }
     BuildPassive = false;
-    OptKonjAltGer = false;
-    state.counters["verbs"] = VerbCount;
+    if (option) *option = false;
+    state.SetLabel(LanguageSuffixes[lang].toStdString());
+    state.counters["verbs"] = double(list.size());
     state.counters["failed"] = benchmark::Counter(failed, benchmark::Counter::kAvgIterations);
 }
 
-void BM_ConjugateGerman(benchmark::State& state) { conjugateList(state, false, false); }
-void BM_ConjugateGermanPassive(benchmark::State& state) { conjugateList(state, true, false); }
-void BM_ConjugateGermanKonjAlt(benchmark::State& state) { conjugateList(state, false, true); }
+void BM_Conjugate(benchmark::State& state) { conjugateList(state, false); }
+void BM_ConjugatePassive(benchmark::State& state) { conjugateList(state, true); }
+void BM_ConjugateGermanKonjAlt(benchmark::State& state) { conjugateList(state, false, "KonjAltGer"); }
 
 } // namespace
 
-BENCHMARK(BM_ConjugateGerman);
-BENCHMARK(BM_ConjugateGermanPassive);
-BENCHMARK(BM_ConjugateGermanKonjAlt);
+BENCHMARK(BM_Conjugate)->DenseRange(0, LanguageCount - 1);
+BENCHMARK(BM_ConjugatePassive)->DenseRange(0, LanguageCount - 1);
+BENCHMARK(BM_ConjugateGermanKonjAlt)->Arg(lgGer);

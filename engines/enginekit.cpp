@@ -1,0 +1,131 @@
+#include "engines/enginekit.h"
+
+#include <algorithm>
+
+namespace kit {
+
+void squeezeBlanks(QString& s)
+{
+    while (s.contains(QLatin1String("  "))) s.replace(QLatin1String("  "), QLatin1String(" "));
+}
+
+const QString& dash()
+{
+    static const QString d = QStringLiteral("-");
+    return d;
+}
+
+void EntrySet::build(const QStringList& entries)
+{
+    m_first.clear();
+    m_lengths.clear();
+    m_first.reserve(entries.size());
+    for (int i = 0; i < entries.size(); ++i) {
+        const QString& e = entries[i];
+        if (e.isEmpty() || m_first.contains(e)) continue;
+        m_first.insert(e, i);
+        if (std::find(m_lengths.begin(), m_lengths.end(), e.size()) == m_lengths.end()) m_lengths.push_back(e.size());
+    }
+    std::sort(m_lengths.begin(), m_lengths.end(), std::greater<>());
+}
+
+qsizetype EntrySet::longestPrefixOf(const QString& s) const
+{
+    for (qsizetype len : m_lengths)
+        if (len <= s.size() && m_first.contains(rawView(s, 0, len))) return len;
+    return 0;
+}
+
+qsizetype EntrySet::longestSuffixOf(const QString& s, qsizetype len) const
+{
+    for (qsizetype l : m_lengths)
+        if (l <= len && m_first.contains(rawView(s, len - l, l))) return l;
+    return 0;
+}
+
+bool ListsSnapshot::fresh(const std::vector<QStringList>& lists) const
+{
+    if (!m_taken || lists.size() != m_lists.size()) return false;
+    for (size_t i = 0; i < lists.size(); ++i)
+        if (!lists[i].isSharedWith(m_lists[i])) return false;
+    return true;
+}
+
+void clearMarks(int firstRow, int rowCount, int nonFinite)
+{
+    for (int r = firstRow; r < firstRow + rowCount && r < int(IrregularMarks.size()); ++r) markRow(r, false);
+    for (int i = 0; i < nonFinite && i < int(IrregularMarksNonFinite.size()); ++i) IrregularMarksNonFinite[i] = false;
+}
+
+void compoundRow(TPersonForms& out, const TPersonForms& auxiliary, QStringView participle)
+{
+    for (int p = 0; p < PersonCount; ++p) {
+        if (auxiliary[p] == dash()) set(out[p], {u"-"});
+        else set(out[p], {auxiliary[p], u" ", participle});
+    }
+}
+
+void writeCaptions(std::initializer_list<const char*> modes, std::initializer_list<TCaptionCell> tenses,
+                   std::initializer_list<const char*> persons)
+{
+    clearCaptions();
+    int m = 0;
+    for (const char* name : modes) {
+        if (m >= ModeCount) break;
+        if (name) ModeNames[m] = QString::fromUtf8(name);
+        ++m;
+    }
+    for (const TCaptionCell& c : tenses)
+        if (c.mode >= 0 && c.mode < ModeCount && c.tense >= 0 && c.tense < TenseCount)
+            TenseNames[c.mode][c.tense] = QString::fromUtf8(c.text);
+    int p = 0;
+    for (const char* name : persons) {
+        if (p >= PersonCount) break;
+        PersonNames[p++] = QString::fromUtf8(name);
+    }
+}
+
+QString expandDoubleForm(const QString& form, TDoubleFormRules rules)
+{
+    const qsizetype slash = form.indexOf(QLatin1Char('/'));
+    if (slash < 0) return form;
+    QString a = trimmed(QStringView(form).left(slash)).toString();
+    QString b = trimmed(QStringView(form).mid(slash + 1)).toString();
+    QString lead, trail;
+    // Lead: every word of A but its last.
+    const qsizetype lastBlank = a.lastIndexOf(QLatin1Char(' '));
+    if (lastBlank >= 0) {
+        lead = a.left(lastBlank + 1);
+        a = a.mid(lastBlank + 1);
+    }
+    if (rules.shareElisionAndHyphen) {
+        const qsizetype apo = a.indexOf(QLatin1Char('\''));
+        if (apo >= 0) {
+            lead += a.left(apo + 1);
+            a = a.mid(apo + 1);
+        }
+    }
+    // Trail: everything after B's first word.
+    const qsizetype firstBlank = b.indexOf(QLatin1Char(' '));
+    if (firstBlank >= 0) {
+        trail = b.mid(firstBlank + 1);
+        b = b.left(firstBlank);
+    }
+    if (rules.shareElisionAndHyphen) {
+        const qsizetype hyphen = b.indexOf(QLatin1Char('-'));
+        if (hyphen >= 0) {
+            trail = b.mid(hyphen) + QLatin1Char(' ') + trail;
+            b = b.left(hyphen);
+        }
+    }
+    QString result = trimmed(QString(lead + a + QLatin1Char(' ') + trail + QStringLiteral(", ") + lead + b +
+                                      QLatin1Char(' ') + trail))
+                         .toString();
+    squeezeBlanks(result);
+    while (result.contains(QLatin1String(" ,"))) result.replace(QLatin1String(" ,"), QLatin1String(","));
+    if (rules.squeezeBeforeHyphen)
+        while (result.contains(QLatin1String(" -"))) result.replace(QLatin1String(" -"), QLatin1String("-"));
+    return result;
+}
+
+} // namespace kit

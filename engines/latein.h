@@ -1,0 +1,15 @@
+#pragma once
+// Latin conjugation engine: free routines and module state. Until the
+// engine is built, its descriptor is a stand-in that loads the settings file
+// and conjugates nothing.
+#include "engines/langmodule.h"
+
+#include <QString>
+
+// ---- Options (written by the option store) -----------------------------------
+
+// The last Latin verb was a deponent (set by each conjugation).
+extern bool DeponentLat;
+
+// The verb-table help page of the last conjugated verb.
+QString funcPatternPageLat(const TTopicFacts& facts);

@@ -1,0 +1,19 @@
+#pragma once
+// Portuguese conjugation engine: free routines and module state. Until the
+// engine is built, its descriptor is a stand-in that loads the settings file
+// and conjugates nothing.
+#include "engines/langmodule.h"
+
+#include <QString>
+
+// ---- Options (written by the option store) -----------------------------------
+
+extern QString OptPersPronPor;
+extern bool OptCheckSymbolsPor;
+extern bool OptSameSingularPor;
+extern bool OptSamePluralPor;
+extern bool OptPretPerfPor;
+extern bool OptMaisQuePerfPor;
+
+// The verb-table help page of the last conjugated verb.
+QString funcPatternPagePor(const TTopicFacts& facts);

@@ -1,0 +1,47 @@
+#include "engines/topickit.h"
+
+#include "app/core/strutil.h"
+#include "app/core/uitexts.h"
+
+namespace topic {
+
+bool oneOf(const QString& s, std::initializer_list<const char16_t*> names)
+{
+    for (const char16_t* n : names)
+        if (s == q(n)) return true;
+    return false;
+}
+
+bool endsInFirst(const QString& key, const QString& x)
+{
+    const int p = str::pos(x, key);
+    return p > 0 && p == key.size() - x.size() + 1;
+}
+
+QString romanceBase(const TTopicFacts& f, std::initializer_list<std::pair<const char*, const char*>> groups)
+{
+    QString page = f.specials;
+    if (page == UiTexts.IrregularVerb) {
+        page = f.patternKey;
+    } else if (page == QLatin1String("-")) {
+        for (const auto& [group, p] : groups)
+            if (f.conjugationGroup == QLatin1String(group)) { page = QLatin1String(p); break; }
+    }
+    return str::replaceAll(page, QStringLiteral("~"), QString());
+}
+
+bool rewriteEquals(QString& page, std::initializer_list<Rewrite> rules)
+{
+    for (const auto& [from, to] : rules)
+        if (page == q(from)) { page = q(to); return true; }
+    return false;
+}
+
+bool rewriteContains(QString& page, std::initializer_list<Rewrite> rules)
+{
+    for (const auto& [from, to] : rules)
+        if (str::contains(page, q(from))) { page = q(to); return true; }
+    return false;
+}
+
+} // namespace topic
