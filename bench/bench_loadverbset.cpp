@@ -1,5 +1,6 @@
-// Loading a verb set of 1000 rows with the flags computed for German (the
-// training language) and English (the mother tongue).
+// Loading a verb set read from a file: 100, 400 and 1000 rows, without the
+// flags and with the flags computed for German (the training language) and
+// English (the mother tongue). The time should grow with the rows, no faster.
 #include "app/core/common.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
@@ -23,25 +24,34 @@ struct Fixture {
         }
         MotherLanguage = LanguageNames[lgEng];
         TrainingLanguage = LanguageNames[lgGer];
-        // 1000 rows made of the shipped example verbs, repeated.
+        // Sets 1-3 of 100, 400 and 1000 rows made of the shipped example verbs, repeated.
         QStringList lines;
         readTextLines(ExeDir + QStringLiteral("/flexoro_verbs.ini"), lines);
         const VerbFileRows all = parseVerbFile(lines, 8);
         std::array<QList<std::array<QString, 8>>, 9> sets;
-        for (int i = 0; !all.rows.isEmpty() && sets[0].size() < 1000; ++i) sets[0].append(all.rows[i % all.rows.size()]);
+        const int sizes[] = {100, 400, 1000};
+        for (int s = 0; s < 3; ++s)
+            for (int i = 0; !all.rows.isEmpty() && sets[s].size() < sizes[s]; ++i)
+                sets[s].append(all.rows[i % all.rows.size()]);
         VerbFilePath = dir.path() + QStringLiteral("/bench.ini");
         writeTextLines(VerbFilePath, canonicalVerbFile(sets));
     }
 };
+
+int setOfRows(int rows) { return rows == 100 ? 0 : rows == 400 ? 1 : 2; }
 } // namespace
 
-static void BM_LoadVerbset1000Rows(benchmark::State& state)
+static void loadSet(benchmark::State& state, bool flags)
 {
     static Fixture fixture;
+    const QString name = VerbsetNames[setOfRows(int(state.range(0)))];
     for (auto _ : state) {
-        procLoadVerbset(VerbsetNames[0], true);
+        procLoadVerbset(name, flags);
         benchmark::DoNotOptimize(VerbRowCount);
     }
     state.counters["rows"] = VerbRowCount;
 }
-BENCHMARK(BM_LoadVerbset1000Rows)->Unit(benchmark::kMillisecond);
+static void BM_LoadVerbset(benchmark::State& state) { loadSet(state, false); }
+static void BM_LoadVerbsetWithFlags(benchmark::State& state) { loadSet(state, true); }
+BENCHMARK(BM_LoadVerbset)->Arg(100)->Arg(400)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadVerbsetWithFlags)->Arg(100)->Arg(400)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -28,6 +28,26 @@ int usage()
     return 2;
 }
 
+// Appends s as UTF-8 (the engines' texts are Windows-1252 letters, so no
+// surrogate pairs occur; a lone surrogate is written as U+FFFD).
+void appendUtf8(std::string& out, const QString& s)
+{
+    for (QChar qc : s) {
+        const char16_t c = qc.unicode();
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            const char16_t u = (c >= 0xD800 && c <= 0xDFFF) ? char16_t(0xFFFD) : c;
+            out += char(0xE0 | (u >> 12));
+            out += char(0x80 | ((u >> 6) & 0x3F));
+            out += char(0x80 | (u & 0x3F));
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -62,32 +82,38 @@ int main(int argc, char** argv)
     procLoadSettings(language);
     BuildPassive = passive;
 
-    QByteArray out;
+    // Every field goes straight into one buffer that is flushed, not freed,
+    // when it grows large: the run is dominated by conjugation, not printing.
+    std::string out;
+    out.reserve(1 << 17);
+    std::string verbUtf8;
     std::string line;
     while (std::getline(std::cin, line)) {
         const QString verb = str::trim(QString::fromUtf8(line.data(), qsizetype(line.size())));
         if (verb.isEmpty()) continue;
-        const QByteArray verbUtf8 = verb.toUtf8();
+        verbUtf8.clear();
+        appendUtf8(verbUtf8, verb);
         if (!funcConjugate(language, verb, false, false, !feminine)) {
-            out += verbUtf8 + "\tERROR\n";
+            out += verbUtf8;
+            out += "\tERROR\n";
         } else {
             for (int m = 0; m < ModeCount; ++m)
                 for (int t = 0; t < TenseCount; ++t) {
                     if (TenseNames[m][t].isEmpty()) continue;
                     for (int p = 0; p < PersonCount; ++p) {
                         out += verbUtf8;
-                        out += '\t' + QByteArray::number(m) + '\t' + QByteArray::number(t) + '\t' +
-                               QByteArray::number(p) + '\t';
-                        out += funcGetForm(language, m, t, p).toUtf8();
+                        const char fields[] = {'\t', char('0' + m), '\t', char('0' + t), '\t', char('0' + p), '\t'};
+                        out.append(fields, sizeof fields);
+                        appendUtf8(out, funcGetForm(language, m, t, p));
                         out += '\n';
                     }
                 }
         }
         if (out.size() > (1 << 16)) {
-            std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+            std::fwrite(out.data(), 1, out.size(), stdout);
             out.clear();
         }
     }
-    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;
 }

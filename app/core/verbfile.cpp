@@ -8,6 +8,8 @@
 #include "platform/msgbox.h"
 #include "platform/textfile.h"
 
+#include <QSet>
+
 #include "platform/busy.h"
 
 namespace {
@@ -245,6 +247,10 @@ void procLoadVerbset(const QString& SetName, bool ComputeFlags)
     for (auto& l : VerbLists) l.reserve(parsed.rows.size());
     for (auto& l : VerbFlagLists) l.reserve(parsed.rows.size());
 
+    // The training language's entries so far, folded to lower case, so the
+    // duplicate check costs one look-up per verb.
+    QSet<QString> trainingSeen;
+    trainingSeen.reserve(parsed.rows.size());
     VerbRowCount = 0;
     for (const auto& cells : parsed.rows) {
         for (int n = 0; n < 8; ++n) {
@@ -256,8 +262,9 @@ void procLoadVerbset(const QString& SetName, bool ComputeFlags)
             } else if (lang == training) {
                 if (missing)
                     ++ExcludedVerbCount;
-                else if (str::indexOfAnsi(VerbLists[lang], verb) >= 0)
+                else if (trainingSeen.contains(str::lowerAnsi(verb)))
                     ++DuplicateVerbCount;
+                trainingSeen.insert(str::lowerAnsi(verb));
             }
             VerbLists[lang].append(verb);
             VerbFlagLists[lang].append(QString());
