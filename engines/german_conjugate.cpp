@@ -485,6 +485,10 @@ void buildClassELN(Analysis& a, bool el)
     } else {
         fill(FormsGer[slKonj1], stem, E.konj1ER);
     }
+    // du and ihr keep the stem's e and take no second one: du wanderst,
+    // ihr wandert, du sammelst, ihr sammelt.
+    set(FormsGer[slKonj1][1], {stem, u"st"});
+    set(FormsGer[slKonj1][4], {stem, u"t"});
     // Imperativ: the plural forms likewise end in -n (wandern wir, wandeln Sie).
     TPersonForms& imp = FormsGer[slImperativ];
     set(imp[0], {dash()});
@@ -654,7 +658,9 @@ int funcCountVowelGroupsGer(const QString& Word)
             ++count;
             break;
         case u'y':
-            if (i > 0 && Word[i - 1] == QLatin1Char('c')) ++count;
+            // A y is a vowel of its own (hydrieren, typisieren) unless it
+            // ends a diphthong (ay, ey, oy).
+            if (i == 0 || !kit::isOneOf(Word[i - 1], "aeo")) ++count;
             break;
         default:
             break;

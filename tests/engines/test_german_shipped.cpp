@@ -72,3 +72,73 @@ TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
     }
     EXPECT_EQ(boxes.count(), 0);
 }
+
+// Adverbs and adjectives written together with the verb are separated like
+// any particle, a longer particle before a shorter one it begins with, and
+// the strong verb behind them is found; the look-alikes stay whole.
+TEST_F(GermanShippedSettings, AdverbAndAdjectiveParticles)
+{
+    struct Case {
+        const char* verb;
+        const char* er;            // Präsens er
+        const char* praeteritum;   // ich
+        const char* partizip;
+    };
+    const Case cases[] = {
+        {"warmhalten", "hält warm", "hielt warm", "warmgehalten"},
+        {"kurzschließen", "schließt kurz", "schloss kurz", "kurzgeschlossen"},
+        {"hintenanstehen", "steht hintenan", "stand hintenan", "hintenangestanden"},
+        {"herzueilen", "eilt herzu", "eilte herzu", "herzugeeilt"},
+        {"hierherkommen", "kommt hierher", "kam hierher", "hierhergekommen"},
+        {"totschlagen", "schlägt tot", "schlug tot", "totgeschlagen"},
+        {"drankommen", "kommt dran", "kam dran", "drangekommen"},
+        {"wachrütteln", "rüttelt wach", "rüttelte wach", "wachgerüttelt"},
+        // look-alikes
+        {"wachsen", "wächst", "wuchs", "gewachsen"},
+        {"gleichen", "gleicht", "glich", "geglichen"},
+        {"festigen", "festigt", "festigte", "gefestigt"},
+        {"lahmen", "lahmt", "lahmte", "gelahmt"},
+        {"bereiten", "bereitet", "bereitete", "bereitet"},
+        {"vollenden", "vollendet", "vollendete", "vollendet"},
+        {"sichern", "sichert", "sicherte", "gesichert"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(c.verb), false, false, true)) << c.verb;
+        EXPECT_EQ(funcGetFormGer(0, 0, 2).toStdString(), c.er) << c.verb;
+        EXPECT_EQ(funcGetFormGer(0, 1, 0).toStdString(), c.praeteritum) << c.verb;
+        EXPECT_EQ(PastParticipleGer.toStdString(), c.partizip) << c.verb;
+    }
+}
+
+// -ieren verbs take no ge-, also when their only other vowel is a y; verbs
+// that merely end in -ieren keep it.
+TEST_F(GermanShippedSettings, IerenVerbsTakeNoGe)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"hydrieren", "hydriert"}, {"typisieren", "typisiert"}, {"analysieren", "analysiert"},
+        {"studieren", "studiert"}, {"regieren", "regiert"},     {"anprobieren", "anprobiert"},
+        {"zieren", "geziert"},     {"schmieren", "geschmiert"}, {"frieren", "gefroren"},
+        {"verlieren", "verloren"},
+    };
+    for (const auto& [verb, partizip] : cases) {
+        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(verb), false, false, true)) << verb;
+        EXPECT_EQ(PastParticipleGer.toStdString(), partizip) << verb;
+    }
+}
+
+// Konjunktiv I of -eln and -ern verbs: du and ihr keep the stem's e alone.
+TEST_F(GermanShippedSettings, KonjunktivIOfElnAndErnVerbs)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"zittern", "zittere/zitterst/zittere/zittern/zittert/zittern"},
+        {"wandern", "wandere/wanderst/wandere/wandern/wandert/wandern"},
+        {"sammeln", "sammle/sammelst/sammle/sammeln/sammelt/sammeln"},
+        {"betteln", "bettle/bettelst/bettle/betteln/bettelt/betteln"},
+    };
+    for (const auto& [verb, forms] : cases) {
+        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(verb), false, false, true)) << verb;
+        QStringList row;
+        for (int p = 0; p < PersonCount; ++p) row << funcGetFormGer(1, 0, p);
+        EXPECT_EQ(row.join(QLatin1Char('/')).toStdString(), forms) << verb;
+    }
+}

@@ -125,11 +125,11 @@ const VerbTable simpleVerbs[] = {
      "das Vorbereiten"},
     // -ern and -eln: Konjunktiv I and the plural imperative end in -n like the infinitive
     {"wandern", "sein", "wandere/wanderst/wandert/wandern/wandert/wandern",
-     "wanderte/wandertest/wanderte/wanderten/wandertet/wanderten", "wandere/wanderest/wandere/wandern/wanderet/wandern",
+     "wanderte/wandertest/wanderte/wanderten/wandertet/wanderten", "wandere/wanderst/wandere/wandern/wandert/wandern",
      "wanderte/wandertest/wanderte/wanderten/wandertet/wanderten",
      "-/wandere/wandern Sie/wandern wir/wandert/wandern sie", "wandernd", "gewandert", "das Wandern"},
     {"wandeln", "haben", "wandle/wandelst/wandelt/wandeln/wandelt/wandeln",
-     "wandelte/wandeltest/wandelte/wandelten/wandeltet/wandelten", "wandle/wandlest/wandle/wandeln/wandlet/wandeln",
+     "wandelte/wandeltest/wandelte/wandelten/wandeltet/wandelten", "wandle/wandelst/wandle/wandeln/wandelt/wandeln",
      "wandelte/wandeltest/wandelte/wandelten/wandeltet/wandelten",
      "-/wandele/wandeln Sie/wandeln wir/wandelt/wandeln sie", "wandelnd", "gewandelt", "das Wandeln"},
     // the du forms of these model verbs keep the t of the stem; gelten has
