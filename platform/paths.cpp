@@ -51,3 +51,16 @@ QString helpDirectory()
 
 void setCleanfilesDirectory(const QString& dir) { cleanOverride() = dir; }
 void setHelpDirectory(const QString& dir) { helpOverride() = dir; }
+
+QString funcShortenPath(const QString& path)
+{
+    const qsizetype L = path.size();
+    if (L <= 70) return path;
+    const QChar sep = QLatin1Char('/');
+    const qsizetype slash = path.lastIndexOf(sep);   // -1 when there is none
+    // cut counts characters: the head kept before "...".
+    qsizetype cut = 70 - (L - (slash + 1));
+    while (cut > 0 && path[cut - 1] != sep) --cut;
+    if (cut < 1) return path.left(67) + QLatin1String("...");
+    return path.left(cut) + QLatin1String("...") + path.mid(slash);
+}

@@ -13,3 +13,7 @@ QString helpDirectory();
 // Overrides for tests and tools; an empty path restores the default lookup.
 void setCleanfilesDirectory(const QString& dir);
 void setHelpDirectory(const QString& dir);
+
+// Leaves a path of up to 70 characters as it is; shortens a longer one by
+// replacing middle directories with "..." (for messages and menus).
+QString funcShortenPath(const QString& path);

@@ -1,7 +1,7 @@
 #include "platform/textfile.h"
 
-#include "app/core/common.h"
-#include "app/core/routines.h"
+#include "platform/paths.h"
+#include "platform/uitext.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -131,25 +131,26 @@ FileResult writeTextLines(const QString& path, const QStringList& lines)
 QString fileErrorText(const QString& path, const FileResult& r, bool writing)
 {
     const QString p = funcShortenPath(path);
-    if (UiGerman) {
-        switch (r.error) {
-        case FileError::NotFound: return QStringLiteral("Datei nicht gefunden:\r") + p;
-        case FileError::NotEncodable:
-            return QStringLiteral("Datei ") + p + QStringLiteral(":\rDas Zeichen '") + r.detail +
-                   QStringLiteral("' kann in dieser Datei nicht gespeichert werden (Zeichensatz Windows-1252).\rDie Datei wurde nicht verändert.");
-        default:
-            return (writing ? QStringLiteral("Konnte Datei nicht speichern:\r")
-                            : QStringLiteral("Konnte Datei nicht laden:\r")) + p +
-                   (r.detail.isEmpty() ? QString() : QStringLiteral("\r\r") + r.detail);
-        }
-    }
     switch (r.error) {
-    case FileError::NotFound: return QStringLiteral("File not found:\r") + p;
+    case FileError::NotFound: return uiText("Datei nicht gefunden:\r", "File not found:\r") + p;
     case FileError::NotEncodable:
-        return QStringLiteral("File ") + p + QStringLiteral(":\rThe character '") + r.detail +
-               QStringLiteral("' cannot be stored in this file (character set Windows-1252).\rThe file was not changed.");
+        return uiText("Datei ", "File ") + p + uiText(":\rDas Zeichen '", ":\rThe character '") + r.detail +
+               uiText("' kann in dieser Datei nicht gespeichert werden (Zeichensatz Windows-1252).\rDie Datei wurde nicht verändert.",
+                      "' cannot be stored in this file (character set Windows-1252).\rThe file was not changed.");
     default:
-        return (writing ? QStringLiteral("Couldn't save file:\r") : QStringLiteral("Couldn't load file:\r")) + p +
+        return (writing ? uiText("Konnte Datei nicht speichern:\r", "Couldn't save file:\r")
+                        : uiText("Konnte Datei nicht laden:\r", "Couldn't load file:\r")) + p +
                (r.detail.isEmpty() ? QString() : QStringLiteral("\r\r") + r.detail);
     }
+}
+
+QString fileNotSavedText(const QString& path)
+{
+    return uiText("Die Datei \r", "The file \r") + funcShortenPath(path) +
+           uiText("\rkonnte nicht gespeichert werden.\r\r"
+                  "Bitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und\r"
+                  "Sie über ausreichende Benutzerrechte verfügen.",
+                  "\rcouldn't be saved.\r\r"
+                  "Please check that the file is not write-protected (e.g. after copying from CD) and\r"
+                  "that you have sufficient user-rights to access the file.");
 }

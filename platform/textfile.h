@@ -33,3 +33,6 @@ FileResult writeBytesAtomic(const QString& path, const QByteArray& bytes);
 // A message in the UI language that names the file (shortened) and says why
 // a read or write failed; used where the caller has no text of its own.
 QString fileErrorText(const QString& path, const FileResult& r, bool writing);
+// "The file <path> couldn't be saved" with the advice to check write
+// protection and user rights, in the UI language (the path shortened).
+QString fileNotSavedText(const QString& path);

@@ -53,7 +53,7 @@ QList<TReportLine> buildAnswerLogReport(const QStringList& log)
     procSortOldVerbs(rows);
 
     const QLocale locale;
-    const QString noAnswer = UiGerman ? QStringLiteral("<keine Angabe>") : QStringLiteral("<no solution>");
+    const QString noAnswer = uiText("<keine Angabe>", "<no solution>");
     QList<TReportLine> out;
     auto add = [&out](const QString& text, TReportColour colour = TReportColour::Default) {
         TReportLine l;
@@ -76,7 +76,7 @@ QList<TReportLine> buildAnswerLogReport(const QStringList& log)
             tense = r[2];
             verb1.clear(); verb2.clear(); person.clear();
             add(QString());
-            add(locale.toUpper((UiGerman ? QStringLiteral("Zeitform: ") : QStringLiteral("Time-form: ")) + r[2]),
+            add(locale.toUpper(uiText("Zeitform: ", "Time-form: ") + r[2]),
                 TReportColour::Blue);
         }
         if (r[3] != verb1 || r[4] != verb2) {
@@ -93,8 +93,7 @@ QList<TReportLine> buildAnswerLogReport(const QStringList& log)
         }
 
         const bool right = r[9] == QStringLiteral("true");
-        const QString label = right ? (UiGerman ? QStringLiteral("  richtig: ") : QStringLiteral("  correct: "))
-                                    : (UiGerman ? QStringLiteral("  falsch:  ") : QStringLiteral("  wrong:   "));
+        const QString label = right ? uiText("  richtig: ", "  correct: ") : uiText("  falsch:  ", "  wrong:   ");
         QString text = label + r[6] + QStringLiteral(" => ");
         if (right && !r[8].isEmpty()) text += r[8];
         else text += (r[8].isEmpty() ? noAnswer : r[8]) + QStringLiteral(" (") + r[7] + QLatin1Char(')');

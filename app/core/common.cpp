@@ -58,7 +58,6 @@ QString VersionText;
 QString RegistryVersionKey;
 QString ExeDir;
 
-bool UiGerman = false;
 std::array<QString, LanguageCount> LanguageNames;
 std::array<QString, LanguageCount> LanguageNamesGerman;
 QString MotherLanguage;
@@ -256,6 +255,10 @@ void procSetLanguageTexts()
     }
     LanguageNamesGerman = GermanLanguageNames;
 }
+
+QString optionKey() { return QStringLiteral("Software\\Flexoro\\") + RegistryVersionKey; }
+
+QString optionSubKey(const QString& sub) { return optionKey() + QLatin1Char('\\') + sub; }
 
 QString dataFilePath(const QString& fileName)
 {

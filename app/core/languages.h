@@ -37,7 +37,6 @@ int verbCountIndex(TLanguage lang);
 
 // ---- Languages and UI language --------------------------------------------
 
-extern bool UiGerman;
 extern std::array<QString, LanguageCount> LanguageNames;
 extern std::array<QString, LanguageCount> LanguageNamesGerman;
 extern QString MotherLanguage;

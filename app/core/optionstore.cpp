@@ -22,10 +22,6 @@ const std::array<QString, 3> VerbformStoreWords = {
 const std::array<QString, 3> PersPronStoreWords = {
     QStringLiteral("prüfen"), QStringLiteral("vorgeben"), QStringLiteral("ignorieren")};
 
-QString optionKey() { return QStringLiteral("Software\\Flexoro\\") + RegistryVersionKey; }
-
-QString optionSubKey(const QString& sub) { return optionKey() + QLatin1Char('\\') + sub; }
-
 TTrainingOptions trainingOptionsFromBits(uint16_t behaviour, uint8_t help)
 {
     auto bit = [](unsigned v, int n) { return ((v >> n) & 1u) != 0; };
@@ -221,20 +217,16 @@ const std::array<LanguageLayout, LanguageCount>& languageLayouts()
 
 void showFatalMessage()
 {
-    if (UiGerman)
-        showMessage(MsgType::Error,
-                    QStringLiteral("Flexoro konnte nicht initialisiert werden!\r\rDas Schreiben der Windows-Registry ist "
-                                   "fehlgeschlagen!\rWahrscheinlich haben Sie keine Schreibrechte auf die "
-                                   "Windows-Registry.\rBitte setzen Sie sich zur Installation des Programms mit Ihrem "
-                                   "System-Administrator in Verbindung.\r\rDas Programm wird beendet!"),
-                    mbOK);
-    else
-        showMessage(MsgType::Error,
-                    QStringLiteral("Flexoro couldn't be initialized!\r\rWriting the Windows-registry failed!\rProbably "
-                                   "you don't have sufficient user-rights to perform changes on the registry.\rPlease "
-                                   "contact your system-administrator to install the programme.\r\rThe programme will "
-                                   "be terminated!"),
-                    mbOK);
+    showMessage(MsgType::Error,
+                uiText("Flexoro konnte nicht initialisiert werden!\r\rDas Schreiben der Windows-Registry ist "
+                       "fehlgeschlagen!\rWahrscheinlich haben Sie keine Schreibrechte auf die "
+                       "Windows-Registry.\rBitte setzen Sie sich zur Installation des Programms mit Ihrem "
+                       "System-Administrator in Verbindung.\r\rDas Programm wird beendet!",
+                       "Flexoro couldn't be initialized!\r\rWriting the Windows-registry failed!\rProbably "
+                       "you don't have sufficient user-rights to perform changes on the registry.\rPlease "
+                       "contact your system-administrator to install the programme.\r\rThe programme will "
+                       "be terminated!"),
+                mbOK);
 }
 
 // The verb-table help of each language in the UI language. Help files are

@@ -16,9 +16,7 @@ extern std::array<std::array<bool, PassiveSlotCount>, LanguageCount> PassiveSlot
 // Set when the root key could not be opened for writing at start.
 extern bool OptionStoreFatal;
 
-// The root key "Software\Flexoro\Flexoro 2.6" and a sub-key of it.
-QString optionKey();
-QString optionSubKey(const QString& sub);
+// The root key of the options, optionKey(), and its sub-keys: places.h.
 
 // The German words the store keeps, in the order of the display lists they
 // stand for: VerbformNames and the pronoun words PronCheck, PronAdd,

@@ -2,6 +2,7 @@
 
 #include "app/core/common.h"
 #include "app/core/optionstore.h"
+#include "app/core/verbfile.h"
 #include "platform/registry.h"
 
 #include <QByteArray>
@@ -25,6 +26,9 @@ uint32_t readOrWrite(TRegistry& reg, const QString& name, int width, uint32_t de
     reg.WriteBinaryData(name, storeBytes(def, width));
     return def;
 }
+
+// Bit 2 of Behaviour: show the training recommendation at every start.
+constexpr uint16_t BehaviourTipsBit = 0x0004;
 
 const char* const barIdNames[3] = {"SymbBar1ID", "SymbBar2ID", "SymbBar3ID"};
 const char* const barBreakNames[3] = {"SymbBar1Break", "SymbBar2Break", "SymbBar3Break"};
@@ -62,6 +66,54 @@ void procSaveChkScrRes()
     if (!reg.OpenKey(optionKey(), false)) return;
     if (reg.ValueExists(QStringLiteral("ChkScrRes"))) reg.WriteBinaryData(QStringLiteral("ChkScrRes"), storeBytes(ChkScrRes, 1));
     reg.CloseKey();
+}
+
+std::optional<bool> procReadTipsAtStart()
+{
+    TRegistry reg;
+    if (!reg.OpenKeyReadOnly(optionKey())) return std::nullopt;
+    const auto stored = reg.readBinary(QStringLiteral("Behaviour"));
+    reg.CloseKey();
+    if (!stored || stored->isEmpty()) return std::nullopt;
+    return (storeNumber(*stored, 2) & BehaviourTipsBit) != 0;
+}
+
+std::optional<bool> procSaveTipsAtStart(bool show)
+{
+    TRegistry reg;
+    if (!reg.OpenKey(optionKey(), true)) return std::nullopt;
+    std::optional<bool> written;
+    if (const auto stored = reg.readBinary(QStringLiteral("Behaviour"))) {
+        uint16_t value = uint16_t(storeNumber(*stored, 2));
+        value = show ? uint16_t(value | BehaviourTipsBit) : uint16_t(value & ~BehaviourTipsBit);
+        reg.WriteBinaryData(QStringLiteral("Behaviour"), storeBytes(value, 2));
+        written = show;
+    }
+    reg.CloseKey();
+    return written;
+}
+
+QString funcHomepageAddress()
+{
+    TRegistry reg;
+    if (reg.OpenKeyReadOnly(optionKey())) {
+        const auto stored = reg.readString(uiText(QStringLiteral("HomepageGerman"), QStringLiteral("HomepageEnglish")));
+        reg.CloseKey();
+        if (stored && !stored->trimmed().isEmpty()) return stored->trimmed();
+    }
+    return uiText("https://flexoro.example/de/", "https://flexoro.example/en/");
+}
+
+void procSaveVerbsetChoice(const QString& trainingLanguage, const QString& setName)
+{
+    const int index = verbsetIndexByDisplayName(setName);
+    const QString section = index >= 0 ? verbsetSectionNames()[index] : setName;
+    const int lang = languageByDisplayName(trainingLanguage);
+    TRegistry reg;
+    if (reg.OpenKey(lang >= 0 ? optionSubKey(RegistrySubKeys[lang]) : optionKey(), true)) {
+        reg.WriteString(QStringLiteral("Verbset"), section);
+        reg.CloseKey();
+    }
 }
 
 void procReadWindowSettings(TMainWindowSettings& s, int screenWidth, int screenHeight)

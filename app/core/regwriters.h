@@ -2,6 +2,8 @@
 // Single options written to (and read back from) the option key by windows
 // of several subsystems. None of these routines creates the option key;
 // when it cannot be opened they do nothing.
+#include <QString>
+
 #include <cstdint>
 #include <optional>
 
@@ -24,6 +26,26 @@ TTrainingLayout procReadTrainingLayout(bool training1Open, bool training2Open);
 
 // Stores the flag ChkScrRes (1 byte), only when its value exists.
 void procSaveChkScrRes();
+
+// The show-tip-at-start switch of the training recommendation, bit 2 of
+// Behaviour: its stored state, or none when Behaviour is missing or empty.
+std::optional<bool> procReadTipsAtStart();
+// Sets or clears only that bit, keeping every other bit of Behaviour as it
+// is stored at this moment; writes nothing when Behaviour is missing. The
+// option key is opened for writing as the tip dialog always has: created
+// when missing. Returns the state written, or none.
+std::optional<bool> procSaveTipsAtStart(bool show);
+
+// The home-page address for the UI language: the stored HomepageGerman or
+// HomepageEnglish (without surrounding blanks) when it holds one, else the
+// program's own address.
+QString funcHomepageAddress();
+
+// Stores the verb set chosen in the main window (setName: its display name;
+// the store keeps its section name) as "Verbset" under the sub-key of the
+// training language (a display name), or under the option key itself when
+// that is no language. The key is created when missing.
+void procSaveVerbsetChoice(const QString& trainingLanguage, const QString& setName);
 
 // The main window's tool-bar arrangement and bounds as the store keeps
 // them; the main window's own procReadWindowSettings / procSaveWindowSettings

@@ -48,18 +48,6 @@ QString funcReplaceUmlauts(const QString& text)
     return r;
 }
 
-QString funcShortenPath(const QString& path)
-{
-    const int L = path.size();
-    if (L <= 70) return path;
-    const QChar sep = QLatin1Char('/');
-    const int last = str::lastPos(QString(sep), path);
-    int cut = 70 - (L - last);
-    while (cut > 0 && str::at(path, cut) != sep) --cut;
-    if (cut < 1) return path.left(67) + QLatin1String("...");
-    return path.left(cut) + QLatin1String("...") + str::copyFrom(path, last);
-}
-
 bool procAddToMRUList(const QString& fileName)
 {
     for (const QString& f : RecentFiles)
@@ -67,7 +55,7 @@ bool procAddToMRUList(const QString& fileName)
     for (int i = 3; i > 0; --i) RecentFiles[i] = RecentFiles[i - 1];
     RecentFiles[0] = fileName;
     TRegistry reg;
-    if (reg.OpenKey(QStringLiteral("Software\\Flexoro\\") + RegistryVersionKey + QStringLiteral("\\MRU List"), false)) {
+    if (reg.OpenKey(optionSubKey(QStringLiteral("MRU List")), false)) {
         for (int n = 0; n < 4; ++n) {
             const QString name = QStringLiteral("File") + QString::number(n + 1);
             if (reg.ValueExists(name)) reg.WriteString(name, RecentFiles[n]);
@@ -80,7 +68,11 @@ bool procAddToMRUList(const QString& fileName)
 QString verbtableWindowTitle(const QString& languageDisplayName)
 {
     const int lang = languageByDisplayName(languageDisplayName);
-    if (lang < 0) return QString();
-    return UiGerman ? QStringLiteral("Flexoro, Verbtabelle ") + GermanLanguageNames[lang]
-                    : QStringLiteral("Flexoro, Verb table, ") + EnglishLanguageNames[lang];
+    return lang < 0 ? QString() : verbtableWindowTitleOf(lang);
+}
+
+QString verbtableWindowTitleOf(int language)
+{
+    return uiText(QStringLiteral("Flexoro, Verbtabelle ") + GermanLanguageNames[language],
+                  QStringLiteral("Flexoro, Verb table, ") + EnglishLanguageNames[language]);
 }

@@ -5,6 +5,7 @@
 #include "app/core/strutil.h"
 #include "app/core/verbfile.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
 
@@ -93,13 +94,12 @@ bool funcLoadStatistics(const QString& FileName, const QString& Language, bool A
             return false;
         }
         if (!writeTextLines(FileName, newStatisticsFile()).ok()) {
-            const QString text = UiGerman
-                ? QStringLiteral("Fehler beim Erstellen der Statistikdatei:\r") + shown +
-                      QStringLiteral("\r\rBitte überprüfen Sie, ob das Verzeichnis nicht schreibgeschützt ist (z.B. nach Kopieren von CD)\r"
-                                     "und ob Ihre Benutzerrechte ausreichen die Datei zu erstellen.")
-                : QStringLiteral("Error when creating the statistics-file:\r") + shown +
-                      QStringLiteral("\r\rPlease check that the file is not write-protected (e.g. after copying from CD)\r"
-                                     "and that you have sufficient user-rights to access the file.");
+            const QString text =
+                uiText("Fehler beim Erstellen der Statistikdatei:\r", "Error when creating the statistics-file:\r") + shown +
+                uiText("\r\rBitte überprüfen Sie, ob das Verzeichnis nicht schreibgeschützt ist (z.B. nach Kopieren von CD)\r"
+                       "und ob Ihre Benutzerrechte ausreichen die Datei zu erstellen.",
+                       "\r\rPlease check that the file is not write-protected (e.g. after copying from CD)\r"
+                       "and that you have sufficient user-rights to access the file.");
             showMessage(MsgType::Error, text, mbOK);
             clearCardBox();
             return false;
@@ -110,23 +110,23 @@ bool funcLoadStatistics(const QString& FileName, const QString& Language, bool A
 
     QStringList lines;
     if (!readTextLines(FileName, lines).ok()) {
-        const QString text = UiGerman
-            ? QStringLiteral("Fehler beim Laden der Statistikdatei:\r") + shown +
-                  QStringLiteral("\r\rBitte überprüfen Sie, ob Ihre Benutzerrechte ausreichen die Datei zu verwenden.")
-            : QStringLiteral("Error when loading the statistics-file:\r") + shown +
-                  QStringLiteral("\r\rPlease check that you have sufficient user-rights to use this file.");
+        const QString text =
+            uiText("Fehler beim Laden der Statistikdatei:\r", "Error when loading the statistics-file:\r") + shown +
+            uiText("\r\rBitte überprüfen Sie, ob Ihre Benutzerrechte ausreichen die Datei zu verwenden.",
+                   "\r\rPlease check that you have sufficient user-rights to use this file.");
         showMessage(MsgType::Error, text, mbOK);
         clearCardBox();
         return false;
     }
     if (CheckFormat && !lines.isEmpty() && !lines.first().startsWith(QLatin1String("[Statistik "))) {
-        const QString text = UiGerman
-            ? QStringLiteral("Laden der Statistikdatei:\rDie angegebene Datei enthält bereits Daten.\r"
-                             "Es scheint sich hier aber nicht um Flexoro Statistikdaten zu handeln:\r\r") + shown +
-                  QStringLiteral("\r\rDie Datei kann nicht als Statistikdatei verwendet werden!")
-            : QStringLiteral("Loading the statistics-file:\rThe indicated file already contains data.\r"
-                             "However, it seems that this data is no Flexoro statistics-data:\r\r") + shown +
-                  QStringLiteral("\r\rThe file cannot be used as statistics-file!");
+        const QString text =
+            uiText("Laden der Statistikdatei:\rDie angegebene Datei enthält bereits Daten.\r"
+                   "Es scheint sich hier aber nicht um Flexoro Statistikdaten zu handeln:\r\r",
+                   "Loading the statistics-file:\rThe indicated file already contains data.\r"
+                   "However, it seems that this data is no Flexoro statistics-data:\r\r") +
+            shown +
+            uiText("\r\rDie Datei kann nicht als Statistikdatei verwendet werden!",
+                   "\r\rThe file cannot be used as statistics-file!");
         showMessage(MsgType::Error, text, mbOK);
         clearCardBox();
         return false;
@@ -164,17 +164,15 @@ bool funcLoadStatistics(const QString& FileName, const QString& Language, bool A
         }
     }
     if (CheckFormat && outOfRange) {
-        const QString text = UiGerman
-            ? QStringLiteral("Historische Zählerstände für ") + TrainingLanguage +
-                  QStringLiteral(" liegen ausserhalb des aktuellen Bereichs.\rAktueller Bereich ist: 0 .. ") +
-                  QString::number(BoxLimits[5]) +
-                  QStringLiteral(" mal richtig gewusst.\r\rDie Zählerstände werden beim Training auf die neuen Grenzen angepasst!\r\r"
-                                 "siehe auch: Menu \"Module\", \"Statistik\" und \"Verbauswahl, Karteikasten\"")
-            : QStringLiteral("Historical counters for ") + TrainingLanguage +
-                  QStringLiteral(" are beyond the current counter-limits.\rCurrent counter-limits are: 0 .. ") +
-                  QString::number(BoxLimits[5]) +
-                  QStringLiteral(" times correctly known.\r\rThe counter values will be changed to the new limits during training!\r\r"
-                                 "also see: menu \"Modules\", \"Statistics\" and \"Verb Selection - Card Boxes\"");
+        const QString text =
+            uiText("Historische Zählerstände für ", "Historical counters for ") + TrainingLanguage +
+            uiText(" liegen ausserhalb des aktuellen Bereichs.\rAktueller Bereich ist: 0 .. ",
+                   " are beyond the current counter-limits.\rCurrent counter-limits are: 0 .. ") +
+            QString::number(BoxLimits[5]) +
+            uiText(" mal richtig gewusst.\r\rDie Zählerstände werden beim Training auf die neuen Grenzen angepasst!\r\r"
+                   "siehe auch: Menu \"Module\", \"Statistik\" und \"Verbauswahl, Karteikasten\"",
+                   " times correctly known.\r\rThe counter values will be changed to the new limits during training!\r\r"
+                   "also see: menu \"Modules\", \"Statistics\" and \"Verb Selection - Card Boxes\"");
         showMessage(MsgType::Warning, text, mbOK);
     }
     BoxedVerbCount = BoxCounts[1] + BoxCounts[2] + BoxCounts[3] + BoxCounts[4] + BoxCounts[5];
@@ -197,13 +195,12 @@ void procSaveStatistics(const QString& Language)
     const QString shown = funcShortenPath(StatFilePath);
     QStringList old;
     if (!readTextLines(StatFilePath, old).ok()) {
-        const QString text = UiGerman
-            ? QStringLiteral("Fehler beim Öffnen der Statistikdatei:\r") + shown +
-                  QStringLiteral("\r\rBitte überprüfen Sie, ob die Datei nicht versehentlich gelöscht wurde und \r"
-                                 "ob Ihre Benutzerrechte ausreichen die Datei zu verwenden.\r\rStatistische Daten können nicht gespeichert werden!")
-            : QStringLiteral("Error when loading the statistics-file:\r") + shown +
-                  QStringLiteral("\r\rPlease ensure that the file still exists (has not been deleted) and \r"
-                                 "that you have sufficient user-rights to access the file.\r\rStatistical data couldn't be stored!");
+        const QString text =
+            uiText("Fehler beim Öffnen der Statistikdatei:\r", "Error when loading the statistics-file:\r") + shown +
+            uiText("\r\rBitte überprüfen Sie, ob die Datei nicht versehentlich gelöscht wurde und \r"
+                   "ob Ihre Benutzerrechte ausreichen die Datei zu verwenden.\r\rStatistische Daten können nicht gespeichert werden!",
+                   "\r\rPlease ensure that the file still exists (has not been deleted) and \r"
+                   "that you have sufficient user-rights to access the file.\r\rStatistical data couldn't be stored!");
         showMessage(MsgType::Error, text, mbOK);
         return;
     }
@@ -243,13 +240,11 @@ void procSaveStatistics(const QString& Language)
     if (!r.ok()) {
         const QString text = r.error == FileError::NotEncodable
             ? fileErrorText(StatFilePath, r, true)
-            : UiGerman
-                ? QStringLiteral("Fehler beim Speichern der Datei \r") + shown +
-                      QStringLiteral("\r\rBitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und\r"
-                                     "Sie über ausreichende Benutzerrechte verfügen.")
-                : QStringLiteral("Error when storing the file \r") + shown +
-                      QStringLiteral("\r\rPlease check that the file is not write-protected (e.g. after copying from CD) and\r"
-                                     "that you have sufficient user-rights to access the file.");
+            : uiText("Fehler beim Speichern der Datei \r", "Error when storing the file \r") + shown +
+                  uiText("\r\rBitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und\r"
+                         "Sie über ausreichende Benutzerrechte verfügen.",
+                         "\r\rPlease check that the file is not write-protected (e.g. after copying from CD) and\r"
+                         "that you have sufficient user-rights to access the file.");
         showMessage(MsgType::Error, text, mbOK);
     }
 }
@@ -304,7 +299,7 @@ void procBuildBoxSchedule()
 void procSaveConsiderStats(uint8_t State)
 {
     TRegistry reg;
-    if (!reg.OpenKey(QStringLiteral("Software\\Flexoro\\") + RegistryVersionKey + QStringLiteral("\\Statistics"), true))
+    if (!reg.OpenKey(optionSubKey(QStringLiteral("Statistics")), true))
         return;
     SelectionMode = State;
     if (reg.ValueExists(QStringLiteral("ConsiderStats")))

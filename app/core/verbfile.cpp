@@ -6,11 +6,14 @@
 #include "app/core/strutil.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "platform/textfile.h"
 
 #include <QSet>
 
 #include "platform/busy.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -70,15 +73,14 @@ void clearLoadResults()
 
 void showSelectedLanguagesMessage()
 {
-    const QString text = UiGerman
-        ? QStringLiteral("Verbdatei: ") + path() +
-              QStringLiteral("\r\rDie Verbdatei enthält nur einige ausgewählte Sprachen und kann daher nicht geladen werden.\r"
-                             "Bitte legen Sie eine neue Verbdatei über Menü 'Datei', 'Neue Verbdatei...' an und importieren \r"
-                             "Sie dann die Daten dieser Datei in die neue Verbdatei über Menü 'Daten importieren'.")
-        : QStringLiteral("Verbfile: ") + path() +
-              QStringLiteral("\r\rThe verbfile only contains selected languages and cannot be loaded.\r"
-                             "Please create a new verbfile (menu 'File', 'New verbfile...') and import the verbs from this file \r"
-                             "to the new verbfile (menu 'File', 'Import data'");
+    const QString text =
+        uiText("Verbdatei: ", "Verbfile: ") + path() +
+        uiText("\r\rDie Verbdatei enthält nur einige ausgewählte Sprachen und kann daher nicht geladen werden.\r"
+               "Bitte legen Sie eine neue Verbdatei über Menü 'Datei', 'Neue Verbdatei...' an und importieren \r"
+               "Sie dann die Daten dieser Datei in die neue Verbdatei über Menü 'Daten importieren'.",
+               "\r\rThe verbfile only contains selected languages and cannot be loaded.\r"
+               "Please create a new verbfile (menu 'File', 'New verbfile...') and import the verbs from this file \r"
+               "to the new verbfile (menu 'File', 'Import data'");
     showMessage(MsgType::Warning, text, mbOK);
 }
 
@@ -111,6 +113,30 @@ bool verbFileCodesValid(const std::array<QString, 8>& codes)
         seen[lang] = true;
     }
     return true;
+}
+
+TVerbFileCheck funcCheckVerbFile(const QString& fileName)
+{
+    static const char* const setHeaders[] = {"[Verbset_1]", "[eigene 1]", "[Verbset_2]", "[eigene 2]", "[Verbset_3]",
+                                             "[eigene 3]", "[Example_Verbs_All]", "[Example_Verbs]", "[default Verben]"};
+    QStringList lines;
+    if (!readTextLines(fileName, lines).ok()) return TVerbFileCheck::Unreadable;
+    if (lines.isEmpty()) return TVerbFileCheck::Empty;
+    std::array<QString, 8> codes;
+    bool setSeen = false;
+    for (const QString& line : lines) {
+        for (int n = 1; n <= 8; ++n) {
+            if (line.startsWith(QStringLiteral("Lang") + QString::number(n)) ||
+                line.startsWith(QStringLiteral("Sprache") + QString::number(n))) {
+                const int eq = line.indexOf(QLatin1Char('='));
+                codes[n - 1] = str::trim(eq < 0 ? line : line.mid(eq + 1)).left(20);
+            }
+        }
+        for (const char* header : setHeaders)
+            if (line == QLatin1String(header)) setSeen = true;
+    }
+    const bool allCodes = std::all_of(codes.begin(), codes.end(), [](const QString& c) { return !c.isEmpty(); });
+    return allCodes && setSeen ? TVerbFileCheck::Ok : TVerbFileCheck::Incomplete;
 }
 
 VerbFileRows parseVerbFile(const QStringList& lines, int setIndex)
@@ -189,11 +215,9 @@ void procLoadVerbset(const QString& SetName, bool ComputeFlags)
     if (VerbFilePath.isEmpty()) return;
     QStringList lines;
     if (!readTextLines(VerbFilePath, lines).ok()) {
-        const QString text = UiGerman
-            ? QStringLiteral("Die Verbdatei konnte nicht geladen werden:\r") + path() +
-                  QStringLiteral("\r\rBitte eine andere Verbdatei laden.")
-            : QStringLiteral("The verbfile couldn't be loaded:\r") + path() +
-                  QStringLiteral("\r\rPlease choose another verbfile.");
+        const QString text =
+            uiText("Die Verbdatei konnte nicht geladen werden:\r", "The verbfile couldn't be loaded:\r") + path() +
+            uiText("\r\rBitte eine andere Verbdatei laden.", "\r\rPlease choose another verbfile.");
         showMessage(MsgType::Error, text, mbOK);
         VerbFilePath.clear();
         clearLoadResults();
@@ -212,11 +236,12 @@ void procLoadVerbset(const QString& SetName, bool ComputeFlags)
     const int setIndex = verbsetIndexByDisplayName(SetName);
     const VerbFileRows parsed = parseVerbFile(lines, setIndex);
     if (!parsed.hasOptions) {
-        const QString text = UiGerman
-            ? QStringLiteral("Datei ") + path() + QStringLiteral("\rKonnte Sektion [Options] nicht finden\r\r"
-                                                              "Benutze Defaultwerte: Lang1=de, 2=du, 3=en, 4=fr, 5=it, 6=po, 7=sp, 8=lt")
-            : QStringLiteral("File ") + path() + QStringLiteral("\rCouldn't find section [Options]\r\r"
-                                                             "Using default values: Lang1=de, 2=du, 3=en, 4=fr, 5=it, 6=po, 7=sp, 8=lt");
+        const QString text =
+            uiText("Datei ", "File ") + path() +
+            uiText("\rKonnte Sektion [Options] nicht finden\r\r"
+                   "Benutze Defaultwerte: Lang1=de, 2=du, 3=en, 4=fr, 5=it, 6=po, 7=sp, 8=lt",
+                   "\rCouldn't find section [Options]\r\r"
+                   "Using default values: Lang1=de, 2=du, 3=en, 4=fr, 5=it, 6=po, 7=sp, 8=lt");
         showMessage(MsgType::Error, text, mbOK);
     }
     // Every code exactly once, or the columns would no longer line up.
@@ -272,12 +297,13 @@ void procLoadVerbset(const QString& SetName, bool ComputeFlags)
         ++VerbRowCount;
     }
     if (parsed.truncated) {
-        const QString text = UiGerman
-            ? QStringLiteral("Datei ") + path() + QStringLiteral("\rMaximale Anzahl Verben (1000) in Verbset '") + SetName +
-                  QStringLiteral("' überschritten!\r\rAchtung:\rFalls Sie Änderungen an diesem Verbset vornehmen und dann speichern,\r"
-                                 "werden nur die Einträge bis 1000 berücksichtigt!")
-            : QStringLiteral("File ") + path() + QStringLiteral("\rMaximum number of verbs (1000) in verbset '") + SetName +
-                  QStringLiteral("' exceeded!\r\rAttention:\rIf you modify and save this verbset, all entries above 1000 will not be considered!");
+        const QString text =
+            uiText("Datei ", "File ") + path() +
+            uiText("\rMaximale Anzahl Verben (1000) in Verbset '", "\rMaximum number of verbs (1000) in verbset '") +
+            SetName +
+            uiText("' überschritten!\r\rAchtung:\rFalls Sie Änderungen an diesem Verbset vornehmen und dann speichern,\r"
+                   "werden nur die Einträge bis 1000 berücksichtigt!",
+                   "' exceeded!\r\rAttention:\rIf you modify and save this verbset, all entries above 1000 will not be considered!");
         showMessage(MsgType::Warning, text, mbOK);
     }
     if (!ComputeFlags) return;

@@ -16,6 +16,12 @@ int verbsetIndexByDisplayName(const QString& displayName);
 void procLoadVerbset(const QString& SetName, bool ComputeFlags);
 void procCopyLanguagePair(int which);   // 1 mother, 2 training
 
+// The check a file passes before it becomes the verb file: it can be read,
+// it is not empty, and it holds all eight column codes ("Lang1=" ..
+// "Lang8=" or "Sprache1=" ..) and the header of at least one verb set.
+enum class TVerbFileCheck { Ok, Unreadable, Empty, Incomplete };
+TVerbFileCheck funcCheckVerbFile(const QString& fileName);
+
 // Parsed form of a verb file, shared by the loader, Save As and the checks.
 struct VerbFileRows {
     bool hasOptions = false;

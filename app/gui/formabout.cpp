@@ -14,11 +14,6 @@
 
 namespace {
 
-QString tr2(const char* german, const char* english)
-{
-    return UiGerman ? QString::fromUtf8(german) : QString::fromUtf8(english);
-}
-
 } // namespace
 
 QString TFormAbout::copyrightText()
@@ -28,13 +23,13 @@ QString TFormAbout::copyrightText()
 
 QString TFormAbout::creditText()
 {
-    return tr2("Oberfläche: Qt 6 (LGPLv3) \u2013 JPEG-Bilder: libjpeg, Software der Independent JPEG Group",
-               "User interface: Qt 6 (LGPLv3) \u2013 JPEG images: libjpeg, software of the Independent JPEG Group");
+    return uiText("Oberfläche: Qt 6 (LGPLv3) \u2013 JPEG-Bilder: libjpeg, Software der Independent JPEG Group",
+                  "User interface: Qt 6 (LGPLv3) \u2013 JPEG images: libjpeg, software of the Independent JPEG Group");
 }
 
 QString TFormAbout::termsText()
 {
-    return tr2(
+    return uiText(
         "NUTZUNGSBEDINGUNGEN\n"
         "\n"
         "1. Kostenlos\n"
@@ -110,7 +105,7 @@ TFormAbout::TFormAbout(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormAbout"));
-    setWindowTitle(tr2("Info zu Flexoro", "About Flexoro"));
+    setWindowTitle(uiText("Info zu Flexoro", "About Flexoro"));
     setWindowIcon(programIcon());
 
     auto* panel = new QFrame;
@@ -129,7 +124,7 @@ TFormAbout::TFormAbout(QWidget* parent)
     panelLayout->addWidget(image);
     panelLayout->addWidget(Label1, 1);
 
-    auto* label2 = new QLabel(tr2("Flexoro - der Konjugationstrainer", "Flexoro - the conjugation trainer"));
+    auto* label2 = new QLabel(uiText("Flexoro - der Konjugationstrainer", "Flexoro - the conjugation trainer"));
     label2->setObjectName(QStringLiteral("Label2"));
     auto* label3 = new QLabel(copyrightText());
     label3->setObjectName(QStringLiteral("Label3"));
@@ -144,10 +139,10 @@ TFormAbout::TFormAbout(QWidget* parent)
     Memo1->setTabChangesFocus(true);
     Memo1->installEventFilter(this);
 
-    Button3 = new QPushButton(tr2("&Information", "&Information"));
+    Button3 = new QPushButton(uiText("&Information", "&Information"));
     Button3->setObjectName(QStringLiteral("Button3"));
     Button3->setAutoDefault(false);
-    Button1 = new QPushButton(tr2("&ok", "&ok"));
+    Button1 = new QPushButton(uiText("&ok", "&ok"));
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setAutoDefault(false);
     Button1->installEventFilter(this);

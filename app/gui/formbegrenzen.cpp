@@ -17,11 +17,6 @@
 
 namespace {
 
-QString tr2(const char* german, const char* english)
-{
-    return UiGerman ? QString::fromUtf8(german) : QString::fromUtf8(english);
-}
-
 QLabel* namedLabel(const QString& name, const QString& text)
 {
     auto* l = new QLabel(text);
@@ -35,7 +30,7 @@ TFormBegrenzen::TFormBegrenzen(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormBegrenzen"));
-    setWindowTitle(tr2("Training begrenzen", "Limit training"));
+    setWindowTitle(uiText("Training begrenzen", "Limit training"));
     setWindowIcon(programIcon());
 
     auto makeEdit = [this](const QString& name) {
@@ -52,16 +47,16 @@ TFormBegrenzen::TFormBegrenzen(QWidget* parent)
     Edit4 = makeEdit(QStringLiteral("Edit4"));
 
     auto* grid = new QGridLayout;
-    const QString after = tr2("nach", "stop after");
+    const QString after = uiText("nach", "stop after");
     grid->addWidget(namedLabel(QStringLiteral("Label1"), after), 0, 0);
     grid->addWidget(Edit1, 0, 1);
-    grid->addWidget(namedLabel(QStringLiteral("Label2"), tr2("Antworten beenden", "answers")), 0, 2);
+    grid->addWidget(namedLabel(QStringLiteral("Label2"), uiText("Antworten beenden", "answers")), 0, 2);
     grid->addWidget(namedLabel(QStringLiteral("Label3"), after), 1, 0);
     grid->addWidget(Edit2, 1, 1);
-    grid->addWidget(namedLabel(QStringLiteral("Label4"), tr2("korrekten Antworten beenden", "correct answers")), 1, 2);
+    grid->addWidget(namedLabel(QStringLiteral("Label4"), uiText("korrekten Antworten beenden", "correct answers")), 1, 2);
     grid->addWidget(namedLabel(QStringLiteral("Label5"), after), 2, 0);
     grid->addWidget(Edit3, 2, 1);
-    grid->addWidget(namedLabel(QStringLiteral("Label6"), tr2("falschen Antworten beenden", "wrong answers")), 2, 2);
+    grid->addWidget(namedLabel(QStringLiteral("Label6"), uiText("falschen Antworten beenden", "wrong answers")), 2, 2);
     auto* line = new QFrame;
     line->setObjectName(QStringLiteral("Bevel1"));
     line->setFrameShape(QFrame::HLine);
@@ -69,7 +64,7 @@ TFormBegrenzen::TFormBegrenzen(QWidget* parent)
     grid->addWidget(line, 3, 0, 1, 3);
     grid->addWidget(namedLabel(QStringLiteral("Label7"), after), 4, 0);
     grid->addWidget(Edit4, 4, 1);
-    grid->addWidget(namedLabel(QStringLiteral("Label8"), tr2("Minuten beenden", "minutes")), 4, 2);
+    grid->addWidget(namedLabel(QStringLiteral("Label8"), uiText("Minuten beenden", "minutes")), 4, 2);
     grid->setColumnStretch(2, 1);
 
     auto makeButton = [this](const QString& name, const QString& caption) {
@@ -79,9 +74,9 @@ TFormBegrenzen::TFormBegrenzen(QWidget* parent)
         b->installEventFilter(this);
         return b;
     };
-    Button1 = makeButton(QStringLiteral("Button1"), tr2("&ok", "&ok"));
-    Button2 = makeButton(QStringLiteral("Button2"), tr2("a&bbrechen", "&cancel"));
-    Button3 = makeButton(QStringLiteral("Button3"), tr2("&Hilfe", "&Help"));
+    Button1 = makeButton(QStringLiteral("Button1"), uiText("&ok", "&ok"));
+    Button2 = makeButton(QStringLiteral("Button2"), uiText("a&bbrechen", "&cancel"));
+    Button3 = makeButton(QStringLiteral("Button3"), uiText("&Hilfe", "&Help"));
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);
@@ -133,8 +128,8 @@ void TFormBegrenzen::Button1Click()
         if (!parseLimitText(f.edit->text(), f.max, value)) {
             *f.limit = 0;
             const QString text = f.max == MaxLimitMinutes
-                ? tr2("Bitte nur Zahlen zwischen 0 und 600 angeben.", "Please enter a number between 0 and 600.")
-                : tr2("Bitte nur Zahlen zwischen 0 und 1000 angeben.", "Please enter a number between 0 and 1000.");
+                ? uiText("Bitte nur Zahlen zwischen 0 und 600 angeben.", "Please enter a number between 0 and 600.")
+                : uiText("Bitte nur Zahlen zwischen 0 und 1000 angeben.", "Please enter a number between 0 and 1000.");
             showMessage(MsgType::Warning, text, mbOK);
             f.edit->selectAll();
             f.edit->setFocus();

@@ -1,7 +1,6 @@
 #include "app/gui/formoldverb.h"
 
 #include "app/core/common.h"
-#include "app/core/routines.h"
 #include "app/gui/htmlhelp.h"
 #include "platform/busy.h"
 #include "platform/msgbox.h"
@@ -30,11 +29,6 @@ TFormOldVerb* FormOldVerb = nullptr;
 namespace {
 
 constexpr int WindowSlot = miAnswerLog - 1;
-
-QString tr2(const char* german, const char* english)
-{
-    return UiGerman ? QString::fromUtf8(german) : QString::fromUtf8(english);
-}
 
 TFormOldVerb::SaveNameChooser& saveNameChooser()
 {
@@ -72,7 +66,7 @@ TFormOldVerb::TFormOldVerb(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("FormOldVerb"));
-    setWindowTitle(tr2("Zuletzt geprüfte Verben", "Last checked verbs"));
+    setWindowTitle(uiText("Zuletzt geprüfte Verben", "Last checked verbs"));
 
     REOldVerbs = new QTextEdit;
     REOldVerbs->setObjectName(QStringLiteral("REOldVerbs"));
@@ -87,7 +81,7 @@ TFormOldVerb::TFormOldVerb(QWidget* parent)
     REOldVerbs->document()->setDefaultFont(mono);
     REOldVerbs->installEventFilter(this);
 
-    kopieren1 = new QAction(tr2("&kopieren", "&copy"), this);
+    kopieren1 = new QAction(uiText("&kopieren", "&copy"), this);
     kopieren1->setObjectName(QStringLiteral("kopieren1"));
     kopieren1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     kopieren1->setShortcutContext(Qt::WidgetShortcut);
@@ -106,10 +100,10 @@ TFormOldVerb::TFormOldVerb(QWidget* parent)
         b->installEventFilter(this);
         return b;
     };
-    ButtonUpdate = makeButton(QStringLiteral("ButtonUpdate"), tr2("&aktualisieren", "&update"));
-    ButtonDelete = makeButton(QStringLiteral("ButtonDelete"), tr2("&löschen", "&delete"));
-    ButtonSave = makeButton(QStringLiteral("ButtonSave"), tr2("s&peichern", "&save"));
-    ButtonClose = makeButton(QStringLiteral("ButtonClose"), tr2("&schließen", "&close"));
+    ButtonUpdate = makeButton(QStringLiteral("ButtonUpdate"), uiText("&aktualisieren", "&update"));
+    ButtonDelete = makeButton(QStringLiteral("ButtonDelete"), uiText("&löschen", "&delete"));
+    ButtonSave = makeButton(QStringLiteral("ButtonSave"), uiText("s&peichern", "&save"));
+    ButtonClose = makeButton(QStringLiteral("ButtonClose"), uiText("&schließen", "&close"));
     connect(ButtonUpdate, &QPushButton::clicked, this, &TFormOldVerb::ButtonUpdateClick);
     connect(ButtonDelete, &QPushButton::clicked, this, &TFormOldVerb::ButtonDeleteClick);
     connect(ButtonSave, &QPushButton::clicked, this, &TFormOldVerb::ButtonSaveClick);
@@ -237,8 +231,8 @@ void TFormOldVerb::ButtonUpdateClick()
 
 void TFormOldVerb::ButtonDeleteClick()
 {
-    const QString question = tr2("Soll die Liste der zuletzt geprüften Verben gelöscht werden?",
-                                 "Shall the list of trained verbs be deleted?");
+    const QString question = uiText("Soll die Liste der zuletzt geprüften Verben gelöscht werden?",
+                                    "Shall the list of trained verbs be deleted?");
     if (showMessage(MsgType::Confirmation, question, mbYesNo) != MsgResult::Yes) return;
     AnswerLog.clear();
     m_build = true;
@@ -248,9 +242,9 @@ void TFormOldVerb::ButtonDeleteClick()
 void TFormOldVerb::ButtonSaveClick()
 {
     const QString fileName =
-        askSaveName(this, tr2("zuletzt geprüfte Verben speichern", "Save last checked verbs"),
-                    tr2("alle Dateien (*.*);;zuletzt geprüfte Verben (*.txt)",
-                        "all files (*.*);;last checked verbs (*.txt)"));
+        askSaveName(this, uiText("zuletzt geprüfte Verben speichern", "Save last checked verbs"),
+                    uiText("alle Dateien (*.*);;zuletzt geprüfte Verben (*.txt)",
+                           "all files (*.*);;last checked verbs (*.txt)"));
     if (fileName.isEmpty()) return;
     const FileResult r = writeTextLines(fileName, reportPlainLines(m_report));
     if (r.ok()) return;
@@ -258,17 +252,7 @@ void TFormOldVerb::ButtonSaveClick()
         showMessage(MsgType::Error, fileErrorText(fileName, r, true), mbOK);
         return;
     }
-    const QString shown = funcShortenPath(fileName);
-    showMessage(MsgType::Error,
-                UiGerman ? QStringLiteral("Die Datei \r") + shown + QStringLiteral("\r") +
-                               QStringLiteral("konnte nicht gespeichert werden.") + QStringLiteral("\r\r") +
-                               QStringLiteral("Bitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und") +
-                               QStringLiteral("\r") + QStringLiteral("Sie über ausreichende Benutzerrechte verfügen.")
-                         : QStringLiteral("The file \r") + shown + QStringLiteral("\r") +
-                               QStringLiteral("couldn't be saved.") + QStringLiteral("\r\r") +
-                               QStringLiteral("Please check that the file is not write-protected (e.g. after copying from CD) and") +
-                               QStringLiteral("\r") + QStringLiteral("that you have sufficient user-rights to access the file."),
-                mbOK);
+    showMessage(MsgType::Error, fileNotSavedText(fileName), mbOK);
 }
 
 void TFormOldVerb::ButtonCloseClick()

@@ -1,9 +1,8 @@
 #include "app/gui/formtip.h"
 
 #include "app/core/common.h"
-#include "app/core/optionstore.h"
+#include "app/core/regwriters.h"
 #include "app/gui/programlogo.h"
-#include "platform/registry.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,11 +17,6 @@ TTipRecommendationSource& recommendationSource()
 {
     static TTipRecommendationSource source;
     return source;
-}
-
-QString tr2(const char* german, const char* english)
-{
-    return UiGerman ? QString::fromUtf8(german) : QString::fromUtf8(english);
 }
 
 void setTextColour(QLabel* label, const QColor& colour)
@@ -97,7 +91,7 @@ TFormTip::TFormTip(QWidget* parent)
                           Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormTip"));
-    setWindowTitle(tr2("Trainings-Empfehlung", "Training recommendation"));
+    setWindowTitle(uiText("Trainings-Empfehlung", "Training recommendation"));
     setFixedSize(556, 287);
 
     Image1 = makeLabel(this, QStringLiteral("Image1"), 0, 0);
@@ -115,10 +109,10 @@ TFormTip::TFormTip(QWidget* parent)
     big.setBold(true);
     Label7->setFont(big);
     setTextColour(Label7, Qt::blue);
-    setFitted(Label7, tr2("Herzlich Willkommen zu Flexoro", "Welcome to Flexoro"));
+    setFitted(Label7, uiText("Herzlich Willkommen zu Flexoro", "Welcome to Flexoro"));
 
     Label1 = makeLabel(this, QStringLiteral("Label1"), 102, 50);
-    setFitted(Label1, tr2("der Konjugationstrainer", "the conjugation trainer"));
+    setFitted(Label1, uiText("der Konjugationstrainer", "the conjugation trainer"));
 
     Label2 = makeLabel(this, QStringLiteral("Label2"), 24, 96);
     Label9 = makeLabel(this, QStringLiteral("Label9"), 24, 96);
@@ -139,15 +133,16 @@ TFormTip::TFormTip(QWidget* parent)
     Image3->setPixmap(arrowPixmap(28, 24));
     Image3->adjustSize();
     Label8 = makeLabel(this, QStringLiteral("Label8"), 110, 190);
-    setFitted(Label8, UiGerman ? QStringLiteral("switch to English: menu \"Extras\", \"Optionen\", \"Allgemein\"")
-                               : QStringLiteral("auf Deutsch umschalten: Menu \"Extras\", \"Options\", \"General\""));
+    // The way to the other language, in that language.
+    setFitted(Label8, uiText("switch to English: menu \"Extras\", \"Optionen\", \"Allgemein\"",
+                             "auf Deutsch umschalten: Menu \"Extras\", \"Options\", \"General\""));
 
-    CheckBox1 = new QCheckBox(tr2("Tipp bei jedem Start zeigen", "Show the tip at every start"), this);
+    CheckBox1 = new QCheckBox(uiText("Tipp bei jedem Start zeigen", "Show the tip at every start"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->move(24, 252);
     CheckBox1->adjustSize();
 
-    Button1 = new QPushButton(tr2("&ok", "&ok"), this);
+    Button1 = new QPushButton(uiText("&ok", "&ok"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(456, 248, 80, 26);
     Button1->setDefault(true);
@@ -156,13 +151,8 @@ TFormTip::TFormTip(QWidget* parent)
 
 bool TFormTip::funcShowTipOnRestart()
 {
-    TRegistry reg;
-    if (!reg.OpenKeyReadOnly(optionKey())) return false;
-    uint8_t bytes[2] = {0, 0};
-    const int n = reg.ReadBinaryData(QStringLiteral("Behaviour"), bytes, 2);
-    if (n > 0) m_behaviour = uint16_t(bytes[0] | (n > 1 ? bytes[1] << 8 : 0));
-    reg.CloseKey();
-    return (m_behaviour & TipsBit) != 0;
+    if (const auto stored = procReadTipsAtStart()) m_showTips = *stored;
+    return m_showTips;
 }
 
 void TFormTip::showEvent(QShowEvent* event)
@@ -182,7 +172,7 @@ void TFormTip::FormActivate()
     TTipRecommendation rec;
     const bool have = recommendationSource() && recommendationSource()(rec);
     if (have) {
-        setFitted(Label2, tr2("Heute habe ich eine Lernempfehlung für ", "Today I would like to recommend some "));
+        setFitted(Label2, uiText("Heute habe ich eine Lernempfehlung für ", "Today I would like to recommend some "));
         setFitted(Label9, TrainingLanguage + QLatin1Char(':'));
         Label9->move(rightEdge(Label2) + 2, Label2->y());
         Label2->show();
@@ -198,10 +188,9 @@ void TFormTip::FormActivate()
         const bool same = rec.WorstMode == rec.LeastMode;
         Label4->setVisible(!same);
 
-        setFitted(Label5, UiGerman ? QStringLiteral("da gab es noch Fehler: ") + rec.ErrorText + QStringLiteral("% oder")
-                                   : QStringLiteral("there were some errors: ") + rec.ErrorText + QStringLiteral("% or"));
-        setFitted(Label6, UiGerman ? QStringLiteral("noch nicht so oft gemacht: ") + rec.PractiseText
-                                   : QStringLiteral("not yet done so often: ") + rec.PractiseText);
+        setFitted(Label5, uiText("da gab es noch Fehler: ", "there were some errors: ") + rec.ErrorText +
+                              uiText("% oder", "% or"));
+        setFitted(Label6, uiText("noch nicht so oft gemacht: ", "not yet done so often: ") + rec.PractiseText);
         Label5->move(rightEdge(Label3) + 10, Label5->y());
         if (same) {
             Label6->move(Label5->x(), Label6->y());
@@ -220,12 +209,12 @@ void TFormTip::FormActivate()
         Label9->hide();
         setTextColour(Label3, Qt::black);
         Label3->move(Label3->x(), 120);
-        setFitted(Label3, tr2("Dieses mal habe ich noch keine Lernempfehlung, sondern",
-                              "This time I don't have a training recommendation yet, but"));
+        setFitted(Label3, uiText("Dieses mal habe ich noch keine Lernempfehlung, sondern",
+                                 "This time I don't have a training recommendation yet, but"));
         setTextColour(Label4, Qt::black);
         Label4->move(Label4->x(), 143);
-        setFitted(Label4, tr2("wünsche Ihnen nur viel Spaß und Erfolg mit dem Programm.",
-                              "only whish you a lot of fun and success with the program."));
+        setFitted(Label4, uiText("wünsche Ihnen nur viel Spaß und Erfolg mit dem Programm.",
+                                 "only whish you a lot of fun and success with the program."));
         Label3->show();
         Label4->show();
         Image2->show();
@@ -244,20 +233,7 @@ void TFormTip::done(int result)
 void TFormTip::storeShowAtStart()
 {
     if (!m_activated) return;
-    TRegistry reg;
-    if (!reg.OpenKey(optionKey(), true)) return;
     // Only the show-at-start bit changes: the other switches are taken as
     // they are stored now, not from the copy read when the dialog opened.
-    if (const auto stored = reg.readBinary(QStringLiteral("Behaviour"))) {
-        uint16_t value = 0;
-        if (stored->size() > 0) value = uint8_t(stored->at(0));
-        if (stored->size() > 1) value |= uint16_t(uint8_t(stored->at(1))) << 8;
-        value = CheckBox1->isChecked() ? uint16_t(value | TipsBit) : uint16_t(value & ~TipsBit);
-        m_behaviour = value;
-        QByteArray bytes;
-        bytes.append(char(value & 0xFF));
-        bytes.append(char(value >> 8));
-        reg.WriteBinaryData(QStringLiteral("Behaviour"), bytes);
-    }
-    reg.CloseKey();
+    if (const auto written = procSaveTipsAtStart(CheckBox1->isChecked())) m_showTips = *written;
 }

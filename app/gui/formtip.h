@@ -38,14 +38,13 @@ class TFormTip : public QDialog {
 public:
     explicit TFormTip(QWidget* parent = nullptr);
 
-    // Reads "Behaviour" into the dialog's copy (the key is not created) and
-    // returns its show-at-start bit; false when the key cannot be opened.
+    // Reads the stored show-at-start switch into the dialog's copy (the key
+    // is not created) and returns the copy, which keeps its last state when
+    // nothing is stored.
     bool funcShowTipOnRestart();
     // Fills the labels: the recommendation, or the greeting and the
     // language hint.
     void FormActivate();
-
-    static constexpr uint16_t TipsBit = 0x0004;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -55,7 +54,7 @@ protected:
 private:
     void storeShowAtStart();
 
-    uint16_t m_behaviour = 0;   // the dialog's copy of "Behaviour"
+    bool m_showTips = false;   // the dialog's copy of the show-at-start switch
     bool m_activated = false;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -72,7 +72,7 @@ bool TdmHTMLHelp::funcHTMLHelpHook(quint16 Command, qintptr Data, bool& CallHelp
     default: break;
     }
     if (const THtmlHelpFunction& f = htmlHelpFunction()) f(HelpOwner.data(), helpFileName(), command, data);
-    else htmlHelp(HelpOwner.data(), helpFileName(), command, data);
+    else htmlHelp(HelpOwner.data(), helpFileName(), command, data, helpWindowTitle);
     return true;
 }
 

@@ -4,7 +4,6 @@
 
 #include "app/core/optionstore.h"
 #include "app/core/regwriters.h"
-#include "app/core/routines.h"
 #include "app/core/statfile.h"
 #include "app/core/traininglimits.h"
 #include "app/core/uilanguage.h"
@@ -14,6 +13,7 @@
 #include "app/gui/mainwindow_status.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -124,11 +124,6 @@ bool startProgram(const QString& program, const QStringList& arguments)
 
 namespace {
 
-QString tr2(const char* german, const char* english)
-{
-    return UiGerman ? QString::fromUtf8(german) : QString::fromUtf8(english);
-}
-
 QString withoutAccelerator(QString caption)
 {
     caption.remove(QLatin1Char('&'));
@@ -218,8 +213,8 @@ void TFormMain::FormCreate()
     selectTrainingLanguageTables();
 
     fillStatusHints();
-    setWindowTitle(tr2("Flexoro - der Konjugationstrainer", "Flexoro - the conjugation trainer"));
-    setApplicationHelpFile(ExeDir + (UiGerman ? QStringLiteral("/Flexoro_Hilfe.chm") : QStringLiteral("/Flexoro_Help.chm")));
+    setWindowTitle(uiText("Flexoro - der Konjugationstrainer", "Flexoro - the conjugation trainer"));
+    setApplicationHelpFile(ExeDir + QLatin1Char('/') + programHelpName(UiGerman) + QStringLiteral(".chm"));
     installF1Help(this, HelpContextMainWindow);
 
     screenCheck();
@@ -254,15 +249,15 @@ void TFormMain::applyUsEnglishImage()
 
 void TFormMain::fillStatusHints()
 {
-    StatusHintsMain[0] = tr2("Muttersprache => Trainingssprache", "mother tongue => training language");
-    StatusHintsMain[1] = tr2("Aktuelle Verbdatei\r", "current verbfile: \r") + VerbFilePath;
-    StatusHintsMain[2] = tr2("Aktuelles Verbset / Anzahl Verben im Verbset", "current verbset / number of verbs in verbset");
-    StatusHintsMain[3] = tr2("Training-Begrenzung: verbleibende Verben", "training-limitation: remaining verbs");
-    StatusHintsMain[4] = tr2("Training-Begrenzung: verbleibende richtig gewusste Verben",
-                             "training-limitation: remaining correctly known verbs");
-    StatusHintsMain[5] = tr2("Training-Begrenzung: verbleibende nicht richtig gewusste Verben",
-                             "training-limitation: remaining not correctly known verbs");
-    StatusHintsMain[6] = tr2("Training-Begrenzung: verbleibende Restzeit", "training-limitation: remaining time");
+    StatusHintsMain[0] = uiText("Muttersprache => Trainingssprache", "mother tongue => training language");
+    StatusHintsMain[1] = uiText("Aktuelle Verbdatei\r", "current verbfile: \r") + VerbFilePath;
+    StatusHintsMain[2] = uiText("Aktuelles Verbset / Anzahl Verben im Verbset", "current verbset / number of verbs in verbset");
+    StatusHintsMain[3] = uiText("Training-Begrenzung: verbleibende Verben", "training-limitation: remaining verbs");
+    StatusHintsMain[4] = uiText("Training-Begrenzung: verbleibende richtig gewusste Verben",
+                                "training-limitation: remaining correctly known verbs");
+    StatusHintsMain[5] = uiText("Training-Begrenzung: verbleibende nicht richtig gewusste Verben",
+                                "training-limitation: remaining not correctly known verbs");
+    StatusHintsMain[6] = uiText("Training-Begrenzung: verbleibende Restzeit", "training-limitation: remaining time");
     StatusHintsMain[7].clear();
 }
 
@@ -273,15 +268,14 @@ void TFormMain::screenCheck()
     ChkScrRes = 0;
     procSaveChkScrRes();
     const QString w = QString::number(s.width()), h = QString::number(s.height());
-    const QString text = UiGerman
-        ? QStringLiteral("Flexoro - Bildschirmauflösung\r\rDie aktuelle Bildschirmauflösung beträgt: ") + w +
-              QStringLiteral(" x ") + h +
-              QStringLiteral(" Pixel.\r\rZur optimalen Darstellung aller Programmteile ist eine Auflösung von\r"
-                             "von 1280 x 1050 Pixeln (oder höher) empfohlen.")
-        : QStringLiteral("Flexoro - Screen Resolution\r\rThe current screen-resolution is: ") + w + QStringLiteral(" x ") +
-              h +
-              QStringLiteral(" Pixel.\r\rTo show all program parts correctly, a resolution of\r"
-                             "at least 1280 x 1050 pixel is recommended.");
+    const QString text =
+        uiText("Flexoro - Bildschirmauflösung\r\rDie aktuelle Bildschirmauflösung beträgt: ",
+               "Flexoro - Screen Resolution\r\rThe current screen-resolution is: ") +
+        w + QStringLiteral(" x ") + h +
+        uiText(" Pixel.\r\rZur optimalen Darstellung aller Programmteile ist eine Auflösung von\r"
+               "von 1280 x 1050 Pixeln (oder höher) empfohlen.",
+               " Pixel.\r\rTo show all program parts correctly, a resolution of\r"
+               "at least 1280 x 1050 pixel is recommended.");
     showMessage(MsgType::Warning, text, mbOK);
 }
 
@@ -309,14 +303,14 @@ void TFormMain::changeEvent(QEvent* event)
 void TFormMain::FormActivate(QObject* sender)
 {
     if (AppClosing) return;
-    StatusHintsMain[1] = tr2("Aktuelle Verbdatei\r", "current verbfile: \r") + VerbFilePath;
+    StatusHintsMain[1] = uiText("Aktuelle Verbdatei\r", "current verbfile: \r") + VerbFilePath;
     if (ReactivateRequest) m_timerStartApp.start();
 }
 
 void TFormMain::showFileNameInPanel1()
 {
     const QString name = VerbFilePath.mid(VerbFilePath.lastIndexOf(QLatin1Char('/')) + 1);
-    setStatusPanelText(1, name.isEmpty() ? tr2("keine Verbdatei geladen", "no verbfile loaded") : name);
+    setStatusPanelText(1, name.isEmpty() ? uiText("keine Verbdatei geladen", "no verbfile loaded") : name);
 }
 
 void TFormMain::showSetInStatusBar()
@@ -347,20 +341,20 @@ void TFormMain::TimerStartAppTimer()
     if (FirstStart) {
         procLoadVerbset(CurrentVerbset, true);
         if (VerbFilePath.isEmpty()) {
-            setStatusPanelText(1, tr2("keine Verbdatei geladen", "no verbfile loaded"));
+            setStatusPanelText(1, uiText("keine Verbdatei geladen", "no verbfile loaded"));
             StatusHintsMain[1] = statusPanelText(1);
         }
         showSetInStatusBar();
         if (!funcLoadStatistics(StatFilePath, TrainingLanguage, false, false)) {
             showMessage(MsgType::Error,
-                        tr2("Statistische Daten für Verbdetails können nicht erfasst werden.\r"
-                            "Statistik-Datei konnte nicht geladen werden.\r\r"
-                            "Bitte überprüfen Sie die Einstellungen der Statistikdatei im Menu 'Module', "
-                            "'Verbauswahl Karteikasten'",
-                            "Statistical data for verb-details cannot be recorded.\r"
-                            "Couldn't load the statistics-file.\r\r"
-                            "Please check the settings of the statistics-file in menu 'Modules', "
-                            "'Verbselection, Card-Boxes'"),
+                        uiText("Statistische Daten für Verbdetails können nicht erfasst werden.\r"
+                               "Statistik-Datei konnte nicht geladen werden.\r\r"
+                               "Bitte überprüfen Sie die Einstellungen der Statistikdatei im Menu 'Module', "
+                               "'Verbauswahl Karteikasten'",
+                               "Statistical data for verb-details cannot be recorded.\r"
+                               "Couldn't load the statistics-file.\r\r"
+                               "Please check the settings of the statistics-file in menu 'Modules', "
+                               "'Verbselection, Card-Boxes'"),
                         mbOK);
             SelectionMode = smRandom;
         }
@@ -622,7 +616,7 @@ void TFormMain::mouseMoveEvent(QMouseEvent* event)
 QAction* TFormMain::makeAction(const char* name, const char* german, const char* english, const QKeySequence& shortcut,
                                void (TFormMain::*slot)())
 {
-    auto* a = new QAction(tr2(german, english), this);
+    auto* a = new QAction(uiText(german, english), this);
     a->setObjectName(QString::fromLatin1(name));
     if (!shortcut.isEmpty()) a->setShortcut(shortcut);
     a->setToolTip(withoutAccelerator(a->text()));
@@ -732,7 +726,7 @@ void TFormMain::buildActions()
                               QKeySequence(Qt::Key_F3), &TFormMain::MTable_ConHelpClick);
     m_actConHelp->setCheckable(true);
     m_actConHelp->setEnabled(false);
-    m_actConHelp->setToolTip(tr2("Konjugationsmuster zeigen (F3)", "Show conjugation pattern (F3)"));
+    m_actConHelp->setToolTip(uiText("Konjugationsmuster zeigen (F3)", "Show conjugation pattern (F3)"));
     makeAction("MTable_ShowVerb", "Gesuchtes &Verb in Verbtabelle zeigen", "Show current &verb in verb table",
                QKeySequence(Qt::Key_F4), &TFormMain::MTable_ShowVerbClick)
         ->setEnabled(false);
@@ -740,7 +734,7 @@ void TFormMain::buildActions()
     // Extras
     makeAction("MExtras_Options", "Konjugationstraining, &Optionen", "Conjugation training, &Options", {},
                &TFormMain::MExtras_OptionsClick)
-        ->setToolTip(tr2("Optionen für das Konjugationstraining einstellen", "Set the options of the conjugation training"));
+        ->setToolTip(uiText("Optionen für das Konjugationstraining einstellen", "Set the options of the conjugation training"));
     makeAction("MExtras_Limit", "&Training begrenzen", "&Limit training", QKeySequence(Qt::Key_F5),
                &TFormMain::MExtras_LimitClick);
     makeAction("MExtras_Symbol", "Sonderzeichen &einfügen", "&Insert special characters", QKeySequence(Qt::Key_F6),
@@ -793,7 +787,7 @@ void TFormMain::buildMenus()
 {
     auto add = [this](QMenu* menu, const char* name) { menu->addAction(action(QLatin1String(name))); };
     auto menu = [this](const char* name, const char* german, const char* english) {
-        QMenu* m = menuBar()->addMenu(tr2(german, english));
+        QMenu* m = menuBar()->addMenu(uiText(german, english));
         m->setObjectName(QLatin1String(name));
         return m;
     };
@@ -802,7 +796,7 @@ void TFormMain::buildMenus()
     for (const char* n : {"MFile_NewFile", "MFile_LoadFile", "MFile_LoadDefFile", "MFile_SaveFile", "MFile_SaveFileAs"})
         add(file, n);
     file->addSeparator();
-    QMenu* recent = file->addMenu(tr2("&Zuletzt verwendete Verbdateien", "&Recently Used Verbfiles"));
+    QMenu* recent = file->addMenu(uiText("&Zuletzt verwendete Verbdateien", "&Recently Used Verbfiles"));
     recent->setObjectName(QStringLiteral("MFile_Recent"));
     for (QAction* a : m_recent) recent->addAction(a);
     add(file, "MFile_Favorites");
@@ -822,7 +816,7 @@ void TFormMain::buildMenus()
     edit->addSeparator();
     for (const char* n : {"MEdit_Copy", "MEdit_Paste", "MEdit_Delete", "MEdit_Sort"}) add(edit, n);
     edit->addSeparator();
-    QMenu* bars = edit->addMenu(tr2("Sym&bolleisten", "&Toolbars"));
+    QMenu* bars = edit->addMenu(uiText("Sym&bolleisten", "&Toolbars"));
     bars->setObjectName(QStringLiteral("MEdit_SymbolBars"));
     bars->addAction(m_actSBDefault);
     bars->addAction(m_actSBTraining);
@@ -831,7 +825,7 @@ void TFormMain::buildMenus()
     QMenu* modules = menu("MModules", "&Module", "&Modules");
     for (const char* n : {"MModules_Training", "MModules_Training2", "MModules_Multi"}) add(modules, n);
     modules->addSeparator();
-    QMenu* conj = modules->addMenu(tr2("&Beliebiges Verb konjugieren", "&Conjugate any verb"));
+    QMenu* conj = modules->addMenu(uiText("&Beliebiges Verb konjugieren", "&Conjugate any verb"));
     conj->setObjectName(QStringLiteral("MModules_Conj"));
     for (const char* n : {"MModules_ConjGer", "MModules_ConjDut", "MModules_ConjEng", "MModules_ConjFra",
                           "MModules_ConjIta", "MModules_ConjPor", "MModules_ConjSpa", "MModules_ConjLat"})
@@ -877,7 +871,7 @@ void TFormMain::fillWindowMenu(QMenu* menu)
 {
     menu->clear();
     auto item = [this, menu](const char* german, const char* english, auto&& f) {
-        QAction* a = menu->addAction(tr2(german, english));
+        QAction* a = menu->addAction(uiText(german, english));
         connect(a, &QAction::triggered, this, f);
         return a;
     };
@@ -937,7 +931,7 @@ void TFormMain::arrangeIcons()
 void TFormMain::buildToolBars()
 {
     auto bar = [this](int id, const char* name, const char* german, const char* english) {
-        auto* tb = new QToolBar(tr2(german, english), this);
+        auto* tb = new QToolBar(uiText(german, english), this);
         tb->setObjectName(QLatin1String(name));
         tb->setAllowedAreas(Qt::TopToolBarArea);
         tb->setFloatable(false);
@@ -1043,7 +1037,7 @@ void TFormMain::buildStatusBar()
                                            "example verbs 1", "example verbs 2", "example verbs 3", "example verbs all"};
     for (int k = 0; k < 9; ++k) {
         if (k == 5) m_popupVerbset->addSeparator();
-        QAction* a = m_popupVerbset->addAction(tr2(german[k], english[k]));
+        QAction* a = m_popupVerbset->addAction(uiText(german[k], english[k]));
         a->setObjectName(QLatin1String(names[k]));
         connect(a, &QAction::triggered, this, [this, k] { selectVerbsetFromPopup(k); });
     }

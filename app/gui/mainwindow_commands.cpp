@@ -5,13 +5,13 @@
 #include "app/core/optionstore.h"
 #include "app/core/helpfiles.h"
 #include "app/core/patterntopic.h"
+#include "app/core/regwriters.h"
 #include "app/core/statfile.h"
 #include "app/core/uilanguage.h"
 #include "app/core/verbfile.h"
 #include "app/gui/htmlhelp.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
-#include "platform/registry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,16 +22,11 @@
 
 namespace {
 
-QString tr2(const char* german, const char* english)
-{
-    return UiGerman ? QString::fromUtf8(german) : QString::fromUtf8(english);
-}
-
 void noVerbFileError()
 {
     showMessage(MsgType::Error,
-                tr2("Derzeitig ist keine Verbdatei geladen.\rDie Aktion kann nicht ausgeführt werden!",
-                    "Currently no verbfile is loaded.\rThe function cannot be executed!"),
+                uiText("Derzeitig ist keine Verbdatei geladen.\rDie Aktion kann nicht ausgeführt werden!",
+                       "Currently no verbfile is loaded.\rThe function cannot be executed!"),
                 mbOK);
 }
 
@@ -268,10 +263,9 @@ void TFormMain::MExtras_tippClick()
         return;
     }
     showMessage(MsgType::Warning,
-                UiGerman ? QStringLiteral("Es sind noch keine statistischen Daten für ") + TrainingLanguage +
-                               QStringLiteral(" verfügbar.\rTipp kann nicht angezeigt werden.")
-                         : QStringLiteral("No statistical data are available yet for language ") + TrainingLanguage +
-                               QStringLiteral(".\rThe training-hint cannot be shown."),
+                uiText("Es sind noch keine statistischen Daten für ", "No statistical data are available yet for language ") +
+                    TrainingLanguage +
+                    uiText(" verfügbar.\rTipp kann nicht angezeigt werden.", ".\rThe training-hint cannot be shown."),
                 mbOK);
 }
 
@@ -396,7 +390,7 @@ void TFormMain::MTable_ShowVerbClick()
     if (!next || !next->isEnabled()) return;
     const int lang = languageByDisplayName(TrainingLanguage);
     if (lang < 0 || !VerbtableExists[lang]) {
-        showMessage(MsgType::Error, tr2("Die Verbtabelle konnte nicht geladen werden.", "The verb table couldn't be loaded."),
+        showMessage(MsgType::Error, uiText("Die Verbtabelle konnte nicht geladen werden.", "The verb table couldn't be loaded."),
                     mbOK);
         return;
     }
@@ -412,9 +406,9 @@ void TFormMain::MTable_ShowVerbClick()
     QString topic = verb.isEmpty() ? QString() : funcGetPatternTopic(lang, verb);
     if (topic.isEmpty()) {
         if (showMessage(MsgType::Warning,
-                        tr2("Konnte das Verb '", "Couldn't conjugate the verb '") + verb +
-                            tr2("' nicht konjugieren!\rSoll die Verbtabelle trotzdem geladen werden?",
-                                "'!\rShall the verbtable be loaded anyhow?"),
+                        uiText("Konnte das Verb '", "Couldn't conjugate the verb '") + verb +
+                            uiText("' nicht konjugieren!\rSoll die Verbtabelle trotzdem geladen werden?",
+                                   "'!\rShall the verbtable be loaded anyhow?"),
                         mbOKCancel) == MsgResult::OK)
             topic = QStringLiteral("IDH_") + LanguageSuffixes[lang] + QStringLiteral("_main");
     }
@@ -434,13 +428,12 @@ void TFormMain::MTable_LangClick(TLanguage lang)
     }
     static const char* const german[LanguageCount] = {"deutsche", "niederländische", "englische", "französische",
                                                       "italienische", "portugiesische", "spanische", "lateinische"};
-    const QString text = UiGerman
-        ? QStringLiteral("Die ") + QString::fromUtf8(german[lang]) +
-              QStringLiteral(" Verbtabelle konnte nicht geladen werden.\r\rBitte überprüfen Sie die folgende Datei:\r") +
-              VerbtablePaths[lang] + QStringLiteral("\r\rInstallieren Sie Flexoro gegebenenfalls neu.")
-        : QStringLiteral("The ") + EnglishLanguageNames[lang] +
-              QStringLiteral(" verb table couldn't be loaded.\r\rPlease check the following file:\r") + VerbtablePaths[lang] +
-              QStringLiteral("\r\rRe-install Flexoro if necessary.");
+    const QString text =
+        uiText("Die ", "The ") + uiText(QString::fromUtf8(german[lang]), EnglishLanguageNames[lang]) +
+        uiText(" Verbtabelle konnte nicht geladen werden.\r\rBitte überprüfen Sie die folgende Datei:\r",
+               " verb table couldn't be loaded.\r\rPlease check the following file:\r") +
+        VerbtablePaths[lang] +
+        uiText("\r\rInstallieren Sie Flexoro gegebenenfalls neu.", "\r\rRe-install Flexoro if necessary.");
     showMessage(MsgType::Error, text, mbOK);
 }
 
@@ -458,17 +451,7 @@ void TFormMain::MHelp_IndexClick()
     applicationHelpKeyword(QString());
 }
 
-QString TFormMain::homepageAddress()
-{
-    const QString name = UiGerman ? QStringLiteral("HomepageGerman") : QStringLiteral("HomepageEnglish");
-    TRegistry reg;
-    if (reg.OpenKeyReadOnly(optionKey())) {
-        const auto stored = reg.readString(name);
-        reg.CloseKey();
-        if (stored && !stored->trimmed().isEmpty()) return stored->trimmed();
-    }
-    return UiGerman ? QStringLiteral("https://flexoro.example/de/") : QStringLiteral("https://flexoro.example/en/");
-}
+QString TFormMain::homepageAddress() { return funcHomepageAddress(); }
 
 void TFormMain::MHelp_HomepageClick()
 {
@@ -476,20 +459,18 @@ void TFormMain::MHelp_HomepageClick()
     for (const QString& program : browserLaunchOrder())
         if (startProgram(program, {address})) return;
     showMessage(MsgType::Information,
-                UiGerman ? QStringLiteral("Konnte keinen Internet Browser finden!\r"
-                                          "geprüfte Browser: Internet Explorer / Chrome / Firefox / Opera\r\rDie Seite ") +
-                               address +
-                               QStringLiteral(" konnte nicht geladen werden!\r"
-                                              "Falls Sie einen anderen Browser benutzen, starten Sie diesen bitte manuell und "
-                                              "laden dann die Seite ") +
-                               address
-                         : QStringLiteral("Couldn't find an Internet Browser!\r"
-                                          "Checked browsers: Internet Explorer / Chrome / Firefox / Opera\r\rThe page ") +
-                               address +
-                               QStringLiteral(" couldn't be loaded!\r"
-                                              "If you are using another browser, please start it manually and load the "
-                                              "Flexoro-page at ") +
-                               address,
+                uiText("Konnte keinen Internet Browser finden!\r"
+                       "geprüfte Browser: Internet Explorer / Chrome / Firefox / Opera\r\rDie Seite ",
+                       "Couldn't find an Internet Browser!\r"
+                       "Checked browsers: Internet Explorer / Chrome / Firefox / Opera\r\rThe page ") +
+                    address +
+                    uiText(" konnte nicht geladen werden!\r"
+                           "Falls Sie einen anderen Browser benutzen, starten Sie diesen bitte manuell und "
+                           "laden dann die Seite ",
+                           " couldn't be loaded!\r"
+                           "If you are using another browser, please start it manually and load the "
+                           "Flexoro-page at ") +
+                    address,
                 mbOK);
 }
 

@@ -5,30 +5,22 @@
 #include "app/core/regwriters.h"
 #include "app/core/routines.h"
 #include "app/core/statfile.h"
-#include "app/core/strutil.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "platform/textfile.h"
 
 namespace {
 
-QString tr2(const char* german, const char* english)
-{
-    return UiGerman ? QString::fromUtf8(german) : QString::fromUtf8(english);
-}
-
 QString verbFileFilter()
 {
-    return tr2("Verbdateien (*.ini)|*.ini|alle Dateien (*.*)|*.*", "Verbfiles (*.ini)|*.ini|all files (*.*)|*.*");
+    return uiText("Verbdateien (*.ini)|*.ini|alle Dateien (*.*)|*.*", "Verbfiles (*.ini)|*.ini|all files (*.*)|*.*");
 }
-
-const char* const verbsetSectionMarks[] = {"[Verbset_1]", "[eigene 1]", "[Verbset_2]", "[eigene 2]", "[Verbset_3]",
-                                           "[eigene 3]", "[Example_Verbs_All]", "[Example_Verbs]", "[default Verben]"};
 
 QString noVerbFileText(const char* german, const char* english)
 {
-    return tr2("Derzeitig ist keine Verbdatei geladen.\r", "Currently no verbfile is loaded.\r") + tr2(german, english);
+    return uiText("Derzeitig ist keine Verbdatei geladen.\r", "Currently no verbfile is loaded.\r") + uiText(german, english);
 }
 
 } // namespace
@@ -65,62 +57,48 @@ void TFormMain::reloadRequest()
 void TFormMain::showLoadedMessage()
 {
     showMessage(MsgType::Information,
-                tr2("Die Verbdatei wurde geladen.\r", "The verbfile has been loaded.\r") + VerbFilePath, mbOK);
+                uiText("Die Verbdatei wurde geladen.\r", "The verbfile has been loaded.\r") + VerbFilePath, mbOK);
 }
 
 // ---- The verb-file check ------------------------------------------------------------
 
 bool TFormMain::funcLoadVerbfile(QObject*, const QString& fileName)
 {
-    QStringList lines;
-    if (!readTextLines(fileName, lines).ok()) {
+    const TVerbFileCheck check = funcCheckVerbFile(fileName);
+    if (check == TVerbFileCheck::Unreadable) {
         showMessage(MsgType::Error,
-                    tr2("Die angegebene Verbdatei konnte nicht geladen werden:\r", "The indicated verbfile couldn't be loaded:\r") +
+                    uiText("Die angegebene Verbdatei konnte nicht geladen werden:\r", "The indicated verbfile couldn't be loaded:\r") +
                         funcShortenPath(fileName) +
-                        tr2("\r\rBitte versuchen Sie die Datei über das Menu 'Datei', 'Verbdatei laden' zu öffnen und\r"
-                            "überprüfen Sie ob Sie über ausreichende Zugriffsrechte verfügen.\r\rDie Datei wurde nicht geladen.",
-                            "\r\rPlease try to load the file using menu 'File', 'Open Verbfile' and\r"
-                            "ensure that you have sufficient user-rights to access the file.\r\rThe file has not been loaded."),
+                        uiText("\r\rBitte versuchen Sie die Datei über das Menu 'Datei', 'Verbdatei laden' zu öffnen und\r"
+                               "überprüfen Sie ob Sie über ausreichende Zugriffsrechte verfügen.\r\rDie Datei wurde nicht geladen.",
+                               "\r\rPlease try to load the file using menu 'File', 'Open Verbfile' and\r"
+                               "ensure that you have sufficient user-rights to access the file.\r\rThe file has not been loaded."),
                     mbOK);
         return false;
     }
-    if (lines.isEmpty()) {
+    if (check == TVerbFileCheck::Empty) {
         showMessage(MsgType::Error,
-                    tr2("Die angegebene Datei enthält keine Flexoro-Daten.\rDie Datei wurde nicht geladen.",
-                        "The indicated file does not contain Flexoro-Data.\rThe file has not been loaded."),
+                    uiText("Die angegebene Datei enthält keine Flexoro-Daten.\rDie Datei wurde nicht geladen.",
+                           "The indicated file does not contain Flexoro-Data.\rThe file has not been loaded."),
                     mbOK);
         return false;
     }
-    std::array<QString, 8> codes;
-    bool setSeen = false;
-    for (const QString& line : lines) {
-        for (int n = 1; n <= 8; ++n) {
-            if (line.startsWith(QStringLiteral("Lang") + QString::number(n)) ||
-                line.startsWith(QStringLiteral("Sprache") + QString::number(n))) {
-                const int eq = line.indexOf(QLatin1Char('='));
-                codes[n - 1] = str::trim(eq < 0 ? line : line.mid(eq + 1)).left(20);
-            }
-        }
-        for (const char* mark : verbsetSectionMarks)
-            if (line == QLatin1String(mark)) setSeen = true;
-    }
-    const bool allCodes = std::all_of(codes.begin(), codes.end(), [](const QString& c) { return !c.isEmpty(); });
-    if (allCodes && setSeen) {
+    if (check == TVerbFileCheck::Ok) {
         VerbFilePath = fileName;
         return true;
     }
     showMessage(MsgType::Warning,
-                tr2("Verbdatei: ", "Verbfile: ") + funcShortenPath(fileName) +
-                    tr2("\r\rDie angegebene Datei enthält keine oder unvollständige Flexoro Daten.\r\r"
-                        "Falls dies eine Flexoro Exportdatei ist, legen Sie bitte zuerst eine neue Verbdatei über "
-                        "(Menü 'Datei', 'Neue Verbdatei...') an\r"
-                        "und importieren Sie dann die Verben dieser Datei in die neue Verbdatei über "
-                        "(Menü 'Datei', 'Daten importieren').\r\rDie Datei wurde nicht geladen.",
-                        "\r\rThe indicated file contains none or incomplete Flexoro data.\r\r"
-                        "If this is a Flexoro export file, please first create a new verbfile (menu 'File', "
-                        "'New Verbfile...') and\r"
-                        "import the verbs from this file to the new verbfile (menu 'File', 'Import Data').\r\r"
-                        "The file was not loaded"),
+                uiText("Verbdatei: ", "Verbfile: ") + funcShortenPath(fileName) +
+                    uiText("\r\rDie angegebene Datei enthält keine oder unvollständige Flexoro Daten.\r\r"
+                           "Falls dies eine Flexoro Exportdatei ist, legen Sie bitte zuerst eine neue Verbdatei über "
+                           "(Menü 'Datei', 'Neue Verbdatei...') an\r"
+                           "und importieren Sie dann die Verben dieser Datei in die neue Verbdatei über "
+                           "(Menü 'Datei', 'Daten importieren').\r\rDie Datei wurde nicht geladen.",
+                           "\r\rThe indicated file contains none or incomplete Flexoro data.\r\r"
+                           "If this is a Flexoro export file, please first create a new verbfile (menu 'File', "
+                           "'New Verbfile...') and\r"
+                           "import the verbs from this file to the new verbfile (menu 'File', 'Import Data').\r\r"
+                           "The file was not loaded"),
                 mbOK);
     return false;
 }
@@ -133,29 +111,21 @@ void TFormMain::MFile_NewFileClick()
     if (!editorVeto()) return;
     storeTrainingData();
     const QStringList lines = newVerbFileTemplate();
-    const QString fileName = chooseFileName(this, FileDialogKind::New, tr2("Neue Verbdatei anlegen", "Create new verbfile"),
+    const QString fileName = chooseFileName(this, FileDialogKind::New, uiText("Neue Verbdatei anlegen", "Create new verbfile"),
                                             verbFileFilter(), QStringLiteral("flexoro_verbs_neu.ini"));
     if (fileName.isEmpty()) return;
     if (!writeTextLines(fileName, lines).ok()) {
-        showMessage(MsgType::Error,
-                    tr2("Die Datei \r", "The file \r") + funcShortenPath(fileName) +
-                        tr2("\rkonnte nicht gespeichert werden.\r\r"
-                            "Bitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und\r"
-                            "Sie über ausreichende Benutzerrechte verfügen.",
-                            "\rcouldn't be saved.\r\r"
-                            "Please check that the file is not write-protected (e.g. after copying from CD) and\r"
-                            "that you have sufficient user-rights to access the file."),
-                    mbOK);
+        showMessage(MsgType::Error, fileNotSavedText(fileName), mbOK);
         return;
     }
     VerbFilePath = fileName;
     showFileNameInPanel1();
     showMessage(MsgType::Information,
-                tr2("Die Verbdatei wurde angelegt:\r", "The verbfile has been created:\r") + funcShortenPath(VerbFilePath) +
-                    tr2("\r\rSie können nun neue Verben hinzufügen (Menu 'Bearbeiten', 'Training Verbsets bearbeiten')\r"
-                        "oder importieren (Menu 'Datei', 'Daten importieren').",
-                        "\r\rYou can now add new verbs (menu 'Edit', 'Verbset Administration')\r"
-                        "or import verbs (menu 'File', 'Import Data')."),
+                uiText("Die Verbdatei wurde angelegt:\r", "The verbfile has been created:\r") + funcShortenPath(VerbFilePath) +
+                    uiText("\r\rSie können nun neue Verben hinzufügen (Menu 'Bearbeiten', 'Training Verbsets bearbeiten')\r"
+                           "oder importieren (Menu 'Datei', 'Daten importieren').",
+                           "\r\rYou can now add new verbs (menu 'Edit', 'Verbset Administration')\r"
+                           "or import verbs (menu 'File', 'Import Data')."),
                 mbOK);
     recordFile(VerbFilePath);
     procLoadVerbset(CurrentVerbset, true);
@@ -187,7 +157,7 @@ void TFormMain::loadFileCommand(const QString& fileName, bool loadedMessage)
 void TFormMain::MFile_LoadFileClick()
 {
     if (!editorVeto()) return;
-    const QString fileName = chooseFileName(this, FileDialogKind::Open, tr2("Verbdatei laden", "Open verbfile"),
+    const QString fileName = chooseFileName(this, FileDialogKind::Open, uiText("Verbdatei laden", "Open verbfile"),
                                             verbFileFilter(), QString());
     if (fileName.isEmpty()) return;
     storeTrainingData();
@@ -199,14 +169,14 @@ void TFormMain::MFile_LoadDefFileClick()
     const QString defaultFile = dataFilePath(QStringLiteral("flexoro_verbs.ini"));
     if (VerbFilePath.compare(defaultFile, Qt::CaseInsensitive) == 0) {
         showMessage(MsgType::Information,
-                    tr2("Die Flexoro Standard-Verbdatei (flexoro_verbs.ini) ist bereits geladen.",
-                        "The Flexoro default verbfile (flexoro_verbs.ini) is already loaded."),
+                    uiText("Die Flexoro Standard-Verbdatei (flexoro_verbs.ini) ist bereits geladen.",
+                           "The Flexoro default verbfile (flexoro_verbs.ini) is already loaded."),
                     mbOK);
         return;
     }
     if (showMessage(MsgType::Confirmation,
-                    tr2("Soll das Training mit der Flexoro Standard-Verbdatei (flexoro_verbs.ini) fortgesetzt werden?",
-                        "Shall the training be continued with the Flexoro default verbfile (flexoro_verbs.ini)?"),
+                    uiText("Soll das Training mit der Flexoro Standard-Verbdatei (flexoro_verbs.ini) fortgesetzt werden?",
+                           "Shall the training be continued with the Flexoro default verbfile (flexoro_verbs.ini)?"),
                     mbYesNo) != MsgResult::Yes)
         return;
     if (!editorVeto()) return;
@@ -271,10 +241,10 @@ void TFormMain::MFile_SaveFileAsClick()
             for (const QString& cell : cells) {
                 if (cell.contains(QLatin1Char('=')) || cell.startsWith(QLatin1Char('['))) {
                     showMessage(MsgType::Error,
-                                tr2("Die Datei wurde nicht gespeichert.\r\rVerbset '", "The file has not been saved.\r\rVerbset '") +
-                                    VerbsetNames[k] + tr2("', Zeile ", "', row ") + QString::number(row + 1) +
-                                    tr2(":\rDer Eintrag \"", ":\rThe entry \"") + cell +
-                                    tr2("\" enthält \"=\" oder beginnt mit \"[\".", "\" contains \"=\" or begins with \"[\"."),
+                                uiText("Die Datei wurde nicht gespeichert.\r\rVerbset '", "The file has not been saved.\r\rVerbset '") +
+                                    VerbsetNames[k] + uiText("', Zeile ", "', row ") + QString::number(row + 1) +
+                                    uiText(":\rDer Eintrag \"", ":\rThe entry \"") + cell +
+                                    uiText("\" enthält \"=\" oder beginnt mit \"[\".", "\" contains \"=\" or begins with \"[\"."),
                                 mbOK);
                     complete = false;
                     break;
@@ -297,17 +267,17 @@ void TFormMain::MFile_SaveFileAsClick()
     if (!complete) return;
 
     const QStringList lines = canonicalVerbFile(sets);
-    const QString fileName = chooseFileName(this, FileDialogKind::SaveAs, tr2("Verbdatei speichern unter", "Save verbfile as"),
+    const QString fileName = chooseFileName(this, FileDialogKind::SaveAs, uiText("Verbdatei speichern unter", "Save verbfile as"),
                                             verbFileFilter(), VerbFilePath);
     if (fileName.isEmpty()) return;
     if (!writeTextLines(fileName, lines).ok()) {
         showMessage(MsgType::Error,
-                    tr2("Die Datei konnte nicht gespeichert werden:\r", "The file couldn't be stored:\r") +
+                    uiText("Die Datei konnte nicht gespeichert werden:\r", "The file couldn't be stored:\r") +
                         funcShortenPath(fileName) +
-                        tr2("\r\rBitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und\r"
-                            "Sie über ausreichende Benutzerrechte verfügen.",
-                            "\r\rPlease ensure that the file is not write-protected (e.g. after copying from CD) and\r"
-                            "that you have sufficient user rights."),
+                        uiText("\r\rBitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und\r"
+                               "Sie über ausreichende Benutzerrechte verfügen.",
+                               "\r\rPlease ensure that the file is not write-protected (e.g. after copying from CD) and\r"
+                               "that you have sufficient user rights."),
                     mbOK);
         return;
     }

@@ -1,13 +1,12 @@
 // The main window's status bar, the verb-set choice and the training limits.
 #include "app/gui/mainwindow_status.h"
 
-#include "app/core/optionstore.h"
+#include "app/core/regwriters.h"
 #include "app/core/statfile.h"
 #include "app/core/traininglimits.h"
 #include "app/core/verbfile.h"
 #include "app/gui/mainwindow.h"
 #include "platform/msgbox.h"
-#include "platform/registry.h"
 
 #include <QHelpEvent>
 #include <QMenu>
@@ -123,15 +122,7 @@ void TFormMain::selectVerbsetFromPopup(int index)
 void TFormMain::procSelectVerbset(QObject*, const QString& setName)
 {
     CurrentVerbset = setName;
-    const int index = verbsetIndexByDisplayName(setName);
-    const QString section = index >= 0 ? verbsetSectionNames()[index] : setName;
-    const int lang = languageByDisplayName(TrainingLanguage);
-    const QString key = lang >= 0 ? optionSubKey(RegistrySubKeys[lang]) : optionKey();
-    TRegistry reg;
-    if (reg.OpenKey(key, true)) {
-        reg.WriteString(QStringLiteral("Verbset"), section);
-        reg.CloseKey();
-    }
+    procSaveVerbsetChoice(TrainingLanguage, setName);
     for (int id : {miTraining1, miTraining2, miMultipleChoice}) {
         if (ModuleOpen[id - 1] && ModuleWindows[id - 1] && ActiveModule == id) {
             ModuleWindows[id - 1]->procRemoveFocus();
@@ -193,9 +184,8 @@ void TFormMain::procCountDownLimit(int kind)
     --*limit;
     procShowLimits();
     if (*limit != 0) return;
-    const QString done = UiGerman
-        ? QStringLiteral("Training beendet! - Es wurden ") + *entered + QString::fromUtf8(german)
-        : QStringLiteral("Training has been finished! - ") + *entered + QString::fromUtf8(english);
+    const QString done =
+        uiText("Training beendet! - Es wurden ", "Training has been finished! - ") + *entered + uiText(german, english);
     limitReachedQuestion(done, false);
 }
 
@@ -209,9 +199,8 @@ void TFormMain::TimerTrainingExpiredTimer()
     LimitMinutes = 0;
     m_timerTrainingExpired.stop();
     setStatusPanelText(6, QString());
-    const QString done = UiGerman
-        ? QStringLiteral("Die ") + LimitMinutesText + QStringLiteral("-minütige Trainingszeit ist beendet!")
-        : QStringLiteral("The training-session (") + LimitMinutesText + QStringLiteral(" minute(s)) has expired!");
+    const QString done = uiText("Die ", "The training-session (") + LimitMinutesText +
+                         uiText("-minütige Trainingszeit ist beendet!", " minute(s)) has expired!");
     limitReachedQuestion(done, true);
 }
 
@@ -223,9 +212,8 @@ void TFormMain::limitReachedQuestion(const QString& text, bool timeLimit)
         showMessage(MsgType::Information, text, mbOK);
         return;
     }
-    const QString question = UiGerman
-        ? (timeLimit ? QStringLiteral("\r\rSoll die Statistik angezeigt werden?") : QStringLiteral("\r\rStatistik anzeigen?"))
-        : QStringLiteral("\r\rShall the statistics be shown?");
+    const QString question = timeLimit ? uiText("\r\rSoll die Statistik angezeigt werden?", "\r\rShall the statistics be shown?")
+                                       : uiText("\r\rStatistik anzeigen?", "\r\rShall the statistics be shown?");
     if (showMessage(MsgType::Confirmation, text + question, mbYesNo) == MsgResult::Yes) showStatisticsOverview();
 }
 

@@ -1,8 +1,8 @@
 #include "platform/gui/guimessages.h"
 
-#include "app/core/common.h"
-#include "platform/msgbox.h"
 #include "platform/busy.h"
+#include "platform/msgbox.h"
+#include "platform/uitext.h"
 
 #include <QApplication>
 #include <QMessageBox>

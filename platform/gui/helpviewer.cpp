@@ -1,8 +1,8 @@
 #include "platform/gui/helpviewer.h"
 
-#include "app/core/common.h"
-#include "app/core/routines.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/uitext.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -35,25 +35,21 @@ QHash<qintptr, QString>& keywordTable()
     return table;
 }
 
-QString tr2(const char* german, const char* english)
-{
-    return UiGerman ? QString::fromUtf8(german) : QString::fromUtf8(english);
-}
-
 void reportMissingFile(const QString& helpFile)
 {
     const QString shown = funcShortenPath(helpFile);
     showMessage(MsgType::Error,
-                UiGerman ? QStringLiteral("Die Hilfedatei\r") + shown + QStringLiteral("\rwurde nicht gefunden.")
-                         : QStringLiteral("The help file\r") + shown + QStringLiteral("\rcouldn't be found."),
+                uiText("Die Hilfedatei\r", "The help file\r") + shown +
+                    uiText("\rwurde nicht gefunden.", "\rcouldn't be found."),
                 mbOK);
 }
 
 void reportMissingContext(int context)
 {
     showMessage(MsgType::Warning,
-                UiGerman ? QStringLiteral("Zu diesem Thema gibt es keine Hilfeseite (Hilfe-Kontext %1).").arg(context)
-                         : QStringLiteral("There is no help page on this topic (help context %1).").arg(context),
+                uiText("Zu diesem Thema gibt es keine Hilfeseite (Hilfe-Kontext %1).",
+                       "There is no help page on this topic (help context %1).")
+                    .arg(context),
                 mbOK);
 }
 
@@ -71,18 +67,7 @@ QString keywordFromToken(qintptr token) { return keywordTable().value(token); }
 
 void releaseKeywordToken(qintptr token) { keywordTable().remove(token); }
 
-QString helpWindowTitle(const THelpFile& file)
-{
-    const int lang = file.verbtableLanguage();
-    if (lang < 0) return UiGerman ? QStringLiteral("Flexoro Hilfe") : QStringLiteral("Flexoro Help");
-    const QString title = verbtableWindowTitle(LanguageNames[lang]);
-    if (!title.isEmpty()) return title;
-    // The language names are not filled yet: the same title from the fixed names.
-    return UiGerman ? QStringLiteral("Flexoro, Verbtabelle ") + GermanLanguageNames[lang]
-                    : QStringLiteral("Flexoro, Verb table, ") + EnglishLanguageNames[lang];
-}
-
-void htmlHelp(QWidget* owner, const QString& helpFile, quint32 command, qintptr data)
+void htmlHelp(QWidget* owner, const QString& helpFile, quint32 command, qintptr data, THelpTitleFunction title)
 {
     if (command == HH_CLOSE_ALL) {
         for (THelpViewer* v : THelpViewer::all()) v->close();
@@ -98,7 +83,7 @@ void htmlHelp(QWidget* owner, const QString& helpFile, quint32 command, qintptr 
         return;
     }
     THelpViewer* viewer = THelpViewer::find(file.folder());
-    if (!viewer) viewer = new THelpViewer(file, owner);
+    if (!viewer) viewer = new THelpViewer(file, title ? title(file) : file.baseName(), owner);
     viewer->present(owner);
     switch (command) {
     case HH_HELP_CONTEXT: viewer->showContext(int(data)); break;
@@ -108,21 +93,21 @@ void htmlHelp(QWidget* owner, const QString& helpFile, quint32 command, qintptr 
     }
 }
 
-THelpViewer::THelpViewer(const THelpFile& file, QWidget* owner)
+THelpViewer::THelpViewer(const THelpFile& file, const QString& title, QWidget* owner)
     : QWidget(owner, Qt::Window), m_file(file)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setAttribute(Qt::WA_DeleteOnClose);
     // An open help window never keeps the program running on its own.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(helpWindowTitle(file));
+    setWindowTitle(title);
     resize(900, 640);
 
-    auto* back = new QPushButton(tr2("&Zurück", "&Back"));
+    auto* back = new QPushButton(uiText("&Zurück", "&Back"));
     back->setObjectName(QStringLiteral("HelpBack"));
-    auto* forward = new QPushButton(tr2("&Vor", "&Forward"));
+    auto* forward = new QPushButton(uiText("&Vor", "&Forward"));
     forward->setObjectName(QStringLiteral("HelpForward"));
-    auto* home = new QPushButton(tr2("&Startseite", "&Home"));
+    auto* home = new QPushButton(uiText("&Startseite", "&Home"));
     home->setObjectName(QStringLiteral("HelpHome"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back);
@@ -135,19 +120,19 @@ THelpViewer::THelpViewer(const THelpFile& file, QWidget* owner)
     m_contents = new QTreeWidget;
     m_contents->setObjectName(QStringLiteral("HelpContents"));
     m_contents->setHeaderHidden(true);
-    m_tabs->addTab(m_contents, tr2("&Inhalt", "&Contents"));
+    m_tabs->addTab(m_contents, uiText("&Inhalt", "&Contents"));
 
     auto* indexPage = new QWidget;
     m_indexFilter = new QLineEdit;
     m_indexFilter->setObjectName(QStringLiteral("HelpIndexFilter"));
-    m_indexFilter->setPlaceholderText(tr2("Stichwort eingeben", "Type a keyword"));
+    m_indexFilter->setPlaceholderText(uiText("Stichwort eingeben", "Type a keyword"));
     m_index = new QListWidget;
     m_index->setObjectName(QStringLiteral("HelpIndex"));
     auto* indexLayout = new QVBoxLayout(indexPage);
     indexLayout->setContentsMargins(0, 0, 0, 0);
     indexLayout->addWidget(m_indexFilter);
     indexLayout->addWidget(m_index);
-    m_tabs->addTab(indexPage, tr2("In&dex", "In&dex"));
+    m_tabs->addTab(indexPage, uiText("In&dex", "In&dex"));
 
     m_browser = new QTextBrowser;
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));

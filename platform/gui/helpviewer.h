@@ -1,10 +1,10 @@
 #pragma once
 // The help viewer: our stand-in for HTML Help. It shows a help file (a folder
-// of HTML pages, app/core/helpfiles.h) in a window with a contents tree, a
+// of HTML pages, platform/helpfile.h) in a window with a contents tree, a
 // keyword index and the page itself. One window per help file; a new request
 // for the same file reuses it. The window is owned by the window that asked,
 // so it stays usable above a modal dialog and goes away with its owner.
-#include "app/core/helpfiles.h"
+#include "platform/helpfile.h"
 
 #include <QPointer>
 #include <QString>
@@ -24,10 +24,15 @@ constexpr quint32 HH_DISPLAY_INDEX = 0x02;   // the index; data: a keyword token
 constexpr quint32 HH_HELP_CONTEXT = 0x0F;    // data: the context number
 constexpr quint32 HH_CLOSE_ALL = 0x12;       // closes every help window
 
+// The title a new help window gets for its file; the program passes its own.
+using THelpTitleFunction = QString (*)(const THelpFile& file);
+
 // Opens (or closes) help. A help file that cannot be found and a context
 // that the file does not know are reported in a message box; nothing else
-// is shown then.
-void htmlHelp(QWidget* owner, const QString& helpFile, quint32 command, qintptr data);
+// is shown then. A new window takes its title from title (without one: the
+// help file's base name).
+void htmlHelp(QWidget* owner, const QString& helpFile, quint32 command, qintptr data,
+              THelpTitleFunction title = nullptr);
 
 // A keyword travels as a token: keywordToken() registers the text and gives
 // the data value, keywordFromToken() reads it back (empty for 0 or a value
@@ -36,14 +41,10 @@ qintptr keywordToken(const QString& keyword);
 QString keywordFromToken(qintptr token);
 void releaseKeywordToken(qintptr token);
 
-// The help window title of a help file: "Flexoro Hilfe" / "Flexoro Help"
-// for the program help, the verb-table title of the language otherwise.
-QString helpWindowTitle(const THelpFile& file);
-
 class THelpViewer : public QWidget {
     Q_OBJECT
 public:
-    explicit THelpViewer(const THelpFile& file, QWidget* owner = nullptr);
+    THelpViewer(const THelpFile& file, const QString& title, QWidget* owner = nullptr);
     ~THelpViewer() override;
 
     const THelpFile& helpFile() const { return m_file; }

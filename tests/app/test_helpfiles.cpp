@@ -112,7 +112,7 @@ TEST(HelpFiles, MapsAreReadWithRangesCommentsAndLevels)
 
     THelpFile file;
     ASSERT_TRUE(file.load(QStringLiteral("C:\\y\\x.chm")));
-    EXPECT_EQ(file.verbtableLanguage(), -1);
+    EXPECT_EQ(verbtableLanguageOf(file.baseName()), -1);
     const QMap<int, QString> expected = {{1000, QStringLiteral("index.html")}, {2001, QStringLiteral("a.html#one")},
                                          {2002, QStringLiteral("a.html#one")}, {2003, QStringLiteral("a.html#one")}};
     EXPECT_EQ(file.contexts(), expected);
@@ -150,7 +150,7 @@ TEST_F(ShippedHelp, EveryVerbtableOpensAtItsStartPage)
         for (bool german : {true, false}) {
             THelpFile file;
             ASSERT_TRUE(file.load(QStringLiteral("C:\\f\\verbtables\\") + verbtableHelpName(l, german) + QStringLiteral(".chm")));
-            EXPECT_EQ(file.verbtableLanguage(), l);
+            EXPECT_EQ(verbtableLanguageOf(file.baseName()), l);
             EXPECT_EQ(file.pageForContext(VerbtableStartContext), THelpFile::startPage()) << file.baseName().toStdString();
         }
     }

@@ -1,4 +1,5 @@
 #include "app/core/common.h"
+#include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
 #include "tests/support/testenv.h"
@@ -209,4 +210,21 @@ TEST(Registry, FileThatCannotBeReadIsNeverOverwritten)
     EXPECT_FALSE(reg.OpenKey("Software\\Other", true));
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(env.readBytes("config/flexoro/registry.reg"), content);
+}
+
+TEST(Paths, ShortenPath)
+{
+    const QString seventy = QStringLiteral("/home/user/") + QString(53, QLatin1Char('d')) + QStringLiteral("/a.ini");
+    ASSERT_EQ(seventy.size(), 70);
+    EXPECT_EQ(funcShortenPath(seventy), seventy);
+    // 71 characters: the middle directories give way to "...".
+    const QString p71 = QStringLiteral("/home/user/verbs/") + QString(40, QLatin1Char('x')) + QStringLiteral("/flexoro_verbs.ini");
+    ASSERT_EQ(p71.size(), 75);
+    EXPECT_EQ(funcShortenPath(p71), QStringLiteral("/home/user/verbs/.../flexoro_verbs.ini"));
+    // No separator at all: the first 67 characters and "...".
+    const QString flat(80, QLatin1Char('y'));
+    EXPECT_EQ(funcShortenPath(flat), QString(67, QLatin1Char('y')) + QStringLiteral("..."));
+    // A file name too long to keep any head.
+    const QString longName = QStringLiteral("/d/") + QString(75, QLatin1Char('z'));
+    EXPECT_EQ(funcShortenPath(longName).size(), 70);
 }

@@ -1,0 +1,3 @@
+#include "platform/uitext.h"
+
+bool UiGerman = false;
