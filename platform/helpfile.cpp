@@ -1,6 +1,9 @@
 #include "platform/helpfile.h"
 
+#include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "platform/textfile.h"
+#include "platform/uitext.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,9 +18,9 @@ namespace {
 QStringList mapLines(const QString& path)
 {
     QStringList out;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return out;
-    const QString text = QString::fromUtf8(f.readAll());
+    QByteArray bytes;
+    if (!readFileBytes(path, bytes).ok()) return out;
+    const QString text = QString::fromUtf8(bytes);
     for (QString line : text.split(QLatin1Char('\n'))) {
         if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
         if (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char('#'))) continue;
@@ -78,17 +81,28 @@ bool THelpFile::load(const QString& helpFileName)
     m_folder = folder;
     m_baseName = QFileInfo(folder).fileName();
 
-    for (const QString& line : mapLines(folder + QStringLiteral("/contexts.txt"))) {
+    const QString contextsPath = folder + QStringLiteral("/contexts.txt");
+    for (const QString& line : mapLines(contextsPath)) {
         const QStringList parts = line.simplified().split(QLatin1Char(' '));
         if (parts.size() < 2) continue;
         // "<number>" or a range "<first>-<last>"; the first entry for a number counts.
         const QStringList range = parts[0].split(QLatin1Char('-'));
         bool okFirst = false, okLast = false;
-        const int first = range[0].toInt(&okFirst);
-        const int last = range.size() == 2 ? range[1].toInt(&okLast) : (okLast = okFirst, first);
-        if (!okFirst || !okLast || range.size() > 2 || last < first || last - first > 10000) continue;
-        for (int number = first; number <= last; ++number)
-            if (!m_contexts.contains(number)) m_contexts.insert(number, parts[1]);
+        const qint64 first = range[0].toInt(&okFirst);
+        const qint64 last = range.size() == 2 ? range[1].toInt(&okLast) : (okLast = okFirst, first);
+        if (!okFirst || !okLast || range.size() > 2) continue;
+        // A range is checked before it is walked: no help file gives one page
+        // more than a few thousand numbers.
+        if (last < first || last - first > MaxContextRange) {
+            showMessage(MsgType::Warning,
+                        uiText("Hilfedatei ", "Help file ") + funcShortenPath(contextsPath) +
+                            uiText(":\rUngültiger Bereich von Kontextnummern: ", ":\rInvalid range of context numbers: ") +
+                            parts[0],
+                        mbOK);
+            continue;
+        }
+        for (qint64 number = first; number <= last; ++number)
+            if (!m_contexts.contains(int(number))) m_contexts.insert(int(number), parts[1]);
     }
     for (const QString& line : mapLines(folder + QStringLiteral("/keywords.txt"))) {
         const int tab = line.indexOf(QLatin1Char('\t'));
@@ -111,7 +125,11 @@ QString THelpFile::pagePath(const QString& page) const
     QString file = page;
     const int hash = file.indexOf(QLatin1Char('#'));
     if (hash >= 0) file.truncate(hash);
-    return m_folder + QLatin1Char('/') + file;
+    // A page lies inside its help folder; a name that leads out of it
+    // ("../", an absolute path) is treated as a missing page.
+    const QString path = QDir::cleanPath(m_folder + QLatin1Char('/') + file);
+    if (file.isEmpty() || !path.startsWith(QDir::cleanPath(m_folder) + QLatin1Char('/'))) return QString();
+    return path;
 }
 
 QStringList THelpFile::pagesForKeyword(const QString& keyword) const

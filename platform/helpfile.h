@@ -30,6 +30,9 @@ struct THelpTocEntry {
     QString page;
 };
 
+// The most numbers one line of a context map may give to one page.
+constexpr qint64 MaxContextRange = 10000;
+
 class THelpFile {
 public:
     // Resolves the name and reads the maps; false when there is no such help

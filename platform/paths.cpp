@@ -20,12 +20,17 @@ QString& helpOverride()
 // of the prefix the executable is installed in.
 QString installed(const QString& name)
 {
-    const QString exeDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    // Tools run without an application object; the kernel names their executable.
+    const QString exeDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                        : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     if (!exeDir.isEmpty()) {
         const QString beside = exeDir + QLatin1Char('/') + name;
         if (QFileInfo(beside).isDir()) return beside;
         const QString shared = QDir::cleanPath(exeDir + QStringLiteral("/../share/flexoro/") + name);
         if (QFileInfo(shared).isDir()) return shared;
+        // A developer tool in a folder of its own in the build tree.
+        const QString parent = QDir::cleanPath(exeDir + QStringLiteral("/../") + name);
+        if (QFileInfo(parent).isDir()) return parent;
         return beside;
     }
     return QStringLiteral("/usr/share/flexoro/") + name;

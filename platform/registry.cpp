@@ -122,11 +122,10 @@ void load(RegRoot root)
     h.unreadable = false;
     h.keys.clear();
     const QString path = registryFilePath(root);
-    if (!QFileInfo::exists(path)) return;
-    QFile f(path);
     QByteArray bytes;
-    if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
-    if (!f.isOpen() || f.error() != QFileDevice::NoError) {
+    const FileResult read = readFileBytes(path, bytes);
+    if (read.error == FileError::NotFound) return;
+    if (!read.ok()) {
         h.unreadable = true;
         return;
     }

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace cp1252 {
 namespace {
 // Code points of bytes 0x80..0x9F; 0 where the byte is undefined.
@@ -86,19 +89,54 @@ QStringList splitTextLines(const QString& text)
     return lines;
 }
 
+FileResult readFileBytes(const QString& path, QByteArray& bytes)
+{
+    bytes.clear();
+    const QFileInfo info(path);
+    if (!info.exists()) return {FileError::NotFound, QString()};
+    if (!info.isFile())
+        return {FileError::Unreadable, uiText("Das ist keine gewöhnliche Datei.", "This is not a regular file.")};
+    if (info.size() > MaxDataFileBytes)
+        return {FileError::Unreadable,
+                uiText("Die Datei ist zu groß (über 64 MB).", "The file is too large (over 64 MB).")};
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {FileError::Unreadable, f.errorString()};
+    // Read at most one byte past the limit: the file may have grown since.
+    bytes = f.read(MaxDataFileBytes + 1);
+    if (f.error() != QFileDevice::NoError) {
+        bytes.clear();
+        return {FileError::Unreadable, f.errorString()};
+    }
+    if (bytes.size() > MaxDataFileBytes) {
+        bytes.clear();
+        return {FileError::Unreadable,
+                uiText("Die Datei ist zu groß (über 64 MB).", "The file is too large (over 64 MB).")};
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    return {};
+}
+
 FileResult readTextLines(const QString& path, QStringList& lines)
 {
     lines.clear();
-    QFileInfo info(path);
-    if (!info.exists()) return {FileError::NotFound, QString()};
-    QFile f(path);
-    if (info.isDir() || !f.open(QIODevice::ReadOnly))
-        return {FileError::Unreadable, f.errorString()};
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) return {FileError::Unreadable, f.errorString()};
+    QByteArray bytes;
+    const FileResult r = readFileBytes(path, bytes);
+    if (!r.ok()) return r;
     lines = splitTextLines(cp1252::decode(bytes));
     return {};
 }
+
+namespace {
+// Makes the rename of a finished save durable: the folder's entry is synced.
+void syncFolderOf(const QString& path)
+{
+    const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+} // namespace
 
 FileResult writeBytesAtomic(const QString& path, const QByteArray& bytes)
 {
@@ -110,6 +148,7 @@ FileResult writeBytesAtomic(const QString& path, const QByteArray& bytes)
         return {FileError::Unwritable, why};
     }
     if (!f.commit()) return {FileError::Unwritable, f.errorString()};
+    syncFolderOf(path);
     return {};
 }
 

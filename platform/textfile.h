@@ -23,10 +23,19 @@ struct FileResult {
     bool ok() const { return error == FileError::None; }
 };
 
+// The largest data file the program reads; anything bigger is no file of ours.
+constexpr qint64 MaxDataFileBytes = 64 * 1024 * 1024;
+
+// The bytes of a data file, without a leading UTF-8 byte-order mark. Only a
+// regular file up to MaxDataFileBytes is read (a FIFO or a device would
+// block or never end); otherwise the result says why.
+FileResult readFileBytes(const QString& path, QByteArray& bytes);
+
 // Splits decoded text into lines by the rules above.
 QStringList splitTextLines(const QString& text);
 FileResult readTextLines(const QString& path, QStringList& lines);
-// Each line is followed by CR LF.
+// Each line is followed by CR LF. The folder is synced after the rename, so
+// a power loss cannot take the rename back.
 FileResult writeTextLines(const QString& path, const QStringList& lines);
 FileResult writeBytesAtomic(const QString& path, const QByteArray& bytes);
 

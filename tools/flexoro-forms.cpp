@@ -1,15 +1,24 @@
 // flexoro-forms LANG [--passive] [--feminine] [--data DIR] < infinitives
 //
-// Conjugates every infinitive read from standard input (UTF-8, one a line)
-// with the engine of LANG (ger dut eng fra ita por spa lat) and prints each
-// form as "verb<TAB>mode<TAB>tense<TAB>person<TAB>form", or "verb<TAB>ERROR"
-// when the verb cannot be conjugated. The settings file is read from DIR,
-// by default the user's data directory.
+// Conjugates every infinitive read from standard input (UTF-8, one a line;
+// lines end at LF, CR LF or CR) with the engine of LANG (ger dut eng fra ita
+// por spa lat) and prints each form as
+// "verb<TAB>mode<TAB>tense<TAB>person<TAB>form", or "verb<TAB>ERROR" when the
+// verb cannot be conjugated or holds a TAB or another control character
+// (shown as a blank). The settings file is read from DIR; without --data
+// from the user's data directory, or from the pristine set installed with
+// the program when the user has none yet. Exit status 1 when no settings
+// file can be read.
 #include "app/core/common.h"
 #include "app/core/strutil.h"
 #include "engines/langmodule.h"
+#include "engines/settingsfile.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "platform/textfile.h"
+
+#include <QFileInfo>
+#include <iterator>
 
 #include <QByteArray>
 #include <QString>
@@ -48,6 +57,24 @@ void appendUtf8(std::string& out, const QString& s)
     }
 }
 
+// Standard input as lines: a line ends at LF, CR LF or CR.
+QStringList inputLines()
+{
+    std::string all((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+    const QString text = QString::fromUtf8(all.data(), qsizetype(all.size()));
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r')) continue;
+        lines.append(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.append(text.mid(start));
+    return lines;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -59,12 +86,25 @@ int main(int argc, char** argv)
     if (lang < 0) return usage();
 
     bool passive = false, feminine = false;
-    QString dataDir = dataDirectory();
+    QString dataDir;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--passive") == 0) passive = true;
         else if (std::strcmp(argv[i], "--feminine") == 0) feminine = true;
         else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) dataDir = QString::fromLocal8Bit(argv[++i]);
         else return usage();
+    }
+    const TLanguage language = TLanguage(lang);
+    const QString fileName = settingsFileName(language);
+    if (dataDir.isEmpty()) {
+        dataDir = dataDirectory();
+        if (!QFileInfo(dataDir + QLatin1Char('/') + fileName).isFile()) dataDir = cleanfilesDirectory();
+    }
+    // Forms built without the settings would be wrong without a word of warning.
+    QByteArray settingsBytes;
+    if (!readFileBytes(dataDir + QLatin1Char('/') + fileName, settingsBytes).ok()) {
+        std::fprintf(stderr, "flexoro-forms: cannot read %s\n",
+                     QString(dataDir + QLatin1Char('/') + fileName).toLocal8Bit().constData());
+        return 1;
     }
 
     // Boxes (a settings file that cannot be read) go to standard error.
@@ -74,7 +114,6 @@ int main(int argc, char** argv)
         return (buttons & mbYes) ? MsgResult::Yes : MsgResult::Cancel;
     });
 
-    const TLanguage language = TLanguage(lang);
     ExeDir = dataDir;
     UiGerman = false;
     procSetLanguageTexts();
@@ -87,13 +126,21 @@ int main(int argc, char** argv)
     std::string out;
     out.reserve(1 << 17);
     std::string verbUtf8;
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        const QString verb = str::trim(QString::fromUtf8(line.data(), qsizetype(line.size())));
+    for (const QString& line : inputLines()) {
+        const QString verb = str::trim(line);
         if (verb.isEmpty()) continue;
         verbUtf8.clear();
-        appendUtf8(verbUtf8, verb);
-        if (!funcConjugate(language, verb, false, false, !feminine)) {
+        bool control = false;
+        for (QChar c : verb) control = control || c.unicode() < 32 || c.unicode() == 127;
+        if (control) {
+            QString shown = verb;
+            for (QChar& c : shown)
+                if (c.unicode() < 32 || c.unicode() == 127) c = QLatin1Char(' ');
+            appendUtf8(verbUtf8, shown);
+        } else {
+            appendUtf8(verbUtf8, verb);
+        }
+        if (control || !funcConjugate(language, verb, false, false, !feminine)) {
             out += verbUtf8;
             out += "\tERROR\n";
         } else {

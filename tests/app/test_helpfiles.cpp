@@ -217,3 +217,33 @@ TEST_F(ShippedHelp, MapsAndLinksPointToExistingPages)
         }
     }
 }
+
+// Hostile maps: a range is checked before it is walked, and an absurd one is
+// refused with the file named; a page that leads out of its folder is missing;
+// a byte-order mark does not hide the first line.
+TEST(HelpFiles, AbsurdRangesAndPagesOutsideTheFolder)
+{
+    TestEnv env;
+    MessageRecorder boxes;
+    env.writeBytes(QStringLiteral("h/x/contexts.txt"),
+                   "\xEF\xBB\xBF" "1000 index.html\n"
+                   "2147483640-2147483647 big.html\n"
+                   "1-2147483647 huge.html\n"
+                   "2000 ../../secret.html\n");
+    env.writeBytes(QStringLiteral("h/x/index.html"), "<html></html>");
+    setHelpDirectory(env.path(QStringLiteral("h")));
+    UiGerman = false;
+
+    THelpFile file;
+    ASSERT_TRUE(file.load(QStringLiteral("x")));
+    EXPECT_EQ(file.pageForContext(1000), QStringLiteral("index.html"));
+    // A short range at the top of the numbers is walked without overflow.
+    EXPECT_EQ(file.pageForContext(2147483647), QStringLiteral("big.html"));
+    EXPECT_EQ(file.pageForContext(5), QString());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().contains(QStringLiteral("contexts.txt"))) << boxes.last().toStdString();
+    EXPECT_EQ(file.pagePath(file.pageForContext(2000)), QString());
+    EXPECT_EQ(file.pagePath(QStringLiteral("/etc/passwd")), file.folder() + QStringLiteral("/etc/passwd"));
+    EXPECT_EQ(file.pagePath(QStringLiteral("sub/../index.html")), file.folder() + QStringLiteral("/index.html"));
+    setHelpDirectory(QString());
+}

@@ -49,6 +49,32 @@ TEST(GermanFormsTool, PrintsEveryFormOfEachVerb)
     const QString passive = runForms(fixtureArgs("ger") << QStringLiteral("--passive"), QByteArray("lieben\n"));
     EXPECT_TRUE(passive.contains(QStringLiteral("lieben\t0\t0\t0\tbin geliebt\n")));
 
-    // A language without an engine in this build reports every verb as an error.
-    EXPECT_EQ(runForms(fixtureArgs("dut"), QByteArray("lopen\nwerken\n")), QStringLiteral("lopen\tERROR\nwerken\tERROR\n"));
+}
+
+// Lines end at LF, CR LF or a lone CR; a word with a TAB or another control
+// character is an error, shown with a blank, and never breaks the columns.
+TEST(GermanFormsTool, LineEndsAndControlCharacters)
+{
+    const QStringList lines =
+        runForms(fixtureArgs("ger"), QByteArray("geh\ten\rgehen\r\nsa\x01gen")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2 + 18 * 6);
+    EXPECT_EQ(lines.first(), QStringLiteral("geh en\tERROR"));
+    EXPECT_EQ(lines.last(), QStringLiteral("sa gen\tERROR"));
+    for (const QString& line : lines) EXPECT_LE(line.count(QLatin1Char('\t')), 4) << line.toStdString();
+}
+
+// Without a settings file there are no forms: a message and exit status 1.
+// Without --data the user's folder is read, else the pristine set.
+TEST(GermanFormsTool, SettingsFileMissingOrTakenFromThePristineSet)
+{
+    int exitCode = -1;
+    const QStringList noSettings = {QStringLiteral("dut"), QStringLiteral("--data"), TestEnv::sourceDir() + QStringLiteral("/tests")};
+    EXPECT_EQ(runForms(noSettings, QByteArray("lopen\n"), &exitCode), QString());
+    EXPECT_EQ(exitCode, 1);
+
+    TestEnv env;   // an empty data folder of the user's
+    exitCode = -1;
+    const QString out = runForms({QStringLiteral("ger")}, QByteArray("gehen\n"), &exitCode);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(out.contains(QStringLiteral("gehen\t0\t1\t0\tging\n")));
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 TEST(TextFile, SplitsAtCrLfCrAndLfAndStopsAtNul)
 {
@@ -227,4 +228,29 @@ TEST(Paths, ShortenPath)
     // A file name too long to keep any head.
     const QString longName = QStringLiteral("/d/") + QString(75, QLatin1Char('z'));
     EXPECT_EQ(funcShortenPath(longName).size(), 70);
+}
+
+// Only regular files of a sensible size are read: a FIFO would block and a
+// device never end. A leading UTF-8 byte-order mark is skipped.
+TEST(TextFile, ReadsOnlyRegularFilesAndSkipsAByteOrderMark)
+{
+    TestEnv env;
+    QStringList lines;
+    EXPECT_FALSE(readTextLines(QStringLiteral("/dev/zero"), lines).ok());
+    const QString fifo = env.path(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(readTextLines(fifo, lines).error, FileError::Unreadable);
+
+    const QString big = env.path(QStringLiteral("big.ini"));
+    QFile f(big);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(MaxDataFileBytes + 1));   // sparse: nothing is written
+    f.close();
+    const FileResult r = readTextLines(big, lines);
+    EXPECT_EQ(r.error, FileError::Unreadable);
+    EXPECT_FALSE(r.detail.isEmpty());
+
+    env.writeBytes(QStringLiteral("bom.ini"), "\xEF\xBB\xBF[Statistik De]\r\nfahren, 3\r\n");
+    ASSERT_TRUE(readTextLines(env.path(QStringLiteral("bom.ini")), lines).ok());
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("[Statistik De]"), QStringLiteral("fahren, 3")}));
 }
