@@ -86,6 +86,10 @@ const std::vector<TVerbModel>& verbModels()
           // The affirmative vós form keeps the stem of the infinitive: cabei.
           {IMPER, wAlways, {_, _, u"caiba", u"caibamos", _, u"caibam"}}}},
         {u"cobrir", {}, u"coberto", true},
+        // The short participle has replaced the long one (tenho pago, foi ganho).
+        {u"ganhar", {}, u"ganho", true},
+        {u"gastar", {}, u"gasto", true},
+        {u"pagar", {}, u"pago", true},
         {u"crer",
          {{PRES, wAlways, {u"creio", u"crês", u"crê", _, u"credes", u"crêem"}},
           {CPRES, wAlways, {u"creia", u"creias", u"creia", u"creiamos", u"creiais", u"creiam"}},
@@ -318,7 +322,7 @@ struct TPattern {
 // Stage A and B patterns, written on S.
 const TRows& rowsAzer()
 {
-    static const TRows r = {{PRES, wAlways, {_, _, u"az", _, _, _}}, {IMPER, wAlways, {_, u"az / aze", _, _, _, _}}};
+    static const TRows r = {{PRES, wAlways, {_, _, u"az", _, _, _}}};
     return r;
 }
 const TRows& rowsGuar()
@@ -525,6 +529,14 @@ const TRows& rowsIrUo()
     return r;
 }
 
+// The tu imperative of fazer and jazer: faz / faze, each side with the stem.
+void writeShortImperative(QStringView s)
+{
+    static thread_local QString both;
+    kit::set(both, {s, u"az / ", s, u"aze"});
+    writeForm(IMPER, 1, {}, both);
+}
+
 QChar acute(QChar c)
 {
     switch (c.unicode()) {
@@ -560,12 +572,7 @@ QString funcIrregularModelsPor(const QString& Stem, const QString& Verb)
         if (!endsWithFirst(Verb, f.ending) && !(f.ending2 && endsWithFirst(Verb, f.ending2))) continue;
         const QStringView s = QStringView(Stem).left(qMax<qsizetype>(0, Stem.size() - f.cut));
         writeRows(f.rows, s);
-        if (f.name == QStringView(u"~fazer")) {
-            // faz / faze: the double form carries the stem on both sides.
-            static thread_local QString both;
-            kit::set(both, {s, u"az / ", s, u"aze"});
-            writeForm(IMPER, 1, {}, both);
-        }
+        if (f.name == QStringView(u"~fazer")) writeShortImperative(s);
         if (f.participle) writeParticiple(s, f.participle);
         if (f.gerund) writeGerund(s, f.gerund);
         if (f.keepsSearching) return kit::dash();
@@ -610,6 +617,7 @@ QString funcIrregularEndingsPor(const QString& Stem, const QString& Verb)
     if (endsWith(Verb, u"azer")) {
         cut(2);
         apply(u"~azer", rowsAzer());
+        writeShortImperative(s);
     } else if (endsWith(Verb, u"guar") || endsWith(Verb, u"quar")) {
         cut(1);
         apply(u"~guar/~quar", rowsGuar());
