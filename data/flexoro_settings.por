@@ -1,22 +1,167 @@
-// Flexoro settings file: one entry per line, lines with // are comments.
+// Flexoro: Einstellungen für die Konjugation portugiesischer Verben
+// Flexoro: settings for the conjugation of Portuguese verbs
+// Jeder Abschnitt beginnt mit seinem Namen in eckigen Klammern auf einer eigenen Zeile;
+// darunter steht ein Infinitiv pro Zeile, klein geschrieben, ohne "se".
+// Each section starts with its name in square brackets on a line of its own,
+// followed by one infinitive per line, in lower case, without "se".
+// Zeilen mit zwei Schrägstrichen sind Kommentare. / Lines with two slashes are comments.
+// Höchstens 5000 Einträge pro Abschnitt. / At most 5000 entries per section.
 
 [AR_ACCENT]
+// -ar-Verben mit Akzent auf dem letzten Stammvokal in den stammbetonten Formen:
+// saudar => saúdo, saúdas, saúda, saúdam; saúde. / -ar verbs with a written accent on the stressed stem.
+abaular
+ajuizar
+amiudar
+arcaizar
+arruinar
+desenraizar
+descafeinar
+embaular
+enraizar
+enviuvar
+europeizar
+faiscar
+hebraizar
+homogeneizar
+judaizar
+mobiliar
+saudar
 
 [IR_ACCENT]
+// -ir-Verben mit Akzent auf dem letzten Stammvokal: proibir => proíbo, proíbes; proíba.
+// -ir verbs with a written accent on the stressed stem.
+coibir
+proibir
+reunir
 
 [IAR]
+// -iar-Verben mit "ei" in den stammbetonten Formen: odiar => odeio, odeias; odeie.
+// -iar verbs that take "ei" where the stem is stressed.
+ansiar
+incendiar
+intermediar
+mediar
+odiar
+remediar
 
 [E_IR_1]
+// e => i im Presente (außer nós, vós), im ganzen Conjuntivo Presente und Imperativo:
+// agredir => agrido, agrides, agride, agredimos, agredis, agridem.
+// e becomes i in every stressed form and in the whole present subjunctive.
+agredir
+cerzir
+denegrir
+prevenir
+progredir
+regredir
+transgredir
 
 [E_IR_2]
+// e => i nur in der 1. Person Presente, im Conjuntivo Presente und im Imperativo (3. Person, nós):
+// servir => sirvo, serves, serve; sirva. / e becomes i in "eu" of the present and in the present subjunctive.
+aderir
+advertir
+aferir
+aspergir
+assentir
+auferir
+compelir
+competir
+conferir
+conseguir
+consentir
+convergir
+deferir
+desmentir
+despir
+diferir
+digerir
+divergir
+divertir
+expelir
+ferir
+gerir
+impelir
+inferir
+ingerir
+inserir
+interferir
+investir
+mentir
+perseguir
+preferir
+pressentir
+preterir
+proferir
+prosseguir
+referir
+reflectir
+refletir
+repelir
+repetir
+ressentir
+revestir
+seguir
+sentir
+servir
+sugerir
+transferir
+vestir
 
 [IR_UO]
+// u => o in tu, ele/ela, eles/elas des Presente und im Imperativo (tu):
+// subir => subo, sobes, sobe, subimos, subis, sobem. / u becomes o in the stressed forms with e.
+acudir
+bulir
+consumir
+cuspir
+desentupir
+entupir
+escapulir
+fugir
+sacudir
+subir
+sumir
 
 [TER]
+// ter und seine Komposita, konjugiert wie ter: manter => mantenho, manténs, mantém.
+// ter and its compounds.
+abster
+ater
+conter
+deter
+entreter
+manter
+obter
+reter
+suster
+ter
 
 [UAR]
+// -uar-Verben, die im Presente (tu, ele/ela, eles/elas) und im Imperativo (tu) "ú" schreiben.
+// Im Portugiesischen bleibt der Akzent bei continuar, atuar, suar usw. ungeschrieben
+// (continuo, continuas, continua), deshalb ist die Liste leer.
+// -uar verbs written with "ú" in the stressed present forms. Portuguese writes continuar,
+// atuar, suar and the like without an accent (continuo, continuas, continua), so the list is empty.
 
 [VER]
+// ver und seine Komposita: prever => prevejo, prevês, prevê; previsto.
+// ver and its compounds (not prover, which keeps its own past tenses).
+antever
+entrever
+prever
+rever
+ver
 
 [VIR]
-
+// vir und seine Komposita: convir => convenho, convéns, convém; convindo.
+// vir and its compounds.
+advir
+avir
+convir
+desavir
+intervir
+provir
+sobrevir
+vir

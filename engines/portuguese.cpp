@@ -1,6 +1,28 @@
+// Portuguese engine: module state, captions and model lists, the settings
+// sections with their look-up indexes, the accessors read after a
+// conjugation, the help contexts and the descriptor.
 #include "engines/portuguese.h"
 
-#include "engines/pending.h"
+#include "app/core/strutil.h"
+#include "app/core/uitexts.h"
+#include "engines/langmodule.h"
+#include "engines/settingsfile.h"
+
+#include <QHash>
+
+std::array<TPersonForms, SlotCountPor> FormsPor;
+QString PastParticiplePor;
+QString GerundPor;
+QString CompoundGerundPor;
+TPersonForms ReflexivePronounsPor;
+bool ReflexivePor = false;
+QString ComplementPor;
+QString PassiveParticipleSgPor;
+QString PassiveParticiplePlPor;
+std::array<QString, ModelVerbCountPor> ModelVerbsPor;
+std::array<QString, ModelEndingCountPor> ModelEndingsPor;
+TSectionLists SectionListsPor(SectionCountPor);
+std::array<int, SectionCountPor> SectionCountsPor{};
 
 QString OptPersPronPor;
 bool OptCheckSymbolsPor = false;
@@ -9,19 +31,203 @@ bool OptSamePluralPor = false;
 bool OptPretPerfPor = false;
 bool OptMaisQuePerfPor = false;
 
+// ---- Captions and model lists ------------------------------------------------
+
+void procInitTablesPor()
+{
+    // The captions are Portuguese in both user-interface languages.
+    kit::writeCaptions({"Indicativo", "Conjuntivo", "Condicional"},
+                       {{0, 0, "Presente"},
+                        {0, 1, "Pretérito Imperfeito"},
+                        {0, 2, "Futuro Simples"},
+                        {0, 4, "Pret. Perfeito"},
+                        {0, 5, "Pret. Mais-Que-Perf."},
+                        {0, 6, "Futuro Composto"},
+                        {1, 0, "Presente"},
+                        {1, 1, "Pretérito Imperfeito"},
+                        {1, 2, "Pret. Perfeito Composto"},
+                        {1, 3, "Pret. Mais-Que-Perf. Comp."},
+                        {1, 4, "Futuro Simples"},
+                        {1, 5, "Futuro Composto"},
+                        {2, 0, "Simples"},
+                        {2, 1, "Composto"},
+                        {3, 0, "Particípio"},
+                        {3, 1, "Particípio Passado"},
+                        {4, 0, "Gerúndio Simples"},
+                        {4, 1, "Gerúndio Composto"},
+                        {5, 0, "Imperativo"}},
+                       {"Singular I", "Singular II", "Singular III", "Plural I", "Plural II", "Plural III"});
+
+    static const char* const verbs[ModelVerbCountPor] = {
+        "abrir", "caber", "cobrir", "crer",   "dar",    "escrever", "estar",  "extorquir",
+        "haver", "ir",    "medir",  "ouvir",  "parar",  "perder",   "poder",  "polir",
+        "querer", "requerer", "rir", "saber", "ser",    "sorrir",   "sortir", "trazer"};
+    static const char* const endings[ModelEndingCountPor] = {
+        "arguir", "erguer", "fazer", "izer", "pedir", "por", "pôr", "prazer", "uzir", "valer", "azer",
+        "guar",   "quar",   "guir",  "ozer", "air",   "car", "çar", "cer",    "cir",  "ear",   "gar",
+        "ger",    "gir",    "iar",   "ler",  "oer",   "ter", "uar", "uir",    "ver",  "vir"};
+    for (int i = 0; i < ModelVerbCountPor; ++i) ModelVerbsPor[i] = QString::fromUtf8(verbs[i]);
+    for (int i = 0; i < ModelEndingCountPor; ++i) ModelEndingsPor[i] = QString::fromUtf8(endings[i]);
+}
+
+// ---- Settings ------------------------------------------------------------------
+
+namespace porindex {
+namespace {
+std::array<kit::EntrySet, SectionCountPor>& sets()
+{
+    static std::array<kit::EntrySet, SectionCountPor> s;
+    return s;
+}
+kit::ListsSnapshot& snapshot()
+{
+    static kit::ListsSnapshot lists;
+    return lists;
+}
+void rebuild()
+{
+    if (SectionListsPor.size() < size_t(SectionCountPor)) SectionListsPor.resize(SectionCountPor);
+    for (int i = 0; i < SectionCountPor; ++i) sets()[i].build(SectionListsPor[i]);
+    snapshot().take(SectionListsPor);
+}
+} // namespace
+
+bool listed(TSectionPor section, const QString& infinitive)
+{
+    // The lists may have been replaced by an editor or an import since the
+    // last load; the index follows them.
+    if (!snapshot().fresh(SectionListsPor)) rebuild();
+    return sets()[section].contains(infinitive);
+}
+} // namespace porindex
+
+void procLoadSettingsPor()
+{
+    SectionListsPor = loadSettingsSections(lgPor, settingsSectionHeaders(lgPor));
+    SectionListsPor.resize(SectionCountPor);
+    for (int i = 0; i < SectionCountPor; ++i) SectionCountsPor[i] = int(SectionListsPor[i].size());
+}
+
+// ---- Accessors ------------------------------------------------------------------
+
+namespace {
+// Slot of (mode, tense) for the moods 0 to 2 and the imperative; -1 where the
+// cell has no form.
+int slotOf(TMode mode, TTense tense)
+{
+    switch (mode) {
+    case 0:
+        switch (tense) {
+        case 0: return spPresente;
+        case 1: return spImperfeito;
+        case 2: return spFuturo;
+        case 4: return OptPretPerfPor ? spPerfeito : spPerfeitoComp;
+        case 5: return OptMaisQuePerfPor ? spMaisQuePerfeito : spMaisQuePerfComp;
+        case 6: return spFuturoComp;
+        default: return -1;
+        }
+    case 1: {
+        static constexpr int map[6] = {spConjPresente, spConjImperfeito, spConjPerfeito,
+                                       spConjMaisQuePerf, spConjFuturo, spConjFuturoComp};
+        return tense >= 0 && tense < 6 ? map[tense] : -1;
+    }
+    case 2:
+        return tense == 0 ? spCondicional : tense == 1 ? spCondicionalComp : -1;
+    case 5:
+        return tense == 0 ? spImperativo : -1;
+    default:
+        return -1;
+    }
+}
+} // namespace
+
+QString funcGetFormPor(TMode Mode, TTense Tense, TPerson Person)
+{
+    if (Person < 0 || Person >= PersonCount) return QString();
+    const QString* form = nullptr;
+    if (Mode == 3 && Tense == 1) form = &PastParticiplePor;
+    else if (Mode == 4 && Tense == 0) form = &GerundPor;
+    else if (Mode == 4 && Tense == 1) form = &CompoundGerundPor;
+    else {
+        const int slot = slotOf(Mode, Tense);
+        if (slot < 0) return QString();
+        form = &FormsPor[slot][Person];
+    }
+    return kit::expandDoubleForm(*form);
+}
+
+QString funcGetPronounPor(const QString&, TMode Mode, TPerson Person, bool Masculine)
+{
+    if (Mode >= 3 && Mode <= 5) return QString();
+    switch (Person) {
+    case 0: return QStringLiteral("(eu) ");
+    case 1: return OptSameSingularPor ? QStringLiteral("(você) ") : QStringLiteral("(tu) ");
+    case 2: return Masculine ? QStringLiteral("(ele) ") : QStringLiteral("(ela) ");
+    case 3: return QStringLiteral("(nós) ");
+    case 4: return OptSamePluralPor ? QStringLiteral("(vocês) ") : QStringLiteral("(vós) ");
+    case 5: return Masculine ? QStringLiteral("(eles) ") : QStringLiteral("(elas) ");
+    default: return QString();
+    }
+}
+
+QString funcGetSpecialsPor(const QString& Verb)
+{
+    if (IrregularModel == Verb) return str::trim(UiTexts.IrregularVerb);
+    if (IrregularModel != QLatin1String("-")) return str::trim(IrregularModel);
+    return QStringLiteral("-");
+}
+
+// ---- Verb-table help contexts ------------------------------------------------
+
+int funcGetHelpContextPor(const QString& TopicName)
+{
+    static const QHash<QString, int> contexts = [] {
+        QHash<QString, int> map;
+        map.insert(QStringLiteral("IDH_por_common_reflx_example"), 1008);
+        map.insert(QStringLiteral("IDH_por_common_pass_example"), 1010);
+        static const char* const pages[] = {
+            "ar",       "er",     "ir",       "araccent", "iraccent", "eir1",   "eir2",     "irou",
+            "iruo",     "air",    "azer",     "car1",     "car2",     "cercir", "ear",      "gar",
+            "gergir",   "guarquar", "guir",   "iar",      "izer",     "oer",    "uar",      "uir",
+            "ozer",     "uzir",   "abrir",    "arguir",   "caber",    "crer",   "dar",      "erguer",
+            "escrever", "estar",  "extorquir", "fazer",   "haver",    "ir2",    "ler",      "medir",
+            "ouvir",    "parar",  "pedir",    "perder",   "poder",    "polir",  "por",      "prazer",
+            "querer",   "requerer", "rir",    "saber",    "ser",      "sorrir", "sortir",   "ter",
+            "trazer",   "valer",  "ver",      "vir"};
+        int number = 2001;
+        for (const char* page : pages) map.insert(QStringLiteral("IDH_por_") + QLatin1String(page), number++);
+        return map;
+    }();
+    return contexts.value(TopicName, 1000);
+}
+
+// ---- Descriptor ------------------------------------------------------------------
+
+namespace {
+bool irregularPor() { return false; }   // IrregularModel says it all
+bool reflexivePor() { return ReflexivePor; }
+} // namespace
+
 const TLanguageModule& portugueseModule()
 {
     static const TLanguageModule m = [] {
-        TLanguageModule d = pending::module<lgPor>({QStringLiteral("[AR_ACCENT]"),
-                                QStringLiteral("[IR_ACCENT]"),
-                                QStringLiteral("[IAR]"),
-                                QStringLiteral("[E_IR_1]"),
-                                QStringLiteral("[E_IR_2]"),
-                                QStringLiteral("[IR_UO]"),
-                                QStringLiteral("[TER]"),
-                                QStringLiteral("[UAR]"),
-                                QStringLiteral("[VER]"),
-                                QStringLiteral("[VIR]")});
+        TLanguageModule d;
+        d.language = lgPor;
+        d.conjugates = true;
+        d.sectionHeaders = {QStringLiteral("[AR_ACCENT]"), QStringLiteral("[IR_ACCENT]"), QStringLiteral("[IAR]"),
+                            QStringLiteral("[E_IR_1]"),    QStringLiteral("[E_IR_2]"),    QStringLiteral("[IR_UO]"),
+                            QStringLiteral("[TER]"),       QStringLiteral("[UAR]"),       QStringLiteral("[VER]"),
+                            QStringLiteral("[VIR]")};
+        d.sections = &SectionListsPor;
+        d.initTables = &procInitTablesPor;
+        d.loadSettings = &procLoadSettingsPor;
+        d.conjugate = &funcConjugatePor;
+        d.getForm = &funcGetFormPor;
+        d.getPronoun = &funcGetPronounPor;
+        d.getSpecials = &funcGetSpecialsPor;
+        d.getHelpContext = &funcGetHelpContextPor;
+        d.lastIrregular = &irregularPor;
+        d.lastReflexive = &reflexivePor;
         d.patternPage = &funcPatternPagePor;
         d.options.persPron = &OptPersPronPor;
         d.options.persPronTwoWords = true;

@@ -1,19 +1,100 @@
 #pragma once
-// Portuguese conjugation engine: free routines and module state. Until the
-// engine is built, its descriptor is a stand-in that loads the settings file
-// and conjugates nothing.
+// Portuguese conjugation engine: free routines and module state.
+//
+// funcConjugatePor turns an infinitive ("falar", "lavar-se" or "lavarse",
+// "gostar de") into every form; the results of the last call stay in the
+// module state below until the next call.
+#include "app/core/conjresults.h"
+#include "engines/enginekit.h"
 #include "engines/langmodule.h"
+#include "engines/settingsfile.h"
 
 #include <QString>
+#include <array>
+
+// ---- Forms table ------------------------------------------------------------
+
+// Slots of FormsPor. The simple tenses come first, then the compound tenses
+// with ter; the imperative's person 0 is always "-".
+constexpr int SlotCountPor = 17;
+enum TSlotPor : int {
+    spPresente = 0,       // Indicativo Presente
+    spPerfeito,           // Pretérito Perfeito (simple)
+    spMaisQuePerfeito,    // Pretérito Mais-que-perfeito (simple)
+    spFuturo,             // Futuro Simples
+    spImperfeito,         // Pretérito Imperfeito
+    spPerfeitoComp,       // Pretérito Perfeito Composto (tenho falado)
+    spMaisQuePerfComp,    // Mais-que-perfeito Composto (tinha falado)
+    spFuturoComp,         // Futuro Composto (terei falado)
+    spConjPresente,       // Conjuntivo Presente
+    spConjImperfeito,     // Conjuntivo Pretérito Imperfeito
+    spConjFuturo,         // Conjuntivo Futuro Simples
+    spConjPerfeito,       // Conjuntivo Pretérito Perfeito Composto (tenha falado)
+    spConjMaisQuePerf,    // Conjuntivo Mais-que-perfeito Composto (tivesse falado)
+    spConjFuturoComp,     // Conjuntivo Futuro Composto (tiver falado)
+    spCondicional,        // Condicional Simples
+    spCondicionalComp,    // Condicional Composto (teria falado)
+    spImperativo          // Imperativo
+};
+
+// The row of IrregularMarks that flags each slot (the rows follow the lists
+// of the Portuguese table window).
+constexpr std::array<int, SlotCountPor> MarkRowPor = {0, 3, 4, 2, 1, 6, 7, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+
+extern std::array<TPersonForms, SlotCountPor> FormsPor;
+extern QString PastParticiplePor;      // masculine singular (falado)
+extern QString GerundPor;              // falando
+extern QString CompoundGerundPor;      // tendo falado
+extern TPersonForms ReflexivePronounsPor;   // me te se nos vos se
+extern bool ReflexivePor;
+extern QString ComplementPor;          // the words after the first blank of the input
+extern QString PassiveParticipleSgPor;
+extern QString PassiveParticiplePlPor;
+
+constexpr int ModelVerbCountPor = 24;
+constexpr int ModelEndingCountPor = 32;
+extern std::array<QString, ModelVerbCountPor> ModelVerbsPor;
+extern std::array<QString, ModelEndingCountPor> ModelEndingsPor;
+
+// ---- Settings ------------------------------------------------------------------
+
+constexpr int SectionCountPor = 10;
+enum TSectionPor : int {
+    secArAccent = 0, secIrAccent, secIar, secEIr1, secEIr2, secIrUo, secTer, secUar, secVer, secVir
+};
+extern TSectionLists SectionListsPor;   // one list per TSectionPor
+extern std::array<int, SectionCountPor> SectionCountsPor;
 
 // ---- Options (written by the option store) -----------------------------------
 
 extern QString OptPersPronPor;
 extern bool OptCheckSymbolsPor;
-extern bool OptSameSingularPor;
-extern bool OptSamePluralPor;
-extern bool OptPretPerfPor;
-extern bool OptMaisQuePerfPor;
+extern bool OptSameSingularPor;   // tu takes the você forms
+extern bool OptSamePluralPor;     // vós takes the vocês forms
+extern bool OptPretPerfPor;       // (0,4) is the simple Pretérito Perfeito
+extern bool OptMaisQuePerfPor;    // (0,5) is the simple Mais-que-perfeito
 
+// ---- Routines --------------------------------------------------------------------
+
+void procInitTablesPor();
+void procLoadSettingsPor();
+bool funcConjugatePor(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
+QString funcGetFormPor(TMode Mode, TTense Tense, TPerson Person);
+QString funcGetPronounPor(const QString& Form, TMode Mode, TPerson Person, bool Masculine);
+QString funcGetSpecialsPor(const QString& Verb);
+int funcGetHelpContextPor(const QString& TopicName);
 // The verb-table help page of the last conjugated verb.
 QString funcPatternPagePor(const TTopicFacts& facts);
+
+// Used by funcConjugatePor only; public for the tests.
+QString funcIrregularFormsPor(const QString& Stem, const QString& Verb);
+QString funcIrregularModelsPor(const QString& Stem, const QString& Verb);
+QString funcIrregularEndingsPor(const QString& Stem, const QString& Verb);
+QString funcLastStemVowelPor(const QString& Stem, int& Pos);
+void procFillVerbExtensionPor(const QString& Stem);
+void procFillVerbExtensionFormsPor();
+
+namespace porindex {
+// Whether the infinitive stands in a section of the settings file.
+bool listed(TSectionPor section, const QString& infinitive);
+} // namespace porindex

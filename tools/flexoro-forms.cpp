@@ -1,4 +1,4 @@
-// flexoro-forms LANG [--passive] [--feminine] [--data DIR] < infinitives
+// flexoro-forms LANG [--passive] [--feminine] [--data DIR] [--set NAME=VALUE]... < infinitives
 //
 // Conjugates every infinitive read from standard input (UTF-8, one a line;
 // lines end at LF, CR LF or CR) with the engine of LANG (ger dut eng fra ita
@@ -9,6 +9,9 @@
 // from the user's data directory, or from the pristine set installed with
 // the program when the user has none yet. Exit status 1 when no settings
 // file can be read.
+// --set gives an engine switch of the option store (PretPerf, MaisQuePerf,
+// USEnglish, KonjAltGer, ...) the value 0 or 1 for the run; the switches
+// not set keep their built-in values.
 #include "app/core/common.h"
 #include "app/core/strutil.h"
 #include "engines/langmodule.h"
@@ -31,8 +34,9 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: flexoro-forms LANG [--passive] [--feminine] [--data DIR] < infinitives\n"
-               "       LANG: ger dut eng fra ita por spa lat\n",
+    std::fputs("usage: flexoro-forms LANG [--passive] [--feminine] [--data DIR] [--set NAME=VALUE]... < infinitives\n"
+               "       LANG: ger dut eng fra ita por spa lat\n"
+               "       NAME: an engine switch of the option store (PretPerf, USEnglish, ...); VALUE: 0 or 1\n",
                stderr);
     return 2;
 }
@@ -75,6 +79,40 @@ QStringList inputLines()
     return lines;
 }
 
+// The switch of that name: the language's own switches first, then the
+// switches kept in the root key of any language. Names compare without
+// regard to case, as in the option store.
+bool* findSwitch(TLanguage lang, const QString& name)
+{
+    for (const TEngineSwitch& s : languageModule(lang).options.languageSwitches)
+        if (name.compare(QLatin1String(s.valueName), Qt::CaseInsensitive) == 0) return s.variable;
+    for (TLanguage l : AllLanguages)
+        for (const TEngineSwitch& s : languageModule(l).options.rootSwitches)
+            if (name.compare(QLatin1String(s.valueName), Qt::CaseInsensitive) == 0) return s.variable;
+    return nullptr;
+}
+
+// Applies one NAME=VALUE; false (with a message) when it is refused.
+bool applySetting(TLanguage lang, const char* arg)
+{
+    const QString text = QString::fromLocal8Bit(arg);
+    const qsizetype eq = text.indexOf(QLatin1Char('='));
+    const QString name = eq < 0 ? text : text.left(eq);
+    bool* variable = findSwitch(lang, name);
+    if (!variable) {
+        std::fprintf(stderr, "flexoro-forms: unknown option '%s'\n", name.toLocal8Bit().constData());
+        return false;
+    }
+    const QString value = eq < 0 ? QString() : text.mid(eq + 1);
+    if (value != QLatin1String("0") && value != QLatin1String("1")) {
+        std::fprintf(stderr, "flexoro-forms: value of %s out of range (0 or 1): '%s'\n", name.toLocal8Bit().constData(),
+                     value.toLocal8Bit().constData());
+        return false;
+    }
+    *variable = value == QLatin1String("1");
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -88,7 +126,10 @@ int main(int argc, char** argv)
     bool passive = false, feminine = false;
     QString dataDir;
     for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--passive") == 0) passive = true;
+        if (std::strcmp(argv[i], "--set") == 0) {
+            if (i + 1 >= argc) return usage();
+            if (!applySetting(TLanguage(lang), argv[++i])) return 2;
+        } else if (std::strcmp(argv[i], "--passive") == 0) passive = true;
         else if (std::strcmp(argv[i], "--feminine") == 0) feminine = true;
         else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) dataDir = QString::fromLocal8Bit(argv[++i]);
         else return usage();

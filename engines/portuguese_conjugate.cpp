@@ -1,0 +1,405 @@
+// Portuguese engine: funcConjugatePor. The three regular groups come from the
+// ending tables below; the irregular passes overwrite what departs; then the
+// passive, the compound tenses with ter, the reflexive pronouns (enclisis,
+// proclisis, mesoclisis), the complement and the você/vocês copies follow.
+#include "engines/portuguese_internal.h"
+
+#include "app/core/common.h"
+#include "app/core/routines.h"
+#include "app/core/strutil.h"
+#include "app/core/verbext.h"
+#include "platform/msgbox.h"
+
+using namespace por;
+
+namespace {
+
+using E6 = const char16_t* [PersonCount];
+
+struct TGroupEndings {
+    const char16_t* name;
+    E6 presente, imperfeito, futuro, futuroRefl, perfeito, maisQuePerf, conjPresente, conjImperfeito, conjFuturo,
+        condicional, condicionalRefl, imperativo;
+    const char16_t* gerund;
+    const char16_t* participle;
+};
+
+const TGroupEndings groupAr = {
+    u"AR",
+    {u"o", u"as", u"a", u"amos", u"ais", u"am"},
+    {u"ava", u"avas", u"ava", u"ávamos", u"áveis", u"avam"},
+    {u"arei", u"arás", u"ará", u"aremos", u"areis", u"arão"},
+    {u"ar-me-ei", u"ar-te-ás", u"ar-se-á", u"ar-nos-emos", u"ar-vos-eis", u"ar-se-ão"},
+    {u"ei", u"aste", u"ou", u"ámos", u"astes", u"aram"},
+    {u"ara", u"aras", u"ara", u"áramos", u"áreis", u"aram"},
+    {u"e", u"es", u"e", u"emos", u"eis", u"em"},
+    {u"asse", u"asses", u"asse", u"ássemos", u"ásseis", u"assem"},
+    {u"ar", u"ares", u"ar", u"armos", u"ardes", u"arem"},
+    {u"aria", u"arias", u"aria", u"aríamos", u"aríeis", u"ariam"},
+    {u"ar-me-ia", u"ar-te-ias", u"ar-se-ia", u"ar-nos-íamos", u"ar-vos-íeis", u"ar-se-iam"},
+    {nullptr, u"a", u"e", u"emos", u"ai", u"em"},
+    u"ando",
+    u"ado"};
+
+const TGroupEndings groupEr = {
+    u"ER",
+    {u"o", u"es", u"e", u"emos", u"eis", u"em"},
+    {u"ia", u"ias", u"ia", u"íamos", u"íeis", u"iam"},
+    {u"erei", u"erás", u"erá", u"eremos", u"ereis", u"erão"},
+    {u"er-me-ei", u"er-te-ás", u"er-se-á", u"er-nos-emos", u"er-vos-eis", u"er-se-ão"},
+    {u"i", u"este", u"eu", u"emos", u"estes", u"eram"},
+    {u"era", u"eras", u"era", u"êramos", u"êreis", u"eram"},
+    {u"a", u"as", u"a", u"amos", u"ais", u"am"},
+    {u"esse", u"esses", u"esse", u"êssemos", u"êsseis", u"essem"},
+    {u"er", u"eres", u"er", u"ermos", u"erdes", u"erem"},
+    {u"eria", u"erias", u"eria", u"eríamos", u"eríeis", u"eriam"},
+    {u"er-me-ia", u"er-te-ias", u"er-se-ia", u"er-nos-íamos", u"er-vos-íeis", u"er-se-iam"},
+    {nullptr, u"e", u"a", u"amos", u"ei", u"am"},
+    u"endo",
+    u"ido"};
+
+const TGroupEndings groupIr = {
+    u"IR",
+    {u"o", u"es", u"e", u"imos", u"is", u"em"},
+    {u"ia", u"ias", u"ia", u"íamos", u"íeis", u"iam"},
+    {u"irei", u"irás", u"irá", u"iremos", u"ireis", u"irão"},
+    {u"ir-me-ei", u"ir-te-ás", u"ir-se-á", u"ir-nos-emos", u"ir-vos-eis", u"ir-se-ão"},
+    {u"i", u"iste", u"iu", u"imos", u"istes", u"iram"},
+    {u"ira", u"iras", u"ira", u"íramos", u"íreis", u"iram"},
+    {u"a", u"as", u"a", u"amos", u"ais", u"am"},
+    {u"isse", u"isses", u"isse", u"íssemos", u"ísseis", u"issem"},
+    {u"ir", u"ires", u"ir", u"irmos", u"irdes", u"irem"},
+    {u"iria", u"irias", u"iria", u"iríamos", u"iríeis", u"iriam"},
+    {u"ir-me-ia", u"ir-te-ias", u"ir-se-ia", u"ir-nos-íamos", u"ir-vos-íeis", u"ir-se-iam"},
+    {nullptr, u"e", u"a", u"amos", u"i", u"am"},
+    u"indo",
+    u"ido"};
+
+// Auxiliary words of the derived forms, one row per person.
+const E6 passivePresente = {u"sou ", u"és ", u"é ", u"somos ", u"sois ", u"são "};
+const E6 passiveImperfeito = {u"era ", u"eras ", u"era ", u"éramos ", u"éreis ", u"eram "};
+const E6 passiveFuturo = {u"serei ", u"serás ", u"será ", u"seremos ", u"sereis ", u"serão "};
+const E6 passivePerfeito = {u"fui ", u"foste ", u"foi ", u"fomos ", u"fostes ", u"foram "};
+const E6 passiveMaisQuePerf = {u"fora ", u"foras ", u"fora ", u"fôramos ", u"fôreis ", u"foram "};
+const E6 passiveConjPresente = {u"seja ", u"sejas ", u"seja ", u"sejamos ", u"sejais ", u"sejam "};
+const E6 passiveConjImperfeito = {u"fosse ", u"fosses ", u"fosse ", u"fôssemos ", u"fôsseis ", u"fossem "};
+const E6 passiveConjFuturo = {u"for ", u"fores ", u"for ", u"formos ", u"fordes ", u"forem "};
+const E6 passiveCondicional = {u"seria ", u"serias ", u"seria ", u"seríamos ", u"seríeis ", u"seriam "};
+const E6 passiveImperativo = {nullptr, u"sê ", u"seja ", u"sejamos ", u"sede ", u"sejam "};
+
+const E6 terPresente = {u"tenho ", u"tens ", u"tem ", u"temos ", u"tendes ", u"têm "};
+const E6 terImperfeito = {u"tinha ", u"tinhas ", u"tinha ", u"tínhamos ", u"tínheis ", u"tinham "};
+const E6 terFuturo = {u"terei ", u"terás ", u"terá ", u"teremos ", u"tereis ", u"terão "};
+const E6 terCondicional = {u"teria ", u"terias ", u"teria ", u"teríamos ", u"teríeis ", u"teriam "};
+const E6 terConjPresente = {u"tenha ", u"tenhas ", u"tenha ", u"tenhamos ", u"tenhais ", u"tenham "};
+const E6 terConjImperfeito = {u"tivesse ", u"tivesses ", u"tivesse ", u"tivéssemos ", u"tivésseis ", u"tivessem "};
+const E6 terConjFuturo = {u"tiver ", u"tiveres ", u"tiver ", u"tivermos ", u"tiverdes ", u"tiverem "};
+
+// Reflexive compounds: tenho-me lavado, temo-nos lavado, ter-me-ei lavado.
+const E6 terPresenteRefl = {u"tenho-", u"tens-", u"tem-", u"temo-", u"tendes-", u"têm-"};
+const E6 terImperfeitoRefl = {u"tinha-", u"tinhas-", u"tinha-", u"tínhamo-", u"tínheis-", u"tinham-"};
+const E6 terFuturoRefl = {u"ter-me-ei ", u"ter-te-ás ", u"ter-se-á ", u"ter-nos-emos ", u"ter-vos-eis ", u"ter-se-ão "};
+const E6 terCondicionalRefl = {u"ter-me-ia ", u"ter-te-ias ", u"ter-se-ia ", u"ter-nos-íamos ", u"ter-vos-íeis ",
+                               u"ter-se-iam "};
+
+const E6 reflexivePronouns = {u"me", u"te", u"se", u"nos", u"vos", u"se"};
+
+// The simple slots, in the order the copies and the complement visit them.
+constexpr int simpleSlots[] = {spPresente,     spImperfeito,     spFuturo,     spPerfeito,    spMaisQuePerfeito,
+                               spConjPresente, spConjImperfeito, spConjFuturo, spCondicional, spImperativo};
+constexpr int compoundSlots[] = {spPerfeitoComp, spMaisQuePerfComp, spFuturoComp, spConjPerfeito,
+                                 spConjMaisQuePerf, spConjFuturoComp, spCondicionalComp};
+
+// ---- Messages ----------------------------------------------------------------------
+
+QString verbFileText() { return funcShortenPath(VerbFilePath); }
+
+void showEmptyVerb()
+{
+    const QString text =
+        uiText(QStringLiteral("Datei ") + verbFileText() +
+                   QStringLiteral(":\rKann <leer> nicht konjugieren.\r\rBitte überprüfen Sie die Vollständigkeit der "
+                                  "portugiesischen Verben.\rz.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen "
+                                  "Verbdatei bearbeiten', '") +
+                   CurrentVerbset + QStringLiteral("', 'Sortieren'"),
+               QStringLiteral("File ") + verbFileText() +
+                   QStringLiteral(":\rCannot conjugate <empty>\r\rPlease check the Portuguese verbs for completeness.\r"
+                                  "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', '") +
+                   CurrentVerbset + QStringLiteral("', 'sort'"));
+    showMessage(MsgType::Warning, text, mbOK);
+}
+
+void showNotConjugable(const QString& infinitive)
+{
+    const QString text =
+        uiText(QStringLiteral("Datei ") + verbFileText() + QStringLiteral(":\rKann '") + infinitive +
+                   QStringLiteral("' nicht konjugieren.\r\rBitte überprüfen Sie die portugiesischen Verben.\r"
+                                  "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '") +
+                   CurrentVerbset + QStringLiteral("', 'Sortieren'"),
+               QStringLiteral("File ") + verbFileText() + QStringLiteral(":\rCannot conjugate '") + infinitive +
+                   QStringLiteral("'.\r\rPlease check the Portuguese verbs.\r"
+                                  "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', '") +
+                   CurrentVerbset + QStringLiteral("', 'Sort'"));
+    showMessage(MsgType::Warning, text, mbOK);
+}
+
+void showReflexivePassive(const QString& input)
+{
+    const QString text = uiText(
+        QStringLiteral("Das aktuelle Verb (") + input +
+            QStringLiteral(") ist ein reflexives Verb.\rEs kann nicht ins Passiv gesetzt werden (reflexive "
+                           "Aktiv-Zeiten werden gebildet).\r\rsiehe auch Menu 'Extras', 'Konjugationstraining, "
+                           "Optionen', 'Passiv'"),
+        QStringLiteral("The current verb (") + input +
+            QStringLiteral(") is a reflexive verb.\rIt cannot be set to passive form (reflexive active-timeforms "
+                           "will be built instead).\r\ralso see Menu 'Extras', 'Conjugation training, Options', "
+                           "'Passive'"));
+    showMessage(MsgType::Warning, text, mbOK);
+}
+
+// ---- Building blocks -----------------------------------------------------------------
+
+void fillRow(int slot, QStringView stem, const E6& endings)
+{
+    for (int p = 0; p < PersonCount; ++p) {
+        if (endings[p]) kit::set(FormsPor[slot][p], {stem, endings[p]});
+        else kit::set(FormsPor[slot][p], {u"-"});
+    }
+}
+
+void fillRegular(QStringView stem, const TGroupEndings& g)
+{
+    fillRow(spPresente, stem, g.presente);
+    fillRow(spImperfeito, stem, g.imperfeito);
+    fillRow(spFuturo, stem, ReflexivePor ? g.futuroRefl : g.futuro);
+    fillRow(spPerfeito, stem, g.perfeito);
+    fillRow(spMaisQuePerfeito, stem, g.maisQuePerf);
+    fillRow(spConjPresente, stem, g.conjPresente);
+    fillRow(spConjImperfeito, stem, g.conjImperfeito);
+    fillRow(spConjFuturo, stem, g.conjFuturo);
+    fillRow(spCondicional, stem, ReflexivePor ? g.condicionalRefl : g.condicional);
+    fillRow(spImperativo, stem, g.imperativo);
+    kit::set(GerundPor, {stem, g.gerund});
+    kit::set(PastParticiplePor, {stem, g.participle});
+}
+
+void copyVoce(const int* slotList, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        TPersonForms& row = FormsPor[size_t(slotList[i])];
+        if (OptSameSingularPor) row[1] = row[2];
+        if (OptSamePluralPor) row[4] = row[5];
+    }
+}
+
+// words[p] + participle (singular for persons 0-2, plural for 3-5); a null
+// word gives "-".
+void wordsRow(int slot, const E6& words, QStringView singular, QStringView plural, QStringView between = {})
+{
+    for (int p = 0; p < PersonCount; ++p) {
+        if (!words[p]) kit::set(FormsPor[slot][p], {u"-"});
+        else kit::set(FormsPor[slot][p], {words[p], between, p < 3 ? singular : plural});
+    }
+}
+
+// form := form + "-" + pronoun, on each side of a double form; in the first
+// person plural the final s of the verb goes (lavamo-nos).
+void appendEnclitic(QString& form, int person)
+{
+    static thread_local QString work;
+    const QStringView pronoun = reflexivePronouns[person];
+    auto attach = [&](QStringView word) {
+        if (person == 3 && !word.isEmpty()) word.chop(1);
+        work.append(word);
+        work.append(QLatin1Char('-'));
+        work.append(pronoun);
+    };
+    kit::empty(work);
+    const qsizetype slash = form.indexOf(QLatin1Char('/'));
+    if (slash < 0) {
+        attach(form);
+    } else {
+        attach(kit::trimmed(QStringView(form).left(slash)));
+        work.append(QStringLiteral(" / "));
+        attach(kit::trimmed(QStringView(form).mid(slash + 1)));
+    }
+    kit::set(form, {work});
+}
+
+void prependProclitic(QString& form, int person)
+{
+    static thread_local QString work;
+    kit::set(work, {reflexivePronouns[person], u" ", form});
+    kit::set(form, {work});
+}
+
+} // namespace
+
+bool funcConjugatePor(const QString& VerbArg, bool ShowErrors, bool ShowHints, bool Masculine)
+{
+    // 1. Lower case (A-Z only).
+    QString verb = str::lower(VerbArg);
+    if (verb.isEmpty()) {
+        if (ShowErrors) showEmptyVerb();
+        return false;
+    }
+    const QString input = verb;
+    kit::PassiveGuard passive;
+
+    // 2, 3. Pronouns; the complement after the first blank.
+    for (int p = 0; p < PersonCount; ++p) kit::set(ReflexivePronounsPor[p], {reflexivePronouns[p]});
+    kit::empty(ComplementPor);
+    if (const qsizetype blank = verb.indexOf(QLatin1Char(' ')); blank >= 0) {
+        kit::set(ComplementPor, {kit::trimmed(QStringView(verb).mid(blank + 1))});
+        verb = kit::trimmed(QStringView(verb).left(blank)).toString();
+    }
+
+    // 4-6. The reflexive "se", joined (lavarse) or with its hyphen (lavar-se).
+    ReflexivePor = false;
+    if (verb.endsWith(QLatin1String("-se"))) {
+        ReflexivePor = true;
+        verb.chop(3);
+    } else if (verb.endsWith(QLatin1String("se"))) {
+        ReflexivePor = true;
+        verb.chop(2);
+    }
+    kit::set(PatternKey, {verb, ReflexivePor ? u"se" : u""});
+    const QString infinitive = verb;
+    const QString ending = verb.right(2);
+    const QString stem = verb.left(qMax<qsizetype>(0, verb.size() - 2));
+
+    // 7. A reflexive verb has no passive.
+    if (ReflexivePor && BuildPassive) {
+        if (ShowHints) showReflexivePassive(input);
+        BuildPassive = false;
+    }
+
+    // 8. Marks.
+    kit::clearMarks(0, SlotCountPor, 4);
+
+    // 9. The regular group.
+    const TGroupEndings* group = nullptr;
+    if (ending == QLatin1String("ar")) group = &groupAr;
+    else if (ending == QLatin1String("er")) group = &groupEr;
+    else if (ending == QLatin1String("ir") || ending == QStringView(u"ír")) group = &groupIr;
+    if (group) {
+        ConjugationGroup = QString::fromRawData(reinterpret_cast<const QChar*>(group->name), 2);
+        fillRegular(stem, *group);
+    } else {
+        kit::set(FormsPor[spImperativo][0], {u"-"});
+    }
+
+    // 10. você / vocês in the simple tenses.
+    copyVoce(simpleSlots, std::size(simpleSlots));
+
+    // 11. Pattern data of the regular forms.
+    VerbExtensions[lgPor].EndingClass = ending;
+    procFillVerbExtensionPor(stem);
+
+    // 12. The irregular passes, each while the verb is still regular.
+    IrregularModel = funcIrregularFormsPor(stem, infinitive);
+    if (IrregularModel == QLatin1String("-")) IrregularModel = funcIrregularModelsPor(stem, infinitive);
+    if (IrregularModel == QLatin1String("-")) IrregularModel = funcIrregularEndingsPor(stem, infinitive);
+
+    // 13. Neither a group nor a model.
+    if (IrregularModel == QLatin1String("-") && !group) {
+        if (ShowErrors) showNotConjugable(infinitive);
+        return false;
+    }
+
+    // 14. Passive.
+    if (BuildPassive) {
+        const QStringView p = QStringView(PastParticiplePor).chopped(PastParticiplePor.isEmpty() ? 0 : 1);
+        kit::set(PassiveParticipleSgPor, {p, Masculine ? u"o" : u"a"});
+        kit::set(PassiveParticiplePlPor, {p, Masculine ? u"os" : u"as"});
+        const QString& sg = PassiveParticipleSgPor;
+        const QString& pl = PassiveParticiplePlPor;
+        wordsRow(spPresente, passivePresente, sg, pl);
+        wordsRow(spImperfeito, passiveImperfeito, sg, pl);
+        wordsRow(spFuturo, passiveFuturo, sg, pl);
+        wordsRow(spPerfeito, passivePerfeito, sg, pl);
+        wordsRow(spMaisQuePerfeito, passiveMaisQuePerf, sg, pl);
+        wordsRow(spConjPresente, passiveConjPresente, sg, pl);
+        wordsRow(spConjImperfeito, passiveConjImperfeito, sg, pl);
+        wordsRow(spConjFuturo, passiveConjFuturo, sg, pl);
+        wordsRow(spCondicional, passiveCondicional, sg, pl);
+        wordsRow(spImperativo, passiveImperativo, sg, pl);
+        kit::set(GerundPor, {u"sendo ", sg});
+        for (int slot : simpleSlots) kit::markRow(MarkRowPor[slot], false);
+        IrregularMarksNonFinite[0] = false;
+
+        // 15, passive: the compound tenses with "sido".
+        wordsRow(spPerfeitoComp, terPresente, sg, pl, u"sido ");
+        wordsRow(spMaisQuePerfComp, terImperfeito, sg, pl, u"sido ");
+        wordsRow(spFuturoComp, terFuturo, sg, pl, u"sido ");
+        wordsRow(spCondicionalComp, terCondicional, sg, pl, u"sido ");
+        wordsRow(spConjPerfeito, terConjPresente, sg, pl, u"sido ");
+        wordsRow(spConjMaisQuePerf, terConjImperfeito, sg, pl, u"sido ");
+        wordsRow(spConjFuturoComp, terConjFuturo, sg, pl, u"sido ");
+        kit::set(CompoundGerundPor, {u"tendo sido ", sg});
+        kit::set(PastParticiplePor, {u"sido ", sg});
+        IrregularMarksNonFinite[1] = IrregularMarksNonFinite[3] = false;
+    } else {
+        // 15. The compound tenses with ter.
+        const QString& pp = PastParticiplePor;
+        if (ReflexivePor) {
+            for (int p = 0; p < PersonCount; ++p) {
+                kit::set(FormsPor[spPerfeitoComp][p], {terPresenteRefl[p], reflexivePronouns[p], u" ", pp});
+                kit::set(FormsPor[spMaisQuePerfComp][p], {terImperfeitoRefl[p], reflexivePronouns[p], u" ", pp});
+            }
+            wordsRow(spFuturoComp, terFuturoRefl, pp, pp);
+            wordsRow(spCondicionalComp, terCondicionalRefl, pp, pp);
+        } else {
+            wordsRow(spPerfeitoComp, terPresente, pp, pp);
+            wordsRow(spMaisQuePerfComp, terImperfeito, pp, pp);
+            wordsRow(spFuturoComp, terFuturo, pp, pp);
+            wordsRow(spCondicionalComp, terCondicional, pp, pp);
+        }
+        wordsRow(spConjPerfeito, terConjPresente, pp, pp);
+        wordsRow(spConjMaisQuePerf, terConjImperfeito, pp, pp);
+        wordsRow(spConjFuturoComp, terConjFuturo, pp, pp);
+        kit::set(CompoundGerundPor, {u"tendo ", pp});
+
+        // 16. The reflexive pronouns.
+        if (ReflexivePor) {
+            for (int p = 0; p < PersonCount; ++p) {
+                for (int slot : {spPresente, spImperfeito, spPerfeito, spMaisQuePerfeito, spImperativo})
+                    if (FormsPor[slot][p] != kit::dash()) appendEnclitic(FormsPor[slot][p], p);
+                for (int slot : {spConjPresente, spConjImperfeito, spConjPerfeito, spConjMaisQuePerf, spConjFuturo,
+                                 spConjFuturoComp})
+                    if (FormsPor[slot][p] != kit::dash()) prependProclitic(FormsPor[slot][p], p);
+            }
+            if (GerundPor != kit::dash()) {
+                GerundPor.append(QLatin1String("-se"));
+                kit::set(CompoundGerundPor, {u"tendo-se ", pp});
+            }
+        }
+    }
+
+    // 17. você / vocês in the compound tenses.
+    copyVoce(compoundSlots, std::size(compoundSlots));
+
+    // 18. Pattern data, without the complement.
+    procFillVerbExtensionFormsPor();
+
+    // 19. The complement follows every form.
+    if (!ComplementPor.isEmpty()) {
+        for (auto& row : FormsPor)
+            for (QString& form : row)
+                if (form != kit::dash()) {
+                    form.append(QLatin1Char(' '));
+                    form.append(ComplementPor);
+                }
+        for (QString* s : {&PastParticiplePor, &GerundPor, &CompoundGerundPor}) {
+            s->append(QLatin1Char(' '));
+            s->append(ComplementPor);
+        }
+    }
+
+    // 20. The você / vocês copies over every slot, reflexive forms included.
+    for (auto& row : FormsPor) {
+        if (OptSameSingularPor) row[1] = row[2];
+        if (OptSamePluralPor) row[4] = row[5];
+    }
+    return true;
+}

@@ -1,0 +1,761 @@
+// Portuguese engine: the three irregular passes. Pass 1 knows the whole
+// irregular verbs, pass 2 the families of verbs that end in a model verb
+// (desfazer, compor, produzir), pass 3 the ending patterns (ficar, começar,
+// construir) and the stem changes that the settings lists switch on (sirvo,
+// durmo, sobes, odeio, proíbo, and the verbs that follow ter, ver and vir).
+// Every table holds only what departs from the regular forms.
+#include "engines/portuguese_internal.h"
+
+#include "app/core/conjresults.h"
+
+namespace por {
+
+void writeForm(int slot, int person, QStringView stem, QStringView text)
+{
+    kit::set(FormsPor[slot][person], {stem, text});
+    IrregularMarks[MarkRowPor[slot]][person] = true;
+}
+
+void writeRows(const TRows& rows, QStringView stem)
+{
+    for (const TRow& r : rows) {
+        if ((r.when == wPlain && ReflexivePor) || (r.when == wReflexive && !ReflexivePor)) continue;
+        for (int p = 0; p < PersonCount; ++p)
+            if (r.forms[p]) writeForm(r.slot, p, stem, r.forms[p]);
+    }
+}
+
+void writeParticiple(QStringView stem, QStringView text)
+{
+    kit::set(PastParticiplePor, {stem, text});
+    IrregularMarksNonFinite[3] = true;
+}
+
+void writeGerund(QStringView stem, QStringView text)
+{
+    kit::set(GerundPor, {stem, text});
+    IrregularMarksNonFinite[0] = true;
+}
+
+} // namespace por
+
+using namespace por;
+
+namespace {
+
+constexpr const char16_t* _ = nullptr;   // the regular form stays
+
+// Slots by the names of the tables.
+constexpr signed char PRES = spPresente, IMPF = spImperfeito, FUT = spFuturo, PERF = spPerfeito,
+                      MQP = spMaisQuePerfeito, CPRES = spConjPresente, CIMPF = spConjImperfeito,
+                      CFUT = spConjFuturo, COND = spCondicional, IMPER = spImperativo;
+
+bool endsWith(const QString& s, QStringView tail)
+{
+    return s.size() >= tail.size() && QStringView(s).right(tail.size()) == tail;
+}
+
+// The family string occurs in the verb, and its first occurrence ends at the
+// verb's last letter.
+bool endsWithFirst(const QString& verb, QStringView family)
+{
+    const qsizetype at = kit::indexOf(verb, family);
+    return at >= 0 && at + family.size() == verb.size();
+}
+
+// ---- Pass 1: whole irregular verbs ----------------------------------------------
+
+struct TVerbModel {
+    const char16_t* verb;
+    TRows rows;
+    const char16_t* participle = nullptr;
+    bool keepsSearching = false;   // cobrir: only the participle, the other passes still run
+};
+
+const std::vector<TVerbModel>& verbModels()
+{
+    static const std::vector<TVerbModel> models = {
+        {u"abrir", {}, u"aberto"},
+        {u"caber",
+         {{PRES, wAlways, {u"caibo", _, _, _, _, _}},
+          {PERF, wAlways, {u"coube", u"coubeste", u"coube", u"coubemos", u"coubestes", u"couberam"}},
+          {MQP, wAlways, {u"coubera", u"couberas", u"coubera", u"coubéramos", u"coubéreis", u"couberam"}},
+          {CPRES, wAlways, {u"caiba", u"caibas", u"caiba", u"caibamos", u"caibais", u"caibam"}},
+          {CIMPF, wAlways, {u"coubesse", u"coubesses", u"coubesse", u"coubéssemos", u"coubésseis", u"coubessem"}},
+          {CFUT, wAlways, {u"couber", u"couberes", u"couber", u"coubermos", u"couberdes", u"couberem"}},
+          // The affirmative vós form keeps the stem of the infinitive: cabei.
+          {IMPER, wAlways, {_, _, u"caiba", u"caibamos", _, u"caibam"}}}},
+        {u"cobrir", {}, u"coberto", true},
+        // The short participle has replaced the long one (tenho pago, foi ganho).
+        {u"ganhar", {}, u"ganho", true},
+        {u"gastar", {}, u"gasto", true},
+        {u"pagar", {}, u"pago", true},
+        {u"crer",
+         {{PRES, wAlways, {u"creio", u"crês", u"crê", _, u"credes", u"crêem"}},
+          {CPRES, wAlways, {u"creia", u"creias", u"creia", u"creiamos", u"creiais", u"creiam"}},
+          {IMPER, wAlways, {_, u"crê", u"creia", u"creiamos", u"crede", u"creiam"}}}},
+        {u"dar",
+         {{PRES, wAlways, {u"dou", u"dás", u"dá", _, _, u"dão"}},
+          {PERF, wAlways, {_, u"deste", u"deu", u"demos", u"destes", u"deram"}},
+          {MQP, wAlways, {u"dera", u"deras", u"dera", u"déramos", u"déreis", u"deram"}},
+          // Present subjunctive and imperative share one spelling: dêem.
+          {CPRES, wAlways, {u"dê", u"dês", u"dê", u"dêmos", _, u"dêem"}},
+          {CIMPF, wAlways, {u"desse", u"desses", u"desse", u"déssemos", u"désseis", u"dessem"}},
+          {CFUT, wAlways, {u"der", u"deres", u"der", u"dermos", u"derdes", u"derem"}},
+          {IMPER, wAlways, {_, u"dá", u"dê", u"dêmos", _, u"dêem"}}}},
+        {u"escrever", {}, u"escrito"},
+        {u"estar",
+         {{PRES, wAlways, {u"estou", u"estás", u"está", _, _, u"estão"}},
+          {PERF, wAlways, {u"estive", u"estiveste", u"esteve", u"estivemos", u"estivestes", u"estiveram"}},
+          {MQP, wAlways, {u"estivera", u"estiveras", u"estivera", u"estivéramos", u"estivéreis", u"estiveram"}},
+          {CPRES, wAlways, {u"esteja", u"estejas", u"esteja", u"estejamos", u"estejais", u"estejam"}},
+          {CIMPF, wAlways, {u"estivesse", u"estivesses", u"estivesse", u"estivéssemos", u"estivésseis", u"estivessem"}},
+          {CFUT, wAlways, {u"estiver", u"estiveres", u"estiver", u"estivermos", u"estiverdes", u"estiverem"}},
+          {IMPER, wAlways, {_, u"está", u"esteja", u"estejamos", _, u"estejam"}}}},
+        {u"extorquir",
+         {{PRES, wAlways, {u"exturco", _, _, _, _, _}},
+          {CPRES, wAlways, {u"exturca", u"exturcas", u"exturca", u"exturcamos", u"exturcais", u"exturcam"}},
+          {IMPER, wAlways, {_, _, u"exturca", u"exturcamos", _, u"exturcam"}}}},
+        {u"haver",
+         {{PRES, wAlways, {u"hei", u"hás", u"há", _, _, u"hão"}},
+          {PERF, wAlways, {u"houve", u"houveste", u"houve", u"houvemos", u"houvestes", u"houveram"}},
+          {MQP, wAlways, {u"houvera", u"houveras", u"houvera", u"houvéramos", u"houvéreis", u"houveram"}},
+          {CPRES, wAlways, {u"haja", u"hajas", u"haja", u"hajamos", u"hajais", u"hajam"}},
+          {CIMPF, wAlways, {u"houvesse", u"houvesses", u"houvesse", u"houvéssemos", u"houvésseis", u"houvessem"}},
+          {CFUT, wAlways, {u"houver", u"houveres", u"houver", u"houvermos", u"houverdes", u"houverem"}},
+          {IMPER, wAlways, {_, u"há", u"haja", u"hajamos", _, u"hajam"}}}},
+        {u"ir",
+         {{PRES, wAlways, {u"vou", u"vais", u"vai", u"vamos", u"ides", u"vão"}},
+          {PERF, wAlways, {u"fui", u"foste", u"foi", u"fomos", u"fostes", u"foram"}},
+          {MQP, wAlways, {u"fora", u"foras", u"fora", u"fôramos", u"fôreis", u"foram"}},
+          {CPRES, wAlways, {u"vá", u"vás", u"vá", u"vamos", u"vades", u"vão"}},
+          {CIMPF, wAlways, {u"fosse", u"fosses", u"fosse", u"fôssemos", u"fôsseis", u"fossem"}},
+          {CFUT, wAlways, {u"for", u"fores", u"for", u"formos", u"fordes", u"forem"}},
+          {IMPER, wAlways, {_, u"vai", u"vá", u"vamos", u"ide", u"vão"}}}},
+        {u"medir",
+         {{PRES, wAlways, {u"meço", _, _, _, _, _}},
+          {CPRES, wAlways, {u"meça", u"meças", u"meça", u"meçamos", u"meçais", u"meçam"}},
+          {IMPER, wAlways, {_, _, u"meça", u"meçamos", _, u"meçam"}}}},
+        {u"ouvir",
+         {{PRES, wAlways, {u"ouço / oiço", _, _, _, _, _}},
+          {CPRES, wAlways, {u"ouça / oiça", u"ouças / oiças", u"ouça / oiça", u"ouçamos / oiçamos", u"ouçais / oiçais",
+                            u"ouçam / oiçam"}},
+          {IMPER, wAlways, {_, _, u"ouça / oiça", u"ouçamos / oiçamos", _, u"ouçam / oiçam"}}}},
+        {u"parar",
+         {{PRES, wAlways, {_, _, u"pára", _, _, _}},
+          {IMPER, wAlways, {_, u"pára", _, _, _, _}}}},
+        {u"perder",
+         {{PRES, wAlways, {u"perco", _, _, _, _, _}},
+          {CPRES, wAlways, {u"perca", u"percas", u"perca", u"percamos", u"percais", u"percam"}},
+          {IMPER, wAlways, {_, _, u"perca", u"percamos", _, u"percam"}}}},
+        {u"poder",
+         {{PRES, wAlways, {u"posso", _, _, _, _, _}},
+          {PERF, wAlways, {u"pude", u"pudeste", u"pôde", u"pudemos", u"pudestes", u"puderam"}},
+          {MQP, wAlways, {u"pudera", u"puderas", u"pudera", u"pudéramos", u"pudéreis", u"puderam"}},
+          {CPRES, wAlways, {u"possa", u"possas", u"possa", u"possamos", u"possais", u"possam"}},
+          {CIMPF, wAlways, {u"pudesse", u"pudesses", u"pudesse", u"pudéssemos", u"pudésseis", u"pudessem"}},
+          {CFUT, wAlways, {u"puder", u"puderes", u"puder", u"pudermos", u"puderdes", u"puderem"}},
+          {IMPER, wAlways, {_, _, u"possa", u"possamos", _, u"possam"}}}},
+        {u"polir",
+         {{PRES, wAlways, {u"pulo", u"pules", u"pule", _, _, u"pulem"}},
+          {CPRES, wAlways, {u"pula", u"pulas", u"pula", u"pulamos", u"pulais", u"pulam"}},
+          // The tu imperative follows the present: pule.
+          {IMPER, wAlways, {_, u"pule", u"pula", u"pulamos", _, u"pulam"}}}},
+        {u"querer",
+         {{PRES, wAlways, {_, _, u"quer", _, _, _}},
+          {PERF, wAlways, {u"quis", u"quiseste", u"quis", u"quisemos", u"quisestes", u"quiseram"}},
+          {MQP, wAlways, {u"quisera", u"quiseras", u"quisera", u"quiséramos", u"quiséreis", u"quiseram"}},
+          {CPRES, wAlways, {u"queira", u"queiras", u"queira", u"queiramos", u"queirais", u"queiram"}},
+          {CIMPF, wAlways, {u"quisesse", u"quisesses", u"quisesse", u"quiséssemos", u"quisésseis", u"quisessem"}},
+          {CFUT, wAlways, {u"quiser", u"quiseres", u"quiser", u"quisermos", u"quiserdes", u"quiserem"}},
+          {IMPER, wAlways, {_, u"quer", u"queira", u"queiramos", _, u"queiram"}}}},
+        {u"requerer",
+         {{PRES, wAlways, {u"requeiro", _, u"requer", _, _, _}},
+          {CPRES, wAlways, {u"requeira", u"requeiras", u"requeira", u"requeiramos", u"requeirais", u"requeiram"}},
+          {IMPER, wAlways, {_, u"requer", u"requeira", u"requeiramos", _, u"requeiram"}}}},
+        {u"rir",
+         {{PRES, wAlways, {u"rio", u"ris", u"ri", _, u"rides", u"riem"}},
+          {CPRES, wAlways, {u"ria", u"rias", u"ria", u"riamos", u"riais", u"riam"}},
+          {IMPER, wAlways, {_, u"ri", u"ria", u"riamos", u"ride", u"riam"}}}},
+        {u"saber",
+         {{PRES, wAlways, {u"sei", _, _, _, _, _}},
+          {PERF, wAlways, {u"soube", u"soubeste", u"soube", u"soubemos", u"soubestes", u"souberam"}},
+          {MQP, wAlways, {u"soubera", u"souberas", u"soubera", u"soubéramos", u"soubéreis", u"souberam"}},
+          {CPRES, wAlways, {u"saiba", u"saibas", u"saiba", u"saibamos", u"saibais", u"saibam"}},
+          {CIMPF, wAlways, {u"soubesse", u"soubesses", u"soubesse", u"soubéssemos", u"soubésseis", u"soubessem"}},
+          {CFUT, wAlways, {u"souber", u"souberes", u"souber", u"soubermos", u"souberdes", u"souberem"}},
+          {IMPER, wAlways, {_, _, u"saiba", u"saibamos", _, u"saibam"}}}},
+        {u"ser",
+         {{PRES, wAlways, {u"sou", u"és", u"é", u"somos", u"sois", u"são"}},
+          {IMPF, wAlways, {u"era", u"eras", u"era", u"éramos", u"éreis", u"eram"}},
+          {PERF, wAlways, {u"fui", u"foste", u"foi", u"fomos", u"fostes", u"foram"}},
+          {MQP, wAlways, {u"fora", u"foras", u"fora", u"fôramos", u"fôreis", u"foram"}},
+          {CPRES, wAlways, {u"seja", u"sejas", u"seja", u"sejamos", u"sejais", u"sejam"}},
+          {CIMPF, wAlways, {u"fosse", u"fosses", u"fosse", u"fôssemos", u"fôsseis", u"fossem"}},
+          {CFUT, wAlways, {u"for", u"fores", u"for", u"formos", u"fordes", u"forem"}},
+          {IMPER, wAlways, {_, u"sê", u"seja", u"sejamos", u"sede", u"sejam"}}}},
+        {u"sorrir",
+         {{PRES, wAlways, {u"sorrio", u"sorris", u"sorri", _, u"sorrides", u"sorriem"}},
+          {CPRES, wAlways, {u"sorria", u"sorrias", u"sorria", u"sorriamos", u"sorriais", u"sorriam"}},
+          {IMPER, wAlways, {_, u"sorri", u"sorria", u"sorriamos", u"sorride", u"sorriam"}}}},
+        {u"sortir",
+         {{PRES, wAlways, {u"surto", u"surtes", u"surte", _, _, u"surtem"}},
+          {CPRES, wAlways, {u"surta", u"surtas", u"surta", u"surtamos", u"surtais", u"surtam"}},
+          // The tu imperative follows the present: surte.
+          {IMPER, wAlways, {_, u"surte", u"surta", u"surtamos", _, u"surtam"}}}},
+        {u"trazer",
+         {{PRES, wAlways, {u"trago", _, u"traz", _, _, _}},
+          {FUT, wPlain, {u"trarei", u"trarás", u"trará", u"traremos", u"trareis", u"trarão"}},
+          {FUT, wReflexive, {u"trar-me-ei", u"trar-te-ás", u"trar-se-á", u"trar-nos-emos", u"trar-vos-eis", u"trar-se-ão"}},
+          {PERF, wAlways, {u"trouxe", u"trouxeste", u"trouxe", u"trouxemos", u"trouxestes", u"trouxeram"}},
+          {MQP, wAlways, {u"trouxera", u"trouxeras", u"trouxera", u"trouxéramos", u"trouxéreis", u"trouxeram"}},
+          {CPRES, wAlways, {u"traga", u"tragas", u"traga", u"tragamos", u"tragais", u"tragam"}},
+          {CIMPF, wAlways, {u"trouxesse", u"trouxesses", u"trouxesse", u"trouxéssemos", u"trouxésseis", u"trouxessem"}},
+          {CFUT, wAlways, {u"trouxer", u"trouxeres", u"trouxer", u"trouxermos", u"trouxerdes", u"trouxerem"}},
+          {COND, wPlain, {u"traria", u"trarias", u"traria", u"traríamos", u"traríeis", u"trariam"}},
+          {COND, wReflexive, {u"trar-me-ia", u"trar-te-ias", u"trar-se-ia", u"trar-nos-íamos", u"trar-vos-íeis", u"trar-se-iam"}},
+          {IMPER, wAlways, {_, u"traz / traze", u"traga", u"tragamos", _, u"tragam"}}}},
+    };
+    return models;
+}
+
+// ---- Pass 2: families of model verbs ---------------------------------------------
+
+struct TFamily {
+    const char16_t* ending;
+    const char16_t* ending2;   // a second spelling of the ending (pôr), or nullptr
+    const char16_t* name;
+    int cut;                   // letters taken from the stem to give the family stem S
+    TRows rows;
+    const char16_t* participle = nullptr;
+    const char16_t* gerund = nullptr;
+    bool keepsSearching = false;   // only the participle; the name stays "-"
+};
+
+const std::vector<TFamily>& families()
+{
+    static const std::vector<TFamily> list = {
+        {u"arguir", nullptr, u"~arguir", 1,
+         {{PRES, wAlways, {_, u"úis", u"úi", _, _, u"úem"}},
+          {IMPER, wAlways, {_, u"úi", _, _, _, _}}}},
+        {u"erguer", nullptr, u"~erguer", 1,
+         {{PRES, wAlways, {u"o", _, _, _, _, _}},
+          {CPRES, wAlways, {u"a", u"as", u"a", u"amos", u"ais", u"am"}},
+          {IMPER, wAlways, {_, _, u"a", u"amos", _, u"am"}}}},
+        {u"fazer", nullptr, u"~fazer", 2,
+         {{PRES, wAlways, {u"aço", _, u"az", _, _, _}},
+          {FUT, wPlain, {u"arei", u"arás", u"ará", u"aremos", u"areis", u"arão"}},
+          {FUT, wReflexive, {u"ar-me-ei", u"ar-te-ás", u"ar-se-á", u"ar-nos-emos", u"ar-vos-eis", u"ar-se-ão"}},
+          {PERF, wAlways, {u"iz", u"izeste", u"ez", u"izemos", u"izestes", u"izeram"}},
+          {MQP, wAlways, {u"izera", u"izeras", u"izera", u"izéramos", u"izéreis", u"izeram"}},
+          {CPRES, wAlways, {u"aça", u"aças", u"aça", u"açamos", u"açais", u"açam"}},
+          {CIMPF, wAlways, {u"izesse", u"izesses", u"izesse", u"izéssemos", u"izésseis", u"izessem"}},
+          {CFUT, wAlways, {u"izer", u"izeres", u"izer", u"izermos", u"izerdes", u"izerem"}},
+          {COND, wPlain, {u"aria", u"arias", u"aria", u"aríamos", u"aríeis", u"ariam"}},
+          {COND, wReflexive, {u"ar-me-ia", u"ar-te-ias", u"ar-se-ia", u"ar-nos-íamos", u"ar-vos-íeis", u"ar-se-iam"}},
+          {IMPER, wAlways, {_, nullptr, u"aça", u"açamos", _, u"açam"}}},
+         u"eito"},
+        {u"izer", nullptr, u"~izer", 1,
+         {{PRES, wAlways, {u"go", _, u"z", _, _, _}},
+          {FUT, wPlain, {u"rei", u"rás", u"rá", u"remos", u"reis", u"rão"}},
+          {FUT, wReflexive, {u"r-me-ei", u"r-te-ás", u"r-se-á", u"r-nos-emos", u"r-vos-eis", u"r-se-ão"}},
+          {PERF, wAlways, {u"sse", u"sseste", u"sse", u"ssemos", u"ssestes", u"sseram"}},
+          {MQP, wAlways, {u"ssera", u"sseras", u"ssera", u"sséramos", u"sséreis", u"sseram"}},
+          {CPRES, wAlways, {u"ga", u"gas", u"ga", u"gamos", u"gais", u"gam"}},
+          {CIMPF, wAlways, {u"ssesse", u"ssesses", u"ssesse", u"sséssemos", u"ssésseis", u"ssessem"}},
+          {CFUT, wAlways, {u"sser", u"sseres", u"sser", u"ssermos", u"sserdes", u"sserem"}},
+          {COND, wPlain, {u"ria", u"rias", u"ria", u"ríamos", u"ríeis", u"riam"}},
+          {COND, wReflexive, {u"r-me-ia", u"r-te-ias", u"r-se-ia", u"r-nos-íamos", u"r-vos-íeis", u"r-se-iam"}},
+          // The vós imperative is the regular dizei.
+          {IMPER, wAlways, {_, u"z", u"ga", u"gamos", _, u"gam"}}},
+         u"to"},
+        {u"pedir", nullptr, u"~pedir", 1,
+         {{PRES, wAlways, {u"ço", _, _, _, _, _}},
+          {CPRES, wAlways, {u"ça", u"ças", u"ça", u"çamos", u"çais", u"çam"}},
+          {IMPER, wAlways, {_, _, u"ça", u"çamos", _, u"çam"}}}},
+        {u"por", u"pôr", u"~por/pôr", 0,
+         {{PRES, wAlways, {u"onho", u"ões", u"õe", u"omos", u"ondes", u"õem"}},
+          {IMPF, wAlways, {u"unha", u"unhas", u"unha", u"únhamos", u"únheis", u"unham"}},
+          {FUT, wPlain, {u"orei", u"orás", u"orá", u"oremos", u"oreis", u"orão"}},
+          {FUT, wReflexive, {u"or-me-ei", u"or-te-ás", u"or-se-á", u"or-nos-emos", u"or-vos-eis", u"or-se-ão"}},
+          {PERF, wAlways, {u"us", u"useste", u"ôs", u"usemos", u"usestes", u"useram"}},
+          {MQP, wAlways, {u"usera", u"useras", u"usera", u"uséramos", u"uséreis", u"useram"}},
+          {CPRES, wAlways, {u"onha", u"onhas", u"onha", u"onhamos", u"onhais", u"onham"}},
+          {CIMPF, wAlways, {u"usesse", u"usesses", u"usesse", u"uséssemos", u"usésseis", u"usessem"}},
+          {CFUT, wAlways, {u"user", u"useres", u"user", u"usermos", u"userdes", u"userem"}},
+          {COND, wPlain, {u"oria", u"orias", u"oria", u"oríamos", u"oríeis", u"oriam"}},
+          {COND, wReflexive, {u"or-me-ia", u"or-te-ias", u"or-se-ia", u"or-nos-íamos", u"or-vos-íeis", u"or-se-iam"}},
+          // The vós imperative is ponde, like the present pondes.
+          {IMPER, wAlways, {_, u"õe", u"onha", u"onhamos", u"onde", u"onham"}}},
+         u"osto", u"ondo"},
+        {u"prazer", nullptr, u"~prazer", 2,
+         {{PRES, wAlways, {_, _, u"az", _, _, _}},
+          {PERF, wAlways, {u"ouve", u"ouveste", u"ouve", u"ouvemos", u"ouvestes", u"ouveram"}},
+          {MQP, wAlways, {u"ouvera", u"ouveras", u"ouvera", u"ouvéramos", u"ouvéreis", u"ouveram"}},
+          {CIMPF, wAlways, {u"ouvesse", u"ouvesses", u"ouvesse", u"ouvéssemos", u"ouvésseis", u"ouvessem"}},
+          {CFUT, wAlways, {u"ouver", u"ouveres", u"ouver", u"ouvermos", u"ouverdes", u"ouverem"}},
+          {IMPER, wAlways, {_, u"az", _, _, _, _}}}},
+        {u"uzir", nullptr, u"~uzir", 0,
+         {{PRES, wAlways, {_, _, u"", _, _, _}},
+          {IMPER, wAlways, {_, u"", _, _, _, _}}}},
+        {u"valer", nullptr, u"~valer", 0,
+         {{PRES, wAlways, {u"ho", _, _, _, _, _}},
+          {CPRES, wAlways, {u"ha", u"has", u"ha", u"hamos", u"hais", u"ham"}},
+          {IMPER, wAlways, {_, _, u"ha", u"hamos", _, u"ham"}}}},
+        // The compounds of abrir, cobrir and escrever share their participles
+        // (reaberto, descoberto, descrito, inscrito); the compounds of cobrir
+        // go on to the stem change of pass 3 like cobrir itself.
+        {u"abrir", nullptr, u"~abrir", 3, {}, u"aberto"},
+        {u"cobrir", nullptr, u"-", 4, {}, u"coberto", nullptr, true},
+        {u"screver", nullptr, u"~escrever", 5, {}, u"scrito"},
+    };
+    return list;
+}
+
+// ---- Pass 3: ending patterns and stem changes ------------------------------------
+
+struct TPattern {
+    const char16_t* name;
+    TRows rows;
+};
+
+// Stage A and B patterns, written on S.
+const TRows& rowsAzer()
+{
+    static const TRows r = {{PRES, wAlways, {_, _, u"az", _, _, _}}};
+    return r;
+}
+const TRows& rowsGuar()
+{
+    // averiguei: the ü of older Brazilian spelling is not written.
+    static const TRows r = {{PERF, wAlways, {u"uei", _, _, _, _, _}},
+                            {CPRES, wAlways, {u"úe", u"úes", u"úe", _, _, u"úem"}},
+                            {IMPER, wAlways, {_, _, u"úe", _, _, u"úem"}}};
+    return r;
+}
+const TRows& rowsGuir()
+{
+    static const TRows r = {{PRES, wAlways, {u"go", _, _, _, _, _}},
+                            {CPRES, wAlways, {u"ga", u"gas", u"ga", u"gamos", u"gais", u"gam"}},
+                            {IMPER, wAlways, {_, _, u"ga", u"gamos", _, u"gam"}}};
+    return r;
+}
+const TRows& rowsAir()
+{
+    static const TRows r = {{PRES, wAlways, {u"aio", u"ais", u"ai", u"aímos", u"aís", _}},
+                            {IMPF, wAlways, {u"aía", u"aías", u"aía", _, _, u"aíam"}},
+                            {PERF, wAlways, {u"aí", u"aíste", _, u"aímos", u"aístes", u"aíram"}},
+                            {MQP, wAlways, {u"aíra", u"aíras", u"aíra", _, _, u"aíram"}},
+                            {CPRES, wAlways, {u"aia", u"aias", u"aia", u"aiamos", u"aiais", u"aiam"}},
+                            {CIMPF, wAlways, {u"aísse", u"aísses", u"aísse", _, _, u"aíssem"}},
+                            {CFUT, wAlways, {_, u"aíres", _, _, _, u"aírem"}},
+                            {IMPER, wAlways, {_, u"ai", u"aia", u"aiamos", u"aí", u"aiam"}}};
+    return r;
+}
+const TRows& rowsCar()
+{
+    static const TRows r = {{PERF, wAlways, {u"quei", _, _, _, _, _}},
+                            {CPRES, wAlways, {u"que", u"ques", u"que", u"quemos", u"queis", u"quem"}},
+                            {IMPER, wAlways, {_, _, u"que", u"quemos", _, u"quem"}}};
+    return r;
+}
+const TRows& rowsCcar()
+{
+    static const TRows r = {{PERF, wAlways, {u"cei", _, _, _, _, _}},
+                            {CPRES, wAlways, {u"ce", u"ces", u"ce", u"cemos", u"ceis", u"cem"}},
+                            {IMPER, wAlways, {_, _, u"ce", u"cemos", _, u"cem"}}};
+    return r;
+}
+const TRows& rowsCer()
+{
+    static const TRows r = {{PRES, wAlways, {u"ço", _, _, _, _, _}},
+                            {CPRES, wAlways, {u"ça", u"ças", u"ça", u"çamos", u"çais", u"çam"}},
+                            {IMPER, wAlways, {_, _, u"ça", u"çamos", _, u"çam"}}};
+    return r;
+}
+const TRows& rowsEar()
+{
+    static const TRows r = {{PRES, wAlways, {u"io", u"ias", u"ia", _, _, u"iam"}},
+                            {CPRES, wAlways, {u"ie", u"ies", u"ie", _, _, u"iem"}},
+                            {IMPER, wAlways, {_, u"ia", u"ie", _, _, u"iem"}}};
+    return r;
+}
+const TRows& rowsGar()
+{
+    static const TRows r = {{PERF, wAlways, {u"uei", _, _, _, _, _}},
+                            {CPRES, wAlways, {u"ue", u"ues", u"ue", u"uemos", u"ueis", u"uem"}},
+                            {IMPER, wAlways, {_, _, u"ue", u"uemos", _, u"uem"}}};
+    return r;
+}
+const TRows& rowsGer()
+{
+    static const TRows r = {{PRES, wAlways, {u"jo", _, _, _, _, _}},
+                            {CPRES, wAlways, {u"ja", u"jas", u"ja", u"jamos", u"jais", u"jam"}},
+                            {IMPER, wAlways, {_, _, u"ja", u"jamos", _, u"jam"}}};
+    return r;
+}
+const TRows& rowsIar()
+{
+    static const TRows r = {{PRES, wAlways, {u"eio", u"eias", u"eia", _, _, u"eiam"}},
+                            {CPRES, wAlways, {u"eie", u"eies", u"eie", _, _, u"eiem"}},
+                            {IMPER, wAlways, {_, u"eia", u"eie", _, _, u"eiem"}}};
+    return r;
+}
+const TRows& rowsLer()
+{
+    static const TRows r = {{PRES, wAlways, {u"eio", u"ês", u"ê", _, u"edes", u"êem"}},
+                            {CPRES, wAlways, {u"eia", u"eias", u"eia", u"eiamos", u"eiais", u"eiam"}},
+                            {IMPER, wAlways, {_, u"ê", u"eia", u"eiamos", u"ede", u"eiam"}}};
+    return r;
+}
+const TRows& rowsOer()
+{
+    static const TRows r = {{PRES, wAlways, {_, u"óis", u"ói", _, _, _}},
+                            {IMPF, wAlways, {u"oía", u"oías", u"oía", _, _, u"oíam"}},
+                            {PERF, wAlways, {u"oí", _, _, _, _, _}},
+                            {IMPER, wAlways, {_, u"ói", _, _, _, _}}};
+    return r;
+}
+// ter and vir themselves write tens, tem, vens, vem; their compounds take the
+// accent (conténs, contém, convéns, convém).
+const TRows& rowsTer(bool itself)
+{
+    static const TRows compound = {
+        {PRES, wAlways, {u"enho", u"éns", u"ém", _, u"endes", u"êm"}},
+        {IMPF, wAlways, {u"inha", u"inhas", u"inha", u"ínhamos", u"ínheis", u"inham"}},
+        {PERF, wAlways, {u"ive", u"iveste", u"eve", u"ivemos", u"ivestes", u"iveram"}},
+        {MQP, wAlways, {u"ivera", u"iveras", u"ivera", u"ivéramos", u"ivéreis", u"iveram"}},
+        {CPRES, wAlways, {u"enha", u"enhas", u"enha", u"enhamos", u"enhais", u"enham"}},
+        {CIMPF, wAlways, {u"ivesse", u"ivesses", u"ivesse", u"ivéssemos", u"ivésseis", u"ivessem"}},
+        {CFUT, wAlways, {u"iver", u"iveres", u"iver", u"ivermos", u"iverdes", u"iverem"}},
+        {IMPER, wAlways, {_, u"ém", u"enha", u"enhamos", u"ende", u"enham"}}};
+    static const TRows simple = [] {
+        TRows r = compound;
+        r[0].forms[1] = u"ens";
+        r[0].forms[2] = u"em";
+        r[7].forms[1] = u"em";
+        return r;
+    }();
+    return itself ? simple : compound;
+}
+const TRows& rowsUar()
+{
+    static const TRows r = {{PRES, wAlways, {_, u"úas", u"úa", _, _, u"úam"}}, {IMPER, wAlways, {_, u"úa", _, _, _, _}}};
+    return r;
+}
+const TRows& rowsUir()
+{
+    static const TRows r = {{PRES, wAlways, {_, u"uis", u"ui", u"uímos", u"uís", _}},
+                            {IMPF, wAlways, {u"uía", u"uías", u"uía", _, _, u"uíam"}},
+                            {PERF, wAlways, {u"uí", u"uíste", _, u"uímos", u"uístes", u"uíram"}},
+                            {MQP, wAlways, {u"uíra", u"uíras", u"uíra", _, _, u"uíram"}},
+                            {CIMPF, wAlways, {u"uísse", u"uísses", u"uísse", _, _, u"uíssem"}},
+                            {CFUT, wAlways, {_, u"uíres", _, _, _, u"uírem"}},
+                            {IMPER, wAlways, {_, u"ui", _, _, u"uí", _}}};
+    return r;
+}
+const TRows& rowsVer()
+{
+    static const TRows r = {{PRES, wAlways, {u"ejo", u"ês", u"ê", _, u"edes", u"êem"}},
+                            {PERF, wAlways, {_, u"iste", u"iu", u"imos", u"istes", u"iram"}},
+                            {MQP, wAlways, {u"ira", u"iras", u"ira", u"íramos", u"íreis", u"iram"}},
+                            {CPRES, wAlways, {u"eja", u"ejas", u"eja", u"ejamos", u"ejais", u"ejam"}},
+                            {CIMPF, wAlways, {u"isse", u"isses", u"isse", u"íssemos", u"ísseis", u"issem"}},
+                            {CFUT, wAlways, {u"ir", u"ires", u"ir", u"irmos", u"irdes", u"irem"}},
+                            {IMPER, wAlways, {_, u"ê", u"eja", u"ejamos", u"ede", u"ejam"}}};
+    return r;
+}
+const TRows& rowsVir(bool itself)
+{
+    static const TRows compound = {
+        {PRES, wAlways, {u"enho", u"éns", u"ém", _, u"indes", u"êm"}},
+        {IMPF, wAlways, {u"inha", u"inhas", u"inha", u"ínhamos", u"ínheis", u"inham"}},
+        {PERF, wAlways, {u"im", u"ieste", u"eio", u"iemos", u"iestes", u"ieram"}},
+        {MQP, wAlways, {u"iera", u"ieras", u"iera", u"iéramos", u"iéreis", u"ieram"}},
+        {CPRES, wAlways, {u"enha", u"enhas", u"enha", u"enhamos", u"enhais", u"enham"}},
+        {CIMPF, wAlways, {u"iesse", u"iesses", u"iesse", u"iéssemos", u"iésseis", u"iessem"}},
+        {CFUT, wAlways, {u"ier", u"ieres", u"ier", u"iermos", u"ierdes", u"ierem"}},
+        {IMPER, wAlways, {_, u"ém", u"enha", u"enhamos", u"inde", u"enham"}}};
+    static const TRows simple = [] {
+        TRows r = compound;
+        r[0].forms[1] = u"ens";
+        r[0].forms[2] = u"em";
+        r[7].forms[1] = u"em";
+        return r;
+    }();
+    return itself ? simple : compound;
+}
+
+// Stage C patterns, written on the changed stem T.
+const TRows& rowsCarAccent()
+{
+    static const TRows r = {{PRES, wAlways, {u"co", u"cas", u"ca", _, _, u"cam"}},
+                            {CPRES, wAlways, {u"que", u"ques", u"que", _, _, u"quem"}},
+                            {IMPER, wAlways, {_, u"ca", u"que", _, _, u"quem"}}};
+    return r;
+}
+const TRows& rowsArAccent()
+{
+    static const TRows r = {{PRES, wAlways, {u"o", u"as", u"a", _, _, u"am"}},
+                            {CPRES, wAlways, {u"e", u"es", u"e", _, _, u"em"}},
+                            {IMPER, wAlways, {_, u"a", u"e", _, _, u"em"}}};
+    return r;
+}
+const TRows& rowsIrAccent()
+{
+    static const TRows r = {{PRES, wAlways, {u"o", u"es", u"e", _, _, u"em"}},
+                            {CPRES, wAlways, {u"a", u"as", u"a", _, _, u"am"}},
+                            {IMPER, wAlways, {_, u"e", u"a", _, _, u"am"}}};
+    return r;
+}
+const TRows& rowsEIr1()
+{
+    static const TRows r = {{PRES, wAlways, {u"o", u"es", u"e", _, _, u"em"}},
+                            {CPRES, wAlways, {u"a", u"as", u"a", u"amos", u"ais", u"am"}},
+                            {IMPER, wAlways, {_, u"e", u"a", u"amos", _, u"am"}}};
+    return r;
+}
+// e..ir 2 and ~ir (o,u) write the same cells.
+const TRows& rowsFirstPerson()
+{
+    static const TRows r = {{PRES, wAlways, {u"o", _, _, _, _, _}},
+                            {CPRES, wAlways, {u"a", u"as", u"a", u"amos", u"ais", u"am"}},
+                            {IMPER, wAlways, {_, _, u"a", u"amos", _, u"am"}}};
+    return r;
+}
+const TRows& rowsIrUo()
+{
+    static const TRows r = {{PRES, wAlways, {_, u"es", u"e", _, _, u"em"}}, {IMPER, wAlways, {_, u"e", _, _, _, _}}};
+    return r;
+}
+
+// The tu imperative of fazer and jazer: faz / faze, each side with the stem.
+void writeShortImperative(QStringView s)
+{
+    static thread_local QString both;
+    kit::set(both, {s, u"az / ", s, u"aze"});
+    writeForm(IMPER, 1, {}, both);
+}
+
+QChar acute(QChar c)
+{
+    switch (c.unicode()) {
+    case 'a': return QChar(0x00E1);
+    case 'e': return QChar(0x00E9);
+    case 'i': return QChar(0x00ED);
+    case 'o': return QChar(0x00F3);
+    case 'u': return QChar(0x00FA);
+    default: return c;
+    }
+}
+
+} // namespace
+
+// ---- Pass 1 ------------------------------------------------------------------------
+
+QString funcIrregularFormsPor(const QString&, const QString& Verb)
+{
+    for (const TVerbModel& m : verbModels()) {
+        if (Verb != QStringView(m.verb)) continue;
+        writeRows(m.rows, {});
+        if (m.participle) writeParticiple({}, m.participle);
+        return m.keepsSearching ? kit::dash() : Verb;
+    }
+    return kit::dash();
+}
+
+// ---- Pass 2 ------------------------------------------------------------------------
+
+QString funcIrregularModelsPor(const QString& Stem, const QString& Verb)
+{
+    for (const TFamily& f : families()) {
+        if (!endsWithFirst(Verb, f.ending) && !(f.ending2 && endsWithFirst(Verb, f.ending2))) continue;
+        const QStringView s = QStringView(Stem).left(qMax<qsizetype>(0, Stem.size() - f.cut));
+        writeRows(f.rows, s);
+        if (f.name == QStringView(u"~fazer")) writeShortImperative(s);
+        if (f.participle) writeParticiple(s, f.participle);
+        if (f.gerund) writeGerund(s, f.gerund);
+        if (f.keepsSearching) return kit::dash();
+        return QString::fromRawData(reinterpret_cast<const QChar*>(f.name), qsizetype(std::char_traits<char16_t>::length(f.name)));
+    }
+    return kit::dash();
+}
+
+// ---- Pass 3 ------------------------------------------------------------------------
+
+QString funcLastStemVowelPor(const QString& Stem, int& Pos)
+{
+    if (Stem.isEmpty()) return QString();
+    for (qsizetype i = Stem.size() - 1; i >= 0; --i) {
+        switch (Stem[i].unicode()) {
+        case 'e': Pos = int(i) + 1; return QStringLiteral("e");
+        case 'o': Pos = int(i) + 1; return QStringLiteral("o");
+        case 'u': Pos = int(i) + 1; return QStringLiteral("u");
+        case 'a':
+        case 'i': Pos = int(i) + 1; return QStringLiteral("-");
+        default: break;
+        }
+    }
+    Pos = 1;
+    return QString();
+}
+
+QString funcIrregularEndingsPor(const QString& Stem, const QString& Verb)
+{
+    QString s = Stem;
+    QString name = kit::dash();
+    QString combination;
+    bool applied = false, goOn = false;
+    auto cut = [&s](int n) { s.chop(qMin<qsizetype>(n, s.size())); };
+    auto apply = [&](const char16_t* pattern, const TRows& rows) {
+        name = QString::fromUtf16(pattern);
+        applied = true;
+        writeRows(rows, s);
+    };
+
+    // Stage A: the last four letters.
+    if (endsWith(Verb, u"azer")) {
+        cut(2);
+        apply(u"~azer", rowsAzer());
+        writeShortImperative(s);
+    } else if (endsWith(Verb, u"guar") || endsWith(Verb, u"quar")) {
+        cut(1);
+        apply(u"~guar/~quar", rowsGuar());
+    } else if (endsWith(Verb, u"guir")) {
+        cut(2);
+        apply(u"~guir", rowsGuir());
+        combination = name;
+        goOn = true;
+    }
+    // "~ozer" would give coz for cozer, whose present is the regular coze:
+    // no Portuguese verb in -ozer drops its final e.
+
+    // Stage B: the last three letters.
+    if (!applied || goOn) {
+        const bool stageA = applied;
+        const QStringView last3 = QStringView(Verb).right(3);
+        auto is = [&last3](const char16_t* e) { return last3 == QStringView(e); };
+        if (is(u"air")) {
+            cut(1);
+            apply(u"~air", rowsAir());
+            writeParticiple(s, u"aído");
+        } else if (is(u"car")) {
+            cut(1);
+            apply(u"~car", rowsCar());
+            combination = name;
+            goOn = true;
+        } else if (is(u"çar")) {
+            cut(1);
+            apply(u"~çar", rowsCcar());
+        } else if (is(u"cer") || is(u"cir")) {
+            cut(1);
+            apply(u"~cer/~cir", rowsCer());
+        } else if (is(u"ear")) {
+            apply(u"~ear", rowsEar());
+        } else if (is(u"gar")) {
+            apply(u"~gar", rowsGar());
+        } else if (is(u"ger") || is(u"gir")) {
+            cut(1);
+            apply(u"~ger/~gir", rowsGer());
+            combination = QStringLiteral("~gir");
+            goOn = true;
+        } else if (is(u"iar")) {
+            if (porindex::listed(secIar, Verb)) {
+                cut(1);
+                apply(u"~iar", rowsIar());
+            }
+        } else if (is(u"ler")) {
+            apply(u"~ler", rowsLer());
+        } else if (is(u"oer")) {
+            cut(1);
+            apply(u"~oer", rowsOer());
+            writeParticiple(s, u"oído");
+        } else if (is(u"ter")) {
+            if (porindex::listed(secTer, Verb)) apply(u"~ter", rowsTer(Verb == QLatin1String("ter")));
+        } else if (is(u"uar")) {
+            if (porindex::listed(secUar, Verb)) {
+                cut(1);
+                apply(u"~uar", rowsUar());
+            }
+        } else if (is(u"uir")) {
+            if (!stageA) {
+                cut(1);
+                apply(u"~uir", rowsUir());
+                writeParticiple(s, u"uído");
+            }
+        } else if (is(u"ver")) {
+            if (porindex::listed(secVer, Verb)) {
+                apply(u"~ver", rowsVer());
+                writeParticiple(s, u"isto");
+            }
+        } else if (is(u"vir")) {
+            if (porindex::listed(secVir, Verb)) {
+                apply(u"~vir", rowsVir(Verb == QLatin1String("vir")));
+                writeParticiple(s, u"indo");
+            }
+        }
+    }
+
+    // Stage C: the stem changes of the settings lists.
+    if ((!applied || goOn) && !s.isEmpty()) {
+        const QStringView last2 = QStringView(Verb).right(2);
+        QString t;
+        auto accented = [&s, &t]() {
+            for (qsizetype i = s.size() - 1; i >= 0; --i)
+                if (kit::isOneOf(s[i], "aeiou")) {
+                    t = s;
+                    t[i] = acute(s[i]);
+                    return true;
+                }
+            return false;
+        };
+        auto setName = [&name, &applied](const QString& n) {
+            name = n;
+            applied = true;
+        };
+        if (last2 == u"ar" && porindex::listed(secArAccent, Verb)) {
+            const bool car = combination == QLatin1String("~car");
+            setName(car ? QStringLiteral("~car, ar_accent") : QStringLiteral("ar_accent"));
+            if (accented()) writeRows(car ? rowsCarAccent() : rowsArAccent(), t);
+        } else if (last2 == u"ir" && porindex::listed(secIrAccent, Verb)) {
+            setName(QStringLiteral("ir_accent"));
+            if (accented()) writeRows(rowsIrAccent(), t);
+        } else if (last2 == u"ir") {
+            int p = 0;
+            const QString v = funcLastStemVowelPor(s, p);
+            auto changed = [&](QChar to) {
+                t = s;
+                t[p - 1] = to;
+            };
+            if (v == QLatin1String("e") && porindex::listed(secEIr1, Verb)) {
+                setName(QStringLiteral("e..ir 1"));
+                changed(QLatin1Char('i'));
+                writeRows(rowsEIr1(), t);
+            } else if (v == QLatin1String("e") && porindex::listed(secEIr2, Verb)) {
+                if (goOn) {
+                    setName(combination + QStringLiteral(", e..ir 2"));
+                    // sigo, siga; divirjo, divirja: the consonant before a and o.
+                    s += combination == QLatin1String("~gir") ? QLatin1Char('j') : QLatin1Char('g');
+                } else {
+                    setName(QStringLiteral("e..ir 2"));
+                }
+                changed(QLatin1Char('i'));
+                writeRows(rowsFirstPerson(), t);
+            } else if (v == QLatin1String("o")) {
+                setName(QStringLiteral("~ir (o,u)"));
+                changed(QLatin1Char('u'));
+                writeRows(rowsFirstPerson(), t);
+            } else if (v == QLatin1String("u") && porindex::listed(secIrUo, Verb)) {
+                if (goOn) {
+                    setName(combination + QStringLiteral(", ~ir (u,o)"));
+                    s += QLatin1Char('g');
+                } else {
+                    setName(QStringLiteral("~ir (u,o)"));
+                }
+                changed(QLatin1Char('o'));
+                writeRows(rowsIrUo(), t);
+            }
+        }
+    }
+    return name;
+}

@@ -1,0 +1,129 @@
+// Portuguese engine: the description of the last verb for the
+// conjugation-pattern window, which shows a simple form as stem plus ending,
+// a compound form as auxiliary plus participle, and irregular forms whole.
+#include "engines/portuguese.h"
+
+#include "app/core/uitexts.h"
+#include "app/core/verbext.h"
+
+namespace {
+
+struct Cell {
+    TMode mode;
+    TTense tense;
+    int slot;
+};
+
+// Simple cells; (0,4) and (0,5) only while the simple past tenses are asked.
+constexpr Cell simpleCells[] = {{0, 0, spPresente},     {0, 1, spImperfeito},     {0, 2, spFuturo},
+                                {1, 0, spConjPresente}, {1, 1, spConjImperfeito}, {1, 4, spConjFuturo},
+                                {2, 0, spCondicional},  {5, 0, spImperativo}};
+constexpr Cell simplePast[] = {{0, 4, spPerfeito}, {0, 5, spMaisQuePerfeito}};
+constexpr Cell compoundCells[] = {{0, 6, spFuturoComp},     {1, 2, spConjPerfeito},   {1, 3, spConjMaisQuePerf},
+                                  {1, 5, spConjFuturoComp}, {2, 1, spCondicionalComp}};
+constexpr Cell compoundPast[] = {{0, 4, spPerfeitoComp}, {0, 5, spMaisQuePerfComp}};
+
+bool pastSimple(int i) { return i == 0 ? OptPretPerfPor : OptMaisQuePerfPor; }
+
+// Calls f(cell) for every simple cell that the form look-up shows.
+template <typename F>
+void forSimpleCells(F f)
+{
+    for (const Cell& c : simpleCells) f(c);
+    for (int i = 0; i < 2; ++i)
+        if (pastSimple(i)) f(simplePast[i]);
+}
+
+template <typename F>
+void forCompoundCells(F f)
+{
+    for (const Cell& c : compoundCells) f(c);
+    for (int i = 0; i < 2; ++i)
+        if (!pastSimple(i)) f(compoundPast[i]);
+}
+
+// The auxiliary part of a passive form: the form up to its last blank.
+QStringView stripParticiple(const QString& form)
+{
+    const qsizetype blank = form.lastIndexOf(QLatin1Char(' '));
+    return blank < 0 ? QStringView() : kit::trimmed(QStringView(form).left(blank));
+}
+
+// Whether the first occurrence of the participle in form ends at its end.
+bool endsWithParticiple(const QString& form)
+{
+    const qsizetype at = kit::indexOf(form, PastParticiplePor);
+    return at >= 0 && at + PastParticiplePor.size() == form.size();
+}
+
+} // namespace
+
+void procFillVerbExtensionPor(const QString& Stem)
+{
+    TVerbExtension& ve = VerbExtensions[lgPor];
+    for (int m = 0; m < ModeCount; ++m)
+        for (int t = 0; t < TenseCount; ++t)
+            for (int p = 0; p < PersonCount; ++p) {
+                kit::empty(ve.Endings[m][t][p]);
+                kit::empty(ve.IrregularForms[m][t][p]);
+            }
+    ve.Stem = Stem;
+    const QString& c = ve.EndingClass;
+    if (c != QLatin1String("ar") && c != QLatin1String("er") && c != QLatin1String("ir")) return;
+    const qsizetype n = Stem.size();
+    auto tail = [n](const QString& form) { return QStringView(form).mid(qMin(n, form.size())); };
+    for (int p = 0; p < PersonCount; ++p) {
+        forSimpleCells([&](const Cell& cell) { kit::set(ve.Endings[cell.mode][cell.tense][p], {tail(FormsPor[cell.slot][p])}); });
+        kit::set(ve.Endings[3][1][p], {tail(PastParticiplePor)});
+        kit::set(ve.Endings[4][0][p], {tail(GerundPor)});
+    }
+}
+
+void procFillVerbExtensionFormsPor()
+{
+    TVerbExtension& ve = VerbExtensions[lgPor];
+    if (IrregularModel != QLatin1String("-"))
+        ve.Description = IrregularModel + QStringLiteral(" (") + UiTexts.Irregular + QLatin1Char(')');
+    else
+        ve.Description = ConjugationGroup;
+
+    if (BuildPassive) {
+        for (int p = 0; p < PersonCount; ++p) {
+            auto strip = [&](const Cell& cell) {
+                kit::set(ve.Endings[cell.mode][cell.tense][p], {stripParticiple(FormsPor[cell.slot][p])});
+            };
+            forSimpleCells(strip);
+            forCompoundCells(strip);
+            kit::set(ve.Endings[3][1][p], {stripParticiple(PastParticiplePor)});
+            kit::set(ve.Endings[4][0][p], {stripParticiple(GerundPor)});
+            kit::set(ve.Endings[4][1][p], {stripParticiple(CompoundGerundPor)});
+        }
+        auto copy = [&](int from, int to) {
+            auto one = [&](const Cell& cell) {
+                ve.Endings[cell.mode][cell.tense][to] = ve.Endings[cell.mode][cell.tense][from];
+            };
+            forSimpleCells(one);
+            forCompoundCells(one);
+            for (const Cell& cell : {Cell{3, 1, 0}, Cell{4, 0, 0}, Cell{4, 1, 0}}) one(cell);
+        };
+        if (OptSameSingularPor) copy(2, 1);
+        if (OptSamePluralPor) copy(5, 4);
+        return;
+    }
+
+    const bool irregular = IrregularModel != QLatin1String("-");
+    const qsizetype n = PastParticiplePor.size();
+    const bool gerundCompound = endsWithParticiple(CompoundGerundPor);
+    for (int p = 0; p < PersonCount; ++p) {
+        if (irregular) {
+            forSimpleCells([&](const Cell& cell) { ve.IrregularForms[cell.mode][cell.tense][p] = FormsPor[cell.slot][p]; });
+            ve.IrregularForms[4][0][p] = GerundPor;
+        }
+        forCompoundCells([&](const Cell& cell) {
+            const QString& form = FormsPor[cell.slot][p];
+            if (endsWithParticiple(form)) kit::set(ve.Endings[cell.mode][cell.tense][p], {QStringView(form).chopped(n)});
+        });
+        ve.IrregularForms[3][1][p] = PastParticiplePor;
+        if (gerundCompound) kit::set(ve.Endings[4][1][p], {QStringView(CompoundGerundPor).chopped(n)});
+    }
+}
