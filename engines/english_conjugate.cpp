@@ -211,8 +211,9 @@ bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool
 {
     // Normalisation: "to go" is go; the verb is written in lower case, while
     // the words after it keep theirs (watch TV).
-    QStringView given = kit::trimmed(Verb);
-    if (given.startsWith(u"to ")) given = kit::trimmed(given.mid(2));
+    QStringView given(Verb);
+    if (given.startsWith(u"to ")) given = given.mid(2);
+    given = kit::trimmed(given);
     QString original = given.toString();
     QString verb = str::lower(original);
     if (verb.isEmpty()) {
