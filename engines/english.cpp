@@ -1,17 +1,295 @@
+// English engine: module state, captions and model-verb names, the settings
+// sections with their look-up indexes, and the accessors read after a
+// conjugation.
 #include "engines/english.h"
 
-#include "engines/pending.h"
+#include "app/core/strutil.h"
+#include "app/core/uitexts.h"
+#include "engines/english_index.h"
+#include "engines/kit_english_alternatives.h"
+#include "engines/langmodule.h"
+#include "engines/settingsfile.h"
 
+#include <QHash>
+
+std::array<TPersonForms, SlotCountEng> FormsEng;
+QString PresentParticipleEng;
+QString PastParticipleEng;
+QString ImperativeEng;
+TPersonForms ReflexivePronounsEng;
+bool ReflexiveEng = false;
+bool IrregularEng = false;
+QString ComplementEng;
+QString ContinuousBaseEng;
+std::array<QString, 3> PrincipalPartsEng;
+TSpellingFlagsEng SpellingFlagsEng;
+std::array<QString, ModelVerbCountEng> ModelVerbsEng;
+TSectionLists SectionListsEng(SectionCountEng);
+std::array<int, SectionCountEng> SectionCountsEng{};
 bool OptUSEnglish = false;
 QString OptPersPronEng;
+
+// ---- Captions and model verbs ------------------------------------------------
+
+void procInitTablesEng()
+{
+    kit::writeCaptions({"Indicative", nullptr, "Conditional", nullptr, nullptr, nullptr, "Indicative"},
+                       {{0, 0, "Present"},
+                        {0, 1, "Past"},
+                        {0, 2, "Future I"},
+                        {0, 4, "Present Perfect"},
+                        {0, 5, "Past Perfect"},
+                        {0, 6, "Future II"},
+                        {2, 0, "Conditional I"},
+                        {2, 1, "Conditional II"},
+                        {2, 2, "Conditional I Continuous"},
+                        {2, 3, "Conditional II Continuous"},
+                        {3, 0, "Present Participle"},
+                        {3, 1, "Past Participle"},
+                        {4, 0, "Gerund"},
+                        {5, 0, "Imperative"},
+                        {6, 0, "Present Continuous"},
+                        {6, 1, "Past Continuous"},
+                        {6, 2, "Future I Continuous"},
+                        {6, 3, "-"},
+                        {6, 4, "Present Perfect Continuous"},
+                        {6, 5, "Past Perfect Continuous"},
+                        {6, 6, "Future II Continuous"},
+                        {6, 7, "-"}},
+                       {"Singular I", "Singular II", "Singular III", "Plural I", "Plural II", "Plural III"});
+    static const char* const names[ModelVerbCountEng] = {"be", "can", "have", "may", "must", "shall", "will"};
+    for (int i = 0; i < ModelVerbCountEng; ++i) ModelVerbsEng[i] = QLatin1String(names[i]);
+}
+
+// ---- Settings ------------------------------------------------------------------
+
+void procLoadSettingsEng()
+{
+    SectionListsEng = loadSettingsSections(lgEng, settingsSectionHeaders(lgEng));
+    SectionListsEng.resize(SectionCountEng);
+    for (int i = 0; i < SectionCountEng; ++i) SectionCountsEng[i] = int(SectionListsEng[i].size());
+    engindex::rebuild();
+}
+
+namespace engindex {
+
+namespace {
+Index& theIndex()
+{
+    static Index index;
+    return index;
+}
+kit::ListsSnapshot& snapshot()
+{
+    static kit::ListsSnapshot lists;
+    return lists;
+}
+} // namespace
+
+void IrregularList::build(const QStringList& list)
+{
+    entries.clear();
+    byInfinitive.clear();
+    entries.reserve(size_t(list.size()));
+    byInfinitive.reserve(list.size());
+    for (const QString& raw : list) {
+        const QString entry = str::lower(raw);
+        const qsizetype c1 = entry.indexOf(QLatin1Char(','));
+        if (c1 <= 0) continue;   // no infinitive followed by a comma: never matches
+        const qsizetype c2 = entry.indexOf(QLatin1Char(','), c1 + 1);
+        IrregularEntry e;
+        e.past = kit::trimmed(c2 < 0 ? QStringView(entry).mid(c1 + 1) : QStringView(entry).mid(c1 + 1, c2 - c1 - 1))
+                     .toString();
+        if (c2 >= 0) e.participle = kit::trimmed(QStringView(entry).mid(c2 + 1)).toString();
+        const QString key = entry.left(c1);
+        if (byInfinitive.contains(key)) continue;
+        entries.push_back(std::move(e));
+        byInfinitive.insert(key, int(entries.size()) - 1);
+    }
+}
+
+void rebuild()
+{
+    Index& x = theIndex();
+    x.irregular.build(SectionListsEng[secIrregularVerbs]);
+    x.irregularUS.build(SectionListsEng[secIrregularVerbsUS]);
+    x.alwaysIse.build(SectionListsEng[secAlwaysIseUS]);
+    x.doubleConsonant.build(SectionListsEng[secDoubleConsonant]);
+    snapshot().take(SectionListsEng);
+}
+
+const Index& current()
+{
+    if (SectionListsEng.size() < size_t(SectionCountEng)) SectionListsEng.resize(SectionCountEng);
+    if (!snapshot().fresh(SectionListsEng)) rebuild();
+    return theIndex();
+}
+
+} // namespace engindex
+
+// ---- Accessors ------------------------------------------------------------------
+
+namespace {
+
+// Slot of (mode, tense) for the moods with personal forms; -1 where the cell
+// does not exist.
+int slotOf(TMode mode, TTense tense)
+{
+    static constexpr int none = -1;
+    static constexpr int indicative[TenseCount] = {slPresentEng, slPastEng, slFuture1Eng, none,
+                                                   slPresentPerfectEng, slPastPerfectEng, slFuture2Eng, none};
+    static constexpr int continuous[TenseCount] = {slPresentContEng, slPastContEng, slFuture1ContEng, none,
+                                                   slPresentPerfectContEng, slPastPerfectContEng, slFuture2ContEng, none};
+    static constexpr int conditional[TenseCount] = {slConditional1Eng, slConditional2Eng, slConditional1ContEng,
+                                                    slConditional2ContEng, none, none, none, none};
+    if (tense < 0 || tense >= TenseCount) return none;
+    switch (mode) {
+    case 0: return indicative[tense];
+    case 2: return conditional[tense];
+    case 6: return continuous[tense];
+    default: return none;
+    }
+}
+
+// What the conjugation appended after a form's own words: the reflexive
+// pronoun and the complement; the alternatives of a double form are written
+// out before it.
+QString appendedWords(QStringView pronoun)
+{
+    QString tail;
+    if (ReflexiveEng && !pronoun.isEmpty()) tail.append(QLatin1Char(' ')).append(pronoun);
+    if (!ComplementEng.isEmpty()) tail.append(QLatin1Char(' ')).append(ComplementEng);
+    return tail;
+}
+
+QString expanded(const QString& form, QStringView pronoun)
+{
+    if (!form.contains(QLatin1Char('/'))) return form;
+    return kit::expandAlternatives(form, appendedWords(pronoun));
+}
+
+} // namespace
+
+QString funcGetFormEng(TMode Mode, TTense Tense, TPerson Person)
+{
+    if (Person < 0 || Person >= PersonCount) return QString();
+    const int slot = slotOf(Mode, Tense);
+    if (slot >= 0) return expanded(FormsEng[slot][Person], ReflexivePronounsEng[Person]);
+    if (Mode == 3 && Tense == 0) return expanded(PresentParticipleEng, u"oneself");
+    if (Mode == 4 && Tense == 0) return expanded(PresentParticipleEng, u"oneself");
+    if (Mode == 3 && Tense == 1) return expanded(PastParticipleEng, u"oneself");
+    if (Mode == 5 && Tense == 0) return expanded(ImperativeEng, u"yourself");
+    return QString();
+}
+
+QString funcGetPronounEng(const QString&, TMode Mode, TPerson Person, bool Masculine)
+{
+    if (Mode >= 3 && Mode <= 5) return QString();
+    switch (Person) {
+    case 0: return QStringLiteral("I ");
+    case 1: return QStringLiteral("you ");
+    case 2: return Masculine ? QStringLiteral("he ") : QStringLiteral("she ");
+    case 3: return QStringLiteral("we ");
+    case 4: return QStringLiteral("you ");
+    case 5: return QStringLiteral("they ");
+    default: return QString();
+    }
+}
+
+QString funcUsSpellingEng(const QString& Verb)
+{
+    if (!OptUSEnglish) return Verb;
+    const qsizetype ise = kit::indexOf(Verb, u"ise");
+    if (ise < 0 || ise != Verb.size() - 3) return Verb;
+    const engindex::Index& x = engindex::current();
+    if (SectionListsEng[secAlwaysIseUS].isEmpty()) return Verb;
+    if (x.alwaysIse.contains(Verb)) {
+        SpellingFlagsEng.IseKept = true;
+        return Verb;
+    }
+    QString us = Verb;
+    us[us.size() - 2] = QLatin1Char('z');
+    return us;
+}
+
+QString funcGetSpecialsEng()
+{
+    const TSpellingFlagsEng& f = SpellingFlagsEng;
+    QString text;
+    if (f.EsEnding) text += QStringLiteral(", ~es");
+    if (f.YToIe) text += QStringLiteral(", (y,ie)");
+    if (f.DropE) text += QStringLiteral(", ~e");
+    if (f.IeToY) text += QStringLiteral(", (ie,y)");
+    if (f.ConsonantDoubling) text += QStringLiteral(", cons x2");
+    if (f.CToCk) text += QStringLiteral(", (c,ck)");
+    if (f.IseKept) text += QStringLiteral(", (ise)");
+    if (ConjugationGroup != UiTexts.RegularWeakVerb) text += QStringLiteral(", ") + UiTexts.StrongVerb;
+    if (text.startsWith(QLatin1Char(','))) text.remove(0, 1);
+    if (text.isEmpty()) text = IrregularModel != QLatin1String("-") ? UiTexts.IrregularVerb : QStringLiteral("-");
+    return str::trim(text);
+}
+
+// ---- Verb-table help contexts ------------------------------------------------
+
+int funcGetHelpContextEng(const QString& TopicName)
+{
+    static const QHash<QString, int> contexts = [] {
+        QHash<QString, int> map;
+        auto add = [&map](const char* page, int number) {
+            const QString name = QStringLiteral("IDH_eng_") + QLatin1String(page);
+            if (!map.contains(name)) map.insert(name, number);
+        };
+        auto addRange = [&add](std::initializer_list<const char*> pages, int first) {
+            for (const char* page : pages) add(page, first++);
+        };
+        addRange({"common_be", "common_have", "common_can", "common_may", "common_must", "common_shall", "common_will"},
+                 1004);
+        add("common_reflx_example", 1012);
+        add("common_pass_example", 1014);
+        add("idx3", 1103);
+        add("regular", 2001);
+        addRange({"rule1", "rule2", "rule3", "rule4", "rule5", "rule6"}, 2002);
+        addRange({"awake", "become", "be",     "begin",  "bet",   "break",  "bring",     "build", "burn",
+                  "buy",   "catch",  "choose", "come",   "cost",  "cut",    "do",        "draw",  "dream",
+                  "drink", "drive",  "eat",    "fall",   "feel",  "fight",  "find",      "forbid", "forget",
+                  "forgive", "freeze", "get",  "give",   "go",    "grow",   "have",      "hear",  "hide",
+                  "hit",   "hold",   "hurt",   "keep",   "know",  "lay",    "learn",     "leave", "let",
+                  "lie",   "lose",   "make",   "mean",   "meet",  "pay",    "put",       "quit",  "read",
+                  "ring",  "rise",   "run",    "say",    "see",   "sit",    "sleep",     "speak", "stand",
+                  "take",  "teach",  "tell",   "think",  "understand", "wear", "win",    "write"},
+                 2008);
+        return map;
+    }();
+    return contexts.value(TopicName, 1000);
+}
+
+// ---- Descriptor ------------------------------------------------------------------
+
+namespace {
+QString specialsEng(const QString&) { return funcGetSpecialsEng(); }
+bool irregularEng() { return IrregularEng; }
+bool reflexiveEng() { return ReflexiveEng; }
+} // namespace
 
 const TLanguageModule& englishModule()
 {
     static const TLanguageModule m = [] {
-        TLanguageModule d = pending::module<lgEng>({QStringLiteral("[IRREGULAR_VERBS]"),
-                                QStringLiteral("[IRREGULAR_VERBS_US]"),
-                                QStringLiteral("[ALWAYS_ISE_US]"),
-                                QStringLiteral("[DOUBLE_CONSONANT]")});
+        TLanguageModule d;
+        d.language = lgEng;
+        d.conjugates = true;
+        d.sectionHeaders = {QStringLiteral("[IRREGULAR_VERBS]"), QStringLiteral("[IRREGULAR_VERBS_US]"),
+                            QStringLiteral("[ALWAYS_ISE_US]"), QStringLiteral("[DOUBLE_CONSONANT]")};
+        d.sections = &SectionListsEng;
+        d.initTables = &procInitTablesEng;
+        d.loadSettings = &procLoadSettingsEng;
+        d.conjugate = &funcConjugateEng;
+        d.getForm = &funcGetFormEng;
+        d.getPronoun = &funcGetPronounEng;
+        d.getAuxiliary = &funcUsSpellingEng;
+        d.getSpecials = &specialsEng;
+        d.getHelpContext = &funcGetHelpContextEng;
+        d.lastIrregular = &irregularEng;
+        d.lastReflexive = &reflexiveEng;
         d.patternPage = &funcPatternPageEng;
         d.options.persPron = &OptPersPronEng;
         d.options.rootSwitches = {{"USEnglish", &OptUSEnglish, false}};

@@ -1,0 +1,445 @@
+// English engine: funcConjugateEng. The verb is normalised ("to", "oneself",
+// words after the verb), its simple forms are built by the spelling rules,
+// the irregular lists give the past and participle of irregular verbs, the
+// model verbs finish be, have and the modals, and every compound, continuous
+// and passive form is then put together from the verb and its participles.
+#include "engines/english.h"
+
+#include "app/core/routines.h"
+#include "app/core/strutil.h"
+#include "app/core/uitext.h"
+#include "app/core/uitexts.h"
+#include "app/core/verbset.h"
+#include "engines/english_index.h"
+#include "platform/msgbox.h"
+
+namespace {
+
+using kit::dash;
+using kit::markRow;
+using kit::set;
+
+using Auxiliaries = std::array<QString, PersonCount>;
+
+// Auxiliary forms of the compound tenses, each with a trailing blank.
+struct AuxForms {
+    Auxiliaries bePresent{QStringLiteral("am "), QStringLiteral("are "), QStringLiteral("is "),
+                          QStringLiteral("are "), QStringLiteral("are "), QStringLiteral("are ")};
+    Auxiliaries bePast{QStringLiteral("was "), QStringLiteral("were "), QStringLiteral("was "),
+                       QStringLiteral("were "), QStringLiteral("were "), QStringLiteral("were ")};
+    Auxiliaries havePresent{QStringLiteral("have "), QStringLiteral("have "), QStringLiteral("has "),
+                            QStringLiteral("have "), QStringLiteral("have "), QStringLiteral("have ")};
+    Auxiliaries haveBeen{QStringLiteral("have been "), QStringLiteral("have been "), QStringLiteral("has been "),
+                         QStringLiteral("have been "), QStringLiteral("have been "), QStringLiteral("have been ")};
+};
+
+const AuxForms& aux()
+{
+    static const AuxForms a;
+    return a;
+}
+
+// ---- Messages ----------------------------------------------------------------------
+
+void showEmptyVerb()
+{
+    const QString path = funcShortenPath(VerbFilePath);
+    showMessage(MsgType::Warning,
+                uiText(QStringLiteral("Datei ") + path +
+                           QStringLiteral(":\rKann <leer> nicht konjugieren.\r\rBitte überprüfen Sie die Vollständigkeit der "
+                                          "englischen Verben.\rz.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen "
+                                          "Verbdatei bearbeiten', '") +
+                           CurrentVerbset + QStringLiteral("', 'Sortieren'"),
+                       QStringLiteral("File ") + path +
+                           QStringLiteral(":\rCannot conjugate <empty>\r\rPlease check the English verbs for completeness.\r"
+                                          "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', '") +
+                           CurrentVerbset + QStringLiteral("', 'sort'")),
+                mbOK);
+}
+
+void showReflexivePassive(const QString& verb)
+{
+    showMessage(MsgType::Warning,
+                uiText(QStringLiteral("Das aktuelle Verb (") + verb +
+                           QStringLiteral(") ist ein reflexives Verb.\rEs kann nicht ins Passiv gesetzt werden (reflexive "
+                                          "Aktiv-Zeiten werden gebildet).\r\rsiehe auch Menu 'Extras', "
+                                          "'Konjugationstraining, Optionen', 'Passiv'"),
+                       QStringLiteral("The current verb (") + verb +
+                           QStringLiteral(") is a reflexive verb.\rIt cannot be set to passive form (reflexive "
+                                          "active-timeforms will be built instead).\r\ralso see Menu 'Extras', "
+                                          "'Conjugation training, Options', 'Passive'")),
+                mbOK);
+}
+
+void showModalPassive(const QString& verb)
+{
+    showMessage(MsgType::Warning,
+                uiText(QStringLiteral("Das aktuelle Verb (") + verb +
+                           QStringLiteral(") ist ein Modalverb\rEs kann nicht ins Passiv gesetzt werden (reflexive "
+                                          "Aktiv-Zeiten werden gebildet).\r\rsiehe auch Menu 'Extras', "
+                                          "'Konjugationstraining, Optionen', 'Allgemein (Passivformen bilden)'"),
+                       QStringLiteral("The current verb (") + verb +
+                           QStringLiteral(") is a modal-verb\rIt cannot be set to passive form (reflexive "
+                                          "active-timeforms will be built instead).\r\ralso see Menu 'Extras', "
+                                          "'Conjugation training, Options', 'Passive'")),
+                mbOK);
+}
+
+void showIncompleteEntry(const QString& verb)
+{
+    showMessage(MsgType::Error,
+                uiText(QStringLiteral("Unvollständige Definition des starken Verbs '") + verb +
+                           QStringLiteral("' gefunden!\r\rVerb kann nicht konjugiert werden.\r\rBitte überprüfen Sie die "
+                                          "Einstellungen des Verbs über Menu 'Bearbeiten', 'Unregelmäßige Verb-Infos "
+                                          "bearbeiten'"),
+                       QStringLiteral("Incomplete definition of strong verb '") + verb +
+                           QStringLiteral("' found!\r\rThe verb cannot be conjugated.\r\rPlease check the verb's settings "
+                                          "in menu 'Edit', 'Administer verb-infos'")),
+                mbOK);
+}
+
+// ---- Letters -------------------------------------------------------------------------
+
+// Letter i of w; a null character outside the word.
+inline QChar letterAt(const QString& w, qsizetype i) { return i >= 0 && i < w.size() ? w[i] : QChar(); }
+
+inline bool isVowel(QChar c) { return kit::isOneOf(c, "aeiou"); }
+
+// A vowel letter that is pronounced as one: the u of qu belongs to the
+// consonant (quit, equip).
+inline bool vowelAt(const QString& w, qsizetype i)
+{
+    const QChar c = letterAt(w, i);
+    if (!isVowel(c)) return false;
+    return !(c == QLatin1Char('u') && letterAt(w, i - 1) == QLatin1Char('q'));
+}
+
+// Vowel letters of the word, y included where it is not a consonant (at the
+// start or before a vowel: yap, kayak).
+int countVowelLetters(const QString& w)
+{
+    int count = 0;
+    for (qsizetype i = 0; i < w.size(); ++i) {
+        if (vowelAt(w, i)) ++count;
+        else if (w[i] == QLatin1Char('y') && i > 0 && !isVowel(letterAt(w, i + 1))) ++count;
+    }
+    return count;
+}
+
+enum class FinalConsonant { Kept, Doubled, CK };
+
+// What happens to the final consonant before -ed and -ing.
+FinalConsonant finalConsonant(const QString& v, const engindex::Index& x)
+{
+    const qsizetype n = v.size();
+    const QChar last = letterAt(v, n - 1);
+    if (last.isNull() || isVowel(last) || kit::isOneOf(last, "wxy")) return FinalConsonant::Kept;
+    const bool single = (vowelAt(v, n - 2) || letterAt(v, n - 2) == QLatin1Char('y')) && !vowelAt(v, n - 3);
+    if (!single) {
+        // British dial, fuel, duel, trial: the two vowels are two syllables.
+        if (!OptUSEnglish && last == QLatin1Char('l') && kit::isOneOf(letterAt(v, n - 2), "ae") &&
+            kit::isOneOf(letterAt(v, n - 3), "iu") && vowelAt(v, n - 3) && !vowelAt(v, n - 4))
+            return FinalConsonant::Doubled;
+        return FinalConsonant::Kept;
+    }
+    if (countVowelLetters(v) == 1) return FinalConsonant::Doubled;
+    if (last == QLatin1Char('l') && !OptUSEnglish) return FinalConsonant::Doubled;
+    if (last == QLatin1Char('c')) return FinalConsonant::CK;
+    return x.doubleConsonant.contains(v) ? FinalConsonant::Doubled : FinalConsonant::Kept;
+}
+
+// ---- Building blocks -----------------------------------------------------------------
+
+void setRow(TPersonForms& row, QStringView text)
+{
+    for (QString& f : row) set(f, {text});
+}
+
+void setRow(TPersonForms& row, const Auxiliaries& a, QStringView text)
+{
+    for (int p = 0; p < PersonCount; ++p) set(row[p], {a[p], text});
+}
+
+void setRow(TPersonForms& row, QStringView lead, QStringView text)
+{
+    for (QString& f : row) set(f, {lead, text});
+}
+
+// The text before the first "/", trimmed: the first of two alternatives.
+QString firstAlternative(const QString& s)
+{
+    const qsizetype slash = s.indexOf(QLatin1Char('/'));
+    return slash < 0 ? s : kit::trimmed(QStringView(s).left(slash)).toString();
+}
+
+void appendWord(QString& form, QStringView word)
+{
+    if (form == dash()) return;
+    form.append(QLatin1Char(' ')).append(word);
+}
+
+// Takes the past and participle of a listed irregular verb; false for an
+// entry without one of them.
+bool applyIrregularEntry(const engindex::IrregularEntry& e, const QString& verb, bool markAlways, bool showHints)
+{
+    if (e.past.isEmpty() || e.participle.isEmpty()) {
+        if (showHints) showIncompleteEntry(verb);
+        return false;
+    }
+    IrregularEng = true;
+    PastParticipleEng = e.participle;
+    ConjugationGroup = QStringLiteral("to ") + verb + QStringLiteral(" (") + e.past + QStringLiteral(", ") + e.participle +
+                       QLatin1Char(')');
+    setRow(FormsEng[slPastEng], e.past);
+    markRow(markRowEng(slPastEng), markAlways || e.past != dash());
+    IrregularMarksNonFinite[1] = e.participle != dash();
+    return true;
+}
+
+bool isOneOf(const QString& verb, std::initializer_list<const char16_t*> names)
+{
+    for (const char16_t* n : names)
+        if (verb == QStringView(n)) return true;
+    return false;
+}
+
+} // namespace
+
+// ---- Conjugation -------------------------------------------------------------------
+
+bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
+{
+    // Normalisation: "to go" is go; the verb is written in lower case, while
+    // the words after it keep theirs (watch TV).
+    QStringView given(Verb);
+    if (given.startsWith(u"to ")) given = given.mid(2);
+    given = kit::trimmed(given);
+    QString original = given.toString();
+    QString verb = str::lower(original);
+    if (verb.isEmpty()) {
+        if (ShowErrors) showEmptyVerb();
+        return false;
+    }
+    const QString givenVerb = verb;
+
+    for (QString& p : ReflexivePronounsEng) kit::empty(p);
+    const qsizetype oneself = kit::indexOf(verb, u"oneself");
+    ReflexiveEng = oneself >= 0;
+    if (ReflexiveEng) {
+        verb.remove(oneself, 8);
+        original.remove(oneself, 8);
+        static const QString pronouns[PersonCount] = {QStringLiteral("myself"),    QStringLiteral("yourself"),
+                                                      QStringLiteral("himself"),   QStringLiteral("ourselves"),
+                                                      QStringLiteral("yourselves"), QStringLiteral("themselves")};
+        for (int p = 0; p < PersonCount; ++p) ReflexivePronounsEng[p] = pronouns[p];
+        if (!Masculine) ReflexivePronounsEng[2] = QStringLiteral("herself");
+    }
+
+    kit::empty(ComplementEng);
+    const qsizetype blank = verb.indexOf(QLatin1Char(' '));
+    if (blank >= 0) {
+        set(ComplementEng, {kit::trimmed(QStringView(original).mid(blank + 1))});
+        verb = kit::trimmed(QStringView(verb).left(blank)).toString();
+    }
+    if (verb.isEmpty()) {   // "oneself" alone, or only words after a blank
+        if (ShowErrors) showEmptyVerb();
+        return false;
+    }
+    PatternKey = verb;
+
+    SpellingFlagsEng.IseKept = false;
+    verb = funcUsSpellingEng(verb);
+    const engindex::Index& x = engindex::current();
+
+    kit::PassiveGuard passiveGuard;
+    if (ReflexiveEng && BuildPassive) {
+        if (ShowHints) showReflexivePassive(givenVerb);
+        BuildPassive = false;
+    }
+    if (BuildPassive && (verb == QLatin1String("can") || verb == QLatin1String("must"))) {
+        if (ShowHints) showModalPassive(givenVerb);
+        BuildPassive = false;
+    }
+    // be has no passive of its own ("I am been"): its active forms are built.
+    if (BuildPassive && verb == QLatin1String("be")) BuildPassive = false;
+
+    kit::clearMarks(0, 16, 4);
+    ConjugationGroup = UiTexts.RegularWeakVerb;
+    IrregularEng = false;
+    const bool iseKept = SpellingFlagsEng.IseKept;
+    SpellingFlagsEng = TSpellingFlagsEng();
+    SpellingFlagsEng.IseKept = iseKept;
+    TSpellingFlagsEng& flags = SpellingFlagsEng;
+
+    // ---- Regular simple forms ----
+    const qsizetype n = verb.size();
+    const QChar last = verb[n - 1];
+    const QChar beforeLast = letterAt(verb, n - 2);
+    const bool yAfterConsonant = last == QLatin1Char('y') && !beforeLast.isNull() && !isVowel(beforeLast);
+    const FinalConsonant fc = finalConsonant(verb, x);
+    const QStringView stemWithoutLast = QStringView(verb).left(n - 1);
+
+    TPersonForms& present = FormsEng[slPresentEng];
+    setRow(present, verb);
+    const bool sibilant = kit::isOneOf(last, "sxz") || verb.endsWith(QLatin1String("ch")) ||
+                          verb.endsWith(QLatin1String("sh")) ||
+                          (last == QLatin1Char('o') && !beforeLast.isNull() && !isVowel(beforeLast));
+    if (sibilant) {
+        // quiz: quizzes
+        if (fc == FinalConsonant::Doubled && last == QLatin1Char('z')) set(present[2], {verb, u"zes"});
+        else set(present[2], {verb, u"es"});
+        IrregularMarks[markRowEng(slPresentEng)][2] = true;
+        flags.EsEnding = true;
+    } else if (yAfterConsonant) {
+        set(present[2], {stemWithoutLast, u"ies"});
+        IrregularMarks[markRowEng(slPresentEng)][2] = true;
+        flags.YToIe = true;
+    } else {
+        set(present[2], {verb, u"s"});
+    }
+
+    QString& pp = PastParticipleEng;
+    bool pastRewritten = true;
+    if (last == QLatin1Char('e')) {
+        set(pp, {verb, u"d"});
+        flags.DropE = true;
+    } else if (fc == FinalConsonant::Doubled) {
+        set(pp, {verb, QStringView(&last, 1), u"ed"});
+        flags.ConsonantDoubling = true;
+    } else if (fc == FinalConsonant::CK) {
+        set(pp, {verb, u"ked"});
+        flags.CToCk = true;
+    } else if (yAfterConsonant) {
+        set(pp, {stemWithoutLast, u"ied"});
+        flags.YToIe = true;
+    } else {
+        set(pp, {verb, u"ed"});
+        pastRewritten = false;
+    }
+    setRow(FormsEng[slPastEng], pp);
+    if (pastRewritten) {
+        markRow(markRowEng(slPastEng));
+        IrregularMarksNonFinite[1] = true;
+    }
+
+    set(ImperativeEng, {verb});
+    QString& ing = PresentParticipleEng;
+    if (fc == FinalConsonant::Doubled) {
+        set(ing, {verb, QStringView(&last, 1), u"ing"});
+        IrregularMarksNonFinite[0] = true;
+    } else if (fc == FinalConsonant::CK) {
+        set(ing, {verb, u"king"});
+        IrregularMarksNonFinite[0] = true;
+    } else if (last == QLatin1Char('e') && !beforeLast.isNull() && !kit::isOneOf(beforeLast, "aeoy")) {
+        // like: liking; but see, canoe, dye: seeing, canoeing, dyeing
+        if (beforeLast == QLatin1Char('i')) {
+            set(ing, {QStringView(verb).left(n - 2), u"ying"});
+            flags.IeToY = true;
+        } else {
+            set(ing, {stemWithoutLast, u"ing"});
+        }
+        flags.DropE = true;
+        IrregularMarksNonFinite[0] = true;
+    } else {
+        set(ing, {verb, u"ing"});
+    }
+
+    // ---- Irregular lists ----
+    if (const engindex::IrregularEntry* e = x.irregular.find(verb))
+        if (!applyIrregularEntry(*e, verb, false, ShowHints)) return false;
+    if (OptUSEnglish && !SectionListsEng[secIrregularVerbsUS].isEmpty())
+        if (const engindex::IrregularEntry* e = x.irregularUS.find(verb))
+            if (!applyIrregularEntry(*e, verb, true, ShowHints)) return false;
+
+    // ---- Model verbs ----
+    const QString listedVerb = verb;
+    IrregularModel = funcIrregularFormsEng(verb);
+    const bool verbChanged = verb != listedVerb;
+    PrincipalPartsEng[0] = verb;
+    PrincipalPartsEng[1] = firstAlternative(FormsEng[slPastEng][0]);
+    PrincipalPartsEng[2] = firstAlternative(pp);
+
+    const AuxForms& A = aux();
+    const bool hasParticiple = pp != dash();
+    const bool passive = BuildPassive && hasParticiple;
+
+    // ---- Passive of the simple forms ----
+    if (passive) {
+        setRow(FormsEng[slPresentEng], A.bePresent, pp);
+        setRow(FormsEng[slPastEng], A.bePast, pp);
+        markRow(markRowEng(slPresentEng), false);
+        markRow(markRowEng(slPastEng), false);
+        set(ing, {u"being ", pp});
+        IrregularMarksNonFinite[0] = false;
+        set(ImperativeEng, {u"be ", pp});
+    }
+
+    // ---- Compound tenses ----
+    if (passive) {
+        setRow(FormsEng[slFuture1Eng], u"will be ", pp);
+        setRow(FormsEng[slPresentPerfectEng], A.haveBeen, pp);
+        setRow(FormsEng[slPastPerfectEng], u"had been ", pp);
+        setRow(FormsEng[slFuture2Eng], u"will have been ", pp);
+        setRow(FormsEng[slConditional1Eng], u"would be ", pp);
+        setRow(FormsEng[slConditional2Eng], u"would have been ", pp);
+    } else {
+        setRow(FormsEng[slFuture1Eng], u"will ", verb);
+        setRow(FormsEng[slConditional1Eng], u"would ", verb);
+        if (verbChanged) {
+            markRow(markRowEng(slFuture1Eng));
+            markRow(markRowEng(slConditional1Eng));
+        }
+        if (hasParticiple) {
+            setRow(FormsEng[slPresentPerfectEng], A.havePresent, pp);
+            setRow(FormsEng[slPastPerfectEng], u"had ", pp);
+            setRow(FormsEng[slFuture2Eng], u"will have ", pp);
+            setRow(FormsEng[slConditional2Eng], u"would have ", pp);
+        } else {
+            for (int slot : {slPresentPerfectEng, slPastPerfectEng, slFuture2Eng, slConditional2Eng})
+                setRow(FormsEng[slot], dash());
+        }
+    }
+
+    // ---- Continuous tenses ----
+    const bool noContinuous = isOneOf(verb, {u"be able to", u"shall", u"may", u"must", u"know", u"like", u"will", u"ought"});
+    if (passive) set(ContinuousBaseEng, {u"being ", pp});
+    else set(ContinuousBaseEng, {ing});
+    if (noContinuous || ContinuousBaseEng == dash()) {
+        ContinuousBaseEng = dash();
+        for (int slot : {slPresentContEng, slPastContEng, slFuture1ContEng, slPresentPerfectContEng,
+                         slPastPerfectContEng, slFuture2ContEng, slConditional1ContEng, slConditional2ContEng})
+            setRow(FormsEng[slot], dash());
+    } else {
+        const QString& B = ContinuousBaseEng;
+        setRow(FormsEng[slPresentContEng], A.bePresent, B);
+        setRow(FormsEng[slPastContEng], A.bePast, B);
+        setRow(FormsEng[slFuture1ContEng], u"will be ", B);
+        setRow(FormsEng[slPresentPerfectContEng], A.haveBeen, B);
+        setRow(FormsEng[slPastPerfectContEng], u"had been ", B);
+        setRow(FormsEng[slFuture2ContEng], u"will have been ", B);
+        setRow(FormsEng[slConditional1ContEng], u"would be ", B);
+        setRow(FormsEng[slConditional2ContEng], u"would have been ", B);
+    }
+
+    // ---- Finishing ----
+    if (isOneOf(verb, {u"shall", u"may", u"must", u"will", u"ought"}))
+        for (int slot = slFuture1Eng; slot <= slConditional2Eng; ++slot) setRow(FormsEng[slot], dash());
+
+    procFillVerbExtensionEng(verb);
+
+    if (ReflexiveEng) {
+        for (TPersonForms& row : FormsEng)
+            for (int p = 0; p < PersonCount; ++p) appendWord(row[p], ReflexivePronounsEng[p]);
+        appendWord(ImperativeEng, u"yourself");
+        appendWord(PresentParticipleEng, u"oneself");
+        appendWord(PastParticipleEng, u"oneself");
+    }
+    if (!ComplementEng.isEmpty()) {
+        for (TPersonForms& row : FormsEng)
+            for (QString& form : row) appendWord(form, ComplementEng);
+        appendWord(ImperativeEng, ComplementEng);
+        appendWord(PresentParticipleEng, ComplementEng);
+        appendWord(PastParticipleEng, ComplementEng);
+    }
+    return true;
+}

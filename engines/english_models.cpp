@@ -1,0 +1,140 @@
+// English engine: the auxiliaries and modal verbs, whose present forms no
+// rule produces, and the description of the last verb for the
+// conjugation-pattern window.
+#include "engines/english.h"
+
+#include "app/core/uitexts.h"
+#include "app/core/verbext.h"
+
+namespace {
+
+using kit::dash;
+using kit::set;
+
+constexpr int presentRow = markRowEng(slPresentEng);
+constexpr int pastRow = markRowEng(slPastEng);
+
+void writePresent(int person, QStringView form)
+{
+    set(FormsEng[slPresentEng][person], {form});
+    IrregularMarks[presentRow][person] = true;
+}
+
+void writePast(int person, QStringView form)
+{
+    set(FormsEng[slPastEng][person], {form});
+    IrregularMarks[pastRow][person] = true;
+}
+
+// may, must, shall, will, ought: no -ing form and no imperative.
+void noNonFinite()
+{
+    PresentParticipleEng = dash();
+    ImperativeEng = dash();
+    IrregularMarksNonFinite[0] = IrregularMarksNonFinite[2] = false;
+}
+
+} // namespace
+
+QString funcIrregularFormsEng(QString& Verb)
+{
+    if (Verb == QLatin1String("be")) {
+        static const char16_t* const present[PersonCount] = {u"am", u"are", u"is", u"are", u"are", u"are"};
+        for (int p = 0; p < PersonCount; ++p) writePresent(p, present[p]);
+        for (int p : {1, 3, 4, 5}) writePast(p, u"were");
+        set(PresentParticipleEng, {u"being"});
+        IrregularMarksNonFinite[0] = false;
+        return QStringLiteral("to be");
+    }
+    if (Verb == QLatin1String("can")) {
+        static const char16_t* const present[PersonCount] = {u"can / am able to",  u"can / are able to",
+                                                              u"can / is able to",  u"can / are able to",
+                                                              u"can / are able to", u"can / are able to"};
+        static const char16_t* const past[PersonCount] = {u"could / was able to",  u"could / were able to",
+                                                          u"could / was able to",  u"could / were able to",
+                                                          u"could / were able to", u"could / were able to"};
+        for (int p = 0; p < PersonCount; ++p) {
+            writePresent(p, present[p]);
+            writePast(p, past[p]);
+        }
+        set(PresentParticipleEng, {u"being able to"});
+        set(ImperativeEng, {u"be able to"});
+        IrregularMarksNonFinite[0] = IrregularMarksNonFinite[2] = true;
+        Verb = QStringLiteral("be able to");
+        return QStringLiteral("to can");
+    }
+    if (Verb == QLatin1String("have")) {
+        writePresent(2, u"has");
+        return QStringLiteral("to have");
+    }
+    if (Verb == QLatin1String("may") || Verb == QLatin1String("shall")) {
+        writePresent(2, Verb);
+        noNonFinite();
+        return QStringLiteral("to ") + Verb;
+    }
+    if (Verb == QLatin1String("must") || Verb == QLatin1String("ought")) {
+        // he must, he ought (to): no -s
+        for (int p = 0; p < PersonCount; ++p) set(FormsEng[slPresentEng][p], {Verb});
+        IrregularMarks[presentRow][2] = true;
+        noNonFinite();
+        if (Verb == QLatin1String("ought")) {
+            PastParticipleEng = dash();
+            IrregularMarksNonFinite[1] = false;
+        }
+        return QStringLiteral("to ") + Verb;
+    }
+    if (Verb == QLatin1String("will")) {
+        writePresent(2, u"will");
+        noNonFinite();
+        PastParticipleEng = dash();
+        IrregularMarksNonFinite[1] = false;
+        return QStringLiteral("to will");
+    }
+    return dash();
+}
+
+// ---- Verb extension ----------------------------------------------------------------
+
+void procFillVerbExtensionEng(const QString& Verb)
+{
+    struct Cell {
+        TMode mode;
+        TTense tense;
+        int slot;
+    };
+    static constexpr Cell cells[] = {
+        {0, 0, slPresentEng},     {0, 1, slPastEng},           {0, 2, slFuture1Eng},
+        {0, 4, slPresentPerfectEng}, {0, 5, slPastPerfectEng}, {0, 6, slFuture2Eng},
+        {2, 0, slConditional1Eng}, {2, 1, slConditional2Eng},  {2, 2, slConditional1ContEng},
+        {2, 3, slConditional2ContEng}, {6, 0, slPresentContEng}, {6, 1, slPastContEng},
+        {6, 2, slFuture1ContEng}, {6, 4, slPresentPerfectContEng}, {6, 5, slPastPerfectContEng},
+        {6, 6, slFuture2ContEng}};
+    // The cells written below; every other cell is emptied.
+    static const auto used = [] {
+        std::array<std::array<bool, TenseCount>, ModeCount> u{};
+        for (const Cell& c : cells) u[c.mode][c.tense] = true;
+        u[3][0] = u[3][1] = u[4][0] = u[5][0] = true;
+        return u;
+    }();
+
+    TVerbExtension& ve = VerbExtensions[lgEng];
+    for (int m = 0; m < ModeCount; ++m)
+        for (int t = 0; t < TenseCount; ++t)
+            for (int p = 0; p < PersonCount; ++p) {
+                if (!used[m][t]) kit::empty(ve.Endings[m][t][p]);
+                kit::empty(ve.IrregularForms[m][t][p]);
+            }
+    ve.Stem = Verb;
+    if (IrregularModel != dash())
+        ve.Description = IrregularModel + QStringLiteral(" (") + UiTexts.Irregular + QLatin1Char(')');
+    else
+        ve.Description = ConjugationGroup;
+    for (const Cell& c : cells)
+        for (int p = 0; p < PersonCount; ++p) set(ve.Endings[c.mode][c.tense][p], {FormsEng[c.slot][p]});
+    for (int p = 0; p < PersonCount; ++p) {
+        set(ve.Endings[3][0][p], {PresentParticipleEng});
+        set(ve.Endings[4][0][p], {PresentParticipleEng});
+        set(ve.Endings[3][1][p], {PastParticipleEng});
+        set(ve.Endings[5][0][p], {ImperativeEng});
+    }
+}

@@ -1,0 +1,333 @@
+// English engine: messages, settings rules, accessors, marks, the specials
+// text, help contexts and the description for the pattern window.
+#include "tests/engines/test_english_support.h"
+
+#include "app/core/patterntopic.h"
+#include "app/core/verbext.h"
+#include "engines/kit_english_alternatives.h"
+
+// ---- Messages and BuildPassive ---------------------------------------------
+
+TEST_F(EnglishEngineTest, EmptyVerbWarnsOnlyWithShowErrors)
+{
+    VerbFilePath = QStringLiteral("/home/user/verbs.ini");
+    CurrentVerbset = QStringLiteral("Verbset_2");
+    for (const char* verb : {"", "to ", "oneself"}) {
+        boxes.clear();
+        EXPECT_FALSE(funcConjugateEng(QString::fromUtf8(verb), false, true, true)) << verb;
+        EXPECT_EQ(boxes.count(), 0);
+        EXPECT_FALSE(funcConjugateEng(QString::fromUtf8(verb), true, false, true)) << verb;
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
+        EXPECT_EQ(u8(boxes.last()), "File /home/user/verbs.ini:\rCannot conjugate <empty>\r\r"
+                                    "Please check the English verbs for completeness.\r"
+                                    "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_2', 'sort'");
+    }
+    UiGerman = true;
+    EXPECT_FALSE(funcConjugateEng(QString(), true, false, true));
+    UiGerman = false;
+    EXPECT_EQ(u8(boxes.last()), "Datei /home/user/verbs.ini:\rKann <leer> nicht konjugieren.\r\r"
+                                "Bitte überprüfen Sie die Vollständigkeit der englischen Verben.\r"
+                                "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', "
+                                "'Verbset_2', 'Sortieren'");
+}
+
+TEST_F(EnglishEngineTest, IncompleteIrregularEntryFailsWithAnErrorOnlyWithShowHints)
+{
+    loadSettings(QStringLiteral("[IRREGULAR_VERBS]\r\ngo, went\r\nsee,, seen\r\n"));
+    for (const char* verb : {"go", "see"}) {
+        boxes.clear();
+        BuildPassive = true;
+        EXPECT_FALSE(funcConjugateEng(QString::fromUtf8(verb), true, false, true));
+        EXPECT_EQ(boxes.count(), 0);
+        EXPECT_TRUE(BuildPassive);
+        EXPECT_FALSE(funcConjugateEng(QString::fromUtf8(verb), false, true, true));
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.shown()[0].type, MsgType::Error);
+        EXPECT_EQ(u8(boxes.last()), "Incomplete definition of strong verb '" + std::string(verb) +
+                                        "' found!\r\rThe verb cannot be conjugated.\r\r"
+                                        "Please check the verb's settings in menu 'Edit', 'Administer verb-infos'");
+    }
+    UiGerman = true;
+    EXPECT_FALSE(conjugate("go"));
+    UiGerman = false;
+    EXPECT_EQ(u8(boxes.last()), "Unvollständige Definition des starken Verbs 'go' gefunden!\r\r"
+                                "Verb kann nicht konjugiert werden.\r\r"
+                                "Bitte überprüfen Sie die Einstellungen des Verbs über Menu 'Bearbeiten', "
+                                "'Unregelmäßige Verb-Infos bearbeiten'");
+}
+
+TEST_F(EnglishEngineTest, PassiveHintsForReflexiveAndModalVerbs)
+{
+    struct Case {
+        const char* verb;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {"wash oneself",
+         "The current verb (wash oneself) is a reflexive verb.\rIt cannot be set to passive form (reflexive "
+         "active-timeforms will be built instead).\r\ralso see Menu 'Extras', 'Conjugation training, Options', 'Passive'",
+         "Das aktuelle Verb (wash oneself) ist ein reflexives Verb.\rEs kann nicht ins Passiv gesetzt werden (reflexive "
+         "Aktiv-Zeiten werden gebildet).\r\rsiehe auch Menu 'Extras', 'Konjugationstraining, Optionen', 'Passiv'"},
+        {"can",
+         "The current verb (can) is a modal-verb\rIt cannot be set to passive form (reflexive active-timeforms will be "
+         "built instead).\r\ralso see Menu 'Extras', 'Conjugation training, Options', 'Passive'",
+         "Das aktuelle Verb (can) ist ein Modalverb\rEs kann nicht ins Passiv gesetzt werden (reflexive Aktiv-Zeiten "
+         "werden gebildet).\r\rsiehe auch Menu 'Extras', 'Konjugationstraining, Optionen', 'Allgemein (Passivformen "
+         "bilden)'"},
+    };
+    for (const Case& c : cases) {
+        for (bool german : {false, true}) {
+            UiGerman = german;
+            boxes.clear();
+            BuildPassive = true;
+            ASSERT_TRUE(funcConjugateEng(QString::fromUtf8(c.verb), false, true, true));
+            EXPECT_TRUE(BuildPassive);
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
+            EXPECT_EQ(u8(boxes.last()), german ? c.german : c.english);
+            // The active forms are built.
+            EXPECT_EQ(u8(FormsEng[slPresentPerfectEng][2]),
+                      c.verb == std::string("can") ? "has been able to" : "has washed himself");
+        }
+        UiGerman = false;
+        boxes.clear();
+        BuildPassive = true;
+        ASSERT_TRUE(funcConjugateEng(QString::fromUtf8(c.verb), true, false, true));
+        EXPECT_EQ(boxes.count(), 0);
+    }
+}
+
+// ---- Settings rules --------------------------------------------------------------
+
+TEST_F(EnglishEngineTest, ListsAreMatchedAsTheSpellingRulesSay)
+{
+    loadSettings(QStringLiteral("[IRREGULAR_VERBS]\r\n"
+                                "Go, Went, Gone\r\n"
+                                "go, goed, goed\r\n"
+                                "bet, bet, bet\r\n"
+                                "get ,got, got\r\n"
+                                "[IRREGULAR_VERBS_US]\r\n"
+                                "bet, betted, betted\r\n"
+                                "[ALWAYS_ISE_US]\r\n"
+                                "advertise\r\n"
+                                "[DOUBLE_CONSONANT]\r\n"
+                                "admit\r\n"
+                                "travel\r\n"));
+    // The first entry wins, compared in lower case; "get " is not get.
+    ASSERT_TRUE(conjugate("go"));
+    EXPECT_EQ(u8(funcGetFormEng(0, 1, 0)), "went");
+    EXPECT_EQ(u8(ConjugationGroup), "to go (went, gone)");
+    ASSERT_TRUE(conjugate("get"));
+    EXPECT_EQ(u8(funcGetFormEng(0, 1, 0)), "getted");
+    EXPECT_FALSE(IrregularEng);
+
+    // An American entry is matched with its comma: be is not bet.
+    OptUSEnglish = true;
+    ASSERT_TRUE(conjugate("be"));
+    EXPECT_EQ(u8(funcGetFormEng(3, 1, 0)), "bed");
+    ASSERT_TRUE(conjugate("bet"));
+    EXPECT_EQ(u8(funcGetFormEng(0, 1, 0)), "betted");
+    EXPECT_TRUE(IrregularEng);
+
+    struct Case {
+        const char* verb;
+        bool us;
+        const char* past;
+    };
+    const Case cases[] = {
+        {"admit", false, "admitted"},   {"visit", false, "visited"},     {"travel", true, "travelled"},
+        {"cancel", true, "canceled"},   {"cancel", false, "cancelled"},  {"play", false, "played"},
+        {"snow", false, "snowed"},      {"fix", false, "fixed"},         {"panic", true, "panicked"},
+        {"organise", true, "organized"}, {"organise", false, "organised"}, {"advertise", true, "advertised"},
+        {"a", false, "aed"},            {"ax", false, "axed"},           {"ab", false, "abbed"},
+    };
+    for (const Case& c : cases) {
+        OptUSEnglish = c.us;
+        ASSERT_TRUE(conjugate(c.verb)) << c.verb;
+        EXPECT_EQ(u8(funcGetFormEng(0, 1, 3)), c.past) << c.verb << (c.us ? " US" : " GB");
+    }
+}
+
+TEST_F(EnglishEngineTest, AmericanSpellingOfTheInfinitive)
+{
+    EXPECT_EQ(u8(funcUsSpellingEng(QStringLiteral("organise"))), "organise");
+    OptUSEnglish = true;
+    SpellingFlagsEng.IseKept = false;
+    EXPECT_EQ(u8(funcUsSpellingEng(QStringLiteral("organise"))), "organize");
+    EXPECT_EQ(u8(funcUsSpellingEng(QStringLiteral("advertise"))), "advertise");
+    EXPECT_TRUE(SpellingFlagsEng.IseKept);
+    // The first "ise" is not at the end.
+    EXPECT_EQ(u8(funcUsSpellingEng(QStringLiteral("iseise"))), "iseise");
+
+    ASSERT_TRUE(conjugate("advertise"));
+    EXPECT_EQ(u8(funcGetSpecialsEng()), "~e, (ise)");
+    ASSERT_TRUE(conjugate("realise"));
+    EXPECT_EQ(u8(PatternKey), "realise");
+    EXPECT_EQ(u8(PrincipalPartsEng[0]), "realize");
+
+    // With an empty list no verb is respelled.
+    loadSettings(QStringLiteral("[IRREGULAR_VERBS]\r\n"));
+    EXPECT_EQ(u8(funcUsSpellingEng(QStringLiteral("organise"))), "organise");
+}
+
+// ---- Accessors -------------------------------------------------------------------
+
+TEST_F(EnglishEngineTest, CaptionsAndCellsThatDoNotExist)
+{
+    EXPECT_EQ(u8(ModeNames[0]), "Indicative");
+    EXPECT_EQ(u8(ModeNames[6]), "Indicative");
+    EXPECT_EQ(u8(ModeNames[2]), "Conditional");
+    EXPECT_TRUE(ModeNames[1].isEmpty());
+    EXPECT_EQ(u8(TenseNames[6][3]), "-");
+    EXPECT_EQ(u8(TenseNames[6][7]), "-");
+    EXPECT_TRUE(TenseNames[0][3].isEmpty());
+    EXPECT_EQ(u8(TenseNames[2][3]), "Conditional II Continuous");
+    EXPECT_EQ(u8(PersonNames[5]), "Plural III");
+    EXPECT_EQ(u8(ModelVerbsEng[1]), "can");
+
+    ASSERT_TRUE(conjugate("work"));
+    for (int t = 0; t < TenseCount; ++t) EXPECT_EQ(row(1, t), "/////") << t;
+    EXPECT_EQ(row(6, 3), "/////");
+    EXPECT_EQ(row(6, 7), "/////");
+    EXPECT_EQ(row(0, 3), "/////");
+    EXPECT_EQ(u8(funcGetFormEng(4, 1, 0)), "");
+    EXPECT_EQ(u8(funcGetFormEng(0, 0, 6)), "");
+
+    EXPECT_EQ(u8(funcGetPronounEng(QString(), 0, 2, true)), "he ");
+    EXPECT_EQ(u8(funcGetPronounEng(QString(), 6, 2, false)), "she ");
+    EXPECT_EQ(u8(funcGetPronounEng(QString(), 2, 0, true)), "I ");
+    EXPECT_EQ(u8(funcGetPronounEng(QString(), 5, 1, true)), "");
+}
+
+TEST_F(EnglishEngineTest, AlternativesAreWrittenOutWhole)
+{
+    struct Case {
+        const char* form;
+        const char* tail;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"learnt / learned", "", "learnt, learned"},
+        {"learnt/learned", "", "learnt, learned"},
+        {"have gotten / got", "", "have gotten, have got"},
+        {"will have gotten / got", "", "will have gotten, will have got"},
+        {"can / am able to", "", "can, am able to"},
+        {"can / am able to swim", " swim", "can swim, am able to swim"},
+        {"have learnt / learned myself", " myself", "have learnt myself, have learned myself"},
+        {"no  alternative", "", "no  alternative"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(u8(kit::expandAlternatives(QString::fromUtf8(c.form), QString::fromUtf8(c.tail))), c.expected) << c.form;
+}
+
+TEST_F(EnglishEngineTest, MarksFollowTheTableRows)
+{
+    ASSERT_TRUE(conjugate("go"));
+    for (int p = 0; p < PersonCount; ++p) EXPECT_TRUE(IrregularMarks[1][p]);
+    EXPECT_TRUE(IrregularMarks[0][2]);   // goes
+    EXPECT_FALSE(IrregularMarks[0][0]);
+    EXPECT_TRUE(IrregularMarksNonFinite[1]);
+    EXPECT_FALSE(IrregularMarksNonFinite[0]);
+    EXPECT_EQ(u8(PrincipalPartsEng[0] + "/" + PrincipalPartsEng[1] + "/" + PrincipalPartsEng[2]), "go/went/gone");
+
+    ASSERT_TRUE(conjugate("stop"));
+    EXPECT_TRUE(IrregularMarks[1][0]);
+    EXPECT_TRUE(IrregularMarksNonFinite[0]);
+    EXPECT_FALSE(IrregularMarks[0][2]);
+
+    ASSERT_TRUE(conjugate("walk"));
+    for (int row = 0; row < 16; ++row)
+        for (int p = 0; p < PersonCount; ++p) EXPECT_FALSE(IrregularMarks[row][p]) << row;
+
+    // can: the future (row 2) and the conditional (row 12) are built on "be able to".
+    ASSERT_TRUE(conjugate("can"));
+    EXPECT_TRUE(IrregularMarks[2][0]);
+    EXPECT_TRUE(IrregularMarks[12][5]);
+    EXPECT_FALSE(IrregularMarks[13][0]);
+    EXPECT_TRUE(IrregularMarksNonFinite[2]);
+    EXPECT_EQ(u8(IrregularModel), "to can");
+    EXPECT_EQ(u8(PrincipalPartsEng[0] + "/" + PrincipalPartsEng[1] + "/" + PrincipalPartsEng[2]),
+              "be able to/could/been able to");
+
+    ASSERT_TRUE(conjugate("must"));
+    EXPECT_TRUE(IrregularMarks[0][2]);
+    EXPECT_FALSE(IrregularMarks[0][0]);
+    EXPECT_EQ(u8(PrincipalPartsEng[1]), "had to");
+
+    // be: the listed past for I and he, were for the others; being is not marked.
+    ASSERT_TRUE(conjugate("be"));
+    EXPECT_TRUE(IrregularMarks[1][0] && IrregularMarks[1][1]);
+    EXPECT_FALSE(IrregularMarksNonFinite[0]);
+}
+
+// ---- Specials, help and pattern window -----------------------------------------
+
+TEST_F(EnglishEngineTest, SpecialsTextAndHelpPage)
+{
+    struct Case {
+        const char* verb;
+        const char* specials;
+        const char* topic;
+    };
+    const Case cases[] = {
+        {"walk", "-", "IDH_eng_regular"},
+        {"watch", "~es", "IDH_eng_rule2"},
+        {"carry", "(y,ie)", "IDH_eng_rule4"},
+        {"like", "~e", "IDH_eng_rule1"},
+        {"tie", "~e, (ie,y)", "IDH_eng_rule3"},
+        {"stop", "cons x2", "IDH_eng_rule6"},
+        {"panic", "(c,ck)", "IDH_eng_(c,ck)"},
+        {"go", "~es, strong verb", "IDH_eng_go"},
+        {"swear", "strong verb", "IDH_eng_idx3"},
+        {"be", "~e, strong verb", "IDH_eng_common_be"},
+        {"will", "strong verb", "IDH_eng_common_will"},
+        {"wash oneself", "~es", "IDH_eng_common_reflx_example"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(conjugate(c.verb)) << c.verb;
+        EXPECT_EQ(u8(funcGetSpecialsEng()), c.specials) << c.verb;
+        EXPECT_EQ(u8(funcGetPatternTopic(lgEng, QString::fromUtf8(c.verb))), c.topic) << c.verb;
+    }
+    UiGerman = true;
+    procSetLanguageTexts();
+    ASSERT_TRUE(conjugate("swear"));
+    EXPECT_EQ(u8(funcGetSpecialsEng()), "starkes Verb");
+    UiGerman = false;
+    procSetLanguageTexts();
+}
+
+TEST_F(EnglishEngineTest, HelpContexts)
+{
+    struct Case {
+        const char* name;
+        int context;
+    };
+    const Case cases[] = {{"IDH_eng_common_be", 1004}, {"IDH_eng_common_will", 1010}, {"IDH_eng_common_reflx_example", 1012},
+                          {"IDH_eng_common_pass_example", 1014}, {"IDH_eng_idx3", 1103}, {"IDH_eng_regular", 2001},
+                          {"IDH_eng_rule1", 2002}, {"IDH_eng_rule6", 2007}, {"IDH_eng_awake", 2008},
+                          {"IDH_eng_be", 2010}, {"IDH_eng_write", 2078}, {"IDH_eng_", 1000},
+                          {"IDH_eng_Be", 1000}, {"IDH_ger_be", 1000}, {"", 1000}};
+    for (const Case& c : cases) EXPECT_EQ(funcGetHelpContextEng(QString::fromUtf8(c.name)), c.context) << c.name;
+}
+
+TEST_F(EnglishEngineTest, VerbExtensionHoldsTheFormsWithoutPronounAndComplement)
+{
+    TVerbExtension& ve = VerbExtensions[lgEng];
+    ve.Endings[1][0][0] = QStringLiteral("stale");
+    ASSERT_TRUE(conjugate("wash oneself"));
+    EXPECT_EQ(u8(ve.Stem), "wash");
+    EXPECT_EQ(u8(ve.Description), "regular (weak) verb");
+    EXPECT_EQ(u8(ve.Endings[0][4][0]), "have washed");
+    EXPECT_EQ(u8(ve.Endings[6][6][2]), "will have been washing");
+    EXPECT_EQ(u8(ve.Endings[5][0][3]), "wash");
+    EXPECT_EQ(u8(ve.Endings[4][0][0]), "washing");
+    EXPECT_TRUE(ve.Endings[1][0][0].isEmpty());
+    EXPECT_TRUE(ve.IrregularForms[0][0][0].isEmpty());
+
+    ASSERT_TRUE(conjugate("can"));
+    EXPECT_EQ(u8(ve.Stem), "be able to");
+    EXPECT_EQ(u8(ve.Description), "to can (irregular)");
+    EXPECT_EQ(u8(ve.Endings[0][0][2]), "can / is able to");
+}
