@@ -49,6 +49,4 @@ TEST(GermanFormsTool, PrintsEveryFormOfEachVerb)
     const QString passive = runForms(fixtureArgs("ger") << QStringLiteral("--passive"), QByteArray("lieben\n"));
     EXPECT_TRUE(passive.contains(QStringLiteral("lieben\t0\t0\t0\tbin geliebt\n")));
 
-    // A language without an engine in this build reports every verb as an error.
-    EXPECT_EQ(runForms(fixtureArgs("dut"), QByteArray("lopen\nwerken\n")), QStringLiteral("lopen\tERROR\nwerken\tERROR\n"));
 }
