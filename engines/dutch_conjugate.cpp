@@ -175,11 +175,13 @@ void buildPresent(Work& w)
         const int groups = funcCountVowelGroupsDut(bare);
         if (groups == 1 || endsWith(bare, "er") || endsWith(bare, "el") || endsWith(bare, "en")) {
             f.DoubledVowel = funcDoubleVowelDut(bare, w.infinitive, groups);
-        } else if (groups > 1 && kit::isOneOf(letterAt(bare, b - 2), "aou") && isConsonantAt(bare, b - 1) &&
-                   !isVowelAt(bare, b - 3) && !kit::isOneOf(letterAt(bare, b - 1), "wx") &&
-                   !dutindex::listedWithPrefixes(x.rlnShort, w.infinitive)) {
+        } else if (groups > 1 && isVowelAt(bare, b - 2) && isConsonantAt(bare, b - 1) && !isVowelAt(bare, b - 3) &&
+                   !kit::isOneOf(letterAt(bare, b - 1), "jwx") &&
+                   (kit::isOneOf(letterAt(bare, b - 2), "aou") ? !dutindex::listedWithPrefixes(x.rlnShort, w.infinitive)
+                                                               : dutindex::listedWithPrefixes(x.rlnLong, w.infinitive))) {
             // The last syllable of a longer stem keeps its long a, o or u
-            // (gehoorzamen: gehoorzaam, wanhopen: wanhoop, handhaven: handhaaf).
+            // (gehoorzamen: gehoorzaam, wanhopen: wanhoop, handhaven:
+            // handhaaf), and a listed long e (raadplegen: raadpleeg).
             f.DoubledVowel = QString(bare[b - 2]);
         }
     }
@@ -430,6 +432,8 @@ QString funcDoubleVowelDut(const QString& Stem, const QString& Infinitive, int K
     // consonant (or nothing before the word), vowel, consonant
     if (isVowelAt(Stem, n - 3) || !isVowelAt(Stem, n - 2) || isVowelAt(Stem, n - 1)) return QString();
     if (Kind == 1 && (endsWith(Stem, "uw") || Stem[n - 1] == QLatin1Char('x'))) return QString();
+    // The ij of vrijen, rijen is one letter, not a vowel before j.
+    if (endsWith(Stem, "ij")) return QString();
     bool doubleIt;
     if (Kind == 1 || n == 2) {
         doubleIt = true;
