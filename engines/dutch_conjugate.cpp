@@ -677,7 +677,7 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
             for (QString& form : FormsDut[s]) appendWord(form, sep);
         appendWord(PrincipalPartsDut[1], sep);
         appendWord(ImperativeDut, sep);
-        PresentParticipleDut.prepend(sep);
+        if (PresentParticipleDut != dash()) PresentParticipleDut.prepend(sep);
         if (PastParticipleDut != dash()) PastParticipleDut.prepend(sep);
         if (PrincipalPartsDut[2] != dash()) PrincipalPartsDut[2].prepend(sep);
     }

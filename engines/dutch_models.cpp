@@ -109,8 +109,9 @@ const Row rows[ModelVerbCountDut] = {
      .ovtSingular = "was", .ovtPlural = "waren", .vd = "geweest", .od = "zijnd", .imperative = "wees",
      .imperativePolite = "weest u", .gerundFromInfinitive = true},
     {.name = "zoeken", .ovtSingular = "zocht", .ovtPlural = "zochten", .vd = "gezocht"},
+    // zullen has no participles: no "zullend" either.
     {.name = "zullen", .ott = Six{Cell{"zal"}, Cell{}, Cell{"zal"}, Cell{}, Cell{}, Cell{}}, .ovtSingular = "zou",
-     .ovtPlural = "zouden", .vd = "-", .noImperative = true, .modal = true, .noCompound = true},
+     .ovtPlural = "zouden", .vd = "-", .od = "-", .odMarked = false, .noImperative = true, .modal = true, .noCompound = true},
 };
 
 void apply(const Row& r, const QString& infinitive)
@@ -133,7 +134,8 @@ void apply(const Row& r, const QString& infinitive)
         IrregularMarksNonFinite[MarkVDDut] = true;
     }
     if (r.od) {
-        set(PresentParticipleDut, {p, QString::fromLatin1(r.od)});
+        if (r.od[0] == '-') set(PresentParticipleDut, {kit::dash()});
+        else set(PresentParticipleDut, {p, QString::fromLatin1(r.od)});
         IrregularMarksNonFinite[MarkODDut] = r.odMarked;
     }
     if (r.imperative) {
