@@ -1,25 +1,297 @@
+// Dutch engine: module state, captions and model-verb names, the settings
+// sections with their look-up indexes, the accessors read after a
+// conjugation, the help contexts and the descriptor.
 #include "engines/dutch.h"
 
-#include "engines/pending.h"
+#include "app/core/uitexts.h"
+#include "engines/dutch_index.h"
+#include "engines/langmodule.h"
+#include "engines/settingsfile.h"
 
+#include <QHash>
+
+std::array<TPersonForms, SlotCountDut> FormsDut;
+QString PresentParticipleDut;
+QString PastParticipleDut;
+QString GerundDut;
+QString ImperativeDut;
+QString AuxiliaryDut;
+TPersonForms ReflexivePronounsDut;
+bool ReflexiveDut = false;
+bool AuxiliaryVerbDut = false;
+bool ModalVerbDut = false;
+bool StrongVerbDut = false;
+bool AblautClassDut = false;
+QString AblautTextDut;
+QString AblautCodeDut;
+std::array<QString, 3> PrincipalPartsDut;
+QString SpecialsTextDut = QStringLiteral("-");
+QString ComplementDut;
+QString SeparablePrefixDut;
+QString InseparablePrefixDut;
+QString StrongEntryVowelsDut;
+TSpellingFlagsDut SpellingFlagsDut;
+std::array<QString, ModelVerbCountDut> ModelVerbsDut;
+TSectionLists SectionListsDut(SectionCountDut);
+std::array<int, SectionCountDut> SectionCountsDut{};
 QString OptPersPronDut;
 TTopicFactsDut TopicFactsDut;
+
+// ---- Captions and model verbs ------------------------------------------------
+
+void procInitTablesDut()
+{
+    if (UiGerman) {
+        kit::writeCaptions(
+            {"Indicatief", nullptr, "Conditionalis", nullptr, nullptr, nullptr},
+            {{0, 0, "OTT (Onvoltooid tegenwoordige tijd) - Präsens"},
+             {0, 1, "OVT (Onvoltooid verleden tijd) - Präteritum"},
+             {0, 2, "OTTT (Onvoltooid tegenwoordige toekomende tijd) - Futur I"},
+             {0, 4, "VTT (Voltooid tegenwoordige tijd) - Perfekt"},
+             {0, 5, "VVT (Voltooid verleden tijd) - Plusquamperfekt"},
+             {0, 6, "VTTT (Voltooid tegenwoordige toekomende tijd) - Futur II"},
+             {2, 0, "OVTT (Onvoltooid verleden toekomende tijd) - Konditional I"},
+             {2, 1, "VVTT (Voltooid verleden toekomende tijd) - Konditional II"},
+             {3, 0, "OD (Onvoltooid Deelwoord) - Partizip I"},
+             {3, 1, "VD (Voltooid deelwoord) - Partizip II"},
+             {4, 0, "ZN (Zelfstandig naamwoord) - Gerundium"},
+             {5, 0, "Imperatief"}},
+            {"Singular I", "Singular II", "Singular III", "Plural I", "Plural II", "Plural III"});
+    } else {
+        kit::writeCaptions(
+            {"Indicatief", nullptr, "Conditionalis", nullptr, nullptr, nullptr},
+            {{0, 0, "OTT (Onvoltooid tegenwoordige tijd) - Present"},
+             {0, 1, "OVT (Onvoltooid verleden tijd) - Past"},
+             {0, 2, "OTTT (Onvoltooid tegenwoordige toekomende tijd) - Future I"},
+             {0, 4, "VTT (Voltooid tegenwoordige tijd) - Present Perfect"},
+             {0, 5, "VVT (Voltooid verleden tijd) - Past Perfect"},
+             {0, 6, "VTTT (Voltooid tegenwoordige toekomende tijd) - Future II"},
+             {2, 0, "OVTT (Onvoltooid verleden toekomende tijd) - Conditional I"},
+             {2, 1, "VVTT (Voltooid verleden toekomende tijd) - Conditional II"},
+             {3, 0, "OD (Onvoltooid deelwoord) - Present Participle"},
+             {3, 1, "VD (Voltooid deelwoord) - Past Participle"},
+             {4, 0, "ZN (Zelfstandig naamwoord) - Gerund"},
+             {5, 0, "Imperatief"}},
+            {"Singular I", "Singular II", "Singular III", "Plural I", "Plural II", "Plural III"});
+    }
+    static const char* const names[ModelVerbCountDut] = {
+        "benijden", "brengen", "denken", "doen",   "dunken",    "duren",    "eten",    "gaan",  "gebeuren",
+        "hebben",   "heffen",  "houden", "houwen", "komen",     "kopen",    "kunnen",  "moeten", "mogen",
+        "slaan",    "staan",   "verliezen", "vermogen", "vriezen", "wanhopen", "weten", "willen", "wreken",
+        "zien",     "zeggen",  "zieden", "zijn",   "zoeken",    "zullen"};
+    for (int i = 0; i < ModelVerbCountDut; ++i) ModelVerbsDut[i] = QString::fromLatin1(names[i]);
+}
+
+// ---- Settings ------------------------------------------------------------------
+
+void procLoadSettingsDut()
+{
+    SectionListsDut = loadSettingsSections(lgDut, settingsSectionHeaders(lgDut));
+    SectionListsDut.resize(SectionCountDut);
+    for (int i = 0; i < SectionCountDut; ++i) SectionCountsDut[i] = int(SectionListsDut[i].size());
+    dutindex::rebuild();
+}
+
+namespace dutindex {
+
+namespace {
+Index& theIndex()
+{
+    static Index index;
+    return index;
+}
+kit::ListsSnapshot& snapshot()
+{
+    static kit::ListsSnapshot lists;
+    return lists;
+}
+} // namespace
+
+void rebuild()
+{
+    Index& x = theIndex();
+    const TSectionLists& s = SectionListsDut;
+    x.prepositions.build(s[secPraepositionenDut]);
+    x.prepIgnore.build(s[secPraepIgnorierenDut]);
+    x.verbPrefixes.build(s[secVerbPrefixeDut]);
+    x.prefixIgnore.build(s[secPrefixIgnorierenDut]);
+    x.strong.build(s[secStarkeVerbenDut]);
+    x.strongIgnore.build(s[secStarkeIgnorierenDut]);
+    x.rlnLong.build(s[secRlnLongDut]);
+    x.rlnShort.build(s[secRlnShortDut]);
+    x.vdEn.build(s[secVdEnDut]);
+    x.vdDt.build(s[secVdDtDut]);
+    x.zijn.build(s[secZijnDut]);
+    x.zijnHebben.build(s[secZijnHebbenDut]);
+    snapshot().take(SectionListsDut);
+}
+
+const Index& current()
+{
+    if (SectionListsDut.size() < size_t(SectionCountDut)) SectionListsDut.resize(SectionCountDut);
+    if (!snapshot().fresh(SectionListsDut)) rebuild();
+    return theIndex();
+}
+
+bool listedWithPrefixes(const kit::KeyedList& list, const QString& infinitive)
+{
+    const Index& x = theIndex();
+    return list.behindPrefixes(infinitive, x.prepositions, x.verbPrefixes) >= 0;
+}
+
+} // namespace dutindex
+
+// ---- Accessors ------------------------------------------------------------------
+
+QString funcGetFormDut(TMode Mode, TTense Tense, TPerson Person)
+{
+    if (Person < 0 || Person >= PersonCount) return QString();
+    switch (Mode) {
+    case 0:
+        switch (Tense) {
+        case 0: return FormsDut[slOTT][Person];
+        case 1: return FormsDut[slOVT][Person];
+        case 2: return FormsDut[slOTTT][Person];
+        case 4: return FormsDut[slVTT][Person];
+        case 5: return FormsDut[slVVT][Person];
+        case 6: return FormsDut[slVTTT][Person];
+        default: return QString();
+        }
+    case 2:
+        if (Tense == 0) return FormsDut[slOVTT][Person];
+        if (Tense == 1) return FormsDut[slVVTT][Person];
+        return QString();
+    case 3:
+        if (Tense == 0) return PresentParticipleDut;
+        if (Tense == 1) return PastParticipleDut;
+        return QString();
+    case 4:
+        return Tense == 0 ? GerundDut : QString();
+    case 5:
+        if (Tense != 0) return QString();
+        return Person == 0 ? kit::dash() : kit::trimmed(ImperativeDut).toString();
+    default:
+        return QString();
+    }
+}
+
+QString funcGetPronounDut(const QString&, TMode Mode, TPerson Person, bool Masculine)
+{
+    if (Mode >= 3 && Mode <= 5) return QString();
+    switch (Person) {
+    case 0: return QStringLiteral("ik ");
+    case 1: return QStringLiteral("jij ");
+    case 2: return Masculine ? QStringLiteral("hij ") : QStringLiteral("zij ");
+    case 3: return QStringLiteral("wij ");
+    case 4: return QStringLiteral("jullie ");
+    case 5: return QStringLiteral("zij ");
+    default: return QString();
+    }
+}
+
+QString funcGetAuxiliaryDut(const QString& Verb)
+{
+    const dutindex::Index& x = dutindex::current();
+    if (x.zijn.contains(Verb)) return QStringLiteral("zijn");
+    if (x.zijnHebben.contains(Verb)) return QStringLiteral("hebben/zijn");
+    return QStringLiteral("hebben");
+}
+
+QString funcGetSpecialsDut()
+{
+    const TSpellingFlagsDut& f = SpellingFlagsDut;
+    QString text;
+    if (IrregularModel != QLatin1String("-")) text = UiTexts.IrregularVerb;
+    if (!AblautTextDut.isEmpty()) text += QStringLiteral(", ") + AblautTextDut;
+    if (f.KofschipT) text += QStringLiteral(", 't kofschip OVT/VD(t)");
+    if (f.VToF) text += QStringLiteral(", v => f");
+    if (f.ZToS) text += QStringLiteral(", z => s");
+    if (f.VowelDoubling) text += QStringLiteral(", ") + f.DoubledVowel + QLatin1Char('-') + f.DoubledVowel + f.DoubledVowel;
+    if (f.ConsonantHalving) text += QStringLiteral(", (cc-c)");
+    if (f.StemEndsT) text += QStringLiteral(", (tt)");
+    if (f.StemEndsD) text += QStringLiteral(", (dd)");
+    if (!f.HasGe) text += QStringLiteral(", (ge)");
+    if (text.startsWith(QLatin1Char(','))) text.remove(0, 1);
+    text = kit::trimmed(text).toString();
+    return text.isEmpty() ? QStringLiteral("-") : text;
+}
+
+// ---- Verb-table help contexts ------------------------------------------------
+
+int funcGetHelpContextDut(const QString& TopicName)
+{
+    static const QHash<QString, int> contexts = [] {
+        QHash<QString, int> map;
+        auto add = [&map](const char* page, int number) {
+            const QString name = QStringLiteral("IDH_dut_") + QString::fromLatin1(page);
+            if (!map.contains(name)) map.insert(name, number);
+        };
+        auto addRange = [&add](std::initializer_list<const char*> pages, int first) {
+            for (const char* page : pages) add(page, first++);
+        };
+        add("common_pass_example", 1003);
+        add("common_reflx_example", 1005);
+        add("chapter4", 1010);
+        add("regular_en", 2000);
+        addRange({"exmp1", "exmp2a", "exmp2b", "exmp3a", "exmp3b", "exmp4", "exmp5a", "exmp5b", "exmp6", "exmp7",
+                  "exmp8", "exmp9", "exmp10a", "exmp10b", "exmp11a", "exmp11b", "exmp12", "exmp13", "exmp14a",
+                  "exmp14b", "exmp15", "exmp16", "exmp17"},
+                 2001);
+        addRange({"antwoorden", "bederven", "beginnen",  "benijden", "bergen",   "betalen",    "bidden",   "bijten",
+                  "binden",     "blinken",  "breken",    "brengen",  "buigen",   "denken",     "doen",     "dragen",
+                  "dringen",    "drinken",  "dromen",    "drukken",  "dunken",   "duren",      "dwingen",  "eten",
+                  "gaan",       "gebeuren", "gebruiken", "geloven",  "genezen",  "geven",      "glimmen",  "graven",
+                  "grijpen",    "halen",    "hangen",    "hebben",   "heffen",   "helpen",     "herinneren", "horen",
+                  "houden",     "houwen",   "kiezen",    "klimmen",  "klinken",  "koken",      "komen",    "kopen",
+                  "krijgen",    "kunnen",   "laten",     "leggen",   "lezen",    "liggen",     "lopen",    "maken",
+                  "meten",      "moeten",   "mogen",     "nemen",    "ontmoeten", "openen",    "praten",   "roepen",
+                  "schenken",   "scheren",  "schrijven", "schrikken", "schrinken", "slaan",    "slapen",   "sluiten",
+                  "smelten",    "spinnen",  "spreken",   "springen", "staan",    "steken",     "stelen",   "sterven",
+                  "stinken",    "treden",   "treffen",   "trekken",  "vallen",   "vangen",     "varen",    "vechten",
+                  "vergeten",   "verliezen", "vermogen", "vinden",   "vlechten", "vragen",     "vriezen",  "wanhopen",
+                  "wegen",      "werken",   "werpen",    "weten",    "willen",   "winden",     "wonen",    "worden",
+                  "wreken",     "zeggen",   "zenden",    "zieden",   "zien",     "zijn",       "zingen",   "zinken",
+                  "zitten",     "zoeken",   "zullen",    "zwellen",  "zwemmen",  "zwinden"},
+                 2024);
+        addRange({"list_prep1", "list_prep2", "list_prepign1", "list_prepign2", "list_rlnlong", "list_rlnshort",
+                  "list_strong", "list_strongign", "list_vddt", "list_vden", "list_zijheb", "list_zijn"},
+                 3000);
+        return map;
+    }();
+    return contexts.value(TopicName, 1000);
+}
+
+// ---- Descriptor ------------------------------------------------------------------
+
+namespace {
+QString specialsDut(const QString&) { return funcGetSpecialsDut(); }
+bool strongDut() { return StrongVerbDut || AblautClassDut; }
+bool reflexiveDut() { return ReflexiveDut; }
+} // namespace
 
 const TLanguageModule& dutchModule()
 {
     static const TLanguageModule m = [] {
-        TLanguageModule d = pending::module<lgDut>({QStringLiteral("[PRÄPOSITIONEN]"),
-                                QStringLiteral("[PRÄP_IGNORIEREN]"),
-                                QStringLiteral("[VERB_PREFIXE]"),
-                                QStringLiteral("[PREFIX_IGNORIEREN]"),
-                                QStringLiteral("[STARKE_VERBEN]"),
-                                QStringLiteral("[STARKE_IGNORIEREN]"),
-                                QStringLiteral("[RLN_LONG]"),
-                                QStringLiteral("[RLN_SHORT]"),
-                                QStringLiteral("[VD_EN]"),
-                                QStringLiteral("[VD_DT]"),
-                                QStringLiteral("[ZIJN]"),
-                                QStringLiteral("[ZIJN_HEBBEN]")});
+        TLanguageModule d;
+        d.language = lgDut;
+        d.conjugates = true;
+        d.sectionHeaders = {QStringLiteral("[PRÄPOSITIONEN]"),    QStringLiteral("[PRÄP_IGNORIEREN]"),
+                            QStringLiteral("[VERB_PREFIXE]"),     QStringLiteral("[PREFIX_IGNORIEREN]"),
+                            QStringLiteral("[STARKE_VERBEN]"),    QStringLiteral("[STARKE_IGNORIEREN]"),
+                            QStringLiteral("[RLN_LONG]"),         QStringLiteral("[RLN_SHORT]"),
+                            QStringLiteral("[VD_EN]"),            QStringLiteral("[VD_DT]"),
+                            QStringLiteral("[ZIJN]"),             QStringLiteral("[ZIJN_HEBBEN]")};
+        d.sections = &SectionListsDut;
+        d.initTables = &procInitTablesDut;
+        d.loadSettings = &procLoadSettingsDut;
+        d.conjugate = &funcConjugateDut;
+        d.getForm = &funcGetFormDut;
+        d.getPronoun = &funcGetPronounDut;
+        d.getAuxiliary = &funcGetAuxiliaryDut;
+        d.getSpecials = &specialsDut;
+        d.getHelpContext = &funcGetHelpContextDut;
+        d.lastIrregular = &strongDut;
+        d.lastReflexive = &reflexiveDut;
         d.patternPage = &funcPatternPageDut;
         d.options.persPron = &OptPersPronDut;
         return d;

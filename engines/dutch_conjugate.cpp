@@ -1,0 +1,732 @@
+// Dutch engine: funcConjugateDut and the stem analysis it relies on. The
+// verb is analysed first ("zich", a complement such as the honger of
+// "honger hebben", separable and inseparable prefixes, strong-verb vowels,
+// the spelling rules of the stem), then the simple forms are built by the
+// weak or strong rules, the model verbs correct what the rules cannot know,
+// and pronouns, complements, prefixes and the compound tenses (or the
+// passive with worden) are put together.
+#include "engines/dutch.h"
+
+#include "app/core/routines.h"
+#include "app/core/strutil.h"
+#include "app/core/verbext.h"
+#include "engines/dutch_index.h"
+#include "platform/msgbox.h"
+
+namespace {
+
+using kit::dash;
+using kit::markRow;
+using kit::set;
+
+// ---- Messages ----------------------------------------------------------------------
+
+QString verbFileText() { return funcShortenPath(VerbFilePath); }
+
+void showEmptyVerb()
+{
+    showMessage(MsgType::Warning,
+                uiText(QStringLiteral("Datei ") + verbFileText() +
+                           QStringLiteral(":\rKann <leer> nicht konjugieren.\r\rBitte überprüfen Sie die Vollständigkeit der niederländischen Verben.\r"
+                                          "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '") +
+                           CurrentVerbset + QStringLiteral("', 'Sortieren'"),
+                       QStringLiteral("File ") + verbFileText() +
+                           QStringLiteral(":\rCannot conjugate <empty>\r\rPlease check the Dutch verbs for completeness.\r"
+                                          "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', '") +
+                           CurrentVerbset + QStringLiteral("', 'sort'")),
+                mbOK);
+}
+
+void showNotConjugable(const QString& infinitive)
+{
+    showMessage(MsgType::Warning,
+                uiText(QStringLiteral("Datei ") + verbFileText() + QStringLiteral(":\rKann '") + infinitive +
+                           QStringLiteral("' nicht konjugieren.\r\rBitte überprüfen Sie die niederländischen Verben.\r"
+                                          "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '") +
+                           CurrentVerbset + QStringLiteral("', 'Sortieren'"),
+                       QStringLiteral("File ") + verbFileText() + QStringLiteral(":\rCannot conjugate '") + infinitive +
+                           QStringLiteral("'.\r\rPlease check the Dutch verbs.\r"
+                                          "e.g. menu 'Edit', 'Administer verbsets of current verbfile', '") +
+                           CurrentVerbset + QStringLiteral("', 'Sort'")),
+                mbOK);
+}
+
+void showReflexivePassive(const QString& verb)
+{
+    showMessage(MsgType::Warning,
+                uiText(QStringLiteral("Das aktuelle Verb (") + verb +
+                           QStringLiteral(") ist ein reflexives Verb.\rEs kann nicht ins Passiv gesetzt werden (reflexive Aktiv-Zeiten werden gebildet).\r\r"
+                                          "siehe auch Menu 'Extras', 'Konjugationstraining, Optionen', 'Allgemein (Passivformen bilden)'"),
+                       QStringLiteral("The current verb (") + verb +
+                           QStringLiteral(") is a reflexive verb.\rIt cannot be set to passive form (reflexive active-timeforms will be built instead).\r\r"
+                                          "also see Menu 'Extras', 'Conjugation training, Options', 'Passive'")),
+                mbOK);
+}
+
+QString checkSettingsLine()
+{
+    return uiText(QStringLiteral("Bitte überprüfen Sie die Einstellungen des Verbs über Menu 'Bearbeiten', 'Unregelmäßige Verb-Infos bearbeiten'"),
+                  QStringLiteral("Please check the verb's settings in menu 'Edit', 'Administer verb-infos'"));
+}
+
+void showIncompleteStrongEntry(const QString& infinitive)
+{
+    showMessage(MsgType::Error,
+                uiText(QStringLiteral("Unvollständige Definition des starken Verbs '") + infinitive +
+                           QStringLiteral("' gefunden!\r\rVerb kann nicht konjugiert werden.\r\r") + checkSettingsLine(),
+                       QStringLiteral("Incomplete definition of strong verb '") + infinitive +
+                           QStringLiteral("' found!\r\rThe verb cannot be conjugated.\r\r") + checkSettingsLine()),
+                mbOK);
+}
+
+void showStemVowelMissing(const QString& vowel, const QString& stem, const QString& infinitive)
+{
+    showMessage(MsgType::Error,
+                uiText(QStringLiteral("Verbbasis '") + vowel + QStringLiteral("' in Verb '") + stem + QStringLiteral("' ('") +
+                           infinitive + QStringLiteral("') nicht gefunden!\r\rVerb kann nicht konjugiert werden.\r\r") +
+                           checkSettingsLine(),
+                       QStringLiteral("Verb's base-form '") + vowel + QStringLiteral("' in verb '") + stem +
+                           QStringLiteral("' ('") + infinitive +
+                           QStringLiteral("') not found!\r\rThe verb cannot be conjugated.\r\r") + checkSettingsLine()),
+                mbOK);
+}
+
+// ---- Letters -------------------------------------------------------------------------
+
+// The letter at 0-based position i, or no letter outside the word.
+inline QChar letterAt(const QString& s, qsizetype i)
+{
+    return i >= 0 && i < s.size() ? s[i] : QChar();
+}
+
+inline bool isVowelAt(const QString& s, qsizetype i) { return funcIsVowelDut(letterAt(s, i)); }
+
+// A letter that is there and is no vowel.
+inline bool isConsonantAt(const QString& s, qsizetype i)
+{
+    const QChar c = letterAt(s, i);
+    return !c.isNull() && !funcIsVowelDut(c);
+}
+
+inline bool endsWith(const QString& s, const char* tail) { return s.endsWith(QLatin1String(tail)); }
+
+constexpr char16_t eDiaeresis = 0x00EB;   // ë
+
+// The participle: "ge" (when the verb takes it) before base. A base that
+// begins with a vowel that would merge with the e of ge takes a diaeresis:
+// geëist, geïnd, geüpdatet (but geoefend, geuit, geijkt).
+void setParticiple(QString& vd, bool hasGe, QStringView base, QStringView tail = {})
+{
+    if (!hasGe) {
+        set(vd, {base, tail});
+        return;
+    }
+    const QChar first = base.isEmpty() ? QChar() : base[0];
+    const QChar second = base.size() > 1 ? base[1] : QChar();
+    QChar marked;
+    if (first == QLatin1Char('e')) marked = QChar(eDiaeresis);
+    else if (first == QLatin1Char('i') && second != QLatin1Char('j')) marked = QChar(0x00EF);   // ï
+    else if (first == QLatin1Char('u') && second != QLatin1Char('i')) marked = QChar(0x00FC);   // ü
+    if (marked.isNull()) {
+        set(vd, {u"ge", base, tail});
+    } else {
+        const QChar m[1] = {marked};
+        set(vd, {u"ge", QStringView(m, 1), base.mid(1), tail});
+    }
+}
+
+// The working values of one call.
+struct Work {
+    QString infinitive, ending, stem, bareStem, singularStem;
+    // The singular stem before an ending that begins with t or d: skiën
+    // writes ski, but skiet, skiede, geskied.
+    QString closedStem;
+    QString stemVowel, pastVowel, participleVowel;
+    bool vdEn = false, vdDt = false;
+};
+
+// ---- Simple forms ------------------------------------------------------------------
+
+// Steps of the regular analysis: spelling flags, singular stem, OTT,
+// imperative, OD and ZN.
+void buildPresent(Work& w)
+{
+    TSpellingFlagsDut& f = SpellingFlagsDut;
+    const dutindex::Index& x = dutindex::current();
+    ConjugationGroup = QStringLiteral("EN");
+    if (w.stem.isEmpty()) w.stem = QStringLiteral(" ");
+    const QString& stem = w.stem;
+    const qsizetype n = stem.size();
+    const QChar last = stem[n - 1];
+
+    f.KofschipT = kit::isOneOf(last, "fkpstx") || endsWith(stem, "ch");
+
+    // Vowel doubling, judged on the stem without its inseparable prefix.
+    kit::empty(f.DoubledVowel);
+    const QString& bare = w.bareStem;
+    const qsizetype b = bare.size();
+    bool diaeresisVowel = false;
+    if (b >= 2 && bare[b - 2] == QChar(eDiaeresis) && isConsonantAt(bare, b - 1)) {
+        // discussiëren, creëren: the stressed ë before the last consonant is
+        // written double (discussieer, creëer).
+        diaeresisVowel = true;
+        f.DoubledVowel = QStringLiteral("e");
+    } else {
+        const int groups = funcCountVowelGroupsDut(bare);
+        if (groups == 1 || endsWith(bare, "er") || endsWith(bare, "el") || endsWith(bare, "en")) {
+            f.DoubledVowel = funcDoubleVowelDut(bare, w.infinitive, groups);
+        } else if (groups > 1 && isVowelAt(bare, b - 2) && isConsonantAt(bare, b - 1) && !isVowelAt(bare, b - 3) &&
+                   !kit::isOneOf(letterAt(bare, b - 1), "jwx") &&
+                   (kit::isOneOf(letterAt(bare, b - 2), "aou") ? !dutindex::listedWithPrefixes(x.rlnShort, w.infinitive)
+                                                               : dutindex::listedWithPrefixes(x.rlnLong, w.infinitive))) {
+            // The last syllable of a longer stem keeps its long a, o or u
+            // (gehoorzamen: gehoorzaam, wanhopen: wanhoop, handhaven:
+            // handhaaf), and a listed long e (raadplegen: raadpleeg).
+            f.DoubledVowel = QString(bare[b - 2]);
+        }
+    }
+    f.VowelDoubling = !f.DoubledVowel.isEmpty();
+
+    f.ConsonantHalving = n >= 2 && stem[n - 1] == stem[n - 2] && !funcIsVowelDut(last);
+    f.StemEndsT = last == QLatin1Char('t');
+    f.StemEndsD = last == QLatin1Char('d');
+    f.VToF = last == QLatin1Char('v');
+    f.ZToS = last == QLatin1Char('z');
+
+    QString& s = w.singularStem;
+    s = stem;
+    if (f.ConsonantHalving) s.chop(1);
+    if (f.VToF) s[s.size() - 1] = QLatin1Char('f');
+    if (f.ZToS) s[s.size() - 1] = QLatin1Char('s');
+    if (f.VowelDoubling) {
+        const qsizetype at = s.size() - 1;
+        if (diaeresisVowel) {
+            if (letterAt(s, at - 2) == QLatin1Char('e')) s.insert(at, QLatin1Char('e'));   // creëer
+            else s.replace(at - 1, 1, QStringLiteral("ee"));                                // discussieer
+        } else {
+            s.insert(at, f.DoubledVowel);
+        }
+    }
+
+    w.closedStem = s;
+    if (w.ending != QLatin1String("en") && kit::endsWithChar(s, u'i')) w.closedStem += QLatin1Char('e');
+    const QString& c = w.closedStem;
+
+    const bool spelled = f.ConsonantHalving || f.VToF || f.ZToS || f.VowelDoubling;
+    TPersonForms& ott = FormsDut[slOTT];
+    set(ott[0], {s});
+    for (int p : {1, 2}) set(ott[p], {c, f.StemEndsT ? QStringView() : QStringView(u"t")});
+    for (int p = 3; p < PersonCount; ++p) set(ott[p], {stem, w.ending});
+    for (int p = 0; p < 3; ++p) IrregularMarks[slOTT][p] = spelled;
+    if (f.StemEndsT) IrregularMarks[slOTT][1] = IrregularMarks[slOTT][2] = true;
+
+    set(ImperativeDut, {s, u" / ", c, f.StemEndsT ? QStringView(u" u") : QStringView(u"t u")});
+    IrregularMarksNonFinite[MarkImperativeDut] = spelled || f.StemEndsT;
+
+    set(PresentParticipleDut, {stem, w.ending, u"d"});
+    set(GerundDut, {u"het ", w.infinitive});
+}
+
+void buildWeakPast(const Work& w)
+{
+    const TSpellingFlagsDut& f = SpellingFlagsDut;
+    const QString& s = w.closedStem;
+    const QStringView td = f.KofschipT ? QStringView(u"t") : QStringView(u"d");
+    TPersonForms& ovt = FormsDut[slOVT];
+    for (int p = 0; p < 3; ++p) set(ovt[p], {s, td, u"e"});
+    for (int p = 3; p < PersonCount; ++p) set(ovt[p], {s, td, u"en"});
+    const bool spelled = f.ConsonantHalving || f.VToF || f.ZToS || f.VowelDoubling;
+    markRow(slOVT, spelled || f.KofschipT);
+
+    if (w.vdEn) setParticiple(PastParticipleDut, f.HasGe, w.stem, u"en");
+    else if (f.StemEndsT || f.StemEndsD) setParticiple(PastParticipleDut, f.HasGe, s);
+    else setParticiple(PastParticipleDut, f.HasGe, s, td);
+    IrregularMarksNonFinite[MarkVDDut] = spelled || f.KofschipT || f.StemEndsT || f.StemEndsD || !f.HasGe;
+}
+
+// The strong past and participle. False when the stem vowel of the entry is
+// not in the stem.
+bool buildStrongPast(const Work& w, bool showHints)
+{
+    const TSpellingFlagsDut& f = SpellingFlagsDut;
+    const QString& stem = w.stem;
+    const qsizetype at = stem.lastIndexOf(w.stemVowel);
+    if (w.stemVowel.isEmpty() || at < 0) {
+        if (showHints) showStemVowelMissing(w.stemVowel, stem, w.infinitive);
+        return false;
+    }
+    const qsizetype len = w.stemVowel.size();
+    const QString& pastVowel = w.pastVowel;
+    const bool doubled = pastVowel.size() == 2 && pastVowel[0] == pastVowel[1];
+    const QStringView shortPast = doubled ? QStringView(pastVowel).left(1) : QStringView(pastVowel);
+    const QStringView head = QStringView(stem).left(at), tail = QStringView(stem).mid(at + len);
+
+    QString singular, plural;
+    set(plural, {head, shortPast, tail});
+    set(singular, {head, pastVowel, tail});
+    if (f.VToF) singular[singular.size() - 1] = QLatin1Char('f');
+    else if (f.ZToS) singular[singular.size() - 1] = QLatin1Char('s');
+    if (f.ConsonantHalving) {
+        singular.chop(1);
+        if (!(pastVowel == QLatin1String("o") && w.participleVowel == QLatin1String("o"))) plural.chop(1);
+    }
+    TPersonForms& ovt = FormsDut[slOVT];
+    for (int p = 0; p < 3; ++p) set(ovt[p], {singular});
+    for (int p = 3; p < PersonCount; ++p) set(ovt[p], {plural, u"en"});
+    markRow(slOVT);
+
+    // The participle base: the stem (without a doubled last consonant unless
+    // the vowel classes keep it short: gezwommen, gevallen) with the
+    // participle vowel.
+    const QString& code = AblautCodeDut;
+    QString base = stem;
+    const bool keepDouble = (code == QLatin1String("3a") || code == QLatin1String("3b") || code == QLatin1String("7")) &&
+                            stem.size() > 2 && stem[stem.size() - 1] == stem[stem.size() - 2];
+    if (!keepDouble && f.ConsonantHalving) base.chop(1);
+    const qsizetype pv = base.lastIndexOf(w.stemVowel);
+    if (pv >= 0) base.replace(pv, len, w.participleVowel);
+    if (w.vdDt) {
+        // gevraagd, gejaagd, gewaaid: the participle is written as a closed
+        // syllable, like the ik form.
+        if (w.participleVowel == w.stemVowel) base = w.singularStem;
+        else if (f.VToF) base[base.size() - 1] = QLatin1Char('f');
+        else if (f.ZToS) base[base.size() - 1] = QLatin1Char('s');
+        const char16_t add = f.KofschipT ? u't' : u'd';
+        if (base.endsWith(QChar(add))) setParticiple(PastParticipleDut, f.HasGe, base);
+        else setParticiple(PastParticipleDut, f.HasGe, base, add == u't' ? QStringView(u"t") : QStringView(u"d"));
+    } else {
+        setParticiple(PastParticipleDut, f.HasGe, base, u"en");
+    }
+    IrregularMarksNonFinite[MarkVDDut] = true;
+    return true;
+}
+
+// ---- Assembly ------------------------------------------------------------------------
+
+inline void appendWord(QString& form, const QString& word)
+{
+    if (form.isEmpty() || form == dash()) return;
+    form += QLatin1Char(' ');
+    form += word;
+}
+
+// The auxiliaries of the compound tenses, each with its trailing blank.
+struct Auxiliaries {
+    TPersonForms word, werd, ben, was, heb, had, zal, zou;
+};
+const Auxiliaries& aux()
+{
+    static const Auxiliaries a = [] {
+        auto six = [](const char* a0, const char* a1, const char* a2, const char* plural) {
+            const QString p = QString::fromLatin1(plural);
+            return TPersonForms{QString::fromLatin1(a0), QString::fromLatin1(a1), QString::fromLatin1(a2), p, p, p};
+        };
+        Auxiliaries x;
+        x.word = six("word ", "wordt ", "wordt ", "worden ");
+        x.werd = six("werd ", "werd ", "werd ", "werden ");
+        x.ben = six("ben ", "bent ", "is ", "zijn ");
+        x.was = six("was ", "was ", "was ", "waren ");
+        x.heb = six("heb ", "hebt ", "heeft ", "hebben ");
+        x.had = six("had ", "had ", "had ", "hadden ");
+        x.zal = six("zal ", "zult ", "zal ", "zullen ");
+        x.zou = six("zou ", "zou ", "zou ", "zouden ");
+        return x;
+    }();
+    return a;
+}
+
+void buildCompoundTenses(const QString& infinitive)
+{
+    const Auxiliaries& A = aux();
+    auto& F = FormsDut;
+    QString c;
+    if (!ComplementDut.isEmpty()) c = ComplementDut + QLatin1Char(' ');
+    const QString& vd = PastParticipleDut;
+    auto build = [](QString& cell, std::initializer_list<QStringView> parts) {
+        if (cell != dash()) set(cell, parts);
+    };
+    if (BuildPassive) {
+        for (int p = 0; p < PersonCount; ++p) {
+            build(F[slOTT][p], {A.word[p], c, vd});
+            build(F[slOVT][p], {A.werd[p], c, vd});
+            build(F[slVTT][p], {A.ben[p], c, vd});
+            build(F[slVVT][p], {A.was[p], c, vd});
+            build(F[slOTTT][p], {A.zal[p], c, vd, u" worden"});
+            build(F[slVTTT][p], {A.zal[p], c, vd, u" zijn"});
+            build(F[slOVTT][p], {A.zou[p], c, vd, u" worden"});
+            build(F[slVVTT][p], {A.zou[p], c, vd, u" zijn"});
+        }
+        markRow(slOTT, false);
+        markRow(slOVT, false);
+        return;
+    }
+    const bool zijn = AuxiliaryDut == QLatin1String("zijn");
+    for (int p = 0; p < PersonCount; ++p) {
+        const QString& r = ReflexivePronounsDut[p];
+        if (zijn) {
+            build(F[slVTT][p], {A.ben[p], c, vd});
+            build(F[slVVT][p], {A.was[p], c, vd});
+            build(F[slVTTT][p], {A.zal[p], c, vd, u" zijn"});
+            build(F[slVVTT][p], {A.zou[p], c, vd, u" zijn"});
+        } else {
+            build(F[slVTT][p], {A.heb[p], r, c, vd});
+            build(F[slVVT][p], {A.had[p], r, c, vd});
+            build(F[slVTTT][p], {A.zal[p], r, c, vd, u" hebben"});
+            build(F[slVVTT][p], {A.zou[p], r, c, vd, u" hebben"});
+        }
+        build(F[slOTTT][p], {A.zal[p], r, c, infinitive});
+        build(F[slOVTT][p], {A.zou[p], r, c, infinitive});
+    }
+}
+
+void copyTopicFacts()
+{
+    const TSpellingFlagsDut& f = SpellingFlagsDut;
+    TTopicFactsDut& t = TopicFactsDut;
+    t.strong = StrongVerbDut;
+    t.ablautClass = AblautClassDut;
+    t.ablautCode = AblautCodeDut;
+    t.vToF = f.VToF;
+    t.zToS = f.ZToS;
+    t.consonantHalving = f.ConsonantHalving;
+    t.kofschipT = f.KofschipT;
+    t.stemEndsT = f.StemEndsT;
+    t.stemEndsD = f.StemEndsD;
+    t.hasGe = f.HasGe;
+    t.vowelDoubling = f.VowelDoubling;
+}
+
+} // namespace
+
+// ---- Stem analysis -------------------------------------------------------------------
+
+bool funcIsVowelDut(QChar Ch) { return kit::isOneOf(Ch, "aeiou"); }
+
+bool funcIsConsonantDut(QChar Ch) { return !funcIsVowelDut(Ch); }
+
+int funcCountVowelGroupsDut(const QString& Word)
+{
+    int count = 0;
+    const qsizetype n = Word.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = Word[i].unicode();
+        if (!funcIsVowelDut(QChar(c))) continue;
+        ++count;
+        const char16_t next = i + 1 < n ? Word[i + 1].unicode() : 0;
+        switch (c) {
+        case u'a': if (next == u'u') ++i; break;
+        case u'e': if (next == u'i' || next == u'u') ++i; break;
+        case u'i': if (next == u'e') ++i; break;
+        case u'o': if (next == u'e' || next == u'u') ++i; break;
+        case u'u': if (next == u'i') ++i; break;
+        default: break;
+        }
+    }
+    return count;
+}
+
+QString funcDoubleVowelDut(const QString& Stem, const QString& Infinitive, int Kind)
+{
+    const qsizetype n = Stem.size();
+    if (n < 2) return QString();
+    // consonant (or nothing before the word), vowel, consonant
+    if (isVowelAt(Stem, n - 3) || !isVowelAt(Stem, n - 2) || isVowelAt(Stem, n - 1)) return QString();
+    if (Kind == 1 && (endsWith(Stem, "uw") || Stem[n - 1] == QLatin1Char('x'))) return QString();
+    // The ij of vrijen, rijen is one letter, not a vowel before j.
+    if (endsWith(Stem, "ij")) return QString();
+    bool doubleIt;
+    if (Kind == 1 || n == 2) {
+        doubleIt = true;
+    } else {
+        const dutindex::Index& x = dutindex::current();
+        if (dutindex::listedWithPrefixes(x.rlnLong, Infinitive)) doubleIt = true;
+        else if (dutindex::listedWithPrefixes(x.rlnShort, Infinitive)) doubleIt = false;
+        else doubleIt = Kind != 2;
+    }
+    return doubleIt ? QString(Stem[n - 2]) : QString();
+}
+
+bool funcFindStrongVerbDut(const QString& Infinitive, QString& StemVowel, QString& PastVowel, QString& ParticipleVowel)
+{
+    kit::empty(StrongEntryVowelsDut);
+    const dutindex::Index& x = dutindex::current();
+    if (dutindex::listedWithPrefixes(x.strongIgnore, Infinitive)) return false;
+    const int found = x.strong.behindPrefixes(Infinitive, x.prepositions, x.verbPrefixes);
+    if (found < 0) return false;
+    const kit::KeyedEntry& e = x.strong.entry(found);
+    StrongEntryVowelsDut = e.fieldsText;
+    StemVowel = e.fields[0];
+    PastVowel = e.fields[1];
+    ParticipleVowel = e.fields[2];
+    return true;
+}
+
+bool funcAblautClassDut(const QString& Stem, QString& StemVowel, QString& PastVowel, QString& ParticipleVowel)
+{
+    const dutindex::Index& x = dutindex::current();
+    if (dutindex::listedWithPrefixes(x.strongIgnore, Stem + QStringLiteral("en"))) return false;
+    const qsizetype n = Stem.size();
+    if (n < 3) return false;
+    const QChar a = Stem[n - 3], b = Stem[n - 2];   // positions n-2 and n-1
+    struct Class {
+        char16_t first, second;
+        const char *stem, *past, *participle, *text, *code;
+    };
+    static const Class byStem[] = {{u'i', u'j', "ij", "ee", "e", "ij-ee-e (#1)", "1"},
+                                   {u'i', u'e', "ie", "oo", "o", "ie-oo-o (#2a)", "2a"},
+                                   {u'u', u'i', "ui", "oo", "o", "ui-oo-o (#2b)", "2b"}};
+    bool result = false;
+    for (const Class& c : byStem) {
+        if (a != QChar(c.first) || b != QChar(c.second)) continue;
+        StemVowel = QLatin1String(c.stem);
+        PastVowel = QLatin1String(c.past);
+        ParticipleVowel = QLatin1String(c.participle);
+        AblautTextDut = QLatin1String(c.text);
+        AblautCodeDut = QLatin1String(c.code);
+        result = true;
+        break;
+    }
+    if (!StrongVerbDut) return result;
+
+    const bool endsInConsonant = isConsonantAt(Stem, n - 1);
+    const QChar p3 = letterAt(Stem, n - 3), p2 = letterAt(Stem, n - 2), p1 = letterAt(Stem, n - 4);
+    auto is = [](const QString& s, const char* t) { return s == QLatin1String(t); };
+    const QString &pv = PastVowel, &ppv = ParticipleVowel;
+    const char *text = nullptr, *code = nullptr;
+    if (p3 == QLatin1Char('i') && is(pv, "o") && is(ppv, "o") && endsInConsonant) {
+        text = "i-o-o (#3a)", code = "3a";
+    } else if (p3 == QLatin1Char('e') && is(pv, "o") && is(ppv, "o") && endsInConsonant) {
+        text = "e-o-o (#3b)", code = "3b";
+    } else if (p1 == QLatin1Char('e') && p3 == QLatin1Char('c') && p2 == QLatin1Char('h') && is(pv, "o") && is(ppv, "o")) {
+        text = "e-o-o (#3b)", code = "3b";
+    } else if (p2 == QLatin1Char('e') && is(pv, "a") && is(ppv, "o") && endsInConsonant) {
+        text = "e-a-o (#4)", code = "4";
+    } else if (p2 == QLatin1Char('e') && is(pv, "a") && is(ppv, "e") && endsInConsonant) {
+        text = "e-a-e (#5a)", code = "5a";
+    } else if (p3 == QLatin1Char('i') && is(pv, "a") && is(ppv, "e") && Stem[n - 2] == Stem[n - 1] && endsInConsonant) {
+        text = "i-a-e (#5b)", code = "5b";
+    } else if (p2 == QLatin1Char('a') && is(pv, "oe") && is(ppv, "a") && endsInConsonant) {
+        text = "a-oe-a (#6)", code = "6";
+    } else if (is(pv, "ie") && ppv == StemVowel && endsInConsonant) {
+        text = "[v]-ie-[v] (#7)", code = "7";
+    }
+    if (text) {
+        AblautTextDut = QLatin1String(text);
+        AblautCodeDut = QLatin1String(code);
+    }
+    return result;
+}
+
+// ---- Conjugation -------------------------------------------------------------------
+
+bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool)
+{
+    if (Verb.isEmpty()) {
+        if (ShowErrors) showEmptyVerb();
+        return false;
+    }
+    const dutindex::Index& x = dutindex::current();
+    TSpellingFlagsDut& f = SpellingFlagsDut;
+    Work w;
+
+    // "zich wassen": reflexive; the verb is what follows the first blank.
+    for (QString& p : ReflexivePronounsDut) kit::empty(p);
+    QString verb = Verb;
+    ReflexiveDut = verb.startsWith(QLatin1String("zich "));
+    if (ReflexiveDut) verb = verb.mid(verb.indexOf(QLatin1Char(' ')) + 1);
+
+    // "honger hebben": the last word is the verb, the words before it its
+    // complement.
+    kit::empty(ComplementDut);
+    verb = kit::trimmed(verb).toString();
+    const qsizetype blank = verb.lastIndexOf(QLatin1Char(' '));
+    if (blank >= 0) {
+        ComplementDut = kit::trimmed(QStringView(verb).left(blank)).toString();
+        verb = kit::trimmed(QStringView(verb).mid(blank + 1)).toString();
+    }
+    w.infinitive = str::lower(verb);
+    const QString& inf = w.infinitive;
+    if (ReflexiveDut) {
+        static const TPersonForms pronouns{QStringLiteral("me "), QStringLiteral("je "), QStringLiteral("zich "),
+                                           QStringLiteral("ons "), QStringLiteral("je "), QStringLiteral("zich ")};
+        ReflexivePronounsDut = pronouns;
+    }
+
+    SpecialsTextDut = dash();
+    PatternKey = inf;
+    w.ending = inf.right(2);
+    w.stem = inf.left(inf.size() - w.ending.size());
+    // skiën: the ë of the ending after a vowel stands for the e of -en.
+    const bool enVerb = w.ending == QLatin1String("en") || (w.ending == QStringLiteral("ën") && !w.stem.isEmpty());
+
+    StrongVerbDut = AblautClassDut = false;
+    kit::empty(AblautTextDut);
+    kit::empty(AblautCodeDut);
+
+    kit::PassiveGuard passiveGuard;
+    if (ReflexiveDut && BuildPassive) {
+        if (ShowHints) showReflexivePassive(Verb);
+        BuildPassive = false;
+    }
+    AuxiliaryDut = ReflexiveDut ? QStringLiteral("hebben") : BuildPassive ? QStringLiteral("zijn") : funcGetAuxiliaryDut(inf);
+
+    StrongVerbDut = funcFindStrongVerbDut(inf, w.stemVowel, w.pastVowel, w.participleVowel);
+    AblautClassDut = funcAblautClassDut(w.stem, w.stemVowel, w.pastVowel, w.participleVowel);
+    if (StrongVerbDut && (w.stemVowel.isEmpty() || w.pastVowel.isEmpty() || w.participleVowel.isEmpty())) {
+        if (ShowHints) showIncompleteStrongEntry(inf);
+        return false;
+    }
+
+    AuxiliaryVerbDut = inf == QLatin1String("hebben") || inf == QLatin1String("worden") || inf == QLatin1String("zijn");
+    ModalVerbDut = false;
+    kit::clearMarks(0, 15, 4);
+    for (auto& slot : FormsDut)
+        for (QString& form : slot) kit::empty(form);
+    kit::empty(PresentParticipleDut);
+    kit::empty(PastParticipleDut);
+    kit::empty(GerundDut);
+    kit::empty(ImperativeDut);
+
+    // Separable prefix (op of opbellen), unless nothing with a vowel remains.
+    kit::empty(SeparablePrefixDut);
+    if (!x.prepIgnore.contains(inf)) {
+        const qsizetype len = x.prepositions.longestPrefixOf(w.stem);
+        if (len > 0 && funcCountVowelGroupsDut(w.stem.mid(len)) > 0) {
+            SeparablePrefixDut = w.stem.left(len);
+            w.stem.remove(0, len);
+        }
+        if (SeparablePrefixDut == QLatin1String("voort") && w.stem == QLatin1String("rekk")) {
+            SeparablePrefixDut = QStringLiteral("voor");
+            w.stem = QStringLiteral("trekk");
+        }
+    }
+    // Inseparable prefix (be of betalen): it stays in the stem; the VD then
+    // takes no ge. A stem of one syllable has none (beten, geven).
+    kit::empty(InseparablePrefixDut);
+    f = TSpellingFlagsDut();
+    if (!x.prefixIgnore.contains(inf)) {
+        const qsizetype len = x.verbPrefixes.longestPrefixOf(w.stem);
+        if (len > 0 && funcCountVowelGroupsDut(w.stem) != 1) {
+            InseparablePrefixDut = w.stem.left(len);
+            f.HasGe = false;
+        }
+    }
+    w.bareStem = w.stem.mid(InseparablePrefixDut.size());
+    w.vdEn = dutindex::listedWithPrefixes(x.vdEn, inf);
+    w.vdDt = dutindex::listedWithPrefixes(x.vdDt, inf);
+    PatternKey = w.bareStem + w.ending;
+
+    if (enVerb) {
+        buildPresent(w);
+        if (StrongVerbDut || AblautClassDut) {
+            if (!buildStrongPast(w, ShowHints)) return false;
+        } else {
+            buildWeakPast(w);
+        }
+    }
+
+    // Model verbs: the verb itself, then without its separable prefix, then
+    // the base verb behind an inseparable prefix.
+    bool modelOfBase = false;
+    IrregularModel = funcIrregularFormsDut(inf, inf);
+    if (IrregularModel == dash()) IrregularModel = funcIrregularFormsDut(inf, w.stem + w.ending);
+    if (IrregularModel == dash() && !InseparablePrefixDut.isEmpty()) {
+        IrregularModel = funcIrregularFormsDut(inf, w.bareStem + w.ending);
+        modelOfBase = IrregularModel != dash();
+    }
+    if (IrregularModel == dash() && !enVerb) {
+        if (ShowErrors) showNotConjugable(inf);
+        return false;
+    }
+
+    // Principal parts.
+    auto firstOf = [](const TPersonForms& row, int from) {
+        for (int p = from; p < from + 3; ++p)
+            if (row[p] != dash()) return row[p];
+        return dash();
+    };
+    PrincipalPartsDut[0] = inf;
+    PrincipalPartsDut[2] = PastParticipleDut;
+    PrincipalPartsDut[1] = firstOf(FormsDut[slOVT], 0) + QStringLiteral(" / ") + firstOf(FormsDut[slOVT], 3);
+
+    const int simpleSlots[] = {slOTT, slOVT};
+    if (ReflexiveDut) {
+        for (int s : simpleSlots)
+            for (int p = 0; p < PersonCount; ++p) {
+                QString& form = FormsDut[s][p];
+                if (form == dash()) continue;
+                form += QLatin1Char(' ');
+                form += ReflexivePronounsDut[p];
+                kit::trimInPlace(form);
+            }
+        // was je / wast u zich
+        const qsizetype slash = ImperativeDut.indexOf(QStringLiteral(" / "));
+        if (slash >= 0) {
+            ImperativeDut.insert(slash, QStringLiteral(" je"));
+            ImperativeDut += QStringLiteral(" zich");
+        }
+    }
+    if (!ComplementDut.isEmpty()) {
+        for (int s : simpleSlots)
+            for (QString& form : FormsDut[s]) appendWord(form, ComplementDut);
+        appendWord(ImperativeDut, ComplementDut);
+    }
+    const QString& sep = SeparablePrefixDut;
+    if (!sep.isEmpty()) {
+        for (int s : simpleSlots)
+            for (QString& form : FormsDut[s]) appendWord(form, sep);
+        appendWord(PrincipalPartsDut[1], sep);
+        appendWord(ImperativeDut, sep);
+        if (PresentParticipleDut != dash()) PresentParticipleDut.prepend(sep);
+        if (PastParticipleDut != dash()) PastParticipleDut.prepend(sep);
+        if (PrincipalPartsDut[2] != dash()) PrincipalPartsDut[2].prepend(sep);
+    }
+    if (modelOfBase) {
+        const QString& pre = InseparablePrefixDut;
+        for (int s : simpleSlots)
+            for (QString& form : FormsDut[s])
+                if (form != dash() && !form.startsWith(pre)) form.prepend(pre);
+        QString& pp = PrincipalPartsDut[1];
+        if (!pp.startsWith(pre)) {
+            const qsizetype at = pp.indexOf(QStringLiteral("/ "));
+            if (at >= 0) pp = pre + pp.left(at + 2) + pre + pp.mid(at + 2);
+            else pp.prepend(pre);
+        }
+        if (sep.isEmpty() && PastParticipleDut != dash()) {
+            QString& vd = PastParticipleDut;
+            if (!f.HasGe && vd.startsWith(QLatin1String("ge"))) vd.remove(0, 2);
+            if (!vd.startsWith(pre)) vd.prepend(pre);
+            PrincipalPartsDut[2] = vd;
+        }
+    }
+
+    VerbExtensions[lgDut].EndingClass = w.ending;
+    if (PastParticipleDut == dash()) {
+        if (BuildPassive)
+            for (int s : simpleSlots)
+                for (QString& form : FormsDut[s]) set(form, {dash()});
+        for (int s = slOTTT; s < SlotCountDut; ++s)
+            for (QString& form : FormsDut[s]) set(form, {dash()});
+        procFillVerbExtensionDut(w.stem);
+        copyTopicFacts();
+        return true;
+    }
+
+    buildCompoundTenses(inf);
+    procFillVerbExtensionDut(w.stem);
+
+    if (!ComplementDut.isEmpty()) {
+        const QString c = ComplementDut + QLatin1Char(' ');
+        PresentParticipleDut.prepend(c);
+        PastParticipleDut.prepend(c);
+        if (GerundDut != dash()) GerundDut = QStringLiteral("het ") + kit::trimmed(ComplementDut).toString() + QLatin1Char(' ') + inf;
+    }
+    if (ReflexiveDut) {
+        PresentParticipleDut.prepend(QStringLiteral("zich "));
+        PastParticipleDut.prepend(QStringLiteral("zich "));
+        if (GerundDut != dash()) GerundDut = QStringLiteral("het zich ") + GerundDut.mid(4);
+    }
+    SpecialsTextDut = funcGetSpecialsDut();
+    copyTopicFacts();
+    return true;
+}

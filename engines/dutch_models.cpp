@@ -1,0 +1,275 @@
+// Dutch engine: the model verbs, whose forms the weak and strong rules
+// cannot build (zijn, hebben, gaan, the modal verbs, the past tenses in
+// -cht, the impersonal verbs), and the description of the last verb for the
+// conjugation-pattern window. The model pass runs after the rules and
+// overwrites only the cells its row names; finite forms are written bare and
+// the caller adds pronouns, complements and prefixes.
+#include "engines/dutch.h"
+
+#include "app/core/uitexts.h"
+#include "app/core/verbext.h"
+
+#include <array>
+
+namespace {
+
+using kit::set;
+
+struct Cell {
+    const char* text = nullptr;   // nullptr: the cell keeps what the rules built
+    bool marked = true;
+};
+using Six = std::array<Cell, PersonCount>;
+
+constexpr Six ott3(const char* ik, const char* jij, const char* hij)
+{
+    return Six{Cell{ik}, Cell{jij}, Cell{hij}, Cell{}, Cell{}, Cell{}};
+}
+// ik marked, jij and hij and the plural written but not marked (slaan, staan)
+constexpr Six ottIkMarked(const char* ik, const char* jij, const char* hij, const char* plural)
+{
+    return Six{Cell{ik}, Cell{jij, false}, Cell{hij, false}, Cell{plural, false}, Cell{plural, false},
+               Cell{plural, false}};
+}
+
+struct Row {
+    const char* name;
+    Six ott = {};
+    const char* ovtSingular = nullptr;   // persons 0-2
+    const char* ovtPlural = nullptr;     // persons 3-5
+    const char* vd = nullptr;            // "-": the verb has no participle
+    const char* od = nullptr;            // written with the inseparable prefix in front
+    bool odMarked = true;
+    const char* imperative = nullptr;    // singular; the polite form follows
+    const char* imperativePolite = nullptr;
+    bool imperativeMarked = true;
+    bool noImperative = false;
+    bool gerundFromInfinitive = false;   // ZN "het " + the infinitive asked for
+    bool modal = false;
+    bool impersonal = false;             // only the third persons exist
+    bool noCompound = false;             // zullen: no participle, so no compound tense
+    const char* notFor = nullptr;        // an infinitive that ends in the name but is regular
+};
+
+// In the order in which the names are tested.
+const Row rows[ModelVerbCountDut] = {
+    {.name = "benijden", .vd = "benijd"},
+    {.name = "brengen", .ovtSingular = "bracht", .ovtPlural = "brachten", .vd = "gebracht"},
+    {.name = "denken", .ovtSingular = "dacht", .ovtPlural = "dachten", .vd = "gedacht"},
+    {.name = "doen", .ott = ott3("doe", "doet", "doet"), .ovtSingular = "deed", .ovtPlural = "deden", .vd = "gedaan",
+     .imperative = "doe", .imperativePolite = "doet u"},
+    {.name = "dunken", .ovtSingular = "docht", .ovtPlural = "dochten", .vd = "gedocht"},
+    {.name = "duren", .impersonal = true},
+    {.name = "eten", .ovtSingular = "at", .ovtPlural = "aten", .vd = "gegeten", .imperative = "eet",
+     .imperativePolite = "eet u"},
+    {.name = "gaan",
+     .ott = Six{Cell{"ga"}, Cell{"gaat"}, Cell{"gaat"}, Cell{"gaan"}, Cell{"gaan"}, Cell{"gaan"}},
+     .ovtSingular = "ging", .ovtPlural = "gingen", .vd = "gegaan", .od = "gaand", .imperative = "ga",
+     .imperativePolite = "gaat u", .gerundFromInfinitive = true},
+    {.name = "gebeuren", .impersonal = true},
+    {.name = "hebben", .ott = Six{Cell{}, Cell{}, Cell{"heeft"}, Cell{}, Cell{}, Cell{}}, .ovtSingular = "had",
+     .ovtPlural = "hadden", .vd = "gehad"},
+    {.name = "heffen", .ovtPlural = "hieven", .vd = "geheven"},
+    {.name = "houden", .ovtSingular = "hield", .ovtPlural = "hielden"},
+    {.name = "houwen", .ovtSingular = "hieuw", .ovtPlural = "hieuwen"},
+    {.name = "komen", .ott = ott3("kom", "komt", "komt"), .ovtSingular = "kwam", .ovtPlural = "kwamen",
+     .imperative = "kom", .imperativePolite = "komt u"},
+    {.name = "kopen", .ovtSingular = "kocht", .ovtPlural = "kochten", .vd = "gekocht"},
+    {.name = "kunnen", .ott = Six{Cell{"kan"}, Cell{}, Cell{"kan"}, Cell{}, Cell{}, Cell{}}, .ovtSingular = "kon",
+     .ovtPlural = "konden", .noImperative = true, .modal = true},
+    {.name = "moeten", .ovtSingular = "moest", .ovtPlural = "moesten", .vd = "gemoeten", .noImperative = true,
+     .modal = true, .notFor = "ontmoeten"},
+    // The participle is gemogen; the weak rule would give "gemoogd".
+    {.name = "mogen", .ott = ott3("mag", "mag", "mag"), .ovtSingular = "mocht", .ovtPlural = "mochten",
+     .vd = "gemogen", .noImperative = true, .modal = true},
+    {.name = "slaan", .ott = ottIkMarked("sla", "slaat", "slaat", "slaan"), .ovtSingular = "sloeg",
+     .ovtPlural = "sloegen", .vd = "geslagen", .od = "slaand", .odMarked = false, .imperative = "sla",
+     .imperativePolite = "slaat u", .imperativeMarked = false, .gerundFromInfinitive = true},
+    {.name = "staan", .ott = ottIkMarked("sta", "staat", "staat", "staan"), .ovtSingular = "stond",
+     .ovtPlural = "stonden", .vd = "gestaan", .od = "staand", .odMarked = false, .imperative = "sta",
+     .imperativePolite = "staat u", .imperativeMarked = false, .gerundFromInfinitive = true},
+    {.name = "verliezen", .ovtSingular = "verloor", .ovtPlural = "verloren", .vd = "verloren"},
+    {.name = "vermogen", .ott = ott3("vermag", "vermag", "vermag"), .ovtSingular = "vermocht",
+     .ovtPlural = "vermochten", .vd = "vermocht", .noImperative = true},
+    {.name = "vriezen", .ovtSingular = "vroor", .ovtPlural = "vroren", .vd = "gevroren"},
+    {.name = "wanhopen", .vd = "gewanhoopt"},
+    // The participle is geweten, not the weak "geweet".
+    {.name = "weten", .ovtSingular = "wist", .ovtPlural = "wisten", .vd = "geweten"},
+    // jij wilt or wil, hij wil (never "hij wilt").
+    {.name = "willen", .ott = Six{Cell{}, Cell{"wilt / wil"}, Cell{"wil"}, Cell{}, Cell{}, Cell{}},
+     .ovtSingular = "wilde / wou", .ovtPlural = "wilden / wouden", .modal = true},
+    {.name = "wreken", .vd = "gewroken"},
+    {.name = "zien", .ott = ott3("zie", "ziet", "ziet"), .ovtSingular = "zag", .ovtPlural = "zagen", .vd = "gezien",
+     .imperative = "zie", .imperativePolite = "ziet u"},
+    {.name = "zeggen", .ovtSingular = "zei", .ovtPlural = "zeiden"},
+    {.name = "zieden", .vd = "gezoden"},
+    {.name = "zijn",
+     .ott = Six{Cell{"ben"}, Cell{"bent"}, Cell{"is"}, Cell{"zijn", false}, Cell{"zijn", false},
+                Cell{"zijn", false}},
+     .ovtSingular = "was", .ovtPlural = "waren", .vd = "geweest", .od = "zijnd", .imperative = "wees",
+     .imperativePolite = "weest u", .gerundFromInfinitive = true},
+    {.name = "zoeken", .ovtSingular = "zocht", .ovtPlural = "zochten", .vd = "gezocht"},
+    // zullen has no participles: no "zullend" either.
+    {.name = "zullen", .ott = Six{Cell{"zal"}, Cell{}, Cell{"zal"}, Cell{}, Cell{}, Cell{}}, .ovtSingular = "zou",
+     .ovtPlural = "zouden", .vd = "-", .od = "-", .odMarked = false, .noImperative = true, .modal = true, .noCompound = true},
+};
+
+void apply(const Row& r, const QString& infinitive)
+{
+    const QString& p = InseparablePrefixDut;
+    for (int i = 0; i < PersonCount; ++i) {
+        const Cell& c = r.ott[size_t(i)];
+        if (!c.text) continue;
+        set(FormsDut[slOTT][i], {QString::fromLatin1(c.text)});
+        IrregularMarks[slOTT][i] = c.marked;
+    }
+    for (int i = 0; i < PersonCount; ++i) {
+        const char* text = i < 3 ? r.ovtSingular : r.ovtPlural;
+        if (!text) continue;
+        set(FormsDut[slOVT][i], {QString::fromLatin1(text)});
+        IrregularMarks[slOVT][i] = true;
+    }
+    if (r.vd) {
+        set(PastParticipleDut, {QString::fromLatin1(r.vd)});
+        IrregularMarksNonFinite[MarkVDDut] = true;
+    }
+    if (r.od) {
+        if (r.od[0] == '-') set(PresentParticipleDut, {kit::dash()});
+        else set(PresentParticipleDut, {p, QString::fromLatin1(r.od)});
+        IrregularMarksNonFinite[MarkODDut] = r.odMarked;
+    }
+    if (r.imperative) {
+        set(ImperativeDut, {p, QString::fromLatin1(r.imperative), u" / ", p, QString::fromLatin1(r.imperativePolite)});
+        IrregularMarksNonFinite[MarkImperativeDut] = r.imperativeMarked;
+    }
+    if (r.noImperative) set(ImperativeDut, {kit::dash()});
+    if (r.gerundFromInfinitive) set(GerundDut, {u"het ", infinitive});
+    if (r.modal) ModalVerbDut = true;
+    if (r.impersonal) {
+        for (auto& slot : FormsDut)
+            for (int i : {0, 1, 3, 4}) set(slot[i], {kit::dash()});
+        set(GerundDut, {kit::dash()});
+        set(ImperativeDut, {kit::dash()});
+    }
+    if (r.noCompound) {
+        for (int s = slOTTT; s < SlotCountDut; ++s)
+            for (QString& f : FormsDut[s]) set(f, {kit::dash()});
+        set(GerundDut, {kit::dash()});
+    }
+}
+
+} // namespace
+
+QString funcIrregularFormsDut(const QString& Infinitive, const QString& Candidate)
+{
+    for (const Row& r : rows) {
+        if (Candidate != QLatin1String(r.name)) continue;
+        if (r.notFor && Infinitive == QLatin1String(r.notFor)) return kit::dash();
+        apply(r, Infinitive);
+        return Candidate;
+    }
+    return kit::dash();
+}
+
+// ---- Verb extension ------------------------------------------------------------
+
+namespace {
+
+struct Cell2 {
+    TMode mode;
+    TTense tense;
+    int slot;
+};
+constexpr Cell2 finiteCells[] = {{0, 0, slOTT},  {0, 1, slOVT},  {0, 2, slOTTT}, {0, 4, slVTT},
+                                 {0, 5, slVVT},  {0, 6, slVTTT}, {2, 0, slOVTT}, {2, 1, slVVTT}};
+
+// cell := the trimmed text of form before the first occurrence of what;
+// empty when what does not occur there.
+void setTextBefore(QString& cell, const QString& form, const QString& what)
+{
+    const qsizetype at = kit::indexOf(form, what);
+    if (at <= 0) kit::empty(cell);
+    else set(cell, {kit::trimmed(QStringView(form).left(at))});
+}
+
+QStringView fromPosition(const QString& s, qsizetype from)
+{
+    return from >= s.size() ? QStringView() : QStringView(s).mid(from);
+}
+
+} // namespace
+
+void procFillVerbExtensionDut(const QString& Stem)
+{
+    TVerbExtension& ve = VerbExtensions[lgDut];
+    ve.clearTables();
+    ve.Stem = Stem;
+    const qsizetype n = Stem.size();
+    const QString& ending = ve.EndingClass;
+    const bool special = ending == QLatin1String("an") || ending == QLatin1String("jn") || Stem == QLatin1String("do");
+    auto regularLooking = [&](QStringView form) { return !special && n > 0 && form.startsWith(Stem); };
+
+    ve.Description = IrregularModel != QLatin1String("-") ? ConjugationGroup + QStringLiteral(", ") + UiTexts.Irregular
+                                                          : ConjugationGroup;
+    if (!StrongEntryVowelsDut.isEmpty()) {
+        const QString& pp = PrincipalPartsDut[1];
+        const qsizetype slash = pp.indexOf(QLatin1Char('/'));
+        const QStringView singular = kit::trimmed(slash < 0 ? QStringView(pp) : QStringView(pp).left(slash));
+        ve.Description += QStringLiteral(" (") + PrincipalPartsDut[0] + QStringLiteral(", ") + singular.toString() +
+                          QStringLiteral(", ") + PrincipalPartsDut[2] + QLatin1Char(')');
+    }
+
+    auto firstWord = [](const QString& form) {
+        const QStringView t = kit::trimmed(form);
+        const qsizetype blank = t.indexOf(QLatin1Char(' '));
+        return (blank < 0 ? t : t.left(blank)).toString();
+    };
+
+    if (BuildPassive) {
+        for (const Cell2& c : finiteCells)
+            for (int p = 0; p < PersonCount; ++p) ve.Endings[c.mode][c.tense][p] = firstWord(FormsDut[c.slot][p]);
+        for (int p = 0; p < PersonCount; ++p) ve.Endings[5][0][p] = firstWord(ImperativeDut);
+        return;
+    }
+
+    const QString infinitiveTail = Stem + ending;
+    for (int p = 0; p < PersonCount; ++p) {
+        for (int slot : {int(slOTT), int(slOVT)}) {
+            const QString& form = FormsDut[slot][p];
+            set(ve.Endings[0][slot][p], {fromPosition(form, n)});
+            if (!regularLooking(form)) ve.IrregularForms[0][slot][p] = form;
+        }
+        setTextBefore(ve.Endings[0][2][p], FormsDut[slOTTT][p], infinitiveTail);
+        setTextBefore(ve.Endings[2][0][p], FormsDut[slOVTT][p], infinitiveTail);
+        setTextBefore(ve.Endings[0][4][p], FormsDut[slVTT][p], PastParticipleDut);
+        setTextBefore(ve.Endings[0][5][p], FormsDut[slVVT][p], PastParticipleDut);
+        setTextBefore(ve.Endings[0][6][p], FormsDut[slVTTT][p], PastParticipleDut);
+        setTextBefore(ve.Endings[2][1][p], FormsDut[slVVTT][p], PastParticipleDut);
+
+        const QString od = kit::trimmed(PresentParticipleDut).toString();
+        set(ve.Endings[3][0][p], {fromPosition(od, SeparablePrefixDut.size() + n)});
+        if (od != SeparablePrefixDut + Stem + QStringLiteral("end")) ve.IrregularForms[3][0][p] = od;
+
+        const QString& vd = PastParticipleDut;
+        const qsizetype q = n > 0 ? vd.indexOf(Stem) : -1;
+        const QStringView tail = q < 0 ? fromPosition(vd, n > 0 ? n - 1 : 0) : fromPosition(vd, q + n);
+        set(ve.Endings[3][1][p], {tail});
+        if (QStringLiteral("ge") + Stem + tail.toString() != vd || special) ve.IrregularForms[3][1][p] = vd;
+
+        const qsizetype slash = ImperativeDut.indexOf(QLatin1Char('/'));
+        if (slash >= 0) {
+            const QString a = kit::trimmed(QStringView(ImperativeDut).left(slash)).toString();
+            const QString b = kit::trimmed(QStringView(ImperativeDut).mid(slash + 1)).toString();
+            if (regularLooking(a)) {
+                const qsizetype qb = n > 0 ? b.indexOf(Stem) : -1;
+                set(ve.Endings[5][0][p], {qb < 0 ? fromPosition(b, n > 0 ? n - 1 : 0) : fromPosition(b, qb + n)});
+            } else {
+                ve.IrregularForms[5][0][p] = a + QStringLiteral(" / ") + b;
+            }
+        } else if (regularLooking(ImperativeDut)) {
+            ve.Endings[5][0][p] = ImperativeDut;
+        } else {
+            ve.IrregularForms[5][0][p] = ImperativeDut;
+        }
+    }
+}

@@ -1,0 +1,442 @@
+// Dutch engine: messages, stem analysis, prefixes, spelling rules, accessors,
+// the pattern object and the help contexts.
+#include "tests/engines/test_dutch_support.h"
+
+#include "app/core/patterntopic.h"
+#include "app/core/routines.h"
+#include "app/core/verbext.h"
+#include "engines/kit_prefixes.h"
+
+// ---- Messages and BuildPassive ---------------------------------------------
+
+TEST_F(DutchEngineTest, EmptyVerbWarnsOnlyWithShowErrors)
+{
+    VerbFilePath = QStringLiteral("/home/user/verbs.ini");
+    CurrentVerbset = QStringLiteral("Verbset_2");
+    PatternKey = QStringLiteral("before");
+    EXPECT_FALSE(funcConjugateDut(QString(), false, true, true));
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(u8(PatternKey), "before");
+
+    EXPECT_FALSE(funcConjugateDut(QString(), true, false, true));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
+    EXPECT_EQ(u8(boxes.last()), "File /home/user/verbs.ini:\rCannot conjugate <empty>\r\r"
+                                "Please check the Dutch verbs for completeness.\r"
+                                "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_2', 'sort'");
+    UiGerman = true;
+    EXPECT_FALSE(funcConjugateDut(QString(), true, false, true));
+    UiGerman = false;
+    EXPECT_EQ(u8(boxes.last()), "Datei /home/user/verbs.ini:\rKann <leer> nicht konjugieren.\r\r"
+                                "Bitte überprüfen Sie die Vollständigkeit der niederländischen Verben.\r"
+                                "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', "
+                                "'Verbset_2', 'Sortieren'");
+}
+
+TEST_F(DutchEngineTest, FaultyVerbsReportOnlyWithTheirSwitch)
+{
+    VerbFilePath = QStringLiteral("/v.ini");
+    CurrentVerbset = QStringLiteral("Verbset_1");
+    // A verb that ends in neither -en nor a model verb.
+    EXPECT_FALSE(funcConjugateDut(QStringLiteral("Xyzan"), false, true, true));
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_FALSE(funcConjugateDut(QStringLiteral("Xyzan"), true, false, true));
+    EXPECT_EQ(u8(boxes.last()), "File /v.ini:\rCannot conjugate 'xyzan'.\r\rPlease check the Dutch verbs.\r"
+                                "e.g. menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_1', 'Sort'");
+    boxes.clear();
+
+    // melken is listed without vowels; zwaaien names a stem vowel its stem
+    // lacks. knijpen has no vowels either, but its stem gives them (class 1).
+    EXPECT_FALSE(funcConjugateDut(QStringLiteral("melken"), true, false, true));
+    EXPECT_FALSE(funcConjugateDut(QStringLiteral("zwaaien"), true, false, true));
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_FALSE(funcConjugateDut(QStringLiteral("melken"), false, true, true));
+    EXPECT_EQ(boxes.shown()[0].type, MsgType::Error);
+    EXPECT_EQ(u8(boxes.last()), "Incomplete definition of strong verb 'melken' found!\r\rThe verb cannot be conjugated.\r\r"
+                                "Please check the verb's settings in menu 'Edit', 'Administer verb-infos'");
+    EXPECT_FALSE(funcConjugateDut(QStringLiteral("zwaaien"), false, true, true));
+    EXPECT_EQ(u8(boxes.last()), "Verb's base-form 'oe' in verb 'zwaai' ('zwaaien') not found!\r\r"
+                                "The verb cannot be conjugated.\r\r"
+                                "Please check the verb's settings in menu 'Edit', 'Administer verb-infos'");
+    UiGerman = true;
+    EXPECT_FALSE(funcConjugateDut(QStringLiteral("zwaaien"), false, true, true));
+    UiGerman = false;
+    EXPECT_EQ(u8(boxes.last()), "Verbbasis 'oe' in Verb 'zwaai' ('zwaaien') nicht gefunden!\r\r"
+                                "Verb kann nicht konjugiert werden.\r\r"
+                                "Bitte überprüfen Sie die Einstellungen des Verbs über Menu 'Bearbeiten', "
+                                "'Unregelmäßige Verb-Infos bearbeiten'");
+    EXPECT_TRUE(funcConjugateDut(QStringLiteral("knijpen"), false, true, true));
+    EXPECT_EQ(u8(PastParticipleDut), "geknepen");
+}
+
+TEST_F(DutchEngineTest, ReflexiveVerbInPassiveGetsActiveFormsAndAHint)
+{
+    BuildPassive = true;
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("zich schamen"), false, false, true));
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_TRUE(BuildPassive);
+    EXPECT_EQ(form(0, 0), "schaam me");
+    EXPECT_EQ(form(0, 4), "heb me geschaamd");
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("zich schamen"), false, true, true));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(u8(boxes.last()), "The current verb (zich schamen) is a reflexive verb.\r"
+                                "It cannot be set to passive form (reflexive active-timeforms will be built instead).\r\r"
+                                "also see Menu 'Extras', 'Conjugation training, Options', 'Passive'");
+    EXPECT_TRUE(BuildPassive);
+    EXPECT_EQ(form(3, 1), "zich geschaamd");
+    EXPECT_EQ(form(4, 0), "het zich schamen");
+    // Given back on the ways out that fail, too.
+    EXPECT_FALSE(funcConjugateDut(QStringLiteral("zich melken"), false, false, true));
+    EXPECT_TRUE(BuildPassive);
+}
+
+// ---- Stem analysis -------------------------------------------------------------------
+
+TEST_F(DutchEngineTest, VowelGroupsAndDoubling)
+{
+    const std::pair<const char*, int> groups[] = {{"kijk", 1}, {"zoek", 1}, {"maak", 2}, {"bied", 1}, {"", 0},
+                                                  {"maaien", 3}, {"geeuw", 2}, {"trouw", 1}};
+    for (const auto& [word, count] : groups) EXPECT_EQ(funcCountVowelGroupsDut(QString::fromUtf8(word)), count) << word;
+
+    struct Case {
+        const char *stem, *infinitive;
+        int kind;
+        const char* vowel;
+    };
+    const Case cases[] = {
+        {"mak", "maken", 1, "a"},     {"duw", "duwen", 1, ""},        {"fax", "faxen", 1, ""},
+        {"zett", "zetten", 1, ""},    {"wandel", "wandelen", 2, ""},  {"studer", "studeren", 2, "e"},
+        {"aarzel", "aarzelen", 3, ""}, {"interesser", "interesseren", 4, "e"},
+        // two letters: nothing before the first counts as a consonant
+        {"et", "eten", 1, "e"},
+        // ij is one letter: vrijen keeps vrij
+        {"vrij", "vrijen", 1, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(u8(funcDoubleVowelDut(QString::fromUtf8(c.stem), QString::fromUtf8(c.infinitive), c.kind)), c.vowel)
+            << c.stem;
+    EXPECT_TRUE(funcIsVowelDut(QLatin1Char('u')));
+    EXPECT_FALSE(funcIsVowelDut(QLatin1Char('y')));
+    EXPECT_TRUE(funcIsConsonantDut(QChar()));
+}
+
+TEST_F(DutchEngineTest, StrongVerbsAreFoundBehindPrefixes)
+{
+    QString s, p, pp;
+    struct Case {
+        const char* verb;
+        bool found;
+        const char* vowels;
+    };
+    const Case cases[] = {
+        {"lopen", true, "o ie o"},     {"weglopen", true, "o ie o"},  {"verlopen", true, "o ie o"},
+        {"aanbelopen", true, "o ie o"}, {"xlopen", false, ""},        {"overwinnen", true, "i o o"},
+        // a key that also occurs earlier in the verb does not match its end
+        {"lopenlopen", false, ""},
+        // a weak look-alike, also behind a prefix
+        {"verdienen", false, ""},
+    };
+    for (const Case& c : cases) {
+        s = p = pp = QStringLiteral("?");
+        EXPECT_EQ(funcFindStrongVerbDut(QString::fromUtf8(c.verb), s, p, pp), c.found) << c.verb;
+        if (c.found) EXPECT_EQ(u8(s + QLatin1Char(' ') + p + QLatin1Char(' ') + pp), c.vowels) << c.verb;
+    }
+    ASSERT_TRUE(funcFindStrongVerbDut(QStringLiteral("lopen"), s, p, pp));
+    EXPECT_EQ(u8(StrongEntryVowelsDut), "o, ie, o");
+
+    // The stem's own vowels: classes 1, 2a and 2b; weak look-alikes are listed.
+    StrongVerbDut = false;
+    EXPECT_TRUE(funcAblautClassDut(QStringLiteral("sluit"), s, p, pp));
+    EXPECT_EQ(u8(AblautCodeDut), "2b");
+    EXPECT_FALSE(funcAblautClassDut(QStringLiteral("huil"), s, p, pp));
+    EXPECT_FALSE(funcAblautClassDut(QStringLiteral("ui"), s, p, pp));
+}
+
+TEST_F(DutchEngineTest, AblautClassesOfListedStrongVerbs)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"blijven", "1"},  {"kiezen", "2a"}, {"drinken", "3a"}, {"zwemmen", "3b"}, {"vechten", "3b"},
+        {"nemen", "4"},    {"geven", "5a"},  {"zitten", "5b"},  {"vragen", "6"},   {"lopen", "7"},
+        {"worden", ""},
+    };
+    for (const auto& [verb, code] : cases) {
+        ASSERT_TRUE(funcConjugateDut(QString::fromUtf8(verb), false, false, true)) << verb;
+        EXPECT_EQ(u8(AblautCodeDut), code) << verb;
+    }
+}
+
+// ---- Prefixes and spelling -----------------------------------------------------------
+
+TEST_F(DutchEngineTest, PrefixesAndSpellingOfTheStem)
+{
+    struct Case {
+        const char* verb;
+        const char* ik;
+        const char* ovt;
+        const char* vd;
+    };
+    const Case cases[] = {
+        // separable: the longest prefix wins; voortrekken is voor + trekken
+        {"voorbijgaan", "ga voorbij", "ging voorbij", "voorbijgegaan"},
+        {"voortrekken", "trek voor", "trok voor", "voorgetrokken"},
+        // inseparable: no ge, unless the stem has one vowel group (geven)
+        {"betalen", "betaal", "betaalde", "betaald"},
+        {"geloven", "geloof", "geloofde", "geloofd"},
+        {"geven", "geef", "gaf", "gegeven"},
+        {"geeuwen", "geeuw", "geeuwde", "gegeeuwd"},
+        // listed as not separated; strong behind an inseparable prefix
+        {"overwinnen", "overwin", "overwon", "overwonnen"},
+        // a model verb behind an inseparable prefix
+        {"voorzien", "voorzie", "voorzag", "voorzien"},
+        {"bestaan", "besta", "bestond", "bestaan"},
+        {"verkopen", "verkoop", "verkocht", "verkocht"},
+        // vowel doubling: the listed long e, three syllables, the stressed ë
+        {"studeren", "studeer", "studeerde", "gestudeerd"},
+        {"aarzelen", "aarzel", "aarzelde", "geaarzeld"},
+        {"discussiëren", "discussieer", "discussieerde", "gediscussieerd"},
+        {"creëren", "creëer", "creëerde", "gecreëerd"},
+        {"gehoorzamen", "gehoorzaam", "gehoorzaamde", "gehoorzaamd"},
+        // skiën: the ë of the ending
+        {"skiën", "ski", "skiede", "geskied"},
+        // ge before a vowel that would merge with its e
+        {"eisen", "eis", "eiste", "geëist"},
+        {"innen", "in", "inde", "geïnd"},
+        {"eren", "eer", "eerde", "geëerd"},
+        {"uniformeren", "uniformeer", "uniformeerde", "geüniformeerd"},
+        {"oefenen", "oefen", "oefende", "geoefend"},
+        {"ijken", "ijk", "ijkte", "geijkt"},
+        // weak with a VD in -en, strong with a VD in -d
+        {"lachen", "lach", "lachte", "gelachen"},
+        {"vragen", "vraag", "vroeg", "gevraagd"},
+        // a weak look-alike of a strong class
+        {"huilen", "huil", "huilde", "gehuild"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verb);
+        ASSERT_TRUE(funcConjugateDut(QString::fromUtf8(c.verb), false, false, true));
+        EXPECT_EQ(form(0, 0), c.ik);
+        EXPECT_EQ(form(0, 1), c.ovt);
+        EXPECT_EQ(form(3, 1), c.vd);
+    }
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("skiën"), false, false, true));
+    EXPECT_EQ(row(0, 0), "ski/skiet/skiet/skiën/skiën/skiën");
+    EXPECT_EQ(form(3, 0), "skiënd");
+}
+
+TEST_F(DutchEngineTest, EmptySettingsEntriesNeverMatch)
+{
+    // The fixture holds an entry of blanks in the prefix and strong lists.
+    ASSERT_TRUE(SectionListsDut[secPraepositionenDut].contains(QString()));
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("werken"), false, false, true));
+    EXPECT_TRUE(SeparablePrefixDut.isEmpty());
+    EXPECT_TRUE(InseparablePrefixDut.isEmpty());
+    EXPECT_FALSE(StrongVerbDut);
+    EXPECT_EQ(form(3, 1), "gewerkt");
+}
+
+TEST_F(DutchEngineTest, ReplacedSectionListsTakeEffect)
+{
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("wegwerken"), false, false, true));
+    EXPECT_EQ(form(0, 0), "werk weg");
+    SectionListsDut[secPraepositionenDut] = QStringList{QStringLiteral("op")};
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("wegwerken"), false, false, true));
+    EXPECT_EQ(form(0, 0), "wegwerk");
+}
+
+TEST_F(DutchEngineTest, ModelVerbsWithPrefixesAndImpersonalVerbs)
+{
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("begaan"), false, false, true));
+    EXPECT_EQ(row(0, 0), "bega/begaat/begaat/begaan/begaan/begaan");
+    EXPECT_EQ(form(3, 0), "begaand");
+    EXPECT_EQ(form(5, 0, 1), "bega / begaat u");
+    EXPECT_EQ(form(3, 1), "begaan");
+    EXPECT_EQ(u8(PrincipalPartsDut[1]), "beging / begingen");
+
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("opgaan"), false, false, true));
+    EXPECT_EQ(form(0, 0), "ga op");
+    EXPECT_EQ(form(3, 0), "opgaand");
+    EXPECT_EQ(form(3, 1), "opgegaan");
+    EXPECT_EQ(form(5, 0, 2), "ga / gaat u op");
+
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("duren"), false, false, true));
+    EXPECT_EQ(row(0, 0), "-/-/duurt/-/-/duren");
+    EXPECT_EQ(row(0, 4), "-/-/heeft geduurd/-/-/hebben geduurd");
+    EXPECT_EQ(form(4, 0), "-");
+    EXPECT_EQ(form(5, 0, 1), "-");
+
+    // gaan and zijn live only as models; another verb in -an cannot be conjugated.
+    EXPECT_FALSE(funcConjugateDut(QStringLiteral("zaan"), false, false, true));
+    EXPECT_TRUE(ModelVerbsDut[7] == QStringLiteral("gaan"));
+}
+
+// ---- Accessors -------------------------------------------------------------------
+
+TEST_F(DutchEngineTest, CaptionsAndCellsThatDoNotExist)
+{
+    EXPECT_EQ(u8(TenseNames[3][0]), "OD (Onvoltooid deelwoord) - Present Participle");
+    EXPECT_EQ(u8(TenseNames[2][1]), "VVTT (Voltooid verleden toekomende tijd) - Conditional II");
+    EXPECT_TRUE(TenseNames[0][3].isEmpty() && TenseNames[0][7].isEmpty() && TenseNames[2][2].isEmpty());
+    EXPECT_TRUE(ModeNames[1].isEmpty() && ModeNames[6].isEmpty());
+    UiGerman = true;
+    procInitTablesDut();
+    EXPECT_EQ(u8(TenseNames[3][0]), "OD (Onvoltooid Deelwoord) - Partizip I");
+    EXPECT_EQ(u8(TenseNames[0][0]), "OTT (Onvoltooid tegenwoordige tijd) - Präsens");
+    UiGerman = false;
+
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("maken"), false, false, true));
+    for (int t = 0; t < TenseCount; ++t) EXPECT_EQ(row(1, t), "/////") << t;
+    EXPECT_EQ(row(0, 3), "/////");
+    EXPECT_EQ(row(0, 7), "/////");
+    EXPECT_EQ(form(5, 0, 0), "-");
+    EXPECT_EQ(form(6, 0, 0), "");
+}
+
+TEST_F(DutchEngineTest, PronounsAuxiliariesAndSpecials)
+{
+    EXPECT_EQ(u8(funcGetPronounDut(QString(), 0, 2, true)), "hij ");
+    EXPECT_EQ(u8(funcGetPronounDut(QString(), 2, 2, false)), "zij ");
+    EXPECT_EQ(u8(funcGetPronounDut(QString(), 0, 4, true)), "jullie ");
+    EXPECT_EQ(u8(funcGetPronounDut(QString(), 3, 0, true)), "");
+
+    // vallen is in [ZIJN] and [ZIJN_HEBBEN]: zijn wins.
+    EXPECT_EQ(u8(funcGetAuxiliaryDut(QStringLiteral("vallen"))), "zijn");
+    EXPECT_EQ(u8(funcGetAuxiliaryDut(QStringLiteral("lopen"))), "hebben/zijn");
+    EXPECT_EQ(u8(funcGetAuxiliaryDut(QStringLiteral("werken"))), "hebben");
+
+    const std::pair<const char*, const char*> specials[] = {
+        {"maken", "'t kofschip OVT/VD(t), a-aa"},
+        {"blijven", "ij-ee-e (#1), v => f"},
+        {"reizen", "z => s"},
+        {"zetten", "'t kofschip OVT/VD(t), (cc-c), (tt)"},
+        {"betalen", "a-aa, (ge)"},
+        {"werken", "'t kofschip OVT/VD(t)"},
+        {"wonen", "o-oo"},
+        {"komen", "irregular verb, o-oo"},
+        {"bellen", "(cc-c)"},
+    };
+    for (const auto& [verb, text] : specials) {
+        ASSERT_TRUE(funcConjugateDut(QString::fromUtf8(verb), false, false, true));
+        EXPECT_EQ(u8(funcGetSpecialsDut()), text) << verb;
+        EXPECT_EQ(u8(SpecialsTextDut), text) << verb;
+    }
+    SpellingFlagsDut = TSpellingFlagsDut();
+    AblautTextDut.clear();
+    IrregularModel = QStringLiteral("-");
+    EXPECT_EQ(u8(funcGetSpecialsDut()), "-");
+    SpellingFlagsDut.HasGe = false;
+    EXPECT_EQ(u8(funcGetSpecialsDut()), "(ge)");
+}
+
+TEST_F(DutchEngineTest, MarksAndVerbInformation)
+{
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("werken"), false, false, true));
+    EXPECT_EQ(u8(ConjugationGroup), "EN");
+    EXPECT_EQ(u8(IrregularModel), "-");
+    EXPECT_FALSE(IrregularMarks[slOTT][0]);
+    EXPECT_TRUE(IrregularMarks[slOVT][0]);   // 't kofschip
+    EXPECT_FALSE(ReflexiveDut);
+
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("Zich Uitgeven"), false, false, true));
+    EXPECT_FALSE(ReflexiveDut);   // "zich " is recognised as typed only
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("zich uitgeven"), false, false, true));
+    EXPECT_TRUE(ReflexiveDut);
+    EXPECT_EQ(u8(PatternKey), "geven");
+    EXPECT_EQ(u8(SeparablePrefixDut), "uit");
+    EXPECT_TRUE(StrongVerbDut);
+    EXPECT_TRUE(IrregularMarksNonFinite[MarkVDDut]);
+    EXPECT_EQ(u8(PrincipalPartsDut[1]), "gaf / gaven uit");
+    EXPECT_EQ(u8(PrincipalPartsDut[2]), "uitgegeven");
+    EXPECT_EQ(form(0, 0), "geef me uit");
+
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("zijn"), false, false, true));
+    EXPECT_EQ(u8(IrregularModel), "zijn");
+    EXPECT_TRUE(AuxiliaryVerbDut);
+    EXPECT_TRUE(IrregularMarks[slOTT][2]);
+    EXPECT_FALSE(IrregularMarks[slOTT][3]);
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("kunnen"), false, false, true));
+    EXPECT_TRUE(ModalVerbDut);
+}
+
+TEST_F(DutchEngineTest, VerbExtensionForThePatternWindow)
+{
+    const TVerbExtension& ve = VerbExtensions[lgDut];
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("maken"), false, false, true));
+    EXPECT_EQ(u8(ve.Stem), "mak");
+    EXPECT_EQ(u8(ve.EndingClass), "en");
+    EXPECT_EQ(u8(ve.Description), "EN");
+    EXPECT_EQ(u8(ve.Endings[0][0][3]), "en");
+    EXPECT_EQ(u8(ve.IrregularForms[0][0][0]), "maak");   // not stem + ending
+    EXPECT_EQ(u8(ve.Endings[0][2][0]), "zal");
+    EXPECT_EQ(u8(ve.Endings[0][4][2]), "heeft");
+    EXPECT_EQ(u8(ve.Endings[3][0][0]), "end");
+    EXPECT_EQ(u8(ve.IrregularForms[3][1][0]), "gemaakt");   // the stem is not in the VD
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("werken"), false, false, true));
+    EXPECT_EQ(u8(ve.Endings[3][1][0]), "t");
+    EXPECT_TRUE(ve.IrregularForms[3][1][0].isEmpty());
+    EXPECT_EQ(u8(ve.Endings[5][0][0]), "t u");
+
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("lopen"), false, false, true));
+    EXPECT_EQ(u8(ve.Description), "EN (lopen, liep, gelopen)");
+
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("gaan"), false, false, true));
+    // gaan ends in -an: the ending class of the group stays as it was.
+    EXPECT_EQ(u8(ve.EndingClass), "an");
+    EXPECT_TRUE(ve.Description.endsWith(QStringLiteral(", irregular")));
+    for (int p = 0; p < PersonCount; ++p) EXPECT_FALSE(ve.IrregularForms[0][0][p].isEmpty()) << p;
+
+    BuildPassive = true;
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("maken"), false, false, true));
+    EXPECT_EQ(u8(ve.Endings[0][0][0]), "word");
+    EXPECT_EQ(u8(ve.Endings[0][4][0]), "ben");
+    EXPECT_EQ(u8(ve.Endings[0][2][0]), "zal");
+    for (int p = 0; p < PersonCount; ++p) EXPECT_TRUE(ve.IrregularForms[0][0][p].isEmpty());
+}
+
+// ---- Help pages --------------------------------------------------------------------
+
+TEST(DutchHelpContext, NamesAndNumbers)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"IDH_dut_regular_en", 2000}, {"IDH_dut_common_pass_example", 1003}, {"IDH_dut_common_reflx_example", 1005},
+        {"IDH_dut_chapter4", 1010},   {"IDH_dut_exmp1", 2001},   {"IDH_dut_exmp17", 2023},
+        {"IDH_dut_antwoorden", 2024}, {"IDH_dut_zwinden", 2141}, {"IDH_dut_list_prep1", 3000},
+        {"IDH_dut_list_zijn", 3011},  {"IDH_ger_regular_en", 1000}, {"IDH_dut_", 1000}, {"IDH_dut_Zijn", 1000},
+    };
+    for (const auto& [name, number] : cases) EXPECT_EQ(funcGetHelpContextDut(QString::fromUtf8(name)), number) << name;
+}
+
+TEST_F(DutchEngineTest, HelpPageFollowsWhatTheConjugationFound)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"zich wassen", "IDH_dut_common_reflx_example"},
+        {"bieden", "IDH_dut_exmp2a"},   {"winnen", "IDH_dut_exmp3a"}, {"leven", "IDH_dut_exmp10a"},
+        {"reizen", "IDH_dut_exmp11a"},  {"bellen", "IDH_dut_exmp14a"}, {"hopen", "IDH_dut_exmp9"},
+        {"verhuren", "IDH_dut_exmp17"}, {"wonen", "IDH_dut_wonen"},    {"bewonen", "IDH_dut_wonen"},
+        {"vergeten", "IDH_dut_vergeten"}, {"spelen", "IDH_dut_exmp13"}, {"huren", "IDH_dut_exmp12"}, {"bouwen", "IDH_dut_regular_en"},
+    };
+    for (const auto& [verb, topic] : cases) EXPECT_EQ(u8(funcGetPatternTopic(lgDut, QString::fromUtf8(verb))), topic) << verb;
+}
+
+// ---- Kit: prefixed-verb lists --------------------------------------------------------
+
+TEST(KitPrefixes, KeyedListsMatchBehindPrefixChains)
+{
+    kit::EntrySet separable, inseparable;
+    separable.build({QStringLiteral("aan"), QStringLiteral("op"), QString()});
+    inseparable.build({QStringLiteral("be"), QStringLiteral("ver"), QString()});
+    kit::KeyedList list;
+    list.build({QStringLiteral("lopen ,  o, IE , o, x"), QStringLiteral("lopen, a, b, c"), QStringLiteral(", e, a, e"),
+                QStringLiteral("ken")});
+    EXPECT_EQ(list.entry(0).key.toStdString(), "lopen ");
+    EXPECT_EQ(list.exact(QStringLiteral("lopen")), 1);
+    EXPECT_EQ(list.entry(1).fields[1].toStdString(), "b");
+    EXPECT_EQ(list.entry(0).fields[1].toStdString(), "ie");
+    EXPECT_EQ(list.entry(0).fields[2].toStdString(), "o, x");
+    EXPECT_EQ(list.entry(0).fieldsText.toStdString(), "o, IE , o, x");
+    const std::pair<const char*, int> cases[] = {
+        {"lopen", 1}, {"oplopen", 1}, {"belopen", 1}, {"aanbelopen", 1}, {"beoplopen", -1}, {"xlopen", -1},
+        {"kennen", -1}, {"herken", -1}, {"verken", 3}, {"", -1},
+    };
+    for (const auto& [word, index] : cases)
+        EXPECT_EQ(list.behindPrefixes(QString::fromUtf8(word), separable, inseparable), index) << word;
+}

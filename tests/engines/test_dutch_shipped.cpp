@@ -1,0 +1,100 @@
+// The Dutch engine with the settings file that ships with the program: the
+// principal parts of verbs whose forms depend on its lists, and the tool
+// that prints every form.
+#include "tests/engines/test_dutch_support.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+struct PrincipalParts {
+    const char* verb;
+    const char* ik;
+    const char* ovt;   // "singular / plural"
+    const char* vtt;   // hij form
+};
+
+const PrincipalParts parts[] = {
+    // strong verbs by their entry, also behind prefixes
+    {"aanbevelen", "beveel aan", "beval / bevalen aan", "heeft aanbevolen"},
+    {"onderbreken", "onderbreek", "onderbrak / onderbraken", "heeft onderbroken"},
+    {"vertrekken", "vertrek", "vertrok / vertrokken", "is vertrokken"},
+    {"bezitten", "bezit", "bezat / bezaten", "heeft bezeten"},
+    {"sterven", "sterf", "stierf / stierven", "is gestorven"},
+    {"hangen", "hang", "hing / hingen", "heeft gehangen"},
+    {"wegen", "weeg", "woog / wogen", "heeft gewogen"},
+    {"zweren", "zweer", "zwoer / zwoeren", "heeft gezworen"},
+    {"worden", "word", "werd / werden", "is geworden"},
+    {"jagen", "jaag", "joeg / joegen", "heeft gejaagd"},
+    {"waaien", "waai", "woei / woeien", "heeft gewaaid"},
+    // strong by the stem; weak look-alikes, also behind prefixes
+    {"kijken", "kijk", "keek / keken", "heeft gekeken"},
+    {"genieten", "geniet", "genoot / genoten", "heeft genoten"},
+    {"sluiten", "sluit", "sloot / sloten", "heeft gesloten"},
+    {"bevrijden", "bevrijd", "bevrijdde / bevrijdden", "heeft bevrijd"},
+    {"verdienen", "verdien", "verdiende / verdienden", "heeft verdiend"},
+    {"opruimen", "ruim op", "ruimde / ruimden op", "heeft opgeruimd"},
+    {"verhuizen", "verhuis", "verhuisde / verhuisden", "heeft verhuisd"},
+    {"gebruiken", "gebruik", "gebruikte / gebruikten", "heeft gebruikt"},
+    // weak verbs with a VD in -en, also behind prefixes
+    {"ontspannen", "ontspan", "ontspande / ontspanden", "heeft ontspannen"},
+    {"afwassen", "was af", "waste / wasten af", "heeft afgewassen"},
+    {"heten", "heet", "heette / heetten", "heeft geheten"},
+    // model verbs and their fixes
+    {"mogen", "mag", "mocht / mochten", "heeft gemogen"},
+    {"weten", "weet", "wist / wisten", "heeft geweten"},
+    {"houden", "houd", "hield / hielden", "heeft gehouden"},
+    {"vriezen", "vries", "vroor / vroren", "heeft gevroren"},
+    {"bestaan", "besta", "bestond / bestonden", "heeft bestaan"},
+    {"verslaan", "versla", "versloeg / versloegen", "heeft verslagen"},
+    // separable and inseparable prefixes that look alike
+    {"overtuigen", "overtuig", "overtuigde / overtuigden", "heeft overtuigd"},
+    {"oversteken", "steek over", "stak / staken over", "heeft overgestoken"},
+    {"informeren", "informeer", "informeerde / informeerden", "heeft geïnformeerd"},
+    {"openen", "open", "opende / openden", "heeft geopend"},
+    {"naaien", "naai", "naaide / naaiden", "heeft genaaid"},
+    {"ergeren", "erger", "ergerde / ergerden", "heeft geërgerd"},
+    {"voorbereiden", "bereid voor", "bereidde / bereidden voor", "heeft voorbereid"},
+    {"misgaan", "ga mis", "ging / gingen mis", "is misgegaan"},
+    // spelling of the stem
+    {"proberen", "probeer", "probeerde / probeerden", "heeft geprobeerd"},
+    {"raadplegen", "raadpleeg", "raadpleegde / raadpleegden", "heeft geraadpleegd"},
+    {"vrijen", "vrij", "vrijde / vrijden", "heeft gevrijd"},
+    {"kopiëren", "kopieer", "kopieerde / kopieerden", "heeft gekopieerd"},
+};
+
+} // namespace
+
+TEST_F(DutchShippedTest, PrincipalPartsFollowTheShippedLists)
+{
+    for (const PrincipalParts& p : parts) {
+        SCOPED_TRACE(p.verb);
+        ASSERT_TRUE(funcConjugateDut(QString::fromUtf8(p.verb), true, true, true));
+        EXPECT_EQ(form(0, 0), p.ik);
+        EXPECT_EQ(u8(PrincipalPartsDut[1]), p.ovt);
+        EXPECT_EQ(form(0, 4, 2), p.vtt);
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST(DutchFormsTool, PrintsEveryFormOfEachVerb)
+{
+    const QString exe = QStringLiteral(FLEXORO_BINARY_DIR) + QStringLiteral("/tools/flexoro-forms");
+    ASSERT_TRUE(QFileInfo::exists(exe));
+    QProcess tool;
+    tool.start(exe, {QStringLiteral("dut"), QStringLiteral("--data"),
+                     TestEnv::sourceDir() + QStringLiteral("/tests/engines/fixtures/dut")});
+    tool.write("lopen\n\nzich wassen\nxyz\n");
+    tool.closeWriteChannel();
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    EXPECT_EQ(tool.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // 12 Dutch cells with a caption, six persons each, for two verbs; one error line.
+    ASSERT_EQ(lines.size(), 2 * 12 * 6 + 1);
+    EXPECT_TRUE(lines.contains(QStringLiteral("lopen\t0\t1\t3\tliepen")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("lopen\t3\t1\t0\tgelopen")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("zich wassen\t0\t4\t2\theeft zich gewassen")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("zich wassen\t5\t0\t1\twas je / wast u zich")));
+    EXPECT_EQ(lines.last(), QStringLiteral("xyz\tERROR"));
+}
