@@ -1,5 +1,6 @@
 #include "app/core/regwriters.h"
 
+
 #include "app/core/common.h"
 #include "app/core/optionstore.h"
 #include "app/core/verbfile.h"
@@ -7,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 #include <algorithm>
 
 namespace {
@@ -99,7 +101,16 @@ QString funcHomepageAddress()
     if (reg.OpenKeyReadOnly(optionKey())) {
         const auto stored = reg.readString(uiText(QStringLiteral("HomepageGerman"), QStringLiteral("HomepageEnglish")));
         reg.CloseKey();
-        if (stored && !stored->trimmed().isEmpty()) return stored->trimmed();
+        // Only a web address is handed to a browser: anything else (a value
+        // beginning with "-" would read as a browser option) falls back.
+        if (stored) {
+            const QString address = stored->trimmed();
+            const QUrl url(address, QUrl::StrictMode);
+            const QString scheme = url.scheme().toLower();
+            if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+                !url.host().isEmpty())
+                return address;
+        }
     }
     return uiText("https://flexoro.example/de/", "https://flexoro.example/en/");
 }

@@ -14,5 +14,9 @@ uint8_t funcRestoreIniFile(const QString& fileName);
 // Restores the set in order, stops at the first failure and reports it.
 void procPrepareIniFiles();
 
+// Removes what interrupted saves left in the data and config folders:
+// "<data file>.XXXXXX" untouched for ten minutes. Returns how many went.
+int procRemoveStaleTempFiles();
+
 // Sets VersionText, RegistryVersionKey and ExeDir (creating the directory).
 void procInitProgramIdentity();

@@ -12,6 +12,7 @@ int runFlexoro(int argc, char** argv)
     installGuiMessageHandler();
     installGuiBusyCursor();
     procInitProgramIdentity();
+    procRemoveStaleTempFiles();
     procPrepareIniFiles();
     // No display name: the window system would append it to every window's
     // caption, and the captions are the program's own.

@@ -172,3 +172,23 @@ TEST(PrintMetrics, PortraitAndLandscapePages)
     EXPECT_EQ(m.TableTopY, 44);   // 43.75
     PrintLandscape = false;
 }
+
+// The stored home page reaches a browser only as an http or https address.
+TEST_F(RegistryWriters, HomepageIsAWebAddressOrTheDefault)
+{
+    UiGerman = false;
+    const QString fallback = funcHomepageAddress();
+    const std::pair<const char*, bool> cases[] = {
+        {"https://example.org/flexoro/", true}, {" http://example.org ", true}, {"-remote-debugging-port=9", false},
+        {"file:///etc/passwd", false},          {"javascript:alert(1)", false}, {"example.org", false},
+        {"https://", false},
+    };
+    for (const auto& [stored, accepted] : cases) {
+        TRegistry reg;
+        root(reg).WriteString(QStringLiteral("HomepageEnglish"), QString::fromUtf8(stored));
+        reg.CloseKey();
+        const QString address = funcHomepageAddress();
+        if (accepted) EXPECT_EQ(address, QString::fromUtf8(stored).trimmed()) << stored;
+        else EXPECT_EQ(address, fallback) << stored;
+    }
+}

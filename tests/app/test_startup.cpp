@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "tests/support/testenv.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -54,4 +55,35 @@ TEST(Startup, StopsAtTheFirstFailureWithTheInitMessage)
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().startsWith("Flexoro init error: ini files couldn't be created in  \r\r\""));
     ExeDir = saved;
+}
+
+// What an interrupted save left behind goes at start: our own file names
+// with a six-letter tail, untouched for ten minutes. Fresh ones (a save
+// running now) and other people's files stay.
+TEST(Startup, RemovesStaleTempFilesOfOurOwnNaming)
+{
+    TestEnv env;
+    ExeDir = dataDirectory();
+    QDir().mkpath(ExeDir);
+    const QString configDir = env.path(QStringLiteral("config/flexoro"));
+    QDir().mkpath(configDir);
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    auto make = [&](const QString& path, bool stale) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.flush();
+        if (stale) ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    };
+    make(ExeDir + QStringLiteral("/flexoro_verbs.ini.Ab3dE9"), true);
+    make(configDir + QStringLiteral("/registry.reg.q1W2e3"), true);
+    make(ExeDir + QStringLiteral("/flexoro_statistics.ini.zzzzzz"), false);   // a save running now
+    make(ExeDir + QStringLiteral("/notes.txt.Ab3dE9"), true);                 // not ours
+    make(ExeDir + QStringLiteral("/flexoro_verbs.ini"), true);                // the file itself
+    EXPECT_EQ(procRemoveStaleTempFiles(), 2);
+    EXPECT_FALSE(QFile::exists(ExeDir + QStringLiteral("/flexoro_verbs.ini.Ab3dE9")));
+    EXPECT_FALSE(QFile::exists(configDir + QStringLiteral("/registry.reg.q1W2e3")));
+    EXPECT_TRUE(QFile::exists(ExeDir + QStringLiteral("/flexoro_statistics.ini.zzzzzz")));
+    EXPECT_TRUE(QFile::exists(ExeDir + QStringLiteral("/notes.txt.Ab3dE9")));
+    EXPECT_TRUE(QFile::exists(ExeDir + QStringLiteral("/flexoro_verbs.ini")));
 }
