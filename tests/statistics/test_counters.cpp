@@ -145,7 +145,7 @@ TEST_F(CountersTest, SavingAddsToTheTotalsAndZeroesTheCurrentTraining)
     // A language without key: nothing is written and the counts stay.
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKey(optionKey(), true));
-    reg.DeleteKey(RegistrySubKeys[lgDut]);
+    reg.DeleteKey(optionSubKey(RegistrySubKeys[lgDut]));
     reg.CloseKey();
     SessionCounters.F[cpSubjunctive][2] = 5;
     EXPECT_FALSE(procSaveCounters(LanguageNames[lgDut]));
@@ -213,7 +213,7 @@ TEST_F(CountersTest, RecommendationNeedsTheTrainingLanguagesTotals)
     TipErrorText = QStringLiteral("kept");
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKey(optionKey(), true));
-    reg.DeleteKey(RegistrySubKeys[lgGer]);
+    reg.DeleteKey(optionSubKey(RegistrySubKeys[lgGer]));
     reg.CloseKey();
     EXPECT_FALSE(funcGetRecommendedModes(worst, least));
     EXPECT_EQ(worst, 1);
