@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 mode="${1:-run}"
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6svg6
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libqt6svg6
           qt6-qpa-plugins fonts-dejavu-core libgl-dev libjpeg-dev libgtest-dev libbenchmark-dev xvfb xauth)
 
 missing=()

@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
+#include "statistics/core/cardmove.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -175,13 +176,7 @@ bool funcLoadStatistics(const QString& FileName, const QString& Language, bool A
                    "also see: menu \"Modules\", \"Statistics\" and \"Verb Selection - Card Boxes\"");
         showMessage(MsgType::Warning, text, mbOK);
     }
-    BoxedVerbCount = BoxCounts[1] + BoxCounts[2] + BoxCounts[3] + BoxCounts[4] + BoxCounts[5];
-    int unrated = VerbRowCount - BoxedVerbCount - DuplicateVerbCount - MissingMotherVerbCount - ExcludedVerbCount;
-    if (RegularFilter == 1) unrated -= TrainingClassCounts[1];
-    if (RegularFilter == 2) unrated -= TrainingClassCounts[0];
-    if (ReflexiveFilter == 1) unrated -= TrainingClassCounts[3];
-    if (ReflexiveFilter == 2) unrated -= TrainingClassCounts[2];
-    UnratedVerbCount = std::max(unrated, 0);
+    procRecountCardBox();
     return true;
 }
 

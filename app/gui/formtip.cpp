@@ -214,7 +214,7 @@ void TFormTip::FormActivate()
         setTextColour(Label4, Qt::black);
         Label4->move(Label4->x(), 143);
         setFitted(Label4, uiText("wünsche Ihnen nur viel Spaß und Erfolg mit dem Programm.",
-                                 "only whish you a lot of fun and success with the program."));
+                                 "only wish you a lot of fun and success with the program."));
         Label3->show();
         Label4->show();
         Image2->show();

@@ -1,6 +1,7 @@
 // The main window: creation, activation and the deferred start, the
 // shutdown, the window layout and the building of menus and tool bars.
 #include "app/gui/mainwindow.h"
+#include "statistics/core/counters.h"
 
 #include "app/core/optionstore.h"
 #include "app/core/regwriters.h"
@@ -470,8 +471,7 @@ bool TFormMain::FormClose()
 
     procSaveWindowSettings();
     procSaveStatistics(TrainingLanguage);
-    // The answer counters of this training are added to the stored totals
-    // here once the statistics subsystem exists (procSaveCounters).
+    procSaveCounters(TrainingLanguage);
     if (!VerbFilePath.isEmpty()) procSaveVerbFileName();
     TTrainingLayout layout;
     if (ModuleOpen[miTraining1 - 1] && ModuleWindows[miTraining1 - 1])

@@ -1,6 +1,7 @@
 // The main window's routed edit and training commands, the module and
 // dialog commands, the options command, the verb tables and the help menu.
 #include "app/gui/mainwindow.h"
+#include "statistics/core/counters.h"
 
 #include "app/core/optionstore.h"
 #include "app/core/helpfiles.h"
@@ -301,8 +302,7 @@ void TFormMain::MExtras_OptionsClick()
     for (TLanguage lang : AllLanguages) procReadOptions(OptionSections[lang]);
     const int lang = languageByDisplayName(TrainingLanguage);
     if (lang >= 0) {
-        // The answer counters of the old training language go to its totals
-        // here once the statistics subsystem exists (procSaveCounters).
+        if (TrainingLanguage != trainingBefore) procSaveCounters(trainingBefore);
         procReadOptions(OptionSections[lang]);
         procInitTables(TLanguage(lang));
         BuildPassive = TrainingPassive = PassiveByLanguage[lang];
@@ -311,8 +311,7 @@ void TFormMain::MExtras_OptionsClick()
     applyUsEnglishImage();
     if (MotherLanguage != motherBefore || TrainingLanguage != trainingBefore || CurrentVerbset != VerbsetBeforeOptions ||
         RegularFilter != regularBefore || ReflexiveFilter != reflexiveBefore) {
-        // A changed verb set discards the answer counters of this training
-        // here once the statistics subsystem exists (procClearCounters).
+        if (CurrentVerbset != VerbsetBeforeOptions) procClearCounters();
         procSaveStatistics(trainingBefore);
         procLoadVerbset(CurrentVerbset, true);
         funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);

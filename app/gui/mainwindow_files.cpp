@@ -1,6 +1,7 @@
 // The main window's file commands: new, load, default, recent, favourites,
 // save, save as, import, export.
 #include "app/gui/mainwindow.h"
+#include "statistics/core/counters.h"
 
 #include "app/core/regwriters.h"
 #include "app/core/routines.h"
@@ -38,8 +39,7 @@ bool TFormMain::editorVeto()
 void TFormMain::storeTrainingData()
 {
     procSaveStatistics(TrainingLanguage);
-    // The answer counters of this training go to the stored totals here once
-    // the statistics subsystem exists (procSaveCounters).
+    procSaveCounters(TrainingLanguage);
 }
 
 void TFormMain::recordFile(const QString& fileName)

@@ -7,6 +7,7 @@
 #include "app/gui/formbegrenzen.h"
 #include "app/gui/formoldverb.h"
 #include "app/gui/formtip.h"
+#include "statistics/gui/statisticsmodule.h"
 
 void installBuiltModules(TFormMain* main)
 {
@@ -18,7 +19,8 @@ void installBuiltModules(TFormMain* main)
     main->setModuleFactory(miAnswerLog - 1, [](TFormMain* m) { createFormOldVerb(m); });
 
     // Dialogs:
-    //   Statistics, CardBox                                 (statistics/gui)
+    //   Statistics, CardBox, the tip's recommendation       (statistics/gui)
+    installStatistics(main);
     //   Options                                             (options/gui)
     //   Favorites, Import, Export                           (verbfiles/gui)
     //   HotkeyDialog                                        (tables/gui)

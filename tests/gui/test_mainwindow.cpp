@@ -454,9 +454,10 @@ TEST_F(MainWindowTest, TrainingLimitsCountDownAndEnd)
     messages.clear();
     main->procCountDownLimit(2);   // no wrong-answer limit: nothing counted
     EXPECT_EQ(messages.count(), 0);
+    messages.answer(MsgResult::No);   // the statistics are not shown
     main->procCountDownLimit(0);
     EXPECT_EQ(panel(3), "");
-    EXPECT_EQ(messages.last(), "Training has been finished! - 1 verbs have been checked.");
+    EXPECT_EQ(messages.last(), "Training has been finished! - 1 verbs have been checked.\r\rShall the statistics be shown?");
 
     LimitMinutes = 2;
     LimitMinutesText = QStringLiteral("2");
@@ -464,10 +465,11 @@ TEST_F(MainWindowTest, TrainingLimitsCountDownAndEnd)
     EXPECT_TRUE(main->timerTrainingExpired()->isActive());
     main->TimerTrainingExpiredTimer();
     EXPECT_EQ(panel(6), " remain.minutes: 1");
+    messages.answer(MsgResult::No);
     main->TimerTrainingExpiredTimer();
     EXPECT_EQ(panel(6), "");
     EXPECT_FALSE(main->timerTrainingExpired()->isActive());
-    EXPECT_EQ(messages.last(), "The training-session (2 minute(s)) has expired!");
+    EXPECT_EQ(messages.last(), "The training-session (2 minute(s)) has expired!\r\rShall the statistics be shown?");
 }
 
 TEST_F(MainWindowTest, HelpCommandsAndVerbTables)

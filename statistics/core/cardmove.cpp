@@ -1,0 +1,94 @@
+#include "statistics/core/cardmove.h"
+
+#include "app/core/common.h"
+#include "app/core/strutil.h"
+
+#include <algorithm>
+
+namespace {
+TCardBoxRefresh& refreshHook()
+{
+    static TCardBoxRefresh hook;
+    return hook;
+}
+} // namespace
+
+TCardBoxRefresh setCardBoxRefreshHook(TCardBoxRefresh hook)
+{
+    TCardBoxRefresh previous = std::move(refreshHook());
+    refreshHook() = std::move(hook);
+    return previous;
+}
+
+int boxOfCounterBy(int c, const std::array<int, 6>& limits)
+{
+    if (c > limits[4]) return 5;
+    if (c > limits[3]) return 4;
+    if (c > limits[2]) return 3;
+    if (c > limits[1]) return 2;
+    return 1;
+}
+
+int movedCounter(int c, bool correct, int rule, const std::array<int, 6>& limits)
+{
+    c = std::clamp(c, 0, std::max(limits[5], 0));
+    if (correct) return c < limits[5] ? c + 1 : c;
+    switch (rule) {
+    case wrOneBoxBack:
+        if (c > limits[4]) return limits[3] + 1;
+        if (c > limits[3]) return limits[2] + 1;
+        if (c > limits[2]) return limits[1] + 1;
+        if (c > limits[1]) return 0;
+        return c;
+    case wrCounterMinusOne:
+        return c > 0 ? c - 1 : c;
+    case wrBackToStart:
+        return 0;
+    default:
+        return c;
+    }
+}
+
+void procRecountCardBox()
+{
+    BoxedVerbCount = BoxCounts[1] + BoxCounts[2] + BoxCounts[3] + BoxCounts[4] + BoxCounts[5];
+    int unrated = VerbRowCount - BoxedVerbCount - DuplicateVerbCount - MissingMotherVerbCount - ExcludedVerbCount;
+    if (RegularFilter == 1) unrated -= TrainingClassCounts[1];
+    if (RegularFilter == 2) unrated -= TrainingClassCounts[0];
+    if (ReflexiveFilter == 1) unrated -= TrainingClassCounts[3];
+    if (ReflexiveFilter == 2) unrated -= TrainingClassCounts[2];
+    UnratedVerbCount = std::max(unrated, 0);
+}
+
+void procMoveCardBox(const QString& Verb, bool Correct)
+{
+    if (SelectionMode == smRandom) return;
+    const int i = str::indexOfAnsi(CardVerbs, Verb);
+    if (i < 0) {
+        CardVerbs.append(Verb);
+        CardCounters.append(Correct ? QStringLiteral("1") : QStringLiteral("0"));
+        CardBoxes.append(QStringLiteral("1"));
+        ++BoxCounts[1];
+        procRecountCardBox();
+    } else {
+        bool isNumber = false;
+        int c = i < CardCounters.size() ? CardCounters[i].toInt(&isNumber) : 0;
+        if (!isNumber) {
+            // The loader counted this entry in box 1; it starts again there at 0.
+            c = 0;
+            --BoxCounts[1];
+        } else {
+            --BoxCounts[boxOfCounterBy(std::clamp(c, 0, std::max(BoxLimits[5], 0)), BoxLimits)];
+            c = movedCounter(c, Correct, WrongAnswerRule, BoxLimits);
+        }
+        const int box = boxOfCounterBy(c, BoxLimits);
+        while (CardBoxes.size() <= i) CardBoxes.append(QStringLiteral("1"));
+        while (CardCounters.size() <= i) CardCounters.append(QStringLiteral("0"));
+        CardBoxes[i] = QString::number(box);
+        ++BoxCounts[box];
+        procRecountCardBox();
+        CardCounters[i] = QString::number(c);
+    }
+    if ((ActiveModule == miTraining1 || ActiveModule == miTraining2) && refreshHook())
+        refreshHook()(ActiveModule, Verb);
+}

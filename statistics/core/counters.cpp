@@ -1,0 +1,191 @@
+#include "statistics/core/counters.h"
+
+#include "app/core/common.h"
+#include "app/core/optionstore.h"
+#include "engines/langmodule.h"
+#include "platform/registry.h"
+#include "statistics/core/cardmove.h"
+
+TAnswerCounters SessionCounters;
+
+namespace {
+
+// The key of a language's totals; empty for a name that is no language.
+QString counterKey(const QString& language)
+{
+    const int lang = languageByDisplayName(language);
+    return lang < 0 ? QString() : optionSubKey(OptionSections[lang]);
+}
+
+int widthOf(int pair) { return CounterPairSlots[pair] * 2; }
+
+// Reads one stored array: at most its width, missing bytes as zeros.
+// False when there is no binary value of that name.
+bool readArray(const TRegistry& reg, const QString& name, int pair, std::array<uint16_t, MaxCounterSlots>& out)
+{
+    uint8_t bytes[MaxCounterSlots * 2] = {};
+    const int n = reg.ReadBinaryData(name, bytes, widthOf(pair));
+    out.fill(0);
+    if (n < 0) return false;
+    for (int s = 0; s < CounterPairSlots[pair]; ++s) out[s] = uint16_t(bytes[2 * s] | (bytes[2 * s + 1] << 8));
+    return true;
+}
+
+QByteArray arrayBytes(int pair, const std::array<uint16_t, MaxCounterSlots>& values)
+{
+    QByteArray b;
+    for (int s = 0; s < CounterPairSlots[pair]; ++s) {
+        b.append(char(values[s] & 0xFF));
+        b.append(char(values[s] >> 8));
+    }
+    return b;
+}
+
+int total(const std::array<std::array<uint16_t, MaxCounterSlots>, CounterPairCount>& a)
+{
+    int sum = 0;
+    for (int p = 0; p < CounterPairCount; ++p)
+        for (int s = 0; s < CounterPairSlots[p]; ++s)
+            if (isCountedSlot(p, s)) sum += a[p][s];
+    return sum;
+}
+
+} // namespace
+
+int TAnswerCounters::rightTotal() const { return total(T); }
+int TAnswerCounters::wrongTotal() const { return total(F); }
+
+bool isCountedSlot(int pair, int slot)
+{
+    if (pair < 0 || pair >= CounterPairCount || slot < 0 || slot >= CounterPairSlots[pair]) return false;
+    return !(pair == cpExtra && (slot == 3 || slot == 7));
+}
+
+QString counterValueName(int pair, bool right)
+{
+    return (right ? QStringLiteral("cntT") : QStringLiteral("cntF")) + QString::number(CounterPairNumber[pair]);
+}
+
+std::optional<TCounterRef> counterSlotOf(int language, int mode, int tense, bool pretPerfPor, bool maisQuePerfPor)
+{
+    const bool portuguese = language == lgPor;
+    switch (mode) {
+    case 0:
+        if (tense == 4) return TCounterRef{cpIndicative, portuguese && pretPerfPor ? 3 : 4};
+        if (tense == 5) return TCounterRef{cpIndicative, portuguese && maisQuePerfPor ? 7 : 5};
+        if (tense >= 0 && tense <= 7) return TCounterRef{cpIndicative, tense};
+        break;
+    case 1:
+        if (tense >= 0 && tense <= 5) return TCounterRef{cpSubjunctive, tense};
+        break;
+    case 2:
+        if (tense >= 0 && tense <= 3) return TCounterRef{cpConditional, tense};
+        break;
+    case 3:
+        if (tense == 0 || tense == 1) return TCounterRef{cpOthers, tense};
+        if (tense == 2) return TCounterRef{cpOthers, 8};
+        break;
+    case 4:
+        if (tense == 0 || tense == 1) return TCounterRef{cpOthers, 2 + tense};
+        break;
+    case 5:
+        if (tense == 0 || tense == 1) return TCounterRef{cpOthers, 4 + tense};
+        break;
+    case 6:
+        if (tense == 0 || tense == 1) {
+            if (language == lgEng) return TCounterRef{cpExtra, tense};
+            if (language == lgLat) return TCounterRef{cpOthers, 6 + tense};
+            break;
+        }
+        if (tense == 2 || tense == 4 || tense == 5 || tense == 6) return TCounterRef{cpExtra, tense};
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+uint16_t saturatedSum(uint32_t a, uint32_t b) { return uint16_t(std::min<uint32_t>(a + b, CounterMax)); }
+
+bool countAnswer(TAnswerCounters& counters, int language, int mode, int tense, bool correct, bool pretPerfPor,
+                 bool maisQuePerfPor)
+{
+    const auto ref = counterSlotOf(language, mode, tense, pretPerfPor, maisQuePerfPor);
+    if (!ref) return false;
+    uint16_t& c = correct ? counters.T[ref->pair][ref->slot] : counters.F[ref->pair][ref->slot];
+    c = saturatedSum(c, 1);
+    return true;
+}
+
+void procClearCounters() { SessionCounters.clear(); }
+
+void procCountAnswer(const QString& Verb, bool Correct, int Mode, int Tense)
+{
+    countAnswer(SessionCounters, languageByDisplayName(TrainingLanguage), Mode, Tense, Correct, engineSwitch(lgPor, "PretPerf"),
+                engineSwitch(lgPor, "MaisQuePerf"));
+    procMoveCardBox(Verb, Correct);
+}
+
+bool procSaveCounters(const QString& Language)
+{
+    const QString key = counterKey(Language);
+    if (key.isEmpty()) return false;
+    TRegistry reg;
+    if (!reg.OpenKey(key, false)) return false;
+    bool allStored = true;
+    for (int p = 0; p < CounterPairCount; ++p) {
+        for (bool right : {true, false}) {
+            auto& session = right ? SessionCounters.T[p] : SessionCounters.F[p];
+            const QString name = counterValueName(p, right);
+            std::array<uint16_t, MaxCounterSlots> stored{};
+            readArray(reg, name, p, stored);
+            std::array<uint16_t, MaxCounterSlots> sum{};
+            for (int s = 0; s < CounterPairSlots[p]; ++s)
+                sum[s] = saturatedSum(stored[s], isCountedSlot(p, s) ? session[s] : 0);
+            if (reg.WriteBinaryData(name, arrayBytes(p, sum)))
+                session.fill(0);
+            else
+                allStored = false;
+        }
+    }
+    reg.CloseKey();
+    return allStored;
+}
+
+TStoredCounters readStoredCounters(const QString& Language)
+{
+    TStoredCounters r;
+    const QString key = counterKey(Language);
+    if (key.isEmpty()) return r;
+    TRegistry reg;
+    if (!reg.OpenKeyReadOnly(key)) return r;
+    r.keyOpened = true;
+    for (int p = 0; p < CounterPairCount; ++p) {
+        const bool t = readArray(reg, counterValueName(p, true), p, r.counters.T[p]);
+        readArray(reg, counterValueName(p, false), p, r.counters.F[p]);
+        if (p == cpIndicative) r.existsT0 = t;
+        if (p == cpExtra) r.existsT6 = t;
+        for (int s = 0; s < CounterPairSlots[p]; ++s) {
+            if (isCountedSlot(p, s)) continue;
+            r.counters.T[p][s] = r.counters.F[p][s] = 0;
+        }
+    }
+    reg.CloseKey();
+    return r;
+}
+
+bool zeroStoredCounters(const QString& Language)
+{
+    const QString key = counterKey(Language);
+    if (key.isEmpty()) return false;
+    TRegistry reg;
+    if (!reg.OpenKey(key, false)) return false;
+    bool ok = true;
+    for (int p = 0; p < CounterPairCount; ++p) {
+        for (bool right : {true, false}) {
+            const QString name = counterValueName(p, right);
+            if (reg.ValueExists(name)) ok = reg.WriteBinaryData(name, QByteArray(widthOf(p), '\0')) && ok;
+        }
+    }
+    return reg.CloseKey() && ok;
+}

@@ -1,0 +1,124 @@
+#include "statistics/core/recommend.h"
+
+#include "app/core/common.h"
+
+#include <algorithm>
+
+QString TipErrorText;
+QString TipPractiseText;
+
+namespace {
+
+struct TGroupCount {
+    int right = 0;
+    int wrong = 0;
+};
+
+// Right and wrong answers of a mood group in a language.
+TGroupCount groupCount(const TAnswerCounters& c, int language, int tipMode)
+{
+    TGroupCount g;
+    auto add = [&](int pair, std::initializer_list<int> slotList) {
+        for (int s : slotList) {
+            g.right += c.T[pair][s];
+            g.wrong += c.F[pair][s];
+        }
+    };
+    switch (tipMode) {
+    case 1: add(cpIndicative, {0, 1, 2, 3, 4, 5, 6, 7}); break;
+    case 2:
+        add(cpSubjunctive, {0, 1, 2, 3});
+        if (language == lgGer || language == lgPor) add(cpSubjunctive, {4, 5});
+        break;
+    case 3: add(cpConditional, {0, 1, 2, 3}); break;
+    case 4: add(cpOthers, {0, 1, 8}); break;
+    case 5: add(cpOthers, {2, 3}); break;
+    case 6:
+        add(cpOthers, {4});
+        if (language == lgLat) add(cpOthers, {5});
+        break;
+    case 7:
+        if (language == lgLat) add(cpOthers, {6, 7});
+        break;
+    case 8: add(cpExtra, {0, 1, 2, 4, 5, 6}); break;
+    default: break;
+    }
+    return g;
+}
+
+} // namespace
+
+int tipTenseCount(int language, int tipMode)
+{
+    switch (tipMode) {
+    case 1:
+        return (language == lgDut || language == lgFra || language == lgIta || language == lgSpa) ? 8 : 6;
+    case 2: return (language == lgGer || language == lgPor) ? 6 : 4;
+    case 3: return language == lgEng ? 4 : 2;
+    case 4: return language == lgPor ? 1 : 2;
+    case 5: return (language == lgIta || language == lgSpa || language == lgPor || language == lgLat) ? 2 : 1;
+    case 6: return language == lgLat ? 2 : 1;
+    case 7: return language == lgLat ? 2 : 0;
+    case 8: return language == lgEng ? 6 : 0;
+    default: return 0;
+    }
+}
+
+TRecommendation computeRecommendation(const TAnswerCounters& totals, int language, bool uiGerman)
+{
+    TRecommendation r;
+    std::array<TGroupCount, TipModeCount + 1> groups{};
+    for (int g = 1; g <= TipModeCount; ++g) groups[g] = groupCount(totals, language, g);
+
+    double worst = 2;
+    for (int g = 1; g <= TipModeCount; ++g) {
+        const TGroupCount& c = groups[g];
+        if (c.right == 0 && c.wrong == 0) continue;
+        const double share = c.right == 0 ? 0.0 : double(c.right) / double(c.right + c.wrong);
+        if (share < worst) {
+            worst = share;
+            r.WorstMode = g;
+        }
+    }
+    if (worst == 2) worst = 1;
+    r.ErrorText = QString::number((1 - worst) * 100, 'f', 2);
+
+    std::array<double, TipModeCount + 1> perTense{};
+    double largest = 0;
+    for (int g = 1; g <= TipModeCount; ++g) {
+        const int tenses = tipTenseCount(language, g);
+        perTense[g] = tenses == 0 ? 0.0 : double(groups[g].right + groups[g].wrong) / tenses;
+        largest = std::max(largest, perTense[g]);
+    }
+    double least = largest + 1;
+    bool taken = false;
+    for (int g = 1; g <= TipModeCount; ++g) {
+        if (perTense[g] != 0 && perTense[g] < least) {
+            least = perTense[g];
+            r.LeastMode = g;
+            taken = true;
+        }
+    }
+    if (!taken) least = 0;
+    const TGroupCount& lg = groups[r.LeastMode];
+    const QString tenses = QString::number(tipTenseCount(language, r.LeastMode));
+    r.PractiseText = QString::number(least, 'f', 2) +
+        (uiGerman ? QStringLiteral(" mal (") : QStringLiteral(" times (")) + QString::number(lg.right + lg.wrong) +
+        (uiGerman ? QStringLiteral(" ges. / ") : QStringLiteral(" total / ")) + tenses +
+        (uiGerman ? QStringLiteral(" tempora)") : QStringLiteral(" tenses)"));
+    return r;
+}
+
+bool funcGetRecommendedModes(int& WorstMode, int& LeastMode)
+{
+    WorstMode = 1;
+    LeastMode = 1;
+    const TStoredCounters stored = readStoredCounters(TrainingLanguage);
+    if (!stored.keyOpened) return false;
+    const TRecommendation r = computeRecommendation(stored.counters, languageByDisplayName(TrainingLanguage), UiGerman);
+    WorstMode = r.WorstMode;
+    LeastMode = r.LeastMode;
+    TipErrorText = r.ErrorText;
+    TipPractiseText = r.PractiseText;
+    return stored.existsT0 || stored.existsT6;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The training recommendation of the tip dialog: from the stored totals of
+// the training language, the mood group answered wrong most often and the
+// group practised least.
+#include "statistics/core/counters.h"
+
+#include <QString>
+
+// Mood groups (TTipMode) 1..8: indicative, subjunctive, conditional,
+// participle, gerund, imperative, supine (Latin), continuous forms (English).
+constexpr int TipModeCount = 8;
+
+struct TRecommendation {
+    int WorstMode = 1;
+    int LeastMode = 1;
+    QString ErrorText;      // wrong share of WorstMode in percent, two decimals
+    QString PractiseText;   // answers per tense of LeastMode, its answers and tense count
+};
+
+// The number of tenses a group's answers are divided by in a language
+// (TLanguage); 0 where the group has no answers per tense (supine outside
+// Latin, continuous forms outside English).
+int tipTenseCount(int language, int tipMode);
+// The recommendation from a set of totals, texts in the UI language.
+TRecommendation computeRecommendation(const TAnswerCounters& totals, int language, bool uiGerman);
+
+// The last texts computed; they keep their values when the training
+// language's key cannot be opened.
+extern QString TipErrorText;
+extern QString TipPractiseText;
+// Reads the totals of TrainingLanguage and sets both modes and both texts.
+// True when the value cntT0 or cntT6 exists; false (both modes 1, texts
+// unchanged) when the key cannot be opened.
+bool funcGetRecommendedModes(int& WorstMode, int& LeastMode);

@@ -1,0 +1,37 @@
+#pragma once
+// One language's section of the statistics file as the card-box dialog and
+// the verb list see it: the entries "<verb>, <counter>", how they fall into
+// the five boxes, and the file without the section.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+struct TStatSection {
+    QStringList verbs;      // file order
+    QStringList counters;   // parallel; the text as stored, number or not
+};
+
+// The first line whose trimmed text is the header; -1 when none. The one
+// rule by which every reader and writer finds a section.
+int findStatSectionHeader(const QStringList& lines, const QString& header);
+// The entries of a section header in the lines of a statistics file.
+TStatSection statSectionOf(const QStringList& lines, const QString& header);
+// Entries per box (index 1..5) of the counters that are whole numbers, by
+// limits[1..5]; counters above L5 count in box 5, negative ones in box 1.
+std::array<int, 6> countBoxes(const QStringList& counters, const std::array<int, 6>& limits);
+// The counter range of a box: "0" + sep + L1, then L(k-1)+1 + sep + Lk.
+QString boxRangeText(int box, const std::array<int, 6>& limits, const QString& separator);
+// The entries of each box (index 1..5) as "<verb>,<counter>", sorted
+// without regard to case; entries whose counter is no number are left out.
+std::array<QStringList, 6> sortIntoBoxes(const TStatSection& section, const std::array<int, 6>& limits);
+
+// The lines with the section's entries removed: the header stays, followed
+// by one empty line when another section comes after it. Lines without the
+// header come back unchanged.
+QStringList withoutStatSection(const QStringList& lines, const QString& header);
+
+enum class TSectionDelete { Deleted, ReadFailed, WriteFailed };
+// Deletes the entries of a section from the file, written whole through a
+// temporary file; the messages are the caller's.
+TSectionDelete deleteStatSection(const QString& path, const QString& header);

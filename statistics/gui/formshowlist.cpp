@@ -1,0 +1,147 @@
+#include "statistics/gui/formshowlist.h"
+
+#include "app/core/common.h"
+#include "app/gui/htmlhelp.h"
+#include "app/gui/mainwindow.h"
+#include "app/gui/programlogo.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int ListColumns = 10;
+}
+
+TFormShowList::TFormShowList(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("FormShowList"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(uiText("Statistik, Verbliste", "Statistics, verb list"));
+    setWindowIcon(programIcon());
+    ModuleOpen[SlotCardBoxList] = true;
+
+    auto* Panel3 = new QWidget(this);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    auto* top = new QHBoxLayout(Panel3);
+    auto* Label1 = new QLabel(uiText("Alle Verben trainiert in:", "All verbs trained in:"), Panel3);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2 = new QLabel(Panel3);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    QFont bold = Label2->font();
+    bold.setBold(true);
+    Label2->setFont(bold);
+    top->addWidget(Label1);
+    top->addWidget(Label2, 1);
+
+    StringGrid1 = new QTableWidget(1, ListColumns, this);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    StringGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    auto* Panel2 = new QWidget(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    auto* bottom = new QHBoxLayout(Panel2);
+    Button1 = new QPushButton(uiText("&Hilfe", "&Help"), Panel2);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(uiText("a&bbrechen", "&close"), Panel2);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    bottom->addStretch();
+    bottom->addWidget(Button1);
+    bottom->addWidget(Button2);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(Panel3);
+    outer->addWidget(StringGrid1, 1);
+    outer->addWidget(Panel2);
+
+    connect(Button1, &QPushButton::clicked, this, &TFormShowList::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &QWidget::close);
+    installF1Help(this, HelpContextCardBoxList);
+
+    setMinimumSize(180, 133);
+    resize(778, 581);
+    FormActivate();
+}
+
+TFormShowList::~TFormShowList() { ModuleOpen[SlotCardBoxList] = false; }
+
+void TFormShowList::setEntries(const QString& language, const TStatSection& section)
+{
+    m_language = language;
+    m_section = section;
+    FormActivate();
+}
+
+void TFormShowList::FormActivate()
+{
+    if (AppClosing) return;
+    Label2->setText(m_language);
+    const auto boxes = sortIntoBoxes(m_section, BoxLimits);
+    int rows = 0;
+    for (int b = 1; b <= 5; ++b) rows = std::max(rows, int(boxes[b].size()));
+    StringGrid1->clearContents();
+    StringGrid1->setRowCount(std::max(rows, 1));
+    QStringList headers;
+    for (int b = 1; b <= 5; ++b) {
+        headers << QStringLiteral("Box %1 (%2)").arg(b).arg(boxes[b].size())
+                << boxRangeText(b, BoxLimits, QStringLiteral(" .. "));
+        for (int r = 0; r < boxes[b].size(); ++r) {
+            const QString& entry = boxes[b][r];
+            const int comma = entry.indexOf(QLatin1Char(','));
+            StringGrid1->setItem(r, 2 * (b - 1), new QTableWidgetItem(entry.left(comma)));
+            auto* counter = new QTableWidgetItem(entry.mid(comma + 1));
+            counter->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            StringGrid1->setItem(r, 2 * (b - 1) + 1, counter);
+        }
+    }
+    StringGrid1->setHorizontalHeaderLabels(headers);
+    layoutColumns();
+}
+
+void TFormShowList::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TFormShowList::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutColumns();
+}
+
+// Ten equal columns; the last one takes what is left.
+void TFormShowList::layoutColumns()
+{
+    const int client = StringGrid1->viewport()->width();
+    const int w = int(std::nearbyint(client / double(ListColumns)));
+    for (int c = 0; c < ListColumns - 1; ++c) StringGrid1->setColumnWidth(c, std::max(w - 1, 10));
+    StringGrid1->setColumnWidth(ListColumns - 1, std::max(client - 9 * w - 1, 10));
+}
+
+void TFormShowList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        Button2->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TFormShowList::Button1Click()
+{
+    HelpOwner = this;
+    applicationHelpContext(HelpContextCardBoxList);
+}

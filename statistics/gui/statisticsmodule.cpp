@@ -1,0 +1,28 @@
+#include "statistics/gui/statisticsmodule.h"
+
+#include "app/gui/formtip.h"
+#include "app/gui/mainwindow.h"
+#include "statistics/core/recommend.h"
+#include "statistics/gui/formstatistik.h"
+#include "statistics/gui/formstatistik2.h"
+
+void installStatistics(TFormMain* main)
+{
+    main->setDialogRunner(MainDialog::Statistics, [](TFormMain* m) {
+        TFormStatistik dialog(m);
+        dialog.exec();
+    });
+    main->setDialogRunner(MainDialog::CardBox, [](TFormMain* m) {
+        TFormStatistik2 dialog(m);
+        dialog.exec();
+    });
+    setTipRecommendationSource([](TTipRecommendation& r) {
+        int worst = 1, least = 1;
+        const bool available = funcGetRecommendedModes(worst, least);
+        r.WorstMode = uint8_t(worst);
+        r.LeastMode = uint8_t(least);
+        r.ErrorText = TipErrorText;
+        r.PractiseText = TipPractiseText;
+        return available;
+    });
+}

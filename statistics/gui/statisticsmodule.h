@@ -1,0 +1,6 @@
+#pragma once
+// Plugs the statistics windows into the main window: the training overview,
+// the card-box dialog and the tip dialog's recommendation.
+class TFormMain;
+
+void installStatistics(TFormMain* main);

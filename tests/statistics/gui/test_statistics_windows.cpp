@@ -1,0 +1,449 @@
+// The statistics windows: the training overview, the card-box dialog with
+// its chart and file tools, the verb list, and how the main window uses them.
+#include "../../gui/mainwindow_fixture.h"
+
+#include "app/core/statfile.h"
+#include "app/core/traininglimits.h"
+#include "app/gui/formtip.h"
+#include "statistics/core/boxsettings.h"
+#include "statistics/core/counters.h"
+#include "statistics/gui/formshowlist.h"
+#include "statistics/gui/formstatistik.h"
+#include "statistics/gui/formstatistik2.h"
+
+#include <QAbstractButton>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QValueAxis>
+
+namespace {
+
+const char* const StatFile =
+    "[Statistik De]\r\ngehen, 30\r\nGehen, 2\r\nsehen, 25\r\nlesen, x\r\nlaufen, 151\r\n\r\n"
+    "[Statistik Du]\r\n\r\n[Statistik En]\r\n\r\n[Statistik Fr]\r\n\r\n[Statistik It]\r\n\r\n"
+    "[Statistik Po]\r\n\r\n[Statistik Sp]\r\n\r\n[Statistik Lt]\r\n";
+
+class StatisticsWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetRegistryCache();
+        procInitProgramIdentity();
+        setUi(true);
+        TrainingLanguage = LanguageNames[lgGer];
+        SelectionMode = smSchedule;
+        SelectedBox = 1;
+        WrongAnswerRule = 1;
+        BoxLimits = DefaultBoxLimits;
+        BoxFactors = DefaultBoxFactors;
+        StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
+        env.writeFile(QStringLiteral("data/flexoro/flexoro_statistics.ini"), QString::fromUtf8(StatFile));
+        procReadOptions(QStringLiteral("statistics"));   // writes the defaults of the card-box options
+        for (TLanguage lang : AllLanguages) {
+            TRegistry reg;
+            ASSERT_TRUE(reg.OpenKey(optionSubKey(RegistrySubKeys[lang]), true));
+        }
+        clearCardBox();
+        procClearCounters();
+        AppClosing = false;
+    }
+    void TearDown() override
+    {
+        procClearCounters();
+        clearCardBox();
+    }
+    static void setUi(bool german)
+    {
+        UiGerman = german;
+        procSetLanguageTexts();
+        TrainingLanguage = LanguageNames[lgGer];
+    }
+    template <typename T> static T* child(QWidget* w, const char* name)
+    {
+        T* c = w->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    static QString cell(QWidget* w, const char* grid, int row, int column)
+    {
+        QTableWidgetItem* item = child<QTableWidget>(w, grid)->item(row, column);
+        return item ? item->text() : QString();
+    }
+    // Every caption can be read whole: labels, buttons and group titles are
+    // at least as wide as they ask to be, grid texts fit their columns.
+    static void expectNothingClipped(QWidget* dialog, const QString& what)
+    {
+        for (QLabel* l : dialog->findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(dialog) || l->text().isEmpty() || !l->pixmap().isNull()) continue;
+            EXPECT_GE(l->width(), l->minimumSizeHint().width()) << what.toStdString() << " " << l->objectName().toStdString()
+                                                                << " " << l->text().toStdString();
+        }
+        for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+            if (!b->isVisibleTo(dialog) || b->text().isEmpty()) continue;
+            EXPECT_GE(b->width(), b->sizeHint().width()) << what.toStdString() << " " << b->objectName().toStdString();
+        }
+        for (QGroupBox* g : dialog->findChildren<QGroupBox*>())
+            EXPECT_GE(g->width(), g->fontMetrics().horizontalAdvance(g->title()) + 8) << g->objectName().toStdString();
+        for (QTableWidget* t : dialog->findChildren<QTableWidget*>()) {
+            if (!t->isVisibleTo(dialog)) continue;
+            for (int c = 0; c < t->columnCount(); ++c)
+                for (int r = 0; r < t->rowCount(); ++r)
+                    if (QTableWidgetItem* item = t->item(r, c))
+                        EXPECT_LE(t->fontMetrics().horizontalAdvance(item->text()), t->columnWidth(c))
+                            << what.toStdString() << " " << t->objectName().toStdString() << " " << item->text().toStdString();
+        }
+        const QImage shot = dialog->grab().toImage();
+        EXPECT_EQ(shot.size(), dialog->size() * dialog->devicePixelRatio());
+        EXPECT_FALSE(shot.isNull());
+    }
+
+    TestEnv env;
+    MessageRecorder messages;
+};
+
+} // namespace
+
+TEST_F(StatisticsWindows, OverviewAndCardBoxOpenInBothLanguagesUnclipped)
+{
+    for (bool german : {true, false}) {
+        setUi(german);
+        for (TLanguage lang : {lgGer, lgEng, lgPor, lgLat}) {
+            TrainingLanguage = LanguageNames[lang];
+            TFormStatistik overview;
+            overview.show();
+            QTest::qWait(5);
+            expectNothingClipped(&overview, QStringLiteral("overview ") + LanguageNames[lang]);
+        }
+        TrainingLanguage = LanguageNames[lgGer];
+        TFormStatistik2 cardBox;
+        cardBox.show();
+        QTest::qWait(5);
+        expectNothingClipped(&cardBox, QStringLiteral("card box"));
+        EXPECT_EQ(cardBox.windowTitle(), german ? QStringLiteral("Verben, Karteikasten") : QStringLiteral("Verbs, card box"));
+        cardBox.close();
+    }
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(StatisticsWindows, OverviewShowsCountsPerLanguage)
+{
+    setUi(true);
+    SessionCounters.T[cpIndicative][0] = 5;
+    SessionCounters.T[cpIndicative][1] = 5;
+    SessionCounters.T[cpIndicative][2] = 3;
+    SessionCounters.T[cpIndicative][4] = 2;
+    SessionCounters.F[cpIndicative][4] = 1;
+    SessionCounters.F[cpSubjunctive][0] = 5;
+    TFormStatistik d;
+    d.show();
+    EXPECT_EQ(cell(&d, "sgIndic1", 0, 1), QStringLiteral("Präsens"));
+    EXPECT_EQ(cell(&d, "sgIndic1", 1, 0), QStringLiteral("richtig"));
+    EXPECT_EQ(cell(&d, "sgIndic1", 3, 1), QStringLiteral("100.00"));
+    EXPECT_EQ(cell(&d, "sgIndic2", 3, 1), QStringLiteral("66.67"));
+    EXPECT_EQ(cell(&d, "sgCong1", 3, 1), QStringLiteral(" 0.00"));
+    EXPECT_EQ(child<QLabel>(&d, "LabelMaxT0")->text(), QStringLiteral("Präsens (5)"));   // the first of a tie
+    EXPECT_EQ(child<QLabel>(&d, "LabelMaxF1")->text(), QStringLiteral("Konjunktiv I (5)"));
+    EXPECT_EQ(child<QLabel>(&d, "LabelMaxTRest")->text(), QStringLiteral("Konditional Konditional I (0)"));
+    EXPECT_EQ(child<QLabel>(&d, "LabelCountTotal")->text(), QStringLiteral("21"));
+    EXPECT_EQ(child<QLabel>(&d, "LabelCountCorrect")->text(), QStringLiteral("15 (71%)"));
+    EXPECT_EQ(child<QLabel>(&d, "LabelCountFalse")->text(), QStringLiteral("6 (29%)"));
+
+    // Another language: the current training shows zeros.
+    auto* combo = child<QComboBox>(&d, "ComboBox1");
+    combo->setCurrentIndex(lgDut);
+    d.ComboBox1Change();
+    EXPECT_FALSE(child<QTableWidget>(&d, "sgCong1")->isVisible());
+    EXPECT_EQ(child<QLabel>(&d, "LabelMaxT1")->text(), QStringLiteral("-"));
+    EXPECT_EQ(child<QLabel>(&d, "LabelCountCorrect")->text(), QStringLiteral("0 (0%)"));
+    EXPECT_EQ(child<QLabel>(&d, "LabelMaxT0")->text(), QStringLiteral("OTT (0)"));
+
+    // Latin: supines in place of the conditional, the extra grids appear.
+    combo->setCurrentIndex(lgLat);
+    d.ComboBox1Change();
+    EXPECT_EQ(child<QLabel>(&d, "LabelCond")->text(), QStringLiteral("Supinum"));
+    EXPECT_TRUE(child<QTableWidget>(&d, "sgPart3")->isVisible());
+    EXPECT_TRUE(child<QTableWidget>(&d, "sgImper2")->isVisible());
+    EXPECT_EQ(child<QLabel>(&d, "LabelMaxTRest")->text(), QStringLiteral("Supinum I (0)"));
+}
+
+TEST_F(StatisticsWindows, OverviewDeleteAndTheLastTrainings)
+{
+    setUi(false);
+    SessionCounters.T[cpIndicative][0] = 4;
+    TFormStatistik d;
+    d.show();
+    // Cancel changes nothing.
+    messages.answer(MsgResult::Cancel);
+    child<QPushButton>(&d, "ButtonDel")->click();
+    EXPECT_EQ(SessionCounters.T[cpIndicative][0], 4);
+    // OK: the counts go to the totals first, then the view shows zeros.
+    child<QPushButton>(&d, "ButtonDel")->click();
+    EXPECT_TRUE(messages.last().contains(QStringLiteral("\"current training's\"")));
+    EXPECT_EQ(SessionCounters.T[cpIndicative][0], 0);
+    EXPECT_EQ(readStoredCounters(TrainingLanguage).counters.T[cpIndicative][0], 4);
+    EXPECT_EQ(cell(&d, "sgIndic1", 1, 1), QStringLiteral("0"));
+
+    child<QRadioButton>(&d, "RadioButton2")->click();
+    EXPECT_EQ(cell(&d, "sgIndic1", 1, 1), QStringLiteral("4"));
+    child<QPushButton>(&d, "ButtonDel")->click();
+    EXPECT_EQ(readStoredCounters(TrainingLanguage).counters.T[cpIndicative][0], 0);
+
+    // A language without stored totals: the information, then the current training.
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(optionKey(), true));
+    reg.DeleteKey(optionSubKey(RegistrySubKeys[lgIta]));
+    reg.CloseKey();
+    child<QComboBox>(&d, "ComboBox1")->setCurrentIndex(lgIta);
+    messages.clear();
+    d.ComboBox1Change();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last(), QStringLiteral("No statistical data are available yet for 'Italian'.\r"
+                                              "The data will be updated the next time this language is trained."));
+    EXPECT_TRUE(child<QRadioButton>(&d, "RadioButton1")->isChecked());
+
+    // Without a key for the training language the counts are kept, not lost.
+    ASSERT_TRUE(reg.OpenKey(optionKey(), true));
+    reg.DeleteKey(optionSubKey(RegistrySubKeys[lgGer]));
+    reg.CloseKey();
+    SessionCounters.F[cpIndicative][1] = 2;
+    messages.clear();
+    child<QPushButton>(&d, "ButtonDel")->click();
+    EXPECT_EQ(SessionCounters.F[cpIndicative][1], 2);
+    EXPECT_EQ(messages.count(), 2);
+}
+
+TEST_F(StatisticsWindows, ChartShowsTheFiveBoxesOfTheShownLanguage)
+{
+    setUi(true);
+    TFormStatistik2 d;
+    d.show();
+    auto bars = [&d]() {
+        const auto series = d.chart()->series();
+        EXPECT_EQ(series.size(), 1);
+        auto* bar = qobject_cast<QBarSeries*>(series.value(0));
+        QList<qreal> values;
+        if (bar && !bar->barSets().isEmpty())
+            for (int i = 0; i < bar->barSets().first()->count(); ++i) values << bar->barSets().first()->at(i);
+        return values;
+    };
+    auto axisMax = [&d]() {
+        const auto axes = d.chart()->axes(Qt::Vertical);
+        return axes.isEmpty() ? -1.0 : qobject_cast<QValueAxis*>(axes.first())->max();
+    };
+    // gehen 30, Gehen 2, sehen 25, laufen 151; "x" is listed but in no box.
+    EXPECT_EQ(bars(), (QList<qreal>{2, 1, 0, 0, 1}));
+    EXPECT_EQ(child<QLabel>(&d, "LabelVerbsTrained")->text(), QStringLiteral("5"));
+    EXPECT_EQ(child<QLabel>(&d, "LabelBox1Verbs")->text(), QStringLiteral("2)"));
+    EXPECT_EQ(d.chart()->title(), QStringLiteral("Verteilung richtig gewusster Verben"));
+    EXPECT_EQ(d.chartMenu()->actions().first()->text(), QStringLiteral("Verbliste zeigen"));
+
+    // An empty language: five bars of 0 on an axis up to 1.
+    child<QComboBox>(&d, "ComboBox1")->setCurrentIndex(lgDut);
+    d.ComboBox1Change();
+    EXPECT_EQ(bars(), (QList<qreal>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(axisMax(), 1.0);
+
+    // A limit accepted in the dialog sorts the boxes again.
+    child<QComboBox>(&d, "ComboBox1")->setCurrentIndex(lgGer);
+    d.ComboBox1Change();
+    auto* limit1 = child<QLineEdit>(&d, "EditLimitBox1");
+    limit1->setText(QStringLiteral("1"));
+    d.EditLimitBoxUpdate(1);
+    EXPECT_EQ(bars(), (QList<qreal>{0, 3, 0, 0, 1}));
+    EXPECT_EQ(child<QLabel>(&d, "LabelBox2")->text(), QStringLiteral("2"));
+}
+
+TEST_F(StatisticsWindows, CardBoxOptionsAreCheckedStoredOrDropped)
+{
+    setUi(false);
+    {
+        TFormStatistik2 d;
+        d.show();
+        EXPECT_EQ(child<QLabel>(&d, "Label21")->text(), QStringLiteral("(30/48 = 62.50%)"));
+        EXPECT_EQ(child<QLabel>(&d, "Label33")->text(), QStringLiteral("= 48"));
+        // A factor out of range is reported and never taken over.
+        auto* f1 = child<QLineEdit>(&d, "EditPercentBox1");
+        f1->setText(QStringLiteral("35"));
+        d.EditPercentBoxChange(1);
+        EXPECT_EQ(messages.last(), QStringLiteral("Please enter a number between 1 and 30."));
+        EXPECT_EQ(BoxFactors[1], 30);
+        // A limit equal to its neighbour is refused with the range.
+        auto* l2 = child<QLineEdit>(&d, "EditLimitBox2");
+        l2->setText(QStringLiteral("25"));
+        d.EditLimitBoxUpdate(2);
+        EXPECT_EQ(messages.last(), QStringLiteral("The indicated limits for box 2 are not valid!\r\rValid limits are: 26 to 74"));
+        EXPECT_EQ(BoxLimits[2], 50);
+        // An accepted change, then No: everything as before opening.
+        f1->setText(QStringLiteral("20"));
+        d.EditPercentBoxChange(1);
+        l2->setText(QStringLiteral("60"));
+        d.EditLimitBoxUpdate(2);
+        EXPECT_EQ(BoxLimits[2], 60);
+        EXPECT_EQ(BoxFactors[1], 20);
+        messages.answer(MsgResult::Cancel);   // abort: stays open
+        child<QPushButton>(&d, "ButtonCancel")->click();
+        EXPECT_TRUE(d.isVisible());
+        messages.answer(MsgResult::No);
+        child<QPushButton>(&d, "ButtonCancel")->click();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(BoxLimits, DefaultBoxLimits);
+        EXPECT_EQ(BoxFactors, DefaultBoxFactors);
+        EXPECT_EQ(SelectionMode, smUnsaved);
+    }
+    SelectionMode = smSchedule;
+    {
+        TFormStatistik2 d;
+        d.show();
+        child<QRadioButton>(&d, "RBWrongBox1")->click();
+        child<QRadioButton>(&d, "RBChooseRandom")->click();
+        EXPECT_FALSE(child<QRadioButton>(&d, "RBWrongBoxBack")->isEnabled());
+        EXPECT_TRUE(child<QLineEdit>(&d, "EditLimitBox1")->isEnabled());
+        EXPECT_TRUE(CardBoxChangedTraining1 && CardBoxChangedTraining2);
+        child<QLineEdit>(&d, "EditLimitBox5")->setText(QStringLiteral("1000"));
+        child<QPushButton>(&d, "ButtonOk")->click();
+        EXPECT_FALSE(d.isVisible());
+    }
+    EXPECT_EQ(SelectionMode, smRandom);
+    EXPECT_EQ(WrongAnswerRule, 2);
+    EXPECT_EQ(BoxLimits[5], 1000);
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKeyReadOnly(optionSubKey(QStringLiteral("Statistics"))));
+    EXPECT_EQ(reg.readBinary(QStringLiteral("LimitBox5")), storeBytes(1000, 2));
+    EXPECT_EQ(reg.readBinary(QStringLiteral("VerbWrong")), QByteArray(1, '\2'));
+    EXPECT_EQ(reg.readBinary(QStringLiteral("ConsiderStats")), QByteArray(1, '\2'));
+    reg.CloseKey();
+
+    // Defaults, then OK: rule 1 and mode 0 whatever was stored.
+    {
+        TFormStatistik2 d;
+        d.show();
+        child<QPushButton>(&d, "ButtonDefault")->click();
+        EXPECT_EQ(child<QLineEdit>(&d, "EditLimitBox5")->text(), QStringLiteral("150"));
+        child<QPushButton>(&d, "ButtonOk")->click();
+    }
+    EXPECT_EQ(SelectionMode, smSchedule);
+    EXPECT_EQ(WrongAnswerRule, 1);
+    EXPECT_EQ(BoxLimits[5], 150);
+}
+
+TEST_F(StatisticsWindows, DeletedStatisticsNeverComeBackFromMemory)
+{
+    setUi(true);
+    // Random mode: the loader leaves the card box alone, the delete empties it.
+    CardVerbs = {"gehen"};
+    CardCounters = {"30"};
+    CardBoxes = {"2"};
+    BoxCounts = {0, 0, 1, 0, 0, 0};
+    SelectionMode = smRandom;
+    const int before = SelectionMode;
+    {
+        TFormStatistik2 d;
+        d.show();
+        child<QPushButton>(&d, "ButtonDelete")->click();
+        EXPECT_EQ(d.shownSection().verbs.size(), 0);
+        EXPECT_TRUE(CardVerbs.isEmpty());
+        child<QLineEdit>(&d, "EditLimitBox1")->setText(QStringLiteral("20"));
+        d.EditLimitBoxUpdate(1);
+        messages.answer(MsgResult::No);
+        child<QPushButton>(&d, "ButtonCancel")->click();
+    }
+    ASSERT_EQ(SelectionMode, smUnsaved);
+    SelectionMode = smSchedule;   // the opener puts back a mode that keeps the card box
+    procSaveStatistics(TrainingLanguage);
+    QStringList lines;
+    ASSERT_TRUE(readTextLines(StatFilePath, lines).ok());
+    EXPECT_EQ(lines.mid(0, 3), (QStringList{"[Statistik De]", "", "[Statistik Du]"}));
+    (void)before;
+}
+
+TEST_F(StatisticsWindows, VerbListSortsByTheCurrentLimitsAndKeepsItsCopy)
+{
+    setUi(true);
+    QPointer<TFormShowList> list;
+    {
+        QWidget owner;
+        auto* d = new TFormStatistik2(&owner);
+        d->show();
+        d->PopUpShowList1Click();
+        list = d->verbList();
+        ASSERT_TRUE(list);
+        EXPECT_TRUE(ModuleOpen[SlotCardBoxList]);
+        auto* grid = child<QTableWidget>(list, "StringGrid1");
+        EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Box 1 (2)"));
+        EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), QStringLiteral("0 .. 25"));
+        EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("Gehen"));
+        EXPECT_EQ(grid->item(1, 0)->text(), QStringLiteral("sehen"));
+        EXPECT_EQ(grid->item(0, 8)->text(), QStringLiteral("laufen"));
+        EXPECT_EQ(grid->item(0, 9)->text(), QStringLiteral("151"));
+        EXPECT_EQ(grid->rowCount(), 2);
+
+        // A changed limit re-sorts and rewrites the ranges.
+        child<QLineEdit>(d, "EditLimitBox1")->setText(QStringLiteral("2"));
+        d->EditLimitBoxUpdate(1);
+        EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Box 1 (1)"));
+        EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), QStringLiteral("3 .. 50"));
+        EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("gehen"));
+
+        // The dialog goes; the list keeps what it shows.
+        messages.answer(MsgResult::No);
+        d->close();
+        delete d;
+        ASSERT_TRUE(list);
+        list->FormActivate();
+        EXPECT_EQ(child<QLabel>(list, "Label2")->text(), LanguageNames[lgGer]);
+        EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Box 1 (2)"));   // limits back as before
+        list->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_FALSE(list);
+    EXPECT_FALSE(ModuleOpen[SlotCardBoxList]);
+}
+
+// ---- With the main window ----------------------------------------------------------
+
+class StatisticsInMainWindow : public MainWindowTest {};
+
+TEST_F(StatisticsInMainWindow, CountersReachTheTotalsAndTheTip)
+{
+    start();
+    EXPECT_TRUE(act("MModules_Stat1")->isEnabled());
+    EXPECT_TRUE(act("MModules_Stat2")->isEnabled());
+    procCountAnswer(QStringLiteral("parlare"), false, 1, 0);
+    procCountAnswer(QStringLiteral("parlare"), true, 0, 0);
+
+    // The tip dialog's source reads the stored totals: none yet.
+    TTipRecommendation r;
+    EXPECT_FALSE(tipRecommendationAvailable());
+
+    // Loading another verb file stores the training's counters first.
+    const QString language = TrainingLanguage;
+    main->close();
+    main.reset();
+    const TStoredCounters stored = readStoredCounters(language);
+    EXPECT_EQ(stored.counters.F[cpSubjunctive][0], 1);
+    EXPECT_EQ(stored.counters.T[cpIndicative][0], 1);
+    EXPECT_EQ(SessionCounters, TAnswerCounters{});
+    start();
+    EXPECT_TRUE(tipRecommendationAvailable());
+    (void)r;
+
+    // The end of a training limit offers the overview.
+    int shown = 0;
+    main->setDialogRunner(MainDialog::Statistics, [&shown](TFormMain*) { ++shown; });
+    LimitAnswers = 1;
+    LimitAnswersText = QStringLiteral("1");
+    messages.answer(MsgResult::Yes);
+    main->procCountDownLimit(0);
+    EXPECT_TRUE(messages.last().endsWith(QStringLiteral("\r\rShall the statistics be shown?")));
+    EXPECT_EQ(shown, 1);
+}
