@@ -186,7 +186,7 @@ QString accentStress(const QString& word)
         ++count;
         if (count == 1 && i > 0) {
             const QChar before = word[i - 1];
-            if ((c == u'a' && before == u'i') || (c == u'e' && (before == u'i' || before == u'u'))) count = 0;
+            if (isStrong(c) && (before == u'i' || before == u'u')) count = 0;
         }
         if (count == 2) {
             at = i;

@@ -106,7 +106,8 @@ bool isAccented(QChar c);      // á é í ó ú
 
 // Word with the acute accent on its stressed vowel, for a word stressed on
 // the second-last syllable that is about to grow by a syllable: the second
-// vowel from the end, where a final ia, ie or ue counts as one vowel and
+// vowel from the end, where a final diphthong (ia, ie, io, ua, ue, uo)
+// counts as one vowel and
 // the strong vowel of a diphthong (ai, ei, oi, au, eu, ou) takes the accent.
 // A word with at most one vowel or with an accent already comes back as it is.
 QString accentStress(const QString& word);
