@@ -144,7 +144,7 @@ QString funcIrregularEndingsSpa(const QString& Stem, const QString& Infinitive)
     bool applied = false;
     bool combinable = false;
     auto apply = [&](const char* name, int cutBy, bool comb) {
-        result = QLatin1String(name);
+        result = QString::fromUtf8(name);
         applied = true;
         if (comb) {
             combinable = true;
