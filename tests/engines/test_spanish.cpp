@@ -2,9 +2,12 @@
 // one, reflexive and passive forms, messages, settings lists, accessors and
 // the pattern data.
 #include "app/core/common.h"
+#include "app/core/helpfiles.h"
 #include "app/core/verbext.h"
 #include "app/core/verbset.h"
+#include "engines/langmodule.h"
 #include "engines/spanish.h"
+#include "platform/paths.h"
 #include "tests/support/testenv.h"
 
 #include <QFile>
@@ -334,6 +337,46 @@ TEST_F(SpanishEngine, PatternDataForThePatternWindow)
     EXPECT_EQ(u8(ve.Endings[0][4][0]), "he sido");
     EXPECT_EQ(u8(ve.Endings[4][1][0]), "habiendo sido");
     EXPECT_TRUE(ve.Endings[3][0][0].isEmpty());
+}
+
+// The verb-table help page of each kind of verb exists in both UI languages:
+// the engine's model name leads through the page rule to a context number
+// and from there to a page of the help folder.
+TEST_F(SpanishEngine, EveryVerbLeadsToItsHelpPage)
+{
+    setHelpDirectory(TestEnv::sourceDir() + QStringLiteral("/help"));
+    static const std::pair<const char*, const char*> cases[] = {
+        {"hablar", "index.html#ar"},           {"vivir", "index.html#ir"},
+        {"pensar", "stem.html#earx"},          {"empezar", "stem.html#earx"},
+        {"pedir", "stem.html#eirx1"},          {"sentir", "stem.html#eirx2"},
+        {"bullir", "stem.html#uirx"},          {"conocer", "spelling.html#ocer"},
+        {"parecer", "spelling.html#ecer"},     {"buscar", "spelling.html#car"},
+        {"reír", "spelling.html#eir"},         {"construir", "spelling.html#uir"},
+        {"resolver", "stem.html#oerx"},        {"ser", "irregular.html#v_ser"},
+        {"ir", "irregular.html#v_ir2"},        {"decir", "irregular.html#v_decir1"},
+        {"predecir", "irregular.html#v_decir2"}, {"obtener", "irregular.html#v_tener"},
+        {"oír", "irregular.html#v_oir"},       {"tañer", "irregular.html#v_taner"},
+        {"ver", "irregular.html#v_ver1"},      {"prever", "irregular.html#v_ver2"},
+        {"embaír", "irregular.html#v_embair"}, {"satisfacer", "irregular.html#v_facer"}};
+    for (bool german : {true, false}) {
+        THelpFile file;
+        ASSERT_TRUE(file.load(verbtableHelpName(lgSpa, german)));
+        for (int n = 2001; n <= 2080; ++n) EXPECT_FALSE(file.pageForContext(n).isEmpty()) << n;
+        EXPECT_EQ(file.pageForContext(1008), QStringLiteral("reflexive.html"));
+        EXPECT_EQ(file.pageForContext(1010), QStringLiteral("passive.html"));
+        for (const auto& [verb, page] : cases) {
+            const QString v = QString::fromUtf8(verb);
+            ASSERT_TRUE(funcConjugateSpa(v, false, false, true)) << verb;
+            TTopicFacts facts;
+            facts.verb = v;
+            facts.patternKey = PatternKey;
+            facts.conjugationGroup = ConjugationGroup;
+            facts.specials = funcGetSpecialsSpa(v);
+            const QString topic = funcPatternPage(lgSpa, facts);
+            EXPECT_EQ(u8(file.pageForContext(funcGetHelpContextSpa(QStringLiteral("IDH_spa_") + topic))), page) << verb;
+        }
+    }
+    setHelpDirectory(QString());
 }
 
 } // namespace
