@@ -1,24 +1,195 @@
+// Spanish engine: module state, captions and model lists, the settings
+// sections with their look-up index, and the accessors read after a
+// conjugation.
 #include "engines/spanish.h"
 
-#include "engines/pending.h"
+#include "app/core/uitexts.h"
+#include "engines/kit_iberian.h"
 
+#include <QHash>
+
+std::array<TPersonForms, SlotCountSpa> FormsSpa;
+QString PresentParticipleSpa;
+QString PastParticipleSpa;
+QString GerundSpa;
+QString CompoundGerundSpa;
+TPersonForms ReflexivePronounsSpa;
+bool ReflexiveSpa = false;
+QString ComplementSpa;
+QString PassiveParticipleSgSpa;
+QString PassiveParticiplePlSpa;
+std::array<QString, ModelVerbCountSpa> ModelVerbsSpa;
+std::array<QString, ModelEndingCountSpa> ModelEndingsSpa;
+TSectionLists SectionListsSpa(SectionCountSpa);
+std::array<int, SectionCountSpa> SectionCountsSpa{};
 QString OptPersPronSpa;
 bool OptCheckSymbolsSpa = false;
+
+// ---- Captions and model lists ------------------------------------------------
+
+void procInitTablesSpa()
+{
+    kit::writeCaptions({"Indicativo", "Subjuntivo", "Condicional"},
+                       {{0, 0, "Presente"},
+                        {0, 1, "Pretérito Imperfecto"},
+                        {0, 2, "Futuro Simple"},
+                        {0, 3, "Pretérito Indefinido"},
+                        {0, 4, "Pretérito Perfecto"},
+                        {0, 5, "Pretérito Pluscuamperfecto"},
+                        {0, 6, "Futuro Perfecto"},
+                        {0, 7, "Pretérito Anterior"},
+                        {1, 0, "Presente"},
+                        {1, 1, "Pretérito Imperfecto"},
+                        {1, 2, "Pretérito Perfecto"},
+                        {1, 3, "Pretérito Pluscuamperfecto"},
+                        {2, 0, "Simple"},
+                        {2, 1, "Perfecto"},
+                        {3, 0, "Participio Presente"},
+                        {3, 1, "Participio Pasado"},
+                        {4, 0, "Gerundio"},
+                        {4, 1, "Gerundio Perfecto"},
+                        {5, 0, "Imperativo"}},
+                       {"Singular I", "Singular II", "Singular III", "Plural I", "Plural II", "Plural III"});
+
+    static const char* const verbs[ModelVerbCountSpa] = {
+        "aburrir", "agoler", "asir",  "caber", "dar",   "degollar", "desosar", "embaír", "erguir", "errar", "estar",    "haber",
+        "ir",      "jugar",  "oler",  "poder", "querer", "raer",    "regoldar", "saber", "ser",    "ver",   "prever",   "entrever"};
+    static const char* const endings[ModelEndingCountSpa] = {
+        "abrir", "andar", "desandar", "caer",  "cernir", "cubrir", "decir", "ducir", "facer", "freír", "guar", "hacer",
+        "hibir", "lucir", "oír",      "poner", "primir", "quirir", "roer",  "salir", "tañer", "tener", "traer", "unir",
+        "valer", "venir", "yacer",    "escer", "olver",  "acer",   "ecer",  "ocer",  "guir",  "quir",  "car",  "cer",
+        "cir",   "eer",   "eír",      "gar",   "ger",    "gir",    "uar",   "uir",   "zar"};
+    for (int i = 0; i < ModelVerbCountSpa; ++i) ModelVerbsSpa[size_t(i)] = QString::fromUtf8(verbs[i]);
+    for (int i = 0; i < ModelEndingCountSpa; ++i) ModelEndingsSpa[size_t(i)] = QString::fromUtf8(endings[i]);
+}
+
+// ---- Settings ------------------------------------------------------------------
+
+namespace {
+iberian::SectionIndex& sectionIndex()
+{
+    static iberian::SectionIndex index;
+    return index;
+}
+} // namespace
+
+void procLoadSettingsSpa()
+{
+    iberian::loadLists(lgSpa, SectionListsSpa, SectionCountsSpa.data(), SectionCountSpa);
+}
+
+bool inSectionSpa(TSectionSpa section, const QString& infinitive)
+{
+    if (SectionListsSpa.size() < size_t(SectionCountSpa)) SectionListsSpa.resize(SectionCountSpa);
+    return sectionIndex().at(SectionListsSpa, section).contains(infinitive);
+}
+
+// ---- Accessors ------------------------------------------------------------------
+
+QString funcGetFormSpa(TMode Mode, TTense Tense, TPerson Person)
+{
+    if (Person < 0 || Person >= PersonCount) return QString();
+    const QString* form = nullptr;
+    switch (Mode) {
+    case 0:
+        if (Tense >= 0 && Tense <= 7) form = &FormsSpa[size_t(Tense)][size_t(Person)];
+        break;
+    case 1:
+        if (Tense >= 0 && Tense <= 3) form = &FormsSpa[size_t(slSubjPresente + Tense)][size_t(Person)];
+        break;
+    case 2:
+        if (Tense == 0 || Tense == 1) form = &FormsSpa[size_t(slCondicional + Tense)][size_t(Person)];
+        break;
+    case 3:
+        if (Tense == 0) form = &PresentParticipleSpa;
+        else if (Tense == 1) form = &PastParticipleSpa;
+        break;
+    case 4:
+        if (Tense == 0) form = &GerundSpa;
+        else if (Tense == 1) form = &CompoundGerundSpa;
+        break;
+    case 5:
+        if (Tense == 0) form = &FormsSpa[slImperativo][size_t(Person)];
+        break;
+    default:
+        break;
+    }
+    if (!form) return QString();
+    return kit::expandDoubleForm(*form);
+}
+
+QString funcGetPronounSpa(const QString&, TMode Mode, TPerson Person, bool Masculine)
+{
+    if (Mode >= 3 && Mode <= 5) return QString();
+    switch (Person) {
+    case 0: return QStringLiteral("(yo) ");
+    case 1: return QStringLiteral("(tú) ");
+    case 2: return Masculine ? QStringLiteral("(él) ") : QStringLiteral("(ella) ");
+    case 3: return Masculine ? QStringLiteral("(nosotros) ") : QStringLiteral("(nosotras) ");
+    case 4: return Masculine ? QStringLiteral("(vosotros) ") : QStringLiteral("(vosotras) ");
+    case 5: return Masculine ? QStringLiteral("(ellos) ") : QStringLiteral("(ellas) ");
+    default: return QString();
+    }
+}
+
+QString funcGetSpecialsSpa(const QString& Verb)
+{
+    if (IrregularModel == Verb) return UiTexts.IrregularVerb.trimmed();
+    if (IrregularModel != kit::dash()) return kit::trimmed(IrregularModel).toString();
+    return kit::dash();
+}
+
+// ---- Verb-table help contexts ------------------------------------------------
+
+int funcGetHelpContextSpa(const QString& TopicName)
+{
+    static const QHash<QString, int> contexts = [] {
+        static const char* const topics[] = {
+            "ar",     "er",       "ir",       "earx",   "iarx",     "oarx",    "uarx",   "eerx",    "oerx",    "eirx1",
+            "eirx2",  "oirx",     "uirx",     "acer",   "car",      "cer",     "cir",    "ducir",   "ecer",    "eer",
+            "eir",    "facer",    "gar",      "ger",    "gir",      "guar",    "guir",   "hibir",   "ocer",    "olver",
+            "quir",   "quirir",   "uar",      "uir",    "zar",      "abrir",   "aburrirse", "agoler", "andar",  "asir",
+            "caber",  "caer",     "cernir",   "cubrir", "dar",      "decir1",  "decir2", "degollar", "desosar", "embair",
+            "erguir", "errar",    "estar",    "haber",  "hacer",    "ir2",     "jugar",  "lucir",   "oir",     "oler",
+            "poder",  "poner",    "primir",   "querer", "raer",     "regoldar", "roer",  "saber",   "salir",   "scribir",
+            "ser",    "taner",    "tener",    "traer",  "unir",     "valer",   "venir",  "ver1",    "ver2",    "yacer"};
+        QHash<QString, int> map;
+        int n = 2001;
+        for (const char* t : topics) map.insert(QStringLiteral("IDH_spa_") + QLatin1String(t), n++);
+        map.insert(QStringLiteral("IDH_spa_common_reflx_example"), 1008);
+        map.insert(QStringLiteral("IDH_spa_common_pass_example"), 1010);
+        return map;
+    }();
+    return contexts.value(TopicName, 1000);
+}
+
+// ---- Descriptor ------------------------------------------------------------------
+
+namespace {
+bool noOwnIrregularFlag() { return false; }
+bool reflexiveSpa() { return ReflexiveSpa; }
+} // namespace
 
 const TLanguageModule& spanishModule()
 {
     static const TLanguageModule m = [] {
-        TLanguageModule d = pending::module<lgSpa>({QStringLiteral("[AEO_CER]"),
-                                QStringLiteral("[E_AR]"),
-                                QStringLiteral("[I_AR]"),
-                                QStringLiteral("[O_AR]"),
-                                QStringLiteral("[U_AR]"),
-                                QStringLiteral("[E_ER]"),
-                                QStringLiteral("[O_ER]"),
-                                QStringLiteral("[E_IR_1]"),
-                                QStringLiteral("[E_IR_2]"),
-                                QStringLiteral("[O_IR]"),
-                                QStringLiteral("[U_IR]")});
+        TLanguageModule d;
+        d.language = lgSpa;
+        d.conjugates = true;
+        d.sectionHeaders = {QStringLiteral("[AEO_CER]"), QStringLiteral("[E_AR]"),   QStringLiteral("[I_AR]"),
+                            QStringLiteral("[O_AR]"),    QStringLiteral("[U_AR]"),   QStringLiteral("[E_ER]"),
+                            QStringLiteral("[O_ER]"),    QStringLiteral("[E_IR_1]"), QStringLiteral("[E_IR_2]"),
+                            QStringLiteral("[O_IR]"),    QStringLiteral("[U_IR]")};
+        d.sections = &SectionListsSpa;
+        d.initTables = &procInitTablesSpa;
+        d.loadSettings = &procLoadSettingsSpa;
+        d.conjugate = &funcConjugateSpa;
+        d.getForm = &funcGetFormSpa;
+        d.getPronoun = &funcGetPronounSpa;
+        d.getSpecials = &funcGetSpecialsSpa;
+        d.getHelpContext = &funcGetHelpContextSpa;
+        d.lastIrregular = &noOwnIrregularFlag;
+        d.lastReflexive = &reflexiveSpa;
         d.patternPage = &funcPatternPageSpa;
         d.options.persPron = &OptPersPronSpa;
         d.options.persPronTwoWords = true;

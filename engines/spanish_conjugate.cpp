@@ -1,0 +1,323 @@
+// Spanish engine: funcConjugateSpa. The verb is split into infinitive,
+// reflexive "se" and complement, the regular forms of its group are written
+// from the ending tables, the three irregular passes correct what deviates,
+// and then the passive with ser, the compound tenses with haber, the
+// reflexive pronouns (before the verb, or attached to the imperative and the
+// gerund) and the complement are put together.
+#include "engines/spanish.h"
+
+#include "app/core/routines.h"
+#include "app/core/strutil.h"
+#include "app/core/verbext.h"
+#include "app/core/verbset.h"
+#include "engines/kit_iberian.h"
+#include "platform/msgbox.h"
+
+namespace {
+
+using kit::dash;
+using kit::set;
+using Row = std::array<QString, PersonCount>;
+
+Row row(const char* a, const char* b, const char* c, const char* d, const char* e, const char* f)
+{
+    return {QString::fromUtf8(a), QString::fromUtf8(b), QString::fromUtf8(c),
+            QString::fromUtf8(d), QString::fromUtf8(e), QString::fromUtf8(f)};
+}
+
+// ---- Ending tables -------------------------------------------------------------------
+
+// The simple slots the regular groups write.
+constexpr int simpleSlots[] = {slPresente,     slImperfecto,     slFuturo,     slIndefinido,
+                               slSubjPresente, slSubjImperfecto, slCondicional, slImperativo};
+constexpr int SimpleSlotCount = 8;
+
+struct Group {
+    std::array<Row, SimpleSlotCount> first;    // in the order of simpleSlots; the -ra form of the subjunctive
+    Row subjSe;                                // the -se form of the imperfect subjunctive
+    Row indefinidoAfterA;                      // -er verbs whose stem ends in a
+    QString gerund, presentParticiple, pastParticiple;
+};
+
+struct Groups {
+    Group ar, er, ir;
+    Groups()
+    {
+        ar.first = {row("o", "as", "a", "amos", "áis", "an"),       row("aba", "abas", "aba", "ábamos", "abais", "aban"),
+                    row("aré", "arás", "ará", "aremos", "aréis", "arán"), row("é", "aste", "ó", "amos", "asteis", "aron"),
+                    row("e", "es", "e", "emos", "éis", "en"),          row("ara", "aras", "ara", "áramos", "arais", "aran"),
+                    row("aría", "arías", "aría", "aríamos", "aríais", "arían"), row("-", "a", "e", "emos", "ad", "en")};
+        ar.subjSe = row("ase", "ases", "ase", "ásemos", "aseis", "asen");
+        ar.gerund = QStringLiteral("ando");
+        ar.presentParticiple = QStringLiteral("ante");
+        ar.pastParticiple = QStringLiteral("ado");
+
+        er.first = {row("o", "es", "e", "emos", "éis", "en"),       row("ía", "ías", "ía", "íamos", "íais", "ían"),
+                    row("eré", "erás", "erá", "eremos", "eréis", "erán"), row("í", "iste", "ió", "imos", "isteis", "ieron"),
+                    row("a", "as", "a", "amos", "áis", "an"),          row("iera", "ieras", "iera", "iéramos", "ierais", "ieran"),
+                    row("ería", "erías", "ería", "eríamos", "eríais", "erían"), row("-", "e", "a", "amos", "ed", "an")};
+        er.subjSe = row("iese", "ieses", "iese", "iésemos", "ieseis", "iesen");
+        er.indefinidoAfterA = row("í", "íste", "ió", "ímos", "ísteis", "ieron");
+        er.gerund = QStringLiteral("iendo");
+        er.presentParticiple = QStringLiteral("ente");
+        er.pastParticiple = QStringLiteral("ido");
+
+        ir = er;
+        ir.first[0] = row("o", "es", "e", "imos", "ís", "en");
+        ir.first[2] = row("iré", "irás", "irá", "iremos", "iréis", "irán");
+        ir.first[6] = row("iría", "irías", "iría", "iríamos", "iríais", "irían");
+        ir.first[7] = row("-", "e", "a", "amos", "id", "an");
+        ir.indefinidoAfterA = Row{};
+        ir.presentParticiple = QStringLiteral("iente");
+    }
+};
+
+const Groups& groups()
+{
+    static const Groups g;
+    return g;
+}
+
+// Forms of ser and haber for the passive and the compound tenses.
+struct Auxiliaries {
+    std::array<Row, SimpleSlotCount> ser{
+        row("soy", "eres", "es", "somos", "sois", "son"),          row("era", "eras", "era", "éramos", "erais", "eran"),
+        row("seré", "serás", "será", "seremos", "seréis", "serán"), row("fui", "fuiste", "fue", "fuimos", "fuisteis", "fueron"),
+        row("sea", "seas", "sea", "seamos", "seáis", "sean"),
+        row("fuera/fuese", "fueras/fueses", "fuera/fuese", "fuéramos/fuésemos", "fuerais/fueseis", "fueran/fuesen"),
+        row("sería", "serías", "sería", "seríamos", "seríais", "serían"), row("-", "sé", "sea", "seamos", "sed", "sean")};
+    // Slots 4, 5, 6, 7, 10, 11, 13.
+    std::array<int, 7> compoundSlots{slPerfecto,     slPluscuamperfecto,     slFuturoPerfecto,     slAnterior,
+                                     slSubjPerfecto, slSubjPluscuamperfecto, slCondicionalPerfecto};
+    std::array<Row, 7> haber{
+        row("he", "has", "ha", "hemos", "habéis", "han"),
+        row("había", "habías", "había", "habíamos", "habíais", "habían"),
+        row("habré", "habrás", "habrá", "habremos", "habréis", "habrán"),
+        row("hube", "hubiste", "hubo", "hubimos", "hubisteis", "hubieron"),
+        row("haya", "hayas", "haya", "hayamos", "hayáis", "hayan"),
+        row("hubiera/hubiese", "hubieras/hubieses", "hubiera/hubiese", "hubiéramos/hubiésemos", "hubierais/hubieseis",
+            "hubieran/hubiesen"),
+        row("habría", "habrías", "habría", "habríamos", "habríais", "habrían")};
+    Row pronouns = row("me", "te", "se", "nos", "os", "se");
+};
+
+const Auxiliaries& aux()
+{
+    static const Auxiliaries a;
+    return a;
+}
+
+// ---- Messages ----------------------------------------------------------------------
+
+QString verbFileText() { return funcShortenPath(VerbFilePath); }
+
+void showEmptyVerb()
+{
+    showMessage(MsgType::Warning,
+                uiText("Datei ", "File ") + verbFileText() +
+                    uiText(":\rKann <leer> nicht konjugieren.\r\rBitte überprüfen Sie die Vollständigkeit der spanischen Verben.\r"
+                           "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '",
+                           ":\rCannot conjugate <empty>\r\rPlease check the Spanish verbs for completeness.\r"
+                           "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', '") +
+                    CurrentVerbset + uiText("', 'Sortieren'", "', 'sort'"),
+                mbOK);
+}
+
+void showNotConjugable(const QString& infinitive)
+{
+    showMessage(MsgType::Warning,
+                uiText("Datei ", "File ") + verbFileText() + uiText(":\rKann '", ":\rCannot conjugate '") + infinitive +
+                    uiText("' nicht konjugieren.\r\rBitte überprüfen Sie die spanischen Verben.\r"
+                           "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '",
+                           "'.\r\rPlease check the Spanish verbs.\r"
+                           "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', '") +
+                    CurrentVerbset + uiText("', 'Sortieren'", "', 'Sort'"),
+                mbOK);
+}
+
+void showReflexivePassive(const QString& input)
+{
+    showMessage(MsgType::Warning,
+                uiText("Das aktuelle Verb (", "The current verb (") + input +
+                    uiText(") ist ein reflexives Verb.\rEs kann nicht ins Passiv gesetzt werden (reflexive Aktiv-Zeiten werden gebildet).\r\r"
+                           "siehe auch Menu 'Extras', 'Konjugationstraining, Optionen', 'Allgemein (Passivformen bilden)'",
+                           ") is a reflexive verb.\rIt cannot be set to passive form (reflexive active-timeforms will be built instead).\r\r"
+                           "also see Menu 'Extras', 'Conjugation training, Options', 'Passive'"),
+                mbOK);
+}
+
+// ---- Steps -------------------------------------------------------------------------
+
+void writeRegular(const Group& g, const QString& stem)
+{
+    const bool afterA = !g.indefinidoAfterA[0].isEmpty() && kit::endsWithChar(stem, u'a');
+    for (int i = 0; i < SimpleSlotCount; ++i) {
+        const Row& endings = (i == 3 && afterA) ? g.indefinidoAfterA : g.first[size_t(i)];
+        TPersonForms& cells = FormsSpa[size_t(simpleSlots[i])];
+        for (int p = 0; p < PersonCount; ++p) {
+            if (i == 7 && p == 0) set(cells[0], {u"-"});
+            else if (i == 5) set(cells[size_t(p)], {stem, endings[size_t(p)], u" / ", stem, g.subjSe[size_t(p)]});
+            else set(cells[size_t(p)], {stem, endings[size_t(p)]});
+        }
+    }
+    set(GerundSpa, {stem, g.gerund});
+    set(PresentParticipleSpa, {stem, g.presentParticiple});
+    set(PastParticipleSpa, {stem, g.pastParticiple});
+}
+
+void writePassive(bool masculine)
+{
+    iberian::agreeParticiple(PassiveParticipleSgSpa, PastParticipleSpa, masculine ? u"o" : u"a");
+    iberian::agreeParticiple(PassiveParticiplePlSpa, PastParticipleSpa, masculine ? u"os" : u"as");
+    const Auxiliaries& a = aux();
+    for (int i = 0; i < SimpleSlotCount; ++i) {
+        const int slot = simpleSlots[i];
+        for (int p = 0; p < PersonCount; ++p) {
+            if (slot == slImperativo && p == 0) {
+                set(FormsSpa[slot][0], {u"-"});
+                continue;
+            }
+            set(FormsSpa[size_t(slot)][size_t(p)],
+                {a.ser[size_t(i)][size_t(p)], u" ", p < 3 ? PassiveParticipleSgSpa : PassiveParticiplePlSpa});
+            IrregularMarks[slot][p] = false;
+        }
+    }
+    set(GerundSpa, {u"siendo ", PassiveParticipleSgSpa});
+    set(PresentParticipleSpa, {u"-"});
+    IrregularMarksNonFinite[nfGerund] = false;
+    IrregularMarksNonFinite[nfPresentParticiple] = false;
+}
+
+void writeCompounds(bool passive)
+{
+    const Auxiliaries& a = aux();
+    for (size_t i = 0; i < a.compoundSlots.size(); ++i) {
+        TPersonForms& cells = FormsSpa[size_t(a.compoundSlots[i])];
+        for (int p = 0; p < PersonCount; ++p) {
+            if (passive)
+                set(cells[size_t(p)], {a.haber[i][size_t(p)], u" sido ", p < 3 ? PassiveParticipleSgSpa : PassiveParticiplePlSpa});
+            else
+                set(cells[size_t(p)], {a.haber[i][size_t(p)], u" ", PastParticipleSpa});
+        }
+    }
+    if (passive) {
+        set(CompoundGerundSpa, {u"habiendo sido ", PassiveParticipleSgSpa});
+        set(PastParticipleSpa, {u"sido ", PassiveParticipleSgSpa});
+        IrregularMarksNonFinite[nfCompoundGerund] = false;
+        IrregularMarksNonFinite[nfPastParticiple] = false;
+    } else {
+        set(CompoundGerundSpa, {u"habiendo ", PastParticipleSpa});
+    }
+}
+
+// The vosotros imperative with "os" attached: the d goes, and an -ir verb
+// keeps its stressed í apart from the pronoun (vestíos, dormíos); irse
+// keeps its d (idos).
+QString vosotrosWithOs(const QString& cell, const QString& ending, const QString& infinitive)
+{
+    if (ending != QLatin1String("ir") || cell == dash()) return iberian::attachEnclitic(cell, u"os", false);
+    if (infinitive == QLatin1String("ir")) return QStringLiteral("idos");
+    QString base = cell;
+    if (base.endsWith(QLatin1Char('d'))) base.chop(1);
+    if (base.endsWith(QLatin1Char('i'))) base.back() = QChar(u'í');
+    return base + QStringLiteral("os");
+}
+
+void writeReflexive(const QString& ending, const QString& infinitive)
+{
+    const Row& pronouns = aux().pronouns;
+    for (int slot = 0; slot < slImperativo; ++slot)
+        for (int p = 0; p < PersonCount; ++p) {
+            QString& cell = FormsSpa[size_t(slot)][size_t(p)];
+            if (cell != dash()) cell = pronouns[size_t(p)] + QLatin1Char(' ') + cell;
+        }
+    TPersonForms& imp = FormsSpa[slImperativo];
+    const bool tuAccent = IrregularModel != QLatin1String("~tener");
+    if (imp[1] != dash()) imp[1] = iberian::attachEnclitic(imp[1], u"te", tuAccent);
+    if (imp[2] != dash()) imp[2] = iberian::attachEnclitic(imp[2], u"se", true);
+    if (imp[3] != dash()) imp[3] = iberian::attachEnclitic(imp[3], u"nos", true);
+    imp[4] = vosotrosWithOs(imp[4], ending, infinitive);
+    if (imp[5] != dash()) imp[5] = iberian::attachEnclitic(imp[5], u"se", true);
+    if (GerundSpa != dash()) {
+        set(CompoundGerundSpa, {u"habiéndose ", PastParticipleSpa});
+        GerundSpa = iberian::attachEnclitic(GerundSpa, u"se", true);
+    }
+}
+
+void appendComplement(const QString& complement)
+{
+    for (TPersonForms& cells : FormsSpa)
+        for (QString& cell : cells)
+            if (cell != dash()) cell += QLatin1Char(' ') + complement;
+    for (QString* single : {&PresentParticipleSpa, &PastParticipleSpa, &GerundSpa, &CompoundGerundSpa})
+        *single += QLatin1Char(' ') + complement;
+}
+
+} // namespace
+
+QString funcAttachEncliticSpa(const QString& Form, const QString& Pronoun, bool Accent)
+{
+    return iberian::attachEnclitic(Form, Pronoun, Accent);
+}
+
+QString funcAccentStressSpa(const QString& Word) { return iberian::accentStress(Word); }
+
+bool funcConjugateSpa(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
+{
+    const QString input = str::lower(Verb);
+    if (input.isEmpty()) {
+        if (ShowErrors) showEmptyVerb();
+        return false;
+    }
+    const Auxiliaries& a = aux();
+    for (int p = 0; p < PersonCount; ++p)
+        if (ReflexivePronounsSpa[size_t(p)] != a.pronouns[size_t(p)]) ReflexivePronounsSpa[size_t(p)] = a.pronouns[size_t(p)];
+
+    static iberian::TVerbInput in;
+    iberian::splitVerb(input, in);
+    set(ComplementSpa, {in.complement});
+    set(PatternKey, {in.verb});
+    ReflexiveSpa = in.reflexive;
+
+    kit::PassiveGuard guard;
+    if (ReflexiveSpa && BuildPassive) {
+        if (ShowHints) showReflexivePassive(input);
+        BuildPassive = false;
+    }
+    kit::clearMarks(0, SlotCountSpa, 4);
+
+    const Groups& g = groups();
+    const Group* group = nullptr;
+    if (in.ending == QLatin1String("ar")) {
+        group = &g.ar;
+        set(ConjugationGroup, {u"AR"});
+    } else if (in.ending == QLatin1String("er")) {
+        group = &g.er;
+        set(ConjugationGroup, {u"ER"});
+    } else if (in.ending == QLatin1String("ir") || in.ending == QStringLiteral("ír")) {
+        group = &g.ir;
+        set(ConjugationGroup, {u"IR"});
+    }
+    if (group) writeRegular(*group, in.stem);
+
+    TVerbExtension& ve = VerbExtensions[lgSpa];
+    set(ve.EndingClass, {in.ending});
+    procFillVerbExtensionSpa(in.stem);
+
+    QString model = funcIrregularFormsSpa(in.stem, in.infinitive);
+    if (model == dash()) model = funcIrregularModelsSpa(in.stem, in.infinitive);
+    if (model == dash()) model = funcIrregularEndingsSpa(in.stem, in.infinitive);
+    set(IrregularModel, {model});
+
+    if (model == dash() && !group) {
+        if (ShowErrors) showNotConjugable(in.infinitive);
+        return false;
+    }
+
+    if (BuildPassive) writePassive(Masculine);
+    writeCompounds(BuildPassive);
+    procFillVerbExtensionFormsSpa();
+    if (ReflexiveSpa) writeReflexive(in.ending, in.infinitive);
+    if (!in.complement.isEmpty()) appendComplement(in.complement);
+    return true;
+}

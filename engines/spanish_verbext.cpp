@@ -1,0 +1,113 @@
+// Spanish engine: the description of the last verb for the conjugation-
+// pattern window, which shows every form as stem plus ending (or, for a
+// compound form, its auxiliary part) and the whole forms of an irregular verb.
+#include "engines/spanish.h"
+
+#include "app/core/uitexts.h"
+#include "app/core/verbext.h"
+
+namespace {
+
+using kit::set;
+
+struct Cell {
+    TMode mode;
+    TTense tense;
+    int slot;
+};
+
+// The simple cells, the compound cells and every finite cell with its slot.
+constexpr Cell simpleCells[] = {{0, 0, slPresente},     {0, 1, slImperfecto},     {0, 2, slFuturo},
+                                {0, 3, slIndefinido},   {1, 0, slSubjPresente},   {1, 1, slSubjImperfecto},
+                                {2, 0, slCondicional},  {5, 0, slImperativo}};
+constexpr Cell compoundCells[] = {{0, 4, slPerfecto},     {0, 5, slPluscuamperfecto},     {0, 6, slFuturoPerfecto},
+                                  {0, 7, slAnterior},     {1, 2, slSubjPerfecto},         {1, 3, slSubjPluscuamperfecto},
+                                  {2, 1, slCondicionalPerfecto}};
+
+// The auxiliary part of a passive form: the words before the participle
+// ("fuera/fuese amado" -> "fuera/fuese", "soy despertado / despierto" -> "soy").
+void stripParticiple(QString& out, const QString& form)
+{
+    QStringView f(form);
+    qsizetype blank = f.lastIndexOf(u' ');
+    if (blank < 0) {
+        kit::empty(out);
+        return;
+    }
+    f = kit::trimmed(f.left(blank));
+    if (!f.isEmpty() && f.back() == u'/') {
+        f = f.left(std::max<qsizetype>(0, f.size() - 2));
+        blank = f.lastIndexOf(u' ');
+        f = blank < 0 ? QStringView() : kit::trimmed(f.left(blank));
+    }
+    set(out, {f});
+}
+
+// Whether form ends with the first occurrence of the past participle.
+bool endsWithParticiple(const QString& form)
+{
+    const qsizetype at = kit::indexOf(form, PastParticipleSpa);
+    return at >= 0 && at == form.size() - PastParticipleSpa.size();
+}
+
+void setAll(QString (&cells)[PersonCount], QStringView value)
+{
+    for (QString& c : cells) set(c, {value});
+}
+
+} // namespace
+
+void procFillVerbExtensionSpa(const QString& Stem)
+{
+    TVerbExtension& ve = VerbExtensions[lgSpa];
+    for (int m = 0; m < ModeCount; ++m)
+        for (int t = 0; t < TenseCount; ++t)
+            for (int p = 0; p < PersonCount; ++p) {
+                kit::empty(ve.Endings[m][t][p]);
+                kit::empty(ve.IrregularForms[m][t][p]);
+            }
+    set(ve.Stem, {Stem});
+    const QString& e = ve.EndingClass;
+    if (e != QLatin1String("ar") && e != QLatin1String("er") && e != QLatin1String("ir") && e != QStringLiteral("ír")) return;
+    const qsizetype n = Stem.size();
+    auto rest = [n](const QString& form) { return QStringView(form).mid(std::min(n, form.size())); };
+    for (const Cell& c : simpleCells)
+        for (int p = 0; p < PersonCount; ++p) set(ve.Endings[c.mode][c.tense][p], {rest(FormsSpa[size_t(c.slot)][size_t(p)])});
+    setAll(ve.Endings[3][0], rest(PresentParticipleSpa));
+    setAll(ve.Endings[3][1], rest(PastParticipleSpa));
+    setAll(ve.Endings[4][0], rest(GerundSpa));
+}
+
+void procFillVerbExtensionFormsSpa()
+{
+    TVerbExtension& ve = VerbExtensions[lgSpa];
+    if (IrregularModel != kit::dash()) ve.Description = IrregularModel + QStringLiteral(" (") + UiTexts.Irregular + QLatin1Char(')');
+    else ve.Description = ConjugationGroup;
+
+    if (BuildPassive) {
+        for (const Cell& c : simpleCells)
+            for (int p = 0; p < PersonCount; ++p) stripParticiple(ve.Endings[c.mode][c.tense][p], FormsSpa[size_t(c.slot)][size_t(p)]);
+        for (const Cell& c : compoundCells)
+            for (int p = 0; p < PersonCount; ++p) stripParticiple(ve.Endings[c.mode][c.tense][p], FormsSpa[size_t(c.slot)][size_t(p)]);
+        const std::pair<const QString*, std::pair<int, int>> singles[] = {
+            {&PresentParticipleSpa, {3, 0}}, {&PastParticipleSpa, {3, 1}}, {&GerundSpa, {4, 0}}, {&CompoundGerundSpa, {4, 1}}};
+        for (const auto& [form, cell] : singles)
+            for (int p = 0; p < PersonCount; ++p) stripParticiple(ve.Endings[cell.first][cell.second][p], *form);
+        return;
+    }
+    if (IrregularModel != kit::dash()) {
+        for (const Cell& c : simpleCells)
+            for (int p = 0; p < PersonCount; ++p) set(ve.IrregularForms[c.mode][c.tense][p], {FormsSpa[size_t(c.slot)][size_t(p)]});
+        setAll(ve.IrregularForms[3][0], PresentParticipleSpa);
+        setAll(ve.IrregularForms[4][0], GerundSpa);
+    }
+    const qsizetype n = PastParticipleSpa.size();
+    for (const Cell& c : compoundCells)
+        for (int p = 0; p < PersonCount; ++p) {
+            const QString& form = FormsSpa[size_t(c.slot)][size_t(p)];
+            if (endsWithParticiple(form)) set(ve.Endings[c.mode][c.tense][p], {QStringView(form).left(form.size() - n)});
+        }
+    setAll(ve.IrregularForms[3][1], PastParticipleSpa);
+    if (endsWithParticiple(CompoundGerundSpa))
+        setAll(ve.Endings[4][1], QStringView(CompoundGerundSpa).left(CompoundGerundSpa.size() - n));
+}

@@ -1,0 +1,382 @@
+// The Spanish engine: whole tables of a spread of verbs, the rules one by
+// one, reflexive and passive forms, messages, settings lists, accessors and
+// the pattern data.
+#include "app/core/common.h"
+#include "app/core/helpfiles.h"
+#include "app/core/verbext.h"
+#include "app/core/verbset.h"
+#include "engines/langmodule.h"
+#include "engines/spanish.h"
+#include "platform/paths.h"
+#include "tests/support/testenv.h"
+
+#include <QFile>
+#include <QMap>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+std::string u8(const QString& s) { return s.toStdString(); }
+
+class SpanishEngine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        env.copyShipped(QStringLiteral("flexoro_settings.spa"));
+        UiGerman = false;
+        procSetLanguageTexts();
+        BuildPassive = false;
+        procInitTablesSpa();
+        procLoadSettingsSpa();
+        ASSERT_EQ(boxes.count(), 0) << u8(boxes.last());
+    }
+    void TearDown() override { BuildPassive = false; }
+
+    static QString form(const char* verb, TMode m, TTense t, TPerson p)
+    {
+        if (!funcConjugateSpa(QString::fromUtf8(verb), false, false, true)) return QStringLiteral("<not conjugated>");
+        return funcGetFormSpa(m, t, p);
+    }
+    // The six persons of (mode, tense), joined by "/".
+    static std::string row(TMode m, TTense t)
+    {
+        QStringList forms;
+        for (int p = 0; p < PersonCount; ++p) forms << funcGetFormSpa(m, t, p);
+        return u8(forms.join(QLatin1Char('/')));
+    }
+
+    TestEnv env;
+    MessageRecorder boxes;
+};
+
+// Every form of a spread of verbs that covers each rule, checked by hand
+// against the standard conjugation tables: regular groups, spelling and stem
+// changes of every list, whole irregular verbs, families, irregular
+// participles, reflexive verbs and a complement.
+TEST_F(SpanishEngine, FullTablesOfTheSpread)
+{
+    QFile file(TestEnv::sourceDir() + QStringLiteral("/tests/engines/fixtures/spa/forms.tsv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QMap<QString, QStringList> expected;
+    QStringList order;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.isEmpty()) continue;
+        const QString text = QString::fromUtf8(line);
+        const QString verb = text.section(QLatin1Char('\t'), 0, 0);
+        if (!expected.contains(verb)) order << verb;
+        expected[verb] << text;
+    }
+    ASSERT_GE(order.size(), 50);
+    for (const QString& verb : order) {
+        ASSERT_TRUE(funcConjugateSpa(verb, false, false, true)) << u8(verb);
+        QStringList got;
+        for (int m = 0; m < ModeCount; ++m)
+            for (int t = 0; t < TenseCount; ++t) {
+                if (TenseNames[m][t].isEmpty()) continue;
+                for (int p = 0; p < PersonCount; ++p)
+                    got << verb + QStringLiteral("\t%1\t%2\t%3\t").arg(m).arg(t).arg(p) + funcGetFormSpa(m, t, p);
+            }
+        ASSERT_EQ(got.size(), expected[verb].size()) << u8(verb);
+        for (int i = 0; i < got.size(); ++i) EXPECT_EQ(u8(got[i]), u8(expected[verb][i]));
+    }
+}
+
+struct FormCase {
+    const char* verb;
+    TMode mode;
+    TTense tense;
+    TPerson person;
+    const char* form;
+};
+
+TEST_F(SpanishEngine, RulesFormByForm)
+{
+    static const FormCase cases[] = {
+        // regular groups and the -er stems in a
+        {"hablar", 1, 1, 3, "habláramos, hablásemos"}, {"hablar", 3, 0, 0, "hablante"}, {"comer", 3, 0, 0, "comente"},
+        {"blaer", 0, 3, 1, "blaíste"}, {"blaer", 0, 3, 4, "blaísteis"}, {"comer", 0, 3, 1, "comiste"},
+        // ending patterns and their combinations with the lists
+        {"buscar", 0, 3, 0, "busqué"}, {"trocar", 0, 0, 0, "trueco"}, {"trocar", 1, 0, 0, "trueque"},
+        {"rogar", 1, 0, 0, "ruegue"}, {"fregar", 0, 0, 0, "friego"}, {"fregar", 1, 0, 3, "freguemos"},
+        {"empezar", 1, 0, 0, "empiece"}, {"empezar", 0, 3, 0, "empecé"}, {"avergonzar", 0, 0, 0, "avergüenzo"},
+        {"enraizar", 0, 0, 0, "enraízo"}, {"enraizar", 0, 3, 0, "enraicé"}, {"mecer", 0, 0, 0, "mezo"},
+        {"cocer", 0, 0, 1, "cueces"}, {"zurcir", 0, 0, 0, "zurzo"}, {"elegir", 3, 1, 0, "elegido, electo"},
+        {"distinguir", 0, 0, 0, "distingo"}, {"delinquir", 0, 0, 0, "delinco"}, {"freír", 3, 1, 0, "freído, frito"},
+        {"argüir", 0, 0, 0, "arguyo"}, {"argüir", 0, 3, 0, "argüí"}, {"rehusar", 0, 0, 0, "rehúso"},
+        {"ceñir", 0, 3, 2, "ciñó"}, {"ceñir", 4, 0, 0, "ciñendo"}, {"henchir", 0, 3, 2, "hinchó"},
+        {"bullir", 0, 3, 5, "bulleron"}, {"bullir", 4, 0, 0, "bullendo"}, {"gruñir", 1, 1, 0, "gruñera, gruñese"},
+        {"volver", 3, 1, 0, "vuelto"}, {"disolver", 0, 0, 0, "disuelvo"}, {"fosforescer", 0, 0, 0, "fosforezco"},
+        // families
+        {"obtener", 5, 0, 1, "obtén"}, {"componer", 5, 0, 1, "compón"}, {"componer", 3, 1, 0, "compuesto"},
+        {"prevenir", 5, 0, 1, "prevén"}, {"intervenir", 5, 0, 1, "intervén"}, {"venir", 5, 0, 1, "ven"},
+        {"bendecir", 3, 1, 0, "bendecido, bendito"}, {"bendecir", 0, 2, 0, "bendeciré"}, {"predecir", 3, 1, 0, "predicho"},
+        {"satisfacer", 0, 3, 2, "satisfizo"}, {"satisfacer", 5, 0, 1, "satisfaz"}, {"licuefacer", 3, 1, 0, "licuefacto"},
+        {"abstraer", 3, 1, 0, "abstraído, abstracto"}, {"distraer", 3, 1, 0, "distraído"}, {"oir", 0, 0, 0, "oigo"},
+        {"reunir", 0, 0, 0, "reúno"}, {"desunir", 0, 0, 0, "desuno"}, {"prohibir", 0, 0, 0, "prohíbo"},
+        {"exhibir", 0, 0, 0, "exhibo"}, {"adquirir", 0, 0, 0, "adquiero"}, {"discernir", 0, 0, 0, "discierno"},
+        {"roer", 0, 0, 0, "roigo, royo"}, {"yacer", 5, 0, 1, "yace, yaz"}, {"tañer", 4, 0, 0, "tañendo"},
+        {"imprimir", 3, 1, 0, "imprimido, impreso"}, {"suprimir", 3, 1, 0, "suprimido"}, {"desandar", 0, 3, 0, "desanduve"},
+        // whole verbs and participles, with the corrected spellings
+        {"dar", 0, 3, 2, "dio"}, {"ver", 0, 3, 2, "vio"}, {"ver", 0, 3, 0, "vi"}, {"prever", 0, 3, 2, "previó"},
+        {"prever", 0, 3, 0, "preví"}, {"prever", 0, 0, 5, "prevén"}, {"prever", 3, 1, 0, "previsto"},
+        {"embaír", 0, 3, 2, "embayó"}, {"embaír", 0, 0, 0, "-"}, {"embaír", 0, 0, 4, "embaís"}, {"haber", 5, 0, 1, "-"},
+        {"propender", 3, 1, 0, "propendido, propenso"}, {"absorber", 3, 1, 0, "absorbido, absorto"},
+        {"recluir", 3, 1, 0, "recluido, recluso"}, {"despertar", 0, 4, 0, "he despertado, he despierto"},
+        {"romper", 0, 4, 0, "he roto"}, {"ir", 0, 2, 0, "iré"}, {"ir", 5, 0, 3, "vamos, vayamos"},
+        {"erguir", 0, 0, 0, "yergo, irgo"}, {"ser", 3, 0, 0, "ente"},
+        // reflexive verbs: pronouns before the verb, attached with their accents
+        {"lavarse", 0, 0, 0, "me lavo"}, {"lavarse", 1, 1, 0, "me lavara, me lavase"}, {"lavarse", 5, 0, 1, "lávate"},
+        {"lavarse", 5, 0, 2, "lávese"}, {"lavarse", 5, 0, 3, "lavémonos"}, {"lavarse", 5, 0, 4, "lavaos"},
+        {"lavarse", 5, 0, 5, "lávense"}, {"lavarse", 4, 0, 0, "lavándose"}, {"lavarse", 4, 1, 0, "habiéndose lavado"},
+        {"irse", 5, 0, 4, "idos"}, {"irse", 5, 0, 3, "vámonos, vayámonos"}, {"irse", 5, 0, 1, "vete"},
+        {"ponerse", 5, 0, 1, "ponte"}, {"ponerse", 4, 0, 0, "poniéndose"}, {"proponerse", 5, 0, 1, "proponte"},
+        {"oponerse", 5, 0, 1, "oponte"}, {"avenirse", 5, 0, 1, "avente"}, {"mantenerse", 5, 0, 1, "mantente"},
+        {"darse", 5, 0, 2, "dese"}, {"estarse", 5, 0, 1, "estate"}, {"hacerse", 5, 0, 1, "hazte"},
+        {"satisfacerse", 5, 0, 1, "satisfazte"}, {"vestirse", 5, 0, 4, "vestíos"}, {"dormirse", 5, 0, 4, "dormíos"},
+        {"divertirse", 5, 0, 1, "diviértete"}, {"aburrirse", 5, 0, 4, "aburríos"}, {"reunirse", 5, 0, 4, "reuníos"},
+        {"escribirse", 5, 0, 4, "escribíos"}, {"reírse", 5, 0, 1, "ríete"}, {"reírse", 5, 0, 4, "reíos"},
+        {"oírse", 5, 0, 2, "óigase"}, {"caerse", 5, 0, 2, "cáigase"}, {"averiguarse", 5, 0, 1, "averíguate"},
+        {"sentarse", 5, 0, 1, "siéntate"}, {"moverse", 5, 0, 4, "moveos"},
+        // complement
+        {"lavarse las manos", 5, 0, 1, "lávate las manos"}, {"lavarse las manos", 3, 1, 0, "lavado las manos"},
+        {"hablar mucho", 1, 1, 0, "hablara mucho, hablase mucho"}, {"tener que", 0, 0, 0, "tengo que"},
+    };
+    for (const FormCase& c : cases)
+        EXPECT_EQ(u8(form(c.verb, c.mode, c.tense, c.person)), c.form)
+            << c.verb << " (" << c.mode << "," << c.tense << "," << c.person << ")";
+}
+
+TEST_F(SpanishEngine, ModelNamesOfThePasses)
+{
+    static const std::pair<const char*, const char*> cases[] = {
+        {"hablar", "-"},          {"romper", "-"},           {"ser", "ser"},          {"aburrirse", "aburrir"},
+        {"aburrir", "-"},         {"ver", "ver (1)"},        {"prever", "~ver (2)"},  {"obtener", "~tener"},
+        {"tener", "~tener"},      {"satisfacer", "~facer"},  {"bendecir", "~decir (2)"}, {"decir", "~decir"},
+        {"empezar", "~zar, ~e+ar"}, {"fregar", "~gar, ~e+ar"}, {"trocar", "~car, ~o+ar"}, {"conocer", "~a/e/ocer"},
+        {"volver", "~olver, ~o+er"}, {"cocer", "~cer, ~o+er"}, {"elegir", "~gir, ~e+ir (1)"},
+        {"seguir", "~guir, ~e+ir (1)"}, {"sentir", "~e+ir (2)"}, {"dormir", "~o+ir"}, {"bullir", "~u+ir"},
+        {"actuar", "~uar"},       {"construir", "~uir/üir"}, {"reír", "~eír"},         {"enviar", "~i+ar"},
+        {"unir", "-"},            {"exhibir", "-"}};
+    for (const auto& [verb, model] : cases) {
+        ASSERT_TRUE(funcConjugateSpa(QString::fromUtf8(verb), false, false, true)) << verb;
+        EXPECT_EQ(u8(IrregularModel), model) << verb;
+    }
+    funcConjugateSpa(QStringLiteral("hablar"), false, false, true);
+    EXPECT_EQ(u8(ConjugationGroup), "AR");
+    EXPECT_EQ(u8(funcGetSpecialsSpa(QStringLiteral("hablar"))), "-");
+    funcConjugateSpa(QStringLiteral("ser"), false, false, true);
+    EXPECT_EQ(u8(funcGetSpecialsSpa(QStringLiteral("ser"))), "irregular verb");
+    funcConjugateSpa(QStringLiteral("obtener"), false, false, true);
+    EXPECT_EQ(u8(funcGetSpecialsSpa(QStringLiteral("obtener"))), "~tener");
+}
+
+TEST_F(SpanishEngine, MarksFollowTheIrregularCells)
+{
+    funcConjugateSpa(QStringLiteral("hablar"), false, false, true);
+    for (const auto& r : IrregularMarks)
+        for (bool m : r) EXPECT_FALSE(m);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(IrregularMarksNonFinite[i]);
+
+    funcConjugateSpa(QStringLiteral("romper"), false, false, true);
+    EXPECT_TRUE(IrregularMarksNonFinite[nfPastParticiple]);
+    EXPECT_FALSE(IrregularMarks[slPerfecto][0]);   // compounds show through the participle
+
+    funcConjugateSpa(QStringLiteral("pensar"), false, false, true);
+    EXPECT_TRUE(IrregularMarks[slPresente][0]);
+    EXPECT_FALSE(IrregularMarks[slPresente][3]);
+    EXPECT_TRUE(IrregularMarks[slImperativo][1]);
+
+    funcConjugateSpa(QStringLiteral("haber"), false, false, true);
+    for (bool m : IrregularMarks[slImperativo]) EXPECT_FALSE(m);   // "-" cells carry no mark
+    EXPECT_TRUE(IrregularMarks[slPresente][0]);
+}
+
+TEST_F(SpanishEngine, PassiveWithSerAgrees)
+{
+    BuildPassive = true;
+    ASSERT_TRUE(funcConjugateSpa(QStringLiteral("amar"), false, false, false));
+    EXPECT_TRUE(BuildPassive);
+    EXPECT_EQ(row(0, 0), "soy amada/eres amada/es amada/somos amadas/sois amadas/son amadas");
+    EXPECT_EQ(u8(funcGetFormSpa(1, 1, 0)), "fuera amada, fuese amada");
+    EXPECT_EQ(u8(funcGetFormSpa(0, 4, 0)), "he sido amada");
+    EXPECT_EQ(row(5, 0), "-/sé amada/sea amada/seamos amadas/sed amadas/sean amadas");
+    EXPECT_EQ(u8(GerundSpa), "siendo amada");
+    EXPECT_EQ(u8(PresentParticipleSpa), "-");
+    EXPECT_EQ(u8(PastParticipleSpa), "sido amada");
+    EXPECT_EQ(u8(CompoundGerundSpa), "habiendo sido amada");
+
+    ASSERT_TRUE(funcConjugateSpa(QStringLiteral("despertar"), false, false, true));
+    EXPECT_EQ(u8(funcGetFormSpa(0, 0, 3)), "somos despertados, somos despiertos");
+    ASSERT_TRUE(funcConjugateSpa(QStringLiteral("amar mucho"), false, false, true));
+    EXPECT_EQ(u8(PresentParticipleSpa), "- mucho");
+
+    // A reflexive verb is never passive: the hint, then the active forms.
+    ASSERT_TRUE(funcConjugateSpa(QStringLiteral("Lavarse"), false, true, true));
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("The current verb (lavarse) is a reflexive verb.")));
+    EXPECT_EQ(u8(funcGetFormSpa(0, 0, 0)), "me lavo");
+    EXPECT_TRUE(BuildPassive);
+}
+
+TEST_F(SpanishEngine, EmptyAndUnknownVerbs)
+{
+    VerbFilePath = QStringLiteral("/data/verbs.ini");
+    CurrentVerbset = QStringLiteral("Set 1");
+    ASSERT_TRUE(funcConjugateSpa(QStringLiteral("hablar"), false, false, true));
+    EXPECT_FALSE(funcConjugateSpa(QString(), false, false, true));
+    EXPECT_FALSE(funcConjugateSpa(QStringLiteral("xyz"), false, false, true));
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(u8(FormsSpa[0][0]), "hablo");   // the last verb's forms stay
+    EXPECT_EQ(u8(IrregularModel), "-");
+
+    EXPECT_FALSE(funcConjugateSpa(QString(), true, false, true));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(u8(boxes.last()), "File /data/verbs.ini:\rCannot conjugate <empty>\r\rPlease check the Spanish verbs for "
+                                "completeness.\re.g. Menu 'Edit', 'Administer verbsets of current verbfile', 'Set 1', 'sort'");
+    UiGerman = true;
+    EXPECT_FALSE(funcConjugateSpa(QStringLiteral(" hablar"), true, false, true));
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(u8(boxes.last()),
+              "Datei /data/verbs.ini:\rKann '' nicht konjugieren.\r\rBitte überprüfen Sie die spanischen Verben.\r"
+              "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', 'Set 1', 'Sortieren'");
+    UiGerman = false;
+}
+
+TEST_F(SpanishEngine, SettingsListsSwitchTheStemChanges)
+{
+    EXPECT_EQ(SectionCountsSpa[secEAr], SectionListsSpa[secEAr].size());
+    EXPECT_TRUE(SectionListsSpa[secEAr].contains(QStringLiteral("pensar")));
+    EXPECT_TRUE(SectionListsSpa[secAeoCer].contains(QStringLiteral("conocer")));
+    for (int s = 0; s < SectionCountSpa; ++s) EXPECT_GT(SectionCountsSpa[s], 0) << s;
+
+    // A file without a list: the verb is conjugated as regular.
+    env.writeFile(QStringLiteral("data/flexoro/flexoro_settings.spa"), QStringLiteral("[E_AR]\r\n[O_AR]\r\ncontar\r\n"));
+    procLoadSettingsSpa();
+    EXPECT_EQ(SectionCountsSpa[secEAr], 0);
+    EXPECT_EQ(SectionCountsSpa[secOAr], 1);
+    EXPECT_EQ(u8(form("pensar", 0, 0, 0)), "penso");
+    EXPECT_EQ(u8(form("contar", 0, 0, 0)), "cuento");
+
+    QFile::remove(env.dataDir() + QStringLiteral("/flexoro_settings.spa"));
+    procLoadSettingsSpa();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("Couldn't load file:")));
+    EXPECT_EQ(SectionCountsSpa[secOAr], 0);
+    EXPECT_EQ(u8(form("contar", 0, 0, 0)), "conto");
+}
+
+TEST_F(SpanishEngine, AccentsForEncliticPronouns)
+{
+    static const std::tuple<const char*, const char*, bool, const char*> cases[] = {
+        {"-", "te", true, "-"},          {"sienta", "te", true, "siéntate"}, {"limpia", "te", true, "límpiate"},
+        {"da", "te", true, "date"},      {"oí", "os", true, "oíos"},         {"abre", "te", true, "ábrete"},
+        {"abra", "se", true, "ábrase"},  {"lavemos", "nos", true, "lavémonos"}, {"lavad", "os", false, "lavaos"},
+        {"lavando", "se", true, "lavándose"}, {"vamos / vayamos", "nos", true, "vámonos / vayámonos"},
+        {"opón", "te", true, "oponte"}, {"rehaz", "te", true, "rehazte"},   {"oiga", "se", true, "óigase"},
+        {"averigua", "te", true, "averíguate"}, {"traiga", "se", true, "tráigase"}, {"esté", "se", true, "estese"}};
+    for (const auto& [f, pronoun, accent, expected] : cases)
+        EXPECT_EQ(u8(funcAttachEncliticSpa(QString::fromUtf8(f), QString::fromUtf8(pronoun), accent)), expected) << f;
+    EXPECT_EQ(u8(funcAccentStressSpa(QStringLiteral("peina"))), "péina");
+    EXPECT_EQ(u8(funcAccentStressSpa(QStringLiteral("vesti"))), "vésti");
+    EXPECT_EQ(u8(funcAccentStressSpa(QStringLiteral("ve"))), "ve");
+}
+
+TEST_F(SpanishEngine, AccessorsCaptionsAndHelpContexts)
+{
+    EXPECT_EQ(u8(ModeNames[0]), "Indicativo");
+    EXPECT_EQ(u8(TenseNames[0][3]), "Pretérito Indefinido");
+    EXPECT_EQ(u8(TenseNames[4][1]), "Gerundio Perfecto");
+    EXPECT_TRUE(TenseNames[1][4].isEmpty());
+    EXPECT_TRUE(ModeNames[6].isEmpty());
+    EXPECT_EQ(u8(ModelVerbsSpa[23]), "entrever");
+    EXPECT_EQ(u8(ModelEndingsSpa[44]), "zar");
+
+    funcConjugateSpa(QStringLiteral("hablar"), false, false, true);
+    EXPECT_EQ(u8(funcGetFormSpa(3, 0, 4)), "hablante");
+    EXPECT_EQ(u8(funcGetFormSpa(5, 0, 0)), "-");
+    EXPECT_EQ(u8(funcGetFormSpa(1, 4, 0)), "");
+    EXPECT_EQ(u8(funcGetFormSpa(6, 0, 0)), "");
+    EXPECT_EQ(u8(funcGetPronounSpa(QString(), 0, 3, false)), "(nosotras) ");
+    EXPECT_EQ(u8(funcGetPronounSpa(QString(), 1, 1, true)), "(tú) ");
+    EXPECT_EQ(u8(funcGetPronounSpa(QString(), 4, 0, true)), "");
+
+    EXPECT_EQ(funcGetHelpContextSpa(QStringLiteral("IDH_spa_ar")), 2001);
+    EXPECT_EQ(funcGetHelpContextSpa(QStringLiteral("IDH_spa_zar")), 2035);
+    EXPECT_EQ(funcGetHelpContextSpa(QStringLiteral("IDH_spa_yacer")), 2080);
+    EXPECT_EQ(funcGetHelpContextSpa(QStringLiteral("IDH_spa_common_pass_example")), 1010);
+    EXPECT_EQ(funcGetHelpContextSpa(QStringLiteral("IDH_spa_common_reflx_example")), 1008);
+    EXPECT_EQ(funcGetHelpContextSpa(QStringLiteral("IDH_spa_Ar")), 1000);
+}
+
+TEST_F(SpanishEngine, PatternDataForThePatternWindow)
+{
+    const TVerbExtension& ve = VerbExtensions[lgSpa];
+    funcConjugateSpa(QStringLiteral("hablar"), false, false, true);
+    EXPECT_EQ(u8(ve.Description), "AR");
+    EXPECT_EQ(u8(ve.Endings[0][0][4]), "áis");
+    EXPECT_EQ(u8(ve.Endings[1][1][0]), "ara / hablase");
+    EXPECT_EQ(u8(ve.Endings[0][4][0]), "he ");
+    EXPECT_EQ(u8(ve.IrregularForms[3][1][5]), "hablado");
+    EXPECT_TRUE(ve.IrregularForms[0][0][0].isEmpty());
+
+    funcConjugateSpa(QStringLiteral("ser"), false, false, true);
+    EXPECT_EQ(u8(ve.Description), "ser (irregular)");
+    EXPECT_EQ(u8(ve.IrregularForms[0][0][0]), "soy");
+    EXPECT_EQ(u8(ve.Endings[0][0][4]), "éis");
+
+    funcConjugateSpa(QStringLiteral("lavarse las manos"), false, false, true);
+    EXPECT_EQ(u8(ve.Endings[0][0][0]), "o");
+    EXPECT_EQ(u8(PatternKey), "lavarse");
+
+    BuildPassive = true;
+    funcConjugateSpa(QStringLiteral("amar"), false, false, true);
+    EXPECT_EQ(u8(ve.Endings[0][0][0]), "soy");
+    EXPECT_EQ(u8(ve.Endings[1][1][0]), "fuera/fuese");
+    EXPECT_EQ(u8(ve.Endings[0][4][0]), "he sido");
+    EXPECT_EQ(u8(ve.Endings[4][1][0]), "habiendo sido");
+    EXPECT_TRUE(ve.Endings[3][0][0].isEmpty());
+}
+
+// The verb-table help page of each kind of verb exists in both UI languages:
+// the engine's model name leads through the page rule to a context number
+// and from there to a page of the help folder.
+TEST_F(SpanishEngine, EveryVerbLeadsToItsHelpPage)
+{
+    setHelpDirectory(TestEnv::sourceDir() + QStringLiteral("/help"));
+    static const std::pair<const char*, const char*> cases[] = {
+        {"hablar", "index.html#ar"},           {"vivir", "index.html#ir"},
+        {"pensar", "stem.html#earx"},          {"empezar", "stem.html#earx"},
+        {"pedir", "stem.html#eirx1"},          {"sentir", "stem.html#eirx2"},
+        {"bullir", "stem.html#uirx"},          {"conocer", "spelling.html#ocer"},
+        {"parecer", "spelling.html#ecer"},     {"buscar", "spelling.html#car"},
+        {"reír", "spelling.html#eir"},         {"construir", "spelling.html#uir"},
+        {"resolver", "stem.html#oerx"},        {"ser", "irregular.html#v_ser"},
+        {"ir", "irregular.html#v_ir2"},        {"decir", "irregular.html#v_decir1"},
+        {"predecir", "irregular.html#v_decir2"}, {"obtener", "irregular.html#v_tener"},
+        {"oír", "irregular.html#v_oir"},       {"tañer", "irregular.html#v_taner"},
+        {"ver", "irregular.html#v_ver1"},      {"prever", "irregular.html#v_ver2"},
+        {"embaír", "irregular.html#v_embair"}, {"satisfacer", "irregular.html#v_facer"}};
+    for (bool german : {true, false}) {
+        THelpFile file;
+        ASSERT_TRUE(file.load(verbtableHelpName(lgSpa, german)));
+        for (int n = 2001; n <= 2080; ++n) EXPECT_FALSE(file.pageForContext(n).isEmpty()) << n;
+        EXPECT_EQ(file.pageForContext(1008), QStringLiteral("reflexive.html"));
+        EXPECT_EQ(file.pageForContext(1010), QStringLiteral("passive.html"));
+        for (const auto& [verb, page] : cases) {
+            const QString v = QString::fromUtf8(verb);
+            ASSERT_TRUE(funcConjugateSpa(v, false, false, true)) << verb;
+            TTopicFacts facts;
+            facts.verb = v;
+            facts.patternKey = PatternKey;
+            facts.conjugationGroup = ConjugationGroup;
+            facts.specials = funcGetSpecialsSpa(v);
+            const QString topic = funcPatternPage(lgSpa, facts);
+            EXPECT_EQ(u8(file.pageForContext(funcGetHelpContextSpa(QStringLiteral("IDH_spa_") + topic))), page) << verb;
+        }
+    }
+    setHelpDirectory(QString());
+}
+
+} // namespace
