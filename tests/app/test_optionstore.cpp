@@ -1,12 +1,7 @@
 #include "app/core/common.h"
 #include "app/core/optionstore.h"
-#include "engines/english.h"
-#include "engines/portuguese.h"
-#include "engines/spanish.h"
-#include "engines/french.h"
-#include "engines/italian.h"
-#include "engines/dutch.h"
 #include "engines/german.h"
+#include "engines/langmodule.h"
 #include "platform/registry.h"
 #include "tests/support/testenv.h"
 
@@ -196,11 +191,11 @@ TEST_F(OptionStore, FirstStartWritesEveryValueWithItsDefaultTypeAndWidth)
     EXPECT_EQ(BoxScheduleLen, 48);   // the schedule was built from 30 + 10 + 5 + 2 + 1
     EXPECT_EQ(BoxLimits[5], 150);
     EXPECT_EQ(BoxFactors[1], 30);
-    EXPECT_TRUE(OptSamePluralPor);
-    EXPECT_FALSE(OptUSEnglish);
-    EXPECT_TRUE(OptCheckSymbolsSpa);
+    EXPECT_TRUE(engineSwitch(lgPor, "SamePluralPor"));
+    EXPECT_FALSE(engineSwitch(lgEng, "USEnglish"));
+    EXPECT_TRUE(*languageModule(lgSpa).options.checkSymbols);
     EXPECT_EQ(OptPersPronGer, QStringLiteral("prüfen"));
-    EXPECT_EQ(OptPersPronIta, QStringLiteral("ignorieren"));
+    EXPECT_EQ(*languageModule(lgIta).options.persPron, QStringLiteral("ignorieren"));
     // Latin was read last: its defaults allow (0,0), (0,1) and (0,4).
     EXPECT_EQ(allowedCells(), (std::set<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 4}}));
     EXPECT_EQ(ModeAllowed, (std::array<bool, ModeCount>{true, false, false, false, false, false, false}));
@@ -252,7 +247,7 @@ TEST_F(OptionStore, StoredGermanWordsBecomeDisplayWordsOfEitherUi)
         procReadOptions(QStringLiteral("common"));
         procReadOptions(QStringLiteral("italian"));
         procReadOptions(QStringLiteral("spanish"));
-        EXPECT_EQ(OptPersPronSpa, QString::fromUtf8(c.pronSpa));
+        EXPECT_EQ(*languageModule(lgSpa).options.persPron, QString::fromUtf8(c.pronSpa));
         EXPECT_EQ(CurrentVerbset, QStringLiteral("eigene 1"));   // no set name: kept
         procReadOptions(QStringLiteral("german"));
         EXPECT_EQ(MotherLanguage, QStringLiteral("Klingonisch"));
@@ -260,7 +255,7 @@ TEST_F(OptionStore, StoredGermanWordsBecomeDisplayWordsOfEitherUi)
         EXPECT_EQ(CurrentVerbset, QString::fromUtf8(c.verbset));
         EXPECT_EQ(VerbformChoice, QString::fromUtf8(c.verbform));
         EXPECT_EQ(OptPersPronGer, QString::fromUtf8(c.pronGer));
-        EXPECT_EQ(OptPersPronIta, QStringLiteral("prüfen"));
+        EXPECT_EQ(*languageModule(lgIta).options.persPron, QStringLiteral("prüfen"));
     }
     // The store keeps the German words.
     EXPECT_EQ(storedString(QStringLiteral("German"), QStringLiteral("Verbset")), QStringLiteral("Example_Verbs_All"));
@@ -477,7 +472,7 @@ TEST_F(OptionStore, ValuesOfTheWrongTypeOrWidth)
     EXPECT_EQ(TrainingLanguage, QStringLiteral("Italienisch"));
     EXPECT_EQ(storedString(QString(), QStringLiteral("Language2")), QStringLiteral("Italienisch"));
     // Longer than the width: only the first bytes count, and the value stays as stored.
-    EXPECT_TRUE(OptUSEnglish);
+    EXPECT_TRUE(engineSwitch(lgEng, "USEnglish"));
     EXPECT_EQ(storedBinary(QString(), QStringLiteral("USEnglish"))->size(), 5);
     EXPECT_EQ(PersonAllowed, (std::array<bool, PersonCount>{false, false, false, false, false, true}));
     // Shorter: the low-order bytes; an empty value is 0.
