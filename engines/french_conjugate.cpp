@@ -255,7 +255,7 @@ void passiveSimpleTenses(bool impersonal)
     }
     for (const PassiveRow& r : passiveRows())
         for (int p = 0; p < PersonCount; ++p) {
-            if (r.forms[p] == dash()) set(FormsFra[r.slot][p], {u"-"});
+            if (r.forms[p].startsWith(QLatin1Char('-'))) set(FormsFra[r.slot][p], {u"-"});
             else set(FormsFra[r.slot][p], {r.forms[p], PastParticipleFra[p < 3 ? 0 : 1]});
             IrregularMarks[MarkRowOfSlotFra[r.slot]][p] = false;
         }
@@ -454,10 +454,11 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
         if (imperative[1] != dash()) imperative[1] += QStringLiteral("-toi");
         if (imperative[3] != dash()) imperative[3] = kit::trimmed(QString(imperative[3] + QStringLiteral("-nous"))).toString();
         if (imperative[4] != dash()) imperative[4] = kit::trimmed(QString(imperative[4] + QStringLiteral("-vous"))).toString();
-        PresentParticipleFra = QStringLiteral("se ") + PresentParticipleFra;
+        // se lavant, s'appelant (the pronoun elides as before any other form)
+        if (PresentParticipleFra != dash()) PresentParticipleFra = funcAddReflexivePronounFra(PresentParticipleFra, 2);
         PastParticipleFra[0] = QStringLiteral("s'étant ") + PastParticipleFra[0];
         PastParticipleFra[1] = QStringLiteral("s'étant ") + PastParticipleFra[1];
-        set(GerundFra, {u"en ", PresentParticipleFra});
+        if (PresentParticipleFra != dash()) set(GerundFra, {u"en ", PresentParticipleFra});
     }
 
     // 24.

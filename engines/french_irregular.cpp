@@ -254,6 +254,13 @@ const FamilyRow naitreRow = {
     "naître", 3,
     "pres 0,1,3,4,5: ais, ais, aissons, aissez, aissent; imp: aiss+C; ps: aqu+I; subj: aiss+S; subji: aqu+II; "
     "impv 1,3,4: ais, aissons, aissez; pprs: aissant; pp: é"};
+// renaître has no participe passé and so no compound tenses.
+const FamilyRow renaitreRow = {
+    "naître", 3,
+    "pres 0,1,3,4,5: ais, ais, aissons, aissez, aissent; imp: aiss+C; ps: aqu+I; subj: aiss+S; subji: aqu+II; "
+    "impv 1,3,4: ais, aissons, aissez; pprs: aissant; pp: -"};
+// défaillir is conjugated like assaillir (je défaille).
+const FamilyRow defaillirRow = {"saillir", 0, "pres 0-2: e, es, e; impv 1: e"};
 const FamilyRow clureUsRow = {"clure", 1, "ps: U; subji: UI; pp: us"};
 // paître has neither a passé simple nor a subjonctif imparfait.
 const FamilyRow paitreRow = {
@@ -279,14 +286,14 @@ const std::vector<TModelRow>& families()
 }
 
 struct SpecialRows {
-    TModelRow naitre, clureUs, paitre, prevaloir;
+    TModelRow naitre, renaitre, defaillir, clureUs, paitre, prevaloir;
 };
 
 const SpecialRows& specialRows()
 {
     static const SpecialRows s = [] {
         auto one = [](const FamilyRow& r) { return compileModels(&r, 1).front(); };
-        return SpecialRows{one(naitreRow), one(clureUsRow), one(paitreRow), one(prevaloirRow)};
+        return SpecialRows{one(naitreRow), one(renaitreRow), one(defaillirRow), one(clureUsRow), one(paitreRow), one(prevaloirRow)};
     }();
     return s;
 }
@@ -411,14 +418,18 @@ QString funcIrregularFormsFra(const QString&, const QString& Verb)
 QString funcIrregularModelsFra(const QString& Stem, const QString& Verb)
 {
     const std::vector<TModelRow>& models = families();
+    const SpecialRows& special = specialRows();
+    if (Verb == QStringView(u"défaillir")) {
+        noteWritten(special.defaillir.row.apply(Stem, fra::target()));
+        return QStringLiteral("~saillir");
+    }
     const int i = romance::findFamily(Verb, models);
     if (i < 0) return QStringLiteral("-");
     const TModelRow* row = &models[size_t(i)];
-    const SpecialRows& special = specialRows();
     QString name = QLatin1Char('~') + row->model;
     if (row->model == QStringView(u"aître")) {
         if (Verb == QStringView(u"naître") || Verb == QStringView(u"renaître")) {
-            row = &special.naitre;
+            row = Verb == QStringView(u"naître") ? &special.naitre : &special.renaitre;
             name = QStringLiteral("~naître");
         } else if (Verb == QStringView(u"paître")) {
             row = &special.paitre;
@@ -453,6 +464,8 @@ QString funcIrregularEndingsFra(const QString& Stem, const QString& Verb)
         const TModelRow* row = &rows[size_t(i)];
         const QString& model = row->model;
         bool applies = true;
+        // jogger keeps its hard g: nous joggons.
+        if (model == QLatin1String("ger") && Verb.endsWith(QLatin1String("gger"))) applies = false;
         if (model == QLatin1String("eler")) applies = x.eler.contains(Verb);
         else if (model == QLatin1String("eter")) applies = x.eter.contains(Verb);
         if (applies) {
