@@ -141,7 +141,14 @@ QString funcGetFormFra(TMode Mode, TTense Tense, TPerson Person)
         break;
     }
     if (!text) return QString();
-    if (!text->contains(QLatin1Char('/'))) return *text;
+    // Most cells hold one form; a short inline scan is cheaper than a search.
+    bool twoForms = false;
+    for (const QChar c : *text)
+        if (c == QLatin1Char('/')) {
+            twoForms = true;
+            break;
+        }
+    if (!twoForms) return *text;
     kit::TDoubleFormRules rules;
     rules.shareElisionAndHyphen = ReflexiveFra;
     rules.squeezeBeforeHyphen = true;

@@ -23,13 +23,24 @@ constexpr Cell compoundCells[] = {{0, 4, sfPasseCompose},   {0, 5, sfPlusQueParf
                                   {0, 7, sfPasseAnterieur}, {1, 2, sfSubjPasse},      {1, 3, sfSubjPlusQueParfait},
                                   {2, 1, sfConditionnelPasse}};
 
+// The French engine writes only these cells; every other cell stays empty.
+constexpr Cell nonFiniteCells[] = {{3, 0, -1}, {3, 1, -1}, {4, 0, -1}};
+
 void emptyTables(TVerbExtension& ve)
 {
     for (auto* table : {&ve.Endings, &ve.IrregularForms})
-        for (auto& mode : *table)
-            for (auto& tense : mode)
-                for (QString& cell : tense) kit::empty(cell);
+        for (const auto* cells : {simpleCells, compoundCells, nonFiniteCells}) {
+            const size_t count = cells == simpleCells     ? std::size(simpleCells)
+                                 : cells == compoundCells ? std::size(compoundCells)
+                                                          : std::size(nonFiniteCells);
+            for (size_t i = 0; i < count; ++i)
+                for (QString& cell : (*table)[cells[i].mode][cells[i].tense]) kit::empty(cell);
+        }
 }
+
+// Copies into the cell's own buffer, so that the engine's strings stay
+// unshared and are rewritten in place by the next conjugation.
+void copy(QString& cell, const QString& form) { set(cell, {form}); }
 
 // The form without its last word; a form that ends in a double participle
 // "x / y" loses both.
@@ -91,18 +102,18 @@ void procFillVerbExtensionFormsFra()
         for (int p = 0; p < PersonCount; ++p) {
             for (const Cell& c : simpleCells) ve.Endings[c.mode][c.tense][p] = stripParticiple(FormsFra[c.slot][p]);
             for (const Cell& c : compoundCells) ve.Endings[c.mode][c.tense][p] = stripParticiple(FormsFra[c.slot][p]);
-            ve.Endings[3][0][p] = PresentParticipleFra;
-            ve.Endings[3][1][p] = PastParticipleFra[0];
-            ve.Endings[4][0][p] = GerundFra;
+            copy(ve.Endings[3][0][p], PresentParticipleFra);
+            copy(ve.Endings[3][1][p], PastParticipleFra[0]);
+            copy(ve.Endings[4][0][p], GerundFra);
         }
         return;
     }
 
     if (IrregularModel != QLatin1String("-"))
         for (int p = 0; p < PersonCount; ++p) {
-            for (const Cell& c : simpleCells) ve.IrregularForms[c.mode][c.tense][p] = FormsFra[c.slot][p];
-            ve.IrregularForms[3][0][p] = PresentParticipleFra;
-            ve.IrregularForms[4][0][p] = GerundFra;
+            for (const Cell& c : simpleCells) copy(ve.IrregularForms[c.mode][c.tense][p], FormsFra[c.slot][p]);
+            copy(ve.IrregularForms[3][0][p], PresentParticipleFra);
+            copy(ve.IrregularForms[4][0][p], GerundFra);
         }
 
     const qsizetype singular = PastParticipleFra[0].size(), plural = PastParticipleFra[1].size();
@@ -120,6 +131,6 @@ void procFillVerbExtensionFormsFra()
     const qsizetype cut = qMin(GerundFra.size(), ve.Stem.size() + 3);
     for (int p = 0; p < PersonCount; ++p) {
         set(ve.Endings[4][0][p], {QStringView(GerundFra).mid(cut)});
-        ve.IrregularForms[3][1][p] = PastParticipleFra[p < 3 ? 0 : 1];
+        copy(ve.IrregularForms[3][1][p], PastParticipleFra[p < 3 ? 0 : 1]);
     }
 }

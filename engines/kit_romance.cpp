@@ -138,7 +138,7 @@ TNonFiniteMask TPassRow::apply(QStringView stem, const TFormsTarget& target) con
 bool endsInFirstOccurrence(QStringView verb, QStringView model)
 {
     const qsizetype at = verb.size() - model.size();
-    if (model.isEmpty() || at < 0 || !verb.endsWith(model)) return false;
+    if (model.isEmpty() || at < 0 || verb.back() != model.back() || !verb.endsWith(model)) return false;
     return kit::indexOf(verb, model) == at;
 }
 

@@ -20,6 +20,30 @@
 
 namespace {
 
+// Appends s to out in UTF-8.
+void appendUtf8(std::string& out, const QString& s)
+{
+    const size_t start = out.size();
+    out.resize(start + size_t(s.size()) * 3);
+    char* d = out.data() + start;
+    const QChar* c = s.constData();
+    for (qsizetype i = 0, n = s.size(); i < n; ++i) {
+        const char16_t u = c[i].unicode();
+        if (u < 0x80) {
+            *d++ = char(u);
+        } else if (u < 0x800) {
+            *d++ = char(0xC0 | (u >> 6));
+            *d++ = char(0x80 | (u & 0x3F));
+        } else {
+            // Surrogates never occur: the engines write Windows-1252 letters.
+            *d++ = char(0xE0 | (u >> 12));
+            *d++ = char(0x80 | ((u >> 6) & 0x3F));
+            *d++ = char(0x80 | (u & 0x3F));
+        }
+    }
+    out.resize(size_t(d - out.data()));
+}
+
 int usage()
 {
     std::fputs("usage: flexoro-forms LANG [--passive] [--feminine] [--data DIR] < infinitives\n"
@@ -62,32 +86,36 @@ int main(int argc, char** argv)
     procLoadSettings(language);
     BuildPassive = passive;
 
-    QByteArray out;
+    // Output is built in one reused buffer and written in large blocks: a
+    // run over thousands of verbs writes hundreds of thousands of lines.
+    std::string out;
+    out.reserve(1 << 17);
     std::string line;
     while (std::getline(std::cin, line)) {
         const QString verb = str::trim(QString::fromUtf8(line.data(), qsizetype(line.size())));
         if (verb.isEmpty()) continue;
         const QByteArray verbUtf8 = verb.toUtf8();
         if (!funcConjugate(language, verb, false, false, !feminine)) {
-            out += verbUtf8 + "\tERROR\n";
+            out.append(verbUtf8.constData(), size_t(verbUtf8.size()));
+            out += "\tERROR\n";
         } else {
             for (int m = 0; m < ModeCount; ++m)
                 for (int t = 0; t < TenseCount; ++t) {
                     if (TenseNames[m][t].isEmpty()) continue;
                     for (int p = 0; p < PersonCount; ++p) {
-                        out += verbUtf8;
-                        out += '\t' + QByteArray::number(m) + '\t' + QByteArray::number(t) + '\t' +
-                               QByteArray::number(p) + '\t';
-                        out += funcGetForm(language, m, t, p).toUtf8();
+                        out.append(verbUtf8.constData(), size_t(verbUtf8.size()));
+                        const char cells[] = {'\t', char('0' + m), '\t', char('0' + t), '\t', char('0' + p), '\t'};
+                        out.append(cells, sizeof cells);
+                        appendUtf8(out, funcGetForm(language, m, t, p));
                         out += '\n';
                     }
                 }
         }
         if (out.size() > (1 << 16)) {
-            std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+            std::fwrite(out.data(), 1, out.size(), stdout);
             out.clear();
         }
     }
-    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;
 }
