@@ -1,20 +1,318 @@
+// French engine: module state, captions and model names, the settings
+// sections with their look-up indexes, the accessors read after a
+// conjugation and the help contexts of the French verb tables.
 #include "engines/french.h"
 
-#include "engines/pending.h"
+#include "app/core/uitexts.h"
+#include "engines/french_index.h"
 
+#include <QHash>
+#include <QSet>
+
+std::array<TPersonForms, SlotCountFra> FormsFra;
+QString PresentParticipleFra;
+std::array<QString, 2> PastParticipleFra;
+QString GerundFra;
+QString AuxiliaryFra;
+QString ComplementFra;
+bool ReflexiveFra = false;
+TPersonForms ReflexivePronounsFra;
+std::array<QString, ModelVerbCountFra> ModelVerbsFra;
+std::array<QString, ModelEndingCountFra> ModelEndingsFra;
+TSectionLists SectionListsFra(SectionCountFra);
+std::array<int, SectionCountFra> SectionCountsFra{};
 QString OptPersPronFra;
 bool OptCheckSymbolsFra = false;
+
+// présent 0, imparfait 1, passé simple 3, futur 2, compound rows, subjonctif
+// présent 8, passé 10, imparfait 9, plus-que-parfait 11, conditionnel 12, 13,
+// impératif 14.
+const std::array<int, SlotCountFra> MarkRowOfSlotFra = {0, 1, 3, 2, 4, 5, 7, 6, 8, 10, 9, 11, 12, 13, 14};
+
+// ---- Captions and model names ------------------------------------------------
+
+void procInitTablesFra()
+{
+    kit::writeCaptions({"Indicatif", "Subjonctif", "Conditionnel", "", "", ""},
+                       {{0, 0, "Présent"},           {0, 1, "Imparfait"},         {0, 2, "Futur Simple"},
+                        {0, 3, "Passé Simple"},      {0, 4, "Passé Composé"},     {0, 5, "Plus-Que-Parfait"},
+                        {0, 6, "Futur Antérieur"},   {0, 7, "Passé Antérieur"},   {1, 0, "Présent"},
+                        {1, 1, "Imparfait"},         {1, 2, "Passé"},             {1, 3, "Plus-Que-Parfait"},
+                        {2, 0, "Présent"},           {2, 1, "Passé"},             {3, 0, "Participe Présent"},
+                        {3, 1, "Participe Passé"},   {4, 0, "Gérondif"},          {5, 0, "Imperatif"}},
+                       {"Singuliere I", "Singuliere II", "Singuliere III", "Pluriel I", "Pluriel II", "Pluriel III"});
+
+    static const char* const verbs[ModelVerbCountFra] = {
+        "aller", "avoir", "bouillir", "croire", "croître", "devoir", "être", "faillir", "falloir", "frire", "gésir",
+        "haïr", "maudire", "mourir", "pleuvoir", "pourvoir", "pouvoir", "prévoir", "redevoir", "repleuvoir",
+        "resavoir", "savoir", "surseoir", "vouloir"};
+    static const char* const endings[ModelEndingCountFra] = {
+        "choir", "cueillir", "asseoir", "boire", "clore", "croître", "mouvoir", "saillir", "prendre", "vaincre",
+        "aindre", "battre", "cevoir", "coudre", "courir", "dormir", "eindre", "envoyer", "mettre", "moudre",
+        "oindre", "ouvrir", "quérir", "rompre", "servir", "soudre", "suivre", "valoir", "aître", "clure",
+        "crire", "faire", "ffrir", "raire", "vêtir", "vivre", "aire", "ayer", "dire", "eler",
+        "enir", "eter", "fuir", "lire", "oyer", "rire", "uire", "uyer", "voir", "cer",
+        "ger", "ire"};
+    for (int i = 0; i < ModelVerbCountFra; ++i) ModelVerbsFra[i] = QString::fromUtf8(verbs[i]);
+    for (int i = 0; i < ModelEndingCountFra; ++i) ModelEndingsFra[i] = QString::fromUtf8(endings[i]);
+}
+
+// ---- Settings ------------------------------------------------------------------
+
+void procLoadSettingsFra()
+{
+    SectionListsFra = loadSettingsSections(lgFra, settingsSectionHeaders(lgFra));
+    SectionListsFra.resize(SectionCountFra);
+    for (int i = 0; i < SectionCountFra; ++i) SectionCountsFra[i] = int(SectionListsFra[i].size());
+    fraindex::rebuild();
+}
+
+namespace fraindex {
+
+namespace {
+Index& theIndex()
+{
+    static Index index;
+    return index;
+}
+kit::ListsSnapshot& snapshot()
+{
+    static kit::ListsSnapshot lists;
+    return lists;
+}
+} // namespace
+
+void rebuild()
+{
+    if (SectionListsFra.size() < size_t(SectionCountFra)) SectionListsFra.resize(SectionCountFra);
+    Index& x = theIndex();
+    x.eler.build(SectionListsFra[secEler]);
+    x.eter.build(SectionListsFra[secEter]);
+    x.eer.build(SectionListsFra[secEer]);
+    x.eacuteEr.build(SectionListsFra[secEacuteEr]);
+    x.etre.build(SectionListsFra[secEtre]);
+    x.etreAvoir.build(SectionListsFra[secEtreAvoir]);
+    x.finir.build(SectionListsFra[secFinir]);
+    snapshot().take(SectionListsFra);
+}
+
+const Index& current()
+{
+    if (SectionListsFra.size() < size_t(SectionCountFra)) SectionListsFra.resize(SectionCountFra);
+    if (!snapshot().fresh(SectionListsFra)) rebuild();
+    return theIndex();
+}
+
+} // namespace fraindex
+
+// ---- Accessors ------------------------------------------------------------------
+
+QString funcGetFormFra(TMode Mode, TTense Tense, TPerson Person)
+{
+    if (Person < 0 || Person >= PersonCount) return QString();
+    const QString* text = nullptr;
+    switch (Mode) {
+    case 0: {
+        static constexpr int slotOf[8] = {sfPresent, sfImparfait, sfFutur, sfPasseSimple, sfPasseCompose,
+                                         sfPlusQueParfait, sfFuturAnterieur, sfPasseAnterieur};
+        if (Tense >= 0 && Tense < 8) text = &FormsFra[slotOf[Tense]][Person];
+        break;
+    }
+    case 1: {
+        static constexpr int slotOf[4] = {sfSubjPresent, sfSubjImparfait, sfSubjPasse, sfSubjPlusQueParfait};
+        if (Tense >= 0 && Tense < 4) text = &FormsFra[slotOf[Tense]][Person];
+        break;
+    }
+    case 2:
+        if (Tense == 0) text = &FormsFra[sfConditionnel][Person];
+        else if (Tense == 1) text = &FormsFra[sfConditionnelPasse][Person];
+        break;
+    case 3:
+        if (Tense == 0) text = &PresentParticipleFra;
+        else if (Tense == 1) text = &PastParticipleFra[Person < 3 ? 0 : 1];
+        break;
+    case 4:
+        if (Tense == 0) text = &GerundFra;
+        break;
+    case 5:
+        if (Tense == 0) text = &FormsFra[sfImperatif][Person];
+        break;
+    default:
+        break;
+    }
+    if (!text) return QString();
+    // Most cells hold one form; a short inline scan is cheaper than a search.
+    bool twoForms = false;
+    for (const QChar c : *text)
+        if (c == QLatin1Char('/')) {
+            twoForms = true;
+            break;
+        }
+    if (!twoForms) return *text;
+    kit::TDoubleFormRules rules;
+    rules.shareElisionAndHyphen = ReflexiveFra;
+    rules.squeezeBeforeHyphen = true;
+    return kit::expandDoubleForm(*text, rules);
+}
+
+namespace {
+
+// The verb of the last conjugation begins with an h aspiré.
+bool lastVerbHAspire = false;
+
+bool isElidingVowel(QChar c)
+{
+    switch (c.unicode()) {
+    case u'a': case u'à': case u'â': case u'e': case u'é': case u'è': case u'ê': case u'ë':
+    case u'i': case u'í': case u'ì': case u'î': case u'ï': case u'o': case u'ó': case u'ò': case u'ô':
+    case u'u': case u'ú': case u'ù': case u'û': case u'ü': case u'œ': case u'æ':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A form elides the pronoun before it: it begins with a vowel, or with an h
+// muet followed by a vowel.
+bool elides(const QString& form)
+{
+    if (form.isEmpty()) return false;
+    if (isElidingVowel(form[0])) return true;
+    return form[0] == QLatin1Char('h') && form.size() >= 2 && isElidingVowel(form[1]) && !lastVerbHAspire;
+}
+
+} // namespace
+
+// The common verbs that begin with an h aspiré; their forms take "je",
+// "me", "te", "se" in full.
+bool funcHAspireFra(const QString& Verb)
+{
+    static const QSet<QString> verbs = [] {
+        QSet<QString> s;
+        for (const char* v :
+             {"hâbler", "hacher", "hachurer", "haïr", "haler", "hâler", "haleter", "handicaper", "hanter",
+              "happer", "haranguer", "harasser", "harceler", "harnacher", "harponner", "hasarder", "hâter",
+              "hausser", "haver", "héler", "hennir", "hérisser", "hérissonner", "herser", "heurter", "hiérarchiser",
+              "hisser", "hocher", "hongrer", "honnir", "hoqueter", "houblonner", "houer", "houspiller", "housser",
+              "hucher", "huer", "hululer", "hurler", "hutter", "hameçonner"})
+            s.insert(QString::fromUtf8(v));
+        return s;
+    }();
+    return !Verb.isEmpty() && Verb[0] == QLatin1Char('h') && verbs.contains(Verb);
+}
+
+namespace fra {
+void setLastVerbHAspire(bool value) { lastVerbHAspire = value; }
+} // namespace fra
+
+QString funcGetPronounFra(const QString& Form, TMode Mode, TPerson Person, bool Masculine)
+{
+    if (Form.isEmpty() || Mode < 0 || Mode > 2) return QString();
+    const bool subjunctive = Mode == 1;
+    switch (Person) {
+    case 0:
+        if (elides(Form)) return subjunctive ? QStringLiteral("que j'") : QStringLiteral("j'");
+        return subjunctive ? QStringLiteral("que je ") : QStringLiteral("je ");
+    case 1: return subjunctive ? QStringLiteral("que tu ") : QStringLiteral("tu ");
+    case 2:
+        if (Masculine) return subjunctive ? QStringLiteral("qu'il ") : QStringLiteral("il ");
+        return subjunctive ? QStringLiteral("qu'elle ") : QStringLiteral("elle ");
+    case 3: return subjunctive ? QStringLiteral("que nous ") : QStringLiteral("nous ");
+    case 4: return subjunctive ? QStringLiteral("que vous ") : QStringLiteral("vous ");
+    case 5:
+        if (Masculine) return subjunctive ? QStringLiteral("qu'ils ") : QStringLiteral("ils ");
+        return subjunctive ? QStringLiteral("qu'elles ") : QStringLiteral("elles ");
+    default: return QString();
+    }
+}
+
+QString funcAddReflexivePronounFra(const QString& Form, TPerson Person)
+{
+    static const TPersonForms elided = {QStringLiteral("m'"), QStringLiteral("t'"), QStringLiteral("s'"),
+                                        QStringLiteral("nous "), QStringLiteral("vous "), QStringLiteral("s'")};
+    static const TPersonForms full = {QStringLiteral("me "), QStringLiteral("te "), QStringLiteral("se "),
+                                      QStringLiteral("nous "), QStringLiteral("vous "), QStringLiteral("se ")};
+    const TPersonForms& set = elides(Form) ? elided : full;
+    ReflexivePronounsFra = set;
+    if (Person < 0 || Person >= PersonCount) return Form;
+    QString result;
+    kit::set(result, {set[Person], Form});
+    return result;
+}
+
+QString funcGetAuxiliaryFra(const QString& Verb)
+{
+    const fraindex::Index& x = fraindex::current();
+    if (x.etre.contains(Verb)) return QStringLiteral("être");
+    if (x.etreAvoir.contains(Verb)) return QStringLiteral("avoir/être");
+    return QStringLiteral("avoir");
+}
+
+QString funcGetSpecialsFra(const QString& Verb)
+{
+    if (IrregularModel == Verb) return UiTexts.IrregularVerb.trimmed();
+    if (IrregularModel != QLatin1String("-")) return IrregularModel.trimmed();
+    return QStringLiteral("-");
+}
+
+// ---- Verb-table help contexts ------------------------------------------------
+
+int funcGetHelpContextFra(const QString& TopicName)
+{
+    static const QHash<QString, int> contexts = [] {
+        QHash<QString, int> map;
+        auto add = [&map](const char* page, int number) {
+            const QString name = QStringLiteral("IDH_fra_") + QString::fromUtf8(page);
+            if (!map.contains(name)) map.insert(name, number);
+        };
+        auto addRange = [&add](std::initializer_list<const char*> pages, int first) {
+            for (const char* page : pages) add(page, first++);
+        };
+        add("common_reflx_example", 1007);
+        add("common_pass_example", 1009);
+        addRange({"er", "re", "ir", "ir2", "eer", "eer2"}, 2001);
+        addRange({"aindre", "aire", "aitre", "ayer", "cer", "cevoir", "clure", "crire", "croitre", "eindre", "eler",
+                  "enir", "eter", "ffrir", "ger", "ire", "oindre", "oyer", "querir", "soudre", "uire", "uyer"},
+                 2007);
+        addRange({"aller", "asseoir", "avoir", "battre", "boire", "bouillir", "choir", "clore", "croire",
+                  "croitre2", "coudre", "courir", "cueillir", "devoir", "dire", "dormir", "envoyer", "etre",
+                  "faillir", "faire", "falloir", "frire", "fuir", "gesir", "hair", "lire", "maudire", "mettre",
+                  "moudre", "mourir", "mouvoir", "naitre", "ouvrir", "pleuvoir", "pourvoir", "pouvoir", "prendre",
+                  "prevoir", "raire", "rire", "rompre", "saillir", "savoir", "servir", "suivre", "surseoir",
+                  "vaincre", "valoir", "vetir", "vivre", "voir", "vouloir"},
+                 2029);
+        return map;
+    }();
+    return contexts.value(TopicName, 1000);
+}
+
+// ---- Descriptor ------------------------------------------------------------------
+
+namespace {
+bool irregularFra() { return false; }
+bool reflexiveFra() { return ReflexiveFra; }
+} // namespace
 
 const TLanguageModule& frenchModule()
 {
     static const TLanguageModule m = [] {
-        TLanguageModule d = pending::module<lgFra>({QStringLiteral("[ELER]"),
-                                QStringLiteral("[ETER]"),
-                                QStringLiteral("[EER]"),
-                                QStringLiteral("[ÉER]"),
-                                QStringLiteral("[ÊTRE]"),
-                                QStringLiteral("[ÊTRE_AVOIR]"),
-                                QStringLiteral("[FINIR]")});
+        TLanguageModule d;
+        d.language = lgFra;
+        d.conjugates = true;
+        d.sectionHeaders = {QStringLiteral("[ELER]"),  QStringLiteral("[ETER]"),       QStringLiteral("[EER]"),
+                            QStringLiteral("[ÉER]"),   QStringLiteral("[ÊTRE]"),       QStringLiteral("[ÊTRE_AVOIR]"),
+                            QStringLiteral("[FINIR]")};
+        d.sections = &SectionListsFra;
+        d.initTables = &procInitTablesFra;
+        d.loadSettings = &procLoadSettingsFra;
+        d.conjugate = &funcConjugateFra;
+        d.getForm = &funcGetFormFra;
+        d.getPronoun = &funcGetPronounFra;
+        d.getAuxiliary = &funcGetAuxiliaryFra;
+        d.getSpecials = &funcGetSpecialsFra;
+        d.getHelpContext = &funcGetHelpContextFra;
+        d.lastIrregular = &irregularFra;
+        d.lastReflexive = &reflexiveFra;
         d.patternPage = &funcPatternPageFra;
         d.options.persPron = &OptPersPronFra;
         d.options.checkSymbols = &OptCheckSymbolsFra;

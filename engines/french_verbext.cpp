@@ -1,0 +1,136 @@
+// French engine: the description of the last verb for the conjugation-pattern
+// window: the regular group's endings, the auxiliary part of the compound
+// and passive forms, and the whole forms of a verb an irregular pass changed.
+#include "engines/french.h"
+
+#include "app/core/uitexts.h"
+#include "app/core/verbext.h"
+
+namespace {
+
+using kit::set;
+
+struct Cell {
+    TMode mode;
+    TTense tense;
+    int slot;
+};
+
+constexpr Cell simpleCells[] = {{0, 0, sfPresent},      {0, 1, sfImparfait},    {0, 2, sfFutur},
+                                {0, 3, sfPasseSimple},  {1, 0, sfSubjPresent},  {1, 1, sfSubjImparfait},
+                                {2, 0, sfConditionnel}, {5, 0, sfImperatif}};
+constexpr Cell compoundCells[] = {{0, 4, sfPasseCompose},   {0, 5, sfPlusQueParfait}, {0, 6, sfFuturAnterieur},
+                                  {0, 7, sfPasseAnterieur}, {1, 2, sfSubjPasse},      {1, 3, sfSubjPlusQueParfait},
+                                  {2, 1, sfConditionnelPasse}};
+
+// The French engine writes only these cells; every other cell stays empty.
+constexpr Cell nonFiniteCells[] = {{3, 0, -1}, {3, 1, -1}, {4, 0, -1}};
+
+void emptyTables(TVerbExtension& ve)
+{
+    for (auto* table : {&ve.Endings, &ve.IrregularForms})
+        for (const auto* cells : {simpleCells, compoundCells, nonFiniteCells}) {
+            const size_t count = cells == simpleCells     ? std::size(simpleCells)
+                                 : cells == compoundCells ? std::size(compoundCells)
+                                                          : std::size(nonFiniteCells);
+            for (size_t i = 0; i < count; ++i)
+                for (QString& cell : (*table)[cells[i].mode][cells[i].tense]) kit::empty(cell);
+        }
+}
+
+// Copies into the cell's own buffer, so that the engine's strings stay
+// unshared and are rewritten in place by the next conjugation.
+void copy(QString& cell, const QString& form) { set(cell, {form}); }
+
+// The form without its last word; a form that ends in a double participle
+// "x / y" loses both.
+QString stripParticiple(const QString& form)
+{
+    auto cut = [](QStringView s) {
+        const qsizetype blank = s.lastIndexOf(QLatin1Char(' '));
+        return blank < 0 ? QStringView() : kit::trimmed(s.left(blank));
+    };
+    QStringView result = cut(form);
+    if (!result.isEmpty() && result.endsWith(QLatin1Char('/'))) result = cut(result.chopped(2));
+    return result.toString();
+}
+
+// 0 when the form ends in the singular participle (its first occurrence),
+// 1 when in the plural one, else 2.
+int endsWithParticiple(const QString& form)
+{
+    for (int i = 0; i < 2; ++i) {
+        const QString& participle = PastParticipleFra[i];
+        const qsizetype at = kit::indexOf(form, participle);
+        if (at >= 0 && at + participle.size() == form.size()) return i;
+    }
+    return 2;
+}
+
+} // namespace
+
+void procFillVerbExtensionFra(const QString& Stem)
+{
+    TVerbExtension& ve = VerbExtensions[lgFra];
+    emptyTables(ve);
+    ve.Stem = Stem;
+    const qsizetype n = Stem.size();
+    const QString& cls = ve.EndingClass;
+    if (cls != QLatin1String("er") && cls != QLatin1String("re") && cls != QLatin1String("ir") &&
+        cls != QLatin1String("oir"))
+        return;
+    for (int p = 0; p < PersonCount; ++p) {
+        for (const Cell& c : simpleCells) {
+            const QString& form = FormsFra[c.slot][p];
+            set(ve.Endings[c.mode][c.tense][p], {QStringView(form).mid(qMin(n, form.size()))});
+        }
+        set(ve.Endings[3][0][p], {QStringView(PresentParticipleFra).mid(qMin(n, PresentParticipleFra.size()))});
+        const QString& participle = PastParticipleFra[p < 3 ? 0 : 1];
+        set(ve.Endings[3][1][p], {QStringView(participle).mid(qMin(n, participle.size()))});
+    }
+}
+
+void procFillVerbExtensionFormsFra()
+{
+    TVerbExtension& ve = VerbExtensions[lgFra];
+    if (IrregularModel != QLatin1String("-"))
+        ve.Description = IrregularModel + QStringLiteral(" (") + UiTexts.Irregular + QLatin1Char(')');
+    else
+        ve.Description = ConjugationGroup;
+
+    if (BuildPassive) {
+        for (int p = 0; p < PersonCount; ++p) {
+            for (const Cell& c : simpleCells) ve.Endings[c.mode][c.tense][p] = stripParticiple(FormsFra[c.slot][p]);
+            for (const Cell& c : compoundCells) ve.Endings[c.mode][c.tense][p] = stripParticiple(FormsFra[c.slot][p]);
+            copy(ve.Endings[3][0][p], PresentParticipleFra);
+            copy(ve.Endings[3][1][p], PastParticipleFra[0]);
+            copy(ve.Endings[4][0][p], GerundFra);
+        }
+        return;
+    }
+
+    if (IrregularModel != QLatin1String("-"))
+        for (int p = 0; p < PersonCount; ++p) {
+            for (const Cell& c : simpleCells) copy(ve.IrregularForms[c.mode][c.tense][p], FormsFra[c.slot][p]);
+            copy(ve.IrregularForms[3][0][p], PresentParticipleFra);
+            copy(ve.IrregularForms[4][0][p], GerundFra);
+        }
+
+    const qsizetype singular = PastParticipleFra[0].size(), plural = PastParticipleFra[1].size();
+    for (int p = 0; p < PersonCount; ++p)
+        for (const Cell& c : compoundCells) {
+            const QString& form = FormsFra[c.slot][p];
+            QString& cell = ve.Endings[c.mode][c.tense][p];
+            switch (endsWithParticiple(form)) {
+            case 0: set(cell, {QStringView(form).chopped(singular)}); break;
+            case 1: set(cell, {QStringView(form).chopped(plural)}); break;
+            default: kit::empty(cell); break;
+            }
+        }
+
+    const qsizetype cut = qMin(GerundFra.size(), ve.Stem.size() + 3);
+    for (int p = 0; p < PersonCount; ++p) {
+        set(ve.Endings[4][0][p], {QStringView(GerundFra).mid(cut)});
+        copy(ve.IrregularForms[3][1][p], PastParticipleFra[p < 3 ? 0 : 1]);
+    }
+}
