@@ -292,13 +292,19 @@ using Condition = bool (*)(const QString& verb);
 bool always(const QString&) { return true; }
 bool isEvolvere(const QString& v) { return v == QLatin1String("evolvere") || v == QLatin1String("devolvere"); }
 bool isVedere(const QString& v) { return v == QLatin1String("vedere"); }
-// The fare family: not the -ffare verbs of their own (tuffare, truffare,
-// arraffare, beffare), but contraffare and sopraffare.
+// The fare family: fare and its compounds (rifare, soddisfare, stupefare),
+// not the -fare verbs of their own (fotografare, tuffare, truffare).
 bool isFareCompound(const QString& v)
 {
-    if (!v.endsWith(QLatin1String("ffare"))) return true;
-    return v.endsWith(QLatin1String("contraffare")) || v.endsWith(QLatin1String("sopraffare"));
+    static const QStringList prefixes = {
+        QString(), QStringLiteral("ri"), QStringLiteral("dis"), QStringLiteral("ridis"), QStringLiteral("s"),
+        QStringLiteral("contraf"), QStringLiteral("sopraf"), QStringLiteral("soddis"), QStringLiteral("insoddis"),
+        QStringLiteral("assue"), QStringLiteral("lique"), QStringLiteral("putre"), QStringLiteral("rare"),
+        QStringLiteral("stupe"), QStringLiteral("tume"), QStringLiteral("torre"), QStringLiteral("stra"),
+        QStringLiteral("con"), QStringLiteral("tepe"), QStringLiteral("cale"), QStringLiteral("mansue")};
+    return prefixes.contains(v.left(v.size() - 4));
 }
+bool isRestringere(const QString& v) { return v == QLatin1String("restringere"); }
 bool isFiggere2(const QString& v)
 {
     return v == QLatin1String("affiggere") || v == QLatin1String("crocifiggere") ||
@@ -375,6 +381,7 @@ const PatternRow familyRows[] = {
      "M:_,~iedi,~ieda / ~egga,_,_,~iedano / ~eggano"},
     {"spandere", always, "~spandere", 1, "R:~si / ~dei,_,~se / ~dé,_,_,~sero / ~derono|PP:~so"},
     {"spargere", always, "~spargere", 1, "R:~si,_,~se,_,_,~sero|PP:~so"},
+    {"stringere", isRestringere, "~stringere", 3, "R:~insi,_,~inse,_,_,~insero|PP:ristretto"},
     {"stringere", always, "~stringere", 3, "R:~insi,_,~inse,_,_,~insero|PP:~etto"},
     {"tenere", always, "~tenere", 2,
      "P:~engo,~ieni,~iene,_,_,~engono|F:~err|R:~enni,_,~enne,_,_,~ennero|"
@@ -417,7 +424,7 @@ const PatternRow endingRows[] = {
     {"orcere", always, "~orcere", 1, "R:~si,_,~se,_,_,~sero|PP:~to"},
     {"parire", inIsc, "-", 0, ""},
     {"parire", always, "~parire", 1,
-     "P:~io,_,_,_,_,~iono|R:~rsi / ~rii,_,~rse / ~rì,_,_,~rsero / ~rirono|S:~ia,~ia,~ia,_,_,~iano|"
+     "P:~io,_,_,_,_,~iono|R:~rvi / ~rsi,_,~rve / ~rse,_,_,~rvero / ~rsero|S:~ia,~ia,~ia,_,_,~iano|"
      "M:_,_,~ia,_,_,~iano|PP:~rso"},
     {"sumere", always, "~sumere", 1, "R:~nsi,_,~nse,_,_,~nsero|PP:~nto"},
     {"uotere", always, "~uotere", 3, "R:~ossi,_,~osse,_,_,~ossero|PP:~osso"},
