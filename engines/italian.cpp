@@ -1,18 +1,243 @@
+// Italian engine: module state, captions and model tables, the settings
+// sections with their look-up indexes, the accessors read after a
+// conjugation and the verb-table help contexts.
 #include "engines/italian.h"
 
-#include "engines/pending.h"
+#include "app/core/uitexts.h"
+#include "engines/langmodule.h"
+#include "engines/settingsfile.h"
 
+#include <QHash>
+
+std::array<TPersonForms, SlotCountIta> FormsIta;
+TPersonForms ReflexivePronounsIta;
+QString PresentParticipleIta;
+std::array<QString, 2> PastParticipleIta;
+QString GerundIta;
+std::array<QString, 2> CompoundGerundIta;
+QString AuxiliaryIta;
+bool ReflexiveIta = false;
+QString ComplementIta;
+std::array<QString, ModelVerbCountIta> ModelVerbsIta;
+std::array<QString, ModelEndingCountIta> ModelEndingsIta;
+TSectionLists SectionListsIta(SectionCountIta);
+std::array<int, SectionCountIta> SectionCountsIta{};
 QString OptPersPronIta;
+
+// ---- Captions and model tables ---------------------------------------------------
+
+void procInitTablesIta()
+{
+    kit::writeCaptions({"Indicativo", "Congiuntivo", "Condizionale", "", "", ""},
+                       {{0, 0, "Presente"}, {0, 1, "Imperfetto"}, {0, 2, "Futuro"}, {0, 3, "Passato Remoto"},
+                        {0, 4, "Passato Prossimo"}, {0, 5, "Trapassato Prossimo"}, {0, 6, "Futuro Anteriore"},
+                        {0, 7, "Trapassato Remoto"}, {1, 0, "Presente"}, {1, 1, "Imperfetto"}, {1, 2, "Passato"},
+                        {1, 3, "Trapassato"}, {2, 0, "Semplice"}, {2, 1, "Composto"}, {3, 0, "Participio Presente"},
+                        {3, 1, "Participio Passato"}, {4, 0, "Gerundio Semplice"}, {4, 1, "Gerundio Composto"},
+                        {5, 0, "Imperativo"}},
+                       {"Singolare I", "Singolare II", "Singolare III", "Plurale I", "Plurale II", "Plurale III"});
+
+    static const char* const verbs[ModelVerbCountIta] = {
+        "andare", "aprire", "avere", "bere", "calere", "cernere", "chiedere", "concedere", "contundere",
+        "cucire", "cuocere", "dare", "dire", "discutere", "dolere", "dovere", "eccellere", "escutere", "essere",
+        "fulgere", "godere", "incutere", "inferire", "nascondere", "nuocere", "offrire", "parere", "permanere",
+        "potere", "presiedere", "redimere", "retrocedere", "riaprire", "richiedere", "riflettere", "rifulgere",
+        "rimanere", "secernere", "soffrire", "solere", "spegnere", "stare", "succedere", "udire", "volere"};
+    static const char* const endings[ModelEndingCountIta] = {
+        "cadere", "conoscere", "coprire", "correre", "crescere", "durre", "fare", "fondere", "mettere",
+        "morire", "muovere", "nascere", "olvere", "pellere", "piovere", "porre", "mpire", "rispondere",
+        "rompere", "salire", "sapere", "scindere", "scrivere", "sedere", "spandere", "spargere", "stringere",
+        "tenere", "trarre", "uscire", "valere", "vedere", "vellere", "venire", "vivere", "figgere", "primere",
+        "sistere", "endere", "ergere", "ettere", "gliere", "incere", "orcere", "parire", "sumere", "uotere",
+        "acere", "ggere", "guere", "igere", "dere", "gere", "care", "gare"};
+    for (int i = 0; i < ModelVerbCountIta; ++i) ModelVerbsIta[i] = QString::fromUtf8(verbs[i]);
+    for (int i = 0; i < ModelEndingCountIta; ++i) ModelEndingsIta[i] = QString::fromUtf8(endings[i]);
+}
+
+// ---- Settings ------------------------------------------------------------------
+
+namespace {
+
+struct Index {
+    std::array<kit::EntrySet, SectionCountIta> sets;
+};
+
+Index& theIndex()
+{
+    static Index index;
+    return index;
+}
+
+kit::ListsSnapshot& snapshot()
+{
+    static kit::ListsSnapshot lists;
+    return lists;
+}
+
+void rebuildIndex()
+{
+    if (SectionListsIta.size() < size_t(SectionCountIta)) SectionListsIta.resize(SectionCountIta);
+    for (int i = 0; i < SectionCountIta; ++i) theIndex().sets[i].build(SectionListsIta[i]);
+    snapshot().take(SectionListsIta);
+}
+
+} // namespace
+
+void procLoadSettingsIta()
+{
+    SectionListsIta = loadSettingsSections(lgIta, settingsSectionHeaders(lgIta));
+    SectionListsIta.resize(SectionCountIta);
+    for (int i = 0; i < SectionCountIta; ++i) SectionCountsIta[i] = int(SectionListsIta[i].size());
+    rebuildIndex();
+}
+
+bool listedIta(TSectionIta section, const QString& Verb)
+{
+    if (!snapshot().fresh(SectionListsIta)) rebuildIndex();
+    return theIndex().sets[section].contains(Verb);
+}
+
+// ---- Accessors ------------------------------------------------------------------
+
+QString funcGetFormIta(TMode Mode, TTense Tense, TPerson Person)
+{
+    if (Person < 0 || Person >= PersonCount) return QString();
+    const bool plural = Person >= 3;
+    const QString* value = nullptr;
+    switch (Mode) {
+    case 0:
+        if (Tense >= 0 && Tense <= 7) value = &FormsIta[Tense][Person];
+        break;
+    case 1:
+        if (Tense >= 0 && Tense <= 3) value = &FormsIta[slCongPresente + Tense][Person];
+        break;
+    case 2:
+        if (Tense == 0 || Tense == 1) value = &FormsIta[slCondSemplice + Tense][Person];
+        break;
+    case 3:
+        if (Tense == 0) value = &PresentParticipleIta;
+        else if (Tense == 1) value = &PastParticipleIta[plural ? 1 : 0];
+        break;
+    case 4:
+        if (Tense == 0) value = &GerundIta;
+        else if (Tense == 1) value = &CompoundGerundIta[plural ? 1 : 0];
+        break;
+    case 5:
+        if (Tense == 0) value = &FormsIta[slImperativo][Person];
+        break;
+    default:
+        break;
+    }
+    if (!value) return QString();
+    return kit::expandDoubleForm(*value);
+}
+
+QString funcGetSpecialsIta(const QString& Verb)
+{
+    QString text;
+    if (IrregularModel == Verb) text = UiTexts.IrregularVerb;
+    else if (IrregularModel != QLatin1String("-")) text = IrregularModel;
+    else text = kit::dash();
+    return kit::trimmed(text).toString();
+}
+
+int funcCountVowelsIta(const QString& Word)
+{
+    int n = 0;
+    for (QChar c : Word)
+        if (kit::isOneOf(c, "aeiou")) ++n;
+    return n;
+}
+
+QString funcGetAuxiliaryIta(const QString& Verb)
+{
+    if (listedIta(secEssere, Verb)) return QStringLiteral("essere");
+    if (listedIta(secEssereAvere, Verb)) return QStringLiteral("avere/essere");
+    return QStringLiteral("avere");
+}
+
+QString funcGetPronounIta(const QString&, TMode Mode, TPerson Person, bool Masculine)
+{
+    if (Mode >= 3 && Mode <= 5) return QString();
+    switch (Person) {
+    case 0: return QStringLiteral("(io) ");
+    case 1: return QStringLiteral("(tu) ");
+    case 2: return Masculine ? QStringLiteral("(lui) ") : QStringLiteral("(lei) ");
+    case 3: return QStringLiteral("(noi) ");
+    case 4: return QStringLiteral("(voi) ");
+    case 5: return QStringLiteral("(loro) ");
+    default: return QString();
+    }
+}
+
+// ---- Verb-table help contexts ------------------------------------------------
+
+int funcGetHelpContextIta(const QString& TopicName)
+{
+    static const QHash<QString, int> contexts = [] {
+        QHash<QString, int> map;
+        auto add = [&map](const char* page, int number) {
+            const QString name = QStringLiteral("IDH_ita_") + QString::fromUtf8(page);
+            if (!map.contains(name)) map.insert(name, number);
+        };
+        auto addRange = [&add](std::initializer_list<const char*> pages, int first) {
+            for (const char* page : pages) add(page, first++);
+        };
+        add("common_reflx_example", 1007);
+        add("common_pass_example", 1009);
+        addRange({"are", "ere", "ire", "ire2"}, 2001);
+        addRange({"acere", "care", "dere", "durre", "empire", "endere", "ergere", "ettere", "figgere", "gere",
+                  "ggere", "gliere", "guere", "iare1", "iare2", "iere", "igere", "incere", "olvere", "orcere",
+                  "parire", "pellere", "primere", "sistere", "sumere", "uotere"},
+                 2005);
+        addRange({"andare",     "aprire",     "avere",      "benedire",   "bere",       "cadere",
+                  "calere",     "cernere",    "chiedere",   "concedere",  "conoscere",  "contundere",
+                  "coprire",    "correre",    "crescere",   "cucire",     "cuocere",    "dare",
+                  "dire",       "discutere",  "dolere",     "dovere",     "eccellere",  "escutere",
+                  "essere",     "evolvere",   "fare",       "fondere",    "fulgere",    "godere",
+                  "incutere",   "inferire",   "lecere",     "licere",     "mettere",    "morire",
+                  "muovere",    "nascere",    "nascondere", "nuocere",    "offrire",    "parere",
+                  "permanere",  "piovere",    "porre",      "potere",     "presiedere", "redigere",
+                  "redimere",   "retrocedere", "riflettere", "rifulgere", "rimanere",   "rispondere",
+                  "rompere",    "salire",     "sapere",     "scindere",   "scrivere",   "secernere",
+                  "sedere",     "seppellire", "soffrire",   "solere",     "spandere",   "spargere",
+                  "spegnere",   "stare"},
+                 2031);
+        add("stringere", 2199);
+        addRange({"succedere", "tenere", "trarre", "udire", "uscire", "valere", "vedere", "vellere", "venire",
+                  "vivere", "volere"},
+                 2100);
+        return map;
+    }();
+    return contexts.value(TopicName, 1000);
+}
+
+// ---- Descriptor ------------------------------------------------------------------
+
+namespace {
+bool irregularIta() { return false; }
+bool reflexiveIta() { return ReflexiveIta; }
+} // namespace
 
 const TLanguageModule& italianModule()
 {
     static const TLanguageModule m = [] {
-        TLanguageModule d = pending::module<lgIta>({QStringLiteral("[DERE]"),
-                                QStringLiteral("[ENDERE]"),
-                                QStringLiteral("[IARE2]"),
-                                QStringLiteral("[ESSERE]"),
-                                QStringLiteral("[ESSERE_AVERE]"),
-                                QStringLiteral("[IRE(ISC)]")});
+        TLanguageModule d;
+        d.language = lgIta;
+        d.conjugates = true;
+        d.sectionHeaders = {QStringLiteral("[DERE]"),   QStringLiteral("[ENDERE]"),       QStringLiteral("[IARE2]"),
+                            QStringLiteral("[ESSERE]"), QStringLiteral("[ESSERE_AVERE]"), QStringLiteral("[IRE(ISC)]")};
+        d.sections = &SectionListsIta;
+        d.initTables = &procInitTablesIta;
+        d.loadSettings = &procLoadSettingsIta;
+        d.conjugate = &funcConjugateIta;
+        d.getForm = &funcGetFormIta;
+        d.getPronoun = &funcGetPronounIta;
+        d.getAuxiliary = &funcGetAuxiliaryIta;
+        d.getSpecials = &funcGetSpecialsIta;
+        d.getHelpContext = &funcGetHelpContextIta;
+        d.lastIrregular = &irregularIta;
+        d.lastReflexive = &reflexiveIta;
         d.patternPage = &funcPatternPageIta;
         d.options.persPron = &OptPersPronIta;
         d.options.persPronTwoWords = true;

@@ -1,14 +1,82 @@
 #pragma once
-// Italian conjugation engine: free routines and module state. Until the
-// engine is built, its descriptor is a stand-in that loads the settings file
-// and conjugates nothing.
+// Italian conjugation engine: free routines and module state.
+//
+// funcConjugateIta turns an infinitive ("parlare", "lavarsi", "andare via",
+// "porre") into every form; the results of the last call stay in the module
+// state below until the next call.
+#include "app/core/conjresults.h"
+#include "engines/enginekit.h"
 #include "engines/langmodule.h"
+#include "engines/settingsfile.h"
 
 #include <QString>
+#include <QStringList>
+#include <array>
+
+// ---- Forms table ------------------------------------------------------------
+
+// Slots of FormsIta, in the order of display. The rows of IrregularMarks are
+// the slots.
+constexpr int SlotCountIta = 15;
+enum TSlotIta : int {
+    slPresente = 0, slImperfetto, slFuturo, slPassatoRemoto, slPassatoProssimo, slTrapassatoProssimo,
+    slFuturoAnteriore, slTrapassatoRemoto, slCongPresente, slCongImperfetto, slCongPassato, slCongTrapassato,
+    slCondSemplice, slCondComposto, slImperativo
+};
+
+// Entries of IrregularMarksNonFinite the Italian engine uses.
+constexpr int MarkGerundIta = 0;
+constexpr int MarkPresentParticipleIta = 2;
+constexpr int MarkPastParticipleIta = 3;
+
+extern std::array<TPersonForms, SlotCountIta> FormsIta;
+extern TPersonForms ReflexivePronounsIta;     // mi, ti, si, ci, vi, si
+extern QString PresentParticipleIta;
+extern std::array<QString, 2> PastParticipleIta;      // [0] singular, [1] plural
+extern QString GerundIta;
+extern std::array<QString, 2> CompoundGerundIta;      // "avendo " / "essendo " + participle
+extern QString AuxiliaryIta;                 // "avere", "essere" or "avere/essere"
+extern bool ReflexiveIta;
+extern QString ComplementIta;                // the words after the verb ("via" of "andare via")
+
+constexpr int ModelVerbCountIta = 45;
+constexpr int ModelEndingCountIta = 55;
+extern std::array<QString, ModelVerbCountIta> ModelVerbsIta;
+extern std::array<QString, ModelEndingCountIta> ModelEndingsIta;
+
+// ---- Settings ------------------------------------------------------------------
+
+constexpr int SectionCountIta = 6;
+enum TSectionIta : int { secDere = 0, secEndere, secIare2, secEssere, secEssereAvere, secIreIsc };
+extern TSectionLists SectionListsIta;
+extern std::array<int, SectionCountIta> SectionCountsIta;
 
 // ---- Options (written by the option store) -----------------------------------
 
 extern QString OptPersPronIta;
 
+// ---- Routines --------------------------------------------------------------------
+
+void procInitTablesIta();
+void procLoadSettingsIta();
+bool funcConjugateIta(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
+QString funcGetFormIta(TMode Mode, TTense Tense, TPerson Person);
+QString funcGetSpecialsIta(const QString& Verb);
+int funcCountVowelsIta(const QString& Word);
+QString funcGetAuxiliaryIta(const QString& Verb);
+QString funcGetPronounIta(const QString& Form, TMode Mode, TPerson Person, bool Masculine);
+int funcGetHelpContextIta(const QString& TopicName);
 // The verb-table help page of the last conjugated verb.
 QString funcPatternPageIta(const TTopicFacts& facts);
+
+// The three irregular passes, each given the regular stem and the base
+// infinitive; each answers a model name or "-" (nothing changed).
+QString funcIrregularFormsIta(const QString& Stem, const QString& Verb);
+QString funcIrregularModelsIta(const QString& Stem, const QString& Verb);
+QString funcIrregularEndingsIta(const QString& Stem, const QString& Verb);
+
+void procFillVerbExtensionIta(const QString& Stem);
+void procFillVerbExtensionFormsIta();
+
+// Whether Verb is an entry of a settings section (exact, case-sensitive).
+bool listedIta(TSectionIta section, const QString& Verb);

@@ -1,0 +1,520 @@
+// Italian engine: funcConjugateIta. The verb is analysed (a complement after
+// the first blank, a reflexive "-rsi"), the regular forms of its group are
+// built from the ending tables, the three irregular passes correct what
+// deviates, and then the participle agrees, the passive, the compound
+// tenses, the reflexive pronouns and the complement are put together.
+#include "engines/italian.h"
+
+#include "app/core/routines.h"
+#include "app/core/strutil.h"
+#include "app/core/verbext.h"
+#include "app/core/verbset.h"
+#include "app/core/uitext.h"
+#include "platform/msgbox.h"
+
+namespace {
+
+using kit::dash;
+using kit::PassiveGuard;
+using kit::set;
+
+// ---- Messages ----------------------------------------------------------------------
+
+QString verbFileText() { return funcShortenPath(VerbFilePath); }
+
+void showEmptyVerb()
+{
+    const QString text = UiGerman
+        ? QStringLiteral("Datei ") + verbFileText() +
+              QStringLiteral(":\rKann <leer> nicht konjugieren.\r\rBitte überprüfen Sie die Vollständigkeit der italienischen Verben.\r"
+                             "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '") +
+              CurrentVerbset + QStringLiteral("', 'Sortieren'")
+        : QStringLiteral("File ") + verbFileText() +
+              QStringLiteral(":\rCannot conjugate <empty>\r\rPlease check the Italian verbs for completeness.\r"
+                             "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', '") +
+              CurrentVerbset + QStringLiteral("', 'sort'");
+    showMessage(MsgType::Warning, text, mbOK);
+}
+
+void showNotConjugable(const QString& infinitive)
+{
+    const QString text = UiGerman
+        ? QStringLiteral("Datei ") + verbFileText() + QStringLiteral(":\rKann '") + infinitive +
+              QStringLiteral("' nicht konjugieren.\r\rBitte überprüfen Sie die italienischen Verben.\r"
+                             "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '") +
+              CurrentVerbset + QStringLiteral("', 'Sortieren'")
+        : QStringLiteral("File ") + verbFileText() + QStringLiteral(":\rCannot conjugate '") + infinitive +
+              QStringLiteral("'.\r\rPlease check the Italian verbs.\r"
+                             "e.g. menu 'Edit', 'Administer verbsets of current verbfile', '") +
+              CurrentVerbset + QStringLiteral("', 'Sort'");
+    showMessage(MsgType::Warning, text, mbOK);
+}
+
+void showReflexivePassive(const QString& verb)
+{
+    const QString text = UiGerman
+        ? QStringLiteral("Das aktuelle Verb (") + verb +
+              QStringLiteral(") ist ein reflexives Verb.\rEs kann nicht ins Passiv gesetzt werden (reflexive Aktiv-Zeiten werden gebildet).\r\r"
+                             "siehe auch Menu 'Extras', 'Konjugationstraining, Optionen', 'Passiv'")
+        : QStringLiteral("The current verb (") + verb +
+              QStringLiteral(") is a reflexive verb.\rIt cannot be set to passive form (reflexive active-timeforms will be built instead).\r\r"
+                             "also see Menu 'Extras', 'Conjugation-training, Options', 'Passive'");
+    showMessage(MsgType::Warning, text, mbOK);
+}
+
+// ---- Regular ending tables ------------------------------------------------------------
+
+// One ending; a double ending ("ei / etti") repeats the stem before its
+// second half.
+struct Ending {
+    QString first;
+    QString second;   // empty: a single form
+    bool none = false;   // the form does not exist ("-")
+};
+
+Ending ending(const char* text)
+{
+    Ending e;
+    const QString t = QString::fromUtf8(text);
+    if (t == QLatin1String("-")) {
+        e.none = true;
+        return e;
+    }
+    const qsizetype slash = t.indexOf(QLatin1String(" / "));
+    if (slash < 0) e.first = t;
+    else {
+        e.first = t.left(slash);
+        e.second = t.mid(slash + 3);
+    }
+    return e;
+}
+
+using EndingRow = std::array<Ending, PersonCount>;
+
+EndingRow row(std::initializer_list<const char*> texts)
+{
+    EndingRow r;
+    int p = 0;
+    for (const char* t : texts) r[p++] = ending(t);
+    return r;
+}
+
+// Slots the group step writes.
+constexpr int groupSlots[] = {slPresente, slImperfetto, slFuturo, slPassatoRemoto, slCongPresente,
+                              slCongImperfetto, slCondSemplice, slImperativo};
+constexpr int GroupSlotCount = int(std::size(groupSlots));
+
+struct Group {
+    QString name;
+    std::array<EndingRow, GroupSlotCount> rows;
+    QString gerund, presentParticiple, participleStem;   // participle: stem + participleStem + o/i/a/e
+};
+
+struct Groups {
+    Group are, ere, ire, isc;
+    Groups()
+    {
+        are.name = QStringLiteral("ARE");
+        are.rows = {row({"o", "i", "a", "iamo", "ate", "ano"}),
+                    row({"avo", "avi", "ava", "avamo", "avate", "avano"}),
+                    row({"erò", "erai", "erà", "eremo", "erete", "eranno"}),
+                    row({"ai", "asti", "ò", "ammo", "aste", "arono"}),
+                    row({"i", "i", "i", "iamo", "iate", "ino"}),
+                    row({"assi", "assi", "asse", "assimo", "aste", "assero"}),
+                    row({"erei", "eresti", "erebbe", "eremmo", "ereste", "erebbero"}),
+                    row({"-", "a", "i", "iamo", "ate", "ino"})};
+        are.gerund = QStringLiteral("ando");
+        are.presentParticiple = QStringLiteral("ante");
+        are.participleStem = QStringLiteral("at");
+
+        ere.name = QStringLiteral("ERE");
+        ere.rows = {row({"o", "i", "e", "iamo", "ete", "ono"}),
+                    row({"evo", "evi", "eva", "evamo", "evate", "evano"}),
+                    row({"erò", "erai", "erà", "eremo", "erete", "eranno"}),
+                    row({"ei / etti", "esti", "é / ette", "emmo", "este", "erono / ettero"}),
+                    row({"a", "a", "a", "iamo", "iate", "ano"}),
+                    row({"essi", "essi", "esse", "essimo", "este", "essero"}),
+                    row({"erei", "eresti", "erebbe", "eremmo", "ereste", "erebbero"}),
+                    row({"-", "i", "a", "iamo", "ete", "ano"})};
+        ere.gerund = QStringLiteral("endo");
+        ere.presentParticiple = QStringLiteral("ente");
+        ere.participleStem = QStringLiteral("ut");
+
+        ire.name = QStringLiteral("IRE");
+        ire.rows = {row({"o", "i", "e", "iamo", "ite", "ono"}),
+                    row({"ivo", "ivi", "iva", "ivamo", "ivate", "ivano"}),
+                    row({"irò", "irai", "irà", "iremo", "irete", "iranno"}),
+                    row({"ii", "isti", "ì", "immo", "iste", "irono"}),
+                    row({"a", "a", "a", "iamo", "iate", "ano"}),
+                    row({"issi", "issi", "isse", "issimo", "iste", "issero"}),
+                    row({"irei", "iresti", "irebbe", "iremmo", "ireste", "irebbero"}),
+                    row({"-", "i", "a", "iamo", "ite", "ano"})};
+        ire.gerund = QStringLiteral("endo");
+        ire.presentParticiple = QStringLiteral("ente");
+        ire.participleStem = QStringLiteral("it");
+
+        isc = ire;
+        isc.name = QStringLiteral("IRE (isc)");
+        isc.rows[0] = row({"isco", "isci", "isce", "iamo", "ite", "iscono"});
+        isc.rows[4] = row({"isca", "isca", "isca", "iamo", "iate", "iscano"});
+        isc.rows[7] = row({"-", "isci", "isca", "iamo", "ite", "iscano"});
+    }
+};
+
+const Groups& groups()
+{
+    static const Groups g;
+    return g;
+}
+
+void writeEnding(QString& cell, const QString& stem, const Ending& e)
+{
+    if (e.none) set(cell, {u"-"});
+    else if (e.second.isEmpty()) set(cell, {stem, e.first});
+    else set(cell, {stem, e.first, u" / ", stem, e.second});
+}
+
+void writeGroup(const Group& g, const QString& stem, bool masculine)
+{
+    for (int i = 0; i < GroupSlotCount; ++i)
+        for (int p = 0; p < PersonCount; ++p) writeEnding(FormsIta[groupSlots[i]][p], stem, g.rows[i][p]);
+    set(GerundIta, {stem, g.gerund});
+    set(PresentParticipleIta, {stem, g.presentParticiple});
+    const bool agrees = AuxiliaryIta == QLatin1String("essere");
+    const char16_t* sg = agrees && !masculine ? u"a" : u"o";
+    const char16_t* pl = agrees ? (masculine ? u"i" : u"e") : u"o";
+    set(PastParticipleIta[0], {stem, g.participleStem, sg});
+    set(PastParticipleIta[1], {stem, g.participleStem, pl});
+}
+
+// A verb of no group (the -rre verbs): every cell the group step writes
+// starts as "-", so that no form of an earlier verb survives.
+void writeNoGroup()
+{
+    for (int slot : groupSlots)
+        for (QString& cell : FormsIta[slot]) set(cell, {u"-"});
+    set(GerundIta, {u"-"});
+    set(PresentParticipleIta, {u"-"});
+    set(PastParticipleIta[0], {u"-"});
+    set(PastParticipleIta[1], {u"-"});
+    ConjugationGroup = dash();
+}
+
+// ---- Auxiliary forms ---------------------------------------------------------------------
+
+struct AuxRows {
+    TPersonForms essere[8];   // slots 0, 1, 2, 3, 8, 9, 12, 14 (passive of the simple tenses)
+    TPersonForms avereCompound[7];    // slots 4, 5, 6, 7, 10, 11, 13
+    TPersonForms essereCompound[7];
+    static TPersonForms r(std::initializer_list<const char*> t)
+    {
+        TPersonForms f;
+        int p = 0;
+        for (const char* s : t) f[p++] = QString::fromUtf8(s);
+        return f;
+    }
+    AuxRows()
+    {
+        const TPersonForms sono = r({"sono ", "sei ", "è ", "siamo ", "siete ", "sono "});
+        const TPersonForms ero = r({"ero ", "eri ", "era ", "eravamo ", "eravate ", "erano "});
+        const TPersonForms saro = r({"sarò ", "sarai ", "sarà ", "saremo ", "sarete ", "saranno "});
+        const TPersonForms fui = r({"fui ", "fosti ", "fu ", "fummo ", "foste ", "furono "});
+        const TPersonForms sia = r({"sia ", "sia ", "sia ", "siamo ", "siate ", "siano "});
+        const TPersonForms fossi = r({"fossi ", "fossi ", "fosse ", "fossimo ", "foste ", "fossero "});
+        const TPersonForms sarei = r({"sarei ", "saresti ", "sarebbe ", "saremmo ", "sareste ", "sarebbero "});
+        const TPersonForms sii = r({"-", "sii ", "sia ", "siamo ", "siate ", "siano "});
+        essere[0] = sono; essere[1] = ero; essere[2] = saro; essere[3] = fui;
+        essere[4] = sia; essere[5] = fossi; essere[6] = sarei; essere[7] = sii;
+        essereCompound[0] = sono; essereCompound[1] = ero; essereCompound[2] = saro; essereCompound[3] = fui;
+        essereCompound[4] = sia; essereCompound[5] = fossi; essereCompound[6] = sarei;
+        avereCompound[0] = r({"ho ", "hai ", "ha ", "abbiamo ", "avete ", "hanno "});
+        avereCompound[1] = r({"avevo ", "avevi ", "aveva ", "avevamo ", "avevate ", "avevano "});
+        avereCompound[2] = r({"avrò ", "avrai ", "avrà ", "avremo ", "avrete ", "avranno "});
+        avereCompound[3] = r({"ebbi ", "avesti ", "ebbe ", "avemmo ", "aveste ", "ebbero "});
+        avereCompound[4] = r({"abbia ", "abbia ", "abbia ", "abbiamo ", "abbiate ", "abbiano "});
+        avereCompound[5] = r({"avessi ", "avessi ", "avesse ", "avessimo ", "aveste ", "avessero "});
+        avereCompound[6] = r({"avrei ", "avresti ", "avrebbe ", "avremmo ", "avreste ", "avrebbero "});
+    }
+};
+
+const AuxRows& aux()
+{
+    static const AuxRows a;
+    return a;
+}
+
+constexpr int compoundSlots[] = {slPassatoProssimo, slTrapassatoProssimo, slFuturoAnteriore, slTrapassatoRemoto,
+                                 slCongPassato, slCongTrapassato, slCondComposto};
+
+// ---- Steps after the passes -----------------------------------------------------------
+
+// The two halves of a double form "A / B", trimmed; B empty when single.
+void splitDouble(QStringView form, QStringView& a, QStringView& b)
+{
+    const qsizetype slash = form.indexOf(QLatin1Char('/'));
+    if (slash < 0) {
+        a = kit::trimmed(form);
+        b = QStringView();
+        return;
+    }
+    a = kit::trimmed(form.left(slash));
+    b = kit::trimmed(form.mid(slash + 1));
+}
+
+// Participle agreement: the passes write only the masculine singular.
+void agreeParticiple(bool masculine)
+{
+    QString& sg = PastParticipleIta[0];
+    QString& pl = PastParticipleIta[1];
+    if (AuxiliaryIta != QLatin1String("essere")) {
+        if (pl != sg) pl = sg;
+        return;
+    }
+    const QString source = sg;
+    QStringView a, b;
+    splitDouble(source, a, b);
+    const QStringView aStem = a.left(qMax<qsizetype>(0, a.size() - 1));
+    const QStringView bStem = b.left(qMax<qsizetype>(0, b.size() - 1));
+    if (masculine) {
+        if (b.isEmpty()) set(pl, {aStem, u"i"});
+        else set(pl, {aStem, u"i / ", bStem, u"i"});
+    } else {
+        if (b.isEmpty()) {
+            set(sg, {aStem, u"a"});
+            set(pl, {aStem, u"e"});
+        } else {
+            set(sg, {aStem, u"a / ", bStem, u"a"});
+            set(pl, {aStem, u"e / ", bStem, u"e"});
+        }
+    }
+}
+
+void buildPassiveSimple()
+{
+    const AuxRows& x = aux();
+    for (int i = 0; i < GroupSlotCount; ++i) {
+        const int slot = groupSlots[i];
+        for (int p = 0; p < PersonCount; ++p) {
+            QString& cell = FormsIta[slot][p];
+            IrregularMarks[slot][p] = false;
+            if (x.essere[i][p] == dash() || cell == dash()) set(cell, {u"-"});
+            else set(cell, {x.essere[i][p], PastParticipleIta[p < 3 ? 0 : 1]});
+        }
+    }
+    set(GerundIta, {u"essendo ", PastParticipleIta[0]});
+    IrregularMarksNonFinite[MarkGerundIta] = false;
+    set(PresentParticipleIta, {u"-"});
+}
+
+void buildCompounds(bool masculine)
+{
+    const AuxRows& x = aux();
+    const bool withEssere = AuxiliaryIta == QLatin1String("essere");
+    const char16_t* prefixSg = u"";
+    const char16_t* prefixPl = u"";
+    if (withEssere && BuildPassive) {
+        prefixSg = masculine ? u"stato " : u"stata ";
+        prefixPl = masculine ? u"stati " : u"state ";
+    }
+    const TPersonForms* rows = withEssere ? x.essereCompound : x.avereCompound;
+    for (int i = 0; i < 7; ++i) {
+        const int slot = compoundSlots[i];
+        IrregularMarks[slot].fill(false);
+        for (int p = 0; p < PersonCount; ++p) {
+            const bool plural = withEssere && p >= 3;
+            set(FormsIta[slot][p], {rows[i][p], plural ? prefixPl : prefixSg, PastParticipleIta[plural ? 1 : 0]});
+        }
+    }
+    const char16_t* gerund = withEssere ? u"essendo " : u"avendo ";
+    set(CompoundGerundIta[0], {gerund, prefixSg, PastParticipleIta[0]});
+    set(CompoundGerundIta[1], {gerund, withEssere ? prefixPl : prefixSg, PastParticipleIta[1]});
+    if (withEssere && BuildPassive) {
+        PastParticipleIta[0].prepend(QStringView(prefixSg));
+        PastParticipleIta[1].prepend(QStringView(prefixPl));
+    }
+}
+
+// form + suffix, or each half of a double form + suffix.
+void appendToHalves(QString& form, QStringView suffix)
+{
+    if (form.indexOf(QLatin1Char('/')) < 0) {
+        form += suffix;
+        return;
+    }
+    QStringView a, b;
+    const QString source = form;
+    splitDouble(source, a, b);
+    set(form, {a, suffix, u" / ", b, suffix});
+}
+
+// The imperative with its pronoun attached. A monosyllabic imperative with
+// an apostrophe (fa', da', sta', di') doubles the pronoun's consonant and
+// stands alone: fatti, not faiti.
+void attachEnclitic(QString& form, QStringView pronoun)
+{
+    QStringView a, b;
+    const QString source = form;
+    splitDouble(source, a, b);
+    for (QStringView half : {a, b}) {
+        if (!half.isEmpty() && half.back() == QLatin1Char('\'')) {
+            set(form, {half.left(half.size() - 1), pronoun.left(1), pronoun});
+            return;
+        }
+    }
+    appendToHalves(form, pronoun);
+}
+
+void addReflexivePronouns()
+{
+    for (int slot = 0; slot <= slCondComposto; ++slot)
+        for (int p = 0; p < PersonCount; ++p) {
+            QString& cell = FormsIta[slot][p];
+            if (cell != dash()) cell.prepend(ReflexivePronounsIta[p] + QLatin1Char(' '));
+        }
+    TPersonForms& imp = FormsIta[slImperativo];
+    static const char16_t* const enclitic[PersonCount] = {nullptr, u"ti", nullptr, u"ci", u"vi", nullptr};
+    for (int p = 1; p < PersonCount; ++p) {
+        QString& cell = imp[p];
+        if (cell == dash()) continue;
+        if (enclitic[p]) attachEnclitic(cell, enclitic[p]);
+        else cell.prepend(QStringLiteral("si "));
+    }
+    for (QString* s : {&PresentParticipleIta, &PastParticipleIta[0], &PastParticipleIta[1], &GerundIta})
+        if (*s != dash()) appendToHalves(*s, u"si");
+    for (QString& g : CompoundGerundIta) {
+        const qsizetype blank = g.indexOf(QLatin1Char(' '));
+        if (blank > 0) g.insert(blank, QStringLiteral("si"));
+    }
+}
+
+void addComplement()
+{
+    const QString tail = QLatin1Char(' ') + ComplementIta;
+    for (int slot = 0; slot < SlotCountIta; ++slot)
+        for (QString& cell : FormsIta[slot])
+            if (cell != dash()) cell += tail;
+    for (QString* s : {&PresentParticipleIta, &PastParticipleIta[0], &PastParticipleIta[1], &GerundIta,
+                       &CompoundGerundIta[0], &CompoundGerundIta[1]})
+        if (*s != dash()) *s += tail;
+}
+
+// A reflexive verb on -rsi whose infinitive ends in -rre: porsi, tradursi,
+// sottrarsi (the -arsi of the trarre family is told apart from the -arsi of
+// the -are verbs by its prefix).
+bool isRreReflexive(const QString& beforeRsi)
+{
+    const QChar v = beforeRsi.back();
+    if (v == QLatin1Char('o') || v == QLatin1Char('u')) return true;
+    if (!beforeRsi.endsWith(QLatin1String("tra"))) return false;
+    static const QStringList trarrePrefixes = {QString(), QStringLiteral("as"), QStringLiteral("at"),
+                                               QStringLiteral("con"), QStringLiteral("de"), QStringLiteral("dis"),
+                                               QStringLiteral("es"), QStringLiteral("pro"), QStringLiteral("ri"),
+                                               QStringLiteral("sot"), QStringLiteral("sottos")};
+    return trarrePrefixes.contains(beforeRsi.left(beforeRsi.size() - 3));
+}
+
+} // namespace
+
+bool funcConjugateIta(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
+{
+    const QString whole = str::trim(str::lower(Verb));
+    if (whole.isEmpty()) {
+        if (ShowErrors) showEmptyVerb();
+        return false;
+    }
+    static const TPersonForms pronouns{QStringLiteral("mi"), QStringLiteral("ti"), QStringLiteral("si"),
+                                       QStringLiteral("ci"), QStringLiteral("vi"), QStringLiteral("si")};
+    ReflexivePronounsIta = pronouns;
+    kit::empty(ComplementIta);
+
+    QString verb = whole;
+    const qsizetype blank = whole.indexOf(QLatin1Char(' '));
+    if (blank >= 0) {
+        ComplementIta = str::trim(whole.mid(blank + 1));
+        verb = whole.left(blank);
+    }
+    PatternKey = verb;
+
+    // Ending and stem; a word too short for its ending has no stem to
+    // conjugate and is refused.
+    QString stem, ending;
+    ReflexiveIta = false;
+    bool tooShort = verb.size() < 4;
+    if (!tooShort && verb.endsWith(QLatin1String("rsi"))) {
+        ReflexiveIta = true;
+        const QString beforeRsi = verb.left(verb.size() - 3);
+        if (isRreReflexive(beforeRsi)) {
+            stem = beforeRsi;
+            ending = QStringLiteral("rre");
+        } else {
+            tooShort = beforeRsi.size() < 2;
+            stem = beforeRsi.left(beforeRsi.size() - 1);
+            ending = beforeRsi.right(1) + QStringLiteral("re");
+        }
+    } else if (!tooShort) {
+        stem = verb.left(verb.size() - 3);
+        ending = verb.right(3);
+    }
+    const QString base = tooShort ? verb : stem + ending;
+
+    PassiveGuard passiveGuard;
+    if (ReflexiveIta && BuildPassive) {
+        if (ShowHints) showReflexivePassive(whole);
+        BuildPassive = false;
+    }
+    if (ReflexiveIta || BuildPassive) AuxiliaryIta = QStringLiteral("essere");
+    else AuxiliaryIta = funcGetAuxiliaryIta(base);
+
+    kit::clearMarks(0, SlotCountIta, 4);
+
+    const Groups& g = groups();
+    const Group* group = nullptr;
+    if (!tooShort) {
+        if (ending == QLatin1String("are")) group = &g.are;
+        else if (ending == QLatin1String("ere")) group = &g.ere;
+        else if (ending == QLatin1String("ire")) group = listedIta(secIreIsc, base) ? &g.isc : &g.ire;
+    }
+    if (group) {
+        ConjugationGroup = group->name;
+        writeGroup(*group, stem, Masculine);
+    } else {
+        writeNoGroup();
+    }
+    set(FormsIta[slImperativo][0], {u"-"});
+
+    TVerbExtension& ve = VerbExtensions[lgIta];
+    ve.EndingClass = ending;
+    procFillVerbExtensionIta(stem);
+
+    IrregularModel = dash();
+    if (!tooShort) {
+        IrregularModel = funcIrregularFormsIta(stem, base);
+        if (IrregularModel == dash()) IrregularModel = funcIrregularModelsIta(stem, base);
+        if (IrregularModel == dash()) IrregularModel = funcIrregularEndingsIta(stem, base);
+    }
+    if (IrregularModel == dash() && !group) {
+        if (ShowErrors) showNotConjugable(base);
+        return false;
+    }
+
+    const bool hasParticiple = PastParticipleIta[0] != dash();
+    if (hasParticiple) {
+        agreeParticiple(Masculine);
+        if (BuildPassive) buildPassiveSimple();
+        buildCompounds(Masculine);
+    } else {
+        set(PastParticipleIta[1], {u"-"});
+        for (int slot : compoundSlots) {
+            for (QString& cell : FormsIta[slot]) set(cell, {u"-"});
+            IrregularMarks[slot].fill(false);
+        }
+        set(CompoundGerundIta[0], {u"-"});
+        set(CompoundGerundIta[1], {u"-"});
+    }
+    procFillVerbExtensionFormsIta();
+    // A verb without participle (solere) keeps its pronouns and complement
+    // on the forms it has.
+    if (ReflexiveIta) addReflexivePronouns();
+    if (!ComplementIta.isEmpty()) addComplement();
+    return true;
+}

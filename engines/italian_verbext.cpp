@@ -1,0 +1,128 @@
+// Italian engine: the description of the last verb for the conjugation-pattern
+// window: the regular endings after the stem, the auxiliary part of every
+// compound or passive form, and the full forms of an irregular verb.
+#include "engines/italian.h"
+
+#include "app/core/uitexts.h"
+#include "app/core/verbext.h"
+
+namespace {
+
+using kit::set;
+
+struct Cell {
+    TMode mode;
+    TTense tense;
+    int slot;
+};
+
+// Simple forms of the group step.
+constexpr Cell simpleCells[] = {{0, 0, slPresente},     {0, 1, slImperfetto},     {0, 2, slFuturo},
+                                {0, 3, slPassatoRemoto}, {1, 0, slCongPresente},   {1, 1, slCongImperfetto},
+                                {2, 0, slCondSemplice},  {5, 0, slImperativo}};
+constexpr Cell compoundCells[] = {{0, 4, slPassatoProssimo}, {0, 5, slTrapassatoProssimo}, {0, 6, slFuturoAnteriore},
+                                  {0, 7, slTrapassatoRemoto}, {1, 2, slCongPassato},        {1, 3, slCongTrapassato},
+                                  {2, 1, slCondComposto}};
+
+// cell := form without its first n characters.
+void setAfter(QString& cell, const QString& form, qsizetype n)
+{
+    if (form.size() <= n) kit::empty(cell);
+    else set(cell, {QStringView(form).mid(n)});
+}
+
+// The auxiliary part of a passive form: the text before its last blank, and
+// before the last blank once more when that text ends a double form.
+void setStripped(QString& cell, const QString& form)
+{
+    QStringView s = form;
+    qsizetype blank = s.lastIndexOf(QLatin1Char(' '));
+    if (blank < 0) {
+        kit::empty(cell);
+        return;
+    }
+    s = kit::trimmed(s.left(blank));
+    if (s.endsWith(QLatin1Char('/'))) {
+        s = s.left(qMax<qsizetype>(0, s.size() - 2));
+        blank = s.lastIndexOf(QLatin1Char(' '));
+        s = blank < 0 ? QStringView() : kit::trimmed(s.left(blank));
+    }
+    set(cell, {s});
+}
+
+// 0: form ends with the singular participle, 1: with the plural one, 2: neither.
+int endsWithParticiple(const QString& form)
+{
+    for (int i = 0; i < 2; ++i) {
+        const QString& pp = PastParticipleIta[i];
+        const qsizetype at = kit::indexOf(form, pp);
+        if (at >= 0 && at + pp.size() == form.size()) return i;
+    }
+    return 2;
+}
+
+void setAuxiliaryPart(QString& cell, const QString& form)
+{
+    const int which = endsWithParticiple(form);
+    if (which == 2) return;
+    set(cell, {QStringView(form).left(form.size() - PastParticipleIta[which].size())});
+}
+
+} // namespace
+
+void procFillVerbExtensionIta(const QString& Stem)
+{
+    TVerbExtension& ve = VerbExtensions[lgIta];
+    for (auto& mode : ve.Endings)
+        for (auto& tense : mode)
+            for (QString& cell : tense) kit::empty(cell);
+    for (auto& mode : ve.IrregularForms)
+        for (auto& tense : mode)
+            for (QString& cell : tense) kit::empty(cell);
+    ve.Stem = Stem;
+    if (ve.EndingClass != QLatin1String("are") && ve.EndingClass != QLatin1String("ere") &&
+        ve.EndingClass != QLatin1String("ire"))
+        return;
+    const qsizetype n = Stem.size();
+    for (int p = 0; p < PersonCount; ++p) {
+        for (const Cell& c : simpleCells) setAfter(ve.Endings[c.mode][c.tense][p], FormsIta[c.slot][p], n);
+        setAfter(ve.Endings[3][0][p], PresentParticipleIta, n);
+        setAfter(ve.Endings[3][1][p], PastParticipleIta[p < 3 ? 0 : 1], n);
+        setAfter(ve.Endings[4][0][p], GerundIta, n);
+    }
+}
+
+void procFillVerbExtensionFormsIta()
+{
+    TVerbExtension& ve = VerbExtensions[lgIta];
+    if (IrregularModel != QLatin1String("-"))
+        ve.Description = IrregularModel + QStringLiteral(" (") + UiTexts.Irregular + QLatin1Char(')');
+    else
+        ve.Description = ConjugationGroup;
+
+    if (BuildPassive) {
+        for (int p = 0; p < PersonCount; ++p) {
+            for (const Cell& c : simpleCells) setStripped(ve.Endings[c.mode][c.tense][p], FormsIta[c.slot][p]);
+            for (const Cell& c : compoundCells) setStripped(ve.Endings[c.mode][c.tense][p], FormsIta[c.slot][p]);
+            const int n = p < 3 ? 0 : 1;
+            setStripped(ve.Endings[3][0][p], PresentParticipleIta);
+            setStripped(ve.Endings[3][1][p], PastParticipleIta[n]);
+            setStripped(ve.Endings[4][0][p], GerundIta);
+            setStripped(ve.Endings[4][1][p], CompoundGerundIta[n]);
+        }
+        return;
+    }
+
+    const bool irregular = IrregularModel != QLatin1String("-");
+    for (int p = 0; p < PersonCount; ++p) {
+        if (irregular) {
+            for (const Cell& c : simpleCells) ve.IrregularForms[c.mode][c.tense][p] = FormsIta[c.slot][p];
+            ve.IrregularForms[3][0][p] = PresentParticipleIta;
+            ve.IrregularForms[4][0][p] = GerundIta;
+        }
+        for (const Cell& c : compoundCells) setAuxiliaryPart(ve.Endings[c.mode][c.tense][p], FormsIta[c.slot][p]);
+        const int n = p < 3 ? 0 : 1;
+        ve.IrregularForms[3][1][p] = PastParticipleIta[n];
+        setAuxiliaryPart(ve.Endings[4][1][p], CompoundGerundIta[n]);
+    }
+}
