@@ -1,20 +1,269 @@
+// Latin engine: module state, captions and name tables, the settings
+// sections with their look-up index, the accessors read after a conjugation,
+// the help contexts and the descriptor.
 #include "engines/latein.h"
 
-#include "engines/pending.h"
+#include "app/core/strutil.h"
+#include "app/core/uitexts.h"
 
+#include <QHash>
+
+std::array<TPersonForms, SlotCountLat> FormsLat;
+QString PresentParticipleLat;
+QString FutureParticipleLat;
+std::array<QString, 2> PerfectParticipleLat;
+QString GerundLat;
+QString GerundiveLat;
+QString SupineILat;
+QString SupineIILat;
 bool DeponentLat = false;
+bool SemiDeponentLat = false;
+bool NoPassiveLat = false;
+std::array<QString, ModelVerbCountLat> ModelVerbsLat;
+std::array<QString, CompoundBaseCountLat> CompoundBasesLat;
+TSectionLists SectionListsLat(SectionCountLat);
+std::array<int, SectionCountLat> SectionCountsLat{};
+QString ComplementLat;
+QString PresentStemLat;
+QString PerfectStemLat;
+QString SupineStemLat;
+bool PresentDeponentLat = false;
+QString ClassLabelLat;
+bool RegularVerbLat = false;
+
+// ---- Captions and name tables --------------------------------------------------
+
+void procInitTablesLat()
+{
+    if (UiGerman)
+        kit::writeCaptions({"Indikativ", "Konjunktiv"},
+                           {{0, 0, "Präsens"}, {0, 1, "Imperfekt"}, {0, 2, "Futur I"}, {0, 4, "Perfekt"},
+                            {0, 5, "Plusquamperfekt"}, {0, 6, "Futur II"}, {1, 0, "Präsens"}, {1, 1, "Imperfekt"},
+                            {1, 2, "Perfekt"}, {1, 3, "Plusquamperfekt"}, {3, 0, "Partizip Präsens"},
+                            {3, 1, "Partizip Futur"}, {3, 2, "Partizip Perfekt Passiv"}, {4, 0, "Gerundium"},
+                            {4, 1, "Gerundiv"}, {5, 0, "Imperativ I"}, {5, 1, "Imperativ II"}, {6, 0, "Supinum I"},
+                            {6, 1, "Supinum II"}},
+                           {"Singular I", "Singular II", "Singular III", "Plural I", "Plural II", "Plural III"});
+    else
+        kit::writeCaptions({"Indicative", "Subjunctive"},
+                           {{0, 0, "Present"}, {0, 1, "Imperfect"}, {0, 2, "Future I"}, {0, 4, "Perfect"},
+                            {0, 5, "Pluperfect"}, {0, 6, "Future II"}, {1, 0, "Present"}, {1, 1, "Imperfect"},
+                            {1, 2, "Perfect"}, {1, 3, "Pluperfect"}, {3, 0, "Present Participle"},
+                            {3, 1, "Future Participle"}, {3, 2, "Perfect Passive Participle"}, {4, 0, "Gerund"},
+                            {4, 1, "Gerundive"}, {5, 0, "Imperative I"}, {5, 1, "Imperative II"}, {6, 0, "Supine I"},
+                            {6, 1, "Supine II"}},
+                           {"Singular I", "Singular II", "Singular III", "Plural I", "Plural II", "Plural III"});
+
+    static const char* const models[ModelVerbCountLat] = {"fieri", "ire",       "malle",    "nolle", "odisse",
+                                                          "patefieri", "posse", "prodesse", "velle"};
+    for (int i = 0; i < ModelVerbCountLat; ++i) ModelVerbsLat[i] = QString::fromLatin1(models[i]);
+    static const char* const bases[CompoundBaseCountLat] = {
+        "cedere",   "cipere",   "currere", "dicere",  "ducere",   "esse",      "facere",    "ferre",    "ficere",
+        "figere",   "fodere",   "fringere", "fundere", "ire",     "iungere",   "ludere",    "mittere",  "pellere",
+        "petere",   "picere",   "ponere",  "primere", "rumpere",  "scendere",  "scindere",  "scribere", "sentire",
+        "sidere",   "solvere",  "sternere", "stituere", "stringere", "struere", "sumere",   "tegere",   "tendere",
+        "texere",   "trahere",  "vehere",  "vellere", "venire",   "vertere",   "volvere"};
+    for (int i = 0; i < CompoundBaseCountLat; ++i) CompoundBasesLat[i] = QString::fromLatin1(bases[i]);
+}
+
+// ---- Settings ------------------------------------------------------------------
+
+namespace latindex {
+
+namespace {
+
+struct Index {
+    std::array<QHash<QString, TPrincipalPartsLat>, SectionCountLat> sections;
+};
+
+Index& theIndex()
+{
+    static Index index;
+    return index;
+}
+
+kit::ListsSnapshot& snapshot()
+{
+    static kit::ListsSnapshot lists;
+    return lists;
+}
+
+QString field(QStringView text)
+{
+    const QStringView t = kit::trimmed(text);
+    return t.isEmpty() ? kit::dash() : t.toString();
+}
+
+// Takes the text up to the first comma of rest as one field; rest keeps what
+// follows that comma, or stays as it is when it has none.
+QString takeField(QStringView& rest)
+{
+    const qsizetype comma = rest.indexOf(QLatin1Char(','));
+    if (comma < 0) return kit::dash();
+    const QString f = field(rest.left(comma));
+    rest = kit::trimmed(rest.mid(comma + 1));
+    return f;
+}
+
+void rebuild()
+{
+    Index& x = theIndex();
+    for (int s = 0; s < SectionCountLat; ++s) {
+        auto& map = x.sections[s];
+        map.clear();
+        for (const QString& entry : SectionListsLat[s]) {
+            const qsizetype comma = entry.indexOf(QLatin1Char(','));
+            if (comma < 0) continue;
+            const QString key = kit::trimmed(QStringView(entry).left(comma)).toString();
+            if (key.isEmpty() || map.contains(key)) continue;
+            QStringView rest = kit::trimmed(QStringView(entry).mid(comma + 1));
+            TPrincipalPartsLat parts;
+            parts.present = takeField(rest);
+            parts.perfect = takeField(rest);
+            parts.participle = field(rest);
+            map.insert(key, parts);
+        }
+    }
+    snapshot().take(SectionListsLat);
+}
+
+} // namespace
+
+const TPrincipalPartsLat* find(TSectionLat sec, const QString& verb)
+{
+    if (SectionListsLat.size() < size_t(SectionCountLat)) SectionListsLat.resize(SectionCountLat);
+    if (!snapshot().fresh(SectionListsLat)) rebuild();
+    const auto& map = theIndex().sections[sec];
+    const auto it = map.constFind(verb);
+    return it == map.constEnd() ? nullptr : &it.value();
+}
+
+} // namespace latindex
+
+void procLoadSettingsLat()
+{
+    SectionListsLat = loadSettingsSections(lgLat, settingsSectionHeaders(lgLat));
+    SectionListsLat.resize(SectionCountLat);
+    for (int i = 0; i < SectionCountLat; ++i) SectionCountsLat[i] = int(SectionListsLat[i].size());
+}
+
+// ---- Accessors ------------------------------------------------------------------
+
+QString funcGetFormLat(TMode Mode, TTense Tense, TPerson Person)
+{
+    if (Person < 0 || Person >= PersonCount) return QString();
+    QString value;
+    switch (Mode) {
+    case 0: {
+        static constexpr int slotOfTense[TenseCount] = {slPresLat, slImpfLat, slFut1Lat, -1, slPerfLat, slPlupLat, slFut2Lat, -1};
+        if (Tense < 0 || Tense >= TenseCount || slotOfTense[Tense] < 0) return QString();
+        value = FormsLat[slotOfTense[Tense]][Person];
+        break;
+    }
+    case 1:
+        if (Tense < 0 || Tense > 3) return QString();
+        value = FormsLat[slSubjPresLat + Tense][Person];
+        break;
+    case 3:
+        if (Tense == 0) value = PresentParticipleLat;
+        else if (Tense == 1) value = FutureParticipleLat;
+        else if (Tense == 2) value = PerfectParticipleLat[Person < 3 ? 0 : 1];
+        else return QString();
+        break;
+    case 4:
+        if (Tense == 0) value = GerundLat;
+        else if (Tense == 1) value = GerundiveLat;
+        else return QString();
+        break;
+    case 5:
+        if (Tense != 0 && Tense != 1) return QString();
+        value = str::trim(FormsLat[slImp1Lat + Tense][Person]);
+        break;
+    case 6:
+        if (Tense == 0) value = SupineILat;
+        else if (Tense == 1) value = SupineIILat;
+        else return QString();
+        break;
+    default:
+        return QString();
+    }
+    const qsizetype slash = value.indexOf(QLatin1Char('/'));
+    if (slash < 0) return value;
+    QString r = str::trim(value.left(slash) + QStringLiteral(", ") + value.mid(slash + 1));
+    while (r.contains(QLatin1String("  "))) r.replace(QLatin1String("  "), QLatin1String(" "));
+    while (r.contains(QLatin1String(" ,"))) r.replace(QLatin1String(" ,"), QLatin1String(","));
+    return r;
+}
+
+QString funcGetSpecialsLat(const QString& Verb)
+{
+    if (IrregularModel == Verb) return str::trim(UiTexts.IrregularVerb);
+    if (IrregularModel != QLatin1String("-")) return str::trim(IrregularModel);
+    return QStringLiteral("-");
+}
+
+// ---- Verb-table help contexts ------------------------------------------------
+
+int funcGetHelpContextLat(const QString& TopicName)
+{
+    static const QHash<QString, int> contexts = [] {
+        QHash<QString, int> map;
+        auto add = [&map](const QString& page, int number) {
+            const QString name = QStringLiteral("IDH_lat_") + page;
+            if (!map.contains(name)) map.insert(name, number);
+        };
+        auto addRange = [&add](std::initializer_list<const char*> pages, int first) {
+            for (const char* page : pages) add(QString::fromLatin1(page), first++);
+        };
+        add(QStringLiteral("common_5"), 1005);
+        static const char* const patterns[45] = {
+            "regular_are", "regular_ere", "regular_shortvoc", "regular_cons", "regular_ire", "cedere",  "cipere",
+            "currere",     "dicere",      "ducere",           "facere",       "ficere",      "figere",  "fodere",
+            "fringere",    "fundere",     "iungere",          "ludere",       "mittere",     "pellere", "petere",
+            "picere",      "ponere",      "primere",          "rumpere",      "scendere",    "scindere", "scribere",
+            "sentire",     "sidere",      "solvere",          "sternere",     "stituere",    "stringere", "struere",
+            "sumere",      "tegere",      "tendere",          "texere",       "trahere",     "vehere",  "vellere",
+            "venire",      "vertere",     "volvere"};
+        for (int voice = 1; voice <= 2; ++voice)
+            for (int i = 0; i < 45; ++i)
+                add(QString::fromLatin1(patterns[i]) + QString::number(voice), (voice == 1 ? 2001 : 2046) + i);
+        addRange({"esse", "ferre1", "ferre2", "fieri", "ire", "malle", "nolle", "odisse", "posse", "prodesse", "velle"},
+                 2101);
+        addRange({"hortari", "vereri", "aggredi", "elabi", "moliri", "audere", "solere", "fidere", "reverti"}, 2201);
+        addRange({"list_are", "list_ere", "list_shortvoc", "list_cons", "list_ire", "list_esse", "list_ferre",
+                  "list_ire2"},
+                 3001);
+        return map;
+    }();
+    return contexts.value(TopicName, 1000);
+}
+
+// ---- Descriptor ------------------------------------------------------------------
+
+namespace {
+// Latin verbs count as irregular by IrregularModel alone and are never reflexive.
+bool noFlag() { return false; }
+} // namespace
 
 const TLanguageModule& latinModule()
 {
     static const TLanguageModule m = [] {
-        TLanguageModule d = pending::module<lgLat>({QStringLiteral("[ARE]"),
-                                QStringLiteral("[ERE]"),
-                                QStringLiteral("[IRE]"),
-                                QStringLiteral("[KURZ_VOKAL_KONJ]"),
-                                QStringLiteral("[KONS_KONJ]"),
-                                QStringLiteral("[IRREG_ESSE]"),
-                                QStringLiteral("[IRREG_FERRE]"),
-                                QStringLiteral("[IRREG_IRE]")});
+        TLanguageModule d;
+        d.language = lgLat;
+        d.conjugates = true;
+        d.sectionHeaders = {QStringLiteral("[ARE]"),          QStringLiteral("[ERE]"),
+                            QStringLiteral("[IRE]"),          QStringLiteral("[KURZ_VOKAL_KONJ]"),
+                            QStringLiteral("[KONS_KONJ]"),    QStringLiteral("[IRREG_ESSE]"),
+                            QStringLiteral("[IRREG_FERRE]"),  QStringLiteral("[IRREG_IRE]")};
+        d.sections = &SectionListsLat;
+        d.initTables = &procInitTablesLat;
+        d.loadSettings = &procLoadSettingsLat;
+        d.conjugate = &funcConjugateLat;
+        d.getForm = &funcGetFormLat;
+        d.getSpecials = &funcGetSpecialsLat;
+        d.getHelpContext = &funcGetHelpContextLat;
+        d.lastIrregular = &noFlag;
+        d.lastReflexive = &noFlag;
         d.patternPage = &funcPatternPageLat;
         d.commonPagesFirst = false;
         return d;

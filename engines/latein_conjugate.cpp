@@ -1,0 +1,587 @@
+// Latin engine: funcConjugateLat. The verb's class comes from the settings
+// lists, the built-in compound bases or its ending; three stems (present,
+// perfect, participle) come from a rule of the class, a built-in base or the
+// verb's settings entry; the ending tables of the class build both voices.
+// The whole irregular verbs and the esse, ire and ferre families are
+// corrected afterwards by the passes in latein_irregular.cpp.
+#include "engines/latein.h"
+#include "engines/latein_internal.h"
+
+#include "app/core/routines.h"
+#include "app/core/strutil.h"
+#include "app/core/uitext.h"
+#include "app/core/verbext.h"
+#include "app/core/verbset.h"
+#include "platform/msgbox.h"
+
+using kit::dash;
+using kit::set;
+
+namespace latin {
+
+bool MasculineLat = true;
+
+// ---- Ending tables ---------------------------------------------------------------
+
+// Present-system slots in the order of the tables below.
+const int PresentSlots[5] = {slPresLat, slImpfLat, slFut1Lat, slSubjPresLat, slSubjImpfLat};
+
+
+// [class][present-system slot][person]
+const char16_t* const ActiveEndings[ClassCount][5][PersonCount] = {
+    {{u"o", u"as", u"at", u"amus", u"atis", u"ant"},
+     {u"abam", u"abas", u"abat", u"abamus", u"abatis", u"abant"},
+     {u"abo", u"abis", u"abit", u"abimus", u"abitis", u"abunt"},
+     {u"em", u"es", u"et", u"emus", u"etis", u"ent"},
+     {u"arem", u"ares", u"aret", u"aremus", u"aretis", u"arent"}},
+    {{u"eo", u"es", u"et", u"emus", u"etis", u"ent"},
+     {u"ebam", u"ebas", u"ebat", u"ebamus", u"ebatis", u"ebant"},
+     {u"ebo", u"ebis", u"ebit", u"ebimus", u"ebitis", u"ebunt"},
+     {u"eam", u"eas", u"eat", u"eamus", u"eatis", u"eant"},
+     {u"erem", u"eres", u"eret", u"eremus", u"eretis", u"erent"}},
+    {{u"o", u"s", u"t", u"mus", u"tis", u"unt"},
+     {u"ebam", u"ebas", u"ebat", u"ebamus", u"ebatis", u"ebant"},
+     {u"am", u"es", u"et", u"emus", u"etis", u"ent"},
+     {u"am", u"as", u"at", u"amus", u"atis", u"ant"},
+     {u"rem", u"res", u"ret", u"remus", u"retis", u"rent"}},
+    {{u"io", u"is", u"it", u"imus", u"itis", u"iunt"},
+     {u"iebam", u"iebas", u"iebat", u"iebamus", u"iebatis", u"iebant"},
+     {u"iam", u"ies", u"iet", u"iemus", u"ietis", u"ient"},
+     {u"iam", u"ias", u"iat", u"iamus", u"iatis", u"iant"},
+     {u"erem", u"eres", u"eret", u"eremus", u"eretis", u"erent"}},
+    {{u"o", u"is", u"it", u"imus", u"itis", u"unt"},
+     {u"ebam", u"ebas", u"ebat", u"ebamus", u"ebatis", u"ebant"},
+     {u"am", u"es", u"et", u"emus", u"etis", u"ent"},
+     {u"am", u"as", u"at", u"amus", u"atis", u"ant"},
+     {u"erem", u"eres", u"eret", u"eremus", u"eretis", u"erent"}}};
+
+const char16_t* const PassiveEndings[ClassCount][5][PersonCount] = {
+    {{u"or", u"aris", u"atur", u"amur", u"amini", u"antur"},
+     {u"abar", u"abaris", u"abatur", u"abamur", u"abamini", u"abantur"},
+     {u"abor", u"aberis", u"abitur", u"abimur", u"abimini", u"abuntur"},
+     {u"er", u"eris", u"etur", u"emur", u"emini", u"entur"},
+     {u"arer", u"areris", u"aretur", u"aremur", u"aremini", u"arentur"}},
+    {{u"eor", u"eris", u"etur", u"emur", u"emini", u"entur"},
+     {u"ebar", u"ebaris", u"ebatur", u"ebamur", u"ebamini", u"ebantur"},
+     {u"ebor", u"eberis", u"ebitur", u"ebimur", u"ebimini", u"ebuntur"},
+     {u"ear", u"earis", u"eatur", u"eamur", u"eamini", u"eantur"},
+     {u"erer", u"ereris", u"eretur", u"eremur", u"eremini", u"erentur"}},
+    {{u"or", u"ris", u"tur", u"mur", u"mini", u"untur"},
+     {u"ebar", u"ebaris", u"ebatur", u"ebamur", u"ebamini", u"ebantur"},
+     {u"ar", u"eris", u"etur", u"emur", u"emini", u"entur"},
+     {u"ar", u"aris", u"atur", u"amur", u"amini", u"antur"},
+     {u"rer", u"reris", u"retur", u"remur", u"remini", u"rentur"}},
+    {{u"ior", u"eris", u"itur", u"imur", u"imini", u"iuntur"},
+     {u"iebar", u"iebaris", u"iebatur", u"iebamur", u"iebamini", u"iebantur"},
+     {u"iar", u"ieris", u"ietur", u"iemur", u"iemini", u"ientur"},
+     {u"iar", u"iaris", u"iatur", u"iamur", u"iamini", u"iantur"},
+     {u"erer", u"ereris", u"eretur", u"eremur", u"eremini", u"erentur"}},
+    {{u"or", u"eris", u"itur", u"imur", u"imini", u"untur"},
+     {u"ebar", u"ebaris", u"ebatur", u"ebamur", u"ebamini", u"ebantur"},
+     {u"ar", u"eris", u"etur", u"emur", u"emini", u"entur"},
+     {u"ar", u"aris", u"atur", u"amur", u"amini", u"antur"},
+     {u"erer", u"ereris", u"eretur", u"eremur", u"eremini", u"erentur"}}};
+
+// Present participle, gerund, gerundive (the short-vowel i conjugation puts
+// its theme vowel before them).
+const char16_t* const NounEndings[ClassCount][3] = {
+    {u"ans", u"andi", u"andus"}, {u"ens", u"endi", u"endus"}, {u"ens", u"endi", u"endus"},
+    {u"ens", u"endi", u"endus"}, {u"ens", u"endi", u"endus"}};
+
+// Imperative I persons 1, 4; imperative II persons 1, 2, 4, 5.
+const char16_t* const ImperativeI[ClassCount][2] = {
+    {u"a", u"ate"}, {u"e", u"ete"}, {u"", u"te"}, {u"e", u"ite"}, {u"e", u"ite"}};
+const char16_t* const ImperativeII[ClassCount][4] = {
+    {u"ato", u"ato", u"atote", u"anto"}, {u"eto", u"eto", u"etote", u"ento"}, {u"to", u"to", u"tote", u"unto"},
+    {u"ito", u"ito", u"itote", u"iunto"}, {u"ito", u"ito", u"itote", u"unto"}};
+const char16_t* const DeponentImperativeI[ClassCount][2] = {
+    {u"are", u"amini"}, {u"ere", u"emini"}, {u"re", u"mini"}, {u"ere", u"imini"}, {u"ere", u"imini"}};
+const char16_t* const DeponentImperativeII[ClassCount][4] = {
+    {u"ator", u"ator", u"-", u"antor"}, {u"etor", u"etor", u"-", u"entor"}, {u"tor", u"tor", u"-", u"untor"},
+    {u"itor", u"itor", u"-", u"iuntor"}, {u"itor", u"itor", u"-", u"untor"}};
+
+const char16_t* const PerfectEndings[5][PersonCount] = {
+    {u"i", u"isti", u"it", u"imus", u"istis", u"erunt"},
+    {u"eram", u"eras", u"erat", u"eramus", u"eratis", u"erant"},
+    {u"ero", u"eris", u"erit", u"erimus", u"eritis", u"erint"},
+    {u"erim", u"eris", u"erit", u"erimus", u"eritis", u"erint"},
+    {u"issem", u"isses", u"isset", u"issemus", u"issetis", u"issent"}};
+
+const char16_t* const EsseForms[5][PersonCount] = {
+    {u" sum", u" es", u" est", u" sumus", u" estis", u" sunt"},
+    {u" eram", u" eras", u" erat", u" eramus", u" eratis", u" erant"},
+    {u" ero", u" eris", u" erit", u" erimus", u" eritis", u" erunt"},
+    {u" sim", u" sis", u" sit", u" simus", u" sitis", u" sint"},
+    {u" essem", u" esses", u" esset", u" essemus", u" essetis", u" essent"}};
+
+const int PerfectSlots[5] = {slPerfLat, slPlupLat, slFut2Lat, slSubjPerfLat, slSubjPlupLat};
+
+void perfectActive(const QString& stem)
+{
+    for (int t = 0; t < 5; ++t)
+        for (int p = 0; p < PersonCount; ++p) set(FormsLat[PerfectSlots[t]][p], {stem, QStringView(PerfectEndings[t][p])});
+}
+
+void perfectPassive(const QString& singular, const QString& plural)
+{
+    for (int t = 0; t < 5; ++t)
+        for (int p = 0; p < PersonCount; ++p)
+            set(FormsLat[PerfectSlots[t]][p], {p < 3 ? singular : plural, QStringView(EsseForms[t][p])});
+}
+
+void fillSlot(int slot, const QString& prefix, std::initializer_list<const char16_t*> forms)
+{
+    int p = 0;
+    for (const char16_t* f : forms) set(FormsLat[slot][p++], {prefix, QStringView(f)});
+}
+
+void dashSlot(int slot)
+{
+    for (QString& f : FormsLat[slot]) f = dash();
+}
+
+namespace {
+
+// ---- Messages ----------------------------------------------------------------------
+
+QString verbFileText() { return funcShortenPath(VerbFilePath); }
+
+void showEmptyVerb()
+{
+    showMessage(MsgType::Warning,
+                uiText(QStringLiteral("Datei ") + verbFileText() +
+                           QStringLiteral(":\rKann <leer> nicht konjugieren.\r\rBitte überprüfen Sie die Vollständigkeit der lateinischen Verben.\r"
+                                          "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '") +
+                           CurrentVerbset + QStringLiteral("', 'Sortieren'"),
+                       QStringLiteral("File ") + verbFileText() +
+                           QStringLiteral(":\rCannot conjugate <empty>\r\rPlease check the Latin verbs for completeness.\r"
+                                          "e.g. menu 'Edit', 'Administer verbsets of current verbfile', '") +
+                           CurrentVerbset + QStringLiteral("', 'sort'")),
+                mbOK);
+}
+
+void showNotConjugable(const QString& verb)
+{
+    showMessage(MsgType::Warning,
+                uiText(QStringLiteral("Datei ") + verbFileText() + QStringLiteral(":\rKann '") + verb +
+                           QStringLiteral("' nicht konjugieren.\r\rBitte überprüfen Sie die lateinischen Verben.\r"
+                                          "z.B. Menu 'Bearbeiten', 'Verbsets der aktuellen Verbdatei bearbeiten', '") +
+                           CurrentVerbset + QStringLiteral("', 'Sortieren'"),
+                       QStringLiteral("File ") + verbFileText() + QStringLiteral(":\rCannot conjugate '") + verb +
+                           QStringLiteral("'.\r\rPlease check the Latin verbs.\r"
+                                          "e.g. menu 'Edit', 'Administer verbsets of current verbfile', '") +
+                           CurrentVerbset + QStringLiteral("', 'Sort'")),
+                mbOK);
+}
+
+void showNoPassive(const QString& verb, bool capitalP)
+{
+    showMessage(MsgType::Warning,
+                uiText(QStringLiteral("Das lateinische Verb '") + verb +
+                           QStringLiteral("' besitzt keine Passivform!\rStattdessen werden die Aktivformen gebildet."),
+                       QStringLiteral("The Latin verb '") + verb +
+                           (capitalP ? QStringLiteral("' does not have a Passive-form!") : QStringLiteral("' does not have a passive-form!")) +
+                           QStringLiteral("\rInstead the active forms will be built.")),
+                mbOK);
+}
+
+// ---- Helpers ---------------------------------------------------------------------
+
+bool endsWith(const QString& s, const char* suffix)
+{
+    return s.endsWith(QLatin1String(suffix));
+}
+
+void chop(QString& s, const char* suffix)
+{
+    if (endsWith(s, suffix)) s.chop(qsizetype(strlen(suffix)));
+}
+
+int classOf(const QString& classText)
+{
+    if (classText == QLatin1String("are") || classText == QLatin1String("ari")) return ClassA;
+    if (classText == QLatin1String("ere") || classText == QLatin1String("eri")) return ClassE;
+    if (classText == QLatin1String("ire") || classText == QLatin1String("iri")) return ClassI;
+    if (classText == ShortIText()) return ClassIO;
+    if (classText == ConsonantText()) return ClassC;
+    return -1;
+}
+
+const TSectionLat ClassSections[ClassCount] = {secAreLat, secEreLat, secIreLat, secKurzVokalLat, secKonsLat};
+
+// Future participles that are not built from the participle stem.
+struct FutureParticiple {
+    const char* ending;      // the verb ends in it (exact when whole is set)
+    const char* participle;  // replaces the ending
+    bool whole;
+};
+const FutureParticiple FutureParticiples[] = {
+    {"mori", "moriturus", false},   {"nasci", "nasciturus", false},  {"oriri", "oriturus", false},
+    {"frui", "fruiturus", false},   {"ruere", "ruiturus", true},     {"corruere", "corruiturus", true},
+    {"secare", "secaturus", true},  {"iuvare", "iuvaturus", true},   {"parere", "pariturus", true},
+    {"sonare", "sonaturus", true},  {"arguere", "arguiturus", true}, {"lavare", "lavaturus", true},
+};
+
+void correctFutureParticiple(const QString& verb)
+{
+    if (FutureParticipleLat == dash() || FutureParticipleLat.isEmpty()) return;
+    for (const auto& f : FutureParticiples) {
+        const QLatin1String ending(f.ending);
+        if (f.whole ? verb == ending : verb.endsWith(ending)) {
+            FutureParticipleLat = verb.left(verb.size() - ending.size()) + QLatin1String(f.participle);
+            return;
+        }
+    }
+}
+
+// The short imperatives dic, duc, fac (and those of their compounds).
+void shortImperative(const QString& verb, int cls)
+{
+    if (DeponentLat || FormsLat[slImp1Lat][1] == dash()) return;
+    const bool dicDuc = cls == ClassC && (endsWith(verb, "dicere") || endsWith(verb, "ducere"));
+    const bool fac = cls == ClassIO && endsWith(verb, "facere");
+    if (!dicDuc && !fac) return;
+    FormsLat[slImp1Lat][1] = PresentStemLat;
+    IrregularMarks[slImp1Lat][1] = true;
+}
+
+// edere (eat) and comedere have the older short forms beside the regular ones.
+void edereForms(const QString& verb, int cls)
+{
+    if (cls != ClassC || (verb != QLatin1String("edere") && verb != QLatin1String("comedere"))) return;
+    const QString pre = verb.left(verb.size() - 5);
+    auto both = [&](int slot, int person, const char* shortForm) {
+        FormsLat[slot][person] = FormsLat[slot][person] + QStringLiteral(" / ") + pre + QLatin1String(shortForm);
+        IrregularMarks[slot][person] = true;
+    };
+    const bool passive = FormsLat[slPresLat][0].endsWith(QLatin1String("or"));
+    if (passive) {
+        both(slPresLat, 2, "estur");
+        return;
+    }
+    both(slPresLat, 1, "es");
+    both(slPresLat, 2, "est");
+    both(slPresLat, 4, "estis");
+    static const char* const essem[PersonCount] = {"essem", "esses", "esset", "essemus", "essetis", "essent"};
+    for (int p = 0; p < PersonCount; ++p) both(slSubjImpfLat, p, essem[p]);
+    both(slImp1Lat, 1, "es");
+    both(slImp1Lat, 4, "este");
+    both(slImp2Lat, 1, "esto");
+    both(slImp2Lat, 2, "esto");
+    both(slImp2Lat, 4, "estote");
+}
+
+} // namespace
+
+const QString& ShortIText()
+{
+    static const QString t = QStringLiteral("kurzvok. i-Konj.");
+    return t;
+}
+
+const QString& ConsonantText()
+{
+    static const QString t = QStringLiteral("konsonant. Konj.");
+    return t;
+}
+
+// ---- Forms of the class --------------------------------------------------------
+
+void buildRegularForms(int cls, const QString& theme, bool masculine)
+{
+    const QString& ps = PresentStemLat;
+    const bool semiPresentActive = SemiDeponentLat && (cls == ClassE || cls == ClassC);
+    const bool passivePresent = (BuildPassive && !semiPresentActive) || (cls == ClassC && PresentDeponentLat);
+    const auto& table = passivePresent ? PassiveEndings[cls] : ActiveEndings[cls];
+    for (int t = 0; t < 5; ++t)
+        for (int p = 0; p < PersonCount; ++p) set(FormsLat[PresentSlots[t]][p], {ps, QStringView(table[t][p])});
+
+    const QStringView th = cls == ClassIO ? QStringView(theme) : QStringView();
+    set(PresentParticipleLat, {ps, th, QStringView(NounEndings[cls][0])});
+    set(GerundLat, {ps, th, QStringView(NounEndings[cls][1])});
+    set(GerundiveLat, {ps, th, QStringView(NounEndings[cls][2])});
+
+    // Semi-deponents are active in the whole present system, the imperative
+    // included; only a verb with a deponent present (reverti) takes the
+    // deponent imperative.
+    const bool deponentImperative = DeponentLat || (SemiDeponentLat && PresentDeponentLat);
+    TPersonForms& i1 = FormsLat[slImp1Lat];
+    TPersonForms& i2 = FormsLat[slImp2Lat];
+    for (int p : {0, 2, 3, 5}) i1[p] = dash();
+    i2[0] = dash();
+    i2[3] = dash();
+    const auto& e1 = deponentImperative ? DeponentImperativeI[cls] : ImperativeI[cls];
+    const auto& e2 = deponentImperative ? DeponentImperativeII[cls] : ImperativeII[cls];
+    set(i1[1], {ps, QStringView(e1[0])});
+    set(i1[4], {ps, QStringView(e1[1])});
+    const int persons2[4] = {1, 2, 4, 5};
+    for (int k = 0; k < 4; ++k) {
+        if (e2[k][0] == u'-') i2[persons2[k]] = dash();
+        else set(i2[persons2[k]], {ps, QStringView(e2[k])});
+    }
+
+    const QString& ss = SupineStemLat;
+    const bool supine = ss != dash() && !ss.isEmpty();
+    const bool passivePerfect = BuildPassive && supine && !(cls == ClassC && PresentDeponentLat);
+    if (passivePerfect) {
+        set(PerfectParticipleLat[0], {ss, masculine ? u"us" : u"a"});
+        set(PerfectParticipleLat[1], {ss, masculine ? u"i" : u"ae"});
+        PerfectStemLat = PerfectParticipleLat[0];
+        perfectPassive(PerfectParticipleLat[0], PerfectParticipleLat[1]);
+    } else {
+        perfectActive(PerfectStemLat);
+    }
+
+    set(SupineILat, {ss, u"um"});
+    set(SupineIILat, {ss, u"u"});
+    if (ss.endsWith(QLatin1String("ur"))) set(FutureParticipleLat, {ss, u"us"});
+    else set(FutureParticipleLat, {ss, u"urus"});
+    set(PerfectParticipleLat[0], {ss, masculine ? u"us" : u"a"});
+    set(PerfectParticipleLat[1], {ss, masculine ? u"i" : u"ae"});
+}
+
+} // namespace latin
+
+using namespace latin;
+
+// ---- Semi-deponents and passive availability ------------------------------------
+
+QString funcSemiDeponentsLat(const QString& Verb)
+{
+    struct Semi {
+        const char* verb;
+        bool consonant;
+        const char* key;
+        const char* present;
+        const char* perfect;
+        const char* participle;
+    };
+    static const Semi table[] = {
+        {"audere", false, "audere", "aud", "-", "aus"},
+        {"gaudere", false, "audere", "gaud", "-", "gavis"},
+        {"solere", false, "solere", "sol", "-", "solit"},
+        {"fidere", true, "fidere", "fid", "-", "fis"},
+        {"confidere", true, "fidere", "confid", "-", "confis"},
+        {"diffidere", true, "fidere", "diffid", "-", "diffis"},
+        {"reverti", true, "reverti", "revert", "revert", "revers"},
+    };
+    for (const Semi& s : table) {
+        if (Verb != QLatin1String(s.verb)) continue;
+        PatternKey = QLatin1String(s.key);
+        PresentStemLat = QLatin1String(s.present);
+        PerfectStemLat = QLatin1String(s.perfect);
+        SupineStemLat = QLatin1String(s.participle);
+        SemiDeponentLat = true;
+        BuildPassive = true;
+        if (s.consonant) PresentDeponentLat = Verb == QLatin1String("reverti");
+        return s.consonant ? ConsonantText() : QStringLiteral("ere");
+    }
+    return QString();
+}
+
+bool funcHasPassiveLat(const QString& Stem, const QString& Verb, bool Masculine)
+{
+    SupineILat = dash();
+    IrregularModel = funcIrregularFormsLat(Stem, Verb);
+    if (IrregularModel != dash()) return SupineILat != dash();
+    IrregularModel = funcIrregularModelsLat(Stem, Verb, Masculine);
+    return !(IrregularModel != dash() && SupineILat == dash());
+}
+
+// ---- Conjugation -----------------------------------------------------------------
+
+bool funcConjugateLat(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
+{
+    // 1. Normalisation.
+    MasculineLat = Masculine;
+    NoPassiveLat = false;
+    PatternKey.clear();
+    QString verb = str::trim(str::lower(Verb));
+    if (verb.isEmpty()) {
+        if (ShowErrors) showEmptyVerb();
+        return false;
+    }
+    ComplementLat.clear();
+    const qsizetype blank = verb.lastIndexOf(QLatin1Char(' '));
+    if (blank > 0) {
+        ComplementLat = str::trim(verb.left(blank));
+        verb = str::trim(verb.mid(blank + 1));
+    }
+    QString classText = verb.right(3);
+    const QString stem = verb.left(qMax<qsizetype>(0, verb.size() - 3));
+    DeponentLat = SemiDeponentLat = PresentDeponentLat = false;
+    if (classOf(classText) < 0) classText = QStringLiteral("irreg");
+
+    // 2. Passive and deponents.
+    kit::PassiveGuard passive;
+    if (BuildPassive && !funcHasPassiveLat(stem, verb, Masculine)) {
+        if (ShowHints) showNoPassive(verb, false);
+        BuildPassive = false;
+        NoPassiveLat = true;
+    }
+    if (classText == QLatin1String("ari") || classText == QLatin1String("iri") ||
+        (classText == QLatin1String("eri") && verb != QLatin1String("fieri") && verb != QLatin1String("patefieri"))) {
+        DeponentLat = true;
+        BuildPassive = true;
+    }
+    kit::clearMarks(0, 15, 7);
+
+    // 3. Class from the lists and the built-in bases. The built-in bases are
+    // known to the engine whether or not a section of the file has entries.
+    QString bp, bf, bs, theme;
+    bool builtIn = false;
+    if (!latindex::find(secEreLat, verb)) {
+        const bool notEre = !verb.endsWith(QLatin1String("ere"));
+        if (latindex::find(secKurzVokalLat, verb)) {
+            classText = ShortIText();
+            if (notEre) DeponentLat = BuildPassive = true;
+        } else if (funcShortIStemLat(verb, bp, bf, bs, theme)) {
+            classText = ShortIText();
+            builtIn = true;
+        }
+        if (classText != ShortIText()) {
+            if (latindex::find(secKonsLat, verb)) {
+                classText = ConsonantText();
+                if (notEre) DeponentLat = BuildPassive = true;
+            } else if (funcConsonantStemLat(verb, bp, bf, bs)) {
+                classText = ConsonantText();
+                builtIn = true;
+            }
+        }
+    }
+    const QString semi = funcSemiDeponentsLat(verb);
+    if (!semi.isEmpty()) {
+        classText = semi;
+        builtIn = false;
+    }
+    if (PatternKey.isEmpty()) PatternKey = QStringLiteral("regular_") + classText;
+
+    // 4. Stems of the class, 5. forms.
+    const int cls = classOf(classText);
+    bool perfectStemSet = false;
+    if (cls >= 0) {
+        QString rp, rf, rs;
+        if (semi.isEmpty()) {
+            if (cls == ClassI && funcIreStemLat(verb, bp, bf, bs)) builtIn = true;
+            if (builtIn) {
+                PresentStemLat = bp;
+                PerfectStemLat = bf;
+                SupineStemLat = bs;
+            } else {
+                switch (cls) {
+                case ClassA: rp = stem; rf = stem + QLatin1String("av"); rs = stem + QLatin1String("at"); break;
+                case ClassE: rp = stem; rf = stem + QLatin1String("u"); rs = stem + QLatin1String("it"); break;
+                case ClassI: rp = stem + QLatin1String("i"); rf = stem + QLatin1String("iv"); rs = stem + QLatin1String("it"); break;
+                case ClassIO: rp = stem; rf = stem + QLatin1String("iv"); rs = stem + QLatin1String("it"); theme.clear(); break;
+                default: rp = stem; rf = stem; rs = stem; break;
+                }
+                PresentStemLat = rp;
+                PerfectStemLat = rf;
+                SupineStemLat = rs;
+                if (cls == ClassC) {
+                    rf = stem + QLatin1String("u");
+                    rs = stem + QLatin1String("t");
+                }
+            }
+            if (const TPrincipalPartsLat* e = latindex::find(ClassSections[cls], verb)) {
+                QString pres = e->present, perf = e->perfect, part = e->participle;
+                if (DeponentLat) {
+                    if (cls == ClassA || cls == ClassC) chop(pres, "or");
+                    else if (cls == ClassE) chop(pres, "eor");
+                    else if (cls == ClassI) { if (endsWith(pres, "ior")) pres.chop(2); }
+                    else if (endsWith(pres, "ior")) { pres.chop(3); theme = QStringLiteral("i"); }
+                    perf = dash();
+                    if (part != dash()) {
+                        if (endsWith(part, "us sum")) part.chop(6);
+                        else if (endsWith(part, "um")) part.chop(2);
+                        else chop(part, "us");
+                    }
+                } else {
+                    if (BuildPassive && part == dash()) {
+                        if (ShowHints) showNoPassive(verb, true);
+                        NoPassiveLat = true;
+                        BuildPassive = false;
+                    }
+                    if (cls == ClassA || cls == ClassC) chop(pres, "o");
+                    else if (cls == ClassE) chop(pres, "eo");
+                    else if (cls == ClassI) { if (endsWith(pres, "io")) pres.chop(1); }
+                    else if (endsWith(pres, "io")) { pres.chop(2); theme = QStringLiteral("i"); }
+                    chop(perf, "i");
+                    if (part != dash()) {
+                        if (endsWith(part, "um")) part.chop(2);
+                        else chop(part, "us");
+                    }
+                }
+                PresentStemLat = pres;
+                PerfectStemLat = perf;
+                SupineStemLat = part;
+            }
+        }
+        perfectStemSet = true;
+        static const char* const labels[ClassCount] = {"", "", "", "kurzvok. i-Konj.", "konsonant. Konj."};
+        ClassLabelLat = cls < ClassIO ? str::upper(classText) : QString::fromLatin1(labels[cls]);
+        RegularVerbLat = (DeponentLat && cls <= ClassI) || !semi.isEmpty() ||
+                         (PresentStemLat == rp && PerfectStemLat == rf && SupineStemLat == rs && !rp.isEmpty());
+        if (!RegularVerbLat && PatternKey == QStringLiteral("regular_") + classText)
+            PatternKey = QStringLiteral("irregular_") + classText;
+        buildRegularForms(cls, theme, Masculine);
+    } else {
+        // A verb of no class keeps nothing of the verb before it.
+        for (int s = 0; s < SlotCountLat; ++s) dashSlot(s);
+    }
+
+    // 6. Irregular passes and corrections.
+    VerbExtensions[lgLat].EndingClass = classText;
+    procFillVerbExtensionLat(stem, verb);
+    IrregularModel = funcIrregularFormsLat(stem, verb);
+    if (IrregularModel == dash()) IrregularModel = funcIrregularModelsLat(stem, verb, Masculine);
+    if (IrregularModel == dash() && cls < 0) {
+        if (ShowErrors) showNotConjugable(verb);
+        return false;
+    }
+    if (familyPerfectStemSet()) perfectStemSet = true;
+    if (perfectStemSet && PerfectStemLat == dash()) {
+        for (int s : PerfectSlots) {
+            dashSlot(s);
+            kit::markRow(s, false);
+        }
+    }
+    if ((SupineStemLat == dash() || SupineStemLat.isEmpty()) && !verb.endsWith(QLatin1String("esse"))) {
+        SupineILat = SupineIILat = FutureParticipleLat = dash();
+        PerfectParticipleLat[0] = PerfectParticipleLat[1] = dash();
+    }
+    if (IrregularModel == dash() && cls >= 0) {
+        correctFutureParticiple(verb);
+        shortImperative(verb, cls);
+        edereForms(verb, cls);
+    }
+    if (verb == QLatin1String("fari")) {
+        PatternKey = QStringLiteral("fari");
+        auto off = [](int slot, std::initializer_list<int> persons) {
+            for (int p : persons) {
+                FormsLat[slot][p] = dash();
+                IrregularMarks[slot][p] = false;
+            }
+        };
+        off(slPresLat, {0, 1, 3, 4});
+        off(slImpfLat, {0, 1, 2, 3, 4, 5});
+        off(slFut1Lat, {1, 3, 4, 5});
+        for (int s : {slSubjPresLat, slSubjImpfLat, slSubjPerfLat, slSubjPlupLat}) off(s, {0, 1, 2, 3, 4, 5});
+        off(slImp1Lat, {4});
+        off(slImp2Lat, {1, 2, 4, 5});
+    }
+    procFillVerbExtensionFormsLat();
+
+    if (!ComplementLat.isEmpty()) {
+        const QString pre = ComplementLat + QLatin1Char(' ');
+        auto put = [&pre](QString& f) {
+            if (f != dash() && !f.isEmpty()) f.prepend(pre);
+        };
+        for (auto& slot : FormsLat)
+            for (QString& f : slot) put(f);
+        for (QString* f : {&SupineILat, &SupineIILat, &GerundLat, &GerundiveLat, &PresentParticipleLat,
+                           &FutureParticipleLat, &PerfectParticipleLat[0], &PerfectParticipleLat[1]})
+            put(*f);
+    }
+    return true;
+}

@@ -1,0 +1,547 @@
+// Latin engine: the forms of every class and voice, deponents and
+// semi-deponents, the irregular verbs and families, the settings entries,
+// the messages, the accessors and the pattern object.
+#include "app/core/common.h"
+#include "app/core/routines.h"
+#include "app/core/verbext.h"
+#include "engines/latein.h"
+#include "tests/support/testenv.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+std::string u8(const QString& s) { return s.toStdString(); }
+
+class LatinEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        env.copyShipped(QStringLiteral("flexoro_settings.lat"));
+        UiGerman = false;
+        procSetLanguageTexts();
+        procInitTablesLat();
+        procLoadSettingsLat();
+        BuildPassive = false;
+        ASSERT_EQ(boxes.count(), 0) << u8(boxes.last());
+    }
+    void TearDown() override { BuildPassive = false; }
+
+    // Loads a settings file of the given text in place of the shipped one.
+    void useSettings(const QString& text)
+    {
+        env.writeFile(QStringLiteral("data/flexoro/flexoro_settings.lat"), text);
+        procLoadSettingsLat();
+    }
+
+    bool conjugate(const char* verb, bool passive = false, bool masculine = true)
+    {
+        BuildPassive = passive;
+        const bool ok = funcConjugateLat(QString::fromUtf8(verb), false, false, masculine);
+        EXPECT_EQ(BuildPassive, passive) << verb;
+        return ok;
+    }
+
+    // The six persons of (mode, tense) as the getter gives them, joined by "/".
+    static std::string row(TMode mode, TTense tense)
+    {
+        QStringList forms;
+        for (int p = 0; p < PersonCount; ++p) forms << funcGetFormLat(mode, tense, p);
+        return u8(forms.join(QLatin1Char('/')));
+    }
+
+    // Present participle, future participle, perfect participle singular and
+    // plural, gerund, gerundive, supine I and II.
+    static std::string nonFinite()
+    {
+        return u8(QStringList{funcGetFormLat(3, 0, 0), funcGetFormLat(3, 1, 0), funcGetFormLat(3, 2, 0),
+                              funcGetFormLat(3, 2, 3), funcGetFormLat(4, 0, 0), funcGetFormLat(4, 1, 0),
+                              funcGetFormLat(6, 0, 0), funcGetFormLat(6, 1, 0)}
+                      .join(QLatin1Char('|')));
+    }
+
+    TestEnv env;
+    MessageRecorder boxes;
+};
+
+struct RowCase {
+    const char* verb;
+    bool passive;
+    bool masculine;
+    TMode mode;
+    TTense tense;
+    const char* forms;
+};
+
+// Rows of every class and kind of verb, active and passive, checked by hand
+// against a school grammar.
+const RowCase Rows[] = {
+    // a-conjugation, every row of both voices
+    {"amare", false, true, 0, 0, "amo/amas/amat/amamus/amatis/amant"},
+    {"amare", false, true, 0, 1, "amabam/amabas/amabat/amabamus/amabatis/amabant"},
+    {"amare", false, true, 0, 2, "amabo/amabis/amabit/amabimus/amabitis/amabunt"},
+    {"amare", false, true, 0, 4, "amavi/amavisti/amavit/amavimus/amavistis/amaverunt"},
+    {"amare", false, true, 0, 5, "amaveram/amaveras/amaverat/amaveramus/amaveratis/amaverant"},
+    {"amare", false, true, 0, 6, "amavero/amaveris/amaverit/amaverimus/amaveritis/amaverint"},
+    {"amare", false, true, 1, 0, "amem/ames/amet/amemus/ametis/ament"},
+    {"amare", false, true, 1, 1, "amarem/amares/amaret/amaremus/amaretis/amarent"},
+    {"amare", false, true, 1, 2, "amaverim/amaveris/amaverit/amaverimus/amaveritis/amaverint"},
+    {"amare", false, true, 1, 3, "amavissem/amavisses/amavisset/amavissemus/amavissetis/amavissent"},
+    {"amare", false, true, 5, 0, "-/ama/-/-/amate/-"},
+    {"amare", false, true, 5, 1, "-/amato/amato/-/amatote/amanto"},
+    {"amare", true, false, 0, 0, "amor/amaris/amatur/amamur/amamini/amantur"},
+    {"amare", true, false, 0, 1, "amabar/amabaris/amabatur/amabamur/amabamini/amabantur"},
+    {"amare", true, false, 0, 2, "amabor/amaberis/amabitur/amabimur/amabimini/amabuntur"},
+    {"amare", true, false, 0, 4, "amata sum/amata es/amata est/amatae sumus/amatae estis/amatae sunt"},
+    {"amare", true, false, 0, 5, "amata eram/amata eras/amata erat/amatae eramus/amatae eratis/amatae erant"},
+    {"amare", true, false, 0, 6, "amata ero/amata eris/amata erit/amatae erimus/amatae eritis/amatae erunt"},
+    {"amare", true, false, 1, 0, "amer/ameris/ametur/amemur/amemini/amentur"},
+    {"amare", true, false, 1, 1, "amarer/amareris/amaretur/amaremur/amaremini/amarentur"},
+    {"amare", true, false, 1, 2, "amata sim/amata sis/amata sit/amatae simus/amatae sitis/amatae sint"},
+    {"amare", true, false, 1, 3, "amata essem/amata esses/amata esset/amatae essemus/amatae essetis/amatae essent"},
+    {"dare", false, true, 0, 0, "do/das/dat/damus/datis/dant"},
+    {"dare", false, true, 0, 4, "dedi/dedisti/dedit/dedimus/dedistis/dederunt"},
+    {"dare", true, true, 0, 0, "dor/daris/datur/damur/damini/dantur"},
+    {"dare", true, true, 0, 4, "datus sum/datus es/datus est/dati sumus/dati estis/dati sunt"},
+    // e-conjugation
+    {"monere", false, true, 0, 0, "moneo/mones/monet/monemus/monetis/monent"},
+    {"monere", false, true, 0, 2, "monebo/monebis/monebit/monebimus/monebitis/monebunt"},
+    {"monere", false, true, 1, 0, "moneam/moneas/moneat/moneamus/moneatis/moneant"},
+    {"monere", false, true, 0, 4, "monui/monuisti/monuit/monuimus/monuistis/monuerunt"},
+    {"monere", false, true, 5, 1, "-/moneto/moneto/-/monetote/monento"},
+    {"monere", true, true, 0, 0, "moneor/moneris/monetur/monemur/monemini/monentur"},
+    {"monere", true, true, 0, 2, "monebor/moneberis/monebitur/monebimur/monebimini/monebuntur"},
+    {"monere", true, true, 1, 0, "monear/monearis/moneatur/moneamur/moneamini/moneantur"},
+    {"videre", true, true, 0, 4, "visus sum/visus es/visus est/visi sumus/visi estis/visi sunt"},
+    // long-vowel i conjugation
+    {"audire", false, true, 0, 0, "audio/audis/audit/audimus/auditis/audiunt"},
+    {"audire", false, true, 0, 1, "audiebam/audiebas/audiebat/audiebamus/audiebatis/audiebant"},
+    {"audire", false, true, 0, 2, "audiam/audies/audiet/audiemus/audietis/audient"},
+    {"audire", false, true, 1, 1, "audirem/audires/audiret/audiremus/audiretis/audirent"},
+    {"audire", false, true, 5, 0, "-/audi/-/-/audite/-"},
+    {"audire", false, true, 5, 1, "-/audito/audito/-/auditote/audiunto"},
+    {"audire", true, true, 0, 0, "audior/audiris/auditur/audimur/audimini/audiuntur"},
+    {"audire", true, true, 0, 2, "audiar/audieris/audietur/audiemur/audiemini/audientur"},
+    {"audire", true, true, 1, 1, "audirer/audireris/audiretur/audiremur/audiremini/audirentur"},
+    {"venire", false, true, 0, 4, "veni/venisti/venit/venimus/venistis/venerunt"},
+    // short-vowel i conjugation
+    {"capere", false, true, 0, 0, "capio/capis/capit/capimus/capitis/capiunt"},
+    {"capere", false, true, 0, 1, "capiebam/capiebas/capiebat/capiebamus/capiebatis/capiebant"},
+    {"capere", false, true, 0, 2, "capiam/capies/capiet/capiemus/capietis/capient"},
+    {"capere", false, true, 1, 1, "caperem/caperes/caperet/caperemus/caperetis/caperent"},
+    {"capere", false, true, 0, 4, "cepi/cepisti/cepit/cepimus/cepistis/ceperunt"},
+    {"capere", false, true, 5, 0, "-/cape/-/-/capite/-"},
+    {"capere", true, true, 0, 0, "capior/caperis/capitur/capimur/capimini/capiuntur"},
+    {"capere", true, true, 0, 4, "captus sum/captus es/captus est/capti sumus/capti estis/capti sunt"},
+    {"facere", false, true, 5, 0, "-/fac/-/-/facite/-"},
+    // consonant conjugation
+    {"legere", false, true, 0, 0, "lego/legis/legit/legimus/legitis/legunt"},
+    {"legere", false, true, 0, 2, "legam/leges/leget/legemus/legetis/legent"},
+    {"legere", false, true, 0, 4, "legi/legisti/legit/legimus/legistis/legerunt"},
+    {"legere", false, true, 5, 1, "-/legito/legito/-/legitote/legunto"},
+    {"legere", true, true, 0, 0, "legor/legeris/legitur/legimur/legimini/leguntur"},
+    {"legere", true, true, 0, 2, "legar/legeris/legetur/legemur/legemini/legentur"},
+    {"legere", true, true, 1, 3, "lectus essem/lectus esses/lectus esset/lecti essemus/lecti essetis/lecti essent"},
+    {"dicere", false, true, 5, 0, "-/dic/-/-/dicite/-"},
+    {"ducere", false, true, 5, 0, "-/duc/-/-/ducite/-"},
+    // deponents of every class
+    {"hortari", false, true, 0, 0, "hortor/hortaris/hortatur/hortamur/hortamini/hortantur"},
+    {"hortari", false, true, 0, 4, "hortatus sum/hortatus es/hortatus est/hortati sumus/hortati estis/hortati sunt"},
+    {"hortari", false, true, 5, 0, "-/hortare/-/-/hortamini/-"},
+    {"hortari", false, true, 5, 1, "-/hortator/hortator/-/-/hortantor"},
+    {"vereri", false, true, 0, 0, "vereor/vereris/veretur/veremur/veremini/verentur"},
+    {"vereri", false, true, 0, 4, "veritus sum/veritus es/veritus est/veriti sumus/veriti estis/veriti sunt"},
+    {"largiri", false, true, 0, 0, "largior/largiris/largitur/largimur/largimini/largiuntur"},
+    {"largiri", false, true, 0, 2, "largiar/largieris/largietur/largiemur/largiemini/largientur"},
+    {"pati", false, true, 0, 0, "patior/pateris/patitur/patimur/patimini/patiuntur"},
+    {"pati", false, true, 0, 1, "patiebar/patiebaris/patiebatur/patiebamur/patiebamini/patiebantur"},
+    {"pati", false, false, 0, 4, "passa sum/passa es/passa est/passae sumus/passae estis/passae sunt"},
+    {"pati", false, true, 5, 0, "-/patere/-/-/patimini/-"},
+    {"loqui", false, true, 0, 0, "loquor/loqueris/loquitur/loquimur/loquimini/loquuntur"},
+    {"loqui", false, true, 0, 4, "locutus sum/locutus es/locutus est/locuti sumus/locuti estis/locuti sunt"},
+    {"loqui", false, true, 5, 0, "-/loquere/-/-/loquimini/-"},
+    // semi-deponents: active present system and imperative, passive perfect
+    {"audere", false, true, 0, 0, "audeo/audes/audet/audemus/audetis/audent"},
+    {"audere", false, true, 0, 4, "ausus sum/ausus es/ausus est/ausi sumus/ausi estis/ausi sunt"},
+    {"audere", false, true, 5, 0, "-/aude/-/-/audete/-"},
+    {"gaudere", true, true, 1, 2, "gavisus sim/gavisus sis/gavisus sit/gavisi simus/gavisi sitis/gavisi sint"},
+    {"solere", false, true, 0, 5, "solitus eram/solitus eras/solitus erat/soliti eramus/soliti eratis/soliti erant"},
+    {"fidere", false, true, 0, 0, "fido/fidis/fidit/fidimus/fiditis/fidunt"},
+    {"fidere", false, true, 0, 4, "fisus sum/fisus es/fisus est/fisi sumus/fisi estis/fisi sunt"},
+    {"fidere", false, true, 5, 0, "-/fide/-/-/fidite/-"},
+    {"confidere", false, true, 0, 4, "confisus sum/confisus es/confisus est/confisi sumus/confisi estis/confisi sunt"},
+    {"diffidere", false, true, 0, 0, "diffido/diffidis/diffidit/diffidimus/diffiditis/diffidunt"},
+    {"reverti", false, true, 0, 0, "revertor/reverteris/revertitur/revertimur/revertimini/revertuntur"},
+    {"reverti", false, true, 0, 4, "reverti/revertisti/revertit/revertimus/revertistis/reverterunt"},
+    {"reverti", false, true, 5, 0, "-/revertere/-/-/revertimini/-"},
+    // esse and its family
+    {"esse", false, true, 0, 0, "sum/es/est/sumus/estis/sunt"},
+    {"esse", false, true, 0, 2, "ero/eris/erit/erimus/eritis/erunt"},
+    {"esse", false, true, 0, 4, "fui/fuisti/fuit/fuimus/fuistis/fuerunt"},
+    {"esse", false, true, 1, 0, "sim/sis/sit/simus/sitis/sint"},
+    {"esse", false, true, 1, 1, "essem/esses/esset/essemus/essetis/essent"},
+    {"esse", false, true, 5, 0, "-/es/-/-/este/-"},
+    {"esse", false, true, 5, 1, "-/esto/esto/-/estote/sunto"},
+    {"esse", true, true, 0, 0, "sum/es/est/sumus/estis/sunt"},
+    {"abesse", false, true, 0, 0, "absum/abes/abest/absumus/abestis/absunt"},
+    {"abesse", false, true, 0, 4, "afui/afuisti/afuit/afuimus/afuistis/afuerunt"},
+    {"prodesse", false, true, 0, 0, "prosum/prodes/prodest/prosumus/prodestis/prosunt"},
+    {"prodesse", false, true, 0, 1, "proderam/proderas/proderat/proderamus/proderatis/proderant"},
+    {"prodesse", false, true, 0, 4, "profui/profuisti/profuit/profuimus/profuistis/profuerunt"},
+    {"prodesse", false, true, 5, 1, "-/prodesto/prodesto/-/prodestote/prosunto"},
+    {"posse", false, true, 0, 0, "possum/potes/potest/possumus/potestis/possunt"},
+    {"posse", false, true, 1, 1, "possem/posses/posset/possemus/possetis/possent"},
+    {"posse", false, true, 0, 6, "potuero/potueris/potuerit/potuerimus/potueritis/potuerint"},
+    {"posse", false, true, 5, 0, "-/-/-/-/-/-"},
+    // ferre and its family
+    {"ferre", false, true, 0, 0, "fero/fers/fert/ferimus/fertis/ferunt"},
+    {"ferre", false, true, 0, 4, "tuli/tulisti/tulit/tulimus/tulistis/tulerunt"},
+    {"ferre", false, true, 1, 1, "ferrem/ferres/ferret/ferremus/ferretis/ferrent"},
+    {"ferre", false, true, 5, 0, "-/fer/-/-/ferte/-"},
+    {"ferre", true, true, 0, 0, "feror/ferris/fertur/ferimur/ferimini/feruntur"},
+    {"ferre", true, true, 0, 4, "latus sum/latus es/latus est/lati sumus/lati estis/lati sunt"},
+    {"afferre", false, true, 0, 0, "affero/affers/affert/afferimus/affertis/afferunt"},
+    {"afferre", false, true, 0, 5, "attuleram/attuleras/attulerat/attuleramus/attuleratis/attulerant"},
+    {"afferre", true, false, 0, 4, "allata sum/allata es/allata est/allatae sumus/allatae estis/allatae sunt"},
+    {"afferre", true, false, 1, 0, "afferar/afferaris/afferatur/afferamur/afferamini/afferantur"},
+    // ire and its family
+    {"ire", false, true, 0, 0, "eo/is/it/imus/itis/eunt"},
+    {"ire", false, true, 0, 1, "ibam/ibas/ibat/ibamus/ibatis/ibant"},
+    {"ire", false, true, 0, 2, "ibo/ibis/ibit/ibimus/ibitis/ibunt"},
+    {"ire", false, true, 0, 4, "ii/isti, iisti/iit/iimus/istis, iistis/ierunt"},
+    {"ire", false, true, 1, 0, "eam/eas/eat/eamus/eatis/eant"},
+    {"ire", false, true, 1, 1, "irem/ires/iret/iremus/iretis/irent"},
+    {"ire", false, true, 1, 3, "issem/isses/isset/issemus/issetis/issent"},
+    {"ire", false, true, 5, 1, "-/ito/ito/-/itote/eunto"},
+    {"redire", false, true, 0, 0, "redeo/redis/redit/redimus/reditis/redeunt"},
+    {"redire", false, true, 0, 4, "redii/redisti, rediisti/rediit/rediimus/redistis, rediistis/redierunt"},
+    {"redire", true, true, 0, 2, "redibo/redibis/redibit/redibimus/redibitis/redibunt"},
+    // the whole irregular verbs
+    {"velle", false, true, 0, 0, "volo/vis/vult/volumus/vultis/volunt"},
+    {"velle", false, true, 0, 4, "volui/voluisti/voluit/voluimus/voluistis/voluerunt"},
+    {"velle", false, true, 1, 0, "velim/velis/velit/velimus/velitis/velint"},
+    {"velle", false, true, 1, 1, "vellem/velles/vellet/vellemus/velletis/vellent"},
+    {"velle", false, true, 5, 0, "-/-/-/-/-/-"},
+    {"nolle", false, true, 0, 0, "nolo/non vis/non vult/nolumus/non vultis/nolunt"},
+    {"nolle", false, true, 5, 0, "-/noli/-/-/nolite/-"},
+    {"malle", false, true, 0, 0, "malo/mavis/mavult/malumus/mavultis/malunt"},
+    {"malle", false, true, 1, 1, "mallem/malles/mallet/mallemus/malletis/mallent"},
+    {"fieri", false, true, 0, 0, "fio/fis/fit/fimus/fitis/fiunt"},
+    {"fieri", false, true, 1, 1, "fierem/fieres/fieret/fieremus/fieretis/fierent"},
+    {"fieri", false, false, 0, 4, "facta sum/facta es/facta est/factae sumus/factae estis/factae sunt"},
+    {"odisse", false, true, 0, 0, "-/-/-/-/-/-"},
+    {"odisse", false, true, 0, 4, "odi/odisti/odit/odimus/odistis/oderunt"},
+    // edere keeps its short forms beside the regular ones
+    {"edere", false, true, 0, 0, "edo/edis, es/edit, est/edimus/editis, estis/edunt"},
+    {"edere", false, true, 1, 1, "ederem, essem/ederes, esses/ederet, esset/ederemus, essemus/ederetis, essetis/ederent, essent"},
+    {"edere", false, true, 0, 4, "edi/edisti/edit/edimus/edistis/ederunt"},
+    // a verb without supine has no passive; the active is built
+    {"timere", true, true, 0, 0, "timeo/times/timet/timemus/timetis/timent"},
+    {"timere", true, true, 0, 4, "timui/timuisti/timuit/timuimus/timuistis/timuerunt"},
+    // an infinitive phrase
+    {"gratias agere", false, true, 0, 0, "gratias ago/gratias agis/gratias agit/gratias agimus/gratias agitis/gratias agunt"},
+    {"gratias agere", false, true, 0, 4, "gratias egi/gratias egisti/gratias egit/gratias egimus/gratias egistis/gratias egerunt"},
+    // the cells Latin does not have
+    {"amare", false, true, 0, 3, "/////"},
+    {"amare", false, true, 0, 7, "/////"},
+    {"amare", false, true, 1, 4, "/////"},
+    {"amare", false, true, 2, 0, "/////"},
+};
+
+struct NonFiniteCase {
+    const char* verb;
+    bool passive;
+    bool masculine;
+    const char* forms;   // present participle|future participle|PPP sg|PPP pl|gerund|gerundive|supine I|supine II
+};
+
+const NonFiniteCase NonFinite[] = {
+    {"amare", false, true, "amans|amaturus|amatus|amati|amandi|amandus|amatum|amatu"},
+    {"amare", true, false, "amans|amaturus|amata|amatae|amandi|amandus|amatum|amatu"},
+    {"monere", false, true, "monens|moniturus|monitus|moniti|monendi|monendus|monitum|monitu"},
+    {"audire", false, true, "audiens|auditurus|auditus|auditi|audiendi|audiendus|auditum|auditu"},
+    {"capere", false, true, "capiens|capturus|captus|capti|capiendi|capiendus|captum|captu"},
+    {"legere", false, true, "legens|lecturus|lectus|lecti|legendi|legendus|lectum|lectu"},
+    {"hortari", false, true, "hortans|hortaturus|hortatus|hortati|hortandi|hortandus|hortatum|hortatu"},
+    {"pati", false, true, "patiens|passurus|passus|passi|patiendi|patiendus|passum|passu"},
+    {"mori", false, true, "moriens|moriturus|mortuus|mortui|moriendi|moriendus|mortuum|mortuu"},
+    {"audere", false, true, "audens|ausurus|ausus|ausi|audendi|audendus|ausum|ausu"},
+    {"dare", false, true, "dans|daturus|datus|dati|dandi|dandus|datum|datu"},
+    {"timere", false, true, "timens|-|-|-|timendi|timendus|-|-"},
+    {"esse", false, true, "-|futurus|-|-|-|-|-|-"},
+    {"abesse", false, true, "-|afuturus|-|-|-|-|-|-"},
+    {"posse", false, true, "-|-|-|-|-|-|-|-"},
+    {"velle", false, true, "volens|-|-|-|-|-|-|-"},
+    {"nolle", false, true, "nolens|-|-|-|-|-|-|-"},
+    {"malle", false, true, "malens|-|-|-|-|-|-|-"},
+    {"ferre", true, true, "ferens, ferentis|laturus|latus|lati|ferendi|ferendus|latum|-"},
+    {"ferre", true, false, "ferens, ferentis|laturus|lata|latae|ferendi|ferendus|latum|-"},
+    {"ire", false, true, "iens|iturus|itum|-|eundi|eundum|-|-"},
+    {"redire", false, true, "rediens|rediturus|reditum|-|redeundi|redeundum|-|-"},
+    {"fieri", false, true, "-|futurus|factus|facti|-|faciendus|-|-"},
+    {"fieri", false, false, "-|futurus|facta|factae|-|faciendus|-|-"},
+    {"gratias agere", false, true,
+     "gratias agens|gratias acturus|gratias actus|gratias acti|gratias agendi|gratias agendus|gratias actum|gratias actu"},
+};
+
+} // namespace
+
+TEST_F(LatinEngineTest, RowsOfEveryClassAndVoice)
+{
+    for (const RowCase& c : Rows) {
+        SCOPED_TRACE(std::string(c.verb) + (c.passive ? " passive" : " active"));
+        ASSERT_TRUE(conjugate(c.verb, c.passive, c.masculine));
+        EXPECT_EQ(row(c.mode, c.tense), c.forms) << "(" << c.mode << "," << c.tense << ")";
+    }
+}
+
+TEST_F(LatinEngineTest, NonFiniteForms)
+{
+    for (const NonFiniteCase& c : NonFinite) {
+        SCOPED_TRACE(c.verb);
+        ASSERT_TRUE(conjugate(c.verb, c.passive, c.masculine));
+        EXPECT_EQ(nonFinite(), c.forms);
+    }
+}
+
+TEST_F(LatinEngineTest, FlagsModelsAndPatternKeys)
+{
+    struct Case {
+        const char* verb;
+        bool passive;
+        bool deponent, semiDeponent, noPassive;
+        const char* model;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"amare", false, false, false, false, "-", "regular_are"},
+        {"amare", true, false, false, false, "-", "regular_are"},
+        {"capere", false, false, false, false, "-", "irregular_kurzvok. i-Konj."},
+        {"accipere", false, false, false, false, "-", "cipere"},
+        {"concedere", false, false, false, false, "-", "cedere"},
+        {"hortari", false, true, false, false, "-", "regular_ari"},
+        {"loqui", false, true, false, false, "-", "irregular_konsonant. Konj."},
+        {"gaudere", false, false, true, false, "-", "audere"},
+        {"timere", true, false, false, true, "-", "irregular_ere"},
+        {"posse", true, false, false, true, "posse", "posse"},
+        {"velle", false, false, false, false, "velle", "velle"},
+        {"patefieri", false, false, false, false, "patefieri", "fieri"},
+        {"adesse", true, false, false, true, "~esse, adsum, adfui, -", "esse"},
+        {"afferre", true, false, false, false, "~ferre, affero, attuli, allatum", "ferre"},
+        {"redire", true, false, false, true, "~ire, redeo, redii, reditum", "ire"},
+        {"fari", false, true, false, false, "-", "fari"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verb);
+        ASSERT_TRUE(conjugate(c.verb, c.passive));
+        EXPECT_EQ(DeponentLat, c.deponent);
+        EXPECT_EQ(SemiDeponentLat, c.semiDeponent);
+        EXPECT_EQ(NoPassiveLat, c.noPassive);
+        EXPECT_EQ(u8(IrregularModel), c.model);
+        EXPECT_EQ(u8(PatternKey), c.key);
+    }
+    EXPECT_EQ(u8(funcGetSpecialsLat(QStringLiteral("velle"))), "-");
+    ASSERT_TRUE(conjugate("velle"));
+    EXPECT_EQ(u8(funcGetSpecialsLat(QStringLiteral("velle"))), "irregular verb");
+    ASSERT_TRUE(conjugate("adesse"));
+    EXPECT_EQ(u8(funcGetSpecialsLat(QStringLiteral("adesse"))), "~esse, adsum, adfui, -");
+    ASSERT_TRUE(conjugate("amare"));
+    EXPECT_EQ(u8(funcGetSpecialsLat(QStringLiteral("amare"))), "-");
+}
+
+TEST_F(LatinEngineTest, MarksOfIrregularForms)
+{
+    ASSERT_TRUE(conjugate("velle"));
+    for (int slot : {0, 1, 2, 3, 6, 7})
+        for (int p = 0; p < PersonCount; ++p) EXPECT_TRUE(IrregularMarks[slot][p]) << slot << "/" << p;
+    EXPECT_TRUE(IrregularMarksNonFinite[nfPresPartLat]);
+    EXPECT_FALSE(IrregularMarksNonFinite[nfGerundLat]);
+    ASSERT_TRUE(conjugate("amare"));
+    for (int slot = 0; slot < SlotCountLat; ++slot)
+        for (int p = 0; p < PersonCount; ++p) EXPECT_FALSE(IrregularMarks[slot][p]);
+    ASSERT_TRUE(conjugate("odisse"));
+    EXPECT_FALSE(IrregularMarks[slPresLat][0]);
+    EXPECT_TRUE(IrregularMarks[slPerfLat][0]);
+}
+
+TEST_F(LatinEngineTest, NoImperativeIsLeftFromTheVerbBefore)
+{
+    for (const char* verb : {"velle", "adesse", "afferre", "posse", "odisse"}) {
+        ASSERT_TRUE(conjugate("amare"));
+        ASSERT_TRUE(conjugate(verb));
+        for (int p : {0, 2, 3, 5}) EXPECT_EQ(u8(funcGetFormLat(5, 0, p)), "-") << verb;
+        for (int p : {0, 3}) EXPECT_EQ(u8(funcGetFormLat(5, 1, p)), "-") << verb;
+    }
+    // A failed conjugation before a whole irregular verb leaves nothing either.
+    EXPECT_FALSE(conjugate("xyz"));
+    ASSERT_TRUE(conjugate("malle"));
+    EXPECT_EQ(row(5, 1), "-/-/-/-/-/-");
+}
+
+TEST_F(LatinEngineTest, EmptyAndUnknownVerbs)
+{
+    VerbFilePath = QStringLiteral("/home/user/verbs.ini");
+    CurrentVerbset = QStringLiteral("Verbset_2");
+    PatternKey = QStringLiteral("before");
+    EXPECT_FALSE(funcConjugateLat(QString(), false, true, true));
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_TRUE(PatternKey.isEmpty());
+
+    EXPECT_FALSE(funcConjugateLat(QStringLiteral("  "), true, false, true));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
+    EXPECT_EQ(u8(boxes.last()), "File /home/user/verbs.ini:\rCannot conjugate <empty>\r\r"
+                                "Please check the Latin verbs for completeness.\r"
+                                "e.g. menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_2', 'sort'");
+
+    EXPECT_FALSE(funcConjugateLat(QStringLiteral("magnum XYZ"), true, false, true));
+    EXPECT_EQ(u8(boxes.last()), "File /home/user/verbs.ini:\rCannot conjugate 'xyz'.\r\r"
+                                "Please check the Latin verbs.\r"
+                                "e.g. menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_2', 'Sort'");
+    UiGerman = true;
+    EXPECT_FALSE(funcConjugateLat(QStringLiteral("xyz"), true, false, true));
+    EXPECT_EQ(u8(boxes.last()), "Datei /home/user/verbs.ini:\rKann 'xyz' nicht konjugieren.\r\r"
+                                "Bitte überprüfen Sie die lateinischen Verben.\r"
+                                "z.B. Menu 'Bearbeiten', 'Verbsets der aktuellen Verbdatei bearbeiten', 'Verbset_2', 'Sortieren'");
+    EXPECT_FALSE(funcConjugateLat(QString(), true, false, true));
+    EXPECT_EQ(u8(boxes.last()), "Datei /home/user/verbs.ini:\rKann <leer> nicht konjugieren.\r\r"
+                                "Bitte überprüfen Sie die Vollständigkeit der lateinischen Verben.\r"
+                                "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', "
+                                "'Verbset_2', 'Sortieren'");
+    EXPECT_EQ(boxes.count(), 4);
+}
+
+TEST_F(LatinEngineTest, NoPassiveHintsOnlyWithShowHints)
+{
+    BuildPassive = true;
+    EXPECT_TRUE(funcConjugateLat(QStringLiteral("posse"), false, false, true));
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_TRUE(funcConjugateLat(QStringLiteral("posse"), false, true, true));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(u8(boxes.last()), "The Latin verb 'posse' does not have a passive-form!\rInstead the active forms will be built.");
+    // A listed verb without supine: the second box, with its capital P.
+    EXPECT_TRUE(funcConjugateLat(QStringLiteral("timere"), false, true, true));
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(u8(boxes.last()), "The Latin verb 'timere' does not have a Passive-form!\rInstead the active forms will be built.");
+    UiGerman = true;
+    EXPECT_TRUE(funcConjugateLat(QStringLiteral("timere"), false, true, true));
+    EXPECT_EQ(u8(boxes.last()), "Das lateinische Verb 'timere' besitzt keine Passivform!\rStattdessen werden die Aktivformen gebildet.");
+    EXPECT_TRUE(BuildPassive);
+    EXPECT_TRUE(NoPassiveLat);
+}
+
+TEST_F(LatinEngineTest, BuiltInBasesAndIreNeedNoSection)
+{
+    useSettings(QStringLiteral("[ARE]\r\n[KURZ_VOKAL_KONJ]\r\n[KONS_KONJ]\r\n[IRREG_IRE]\r\n"));
+    ASSERT_TRUE(conjugate("accipere"));
+    EXPECT_EQ(row(0, 0), "accipio/accipis/accipit/accipimus/accipitis/accipiunt");
+    EXPECT_EQ(row(0, 4), "accepi/accepisti/accepit/accepimus/accepistis/acceperunt");
+    ASSERT_TRUE(conjugate("concedere"));
+    EXPECT_EQ(row(0, 0), "concedo/concedis/concedit/concedimus/conceditis/concedunt");
+    ASSERT_TRUE(conjugate("currere"));
+    EXPECT_EQ(row(0, 4), "cucurri/cucurristi/cucurrit/cucurrimus/cucurristis/cucurrerunt");
+    ASSERT_TRUE(conjugate("percurrere"));
+    EXPECT_EQ(u8(funcGetFormLat(0, 4, 0)), "percurri");
+    ASSERT_TRUE(conjugate("ire"));
+    EXPECT_EQ(row(0, 0), "eo/is/it/imus/itis/eunt");
+    EXPECT_EQ(u8(funcGetFormLat(3, 1, 0)), "iturus");
+    // Unlisted, an -ere verb is of the e-conjugation and a compound of ire is not known.
+    ASSERT_TRUE(conjugate("legere"));
+    EXPECT_EQ(u8(funcGetFormLat(0, 0, 0)), "legeo");
+    ASSERT_TRUE(conjugate("abire"));
+    EXPECT_EQ(u8(funcGetFormLat(0, 0, 0)), "abio");
+}
+
+TEST_F(LatinEngineTest, SettingsEntriesAreSplitAndMatchedExactly)
+{
+    useSettings(QStringLiteral("[ERE]\r\n"
+                               "Videre, video, vidi, visum\r\n"
+                               "ridere,rideo,risi,risum\r\n"
+                               "[KONS_KONJ]\r\n"
+                               "legere   , lego , legi,lectum\r\n"
+                               "scribere, scribo, scripsi\r\n"
+                               "[KURZ_VOKAL_KONJ]\r\n"
+                               "pati, patior, -, passus sum\r\n"
+                               "[ARE]\r\n"
+                               "hortari, hortor, -, hortatus sum\r\n"));
+    ASSERT_TRUE(conjugate("ridere"));
+    EXPECT_EQ(u8(funcGetFormLat(0, 4, 0)), "risi");
+    ASSERT_TRUE(conjugate("videre"));   // the capitalised entry never matches
+    EXPECT_EQ(u8(funcGetFormLat(0, 4, 0)), "vidui");
+    ASSERT_TRUE(conjugate("legere"));
+    EXPECT_EQ(u8(funcGetFormLat(0, 4, 0)), "legi");
+    EXPECT_EQ(u8(funcGetFormLat(6, 0, 0)), "lectum");
+    ASSERT_TRUE(conjugate("scribere"));   // three fields: no perfect, the third is the participle
+    EXPECT_EQ(u8(funcGetFormLat(0, 4, 0)), "-");
+    EXPECT_EQ(u8(funcGetFormLat(6, 0, 0)), "scripsium");
+    ASSERT_TRUE(conjugate("hortari"));
+    EXPECT_EQ(row(0, 0), "hortor/hortaris/hortatur/hortamur/hortamini/hortantur");
+    EXPECT_TRUE(RegularVerbLat);
+    EXPECT_EQ(VerbExtensions[lgLat].Stem, QStringLiteral("hort"));
+    ASSERT_TRUE(conjugate("pati"));
+    EXPECT_EQ(VerbExtensions[lgLat].Stem, QStringLiteral("pat"));
+    EXPECT_EQ(u8(VerbExtensions[lgLat].Endings[0][0][0]), "ior");
+    EXPECT_EQ(u8(VerbExtensions[lgLat].Endings[0][0][5]), "iuntur");
+}
+
+TEST_F(LatinEngineTest, PatternObject)
+{
+    ASSERT_TRUE(conjugate("amare"));
+    const TVerbExtension& x = VerbExtensions[lgLat];
+    EXPECT_EQ(u8(x.Stem), "am");
+    EXPECT_EQ(u8(x.EndingClass), "are");
+    EXPECT_EQ(u8(x.Endings[0][0][1]), "as");
+    EXPECT_EQ(u8(x.Endings[5][0][0]), "");
+    EXPECT_EQ(u8(x.Endings[3][0][4]), "ans");
+    EXPECT_EQ(u8(x.Description), "regular are verb (model I conjugation)");
+    EXPECT_TRUE(x.IrregularForms[0][0][0].isEmpty());
+
+    ASSERT_TRUE(conjugate("velle"));
+    EXPECT_EQ(u8(x.EndingClass), "irreg");
+    EXPECT_EQ(u8(x.Endings[0][0][0]), "-");
+    EXPECT_EQ(u8(x.Endings[3][2][0]), "");
+    EXPECT_EQ(u8(x.IrregularForms[0][0][2]), "vult");
+    EXPECT_EQ(u8(x.Description), "irregular verb");
+
+    UiGerman = true;
+    ASSERT_TRUE(conjugate("capere"));
+    EXPECT_EQ(u8(x.Description), "unregelmäßiges ere-Verb (kurzvokalische i-Konjugation)");
+    ASSERT_TRUE(conjugate("gratias agere"));
+    EXPECT_EQ(u8(x.IrregularForms[0][0][0]), "");
+    EXPECT_EQ(u8(x.Endings[0][0][0]), "o");
+}
+
+TEST_F(LatinEngineTest, CaptionsAndHelpContexts)
+{
+    EXPECT_EQ(u8(TenseNames[0][4]), "Perfect");
+    EXPECT_TRUE(TenseNames[0][3].isEmpty());
+    EXPECT_TRUE(TenseNames[0][7].isEmpty());
+    EXPECT_TRUE(ModeNames[2].isEmpty());
+    EXPECT_EQ(u8(TenseNames[6][1]), "Supine II");
+    EXPECT_EQ(ModelVerbsLat[0], QStringLiteral("fieri"));
+    EXPECT_EQ(CompoundBasesLat[42], QStringLiteral("volvere"));
+
+    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_common_5")), 1005);
+    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_regular_are1")), 2001);
+    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_volvere1")), 2045);
+    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_regular_are2")), 2046);
+    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_volvere2")), 2090);
+    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_velle")), 2111);
+    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_reverti")), 2209);
+    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_list_ire2")), 3008);
+    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_esse1")), 1000);
+    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_ger_esse")), 1000);
+}
+
+TEST_F(LatinEngineTest, EveryVerbOfTheSettingsFileConjugates)
+{
+    for (const QStringList& section : SectionListsLat)
+        for (const QString& entry : section) {
+            const QString verb = entry.section(QLatin1Char(','), 0, 0).trimmed();
+            BuildPassive = false;
+            EXPECT_TRUE(funcConjugateLat(verb, false, false, true)) << u8(verb);
+            EXPECT_NE(funcGetFormLat(0, 0, 2), QStringLiteral("-")) << u8(verb);
+        }
+}
