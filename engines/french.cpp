@@ -39,8 +39,8 @@ void procInitTablesFra()
                         {0, 6, "Futur Antérieur"},   {0, 7, "Passé Antérieur"},   {1, 0, "Présent"},
                         {1, 1, "Imparfait"},         {1, 2, "Passé"},             {1, 3, "Plus-Que-Parfait"},
                         {2, 0, "Présent"},           {2, 1, "Passé"},             {3, 0, "Participe Présent"},
-                        {3, 1, "Participe Passé"},   {4, 0, "Gérondif"},          {5, 0, "Imperatif"}},
-                       {"Singuliere I", "Singuliere II", "Singuliere III", "Pluriel I", "Pluriel II", "Pluriel III"});
+                        {3, 1, "Participe Passé"},   {4, 0, "Gérondif"},          {5, 0, "Impératif"}},
+                       {"Singulier I", "Singulier II", "Singulier III", "Pluriel I", "Pluriel II", "Pluriel III"});
 
     static const char* const verbs[ModelVerbCountFra] = {
         "aller", "avoir", "bouillir", "croire", "croître", "devoir", "être", "faillir", "falloir", "frire", "gésir",

@@ -316,7 +316,7 @@ TEST_F(FrenchEngineTest, EmptyAndUnknownVerbsAreRefusedWithTheirMessage)
 TEST_F(FrenchEngineTest, FormGetterSlotsAndCaptions)
 {
     EXPECT_EQ(TenseNames[0][2].toStdString(), "Futur Simple");
-    EXPECT_EQ(TenseNames[5][0].toStdString(), "Imperatif");
+    EXPECT_EQ(TenseNames[5][0].toStdString(), "Impératif");
     EXPECT_TRUE(ModeNames[3].isEmpty());
     ASSERT_TRUE(funcConjugateFra(QStringLiteral("parler"), false, false, true));
     EXPECT_EQ(form(0, 2, 0), "parlerai");
