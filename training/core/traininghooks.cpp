@@ -1,0 +1,7 @@
+#include "training/core/traininghooks.h"
+
+TTrainingHooks& trainingHooks()
+{
+    static TTrainingHooks hooks;
+    return hooks;
+}
