@@ -10,6 +10,7 @@
 #include "training/core/verbengine.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 struct TrainingTest : ::testing::Test {
     TestEnv env;
