@@ -480,7 +480,7 @@ QString hintParagraphs(bool hyphen, bool lowerVerbsets)
 
 QString noCommonVerbMessage(bool training1)
 {
-    return uiText(QStringLiteral("Es wurde kein gemeinsames Verb gefunden, dass sich auf ") + MotherLanguage +
+    return uiText(QStringLiteral("Es wurde kein gemeinsames Verb gefunden, das sich auf ") + MotherLanguage +
                       QStringLiteral(" und auf ") + TrainingLanguage + QStringLiteral(" konjugieren lässt.\r\r"),
                   QStringLiteral("No verb could be found that can be conjugated in ") + MotherLanguage +
                       QStringLiteral(" and in ") + TrainingLanguage + QStringLiteral(".\r\r")) +
