@@ -34,9 +34,6 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
-bool CardBoxChangedTraining1 = false;
-bool CardBoxChangedTraining2 = false;
-
 namespace {
 
 QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text = QString())

@@ -7,6 +7,8 @@
 #include "statistics/core/statsection.h"
 #include "statistics/gui/formshowlist.h"
 
+#include "training/core/trainingflags.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <array>
@@ -23,9 +25,8 @@ class QRadioButton;
 
 constexpr int HelpContextCardBox = 2000;
 
-// Training I and II re-read the card-box settings at their next activation.
-extern bool CardBoxChangedTraining1;
-extern bool CardBoxChangedTraining2;
+// Training I and II re-read the card-box settings at their next activation
+// (CardBoxChangedTraining1/2 in training/core/trainingflags.h).
 
 class TFormStatistik2 : public QDialog {
     Q_OBJECT

@@ -2,9 +2,13 @@
 
 #include "app/gui/formtip.h"
 #include "app/gui/mainwindow.h"
+#include "engines/langmodule.h"
+#include "statistics/core/cardmove.h"
+#include "statistics/core/counters.h"
 #include "statistics/core/recommend.h"
 #include "statistics/gui/formstatistik.h"
 #include "statistics/gui/formstatistik2.h"
+#include "training/core/traininghooks.h"
 
 void installStatistics(TFormMain* main)
 {
@@ -25,4 +29,13 @@ void installStatistics(TFormMain* main)
         r.PractiseText = TipPractiseText;
         return available;
     });
+    // The training windows count their answers and move the cards through these.
+    TTrainingHooks& hooks = trainingHooks();
+    hooks.countAnswer = [](const QString& language, int mode, int tense, bool right) {
+        countAnswer(SessionCounters, languageByDisplayName(language), mode, tense, right,
+                    engineSwitch(lgPor, "PretPerf"), engineSwitch(lgPor, "MaisQuePerf"));
+    };
+    hooks.moveCard = [](const QString& verb, bool right) { procMoveCardBox(verb, right); };
+    hooks.saveCounters = [](const QString& language) { procSaveCounters(language); };
+    hooks.clearCounters = [] { procClearCounters(); };
 }

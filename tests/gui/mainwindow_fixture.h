@@ -107,10 +107,11 @@ protected:
         env.writeFile(QStringLiteral("data/flexoro/flexoro_statistics.ini"), QString::fromUtf8(FixtureStatFile));
         procPrepareIniFiles();
         setUiLanguage(QStringLiteral("UK"));
-        // No tip dialog at start: it would wait for the user.
+        // No tip dialog at start: it would wait for the user; and no
+        // training window opens by itself.
         TRegistry reg;
         ASSERT_TRUE(reg.OpenKey(optionKey(), true));
-        reg.WriteBinaryData(QStringLiteral("Behaviour"), storeBytes(0x0743, 2));
+        reg.WriteBinaryData(QStringLiteral("Behaviour"), storeBytes(0x0703, 2));
         reg.CloseKey();
         SearchThreshold = 90;
         VerbsetsClosed = SettingsClosed = true;

@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, ShowsMenusToolBarsAndPanels)
     EXPECT_FALSE(act("MFile_Print")->isEnabled());
     EXPECT_FALSE(act("MTable_ConHelp")->isEnabled());
     EXPECT_FALSE(act("NextVerbAll")->isEnabled());
-    EXPECT_FALSE(act("MModules_Training")->isEnabled());
+    EXPECT_TRUE(act("MModules_Training")->isEnabled());
     EXPECT_FALSE(act("MExtras_Options")->isEnabled());
     // The recent-file item shows the default verb file.
     EXPECT_TRUE(act("MFile_RecFile1")->isVisible());
@@ -385,6 +385,7 @@ TEST_F(MainWindowTest, ModuleCommandsCheckTheVerbFileAndRaiseOpenWindows)
         new FakeModule(m, miConjGer - 1);
     });
     EXPECT_TRUE(act("MModules_Training")->isEnabled());
+    main->setModuleFactory(miTraining2 - 1, {});   // a window that is not built: its command is disabled
     EXPECT_FALSE(act("MModules_Training2")->isEnabled());
 
     const QString file = VerbFilePath;

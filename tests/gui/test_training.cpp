@@ -1,0 +1,233 @@
+// Scripted training sessions in the main window: Training I, Training II and
+// the multiple-choice test answer right and wrong; the verdicts, the
+// counters, the statistics hooks, the card box and a language switch.
+#include "tests/gui/mainwindow_fixture.h"
+
+#include "app/core/statfile.h"
+#include "engines/langmodule.h"
+#include "training/core/traininghooks.h"
+#include "training/gui/multi1.h"
+#include "training/gui/training1.h"
+#include "training/gui/training2.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+struct TrainingWindowTest : MainWindowTest {
+    struct Count {
+        QString language;
+        bool right;
+    };
+    std::vector<Count> counts;
+    QStringList moves, saved;
+
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        // English mother tongue, German training language.
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(optionKey(), true));
+        reg.WriteString(QStringLiteral("Language2"), QStringLiteral("Deutsch"));
+        reg.CloseKey();
+        start();
+        ASSERT_EQ(TrainingLanguage, "German");
+        TTrainingHooks& h = trainingHooks();
+        h = TTrainingHooks{};
+        h.countAnswer = [this](const QString& l, int, int, bool r) { counts.push_back({l, r}); };
+        // A small stand-in for the statistics: a right answer adds one to the counter.
+        h.moveCard = [this](const QString& verb, bool right) {
+            moves << verb + (right ? "+" : "-");
+            int k = CardVerbs.indexOf(verb);
+            if (k < 0) {
+                CardVerbs << verb;
+                CardCounters << "0";
+                CardBoxes << "1";
+                k = int(CardVerbs.size()) - 1;
+            }
+            CardCounters[k] = QString::number(std::max(0, CardCounters[k].toInt() + (right ? 1 : -1)));
+        };
+        h.saveCounters = [this](const QString& l) { saved << l; };
+    }
+    void TearDown() override
+    {
+        trainingHooks() = TTrainingHooks{};
+        MainWindowTest::TearDown();
+    }
+    // The expected answer of a question with its pronoun.
+    static QString expected(int kind, int person)
+    {
+        const int lang = languageByDisplayName(TrainingLanguage);
+        const QString verb = VerbLists[lang][CurrentQuestion.VerbIndex[kind]];
+        EXPECT_TRUE(funcConjugate(TLanguage(lang), verb, false, false, CurrentQuestion.Male[kind]));
+        const QString form = funcGetForm(TLanguage(lang), CurrentQuestion.Mode[kind], CurrentQuestion.Tense[kind], person);
+        return funcGetPronoun(TLanguage(lang), form, CurrentQuestion.Mode[kind], person, CurrentQuestion.Male[kind]) + form;
+    }
+};
+
+} // namespace
+
+TEST_F(TrainingWindowTest, TrainingOneSessionWithALanguageSwitch)
+{
+    act("MModules_Training")->trigger();
+    TFormTraining1* w = FormTraining1;
+    ASSERT_TRUE(w);
+    ASSERT_GE(CurrentQuestion.VerbIndex[0], 0);
+    EXPECT_TRUE(act("NextVerbAll")->isEnabled());
+    AnswerLog.clear();
+
+    // A wrong answer, then the right one: counted once, as wrong.
+    const QString verb = VerbLists[lgGer][CurrentQuestion.VerbIndex[0]];
+    w->EditData->setText("xyz qqq");
+    QTest::keyClick(w->EditData, Qt::Key_Return);
+    EXPECT_EQ(w->statusText(2), "1");
+    EXPECT_EQ(w->statusText(0), "1");
+    EXPECT_EQ(w->LabelResult->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    w->EditData->setText(expected(0, CurrentPerson));
+    QTest::keyClick(w->EditData, Qt::Key_Return);
+    EXPECT_EQ(w->statusText(1), "0");
+    EXPECT_EQ(w->statusText(0), "1");
+    ASSERT_EQ(counts.size(), 1u);
+    EXPECT_FALSE(counts[0].right);
+    EXPECT_EQ(moves, QStringList{verb + "-"});
+    EXPECT_EQ(AnswerLog.size(), 1);   // the corrected answer is neither logged nor counted
+    EXPECT_TRUE(AnswerLog[0].endsWith(";false"));
+
+    // The next question, answered right at once (Continue moves on, the verdict stays).
+    act("NextVerbAll")->trigger();
+    const QString verb2 = VerbLists[lgGer][CurrentQuestion.VerbIndex[0]];
+    w->EditData->setText(expected(0, CurrentPerson));
+    QTest::keyClick(w->EditData, Qt::Key_Return);
+    EXPECT_EQ(w->statusText(1), "1");
+    EXPECT_TRUE(w->LabelResult->text().endsWith("was correct!")) << w->LabelResult->text().toStdString();
+    ASSERT_EQ(counts.size(), 2u);
+    EXPECT_TRUE(counts[1].right);
+    EXPECT_EQ(moves.last(), verb2 + "+");
+    EXPECT_TRUE(AnswerLog.last().endsWith(";true"));
+
+    // Self-assessment through the main window's short-cut action.
+    act("VerbKnownAll")->trigger();
+    EXPECT_EQ(w->statusText(1), "2");
+    EXPECT_EQ(w->LabelResult->text(), "congrats, well done!");
+    EXPECT_TRUE(w->LabelInfo->text().startsWith("last verb:  "));
+
+    // Switching the training language stores the German card box and
+    // counters first, then trains Dutch.
+    const QStringList germanCard = CardVerbs;
+    ASSERT_FALSE(germanCard.isEmpty());
+    saved.clear();
+    w->PopupMenuLanguage2->findChild<QAction*>("Dutch2")->trigger();
+    EXPECT_EQ(TrainingLanguage, "Dutch");
+    EXPECT_EQ(saved, QStringList{"German"});
+    const QString stats = readText(dataPath("flexoro_statistics.ini"));
+    for (const QString& v : germanCard) EXPECT_TRUE(stats.contains(v + ", ")) << v.toStdString();
+    EXPECT_GE(CurrentQuestion.VerbIndex[0], 0);
+    w->EditData->setText(expected(0, CurrentPerson));
+    QTest::keyClick(w->EditData, Qt::Key_Return);
+    EXPECT_EQ(counts.back().language, "Dutch");
+    EXPECT_TRUE(counts.back().right);
+}
+
+TEST_F(TrainingWindowTest, TrainingOneAfterAFailedDrawIgnoresTheShortcuts)
+{
+    act("MModules_Training")->trigger();
+    TFormTraining1* w = FormTraining1;
+    ASSERT_TRUE(w);
+    MotherVerbs = QStringList(MotherVerbs.size(), "-");
+    messages.clear();
+    w->procNextVerb(nullptr);
+    EXPECT_EQ(CurrentQuestion.VerbIndex[0], -1);
+    EXPECT_TRUE(messages.last().startsWith("No verb could be found that can be conjugated in English and in German."));
+    EXPECT_FALSE(act("NextVerbAll")->isEnabled());
+    EXPECT_FALSE(w->EditData->isEnabled());
+    w->procVerbKnown(nullptr);
+    w->procVerbNotKnown(nullptr);
+    EXPECT_TRUE(counts.empty());
+    EXPECT_EQ(w->statusText(0), "0");
+}
+
+TEST_F(TrainingWindowTest, TrainingTwoSession)
+{
+    act("MModules_Training2")->trigger();
+    TFormTraining2* w = FormTraining2;
+    ASSERT_TRUE(w);
+    ASSERT_GE(CurrentQuestion.VerbIndex[1], 0);
+    AnswerLog.clear();
+    TrainingOptions.Continue = false;
+
+    // Five rows right and one wrong: the verb counts wrong at once.
+    for (int i = 0; i < 6; ++i) w->EditData[i]->setText(i == 3 ? QStringLiteral("xyz") : expected(1, i));
+    w->procCheckAnswers(nullptr, 0);
+    EXPECT_EQ(w->statusText(2), "1");
+    ASSERT_EQ(counts.size(), 1u);
+    EXPECT_FALSE(counts[0].right);
+    EXPECT_EQ(AnswerLog.size(), 1);
+
+    // A new question, all rows right: counted right once, all six logged.
+    act("NextVerbAll")->trigger();
+    AnswerLog.clear();
+    for (int i = 0; i < 6; ++i) w->EditData[i]->setText(expected(1, i));
+    w->sbCheckAll->click();
+    EXPECT_EQ(w->statusText(1), "1");
+    EXPECT_EQ(counts.size(), 2u);
+    EXPECT_EQ(AnswerLog.size(), 6);
+    for (const QString& line : AnswerLog) EXPECT_TRUE(line.endsWith(";true"));
+    w->sbCheckAll->click();   // checked again: shown and logged, not counted
+    EXPECT_EQ(counts.size(), 2u);
+    EXPECT_EQ(AnswerLog.size(), 12);
+
+    // A row that holds only its pronoun counts as empty: nothing is counted.
+    act("NextVerbAll")->trigger();
+    for (int i = 0; i < 6; ++i) w->EditData[i]->setText(expected(1, i));
+    const int lang = languageByDisplayName(TrainingLanguage);
+    w->EditData[2]->setText(funcGetPronoun(TLanguage(lang), "-", CurrentQuestion.Mode[1], 2, CurrentQuestion.Male[1]));
+    if (!w->EditData[2]->text().isEmpty()) {
+        *languageModule(TLanguage(lang)).options.persPron = UiTexts.PronAdd;
+        act("NextVerbAll")->trigger();
+        for (int i = 0; i < 6; ++i)
+            if (i != 2) w->EditData[i]->setText(expected(1, i));
+        ASSERT_FALSE(w->EditData[2]->text().isEmpty());   // the pronoun the row was given
+        w->sbCheckAll->click();
+        EXPECT_EQ(counts.size(), 2u);
+        *languageModule(TLanguage(lang)).options.persPron = UiTexts.PronCheck;
+    }
+}
+
+TEST_F(TrainingWindowTest, MultipleChoiceSession)
+{
+    act("MModules_Multi")->trigger();
+    TFormMulti* w = FormMulti;
+    ASSERT_TRUE(w);
+    ASSERT_FALSE(w->rightAnswer().isEmpty());
+    int right = -1;
+    QSet<QString> texts;
+    for (int i = 0; i < 5; ++i) {
+        texts.insert(w->rbSolutTxt[i]->text());
+        if (w->rbSolutTxt[i]->text() == w->rightAnswer()) right = i;
+    }
+    EXPECT_EQ(texts.size(), 5);
+    ASSERT_GE(right, 0);
+    w->cbContinue->setChecked(false);
+    w->rbSolution[(right + 1) % 5]->click();   // wrong
+    EXPECT_EQ(w->statusText(2), "wrong: 1");
+    EXPECT_EQ(w->LabelLast->text(), "oh sorry, that's not quite right");
+    w->rbSolution[right]->click();   // right, but already counted
+    EXPECT_EQ(w->statusText(0), "total: 1");
+    EXPECT_EQ(w->statusText(1), "correct: 0");
+    EXPECT_EQ(w->LabelLast->text(), "perfect, this answer war correct");
+    // The test counts nothing into the statistics and moves no card.
+    EXPECT_TRUE(counts.empty());
+    EXPECT_TRUE(moves.empty());
+    // (+) after the count moves on without counting; on the new question it counts.
+    w->BitBtnOkClick();
+    EXPECT_EQ(w->statusText(0), "total: 1");
+    EXPECT_EQ(w->LabelLast->text(), "congrats, well done!");
+    w->BitBtnOkClick();
+    EXPECT_EQ(w->statusText(0), "total: 2");
+    EXPECT_EQ(w->statusText(1), "correct: 1");
+}

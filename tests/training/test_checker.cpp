@@ -1,0 +1,190 @@
+// The answer checker on real forms of the built engines.
+#include "tests/training/training_support.h"
+
+#include "engines/portuguese.h"
+
+namespace {
+
+struct CheckCase {
+    const char* name;
+    TLanguage lang;
+    const char* verb;
+    TMode mode;
+    TTense tense;
+    TPerson person;
+    bool male;
+    int pronounOption;   // 0 check, 1 add, 2 ignore
+    bool checkSymbols;
+    bool passive;
+    const char* answer;
+    uint8_t grade;
+    const char* result;   // CheckResultText
+    const char* info;     // CheckInfoText; null: not looked at
+};
+
+const CheckCase Cases[] = {
+    // exact, case, closing "!"
+    {"GermanExact", lgGer, "gehen", 0, 0, 0, true, 0, true, false, "ich gehe", 1, "'ich gehe' was correct!", "-"},
+    {"GermanCaseAndBang", lgGer, "gehen", 0, 0, 0, true, 0, true, false, "Ich gehe!", 1, "'Ich gehe' was correct!",
+     "complete solution: ich gehe"},
+    {"GermanBlanks", lgGer, "gehen", 0, 0, 0, true, 0, true, false, "  ich   gehe ", 1, "'ich gehe' was correct!", "-"},
+    // missing and extra pronoun
+    {"GermanMissingPronoun", lgGer, "gehen", 0, 0, 0, true, 0, true, false, "gehe", 4,
+     "correct verb, however wrong conjugation, personal pronoun, or ',´,`", "-"},
+    {"GermanIgnoredPronoun", lgGer, "gehen", 0, 0, 0, true, 2, true, false, "gehe", 1, "'gehe' was correct!",
+     "complete solution: ich gehe"},
+    {"GermanIgnoredButGiven", lgGer, "gehen", 0, 0, 0, true, 2, true, false, "ich gehe", 1, "'ich gehe' was correct!", "-"},
+    {"PortugueseBracketedPronoun", lgPor, "falar", 0, 0, 0, true, 2, true, false, "(eu) falo", 1,
+     "'(eu) falo' was correct!", nullptr},
+    {"PortugueseBarePronoun", lgPor, "falar", 0, 0, 0, true, 2, true, false, "eu falo", 1, "'eu falo' was correct!", nullptr},
+    {"PortugueseNoPronoun", lgPor, "falar", 0, 0, 0, true, 2, true, false, "falo", 1, "'falo' was correct!", nullptr},
+    // a form that begins like the bare pronoun keeps its letters
+    {"PortugueseElabora", lgPor, "elaborar", 0, 0, 2, false, 2, true, false, "elabora", 1, "'elabora' was correct!", nullptr},
+    {"PortugueseEleMissingBlank", lgPor, "elaborar", 0, 0, 2, false, 2, true, false, "elaelabora", 4, nullptr, nullptr},
+    // symbols: folding makes an accent slip partly right, never right
+    {"GermanSymbolsOffAccent", lgGer, "hören", 0, 0, 0, true, 0, false, false, "ich hore", 2,
+     "'ich hore' was correct (further solutions, pers.pron. or ',`,´ differnt)!", "complete solution: ich höre"},
+    {"GermanSymbolsOnAccent", lgGer, "hören", 0, 0, 0, true, 0, true, false, "ich hore", 4, nullptr, nullptr},
+    {"GermanUmlautTranscribed", lgGer, "hören", 0, 1, 0, true, 0, true, false, "ich hoerte", 2,
+     "'ich hoerte' was correct (further solutions, pers.pron. or ',`,´ differnt)!", "complete solution: ich hörte"},
+    {"PortugueseSymbolsOff", lgPor, "falar", 0, 1, 3, true, 2, false, false, "falavamos", 2, nullptr,
+     "complete solution: (nós) falávamos"},
+    // alternatives
+    {"EnglishOneOfTwo", lgEng, "dream", 0, 1, 0, true, 0, true, false, "I dreamt", 2, nullptr,
+     "complete solution: I dreamt, dreamed"},
+    {"EnglishBothWithComma", lgEng, "dream", 0, 1, 0, true, 0, true, false, "I dreamed, I dreamt", 1, nullptr, nullptr},
+    {"EnglishBothWithSlash", lgEng, "dream", 0, 1, 0, true, 0, true, false, "I dreamt/dreamed", 1, nullptr, nullptr},
+    // five alternatives: only the first four are compared
+    {"TooManyAnswersOneRight", lgEng, "dream", 0, 1, 0, true, 0, true, false, "I dreamt, I b, I c, I d, I e", 2,
+     "too many solutions given (max 4)", ""},
+    {"TooManyAnswersFifthRight", lgEng, "dream", 0, 1, 0, true, 0, true, false, "I a, I b, I c, I d, I dreamt", 4,
+     "too many solutions given (max 4)", "-"},
+    // English contraction and lower-case i
+    {"EnglishContraction", lgEng, "go", 6, 0, 0, true, 0, true, false, "i'm going", 1, nullptr, nullptr},
+    {"EnglishLowerI", lgEng, "go", 0, 0, 0, true, 0, true, false, "i go", 1, nullptr, nullptr},
+    // wrong answers and their explanations
+    {"EmptyAnswer", lgGer, "gehen", 0, 0, 0, true, 0, true, false, "", 4, "'' is wrong", "-"},
+    {"DashAnswer", lgGer, "gehen", 0, 0, 0, true, 0, true, false, "-", 4, "- is wrong", "-"},
+    {"OtherPerson", lgGer, "gehen", 0, 0, 0, true, 0, true, false, "du gehst", 4, "wrong verbform: ", "-"},
+    {"OtherTense", lgGer, "gehen", 0, 0, 0, true, 0, true, false, "ich ging", 4, "wrong verbform: ", "-"},
+    {"OtherVerb", lgGer, "gehen", 0, 0, 0, true, 0, true, false, "ich laufe", 4,
+     "unfortunately wrong: possibly different verb", "-"},
+    {"OtherVerbPassive", lgGer, "lieben", 0, 0, 0, true, 0, true, true, "ich laufe", 4,
+     "unfortunately wrong: possibly different verb (or active/passive)", "-"},
+    {"SameVerbWrongEnding", lgGer, "gehen", 0, 0, 0, true, 0, true, false, "ich gehx", 4,
+     "probably correct verb, however wrong conjugation or personal pronoun", "-"},
+    {"PortugueseWrongEnding", lgPor, "falar", 0, 0, 0, true, 2, true, false, "falx", 4,
+     "probably correct verb, however wrong conjugation", "-"},
+    {"DutchOtherTense", lgDut, "lopen", 0, 0, 0, true, 0, true, false, "ik liep", 4, "wrong verbform: ", "-"},
+    // reflexive and passive
+    {"GermanReflexive", lgGer, "sich waschen", 0, 0, 0, true, 0, true, false, "ich wasche mich", 1, nullptr, "-"},
+    {"GermanReflexiveWithoutPronoun", lgGer, "sich waschen", 0, 0, 0, true, 0, true, false, "ich wasche", 4, nullptr, nullptr},
+    {"GermanPassive", lgGer, "lieben", 0, 0, 0, true, 0, true, true, "ich bin geliebt", 1, nullptr, "-"},
+    {"DutchExact", lgDut, "lopen", 0, 1, 0, true, 0, true, false, "ik liep", 1, "'ik liep' was correct!", "-"},
+};
+
+struct CheckerTest : TrainingTest, ::testing::WithParamInterface<CheckCase> {};
+
+} // namespace
+
+TEST_P(CheckerTest, GradesAndExplains)
+{
+    const CheckCase& c = GetParam();
+    useLanguages(lgEng, c.lang, {"x"}, {QString::fromUtf8(c.verb)});
+    if (c.lang == lgEng) useLanguages(lgGer, c.lang, {"x"}, {QString::fromUtf8(c.verb)});
+    setPronounOption(c.lang, c.pronounOption);
+    setCheckSymbols(c.lang, c.checkSymbols);
+    BuildPassive = c.passive;
+    QString solution;
+    const uint8_t grade = funcCheckAnswer(QString::fromUtf8(c.answer), 0, c.mode, c.tense, c.person, c.male, solution);
+    EXPECT_EQ(grade, c.grade) << CheckState.CheckResultText.toStdString();
+    if (c.result) EXPECT_EQ(CheckState.CheckResultText, QString::fromUtf8(c.result));
+    if (c.info) EXPECT_EQ(CheckState.CheckInfoText, QString::fromUtf8(c.info));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CheckerTest, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TrainingTest, ExplanationColoursPersonMoodTense)
+{
+    useLanguages(lgEng, lgGer, {"go"}, {"gehen"});
+    QString solution;
+    ASSERT_EQ(funcCheckAnswer("du gehst", 0, 0, 0, 0, true, solution), 4);
+    EXPECT_EQ(solution, "gehe");
+    EXPECT_TRUE(CheckState.ShowPersonInfo && CheckState.ShowModeInfo && CheckState.ShowTenseInfo);
+    EXPECT_EQ(CheckState.CheckResultColor, TTextColor::Blue);
+    EXPECT_EQ(CheckState.PersonInfoText, "Singular II, ");
+    EXPECT_EQ(CheckState.PersonInfoColor, TTextColor::Red);
+    EXPECT_EQ(CheckState.ModeInfoColor, TTextColor::Green);
+    EXPECT_EQ(CheckState.TenseInfoColor, TTextColor::Green);
+
+    ASSERT_EQ(funcCheckAnswer("ich ging", 0, 0, 0, 0, true, solution), 4);
+    EXPECT_EQ(CheckState.PersonInfoColor, TTextColor::Green);
+    EXPECT_EQ(CheckState.ModeInfoColor, TTextColor::Green);
+    EXPECT_EQ(CheckState.TenseInfoColor, TTextColor::Red);
+    EXPECT_EQ(CheckState.TenseInfoText, TenseNames[0][1]);
+
+    // Subjunctive asked, indicative typed: mood and tense red.
+    ASSERT_EQ(funcCheckAnswer("du gehst", 0, 1, 0, 1, true, solution), 4);
+    EXPECT_EQ(CheckState.ModeInfoColor, TTextColor::Red);
+    EXPECT_EQ(CheckState.TenseInfoColor, TTextColor::Red);
+    EXPECT_EQ(CheckState.PersonInfoColor, TTextColor::Green);
+    EXPECT_EQ(CheckState.GenderInfoText, "");
+}
+
+TEST_F(TrainingTest, DutchExplanationShowsTheGlossInBrackets)
+{
+    useLanguages(lgEng, lgDut, {"walk"}, {"lopen"});
+    QString solution;
+    ASSERT_EQ(funcCheckAnswer("ik liep", 0, 0, 0, 0, true, solution), 4);
+    EXPECT_EQ(CheckState.TenseInfoText, "OVT (Past)");
+}
+
+TEST_F(TrainingTest, PartlyRightCountsAsWrongWithoutErrorCheck)
+{
+    useLanguages(lgGer, lgEng, {"träumen"}, {"dream"});
+    TrainingOptions.CheckError = false;
+    QString solution;
+    EXPECT_EQ(funcCheckAnswer("I dreamt", 0, 0, 1, 0, true, solution), 4);
+    EXPECT_EQ(CheckState.CheckResultText, "I dreamt is wrong");
+    EXPECT_EQ(CheckState.CheckResultColor, TTextColor::Red);
+}
+
+TEST_F(TrainingTest, RefusedVerbClearsTheOldTextsAndGradesWrong)
+{
+    useLanguages(lgEng, lgGer, {"go", "x"}, {"gehen", ""});
+    QString solution;
+    ASSERT_EQ(funcCheckAnswer("ich ging", 0, 0, 0, 0, true, solution), 4);
+    ASSERT_FALSE(CheckState.CheckResultText.isEmpty());
+    boxes.clear();
+    EXPECT_EQ(funcCheckAnswer("ich gehe", 1, 0, 0, 0, true, solution), 4);
+    EXPECT_TRUE(CheckState.CheckResultText.isEmpty());
+    EXPECT_FALSE(CheckState.ShowPersonInfo);
+    // A row that does not exist is never read.
+    EXPECT_EQ(funcCheckAnswer("ich gehe", -1, 0, 0, 0, true, solution), 4);
+    EXPECT_EQ(funcCheckAnswer("ich gehe", 5, 0, 0, 0, true, solution), 4);
+}
+
+TEST_F(TrainingTest, GermanUiTexts)
+{
+    UiGerman = true;
+    procSetLanguageTexts();
+    setPronounOption(lgGer, 0);
+    useLanguages(lgEng, lgGer, {"go"}, {"gehen"});
+    QString solution;
+    EXPECT_EQ(funcCheckAnswer("Ich gehe", 0, 0, 0, 0, true, solution), 1);
+    EXPECT_EQ(CheckState.CheckResultText, "'Ich gehe' war richtig!");
+    EXPECT_EQ(CheckState.CheckInfoText, "vollständige Lösung: ich gehe");
+    EXPECT_EQ(funcCheckAnswer("ich ging", 0, 0, 0, 0, true, solution), 4);
+    EXPECT_EQ(CheckState.CheckResultText, "falsche Verbform: ");
+}
+
+TEST(CheckerNormalisation, ExpandsAlternatives)
+{
+    EXPECT_EQ(procExpandAlternatives("haya amado/hubiera"), "haya amado, haya hubiera");
+    EXPECT_EQ(procExpandAlternatives("amara / amase"), "amara, amase");
+    EXPECT_EQ(procExpandAlternatives("  ich  gehe! "), "ich gehe");
+    EXPECT_EQ(procExpandAlternatives("a, b/c"), "a, b, c");
+    EXPECT_EQ(procExpandAlternatives(""), "");
+}

@@ -1,0 +1,285 @@
+// The question chooser: verb draw under filters and card box, mood, tense,
+// person and gender, the standard forms of the multiple-choice test, and
+// what a counted answer hands to the statistics.
+#include "tests/training/training_support.h"
+
+#include <set>
+
+namespace {
+
+struct ChooserTest : TrainingTest {
+    void SetUp() override
+    {
+        TrainingTest::SetUp();
+        // Rows 0..7; flags: 1 irregular, 2 reflexive.
+        useLanguages(lgEng, lgGer, {"a0", "a1", "a2", "a3", "a4", "a5", "a6", "a7"},
+                     {"v0", "v1", "v2", "v3", "v4", "v5", "v6", "v7"});
+        TrainingVerbFlags = {"0", "1", "2", "3", "0", "1", "0", "0"};
+        MotherVerbFlags = {"0", "0", "0", "0", "2", "0", "0", "0"};
+        TrainingClassCounts = {5, 3, 6, 2};
+        ClassSkipCounters = {0, 0, 0, 0};
+        SelectionMode = smRandom;
+        SelectedBox = 1;
+        CardVerbs.clear();
+        CardCounters.clear();
+        CardBoxes.clear();
+        BoxCounts.fill(0);
+        BoxedVerbCount = UnratedVerbCount = 0;
+        BoxSchedulePos = 0;
+        for (auto& row : TenseAllowed) row.fill(false);
+        ModeAllowed.fill(false);
+        PersonAllowed.fill(true);
+    }
+    // v0..v3 in the boxes given, the other rows unrated.
+    void boxes4(std::array<int, 4> box)
+    {
+        CardVerbs = {"v0", "v1", "v2", "v3"};
+        CardCounters = {"0", "0", "0", "0"};
+        CardBoxes.clear();
+        BoxCounts.fill(0);
+        for (int b : box) {
+            CardBoxes << QString::number(b);
+            ++BoxCounts[b];
+        }
+        BoxedVerbCount = 4;
+        UnratedVerbCount = 4;
+    }
+    std::set<int> draws(int n = 200)
+    {
+        std::set<int> rows;
+        for (int i = 0; i < n; ++i) rows.insert(funcChooseVerb());
+        return rows;
+    }
+    void allow(TMode m, std::initializer_list<int> tenses)
+    {
+        for (int t : tenses) TenseAllowed[m][t] = true;
+        ModeAllowed[m] = true;
+    }
+};
+
+} // namespace
+
+TEST_F(ChooserTest, RandomDrawReachesEveryCommonRow)
+{
+    MotherVerbs[6] = "-";
+    MotherVerbs[7] = "";
+    EXPECT_EQ(draws(), (std::set<int>{0, 1, 2, 3, 4, 5}));
+    MotherVerbs = QStringList(8, "-");
+    EXPECT_EQ(draws(20), (std::set<int>{-1}));
+}
+
+TEST_F(ChooserTest, FiltersOnVerbClasses)
+{
+    struct Case {
+        uint8_t regular, reflexive;
+        bool passive;
+        std::set<int> rows;
+    };
+    const Case cases[] = {
+        {1, 0, false, {0, 2, 4, 6, 7}},   // only regular
+        {2, 0, false, {1, 3, 5}},         // only irregular
+        {0, 1, false, {0, 1, 4, 5, 6, 7}},
+        {0, 2, false, {2, 3}},
+        {1, 2, false, {2}},
+        {0, 1, true, {0, 1, 5, 6, 7}},    // passive: the mother verb must not be reflexive either
+    };
+    for (const Case& c : cases) {
+        RegularFilter = c.regular;
+        ReflexiveFilter = c.reflexive;
+        BuildPassive = c.passive;
+        EXPECT_EQ(draws(400), c.rows) << int(c.regular) << "/" << int(c.reflexive) << "/" << c.passive;
+    }
+}
+
+TEST_F(ChooserTest, OneBoxDrawsOnlyThatBox)
+{
+    boxes4({1, 3, 3, 5});
+    SelectionMode = smOneBox;
+    SelectedBox = 3;
+    EXPECT_EQ(draws(), (std::set<int>{1, 2}));
+    SelectedBox = 1;   // box 1 holds v0 and the unrated rows
+    EXPECT_EQ(draws(), (std::set<int>{0, 4, 5, 6, 7}));
+}
+
+TEST_F(ChooserTest, EmptyOrImpossibleBoxGivesMinusTwoAndKeepsTheMode)
+{
+    boxes4({1, 3, 3, 5});
+    SelectionMode = smOneBox;
+    for (int box : {2, 4, 0, 6, 250, -3}) {
+        SelectedBox = box;
+        EXPECT_EQ(funcChooseVerb(), -2) << box;
+        EXPECT_EQ(SelectionMode, smOneBox);
+    }
+}
+
+TEST_F(ChooserTest, ScheduleDrawsTheScheduledBoxAndFallsBackWhenItsVerbsAreFiltered)
+{
+    boxes4({2, 2, 2, 2});
+    UnratedVerbCount = 4;
+    BoxSchedule.fill(0);
+    BoxSchedule[1] = 2;
+    BoxSchedule[2] = BoxScheduleEnd;
+    BoxScheduleLen = 1;
+    SelectionMode = smSchedule;
+    EXPECT_EQ(draws(), (std::set<int>{0, 1, 2, 3}));
+    // Only reflexive verbs: box 2 still has v2 and v3.
+    ReflexiveFilter = 2;
+    EXPECT_EQ(draws(), (std::set<int>{2, 3}));
+    // Box 2 holds no regular non-reflexive verb; box 1 does.
+    ReflexiveFilter = 1;
+    RegularFilter = 2;
+    TrainingVerbFlags = {"0", "0", "0", "0", "1", "1", "0", "0"};
+    EXPECT_EQ(draws(), (std::set<int>{4, 5}));
+    // Nothing anywhere: -1.
+    TrainingVerbFlags = QStringList(8, "0");
+    EXPECT_EQ(draws(20), (std::set<int>{-1}));
+}
+
+TEST_F(ChooserTest, ScheduleWalksToABoxThatHoldsVerbs)
+{
+    boxes4({4, 4, 4, 4});
+    UnratedVerbCount = 0;
+    BoxSchedule.fill(0);
+    const uint8_t cycle[] = {1, 1, 2, 3, 4, 5};
+    for (int i = 0; i < 6; ++i) BoxSchedule[i + 1] = cycle[i];
+    BoxScheduleLen = 6;
+    SelectionMode = smSchedule;
+    EXPECT_EQ(draws(50), (std::set<int>{0, 1, 2, 3}));
+    EXPECT_GE(BoxSchedulePos, 1);
+    EXPECT_LE(BoxSchedulePos, 6);
+    BoxScheduleLen = 0;   // a schedule without slots draws without the boxes
+    EXPECT_FALSE(draws(50).count(-1));
+}
+
+TEST_F(ChooserTest, MultipleChoiceIgnoresTheCardBox)
+{
+    boxes4({3, 3, 3, 3});
+    SelectionMode = smOneBox;
+    SelectedBox = 3;
+    MultipleChoiceActive = true;
+    EXPECT_EQ(draws(), (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(SelectionMode, smOneBox);
+}
+
+TEST_F(ChooserTest, MoodAndTenseOnlyFromAllowedCells)
+{
+    allow(0, {1, 4});
+    allow(6, {3});   // tense 3 of the extra mood is not one of the mood draw's cells
+    std::set<std::pair<int, int>> seen;
+    for (int i = 0; i < 300; ++i) {
+        const TDrawnForm d = drawModeTensePerson(true);
+        seen.insert({d.mode, d.tense});
+    }
+    EXPECT_EQ(seen, (std::set<std::pair<int, int>>{{0, 1}, {0, 4}}));
+}
+
+TEST_F(ChooserTest, PersonsOfTheImperative)
+{
+    struct Case {
+        TLanguage lang;
+        TTense tense;
+        std::array<bool, 6> allowed;
+        std::set<int> persons;   // 255 for "does not exist"
+    };
+    const Case cases[] = {
+        {lgGer, 0, {true, false, false, false, false, false}, {255}},
+        {lgGer, 0, {true, true, true, true, true, true}, {1, 2, 3, 4, 5}},
+        {lgFra, 0, {true, true, true, true, true, true}, {1, 3, 4, 255}},
+        {lgLat, 0, {false, true, true, true, true, true}, {1, 4, 255}},
+        {lgLat, 1, {false, true, true, true, true, true}, {1, 2, 4, 5, 255}},
+    };
+    for (const Case& c : cases) {
+        TrainingLanguage = LanguageNames[c.lang];
+        PersonAllowed = c.allowed;
+        std::set<int> seen;
+        for (int i = 0; i < 300; ++i) seen.insert(funcChoosePerson(5, c.tense));
+        EXPECT_EQ(seen, c.persons) << int(c.lang) << "/" << c.tense;
+    }
+    PersonAllowed = {false, false, true, false, false, true};
+    std::set<int> seen;
+    for (int i = 0; i < 100; ++i) seen.insert(funcChoosePerson(0, 0));
+    EXPECT_EQ(seen, (std::set<int>{2, 5}));
+}
+
+TEST_F(ChooserTest, GenderFollowsTheOption)
+{
+    VerbformChoice = UiTexts.OnlyMale;
+    EXPECT_TRUE(funcChooseMale());
+    VerbformChoice = UiTexts.OnlyFemale;
+    EXPECT_FALSE(funcChooseMale());
+    VerbformChoice = VerbformNames[0];
+    std::set<bool> seen;
+    for (int i = 0; i < 50; ++i) seen.insert(funcChooseMale());
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_F(ChooserTest, StandardFormsAreForcedAndRestored)
+{
+    TrainingLanguage = LanguageNames[lgDut];
+    allow(1, {0, 1});
+    PersonAllowed = {true, false, false, false, false, false};
+    const auto tenses = TenseAllowed;
+    const auto modes = ModeAllowed;
+    const auto persons = PersonAllowed;
+    procForceStandardForms();
+    EXPECT_FALSE(ModeAllowed[1]);   // Dutch: no subjunctive
+    EXPECT_TRUE(ModeAllowed[0] && TenseAllowed[0][0] && !TenseAllowed[0][3]);
+    EXPECT_FALSE(ModeAllowed[6]);
+    EXPECT_EQ(PersonAllowed, (std::array<bool, 6>{true, true, true, true, true, true}));
+    procRestoreForms();
+    EXPECT_EQ(TenseAllowed, tenses);
+    EXPECT_EQ(ModeAllowed, modes);
+    EXPECT_EQ(PersonAllowed, persons);
+}
+
+TEST_F(ChooserTest, CountedAnswersGoToTheStatisticsAndMoveTheCard)
+{
+    struct Count {
+        QString language;
+        int mode, tense;
+        bool right;
+    };
+    std::vector<Count> counts;
+    std::vector<std::pair<QString, bool>> moves;
+    trainingHooks().countAnswer = [&](const QString& l, int m, int t, bool r) { counts.push_back({l, m, t, r}); };
+    trainingHooks().moveCard = [&](const QString& v, bool r) { moves.push_back({v, r}); };
+    SelectionMode = smSchedule;
+    procCountTrainingAnswer("gehen", true, 0, 4);
+    procCountTrainingAnswer("sein", false, 1, 2);
+    SelectionMode = smRandom;   // drawn at random: counted, the card stays
+    procCountTrainingAnswer("haben", true, 2, 0);
+    ASSERT_EQ(counts.size(), 3u);
+    EXPECT_EQ(counts[0].language, LanguageNames[lgGer]);
+    EXPECT_EQ(counts[1].mode, 1);
+    EXPECT_EQ(counts[1].tense, 2);
+    EXPECT_FALSE(counts[1].right);
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0], std::make_pair(QString("gehen"), true));
+    EXPECT_EQ(moves[1], std::make_pair(QString("sein"), false));
+    trainingHooks() = TTrainingHooks{};
+    procCountTrainingAnswer("gehen", true, 0, 0);   // no statistics installed: nothing happens
+}
+
+TEST_F(ChooserTest, CardMovesChangeTheNextDraws)
+{
+    // A stand-in for the statistics: a right answer moves the verb one box up.
+    boxes4({1, 1, 1, 1});
+    UnratedVerbCount = 0;
+    VerbRowCount = 4;
+    trainingHooks().moveCard = [](const QString& verb, bool right) {
+        const int k = CardVerbs.indexOf(verb);
+        const int from = CardBoxes[k].toInt();
+        const int to = std::clamp(from + (right ? 1 : -1), 1, 5);
+        CardBoxes[k] = QString::number(to);
+        --BoxCounts[from];
+        ++BoxCounts[to];
+    };
+    SelectionMode = smOneBox;
+    SelectedBox = 2;
+    EXPECT_EQ(funcChooseVerb(), -2);
+    procCountTrainingAnswer("v1", true, 0, 0);
+    procCountTrainingAnswer("v3", true, 0, 0);
+    EXPECT_EQ(draws(100), (std::set<int>{1, 3}));
+    procCountTrainingAnswer("v1", false, 0, 0);
+    EXPECT_EQ(draws(100), (std::set<int>{3}));
+}

@@ -1,0 +1,190 @@
+// Cues, captions, the settings check, the card-box texts and the answer log.
+#include "tests/training/training_support.h"
+
+TEST_F(TrainingTest, CuesOfTrainingOne)
+{
+    struct Case {
+        TLanguage mother, training;
+        const char* motherVerb;
+        TMode mode;
+        TTense tense;
+        TPerson person;
+        const char* cue;
+        bool formName, approximation;
+    };
+    const Case cases[] = {
+        {lgGer, lgGer, "gehen", 0, 0, 0, "-", false, false},
+        {lgGer, lgEng, "gehen", 0, 1, 2, "er ging", false, false},
+        {lgGer, lgEng, "gehen", 1, 0, 0, "ich gehe", false, true},          // German subjunctive: approximation
+        {lgEng, lgGer, "go", 0, 0, 1, "you go   (Singular II)", false, false},
+        {lgEng, lgGer, "go", 5, 0, 4, "go! (you)   (Plural II)", false, false},
+        {lgEng, lgPor, "go", 1, 0, 0, "I: Conjuntivo, Presente (go)", true, false},
+        {lgEng, lgGer, "go", 1, 4, 0, "I: Konjunktiv, Futur I (go)", true, false},
+        {lgPor, lgGer, "falar", 3, 0, 0, "Partizip I (falar)", true, false},
+        {lgGer, lgEng, "gehen", 6, 0, 0, "ich: Present Continuous (gehen)", true, false},
+        {lgGer, lgPor, "gehen", 0, 4, 0, "ich bin gegangen", false, true},  // Composto while PretPerf is off
+        {lgPor, lgGer, "falar", 0, 0, 4, "falais", false, false},
+    };
+    for (const Case& c : cases) {
+        useLanguages(c.mother, c.training, {QString::fromUtf8(c.motherVerb)}, {"x"});
+        ASSERT_TRUE(funcConjugate(c.mother, QString::fromUtf8(c.motherVerb), false, false, true));
+        const TCue cue = buildCueTraining1(c.mother, c.training, c.mode, c.tense, c.person, true,
+                                           QString::fromUtf8(c.motherVerb));
+        EXPECT_EQ(cue.text, QString::fromUtf8(c.cue)) << c.cue;
+        EXPECT_EQ(cue.formName, c.formName) << c.cue;
+        EXPECT_EQ(cue.approximation, c.approximation) << c.cue;
+    }
+}
+
+TEST_F(TrainingTest, CuesOfTrainingTwo)
+{
+    useLanguages(lgEng, lgGer, {"go"}, {"gehen"});
+    ASSERT_TRUE(funcConjugate(lgEng, "go", false, false, true));
+    TRowCues cues = buildCuesTraining2(lgEng, lgGer, 5, 0, true, "go");
+    EXPECT_EQ(cues.rows[0], "go");   // the bare imperative, no suffix for Singular I
+    EXPECT_EQ(cues.rows[1], "go! (you)");
+    EXPECT_EQ(cues.rows[2], "go! (You)");
+    EXPECT_EQ(cues.rows[5], "go! (they)");
+    cues = buildCuesTraining2(lgEng, lgGer, 0, 1, true, "go");
+    EXPECT_EQ(cues.rows[0], "I went");
+    EXPECT_FALSE(cues.approximation);
+    cues = buildCuesTraining2(lgEng, lgEng, 0, 1, true, "go");
+    EXPECT_EQ(cues.rows[3], "-");
+    useLanguages(lgPor, lgDut, {"falar"}, {"lopen"});
+    cues = buildCuesTraining2(lgPor, lgDut, 3, 0, true, "falar");
+    EXPECT_EQ(cues.rows[4], "Partizip I (falar)");
+}
+
+TEST_F(TrainingTest, RemapAndApproximationOfTheRomanceTenses)
+{
+    EXPECT_EQ(remappedTense(lgGer, lgFra, 0, 3), 4);
+    EXPECT_EQ(remappedTense(lgGer, lgFra, 0, 7), 5);
+    EXPECT_EQ(remappedTense(lgIta, lgFra, 0, 3), 3);
+    EXPECT_TRUE(cueApproximation(lgGer, lgSpa, 0, 3));
+    EXPECT_FALSE(cueApproximation(lgIta, lgSpa, 0, 3));
+    EXPECT_EQ(remappedTense(lgFra, lgLat, 5, 1), 0);
+    EXPECT_EQ(formNameFor(lgFra, lgLat, 5, 1, 5, true), "Imperative, Plural III,  Imperative II");
+    EXPECT_EQ(formNameFor(lgFra, lgLat, 5, 1, 5, false), "");   // Training II names no imperative person
+}
+
+TEST_F(TrainingTest, QuestionCaptions)
+{
+    useLanguages(lgEng, lgGer, {"go"}, {"gehen"});
+    EXPECT_EQ(questionModeCaption(lgGer, 0, 1), ModeNames[0] + ", " + TenseNames[0][1]);
+    EXPECT_EQ(questionModeCaption(lgGer, 3, 1), TenseNames[3][1]);
+    EXPECT_EQ(questionPersonCaption(lgGer, 3, 4, true), "Plural / male");
+    EXPECT_EQ(questionPersonCaption(lgGer, 0, 4, false), "Plural II / female");
+    EXPECT_EQ(questionPersonCaption(lgLat, 6, 0, true), "-");
+    useLanguages(lgEng, lgPor, {"go"}, {"ir"});
+    EXPECT_TRUE(questionModeCaption(lgPor, 0, 4).endsWith(" Composto"));
+}
+
+TEST_F(TrainingTest, SettingsCheck)
+{
+    struct Case {
+        TLanguage training;
+        std::array<bool, 7> modes;
+        std::array<bool, 6> persons;
+        bool imperativeOne, imperativeTwo;
+        uint8_t training1, training2;
+    };
+    const Case cases[] = {
+        {lgGer, {true, false, false, false, false, false, false}, {true, true, true, true, true, true}, false, false, 0, 0},
+        {lgGer, {false, false, false, false, false, false, false}, {true, true, true, true, true, true}, false, false, 3, 3},
+        {lgGer, {true, false, false, false, false, false, false}, {false, false, false, false, false, false}, false, false, 4, 0},
+        {lgGer, {false, false, false, false, false, true, false}, {true, false, false, false, false, false}, true, false, 5, 0},
+        {lgFra, {false, false, false, false, false, true, false}, {true, false, false, false, false, true}, true, false, 6, 0},
+        {lgFra, {false, false, false, false, false, true, false}, {true, true, false, false, false, true}, true, false, 0, 0},
+        {lgLat, {false, false, false, false, false, true, false}, {false, false, true, false, false, false}, true, true, 7, 0},
+        {lgLat, {false, false, false, false, false, true, false}, {true, false, false, true, false, false}, false, true, 8, 0},
+    };
+    for (const Case& c : cases) {
+        useLanguages(lgEng, c.training, {"a"}, {"b"});
+        ModeAllowed = c.modes;
+        PersonAllowed = c.persons;
+        TenseAllowed[5][0] = c.imperativeOne;
+        TenseAllowed[5][1] = c.imperativeTwo;
+        EXPECT_EQ(funcCheckTrainingSettings(true), c.training1) << int(c.training);
+        EXPECT_EQ(funcCheckTrainingSettings(false), c.training2) << int(c.training);
+        if (c.training1) EXPECT_FALSE(trainingSettingsMessage(c.training1, true).isEmpty());
+    }
+    useLanguages(lgEng, lgGer, {"a"}, {"b"});
+    VerbCountByLanguage[verbCountIndex(lgEng)] = 0;
+    CurrentVerbset = "verbset 1";
+    ASSERT_EQ(funcCheckTrainingSettings(true), 1);
+    EXPECT_TRUE(trainingSettingsMessage(1, true)
+                    .startsWith("No verbs have been found for language 'English' in verbset 'verbset 1'!\rA training is not possible!\r\r"));
+}
+
+TEST_F(TrainingTest, CardBoxTexts)
+{
+    BoxLimits = {0, 25, 50, 75, 100, 150};
+    BoxFactors = {0, 30, 10, 5, 2};
+    CardVerbs = {"gehen", "sein", "haben"};
+    CardCounters = {"75", "1", "x"};
+    CardBoxes = {"3", "1", "1"};
+    UiGerman = false;
+    TVerbBox b = verbBoxOf("GEHEN");
+    EXPECT_EQ(b.box, 3);
+    EXPECT_EQ(b.boxText, "Box: 3 (51..75), 10.42%");
+    EXPECT_EQ(b.knownText, "known correctly: 75 times");
+    EXPECT_EQ(verbBoxOf("sein").knownText, "known correctly: 1 time");
+    EXPECT_EQ(verbBoxOf("sein").boxText, "Box: 1 (0..25), 62.50%");
+    EXPECT_EQ(verbBoxOf("haben").box, 1);
+    EXPECT_EQ(verbBoxOf("fremd").knownText, "known correctly: 0 times");
+    CardCounters[0] = "76";
+    EXPECT_EQ(verbBoxOf("gehen").box, 4);
+    CardCounters[0] = "151";
+    EXPECT_EQ(verbBoxOf("gehen").boxText, "Box: 5 (101..150), 2.08%");
+    UiGerman = true;
+    EXPECT_EQ(verbBoxOf("sein").knownText, "richtig gewusst: 1 mal");
+
+    VerbRowCount = 40;
+    BoxCounts = {0, 9, 0, 0, 0, 0};
+    UnratedVerbCount = 1;
+    EXPECT_EQ(shownBoxCount(1), 10);
+    EXPECT_EQ(fillLevel(1), 2);
+    EXPECT_EQ(flameTop(1), 55);
+    BoxCounts[1] = 7;
+    UnratedVerbCount = 0;
+    EXPECT_EQ(fillLevel(1), 1);
+    VerbRowCount = 0;
+    EXPECT_EQ(fillLevel(1), 1);
+}
+
+TEST_F(TrainingTest, AnswerLogKeepsItsFieldsAndItsSize)
+{
+    AnswerLog.clear();
+    procAppendAnswerLog({"German", "English", "a;b", "gehen", "go", "Singular I", "ich gehe", "I go", "I go; really"}, true);
+    EXPECT_EQ(AnswerLog.last(), "German;English;a,b;gehen;go;Singular I;ich gehe;I go;I go; really;true");
+    while (AnswerLog.size() < MaxAnswerLogLines) AnswerLog << "x";
+    AnswerLog[0] = "oldest";
+    procAppendAnswerLog({}, false);
+    EXPECT_EQ(AnswerLog.size(), MaxAnswerLogLines);
+    EXPECT_NE(AnswerLog.first(), "oldest");
+    EXPECT_EQ(AnswerLog.last(), ";;;;;;;;;false");
+    AnswerLog.clear();
+}
+
+TEST_F(TrainingTest, MultipleChoiceGivesFiveDifferentChoicesOrGivesUp)
+{
+    useLanguages(lgEng, lgGer, {"go"}, {"gehen"});
+    ASSERT_TRUE(funcConjugate(lgGer, "gehen", false, false, true));
+    std::array<QString, 5> cells;
+    ASSERT_TRUE(buildMultipleChoices(lgGer, "ich gehe", UiTexts.PronAdd, cells));
+    EXPECT_EQ(cells[0], "ich gehe");
+    const std::set<QString> distinct(cells.begin(), cells.end());
+    EXPECT_EQ(distinct.size(), 5u);
+    const auto placed = placeChoices(cells);
+    EXPECT_EQ(std::set<QString>(placed.begin(), placed.end()), distinct);
+    // Every position gets the right answer now and then.
+    std::set<int> positions;
+    for (int i = 0; i < 100; ++i) {
+        const auto p = placeChoices(cells);
+        positions.insert(int(std::find(p.begin(), p.end(), cells[0]) - p.begin()));
+    }
+    EXPECT_EQ(positions.size(), 5u);
+    // A language without an engine gives no forms: the build gives up.
+    useLanguages(lgEng, lgLat, {"go"}, {"amare"});
+    if (!engineAvailable(lgLat)) EXPECT_FALSE(buildMultipleChoices(lgLat, "amo", UiTexts.PronIgnore, cells));
+}

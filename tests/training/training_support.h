@@ -1,0 +1,74 @@
+#pragma once
+// Shared set-up of the training tests: the shipped settings files of the
+// built engines in a private data directory, English UI texts, and helpers
+// that make a language the training language with a small verb set.
+#include "app/core/common.h"
+#include "engines/langmodule.h"
+#include "tests/support/testenv.h"
+#include "training/core/trainingcore.h"
+#include "training/core/traininghooks.h"
+#include "training/core/verbengine.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+struct TrainingTest : ::testing::Test {
+    TestEnv env;
+    MessageRecorder boxes;
+
+    void SetUp() override
+    {
+        UiGerman = false;
+        procSetLanguageTexts();
+        for (TLanguage lang : AllLanguages) {
+            const QString name = QStringLiteral("flexoro_settings.") + LanguageSuffixes[lang];
+            env.copyShipped(name);
+            procLoadSettings(lang);
+            setPronounOption(lang, lang == lgIta || lang == lgPor || lang == lgSpa ? 2 : 0);
+            setCheckSymbols(lang, true);
+        }
+        TrainingOptions = TTrainingOptions{};
+        TrainingOptions.CheckError = true;
+        BuildPassive = false;
+        RegularFilter = ReflexiveFilter = 0;
+        VerbformChoice.clear();
+        trainingHooks() = TTrainingHooks{};
+        seedTrainingRandom(7);
+    }
+    void TearDown() override
+    {
+        trainingHooks() = TTrainingHooks{};
+        BuildPassive = false;
+        MultipleChoiceActive = false;
+    }
+
+    // word 0 check, 1 add, 2 ignore
+    static void setPronounOption(TLanguage lang, int word)
+    {
+        if (QString* p = languageModule(lang).options.persPron)
+            *p = word == 0 ? UiTexts.PronCheck : word == 1 ? UiTexts.PronAdd : UiTexts.PronIgnore;
+    }
+    static void setCheckSymbols(TLanguage lang, bool on)
+    {
+        if (bool* b = languageModule(lang).options.checkSymbols) *b = on;
+    }
+    // The training language with one verb per row in both columns.
+    static void useLanguages(TLanguage mother, TLanguage training, const QStringList& motherVerbs,
+                             const QStringList& trainingVerbs)
+    {
+        for (auto& l : VerbLists) l.clear();
+        MotherLanguage = LanguageNames[mother];
+        TrainingLanguage = LanguageNames[training];
+        VerbLists[mother] = motherVerbs;
+        VerbLists[training] = trainingVerbs;
+        MotherVerbs = motherVerbs;
+        TrainingVerbs = trainingVerbs;
+        MotherVerbFlags = TrainingVerbFlags = QStringList();
+        for (int i = 0; i < trainingVerbs.size(); ++i) MotherVerbFlags << "0", TrainingVerbFlags << "0";
+        VerbRowCount = int(trainingVerbs.size());
+        VerbCountByLanguage.fill(0);
+        VerbCountByLanguage[verbCountIndex(mother)] = int(motherVerbs.size());
+        VerbCountByLanguage[verbCountIndex(training)] = int(trainingVerbs.size());
+        procInitTables(training);
+    }
+};

@@ -1,0 +1,642 @@
+#include "training/core/trainingcore.h"
+
+#include "app/core/statfile.h"
+#include "app/core/strutil.h"
+#include "engines/langmodule.h"
+#include "training/core/traininghooks.h"
+
+// ---- Engine options ------------------------------------------------------------------
+
+QString persPronOption(int lang)
+{
+    if (lang < 0 || lang >= LanguageCount) return QString();
+    const QString* p = languageModule(TLanguage(lang)).options.persPron;
+    return p ? *p : QString();
+}
+
+bool pronounGiven(int lang) { return persPronOption(lang) == UiTexts.PronAdd; }
+bool pronounIgnored(int lang) { return persPronOption(lang) == UiTexts.PronIgnore; }
+bool portugueseSwitch(const char* name) { return engineSwitch(lgPor, name); }
+
+// ---- Captions ----------------------------------------------------------------------------
+
+QString questionModeCaption(int lang, TMode mode, TTense tense)
+{
+    QString caption;
+    const QString& tenseName = TenseNames[mode][tense];
+    if (mode <= 2 || (mode == 6 && lang == lgEng)) {
+        caption = ModeNames[mode];
+        if (tenseName != QLatin1String("-") && !tenseName.isEmpty()) caption += QLatin1String(", ") + tenseName;
+    } else {
+        caption = tenseName;
+    }
+    if (lang == lgPor && mode == 0 &&
+        ((tense == 4 && !portugueseSwitch("PretPerf")) || (tense == 5 && !portugueseSwitch("MaisQuePerf"))))
+        caption += QLatin1String(" Composto");
+    return caption;
+}
+
+QString questionPersonCaption(int lang, TMode mode, TPerson person, bool male)
+{
+    const QString gender = male ? UiTexts.Male : UiTexts.Female;
+    if (mode == 3 || mode == 4) {
+        const QString& name = PersonNames[person];
+        const int blank = name.indexOf(QLatin1Char(' '));
+        return (blank < 0 ? name : name.left(blank)) + QLatin1String(" / ") + gender;
+    }
+    if (lang == lgLat && mode == 6) return QStringLiteral("-");
+    return PersonNames[person] + QLatin1String(" / ") + gender;
+}
+
+QString shownInfinitive(int lang, const QString& entry)
+{
+    if (lang == lgEng) {
+        const QString us = funcGetAuxiliary(lgEng, entry);
+        if (!us.isEmpty()) return us;
+    }
+    return entry;
+}
+
+// ---- Cues --------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int bit(int lang) { return 1 << lang; }
+constexpr int mDE = bit(lgDut) | bit(lgEng);
+constexpr int mG1 = bit(lgDut) | bit(lgEng) | bit(lgFra) | bit(lgIta) | bit(lgSpa) | bit(lgLat);
+constexpr int mLA = bit(lgLat);
+constexpr int mPO = bit(lgPor);
+constexpr int mFL = bit(lgFra) | bit(lgLat);
+constexpr int mFR = bit(lgFra);
+constexpr int mGC = bit(lgGer) | bit(lgDut) | bit(lgEng) | bit(lgFra) | bit(lgLat);
+constexpr int mAll = 0xFF;
+
+// One form name: training language, mood, tense (-1: every tense of the
+// imperative), person (-1: any), mother tongues, German-UI and English-UI name.
+struct TFormName {
+    int t, mode, tense, person, mothers;
+    const char* german;
+    const char* english;   // null: the same in both
+};
+
+const TFormName FormNames[] = {
+    {lgGer, 1, 0, -1, mDE, "Konjunktiv, Konjunktiv I", nullptr},
+    {lgGer, 1, 1, -1, mDE, "Konjunktiv, Konjunktiv II", nullptr},
+    {lgGer, 1, 2, -1, mDE, "Konjunktiv, Perfekt", nullptr},
+    {lgGer, 1, 3, -1, mDE, "Konjunktiv, Plusquamperfekt", nullptr},
+    {lgGer, 1, 4, -1, mG1, "Konjunktiv, Futur I", nullptr},
+    {lgGer, 1, 5, -1, mG1, "Konjunktiv, Futur II", nullptr},
+    {lgGer, 2, 0, -1, mLA, "Konditional I", nullptr},
+    {lgGer, 2, 1, -1, mLA, "Konditional II", nullptr},
+    {lgGer, 3, 0, -1, mPO, "Partizip I", nullptr},
+    {lgGer, 3, 1, -1, mLA, "Partizip II", nullptr},
+    {lgGer, 5, -1, 2, mFL, "Imperativ, Singular III", nullptr},
+    {lgGer, 5, -1, 5, mFL, "Imperativ, Plural III", nullptr},
+    {lgGer, 5, -1, 3, mLA, "Imperativ, Plural I", nullptr},
+    {lgDut, 2, 0, -1, mLA, "OVTT - Konditional I", "OVTT - Conditional I"},
+    {lgDut, 2, 1, -1, mLA, "VVTT - Konditional II", "VVTT - Conditional II"},
+    {lgDut, 3, 0, -1, mPO, "Partizip I", nullptr},
+    {lgDut, 3, 1, -1, mLA, "Voltooid deelwoord", nullptr},
+    {lgDut, 5, -1, 2, mFL, "Imperatief, Singular III", nullptr},
+    {lgDut, 5, -1, 5, mFL, "Imperatief, Plural III", nullptr},
+    {lgDut, 5, -1, 3, mLA, "Imperatief, Plural I", nullptr},
+    {lgEng, 2, 0, -1, mLA, "Conditional I", nullptr},
+    {lgEng, 2, 1, -1, mLA, "Conditional II", nullptr},
+    {lgEng, 2, 2, -1, mAll, "Conditional I Continuous", nullptr},
+    {lgEng, 2, 3, -1, mAll, "Conditional II Continuous", nullptr},
+    {lgEng, 3, 0, -1, mPO, "Present Participle", nullptr},
+    {lgEng, 3, 1, -1, mLA, "Past Participle", nullptr},
+    {lgEng, 5, -1, 2, mFL, "Imperative, Singular III", nullptr},
+    {lgEng, 5, -1, 5, mFL, "Imperative, Plural III", nullptr},
+    {lgEng, 5, -1, 3, mLA, "Imperative, Plural I", nullptr},
+    {lgEng, 6, 0, -1, mAll, "Present Continuous", nullptr},
+    {lgEng, 6, 1, -1, mAll, "Past Continuous", nullptr},
+    {lgEng, 6, 2, -1, mAll, "Future I Continuous", nullptr},
+    {lgEng, 6, 4, -1, mAll, "Present Perfect Continuous", nullptr},
+    {lgEng, 6, 5, -1, mAll, "Past Perfect Continuous", nullptr},
+    {lgEng, 6, 6, -1, mAll, "Future II Continuous", nullptr},
+    {lgFra, 1, 0, -1, mDE, "Subjunctive, Présent", nullptr},
+    {lgFra, 1, 1, -1, mDE, "Subjunctive, Imparfait", nullptr},
+    {lgFra, 1, 2, -1, mDE, "Subjunctive, Passé", nullptr},
+    {lgFra, 1, 3, -1, mDE, "Subjunctive, Plus-Que-Parfait", nullptr},
+    {lgFra, 2, 0, -1, mLA, "Conditionnel Présent", nullptr},
+    {lgFra, 2, 1, -1, mLA, "Conditionnel Passé", nullptr},
+    {lgFra, 3, 0, -1, mPO, "Participe Présent", nullptr},
+    {lgFra, 3, 1, -1, mLA, "Participe Passé", nullptr},
+    {lgFra, 5, -1, 3, mLA, "Imperatif, Pluriel I", nullptr},
+    {lgIta, 1, 0, -1, mDE, "Congiuntivo, Presente", nullptr},
+    {lgIta, 1, 1, -1, mDE, "Congiuntivo, Imperfetto", nullptr},
+    {lgIta, 1, 2, -1, mDE, "Congiuntivo, Passato", nullptr},
+    {lgIta, 1, 3, -1, mDE, "Congiuntivo, Trapassato", nullptr},
+    {lgIta, 2, 0, -1, mLA, "Condizionale Semplice", nullptr},
+    {lgIta, 2, 1, -1, mLA, "Condizionale Composto", nullptr},
+    {lgIta, 3, 0, -1, mPO, "Participio Presente", nullptr},
+    {lgIta, 3, 1, -1, mLA, "Participio Passato", nullptr},
+    {lgIta, 4, 1, -1, mGC, "Gerundio Composto", nullptr},
+    {lgIta, 5, -1, 2, mFL, "Imperativo, Singulare III", nullptr},
+    {lgIta, 5, -1, 5, mFL, "Imperativo, Plurale III", nullptr},
+    {lgIta, 5, -1, 3, mLA, "Imperativo, Plurale I", nullptr},
+    {lgPor, 1, 0, -1, mDE, "Conjuntivo, Presente", nullptr},
+    {lgPor, 1, 1, -1, mDE, "Conjuntivo, Pret. Imperfeito", nullptr},
+    {lgPor, 1, 2, -1, mDE, "Conjuntivo, Pret. Perfeito Comp.", nullptr},
+    {lgPor, 1, 3, -1, mDE, "Conjuntivo, Pret. M-Q-Perfeito Comp.", nullptr},
+    {lgPor, 1, 4, -1, mG1, "Conjuntivo, Futuro Simples", nullptr},
+    {lgPor, 1, 5, -1, mG1, "Conjuntivo, Futuro Composto", nullptr},
+    {lgPor, 2, 0, -1, mLA, "Condicional Simples", nullptr},
+    {lgPor, 2, 1, -1, mLA, "Condicional Composto", nullptr},
+    {lgPor, 3, 1, -1, mLA, "Particípio Passado", nullptr},
+    {lgPor, 4, 1, -1, mGC, "Gerúndio Composto", nullptr},
+    {lgPor, 5, -1, 2, mFL, "Imperativo, Singular III", nullptr},
+    {lgPor, 5, -1, 5, mFL, "Imperativo, Plural III", nullptr},
+    {lgPor, 5, -1, 3, mLA, "Imperativo, Plural I", nullptr},
+    {lgSpa, 1, 0, -1, mDE, "Subjuntivo, Presente", nullptr},
+    {lgSpa, 1, 1, -1, mDE, "Subjuntivo, Pret. Imperfecto", nullptr},
+    {lgSpa, 1, 2, -1, mDE, "Subjuntivo, Pret. Perfecto", nullptr},
+    {lgSpa, 1, 3, -1, mDE, "Subjuntivo, Pret. Pluscuamperfecto", nullptr},
+    {lgSpa, 2, 0, -1, mLA, "Condicional Simple", nullptr},
+    {lgSpa, 2, 1, -1, mLA, "Condicional Perfecto", nullptr},
+    {lgSpa, 3, 0, -1, mPO, "Participio Presente", nullptr},
+    {lgSpa, 3, 1, -1, mLA, "Participio Pasado", nullptr},
+    {lgSpa, 4, 1, -1, mGC, "Gerundio Perfecto", nullptr},
+    {lgSpa, 5, -1, 2, mFL, "Imperativo, Singular III", nullptr},
+    {lgSpa, 5, -1, 5, mFL, "Imperativo, Plural III", nullptr},
+    {lgSpa, 5, -1, 3, mLA, "Imperativo, Plural I", nullptr},
+    {lgLat, 1, 0, -1, mDE, "Konjunktiv, Präsens", "Subjunctive, Present"},
+    {lgLat, 1, 1, -1, mDE, "Konjunktiv, Imperfekt", "Subjunctive, Imperfect"},
+    {lgLat, 1, 2, -1, mDE, "Konjunktiv, Perfekt", "Subjunctive, Perfect"},
+    {lgLat, 1, 3, -1, mDE, "Konjunktiv, Plusquamperfekt", "Subjunctive, Pluperfect"},
+    {lgLat, 3, 0, -1, mPO, "Partizip Präsens", "Present Participle"},
+    {lgLat, 3, 1, -1, mAll, "Partizip Futur", "Future Participle"},
+    {lgLat, 3, 2, -1, mAll, "Partizip Perfekt Passiv", "Perfect Passive Participle"},
+    {lgLat, 4, 1, -1, mAll, "Gerundiv", nullptr},
+    {lgLat, 5, 1, 2, mFR, "Imperativ, Singular III,  Imperativ II", "Imperative, Singular III,  Imperative II"},
+    {lgLat, 5, 1, 5, mFR, "Imperativ, Plural III,  Imperativ II", "Imperative, Plural III,  Imperative II"},
+    {lgLat, 6, 0, -1, mAll, "Supinum I", "Supine I"},
+    {lgLat, 6, 1, -1, mAll, "Supinum II", "Supine II"},
+};
+
+bool isOneOf(int lang, std::initializer_list<int> langs)
+{
+    for (int l : langs)
+        if (l == lang) return true;
+    return false;
+}
+
+QString imperativeSuffixEnglish(TPerson person)
+{
+    switch (person) {
+    case 1: case 4: return QStringLiteral(" (you)");
+    case 2: return QStringLiteral(" (You)");
+    case 3: return QStringLiteral(" (we)");
+    case 5: return QStringLiteral(" (they)");
+    default: return QString();
+    }
+}
+
+} // namespace
+
+QString formNameFor(int m, int t, TMode mode, TTense tense, TPerson person, bool training1)
+{
+    if (m == t || m < 0 || t < 0) return QString();
+    for (const TFormName& f : FormNames) {
+        if (f.t != t || f.mode != mode || !(f.mothers & bit(m))) continue;
+        if (f.person >= 0 && (!training1 || f.person != person)) continue;
+        if (f.tense >= 0 && f.tense != tense) continue;
+        return QString::fromUtf8(f.english && !UiGerman ? f.english : f.german);
+    }
+    return QString();
+}
+
+TTense remappedTense(int m, int t, TMode mode, TTense tense)
+{
+    if (isOneOf(t, {lgFra, lgIta, lgSpa}) && mode == 0 && isOneOf(m, {lgGer, lgDut, lgEng, lgPor, lgLat})) {
+        if (tense == 3) return 4;
+        if (tense == 7) return 5;
+    }
+    if (t == lgLat && mode == 5 && tense == 1 && m != lgLat) return 0;
+    return tense;
+}
+
+bool cueApproximation(int m, int t, TMode mode, TTense tense)
+{
+    if (isOneOf(t, {lgFra, lgIta, lgSpa}) && mode == 0 && (tense == 3 || tense == 7) &&
+        isOneOf(m, {lgGer, lgDut, lgEng, lgPor, lgLat}))
+        return true;
+    if (t == lgPor && mode == 0 &&
+        ((tense == 4 && !portugueseSwitch("PretPerf")) || (tense == 5 && !portugueseSwitch("MaisQuePerf"))))
+        return true;
+    if (t == lgLat && mode == 5 && tense == 1) return true;
+    if (t == lgLat && mode == 4 && tense == 0 && isOneOf(m, {lgEng, lgPor})) return true;
+    return isOneOf(m, {lgGer, lgDut}) && mode == 1;
+}
+
+TCue buildCueTraining1(int m, int t, TMode mode, TTense tense, TPerson person, bool male, const QString& inf)
+{
+    TCue cue;
+    if (m == t || m < 0) return cue;
+    const QString name = formNameFor(m, t, mode, tense, person, true);
+    if (!name.isEmpty()) {
+        cue.formName = true;
+        const QString tail = name + QLatin1String(" (") + inf + QLatin1Char(')');
+        if (m == lgLat) {
+            cue.text = tail;
+        } else {
+            const QString p = funcGetPronoun(TLanguage(m), QStringLiteral("-"), mode, person, male);
+            cue.text = p.isEmpty() ? tail : str::trim(p) + QLatin1String(": ") + tail;
+        }
+        return cue;
+    }
+    const TLanguage M = TLanguage(m);
+    const QString f = funcGetForm(M, mode, remappedTense(m, t, mode, tense), person);
+    if (isOneOf(m, {lgGer, lgDut, lgEng, lgFra}) || (isOneOf(m, {lgIta, lgPor, lgSpa}) && pronounGiven(m)))
+        cue.text = funcGetPronoun(M, f, mode, person, male) + f;
+    else
+        cue.text = f;
+    if (cue.text != QLatin1String("-")) {
+        if (mode == 5) {
+            cue.text += QLatin1Char('!');
+            if (m == lgEng) cue.text += imperativeSuffixEnglish(person);
+        }
+        cue.approximation = cueApproximation(m, t, mode, tense);
+        if (m == lgPor && !pronounGiven(lgPor)) {
+            if (portugueseSwitch("SamePluralPor")) {
+                if (person == 4) cue.text += QLatin1String("   (Plural II)");
+                if (person == 5) cue.text += QLatin1String("   (Plural III)");
+            }
+            if (portugueseSwitch("SameSingularPor")) {
+                if (person == 1) cue.text += QLatin1String("   (Singular II)");
+                if (person == 2) cue.text += QLatin1String("   (Singular III)");
+            }
+        }
+    }
+    if (m == lgEng) {
+        if (person == 1) cue.text += QLatin1String("   (Singular II)");
+        if (person == 4) cue.text += QLatin1String("   (Plural II)");
+    }
+    return cue;
+}
+
+TRowCues buildCuesTraining2(int m, int t, TMode mode, TTense tense, bool male, const QString& inf)
+{
+    TRowCues cues;
+    cues.rows.fill(QStringLiteral("-"));
+    if (m == t || m < 0) return cues;
+    const QString name = formNameFor(m, t, mode, tense, 0, false);
+    if (!name.isEmpty()) {
+        cues.rows.fill(name + QLatin1String(" (") + inf + QLatin1Char(')'));
+        return cues;
+    }
+    const TLanguage M = TLanguage(m);
+    const TTense read = remappedTense(m, t, mode, tense);
+    static const char* const englishImperative[PersonCount] = {"", "! (you)", "! (You)", "! (we)", "! (you)", "! (they)"};
+    for (int i = 0; i < PersonCount; ++i) {
+        const QString f = funcGetForm(M, mode, read, i);
+        QString text = isOneOf(m, {lgGer, lgDut, lgEng, lgFra}) ? funcGetPronoun(M, f, mode, i, male) + f : f;
+        if (mode == 5 && !text.isEmpty() && text != QLatin1String("-"))
+            text += m == lgEng ? QLatin1String(englishImperative[i]) : QLatin1String("!");
+        cues.rows[i] = text;
+    }
+    cues.approximation = cueApproximation(m, t, mode, tense);
+    return cues;
+}
+
+// ---- Solutions and labels ---------------------------------------------------------------
+
+QString fullPronoun(int lang, const QString& form, TMode mode, TPerson person, bool male)
+{
+    if (lang < 0 || lang == lgLat) return QString();
+    return funcGetPronoun(TLanguage(lang), form, mode, person, male);
+}
+
+QString solutionPronoun(int lang, const QString& form, TMode mode, TPerson person, bool male)
+{
+    if (isOneOf(lang, {lgIta, lgPor, lgSpa}) && pronounIgnored(lang)) return QString();
+    return fullPronoun(lang, form, mode, person, male);
+}
+
+QString solutionLine(const QString& text, TMode mode)
+{
+    if (text == QLatin1String("-") || text.isEmpty())
+        return uiText("- (Verbform existiert nicht in ", "- (verbform does not exist in ") + TrainingLanguage +
+               QLatin1Char(')');
+    return mode == 5 ? text + QLatin1Char('!') : text;
+}
+
+QString auxiliaryLabel(int lang, const QString& verb)
+{
+    const bool passive = BuildPassive;
+    auto pick = [&](const QString& value, const char* first, const char* second) {
+        if (value == QLatin1String(first)) return QString::fromUtf8(first);
+        if (value == QLatin1String(second)) return QString::fromUtf8(second);
+        return QString::fromUtf8(first) + QLatin1Char('/') + QString::fromUtf8(second);
+    };
+    switch (lang) {
+    case lgGer:
+        return passive ? QStringLiteral("sein") : pick(funcGetAuxiliary(lgGer, verb), "sein", "haben");
+    case lgDut:
+        return passive ? QStringLiteral("zijn") : pick(funcGetAuxiliary(lgDut, verb), "zijn", "hebben");
+    case lgEng:
+        return QStringLiteral("have");
+    case lgFra:
+        if (passive || lastVerbReflexive(lgFra)) return QStringLiteral("être");
+        return pick(funcGetAuxiliary(lgFra, verb), "être", "avoir");
+    case lgIta:
+        if (passive || lastVerbReflexive(lgIta)) return QStringLiteral("essere");
+        return pick(funcGetAuxiliary(lgIta, verb), "essere", "avere");
+    case lgPor:
+        return passive ? QStringLiteral("ser") : QStringLiteral("ter");
+    case lgSpa:
+        return passive ? QStringLiteral("ser") : QStringLiteral("haber");
+    default:
+        return QStringLiteral("-");
+    }
+}
+
+// ---- Settings check ------------------------------------------------------------------------
+
+namespace {
+int verbCountOf(const QString& language)
+{
+    const int lang = languageByDisplayName(language);
+    return lang < 0 ? 0 : VerbCountByLanguage[verbCountIndex(TLanguage(lang))];
+}
+
+bool onlyMood(int mode)
+{
+    for (int m = 0; m < ModeCount; ++m)
+        if (ModeAllowed[m] != (m == mode)) return false;
+    return true;
+}
+
+bool anyPerson(std::initializer_list<int> persons)
+{
+    for (int p : persons)
+        if (PersonAllowed[p]) return true;
+    return false;
+}
+} // namespace
+
+uint8_t funcCheckTrainingSettings(bool training1)
+{
+    if (verbCountOf(MotherLanguage) == 0) return 1;
+    if (verbCountOf(TrainingLanguage) == 0) return 2;
+    bool anyMood = false;
+    for (bool b : ModeAllowed) anyMood = anyMood || b;
+    if (!anyMood) return 3;
+    if (!training1) return 0;
+    if (!anyPerson({0, 1, 2, 3, 4, 5})) return 4;
+    const bool impOnly = onlyMood(5);
+    if (impOnly && PersonAllowed[0] && !anyPerson({1, 2, 3, 4, 5})) return 5;
+    const int lang = languageByDisplayName(TrainingLanguage);
+    if (lang == lgFra && impOnly && anyPerson({0, 2, 5}) && !anyPerson({1, 3, 4})) return 6;
+    if (lang == lgLat && impOnly && TenseAllowed[5][0] && anyPerson({0, 2, 3, 5}) && !anyPerson({1, 4})) return 7;
+    if (lang == lgLat && impOnly && TenseAllowed[5][1] && anyPerson({0, 3}) && !anyPerson({1, 2, 4, 5})) return 8;
+    return 0;
+}
+
+QString trainingSettingsMessage(uint8_t result, bool training1)
+{
+    const QString set = CurrentVerbset;
+    const QString language = result == 1 ? MotherLanguage : TrainingLanguage;
+    const QString hintDe = QStringLiteral("Bitte überprüfen Sie die erlaubten Zeitformen unter Menu 'Extras', 'Konjugationstraining, Optionen'.");
+    const QString hintEn = QStringLiteral("Please check the allowed time forms in menu 'Extras', 'Conjugation Training, Options'.");
+    const QString notPossibleDe = QStringLiteral("Ein Training ist nicht möglich!");
+    const QString notPossibleEn = QStringLiteral("A training is not possible!");
+    switch (result) {
+    case 1:
+    case 2:
+        return uiText(QStringLiteral("Es wurden keine Verben für die Sprache '") + language + QStringLiteral("' in Verbset '") +
+                          set + QStringLiteral("' gefunden!\r") + notPossibleDe +
+                          (result == 1 && !training1
+                               ? QStringLiteral("\r\rBitte überprüfen Sie das Verbset unter Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten'.")
+                               : QStringLiteral("\r\rBitte überprüfen Sie das Verbset unter Menu 'Bearbeiten', 'Training Verbsets der aktuellen Verbdatei bearbeiten'.")),
+                      QStringLiteral("No verbs have been found for language '") + language + QStringLiteral("' in verbset '") +
+                          set + QStringLiteral("'!\r") + notPossibleEn +
+                          QStringLiteral("\r\rPlease check the verbset in menu 'Edit', 'Administer verbsets of current verbfile'."));
+    case 3:
+        return uiText(QStringLiteral("Es wurde keine erlaubte Zeitform für die Sprache '") + language +
+                          QStringLiteral("' gefunden!\r") + notPossibleDe + QStringLiteral("\r\r") + hintDe,
+                      training1 ? QStringLiteral("No allowed time form has been found for language '") + language +
+                                      QStringLiteral("'!\r") + notPossibleEn + QStringLiteral("\r\r") + hintEn
+                                : QStringLiteral("No allowed time-form has been found for language '") + language +
+                                      QStringLiteral("'!\r") + notPossibleEn +
+                                      QStringLiteral("\r\rPlease check the allowed time-forms in menu 'Extras', 'Conjugation Training, Options'."));
+    case 4:
+        return uiText(QStringLiteral("Es wurde keine erlaubte Person (Singular/Plural) für die Sprache '") + language +
+                          QStringLiteral("' gefunden!\r") + notPossibleDe +
+                          QStringLiteral("\r\rBitte überprüfen Sie die erlaubten Personen unter Menu 'Extras', 'Konjugationstraining, Optionen'."),
+                      QStringLiteral("No allowed person (Singular/Plural) has been found for language '") + language +
+                          QStringLiteral("'!\r") + notPossibleEn +
+                          QStringLiteral("\r\rPlease check the allowed persons in menu 'Extras', 'Conjugation Training, Options'."));
+    case 5:
+        return uiText(QStringLiteral("Die aktuellen Einstellungen sind Singular I als einzig erlaubte Person und \r"
+                                     "Imperativ als einzig erlaubte Zeitform für '") + language +
+                          QStringLiteral("'.\r\rDa Singular I im Imperativ nicht existiert, ist ein Training nicht möglich!\r\r") + hintDe,
+                      QStringLiteral("The current setting is Singular I as only allowed person and \r"
+                                     "Imperative as only allowed time form for language '") + language +
+                          QStringLiteral("'.\r\rA training is not possible as Singular I does not exist in the Imperative!\r\r") + hintEn);
+    case 6:
+        return uiText(QStringLiteral("Die aktuellen Einstellungen sind Singular I, III und/oder Plural III als erlaubte Personen und \r"
+                                     "Imperativ als einzig erlaubte Zeitform für ") + language +
+                          QStringLiteral(".\r\rDa Singular I/III und Plural III im Imperativ nicht existieren, ist ein Training nicht möglich!\r\r") + hintDe,
+                      QStringLiteral("The current setting is Singular I, III and/or Plural III as only allowed persons and \r"
+                                     "Imperative as only allowed time form for language ") + language +
+                          QStringLiteral(".\r\rA training is not possible as Singular I/III and Plural III do not exist in the Imperative!\r\r"
+                                         "Please check the allowed time forms in Menu 'Extras', 'Conjugation Training, Options'."));
+    case 7:
+        return uiText(QStringLiteral("Die aktuellen Einstellungen sind Singular I, III und/oder Plural I, III als erlaubte Personen und \r"
+                                     "Imperativ I als einzig erlaubte Zeitform für ") + language +
+                          QStringLiteral(".\r\rDa Singular I/III und Plural I/III im Imperativ I nicht existieren, ist ein Training nicht möglich!\r\r") + hintDe,
+                      QStringLiteral("The current setting is Singular I, III and/or Plural I, III as only allowed persons and \r"
+                                     "Imperative I as only allowed time form for language ") + language +
+                          QStringLiteral(".\r\rA training is not possible as Singular I/III and Plural I/III do not exist in the Imperative I!\r\r") + hintEn);
+    case 8:
+        return uiText(QStringLiteral("Die aktuellen Einstellungen sind Singular I / Plural I als erlaubte Personen und \r"
+                                     "Imperativ II als einzig erlaubte Zeitform für ") + language +
+                          QStringLiteral(".\r\rDa Singular I / Plural I im Imperativ II nicht existieren, ist ein Training nicht möglich!\r\r") + hintDe,
+                      QStringLiteral("The current setting is Singular I / Plural I as only allowed persons and \r"
+                                     "Imperative II as only allowed time form for language ") + language +
+                          QStringLiteral(".\r\rA training is not possible as Singular I / Plural I do not exist in the Imperative II!\r\r") + hintEn);
+    default:
+        return QString();
+    }
+}
+
+namespace {
+QString hintParagraphs(bool hyphen, bool lowerVerbsets)
+{
+    return uiText(QStringLiteral("Bitte überprüfen Sie die Vollständigkeit der Verben dieser Sprachen\r(Menu 'Bearbeiten', '") +
+                      (hyphen ? QStringLiteral("Training-Verbsets") : QStringLiteral("Training Verbsets")) +
+                      QStringLiteral(" der aktuellen Verbdatei verwalten', '") + CurrentVerbset +
+                      QStringLiteral("').\r\rPrüfen Sie auch mögliche Einschränkungen wie 'nur regelmäßige oder reflexive Verben'\r"
+                                     "(Menu 'Extras', 'Konjugationstraining, Optionen', 'Allgemein')."),
+                  QStringLiteral("Please check the completeness of the verbs in these languages\r(menu 'Edit', '") +
+                      (lowerVerbsets ? QStringLiteral("Administer verbsets") : QStringLiteral("Administer Verbsets")) +
+                      QStringLiteral(" of current verbfile', '") + CurrentVerbset +
+                      QStringLiteral("').\r\rPlease also check possible training-limitations like 'only regular- or reflexive verbs'\r"
+                                     "(menu 'Extras', 'Conjugation-Training, Options', 'General')."));
+}
+} // namespace
+
+QString noCommonVerbMessage(bool training1)
+{
+    return uiText(QStringLiteral("Es wurde kein gemeinsames Verb gefunden, das sich auf ") + MotherLanguage +
+                      QStringLiteral(" und auf ") + TrainingLanguage + QStringLiteral(" konjugieren lässt.\r\r"),
+                  QStringLiteral("No verb could be found that can be conjugated in ") + MotherLanguage +
+                      QStringLiteral(" and in ") + TrainingLanguage + QStringLiteral(".\r\r")) +
+           hintParagraphs(!training1, !training1);
+}
+
+QString boxExhaustedMessage()
+{
+    const QString n = QString::number(SelectedBox);
+    QString text = uiText(QStringLiteral("Verbtraining aus Box ") + n + QStringLiteral("\r\rAlle Verben wurden trainiert!"),
+                          QStringLiteral("Verb-training from box ") + n + QStringLiteral("\r\rall verbs have been trained!"));
+    const bool inRange = SelectedBox >= 1 && SelectedBox <= 5;
+    if (!inRange || BoxCounts[SelectedBox] != 0)
+        text += uiText(QStringLiteral("\r\rDie verbleibenden Verben konnten nicht gewählt werden (entweder unvollständig oder nicht erlaubt)\r"),
+                       QStringLiteral("\r\rThe remaining verbs couldn't be taken (either incomplete or forbidden)\r")) +
+                hintParagraphs(false, true);
+    return text;
+}
+
+// ---- Card-box panel -----------------------------------------------------------------------
+
+TVerbBox verbBoxOf(const QString& verb)
+{
+    TVerbBox r;
+    const int k = str::indexOfAnsi(CardVerbs, verb);
+    if (k < 0) {
+        r.knownText = uiText("richtig gewusst: 0 mal", "known correctly: 0 times");
+    } else {
+        const QString c = CardCounters.value(k);
+        bool ok = false;
+        const int v = c.toInt(&ok);
+        if (ok) r.box = v > BoxLimits[4] ? 5 : v > BoxLimits[3] ? 4 : v > BoxLimits[2] ? 3 : v > BoxLimits[1] ? 2 : 1;
+        r.knownText = uiText(QStringLiteral("richtig gewusst: ") + c + QStringLiteral(" mal"),
+                             QStringLiteral("known correctly: ") + c + (ok && v == 1 ? QStringLiteral(" time") : QStringLiteral(" times")));
+    }
+    const double s = BoxFactors[1] + BoxFactors[2] + BoxFactors[3] + BoxFactors[4] + 1;
+    const double share = (r.box <= 4 ? BoxFactors[r.box] : 1) / s * 100.0;
+    const QString shareText = QString::asprintf("%3.2f", share);
+    if (r.box == 1)
+        r.boxText = QStringLiteral("Box: 1 (0..") + QString::number(BoxLimits[1]) + QStringLiteral("), ") + shareText + QLatin1Char('%');
+    else
+        r.boxText = QStringLiteral("Box: ") + QString::number(r.box) + QStringLiteral(" (") +
+                    QString::number(BoxLimits[r.box - 1] + 1) + QStringLiteral("..") + QString::number(BoxLimits[r.box]) +
+                    QStringLiteral("), ") + shareText + QLatin1Char('%');
+    return r;
+}
+
+QString selectionModeText()
+{
+    if (SelectionMode == smRandom) return uiText("Verbauswahl: zufällig", "Verb selection: random");
+    if (SelectionMode == smSchedule) return uiText("Verbauswahl: prozentual", "Verb selection: percent");
+    if (SelectedBox < 1 || SelectedBox > 5) return QString();
+    return uiText("Verbauswahl: Box ", "Verb selection: Box ") + QString::number(SelectedBox);
+}
+
+int shownBoxCount(int box)
+{
+    if (box < 1 || box > 5) return 0;
+    return box == 1 ? BoxCounts[1] + UnratedVerbCount : BoxCounts[box];
+}
+
+int fillLevel(int box)
+{
+    const double ratio = VerbRowCount <= 0 ? 0.0 : double(shownBoxCount(box)) / VerbRowCount;
+    return ratio < 0.2 ? 1 : ratio < 0.4 ? 2 : ratio < 0.6 ? 3 : ratio < 0.8 ? 4 : 5;
+}
+
+int flameTop(int box)
+{
+    static const int tops[6] = {0, 67, 55, 43, 31, 19};
+    return tops[fillLevel(box)];
+}
+
+// ---- Answer log, counting, saving --------------------------------------------------------
+
+void procAppendAnswerLog(const std::array<QString, 9>& fields, bool correct)
+{
+    QStringList parts;
+    for (int i = 0; i < 9; ++i) {
+        QString f = fields[i];
+        if (i < 8) f.replace(QLatin1Char(';'), QLatin1Char(','));
+        parts << f;
+    }
+    parts << (correct ? QStringLiteral("true") : QStringLiteral("false"));
+    while (AnswerLog.size() >= MaxAnswerLogLines) AnswerLog.removeFirst();
+    AnswerLog.append(parts.join(QLatin1Char(';')));
+}
+
+void procCountTrainingAnswer(const QString& verb, bool correct, TMode mode, TTense tense)
+{
+    TTrainingHooks& h = trainingHooks();
+    if (h.countAnswer) h.countAnswer(TrainingLanguage, mode, tense, correct);
+    if (SelectionMode != smRandom) {
+        if (h.moveCard) h.moveCard(verb, correct);
+        if (h.refreshCardBoxPanels) h.refreshCardBoxPanels(verb);
+    }
+}
+
+void procSaveTrainingState(const QString& language)
+{
+    if (languageByDisplayName(language) < 0) return;
+    procSaveStatistics(language);
+    if (trainingHooks().saveCounters) trainingHooks().saveCounters(language);
+}
+
+void procClearTrainingCounters()
+{
+    if (trainingHooks().clearCounters) trainingHooks().clearCounters();
+}
+
+// ---- Multiple choice ---------------------------------------------------------------------
+
+bool multiPronounShown(int lang, const QString& setting)
+{
+    if (isOneOf(lang, {lgGer, lgDut, lgEng, lgFra})) return setting != UiTexts.PronIgnore;
+    if (isOneOf(lang, {lgIta, lgPor, lgSpa})) return setting == UiTexts.PronAdd;
+    return false;
+}
+
+bool buildMultipleChoices(int lang, const QString& rightAnswer, const QString& setting, std::array<QString, 5>& cells)
+{
+    cells = {};
+    cells[0] = rightAnswer;
+    if (lang < 0) return false;
+    const bool withPronoun = multiPronounShown(lang, setting);
+    int filled = 1;
+    procForceStandardForms();
+    // Each candidate is one cheap table read; a verb whose forms cannot give
+    // five different texts ends here instead of drawing forever.
+    for (int attempt = 0; attempt < 5000 && filled < 5; ++attempt) {
+        const TMode mode = funcChooseMode();
+        const TTense tense = funcChooseTense(mode);
+        const int person = funcChoosePerson(mode, tense);
+        if (person == 255) continue;
+        const bool male = funcChooseMale();
+        const QString form = funcGetForm(TLanguage(lang), mode, tense, person);
+        const QString candidate =
+            (withPronoun ? funcGetPronoun(TLanguage(lang), form, mode, person, male) : QString()) + form;
+        if (candidate.isEmpty()) continue;
+        bool known = false;
+        for (int i = 0; i < filled; ++i) known = known || cells[i] == candidate;
+        if (!known) cells[filled++] = candidate;
+    }
+    procRestoreForms();
+    return filled == 5;
+}
+
+std::array<QString, 5> placeChoices(const std::array<QString, 5>& cells)
+{
+    std::array<QString, 5> placed;
+    std::array<int, 5> free = {0, 1, 2, 3, 4};
+    int n = 5;
+    for (const QString& s : cells) {
+        const int k = trainingRandom(n);
+        placed[free[k]] = s;
+        free[k] = free[--n];
+    }
+    return placed;
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The GUI-free part of Training I, Training II and the multiple-choice
+// test: captions and cues of a question, the settings check and its
+// messages, the solution texts, the verb labels, the card-box panel texts,
+// the answer log, the counting of an answer and the multiple-choice build.
+#include "app/core/common.h"
+#include "training/core/verbengine.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// ---- Engine options as the training reads them ------------------------------------
+
+// The language's pronoun option (one of PronCheck, PronAdd, PronIgnore);
+// empty for Latin.
+QString persPronOption(int lang);
+bool pronounGiven(int lang);     // the option says "add"
+bool pronounIgnored(int lang);   // the option says "ignore"
+bool portugueseSwitch(const char* name);   // PretPerf, MaisQuePerf, SameSingularPor, SamePluralPor
+
+// ---- Captions of a question ---------------------------------------------------------
+
+// The mood-and-tense caption of Training I and II (without gender).
+QString questionModeCaption(int lang, TMode mode, TTense tense);
+// The person caption of Training I: person (or Singular/Plural) + " / " + gender.
+QString questionPersonCaption(int lang, TMode mode, TPerson person, bool male);
+// The mother-tongue infinitive as shown (English in its US spelling when set).
+QString shownInfinitive(int lang, const QString& entry);
+
+// ---- Cues --------------------------------------------------------------------------
+
+// The grammatical name of a form the mother tongue lacks; empty when the
+// mother tongue has the form. Training I also names imperative persons.
+QString formNameFor(int motherLang, int trainingLang, TMode mode, TTense tense, TPerson person, bool training1);
+// The tense the mother tongue is read in when it lacks the drawn one.
+TTense remappedTense(int motherLang, int trainingLang, TMode mode, TTense tense);
+// Whether the cue is only an approximation of the asked form.
+bool cueApproximation(int motherLang, int trainingLang, TMode mode, TTense tense);
+
+// The cue of a Training I question. The mother tongue's engine must have
+// conjugated the verb already.
+struct TCue {
+    QString text = QStringLiteral("-");
+    bool formName = false;       // the cue names the form (the person label turns bold)
+    bool approximation = false;  // the mood label turns bold
+};
+TCue buildCueTraining1(int motherLang, int trainingLang, TMode mode, TTense tense, TPerson person, bool male,
+                       const QString& motherInfinitive);
+// The six cues of a Training II question.
+struct TRowCues {
+    std::array<QString, PersonCount> rows;
+    bool approximation = false;
+};
+TRowCues buildCuesTraining2(int motherLang, int trainingLang, TMode mode, TTense tense, bool male,
+                            const QString& motherInfinitive);
+
+// ---- Solutions and labels ---------------------------------------------------------------
+
+// The pronoun the solution display puts before a form: none for Latin, none
+// for Italian, Portuguese and Spanish while their option says "ignore".
+QString solutionPronoun(int lang, const QString& form, TMode mode, TPerson person, bool male);
+// The pronoun of the self-assessment lines: every language but Latin.
+QString fullPronoun(int lang, const QString& form, TMode mode, TPerson person, bool male);
+// A solution line: text + "!" in the imperative, and the "does not exist"
+// note for "-".
+QString solutionLine(const QString& text, TMode mode);
+// The auxiliary label of a verb ("-" for Latin and for an unknown language).
+QString auxiliaryLabel(int lang, const QString& verb);
+
+// ---- Settings check -------------------------------------------------------------------
+
+// 0 a training is possible; 1 no mother-tongue verb; 2 no training-language
+// verb; 3 no allowed mood; 4-8 (Training I only) no person that exists.
+uint8_t funcCheckTrainingSettings(bool training1);
+QString trainingSettingsMessage(uint8_t result, bool training1);
+// The messages of a failed draw (-1 no common verb, -2 box exhausted).
+QString noCommonVerbMessage(bool training1);
+QString boxExhaustedMessage();
+
+// ---- Card-box panel ---------------------------------------------------------------------
+
+struct TVerbBox {
+    int box = 1;
+    QString knownText;   // status panel 5
+    QString boxText;     // status panel 4
+};
+TVerbBox verbBoxOf(const QString& verb);
+// Status panel 3; a null string leaves the panel as it is.
+QString selectionModeText();
+// The count shown under box k (box 1 with the unrated verbs).
+int shownBoxCount(int box);
+// 1..5: which fill picture a box shows; the flame's top over that box.
+int fillLevel(int box);
+int flameTop(int box);
+
+// ---- Answer log, counting, saving ---------------------------------------------------------
+
+// Appends one line; fields at index 0..8, verdict last. A ";" in the first
+// eight fields becomes ","; the typed answer keeps it (the log reader takes
+// the verdict from the right). Keeps at most MaxAnswerLogLines lines.
+void procAppendAnswerLog(const std::array<QString, 9>& fields, bool correct);
+// Counts one answer of the training language in the statistics and moves
+// the verb's card (not while verbs are drawn at random).
+void procCountTrainingAnswer(const QString& verb, bool correct, TMode mode, TTense tense);
+// Stores the card box and the running counters of a training language
+// before the state changes (languages, selection mode, restart).
+void procSaveTrainingState(const QString& language);
+// Clears the running counters (a first training window starts).
+void procClearTrainingCounters();
+
+// ---- Multiple choice ---------------------------------------------------------------------
+
+// Whether a choice carries its pronoun under the test's pronoun setting.
+bool multiPronounShown(int lang, const QString& setting);
+// Five different choices, the right one first; the training verb must be
+// conjugated. False when the verb's forms give fewer than five different
+// texts (the draw gives up after a bounded number of tries).
+bool buildMultipleChoices(int lang, const QString& rightAnswer, const QString& setting,
+                          std::array<QString, 5>& cells);
+// Places five slot texts at random positions.
+std::array<QString, 5> placeChoices(const std::array<QString, 5>& cells);

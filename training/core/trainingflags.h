@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+// Requests to the training windows, read and cleared on their next
+// activation: the module that changed something sets the flag.
+extern bool FirstActivationTraining1, FirstActivationTraining2;
+extern bool VerbsetChangedTraining1, VerbsetChangedTraining2, VerbsetChangedMulti;   // the verb-set editor
+extern bool VerbinfosChangedTraining1, VerbinfosChangedTraining2;                     // the verb-info editor
+extern bool CardBoxChangedTraining1, CardBoxChangedTraining2;                         // card-box options, box training
+extern int TrainingRow;   // 1..6: the Training II row into which a special character goes
+extern QString ModeTenseCaption;   // the mood-and-tense caption of the Training I or multiple-choice question

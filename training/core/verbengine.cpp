@@ -1,0 +1,795 @@
+#include "training/core/verbengine.h"
+
+#include "app/core/routines.h"
+#include "app/core/strutil.h"
+#include "engines/langmodule.h"
+
+#include <random>
+
+TCheckState CheckState;
+bool MultipleChoiceActive = false;
+
+// ---- Random numbers ----------------------------------------------------------
+
+namespace {
+std::mt19937& generator()
+{
+    static std::mt19937 g(5489u);
+    return g;
+}
+} // namespace
+
+int trainingRandom(int n)
+{
+    if (n <= 0) return 0;
+    return int(std::uniform_int_distribution<int>(0, n - 1)(generator()));
+}
+
+void seedTrainingRandom(uint32_t seed) { generator().seed(seed); }
+
+// ---- Answer checker --------------------------------------------------------------
+
+namespace {
+
+// The facts of the training language that the checker reads once per check.
+struct TLangFacts {
+    int lang = -1;
+    bool pronounFree = false;
+    bool folding = false;
+};
+
+TLangFacts trainingFacts()
+{
+    TLangFacts f;
+    f.lang = languageByDisplayName(TrainingLanguage);
+    if (f.lang < 0) return f;
+    const TEngineOptions& o = languageModule(TLanguage(f.lang)).options;
+    switch (f.lang) {
+    case lgIta: case lgPor: case lgSpa: f.pronounFree = true; break;
+    case lgGer: case lgDut: case lgEng: case lgFra: f.pronounFree = o.persPron && *o.persPron == UiTexts.PronIgnore; break;
+    default: break;
+    }
+    if (f.lang == lgGer || f.lang == lgFra || f.lang == lgPor || f.lang == lgSpa)
+        f.folding = o.checkSymbols && !*o.checkSymbols;
+    return f;
+}
+
+bool sameUpper(const QString& a, const QString& b) { return str::upper(a) == str::upper(b); }
+bool startsUpper(const QString& s, const QString& prefix)
+{
+    return !prefix.isEmpty() && s.size() >= prefix.size() && str::upper(s.left(prefix.size())) == str::upper(prefix);
+}
+
+QString collapseBlanks(QString s)
+{
+    while (s.contains(QLatin1String("  "))) s.replace(QLatin1String("  "), QLatin1String(" "));
+    return s;
+}
+
+QString expandSlash(const QString& half)
+{
+    const int slash = half.indexOf(QLatin1Char('/'));
+    if (slash < 0) return half;
+    const QString a = str::trim(half.left(slash));
+    QString b = str::trim(half.mid(slash + 1));
+    const int blank = a.lastIndexOf(QLatin1Char(' '));
+    const QString lead = blank < 0 ? QString() : a.left(blank);
+    b = str::trim(lead + QLatin1Char(' ') + b);
+    return a + QLatin1String(", ") + b;
+}
+
+// Up to four trimmed parts; sets tooMany when there were more.
+std::array<QString, 4> splitParts(const QString& text, bool* tooMany)
+{
+    std::array<QString, 4> parts;
+    const QStringList pieces = text.split(QLatin1Char(','));
+    if (tooMany) *tooMany = pieces.size() > 4;
+    for (int i = 0; i < 4 && i < pieces.size(); ++i) parts[i] = str::trim(pieces[i]);
+    return parts;
+}
+
+void procSplitSolutions(const QString& answerText, const QString& solutionText, const QString& expectedPronoun, int lang)
+{
+    CheckState.AnswerParts = splitParts(answerText, &CheckState.TooManyAnswers);
+    for (QString& p : CheckState.AnswerParts) {
+        if (lang == lgEng) {
+            if (str::upper(p.left(4)) == QLatin1String("I'M ")) p = QStringLiteral("I am") + p.mid(3);
+            if (p.startsWith(QLatin1String("i "))) p[0] = QLatin1Char('I');
+        } else if (lang == lgFra) {
+            if (expectedPronoun == QLatin1String("j'") && str::upper(p.left(3)) == QLatin1String("JE "))
+                p = QStringLiteral("j'") + p.mid(3);
+            else if (expectedPronoun == QLatin1String("que j'") && str::upper(p.left(7)) == QLatin1String("QUE JE "))
+                p = QStringLiteral("que j'") + p.mid(7);
+        }
+    }
+    CheckState.SolutionParts = splitParts(solutionText, nullptr);
+}
+
+// Removes the pronoun P (or, for a bracketed pronoun, its bare word followed
+// by a blank) from the front of every answer part; the pronoun removed last.
+QString procStripPronoun(const QString& p, const QString& expectedPronoun)
+{
+    QString stripped;
+    if (p.isEmpty()) return stripped;
+    const bool bracketed = expectedPronoun.startsWith(QLatin1Char('('));
+    const QString bare = bracketed ? str::copy(p, 2, p.size() - 3) : QString();
+    for (QString& part : CheckState.AnswerParts) {
+        if (startsUpper(part, p)) {
+            part = part.mid(p.size());
+            stripped = p;
+        } else if (bracketed && !bare.isEmpty() && startsUpper(part, bare) && part.size() > bare.size() &&
+                   part[bare.size()] == QLatin1Char(' ')) {
+            part = part.mid(bare.size() + 1);
+            stripped = QLatin1Char('(') + bare + QLatin1String(") ");
+        }
+    }
+    return stripped;
+}
+
+std::array<uint8_t, 4> statusOf(const std::array<QString, 4>& answers, const std::array<QString, 4>& solutions,
+                                bool pronounFree, const QString& expected, const QString& stripped)
+{
+    std::array<uint8_t, 4> status{};
+    for (int i = 0; i < 4; ++i) {
+        if (solutions[i].isEmpty()) {
+            status[i] = answers[i].isEmpty() ? 0 : 1;
+            continue;
+        }
+        status[i] = 2;
+        for (const QString& a : answers) {
+            const bool match = pronounFree ? sameUpper(a, solutions[i]) : sameUpper(stripped + a, expected + solutions[i]);
+            if (match) {
+                status[i] = 3;
+                break;
+            }
+        }
+    }
+    return status;
+}
+
+uint8_t funcCompareSolutions(bool pronounFree, const QString& expected, const QString& stripped)
+{
+    CheckState.PartStatus = statusOf(CheckState.AnswerParts, CheckState.SolutionParts, pronounFree, expected, stripped);
+    CheckState.LenientPartStatus =
+        statusOf(CheckState.LenientAnswerParts, CheckState.LenientSolutionParts, pronounFree, expected, stripped);
+    bool exact = true;
+    for (uint8_t s : CheckState.PartStatus)
+        if (s == 1 || s == 2) exact = false;
+    if (exact) return gradeRight;
+    for (uint8_t s : CheckState.LenientPartStatus)
+        if (s == 3) return gradePartly;
+    return gradeWrong;
+}
+
+QString lastWord(const QString& s)
+{
+    const QString t = str::trimRight(s);
+    return t.mid(t.lastIndexOf(QLatin1Char(' ')) + 1);
+}
+
+// The search state of one explanation.
+struct TSearch {
+    const TLangFacts& facts;
+    QString infinitive;
+    QString solution;
+    bool male = true;
+    TMode mode = 0;
+    TTense tense = 0;
+    TPerson person = 0;
+};
+
+QString fold(const TLangFacts& f, const QString& s) { return f.folding ? funcRemoveAccents(s) : s; }
+
+int verbPrefixSection()
+{
+    static const int index = int(settingsSectionHeaders(lgGer).indexOf(QStringLiteral("[VERB_PREFIXE]")));
+    return index;
+}
+
+bool funcFindVerbForm(TSearch& s, const QString& answerIn, bool& differentVerb)
+{
+    const TLangFacts& f = s.facts;
+    const TLanguage lang = TLanguage(f.lang);
+    const QString answer = str::upper(fold(f, str::trim(answerIn)));
+    for (TMode m = 0; m < ModeCount; ++m) {
+        for (TTense t = 0; t < TenseCount; ++t) {
+            for (TPerson p = 0; p < PersonCount; ++p) {
+                const QString form = funcGetForm(lang, m, t, p);
+                if (form.isEmpty()) continue;
+                const QString pron = lang == lgLat ? QString() : funcGetPronoun(lang, form, m, p, s.male);
+                const bool bracketed =
+                    pron.startsWith(QLatin1Char('(')) && pron.size() >= 2 && pron[pron.size() - 2] == QLatin1Char(')');
+                const QString uForm = str::upper(fold(f, form));
+                const QString uPron = str::upper(fold(f, pron));
+                bool match;
+                if (f.pronounFree) {
+                    match = answer == uForm || answer == uPron + uForm;
+                    if (!match && bracketed) {
+                        const QString t2 = str::trim(pron);
+                        const QString bare = t2.mid(1, t2.size() - 2) + QLatin1Char(' ');
+                        match = answer == str::upper(fold(f, bare)) + uForm;
+                    }
+                } else {
+                    match = answer == uPron + uForm;
+                }
+                if (match) {
+                    s.mode = m;
+                    s.tense = t;
+                    s.person = p;
+                    return true;
+                }
+            }
+        }
+    }
+    // Not found: is it another verb at all?
+    const QString word = lastWord(fold(f, str::trim(answerIn)));
+    const QString solLast = lastWord(s.solution);
+    QString prefix;
+    if (f.lang == lgGer && verbPrefixSection() >= 0) {
+        for (const QString& entry : sectionList(lgGer, verbPrefixSection())) {
+            if (str::startsWith(solLast, entry)) {
+                prefix = entry;
+                break;
+            }
+        }
+    }
+    if (word.isEmpty()) {
+        differentVerb = true;
+        return false;
+    }
+    int n = word.size();
+    QString shortened = word;
+    for (; n >= 1; --n) {
+        shortened = word.left(n);
+        if (n == 1 || str::startsWith(s.infinitive, shortened) || str::startsWith(solLast, shortened) ||
+            shortened == prefix)
+            break;
+    }
+    differentVerb = (!prefix.isEmpty() && shortened == prefix) || n == 1;
+    return false;
+}
+
+// The ending class of a French word for participle agreement: 3 "es", 2 "e", 1 "s", 0 other.
+int frenchEndingClass(const QString& w)
+{
+    if (w.endsWith(QLatin1String("es"))) return 3;
+    if (w.endsWith(QLatin1Char('e'))) return 2;
+    if (w.endsWith(QLatin1Char('s'))) return 1;
+    return 0;
+}
+
+void singularPluralHint(const QString& text)
+{
+    CheckState.ShowPersonInfo = true;
+    CheckState.PersonInfoColor = TTextColor::Red;
+    CheckState.CheckResultColor = TTextColor::Blue;
+    CheckState.CheckResultText = uiText("falsche Verbform: ", "wrong verbform: ");
+    CheckState.PersonInfoText = text;
+}
+
+void procExplainWrongAnswer(const TLangFacts& f, const QString& rawAnswer, int verbIndex, TMode mode, TTense tense,
+                            TPerson person, bool male, const QString& strippedPronoun, const QString& solution)
+{
+    const TLanguage lang = TLanguage(f.lang);
+    TSearch s{f, VerbLists[lang].value(verbIndex), solution, male, mode, tense, person};
+    const bool multiSolution = solution.contains(QLatin1Char(','));
+    CheckState.GenderInfoText.clear();
+    bool found = false;
+    bool differentVerb = false;
+    auto searchParts = [&] {
+        for (int i = 0; i < 4 && !found; ++i)
+            if (!CheckState.AnswerParts[i].isEmpty())
+                found = funcFindVerbForm(s, strippedPronoun + CheckState.AnswerParts[i], differentVerb);
+    };
+    searchParts();
+    if (!found) {
+        if (!funcConjugate(lang, s.infinitive, false, false, !male)) return;
+        s.male = !male;
+        searchParts();
+        CheckState.GenderInfoText = QLatin1String(", ") + (s.male ? UiTexts.Male : UiTexts.Female);
+    }
+    if (found) {
+        CheckState.ShowPersonInfo = CheckState.ShowModeInfo = CheckState.ShowTenseInfo = CheckState.ShowGenderInfo = true;
+        CheckState.CheckResultColor = TTextColor::Blue;
+        CheckState.CheckResultText = uiText("falsche Verbform: ", "wrong verbform: ");
+        CheckState.CheckInfoText = QStringLiteral("-");
+        CheckState.CheckInfoColor = TTextColor::Black;
+        CheckState.GenderInfoColor = CheckState.GenderInfoText.isEmpty() ? TTextColor::Black : TTextColor::Red;
+        CheckState.PersonInfoText = PersonNames[s.person] + QLatin1String(", ");
+        CheckState.ModeInfoText = ModeNames[s.mode].isEmpty() ? QString() : ModeNames[s.mode] + QLatin1String(", ");
+        CheckState.TenseInfoText = TenseNames[s.mode][s.tense];
+        if (s.mode != mode) {
+            CheckState.ModeInfoColor = CheckState.TenseInfoColor = TTextColor::Red;
+        } else {
+            CheckState.ModeInfoColor = TTextColor::Green;
+            CheckState.TenseInfoColor = s.tense != tense ? TTextColor::Red : TTextColor::Green;
+        }
+        if (s.mode == 3 || s.mode == 4) {
+            if ((s.person < 3) != (person < 3)) {
+                CheckState.PersonInfoText = QStringLiteral("singular/plural,");
+                CheckState.PersonInfoColor = TTextColor::Red;
+            } else {
+                CheckState.PersonInfoText.clear();
+                CheckState.PersonInfoColor = TTextColor::Green;
+            }
+        } else {
+            CheckState.PersonInfoColor = s.person != person ? TTextColor::Red : TTextColor::Green;
+        }
+        return;
+    }
+    if (differentVerb) {
+        if (CheckState.TooManyAnswers)
+            CheckState.CheckResultText = uiText("zu viele Lösungen gegeben (max 4)", "too many solutions given (max 4)");
+        else if (BuildPassive)
+            CheckState.CheckResultText = uiText("leider falsch: Eventuell anderes Verb (oder aktiv/passiv)",
+                                                "unfortunately wrong: possibly different verb (or active/passive)");
+        else
+            CheckState.CheckResultText =
+                uiText("leider falsch: Eventuell anderes Verb", "unfortunately wrong: possibly different verb");
+        return;
+    }
+    QString rawLast = rawAnswer.mid(rawAnswer.lastIndexOf(QLatin1Char(' ')) + 1);
+    QString solLast = lastWord(solution);
+    if (rawLast == solLast) {
+        if (multiSolution && rawAnswer.contains(QLatin1Char(' ')) && !rawAnswer.contains(QLatin1Char(',')) &&
+            !rawAnswer.contains(QLatin1Char('/'))) {
+            CheckState.CheckResultText = uiText("mehrere Lösungen angegeben oder Personalpronomen falsch.",
+                                                "multiple solutions given or personal pronoun wrong.");
+            CheckState.CheckInfoText =
+                uiText("Mehrfachlösungen bitte durch , oder / trennen", "Please separate multiple solutions with , or /");
+        } else {
+            CheckState.CheckResultText = uiText("richtiges Verb, aber falsche Konjugation, Personalpronomen oder ',´,`",
+                                                "correct verb, however wrong conjugation, personal pronoun, or ',´,`");
+        }
+        return;
+    }
+    switch (lang) {
+    case lgGer: case lgDut: case lgEng:
+        CheckState.CheckResultText = UiTexts.WrongConjugationOrPronoun;
+        break;
+    case lgFra: {
+        const int rc = frenchEndingClass(rawLast), sc = frenchEndingClass(solLast);
+        static const int cut[4] = {0, 1, 1, 2};
+        if (str::dropLast(rawLast, cut[rc]) == str::dropLast(solLast, cut[sc]) && rc != sc) {
+            const bool etre = funcGetAuxiliary(lgFra, s.infinitive) == QStringLiteral("être") || lastVerbReflexive(lgFra) ||
+                              BuildPassive;
+            singularPluralHint(etre ? QStringLiteral("singular/plural")
+                                    : uiText("singular/plural + avoir-Verb", "singular/plural + avoir-verb"));
+        } else {
+            CheckState.CheckResultText = UiTexts.WrongConjugationOrPronoun;
+        }
+        break;
+    }
+    case lgIta: {
+        const QChar end = str::last(rawAnswer);
+        if (str::dropLast(rawLast, 1) == str::dropLast(solLast, 1) &&
+            (end == QLatin1Char('a') || end == QLatin1Char('o') || end == QLatin1Char('e') || end == QLatin1Char('i'))) {
+            const bool essere = funcGetAuxiliary(lgIta, s.infinitive) == QStringLiteral("essere") ||
+                                lastVerbReflexive(lgIta) || BuildPassive;
+            singularPluralHint(essere ? QStringLiteral("singular/plural")
+                                      : uiText("singular/plural + avere-Verb", "singular/plural + avere-verb"));
+        } else {
+            CheckState.CheckResultText = UiTexts.WrongConjugation;
+        }
+        break;
+    }
+    default:
+        CheckState.CheckResultText = UiTexts.WrongConjugation;
+        break;
+    }
+}
+
+void clearResultTexts()
+{
+    CheckState.CheckResultText.clear();
+    CheckState.CheckInfoText.clear();
+    CheckState.ModeInfoText.clear();
+    CheckState.PersonInfoText.clear();
+    CheckState.TenseInfoText.clear();
+    CheckState.GenderInfoText.clear();
+    CheckState.CheckResultColor = TTextColor::Green;
+    CheckState.CheckInfoColor = CheckState.PersonInfoColor = CheckState.ModeInfoColor = CheckState.TenseInfoColor =
+        CheckState.GenderInfoColor = TTextColor::Black;
+}
+
+} // namespace
+
+QString procExpandAlternatives(const QString& text)
+{
+    QString t = str::trim(text);
+    if (t.endsWith(QLatin1Char('!'))) t = str::trim(t.left(t.size() - 1));
+    t = collapseBlanks(t);
+    const int comma = t.indexOf(QLatin1Char(','));
+    QString first = comma < 0 ? t : str::trim(t.left(comma));
+    QString second = comma < 0 ? QString() : str::trim(t.mid(comma + 1));
+    first = expandSlash(first);
+    second = expandSlash(second);
+    return second.isEmpty() ? first : first + QLatin1String(", ") + second;
+}
+
+uint8_t funcCheckAnswer(const QString& AnswerIn, int VerbIndex, TMode Mode, TTense Tense, TPerson Person, bool Male,
+                        QString& Solution)
+{
+    CheckState.ShowPersonInfo = CheckState.ShowModeInfo = CheckState.ShowTenseInfo = CheckState.ShowGenderInfo = false;
+    // The texts of the previous check go before the engine can show a box.
+    clearResultTexts();
+    Solution.clear();
+    const TLangFacts f = trainingFacts();
+    if (f.lang < 0 || VerbIndex < 0 || VerbIndex >= VerbLists[f.lang].size()) return gradeWrong;
+    const TLanguage lang = TLanguage(f.lang);
+    if (!funcConjugate(lang, VerbLists[lang][VerbIndex], true, true, Male)) return gradeWrong;
+
+    Solution = funcGetForm(lang, Mode, Tense, Person);
+    const QString expected = lang == lgLat ? QString() : funcGetPronoun(lang, Solution, Mode, Person, Male);
+    Solution = procExpandAlternatives(Solution);
+    const QString answer = procExpandAlternatives(AnswerIn);
+
+    const bool german = lang == lgGer;
+    const QString answerU = german ? funcReplaceUmlauts(answer) : QString();
+    const QString solutionU = german ? funcReplaceUmlauts(Solution) : QString();
+    const QString answerL = fold(f, answer), solutionL = fold(f, Solution), expectedL = fold(f, expected);
+
+    procSplitSolutions(answerL, solutionL, expectedL, lang);
+    QString stripped = procStripPronoun(expectedL, expected);
+    CheckState.LenientAnswerParts = CheckState.AnswerParts;
+    CheckState.LenientSolutionParts = CheckState.SolutionParts;
+    if (answerL != answer || solutionL != Solution) {
+        procSplitSolutions(answer, Solution, expected, lang);
+        stripped = procStripPronoun(expected, expected);
+    }
+    uint8_t grade = funcCompareSolutions(f.pronounFree, expected, stripped);
+
+    if (grade == gradeWrong && german && !answerU.isEmpty() && !solutionU.isEmpty()) {
+        // The transcribed answer loses its pronoun as in the first pass, so
+        // "ich gehoere" is recognised as well as "gehoere".
+        procSplitSolutions(answerU, solutionU, expected, lang);
+        procStripPronoun(expected, expected);
+        CheckState.LenientAnswerParts = CheckState.AnswerParts;
+        CheckState.LenientSolutionParts = CheckState.SolutionParts;
+        procSplitSolutions(answer, Solution, expected, lang);
+        stripped = procStripPronoun(expected, expected);
+        grade = funcCompareSolutions(f.pronounFree, expected, stripped);
+    }
+
+    // Result texts.
+    const bool fullPronoun = lang == lgGer || lang == lgEng || lang == lgDut || lang == lgFra;
+    if (grade == gradeRight) {
+        CheckState.CheckResultText = QLatin1Char('\'') + answer + QLatin1Char('\'') + UiTexts.WasCorrect;
+        CheckState.CheckInfoText = QStringLiteral("-");
+        if (fullPronoun && answer != expected + Solution)
+            CheckState.CheckInfoText = UiTexts.CompleteSolution + expected + Solution;
+    } else if (grade == gradePartly) {
+        if (!TrainingOptions.CheckError) {
+            grade = gradeWrong;
+        } else if (CheckState.TooManyAnswers) {
+            CheckState.CheckResultText = uiText("zu viele Lösungen gegeben (max 4)", "too many solutions given (max 4)");
+        } else {
+            CheckState.CheckInfoColor = TTextColor::Blue;
+            CheckState.CheckResultText = QLatin1Char('\'') + answer + QLatin1Char('\'') + UiTexts.WasCorrectVariant;
+            CheckState.CheckInfoText = UiTexts.CompleteSolution + expected + Solution;
+        }
+    }
+    if (grade == gradeWrong) {
+        CheckState.CheckResultColor = TTextColor::Red;
+        CheckState.CheckInfoColor = TTextColor::Black;
+        CheckState.CheckInfoText = QStringLiteral("-");
+        if (answer.isEmpty())
+            CheckState.CheckResultText = QStringLiteral("''") + UiTexts.IsWrong;
+        else if (answer == QLatin1String("-"))
+            CheckState.CheckResultText = QStringLiteral("-") + UiTexts.IsWrong;
+        else if (!TrainingOptions.CheckError)
+            CheckState.CheckResultText = answer + UiTexts.IsWrong;
+        else if (CheckState.TooManyAnswers)
+            CheckState.CheckResultText = uiText("zu viele Lösungen gegeben (max 4)", "too many solutions given (max 4)");
+        else
+            procExplainWrongAnswer(f, AnswerIn, VerbIndex, Mode, Tense, Person, Male, stripped, Solution);
+    }
+    if (lang == lgDut && !CheckState.TenseInfoText.isEmpty()) {
+        const QString& t = CheckState.TenseInfoText;
+        const int blank = t.indexOf(QLatin1Char(' '));
+        const int dash = t.indexOf(QLatin1Char('-'));
+        if (blank >= 0 && dash >= 0)
+            CheckState.TenseInfoText = t.left(blank + 1) + QLatin1Char('(') + t.mid(dash + 2) + QLatin1Char(')');
+    }
+    return grade;
+}
+
+// ---- Question chooser --------------------------------------------------------------
+
+namespace {
+
+// The (mood, tense) cells the mood draw considers: 31 in all.
+struct TSlot {
+    int mode, tense;
+};
+const std::array<TSlot, 31>& moodSlots()
+{
+    static const std::array<TSlot, 31> cells = [] {
+        std::array<TSlot, 31> s{};
+        int k = 0;
+        const int counts[6] = {8, 6, 4, 3, 2, 2};
+        for (int m = 0; m < 6; ++m)
+            for (int t = 0; t < counts[m]; ++t) s[k++] = {m, t};
+        for (int t : {0, 1, 2, 4, 5, 6}) s[k++] = {6, t};
+        return s;
+    }();
+    return cells;
+}
+
+bool boxHoldsVerbs(int box)
+{
+    if (box == 1) return BoxCounts[1] != 0 || UnratedVerbCount != 0;
+    if (box >= 2 && box <= 5) return BoxCounts[box] != 0;
+    return false;
+}
+
+int flagNumber(const QStringList& flags, int row) { return flags.value(row).toInt(); }
+
+// One verb draw.
+struct TDraw {
+    int skipCount = 0;
+    bool boxOK = true;
+    bool classesDone = true;
+    int targetBox = 1;     // the box this draw looks for
+    bool useBox = false;   // the card box decides
+};
+
+int boxOfRow(int row)
+{
+    const int k = str::indexOfAnsi(CardVerbs, TrainingVerbs.value(row));
+    if (k < 0) return 1;
+    bool ok = false;
+    const int box = CardBoxes.value(k).toInt(&ok);
+    return ok ? box : 1;
+}
+
+bool funcVerbAllowed(TDraw& d, int index)
+{
+    bool allowed = true;
+    const QString mother = MotherVerbs.value(index), target = TrainingVerbs.value(index);
+    if (mother.isEmpty() || mother == QLatin1String("-") || target.isEmpty() || target == QLatin1String("-"))
+        allowed = false;
+    int f = flagNumber(TrainingVerbFlags, index);
+    if ((RegularFilter == 1 && (f & 1)) || (RegularFilter == 2 && !(f & 1)) || (ReflexiveFilter == 1 && (f & 2)) ||
+        (ReflexiveFilter == 2 && !(f & 2)))
+        allowed = false;
+    if (BuildPassive) {
+        f = flagNumber(MotherVerbFlags, index);
+        if (ReflexiveFilter == 1 && (f & 2)) allowed = false;
+    }
+    if (d.useBox) {
+        d.boxOK = false;
+        if (boxOfRow(index) == d.targetBox) {
+            if (d.skipCount > 0) --d.skipCount;
+            else d.boxOK = true;
+        }
+        if (!d.boxOK) allowed = false;
+    } else {
+        d.boxOK = true;
+    }
+    if (!(f & 1) && ClassSkipCounters[0] > 0) --ClassSkipCounters[0];
+    else if ((f & 1) && ClassSkipCounters[1] > 0) --ClassSkipCounters[1];
+    if (!(f & 2) && ClassSkipCounters[2] > 0) --ClassSkipCounters[2];
+    else if ((f & 2) && ClassSkipCounters[3] > 0) --ClassSkipCounters[3];
+    d.classesDone = ClassSkipCounters[0] == 0 && ClassSkipCounters[1] == 0 && ClassSkipCounters[2] == 0 &&
+                    ClassSkipCounters[3] == 0;
+    return allowed;
+}
+
+int scanRows(TDraw& d)
+{
+    const int rows = VerbRowCount;
+    if (rows <= 0) return -1;
+    const int start = trainingRandom(rows);
+    int result = -1;
+    for (int pass = 0; pass < 2; ++pass) {
+        const int from = pass == 0 ? start : 0;
+        const int to = pass == 0 ? rows : start;
+        for (int i = from; i < to; ++i) {
+            if (funcVerbAllowed(d, i)) result = i;
+            if (result != -1 && d.classesDone && d.boxOK) return result;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+int funcChooseVerb()
+{
+    const int savedMode = SelectionMode;
+    if (MultipleChoiceActive) SelectionMode = smRandom;
+    struct Restore {
+        int mode;
+        ~Restore() { SelectionMode = mode; }
+    } restore{savedMode};
+
+    if (RegularFilter == 1) ClassSkipCounters[0] = trainingRandom(TrainingClassCounts[0]) + 1;
+    if (RegularFilter == 2) ClassSkipCounters[1] = trainingRandom(TrainingClassCounts[1]) + 1;
+    if (ReflexiveFilter == 1) ClassSkipCounters[2] = trainingRandom(TrainingClassCounts[2]) + 1;
+    if (ReflexiveFilter == 2) ClassSkipCounters[3] = trainingRandom(TrainingClassCounts[3]) + 1;
+
+    const bool cardBox = SelectionMode != smRandom && (BoxedVerbCount != 0 || UnratedVerbCount != 0);
+    TDraw d;
+    if (SelectionMode == smSchedule && cardBox && BoxScheduleLen > 0) {
+        int box = 0;
+        for (int guard = 0; guard <= BoxScheduleLen; ++guard) {
+            BoxSchedulePos = uint8_t(BoxSchedulePos + 1);
+            if (BoxSchedulePos > BoxScheduleLen || BoxSchedulePos >= BoxSchedule.size()) BoxSchedulePos = 1;
+            if (boxHoldsVerbs(BoxSchedule[BoxSchedulePos])) {
+                box = BoxSchedule[BoxSchedulePos];
+                break;
+            }
+        }
+        if (box == 0) return -1;
+        d.useBox = true;
+        d.targetBox = box;
+        d.skipCount = trainingRandom(BoxCounts[box]);
+        int result = scanRows(d);
+        // The box may hold no verb that passes the filters: the same box
+        // without skipping, then the other boxes, before giving up.
+        for (int next = 0; result == -1 && next < 6; ++next) {
+            const int b = next == 0 ? box : next;
+            if (next > 0 && (b == box || !boxHoldsVerbs(b))) continue;
+            d = TDraw{};
+            d.useBox = true;
+            d.targetBox = b;
+            result = scanRows(d);
+        }
+        return result;
+    }
+    if (SelectionMode == smOneBox) {
+        const int box = SelectedBox;
+        if (!boxHoldsVerbs(box)) return -2;   // also any box outside 1..5
+        d.useBox = cardBox;
+        d.targetBox = box;
+        d.skipCount = trainingRandom(BoxCounts[box]);
+        int result = scanRows(d);
+        if (result == -1 && d.useBox) {
+            d = TDraw{};
+            d.useBox = true;
+            d.targetBox = box;
+            result = scanRows(d);
+        }
+        return result;
+    }
+    return scanRows(d);
+}
+
+TMode funcChooseMode()
+{
+    const auto& cells = moodSlots();
+    std::array<int, 31> marked{};
+    int n = 0;
+    for (int k = 0; k < 31; ++k)
+        if (ModeAllowed[cells[k].mode] && TenseAllowed[cells[k].mode][cells[k].tense]) marked[n++] = k;
+    if (n == 0) return 0;
+    return cells[marked[trainingRandom(n)]].mode;
+}
+
+TTense funcChooseTense(TMode Mode)
+{
+    static const int counts[ModeCount] = {8, 6, 4, 3, 2, 2, 8};
+    if (Mode < 0 || Mode >= ModeCount) return 0;
+    std::array<int, TenseCount> allowed{};
+    int n = 0;
+    for (int t = 0; t < counts[Mode]; ++t)
+        if (TenseAllowed[Mode][t]) allowed[n++] = t;
+    return n == 0 ? 0 : allowed[trainingRandom(n)];
+}
+
+int funcChoosePerson(TMode Mode, TTense Tense)
+{
+    std::array<int, PersonCount> allowed{};
+    int n = 0;
+    if (Mode != 5) {
+        for (int p = 0; p < PersonCount; ++p)
+            if (PersonAllowed[p]) allowed[n++] = p;
+        return n == 0 ? 0 : allowed[trainingRandom(n)];
+    }
+    for (int p = 1; p < PersonCount; ++p)
+        if (PersonAllowed[p]) allowed[n++] = p;
+    if (n == 0) return 255;
+    const int p = allowed[trainingRandom(n)];
+    const int lang = languageByDisplayName(TrainingLanguage);
+    if (lang == lgFra && (p == 2 || p == 5)) return 255;
+    if (lang == lgLat && ((Tense == 0 && (p == 2 || p == 3 || p == 5)) || (Tense == 1 && p == 3))) return 255;
+    return p;
+}
+
+bool funcChooseMale()
+{
+    if (VerbformChoice == UiTexts.OnlyMale) return true;
+    if (VerbformChoice == UiTexts.OnlyFemale) return false;
+    return trainingRandom(2) == 1;
+}
+
+namespace {
+std::array<bool, ModeCount> SavedModeAllowed{};
+std::array<std::array<bool, TenseCount>, ModeCount> SavedTenseAllowed{};
+std::array<bool, PersonCount> SavedPersonAllowed{};
+
+// One row of the standard-forms table: per mood the tenses set allowed and
+// those set not allowed; a tense in neither keeps the user's setting.
+struct TStandardMood {
+    std::initializer_list<int> on, off;
+};
+} // namespace
+
+void procForceStandardForms()
+{
+    SavedModeAllowed = ModeAllowed;
+    SavedTenseAllowed = TenseAllowed;
+    SavedPersonAllowed = PersonAllowed;
+    PersonAllowed.fill(true);
+    using L = std::initializer_list<int>;
+    const L all8 = {0, 1, 2, 3, 4, 5, 6, 7}, std6 = {0, 1, 2, 4, 5, 6}, no37 = {3, 7}, none = {};
+    const int lang = languageByDisplayName(TrainingLanguage);
+    auto apply = [](int m, L on, L off) {
+        for (int t : on) TenseAllowed[m][t] = true;
+        for (int t : off) TenseAllowed[m][t] = false;
+    };
+    switch (lang) {
+    case lgGer:
+        apply(0, std6, no37); apply(1, {0, 1, 2, 3, 4, 5}, none); apply(2, {0, 1}, none); apply(3, {0, 1}, none);
+        apply(4, {0}, {1}); apply(5, {0}, none); apply(6, none, all8);
+        break;
+    case lgDut:
+        apply(0, std6, no37); apply(1, none, {0, 1, 2, 3, 4, 5}); apply(2, {0, 1}, none); apply(3, {0, 1}, none);
+        apply(4, {0}, {1}); apply(5, {0}, none); apply(6, none, all8);
+        break;
+    case lgEng:
+        apply(0, std6, no37); apply(1, none, all8); apply(2, {0, 1, 2, 3}, none); apply(3, {0, 1}, none);
+        apply(4, {0}, {1}); apply(5, {0}, none); apply(6, std6, no37);
+        break;
+    case lgFra:
+        apply(0, all8, none); apply(1, {0, 1, 2, 3}, {4, 5}); apply(2, {0, 1}, none); apply(3, {0, 1}, none);
+        apply(4, {0}, {1}); apply(5, {0}, none); apply(6, none, all8);
+        break;
+    case lgIta:
+        apply(0, all8, none); apply(1, {0, 1, 2, 3}, none); apply(2, {0, 1}, none); apply(3, {0, 1}, none);
+        apply(4, {0, 1}, none); apply(5, {0}, none); apply(6, none, all8);
+        break;
+    case lgPor:
+        apply(0, std6, no37); apply(1, {0, 1, 2, 3, 4, 5}, none); apply(2, {0, 1}, none); apply(3, {1}, {0});
+        apply(4, {0, 1}, none); apply(5, {0}, none); apply(6, none, all8);
+        break;
+    case lgSpa:
+        apply(0, all8, none); apply(1, {0, 1, 2, 3}, {4, 5}); apply(2, {0, 1}, none); apply(3, {0, 1}, none);
+        apply(4, {0, 1}, none); apply(5, {0}, none); apply(6, none, all8);
+        break;
+    case lgLat:
+        apply(0, std6, no37); apply(1, {0, 1, 2, 3}, {4, 5}); apply(3, {0, 1, 2}, none); apply(4, {0, 1}, none);
+        apply(5, {0, 1}, none); apply(6, {0, 1}, none);
+        break;
+    default:
+        break;
+    }
+    static const int counts[ModeCount] = {8, 6, 4, 3, 2, 2, 8};
+    for (int m = 0; m < ModeCount; ++m) {
+        ModeAllowed[m] = false;
+        for (int t = 0; t < counts[m]; ++t)
+            if (TenseAllowed[m][t]) ModeAllowed[m] = true;
+    }
+}
+
+void procRestoreForms()
+{
+    ModeAllowed = SavedModeAllowed;
+    TenseAllowed = SavedTenseAllowed;
+    PersonAllowed = SavedPersonAllowed;
+}
+
+TDrawnForm drawModeTensePerson(bool withPerson)
+{
+    TDrawnForm d;
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        d.mode = funcChooseMode();
+        d.tense = funcChooseTense(d.mode);
+        if (!withPerson) return d;
+        d.person = funcChoosePerson(d.mode, d.tense);
+        if (d.person != 255) return d;
+    }
+    d.person = 0;
+    return d;
+}

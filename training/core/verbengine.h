@@ -1,0 +1,79 @@
+#pragma once
+// The answer checker and the question chooser of the training windows.
+// GUI-free: the windows read the checker's result texts and colours right
+// after each check and show them.
+#include "app/core/common.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// ---- Random numbers ----------------------------------------------------------
+
+// A uniform integer 0 .. n-1 (0 when n <= 0) from the training's generator.
+int trainingRandom(int n);
+// Seeds the generator (the windows seed it from the clock, tests with a number).
+void seedTrainingRandom(uint32_t seed);
+
+// ---- Answer checker --------------------------------------------------------------
+
+enum class TTextColor { Black, Green, Red, Blue };
+
+// Grades of a typed answer.
+constexpr uint8_t gradeRight = 1;
+constexpr uint8_t gradePartly = 2;
+constexpr uint8_t gradeWrong = 4;
+constexpr uint8_t gradeEmpty = 8;   // Training II: a row left empty
+
+// What the last check found; overwritten by every check.
+struct TCheckState {
+    QString CheckResultText, CheckInfoText, ModeInfoText, PersonInfoText, TenseInfoText, GenderInfoText;
+    TTextColor CheckResultColor = TTextColor::Green, CheckInfoColor = TTextColor::Black,
+               PersonInfoColor = TTextColor::Black, ModeInfoColor = TTextColor::Black,
+               TenseInfoColor = TTextColor::Black, GenderInfoColor = TTextColor::Black;
+    bool ShowPersonInfo = false, ShowModeInfo = false, ShowTenseInfo = false, ShowGenderInfo = false;
+    bool TooManyAnswers = false;
+    std::array<QString, 4> AnswerParts, SolutionParts, LenientAnswerParts, LenientSolutionParts;
+    std::array<uint8_t, 4> PartStatus{}, LenientPartStatus{};
+};
+extern TCheckState CheckState;
+
+// Normalises an answer or a solution: trims, drops a closing "!", single
+// blanks, and writes "a/b" out as two alternatives.
+QString procExpandAlternatives(const QString& text);
+
+// Grades Answer against the form of row VerbIndex of the training language
+// in (Mode, Tense, Person) and gender Male: 1 right, 2 partly right, 4 wrong.
+// Solution receives the normalised expected form without the pronoun. The
+// training language's engine conjugates the verb again (so its tables then
+// hold this verb, or the other gender after an explanation).
+uint8_t funcCheckAnswer(const QString& Answer, int VerbIndex, TMode Mode, TTense Tense, TPerson Person, bool Male,
+                        QString& Solution);
+
+// ---- Question chooser --------------------------------------------------------------
+
+// Set by the multiple-choice window while it is open and the active module:
+// verbs are then drawn without the card box.
+extern bool MultipleChoiceActive;
+
+// A verb row, -1 when no row qualifies, -2 when the one chosen box holds no verbs.
+int funcChooseVerb();
+TMode funcChooseMode();
+TTense funcChooseTense(TMode Mode);
+// A person, or 255 when the drawn person does not exist for that mood and
+// tense (the caller draws mood, tense and person again).
+int funcChoosePerson(TMode Mode, TTense Tense);
+bool funcChooseMale();
+// Widen the restrictions to the language's standard forms, and put them back.
+void procForceStandardForms();
+void procRestoreForms();
+
+// Draws mood, tense and (withPerson) a person that exists, as the windows
+// do: again and again until the person is not 255. Bounded: after many
+// failed draws the last mood and tense stand with person 0.
+struct TDrawnForm {
+    TMode mode = 0;
+    TTense tense = 0;
+    int person = 0;
+};
+TDrawnForm drawModeTensePerson(bool withPerson);

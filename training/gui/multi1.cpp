@@ -1,0 +1,670 @@
+#include "training/gui/multi1.h"
+
+#include "app/core/optionstore.h"
+#include "app/core/passiveslots.h"
+#include "app/core/patterntopic.h"
+#include "app/core/places.h"
+#include "app/core/verbfile.h"
+#include "app/gui/htmlhelp.h"
+#include "engines/langmodule.h"
+#include "platform/msgbox.h"
+#include "platform/registry.h"
+#include "training/core/trainingcore.h"
+#include "training/core/trainingflags.h"
+#include "training/gui/trainingframe.h"
+#include "app/core/strutil.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+TFormMulti* FormMulti = nullptr;
+
+namespace {
+constexpr int Slot = miMultipleChoice - 1;
+const QColor Blue(0, 0, 255), Green(0, 128, 0), Red(255, 0, 0), Black(0, 0, 0);
+
+QLabel* named(const QString& name, const QString& text = QStringLiteral("-"))
+{
+    auto* l = new QLabel(text);
+    l->setObjectName(name);
+    return l;
+}
+
+void styleLabel(QLabel* l, bool bold, const QColor& color)
+{
+    QFont f = l->font();
+    f.setBold(bold);
+    l->setFont(f);
+    setLabel(l, l->text(), color);
+}
+
+QPixmap flagOf(int lang)
+{
+    static const char* const names[LanguageCount] = {"ger", "dut", "eng", "fra", "ita", "por", "spa", "lat"};
+    if (lang < 0) return QPixmap();
+    QString name = QLatin1String(names[lang]);
+    if (lang == lgEng && engineSwitch(lgEng, "USEnglish")) name = QStringLiteral("us");
+    return QIcon(QStringLiteral(":/icons/flag_") + name + QStringLiteral(".svg")).pixmap(24, 16);
+}
+} // namespace
+
+TFormMulti::TFormMulti(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FormMulti"));
+    setWindowTitle(uiText("Multiple-Choice Test", "Multiple-choice test"));
+    LabelVerb = named(QStringLiteral("LabelVerb"));
+    QFont bold = LabelVerb->font();
+    bold.setBold(true);
+    LabelVerb->setFont(bold);
+    setLabel(LabelVerb, QStringLiteral("-"), Blue);
+    LabelMother = named(QStringLiteral("LabelMother"));
+    ImageCorner1 = named(QStringLiteral("ImageCorner1"), QString());
+    ImageCorner2 = named(QStringLiteral("ImageCorner2"), QString());
+    ImageCorner1->setToolTip(uiText("Muttersprache wählen", "choose mother tongue"));
+    ImageCorner2->setToolTip(uiText("Trainingssprache wählen", "choose training language"));
+    for (QLabel* l : {ImageCorner1, ImageCorner2}) {
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+    }
+
+    auto* choices = new QGridLayout;
+    for (int i = 0; i < 5; ++i) {
+        rbSolution[i] = new QRadioButton(QStringLiteral("(&%1)").arg(i + 1));
+        rbSolution[i]->setObjectName(QStringLiteral("rbSolution%1").arg(i + 1));
+        rbSolution[i]->installEventFilter(this);
+        rbSolutTxt[i] = named(QStringLiteral("rbSolutTxt%1").arg(i + 1));
+        setLabel(rbSolutTxt[i], QStringLiteral("-"), Blue);
+        rbSolutTxt[i]->installEventFilter(this);
+        connect(rbSolution[i], &QRadioButton::clicked, this, [this, i] { pick(i + 1); });
+        choices->addWidget(rbSolution[i], i, 0);
+        choices->addWidget(rbSolutTxt[i], i, 1);
+    }
+    choices->setColumnStretch(1, 1);
+
+    LabelModo = named(QStringLiteral("LabelModo"));
+    LabelTempo = named(QStringLiteral("LabelTempo"));
+    LabelPersona = named(QStringLiteral("LabelPersona"));
+    LabelMale = named(QStringLiteral("LabelMale"));
+    LabelPassive = named(QStringLiteral("LabelPassive"));
+    auto* form = new QGroupBox(uiText(" gefragte Verbform ", " asked verb form "));
+    auto* fg = new QGridLayout(form);
+    const char* const captions[5][2] = {{"Modus:", "Mood:"}, {"Tempus:", "Tense:"}, {"Person:", "Person:"},
+                                        {"m/w:", "m/f:"}, {"aktiv/passiv:", "active/passive:"}};
+    QLabel* values[5] = {LabelModo, LabelTempo, LabelPersona, LabelMale, LabelPassive};
+    for (int i = 0; i < 5; ++i) {
+        fg->addWidget(new QLabel(uiText(captions[i][0], captions[i][1])), i, 0);
+        fg->addWidget(values[i], i, 1);
+    }
+    fg->setColumnStretch(1, 1);
+
+    LabelLast = named(QStringLiteral("LabelLast"));
+    cbPersPron = new QComboBox;
+    cbPersPron->setObjectName(QStringLiteral("cbPersPron"));
+    connect(cbPersPron, &QComboBox::activated, this, [this] { cbPersPronChange(); });
+    cbContinue = new QCheckBox(uiText("Wenn &richtig gewusst, automatisch nächstes Verb wählen",
+                                      "When known &correctly, take the next verb automatically"));
+    cbContinue->setObjectName(QStringLiteral("cbContinue"));
+    cbContinue->setChecked(true);
+    auto button = [this](const char* name, const QString& text) {
+        auto* b = new QPushButton(text);
+        b->setObjectName(QLatin1String(name));
+        b->installEventFilter(this);
+        return b;
+    };
+    ButtonNext = button("ButtonNext", uiText("Nächstes &Verb", "Next &verb"));
+    BitBtnOk = button("BitBtnOk", uiText("(+): Lösung als gewusst markieren", "(+): mark the solution as known"));
+    BitBtnNotOk = button("BitBtnNotOk", uiText("(-): Lösung als nicht gewusst markieren", "(-): mark the solution as not known"));
+    ButtonRestart = button("ButtonRestart", uiText("Re&set", "Re&set"));
+    ButtonHelp = button("ButtonHelp", uiText("&Hilfe", "&Help"));
+    ButtonBack = button("ButtonBack", uiText("&zurück", "&back"));
+    ButtonFocus = new QPushButton(this);
+    ButtonFocus->setObjectName(QStringLiteral("ButtonFocus"));
+    ButtonFocus->setGeometry(-100, -100, 10, 10);
+    ButtonFocus->hide();
+    connect(ButtonNext, &QPushButton::clicked, this, &TFormMulti::ButtonNextClick);
+    connect(BitBtnOk, &QPushButton::clicked, this, &TFormMulti::BitBtnOkClick);
+    connect(BitBtnNotOk, &QPushButton::clicked, this, &TFormMulti::BitBtnNotOkClick);
+    connect(ButtonRestart, &QPushButton::clicked, this, &TFormMulti::ButtonRestartClick);
+    connect(ButtonHelp, &QPushButton::clicked, this, [this] {
+        HelpOwner = this;
+        applicationHelpContext(2011);
+    });
+    connect(ButtonBack, &QPushButton::clicked, this, [this] {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
+        else close();
+    });
+
+    StatusBar1 = new QStatusBar;
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    static const QColor colours[3] = {Black, Green, Red};
+    for (int i = 0; i < 4; ++i) {
+        m_panels[i] = named(QStringLiteral("StatusPanel%1").arg(i), QString());
+        m_panels[i]->setMinimumWidth(i < 3 ? 100 : 50);
+        if (i < 3) setLabel(m_panels[i], QString(), colours[i]);
+        StatusBar1->addWidget(m_panels[i]);
+    }
+    m_panels[0]->setToolTip(uiText("gesamt geprüfte Verben", "totally checked verbs"));
+    m_panels[1]->setToolTip(uiText("richtig gewusste Verben", "correctly known verbs"));
+    m_panels[2]->setToolTip(uiText("nicht richtig gewusste Verben", "not correctly known verbs"));
+
+    static const char* const langItems[LanguageCount] = {"German", "Dutch", "English", "French",
+                                                         "Italian", "Portuguese", "Spanish", "Latin"};
+    PopupMenuLanguage1 = new QMenu(this);
+    PopupMenuLanguage1->setObjectName(QStringLiteral("PopupMenuLanguage1"));
+    PopupMenuLanguage2 = new QMenu(this);
+    PopupMenuLanguage2->setObjectName(QStringLiteral("PopupMenuLanguage2"));
+    for (int k = 0; k < LanguageCount; ++k) {
+        QAction* a1 = PopupMenuLanguage1->addAction(GermanLanguageNames[k]);
+        a1->setObjectName(QLatin1String(langItems[k]) + QStringLiteral("1"));
+        connect(a1, &QAction::triggered, this, [this, k] {
+            MotherLanguage = LanguageNames[k];
+            procChangeLanguages(this);
+        });
+        QAction* a2 = PopupMenuLanguage2->addAction(GermanLanguageNames[k]);
+        a2->setObjectName(QLatin1String(langItems[k]) + QStringLiteral("2"));
+        connect(a2, &QAction::triggered, this, [this, k] {
+            TrainingLanguage = LanguageNames[k];
+            procChangeLanguages(this);
+        });
+    }
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(ImageCorner1);
+    top->addWidget(LabelVerb, 1);
+    top->addWidget(ImageCorner2);
+    auto* left = new QVBoxLayout;
+    left->addLayout(top);
+    left->addWidget(LabelMother);
+    left->addLayout(choices);
+    left->addWidget(form);
+    left->addWidget(new QLabel(uiText("Ergebnis der letzten Antwort:", "Result of the last answer:")));
+    left->addWidget(LabelLast);
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(uiText("Personalpronomen:", "Personal pronoun:")));
+    right->addWidget(cbPersPron);
+    for (QPushButton* b : {ButtonNext, BitBtnOk, BitBtnNotOk, ButtonRestart}) right->addWidget(b);
+    right->addStretch();
+    right->addWidget(ButtonHelp);
+    right->addWidget(ButtonBack);
+    auto* body = new QHBoxLayout;
+    body->addLayout(left, 1);
+    body->addLayout(right);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body, 1);
+    layout->addWidget(cbContinue);
+    layout->addWidget(StatusBar1);
+
+    // Creation.
+    const int mainWidth = FormMain ? FormMain->width() : 1200;
+    resize(mainWidth >= 1160 ? 1110 : mainWidth - 50, 520);
+    m_lastMother = MotherLanguage;
+    m_lastTraining = TrainingLanguage;
+    m_lastVerbset = CurrentVerbset;
+    ReloadMulti = true;
+    TRegistry reg;
+    if (reg.OpenKey(optionKey(), true)) {
+        const std::optional<QByteArray> v = reg.readBinary(QStringLiteral("MultiOption"));
+        if (!v) reg.WriteBinaryData(QStringLiteral("MultiOption"), storeBytes(1, 1));
+        else cbContinue->setChecked(storeNumber(*v, 1) & 1);
+        reg.CloseKey();
+    }
+    procShowLanguageFlags();
+    installF1Help(this, 2011);
+    ModuleOpen[Slot] = true;
+    ModuleWindows[Slot] = this;
+    m_registered = true;
+    FormMulti = this;
+}
+
+TFormMulti::~TFormMulti()
+{
+    if (m_registered) {
+        ModuleOpen[Slot] = false;
+        if (ModuleWindows[Slot] == this) ModuleWindows[Slot] = nullptr;
+    }
+    if (FormMulti == this) FormMulti = nullptr;
+    MultipleChoiceActive = false;
+}
+
+QString TFormMulti::statusText(int panel) const { return panel >= 0 && panel < 4 ? m_panels[panel]->text() : QString(); }
+
+bool TFormMulti::event(QEvent* e)
+{
+    if (e->type() == QEvent::ParentChange) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                    [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                        if ((newState & Qt::WindowActive) && !(oldState & Qt::WindowActive)) FormActivate(this);
+                    });
+        }
+    } else if (e->type() == QEvent::WindowActivate && isWindow()) {
+        FormActivate(this);
+    }
+    return QWidget::event(e);
+}
+
+// ---- Activation --------------------------------------------------------------------------------
+
+void TFormMulti::fillPronounBox()
+{
+    const int lang = languageByDisplayName(TrainingLanguage);
+    cbPersPron->clear();
+    if (lang != lgLat) cbPersPron->addItem(UiTexts.PronAdd);
+    cbPersPron->addItem(UiTexts.PronIgnore);
+    if (lang == lgLat) {
+        cbPersPron->setCurrentIndex(0);
+        return;
+    }
+    const QString option = persPronOption(lang);
+    cbPersPron->setCurrentIndex(option == UiTexts.PronCheck || option == UiTexts.PronAdd ? 0 : 1);
+}
+
+void TFormMulti::showCounters()
+{
+    m_panels[0]->setText(UiTexts.Total + QStringLiteral(": ") + QString::number(m_total));
+    m_panels[1]->setText(UiTexts.Correct + QStringLiteral(": ") + QString::number(m_right));
+    m_panels[2]->setText(UiTexts.Wrong + QStringLiteral(": ") + QString::number(m_wrong));
+}
+
+void TFormMulti::FormActivate(QObject* sender)
+{
+    if (AppClosing) return;
+    ActiveModule = miMultipleChoice;
+    MultipleChoiceActive = true;
+    if (m_firstActivation) {
+        m_firstActivation = false;
+        for (TLanguage lang : AllLanguages) procLoadSettings(lang);
+        procLoadVerbset(CurrentVerbset, true);
+        ReloadMulti = VerbsetChangedMulti = false;
+        const int lang = languageByDisplayName(TrainingLanguage);
+        VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
+        fillPronounBox();
+        if (lang >= 0) procInitTables(TLanguage(lang));
+        m_motherForm.clear();
+        m_rightAnswer.clear();
+        m_right = m_wrong = m_total = 0;
+        m_answered = m_keepLastResult = false;
+        showCounters();
+        const bool ok = funcCheckTrainingSettings(true) == 0;
+        if (!ok) showMessage(MsgType::Warning, trainingSettingsMessage(funcCheckTrainingSettings(true), true), mbOK);
+        setEnabledControls(ok);
+        if (ButtonNext->isEnabled()) ButtonNextClick();
+    } else {
+        if (ReloadMulti || VerbsetChangedMulti) {
+            procLoadVerbset(CurrentVerbset, true);
+            ReloadMulti = VerbsetChangedMulti = false;
+        }
+        fillPronounBox();
+        procRefreshTraining(sender, true);
+        if (MotherLanguage != m_lastMother || TrainingLanguage != m_lastTraining || CurrentVerbset != m_lastVerbset) {
+            m_lastMother = MotherLanguage;
+            m_lastTraining = TrainingLanguage;
+            m_lastVerbset = CurrentVerbset;
+            if (ButtonNext->isEnabled()) ButtonNextClick();
+        }
+    }
+    if (ButtonNext->isEnabled()) ButtonNext->setFocus();
+}
+
+void TFormMulti::focusAfterReload()
+{
+    if (ButtonNext->isEnabled()) ButtonNext->setFocus();
+}
+
+void TFormMulti::setEnabledControls(bool on)
+{
+    for (QWidget* w : {static_cast<QWidget*>(ButtonNext), static_cast<QWidget*>(BitBtnOk),
+                       static_cast<QWidget*>(BitBtnNotOk), static_cast<QWidget*>(ButtonRestart)})
+        w->setEnabled(on);
+    for (QRadioButton* r : rbSolution) r->setEnabled(on);
+    if (on) return;
+    for (QLabel* l : rbSolutTxt) l->setText(QStringLiteral("-"));
+    for (QLabel* l : {LabelVerb, LabelMother, LabelModo, LabelTempo, LabelPersona, LabelMale, LabelPassive, LabelLast})
+        l->setText(QStringLiteral("-"));
+    m_motherForm.clear();
+    m_rightAnswer.clear();
+}
+
+void TFormMulti::procRefreshTraining(QObject*, bool showMessages)
+{
+    const int lang = languageByDisplayName(TrainingLanguage);
+    VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
+    if (FormMain) {
+        FormMain->setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") + VerbsetCountText +
+                                            QLatin1Char(')'));
+        FormMain->setStatusPanelText(0, QStringLiteral(" ") + MotherLanguage + QStringLiteral(" => ") + TrainingLanguage);
+    }
+    const uint8_t r = funcCheckTrainingSettings(true);
+    if (r != 0 && showMessages) showMessage(MsgType::Warning, trainingSettingsMessage(r, true), mbOK);
+    setEnabledControls(r == 0);
+}
+
+void TFormMulti::procRemoveFocus()
+{
+    ButtonFocus->show();
+    ButtonFocus->setFocus();
+    ButtonFocus->hide();
+}
+
+void TFormMulti::procShowLanguageFlags()
+{
+    ImageCorner1->setPixmap(flagOf(languageByDisplayName(MotherLanguage)));
+    ImageCorner2->setPixmap(flagOf(languageByDisplayName(TrainingLanguage)));
+}
+
+void TFormMulti::procChangeLanguages(QObject* sender)
+{
+    TRegistry reg;
+    if (reg.OpenKey(optionKey(), true)) {
+        const int m = languageByDisplayName(MotherLanguage), t = languageByDisplayName(TrainingLanguage);
+        if (m >= 0 && reg.ValueExists(QStringLiteral("Language1")))
+            reg.WriteString(QStringLiteral("Language1"), LanguageNamesGerman[m]);
+        if (t >= 0 && reg.ValueExists(QStringLiteral("Language2")))
+            reg.WriteString(QStringLiteral("Language2"), LanguageNamesGerman[t]);
+        reg.CloseKey();
+    }
+    const int t = languageByDisplayName(TrainingLanguage);
+    if (t >= 0) {
+        procReadOptions(OptionSections[t]);
+        procInitTables(TLanguage(t));
+        BuildPassive = TrainingPassive = PassiveByLanguage[t];
+        CurrentVerbtable = VerbtablePaths[t];
+    }
+    for (int slot : {miTraining1 - 1, miTraining2 - 1}) {
+        if (!ModuleOpen[slot] || !ModuleWindows[slot]) continue;
+        (slot == 0 ? ReloadTraining1 : ReloadTraining2) = true;
+        ModuleWindows[slot]->procShowLanguageFlags();
+        ModuleWindows[slot]->procShowCardBoxes();
+        ModuleWindows[slot]->moduleWidget()->update();
+    }
+    ReloadMulti = true;
+    procShowLanguageFlags();
+    update();
+    FormActivate(sender);
+}
+
+void TFormMulti::procShowVerbTable()
+{
+    if (!ButtonNext->isEnabled()) return;
+    const int lang = languageByDisplayName(TrainingLanguage);
+    if (lang < 0 || !VerbtableExists[lang]) {
+        showMessage(MsgType::Error, uiText("Die Verbtabelle konnte nicht geladen werden.", "The verb table couldn't be loaded."), mbOK);
+        return;
+    }
+    const QString saved = applicationHelpFile();
+    setApplicationHelpFile(CurrentVerbtable);
+    const QString verb = VerbLists[lang].value(CurrentQuestion.VerbIndex[2]);
+    QString topic = funcGetPatternTopic(lang, verb);
+    if (topic.isEmpty() &&
+        showMessage(MsgType::Warning,
+                    uiText(QStringLiteral("Konnte das Verb '") + verb + QStringLiteral("' nicht konjugieren!\rSoll die Verbtabelle trotzdem geladen werden?"),
+                           QStringLiteral("Couldn't conjugate the verb '") + verb + QStringLiteral("'!\rShall the verbtable be loaded anyhow?")),
+                    mbOKCancel) == MsgResult::OK)
+        topic = QStringLiteral("IDH_") + LanguageSuffixes[lang] + QStringLiteral("_main");
+    HelpOwner = this;
+    if (!topic.isEmpty()) applicationHelpContext(funcGetHelpContext(TLanguage(lang), topic));
+    setApplicationHelpFile(saved);
+}
+
+// ---- Question ---------------------------------------------------------------------------------
+
+void TFormMulti::ButtonNextClick()
+{
+    for (QRadioButton* r : rbSolution) {
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(true);
+    }
+    m_answered = false;
+    if (m_keepLastResult) m_keepLastResult = false;
+    else setLabel(LabelLast, QStringLiteral("-"));
+    const int m = languageByDisplayName(MotherLanguage), t = languageByDisplayName(TrainingLanguage);
+    auto fail = [this](const QString& verb) {
+        showMessage(MsgType::Error,
+                    uiText(QStringLiteral("Konnte Verb '") + verb +
+                               QStringLiteral("' nicht konjugieren\rBitte überprüfen Sie das gewählte Verbset (Menu 'Extras', 'Konjugationstraining, Optionen', '") +
+                               TrainingLanguage + QStringLiteral("')."),
+                           QStringLiteral("Couldn't conjugate the verb '") + verb +
+                               QStringLiteral("'\rPlease check the selected verbset (menu 'Extras', 'Conjugation training, Options', '") +
+                               TrainingLanguage + QStringLiteral("').")),
+                    mbOK);
+    };
+    const int index = funcChooseVerb();
+    CurrentQuestion.VerbIndex[2] = index;
+    if (index < 0 || m < 0 || t < 0) {
+        // No verb passes the filters: the question area shows nothing to pick.
+        setEnabledControls(false);
+        ButtonNext->setEnabled(true);
+        showMessage(MsgType::Warning, noCommonVerbMessage(true), mbOK);
+        return;
+    }
+    const TDrawnForm d = drawModeTensePerson(true);
+    CurrentQuestion.Mode[2] = d.mode;
+    CurrentQuestion.Tense[2] = d.tense;
+    m_person = d.person;
+    const bool male = funcChooseMale();
+    CurrentQuestion.Male[2] = male;
+    // The question keeps its own voice.
+    BuildPassive = TrainingPassive && funcIsPassive(d.mode, d.tense);
+    const QString motherVerb = VerbLists[m].value(index);
+    if (!funcConjugate(TLanguage(m), motherVerb, false, false, male)) {
+        fail(motherVerb);
+        return;
+    }
+    LabelVerb->setText(motherVerb);
+    m_motherForm = funcGetForm(TLanguage(m), d.mode, d.tense, d.person);
+    QString pronoun;
+    if (m == lgGer || m == lgDut || m == lgEng || m == lgFra || ((m == lgIta || m == lgPor || m == lgSpa) && pronounGiven(m)))
+        pronoun = funcGetPronoun(TLanguage(m), m_motherForm, d.mode, d.person, male);
+    const bool hasForm = !m_motherForm.isEmpty() && m_motherForm != QLatin1String("-");
+    // The tense caption comes from the training language's captions.
+    procInitTables(TLanguage(t));
+    QFont f = LabelMother->font();
+    if (hasForm) {
+        QString text = pronoun + m_motherForm;
+        if (m == lgEng && d.person == 1) text += QLatin1String("   (Singular II)");
+        if (m == lgEng && d.person == 4) text += QLatin1String("   (Plural II)");
+        if (m == lgPor && !pronounGiven(lgPor)) {
+            if (portugueseSwitch("SamePluralPor") && d.person == 4) text += QLatin1String("   (Plural II)");
+            if (portugueseSwitch("SamePluralPor") && d.person == 5) text += QLatin1String("   (Plural III)");
+            if (portugueseSwitch("SameSingularPor") && d.person == 1) text += QLatin1String("   (Singular II)");
+            if (portugueseSwitch("SameSingularPor") && d.person == 2) text += QLatin1String("   (Singular III)");
+        }
+        f.setPointSize(14);
+        LabelMother->setFont(f);
+        setLabel(LabelMother, text, Green);
+    } else {
+        m_motherForm = TenseNames[d.mode][d.tense];
+        f.setPointSize(12);
+        LabelMother->setFont(f);
+        setLabel(LabelMother, pronoun + QStringLiteral("  (") + m_motherForm + QLatin1Char(')'), Blue);
+    }
+    for (QLabel* l : {LabelModo, LabelPersona, LabelMale}) styleLabel(l, !hasForm, hasForm ? Black : Blue);
+
+    const QString trainingVerb = VerbLists[t].value(index);
+    if (!funcConjugate(TLanguage(t), trainingVerb, false, false, male)) {
+        fail(trainingVerb);
+        return;
+    }
+    const QString setting = cbPersPron->currentText();
+    const QString form = funcGetForm(TLanguage(t), d.mode, d.tense, d.person);
+    const QString rightAnswer =
+        (multiPronounShown(t, setting) ? funcGetPronoun(TLanguage(t), form, d.mode, d.person, male) : QString()) + form;
+    LabelVerb->setText(LabelVerb->text() + QStringLiteral(" (") + trainingVerb + QLatin1Char(')'));
+    LabelModo->setText(ModeNames[d.mode].isEmpty() ? QStringLiteral("-") : ModeNames[d.mode]);
+    QString tense = TenseNames[d.mode][d.tense];
+    if (t == lgDut && tense.contains(QLatin1Char('('))) {
+        const int open = tense.indexOf(QLatin1Char('('));
+        const int close = tense.indexOf(QLatin1Char(')'), open);
+        tense = str::trimRight(tense.left(open)) + (close >= 0 ? tense.mid(close + 1) : QString());
+    }
+    if (t == lgPor && d.mode == 0 &&
+        ((d.tense == 4 && !portugueseSwitch("PretPerf")) || (d.tense == 5 && !portugueseSwitch("MaisQuePerf"))))
+        tense += QLatin1String(" Comp.");
+    LabelTempo->setText(tense);
+    if (d.mode == 3 || d.mode == 4 || (d.mode == 6 && t == lgLat))
+        LabelPersona->setText(d.person < 3 ? QStringLiteral("Singular") : QStringLiteral("Plural"));
+    else
+        LabelPersona->setText(PersonNames[d.person]);
+    LabelMale->setText(male ? UiTexts.Male : UiTexts.Female);
+    LabelPassive->setText(BuildPassive ? UiTexts.Passive : UiTexts.Active);
+
+    std::array<QString, 5> cells;
+    if (!buildMultipleChoices(t, rightAnswer, setting, cells)) {
+        // Too few different forms: nothing old stays clickable.
+        for (QLabel* l : rbSolutTxt) l->setText(QStringLiteral("-"));
+        m_rightAnswer.clear();
+        LabelVerb->setText(QStringLiteral("-"));
+        showMessage(MsgType::Warning,
+                    uiText(QStringLiteral("Das Verb '") + trainingVerb +
+                               QStringLiteral("' hat zu wenige verschiedene Formen für fünf Antworten.\rBitte wählen Sie das nächste Verb."),
+                           QStringLiteral("The verb '") + trainingVerb +
+                               QStringLiteral("' has too few different forms for five choices.\rPlease take the next verb.")),
+                    mbOK);
+        return;
+    }
+    m_rightAnswer = rightAnswer;
+    const std::array<QString, 5> placed = placeChoices(cells);
+    for (int i = 0; i < 5; ++i) rbSolutTxt[i]->setText(placed[i]);
+    ModeTenseCaption = LabelModo->text() == QLatin1String("-")
+                           ? LabelTempo->text()
+                           : LabelModo->text() + QStringLiteral(", ") + LabelTempo->text();
+    if (FormConhelp && FormConhelp->patternWidget()->isVisible())
+        FormConhelp->procShowPattern(index, d.mode, d.tense, d.person, male);
+}
+
+void TFormMulti::pick(int n)
+{
+    if (LabelVerb->text() == QLatin1String("-") || n < 1 || n > 5) return;
+    if (rbSolutTxt[n - 1]->text() == m_rightAnswer) procCountVerb(true, cbContinue->isChecked(), UiTexts.PraiseMulti);
+    else procCountVerb(false, false, UiTexts.ConsoleMulti);
+}
+
+void TFormMulti::BitBtnOkClick()
+{
+    if (LabelVerb->text() != QLatin1String("-")) procCountVerb(true, true, UiTexts.PraiseTraining);
+}
+
+void TFormMulti::BitBtnNotOkClick()
+{
+    if (LabelVerb->text() != QLatin1String("-")) procCountVerb(false, true, UiTexts.ConsoleTraining);
+}
+
+void TFormMulti::procCountVerb(bool right, bool goNext, const QString& text)
+{
+    setLabel(LabelLast, text, right ? Green : Red);
+    if (!m_answered) {
+        m_answered = true;
+        ++m_total;
+        (right ? m_right : m_wrong)++;
+        showCounters();
+    }
+    if (goNext) {
+        m_keepLastResult = true;
+        ButtonNextClick();
+        ButtonNext->setFocus();
+    }
+}
+
+void TFormMulti::ButtonRestartClick()
+{
+    if (showMessage(MsgType::Confirmation,
+                    uiText("Die Übung wird neu gestartet (Zählerstände werden auf Null gesetzt)",
+                           "The exercise will be restarted (counters will be set to zero)"),
+                    mbOKCancel) == MsgResult::Cancel)
+        return;
+    m_right = m_wrong = m_total = 0;
+    showCounters();
+}
+
+void TFormMulti::cbPersPronChange()
+{
+    const int lang = languageByDisplayName(TrainingLanguage);
+    if (lang >= 0 && lang != lgLat) {
+        TRegistry reg;
+        if (reg.OpenKey(optionSubKey(RegistrySubKeys[lang]), false)) {
+            const bool add = cbPersPron->currentText() == UiTexts.PronAdd;
+            if (reg.ValueExists(QStringLiteral("PersPron")))
+                reg.WriteString(QStringLiteral("PersPron"), add ? PersPronStoreWords[1] : PersPronStoreWords[2]);
+            reg.CloseKey();
+            if (QString* p = languageModule(TLanguage(lang)).options.persPron) *p = cbPersPron->currentText();
+        }
+    }
+    if (ButtonNext->isEnabled()) {
+        ButtonNextClick();
+        ButtonNext->setFocus();
+    }
+}
+
+// ---- Keys, closing --------------------------------------------------------------------------------
+
+bool TFormMulti::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        if (watched == ImageCorner1) PopupMenuLanguage1->popup(global);
+        if (watched == ImageCorner2) PopupMenuLanguage2->popup(global);
+        for (int i = 0; i < 5; ++i)
+            if (watched == rbSolutTxt[i]) pick(i + 1);
+    }
+    const bool keyOwner = std::find(rbSolution.begin(), rbSolution.end(), watched) != rbSolution.end() ||
+                          watched == ButtonNext || watched == ButtonRestart || watched == ButtonHelp || watched == ButtonBack;
+    if (keyOwner && event->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        const bool plain = !(ke->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+        if (ke->key() == Qt::Key_Escape) ButtonBack->click();
+        else if (plain && ke->key() == Qt::Key_Plus) BitBtnOkClick();
+        else if (plain && ke->key() == Qt::Key_Minus) BitBtnNotOkClick();
+        else return QWidget::eventFilter(watched, event);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormMulti::closeEvent(QCloseEvent* event)
+{
+    m_firstActivation = true;
+    TRegistry reg;
+    if (reg.OpenKey(optionKey(), true)) {
+        if (reg.ValueExists(QStringLiteral("MultiOption")))
+            reg.WriteBinaryData(QStringLiteral("MultiOption"), storeBytes(cbContinue->isChecked() ? 1 : 0, 1));
+        reg.CloseKey();
+    }
+    ModuleOpen[Slot] = false;
+    if (ModuleWindows[Slot] == this) ModuleWindows[Slot] = nullptr;
+    m_registered = false;
+    MultipleChoiceActive = false;
+    QWidget::closeEvent(event);
+}
+
+TFormMulti* createFormMulti(TFormMain* main)
+{
+    auto* window = new TFormMulti;
+    if (main && main->mdiArea()) {
+        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(window);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->resize(window->size());
+        sub->show();
+        main->mdiArea()->setActiveSubWindow(sub);
+    } else {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+    }
+    window->FormActivate(window);
+    return window;
+}

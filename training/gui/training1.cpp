@@ -1,0 +1,347 @@
+#include "training/gui/training1.h"
+
+#include "app/core/passiveslots.h"
+#include "app/core/strutil.h"
+#include "engines/langmodule.h"
+#include "platform/msgbox.h"
+#include "training/core/trainingflags.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+TFormTraining1* FormTraining1 = nullptr;
+
+namespace {
+const QColor Blue(0, 0, 255), Green(0, 128, 0), Red(255, 0, 0), Black(0, 0, 0);
+
+QLabel* named(const char* name, const QString& text = QStringLiteral("-"))
+{
+    auto* l = new QLabel(text);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+} // namespace
+
+TFormTraining1::TFormTraining1(QWidget* parent) : TTrainingFrame(0, parent)
+{
+    setWindowTitle(uiText("Konjugationstraining I", "Conjugation training I"));
+    setObjectName(QStringLiteral("FormTraining1"));
+    LabelText = named("LabelText");
+    LabelPersona = named("LabelPersona");
+    setLabel(LabelPersona, QStringLiteral("-"), Blue);
+    QFont big = LabelText->font();
+    big.setPointSize(big.pointSize() + 3);
+    LabelText->setFont(big);
+    EditData = new QLineEdit;
+    EditData->setObjectName(QStringLiteral("EditData"));
+    EditData->setFont(big);
+    EditData->setToolTip(uiText("Geben Sie hier die Lösung ein - Prüfen = Enter, gewusst = +, nicht gewusst = -",
+                                "Type the solution here - check = Enter, known = +, not known = -"));
+    EditData->installEventFilter(this);
+    connect(EditData, &QLineEdit::textChanged, this, [](const QString& t) { setCheckCommand(!t.isEmpty()); });
+    LabelResult = named("LabelResult");
+    LabelInfo = named("LabelInfo");
+    LabelPersonaInfo = named("LabelPersonaInfo", QString());
+    LabelModoInfo = named("LabelModoInfo", QString());
+    LabelTempoInfo = named("LabelTempoInfo", QString());
+    LabelMaleInfo = named("LabelMaleInfo", QString());
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(uiText("Person:", "Person:")), 0, 0);
+    grid->addWidget(LabelPersona, 0, 1);
+    grid->addWidget(new QLabel(uiText("Konjugiere:", "Conjugate:")), 1, 0);
+    grid->addWidget(LabelText, 1, 1);
+    grid->addWidget(new QLabel(uiText("Eingabe:", "Answer:")), 2, 0);
+    grid->addWidget(EditData, 2, 1);
+    grid->addWidget(new QLabel(uiText("Ergebnis:", "Result:")), 3, 0);
+    auto* result = new QHBoxLayout;
+    result->setSpacing(0);
+    for (QLabel* l : {LabelResult, LabelPersonaInfo, LabelModoInfo, LabelTempoInfo, LabelMaleInfo}) result->addWidget(l);
+    result->addStretch();
+    grid->addLayout(result, 3, 1);
+    grid->addWidget(new QLabel(uiText("Info:", "Info:")), 4, 0);
+    grid->addWidget(LabelInfo, 4, 1);
+    grid->setColumnStretch(1, 1);
+    m_verbArea->addLayout(grid);
+    m_verbArea->addStretch();
+
+    buildEditMenu(EditData);
+    EditData->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(EditData, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(EditData->mapToGlobal(p)); });
+    if (FormMain) {
+        setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(this, &QWidget::customContextMenuRequested, this,
+                [this](const QPoint& p) { FormMain->popupMenuVerbset()->popup(mapToGlobal(p)); });
+    }
+    procClearTrainingFields(false);
+    FormTraining1 = this;
+}
+
+TFormTraining1::~TFormTraining1()
+{
+    if (FormTraining1 == this) FormTraining1 = nullptr;
+}
+
+// ---- Question ------------------------------------------------------------------------------
+
+void TFormTraining1::procNextVerb(QObject* sender)
+{
+    startQuestion();
+    EditData->clear();
+    for (QLabel* l : {LabelAux1, LabelAux2, LabelText, LabelTrans, LabelSpecial, LabelReflx, LabelPassive})
+        l->setText(QStringLiteral("-"));
+    if (m_keepResult) {
+        m_keepResult = false;
+    } else {
+        setLabel(LabelResult, QStringLiteral("-"));
+        setLabel(LabelInfo, QStringLiteral("-"));
+        for (QLabel* l : {LabelPersonaInfo, LabelModoInfo, LabelTempoInfo, LabelMaleInfo}) l->hide();
+    }
+    CurrentQuestion.Male[0] = funcChooseMale();
+    CurrentQuestion.VerbIndex[0] = funcChooseVerb();
+    const int index = CurrentQuestion.VerbIndex[0];
+    if (index < 0) {
+        drawFailed(index);
+        return;
+    }
+    if (SelectionMode != smRandom) {
+        procShowCardBoxes();
+        procShowVerbBox(TrainingVerbs.value(index));
+    }
+    const int t = languageByDisplayName(TrainingLanguage);
+    const int m = languageByDisplayName(MotherLanguage);
+    const bool male = CurrentQuestion.Male[0];
+    const TDrawnForm d = drawModeTensePerson(true);
+    CurrentQuestion.Mode[0] = d.mode;
+    CurrentQuestion.Tense[0] = d.tense;
+    CurrentPerson = d.person;
+    m_modeCaption = questionModeCaption(t, d.mode, d.tense);
+    setLabel(LabelModo, m_modeCaption, Blue);
+    ModeTenseCaption = m_modeCaption;
+    m_personCaption = questionPersonCaption(t, d.mode, d.person, male);
+    setLabel(LabelPersona, m_personCaption, Blue);
+    if (!TrainingOptions.ShowPersMod) {
+        LabelPersona->setText(QStringLiteral("-"));
+        LabelModo->setText(QStringLiteral("-"));
+    }
+    if (BuildPassive) {
+        if (!funcIsPassive(d.mode, d.tense)) BuildPassive = false;
+        LabelPassive->setText(TrainingOptions.Special && BuildPassive ? uiText("Passiv", "passive") : QStringLiteral("-"));
+    }
+    m_passive = BuildPassive;
+    const QString verb = VerbLists[t].value(index);
+    if (!funcConjugate(TLanguage(t), verb, true, !firstActivation(), male)) return;
+    labelVoice();
+    m_targetInfinitive = verb;
+    if (t != lgLat) {
+        const QString pronoun = funcGetPronoun(TLanguage(t), t == lgFra ? funcGetForm(lgFra, d.mode, d.tense, d.person) : verb,
+                                               d.mode, d.person, male);
+        if (pronounGiven(t)) EditData->setText(pronoun);
+    }
+    if (TrainingOptions.Special) LabelSpecial->setText(funcGetSpecials(TLanguage(t), verb));
+
+    // The cue from the mother tongue.
+    QFont f = LabelModo->font();
+    f.setBold(false);
+    LabelModo->setFont(f);
+    LabelPersona->setFont(f);
+    procShowNativeVerb(index);
+    const QString motherEntry = m >= 0 ? VerbLists[m].value(index) : QString();
+    m_motherInfinitive = shownInfinitive(m, motherEntry);
+    if (m < 0 || !funcConjugate(TLanguage(m), motherEntry, m != t, m != t, male)) return;
+    const TCue cue = buildCueTraining1(m, t, d.mode, d.tense, d.person, male, m_motherInfinitive);
+    LabelText->setText(cue.text);
+    if (cue.formName && LabelPersona->text() != QLatin1String("-")) {
+        QFont b = LabelPersona->font();
+        b.setBold(true);
+        LabelPersona->setFont(b);
+    }
+    if (cue.approximation) {
+        QFont b = LabelModo->font();
+        b.setBold(true);
+        LabelModo->setFont(b);
+    }
+    procShowTargetVerb(index, TrainingOptions.Translat, TrainingOptions.ShowAux2);
+    m_solutionMessages = false;
+    if (TrainingOptions.Solution) procShowSolutionColored(sender, Blue);
+    m_solutionMessages = true;
+    syncVerbTable(sender, d.person);
+    EditData->setFocus();
+    EditData->end(false);
+}
+
+// ---- Answers -------------------------------------------------------------------------------
+
+void TFormTraining1::procShowCheckResult()
+{
+    setLabel(LabelResult, CheckState.CheckResultText, textColor(CheckState.CheckResultColor));
+    setLabel(LabelInfo, CheckState.CheckInfoText, textColor(CheckState.CheckInfoColor));
+    setLabel(LabelPersonaInfo, CheckState.PersonInfoText, textColor(CheckState.PersonInfoColor));
+    setLabel(LabelModoInfo, CheckState.ModeInfoText, textColor(CheckState.ModeInfoColor));
+    setLabel(LabelTempoInfo, CheckState.TenseInfoText, textColor(CheckState.TenseInfoColor));
+    setLabel(LabelMaleInfo, CheckState.GenderInfoText, textColor(CheckState.GenderInfoColor));
+    LabelPersonaInfo->setVisible(CheckState.ShowPersonInfo);
+    LabelModoInfo->setVisible(CheckState.ShowModeInfo);
+    LabelTempoInfo->setVisible(CheckState.ShowTenseInfo);
+    LabelMaleInfo->setVisible(CheckState.ShowGenderInfo);
+}
+
+void TFormTraining1::procCheckAnswer(QObject* sender)
+{
+    if (verbIndex() < 0) return;
+    applyVoice();
+    QString solution;
+    const uint8_t grade = funcCheckAnswer(EditData->text(), verbIndex(), CurrentQuestion.Mode[0], CurrentQuestion.Tense[0],
+                                          CurrentPerson, CurrentQuestion.Male[0], solution);
+    procShowCheckResult();
+    if (grade == gradeWrong) {
+        procLogAnswer(false, false, solution);
+        countVerb(false, m_targetInfinitive);
+        return;
+    }
+    if (!m_verbCounted) {
+        procLogAnswer(false, true, solution);
+        countVerb(true, m_targetInfinitive);
+    }
+    if (TrainingOptions.Continue) {
+        m_keepResult = true;
+        if (FormMain) FormMain->TBTraining_NextClick();
+        else procNextVerb(sender);
+    }
+}
+
+void TFormTraining1::procShowSolutionColored(QObject*, const QColor& color)
+{
+    if (VerbRowCount == 0 || verbIndex() < 0) return;
+    const int t = languageByDisplayName(TrainingLanguage);
+    applyVoice();
+    if (!funcConjugate(TLanguage(t), VerbLists[t].value(verbIndex()), m_solutionMessages, m_solutionMessages,
+                       CurrentQuestion.Male[0]))
+        return;
+    const TMode mode = CurrentQuestion.Mode[0];
+    const QString form = funcGetForm(TLanguage(t), mode, CurrentQuestion.Tense[0], CurrentPerson);
+    const QString text = form == QLatin1String("-")
+                             ? solutionLine(form, mode)
+                             : solutionLine(solutionPronoun(t, form, mode, CurrentPerson, CurrentQuestion.Male[0]) + form, mode);
+    for (QLabel* l : {LabelPersonaInfo, LabelModoInfo, LabelTempoInfo, LabelMaleInfo}) l->clear();
+    setLabel(LabelResult, text, color);
+    if (EditData->isEnabled()) EditData->setFocus();
+}
+
+void TFormTraining1::procTranslateVerb()
+{
+    procShowTargetVerb(verbIndex(), true, true);
+    if (EditData->isEnabled()) EditData->setFocus();
+}
+
+void TFormTraining1::selfAssessment(bool known)
+{
+    // After a failed draw no question stands: nothing to mark.
+    if (VerbRowCount == 0 || verbIndex() < 0) return;
+    const int t = languageByDisplayName(TrainingLanguage);
+    const QString verb = VerbLists[t].value(verbIndex());
+    applyVoice();
+    if (!funcConjugate(TLanguage(t), verb, true, true, CurrentQuestion.Male[0])) return;
+    const TMode mode = CurrentQuestion.Mode[0];
+    const QString form = funcGetForm(TLanguage(t), mode, CurrentQuestion.Tense[0], CurrentPerson);
+    const QString pronoun = fullPronoun(t, form, mode, CurrentPerson, CurrentQuestion.Male[0]);
+    countVerb(known, verb);
+    procLogAnswer(true, known, pronoun + form);
+    if (!form.isEmpty()) m_keepResult = true;
+    setLabel(LabelInfo, uiText("letztes Verb:  ", "last verb:  ") + pronoun + form, Black);
+    setLabel(LabelResult, known ? UiTexts.PraiseTraining : UiTexts.ConsoleTraining, known ? Green : Red);
+    for (QLabel* l : {LabelPersonaInfo, LabelModoInfo, LabelTempoInfo, LabelMaleInfo}) l->hide();
+    procNextVerb(this);
+}
+
+void TFormTraining1::procLogAnswer(bool noAnswer, bool correct, const QString& solution)
+{
+    QString cue = LabelText->text();
+    while (cue.contains(QLatin1String("  "))) cue.replace(QLatin1String("  "), QLatin1String(" "));
+    procAppendAnswerLog({MotherLanguage, TrainingLanguage, ModeTenseCaption, m_motherInfinitive, m_targetInfinitive,
+                         m_personCaption, cue, solution, noAnswer ? QString() : EditData->text()},
+                        correct);
+}
+
+// ---- Fields, keys, edit commands ---------------------------------------------------------------
+
+void TFormTraining1::procClearTrainingFields(bool enable)
+{
+    EditData->clear();
+    for (QLabel* l : {LabelAux1, LabelAux2, LabelVerb, LabelText, LabelTrans, LabelModo, LabelSpecial, LabelReflx, LabelPassive})
+        l->setText(QStringLiteral("-"));
+    setLabel(LabelResult, QStringLiteral("-"));
+    setLabel(LabelInfo, QStringLiteral("-"));
+    for (QLabel* l : {LabelPersonaInfo, LabelModoInfo, LabelTempoInfo, LabelMaleInfo}) l->hide();
+    EditData->setEnabled(enable);
+}
+
+bool TFormTraining1::anyAnswerText() const { return !EditData->text().isEmpty(); }
+bool TFormTraining1::cueIsDash() const { return LabelText->text() == QLatin1String("-"); }
+
+void TFormTraining1::focusAnswer()
+{
+    if (EditData->isEnabled()) EditData->setFocus();
+    else setFocus();
+}
+
+bool TFormTraining1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == EditData && event->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        const bool keypad = ke->modifiers() & Qt::KeypadModifier;
+        switch (ke->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!EditData->text().isEmpty()) procCheckAnswer(this);
+            else if (FormMain) FormMain->TBTraining_NextClick();
+            return true;
+        case Qt::Key_Escape:
+            return true;
+        case Qt::Key_Slash:
+            if (keypad) { procTranslateVerb(); return true; }
+            break;
+        case Qt::Key_Asterisk:
+            if (keypad) { procShowSolution(this); return true; }
+            break;
+        case Qt::Key_Plus:
+            if (keypad) { if (FormMain) FormMain->TBTraining_TrueClick(); return true; }
+            break;
+        case Qt::Key_Minus:
+            if (keypad) { if (FormMain) FormMain->TBTraining_FalseClick(); return true; }
+            break;
+        default:
+            break;
+        }
+    }
+    return TTrainingFrame::eventFilter(watched, event);
+}
+
+void TFormTraining1::copySelection(QObject*) { EditData->copy(); }
+void TFormTraining1::pasteClipboard(QObject*) { EditData->paste(); }
+void TFormTraining1::deleteSelection(QObject*) { EditData->clear(); }
+
+TFormTraining1* createFormTraining1(TFormMain* main)
+{
+    auto* window = new TFormTraining1;
+    if (main && main->mdiArea()) {
+        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(window);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->resize(window->size());
+        sub->show();
+        main->mdiArea()->setActiveSubWindow(sub);
+    } else {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+    }
+    window->FormActivate(window);
+    return window;
+}

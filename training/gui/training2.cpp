@@ -1,0 +1,459 @@
+#include "training/gui/training2.h"
+
+#include "app/core/passiveslots.h"
+#include "app/core/strutil.h"
+#include "engines/langmodule.h"
+#include "platform/msgbox.h"
+#include "training/core/trainingflags.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QToolButton>
+
+TFormTraining2* FormTraining2 = nullptr;
+
+namespace {
+const QColor Blue(0, 0, 255), Green(0, 128, 0), Red(255, 0, 0), Black(0, 0, 0);
+const char* const RowNames[6] = {"Singular I", "Singular II", "Singular III", "Plural I", "Plural II", "Plural III"};
+
+QLabel* named(const QString& name, const QString& text = QStringLiteral("-"))
+{
+    auto* l = new QLabel(text);
+    l->setObjectName(name);
+    return l;
+}
+} // namespace
+
+TFormTraining2::TFormTraining2(QWidget* parent) : TTrainingFrame(1, parent)
+{
+    setWindowTitle(uiText("Konjugationstraining II", "Conjugation training II"));
+    setObjectName(QStringLiteral("FormTraining2"));
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < 6; ++i) {
+        const QString n = QString::number(i + 1);
+        LabelText[i] = named(QStringLiteral("LabelText") + n);
+        EditData[i] = new QLineEdit;
+        EditData[i]->setObjectName(QStringLiteral("EditData") + n);
+        EditData[i]->setToolTip(uiText("Geben Sie hier die Lösung ein - Prüfen = Enter, gewusst = +, nicht gewusst = -",
+                                       "Type the solution here - check = Enter, known = +, not known = -"));
+        EditData[i]->installEventFilter(this);
+        connect(EditData[i], &QLineEdit::textChanged, this, [this] { setCheckCommand(anyAnswerText()); });
+        sbCheck[i] = new QToolButton;
+        sbCheck[i]->setObjectName(QStringLiteral("sbCheck") + n);
+        sbCheck[i]->setText(QStringLiteral("✓"));
+        sbCheck[i]->setToolTip(uiText(QStringLiteral("%1 prüfen").arg(QLatin1String(RowNames[i])),
+                                      QStringLiteral("check %1").arg(QLatin1String(RowNames[i]))));
+        sbSol[i] = new QToolButton;
+        sbSol[i]->setObjectName(QStringLiteral("sbSol") + n);
+        sbSol[i]->setText(QStringLiteral("?"));
+        sbSol[i]->setToolTip(uiText(QStringLiteral("Lösung für %1 zeigen").arg(QLatin1String(RowNames[i])),
+                                    QStringLiteral("show the solution of %1").arg(QLatin1String(RowNames[i]))));
+        connect(sbCheck[i], &QToolButton::clicked, this, [this, i] { procCheckAnswers(sbCheck[i], i); });
+        connect(sbSol[i], &QToolButton::clicked, this, [this, i] { procShowSolutionRows(sbSol[i], Green, i); });
+        LabelResult[i] = named(QStringLiteral("LabelResult") + n);
+        LabelInfo[i] = named(QStringLiteral("LabelInfo") + n);
+        LabelPersonaInfo[i] = named(QStringLiteral("LabelPersonaInfo") + n, QString());
+        LabelModoInfo[i] = named(QStringLiteral("LabelModoInfo") + n, QString());
+        LabelTempoInfo[i] = named(QStringLiteral("LabelTempoInfo") + n, QString());
+        LabelMaleInfo[i] = named(QStringLiteral("LabelMaleInfo") + n, QString());
+        auto* caption = new QLabel(QLatin1String(RowNames[i]) + QLatin1Char(':'));
+        caption->setObjectName(QStringLiteral("Label%1").arg(i + 2));
+        const int r = 2 * i;
+        grid->addWidget(caption, r, 0);
+        grid->addWidget(LabelText[i], r + 1, 0);
+        grid->addWidget(EditData[i], r, 1, 2, 1);
+        grid->addWidget(sbCheck[i], r, 2, 2, 1);
+        grid->addWidget(sbSol[i], r, 3, 2, 1);
+        grid->addWidget(new QLabel(uiText("Ergebnis:", "Result:")), r, 4);
+        grid->addWidget(new QLabel(uiText("Info:", "Info:")), r + 1, 4);
+        auto* result = new QHBoxLayout;
+        result->setSpacing(0);
+        for (QLabel* l : {LabelResult[i], LabelPersonaInfo[i], LabelModoInfo[i], LabelTempoInfo[i], LabelMaleInfo[i]})
+            result->addWidget(l);
+        result->addStretch();
+        grid->addLayout(result, r, 5);
+        grid->addWidget(LabelInfo[i], r + 1, 5);
+    }
+    sbCheckAll = new QToolButton;
+    sbCheckAll->setObjectName(QStringLiteral("sbCheckAll"));
+    sbCheckAll->setText(QStringLiteral("✓✓"));
+    sbCheckAll->setToolTip(uiText("alle Eingaben prüfen", "check all answers"));
+    sbSolAll = new QToolButton;
+    sbSolAll->setObjectName(QStringLiteral("sbSolAll"));
+    sbSolAll->setText(QStringLiteral("??"));
+    sbSolAll->setToolTip(uiText("alle Lösungen zeigen", "show all solutions"));
+    connect(sbCheckAll, &QToolButton::clicked, this, [this] { procCheckAnswers(sbCheckAll, 255); });
+    connect(sbSolAll, &QToolButton::clicked, this, [this] { procShowSolutionRows(sbSolAll, Green, 255); });
+    grid->addWidget(sbCheckAll, 12, 2);
+    grid->addWidget(sbSolAll, 12, 3);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(5, 3);
+    m_verbArea->addLayout(grid);
+    m_verbArea->addStretch();
+    buildEditMenu(nullptr);
+    for (QLineEdit* e : EditData) {
+        e->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(e, &QWidget::customContextMenuRequested, this, [this, e](const QPoint& p) { PopupMenu1->popup(e->mapToGlobal(p)); });
+    }
+    procClearTrainingFields(false);
+    FormTraining2 = this;
+}
+
+TFormTraining2::~TFormTraining2()
+{
+    if (FormTraining2 == this) FormTraining2 = nullptr;
+}
+
+void TFormTraining2::hideExplanations(int row)
+{
+    for (QLabel* l : {LabelPersonaInfo[row], LabelModoInfo[row], LabelTempoInfo[row], LabelMaleInfo[row]}) l->hide();
+}
+
+// ---- Question ------------------------------------------------------------------------------
+
+void TFormTraining2::procNextVerb(QObject* sender)
+{
+    startQuestion();
+    m_prefill = {};
+    for (QLineEdit* e : EditData) e->clear();
+    for (QLabel* l : {LabelAux1, LabelAux2, LabelTrans, LabelSpecial, LabelReflx, LabelPassive}) l->setText(QStringLiteral("-"));
+    for (QLabel* l : LabelText) l->setText(QStringLiteral("-"));
+    if (m_keepResult) {
+        m_keepResult = false;
+    } else {
+        for (int i = 0; i < 6; ++i) {
+            setLabel(LabelResult[i], QStringLiteral("-"));
+            setLabel(LabelInfo[i], QStringLiteral("-"));
+            hideExplanations(i);
+        }
+    }
+    CurrentQuestion.Male[1] = funcChooseMale();
+    CurrentQuestion.VerbIndex[1] = funcChooseVerb();
+    const int index = CurrentQuestion.VerbIndex[1];
+    if (index < 0) {
+        drawFailed(index);
+        return;
+    }
+    if (SelectionMode != smRandom) {
+        procShowCardBoxes();
+        procShowVerbBox(TrainingVerbs.value(index));
+    }
+    const int t = languageByDisplayName(TrainingLanguage);
+    const int m = languageByDisplayName(MotherLanguage);
+    const bool male = CurrentQuestion.Male[1];
+    const TDrawnForm d = drawModeTensePerson(false);
+    CurrentQuestion.Mode[1] = d.mode;
+    CurrentQuestion.Tense[1] = d.tense;
+    m_modeCaption = questionModeCaption(t, d.mode, d.tense) + QLatin1String(" / ") + (male ? UiTexts.Male : UiTexts.Female);
+    setLabel(LabelModo, TrainingOptions.ShowPersMod ? m_modeCaption : QStringLiteral("-"), Blue);
+    if (BuildPassive) {
+        if (!funcIsPassive(d.mode, d.tense)) BuildPassive = false;
+        LabelPassive->setText(TrainingOptions.Special && BuildPassive ? uiText("Passiv", "passive") : QStringLiteral("-"));
+    }
+    m_passive = BuildPassive;
+    const QString verb = VerbLists[t].value(index);
+    if (!funcConjugate(TLanguage(t), verb, true, !firstActivation(), male)) return;
+    labelVoice();
+    m_targetInfinitive = verb;
+    if (t != lgLat) {
+        for (int i = 0; i < 6; ++i) {
+            if (t == lgFra) {
+                m_rowForms[i] = funcGetForm(lgFra, d.mode, d.tense, i);
+                m_rowPronouns[i] = funcGetPronoun(lgFra, m_rowForms[i], d.mode, i, male);
+            } else {
+                m_rowPronouns[i] = funcGetPronoun(TLanguage(t), verb, d.mode, i, male);
+            }
+            if (pronounGiven(t)) {
+                m_prefill[i] = m_rowPronouns[i];
+                EditData[i]->setText(m_rowPronouns[i]);
+            }
+        }
+    }
+    if (TrainingOptions.Special) LabelSpecial->setText(funcGetSpecials(TLanguage(t), verb));
+
+    QFont f = LabelModo->font();
+    f.setBold(false);
+    LabelModo->setFont(f);
+    procShowNativeVerb(index);
+    const QString motherEntry = m >= 0 ? VerbLists[m].value(index) : QString();
+    m_motherInfinitive = shownInfinitive(m, motherEntry);
+    if (m < 0 || !funcConjugate(TLanguage(m), motherEntry, m != t, m != t, male)) return;
+    const TRowCues cues = buildCuesTraining2(m, t, d.mode, d.tense, male, m_motherInfinitive);
+    for (int i = 0; i < 6; ++i) LabelText[i]->setText(cues.rows[i]);
+    if (cues.approximation) {
+        f.setBold(true);
+        LabelModo->setFont(f);
+    }
+    procShowTargetVerb(index, TrainingOptions.Translat, TrainingOptions.ShowAux2);
+    m_solutionMessages = false;
+    if (TrainingOptions.Solution) procShowSolutionRows(sender, Blue, 255);
+    m_solutionMessages = true;
+    syncVerbTable(sender, 0);
+    const int focused = focusedRow();
+    QLineEdit* e = EditData[focused > 0 ? focused : 0];
+    e->setFocus();
+    e->end(false);
+}
+
+// ---- Answers -------------------------------------------------------------------------------
+
+std::array<uint8_t, 6> TFormTraining2::procCheckRows(int row)
+{
+    std::array<uint8_t, 6> results{};
+    for (int k = 0; k < 6; ++k) {
+        applyVoice();
+        QString solution;
+        const QString raw = EditData[k]->text();
+        results[k] = funcCheckAnswer(raw, verbIndex(), CurrentQuestion.Mode[1], CurrentQuestion.Tense[1], k,
+                                     CurrentQuestion.Male[1], solution);
+        // A row with nothing but its pronoun is as empty as a row with nothing.
+        const QString answer = str::trim(raw);
+        if (answer.isEmpty() || (!m_prefill[k].isEmpty() && answer == str::trim(m_prefill[k])))
+            results[k] = gradeEmpty;
+        if (row == k || row == 255) {
+            if (results[k] != gradeEmpty) procLogAnswer(false, results[k] != gradeWrong, k, solution);
+            setLabel(LabelResult[k], CheckState.CheckResultText, textColor(CheckState.CheckResultColor));
+            setLabel(LabelInfo[k], CheckState.CheckInfoText, textColor(CheckState.CheckInfoColor));
+            setLabel(LabelPersonaInfo[k], CheckState.PersonInfoText, textColor(CheckState.PersonInfoColor));
+            setLabel(LabelModoInfo[k], CheckState.ModeInfoText, textColor(CheckState.ModeInfoColor));
+            setLabel(LabelTempoInfo[k], CheckState.TenseInfoText, textColor(CheckState.TenseInfoColor));
+            setLabel(LabelMaleInfo[k], CheckState.GenderInfoText, textColor(CheckState.GenderInfoColor));
+            LabelPersonaInfo[k]->setVisible(CheckState.ShowPersonInfo);
+            LabelModoInfo[k]->setVisible(CheckState.ShowModeInfo);
+            LabelTempoInfo[k]->setVisible(CheckState.ShowTenseInfo);
+            LabelMaleInfo[k]->setVisible(CheckState.ShowGenderInfo);
+        }
+    }
+    if (row >= 0 && row <= 5 && (results[row] == gradeRight || results[row] == gradePartly)) {
+        EditData[(row + 1) % 6]->setFocus();
+        EditData[(row + 1) % 6]->end(false);
+    }
+    return results;
+}
+
+void TFormTraining2::procCheckAnswer(QObject* sender)
+{
+    const int row = focusedRow();
+    if (row >= 0) procCheckAnswers(sender, row);
+}
+
+void TFormTraining2::procCheckAnswers(QObject* sender, int row)
+{
+    if (verbIndex() < 0) return;
+    const std::array<uint8_t, 6> results = procCheckRows(row);
+    uint8_t flags = 0;
+    for (uint8_t r : results) flags |= r;
+    if (flags & gradeWrong) {
+        countVerb(false, m_targetInfinitive);
+        return;
+    }
+    if (flags & gradeEmpty) return;
+    countVerb(true, m_targetInfinitive);
+    if (row != 255) procCheckRows(255);
+    if (TrainingOptions.Continue) {
+        m_keepResult = true;
+        if (FormMain) FormMain->TBTraining_NextClick();
+        else procNextVerb(sender);
+    }
+}
+
+void TFormTraining2::procShowSolutionRows(QObject*, const QColor& color, int row)
+{
+    if (VerbRowCount == 0 || verbIndex() < 0) return;
+    const int t = languageByDisplayName(TrainingLanguage);
+    applyVoice();
+    if (!funcConjugate(TLanguage(t), VerbLists[t].value(verbIndex()), m_solutionMessages, m_solutionMessages,
+                       CurrentQuestion.Male[1]))
+        return;
+    const TMode mode = CurrentQuestion.Mode[1];
+    for (int i = 0; i < 6; ++i) {
+        m_rowForms[i] = funcGetForm(TLanguage(t), mode, CurrentQuestion.Tense[1], i);
+        m_rowPronouns[i] = solutionPronoun(t, m_rowForms[i], mode, i, CurrentQuestion.Male[1]);
+    }
+    for (int j = 0; j < 6; ++j) {
+        if (row != 255 && row != j) continue;
+        setLabel(LabelResult[j], solutionLine(m_rowPronouns[j] + m_rowForms[j], mode), color);
+        hideExplanations(j);
+    }
+    if (row >= 0 && row <= 5 && EditData[row]->isEnabled()) EditData[row]->setFocus();
+}
+
+void TFormTraining2::procTranslateVerb()
+{
+    procShowTargetVerb(verbIndex(), true, true);
+    focusAnswer();
+}
+
+void TFormTraining2::selfAssessment(bool known)
+{
+    if (VerbRowCount == 0 || verbIndex() < 0) return;
+    const int t = languageByDisplayName(TrainingLanguage);
+    const QString verb = VerbLists[t].value(verbIndex());
+    applyVoice();
+    if (!funcConjugate(TLanguage(t), verb, true, true, CurrentQuestion.Male[1])) return;
+    const TMode mode = CurrentQuestion.Mode[1];
+    for (int i = 0; i < 6; ++i) {
+        m_rowForms[i] = funcGetForm(TLanguage(t), mode, CurrentQuestion.Tense[1], i);
+        m_rowPronouns[i] = fullPronoun(t, m_rowForms[i], mode, i, CurrentQuestion.Male[1]);
+        procLogAnswer(true, known, i, m_rowPronouns[i] + m_rowForms[i]);
+    }
+    countVerb(known, verb);
+    if (!m_rowForms[1].isEmpty()) m_keepResult = true;
+    for (int i = 0; i < 6; ++i) {
+        setLabel(LabelResult[i], i == 0 ? (known ? UiTexts.PraiseTraining : UiTexts.ConsoleTraining) : QString(), Black);
+        setLabel(LabelInfo[i], uiText("letztes Verb: ", "last verb: ") + m_rowPronouns[i] + m_rowForms[i], known ? Green : Red);
+        hideExplanations(i);
+    }
+    procNextVerb(this);
+}
+
+void TFormTraining2::procLogAnswer(bool noAnswer, bool correct, int row, const QString& solution)
+{
+    QString cue = LabelText[row]->text();
+    while (cue.contains(QLatin1String("  "))) cue.replace(QLatin1String("  "), QLatin1String(" "));
+    procAppendAnswerLog({MotherLanguage, TrainingLanguage, m_modeCaption, m_motherInfinitive, m_targetInfinitive,
+                         QLatin1String(RowNames[row]), cue, solution, noAnswer ? QString() : EditData[row]->text()},
+                        correct);
+}
+
+// ---- Fields, keys, edit commands ---------------------------------------------------------------
+
+void TFormTraining2::procClearTrainingFields(bool enable)
+{
+    for (QLabel* l : {LabelAux1, LabelAux2, LabelVerb, LabelTrans, LabelModo, LabelSpecial, LabelReflx, LabelPassive})
+        l->setText(QStringLiteral("-"));
+    for (int i = 0; i < 6; ++i) {
+        EditData[i]->clear();
+        EditData[i]->setEnabled(enable);
+        LabelText[i]->setText(QStringLiteral("-"));
+        setLabel(LabelResult[i], QStringLiteral("-"));
+        setLabel(LabelInfo[i], QStringLiteral("-"));
+        hideExplanations(i);
+        sbCheck[i]->setEnabled(enable);
+        sbSol[i]->setEnabled(enable);
+    }
+    sbCheckAll->setEnabled(enable);
+    sbSolAll->setEnabled(enable);
+}
+
+bool TFormTraining2::anyAnswerText() const
+{
+    for (QLineEdit* e : EditData)
+        if (!e->text().isEmpty()) return true;
+    return false;
+}
+
+bool TFormTraining2::cueIsDash() const { return LabelText[0]->text() == QLatin1String("-"); }
+
+int TFormTraining2::focusedRow() const
+{
+    for (int i = 0; i < 6; ++i)
+        if (EditData[i]->hasFocus()) return i;
+    return -1;
+}
+
+QLineEdit* TFormTraining2::editTarget() const
+{
+    const int row = focusedRow();
+    return row < 0 ? nullptr : EditData[row];
+}
+
+void TFormTraining2::focusAnswer()
+{
+    const int row = focusedRow();
+    if (row > 0) {
+        EditData[row]->end(false);
+    } else if (EditData[0]->isEnabled()) {
+        EditData[0]->setFocus();
+        EditData[0]->end(false);
+    } else {
+        setFocus();
+    }
+}
+
+bool TFormTraining2::eventFilter(QObject* watched, QEvent* event)
+{
+    const int row = int(std::find(EditData.begin(), EditData.end(), watched) - EditData.begin());
+    if (row < 6 && event->type() == QEvent::FocusIn) {
+        TrainingRow = row + 1;
+        const int blank = EditData[row]->text().indexOf(QLatin1Char(' '));
+        EditData[row]->setCursorPosition(blank < 0 ? 0 : blank + 1);
+    }
+    if (row < 6 && event->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        const bool keypad = ke->modifiers() & Qt::KeypadModifier;
+        switch (ke->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            bool allEmpty = true;
+            for (QLineEdit* e : EditData) allEmpty = allEmpty && e->text().isEmpty();
+            if (allEmpty) {
+                if (FormMain) FormMain->TBTraining_NextClick();
+            } else {
+                procCheckAnswers(this, row);
+            }
+            return true;
+        }
+        case Qt::Key_Escape:
+            return true;
+        case Qt::Key_Up:
+            EditData[(row + 5) % 6]->setFocus();
+            return true;
+        case Qt::Key_Down:
+            EditData[(row + 1) % 6]->setFocus();
+            return true;
+        case Qt::Key_Slash:
+            if (keypad) { procTranslateVerb(); return true; }
+            break;
+        case Qt::Key_Asterisk:
+            if (keypad) { procShowSolutionRows(this, Green, row); return true; }
+            break;
+        case Qt::Key_Plus:
+            if (keypad) { if (FormMain) FormMain->TBTraining_TrueClick(); return true; }
+            break;
+        case Qt::Key_Minus:
+            if (keypad) { if (FormMain) FormMain->TBTraining_FalseClick(); return true; }
+            break;
+        default:
+            break;
+        }
+    }
+    return TTrainingFrame::eventFilter(watched, event);
+}
+
+void TFormTraining2::copySelection(QObject*)
+{
+    if (QLineEdit* e = editTarget()) e->copy();
+}
+void TFormTraining2::pasteClipboard(QObject*)
+{
+    if (QLineEdit* e = editTarget()) e->paste();
+}
+void TFormTraining2::deleteSelection(QObject*)
+{
+    if (QLineEdit* e = editTarget()) e->clear();
+}
+
+TFormTraining2* createFormTraining2(TFormMain* main)
+{
+    auto* window = new TFormTraining2;
+    if (main && main->mdiArea()) {
+        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(window);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->resize(window->size());
+        sub->show();
+        main->mdiArea()->setActiveSubWindow(sub);
+    } else {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+    }
+    window->FormActivate(window);
+    return window;
+}

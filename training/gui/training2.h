@@ -1,0 +1,56 @@
+#pragma once
+// Training II: the six persons of one mood and tense per question, one
+// answer row each.
+#include "training/gui/trainingframe.h"
+
+#include <array>
+
+class QToolButton;
+
+class TFormTraining2 : public TTrainingFrame {
+    Q_OBJECT
+public:
+    explicit TFormTraining2(QWidget* parent = nullptr);
+    ~TFormTraining2() override;
+
+    void procNextVerb(QObject* sender) override;
+    // The main window's check: the row whose edit has the focus, none else.
+    void procCheckAnswer(QObject* sender) override;
+    void procCheckAnswers(QObject* sender, int row);   // 0..5, 255 all rows
+    void procShowSolution(QObject* sender) override { procShowSolutionRows(sender, QColor(0, 128, 0), 255); }
+    void procShowSolutionRows(QObject* sender, const QColor& color, int row);
+    void procTranslateVerb() override;
+    void procVerbKnown(QObject* sender) override { selfAssessment(true); }
+    void procVerbNotKnown(QObject* sender) override { selfAssessment(false); }
+    void copySelection(QObject*) override;
+    void pasteClipboard(QObject*) override;
+    void deleteSelection(QObject*) override;
+    void procClearTrainingFields(bool enable) override;
+    void procLogAnswer(bool noAnswer, bool correct, int row, const QString& solution);
+
+    std::array<QLabel*, 6> LabelText{}, LabelResult{}, LabelInfo{}, LabelPersonaInfo{}, LabelModoInfo{}, LabelTempoInfo{},
+        LabelMaleInfo{};
+    std::array<QLineEdit*, 6> EditData{};
+    std::array<QToolButton*, 6> sbCheck{}, sbSol{};
+    QToolButton* sbCheckAll = nullptr;
+    QToolButton* sbSolAll = nullptr;
+
+protected:
+    bool anyAnswerText() const override;
+    bool cueIsDash() const override;
+    void focusAnswer() override;
+    QLineEdit* editTarget() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void selfAssessment(bool known);
+    std::array<uint8_t, 6> procCheckRows(int row);
+    int focusedRow() const;
+    void hideExplanations(int row);
+    std::array<QString, 6> m_rowForms, m_rowPronouns;
+    std::array<QString, 6> m_prefill;   // the pronouns put into the rows
+    QString m_modeCaption;
+};
+
+extern TFormTraining2* FormTraining2;
+TFormTraining2* createFormTraining2(TFormMain* main);

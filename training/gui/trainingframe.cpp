@@ -1,0 +1,871 @@
+#include "training/gui/trainingframe.h"
+
+#include "app/core/optionstore.h"
+#include "app/core/passiveslots.h"
+#include "app/core/patterntopic.h"
+#include "app/core/places.h"
+#include "app/core/regwriters.h"
+#include "app/core/statfile.h"
+#include "app/core/traininglimits.h"
+#include "app/core/verbfile.h"
+#include "app/gui/htmlhelp.h"
+#include "app/gui/windowfind.h"
+#include "engines/langmodule.h"
+#include "platform/msgbox.h"
+#include "platform/registry.h"
+#include "training/core/trainingflags.h"
+#include "training/core/traininghooks.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTime>
+#include <QVBoxLayout>
+
+QColor textColor(TTextColor c)
+{
+    switch (c) {
+    case TTextColor::Green: return QColor(0, 128, 0);
+    case TTextColor::Red: return QColor(255, 0, 0);
+    case TTextColor::Blue: return QColor(0, 0, 255);
+    default: return QColor(0, 0, 0);
+    }
+}
+
+void setLabel(QLabel* label, const QString& text, const QColor& color)
+{
+    label->setText(text);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, color);
+    label->setPalette(p);
+}
+
+namespace {
+
+QLabel* makeLabel(const char* name, QWidget* parent = nullptr, const QString& text = QStringLiteral("-"))
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+// The picture of a box at fill level 1..5.
+QPixmap boxPicture(int level)
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QPen(QColor(90, 60, 20), 2));
+    p.setBrush(QColor(235, 215, 170));
+    p.drawRect(3, 6, 26, 24);
+    const int h = level * 4;
+    p.fillRect(5, 29 - h, 22, h, QColor(70, 110, 200));
+    return pm;
+}
+
+QPixmap flamePicture()
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 120, 0));
+    p.drawEllipse(QRectF(9, 8, 14, 20));
+    p.setBrush(QColor(255, 220, 60));
+    p.drawEllipse(QRectF(13, 16, 6, 10));
+    return pm;
+}
+
+QPixmap flagPicture(int lang)
+{
+    static const char* const names[LanguageCount] = {"ger", "dut", "eng", "fra", "ita", "por", "spa", "lat"};
+    if (lang < 0 || lang >= LanguageCount) return QPixmap();
+    QString name = QLatin1String(names[lang]);
+    if (lang == lgEng && engineSwitch(lgEng, "USEnglish")) name = QStringLiteral("us");
+    return QIcon(QStringLiteral(":/icons/flag_") + name + QStringLiteral(".svg")).pixmap(24, 16);
+}
+
+QAction* mainAction(const char* name) { return FormMain ? FormMain->action(QLatin1String(name)) : nullptr; }
+
+void enableAction(const char* name, bool on)
+{
+    if (QAction* a = mainAction(name)) a->setEnabled(on);
+}
+
+const char* const TrainingGroup[] = {"NextVerbAll", "TBTraining_CheckAction", "TransVerbAll", "ShowSolAll",
+                                     "VerbKnownAll", "VerbNotKnownAll", "MTable_ConHelp", "TBTraining_TableAction",
+                                     "MTable_ShowVerb"};
+const char* const EditGroup[] = {"MEdit_Copy", "MEdit_Paste", "MEdit_Delete"};
+
+TTrainingFrame* openFrame(int slot)
+{
+    return ModuleOpen[slot] ? dynamic_cast<TTrainingFrame*>(ModuleWindows[slot]) : nullptr;
+}
+
+} // namespace
+
+void TTrainingFrame::setTrainingCommands(bool enabled)
+{
+    for (const char* n : TrainingGroup) enableAction(n, enabled);
+}
+
+void TTrainingFrame::setCheckCommand(bool enabled) { enableAction("TBTraining_CheckAction", enabled); }
+
+// ---- Creation ---------------------------------------------------------------------------
+
+TTrainingFrame::TTrainingFrame(int kind, QWidget* parent) : QWidget(parent), m_kind(kind), m_slot(kind)
+{
+    buildFrame();
+    // Creation: width by the main window, first activation pending.
+    const int mainWidth = FormMain ? FormMain->width() : 1100;
+    const int limit = kind == 0 ? 1100 : 1350;
+    resize(mainWidth < limit ? mainWidth - 50 : limit - 50, kind == 0 ? 560 : 640);
+    firstActivation() = true;
+    reloadFlag() = true;
+    ModuleOpen[m_slot] = true;
+    ModuleWindows[m_slot] = this;
+    m_registered = true;
+    setTrainingCommands(true);
+    for (const char* n : EditGroup) enableAction(n, true);
+    for (int i = 0; i < 7; ++i) setStatus(i, i < 3 ? QStringLiteral("0") : QString());
+    procShowLanguageFlags();
+    m_lastVerbset = CurrentVerbset;
+    m_solutionMessages = true;
+    StatusHints = {uiText("Aktuelles Training: Anzahl geprüfter Verben", "current training: number of checked verbs"),
+                   uiText("Aktuelles Training: Anzahl richtig gewusster Verben", "current training: number of correctly known verbs"),
+                   uiText("Aktuelles Training: Anzahl nicht richtig gewusster Verben",
+                          "current training: number of not correctly known verbs"),
+                   uiText("Auswahl der Verben über Karteikasten (siehe Menu 'Module', 'Verbauswahl, Karteikasten')",
+                          "selection of verb from card-box (see menu 'Modules', 'Verb-Selection, Card-Boxes')"),
+                   uiText("Aktuelle Karteikasten-Box (Grenzbereiche) und Auswahlhäufigkeit",
+                          "current card-box (box-limits) and selection frequency"),
+                   uiText("Anzahl richtiger Antworten für das aktuelle Verb", "number of correct answers for the current verb"),
+                   QString()};
+    for (int i = 0; i < 7; ++i) m_panels[i]->setToolTip(StatusHints[i]);
+    installF1Help(this, kind == 0 ? 1003 : 1004);
+}
+
+TTrainingFrame::~TTrainingFrame()
+{
+    if (m_registered) {
+        ModuleOpen[m_slot] = false;
+        if (ModuleWindows[m_slot] == this) ModuleWindows[m_slot] = nullptr;
+    }
+}
+
+bool& TTrainingFrame::firstActivation() { return m_kind == 0 ? FirstActivationTraining1 : FirstActivationTraining2; }
+bool& TTrainingFrame::reloadFlag() { return m_kind == 0 ? ReloadTraining1 : ReloadTraining2; }
+bool& TTrainingFrame::verbsetChanged() { return m_kind == 0 ? VerbsetChangedTraining1 : VerbsetChangedTraining2; }
+bool& TTrainingFrame::verbinfosChanged() { return m_kind == 0 ? VerbinfosChangedTraining1 : VerbinfosChangedTraining2; }
+bool& TTrainingFrame::cardBoxChanged() { return m_kind == 0 ? CardBoxChangedTraining1 : CardBoxChangedTraining2; }
+
+void TTrainingFrame::buildFrame()
+{
+    PanelVerb = new QWidget;
+    PanelVerb->setObjectName(QStringLiteral("PanelVerb"));
+    GroupBox1 = new QGroupBox(uiText(" Konjugation ", " Conjugation "), PanelVerb);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* pv = new QVBoxLayout(PanelVerb);
+    pv->setContentsMargins(4, 4, 4, 4);
+    pv->addWidget(GroupBox1);
+    m_verbArea = new QVBoxLayout(GroupBox1);
+
+    PanelInfo = new QWidget;
+    PanelInfo->setObjectName(QStringLiteral("PanelInfo"));
+    PanelInfo->setMouseTracking(true);
+    GroupBox2 = new QGroupBox(uiText(" Verbinfo (Zielsprache) ", " Verb info (training language) "), PanelInfo);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* pi = new QVBoxLayout(PanelInfo);
+    pi->setContentsMargins(4, 0, 4, 0);
+    pi->addWidget(GroupBox2);
+
+    // Verb labels with the flags.
+    ImageCorner1 = makeLabel("ImageCorner1", nullptr, QString());
+    ImageCorner2 = makeLabel("ImageCorner2", nullptr, QString());
+    ImageCorner1->setToolTip(uiText("Muttersprache wählen", "choose mother tongue"));
+    ImageCorner2->setToolTip(uiText("Trainingssprache wählen", "choose training language"));
+    for (QLabel* l : {ImageCorner1, ImageCorner2}) {
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+    }
+    LabelVerb = makeLabel("LabelVerb");
+    LabelAux1 = makeLabel("LabelAux1");
+    LabelTrans = makeLabel("LabelTrans");
+    LabelAux2 = makeLabel("LabelAux2");
+    QFont bold = LabelVerb->font();
+    bold.setBold(true);
+    LabelVerb->setFont(bold);
+    LabelTrans->setFont(bold);
+    auto* verbs = new QGridLayout;
+    verbs->addWidget(ImageCorner1, 0, 0);
+    verbs->addWidget(new QLabel(uiText("Verb (Muttersprache):", "Verb (mother tongue):")), 0, 1);
+    verbs->addWidget(LabelVerb, 0, 2);
+    verbs->addWidget(new QLabel(uiText("Hilfsverb:", "Auxiliary:")), 1, 1);
+    verbs->addWidget(LabelAux1, 1, 2);
+    verbs->addWidget(ImageCorner2, 0, 3);
+    auto* label3 = new QLabel(uiText("Verb (Zielsprache):", "Verb (training language):"));
+    label3->setObjectName(QStringLiteral("Label3"));
+    verbs->addWidget(label3, 0, 4);
+    verbs->addWidget(LabelTrans, 0, 5);
+    verbs->addWidget(new QLabel(uiText("Hilfsverb:", "Auxiliary:")), 1, 4);
+    verbs->addWidget(LabelAux2, 1, 5);
+    verbs->setColumnStretch(2, 1);
+    verbs->setColumnStretch(5, 1);
+    m_verbArea->addLayout(verbs);
+
+    // Information panel: mood, specials, card box.
+    LabelModo = makeLabel("LabelModo");
+    LabelSpecial = makeLabel("LabelSpecial");
+    LabelReflx = makeLabel("LabelReflx");
+    LabelPassive = makeLabel("LabelPassive");
+    setLabel(LabelModo, QStringLiteral("-"), QColor(0, 0, 255));
+    auto* info = new QGridLayout;
+    info->addWidget(new QLabel(uiText("Modus, Zeit:", "Mood, tense:")), 0, 0);
+    info->addWidget(LabelModo, 0, 1);
+    info->addWidget(new QLabel(uiText("Besonderheiten:", "Special features:")), 2, 0);
+    info->addWidget(LabelSpecial, 2, 1);
+    info->addWidget(new QLabel(uiText("Reflexiv:", "Reflexive:")), 3, 0);
+    info->addWidget(LabelReflx, 3, 1);
+    info->addWidget(new QLabel(uiText("Passiv:", "Passive:")), 4, 0);
+    info->addWidget(LabelPassive, 4, 1);
+    info->setColumnStretch(1, 1);
+
+    GroupBox3 = new QGroupBox(uiText(" Karteikasten (Box 1..5) ", " Card box (box 1..5) "));
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    GroupBox3->setFixedSize(220, 125);
+    for (int k = 0; k < 5; ++k) {
+        Image[k] = makeLabel(QStringLiteral("Image%1").arg(k + 1).toLatin1().constData(), GroupBox3, QString());
+        Image[k]->setGeometry(12 + 40 * k, 20, 32, 32);
+        Image[k]->setCursor(Qt::PointingHandCursor);
+        Image[k]->setToolTip(uiText(QStringLiteral("Verben aus Box %1 trainieren").arg(k + 1),
+                                    QStringLiteral("train verbs from box %1").arg(k + 1)));
+        Image[k]->installEventFilter(this);
+        Image[k]->hide();
+        LabelBox[k] = makeLabel(QStringLiteral("LabelBox%1").arg(k + 1).toLatin1().constData(), GroupBox3, QStringLiteral("0"));
+        LabelBox[k]->setGeometry(12 + 40 * k, 100, 32, 16);
+        LabelBox[k]->setAlignment(Qt::AlignHCenter);
+        auto* bevel = new QFrame(GroupBox3);
+        bevel->setObjectName(QStringLiteral("Bevel%1").arg(k + 1));
+        bevel->setFrameShape(QFrame::HLine);
+        bevel->setGeometry(4, 94 - 12 * k, 6, 2);
+    }
+    ImageFlame = makeLabel("ImageFlame", GroupBox3, QString());
+    ImageFlame->setPixmap(flamePicture());
+    ImageFlame->setGeometry(12, 67, 32, 32);
+    ImageFlame->setCursor(Qt::PointingHandCursor);
+    ImageFlame->installEventFilter(this);
+    ImageFlame->hide();
+
+    auto* g2 = new QHBoxLayout(GroupBox2);
+    g2->addLayout(info, 1);
+    g2->addWidget(GroupBox3);
+
+    btnInfoPosUp = new QPushButton(QStringLiteral("▲"));
+    btnInfoPosUp->setObjectName(QStringLiteral("btnInfoPosUp"));
+    btnInfoPosUp->setToolTip(uiText("Verbinfo oben anzeigen", "show the verb info above"));
+    btnInfoPosDown = new QPushButton(QStringLiteral("▼"));
+    btnInfoPosDown->setObjectName(QStringLiteral("btnInfoPosDown"));
+    btnInfoPosDown->setToolTip(uiText("Verbinfo unten anzeigen", "show the verb info below"));
+    btnInfoPosDown->hide();
+    for (QPushButton* b : {btnInfoPosUp, btnInfoPosDown}) {
+        b->setFixedSize(22, 22);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(btnInfoPosUp, &QPushButton::clicked, this, &TTrainingFrame::btnInfoPosUpClick);
+    connect(btnInfoPosDown, &QPushButton::clicked, this, &TTrainingFrame::btnInfoPosDownClick);
+    g2->addWidget(btnInfoPosUp, 0, Qt::AlignTop);
+    g2->addWidget(btnInfoPosDown, 0, Qt::AlignTop);
+
+    ButtonFocus = new QPushButton(this);
+    ButtonFocus->setObjectName(QStringLiteral("ButtonFocus"));
+    ButtonFocus->setGeometry(-100, -100, 10, 10);
+    ButtonFocus->hide();
+
+    StatusBar1 = new QStatusBar;
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    static const int widths[7] = {50, 50, 50, 150, 150, 150, 50};
+    static const QColor colours[3] = {QColor(0, 0, 0), QColor(0, 128, 0), QColor(255, 0, 0)};
+    for (int i = 0; i < 7; ++i) {
+        m_panels[i] = makeLabel(QStringLiteral("StatusPanel%1").arg(i).toLatin1().constData(), nullptr, QString());
+        m_panels[i]->setMinimumWidth(widths[i]);
+        if (i < 3) setLabel(m_panels[i], QString(), colours[i]);
+        if (i == 3 || i == 4) {
+            m_panels[i]->setCursor(Qt::PointingHandCursor);
+            m_panels[i]->installEventFilter(this);
+        }
+        StatusBar1->addWidget(m_panels[i], i == 6 ? 1 : 0);
+    }
+
+    // Menus.
+    PopupMenuSel = new QMenu(this);
+    PopupMenuSel->setObjectName(QStringLiteral("PopupMenuSel"));
+    const struct {
+        const char* name;
+        const char* german;
+        const char* english;
+        int mode;
+    } sel[] = {{"Prozentual1", "prozentual", "percent", 0}, {"Box151", "Box 1..5", "Box 1..5", 1}, {"zufllig1", "zufällig", "random", 2}};
+    for (const auto& s : sel) {
+        QAction* a = PopupMenuSel->addAction(uiText(s.german, s.english));
+        a->setObjectName(QLatin1String(s.name));
+        const int mode = s.mode;
+        connect(a, &QAction::triggered, this, [this, mode] { procSetSelectionMode(this, mode); });
+    }
+    PopupMenuBox = new QMenu(this);
+    PopupMenuBox->setObjectName(QStringLiteral("PopupMenuBox"));
+    for (int k = 1; k <= 5; ++k) {
+        QAction* a = PopupMenuBox->addAction(QStringLiteral("Box %1").arg(k));
+        a->setObjectName(QStringLiteral("Box%11").arg(k));
+        connect(a, &QAction::triggered, this, [this, k] { procSelectBox(this, k); });
+    }
+    GroupBox2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(GroupBox2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenuSel->popup(GroupBox2->mapToGlobal(p)); });
+    static const char* const langItems[LanguageCount] = {"German", "Dutch", "English", "French",
+                                                         "Italian", "Portuguese", "Spanish", "Latin"};
+    PopupMenuLanguage1 = new QMenu(this);
+    PopupMenuLanguage1->setObjectName(QStringLiteral("PopupMenuLanguage1"));
+    PopupMenuLanguage2 = new QMenu(this);
+    PopupMenuLanguage2->setObjectName(QStringLiteral("PopupMenuLanguage2"));
+    for (int k = 0; k < LanguageCount; ++k) {
+        QAction* a1 = PopupMenuLanguage1->addAction(GermanLanguageNames[k]);
+        a1->setObjectName(QLatin1String(langItems[k]) + QStringLiteral("1"));
+        connect(a1, &QAction::triggered, this, [this, k] { setMotherLanguage(k); });
+        QAction* a2 = PopupMenuLanguage2->addAction(GermanLanguageNames[k]);
+        a2->setObjectName(QLatin1String(langItems[k]) + QStringLiteral("2"));
+        connect(a2, &QAction::triggered, this, [this, k] { setTrainingLanguage(k); });
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(PanelVerb, 1);
+    layout->addWidget(PanelInfo);
+    layout->addWidget(StatusBar1);
+}
+
+void TTrainingFrame::buildEditMenu(QWidget* target)
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    struct Item {
+        const char* name;
+        const char* german;
+        const char* english;
+        QKeySequence key;
+    };
+    const Item items[] = {{"Undo1", "&Rückgängig", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                          {"Cut1", "&Ausschneiden", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X)},
+                          {"Copy1", "&Kopieren", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
+                          {"Paste1", "&Einfügen", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V)},
+                          {"Delete1", "&Löschen", "&Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+                          {"SelAll1", "Alles auswähle&n", "Select &all", QKeySequence(Qt::CTRL | Qt::Key_A)}};
+    for (int i = 0; i < 6; ++i) {
+        if (i == 1 || i == 5) PopupMenu1->addSeparator();
+        QAction* a = PopupMenu1->addAction(uiText(items[i].german, items[i].english));
+        a->setObjectName(QLatin1String(items[i].name));
+        a->setShortcut(items[i].key);
+        connect(a, &QAction::triggered, this, [this, i] {
+            QLineEdit* e = editTarget();
+            if (!e) return;
+            switch (i) {
+            case 0: e->undo(); break;
+            case 1: e->cut(); break;
+            case 2: e->copy(); break;
+            case 3: e->paste(); break;
+            case 4: e->clear(); break;
+            default: e->selectAll(); break;
+            }
+        });
+    }
+    Q_UNUSED(target);
+}
+
+// ---- Status bar --------------------------------------------------------------------------
+
+void TTrainingFrame::setStatus(int panel, const QString& text)
+{
+    if (panel >= 0 && panel < 7) m_panels[panel]->setText(text);
+}
+
+QString TTrainingFrame::statusText(int panel) const
+{
+    return panel >= 0 && panel < 7 ? m_panels[panel]->text() : QString();
+}
+
+// ---- Activation ----------------------------------------------------------------------------
+
+bool TTrainingFrame::event(QEvent* e)
+{
+    if (e->type() == QEvent::ParentChange) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                    [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                        if ((newState & Qt::WindowActive) && !(oldState & Qt::WindowActive)) FormActivate(this);
+                    });
+        }
+    } else if (e->type() == QEvent::WindowActivate && isWindow()) {
+        FormActivate(this);
+    }
+    return QWidget::event(e);
+}
+
+void TTrainingFrame::FormActivate(QObject* sender)
+{
+    if (AppClosing) return;
+    ActiveModule = m_kind == 0 ? miTraining1 : miTraining2;
+    MultipleChoiceActive = false;
+    update();
+    if (SelectionMode == smRandom) {
+        GroupBox3->hide();
+        setStatus(4, QString());
+        setStatus(5, QString());
+    } else {
+        GroupBox3->show();
+    }
+    const int other = m_kind == 0 ? miTraining2 - 1 : miTraining1 - 1;
+    if (firstActivation()) {
+        if (!ModuleOpen[other]) {
+            // A first activation that runs again (selection mode) stores
+            // what the training so far has changed before it starts afresh.
+            procSaveTrainingState(TrainingLanguage);
+            procClearTrainingCounters();
+            for (TLanguage lang : AllLanguages) procLoadSettings(lang);
+            procLoadVerbset(CurrentVerbset, true);
+            if (SelectionMode != smRandom) funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+            const int lang = languageByDisplayName(TrainingLanguage);
+            VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
+            if (FormMain) {
+                FormMain->setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") +
+                                                    VerbsetCountText + QLatin1Char(')'));
+                FormMain->setStatusPanelText(0, QStringLiteral(" ") + MotherLanguage + QStringLiteral(" => ") + TrainingLanguage);
+            }
+        }
+        const TTrainingLayout layout = procReadTrainingLayout(ModuleOpen[0], ModuleOpen[1]);
+        const std::optional<bool> top = m_kind == 0 ? layout.Training1InfoTop : layout.Training2InfoTop;
+        if (top) (*top ? btnInfoPosUpClick() : btnInfoPosDownClick());
+        procShowCardBoxes();
+        procShowVerbBox(QStringLiteral("-"));
+        procClearTrainingFields(true);
+        m_verbCounted = m_keepResult = false;
+        m_right = m_wrong = 0;
+        for (int i = 0; i < 3; ++i) setStatus(i, QStringLiteral("0"));
+        seedTrainingRandom(uint32_t(QTime::currentTime().msecsSinceStartOfDay()));
+        if (checkSettings(true) != 0) {
+            setTrainingCommands(false);
+            procClearTrainingFields(false);
+        } else {
+            setTrainingCommands(true);
+            setCheckCommand(false);
+            procClearTrainingFields(true);
+        }
+        QAction* next = mainAction("NextVerbAll");
+        if (next && next->isEnabled()) procNextVerb(sender);
+        else setFocus();
+        firstActivation() = false;
+        reloadFlag() = false;
+        return;
+    }
+    QAction* next = mainAction("NextVerbAll");
+    const bool wasEnabled = next && next->isEnabled();
+    if (reloadFlag() || verbsetChanged()) {
+        procLoadVerbset(CurrentVerbset, true);
+        funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+    }
+    procRefreshTraining(sender, true);
+    const bool enabled = next && next->isEnabled();
+    if ((enabled && !wasEnabled) || reloadFlag() || verbsetChanged() || verbinfosChanged() || cardBoxChanged()) {
+        reloadFlag() = verbsetChanged() = verbinfosChanged() = cardBoxChanged() = false;
+        if (enabled) procNextVerb(sender);
+    }
+}
+
+uint8_t TTrainingFrame::checkSettings(bool showMessages)
+{
+    const uint8_t r = funcCheckTrainingSettings(m_kind == 0);
+    if (r != 0 && showMessages) showMessage(MsgType::Warning, trainingSettingsMessage(r, m_kind == 0), mbOK);
+    return r;
+}
+
+void TTrainingFrame::procRefreshTraining(QObject* sender, bool showMessages)
+{
+    Q_UNUSED(sender);
+    const int lang = languageByDisplayName(TrainingLanguage);
+    VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
+    if (FormMain) {
+        FormMain->setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") + VerbsetCountText +
+                                            QLatin1Char(')'));
+        FormMain->setStatusPanelText(0, QStringLiteral(" ") + MotherLanguage + QStringLiteral(" => ") + TrainingLanguage);
+    }
+    if (checkSettings(showMessages) != 0) {
+        setTrainingCommands(false);
+        procShowCardBoxes();
+        procShowVerbBox(QStringLiteral("-"));
+        procClearTrainingFields(false);
+        LimitAnswers = LimitCorrect = LimitWrong = 0;
+        if (FormMain) FormMain->procShowLimits();
+        return;
+    }
+    setTrainingCommands(true);
+    setCheckCommand(anyAnswerText());
+    if (m_lastVerbset == CurrentVerbset && !cueIsDash() && verbIndex() >= 0) {
+        procClearTrainingFields(true);   // enable only
+    } else {
+        procClearTrainingFields(true);
+        m_lastVerbset = CurrentVerbset;
+    }
+    focusAnswer();
+}
+
+void TTrainingFrame::procRemoveFocus()
+{
+    ButtonFocus->show();
+    ButtonFocus->setFocus();
+    ButtonFocus->hide();
+}
+
+// ---- Verb table ---------------------------------------------------------------------------
+
+void TTrainingFrame::procShowVerbTable()
+{
+    QAction* next = mainAction("NextVerbAll");
+    if (!next || !next->isEnabled()) return;
+    const int lang = languageByDisplayName(TrainingLanguage);
+    if (lang < 0 || !VerbtableExists[lang]) {
+        showMessage(MsgType::Error, uiText("Die Verbtabelle konnte nicht geladen werden.", "The verb table couldn't be loaded."), mbOK);
+        return;
+    }
+    const QString saved = applicationHelpFile();
+    setApplicationHelpFile(CurrentVerbtable);
+    const QString verb = VerbLists[lang].value(verbIndex());
+    QString topic = funcGetPatternTopic(lang, verb);
+    if (topic.isEmpty()) {
+        const MsgResult r = showMessage(MsgType::Warning,
+                                        uiText(QStringLiteral("Konnte das Verb '") + verb + QStringLiteral("' nicht konjugieren!\rSoll die Verbtabelle trotzdem geladen werden?"),
+                                               QStringLiteral("Couldn't conjugate the verb '") + verb + QStringLiteral("'!\rShall the verbtable be loaded anyhow?")),
+                                        mbOKCancel);
+        if (r == MsgResult::OK) topic = QStringLiteral("IDH_") + LanguageSuffixes[lang] + QStringLiteral("_main");
+    }
+    HelpOwner = this;
+    if (!topic.isEmpty()) applicationHelpContext(funcGetHelpContext(TLanguage(lang), topic));
+    setApplicationHelpFile(saved);
+}
+
+// ---- Card box -----------------------------------------------------------------------------
+
+void TTrainingFrame::procShowCardBoxes()
+{
+    ImageFlame->hide();
+    const QString mode = selectionModeText();
+    if (!mode.isNull()) setStatus(3, mode);
+    if (SelectionMode == smRandom) return;
+    for (int k = 0; k < 5; ++k) {
+        LabelBox[k]->setText(QString::number(shownBoxCount(k + 1)));
+        Image[k]->setPixmap(boxPicture(fillLevel(k + 1)));
+        Image[k]->show();
+    }
+}
+
+void TTrainingFrame::placeFlame(int box)
+{
+    m_flameBox = box;
+    ImageFlame->move(Image[box - 1]->x(), flameTop(box));
+    ImageFlame->raise();
+}
+
+void TTrainingFrame::procShowVerbBox(const QString& verb)
+{
+    if (verb == QLatin1String("-")) {
+        ImageFlame->hide();
+        return;
+    }
+    ImageFlame->show();
+    const TVerbBox b = verbBoxOf(verb);
+    setStatus(5, b.knownText);
+    setStatus(4, b.boxText);
+    placeFlame(b.box);
+}
+
+void TTrainingFrame::procTrainBox(QObject* sender, int box, bool noQuestion)
+{
+    if (!noQuestion &&
+        showMessage(MsgType::Confirmation,
+                    uiText(QStringLiteral("Soll das Training mit Box %1 fortgesetzt werden?").arg(box),
+                           QStringLiteral("Shall the training be continued with box %1?").arg(box)),
+                    mbOKCancel) != MsgResult::OK)
+        return;
+    const int other = m_kind == 0 ? miTraining2 - 1 : miTraining1 - 1;
+    if (ModuleOpen[other]) (m_kind == 0 ? CardBoxChangedTraining2 : CardBoxChangedTraining1) = true;
+    SelectionMode = smOneBox;
+    SelectedBox = box;
+    TRegistry reg;
+    if (reg.OpenKey(optionSubKey(QStringLiteral("Statistics")), false)) {
+        if (reg.ValueExists(QStringLiteral("ConsiderStats")))
+            reg.WriteBinaryData(QStringLiteral("ConsiderStats"), storeBytes(uint32_t(SelectionMode), 1));
+        if (reg.ValueExists(QStringLiteral("SelectBox")))
+            reg.WriteBinaryData(QStringLiteral("SelectBox"), storeBytes(uint32_t(SelectedBox) & 0xFF, 1));
+        reg.CloseKey();
+    }
+    procRefreshTraining(sender, false);
+    procNextVerb(sender);
+}
+
+void TTrainingFrame::procSetSelectionMode(QObject* sender, int mode)
+{
+    const int old = SelectionMode;
+    // The card box as trained so far goes to the file before the mode
+    // changes (in random mode nothing would be stored any more).
+    procSaveTrainingState(TrainingLanguage);
+    procSaveConsiderStats(uint8_t(mode));
+    procReadOptions(QStringLiteral("statistics"));
+    SelectionMode = mode;
+    procApplyStatsMode(uint8_t(old));
+    FirstActivationTraining1 = FirstActivationTraining2 = true;
+    FormActivate(sender);
+}
+
+void TTrainingFrame::procSelectBox(QObject* sender, int box)
+{
+    const int old = SelectionMode;
+    procTrainBox(sender, box, true);
+    if (old == smRandom) {
+        FirstActivationTraining1 = FirstActivationTraining2 = true;
+        FormActivate(sender);
+    }
+}
+
+// ---- Languages -----------------------------------------------------------------------------
+
+void TTrainingFrame::setMotherLanguage(int lang)
+{
+    procSaveTrainingState(TrainingLanguage);
+    MotherLanguage = LanguageNames[lang];
+    procChangeLanguages(this);
+}
+
+void TTrainingFrame::setTrainingLanguage(int lang)
+{
+    // The card box and the counters of the language trained so far are
+    // stored under that language before the new one takes over.
+    procSaveTrainingState(TrainingLanguage);
+    TrainingLanguage = LanguageNames[lang];
+    procChangeLanguages(this);
+}
+
+void TTrainingFrame::procChangeLanguages(QObject* sender)
+{
+    TRegistry reg;
+    if (reg.OpenKey(optionKey(), true)) {
+        const int m = languageByDisplayName(MotherLanguage), t = languageByDisplayName(TrainingLanguage);
+        if (m >= 0 && reg.ValueExists(QStringLiteral("Language1")))
+            reg.WriteString(QStringLiteral("Language1"), LanguageNamesGerman[m]);
+        if (t >= 0 && reg.ValueExists(QStringLiteral("Language2")))
+            reg.WriteString(QStringLiteral("Language2"), LanguageNamesGerman[t]);
+        reg.CloseKey();
+    }
+    const int t = languageByDisplayName(TrainingLanguage);
+    if (t >= 0) {
+        procReadOptions(OptionSections[t]);
+        procInitTables(TLanguage(t));
+        BuildPassive = TrainingPassive = PassiveByLanguage[t];
+        CurrentVerbtable = VerbtablePaths[t];
+    }
+    const int otherSlot = m_kind == 0 ? miTraining2 - 1 : miTraining1 - 1;
+    if (TTrainingFrame* other = openFrame(otherSlot)) {
+        (m_kind == 0 ? ReloadTraining2 : ReloadTraining1) = true;
+        other->procShowLanguageFlags();
+        other->procShowCardBoxes();
+        other->update();
+    }
+    if (ModuleOpen[miMultipleChoice - 1] && ModuleWindows[miMultipleChoice - 1]) {
+        ReloadMulti = true;
+        ModuleWindows[miMultipleChoice - 1]->procShowLanguageFlags();
+        ModuleWindows[miMultipleChoice - 1]->moduleWidget()->update();
+    }
+    reloadFlag() = true;
+    procShowLanguageFlags();
+    procShowCardBoxes();
+    update();
+    FormActivate(sender);
+}
+
+void TTrainingFrame::procShowLanguageFlags()
+{
+    ImageCorner1->setPixmap(flagPicture(languageByDisplayName(MotherLanguage)));
+    ImageCorner2->setPixmap(flagPicture(languageByDisplayName(TrainingLanguage)));
+}
+
+// ---- Verb labels ----------------------------------------------------------------------------
+
+void TTrainingFrame::procShowNativeVerb(int index)
+{
+    const int lang = languageByDisplayName(MotherLanguage);
+    if (lang < 0) return;
+    const QString verb = VerbLists[lang].value(index);
+    if (verb.isEmpty()) return;
+    LabelVerb->setText(TrainingOptions.ShowCurrVerb ? shownInfinitive(lang, verb) : QStringLiteral("-"));
+    LabelAux1->setText(TrainingOptions.ShowAux1 ? auxiliaryLabel(lang, verb) : QStringLiteral("-"));
+}
+
+void TTrainingFrame::procShowTargetVerb(int index, bool showVerb, bool showAux)
+{
+    const int lang = languageByDisplayName(TrainingLanguage);
+    if (lang < 0) return;
+    const QString verb = VerbLists[lang].value(index);
+    if (verb.isEmpty()) return;
+    LabelTrans->setText(showVerb ? shownInfinitive(lang, verb) : QStringLiteral("-"));
+    LabelAux2->setText(showAux ? auxiliaryLabel(lang, verb) : QStringLiteral("-"));
+}
+
+// ---- Question helpers -----------------------------------------------------------------------
+
+bool TTrainingFrame::startQuestion()
+{
+    const int lang = languageByDisplayName(TrainingLanguage);
+    BuildPassive = TrainingPassive;
+    if (lang >= 0) procInitTables(TLanguage(lang));
+    VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
+    if (FormMain)
+        FormMain->setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") + VerbsetCountText +
+                                            QLatin1Char(')'));
+    if (m_verbCounted && FormMain) FormMain->procCountDownLimit(0);
+    m_verbCounted = false;
+    return true;
+}
+
+void TTrainingFrame::drawFailed(int result)
+{
+    procShowCardBoxes();
+    procShowVerbBox(QStringLiteral("-"));
+    if (result == -2) {
+        setStatus(4, QString());
+        setStatus(5, QString());
+        showMessage(MsgType::Information, boxExhaustedMessage(), mbOK);
+    } else {
+        showMessage(MsgType::Warning, noCommonVerbMessage(m_kind == 0), mbOK);
+    }
+    setTrainingCommands(false);
+    procClearTrainingFields(false);
+}
+
+void TTrainingFrame::labelVoice()
+{
+    const int lang = languageByDisplayName(TrainingLanguage);
+    const bool reflexive = lang >= 0 && lang != lgLat && lastVerbReflexive(TLanguage(lang));
+    m_passive = BuildPassive;
+    if (TrainingOptions.Special && reflexive) {
+        LabelReflx->setText(uiText("Reflexiv", "reflexive"));
+        LabelPassive->setText(QStringLiteral("-"));
+    } else {
+        LabelReflx->setText(QStringLiteral("-"));
+    }
+}
+
+void TTrainingFrame::countVerb(bool right, const QString& verb)
+{
+    if (m_verbCounted) return;
+    m_verbCounted = true;
+    if (right) setStatus(1, QString::number(++m_right));
+    else setStatus(2, QString::number(++m_wrong));
+    setStatus(0, QString::number(m_right + m_wrong));
+    const int mode = CurrentQuestion.Mode[m_kind], tense = CurrentQuestion.Tense[m_kind];
+    procCountTrainingAnswer(verb, right, mode, tense);
+    if (SelectionMode != smRandom) {
+        procShowCardBoxes();
+        procShowVerbBox(verb);
+    }
+    if (FormMain) FormMain->procCountDownLimit(right ? 1 : 2);
+}
+
+void TTrainingFrame::syncVerbTable(QObject* sender, int person)
+{
+    if (TrainingOptions.Verbtable) {
+        if (QWidget* w = funcFindVerbtableWindow(sender, TrainingLanguage)) {
+            w->setEnabled(false);
+            if (FormMain) FormMain->MTable_ShowVerbClick();
+            w->setEnabled(true);
+            if (FormMain) FormMain->activateWindow();
+        }
+    }
+    if (FormConhelp && FormConhelp->patternWidget()->isVisible())
+        FormConhelp->procShowPattern(verbIndex(), CurrentQuestion.Mode[m_kind], CurrentQuestion.Tense[m_kind], person,
+                                     CurrentQuestion.Male[m_kind]);
+}
+
+// ---- Layout, panel position, closing ------------------------------------------------------------
+
+void TTrainingFrame::btnInfoPosUpClick()
+{
+    auto* l = static_cast<QVBoxLayout*>(layout());
+    l->removeWidget(PanelInfo);
+    l->insertWidget(0, PanelInfo);
+    btnInfoPosUp->hide();
+    btnInfoPosDown->show();
+}
+
+void TTrainingFrame::btnInfoPosDownClick()
+{
+    auto* l = static_cast<QVBoxLayout*>(layout());
+    l->removeWidget(PanelInfo);
+    l->insertWidget(1, PanelInfo);
+    btnInfoPosUp->show();
+    btnInfoPosDown->hide();
+}
+
+bool TTrainingFrame::infoPanelAtTop() { return layout()->indexOf(PanelInfo) == 0; }
+
+void TTrainingFrame::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(event); }
+
+bool TTrainingFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        const QPoint global = me->globalPosition().toPoint();
+        if (watched == ImageCorner1) PopupMenuLanguage1->popup(global);
+        else if (watched == ImageCorner2) PopupMenuLanguage2->popup(global);
+        else if (watched == m_panels[3]) PopupMenuSel->popup(global);
+        else if (watched == m_panels[4]) PopupMenuBox->popup(global);
+        else if (watched == ImageFlame && m_flameBox >= 1) procTrainBox(this, m_flameBox, false);
+        else
+            for (int k = 0; k < 5; ++k)
+                if (watched == Image[k]) procTrainBox(this, k + 1, false);
+        return false;
+    }
+    if (event->type() == QEvent::Enter && watched == ImageFlame && m_flameBox >= 1)
+        ImageFlame->setToolTip(Image[m_flameBox - 1]->toolTip());
+    return QWidget::eventFilter(watched, event);
+}
+
+void TTrainingFrame::closeEvent(QCloseEvent* event)
+{
+    if (FormConhelp && FormConhelp->patternWidget()->isVisible()) FormConhelp->patternWidget()->hide();
+    procSaveTrainingState(TrainingLanguage);
+    procSaveVerbFileName();
+    TTrainingLayout layout;
+    for (int slot : {0, 1})
+        if (TTrainingFrame* f = openFrame(slot))
+            (slot == 0 ? layout.Training1InfoTop : layout.Training2InfoTop) = f->infoPanelAtTop();
+    procSaveTrainingLayout(layout);
+    ModuleOpen[m_slot] = false;
+    if (ModuleWindows[m_slot] == this) ModuleWindows[m_slot] = nullptr;
+    m_registered = false;
+    firstActivation() = true;
+    const int other = m_kind == 0 ? 1 : 0;
+    if (!ModuleOpen[other]) setTrainingCommands(false);
+    if (!ModuleOpen[miVerbsets - 1] && !ModuleOpen[miVerbInfos - 1] && !ModuleOpen[0] && !ModuleOpen[1])
+        for (const char* n : EditGroup) enableAction(n, false);
+    QWidget::closeEvent(event);
+}

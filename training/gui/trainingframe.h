@@ -1,0 +1,160 @@
+#pragma once
+// The frame that Training I and Training II share: creation, activation,
+// the information panel with the card box and the language flags, the
+// status bar, the selection-mode, box and language menus, the verb labels,
+// the settings check and refresh, the verb-table help and closing. Each
+// window adds its question area and its question and answer routines.
+#include "app/core/common.h"
+#include "app/gui/mainwindow.h"
+#include "training/core/trainingcore.h"
+
+#include <QColor>
+#include <QWidget>
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QVBoxLayout;
+
+// Colours of the training windows.
+QColor textColor(TTextColor c);
+void setLabel(QLabel* label, const QString& text, const QColor& color = Qt::black);
+
+class TTrainingFrame : public QWidget, public TModuleCommands {
+    Q_OBJECT
+public:
+    // kind 0 Training I, 1 Training II.
+    TTrainingFrame(int kind, QWidget* parent = nullptr);
+    ~TTrainingFrame() override;
+
+    QWidget* moduleWidget() override { return this; }
+    void FormActivate(QObject* sender) override;
+    void focusAfterReload() override { focusAnswer(); }
+    void procRefreshTraining(QObject* sender, bool showMessages) override;
+    void procRemoveFocus() override;
+    void procShowLanguageFlags() override;
+    void procShowCardBoxes() override;
+    void procShowVerbTable() override;
+    bool infoPanelAtTop() override;
+    void procShowVerbBox(const QString& verb);
+
+    // Card-box training, selection mode, languages.
+    void procTrainBox(QObject* sender, int box, bool noQuestion);
+    void procSetSelectionMode(QObject* sender, int mode);
+    void procSelectBox(QObject* sender, int box);
+    void procChangeLanguages(QObject* sender);
+    void setMotherLanguage(int lang);     // German1Click ... Latin1Click
+    void setTrainingLanguage(int lang);   // German2Click ... Latin2Click
+
+    void btnInfoPosUpClick();
+    void btnInfoPosDownClick();
+
+    // Verb labels and fields.
+    void procShowNativeVerb(int verbIndex);
+    void procShowTargetVerb(int verbIndex, bool showVerb, bool showAux);
+    virtual void procClearTrainingFields(bool enable) = 0;
+
+    QString statusText(int panel) const;
+    int rightCount() const { return m_right; }
+    int wrongCount() const { return m_wrong; }
+    // The question's voice: every conjugation of this window uses it.
+    bool questionPassive() const { return m_passive; }
+
+    // Enables or disables the main window's training commands.
+    static void setTrainingCommands(bool enabled);
+    static void setCheckCommand(bool enabled);
+
+protected:
+    // Window-specific parts.
+    virtual uint8_t checkSettings(bool showMessages);
+    virtual bool anyAnswerText() const = 0;
+    virtual bool cueIsDash() const = 0;
+    virtual void focusAnswer() = 0;
+    int kind() const { return m_kind; }
+    int verbIndex() const { return CurrentQuestion.VerbIndex[m_kind]; }
+    bool& firstActivation();
+    bool& reloadFlag();
+    bool& verbsetChanged();
+    bool& verbinfosChanged();
+    bool& cardBoxChanged();
+
+    // Question start shared by both windows: counting down the last verb,
+    // the draw and its failures. Returns false when no question stands.
+    bool startQuestion();
+    void drawFailed(int result);
+    // After the training-language conjugation: labels of reflexive and passive.
+    void labelVoice();
+    // Counts the verb of the question once; later calls do nothing.
+    void countVerb(bool right, const QString& verb);
+    // The verb-table sync and the pattern window after a question.
+    void syncVerbTable(QObject* sender, int person);
+    void setStatus(int panel, const QString& text);
+    // Puts the question's voice into effect before a conjugation.
+    void applyVoice() const { BuildPassive = m_passive; }
+    QMenu* editMenu() const { return PopupMenu1; }
+    void buildEditMenu(QWidget* target);
+    virtual QLineEdit* editTarget() const = 0;
+
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+public:
+    // Controls named as the form names them.
+    QWidget* PanelVerb = nullptr;
+    QWidget* PanelInfo = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QPushButton* btnInfoPosUp = nullptr;
+    QPushButton* btnInfoPosDown = nullptr;
+    QLabel* ImageCorner1 = nullptr;
+    QLabel* ImageCorner2 = nullptr;
+    QLabel* LabelVerb = nullptr;
+    QLabel* LabelAux1 = nullptr;
+    QLabel* LabelTrans = nullptr;
+    QLabel* LabelAux2 = nullptr;
+    QLabel* LabelModo = nullptr;
+    QLabel* LabelSpecial = nullptr;
+    QLabel* LabelReflx = nullptr;
+    QLabel* LabelPassive = nullptr;
+    std::array<QLabel*, 5> Image{};
+    std::array<QLabel*, 5> LabelBox{};
+    QLabel* ImageFlame = nullptr;
+    QPushButton* ButtonFocus = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QMenu* PopupMenuSel = nullptr;
+    QMenu* PopupMenuBox = nullptr;
+    QMenu* PopupMenuLanguage1 = nullptr;
+    QMenu* PopupMenuLanguage2 = nullptr;
+    std::array<QString, 7> StatusHints;
+
+protected:
+    QVBoxLayout* m_verbArea = nullptr;   // the window's question area inside GroupBox1
+    QLabel* m_flameHost = nullptr;
+    bool m_verbCounted = false;
+    bool m_keepResult = false;
+    bool m_solutionMessages = true;
+    bool m_passive = false;
+    int m_right = 0;
+    int m_wrong = 0;
+    QString m_lastVerbset;
+    QString m_targetInfinitive;
+    QString m_motherInfinitive;
+    int m_flameBox = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildFrame();
+    void placeFlame(int box);
+    int m_kind;
+    int m_slot;
+    bool m_registered = false;
+    std::array<QLabel*, 7> m_panels{};
+};

@@ -1,0 +1,36 @@
+#include "training/gui/trainingmodules.h"
+
+#include "app/core/statfile.h"
+#include "app/gui/mainwindow.h"
+#include "training/gui/multi1.h"
+#include "training/gui/training1.h"
+#include "training/gui/training2.h"
+
+#include <QGroupBox>
+
+namespace {
+// The open training windows follow the selection mode: the card-box panel
+// is hidden while verbs are drawn at random.
+void applyStatsModeToWindows()
+{
+    for (int slot : {miTraining1 - 1, miTraining2 - 1}) {
+        auto* frame = ModuleOpen[slot] ? dynamic_cast<TTrainingFrame*>(ModuleWindows[slot]) : nullptr;
+        if (!frame) continue;
+        if (SelectionMode == smRandom) {
+            frame->GroupBox3->hide();
+            frame->procShowCardBoxes();
+            frame->procShowVerbBox(QStringLiteral("-"));
+        } else {
+            frame->GroupBox3->show();
+        }
+    }
+}
+} // namespace
+
+void installTrainingModules(TFormMain* main)
+{
+    main->setModuleFactory(miTraining1 - 1, [](TFormMain* m) { createFormTraining1(m); });
+    main->setModuleFactory(miTraining2 - 1, [](TFormMain* m) { createFormTraining2(m); });
+    main->setModuleFactory(miMultipleChoice - 1, [](TFormMain* m) { createFormMulti(m); });
+    setStatsModeHook(&applyStatsModeToWindows);
+}
