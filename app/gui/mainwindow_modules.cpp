@@ -7,6 +7,7 @@
 #include "app/gui/formbegrenzen.h"
 #include "app/gui/formoldverb.h"
 #include "app/gui/formtip.h"
+#include "tables/gui/tablesmodule.h"
 
 void installBuiltModules(TFormMain* main)
 {
@@ -16,6 +17,7 @@ void installBuiltModules(TFormMain* main)
     //   3 verb-info editor                                  (options/gui)
     //   7..14 conjugation tables, German ... Latin          (tables/gui)
     main->setModuleFactory(miAnswerLog - 1, [](TFormMain* m) { createFormOldVerb(m); });
+    installTableModules(main);
 
     // Dialogs:
     //   Statistics, CardBox                                 (statistics/gui)
