@@ -35,7 +35,7 @@ bool execPrintDialog(QPrinter& printer, QWidget* parent, int helpContext)
 TPainterCanvas::TPainterCanvas(QPainter& painter, QPrinter& printer) : m_painter(painter), m_printer(printer)
 {
     m_font = QFont(QStringLiteral("Arial"));
-    m_font.setPointSize(10);
+    m_font.setPointSize(8);
     m_painter.setFont(m_font);
 }
 

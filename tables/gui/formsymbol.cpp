@@ -116,7 +116,11 @@ bool forwardSymbolKeyDown(int key, Qt::KeyboardModifiers modifiers)
 void forwardSymbolKeyUp(int key, Qt::KeyboardModifiers modifiers)
 {
     if (!FormSymbolWindow || !FormSymbolWindow->isVisible()) return;
-    const Qt::KeyboardModifiers m = shiftCtrl(modifiers);
+    // The release of a modifier key may still report that modifier.
+    Qt::KeyboardModifiers m = shiftCtrl(modifiers);
+    if (key == Qt::Key_Shift) m &= ~Qt::ShiftModifier;
+    if (key == Qt::Key_Control) m &= ~Qt::ControlModifier;
+    if (key == Qt::Key_Alt) m &= ~Qt::AltModifier;
     if (m == Qt::NoModifier || m == Qt::ControlModifier) FormSymbolWindow->Button1KeyUp(key, m);
     if (m == Qt::ShiftModifier) FormSymbolWindow->procSymbolNavigate(false, key);
 }
