@@ -9,6 +9,7 @@
 #include "app/gui/formtip.h"
 #include "statistics/gui/statisticsmodule.h"
 #include "training/gui/trainingmodules.h"
+#include "tables/gui/tablesmodule.h"
 
 void installBuiltModules(TFormMain* main)
 {
@@ -19,6 +20,7 @@ void installBuiltModules(TFormMain* main)
     //   7..14 conjugation tables, German ... Latin          (tables/gui)
     main->setModuleFactory(miAnswerLog - 1, [](TFormMain* m) { createFormOldVerb(m); });
     installTrainingModules(main);
+    installTableModules(main);
 
     // Dialogs:
     //   Statistics, CardBox, the tip's recommendation       (statistics/gui)

@@ -1,0 +1,39 @@
+#pragma once
+// Printing through QPrinter: the print dialog as a seam that tests answer,
+// and the printer canvas drawn by QPainter.
+#include "platform/printcanvas.h"
+
+#include <QFont>
+#include <functional>
+
+class QPainter;
+class QPrinter;
+class QWidget;
+
+// Shows the print dialog for printer; true when the user starts printing.
+// Tests install an answer (for example one that prints to a PDF file).
+using PrintDialogAnswer = std::function<bool(QPrinter& printer, QWidget* parent)>;
+PrintDialogAnswer setPrintDialogAnswer(PrintDialogAnswer answer);
+bool execPrintDialog(QPrinter& printer, QWidget* parent, int helpContext);
+
+// The canvas of a begun QPainter on a QPrinter: printer units are device
+// pixels, text positions are the top of the text.
+class TPainterCanvas : public TPrintCanvas {
+public:
+    TPainterCanvas(QPainter& painter, QPrinter& printer);
+    int pageWidth() const override;
+    int pageHeight() const override;
+    bool landscape() const override;
+    int textHeight(const QString& text) const override;
+    void setFontSize(int points) override;
+    void setBoldItalic(bool on) override;
+    void setPenWidth(int width) override;
+    void textOut(int x, int y, const QString& text) override;
+    void line(int x1, int y1, int x2, int y2) override;
+    bool newPage() override;
+
+private:
+    QPainter& m_painter;
+    QPrinter& m_printer;
+    QFont m_font;
+};

@@ -1,0 +1,54 @@
+#include "tables/core/pattern.h"
+
+#include "app/core/common.h"
+#include "app/core/verbext.h"
+#include "engines/langmodule.h"
+
+
+TPatternBuilder patternBuilderGer();
+TPatternBuilder patternBuilderDut();
+TPatternBuilder patternBuilderEng();
+TPatternBuilder patternBuilderFra();
+TPatternBuilder patternBuilderIta();
+TPatternBuilder patternBuilderPor();
+TPatternBuilder patternBuilderSpa();
+TPatternBuilder patternBuilderLat();
+
+TPatternBuilder patternBuilder(TLanguage lang)
+{
+    switch (lang) {
+    case lgGer: return patternBuilderGer();
+    case lgDut: return patternBuilderDut();
+    case lgEng: return patternBuilderEng();
+    case lgFra: return patternBuilderFra();
+    case lgIta: return patternBuilderIta();
+    case lgPor: return patternBuilderPor();
+    case lgSpa: return patternBuilderSpa();
+    case lgLat: return patternBuilderLat();
+    }
+    return nullptr;
+}
+
+bool patternAvailable(TLanguage lang) { return engineAvailable(lang) && patternBuilder(lang); }
+
+void TPatternContext::irregular(int p, const QString& x) const
+{
+    out.marks[p] = true;
+    out.lines[p] = rq.showIrregular ? x : UiTexts.Irregular;
+}
+
+bool funcBuildPattern(TLanguage lang, const TPatternRequest& rq, TPatternResult& out)
+{
+    out.lines = {};
+    out.marks = {};
+    const TPatternBuilder build = patternBuilder(lang);
+    // A reload may have left a smaller set than the question was asked from.
+    if (!build || rq.verbIndex < 0 || rq.verbIndex >= VerbLists[lang].size()) return false;
+    if (rq.mode < 0 || rq.mode >= ModeCount || rq.tense < 0 || rq.tense >= TenseCount) return false;
+    const QString verb = VerbLists[lang][rq.verbIndex];
+    if (!funcConjugate(lang, verb, false, false, rq.masculine)) return false;
+    out.verb = verb;
+    out.description = VerbExtensions[lang].Description;
+    build(rq, out);
+    return true;
+}

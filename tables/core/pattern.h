@@ -1,0 +1,52 @@
+#pragma once
+// The conjugation pattern of one mood and tense: six lines such as
+// "ich Verbstamm + e" or "j'ai + Participe Passé", built from the pattern
+// object the training language's engine filled in its last conjugation
+// (VerbExtensions). One builder per language.
+#include "app/core/languages.h"
+#include "training/core/trainingflags.h"
+
+#include <QString>
+#include <array>
+
+// The mood and tense caption of the current question ("<mood>, <tense>"),
+// written by Training I and the multiple-choice test, shown by the pattern window.
+// ModeTenseCaption (training/core/trainingflags.h): the caption of the question asked.
+
+struct TPatternRequest {
+    int verbIndex = 0;
+    int mode = 0, tense = 0;
+    bool masculine = true;
+    bool showIrregular = false;   // CBShowIrreg: irregular forms in full
+};
+
+struct TPatternResult {
+    QString verb;          // Label14
+    QString description;   // Label18: the class of the verb and its rule marks
+    QString tenseCaption;  // Label16 as the builder leaves it (Latin may cut the passive note)
+    std::array<QString, PersonCount> lines;
+    std::array<bool, PersonCount> marks{};
+};
+
+// Whether this build has the pattern builder of lang's engine.
+bool patternAvailable(TLanguage lang);
+
+// Conjugates row verbIndex of VerbLists[lang] (no boxes) and builds its
+// pattern; false when the row does not exist in the current set or the
+// engine cannot conjugate the verb. result.tenseCaption comes in as the
+// caption shown so far.
+bool funcBuildPattern(TLanguage lang, const TPatternRequest& request, TPatternResult& result);
+
+// ---- Per-language builders (pattern_<language>.cpp) --------------------------
+
+using TPatternBuilder = void (*)(const TPatternRequest&, TPatternResult&);
+TPatternBuilder patternBuilder(TLanguage lang);
+
+// Shared helpers of the builders.
+struct TPatternContext {
+    const TPatternRequest& rq;
+    TPatternResult& out;
+    // Irregular display with x: marked, and x or the irregular word.
+    void irregular(int p, const QString& x) const;
+    bool is(int m, int t) const { return rq.mode == m && rq.tense == t; }
+};

@@ -1,0 +1,63 @@
+// The French pattern builder.
+#include "app/core/common.h"
+#include "app/core/verbext.h"
+#include "tables/core/pattern.h"
+
+#include "engines/french.h"
+namespace {
+void patternFra(const TPatternRequest& rq, TPatternResult& out)
+{
+    const TPatternContext ctx{rq, out};
+    const TVerbExtension& x = VerbExtensions[lgFra];
+    const int m = rq.mode, t = rq.tense;
+    auto is = [&](int mm, int tt) { return ctx.is(mm, tt); };
+    const bool simple = (m == 0 && t <= 3) || is(1, 0) || is(1, 1) || is(2, 0);
+    const bool compound = (m == 0 && t >= 4 && t <= 7) || is(1, 2) || is(1, 3) || is(2, 1);
+    const QString stem = UiTexts.VerbStem;
+    for (int p = 0; p < PersonCount; ++p) {
+        const QString& E = x.Endings[m][t][p];
+        const QString& I = x.IrregularForms[m][t][p];
+        QString& line = out.lines[p];
+        if (BuildPassive) {
+            const QString aux = E.trimmed() + QStringLiteral(" + Participe Passé");
+            line = (m == 5 && (p == 0 || p == 2 || p == 5)) ? QStringLiteral("-") : funcGetPronounFra(aux, m, p, rq.masculine) + aux;
+            continue;
+        }
+        if (simple) {
+            const QString s = ReflexiveFra ? funcAddReflexivePronounFra(x.Stem, p) : x.Stem;
+            const QString pron = funcGetPronounFra(s, m, p, rq.masculine);
+            if (!I.isEmpty() && pron + s + E != I) {
+                ctx.irregular(p, pron + I);
+                continue;
+            }
+            QString l = pron;
+            if (ReflexiveFra) l += ReflexivePronounsFra[p];
+            if (E.isEmpty()) {
+                ctx.irregular(p, l + QStringLiteral("+ ") + stem);
+                continue;
+            }
+            if (l.endsWith(QLatin1Char('\''))) l += QLatin1Char(' ');
+            line = l + QStringLiteral("+ ") + stem + QStringLiteral(" + ") + E;
+        } else if (compound) {
+            const QString a = ReflexiveFra ? funcAddReflexivePronounFra(E, p) : E;
+            line = funcGetPronounFra(a, m, p, rq.masculine) + a + QStringLiteral("+ Participe Passé");
+        } else if (m == 3) {
+            if (!I.isEmpty() && x.Stem + E != I) ctx.irregular(p, I);
+            else line = stem + QStringLiteral(" + ") + E;
+            if (ReflexiveFra) line = (t == 0 ? QStringLiteral("se ") : QStringLiteral("s'étant ")) + line;
+        } else if (m == 4) {
+            line = ReflexiveFra ? QStringLiteral("en se + Participe Présent") : QStringLiteral("en + Participe Présent");
+        } else if (m == 5) {
+            if (p == 0 || p == 2 || p == 5) {
+                line = QStringLiteral("-");
+                continue;
+            }
+            if (!I.isEmpty() && x.Stem + E != I) ctx.irregular(p, I);
+            else line = stem + QStringLiteral(" + ") + E;
+            if (ReflexiveFra && line != QLatin1String("-"))
+                line += p == 1 ? QStringLiteral("-toi") : p == 3 ? QStringLiteral("-nous") : QStringLiteral("-vous");
+        }
+    }
+}
+} // namespace
+TPatternBuilder patternBuilderFra() { return &patternFra; }

@@ -1,0 +1,61 @@
+// The Italian pattern builder.
+#include "app/core/common.h"
+#include "app/core/verbext.h"
+#include "tables/core/pattern.h"
+
+#include "engines/italian.h"
+namespace {
+void patternIta(const TPatternRequest& rq, TPatternResult& out)
+{
+    const TPatternContext ctx{rq, out};
+    const TVerbExtension& x = VerbExtensions[lgIta];
+    const int m = rq.mode, t = rq.tense;
+    auto is = [&](int mm, int tt) { return ctx.is(mm, tt); };
+    const bool simple = (m == 0 && t <= 3) || is(1, 0) || is(1, 1) || is(2, 0) || is(3, 0) || is(3, 1) || is(4, 0);
+    const bool compound = (m == 0 && t >= 4 && t <= 7) || is(1, 2) || is(1, 3) || is(2, 1) || is(4, 1);
+    const QString stem = UiTexts.VerbStem;
+    for (int p = 0; p < PersonCount; ++p) {
+        const QString& E = x.Endings[m][t][p];
+        const QString& I = x.IrregularForms[m][t][p];
+        const QString pron = funcGetPronounIta(x.Stem, m, p, rq.masculine);
+        const QString rp = ReflexivePronounsIta[p].trimmed();
+        const bool irregularCell = !I.isEmpty() && x.Stem + E != I;
+        QString& line = out.lines[p];
+        if (BuildPassive) {
+            line = (is(3, 0) || (m == 5 && p == 0)) ? QStringLiteral("-") : pron + E + QStringLiteral(" + Participio Passato");
+            continue;
+        }
+        if (m == 5) {
+            if (p == 0) {
+                line = QStringLiteral("-");
+                continue;
+            }
+            if (irregularCell) ctx.irregular(p, I);
+            else line = stem + QStringLiteral(" + ") + E;
+            if (ReflexiveIta) {
+                if (line != QLatin1String("-")) {
+                    if (p == 2 || p == 5) line = ReflexivePronounsIta[p].trimmed() + QStringLiteral(" + ") + line;
+                    else line += ReflexivePronounsIta[p].trimmed();
+                }
+            } else {
+                line = pron + line;
+            }
+        } else if (simple) {
+            if (irregularCell) ctx.irregular(p, I);
+            else line = stem + QStringLiteral(" + ") + E;
+            if (ReflexiveIta && line != QLatin1String("-")) {
+                if (m == 3 || m == 4) line += QStringLiteral("si");
+                else line = rp + QStringLiteral(" + ") + line;
+            }
+            line = pron + line;
+        } else if (compound) {
+            if (E.isEmpty()) line = QStringLiteral("-");
+            else if (ReflexiveIta && m == 4) line = E.trimmed() + QStringLiteral("si + Participio Passato");
+            else if (ReflexiveIta) line = rp + QStringLiteral(" + ") + E + QStringLiteral("+ Participio Passato");
+            else line = E + QStringLiteral("+ Participio Passato");
+            if (line != QLatin1String("-")) line = pron + line;
+        }
+    }
+}
+} // namespace
+TPatternBuilder patternBuilderIta() { return &patternIta; }

@@ -1,0 +1,52 @@
+// The Latin pattern builder.
+#include "app/core/common.h"
+#include "app/core/verbext.h"
+#include "tables/core/pattern.h"
+
+#include "engines/latein.h"
+namespace {
+void patternLat(const TPatternRequest& rq, TPatternResult& out)
+{
+    const TPatternContext ctx{rq, out};
+    const TVerbExtension& x = VerbExtensions[lgLat];
+    const int m = rq.mode, t = rq.tense;
+    const QString passiveNote = QStringLiteral(", (") + UiTexts.Passive + QLatin1Char(')');
+    if (BuildPassive && x.Endings[6][0][0] == QLatin1String("-")) {
+        const int at = int(out.tenseCaption.indexOf(passiveNote));
+        if (at >= 0) out.tenseCaption.truncate(at);
+    }
+    // The deponent note describes the verb just conjugated.
+    if (DeponentLat) out.tenseCaption += QStringLiteral(", (") + UiTexts.Deponent + QLatin1Char(')');
+    else if (SemiDeponentLat) out.tenseCaption += QStringLiteral(", (") + UiTexts.SemiDeponent + QLatin1Char(')');
+    const QString stem = UiTexts.VerbStem;
+    for (int p = 0; p < PersonCount; ++p) {
+        const QString& E = x.Endings[m][t][p];
+        const QString& I = x.IrregularForms[m][t][p];
+        QString& line = out.lines[p];
+        if (m == 0 || m == 1 || m == 3 || m == 4 || m == 6) {
+            if (!I.isEmpty() && I != QLatin1String("-")) ctx.irregular(p, I);
+            else if ((E.isEmpty() || I == QLatin1String("-")) && x.Stem + E != I) line = QStringLiteral("-");
+            else line = stem + QStringLiteral(" + ") + E;
+        } else if (m == 5) {
+            if (p == 0) line = QStringLiteral("-");
+            else if (!I.isEmpty() && x.Stem + E != I) ctx.irregular(p, I);
+            else line = stem + QStringLiteral(" + ") + E;
+        }
+    }
+    if (m == 5) {
+        auto dash = [&](int p) {
+            out.lines[p] = QStringLiteral("-");
+            out.marks[p] = false;
+        };
+        if (t == 0) {
+            dash(2);
+            dash(3);
+            dash(5);
+        } else if (t == 1) {
+            dash(3);
+            if (DeponentLat || SemiDeponentLat) dash(4);
+        }
+    }
+}
+} // namespace
+TPatternBuilder patternBuilderLat() { return &patternLat; }

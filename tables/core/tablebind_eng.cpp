@@ -1,0 +1,104 @@
+// The English table reads the English engine. The window conjugates by its
+// own US-English switch, takes a leading "to ", and refers the modal past
+// forms to their infinitives.
+#include "app/core/strutil.h"
+#include "app/core/uitexts.h"
+#include "engines/english.h"
+#include "tables/core/tablebuild.h"
+
+namespace {
+
+bool savedUs = false;
+
+const TPersonForms& slotEng(int slot) { return FormsEng[slot]; }
+
+void applyEng(const TTableRequest& r)
+{
+    savedUs = OptUSEnglish;
+    OptUSEnglish = r.usEnglish;
+}
+
+void restoreEng() { OptUSEnglish = savedUs; }
+
+QString normaliseEng(const QString& trimmed)
+{
+    // The US spelling follows the program's option, not the window's switch.
+    QString verb = funcUsSpellingEng(trimmed);
+    if (verb.startsWith(QLatin1String("to "))) verb = str::trim(verb.mid(2));
+    return verb;
+}
+
+QString refusalEng(const QString& verb)
+{
+    static const struct {
+        const char *form, *de, *en;
+    } modals[] = {
+        {"could", "Kann das Verb 'could' nicht konjugieren.\rSiehe stattdessen Konjugation von 'to can'.",
+         "Cannot conjugate the verb 'could'.\rPlease refer to the conjugation of 'to can' instead."},
+        {"should", "Kann das Hilfsverb 'should' nicht konjugieren.\rSiehe stattdessen Konjugation von 'to shall'.",
+         "Cannot conjugate the verb 'should'.\rPlease refer to the conjugation of 'to shall' instead."},
+        {"would", "Kann das Hilfsverb 'would' nicht konjugieren.\rSiehe stattdessen Konjugation von 'to will'.",
+         "Cannot conjugate the verb 'would'.\rPlease refer to the conjugation of 'to will' instead."},
+        {"might", "Kann das Hilfsverb 'might' nicht konjugieren.\rSiehe stattdessen Konjugation von 'to may'.",
+         "Cannot conjugate the verb 'might'.\rPlease refer to the conjugation of 'to may' instead."},
+    };
+    for (const auto& m : modals)
+        if (verb == QLatin1String(m.form)) return uiText(m.de, m.en);
+    return {};
+}
+
+void fillEng(const TTableRequest&, TTableResult& r)
+{
+    // An irregular verb's group text names its principal parts:
+    // "to go (went, gone)".
+    std::array<QString, 3> parts = PrincipalPartsEng;
+    QString group = ConjugationGroup;
+    if (group != UiTexts.RegularWeakVerb && group != QLatin1String("-")) {
+        const QString s = str::trim(str::dropLast(str::copyFrom(group, 4), 1));
+        const int open = str::pos(QStringLiteral("("), s);
+        if (open > 0) {
+            parts[0] = str::trim(str::left(s, open - 1));
+            const QString rest = str::trim(str::copyFrom(s, open + 1));
+            const int comma = str::pos(QStringLiteral(","), rest);
+            if (comma > 0) {
+                parts[1] = str::trim(str::left(rest, comma - 1));
+                parts[2] = str::trim(str::copyFrom(rest, comma + 1));
+            }
+        }
+        group = UiTexts.StrongVerb;
+    }
+    r.values[QStringLiteral("Label32")].text =
+        IrregularModel != QLatin1String("-") ? UiTexts.IrregularVerb : UiTexts.Regular + QLatin1Char(' ') + UiTexts.Verb;
+    QString model = IrregularModel;
+    if (model == QLatin1String("to be") || model == QLatin1String("to have"))
+        model = UiTexts.AuxiliaryVerb;
+    else if (model == QLatin1String("to can") || model == QLatin1String("to shall") || model == QLatin1String("to will") ||
+             model == QLatin1String("to may") || model == QLatin1String("to must"))
+        model = UiTexts.ModalVerb;
+    QString conj = group == UiTexts.StrongVerb ? group : UiTexts.WeakVerb;
+    if (model == UiTexts.AuxiliaryVerb || model == UiTexts.ModalVerb) conj += QStringLiteral(" (") + model + QLatin1Char(')');
+    r.values[QStringLiteral("Label33")].text = conj;
+    const TSpellingFlagsEng& f = SpellingFlagsEng;
+    const std::pair<bool, const char*> flags[] = {{f.EsEnding, "~es"},   {f.YToIe, "(y,ie)"},
+                                                  {f.DropE, "~e"},       {f.IeToY, "(ie,y)"},
+                                                  {f.ConsonantDoubling, "cons x2"}, {f.CToCk, "(c,ck)"},
+                                                  {f.IseKept, "(ise)"}};
+    QStringList rules;
+    for (const auto& [on, name] : flags)
+        if (on) rules << QLatin1String(name);
+    r.values[QStringLiteral("Label30")].text = rules.isEmpty() ? QStringLiteral("-") : rules.join(QStringLiteral(", "));
+    r.values[QStringLiteral("Label25")].text = parts[0];
+    r.values[QStringLiteral("Label27")].text = parts[1];
+    r.values[QStringLiteral("Label29")].text = parts[2];
+    r.values[QStringLiteral("Edit1")].text = PresentParticipleEng;
+    r.values[QStringLiteral("Edit2")].text = PastParticipleEng;
+    r.values[QStringLiteral("Edit4")].text = ImperativeEng;
+}
+
+} // namespace
+
+const TTableBinding* tableBindingEng()
+{
+    static const TTableBinding b{&slotEng, &fillEng, &applyEng, &restoreEng, &refusalEng, &normaliseEng};
+    return &b;
+}

@@ -1,0 +1,107 @@
+#include "tables/core/tablebuild.h"
+
+#include "app/core/conjresults.h"
+#include "app/core/strutil.h"
+#include "app/core/uitexts.h"
+#include "engines/langmodule.h"
+
+// The bindings, one per language file; null while that engine is missing.
+const TTableBinding* tableBindingGer();
+const TTableBinding* tableBindingDut();
+const TTableBinding* tableBindingEng();
+const TTableBinding* tableBindingFra();
+const TTableBinding* tableBindingIta();
+const TTableBinding* tableBindingPor();
+const TTableBinding* tableBindingSpa();
+const TTableBinding* tableBindingLat();
+
+const TTableBinding* tableBinding(TLanguage lang)
+{
+    switch (lang) {
+    case lgGer: return tableBindingGer();
+    case lgDut: return tableBindingDut();
+    case lgEng: return tableBindingEng();
+    case lgFra: return tableBindingFra();
+    case lgIta: return tableBindingIta();
+    case lgPor: return tableBindingPor();
+    case lgSpa: return tableBindingSpa();
+    case lgLat: return tableBindingLat();
+    }
+    return nullptr;
+}
+
+bool tableAvailable(TLanguage lang) { return engineAvailable(lang) && tableBinding(lang); }
+
+QString regularVerbText(const QString& group) { return UiTexts.Regular + QLatin1Char(' ') + group + QLatin1Char('-') + UiTexts.Verb; }
+
+TTableValue auxiliaryValue(const QString& aux, const char* plain, const char* marked, const char* both)
+{
+    if (aux == QLatin1String(plain)) return {aux, false, false};
+    if (aux == QString::fromUtf8(marked)) return {aux, true, true};
+    return {QString::fromUtf8(both), true, true};
+}
+
+TTableValue modelValue()
+{
+    if (IrregularModel != QLatin1String("-")) return {IrregularModel, true, false};
+    return {ConjugationGroup, false, false};
+}
+
+QString tableInputText(TLanguage lang, const QString& typed)
+{
+    const QString trimmed = str::trim(typed);
+    const TTableBinding* b = tableBinding(lang);
+    return b && b->normaliseInput ? b->normaliseInput(trimmed) : trimmed;
+}
+
+TBuildOutcome funcBuildTable(TLanguage lang, const TTableRequest& request, TTableResult& result, QString& message)
+{
+    message.clear();
+    const TTableBinding* binding = tableBinding(lang);
+    if (binding && binding->refusal) {
+        message = binding->refusal(request.verb);
+        if (!message.isEmpty()) return TBuildOutcome::Refused;
+    }
+    const bool savedPassive = BuildPassive;
+    auto restore = [&] {
+        BuildPassive = savedPassive;
+        if (binding && binding->restoreOptions) binding->restoreOptions();
+    };
+    if (binding && binding->applyOptions) binding->applyOptions(request);
+    BuildPassive = request.passive;
+    const bool ok = binding && funcConjugate(lang, request.verb, false, request.showHints, request.masculine);
+    if (!ok) {
+        restore();
+        message = request.verb.isEmpty() ? uiText("Kann <leer> nicht konjugieren", "Cannot conjugate <empty>")
+                                         : uiText("Kann '", "Cannot conjugate '") + request.verb +
+                                               uiText("' nicht konjugieren", "'");
+        return TBuildOutcome::NotConjugable;
+    }
+
+    const TTableSpec& spec = tableSpec(lang);
+    const bool pronouns = !spec.pronounSwitch || request.showPronouns;
+    for (int n = 0; n < spec.listCount(); ++n) {
+        const TListSpec& list = spec.lists[n];
+        const auto& forms = binding->slot(list.slot);
+        for (int p = 0; p < PersonCount; ++p) {
+            const QString& form = forms[p];
+            if (pronouns && list.pronounMode != NoPronoun)
+                result.items[n][p] = funcGetPronoun(lang, form, list.pronounMode, p, request.masculine) + form;
+            else
+                result.items[n][p] = form;
+            // Row n of the marks belongs to list n + 1 in every language.
+            result.marks[n][p] = IrregularMarks[n][p];
+        }
+    }
+    for (int n = spec.listCount(); n < MaxTableLists; ++n) {
+        result.items[n] = {};
+        result.marks[n] = {};
+    }
+    result.values.clear();
+    result.passiveEnabled = true;
+    binding->fillValues(request, result);
+    for (const TFieldSpec& f : spec.fields)
+        if (f.markIndex >= 0) result.values[QLatin1String(f.name)].highlighted = IrregularMarksNonFinite[f.markIndex];
+    restore();
+    return TBuildOutcome::Built;
+}

@@ -1,0 +1,203 @@
+#include "tables/core/tableprint.h"
+
+#include "app/core/printmetrics.h"
+#include "app/core/trainingstate.h"
+#include "app/core/uitexts.h"
+#include "platform/msgbox.h"
+
+QString tablePrintTitle(TLanguage lang, const TTableSnapshot& s)
+{
+    QString title = UiTexts.TableTitles[lang] + QLatin1Char('\'') + s.input;
+    if (s.passive) return title + QStringLiteral("' - ") + UiTexts.Passive;
+    return title + QLatin1Char('\'');
+}
+
+QStringList dutchNotesLines()
+{
+    // The Dutch names with their gloss, whatever language filled the shared
+    // captions last.
+    static const char* const tenses[11][2] = {
+        {"OTT (Onvoltooid tegenwoordige tijd) - Präsens", "OTT (Onvoltooid tegenwoordige tijd) - Present"},
+        {"OVT (Onvoltooid verleden tijd) - Präteritum", "OVT (Onvoltooid verleden tijd) - Past"},
+        {"OTTT (Onvoltooid tegenwoordige toekomende tijd) - Futur I", "OTTT (Onvoltooid tegenwoordige toekomende tijd) - Future I"},
+        {"VTT (Voltooid tegenwoordige tijd) - Perfekt", "VTT (Voltooid tegenwoordige tijd) - Present Perfect"},
+        {"VVT (Voltooid verleden tijd) - Plusquamperfekt", "VVT (Voltooid verleden tijd) - Past Perfect"},
+        {"VTTT (Voltooid tegenwoordige toekomende tijd) - Futur II", "VTTT (Voltooid tegenwoordige toekomende tijd) - Future II"},
+        {"OVTT (Onvoltooid verleden toekomende tijd) - Konditional I", "OVTT (Onvoltooid verleden toekomende tijd) - Conditional I"},
+        {"VVTT (Voltooid verleden toekomende tijd) - Konditional II", "VVTT (Voltooid verleden toekomende tijd) - Conditional II"},
+        {"OD (Onvoltooid Deelwoord) - Partizip I", "OD (Onvoltooid deelwoord) - Present Participle"},
+        {"VD (Voltooid deelwoord) - Partizip II", "VD (Voltooid deelwoord) - Past Participle"},
+        {"ZN (Zelfstandig naamwoord) - Gerundium", "ZN (Zelfstandig naamwoord) - Gerund"},
+    };
+    auto t = [](int i) { return uiText(tenses[i][0], tenses[i][1]); };
+    QStringList lines{uiText("Indikativ:", "Indicative:")};
+    for (int i = 0; i < 6; ++i) lines << t(i);
+    lines << QString() << uiText("Konditional:", "Conditional:") << t(6) << t(7) << QString()
+          << UiTexts.Others + QLatin1Char(':') << t(8) << t(9) << t(10);
+    return lines;
+}
+
+namespace {
+
+class PagePrinter {
+public:
+    PagePrinter(TLanguage lang, const TTableSnapshot& s, TPrintCanvas& c) : m_lang(lang), m_s(s), m_c(c) {}
+
+    TPrintOutcome run()
+    {
+        const TPrintMetrics& m = PrintMetrics;
+        // Paper smaller than A4: the normal text would not fit between lines.
+        if (m_c.textHeight(QStringLiteral("A")) >= m.LineHeight) {
+            const QString text =
+                uiText("Das gewählte Papierformat scheint kleiner als Din A4 zu sein.\r"
+                       "Es kann sein, dass nicht alle Inhalte gedruckt werden können.\r\r"
+                       "Klicken Sie 'ok' um dennoch mit dem Drucken zu beginnen.",
+                       "The chosen paper-format seems to be smaller than Din A4 (letter).\r"
+                       "It might be that some contents will not be printed correctly.\r\r"
+                       "Click on 'ok' to start the printout anyway.");
+            if (showMessage(MsgType::Warning, text, mbOKCancel) != MsgResult::OK) return TPrintOutcome::Cancelled;
+        }
+        m_y = m.TableTopY;
+        for (const TPrintOp& op : tableSpec(m_lang).print)
+            if (!step(op)) return TPrintOutcome::PageFailed;
+        return TPrintOutcome::Printed;
+    }
+
+private:
+    void newLine() { m_y += PrintMetrics.LineHeight; }
+    int columnX(int i) const
+    {
+        return i == 0 ? PrintMetrics.LeftX : i == 1 ? PrintMetrics.Column2X : PrintMetrics.Column3X;
+    }
+    void out(int column, const QString& text, bool highlighted)
+    {
+        m_c.setBoldItalic(highlighted);
+        m_c.textOut(columnX(column), m_y, text);
+    }
+    void title()
+    {
+        m_c.setBoldItalic(false);
+        m_c.setFontSize(12);
+        m_c.textOut(PrintMetrics.LeftX, m_y, tablePrintTitle(m_lang, m_s));
+    }
+    static QString cut(const QString& s, int n) { return n < 0 ? s : s.left(n); }
+
+    // The text of a cell for person p (list cells) and whether it is printed highlighted.
+    bool cell(const TPrintCell& c, int p, QString& text, bool& highlighted) const
+    {
+        if (c.list > 0) {
+            const TPrintValue& v = m_s.lists[c.list - 1][p];
+            text = cut(v.text, c.cut);
+            highlighted = v.selected;
+            return true;
+        }
+        if (!c.field && !c.prefix) return false;
+        text = caption(c.prefix);
+        highlighted = false;
+        if (c.field) {
+            const TPrintValue v = m_s.fields.value(QLatin1String(c.field));
+            text += cut(v.text, c.cut);
+            highlighted = !c.plain && v.selected;
+        }
+        return true;
+    }
+
+    void writeRow(const TPrintOp& op, int p)
+    {
+        for (int i = 0; i < 3; ++i) {
+            QString text;
+            bool highlighted = false;
+            if (cell(op.cells[i], p, text, highlighted)) out(i, text, highlighted);
+        }
+    }
+
+    bool newPage()
+    {
+        if (!m_c.newPage()) return false;
+        m_y = PrintMetrics.TableTopY;
+        return true;
+    }
+
+    bool step(const TPrintOp& op)
+    {
+        const TPrintMetrics& m = PrintMetrics;
+        switch (op.kind) {
+        case TPrintOpKind::Title: title(); break;
+        case TPrintOpKind::Advance:
+            for (int i = 0; i < op.n; ++i) newLine();
+            break;
+        case TPrintOpKind::Block:
+            m_c.setBoldItalic(false);
+            m_c.setFontSize(12);
+            m_c.textOut(m.LeftX, m_y, op.text ? caption(op.text) : UiTexts.Others);
+            break;
+        case TPrintOpKind::PageLabel:
+            if (op.n == 2 && !PrintLandscape) break;
+            m_c.setFontSize(8);
+            m_c.setBoldItalic(false);
+            m_c.textOut(m.PageNumberX, m_y + 20, op.n == 1 ? UiTexts.Page1 : UiTexts.Page2);
+            break;
+        case TPrintOpKind::ThickRule:
+            m_c.setPenWidth(3);
+            m_c.line(m.LeftX, m_y + 20, m.ThickRuleRightX, m_y + 20);
+            newLine();
+            break;
+        case TPrintOpKind::ThinRule:
+            m_c.setPenWidth(2);
+            m_c.line(m.LeftX, m_y, m.RuleRightX, m_y);
+            newLine();
+            break;
+        case TPrintOpKind::Size8: m_c.setFontSize(8); break;
+        case TPrintOpKind::Headings:
+            for (int i = 0; i < 3; ++i)
+                if (op.cells[i].prefix) out(i, caption(op.cells[i].prefix), false);
+            break;
+        case TPrintOpKind::Rows:
+            for (int p = 0; p < PersonCount; ++p) {
+                writeRow(op, p);
+                newLine();
+            }
+            break;
+        case TPrintOpKind::Row: writeRow(op, 0); break;
+        case TPrintOpKind::LandscapeBreak:
+            if (!PrintLandscape) break;
+            if (!newPage()) return false;
+            title();
+            for (int i = 0; i < 3; ++i) newLine();
+            break;
+        case TPrintOpKind::NotesPage: {
+            if (!newPage()) return false;
+            m_c.setBoldItalic(false);
+            m_c.setFontSize(12);
+            m_c.textOut(m.LeftX, m_y, uiText("Hinweise:", "Notes:"));
+            newLine();
+            m_c.setFontSize(8);
+            newLine();
+            m_c.setPenWidth(2);
+            m_c.line(m.LeftX, m_y, m.RuleRightX, m_y);
+            newLine();
+            newLine();
+            for (const QString& line : dutchNotesLines()) {
+                if (!line.isEmpty()) out(0, line, false);
+                newLine();
+            }
+            break;
+        }
+        }
+        return true;
+    }
+
+    TLanguage m_lang;
+    const TTableSnapshot& m_s;
+    TPrintCanvas& m_c;
+    int m_y = 0;
+};
+
+} // namespace
+
+TPrintOutcome procPrintTable(TLanguage lang, const TTableSnapshot& snapshot, TPrintCanvas& canvas)
+{
+    PrintLandscape = canvas.landscape();
+    procSetPrintMetrics(canvas.pageWidth(), canvas.pageHeight());
+    return PagePrinter(lang, snapshot, canvas).run();
+}

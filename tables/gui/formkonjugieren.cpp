@@ -1,0 +1,713 @@
+#include "tables/gui/formkonjugieren.h"
+
+#include "app/core/common.h"
+#include "app/core/patterntopic.h"
+#include "app/gui/htmlhelp.h"
+#include "engines/langmodule.h"
+#include "platform/gui/printjob.h"
+#include "platform/jpegwriter.h"
+#include "platform/msgbox.h"
+#include "tables/gui/formsymbol.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+namespace {
+
+std::array<TFormKonjugieren*, LanguageCount> OpenTables{};
+
+QFont verdana(int points, bool bold = false)
+{
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSize(points);
+    f.setBold(bold);
+    return f;
+}
+
+// A list of six rows: multi-select, no tab stop, the rows' text as hint.
+QListWidget* makeList(const QString& name)
+{
+    auto* list = new QListWidget;
+    list->setObjectName(name);
+    list->setSelectionMode(QAbstractItemView::MultiSelection);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setFont(verdana(8));
+    list->setUniformItemSizes(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int row = QFontMetrics(list->font()).height() + 2;
+    list->setFixedHeight(row * PersonCount + 2 * list->frameWidth() + 2);
+    list->setMinimumWidth(120);
+    return list;
+}
+
+QLineEdit* makeReadOnlyEdit(const QString& name)
+{
+    auto* edit = new QLineEdit;
+    edit->setObjectName(name);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    edit->setFont(verdana(8));
+    // The selection marks an irregular form; it stays visible without focus.
+    QPalette p = edit->palette();
+    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
+    edit->setPalette(p);
+    return edit;
+}
+
+void keepSelectionVisible(QListWidget* list)
+{
+    QPalette p = list->palette();
+    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
+    list->setPalette(p);
+}
+
+void setAction(const char* name, bool enabled)
+{
+    if (FormMain)
+        if (QAction* a = FormMain->action(QLatin1String(name))) a->setEnabled(enabled);
+}
+
+} // namespace
+
+QString screenshotFileName(const QString& input)
+{
+    QString name;
+    for (QChar c : input) {
+        if (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c)) continue;
+        name += c;
+    }
+    name = name.trimmed();
+    while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
+    return name + QStringLiteral(".jpg");
+}
+
+TFormKonjugieren* formKonjugieren(TLanguage lang) { return OpenTables[lang]; }
+
+TFormKonjugieren::TFormKonjugieren(TLanguage lang, QWidget* parent)
+    : QWidget(parent), m_lang(lang), m_spec(tableSpec(lang))
+{
+    setObjectName(QString::fromLatin1(m_spec.className + 1));   // FormKonjugierenGer
+    setWindowTitle(caption(m_spec.caption));
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    buildControls();
+    installF1Help(this, m_spec.helpContext);
+
+    const int slot = m_spec.moduleId - 1;
+    ModuleOpen[slot] = true;
+    ModuleWindows[slot] = this;
+    OpenTables[m_lang] = this;
+    m_registered = true;
+    setAction("MFile_Print", true);
+    setAction("MTable_ShowVerb", true);
+}
+
+TFormKonjugieren::~TFormKonjugieren() { unregister(); }
+
+void TFormKonjugieren::unregister()
+{
+    if (!m_registered) return;
+    m_registered = false;
+    const int slot = m_spec.moduleId - 1;
+    ModuleOpen[slot] = false;
+    if (ModuleWindows[slot] == this) ModuleWindows[slot] = nullptr;
+    if (OpenTables[m_lang] == this) OpenTables[m_lang] = nullptr;
+    // Print stays for the editors and the other tables; the verb table for
+    // the training windows and the other tables.
+    bool print = ModuleOpen[miVerbsets - 1] || ModuleOpen[miVerbInfos - 1];
+    bool verbTable = ModuleOpen[miTraining1 - 1] || ModuleOpen[miTraining2 - 1];
+    for (int id = miConjGer; id <= miConjLat; ++id) {
+        print = print || ModuleOpen[id - 1];
+        verbTable = verbTable || ModuleOpen[id - 1];
+    }
+    setAction("MFile_Print", print);
+    setAction("MTable_ShowVerb", verbTable);
+}
+
+void TFormKonjugieren::buildControls()
+{
+    auto* panelAll = new QFrame;
+    panelAll->setObjectName(QStringLiteral("PanelAll"));
+    panelAll->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* grid = new QGridLayout(panelAll);
+    grid->setContentsMargins(6, 4, 6, 6);
+    grid->setSpacing(6);
+
+    for (int n = 1; n <= m_spec.listCount(); ++n) {
+        QListWidget* list = makeList(QStringLiteral("ListBox%1").arg(n));
+        keepSelectionVisible(list);
+        list->installEventFilter(this);
+        m_lists.push_back(list);
+    }
+    int labelNumber = 0;
+    for (const TGroupSpec& g : m_spec.groups) {
+        auto* box = new QGroupBox(caption(g.caption));
+        box->setObjectName(QLatin1String(g.name));
+        box->setFont(verdana(8));
+        auto* cells = new QGridLayout(box);
+        cells->setContentsMargins(6, 4, 6, 6);
+        cells->setHorizontalSpacing(10);
+        cells->setVerticalSpacing(2);
+        int index = 0;
+        auto place = [&](QWidget* label, QWidget* widget) {
+            const int r = (index / g.columns) * 2, c = index % g.columns;
+            if (label) cells->addWidget(label, r, c);
+            if (widget) cells->addWidget(widget, r + 1, c);
+            ++index;
+        };
+        for (int n : g.lists) {
+            if (n == 0) {
+                place(nullptr, nullptr);
+                continue;
+            }
+            const TListSpec& ls = m_spec.lists[n - 1];
+            QLabel* label = nullptr;
+            const QString text = caption(ls.caption);
+            if (!text.isEmpty() && ls.slot != m_spec.lists.back().slot + 1000) {
+                label = new QLabel(text);
+                label->setObjectName(QStringLiteral("LabelList%1").arg(n));
+                if (ls.hint) label->setToolTip(QString::fromUtf8(ls.hint));
+            }
+            // A list alone in its box (the imperative) needs no caption of its own.
+            if (g.lists.size() == 1 && g.fields.empty()) label = nullptr;
+            place(label, m_lists[n - 1]);
+            ++labelNumber;
+        }
+        for (const char* f : g.fields) {
+            const TFieldSpec* fs = m_spec.field(QLatin1String(f));
+            QLineEdit* edit = makeReadOnlyEdit(QLatin1String(f));
+            edit->installEventFilter(this);
+            m_edits.insert(QLatin1String(f), edit);
+            const QString text = fs ? caption(fs->caption) : QString();
+            place(text.isEmpty() ? nullptr : new QLabel(text), edit);
+        }
+        cells->setRowStretch(cells->rowCount(), 1);
+        grid->addWidget(box, g.row, g.column, g.rowSpan, g.columnSpan);
+    }
+    grid->addWidget(buildInputPanel(), m_spec.panelRow, m_spec.panelColumn, m_spec.panelRowSpan, m_spec.panelColumnSpan);
+
+    PanelInfo = new QFrame;
+    PanelInfo->setObjectName(QStringLiteral("PanelInfo"));
+    PanelInfo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* info = new QLabel(uiText("Diese Konjugation wurde generiert von Flexoro - Der Konjugationstrainer",
+                                   "This conjugation was generated by Flexoro - the conjugation trainer") +
+                            QStringLiteral(" (") + TFormMain::homepageAddress() + QLatin1Char(')'));
+    info->setObjectName(QStringLiteral("LabelInfo"));
+    QFont calibri(QStringLiteral("Calibri"));
+    calibri.setPointSize(12);
+    info->setFont(calibri);
+    info->setStyleSheet(QStringLiteral("color: blue"));
+    info->setAlignment(Qt::AlignCenter);
+    auto* infoLayout = new QHBoxLayout(PanelInfo);
+    infoLayout->addWidget(info);
+    PanelInfo->hide();
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(panelAll, 1);
+    outer->addWidget(PanelInfo);
+}
+
+QFrame* TFormKonjugieren::buildInputPanel()
+{
+    auto* panel = new QFrame;
+    panel->setObjectName(QStringLiteral("PanelCtrl"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Window).darker(108));
+    panel->setPalette(pal);
+    auto* v = new QVBoxLayout(panel);
+
+    auto* inputLabel = new QLabel(uiText("&Eingabe Verb:", "&Input verb:"));
+    inputLabel->setObjectName(QStringLiteral("LabelInput"));
+    inputLabel->setFont(verdana(10, true));
+    m_input = new QLineEdit;
+    m_input->setObjectName(QLatin1String(m_spec.inputName));
+    m_input->setFont(verdana(10));
+    m_input->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_input->installEventFilter(this);
+    connect(m_input, &QWidget::customContextMenuRequested, this, &TFormKonjugieren::inputMenu);
+    inputLabel->setBuddy(m_input);
+    ButtonBuild = new QPushButton(uiText("&Konjugieren", "&Conjugate"));
+    ButtonBuild->setObjectName(QStringLiteral("ButtonBuild"));
+    ButtonBuild->setFocusPolicy(Qt::NoFocus);
+    ButtonBuild->installEventFilter(this);
+    connect(ButtonBuild, &QPushButton::clicked, this, &TFormKonjugieren::ButtonBuildClick);
+    auto* inputRow = new QHBoxLayout;
+    inputRow->addWidget(m_input, 1);
+    inputRow->addWidget(ButtonBuild);
+    if (m_spec.usSwitch) {
+        ImageEng = new QLabel;
+        ImageEng->setObjectName(QStringLiteral("ImageEng"));
+        ImageEng->setPixmap(QIcon(QStringLiteral(":/icons/flag_eng.svg")).pixmap(32, 32));
+        ImageEng->setToolTip(uiText("Wechsel von britischem- zu US amerikanischem Englisch ",
+                                    "Switch from British to American English"));
+        ImageUS = new QLabel;
+        ImageUS->setObjectName(QStringLiteral("ImageUS"));
+        ImageUS->setPixmap(QIcon(QStringLiteral(":/icons/flag_us.svg")).pixmap(32, 32));
+        ImageUS->setToolTip(uiText("Wechsel von US amerikanischem- zu britischem Englisch ",
+                                   "Switch from American to British English"));
+        ImageEng->installEventFilter(this);
+        ImageUS->installEventFilter(this);
+        inputRow->addWidget(ImageEng);
+        inputRow->addWidget(ImageUS);
+        ImageUS->hide();
+    }
+    v->addWidget(inputLabel);
+    v->addLayout(inputRow);
+
+    auto* infos = new QGridLayout;
+    int r = 0;
+    for (const TInfoSpec& i : m_spec.infos) {
+        auto* label = new QLabel(caption(i.caption));
+        label->setFont(verdana(8));
+        infos->addWidget(label, r, 0);
+        if (i.edit) {
+            QLineEdit* e = makeReadOnlyEdit(QLatin1String(i.name));
+            e->installEventFilter(this);
+            m_edits.insert(QLatin1String(i.name), e);
+            infos->addWidget(e, r, 1);
+        } else {
+            auto* value = new QLabel(QStringLiteral("-"));
+            value->setObjectName(QLatin1String(i.name));
+            value->setFont(verdana(8));
+            m_labels.insert(QLatin1String(i.name), value);
+            infos->addWidget(value, r, 1);
+        }
+        ++r;
+    }
+    infos->setColumnStretch(1, 1);
+    v->addLayout(infos);
+    auto* bevel = new QFrame;
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    v->addWidget(bevel);
+
+    auto box = [this](const char* name, const QString& text) {
+        auto* cb = new QCheckBox(text);
+        cb->setObjectName(QLatin1String(name));
+        cb->installEventFilter(this);
+        return cb;
+    };
+    auto* checks = new QGridLayout;
+    int c = 0;
+    auto addCheck = [&](QCheckBox* cb) {
+        checks->addWidget(cb, c / 2, c % 2);
+        ++c;
+    };
+    if (m_spec.usSwitch) {
+        CBUSEn = box("CBUSEn", uiText("&US-Englisch", "&US English"));
+        CBUSEn->removeEventFilter(this);   // Esc does not close the window from here
+        connect(CBUSEn, &QCheckBox::clicked, this, &TFormKonjugieren::usSwitchClicked);
+        addCheck(CBUSEn);
+    }
+    if (m_spec.secondPersonSwitches) {
+        CBSingular = box("CBSingular", QStringLiteral("Singular II = Singular III"));
+        CBPlural = box("CBPlural", QStringLiteral("Pl&ural II = Plural III"));
+        connect(CBSingular, &QCheckBox::toggled, this, &TFormKonjugieren::checkBoxClicked);
+        connect(CBPlural, &QCheckBox::toggled, this, &TFormKonjugieren::checkBoxClicked);
+        addCheck(CBSingular);
+        addCheck(CBPlural);
+    }
+    if (m_spec.pronounSwitch) {
+        CBShowPersPron = box("CBShowPersPron", uiText("&Personalpronomen zeigen", "Show &personal pronouns"));
+        // Rebuilds at once, also before the first activation's build.
+        connect(CBShowPersPron, &QCheckBox::clicked, this, &TFormKonjugieren::ButtonBuildClick);
+        addCheck(CBShowPersPron);
+    }
+    CBMaleFemale = box("CBMaleFemale", caption(m_spec.maleCaption));
+    CBPassive = box("CBPassive", uiText("P&assivformen bilden", "Build p&assive forms"));
+    connect(CBMaleFemale, &QCheckBox::toggled, this, &TFormKonjugieren::checkBoxClicked);
+    connect(CBPassive, &QCheckBox::toggled, this, &TFormKonjugieren::checkBoxClicked);
+    addCheck(CBMaleFemale);
+    addCheck(CBPassive);
+    v->addLayout(checks);
+
+    auto* keys = new QHBoxLayout;
+    keys->addStretch();
+    if (m_spec.f4Label) {
+        auto* f4 = new QLabel(uiText("F4: Verbtabelle", "F4: verb table"));
+        f4->setObjectName(QStringLiteral("Label28"));
+        keys->addWidget(f4);
+    }
+    auto* f8 = new QLabel(uiText("F8: Screenshot speichern", "F8: save screenshot"));
+    f8->setObjectName(QLatin1String(m_spec.f8LabelName));
+    if (m_lang == lgGer) f8->setToolTip(uiText("Alternativ: Menü Datei, Drucken", "Alternatively: menu File, Print"));
+    keys->addWidget(f8);
+    v->addLayout(keys);
+    v->addStretch();
+    return panel;
+}
+
+QMdiSubWindow* TFormKonjugieren::subWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
+void TFormKonjugieren::setWindowHeight(int height)
+{
+    QWidget* frame = subWindow() ? static_cast<QWidget*>(subWindow()) : this;
+    frame->resize(frame->width(), height);
+}
+
+bool TFormKonjugieren::event(QEvent* e)
+{
+    if (e->type() == QEvent::ParentChange) {
+        if (QMdiSubWindow* sub = subWindow()) {
+            connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                    [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                        if ((newState & Qt::WindowActive) && !(oldState & Qt::WindowActive)) FormActivate(nullptr);
+                    },
+                    Qt::UniqueConnection);
+        }
+    } else if (e->type() == QEvent::WindowActivate && isWindow()) {
+        FormActivate(nullptr);
+    }
+    return QWidget::event(e);
+}
+
+void TFormKonjugieren::closeEvent(QCloseEvent* e)
+{
+    unregister();
+    QWidget::closeEvent(e);
+}
+
+void TFormKonjugieren::FormActivate(QObject*)
+{
+    if (AppClosing) return;
+    ActiveModule = m_spec.moduleId;
+    update();
+    if (CBUSEn && m_firstActivation) {
+        const QSignalBlocker block(CBUSEn);
+        CBUSEn->setChecked(engineSwitch(lgEng, "USEnglish"));
+    }
+    showFlag();
+    if (m_firstActivation) {
+        // The check boxes take their defaults without a build of their own.
+        CBPassive->setChecked(PassiveByLanguage[m_lang]);
+        CBMaleFemale->setChecked(true);
+        if (CBSingular) {
+            CBSingular->setChecked(engineSwitch(lgPor, "SameSingularPor"));
+            CBPlural->setChecked(engineSwitch(lgPor, "SamePluralPor"));
+        }
+        m_input->setText(QString::fromUtf8(m_spec.firstVerb));
+        ButtonBuildClick();
+        m_firstActivation = false;
+        m_input->selectAll();
+    }
+    const QLabel* deponent = m_labels.value(QStringLiteral("Label22"));
+    CBPassive->setEnabled(m_lang != lgLat || !deponent || deponent->text() == QLatin1String("-"));
+    if (CBUSEn) CBUSEn->setEnabled(true);
+    if (CBPlural) CBPlural->setEnabled(true);
+    m_input->setEnabled(true);
+    m_input->setFocus();
+}
+
+void TFormKonjugieren::showFlag()
+{
+    if (!CBUSEn) return;
+    const bool us = CBUSEn->isChecked();
+    // The flag shown is the variant a click switches away from.
+    ImageEng->setVisible(!us);
+    ImageUS->setVisible(us);
+    setWindowIcon(QIcon(us ? QStringLiteral(":/icons/flag_us.svg") : QStringLiteral(":/icons/flag_eng.svg")));
+}
+
+void TFormKonjugieren::usSwitchClicked(bool)
+{
+    if (m_firstActivation) return;
+    FormActivate(this);
+    ButtonBuildClick();
+}
+
+void TFormKonjugieren::checkBoxClicked()
+{
+    if (!m_firstActivation) ButtonBuildClick();
+}
+
+void TFormKonjugieren::disableInputForShutdown()
+{
+    ButtonBuild->setEnabled(false);
+    m_input->setEnabled(false);
+}
+
+void TFormKonjugieren::procClearTable()
+{
+    for (QListWidget* list : m_lists) list->clear();
+    for (const TFieldSpec& f : m_spec.fields)
+        if (QLineEdit* e = m_edits.value(QLatin1String(f.name))) e->clear();
+    for (const TInfoSpec& i : m_spec.infos)
+        if (QLineEdit* e = m_edits.value(QLatin1String(i.name))) e->clear();
+}
+
+void TFormKonjugieren::ButtonBuildClick()
+{
+    TTableRequest request;
+    m_input->setText(tableInputText(m_lang, m_input->text()));
+    request.verb = m_input->text();
+    request.passive = CBPassive->isChecked();
+    request.masculine = CBMaleFemale->isChecked();
+    request.showPronouns = !CBShowPersPron || CBShowPersPron->isChecked();
+    request.usEnglish = CBUSEn && CBUSEn->isChecked();
+    request.sameSingular = CBSingular && CBSingular->isChecked();
+    request.samePlural = CBPlural && CBPlural->isChecked();
+    // The Latin window's first build shows no engine notices.
+    request.showHints = !(m_lang == lgLat && m_firstActivation);
+    TTableResult result;
+    QString message;
+    switch (funcBuildTable(m_lang, request, result, message)) {
+    case TBuildOutcome::Refused:
+        showMessage(MsgType::Information, message, mbOK);
+        return;
+    case TBuildOutcome::NotConjugable:
+        showMessage(MsgType::Warning, message, mbOK);
+        return;
+    case TBuildOutcome::Built: break;
+    }
+    procClearTable();
+    for (int n = 0; n < m_spec.listCount(); ++n) {
+        QListWidget* list = m_lists[n];
+        for (int p = 0; p < PersonCount; ++p) {
+            auto* item = new QListWidgetItem(result.items[n][p], list);
+            item->setToolTip(result.items[n][p]);
+            item->setSelected(result.marks[n][p]);
+        }
+    }
+    showValues(result);
+    if (m_lang == lgLat) CBPassive->setEnabled(result.passiveEnabled);
+    m_input->selectAll();
+    m_input->setFocus();
+}
+
+void TFormKonjugieren::showValues(const TTableResult& r)
+{
+    for (auto it = r.values.begin(); it != r.values.end(); ++it) {
+        if (QLineEdit* e = m_edits.value(it.key())) {
+            e->setText(it->text);
+            e->setToolTip(it->text);
+            if (it->highlighted)
+                e->selectAll();
+            else
+                e->setCursorPosition(0);
+        } else if (QLabel* l = m_labels.value(it.key())) {
+            l->setText(it->text);
+            QFont f = l->font();
+            f.setBold(it->bold);
+            l->setFont(f);
+        }
+    }
+}
+
+TTableSnapshot TFormKonjugieren::snapshot() const
+{
+    TTableSnapshot s;
+    s.input = m_input->text();
+    s.passive = CBPassive->isChecked();
+    for (int n = 0; n < int(m_lists.size()); ++n)
+        for (int p = 0; p < PersonCount && p < m_lists[n]->count(); ++p) {
+            const QListWidgetItem* item = m_lists[n]->item(p);
+            s.lists[n][p] = {item->text(), item->isSelected()};
+        }
+    for (auto it = m_edits.begin(); it != m_edits.end(); ++it) s.fields[it.key()] = {(*it)->text(), (*it)->hasSelectedText()};
+    for (auto it = m_labels.begin(); it != m_labels.end(); ++it) s.fields[it.key()] = {(*it)->text(), false};
+    return s;
+}
+
+// ---- Keys ------------------------------------------------------------------------------
+
+bool TFormKonjugieren::eventFilter(QObject* watched, QEvent* e)
+{
+    if ((watched == ImageEng || watched == ImageUS) && e->type() == QEvent::MouseButtonRelease) {
+        CBUSEn->setChecked(watched == ImageEng);
+        usSwitchClicked(CBUSEn->isChecked());
+        return true;
+    }
+    if (e->type() == QEvent::KeyRelease && watched == m_input) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        forwardSymbolKeyUp(k->key(), k->modifiers());
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (watched != m_input) {
+        // Esc from a list, an output edit, the button or a check box closes the window.
+        if (k->key() == Qt::Key_Escape) {
+            (subWindow() ? static_cast<QWidget*>(subWindow()) : this)->close();
+            return true;
+        }
+        return QWidget::eventFilter(watched, e);
+    }
+    if (forwardSymbolKeyDown(k->key(), k->modifiers())) return true;
+    switch (k->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: ButtonBuildClick(); return true;
+    case Qt::Key_Escape: (subWindow() ? static_cast<QWidget*>(subWindow()) : this)->close(); return true;
+    case Qt::Key_F8: procSaveScreenshot(); return true;
+    case Qt::Key_E:
+        if (k->modifiers() == Qt::AltModifier) {
+            m_input->selectAll();
+            return true;
+        }
+        break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void TFormKonjugieren::inputMenu(const QPoint& pos)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("PopupMenu1"));
+    auto add = [&](const char* name, const QString& text, const QKeySequence& keys, auto f) {
+        QAction* a = menu.addAction(text, this, f);
+        a->setObjectName(QLatin1String(name));
+        a->setShortcut(keys);
+        return a;
+    };
+    add("Undo1", uiText("&Rückgängig", "&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { m_input->undo(); });
+    menu.addSeparator();
+    add("cut1", uiText("&Ausschneiden", "Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { m_input->cut(); });
+    add("copy1", uiText("&Kopieren", "&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] {
+        forwardSymbolKeyDown(Qt::Key_C, Qt::ControlModifier);
+        m_input->copy();
+    });
+    add("paste1", uiText("&Einfügen", "&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), [this] { m_input->paste(); });
+    add("delete1", uiText("&Löschen", "&Delete"), QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { m_input->clear(); });
+    menu.addSeparator();
+    add("MarkAll1", uiText("Alles auswähle&n", "Select &all"), QKeySequence(Qt::CTRL | Qt::Key_A), [this] {
+        forwardSymbolKeyDown(Qt::Key_A, Qt::ControlModifier);
+        m_input->selectAll();
+    });
+    menu.exec(m_input->mapToGlobal(pos));
+}
+
+// ---- Verb-table help -------------------------------------------------------------------
+
+void TFormKonjugieren::procVerbtable()
+{
+    if (!VerbtableExists[m_lang]) {
+        showMessage(MsgType::Error,
+                    caption(m_spec.verbtableName) +
+                        uiText(" konnte nicht geladen werden.\r\rBitte überprüfen Sie die folgende Datei:\r",
+                               " couldn't be loaded.\r\rPlease check the following file:\r") +
+                        VerbtablePaths[m_lang] +
+                        uiText("\r\rInstallieren Sie Flexoro gegebenenfalls neu.", "\r\rRe-install Flexoro if necessary."),
+                    mbOK);
+        return;
+    }
+    const QString savedHelpFile = applicationHelpFile();
+    const bool savedPassive = BuildPassive;
+    BuildPassive = CBPassive->isChecked();
+    const QString verb = m_input->text();
+    QString topic = funcGetPatternTopic(m_lang, verb);
+    if (topic.isEmpty() &&
+        showMessage(MsgType::Warning,
+                    uiText("Konnte das Verb '", "Couldn't conjugate the verb '") + verb +
+                        uiText("' nicht konjugieren!\rSoll die Verbtabelle trotzdem geladen werden?",
+                               "'!\rShall the verbtable be loaded anyhow?"),
+                    mbOKCancel) == MsgResult::OK)
+        topic = QStringLiteral("IDH_") + LanguageSuffixes[m_lang] + QStringLiteral("_main");
+    if (!topic.isEmpty()) {
+        setApplicationHelpFile(VerbtablePaths[m_lang]);
+        HelpOwner = this;
+        applicationHelpContext(funcGetHelpContext(m_lang, topic));
+    }
+    BuildPassive = savedPassive;
+    setApplicationHelpFile(savedHelpFile);
+}
+
+// ---- Printing ------------------------------------------------------------------------------
+
+void TFormKonjugieren::procPrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!execPrintDialog(printer, this, 1500)) return;
+    repaint();
+    printer.setDocName(QStringLiteral("Flexoro - ") + m_input->text());
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        showMessage(MsgType::Error, uiText("Zur Zeit ist kein Standard-Drucker gewählt.", "Currently no standard-printer is installed."),
+                    mbOK);
+        return;
+    }
+    TPainterCanvas canvas(painter, printer);
+    const TPrintOutcome outcome = procPrintTable(m_lang, snapshot(), canvas);
+    if (outcome == TPrintOutcome::Printed) {
+        if (painter.end()) return;
+        showMessage(MsgType::Error,
+                    uiText("Der Druckauftrag konnte nicht abgeschlossen werden.", "The print job could not be completed."), mbOK);
+        return;
+    }
+    printer.abort();
+    painter.end();
+    if (outcome == TPrintOutcome::PageFailed)
+        showMessage(MsgType::Error,
+                    uiText("Der Drucker hat eine neue Seite abgelehnt; der Druckauftrag wurde abgebrochen.",
+                           "The printer refused a new page; the print job was aborted."),
+                    mbOK);
+}
+
+// ---- Screenshot ----------------------------------------------------------------------------
+
+void TFormKonjugieren::procSaveScreenshot()
+{
+    QWidget* frame = subWindow() ? static_cast<QWidget*>(subWindow()) : this;
+    if (frame->isMaximized() || frame->isMinimized()) {
+        showMessage(MsgType::Error,
+                    uiText("Screenshot kann nur in Fenster-Einstellung 'normal' erstellt werden, nicht in 'maximiert'",
+                           "Screenshot can only be prepared in window setting 'normal', not in 'maximized'"),
+                    mbOK);
+        return;
+    }
+    PanelInfo->show();
+    setWindowHeight(m_spec.screenshotHeight);
+    const QImage picture = frame->grab().toImage().convertToFormat(QImage::Format_RGB888);
+    QApplication::clipboard()->setImage(picture);
+    const QByteArray jpeg = encodeJpeg(picture.constBits(), picture.width(), picture.height(), int(picture.bytesPerLine()));
+    QString file = chooseFileName(this, FileDialogKind::SaveAs, uiText("Screenshot speichern", "Save screenshot"),
+                                  uiText("jpg-Dateien (*.jpg)", "jpg files (*.jpg)"), screenshotFileName(m_input->text()));
+    if (!file.isEmpty()) {
+        if (!file.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) && !file.section(QLatin1Char('/'), -1).contains(QLatin1Char('.')))
+            file += QStringLiteral(".jpg");
+        QSaveFile out(file);
+        const bool saved = !jpeg.isEmpty() && out.open(QIODevice::WriteOnly) && out.write(jpeg) == jpeg.size() && out.commit();
+        if (!saved) showMessage(MsgType::Error, file + uiText("konnte nicht gespeichert werden", " could not be saved"), mbOK);
+    }
+    PanelInfo->hide();
+    setWindowHeight(m_spec.normalHeight);
+}
+
+// ---- Creation --------------------------------------------------------------------------
+
+TFormKonjugieren* createFormKonjugieren(TFormMain* main, TLanguage lang)
+{
+    auto* form = new TFormKonjugieren(lang);
+    QMdiSubWindow* sub = main->mdiArea()->addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(QIcon(QStringLiteral(":/icons/flag_") + LanguageSuffixes[lang] + QStringLiteral(".svg")));
+    sub->resize(std::max(400, main->width() - 200), form->spec().normalHeight);
+    sub->show();
+    main->mdiArea()->setActiveSubWindow(sub);
+    form->FormActivate(main);
+    return form;
+}

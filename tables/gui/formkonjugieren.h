@@ -1,0 +1,92 @@
+#pragma once
+// The conjugation-table window: one frame for the eight languages, each
+// configured by its description (tables/core/tablespec.h). The user types
+// an infinitive and gets the full table; irregular forms are pre-selected.
+// F8 saves a screenshot, the main window's print command prints the table
+// and F4 opens the verb-table help at the verb's pattern page. A module
+// window of the main window that frees itself when it closes.
+#include "app/gui/mainwindow.h"
+#include "tables/core/tablebuild.h"
+#include "tables/core/tableprint.h"
+
+#include <QHash>
+#include <QWidget>
+#include <vector>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMdiSubWindow;
+class QPushButton;
+
+class TFormKonjugieren : public QWidget, public TModuleCommands {
+    Q_OBJECT
+public:
+    TFormKonjugieren(TLanguage lang, QWidget* parent = nullptr);
+    ~TFormKonjugieren() override;
+
+    TLanguage language() const { return m_lang; }
+    const TTableSpec& spec() const { return m_spec; }
+
+    QWidget* moduleWidget() override { return this; }
+    void FormActivate(QObject* sender = nullptr) override;
+    void procPrint() override;
+    void procVerbtable() override;
+    void disableInputForShutdown() override;
+
+    void ButtonBuildClick();
+    void procClearTable();
+    void procSaveScreenshot();
+
+    QLineEdit* inputEdit() const { return m_input; }
+    QListWidget* listBox(int n) const { return m_lists[n - 1]; }
+    // What is on screen, as the printout reads it.
+    TTableSnapshot snapshot() const;
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildControls();
+    QFrame* buildInputPanel();
+    void checkBoxClicked();
+    void usSwitchClicked(bool checked);
+    void showFlag();
+    void unregister();
+    void inputMenu(const QPoint& pos);
+    QMdiSubWindow* subWindow() const;
+    void setWindowHeight(int height);
+    void showValues(const TTableResult& r);
+
+    TLanguage m_lang;
+    const TTableSpec& m_spec;
+    bool m_firstActivation = true;
+    bool m_registered = false;
+    std::vector<QListWidget*> m_lists;
+    QHash<QString, QLineEdit*> m_edits;    // output and information edits
+    QHash<QString, QLabel*> m_labels;      // information values
+    QLineEdit* m_input = nullptr;
+    QPushButton* ButtonBuild = nullptr;
+    QCheckBox* CBMaleFemale = nullptr;
+    QCheckBox* CBPassive = nullptr;
+    QCheckBox* CBShowPersPron = nullptr;
+    QCheckBox* CBUSEn = nullptr;
+    QCheckBox* CBSingular = nullptr;
+    QCheckBox* CBPlural = nullptr;
+    QLabel* ImageEng = nullptr;
+    QLabel* ImageUS = nullptr;
+    QFrame* PanelInfo = nullptr;
+};
+
+// Creates the table window of lang in the main window's QMdiArea and shows
+// it; the main window's factory for the language's window slot.
+TFormKonjugieren* createFormKonjugieren(TFormMain* main, TLanguage lang);
+// The open table window of a language, or null.
+TFormKonjugieren* formKonjugieren(TLanguage lang);
+// A proposed screenshot file name: the input without characters a file
+// name cannot hold, plus ".jpg".
+QString screenshotFileName(const QString& input);

@@ -1,0 +1,233 @@
+#include "tables/gui/formsymbol.h"
+
+#include "app/core/common.h"
+#include "app/gui/htmlhelp.h"
+#include "app/gui/mainwindow.h"
+#include "tables/core/symbols.h"
+#include "tables/gui/formkonjugieren.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TFormSymbol* FormSymbolWindow = nullptr;
+
+namespace {
+
+// Inserts into an edit at its caret, replacing its selection.
+void insertIntoEdit(QLineEdit* edit, const QString& symbol)
+{
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int length = edit->hasSelectedText() ? int(edit->selectedText().size()) : 0;
+    int caret = 0;
+    edit->setText(insertSymbolText(edit->text(), start, length, symbol, caret));
+    edit->setCursorPosition(caret);
+    edit->setFocus();
+}
+
+// Inserts into the current cell of a grid: into its open editor, or at the
+// start of the cell's text when none is open.
+void insertIntoGrid(QAbstractItemView* grid, const QString& symbol)
+{
+    const QModelIndex index = grid->currentIndex();
+    QLineEdit* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (editor && grid->isAncestorOf(editor)) {
+        insertIntoEdit(editor, symbol);
+        return;
+    }
+    if (!index.isValid()) return;
+    int caret = 0;
+    const QString text = insertSymbolText(index.data(Qt::EditRole).toString(), 0, 0, symbol, caret);
+    // The model's change signal lets the editor treat it like typed text.
+    grid->model()->setData(index, text, Qt::EditRole);
+    grid->setFocus();
+}
+
+QWidget* moduleWidgetOf(int moduleId)
+{
+    const int slot = moduleId - 1;
+    if (slot < 0 || slot >= 16 || !ModuleOpen[slot] || !ModuleWindows[slot]) return nullptr;
+    return ModuleWindows[slot]->moduleWidget();
+}
+
+TSymbolKey symbolKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return TSymbolKey::Left;
+    case Qt::Key_Right: return TSymbolKey::Right;
+    case Qt::Key_Up: return TSymbolKey::Up;
+    case Qt::Key_Down: return TSymbolKey::Down;
+    case Qt::Key_A: return TSymbolKey::A;
+    case Qt::Key_E: return TSymbolKey::E;
+    case Qt::Key_U: return TSymbolKey::U;
+    case Qt::Key_O: return TSymbolKey::O;
+    case Qt::Key_I: return TSymbolKey::I;
+    case Qt::Key_C: return TSymbolKey::C;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return TSymbolKey::Enter;
+    default: return TSymbolKey::Other;
+    }
+}
+
+Qt::KeyboardModifiers shiftCtrl(Qt::KeyboardModifiers m) { return m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier); }
+
+} // namespace
+
+void procInsertSymbol(QObject*, const QString& symbol)
+{
+    const int id = ActiveModule;
+    QWidget* w = moduleWidgetOf(id);
+    if (!w) return;
+    if (id == miTraining1) {
+        if (auto* e = w->findChild<QLineEdit*>(QStringLiteral("EditData")); e && e->isEnabled()) insertIntoEdit(e, symbol);
+    } else if (id == miTraining2) {
+        const int row = TrainingRow >= 1 && TrainingRow <= 5 ? TrainingRow : 6;
+        if (auto* e = w->findChild<QLineEdit*>(QStringLiteral("EditData%1").arg(row))) insertIntoEdit(e, symbol);
+    } else if (id >= miConjGer && id <= miConjLat) {
+        if (auto* t = qobject_cast<TFormKonjugieren*>(w); t && t->inputEdit()->isEnabled()) insertIntoEdit(t->inputEdit(), symbol);
+    } else if (id == miVerbsets || id == miVerbInfos) {
+        const QString name = id == miVerbsets ? QStringLiteral("sgVerbs") : QStringLiteral("sgInfos");
+        if (auto* g = w->findChild<QAbstractItemView*>(name)) insertIntoGrid(g, symbol);
+    } else if (id == miSearch) {
+        if (auto* e = w->findChild<QLineEdit*>(QStringLiteral("EditSearch"))) insertIntoEdit(e, symbol);
+    }
+}
+
+bool forwardSymbolKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (!FormSymbolWindow || !FormSymbolWindow->isVisible()) return false;
+    const Qt::KeyboardModifiers m = shiftCtrl(modifiers);
+    if (m == Qt::ShiftModifier || m == (Qt::ShiftModifier | Qt::ControlModifier)) FormSymbolWindow->Button1KeyDown(key, m);
+    if (m == Qt::ControlModifier || m == (Qt::ShiftModifier | Qt::ControlModifier)) {
+        FormSymbolWindow->procSymbolNavigate(true, key);
+        return true;
+    }
+    return false;
+}
+
+void forwardSymbolKeyUp(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (!FormSymbolWindow || !FormSymbolWindow->isVisible()) return;
+    // The release of a modifier key may still report that modifier.
+    Qt::KeyboardModifiers m = shiftCtrl(modifiers);
+    if (key == Qt::Key_Shift) m &= ~Qt::ShiftModifier;
+    if (key == Qt::Key_Control) m &= ~Qt::ControlModifier;
+    if (key == Qt::Key_Alt) m &= ~Qt::AltModifier;
+    if (m == Qt::NoModifier || m == Qt::ControlModifier) FormSymbolWindow->Button1KeyUp(key, m);
+    if (m == Qt::ShiftModifier) FormSymbolWindow->procSymbolNavigate(false, key);
+}
+
+TFormSymbol::TFormSymbol(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("FormSymbol"));
+    setWindowTitle(uiText("Sonderzeichen einfügen", "Insert special characters"));
+    setMinimumSize(50, 95);
+    auto* bar1 = new QToolBar;
+    auto* bar2 = new QToolBar;
+    bar1->setObjectName(QStringLiteral("ToolBar1"));
+    for (QToolBar* b : {bar1, bar2}) b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (int k = 1; k <= SymbolButtonCount; ++k) {
+        QToolBar* bar = k <= 15 ? bar1 : bar2;
+        if (symbolIsSeparator(k)) {
+            bar->addSeparator();
+            continue;
+        }
+        auto* b = new QToolButton;
+        b->setObjectName(QStringLiteral("ToolButton%1").arg(k));
+        b->setText(symbolLower(k));
+        b->setCheckable(true);   // the keyboard highlight shows as a pressed button
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumSize(25, 21);
+        connect(b, &QToolButton::clicked, this, [this, k] { ToolButtonClick(k); });
+        bar->addWidget(b);
+        m_buttons[k - 1] = b;
+    }
+    auto* label = new QLabel(uiText("vereinfachte Eingabe durch \"Strg\"", "simplified input with \"Ctrl\""));
+    label->setObjectName(QStringLiteral("Label1"));
+    auto* close = new QPushButton(uiText("&schließen", "&close"));
+    close->setObjectName(QStringLiteral("Button1"));
+    close->setFocusPolicy(Qt::NoFocus);
+    connect(close, &QPushButton::clicked, this, &TFormSymbol::Button1Click);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(label, 1);
+    bottom->addWidget(close);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(4, 3, 4, 4);
+    v->addWidget(bar1);
+    v->addWidget(bar2);
+    v->addLayout(bottom);
+
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(5);
+    connect(&Timer1, &QTimer::timeout, this, [] {
+        SymbolFirstActivation = false;
+        if (FormMain) FormMain->activateWindow();
+    });
+    installF1Help(this, 3002);
+    if (mainWindow) move(mainWindow->width() - 339 + 30, mainWindow->y() + 100);
+    FormSymbolWindow = this;
+    FormSymbol = this;
+}
+
+TFormSymbol::~TFormSymbol()
+{
+    if (FormSymbolWindow == this) FormSymbolWindow = nullptr;
+}
+
+bool TFormSymbol::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::WindowActivate:
+        if (SymbolFirstActivation) Timer1.start();
+        break;
+    case QEvent::Hide:
+        // Moving, minimising or closing first puts the captions back.
+        Button1KeyUp(0, Qt::NoModifier);
+        break;
+    default: break;
+    }
+    return QWidget::event(e);
+}
+
+void TFormSymbol::setCapitals(bool on)
+{
+    for (int k = 1; k <= SymbolButtonCount; ++k)
+        if (m_buttons[k - 1]) m_buttons[k - 1]->setText(on ? symbolUpper(k) : symbolLower(k));
+}
+
+void TFormSymbol::Button1KeyDown(int, Qt::KeyboardModifiers shift)
+{
+    if (shift == Qt::ShiftModifier || shift == (Qt::ShiftModifier | Qt::ControlModifier)) setCapitals(true);
+}
+
+void TFormSymbol::Button1KeyUp(int key, Qt::KeyboardModifiers shift)
+{
+    if (shift != Qt::NoModifier && shift != Qt::ControlModifier) return;
+    setCapitals(false);
+    if (shift == Qt::NoModifier) procSymbolNavigate(false, key);
+}
+
+void TFormSymbol::procSymbolNavigate(bool active, int key)
+{
+    if (QToolButton* b = m_buttons[SymbolHighlight - 1]) b->setChecked(false);
+    if (!active) return;
+    SymbolHighlight = symbolNavigate(SymbolHighlight, symbolKey(key));
+    if (QToolButton* b = m_buttons[SymbolHighlight - 1]) b->setChecked(true);
+    if (symbolKey(key) == TSymbolKey::Enter) ToolButtonClick(SymbolHighlight);
+}
+
+void TFormSymbol::ToolButtonClick(int k)
+{
+    QToolButton* b = m_buttons[k - 1];
+    if (!b) return;
+    b->setChecked(k == SymbolHighlight && b->isChecked());
+    procInsertSymbol(b, b->text().trimmed());
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The special-character window: 24 buttons of accented letters that insert
+// their letter at the caret of the active module's input. Shift shows
+// capitals; Ctrl moves a keyboard highlight over the buttons and Ctrl+Enter
+// inserts the highlighted letter. A stay-on-top tool window created once
+// and hidden rather than freed.
+#include "training/core/trainingflags.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+
+class QToolButton;
+class QLabel;
+class QPushButton;
+
+class TFormSymbol : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormSymbol(QWidget* mainWindow);
+    ~TFormSymbol() override;
+
+    // Shift held: capitals on the buttons (nothing else happens otherwise).
+    void Button1KeyDown(int key, Qt::KeyboardModifiers shift);
+    // Shift and Ctrl released: lower case again, highlight released.
+    void Button1KeyUp(int key, Qt::KeyboardModifiers shift);
+    void procSymbolNavigate(bool active, int key);
+    void Button1Click() { hide(); }
+    // Button k (1 ... 29) and its current caption.
+    QToolButton* toolButton(int k) const { return m_buttons[k - 1]; }
+    void ToolButtonClick(int k);
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    void setCapitals(bool on);
+    std::array<QToolButton*, 29> m_buttons{};
+    QTimer Timer1;
+};
+
+// The window while it exists (created with the main window).
+extern TFormSymbol* FormSymbolWindow;
+// The Training II row whose answer edit had the focus last (1 ... 6).
+// TrainingRow: training/core/trainingflags.h
+
+// Inserts symbol into the input of the active module, replacing its
+// selection; sender is the clicked button or nullptr for a hot key.
+void procInsertSymbol(QObject* sender, const QString& symbol);
+
+// The key contract of every input that takes special characters, while the
+// window is visible: key down forwards Shift and Ctrl combinations and
+// returns true when the key is swallowed (Ctrl combinations); key up
+// forwards the releases.
+bool forwardSymbolKeyDown(int key, Qt::KeyboardModifiers modifiers);
+void forwardSymbolKeyUp(int key, Qt::KeyboardModifiers modifiers);

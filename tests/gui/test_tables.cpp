@@ -1,0 +1,297 @@
+// The conjugation-table windows, their printout and screenshot, the
+// pattern window and the special-character window with its hot keys,
+// inside the main window (offscreen).
+#include "tests/gui/mainwindow_fixture.h"
+
+#include "platform/gui/printjob.h"
+#include "tables/core/hotkeys.h"
+#include "tables/core/pattern.h"
+#include "tables/gui/formconhelp.h"
+#include "tables/gui/formkonjugieren.h"
+#include "tables/gui/formsymbol.h"
+#include "tables/gui/formsymbol2.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QToolButton>
+
+namespace {
+
+class TablesTest : public MainWindowTest {
+protected:
+    TFormKonjugieren* open(TLanguage lang)
+    {
+        static const char* const names[LanguageCount] = {"MModules_ConjGer", "MModules_ConjDut", "MModules_ConjEng",
+                                                         "MModules_ConjFra", "MModules_ConjIta", "MModules_ConjPor",
+                                                         "MModules_ConjSpa", "MModules_ConjLat"};
+        act(names[lang])->trigger();
+        return formKonjugieren(lang);
+    }
+    static void type(TFormKonjugieren* w, const QString& verb)
+    {
+        w->inputEdit()->clear();
+        QTest::keyClicks(w->inputEdit(), verb);
+        QTest::keyClick(w->inputEdit(), Qt::Key_Return);
+    }
+    static QStringList selected(QListWidget* list)
+    {
+        QStringList s;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->isSelected()) s << list->item(i)->text();
+        return s;
+    }
+    template <class T>
+    static T* child(QWidget* w, const char* name)
+    {
+        return w->findChild<T*>(QLatin1String(name));
+    }
+};
+
+TEST_F(TablesTest, EachBuiltLanguageShowsItsTableAndTheOthersStayDisabled)
+{
+    start();
+    struct Case {
+        TLanguage lang;
+        const char* verb;
+        int list;              // 1-based
+        int person;
+        const char* item;
+        bool irregular;
+        const char* infoName;
+        const char* info;      // empty: not checked
+    };
+    const Case cases[] = {
+        {lgGer, "befehlen", 1, 2, "er befiehlt", true, "LabelConjugation", "strong verb"},
+        {lgDut, "lopen", 2, 0, "ik liep", true, "LabelAux", "hebben/zijn"},
+        {lgEng, "to go", 2, 0, "I went", true, "Label29", "gone"},
+        {lgPor, "fazer", 4, 0, "fiz", true, "Edit7", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verb);
+        ASSERT_TRUE(tableAvailable(c.lang));
+        TFormKonjugieren* w = open(c.lang);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(ActiveModule, w->spec().moduleId);
+        EXPECT_GT(w->listBox(1)->count(), 0);   // the first verb is built on opening
+        type(w, QString::fromUtf8(c.verb));
+        EXPECT_EQ(w->listBox(c.list)->item(c.person)->text(), QString::fromUtf8(c.item));
+        EXPECT_EQ(w->listBox(c.list)->item(c.person)->isSelected(), c.irregular);
+        if (*c.info) {
+            auto* label = child<QLabel>(w, c.infoName);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), QString::fromUtf8(c.info));
+        } else {
+            auto* edit = child<QLineEdit>(w, c.infoName);
+            ASSERT_NE(edit, nullptr);
+            EXPECT_TRUE(edit->hasSelectedText());   // the model verb is highlighted
+        }
+        EXPECT_TRUE(act("MFile_Print")->isEnabled());
+        EXPECT_TRUE(act("MTable_ShowVerb")->isEnabled());
+    }
+    for (TLanguage lang : {lgFra, lgIta, lgSpa, lgLat})
+        EXPECT_EQ(act(std::array{"", "", "", "MModules_ConjFra", "MModules_ConjIta", "", "MModules_ConjSpa",
+                                 "MModules_ConjLat"}[lang])->isEnabled(),
+                  tableAvailable(lang));
+}
+
+TEST_F(TablesTest, GermanWindowRebuildsWithItsBoxesAndKeepsATableThatFails)
+{
+    start();
+    TFormKonjugieren* w = open(lgGer);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->inputEdit()->text(), QStringLiteral("gehen"));
+    EXPECT_EQ(child<QLabel>(w, "LabelAux")->text(), QStringLiteral("sein"));
+    EXPECT_TRUE(child<QLabel>(w, "LabelAux")->font().bold());
+    type(w, QStringLiteral("  loben "));
+    EXPECT_EQ(w->inputEdit()->text(), QStringLiteral("loben"));
+    child<QCheckBox>(w, "CBMaleFemale")->click();
+    EXPECT_TRUE(w->listBox(1)->item(2)->text().startsWith(QStringLiteral("sie ")));
+    child<QCheckBox>(w, "CBPassive")->click();
+    EXPECT_TRUE(w->listBox(1)->item(0)->text().endsWith(QStringLiteral(" gelobt")));
+    EXPECT_FALSE(BuildPassive);
+    const QString before = w->listBox(1)->item(0)->text();
+    messages.clear();
+    type(w, QString());
+    EXPECT_EQ(messages.last(), QStringLiteral("Cannot conjugate <empty>"));
+    EXPECT_EQ(w->listBox(1)->item(0)->text(), before);
+    // The main window's F4 opens the verb table at the verb's page, or says the file is missing.
+    messages.clear();
+    VerbtableExists[lgGer] = false;
+    main->MTable_ShowVerbClick();
+    EXPECT_TRUE(messages.last().startsWith(QStringLiteral("The German verb table couldn't be loaded.")));
+    // Closing leaves the print command to the other windows.
+    w->parentWidget()->close();
+    QTest::qWait(20);
+    EXPECT_EQ(formKonjugieren(lgGer), nullptr);
+    EXPECT_FALSE(act("MFile_Print")->isEnabled());
+}
+
+TEST_F(TablesTest, PrintingToAPdfFileWritesTheTable)
+{
+    start();
+    TFormKonjugieren* w = open(lgGer);
+    const QString pdf = env.path(QStringLiteral("table.pdf"));
+    setPrintDialogAnswer([pdf](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    messages.clear();
+    act("MFile_Print")->trigger();
+    setPrintDialogAnswer({});
+    ASSERT_EQ(messages.count(), 0) << messages.last().toStdString();
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_GT(bytes.size(), 1000);
+    // The document is named after the verb (UTF-16 in the document information).
+    QByteArray title("\xFE\xFF", 2);
+    for (QChar c : QStringLiteral("Flexoro - gehen")) title += QByteArray{char(c.unicode() >> 8), char(c.unicode() & 0xFF)};
+    EXPECT_TRUE(bytes.contains(title));
+    // A cancelled dialog prints nothing and says nothing.
+    setPrintDialogAnswer([](QPrinter&, QWidget*) { return false; });
+    w->procPrint();
+    setPrintDialogAnswer({});
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(TablesTest, F8SavesAJpegOfTheWindowWithTheBanner)
+{
+    start();
+    TFormKonjugieren* w = open(lgGer);
+    QWidget* frame = w->parentWidget();
+    const QString file = env.path(QStringLiteral("shot.jpg"));
+    QString proposed;
+    setFileNameChooser([&](FileDialogKind, const QString&, const QString&, const QString& preset) {
+        proposed = preset;
+        return file;
+    });
+    w->inputEdit()->setText(QStringLiteral("ge/hen"));
+    QTest::keyClick(w->inputEdit(), Qt::Key_F8);
+    setFileNameChooser({});
+    EXPECT_EQ(proposed, QStringLiteral("gehen.jpg"));   // no path separator in the proposal
+    QImage shot;
+    ASSERT_TRUE(shot.load(file, "JPG"));
+    EXPECT_EQ(shot.height(), w->spec().screenshotHeight);
+    EXPECT_EQ(shot.width(), frame->width());
+    EXPECT_EQ(QApplication::clipboard()->image().size(), shot.size());
+    // The blue banner stands at the bottom of the picture.
+    int blue = 0;
+    for (int y = shot.height() - 45; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            blue += c.blue() > 150 && c.red() < 100 && c.green() < 100;
+        }
+    EXPECT_GT(blue, 20);
+    EXPECT_EQ(frame->height(), w->spec().normalHeight);
+    EXPECT_FALSE(child<QWidget>(w, "PanelInfo")->isVisible());
+
+    // A file that cannot be written is named in the message.
+    const QString bad = env.path(QStringLiteral("missing/dir/shot.jpg"));
+    setFileNameChooser([&](FileDialogKind, const QString&, const QString&, const QString&) { return bad; });
+    messages.clear();
+    w->procSaveScreenshot();
+    setFileNameChooser({});
+    EXPECT_EQ(messages.last(), bad + QStringLiteral(" could not be saved"));
+}
+
+TEST_F(TablesTest, SpecialCharactersGoIntoTheTableInputAndFollowShiftAndCtrl)
+{
+    start();
+    TFormKonjugieren* w = open(lgGer);
+    ASSERT_NE(FormSymbolWindow, nullptr);
+    FormSymbolWindow->show();
+    w->inputEdit()->setText(QStringLiteral("abcd"));
+    w->inputEdit()->setSelection(1, 2);
+    ActiveModule = miConjGer;
+    FormSymbolWindow->toolButton(14)->click();   // ü
+    EXPECT_EQ(w->inputEdit()->text(), QStringLiteral("aüd"));
+    EXPECT_EQ(w->inputEdit()->cursorPosition(), 2);
+    // Shift shows capitals except ß; releasing turns them back.
+    ASSERT_TRUE(FormSymbolWindow->isVisible());
+    QTest::keyPress(w->inputEdit(), Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_EQ(FormSymbolWindow->toolButton(1)->text(), QStringLiteral("Á"));
+    EXPECT_EQ(FormSymbolWindow->toolButton(28)->text(), QStringLiteral("ß"));
+    QTest::keyRelease(w->inputEdit(), Qt::Key_Shift, Qt::NoModifier);
+    EXPECT_EQ(FormSymbolWindow->toolButton(1)->text(), QStringLiteral("á"));
+    // Ctrl moves the highlight; Ctrl+Enter inserts and the Enter does not build.
+    SymbolHighlight = 1;
+    w->inputEdit()->setText(QStringLiteral("fa"));
+    w->inputEdit()->end(false);
+    QTest::keyClick(w->inputEdit(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(SymbolHighlight, 26);
+    const QString before = w->listBox(1)->item(0)->text();
+    QTest::keyClick(w->inputEdit(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(w->inputEdit()->text(), QStringLiteral("faç"));
+    EXPECT_EQ(w->listBox(1)->item(0)->text(), before);
+}
+
+TEST_F(TablesTest, HotkeyDialogChecksACopyAndSavesOnlyOnOk)
+{
+    start();
+    procSaveHotkeys(THotkeyAssignment{});
+    {
+        TFormSymbol2 dialog(main.get());
+        dialog.comboBox(1)->setCurrentIndex(1);   // á: Ctrl F1
+        dialog.comboBox(6)->setCurrentIndex(1);   // é: Ctrl F1 as well
+        emit dialog.comboBox(6)->activated(1);
+        EXPECT_TRUE(messages.last().endsWith(QStringLiteral("Ctrl F1 = á / é")));
+        EXPECT_EQ(HotkeyAssignment[0], 0);          // the keys in force are untouched
+        dialog.show();
+        dialog.ButtonOkClick();
+        EXPECT_TRUE(dialog.isVisible());            // stays open until resolved
+        dialog.comboBox(6)->setCurrentIndex(0);
+        dialog.ButtonOkClick();
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    EXPECT_EQ(HotkeyAssignment[0], 1);
+    procLoadHotkeys();
+    EXPECT_EQ(HotkeyAssignment[0], 1);
+    EXPECT_EQ(hotkeyCharOfId(HotkeyAssignment, 112), 0);
+    {
+        TFormSymbol2 dialog(main.get());
+        dialog.comboBox(2)->setCurrentIndex(30);
+        emit dialog.comboBox(2)->activated(30);
+        dialog.ButtonAbortClick();
+    }
+    procLoadHotkeys();
+    EXPECT_EQ(HotkeyAssignment[1], 0);
+    // A stored byte outside 0 ... 30 reads as no key.
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(optionSubKey(QStringLiteral("Keys")), true));
+    reg.WriteBinaryData(QStringLiteral("key3"), QByteArray(1, char(77)));
+    reg.CloseKey();
+    procLoadHotkeys();
+    EXPECT_EQ(HotkeyAssignment[2], 0);
+}
+
+TEST_F(TablesTest, PatternWindowShowsStemAndEndingAndChecksTheRow)
+{
+    start();
+    auto* pattern = dynamic_cast<TFormConhelp*>(FormConhelp);
+    ASSERT_NE(pattern, nullptr);
+    TrainingLanguage = LanguageNames[lgGer];
+    VerbLists[lgGer] = QStringList{QStringLiteral("sprechen")};
+    ModeTenseCaption = QStringLiteral("Indikativ, Präsens");
+    pattern->procShowPattern(0, 0, 0, 0, true);
+    EXPECT_EQ(pattern->line(0)->text(), QStringLiteral("ich verb primitive + e"));
+    EXPECT_TRUE(pattern->line(1)->font().bold());   // sprichst
+    EXPECT_EQ(pattern->line(1)->text(), UiTexts.Irregular);
+    auto* irregular = pattern->findChild<QCheckBox*>(QStringLiteral("CBShowIrreg"));
+    irregular->click();
+    EXPECT_EQ(pattern->line(1)->text(), QStringLiteral("du sprichst"));
+    // A row the current set does not have shows dashes.
+    pattern->procShowPattern(5, 0, 0, 0, true);
+    EXPECT_EQ(pattern->line(0)->text(), QStringLiteral("-"));
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+// The special-character highlight and insertion, the hot-key names, and
+// pattern lines of the builders whose engines are built.
+#include "app/core/common.h"
+#include "engines/langmodule.h"
+#include "tables/core/hotkeys.h"
+#include "tables/core/pattern.h"
+#include "tables/core/symbols.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SpecialCharacters, HighlightMovesOverLettersAndWraps)
+{
+    struct Case {
+        int from;
+        TSymbolKey key;
+        int to;
+    };
+    const Case cases[] = {
+        {5, TSymbolKey::Right, 7},  {14, TSymbolKey::Right, 16}, {29, TSymbolKey::Right, 1}, {1, TSymbolKey::Left, 29},
+        {7, TSymbolKey::Left, 5},   {3, TSymbolKey::Down, 18},   {3, TSymbolKey::Up, 18},    {18, TSymbolKey::Up, 3},
+        {20, TSymbolKey::C, 26},    {9, TSymbolKey::Enter, 9},
+    };
+    for (const Case& c : cases) EXPECT_EQ(symbolNavigate(c.from, c.key), c.to) << c.from;
+    EXPECT_EQ(symbolUpper(28), QStringLiteral("ß"));
+    EXPECT_EQ(symbolUpper(29), QStringLiteral("Ñ"));
+    EXPECT_TRUE(symbolIsSeparator(15));
+    int caret = 0;
+    EXPECT_EQ(insertSymbolText(QStringLiteral("abcd"), 1, 2, QStringLiteral("ü"), caret), QStringLiteral("aüd"));
+    EXPECT_EQ(caret, 2);
+    EXPECT_EQ(insertSymbolText(QStringLiteral("ab"), 9, 9, QStringLiteral("é"), caret), QStringLiteral("abé"));
+}
+
+TEST(SpecialCharacters, HotkeyNamesAndDuplicates)
+{
+    UiGerman = true;
+    EXPECT_EQ(hotkeyName(1), QStringLiteral("Strg F1"));
+    EXPECT_EQ(hotkeyName(24), QStringLiteral("Strg Shift Alt F4"));
+    UiGerman = false;
+    EXPECT_EQ(hotkeyName(20), QStringLiteral("Ctrl Shift F10"));
+    THotkeyAssignment a{};
+    a[3] = 24;
+    a[9] = 24;
+    a[1] = 5;
+    int first = 0, second = 0;
+    ASSERT_TRUE(funcFindDuplicateHotkey(a, first, second));
+    EXPECT_EQ(first, 4);
+    EXPECT_EQ(second, 10);
+    EXPECT_EQ(hotkeyCharOfId(a, 135), 3);   // Ctrl+Shift+Alt+F4: the first letter with it
+    EXPECT_EQ(hotkeyCharOfId(a, 140), -1);
+}
+
+class PatternTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UiGerman = false;
+        procSetLanguageTexts();
+        BuildPassive = false;
+        for (TLanguage lang : {lgDut, lgEng, lgPor}) {
+            env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[lang]);
+            procLoadSettings(lang);
+        }
+    }
+    TPatternResult build(TLanguage lang, const char* verb, int mode, int tense, bool irregular = false)
+    {
+        VerbLists[lang] = QStringList{QString::fromUtf8(verb)};
+        TPatternRequest rq;
+        rq.mode = mode;
+        rq.tense = tense;
+        rq.showIrregular = irregular;
+        TPatternResult r;
+        EXPECT_TRUE(funcBuildPattern(lang, rq, r)) << verb;
+        return r;
+    }
+    TestEnv env;
+    MessageRecorder messages;
+};
+
+TEST_F(PatternTest, DutchEnglishAndPortugueseLines)
+{
+    const TPatternResult dut = build(lgDut, "werken", 0, 2);
+    EXPECT_EQ(dut.lines[0], QStringLiteral("ik zal + Verb"));
+    EXPECT_EQ(build(lgDut, "werken", 3, 1).lines[0].left(4), QStringLiteral("ge +"));
+
+    const TPatternResult eng = build(lgEng, "work", 0, 0);
+    EXPECT_EQ(eng.lines[0], QStringLiteral("I + Verb"));
+    EXPECT_EQ(eng.lines[2], QStringLiteral("he + Verb + s"));
+    const TPatternResult went = build(lgEng, "go", 0, 1, true);
+    EXPECT_TRUE(went.marks[0]);
+    EXPECT_EQ(went.lines[0], QStringLiteral("I went"));
+
+    const TPatternResult por = build(lgPor, "falar", 0, 0);
+    EXPECT_EQ(por.lines[0], QStringLiteral("(eu) verb primitive + o"));
+
+    // A row outside the current set is not read.
+    TPatternRequest rq;
+    rq.verbIndex = 3;
+    TPatternResult r;
+    EXPECT_FALSE(funcBuildPattern(lgEng, rq, r));
+}
+
+} // namespace

@@ -1,0 +1,205 @@
+// Building and printing conjugation tables without a window: the lists,
+// pronouns and pre-selected irregular forms each language's table shows,
+// and the printed page (headings, bold-italic selections, page breaks).
+#include "app/core/common.h"
+#include "app/core/printmetrics.h"
+#include "engines/langmodule.h"
+#include "engines/dutch.h"
+#include "engines/portuguese.h"
+#include "tables/core/tablebuild.h"
+#include "tables/core/tableprint.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TableBuildTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UiGerman = false;
+        procSetLanguageTexts();
+        BuildPassive = false;
+        for (TLanguage lang : {lgGer, lgDut, lgEng, lgPor}) {
+            env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[lang]);
+            procLoadSettings(lang);
+        }
+        messages.clear();
+    }
+
+    TTableResult build(TLanguage lang, const QString& verb, TTableRequest request = {})
+    {
+        request.verb = tableInputText(lang, verb);
+        TTableResult r;
+        QString message;
+        EXPECT_EQ(funcBuildTable(lang, request, r, message), TBuildOutcome::Built) << message.toStdString();
+        return r;
+    }
+
+    // The window's snapshot of a result: selected = pre-selected.
+    static TTableSnapshot snapshot(TLanguage lang, const QString& input, const TTableResult& r)
+    {
+        TTableSnapshot s;
+        s.input = input;
+        for (int n = 0; n < MaxTableLists; ++n)
+            for (int p = 0; p < PersonCount; ++p) s.lists[n][p] = {r.items[n][p], r.marks[n][p]};
+        for (auto it = r.values.begin(); it != r.values.end(); ++it) s.fields[it.key()] = {it->text, it->highlighted};
+        return s;
+    }
+
+    TestEnv env;
+    MessageRecorder messages;
+};
+
+TEST_F(TableBuildTest, GermanListsFollowTheDisplayOrderWithPronounsAndMarks)
+{
+    const TTableResult r = build(lgGer, QStringLiteral("  befehlen "));
+    EXPECT_EQ(r.items[0][0], QStringLiteral("ich befehle"));
+    EXPECT_EQ(r.items[0][2], QStringLiteral("er befiehlt"));
+    EXPECT_TRUE(r.marks[0][2]);    // befiehlt
+    EXPECT_FALSE(r.marks[0][0]);
+    EXPECT_EQ(r.items[6][0], QStringLiteral("ich befehle"));   // Konjunktiv I with the subjunctive pronoun mood
+    // The imperative list: bare forms, its irregular form pre-selected.
+    EXPECT_EQ(r.items[12][1].trimmed(), QStringLiteral("befiehl"));
+    EXPECT_TRUE(r.marks[12][1]);
+    for (int p = 0; p < PersonCount; ++p) EXPECT_FALSE(r.marks[13][p] || r.marks[14][p]);
+    EXPECT_EQ(r.values[QStringLiteral("LabelVerbInfo")].text, UiTexts.IrregularVerb);
+    EXPECT_EQ(r.values[QStringLiteral("LabelConjugation")].text, UiTexts.StrongVerb);
+    EXPECT_EQ(r.values[QStringLiteral("Edit2")].text, QStringLiteral("befohlen"));
+    EXPECT_TRUE(r.values[QStringLiteral("Edit2")].highlighted);
+}
+
+TEST_F(TableBuildTest, FeminineAndPassiveAndRestoredSwitches)
+{
+    TTableRequest rq;
+    rq.masculine = false;
+    rq.passive = true;
+    const TTableResult r = build(lgGer, QStringLiteral("loben"), rq);
+    EXPECT_EQ(r.items[0][2], QStringLiteral("sie ") + funcGetForm(lgGer, 0, 0, 2));
+    EXPECT_TRUE(r.items[0][2].endsWith(QStringLiteral(" gelobt")));
+    EXPECT_FALSE(BuildPassive);   // the window's choice does not stay behind
+    const TTableResult aux = build(lgGer, QStringLiteral("gehen"));
+    EXPECT_EQ(aux.values[QStringLiteral("LabelAux")].text, QStringLiteral("sein"));
+    EXPECT_TRUE(aux.values[QStringLiteral("LabelAux")].bold);
+}
+
+TEST_F(TableBuildTest, RefusedInputsGiveTheWindowsMessages)
+{
+    TTableResult r;
+    QString message;
+    TTableRequest rq;
+    EXPECT_EQ(funcBuildTable(lgGer, rq, r, message), TBuildOutcome::NotConjugable);
+    EXPECT_EQ(message, QStringLiteral("Cannot conjugate <empty>"));
+    rq.verb = QStringLiteral("could");
+    EXPECT_EQ(funcBuildTable(lgEng, rq, r, message), TBuildOutcome::Refused);
+    EXPECT_TRUE(message.contains(QStringLiteral("'to can'")));
+    rq.verb = QStringLiteral("Could");   // exact comparison: goes on to the engine
+    EXPECT_NE(funcBuildTable(lgEng, rq, r, message), TBuildOutcome::Refused);
+}
+
+TEST_F(TableBuildTest, DutchEnglishAndPortugueseValues)
+{
+    const TTableResult dut = build(lgDut, QStringLiteral("lopen"));
+    EXPECT_EQ(dut.items[1][0], QStringLiteral("ik liep"));
+    EXPECT_TRUE(dut.marks[1][0]);
+    EXPECT_EQ(dut.values[QStringLiteral("Edit4")].text, ImperativeDut);
+
+    EXPECT_EQ(tableInputText(lgEng, QStringLiteral(" to go ")), QStringLiteral("go"));
+    const TTableResult eng = build(lgEng, QStringLiteral("go"));
+    EXPECT_EQ(eng.items[1][0], QStringLiteral("I went"));
+    EXPECT_EQ(eng.values[QStringLiteral("Label27")].text, QStringLiteral("went"));
+    EXPECT_EQ(eng.values[QStringLiteral("Label29")].text, QStringLiteral("gone"));
+    EXPECT_EQ(eng.values[QStringLiteral("Label33")].text, UiTexts.StrongVerb);
+
+    // Portuguese: bare forms unless pronouns are asked for; the window's
+    // second-person switches hold for its conjugation only.
+    OptSamePluralPor = false;
+    TTableRequest rq;
+    rq.showPronouns = true;
+    rq.samePlural = true;
+    const TTableResult por = build(lgPor, QStringLiteral("falar"), rq);
+    EXPECT_EQ(por.items[0][0], QStringLiteral("(eu) falo"));
+    EXPECT_EQ(por.items[0][4].mid(por.items[0][4].indexOf(QLatin1Char(' '))), por.items[0][5].mid(por.items[0][5].indexOf(QLatin1Char(' '))));
+    EXPECT_FALSE(OptSamePluralPor);
+    rq.showPronouns = false;
+    const TTableResult bare = build(lgPor, QStringLiteral("falar"), rq);
+    EXPECT_EQ(bare.items[0][0], QStringLiteral("falo"));
+    EXPECT_EQ(bare.items[16][0], QStringLiteral("-"));
+}
+
+TEST_F(TableBuildTest, GermanPageHasHeadingsSelectionsInBoldItalicAndOnePageInPortrait)
+{
+    TTableResult r = build(lgGer, QStringLiteral("befehlen"));
+    r.items[1][0] = QString(50, QLatin1Char('x'));   // a long item is cut to 40
+    TTableSnapshot s = snapshot(lgGer, QStringLiteral("befehlen"), r);
+    TRecordingCanvas portrait(4960, 7016, false);
+    ASSERT_EQ(procPrintTable(lgGer, s, portrait), TPrintOutcome::Printed);
+    EXPECT_EQ(portrait.page, 0);
+    ASSERT_TRUE(portrait.find(QStringLiteral("Flexoro, German Verb: 'befehlen'")));
+    ASSERT_TRUE(portrait.find(QStringLiteral("Page 1")));
+    EXPECT_FALSE(portrait.find(QStringLiteral("Page 2")));
+    EXPECT_TRUE(portrait.find(QStringLiteral("Konj. II (Plusquamperfekt)")));
+    const auto* irregular = portrait.find(QStringLiteral("er befiehlt"));
+    ASSERT_TRUE(irregular);
+    EXPECT_TRUE(irregular->boldItalic);
+    EXPECT_FALSE(portrait.find(QStringLiteral("ich befehle"))->boldItalic);
+    EXPECT_TRUE(portrait.find(QString(40, QLatin1Char('x'))));
+    EXPECT_EQ(irregular->x, PrintMetrics.LeftX);
+    EXPECT_TRUE(portrait.find(QStringLiteral("Infinitive: befehlen")));
+
+    s.passive = true;
+    TRecordingCanvas landscape(7016, 4960, true);
+    ASSERT_EQ(procPrintTable(lgGer, s, landscape), TPrintOutcome::Printed);
+    EXPECT_EQ(landscape.page, 1);
+    const auto* page2 = landscape.find(QStringLiteral("Page 2"));
+    ASSERT_TRUE(page2);
+    EXPECT_EQ(page2->page, 1);
+    int titles = 0;
+    for (const auto& t : landscape.texts) titles += t.text == QStringLiteral("Flexoro, German Verb: 'befehlen' - passive");
+    EXPECT_EQ(titles, 2);
+}
+
+TEST_F(TableBuildTest, PortuguesePageAndFailures)
+{
+    const TTableResult r = build(lgPor, QStringLiteral("fazer"));
+    const TTableSnapshot s = snapshot(lgPor, QStringLiteral("fazer"), r);
+    TRecordingCanvas c(4960, 7016, false);
+    ASSERT_EQ(procPrintTable(lgPor, s, c), TPrintOutcome::Printed);
+    EXPECT_TRUE(c.find(QStringLiteral("Pretérito Mais-Que-Perfeito Composto")));
+    const auto* fiz = c.find(QStringLiteral("(eu) fiz"));
+    ASSERT_TRUE(fiz);
+    EXPECT_TRUE(fiz->boldItalic);
+    EXPECT_EQ(fiz->x, PrintMetrics.LeftX);   // the pretérito perfeito opens its block
+    const auto* model = c.find(QStringLiteral("Conjugation: ") + r.values[QStringLiteral("Edit7")].text);
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(model->boldItalic);
+
+    // A printer that refuses the second page fails the job; small paper asks first.
+    TRecordingCanvas refusing(7016, 4960, true);
+    refusing.failNewPage = true;
+    EXPECT_EQ(procPrintTable(lgPor, s, refusing), TPrintOutcome::PageFailed);
+    TRecordingCanvas small(100, 100, false, 50);
+    messages.answer(MsgResult::Cancel);
+    EXPECT_EQ(procPrintTable(lgPor, s, small), TPrintOutcome::Cancelled);
+    EXPECT_TRUE(messages.last().contains(QStringLiteral("smaller than Din A4")));
+    EXPECT_TRUE(small.texts.empty());
+}
+
+TEST_F(TableBuildTest, DutchNotesPageNamesTheDutchTensesWhateverTheSharedCaptions)
+{
+    procInitTables(lgEng);   // another language filled the shared captions last
+    const TTableResult r = build(lgDut, QStringLiteral("maken"));
+    TRecordingCanvas c(4960, 7016, false);
+    ASSERT_EQ(procPrintTable(lgDut, snapshot(lgDut, QStringLiteral("maken"), r), c), TPrintOutcome::Printed);
+    EXPECT_EQ(c.page, 1);
+    const auto* note = c.find(QStringLiteral("OVT (Onvoltooid verleden tijd) - Past"));
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->page, 1);
+    // The imperative stands on each of the six rows of the conditional block.
+    int imperatives = 0;
+    for (const auto& t : c.texts) imperatives += t.text == r.values[QStringLiteral("Edit4")].text;
+    EXPECT_EQ(imperatives, 6);
+}
+
+} // namespace
