@@ -7,6 +7,7 @@
 #include "app/gui/formbegrenzen.h"
 #include "app/gui/formoldverb.h"
 #include "app/gui/formtip.h"
+#include "options/gui/formoptions.h"
 
 void installBuiltModules(TFormMain* main)
 {
@@ -22,6 +23,10 @@ void installBuiltModules(TFormMain* main)
     //   Options                                             (options/gui)
     //   Favorites, Import, Export                           (verbfiles/gui)
     //   HotkeyDialog                                        (tables/gui)
+    main->setDialogRunner(MainDialog::Options, [](TFormMain* m) {
+        TFormOptions dialog(m);
+        dialog.exec();
+    });
     main->setDialogRunner(MainDialog::Tip, [](TFormMain* m) {
         TFormTip dialog(m);
         dialog.exec();
