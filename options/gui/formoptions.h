@@ -52,6 +52,7 @@ public:
     void procOptionsToControls(const QString& section);
     void procWriteOptions(const QString& section);
 
+    QTabWidget* pageControl() const { return PageControl; }
     // The page shown (0 general ... 9 Latin).
     int visiblePage() const;
 
