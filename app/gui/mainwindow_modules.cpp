@@ -8,6 +8,7 @@
 #include "app/gui/formoldverb.h"
 #include "app/gui/formtip.h"
 #include "options/gui/formoptions.h"
+#include "options/gui/formsettings.h"
 
 void installBuiltModules(TFormMain* main)
 {
@@ -17,6 +18,7 @@ void installBuiltModules(TFormMain* main)
     //   3 verb-info editor                                  (options/gui)
     //   7..14 conjugation tables, German ... Latin          (tables/gui)
     main->setModuleFactory(miAnswerLog - 1, [](TFormMain* m) { createFormOldVerb(m); });
+    main->setModuleFactory(miVerbInfos - 1, [](TFormMain* m) { createFormSettings(m); });
 
     // Dialogs:
     //   Statistics, CardBox                                 (statistics/gui)
