@@ -55,6 +55,13 @@ PrintOutcome printWithDialog(QWidget* parent, const QString& title, int, const P
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
+    return printOnPrinter(printer, title, body);
+}
+
+} // namespace
+
+PrintOutcome printOnPrinter(QPrinter& printer, const QString& title, const PrintBody& body)
+{
     printer.setDocName(title);
     QPainter painter;
     if (!painter.begin(&printer)) return PrintOutcome::Failed;
@@ -63,8 +70,6 @@ PrintOutcome printWithDialog(QWidget* parent, const QString& title, int, const P
     painter.end();
     return done ? PrintOutcome::Printed : PrintOutcome::Cancelled;
 }
-
-} // namespace
 
 PrintJobRunner setPrintJobRunner(PrintJobRunner r)
 {

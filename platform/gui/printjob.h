@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 enum class PrintOutcome { Printed, Cancelled, Failed };
@@ -19,3 +20,5 @@ using PrintJobRunner =
 // Returns the previous runner; an empty one restores the print dialog.
 PrintJobRunner setPrintJobRunner(PrintJobRunner runner);
 PrintOutcome runPrintJob(QWidget* parent, const QString& title, int helpContext, const PrintBody& body);
+// Prints on a printer already set up (the dialog's choice, or a PDF file).
+PrintOutcome printOnPrinter(QPrinter& printer, const QString& title, const PrintBody& body);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QPrinter>
 
 namespace {
 
@@ -231,4 +233,19 @@ TEST_F(SettingsEditor, RowCommandsClipboardAndPrint)
     setPrintJobRunner(previous);
     EXPECT_EQ(pages, 1);
     EXPECT_EQ(firstText, QStringLiteral("Flexoro, Verbinfos 'Deutsch'"));
+}
+
+TEST_F(SettingsEditor, PrintoutToPdf)
+{
+    TFormSettings& e = open();
+    choose("ComboBox2", 4);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(env.path(QStringLiteral("verbinfos.pdf")));
+    const PrintOutcome outcome = printOnPrinter(printer, QStringLiteral("Flexoro - Verbinfos 'Deutsch'"), [&](TPrintCanvas& c) {
+        return printVerbinfos(c, e.grid(), {"Starke Verben", "Verbstamm", "Präteritum", "Partizip"}, VerbinfoLanguage);
+    });
+    EXPECT_EQ(outcome, PrintOutcome::Printed);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_GT(QFileInfo(env.path(QStringLiteral("verbinfos.pdf"))).size(), 1000);
 }
