@@ -325,9 +325,17 @@ QString deletePageValues(int page)
     if (options.persPron) names << QStringLiteral("PersPron");
     if (options.checkSymbols) names << QStringLiteral("CheckSymbols");
     deleteValues(optionSubKey(RegistrySubKeys[lang]), names);
-    QStringList rootNames;
-    for (const TEngineSwitch& sw : options.rootSwitches) rootNames << QLatin1String(sw.valueName);
-    if (!rootNames.isEmpty()) deleteValues(optionKey(), rootNames);
+    // The root key is read with "common", not with the page's section: its
+    // switches get their defaults here, as that read would give them.
+    TRegistry reg;
+    if (!options.rootSwitches.empty() && reg.OpenKey(optionKey(), true)) {
+        for (const TEngineSwitch& sw : options.rootSwitches) {
+            reg.DeleteValue(QLatin1String(sw.valueName));
+            reg.WriteBinaryData(QLatin1String(sw.valueName), storeBytes(sw.defaultValue ? 1 : 0, 1));
+            *sw.variable = sw.defaultValue;
+        }
+        reg.CloseKey();
+    }
     return OptionSections[lang];
 }
 

@@ -501,8 +501,11 @@ void TFormOptions::procOptionsToControls(const QString& section)
     }
     optionsToControls(section, *this);
     if (section == QLatin1String("common")) {
+        // The switch belongs to the language the passive page shows; it
+        // takes the training language's value only while that one is shown.
         const int training = languageByDisplayName(TrainingLanguage);
-        CBPassive->setChecked(training >= 0 && PassiveByLanguage[training]);
+        if (m_passiveLanguage < 0 || m_passiveLanguage == training)
+            CBPassive->setChecked(training >= 0 && PassiveByLanguage[training]);
         const bool on = CBPassive->isChecked();
         for (QWidget* w : {static_cast<QWidget*>(LBPassive), static_cast<QWidget*>(LBActive),
                            static_cast<QWidget*>(SpeedButton91), static_cast<QWidget*>(SpeedButton92)})

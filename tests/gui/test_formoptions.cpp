@@ -219,6 +219,13 @@ TEST_F(OptionsDialog, PassivePageActsOnTheLanguageShown)
               QStringLiteral("Indicatief, OTTT - Tegenwoordige Toekomende Tijd"));
     EXPECT_TRUE(PassiveSlots[lgDut][2]);
 
+    // Restoring the general page leaves the switch of the language shown alone.
+    d.pageControl()->setCurrentIndex(PageGeneral);
+    boxes.answer(MsgResult::Yes);
+    d.ButtonDefaultClick();
+    EXPECT_TRUE(PassiveByLanguage[lgDut]);
+    EXPECT_TRUE(d.checked(QStringLiteral("CBPassive")));
+
     // Declined: the store's values come back.
     boxes.answer(MsgResult::No);
     d.close();

@@ -285,9 +285,13 @@ TEST_F(OptionsForm, DefaultsOfAPageComeBackFromTheStore)
     // Other pages keep their values.
     EXPECT_EQ(stored(QStringLiteral("German"), QStringLiteral("Indikativ")), bytes({0x14}));
 
+    // The page's switches in the root key show their defaults at once.
+    EXPECT_EQ(stored({}, QStringLiteral("KeepSSGer")), bytes({1}));
     EXPECT_EQ(deletePageValues(pageOfLanguage(lgGer)), QStringLiteral("german"));
-    procReadOptions(QStringLiteral("common"));
+    procReadOptions(QStringLiteral("german"));
+    optionsToControls(QStringLiteral("german"), c);
     EXPECT_EQ(stored({}, QStringLiteral("KeepSSGer")), bytes({0}));
+    EXPECT_FALSE(c.checked(QStringLiteral("CBKeepSSGer")));
 
     // The passive page's defaults reach every language.
     EXPECT_EQ(deletePageValues(PagePassive), QStringLiteral("passive"));
