@@ -218,7 +218,7 @@ QWidget* TFormOptions::buildGeneralPage()
     auto* bl = new QVBoxLayout(behaviour);
     bl->addWidget(box("CBContinue"));
     bl->addWidget(box("CBCheckError"));
-    bl->addWidget(new QLabel(text("Einschränkungen \nzu gesuchtem Verb:", "Restrictions \nof the verb asked:")));
+    bl->addWidget(new QLabel(text("Einschränkungen zu gesuchtem Verb:", "Restrictions of the verb asked:")));
     auto* regular = makeCombo(QStringLiteral("CBRegular"),
                               {text("alle Verben", "all verbs"), text("nur regelmäßige Verben", "only regular verbs"),
                                text("nur unregelmäßige Verben", "only irregular verbs")},
