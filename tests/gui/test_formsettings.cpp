@@ -249,3 +249,31 @@ TEST_F(SettingsEditor, PrintoutToPdf)
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_GT(QFileInfo(env.path(QStringLiteral("verbinfos.pdf"))).size(), 1000);
 }
+
+#include "tests/gui/mainwindow_fixture.h"
+
+TEST_F(MainWindowTest, VerbinfoEditorInTheMainWindow)
+{
+    start();
+    ASSERT_TRUE(act("MEdit_Verbinfos")->isEnabled());
+    act("MEdit_Verbinfos")->trigger();
+    ASSERT_TRUE(FormSettings);
+    EXPECT_EQ(ActiveModule, int(miVerbInfos));
+    EXPECT_TRUE(act("MEdit_Sort")->isEnabled());
+    EXPECT_TRUE(act("MFile_Print")->isEnabled());
+    EXPECT_EQ(VerbinfoLanguage, TrainingLanguage);
+
+    // Unsaved changes: Cancel in the editor's question stops the program's close.
+    FormSettings->grid().setCell(0, 1, QStringLiteral("changed"));
+    VerbinfosModified = true;
+    messages.answer(MsgResult::Cancel);
+    EXPECT_FALSE(main->close());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(FormSettings);
+
+    messages.answer(MsgResult::No);
+    FormSettings->parentWidget()->close();   // its sub-window
+    EXPECT_TRUE(QTest::qWaitFor([] { return FormSettings == nullptr; }, 2000));
+    EXPECT_FALSE(act("MEdit_Sort")->isEnabled());
+    EXPECT_FALSE(act("MFile_Print")->isEnabled());
+}
