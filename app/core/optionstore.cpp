@@ -2,6 +2,7 @@
 
 #include "app/core/helpfiles.h"
 #include "app/core/statfile.h"
+#include "app/core/tensegroups.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
@@ -140,79 +141,6 @@ QString persPronDisplayWord(const QString& word, bool twoWordsOnly)
     return word;
 }
 
-// ---- Layout of the language keys ---------------------------------------------------
-
-struct CellBit {
-    int bit;
-    TMode mode;
-    TTense tense;
-};
-
-struct TenseGroup {
-    QString name;
-    int width;
-    uint32_t def;
-    std::vector<CellBit> cells;
-};
-
-struct LanguageLayout {
-    std::vector<TenseGroup> groups;
-};
-
-// Bits 5..0 -> tenses 0, 1, 2, 4, 5, 6 of the mood (indicative groups of six).
-std::vector<CellBit> sixSimpleAndCompound(TMode m)
-{
-    return {{5, m, 0}, {4, m, 1}, {3, m, 2}, {2, m, 4}, {1, m, 5}, {0, m, 6}};
-}
-// Bits (count-1)..0 -> tenses 0..count-1 of the mood.
-std::vector<CellBit> consecutive(TMode m, int count)
-{
-    std::vector<CellBit> v;
-    for (int t = 0; t < count; ++t) v.push_back({count - 1 - t, m, t});
-    return v;
-}
-std::vector<CellBit> diverseFour() { return {{3, 3, 0}, {2, 3, 1}, {1, 4, 0}, {0, 5, 0}}; }
-std::vector<CellBit> diverseFive() { return {{4, 3, 0}, {3, 3, 1}, {2, 4, 0}, {1, 4, 1}, {0, 5, 0}}; }
-
-const std::array<LanguageLayout, LanguageCount>& languageLayouts()
-{
-    static const std::array<LanguageLayout, LanguageCount> layouts = [] {
-        auto g = [](const char* name, std::vector<CellBit> cells, uint32_t def = 0, int width = 1) {
-            return TenseGroup{QString::fromUtf8(name), width, def, std::move(cells)};
-        };
-        std::array<LanguageLayout, LanguageCount> l;
-        l[lgGer].groups = {g("Indikativ", sixSimpleAndCompound(0), 0x34), g("Konjunktiv", consecutive(1, 6)),
-                           g("Konditional", consecutive(2, 2)), g("Diverse", diverseFour())};
-
-        l[lgDut].groups = {g("Indicatief", sixSimpleAndCompound(0), 0x34), g("Conditionalis", consecutive(2, 2)),
-                           g("Diverse", diverseFour())};
-
-        l[lgEng].groups = {g("Indicative_Simple", sixSimpleAndCompound(0), 0x34), g("Conditional", consecutive(2, 4)),
-                           g("Diverse", diverseFour()), g("Indicative_Continuous", sixSimpleAndCompound(6))};
-
-        l[lgFra].groups = {g("Indicatif", consecutive(0, 8), 0xC8), g("Subjonctif", consecutive(1, 4)),
-                           g("Conditionnel", consecutive(2, 2)), g("Diverse", diverseFour())};
-
-        l[lgIta].groups = {g("Indicativo", consecutive(0, 8), 0xC8), g("Congiuntivo", consecutive(1, 4)),
-                           g("Condizionale", consecutive(2, 2)), g("Diverse", diverseFive())};
-
-        l[lgPor].groups = {g("Indicativo", sixSimpleAndCompound(0), 0x34), g("Conjuntivo", consecutive(1, 6)),
-                           g("Condicional", consecutive(2, 2)),
-                           g("Diverse", {{3, 3, 1}, {2, 4, 0}, {1, 4, 1}, {0, 5, 0}})};
-
-        l[lgSpa].groups = {g("Indicativo", consecutive(0, 8), 0xC8), g("Subjuntivo", consecutive(1, 4)),
-                           g("Condicional", consecutive(2, 2)), g("Diverse", diverseFive())};
-
-        l[lgLat].groups = {g("Indikativ", sixSimpleAndCompound(0), 0x34), g("Konjunktiv", consecutive(1, 4)),
-                           g("Diverse",
-                             {{8, 6, 0}, {7, 6, 1}, {6, 3, 0}, {5, 3, 1}, {4, 3, 2}, {3, 4, 0}, {2, 4, 1}, {1, 5, 0},
-                              {0, 5, 1}},
-                             0, 2)};
-        return l;
-    }();
-    return layouts;
-}
-
 // ---- Sections --------------------------------------------------------------------
 
 void showFatalMessage()
@@ -320,18 +248,17 @@ void readPassive(TRegistry& reg, TLanguage lang)
 void readLanguage(TRegistry& reg, TLanguage lang)
 {
     if (!reg.OpenKey(optionSubKey(RegistrySubKeys[lang]), true)) return;
-    const LanguageLayout& layout = languageLayouts()[lang];
+    const TTenseLayout& layout = tenseLayout(lang);
     const TEngineOptions& options = languageModule(lang).options;
     for (size_t i = 0; i < layout.groups.size(); ++i) {
-        const TenseGroup& group = layout.groups[i];
-        const uint32_t v = readNumber(reg, group.name, group.width, group.def);
-        for (const CellBit& c : group.cells) TenseAllowed[c.mode][c.tense] = ((v >> c.bit) & 1u) != 0;
+        const TTenseGroup& group = layout.groups[i];
+        const uint32_t v = readNumber(reg, QLatin1String(group.valueName), group.width, group.defaultBits);
+        unpackTenseGroup(group, v, TenseAllowed);
         if (i == 0)
             for (const TEngineSwitch& sw : options.languageSwitches)
                 *sw.variable = readBit0(reg, QLatin1String(sw.valueName), sw.defaultValue ? 1 : 0);
     }
-    const uint32_t persons = readNumber(reg, QStringLiteral("Person"), 1, 0x3F);
-    for (int p = 0; p < PersonCount; ++p) PersonAllowed[p] = ((persons >> (5 - p)) & 1u) != 0;
+    PersonAllowed = unpackPersons(readNumber(reg, QStringLiteral("Person"), 1, 0x3F));
     if (options.persPron) {
         const QString def = options.persPronTwoWords ? PersPronStoreWords[2] : PersPronStoreWords[0];
         *options.persPron = persPronDisplayWord(readText(reg, QStringLiteral("PersPron"), def), options.persPronTwoWords);

@@ -9,6 +9,8 @@
 int passiveSlotOf(TLanguage lang, TMode mode, TTense tense);
 // Entries in the language's passive tense table (German 18 ... Latin 19).
 int passiveSlotCountOf(TLanguage lang);
+// The caption of the slot as the options dialog lists it; empty when none.
+QString passiveSlotCaption(TLanguage lang, int slot);
 
 // Whether (Mode, Tense) of the training language is to be asked in the
 // passive: PassiveSlots of its slot. False when TrainingLanguage is no

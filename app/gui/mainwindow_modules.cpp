@@ -10,6 +10,8 @@
 #include "statistics/gui/statisticsmodule.h"
 #include "training/gui/trainingmodules.h"
 #include "tables/gui/tablesmodule.h"
+#include "options/gui/formoptions.h"
+#include "options/gui/formsettings.h"
 
 void installBuiltModules(TFormMain* main)
 {
@@ -21,6 +23,7 @@ void installBuiltModules(TFormMain* main)
     main->setModuleFactory(miAnswerLog - 1, [](TFormMain* m) { createFormOldVerb(m); });
     installTrainingModules(main);
     installTableModules(main);
+    main->setModuleFactory(miVerbInfos - 1, [](TFormMain* m) { createFormSettings(m); });
 
     // Dialogs:
     //   Statistics, CardBox, the tip's recommendation       (statistics/gui)
@@ -28,6 +31,10 @@ void installBuiltModules(TFormMain* main)
     //   Options                                             (options/gui)
     //   Favorites, Import, Export                           (verbfiles/gui)
     //   HotkeyDialog                                        (tables/gui)
+    main->setDialogRunner(MainDialog::Options, [](TFormMain* m) {
+        TFormOptions dialog(m);
+        dialog.exec();
+    });
     main->setDialogRunner(MainDialog::Tip, [](TFormMain* m) {
         TFormTip dialog(m);
         dialog.exec();

@@ -75,3 +75,38 @@ void TPainterCanvas::textOut(int x, int y, const QString& text)
 void TPainterCanvas::line(int x1, int y1, int x2, int y2) { m_painter.drawLine(x1, y1, x2, y2); }
 
 bool TPainterCanvas::newPage() { return m_printer.newPage(); }
+
+namespace {
+PrintJobRunner& jobRunner()
+{
+    static PrintJobRunner r;
+    return r;
+}
+} // namespace
+
+PrintOutcome printOnPrinter(QPrinter& printer, const QString& title, const PrintBody& body)
+{
+    printer.setDocName(title);
+    QPainter painter;
+    if (!painter.begin(&printer)) return PrintOutcome::Failed;
+    TPainterCanvas canvas(painter, printer);
+    const bool done = body(canvas);
+    if (!done) printer.abort();
+    painter.end();
+    return done ? PrintOutcome::Printed : PrintOutcome::Cancelled;
+}
+
+PrintJobRunner setPrintJobRunner(PrintJobRunner r)
+{
+    PrintJobRunner previous = jobRunner();
+    jobRunner() = std::move(r);
+    return previous;
+}
+
+PrintOutcome runPrintJob(QWidget* parent, const QString& title, int helpContext, const PrintBody& body)
+{
+    if (jobRunner()) return jobRunner()(parent, title, helpContext, body);
+    QPrinter printer(QPrinter::HighResolution);
+    if (!execPrintDialog(printer, parent, helpContext)) return PrintOutcome::Cancelled;
+    return printOnPrinter(printer, title, body);
+}

@@ -4,6 +4,7 @@
 #include "platform/printcanvas.h"
 
 #include <QFont>
+#include <QString>
 #include <functional>
 
 class QPainter;
@@ -37,3 +38,17 @@ private:
     QPrinter& m_printer;
     QFont m_font;
 };
+
+// A whole print job: the print dialog, then body draws on the chosen
+// printer. Tests put a runner with a recording canvas in its place.
+enum class PrintOutcome { Printed, Cancelled, Failed };
+// body draws the printout; it returns false when it abandoned the job.
+using PrintBody = std::function<bool(TPrintCanvas&)>;
+using PrintJobRunner =
+    std::function<PrintOutcome(QWidget* parent, const QString& title, int helpContext, const PrintBody& body)>;
+// Returns the previous runner; an empty one restores the print dialog.
+PrintJobRunner setPrintJobRunner(PrintJobRunner runner);
+PrintOutcome runPrintJob(QWidget* parent, const QString& title, int helpContext, const PrintBody& body);
+// Prints on a printer already set up (the dialog's choice, or a PDF file);
+// an abandoned job is aborted, so nothing of it is printed.
+PrintOutcome printOnPrinter(QPrinter& printer, const QString& title, const PrintBody& body);

@@ -91,7 +91,7 @@ TEST_F(MainWindowTest, ShowsMenusToolBarsAndPanels)
     EXPECT_FALSE(act("MTable_ConHelp")->isEnabled());
     EXPECT_FALSE(act("NextVerbAll")->isEnabled());
     EXPECT_TRUE(act("MModules_Training")->isEnabled());
-    EXPECT_FALSE(act("MExtras_Options")->isEnabled());
+    EXPECT_TRUE(act("MExtras_Options")->isEnabled());
     // The recent-file item shows the default verb file.
     EXPECT_TRUE(act("MFile_RecFile1")->isVisible());
     EXPECT_TRUE(act("MFile_RecFile1")->text().startsWith("&1  "));

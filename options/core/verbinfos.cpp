@@ -1,0 +1,470 @@
+#include "options/core/verbinfos.h"
+
+#include "app/core/common.h"
+#include "app/core/printmetrics.h"
+#include "app/core/strutil.h"
+#include "engines/langmodule.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/printcanvas.h"
+#include "platform/textfile.h"
+
+#include <QCollator>
+
+
+int columnCount(TVerbinfoKind kind)
+{
+    switch (kind) {
+    case TVerbinfoKind::ThreeColumns: return 3;
+    case TVerbinfoKind::StrongVerbs:
+    case TVerbinfoKind::Latin: return 4;
+    default: return 1;
+    }
+}
+
+// ---- Catalogue -------------------------------------------------------------------
+
+QStringList verbinfoItems(TLanguage lang, bool german)
+{
+    QStringList items;
+    for (const TVerbinfoList& l : verbinfoCatalogue(lang)) items << (german ? l.section : l.itemEnglish);
+    return items;
+}
+
+int verbinfoListOfItem(TLanguage lang, const QString& item)
+{
+    const auto& lists = verbinfoCatalogue(lang);
+    for (int i = 0; i < int(lists.size()); ++i)
+        if (lists[i].section == item || lists[i].itemEnglish == item) return i;
+    return -1;
+}
+
+TVerbinfoTexts verbinfoTexts(TLanguage lang, int list, bool german, bool opening)
+{
+    const auto& lists = verbinfoCatalogue(lang);
+    if (list < 0 || list >= int(lists.size())) return {};
+    const TVerbinfoList& l = lists[list];
+    TVerbinfoTexts t{german ? l.captionsGerman : l.captionsEnglish, german ? l.infoGerman : l.infoEnglish};
+    if (!opening || list != 0) return t;
+    // A language opens on its first list with a few texts of their own.
+    if (lang == lgGer)
+        t.info[1] = german ? QStringLiteral("z.B. Präposition 'mit': mitmachen => 'du machst mit' (Partizip II = mitgemacht)")
+                           : QStringLiteral("e.g. preposition 'mit': mitmachen => 'du machst mit' (Past Participle = mitgemacht)");
+    if (lang == lgIta && german)
+        t.info[0] = QStringLiteral("Die Verben in dieser Liste werden regelmäßig auf 'IRE(ISC)' gebildet (z.B. capire)");
+    if (lang == lgLat && !german) {
+        t.info[2] = QStringLiteral("Present = primitive + o, Perfect = primitive + avi, PPP = primitive + atus/m");
+        if (!t.captions.isEmpty()) t.captions[0] = QStringLiteral("model I");
+    }
+    return t;
+}
+
+// ---- Grid ------------------------------------------------------------------------------
+
+TVerbinfoGrid::TVerbinfoGrid() : m_rows(size_t(VerbinfoRows) + 1) {}
+
+void TVerbinfoGrid::clearRows()
+{
+    for (auto& r : m_rows)
+        for (QString& c : r) c.clear();
+}
+
+namespace {
+
+QString lowTrim(const QString& s) { return str::trim(str::lowerAnsi(s)); }
+
+// The part before the first comma, lower-cased and trimmed; the rest stays
+// in `rest`. Without a comma: empty, and `rest` unchanged.
+QString cut(QString& rest)
+{
+    const int comma = rest.indexOf(QLatin1Char(','));
+    if (comma < 0) return QString();
+    const QString part = lowTrim(rest.left(comma));
+    rest = rest.mid(comma + 1);
+    return part;
+}
+
+} // namespace
+
+void TVerbinfoGrid::load(TVerbinfoKind kind, const QStringList& entries)
+{
+    m_kind = kind;
+    clearRows();
+    const int n = std::min(int(entries.size()), VerbinfoRows);
+    for (int i = 0; i < n; ++i) {
+        auto& r = m_rows[size_t(i + 1)];
+        QString rest = entries[i];
+        if (kind == TVerbinfoKind::OneColumn) {
+            r[0] = rest;
+            continue;
+        }
+        if (!rest.contains(QLatin1Char(','))) {
+            r[0] = lowTrim(rest);
+            continue;
+        }
+        r[0] = cut(rest);
+        r[1] = cut(rest);
+        if (kind == TVerbinfoKind::ThreeColumns) {
+            r[2] = lowTrim(rest);
+        } else if (kind == TVerbinfoKind::StrongVerbs) {
+            r[2] = cut(rest);
+            r[3] = lowTrim(rest);
+        } else if (rest.contains(QLatin1Char(','))) {
+            r[2] = cut(rest);
+            r[3] = lowTrim(rest);
+        } else {
+            r[2] = lowTrim(rest);
+            r[3] = QStringLiteral("-");
+        }
+    }
+}
+
+bool TVerbinfoGrid::holdsEntry(int row) const
+{
+    const auto& r = m_rows[size_t(row)];
+    for (int c = 0; c < columns(); ++c)
+        if (!r[size_t(c)].isEmpty()) return true;
+    return false;
+}
+
+int TVerbinfoGrid::countEntries() const
+{
+    int n = 0;
+    for (int row = 1; row <= VerbinfoRows; ++row) n += holdsEntry(row);
+    return n;
+}
+
+int TVerbinfoGrid::lastEntryRow() const
+{
+    for (int row = VerbinfoRows; row >= 1; --row)
+        if (holdsEntry(row)) return row;
+    return 0;
+}
+
+bool TVerbinfoGrid::sortRows(int count)
+{
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseSensitive);
+    bool moved = false;
+    for (int p = 1; p < count; ++p) {
+        int m = p;
+        for (int j = p + 1; j <= count; ++j)
+            if (collator.compare(m_rows[size_t(j)][0], m_rows[size_t(m)][0]) < 0) m = j;
+        if (m != p) {
+            std::swap(m_rows[size_t(p)], m_rows[size_t(m)]);
+            moved = true;
+        }
+    }
+    return moved;
+}
+
+int TVerbinfoGrid::rowWithKey(const QString& key) const
+{
+    for (int row = 1; row <= VerbinfoRows; ++row)
+        if (m_rows[size_t(row)][0] == key) return row;
+    return 0;
+}
+
+int TVerbinfoGrid::firstFreeRow() const
+{
+    for (int row = 1; row <= VerbinfoRows; ++row) {
+        const auto& r = m_rows[size_t(row)];
+        if (r[0].isEmpty() && r[1].isEmpty() && r[2].isEmpty() && r[3].isEmpty()) return row;
+    }
+    return 0;
+}
+
+void TVerbinfoGrid::clearCells(const TCellRect& r)
+{
+    for (int row = std::max(1, r.top); row <= std::min(r.bottom, VerbinfoRows); ++row)
+        for (int c = std::max(0, r.left); c <= std::min(r.right, VerbinfoMaxColumns - 1); ++c) m_rows[size_t(row)][size_t(c)].clear();
+}
+
+void TVerbinfoGrid::removeRow(int row)
+{
+    if (row < 1 || row > VerbinfoRows) return;
+    m_rows.erase(m_rows.begin() + row);
+    m_rows.emplace_back();
+}
+
+int TVerbinfoGrid::deleteDuplicates()
+{
+    int removed = 0;
+    for (int r = 1; r <= VerbinfoRows; ++r) {
+        if (!holdsEntry(r)) continue;
+        for (int j = r + 1; j <= VerbinfoRows;) {
+            if (holdsEntry(j) && m_rows[size_t(j)] == m_rows[size_t(r)]) {
+                removeRow(j);
+                ++removed;
+            } else {
+                ++j;
+            }
+        }
+    }
+    return removed;
+}
+
+QString TVerbinfoGrid::copyText(const TCellRect& r) const
+{
+    QString text;
+    for (int row = r.top; row <= r.bottom; ++row) {
+        for (int c = r.left; c <= r.right; ++c) {
+            if (c > r.left) text += QLatin1Char('\t');
+            text += m_rows[size_t(row)][size_t(c)];
+        }
+        text += QStringLiteral("\r\n");
+    }
+    // Only the last line end goes: leading TABs of empty first cells stay,
+    // so a paste puts every cell back into its own column.
+    text.chop(2);
+    return text;
+}
+
+TCellRect TVerbinfoGrid::paste(const QString& text, int col, int row)
+{
+    TCellRect last{col, row, col, row};
+    QString normal = text;
+    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    QStringList lines = normal.split(QLatin1Char('\r'));
+    // A final line end opens no further line.
+    if (!lines.isEmpty() && str::trim(lines.last()).isEmpty()) lines.removeLast();
+    int target = row;
+    for (const QString& line : lines) {
+        if (target > VerbinfoRows) break;
+        const QStringList parts = line.split(QLatin1Char('\t'));
+        for (int i = 0; i < parts.size(); ++i) {
+            const int c = col + i;
+            if (c >= columns()) break;
+            // Empty parts between TABs empty their cells; an empty last part
+            // writes nothing.
+            const QString part = str::trim(parts[i]);
+            if (i == parts.size() - 1 && part.isEmpty()) break;
+            m_rows[size_t(target)][size_t(c)] = part;
+            last.right = std::max(last.right, c);
+        }
+        last.bottom = target;
+        ++target;
+    }
+    return last;
+}
+
+QStringList loadVerbinfoEntries(TLanguage lang, const QString& section)
+{
+    procLoadSettings(lang);
+    const int index = settingsSectionHeaders(lang).indexOf(QLatin1Char('[') + section + QLatin1Char(']'));
+    return index >= 0 ? sectionList(lang, index) : QStringList();
+}
+
+// ---- Saving ------------------------------------------------------------------------------
+
+namespace {
+
+QString pad(const QString& s, int width) { return str::padRight(s, width); }
+QString vowel(const QString& x) { return (x.size() == 1 ? QStringLiteral(" ") : QString()) + x + QLatin1Char(','); }
+QString lastVowel(const QString& x) { return (x.size() == 1 ? QStringLiteral(" ") : QString()) + x; }
+
+// The settings file reads a line that begins with "[" as the next section
+// and skips any line that holds "//"; a comma splits the parts of a
+// multi-column entry.
+QString cellProblem(const QString& cell, bool multiColumn)
+{
+    if (cell.contains(QLatin1String("//"))) return QStringLiteral("//");
+    if (multiColumn && cell.contains(QLatin1Char(','))) return QStringLiteral(",");
+    QChar bad;
+    if (!cp1252::canEncode(cell, &bad)) return QString(bad);
+    return QString();
+}
+
+} // namespace
+
+QString verbinfoLine(TVerbinfoGrid& grid, int row, QString* why)
+{
+    if (grid.cell(0, row).isEmpty()) return QString();
+    const TVerbinfoKind kind = grid.kind();
+    const bool multi = kind != TVerbinfoKind::OneColumn;
+    std::array<QString, VerbinfoMaxColumns> c;
+    for (int i = 0; i < grid.columns(); ++i) {
+        if (multi) grid.setCell(i, row, str::trim(grid.cell(i, row)));
+        c[size_t(i)] = grid.cell(i, row);
+        const QString problem = cellProblem(c[size_t(i)], multi);
+        if (!problem.isEmpty() && why) *why = problem;
+        if (!problem.isEmpty()) return QString();
+    }
+    if (str::trim(c[0]).startsWith(QLatin1Char('['))) {
+        if (why) *why = QStringLiteral("[");
+        return QString();
+    }
+    switch (kind) {
+    case TVerbinfoKind::OneColumn: return c[0];
+    case TVerbinfoKind::ThreeColumns: return pad(c[0] + QLatin1Char(','), 14) + pad(c[1] + QLatin1Char(','), 15) + c[2];
+    case TVerbinfoKind::Latin:
+        return pad(c[0] + QLatin1Char(','), 14) + pad(c[1] + QLatin1Char(','), 15) + pad(c[2] + QLatin1Char(','), 16) + c[3];
+    case TVerbinfoKind::StrongVerbs:
+        return pad(c[0] + QLatin1Char(','), 19) + vowel(c[1]) + QLatin1Char(' ') + vowel(c[2]) + QLatin1Char(' ') +
+               lastVowel(c[3]);
+    }
+    return QString();
+}
+
+TVerbinfoSave saveVerbinfoSection(TLanguage lang, const QString& section, TVerbinfoGrid& grid)
+{
+    const QString path = settingsFilePath(lang);
+    const QString P = funcShortenPath(path);
+
+    // Every row must be writable before the file is touched.
+    QStringList entries;
+    for (int row = 1; row <= VerbinfoRows; ++row) {
+        QString why;
+        const QString line = verbinfoLine(grid, row, &why);
+        if (!why.isEmpty()) {
+            showMessage(MsgType::Error,
+                        uiText("Zeile ", "Row ") + QString::number(row) +
+                            uiText(": Dieser Eintrag enthält \"", ": This entry contains \"") + why +
+                            uiText("\" und würde die Datei\r", "\" and would break the file\r") + P +
+                            uiText("\rbeschädigen.\r\rDie Änderungen wurden nicht gespeichert.",
+                                   "\r\rThe changes have not been saved."),
+                        mbOK);
+            return TVerbinfoSave::BadCell;
+        }
+        if (!line.isNull()) entries << line;
+    }
+
+    QByteArray bytes;
+    if (!readFileBytes(path, bytes).ok()) {
+        showMessage(MsgType::Error,
+                    uiText("Konnte Datei nicht öffnen:\r\r", "Couldn't open file:\r\r") + P + QStringLiteral("\r\r") +
+                        uiText("Die Änderungen können nicht gespeichert werden!", "The changes cannot be stored!") +
+                        QStringLiteral("\r\r") +
+                        uiText("Falls die Datei versehentlich gelöscht wurde, installieren Sie Flexoro erneut.",
+                               "If the file was deleted by mistake, please re-install Flexoro.") +
+                        QStringLiteral("\r") +
+                        uiText("Achtung: Bei einer Neuinstallation wird auch flexoro_verbs.ini (Verbdatei) neu geschrieben.",
+                               "Attention: During re-installation also the flexoro_verbs.ini (verbfile) will be re-written.") +
+                        QStringLiteral("\r") +
+                        uiText("=> ev. Sicherungskopie anlegen!", "=> if needed, make a safety-copy first!"),
+                    mbOK);
+        return TVerbinfoSave::Unreadable;
+    }
+    const QString text = cp1252::decode(bytes);
+
+    // Lines with their own ends, so that everything outside the section is
+    // written back exactly as it was read.
+    const QString header = QLatin1Char('[') + section + QLatin1Char(']');
+    int pos = 0, sectionStart = -1, sectionEnd = -1;
+    bool headerEnded = true;
+    while (pos < text.size()) {
+        int end = pos;
+        while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n')) ++end;
+        const QString line = text.mid(pos, end - pos);
+        int next = end;
+        if (next < text.size()) next += (text[next] == QLatin1Char('\r') && next + 1 < text.size() && text[next + 1] == QLatin1Char('\n')) ? 2 : 1;
+        if (sectionStart < 0) {
+            if (line == header) {
+                sectionStart = next;
+                headerEnded = next > end;
+            }
+        } else if (line.startsWith(QLatin1Char('['))) {
+            sectionEnd = pos;
+            break;
+        }
+        pos = next;
+    }
+    if (sectionStart < 0) {
+        showMessage(MsgType::Error,
+                    uiText("Datei ", "File ") + P + QStringLiteral(": \r") +
+                        uiText("Konnte Sektion [", "Couldn't find section [") + section +
+                        uiText("] nicht finden", "]") + QStringLiteral("\r\r") +
+                        uiText("Die Änderungen können nicht gespeichert werden!", "The changes cannot be stored!"),
+                    mbOK);
+        return TVerbinfoSave::SectionMissing;
+    }
+    if (sectionEnd < 0) sectionEnd = int(text.size());
+
+    QString body = headerEnded ? QString() : QStringLiteral("\r\n");
+    for (const QString& e : entries) body += e + QStringLiteral("\r\n");
+    body += QStringLiteral("\r\n");
+    const QString result = text.left(sectionStart) + body + text.mid(sectionEnd);
+
+    const FileResult written = writeBytesAtomic(path, cp1252::encode(result));
+    if (!written.ok()) {
+        showMessage(MsgType::Error,
+                    uiText("Die Datei \r", "The file \r") + P + QStringLiteral("\r") +
+                        uiText("konnte nicht gespeichert werden.", "couldn't be stored.") + QStringLiteral("\r\r") +
+                        uiText("Bitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und",
+                               "Please check that the file is not write-protected (e.g. after copying from CD) and") +
+                        QStringLiteral("\r") +
+                        uiText("Sie über ausreichende Benutzerrechte verfügen.",
+                               "that you have sufficient user-rights to access the file."),
+                    mbOK);
+        return TVerbinfoSave::Unwritable;
+    }
+    VerbinfosChangedTraining1 = VerbinfosChangedTraining2 = true;
+    return TVerbinfoSave::Saved;
+}
+
+// ---- Printing ----------------------------------------------------------------------------------
+
+bool printVerbinfos(TPrintCanvas& canvas, const TVerbinfoGrid& grid, const QStringList& captions, const QString& language)
+{
+    PrintLandscape = canvas.landscape();
+    procSetPrintMetrics(canvas.pageWidth(), canvas.pageHeight());
+    const TPrintMetrics& m = PrintMetrics;
+    canvas.setFontSize(8);
+    if (canvas.textHeight(QStringLiteral("A")) >= m.LineHeight) {
+        const MsgResult r = showMessage(
+            MsgType::Warning,
+            uiText("Das gewählte Papierformat scheint kleiner als Din A4 zu sein.\rEs kann sein, dass nicht alle Inhalte "
+                   "gedruckt werden können.\r\rKlicken Sie 'ok' um dennoch mit dem Drucken zu beginnen.",
+                   "The chosen paper-format seems to be smaller than Din A4 (letter).\rIt might be that some contents will "
+                   "not be printed correctly.\r\rClick on 'ok' to start the printout anyway."),
+            mbOKCancel);
+        if (r == MsgResult::Cancel) return false;
+    }
+    const int columns = grid.columns();
+    const int columnWidth = columns > 1 ? (m.RuleRightX - m.LeftX) / columns : 0;
+    int x = m.LeftX, y = m.VerbinfoTopY, page = 0;
+    auto newLine = [&] {
+        y += m.LineHeight;
+        x = m.LeftX;
+    };
+    auto pageHeader = [&] {
+        ++page;
+        x = m.LeftX;
+        y = m.VerbinfoTopY;
+        canvas.setFontSize(12);
+        canvas.textOut(x, y, QStringLiteral("Flexoro, Verbinfos '") + language + QLatin1Char('\''));
+        canvas.setFontSize(8);
+        canvas.textOut(m.PageNumberX, y + 20, uiText("Seite ", "Page ") + QString::number(page));
+        newLine();
+        canvas.setPenWidth(3);
+        canvas.line(m.LeftX, y + 20, m.ThickRuleRightX, y + 20);
+        newLine();
+        newLine();
+        for (int c = 0; c < columns; ++c) {
+            canvas.textOut(x, y, captions.value(c));
+            x += columnWidth;
+        }
+        newLine();
+        canvas.setPenWidth(2);
+        canvas.line(m.LeftX, y, m.RuleRightX, y);
+        newLine();
+        canvas.setFontSize(8);
+    };
+    pageHeader();
+    const int rowsPerPage = canvas.landscape() ? 44 : 70;
+    const int last = std::max(1, grid.lastEntryRow());
+    for (int row = 1; row <= last; ++row) {
+        x = m.LeftX;
+        for (int c = 0; c < columns; ++c) {
+            canvas.textOut(x, y, grid.cell(c, row));
+            x += columnWidth;
+        }
+        newLine();
+        if (row + 1 <= last && (row + 1) % rowsPerPage == 0) {
+            // A page the printer refuses ends the job.
+            if (!canvas.newPage()) return false;
+            pageHeader();
+        }
+    }
+    return true;
+}

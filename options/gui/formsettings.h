@@ -1,0 +1,109 @@
+#pragma once
+// The verb-info lists editor: one list of one language's settings file at a
+// time in a grid, with the main window's edit, save and print commands.
+// A module window of the main window (module 4, window slot 3).
+#include "app/gui/mainwindow.h"
+#include "options/core/verbinfos.h"
+
+#include <QTableView>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class TVerbinfoModel;
+
+// Editor state; it outlives one window.
+extern QString VerbinfoLanguage;     // display name of the language shown; empty while closed
+extern QString VerbinfoSection;      // section of the list shown, without brackets
+extern int VerbinfoCount;
+extern bool VerbinfosModified;
+extern bool SettingsFirstActivation;
+extern bool VerbinfosSortMoved;
+extern int VerbinfoLanguageItem, VerbinfoListItem;
+extern QString VerbinfoCellText;
+extern QString VerbinfoRowKey;
+extern std::array<QString, 4> StatusHintsSettings;
+
+// The grid: browsing with the arrow keys and Enter, typing opens a cell editor.
+class TVerbinfoView : public QTableView {
+    Q_OBJECT
+public:
+    using QTableView::QTableView;
+    // Ends an open cell editor, keeping its text in the cell.
+    void finishEditing();
+    bool editing() const { return state() == QAbstractItemView::EditingState; }
+};
+
+class TFormSettings : public QWidget, public TModuleCommands {
+    Q_OBJECT
+public:
+    explicit TFormSettings(QWidget* parent = nullptr);
+    ~TFormSettings() override;
+
+    QWidget* moduleWidget() override { return this; }
+    void FormActivate(QObject* sender = nullptr) override;
+
+    void procPrint() override;
+    void procSaveFromMain(QObject* sender) override;
+    void procAppend() override;
+    void procDelete() override;
+    void procDelDouble() override;
+    void procSort() override;
+    void copySelection(QObject* sender) override { procCopyClpbrd(sender); }
+    void pasteClipboard(QObject* sender) override { procPasteClpbrd(sender); }
+    void deleteSelection(QObject*) override { procDeleteCells(); }
+
+    void procCopyClpbrd(QObject* sender);
+    void procPasteClpbrd(QObject* sender);
+    void procDeleteCells();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    // Saves the list into its section; false when nothing was written.
+    bool procSaveVerbinfos();
+
+    TVerbinfoGrid& grid() { return m_grid; }
+    TLanguage language() const;
+    // Refreshes the grid from the core after a change made there.
+    void refreshGrid();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void procLoadVerbinfos(const QString& section);
+    int funcCountEntries();
+    bool askSave();
+    void markModified();
+    void showCount();
+    void showTexts(int list, bool opening);
+    void layoutColumns();
+    void setCursorCell(int col, int row);
+    void selectCell(const QModelIndex& index);
+    TCellRect selection() const;
+    void enableMainItems();
+    void unregister();
+
+    TVerbinfoGrid m_grid;
+    TVerbinfoModel* m_model = nullptr;
+    bool m_registered = false;
+    QComboBox* ComboBox1 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QLabel* LabelInfo[3] = {nullptr, nullptr, nullptr};
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    TVerbinfoView* sgInfos = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* m_panels[4] = {nullptr, nullptr, nullptr, nullptr};
+};
+
+// The open editor, or null.
+extern TFormSettings* FormSettings;
+
+// Creates the editor in the main window's QMdiArea and shows it; the main
+// window's factory for window slot 3.
+TFormSettings* createFormSettings(TFormMain* main);

@@ -1,0 +1,279 @@
+// The verb-info lists editor window on fixture settings files.
+#include "app/core/common.h"
+#include "options/gui/formsettings.h"
+#include "platform/gui/printjob.h"
+#include "tests/support/testenv.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QPrinter>
+
+namespace {
+
+const char* const GermanFixture =
+    "[PRÄPOSITIONEN]\r\nab\r\nan\r\n\r\n"
+    "[STARKE_VERBEN]\r\ngehen, e, i, a\r\nschwimmen, i, a, o\r\n\r\n"
+    "[SEIN]\r\ngehen\r\n";
+const char* const DutchFixture = "[STARKE_VERBEN]\r\nlopen, oo, ie, oo\r\n";
+
+class SettingsEditor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UiGerman = true;
+        procSetLanguageTexts();
+        TrainingLanguage = LanguageNames[lgGer];
+        env.writeFile(QStringLiteral("data/flexoro/flexoro_settings.ger"), QString::fromUtf8(GermanFixture));
+        env.writeFile(QStringLiteral("data/flexoro/flexoro_settings.dut"), QString::fromUtf8(DutchFixture));
+    }
+    void TearDown() override
+    {
+        if (editor) {
+            VerbinfosModified = false;
+            delete editor.data();
+        }
+    }
+    TFormSettings& open()
+    {
+        editor = createFormSettings(nullptr);
+        editor->setAttribute(Qt::WA_DeleteOnClose, false);
+        return *editor;
+    }
+    QComboBox* combo(const char* name) { return editor->findChild<QComboBox*>(QLatin1String(name)); }
+    QString panel(int i) { return editor->findChild<QStatusBar*>()->findChildren<QLabel*>()[i]->text(); }
+    QTableView* grid() { return editor->findChild<QTableView*>(QStringLiteral("sgInfos")); }
+    void choose(const char* box, int index)
+    {
+        combo(box)->setCurrentIndex(index);
+        if (QLatin1String(box) == QLatin1String("ComboBox1")) editor->ComboBox1Change();
+        else editor->ComboBox2Change();
+    }
+    void type(int col, int row, const QString& text)
+    {
+        grid()->setCurrentIndex(grid()->model()->index(row - 1, col));
+        grid()->model()->setData(grid()->model()->index(row - 1, col), text);
+    }
+    QString fileText(const char* name)
+    {
+        QFile f(env.dataDir() + QLatin1Char('/') + QLatin1String(name));
+        f.open(QIODevice::ReadOnly);
+        return QString::fromLatin1(f.readAll());
+    }
+    TestEnv env;
+    MessageRecorder boxes;
+    QPointer<TFormSettings> editor;
+};
+
+} // namespace
+
+TEST_F(SettingsEditor, OpensOnTheTrainingLanguageAndItsFirstList)
+{
+    TFormSettings& e = open();
+    EXPECT_EQ(combo("ComboBox1")->currentText(), QStringLiteral("Deutsch"));
+    EXPECT_EQ(combo("ComboBox2")->currentText(), QStringLiteral("PRÄPOSITIONEN"));
+    EXPECT_EQ(e.grid().cell(0, 1), QStringLiteral("ab"));
+    EXPECT_EQ(grid()->currentIndex().row(), 0);
+    EXPECT_EQ(panel(0), QStringLiteral(" 2"));
+    EXPECT_EQ(panel(1), QStringLiteral("1"));
+    EXPECT_EQ(e.findChild<QLabel*>(QStringLiteral("LabelInfo2"))->text(),
+              QStringLiteral("z.B. Präposition 'mit': mitmachen => 'du machst mit' (Partizip II = mitgemacht)"));
+    choose("ComboBox2", 4);
+    EXPECT_EQ(VerbinfoSection, QStringLiteral("STARKE_VERBEN"));
+    EXPECT_EQ(grid()->model()->columnCount(), 4);
+    EXPECT_EQ(e.grid().cell(3, 2), QStringLiteral("o"));
+    EXPECT_EQ(grid()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Verbstamm"));
+}
+
+TEST_F(SettingsEditor, SaveQuestionOnSwitchingLists)
+{
+    TFormSettings& e = open();
+    type(0, 1, QStringLiteral("auf"));
+    EXPECT_TRUE(VerbinfosModified);
+    EXPECT_EQ(panel(2), QStringLiteral(" mod"));
+
+    // Abort: the list, its change and both boxes stay.
+    boxes.answer(MsgResult::Cancel);
+    choose("ComboBox2", 6);
+    EXPECT_EQ(boxes.last(), QStringLiteral("Es wurden Änderungen an den Verbinfos vorgenommen.\rSollen die Änderungen gespeichert werden?"));
+    EXPECT_EQ(combo("ComboBox2")->currentIndex(), 0);
+    EXPECT_EQ(e.grid().cell(0, 1), QStringLiteral("auf"));
+
+    // No: the change is gone.
+    boxes.answer(MsgResult::No);
+    choose("ComboBox2", 0);
+    EXPECT_EQ(e.grid().cell(0, 1), QStringLiteral("ab"));
+    EXPECT_FALSE(VerbinfosModified);
+    EXPECT_TRUE(fileText("flexoro_settings.ger").contains(QStringLiteral("\r\nab\r\n")));
+
+    // Yes: saved, then the other list.
+    type(0, 3, QStringLiteral("bei"));
+    boxes.answer(MsgResult::Yes);
+    choose("ComboBox2", 6);
+    EXPECT_EQ(VerbinfoSection, QStringLiteral("SEIN"));
+    EXPECT_TRUE(fileText("flexoro_settings.ger").startsWith(QStringLiteral("[PRÄPOSITIONEN]\r\nab\r\nan\r\nbei\r\n\r\n[STARKE")));
+}
+
+TEST_F(SettingsEditor, FailedSaveKeepsTheGridAndStopsTheClose)
+{
+    TFormSettings& e = open();
+    type(0, 3, QStringLiteral("bei"));
+    // The section has gone from the file meanwhile.
+    env.writeFile(QStringLiteral("data/flexoro/flexoro_settings.ger"), QStringLiteral("[SEIN]\r\ngehen\r\n"));
+    e.procSaveFromMain(nullptr);
+    EXPECT_TRUE(boxes.last().contains(QStringLiteral("Konnte Sektion [PRÄPOSITIONEN] nicht finden")));
+    EXPECT_EQ(e.grid().cell(0, 3), QStringLiteral("bei"));
+    EXPECT_TRUE(VerbinfosModified);
+
+    boxes.answer(MsgResult::Yes);
+    EXPECT_FALSE(e.close());
+    EXPECT_FALSE(SettingsClosed);
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(e.grid().cell(0, 3), QStringLiteral("bei"));
+
+    boxes.answer(MsgResult::No);
+    EXPECT_TRUE(e.close());
+    EXPECT_TRUE(SettingsClosed);
+    EXPECT_TRUE(VerbinfoLanguage.isEmpty());
+}
+
+TEST_F(SettingsEditor, EnglishItemsEditTheGermanSections)
+{
+    UiGerman = false;
+    procSetLanguageTexts();
+    TFormSettings& e = open();
+    choose("ComboBox1", lgDut);
+    EXPECT_EQ(combo("ComboBox2")->itemText(4), QStringLiteral("STRONG_VERBS"));
+    choose("ComboBox2", 4);
+    EXPECT_EQ(VerbinfoSection, QStringLiteral("STARKE_VERBEN"));
+    type(1, 1, QStringLiteral("o"));
+    e.procSaveFromMain(nullptr);
+    EXPECT_EQ(fileText("flexoro_settings.dut"), QStringLiteral("[STARKE_VERBEN]\r\nlopen,              o, ie, oo\r\n\r\n"));
+    EXPECT_EQ(e.grid().cell(1, 1), QStringLiteral("o"));
+    EXPECT_FALSE(VerbinfosModified);
+}
+
+TEST_F(SettingsEditor, KeysOfTheGrid)
+{
+    TFormSettings& e = open();
+    choose("ComboBox2", 4);
+    grid()->setFocus();
+    grid()->setCurrentIndex(grid()->model()->index(0, 0));
+    QTest::keyClick(grid(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(grid()->currentIndex().row(), 1);
+    EXPECT_EQ(grid()->currentIndex().column(), 3);
+    QTest::keyClick(grid(), Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(grid()->currentIndex().row(), VerbinfoRows - 1);
+    QTest::keyClick(grid(), Qt::Key_Return);
+    EXPECT_EQ(grid()->currentIndex().row(), VerbinfoRows - 1);
+    QTest::keyClick(grid(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(grid()->currentIndex().row(), 0);
+
+    // Esc puts back the text the cell had when it was selected.
+    type(3, 1, QStringLiteral("x"));
+    QTest::keyClick(grid(), Qt::Key_Escape);
+    EXPECT_EQ(e.grid().cell(3, 1), QStringLiteral("a"));
+    // Delete empties the selected cells.
+    QTest::keyClick(grid(), Qt::Key_Delete);
+    EXPECT_EQ(e.grid().cell(3, 1), QString());
+}
+
+TEST_F(SettingsEditor, RowCommandsClipboardAndPrint)
+{
+    TFormSettings& e = open();
+    choose("ComboBox2", 4);
+    // Append goes to the first free row; delete rows asks first.
+    e.procAppend();
+    EXPECT_EQ(grid()->currentIndex().row(), 2);
+    type(0, 3, QStringLiteral("gehen"));
+    type(1, 3, QStringLiteral("e"));
+    type(2, 3, QStringLiteral("i"));
+    type(3, 3, QStringLiteral("a"));
+    e.procDelDouble();
+    EXPECT_EQ(boxes.last(), QStringLiteral("1 doppelter Eintrag wurde gelöscht."));
+    EXPECT_EQ(e.grid().countEntries(), 2);
+    e.procSort();
+    EXPECT_EQ(e.grid().cell(0, 1), QStringLiteral("gehen"));
+    boxes.answer(MsgResult::No);
+    grid()->setCurrentIndex(grid()->model()->index(0, 0));
+    e.procDelete();
+    EXPECT_EQ(e.grid().countEntries(), 2);
+    e.procDelete();
+    EXPECT_EQ(e.grid().cell(0, 1), QStringLiteral("schwimmen"));
+
+    QApplication::clipboard()->setText(QStringLiteral("\tie\r\nlesen\te\r\n"));
+    grid()->setCurrentIndex(grid()->model()->index(4, 0));
+    e.procPasteClpbrd(nullptr);
+    EXPECT_EQ(e.grid().cell(1, 5), QStringLiteral("ie"));
+    EXPECT_EQ(e.grid().cell(0, 6), QStringLiteral("lesen"));
+    EXPECT_EQ(grid()->selectionModel()->selectedIndexes().size(), 4);
+    e.procCopyClpbrd(nullptr);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("\tie\r\nlesen\te"));
+
+    int pages = 0;
+    QString firstText;
+    const PrintJobRunner previous = setPrintJobRunner([&](QWidget*, const QString& title, int help, const PrintBody& body) {
+        EXPECT_EQ(title, QStringLiteral("Flexoro - Verbinfos 'Deutsch'"));
+        EXPECT_EQ(help, 1500);
+        TRecordingCanvas canvas(4960, 7016, false);
+        body(canvas);
+        pages = canvas.page + 1;
+        firstText = canvas.texts.front().text;
+        return PrintOutcome::Printed;
+    });
+    e.procPrint();
+    setPrintJobRunner(previous);
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(firstText, QStringLiteral("Flexoro, Verbinfos 'Deutsch'"));
+}
+
+TEST_F(SettingsEditor, PrintoutToPdf)
+{
+    TFormSettings& e = open();
+    choose("ComboBox2", 4);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(env.path(QStringLiteral("verbinfos.pdf")));
+    const PrintOutcome outcome = printOnPrinter(printer, QStringLiteral("Flexoro - Verbinfos 'Deutsch'"), [&](TPrintCanvas& c) {
+        return printVerbinfos(c, e.grid(), {"Starke Verben", "Verbstamm", "Präteritum", "Partizip"}, VerbinfoLanguage);
+    });
+    EXPECT_EQ(outcome, PrintOutcome::Printed);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_GT(QFileInfo(env.path(QStringLiteral("verbinfos.pdf"))).size(), 1000);
+}
+
+#include "tests/gui/mainwindow_fixture.h"
+
+TEST_F(MainWindowTest, VerbinfoEditorInTheMainWindow)
+{
+    start();
+    ASSERT_TRUE(act("MEdit_Verbinfos")->isEnabled());
+    act("MEdit_Verbinfos")->trigger();
+    ASSERT_TRUE(FormSettings);
+    EXPECT_EQ(ActiveModule, int(miVerbInfos));
+    EXPECT_TRUE(act("MEdit_Sort")->isEnabled());
+    EXPECT_TRUE(act("MFile_Print")->isEnabled());
+    EXPECT_EQ(VerbinfoLanguage, TrainingLanguage);
+
+    // Unsaved changes: Cancel in the editor's question stops the program's close.
+    FormSettings->grid().setCell(0, 1, QStringLiteral("changed"));
+    VerbinfosModified = true;
+    messages.answer(MsgResult::Cancel);
+    EXPECT_FALSE(main->close());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(FormSettings);
+
+    messages.answer(MsgResult::No);
+    FormSettings->parentWidget()->close();   // its sub-window
+    EXPECT_TRUE(QTest::qWaitFor([] { return FormSettings == nullptr; }, 2000));
+    EXPECT_FALSE(act("MEdit_Sort")->isEnabled());
+    EXPECT_FALSE(act("MFile_Print")->isEnabled());
+}
