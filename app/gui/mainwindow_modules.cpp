@@ -8,6 +8,7 @@
 #include "app/gui/formoldverb.h"
 #include "app/gui/formtip.h"
 #include "statistics/gui/statisticsmodule.h"
+#include "verbfiles/gui/verbfiledialogs.h"
 
 void installBuiltModules(TFormMain* main)
 {
@@ -22,7 +23,9 @@ void installBuiltModules(TFormMain* main)
     //   Statistics, CardBox, the tip's recommendation       (statistics/gui)
     installStatistics(main);
     //   Options                                             (options/gui)
-    //   Favorites, Import, Export                           (verbfiles/gui)
+    //   Favorites, Import, Export, and the verb-set editor
+    //   and infinitive search windows                       (verbfiles/gui)
+    installVerbFiles(main);
     //   HotkeyDialog                                        (tables/gui)
     main->setDialogRunner(MainDialog::Tip, [](TFormMain* m) {
         TFormTip dialog(m);

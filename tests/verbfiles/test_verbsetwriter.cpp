@@ -128,3 +128,11 @@ TEST(VerbsetWriter, ColumnChoiceInTheStore)
     EXPECT_EQ(columnMask(back.shown), 0x40);
     EXPECT_FALSE(back.save);
 }
+
+TEST(VerbsetWriter, PasteSplitsAtTabBeforeTrimming)
+{
+    EXPECT_EQ(parsePastedCells("\tgo\t gehen \r\nswim\tschwimmen\r\n"),
+              (QList<QStringList>{{"", "go", "gehen"}, {"swim", "schwimmen"}}));
+    EXPECT_EQ(parsePastedCells("one line"), (QList<QStringList>{{"one line"}}));
+    EXPECT_EQ(parsePastedCells("a\t\r\n\r\nb"), (QList<QStringList>{{"a"}, {}, {"b"}}));
+}

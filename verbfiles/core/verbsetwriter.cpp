@@ -193,3 +193,19 @@ void procSaveVerbsetLang(const TVerbsetColumns& columns)
     reg.WriteInteger(QStringLiteral("VerbsetSave"), columns.save ? 1 : 0);
     reg.CloseKey();
 }
+
+QList<QStringList> parsePastedCells(const QString& text)
+{
+    QList<QStringList> rows;
+    QStringList lines = text.split(QLatin1Char('\r'));
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.startsWith(QLatin1Char('\n'))) line.remove(0, 1);
+        if (i == lines.size() - 1 && line.isEmpty()) break;
+        QStringList cells = line.split(QLatin1Char('\t'));
+        for (QString& c : cells) c = str::trim(c);
+        if (!cells.isEmpty() && cells.last().isEmpty()) cells.removeLast();
+        rows << cells;
+    }
+    return rows;
+}

@@ -45,3 +45,9 @@ struct TVerbsetColumns {
 TVerbsetColumns procLoadVerbsetLang(bool currentSave);
 void procSaveVerbsetLang(const TVerbsetColumns& columns);
 int columnMask(const std::array<bool, LanguageCount>& shown);
+
+// The cells of pasted text, one list per line: lines end at CR (an LF after
+// it is dropped), cells are split at TAB first and then trimmed, so an
+// empty first column of a spreadsheet stays a column. A final line that is
+// empty is no line; a final empty cell of a line is no cell.
+QList<QStringList> parsePastedCells(const QString& text);
