@@ -26,6 +26,7 @@ class DataExchange : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        RegistryVersionKey = "Flexoro 2.6";
         UiGerman = false;
         procSetLanguageTexts();
         MotherLanguage = LanguageNames[lgEng];
@@ -205,6 +206,7 @@ TEST_F(DataExchange, StatisticsImportRoundTripAndCardBoxReload)
 TEST(Favorites, RenumberedOnWriteAndContainment)
 {
     TestEnv env;
+    RegistryVersionKey = "Flexoro 2.6";
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKey(optionSubKey("Favorites"), true));
     reg.WriteString("0", "/a/one.ini");

@@ -91,12 +91,12 @@ TEST_F(InfinitiveSearch, BestOnlyAndSimilarModes)
 {
     // Best only: the irregular hit hides the regular candidates.
     const QString best = search("ging", lgGer, true, false);
-    EXPECT_FALSE(best.contains("regelmäßiges Verb:\n"));
+    EXPECT_FALSE(best.contains("(mögliches) regelmäßiges Verb:"));
     // With similarity, regular candidates are searched too and similar
     // verbs are offered with their percentage.
     const QString similar = search("gehte", lgGer, false, true, 0.5);
     EXPECT_TRUE(similar.contains("Ähnliches Verb: GEHEN")) << similar.toStdString();
-    EXPECT_TRUE(similar.contains("Verbform: geht"));
+    EXPECT_TRUE(similar.contains("Verbform: gehe (80.00%)")) << similar.toStdString();
     EXPECT_TRUE(similar.contains("%)"));
 }
 

@@ -109,6 +109,7 @@ TEST(VerbsetWriter, SaveRefusesBadCellsAndKeepsTheFileOnFailure)
 TEST(VerbsetWriter, ColumnChoiceInTheStore)
 {
     TestEnv env;
+    RegistryVersionKey = "Flexoro 2.6";
     TVerbsetColumns c = procLoadVerbsetLang(true);   // no option key yet: every column
     EXPECT_EQ(columnMask(c.shown), 0xFF);
     TRegistry reg;

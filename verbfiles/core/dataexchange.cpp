@@ -49,15 +49,6 @@ QString writeFailureText(const QString& path, const FileResult& r, bool accessTo
 
 QString sectionHeaderOf(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
 
-// Copies a file byte for byte through a temporary file.
-FileResult copyFileBytes(const QString& from, const QString& to)
-{
-    QByteArray bytes;
-    const FileResult r = readFileBytes(from, bytes);
-    if (!r.ok()) return r;
-    return writeBytesAtomic(to, bytes);
-}
-
 } // namespace
 
 // ---- Export ------------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
@@ -689,7 +690,7 @@ bool TFormVerbsets::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == sgVerbs && e->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(e);
-        if (key->key() == Qt::Key_Delete && sgVerbs->state() != QAbstractItemView::EditingState) {
+        if (key->key() == Qt::Key_Delete) {   // while a cell is edited its editor has the keys
             procDeleteCells();
             return true;
         }
