@@ -275,6 +275,7 @@ const TLanguageModule& dutchModule()
         TLanguageModule d;
         d.language = lgDut;
         d.conjugates = true;
+        d.builtInLists = {{ModelVerbsDut.data(), int(ModelVerbsDut.size())}};
         d.sectionHeaders = {QStringLiteral("[PRÄPOSITIONEN]"),    QStringLiteral("[PRÄP_IGNORIEREN]"),
                             QStringLiteral("[VERB_PREFIXE]"),     QStringLiteral("[PREFIX_IGNORIEREN]"),
                             QStringLiteral("[STARKE_VERBEN]"),    QStringLiteral("[STARKE_IGNORIEREN]"),

@@ -277,6 +277,7 @@ const TLanguageModule& englishModule()
         TLanguageModule d;
         d.language = lgEng;
         d.conjugates = true;
+        d.builtInLists = {{ModelVerbsEng.data(), int(ModelVerbsEng.size())}};
         d.sectionHeaders = {QStringLiteral("[IRREGULAR_VERBS]"), QStringLiteral("[IRREGULAR_VERBS_US]"),
                             QStringLiteral("[ALWAYS_ISE_US]"), QStringLiteral("[DOUBLE_CONSONANT]")};
         d.sections = &SectionListsEng;

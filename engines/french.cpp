@@ -299,6 +299,7 @@ const TLanguageModule& frenchModule()
         TLanguageModule d;
         d.language = lgFra;
         d.conjugates = true;
+        d.builtInLists = {{ModelVerbsFra.data(), int(ModelVerbsFra.size())}, {ModelEndingsFra.data(), int(ModelEndingsFra.size())}};
         d.sectionHeaders = {QStringLiteral("[ELER]"),  QStringLiteral("[ETER]"),       QStringLiteral("[EER]"),
                             QStringLiteral("[ÉER]"),   QStringLiteral("[ÊTRE]"),       QStringLiteral("[ÊTRE_AVOIR]"),
                             QStringLiteral("[FINIR]")};

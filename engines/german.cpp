@@ -304,6 +304,7 @@ const TLanguageModule& germanModule()
         TLanguageModule d;
         d.language = lgGer;
         d.conjugates = true;
+        d.builtInLists = {{ModelVerbsGer.data(), int(ModelVerbsGer.size())}};
         d.sectionHeaders = {QStringLiteral("[PRÄPOSITIONEN]"),     QStringLiteral("[PRÄP_IGNORIEREN]"),
                             QStringLiteral("[VERB_PREFIXE]"),      QStringLiteral("[PREFIX_IGNORIEREN]"),
                             QStringLiteral("[STARKE_VERBEN]"),     QStringLiteral("[STARKE_IGNORIEREN]"),

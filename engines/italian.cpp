@@ -225,6 +225,7 @@ const TLanguageModule& italianModule()
         TLanguageModule d;
         d.language = lgIta;
         d.conjugates = true;
+        d.builtInLists = {{ModelVerbsIta.data(), int(ModelVerbsIta.size())}, {ModelEndingsIta.data(), int(ModelEndingsIta.size())}};
         d.sectionHeaders = {QStringLiteral("[DERE]"),   QStringLiteral("[ENDERE]"),       QStringLiteral("[IARE2]"),
                             QStringLiteral("[ESSERE]"), QStringLiteral("[ESSERE_AVERE]"), QStringLiteral("[IRE(ISC)]")};
         d.sections = &SectionListsIta;

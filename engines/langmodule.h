@@ -43,6 +43,13 @@ struct TEngineOptions {
     std::vector<TEngineSwitch> languageSwitches;   // in the language's key, after its first tense group
 };
 
+// One of an engine's built-in verb lists (model verbs, model endings,
+// compound bases), filled by its table initialiser.
+struct TBuiltInList {
+    const QString* entries = nullptr;
+    int count = 0;
+};
+
 struct TLanguageModule {
     TLanguage language = lgGer;
     bool conjugates = false;            // false: a stand-in that conjugates nothing yet
@@ -71,6 +78,10 @@ struct TLanguageModule {
     bool commonPagesFirst = true;
 
     TEngineOptions options;
+
+    // The built-in lists the infinitive search goes through before the
+    // settings sections, in that order.
+    std::vector<TBuiltInList> builtInLists;
 };
 
 // The descriptor of a language.

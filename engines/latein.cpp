@@ -251,6 +251,7 @@ const TLanguageModule& latinModule()
         TLanguageModule d;
         d.language = lgLat;
         d.conjugates = true;
+        d.builtInLists = {{ModelVerbsLat.data(), int(ModelVerbsLat.size())}, {CompoundBasesLat.data(), int(CompoundBasesLat.size())}};
         d.sectionHeaders = {QStringLiteral("[ARE]"),          QStringLiteral("[ERE]"),
                             QStringLiteral("[IRE]"),          QStringLiteral("[KURZ_VOKAL_KONJ]"),
                             QStringLiteral("[KONS_KONJ]"),    QStringLiteral("[IRREG_ESSE]"),

@@ -214,6 +214,7 @@ const TLanguageModule& portugueseModule()
         TLanguageModule d;
         d.language = lgPor;
         d.conjugates = true;
+        d.builtInLists = {{ModelVerbsPor.data(), int(ModelVerbsPor.size())}, {ModelEndingsPor.data(), int(ModelEndingsPor.size())}};
         d.sectionHeaders = {QStringLiteral("[AR_ACCENT]"), QStringLiteral("[IR_ACCENT]"), QStringLiteral("[IAR]"),
                             QStringLiteral("[E_IR_1]"),    QStringLiteral("[E_IR_2]"),    QStringLiteral("[IR_UO]"),
                             QStringLiteral("[TER]"),       QStringLiteral("[UAR]"),       QStringLiteral("[VER]"),

@@ -176,6 +176,7 @@ const TLanguageModule& spanishModule()
         TLanguageModule d;
         d.language = lgSpa;
         d.conjugates = true;
+        d.builtInLists = {{ModelVerbsSpa.data(), int(ModelVerbsSpa.size())}, {ModelEndingsSpa.data(), int(ModelEndingsSpa.size())}};
         d.sectionHeaders = {QStringLiteral("[AEO_CER]"), QStringLiteral("[E_AR]"),   QStringLiteral("[I_AR]"),
                             QStringLiteral("[O_AR]"),    QStringLiteral("[U_AR]"),   QStringLiteral("[E_ER]"),
                             QStringLiteral("[O_ER]"),    QStringLiteral("[E_IR_1]"), QStringLiteral("[E_IR_2]"),

@@ -12,6 +12,7 @@
 #include "tables/gui/tablesmodule.h"
 #include "options/gui/formoptions.h"
 #include "options/gui/formsettings.h"
+#include "verbfiles/gui/verbfiledialogs.h"
 
 void installBuiltModules(TFormMain* main)
 {
@@ -29,7 +30,9 @@ void installBuiltModules(TFormMain* main)
     //   Statistics, CardBox, the tip's recommendation       (statistics/gui)
     installStatistics(main);
     //   Options                                             (options/gui)
-    //   Favorites, Import, Export                           (verbfiles/gui)
+    //   Favorites, Import, Export, and the verb-set editor
+    //   and infinitive search windows                       (verbfiles/gui)
+    installVerbFiles(main);
     //   HotkeyDialog                                        (tables/gui)
     main->setDialogRunner(MainDialog::Options, [](TFormMain* m) {
         TFormOptions dialog(m);

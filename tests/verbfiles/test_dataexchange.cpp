@@ -1,0 +1,228 @@
+// Export files against golden files; the import's recognition of each file
+// kind, its three merge modes, its backups and refusals; favourites.
+#include "app/core/common.h"
+#include "app/core/verbfile.h"
+#include "engines/langmodule.h"
+#include "platform/registry.h"
+#include "platform/textfile.h"
+#include "tests/support/testenv.h"
+#include "verbfiles/core/dataexchange.h"
+#include "verbfiles/core/favorites.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray fixture(const QString& name)
+{
+    QFile f(TestEnv::sourceDir() + "/tests/verbfiles/fixtures/" + name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray joined(const QStringList& lines) { return cp1252::encode(lines.join("\r\n") + "\r\n"); }
+
+class DataExchange : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegistryVersionKey = "Flexoro 2.6";
+        UiGerman = false;
+        procSetLanguageTexts();
+        MotherLanguage = LanguageNames[lgEng];
+        TrainingLanguage = LanguageNames[lgGer];
+        SelectionMode = 2;
+        useVerbFile(fixture("export_verbs.ini"));
+    }
+    void useVerbFile(const QByteArray& bytes)
+    {
+        env.writeBytes("data/flexoro/verbs.ini", bytes);
+        VerbFilePath = env.dataDir() + "/verbs.ini";
+    }
+    QStringList verbFileLines()
+    {
+        QStringList lines;
+        readTextLines(VerbFilePath, lines);
+        return lines;
+    }
+    TImportData importOf(const QString& text)
+    {
+        TImportData d;
+        d.lines = splitTextLines(text);
+        d.filePath = env.path("import.ini");
+        EXPECT_TRUE(d.recognise(nullptr)) << text.toStdString();
+        return d;
+    }
+    TestEnv env;
+    MessageRecorder boxes;
+};
+
+const QString kCanonical = "[Options]\nLang1 = de\nLang2 = du\nLang3 = en\nLang4 = fr\nLang5 = it\nLang6 = po\n"
+                           "Lang7 = sp\nLang8 = lt\n\n";
+
+} // namespace
+
+TEST_F(DataExchange, ExportGoldenFiles)
+{
+    std::array<bool, LanguageCount> langs{};
+    langs[lgDut] = langs[lgLat] = true;
+    EXPECT_EQ(joined(exportVerbsetLines(-1, langs)), fixture("export_verbs_du_lt.golden"));
+
+    env.writeBytes("data/flexoro/flexoro_settings.fra", fixture("settings.fra"));
+    procLoadSettings(lgFra);
+    EXPECT_EQ(joined(exportVerbinfoLines(lgFra)), fixture("export_settings_fra.golden"));
+
+    env.writeBytes("data/flexoro/stats.ini", fixture("statistics.ini"));
+    StatFilePath = env.dataDir() + "/stats.ini";
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(optionSubKey("German"), true));
+    reg.WriteBinaryData("cntT0", QByteArray::fromHex("0100020003000400050006000700ffff"));
+    reg.CloseKey();
+    QStringList lines;
+    ASSERT_TRUE(exportStatisticsLines(lines));
+    EXPECT_EQ(joined(lines), fixture("export_statistics.golden"));
+}
+
+TEST_F(DataExchange, RecognisesEachFileKind)
+{
+    TImportData sets = importOf("[Options]\nLang1 = en\nLang2 = de\n\n[Example_Verbs]\ngo = gehen\n");
+    EXPECT_EQ(sets.offered, TImportKind::Verbsets);
+    EXPECT_TRUE(sets.setFlags[8]);
+    EXPECT_TRUE(sets.langFlags[lgEng] && sets.langFlags[lgGer] && !sets.langFlags[lgDut]);
+
+    EXPECT_EQ(importOf("[SEIN]\nx\n[ZIJN]\ny\n").verbinfoLanguage(), lgGer);
+    EXPECT_EQ(importOf(QString::fromUtf8(fixture("export_statistics.golden"))).offered, TImportKind::Statistics);
+    // The whole shipped verb file is verb sets; a settings file is verb infos.
+    EXPECT_EQ(importOf(QString::fromUtf8(fixture("export_verbs.ini"))).offered, TImportKind::Verbsets);
+    EXPECT_EQ(importOf(cp1252::decode(fixture("settings.fra"))).offered, TImportKind::Verbinfos);
+    // A verb-set file whose last marker is a verb-info one is still offered
+    // as verb sets, and runs as what was offered.
+    TImportData mixed = importOf("Lang1 = de\n[Verbset_2]\nneu\n[SEIN]\n");
+    EXPECT_EQ(mixed.offered, TImportKind::Verbsets);
+    EXPECT_EQ(mixed.lastMarker, TImportKind::Verbinfos);
+
+    TImportData gap;
+    gap.lines = splitTextLines("Lang1 = de\nLang3 = en\n[Verbset_1]\nx\n");
+    QString error;
+    EXPECT_FALSE(gap.recognise(&error));
+    EXPECT_TRUE(error.contains("incomplete or wrong"));
+    gap.lines = {"nothing"};
+    EXPECT_FALSE(gap.recognise(&error));
+}
+
+TEST_F(DataExchange, VerbsetMergeModes)
+{
+    const QString file = "[Options]\nLang1 = en\nLang2 = de\n\n[Verbset_1]\ngo = gehen\nswim = schwimmen\n";
+    // Compare: a matching row whose other languages are filled moves to the
+    // front with them; a new row comes first; nothing new: nothing written.
+    TImportData d = importOf(file);
+    EXPECT_EQ(d.runImport(TImportMode::Compare), TImportOutcome::Stored);
+    procLoadVerbset(VerbsetNames[0], false);
+    EXPECT_EQ(VerbLists[lgGer], (QStringList{"gehen", "schwimmen", "machen", ""}));
+    EXPECT_EQ(VerbLists[lgLat].value(0), "ire");
+    EXPECT_EQ(VerbLists[lgEng].value(3), "walk");
+    EXPECT_EQ(verbFileLines().value(0), "[Options]");
+    EXPECT_EQ(env.readBytes("data/flexoro/verbs.sav"), fixture("export_verbs.ini"));
+    // A row that brings nothing new leaves the set as it is.
+    EXPECT_EQ(importOf("Lang1 = en\nLang2 = de\n[Verbset_1]\nswim = schwimmen\n").runImport(TImportMode::Compare),
+              TImportOutcome::NothingNew);
+
+    // Append: every row twice; replace: only the file's rows in a ticked set,
+    // and an unticked set keeps its rows.
+    EXPECT_EQ(d.runImport(TImportMode::Append), TImportOutcome::Stored);
+    procLoadVerbset(VerbsetNames[0], false);
+    EXPECT_EQ(VerbRowCount, 6);
+    EXPECT_EQ(d.runImport(TImportMode::Replace), TImportOutcome::Stored);
+    procLoadVerbset(VerbsetNames[0], false);
+    EXPECT_EQ(VerbLists[lgGer], (QStringList{"gehen", "schwimmen"}));
+    EXPECT_EQ(VerbLists[lgLat], (QStringList{"", ""}));
+    procLoadVerbset(VerbsetNames[6], false);
+    EXPECT_EQ(VerbLists[lgGer], QStringList{"sein"});
+}
+
+TEST_F(DataExchange, VerbsetImportRefusalsAndBackupName)
+{
+    QString big = "Lang1 = de\n[Verbset_1]\n";
+    for (int i = 0; i < 1000; ++i) big += QString("v%1\n").arg(i);
+    const QByteArray before = env.readBytes("data/flexoro/verbs.ini");
+    TImportData d = importOf(big);
+    EXPECT_EQ(d.runImport(TImportMode::Append), TImportOutcome::Refused);
+    EXPECT_TRUE(boxes.last().contains("verbset 1"));
+    EXPECT_EQ(env.readBytes("data/flexoro/verbs.ini"), before);
+    EXPECT_FALSE(QFile::exists(env.dataDir() + "/verbs.sav"));
+
+    d.setFlags.fill(false);
+    EXPECT_EQ(d.runImport(TImportMode::Append), TImportOutcome::Refused);
+    EXPECT_EQ(verbFileBackupPath("/home/u/.flexoro/my.verbs.ini"), "/home/u/.flexoro/my.verbs.sav");
+    EXPECT_EQ(verbFileBackupPath("/home/u/.hidden/verbs"), "/home/u/.hidden/verbs.sav");
+}
+
+TEST_F(DataExchange, VerbinfoImportModes)
+{
+    env.writeBytes("data/flexoro/flexoro_settings.fra", fixture("settings.fra"));
+    const QString file = "[FINIR]\nfinir\nbâtir\n[ELER]\n";
+    TImportData d = importOf(file);
+    EXPECT_EQ(d.runImport(TImportMode::Compare), TImportOutcome::Stored);
+    EXPECT_EQ(sectionList(lgFra, int(settingsSectionHeaders(lgFra).indexOf("[FINIR]"))),
+              (QStringList{"finir", "choisir", "bâtir"}));
+    EXPECT_EQ(env.readBytes("data/flexoro/flexoro_settings_save.fra"), fixture("settings.fra"));
+    EXPECT_EQ(d.runImport(TImportMode::Compare), TImportOutcome::NothingNew);
+    EXPECT_EQ(d.runImport(TImportMode::Replace), TImportOutcome::Stored);
+    EXPECT_TRUE(sectionList(lgFra, int(settingsSectionHeaders(lgFra).indexOf("[ELER]"))).isEmpty());
+    QStringList lines;
+    readTextLines(env.dataDir() + "/flexoro_settings.fra", lines);
+    EXPECT_EQ(lines.value(0), "[FINIR]");
+    EXPECT_EQ(lines.filter("[").last(), "[ÊTRE_AVOIR]");
+}
+
+TEST_F(DataExchange, StatisticsImportRoundTripAndCardBoxReload)
+{
+    env.writeBytes("data/flexoro/stats.ini", fixture("statistics.ini"));
+    StatFilePath = env.dataDir() + "/stats.ini";
+    QString text;
+    for (const QString& name : EnglishLanguageNames) {
+        text += name + "\n";
+        for (const TCounterValue& v : counterValues()) {
+            text += QString::fromLatin1(v.name) + ": ";
+            for (int k = 0; k < v.bytes / 2; ++k) text += (k == 0 && name == "German" ? " 70000" : " 4");
+            text += "\n";
+        }
+        text += "\n";
+    }
+    text += "[Statistik De]\ngehen, 5\nneu, 1\n[Statistik Lt]\nire, 2\n";
+    TImportData d = importOf(text);
+    EXPECT_EQ(d.runImport(TImportMode::Compare), TImportOutcome::Stored);
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKeyReadOnly(optionSubKey("German")));
+    EXPECT_EQ(reg.readBinary("cntT0")->left(4), QByteArray::fromHex("70110400"));   // 70000 keeps its low 16 bits
+    QStringList stat;
+    readTextLines(StatFilePath, stat);
+    EXPECT_EQ(stat, (QStringList{"[Statistik De]", "gehen, 5", "machen, 1", "neu, 1", "", "[Statistik En]", "go, 2", "",
+                                 "[Statistik Lt]", "ire, 2"}));
+    EXPECT_EQ(counterValueBytes("1 2", 6), QByteArray::fromHex("010002000000"));
+    EXPECT_EQ(counterValueBytes("x 9", 4), QByteArray::fromHex("00000900"));
+}
+
+TEST(Favorites, RenumberedOnWriteAndContainment)
+{
+    TestEnv env;
+    RegistryVersionKey = "Flexoro 2.6";
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(optionSubKey("Favorites"), true));
+    reg.WriteString("0", "/a/one.ini");
+    reg.WriteString("5", "/b/two.ini");
+    reg.WriteString("x", "/c/Three.ini");
+    reg.CloseKey();
+    QStringList paths = readFavoritePaths();
+    ASSERT_EQ(paths.size(), 3);
+    writeFavoritePaths(paths);
+    ASSERT_TRUE(reg.OpenKeyReadOnly(optionSubKey("Favorites")));
+    QStringList names = reg.GetValueNames();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"0", "1", "2"}));
+    reg.CloseKey();
+    EXPECT_TRUE(favoriteListed(paths, "/c/Three.ini", false));
+    EXPECT_FALSE(favoriteListed(paths, "/c/three.ini", false));
+    EXPECT_TRUE(favoriteListed(paths, "/c/three.ini", true));
+    EXPECT_EQ(favoriteFileName("/c/Three.ini"), "Three.ini");
+}

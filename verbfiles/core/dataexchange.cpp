@@ -1,0 +1,642 @@
+#include "verbfiles/core/dataexchange.h"
+
+#include "app/core/common.h"
+#include "app/core/statfile.h"
+#include "app/core/strutil.h"
+#include "app/core/verbfile.h"
+#include "engines/langmodule.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "platform/textfile.h"
+#include "statistics/core/counters.h"
+#include "statistics/core/statsection.h"
+#include "verbfiles/core/verbsetwriter.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QStringList setNamesOf(int setIndex)
+{
+    QStringList names{verbsetSectionNames()[setIndex]};
+    if (setIndex < 5) names << QStringLiteral("eigene %1").arg(setIndex + 1);
+    if (setIndex == 8) names << QStringLiteral("Example_Verbs") << QStringLiteral("default Verben");
+    return names;
+}
+
+bool startsSection(const QString& line) { return !line.isEmpty() && line[0] == QLatin1Char('['); }
+
+QString notSavedText(const QString& path, bool accessToFile)
+{
+    return uiText("Die Datei \r", "The file \r") + funcShortenPath(path) +
+           uiText("\rkonnte nicht gespeichert werden.\r\r"
+                  "Bitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und\r"
+                  "Sie über ausreichende Benutzerrechte verfügen.",
+                  accessToFile ? "\rcouldn't be stored.\r\r"
+                                 "Please check that the file is not write-protected (e.g. after copying from CD) and\r"
+                                 "that you have sufficient user-rights to access the file."
+                               : "\rcouldn't be saved.\r\r"
+                                 "Please check that the file is not write-protected (e.g. after copying from CD) and\r"
+                                 "that you have sufficient user-rights.");
+}
+
+// A write's failure text: a character the file cannot hold is named.
+QString writeFailureText(const QString& path, const FileResult& r, bool accessToFile)
+{
+    return r.error == FileError::NotEncodable ? fileErrorText(path, r, true) : notSavedText(path, accessToFile);
+}
+
+QString sectionHeaderOf(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
+
+} // namespace
+
+// ---- Export ------------------------------------------------------------------------------------
+
+const std::array<TCounterValue, 10>& counterValues()
+{
+    static const std::array<TCounterValue, 10> v = {{{"cntT0", 16}, {"cntF0", 16}, {"cntT1", 12}, {"cntF1", 12},
+                                                     {"cntT2", 8},  {"cntF2", 8},  {"cntT3", 18}, {"cntF3", 18},
+                                                     {"cntT6", 16}, {"cntF6", 16}}};
+    return v;
+}
+
+const QStringList& verbinfoSections(TLanguage lang)
+{
+    static const std::array<QStringList, LanguageCount> sections = {
+        QStringList{"PRÄPOSITIONEN", "PRÄP_IGNORIEREN", "VERB_PREFIXE", "PREFIX_IGNORIEREN", "STARKE_VERBEN",
+                    "STARKE_IGNORIEREN", "SEIN", "SEIN_HABEN", "REFLEXIV_DATIV"},
+        QStringList{"PRÄPOSITIONEN", "PRÄP_IGNORIEREN", "VERB_PREFIXE", "PREFIX_IGNORIEREN", "STARKE_VERBEN",
+                    "STARKE_IGNORIEREN", "RLN_LONG", "RLN_SHORT", "VD_EN", "VD_DT", "ZIJN", "ZIJN_HEBBEN"},
+        QStringList{"IRREGULAR_VERBS", "IRREGULAR_VERBS_US", "ALWAYS_ISE_US", "DOUBLE_CONSONANT"},
+        QStringList{"FINIR", "ELER", "ETER", "EER", "ÉER", "ÊTRE", "ÊTRE_AVOIR"},
+        QStringList{"IRE(ISC)", "DERE", "ENDERE", "IARE2", "ESSERE", "ESSERE_AVERE"},
+        QStringList{"AR_ACCENT", "IR_ACCENT", "IAR", "IR_UO", "E_IR_1", "E_IR_2", "TER", "UAR", "VER", "VIR"},
+        QStringList{"AEO_CER", "E_AR", "I_AR", "O_AR", "U_AR", "E_ER", "O_ER", "E_IR_1", "E_IR_2", "O_IR", "U_IR"},
+        QStringList{"ARE", "ERE", "IRE", "KURZ_VOKAL_KONJ", "KONS_KONJ", "IRREG_ESSE", "IRREG_FERRE", "IRREG_IRE"},
+    };
+    return sections[lang];
+}
+
+namespace {
+const QStringList& engineSection(TLanguage lang, const QString& name)
+{
+    return sectionList(lang, int(settingsSectionHeaders(lang).indexOf(sectionHeaderOf(name))));
+}
+} // namespace
+
+QStringList exportVerbsetLines(int setIndex, const std::array<bool, LanguageCount>& languages)
+{
+    QStringList out{QStringLiteral("[Options]")};
+    int n = 0;
+    for (int l = 0; l < LanguageCount; ++l)
+        if (languages[l]) out << QStringLiteral("Lang%1 = ").arg(++n) + LanguageCodes[l];
+    for (int s = 0; s < 9; ++s) {
+        if (setIndex >= 0 && setIndex != s) continue;
+        procLoadVerbset(VerbsetNames[s], false);
+        out << QString() << sectionHeaderOf(verbsetSectionNames()[s]);
+        for (int i = 0; i < VerbRowCount; ++i) {
+            QString line;
+            for (int l = 0; l < LanguageCount; ++l) {
+                if (!languages[l]) continue;
+                const QString cell = i < VerbLists[l].size() ? VerbLists[l][i] : QString();
+                line += (l == lgLat ? cell : str::padRight(cell, l == lgGer ? 19 : 18)) + QStringLiteral("= ");
+            }
+            line = str::trim(line);
+            if (line.endsWith(QLatin1Char('='))) line.chop(1);
+            line = str::trim(line);
+            if (!line.isEmpty()) out << line;
+        }
+    }
+    return out;
+}
+
+QStringList exportVerbinfoLines(TLanguage lang)
+{
+    QStringList out;
+    for (const QString& name : verbinfoSections(lang)) out << sectionHeaderOf(name) << engineSection(lang, name) << QString();
+    return out;
+}
+
+bool exportStatisticsLines(QStringList& out)
+{
+    procSaveCounters(TrainingLanguage);
+    out.clear();
+    for (int l = 0; l < LanguageCount; ++l) {
+        out << EnglishLanguageNames[l];
+        TRegistry reg;
+        if (reg.OpenKeyReadOnly(optionSubKey(RegistrySubKeys[l]))) {
+            for (const TCounterValue& v : counterValues()) {
+                QByteArray buffer(v.bytes, '\0');
+                reg.ReadBinaryData(QString::fromLatin1(v.name), buffer.data(), v.bytes);
+                QString line = QString::fromLatin1(v.name) + QStringLiteral(": ");
+                for (int k = 0; k + 1 < v.bytes; k += 2)
+                    line += QLatin1Char(' ') + QString::number(quint8(buffer[k]) | (quint8(buffer[k + 1]) << 8));
+                out << line;
+            }
+            reg.CloseKey();
+        }
+        out << QString();
+    }
+    procSaveStatistics(TrainingLanguage);
+    QStringList stat;
+    if (!readTextLines(StatFilePath, stat).ok()) {
+        showMessage(MsgType::Error,
+                    uiText("Fehler beim Laden der Statistikdatei:\r", "Error loading the statistics-file:\r") +
+                        funcShortenPath(StatFilePath) +
+                        uiText("\r\rStatistische Zähler können nicht exportiert werden!",
+                               "\r\rStatistical counters cannot be exported!"),
+                    mbOK);
+        out.clear();
+        return false;
+    }
+    out << stat;
+    return true;
+}
+
+bool saveExportFile(const QString& path, const QStringList& lines, const QString& successText)
+{
+    const FileResult r = writeTextLines(path, lines);
+    if (!r.ok()) {
+        showMessage(MsgType::Error, writeFailureText(path, r, true), mbOK);
+        return false;
+    }
+    showMessage(MsgType::Information, successText, mbOK);
+    return true;
+}
+
+// ---- Import: recognition ------------------------------------------------------------------------
+
+bool TImportData::load(const QString& path)
+{
+    *this = TImportData();
+    filePath = path;
+    const FileResult r = readTextLines(path, lines);
+    if (!r.ok()) {
+        showMessage(MsgType::Error, fileErrorText(path, r, false), mbOK);
+        return false;
+    }
+    QString error;
+    if (recognise(&error)) return true;
+    if (!error.isEmpty()) showMessage(MsgType::Error, error, mbOK);
+    return false;
+}
+
+bool TImportData::recognise(QString* error)
+{
+    codes = {};
+    setFlags = {};
+    langFlags = {};
+    statsFound = languageLineSeen = false;
+    lastMarker = offered = TImportKind::None;
+    if (lines.isEmpty()) {
+        if (error)
+            *error = uiText("Die angegebene Datei enthält keine Flexoro Daten.",
+                            "The indicated file does not contain Flexoro data.");
+        return false;
+    }
+    static const char* const markers[] = {"[SEIN]", "[ZIJN]", "[IRREGULAR_VERBS]", "[FINIR]",
+                                          "[IRE(ISC)]", "[AR_ACCENT]", "[AEO_CER]", "[ARE]"};
+    for (const QString& line : lines) {
+        for (int n = 1; n <= 8; ++n) {
+            if (line.startsWith(QStringLiteral("Lang%1").arg(n)) || line.startsWith(QStringLiteral("Sprache%1").arg(n))) {
+                const int eq = line.indexOf(QLatin1Char('='));
+                codes[n - 1] = str::trim(eq < 0 ? line : line.mid(eq + 1)).left(20);
+                languageLineSeen = true;
+                break;
+            }
+        }
+        for (int s = 0; s < 9; ++s)
+            for (const QString& name : setNamesOf(s))
+                if (line == sectionHeaderOf(name)) {
+                    setFlags[s] = true;
+                    lastMarker = TImportKind::Verbsets;
+                }
+        for (int l = 0; l < LanguageCount; ++l)
+            if (line == QString::fromUtf8(markers[l])) {
+                langFlags[l] = true;
+                lastMarker = TImportKind::Verbinfos;
+            }
+        if (line == QLatin1String("German")) {
+            statsFound = true;
+            lastMarker = TImportKind::Statistics;
+        }
+    }
+    if (lastMarker == TImportKind::Verbsets) {
+        for (const QString& code : codes) {
+            const int l = languageByCode(code);
+            if (l >= 0) langFlags[l] = true;
+        }
+        for (int n = 7; n >= 1; --n) {
+            if (!codes[n].isEmpty() && codes[n - 1].isEmpty()) {
+                if (error)
+                    *error = uiText("Fehler in Importdatei:\r\rSprachdefinitionen (Sprache 1, 2 etc) in Optionen sind "
+                                    "unvollständig oder falsch.",
+                                    "Error in import-file:\r\rLanguage definitions (Language 1, 2 etc) in section "
+                                    "[Optionen] are incomplete or wrong.");
+                return false;
+            }
+        }
+    }
+    const bool anySet = std::find(setFlags.begin(), setFlags.end(), true) != setFlags.end();
+    const bool anyLang = std::find(langFlags.begin(), langFlags.end(), true) != langFlags.end();
+    if (languageLineSeen && anySet) offered = TImportKind::Verbsets;
+    else if (anyLang) offered = TImportKind::Verbinfos;
+    else if (statsFound) offered = TImportKind::Statistics;
+    else {
+        if (error)
+            *error = uiText("Die angegebene Datei enthält keine oder unvollständige Flexoro Daten.",
+                            "The indicated file contains no or incomplete Flexoro data.");
+        return false;
+    }
+    return true;
+}
+
+int TImportData::verbinfoLanguage() const
+{
+    for (int l = 0; l < LanguageCount; ++l)
+        if (langFlags[l]) return l;
+    return -1;
+}
+
+TImportOutcome TImportData::runImport(TImportMode mode)
+{
+    switch (offered) {
+    case TImportKind::Verbsets: return importVerbsets(mode);
+    case TImportKind::Verbinfos: return importVerbinfos(mode);
+    case TImportKind::Statistics: return importStatistics();
+    case TImportKind::None: break;
+    }
+    return TImportOutcome::Refused;
+}
+
+// ---- Import: verb sets ------------------------------------------------------------------------
+
+QString verbFileBackupPath(const QString& verbFilePath)
+{
+    const QFileInfo info(verbFilePath);
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".sav");
+}
+
+QList<std::array<QString, 8>> fetchImportRows(const QStringList& lines, int setIndex)
+{
+    QList<std::array<QString, 8>> rows;
+    const QStringList names = setNamesOf(setIndex);
+    int header = -1;
+    for (int i = 0; i < lines.size() && header < 0; ++i)
+        for (const QString& name : names)
+            if (lines[i] == sectionHeaderOf(name)) header = i;
+    if (header < 0) return rows;
+    for (int i = header + 1; i < lines.size() && !startsSection(lines[i]); ++i) {
+        if (lines[i].isEmpty()) continue;
+        std::array<QString, 8> cells;
+        QString rest = lines[i];
+        int n = 0;
+        int eq;
+        while (n < 7 && (eq = rest.indexOf(QLatin1Char('='))) >= 0) {
+            cells[n++] = str::trim(rest.left(eq));
+            rest = str::trim(rest.mid(eq + 1));
+        }
+        cells[n] = str::trim(rest);
+        rows << cells;
+    }
+    return rows;
+}
+
+TImportOutcome TImportData::importVerbsets(TImportMode mode)
+{
+    if (std::find(setFlags.begin(), setFlags.end(), true) == setFlags.end()) {
+        showMessage(MsgType::Error,
+                    uiText("Training-Verbsets importieren:\rKein Training-Verbset zum Import gewählt.",
+                           "Import of training-verbsets:\rNo training-verbset selected for import."),
+                    mbOK);
+        return TImportOutcome::Refused;
+    }
+    // A ticked language takes part through the first column with its code.
+    std::array<int, LanguageCount> column;
+    bool anyLanguage = false;
+    for (int l = 0; l < LanguageCount; ++l) {
+        column[l] = -1;
+        if (!langFlags[l]) continue;
+        for (int n = 0; n < 8 && column[l] < 0; ++n)
+            if (codes[n] == LanguageCodes[l]) column[l] = n;
+        anyLanguage = true;
+    }
+    if (!anyLanguage) {
+        showMessage(MsgType::Error,
+                    uiText("Training-Verbsets importieren:\rKeine Sprache zum Import gewählt.",
+                           "Import of training-verbsets:\rNo language selected for import."),
+                    mbOK);
+        return TImportOutcome::Refused;
+    }
+    const QString verbFile = VerbFilePath;
+    QStringList result{QStringLiteral("[Options]")};
+    for (int n = 0; n < 8; ++n) result << QStringLiteral("Lang%1 = ").arg(n + 1) + LanguageCodes[n];
+    result << QString();
+    bool changed = false;
+    auto key = [&](const TVerbRow& row) {
+        QStringList parts;
+        for (int l = 0; l < LanguageCount; ++l) parts << (column[l] >= 0 ? row[l] : QString());
+        return str::trim(parts.join(QStringLiteral(" = ")));
+    };
+    auto lineOf = [&](const TVerbRow& row) { return verbRowLine(row, canonicalCodes()); };
+    auto worthWriting = [](const QString& line) { return !str::trim(QString(line).replace(QLatin1Char('='), QLatin1Char(' '))).isEmpty(); };
+
+    for (int s = 0; s < 9; ++s) {
+        result << sectionHeaderOf(verbsetSectionNames()[s]);
+        procLoadVerbset(VerbsetNames[s], false);
+        if (VerbFilePath.isEmpty()) return TImportOutcome::Failed;   // the loader has said why
+        QList<TVerbRow> current;
+        for (int i = 0; i < VerbRowCount; ++i) {
+            TVerbRow row;
+            for (int l = 0; l < LanguageCount; ++l) row[l] = i < VerbLists[l].size() ? VerbLists[l][i] : QString();
+            current << row;
+        }
+        QList<TVerbRow> imported;
+        if (setFlags[s]) {
+            for (const auto& cells : fetchImportRows(lines, s)) {
+                TVerbRow row;
+                for (int l = 0; l < LanguageCount; ++l) row[l] = column[l] >= 0 ? cells[column[l]] : QString();
+                imported << row;
+            }
+        }
+        QStringList setLines;
+        auto addImported = [&](const TVerbRow& row) {
+            const QString line = lineOf(row);
+            if (!worthWriting(line)) return;
+            setLines << line;
+            changed = true;
+        };
+        if (mode == TImportMode::Compare) {
+            for (const TVerbRow& row : imported) {
+                const QString k = key(row);
+                int h = -1;
+                for (int c = 0; c < current.size() && h < 0; ++c)
+                    if (key(current[c]) == k) h = c;
+                if (h < 0) {
+                    addImported(row);
+                    continue;
+                }
+                bool more = false;
+                for (int l = 0; l < LanguageCount; ++l)
+                    if (column[l] < 0 && !current[h][l].isEmpty() && current[h][l] != QLatin1String("-")) more = true;
+                if (!more) continue;
+                TVerbRow merged = row;
+                for (int l = 0; l < LanguageCount; ++l)
+                    if (column[l] < 0) merged[l] = current[h][l];
+                addImported(merged);
+                current.removeAt(h);
+            }
+            for (const TVerbRow& row : current) setLines << lineOf(row);
+        } else {
+            const bool keepCurrent = mode == TImportMode::Append || !setFlags[s];
+            if (keepCurrent && !current.isEmpty()) {
+                changed = true;
+                for (const TVerbRow& row : current) setLines << lineOf(row);
+            }
+            if (!keepCurrent && !imported.isEmpty()) changed = true;
+            for (const TVerbRow& row : imported) addImported(row);
+        }
+        if (setLines.size() > MaxVerbRows) {
+            showMessage(MsgType::Error,
+                        uiText("Training-Verbsets importieren:\rVerbset '", "Import of training-verbsets:\rVerbset '") +
+                            VerbsetNames[s] +
+                            uiText("' hätte nach dem Import mehr als 1000 Verben.\r\rDatenimport wurde nicht durchgeführt.",
+                                   "' would hold more than 1000 verbs after the import.\r\rThe data-import has not been done."),
+                        mbOK);
+            return TImportOutcome::Refused;
+        }
+        result << setLines << QString();
+    }
+    if (!changed) {
+        showMessage(MsgType::Warning,
+                    uiText("Import-Daten sind bereits in Flexoro-Daten enthalten.\r\rAktuelle Flexoro-Verbdatei: \r",
+                           "The import-data are already included in Flexoro's data.\r\rCurrent Flexoro-verbfile: \r") +
+                        funcShortenPath(verbFile) + uiText("\r\rAktuelle Importdatei: \r", "\r\rCurrent import-file: \r") +
+                        funcShortenPath(filePath) +
+                        uiText("\r\rDatenimport wurde nicht durchgeführt.", "\r\rThe data-import has not been done."),
+                    mbOK);
+        return TImportOutcome::NothingNew;
+    }
+    const QString backup = verbFileBackupPath(verbFile);
+    QByteArray bytes;
+    if (!readFileBytes(verbFile, bytes).ok()) {
+        showMessage(MsgType::Error,
+                    uiText("Konnte Datei nicht öffnen:\r", "Couldn't open file:\r") + funcShortenPath(verbFile) +
+                        uiText("\rDaten konnten nicht importiert werden!", "\rData couldn't be imported!"),
+                    mbOK);
+        return TImportOutcome::Failed;
+    }
+    const FileResult b = writeBytesAtomic(backup, bytes);
+    if (!b.ok()) {
+        showMessage(MsgType::Error, writeFailureText(backup, b, true), mbOK);
+        return TImportOutcome::Failed;
+    }
+    const FileResult w = writeTextLines(verbFile, result);
+    if (!w.ok()) {
+        showMessage(MsgType::Error,
+                    writeFailureText(verbFile, w, true) +
+                        uiText("\r\rDaten konnten nicht importiert werden!", "\r\rData couldn't be imported!"),
+                    mbOK);
+        return TImportOutcome::Failed;
+    }
+    showMessage(MsgType::Information,
+                uiText("Training-Verbset-Daten wurden erfolgreich importiert.",
+                       "Training-verbset-data have been imported successfully."),
+                mbOK);
+    return TImportOutcome::Stored;
+}
+
+// ---- Import: verb infos -----------------------------------------------------------------------
+
+TImportOutcome TImportData::importVerbinfos(TImportMode mode)
+{
+    for (TLanguage l : AllLanguages) procLoadSettings(l);
+    const int found = verbinfoLanguage();
+    if (found < 0) return TImportOutcome::Refused;
+    const TLanguage lang = TLanguage(found);
+    QStringList result;
+    bool changed = false;
+    for (const QString& name : verbinfoSections(lang)) {
+        result << sectionHeaderOf(name);
+        QStringList section;
+        const int header = int(lines.indexOf(sectionHeaderOf(name)));
+        if (header >= 0)
+            for (int i = header + 1; i < lines.size() && !startsSection(lines[i]); ++i)
+                if (!lines[i].isEmpty()) section << lines[i];
+        QStringList list = engineSection(lang, name);
+        switch (mode) {
+        case TImportMode::Compare:
+            section.removeIf([&](const QString& line) { return list.contains(line); });
+            if (!section.isEmpty()) {
+                changed = true;
+                list << section;
+            }
+            break;
+        case TImportMode::Replace:
+            changed = true;
+            list = section;
+            break;
+        case TImportMode::Append:
+            changed = true;
+            list << section;
+            break;
+        }
+        result << list << QString();
+    }
+    if (!changed) {
+        showMessage(MsgType::Warning,
+                    uiText("Import-Daten sind bereits in Flexoro-Daten enthalten.\rDatenimport wurde nicht durchgeführt.",
+                           "The import-data are already included in Flexoro's data.\rData-import has not been done."),
+                    mbOK);
+        return TImportOutcome::NothingNew;
+    }
+    const QString file = dataFilePath(QStringLiteral("flexoro_settings.") + LanguageSuffixes[lang]);
+    const QString backup = dataFilePath(QStringLiteral("flexoro_settings_save.") + LanguageSuffixes[lang]);
+    QByteArray bytes;
+    if (!readFileBytes(file, bytes).ok()) {
+        showMessage(MsgType::Error,
+                    uiText("Konnte Datei nicht öffnen:\r\r", "Couldn't open file:\r\r") + funcShortenPath(file) +
+                        uiText("\r\rDaten konnten nicht importiert werden!", "\r\rData couldn't be imported!"),
+                    mbOK);
+        return TImportOutcome::Failed;
+    }
+    const FileResult b = writeBytesAtomic(backup, bytes);
+    if (!b.ok()) {
+        showMessage(MsgType::Error, writeFailureText(backup, b, false), mbOK);
+        return TImportOutcome::Failed;
+    }
+    const FileResult w = writeTextLines(file, result);
+    if (!w.ok()) {
+        showMessage(MsgType::Error,
+                    writeFailureText(file, w, false) +
+                        uiText("\r\rDaten konnten nicht importiert werden!", "\r\rData couldn't be imported!"),
+                    mbOK);
+        return TImportOutcome::Failed;
+    }
+    procLoadSettings(lang);
+    showMessage(MsgType::Information,
+                uiText("Daten wurden erfolgreich importiert.", "Data have been imported successfully."), mbOK);
+    return TImportOutcome::Stored;
+}
+
+// ---- Import: statistics -----------------------------------------------------------------------
+
+QByteArray counterValueBytes(const QString& input, int bytes)
+{
+    const int n = bytes / 2;
+    QByteArray out(bytes, '\0');
+    QString text = input;
+    auto number = [](const QString& t) {
+        bool ok = false;
+        const qlonglong v = t.toLongLong(&ok);
+        return ok ? quint16(v & 0xFFFF) : quint16(0);
+    };
+    auto put = [&](int i, quint16 v) {
+        out[2 * i] = char(v & 0xFF);
+        out[2 * i + 1] = char(v >> 8);
+    };
+    for (int i = 0; i < n - 1; ++i) {
+        const int blank = text.indexOf(QLatin1Char(' '));
+        if (blank > 0) {
+            put(i, number(text.left(blank)));
+            text = text.mid(blank + 1);
+        } else {
+            put(i, number(text));
+            text.clear();
+        }
+    }
+    put(n - 1, number(text));
+    return out;
+}
+
+TImportOutcome TImportData::importStatistics()
+{
+    int incomplete = -1;
+    for (int l = 0; l < LanguageCount; ++l) {
+        std::array<QString, 10> texts;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines[i] != EnglishLanguageNames[l]) continue;
+            for (; i < lines.size() && !lines[i].isEmpty(); ++i) {
+                // Tested in the order T0, T1, T2, T3, T6, then F.
+                static const int order[] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+                for (int k : order) {
+                    const QString name = QString::fromLatin1(counterValues()[k].name) + QLatin1Char(':');
+                    if (!lines[i].startsWith(name)) continue;
+                    const int two = lines[i].indexOf(QStringLiteral("  "));
+                    texts[k] = str::trim(two < 0 ? lines[i] : lines[i].mid(two + 1));
+                    break;
+                }
+            }
+        }
+        const bool complete = std::all_of(texts.begin(), texts.end(), [](const QString& t) { return !t.isEmpty(); });
+        if (!complete) {
+            if (incomplete < 0) incomplete = l;
+            continue;
+        }
+        TRegistry reg;
+        if (!reg.OpenKey(optionSubKey(RegistrySubKeys[l]), true)) continue;
+        for (int k = 0; k < 10; ++k)
+            reg.WriteBinaryData(QString::fromLatin1(counterValues()[k].name),
+                                counterValueBytes(texts[k], counterValues()[k].bytes));
+        reg.CloseKey();
+    }
+    if (incomplete >= 0) {
+        showMessage(MsgType::Error,
+                    uiText("Die statistischen Daten für ", "The statistical data for ") + LanguageNames[incomplete] +
+                        uiText(" sind unvollständig\roder konnten nicht gelesen werden!\r\r"
+                               "Die statistischen Daten konnten nicht komplett importiert werden!",
+                               " are incomplete\ror couldn't be read!\r\r"
+                               "The statistical data couldn't be imported completely!"),
+                    mbOK);
+        return TImportOutcome::Failed;
+    }
+    QStringList stat;
+    if (!readTextLines(StatFilePath, stat).ok()) {
+        showMessage(MsgType::Error,
+                    uiText("Fehler beim Laden der Statistikdatei:\r", "Error loading the statistics-file:\r") +
+                        funcShortenPath(StatFilePath) +
+                        uiText("\r\rStatistische Zähler können nicht importiert werden!",
+                               "\r\rStatistical counters couldn't be imported!"),
+                    mbOK);
+        return TImportOutcome::Failed;
+    }
+    for (const QString& header : StatisticsSections) {
+        int from = -1;
+        for (int i = 0; i < lines.size() && from < 0; ++i)
+            if (lines[i].startsWith(header)) from = i;
+        if (from < 0) continue;
+        int at = findStatSectionHeader(stat, header);
+        if (at < 0) {
+            if (!stat.isEmpty()) stat << QString();
+            stat << header;
+            at = int(stat.size()) - 1;
+        }
+        for (int i = from + 1; i < lines.size() && !startsSection(lines[i]); ++i) {
+            const QString& line = lines[i];
+            const int comma = line.indexOf(QLatin1Char(','));
+            if (comma < 0) continue;
+            const QString key = line.left(comma + 1);
+            int k = at + 1;
+            while (k < stat.size() && !stat[k].isEmpty() && !startsSection(stat[k]) && !stat[k].startsWith(key)) ++k;
+            if (k < stat.size() && stat[k].startsWith(key)) stat[k] = line;
+            else stat.insert(k, line);
+        }
+    }
+    const FileResult w = writeTextLines(StatFilePath, stat);
+    if (!w.ok()) {
+        showMessage(MsgType::Error,
+                    uiText("Fehler beim Schreiben der Statistikdatei:\r", "Error writing the statistics-file:\r") +
+                        funcShortenPath(StatFilePath) +
+                        uiText("\r\rStatistische Zähler für Verbdetails können nicht importiert werden!",
+                               "\r\rStatistical counters for verbdetails couldn't be imported!"),
+                    mbOK);
+        return TImportOutcome::Failed;
+    }
+    // The card box in memory follows the file, so its next save keeps the imported counters.
+    funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+    showMessage(MsgType::Information,
+                uiText("Statistische Daten wurden erfolgreich importiert.", "Statistical data has been imported successfully."),
+                mbOK);
+    return TImportOutcome::Stored;
+}

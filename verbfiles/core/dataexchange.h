@@ -1,0 +1,71 @@
+#pragma once
+// Export and import of verb sets, verb infos and statistics: the three
+// export files, the recognition of an import file, the merges and the
+// stores with their backups. Messages are shown here, in the UI language.
+#include "app/core/languages.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// ---- Export ------------------------------------------------------------------------------
+
+// The verb-info sections of a language in export (and import) order.
+const QStringList& verbinfoSections(TLanguage lang);
+
+// The verb-set export file: setIndex -1 for all nine sets. Loads each set
+// into VerbLists on the way.
+QStringList exportVerbsetLines(int setIndex, const std::array<bool, LanguageCount>& languages);
+// The verb-info export file of a language, from the engine's lists.
+QStringList exportVerbinfoLines(TLanguage lang);
+// The statistics export file; commits the running counters and card box
+// first. False (after its message) when the statistics file cannot be read.
+bool exportStatisticsLines(QStringList& lines);
+// Saves an export file; reports success or failure with the given success text.
+bool saveExportFile(const QString& path, const QStringList& lines, const QString& successText);
+// The counter values as the statistics file's blocks hold them.
+struct TCounterValue {
+    const char* name;
+    int bytes;
+};
+const std::array<TCounterValue, 10>& counterValues();
+
+// ---- Import ------------------------------------------------------------------------------
+
+enum class TImportKind { None = 0, Verbsets = 1, Verbinfos = 2, Statistics = 3 };
+enum class TImportMode { Compare, Replace, Append };
+enum class TImportOutcome { Stored, NothingNew, Refused, Failed };
+
+struct TImportData {
+    QStringList lines;
+    QString filePath;
+    std::array<QString, 8> codes;
+    TImportKind lastMarker = TImportKind::None;   // the kind of the file's last marker line
+    TImportKind offered = TImportKind::None;      // the kind offered to the user
+    std::array<bool, 9> setFlags{};
+    std::array<bool, LanguageCount> langFlags{};
+    bool statsFound = false;
+    bool languageLineSeen = false;
+
+    // Reads and recognises a file (messages for what cannot be offered).
+    // True when something is offered.
+    bool load(const QString& path);
+    // Recognises lines already read; the error text is set when nothing is offered.
+    bool recognise(QString* error);
+    // The language offered for verb infos.
+    int verbinfoLanguage() const;
+
+    // Runs the kind offered, with its checks and messages.
+    TImportOutcome runImport(TImportMode mode);
+    TImportOutcome importVerbsets(TImportMode mode);
+    TImportOutcome importVerbinfos(TImportMode mode);
+    TImportOutcome importStatistics();
+};
+
+// <folder>/<file name without its last suffix>.sav
+QString verbFileBackupPath(const QString& verbFilePath);
+// The import rows of one set: every non-empty line of its section, split
+// into eight cells (the eighth keeps further "=").
+QList<std::array<QString, 8>> fetchImportRows(const QStringList& lines, int setIndex);
+// One counter line's numbers: n = bytes / 2 little-endian 16-bit values.
+QByteArray counterValueBytes(const QString& text, int bytes);

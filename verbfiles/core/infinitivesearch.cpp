@@ -1,0 +1,718 @@
+#include "verbfiles/core/infinitivesearch.h"
+
+#include "app/core/common.h"
+#include "app/core/strutil.h"
+#include "engines/langmodule.h"
+
+#include <QHash>
+#include <vector>
+
+namespace {
+
+// ---- Per-language data ----------------------------------------------------------
+
+struct Cell {
+    quint8 mode, tense;
+};
+using Cells = std::vector<Cell>;
+
+const Cells& germanCells()
+{
+    static const Cells c = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {3, 0}, {3, 1}, {4, 0}, {5, 0}};
+    return c;
+}
+const Cells& romanceCells()
+{
+    static const Cells c = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {2, 0}, {3, 0}, {3, 1}, {4, 0}, {5, 0}};
+    return c;
+}
+
+const Cells& regularCells(TLanguage lang)
+{
+    static const Cells english = {{0, 0}, {0, 1}, {3, 0}, {3, 1}, {4, 0}, {5, 0}};
+    static const Cells portuguese = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 0}, {1, 1},
+                                     {1, 2}, {1, 4}, {2, 0}, {3, 0}, {3, 1}, {4, 0}, {5, 0}};
+    switch (lang) {
+    case lgGer: return germanCells();
+    case lgEng: return english;
+    case lgPor: return portuguese;
+    default: return romanceCells();   // Dutch, French, Italian, Spanish, Latin
+    }
+}
+
+const Cells& irregularCells(TLanguage lang)
+{
+    static const Cells latin = [] {
+        Cells c;
+        for (quint8 m = 0; m < 2; ++m)
+            for (quint8 t = 0; t < 8; ++t) c.push_back({m, t});
+        for (Cell x : {Cell{2, 0}, Cell{3, 0}, Cell{3, 1}, Cell{4, 0}, Cell{4, 1}, Cell{5, 0}, Cell{5, 1}}) c.push_back(x);
+        return c;
+    }();
+    static const Cells portuguese = [] {
+        Cells c;
+        for (quint8 m = 0; m < 2; ++m)
+            for (quint8 t = 0; t < 6; ++t) c.push_back({m, t});
+        for (Cell x : {Cell{2, 0}, Cell{3, 0}, Cell{3, 1}, Cell{4, 0}, Cell{5, 0}}) c.push_back(x);
+        return c;
+    }();
+    switch (lang) {
+    case lgDut: return germanCells();
+    case lgLat: return latin;
+    case lgPor: return portuguese;
+    default: return regularCells(lang);
+    }
+}
+
+// The infinitive endings (look and regular search); English has none.
+QStringList infinitiveEndings(TLanguage lang)
+{
+    switch (lang) {
+    case lgGer: return {QStringLiteral("en"), QStringLiteral("eln"), QStringLiteral("ern")};
+    case lgDut: return {QStringLiteral("en")};
+    case lgEng: return {};
+    case lgFra: return {QStringLiteral("er"), QStringLiteral("ir"), QStringLiteral("re")};
+    case lgIta:
+    case lgLat: return {QStringLiteral("are"), QStringLiteral("ere"), QStringLiteral("ire")};
+    default: return {QStringLiteral("ar"), QStringLiteral("er"), QStringLiteral("ir")};
+    }
+}
+
+QString blockTitle(TLanguage lang)
+{
+    static const char* const de[] = {"DEUTSCH", "NIEDERLÄNDISCH", "ENGLISCH", "FRANZÖSISCH",
+                                     "ITALIENISCH", "PORTUGIESISCH", "SPANISCH", "LATEIN"};
+    static const char* const en[] = {"GERMAN", "DUTCH", "ENGLISH", "FRENCH", "ITALIAN", "PORTUGUESE", "SPANISH", "LATIN"};
+    return uiText(QString::fromUtf8(de[lang]), QString::fromUtf8(en[lang]));
+}
+
+bool bothGenders(TLanguage lang) { return lang != lgGer && lang != lgDut && lang != lgEng; }
+bool lastWordOnly(TLanguage lang) { return lang == lgGer || lang == lgDut || lang == lgEng || lang == lgFra; }
+
+// The text after the last blank.
+QString lastWord(const QString& s)
+{
+    const int blank = s.lastIndexOf(QLatin1Char(' '));
+    return blank < 0 ? s : s.mid(blank + 1);
+}
+
+// The first occurrence of part in word ends at the word's last letter.
+bool endsAtLast(const QString& part, const QString& word)
+{
+    if (part.isEmpty()) return false;
+    const int at = word.indexOf(part);
+    return at >= 0 && at + part.size() == word.size();
+}
+
+int sectionIndex(TLanguage lang, const char* header)
+{
+    return settingsSectionHeaders(lang).indexOf(QString::fromUtf8(header));
+}
+
+const QStringList& section(TLanguage lang, const char* header)
+{
+    return sectionList(lang, sectionIndex(lang, header));
+}
+
+// ---- Engine switches the search forces --------------------------------------------
+
+bool* switchVariable(TLanguage lang, const char* valueName)
+{
+    const TEngineOptions& o = languageModule(lang).options;
+    for (const auto* list : {&o.rootSwitches, &o.languageSwitches})
+        for (const TEngineSwitch& sw : *list)
+            if (qstrcmp(sw.valueName, valueName) == 0) return sw.variable;
+    return nullptr;
+}
+
+// Sets an engine switch for the lifetime of the guard.
+class SwitchGuard {
+public:
+    SwitchGuard(TLanguage lang, const char* name, bool value) : m_var(switchVariable(lang, name))
+    {
+        if (!m_var) return;
+        m_saved = *m_var;
+        *m_var = value;
+    }
+    ~SwitchGuard()
+    {
+        if (m_var) *m_var = m_saved;
+    }
+    SwitchGuard(const SwitchGuard&) = delete;
+    SwitchGuard& operator=(const SwitchGuard&) = delete;
+
+private:
+    bool* m_var;
+    bool m_saved = false;
+};
+
+// ---- The conjugations, kept between searches -------------------------------------
+
+struct Part {
+    quint8 cell, person;
+    QString first, second;
+};
+struct Conjugation {
+    bool conjugable = false;
+    std::vector<Part> parts;   // cells in order, persons 0..5; empty forms left out
+};
+
+enum class Use { Regular, Irregular };
+
+// Conjugates verb and cuts its forms the way the search compares them.
+Conjugation conjugate(TLanguage lang, const QString& verb, bool masculine, Use use)
+{
+    Conjugation c;
+    if (!funcConjugate(lang, verb, false, false, masculine)) return c;
+    c.conjugable = true;
+    const Cells& cells = use == Use::Regular ? regularCells(lang) : irregularCells(lang);
+    const bool lastWordParts = lastWordOnly(lang);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        for (int p = 0; p < PersonCount; ++p) {
+            QString form = funcGetForm(lang, cells[i].mode, cells[i].tense, p);
+            Part part{quint8(i), quint8(p), {}, {}};
+            if (use == Use::Regular) {
+                part.first = lastWordParts ? lastWord(form) : form;
+            } else {
+                if (lang == lgFra) {
+                    int apo;
+                    while ((apo = form.indexOf(QLatin1Char('\''))) >= 0) form = form.mid(apo + 1);
+                }
+                const int plus = form.indexOf(QLatin1Char('+'));
+                part.first = str::trim(plus < 0 ? form : form.left(plus));
+                if (plus >= 0) part.second = str::trim(form.mid(plus + 1));
+                if (lastWordParts) {
+                    part.first = lastWord(part.first);
+                    part.second = lastWord(part.second);
+                }
+            }
+            if (part.first.isEmpty() && part.second.isEmpty()) continue;
+            c.parts.push_back(std::move(part));
+        }
+    }
+    return c;
+}
+
+struct LanguageMemo {
+    TSectionLists sections;                       // the lists the conjugations were made with
+    QHash<quint64, QHash<QString, Conjugation>> byState;
+    int entries = 0;
+};
+
+bool memoEnabled = true;
+std::array<LanguageMemo, LanguageCount>& memos()
+{
+    static std::array<LanguageMemo, LanguageCount> m;
+    return m;
+}
+
+// The engine switches of a language as bits.
+quint64 switchBits(TLanguage lang)
+{
+    quint64 bits = 0;
+    int n = 0;
+    const TEngineOptions& o = languageModule(lang).options;
+    for (const auto* list : {&o.rootSwitches, &o.languageSwitches})
+        for (const TEngineSwitch& sw : *list) {
+            if (*sw.variable) bits |= quint64(1) << n;
+            ++n;
+        }
+    return bits;
+}
+
+// The conjugation of verb for the search: from the memo while the engine's
+// lists and switches are the ones it was made with.
+const Conjugation& conjugation(TLanguage lang, const QString& verb, bool masculine, Use use)
+{
+    static Conjugation fresh;
+    if (!memoEnabled) {
+        fresh = conjugate(lang, verb, masculine, use);
+        return fresh;
+    }
+    LanguageMemo& memo = memos()[lang];
+    const TSectionLists* current = languageModule(lang).sections;
+    const TSectionLists empty;
+    const TSectionLists& lists = current ? *current : empty;
+    if (memo.sections != lists || memo.entries > 200000) {
+        memo.byState.clear();
+        memo.entries = 0;
+        memo.sections = lists;
+    }
+    const quint64 key = (switchBits(lang) << 3) | (BuildPassive ? 4 : 0) | (use == Use::Regular ? 2 : 0) |
+                        (masculine ? 1 : 0);
+    QHash<QString, Conjugation>& table = memo.byState[key];
+    auto it = table.find(verb);
+    if (it == table.end()) {
+        it = table.insert(verb, conjugate(lang, verb, masculine, use));
+        ++memo.entries;
+    }
+    return *it;
+}
+
+// The details of a matching person, or a null string when the person gives no line.
+QString details(TLanguage lang, const Cell& cell, int person)
+{
+    const bool nonFinite = cell.mode == 3 || cell.mode == 4 || lang == lgEng;
+    if (nonFinite && person != 0) return QString();
+    QString d;
+    const QString& mode = ModeNames[cell.mode];
+    if (mode != QLatin1String("-")) d += mode + QStringLiteral(" - ");
+    const QString& tense = TenseNames[cell.mode][cell.tense];
+    if (nonFinite) {
+        if (tense != QLatin1String("-")) d += tense;
+        return d;
+    }
+    if (tense != QLatin1String("-")) d += tense + QStringLiteral(" - ");
+    if (PersonNames[person] != QLatin1String("-")) d += PersonNames[person];
+    return d;
+}
+
+// The key of a hit line: the text before its first "-", trimmed; and its rest.
+QString lineKey(const QString& line)
+{
+    const int dash = line.indexOf(QLatin1Char('-'));
+    return str::trim(dash < 0 ? line : line.left(dash));
+}
+QString lineRest(const QString& line)
+{
+    const int dash = line.indexOf(QLatin1Char('-'));
+    return dash < 0 ? QString() : str::trim(line.mid(dash + 1));
+}
+
+QString stars(int n) { return QString(n, QLatin1Char('*')); }
+
+} // namespace
+
+// ---- Input and similarity ------------------------------------------------------------
+
+TSearchInput funcPrepareSearchWord(const QString& text, QString& word)
+{
+    // Only blanks are trimmed: any other character is checked below.
+    word = str::lower(text);
+    int b = 0, e = int(word.size());
+    while (b < e && word[b] == QLatin1Char(' ')) ++b;
+    while (e > b && word[e - 1] == QLatin1Char(' ')) --e;
+    word = word.mid(b, e - b);
+    if (word.isEmpty()) return TSearchInput::Empty;
+    if (word.contains(QLatin1Char(' '))) return TSearchInput::Blank;
+    static const QString letters = QStringLiteral("áâàäãéêèíîìïóôòöõúûùüßçñÁÂÀÄÃÉÊÈÍÎÌÏÓÔÒÖÕÚÛÙÜÇÑ");
+    for (QChar c : word) {
+        const bool ascii = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+        if (!ascii && !letters.contains(c)) return TSearchInput::BadChar;
+    }
+    return TSearchInput::Ok;
+}
+
+QString searchInputErrorText(TSearchInput input)
+{
+    switch (input) {
+    case TSearchInput::Empty:
+        return uiText("Bitte geben Sie die gesuchte Verbform an.", "Please enter the searched verbform.");
+    case TSearchInput::Blank:
+        return uiText("Bitte geben Sie nur ein Wort zur Suche an.\r\rHinweis:\r"
+                      "Eventuell handelt es sich hier um eine zusammengesetzte Zeitform\r"
+                      "aus haben/sein + Partizip Perfekt (Verb)",
+                      "Please enter only one word to be searched for.\r\rHint:\r"
+                      "Maybe the verbform is a combined verbform 'to be' + Past Participle (verb)");
+    case TSearchInput::BadChar:
+        return uiText("Bitte benutzen Sie nur die Zeichen a-z / A-Z + Sonderzeichen zur Suche.",
+                      "Please only use characters a-z / A-Z + symbols (ä,ö etc) in the request.");
+    case TSearchInput::Ok: break;
+    }
+    return QString();
+}
+
+bool funcSimilar(const QString& word, const QString& form, double factor, QString* percent)
+{
+    // An empty word has no first letter to compare.
+    if (form.isEmpty() || word.isEmpty() || form[0] != word[0]) return false;
+    int matches = 0;
+    int fp = -1;   // before the form's first letter
+    const int formLen = int(form.size());
+    for (QChar c : word) {
+        const int before = fp;
+        ++fp;
+        if (fp < formLen && form[fp] == c) {
+            ++matches;
+            continue;
+        }
+        const int ahead = fp + 1 < formLen ? int(form.indexOf(c, fp + 1)) : -1;
+        if (ahead >= 0) {
+            ++matches;
+            fp = ahead;
+        } else {
+            fp = before;
+        }
+    }
+    const int length = std::max(formLen, int(word.size()));
+    if (percent) *percent = QString::asprintf("%05.2f", double(matches) / length * 100.0);
+    return matches > length * factor;
+}
+
+void setSearchMemoEnabled(bool enabled)
+{
+    memoEnabled = enabled;
+    if (!enabled) clearSearchMemo();
+}
+
+void clearSearchMemo()
+{
+    for (LanguageMemo& m : memos()) {
+        m.byState.clear();
+        m.sections.clear();
+        m.entries = 0;
+    }
+}
+
+// ---- The searches -----------------------------------------------------------------------
+
+struct TInfinitiveSearch::PassState {
+    QString word;      // what the prefix split left
+    QString prefix;    // the last prefix split off in this pass
+    bool found = false;
+};
+
+bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending, const QString& word, bool masculine)
+{
+    bool found = false;
+    const Cells& cells = regularCells(lang);
+    const QString keyStart = lang == lgEng ? QStringLiteral("R_to ") : QStringLiteral("R_");
+    for (int k = 1; k <= word.size(); ++k) {
+        QString candidate = word.left(k) + ending;
+        if ((lang == lgGer || lang == lgDut) && candidate.startsWith(QLatin1String("ge"))) candidate.remove(0, 2);
+        const Conjugation& c = conjugation(lang, candidate, masculine, Use::Regular);
+        if (!c.conjugable) continue;
+        for (const Part& part : c.parts) {
+            if (part.first != word) continue;
+            found = true;
+            const QString d = details(lang, cells[part.cell], part.person);
+            if (!d.isNull()) lbHidden1 << keyStart + candidate + QStringLiteral(" - ") + d;
+        }
+    }
+    return found;
+}
+
+void TInfinitiveSearch::splitPrefix(TLanguage lang, PassState& state)
+{
+    bool split = false;
+    const QString before = state.word;
+    const QStringList& prepositions = section(lang, "[PRÄPOSITIONEN]");
+    for (int i = 1; i < prepositions.size(); ++i) {
+        if (str::startsWith(state.word, prepositions[i])) {
+            state.prefix = prepositions[i];
+            state.word = state.word.mid(prepositions[i].size());
+            split = true;
+            break;
+        }
+    }
+    if (state.prefix.isEmpty()) {
+        const QStringList& prefixes = section(lang, "[VERB_PREFIXE]");
+        for (int i = 1; i < prefixes.size(); ++i) {
+            if (prefixes[i] == QLatin1String("ge")) continue;
+            if (str::startsWith(state.word, prefixes[i])) {
+                state.prefix = prefixes[i];
+                state.word = state.word.mid(prefixes[i].size());
+                split = true;
+                break;
+            }
+        }
+    }
+    if (split && lang == lgDut) {
+        bool vowel = false;
+        for (QChar c : state.word)
+            if (QStringLiteral("aeiou").contains(c)) vowel = true;
+        if (!vowel) state.word = before;
+    }
+}
+
+bool TInfinitiveSearch::searchOneVerb(TLanguage lang, const QString& verb, bool masculine, PassState& state)
+{
+    if (lang == lgGer || lang == lgDut) splitPrefix(lang, state);
+    const Conjugation& c = conjugation(lang, verb, masculine, Use::Irregular);
+    if (!c.conjugable) return false;
+    const Cells& cells = irregularCells(lang);
+    const QString& word = state.word;
+    bool found = false;
+    auto keyFor = [&](const QString& part) {
+        QString key = lang == lgEng ? QStringLiteral("I_to ") : QStringLiteral("I_");
+        if ((lang == lgGer || lang == lgDut) && !state.prefix.isEmpty()) key += QLatin1Char('(') + state.prefix + QLatin1Char(')');
+        const int at = word.indexOf(part);
+        const QString stem = at > 0 ? word.left(at) : QString();
+        if (!stem.isEmpty()) key += QLatin1Char('(') + stem + QLatin1Char(')');
+        return key + verb;
+    };
+    const bool gere = lang == lgIta && verb == QLatin1String("gere");
+    for (const Part& part : c.parts) {
+        if (lang == lgDut && state.found && part.person != 0) continue;
+        const Cell& cell = cells[part.cell];
+        const QString* match = nullptr;
+        if (endsAtLast(part.first, word)) match = &part.first;
+        else if (endsAtLast(part.second, word)) match = &part.second;
+        if (match && gere && cell.mode == 0 && cell.tense == 3 &&
+            (part.person == 0 || part.person == 2 || part.person == 5)) {
+            for (const char* e : {"isi", "ise", "isero"})
+                if (endsAtLast(QLatin1String(e), word)) match = nullptr;
+        }
+        if (match) {
+            const QString d = details(lang, cell, part.person);
+            if (!d.isNull()) lbHidden1 << keyFor(*match) + QStringLiteral(" - ") + d;
+            found = state.found = true;
+            continue;
+        }
+        if (!m_settings.similar) continue;
+        QString p1, p2;
+        const bool s1 = !part.first.isEmpty() && funcSimilar(word, part.first, m_settings.factor, &p1);
+        const bool s2 = !part.second.isEmpty() && funcSimilar(word, part.second, m_settings.factor, &p2);
+        if (!s1 && !s2) continue;
+        const QString& similarPart = s1 ? part.first : part.second;
+        SimilarityPercent = s1 ? p1 : p2;
+        lbHidden2 << keyFor(similarPart) + UiTexts.SimilarVerbForm + similarPart + QStringLiteral(" (") +
+                         SimilarityPercent + QStringLiteral("%)");
+        found = state.found = true;
+    }
+    return found;
+}
+
+bool TInfinitiveSearch::searchList(TLanguage lang, const QString* entries, int count, bool cut, bool trimCut,
+                                   const QString& word, bool masculine, PassState& state)
+{
+    bool found = false;
+    for (int i = 0; i < count; ++i) {
+        QString verb = entries[i];
+        if (cut) {
+            const int comma = verb.indexOf(QLatin1Char(','));
+            verb = comma < 0 ? QString() : verb.left(comma);
+            if (trimCut) verb = str::trim(verb);
+        }
+        if (searchOneVerb(lang, verb, masculine, state)) found = true;
+    }
+    return found;
+}
+
+bool TInfinitiveSearch::searchSection(TLanguage lang, const char* header, bool cut, bool trimCut, const QString& word,
+                                      bool masculine)
+{
+    const QStringList& list = section(lang, header);
+    PassState state{word, {}, false};
+    return searchList(lang, list.constData(), int(list.size()), cut, trimCut, word, masculine, state);
+}
+
+bool TInfinitiveSearch::guessDutch(const QString& typed, bool masculine)
+{
+    QString w = typed;
+    if (w.startsWith(QLatin1String("ge"))) w.remove(0, 2);
+    if (endsAtLast(QStringLiteral("en"), w)) w.chop(2);
+    else if (endsAtLast(QStringLiteral("an"), w)) w.chop(2);
+    int v = -1;
+    for (int i = int(w.size()) - 1; i >= 0 && v < 0; --i)
+        if (QStringLiteral("aeiou").contains(w[i])) v = i;
+    if (v < 0) return false;
+    int vowelStart = v;
+    if (v > 0 && w[v - 1] == w[v]) vowelStart = v - 1;
+    for (const char* sound : {"ij", "ie", "ui"}) {
+        const QString guess = w.left(vowelStart) + QLatin1String(sound) + w.mid(v + 1) + QStringLiteral("en");
+        PassState state{typed, {}, false};
+        if (searchList(lgDut, &guess, 1, false, false, typed, masculine, state)) return true;
+    }
+    return false;
+}
+
+bool TInfinitiveSearch::funcSearchIrregular(TLanguage lang, const QString& word, bool masculine)
+{
+    const TLanguageModule& m = languageModule(lang);
+    auto builtIn = [&](int i, const QString& w) {
+        if (i >= int(m.builtInLists.size())) return false;
+        PassState state{w, {}, false};
+        return searchList(lang, m.builtInLists[size_t(i)].entries, m.builtInLists[size_t(i)].count, false, false, w,
+                          masculine, state);
+    };
+    bool found = false;
+    switch (lang) {
+    case lgGer:
+        found |= builtIn(0, word);
+        found |= searchSection(lang, "[STARKE_VERBEN]", true, false, word, masculine);
+        break;
+    case lgDut:
+        found |= builtIn(0, word);
+        found |= searchSection(lang, "[STARKE_VERBEN]", true, false, word, masculine);
+        if (!found) found = guessDutch(word, masculine);
+        break;
+    case lgEng: {
+        {
+            SwitchGuard us(lang, "USEnglish", false);
+            found |= builtIn(0, word);
+            found |= searchSection(lang, "[IRREGULAR_VERBS]", true, false, word, masculine);
+        }
+        SwitchGuard us(lang, "USEnglish", true);
+        found |= builtIn(0, word);
+        found |= searchSection(lang, "[IRREGULAR_VERBS_US]", true, false, word, masculine);
+        break;
+    }
+    case lgFra:
+        found |= builtIn(0, word);
+        found |= builtIn(1, word);
+        if (searchSection(lang, "[ELER]", false, false, word, masculine)) found = true;
+        else found |= searchSection(lang, "[ETER]", false, false, word, masculine);
+        break;
+    case lgIta:
+        found |= builtIn(0, word);
+        found |= builtIn(1, word);
+        found |= searchSection(lang, "[DERE]", false, false, word, masculine);
+        break;
+    case lgPor:
+    case lgSpa: {
+        found |= builtIn(0, word);
+        found |= builtIn(1, word);
+        static const char* const por[] = {"[AR_ACCENT]", "[IR_ACCENT]", "[IAR]", "[E_IR_1]", "[E_IR_2]",
+                                          "[IR_UO]",     "[TER]",       "[UAR]", "[VER]",    "[VIR]"};
+        static const char* const spa[] = {"[AEO_CER]", "[E_AR]",   "[I_AR]",   "[O_AR]", "[U_AR]", "[E_ER]",
+                                          "[O_ER]",    "[E_IR_1]", "[E_IR_2]", "[O_IR]", "[U_IR]"};
+        const auto* list = lang == lgPor ? por : spa;
+        const int n = lang == lgPor ? 10 : 11;
+        for (int i = 0; i < n; ++i)
+            if (searchSection(lang, list[i], false, false, word, masculine)) {
+                found = true;
+                break;
+            }
+        break;
+    }
+    case lgLat:
+        found |= builtIn(0, word);
+        found |= builtIn(1, word);
+        for (const char* s : {"[ARE]", "[ERE]", "[IRE]", "[KURZ_VOKAL_KONJ]", "[KONS_KONJ]"})
+            found |= searchSection(lang, s, true, true, word, masculine);
+        break;
+    }
+    return found;
+}
+
+// ---- The result writer -------------------------------------------------------------------
+
+QStringList TInfinitiveSearch::procWriteResults()
+{
+    QStringList out;
+    if (!lbHidden1.isEmpty()) {
+        if (m_settings.showBest) {
+            qsizetype shortest = -1;
+            for (const QString& line : lbHidden1) {
+                const qsizetype n = lineKey(line).size();
+                if (shortest < 0 || n < shortest) shortest = n;
+            }
+            lbHidden1.removeIf([&](const QString& line) { return lineKey(line).size() > shortest; });
+        }
+        lbHidden1.removeDuplicates();
+    }
+    if (!lbHidden2.isEmpty()) {
+        const QString& mark = UiTexts.SimilarOpen;
+        auto similarKey = [&](const QString& line) {
+            const int at = line.indexOf(mark);
+            return at < 0 ? line : str::trim(line.left(at));
+        };
+        QStringList kept;
+        QStringList keys;
+        for (const QString& line : lbHidden2) {
+            const QString key = similarKey(line);
+            if (keys.contains(key)) continue;
+            bool exact = false;
+            for (const QString& e : lbHidden1)
+                if (e.startsWith(key)) exact = true;
+            keys << key;
+            if (!exact) kept << line;
+        }
+        lbHidden1 << kept;
+    }
+    QString previous;
+    bool regularHeading = false, irregularHeading = false;
+    const QString similarTag = QLatin1Char('(') + UiTexts.SimilarVerb + QLatin1Char(')');
+    for (const QString& line : lbHidden1) {
+        const QString key = lineKey(line);
+        if (key != previous) {
+            if (key.startsWith(QLatin1Char('R')) && !regularHeading) {
+                regularHeading = true;
+                out << QString() << QString(UiGerman ? 43 : 33, QLatin1Char('-'))
+                    << uiText("gefunden als (mögliches) regelmäßiges Verb:", "found as (possible) regular verb:");
+            }
+            if (key.startsWith(QLatin1Char('I')) && !irregularHeading) {
+                irregularHeading = true;
+                out << QString() << QString(UiGerman ? 45 : 35, QLatin1Char('-'))
+                    << uiText("gefunden als (mögliches) unregelmäßiges Verb:", "found as (possible) irregular verb:");
+            }
+            previous = key;
+            if (key.contains(UiTexts.SimilarVerb)) {
+                const int at = key.indexOf(similarTag);
+                const QString cut = str::trim(at < 0 ? key : key.left(at));
+                out << QString() << uiText("Ähnliches Verb: ", "Similar verb: ") + str::upperAnsi(cut.mid(2)) << QString();
+            } else {
+                out << QString() << QStringLiteral("Verb: ") + str::upperAnsi(key.mid(2)) << QString();
+            }
+        }
+        const QString rest = lineRest(line);
+        if (!rest.isEmpty()) out << QStringLiteral("      ") + rest;
+    }
+    return out;
+}
+
+// ---- One run -------------------------------------------------------------------------------
+
+bool TInfinitiveSearch::languageStep(TLanguage lang, const QString& word, QStringList& out)
+{
+    lbHidden1.clear();
+    lbHidden2.clear();
+    if (!engineAvailable(lang)) return false;
+    procInitTables(lang);
+    const QStringList endings = infinitiveEndings(lang);
+    bool looksInfinitive = false;
+    for (const QString& e : endings)
+        if (endsAtLast(e, word)) looksInfinitive = true;
+
+    bool found = funcSearchIrregular(lang, word, true);
+    if (bothGenders(lang)) found |= funcSearchIrregular(lang, word, false);
+    const bool skipRegular = found && m_settings.showBest && !m_settings.similar;
+    if (!skipRegular) {
+        if (lang == lgEng) {
+            {
+                SwitchGuard us(lang, "USEnglish", false);
+                found |= funcSearchRegular(lang, QString(), word, true);
+            }
+            SwitchGuard us(lang, "USEnglish", true);
+            found |= funcSearchRegular(lang, QString(), word, true);
+        } else {
+            for (const QString& e : endings) {
+                found |= funcSearchRegular(lang, e, word, true);
+                if (bothGenders(lang)) found |= funcSearchRegular(lang, e, word, false);
+            }
+        }
+    }
+    const bool infinitiveNote = looksInfinitive && (lang == lgGer || lang == lgDut || found);
+    if (!found && !infinitiveNote) return false;
+    const QString title = blockTitle(lang);
+    out << QString() << QString(50, QLatin1Char('=')) << title << QString(title.size(), QLatin1Char('-'));
+    if (looksInfinitive)
+        out << QString() << QStringLiteral(">> ") + str::upperAnsi(word) +
+                                uiText(" scheint bereits der Infinitiv zu sein!", " already seems to be the infinitive!");
+    out << procWriteResults();
+    return true;
+}
+
+QStringList TInfinitiveSearch::run(const QString& word)
+{
+    // The Portuguese cells give their simple and second-person forms, and
+    // every form searched is active.
+    SwitchGuard pretPerf(lgPor, "PretPerf", true);
+    SwitchGuard maisQue(lgPor, "MaisQuePerf", true);
+    SwitchGuard sameSingular(lgPor, "SameSingularPor", false);
+    SwitchGuard samePlural(lgPor, "SamePluralPor", false);
+    const bool savedPassive = BuildPassive;
+    BuildPassive = false;
+
+    QStringList out;
+    out << stars(61) << uiText("Gesuchte Verbform: ", "searched verbform: ") + str::upperAnsi(word) << stars(61);
+    bool any = false;
+    for (TLanguage lang : AllLanguages)
+        if (m_settings.languages[lang] && languageStep(lang, word, out)) any = true;
+    BuildPassive = savedPassive;
+    if (any) out << QString() << stars(61) << stars(61) << QString();
+    else out << QString() << uiText("kein passendes Verb gefunden!", "no matching verb found!");
+    out << QString() << QString();
+    return out;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The infinitive search: from a form the learner met back to the
+// infinitives whose conjugation contains it, in any of the eight languages.
+// Regular candidates are built from the beginning of the word and the
+// language's infinitive endings; irregular verbs come from the engine's
+// built-in lists and chosen sections of its settings file, matched by the
+// end of the word (so a prefixed verb is found through its base verb), and
+// optionally by similarity. The result is the text of the search window's
+// result memo.
+#include "app/core/languages.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+struct TSearchSettings {
+    std::array<bool, LanguageCount> languages{};   // search in these languages
+    bool showBest = true;                          // only the best results
+    bool similar = false;                          // irregular verbs by similarity too
+    double factor = 0.9;                           // SearchFactor: threshold / 100
+};
+
+// The check of the typed text, in the order the window checks it.
+enum class TSearchInput { Ok, Empty, Blank, BadChar };
+// Lower-cases A-Z only and trims blanks into word, then checks it.
+TSearchInput funcPrepareSearchWord(const QString& text, QString& word);
+// The error text for a failed check (empty for Ok).
+QString searchInputErrorText(TSearchInput input);
+
+// The similarity measure: true when the letters of word found in order in
+// form exceed factor times the longer length. percent (when given) gets the
+// percentage with two decimals whenever the first letters agree.
+bool funcSimilar(const QString& word, const QString& form, double factor, QString* percent = nullptr);
+
+class TInfinitiveSearch {
+public:
+    explicit TInfinitiveSearch(const TSearchSettings& settings) : m_settings(settings) {}
+
+    // One whole run for a checked word: the lines appended to the memo. The
+    // engine switches the search forces (BuildPassive, the Portuguese forms,
+    // US English) are given back as they were.
+    QStringList run(const QString& word);
+
+    // The pieces of one language step, public for the tests. The hit lines
+    // go to lbHidden1 (exact) and lbHidden2 (similar).
+    bool funcSearchRegular(TLanguage lang, const QString& ending, const QString& word, bool masculine);
+    bool funcSearchIrregular(TLanguage lang, const QString& word, bool masculine);
+    // Writes the hit lines of the language just searched.
+    QStringList procWriteResults();
+
+    QStringList lbHidden1, lbHidden2;
+    QString SimilarityPercent;
+
+private:
+    struct PassState;
+    bool languageStep(TLanguage lang, const QString& word, QStringList& out);
+    bool searchList(TLanguage lang, const QString* entries, int count, bool cut, bool trimCut, const QString& word,
+                    bool masculine, PassState& state);
+    bool searchOneVerb(TLanguage lang, const QString& verb, bool masculine, PassState& state);
+    void splitPrefix(TLanguage lang, PassState& state);
+    bool searchSection(TLanguage lang, const char* header, bool cut, bool trimCut, const QString& word, bool masculine);
+    bool guessDutch(const QString& word, bool masculine);
+
+    TSearchSettings m_settings;
+};
+
+// The conjugations of a search are kept between searches and reused while
+// the engine's settings lists and switches are unchanged (a list verb's
+// forms do not depend on the searched word). Off, every verb is conjugated
+// anew; the results are the same.
+void setSearchMemoEnabled(bool enabled);
+void clearSearchMemo();

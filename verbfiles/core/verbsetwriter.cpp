@@ -1,0 +1,211 @@
+#include "verbfiles/core/verbsetwriter.h"
+
+#include "app/core/common.h"
+#include "app/core/strutil.h"
+#include "app/core/verbfile.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "platform/textfile.h"
+
+namespace {
+
+// Section names of each set: the one written first, then the older ones.
+QStringList setSectionNames(int setIndex)
+{
+    QStringList names{verbsetSectionNames()[setIndex]};
+    if (setIndex < 5) names << QStringLiteral("eigene %1").arg(setIndex + 1);
+    if (setIndex == 8) names << QStringLiteral("default Verben") << QStringLiteral("Example_Verbs");
+    return names;
+}
+
+// A header by the loader's rule: the trimmed line.
+bool isHeaderLine(const QString& line) { return str::trim(line).startsWith(QLatin1Char('[')); }
+
+bool rowEmpty(const TVerbRow& row)
+{
+    for (const QString& c : row)
+        if (!c.isEmpty()) return false;
+    return true;
+}
+
+} // namespace
+
+const std::array<QString, 8>& canonicalCodes()
+{
+    static const std::array<QString, 8> codes = [] {
+        std::array<QString, 8> c;
+        for (int i = 0; i < 8; ++i) c[i] = LanguageCodes[i];
+        return c;
+    }();
+    return codes;
+}
+
+QString verbRowLine(const TVerbRow& row, const std::array<QString, 8>& codes)
+{
+    QString line;
+    line.reserve(160);
+    for (int n = 0; n < 8; ++n) {
+        const int lang = languageByCode(codes[n]);
+        const QString cell = lang < 0 ? QString() : row[lang];
+        if (n > 0) line += QStringLiteral(" = ");
+        line += n == 7 ? cell : str::padRight(cell, n == 0 ? 18 : 17);
+    }
+    return line;
+}
+
+QStringList buildVerbsetFile(const QStringList& oldLines, int setIndex, const QList<TVerbRow>& rows,
+                             const std::array<QString, 8>& codes)
+{
+    QStringList out{QStringLiteral("[Options]")};
+    for (int n = 0; n < 8; ++n) out << QStringLiteral("Lang%1 = ").arg(n + 1) + codes[n];
+    out << QString();
+
+    // The old options block ends at its first empty line (dropped with it)
+    // or before the next header.
+    int i = 0;
+    int options = -1;
+    for (int k = 0; k < oldLines.size(); ++k) {
+        const QString t = str::trim(oldLines[k]);
+        if (t == QLatin1String("[Options]") || t == QLatin1String("[Optionen]")) {
+            options = k;
+            break;
+        }
+    }
+    if (options >= 0) {
+        i = options + 1;
+        while (i < oldLines.size()) {
+            if (str::trim(oldLines[i]).isEmpty()) {
+                ++i;
+                break;
+            }
+            if (isHeaderLine(oldLines[i])) break;
+            ++i;
+        }
+    }
+
+    const QStringList names = setSectionNames(setIndex);
+    bool found = false;
+    for (; i < oldLines.size(); ++i) {
+        out << oldLines[i];
+        const QString t = str::trim(oldLines[i]);
+        if (t.size() >= 2 && t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')) &&
+            names.contains(t.mid(1, t.size() - 2))) {
+            found = true;
+            ++i;
+            break;
+        }
+    }
+    if (!found) {
+        if (out.isEmpty() || !out.last().isEmpty()) out << QString();
+        out << QLatin1Char('[') + names.first() + QLatin1Char(']');
+    }
+    for (const TVerbRow& row : rows)
+        if (!rowEmpty(row)) out << verbRowLine(row, codes);
+    out << QString();
+    if (found) {
+        while (i < oldLines.size() && !isHeaderLine(oldLines[i])) ++i;
+        for (; i < oldLines.size(); ++i) out << oldLines[i];
+    }
+    return out;
+}
+
+TBadCell findBadCell(const QList<TVerbRow>& rows)
+{
+    for (int r = 0; r < rows.size(); ++r)
+        for (int l = 0; l < LanguageCount; ++l) {
+            const QString& cell = rows[r][l];
+            if (cell.contains(QLatin1Char('=')) || str::trim(cell).startsWith(QLatin1Char('['))) return {r, l};
+        }
+    return {};
+}
+
+bool funcWriteVerbset(int setIndex, const QList<TVerbRow>& rows)
+{
+    if (VerbFilePath.isEmpty()) {
+        showMessage(MsgType::Error, uiText("Die Datei konnte nicht gespeichert werden", "The file couldn't be saved"), mbOK);
+        return false;
+    }
+    const TBadCell bad = findBadCell(rows);
+    if (bad.row >= 0) {
+        const QString& cell = rows[bad.row][bad.language];
+        showMessage(MsgType::Error,
+                    uiText("Die Datei wurde nicht gespeichert.\r\rVerbset '", "The file has not been saved.\r\rVerbset '") +
+                        VerbsetNames[setIndex] + uiText("', Zeile ", "', row ") + QString::number(bad.row + 1) +
+                        uiText(":\rDer Eintrag \"", ":\rThe entry \"") + cell +
+                        uiText("\" enthält \"=\" oder beginnt mit \"[\".", "\" contains \"=\" or begins with \"[\"."),
+                    mbOK);
+        return false;
+    }
+    QStringList old;
+    if (!readTextLines(VerbFilePath, old).ok()) {
+        showMessage(MsgType::Error,
+                    uiText("Konnte Datei nicht öffnen:\r\r", "Couldn't open file:\r\r") + funcShortenPath(VerbFilePath) +
+                        uiText("\r\rDie Änderungen können nicht gespeichert werden!", "\r\rThe changes cannot be stored!"),
+                    mbOK);
+        return false;
+    }
+    // The file's own column order; a file without options has the canonical one.
+    std::array<QString, 8> codes = VerbFileLangCodes;
+    if (!verbFileCodesValid(codes)) codes = parseVerbFile(old, -1).codes;
+    if (!verbFileCodesValid(codes)) codes = canonicalCodes();
+    const FileResult r = writeTextLines(VerbFilePath, buildVerbsetFile(old, setIndex, rows, codes));
+    if (r.ok()) return true;
+    if (r.error == FileError::NotEncodable) showMessage(MsgType::Error, fileErrorText(VerbFilePath, r, true), mbOK);
+    else showMessage(MsgType::Error, fileNotSavedText(VerbFilePath), mbOK);
+    return false;
+}
+
+int columnMask(const std::array<bool, LanguageCount>& shown)
+{
+    int mask = 0;
+    for (int l = 0; l < LanguageCount; ++l)
+        if (shown[l]) mask |= 0x80 >> l;
+    return mask;
+}
+
+TVerbsetColumns procLoadVerbsetLang(bool currentSave)
+{
+    TVerbsetColumns c;
+    c.save = currentSave;
+    TRegistry reg;
+    if (!reg.OpenKeyReadOnly(optionKey())) {
+        c.shown.fill(true);
+        return c;
+    }
+    const auto mask = reg.readInteger(QStringLiteral("VerbsetLang"));
+    const auto save = reg.readInteger(QStringLiteral("VerbsetSave"));
+    if (mask && save) {
+        c.save = *save != 0;
+        for (int l = 0; l < LanguageCount; ++l) c.shown[l] = (*mask & (0x80 >> l)) != 0;
+    } else {
+        c.shown[lgGer] = c.shown[lgEng] = c.shown[lgIta] = true;
+    }
+    reg.CloseKey();
+    return c;
+}
+
+void procSaveVerbsetLang(const TVerbsetColumns& columns)
+{
+    TRegistry reg;
+    if (!reg.OpenKey(optionKey(), false)) return;
+    if (columns.save) reg.WriteInteger(QStringLiteral("VerbsetLang"), columnMask(columns.shown));
+    reg.WriteInteger(QStringLiteral("VerbsetSave"), columns.save ? 1 : 0);
+    reg.CloseKey();
+}
+
+QList<QStringList> parsePastedCells(const QString& text)
+{
+    QList<QStringList> rows;
+    QStringList lines = text.split(QLatin1Char('\r'));
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.startsWith(QLatin1Char('\n'))) line.remove(0, 1);
+        if (i == lines.size() - 1 && line.isEmpty()) break;
+        QStringList cells = line.split(QLatin1Char('\t'));
+        for (QString& c : cells) c = str::trim(c);
+        if (!cells.isEmpty() && cells.last().isEmpty()) cells.removeLast();
+        rows << cells;
+    }
+    return rows;
+}

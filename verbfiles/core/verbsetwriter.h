@@ -1,0 +1,53 @@
+#pragma once
+// Writing one verb set back into its verb file in place: the options block
+// and that set's section are rebuilt, every other line stays as it was.
+// Also the row line both the editor and the import write, and the editor's
+// choice of shown language columns in the option store.
+#include "app/core/languages.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+using TVerbRow = std::array<QString, LanguageCount>;   // cells in TLanguage order
+
+// One row line: field n holds the cell of the language whose code is
+// codes[n]; field 1 padded to 18, fields 2-7 to 17, field 8 not padded,
+// joined by " = ".
+QString verbRowLine(const TVerbRow& row, const std::array<QString, 8>& codes);
+// The canonical column order de du en fr it po sp lt.
+const std::array<QString, 8>& canonicalCodes();
+
+// The new lines of a verb file whose set setIndex (0..8) gets rows; empty
+// rows are left out. codes are the file's column codes.
+QStringList buildVerbsetFile(const QStringList& oldLines, int setIndex, const QList<TVerbRow>& rows,
+                             const std::array<QString, 8>& codes);
+
+// The first cell that would break the verb file ("=" anywhere, or "[" at the
+// start once trimmed): its row index in rows and language, or -1.
+struct TBadCell {
+    int row = -1;
+    int language = -1;
+};
+TBadCell findBadCell(const QList<TVerbRow>& rows);
+
+// Writes set setIndex of VerbFilePath with rows, through a temporary file
+// and a rename; every failure is reported in a box. True when written.
+bool funcWriteVerbset(int setIndex, const QList<TVerbRow>& rows);
+
+// The shown language columns of the editor: bit 0x80 German ... 0x01 Latin.
+struct TVerbsetColumns {
+    std::array<bool, LanguageCount> shown{};
+    bool save = true;
+};
+// Reads VerbsetLang and VerbsetSave; save keeps its value when they are missing.
+TVerbsetColumns procLoadVerbsetLang(bool currentSave);
+void procSaveVerbsetLang(const TVerbsetColumns& columns);
+int columnMask(const std::array<bool, LanguageCount>& shown);
+
+// The cells of pasted text, one list per line: lines end at CR (an LF after
+// it is dropped), cells are split at TAB first and then trimmed, so an
+// empty first column of a spreadsheet stays a column. A final line that is
+// empty is no line; a final empty cell of a line is no cell.
+QList<QStringList> parsePastedCells(const QString& text);

@@ -1,0 +1,352 @@
+#include "verbfiles/gui/formverbsearch.h"
+
+#include "app/core/common.h"
+#include "app/gui/htmlhelp.h"
+#include "engines/langmodule.h"
+#include "platform/busy.h"
+#include "platform/msgbox.h"
+#include "platform/registry.h"
+#include "verbfiles/core/infinitivesearch.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+TFormVerbSearch* FormVerbSearch = nullptr;
+double SearchFactor = 0.9;
+
+namespace {
+constexpr int WindowSlot = miSearch - 1;
+constexpr int HelpContextSearch = 2012;
+const char* const boxNames[] = {"cbGer", "cbDut", "cbEng", "cbFra", "cbIta", "cbPor", "cbSpa", "cbLat"};
+} // namespace
+
+TFormVerbSearch::TFormVerbSearch(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FormVerbSearch"));
+    setWindowTitle(uiText("Infinitiv von Verben suchen", "Search infinitive of verbs"));
+    setMinimumSize(220, 120);
+
+    auto* label1 = new QLabel(uiText("unbekannte &Verbform:", "unknown &verbform:"));
+    label1->setObjectName(QStringLiteral("Label1"));
+    EditSearch = new QLineEdit;
+    EditSearch->setObjectName(QStringLiteral("EditSearch"));
+    label1->setBuddy(EditSearch);
+    ButtonSearch = new QPushButton(uiText("&suchen", "&search"));
+    ButtonSearch->setObjectName(QStringLiteral("ButtonSearch"));
+    ButtonSearch->setEnabled(false);
+    ButtonDel = new QPushButton(uiText("&Ergebnisse löschen", "&delete results"));
+    ButtonDel->setObjectName(QStringLiteral("ButtonDel"));
+
+    auto* group = new QGroupBox(uiText(" Suchoptionen ", " search options "));
+    group->setObjectName(QStringLiteral("GroupBox1"));
+    auto* grid = new QGridLayout(group);
+    static const char* const de[] = {"in Deutsch suchen", "in Niederländisch suchen", "in Englisch suchen",
+                                     "in Französisch suchen", "in Italienisch suchen", "in Portugiesisch suchen",
+                                     "in Spanisch suchen", "in Latein suchen"};
+    static const char* const en[] = {"search in German", "search in Dutch", "search in English", "search in French",
+                                     "search in Italian", "search in Portuguese", "search in Spanish", "search in Latin"};
+    for (int l = 0; l < LanguageCount; ++l) {
+        m_lang[l] = new QCheckBox(uiText(de[l], en[l]));
+        m_lang[l]->setObjectName(QString::fromLatin1(boxNames[l]));
+        grid->addWidget(m_lang[l], l % 4, l / 4);
+    }
+    cbAll = new QCheckBox(uiText("alle Sprachen (ab)wählen", "(de)select all languages"));
+    cbAll->setObjectName(QStringLiteral("cbAll"));
+    cbSaveSettings = new QCheckBox(uiText("Einstellungen speichern", "save settings"));
+    cbSaveSettings->setObjectName(QStringLiteral("cbSaveSettings"));
+    cbSaveSettings->setToolTip(uiText("Die aktuellen Sucheinstellungen speichern (sonst wird in den Trainingssprachen gesucht)",
+                                      "Save the current search settings (otherwise the training language is searched)"));
+    cbShowBest = new QCheckBox(uiText("nur beste Ergebnisse zeigen", "show only the best results"));
+    cbShowBest->setObjectName(QStringLiteral("cbShowBest"));
+    cbShowBest->setChecked(true);
+    cbSimilar = new QCheckBox(uiText("unregelmäßige Verben auf Ähnlichkeiten prüfen:", "check irregular verbs for similarities:"));
+    cbSimilar->setObjectName(QStringLiteral("cbSimilar"));
+    cbSimilar->setChecked(true);
+    EditThreshold = new QLineEdit(QStringLiteral("90"));
+    EditThreshold->setObjectName(QStringLiteral("EditThreshold"));
+    EditThreshold->setMaximumWidth(50);
+    grid->addWidget(cbAll, 4, 0);
+    grid->addWidget(cbSaveSettings, 4, 1);
+    grid->addWidget(cbShowBest, 0, 2);
+    grid->addWidget(cbSimilar, 1, 2);
+    auto* threshold = new QHBoxLayout;
+    threshold->addWidget(new QLabel(uiText("Ähnlichkeit:", "similarity:")));
+    threshold->addWidget(EditThreshold);
+    threshold->addWidget(new QLabel(QStringLiteral("%")));
+    threshold->addStretch();
+    grid->addLayout(threshold, 2, 2);
+
+    ButtonHelp = new QPushButton(uiText("&Hilfe", "&Help"));
+    ButtonHelp->setObjectName(QStringLiteral("ButtonHelp"));
+    ButtonBack = new QPushButton(uiText("&zurück", "&back"));
+    ButtonBack->setObjectName(QStringLiteral("ButtonBack"));
+    auto* label2 = new QLabel(uiText("Ergebnis der Suche nach Infinitiv-Formen:", "Result of the search for infinitives:"));
+    label2->setObjectName(QStringLiteral("Label2"));
+    Memo1 = new QPlainTextEdit;
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont mono(QStringLiteral("Courier New"));
+    mono.setStyleHint(QFont::Monospace);
+    Memo1->setFont(mono);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(label1);
+    top->addWidget(EditSearch, 1);
+    top->addWidget(ButtonSearch);
+    top->addWidget(ButtonDel);
+    auto* side = new QVBoxLayout;
+    side->addWidget(ButtonHelp);
+    side->addWidget(ButtonBack);
+    side->addStretch();
+    auto* options = new QHBoxLayout;
+    options->addWidget(group, 1);
+    options->addLayout(side);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(options);
+    layout->addWidget(label2);
+    layout->addWidget(Memo1, 1);
+    resize(720, 520);
+
+    connect(EditSearch, &QLineEdit::textChanged, this, [this] { ButtonSearch->setEnabled(!EditSearch->text().isEmpty()); });
+    connect(ButtonSearch, &QPushButton::clicked, this, &TFormVerbSearch::ButtonSearchClick);
+    connect(ButtonDel, &QPushButton::clicked, this, &TFormVerbSearch::ButtonDelClick);
+    connect(ButtonBack, &QPushButton::clicked, this, &TFormVerbSearch::ButtonBackClick);
+    connect(ButtonHelp, &QPushButton::clicked, this, [this] {
+        HelpOwner = this;
+        applicationHelpContext(HelpContextSearch);
+    });
+    connect(cbAll, &QCheckBox::clicked, this, &TFormVerbSearch::cbAllClick);
+    connect(cbSimilar, &QCheckBox::toggled, EditThreshold, &QLineEdit::setEnabled);
+    connect(EditThreshold, &QLineEdit::editingFinished, this, [this] {
+        if (EditThreshold->hasFocus() || !EditThreshold->isModified()) return;
+        funcCheckThreshold();
+    });
+    for (QWidget* w : std::initializer_list<QWidget*>{EditSearch, EditThreshold, Memo1, ButtonSearch, ButtonDel, ButtonHelp,
+                                                      ButtonBack, cbAll, cbShowBest, cbSimilar})
+        w->installEventFilter(this);
+    for (QCheckBox* b : m_lang) b->installEventFilter(this);
+    installF1Help(this, HelpContextSearch);
+
+    readOptions();
+    ModuleOpen[WindowSlot] = true;
+    ModuleWindows[WindowSlot] = this;
+    FormVerbSearch = this;
+    m_registered = true;
+}
+
+TFormVerbSearch::~TFormVerbSearch() { unregister(); }
+
+void TFormVerbSearch::unregister()
+{
+    if (!m_registered) return;
+    m_registered = false;
+    ModuleOpen[WindowSlot] = false;
+    if (ModuleWindows[WindowSlot] == this) ModuleWindows[WindowSlot] = nullptr;
+    if (FormVerbSearch == this) FormVerbSearch = nullptr;
+}
+
+void TFormVerbSearch::readOptions()
+{
+    TRegistry reg;
+    if (reg.OpenKey(optionKey(), true)) {
+        const auto save = reg.readInteger(QStringLiteral("Verbsearch_Save"));
+        if (!save) reg.WriteInteger(QStringLiteral("Verbsearch_Save"), 0);
+        cbSaveSettings->setChecked(save && *save != 0);
+        const auto bits = reg.readBinary(QStringLiteral("Verbsearch"));
+        if (cbSaveSettings->isChecked() && bits && !bits->isEmpty()) {
+            const int word = quint8(bits->at(0)) | (bits->size() > 1 ? quint8(bits->at(1)) << 8 : 0);
+            cbSimilar->setChecked(word & 0x200);
+            cbShowBest->setChecked(word & 0x100);
+            for (int l = 0; l < LanguageCount; ++l) m_lang[l]->setChecked(word & (0x80 >> l));
+        } else {
+            cbSimilar->setChecked(false);
+            cbShowBest->setChecked(true);
+            int word = 0x100;
+            const int training = languageByDisplayName(TrainingLanguage);
+            if (training >= 0) {
+                m_lang[training]->setChecked(true);
+                word |= 0x80 >> training;
+            }
+            reg.WriteBinaryData(QStringLiteral("Verbsearch"), QByteArray{char(word & 0xFF), char(word >> 8)});
+        }
+        auto threshold = reg.readInteger(QStringLiteral("Verbsearch_Threshold"));
+        if (!threshold) {
+            threshold = 90;
+            reg.WriteInteger(QStringLiteral("Verbsearch_Threshold"), 90);
+        }
+        const int value = std::clamp(*threshold, 50, 100);
+        SearchThreshold = value;
+        SearchFactor = value / 100.0;
+        EditThreshold->setText(QString::number(value));
+        reg.CloseKey();
+    }
+    EditThreshold->setEnabled(cbSimilar->isChecked());
+    cbAll->setChecked(std::all_of(m_lang.begin(), m_lang.end(), [](QCheckBox* b) { return b->isChecked(); }));
+}
+
+void TFormVerbSearch::saveOptions()
+{
+    TRegistry reg;
+    if (!reg.OpenKey(optionKey(), true)) return;
+    reg.WriteInteger(QStringLiteral("Verbsearch_Save"), cbSaveSettings->isChecked() ? 1 : 0);
+    if (cbSaveSettings->isChecked()) {
+        if (reg.ValueExists(QStringLiteral("Verbsearch"))) {
+            int word = (cbSimilar->isChecked() ? 0x200 : 0) | (cbShowBest->isChecked() ? 0x100 : 0);
+            for (int l = 0; l < LanguageCount; ++l)
+                if (m_lang[l]->isChecked()) word |= 0x80 >> l;
+            reg.WriteBinaryData(QStringLiteral("Verbsearch"), QByteArray{char(word & 0xFF), char(word >> 8)});
+        }
+        reg.WriteInteger(QStringLiteral("Verbsearch_Threshold"), SearchThreshold);
+    }
+    reg.CloseKey();
+}
+
+bool TFormVerbSearch::event(QEvent* e)
+{
+    if (e->type() == QEvent::ParentChange) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                    [this](Qt::WindowStates o, Qt::WindowStates n) {
+                        if ((n & Qt::WindowActive) && !(o & Qt::WindowActive)) FormActivate(nullptr);
+                    },
+                    Qt::UniqueConnection);
+    } else if (e->type() == QEvent::WindowActivate && isWindow()) {
+        FormActivate(nullptr);
+    }
+    return QWidget::event(e);
+}
+
+void TFormVerbSearch::FormActivate(QObject*)
+{
+    if (AppClosing) return;
+    ActiveModule = miSearch;
+    ButtonSearch->setEnabled(!EditSearch->text().isEmpty());
+}
+
+int TFormVerbSearch::funcCheckThreshold()
+{
+    if (EditThreshold->text().isEmpty()) EditThreshold->setText(QStringLiteral("50"));
+    bool ok = false;
+    const int value = EditThreshold->text().toInt(&ok);
+    if (!ok || value < 50 || value > 100) {
+        SearchThreshold = 0;
+        showMessage(MsgType::Warning,
+                    uiText("Bitte nur ganze Zahlen zwischen 50 (%) und 100 (%) angeben.",
+                           "Please enter only numbers between 50 (%) and 100 (%)."),
+                    mbOK);
+        EditThreshold->selectAll();
+        EditThreshold->setFocus();
+        return 0;
+    }
+    SearchThreshold = value;
+    SearchFactor = value / 100.0;
+    return value;
+}
+
+void TFormVerbSearch::ButtonSearchClick()
+{
+    QString word;
+    const TSearchInput input = funcPrepareSearchWord(EditSearch->text(), word);
+    const bool anyLanguage = std::any_of(m_lang.begin(), m_lang.end(), [](QCheckBox* b) { return b->isChecked(); });
+    if (input != TSearchInput::Ok || !anyLanguage) {
+        showMessage(MsgType::Error,
+                    input != TSearchInput::Ok ? searchInputErrorText(input)
+                                              : uiText("Bitte geben Sie mindestens eine Sprache für die Suche an.",
+                                                       "Please choose at least one language for the request."),
+                    mbOK);
+        if (input != TSearchInput::Ok) {
+            EditSearch->selectAll();
+            EditSearch->setFocus();
+        }
+        return;
+    }
+    TSearchSettings settings;
+    for (int l = 0; l < LanguageCount; ++l) settings.languages[l] = m_lang[l]->isChecked();
+    settings.showBest = cbShowBest->isChecked();
+    settings.similar = cbSimilar->isChecked();
+    settings.factor = SearchFactor;
+    {
+        BusyCursor busy;
+        for (const QString& line : TInfinitiveSearch(settings).run(word)) Memo1->appendPlainText(line);
+    }
+    Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
+    EditSearch->selectAll();
+    EditSearch->setFocus();
+}
+
+void TFormVerbSearch::ButtonDelClick() { Memo1->clear(); }
+
+void TFormVerbSearch::ButtonBackClick()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
+    else close();
+}
+
+void TFormVerbSearch::cbAllClick()
+{
+    for (QCheckBox* b : m_lang) b->setChecked(cbAll->isChecked());
+}
+
+void TFormVerbSearch::closeEvent(QCloseEvent* e)
+{
+    if (funcCheckThreshold() == 0) {
+        e->ignore();
+        return;
+    }
+    saveOptions();
+    const int training = languageByDisplayName(TrainingLanguage);
+    if (training >= 0) procInitTables(TLanguage(training));
+    unregister();
+    QWidget::closeEvent(e);
+}
+
+bool TFormVerbSearch::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Escape && watched != cbSaveSettings) {
+            ButtonBackClick();
+            return true;
+        }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+            if (watched == EditSearch) {
+                if (ButtonSearch->isEnabled()) ButtonSearchClick();
+                return true;
+            }
+            if (watched == EditThreshold) {
+                funcCheckThreshold();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+TFormVerbSearch* createFormVerbSearch(TFormMain* main)
+{
+    auto* window = new TFormVerbSearch;
+    if (main && main->mdiArea()) {
+        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(window);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->show();
+        main->mdiArea()->setActiveSubWindow(sub);
+    } else {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+    }
+    return window;
+}

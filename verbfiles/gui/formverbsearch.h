@@ -1,0 +1,59 @@
+#pragma once
+// The infinitive-search window: the learner types a form, chooses
+// languages and options, and reads the infinitives found in the result
+// memo. A module window of the main window (module 7, window slot 6).
+#include "app/gui/mainwindow.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class TFormVerbSearch : public QWidget, public TModuleCommands {
+    Q_OBJECT
+public:
+    explicit TFormVerbSearch(QWidget* parent = nullptr);
+    ~TFormVerbSearch() override;
+
+    QWidget* moduleWidget() override { return this; }
+    void FormActivate(QObject* sender = nullptr) override;
+
+    void ButtonSearchClick();
+    void ButtonDelClick();
+    void ButtonBackClick();
+    void cbAllClick();
+    // The threshold, or 0 (after its warning) when EditThreshold holds no
+    // whole number from 50 to 100.
+    int funcCheckThreshold();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void readOptions();
+    void saveOptions();
+    void unregister();
+
+    bool m_registered = false;
+    QLineEdit* EditSearch = nullptr;
+    QPushButton* ButtonSearch = nullptr;
+    QPushButton* ButtonDel = nullptr;
+    QPushButton* ButtonHelp = nullptr;
+    QPushButton* ButtonBack = nullptr;
+    std::array<QCheckBox*, 8> m_lang{};
+    QCheckBox* cbAll = nullptr;
+    QCheckBox* cbSaveSettings = nullptr;
+    QCheckBox* cbShowBest = nullptr;
+    QCheckBox* cbSimilar = nullptr;
+    QLineEdit* EditThreshold = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+};
+
+extern TFormVerbSearch* FormVerbSearch;
+extern double SearchFactor;
+TFormVerbSearch* createFormVerbSearch(TFormMain* main);

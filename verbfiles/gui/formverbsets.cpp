@@ -1,0 +1,721 @@
+#include "verbfiles/gui/formverbsets.h"
+
+#include "app/core/common.h"
+#include "app/core/printmetrics.h"
+#include "app/core/statfile.h"
+#include "app/core/verbfile.h"
+#include "app/gui/htmlhelp.h"
+#include "platform/busy.h"
+#include "platform/msgbox.h"
+#include "platform/registry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+TFormVerbsets* FormVerbsets = nullptr;
+
+namespace {
+constexpr int WindowSlot = miVerbsets - 1;
+constexpr int HelpContextVerbsets = 3509;
+constexpr int Rows = MaxVerbRows;
+
+void markVerbsetsChanged() { VerbsetChangedTraining1 = VerbsetChangedTraining2 = VerbsetChangedMulti = true; }
+} // namespace
+
+TFormVerbsets::TFormVerbsets(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FormVerbsets"));
+    setWindowTitle(uiText("Training-Verbsets bearbeiten", "Edit training verbsets"));
+    VerbsetChangedTraining1 = VerbsetChangedTraining2 = VerbsetChangedMulti = false;
+
+    sgVerbs = new QTableWidget(Rows, LanguageCount);
+    sgVerbs->setObjectName(QStringLiteral("sgVerbs"));
+    QStringList header;
+    for (const QString& n : LanguageNames) header << n;
+    sgVerbs->setHorizontalHeaderLabels(header);
+    sgVerbs->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    sgVerbs->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
+                             QAbstractItemView::EditKeyPressed);
+    sgVerbs->installEventFilter(this);
+    connect(sgVerbs, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
+        if (row < 0 || col < 0) return;
+        if (m_modified) showCount();
+        m_cellBefore = sgVerbs->item(row, col) ? sgVerbs->item(row, col)->text() : QString();
+        m_panels[2]->setText(QString::number(row + 1));
+    });
+    connect(sgVerbs, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (m_loading || item->text() == m_cellBefore) return;
+        setModified(true);
+        m_cellBefore = item->text();
+    });
+
+    auto* group = new QGroupBox(uiText(" Verblisten anzeigen ", " show verb lists "));
+    auto* groupLayout = new QVBoxLayout(group);
+    static const char* const names[] = {"cbGer", "cbDut", "cbEng", "cbFra", "cbIta", "cbPor", "cbSpa", "cbLat"};
+    static const char* const de[] = {"Deutsche Verben", "Niederländische Verben", "Englische Verben", "Französische Verben",
+                                     "Italienische Verben", "Portugiesische Verben", "Spanische Verben", "Lateinische Verben"};
+    static const char* const en[] = {"German verbs", "Dutch verbs", "English verbs", "French verbs",
+                                     "Italian verbs", "Portuguese verbs", "Spanish verbs", "Latin verbs"};
+    for (int l = 0; l < LanguageCount; ++l) {
+        m_lang[l] = new QCheckBox(uiText(de[l], en[l]));
+        m_lang[l]->setObjectName(QString::fromLatin1(names[l]));
+        groupLayout->addWidget(m_lang[l]);
+        connect(m_lang[l], &QCheckBox::toggled, this, &TFormVerbsets::FormResize);
+    }
+    cbAll = new QCheckBox(uiText("alle Sprachen (ab)wählen", "(de)select all languages"));
+    cbAll->setObjectName(QStringLiteral("cbAll"));
+    connect(cbAll, &QCheckBox::clicked, this, [this](bool on) {
+        for (QCheckBox* b : m_lang) b->setChecked(on);
+    });
+    cbSaveSettings = new QCheckBox(uiText("Einstellungen speichern", "save settings"));
+    cbSaveSettings->setObjectName(QStringLiteral("cbSaveSettings"));
+    cbSaveSettings->setChecked(true);
+    groupLayout->addWidget(cbAll);
+    groupLayout->addWidget(cbSaveSettings);
+
+    ComboBox1 = new QComboBox;
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    for (const QString& n : VerbsetNames) ComboBox1->addItem(n);
+    ComboBox2 = new QComboBox;
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    for (const QString& n : LanguageNames) ComboBox2->addItem(n);
+    ComboBox2->setCurrentIndex(-1);
+    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    connect(ComboBox2, &QComboBox::activated, this, [this](int i) { procSortGrid(i); });
+
+    auto* btnSave = new QPushButton(uiText("Verben speichern (Strg+S)", "Save verbs (Ctrl+S)"));
+    btnSave->setObjectName(QStringLiteral("btnSave"));
+    auto* btnBack = new QPushButton(uiText("&zurück", "&back"));
+    btnBack->setObjectName(QStringLiteral("btnBack"));
+    connect(btnSave, &QPushButton::clicked, this, [this] { procSaveFromMain(this); });
+    connect(btnBack, &QPushButton::clicked, this, [this] {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
+        else close();
+    });
+
+    auto* info = new QGroupBox(QStringLiteral(" Import-Info "));
+    info->setObjectName(QStringLiteral("GroupBox1"));
+    auto* infoLayout = new QVBoxLayout(info);
+    infoLayout->addWidget(new QLabel(uiText("Import von Verben in diese Tabelle über Menu Datei, Daten importieren",
+                                            "Import of verbs into this table: menu File, Import Data")));
+    infoLayout->addWidget(new QLabel(uiText("Import aus xls über Kopieren / Einfügen (Strg+C in xls, Strg+V hier)",
+                                            "Import from a spreadsheet by copy and paste (Ctrl+C there, Ctrl+V here)")));
+    infoLayout->addWidget(new QLabel(uiText("Import aus anderen Verbsets über das Kontextmenü (markierte Felder senden)",
+                                            "Import from other verbsets through the context menu (send marked cells)")));
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    for (int s = 0; s < 9; ++s) {
+        m_send[s] = PopupMenu1->addAction(uiText("markierte Felder an '", "send marked cells to '") + VerbsetNames[s] +
+                                          uiText("' senden", "'"));
+        connect(m_send[s], &QAction::triggered, this, [this, s] { procSendTo(s); });
+    }
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(uiText("&kopieren", "&copy"), this, &TFormVerbsets::procCopyClpbrd);
+    PopupMenu1->addAction(uiText("&einfügen", "&paste"), this, &TFormVerbsets::procPasteClpbrd);
+    PopupMenu1->addAction(uiText("&löschen", "&delete"), this, &TFormVerbsets::procDeleteCells);
+    sgVerbs->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(sgVerbs, &QTableWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(sgVerbs->viewport()->mapToGlobal(p)); });
+
+    auto* status = new QStatusBar;
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setSizeGripEnabled(false);
+    const int widths[] = {160, 50, 50, 50, 50};
+    for (int i = 0; i < 5; ++i) {
+        m_panels[i] = new QLabel;
+        m_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        m_panels[i]->setMinimumWidth(widths[i]);
+        status->addWidget(m_panels[i]);
+    }
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(group);
+    right->addWidget(new QLabel(uiText("&Training-Verbset:", "&Training verbset:")));
+    right->addWidget(ComboBox1);
+    right->addWidget(new QLabel(uiText("&Sortieren", "&Sort")));
+    right->addWidget(ComboBox2);
+    right->addStretch();
+    right->addWidget(btnSave);
+    right->addWidget(btnBack);
+    auto* body = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(sgVerbs, 1);
+    left->addWidget(info);
+    body->addLayout(left, 1);
+    body->addLayout(right);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body, 1);
+    layout->addWidget(status);
+    if (FormMain) resize(std::max(400, FormMain->width() - 100), std::max(300, FormMain->height() - 250));
+    installF1Help(this, HelpContextVerbsets);
+
+    ModuleOpen[WindowSlot] = true;
+    ModuleWindows[WindowSlot] = this;
+    FormVerbsets = this;
+    m_registered = true;
+}
+
+TFormVerbsets::~TFormVerbsets() { unregister(); }
+
+void TFormVerbsets::unregister()
+{
+    if (!m_registered) return;
+    m_registered = false;
+    ModuleOpen[WindowSlot] = false;
+    if (ModuleWindows[WindowSlot] == this) ModuleWindows[WindowSlot] = nullptr;
+    if (FormVerbsets == this) FormVerbsets = nullptr;
+}
+
+bool TFormVerbsets::event(QEvent* e)
+{
+    if (e->type() == QEvent::ParentChange) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                    [this](Qt::WindowStates o, Qt::WindowStates n) {
+                        if ((n & Qt::WindowActive) && !(o & Qt::WindowActive)) FormActivate(nullptr);
+                    },
+                    Qt::UniqueConnection);
+    } else if (e->type() == QEvent::WindowActivate && isWindow()) {
+        FormActivate(nullptr);
+    }
+    return QWidget::event(e);
+}
+
+void TFormVerbsets::enableMainCommands(bool on)
+{
+    if (!FormMain) return;
+    for (const char* name : {"MFile_SaveFile", "MEdit_NewLine", "MEdit_DelLine", "MEdit_DelDblLine", "MEdit_Copy",
+                             "MEdit_Paste", "MEdit_Delete", "MFile_Print"})
+        if (QAction* a = FormMain->action(QString::fromLatin1(name))) a->setEnabled(on);
+    if (QAction* a = FormMain->action(QStringLiteral("MEdit_Sort"))) a->setEnabled(false);
+}
+
+void TFormVerbsets::FormActivate(QObject*)
+{
+    if (AppClosing) return;
+    ActiveModule = miVerbsets;
+    const TVerbsetColumns columns = procLoadVerbsetLang(cbSaveSettings->isChecked());
+    cbSaveSettings->setChecked(columns.save);
+    for (int l = 0; l < LanguageCount; ++l) m_lang[l]->setChecked(columns.shown[l]);
+    ModuleOpen[WindowSlot] = true;
+    enableMainCommands(true);
+    if (m_firstActivation) {
+        m_firstActivation = false;
+        m_offerTrainingSet = true;
+        m_editedSet = CurrentVerbset;
+        const int index = verbsetIndexByDisplayName(m_editedSet);
+        ComboBox1->setCurrentIndex(index >= 0 && index < 8 ? index : 8);
+        m_panels[0]->setText(QLatin1Char(' ') + VerbFilePath.mid(std::max(VerbFilePath.lastIndexOf('/'), VerbFilePath.lastIndexOf('\\')) + 1));
+        ComboBox1Change();
+        sgVerbs->setCurrentCell(0, 0);
+    }
+    FormResize();
+    sgVerbs->setFocus();
+}
+
+void TFormVerbsets::updateSendItems()
+{
+    for (int s = 0; s < 9; ++s) m_send[s]->setEnabled(VerbsetNames[s] != m_editedSet);
+}
+
+void TFormVerbsets::ComboBox1Change()
+{
+    if (m_modified) {
+        const MsgResult r = showMessage(MsgType::Confirmation,
+                                        uiText("Es wurden Änderungen an den Verben vorgenommen.\rSollen die Änderungen gespeichert werden?",
+                                               "The verbs have been changed.\rShall the changes be saved?"),
+                                        mbYesNoCancel);
+        if (r == MsgResult::Cancel || (r == MsgResult::Yes && !procSaveVerbset())) {
+            ComboBox1->setCurrentIndex(m_previousSetIndex);
+            return;
+        }
+    }
+    setModified(false);
+    m_editedSet = VerbsetNames[std::max(0, ComboBox1->currentIndex())];
+    updateSendItems();
+    procLoadGrid(true);
+    ComboBox2->setCurrentIndex(-1);
+    m_panels[2]->setText(QStringLiteral("1"));
+    m_previousSetIndex = ComboBox1->currentIndex();
+    sgVerbs->setFocus();
+}
+
+void TFormVerbsets::procLoadGrid(bool withStatistics)
+{
+    if (withStatistics) {
+        procSaveStatistics(TrainingLanguage);
+        procLoadVerbset(m_editedSet, true);
+        funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+    } else {
+        procLoadVerbset(m_editedSet, false);
+    }
+    m_loading = true;
+    sgVerbs->clearContents();
+    for (int i = 0; i < VerbRowCount && i < Rows; ++i) {
+        TVerbRow row;
+        for (int l = 0; l < LanguageCount; ++l) row[l] = VerbLists[l].value(i);
+        setRow(i, row);
+    }
+    m_loading = false;
+    showCount();
+    FormResize();
+}
+
+void TFormVerbsets::FormResize()
+{
+    if (!sgVerbs) return;
+    int shown = 0;
+    for (QCheckBox* b : m_lang) shown += b->isChecked();
+    const int width = sgVerbs->viewport()->width() - 8;
+    const int m = std::max(1, shown);
+    const int w = std::max(30, width / m);
+    for (int l = 0; l < LanguageCount; ++l) {
+        sgVerbs->setColumnHidden(l, !m_lang[l]->isChecked());
+        if (m_lang[l]->isChecked()) sgVerbs->setColumnWidth(l, w);
+    }
+    cbAll->setChecked(shown == LanguageCount);
+}
+
+void TFormVerbsets::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    FormResize();
+}
+
+TVerbRow TFormVerbsets::rowAt(int r) const
+{
+    TVerbRow row;
+    for (int l = 0; l < LanguageCount; ++l)
+        if (const QTableWidgetItem* item = sgVerbs->item(r, l)) row[l] = item->text();
+    return row;
+}
+
+void TFormVerbsets::setRow(int r, const TVerbRow& row)
+{
+    const bool wasLoading = m_loading;
+    m_loading = true;
+    for (int l = 0; l < LanguageCount; ++l) {
+        if (QTableWidgetItem* item = sgVerbs->item(r, l)) item->setText(row[l]);
+        else if (!row[l].isEmpty()) sgVerbs->setItem(r, l, new QTableWidgetItem(row[l]));
+    }
+    m_loading = wasLoading;
+}
+
+bool TFormVerbsets::rowEmpty(int r) const
+{
+    for (const QString& c : rowAt(r))
+        if (!c.isEmpty()) return false;
+    return true;
+}
+
+QList<TVerbRow> TFormVerbsets::gridRows() const
+{
+    QList<TVerbRow> rows;
+    for (int r = 0; r < Rows; ++r)
+        if (!rowEmpty(r)) rows << rowAt(r);
+    return rows;
+}
+
+int TFormVerbsets::funcCountVerbs()
+{
+    int n = 0;
+    for (int r = 0; r < Rows; ++r) n += !rowEmpty(r);
+    return n;
+}
+
+void TFormVerbsets::showCount() { m_panels[1]->setText(QLatin1Char(' ') + QString::number(funcCountVerbs())); }
+
+void TFormVerbsets::setModified(bool on)
+{
+    m_modified = on;
+    m_panels[3]->setText(on ? QStringLiteral(" mod") : QString());
+    if (on) showCount();
+}
+
+bool TFormVerbsets::procSaveVerbset()
+{
+    markVerbsetsChanged();
+    const int index = verbsetIndexByDisplayName(m_editedSet);
+    if (index < 0 || !funcWriteVerbset(index, gridRows())) return false;   // the grid and its modified state stay
+    setModified(false);
+    return true;
+}
+
+void TFormVerbsets::procSaveFromMain(QObject*)
+{
+    sgVerbs->setCurrentCell(sgVerbs->currentRow(), sgVerbs->currentColumn());   // ends edit mode
+    if (!procSaveVerbset()) return;
+    procLoadGrid(true);
+}
+
+void TFormVerbsets::procAppend()
+{
+    for (int r = 0; r < Rows; ++r) {
+        if (!rowEmpty(r)) continue;
+        sgVerbs->setCurrentCell(r, std::max(0, sgVerbs->currentColumn()));
+        setModified(true);
+        FormResize();
+        sgVerbs->setFocus();
+        return;
+    }
+    showMessage(MsgType::Error,
+                uiText("Maximale Anzahl von 1000 Verben für dieses Verbset erreicht.\r'Verb Hinzufügen' ist nicht möglich!",
+                       "The maximum number of 1000 verbs for this verbset has been reached.\r'add verb' is not possible!"),
+                mbOK);
+}
+
+void TFormVerbsets::procDelete()
+{
+    const QList<QTableWidgetSelectionRange> ranges = sgVerbs->selectedRanges();
+    if (ranges.isEmpty()) return;
+    const int top = ranges.first().topRow();
+    const int count = ranges.first().rowCount();
+    for (int r = top; r < Rows; ++r) setRow(r, r + count < Rows ? rowAt(r + count) : TVerbRow{});
+    setModified(true);
+    FormResize();
+}
+
+void TFormVerbsets::procDelDouble()
+{
+    if (showMessage(MsgType::Warning, uiText("Achtung: Doppelte Datensätze werden gelöscht!", "Attention: Double records will be deleted!"),
+                    mbYesNo) != MsgResult::Yes)
+        return;
+    int removed = 0;
+    {
+        BusyCursor busy;
+        QList<TVerbRow> rows;
+        for (int r = 0; r < Rows; ++r) rows << rowAt(r);
+        const TVerbRow empty{};
+        for (int a = 0; a < rows.size(); ++a) {
+            if (rows[a] == empty) continue;
+            for (int b = a + 1; b < rows.size();) {
+                if (rows[b] == rows[a]) {
+                    rows.removeAt(b);
+                    ++removed;
+                } else {
+                    ++b;
+                }
+            }
+        }
+        while (rows.size() < Rows) rows << empty;
+        for (int r = 0; r < Rows; ++r) setRow(r, rows[r]);
+    }
+    if (removed > 0) setModified(true);
+    FormResize();
+    showMessage(MsgType::Information,
+                removed == 1   ? uiText("1 doppelter Eintrag wurde gelöscht.", "1 double entry deleted.")
+                : removed > 1 ? QString::number(removed) + uiText(" doppelte Einträge wurden gelöscht.", " double entries deleted.")
+                               : uiText("Keine doppelten Einträge gefunden.", "No double entries have been found."),
+                mbOK);
+}
+
+void TFormVerbsets::procCopyClpbrd()
+{
+    const QList<QTableWidgetSelectionRange> ranges = sgVerbs->selectedRanges();
+    if (ranges.isEmpty()) return;
+    const QTableWidgetSelectionRange& s = ranges.first();
+    QString text;
+    for (int r = s.topRow(); r <= s.bottomRow(); ++r) {
+        QStringList cells;
+        for (int c = s.leftColumn(); c <= s.rightColumn(); ++c) cells << rowAt(r)[c];
+        text += cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+    }
+    QApplication::clipboard()->setText(text.trimmed());
+}
+
+void TFormVerbsets::procPasteClpbrd()
+{
+    const QString text = QApplication::clipboard()->text();
+    const int r0 = std::max(0, sgVerbs->currentRow());
+    const int c0 = std::max(0, sgVerbs->currentColumn());
+    int lastRow = r0, lastColumn = c0;
+    const QList<QStringList> rows = parsePastedCells(text);
+    for (int i = 0; i < rows.size() && r0 + i < Rows; ++i) {
+        TVerbRow row = rowAt(r0 + i);
+        for (int k = 0; k < rows[i].size() && c0 + k < LanguageCount; ++k) {
+            row[c0 + k] = rows[i][k];
+            lastColumn = std::max(lastColumn, c0 + k);
+        }
+        setRow(r0 + i, row);
+        lastRow = r0 + i;
+    }
+    if (lastRow != r0 || lastColumn != c0) {
+        sgVerbs->clearSelection();
+        sgVerbs->setRangeSelected(QTableWidgetSelectionRange(r0, c0, lastRow, lastColumn), true);
+    }
+    setModified(true);
+    FormResize();
+    sgVerbs->setFocus();
+}
+
+void TFormVerbsets::procDeleteCells()
+{
+    for (const QTableWidgetSelectionRange& s : sgVerbs->selectedRanges())
+        for (int r = s.topRow(); r <= s.bottomRow(); ++r) {
+            TVerbRow row = rowAt(r);
+            for (int c = s.leftColumn(); c <= s.rightColumn(); ++c) row[c].clear();
+            setRow(r, row);
+        }
+    setModified(true);
+}
+
+void TFormVerbsets::procSortGrid(int column)
+{
+    const int count = funcCountVerbs();
+    if (count == 0 || column < 0) return;
+    const QString before = rowAt(std::max(0, sgVerbs->currentRow()))[column];
+    QList<TVerbRow> rows;
+    for (int r = 0; r < count; ++r) rows << rowAt(r);
+    bool changed = false;
+    for (int i = 0; i < rows.size(); ++i) {
+        int best = i;
+        for (int k = i + 1; k < rows.size(); ++k)
+            if (QString::localeAwareCompare(rows[k][column], rows[best][column]) < 0) best = k;
+        if (best != i) {
+            std::swap(rows[i], rows[best]);
+            changed = true;
+        }
+    }
+    for (int r = 0; r < rows.size(); ++r) setRow(r, rows[r]);
+    int target = 0;
+    if (!before.isEmpty())
+        for (int r = 0; r < rows.size(); ++r)
+            if (rows[r][column] == before) {
+                target = r;
+                break;
+            }
+    sgVerbs->setCurrentCell(target, column);
+    if (changed) setModified(true);
+}
+
+void TFormVerbsets::procSendTo(int target)
+{
+    if (m_modified) {
+        if (showMessage(MsgType::Confirmation,
+                        uiText("Es wurden Änderungen an den Verben vorgenommen\rSollen diese Änderungen gespeichert werden?\r\r"
+                               "(Verbtabelle wird anschließend neu geladen)",
+                               "The verbs have been changed.\rShall these changes be saved?\r\n"
+                               "(Verb-table will be reloaded afterwards)"),
+                        mbYesNo) != MsgResult::Yes)
+            return;
+        if (!procSaveVerbset()) return;
+    }
+    const QList<QTableWidgetSelectionRange> ranges = sgVerbs->selectedRanges();
+    QList<TVerbRow> buffer;
+    if (!ranges.isEmpty()) {
+        const QTableWidgetSelectionRange& s = ranges.first();
+        for (int r = s.topRow(); r <= s.bottomRow(); ++r) {
+            TVerbRow row;
+            for (int c = s.leftColumn(); c <= s.rightColumn(); ++c) row[c] = rowAt(r)[c];
+            buffer << row;
+        }
+    }
+    procLoadVerbset(VerbsetNames[target], false);
+    QList<TVerbRow> targetRows;
+    for (int i = 0; i < VerbRowCount; ++i) {
+        TVerbRow row;
+        for (int l = 0; l < LanguageCount; ++l) row[l] = VerbLists[l].value(i);
+        targetRows << row;
+    }
+    if (buffer.size() + std::max<qsizetype>(1, targetRows.size()) > Rows) {
+        showMessage(MsgType::Error,
+                    uiText("Kopieren wurde nicht durchgeführt, da maximale Anzahl von Verben (1000) überschritten würde!",
+                           "Copy operation was not processed as the maximum number of verbs (1000) would be exceeded!"),
+                    mbOK);
+    } else {
+        bool appended = false;
+        for (const TVerbRow& row : buffer)
+            if (row != TVerbRow{}) {
+                targetRows << row;
+                appended = true;
+            }
+        if (appended) {
+            markVerbsetsChanged();
+            funcWriteVerbset(target, targetRows);
+        }
+    }
+    procLoadGrid(false);
+}
+
+void TFormVerbsets::procPrint()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    printer.setDocName(QStringLiteral("Flexoro - Training-Verbset"));
+    QPainter p;
+    if (!p.begin(&printer)) {
+        showMessage(MsgType::Error, uiText("Zur Zeit ist kein Standard-Drucker gewählt.", "Currently no standard-printer is installed."), mbOK);
+        return;
+    }
+    PrintLandscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    procSetPrintMetrics(page.width(), page.height());
+    std::vector<int> columns;
+    for (int l = 0; l < LanguageCount; ++l)
+        for (int r = 0; r < Rows; ++r)
+            if (!rowAt(r)[l].isEmpty() && rowAt(r)[l] != QLatin1String("-")) {
+                columns.push_back(l);
+                break;
+            }
+    const int step = columns.empty() ? 0 : PrintMetrics.ColumnSteps[8 - int(columns.size())];
+    const int line = PrintMetrics.LineHeight;
+    int pageNo = 0, y = 0;
+    auto header = [&] {
+        if (pageNo > 0) printer.newPage();
+        ++pageNo;
+        y = PrintMetrics.VerbsetTopY;
+        QFont f = p.font();
+        f.setPointSize(12);
+        p.setFont(f);
+        p.drawText(PrintMetrics.LeftX, y, QStringLiteral("Flexoro, Training-Verbset '") + m_editedSet + QLatin1Char('\''));
+        f.setPointSize(8);
+        p.setFont(f);
+        p.drawText(PrintMetrics.PageNumberX, y + 20, uiText("Seite ", "Page ") + QString::number(pageNo));
+        y += line;
+        p.drawLine(PrintMetrics.LeftX, y + 20, PrintMetrics.ThickRuleRightX, y + 20);
+        y += 2 * line;
+        if (columns.empty()) {
+            p.drawText(PrintMetrics.LeftX, y, uiText("keine Verben in diesem Verbset gespeichert", "there are no verbs stored in this verbset"));
+            return;
+        }
+        int x = PrintMetrics.LeftX;
+        for (int l : columns) {
+            p.drawText(x, y, LanguageNames[l]);
+            x += step;
+        }
+        y += line;
+        p.drawLine(PrintMetrics.LeftX, y, PrintMetrics.RuleRightX, y);
+        y += line;
+    };
+    header();
+    const int perPage = PrintLandscape ? 44 : 70;
+    for (int r = 1; !columns.empty() && r <= Rows; ++r) {
+        if (r > 1 && r % perPage == 0) header();
+        int x = PrintMetrics.LeftX;
+        const TVerbRow row = rowAt(r - 1);
+        for (int l : columns) {
+            p.drawText(x, y, row[l]);
+            x += step;
+        }
+        y += line;
+    }
+    p.end();
+}
+
+void TFormVerbsets::closeEvent(QCloseEvent* e)
+{
+    if (m_modified) {
+        const MsgResult r = showMessage(MsgType::Confirmation,
+                                        uiText("Es wurden Änderungen an den Verben vorgenommen.\rSollen die Änderungen gespeichert werden?",
+                                               "The verbset has been changed.\rShall the changes be saved?"),
+                                        mbYesNoCancel);
+        // A failed save stops the close like Abort: the edits stay.
+        if (r == MsgResult::Cancel || (r == MsgResult::Yes && !procSaveVerbset())) {
+            VerbsetsClosed = false;
+            e->ignore();
+            return;
+        }
+        if (r == MsgResult::No) m_offerTrainingSet = false;
+    }
+    VerbsetsClosed = true;
+    setModified(false);
+    m_firstActivation = true;
+    if (CurrentVerbset != m_editedSet && m_offerTrainingSet && !m_editedSet.isEmpty()) {
+        const QString question =
+            UiGerman ? QStringLiteral("Training von ") + TrainingLanguage + QStringLiteral(":\r\rDas aktuelle Training-Verbset ist '") +
+                           CurrentVerbset + QStringLiteral("',\rzuletzt geändert wurde Verbset '") + m_editedSet +
+                           QStringLiteral("'.\r\rSoll das ") + TrainingLanguage + QStringLiteral("-Training mit Training-Verbset '") +
+                           m_editedSet + QStringLiteral("' fortgesetzt werden?")
+                     : QStringLiteral("Training of ") + TrainingLanguage +
+                           QStringLiteral(":\r\rThe currently used training verbset is '") + CurrentVerbset +
+                           QStringLiteral("',\rlastly changed however was verbset '") + m_editedSet +
+                           QStringLiteral("'.\r\rShall the training of ") + TrainingLanguage +
+                           QStringLiteral(" be continued with training-verbset '") + m_editedSet + QStringLiteral("'?");
+        if (showMessage(MsgType::Confirmation, question, mbYesNo) == MsgResult::Yes) {
+            markVerbsetsChanged();
+            CurrentVerbset = LastVerbsetTraining1 = LastVerbsetTraining2 = m_editedSet;
+            const int lang = languageByDisplayName(TrainingLanguage);
+            const int index = verbsetIndexByDisplayName(m_editedSet);
+            TRegistry reg;
+            if (lang >= 0 && index >= 0 && reg.OpenKey(optionSubKey(RegistrySubKeys[lang]), true)) {
+                reg.WriteString(QStringLiteral("Verbset"), verbsetSectionNames()[index]);
+                reg.CloseKey();
+            }
+        }
+    }
+    TVerbsetColumns columns;
+    for (int l = 0; l < LanguageCount; ++l) columns.shown[l] = m_lang[l]->isChecked();
+    columns.save = cbSaveSettings->isChecked();
+    procSaveVerbsetLang(columns);
+    procSaveStatistics(TrainingLanguage);
+    procLoadVerbset(CurrentVerbset, true);
+    funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+    unregister();
+    if (FormMain) {
+        const bool infoEditor = ModuleOpen[miVerbInfos - 1];
+        const bool training = ModuleOpen[miTraining1 - 1] || ModuleOpen[miTraining2 - 1];
+        for (const char* name : {"MFile_SaveFile", "MEdit_NewLine", "MEdit_DelLine", "MEdit_DelDblLine"})
+            if (QAction* a = FormMain->action(QString::fromLatin1(name))) a->setEnabled(infoEditor);
+        for (const char* name : {"MEdit_Copy", "MEdit_Paste", "MEdit_Delete", "MEdit_Sort"})
+            if (QAction* a = FormMain->action(QString::fromLatin1(name))) a->setEnabled(infoEditor || training);
+        bool table = infoEditor;
+        for (int id = miConjGer; id <= miConjLat; ++id) table |= ModuleOpen[id - 1];
+        if (QAction* a = FormMain->action(QStringLiteral("MFile_Print"))) a->setEnabled(table);
+    }
+    QWidget::closeEvent(e);
+}
+
+bool TFormVerbsets::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == sgVerbs && e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Delete) {   // while a cell is edited its editor has the keys
+            procDeleteCells();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape && !m_cellBefore.isEmpty() && sgVerbs->currentItem()) {
+            sgVerbs->currentItem()->setText(m_cellBefore);
+            showCount();
+        }
+        if (key->matches(QKeySequence::Save)) {
+            procSaveFromMain(this);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+TFormVerbsets* createFormVerbsets(TFormMain* main)
+{
+    auto* window = new TFormVerbsets;
+    if (main && main->mdiArea()) {
+        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(window);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->show();
+        main->mdiArea()->setActiveSubWindow(sub);
+    } else {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+    }
+    return window;
+}
