@@ -1,10 +1,35 @@
 #include "app/gui/application.h"
 
+#include "app/core/common.h"
 #include "app/core/startup.h"
+#include "app/core/uilanguage.h"
 #include "app/gui/mainwindow.h"
 #include "platform/gui/guimessages.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+bool installQtTranslations()
+{
+    static QTranslator* installed = nullptr;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    if (!UiGerman || !QCoreApplication::instance()) return false;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
+    return true;
+}
 
 int runFlexoro(int argc, char** argv)
 {
@@ -12,6 +37,10 @@ int runFlexoro(int argc, char** argv)
     installGuiMessageHandler();
     installGuiBusyCursor();
     procInitProgramIdentity();
+    // The UI language first: the messages of the restore below speak it.
+    UiLanguageRequest = true;
+    procDetectMenuLanguage();
+    installQtTranslations();
     procRemoveStaleTempFiles();
     procPrepareIniFiles();
     // No display name: the window system would append it to every window's
