@@ -5,11 +5,13 @@
 #include "app/core/uilanguage.h"
 #include "app/gui/mainwindow.h"
 #include "platform/gui/guimessages.h"
+#include "platform/registry.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <memory>
 
 bool installQtTranslations()
 {
@@ -37,6 +39,9 @@ int runFlexoro(int argc, char** argv)
     installGuiMessageHandler();
     installGuiBusyCursor();
     procInitProgramIdentity();
+    // Every option the start reads goes to the store file in one write,
+    // when the main window is built.
+    auto storeWrites = std::make_unique<RegistryWriteBatch>();
     // The UI language first: the messages of the restore below speak it.
     UiLanguageRequest = true;
     procDetectMenuLanguage();
@@ -48,6 +53,7 @@ int runFlexoro(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Flexoro 2.6"));
 
     TFormMain main;
+    storeWrites.reset();
     if (main.creationFailed()) return 1;
     main.setQuitOnClose(true);
     // The conjugation-pattern window and the special-character window are
