@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 mode="${1:-run}"
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libqt6svg6
-          qt6-qpa-plugins fonts-dejavu-core libgl-dev libjpeg-dev libgtest-dev libbenchmark-dev xvfb xauth)
+          qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core libgl-dev libjpeg-dev libgtest-dev libbenchmark-dev xvfb xauth)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -47,10 +47,11 @@ TSectionLists loadSettingsSections(TLanguage lang, const QStringList& headers)
     const QString path = settingsFilePath(lang);
     if (!readTextLines(path, lines).ok()) {
         lines.clear();
-        showMessage(MsgType::Warning,
-                    uiText("Konnte Datei nicht laden:\r", "Couldn't load file:\r") + funcShortenPath(path) +
-                        uiText("\r\rBenutze Default-Werte!", "\r\rUsing default values!"),
-                    mbOK);
+        if (!missingInUnwritableDataFolder(path))
+            showMessage(MsgType::Warning,
+                        uiText("Konnte Datei nicht laden:\r", "Couldn't load file:\r") + funcShortenPath(path) +
+                            uiText("\r\rBenutze Default-Werte!", "\r\rUsing default values!"),
+                        mbOK);
     }
     TSectionLists lists;
     lists.reserve(size_t(headers.size()));

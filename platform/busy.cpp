@@ -3,16 +3,20 @@
 namespace {
 void (*g_begin)() = nullptr;
 void (*g_end)() = nullptr;
+int g_quiet = 0;
 } // namespace
 
 BusyCursor::BusyCursor()
 {
-    if (g_begin) g_begin();
+    if (g_begin && g_quiet == 0) {
+        g_begin();
+        m_shown = true;
+    }
 }
 
 BusyCursor::~BusyCursor()
 {
-    if (g_end) g_end();
+    if (m_shown && g_end) g_end();
 }
 
 void BusyCursor::setHooks(void (*begin)(), void (*end)())
@@ -20,3 +24,6 @@ void BusyCursor::setHooks(void (*begin)(), void (*end)())
     g_begin = begin;
     g_end = end;
 }
+
+BusyCursor::Quiet::Quiet() { ++g_quiet; }
+BusyCursor::Quiet::~Quiet() { --g_quiet; }

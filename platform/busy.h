@@ -8,4 +8,18 @@ public:
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
     static void setHooks(void (*begin)(), void (*end)());
+
+    // While one of these lives, a BusyCursor shows nothing: the start-up
+    // load runs before the user can do anything, and changing the cursor
+    // costs more than the load.
+    class Quiet {
+    public:
+        Quiet();
+        ~Quiet();
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+    };
+
+private:
+    bool m_shown = false;
 };

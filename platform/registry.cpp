@@ -2,6 +2,7 @@
 
 #include "platform/msgbox.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,8 +32,12 @@ struct Hive {
     bool failureShown = false;         // a failed write was reported; quiet until a write succeeds
     QString path;
     bool pathSet = false;
+    bool savePending = false;          // changed while a write batch runs
     std::map<QString, Key> keys;       // by lower-case path
 };
+
+int g_batchDepth = 0;
+int g_userFileWrites = 0;
 
 Hive& hive(RegRoot root)
 {
@@ -198,6 +203,11 @@ void reportWriteFailure(RegRoot root, const FileResult& r)
 bool save(RegRoot root, QString* error)
 {
     Hive& h = hive(root);
+    if (g_batchDepth > 0) {
+        h.savePending = true;
+        return true;
+    }
+    h.savePending = false;
     QString out = QStringLiteral("REGEDIT4\r\n");
     for (const auto& [id, key] : h.keys) {
         out += QStringLiteral("\r\n[") + rootName(root) + (key.path.isEmpty() ? QString() : QStringLiteral("\\") + key.path) +
@@ -224,6 +234,7 @@ bool save(RegRoot root, QString* error)
     const QString path = registryFilePath(root);
     QDir().mkpath(QFileInfo(path).absolutePath());
     const FileResult r = writeBytesAtomic(path, out.toUtf8());
+    if (root == RegRoot::CurrentUser) ++g_userFileWrites;
     if (r.ok()) {
         h.failureShown = false;
         return true;
@@ -286,7 +297,38 @@ void setRegistryFilePath(RegRoot root, const QString& path)
     h.loaded = false;
     h.unreadable = false;
     h.failureShown = false;
+    h.savePending = false;
     h.keys.clear();
+}
+
+RegistryWriteBatch::RegistryWriteBatch() { ++g_batchDepth; }
+
+RegistryWriteBatch::~RegistryWriteBatch()
+{
+    if (--g_batchDepth > 0) return;
+    if (hive(RegRoot::CurrentUser).savePending) save(RegRoot::CurrentUser, nullptr);
+}
+
+int registryFileWrites() { return g_userFileWrites; }
+
+QString registryWriteProblem()
+{
+    const RegRoot root = RegRoot::CurrentUser;
+    load(root);
+    if (hive(root).unreadable)
+        return uiText("Die Datei konnte nicht gelesen werden und wird daher nicht überschrieben.",
+                      "The file could not be read, so it is not overwritten.");
+    const QFileInfo info(registryFilePath(root));
+    if (!QDir().mkpath(info.absolutePath()))
+        return uiText("Der Ordner ", "The folder ") + info.absolutePath() +
+               uiText(" kann nicht angelegt werden.", " cannot be created.");
+    if (!QFileInfo(info.absolutePath()).isWritable())
+        return uiText("Im Ordner ", "The folder ") + info.absolutePath() +
+               uiText(" fehlen die Schreibrechte.", " is not writable.");
+    if (info.exists() && !(info.isFile() && info.isWritable()))
+        return uiText("Die Datei ist schreibgeschützt oder keine gewöhnliche Datei.",
+                      "The file is write-protected or not a regular file.");
+    return QString();
 }
 
 void resetRegistryCache()
@@ -295,6 +337,7 @@ void resetRegistryCache()
         hive(r).loaded = false;
         hive(r).unreadable = false;
         hive(r).failureShown = false;
+        hive(r).savePending = false;
         hive(r).keys.clear();
     }
 }

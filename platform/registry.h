@@ -20,6 +20,25 @@ void setRegistryFilePath(RegRoot root, const QString& path);
 // Drops the in-memory copies so the next access reads the files again.
 void resetRegistryCache();
 
+// While one of these lives, the user's store is not written when a key is
+// closed; it is written once, whole, when the last of them ends (if
+// anything changed). Reading many keys at start costs one write instead of
+// one per key. A failed write is reported as any other.
+class RegistryWriteBatch {
+public:
+    RegistryWriteBatch();
+    ~RegistryWriteBatch();
+    RegistryWriteBatch(const RegistryWriteBatch&) = delete;
+    RegistryWriteBatch& operator=(const RegistryWriteBatch&) = delete;
+};
+// How often the user's store file has been written whole in this run.
+int registryFileWrites();
+
+// Why the user's store cannot be written, in the UI language (the folder
+// cannot be made or written, the file is read-only or could not be read);
+// empty when it can.
+QString registryWriteProblem();
+
 class TRegistry {
 public:
     explicit TRegistry(RegRoot root = RegRoot::CurrentUser);

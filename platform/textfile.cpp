@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QHash>
+#include <QTemporaryFile>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -152,7 +154,9 @@ FileResult writeBytesAtomic(const QString& path, const QByteArray& bytes)
     return {};
 }
 
-FileResult writeTextLines(const QString& path, const QStringList& lines)
+namespace {
+// The lines as they go to disk: each followed by CR LF, in Windows-1252.
+FileResult encodeLines(const QStringList& lines, QByteArray& bytes)
 {
     QString text;
     qsizetype total = 0;
@@ -164,7 +168,67 @@ FileResult writeTextLines(const QString& path, const QStringList& lines)
     }
     QChar bad;
     if (!cp1252::canEncode(text, &bad)) return {FileError::NotEncodable, QString(bad)};
-    return writeBytesAtomic(path, cp1252::encode(text));
+    bytes = cp1252::encode(text);
+    return {};
+}
+} // namespace
+
+FileResult writeTextLines(const QString& path, const QStringList& lines)
+{
+    QByteArray bytes;
+    const FileResult r = encodeLines(lines, bytes);
+    if (!r.ok()) return r;
+    return writeBytesAtomic(path, bytes);
+}
+
+FileResult writeNewTextFiles(const QStringList& paths, const QList<QStringList>& contents)
+{
+    QStringList temps;
+    auto dropTemps = [&temps](qsizetype from) {
+        for (qsizetype i = from; i < temps.size(); ++i) QFile::remove(temps[i]);
+    };
+    FileResult result;
+    for (qsizetype i = 0; i < paths.size() && i < contents.size(); ++i) {
+        QByteArray bytes;
+        result = encodeLines(contents[i], bytes);
+        if (!result.ok()) break;
+        QTemporaryFile f(paths[i] + QStringLiteral(".XXXXXX"));
+        f.setAutoRemove(false);
+        if (!f.open()) {
+            result = {FileError::Unwritable, f.errorString()};
+            break;
+        }
+        temps << f.fileName();
+        if (f.write(bytes) != bytes.size() || !f.flush()) {
+            result = {FileError::Unwritable, f.errorString()};
+            break;
+        }
+    }
+    if (!result.ok()) {
+        dropTemps(0);
+        return result;
+    }
+    if (temps.isEmpty()) return {};
+    // One sync of the file system holding the files, instead of one per file.
+    const int fd = ::open(QFile::encodeName(temps.first()).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::syncfs(fd);
+        ::close(fd);
+    }
+    QHash<QString, QString> folders;   // folder -> one of its files
+    for (qsizetype i = 0; i < temps.size(); ++i) {
+        // QFile::rename never replaces an existing file.
+        if (!QFile::rename(temps[i], paths[i])) {
+            QFile::remove(temps[i]);
+            if (!QFileInfo::exists(paths[i])) {
+                dropTemps(i + 1);
+                return {FileError::Unwritable, QString()};
+            }
+        }
+        folders.insert(QFileInfo(paths[i]).absolutePath(), paths[i]);
+    }
+    for (const QString& file : std::as_const(folders)) syncFolderOf(file);
+    return {};
 }
 
 QString fileErrorText(const QString& path, const FileResult& r, bool writing)

@@ -38,6 +38,11 @@ FileResult readTextLines(const QString& path, QStringList& lines);
 // a power loss cannot take the rename back.
 FileResult writeTextLines(const QString& path, const QStringList& lines);
 FileResult writeBytesAtomic(const QString& path, const QByteArray& bytes);
+// Writes several new files at once: each through a temporary file, the data
+// of all of them synced in one go, then each renamed into place (a file
+// that appeared meanwhile is left alone) and each folder synced once.
+// Stops at the first failure; the files put in place before it stay.
+FileResult writeNewTextFiles(const QStringList& paths, const QList<QStringList>& contents);
 
 // A message in the UI language that names the file (shortened) and says why
 // a read or write failed; used where the caller has no text of its own.

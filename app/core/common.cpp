@@ -1,6 +1,7 @@
 #include "app/core/common.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 const std::array<QString, LanguageCount> LanguageCodes = {
     QStringLiteral("de"), QStringLiteral("du"), QStringLiteral("en"), QStringLiteral("fr"),
@@ -263,4 +264,13 @@ QString optionSubKey(const QString& sub) { return optionKey() + QLatin1Char('\\'
 QString dataFilePath(const QString& fileName)
 {
     return ExeDir + QLatin1Char('/') + fileName;
+}
+
+bool DataFolderUnwritable = false;
+
+bool missingInUnwritableDataFolder(const QString& path)
+{
+    if (!DataFolderUnwritable) return false;
+    const QFileInfo info(path);
+    return !info.exists() && info.absolutePath() == QFileInfo(ExeDir).absoluteFilePath();
 }

@@ -14,9 +14,10 @@ constexpr int HelpContextContents = 1000;
 constexpr int HelpContextMainWindow = 1002;
 constexpr int HelpContextLimits = 3000;
 constexpr int HelpContextAnswerLog = 3001;
+constexpr int HelpContextTip = 3002;
 constexpr int HelpContextAbout = 5001;
-constexpr std::array<int, 5> ProgramHelpContexts = {HelpContextContents, HelpContextMainWindow, HelpContextLimits,
-                                                     HelpContextAnswerLog, HelpContextAbout};
+constexpr std::array<int, 6> ProgramHelpContexts = {HelpContextContents, HelpContextMainWindow, HelpContextLimits,
+                                                     HelpContextAnswerLog, HelpContextTip, HelpContextAbout};
 // The start page of every verb-table help file.
 constexpr int VerbtableStartContext = 1000;
 

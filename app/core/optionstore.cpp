@@ -143,17 +143,20 @@ QString persPronDisplayWord(const QString& word, bool twoWordsOnly)
 
 // ---- Sections --------------------------------------------------------------------
 
+// The store cannot be written: the box names its file and the reason.
 void showFatalMessage()
 {
+    QString reason = registryWriteProblem();
+    if (reason.isEmpty()) reason = uiText("Die Datei kann nicht geschrieben werden.", "The file cannot be written.");
     showMessage(MsgType::Error,
-                uiText("Flexoro konnte nicht initialisiert werden!\r\rDas Schreiben der Windows-Registry ist "
-                       "fehlgeschlagen!\rWahrscheinlich haben Sie keine Schreibrechte auf die "
-                       "Windows-Registry.\rBitte setzen Sie sich zur Installation des Programms mit Ihrem "
-                       "System-Administrator in Verbindung.\r\rDas Programm wird beendet!",
-                       "Flexoro couldn't be initialized!\r\rWriting the Windows-registry failed!\rProbably "
-                       "you don't have sufficient user-rights to perform changes on the registry.\rPlease "
-                       "contact your system-administrator to install the programme.\r\rThe programme will "
-                       "be terminated!"),
+                uiText("Flexoro konnte nicht initialisiert werden!\r\rDas Schreiben der Einstellungsdatei ist "
+                       "fehlgeschlagen:\r",
+                       "Flexoro couldn't be initialized!\r\rWriting the settings file failed:\r") +
+                    funcShortenPath(registryFilePath(RegRoot::CurrentUser)) + QLatin1Char('\r') + reason +
+                    uiText("\r\rBitte überprüfen Sie die Zugriffsrechte auf diese Datei und ihren Ordner."
+                           "\r\rDas Programm wird beendet!",
+                           "\r\rPlease check the access rights of this file and its folder."
+                           "\r\rThe programme will be terminated!"),
                 mbOK);
 }
 

@@ -48,12 +48,9 @@ QString funcReplaceUmlauts(const QString& text)
     return r;
 }
 
-bool procAddToMRUList(const QString& fileName)
+namespace {
+void storeRecentFiles()
 {
-    for (const QString& f : RecentFiles)
-        if (str::sameAscii(f, fileName)) return false;
-    for (int i = 3; i > 0; --i) RecentFiles[i] = RecentFiles[i - 1];
-    RecentFiles[0] = fileName;
     TRegistry reg;
     if (reg.OpenKey(optionSubKey(QStringLiteral("MRU List")), false)) {
         for (int n = 0; n < 4; ++n) {
@@ -62,6 +59,32 @@ bool procAddToMRUList(const QString& fileName)
         }
         reg.CloseKey();
     }
+}
+} // namespace
+
+bool procAddToMRUList(const QString& fileName)
+{
+    // A listed file moves to the head; the entries above it move down.
+    int from = 3;
+    for (int i = 0; i < 4; ++i) {
+        if (str::sameAscii(RecentFiles[i], fileName)) {
+            if (i == 0) return false;
+            from = i;
+            break;
+        }
+    }
+    for (int i = from; i > 0; --i) RecentFiles[i] = RecentFiles[i - 1];
+    RecentFiles[0] = fileName;
+    storeRecentFiles();
+    return true;
+}
+
+bool procRemoveFromMRUList(int n)
+{
+    if (n < 0 || n > 3 || RecentFiles[n].isEmpty()) return false;
+    for (int i = n; i < 3; ++i) RecentFiles[i] = RecentFiles[i + 1];
+    RecentFiles[3].clear();
+    storeRecentFiles();
     return true;
 }
 

@@ -8,10 +8,13 @@
 
 QString funcRemoveAccents(const QString& text);
 QString funcReplaceUmlauts(const QString& text);
-// Puts a file at the head of RecentFiles unless it is already listed, and
-// writes the entries whose registry values exist. Returns whether the list
-// changed (the main window then refreshes its menu).
+// Puts a file at the head of RecentFiles (a listed one moves up from its
+// place), and writes the entries whose registry values exist. Returns
+// whether the list changed (the main window then refreshes its menu).
 bool procAddToMRUList(const QString& fileName);
+// Takes entry n (0..3) out of RecentFiles; the entries below move up. The
+// stored list follows as above. Returns whether an entry went.
+bool procRemoveFromMRUList(int n);
 // The title of a language's verb-table help window in the UI language;
 // empty for a name that is no display name.
 QString verbtableWindowTitle(const QString& languageDisplayName);

@@ -38,21 +38,40 @@ uint8_t funcRestoreIniFile(const QString& fileName)
 
 void procPrepareIniFiles()
 {
-    uint8_t result = 0;
+    DataFolderUnwritable = false;
+    // The missing files are read from the pristine set first and then
+    // written together, so their data reaches the disk in one sync.
+    QStringList paths;
+    QList<QStringList> contents;
+    bool unreadable = false;
     for (const QString& name : cleanfilesRestoreSet()) {
-        result = funcRestoreIniFile(name);
-        if (result != 0) break;
+        const QFileInfo entry(dataFilePath(name));
+        if (entry.exists() || entry.isSymLink()) continue;
+        QStringList lines;
+        if (!readTextLines(cleanfilesDirectory() + QLatin1Char('/') + name, lines).ok()) {
+            unreadable = true;
+            break;
+        }
+        paths << dataFilePath(name);
+        contents << lines;
     }
-    if (result == 1)
+    const bool unwritable = !paths.isEmpty() && (!QDir().mkpath(ExeDir) || !writeNewTextFiles(paths, contents).ok());
+    if (unwritable) {
+        DataFolderUnwritable = true;
         showMessage(MsgType::Error,
-                    QStringLiteral("Flexoro init error: ini files couldn't be read from\r\r\"") + cleanfilesDirectory() +
-                        QStringLiteral("\" directory"),
+                    uiText("In den Datenordner\r\r\"", "The data folder\r\r\"") + ExeDir +
+                        uiText("\"\r\rkönnen keine Dateien geschrieben werden.\r\r"
+                               "Flexoro läuft mit den Standardeinstellungen, kann aber nichts speichern.",
+                               "\"\r\rcannot be written.\r\r"
+                               "Flexoro runs with its default settings but cannot save anything."),
                     mbOK);
-    else if (result == 2)
+    } else if (unreadable) {
         showMessage(MsgType::Error,
-                    QStringLiteral("Flexoro init error: ini files couldn't be created in  \r\r\"") + ExeDir +
-                        QStringLiteral("\" directory"),
+                    uiText("Flexoro-Startfehler: Die Datendateien konnten nicht gelesen werden aus dem Ordner\r\r\"",
+                           "Flexoro init error: ini files couldn't be read from\r\r\"") +
+                        cleanfilesDirectory() + uiText("\"", "\" directory"),
                     mbOK);
+    }
 }
 
 void procInitProgramIdentity()

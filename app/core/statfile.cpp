@@ -2,6 +2,7 @@
 
 #include "app/core/common.h"
 #include "app/core/routines.h"
+#include "app/core/startup.h"
 #include "app/core/strutil.h"
 #include "app/core/verbfile.h"
 #include "platform/msgbox.h"
@@ -16,6 +17,17 @@
 namespace {
 
 void (*g_statsModeHook)() = nullptr;
+
+// The statistics file whose failed save was reported; quiet about it until
+// a save succeeds, so a run of commands (and the exit) gives one box.
+QString g_statSaveFailureShown;
+
+void reportStatSaveFailure(const QString& text)
+{
+    if (g_statSaveFailureShown == StatFilePath) return;
+    g_statSaveFailureShown = StatFilePath;
+    showMessage(MsgType::Error, text, mbOK);
+}
 
 bool isSectionStart(const QString& line) { return !line.isEmpty() && line[0] == QLatin1Char('['); }
 
@@ -171,9 +183,9 @@ bool funcLoadStatistics(const QString& FileName, const QString& Language, bool A
                    " are beyond the current counter-limits.\rCurrent counter-limits are: 0 .. ") +
             QString::number(BoxLimits[5]) +
             uiText(" mal richtig gewusst.\r\rDie Zählerstände werden beim Training auf die neuen Grenzen angepasst!\r\r"
-                   "siehe auch: Menu \"Module\", \"Statistik\" und \"Verbauswahl, Karteikasten\"",
+                   "siehe auch: Menü \"Module\", \"Statistik\" und \"Verbauswahl, Karteikasten\"",
                    " times correctly known.\r\rThe counter values will be changed to the new limits during training!\r\r"
-                   "also see: menu \"Modules\", \"Statistics\" and \"Verb Selection - Card Boxes\"");
+                   "also see: menu \"Modules\", \"Statistics\" and \"Verbselection, Card-Boxes\"");
         showMessage(MsgType::Warning, text, mbOK);
     }
     procRecountCardBox();
@@ -189,14 +201,21 @@ void procSaveStatistics(const QString& Language)
     if (header.isEmpty()) return;
     const QString shown = funcShortenPath(StatFilePath);
     QStringList old;
-    if (!readTextLines(StatFilePath, old).ok()) {
+    FileResult read = readTextLines(StatFilePath, old);
+    // The program's own statistics file that went missing (its folder was
+    // removed while the program ran) comes back from the pristine set, so
+    // the counters of the training language are kept.
+    if (read.error == FileError::NotFound && StatFilePath == dataFilePath(QStringLiteral("flexoro_statistics.ini")) &&
+        funcRestoreIniFile(QStringLiteral("flexoro_statistics.ini")) == 0)
+        read = readTextLines(StatFilePath, old);
+    if (!read.ok()) {
         const QString text =
             uiText("Fehler beim Öffnen der Statistikdatei:\r", "Error when loading the statistics-file:\r") + shown +
             uiText("\r\rBitte überprüfen Sie, ob die Datei nicht versehentlich gelöscht wurde und \r"
                    "ob Ihre Benutzerrechte ausreichen die Datei zu verwenden.\r\rStatistische Daten können nicht gespeichert werden!",
                    "\r\rPlease ensure that the file still exists (has not been deleted) and \r"
                    "that you have sufficient user-rights to access the file.\r\rStatistical data couldn't be stored!");
-        showMessage(MsgType::Error, text, mbOK);
+        reportStatSaveFailure(text);
         return;
     }
     // The section is found by the same rule as the loader uses, so the
@@ -240,8 +259,10 @@ void procSaveStatistics(const QString& Language)
                          "Sie über ausreichende Benutzerrechte verfügen.",
                          "\r\rPlease check that the file is not write-protected (e.g. after copying from CD) and\r"
                          "that you have sufficient user-rights to access the file.");
-        showMessage(MsgType::Error, text, mbOK);
+        reportStatSaveFailure(text);
+        return;
     }
+    g_statSaveFailureShown.clear();
 }
 
 namespace {

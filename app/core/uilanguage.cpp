@@ -4,6 +4,7 @@
 #include "platform/registry.h"
 
 #include <QStandardPaths>
+#include <array>
 #include <initializer_list>
 
 // The value that selects the UI language is named by the program. A full
@@ -52,7 +53,17 @@ void procDetectMenuLanguage()
     UiLanguageRequest = false;
 
     TRegistry user(RegRoot::CurrentUser);
-    if (!user.OpenKey(UiLanguageKey, true)) return;
+    if (!user.OpenKey(UiLanguageKey, true)) {
+        // A store that cannot be written still tells the language (its
+        // messages say so in it): the user's value, else the machine's.
+        if (user.OpenKeyReadOnly(UiLanguageKey))
+            if (const auto text = user.readString(UiLanguageValueName)) {
+                UiGerman = *text == QLatin1String("DE");
+                return;
+            }
+        UiGerman = machineUiLanguage() == QLatin1String("DE");
+        return;
+    }
     if (const auto text = user.readString(UiLanguageValueName)) {
         UiGerman = *text == QLatin1String("DE");
         return;
@@ -79,15 +90,42 @@ QString findProgram(std::initializer_list<const char*> names)
 }
 } // namespace
 
+namespace {
+// Each browser the program looks for: its name in messages, the programs
+// that stand for it on PATH and where its path goes.
+struct BrowserEntry {
+    const char* name;
+    std::initializer_list<const char*> programs;
+    QString* path;
+};
+
+const std::array<BrowserEntry, 6>& browserTable()
+{
+    // Internet Explorer's successor is the browser Microsoft ships for Linux.
+    static const std::array<BrowserEntry, 6> table = {{
+        {"xdg-open", {"xdg-open"}, &BrowserPathDefault},
+        {"Firefox", {"firefox", "firefox-esr"}, &BrowserPathFirefox},
+        {"Opera", {"opera"}, &BrowserPathOpera},
+        {"Microsoft Edge", {"microsoft-edge", "microsoft-edge-stable"}, &BrowserPathIExplore},
+        {"Chrome / Chromium", {"google-chrome", "google-chrome-stable", "chromium", "chromium-browser"}, &BrowserPathChrome},
+        {"Netscape", {"netscape"}, &BrowserPathNetscape},
+    }};
+    return table;
+}
+} // namespace
+
 void procFindBrowsers()
 {
-    BrowserPathDefault = findProgram({"xdg-open"});
-    BrowserPathFirefox = findProgram({"firefox", "firefox-esr"});
-    BrowserPathOpera = findProgram({"opera"});
-    // Internet Explorer's successor is the browser Microsoft ships for Linux.
-    BrowserPathIExplore = findProgram({"microsoft-edge", "microsoft-edge-stable"});
-    BrowserPathChrome = findProgram({"google-chrome", "google-chrome-stable", "chromium", "chromium-browser"});
-    BrowserPathNetscape = findProgram({"netscape"});
+    for (const BrowserEntry& b : browserTable()) *b.path = findProgram(b.programs);
+}
+
+QString checkedBrowserNames()
+{
+    // In the order the homepage command tries them.
+    static const int order[] = {0, 3, 4, 1, 5, 2};
+    QStringList names;
+    for (int i : order) names << QLatin1String(browserTable()[i].name);
+    return names.join(QStringLiteral(" / "));
 }
 
 QStringList browserLaunchOrder()

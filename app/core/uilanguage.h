@@ -34,6 +34,9 @@ extern QString BrowserPathDefault;
 
 // Looks the browsers up on PATH and sets the six paths.
 void procFindBrowsers();
+// The browsers procFindBrowsers looks for, by name, joined by " / " in the
+// order the homepage command tries them (for the message when none starts).
+QString checkedBrowserNames();
 
 // The programs to try for opening an address, in the order the homepage
 // command tries them: the default handler first, then Internet Explorer's

@@ -77,10 +77,10 @@ void showSelectedLanguagesMessage()
         uiText("Verbdatei: ", "Verbfile: ") + path() +
         uiText("\r\rDie Verbdatei enthält nur einige ausgewählte Sprachen und kann daher nicht geladen werden.\r"
                "Bitte legen Sie eine neue Verbdatei über Menü 'Datei', 'Neue Verbdatei...' an und importieren \r"
-               "Sie dann die Daten dieser Datei in die neue Verbdatei über Menü 'Daten importieren'.",
+               "Sie dann die Daten dieser Datei in die neue Verbdatei über Menü 'Datei', 'Daten importieren'.",
                "\r\rThe verbfile only contains selected languages and cannot be loaded.\r"
-               "Please create a new verbfile (menu 'File', 'New verbfile...') and import the verbs from this file \r"
-               "to the new verbfile (menu 'File', 'Import data'");
+               "Please create a new verbfile (menu 'File', 'New Verbfile...') and import the verbs from this file \r"
+               "to the new verbfile (menu 'File', 'Import Data').");
     showMessage(MsgType::Warning, text, mbOK);
 }
 
@@ -136,7 +136,9 @@ TVerbFileCheck funcCheckVerbFile(const QString& fileName)
             if (line == QLatin1String(header)) setSeen = true;
     }
     const bool allCodes = std::all_of(codes.begin(), codes.end(), [](const QString& c) { return !c.isEmpty(); });
-    return allCodes && setSeen ? TVerbFileCheck::Ok : TVerbFileCheck::Incomplete;
+    if (!allCodes || !setSeen) return TVerbFileCheck::Incomplete;
+    // The codes the loader will take: a file it would refuse is refused here.
+    return verbFileCodesValid(parseVerbFile(lines, -1).codes) ? TVerbFileCheck::Ok : TVerbFileCheck::BadCodes;
 }
 
 VerbFileRows parseVerbFile(const QStringList& lines, int setIndex)
@@ -178,9 +180,10 @@ VerbFileRows parseVerbFile(const QStringList& lines, int setIndex)
     r.found = true;
     for (int i = header + 1; i < lines.size() && !isSectionStart(lines[i]); ++i) {
         if (str::trim(lines[i]).isEmpty()) continue;
+        ++r.totalRows;
         if (r.rows.size() == MaxVerbRows) {
             r.truncated = true;
-            break;
+            continue;
         }
         r.rows.append(splitRow(lines[i]));
     }
@@ -215,6 +218,11 @@ void procLoadVerbset(const QString& SetName, bool ComputeFlags)
     if (VerbFilePath.isEmpty()) return;
     QStringList lines;
     if (!readTextLines(VerbFilePath, lines).ok()) {
+        if (missingInUnwritableDataFolder(VerbFilePath)) {
+            VerbFilePath.clear();
+            clearLoadResults();
+            return;
+        }
         const QString text =
             uiText("Die Verbdatei konnte nicht geladen werden:\r", "The verbfile couldn't be loaded:\r") + path() +
             uiText("\r\rBitte eine andere Verbdatei laden.", "\r\rPlease choose another verbfile.");

@@ -19,7 +19,9 @@ void procCopyLanguagePair(int which);   // 1 mother, 2 training
 // The check a file passes before it becomes the verb file: it can be read,
 // it is not empty, and it holds all eight column codes ("Lang1=" ..
 // "Lang8=" or "Sprache1=" ..) and the header of at least one verb set.
-enum class TVerbFileCheck { Ok, Unreadable, Empty, Incomplete };
+// BadCodes: complete, but the codes the loader would use do not name each
+// of the eight languages once, so its columns cannot be told apart.
+enum class TVerbFileCheck { Ok, Unreadable, Empty, Incomplete, BadCodes };
 TVerbFileCheck funcCheckVerbFile(const QString& fileName);
 
 // Parsed form of a verb file, shared by the loader, Save As and the checks.
@@ -29,6 +31,7 @@ struct VerbFileRows {
     bool found = false;                  // the set's header exists
     QList<std::array<QString, 8>> rows;  // cells in column order
     bool truncated = false;              // more than 1000 rows
+    int totalRows = 0;                   // rows of the set in the file, beyond the cap too
 };
 // Reads the options section and set index setIndex (0..8) from lines.
 VerbFileRows parseVerbFile(const QStringList& lines, int setIndex);

@@ -1,10 +1,37 @@
 #include "app/gui/application.h"
 
+#include "app/core/common.h"
 #include "app/core/startup.h"
+#include "app/core/uilanguage.h"
 #include "app/gui/mainwindow.h"
 #include "platform/gui/guimessages.h"
+#include "platform/registry.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
+
+bool installQtTranslations()
+{
+    static QTranslator* installed = nullptr;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    if (!UiGerman || !QCoreApplication::instance()) return false;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
+    return true;
+}
 
 int runFlexoro(int argc, char** argv)
 {
@@ -12,6 +39,13 @@ int runFlexoro(int argc, char** argv)
     installGuiMessageHandler();
     installGuiBusyCursor();
     procInitProgramIdentity();
+    // Every option the start reads goes to the store file in one write,
+    // when the main window is built.
+    auto storeWrites = std::make_unique<RegistryWriteBatch>();
+    // The UI language first: the messages of the restore below speak it.
+    UiLanguageRequest = true;
+    procDetectMenuLanguage();
+    installQtTranslations();
     procRemoveStaleTempFiles();
     procPrepareIniFiles();
     // No display name: the window system would append it to every window's
@@ -19,6 +53,7 @@ int runFlexoro(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Flexoro 2.6"));
 
     TFormMain main;
+    storeWrites.reset();
     if (main.creationFailed()) return 1;
     main.setQuitOnClose(true);
     // The conjugation-pattern window and the special-character window are

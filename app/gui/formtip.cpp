@@ -2,6 +2,7 @@
 
 #include "app/core/common.h"
 #include "app/core/regwriters.h"
+#include "app/gui/htmlhelp.h"
 #include "app/gui/programlogo.h"
 
 #include <QCheckBox>
@@ -98,6 +99,7 @@ TFormTip::TFormTip(QWidget* parent)
     Image1->setPixmap(programLogo(32));
     Image1->hide();
     setWindowIcon(programIcon());
+    installF1Help(this, HelpContextTip);
 
     Image4 = makeLabel(this, QStringLiteral("Image4"), 20, 16);
     Image4->setPixmap(programLogo(64));
@@ -134,8 +136,8 @@ TFormTip::TFormTip(QWidget* parent)
     Image3->adjustSize();
     Label8 = makeLabel(this, QStringLiteral("Label8"), 110, 190);
     // The way to the other language, in that language.
-    setFitted(Label8, uiText("switch to English: menu \"Extras\", \"Optionen\", \"Allgemein\"",
-                             "auf Deutsch umschalten: Menu \"Extras\", \"Options\", \"General\""));
+    setFitted(Label8, uiText("switch to English: menu \"Extras\", \"Konjugationstraining, Optionen\", \"Allgemein\"",
+                             "auf Deutsch umschalten: Menü \"Extras\", \"Conjugation training, Options\", \"General\""));
 
     CheckBox1 = new QCheckBox(uiText("Tipp bei jedem Start zeigen", "Show the tip at every start"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -209,7 +211,7 @@ void TFormTip::FormActivate()
         Label9->hide();
         setTextColour(Label3, Qt::black);
         Label3->move(Label3->x(), 120);
-        setFitted(Label3, uiText("Dieses mal habe ich noch keine Lernempfehlung, sondern",
+        setFitted(Label3, uiText("Dieses Mal habe ich noch keine Lernempfehlung, sondern",
                                  "This time I don't have a training recommendation yet, but"));
         setTextColour(Label4, Qt::black);
         Label4->move(Label4->x(), 143);

@@ -5,6 +5,7 @@
 
 #include "app/core/optionstore.h"
 #include "app/core/regwriters.h"
+#include "app/core/startup.h"
 #include "app/core/statfile.h"
 #include "app/core/traininglimits.h"
 #include "app/core/uilanguage.h"
@@ -13,14 +14,17 @@
 #include "app/gui/htmlhelp.h"
 #include "app/gui/mainwindow_status.h"
 #include "engines/langmodule.h"
+#include "platform/busy.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "platform/registry.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -30,6 +34,7 @@
 #include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 
 // ---- Module state -----------------------------------------------------------
@@ -101,7 +106,9 @@ QString chooseFileName(QWidget* parent, FileDialogKind kind, const QString& titl
         qtFilters << name;
     }
     const QString qtFilter = qtFilters.join(QStringLiteral(";;"));
-    QFileDialog dialog(parent, title, QString(), qtFilter);
+    const QString start = fileDialogStart(preset);
+    const QFileInfo startInfo(start);
+    QFileDialog dialog(parent, title, startInfo.isDir() ? start : startInfo.absolutePath(), qtFilter);
     if (kind == FileDialogKind::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
@@ -110,9 +117,21 @@ QString chooseFileName(QWidget* parent, FileDialogKind kind, const QString& titl
         dialog.setFileMode(QFileDialog::AnyFile);
         if (kind == FileDialogKind::New) dialog.setDefaultSuffix(QStringLiteral("ini"));
     }
-    if (!preset.isEmpty()) dialog.selectFile(preset);
+    if (!startInfo.isDir()) dialog.selectFile(start);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return dialog.selectedFiles().first();
+}
+
+QString fileDialogStart(const QString& preset)
+{
+    if (preset.contains(QLatin1Char('/'))) return preset;
+    QString folder;
+    if (!VerbFilePath.isEmpty()) {
+        const QFileInfo current(VerbFilePath);
+        if (current.absoluteDir().exists()) folder = current.absolutePath();
+    }
+    if (folder.isEmpty()) folder = ExeDir;
+    return preset.isEmpty() ? folder : folder + QLatin1Char('/') + preset;
 }
 
 bool startProgram(const QString& program, const QStringList& arguments)
@@ -172,6 +191,9 @@ void TFormMain::FormCreate()
     ModuleOpen.fill(false);
     ModuleWindows.fill(nullptr);
 
+    // Reading the options writes the default of every missing value; the
+    // store file is written once, when all of them are read.
+    RegistryWriteBatch storeWrites;
     procDetectMenuLanguage();
     procSetLanguageTexts();
 
@@ -284,6 +306,40 @@ void TFormMain::procSaveChkScrRes() { ::procSaveChkScrRes(); }
 
 // ---- Activation and the deferred start -------------------------------------------
 
+namespace {
+// Keeps back the boxes that only inform (an OK button alone) while it lives
+// and shows them, in order, when it ends; a box that asks goes through.
+class HeldMessages {
+public:
+    HeldMessages()
+    {
+        m_previous = setMessageHandler([this](MsgType type, const QString& text, MsgButtons buttons, int help) {
+            if (buttons == mbOK) {
+                m_held.push_back({type, text, help});
+                return MsgResult::OK;
+            }
+            if (m_previous) return m_previous(type, text, buttons, help);
+            return (buttons & mbOK) ? MsgResult::OK : (buttons & mbYes) ? MsgResult::Yes : MsgResult::Cancel;
+        });
+    }
+    ~HeldMessages()
+    {
+        setMessageHandler(std::move(m_previous));
+        for (const Held& m : m_held) showMessage(m.type, m.text, mbOK, m.help);
+    }
+    bool any() const { return !m_held.empty(); }
+
+private:
+    struct Held {
+        MsgType type;
+        QString text;
+        int help;
+    };
+    MessageHandler m_previous;
+    std::vector<Held> m_held;
+};
+} // namespace
+
 void TFormMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -333,6 +389,13 @@ void TFormMain::TimerStartAppTimer()
     // A modal dialog of the start (the tip) runs its own event loop, in which
     // the activation may start the timer again; that run waits for this one.
     if (m_inStartApp) return;
+    // The first start waits (half a second at most) until the window is on
+    // the screen, so that what it reports comes over the window.
+    if (FirstStart && windowHandle() && !windowHandle()->isExposed() && m_exposeWaits < 100) {
+        ++m_exposeWaits;
+        m_timerStartApp.start();
+        return;
+    }
     m_inStartApp = true;
     struct Done {
         bool& flag;
@@ -340,24 +403,33 @@ void TFormMain::TimerStartAppTimer()
     } done{m_inStartApp};
     showFileNameInPanel1();
     if (FirstStart) {
-        procLoadVerbset(CurrentVerbset, true);
-        if (VerbFilePath.isEmpty()) {
-            setStatusPanelText(1, uiText("keine Verbdatei geladen", "no verbfile loaded"));
-            StatusHintsMain[1] = statusPanelText(1);
-        }
-        showSetInStatusBar();
-        if (!funcLoadStatistics(StatFilePath, TrainingLanguage, false, false)) {
-            showMessage(MsgType::Error,
-                        uiText("Statistische Daten für Verbdetails können nicht erfasst werden.\r"
-                               "Statistik-Datei konnte nicht geladen werden.\r\r"
-                               "Bitte überprüfen Sie die Einstellungen der Statistikdatei im Menu 'Module', "
-                               "'Verbauswahl Karteikasten'",
-                               "Statistical data for verb-details cannot be recorded.\r"
-                               "Couldn't load the statistics-file.\r\r"
-                               "Please check the settings of the statistics-file in menu 'Modules', "
-                               "'Verbselection, Card-Boxes'"),
-                        mbOK);
-            SelectionMode = smRandom;
+        {
+            // The messages of the start-up load (a set over 1000 rows, a
+            // damaged file) come once the window shows the loaded set.
+            HeldMessages held;
+            BusyCursor::Quiet quiet;
+            procLoadVerbset(CurrentVerbset, true);
+            if (VerbFilePath.isEmpty()) {
+                setStatusPanelText(1, uiText("keine Verbdatei geladen", "no verbfile loaded"));
+                StatusHintsMain[1] = statusPanelText(1);
+            }
+            showSetInStatusBar();
+            const bool statistics = funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+            // Without a writable data folder the start has said so once.
+            if (!statistics && !DataFolderUnwritable) {
+                showMessage(MsgType::Error,
+                            uiText("Statistische Daten für Verbdetails können nicht erfasst werden.\r"
+                                   "Statistik-Datei konnte nicht geladen werden.\r\r"
+                                   "Bitte überprüfen Sie die Einstellungen der Statistikdatei im Menü 'Module', "
+                                   "'Verbauswahl, Karteikasten'.",
+                                   "Statistical data for verb-details cannot be recorded.\r"
+                                   "Couldn't load the statistics-file.\r\r"
+                                   "Please check the settings of the statistics-file in menu 'Modules', "
+                                   "'Verbselection, Card-Boxes'."),
+                            mbOK);
+            }
+            if (!statistics) SelectionMode = smRandom;
+            if (held.any()) repaint();
         }
         if (TrainingOptions.Tips) runDialog(MainDialog::Tip);
         if (TrainingOptions.Symbol && FormSymbol) {
@@ -634,7 +706,7 @@ void TFormMain::buildActions()
                &TFormMain::MFile_NewFileClick);
     makeAction("MFile_LoadFile", "Verbdatei &laden...", "&Open Verbfile...", QKeySequence(Qt::CTRL | Qt::Key_L),
                &TFormMain::MFile_LoadFileClick);
-    makeAction("MFile_LoadDefFile", "&Flexoro Standard-Verbdatei laden...", "Open Flexoro &Default Verbfile...", {},
+    makeAction("MFile_LoadDefFile", "Flexoro S&tandard-Verbdatei laden...", "Open Flexoro &Default Verbfile...", {},
                &TFormMain::MFile_LoadDefFileClick);
     makeAction("MFile_SaveFile", "Verbdatei / Verbinfo-Datei &speichern", "&Save Verbfile / Verbinfo File",
                QKeySequence(Qt::CTRL | Qt::Key_S), &TFormMain::MFile_SaveFileClick)->setEnabled(false);
@@ -718,11 +790,11 @@ void TFormMain::buildActions()
         QAction* t = makeAction(tableNames[lang], german.constData(), english.constData(), {}, nullptr);
         connect(t, &QAction::triggered, this, [this, lang] { MTable_LangClick(lang); });
     }
-    makeAction("MModules_Stat1", "&Statistik", "&Statistics", {}, &TFormMain::MModules_Stat1Click);
+    makeAction("MModules_Stat1", "&Statistik", "St&atistics", {}, &TFormMain::MModules_Stat1Click);
     makeAction("MModules_Stat2", "&Verbauswahl, Karteikasten", "&Verbselection, Card-Boxes", {}, &TFormMain::MModules_Stat2Click);
 
     // Verb tables
-    m_actConHelp = makeAction("MTable_ConHelp", "&Konjugationsmuster zeigen", "Show conjugation &pattern",
+    m_actConHelp = makeAction("MTable_ConHelp", "&Konjugationsmuster zeigen", "Show &conjugation pattern",
                               QKeySequence(Qt::Key_F3), &TFormMain::MTable_ConHelpClick);
     m_actConHelp->setCheckable(true);
     m_actConHelp->setEnabled(false);
@@ -852,6 +924,11 @@ void TFormMain::buildMenus()
     extras->addSeparator();
     add(extras, "MExtras_OldVerbs");
     add(extras, "MExtras_tipp");
+    extras->addSeparator();
+    // The verb-set choice of the status bar, reachable from the keyboard.
+    buildVerbsetPopup();
+    m_popupVerbset->setTitle(uiText("&Verbset wählen", "Choose &verbset"));
+    extras->addMenu(m_popupVerbset)->setObjectName(QStringLiteral("MExtras_Verbset"));
 
     QMenu* window = menu("MWindow", "&Fenster", "&Window");
     connect(window, &QMenu::aboutToShow, this, [this, window] { fillWindowMenu(window); });
@@ -888,10 +965,17 @@ void TFormMain::fillWindowMenu(QMenu* menu)
     if (!windows.isEmpty()) menu->addSeparator();
     int n = 0;
     for (QMdiSubWindow* w : windows) {
-        QAction* a = menu->addAction(QStringLiteral("&%1 ").arg(++n) + w->windowTitle());
+        // Digits 1..9 are the accelerators; later windows have none.
+        ++n;
+        QString caption = w->windowTitle();
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* a = menu->addAction((n <= 9 ? QStringLiteral("&%1 ").arg(n) : QStringLiteral("%1 ").arg(n)) + caption);
         a->setCheckable(true);
         a->setChecked(w == m_mdi->activeSubWindow());
-        connect(a, &QAction::triggered, this, [this, w] { m_mdi->setActiveSubWindow(w); });
+        connect(a, &QAction::triggered, this, [this, w] {
+            if (w->isMinimized()) w->showNormal();
+            m_mdi->setActiveSubWindow(w);
+        });
     }
 }
 
@@ -1022,11 +1106,36 @@ void TFormMain::buildToolBars()
     m_breaks = {0, 1, 1};
 }
 
+// The longest texts each status panel shows in the UI language: the
+// language pair, the file-name panel's own texts, the set with the most
+// verbs a set can hold, and the limits at their largest values.
+std::array<QStringList, 8> statusPanelLongestTexts()
+{
+    std::array<QStringList, 8> texts;
+    for (const QString& mother : LanguageNames)
+        for (const QString& training : LanguageNames)
+            texts[0] << QStringLiteral(" ") + mother + QStringLiteral(" => ") + training;
+    texts[1] << uiText("keine Verbdatei geladen", "no verbfile loaded") << QStringLiteral("flexoro_verbs.ini");
+    for (const QString& set : VerbsetNames)
+        texts[2] << QStringLiteral(" ") + set + QStringLiteral("  (") + QString::number(MaxVerbRows) + QLatin1Char(')');
+    texts[3] << UiTexts.RemainVerbs + QString::number(MaxLimitCount);
+    texts[4] << UiTexts.RemainHits + QString::number(MaxLimitCount);
+    texts[5] << UiTexts.RemainFaults + QString::number(MaxLimitCount);
+    texts[6] << UiTexts.RemainMinutes + QString::number(MaxLimitMinutes);
+    return texts;
+}
+
 void TFormMain::buildStatusBar()
 {
     m_status = new TStatusPanels(StatusPanelWidths, &StatusHintsMain, this);
     m_status->setObjectName(QStringLiteral("StatusBar1"));
+    m_status->fitWidthsTo(statusPanelLongestTexts());
     setStatusBar(m_status);
+    m_status->setVerbsetPopup(m_popupVerbset);
+}
+
+void TFormMain::buildVerbsetPopup()
+{
     m_popupVerbset = new QMenu(this);
     m_popupVerbset->setObjectName(QStringLiteral("PopupMenuVerbset"));
     static const char* const names[9] = {"verbset11", "verbset21", "verbset31", "verbset41", "verbset51",
@@ -1041,15 +1150,27 @@ void TFormMain::buildStatusBar()
         a->setObjectName(QLatin1String(names[k]));
         connect(a, &QAction::triggered, this, [this, k] { selectVerbsetFromPopup(k); });
     }
-    m_status->setVerbsetPopup(m_popupVerbset);
 }
 
 QString TFormMain::statusPanelText(int panel) const { return m_status->panelText(panel); }
 void TFormMain::setStatusPanelText(int panel, const QString& text) { m_status->setPanelText(panel, text); }
 
-void TFormMain::MEdit_SBDefaultClick() { m_bars[0]->setVisible(m_actSBDefault->isChecked()); }
-void TFormMain::MEdit_SBTrainingClick() { m_bars[2]->setVisible(m_actSBTraining->isChecked()); }
-void TFormMain::MEdit_SBModulesClick() { m_bars[1]->setVisible(m_actSBModules->isChecked()); }
+void TFormMain::MEdit_SBDefaultClick() { showToolBar(0, m_actSBDefault->isChecked()); }
+void TFormMain::MEdit_SBTrainingClick() { showToolBar(2, m_actSBTraining->isChecked()); }
+void TFormMain::MEdit_SBModulesClick() { showToolBar(1, m_actSBModules->isChecked()); }
+
+void TFormMain::showToolBar(int id, bool shown)
+{
+    // The bars may have been moved since they were arranged: a bar about to
+    // be hidden keeps the place it has now, so it is stored and comes back
+    // there.
+    if (!shown) {
+        m_order = currentBandOrder();
+        for (int b = 0; b < 3; ++b)
+            if (!m_bars[b]->isHidden()) m_breaks[b] = toolBarBreak(m_bars[b]);
+    }
+    m_bars[id]->setVisible(shown);
+}
 
 void TFormMain::procShowRecentFiles()
 {

@@ -143,6 +143,10 @@ ProgramStarter setProgramStarter(ProgramStarter starter);
 // QProcess::startDetached).
 QString chooseFileName(QWidget* parent, FileDialogKind kind, const QString& title, const QString& filter,
                        const QString& preset);
+// Where a file dialog opens: a preset with a folder stays as it is; a bare
+// file name (or nothing) goes into the folder of the current verb file, else
+// the data folder, never the process's working directory.
+QString fileDialogStart(const QString& preset);
 bool startProgram(const QString& program, const QStringList& arguments);
 
 // ---- The window ----------------------------------------------------------------
@@ -268,6 +272,7 @@ private:
     void buildMenus();
     void buildToolBars();
     void buildStatusBar();
+    void buildVerbsetPopup();
     void fillStatusHints();
     bool FormClose();
     void releaseSharedObjects();
@@ -285,6 +290,7 @@ private:
     void screenCheck();
     void arrangeToolBars(const std::array<int, 3>& ids, const std::array<int, 3>& breaks);
     std::array<int, 3> currentBandOrder() const;
+    void showToolBar(int id, bool shown);
 
     // Shared steps of the file commands.
     bool editorVeto();
@@ -319,6 +325,7 @@ private:
     QAction* m_actConHelp = nullptr;
     bool m_quitOnClose = false;
     bool m_inStartApp = false;
+    int m_exposeWaits = 0;
     std::array<QAction*, 4> m_recent{};
     std::array<ModuleFactory, 16> m_factories;
     std::array<DialogRunner, 10> m_dialogs;
@@ -327,5 +334,7 @@ private:
     bool m_closed = false;
 };
 
-// The text widths of the eight status panels.
+// The text widths of the eight status panels, widened at start to the
+// longest texts they show (statusPanelLongestTexts).
 constexpr std::array<int, 8> StatusPanelWidths = {160, 160, 160, 110, 110, 110, 110, 50};
+std::array<QStringList, 8> statusPanelLongestTexts();

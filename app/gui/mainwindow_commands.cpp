@@ -458,18 +458,16 @@ void TFormMain::MHelp_HomepageClick()
     for (const QString& program : browserLaunchOrder())
         if (startProgram(program, {address})) return;
     showMessage(MsgType::Information,
-                uiText("Konnte keinen Internet Browser finden!\r"
-                       "geprüfte Browser: Internet Explorer / Chrome / Firefox / Opera\r\rDie Seite ",
-                       "Couldn't find an Internet Browser!\r"
-                       "Checked browsers: Internet Explorer / Chrome / Firefox / Opera\r\rThe page ") +
-                    address +
+                uiText("Konnte keinen Internet Browser finden!\rgeprüfte Browser: ",
+                       "Couldn't find an Internet Browser!\rChecked browsers: ") +
+                    checkedBrowserNames() + uiText("\r\rDie Seite ", "\r\rThe page ") + address +
                     uiText(" konnte nicht geladen werden!\r"
                            "Falls Sie einen anderen Browser benutzen, starten Sie diesen bitte manuell und "
                            "laden dann die Seite ",
                            " couldn't be loaded!\r"
                            "If you are using another browser, please start it manually and load the "
                            "Flexoro-page at ") +
-                    address,
+                    address + QLatin1Char('.'),
                 mbOK);
 }
 

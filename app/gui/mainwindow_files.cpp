@@ -5,12 +5,15 @@
 
 #include "app/core/regwriters.h"
 #include "app/core/routines.h"
+#include "app/core/startup.h"
 #include "app/core/statfile.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -69,9 +72,9 @@ bool TFormMain::funcLoadVerbfile(QObject*, const QString& fileName)
         showMessage(MsgType::Error,
                     uiText("Die angegebene Verbdatei konnte nicht geladen werden:\r", "The indicated verbfile couldn't be loaded:\r") +
                         funcShortenPath(fileName) +
-                        uiText("\r\rBitte versuchen Sie die Datei über das Menu 'Datei', 'Verbdatei laden' zu öffnen und\r"
-                               "überprüfen Sie ob Sie über ausreichende Zugriffsrechte verfügen.\r\rDie Datei wurde nicht geladen.",
-                               "\r\rPlease try to load the file using menu 'File', 'Open Verbfile' and\r"
+                        uiText("\r\rBitte versuchen Sie die Datei über das Menü 'Datei', 'Verbdatei laden...' zu öffnen und\r"
+                               "überprüfen Sie, ob Sie über ausreichende Zugriffsrechte verfügen.\r\rDie Datei wurde nicht geladen.",
+                               "\r\rPlease try to load the file using menu 'File', 'Open Verbfile...' and\r"
                                "ensure that you have sufficient user-rights to access the file.\r\rThe file has not been loaded."),
                     mbOK);
         return false;
@@ -87,6 +90,18 @@ bool TFormMain::funcLoadVerbfile(QObject*, const QString& fileName)
         VerbFilePath = fileName;
         return true;
     }
+    if (check == TVerbFileCheck::BadCodes) {
+        showMessage(MsgType::Error,
+                    uiText("Verbdatei: ", "Verbfile: ") + funcShortenPath(fileName) +
+                        uiText("\r\rDie Sprachkürzel der Spalten (Lang1 bis Lang8 im Abschnitt [Options]) müssen jede der "
+                               "acht Sprachen genau einmal nennen:\rde, du, en, fr, it, po, sp, lt.\r"
+                               "Die Datei enthält unbekannte oder doppelte Kürzel.\r\rDie Datei wurde nicht geladen.",
+                               "\r\rThe language codes of the columns (Lang1 to Lang8 in section [Options]) must name each "
+                               "of the eight languages exactly once:\rde, du, en, fr, it, po, sp, lt.\r"
+                               "The file contains unknown or repeated codes.\r\rThe file has not been loaded."),
+                    mbOK);
+        return false;
+    }
     showMessage(MsgType::Warning,
                 uiText("Verbdatei: ", "Verbfile: ") + funcShortenPath(fileName) +
                     uiText("\r\rDie angegebene Datei enthält keine oder unvollständige Flexoro Daten.\r\r"
@@ -98,7 +113,7 @@ bool TFormMain::funcLoadVerbfile(QObject*, const QString& fileName)
                            "If this is a Flexoro export file, please first create a new verbfile (menu 'File', "
                            "'New Verbfile...') and\r"
                            "import the verbs from this file to the new verbfile (menu 'File', 'Import Data').\r\r"
-                           "The file was not loaded"),
+                           "The file was not loaded."),
                 mbOK);
     return false;
 }
@@ -112,7 +127,8 @@ void TFormMain::MFile_NewFileClick()
     storeTrainingData();
     const QStringList lines = newVerbFileTemplate();
     const QString fileName = chooseFileName(this, FileDialogKind::New, uiText("Neue Verbdatei anlegen", "Create new verbfile"),
-                                            verbFileFilter(), QStringLiteral("flexoro_verbs_neu.ini"));
+                                            verbFileFilter(),
+                                            uiText("flexoro_verbs_neu.ini", "flexoro_verbs_new.ini"));
     if (fileName.isEmpty()) return;
     if (!writeTextLines(fileName, lines).ok()) {
         showMessage(MsgType::Error, fileNotSavedText(fileName), mbOK);
@@ -122,9 +138,10 @@ void TFormMain::MFile_NewFileClick()
     showFileNameInPanel1();
     showMessage(MsgType::Information,
                 uiText("Die Verbdatei wurde angelegt:\r", "The verbfile has been created:\r") + funcShortenPath(VerbFilePath) +
-                    uiText("\r\rSie können nun neue Verben hinzufügen (Menu 'Bearbeiten', 'Training Verbsets bearbeiten')\r"
-                           "oder importieren (Menu 'Datei', 'Daten importieren').",
-                           "\r\rYou can now add new verbs (menu 'Edit', 'Verbset Administration')\r"
+                    uiText("\r\rSie können nun neue Verben hinzufügen (Menü 'Bearbeiten', "
+                           "'Training-Verbsets der aktuellen Verbdatei bearbeiten')\r"
+                           "oder importieren (Menü 'Datei', 'Daten importieren').",
+                           "\r\rYou can now add new verbs (menu 'Edit', 'Administer verbsets of current verbfile')\r"
                            "or import verbs (menu 'File', 'Import Data')."),
                 mbOK);
     recordFile(VerbFilePath);
@@ -181,15 +198,29 @@ void TFormMain::MFile_LoadDefFileClick()
         return;
     if (!editorVeto()) return;
     storeTrainingData();
+    // A default file that went missing comes back from the pristine set, as
+    // at start.
+    funcRestoreIniFile(QStringLiteral("flexoro_verbs.ini"));
     loadFileCommand(defaultFile, true);
 }
 
 void TFormMain::MFile_RecFileClick(int n)
 {
     if (n < 1 || n > 4) return;
+    const QString fileName = RecentFiles[n - 1];
+    const QFileInfo entry(fileName);
+    if (!entry.exists() && !entry.isSymLink()) {
+        showMessage(MsgType::Error,
+                    uiText("Die Verbdatei\r", "The verbfile\r") + funcShortenPath(fileName) +
+                        uiText("\rwurde nicht gefunden.\r\rSie wird aus der Liste der zuletzt verwendeten Verbdateien entfernt.",
+                               "\rcouldn't be found.\r\rIt is removed from the list of recently used verbfiles."),
+                    mbOK);
+        if (procRemoveFromMRUList(n - 1)) procShowRecentFiles();
+        return;
+    }
     if (!editorVeto()) return;
     storeTrainingData();
-    loadFileCommand(RecentFiles[n - 1], true);
+    loadFileCommand(fileName, true);
 }
 
 void TFormMain::MFile_FavoritesClick()
@@ -219,6 +250,26 @@ void TFormMain::MFile_SaveFileAsClick()
                     noVerbFileText("Das Speichern kann nicht ausgeführt werden!", "The save-procedure cannot be executed!"),
                     mbOK);
         return;
+    }
+    // The loader keeps the first 1000 rows of a set; a set with more would
+    // lose the rest in the new file, so nothing is written.
+    {
+        QStringList lines;
+        if (readTextLines(VerbFilePath, lines).ok()) {
+            for (int k = 0; k < 9; ++k) {
+                const VerbFileRows parsed = parseVerbFile(lines, k);
+                if (!parsed.truncated) continue;
+                showMessage(MsgType::Error,
+                            uiText("Die Datei wurde nicht gespeichert.\r\rVerbset '", "The file has not been saved.\r\rVerbset '") +
+                                VerbsetNames[k] + uiText("' enthält ", "' contains ") + QString::number(parsed.totalRows) +
+                                uiText(" Zeilen; Flexoro kann höchstens 1000 Zeilen je Verbset laden und speichern.\r"
+                                       "Die Zeilen über 1000 gingen in der neuen Datei verloren.",
+                                       " rows; Flexoro can load and save at most 1000 rows per verbset.\r"
+                                       "The rows above 1000 would be lost in the new file."),
+                            mbOK);
+                return;
+            }
+        }
     }
     if (!editorVeto()) return;
     storeTrainingData();

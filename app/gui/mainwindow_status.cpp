@@ -15,6 +15,8 @@
 #include <QToolTip>
 #include <qdrawutil.h>
 
+#include <algorithm>
+
 // ---- The status bar ---------------------------------------------------------------
 
 TStatusPanels::TStatusPanels(const std::array<int, 8>& widths, std::array<QString, 8>* hints, QWidget* parent)
@@ -30,6 +32,24 @@ void TStatusPanels::setPanelText(int panel, const QString& text)
 {
     if (panel < 0 || panel >= m_texts.size() || m_texts[panel] == text) return;
     m_texts[panel] = text;
+    update();
+}
+
+namespace {
+// A panel's frame (1 pixel each side) and the text's margins (3 each side).
+constexpr int PanelChrome = 2 + 6;
+} // namespace
+
+bool TStatusPanels::textFits(int panel, const QString& text) const
+{
+    return fontMetrics().horizontalAdvance(text) <= panelWidth(panel) - PanelChrome;
+}
+
+void TStatusPanels::fitWidthsTo(const std::array<QStringList, 8>& longestTexts)
+{
+    for (int i = 0; i < int(m_widths.size()); ++i)
+        for (const QString& text : longestTexts[i])
+            m_widths[i] = std::max(m_widths[i], fontMetrics().horizontalAdvance(text) + PanelChrome);
     update();
 }
 

@@ -19,6 +19,11 @@ public:
     QString panelText(int panel) const { return m_texts.value(panel); }
     void setPanelText(int panel, const QString& text);
     int panelCount() const { return int(m_widths.size()); }
+    int panelWidth(int panel) const { return panel >= 0 && panel < panelCount() ? m_widths[panel] : 0; }
+    // Whether a text shows whole in a panel (the rest is cut off with "...").
+    bool textFits(int panel, const QString& text) const;
+    // Each panel at least as wide as the longest text it shows.
+    void fitWidthsTo(const std::array<QStringList, 8>& longestTexts);
     // The panel under x: the first whose running right edge lies right of x;
     // the number of panels right of all of them.
     int panelAt(int x) const;

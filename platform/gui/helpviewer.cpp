@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -109,11 +110,15 @@ THelpViewer::THelpViewer(const THelpFile& file, const QString& title, QWidget* o
     forward->setObjectName(QStringLiteral("HelpForward"));
     auto* home = new QPushButton(uiText("&Startseite", "&Home"));
     home->setObjectName(QStringLiteral("HelpHome"));
+    auto* closeButton = new QPushButton(uiText("S&chließen", "&Close"));
+    closeButton->setObjectName(QStringLiteral("HelpClose"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back);
     buttons->addWidget(forward);
     buttons->addWidget(home);
     buttons->addStretch();
+    buttons->addWidget(closeButton);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("HelpTabs"));
@@ -165,6 +170,7 @@ THelpViewer::THelpViewer(const THelpFile& file, const QString& title, QWidget* o
     });
     connect(m_indexFilter, &QLineEdit::textChanged, this, &THelpViewer::fillIndex);
     connect(m_indexFilter, &QLineEdit::returnPressed, this, &THelpViewer::indexChosen);
+    m_indexFilter->installEventFilter(this);
     connect(m_index, &QListWidget::itemActivated, this, [this] { indexChosen(); });
     connect(m_index, &QListWidget::itemClicked, this, [this] { indexChosen(); });
 
@@ -186,7 +192,22 @@ QList<THelpViewer*> THelpViewer::all() { return viewers(); }
 
 void THelpViewer::present(QWidget* owner)
 {
-    if (parentWidget() != owner) {
+    QWidget* current = parentWidget();
+    if (current != owner) {
+        if (m_borrowed && owner == m_previousOwner) {
+            // Asked again by the owner it was borrowed from.
+            current->removeEventFilter(this);
+            m_borrowed = false;
+        } else if (isVisible() && current && owner) {
+            // Open for another window: lent to the new owner while it shows.
+            if (m_borrowed) current->removeEventFilter(this);
+            else m_previousOwner = current;
+            m_borrowed = true;
+            owner->installEventFilter(this);
+        } else if (m_borrowed) {
+            current->removeEventFilter(this);
+            m_borrowed = false;
+        }
         const QRect g = geometry();
         setParent(owner, Qt::Window);
         setGeometry(g);
@@ -194,6 +215,38 @@ void THelpViewer::present(QWidget* owner)
     show();
     raise();
     activateWindow();
+}
+
+void THelpViewer::keyPressEvent(QKeyEvent* event)
+{
+    // Esc closes the help window, as it closes a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool THelpViewer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_indexFilter && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && m_index->count() > 0) {
+        if (!m_index->currentItem()) m_index->setCurrentRow(0);
+        m_index->setFocus();
+        return true;
+    }
+    if (m_borrowed && watched == parentWidget() && (event->type() == QEvent::Hide || event->type() == QEvent::Close)) {
+        // The borrowing window closes: the help window goes back to its
+        // owner before it (and stays open), instead of going with it.
+        watched->removeEventFilter(this);
+        m_borrowed = false;
+        // (A help window the user closed is gone by now.)
+        const QRect g = geometry();
+        setParent(m_previousOwner.data(), Qt::Window);
+        setGeometry(g);
+        show();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void THelpViewer::showPage(const QString& page)

@@ -52,13 +52,20 @@ public:
     static THelpViewer* find(const QString& folder);
     static QList<THelpViewer*> all();
 
-    // Owned by owner (null: no owner); shows and raises the window.
+    // Owned by owner (null: no owner); shows and raises the window. A window
+    // that was open for another owner moves to the new one for as long as
+    // that one is shown, and then goes back; a window the new owner opened
+    // itself closes with it.
     void present(QWidget* owner);
     void showPage(const QString& page);
     bool showContext(int context);
     void showContents();
     void showIndex(const QString& keyword);
     QString currentPage() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void fillContents();
@@ -71,4 +78,7 @@ private:
     QLineEdit* m_indexFilter = nullptr;
     QListWidget* m_index = nullptr;
     QTextBrowser* m_browser = nullptr;
+    // The owner the window had before the present one borrowed it.
+    QPointer<QWidget> m_previousOwner;
+    bool m_borrowed = false;
 };

@@ -2,6 +2,7 @@
 #include "app/core/optionstore.h"
 #include "engines/german.h"
 #include "engines/langmodule.h"
+#include "platform/paths.h"
 #include "platform/registry.h"
 #include "tests/support/testenv.h"
 
@@ -516,18 +517,18 @@ TEST_F(OptionStore, StoreThatCannotBeWrittenIsFatalOnlyForCommon)
     env.writeFile(QStringLiteral("blocked"), QStringLiteral("x"));
     setRegistryFilePath(RegRoot::CurrentUser, env.path(QStringLiteral("blocked/flexoro/registry.reg")));
 
+    const QString store = funcShortenPath(env.path(QStringLiteral("blocked/flexoro/registry.reg")));
+    const QString folder = env.path(QStringLiteral("blocked/flexoro"));
     const struct {
         bool german;
-        const char* text;
+        QString text;
     } cases[] = {
-        {true,
-         "Flexoro konnte nicht initialisiert werden!\r\rDas Schreiben der Windows-Registry ist fehlgeschlagen!\r"
-         "Wahrscheinlich haben Sie keine Schreibrechte auf die Windows-Registry.\rBitte setzen Sie sich zur "
-         "Installation des Programms mit Ihrem System-Administrator in Verbindung.\r\rDas Programm wird beendet!"},
-        {false,
-         "Flexoro couldn't be initialized!\r\rWriting the Windows-registry failed!\rProbably you don't have "
-         "sufficient user-rights to perform changes on the registry.\rPlease contact your system-administrator to "
-         "install the programme.\r\rThe programme will be terminated!"},
+        {true, "Flexoro konnte nicht initialisiert werden!\r\rDas Schreiben der Einstellungsdatei ist fehlgeschlagen:\r" +
+                   store + "\rDer Ordner " + folder + " kann nicht angelegt werden.\r\rBitte überprüfen Sie die "
+                   "Zugriffsrechte auf diese Datei und ihren Ordner.\r\rDas Programm wird beendet!"},
+        {false, "Flexoro couldn't be initialized!\r\rWriting the settings file failed:\r" + store + "\rThe folder " +
+                    folder + " cannot be created.\r\rPlease check the access rights of this file and its folder.\r\r"
+                    "The programme will be terminated!"},
     };
     for (const auto& c : cases) {
         useUi(c.german);
@@ -539,7 +540,7 @@ TEST_F(OptionStore, StoreThatCannotBeWrittenIsFatalOnlyForCommon)
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.shown()[0].type, MsgType::Error);
         EXPECT_EQ(boxes.shown()[0].buttons, mbOK);
-        EXPECT_EQ(boxes.last(), QString::fromUtf8(c.text));
+        EXPECT_EQ(boxes.last(), c.text);
         EXPECT_EQ(MotherLanguage, QStringLiteral("unchanged"));
         EXPECT_FALSE(VerbtablePaths[lgLat].isEmpty());
     }

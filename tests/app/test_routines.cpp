@@ -20,7 +20,7 @@ TEST(Routines, RemoveAccentsAndReplaceUmlauts)
     EXPECT_EQ(funcReplaceUmlauts(QStringLiteral("Äpfel")), QStringLiteral("Äpfel"));
 }
 
-TEST(Routines, RecentFilesKeepOrderAndWriteOnlyExistingValues)
+TEST(Routines, RecentFilesMoveReopenedFilesUpAndWriteOnlyExistingValues)
 {
     TestEnv env;
     RegistryVersionKey = QStringLiteral("Flexoro 2.6");
@@ -31,16 +31,32 @@ TEST(Routines, RecentFilesKeepOrderAndWriteOnlyExistingValues)
         reg.WriteString(QStringLiteral("File1"), QStringLiteral("/a.ini"));
         reg.WriteString(QStringLiteral("File2"), QStringLiteral("/b.ini"));
     }
-    EXPECT_FALSE(procAddToMRUList(QStringLiteral("/c.INI")));   // already third, other case
-    EXPECT_EQ(RecentFiles[2], QStringLiteral("/C.ini"));
+    EXPECT_FALSE(procAddToMRUList(QStringLiteral("/A.ini")));   // already at the head, other case
+    EXPECT_EQ(RecentFiles[0], QStringLiteral("/a.ini"));
+    // A listed file (other case) moves to the head; the ones above it move down.
+    EXPECT_TRUE(procAddToMRUList(QStringLiteral("/c.INI")));
+    EXPECT_EQ(RecentFiles, (std::array<QString, 4>{"/c.INI", "/a.ini", "/b.ini", ""}));
     EXPECT_TRUE(procAddToMRUList(QStringLiteral("/d.ini")));
     EXPECT_TRUE(procAddToMRUList(QStringLiteral("/e.ini")));
-    EXPECT_EQ(RecentFiles, (std::array<QString, 4>{"/e.ini", "/d.ini", "/a.ini", "/b.ini"}));
+    EXPECT_EQ(RecentFiles, (std::array<QString, 4>{"/e.ini", "/d.ini", "/c.INI", "/a.ini"}));
+    EXPECT_TRUE(procAddToMRUList(QStringLiteral("/a.ini")));   // from the last place
+    EXPECT_EQ(RecentFiles, (std::array<QString, 4>{"/a.ini", "/e.ini", "/d.ini", "/c.INI"}));
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKeyReadOnly(QStringLiteral("Software\\Flexoro\\Flexoro 2.6\\MRU List")));
+        EXPECT_EQ(reg.readString(QStringLiteral("File1")).value_or(""), "/a.ini");
+        EXPECT_EQ(reg.readString(QStringLiteral("File2")).value_or(""), "/e.ini");
+        EXPECT_FALSE(reg.ValueExists(QStringLiteral("File3")));   // not created
+    }
+
+    // Removing an entry moves the ones below it up.
+    EXPECT_TRUE(procRemoveFromMRUList(1));
+    EXPECT_EQ(RecentFiles, (std::array<QString, 4>{"/a.ini", "/d.ini", "/c.INI", ""}));
+    EXPECT_FALSE(procRemoveFromMRUList(3));
+    EXPECT_FALSE(procRemoveFromMRUList(4));
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKeyReadOnly(QStringLiteral("Software\\Flexoro\\Flexoro 2.6\\MRU List")));
-    EXPECT_EQ(reg.readString(QStringLiteral("File1")).value_or(""), "/e.ini");
     EXPECT_EQ(reg.readString(QStringLiteral("File2")).value_or(""), "/d.ini");
-    EXPECT_FALSE(reg.ValueExists(QStringLiteral("File3")));   // not created
 }
 
 TEST(StrUtil, PositionsClampAndEmptyNeedlesAreNeverFound)

@@ -37,6 +37,7 @@ TEST(Startup, StopsAtTheFirstFailureWithTheInitMessage)
 {
     TestEnv env;
     MessageRecorder messages;
+    UiGerman = false;
     setCleanfilesDirectory(env.path("no-such-dir"));
     procPrepareIniFiles();
     ASSERT_EQ(messages.count(), 1);
@@ -53,8 +54,19 @@ TEST(Startup, StopsAtTheFirstFailureWithTheInitMessage)
     ExeDir = env.path("blocker/sub");
     procPrepareIniFiles();
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.last().startsWith("Flexoro init error: ini files couldn't be created in  \r\r\""));
+    // One box in the UI language that names the folder; the program runs on.
+    EXPECT_EQ(messages.last(), "The data folder\r\r\"" + ExeDir +
+                                   "\"\r\rcannot be written.\r\rFlexoro runs with its default settings but cannot save anything.");
+    EXPECT_TRUE(DataFolderUnwritable);
+    EXPECT_TRUE(missingInUnwritableDataFolder(dataFilePath("flexoro_settings.ger")));
+    EXPECT_FALSE(missingInUnwritableDataFolder(env.path("clean/flexoro_settings.ger")));
+    UiGerman = true;
+    messages.clear();
+    procPrepareIniFiles();
+    EXPECT_TRUE(messages.last().startsWith("In den Datenordner\r\r\"" + ExeDir + "\"\r\rkönnen keine Dateien geschrieben werden."));
     ExeDir = saved;
+    procPrepareIniFiles();
+    EXPECT_FALSE(DataFolderUnwritable);
 }
 
 // What an interrupted save left behind goes at start: our own file names

@@ -45,7 +45,7 @@ TEST_F(StatFileTest, LoadsTheTrainingLanguageThroughTheFilters)
     EXPECT_EQ(UnratedVerbCount, 1);
     ASSERT_EQ(messages.count(), 1);   // 151 and -3 are out of range
     EXPECT_TRUE(messages.last().startsWith("Historical counters for German are beyond the current counter-limits."));
-    EXPECT_TRUE(messages.last().endsWith("also see: menu \"Modules\", \"Statistics\" and \"Verb Selection - Card Boxes\""));
+    EXPECT_TRUE(messages.last().endsWith("also see: menu \"Modules\", \"Statistics\" and \"Verbselection, Card-Boxes\""));
 
     RegularFilter = 1;   // only regular: gehen and sein drop out
     ASSERT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, false));

@@ -143,12 +143,16 @@ TEST_F(UiLanguage, WithoutAMachineValueTheLocaleDecidesAsAnInstallerWould)
     EXPECT_TRUE(detect());
 }
 
-TEST_F(UiLanguage, UserStoreThatCannotBeWrittenLeavesGerman)
+TEST_F(UiLanguage, UserStoreThatCannotBeWrittenStillDecides)
 {
+    // The machine's value decides while the user's store cannot be written.
     setMachineValue(QStringLiteral("UK"));
     env.writeFile(QStringLiteral("blocked"), QStringLiteral("x"));
     setRegistryFilePath(RegRoot::CurrentUser, env.path(QStringLiteral("blocked/registry.reg")));
-    UiGerman = false;
+    UiGerman = true;
+    EXPECT_FALSE(detect());
+
+    setMachineValue(QStringLiteral("DE"));
     EXPECT_TRUE(detect());
 }
 

@@ -184,3 +184,35 @@ TEST(VerbFileLayout, CanonicalRowsAndTemplate)
     ASSERT_EQ(parsed.rows.size(), 1);
     EXPECT_EQ(parsed.rows[0][7], "h");
 }
+
+TEST(VerbFileCheck, CodesTheLoaderWouldRefuseAreRefusedBeforeLoading)
+{
+    TestEnv env;
+    const QString codes = QStringLiteral("[Options]\r\nLang1 = de\r\nLang2 = du\r\nLang3 = en\r\nLang4 = fr\r\nLang5 = it\r\n"
+                                         "Lang6 = po\r\nLang7 = sp\r\nLang8 = lt\r\n[Verbset_1]\r\n");
+    const struct {
+        const char* name;
+        QString text;
+        TVerbFileCheck check;
+    } cases[] = {
+        {"good.ini", codes, TVerbFileCheck::Ok},
+        {"twice.ini", QString(codes).replace("Lang8 = lt", "Lang8 = de"), TVerbFileCheck::BadCodes},
+        {"unknown.ini", QString(codes).replace("Lang2 = du", "Lang2 = nl"), TVerbFileCheck::BadCodes},
+        {"nocode.ini", QString(codes).replace("Lang2 = du", "Lang2 ="), TVerbFileCheck::Incomplete},
+    };
+    for (const auto& c : cases) {
+        env.writeFile(QLatin1String(c.name), c.text);
+        EXPECT_EQ(funcCheckVerbFile(env.path(QLatin1String(c.name))), c.check) << c.name;
+    }
+}
+
+TEST(VerbFileLayout, RowsBeyondTheCapAreCounted)
+{
+    QStringList lines = {QStringLiteral("[Verbset_1]")};
+    for (int i = 0; i < 1003; ++i) lines << QStringLiteral("v%1").arg(i) << QString();
+    const VerbFileRows parsed = parseVerbFile(lines, 0);
+    EXPECT_TRUE(parsed.truncated);
+    EXPECT_EQ(parsed.rows.size(), 1000);
+    EXPECT_EQ(parsed.totalRows, 1003);
+    EXPECT_EQ(parseVerbFile(lines.mid(0, 21), 0).totalRows, 10);
+}

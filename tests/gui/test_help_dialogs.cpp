@@ -22,6 +22,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -265,6 +267,87 @@ TEST_F(HelpDialogs, MissingHelpFileAndMissingTopicAreReported)
     EXPECT_TRUE(THelpViewer::all().isEmpty());
 }
 
+TEST_F(HelpDialogs, DialogBorrowsTheOpenHelpWindowAndGivesItBack)
+{
+    QWidget mainWindow;
+    mainWindow.show();
+    setApplicationHelpFile(QStringLiteral("Flexoro_Hilfe.chm"));
+    HelpOwner = &mainWindow;
+    applicationHelpCommand(HELP_CONTENTS, HelpContextContents);
+    ASSERT_EQ(THelpViewer::all().size(), 1);
+    QPointer<THelpViewer> viewer = THelpViewer::all().first();
+    {
+        // F1 in a dialog: the open window serves the dialog while it shows...
+        QDialog dialog(&mainWindow);
+        dialog.show();
+        HelpOwner = &dialog;
+        applicationHelpContext(HelpContextLimits);
+        ASSERT_EQ(THelpViewer::all().size(), 1);
+        EXPECT_EQ(viewer->parentWidget(), &dialog);
+        dialog.close();
+    }
+    // ...and stays open for the main window when the dialog has gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(viewer.isNull());
+    EXPECT_EQ(viewer->parentWidget(), &mainWindow);
+    EXPECT_TRUE(viewer->isVisible());
+
+    // A help window the dialog opened itself goes with the dialog.
+    viewer->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(THelpViewer::all().isEmpty());
+    {
+        QDialog dialog(&mainWindow);
+        dialog.show();
+        HelpOwner = &dialog;
+        applicationHelpContext(HelpContextLimits);
+        EXPECT_EQ(THelpViewer::all().size(), 1);
+        dialog.close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(THelpViewer::all().isEmpty());
+}
+
+TEST_F(HelpDialogs, HelpWindowClosesByButtonAndEscAndDownEntersTheIndex)
+{
+    QWidget owner;
+    setApplicationHelpFile(QStringLiteral("Flexoro_Hilfe.chm"));
+    auto open = [&owner] {
+        HelpOwner = &owner;
+        applicationHelpCommand(HELP_CONTENTS, HelpContextContents);
+        return THelpViewer::all().isEmpty() ? nullptr : THelpViewer::all().first();
+    };
+    THelpViewer* viewer = open();
+    ASSERT_NE(viewer, nullptr);
+    auto* closeButton = viewer->findChild<QPushButton*>(QStringLiteral("HelpClose"));
+    ASSERT_NE(closeButton, nullptr);
+    EXPECT_EQ(closeButton->text(), QStringLiteral("S&chließen"));
+    closeButton->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(THelpViewer::all().isEmpty());
+
+    viewer = open();
+    ASSERT_NE(viewer, nullptr);
+    QTest::keyClick(viewer->findChild<QWidget*>(QStringLiteral("HelpBrowser")), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(THelpViewer::all().isEmpty());
+
+    HelpOwner = &owner;
+    applicationHelpKeyword(QString());
+    ASSERT_EQ(THelpViewer::all().size(), 1);
+    viewer = THelpViewer::all().first();
+    auto* filter = viewer->findChild<QLineEdit*>(QStringLiteral("HelpIndexFilter"));
+    auto* list = viewer->findChild<QListWidget*>(QStringLiteral("HelpIndex"));
+    QTest::keyClick(filter, Qt::Key_Down);
+    EXPECT_EQ(viewer->focusWidget(), list);
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentRow(), 0);
+    // Esc in the keyword field closes the window too.
+    QTest::keyClick(filter, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(THelpViewer::all().isEmpty());
+}
+
 // ---- F1 ----------------------------------------------------------------------
 
 TEST_F(HelpDialogs, F1AndHelpButtonsAskForTheWindowsContext)
@@ -273,6 +356,7 @@ TEST_F(HelpDialogs, F1AndHelpButtonsAskForTheWindowsContext)
     TFormBegrenzen limits;
     TFormAbout about;
     TFormOldVerb answerLog;
+    TFormTip tip;
     struct Case {
         QWidget* window;
         QWidget* focus;
@@ -282,6 +366,7 @@ TEST_F(HelpDialogs, F1AndHelpButtonsAskForTheWindowsContext)
         {&limits, limits.findChild<QLineEdit*>(QStringLiteral("Edit2")), HelpContextLimits},
         {&about, about.findChild<QPlainTextEdit*>(QStringLiteral("Memo1")), HelpContextAbout},
         {&answerLog, answerLog.findChild<QTextEdit*>(QStringLiteral("REOldVerbs")), HelpContextAnswerLog},
+        {&tip, tip.findChild<QCheckBox*>(QStringLiteral("CheckBox1")), HelpContextTip},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.focus, nullptr);
@@ -292,7 +377,7 @@ TEST_F(HelpDialogs, F1AndHelpButtonsAskForTheWindowsContext)
         EXPECT_EQ(recorder.requests.back().command, HH_HELP_CONTEXT);
         EXPECT_EQ(recorder.requests.back().data, c.context);
     }
-    EXPECT_EQ(recorder.requests.size(), 3u);
+    EXPECT_EQ(recorder.requests.size(), 4u);
 
     limits.findChild<QPushButton*>(QStringLiteral("Button3"))->click();
     EXPECT_EQ(recorder.requests.back().owner, &limits);
@@ -497,7 +582,7 @@ TEST_F(HelpDialogs, TipShowsTheRecommendationOrTheGreeting)
     EXPECT_EQ(tip.findChild<QLabel*>(QStringLiteral("Label3"))->y(), 120);
     auto* hint = tip.findChild<QLabel*>(QStringLiteral("Label8"));
     EXPECT_TRUE(hint->isVisible());
-    EXPECT_EQ(hint->text(), QStringLiteral("auf Deutsch umschalten: Menu \"Extras\", \"Options\", \"General\""));
+    EXPECT_EQ(hint->text(), QStringLiteral("auf Deutsch umschalten: Menü \"Extras\", \"Conjugation training, Options\", \"General\""));
     EXPECT_TRUE(tip.findChild<QPushButton*>(QStringLiteral("Button1"))->hasFocus() || !tip.isActiveWindow());
     setTipRecommendationSource(previous);
 }

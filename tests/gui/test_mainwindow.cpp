@@ -422,23 +422,26 @@ TEST_F(MainWindowTest, StatusBarOffersThePopupOverTheSetPanelOnly)
 {
     start();
     TStatusPanels* bar = main->statusBar1();
+    int total = 0;
+    for (int p = 0; p < 8; ++p) total += bar->panelWidth(p);
+    const int w0 = bar->panelWidth(0), set = w0 + bar->panelWidth(1) + 10;
     EXPECT_EQ(bar->panelAt(0), 0);
-    EXPECT_EQ(bar->panelAt(159), 0);
-    EXPECT_EQ(bar->panelAt(160), 1);
-    EXPECT_EQ(bar->panelAt(330), 2);
-    EXPECT_EQ(bar->panelAt(969), 7);
-    EXPECT_EQ(bar->panelAt(970), 8);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(100, bar->height() / 2));
+    EXPECT_EQ(bar->panelAt(w0 - 1), 0);
+    EXPECT_EQ(bar->panelAt(w0), 1);
+    EXPECT_EQ(bar->panelAt(set), 2);
+    EXPECT_EQ(bar->panelAt(total - 1), 7);
+    EXPECT_EQ(bar->panelAt(total), 8);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(w0 / 2, bar->height() / 2));
     EXPECT_FALSE(main->popupMenuVerbset()->isVisible());
-    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(400, bar->height() / 2));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(set, bar->height() / 2));
     EXPECT_TRUE(main->popupMenuVerbset()->isVisible());
     main->popupMenuVerbset()->hide();
     // The right button offers it only between the panel's edge rows.
     for (int y : {0, bar->height() - 1}) {
-        QTest::mouseClick(bar, Qt::RightButton, {}, QPoint(400, y));
+        QTest::mouseClick(bar, Qt::RightButton, {}, QPoint(set, y));
         EXPECT_FALSE(main->popupMenuVerbset()->isVisible()) << y;
     }
-    QTest::mouseClick(bar, Qt::RightButton, {}, QPoint(400, bar->height() / 2));
+    QTest::mouseClick(bar, Qt::RightButton, {}, QPoint(set, bar->height() / 2));
     EXPECT_TRUE(main->popupMenuVerbset()->isVisible());
     main->popupMenuVerbset()->hide();
 }
@@ -599,8 +602,10 @@ TEST_F(MainWindowTest, HomepageTriesTheBrowsersInTurn)
     EXPECT_EQ(messages.count(), 0);
     firefoxWorks = false;
     act("MHelp_Homepage")->trigger();
-    EXPECT_TRUE(messages.last().startsWith("Couldn't find an Internet Browser!\rChecked browsers:"));
-    EXPECT_TRUE(messages.last().endsWith(TFormMain::homepageAddress()));
+    EXPECT_TRUE(messages.last().startsWith("Couldn't find an Internet Browser!\rChecked browsers: xdg-open / Microsoft Edge / "
+                                           "Chrome / Chromium / Firefox / Netscape / Opera\r\rThe page "));
+    EXPECT_FALSE(messages.last().contains("Internet Explorer"));
+    EXPECT_TRUE(messages.last().endsWith(TFormMain::homepageAddress() + "."));
 }
 
 } // namespace

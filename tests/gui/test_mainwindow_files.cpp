@@ -51,11 +51,18 @@ TEST_F(FileCommands, LoadChecksTheFileBeforeItBecomesCurrent)
          "Verbfile: "},
         {"nolang3.ini", QString::fromUtf8(Codes).replace("Lang3 = en", "Lang3 =") + QStringLiteral("[Verbset_1]\r\n"), false,
          "Verbfile: "},
+        // Complete, but the columns cannot be told apart: refused, never announced.
+        {"twice.ini", QString::fromUtf8(Codes).replace("Lang8 = lt", "Lang8 = de") + QStringLiteral("[Verbset_1]\r\n"), false,
+         "Verbfile: "},
+        {"unknown.ini", QString::fromUtf8(Codes).replace("Lang3 = en", "Lang3 = xx") + QStringLiteral("[Verbset_1]\r\n"),
+         false, "Verbfile: "},
     };
     start();
     const QString before = VerbFilePath;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const QString recentBefore = RecentFiles[0];
+        const auto storedBefore = storedString(optionKey(), QStringLiteral("VerbFile"));
         const QString path = c.text.isNull() ? env.path(QLatin1String(c.name)) : fixture(QLatin1String(c.name), c.text);
         VerbFilePath = before;
         messages.clear();
@@ -68,8 +75,14 @@ TEST_F(FileCommands, LoadChecksTheFileBeforeItBecomesCurrent)
             EXPECT_EQ(messages.last(), "The verbfile has been loaded.\r" + path);
             EXPECT_EQ(RecentFiles[0], path);
             EXPECT_EQ(storedString(optionKey(), QStringLiteral("VerbFile")), path);
-        } else if (QLatin1String(c.messageStart) == QLatin1String("Verbfile: ")) {
-            EXPECT_TRUE(messages.last().contains("The indicated file contains none or incomplete Flexoro data."));
+        } else {
+            EXPECT_EQ(RecentFiles[0], recentBefore);
+            EXPECT_EQ(storedString(optionKey(), QStringLiteral("VerbFile")), storedBefore);
+            if (QLatin1String(c.name) == QLatin1String("twice.ini") || QLatin1String(c.name) == QLatin1String("unknown.ini"))
+                EXPECT_TRUE(messages.last().contains("The language codes of the columns (Lang1 to Lang8 in section [Options]) "
+                                                     "must name each of the eight languages exactly once"));
+            else if (QLatin1String(c.messageStart) == QLatin1String("Verbfile: "))
+                EXPECT_TRUE(messages.last().contains("The indicated file contains none or incomplete Flexoro data."));
         }
         settle();
     }
@@ -149,7 +162,7 @@ TEST_F(FileCommands, NewFileWritesTheTemplateAndEmptiesTheSet)
     answerDialogs({});
     act("MFile_NewFile")->trigger();
     EXPECT_TRUE(readText(dataPath(QStringLiteral("flexoro_statistics.ini"))).contains("parlare, 5"));
-    EXPECT_EQ(dialogPresets.last(), "flexoro_verbs_neu.ini");
+    EXPECT_EQ(dialogPresets.last(), "flexoro_verbs_new.ini");
     EXPECT_EQ(VerbFilePath, dataPath(QStringLiteral("flexoro_verbs.ini")));
 
     // A folder that does not exist cannot take the file.
@@ -165,7 +178,7 @@ TEST_F(FileCommands, NewFileWritesTheTemplateAndEmptiesTheSet)
     act("MFile_NewFile")->trigger();
     EXPECT_EQ(VerbFilePath, fresh);
     EXPECT_TRUE(messages.last().startsWith("The verbfile has been created:\r" + fresh +
-                                           "\r\rYou can now add new verbs (menu 'Edit', 'Verbset Administration')"));
+                                           "\r\rYou can now add new verbs (menu 'Edit', 'Administer verbsets of current verbfile')"));
     EXPECT_EQ(readText(fresh).split('\n').first(), "[Options]");
     EXPECT_TRUE(readText(fresh).endsWith("\n\n[Example_Verbs_All]"));
     EXPECT_EQ(panel(1), "fresh.ini");
@@ -222,6 +235,23 @@ TEST_F(FileCommands, SaveAsRefusesWhatItCannotWriteSoundly)
 {
     start();
     const QString target = env.path(QStringLiteral("never.ini"));
+
+    // A set over the loader's 1000 rows would be cut short in the new file.
+    QString big = QString::fromUtf8(Codes) + QStringLiteral("[Verbset_1]\r\na = b\r\n[Verbset_3]\r\n");
+    for (int i = 0; i < 1002; ++i) big += QStringLiteral("v%1 = w%1\r\n").arg(i);
+    const QString bigFile = fixture(QStringLiteral("big.ini"), big);
+    VerbFilePath = bigFile;
+    messages.clear();
+    answerDialogs({target});
+    act("MFile_SaveFileAs")->trigger();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last(), "The file has not been saved.\r\rVerbset 'verbset 3' contains 1002 rows; Flexoro can load "
+                               "and save at most 1000 rows per verbset.\rThe rows above 1000 would be lost in the new file.");
+    EXPECT_TRUE(dialogTitles.isEmpty());
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(VerbFilePath, bigFile);
+    VerbFilePath = dataPath(QStringLiteral("flexoro_verbs.ini"));
+    dialogTitles.clear();
 
     const QString file = VerbFilePath;
     VerbFilePath.clear();

@@ -254,3 +254,54 @@ TEST(TextFile, ReadsOnlyRegularFilesAndSkipsAByteOrderMark)
     ASSERT_TRUE(readTextLines(env.path(QStringLiteral("bom.ini")), lines).ok());
     EXPECT_EQ(lines, (QStringList{QStringLiteral("[Statistik De]"), QStringLiteral("fahren, 3")}));
 }
+
+TEST(Registry, WriteBatchWritesTheStoreOnceAtItsEnd)
+{
+    TestEnv env;
+    const QString file = env.path("config/flexoro/registry.reg");
+    const int before = registryFileWrites();
+    {
+        RegistryWriteBatch outer;
+        {
+            RegistryWriteBatch inner;
+            for (const char* key : {"Software\\A", "Software\\B", "Software\\C"}) {
+                TRegistry reg;
+                ASSERT_TRUE(reg.OpenKey(QLatin1String(key), true));
+                reg.WriteString("v", key);
+                EXPECT_TRUE(reg.CloseKey());
+            }
+        }
+        EXPECT_FALSE(QFile::exists(file));   // nothing written while a batch lives
+        EXPECT_EQ(registryFileWrites(), before);
+    }
+    EXPECT_EQ(registryFileWrites(), before + 1);
+    resetRegistryCache();
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKeyReadOnly("Software\\C"));
+    EXPECT_EQ(reg.readString("v").value_or(""), "Software\\C");
+
+    // A batch with no change writes nothing.
+    { RegistryWriteBatch idle; }
+    EXPECT_EQ(registryFileWrites(), before + 1);
+}
+
+TEST(TextFile, NewFilesAreWrittenTogetherAndNeverOverAnExistingOne)
+{
+    TestEnv env;
+    const QString dir = env.path("new");
+    QDir().mkpath(dir);
+    env.writeFile("new/b.ini", "mine");
+    const QStringList paths = {dir + "/a.ini", dir + "/b.ini", dir + "/c.ini"};
+    ASSERT_TRUE(writeNewTextFiles(paths, {{"[a]", "1"}, {"[b]"}, {"[c]"}}).ok());
+    EXPECT_EQ(env.readBytes("new/a.ini"), "[a]\r\n1\r\n");
+    EXPECT_EQ(env.readBytes("new/b.ini"), "mine");   // appeared meanwhile: left alone
+    EXPECT_EQ(env.readBytes("new/c.ini"), "[c]\r\n");
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files).size(), 3);   // no temporary file left
+
+    // A folder that cannot be made, a text Windows-1252 cannot hold: nothing stays.
+    env.writeFile("blocker", "x");
+    EXPECT_FALSE(writeNewTextFiles({env.path("blocker/x.ini")}, {{"x"}}).ok());
+    EXPECT_EQ(writeNewTextFiles({dir + "/d.ini", dir + "/e.ini"}, {{"d"}, {QStringLiteral("Ω")}}).error,
+              FileError::NotEncodable);
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files).size(), 3);
+}
