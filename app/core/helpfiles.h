@@ -14,7 +14,7 @@ constexpr int HelpContextContents = 1000;
 constexpr int HelpContextMainWindow = 1002;
 constexpr int HelpContextLimits = 3000;
 constexpr int HelpContextAnswerLog = 3001;
-constexpr int HelpContextTip = 3002;
+constexpr int HelpContextTip = 3004;
 constexpr int HelpContextAbout = 5001;
 constexpr std::array<int, 6> ProgramHelpContexts = {HelpContextContents, HelpContextMainWindow, HelpContextLimits,
                                                      HelpContextAnswerLog, HelpContextTip, HelpContextAbout};
