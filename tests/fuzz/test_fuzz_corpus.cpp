@@ -12,6 +12,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -22,6 +23,8 @@ struct CorpusInput {
     QByteArray prefix;   // put before the file's bytes (the settings target's language byte)
     std::string name;
 };
+
+void PrintTo(const CorpusInput& in, std::ostream* os) { *os << in.path.toStdString(); }
 
 QString sourcePath(const QString& relative) { return QStringLiteral(FLEXORO_SOURCE_DIR "/") + relative; }
 
