@@ -103,11 +103,19 @@ FileResult readFileBytes(const QString& path, QByteArray& bytes)
                 uiText("Die Datei ist zu groß (über 64 MB).", "The file is too large (over 64 MB).")};
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {FileError::Unreadable, f.errorString()};
-    // Read at most one byte past the limit: the file may have grown since.
-    bytes = f.read(MaxDataFileBytes + 1);
-    if (f.error() != QFileDevice::NoError) {
-        bytes.clear();
-        return {FileError::Unreadable, f.errorString()};
+    // Read in chunks up to one byte past the limit (the file may have grown
+    // since): a buffer of the limit's size for every small file would cost
+    // 64 MB per read.
+    bytes.reserve(qsizetype(info.size()) + 1);
+    char chunk[65536];
+    while (bytes.size() <= MaxDataFileBytes) {
+        const qint64 n = f.read(chunk, qMin<qint64>(sizeof chunk, MaxDataFileBytes + 1 - bytes.size()));
+        if (n < 0) {
+            bytes.clear();
+            return {FileError::Unreadable, f.errorString()};
+        }
+        if (n == 0) break;
+        bytes.append(chunk, qsizetype(n));
     }
     if (bytes.size() > MaxDataFileBytes) {
         bytes.clear();

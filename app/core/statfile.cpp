@@ -10,8 +10,10 @@
 #include "platform/registry.h"
 #include "platform/textfile.h"
 #include "statistics/core/cardmove.h"
+#include "statistics/core/statsection.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 
 namespace {
@@ -29,28 +31,10 @@ void reportStatSaveFailure(const QString& text)
     showMessage(MsgType::Error, text, mbOK);
 }
 
-bool isSectionStart(const QString& line) { return !line.isEmpty() && line[0] == QLatin1Char('['); }
-
 QString headerOf(const QString& language)
 {
     const int lang = languageByDisplayName(language);
     return lang < 0 ? QString() : StatisticsSections[lang];
-}
-
-// The first line whose trimmed text is the header; -1 when none.
-int findHeader(const QStringList& lines, const QString& header)
-{
-    if (header.isEmpty()) return -1;
-    for (int i = 0; i < lines.size(); ++i)
-        if (str::trim(lines[i]) == header) return i;
-    return -1;
-}
-
-// The verb of an entry line: the trimmed text before the first comma.
-QString entryVerb(const QString& line)
-{
-    const int comma = line.indexOf(QLatin1Char(','));
-    return str::trim(comma < 0 ? line : line.left(comma));
 }
 
 bool flagsPassFilters(int flags)
@@ -147,14 +131,18 @@ bool funcLoadStatistics(const QString& FileName, const QString& Language, bool A
 
     clearCardBox();
     bool outOfRange = false;
-    const int header = findHeader(lines, headerOf(Language));
+    const int header = findStatSectionHeader(lines, headerOf(Language));
     if (header >= 0) {
-        for (int i = header + 1; i < lines.size() && !isSectionStart(lines[i]); ++i) {
-            const QString& line = lines[i];
-            const int comma = line.indexOf(QLatin1Char(','));
-            if (comma < 0) continue;
-            const QString verb = str::trim(line.left(comma));
-            const int row = str::indexOfAnsi(TrainingVerbs, verb);
+        const int end = statSectionEnd(lines, header);
+        // The first row of each verb without regard to case, as
+        // str::indexOfAnsi finds it, looked up once per entry.
+        QHash<QString, int> rowOf;
+        rowOf.reserve(TrainingVerbs.size());
+        for (int r = int(TrainingVerbs.size()) - 1; r >= 0; --r) rowOf.insert(str::lowerAnsi(TrainingVerbs[r]), r);
+        QString verb, counter;
+        for (int i = header + 1; i < end; ++i) {
+            if (!statEntryOf(lines[i], &verb, &counter)) continue;
+            const int row = rowOf.value(str::lowerAnsi(verb), -1);
             if (row < 0) continue;
             bool isNumber = false;
             const int flags = row < TrainingVerbFlags.size() ? TrainingVerbFlags[row].toInt(&isNumber) : 0;
@@ -162,7 +150,6 @@ bool funcLoadStatistics(const QString& FileName, const QString& Language, bool A
             if (row >= MotherVerbs.size()) continue;
             const QString& cue = MotherVerbs[row];
             if (cue.isEmpty() || cue == QLatin1String("-")) continue;
-            const QString counter = str::trim(line.mid(comma + 1));
             CardVerbs.append(verb);
             CardCounters.append(counter);
             bool ok = false;
@@ -218,38 +205,9 @@ void procSaveStatistics(const QString& Language)
         reportStatSaveFailure(text);
         return;
     }
-    // The section is found by the same rule as the loader uses, so the
-    // counters always land in the section that is read back.
-    const int h = findHeader(old, header);
-    QStringList out;
-    QStringList oldEntries;
-    int rest = old.size();
-    if (h >= 0) {
-        out = old.mid(0, h + 1);
-        int i = h + 1;
-        for (; i < old.size() && !isSectionStart(old[i]); ++i)
-            if (!old[i].isEmpty()) oldEntries << old[i];
-        rest = i;
-    } else {
-        out = old;
-        out << header;
-    }
-    QStringList merged;
-    for (int j = 0; j < CardVerbs.size(); ++j) {
-        for (int k = 0; k < oldEntries.size(); ++k) {
-            if (entryVerb(oldEntries[k]) == CardVerbs[j]) {
-                oldEntries.removeAt(k);
-                break;
-            }
-        }
-        merged << CardVerbs[j] + QStringLiteral(", ") + (j < CardCounters.size() ? CardCounters[j] : QStringLiteral("0"));
-    }
-    merged << oldEntries;
-    std::stable_sort(merged.begin(), merged.end(),
-                     [](const QString& a, const QString& b) { return str::compareAnsi(a, b) < 0; });
-    out << merged;
-    if (out.isEmpty() || !out.last().isEmpty()) out << QString();
-    if (h >= 0) out << old.mid(rest);
+    // The section and its entries are found by the rules the loader uses,
+    // so the counters always land where they are read back.
+    const QStringList out = mergeStatSection(old, header, CardVerbs, CardCounters);
     const FileResult r = writeTextLines(StatFilePath, out);
     if (!r.ok()) {
         const QString text = r.error == FileError::NotEncodable

@@ -4,11 +4,33 @@
 #include "platform/textfile.h"
 #include "statistics/core/cardmove.h"
 
+#include <QHash>
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
-namespace {
-bool isSectionStart(const QString& line) { return !line.isEmpty() && line[0] == QLatin1Char('['); }
-} // namespace
+bool isStatSectionStart(const QString& line)
+{
+    for (QChar c : line)
+        if (c.unicode() > 32) return c == QLatin1Char('[');
+    return false;
+}
+
+int statSectionEnd(const QStringList& lines, int header)
+{
+    int i = header + 1;
+    while (i < lines.size() && !isStatSectionStart(lines[i])) ++i;
+    return i;
+}
+
+bool statEntryOf(const QString& line, QString* verb, QString* counter)
+{
+    const int comma = line.indexOf(QLatin1Char(','));
+    if (comma < 0) return false;
+    if (verb) *verb = str::trim(line.left(comma));
+    if (counter) *counter = str::trim(line.mid(comma + 1));
+    return true;
+}
 
 int findStatSectionHeader(const QStringList& lines, const QString& header)
 {
@@ -23,11 +45,12 @@ TStatSection statSectionOf(const QStringList& lines, const QString& header)
     TStatSection s;
     const int h = findStatSectionHeader(lines, header);
     if (h < 0) return s;
-    for (int i = h + 1; i < lines.size() && !isSectionStart(lines[i]); ++i) {
-        const int comma = lines[i].indexOf(QLatin1Char(','));
-        if (comma < 0) continue;
-        s.verbs << str::trim(lines[i].left(comma));
-        s.counters << str::trim(lines[i].mid(comma + 1));
+    const int end = statSectionEnd(lines, h);
+    QString verb, counter;
+    for (int i = h + 1; i < end; ++i) {
+        if (!statEntryOf(lines[i], &verb, &counter)) continue;
+        s.verbs << verb;
+        s.counters << counter;
     }
     return s;
 }
@@ -67,12 +90,68 @@ QStringList withoutStatSection(const QStringList& lines, const QString& header)
     const int h = findStatSectionHeader(lines, header);
     if (h < 0) return lines;
     QStringList out = lines.mid(0, h + 1);
-    int next = h + 1;
-    while (next < lines.size() && !isSectionStart(lines[next])) ++next;
+    const int next = statSectionEnd(lines, h);
     if (next < lines.size()) {
         out << QString();
         out << lines.mid(next);
     }
+    return out;
+}
+
+QStringList mergeStatSection(const QStringList& lines, const QString& header, const QStringList& verbs,
+                             const QStringList& counters)
+{
+    const int h = findStatSectionHeader(lines, header);
+    const int end = h >= 0 ? statSectionEnd(lines, h) : int(lines.size());
+    QStringList out = h >= 0 ? lines.mid(0, h + 1) : lines;
+    if (h < 0) out << header;
+
+    // The old body lines, and for each verb a chain of its entries in file
+    // order: head[verb] is the first one no card has replaced yet.
+    QStringList body;
+    for (int i = h + 1; h >= 0 && i < end; ++i)
+        if (!lines[i].isEmpty()) body << lines[i];
+    std::vector<int> next(body.size(), -1);
+    std::vector<bool> replaced(body.size(), false);
+    QHash<QString, int> head;
+    head.reserve(body.size());
+    QString verb;
+    for (int i = int(body.size()) - 1; i >= 0; --i) {
+        if (!statEntryOf(body[i], &verb)) continue;
+        auto it = head.find(verb);
+        if (it == head.end()) {
+            head.insert(verb, i);
+        } else {
+            next[i] = it.value();
+            it.value() = i;
+        }
+    }
+
+    QStringList merged;
+    merged.reserve(verbs.size() + body.size());
+    for (int j = 0; j < verbs.size(); ++j) {
+        auto it = head.find(verbs[j]);
+        if (it != head.end() && it.value() >= 0) {
+            replaced[it.value()] = true;
+            it.value() = next[it.value()];
+        }
+        merged << verbs[j] + QStringLiteral(", ") + (j < counters.size() ? counters[j] : QStringLiteral("0"));
+    }
+    for (int i = 0; i < body.size(); ++i)
+        if (!replaced[i]) merged << body[i];
+
+    // Sorted as str::compareAnsi orders them, each line lowered once.
+    QStringList keys;
+    keys.reserve(merged.size());
+    for (const QString& line : merged) keys << str::lowerAnsi(line);
+    std::vector<int> order(merged.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](int a, int b) { return QString::localeAwareCompare(keys[a], keys[b]) < 0; });
+    out.reserve(out.size() + merged.size() + 1 + (lines.size() - end));
+    for (int i : order) out << merged[i];
+    if (out.isEmpty() || !out.last().isEmpty()) out << QString();
+    if (h >= 0) out << lines.mid(end);
     return out;
 }
 

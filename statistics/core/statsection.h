@@ -12,9 +12,32 @@ struct TStatSection {
     QStringList counters;   // parallel; the text as stored, number or not
 };
 
-// The first line whose trimmed text is the header; -1 when none. The one
-// rule by which every reader and writer finds a section.
+// The layout rules of the statistics file, one set for the loader, the save
+// and the delete, so that each sees the same sections and entries:
+// - a section starts at a line whose trimmed text begins with "[" (so a
+//   header indented by blanks ends the section above it);
+// - a header is the first line from the top whose trimmed text equals it;
+// - an entry is a body line with a comma: the verb is the trimmed text before
+//   the first comma, the counter the trimmed text after it. Other body lines
+//   are no entries; they are kept as they are.
+bool isStatSectionStart(const QString& line);
+// The first line whose trimmed text is the header; -1 when none.
 int findStatSectionHeader(const QStringList& lines, const QString& header);
+// The index of the line that starts the section after the one headed at
+// line `header`, or lines.size().
+int statSectionEnd(const QStringList& lines, int header);
+// Whether line is an entry; if so its verb and counter.
+bool statEntryOf(const QString& line, QString* verb, QString* counter = nullptr);
+
+// The lines of the file with the card box (verbs and counters, parallel)
+// merged into the section `header`, as the save writes them: each card
+// replaces the first entry of the same verb (compared exactly) that no
+// earlier card replaced, the other body lines stay, empty lines are dropped,
+// and the lines are sorted without regard to case and end with one empty
+// line. A missing section is appended. Linear in the size of the file and
+// the card box, apart from the sort.
+QStringList mergeStatSection(const QStringList& lines, const QString& header, const QStringList& verbs,
+                             const QStringList& counters);
 // The entries of a section header in the lines of a statistics file.
 TStatSection statSectionOf(const QStringList& lines, const QString& header);
 // Entries per box (index 1..5) of the counters that are whole numbers, by

@@ -1,6 +1,7 @@
 #include "app/core/common.h"
 #include "app/core/statfile.h"
 #include "platform/textfile.h"
+#include "statistics/core/statsection.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,41 @@ TEST_F(StatFileTest, SaveMergesIntoItsOwnSectionOnly)
     procSaveStatistics(TrainingLanguage);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().endsWith("Statistical data couldn't be stored!"));
+}
+
+TEST_F(StatFileTest, LoaderSaveAndDeleteAgreeOnSectionsAndEntries)
+{
+    // A bare line naming a verb is no entry: it neither takes the card's
+    // place nor lets the real entry survive beside the card.
+    write("[Statistik De]\r\ngehen\r\ngehen, 3\r\nanfangen, 1\r\nanfangen, 2\r\n");
+    ASSERT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, false));
+    EXPECT_EQ(CardVerbs, (QStringList{"gehen", "anfangen", "anfangen"}));
+    CardCounters = {"4", "5", "6"};
+    procSaveStatistics(TrainingLanguage);
+    EXPECT_EQ(read(), "[Statistik De]\r\nanfangen, 5\r\nanfangen, 6\r\ngehen\r\ngehen, 4\r\n\r\n");
+    ASSERT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, false));
+    EXPECT_EQ(CardCounters, (QStringList{"5", "6", "4"}));
+
+    // An indented header starts its section for every reader and writer:
+    // the German save keeps the Dutch lines in the Dutch section.
+    const QString file = "[Statistik De]\r\ngehen, 1\r\n  [Statistik Du]\r\ngaan, 4\r\n\t[Statistik En]\r\ngo, 2\r\n";
+    write(file);
+    TrainingVerbs << "gaan";
+    TrainingVerbFlags << "0";
+    MotherVerbs << "go";
+    ASSERT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, false));
+    EXPECT_EQ(CardVerbs, QStringList{"gehen"});
+    procSaveStatistics(TrainingLanguage);
+    EXPECT_EQ(read(), "[Statistik De]\r\ngehen, 1\r\n\r\n  [Statistik Du]\r\ngaan, 4\r\n\t[Statistik En]\r\ngo, 2\r\n");
+    const QStringList lines = read().split("\r\n");
+    EXPECT_EQ(statSectionOf(lines, "[Statistik Du]").verbs, QStringList{"gaan"});
+    EXPECT_EQ(withoutStatSection(lines, "[Statistik De]").mid(0, 3), (QStringList{"[Statistik De]", "", "  [Statistik Du]"}));
+    TrainingLanguage = LanguageNames[lgDut];
+    ASSERT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, false));
+    EXPECT_EQ(CardVerbs, QStringList{"gaan"});
+    CardCounters = {"5"};
+    procSaveStatistics(TrainingLanguage);
+    EXPECT_EQ(read(), "[Statistik De]\r\ngehen, 1\r\n\r\n  [Statistik Du]\r\ngaan, 5\r\n\r\n\t[Statistik En]\r\ngo, 2\r\n");
 }
 
 TEST(BoxSchedule, WorkedExampleAndExtremes)

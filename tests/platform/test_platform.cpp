@@ -253,6 +253,12 @@ TEST(TextFile, ReadsOnlyRegularFilesAndSkipsAByteOrderMark)
     env.writeBytes(QStringLiteral("bom.ini"), "\xEF\xBB\xBF[Statistik De]\r\nfahren, 3\r\n");
     ASSERT_TRUE(readTextLines(env.path(QStringLiteral("bom.ini")), lines).ok());
     EXPECT_EQ(lines, (QStringList{QStringLiteral("[Statistik De]"), QStringLiteral("fahren, 3")}));
+
+    // A small file costs a small buffer, not one of the limit's size.
+    QByteArray bytes;
+    ASSERT_TRUE(readFileBytes(env.path(QStringLiteral("bom.ini")), bytes).ok());
+    EXPECT_EQ(bytes, QByteArray("[Statistik De]\r\nfahren, 3\r\n"));
+    EXPECT_LT(bytes.capacity(), 4096);
 }
 
 TEST(Registry, WriteBatchWritesTheStoreOnceAtItsEnd)

@@ -1,0 +1,398 @@
+#include "tests/fuzz/fuzzentries.h"
+
+#include "app/core/common.h"
+#include "app/core/optionstore.h"
+#include "app/core/statfile.h"
+#include "app/core/uitexts.h"
+#include "app/core/verbfile.h"
+#include "engines/langmodule.h"
+#include "platform/helpfile.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "platform/textfile.h"
+#include "statistics/core/statsection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace {
+
+// ---- The private folders ----------------------------------------------------------
+
+struct FuzzEnv {
+    std::unique_ptr<QTemporaryDir> dir;
+    std::array<bool, LanguageCount> shippedSettings{};   // the language's engine holds the shipped settings
+
+    FuzzEnv()
+    {
+        // Many writes per input: on a memory file system where there is one.
+        if (QDir(QStringLiteral("/dev/shm")).exists())
+            dir = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/flexoro-fuzz-XXXXXX"));
+        if (!dir || !dir->isValid()) dir = std::make_unique<QTemporaryDir>();
+        const QString root = dir->path();
+        QDir().mkpath(root + QStringLiteral("/data"));
+        QDir().mkpath(root + QStringLiteral("/config"));
+        qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toUtf8());
+        setRegistryFilePath(RegRoot::CurrentUser, root + QStringLiteral("/config/flexoro/registry.reg"));
+        setRegistryFilePath(RegRoot::LocalMachine, root + QStringLiteral("/etc/registry.reg"));
+        setCleanfilesDirectory(shippedDir());
+        ExeDir = dataDirectory();
+        QDir().mkpath(ExeDir);
+        setMessageHandler([](MsgType, const QString&, MsgButtons b, int) {
+            if (b & mbOK) return MsgResult::OK;
+            if (b & mbYes) return MsgResult::Yes;
+            return MsgResult::Cancel;
+        });
+        UiGerman = false;
+        procSetLanguageTexts();
+        for (TLanguage lang : AllLanguages) {
+            procInitTables(lang);
+            loadShippedSettings(lang);
+        }
+    }
+    static QString shippedDir() { return QStringLiteral(FLEXORO_SOURCE_DIR) + QStringLiteral("/data"); }
+    QString path(const QString& name) const { return dir->path() + QLatin1Char('/') + name; }
+
+    void loadShippedSettings(TLanguage lang)
+    {
+        const QString target = settingsFilePath(lang);
+        QFile::remove(target);
+        QFile::copy(shippedDir() + QLatin1Char('/') + settingsFileName(lang), target);
+        procLoadSettings(lang);
+        shippedSettings[lang] = true;
+    }
+};
+
+FuzzEnv& env()
+{
+    static FuzzEnv e;
+    return e;
+}
+
+QByteArray bytesOf(const uint8_t* data, size_t size)
+{
+    return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+bool writeRaw(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QByteArray readRaw(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A list in a message: its items, one per line, for the report of a finding.
+QString shown(const QStringList& items) { return QLatin1Char('[') + items.join(QStringLiteral("|")) + QLatin1Char(']'); }
+
+// ---- Verb file ---------------------------------------------------------------------
+
+using TSets = std::array<QList<std::array<QString, 8>>, 9>;
+
+// Every set through the loader, as Save As gathers them; false when a set
+// cannot be read or a cell cannot be written in the layout.
+bool gatherSets(TSets& sets)
+{
+    for (int k = 0; k < 9; ++k) {
+        sets[k].clear();
+        procLoadVerbset(VerbsetNames[k], false);
+        if (VerbFilePath.isEmpty()) return false;
+        for (int row = 0; row < VerbRowCount; ++row) {
+            std::array<QString, 8> cells;
+            for (TLanguage lang : AllLanguages) {
+                cells[lang] = row < VerbLists[lang].size() ? VerbLists[lang][row] : QString();
+                if (cells[lang].contains(QLatin1Char('=')) || cells[lang].startsWith(QLatin1Char('['))) return false;
+            }
+            sets[k].append(cells);
+        }
+    }
+    return true;
+}
+
+// The rows the canonical layout keeps: a row without any text is left out.
+TSets withoutEmptyRows(TSets sets)
+{
+    for (auto& rows : sets)
+        rows.removeIf([](const std::array<QString, 8>& cells) { return canonicalVerbRow(cells).isEmpty(); });
+    return sets;
+}
+
+} // namespace
+
+QString fuzzVerbFile(const uint8_t* data, size_t size)
+{
+    FuzzEnv& e = env();
+    MotherLanguage = LanguageNames[lgEng];
+    TrainingLanguage = LanguageNames[lgGer];
+    const QString input = e.path(QStringLiteral("verbs_in.ini"));
+    const QString saved = e.path(QStringLiteral("verbs_saved.ini"));
+    writeRaw(input, bytesOf(data, size));
+    funcCheckVerbFile(input);
+    VerbFilePath = input;
+    TSets first;
+    if (!gatherSets(first)) return QString();   // refused as Save As refuses it
+
+    const QStringList lines = canonicalVerbFile(first);
+    if (!writeTextLines(saved, lines).ok()) return QStringLiteral("Save As could not write the canonical file");
+    if (funcCheckVerbFile(saved) != TVerbFileCheck::Ok)
+        return QStringLiteral("the file written by Save As does not pass the verb-file check");
+    VerbFilePath = saved;
+    TSets second;
+    if (!gatherSets(second)) return QStringLiteral("the file written by Save As cannot be loaded again");
+    const TSets expected = withoutEmptyRows(first);
+    for (int k = 0; k < 9; ++k) {
+        if (second[k] != expected[k])
+            return QStringLiteral("set %1 changed in the round trip: %2 rows before, %3 after")
+                .arg(k)
+                .arg(expected[k].size())
+                .arg(second[k].size());
+    }
+    if (canonicalVerbFile(second) != lines) return QStringLiteral("a second Save As writes other lines");
+    return QString();
+}
+
+// ---- Statistics file ----------------------------------------------------------------
+
+namespace {
+// The entries of a section as "verb<TAB>counter", sorted: the save may
+// reorder them but must keep each one.
+QStringList entriesOf(const QStringList& lines, const QString& header)
+{
+    const TStatSection s = statSectionOf(lines, header);
+    QStringList out;
+    for (int i = 0; i < s.verbs.size(); ++i) out << s.verbs[i] + QLatin1Char('\t') + s.counters[i];
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+QStringList cards()
+{
+    QStringList out;
+    for (int i = 0; i < CardVerbs.size(); ++i) out << CardVerbs[i] + QLatin1Char('\t') + CardCounters.value(i);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+} // namespace
+
+QString fuzzStatFile(const uint8_t* data, size_t size)
+{
+    FuzzEnv& e = env();
+    StatFilePath = e.path(QStringLiteral("flexoro_statistics.ini"));
+    const QByteArray bytes = bytesOf(data, size);
+    SelectionMode = smSchedule;
+    RegularFilter = ReflexiveFilter = 0;
+    BoxLimits = {0, 25, 50, 75, 100, 150};
+    // Verbs of every kind the loader tells apart: case, flags, a missing cue.
+    TrainingVerbs = {"gehen", "fahren", "Lesen", "sein", "amare", "x", "\u00FCben", "lopen"};
+    TrainingVerbFlags = {"0", "1", "2", "3", "0", "x", "0", "0"};
+    MotherVerbs = {"go", "drive", "read", "be", "love", "x", "practise", "-"};
+    VerbRowCount = int(TrainingVerbs.size());
+    DuplicateVerbCount = MissingMotherVerbCount = ExcludedVerbCount = 0;
+
+    for (TLanguage lang : AllLanguages) {
+        writeRaw(StatFilePath, bytes);
+        QStringList before;
+        if (!readTextLines(StatFilePath, before).ok()) return QString();   // refused as a whole
+        TrainingLanguage = LanguageNames[lang];
+        if (!funcLoadStatistics(StatFilePath, TrainingLanguage, false, lang % 2 == 0)) continue;
+        const QStringList loaded = cards();
+        procSaveStatistics(TrainingLanguage);
+        const QByteArray once = readRaw(StatFilePath);
+        QStringList after;
+        if (!readTextLines(StatFilePath, after).ok()) return QStringLiteral("the saved file cannot be read");
+        for (TLanguage other : AllLanguages) {
+            const QString header = StatisticsSections[other];
+            if (entriesOf(after, header) != entriesOf(before, header))
+                return QStringLiteral("saving %1 changed the entries of %2: %3 became %4")
+                    .arg(StatisticsSections[lang], header, shown(entriesOf(before, header)), shown(entriesOf(after, header)));
+        }
+        if (!funcLoadStatistics(StatFilePath, TrainingLanguage, false, false))
+            return QStringLiteral("the saved file cannot be loaded");
+        if (cards() != loaded)
+            return QStringLiteral("the card box of %1 changed in the round trip: %2 became %3")
+                .arg(StatisticsSections[lang], shown(loaded), shown(cards()));
+        procSaveStatistics(TrainingLanguage);
+        if (readRaw(StatFilePath) != once) return QStringLiteral("a second save of %1 changed the file").arg(StatisticsSections[lang]);
+    }
+    return QString();
+}
+
+// ---- Option store --------------------------------------------------------------------
+
+namespace {
+const QString ProbeKey = QStringLiteral("Software\\FlexoroFuzzProbe");
+
+// Forces a write of the whole store and returns the bytes written.
+QByteArray saveStore()
+{
+    {
+        TRegistry reg;
+        if (reg.OpenKey(ProbeKey, true)) {
+            reg.WriteInteger(QStringLiteral("n"), 2);
+            reg.WriteInteger(QStringLiteral("n"), 1);
+        }
+    }
+    return readRaw(registryFilePath(RegRoot::CurrentUser));
+}
+
+void readAllOptions()
+{
+    procReadOptions(QStringLiteral("common"));
+    procReadOptions(QStringLiteral("statistics"));
+    procReadOptions(QStringLiteral("passive"));
+    for (TLanguage lang : AllLanguages) procReadOptions(OptionSections[lang]);
+}
+} // namespace
+
+QString fuzzOptionStore(const uint8_t* data, size_t size)
+{
+    env();
+    const QString path = registryFilePath(RegRoot::CurrentUser);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    writeRaw(path, bytesOf(data, size));
+    resetRegistryCache();
+    const QByteArray a = saveStore();
+    resetRegistryCache();
+    if (saveStore() != a) return QStringLiteral("save, load, save gives other bytes");
+
+    readAllOptions();
+    const QByteArray c = saveStore();
+    resetRegistryCache();
+    readAllOptions();
+    if (saveStore() != c) return QStringLiteral("the options read back from their own save are written differently");
+    return QString();
+}
+
+// ---- Settings files --------------------------------------------------------------------
+
+namespace {
+// Verbs that reach the main paths of each engine.
+const std::array<QStringList, LanguageCount> SampleVerbs = {{
+    {"gehen", "sich anziehen", "fahren", "arbeiten"},
+    {"lopen", "zich wassen", "maken", "zijn"},
+    {"go", "walk", "to be", "study"},
+    {"aimer", "se lever", "finir", "aller"},
+    {"amare", "finire", "essere", "lavarsi"},
+    {"falar", "comer", "partir", "ser"},
+    {"hablar", "comer", "vivir", "lavarse"},
+    {"amare", "monere", "audire", "esse"},
+}};
+
+using TForms = QStringList;
+
+TForms formsOf(TLanguage lang, const QString& verb, bool masculine)
+{
+    TForms f;
+    // A verb the engine refuses has no forms: what the getters still hold
+    // then is not a result.
+    const bool ok = funcConjugate(lang, verb, false, false, masculine);
+    f << QString::number(ok);
+    if (!ok) return f;
+    for (TMode m = 0; m <= 6; ++m)
+        for (TTense t = 0; t <= 7; ++t)
+            for (TPerson p = 0; p <= 5; ++p) f << funcGetForm(lang, m, t, p);
+    f << funcGetAuxiliary(lang, verb) << funcGetSpecials(lang, verb);
+    f << QString::number(lastVerbIrregular(lang)) << QString::number(lastVerbReflexive(lang));
+    return f;
+}
+} // namespace
+
+QString fuzzSettingsFile(const uint8_t* data, size_t size)
+{
+    FuzzEnv& e = env();
+    if (size == 0) return QString();
+    const TLanguage lang = AllLanguages[data[0] % LanguageCount];
+    writeRaw(settingsFilePath(lang), bytesOf(data + 1, size - 1));
+    e.shippedSettings[lang] = false;
+    procLoadSettings(lang);
+    std::vector<QStringList> first;
+    for (int s = 0; s < sectionCount(lang); ++s) first.push_back(sectionList(lang, s));
+    procLoadSettings(lang);
+    for (int s = 0; s < sectionCount(lang); ++s) {
+        if (sectionList(lang, s) != first[size_t(s)])
+            return QStringLiteral("loading the same settings file twice gives other lists in section %1").arg(s);
+        if (sectionList(lang, s).size() > MaxSectionEntries)
+            return QStringLiteral("section %1 holds more than %2 entries").arg(s).arg(MaxSectionEntries);
+    }
+    if (engineAvailable(lang))
+        for (const QString& verb : SampleVerbs[lang]) formsOf(lang, verb, true);
+    return QString();
+}
+
+// ---- Help maps ---------------------------------------------------------------------------
+
+QString fuzzHelpMap(const uint8_t* data, size_t size)
+{
+    FuzzEnv& e = env();
+    const QString folder = e.path(QStringLiteral("help/fuzzhelp"));
+    QDir().mkpath(folder);
+    const QByteArray bytes = bytesOf(data, size);
+    for (const char* map : {"contexts.txt", "keywords.txt", "toc.txt"})
+        writeRaw(folder + QLatin1Char('/') + QLatin1String(map), bytes);
+    writeRaw(folder + QStringLiteral("/index.html"), "<html></html>");
+    THelpFile help;
+    if (!help.load(folder)) return QStringLiteral("the help folder was not found");
+    QStringList pages = help.contexts().values();
+    for (const THelpKeyword& k : help.keywords()) {
+        pages << k.page;
+        if (help.pagesForKeyword(k.keyword).isEmpty()) return QStringLiteral("keyword '%1' leads nowhere").arg(k.keyword);
+    }
+    for (const THelpTocEntry& t : help.toc()) pages << t.page;
+    const QString inside = QDir::cleanPath(help.folder()) + QLatin1Char('/');
+    for (const QString& page : pages) {
+        const QString path = help.pagePath(page);
+        if (path.isEmpty()) continue;
+        if (!path.startsWith(inside) || path.contains(QStringLiteral("/../")) || path.endsWith(QStringLiteral("/..")))
+            return QStringLiteral("page '%1' resolves outside its help folder: %2").arg(page, path);
+    }
+    return QString();
+}
+
+// ---- Engines ------------------------------------------------------------------------------
+
+QString fuzzConjugate(const uint8_t* data, size_t size)
+{
+    FuzzEnv& e = env();
+    if (size == 0) return QString();
+    const TLanguage lang = AllLanguages[data[0] % LanguageCount];
+    const bool masculine = (data[0] & 0x80) == 0;
+    if (!engineAvailable(lang)) return QString();
+    if (!e.shippedSettings[lang]) e.loadShippedSettings(lang);
+    const QString text = cp1252::decode(bytesOf(data + 1, size - 1));
+    const int nl = text.indexOf(QLatin1Char('\n'));
+    const QString before = nl < 0 ? SampleVerbs[lang][0] : text.left(nl);
+    const QString verb = nl < 0 ? text : text.mid(nl + 1);
+
+    const TForms fresh = formsOf(lang, verb, masculine);
+    formsOf(lang, before, !masculine);
+    const TForms again = formsOf(lang, verb, masculine);
+    if (fresh != again) {
+        for (int i = 0; i < fresh.size(); ++i)
+            if (fresh[i] != again.value(i))
+                return QStringLiteral("the result for '%1' depends on '%2' conjugated before: item %3 was '%4', is '%5'")
+                    .arg(verb, before)
+                    .arg(i)
+                    .arg(fresh[i], again.value(i));
+        return QStringLiteral("the result for '%1' depends on '%2' conjugated before").arg(verb, before);
+    }
+    return QString();
+}
+
+const std::vector<TFuzzTarget>& fuzzTargets()
+{
+    static const std::vector<TFuzzTarget> targets = {
+        {"verbfile", fuzzVerbFile},       {"statfile", fuzzStatFile}, {"optionstore", fuzzOptionStore},
+        {"settings", fuzzSettingsFile},   {"helpmap", fuzzHelpMap},   {"conjugate", fuzzConjugate},
+    };
+    return targets;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// One entry point per parser, shared by the libFuzzer targets (fuzz_*.cpp)
+// and by the replay of the checked-in corpus in CTest. Each runs one input
+// through the parser and its round trip in a private data and config folder
+// (message boxes answered silently) and returns what went wrong, or an empty
+// string when every check held. A crash or a sanitizer report is a finding
+// too.
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct TFuzzTarget {
+    const char* name;   // also the corpus folder: tests/fuzz/corpus/<name>
+    QString (*run)(const uint8_t* data, size_t size);
+};
+
+// The verb file: every set through the loader, Save As in the canonical
+// layout, and the saved file loaded again to the same rows.
+QString fuzzVerbFile(const uint8_t* data, size_t size);
+// The statistics file, for each language: load, save, load again; the other
+// sections and the entries survive, and a second save changes nothing.
+QString fuzzStatFile(const uint8_t* data, size_t size);
+// The option store file: save, load, save gives the same bytes, before and
+// after every section of the options has been read (and repaired).
+QString fuzzOptionStore(const uint8_t* data, size_t size);
+// A settings file: the first byte picks the language, the rest is the file;
+// loaded twice to the same lists, then a few verbs are conjugated with it.
+QString fuzzSettingsFile(const uint8_t* data, size_t size);
+// A help folder whose three maps all hold the input: no page outside the
+// folder, no range that runs away.
+QString fuzzHelpMap(const uint8_t* data, size_t size);
+// An engine (first byte) conjugates the verb on the second line, the verb on
+// the first line, then the second again: the forms must not change.
+QString fuzzConjugate(const uint8_t* data, size_t size);
+
+const std::vector<TFuzzTarget>& fuzzTargets();
