@@ -8,6 +8,7 @@
 #include "app/core/verbext.h"
 #include "engines/french_index.h"
 #include "platform/msgbox.h"
+#include "engines/kit_messages.h"
 
 namespace {
 
@@ -163,47 +164,7 @@ constexpr int compoundSlots[] = {sfPasseCompose, sfPlusQueParfait, sfPasseAnteri
 
 // ---- Messages --------------------------------------------------------------------------
 
-QString verbFileText() { return funcShortenPath(VerbFilePath); }
-
-void showEmptyVerb()
-{
-    const QString text = UiGerman
-        ? QStringLiteral("Datei ") + verbFileText() +
-              QStringLiteral(":\rKann <leer> nicht konjugieren.\r\rBitte überprüfen Sie die Vollständigkeit der französischen Verben.\r"
-                             "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '") +
-              CurrentVerbset + QStringLiteral("', 'Sortieren'")
-        : QStringLiteral("File ") + verbFileText() +
-              QStringLiteral(":\rCannot conjugate <empty>\r\rPlease check the French verbs for completeness.\r"
-                             "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', '") +
-              CurrentVerbset + QStringLiteral("', 'sort'");
-    showMessage(MsgType::Warning, text, mbOK);
-}
-
-void showNotConjugable(const QString& infinitive)
-{
-    const QString text = UiGerman
-        ? QStringLiteral("Datei ") + verbFileText() + QStringLiteral(":\rKann '") + infinitive +
-              QStringLiteral("' nicht konjugieren.\r\rBitte überprüfen Sie die französischen Verben.\r"
-                             "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '") +
-              CurrentVerbset + QStringLiteral("', 'Sortieren'")
-        : QStringLiteral("File ") + verbFileText() + QStringLiteral(":\rCannot conjugate '") + infinitive +
-              QStringLiteral("'.\r\rPlease check the French verbs.\r"
-                             "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', '") +
-              CurrentVerbset + QStringLiteral("', 'sort'");
-    showMessage(MsgType::Warning, text, mbOK);
-}
-
-void showReflexivePassive(const QString& verb)
-{
-    const QString text = UiGerman
-        ? QStringLiteral("Das aktuelle Verb (") + verb +
-              QStringLiteral(") ist ein reflexives Verb.\rEs kann nicht ins Passiv gesetzt werden (reflexive Aktiv-Zeiten werden gebildet).\r\r"
-                             "siehe auch Menu 'Extras', 'Konjugationstraining, Optionen', 'Allgemein (Passivformen bilden)'")
-        : QStringLiteral("The current verb (") + verb +
-              QStringLiteral(") is a reflexive verb.\rIt cannot be set to passive form (reflexive active-timeforms will be built instead).\r\r"
-                             "also see Menu 'Extras', 'Conjugation training, Options', 'Passive'");
-    showMessage(MsgType::Warning, text, mbOK);
-}
+const kit::TVerbMessageWords messageWords{.verbsGerman = "französischen", .verbsEnglish = "French", .faultyMenuEnglish = "Menu", .faultySortEnglish = "sort"};
 
 // ---- Steps -------------------------------------------------------------------------------
 
@@ -297,7 +258,7 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
     for (QChar& c : verb)
         if (c.unicode() >= 'A' && c.unicode() <= 'Z') c = QChar(c.unicode() + 32);
     if (verb.isEmpty()) {
-        if (ShowErrors) showEmptyVerb();
+        if (ShowErrors) kit::showEmptyVerb(messageWords);
         return false;
     }
     const QString inputVerb = verb;
@@ -329,7 +290,7 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
     // 8-9.
     kit::PassiveGuard passiveGuard;
     if (ReflexiveFra && BuildPassive) {
-        if (ShowHints) showReflexivePassive(inputVerb);
+        if (ShowHints) kit::showReflexivePassive(messageWords, inputVerb);
         BuildPassive = false;
     }
     if (ReflexiveFra || BuildPassive) AuxiliaryFra = QStringLiteral("être");
@@ -402,7 +363,7 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
 
     // 14.
     if (IrregularModel == QLatin1String("-") && !groupFound) {
-        if (ShowErrors) showNotConjugable(infinitive);
+        if (ShowErrors) kit::showNotConjugable(messageWords, infinitive);
         return false;
     }
 

@@ -6,7 +6,7 @@
 //      in "prendre"), on the stem shortened by a fixed number of letters,
 //   3. ending patterns (~cer, ~ger, ~ayer, ...) and the stem-vowel change of
 //      the e..er and é..er verbs listed in the settings file.
-// The rows are data in the notation of kit_romance.h.
+// The rows are data in the notation of kit_passrows.h.
 #include "engines/french.h"
 
 #include "engines/french_index.h"

@@ -4,7 +4,9 @@
 // pedir - pido), alone or combined (empezar - empiezo - empecé).
 #include "engines/spanish.h"
 
-#include "engines/kit_iberian.h"
+#include "engines/kit_verbinput.h"
+#include "engines/kit_formrows.h"
+#include "engines/kit_accents.h"
 
 namespace {
 

@@ -5,7 +5,9 @@
 // cells on a shortened stem.
 #include "engines/spanish.h"
 
-#include "engines/kit_iberian.h"
+#include "engines/kit_verbinput.h"
+#include "engines/kit_formrows.h"
+#include "engines/kit_accents.h"
 
 #include <QHash>
 

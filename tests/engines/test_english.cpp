@@ -4,7 +4,7 @@
 
 #include "app/core/patterntopic.h"
 #include "app/core/verbext.h"
-#include "engines/kit_english_alternatives.h"
+#include "engines/enginekit.h"
 
 // ---- Messages and BuildPassive ---------------------------------------------
 

@@ -1,8 +1,7 @@
 #pragma once
-// What the French and Italian engines share beyond the common toolkit: the
-// three irregular passes over data tables (whole verbs, verb families such
-// as "~prendre", ending patterns) and the agreement of a participle that a
-// pass replaced.
+// Pass rows: the three irregular passes of the French and Italian engines
+// over data tables (whole verbs, verb families such as "~prendre", ending
+// patterns), and the agreement of a participle that a pass replaced.
 //
 // A pass row is written as a short text in the language's own tense names,
 // compiled once and then applied to a stem:

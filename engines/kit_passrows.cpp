@@ -1,4 +1,4 @@
-#include "engines/kit_romance.h"
+#include "engines/kit_passrows.h"
 
 #include <cstdio>
 #include <cstdlib>
