@@ -261,6 +261,7 @@ const TLanguageModule& dutchModule()
         d.getPronoun = &funcGetPronounDut;
         d.getAuxiliary = &funcGetAuxiliaryDut;
         d.getSpecials = &specialsDut;
+        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextDut;
         d.lastIrregular = &strongDut;
         d.lastReflexive = &reflexiveDut;

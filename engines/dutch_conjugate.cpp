@@ -452,8 +452,10 @@ bool funcAblautClassDut(const QString& Stem, QString& StemVowel, QString& PastVo
 
 // ---- Conjugation -------------------------------------------------------------------
 
-bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool)
+bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
 {
+    // Only the run that fills the pattern object (see verbExtension) fills it.
+    const bool fillPattern = notePatternConjugation(lgDut, Verb, Masculine);
     if (Verb.isEmpty()) {
         if (ShowErrors) kit::showEmptyVerb(messageWords);
         return false;
@@ -633,20 +635,20 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         }
     }
 
-    VerbExtensions[lgDut].EndingClass = w.ending;
+    if (fillPattern) VerbExtensions[lgDut].EndingClass = w.ending;
     if (PastParticipleDut == dash()) {
         if (BuildPassive)
             for (int s : simpleSlots)
                 for (QString& form : FormsDut[s]) set(form, {dash()});
         for (int s = slOTTT; s < SlotCountDut; ++s)
             for (QString& form : FormsDut[s]) set(form, {dash()});
-        procFillVerbExtensionDut(w.stem);
+        if (fillPattern) procFillVerbExtensionDut(w.stem);
         copyTopicFacts();
         return true;
     }
 
     buildCompoundTenses(inf);
-    procFillVerbExtensionDut(w.stem);
+    if (fillPattern) procFillVerbExtensionDut(w.stem);
 
     if (!ComplementDut.isEmpty()) {
         const QString c = ComplementDut + QLatin1Char(' ');

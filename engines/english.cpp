@@ -260,6 +260,7 @@ const TLanguageModule& englishModule()
         d.getPronoun = &funcGetPronounEng;
         d.getAuxiliary = &funcUsSpellingEng;
         d.getSpecials = &specialsEng;
+        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextEng;
         d.lastIrregular = &irregularEng;
         d.lastReflexive = &reflexiveEng;

@@ -169,6 +169,8 @@ bool isOneOf(const QString& verb, std::initializer_list<const char16_t*> names)
 
 bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
 {
+    // Only the run that fills the pattern object (see verbExtension) fills it.
+    const bool fillPattern = notePatternConjugation(lgEng, Verb, Masculine);
     // Normalisation: "to go" is go; the verb is written in lower case, while
     // the words after it keep theirs (watch TV).
     QStringView given(Verb);
@@ -385,7 +387,7 @@ bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     if (isOneOf(verb, {u"shall", u"may", u"must", u"will", u"ought"}))
         for (int slot = slFuture1Eng; slot <= slConditional2Eng; ++slot) setRow(FormsEng[slot], dash());
 
-    procFillVerbExtensionEng(verb);
+    if (fillPattern) procFillVerbExtensionEng(verb);
 
     if (ReflexiveEng) {
         for (TPersonForms& row : FormsEng)

@@ -290,6 +290,7 @@ const TLanguageModule& frenchModule()
         d.getPronoun = &funcGetPronounFra;
         d.getAuxiliary = &funcGetAuxiliaryFra;
         d.getSpecials = &funcGetSpecialsFra;
+        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextFra;
         d.lastIrregular = &irregularFra;
         d.lastReflexive = &reflexiveFra;

@@ -253,6 +253,8 @@ void appendComplement(QString& form, bool evenDash)
 
 bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bool Masculine)
 {
+    // Only the run that fills the pattern object (see verbExtension) fills it.
+    const bool fillPattern = notePatternConjugation(lgFra, VerbIn, Masculine);
     // 1-2: lower case A to Z only; an empty verb cannot be conjugated.
     QString verb = VerbIn;
     for (QChar& c : verb)
@@ -347,8 +349,10 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
     }
 
     // 12.
-    VerbExtensions[lgFra].EndingClass = ending;
-    procFillVerbExtensionFra(stem);
+    if (fillPattern) {
+        VerbExtensions[lgFra].EndingClass = ending;
+        procFillVerbExtensionFra(stem);
+    }
 
     // 13: the irregular passes. A verb of the finir group is regular even
     // when it ends like a family or pattern (asservir is not a servir verb).
@@ -396,13 +400,13 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
             for (QString& form : FormsFra[slot]) set(form, {u"-"});
         set(GerundFra, {u"-"});
         set(PastParticipleFra[1], {u"-"});
-        procFillVerbExtensionFormsFra();
+        if (fillPattern) procFillVerbExtensionFormsFra();
         return true;
     }
 
     // 21-22.
     compoundTenses(withEtre, BuildPassive);
-    procFillVerbExtensionFormsFra();
+    if (fillPattern) procFillVerbExtensionFormsFra();
 
     // 23.
     if (ReflexiveFra) {

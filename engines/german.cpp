@@ -255,6 +255,7 @@ const TLanguageModule& germanModule()
         d.getPronoun = &funcGetPronounGer;
         d.getAuxiliary = &funcGetAuxiliaryGer;
         d.getSpecials = &specialsGer;
+        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextGer;
         d.lastIrregular = &strongGer;
         d.lastReflexive = &reflexiveGer;

@@ -382,7 +382,11 @@ bool buildClassEN(Analysis& a, bool showHints)
     };
     // The strong Konjunktiv II keeps the e of all its endings after the ie
     // of the past stem (schriee, schrieest, wir schrieen), unlike the
-    // Präteritum (wir schrien).
+    // Präteritum (wir schrien). No ending has an i: without one in the
+    // stem or the strong vowels no form has an ie.
+    const bool mayHaveIE = stem.contains(QLatin1Char('i')) ||
+                           (strong && (a.pastVowel.contains(QLatin1Char('i')) || a.participleVowel.contains(QLatin1Char('i'))));
+    if (!mayHaveIE) return true;
     for (int slot : {slPraesens, slPraeteritum, slKonj1, slKonj2, slImperativ}) {
         if (slot == slKonj2 && strong) continue;
         for (QString& form : FormsGer[slot]) collapse(form);
@@ -628,8 +632,10 @@ bool funcFindStrongVerbGer(const QString& Verb, QString& StemVowel, QString& Pas
 
 // ---- Conjugation -------------------------------------------------------------------
 
-bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool)
+bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
 {
+    // Only the run that fills the pattern object (see verbExtension) fills it.
+    const bool fillPattern = notePatternConjugation(lgGer, Verb, Masculine);
     if (Verb.isEmpty()) {
         if (ShowErrors) kit::showEmptyVerb(messageWords);
         return false;
@@ -808,8 +814,12 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
 
     buildCompoundTenses(inf);
 
-    VerbExtensions[lgGer].EndingClass = a.last2;
-    procFillVerbExtensionGer(a.stem);
+    // tun and sein: their forms come from the model verbs alone.
+    if (a.last2 == QLatin1String("un") || a.last2 == QLatin1String("in")) ConjugationGroup = QStringLiteral("(EN)");
+    if (fillPattern) {
+        VerbExtensions[lgGer].EndingClass = a.last2;
+        procFillVerbExtensionGer(a.stem);
+    }
 
     if (ComplementGer.isEmpty()) addImperativePronouns();
     if (!ComplementGer.isEmpty()) {

@@ -72,13 +72,8 @@ void procFillVerbExtensionGer(const QString& Stem)
     const bool classUn = ve.EndingClass == QLatin1String("un");   // tun
     const bool classIn = ve.EndingClass == QLatin1String("in");   // sein
     ve.Stem = Stem;
-    if (classUn) {
-        ve.Stem = QStringLiteral("t");
-        ConjugationGroup = QStringLiteral("(EN)");
-    } else if (classIn) {
-        ve.Stem = QStringLiteral("se");
-        ConjugationGroup = QStringLiteral("(EN)");
-    }
+    if (classUn) ve.Stem = QStringLiteral("t");
+    else if (classIn) ve.Stem = QStringLiteral("se");
     const QString& stem = ve.Stem;
     const int n = int(stem.size());
 

@@ -200,6 +200,7 @@ const TLanguageModule& italianModule()
         d.getPronoun = &funcGetPronounIta;
         d.getAuxiliary = &funcGetAuxiliaryIta;
         d.getSpecials = &funcGetSpecialsIta;
+        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextIta;
         d.lastIrregular = &irregularIta;
         d.lastReflexive = &reflexiveIta;

@@ -378,6 +378,8 @@ bool isRreReflexive(const QString& beforeRsi)
 
 bool funcConjugateIta(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
 {
+    // Only the run that fills the pattern object (see verbExtension) fills it.
+    const bool fillPattern = notePatternConjugation(lgIta, Verb, Masculine);
     const QString whole = str::trim(str::lower(Verb));
     if (whole.isEmpty()) {
         if (ShowErrors) kit::showEmptyVerb(messageWords);
@@ -443,9 +445,10 @@ bool funcConjugateIta(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     }
     set(FormsIta[slImperativo][0], {u"-"});
 
-    TVerbExtension& ve = VerbExtensions[lgIta];
-    ve.EndingClass = ending;
-    procFillVerbExtensionIta(stem);
+    if (fillPattern) {
+        VerbExtensions[lgIta].EndingClass = ending;
+        procFillVerbExtensionIta(stem);
+    }
 
     IrregularModel = dash();
     if (!tooShort) {
@@ -472,7 +475,7 @@ bool funcConjugateIta(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         set(CompoundGerundIta[0], {u"-"});
         set(CompoundGerundIta[1], {u"-"});
     }
-    procFillVerbExtensionFormsIta();
+    if (fillPattern) procFillVerbExtensionFormsIta();
     // A verb without participle (solere) keeps its pronouns and complement
     // on the forms it has.
     if (ReflexiveIta) addReflexivePronouns();

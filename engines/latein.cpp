@@ -242,6 +242,7 @@ const TLanguageModule& latinModule()
         d.conjugate = &funcConjugateLat;
         d.getForm = &funcGetFormLat;
         d.getSpecials = &funcGetSpecialsLat;
+        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextLat;
         d.lastIrregular = &noFlag;
         d.lastReflexive = &noFlag;

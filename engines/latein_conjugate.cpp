@@ -365,6 +365,8 @@ bool funcHasPassiveLat(const QString& Stem, const QString& Verb, bool Masculine)
 
 bool funcConjugateLat(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
 {
+    // Only the run that fills the pattern object (see verbExtension) fills it.
+    const bool fillPattern = notePatternConjugation(lgLat, Verb, Masculine);
     // 1. Normalisation.
     MasculineLat = Masculine;
     NoPassiveLat = false;
@@ -504,8 +506,10 @@ bool funcConjugateLat(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     }
 
     // 6. Irregular passes and corrections.
-    VerbExtensions[lgLat].EndingClass = classText;
-    procFillVerbExtensionLat(stem, verb);
+    if (fillPattern) {
+        VerbExtensions[lgLat].EndingClass = classText;
+        procFillVerbExtensionLat(stem, verb);
+    }
     IrregularModel = funcIrregularFormsLat(stem, verb);
     if (IrregularModel == dash()) IrregularModel = funcIrregularModelsLat(stem, verb, Masculine);
     if (IrregularModel == dash() && cls < 0) {
@@ -543,7 +547,7 @@ bool funcConjugateLat(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         off(slImp1Lat, {4});
         off(slImp2Lat, {1, 2, 4, 5});
     }
-    procFillVerbExtensionFormsLat();
+    if (fillPattern) procFillVerbExtensionFormsLat();
 
     if (!ComplementLat.isEmpty()) {
         const QString pre = ComplementLat + QLatin1Char(' ');

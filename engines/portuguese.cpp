@@ -207,6 +207,7 @@ const TLanguageModule& portugueseModule()
         d.getForm = &funcGetFormPor;
         d.getPronoun = &funcGetPronounPor;
         d.getSpecials = &funcGetSpecialsPor;
+        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextPor;
         d.lastIrregular = &irregularPor;
         d.lastReflexive = &reflexivePor;

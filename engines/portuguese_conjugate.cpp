@@ -197,6 +197,8 @@ void prependProclitic(QString& form, int person)
 
 bool funcConjugatePor(const QString& VerbArg, bool ShowErrors, bool ShowHints, bool Masculine)
 {
+    // Only the run that fills the pattern object (see verbExtension) fills it.
+    const bool fillPattern = notePatternConjugation(lgPor, VerbArg, Masculine);
     // 1. Lower case (A-Z only).
     const QString verb = str::lower(VerbArg);
     if (verb.isEmpty()) {
@@ -242,8 +244,10 @@ bool funcConjugatePor(const QString& VerbArg, bool ShowErrors, bool ShowHints, b
     copyVoce(simpleSlots, std::size(simpleSlots));
 
     // 11. Pattern data of the regular forms.
-    VerbExtensions[lgPor].EndingClass = ending;
-    procFillVerbExtensionPor(stem);
+    if (fillPattern) {
+        VerbExtensions[lgPor].EndingClass = ending;
+        procFillVerbExtensionPor(stem);
+    }
 
     // 12. The irregular passes, each while the verb is still regular.
     IrregularModel = funcIrregularFormsPor(stem, infinitive);
@@ -328,7 +332,7 @@ bool funcConjugatePor(const QString& VerbArg, bool ShowErrors, bool ShowHints, b
     copyVoce(compoundSlots, std::size(compoundSlots));
 
     // 18. Pattern data, without the complement.
-    procFillVerbExtensionFormsPor();
+    if (fillPattern) procFillVerbExtensionFormsPor();
 
     // 19. The complement follows every form.
     if (!ComplementPor.isEmpty()) {

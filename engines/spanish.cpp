@@ -177,6 +177,7 @@ const TLanguageModule& spanishModule()
         d.getForm = &funcGetFormSpa;
         d.getPronoun = &funcGetPronounSpa;
         d.getSpecials = &funcGetSpecialsSpa;
+        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextSpa;
         d.lastIrregular = &noOwnIrregularFlag;
         d.lastReflexive = &reflexiveSpa;

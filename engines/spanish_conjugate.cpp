@@ -232,6 +232,8 @@ QString funcAccentStressSpa(const QString& Word) { return iberian::accentStress(
 
 bool funcConjugateSpa(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
 {
+    // Only the run that fills the pattern object (see verbExtension) fills it.
+    const bool fillPattern = notePatternConjugation(lgSpa, Verb, Masculine);
     const QString input = str::lower(Verb);
     if (input.isEmpty()) {
         if (ShowErrors) kit::showEmptyVerb(messageWords);
@@ -268,9 +270,10 @@ bool funcConjugateSpa(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     }
     if (group) writeRegular(*group, in.stem);
 
-    TVerbExtension& ve = VerbExtensions[lgSpa];
-    set(ve.EndingClass, {in.ending});
-    procFillVerbExtensionSpa(in.stem);
+    if (fillPattern) {
+        set(VerbExtensions[lgSpa].EndingClass, {in.ending});
+        procFillVerbExtensionSpa(in.stem);
+    }
 
     QString model = funcIrregularFormsSpa(in.stem, in.infinitive);
     if (model == dash()) model = funcIrregularModelsSpa(in.stem, in.infinitive);
@@ -284,7 +287,7 @@ bool funcConjugateSpa(const QString& Verb, bool ShowErrors, bool ShowHints, bool
 
     if (BuildPassive) writePassive(Masculine);
     writeCompounds(BuildPassive);
-    procFillVerbExtensionFormsSpa();
+    if (fillPattern) procFillVerbExtensionFormsSpa();
     if (ReflexiveSpa) writeReflexive(in.ending, in.infinitive);
     if (!in.complement.isEmpty()) appendComplement(in.complement);
     return true;
