@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <vector>
@@ -48,8 +49,9 @@ inline void set(QString& s, std::initializer_list<QStringView> parts)
     if (s.size() != n) s.resize(n);
     QChar* out = s.data();
     for (QStringView p : parts) {
-        const QChar* in = p.data();
-        for (qsizetype i = 0, m = p.size(); i < m; ++i) *out++ = in[i];
+        const qsizetype m = p.size();
+        if (m > 0) std::memcpy(static_cast<void*>(out), p.data(), size_t(m) * sizeof(QChar));
+        out += m;
     }
 }
 
@@ -116,6 +118,26 @@ inline bool isOneOf(QChar c, const char* letters)
     if (c.isNull()) return false;
     for (const char* l = letters; *l; ++l)
         if (c == QLatin1Char(*l)) return true;
+    return false;
+}
+
+// Whether s holds the character c: four letters are tested at once, which
+// is quicker than a scan or a library search for the short texts the
+// engines keep.
+inline bool containsChar(const QString& s, char16_t c)
+{
+    const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
+    const qsizetype n = s.size();
+    const std::uint64_t ones = 0x0001000100010001ULL, highs = 0x8000800080008000ULL, pattern = ones * c;
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        std::uint64_t x;
+        std::memcpy(&x, p + i, sizeof x);
+        x ^= pattern;   // a lane equal to c is now zero
+        if ((x - ones) & ~x & highs) return true;
+    }
+    for (; i < n; ++i)
+        if (p[i] == c) return true;
     return false;
 }
 

@@ -16,6 +16,7 @@ QString GerundFra;
 QString AuxiliaryFra;
 QString ComplementFra;
 bool ReflexiveFra = false;
+bool DoubleFormsFra = true;
 TPersonForms ReflexivePronounsFra;
 std::array<QString, ModelVerbCountFra> ModelVerbsFra;
 std::array<QString, ModelEndingCountFra> ModelEndingsFra;
@@ -94,9 +95,12 @@ const Index& current() { return indexed().current(); }
 
 // ---- Accessors ------------------------------------------------------------------
 
-QString funcGetFormFra(TMode Mode, TTense Tense, TPerson Person)
+namespace {
+// The stored text of a cell; null where the cell does not exist. A double
+// form is stored as "A / B".
+const QString* storedForm(TMode Mode, TTense Tense, TPerson Person)
 {
-    if (Person < 0 || Person >= PersonCount) return QString();
+    if (Person < 0 || Person >= PersonCount) return nullptr;
     const QString* text = nullptr;
     switch (Mode) {
     case 0: {
@@ -127,19 +131,35 @@ QString funcGetFormFra(TMode Mode, TTense Tense, TPerson Person)
     default:
         break;
     }
-    if (!text) return QString();
-    // Most cells hold one form; a short inline scan is cheaper than a search.
-    bool twoForms = false;
-    for (const QChar c : *text)
-        if (c == QLatin1Char('/')) {
-            twoForms = true;
-            break;
-        }
-    if (!twoForms) return *text;
+    return text;
+}
+
+QString expandedForm(const QString& text)
+{
     kit::TDoubleFormRules rules;
     rules.shareElisionAndHyphen = ReflexiveFra;
     rules.squeezeBeforeHyphen = true;
-    return kit::expandDoubleForm(*text, rules);
+    return kit::expandDoubleForm(text, rules);
+}
+} // namespace
+
+QString funcGetFormFra(TMode Mode, TTense Tense, TPerson Person)
+{
+    const QString* text = storedForm(Mode, Tense, Person);
+    if (!text) return QString();
+    // Most cells hold one form.
+    if (!DoubleFormsFra || !kit::containsChar(*text, u'/')) return *text;
+    return expandedForm(*text);
+}
+
+QStringView funcFormViewFra(TMode Mode, TTense Tense, TPerson Person)
+{
+    const QString* text = storedForm(Mode, Tense, Person);
+    if (!text) return {};
+    if (!DoubleFormsFra || !kit::containsChar(*text, u'/')) return *text;
+    static QString expanded;
+    expanded = expandedForm(*text);
+    return expanded;
 }
 
 namespace {
@@ -287,6 +307,7 @@ const TLanguageModule& frenchModule()
         d.loadSettings = &procLoadSettingsFra;
         d.conjugate = &funcConjugateFra;
         d.getForm = &funcGetFormFra;
+        d.formView = &funcFormViewFra;
         d.getPronoun = &funcGetPronounFra;
         d.getAuxiliary = &funcGetAuxiliaryFra;
         d.getSpecials = &funcGetSpecialsFra;

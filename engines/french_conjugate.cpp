@@ -255,6 +255,13 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
 {
     // Only the run that fills the pattern object (see verbExtension) fills it.
     const bool fillPattern = notePatternConjugation(lgFra, VerbIn, Masculine);
+    // Known only when the conjugation is complete: a double form comes from
+    // an irregular pass or from the verb as typed.
+    DoubleFormsFra = true;
+    auto complete = [&VerbIn] {
+        DoubleFormsFra = (fra::PassWroteFra & romance::DoubleFormWritten) || kit::containsChar(VerbIn, u'/');
+        return true;
+    };
     // 1-2: lower case A to Z only; an empty verb cannot be conjugated.
     QString verb = VerbIn;
     for (QChar& c : verb)
@@ -401,7 +408,7 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
         set(GerundFra, {u"-"});
         set(PastParticipleFra[1], {u"-"});
         if (fillPattern) procFillVerbExtensionFormsFra();
-        return true;
+        return complete();
     }
 
     // 21-22.
@@ -442,5 +449,5 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
         appendComplement(PastParticipleFra[1], true);
         appendComplement(GerundFra, true);
     }
-    return true;
+    return complete();
 }

@@ -285,6 +285,12 @@ const std::vector<TModelRow>& families()
     return m;
 }
 
+const romance::TFamilyIndex& familyIndex()
+{
+    static const romance::TFamilyIndex index(families());
+    return index;
+}
+
 struct SpecialRows {
     TModelRow naitre, renaitre, defaillir, clureUs, paitre, prevaloir;
 };
@@ -423,7 +429,7 @@ QString funcIrregularModelsFra(const QString& Stem, const QString& Verb)
         noteWritten(special.defaillir.row.apply(Stem, fra::target()));
         return QStringLiteral("~saillir");
     }
-    const int i = romance::findFamily(Verb, models);
+    const int i = familyIndex().find(Verb);
     if (i < 0) return QStringLiteral("-");
     const TModelRow* row = &models[size_t(i)];
     QString name = QLatin1Char('~') + row->model;

@@ -18,6 +18,7 @@
 // - a tense name preceded by "!" writes without marking.
 #include "engines/enginekit.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -61,8 +62,10 @@ struct TCellWrite {
     QString text, alternative;
 };
 
-// Bits of the non-finite cells a row wrote.
+// Bits of the non-finite cells a row wrote, and DoubleFormWritten when it
+// wrote any cell as a double form "A / B".
 using TNonFiniteMask = unsigned;
+constexpr TNonFiniteMask DoubleFormWritten = 1u << 31;
 
 class TPassRow {
 public:
@@ -96,6 +99,20 @@ bool endsInFirstOccurrence(QStringView verb, QStringView model);
 
 // Index of the first model whose first occurrence in verb is at its end; -1 when none.
 int findFamily(QStringView verb, const std::vector<TModelRow>& models);
+
+// The same search over a table indexed by the models' last two letters:
+// only the models that end like the verb are tried, in table order.
+class TFamilyIndex {
+public:
+    explicit TFamilyIndex(const std::vector<TModelRow>& models);
+    int find(QStringView verb) const;
+
+private:
+    static quint32 key(QStringView s) { return quint32(s[s.size() - 2].unicode()) << 16 | s[s.size() - 1].unicode(); }
+    const std::vector<TModelRow>& m_models;
+    QHash<quint32, std::vector<int>> m_byEnding;
+    bool m_shortModels = false;   // a model of fewer than two letters: every search is linear
+};
 
 // Index of the first model equal to the last `letters` letters of verb; -1 when none.
 int findEnding(QStringView verb, const std::vector<TModelRow>& models, qsizetype letters);

@@ -55,6 +55,15 @@ QString funcGetForm(TLanguage lang, TMode mode, TTense tense, TPerson person)
     return get ? get(mode, tense, person) : emptyText();
 }
 
+QStringView funcFormView(TLanguage lang, TMode mode, TTense tense, TPerson person)
+{
+    const TLanguageModule& m = languageModule(lang);
+    if (m.formView) return m.formView(mode, tense, person);
+    static QString held;
+    held = m.getForm ? m.getForm(mode, tense, person) : QString();
+    return held;
+}
+
 QString funcGetPronoun(TLanguage lang, const QString& form, TMode mode, TPerson person, bool masculine)
 {
     auto get = languageModule(lang).getPronoun;

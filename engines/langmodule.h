@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <cstdint>
 #include <vector>
 
@@ -55,6 +56,10 @@ struct TLanguageModule {
     void (*loadSettings)() = nullptr;
     bool (*conjugate)(const QString& verb, bool showErrors, bool showHints, bool masculine) = nullptr;
     QString (*getForm)(TMode mode, TTense tense, TPerson person) = nullptr;
+    // The same form as a view into the engine's state, valid until the next
+    // call or conjugation: for callers that only copy it out (no reference
+    // count is touched). May be null; funcFormView then goes through getForm.
+    QStringView (*formView)(TMode mode, TTense tense, TPerson person) = nullptr;
     QString (*getPronoun)(const QString& form, TMode mode, TPerson person, bool masculine) = nullptr;
     // The perfect auxiliary (German, Dutch, French, Italian); English: the
     // American spelling of the verb.
@@ -91,6 +96,8 @@ void procInitTables(TLanguage lang);
 void procLoadSettings(TLanguage lang);
 bool funcConjugate(TLanguage lang, const QString& verb, bool showErrors, bool showHints, bool masculine);
 QString funcGetForm(TLanguage lang, TMode mode, TTense tense, TPerson person);
+// The form as a view, valid until the next funcFormView or conjugation.
+QStringView funcFormView(TLanguage lang, TMode mode, TTense tense, TPerson person);
 QString funcGetPronoun(TLanguage lang, const QString& form, TMode mode, TPerson person, bool masculine);
 // German, Dutch, French, Italian: the perfect auxiliary; English: the
 // American spelling (funcUsSpellingEng); the others: empty.

@@ -102,7 +102,14 @@ FileResult readFileBytes(const QString& path, QByteArray& bytes)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {FileError::Unreadable, f.errorString()};
     // Read at most one byte past the limit: the file may have grown since.
-    bytes = f.read(MaxDataFileBytes + 1);
+    // The first read asks for the size found above (not for the limit, which
+    // would reserve 64 MB for every small file).
+    bytes = f.read(info.size() + 1);
+    while (f.error() == QFileDevice::NoError && bytes.size() <= MaxDataFileBytes) {
+        const QByteArray more = f.read(qMin<qint64>(1 << 20, MaxDataFileBytes + 1 - bytes.size()));
+        if (more.isEmpty()) break;
+        bytes += more;
+    }
     if (f.error() != QFileDevice::NoError) {
         bytes.clear();
         return {FileError::Unreadable, f.errorString()};

@@ -137,4 +137,38 @@ TEST(PatternObject, IsFilledOnItsFirstReadAsTheConjugationLeftIt)
     EXPECT_EQ(verbExtension(lgGer).Stem, QStringLiteral("t"));
 }
 
+TEST(EngineKit, ContainsCharTestsEveryLetterNotItsBytes)
+{
+    struct Case {
+        const char16_t* text;
+        bool found;
+    } cases[] = {
+        {u"", false},          {u"/", true},          {u"abc/", true},        {u"abcd", false},
+        {u"abcd/efg", true},   {u"abcdefgh/", true},  {u"é / ü", true},       {u"assieds / assois-toi", true},
+        // Letters whose bytes hold 0x2F are not a slash.
+        {u"\u012F\u2F00", false}, {u"abc\u012Fdefg\u2F2F", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kit::containsChar(QString::fromUtf16(c.text), u'/'), c.found) << QString::fromUtf16(c.text).toStdString();
+}
+
+TEST(PatternObject, FormViewsAreTheFormsOfTheAccessor)
+{
+    TestEnv env;
+    const QString name = settingsFileName(lgFra);
+    ASSERT_TRUE(QFile::copy(TestEnv::sourceDir() + QStringLiteral("/data/") + name, env.dataDir() + QLatin1Char('/') + name));
+    UiGerman = false;
+    procSetLanguageTexts();
+    procInitTables(lgFra);
+    procLoadSettings(lgFra);
+    // Double forms (paie / paye, m'assieds / assois), a complement, a verb that cannot be conjugated.
+    for (const char* verb : {"payer", "s'asseoir", "avoir faim", "parler", "xyz"}) {
+        funcConjugate(lgFra, QString::fromUtf8(verb), false, false, true);
+        for (int m = 0; m < ModeCount; ++m)
+            for (int t = 0; t < TenseCount; ++t)
+                for (int p = 0; p < PersonCount; ++p)
+                    EXPECT_EQ(funcFormView(lgFra, m, t, p).toString(), funcGetForm(lgFra, m, t, p)) << verb << m << t << p;
+    }
+}
+
 } // namespace
