@@ -1,5 +1,6 @@
 #include "engines/enginekit.h"
 
+#include "app/core/uitexts.h"
 #include "engines/langmodule.h"
 
 #include <algorithm>
@@ -104,6 +105,23 @@ void writeCaptions(std::initializer_list<const char*> modes, std::initializer_li
         if (p >= PersonCount) break;
         PersonNames[p++] = QString::fromUtf8(name);
     }
+}
+
+QStringView auxiliaryPart(QStringView form)
+{
+    auto beforeLastWord = [](QStringView s) {
+        const qsizetype blank = s.lastIndexOf(QLatin1Char(' '));
+        return blank < 0 ? QStringView() : trimmed(s.left(blank));
+    };
+    QStringView part = beforeLastWord(form);
+    if (!part.isEmpty() && part.back() == QLatin1Char('/')) part = beforeLastWord(part.left(qMax<qsizetype>(0, part.size() - 2)));
+    return part;
+}
+
+QString patternDescription()
+{
+    if (IrregularModel == dash()) return ConjugationGroup;
+    return IrregularModel + QStringLiteral(" (") + UiTexts.Irregular + QLatin1Char(')');
 }
 
 QString subjectPronoun(const TSubjectPronouns& pronouns, TMode mode, TPerson person, bool masculine)

@@ -285,6 +285,34 @@ struct TCaptionCell {
 void writeCaptions(std::initializer_list<const char*> modes, std::initializer_list<TCaptionCell> tenses,
                    std::initializer_list<const char*> persons);
 
+// ---- Pattern object ------------------------------------------------------------
+
+// A cell of the verb tables and the slot of the engine's forms that holds it.
+struct TTableCell {
+    TMode mode;
+    TTense tense;
+    int slot;
+};
+
+// Whether x occurs in s and its first occurrence ends at s's last letter
+// (an empty x never does).
+inline bool endsWithFirstOccurrence(QStringView s, QStringView x)
+{
+    const qsizetype at = s.size() - x.size();
+    if (x.isEmpty() || at < 0 || s.back() != x.back() || !s.endsWith(x)) return false;
+    return indexOf(s, x) == at;
+}
+
+// The words of a passive form before its participle: the text before its
+// last blank, and before the last blank once more when that text ends a
+// double participle ("fuera/fuese amado" -> "fuera/fuese",
+// "soy despertado / despierto" -> "soy").
+QStringView auxiliaryPart(QStringView form);
+
+// The pattern object's description of the verb: "model (irregular)" when an
+// irregular pass changed it, else its group.
+QString patternDescription();
+
 // ---- Subject pronouns ------------------------------------------------------------
 
 // A language's subject pronouns, each with its trailing blank; a null

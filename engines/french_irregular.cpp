@@ -498,11 +498,11 @@ QString funcIrregularEndingsFra(const QString& Stem, const QString& Verb)
         if (x.eer.contains(Verb)) tag = EEr;
         else if (x.eacuteEr.contains(Verb)) tag = EacuteEr;
         if (tag == EEr && (name == QLatin1String("~eler") || name == QLatin1String("~eter"))) tag = None;
-        if (name == QLatin1String("~cer") && !romance::endsInFirstOccurrence(Verb, u"ecer") &&
-            !romance::endsInFirstOccurrence(Verb, u"écer"))
+        if (name == QLatin1String("~cer") && !kit::endsWithFirstOccurrence(Verb, u"ecer") &&
+            !kit::endsWithFirstOccurrence(Verb, u"écer"))
             tag = None;
-        if (name == QLatin1String("~ger") && !romance::endsInFirstOccurrence(Verb, u"eger") &&
-            !romance::endsInFirstOccurrence(Verb, u"éger"))
+        if (name == QLatin1String("~ger") && !kit::endsWithFirstOccurrence(Verb, u"eger") &&
+            !kit::endsWithFirstOccurrence(Verb, u"éger"))
             tag = None;
         if (tag != None) {
             const QChar vowel = tag == EEr ? QChar(u'e') : QChar(u'é');

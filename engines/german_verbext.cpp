@@ -8,11 +8,7 @@
 
 namespace {
 
-struct Cell {
-    TMode mode;
-    TTense tense;
-    int slot;
-};
+using Cell = kit::TTableCell;
 
 // The cells of the German table, with the slot that holds their forms.
 constexpr Cell finiteCells[] = {{0, 0, slPraesens},     {0, 1, slPraeteritum},     {0, 2, slFutur1},

@@ -550,7 +550,7 @@ QString funcIrregularModelsIta(const QString& Stem, const QString& Verb)
 {
     for (const CompiledRow& r : families()) {
         // The model must end the verb and occur nowhere earlier in it.
-        if (!romance::endsInFirstOccurrence(Verb, r.ending)) continue;
+        if (!kit::endsWithFirstOccurrence(Verb, r.ending)) continue;
         if (!r.row->condition(Verb)) continue;
         return applyRow(r, Stem, Verb);
     }

@@ -138,17 +138,10 @@ TNonFiniteMask TPassRow::apply(QStringView stem, const TFormsTarget& target) con
     return written;
 }
 
-bool endsInFirstOccurrence(QStringView verb, QStringView model)
-{
-    const qsizetype at = verb.size() - model.size();
-    if (model.isEmpty() || at < 0 || verb.back() != model.back() || !verb.endsWith(model)) return false;
-    return kit::indexOf(verb, model) == at;
-}
-
 int findFamily(QStringView verb, const std::vector<TModelRow>& models)
 {
     for (size_t i = 0; i < models.size(); ++i)
-        if (endsInFirstOccurrence(verb, models[i].model)) return int(i);
+        if (kit::endsWithFirstOccurrence(verb, models[i].model)) return int(i);
     return -1;
 }
 
@@ -167,7 +160,7 @@ int TFamilyIndex::find(QStringView verb) const
     const auto it = m_byEnding.constFind(key(verb));
     if (it == m_byEnding.constEnd()) return -1;
     for (int i : *it)
-        if (endsInFirstOccurrence(verb, m_models[size_t(i)].model)) return i;
+        if (kit::endsWithFirstOccurrence(verb, m_models[size_t(i)].model)) return i;
     return -1;
 }
 

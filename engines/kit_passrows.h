@@ -93,11 +93,9 @@ struct TModelRow {
     TPassRow row;
 };
 
-// The model occurs in verb and its first occurrence is at the very end
-// (so "~prendre" catches "apprendre", never a verb with "prendre" inside).
-bool endsInFirstOccurrence(QStringView verb, QStringView model);
-
-// Index of the first model whose first occurrence in verb is at its end; -1 when none.
+// Index of the first model whose first occurrence in verb is at its end
+// (so "~prendre" catches "apprendre", never a verb with "prendre" inside);
+// -1 when none.
 int findFamily(QStringView verb, const std::vector<TModelRow>& models);
 
 // The same search over a table indexed by the models' last two letters:

@@ -27,10 +27,5 @@ void splitVerb(const QString& lowered, TVerbInput& out, TSeSpelling se)
     kit::set(out.infinitive, {verb.left(end)});
 }
 
-bool endsWithFirst(QStringView s, QStringView x)
-{
-    const qsizetype at = kit::indexOf(s, x);
-    return at >= 0 && at + x.size() == s.size();
-}
 
 } // namespace iberian

@@ -23,7 +23,4 @@ struct TVerbInput {
 enum TSeSpelling { JoinedSe, HyphenatedSe };
 void splitVerb(const QString& lowered, TVerbInput& out, TSeSpelling se = JoinedSe);
 
-// Whether x occurs in s and its first occurrence ends at s's last letter.
-bool endsWithFirst(QStringView s, QStringView x);
-
 } // namespace iberian

@@ -49,7 +49,7 @@ bool endsWith(const QString& s, QStringView tail)
     return s.size() >= tail.size() && QStringView(s).right(tail.size()) == tail;
 }
 
-using iberian::endsWithFirst;
+using kit::endsWithFirstOccurrence;
 
 // ---- Pass 1: whole irregular verbs ----------------------------------------------
 
@@ -545,7 +545,7 @@ QString funcIrregularFormsPor(const QString&, const QString& Verb)
 QString funcIrregularModelsPor(const QString& Stem, const QString& Verb)
 {
     for (const TFamily& f : families()) {
-        if (!endsWithFirst(Verb, f.ending) && !(f.ending2 && endsWithFirst(Verb, f.ending2))) continue;
+        if (!endsWithFirstOccurrence(Verb, f.ending) && !(f.ending2 && endsWithFirstOccurrence(Verb, f.ending2))) continue;
         const QStringView s = QStringView(Stem).left(qMax<qsizetype>(0, Stem.size() - f.cut));
         writeRows(f.rows, s);
         if (f.name == QStringView(u"~fazer")) writeShortImperative(s);
