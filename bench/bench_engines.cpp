@@ -5,6 +5,7 @@
 // prefixed and reflexive verbs and verbs with a complement; the other
 // languages use their column of the shipped verb file's largest set.
 #include "app/core/common.h"
+#include "app/core/verbext.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
@@ -108,7 +109,7 @@ bool* engineSwitchVariable(TLanguage lang, const char* name)
     return nullptr;
 }
 
-void conjugateList(benchmark::State& state, bool passive, const char* switchName = nullptr)
+void conjugateList(benchmark::State& state, bool passive, const char* switchName = nullptr, bool readPattern = false)
 {
     const TLanguage lang = TLanguage(state.range(0));
     if (!engineAvailable(lang)) {
@@ -124,6 +125,7 @@ void conjugateList(benchmark::State& state, bool passive, const char* switchName
     for (auto _ : state) {
         failed += !funcConjugate(lang, list[i], false, false, true);
         benchmark::DoNotOptimize(IrregularMarks);
+        if (readPattern) benchmark::DoNotOptimize(&verbExtension(lang));
         if (++i == list.size()) i = 0;
     }
     BuildPassive = false;
@@ -136,9 +138,13 @@ void conjugateList(benchmark::State& state, bool passive, const char* switchName
 void BM_Conjugate(benchmark::State& state) { conjugateList(state, false); }
 void BM_ConjugatePassive(benchmark::State& state) { conjugateList(state, true); }
 void BM_ConjugateGermanKonjAlt(benchmark::State& state) { conjugateList(state, false, "KonjAltGer"); }
+// A conjugation followed by a read of the pattern object, as the pattern
+// window does: the object is filled on that read.
+void BM_ConjugateAndReadPattern(benchmark::State& state) { conjugateList(state, false, nullptr, true); }
 
 } // namespace
 
 BENCHMARK(BM_Conjugate)->DenseRange(0, LanguageCount - 1);
 BENCHMARK(BM_ConjugatePassive)->DenseRange(0, LanguageCount - 1);
 BENCHMARK(BM_ConjugateGermanKonjAlt)->Arg(lgGer);
+BENCHMARK(BM_ConjugateAndReadPattern)->DenseRange(0, LanguageCount - 1);

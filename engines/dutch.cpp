@@ -86,31 +86,15 @@ void procInitTablesDut()
 
 void procLoadSettingsDut()
 {
-    SectionListsDut = loadSettingsSections(lgDut, settingsSectionHeaders(lgDut));
-    SectionListsDut.resize(SectionCountDut);
-    for (int i = 0; i < SectionCountDut; ++i) SectionCountsDut[i] = int(SectionListsDut[i].size());
+    kit::loadSectionLists(lgDut, SectionListsDut, SectionCountsDut.data(), SectionCountDut);
     dutindex::rebuild();
 }
 
 namespace dutindex {
 
 namespace {
-Index& theIndex()
+void build(Index& x, const TSectionLists& s)
 {
-    static Index index;
-    return index;
-}
-kit::ListsSnapshot& snapshot()
-{
-    static kit::ListsSnapshot lists;
-    return lists;
-}
-} // namespace
-
-void rebuild()
-{
-    Index& x = theIndex();
-    const TSectionLists& s = SectionListsDut;
     x.prepositions.build(s[secPraepositionenDut]);
     x.prepIgnore.build(s[secPraepIgnorierenDut]);
     x.verbPrefixes.build(s[secVerbPrefixeDut]);
@@ -123,19 +107,22 @@ void rebuild()
     x.vdDt.build(s[secVdDtDut]);
     x.zijn.build(s[secZijnDut]);
     x.zijnHebben.build(s[secZijnHebbenDut]);
-    snapshot().take(SectionListsDut);
 }
 
-const Index& current()
+kit::IndexedSections<Index>& indexed()
 {
-    if (SectionListsDut.size() < size_t(SectionCountDut)) SectionListsDut.resize(SectionCountDut);
-    if (!snapshot().fresh(SectionListsDut)) rebuild();
-    return theIndex();
+    static kit::IndexedSections<Index> index(SectionListsDut, SectionCountDut, &build);
+    return index;
 }
+} // namespace
+
+void rebuild() { indexed().rebuild(); }
+
+const Index& current() { return indexed().current(); }
 
 bool listedWithPrefixes(const kit::KeyedList& list, const QString& infinitive)
 {
-    const Index& x = theIndex();
+    const Index& x = indexed().built();
     return list.behindPrefixes(infinitive, x.prepositions, x.verbPrefixes) >= 0;
 }
 
@@ -177,16 +164,8 @@ QString funcGetFormDut(TMode Mode, TTense Tense, TPerson Person)
 
 QString funcGetPronounDut(const QString&, TMode Mode, TPerson Person, bool Masculine)
 {
-    if (Mode >= 3 && Mode <= 5) return QString();
-    switch (Person) {
-    case 0: return QStringLiteral("ik ");
-    case 1: return QStringLiteral("jij ");
-    case 2: return Masculine ? QStringLiteral("hij ") : QStringLiteral("zij ");
-    case 3: return QStringLiteral("wij ");
-    case 4: return QStringLiteral("jullie ");
-    case 5: return QStringLiteral("zij ");
-    default: return QString();
-    }
+    static const kit::TSubjectPronouns pronouns{{{u"ik ", u"jij ", u"hij ", u"wij ", u"jullie ", u"zij "}}, {{nullptr, nullptr, u"zij "}}};
+    return kit::subjectPronoun(pronouns, Mode, Person, Masculine);
 }
 
 QString funcGetAuxiliaryDut(const QString& Verb)
@@ -220,45 +199,38 @@ QString funcGetSpecialsDut()
 
 int funcGetHelpContextDut(const QString& TopicName)
 {
-    static const QHash<QString, int> contexts = [] {
-        QHash<QString, int> map;
-        auto add = [&map](const char* page, int number) {
-            const QString name = QStringLiteral("IDH_dut_") + QString::fromLatin1(page);
-            if (!map.contains(name)) map.insert(name, number);
-        };
-        auto addRange = [&add](std::initializer_list<const char*> pages, int first) {
-            for (const char* page : pages) add(page, first++);
-        };
-        add("common_pass_example", 1003);
-        add("common_reflx_example", 1005);
-        add("chapter4", 1010);
-        add("regular_en", 2000);
-        addRange({"exmp1", "exmp2a", "exmp2b", "exmp3a", "exmp3b", "exmp4", "exmp5a", "exmp5b", "exmp6", "exmp7",
-                  "exmp8", "exmp9", "exmp10a", "exmp10b", "exmp11a", "exmp11b", "exmp12", "exmp13", "exmp14a",
-                  "exmp14b", "exmp15", "exmp16", "exmp17"},
-                 2001);
-        addRange({"antwoorden", "bederven", "beginnen",  "benijden", "bergen",   "betalen",    "bidden",   "bijten",
-                  "binden",     "blinken",  "breken",    "brengen",  "buigen",   "denken",     "doen",     "dragen",
-                  "dringen",    "drinken",  "dromen",    "drukken",  "dunken",   "duren",      "dwingen",  "eten",
-                  "gaan",       "gebeuren", "gebruiken", "geloven",  "genezen",  "geven",      "glimmen",  "graven",
-                  "grijpen",    "halen",    "hangen",    "hebben",   "heffen",   "helpen",     "herinneren", "horen",
-                  "houden",     "houwen",   "kiezen",    "klimmen",  "klinken",  "koken",      "komen",    "kopen",
-                  "krijgen",    "kunnen",   "laten",     "leggen",   "lezen",    "liggen",     "lopen",    "maken",
-                  "meten",      "moeten",   "mogen",     "nemen",    "ontmoeten", "openen",    "praten",   "roepen",
-                  "schenken",   "scheren",  "schrijven", "schrikken", "schrinken", "slaan",    "slapen",   "sluiten",
-                  "smelten",    "spinnen",  "spreken",   "springen", "staan",    "steken",     "stelen",   "sterven",
-                  "stinken",    "treden",   "treffen",   "trekken",  "vallen",   "vangen",     "varen",    "vechten",
-                  "vergeten",   "verliezen", "vermogen", "vinden",   "vlechten", "vragen",     "vriezen",  "wanhopen",
-                  "wegen",      "werken",   "werpen",    "weten",    "willen",   "winden",     "wonen",    "worden",
-                  "wreken",     "zeggen",   "zenden",    "zieden",   "zien",     "zijn",       "zingen",   "zinken",
-                  "zitten",     "zoeken",   "zullen",    "zwellen",  "zwemmen",  "zwinden"},
-                 2024);
-        addRange({"list_prep1", "list_prep2", "list_prepign1", "list_prepign2", "list_rlnlong", "list_rlnshort",
-                  "list_strong", "list_strongign", "list_vddt", "list_vden", "list_zijheb", "list_zijn"},
-                 3000);
+    static const kit::HelpContexts contexts = [] {
+        kit::HelpContexts map("IDH_dut_");
+        map.add("common_pass_example", 1003);
+        map.add("common_reflx_example", 1005);
+        map.add("chapter4", 1010);
+        map.add("regular_en", 2000);
+        map.addRange({"exmp1", "exmp2a", "exmp2b", "exmp3a", "exmp3b", "exmp4", "exmp5a", "exmp5b", "exmp6", "exmp7",
+                      "exmp8", "exmp9", "exmp10a", "exmp10b", "exmp11a", "exmp11b", "exmp12", "exmp13", "exmp14a",
+                      "exmp14b", "exmp15", "exmp16", "exmp17"},
+                     2001);
+        map.addRange({"antwoorden", "bederven", "beginnen",  "benijden", "bergen",   "betalen",    "bidden",   "bijten",
+                      "binden",     "blinken",  "breken",    "brengen",  "buigen",   "denken",     "doen",     "dragen",
+                      "dringen",    "drinken",  "dromen",    "drukken",  "dunken",   "duren",      "dwingen",  "eten",
+                      "gaan",       "gebeuren", "gebruiken", "geloven",  "genezen",  "geven",      "glimmen",  "graven",
+                      "grijpen",    "halen",    "hangen",    "hebben",   "heffen",   "helpen",     "herinneren", "horen",
+                      "houden",     "houwen",   "kiezen",    "klimmen",  "klinken",  "koken",      "komen",    "kopen",
+                      "krijgen",    "kunnen",   "laten",     "leggen",   "lezen",    "liggen",     "lopen",    "maken",
+                      "meten",      "moeten",   "mogen",     "nemen",    "ontmoeten", "openen",    "praten",   "roepen",
+                      "schenken",   "scheren",  "schrijven", "schrikken", "schrinken", "slaan",    "slapen",   "sluiten",
+                      "smelten",    "spinnen",  "spreken",   "springen", "staan",    "steken",     "stelen",   "sterven",
+                      "stinken",    "treden",   "treffen",   "trekken",  "vallen",   "vangen",     "varen",    "vechten",
+                      "vergeten",   "verliezen", "vermogen", "vinden",   "vlechten", "vragen",     "vriezen",  "wanhopen",
+                      "wegen",      "werken",   "werpen",    "weten",    "willen",   "winden",     "wonen",    "worden",
+                      "wreken",     "zeggen",   "zenden",    "zieden",   "zien",     "zijn",       "zingen",   "zinken",
+                      "zitten",     "zoeken",   "zullen",    "zwellen",  "zwemmen",  "zwinden"},
+                     2024);
+        map.addRange({"list_prep1", "list_prep2", "list_prepign1", "list_prepign2", "list_rlnlong", "list_rlnshort",
+                      "list_strong", "list_strongign", "list_vddt", "list_vden", "list_zijheb", "list_zijn"},
+                     3000);
         return map;
     }();
-    return contexts.value(TopicName, 1000);
+    return contexts.value(TopicName);
 }
 
 // ---- Descriptor ------------------------------------------------------------------
@@ -290,6 +262,7 @@ const TLanguageModule& dutchModule()
         d.getPronoun = &funcGetPronounDut;
         d.getAuxiliary = &funcGetAuxiliaryDut;
         d.getSpecials = &specialsDut;
+        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextDut;
         d.lastIrregular = &strongDut;
         d.lastReflexive = &reflexiveDut;

@@ -12,6 +12,7 @@
 #include "app/core/verbext.h"
 #include "engines/dutch_index.h"
 #include "platform/msgbox.h"
+#include "engines/kit_messages.h"
 
 namespace {
 
@@ -21,75 +22,7 @@ using kit::set;
 
 // ---- Messages ----------------------------------------------------------------------
 
-QString verbFileText() { return funcShortenPath(VerbFilePath); }
-
-void showEmptyVerb()
-{
-    showMessage(MsgType::Warning,
-                uiText(QStringLiteral("Datei ") + verbFileText() +
-                           QStringLiteral(":\rKann <leer> nicht konjugieren.\r\rBitte überprüfen Sie die Vollständigkeit der niederländischen Verben.\r"
-                                          "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '") +
-                           CurrentVerbset + QStringLiteral("', 'Sortieren'"),
-                       QStringLiteral("File ") + verbFileText() +
-                           QStringLiteral(":\rCannot conjugate <empty>\r\rPlease check the Dutch verbs for completeness.\r"
-                                          "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', '") +
-                           CurrentVerbset + QStringLiteral("', 'sort'")),
-                mbOK);
-}
-
-void showNotConjugable(const QString& infinitive)
-{
-    showMessage(MsgType::Warning,
-                uiText(QStringLiteral("Datei ") + verbFileText() + QStringLiteral(":\rKann '") + infinitive +
-                           QStringLiteral("' nicht konjugieren.\r\rBitte überprüfen Sie die niederländischen Verben.\r"
-                                          "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '") +
-                           CurrentVerbset + QStringLiteral("', 'Sortieren'"),
-                       QStringLiteral("File ") + verbFileText() + QStringLiteral(":\rCannot conjugate '") + infinitive +
-                           QStringLiteral("'.\r\rPlease check the Dutch verbs.\r"
-                                          "e.g. menu 'Edit', 'Administer verbsets of current verbfile', '") +
-                           CurrentVerbset + QStringLiteral("', 'Sort'")),
-                mbOK);
-}
-
-void showReflexivePassive(const QString& verb)
-{
-    showMessage(MsgType::Warning,
-                uiText(QStringLiteral("Das aktuelle Verb (") + verb +
-                           QStringLiteral(") ist ein reflexives Verb.\rEs kann nicht ins Passiv gesetzt werden (reflexive Aktiv-Zeiten werden gebildet).\r\r"
-                                          "siehe auch Menu 'Extras', 'Konjugationstraining, Optionen', 'Allgemein (Passivformen bilden)'"),
-                       QStringLiteral("The current verb (") + verb +
-                           QStringLiteral(") is a reflexive verb.\rIt cannot be set to passive form (reflexive active-timeforms will be built instead).\r\r"
-                                          "also see Menu 'Extras', 'Conjugation training, Options', 'Passive'")),
-                mbOK);
-}
-
-QString checkSettingsLine()
-{
-    return uiText(QStringLiteral("Bitte überprüfen Sie die Einstellungen des Verbs über Menu 'Bearbeiten', 'Unregelmäßige Verb-Infos bearbeiten'"),
-                  QStringLiteral("Please check the verb's settings in menu 'Edit', 'Administer verb-infos'"));
-}
-
-void showIncompleteStrongEntry(const QString& infinitive)
-{
-    showMessage(MsgType::Error,
-                uiText(QStringLiteral("Unvollständige Definition des starken Verbs '") + infinitive +
-                           QStringLiteral("' gefunden!\r\rVerb kann nicht konjugiert werden.\r\r") + checkSettingsLine(),
-                       QStringLiteral("Incomplete definition of strong verb '") + infinitive +
-                           QStringLiteral("' found!\r\rThe verb cannot be conjugated.\r\r") + checkSettingsLine()),
-                mbOK);
-}
-
-void showStemVowelMissing(const QString& vowel, const QString& stem, const QString& infinitive)
-{
-    showMessage(MsgType::Error,
-                uiText(QStringLiteral("Verbbasis '") + vowel + QStringLiteral("' in Verb '") + stem + QStringLiteral("' ('") +
-                           infinitive + QStringLiteral("') nicht gefunden!\r\rVerb kann nicht konjugiert werden.\r\r") +
-                           checkSettingsLine(),
-                       QStringLiteral("Verb's base-form '") + vowel + QStringLiteral("' in verb '") + stem +
-                           QStringLiteral("' ('") + infinitive +
-                           QStringLiteral("') not found!\r\rThe verb cannot be conjugated.\r\r") + checkSettingsLine()),
-                mbOK);
-}
+const kit::TVerbMessageWords messageWords{.verbsGerman = "niederländischen", .verbsEnglish = "Dutch"};
 
 // ---- Letters -------------------------------------------------------------------------
 
@@ -252,7 +185,7 @@ bool buildStrongPast(const Work& w, bool showHints)
     const QString& stem = w.stem;
     const qsizetype at = stem.lastIndexOf(w.stemVowel);
     if (w.stemVowel.isEmpty() || at < 0) {
-        if (showHints) showStemVowelMissing(w.stemVowel, stem, w.infinitive);
+        if (showHints) kit::showStemVowelMissing(w.stemVowel, stem, w.infinitive);
         return false;
     }
     const qsizetype len = w.stemVowel.size();
@@ -519,10 +452,12 @@ bool funcAblautClassDut(const QString& Stem, QString& StemVowel, QString& PastVo
 
 // ---- Conjugation -------------------------------------------------------------------
 
-bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool)
+bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
 {
+    // Only the run that fills the pattern object (see verbExtension) fills it.
+    const bool fillPattern = notePatternConjugation(lgDut, Verb, Masculine);
     if (Verb.isEmpty()) {
-        if (ShowErrors) showEmptyVerb();
+        if (ShowErrors) kit::showEmptyVerb(messageWords);
         return false;
     }
     const dutindex::Index& x = dutindex::current();
@@ -565,7 +500,7 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
 
     kit::PassiveGuard passiveGuard;
     if (ReflexiveDut && BuildPassive) {
-        if (ShowHints) showReflexivePassive(Verb);
+        if (ShowHints) kit::showReflexivePassive(messageWords, Verb);
         BuildPassive = false;
     }
     AuxiliaryDut = ReflexiveDut ? QStringLiteral("hebben") : BuildPassive ? QStringLiteral("zijn") : funcGetAuxiliaryDut(inf);
@@ -573,7 +508,7 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     StrongVerbDut = funcFindStrongVerbDut(inf, w.stemVowel, w.pastVowel, w.participleVowel);
     AblautClassDut = funcAblautClassDut(w.stem, w.stemVowel, w.pastVowel, w.participleVowel);
     if (StrongVerbDut && (w.stemVowel.isEmpty() || w.pastVowel.isEmpty() || w.participleVowel.isEmpty())) {
-        if (ShowHints) showIncompleteStrongEntry(inf);
+        if (ShowHints) kit::showIncompleteStrongEntry(inf);
         return false;
     }
 
@@ -635,7 +570,7 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         modelOfBase = IrregularModel != dash();
     }
     if (IrregularModel == dash() && !enVerb) {
-        if (ShowErrors) showNotConjugable(inf);
+        if (ShowErrors) kit::showNotConjugable(messageWords, inf);
         return false;
     }
 
@@ -700,20 +635,20 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         }
     }
 
-    VerbExtensions[lgDut].EndingClass = w.ending;
+    if (fillPattern) VerbExtensions[lgDut].EndingClass = w.ending;
     if (PastParticipleDut == dash()) {
         if (BuildPassive)
             for (int s : simpleSlots)
                 for (QString& form : FormsDut[s]) set(form, {dash()});
         for (int s = slOTTT; s < SlotCountDut; ++s)
             for (QString& form : FormsDut[s]) set(form, {dash()});
-        procFillVerbExtensionDut(w.stem);
+        if (fillPattern) procFillVerbExtensionDut(w.stem);
         copyTopicFacts();
         return true;
     }
 
     buildCompoundTenses(inf);
-    procFillVerbExtensionDut(w.stem);
+    if (fillPattern) procFillVerbExtensionDut(w.stem);
 
     if (!ComplementDut.isEmpty()) {
         const QString c = ComplementDut + QLatin1Char(' ');

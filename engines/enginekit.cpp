@@ -1,5 +1,8 @@
 #include "engines/enginekit.h"
 
+#include "app/core/uitexts.h"
+#include "engines/langmodule.h"
+
 #include <algorithm>
 
 namespace kit {
@@ -51,6 +54,25 @@ bool ListsSnapshot::fresh(const std::vector<QStringList>& lists) const
     return true;
 }
 
+void loadSectionLists(TLanguage lang, TSectionLists& lists, int* counts, int sectionCount)
+{
+    lists = loadSettingsSections(lang, settingsSectionHeaders(lang));
+    lists.resize(size_t(sectionCount));
+    for (int i = 0; i < sectionCount; ++i) counts[i] = int(lists[size_t(i)].size());
+}
+
+void SectionSets::build(SectionSets& index, const TSectionLists& lists)
+{
+    index.m_sets.resize(lists.size());
+    for (size_t i = 0; i < lists.size(); ++i) index.m_sets[i].build(lists[i]);
+}
+
+const EntrySet& SectionSets::operator[](int section) const
+{
+    static const EntrySet none;
+    return size_t(section) < m_sets.size() ? m_sets[size_t(section)] : none;
+}
+
 void clearMarks(int firstRow, int rowCount, int nonFinite)
 {
     for (int r = firstRow; r < firstRow + rowCount && r < int(IrregularMarks.size()); ++r) markRow(r, false);
@@ -83,6 +105,43 @@ void writeCaptions(std::initializer_list<const char*> modes, std::initializer_li
         if (p >= PersonCount) break;
         PersonNames[p++] = QString::fromUtf8(name);
     }
+}
+
+QStringView auxiliaryPart(QStringView form)
+{
+    auto beforeLastWord = [](QStringView s) {
+        const qsizetype blank = s.lastIndexOf(QLatin1Char(' '));
+        return blank < 0 ? QStringView() : trimmed(s.left(blank));
+    };
+    QStringView part = beforeLastWord(form);
+    if (!part.isEmpty() && part.back() == QLatin1Char('/')) part = beforeLastWord(part.left(qMax<qsizetype>(0, part.size() - 2)));
+    return part;
+}
+
+QString patternDescription()
+{
+    if (IrregularModel == dash()) return ConjugationGroup;
+    return IrregularModel + QStringLiteral(" (") + UiTexts.Irregular + QLatin1Char(')');
+}
+
+QString subjectPronoun(const TSubjectPronouns& pronouns, TMode mode, TPerson person, bool masculine)
+{
+    if ((mode >= 3 && mode <= 5) || person < 0 || person >= PersonCount) return QString();
+    const char16_t* p = masculine || !pronouns.feminine[size_t(person)] ? pronouns.masculine[size_t(person)]
+                                                                       : pronouns.feminine[size_t(person)];
+    return QString::fromRawData(reinterpret_cast<const QChar*>(p), qsizetype(std::char_traits<char16_t>::length(p)));
+}
+
+void HelpContexts::add(QStringView page, int number)
+{
+    QString name = m_prefix;
+    name += page;
+    if (!m_numbers.contains(name)) m_numbers.insert(name, number);
+}
+
+void HelpContexts::addRange(std::initializer_list<const char*> pages, int first)
+{
+    for (const char* page : pages) add(page, first++);
 }
 
 QString expandDoubleForm(const QString& form, TDoubleFormRules rules)
@@ -125,6 +184,28 @@ QString expandDoubleForm(const QString& form, TDoubleFormRules rules)
     while (result.contains(QLatin1String(" ,"))) result.replace(QLatin1String(" ,"), QLatin1String(","));
     if (rules.squeezeBeforeHyphen)
         while (result.contains(QLatin1String(" -"))) result.replace(QLatin1String(" -"), QLatin1String("-"));
+    return result;
+}
+
+QString expandAlternatives(const QString& form, QStringView sharedTail)
+{
+    const qsizetype slash = form.indexOf(QLatin1Char('/'));
+    if (slash < 0) return form;
+    QStringView core(form);
+    QStringView tail;
+    if (!sharedTail.isEmpty() && core.size() - sharedTail.size() > slash && core.endsWith(sharedTail)) {
+        tail = sharedTail;
+        core.chop(sharedTail.size());
+    }
+    const QStringView a = trimmed(core.left(slash));
+    const QStringView b = trimmed(core.mid(slash + 1));
+    const qsizetype lastBlank = a.lastIndexOf(QLatin1Char(' '));
+    const QStringView lead = lastBlank < 0 ? QStringView() : a.left(lastBlank + 1);
+    QString result;
+    result.reserve(2 * (lead.size() + tail.size()) + a.size() + b.size() + 2);
+    result.append(a).append(tail).append(u", ").append(lead).append(b).append(tail);
+    squeezeBlanks(result);
+    trimInPlace(result);
     return result;
 }
 

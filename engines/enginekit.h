@@ -2,18 +2,22 @@
 // What the conjugation engines have in common: text building into reused
 // buffers, letter tests, indexed settings lists, the guard that gives the
 // caller's BuildPassive back, compound-tense assembly, caption tables written
-// from data and the expansion of double forms "A / B".
+// from data, subject pronouns, help-context tables and the expansion of
+// double forms "A / B".
 //
 // Positions: every routine here counts from 0, as QString does. (The core's
 // app/core/strutil keeps the 1-based, clamped rules of the data formats; an
 // engine that needs those calls strutil explicitly.)
 #include "app/core/conjresults.h"
+#include "app/core/languages.h"
+#include "engines/settingsfile.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <vector>
@@ -45,8 +49,9 @@ inline void set(QString& s, std::initializer_list<QStringView> parts)
     if (s.size() != n) s.resize(n);
     QChar* out = s.data();
     for (QStringView p : parts) {
-        const QChar* in = p.data();
-        for (qsizetype i = 0, m = p.size(); i < m; ++i) *out++ = in[i];
+        const qsizetype m = p.size();
+        if (m > 0) std::memcpy(static_cast<void*>(out), p.data(), size_t(m) * sizeof(QChar));
+        out += m;
     }
 }
 
@@ -116,6 +121,26 @@ inline bool isOneOf(QChar c, const char* letters)
     return false;
 }
 
+// Whether s holds the character c: four letters are tested at once, which
+// is quicker than a scan or a library search for the short texts the
+// engines keep.
+inline bool containsChar(const QString& s, char16_t c)
+{
+    const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
+    const qsizetype n = s.size();
+    const std::uint64_t ones = 0x0001000100010001ULL, highs = 0x8000800080008000ULL, pattern = ones * c;
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        std::uint64_t x;
+        std::memcpy(&x, p + i, sizeof x);
+        x ^= pattern;   // a lane equal to c is now zero
+        if ((x - ones) & ~x & highs) return true;
+    }
+    for (; i < n; ++i)
+        if (p[i] == c) return true;
+    return false;
+}
+
 inline bool endsWithChar(const QString& s, char16_t c) { return !s.isEmpty() && s.back() == QChar(c); }
 
 // Every whitespace run of two blanks becomes one, repeatedly.
@@ -170,6 +195,54 @@ private:
     bool m_taken = false;
 };
 
+// Loads the settings file of lang into lists, one per section header of its
+// descriptor, and their entry counts.
+void loadSectionLists(TLanguage lang, TSectionLists& lists, int* counts, int sectionCount);
+
+// An engine's look-up index over its section lists, built by the engine's
+// build routine when the lists are loaded and rebuilt on first use whenever a
+// list was replaced since (by an editor or an import).
+template <class Index>
+class IndexedSections {
+public:
+    using BuildFn = void (*)(Index& index, const TSectionLists& lists);
+    IndexedSections(TSectionLists& lists, int sectionCount, BuildFn build)
+        : m_lists(lists), m_count(size_t(sectionCount)), m_build(build) {}
+
+    // The index of the lists as they are now.
+    const Index& current()
+    {
+        if (m_lists.size() < m_count) m_lists.resize(m_count);
+        if (!m_snapshot.fresh(m_lists)) rebuild();
+        return m_index;
+    }
+    void rebuild()
+    {
+        if (m_lists.size() < m_count) m_lists.resize(m_count);
+        m_build(m_index, m_lists);
+        m_snapshot.take(m_lists);
+    }
+    // The index as last built, without looking at the lists.
+    const Index& built() const { return m_index; }
+
+private:
+    TSectionLists& m_lists;
+    size_t m_count;
+    BuildFn m_build;
+    Index m_index;
+    ListsSnapshot m_snapshot;
+};
+
+// The plain index: one EntrySet per section, for exact look-up.
+class SectionSets {
+public:
+    static void build(SectionSets& index, const TSectionLists& lists);
+    const EntrySet& operator[](int section) const;
+
+private:
+    std::vector<EntrySet> m_sets;
+};
+
 // ---- Conjugation frame -----------------------------------------------------------
 
 // Gives the caller's BuildPassive back on every way out of a conjugation.
@@ -212,6 +285,72 @@ struct TCaptionCell {
 void writeCaptions(std::initializer_list<const char*> modes, std::initializer_list<TCaptionCell> tenses,
                    std::initializer_list<const char*> persons);
 
+// ---- Pattern object ------------------------------------------------------------
+
+// A cell of the verb tables and the slot of the engine's forms that holds it.
+struct TTableCell {
+    TMode mode;
+    TTense tense;
+    int slot;
+};
+
+// Whether x occurs in s and its first occurrence ends at s's last letter
+// (an empty x never does).
+inline bool endsWithFirstOccurrence(QStringView s, QStringView x)
+{
+    const qsizetype at = s.size() - x.size();
+    if (x.isEmpty() || at < 0 || s.back() != x.back() || !s.endsWith(x)) return false;
+    return indexOf(s, x) == at;
+}
+
+// The words of a passive form before its participle: the text before its
+// last blank, and before the last blank once more when that text ends a
+// double participle ("fuera/fuese amado" -> "fuera/fuese",
+// "soy despertado / despierto" -> "soy").
+QStringView auxiliaryPart(QStringView form);
+
+// The pattern object's description of the verb: "model (irregular)" when an
+// irregular pass changed it, else its group.
+QString patternDescription();
+
+// ---- Subject pronouns ------------------------------------------------------------
+
+// A language's subject pronouns, each with its trailing blank; a null
+// feminine entry is the masculine one.
+struct TSubjectPronouns {
+    std::array<const char16_t*, PersonCount> masculine;
+    std::array<const char16_t*, PersonCount> feminine{};
+};
+
+// The pronoun of person in the moods with personal forms (0-2); empty for
+// the participles, the gerund and the imperative (3-5) and for a person out
+// of range.
+QString subjectPronoun(const TSubjectPronouns& pronouns, TMode mode, TPerson person, bool masculine);
+
+// ---- Help contexts ---------------------------------------------------------------
+
+// A language's verb-table help contexts: topic name (prefix + page) to
+// context number. Of two entries for one page the first stays.
+class HelpContexts {
+public:
+    explicit HelpContexts(const char* prefix) : m_prefix(QString::fromLatin1(prefix)) {}
+    void add(QStringView page, int number);
+    void add(const char* page, int number) { add(QString::fromUtf8(page), number); }
+    // The pages numbered from first on.
+    void addRange(std::initializer_list<const char*> pages, int first);
+    template <size_t N>
+    void addRange(const char* const (&pages)[N], int first)
+    {
+        for (const char* page : pages) add(page, first++);
+    }
+    // The number of a topic; 1000 (the language's start page) when unknown.
+    int value(const QString& topic) const { return m_numbers.value(topic, 1000); }
+
+private:
+    QString m_prefix;
+    QHash<QString, int> m_numbers;
+};
+
 // ---- Double forms ----------------------------------------------------------------
 
 struct TDoubleFormRules {
@@ -228,5 +367,18 @@ struct TDoubleFormRules {
 // "mi apersi / aprii la porta" -> "mi apersi la porta, mi aprii la porta".
 // A text without "/" comes back unchanged.
 QString expandDoubleForm(const QString& form, TDoubleFormRules rules = {});
+
+// The English reading of "A / B": B is everything after the slash, so a
+// one-word A may stand against a phrase; the words before A's last word are
+// shared by both. sharedTail is text the caller appended to the form after
+// the alternatives (a pronoun, a complement); it follows each alternative
+// when the form ends with it.
+//   "learnt / learned"              -> "learnt, learned"
+//   "will have gotten / got"        -> "will have gotten, will have got"
+//   "can / am able to"              -> "can, am able to"
+//   "have learnt / learned by heart", tail " by heart"
+//                                   -> "have learnt by heart, have learned by heart"
+// A form without "/" comes back unchanged.
+QString expandAlternatives(const QString& form, QStringView sharedTail = {});
 
 } // namespace kit

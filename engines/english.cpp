@@ -6,7 +6,7 @@
 #include "app/core/strutil.h"
 #include "app/core/uitexts.h"
 #include "engines/english_index.h"
-#include "engines/kit_english_alternatives.h"
+#include "engines/enginekit.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
 
@@ -65,26 +65,11 @@ void procInitTablesEng()
 
 void procLoadSettingsEng()
 {
-    SectionListsEng = loadSettingsSections(lgEng, settingsSectionHeaders(lgEng));
-    SectionListsEng.resize(SectionCountEng);
-    for (int i = 0; i < SectionCountEng; ++i) SectionCountsEng[i] = int(SectionListsEng[i].size());
+    kit::loadSectionLists(lgEng, SectionListsEng, SectionCountsEng.data(), SectionCountEng);
     engindex::rebuild();
 }
 
 namespace engindex {
-
-namespace {
-Index& theIndex()
-{
-    static Index index;
-    return index;
-}
-kit::ListsSnapshot& snapshot()
-{
-    static kit::ListsSnapshot lists;
-    return lists;
-}
-} // namespace
 
 void IrregularList::build(const QStringList& list)
 {
@@ -108,22 +93,25 @@ void IrregularList::build(const QStringList& list)
     }
 }
 
-void rebuild()
+namespace {
+void build(Index& x, const TSectionLists& s)
 {
-    Index& x = theIndex();
-    x.irregular.build(SectionListsEng[secIrregularVerbs]);
-    x.irregularUS.build(SectionListsEng[secIrregularVerbsUS]);
-    x.alwaysIse.build(SectionListsEng[secAlwaysIseUS]);
-    x.doubleConsonant.build(SectionListsEng[secDoubleConsonant]);
-    snapshot().take(SectionListsEng);
+    x.irregular.build(s[secIrregularVerbs]);
+    x.irregularUS.build(s[secIrregularVerbsUS]);
+    x.alwaysIse.build(s[secAlwaysIseUS]);
+    x.doubleConsonant.build(s[secDoubleConsonant]);
 }
 
-const Index& current()
+kit::IndexedSections<Index>& indexed()
 {
-    if (SectionListsEng.size() < size_t(SectionCountEng)) SectionListsEng.resize(SectionCountEng);
-    if (!snapshot().fresh(SectionListsEng)) rebuild();
-    return theIndex();
+    static kit::IndexedSections<Index> index(SectionListsEng, SectionCountEng, &build);
+    return index;
 }
+} // namespace
+
+void rebuild() { indexed().rebuild(); }
+
+const Index& current() { return indexed().current(); }
 
 } // namespace engindex
 
@@ -184,16 +172,8 @@ QString funcGetFormEng(TMode Mode, TTense Tense, TPerson Person)
 
 QString funcGetPronounEng(const QString&, TMode Mode, TPerson Person, bool Masculine)
 {
-    if (Mode >= 3 && Mode <= 5) return QString();
-    switch (Person) {
-    case 0: return QStringLiteral("I ");
-    case 1: return QStringLiteral("you ");
-    case 2: return Masculine ? QStringLiteral("he ") : QStringLiteral("she ");
-    case 3: return QStringLiteral("we ");
-    case 4: return QStringLiteral("you ");
-    case 5: return QStringLiteral("they ");
-    default: return QString();
-    }
+    static const kit::TSubjectPronouns pronouns{{{u"I ", u"you ", u"he ", u"we ", u"you ", u"they "}}, {{nullptr, nullptr, u"she "}}};
+    return kit::subjectPronoun(pronouns, Mode, Person, Masculine);
 }
 
 QString funcUsSpellingEng(const QString& Verb)
@@ -233,34 +213,27 @@ QString funcGetSpecialsEng()
 
 int funcGetHelpContextEng(const QString& TopicName)
 {
-    static const QHash<QString, int> contexts = [] {
-        QHash<QString, int> map;
-        auto add = [&map](const char* page, int number) {
-            const QString name = QStringLiteral("IDH_eng_") + QLatin1String(page);
-            if (!map.contains(name)) map.insert(name, number);
-        };
-        auto addRange = [&add](std::initializer_list<const char*> pages, int first) {
-            for (const char* page : pages) add(page, first++);
-        };
-        addRange({"common_be", "common_have", "common_can", "common_may", "common_must", "common_shall", "common_will"},
-                 1004);
-        add("common_reflx_example", 1012);
-        add("common_pass_example", 1014);
-        add("idx3", 1103);
-        add("regular", 2001);
-        addRange({"rule1", "rule2", "rule3", "rule4", "rule5", "rule6"}, 2002);
-        addRange({"awake", "become", "be",     "begin",  "bet",   "break",  "bring",     "build", "burn",
-                  "buy",   "catch",  "choose", "come",   "cost",  "cut",    "do",        "draw",  "dream",
-                  "drink", "drive",  "eat",    "fall",   "feel",  "fight",  "find",      "forbid", "forget",
-                  "forgive", "freeze", "get",  "give",   "go",    "grow",   "have",      "hear",  "hide",
-                  "hit",   "hold",   "hurt",   "keep",   "know",  "lay",    "learn",     "leave", "let",
-                  "lie",   "lose",   "make",   "mean",   "meet",  "pay",    "put",       "quit",  "read",
-                  "ring",  "rise",   "run",    "say",    "see",   "sit",    "sleep",     "speak", "stand",
-                  "take",  "teach",  "tell",   "think",  "understand", "wear", "win",    "write"},
-                 2008);
+    static const kit::HelpContexts contexts = [] {
+        kit::HelpContexts map("IDH_eng_");
+        map.addRange({"common_be", "common_have", "common_can", "common_may", "common_must", "common_shall", "common_will"},
+                     1004);
+        map.add("common_reflx_example", 1012);
+        map.add("common_pass_example", 1014);
+        map.add("idx3", 1103);
+        map.add("regular", 2001);
+        map.addRange({"rule1", "rule2", "rule3", "rule4", "rule5", "rule6"}, 2002);
+        map.addRange({"awake", "become", "be",     "begin",  "bet",   "break",  "bring",     "build", "burn",
+                      "buy",   "catch",  "choose", "come",   "cost",  "cut",    "do",        "draw",  "dream",
+                      "drink", "drive",  "eat",    "fall",   "feel",  "fight",  "find",      "forbid", "forget",
+                      "forgive", "freeze", "get",  "give",   "go",    "grow",   "have",      "hear",  "hide",
+                      "hit",   "hold",   "hurt",   "keep",   "know",  "lay",    "learn",     "leave", "let",
+                      "lie",   "lose",   "make",   "mean",   "meet",  "pay",    "put",       "quit",  "read",
+                      "ring",  "rise",   "run",    "say",    "see",   "sit",    "sleep",     "speak", "stand",
+                      "take",  "teach",  "tell",   "think",  "understand", "wear", "win",    "write"},
+                     2008);
         return map;
     }();
-    return contexts.value(TopicName, 1000);
+    return contexts.value(TopicName);
 }
 
 // ---- Descriptor ------------------------------------------------------------------
@@ -288,6 +261,7 @@ const TLanguageModule& englishModule()
         d.getPronoun = &funcGetPronounEng;
         d.getAuxiliary = &funcUsSpellingEng;
         d.getSpecials = &specialsEng;
+        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextEng;
         d.lastIrregular = &irregularEng;
         d.lastReflexive = &reflexiveEng;

@@ -12,6 +12,7 @@
 #include "app/core/verbset.h"
 #include "engines/english_index.h"
 #include "platform/msgbox.h"
+#include "engines/kit_messages.h"
 
 namespace {
 
@@ -41,35 +42,7 @@ const AuxForms& aux()
 
 // ---- Messages ----------------------------------------------------------------------
 
-void showEmptyVerb()
-{
-    const QString path = funcShortenPath(VerbFilePath);
-    showMessage(MsgType::Warning,
-                uiText(QStringLiteral("Datei ") + path +
-                           QStringLiteral(":\rKann <leer> nicht konjugieren.\r\rBitte überprüfen Sie die Vollständigkeit der "
-                                          "englischen Verben.\rz.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen "
-                                          "Verbdatei bearbeiten', '") +
-                           CurrentVerbset + QStringLiteral("', 'Sortieren'"),
-                       QStringLiteral("File ") + path +
-                           QStringLiteral(":\rCannot conjugate <empty>\r\rPlease check the English verbs for completeness.\r"
-                                          "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', '") +
-                           CurrentVerbset + QStringLiteral("', 'sort'")),
-                mbOK);
-}
-
-void showReflexivePassive(const QString& verb)
-{
-    showMessage(MsgType::Warning,
-                uiText(QStringLiteral("Das aktuelle Verb (") + verb +
-                           QStringLiteral(") ist ein reflexives Verb.\rEs kann nicht ins Passiv gesetzt werden (reflexive "
-                                          "Aktiv-Zeiten werden gebildet).\r\rsiehe auch Menu 'Extras', "
-                                          "'Konjugationstraining, Optionen', 'Passiv'"),
-                       QStringLiteral("The current verb (") + verb +
-                           QStringLiteral(") is a reflexive verb.\rIt cannot be set to passive form (reflexive "
-                                          "active-timeforms will be built instead).\r\ralso see Menu 'Extras', "
-                                          "'Conjugation training, Options', 'Passive'")),
-                mbOK);
-}
+const kit::TVerbMessageWords messageWords{.verbsGerman = "englischen", .verbsEnglish = "English", .passiveOptionGerman = "Passiv"};
 
 void showModalPassive(const QString& verb)
 {
@@ -82,19 +55,6 @@ void showModalPassive(const QString& verb)
                            QStringLiteral(") is a modal-verb\rIt cannot be set to passive form (reflexive "
                                           "active-timeforms will be built instead).\r\ralso see Menu 'Extras', "
                                           "'Conjugation training, Options', 'Passive'")),
-                mbOK);
-}
-
-void showIncompleteEntry(const QString& verb)
-{
-    showMessage(MsgType::Error,
-                uiText(QStringLiteral("Unvollständige Definition des starken Verbs '") + verb +
-                           QStringLiteral("' gefunden!\r\rVerb kann nicht konjugiert werden.\r\rBitte überprüfen Sie die "
-                                          "Einstellungen des Verbs über Menu 'Bearbeiten', 'Unregelmäßige Verb-Infos "
-                                          "bearbeiten'"),
-                       QStringLiteral("Incomplete definition of strong verb '") + verb +
-                           QStringLiteral("' found!\r\rThe verb cannot be conjugated.\r\rPlease check the verb's settings "
-                                          "in menu 'Edit', 'Administer verb-infos'")),
                 mbOK);
 }
 
@@ -183,7 +143,7 @@ void appendWord(QString& form, QStringView word)
 bool applyIrregularEntry(const engindex::IrregularEntry& e, const QString& verb, bool markAlways, bool showHints)
 {
     if (e.past.isEmpty() || e.participle.isEmpty()) {
-        if (showHints) showIncompleteEntry(verb);
+        if (showHints) kit::showIncompleteStrongEntry(verb);
         return false;
     }
     IrregularEng = true;
@@ -209,6 +169,8 @@ bool isOneOf(const QString& verb, std::initializer_list<const char16_t*> names)
 
 bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
 {
+    // Only the run that fills the pattern object (see verbExtension) fills it.
+    const bool fillPattern = notePatternConjugation(lgEng, Verb, Masculine);
     // Normalisation: "to go" is go; the verb is written in lower case, while
     // the words after it keep theirs (watch TV).
     QStringView given(Verb);
@@ -217,7 +179,7 @@ bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     QString original = given.toString();
     QString verb = str::lower(original);
     if (verb.isEmpty()) {
-        if (ShowErrors) showEmptyVerb();
+        if (ShowErrors) kit::showEmptyVerb(messageWords);
         return false;
     }
     const QString givenVerb = verb;
@@ -242,7 +204,7 @@ bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         verb = kit::trimmed(QStringView(verb).left(blank)).toString();
     }
     if (verb.isEmpty()) {   // "oneself" alone, or only words after a blank
-        if (ShowErrors) showEmptyVerb();
+        if (ShowErrors) kit::showEmptyVerb(messageWords);
         return false;
     }
     PatternKey = verb;
@@ -253,7 +215,7 @@ bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool
 
     kit::PassiveGuard passiveGuard;
     if (ReflexiveEng && BuildPassive) {
-        if (ShowHints) showReflexivePassive(givenVerb);
+        if (ShowHints) kit::showReflexivePassive(messageWords, givenVerb);
         BuildPassive = false;
     }
     if (BuildPassive && (verb == QLatin1String("can") || verb == QLatin1String("must"))) {
@@ -425,7 +387,7 @@ bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     if (isOneOf(verb, {u"shall", u"may", u"must", u"will", u"ought"}))
         for (int slot = slFuture1Eng; slot <= slConditional2Eng; ++slot) setRow(FormsEng[slot], dash());
 
-    procFillVerbExtensionEng(verb);
+    if (fillPattern) procFillVerbExtensionEng(verb);
 
     if (ReflexiveEng) {
         for (TPersonForms& row : FormsEng)

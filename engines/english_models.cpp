@@ -97,11 +97,7 @@ QString funcIrregularFormsEng(QString& Verb)
 
 void procFillVerbExtensionEng(const QString& Verb)
 {
-    struct Cell {
-        TMode mode;
-        TTense tense;
-        int slot;
-    };
+    using Cell = kit::TTableCell;
     static constexpr Cell cells[] = {
         {0, 0, slPresentEng},     {0, 1, slPastEng},           {0, 2, slFuture1Eng},
         {0, 4, slPresentPerfectEng}, {0, 5, slPastPerfectEng}, {0, 6, slFuture2Eng},
@@ -125,10 +121,7 @@ void procFillVerbExtensionEng(const QString& Verb)
                 kit::empty(ve.IrregularForms[m][t][p]);
             }
     ve.Stem = Verb;
-    if (IrregularModel != dash())
-        ve.Description = IrregularModel + QStringLiteral(" (") + UiTexts.Irregular + QLatin1Char(')');
-    else
-        ve.Description = ConjugationGroup;
+    ve.Description = kit::patternDescription();
     for (const Cell& c : cells)
         for (int p = 0; p < PersonCount; ++p) set(ve.Endings[c.mode][c.tense][p], {FormsEng[c.slot][p]});
     for (int p = 0; p < PersonCount; ++p) {

@@ -16,6 +16,7 @@ QString GerundFra;
 QString AuxiliaryFra;
 QString ComplementFra;
 bool ReflexiveFra = false;
+bool DoubleFormsFra = true;
 TPersonForms ReflexivePronounsFra;
 std::array<QString, ModelVerbCountFra> ModelVerbsFra;
 std::array<QString, ModelEndingCountFra> ModelEndingsFra;
@@ -61,55 +62,45 @@ void procInitTablesFra()
 
 void procLoadSettingsFra()
 {
-    SectionListsFra = loadSettingsSections(lgFra, settingsSectionHeaders(lgFra));
-    SectionListsFra.resize(SectionCountFra);
-    for (int i = 0; i < SectionCountFra; ++i) SectionCountsFra[i] = int(SectionListsFra[i].size());
+    kit::loadSectionLists(lgFra, SectionListsFra, SectionCountsFra.data(), SectionCountFra);
     fraindex::rebuild();
 }
 
 namespace fraindex {
 
 namespace {
-Index& theIndex()
+void build(Index& x, const TSectionLists& s)
 {
-    static Index index;
-    return index;
+    x.eler.build(s[secEler]);
+    x.eter.build(s[secEter]);
+    x.eer.build(s[secEer]);
+    x.eacuteEr.build(s[secEacuteEr]);
+    x.etre.build(s[secEtre]);
+    x.etreAvoir.build(s[secEtreAvoir]);
+    x.finir.build(s[secFinir]);
 }
-kit::ListsSnapshot& snapshot()
+
+kit::IndexedSections<Index>& indexed()
 {
-    static kit::ListsSnapshot lists;
-    return lists;
+    static kit::IndexedSections<Index> index(SectionListsFra, SectionCountFra, &build);
+    return index;
 }
 } // namespace
 
-void rebuild()
-{
-    if (SectionListsFra.size() < size_t(SectionCountFra)) SectionListsFra.resize(SectionCountFra);
-    Index& x = theIndex();
-    x.eler.build(SectionListsFra[secEler]);
-    x.eter.build(SectionListsFra[secEter]);
-    x.eer.build(SectionListsFra[secEer]);
-    x.eacuteEr.build(SectionListsFra[secEacuteEr]);
-    x.etre.build(SectionListsFra[secEtre]);
-    x.etreAvoir.build(SectionListsFra[secEtreAvoir]);
-    x.finir.build(SectionListsFra[secFinir]);
-    snapshot().take(SectionListsFra);
-}
+void rebuild() { indexed().rebuild(); }
 
-const Index& current()
-{
-    if (SectionListsFra.size() < size_t(SectionCountFra)) SectionListsFra.resize(SectionCountFra);
-    if (!snapshot().fresh(SectionListsFra)) rebuild();
-    return theIndex();
-}
+const Index& current() { return indexed().current(); }
 
 } // namespace fraindex
 
 // ---- Accessors ------------------------------------------------------------------
 
-QString funcGetFormFra(TMode Mode, TTense Tense, TPerson Person)
+namespace {
+// The stored text of a cell; null where the cell does not exist. A double
+// form is stored as "A / B".
+const QString* storedForm(TMode Mode, TTense Tense, TPerson Person)
 {
-    if (Person < 0 || Person >= PersonCount) return QString();
+    if (Person < 0 || Person >= PersonCount) return nullptr;
     const QString* text = nullptr;
     switch (Mode) {
     case 0: {
@@ -140,19 +131,35 @@ QString funcGetFormFra(TMode Mode, TTense Tense, TPerson Person)
     default:
         break;
     }
-    if (!text) return QString();
-    // Most cells hold one form; a short inline scan is cheaper than a search.
-    bool twoForms = false;
-    for (const QChar c : *text)
-        if (c == QLatin1Char('/')) {
-            twoForms = true;
-            break;
-        }
-    if (!twoForms) return *text;
+    return text;
+}
+
+QString expandedForm(const QString& text)
+{
     kit::TDoubleFormRules rules;
     rules.shareElisionAndHyphen = ReflexiveFra;
     rules.squeezeBeforeHyphen = true;
-    return kit::expandDoubleForm(*text, rules);
+    return kit::expandDoubleForm(text, rules);
+}
+} // namespace
+
+QString funcGetFormFra(TMode Mode, TTense Tense, TPerson Person)
+{
+    const QString* text = storedForm(Mode, Tense, Person);
+    if (!text) return QString();
+    // Most cells hold one form.
+    if (!DoubleFormsFra || !kit::containsChar(*text, u'/')) return *text;
+    return expandedForm(*text);
+}
+
+QStringView funcFormViewFra(TMode Mode, TTense Tense, TPerson Person)
+{
+    const QString* text = storedForm(Mode, Tense, Person);
+    if (!text) return {};
+    if (!DoubleFormsFra || !kit::containsChar(*text, u'/')) return *text;
+    static QString expanded;
+    expanded = expandedForm(*text);
+    return expanded;
 }
 
 namespace {
@@ -259,31 +266,24 @@ QString funcGetSpecialsFra(const QString& Verb)
 
 int funcGetHelpContextFra(const QString& TopicName)
 {
-    static const QHash<QString, int> contexts = [] {
-        QHash<QString, int> map;
-        auto add = [&map](const char* page, int number) {
-            const QString name = QStringLiteral("IDH_fra_") + QString::fromUtf8(page);
-            if (!map.contains(name)) map.insert(name, number);
-        };
-        auto addRange = [&add](std::initializer_list<const char*> pages, int first) {
-            for (const char* page : pages) add(page, first++);
-        };
-        add("common_reflx_example", 1007);
-        add("common_pass_example", 1009);
-        addRange({"er", "re", "ir", "ir2", "eer", "eer2"}, 2001);
-        addRange({"aindre", "aire", "aitre", "ayer", "cer", "cevoir", "clure", "crire", "croitre", "eindre", "eler",
-                  "enir", "eter", "ffrir", "ger", "ire", "oindre", "oyer", "querir", "soudre", "uire", "uyer"},
-                 2007);
-        addRange({"aller", "asseoir", "avoir", "battre", "boire", "bouillir", "choir", "clore", "croire",
-                  "croitre2", "coudre", "courir", "cueillir", "devoir", "dire", "dormir", "envoyer", "etre",
-                  "faillir", "faire", "falloir", "frire", "fuir", "gesir", "hair", "lire", "maudire", "mettre",
-                  "moudre", "mourir", "mouvoir", "naitre", "ouvrir", "pleuvoir", "pourvoir", "pouvoir", "prendre",
-                  "prevoir", "raire", "rire", "rompre", "saillir", "savoir", "servir", "suivre", "surseoir",
-                  "vaincre", "valoir", "vetir", "vivre", "voir", "vouloir"},
-                 2029);
+    static const kit::HelpContexts contexts = [] {
+        kit::HelpContexts map("IDH_fra_");
+        map.add("common_reflx_example", 1007);
+        map.add("common_pass_example", 1009);
+        map.addRange({"er", "re", "ir", "ir2", "eer", "eer2"}, 2001);
+        map.addRange({"aindre", "aire", "aitre", "ayer", "cer", "cevoir", "clure", "crire", "croitre", "eindre", "eler",
+                      "enir", "eter", "ffrir", "ger", "ire", "oindre", "oyer", "querir", "soudre", "uire", "uyer"},
+                     2007);
+        map.addRange({"aller", "asseoir", "avoir", "battre", "boire", "bouillir", "choir", "clore", "croire",
+                      "croitre2", "coudre", "courir", "cueillir", "devoir", "dire", "dormir", "envoyer", "etre",
+                      "faillir", "faire", "falloir", "frire", "fuir", "gesir", "hair", "lire", "maudire", "mettre",
+                      "moudre", "mourir", "mouvoir", "naitre", "ouvrir", "pleuvoir", "pourvoir", "pouvoir", "prendre",
+                      "prevoir", "raire", "rire", "rompre", "saillir", "savoir", "servir", "suivre", "surseoir",
+                      "vaincre", "valoir", "vetir", "vivre", "voir", "vouloir"},
+                     2029);
         return map;
     }();
-    return contexts.value(TopicName, 1000);
+    return contexts.value(TopicName);
 }
 
 // ---- Descriptor ------------------------------------------------------------------
@@ -308,9 +308,11 @@ const TLanguageModule& frenchModule()
         d.loadSettings = &procLoadSettingsFra;
         d.conjugate = &funcConjugateFra;
         d.getForm = &funcGetFormFra;
+        d.formView = &funcFormViewFra;
         d.getPronoun = &funcGetPronounFra;
         d.getAuxiliary = &funcGetAuxiliaryFra;
         d.getSpecials = &funcGetSpecialsFra;
+        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextFra;
         d.lastIrregular = &irregularFra;
         d.lastReflexive = &reflexiveFra;

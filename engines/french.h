@@ -34,6 +34,9 @@ extern QString GerundFra;
 extern QString AuxiliaryFra;          // "avoir", "être" or "avoir/être"
 extern QString ComplementFra;         // the words after the verb ("faim" of "avoir faim")
 extern bool ReflexiveFra;
+// Whether a form of the last conjugation may hold a double form "A / B"
+// (true while unknown); the accessors expand only then.
+extern bool DoubleFormsFra;
 extern TPersonForms ReflexivePronounsFra;
 
 constexpr int ModelVerbCountFra = 24;
@@ -59,6 +62,8 @@ void procInitTablesFra();
 void procLoadSettingsFra();
 bool funcConjugateFra(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
 QString funcGetFormFra(TMode Mode, TTense Tense, TPerson Person);
+// The same form as a view, valid until the next call or conjugation.
+QStringView funcFormViewFra(TMode Mode, TTense Tense, TPerson Person);
 QString funcGetPronounFra(const QString& Form, TMode Mode, TPerson Person, bool Masculine);
 QString funcAddReflexivePronounFra(const QString& Form, TPerson Person);
 QString funcGetAuxiliaryFra(const QString& Verb);

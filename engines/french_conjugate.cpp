@@ -8,6 +8,7 @@
 #include "app/core/verbext.h"
 #include "engines/french_index.h"
 #include "platform/msgbox.h"
+#include "engines/kit_messages.h"
 
 namespace {
 
@@ -163,47 +164,7 @@ constexpr int compoundSlots[] = {sfPasseCompose, sfPlusQueParfait, sfPasseAnteri
 
 // ---- Messages --------------------------------------------------------------------------
 
-QString verbFileText() { return funcShortenPath(VerbFilePath); }
-
-void showEmptyVerb()
-{
-    const QString text = UiGerman
-        ? QStringLiteral("Datei ") + verbFileText() +
-              QStringLiteral(":\rKann <leer> nicht konjugieren.\r\rBitte überprüfen Sie die Vollständigkeit der französischen Verben.\r"
-                             "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '") +
-              CurrentVerbset + QStringLiteral("', 'Sortieren'")
-        : QStringLiteral("File ") + verbFileText() +
-              QStringLiteral(":\rCannot conjugate <empty>\r\rPlease check the French verbs for completeness.\r"
-                             "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', '") +
-              CurrentVerbset + QStringLiteral("', 'sort'");
-    showMessage(MsgType::Warning, text, mbOK);
-}
-
-void showNotConjugable(const QString& infinitive)
-{
-    const QString text = UiGerman
-        ? QStringLiteral("Datei ") + verbFileText() + QStringLiteral(":\rKann '") + infinitive +
-              QStringLiteral("' nicht konjugieren.\r\rBitte überprüfen Sie die französischen Verben.\r"
-                             "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '") +
-              CurrentVerbset + QStringLiteral("', 'Sortieren'")
-        : QStringLiteral("File ") + verbFileText() + QStringLiteral(":\rCannot conjugate '") + infinitive +
-              QStringLiteral("'.\r\rPlease check the French verbs.\r"
-                             "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', '") +
-              CurrentVerbset + QStringLiteral("', 'sort'");
-    showMessage(MsgType::Warning, text, mbOK);
-}
-
-void showReflexivePassive(const QString& verb)
-{
-    const QString text = UiGerman
-        ? QStringLiteral("Das aktuelle Verb (") + verb +
-              QStringLiteral(") ist ein reflexives Verb.\rEs kann nicht ins Passiv gesetzt werden (reflexive Aktiv-Zeiten werden gebildet).\r\r"
-                             "siehe auch Menu 'Extras', 'Konjugationstraining, Optionen', 'Allgemein (Passivformen bilden)'")
-        : QStringLiteral("The current verb (") + verb +
-              QStringLiteral(") is a reflexive verb.\rIt cannot be set to passive form (reflexive active-timeforms will be built instead).\r\r"
-                             "also see Menu 'Extras', 'Conjugation training, Options', 'Passive'");
-    showMessage(MsgType::Warning, text, mbOK);
-}
+const kit::TVerbMessageWords messageWords{.verbsGerman = "französischen", .verbsEnglish = "French", .faultyMenuEnglish = "Menu", .faultySortEnglish = "sort"};
 
 // ---- Steps -------------------------------------------------------------------------------
 
@@ -292,12 +253,21 @@ void appendComplement(QString& form, bool evenDash)
 
 bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bool Masculine)
 {
+    // Only the run that fills the pattern object (see verbExtension) fills it.
+    const bool fillPattern = notePatternConjugation(lgFra, VerbIn, Masculine);
+    // Known only when the conjugation is complete: a double form comes from
+    // an irregular pass or from the verb as typed.
+    DoubleFormsFra = true;
+    auto complete = [&VerbIn] {
+        DoubleFormsFra = (fra::PassWroteFra & romance::DoubleFormWritten) || kit::containsChar(VerbIn, u'/');
+        return true;
+    };
     // 1-2: lower case A to Z only; an empty verb cannot be conjugated.
     QString verb = VerbIn;
     for (QChar& c : verb)
         if (c.unicode() >= 'A' && c.unicode() <= 'Z') c = QChar(c.unicode() + 32);
     if (verb.isEmpty()) {
-        if (ShowErrors) showEmptyVerb();
+        if (ShowErrors) kit::showEmptyVerb(messageWords);
         return false;
     }
     const QString inputVerb = verb;
@@ -329,7 +299,7 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
     // 8-9.
     kit::PassiveGuard passiveGuard;
     if (ReflexiveFra && BuildPassive) {
-        if (ShowHints) showReflexivePassive(inputVerb);
+        if (ShowHints) kit::showReflexivePassive(messageWords, inputVerb);
         BuildPassive = false;
     }
     if (ReflexiveFra || BuildPassive) AuxiliaryFra = QStringLiteral("être");
@@ -386,8 +356,10 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
     }
 
     // 12.
-    VerbExtensions[lgFra].EndingClass = ending;
-    procFillVerbExtensionFra(stem);
+    if (fillPattern) {
+        VerbExtensions[lgFra].EndingClass = ending;
+        procFillVerbExtensionFra(stem);
+    }
 
     // 13: the irregular passes. A verb of the finir group is regular even
     // when it ends like a family or pattern (asservir is not a servir verb).
@@ -402,7 +374,7 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
 
     // 14.
     if (IrregularModel == QLatin1String("-") && !groupFound) {
-        if (ShowErrors) showNotConjugable(infinitive);
+        if (ShowErrors) kit::showNotConjugable(messageWords, infinitive);
         return false;
     }
 
@@ -435,13 +407,13 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
             for (QString& form : FormsFra[slot]) set(form, {u"-"});
         set(GerundFra, {u"-"});
         set(PastParticipleFra[1], {u"-"});
-        procFillVerbExtensionFormsFra();
-        return true;
+        if (fillPattern) procFillVerbExtensionFormsFra();
+        return complete();
     }
 
     // 21-22.
     compoundTenses(withEtre, BuildPassive);
-    procFillVerbExtensionFormsFra();
+    if (fillPattern) procFillVerbExtensionFormsFra();
 
     // 23.
     if (ReflexiveFra) {
@@ -477,5 +449,5 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
         appendComplement(PastParticipleFra[1], true);
         appendComplement(GerundFra, true);
     }
-    return true;
+    return complete();
 }

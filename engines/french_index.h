@@ -3,7 +3,7 @@
 // over the settings sections, and the target the irregular passes write.
 #include "engines/french.h"
 
-#include "engines/kit_romance.h"
+#include "engines/kit_passrows.h"
 
 namespace fraindex {
 

@@ -6,7 +6,7 @@
 //      in "prendre"), on the stem shortened by a fixed number of letters,
 //   3. ending patterns (~cer, ~ger, ~ayer, ...) and the stem-vowel change of
 //      the e..er and é..er verbs listed in the settings file.
-// The rows are data in the notation of kit_romance.h.
+// The rows are data in the notation of kit_passrows.h.
 #include "engines/french.h"
 
 #include "engines/french_index.h"
@@ -285,6 +285,12 @@ const std::vector<TModelRow>& families()
     return m;
 }
 
+const romance::TFamilyIndex& familyIndex()
+{
+    static const romance::TFamilyIndex index(families());
+    return index;
+}
+
 struct SpecialRows {
     TModelRow naitre, renaitre, defaillir, clureUs, paitre, prevaloir;
 };
@@ -423,7 +429,7 @@ QString funcIrregularModelsFra(const QString& Stem, const QString& Verb)
         noteWritten(special.defaillir.row.apply(Stem, fra::target()));
         return QStringLiteral("~saillir");
     }
-    const int i = romance::findFamily(Verb, models);
+    const int i = familyIndex().find(Verb);
     if (i < 0) return QStringLiteral("-");
     const TModelRow* row = &models[size_t(i)];
     QString name = QLatin1Char('~') + row->model;
@@ -492,11 +498,11 @@ QString funcIrregularEndingsFra(const QString& Stem, const QString& Verb)
         if (x.eer.contains(Verb)) tag = EEr;
         else if (x.eacuteEr.contains(Verb)) tag = EacuteEr;
         if (tag == EEr && (name == QLatin1String("~eler") || name == QLatin1String("~eter"))) tag = None;
-        if (name == QLatin1String("~cer") && !romance::endsInFirstOccurrence(Verb, u"ecer") &&
-            !romance::endsInFirstOccurrence(Verb, u"écer"))
+        if (name == QLatin1String("~cer") && !kit::endsWithFirstOccurrence(Verb, u"ecer") &&
+            !kit::endsWithFirstOccurrence(Verb, u"écer"))
             tag = None;
-        if (name == QLatin1String("~ger") && !romance::endsInFirstOccurrence(Verb, u"eger") &&
-            !romance::endsInFirstOccurrence(Verb, u"éger"))
+        if (name == QLatin1String("~ger") && !kit::endsWithFirstOccurrence(Verb, u"eger") &&
+            !kit::endsWithFirstOccurrence(Verb, u"éger"))
             tag = None;
         if (tag != None) {
             const QChar vowel = tag == EEr ? QChar(u'e') : QChar(u'é');

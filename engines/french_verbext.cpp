@@ -3,18 +3,13 @@
 // and passive forms, and the whole forms of a verb an irregular pass changed.
 #include "engines/french.h"
 
-#include "app/core/uitexts.h"
 #include "app/core/verbext.h"
 
 namespace {
 
 using kit::set;
 
-struct Cell {
-    TMode mode;
-    TTense tense;
-    int slot;
-};
+using Cell = kit::TTableCell;
 
 constexpr Cell simpleCells[] = {{0, 0, sfPresent},      {0, 1, sfImparfait},    {0, 2, sfFutur},
                                 {0, 3, sfPasseSimple},  {1, 0, sfSubjPresent},  {1, 1, sfSubjImparfait},
@@ -41,19 +36,6 @@ void emptyTables(TVerbExtension& ve)
 // Copies into the cell's own buffer, so that the engine's strings stay
 // unshared and are rewritten in place by the next conjugation.
 void copy(QString& cell, const QString& form) { set(cell, {form}); }
-
-// The form without its last word; a form that ends in a double participle
-// "x / y" loses both.
-QString stripParticiple(const QString& form)
-{
-    auto cut = [](QStringView s) {
-        const qsizetype blank = s.lastIndexOf(QLatin1Char(' '));
-        return blank < 0 ? QStringView() : kit::trimmed(s.left(blank));
-    };
-    QStringView result = cut(form);
-    if (!result.isEmpty() && result.endsWith(QLatin1Char('/'))) result = cut(result.chopped(2));
-    return result.toString();
-}
 
 // 0 when the form ends in the singular participle (its first occurrence),
 // 1 when in the plural one, else 2.
@@ -93,15 +75,12 @@ void procFillVerbExtensionFra(const QString& Stem)
 void procFillVerbExtensionFormsFra()
 {
     TVerbExtension& ve = VerbExtensions[lgFra];
-    if (IrregularModel != QLatin1String("-"))
-        ve.Description = IrregularModel + QStringLiteral(" (") + UiTexts.Irregular + QLatin1Char(')');
-    else
-        ve.Description = ConjugationGroup;
+    ve.Description = kit::patternDescription();
 
     if (BuildPassive) {
         for (int p = 0; p < PersonCount; ++p) {
-            for (const Cell& c : simpleCells) ve.Endings[c.mode][c.tense][p] = stripParticiple(FormsFra[c.slot][p]);
-            for (const Cell& c : compoundCells) ve.Endings[c.mode][c.tense][p] = stripParticiple(FormsFra[c.slot][p]);
+            for (const Cell& c : simpleCells) set(ve.Endings[c.mode][c.tense][p], {kit::auxiliaryPart(FormsFra[c.slot][p])});
+            for (const Cell& c : compoundCells) set(ve.Endings[c.mode][c.tense][p], {kit::auxiliaryPart(FormsFra[c.slot][p])});
             copy(ve.Endings[3][0][p], PresentParticipleFra);
             copy(ve.Endings[3][1][p], PastParticipleFra[0]);
             copy(ve.Endings[4][0][p], GerundFra);

@@ -68,82 +68,35 @@ void procInitTablesGer()
 
 void procLoadSettingsGer()
 {
-    SectionListsGer = loadSettingsSections(lgGer, settingsSectionHeaders(lgGer));
-    SectionListsGer.resize(SectionCountGer);
-    for (int i = 0; i < SectionCountGer; ++i) SectionCountsGer[i] = int(SectionListsGer[i].size());
+    kit::loadSectionLists(lgGer, SectionListsGer, SectionCountsGer.data(), SectionCountGer);
     gerindex::rebuild();
 }
 
 namespace gerindex {
 
 namespace {
-Index& theIndex()
+void build(Index& x, const TSectionLists& s)
 {
-    static Index index;
-    return index;
-}
-// The lists the index was built from.
-kit::ListsSnapshot& snapshot()
-{
-    static kit::ListsSnapshot lists;
-    return lists;
+    x.prepositions.build(s[secPraepositionen]);
+    x.prepIgnore.build(s[secPraepIgnorieren]);
+    x.verbPrefixes.build(s[secVerbPrefixe]);
+    x.prefixIgnore.build(s[secPrefixIgnorieren]);
+    x.strongIgnore.build(s[secStarkeIgnorieren]);
+    x.sein.build(s[secSein]);
+    x.seinHaben.build(s[secSeinHaben]);
+    x.reflexiveDative.build(s[secReflexivDativ]);
+    x.strong.build(s[secStarkeVerben]);
 }
 
-StrongEntry splitStrongEntry(const QString& entry)
+kit::IndexedSections<Index>& indexed()
 {
-    StrongEntry e;
-    const qsizetype comma = entry.indexOf(QLatin1Char(','));
-    if (comma < 0) {
-        e.key = entry;
-        return e;
-    }
-    e.key = entry.left(comma);
-    const QString rest = entry.mid(comma + 1);
-    e.vowelsText = str::trim(rest);
-    const qsizetype c2 = rest.indexOf(QLatin1Char(','));
-    const qsizetype c3 = c2 < 0 ? -1 : rest.indexOf(QLatin1Char(','), c2 + 1);
-    e.stemVowel = str::lower(str::trim(c2 < 0 ? rest : rest.left(c2)));
-    if (c2 >= 0) e.pastVowel = str::lower(str::trim(c3 < 0 ? rest.mid(c2 + 1) : rest.mid(c2 + 1, c3 - c2 - 1)));
-    if (c3 >= 0) e.participleVowel = str::lower(str::trim(rest.mid(c3 + 1)));
-    return e;
+    static kit::IndexedSections<Index> index(SectionListsGer, SectionCountGer, &build);
+    return index;
 }
 } // namespace
 
-void rebuild()
-{
-    Index& x = theIndex();
-    x.prepositions.build(SectionListsGer[secPraepositionen]);
-    x.prepIgnore.build(SectionListsGer[secPraepIgnorieren]);
-    x.verbPrefixes.build(SectionListsGer[secVerbPrefixe]);
-    x.prefixIgnore.build(SectionListsGer[secPrefixIgnorieren]);
-    x.strongIgnore.build(SectionListsGer[secStarkeIgnorieren]);
-    x.sein.build(SectionListsGer[secSein]);
-    x.seinHaben.build(SectionListsGer[secSeinHaben]);
-    x.reflexiveDative.build(SectionListsGer[secReflexivDativ]);
-
-    const QStringList& strong = SectionListsGer[secStarkeVerben];
-    x.strong.clear();
-    x.strong.reserve(strong.size());
-    x.strongByKey.clear();
-    x.strongKeyLengths.clear();
-    for (const QString& entry : strong) {
-        x.strong.push_back(splitStrongEntry(entry));
-        const QString& key = x.strong.back().key;
-        if (key.isEmpty() || x.strongByKey.contains(key)) continue;
-        x.strongByKey.insert(key, int(x.strong.size()) - 1);
-        if (std::find(x.strongKeyLengths.begin(), x.strongKeyLengths.end(), key.size()) == x.strongKeyLengths.end())
-            x.strongKeyLengths.push_back(key.size());
-    }
-    std::sort(x.strongKeyLengths.begin(), x.strongKeyLengths.end());
-    snapshot().take(SectionListsGer);
-}
-
-const Index& current()
-{
-    if (SectionListsGer.size() < size_t(SectionCountGer)) SectionListsGer.resize(SectionCountGer);
-    if (!snapshot().fresh(SectionListsGer)) rebuild();
-    return theIndex();
-}
+void rebuild() { indexed().rebuild(); }
+const Index& current() { return indexed().current(); }
 
 } // namespace gerindex
 
@@ -202,16 +155,8 @@ QString funcGetFormGer(TMode Mode, TTense Tense, TPerson Person)
 
 QString funcGetPronounGer(const QString&, TMode Mode, TPerson Person, bool Masculine)
 {
-    if (Mode >= 3 && Mode <= 5) return QString();
-    switch (Person) {
-    case 0: return QStringLiteral("ich ");
-    case 1: return QStringLiteral("du ");
-    case 2: return Masculine ? QStringLiteral("er ") : QStringLiteral("sie ");
-    case 3: return QStringLiteral("wir ");
-    case 4: return QStringLiteral("ihr ");
-    case 5: return QStringLiteral("sie ");
-    default: return QString();
-    }
+    static const kit::TSubjectPronouns pronouns{{{u"ich ", u"du ", u"er ", u"wir ", u"ihr ", u"sie "}}, {{nullptr, nullptr, u"sie "}}};
+    return kit::subjectPronoun(pronouns, Mode, Person, Masculine);
 }
 
 QString funcGetAuxiliaryGer(const QString& Verb)
@@ -253,41 +198,34 @@ QString funcGetSpecialsGer()
 
 int funcGetHelpContextGer(const QString& TopicName)
 {
-    static const QHash<QString, int> contexts = [] {
-        QHash<QString, int> map;
-        auto add = [&map](const char* page, int number) {
-            const QString name = QStringLiteral("IDH_ger_") + QString::fromUtf8(page);
-            if (!map.contains(name)) map.insert(name, number);
-        };
-        auto addRange = [&add](std::initializer_list<const char*> pages, int first) {
-            for (const char* page : pages) add(page, first++);
-        };
-        add("common_reflx_example", 1014);
-        add("common_pass_example", 1016);
-        add("idx3", 1103);
-        addRange({"regular_en", "regular_eln", "regular_ern"}, 2001);
-        addRange({"exmp1", "exmp2", "exmp3", "exmp4", "exmp5", "exmp6", "exmp7", "exmp8", "exmp9", "exmp10"}, 2004);
-        addRange({"abhauen",    "befehlen",   "beginnen",   "beissen",   "bergen",    "bersten",    "bitten",
-                  "blasen",     "bleiben",    "braten",     "brechen",   "brennen",   "bringen",    "denken",
-                  "dreschen",   "duerfen",    "empfehlen",  "erloeschen", "erschrecken", "essen",    "fahren",
-                  "fallen",     "fangen",     "fechten",    "finden",    "flechten",  "fliegen",    "fliehen",
-                  "fliessen",   "fressen",    "frieren",    "gebaeren",  "geben",     "gehen",      "gelten",
-                  "geschehen",  "gewinnen",   "glimmen",    "graben",    "greifen",   "haben",      "halten",
-                  "haengen",    "hauen",      "heben",      "heissen",   "helfen",    "kennen",     "klimmen",
-                  "kommen",     "koennen",    "laden",      "lassen",    "laufen",    "leiden",     "lesen",
-                  "liegen",     "luegen",     "mahlen",     "messen",    "moegen",    "muessen",    "nehmen",
-                  "nennen",     "quellen",    "raten",      "reissen",   "rennen",    "riechen",    "salzen",
-                  "saufen",     "schallen",   "schelten",   "schlafen",  "schlagen",  "schliessen", "schmelzen",
-                  "schneiden",  "schrecken",  "schreiben",  "schwellen", "schwimmen", "sehen",      "sein",
-                  "senden",     "sieden",     "singen",     "sitzen",    "sollen",    "spalten",    "sprechen",
-                  "stechen",    "stehen",     "stehlen",    "sterben",   "stossen",   "tragen",     "treffen",
-                  "treten",     "triefen",    "trinken",    "tun",       "verderben", "vergessen",  "verlieren",
-                  "verloeschen", "wachsen",   "waschen",    "wenden",    "werben",    "werden",     "werfen",
-                  "wissen",     "wollen",     "ziehen"},
-                 2014);
+    static const kit::HelpContexts contexts = [] {
+        kit::HelpContexts map("IDH_ger_");
+        map.add("common_reflx_example", 1014);
+        map.add("common_pass_example", 1016);
+        map.add("idx3", 1103);
+        map.addRange({"regular_en", "regular_eln", "regular_ern"}, 2001);
+        map.addRange({"exmp1", "exmp2", "exmp3", "exmp4", "exmp5", "exmp6", "exmp7", "exmp8", "exmp9", "exmp10"}, 2004);
+        map.addRange({"abhauen",    "befehlen",   "beginnen",   "beissen",   "bergen",    "bersten",    "bitten",
+                      "blasen",     "bleiben",    "braten",     "brechen",   "brennen",   "bringen",    "denken",
+                      "dreschen",   "duerfen",    "empfehlen",  "erloeschen", "erschrecken", "essen",    "fahren",
+                      "fallen",     "fangen",     "fechten",    "finden",    "flechten",  "fliegen",    "fliehen",
+                      "fliessen",   "fressen",    "frieren",    "gebaeren",  "geben",     "gehen",      "gelten",
+                      "geschehen",  "gewinnen",   "glimmen",    "graben",    "greifen",   "haben",      "halten",
+                      "haengen",    "hauen",      "heben",      "heissen",   "helfen",    "kennen",     "klimmen",
+                      "kommen",     "koennen",    "laden",      "lassen",    "laufen",    "leiden",     "lesen",
+                      "liegen",     "luegen",     "mahlen",     "messen",    "moegen",    "muessen",    "nehmen",
+                      "nennen",     "quellen",    "raten",      "reissen",   "rennen",    "riechen",    "salzen",
+                      "saufen",     "schallen",   "schelten",   "schlafen",  "schlagen",  "schliessen", "schmelzen",
+                      "schneiden",  "schrecken",  "schreiben",  "schwellen", "schwimmen", "sehen",      "sein",
+                      "senden",     "sieden",     "singen",     "sitzen",    "sollen",    "spalten",    "sprechen",
+                      "stechen",    "stehen",     "stehlen",    "sterben",   "stossen",   "tragen",     "treffen",
+                      "treten",     "triefen",    "trinken",    "tun",       "verderben", "vergessen",  "verlieren",
+                      "verloeschen", "wachsen",   "waschen",    "wenden",    "werben",    "werden",     "werfen",
+                      "wissen",     "wollen",     "ziehen"},
+                     2014);
         return map;
     }();
-    return contexts.value(TopicName, 1000);
+    return contexts.value(TopicName);
 }
 
 // ---- Descriptor ------------------------------------------------------------------
@@ -318,6 +256,7 @@ const TLanguageModule& germanModule()
         d.getPronoun = &funcGetPronounGer;
         d.getAuxiliary = &funcGetAuxiliaryGer;
         d.getSpecials = &specialsGer;
+        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextGer;
         d.lastIrregular = &strongGer;
         d.lastReflexive = &reflexiveGer;

@@ -13,6 +13,7 @@
 #include "platform/msgbox.h"
 
 #include <climits>
+#include "engines/kit_messages.h"
 
 namespace {
 
@@ -93,73 +94,7 @@ const EndingTable& endings()
 
 // ---- Messages ----------------------------------------------------------------------
 
-QString verbFileText() { return funcShortenPath(VerbFilePath); }
-
-void showEmptyVerb()
-{
-    const QString text = UiGerman
-        ? QStringLiteral("Datei ") + verbFileText() +
-              QStringLiteral(":\rKann <leer> nicht konjugieren.\r\rBitte überprüfen Sie die Vollständigkeit der deutschen Verben.\r"
-                             "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '") +
-              CurrentVerbset + QStringLiteral("', 'Sortieren'")
-        : QStringLiteral("File ") + verbFileText() +
-              QStringLiteral(":\rCannot conjugate <empty>\r\rPlease check the German verbs for completeness.\r"
-                             "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', '") +
-              CurrentVerbset + QStringLiteral("', 'sort'");
-    showMessage(MsgType::Warning, text, mbOK);
-}
-
-void showNotConjugable(const QString& infinitive)
-{
-    const QString text = UiGerman
-        ? QStringLiteral("Datei ") + verbFileText() + QStringLiteral(":\rKann '") + infinitive +
-              QStringLiteral("' nicht konjugieren.\r\rBitte überprüfen Sie die deutschen Verben.\r"
-                             "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '") +
-              CurrentVerbset + QStringLiteral("', 'Sortieren'")
-        : QStringLiteral("File ") + verbFileText() + QStringLiteral(":\rCannot conjugate '") + infinitive +
-              QStringLiteral("'.\r\rPlease check the German verbs.\r"
-                             "e.g. menu 'Edit', 'Administer verbsets of current verbfile', '") +
-              CurrentVerbset + QStringLiteral("', 'Sort'");
-    showMessage(MsgType::Warning, text, mbOK);
-}
-
-void showReflexivePassive(const QString& verb)
-{
-    const QString text = UiGerman
-        ? QStringLiteral("Das aktuelle Verb (") + verb +
-              QStringLiteral(") ist ein reflexives Verb.\rEs kann nicht ins Passiv gesetzt werden (reflexive Aktiv-Zeiten werden gebildet).\r\r"
-                             "siehe auch Menu 'Extras', 'Konjugationstraining, Optionen', 'Allgemein (Passivformen bilden)'")
-        : QStringLiteral("The current verb (") + verb +
-              QStringLiteral(") is a reflexive verb.\rIt cannot be set to passive form (reflexive active-timeforms will be built instead).\r\r"
-                             "also see Menu 'Extras', 'Conjugation training, Options', 'Passive'");
-    showMessage(MsgType::Warning, text, mbOK);
-}
-
-QString checkSettingsLine()
-{
-    return UiGerman ? QStringLiteral("Bitte überprüfen Sie die Einstellungen des Verbs über Menu 'Bearbeiten', 'Unregelmäßige Verb-Infos bearbeiten'")
-                    : QStringLiteral("Please check the verb's settings in menu 'Edit', 'Administer verb-infos'");
-}
-
-void showIncompleteStrongEntry(const QString& infinitive)
-{
-    const QString text = UiGerman
-        ? QStringLiteral("Unvollständige Definition des starken Verbs '") + infinitive +
-              QStringLiteral("' gefunden!\r\rVerb kann nicht konjugiert werden.\r\r") + checkSettingsLine()
-        : QStringLiteral("Incomplete definition of strong verb '") + infinitive +
-              QStringLiteral("' found!\r\rThe verb cannot be conjugated.\r\r") + checkSettingsLine();
-    showMessage(MsgType::Error, text, mbOK);
-}
-
-void showStemVowelMissing(const QString& vowel, const QString& stem, const QString& infinitive)
-{
-    const QString text = UiGerman
-        ? QStringLiteral("Verbbasis '") + vowel + QStringLiteral("' in Verb '") + stem + QStringLiteral("' ('") + infinitive +
-              QStringLiteral("') nicht gefunden!\r\rVerb kann nicht konjugiert werden.\r\r") + checkSettingsLine()
-        : QStringLiteral("Verb's base-form '") + vowel + QStringLiteral("' in verb '") + stem + QStringLiteral("' ('") +
-              infinitive + QStringLiteral("') not found!\r\rThe verb cannot be conjugated.\r\r") + checkSettingsLine();
-    showMessage(MsgType::Error, text, mbOK);
-}
+const kit::TVerbMessageWords messageWords{.verbsGerman = "deutschen", .verbsEnglish = "German"};
 
 // ---- Helpers -------------------------------------------------------------------------
 
@@ -334,7 +269,7 @@ bool buildClassEN(Analysis& a, bool showHints)
         // Präteritum, strong.
         vowelPos = findStemVowel(stem, a.stemVowel);
         if (vowelPos == 0) {
-            if (showHints) showStemVowelMissing(a.stemVowel, stem, a.infinitive);
+            if (showHints) kit::showStemVowelMissing(a.stemVowel, stem, a.infinitive);
             return false;
         }
         QString past = kit::replaceAt(stem, vowelPos - 1, a.stemVowel.size(), a.pastVowel);
@@ -447,7 +382,11 @@ bool buildClassEN(Analysis& a, bool showHints)
     };
     // The strong Konjunktiv II keeps the e of all its endings after the ie
     // of the past stem (schriee, schrieest, wir schrieen), unlike the
-    // Präteritum (wir schrien).
+    // Präteritum (wir schrien). No ending has an i: without one in the
+    // stem or the strong vowels no form has an ie.
+    const bool mayHaveIE = stem.contains(QLatin1Char('i')) ||
+                           (strong && (a.pastVowel.contains(QLatin1Char('i')) || a.participleVowel.contains(QLatin1Char('i'))));
+    if (!mayHaveIE) return true;
     for (int slot : {slPraesens, slPraeteritum, slKonj1, slKonj2, slImperativ}) {
         if (slot == slKonj2 && strong) continue;
         for (QString& form : FormsGer[slot]) collapse(form);
@@ -681,40 +620,24 @@ bool funcFindStrongVerbGer(const QString& Verb, QString& StemVowel, QString& Pas
     // An entry's key matches the whole verb, or its ending when the part in
     // front is a separable prefix, an inseparable prefix, or both
     // (ankommen, bekommen, vorbekommen). The first entry in the list wins.
-    int best = INT_MAX;
-    const qsizetype n = Verb.size();
-    for (qsizetype len : x.strongKeyLengths) {
-        if (len > n) break;
-        const qsizetype front = n - len;
-        const QString key = kit::rawView(Verb, front, len);
-        const auto it = x.strongByKey.constFind(key);
-        if (it == x.strongByKey.constEnd() || it.value() >= best) continue;
-        if (front > 0) {
-            if (Verb.indexOf(key) != front) continue;
-            bool ok = x.prepositions.containsView(Verb, 0, front);
-            if (!ok) {
-                const qsizetype insep = x.verbPrefixes.longestSuffixOf(Verb, front);
-                ok = insep > 0 && (insep == front || x.prepositions.containsView(Verb, 0, front - insep));
-            }
-            if (!ok) continue;
-        }
-        best = it.value();
-    }
-    if (best == INT_MAX) return false;
-    const gerindex::StrongEntry& e = x.strong[best];
-    StrongEntryVowelsGer = e.vowelsText;
-    StemVowel = e.stemVowel;
-    PastVowel = e.pastVowel;
-    ParticipleVowel = e.participleVowel;
+    const int found = x.strong.behindPrefixes(Verb, x.prepositions, x.verbPrefixes);
+    if (found < 0) return false;
+    const kit::KeyedEntry& e = x.strong.entry(found);
+    StrongEntryVowelsGer = e.fieldsText;
+    StemVowel = e.fields[0];
+    PastVowel = e.fields[1];
+    ParticipleVowel = e.fields[2];
     return true;
 }
 
 // ---- Conjugation -------------------------------------------------------------------
 
-bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool)
+bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
 {
+    // Only the run that fills the pattern object (see verbExtension) fills it.
+    const bool fillPattern = notePatternConjugation(lgGer, Verb, Masculine);
     if (Verb.isEmpty()) {
-        if (ShowErrors) showEmptyVerb();
+        if (ShowErrors) kit::showEmptyVerb(messageWords);
         return false;
     }
     const gerindex::Index& x = gerindex::current();
@@ -755,14 +678,14 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
 
     PassiveGuard passiveGuard;
     if (ReflexiveGer && BuildPassive) {
-        if (ShowHints) showReflexivePassive(Verb);
+        if (ShowHints) kit::showReflexivePassive(messageWords, Verb);
         BuildPassive = false;
     }
     AuxiliaryGer = BuildPassive ? QStringLiteral("sein") : funcGetAuxiliaryGer(inf);
 
     StrongVerbGer = funcFindStrongVerbGer(inf, a.stemVowel, a.pastVowel, a.participleVowel);
     if (StrongVerbGer && (a.stemVowel.isEmpty() || a.pastVowel.isEmpty() || a.participleVowel.isEmpty())) {
-        if (ShowHints) showIncompleteStrongEntry(inf);
+        if (ShowHints) kit::showIncompleteStrongEntry(inf);
         return false;
     }
 
@@ -831,7 +754,7 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         modelOfBase = IrregularModel != dash();
     }
     if (IrregularModel == dash() && !a.classFound) {
-        if (ShowErrors) showNotConjugable(inf);
+        if (ShowErrors) kit::showNotConjugable(messageWords, inf);
         return false;
     }
 
@@ -891,8 +814,12 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
 
     buildCompoundTenses(inf);
 
-    VerbExtensions[lgGer].EndingClass = a.last2;
-    procFillVerbExtensionGer(a.stem);
+    // tun and sein: their forms come from the model verbs alone.
+    if (a.last2 == QLatin1String("un") || a.last2 == QLatin1String("in")) ConjugationGroup = QStringLiteral("(EN)");
+    if (fillPattern) {
+        VerbExtensions[lgGer].EndingClass = a.last2;
+        procFillVerbExtensionGer(a.stem);
+    }
 
     if (ComplementGer.isEmpty()) addImperativePronouns();
     if (!ComplementGer.isEmpty()) {

@@ -7,25 +7,14 @@
 #include "engines/german.h"
 
 #include "engines/enginekit.h"
-
-#include <QHash>
-#include <QString>
-#include <QStringView>
-#include <vector>
+#include "engines/kit_prefixes.h"
 
 namespace gerindex {
 
-struct StrongEntry {
-    QString key;          // text before the first comma, untrimmed
-    QString vowelsText;   // text after the first comma, trimmed
-    QString stemVowel, pastVowel, participleVowel;   // trimmed, lower case
-};
-
 struct Index {
     kit::EntrySet prepositions, prepIgnore, verbPrefixes, prefixIgnore, strongIgnore, sein, seinHaben, reflexiveDative;
-    std::vector<StrongEntry> strong;
-    QHash<QString, int> strongByKey;   // key -> first entry with that key
-    std::vector<qsizetype> strongKeyLengths;
+    // [STARKE_VERBEN]: "key, stem vowel, past vowel, participle vowel".
+    kit::KeyedList strong;
 };
 
 // The index of the current SectionListsGer.

@@ -8,11 +8,7 @@
 
 namespace {
 
-struct Cell {
-    TMode mode;
-    TTense tense;
-    int slot;
-};
+using Cell = kit::TTableCell;
 
 // The cells of the German table, with the slot that holds their forms.
 constexpr Cell finiteCells[] = {{0, 0, slPraesens},     {0, 1, slPraeteritum},     {0, 2, slFutur1},
@@ -72,13 +68,8 @@ void procFillVerbExtensionGer(const QString& Stem)
     const bool classUn = ve.EndingClass == QLatin1String("un");   // tun
     const bool classIn = ve.EndingClass == QLatin1String("in");   // sein
     ve.Stem = Stem;
-    if (classUn) {
-        ve.Stem = QStringLiteral("t");
-        ConjugationGroup = QStringLiteral("(EN)");
-    } else if (classIn) {
-        ve.Stem = QStringLiteral("se");
-        ConjugationGroup = QStringLiteral("(EN)");
-    }
+    if (classUn) ve.Stem = QStringLiteral("t");
+    else if (classIn) ve.Stem = QStringLiteral("se");
     const QString& stem = ve.Stem;
     const int n = int(stem.size());
 

@@ -58,43 +58,23 @@ void procInitTablesIta()
 
 namespace {
 
-struct Index {
-    std::array<kit::EntrySet, SectionCountIta> sets;
-};
-
-Index& theIndex()
+kit::IndexedSections<kit::SectionSets>& indexed()
 {
-    static Index index;
+    static kit::IndexedSections<kit::SectionSets> index(SectionListsIta, SectionCountIta, &kit::SectionSets::build);
     return index;
-}
-
-kit::ListsSnapshot& snapshot()
-{
-    static kit::ListsSnapshot lists;
-    return lists;
-}
-
-void rebuildIndex()
-{
-    if (SectionListsIta.size() < size_t(SectionCountIta)) SectionListsIta.resize(SectionCountIta);
-    for (int i = 0; i < SectionCountIta; ++i) theIndex().sets[i].build(SectionListsIta[i]);
-    snapshot().take(SectionListsIta);
 }
 
 } // namespace
 
 void procLoadSettingsIta()
 {
-    SectionListsIta = loadSettingsSections(lgIta, settingsSectionHeaders(lgIta));
-    SectionListsIta.resize(SectionCountIta);
-    for (int i = 0; i < SectionCountIta; ++i) SectionCountsIta[i] = int(SectionListsIta[i].size());
-    rebuildIndex();
+    kit::loadSectionLists(lgIta, SectionListsIta, SectionCountsIta.data(), SectionCountIta);
+    indexed().rebuild();
 }
 
 bool listedIta(TSectionIta section, const QString& Verb)
 {
-    if (!snapshot().fresh(SectionListsIta)) rebuildIndex();
-    return theIndex().sets[section].contains(Verb);
+    return indexed().current()[section].contains(Verb);
 }
 
 // ---- Accessors ------------------------------------------------------------------
@@ -158,58 +138,43 @@ QString funcGetAuxiliaryIta(const QString& Verb)
 
 QString funcGetPronounIta(const QString&, TMode Mode, TPerson Person, bool Masculine)
 {
-    if (Mode >= 3 && Mode <= 5) return QString();
-    switch (Person) {
-    case 0: return QStringLiteral("(io) ");
-    case 1: return QStringLiteral("(tu) ");
-    case 2: return Masculine ? QStringLiteral("(lui) ") : QStringLiteral("(lei) ");
-    case 3: return QStringLiteral("(noi) ");
-    case 4: return QStringLiteral("(voi) ");
-    case 5: return QStringLiteral("(loro) ");
-    default: return QString();
-    }
+    static const kit::TSubjectPronouns pronouns{{{u"(io) ", u"(tu) ", u"(lui) ", u"(noi) ", u"(voi) ", u"(loro) "}}, {{nullptr, nullptr, u"(lei) "}}};
+    return kit::subjectPronoun(pronouns, Mode, Person, Masculine);
 }
 
 // ---- Verb-table help contexts ------------------------------------------------
 
 int funcGetHelpContextIta(const QString& TopicName)
 {
-    static const QHash<QString, int> contexts = [] {
-        QHash<QString, int> map;
-        auto add = [&map](const char* page, int number) {
-            const QString name = QStringLiteral("IDH_ita_") + QString::fromUtf8(page);
-            if (!map.contains(name)) map.insert(name, number);
-        };
-        auto addRange = [&add](std::initializer_list<const char*> pages, int first) {
-            for (const char* page : pages) add(page, first++);
-        };
-        add("common_reflx_example", 1007);
-        add("common_pass_example", 1009);
-        addRange({"are", "ere", "ire", "ire2"}, 2001);
-        addRange({"acere", "care", "dere", "durre", "empire", "endere", "ergere", "ettere", "figgere", "gere",
-                  "ggere", "gliere", "guere", "iare1", "iare2", "iere", "igere", "incere", "olvere", "orcere",
-                  "parire", "pellere", "primere", "sistere", "sumere", "uotere"},
-                 2005);
-        addRange({"andare",     "aprire",     "avere",      "benedire",   "bere",       "cadere",
-                  "calere",     "cernere",    "chiedere",   "concedere",  "conoscere",  "contundere",
-                  "coprire",    "correre",    "crescere",   "cucire",     "cuocere",    "dare",
-                  "dire",       "discutere",  "dolere",     "dovere",     "eccellere",  "escutere",
-                  "essere",     "evolvere",   "fare",       "fondere",    "fulgere",    "godere",
-                  "incutere",   "inferire",   "lecere",     "licere",     "mettere",    "morire",
-                  "muovere",    "nascere",    "nascondere", "nuocere",    "offrire",    "parere",
-                  "permanere",  "piovere",    "porre",      "potere",     "presiedere", "redigere",
-                  "redimere",   "retrocedere", "riflettere", "rifulgere", "rimanere",   "rispondere",
-                  "rompere",    "salire",     "sapere",     "scindere",   "scrivere",   "secernere",
-                  "sedere",     "seppellire", "soffrire",   "solere",     "spandere",   "spargere",
-                  "spegnere",   "stare"},
-                 2031);
-        add("stringere", 2199);
-        addRange({"succedere", "tenere", "trarre", "udire", "uscire", "valere", "vedere", "vellere", "venire",
-                  "vivere", "volere"},
-                 2100);
+    static const kit::HelpContexts contexts = [] {
+        kit::HelpContexts map("IDH_ita_");
+        map.add("common_reflx_example", 1007);
+        map.add("common_pass_example", 1009);
+        map.addRange({"are", "ere", "ire", "ire2"}, 2001);
+        map.addRange({"acere", "care", "dere", "durre", "empire", "endere", "ergere", "ettere", "figgere", "gere",
+                      "ggere", "gliere", "guere", "iare1", "iare2", "iere", "igere", "incere", "olvere", "orcere",
+                      "parire", "pellere", "primere", "sistere", "sumere", "uotere"},
+                     2005);
+        map.addRange({"andare",     "aprire",     "avere",      "benedire",   "bere",       "cadere",
+                      "calere",     "cernere",    "chiedere",   "concedere",  "conoscere",  "contundere",
+                      "coprire",    "correre",    "crescere",   "cucire",     "cuocere",    "dare",
+                      "dire",       "discutere",  "dolere",     "dovere",     "eccellere",  "escutere",
+                      "essere",     "evolvere",   "fare",       "fondere",    "fulgere",    "godere",
+                      "incutere",   "inferire",   "lecere",     "licere",     "mettere",    "morire",
+                      "muovere",    "nascere",    "nascondere", "nuocere",    "offrire",    "parere",
+                      "permanere",  "piovere",    "porre",      "potere",     "presiedere", "redigere",
+                      "redimere",   "retrocedere", "riflettere", "rifulgere", "rimanere",   "rispondere",
+                      "rompere",    "salire",     "sapere",     "scindere",   "scrivere",   "secernere",
+                      "sedere",     "seppellire", "soffrire",   "solere",     "spandere",   "spargere",
+                      "spegnere",   "stare"},
+                     2031);
+        map.add("stringere", 2199);
+        map.addRange({"succedere", "tenere", "trarre", "udire", "uscire", "valere", "vedere", "vellere", "venire",
+                      "vivere", "volere"},
+                     2100);
         return map;
     }();
-    return contexts.value(TopicName, 1000);
+    return contexts.value(TopicName);
 }
 
 // ---- Descriptor ------------------------------------------------------------------
@@ -236,6 +201,7 @@ const TLanguageModule& italianModule()
         d.getPronoun = &funcGetPronounIta;
         d.getAuxiliary = &funcGetAuxiliaryIta;
         d.getSpecials = &funcGetSpecialsIta;
+        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextIta;
         d.lastIrregular = &irregularIta;
         d.lastReflexive = &reflexiveIta;

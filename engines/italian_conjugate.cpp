@@ -11,6 +11,7 @@
 #include "app/core/verbset.h"
 #include "app/core/uitext.h"
 #include "platform/msgbox.h"
+#include "engines/kit_messages.h"
 
 namespace {
 
@@ -20,47 +21,7 @@ using kit::set;
 
 // ---- Messages ----------------------------------------------------------------------
 
-QString verbFileText() { return funcShortenPath(VerbFilePath); }
-
-void showEmptyVerb()
-{
-    const QString text = UiGerman
-        ? QStringLiteral("Datei ") + verbFileText() +
-              QStringLiteral(":\rKann <leer> nicht konjugieren.\r\rBitte überprüfen Sie die Vollständigkeit der italienischen Verben.\r"
-                             "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '") +
-              CurrentVerbset + QStringLiteral("', 'Sortieren'")
-        : QStringLiteral("File ") + verbFileText() +
-              QStringLiteral(":\rCannot conjugate <empty>\r\rPlease check the Italian verbs for completeness.\r"
-                             "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', '") +
-              CurrentVerbset + QStringLiteral("', 'sort'");
-    showMessage(MsgType::Warning, text, mbOK);
-}
-
-void showNotConjugable(const QString& infinitive)
-{
-    const QString text = UiGerman
-        ? QStringLiteral("Datei ") + verbFileText() + QStringLiteral(":\rKann '") + infinitive +
-              QStringLiteral("' nicht konjugieren.\r\rBitte überprüfen Sie die italienischen Verben.\r"
-                             "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '") +
-              CurrentVerbset + QStringLiteral("', 'Sortieren'")
-        : QStringLiteral("File ") + verbFileText() + QStringLiteral(":\rCannot conjugate '") + infinitive +
-              QStringLiteral("'.\r\rPlease check the Italian verbs.\r"
-                             "e.g. menu 'Edit', 'Administer verbsets of current verbfile', '") +
-              CurrentVerbset + QStringLiteral("', 'Sort'");
-    showMessage(MsgType::Warning, text, mbOK);
-}
-
-void showReflexivePassive(const QString& verb)
-{
-    const QString text = UiGerman
-        ? QStringLiteral("Das aktuelle Verb (") + verb +
-              QStringLiteral(") ist ein reflexives Verb.\rEs kann nicht ins Passiv gesetzt werden (reflexive Aktiv-Zeiten werden gebildet).\r\r"
-                             "siehe auch Menu 'Extras', 'Konjugationstraining, Optionen', 'Passiv'")
-        : QStringLiteral("The current verb (") + verb +
-              QStringLiteral(") is a reflexive verb.\rIt cannot be set to passive form (reflexive active-timeforms will be built instead).\r\r"
-                             "also see Menu 'Extras', 'Conjugation-training, Options', 'Passive'");
-    showMessage(MsgType::Warning, text, mbOK);
-}
+const kit::TVerbMessageWords messageWords{.verbsGerman = "italienischen", .verbsEnglish = "Italian", .passiveOptionGerman = "Passiv", .trainingOptionsEnglish = "Conjugation-training"};
 
 // ---- Regular ending tables ------------------------------------------------------------
 
@@ -417,9 +378,11 @@ bool isRreReflexive(const QString& beforeRsi)
 
 bool funcConjugateIta(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
 {
+    // Only the run that fills the pattern object (see verbExtension) fills it.
+    const bool fillPattern = notePatternConjugation(lgIta, Verb, Masculine);
     const QString whole = str::trim(str::lower(Verb));
     if (whole.isEmpty()) {
-        if (ShowErrors) showEmptyVerb();
+        if (ShowErrors) kit::showEmptyVerb(messageWords);
         return false;
     }
     static const TPersonForms pronouns{QStringLiteral("mi"), QStringLiteral("ti"), QStringLiteral("si"),
@@ -459,7 +422,7 @@ bool funcConjugateIta(const QString& Verb, bool ShowErrors, bool ShowHints, bool
 
     PassiveGuard passiveGuard;
     if (ReflexiveIta && BuildPassive) {
-        if (ShowHints) showReflexivePassive(whole);
+        if (ShowHints) kit::showReflexivePassive(messageWords, whole);
         BuildPassive = false;
     }
     if (ReflexiveIta || BuildPassive) AuxiliaryIta = QStringLiteral("essere");
@@ -482,9 +445,10 @@ bool funcConjugateIta(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     }
     set(FormsIta[slImperativo][0], {u"-"});
 
-    TVerbExtension& ve = VerbExtensions[lgIta];
-    ve.EndingClass = ending;
-    procFillVerbExtensionIta(stem);
+    if (fillPattern) {
+        VerbExtensions[lgIta].EndingClass = ending;
+        procFillVerbExtensionIta(stem);
+    }
 
     IrregularModel = dash();
     if (!tooShort) {
@@ -493,7 +457,7 @@ bool funcConjugateIta(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         if (IrregularModel == dash()) IrregularModel = funcIrregularEndingsIta(stem, base);
     }
     if (IrregularModel == dash() && !group) {
-        if (ShowErrors) showNotConjugable(base);
+        if (ShowErrors) kit::showNotConjugable(messageWords, base);
         return false;
     }
 
@@ -511,7 +475,7 @@ bool funcConjugateIta(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         set(CompoundGerundIta[0], {u"-"});
         set(CompoundGerundIta[1], {u"-"});
     }
-    procFillVerbExtensionFormsIta();
+    if (fillPattern) procFillVerbExtensionFormsIta();
     // A verb without participle (solere) keeps its pronouns and complement
     // on the forms it has.
     if (ReflexiveIta) addReflexivePronouns();

@@ -1,19 +1,17 @@
 // Italian engine: the three irregular passes. Each is a table of data: the
 // whole irregular verbs, the families of verbs that end in a model verb, and
-// the ending patterns. A row names the cells it writes in a small notation,
-// read once into a list of writes:
+// the ending patterns. The rows are pass rows of engines/kit_passrows.h in
+// the Italian tense names:
 //
-//   KEY:v1,v2,v3,v4,v5,v6   six persons of a slot; "_" leaves a person alone
-//   F:X                     futuro and condizionale on X (X+ò ... / X+ei ...)
-//   FD:X,Y                  the same as double forms "X+ò / Y+ò"
-//   PP:v  PRP:v  G:v        participio passato, presente, gerundio
+//   pres presente, imp imperfetto, rem passato remoto, fut futuro,
+//   cong congiuntivo presente, congi congiuntivo imperfetto, cond condizionale,
+//   impv imperativo, ger gerundio, pprs participio presente, pp participio passato;
 //
-// Keys of the six-person slots: P presente, I imperfetto, R passato remoto,
-// S congiuntivo presente, SI congiuntivo imperfetto, M imperativo, FU futuro,
-// CO condizionale. In a value "~" stands for the (cut) stem, a leading "^"
-// writes the form without an irregular mark, and "-" is a form that does not
-// exist (never marked).
+// and the ending sets F (futuro: ò, ai, à, emo, ete, anno) and C
+// (condizionale: ei, esti, ebbe, emmo, este, ebbero): "fut: andr+F".
 #include "engines/italian.h"
+
+#include "engines/kit_passrows.h"
 
 #include <QHash>
 #include <vector>
@@ -21,263 +19,228 @@
 namespace {
 
 using kit::dash;
+using romance::TPassRow;
 
-constexpr int TargetGerund = 20;
-constexpr int TargetPresentParticiple = 21;
-constexpr int TargetPastParticiple = 22;
-
-struct Write {
-    int target = 0;   // a slot, or one of the non-finite targets
-    int person = 0;
-    bool mark = true;
-    std::vector<QString> literals;   // literal, stem, literal, stem, ...: size - 1 stems
-};
-
-using Writes = std::vector<Write>;
-
-// Splits a template at its "~" into literals.
-std::vector<QString> literalsOf(const QString& text)
+const romance::TRowVocabulary& vocabulary()
 {
-    std::vector<QString> out;
-    for (const QString& part : text.split(QLatin1Char('~'))) out.push_back(part);
-    return out;
+    static const romance::TRowVocabulary v{
+        {{"pres", slPresente},
+         {"imp", slImperfetto},
+         {"rem", slPassatoRemoto},
+         {"fut", slFuturo},
+         {"cong", slCongPresente},
+         {"congi", slCongImperfetto},
+         {"cond", slCondSemplice},
+         {"impv", slImperativo},
+         {"ger", -1},
+         {"pprs", -2},
+         {"pp", -3}},
+        {{"F", {"ò", "ai", "à", "emo", "ete", "anno"}}, {"C", {"ei", "esti", "ebbe", "emmo", "este", "ebbero"}}}};
+    return v;
 }
 
-std::vector<QString> withEnding(std::vector<QString> lits, const char* ending)
+// The rows of IrregularMarks are the slots.
+const romance::TFormsTarget& target()
 {
-    lits.back() += QString::fromUtf8(ending);
-    return lits;
+    static const std::array<int, SlotCountIta> markRows = [] {
+        std::array<int, SlotCountIta> rows{};
+        for (int i = 0; i < SlotCountIta; ++i) rows[size_t(i)] = i;
+        return rows;
+    }();
+    static const romance::TFormsTarget t = [] {
+        romance::TFormsTarget x;
+        x.forms = FormsIta.data();
+        x.markRows = markRows.data();
+        x.nonFinite = {&GerundIta, &PresentParticipleIta, &PastParticipleIta[0], nullptr};
+        x.nonFiniteMark = {MarkGerundIta, MarkPresentParticipleIta, MarkPastParticipleIta, -1};
+        return x;
+    }();
+    return t;
 }
 
-std::vector<QString> joined(std::vector<QString> a, const std::vector<QString>& b)
-{
-    a.back() += QStringLiteral(" / ") + b.front();
-    for (size_t i = 1; i < b.size(); ++i) a.push_back(b[i]);
-    return a;
-}
+constexpr romance::TNonFiniteMask PastParticipleWritten = 1u << 2;
 
-void addWrite(Writes& out, int target, int person, QString value)
+void applyRow(const TPassRow& row, QStringView stem)
 {
-    Write w;
-    w.target = target;
-    w.person = person;
-    if (value.startsWith(QLatin1Char('^'))) {
-        w.mark = false;
-        value.remove(0, 1);
-    }
-    if (value == QLatin1String("-")) w.mark = false;
-    w.literals = literalsOf(value);
-    out.push_back(std::move(w));
-}
-
-constexpr const char* futureEndings[] = {"ò", "ai", "à", "emo", "ete", "anno"};
-constexpr const char* conditionalEndings[] = {"ei", "esti", "ebbe", "emmo", "este", "ebbero"};
-
-Writes compile(const char* notation)
-{
-    Writes out;
-    const QString text = QString::fromUtf8(notation);
-    for (const QString& group : text.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
-        const qsizetype colon = group.indexOf(QLatin1Char(':'));
-        const QString key = group.left(colon);
-        const QString body = group.mid(colon + 1);
-        if (key == QLatin1String("F") || key == QLatin1String("FD")) {
-            const QStringList parts = body.split(QLatin1Char(','));
-            for (int p = 0; p < PersonCount; ++p)
-                for (int tense = 0; tense < 2; ++tense) {
-                    const char* e = tense == 0 ? futureEndings[p] : conditionalEndings[p];
-                    std::vector<QString> lits = withEnding(literalsOf(parts[0]), e);
-                    if (parts.size() > 1) lits = joined(lits, withEnding(literalsOf(parts[1]), e));
-                    Write w;
-                    w.target = tense == 0 ? slFuturo : slCondSemplice;
-                    w.person = p;
-                    w.literals = std::move(lits);
-                    out.push_back(std::move(w));
-                }
-            continue;
-        }
-        if (key == QLatin1String("PP")) {
-            addWrite(out, TargetPastParticiple, 0, body);
-            continue;
-        }
-        if (key == QLatin1String("PRP")) {
-            addWrite(out, TargetPresentParticiple, 0, body);
-            continue;
-        }
-        if (key == QLatin1String("G")) {
-            addWrite(out, TargetGerund, 0, body);
-            continue;
-        }
-        static const QHash<QString, int> slotKeys = {
-            {QStringLiteral("P"), slPresente},       {QStringLiteral("I"), slImperfetto},
-            {QStringLiteral("R"), slPassatoRemoto},  {QStringLiteral("S"), slCongPresente},
-            {QStringLiteral("SI"), slCongImperfetto}, {QStringLiteral("M"), slImperativo},
-            {QStringLiteral("FU"), slFuturo},        {QStringLiteral("CO"), slCondSemplice}};
-        const int slot = slotKeys.value(key, -1);
-        Q_ASSERT(slot >= 0);
-        const QStringList values = body.split(QLatin1Char(','));
-        Q_ASSERT(values.size() == PersonCount);
-        for (int p = 0; p < PersonCount && p < values.size(); ++p)
-            if (values[p] != QLatin1String("_")) addWrite(out, slot, p, values[p]);
-    }
-    return out;
-}
-
-QString& targetCell(const Write& w)
-{
-    switch (w.target) {
-    case TargetGerund: return GerundIta;
-    case TargetPresentParticiple: return PresentParticipleIta;
-    case TargetPastParticiple: return PastParticipleIta[0];
-    default: return FormsIta[w.target][w.person];
-    }
-}
-
-void setMark(const Write& w)
-{
-    switch (w.target) {
-    case TargetGerund: IrregularMarksNonFinite[MarkGerundIta] = true; break;
-    case TargetPresentParticiple: IrregularMarksNonFinite[MarkPresentParticipleIta] = true; break;
-    case TargetPastParticiple: IrregularMarksNonFinite[MarkPastParticipleIta] = true; break;
-    default: IrregularMarks[w.target][w.person] = true; break;
-    }
-}
-
-// Writes every cell of the list on the given stem.
-void applyWrites(const Writes& writes, QStringView stem)
-{
-    for (const Write& w : writes) {
-        QString& cell = targetCell(w);
-        qsizetype n = 0;
-        for (const QString& l : w.literals) n += l.size();
-        n += stem.size() * qsizetype(w.literals.size() - 1);
-        if (!cell.isDetached()) cell = QString();
-        cell.resize(n);
-        QChar* out = cell.data();
-        for (size_t i = 0; i < w.literals.size(); ++i) {
-            if (i > 0)
-                for (QChar c : stem) *out++ = c;
-            for (QChar c : w.literals[i]) *out++ = c;
-        }
-        if (w.mark) setMark(w);
-    }
+    const romance::TNonFiniteMask written = row.apply(stem, target());
     // A participle that does not exist has no plural either.
-    for (const Write& w : writes)
-        if (w.target == TargetPastParticiple && PastParticipleIta[0] == dash()) PastParticipleIta[1] = dash();
+    if ((written & PastParticipleWritten) && PastParticipleIta[0] == dash()) PastParticipleIta[1] = dash();
 }
-
-QStringView cutStem(const QString& stem, int cut)
-{
-    return QStringView(stem).left(qMax<qsizetype>(0, stem.size() - cut));
-}
-
-bool endsWith(const QString& verb, const QString& ending) { return verb.endsWith(ending); }
 
 // ---- Whole verbs ----------------------------------------------------------------------
 
 struct WholeVerbRow {
     const char* verbs;   // comma-separated infinitives sharing the row
-    const char* cells;
+    bool onStem;         // written on the verb's stem (dare, ridare); else whole forms
+    const char* row;
 };
 
 const WholeVerbRow wholeVerbRows[] = {
-    {"andare", "P:vado,vai,va,_,_,vanno|F:andr|S:vada,vada,vada,_,_,vadano|M:_,va' / vai,vada,_,_,vadano"},
-    {"aprire", "R:apersi / aprii,_,aperse / aprì,_,_,apersero / aprirono|PP:aperto"},
-    {"avere", "P:ho,hai,ha,abbiamo,_,hanno|F:avr|R:ebbi,_,ebbe,_,_,ebbero|"
-              "S:abbia,abbia,abbia,abbiamo,abbiate,abbiano|M:_,abbi,abbia,abbiamo,abbiate,abbiano"},
-    {"bere", "P:bevo,bevi,beve,beviamo,bevete,bevono|I:bevevo,bevevi,beveva,bevevamo,bevevate,bevevano|F:berr|"
-             "R:bevvi,bevesti,bevve,bevemmo,beveste,bevvero|S:beva,beva,beva,beviamo,beviate,bevano|"
-             "SI:bevessi,bevessi,bevesse,bevessimo,beveste,bevessero|M:_,bevi,beva,beviamo,bevete,bevano|"
-             "G:bevendo|PRP:bevente|PP:bevuto"},
-    {"calere", "P:-,-,^cale,-,-,-|I:-,-,^caleva,-,-,-|R:-,-,calse,-,-,-|S:-,-,caglia,-,-,-|"
-               "SI:-,-,^calesse,-,-,-|FU:-,-,-,-,-,-|CO:-,-,-,-,-,-|M:_,-,-,-,-,-|PRP:-|G:-|PP:-"},
-    {"cernere", "PP:cernito"},
-    {"chiedere", "R:chiesi,_,chiese,_,_,chiesero|PP:chiesto"},
-    {"concedere", "R:concessi / concedei,_,concesse / concedé,_,_,concessero / concederono|PP:concesso"},
-    {"contundere", "R:contusi,_,contuse,_,_,contusero|PP:contuso"},
-    {"cucire", "P:cucio,_,_,_,_,cuciono|S:cucia,cucia,cucia,_,_,cuciano|M:_,_,cucia,_,_,cuciano"},
-    {"cuocere", "P:cuocio,_,_,cuociamo,_,cuociono|R:cossi,_,cosse,_,_,cossero|"
-                "S:cuocia,cuocia,cuocia,_,_,cuociano|M:_,_,cuocia,_,_,cuociano|PP:cotto"},
-    {"dare,ridare", "P:_,~ai,~à,_,_,~anno|F:~ar|R:~iedi / ~etti,~esti,~iede / ~ette,~emmo,~este,~iedero / ~ettero|"
-                    "S:~ia,~ia,~ia,_,_,~iano|SI:~essi,~essi,~esse,~essimo,~este,~essero|M:_,~a' / ~ai,~ia,_,_,~iano"},
-    {"dire,addire,ridire",
-     "P:~ico,~ici,~ice,~iciamo,_,~icono|I:~icevo,~icevi,~iceva,~icevamo,~icevate,~icevano|"
-     "R:~issi,~icesti,~isse,~icemmo,~iceste,~issero|S:~ica,~ica,~ica,~iciamo,~iciate,~icano|"
-     "SI:~icessi,~icessi,~icesse,~icessimo,~iceste,~icessero|M:_,~i',~ica,~iciamo,_,~icano|"
-     "G:~icendo|PRP:~icente|PP:~etto"},
-    {"benedire,maledire,disdire,contraddire,indire,interdire,predire",
-     "P:~ico,~ici,~ice,~iciamo,_,~icono|I:~icevo,~icevi,~iceva,~icevamo,~icevate,~icevano|"
-     "R:~issi,~icesti,~isse,~icemmo,~iceste,~issero|S:~ica,~ica,~ica,~iciamo,~iciate,~icano|"
-     "SI:~icessi,~icessi,~icesse,~icessimo,~iceste,~icessero|M:_,~ici,~ica,~iciamo,_,~icano|"
-     "G:~icendo|PRP:~icente|PP:~etto"},
-    {"discutere", "R:discussi,_,discusse,_,_,discussero|PP:discusso"},
-    {"dolere", "P:dolgo,duoli,duole,doliamo / dogliamo,_,dolgono|F:dorr|R:dolsi,_,dolse,_,_,dolsero|"
-               "S:dolga,dolga,dolga,doliamo / dogliamo,doliate / dogliate,dolgano|"
-               "M:_,duoli,dolga,doliamo / dogliamo,_,dolgano|PP:doluto"},
-    {"dovere", "P:devo / debbo,devi,deve,dobbiamo,_,devono / debbono|F:dovr|"
-               "S:debba / deva,debba / deva,debba / deva,dobbiamo,dobbiate,debbano / devano|M:_,-,-,-,-,-"},
-    {"eccellere", "R:eccelsi,_,eccelse,_,_,eccelsero|PP:eccelso"},
-    {"escutere", "R:escussi,_,escusse,_,_,escussero|PP:escusso"},
-    {"essere", "P:sono,sei,è,siamo,siete,sono|I:ero,eri,era,eravamo,eravate,erano|F:sar|"
-               "R:fui,fosti,fu,fummo,foste,furono|S:sia,sia,sia,siamo,siate,siano|"
-               "SI:fossi,fossi,fosse,fossimo,foste,fossero|M:_,sii,sia,siamo,siate,siano|PP:stato"},
-    {"fulgere", "R:fulsi,_,fulse,_,_,fulsero|PP:-"},
-    {"godere", "F:godr|PRP:godente / gaudente"},
-    {"incutere", "R:incutei / incussi,_,incuté / incusse,_,_,incuterono / incussero|PP:incusso"},
-    {"inferire", "R:inferii / infersi,_,inferì / inferse,_,_,inferirono / infersero|PP:inferto"},
-    {"lecere,licere", "PP:lecito"},
-    {"nascondere", "R:nascosi,_,nascose,_,_,nascosero|PP:nascosto"},
-    {"nuocere", "P:nuoccio,_,_,_,_,nuocciono|R:nocqui,_,nocque,_,_,nocquero|"
-                "S:nuoccia,nuoccia,nuoccia,_,_,nuocciano|M:_,_,nuoccia,_,_,nuocciano|PRP:nocente|"
-                "PP:nuociuto / nociuto"},
-    {"offrire", "R:offrii / offersi,_,offrì / offerse,_,_,offrirono / offersero|PRP:offerente|PP:offerto"},
-    {"parere", "P:paio,_,_,paiamo / pariamo,_,paiono|F:parr|R:parvi,_,parve,_,_,parvero|"
-               "S:paia,paia,paia,paiamo,paiate,paiano|M:_,-,-,-,-,-|PRP:parvente|PP:parso"},
-    {"permanere", "P:permango,_,_,_,_,permangono|F:permarr|R:permasi,_,permase,_,_,permasero|"
-                  "S:permanga,permanga,permanga,_,_,permangano|M:_,_,permanga,_,_,permangano|PP:-"},
-    {"potere", "P:posso,puoi,può,possiamo,_,possono|F:potr|R:potei,_,poté,_,_,poterono|"
-               "S:possa,possa,possa,possiamo,possiate,possano|M:_,possa,possa,possiamo,possiate,possano"},
-    {"presiedere", "PRP:presidente"},
-    {"redimere", "R:redensi,_,redense,_,_,redensero|PP:redento"},
-    {"retrocedere", "R:retrocessi / retrocedei,_,retrocesse / retrocedé,_,_,retrocessero / retrocederono|"
-                    "PP:retrocesso"},
-    {"riaprire", "R:riapersi / riaprii,_,riaperse / riaprì,_,_,riapersero / riaprirono|PP:riaperto"},
-    {"richiedere", "R:richiesi,_,richiese,_,_,richiesero|PP:richiesto"},
+    {"andare", false,
+     "pres 0-2,5: vado, vai, va, vanno; fut: andr+F; cond: andr+C; "
+     "cong 0-2,5: vada, vada, vada, vadano; impv 1,2,5: va' / vai, vada, vadano"},
+    {"aprire", false,
+     "rem 0,2,5: apersi / aprii, aperse / aprì, apersero / aprirono; pp: aperto"},
+    {"avere", false,
+     "pres 0-3,5: ho, hai, ha, abbiamo, hanno; fut: avr+F; cond: avr+C; "
+     "rem 0,2,5: ebbi, ebbe, ebbero; cong: abbia, abbia, abbia, abbiamo, abbiate, abbiano; "
+     "impv 1-5: abbi, abbia, abbiamo, abbiate, abbiano"},
+    {"bere", false,
+     "pres: bevo, bevi, beve, beviamo, bevete, bevono; "
+     "imp: bevevo, bevevi, beveva, bevevamo, bevevate, bevevano; fut: berr+F; cond: berr+C; "
+     "rem: bevvi, bevesti, bevve, bevemmo, beveste, bevvero; "
+     "cong: beva, beva, beva, beviamo, beviate, bevano; "
+     "congi: bevessi, bevessi, bevesse, bevessimo, beveste, bevessero; "
+     "impv 1-5: bevi, beva, beviamo, bevete, bevano; ger: bevendo; pprs: bevente; pp: bevuto"},
+    {"calere", false,
+     "pres 0,1,3-5: -; !pres 2: cale; imp 0,1,3-5: -; !imp 2: caleva; rem: -, -, calse, -, -, -; "
+     "cong: -, -, caglia, -, -, -; congi 0,1,3-5: -; !congi 2: calesse; fut: -; cond: -; impv 1-5: -; "
+     "pprs: -; ger: -; pp: -"},
+    {"cernere", false,
+     "pp: cernito"},
+    {"chiedere", false,
+     "rem 0,2,5: chiesi, chiese, chiesero; pp: chiesto"},
+    {"concedere", false,
+     "rem 0,2,5: concessi / concedei, concesse / concedé, concessero / concederono; pp: concesso"},
+    {"contundere", false,
+     "rem 0,2,5: contusi, contuse, contusero; pp: contuso"},
+    {"cucire", false,
+     "pres 0,5: cucio, cuciono; cong 0-2,5: cucia, cucia, cucia, cuciano; impv 2,5: cucia, cuciano"},
+    {"cuocere", false,
+     "pres 0,3,5: cuocio, cuociamo, cuociono; rem 0,2,5: cossi, cosse, cossero; "
+     "cong 0-2,5: cuocia, cuocia, cuocia, cuociano; impv 2,5: cuocia, cuociano; pp: cotto"},
+    {"dare,ridare", true,
+     "pres 1,2,5: ai, à, anno; fut: ar+F; cond: ar+C; "
+     "rem: iedi / etti, esti, iede / ette, emmo, este, iedero / ettero; cong 0-2,5: ia, ia, ia, iano; "
+     "congi: essi, essi, esse, essimo, este, essero; impv 1,2,5: a' / ai, ia, iano"},
+    {"dire,addire,ridire", true,
+     "pres 0-3,5: ico, ici, ice, iciamo, icono; imp: icevo, icevi, iceva, icevamo, icevate, icevano; "
+     "rem: issi, icesti, isse, icemmo, iceste, issero; cong: ica, ica, ica, iciamo, iciate, icano; "
+     "congi: icessi, icessi, icesse, icessimo, iceste, icessero; impv 1-3,5: i', ica, iciamo, icano; "
+     "ger: icendo; pprs: icente; pp: etto"},
+    {"benedire,maledire,disdire,contraddire,indire,interdire,predire", true,
+     "pres 0-3,5: ico, ici, ice, iciamo, icono; imp: icevo, icevi, iceva, icevamo, icevate, icevano; "
+     "rem: issi, icesti, isse, icemmo, iceste, issero; cong: ica, ica, ica, iciamo, iciate, icano; "
+     "congi: icessi, icessi, icesse, icessimo, iceste, icessero; impv 1-3,5: ici, ica, iciamo, icano; "
+     "ger: icendo; pprs: icente; pp: etto"},
+    {"discutere", false,
+     "rem 0,2,5: discussi, discusse, discussero; pp: discusso"},
+    {"dolere", false,
+     "pres 0-3,5: dolgo, duoli, duole, doliamo / dogliamo, dolgono; fut: dorr+F; cond: dorr+C; "
+     "rem 0,2,5: dolsi, dolse, dolsero; "
+     "cong: dolga, dolga, dolga, doliamo / dogliamo, doliate / dogliate, dolgano; "
+     "impv 1-3,5: duoli, dolga, doliamo / dogliamo, dolgano; pp: doluto"},
+    {"dovere", false,
+     "pres 0-3,5: devo / debbo, devi, deve, dobbiamo, devono / debbono; fut: dovr+F; cond: dovr+C; "
+     "cong: debba / deva, debba / deva, debba / deva, dobbiamo, dobbiate, debbano / devano; "
+     "impv 1-5: -"},
+    {"eccellere", false,
+     "rem 0,2,5: eccelsi, eccelse, eccelsero; pp: eccelso"},
+    {"escutere", false,
+     "rem 0,2,5: escussi, escusse, escussero; pp: escusso"},
+    {"essere", false,
+     "pres: sono, sei, è, siamo, siete, sono; imp: ero, eri, era, eravamo, eravate, erano; "
+     "fut: sar+F; cond: sar+C; rem: fui, fosti, fu, fummo, foste, furono; "
+     "cong: sia, sia, sia, siamo, siate, siano; congi: fossi, fossi, fosse, fossimo, foste, fossero; "
+     "impv 1-5: sii, sia, siamo, siate, siano; pp: stato"},
+    {"fulgere", false,
+     "rem 0,2,5: fulsi, fulse, fulsero; pp: -"},
+    {"godere", false,
+     "fut: godr+F; cond: godr+C; pprs: godente / gaudente"},
+    {"incutere", false,
+     "rem 0,2,5: incutei / incussi, incuté / incusse, incuterono / incussero; pp: incusso"},
+    {"inferire", false,
+     "rem 0,2,5: inferii / infersi, inferì / inferse, inferirono / infersero; pp: inferto"},
+    {"lecere,licere", false,
+     "pp: lecito"},
+    {"nascondere", false,
+     "rem 0,2,5: nascosi, nascose, nascosero; pp: nascosto"},
+    {"nuocere", false,
+     "pres 0,5: nuoccio, nuocciono; rem 0,2,5: nocqui, nocque, nocquero; "
+     "cong 0-2,5: nuoccia, nuoccia, nuoccia, nuocciano; impv 2,5: nuoccia, nuocciano; pprs: nocente; "
+     "pp: nuociuto / nociuto"},
+    {"offrire", false,
+     "rem 0,2,5: offrii / offersi, offrì / offerse, offrirono / offersero; pprs: offerente; "
+     "pp: offerto"},
+    {"parere", false,
+     "pres 0,3,5: paio, paiamo / pariamo, paiono; fut: parr+F; cond: parr+C; "
+     "rem 0,2,5: parvi, parve, parvero; cong: paia, paia, paia, paiamo, paiate, paiano; impv 1-5: -; "
+     "pprs: parvente; pp: parso"},
+    {"permanere", false,
+     "pres 0,5: permango, permangono; fut: permarr+F; cond: permarr+C; "
+     "rem 0,2,5: permasi, permase, permasero; cong 0-2,5: permanga, permanga, permanga, permangano; "
+     "impv 2,5: permanga, permangano; pp: -"},
+    {"potere", false,
+     "pres 0-3,5: posso, puoi, può, possiamo, possono; fut: potr+F; cond: potr+C; "
+     "rem 0,2,5: potei, poté, poterono; cong: possa, possa, possa, possiamo, possiate, possano; "
+     "impv 1-5: possa, possa, possiamo, possiate, possano"},
+    {"presiedere", false,
+     "pprs: presidente"},
+    {"redimere", false,
+     "rem 0,2,5: redensi, redense, redensero; pp: redento"},
+    {"retrocedere", false,
+     "rem 0,2,5: retrocessi / retrocedei, retrocesse / retrocedé, retrocessero / retrocederono; "
+     "pp: retrocesso"},
+    {"riaprire", false,
+     "rem 0,2,5: riapersi / riaprii, riaperse / riaprì, riapersero / riaprirono; pp: riaperto"},
+    {"richiedere", false,
+     "rem 0,2,5: richiesi, richiese, richiesero; pp: richiesto"},
     // riflettuto (thought about) beside riflesso (mirrored)
-    {"riflettere", "R:riflettei / riflessi,_,rifletté / riflesse,_,_,rifletterono / riflessero|"
-                   "PP:riflettuto / riflesso"},
-    {"rifulgere", "R:rifulsi,_,rifulse,_,_,rifulsero|PP:rifulso"},
-    {"rimanere", "P:rimango,_,_,_,_,rimangono|F:rimarr|R:rimasi,_,rimase,_,_,rimasero|"
-                 "S:rimanga,rimanga,rimanga,_,_,rimangano|M:_,_,rimanga,_,_,rimangano|PP:rimasto"},
-    {"secernere", "PP:secreto"},
-    {"seppellire", "PP:seppellito / sepolto"},
-    {"soffrire", "R:soffrii / soffersi,_,soffrì / sofferse,_,_,soffrirono / soffersero|PRP:sofferente|PP:sofferto"},
-    {"solere", "P:soglio,suoli,suole,sogliamo,_,sogliono|FU:-,-,-,-,-,-|CO:-,-,-,-,-,-|"
-               "S:soglia,soglia,soglia,sogliamo,sogliate,sogliano|"
-               "SI:^solessi,^solessi,^solesse,^solessimo,^soleste,^solessero|M:_,-,-,-,-,-|G:-|PRP:-|PP:-"},
-    {"spegnere", "P:spengo,_,_,_,_,spengono|R:spensi,_,spense,_,_,spensero|"
-                 "S:spenga,spenga,spenga,_,_,spengano|M:_,_,spenga,_,_,spengano|PP:spento"},
-    {"stare,sottostare", "P:_,~ai,_,_,_,~anno|F:~ar|R:~etti,~esti,~ette,~emmo,~este,~ettero|"
-                         "S:~ia,~ia,~ia,_,_,~iano|SI:~essi,~essi,~esse,~essimo,~este,~essero|"
-                         "M:_,~a' / ~ai,~ia,_,_,~iano"},
-    {"succedere", "R:successi / succedetti,_,successe / succedette,_,_,successero / succedettero|"
-                  "PP:successo / succeduto"},
-    {"udire", "P:odo,odi,ode,_,_,odono|"
-              "FU:udirò / udrò,udirai / udrai,udirà / udrà,udiremo / udremo,udirete / udrete,udiranno / udranno|"
-              "S:oda,oda,oda,_,_,odano|"
-              "CO:udirei / udrei,udiresti / udresti,udirebbe / udrebbe,udiremmo / udremmo,udireste / udreste,"
-              "udirebbero / udrebbero|M:_,odi,oda,_,_,odano"},
-    {"volere", "P:voglio,vuoi,vuole,vogliamo,_,vogliono|F:vorr|R:volli,_,volle,_,_,vollero|"
-               "S:voglia,voglia,voglia,vogliamo,vogliate,vogliano|M:_,vogli,voglia,vogliamo,vogliate,vogliano"},
+    {"riflettere", false,
+     "rem 0,2,5: riflettei / riflessi, rifletté / riflesse, rifletterono / riflessero; "
+     "pp: riflettuto / riflesso"},
+    {"rifulgere", false,
+     "rem 0,2,5: rifulsi, rifulse, rifulsero; pp: rifulso"},
+    {"rimanere", false,
+     "pres 0,5: rimango, rimangono; fut: rimarr+F; cond: rimarr+C; "
+     "rem 0,2,5: rimasi, rimase, rimasero; cong 0-2,5: rimanga, rimanga, rimanga, rimangano; "
+     "impv 2,5: rimanga, rimangano; pp: rimasto"},
+    {"secernere", false,
+     "pp: secreto"},
+    {"seppellire", false,
+     "pp: seppellito / sepolto"},
+    {"soffrire", false,
+     "rem 0,2,5: soffrii / soffersi, soffrì / sofferse, soffrirono / soffersero; pprs: sofferente; "
+     "pp: sofferto"},
+    {"solere", false,
+     "pres 0-3,5: soglio, suoli, suole, sogliamo, sogliono; fut: -; cond: -; "
+     "cong: soglia, soglia, soglia, sogliamo, sogliate, sogliano; "
+     "!congi: solessi, solessi, solesse, solessimo, soleste, solessero; impv 1-5: -; ger: -; pprs: -; "
+     "pp: -"},
+    {"spegnere", false,
+     "pres 0,5: spengo, spengono; rem 0,2,5: spensi, spense, spensero; "
+     "cong 0-2,5: spenga, spenga, spenga, spengano; impv 2,5: spenga, spengano; pp: spento"},
+    {"stare,sottostare", true,
+     "pres 1,5: ai, anno; fut: ar+F; cond: ar+C; rem: etti, esti, ette, emmo, este, ettero; "
+     "cong 0-2,5: ia, ia, ia, iano; congi: essi, essi, esse, essimo, este, essero; "
+     "impv 1,2,5: a' / ai, ia, iano"},
+    {"succedere", false,
+     "rem 0,2,5: successi / succedetti, successe / succedette, successero / succedettero; "
+     "pp: successo / succeduto"},
+    {"udire", false,
+     "pres 0-2,5: odo, odi, ode, odono; "
+     "fut: udirò / udrò, udirai / udrai, udirà / udrà, udiremo / udremo, udirete / udrete, udiranno / udranno; "
+     "cong 0-2,5: oda, oda, oda, odano; "
+     "cond: udirei / udrei, udiresti / udresti, udirebbe / udrebbe, udiremmo / udremmo, udireste / udreste, udirebbero / udrebbero; "
+     "impv 1,2,5: odi, oda, odano"},
+    {"volere", false,
+     "pres 0-3,5: voglio, vuoi, vuole, vogliamo, vogliono; fut: vorr+F; cond: vorr+C; "
+     "rem 0,2,5: volli, volle, vollero; cong: voglia, voglia, voglia, vogliamo, vogliate, vogliano; "
+     "impv 1-5: vogli, voglia, vogliamo, vogliate, vogliano"},
 };
 
-const QHash<QString, Writes>& wholeVerbs()
+struct CompiledWholeVerb {
+    TPassRow row;
+    bool onStem;
+};
+
+const QHash<QString, CompiledWholeVerb>& wholeVerbs()
 {
-    static const QHash<QString, Writes> table = [] {
-        QHash<QString, Writes> t;
-        for (const WholeVerbRow& row : wholeVerbRows) {
-            const Writes w = compile(row.cells);
-            for (const QString& v : QString::fromUtf8(row.verbs).split(QLatin1Char(','))) t.insert(v, w);
+    static const QHash<QString, CompiledWholeVerb> table = [] {
+        QHash<QString, CompiledWholeVerb> t;
+        for (const WholeVerbRow& r : wholeVerbRows) {
+            const CompiledWholeVerb w{TPassRow(r.row, vocabulary()), r.onStem};
+            for (const QString& v : QString::fromUtf8(r.verbs).split(QLatin1Char(','))) t.insert(v, w);
         }
         return t;
     }();
@@ -328,132 +291,191 @@ struct PatternRow {
     Condition condition;
     const char* name;
     int cut;
-    const char* cells;
-    bool ciareRule = false;   // then the -ciare/-giare futuro
+    const char* row;
+    bool ciareRule = false;                  // then the -ciare/-giare futuro
+    const char16_t* participle = nullptr;    // then this participle, written whole
 };
 
 const PatternRow familyRows[] = {
-    {"cadere", always, "~cadere", 0, "F:~r|R:~di,_,~de,_,_,~dero"},
-    {"conoscere", always, "~conoscere", 2, "R:~bbi,_,~bbe,_,_,~bbero|PP:~sciuto"},
-    {"coprire", always, "~coprire", 1, "R:~rii / ~ersi,_,~rì / ~erse,_,_,~rirono / ~ersero|PP:~erto"},
-    {"correre", always, "~correre", 1, "R:~si,_,~se,_,_,~sero|PP:~so"},
-    {"crescere", always, "~crescere", 2, "R:~bbi,_,~bbe,_,_,~bbero|PP:~sciuto"},
+    {"cadere", always, "~cadere", 0,
+     "fut: r+F; cond: r+C; rem 0,2,5: di, de, dero"},
+    {"conoscere", always, "~conoscere", 2,
+     "rem 0,2,5: bbi, bbe, bbero; pp: sciuto"},
+    {"coprire", always, "~coprire", 1,
+     "rem 0,2,5: rii / ersi, rì / erse, rirono / ersero; pp: erto"},
+    {"correre", always, "~correre", 1,
+     "rem 0,2,5: si, se, sero; pp: so"},
+    {"crescere", always, "~crescere", 2,
+     "rem 0,2,5: bbi, bbe, bbero; pp: sciuto"},
     {"durre", always, "~durre", 1,
-     "P:~uco,~uci,~uce,~uciamo,~ucete,~ucono|I:~ucevo,~ucevi,~uceva,~ucevamo,~ucevate,~ucevano|F:~urr|"
-     "R:~ussi,~ucesti,~usse,~ucemmo,~uceste,~ussero|S:~uca,~uca,~uca,~uciamo,~uciate,~ucano|"
-     "SI:~ucessi,~ucessi,~ucesse,~ucessimo,~uceste,~ucessero|M:_,~uci,~uca,~uciamo,~ucete,~ucano|"
-     "G:~ucendo|PRP:~ucente|PP:~otto"},
+     "pres: uco, uci, uce, uciamo, ucete, ucono; imp: ucevo, ucevi, uceva, ucevamo, ucevate, ucevano; "
+     "fut: urr+F; cond: urr+C; rem: ussi, ucesti, usse, ucemmo, uceste, ussero; "
+     "cong: uca, uca, uca, uciamo, uciate, ucano; "
+     "congi: ucessi, ucessi, ucesse, ucessimo, uceste, ucessero; "
+     "impv 1-5: uci, uca, uciamo, ucete, ucano; ger: ucendo; pprs: ucente; pp: otto"},
     {"mpire", always, "~(e)mpire", 0,
-     "P:~io,_,~ie,_,_,~iono|S:~ia,~ia,~ia,~iamo,~iate,~iano|M:_,_,~ia,_,_,~iano|G:~iendo|PRP:~iente"},
+     "pres 0,2,5: io, ie, iono; cong: ia, ia, ia, iamo, iate, iano; impv 2,5: ia, iano; ger: iendo; "
+     "pprs: iente"},
     {"fare", isFareCompound, "~fare", 0,
-     "P:~accio,~ai,_,~acciamo,_,~anno|I:~acevo,~acevi,~aceva,~acevamo,~acevate,~acevano|F:~ar|"
-     "R:~eci,^~acesti,~ece,^~acemmo,^~aceste,~ecero|S:~accia,~accia,~accia,~acciamo,~acciate,~acciano|"
-     "SI:~acessi,~acessi,~acesse,~acessimo,~aceste,~acessero|M:_,~a' / ~ai,~accia,~acciamo,_,~acciano|"
-     "G:~acendo|PRP:~acente|PP:~atto"},
-    {"fondere", always, "~fondere", 3, "R:~usi,_,~use,_,_,~usero|PP:~uso"},
-    {"mettere", always, "~mettere", 3, "R:~isi,_,~ise,_,_,~isero|PP:~esso"},
+     "pres 0,1,3,5: accio, ai, acciamo, anno; imp: acevo, acevi, aceva, acevamo, acevate, acevano; "
+     "fut: ar+F; cond: ar+C; rem 0,2,5: eci, ece, ecero; !rem 1,3,4: acesti, acemmo, aceste; "
+     "cong: accia, accia, accia, acciamo, acciate, acciano; "
+     "congi: acessi, acessi, acesse, acessimo, aceste, acessero; "
+     "impv 1-3,5: a' / ai, accia, acciamo, acciano; ger: acendo; pprs: acente; pp: atto"},
+    {"fondere", always, "~fondere", 3,
+     "rem 0,2,5: usi, use, usero; pp: uso"},
+    {"mettere", always, "~mettere", 3,
+     "rem 0,2,5: isi, ise, isero; pp: esso"},
     {"morire", always, "~morire", 2,
-     "P:~uoio,~uori,~uore,_,_,~uoiono|FD:~orir,~orr|S:~uoia,~uoia,~uoia,_,_,~uoiano|"
-     "M:_,~uori,~uoia,_,_,~uoiano|PP:~orto"},
-    {"muovere", always, "~muovere", 3, "R:~ossi,_,~osse,_,_,~ossero|PP:~osso"},
-    {"nascere", always, "~nascere", 2, "R:~cqui,_,~cque,_,_,~cquero|PP:~to"},
-    {"olvere", isEvolvere, "(d)evolvere", 1, "PP:~uto"},
-    {"olvere", always, "~olvere", 1, "R:~si / ~vei,_,~se / ~vé,_,_,~sero / ~verono|PP:~uto / ~to"},
-    {"pellere", always, "~pellere", 3, "R:~ulsi,_,~ulse,_,_,~ulsero|PP:~ulso"},
-    {"piovere", always, "~piovere", 0, "R:~vi,_,~ve,_,_,~vero|M:-,-,-,-,-,-"},
+     "pres 0-2,5: uoio, uori, uore, uoiono; fut: orir+F / orr+F; cond: orir+C / orr+C; "
+     "cong 0-2,5: uoia, uoia, uoia, uoiano; impv 1,2,5: uori, uoia, uoiano; pp: orto"},
+    {"muovere", always, "~muovere", 3,
+     "rem 0,2,5: ossi, osse, ossero; pp: osso"},
+    {"nascere", always, "~nascere", 2,
+     "rem 0,2,5: cqui, cque, cquero; pp: to"},
+    {"olvere", isEvolvere, "(d)evolvere", 1,
+     "pp: uto"},
+    {"olvere", always, "~olvere", 1,
+     "rem 0,2,5: si / vei, se / vé, sero / verono; pp: uto / to"},
+    {"pellere", always, "~pellere", 3,
+     "rem 0,2,5: ulsi, ulse, ulsero; pp: ulso"},
+    {"piovere", always, "~piovere", 0,
+     "rem 0,2,5: vi, ve, vero; impv: -"},
     {"porre", always, "~porre", 0,
-     "P:~ngo,~ni,~ne,~niamo,~nete,~ngono|I:~nevo,~nevi,~neva,~nevamo,~nevate,~nevano|F:~rr|"
-     "R:~si,~nesti,~se,~nemmo,~neste,~sero|S:~nga,~nga,~nga,~niamo,~niate,~ngano|"
-     "SI:~nessi,~nessi,~nesse,~nessimo,~neste,~nessero|M:_,~ni,~nga,~niamo,~nete,~ngano|"
-     "G:~nendo|PRP:~nente|PP:~sto"},
-    {"rispondere", always, "~rispondere", 2, "R:~si,_,~se,_,_,~sero|PP:~sto"},
-    {"rompere", always, "~rompere", 3, "R:~uppi,_,~uppe,_,_,~uppero|PP:~otto"},
-    {"salire", always, "~salire", 0, "P:~go,_,_,_,_,~gono|S:~ga,~ga,~ga,_,_,~gano|M:_,_,~ga,_,_,~gano"},
+     "pres: ngo, ni, ne, niamo, nete, ngono; imp: nevo, nevi, neva, nevamo, nevate, nevano; "
+     "fut: rr+F; cond: rr+C; rem: si, nesti, se, nemmo, neste, sero; "
+     "cong: nga, nga, nga, niamo, niate, ngano; congi: nessi, nessi, nesse, nessimo, neste, nessero; "
+     "impv 1-5: ni, nga, niamo, nete, ngano; ger: nendo; pprs: nente; pp: sto"},
+    {"rispondere", always, "~rispondere", 2,
+     "rem 0,2,5: si, se, sero; pp: sto"},
+    {"rompere", always, "~rompere", 3,
+     "rem 0,2,5: uppi, uppe, uppero; pp: otto"},
+    {"salire", always, "~salire", 0,
+     "pres 0,5: go, gono; cong 0-2,5: ga, ga, ga, gano; impv 2,5: ga, gano"},
     {"sapere", always, "~sapere", 2,
-     "P:~o,~ai,~a,~appiamo,_,~anno|F:~apr|R:~eppi,_,~eppe,_,_,~eppero|"
-     "S:~appia,~appia,~appia,~appiamo,~appiate,~appiano|M:_,~appi,~appia,~appiamo,~appiate,~appiano|"
-     "PRP:~apiente"},
-    {"scindere", always, "~scindere", 2, "R:~ssi,_,~sse,_,_,~ssero|PP:~sso"},
-    {"scrivere", always, "~scrivere", 1, "R:~ssi,_,~sse,_,_,~ssero|PP:~tto"},
+     "pres 0-3,5: o, ai, a, appiamo, anno; fut: apr+F; cond: apr+C; rem 0,2,5: eppi, eppe, eppero; "
+     "cong: appia, appia, appia, appiamo, appiate, appiano; "
+     "impv 1-5: appi, appia, appiamo, appiate, appiano; pprs: apiente"},
+    {"scindere", always, "~scindere", 2,
+     "rem 0,2,5: ssi, sse, ssero; pp: sso"},
+    {"scrivere", always, "~scrivere", 1,
+     "rem 0,2,5: ssi, sse, ssero; pp: tto"},
     {"sedere", always, "~sedere", 2,
-     "P:~iedo / ~eggo,~iedi,~iede,_,_,~iedono / ~eggono|FD:~ieder,~eder|"
-     "S:~ieda / ~egga,~ieda / ~egga,~ieda / ~egga,_,_,~iedano / ~eggano|"
-     "M:_,~iedi,~ieda / ~egga,_,_,~iedano / ~eggano"},
-    {"spandere", always, "~spandere", 1, "R:~si / ~dei,_,~se / ~dé,_,_,~sero / ~derono|PP:~so"},
-    {"spargere", always, "~spargere", 1, "R:~si,_,~se,_,_,~sero|PP:~so"},
-    {"stringere", isRestringere, "~stringere", 3, "R:~insi,_,~inse,_,_,~insero|PP:ristretto"},
-    {"stringere", always, "~stringere", 3, "R:~insi,_,~inse,_,_,~insero|PP:~etto"},
+     "pres 0-2,5: iedo / eggo, iedi, iede, iedono / eggono; fut: ieder+F / eder+F; "
+     "cond: ieder+C / eder+C; cong 0-2,5: ieda / egga, ieda / egga, ieda / egga, iedano / eggano; "
+     "impv 1,2,5: iedi, ieda / egga, iedano / eggano"},
+    {"spandere", always, "~spandere", 1,
+     "rem 0,2,5: si / dei, se / dé, sero / derono; pp: so"},
+    {"spargere", always, "~spargere", 1,
+     "rem 0,2,5: si, se, sero; pp: so"},
+    {"stringere", isRestringere, "~stringere", 3,
+     "rem 0,2,5: insi, inse, insero; pp: etto", false, u"ristretto"},
+    {"stringere", always, "~stringere", 3,
+     "rem 0,2,5: insi, inse, insero; pp: etto"},
     {"tenere", always, "~tenere", 2,
-     "P:~engo,~ieni,~iene,_,_,~engono|F:~err|R:~enni,_,~enne,_,_,~ennero|"
-     "S:~enga,~enga,~enga,_,_,~engano|M:_,~ieni,~enga,_,_,~engano"},
+     "pres 0-2,5: engo, ieni, iene, engono; fut: err+F; cond: err+C; rem 0,2,5: enni, enne, ennero; "
+     "cong 0-2,5: enga, enga, enga, engano; impv 1,2,5: ieni, enga, engano"},
     {"trarre", always, "~trarre", 0,
-     "P:~ggo,~i,~e,~iamo,~ete,~ggono|I:~evo,~evi,~eva,~evamo,~evate,~evano|F:~rr|"
-     "R:~ssi,~esti,~sse,~emmo,~este,~ssero|S:~gga,~gga,~gga,~iamo,~iate,~ggano|"
-     "SI:~essi,~essi,~esse,~essimo,~este,~essero|M:_,~i,~gga,~iamo,~ete,~ggano|G:~endo|PRP:~ente|PP:~tto"},
+     "pres: ggo, i, e, iamo, ete, ggono; imp: evo, evi, eva, evamo, evate, evano; fut: rr+F; "
+     "cond: rr+C; rem: ssi, esti, sse, emmo, este, ssero; cong: gga, gga, gga, iamo, iate, ggano; "
+     "congi: essi, essi, esse, essimo, este, essero; impv 1-5: i, gga, iamo, ete, ggano; ger: endo; "
+     "pprs: ente; pp: tto"},
     {"uscire", always, "~uscire", 3,
-     "P:~esco,~esci,~esce,_,_,~escono|S:~esca,~esca,~esca,_,_,~escano|M:_,~esci,~esca,_,_,~escano"},
+     "pres 0-2,5: esco, esci, esce, escono; cong 0-2,5: esca, esca, esca, escano; "
+     "impv 1,2,5: esci, esca, escano"},
     {"valere", always, "~valere", 1,
-     "P:~lgo,_,_,_,_,~lgono|F:~rr|R:~lsi,_,~lse,_,_,~lsero|S:~lga,~lga,~lga,_,_,~lgano|"
-     "M:_,_,~lga,_,_,~lgano|PP:~lso"},
-    {"vedere", isVedere, "~vedere", 2, "F:~edr|R:~idi,_,~ide,_,_,~idero|PP:~isto / ~eduto"},
-    {"vedere", always, "~vedere", 2, "FD:~eder,~edr|R:~idi,_,~ide,_,_,~idero|PP:~isto / ~eduto"},
+     "pres 0,5: lgo, lgono; fut: rr+F; cond: rr+C; rem 0,2,5: lsi, lse, lsero; "
+     "cong 0-2,5: lga, lga, lga, lgano; impv 2,5: lga, lgano; pp: lso"},
+    {"vedere", isVedere, "~vedere", 2,
+     "fut: edr+F; cond: edr+C; rem 0,2,5: idi, ide, idero; pp: isto / eduto"},
+    {"vedere", always, "~vedere", 2,
+     "fut: eder+F / edr+F; cond: eder+C / edr+C; rem 0,2,5: idi, ide, idero; pp: isto / eduto"},
     {"vellere", always, "~vellere", 1,
-     "P:~go / ~lo,_,_,_,_,~gono / ~lono|R:~si,_,~se,_,_,~sero|S:~ga / ~la,~ga / ~la,~ga / ~la,_,_,~gano|"
-     "M:_,_,~ga / ~la,_,_,~gano / ~lano|PP:~to"},
+     "pres 0,5: go / lo, gono / lono; rem 0,2,5: si, se, sero; "
+     "cong 0-2,5: ga / la, ga / la, ga / la, gano; impv 2,5: ga / la, gano / lano; pp: to"},
     {"venire", always, "~venire", 2,
-     "P:~engo,~ieni,~iene,_,_,~engono|F:~err|R:~enni,_,~enne,_,_,~ennero|"
-     "S:~enga,~enga,~enga,_,_,~engano|M:_,~ieni,~enga,_,_,~engano|PRP:~eniente|PP:~enuto"},
-    {"vivere", always, "~vivere", 1, "F:~vr|R:~ssi,_,~sse,_,_,~ssero|PP:~ssuto"},
+     "pres 0-2,5: engo, ieni, iene, engono; fut: err+F; cond: err+C; rem 0,2,5: enni, enne, ennero; "
+     "cong 0-2,5: enga, enga, enga, engano; impv 1,2,5: ieni, enga, engano; pprs: eniente; pp: enuto"},
+    {"vivere", always, "~vivere", 1,
+     "fut: vr+F; cond: vr+C; rem 0,2,5: ssi, sse, ssero; pp: ssuto"},
 };
 
 const PatternRow endingRows[] = {
-    {"figgere", isFiggere2, "~figgere2", 2, "R:~ssi,_,~sse,_,_,~ssero|PP:~sso"},
-    {"figgere", always, "~figgere1", 2, "R:~ssi,_,~sse,_,_,~ssero|PP:~tto"},
-    {"primere", always, "~primere", 2, "R:~essi,_,~esse,_,_,~essero|PP:~esso"},
-    {"sistere", always, "~sistere", 0, "PP:~ito"},
-    {"endere", inDere, "~dere", 1, "R:~si,_,~se,_,_,~sero|PP:~so"},
-    {"endere", inEndere, "-", 0, ""},
-    {"endere", always, "~endere", 2, "R:~si,_,~se,_,_,~sero|PP:~so"},
-    {"ergere", isErgere2, "~ergere2", 1, "R:~si,_,~se,_,_,~sero|PP:~to"},
-    {"ergere", always, "~ergere1", 1, "R:~si,_,~se,_,_,~sero|PP:~so"},
-    {"ettere", always, "~ettere", 2, "R:~ssi,_,~sse,_,_,~ssero|PP:~sso"},
+    {"figgere", isFiggere2, "~figgere2", 2,
+     "rem 0,2,5: ssi, sse, ssero; pp: sso"},
+    {"figgere", always, "~figgere1", 2,
+     "rem 0,2,5: ssi, sse, ssero; pp: tto"},
+    {"primere", always, "~primere", 2,
+     "rem 0,2,5: essi, esse, essero; pp: esso"},
+    {"sistere", always, "~sistere", 0,
+     "pp: ito"},
+    {"endere", inDere, "~dere", 1,
+     "rem 0,2,5: si, se, sero; pp: so"},
+    {"endere", inEndere, "-", 0,
+     ""},
+    {"endere", always, "~endere", 2,
+     "rem 0,2,5: si, se, sero; pp: so"},
+    {"ergere", isErgere2, "~ergere2", 1,
+     "rem 0,2,5: si, se, sero; pp: to"},
+    {"ergere", always, "~ergere1", 1,
+     "rem 0,2,5: si, se, sero; pp: so"},
+    {"ettere", always, "~ettere", 2,
+     "rem 0,2,5: ssi, sse, ssero; pp: sso"},
     {"gliere", always, "~gliere", 3,
-     "P:~lgo,~gli,_,~gliamo,_,~lgono|R:~lsi,_,~lse,_,_,~lsero|S:~lga,~lga,~lga,~gliamo,~gliate,~lgano|"
-     "M:_,~gli,~lga,~gliamo,_,~lgano|PP:~lto"},
-    {"incere", always, "~incere", 1, "R:~si,_,~se,_,_,~sero|PP:~to"},
-    {"orcere", always, "~orcere", 1, "R:~si,_,~se,_,_,~sero|PP:~to"},
-    {"parire", inIsc, "-", 0, ""},
+     "pres 0,1,3,5: lgo, gli, gliamo, lgono; rem 0,2,5: lsi, lse, lsero; "
+     "cong: lga, lga, lga, gliamo, gliate, lgano; impv 1-3,5: gli, lga, gliamo, lgano; pp: lto"},
+    {"incere", always, "~incere", 1,
+     "rem 0,2,5: si, se, sero; pp: to"},
+    {"orcere", always, "~orcere", 1,
+     "rem 0,2,5: si, se, sero; pp: to"},
+    {"parire", inIsc, "-", 0,
+     ""},
     {"parire", always, "~parire", 1,
-     "P:~io,_,_,_,_,~iono|R:~rvi / ~rsi,_,~rve / ~rse,_,_,~rvero / ~rsero|S:~ia,~ia,~ia,_,_,~iano|"
-     "M:_,_,~ia,_,_,~iano|PP:~rso"},
-    {"sumere", always, "~sumere", 1, "R:~nsi,_,~nse,_,_,~nsero|PP:~nto"},
-    {"uotere", always, "~uotere", 3, "R:~ossi,_,~osse,_,_,~ossero|PP:~osso"},
+     "pres 0,5: io, iono; rem 0,2,5: rvi / rsi, rve / rse, rvero / rsero; "
+     "cong 0-2,5: ia, ia, ia, iano; impv 2,5: ia, iano; pp: rso"},
+    {"sumere", always, "~sumere", 1,
+     "rem 0,2,5: nsi, nse, nsero; pp: nto"},
+    {"uotere", always, "~uotere", 3,
+     "rem 0,2,5: ossi, osse, ossero; pp: osso"},
     {"acere", always, "~acere/~iacere", 0,
-     "P:~cio,_,_,~ciamo,_,~ciono|R:~qui,_,~que,_,_,~quero|S:~cia,~cia,~cia,~ciamo,~ciate,~ciano|"
-     "M:_,_,~cia,~ciamo,_,~ciano|PP:~iuto"},
-    {"ggere", always, "~ggere", 2, "R:~ssi,_,~sse,_,_,~ssero|PP:~tto"},
-    {"guere", always, "~guere", 2, "R:~si,_,~se,_,_,~sero|PP:~to"},
-    {"igere", isRedigere, "=", 2, "R:~igei / ~assi,_,~igé / ~asse,_,_,~igerono / ~assero|PP:~atto"},
-    {"igere", isEsigere, "=", 2, "PP:~atto"},
-    {"igere", always, "~igere", 2, "R:~essi,_,~esse,_,_,~essero|PP:~etto"},
+     "pres 0,3,5: cio, ciamo, ciono; rem 0,2,5: qui, que, quero; "
+     "cong: cia, cia, cia, ciamo, ciate, ciano; impv 2,3,5: cia, ciamo, ciano; pp: iuto"},
+    {"ggere", always, "~ggere", 2,
+     "rem 0,2,5: ssi, sse, ssero; pp: tto"},
+    {"guere", always, "~guere", 2,
+     "rem 0,2,5: si, se, sero; pp: to"},
+    {"igere", isRedigere, "=", 2,
+     "rem 0,2,5: igei / assi, igé / asse, igerono / assero; pp: atto"},
+    {"igere", isEsigere, "=", 2,
+     "pp: atto"},
+    {"igere", always, "~igere", 2,
+     "rem 0,2,5: essi, esse, essero; pp: etto"},
     {"care", always, "~care/~gare", 0,
-     "P:_,~hi,_,~hiamo,_,_|F:~her|S:~hi,~hi,~hi,~hiamo,~hiate,~hino|M:_,_,~hi,~hiamo,_,~hino"},
+     "pres 1,3: hi, hiamo; fut: her+F; cond: her+C; cong: hi, hi, hi, hiamo, hiate, hino; "
+     "impv 2,3,5: hi, hiamo, hino"},
     {"gare", always, "~care/~gare", 0,
-     "P:_,~hi,_,~hiamo,_,_|F:~her|S:~hi,~hi,~hi,~hiamo,~hiate,~hino|M:_,_,~hi,~hiamo,_,~hino"},
-    {"dere", inDere, "~dere", 1, "R:~si,_,~se,_,_,~sero|PP:~so"},
-    {"dere", always, "-", 0, ""},
-    {"gere", always, "~gere", 1, "R:~si,_,~se,_,_,~sero|PP:~to"},
-    {"iare", inIare2, "~iare2", 0, "P:_,_,_,~amo,_,_|S:_,_,_,~amo,~ate,_|M:_,_,_,~amo,_,_", true},
-    {"iare", always, "~iare1", 0, "P:_,~,_,~amo,_,_|S:~,~,~,~amo,~ate,~no|M:_,_,~,~amo,_,~no", true},
+     "pres 1,3: hi, hiamo; fut: her+F; cond: her+C; cong: hi, hi, hi, hiamo, hiate, hino; "
+     "impv 2,3,5: hi, hiamo, hino"},
+    {"dere", inDere, "~dere", 1,
+     "rem 0,2,5: si, se, sero; pp: so"},
+    {"dere", always, "-", 0,
+     ""},
+    {"gere", always, "~gere", 1,
+     "rem 0,2,5: si, se, sero; pp: to"},
+    {"iare", inIare2, "~iare2", 0,
+     "pres 3: amo; cong 3,4: amo, ate; impv 3: amo", true},
+    {"iare", always, "~iare1", 0,
+     "pres 1,3: =, amo; cong: =, =, =, amo, ate, no; impv 2,3,5: =, amo, no", true},
     {"iere", always, "~iere", 1,
-     "P:_,~i,_,~iamo,~ite,_|I:~ivo,~ivi,~iva,~ivamo,~ivate,~ivano|F:~ir|R:~ii,~isti,~ì,~immo,~iste,~irono|"
-     "S:_,_,_,~iamo,~iate,_|SI:~issi,~issi,~isse,~issimo,~iste,~issero|M:_,~i,_,~iamo,~ite,_"},
+     "pres 1,3,4: i, iamo, ite; imp: ivo, ivi, iva, ivamo, ivate, ivano; fut: ir+F; cond: ir+C; "
+     "rem: ii, isti, ì, immo, iste, irono; cong 3,4: iamo, iate; "
+     "congi: issi, issi, isse, issimo, iste, issero; impv 1,3,4: i, iamo, ite"},
 };
 
 struct CompiledRow {
     const PatternRow* row;
     QString ending;
-    Writes writes;
+    TPassRow pass;
 };
 
 std::vector<CompiledRow> compileRows(const PatternRow* rows, size_t count)
@@ -461,7 +483,7 @@ std::vector<CompiledRow> compileRows(const PatternRow* rows, size_t count)
     std::vector<CompiledRow> out;
     out.reserve(count);
     for (size_t i = 0; i < count; ++i)
-        out.push_back({&rows[i], QString::fromUtf8(rows[i].ending), compile(rows[i].cells)});
+        out.push_back({&rows[i], QString::fromUtf8(rows[i].ending), TPassRow(rows[i].row, vocabulary())});
     return out;
 }
 
@@ -507,7 +529,8 @@ QString applyRow(const CompiledRow& r, const QString& stem, const QString& verb)
 {
     const QString name = nameOf(r, verb);
     if (name == dash()) return name;
-    applyWrites(r.writes, cutStem(stem, r.row->cut));
+    applyRow(r.pass, romance::cutStem(stem, r.row->cut));
+    if (r.row->participle) kit::set(PastParticipleIta[0], {r.row->participle});
     if (r.row->ciareRule) ciareFuture(stem);
     return name;
 }
@@ -519,7 +542,7 @@ QString funcIrregularFormsIta(const QString& Stem, const QString& Verb)
     const auto& table = wholeVerbs();
     const auto it = table.constFind(Verb);
     if (it == table.constEnd()) return dash();
-    applyWrites(*it, Stem);
+    applyRow(it->row, it->onStem ? QStringView(Stem) : QStringView());
     return Verb;
 }
 
@@ -527,7 +550,7 @@ QString funcIrregularModelsIta(const QString& Stem, const QString& Verb)
 {
     for (const CompiledRow& r : families()) {
         // The model must end the verb and occur nowhere earlier in it.
-        if (!endsWith(Verb, r.ending) || Verb.indexOf(r.ending) != Verb.size() - r.ending.size()) continue;
+        if (!kit::endsWithFirstOccurrence(Verb, r.ending)) continue;
         if (!r.row->condition(Verb)) continue;
         return applyRow(r, Stem, Verb);
     }

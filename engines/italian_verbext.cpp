@@ -3,18 +3,13 @@
 // compound or passive form, and the full forms of an irregular verb.
 #include "engines/italian.h"
 
-#include "app/core/uitexts.h"
 #include "app/core/verbext.h"
 
 namespace {
 
 using kit::set;
 
-struct Cell {
-    TMode mode;
-    TTense tense;
-    int slot;
-};
+using Cell = kit::TTableCell;
 
 // Simple forms of the group step.
 constexpr Cell simpleCells[] = {{0, 0, slPresente},     {0, 1, slImperfetto},     {0, 2, slFuturo},
@@ -31,24 +26,8 @@ void setAfter(QString& cell, const QString& form, qsizetype n)
     else set(cell, {QStringView(form).mid(n)});
 }
 
-// The auxiliary part of a passive form: the text before its last blank, and
-// before the last blank once more when that text ends a double form.
-void setStripped(QString& cell, const QString& form)
-{
-    QStringView s = form;
-    qsizetype blank = s.lastIndexOf(QLatin1Char(' '));
-    if (blank < 0) {
-        kit::empty(cell);
-        return;
-    }
-    s = kit::trimmed(s.left(blank));
-    if (s.endsWith(QLatin1Char('/'))) {
-        s = s.left(qMax<qsizetype>(0, s.size() - 2));
-        blank = s.lastIndexOf(QLatin1Char(' '));
-        s = blank < 0 ? QStringView() : kit::trimmed(s.left(blank));
-    }
-    set(cell, {s});
-}
+// cell := the auxiliary part of a passive form.
+void setStripped(QString& cell, const QString& form) { set(cell, {kit::auxiliaryPart(form)}); }
 
 // 0: form ends with the singular participle, 1: with the plural one, 2: neither.
 int endsWithParticiple(const QString& form)
@@ -95,10 +74,7 @@ void procFillVerbExtensionIta(const QString& Stem)
 void procFillVerbExtensionFormsIta()
 {
     TVerbExtension& ve = VerbExtensions[lgIta];
-    if (IrregularModel != QLatin1String("-"))
-        ve.Description = IrregularModel + QStringLiteral(" (") + UiTexts.Irregular + QLatin1Char(')');
-    else
-        ve.Description = ConjugationGroup;
+    ve.Description = kit::patternDescription();
 
     if (BuildPassive) {
         for (int p = 0; p < PersonCount; ++p) {

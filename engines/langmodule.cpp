@@ -1,5 +1,8 @@
 #include "engines/langmodule.h"
 
+#include "app/core/verbext.h"
+#include "engines/enginekit.h"
+
 // The one registration line of each engine: its descriptor.
 const TLanguageModule& germanModule();
 const TLanguageModule& dutchModule();
@@ -50,6 +53,15 @@ QString funcGetForm(TLanguage lang, TMode mode, TTense tense, TPerson person)
 {
     auto get = languageModule(lang).getForm;
     return get ? get(mode, tense, person) : emptyText();
+}
+
+QStringView funcFormView(TLanguage lang, TMode mode, TTense tense, TPerson person)
+{
+    const TLanguageModule& m = languageModule(lang);
+    if (m.formView) return m.formView(mode, tense, person);
+    static QString held;
+    held = m.getForm ? m.getForm(mode, tense, person) : QString();
+    return held;
 }
 
 QString funcGetPronoun(TLanguage lang, const QString& form, TMode mode, TPerson person, bool masculine)
@@ -118,4 +130,88 @@ bool engineSwitch(TLanguage lang, const char* valueName)
         for (const TEngineSwitch& sw : *list)
             if (qstrcmp(sw.valueName, valueName) == 0) return *sw.variable;
     return false;
+}
+
+// ---- The pattern object --------------------------------------------------------------
+
+namespace {
+
+// What the last conjugation in a language was asked, so that the pattern
+// object can be filled when it is read.
+struct TNotedConjugation {
+    QString verb;
+    bool masculine = true;
+    bool passive = false;   // BuildPassive as the caller had it
+    bool stale = false;     // conjugated since the pattern object was filled
+    bool filling = false;   // the run that fills it is under way
+};
+
+std::array<TNotedConjugation, LanguageCount>& noted()
+{
+    static std::array<TNotedConjugation, LanguageCount> calls;
+    return calls;
+}
+
+// The results every engine shares, kept across the run that fills a
+// pattern object: a read never changes what the last conjugation (in any
+// language) left there.
+class SharedResultsKeeper {
+public:
+    SharedResultsKeeper()
+        : m_patternKey(PatternKey), m_group(ConjugationGroup), m_model(IrregularModel), m_marks(IrregularMarks),
+          m_marksNonFinite(IrregularMarksNonFinite), m_passive(BuildPassive)
+    {
+    }
+    ~SharedResultsKeeper()
+    {
+        PatternKey = m_patternKey;
+        ConjugationGroup = m_group;
+        IrregularModel = m_model;
+        IrregularMarks = m_marks;
+        IrregularMarksNonFinite = m_marksNonFinite;
+        BuildPassive = m_passive;
+    }
+    SharedResultsKeeper(const SharedResultsKeeper&) = delete;
+    SharedResultsKeeper& operator=(const SharedResultsKeeper&) = delete;
+
+private:
+    QString m_patternKey, m_group, m_model;
+    decltype(IrregularMarks) m_marks;
+    decltype(IrregularMarksNonFinite) m_marksNonFinite;
+    bool m_passive;
+};
+
+} // namespace
+
+bool notePatternConjugation(TLanguage lang, const QString& verb, bool masculine)
+{
+    TNotedConjugation& c = noted()[lang];
+    if (c.filling) return true;
+    kit::set(c.verb, {verb});
+    c.masculine = masculine;
+    c.passive = BuildPassive;
+    c.stale = true;
+    return false;
+}
+
+void replayLastConjugation(TLanguage lang)
+{
+    TNotedConjugation& c = noted()[lang];
+    auto conjugate = languageModule(lang).conjugate;
+    if (!conjugate) return;
+    SharedResultsKeeper keep;
+    BuildPassive = c.passive;
+    c.filling = true;
+    conjugate(c.verb, false, false, c.masculine);
+    c.filling = false;
+}
+
+const TVerbExtension& verbExtension(TLanguage lang)
+{
+    TNotedConjugation& c = noted()[lang];
+    if (c.stale) {
+        c.stale = false;
+        if (auto fill = languageModule(lang).fillVerbExtension) fill(lang);
+    }
+    return VerbExtensions[lang];
 }

@@ -11,8 +11,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <cstdint>
 #include <vector>
+
+class TVerbExtension;
 
 // What decides the verb-table help page of the last conjugated verb, as far
 // as it is common to all engines; an engine's page rule reads anything more
@@ -60,11 +63,19 @@ struct TLanguageModule {
     void (*loadSettings)() = nullptr;
     bool (*conjugate)(const QString& verb, bool showErrors, bool showHints, bool masculine) = nullptr;
     QString (*getForm)(TMode mode, TTense tense, TPerson person) = nullptr;
+    // The same form as a view into the engine's state, valid until the next
+    // call or conjugation: for callers that only copy it out (no reference
+    // count is touched). May be null; funcFormView then goes through getForm.
+    QStringView (*formView)(TMode mode, TTense tense, TPerson person) = nullptr;
     QString (*getPronoun)(const QString& form, TMode mode, TPerson person, bool masculine) = nullptr;
     // The perfect auxiliary (German, Dutch, French, Italian); English: the
     // American spelling of the verb.
     QString (*getAuxiliary)(const QString& verb) = nullptr;
     QString (*getSpecials)(const QString& verb) = nullptr;
+    // Fills VerbExtensions[language] for the verb last conjugated; called by
+    // verbExtension() on the first read after a conjugation (the engines
+    // give replayLastConjugation).
+    void (*fillVerbExtension)(TLanguage language) = nullptr;
     int (*getHelpContext)(const QString& topicName) = nullptr;
     // The engine's own irregular flag of the last verb (strong verb, listed
     // irregular verb); IrregularModel is checked by the caller.
@@ -96,6 +107,8 @@ void procInitTables(TLanguage lang);
 void procLoadSettings(TLanguage lang);
 bool funcConjugate(TLanguage lang, const QString& verb, bool showErrors, bool showHints, bool masculine);
 QString funcGetForm(TLanguage lang, TMode mode, TTense tense, TPerson person);
+// The form as a view, valid until the next funcFormView or conjugation.
+QStringView funcFormView(TLanguage lang, TMode mode, TTense tense, TPerson person);
 QString funcGetPronoun(TLanguage lang, const QString& form, TMode mode, TPerson person, bool masculine);
 // German, Dutch, French, Italian: the perfect auxiliary; English: the
 // American spelling (funcUsSpellingEng); the others: empty.
@@ -121,3 +134,21 @@ bool engineSwitch(TLanguage lang, const char* valueName);
 
 // The help page of the verb last conjugated in lang, from its facts.
 QString funcPatternPage(TLanguage lang, const TTopicFacts& facts);
+
+// ---- The pattern object --------------------------------------------------------------
+
+// The pattern object of the verb last conjugated in lang (VerbExtensions[lang]),
+// filled on the first read after a conjugation: a conjugation itself only
+// notes what it was asked. Every reader goes through here.
+const TVerbExtension& verbExtension(TLanguage lang);
+
+// Called by an engine's conjugation routine before anything else: notes the
+// call for the pattern object and answers whether this run is the one that
+// fills it (then the engine runs its fillers where it always did).
+bool notePatternConjugation(TLanguage lang, const QString& verb, bool masculine);
+
+// The usual fillVerbExtension of an engine: runs the last conjugation in lang
+// again, as it was asked, with the fillers on, so that each reads the state
+// it always read at its step; the results all engines share (PatternKey,
+// ConjugationGroup, IrregularModel, the marks, BuildPassive) stay as they were.
+void replayLastConjugation(TLanguage lang);

@@ -76,18 +76,6 @@ struct Index {
     std::array<QHash<QString, TPrincipalPartsLat>, SectionCountLat> sections;
 };
 
-Index& theIndex()
-{
-    static Index index;
-    return index;
-}
-
-kit::ListsSnapshot& snapshot()
-{
-    static kit::ListsSnapshot lists;
-    return lists;
-}
-
 QString field(QStringView text)
 {
     const QStringView t = kit::trimmed(text);
@@ -105,13 +93,12 @@ QString takeField(QStringView& rest)
     return f;
 }
 
-void rebuild()
+void build(Index& x, const TSectionLists& lists)
 {
-    Index& x = theIndex();
     for (int s = 0; s < SectionCountLat; ++s) {
         auto& map = x.sections[s];
         map.clear();
-        for (const QString& entry : SectionListsLat[s]) {
+        for (const QString& entry : lists[s]) {
             const qsizetype comma = entry.indexOf(QLatin1Char(','));
             if (comma < 0) continue;
             const QString key = kit::trimmed(QStringView(entry).left(comma)).toString();
@@ -124,16 +111,19 @@ void rebuild()
             map.insert(key, parts);
         }
     }
-    snapshot().take(SectionListsLat);
+}
+
+kit::IndexedSections<Index>& indexed()
+{
+    static kit::IndexedSections<Index> index(SectionListsLat, SectionCountLat, &build);
+    return index;
 }
 
 } // namespace
 
 const TPrincipalPartsLat* find(TSectionLat sec, const QString& verb)
 {
-    if (SectionListsLat.size() < size_t(SectionCountLat)) SectionListsLat.resize(SectionCountLat);
-    if (!snapshot().fresh(SectionListsLat)) rebuild();
-    const auto& map = theIndex().sections[sec];
+    const auto& map = indexed().current().sections[sec];
     const auto it = map.constFind(verb);
     return it == map.constEnd() ? nullptr : &it.value();
 }
@@ -142,9 +132,7 @@ const TPrincipalPartsLat* find(TSectionLat sec, const QString& verb)
 
 void procLoadSettingsLat()
 {
-    SectionListsLat = loadSettingsSections(lgLat, settingsSectionHeaders(lgLat));
-    SectionListsLat.resize(SectionCountLat);
-    for (int i = 0; i < SectionCountLat; ++i) SectionCountsLat[i] = int(SectionListsLat[i].size());
+    kit::loadSectionLists(lgLat, SectionListsLat, SectionCountsLat.data(), SectionCountLat);
 }
 
 // ---- Accessors ------------------------------------------------------------------
@@ -206,16 +194,9 @@ QString funcGetSpecialsLat(const QString& Verb)
 
 int funcGetHelpContextLat(const QString& TopicName)
 {
-    static const QHash<QString, int> contexts = [] {
-        QHash<QString, int> map;
-        auto add = [&map](const QString& page, int number) {
-            const QString name = QStringLiteral("IDH_lat_") + page;
-            if (!map.contains(name)) map.insert(name, number);
-        };
-        auto addRange = [&add](std::initializer_list<const char*> pages, int first) {
-            for (const char* page : pages) add(QString::fromLatin1(page), first++);
-        };
-        add(QStringLiteral("common_5"), 1005);
+    static const kit::HelpContexts contexts = [] {
+        kit::HelpContexts map("IDH_lat_");
+        map.add("common_5", 1005);
         static const char* const patterns[45] = {
             "regular_are", "regular_ere", "regular_shortvoc", "regular_cons", "regular_ire", "cedere",  "cipere",
             "currere",     "dicere",      "ducere",           "facere",       "ficere",      "figere",  "fodere",
@@ -226,16 +207,16 @@ int funcGetHelpContextLat(const QString& TopicName)
             "venire",      "vertere",     "volvere"};
         for (int voice = 1; voice <= 2; ++voice)
             for (int i = 0; i < 45; ++i)
-                add(QString::fromLatin1(patterns[i]) + QString::number(voice), (voice == 1 ? 2001 : 2046) + i);
-        addRange({"esse", "ferre1", "ferre2", "fieri", "ire", "malle", "nolle", "odisse", "posse", "prodesse", "velle"},
-                 2101);
-        addRange({"hortari", "vereri", "aggredi", "elabi", "moliri", "audere", "solere", "fidere", "reverti"}, 2201);
-        addRange({"list_are", "list_ere", "list_shortvoc", "list_cons", "list_ire", "list_esse", "list_ferre",
-                  "list_ire2"},
-                 3001);
+                map.add(QString::fromLatin1(patterns[i]) + QString::number(voice), (voice == 1 ? 2001 : 2046) + i);
+        map.addRange({"esse", "ferre1", "ferre2", "fieri", "ire", "malle", "nolle", "odisse", "posse", "prodesse", "velle"},
+                     2101);
+        map.addRange({"hortari", "vereri", "aggredi", "elabi", "moliri", "audere", "solere", "fidere", "reverti"}, 2201);
+        map.addRange({"list_are", "list_ere", "list_shortvoc", "list_cons", "list_ire", "list_esse", "list_ferre",
+                      "list_ire2"},
+                     3001);
         return map;
     }();
-    return contexts.value(TopicName, 1000);
+    return contexts.value(TopicName);
 }
 
 // ---- Descriptor ------------------------------------------------------------------
@@ -262,6 +243,7 @@ const TLanguageModule& latinModule()
         d.conjugate = &funcConjugateLat;
         d.getForm = &funcGetFormLat;
         d.getSpecials = &funcGetSpecialsLat;
+        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextLat;
         d.lastIrregular = &noFlag;
         d.lastReflexive = &noFlag;

@@ -13,6 +13,7 @@
 #include "app/core/verbext.h"
 #include "app/core/verbset.h"
 #include "platform/msgbox.h"
+#include "engines/kit_messages.h"
 
 using kit::dash;
 using kit::set;
@@ -144,35 +145,7 @@ namespace {
 
 // ---- Messages ----------------------------------------------------------------------
 
-QString verbFileText() { return funcShortenPath(VerbFilePath); }
-
-void showEmptyVerb()
-{
-    showMessage(MsgType::Warning,
-                uiText(QStringLiteral("Datei ") + verbFileText() +
-                           QStringLiteral(":\rKann <leer> nicht konjugieren.\r\rBitte überprüfen Sie die Vollständigkeit der lateinischen Verben.\r"
-                                          "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '") +
-                           CurrentVerbset + QStringLiteral("', 'Sortieren'"),
-                       QStringLiteral("File ") + verbFileText() +
-                           QStringLiteral(":\rCannot conjugate <empty>\r\rPlease check the Latin verbs for completeness.\r"
-                                          "e.g. menu 'Edit', 'Administer verbsets of current verbfile', '") +
-                           CurrentVerbset + QStringLiteral("', 'sort'")),
-                mbOK);
-}
-
-void showNotConjugable(const QString& verb)
-{
-    showMessage(MsgType::Warning,
-                uiText(QStringLiteral("Datei ") + verbFileText() + QStringLiteral(":\rKann '") + verb +
-                           QStringLiteral("' nicht konjugieren.\r\rBitte überprüfen Sie die lateinischen Verben.\r"
-                                          "z.B. Menu 'Bearbeiten', 'Verbsets der aktuellen Verbdatei bearbeiten', '") +
-                           CurrentVerbset + QStringLiteral("', 'Sortieren'"),
-                       QStringLiteral("File ") + verbFileText() + QStringLiteral(":\rCannot conjugate '") + verb +
-                           QStringLiteral("'.\r\rPlease check the Latin verbs.\r"
-                                          "e.g. menu 'Edit', 'Administer verbsets of current verbfile', '") +
-                           CurrentVerbset + QStringLiteral("', 'Sort'")),
-                mbOK);
-}
+const kit::TVerbMessageWords messageWords{.verbsGerman = "lateinischen", .verbsEnglish = "Latin", .emptyMenuEnglish = "menu", .faultyVerbsetsGerman = "Verbsets der aktuellen Verbdatei bearbeiten"};
 
 void showNoPassive(const QString& verb, bool capitalP)
 {
@@ -392,13 +365,15 @@ bool funcHasPassiveLat(const QString& Stem, const QString& Verb, bool Masculine)
 
 bool funcConjugateLat(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
 {
+    // Only the run that fills the pattern object (see verbExtension) fills it.
+    const bool fillPattern = notePatternConjugation(lgLat, Verb, Masculine);
     // 1. Normalisation.
     MasculineLat = Masculine;
     NoPassiveLat = false;
     PatternKey.clear();
     QString verb = str::trim(str::lower(Verb));
     if (verb.isEmpty()) {
-        if (ShowErrors) showEmptyVerb();
+        if (ShowErrors) kit::showEmptyVerb(messageWords);
         return false;
     }
     ComplementLat.clear();
@@ -531,12 +506,14 @@ bool funcConjugateLat(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     }
 
     // 6. Irregular passes and corrections.
-    VerbExtensions[lgLat].EndingClass = classText;
-    procFillVerbExtensionLat(stem, verb);
+    if (fillPattern) {
+        VerbExtensions[lgLat].EndingClass = classText;
+        procFillVerbExtensionLat(stem, verb);
+    }
     IrregularModel = funcIrregularFormsLat(stem, verb);
     if (IrregularModel == dash()) IrregularModel = funcIrregularModelsLat(stem, verb, Masculine);
     if (IrregularModel == dash() && cls < 0) {
-        if (ShowErrors) showNotConjugable(verb);
+        if (ShowErrors) kit::showNotConjugable(messageWords, verb);
         return false;
     }
     if (familyPerfectStemSet()) perfectStemSet = true;
@@ -570,7 +547,7 @@ bool funcConjugateLat(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         off(slImp1Lat, {4});
         off(slImp2Lat, {1, 2, 4, 5});
     }
-    procFillVerbExtensionFormsLat();
+    if (fillPattern) procFillVerbExtensionFormsLat();
 
     if (!ComplementLat.isEmpty()) {
         const QString pre = ComplementLat + QLatin1Char(' ');

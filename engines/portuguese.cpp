@@ -74,21 +74,10 @@ void procInitTablesPor()
 
 namespace porindex {
 namespace {
-std::array<kit::EntrySet, SectionCountPor>& sets()
+kit::IndexedSections<kit::SectionSets>& indexed()
 {
-    static std::array<kit::EntrySet, SectionCountPor> s;
-    return s;
-}
-kit::ListsSnapshot& snapshot()
-{
-    static kit::ListsSnapshot lists;
-    return lists;
-}
-void rebuild()
-{
-    if (SectionListsPor.size() < size_t(SectionCountPor)) SectionListsPor.resize(SectionCountPor);
-    for (int i = 0; i < SectionCountPor; ++i) sets()[i].build(SectionListsPor[i]);
-    snapshot().take(SectionListsPor);
+    static kit::IndexedSections<kit::SectionSets> index(SectionListsPor, SectionCountPor, &kit::SectionSets::build);
+    return index;
 }
 } // namespace
 
@@ -96,16 +85,13 @@ bool listed(TSectionPor section, const QString& infinitive)
 {
     // The lists may have been replaced by an editor or an import since the
     // last load; the index follows them.
-    if (!snapshot().fresh(SectionListsPor)) rebuild();
-    return sets()[section].contains(infinitive);
+    return indexed().current()[section].contains(infinitive);
 }
 } // namespace porindex
 
 void procLoadSettingsPor()
 {
-    SectionListsPor = loadSettingsSections(lgPor, settingsSectionHeaders(lgPor));
-    SectionListsPor.resize(SectionCountPor);
-    for (int i = 0; i < SectionCountPor; ++i) SectionCountsPor[i] = int(SectionListsPor[i].size());
+    kit::loadSectionLists(lgPor, SectionListsPor, SectionCountsPor.data(), SectionCountPor);
 }
 
 // ---- Accessors ------------------------------------------------------------------
@@ -158,16 +144,13 @@ QString funcGetFormPor(TMode Mode, TTense Tense, TPerson Person)
 
 QString funcGetPronounPor(const QString&, TMode Mode, TPerson Person, bool Masculine)
 {
-    if (Mode >= 3 && Mode <= 5) return QString();
-    switch (Person) {
-    case 0: return QStringLiteral("(eu) ");
-    case 1: return OptSameSingularPor ? QStringLiteral("(você) ") : QStringLiteral("(tu) ");
-    case 2: return Masculine ? QStringLiteral("(ele) ") : QStringLiteral("(ela) ");
-    case 3: return QStringLiteral("(nós) ");
-    case 4: return OptSamePluralPor ? QStringLiteral("(vocês) ") : QStringLiteral("(vós) ");
-    case 5: return Masculine ? QStringLiteral("(eles) ") : QStringLiteral("(elas) ");
-    default: return QString();
-    }
+    static const kit::TSubjectPronouns tuVos{{{u"(eu) ", u"(tu) ", u"(ele) ", u"(nós) ", u"(vós) ", u"(eles) "}},
+                                             {{nullptr, nullptr, u"(ela) ", nullptr, nullptr, u"(elas) "}}};
+    static const kit::TSubjectPronouns voce{{{u"(eu) ", u"(você) ", u"(ele) ", u"(nós) ", u"(vocês) ", u"(eles) "}},
+                                            {{nullptr, nullptr, u"(ela) ", nullptr, nullptr, u"(elas) "}}};
+    // você and vocês stand for tu and vós when the options say so.
+    const bool useVoce = (Person == 1 && OptSameSingularPor) || (Person == 4 && OptSamePluralPor);
+    return kit::subjectPronoun(useVoce ? voce : tuVos, Mode, Person, Masculine);
 }
 
 QString funcGetSpecialsPor(const QString& Verb)
@@ -181,10 +164,10 @@ QString funcGetSpecialsPor(const QString& Verb)
 
 int funcGetHelpContextPor(const QString& TopicName)
 {
-    static const QHash<QString, int> contexts = [] {
-        QHash<QString, int> map;
-        map.insert(QStringLiteral("IDH_por_common_reflx_example"), 1008);
-        map.insert(QStringLiteral("IDH_por_common_pass_example"), 1010);
+    static const kit::HelpContexts contexts = [] {
+        kit::HelpContexts map("IDH_por_");
+        map.add("common_reflx_example", 1008);
+        map.add("common_pass_example", 1010);
         static const char* const pages[] = {
             "ar",       "er",     "ir",       "araccent", "iraccent", "eir1",   "eir2",     "irou",
             "iruo",     "air",    "azer",     "car1",     "car2",     "cercir", "ear",      "gar",
@@ -194,11 +177,10 @@ int funcGetHelpContextPor(const QString& TopicName)
             "ouvir",    "parar",  "pedir",    "perder",   "poder",    "polir",  "por",      "prazer",
             "querer",   "requerer", "rir",    "saber",    "ser",      "sorrir", "sortir",   "ter",
             "trazer",   "valer",  "ver",      "vir"};
-        int number = 2001;
-        for (const char* page : pages) map.insert(QStringLiteral("IDH_por_") + QLatin1String(page), number++);
+        map.addRange(pages, 2001);
         return map;
     }();
-    return contexts.value(TopicName, 1000);
+    return contexts.value(TopicName);
 }
 
 // ---- Descriptor ------------------------------------------------------------------
@@ -226,6 +208,7 @@ const TLanguageModule& portugueseModule()
         d.getForm = &funcGetFormPor;
         d.getPronoun = &funcGetPronounPor;
         d.getSpecials = &funcGetSpecialsPor;
+        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextPor;
         d.lastIrregular = &irregularPor;
         d.lastReflexive = &reflexivePor;

@@ -9,6 +9,9 @@
 #include "app/core/strutil.h"
 #include "app/core/verbext.h"
 #include "platform/msgbox.h"
+#include "engines/kit_verbinput.h"
+#include "engines/kit_formrows.h"
+#include "engines/kit_messages.h"
 
 using namespace por;
 
@@ -112,50 +115,7 @@ constexpr int compoundSlots[] = {spPerfeitoComp, spMaisQuePerfComp, spFuturoComp
 
 // ---- Messages ----------------------------------------------------------------------
 
-QString verbFileText() { return funcShortenPath(VerbFilePath); }
-
-void showEmptyVerb()
-{
-    const QString text =
-        uiText(QStringLiteral("Datei ") + verbFileText() +
-                   QStringLiteral(":\rKann <leer> nicht konjugieren.\r\rBitte überprüfen Sie die Vollständigkeit der "
-                                  "portugiesischen Verben.\rz.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen "
-                                  "Verbdatei bearbeiten', '") +
-                   CurrentVerbset + QStringLiteral("', 'Sortieren'"),
-               QStringLiteral("File ") + verbFileText() +
-                   QStringLiteral(":\rCannot conjugate <empty>\r\rPlease check the Portuguese verbs for completeness.\r"
-                                  "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', '") +
-                   CurrentVerbset + QStringLiteral("', 'sort'"));
-    showMessage(MsgType::Warning, text, mbOK);
-}
-
-void showNotConjugable(const QString& infinitive)
-{
-    const QString text =
-        uiText(QStringLiteral("Datei ") + verbFileText() + QStringLiteral(":\rKann '") + infinitive +
-                   QStringLiteral("' nicht konjugieren.\r\rBitte überprüfen Sie die portugiesischen Verben.\r"
-                                  "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '") +
-                   CurrentVerbset + QStringLiteral("', 'Sortieren'"),
-               QStringLiteral("File ") + verbFileText() + QStringLiteral(":\rCannot conjugate '") + infinitive +
-                   QStringLiteral("'.\r\rPlease check the Portuguese verbs.\r"
-                                  "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', '") +
-                   CurrentVerbset + QStringLiteral("', 'Sort'"));
-    showMessage(MsgType::Warning, text, mbOK);
-}
-
-void showReflexivePassive(const QString& input)
-{
-    const QString text = uiText(
-        QStringLiteral("Das aktuelle Verb (") + input +
-            QStringLiteral(") ist ein reflexives Verb.\rEs kann nicht ins Passiv gesetzt werden (reflexive "
-                           "Aktiv-Zeiten werden gebildet).\r\rsiehe auch Menu 'Extras', 'Konjugationstraining, "
-                           "Optionen', 'Passiv'"),
-        QStringLiteral("The current verb (") + input +
-            QStringLiteral(") is a reflexive verb.\rIt cannot be set to passive form (reflexive active-timeforms "
-                           "will be built instead).\r\ralso see Menu 'Extras', 'Conjugation training, Options', "
-                           "'Passive'"));
-    showMessage(MsgType::Warning, text, mbOK);
-}
+const kit::TVerbMessageWords messageWords{.verbsGerman = "portugiesischen", .verbsEnglish = "Portuguese", .faultyMenuEnglish = "Menu", .passiveOptionGerman = "Passiv"};
 
 // ---- Building blocks -----------------------------------------------------------------
 
@@ -237,40 +197,31 @@ void prependProclitic(QString& form, int person)
 
 bool funcConjugatePor(const QString& VerbArg, bool ShowErrors, bool ShowHints, bool Masculine)
 {
+    // Only the run that fills the pattern object (see verbExtension) fills it.
+    const bool fillPattern = notePatternConjugation(lgPor, VerbArg, Masculine);
     // 1. Lower case (A-Z only).
-    QString verb = str::lower(VerbArg);
+    const QString verb = str::lower(VerbArg);
     if (verb.isEmpty()) {
-        if (ShowErrors) showEmptyVerb();
+        if (ShowErrors) kit::showEmptyVerb(messageWords);
         return false;
     }
-    const QString input = verb;
     kit::PassiveGuard passive;
 
-    // 2, 3. Pronouns; the complement after the first blank.
+    // 2-6. Pronouns; the complement after the first blank; the reflexive
+    // "se", joined (lavarse) or with its hyphen (lavar-se).
     for (int p = 0; p < PersonCount; ++p) kit::set(ReflexivePronounsPor[p], {reflexivePronouns[p]});
-    kit::empty(ComplementPor);
-    if (const qsizetype blank = verb.indexOf(QLatin1Char(' ')); blank >= 0) {
-        kit::set(ComplementPor, {kit::trimmed(QStringView(verb).mid(blank + 1))});
-        verb = kit::trimmed(QStringView(verb).left(blank)).toString();
-    }
-
-    // 4-6. The reflexive "se", joined (lavarse) or with its hyphen (lavar-se).
-    ReflexivePor = false;
-    if (verb.endsWith(QLatin1String("-se"))) {
-        ReflexivePor = true;
-        verb.chop(3);
-    } else if (verb.endsWith(QLatin1String("se"))) {
-        ReflexivePor = true;
-        verb.chop(2);
-    }
-    kit::set(PatternKey, {verb, ReflexivePor ? u"se" : u""});
-    const QString infinitive = verb;
-    const QString ending = verb.right(2);
-    const QString stem = verb.left(qMax<qsizetype>(0, verb.size() - 2));
+    static iberian::TVerbInput in;
+    iberian::splitVerb(verb, in, iberian::HyphenatedSe);
+    kit::set(ComplementPor, {in.complement});
+    ReflexivePor = in.reflexive;
+    kit::set(PatternKey, {in.infinitive, ReflexivePor ? u"se" : u""});
+    const QString& infinitive = in.infinitive;
+    const QString& ending = in.ending;
+    const QString& stem = in.stem;
 
     // 7. A reflexive verb has no passive.
     if (ReflexivePor && BuildPassive) {
-        if (ShowHints) showReflexivePassive(input);
+        if (ShowHints) kit::showReflexivePassive(messageWords, verb);
         BuildPassive = false;
     }
 
@@ -293,8 +244,10 @@ bool funcConjugatePor(const QString& VerbArg, bool ShowErrors, bool ShowHints, b
     copyVoce(simpleSlots, std::size(simpleSlots));
 
     // 11. Pattern data of the regular forms.
-    VerbExtensions[lgPor].EndingClass = ending;
-    procFillVerbExtensionPor(stem);
+    if (fillPattern) {
+        VerbExtensions[lgPor].EndingClass = ending;
+        procFillVerbExtensionPor(stem);
+    }
 
     // 12. The irregular passes, each while the verb is still regular.
     IrregularModel = funcIrregularFormsPor(stem, infinitive);
@@ -303,15 +256,14 @@ bool funcConjugatePor(const QString& VerbArg, bool ShowErrors, bool ShowHints, b
 
     // 13. Neither a group nor a model.
     if (IrregularModel == QLatin1String("-") && !group) {
-        if (ShowErrors) showNotConjugable(infinitive);
+        if (ShowErrors) kit::showNotConjugable(messageWords, infinitive);
         return false;
     }
 
     // 14. Passive.
     if (BuildPassive) {
-        const QStringView p = QStringView(PastParticiplePor).chopped(PastParticiplePor.isEmpty() ? 0 : 1);
-        kit::set(PassiveParticipleSgPor, {p, Masculine ? u"o" : u"a"});
-        kit::set(PassiveParticiplePlPor, {p, Masculine ? u"os" : u"as"});
+        iberian::agreeParticiple(PassiveParticipleSgPor, PastParticiplePor, Masculine ? u"o" : u"a");
+        iberian::agreeParticiple(PassiveParticiplePlPor, PastParticiplePor, Masculine ? u"os" : u"as");
         const QString& sg = PassiveParticipleSgPor;
         const QString& pl = PassiveParticiplePlPor;
         wordsRow(spPresente, passivePresente, sg, pl);
@@ -380,7 +332,7 @@ bool funcConjugatePor(const QString& VerbArg, bool ShowErrors, bool ShowHints, b
     copyVoce(compoundSlots, std::size(compoundSlots));
 
     // 18. Pattern data, without the complement.
-    procFillVerbExtensionFormsPor();
+    if (fillPattern) procFillVerbExtensionFormsPor();
 
     // 19. The complement follows every form.
     if (!ComplementPor.isEmpty()) {

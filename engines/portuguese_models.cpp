@@ -7,13 +7,15 @@
 #include "engines/portuguese_internal.h"
 
 #include "app/core/conjresults.h"
+#include "engines/kit_verbinput.h"
+#include "engines/kit_formrows.h"
+#include "engines/kit_accents.h"
 
 namespace por {
 
 void writeForm(int slot, int person, QStringView stem, QStringView text)
 {
-    kit::set(FormsPor[slot][person], {stem, text});
-    IrregularMarks[MarkRowPor[slot]][person] = true;
+    iberian::put(FormsPor[slot], MarkRowPor[slot], person, stem, text);
 }
 
 void writeRows(const TRows& rows, QStringView stem)
@@ -25,17 +27,9 @@ void writeRows(const TRows& rows, QStringView stem)
     }
 }
 
-void writeParticiple(QStringView stem, QStringView text)
-{
-    kit::set(PastParticiplePor, {stem, text});
-    IrregularMarksNonFinite[3] = true;
-}
+void writeParticiple(QStringView stem, QStringView text) { iberian::putSingle(PastParticiplePor, 3, stem, text); }
 
-void writeGerund(QStringView stem, QStringView text)
-{
-    kit::set(GerundPor, {stem, text});
-    IrregularMarksNonFinite[0] = true;
-}
+void writeGerund(QStringView stem, QStringView text) { iberian::putSingle(GerundPor, 0, stem, text); }
 
 } // namespace por
 
@@ -55,13 +49,7 @@ bool endsWith(const QString& s, QStringView tail)
     return s.size() >= tail.size() && QStringView(s).right(tail.size()) == tail;
 }
 
-// The family string occurs in the verb, and its first occurrence ends at the
-// verb's last letter.
-bool endsWithFirst(const QString& verb, QStringView family)
-{
-    const qsizetype at = kit::indexOf(verb, family);
-    return at >= 0 && at + family.size() == verb.size();
-}
+using kit::endsWithFirstOccurrence;
 
 // ---- Pass 1: whole irregular verbs ----------------------------------------------
 
@@ -537,18 +525,6 @@ void writeShortImperative(QStringView s)
     writeForm(IMPER, 1, {}, both);
 }
 
-QChar acute(QChar c)
-{
-    switch (c.unicode()) {
-    case 'a': return QChar(0x00E1);
-    case 'e': return QChar(0x00E9);
-    case 'i': return QChar(0x00ED);
-    case 'o': return QChar(0x00F3);
-    case 'u': return QChar(0x00FA);
-    default: return c;
-    }
-}
-
 } // namespace
 
 // ---- Pass 1 ------------------------------------------------------------------------
@@ -569,7 +545,7 @@ QString funcIrregularFormsPor(const QString&, const QString& Verb)
 QString funcIrregularModelsPor(const QString& Stem, const QString& Verb)
 {
     for (const TFamily& f : families()) {
-        if (!endsWithFirst(Verb, f.ending) && !(f.ending2 && endsWithFirst(Verb, f.ending2))) continue;
+        if (!endsWithFirstOccurrence(Verb, f.ending) && !(f.ending2 && endsWithFirstOccurrence(Verb, f.ending2))) continue;
         const QStringView s = QStringView(Stem).left(qMax<qsizetype>(0, Stem.size() - f.cut));
         writeRows(f.rows, s);
         if (f.name == QStringView(u"~fazer")) writeShortImperative(s);
@@ -704,7 +680,7 @@ QString funcIrregularEndingsPor(const QString& Stem, const QString& Verb)
             for (qsizetype i = s.size() - 1; i >= 0; --i)
                 if (kit::isOneOf(s[i], "aeiou")) {
                     t = s;
-                    t[i] = acute(s[i]);
+                    t[i] = iberian::withAccent(s[i]);
                     return true;
                 }
             return false;

@@ -3,16 +3,11 @@
 // a compound form as auxiliary plus participle, and irregular forms whole.
 #include "engines/portuguese.h"
 
-#include "app/core/uitexts.h"
 #include "app/core/verbext.h"
 
 namespace {
 
-struct Cell {
-    TMode mode;
-    TTense tense;
-    int slot;
-};
+using Cell = kit::TTableCell;
 
 // Simple cells; (0,4) and (0,5) only while the simple past tenses are asked.
 constexpr Cell simpleCells[] = {{0, 0, spPresente},     {0, 1, spImperfeito},     {0, 2, spFuturo},
@@ -82,10 +77,7 @@ void procFillVerbExtensionPor(const QString& Stem)
 void procFillVerbExtensionFormsPor()
 {
     TVerbExtension& ve = VerbExtensions[lgPor];
-    if (IrregularModel != QLatin1String("-"))
-        ve.Description = IrregularModel + QStringLiteral(" (") + UiTexts.Irregular + QLatin1Char(')');
-    else
-        ve.Description = ConjugationGroup;
+    ve.Description = kit::patternDescription();
 
     if (BuildPassive) {
         for (int p = 0; p < PersonCount; ++p) {

@@ -4,7 +4,6 @@
 #include "engines/spanish.h"
 
 #include "app/core/uitexts.h"
-#include "engines/kit_iberian.h"
 
 #include <QHash>
 
@@ -66,22 +65,21 @@ void procInitTablesSpa()
 // ---- Settings ------------------------------------------------------------------
 
 namespace {
-iberian::SectionIndex& sectionIndex()
+kit::IndexedSections<kit::SectionSets>& indexed()
 {
-    static iberian::SectionIndex index;
+    static kit::IndexedSections<kit::SectionSets> index(SectionListsSpa, SectionCountSpa, &kit::SectionSets::build);
     return index;
 }
 } // namespace
 
 void procLoadSettingsSpa()
 {
-    iberian::loadLists(lgSpa, SectionListsSpa, SectionCountsSpa.data(), SectionCountSpa);
+    kit::loadSectionLists(lgSpa, SectionListsSpa, SectionCountsSpa.data(), SectionCountSpa);
 }
 
 bool inSectionSpa(TSectionSpa section, const QString& infinitive)
 {
-    if (SectionListsSpa.size() < size_t(SectionCountSpa)) SectionListsSpa.resize(SectionCountSpa);
-    return sectionIndex().at(SectionListsSpa, section).contains(infinitive);
+    return indexed().current()[section].contains(infinitive);
 }
 
 // ---- Accessors ------------------------------------------------------------------
@@ -120,16 +118,9 @@ QString funcGetFormSpa(TMode Mode, TTense Tense, TPerson Person)
 
 QString funcGetPronounSpa(const QString&, TMode Mode, TPerson Person, bool Masculine)
 {
-    if (Mode >= 3 && Mode <= 5) return QString();
-    switch (Person) {
-    case 0: return QStringLiteral("(yo) ");
-    case 1: return QStringLiteral("(tú) ");
-    case 2: return Masculine ? QStringLiteral("(él) ") : QStringLiteral("(ella) ");
-    case 3: return Masculine ? QStringLiteral("(nosotros) ") : QStringLiteral("(nosotras) ");
-    case 4: return Masculine ? QStringLiteral("(vosotros) ") : QStringLiteral("(vosotras) ");
-    case 5: return Masculine ? QStringLiteral("(ellos) ") : QStringLiteral("(ellas) ");
-    default: return QString();
-    }
+    static const kit::TSubjectPronouns pronouns{{{u"(yo) ", u"(tú) ", u"(él) ", u"(nosotros) ", u"(vosotros) ", u"(ellos) "}},
+        {{nullptr, nullptr, u"(ella) ", u"(nosotras) ", u"(vosotras) ", u"(ellas) "}}};
+    return kit::subjectPronoun(pronouns, Mode, Person, Masculine);
 }
 
 QString funcGetSpecialsSpa(const QString& Verb)
@@ -143,7 +134,7 @@ QString funcGetSpecialsSpa(const QString& Verb)
 
 int funcGetHelpContextSpa(const QString& TopicName)
 {
-    static const QHash<QString, int> contexts = [] {
+    static const kit::HelpContexts contexts = [] {
         static const char* const topics[] = {
             "ar",     "er",       "ir",       "earx",   "iarx",     "oarx",    "uarx",   "eerx",    "oerx",    "eirx1",
             "eirx2",  "oirx",     "uirx",     "acer",   "car",      "cer",     "cir",    "ducir",   "ecer",    "eer",
@@ -153,14 +144,13 @@ int funcGetHelpContextSpa(const QString& TopicName)
             "erguir", "errar",    "estar",    "haber",  "hacer",    "ir2",     "jugar",  "lucir",   "oir",     "oler",
             "poder",  "poner",    "primir",   "querer", "raer",     "regoldar", "roer",  "saber",   "salir",   "scribir",
             "ser",    "taner",    "tener",    "traer",  "unir",     "valer",   "venir",  "ver1",    "ver2",    "yacer"};
-        QHash<QString, int> map;
-        int n = 2001;
-        for (const char* t : topics) map.insert(QStringLiteral("IDH_spa_") + QLatin1String(t), n++);
-        map.insert(QStringLiteral("IDH_spa_common_reflx_example"), 1008);
-        map.insert(QStringLiteral("IDH_spa_common_pass_example"), 1010);
+        kit::HelpContexts map("IDH_spa_");
+        map.addRange(topics, 2001);
+        map.add("common_reflx_example", 1008);
+        map.add("common_pass_example", 1010);
         return map;
     }();
-    return contexts.value(TopicName, 1000);
+    return contexts.value(TopicName);
 }
 
 // ---- Descriptor ------------------------------------------------------------------
@@ -188,6 +178,7 @@ const TLanguageModule& spanishModule()
         d.getForm = &funcGetFormSpa;
         d.getPronoun = &funcGetPronounSpa;
         d.getSpecials = &funcGetSpecialsSpa;
+        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextSpa;
         d.lastIrregular = &noOwnIrregularFlag;
         d.lastReflexive = &reflexiveSpa;

@@ -10,8 +10,11 @@
 #include "app/core/strutil.h"
 #include "app/core/verbext.h"
 #include "app/core/verbset.h"
-#include "engines/kit_iberian.h"
+#include "engines/kit_verbinput.h"
+#include "engines/kit_formrows.h"
+#include "engines/kit_accents.h"
 #include "platform/msgbox.h"
+#include "engines/kit_messages.h"
 
 namespace {
 
@@ -109,42 +112,7 @@ const Auxiliaries& aux()
 
 // ---- Messages ----------------------------------------------------------------------
 
-QString verbFileText() { return funcShortenPath(VerbFilePath); }
-
-void showEmptyVerb()
-{
-    showMessage(MsgType::Warning,
-                uiText("Datei ", "File ") + verbFileText() +
-                    uiText(":\rKann <leer> nicht konjugieren.\r\rBitte überprüfen Sie die Vollständigkeit der spanischen Verben.\r"
-                           "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '",
-                           ":\rCannot conjugate <empty>\r\rPlease check the Spanish verbs for completeness.\r"
-                           "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', '") +
-                    CurrentVerbset + uiText("', 'Sortieren'", "', 'sort'"),
-                mbOK);
-}
-
-void showNotConjugable(const QString& infinitive)
-{
-    showMessage(MsgType::Warning,
-                uiText("Datei ", "File ") + verbFileText() + uiText(":\rKann '", ":\rCannot conjugate '") + infinitive +
-                    uiText("' nicht konjugieren.\r\rBitte überprüfen Sie die spanischen Verben.\r"
-                           "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '",
-                           "'.\r\rPlease check the Spanish verbs.\r"
-                           "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', '") +
-                    CurrentVerbset + uiText("', 'Sortieren'", "', 'Sort'"),
-                mbOK);
-}
-
-void showReflexivePassive(const QString& input)
-{
-    showMessage(MsgType::Warning,
-                uiText("Das aktuelle Verb (", "The current verb (") + input +
-                    uiText(") ist ein reflexives Verb.\rEs kann nicht ins Passiv gesetzt werden (reflexive Aktiv-Zeiten werden gebildet).\r\r"
-                           "siehe auch Menu 'Extras', 'Konjugationstraining, Optionen', 'Allgemein (Passivformen bilden)'",
-                           ") is a reflexive verb.\rIt cannot be set to passive form (reflexive active-timeforms will be built instead).\r\r"
-                           "also see Menu 'Extras', 'Conjugation training, Options', 'Passive'"),
-                mbOK);
-}
+const kit::TVerbMessageWords messageWords{.verbsGerman = "spanischen", .verbsEnglish = "Spanish", .faultyMenuEnglish = "Menu"};
 
 // ---- Steps -------------------------------------------------------------------------
 
@@ -264,9 +232,11 @@ QString funcAccentStressSpa(const QString& Word) { return iberian::accentStress(
 
 bool funcConjugateSpa(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
 {
+    // Only the run that fills the pattern object (see verbExtension) fills it.
+    const bool fillPattern = notePatternConjugation(lgSpa, Verb, Masculine);
     const QString input = str::lower(Verb);
     if (input.isEmpty()) {
-        if (ShowErrors) showEmptyVerb();
+        if (ShowErrors) kit::showEmptyVerb(messageWords);
         return false;
     }
     const Auxiliaries& a = aux();
@@ -281,7 +251,7 @@ bool funcConjugateSpa(const QString& Verb, bool ShowErrors, bool ShowHints, bool
 
     kit::PassiveGuard guard;
     if (ReflexiveSpa && BuildPassive) {
-        if (ShowHints) showReflexivePassive(input);
+        if (ShowHints) kit::showReflexivePassive(messageWords, input);
         BuildPassive = false;
     }
     kit::clearMarks(0, SlotCountSpa, 4);
@@ -300,9 +270,10 @@ bool funcConjugateSpa(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     }
     if (group) writeRegular(*group, in.stem);
 
-    TVerbExtension& ve = VerbExtensions[lgSpa];
-    set(ve.EndingClass, {in.ending});
-    procFillVerbExtensionSpa(in.stem);
+    if (fillPattern) {
+        set(VerbExtensions[lgSpa].EndingClass, {in.ending});
+        procFillVerbExtensionSpa(in.stem);
+    }
 
     QString model = funcIrregularFormsSpa(in.stem, in.infinitive);
     if (model == dash()) model = funcIrregularModelsSpa(in.stem, in.infinitive);
@@ -310,13 +281,13 @@ bool funcConjugateSpa(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     set(IrregularModel, {model});
 
     if (model == dash() && !group) {
-        if (ShowErrors) showNotConjugable(in.infinitive);
+        if (ShowErrors) kit::showNotConjugable(messageWords, in.infinitive);
         return false;
     }
 
     if (BuildPassive) writePassive(Masculine);
     writeCompounds(BuildPassive);
-    procFillVerbExtensionFormsSpa();
+    if (fillPattern) procFillVerbExtensionFormsSpa();
     if (ReflexiveSpa) writeReflexive(in.ending, in.infinitive);
     if (!in.complement.isEmpty()) appendComplement(in.complement);
     return true;

@@ -4,7 +4,9 @@
 // pedir - pido), alone or combined (empezar - empiezo - empecé).
 #include "engines/spanish.h"
 
-#include "engines/kit_iberian.h"
+#include "engines/kit_verbinput.h"
+#include "engines/kit_formrows.h"
+#include "engines/kit_accents.h"
 
 namespace {
 
@@ -215,7 +217,7 @@ QString funcIrregularEndingsSpa(const QString& Stem, const QString& Infinitive)
             static const char16_t* const imp[] = {u"íe", u"ía", u"iamos", u"eíd", u"ían"};
             for (int p = 1; p < PersonCount; ++p) w.cell(slImperativo, p, imp[p - 1]);
             iberian::putSingle(GerundSpa, nfGerund, w.S, u"iendo");
-            if (iberian::endsWithFirst(inf, u"freír")) {
+            if (kit::endsWithFirstOccurrence(inf, u"freír")) {
                 set(PastParticipleSpa, {w.S, u"eído / ", w.S, u"ito"});
                 IrregularMarksNonFinite[nfPastParticiple] = true;
             } else {

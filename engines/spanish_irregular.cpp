@@ -5,14 +5,16 @@
 // cells on a shortened stem.
 #include "engines/spanish.h"
 
-#include "engines/kit_iberian.h"
+#include "engines/kit_verbinput.h"
+#include "engines/kit_formrows.h"
+#include "engines/kit_accents.h"
 
 #include <QHash>
 
 namespace {
 
 using kit::set;
-using iberian::endsWithFirst;
+using kit::endsWithFirstOccurrence;
 
 // The row of IrregularMarks of each slot: the slot itself.
 constexpr int markRows[SlotCountSpa] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
@@ -408,7 +410,7 @@ QString funcIrregularFormsSpa(const QString&, const QString& Infinitive)
 QString funcIrregularModelsSpa(const QString& Stem, const QString& Infinitive)
 {
     const QString& inf = Infinitive;
-    auto ends = [&inf](const char16_t* x) { return endsWithFirst(inf, x); };
+    auto ends = [&inf](const char16_t* x) { return endsWithFirstOccurrence(inf, x); };
 
     if (ends(u"abrir")) {
         Family f(cut(Stem, 1));

@@ -3,18 +3,13 @@
 // compound form, its auxiliary part) and the whole forms of an irregular verb.
 #include "engines/spanish.h"
 
-#include "app/core/uitexts.h"
 #include "app/core/verbext.h"
 
 namespace {
 
 using kit::set;
 
-struct Cell {
-    TMode mode;
-    TTense tense;
-    int slot;
-};
+using Cell = kit::TTableCell;
 
 // The simple cells, the compound cells and every finite cell with its slot.
 constexpr Cell simpleCells[] = {{0, 0, slPresente},     {0, 1, slImperfecto},     {0, 2, slFuturo},
@@ -24,24 +19,8 @@ constexpr Cell compoundCells[] = {{0, 4, slPerfecto},     {0, 5, slPluscuamperfe
                                   {0, 7, slAnterior},     {1, 2, slSubjPerfecto},         {1, 3, slSubjPluscuamperfecto},
                                   {2, 1, slCondicionalPerfecto}};
 
-// The auxiliary part of a passive form: the words before the participle
-// ("fuera/fuese amado" -> "fuera/fuese", "soy despertado / despierto" -> "soy").
-void stripParticiple(QString& out, const QString& form)
-{
-    QStringView f(form);
-    qsizetype blank = f.lastIndexOf(u' ');
-    if (blank < 0) {
-        kit::empty(out);
-        return;
-    }
-    f = kit::trimmed(f.left(blank));
-    if (!f.isEmpty() && f.back() == u'/') {
-        f = f.left(std::max<qsizetype>(0, f.size() - 2));
-        blank = f.lastIndexOf(u' ');
-        f = blank < 0 ? QStringView() : kit::trimmed(f.left(blank));
-    }
-    set(out, {f});
-}
+// out := the auxiliary part of a passive form.
+void stripParticiple(QString& out, const QString& form) { set(out, {kit::auxiliaryPart(form)}); }
 
 // Whether form ends with the first occurrence of the past participle.
 bool endsWithParticiple(const QString& form)
@@ -81,8 +60,7 @@ void procFillVerbExtensionSpa(const QString& Stem)
 void procFillVerbExtensionFormsSpa()
 {
     TVerbExtension& ve = VerbExtensions[lgSpa];
-    if (IrregularModel != kit::dash()) ve.Description = IrregularModel + QStringLiteral(" (") + UiTexts.Irregular + QLatin1Char(')');
-    else ve.Description = ConjugationGroup;
+    ve.Description = kit::patternDescription();
 
     if (BuildPassive) {
         for (const Cell& c : simpleCells)

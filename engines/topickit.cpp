@@ -2,6 +2,7 @@
 
 #include "app/core/strutil.h"
 #include "app/core/uitexts.h"
+#include "engines/enginekit.h"
 
 namespace topic {
 
@@ -12,11 +13,7 @@ bool oneOf(const QString& s, std::initializer_list<const char16_t*> names)
     return false;
 }
 
-bool endsInFirst(const QString& key, const QString& x)
-{
-    const int p = str::pos(x, key);
-    return p > 0 && p == key.size() - x.size() + 1;
-}
+bool endsInFirst(const QString& key, const QString& x) { return kit::endsWithFirstOccurrence(key, x); }
 
 QString romanceBase(const TTopicFacts& f, std::initializer_list<std::pair<const char*, const char*>> groups)
 {

@@ -21,14 +21,17 @@
 #include "platform/textfile.h"
 
 #include <QFileInfo>
-#include <iterator>
 
 #include <QByteArray>
 #include <QString>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
-#include <iostream>
 #include <string>
+#include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -41,30 +44,94 @@ int usage()
     return 2;
 }
 
-// Appends s as UTF-8 (the engines' texts are Windows-1252 letters, so no
-// surrogate pairs occur; a lone surrogate is written as U+FFFD).
-void appendUtf8(std::string& out, const QString& s)
+// Writes s as UTF-8 at o and returns the end; o needs room for three bytes
+// a character. The engines' texts are Windows-1252 letters, so no surrogate
+// pairs occur; a lone surrogate is written as U+FFFD. Runs of eight or
+// four ASCII characters are packed at once.
+char* writeUtf8(char* o, QStringView s)
 {
-    for (QChar qc : s) {
-        const char16_t c = qc.unicode();
+    const char16_t* in = s.utf16();
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n) {
+#if defined(__SSE2__)
+        if (i + 8 <= n) {
+            // Eight letters below 0x80 are packed to eight bytes at once.
+            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(eight, _mm_set1_epi16(short(0xFF80))), _mm_setzero_si128())) == 0xFFFF) {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(eight, eight));
+                o += 8;
+                i += 8;
+                continue;
+            }
+        }
+#endif
+        if (i + 4 <= n) {
+            std::uint64_t four;
+            std::memcpy(&four, in + i, sizeof four);
+            if ((four & 0xFF80FF80FF80FF80ULL) == 0) {
+                o[0] = char(four);
+                o[1] = char(four >> 16);
+                o[2] = char(four >> 32);
+                o[3] = char(four >> 48);
+                o += 4;
+                i += 4;
+                continue;
+            }
+        }
+        const char16_t c = in[i++];
         if (c < 0x80) {
-            out += char(c);
+            *o++ = char(c);
         } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
+            *o++ = char(0xC0 | (c >> 6));
+            *o++ = char(0x80 | (c & 0x3F));
         } else {
             const char16_t u = (c >= 0xD800 && c <= 0xDFFF) ? char16_t(0xFFFD) : c;
-            out += char(0xE0 | (u >> 12));
-            out += char(0x80 | ((u >> 6) & 0x3F));
-            out += char(0x80 | (u & 0x3F));
+            *o++ = char(0xE0 | (u >> 12));
+            *o++ = char(0x80 | ((u >> 6) & 0x3F));
+            *o++ = char(0x80 | (u & 0x3F));
         }
     }
+    return o;
 }
+
+// Standard output collected in one buffer that is written out, not freed,
+// whenever it is full: the run is dominated by conjugation, not printing.
+class OutputBuffer {
+public:
+    OutputBuffer() : m_buffer(size_t(1) << 17) {}
+    ~OutputBuffer() { flush(); }
+    OutputBuffer(const OutputBuffer&) = delete;
+    OutputBuffer& operator=(const OutputBuffer&) = delete;
+
+    // Room for n more bytes at the returned position; commit() takes the end
+    // of what was written there.
+    char* room(size_t n)
+    {
+        if (m_used + n > m_buffer.size()) {
+            flush();
+            if (n > m_buffer.size()) m_buffer.resize(n);
+        }
+        return m_buffer.data() + m_used;
+    }
+    void commit(const char* end) { m_used = size_t(end - m_buffer.data()); }
+    void flush()
+    {
+        if (m_used) std::fwrite(m_buffer.data(), 1, m_used, stdout);
+        m_used = 0;
+    }
+
+private:
+    std::vector<char> m_buffer;
+    size_t m_used = 0;
+};
 
 // Standard input as lines: a line ends at LF, CR LF or CR.
 QStringList inputLines()
 {
-    std::string all((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+    std::string all;
+    char chunk[1 << 16];
+    for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, stdin)) > 0;) all.append(chunk, got);
     const QString text = QString::fromUtf8(all.data(), qsizetype(all.size()));
     QStringList lines;
     qsizetype start = 0;
@@ -162,46 +229,44 @@ int main(int argc, char** argv)
     procLoadSettings(language);
     BuildPassive = passive;
 
-    // Every field goes straight into one buffer that is flushed, not freed,
-    // when it grows large: the run is dominated by conjugation, not printing.
-    std::string out;
-    out.reserve(1 << 17);
+    OutputBuffer out;
     std::string verbUtf8;
+    // The engine's own view accessor, looked up once.
+    QStringView (*const formView)(TMode, TTense, TPerson) = languageModule(language).formView;
     for (const QString& line : inputLines()) {
         const QString verb = str::trim(line);
         if (verb.isEmpty()) continue;
-        verbUtf8.clear();
         bool control = false;
         for (QChar c : verb) control = control || c.unicode() < 32 || c.unicode() == 127;
-        if (control) {
-            QString shown = verb;
+        QString shown = verb;
+        if (control)
             for (QChar& c : shown)
                 if (c.unicode() < 32 || c.unicode() == 127) c = QLatin1Char(' ');
-            appendUtf8(verbUtf8, shown);
-        } else {
-            appendUtf8(verbUtf8, verb);
-        }
+        verbUtf8.resize(size_t(shown.size()) * 3);
+        verbUtf8.resize(size_t(writeUtf8(verbUtf8.data(), shown) - verbUtf8.data()));
         if (control || !funcConjugate(language, verb, false, false, !feminine)) {
-            out += verbUtf8;
-            out += "\tERROR\n";
-        } else {
-            for (int m = 0; m < ModeCount; ++m)
-                for (int t = 0; t < TenseCount; ++t) {
-                    if (TenseNames[m][t].isEmpty()) continue;
-                    for (int p = 0; p < PersonCount; ++p) {
-                        out += verbUtf8;
-                        const char fields[] = {'\t', char('0' + m), '\t', char('0' + t), '\t', char('0' + p), '\t'};
-                        out.append(fields, sizeof fields);
-                        appendUtf8(out, funcGetForm(language, m, t, p));
-                        out += '\n';
-                    }
+            char* o = out.room(verbUtf8.size() + 7);
+            std::memcpy(o, verbUtf8.data(), verbUtf8.size());
+            std::memcpy(o + verbUtf8.size(), "\tERROR\n", 7);
+            out.commit(o + verbUtf8.size() + 7);
+            continue;
+        }
+        for (int m = 0; m < ModeCount; ++m)
+            for (int t = 0; t < TenseCount; ++t) {
+                if (TenseNames[m][t].isEmpty()) continue;
+                for (int p = 0; p < PersonCount; ++p) {
+                    // verb TAB mode TAB tense TAB person TAB form LF
+                    const QStringView form = formView ? formView(m, t, p) : funcFormView(language, m, t, p);
+                    char* o = out.room(verbUtf8.size() + 8 + size_t(form.size()) * 3);
+                    std::memcpy(o, verbUtf8.data(), verbUtf8.size());
+                    o += verbUtf8.size();
+                    const char fields[] = {'\t', char('0' + m), '\t', char('0' + t), '\t', char('0' + p), '\t'};
+                    std::memcpy(o, fields, sizeof fields);
+                    o = writeUtf8(o + sizeof fields, form);
+                    *o++ = '\n';
+                    out.commit(o);
                 }
-        }
-        if (out.size() > (1 << 16)) {
-            std::fwrite(out.data(), 1, out.size(), stdout);
-            out.clear();
-        }
+            }
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;
 }

@@ -1,7 +1,11 @@
 // The engines' shared toolkit and the language table.
 #include "app/core/common.h"
+#include "app/core/verbext.h"
 #include "engines/enginekit.h"
 #include "engines/langmodule.h"
+#include "tests/support/testenv.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +77,97 @@ TEST(LanguageTable, EveryLanguageHasItsDescriptor)
         EXPECT_TRUE(m.loadSettings && m.initTables) << lang;
         // Latin has no subject pronouns to choose.
         EXPECT_EQ(m.options.persPron == nullptr, lang == lgLat) << lang;
+    }
+}
+
+TEST(PatternObject, IsFilledOnItsFirstReadAsTheConjugationLeftIt)
+{
+    TestEnv env;
+    for (TLanguage lang : {lgGer, lgFra}) {
+        const QString name = settingsFileName(lang);
+        ASSERT_TRUE(QFile::copy(TestEnv::sourceDir() + QStringLiteral("/data/") + name, env.dataDir() + QLatin1Char('/') + name));
+    }
+    UiGerman = false;
+    procSetLanguageTexts();
+    for (TLanguage lang : {lgGer, lgFra}) {
+        procInitTables(lang);
+        procLoadSettings(lang);
+    }
+    auto same = [](const TVerbExtension& a, const TVerbExtension& b) {
+        if (a.Stem != b.Stem || a.EndingClass != b.EndingClass || a.Description != b.Description) return false;
+        for (int m = 0; m < ModeCount; ++m)
+            for (int t = 0; t < TenseCount; ++t)
+                for (int p = 0; p < PersonCount; ++p)
+                    if (a.Endings[m][t][p] != b.Endings[m][t][p] || a.IrregularForms[m][t][p] != b.IrregularForms[m][t][p])
+                        return false;
+        return true;
+    };
+
+    // A reflexive verb asked for in the passive gets its active forms; the
+    // object read right away is the reference.
+    BuildPassive = true;
+    ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("sich vorstellen"), false, false, true));
+    const TVerbExtension reference = verbExtension(lgGer);
+    EXPECT_EQ(reference.Stem, QStringLiteral("stell"));
+
+    // The same verb, then a French one: read later, the German object is
+    // the same, and the results of the French conjugation stay.
+    BuildPassive = true;
+    ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("sich vorstellen"), false, false, true));
+    BuildPassive = false;
+    ASSERT_TRUE(funcConjugate(lgFra, QStringLiteral("aller"), false, false, false));
+    const QString group = ConjugationGroup, model = IrregularModel, key = PatternKey;
+    const auto marks = IrregularMarks;
+    const auto marksNonFinite = IrregularMarksNonFinite;
+    const QString form = funcGetForm(lgFra, 0, 0, 0);
+    EXPECT_TRUE(same(verbExtension(lgGer), reference));
+    EXPECT_EQ(ConjugationGroup, group);
+    EXPECT_EQ(IrregularModel, model);
+    EXPECT_EQ(PatternKey, key);
+    EXPECT_EQ(IrregularMarks, marks);
+    EXPECT_EQ(IrregularMarksNonFinite, marksNonFinite);
+    EXPECT_FALSE(BuildPassive);
+    EXPECT_EQ(funcGetForm(lgFra, 0, 0, 0), form);
+
+    // A second read fills nothing again; tun's group comes from the
+    // conjugation, not from the pattern object.
+    EXPECT_TRUE(same(verbExtension(lgGer), reference));
+    ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("tun"), false, false, true));
+    EXPECT_EQ(ConjugationGroup, QStringLiteral("(EN)"));
+    EXPECT_EQ(verbExtension(lgGer).Stem, QStringLiteral("t"));
+}
+
+TEST(EngineKit, ContainsCharTestsEveryLetterNotItsBytes)
+{
+    struct Case {
+        const char16_t* text;
+        bool found;
+    } cases[] = {
+        {u"", false},          {u"/", true},          {u"abc/", true},        {u"abcd", false},
+        {u"abcd/efg", true},   {u"abcdefgh/", true},  {u"é / ü", true},       {u"assieds / assois-toi", true},
+        // Letters whose bytes hold 0x2F are not a slash.
+        {u"\u012F\u2F00", false}, {u"abc\u012Fdefg\u2F2F", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kit::containsChar(QString::fromUtf16(c.text), u'/'), c.found) << QString::fromUtf16(c.text).toStdString();
+}
+
+TEST(PatternObject, FormViewsAreTheFormsOfTheAccessor)
+{
+    TestEnv env;
+    const QString name = settingsFileName(lgFra);
+    ASSERT_TRUE(QFile::copy(TestEnv::sourceDir() + QStringLiteral("/data/") + name, env.dataDir() + QLatin1Char('/') + name));
+    UiGerman = false;
+    procSetLanguageTexts();
+    procInitTables(lgFra);
+    procLoadSettings(lgFra);
+    // Double forms (paie / paye, m'assieds / assois), a complement, a verb that cannot be conjugated.
+    for (const char* verb : {"payer", "s'asseoir", "avoir faim", "parler", "xyz"}) {
+        funcConjugate(lgFra, QString::fromUtf8(verb), false, false, true);
+        for (int m = 0; m < ModeCount; ++m)
+            for (int t = 0; t < TenseCount; ++t)
+                for (int p = 0; p < PersonCount; ++p)
+                    EXPECT_EQ(funcFormView(lgFra, m, t, p).toString(), funcGetForm(lgFra, m, t, p)) << verb << m << t << p;
     }
 }
 

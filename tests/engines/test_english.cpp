@@ -4,7 +4,8 @@
 
 #include "app/core/patterntopic.h"
 #include "app/core/verbext.h"
-#include "engines/kit_english_alternatives.h"
+#include "engines/langmodule.h"
+#include "engines/enginekit.h"
 
 // ---- Messages and BuildPassive ---------------------------------------------
 
@@ -314,20 +315,21 @@ TEST_F(EnglishEngineTest, HelpContexts)
 
 TEST_F(EnglishEngineTest, VerbExtensionHoldsTheFormsWithoutPronounAndComplement)
 {
-    TVerbExtension& ve = VerbExtensions[lgEng];
-    ve.Endings[1][0][0] = QStringLiteral("stale");
+    // The pattern object, filled on its first read after a conjugation.
+    auto ve = []() -> const TVerbExtension& { return verbExtension(lgEng); };
+    VerbExtensions[lgEng].Endings[1][0][0] = QStringLiteral("stale");
     ASSERT_TRUE(conjugate("wash oneself"));
-    EXPECT_EQ(u8(ve.Stem), "wash");
-    EXPECT_EQ(u8(ve.Description), "regular (weak) verb");
-    EXPECT_EQ(u8(ve.Endings[0][4][0]), "have washed");
-    EXPECT_EQ(u8(ve.Endings[6][6][2]), "will have been washing");
-    EXPECT_EQ(u8(ve.Endings[5][0][3]), "wash");
-    EXPECT_EQ(u8(ve.Endings[4][0][0]), "washing");
-    EXPECT_TRUE(ve.Endings[1][0][0].isEmpty());
-    EXPECT_TRUE(ve.IrregularForms[0][0][0].isEmpty());
+    EXPECT_EQ(u8(ve().Stem), "wash");
+    EXPECT_EQ(u8(ve().Description), "regular (weak) verb");
+    EXPECT_EQ(u8(ve().Endings[0][4][0]), "have washed");
+    EXPECT_EQ(u8(ve().Endings[6][6][2]), "will have been washing");
+    EXPECT_EQ(u8(ve().Endings[5][0][3]), "wash");
+    EXPECT_EQ(u8(ve().Endings[4][0][0]), "washing");
+    EXPECT_TRUE(ve().Endings[1][0][0].isEmpty());
+    EXPECT_TRUE(ve().IrregularForms[0][0][0].isEmpty());
 
     ASSERT_TRUE(conjugate("can"));
-    EXPECT_EQ(u8(ve.Stem), "be able to");
-    EXPECT_EQ(u8(ve.Description), "to can (irregular)");
-    EXPECT_EQ(u8(ve.Endings[0][0][2]), "can / is able to");
+    EXPECT_EQ(u8(ve().Stem), "be able to");
+    EXPECT_EQ(u8(ve().Description), "to can (irregular)");
+    EXPECT_EQ(u8(ve().Endings[0][0][2]), "can / is able to");
 }

@@ -4,6 +4,7 @@
 #include "app/core/common.h"
 #include "app/core/uitexts.h"
 #include "app/core/verbext.h"
+#include "engines/langmodule.h"
 #include "app/core/verbset.h"
 #include "engines/italian.h"
 #include "tests/support/testenv.h"
@@ -780,39 +781,40 @@ TEST_F(ItalianEngineTest, Accessors)
 
 TEST_F(ItalianEngineTest, PatternObject)
 {
-    const TVerbExtension& ve = VerbExtensions[lgIta];
+    // The pattern object, filled on its first read after a conjugation.
+    auto ve = []() -> const TVerbExtension& { return verbExtension(lgIta); };
     ASSERT_TRUE(funcConjugateIta(QStringLiteral("parlare"), false, false, true));
-    EXPECT_EQ(u8(ve.Description), "ARE");
-    EXPECT_EQ(u8(ve.Endings[0][0][3]), "iamo");
-    EXPECT_EQ(u8(ve.Endings[0][4][5]), "hanno ");
-    EXPECT_EQ(u8(ve.IrregularForms[0][0][0]), "");
-    EXPECT_EQ(u8(ve.IrregularForms[3][1][4]), "parlato");
+    EXPECT_EQ(u8(ve().Description), "ARE");
+    EXPECT_EQ(u8(ve().Endings[0][0][3]), "iamo");
+    EXPECT_EQ(u8(ve().Endings[0][4][5]), "hanno ");
+    EXPECT_EQ(u8(ve().IrregularForms[0][0][0]), "");
+    EXPECT_EQ(u8(ve().IrregularForms[3][1][4]), "parlato");
 
     ASSERT_TRUE(funcConjugateIta(QStringLiteral("andare"), false, false, true));
-    EXPECT_EQ(u8(ve.Description), "andare (irregular)");
-    EXPECT_EQ(u8(ve.IrregularForms[0][0][0]), "vado");
-    EXPECT_EQ(u8(ve.Endings[0][0][0]), "o");
+    EXPECT_EQ(u8(ve().Description), "andare (irregular)");
+    EXPECT_EQ(u8(ve().IrregularForms[0][0][0]), "vado");
+    EXPECT_EQ(u8(ve().Endings[0][0][0]), "o");
 
     ASSERT_TRUE(funcConjugateIta(QStringLiteral("porre"), false, false, true));
-    EXPECT_EQ(u8(ve.Stem), "po");
-    EXPECT_EQ(u8(ve.EndingClass), "rre");
-    EXPECT_EQ(u8(ve.Endings[0][0][0]), "");
-    EXPECT_EQ(u8(ve.IrregularForms[0][0][5]), "pongono");
+    EXPECT_EQ(u8(ve().Stem), "po");
+    EXPECT_EQ(u8(ve().EndingClass), "rre");
+    EXPECT_EQ(u8(ve().Endings[0][0][0]), "");
+    EXPECT_EQ(u8(ve().IrregularForms[0][0][5]), "pongono");
 
     ASSERT_TRUE(funcConjugateIta(QStringLiteral("credere"), false, false, true));
-    EXPECT_EQ(u8(ve.Endings[0][3][0]), "ei / credetti");
+    EXPECT_EQ(u8(ve().Endings[0][3][0]), "ei / credetti");
 
     BuildPassive = true;
     ASSERT_TRUE(funcConjugateIta(QStringLiteral("lodare"), false, false, true));
-    EXPECT_EQ(u8(ve.Endings[0][0][1]), "sei");
-    EXPECT_EQ(u8(ve.Endings[0][4][4]), "siete stati");
-    EXPECT_EQ(u8(ve.Endings[3][1][3]), "stati");
-    EXPECT_EQ(u8(ve.IrregularForms[3][1][0]), "");
+    EXPECT_EQ(u8(ve().Endings[0][0][1]), "sei");
+    EXPECT_EQ(u8(ve().Endings[0][4][4]), "siete stati");
+    EXPECT_EQ(u8(ve().Endings[3][1][3]), "stati");
+    EXPECT_EQ(u8(ve().IrregularForms[3][1][0]), "");
     BuildPassive = false;
 
     ASSERT_TRUE(funcConjugateIta(QStringLiteral("lavarsi le mani"), false, false, true));
-    EXPECT_EQ(u8(ve.IrregularForms[3][1][0]), "lavato");
-    EXPECT_EQ(u8(ve.Endings[0][4][0]), "sono ");
+    EXPECT_EQ(u8(ve().IrregularForms[3][1][0]), "lavato");
+    EXPECT_EQ(u8(ve().Endings[0][4][0]), "sono ");
 }
 
 TEST(ItalianHelpContexts, NamesAndNumbers)

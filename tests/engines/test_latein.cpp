@@ -4,6 +4,7 @@
 #include "app/core/common.h"
 #include "app/core/routines.h"
 #include "app/core/verbext.h"
+#include "engines/langmodule.h"
 #include "engines/latein.h"
 #include "tests/support/testenv.h"
 
@@ -479,38 +480,39 @@ TEST_F(LatinEngineTest, SettingsEntriesAreSplitAndMatchedExactly)
     ASSERT_TRUE(conjugate("hortari"));
     EXPECT_EQ(row(0, 0), "hortor/hortaris/hortatur/hortamur/hortamini/hortantur");
     EXPECT_TRUE(RegularVerbLat);
-    EXPECT_EQ(VerbExtensions[lgLat].Stem, QStringLiteral("hort"));
+    EXPECT_EQ(verbExtension(lgLat).Stem, QStringLiteral("hort"));
     ASSERT_TRUE(conjugate("pati"));
-    EXPECT_EQ(VerbExtensions[lgLat].Stem, QStringLiteral("pat"));
-    EXPECT_EQ(u8(VerbExtensions[lgLat].Endings[0][0][0]), "ior");
-    EXPECT_EQ(u8(VerbExtensions[lgLat].Endings[0][0][5]), "iuntur");
+    EXPECT_EQ(verbExtension(lgLat).Stem, QStringLiteral("pat"));
+    EXPECT_EQ(u8(verbExtension(lgLat).Endings[0][0][0]), "ior");
+    EXPECT_EQ(u8(verbExtension(lgLat).Endings[0][0][5]), "iuntur");
 }
 
 TEST_F(LatinEngineTest, PatternObject)
 {
     ASSERT_TRUE(conjugate("amare"));
-    const TVerbExtension& x = VerbExtensions[lgLat];
-    EXPECT_EQ(u8(x.Stem), "am");
-    EXPECT_EQ(u8(x.EndingClass), "are");
-    EXPECT_EQ(u8(x.Endings[0][0][1]), "as");
-    EXPECT_EQ(u8(x.Endings[5][0][0]), "");
-    EXPECT_EQ(u8(x.Endings[3][0][4]), "ans");
-    EXPECT_EQ(u8(x.Description), "regular are verb (model I conjugation)");
-    EXPECT_TRUE(x.IrregularForms[0][0][0].isEmpty());
+    // The pattern object, filled on its first read after a conjugation.
+    auto x = []() -> const TVerbExtension& { return verbExtension(lgLat); };
+    EXPECT_EQ(u8(x().Stem), "am");
+    EXPECT_EQ(u8(x().EndingClass), "are");
+    EXPECT_EQ(u8(x().Endings[0][0][1]), "as");
+    EXPECT_EQ(u8(x().Endings[5][0][0]), "");
+    EXPECT_EQ(u8(x().Endings[3][0][4]), "ans");
+    EXPECT_EQ(u8(x().Description), "regular are verb (model I conjugation)");
+    EXPECT_TRUE(x().IrregularForms[0][0][0].isEmpty());
 
     ASSERT_TRUE(conjugate("velle"));
-    EXPECT_EQ(u8(x.EndingClass), "irreg");
-    EXPECT_EQ(u8(x.Endings[0][0][0]), "-");
-    EXPECT_EQ(u8(x.Endings[3][2][0]), "");
-    EXPECT_EQ(u8(x.IrregularForms[0][0][2]), "vult");
-    EXPECT_EQ(u8(x.Description), "irregular verb");
+    EXPECT_EQ(u8(x().EndingClass), "irreg");
+    EXPECT_EQ(u8(x().Endings[0][0][0]), "-");
+    EXPECT_EQ(u8(x().Endings[3][2][0]), "");
+    EXPECT_EQ(u8(x().IrregularForms[0][0][2]), "vult");
+    EXPECT_EQ(u8(x().Description), "irregular verb");
 
     UiGerman = true;
     ASSERT_TRUE(conjugate("capere"));
-    EXPECT_EQ(u8(x.Description), "unregelmäßiges ere-Verb (kurzvokalische i-Konjugation)");
+    EXPECT_EQ(u8(x().Description), "unregelmäßiges ere-Verb (kurzvokalische i-Konjugation)");
     ASSERT_TRUE(conjugate("gratias agere"));
-    EXPECT_EQ(u8(x.IrregularForms[0][0][0]), "");
-    EXPECT_EQ(u8(x.Endings[0][0][0]), "o");
+    EXPECT_EQ(u8(x().IrregularForms[0][0][0]), "");
+    EXPECT_EQ(u8(x().Endings[0][0][0]), "o");
 }
 
 TEST_F(LatinEngineTest, CaptionsAndHelpContexts)

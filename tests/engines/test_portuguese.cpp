@@ -3,6 +3,7 @@
 // pattern data, the messages and the help contexts.
 #include "app/core/common.h"
 #include "app/core/verbext.h"
+#include "engines/langmodule.h"
 #include "engines/portuguese.h"
 #include "tests/support/testenv.h"
 
@@ -281,7 +282,7 @@ TEST_F(PortugueseEngineTest, ComplementFollowsEveryFormButNotThePatternData)
     EXPECT_EQ(funcGetFormPor(0, 4, 0).toStdString(), "tenho falado bem");
     EXPECT_EQ(funcGetFormPor(3, 1, 0).toStdString(), "falado bem");
     EXPECT_EQ(funcGetFormPor(5, 0, 0).toStdString(), "-");
-    EXPECT_EQ(VerbExtensions[lgPor].Endings[0][0][0].toStdString(), "o");
+    EXPECT_EQ(verbExtension(lgPor).Endings[0][0][0].toStdString(), "o");
     ASSERT_TRUE(conjugate("ouvir bem"));
     EXPECT_EQ(funcGetFormPor(0, 0, 0).toStdString(), "ouço bem, oiço bem");
 }
@@ -314,7 +315,7 @@ TEST_F(PortugueseEngineTest, Passive)
     EXPECT_EQ(funcGetFormPor(5, 0, 1).toStdString(), "sê amada");
     EXPECT_EQ(funcGetFormPor(4, 0, 0).toStdString(), "sendo amada");
     EXPECT_EQ(funcGetFormPor(3, 1, 0).toStdString(), "sido amada");
-    EXPECT_EQ(VerbExtensions[lgPor].Endings[0][0][5].toStdString(), "são");
+    EXPECT_EQ(verbExtension(lgPor).Endings[0][0][5].toStdString(), "são");
     ASSERT_TRUE(conjugate("fazer"));
     EXPECT_EQ(funcGetFormPor(0, 0, 0).toStdString(), "sou feito");
     for (const auto& marks : IrregularMarks)
@@ -329,23 +330,24 @@ TEST_F(PortugueseEngineTest, MarksAndPatternData)
     EXPECT_FALSE(IrregularMarks[0][1]);   // fazes
     EXPECT_TRUE(IrregularMarks[3][0]);    // fiz: the perfeito's row
     EXPECT_TRUE(IrregularMarksNonFinite[3]);
-    const TVerbExtension& ve = VerbExtensions[lgPor];
-    EXPECT_EQ(ve.Description.toStdString(), "~fazer (irregular)");
-    EXPECT_EQ(ve.IrregularForms[0][0][0].toStdString(), "faço");
-    EXPECT_EQ(ve.Endings[0][0][1].toStdString(), "es");
+    // The pattern object, filled on its first read after a conjugation.
+    auto ve = []() -> const TVerbExtension& { return verbExtension(lgPor); };
+    EXPECT_EQ(ve().Description.toStdString(), "~fazer (irregular)");
+    EXPECT_EQ(ve().IrregularForms[0][0][0].toStdString(), "faço");
+    EXPECT_EQ(ve().Endings[0][0][1].toStdString(), "es");
 
     ASSERT_TRUE(conjugate("falar"));
-    EXPECT_EQ(ve.Stem.toStdString(), "fal");
-    EXPECT_EQ(ve.Description.toStdString(), "AR");
-    EXPECT_EQ(ve.Endings[0][0][3].toStdString(), "amos");
-    EXPECT_EQ(ve.Endings[3][1][4].toStdString(), "ado");
-    EXPECT_EQ(ve.Endings[0][6][0].toStdString(), "terei ");
-    EXPECT_EQ(ve.IrregularForms[3][1][0].toStdString(), "falado");
-    EXPECT_TRUE(ve.IrregularForms[0][0][0].isEmpty());
+    EXPECT_EQ(ve().Stem.toStdString(), "fal");
+    EXPECT_EQ(ve().Description.toStdString(), "AR");
+    EXPECT_EQ(ve().Endings[0][0][3].toStdString(), "amos");
+    EXPECT_EQ(ve().Endings[3][1][4].toStdString(), "ado");
+    EXPECT_EQ(ve().Endings[0][6][0].toStdString(), "terei ");
+    EXPECT_EQ(ve().IrregularForms[3][1][0].toStdString(), "falado");
+    EXPECT_TRUE(ve().IrregularForms[0][0][0].isEmpty());
 
     ASSERT_TRUE(conjugate("pôr"));
-    EXPECT_TRUE(ve.Endings[0][0][0].isEmpty());
-    EXPECT_EQ(ve.IrregularForms[0][0][0].toStdString(), "ponho");
+    EXPECT_TRUE(ve().Endings[0][0][0].isEmpty());
+    EXPECT_EQ(ve().IrregularForms[0][0][0].toStdString(), "ponho");
     EXPECT_EQ(funcGetSpecialsPor(QStringLiteral("pôr")).toStdString(), "~por/pôr");
     ASSERT_TRUE(conjugate("ser"));
     EXPECT_EQ(funcGetSpecialsPor(QStringLiteral("ser")).toStdString(), "irregular verb");

@@ -312,31 +312,32 @@ TEST_F(SpanishEngine, AccessorsCaptionsAndHelpContexts)
 
 TEST_F(SpanishEngine, PatternDataForThePatternWindow)
 {
-    const TVerbExtension& ve = VerbExtensions[lgSpa];
+    // The pattern object, filled on its first read after a conjugation.
+    auto ve = []() -> const TVerbExtension& { return verbExtension(lgSpa); };
     funcConjugateSpa(QStringLiteral("hablar"), false, false, true);
-    EXPECT_EQ(u8(ve.Description), "AR");
-    EXPECT_EQ(u8(ve.Endings[0][0][4]), "áis");
-    EXPECT_EQ(u8(ve.Endings[1][1][0]), "ara / hablase");
-    EXPECT_EQ(u8(ve.Endings[0][4][0]), "he ");
-    EXPECT_EQ(u8(ve.IrregularForms[3][1][5]), "hablado");
-    EXPECT_TRUE(ve.IrregularForms[0][0][0].isEmpty());
+    EXPECT_EQ(u8(ve().Description), "AR");
+    EXPECT_EQ(u8(ve().Endings[0][0][4]), "áis");
+    EXPECT_EQ(u8(ve().Endings[1][1][0]), "ara / hablase");
+    EXPECT_EQ(u8(ve().Endings[0][4][0]), "he ");
+    EXPECT_EQ(u8(ve().IrregularForms[3][1][5]), "hablado");
+    EXPECT_TRUE(ve().IrregularForms[0][0][0].isEmpty());
 
     funcConjugateSpa(QStringLiteral("ser"), false, false, true);
-    EXPECT_EQ(u8(ve.Description), "ser (irregular)");
-    EXPECT_EQ(u8(ve.IrregularForms[0][0][0]), "soy");
-    EXPECT_EQ(u8(ve.Endings[0][0][4]), "éis");
+    EXPECT_EQ(u8(ve().Description), "ser (irregular)");
+    EXPECT_EQ(u8(ve().IrregularForms[0][0][0]), "soy");
+    EXPECT_EQ(u8(ve().Endings[0][0][4]), "éis");
 
     funcConjugateSpa(QStringLiteral("lavarse las manos"), false, false, true);
-    EXPECT_EQ(u8(ve.Endings[0][0][0]), "o");
+    EXPECT_EQ(u8(ve().Endings[0][0][0]), "o");
     EXPECT_EQ(u8(PatternKey), "lavarse");
 
     BuildPassive = true;
     funcConjugateSpa(QStringLiteral("amar"), false, false, true);
-    EXPECT_EQ(u8(ve.Endings[0][0][0]), "soy");
-    EXPECT_EQ(u8(ve.Endings[1][1][0]), "fuera/fuese");
-    EXPECT_EQ(u8(ve.Endings[0][4][0]), "he sido");
-    EXPECT_EQ(u8(ve.Endings[4][1][0]), "habiendo sido");
-    EXPECT_TRUE(ve.Endings[3][0][0].isEmpty());
+    EXPECT_EQ(u8(ve().Endings[0][0][0]), "soy");
+    EXPECT_EQ(u8(ve().Endings[1][1][0]), "fuera/fuese");
+    EXPECT_EQ(u8(ve().Endings[0][4][0]), "he sido");
+    EXPECT_EQ(u8(ve().Endings[4][1][0]), "habiendo sido");
+    EXPECT_TRUE(ve().Endings[3][0][0].isEmpty());
 }
 
 // The verb-table help page of each kind of verb exists in both UI languages:

@@ -1,8 +1,7 @@
 #pragma once
-// What the French and Italian engines share beyond the common toolkit: the
-// three irregular passes over data tables (whole verbs, verb families such
-// as "~prendre", ending patterns) and the agreement of a participle that a
-// pass replaced.
+// Pass rows: the three irregular passes of the French and Italian engines
+// over data tables (whole verbs, verb families such as "~prendre", ending
+// patterns), and the agreement of a participle that a pass replaced.
 //
 // A pass row is written as a short text in the language's own tense names,
 // compiled once and then applied to a stem:
@@ -19,6 +18,7 @@
 // - a tense name preceded by "!" writes without marking.
 #include "engines/enginekit.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -62,8 +62,10 @@ struct TCellWrite {
     QString text, alternative;
 };
 
-// Bits of the non-finite cells a row wrote.
+// Bits of the non-finite cells a row wrote, and DoubleFormWritten when it
+// wrote any cell as a double form "A / B".
 using TNonFiniteMask = unsigned;
+constexpr TNonFiniteMask DoubleFormWritten = 1u << 31;
 
 class TPassRow {
 public:
@@ -91,12 +93,24 @@ struct TModelRow {
     TPassRow row;
 };
 
-// The model occurs in verb and its first occurrence is at the very end
-// (so "~prendre" catches "apprendre", never a verb with "prendre" inside).
-bool endsInFirstOccurrence(QStringView verb, QStringView model);
-
-// Index of the first model whose first occurrence in verb is at its end; -1 when none.
+// Index of the first model whose first occurrence in verb is at its end
+// (so "~prendre" catches "apprendre", never a verb with "prendre" inside);
+// -1 when none.
 int findFamily(QStringView verb, const std::vector<TModelRow>& models);
+
+// The same search over a table indexed by the models' last two letters:
+// only the models that end like the verb are tried, in table order.
+class TFamilyIndex {
+public:
+    explicit TFamilyIndex(const std::vector<TModelRow>& models);
+    int find(QStringView verb) const;
+
+private:
+    static quint32 key(QStringView s) { return quint32(s[s.size() - 2].unicode()) << 16 | s[s.size() - 1].unicode(); }
+    const std::vector<TModelRow>& m_models;
+    QHash<quint32, std::vector<int>> m_byEnding;
+    bool m_shortModels = false;   // a model of fewer than two letters: every search is linear
+};
 
 // Index of the first model equal to the last `letters` letters of verb; -1 when none.
 int findEnding(QStringView verb, const std::vector<TModelRow>& models, qsizetype letters);

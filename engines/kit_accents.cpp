@@ -1,98 +1,8 @@
-#include "engines/kit_iberian.h"
+#include "engines/kit_accents.h"
 
-#include "engines/langmodule.h"
+#include "engines/enginekit.h"
 
 namespace iberian {
-
-// ---- The typed verb ----------------------------------------------------------------
-
-void splitVerb(const QString& lowered, TVerbInput& out)
-{
-    const qsizetype blank = lowered.indexOf(QLatin1Char(' '));
-    if (blank >= 0) {
-        kit::set(out.complement, {kit::trimmed(QStringView(lowered).mid(blank + 1))});
-        kit::set(out.verb, {kit::trimmed(QStringView(lowered).left(blank))});
-    } else {
-        kit::empty(out.complement);
-        kit::set(out.verb, {lowered});
-    }
-    const QStringView verb(out.verb);
-    const qsizetype n = verb.size();
-    out.reflexive = n >= 2 && verb.right(2) == u"se";
-    const qsizetype end = out.reflexive ? n - 2 : n;   // end of the infinitive
-    const qsizetype endingAt = end >= 2 ? end - 2 : 0;
-    kit::set(out.ending, {verb.mid(endingAt, end - endingAt)});
-    kit::set(out.stem, {verb.left(endingAt)});
-    kit::set(out.infinitive, {verb.left(end)});
-}
-
-bool endsWithFirst(QStringView s, QStringView x)
-{
-    const qsizetype at = kit::indexOf(s, x);
-    return at >= 0 && at + x.size() == s.size();
-}
-
-// ---- Settings lists ----------------------------------------------------------------
-
-void loadLists(TLanguage lang, TSectionLists& lists, int* counts, int sectionCount)
-{
-    lists = loadSettingsSections(lang, settingsSectionHeaders(lang));
-    lists.resize(size_t(sectionCount));
-    for (int i = 0; i < sectionCount; ++i) counts[i] = int(lists[size_t(i)].size());
-}
-
-const kit::EntrySet& SectionIndex::at(const TSectionLists& lists, int section)
-{
-    if (!m_snapshot.fresh(lists)) {
-        m_sets.resize(lists.size());
-        for (size_t i = 0; i < lists.size(); ++i) m_sets[i].build(lists[i]);
-        m_snapshot.take(lists);
-    }
-    static const kit::EntrySet none;
-    return size_t(section) < m_sets.size() ? m_sets[size_t(section)] : none;
-}
-
-// ---- Data tables ---------------------------------------------------------------------
-
-FormRows::FormRows(std::initializer_list<TRowData> rows)
-{
-    m_rows.reserve(rows.size());
-    for (const TRowData& d : rows) {
-        Row r;
-        r.slot = d.slot;
-        for (int p = 0; p < PersonCount; ++p) {
-            const QString cell = QString::fromUtf8(d.cells[size_t(p)]);
-            if (cell == QStringLiteral("·")) r.keep |= std::uint8_t(1u << p);
-            else r.cells[size_t(p)] = cell;
-        }
-        m_rows.push_back(std::move(r));
-    }
-}
-
-void FormRows::apply(TPersonForms* forms, const int* markRowOf) const
-{
-    for (const Row& r : m_rows) {
-        TPersonForms& row = forms[r.slot];
-        for (int p = 0; p < PersonCount; ++p) {
-            if (r.keep & (1u << p)) continue;
-            row[size_t(p)] = r.cells[size_t(p)];
-            if (r.cells[size_t(p)] != kit::dash()) IrregularMarks[markRowOf[r.slot]][p] = true;
-        }
-    }
-}
-
-// ---- Passive participles ---------------------------------------------------------------
-
-void agreeParticiple(QString& out, const QString& participle, QStringView ending)
-{
-    const QStringView all(participle);
-    const qsizetype slash = all.indexOf(u'/');
-    const QStringView p1 = kit::trimmed(slash < 0 ? all : all.left(slash));
-    const QStringView p2 = slash < 0 ? QStringView() : kit::trimmed(all.mid(slash + 1));
-    const QStringView a = p1.isEmpty() ? p1 : p1.left(p1.size() - 1);
-    if (p2.isEmpty()) kit::set(out, {a, ending});
-    else kit::set(out, {a, ending, u" / ", p2.left(p2.size() - 1), ending});
-}
 
 // ---- Written accents and enclitic pronouns ---------------------------------------------
 
@@ -112,8 +22,6 @@ bool isAccented(QChar c)
     }
 }
 
-namespace {
-
 QChar withAccent(QChar c)
 {
     switch (c.unicode()) {
@@ -125,6 +33,8 @@ QChar withAccent(QChar c)
     default: return c;
     }
 }
+
+namespace {
 
 QChar withoutAccent(QChar c)
 {

@@ -1,4 +1,4 @@
-#include "engines/kit_romance.h"
+#include "engines/kit_passrows.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -126,7 +126,10 @@ TNonFiniteMask TPassRow::apply(QStringView stem, const TFormsTarget& target) con
             kit::set(*cell, {u"-"});
             continue;
         }
-        if (w.hasAlternative) kit::set(*cell, {stem, w.text, u" / ", stem, w.alternative});
+        if (w.hasAlternative) {
+            kit::set(*cell, {stem, w.text, u" / ", stem, w.alternative});
+            written |= DoubleFormWritten;
+        }
         else kit::set(*cell, {stem, w.text});
         if (!w.mark) continue;
         if (markRow >= 0) IrregularMarks[markRow][w.person] = true;
@@ -135,17 +138,29 @@ TNonFiniteMask TPassRow::apply(QStringView stem, const TFormsTarget& target) con
     return written;
 }
 
-bool endsInFirstOccurrence(QStringView verb, QStringView model)
-{
-    const qsizetype at = verb.size() - model.size();
-    if (model.isEmpty() || at < 0 || verb.back() != model.back() || !verb.endsWith(model)) return false;
-    return kit::indexOf(verb, model) == at;
-}
-
 int findFamily(QStringView verb, const std::vector<TModelRow>& models)
 {
     for (size_t i = 0; i < models.size(); ++i)
-        if (endsInFirstOccurrence(verb, models[i].model)) return int(i);
+        if (kit::endsWithFirstOccurrence(verb, models[i].model)) return int(i);
+    return -1;
+}
+
+TFamilyIndex::TFamilyIndex(const std::vector<TModelRow>& models) : m_models(models)
+{
+    for (size_t i = 0; i < models.size(); ++i) {
+        if (models[i].model.size() < 2) m_shortModels = true;
+        else m_byEnding[key(models[i].model)].push_back(int(i));
+    }
+}
+
+int TFamilyIndex::find(QStringView verb) const
+{
+    if (m_shortModels) return findFamily(verb, m_models);
+    if (verb.size() < 2) return -1;
+    const auto it = m_byEnding.constFind(key(verb));
+    if (it == m_byEnding.constEnd()) return -1;
+    for (int i : *it)
+        if (kit::endsWithFirstOccurrence(verb, m_models[size_t(i)].model)) return i;
     return -1;
 }
 
