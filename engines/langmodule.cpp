@@ -138,10 +138,13 @@ namespace {
 
 // What the last conjugation in a language was asked, so that the pattern
 // object can be filled when it is read.
+constexpr size_t MaxNotedSwitches = 16;
+
 struct TNotedConjugation {
     QString verb;
     bool masculine = true;
     bool passive = false;   // BuildPassive as the caller had it
+    std::array<bool, MaxNotedSwitches> switches{};   // the engine's switches, root first
     bool stale = false;     // conjugated since the pattern object was filled
     bool filling = false;   // the run that fills it is under way
 };
@@ -181,6 +184,17 @@ private:
     bool m_passive;
 };
 
+// Calls f(index, variable) for each switch of the language's engine.
+template <typename F>
+void forEachSwitch(TLanguage lang, F f)
+{
+    const TEngineOptions& o = languageModule(lang).options;
+    size_t i = 0;
+    for (const auto* list : {&o.rootSwitches, &o.languageSwitches})
+        for (const TEngineSwitch& sw : *list)
+            if (i < MaxNotedSwitches) f(i++, sw.variable);
+}
+
 } // namespace
 
 bool notePatternConjugation(TLanguage lang, const QString& verb, bool masculine)
@@ -190,6 +204,7 @@ bool notePatternConjugation(TLanguage lang, const QString& verb, bool masculine)
     kit::set(c.verb, {verb});
     c.masculine = masculine;
     c.passive = BuildPassive;
+    forEachSwitch(lang, [&c](size_t i, bool* variable) { c.switches[i] = *variable; });
     c.stale = true;
     return false;
 }
@@ -201,9 +216,16 @@ void replayLastConjugation(TLanguage lang)
     if (!conjugate) return;
     SharedResultsKeeper keep;
     BuildPassive = c.passive;
+    // The switches as the conjugation had them, given back afterwards.
+    std::array<bool, MaxNotedSwitches> now{};
+    forEachSwitch(lang, [&c, &now](size_t i, bool* variable) {
+        now[i] = *variable;
+        *variable = c.switches[i];
+    });
     c.filling = true;
     conjugate(c.verb, false, false, c.masculine);
     c.filling = false;
+    forEachSwitch(lang, [&now](size_t i, bool* variable) { *variable = now[i]; });
 }
 
 const TVerbExtension& verbExtension(TLanguage lang)

@@ -148,7 +148,9 @@ const TVerbExtension& verbExtension(TLanguage lang);
 bool notePatternConjugation(TLanguage lang, const QString& verb, bool masculine);
 
 // The usual fillVerbExtension of an engine: runs the last conjugation in lang
-// again, as it was asked, with the fillers on, so that each reads the state
-// it always read at its step; the results all engines share (PatternKey,
-// ConjugationGroup, IrregularModel, the marks, BuildPassive) stay as they were.
+// again, as it was asked (verb, gender, BuildPassive and the engine's
+// switches as they were then), with the fillers on, so that each reads the
+// state it always read at its step; the results all engines share
+// (PatternKey, ConjugationGroup, IrregularModel, the marks, BuildPassive) and
+// the switches stay as they were.
 void replayLastConjugation(TLanguage lang);

@@ -129,9 +129,25 @@ TEST(PatternObject, IsFilledOnItsFirstReadAsTheConjugationLeftIt)
     EXPECT_FALSE(BuildPassive);
     EXPECT_EQ(funcGetForm(lgFra, 0, 0, 0), form);
 
+    // The engine's switches count as they were at the conjugation.
+    bool* konjAlt = nullptr;
+    for (const TEngineSwitch& sw : languageModule(lgGer).options.rootSwitches)
+        if (qstrcmp(sw.valueName, "KonjAltGer") == 0) konjAlt = sw.variable;
+    ASSERT_NE(konjAlt, nullptr);
+    *konjAlt = true;
+    ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("fahren"), false, false, true));
+    const TVerbExtension withKonjAlt = verbExtension(lgGer);
+    ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("fahren"), false, false, true));
+    *konjAlt = false;
+    EXPECT_TRUE(same(verbExtension(lgGer), withKonjAlt));
+    EXPECT_FALSE(*konjAlt);
+    EXPECT_EQ(funcGetForm(lgGer, 1, 0, 0), QStringLiteral("möge fahren"));
+
     // A second read fills nothing again; tun's group comes from the
     // conjugation, not from the pattern object.
-    EXPECT_TRUE(same(verbExtension(lgGer), reference));
+    ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("sich vorstellen"), false, false, true));
+    const TVerbExtension active = verbExtension(lgGer);
+    EXPECT_TRUE(same(verbExtension(lgGer), active));
     ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("tun"), false, false, true));
     EXPECT_EQ(ConjugationGroup, QStringLiteral("(EN)"));
     EXPECT_EQ(verbExtension(lgGer).Stem, QStringLiteral("t"));
