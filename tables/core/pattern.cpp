@@ -48,7 +48,7 @@ bool funcBuildPattern(TLanguage lang, const TPatternRequest& rq, TPatternResult&
     const QString verb = VerbLists[lang][rq.verbIndex];
     if (!funcConjugate(lang, verb, false, false, rq.masculine)) return false;
     out.verb = verb;
-    out.description = VerbExtensions[lang].Description;
+    out.description = verbExtension(TLanguage(lang)).Description;
     build(rq, out);
     return true;
 }

@@ -1,4 +1,5 @@
 // Pattern lines of English and Portuguese verbs.
+#include "engines/langmodule.h"
 #include "app/core/common.h"
 #include "app/core/verbext.h"
 #include "engines/english.h"
@@ -20,7 +21,7 @@ QString auxiliaryPart(const QString& form, const QString& participle)
 void patternEng(const TPatternRequest& rq, TPatternResult& out)
 {
     const TPatternContext ctx{rq, out};
-    const TVerbExtension& x = VerbExtensions[lgEng];
+    const TVerbExtension& x = verbExtension(lgEng);
     const int m = rq.mode;
     auto is = [&](int mm, int tt) { return ctx.is(mm, tt); };
     const auto& F = SpellingFlagsEng;
@@ -100,7 +101,7 @@ void patternEng(const TPatternRequest& rq, TPatternResult& out)
 void patternPor(const TPatternRequest& rq, TPatternResult& out)
 {
     const TPatternContext ctx{rq, out};
-    const TVerbExtension& x = VerbExtensions[lgPor];
+    const TVerbExtension& x = verbExtension(lgPor);
     const int m = rq.mode, t = rq.tense;
     auto is = [&](int mm, int tt) { return ctx.is(mm, tt); };
     const bool pp = OptPretPerfPor, mqp = OptMaisQuePerfPor;

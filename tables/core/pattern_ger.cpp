@@ -1,4 +1,5 @@
 // Pattern lines of German and Dutch verbs.
+#include "engines/langmodule.h"
 #include "app/core/common.h"
 #include "app/core/verbext.h"
 #include "engines/dutch.h"
@@ -17,7 +18,7 @@ bool anyOf(std::initializer_list<bool> flags)
 void patternGer(const TPatternRequest& rq, TPatternResult& out)
 {
     const TPatternContext ctx{rq, out};
-    const TVerbExtension& x = VerbExtensions[lgGer];
+    const TVerbExtension& x = verbExtension(lgGer);
     const int m = rq.mode, t = rq.tense;
     const auto& F = SpellingFlagsGer;
     const bool strong = StrongVerbGer, ka = OptKonjAltGer;
@@ -117,7 +118,7 @@ void patternGer(const TPatternRequest& rq, TPatternResult& out)
 void patternDut(const TPatternRequest& rq, TPatternResult& out)
 {
     const TPatternContext ctx{rq, out};
-    const TVerbExtension& x = VerbExtensions[lgDut];
+    const TVerbExtension& x = verbExtension(lgDut);
     const int m = rq.mode;
     auto is = [&](int mm, int tt) { return ctx.is(mm, tt); };
     const auto& F = SpellingFlagsDut;

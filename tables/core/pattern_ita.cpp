@@ -1,4 +1,5 @@
 // The Italian pattern builder.
+#include "engines/langmodule.h"
 #include "app/core/common.h"
 #include "app/core/verbext.h"
 #include "tables/core/pattern.h"
@@ -8,7 +9,7 @@ namespace {
 void patternIta(const TPatternRequest& rq, TPatternResult& out)
 {
     const TPatternContext ctx{rq, out};
-    const TVerbExtension& x = VerbExtensions[lgIta];
+    const TVerbExtension& x = verbExtension(lgIta);
     const int m = rq.mode, t = rq.tense;
     auto is = [&](int mm, int tt) { return ctx.is(mm, tt); };
     const bool simple = (m == 0 && t <= 3) || is(1, 0) || is(1, 1) || is(2, 0) || is(3, 0) || is(3, 1) || is(4, 0);

@@ -1,4 +1,5 @@
 // The Latin pattern builder.
+#include "engines/langmodule.h"
 #include "app/core/common.h"
 #include "app/core/verbext.h"
 #include "tables/core/pattern.h"
@@ -8,7 +9,7 @@ namespace {
 void patternLat(const TPatternRequest& rq, TPatternResult& out)
 {
     const TPatternContext ctx{rq, out};
-    const TVerbExtension& x = VerbExtensions[lgLat];
+    const TVerbExtension& x = verbExtension(lgLat);
     const int m = rq.mode, t = rq.tense;
     const QString passiveNote = QStringLiteral(", (") + UiTexts.Passive + QLatin1Char(')');
     if (BuildPassive && x.Endings[6][0][0] == QLatin1String("-")) {

@@ -1,5 +1,6 @@
 // The Latin table reads the Latin engine: bare forms, the engine's
 // description, the deponent information and the principal parts.
+#include "engines/langmodule.h"
 #include "tables/core/tablebuild.h"
 
 #include "app/core/uitext.h"
@@ -10,7 +11,7 @@ namespace {
 const TPersonForms& slotLat(int slot) { return FormsLat[slot]; }
 void fillLat(const TTableRequest&, TTableResult& r)
 {
-    r.values[QStringLiteral("Edit8")].text = VerbExtensions[lgLat].Description;
+    r.values[QStringLiteral("Edit8")].text = verbExtension(lgLat).Description;
     QString deponent = QStringLiteral("-");
     if (DeponentLat)
         deponent = uiText("deponentisches Verb", "deponent Verb");
