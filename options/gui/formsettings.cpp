@@ -1,5 +1,7 @@
 #include "options/gui/formsettings.h"
 
+#include "tables/gui/formsymbol.h"
+
 #include "app/core/common.h"
 #include "app/gui/htmlhelp.h"
 #include "engines/langmodule.h"
@@ -629,6 +631,8 @@ void TFormSettings::procPrint()
 
 bool TFormSettings::eventFilter(QObject* watched, QEvent* event)
 {
+    // Keys on the grid also steer the special-character window.
+    if (watched == sgInfos && forwardSymbolKeyEvent(event)) return true;
     if (event->type() == QEvent::FocusIn) {
         if (watched == ComboBox1) VerbinfoLanguageItem = ComboBox1->currentIndex();
         if (watched == ComboBox2) VerbinfoListItem = ComboBox2->currentIndex();

@@ -231,3 +231,14 @@ void TFormSymbol::ToolButtonClick(int k)
     b->setChecked(k == SymbolHighlight && b->isChecked());
     procInsertSymbol(b, b->text().trimmed());
 }
+
+bool forwardSymbolKeyEvent(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    const auto* ke = static_cast<const QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyRelease) {
+        forwardSymbolKeyUp(ke->key(), ke->modifiers());
+        return false;
+    }
+    return forwardSymbolKeyDown(ke->key(), ke->modifiers());
+}

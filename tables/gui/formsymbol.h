@@ -6,6 +6,7 @@
 // and hidden rather than freed.
 #include "training/core/trainingflags.h"
 
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -54,3 +55,6 @@ void procInsertSymbol(QObject* sender, const QString& symbol);
 // forwards the releases.
 bool forwardSymbolKeyDown(int key, Qt::KeyboardModifiers modifiers);
 void forwardSymbolKeyUp(int key, Qt::KeyboardModifiers modifiers);
+// A key press or release of an input field, handed on as above; true when
+// the special-character window took the key.
+bool forwardSymbolKeyEvent(QEvent* event);

@@ -834,11 +834,7 @@ void TTrainingFrame::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(eve
 bool TTrainingFrame::eventFilter(QObject* watched, QEvent* event)
 {
     // Keys typed into an answer field also steer the special-character window.
-    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && qobject_cast<QLineEdit*>(watched)) {
-        auto* ke = static_cast<QKeyEvent*>(event);
-        if (event->type() == QEvent::KeyRelease) forwardSymbolKeyUp(ke->key(), ke->modifiers());
-        else if (forwardSymbolKeyDown(ke->key(), ke->modifiers())) return true;
-    }
+    if (qobject_cast<QLineEdit*>(watched) && forwardSymbolKeyEvent(event)) return true;
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(event);
         const QPoint global = me->globalPosition().toPoint();

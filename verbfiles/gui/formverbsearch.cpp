@@ -1,5 +1,7 @@
 #include "verbfiles/gui/formverbsearch.h"
 
+#include "tables/gui/formsymbol.h"
+
 #include "app/core/common.h"
 #include "app/gui/htmlhelp.h"
 #include "engines/langmodule.h"
@@ -316,6 +318,8 @@ void TFormVerbSearch::closeEvent(QCloseEvent* e)
 
 bool TFormVerbSearch::eventFilter(QObject* watched, QEvent* e)
 {
+    // Keys typed into the search field also steer the special-character window.
+    if (watched == EditSearch && forwardSymbolKeyEvent(e)) return true;
     if (e->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(e);
         if (key->key() == Qt::Key_Escape && watched != cbSaveSettings) {

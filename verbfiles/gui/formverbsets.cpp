@@ -1,5 +1,7 @@
 #include "verbfiles/gui/formverbsets.h"
 
+#include "tables/gui/formsymbol.h"
+
 #include "app/core/common.h"
 #include "app/core/printmetrics.h"
 #include "app/core/statfile.h"
@@ -687,6 +689,8 @@ void TFormVerbsets::closeEvent(QCloseEvent* e)
 
 bool TFormVerbsets::eventFilter(QObject* watched, QEvent* e)
 {
+    // Keys on the grid also steer the special-character window.
+    if (watched == sgVerbs && forwardSymbolKeyEvent(e)) return true;
     if (watched == sgVerbs && e->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(e);
         if (key->key() == Qt::Key_Delete) {   // while a cell is edited its editor has the keys
