@@ -78,10 +78,10 @@ TBuildOutcome funcBuildTable(TLanguage lang, const TTableRequest& request, TTabl
         return TBuildOutcome::NotConjugable;
     }
 
-    const TTableSpec& spec = tableSpec(lang);
-    const bool pronouns = !spec.pronounSwitch || request.showPronouns;
-    for (int n = 0; n < spec.listCount(); ++n) {
-        const TListSpec& list = spec.lists[n];
+    const TTableDesign& design = tableDesign(lang);
+    const bool pronouns = !design.pronounSwitch || request.showPronouns;
+    for (int n = 0; n < design.listCount(); ++n) {
+        const TListDesign& list = design.lists[n];
         const auto& forms = binding->slot(list.slot);
         for (int p = 0; p < PersonCount; ++p) {
             const QString& form = forms[p];
@@ -93,14 +93,14 @@ TBuildOutcome funcBuildTable(TLanguage lang, const TTableRequest& request, TTabl
             result.marks[n][p] = IrregularMarks[n][p];
         }
     }
-    for (int n = spec.listCount(); n < MaxTableLists; ++n) {
+    for (int n = design.listCount(); n < MaxTableLists; ++n) {
         result.items[n] = {};
         result.marks[n] = {};
     }
     result.values.clear();
     result.passiveEnabled = true;
     binding->fillValues(request, result);
-    for (const TFieldSpec& f : spec.fields)
+    for (const TFieldDesign& f : design.fields)
         if (f.markIndex >= 0) result.values[QLatin1String(f.name)].highlighted = IrregularMarksNonFinite[f.markIndex];
     restore();
     return TBuildOutcome::Built;

@@ -4,7 +4,7 @@
 // (list items with pronouns, pre-selected irregular forms, the non-personal
 // forms and the verb description). GUI-free, so the windows stay thin and
 // the build is tested and measured without a display.
-#include "tables/core/tablespec.h"
+#include "tables/core/tabledesign.h"
 
 #include <QHash>
 #include <QString>

@@ -58,7 +58,7 @@ public:
             if (showMessage(MsgType::Warning, text, mbOKCancel) != MsgResult::OK) return TPrintOutcome::Cancelled;
         }
         m_y = m.TableTopY;
-        for (const TPrintOp& op : tableSpec(m_lang).print)
+        for (const TPrintOp& op : tableDesign(m_lang).print)
             if (!step(op)) return TPrintOutcome::PageFailed;
         return TPrintOutcome::Printed;
     }

@@ -1,9 +1,9 @@
 #pragma once
 // The page of a conjugation table: what a table window shows, drawn on a
-// printer canvas by its language's page plan (tablespec.h). A form is
+// printer canvas by its language's page plan (tabledesign.h). A form is
 // printed in bold italics exactly when it is selected on screen.
 #include "platform/printcanvas.h"
-#include "tables/core/tablespec.h"
+#include "tables/core/tabledesign.h"
 
 #include <QHash>
 #include <array>

@@ -105,15 +105,15 @@ QString screenshotFileName(const QString& input)
 TFormKonjugieren* formKonjugieren(TLanguage lang) { return OpenTables[lang]; }
 
 TFormKonjugieren::TFormKonjugieren(TLanguage lang, QWidget* parent)
-    : QWidget(parent), m_lang(lang), m_spec(tableSpec(lang))
+    : QWidget(parent), m_lang(lang), m_design(tableDesign(lang))
 {
-    setObjectName(QString::fromLatin1(m_spec.className + 1));   // FormKonjugierenGer
-    setWindowTitle(caption(m_spec.caption));
+    setObjectName(QString::fromLatin1(m_design.className + 1));   // FormKonjugierenGer
+    setWindowTitle(caption(m_design.caption));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     buildControls();
-    installF1Help(this, m_spec.helpContext);
+    installF1Help(this, m_design.helpContext);
 
-    const int slot = m_spec.moduleId - 1;
+    const int slot = m_design.moduleId - 1;
     ModuleOpen[slot] = true;
     ModuleWindows[slot] = this;
     OpenTables[m_lang] = this;
@@ -128,7 +128,7 @@ void TFormKonjugieren::unregister()
 {
     if (!m_registered) return;
     m_registered = false;
-    const int slot = m_spec.moduleId - 1;
+    const int slot = m_design.moduleId - 1;
     ModuleOpen[slot] = false;
     if (ModuleWindows[slot] == this) ModuleWindows[slot] = nullptr;
     if (OpenTables[m_lang] == this) OpenTables[m_lang] = nullptr;
@@ -153,14 +153,14 @@ void TFormKonjugieren::buildControls()
     grid->setContentsMargins(6, 4, 6, 6);
     grid->setSpacing(6);
 
-    for (int n = 1; n <= m_spec.listCount(); ++n) {
+    for (int n = 1; n <= m_design.listCount(); ++n) {
         QListWidget* list = makeList(QStringLiteral("ListBox%1").arg(n));
         keepSelectionVisible(list);
         list->installEventFilter(this);
         m_lists.push_back(list);
     }
     int labelNumber = 0;
-    for (const TGroupSpec& g : m_spec.groups) {
+    for (const TGroupDesign& g : m_design.groups) {
         auto* box = new QGroupBox(caption(g.caption));
         box->setObjectName(QLatin1String(g.name));
         box->setFont(verdana(8));
@@ -180,10 +180,10 @@ void TFormKonjugieren::buildControls()
                 place(nullptr, nullptr);
                 continue;
             }
-            const TListSpec& ls = m_spec.lists[n - 1];
+            const TListDesign& ls = m_design.lists[n - 1];
             QLabel* label = nullptr;
             const QString text = caption(ls.caption);
-            if (!text.isEmpty() && ls.slot != m_spec.lists.back().slot + 1000) {
+            if (!text.isEmpty() && ls.slot != m_design.lists.back().slot + 1000) {
                 label = new QLabel(text);
                 label->setObjectName(QStringLiteral("LabelList%1").arg(n));
                 if (ls.hint) label->setToolTip(QString::fromUtf8(ls.hint));
@@ -194,7 +194,7 @@ void TFormKonjugieren::buildControls()
             ++labelNumber;
         }
         for (const char* f : g.fields) {
-            const TFieldSpec* fs = m_spec.field(QLatin1String(f));
+            const TFieldDesign* fs = m_design.field(QLatin1String(f));
             QLineEdit* edit = makeReadOnlyEdit(QLatin1String(f));
             edit->installEventFilter(this);
             m_edits.insert(QLatin1String(f), edit);
@@ -204,7 +204,7 @@ void TFormKonjugieren::buildControls()
         cells->setRowStretch(cells->rowCount(), 1);
         grid->addWidget(box, g.row, g.column, g.rowSpan, g.columnSpan);
     }
-    grid->addWidget(buildInputPanel(), m_spec.panelRow, m_spec.panelColumn, m_spec.panelRowSpan, m_spec.panelColumnSpan);
+    grid->addWidget(buildInputPanel(), m_design.panelRow, m_design.panelColumn, m_design.panelRowSpan, m_design.panelColumnSpan);
 
     PanelInfo = new QFrame;
     PanelInfo->setObjectName(QStringLiteral("PanelInfo"));
@@ -244,7 +244,7 @@ QFrame* TFormKonjugieren::buildInputPanel()
     inputLabel->setObjectName(QStringLiteral("LabelInput"));
     inputLabel->setFont(verdana(10, true));
     m_input = new QLineEdit;
-    m_input->setObjectName(QLatin1String(m_spec.inputName));
+    m_input->setObjectName(QLatin1String(m_design.inputName));
     m_input->setFont(verdana(10));
     m_input->setContextMenuPolicy(Qt::CustomContextMenu);
     m_input->installEventFilter(this);
@@ -258,7 +258,7 @@ QFrame* TFormKonjugieren::buildInputPanel()
     auto* inputRow = new QHBoxLayout;
     inputRow->addWidget(m_input, 1);
     inputRow->addWidget(ButtonBuild);
-    if (m_spec.usSwitch) {
+    if (m_design.usSwitch) {
         ImageEng = new QLabel;
         ImageEng->setObjectName(QStringLiteral("ImageEng"));
         ImageEng->setPixmap(QIcon(QStringLiteral(":/icons/flag_eng.svg")).pixmap(32, 32));
@@ -280,7 +280,7 @@ QFrame* TFormKonjugieren::buildInputPanel()
 
     auto* infos = new QGridLayout;
     int r = 0;
-    for (const TInfoSpec& i : m_spec.infos) {
+    for (const TInfoDesign& i : m_design.infos) {
         auto* label = new QLabel(caption(i.caption));
         label->setFont(verdana(8));
         infos->addWidget(label, r, 0);
@@ -318,13 +318,13 @@ QFrame* TFormKonjugieren::buildInputPanel()
         checks->addWidget(cb, c / 2, c % 2);
         ++c;
     };
-    if (m_spec.usSwitch) {
+    if (m_design.usSwitch) {
         CBUSEn = box("CBUSEn", uiText("&US-Englisch", "&US English"));
         CBUSEn->removeEventFilter(this);   // Esc does not close the window from here
         connect(CBUSEn, &QCheckBox::clicked, this, &TFormKonjugieren::usSwitchClicked);
         addCheck(CBUSEn);
     }
-    if (m_spec.secondPersonSwitches) {
+    if (m_design.secondPersonSwitches) {
         CBSingular = box("CBSingular", QStringLiteral("Singular II = Singular III"));
         CBPlural = box("CBPlural", QStringLiteral("Pl&ural II = Plural III"));
         connect(CBSingular, &QCheckBox::toggled, this, &TFormKonjugieren::checkBoxClicked);
@@ -332,13 +332,13 @@ QFrame* TFormKonjugieren::buildInputPanel()
         addCheck(CBSingular);
         addCheck(CBPlural);
     }
-    if (m_spec.pronounSwitch) {
+    if (m_design.pronounSwitch) {
         CBShowPersPron = box("CBShowPersPron", uiText("&Personalpronomen zeigen", "Show &personal pronouns"));
         // Rebuilds at once, also before the first activation's build.
         connect(CBShowPersPron, &QCheckBox::clicked, this, &TFormKonjugieren::ButtonBuildClick);
         addCheck(CBShowPersPron);
     }
-    CBMaleFemale = box("CBMaleFemale", caption(m_spec.maleCaption));
+    CBMaleFemale = box("CBMaleFemale", caption(m_design.maleCaption));
     CBPassive = box("CBPassive", uiText("P&assivformen bilden", "Build p&assive forms"));
     connect(CBMaleFemale, &QCheckBox::toggled, this, &TFormKonjugieren::checkBoxClicked);
     connect(CBPassive, &QCheckBox::toggled, this, &TFormKonjugieren::checkBoxClicked);
@@ -348,13 +348,13 @@ QFrame* TFormKonjugieren::buildInputPanel()
 
     auto* keys = new QHBoxLayout;
     keys->addStretch();
-    if (m_spec.f4Label) {
+    if (m_design.f4Label) {
         auto* f4 = new QLabel(uiText("F4: Verbtabelle", "F4: verb table"));
         f4->setObjectName(QStringLiteral("Label28"));
         keys->addWidget(f4);
     }
     auto* f8 = new QLabel(uiText("F8: Screenshot speichern", "F8: save screenshot"));
-    f8->setObjectName(QLatin1String(m_spec.f8LabelName));
+    f8->setObjectName(QLatin1String(m_design.f8LabelName));
     if (m_lang == lgGer) f8->setToolTip(uiText("Alternativ: Menü Datei, Drucken", "Alternatively: menu File, Print"));
     keys->addWidget(f8);
     v->addLayout(keys);
@@ -395,7 +395,7 @@ void TFormKonjugieren::closeEvent(QCloseEvent* e)
 void TFormKonjugieren::FormActivate(QObject*)
 {
     if (AppClosing) return;
-    ActiveModule = m_spec.moduleId;
+    ActiveModule = m_design.moduleId;
     update();
     if (CBUSEn && m_firstActivation) {
         const QSignalBlocker block(CBUSEn);
@@ -410,7 +410,7 @@ void TFormKonjugieren::FormActivate(QObject*)
             CBSingular->setChecked(engineSwitch(lgPor, "SameSingularPor"));
             CBPlural->setChecked(engineSwitch(lgPor, "SamePluralPor"));
         }
-        m_input->setText(QString::fromUtf8(m_spec.firstVerb));
+        m_input->setText(QString::fromUtf8(m_design.firstVerb));
         ButtonBuildClick();
         m_firstActivation = false;
         m_input->selectAll();
@@ -454,9 +454,9 @@ void TFormKonjugieren::disableInputForShutdown()
 void TFormKonjugieren::procClearTable()
 {
     for (QListWidget* list : m_lists) list->clear();
-    for (const TFieldSpec& f : m_spec.fields)
+    for (const TFieldDesign& f : m_design.fields)
         if (QLineEdit* e = m_edits.value(QLatin1String(f.name))) e->clear();
-    for (const TInfoSpec& i : m_spec.infos)
+    for (const TInfoDesign& i : m_design.infos)
         if (QLineEdit* e = m_edits.value(QLatin1String(i.name))) e->clear();
 }
 
@@ -485,7 +485,7 @@ void TFormKonjugieren::ButtonBuildClick()
     case TBuildOutcome::Built: break;
     }
     procClearTable();
-    for (int n = 0; n < m_spec.listCount(); ++n) {
+    for (int n = 0; n < m_design.listCount(); ++n) {
         QListWidget* list = m_lists[n];
         for (int p = 0; p < PersonCount; ++p) {
             auto* item = new QListWidgetItem(result.items[n][p], list);
@@ -607,7 +607,7 @@ void TFormKonjugieren::procVerbtable()
 {
     if (!VerbtableExists[m_lang]) {
         showMessage(MsgType::Error,
-                    caption(m_spec.verbtableName) +
+                    caption(m_design.verbtableName) +
                         uiText(" konnte nicht geladen werden.\r\rBitte überprüfen Sie die folgende Datei:\r",
                                " couldn't be loaded.\r\rPlease check the following file:\r") +
                         VerbtablePaths[m_lang] +
@@ -680,7 +680,7 @@ void TFormKonjugieren::procSaveScreenshot()
         return;
     }
     PanelInfo->show();
-    setWindowHeight(m_spec.screenshotHeight);
+    setWindowHeight(m_design.screenshotHeight);
     const QImage picture = frame->grab().toImage().convertToFormat(QImage::Format_RGB888);
     QApplication::clipboard()->setImage(picture);
     const QByteArray jpeg = encodeJpeg(picture.constBits(), picture.width(), picture.height(), int(picture.bytesPerLine()));
@@ -694,7 +694,7 @@ void TFormKonjugieren::procSaveScreenshot()
         if (!saved) showMessage(MsgType::Error, file + uiText("konnte nicht gespeichert werden", " could not be saved"), mbOK);
     }
     PanelInfo->hide();
-    setWindowHeight(m_spec.normalHeight);
+    setWindowHeight(m_design.normalHeight);
 }
 
 // ---- Creation --------------------------------------------------------------------------
@@ -705,7 +705,7 @@ TFormKonjugieren* createFormKonjugieren(TFormMain* main, TLanguage lang)
     QMdiSubWindow* sub = main->mdiArea()->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(QIcon(QStringLiteral(":/icons/flag_") + LanguageSuffixes[lang] + QStringLiteral(".svg")));
-    sub->resize(std::max(400, main->width() - 200), form->spec().normalHeight);
+    sub->resize(std::max(400, main->width() - 200), form->design().normalHeight);
     sub->show();
     main->mdiArea()->setActiveSubWindow(sub);
     form->FormActivate(main);

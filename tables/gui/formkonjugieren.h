@@ -1,6 +1,6 @@
 #pragma once
 // The conjugation-table window: one frame for the eight languages, each
-// configured by its description (tables/core/tablespec.h). The user types
+// configured by its description (tables/core/tabledesign.h). The user types
 // an infinitive and gets the full table; irregular forms are pre-selected.
 // F8 saves a screenshot, the main window's print command prints the table
 // and F4 opens the verb-table help at the verb's pattern page. A module
@@ -28,7 +28,7 @@ public:
     ~TFormKonjugieren() override;
 
     TLanguage language() const { return m_lang; }
-    const TTableSpec& spec() const { return m_spec; }
+    const TTableDesign& design() const { return m_design; }
 
     QWidget* moduleWidget() override { return this; }
     void FormActivate(QObject* sender = nullptr) override;
@@ -63,7 +63,7 @@ private:
     void showValues(const TTableResult& r);
 
     TLanguage m_lang;
-    const TTableSpec& m_spec;
+    const TTableDesign& m_design;
     bool m_firstActivation = true;
     bool m_registered = false;
     std::vector<QListWidget*> m_lists;

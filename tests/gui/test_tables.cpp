@@ -79,7 +79,7 @@ TEST_F(TablesTest, EachBuiltLanguageShowsItsTableAndTheOthersStayDisabled)
         ASSERT_TRUE(tableAvailable(c.lang));
         TFormKonjugieren* w = open(c.lang);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(ActiveModule, w->spec().moduleId);
+        EXPECT_EQ(ActiveModule, w->design().moduleId);
         EXPECT_GT(w->listBox(1)->count(), 0);   // the first verb is built on opening
         type(w, QString::fromUtf8(c.verb));
         EXPECT_EQ(w->listBox(c.list)->item(c.person)->text(), QString::fromUtf8(c.item));
@@ -181,7 +181,7 @@ TEST_F(TablesTest, F8SavesAJpegOfTheWindowWithTheBanner)
     EXPECT_EQ(proposed, QStringLiteral("gehen.jpg"));   // no path separator in the proposal
     QImage shot;
     ASSERT_TRUE(shot.load(file, "JPG"));
-    EXPECT_EQ(shot.height(), w->spec().screenshotHeight);
+    EXPECT_EQ(shot.height(), w->design().screenshotHeight);
     EXPECT_EQ(shot.width(), frame->width());
     EXPECT_EQ(QApplication::clipboard()->image().size(), shot.size());
     // The blue banner stands at the bottom of the picture.
@@ -192,7 +192,7 @@ TEST_F(TablesTest, F8SavesAJpegOfTheWindowWithTheBanner)
             blue += c.blue() > 150 && c.red() < 100 && c.green() < 100;
         }
     EXPECT_GT(blue, 20);
-    EXPECT_EQ(frame->height(), w->spec().normalHeight);
+    EXPECT_EQ(frame->height(), w->design().normalHeight);
     EXPECT_FALSE(child<QWidget>(w, "PanelInfo")->isVisible());
 
     // A file that cannot be written is named in the message.

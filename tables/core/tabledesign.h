@@ -18,7 +18,7 @@ constexpr int NoPronoun = -1;
 // "deutsch|english" in the UI language; a text without "|" is used as is.
 QString caption(const char* text);
 
-struct TListSpec {
+struct TListDesign {
     const char* caption;   // label above the list
     const char* hint;      // hint of the label (Dutch full names), or nullptr
     int slot;              // slot of the engine's forms table
@@ -26,7 +26,7 @@ struct TListSpec {
 };
 
 // A read-only output edit of a non-personal form (Edit1 ...).
-struct TFieldSpec {
+struct TFieldDesign {
     const char* name;      // object name
     const char* caption;   // label above it
     int markIndex;         // IrregularMarksNonFinite index that selects it, or -1
@@ -34,7 +34,7 @@ struct TFieldSpec {
 
 // A value in the input area: a label ("Verbinfo:") with a value label or a
 // read-only edit beside it.
-struct TInfoSpec {
+struct TInfoDesign {
     const char* name;      // object name of the value
     const char* caption;
     bool edit;             // a read-only edit (selectable) rather than a label
@@ -42,7 +42,7 @@ struct TInfoSpec {
 
 // A group box: its lists (1-based list numbers) and output fields, laid out
 // in a grid of `columns` columns, placed in the window's grid.
-struct TGroupSpec {
+struct TGroupDesign {
     const char* name;
     const char* caption;
     std::vector<int> lists;
@@ -82,7 +82,7 @@ struct TPrintOp {
     TPrintCell cells[3] = {};
 };
 
-struct TTableSpec {
+struct TTableDesign {
     TLanguage language;
     const char* className;       // TFormKonjugierenGer
     const char* caption;         // window caption
@@ -97,19 +97,19 @@ struct TTableSpec {
     bool pronounSwitch;          // CBShowPersPron
     bool usSwitch;               // CBUSEn (English)
     bool secondPersonSwitches;   // CBSingular, CBPlural (Portuguese)
-    std::vector<TListSpec> lists;
-    std::vector<TFieldSpec> fields;
-    std::vector<TInfoSpec> infos;
-    std::vector<TGroupSpec> groups;
+    std::vector<TListDesign> lists;
+    std::vector<TFieldDesign> fields;
+    std::vector<TInfoDesign> infos;
+    std::vector<TGroupDesign> groups;
     int panelRow, panelColumn, panelRowSpan, panelColumnSpan;   // the input area in the grid
     std::vector<TPrintOp> print;
     // The verb-table messages name the language: "Die deutsche Verbtabelle|The German verb table".
     const char* verbtableName;
 
     int listCount() const { return int(lists.size()); }
-    const TFieldSpec* field(const QString& name) const;
+    const TFieldDesign* field(const QString& name) const;
 };
 
-const TTableSpec& tableSpec(TLanguage lang);
+const TTableDesign& tableDesign(TLanguage lang);
 // The language of a table module id (8 ... 15), or -1.
 int tableLanguageOfModule(int moduleId);

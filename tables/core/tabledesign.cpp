@@ -1,4 +1,4 @@
-#include "tables/core/tablespec.h"
+#include "tables/core/tabledesign.h"
 
 #include "app/core/trainingstate.h"
 #include "app/core/uitext.h"
@@ -12,9 +12,9 @@ QString caption(const char* text)
     return UiGerman ? s.left(bar) : s.mid(bar + 1);
 }
 
-const TFieldSpec* TTableSpec::field(const QString& name) const
+const TFieldDesign* TTableDesign::field(const QString& name) const
 {
-    for (const TFieldSpec& f : fields)
+    for (const TFieldDesign& f : fields)
         if (name == QLatin1String(f.name)) return &f;
     return nullptr;
 }
@@ -82,9 +82,9 @@ constexpr const char* Conj = "Konjugation: |Conjugation: ";
 
 // ---- German -------------------------------------------------------------------------
 
-TTableSpec german()
+TTableDesign german()
 {
-    TTableSpec s{lgGer, "TFormKonjugierenGer", "Konjugieren, Deutsch|Conjugate, German", miConjGer, 2003, "Edit4", "gehen",
+    TTableDesign s{lgGer, "TFormKonjugierenGer", "Konjugieren, Deutsch|Conjugate, German", miConjGer, 2003, "Edit4", "gehen",
                  565, 610, "&männliche Formen bilden|&masculine forms", "Label22", true, false, false, false,
                  {}, {}, {}, {}, 2, 1, 1, 2, {}, "Die deutsche Verbtabelle|The German verb table"};
     s.lists = {
@@ -138,9 +138,9 @@ TTableSpec german()
 
 // ---- Dutch ----------------------------------------------------------------------------
 
-TTableSpec dutch()
+TTableDesign dutch()
 {
-    TTableSpec s{lgDut, "TFormKonjugierenDut", "Konjugieren, Niederländisch|Conjugate, Dutch", miConjDut, 2004, "Edit6", "gaan",
+    TTableDesign s{lgDut, "TFormKonjugierenDut", "Konjugieren, Niederländisch|Conjugate, Dutch", miConjDut, 2004, "Edit6", "gaan",
                  560, 602, "&männliche Formen bilden|&masculine forms", "Label22", false, false, false, false,
                  {}, {}, {}, {}, 1, 1, 1, 2, {}, "Die niederländische Verbtabelle|The Dutch verb table"};
     s.lists = {
@@ -184,9 +184,9 @@ TTableSpec dutch()
 
 // ---- English --------------------------------------------------------------------------
 
-TTableSpec english()
+TTableDesign english()
 {
-    TTableSpec s{lgEng, "TFormKonjugierenEng", "Konjugieren, Englisch|Conjugate, English", miConjEng, 2005, "Edit3", "go",
+    TTableDesign s{lgEng, "TFormKonjugierenEng", "Konjugieren, Englisch|Conjugate, English", miConjEng, 2005, "Edit3", "go",
                  557, 599, "&männliche Formen bilden|&masculine forms", "Label23", false, false, true, false,
                  {}, {}, {}, {}, 1, 2, 1, 1, {}, "Die englische Verbtabelle|The English verb table"};
     s.lists = {
@@ -239,7 +239,7 @@ TTableSpec english()
 // ---- French, Italian, Spanish: one page plan, three vocabularies -------------------------
 
 // Group boxes of the three Romance windows that share their design.
-std::vector<TGroupSpec> romanceGroups(const char* ind, const char* cond, const char* subj, const char* imp, const char* ger,
+std::vector<TGroupDesign> romanceGroups(const char* ind, const char* cond, const char* subj, const char* imp, const char* ger,
                                       std::vector<const char*> gerFields, const char* part, std::vector<const char*> partFields)
 {
     return {{"GroupBox1", ind, {1, 2, 3, 4, 5, 6, 7, 8}, {}, 4, 0, 0, 1, 3},
@@ -250,16 +250,16 @@ std::vector<TGroupSpec> romanceGroups(const char* ind, const char* cond, const c
             {"GroupBox6", part, {}, std::move(partFields), 1, 1, 3, 1, 1}};
 }
 
-std::vector<TListSpec> romanceLists(const char* const names[15], const int slotOf[15])
+std::vector<TListDesign> romanceLists(const char* const names[15], const int slotOf[15])
 {
-    std::vector<TListSpec> lists;
+    std::vector<TListDesign> lists;
     for (int n = 0; n < 15; ++n) lists.push_back({names[n], nullptr, slotOf[n], n < 8 ? 0 : n < 12 ? 1 : n < 14 ? 2 : NoPronoun});
     return lists;
 }
 
-TTableSpec french()
+TTableDesign french()
 {
-    TTableSpec s{lgFra, "TFormKonjugierenFra", "Konjugieren, Französisch|Conjugate, French", miConjFra, 2006, "Edit5", "aller",
+    TTableDesign s{lgFra, "TFormKonjugierenFra", "Konjugieren, Französisch|Conjugate, French", miConjFra, 2006, "Edit5", "aller",
                  518, 560, "&männliche Formen bilden|&masculine forms", "Label15", false, false, false, false,
                  {}, {}, {}, {}, 2, 1, 1, 3, {}, "Die französische Verbtabelle|The French verb table"};
     static const char* const names[15] = {"présent", "imparfait", "futur simple", "passé simple", "passé composé",
@@ -287,9 +287,9 @@ TTableSpec french()
     return s;
 }
 
-TTableSpec italian()
+TTableDesign italian()
 {
-    TTableSpec s{lgIta, "TFormKonjugierenIta", "Konjugieren, Italienisch|Conjugate, Italian", miConjIta, 2007, "Edit5", "andare",
+    TTableDesign s{lgIta, "TFormKonjugierenIta", "Konjugieren, Italienisch|Conjugate, Italian", miConjIta, 2007, "Edit5", "andare",
                  518, 560, "&männliche Formen bilden|&masculine forms", "Label22", false, true, false, false,
                  {}, {}, {}, {}, 2, 1, 1, 3, {}, "Die italienische Verbtabelle|The Italian verb table"};
     static const char* const names[15] = {"presente", "imperfetto", "futuro", "passato remoto", "passato prossimo",
@@ -316,9 +316,9 @@ TTableSpec italian()
     return s;
 }
 
-TTableSpec spanish()
+TTableDesign spanish()
 {
-    TTableSpec s{lgSpa, "TFormKonjugierenSpa", "Konjugieren, Spanisch|Conjugate, Spanish", miConjSpa, 2009, "Edit5", "andar",
+    TTableDesign s{lgSpa, "TFormKonjugierenSpa", "Konjugieren, Spanisch|Conjugate, Spanish", miConjSpa, 2009, "Edit5", "andar",
                  518, 560, "&männliche Formen bilden|&masculine forms", "Label21", false, true, false, false,
                  {}, {}, {}, {}, 2, 1, 1, 3, {}, "Die spanische Verbtabelle|The Spanish verb table"};
     static const char* const names[15] = {"presente", "pretérito imperfecto", "futuro simple", "pretérito indefinido",
@@ -348,9 +348,9 @@ TTableSpec spanish()
 
 // ---- Portuguese -----------------------------------------------------------------------
 
-TTableSpec portuguese()
+TTableDesign portuguese()
 {
-    TTableSpec s{lgPor, "TFormKonjugierenPor", "Konjugieren, Portugiesisch|Conjugate, Portuguese", miConjPor, 2008, "Edit5", "andar",
+    TTableDesign s{lgPor, "TFormKonjugierenPor", "Konjugieren, Portugiesisch|Conjugate, Portuguese", miConjPor, 2008, "Edit5", "andar",
                  630, 672, "&männliche Formen bilden|&masculine forms", "Label22", false, true, false, true,
                  {}, {}, {}, {}, 3, 1, 1, 2, {}, "Die portugiesische Verbtabelle|The Portuguese verb table"};
     static const char* const names[17] = {"presente", "pretérito imperfeito", "futuro simples", "pretérito perfeito",
@@ -389,9 +389,9 @@ TTableSpec portuguese()
 
 // ---- Latin ------------------------------------------------------------------------------
 
-TTableSpec latin()
+TTableDesign latin()
 {
-    TTableSpec s{lgLat, "TFormKonjugierenLat", "Konjugieren, Latein|Conjugate, Latin", miConjLat, 2010, "Edit9", "ire",
+    TTableDesign s{lgLat, "TFormKonjugierenLat", "Konjugieren, Latein|Conjugate, Latin", miConjLat, 2010, "Edit9", "ire",
                  559, 601, "&männliche Formen|&masculine forms", "Label24", false, false, false, false,
                  {}, {}, {}, {}, 2, 2, 1, 2, {}, "Die lateinische Verbtabelle|The Latin verb table"};
     s.lists = {
@@ -448,9 +448,9 @@ TTableSpec latin()
 
 } // namespace
 
-const TTableSpec& tableSpec(TLanguage lang)
+const TTableDesign& tableDesign(TLanguage lang)
 {
-    static const std::array<TTableSpec, LanguageCount> specs = {german(), dutch(), english(), french(),
+    static const std::array<TTableDesign, LanguageCount> specs = {german(), dutch(), english(), french(),
                                                                 italian(), portuguese(), spanish(), latin()};
     return specs[lang];
 }
