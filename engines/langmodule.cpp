@@ -101,6 +101,12 @@ bool lastVerbReflexive(TLanguage lang)
     return flag && flag();
 }
 
+bool lastVerbLacksPassive(TLanguage lang)
+{
+    auto flag = languageModule(lang).lastNoPassive;
+    return flag && flag();
+}
+
 const QStringList& sectionList(TLanguage lang, int section)
 {
     static const QStringList empty;

@@ -81,6 +81,9 @@ struct TLanguageModule {
     // irregular verb); IrregularModel is checked by the caller.
     bool (*lastIrregular)() = nullptr;
     bool (*lastReflexive)() = nullptr;
+    // The passive was asked for, the verb has none and active forms were
+    // built instead (Latin).
+    bool (*lastNoPassive)() = nullptr;
 
     // The verb-table help page of the last conjugated verb ("" when no rule
     // names one); reflexive and passive verbs go to the common pages first
@@ -122,6 +125,9 @@ int funcGetHelpContext(TLanguage lang, const QString& topicName);
 // irregular flag) and reflexive (never for Latin).
 bool lastVerbIrregular(TLanguage lang);
 bool lastVerbReflexive(TLanguage lang);
+// The last conjugation in lang was asked for the passive, but the verb has
+// none and active forms were built.
+bool lastVerbLacksPassive(TLanguage lang);
 
 // The section lists of a language's settings file, as last loaded.
 const QStringList& sectionList(TLanguage lang, int section);

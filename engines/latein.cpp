@@ -224,6 +224,7 @@ int funcGetHelpContextLat(const QString& TopicName)
 namespace {
 // Latin verbs count as irregular by IrregularModel alone and are never reflexive.
 bool noFlag() { return false; }
+bool noPassiveLat() { return NoPassiveLat; }
 } // namespace
 
 const TLanguageModule& latinModule()
@@ -247,6 +248,7 @@ const TLanguageModule& latinModule()
         d.getHelpContext = &funcGetHelpContextLat;
         d.lastIrregular = &noFlag;
         d.lastReflexive = &noFlag;
+        d.lastNoPassive = &noPassiveLat;
         d.patternPage = &funcPatternPageLat;
         d.commonPagesFirst = false;
         return d;

@@ -155,7 +155,7 @@ void procSetLanguageTexts()
         t.WrongConjugation = QStringLiteral("wahrscheinlich richtiges Verb, aber falsche Konjugation");
         t.WrongConjugationOrPronoun = QStringLiteral("wahrscheinlich richtiges Verb, aber falsche Konjugation oder Personalpronomen");
         t.PraiseTraining = QStringLiteral("prima, die Antwort war richtig!");
-        t.ConsoleTraining = QStringLiteral("macht nichts, beim nächsten mal klappt's bestimmt");
+        t.ConsoleTraining = QStringLiteral("macht nichts, beim nächsten Mal klappt's bestimmt");
         t.AskCreateStatFile = QStringLiteral("Soll die folgende Datei neu erstellt und als Statistikdatei verwendet werden?");
         t.VerbStem = QStringLiteral("Verbstamm");
         t.Active = QStringLiteral("aktiv");
@@ -235,7 +235,7 @@ void procSetLanguageTexts()
                          QStringLiteral("Flexoro, English Verb: "), QStringLiteral("Flexoro, French Verb: "),
                          QStringLiteral("Flexoro, Italian Verb: "), QStringLiteral("Flexoro, Portuguese Verb: "),
                          QStringLiteral("Flexoro, Spanish Verb: "), QStringLiteral("Flexoro, Latin Verb: ")};
-        t.PraiseMulti = QStringLiteral("perfect, this answer war correct");
+        t.PraiseMulti = QStringLiteral("perfect, this answer was correct");
         t.ConsoleMulti = QStringLiteral("oh sorry, that's not quite right");
         t.Total = QStringLiteral("total");
         t.Correct = QStringLiteral("correct");

@@ -340,6 +340,7 @@ TEST_F(LatinEngineTest, FlagsModelsAndPatternKeys)
         EXPECT_EQ(DeponentLat, c.deponent);
         EXPECT_EQ(SemiDeponentLat, c.semiDeponent);
         EXPECT_EQ(NoPassiveLat, c.noPassive);
+        EXPECT_EQ(lastVerbLacksPassive(lgLat), c.noPassive);   // as the training windows read it
         EXPECT_EQ(u8(IrregularModel), c.model);
         EXPECT_EQ(u8(PatternKey), c.key);
     }

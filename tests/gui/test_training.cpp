@@ -219,7 +219,7 @@ TEST_F(TrainingWindowTest, MultipleChoiceSession)
     w->rbSolution[right]->click();   // right, but already counted
     EXPECT_EQ(w->statusText(0), "total: 1");
     EXPECT_EQ(w->statusText(1), "correct: 0");
-    EXPECT_EQ(w->LabelLast->text(), "perfect, this answer war correct");
+    EXPECT_EQ(w->LabelLast->text(), "perfect, this answer was correct");
     // The test counts nothing into the statistics and moves no card.
     EXPECT_TRUE(counts.empty());
     EXPECT_TRUE(moves.empty());
@@ -230,4 +230,52 @@ TEST_F(TrainingWindowTest, MultipleChoiceSession)
     w->BitBtnOkClick();
     EXPECT_EQ(w->statusText(0), "total: 2");
     EXPECT_EQ(w->statusText(1), "correct: 1");
+}
+
+TEST_F(TrainingWindowTest, TrainingTwoRowHintJoinsResultAndExplanation)
+{
+    act("MModules_Training2")->trigger();
+    TFormTraining2* w = FormTraining2;
+    ASSERT_TRUE(w);
+    ASSERT_GE(CurrentQuestion.VerbIndex[1], 0);
+    // The first row answered with the form of another person: the result
+    // names the mistake, the explanation labels beside it say where the
+    // typed form belongs, and the hint reads them as one text.
+    w->EditData[0]->setText(expected(1, 4));
+    w->procCheckAnswers(nullptr, 0);
+    QString shown = w->LabelResult[0]->text();
+    for (QLabel* l : {w->LabelPersonaInfo[0], w->LabelModoInfo[0], w->LabelTempoInfo[0], w->LabelMaleInfo[0]})
+        if (!l->isHidden()) shown += l->text();
+    EXPECT_FALSE(w->LabelPersonaInfo[0]->isHidden()) << shown.toStdString();
+    EXPECT_EQ(w->resultHint(0), shown);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(w->LabelResult[0], &enter);
+    EXPECT_EQ(w->LabelResult[0]->toolTip(), shown);
+    // A row without an explanation has its result alone as hint.
+    w->EditData[1]->setText(expected(1, 1));
+    w->procCheckAnswers(nullptr, 1);
+    EXPECT_EQ(w->resultHint(1), w->LabelResult[1]->text());
+}
+
+TEST_F(TrainingWindowTest, StatusPanelsOfTheCardBoxOpenTheirMenus)
+{
+    act("MModules_Training")->trigger();
+    TFormTraining1* w = FormTraining1;
+    ASSERT_TRUE(w);
+    auto panel = [&](int i) { return w->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(i)); };
+    // The selection mode (panel 3) and the box (panel 4) answer the mouse; the counters do not.
+    struct Case {
+        int panel;
+        QMenu* menu;
+    };
+    for (const Case& c : {Case{3, w->PopupMenuSel}, Case{4, w->PopupMenuBox}, Case{1, nullptr}}) {
+        SCOPED_TRACE(c.panel);
+        EXPECT_EQ(panel(c.panel)->cursor().shape(), c.menu ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            QTest::mouseClick(panel(c.panel), button);
+            EXPECT_EQ(w->PopupMenuSel->isVisible(), c.menu == w->PopupMenuSel);
+            EXPECT_EQ(w->PopupMenuBox->isVisible(), c.menu == w->PopupMenuBox);
+            if (c.menu) c.menu->hide();
+        }
+    }
 }

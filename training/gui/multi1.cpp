@@ -522,7 +522,9 @@ void TFormMulti::ButtonNextClick()
     else
         LabelPersona->setText(PersonNames[d.person]);
     LabelMale->setText(male ? UiTexts.Male : UiTexts.Female);
-    LabelPassive->setText(BuildPassive ? UiTexts.Passive : UiTexts.Active);
+    // A Latin verb without a passive was conjugated in the active.
+    const bool passive = BuildPassive && !(t == lgLat && lastVerbLacksPassive(lgLat));
+    LabelPassive->setText(passive ? UiTexts.Passive : UiTexts.Active);
 
     std::array<QString, 5> cells;
     if (!buildMultipleChoices(t, rightAnswer, setting, cells)) {

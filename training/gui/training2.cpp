@@ -62,6 +62,7 @@ TFormTraining2::TFormTraining2(QWidget* parent) : TTrainingFrame(1, parent)
         LabelModoInfo[i] = named(QStringLiteral("LabelModoInfo") + n, QString());
         LabelTempoInfo[i] = named(QStringLiteral("LabelTempoInfo") + n, QString());
         LabelMaleInfo[i] = named(QStringLiteral("LabelMaleInfo") + n, QString());
+        LabelResult[i]->installEventFilter(this);
         auto* caption = new QLabel(QLatin1String(RowNames[i]) + QLatin1Char(':'));
         caption->setObjectName(QStringLiteral("Label%1").arg(i + 2));
         const int r = 2 * i;
@@ -109,6 +110,14 @@ TFormTraining2::TFormTraining2(QWidget* parent) : TTrainingFrame(1, parent)
 TFormTraining2::~TFormTraining2()
 {
     if (FormTraining2 == this) FormTraining2 = nullptr;
+}
+
+QString TFormTraining2::resultHint(int row) const
+{
+    QString hint = LabelResult[row]->text();
+    for (const QLabel* l : {LabelPersonaInfo[row], LabelModoInfo[row], LabelTempoInfo[row], LabelMaleInfo[row]})
+        if (!l->isHidden()) hint += l->text();
+    return hint;
 }
 
 void TFormTraining2::hideExplanations(int row)
@@ -380,6 +389,10 @@ void TFormTraining2::focusAnswer()
 
 bool TFormTraining2::eventFilter(QObject* watched, QEvent* event)
 {
+    // A row's result with the explanation beside it, in one hint.
+    const int result = int(std::find(LabelResult.begin(), LabelResult.end(), watched) - LabelResult.begin());
+    if (result < 6 && (event->type() == QEvent::Enter || event->type() == QEvent::ToolTip))
+        LabelResult[result]->setToolTip(resultHint(result));
     const int row = int(std::find(EditData.begin(), EditData.end(), watched) - EditData.begin());
     if (row < 6 && event->type() == QEvent::FocusIn) {
         TrainingRow = row + 1;

@@ -27,6 +27,8 @@ public:
     void deleteSelection(QObject*) override;
     void procClearTrainingFields(bool enable) override;
     void procLogAnswer(bool noAnswer, bool correct, int row, const QString& solution);
+    // The hint of a row's result: its text and the explanations shown beside it.
+    QString resultHint(int row) const;
 
     std::array<QLabel*, 6> LabelText{}, LabelResult{}, LabelInfo{}, LabelPersonaInfo{}, LabelModoInfo{}, LabelTempoInfo{},
         LabelMaleInfo{};

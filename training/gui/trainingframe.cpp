@@ -768,6 +768,8 @@ void TTrainingFrame::labelVoice()
     const int lang = languageByDisplayName(TrainingLanguage);
     const bool reflexive = lang >= 0 && lang != lgLat && lastVerbReflexive(TLanguage(lang));
     m_passive = BuildPassive;
+    // A Latin verb without a passive was conjugated in the active.
+    if (lang == lgLat && lastVerbLacksPassive(lgLat)) LabelPassive->setText(QStringLiteral("-"));
     if (TrainingOptions.Special && reflexive) {
         LabelReflx->setText(uiText("Reflexiv", "reflexive"));
         LabelPassive->setText(QStringLiteral("-"));
