@@ -8,6 +8,7 @@
 #include "platform/jpegwriter.h"
 #include "platform/msgbox.h"
 #include "tables/gui/formsymbol.h"
+#include "tables/gui/inputmenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -248,7 +249,9 @@ QFrame* TFormKonjugieren::buildInputPanel()
     m_input->setFont(verdana(10));
     m_input->setContextMenuPolicy(Qt::CustomContextMenu);
     m_input->installEventFilter(this);
-    connect(m_input, &QWidget::customContextMenuRequested, this, &TFormKonjugieren::inputMenu);
+    QMenu* inputMenu = makeInputMenu(this, [this] { return m_input; });
+    connect(m_input, &QWidget::customContextMenuRequested, this,
+            [this, inputMenu](const QPoint& p) { inputMenu->popup(m_input->mapToGlobal(p)); });
     inputLabel->setBuddy(m_input);
     ButtonBuild = new QPushButton(uiText("&Konjugieren", "&Conjugate"));
     ButtonBuild->setObjectName(QStringLiteral("ButtonBuild"));
@@ -572,33 +575,6 @@ bool TFormKonjugieren::eventFilter(QObject* watched, QEvent* e)
     default: break;
     }
     return QWidget::eventFilter(watched, e);
-}
-
-void TFormKonjugieren::inputMenu(const QPoint& pos)
-{
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("PopupMenu1"));
-    auto add = [&](const char* name, const QString& text, const QKeySequence& keys, auto f) {
-        QAction* a = menu.addAction(text, this, f);
-        a->setObjectName(QLatin1String(name));
-        a->setShortcut(keys);
-        return a;
-    };
-    add("Undo1", uiText("&Rückgängig", "&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { m_input->undo(); });
-    menu.addSeparator();
-    add("cut1", uiText("&Ausschneiden", "Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { m_input->cut(); });
-    add("copy1", uiText("&Kopieren", "&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] {
-        forwardSymbolKeyDown(Qt::Key_C, Qt::ControlModifier);
-        m_input->copy();
-    });
-    add("paste1", uiText("&Einfügen", "&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), [this] { m_input->paste(); });
-    add("delete1", uiText("&Löschen", "&Delete"), QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { m_input->clear(); });
-    menu.addSeparator();
-    add("MarkAll1", uiText("Alles auswähle&n", "Select &all"), QKeySequence(Qt::CTRL | Qt::Key_A), [this] {
-        forwardSymbolKeyDown(Qt::Key_A, Qt::ControlModifier);
-        m_input->selectAll();
-    });
-    menu.exec(m_input->mapToGlobal(pos));
 }
 
 // ---- Verb-table help -------------------------------------------------------------------

@@ -57,7 +57,6 @@ private:
     void usSwitchClicked(bool checked);
     void showFlag();
     void unregister();
-    void inputMenu(const QPoint& pos);
     QMdiSubWindow* subWindow() const;
     void setWindowHeight(int height);
     void showValues(const TTableResult& r);

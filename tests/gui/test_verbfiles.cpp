@@ -9,6 +9,9 @@
 #include "verbfiles/gui/verbfiledialogs.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -58,6 +61,23 @@ TEST_F(VerbFileWindows, SearchWindowRunsAndGuardsItsThreshold)
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_TRUE(memo->toPlainText().contains("Verb: GEHEN"));
 
+    // The popup menus: Copy of the result takes its selection; the field's
+    // commands act on the field.
+    auto item = [](QMenu* m, const char* name) { return m->findChild<QAction*>(QLatin1String(name)); };
+    memo->selectAll();
+    item(w->findChild<QMenu*>("PopupMenu2"), "Copy2")->trigger();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Verb: GEHEN"));
+    edit->setText("gemacht");
+    item(w->findChild<QMenu*>("PopupMenu1"), "SelAll1")->trigger();
+    item(w->findChild<QMenu*>("PopupMenu1"), "Cut1")->trigger();
+    EXPECT_EQ(edit->text(), "");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "gemacht");
+    item(w->findChild<QMenu*>("PopupMenu1"), "Paste1")->trigger();
+    item(w->findChild<QMenu*>("PopupMenu1"), "Paste1")->trigger();
+    EXPECT_EQ(edit->text(), "gemachtgemacht");
+    item(w->findChild<QMenu*>("PopupMenu1"), "Delete1")->trigger();
+    EXPECT_EQ(edit->text(), "");
+
     w->findChild<QLineEdit*>("EditThreshold")->setText("101");
     EXPECT_FALSE(w->close());
     EXPECT_EQ(SearchThreshold, 0);
@@ -72,6 +92,7 @@ TEST_F(VerbFileWindows, EditorSavesInPlaceAndKeepsEditsWhenTheSaveFails)
     auto* w = new TFormVerbsets;
     w->FormActivate();
     QTableWidget* grid = w->grid();
+    ASSERT_TRUE(grid->item(0, lgGer));
     ASSERT_EQ(grid->item(0, lgGer)->text(), "gehen");
     grid->setItem(1, lgGer, new QTableWidgetItem("machen"));
     EXPECT_TRUE(w->modified());

@@ -72,7 +72,7 @@ TFormTraining1::TFormTraining1(QWidget* parent) : TTrainingFrame(0, parent)
     m_verbArea->addLayout(grid);
     m_verbArea->addStretch();
 
-    buildEditMenu(EditData);
+    buildEditMenu();
     EditData->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(EditData, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(EditData->mapToGlobal(p)); });

@@ -98,7 +98,7 @@ TFormTraining2::TFormTraining2(QWidget* parent) : TTrainingFrame(1, parent)
     grid->setColumnStretch(5, 3);
     m_verbArea->addLayout(grid);
     m_verbArea->addStretch();
-    buildEditMenu(nullptr);
+    buildEditMenu();
     for (QLineEdit* e : EditData) {
         e->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(e, &QWidget::customContextMenuRequested, this, [this, e](const QPoint& p) { PopupMenu1->popup(e->mapToGlobal(p)); });

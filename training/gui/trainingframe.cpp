@@ -13,6 +13,7 @@
 #include "app/gui/htmlhelp.h"
 #include "app/gui/windowfind.h"
 #include "engines/langmodule.h"
+#include "tables/gui/inputmenu.h"
 #include "platform/msgbox.h"
 #include "platform/registry.h"
 #include "training/core/trainingflags.h"
@@ -359,41 +360,9 @@ void TTrainingFrame::buildFrame()
     layout->addWidget(StatusBar1);
 }
 
-void TTrainingFrame::buildEditMenu(QWidget* target)
+void TTrainingFrame::buildEditMenu()
 {
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    struct Item {
-        const char* name;
-        const char* german;
-        const char* english;
-        QKeySequence key;
-    };
-    const Item items[] = {{"Undo1", "&Rückgängig", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
-                          {"Cut1", "&Ausschneiden", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X)},
-                          {"Copy1", "&Kopieren", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
-                          {"Paste1", "&Einfügen", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V)},
-                          {"Delete1", "&Löschen", "&Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
-                          {"SelAll1", "Alles auswähle&n", "Select &all", QKeySequence(Qt::CTRL | Qt::Key_A)}};
-    for (int i = 0; i < 6; ++i) {
-        if (i == 1 || i == 5) PopupMenu1->addSeparator();
-        QAction* a = PopupMenu1->addAction(uiText(items[i].german, items[i].english));
-        a->setObjectName(QLatin1String(items[i].name));
-        a->setShortcut(items[i].key);
-        connect(a, &QAction::triggered, this, [this, i] {
-            QLineEdit* e = editTarget();
-            if (!e) return;
-            switch (i) {
-            case 0: e->undo(); break;
-            case 1: e->cut(); break;
-            case 2: e->copy(); break;
-            case 3: e->paste(); break;
-            case 4: e->clear(); break;
-            default: e->selectAll(); break;
-            }
-        });
-    }
-    Q_UNUSED(target);
+    PopupMenu1 = makeInputMenu(this, [this] { return editTarget(); });
 }
 
 // ---- Status bar --------------------------------------------------------------------------

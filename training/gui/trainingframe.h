@@ -96,7 +96,7 @@ protected:
     // Puts the question's voice into effect before a conjugation.
     void applyVoice() const { BuildPassive = m_passive; }
     QMenu* editMenu() const { return PopupMenu1; }
-    void buildEditMenu(QWidget* target);
+    void buildEditMenu();
     virtual QLineEdit* editTarget() const = 0;
 
     void closeEvent(QCloseEvent* event) override;

@@ -1,6 +1,7 @@
 #include "verbfiles/gui/formverbsearch.h"
 
 #include "tables/gui/formsymbol.h"
+#include "tables/gui/inputmenu.h"
 
 #include "app/core/common.h"
 #include "app/gui/htmlhelp.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -122,6 +124,23 @@ TFormVerbSearch::TFormVerbSearch(QWidget* parent) : QWidget(parent)
     layout->addWidget(label2);
     layout->addWidget(Memo1, 1);
     resize(720, 520);
+
+    // The edit menu of the search field, and Copy for the result.
+    PopupMenu1 = makeInputMenu(this, [this] { return EditSearch; });
+    EditSearch->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(EditSearch, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(EditSearch->mapToGlobal(p)); });
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    QAction* copy2 = PopupMenu2->addAction(uiText("&Kopieren", "&Copy"), this, [this] {
+        forwardSymbolKeyDown(Qt::Key_C, Qt::ControlModifier);
+        Memo1->copy();
+    });
+    copy2->setObjectName(QStringLiteral("Copy2"));
+    copy2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Memo1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu2->popup(Memo1->viewport()->mapToGlobal(p)); });
 
     connect(EditSearch, &QLineEdit::textChanged, this, [this] { ButtonSearch->setEnabled(!EditSearch->text().isEmpty()); });
     connect(ButtonSearch, &QPushButton::clicked, this, &TFormVerbSearch::ButtonSearchClick);

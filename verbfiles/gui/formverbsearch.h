@@ -10,6 +10,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QMenu;
 class QPushButton;
 
 class TFormVerbSearch : public QWidget, public TModuleCommands {
@@ -52,6 +53,8 @@ private:
     QCheckBox* cbSimilar = nullptr;
     QLineEdit* EditThreshold = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;   // the search field's edit menu
+    QMenu* PopupMenu2 = nullptr;   // the result's Copy
 };
 
 extern TFormVerbSearch* FormVerbSearch;
