@@ -1,5 +1,6 @@
 #include "options/gui/formsettings.h"
 
+#include "app/gui/childwindow.h"
 #include "tables/gui/formsymbol.h"
 
 #include "app/core/common.h"
@@ -254,16 +255,7 @@ TLanguage TFormSettings::language() const
 
 bool TFormSettings::event(QEvent* e)
 {
-    if (e->type() == QEvent::ParentChange) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                    [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
-                        if ((newState & Qt::WindowActive) && !(oldState & Qt::WindowActive)) FormActivate(nullptr);
-                    },
-                    Qt::UniqueConnection);
-    } else if (e->type() == QEvent::WindowActivate && isWindow()) {
-        FormActivate(nullptr);
-    }
+    forwardActivation(this, e, [this] { FormActivate(nullptr); });
     return QWidget::event(e);
 }
 
@@ -738,16 +730,7 @@ void TFormSettings::closeEvent(QCloseEvent* event)
 TFormSettings* createFormSettings(TFormMain* main)
 {
     auto* window = new TFormSettings;
-    if (main && main->mdiArea()) {
-        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(window);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->setWindowIcon(QIcon(QStringLiteral(":/icons/verbinfos.svg")));
-        sub->show();
-        main->mdiArea()->setActiveSubWindow(sub);
-    } else {
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
-    }
+    if (QMdiSubWindow* sub = showModuleWindow(main, window)) sub->setWindowIcon(QIcon(QStringLiteral(":/icons/verbinfos.svg")));
     window->FormActivate(nullptr);
     return window;
 }

@@ -1,5 +1,6 @@
 #include "tables/gui/formkonjugieren.h"
 
+#include "app/gui/childwindow.h"
 #include "app/core/common.h"
 #include "app/core/patterntopic.h"
 #include "app/gui/htmlhelp.h"
@@ -375,17 +376,7 @@ void TFormKonjugieren::setWindowHeight(int height)
 
 bool TFormKonjugieren::event(QEvent* e)
 {
-    if (e->type() == QEvent::ParentChange) {
-        if (QMdiSubWindow* sub = subWindow()) {
-            connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                    [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
-                        if ((newState & Qt::WindowActive) && !(oldState & Qt::WindowActive)) FormActivate(nullptr);
-                    },
-                    Qt::UniqueConnection);
-        }
-    } else if (e->type() == QEvent::WindowActivate && isWindow()) {
-        FormActivate(nullptr);
-    }
+    forwardActivation(this, e, [this] { FormActivate(nullptr); });
     return QWidget::event(e);
 }
 

@@ -5,6 +5,7 @@
 #include "app/core/patterntopic.h"
 #include "app/core/places.h"
 #include "app/core/verbfile.h"
+#include "app/gui/childwindow.h"
 #include "app/gui/htmlhelp.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
@@ -52,14 +53,6 @@ void styleLabel(QLabel* l, bool bold, const QColor& color)
     setLabel(l, l->text(), color);
 }
 
-QPixmap flagOf(int lang)
-{
-    static const char* const names[LanguageCount] = {"ger", "dut", "eng", "fra", "ita", "por", "spa", "lat"};
-    if (lang < 0) return QPixmap();
-    QString name = QLatin1String(names[lang]);
-    if (lang == lgEng && engineSwitch(lgEng, "USEnglish")) name = QStringLiteral("us");
-    return QIcon(QStringLiteral(":/icons/flag_") + name + QStringLiteral(".svg")).pixmap(24, 16);
-}
 } // namespace
 
 TFormMulti::TFormMulti(QWidget* parent) : QWidget(parent)
@@ -245,16 +238,7 @@ QString TFormMulti::statusText(int panel) const { return panel >= 0 && panel < 4
 
 bool TFormMulti::event(QEvent* e)
 {
-    if (e->type() == QEvent::ParentChange) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                    [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
-                        if ((newState & Qt::WindowActive) && !(oldState & Qt::WindowActive)) FormActivate(this);
-                    });
-        }
-    } else if (e->type() == QEvent::WindowActivate && isWindow()) {
-        FormActivate(this);
-    }
+    forwardActivation(this, e, [this] { FormActivate(this); });
     return QWidget::event(e);
 }
 
@@ -363,28 +347,13 @@ void TFormMulti::procRemoveFocus()
 
 void TFormMulti::procShowLanguageFlags()
 {
-    ImageCorner1->setPixmap(flagOf(languageByDisplayName(MotherLanguage)));
-    ImageCorner2->setPixmap(flagOf(languageByDisplayName(TrainingLanguage)));
+    ImageCorner1->setPixmap(flagPicture(languageByDisplayName(MotherLanguage)));
+    ImageCorner2->setPixmap(flagPicture(languageByDisplayName(TrainingLanguage)));
 }
 
 void TFormMulti::procChangeLanguages(QObject* sender)
 {
-    TRegistry reg;
-    if (reg.OpenKey(optionKey(), true)) {
-        const int m = languageByDisplayName(MotherLanguage), t = languageByDisplayName(TrainingLanguage);
-        if (m >= 0 && reg.ValueExists(QStringLiteral("Language1")))
-            reg.WriteString(QStringLiteral("Language1"), LanguageNamesGerman[m]);
-        if (t >= 0 && reg.ValueExists(QStringLiteral("Language2")))
-            reg.WriteString(QStringLiteral("Language2"), LanguageNamesGerman[t]);
-        reg.CloseKey();
-    }
-    const int t = languageByDisplayName(TrainingLanguage);
-    if (t >= 0) {
-        procReadOptions(OptionSections[t]);
-        procInitTables(TLanguage(t));
-        BuildPassive = TrainingPassive = PassiveByLanguage[t];
-        CurrentVerbtable = VerbtablePaths[t];
-    }
+    procApplyLanguageChoice();
     for (int slot : {miTraining1 - 1, miTraining2 - 1}) {
         if (!ModuleOpen[slot] || !ModuleWindows[slot]) continue;
         (slot == 0 ? ReloadTraining1 : ReloadTraining2) = true;
@@ -657,16 +626,7 @@ void TFormMulti::closeEvent(QCloseEvent* event)
 TFormMulti* createFormMulti(TFormMain* main)
 {
     auto* window = new TFormMulti;
-    if (main && main->mdiArea()) {
-        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(window);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->resize(window->size());
-        sub->show();
-        main->mdiArea()->setActiveSubWindow(sub);
-    } else {
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
-    }
+    if (QMdiSubWindow* sub = showModuleWindow(main, window)) sub->resize(window->size());
     window->FormActivate(window);
     return window;
 }

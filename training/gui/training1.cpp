@@ -2,6 +2,7 @@
 
 #include "app/core/passiveslots.h"
 #include "app/core/strutil.h"
+#include "app/gui/childwindow.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
 #include "training/core/trainingflags.h"
@@ -105,17 +106,8 @@ void TFormTraining1::procNextVerb(QObject* sender)
         setLabel(LabelInfo, QStringLiteral("-"));
         for (QLabel* l : {LabelPersonaInfo, LabelModoInfo, LabelTempoInfo, LabelMaleInfo}) l->hide();
     }
-    CurrentQuestion.Male[0] = funcChooseMale();
-    CurrentQuestion.VerbIndex[0] = funcChooseVerb();
-    const int index = CurrentQuestion.VerbIndex[0];
-    if (index < 0) {
-        drawFailed(index);
-        return;
-    }
-    if (SelectionMode != smRandom) {
-        procShowCardBoxes();
-        procShowVerbBox(TrainingVerbs.value(index));
-    }
+    const int index = drawQuestionVerb();
+    if (index < 0) return;
     const int t = languageByDisplayName(TrainingLanguage);
     const int m = languageByDisplayName(MotherLanguage);
     const bool male = CurrentQuestion.Male[0];
@@ -132,15 +124,8 @@ void TFormTraining1::procNextVerb(QObject* sender)
         LabelPersona->setText(QStringLiteral("-"));
         LabelModo->setText(QStringLiteral("-"));
     }
-    if (BuildPassive) {
-        if (!funcIsPassive(d.mode, d.tense)) BuildPassive = false;
-        LabelPassive->setText(TrainingOptions.Special && BuildPassive ? uiText("Passiv", "passive") : QStringLiteral("-"));
-    }
-    m_passive = BuildPassive;
-    const QString verb = VerbLists[t].value(index);
-    if (!funcConjugate(TLanguage(t), verb, true, !firstActivation(), male)) return;
-    labelVoice();
-    m_targetInfinitive = verb;
+    if (!conjugateQuestion(index, d.mode, d.tense, male)) return;
+    const QString verb = m_targetInfinitive;
     if (t != lgLat) {
         const QString pronoun = funcGetPronoun(TLanguage(t), t == lgFra ? funcGetForm(lgFra, d.mode, d.tense, d.person) : verb,
                                                d.mode, d.person, male);
@@ -153,10 +138,7 @@ void TFormTraining1::procNextVerb(QObject* sender)
     f.setBold(false);
     LabelModo->setFont(f);
     LabelPersona->setFont(f);
-    procShowNativeVerb(index);
-    const QString motherEntry = m >= 0 ? VerbLists[m].value(index) : QString();
-    m_motherInfinitive = shownInfinitive(m, motherEntry);
-    if (m < 0 || !funcConjugate(TLanguage(m), motherEntry, m != t, m != t, male)) return;
+    if (!conjugateMotherVerb(index, male)) return;
     const TCue cue = buildCueTraining1(m, t, d.mode, d.tense, d.person, male, m_motherInfinitive);
     LabelText->setText(cue.text);
     if (cue.formName && LabelPersona->text() != QLatin1String("-")) {
@@ -306,19 +288,8 @@ bool TFormTraining1::eventFilter(QObject* watched, QEvent* event)
             return true;
         case Qt::Key_Escape:
             return true;
-        case Qt::Key_Slash:
-            if (keypad) { procTranslateVerb(); return true; }
-            break;
-        case Qt::Key_Asterisk:
-            if (keypad) { procShowSolution(this); return true; }
-            break;
-        case Qt::Key_Plus:
-            if (keypad) { if (FormMain) FormMain->TBTraining_TrueClick(); return true; }
-            break;
-        case Qt::Key_Minus:
-            if (keypad) { if (FormMain) FormMain->TBTraining_FalseClick(); return true; }
-            break;
         default:
+            if (keypad && keypadCommand(ke->key(), [&] { procShowSolution(this); })) return true;
             break;
         }
     }
@@ -332,16 +303,7 @@ void TFormTraining1::deleteSelection(QObject*) { EditData->clear(); }
 TFormTraining1* createFormTraining1(TFormMain* main)
 {
     auto* window = new TFormTraining1;
-    if (main && main->mdiArea()) {
-        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(window);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->resize(window->size());
-        sub->show();
-        main->mdiArea()->setActiveSubWindow(sub);
-    } else {
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
-    }
+    if (QMdiSubWindow* sub = showModuleWindow(main, window)) sub->resize(window->size());
     window->FormActivate(window);
     return window;
 }

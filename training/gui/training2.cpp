@@ -2,6 +2,7 @@
 
 #include "app/core/passiveslots.h"
 #include "app/core/strutil.h"
+#include "app/gui/childwindow.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
 #include "training/core/trainingflags.h"
@@ -143,17 +144,8 @@ void TFormTraining2::procNextVerb(QObject* sender)
             hideExplanations(i);
         }
     }
-    CurrentQuestion.Male[1] = funcChooseMale();
-    CurrentQuestion.VerbIndex[1] = funcChooseVerb();
-    const int index = CurrentQuestion.VerbIndex[1];
-    if (index < 0) {
-        drawFailed(index);
-        return;
-    }
-    if (SelectionMode != smRandom) {
-        procShowCardBoxes();
-        procShowVerbBox(TrainingVerbs.value(index));
-    }
+    const int index = drawQuestionVerb();
+    if (index < 0) return;
     const int t = languageByDisplayName(TrainingLanguage);
     const int m = languageByDisplayName(MotherLanguage);
     const bool male = CurrentQuestion.Male[1];
@@ -162,15 +154,8 @@ void TFormTraining2::procNextVerb(QObject* sender)
     CurrentQuestion.Tense[1] = d.tense;
     m_modeCaption = questionModeCaption(t, d.mode, d.tense) + QLatin1String(" / ") + (male ? UiTexts.Male : UiTexts.Female);
     setLabel(LabelModo, TrainingOptions.ShowPersMod ? m_modeCaption : QStringLiteral("-"), Blue);
-    if (BuildPassive) {
-        if (!funcIsPassive(d.mode, d.tense)) BuildPassive = false;
-        LabelPassive->setText(TrainingOptions.Special && BuildPassive ? uiText("Passiv", "passive") : QStringLiteral("-"));
-    }
-    m_passive = BuildPassive;
-    const QString verb = VerbLists[t].value(index);
-    if (!funcConjugate(TLanguage(t), verb, true, !firstActivation(), male)) return;
-    labelVoice();
-    m_targetInfinitive = verb;
+    if (!conjugateQuestion(index, d.mode, d.tense, male)) return;
+    const QString verb = m_targetInfinitive;
     if (t != lgLat) {
         for (int i = 0; i < 6; ++i) {
             if (t == lgFra) {
@@ -190,10 +175,7 @@ void TFormTraining2::procNextVerb(QObject* sender)
     QFont f = LabelModo->font();
     f.setBold(false);
     LabelModo->setFont(f);
-    procShowNativeVerb(index);
-    const QString motherEntry = m >= 0 ? VerbLists[m].value(index) : QString();
-    m_motherInfinitive = shownInfinitive(m, motherEntry);
-    if (m < 0 || !funcConjugate(TLanguage(m), motherEntry, m != t, m != t, male)) return;
+    if (!conjugateMotherVerb(index, male)) return;
     const TRowCues cues = buildCuesTraining2(m, t, d.mode, d.tense, male, m_motherInfinitive);
     for (int i = 0; i < 6; ++i) LabelText[i]->setText(cues.rows[i]);
     if (cues.approximation) {
@@ -422,19 +404,8 @@ bool TFormTraining2::eventFilter(QObject* watched, QEvent* event)
         case Qt::Key_Down:
             EditData[(row + 1) % 6]->setFocus();
             return true;
-        case Qt::Key_Slash:
-            if (keypad) { procTranslateVerb(); return true; }
-            break;
-        case Qt::Key_Asterisk:
-            if (keypad) { procShowSolutionRows(this, Green, row); return true; }
-            break;
-        case Qt::Key_Plus:
-            if (keypad) { if (FormMain) FormMain->TBTraining_TrueClick(); return true; }
-            break;
-        case Qt::Key_Minus:
-            if (keypad) { if (FormMain) FormMain->TBTraining_FalseClick(); return true; }
-            break;
         default:
+            if (keypad && keypadCommand(ke->key(), [&] { procShowSolutionRows(this, Green, row); })) return true;
             break;
         }
     }
@@ -457,16 +428,7 @@ void TFormTraining2::deleteSelection(QObject*)
 TFormTraining2* createFormTraining2(TFormMain* main)
 {
     auto* window = new TFormTraining2;
-    if (main && main->mdiArea()) {
-        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(window);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->resize(window->size());
-        sub->show();
-        main->mdiArea()->setActiveSubWindow(sub);
-    } else {
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
-    }
+    if (QMdiSubWindow* sub = showModuleWindow(main, window)) sub->resize(window->size());
     window->FormActivate(window);
     return window;
 }

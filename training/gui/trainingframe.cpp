@@ -2,6 +2,7 @@
 
 #include "tables/gui/formsymbol.h"
 
+#include "app/gui/childwindow.h"
 #include "app/core/optionstore.h"
 #include "app/core/passiveslots.h"
 #include "app/core/patterntopic.h"
@@ -91,14 +92,6 @@ QPixmap flamePicture()
     return pm;
 }
 
-QPixmap flagPicture(int lang)
-{
-    static const char* const names[LanguageCount] = {"ger", "dut", "eng", "fra", "ita", "por", "spa", "lat"};
-    if (lang < 0 || lang >= LanguageCount) return QPixmap();
-    QString name = QLatin1String(names[lang]);
-    if (lang == lgEng && engineSwitch(lgEng, "USEnglish")) name = QStringLiteral("us");
-    return QIcon(QStringLiteral(":/icons/flag_") + name + QStringLiteral(".svg")).pixmap(24, 16);
-}
 
 QAction* mainAction(const char* name) { return FormMain ? FormMain->action(QLatin1String(name)) : nullptr; }
 
@@ -118,6 +111,34 @@ TTrainingFrame* openFrame(int slot)
 }
 
 } // namespace
+
+QPixmap flagPicture(int lang)
+{
+    if (lang < 0 || lang >= LanguageCount) return QPixmap();
+    QString name = LanguageSuffixes[lang];
+    if (lang == lgEng && engineSwitch(lgEng, "USEnglish")) name = QStringLiteral("us");
+    return QIcon(QStringLiteral(":/icons/flag_") + name + QStringLiteral(".svg")).pixmap(24, 16);
+}
+
+void procApplyLanguageChoice()
+{
+    TRegistry reg;
+    if (reg.OpenKey(optionKey(), true)) {
+        const int m = languageByDisplayName(MotherLanguage), t = languageByDisplayName(TrainingLanguage);
+        if (m >= 0 && reg.ValueExists(QStringLiteral("Language1")))
+            reg.WriteString(QStringLiteral("Language1"), LanguageNamesGerman[m]);
+        if (t >= 0 && reg.ValueExists(QStringLiteral("Language2")))
+            reg.WriteString(QStringLiteral("Language2"), LanguageNamesGerman[t]);
+        reg.CloseKey();
+    }
+    const int t = languageByDisplayName(TrainingLanguage);
+    if (t >= 0) {
+        procReadOptions(OptionSections[t]);
+        procInitTables(TLanguage(t));
+        BuildPassive = TrainingPassive = PassiveByLanguage[t];
+        CurrentVerbtable = VerbtablePaths[t];
+    }
+}
 
 void TTrainingFrame::setTrainingCommands(bool enabled)
 {
@@ -381,16 +402,7 @@ QString TTrainingFrame::statusText(int panel) const
 
 bool TTrainingFrame::event(QEvent* e)
 {
-    if (e->type() == QEvent::ParentChange) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                    [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
-                        if ((newState & Qt::WindowActive) && !(oldState & Qt::WindowActive)) FormActivate(this);
-                    });
-        }
-    } else if (e->type() == QEvent::WindowActivate && isWindow()) {
-        FormActivate(this);
-    }
+    forwardActivation(this, e, [this] { FormActivate(this); });
     return QWidget::event(e);
 }
 
@@ -638,22 +650,7 @@ void TTrainingFrame::setTrainingLanguage(int lang)
 
 void TTrainingFrame::procChangeLanguages(QObject* sender)
 {
-    TRegistry reg;
-    if (reg.OpenKey(optionKey(), true)) {
-        const int m = languageByDisplayName(MotherLanguage), t = languageByDisplayName(TrainingLanguage);
-        if (m >= 0 && reg.ValueExists(QStringLiteral("Language1")))
-            reg.WriteString(QStringLiteral("Language1"), LanguageNamesGerman[m]);
-        if (t >= 0 && reg.ValueExists(QStringLiteral("Language2")))
-            reg.WriteString(QStringLiteral("Language2"), LanguageNamesGerman[t]);
-        reg.CloseKey();
-    }
-    const int t = languageByDisplayName(TrainingLanguage);
-    if (t >= 0) {
-        procReadOptions(OptionSections[t]);
-        procInitTables(TLanguage(t));
-        BuildPassive = TrainingPassive = PassiveByLanguage[t];
-        CurrentVerbtable = VerbtablePaths[t];
-    }
+    procApplyLanguageChoice();
     const int otherSlot = m_kind == 0 ? miTraining2 - 1 : miTraining1 - 1;
     if (TTrainingFrame* other = openFrame(otherSlot)) {
         (m_kind == 0 ? ReloadTraining2 : ReloadTraining1) = true;
@@ -715,6 +712,61 @@ bool TTrainingFrame::startQuestion()
     if (m_verbCounted && FormMain) FormMain->procCountDownLimit(0);
     m_verbCounted = false;
     return true;
+}
+
+int TTrainingFrame::drawQuestionVerb()
+{
+    CurrentQuestion.Male[m_kind] = funcChooseMale();
+    const int index = CurrentQuestion.VerbIndex[m_kind] = funcChooseVerb();
+    if (index < 0) {
+        drawFailed(index);
+        return -1;
+    }
+    if (SelectionMode != smRandom) {
+        procShowCardBoxes();
+        procShowVerbBox(TrainingVerbs.value(index));
+    }
+    return index;
+}
+
+bool TTrainingFrame::conjugateQuestion(int index, int mode, int tense, bool male)
+{
+    if (BuildPassive) {
+        if (!funcIsPassive(mode, tense)) BuildPassive = false;
+        LabelPassive->setText(TrainingOptions.Special && BuildPassive ? uiText("Passiv", "passive") : QStringLiteral("-"));
+    }
+    m_passive = BuildPassive;
+    const int t = languageByDisplayName(TrainingLanguage);
+    const QString verb = VerbLists[t].value(index);
+    if (!funcConjugate(TLanguage(t), verb, true, !firstActivation(), male)) return false;
+    labelVoice();
+    m_targetInfinitive = verb;
+    return true;
+}
+
+bool TTrainingFrame::conjugateMotherVerb(int index, bool male)
+{
+    const int t = languageByDisplayName(TrainingLanguage);
+    const int m = languageByDisplayName(MotherLanguage);
+    procShowNativeVerb(index);
+    const QString motherEntry = m >= 0 ? VerbLists[m].value(index) : QString();
+    m_motherInfinitive = shownInfinitive(m, motherEntry);
+    return m >= 0 && funcConjugate(TLanguage(m), motherEntry, m != t, m != t, male);
+}
+
+bool TTrainingFrame::keypadCommand(int key, const std::function<void()>& showSolution)
+{
+    switch (key) {
+    case Qt::Key_Slash: procTranslateVerb(); return true;
+    case Qt::Key_Asterisk: showSolution(); return true;
+    case Qt::Key_Plus:
+        if (FormMain) FormMain->TBTraining_TrueClick();
+        return true;
+    case Qt::Key_Minus:
+        if (FormMain) FormMain->TBTraining_FalseClick();
+        return true;
+    default: return false;
+    }
 }
 
 void TTrainingFrame::drawFailed(int result)

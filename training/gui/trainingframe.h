@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -23,6 +24,11 @@ class QVBoxLayout;
 // Colours of the training windows.
 QColor textColor(TTextColor c);
 void setLabel(QLabel* label, const QString& text, const QColor& color = Qt::black);
+// The flag of a language (the US flag for English with US spelling).
+QPixmap flagPicture(int lang);
+// Stores the chosen mother tongue and training language and puts the
+// training language's options, tables and passive setting into effect.
+void procApplyLanguageChoice();
 
 class TTrainingFrame : public QWidget, public TModuleCommands {
     Q_OBJECT
@@ -85,14 +91,24 @@ protected:
     // Question start shared by both windows: counting down the last verb,
     // the draw and its failures. Returns false when no question stands.
     bool startQuestion();
-    void drawFailed(int result);
-    // After the training-language conjugation: labels of reflexive and passive.
-    void labelVoice();
+    // Draws the question's gender and verb into CurrentQuestion and shows
+    // its card box; -1 (the failure shown) when no verb can be drawn.
+    int drawQuestionVerb();
+    // Settles the question's voice for its mood and tense, conjugates the
+    // training verb at index and labels reflexive and passive; false when
+    // the engine refused the verb.
+    bool conjugateQuestion(int index, int mode, int tense, bool male);
+    // Shows the mother-tongue verb of index and conjugates it for the cue;
+    // false when there is nothing to build a cue from.
+    bool conjugateMotherVerb(int index, bool male);
     // Counts the verb of the question once; later calls do nothing.
     void countVerb(bool right, const QString& verb);
     // The verb-table sync and the pattern window after a question.
     void syncVerbTable(QObject* sender, int person);
     void setStatus(int panel, const QString& text);
+    // The keypad's commands in an answer field: / translates, * shows the
+    // solution, + and - say whether the verb was known. True when key was one.
+    bool keypadCommand(int key, const std::function<void()>& showSolution);
     // Puts the question's voice into effect before a conjugation.
     void applyVoice() const { BuildPassive = m_passive; }
     QMenu* editMenu() const { return PopupMenu1; }
@@ -151,6 +167,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void drawFailed(int result);
+    // After the training-language conjugation: labels of reflexive and passive.
+    void labelVoice();
     void buildFrame();
     void placeFlame(int box);
     int m_kind;

@@ -1,5 +1,6 @@
 #include "verbfiles/gui/formverbsearch.h"
 
+#include "app/gui/childwindow.h"
 #include "tables/gui/formsymbol.h"
 #include "tables/gui/inputmenu.h"
 
@@ -238,16 +239,7 @@ void TFormVerbSearch::saveOptions()
 
 bool TFormVerbSearch::event(QEvent* e)
 {
-    if (e->type() == QEvent::ParentChange) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                    [this](Qt::WindowStates o, Qt::WindowStates n) {
-                        if ((n & Qt::WindowActive) && !(o & Qt::WindowActive)) FormActivate(nullptr);
-                    },
-                    Qt::UniqueConnection);
-    } else if (e->type() == QEvent::WindowActivate && isWindow()) {
-        FormActivate(nullptr);
-    }
+    forwardActivation(this, e, [this] { FormActivate(nullptr); });
     return QWidget::event(e);
 }
 
@@ -362,14 +354,6 @@ bool TFormVerbSearch::eventFilter(QObject* watched, QEvent* e)
 TFormVerbSearch* createFormVerbSearch(TFormMain* main)
 {
     auto* window = new TFormVerbSearch;
-    if (main && main->mdiArea()) {
-        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(window);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->show();
-        main->mdiArea()->setActiveSubWindow(sub);
-    } else {
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
-    }
+    showModuleWindow(main, window);
     return window;
 }

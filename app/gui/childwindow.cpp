@@ -1,0 +1,36 @@
+#include "app/gui/childwindow.h"
+
+#include "app/gui/mainwindow.h"
+
+#include <QMdiArea>
+#include <QEvent>
+#include <QMdiSubWindow>
+
+QMdiSubWindow* showModuleWindow(TFormMain* main, QWidget* window)
+{
+    if (!main || !main->mdiArea()) {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        return nullptr;
+    }
+    QMdiSubWindow* sub = main->mdiArea()->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    main->mdiArea()->setActiveSubWindow(sub);
+    return sub;
+}
+
+void forwardActivation(QWidget* window, QEvent* event, std::function<void()> activate)
+{
+    if (event->type() == QEvent::ParentChange) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        if (!sub) return;
+        QObject::disconnect(sub, &QMdiSubWindow::windowStateChanged, window, nullptr);
+        QObject::connect(sub, &QMdiSubWindow::windowStateChanged, window,
+                         [activate](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                             if ((newState & Qt::WindowActive) && !(oldState & Qt::WindowActive)) activate();
+                         });
+    } else if (event->type() == QEvent::WindowActivate && window->isWindow()) {
+        activate();
+    }
+}

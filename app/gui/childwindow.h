@@ -1,0 +1,19 @@
+#pragma once
+// Module windows live inside the main window's work area; without a main
+// window (tests, or a window opened on its own) they are top-level windows.
+#include <functional>
+
+class QEvent;
+class QMdiSubWindow;
+class QWidget;
+class TFormMain;
+
+// Shows window as the active child of main, or on its own when there is no
+// main window; closing it deletes it. Returns its frame inside the work
+// area, or nullptr when it is a window of its own.
+QMdiSubWindow* showModuleWindow(TFormMain* main, QWidget* window);
+
+// Called from a module window's event(): runs activate whenever the window
+// becomes the active one, as a child of the work area (connected once per
+// frame, however often the window is re-parented) or as a window of its own.
+void forwardActivation(QWidget* window, QEvent* event, std::function<void()> activate);
