@@ -1,6 +1,9 @@
 #include "app/core/printmetrics.h"
 
 #include "app/core/common.h"
+#include "app/core/uitext.h"
+#include "platform/msgbox.h"
+#include "platform/printcanvas.h"
 
 #include <cstdint>
 
@@ -47,4 +50,16 @@ void procSetPrintMetrics(int pageWidth, int pageHeight)
     m.VerbsetTopY = scaled(f.verbsetTopY, H);
     for (int i = 0; i < 8; ++i) m.ColumnSteps[i] = scaled(f.columnSteps[i], W);
     m.VerbinfoTopY = scaled(f.verbinfoTopY, H);
+}
+
+bool confirmPaperSize(TPrintCanvas& canvas)
+{
+    if (canvas.textHeight(QStringLiteral("A")) < PrintMetrics.LineHeight) return true;
+    const QString text = uiText("Das gewählte Papierformat scheint kleiner als Din A4 zu sein.\r"
+                                "Es kann sein, dass nicht alle Inhalte gedruckt werden können.\r\r"
+                                "Klicken Sie 'ok' um dennoch mit dem Drucken zu beginnen.",
+                                "The chosen paper-format seems to be smaller than Din A4 (letter).\r"
+                                "It might be that some contents will not be printed correctly.\r\r"
+                                "Click on 'ok' to start the printout anyway.");
+    return showMessage(MsgType::Warning, text, mbOKCancel) == MsgResult::OK;
 }

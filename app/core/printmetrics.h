@@ -2,6 +2,8 @@
 // Page coordinates shared by every printout, in printer units.
 #include <array>
 
+class TPrintCanvas;
+
 struct TPrintMetrics {
     int PageNumberX = 0;      // x of the page number
     int LeftX = 0;            // left margin, start of every rule
@@ -24,3 +26,15 @@ extern TPrintMetrics PrintMetrics;
 // the orientation PrintLandscape gives. Each value is its factor times the
 // width or height, rounded to the nearest integer (a half to even).
 void procSetPrintMetrics(int pageWidth, int pageHeight);
+
+// How a printout that draws on a printer canvas ended.
+enum class TPrintOutcome {
+    Printed,
+    Cancelled,     // the user declined the small-paper question
+    PageFailed     // the printer refused a new page
+};
+
+// Paper smaller than A4: when a letter of the canvas's current font is as
+// high as a line of PrintMetrics, asks whether to print anyway. True when
+// the printout goes on.
+bool confirmPaperSize(TPrintCanvas& canvas);

@@ -410,16 +410,7 @@ bool printVerbinfos(TPrintCanvas& canvas, const TVerbinfoGrid& grid, const QStri
     procSetPrintMetrics(canvas.pageWidth(), canvas.pageHeight());
     const TPrintMetrics& m = PrintMetrics;
     canvas.setFontSize(8);
-    if (canvas.textHeight(QStringLiteral("A")) >= m.LineHeight) {
-        const MsgResult r = showMessage(
-            MsgType::Warning,
-            uiText("Das gewählte Papierformat scheint kleiner als Din A4 zu sein.\rEs kann sein, dass nicht alle Inhalte "
-                   "gedruckt werden können.\r\rKlicken Sie 'ok' um dennoch mit dem Drucken zu beginnen.",
-                   "The chosen paper-format seems to be smaller than Din A4 (letter).\rIt might be that some contents will "
-                   "not be printed correctly.\r\rClick on 'ok' to start the printout anyway."),
-            mbOKCancel);
-        if (r == MsgResult::Cancel) return false;
-    }
+    if (!confirmPaperSize(canvas)) return false;
     const int columns = grid.columns();
     const int columnWidth = columns > 1 ? (m.RuleRightX - m.LeftX) / columns : 0;
     int x = m.LeftX, y = m.VerbinfoTopY, page = 0;
