@@ -63,3 +63,30 @@ bool confirmPaperSize(TPrintCanvas& canvas)
                                 "Click on 'ok' to start the printout anyway.");
     return showMessage(MsgType::Warning, text, mbOKCancel) == MsgResult::OK;
 }
+
+int printPageTop(TPrintCanvas& canvas, const QString& title, int page, int top)
+{
+    const TPrintMetrics& m = PrintMetrics;
+    canvas.setFontSize(12);
+    canvas.textOut(m.LeftX, top, title);
+    canvas.setFontSize(8);
+    canvas.textOut(m.PageNumberX, top + 20, uiText("Seite ", "Page ") + QString::number(page));
+    const int ruleY = top + m.LineHeight + 20;
+    canvas.setPenWidth(3);
+    canvas.line(m.LeftX, ruleY, m.ThickRuleRightX, ruleY);
+    return top + 3 * m.LineHeight;
+}
+
+int printColumnCaptions(TPrintCanvas& canvas, const QStringList& captions, int step, int y)
+{
+    const TPrintMetrics& m = PrintMetrics;
+    int x = m.LeftX;
+    for (const QString& caption : captions) {
+        canvas.textOut(x, y, caption);
+        x += step;
+    }
+    y += m.LineHeight;
+    canvas.setPenWidth(2);
+    canvas.line(m.LeftX, y, m.RuleRightX, y);
+    return y + m.LineHeight;
+}

@@ -1,5 +1,6 @@
 #pragma once
 // Page coordinates shared by every printout, in printer units.
+#include <QStringList>
 #include <array>
 
 class TPrintCanvas;
@@ -38,3 +39,11 @@ enum class TPrintOutcome {
 // high as a line of PrintMetrics, asks whether to print anyway. True when
 // the printout goes on.
 bool confirmPaperSize(TPrintCanvas& canvas);
+
+// The top of page `page` of a list printout: the title in 12 pt at
+// (LeftX, top), "Seite n" in 8 pt at the page-number position, and the thick
+// rule below them. The font stays 8 pt. Returns the y of the next line.
+int printPageTop(TPrintCanvas& canvas, const QString& title, int page, int top);
+// One caption per column from LeftX on, step apart, at y, and the thin rule
+// on the next line. Returns the y of the line below the rule.
+int printColumnCaptions(TPrintCanvas& canvas, const QStringList& captions, int step, int y);

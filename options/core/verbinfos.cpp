@@ -418,28 +418,13 @@ bool printVerbinfos(TPrintCanvas& canvas, const TVerbinfoGrid& grid, const QStri
         y += m.LineHeight;
         x = m.LeftX;
     };
+    QStringList columnCaptions;
+    for (int c = 0; c < columns; ++c) columnCaptions << captions.value(c);
     auto pageHeader = [&] {
         ++page;
+        y = printPageTop(canvas, QStringLiteral("Flexoro, Verbinfos '") + language + QLatin1Char('\''), page, m.VerbinfoTopY);
+        y = printColumnCaptions(canvas, columnCaptions, columnWidth, y);
         x = m.LeftX;
-        y = m.VerbinfoTopY;
-        canvas.setFontSize(12);
-        canvas.textOut(x, y, QStringLiteral("Flexoro, Verbinfos '") + language + QLatin1Char('\''));
-        canvas.setFontSize(8);
-        canvas.textOut(m.PageNumberX, y + 20, uiText("Seite ", "Page ") + QString::number(page));
-        newLine();
-        canvas.setPenWidth(3);
-        canvas.line(m.LeftX, y + 20, m.ThickRuleRightX, y + 20);
-        newLine();
-        newLine();
-        for (int c = 0; c < columns; ++c) {
-            canvas.textOut(x, y, captions.value(c));
-            x += columnWidth;
-        }
-        newLine();
-        canvas.setPenWidth(2);
-        canvas.line(m.LeftX, y, m.RuleRightX, y);
-        newLine();
-        canvas.setFontSize(8);
     };
     pageHeader();
     const int rowsPerPage = canvas.landscape() ? 44 : 70;

@@ -37,34 +37,19 @@ TPrintOutcome printVerbset(TPrintCanvas& canvas, const QList<TVerbRow>& rows, co
         y += m.LineHeight;
         x = m.LeftX;
     };
+    QStringList captions;
+    for (int l : columns) captions << LanguageNames[l];
     auto pageHeader = [&] {
         ++page;
+        y = printPageTop(canvas, QStringLiteral("Flexoro, Training-Verbset '") + setName + QLatin1Char('\''), page, m.VerbsetTopY);
         x = m.LeftX;
-        y = m.VerbsetTopY;
-        canvas.setFontSize(12);
-        canvas.textOut(x, y, QStringLiteral("Flexoro, Training-Verbset '") + setName + QLatin1Char('\''));
-        canvas.setFontSize(8);
-        canvas.textOut(m.PageNumberX, y + 20, uiText("Seite ", "Page ") + QString::number(page));
-        newLine();
-        canvas.setPenWidth(3);
-        canvas.line(m.LeftX, y + 20, m.ThickRuleRightX, y + 20);
-        newLine();
-        newLine();
         if (columns.empty()) {
             canvas.textOut(x, y, uiText("keine Verben in diesem Verbset gespeichert", "there are no verbs stored in this verbset"));
             newLine();
             return;
         }
-        for (int l : columns) {
-            canvas.textOut(x, y, LanguageNames[l]);
-            x += step;
-        }
-        newLine();
-        canvas.setPenWidth(2);
-        canvas.line(m.LeftX, y, m.RuleRightX, y);
-        newLine();
+        y = printColumnCaptions(canvas, captions, step, y);
     };
-
     pageHeader();
     const int rowsPerPage = PrintLandscape ? 44 : 70;
     for (qsizetype r = 1; r <= lastRow; ++r) {
