@@ -1,6 +1,9 @@
 #include "app/core/printmetrics.h"
 
 #include "app/core/common.h"
+#include "app/core/uitext.h"
+#include "platform/msgbox.h"
+#include "platform/printcanvas.h"
 
 #include <cstdint>
 
@@ -47,4 +50,43 @@ void procSetPrintMetrics(int pageWidth, int pageHeight)
     m.VerbsetTopY = scaled(f.verbsetTopY, H);
     for (int i = 0; i < 8; ++i) m.ColumnSteps[i] = scaled(f.columnSteps[i], W);
     m.VerbinfoTopY = scaled(f.verbinfoTopY, H);
+}
+
+bool confirmPaperSize(TPrintCanvas& canvas)
+{
+    if (canvas.textHeight(QStringLiteral("A")) < PrintMetrics.LineHeight) return true;
+    const QString text = uiText("Das gewählte Papierformat scheint kleiner als Din A4 zu sein.\r"
+                                "Es kann sein, dass nicht alle Inhalte gedruckt werden können.\r\r"
+                                "Klicken Sie 'ok' um dennoch mit dem Drucken zu beginnen.",
+                                "The chosen paper-format seems to be smaller than Din A4 (letter).\r"
+                                "It might be that some contents will not be printed correctly.\r\r"
+                                "Click on 'ok' to start the printout anyway.");
+    return showMessage(MsgType::Warning, text, mbOKCancel) == MsgResult::OK;
+}
+
+int printPageTop(TPrintCanvas& canvas, const QString& title, int page, int top)
+{
+    const TPrintMetrics& m = PrintMetrics;
+    canvas.setFontSize(12);
+    canvas.textOut(m.LeftX, top, title);
+    canvas.setFontSize(8);
+    canvas.textOut(m.PageNumberX, top + 20, uiText("Seite ", "Page ") + QString::number(page));
+    const int ruleY = top + m.LineHeight + 20;
+    canvas.setPenWidth(3);
+    canvas.line(m.LeftX, ruleY, m.ThickRuleRightX, ruleY);
+    return top + 3 * m.LineHeight;
+}
+
+int printColumnCaptions(TPrintCanvas& canvas, const QStringList& captions, int step, int y)
+{
+    const TPrintMetrics& m = PrintMetrics;
+    int x = m.LeftX;
+    for (const QString& caption : captions) {
+        canvas.textOut(x, y, caption);
+        x += step;
+    }
+    y += m.LineHeight;
+    canvas.setPenWidth(2);
+    canvas.line(m.LeftX, y, m.RuleRightX, y);
+    return y + m.LineHeight;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Page coordinates shared by every printout, in printer units.
+#include <QStringList>
 #include <array>
+
+class TPrintCanvas;
 
 struct TPrintMetrics {
     int PageNumberX = 0;      // x of the page number
@@ -24,3 +27,23 @@ extern TPrintMetrics PrintMetrics;
 // the orientation PrintLandscape gives. Each value is its factor times the
 // width or height, rounded to the nearest integer (a half to even).
 void procSetPrintMetrics(int pageWidth, int pageHeight);
+
+// How a printout that draws on a printer canvas ended.
+enum class TPrintOutcome {
+    Printed,
+    Cancelled,     // the user declined the small-paper question
+    PageFailed     // the printer refused a new page
+};
+
+// Paper smaller than A4: when a letter of the canvas's current font is as
+// high as a line of PrintMetrics, asks whether to print anyway. True when
+// the printout goes on.
+bool confirmPaperSize(TPrintCanvas& canvas);
+
+// The top of page `page` of a list printout: the title in 12 pt at
+// (LeftX, top), "Seite n" in 8 pt at the page-number position, and the thick
+// rule below them. The font stays 8 pt. Returns the y of the next line.
+int printPageTop(TPrintCanvas& canvas, const QString& title, int page, int top);
+// One caption per column from LeftX on, step apart, at y, and the thin rule
+// on the next line. Returns the y of the line below the rule.
+int printColumnCaptions(TPrintCanvas& canvas, const QStringList& captions, int step, int y);

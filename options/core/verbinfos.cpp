@@ -410,16 +410,7 @@ bool printVerbinfos(TPrintCanvas& canvas, const TVerbinfoGrid& grid, const QStri
     procSetPrintMetrics(canvas.pageWidth(), canvas.pageHeight());
     const TPrintMetrics& m = PrintMetrics;
     canvas.setFontSize(8);
-    if (canvas.textHeight(QStringLiteral("A")) >= m.LineHeight) {
-        const MsgResult r = showMessage(
-            MsgType::Warning,
-            uiText("Das gewählte Papierformat scheint kleiner als Din A4 zu sein.\rEs kann sein, dass nicht alle Inhalte "
-                   "gedruckt werden können.\r\rKlicken Sie 'ok' um dennoch mit dem Drucken zu beginnen.",
-                   "The chosen paper-format seems to be smaller than Din A4 (letter).\rIt might be that some contents will "
-                   "not be printed correctly.\r\rClick on 'ok' to start the printout anyway."),
-            mbOKCancel);
-        if (r == MsgResult::Cancel) return false;
-    }
+    if (!confirmPaperSize(canvas)) return false;
     const int columns = grid.columns();
     const int columnWidth = columns > 1 ? (m.RuleRightX - m.LeftX) / columns : 0;
     int x = m.LeftX, y = m.VerbinfoTopY, page = 0;
@@ -427,28 +418,13 @@ bool printVerbinfos(TPrintCanvas& canvas, const TVerbinfoGrid& grid, const QStri
         y += m.LineHeight;
         x = m.LeftX;
     };
+    QStringList columnCaptions;
+    for (int c = 0; c < columns; ++c) columnCaptions << captions.value(c);
     auto pageHeader = [&] {
         ++page;
+        y = printPageTop(canvas, QStringLiteral("Flexoro, Verbinfos '") + language + QLatin1Char('\''), page, m.VerbinfoTopY);
+        y = printColumnCaptions(canvas, columnCaptions, columnWidth, y);
         x = m.LeftX;
-        y = m.VerbinfoTopY;
-        canvas.setFontSize(12);
-        canvas.textOut(x, y, QStringLiteral("Flexoro, Verbinfos '") + language + QLatin1Char('\''));
-        canvas.setFontSize(8);
-        canvas.textOut(m.PageNumberX, y + 20, uiText("Seite ", "Page ") + QString::number(page));
-        newLine();
-        canvas.setPenWidth(3);
-        canvas.line(m.LeftX, y + 20, m.ThickRuleRightX, y + 20);
-        newLine();
-        newLine();
-        for (int c = 0; c < columns; ++c) {
-            canvas.textOut(x, y, captions.value(c));
-            x += columnWidth;
-        }
-        newLine();
-        canvas.setPenWidth(2);
-        canvas.line(m.LeftX, y, m.RuleRightX, y);
-        newLine();
-        canvas.setFontSize(8);
     };
     pageHeader();
     const int rowsPerPage = canvas.landscape() ? 44 : 70;

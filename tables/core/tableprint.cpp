@@ -46,17 +46,7 @@ public:
     TPrintOutcome run()
     {
         const TPrintMetrics& m = PrintMetrics;
-        // Paper smaller than A4: the normal text would not fit between lines.
-        if (m_c.textHeight(QStringLiteral("A")) >= m.LineHeight) {
-            const QString text =
-                uiText("Das gewählte Papierformat scheint kleiner als Din A4 zu sein.\r"
-                       "Es kann sein, dass nicht alle Inhalte gedruckt werden können.\r\r"
-                       "Klicken Sie 'ok' um dennoch mit dem Drucken zu beginnen.",
-                       "The chosen paper-format seems to be smaller than Din A4 (letter).\r"
-                       "It might be that some contents will not be printed correctly.\r\r"
-                       "Click on 'ok' to start the printout anyway.");
-            if (showMessage(MsgType::Warning, text, mbOKCancel) != MsgResult::OK) return TPrintOutcome::Cancelled;
-        }
+        if (!confirmPaperSize(m_c)) return TPrintOutcome::Cancelled;
         m_y = m.TableTopY;
         for (const TPrintOp& op : tableDesign(m_lang).print)
             if (!step(op)) return TPrintOutcome::PageFailed;

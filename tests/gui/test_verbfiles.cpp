@@ -1,19 +1,26 @@
 // The verb-file windows offscreen: the search window's run and threshold,
-// the editor's save, its refused save and close, and the favourites dialog.
+// the editor's save, its refused save and close, its keys and printout, and
+// the favourites dialog.
 #include "app/core/common.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
+#include "platform/gui/printjob.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/gui/formverbsearch.h"
+#include "verbfiles/core/verbsetprint.h"
 #include "verbfiles/gui/formverbsets.h"
 #include "verbfiles/gui/verbfiledialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -126,4 +133,144 @@ TEST_F(VerbFileWindows, FavouritesRefuseAddingWithoutACurrentFile)
     dialog.Button3Click();
     EXPECT_TRUE(boxes.last().contains("no verbfile"));
     EXPECT_TRUE(dialog.paths().isEmpty());
+}
+
+TEST_F(VerbFileWindows, EditorKeysSkipHiddenColumnsAndWrapRows)
+{
+    auto* w = new TFormVerbsets;
+    w->FormActivate();
+    w->show();   // Tab reaches only a shown grid
+    QApplication::processEvents();
+    // Shown: German, English and Italian; the last column shown is not the grid's last.
+    for (const char* name : {"cbDut", "cbFra", "cbPor", "cbSpa", "cbLat"}) w->findChild<QCheckBox*>(name)->setChecked(false);
+    QTableWidget* grid = w->grid();
+    grid->setItem(4, lgIta, new QTableWidgetItem("andare"));   // the last row with a verb
+    const int last = MaxVerbRows - 1;
+
+    struct Case {
+        int row, column;
+        const char* typed;   // typed first, so that the key reaches the cell editor
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int toRow, toColumn;
+    } const cases[] = {
+        {0, lgGer, nullptr, Qt::Key_Tab, Qt::NoModifier, 0, lgEng},
+        {0, lgIta, nullptr, Qt::Key_Tab, Qt::NoModifier, 1, lgGer},
+        {last, lgIta, nullptr, Qt::Key_Tab, Qt::NoModifier, 0, lgGer},
+        {1, lgGer, nullptr, Qt::Key_Tab, Qt::ShiftModifier, 0, lgIta},
+        {0, lgGer, nullptr, Qt::Key_Tab, Qt::ShiftModifier, last, lgIta},
+        {0, lgGer, nullptr, Qt::Key_Right, Qt::NoModifier, 0, lgEng},
+        {3, lgIta, nullptr, Qt::Key_Right, Qt::NoModifier, 4, lgGer},
+        {3, lgEng, nullptr, Qt::Key_Left, Qt::NoModifier, 3, lgGer},
+        {3, lgGer, nullptr, Qt::Key_Left, Qt::NoModifier, 2, lgIta},
+        {3, lgEng, nullptr, Qt::Key_Home, Qt::NoModifier, 3, lgGer},
+        {3, lgEng, nullptr, Qt::Key_End, Qt::NoModifier, 3, lgIta},
+        {3, lgEng, nullptr, Qt::Key_Down, Qt::ControlModifier, last, lgEng},
+        {500, lgEng, nullptr, Qt::Key_Up, Qt::ControlModifier, 0, lgEng},
+        {0, lgGer, nullptr, Qt::Key_End, Qt::ControlModifier, 4, lgIta},
+        {3, lgEng, nullptr, Qt::Key_Return, Qt::NoModifier, 4, lgEng},
+        {last, lgEng, nullptr, Qt::Key_Return, Qt::NoModifier, last, lgEng},
+        {3, lgEng, nullptr, Qt::Key_Return, Qt::ControlModifier, 3, lgEng},
+        {2, lgIta, "x", Qt::Key_Tab, Qt::NoModifier, 3, lgGer},
+        {2, lgGer, "x", Qt::Key_Tab, Qt::ShiftModifier, 1, lgIta},
+        {2, lgEng, "x", Qt::Key_Return, Qt::NoModifier, 3, lgEng},
+        {2, lgGer, "x", Qt::Key_End, Qt::ControlModifier, 4, lgIta},
+        {last, lgEng, "x", Qt::Key_Enter, Qt::KeypadModifier, last, lgEng},
+        {2, lgGer, "x", Qt::Key_Down, Qt::ControlModifier, last, lgGer},
+        {300, lgGer, "x", Qt::Key_Up, Qt::ControlModifier, 0, lgGer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.row << "/" << c.column << " key " << c.key << " typed "
+                                        << (c.typed ? c.typed : "-"));
+        grid->setCurrentCell(c.row, c.column);
+        QWidget* target = grid;
+        if (c.typed) {
+            delete grid->takeItem(c.row, c.column);
+            QTest::keyClicks(grid, c.typed);
+            target = grid->indexWidget(grid->currentIndex());
+            ASSERT_TRUE(target);   // the cell is being edited
+        }
+        QTest::keyClick(target, c.key, c.modifiers);
+        EXPECT_EQ(grid->currentRow(), c.toRow);
+        EXPECT_EQ(grid->currentColumn(), c.toColumn);
+        if (c.typed) {
+            // The key left edit mode and wrote the text back.
+            EXPECT_FALSE(grid->indexWidget(grid->model()->index(c.row, c.column)));
+            ASSERT_TRUE(grid->item(c.row, c.column));
+            EXPECT_EQ(grid->item(c.row, c.column)->text(), QString::fromLatin1(c.typed));
+        }
+    }
+    EXPECT_TRUE(w->modified());
+
+    // Ctrl+Enter in the editor is swallowed: the cell stays in edit mode.
+    grid->setCurrentCell(6, lgEng);
+    QTest::keyClicks(grid, "y");
+    QWidget* editor = grid->indexWidget(grid->currentIndex());
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(grid->indexWidget(grid->currentIndex()), editor);
+    EXPECT_EQ(grid->currentRow(), 6);
+
+    EXPECT_EQ(w->findChild<QLabel*>("StatusPanel2")->toolTip(), QStringLiteral("line number"));
+    boxes.answer(MsgResult::No);
+    w->close();
+    delete w;
+}
+
+TEST_F(VerbFileWindows, EditorPrintsTheShownSetAndReportsAFailedPrinter)
+{
+    auto* w = new TFormVerbsets;
+    w->FormActivate();
+    w->show();
+    QApplication::processEvents();
+    QTableWidget* grid = w->grid();
+    // A cell still being edited is printed with its new text.
+    grid->setCurrentCell(1, lgEng);
+    QTest::keyClicks(grid, "z");
+    ASSERT_TRUE(grid->indexWidget(grid->currentIndex()));
+
+    QString title, header;
+    int help = 0;
+    bool edited = false;
+    PrintJobRunner previous = setPrintJobRunner([&](QWidget*, const QString& t, int h, const PrintBody& body) {
+        title = t;
+        help = h;
+        TRecordingCanvas canvas(7016, 4960, true);
+        EXPECT_TRUE(body(canvas));
+        header = canvas.texts.front().text;
+        edited = canvas.find("z") != nullptr;
+        return PrintOutcome::Printed;
+    });
+    w->procPrint();
+    EXPECT_EQ(title, QStringLiteral("Flexoro - Training-Verbset"));
+    EXPECT_EQ(help, 1500);
+    EXPECT_EQ(header, QStringLiteral("Flexoro, Training-Verbset '") + VerbsetNames[0] + "'");
+    EXPECT_TRUE(edited);
+    EXPECT_EQ(boxes.count(), 0);
+
+    setPrintJobRunner([](QWidget*, const QString&, int, const PrintBody&) { return PrintOutcome::Failed; });
+    w->procPrint();
+    EXPECT_EQ(boxes.last(), QStringLiteral("Currently no standard-printer is installed."));
+    setPrintJobRunner(previous);
+
+    boxes.answer(MsgResult::No);
+    w->close();
+    delete w;
+}
+
+TEST_F(VerbFileWindows, VerbsetPrintoutToPdf)
+{
+    QList<TVerbRow> rows(MaxVerbRows);
+    rows[0][lgGer] = QStringLiteral("gehen");
+    rows[0][lgEng] = QStringLiteral("go");
+    rows[80][lgGer] = QStringLiteral("laufen");   // a second page
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(env.path(QStringLiteral("verbset.pdf")));
+    const PrintOutcome outcome = printOnPrinter(printer, QStringLiteral("Flexoro - Training-Verbset"), [&](TPrintCanvas& c) {
+        return printVerbset(c, rows, VerbsetNames[0]) == TPrintOutcome::Printed;
+    });
+    EXPECT_EQ(outcome, PrintOutcome::Printed);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_GT(QFileInfo(env.path(QStringLiteral("verbset.pdf"))).size(), 1000);
 }

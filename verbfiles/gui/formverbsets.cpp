@@ -3,13 +3,15 @@
 #include "tables/gui/formsymbol.h"
 
 #include "app/core/common.h"
-#include "app/core/printmetrics.h"
 #include "app/core/statfile.h"
 #include "app/core/verbfile.h"
+#include "app/gui/childwindow.h"
 #include "app/gui/htmlhelp.h"
 #include "platform/busy.h"
+#include "platform/gui/printjob.h"
 #include "platform/msgbox.h"
 #include "platform/registry.h"
+#include "verbfiles/core/verbsetprint.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,9 +26,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -37,6 +36,7 @@ TFormVerbsets* FormVerbsets = nullptr;
 namespace {
 constexpr int WindowSlot = miVerbsets - 1;
 constexpr int HelpContextVerbsets = 3509;
+constexpr int HelpContextPrint = 1500;
 constexpr int Rows = MaxVerbRows;
 
 void markVerbsetsChanged() { VerbsetChangedTraining1 = VerbsetChangedTraining2 = VerbsetChangedMulti = true; }
@@ -48,7 +48,7 @@ TFormVerbsets::TFormVerbsets(QWidget* parent) : QWidget(parent)
     setWindowTitle(uiText("Training-Verbsets bearbeiten", "Edit training verbsets"));
     VerbsetChangedTraining1 = VerbsetChangedTraining2 = VerbsetChangedMulti = false;
 
-    sgVerbs = new QTableWidget(Rows, LanguageCount);
+    sgVerbs = new TVerbGrid(Rows, LanguageCount);
     sgVerbs->setObjectName(QStringLiteral("sgVerbs"));
     QStringList header;
     for (const QString& n : LanguageNames) header << n;
@@ -142,9 +142,13 @@ TFormVerbsets::TFormVerbsets(QWidget* parent) : QWidget(parent)
     status->setObjectName(QStringLiteral("StatusBar1"));
     status->setSizeGripEnabled(false);
     const int widths[] = {160, 50, 50, 50, 50};
+    const QString hints[] = {uiText("Aktuelle Verbdatei", "current verbfile"),
+                             uiText("Anzahl Verben im Verbset", "number of verbs in verbset"),
+                             uiText("Zeilennummer", "line number"), uiText("Verbdatei geändert", "verbfile modified"), QString()};
     for (int i = 0; i < 5; ++i) {
         m_panels[i] = new QLabel;
         m_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        m_panels[i]->setToolTip(hints[i]);
         m_panels[i]->setMinimumWidth(widths[i]);
         status->addWidget(m_panels[i]);
     }
@@ -189,16 +193,7 @@ void TFormVerbsets::unregister()
 
 bool TFormVerbsets::event(QEvent* e)
 {
-    if (e->type() == QEvent::ParentChange) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                    [this](Qt::WindowStates o, Qt::WindowStates n) {
-                        if ((n & Qt::WindowActive) && !(o & Qt::WindowActive)) FormActivate(nullptr);
-                    },
-                    Qt::UniqueConnection);
-    } else if (e->type() == QEvent::WindowActivate && isWindow()) {
-        FormActivate(nullptr);
-    }
+    forwardActivation(this, e, [this] { FormActivate(nullptr); });
     return QWidget::event(e);
 }
 
@@ -364,7 +359,7 @@ bool TFormVerbsets::procSaveVerbset()
 
 void TFormVerbsets::procSaveFromMain(QObject*)
 {
-    sgVerbs->setCurrentCell(sgVerbs->currentRow(), sgVerbs->currentColumn());   // ends edit mode
+    sgVerbs->leaveEditMode();
     if (!procSaveVerbset()) return;
     procLoadGrid(true);
 }
@@ -560,68 +555,19 @@ void TFormVerbsets::procSendTo(int target)
 
 void TFormVerbsets::procPrint()
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    printer.setDocName(QStringLiteral("Flexoro - Training-Verbset"));
-    QPainter p;
-    if (!p.begin(&printer)) {
-        showMessage(MsgType::Error, uiText("Zur Zeit ist kein Standard-Drucker gewählt.", "Currently no standard-printer is installed."), mbOK);
-        return;
-    }
-    PrintLandscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    procSetPrintMetrics(page.width(), page.height());
-    std::vector<int> columns;
-    for (int l = 0; l < LanguageCount; ++l)
-        for (int r = 0; r < Rows; ++r)
-            if (!rowAt(r)[l].isEmpty() && rowAt(r)[l] != QLatin1String("-")) {
-                columns.push_back(l);
-                break;
-            }
-    const int step = columns.empty() ? 0 : PrintMetrics.ColumnSteps[8 - int(columns.size())];
-    const int line = PrintMetrics.LineHeight;
-    int pageNo = 0, y = 0;
-    auto header = [&] {
-        if (pageNo > 0) printer.newPage();
-        ++pageNo;
-        y = PrintMetrics.VerbsetTopY;
-        QFont f = p.font();
-        f.setPointSize(12);
-        p.setFont(f);
-        p.drawText(PrintMetrics.LeftX, y, QStringLiteral("Flexoro, Training-Verbset '") + m_editedSet + QLatin1Char('\''));
-        f.setPointSize(8);
-        p.setFont(f);
-        p.drawText(PrintMetrics.PageNumberX, y + 20, uiText("Seite ", "Page ") + QString::number(pageNo));
-        y += line;
-        p.drawLine(PrintMetrics.LeftX, y + 20, PrintMetrics.ThickRuleRightX, y + 20);
-        y += 2 * line;
-        if (columns.empty()) {
-            p.drawText(PrintMetrics.LeftX, y, uiText("keine Verben in diesem Verbset gespeichert", "there are no verbs stored in this verbset"));
-            return;
-        }
-        int x = PrintMetrics.LeftX;
-        for (int l : columns) {
-            p.drawText(x, y, LanguageNames[l]);
-            x += step;
-        }
-        y += line;
-        p.drawLine(PrintMetrics.LeftX, y, PrintMetrics.RuleRightX, y);
-        y += line;
-    };
-    header();
-    const int perPage = PrintLandscape ? 44 : 70;
-    for (int r = 1; !columns.empty() && r <= Rows; ++r) {
-        if (r > 1 && r % perPage == 0) header();
-        int x = PrintMetrics.LeftX;
-        const TVerbRow row = rowAt(r - 1);
-        for (int l : columns) {
-            p.drawText(x, y, row[l]);
-            x += step;
-        }
-        y += line;
-    }
-    p.end();
+    sgVerbs->leaveEditMode();
+    QList<TVerbRow> rows;
+    rows.reserve(Rows);
+    for (int r = 0; r < Rows; ++r) rows << rowAt(r);
+    TPrintOutcome printed = TPrintOutcome::Printed;
+    const PrintOutcome outcome = runPrintJob(this, QStringLiteral("Flexoro - Training-Verbset"), HelpContextPrint,
+                                             [&](TPrintCanvas& canvas) {
+                                                 printed = printVerbset(canvas, rows, m_editedSet);
+                                                 return printed == TPrintOutcome::Printed;
+                                             });
+    if (outcome == PrintOutcome::Failed || printed == TPrintOutcome::PageFailed)
+        showMessage(MsgType::Error, uiText("Zur Zeit ist kein Standard-Drucker gewählt.", "Currently no standard-printer is installed."),
+                    mbOK);
 }
 
 void TFormVerbsets::closeEvent(QCloseEvent* e)
@@ -712,14 +658,6 @@ bool TFormVerbsets::eventFilter(QObject* watched, QEvent* e)
 TFormVerbsets* createFormVerbsets(TFormMain* main)
 {
     auto* window = new TFormVerbsets;
-    if (main && main->mdiArea()) {
-        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(window);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->show();
-        main->mdiArea()->setActiveSubWindow(sub);
-    } else {
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
-    }
+    showModuleWindow(main, window);
     return window;
 }

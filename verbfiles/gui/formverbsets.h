@@ -6,6 +6,7 @@
 #include "training/core/trainingflags.h"
 #include "app/gui/mainwindow.h"
 #include "verbfiles/core/verbsetwriter.h"
+#include "verbfiles/gui/verbgrid.h"
 
 #include <QWidget>
 
@@ -14,7 +15,6 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QTableWidget;
 
 // VerbsetChangedTraining1/2, VerbsetChangedMulti: training/core/trainingflags.h
 
@@ -76,7 +76,7 @@ private:
     int m_previousSetIndex = 0;
     QString m_editedSet;
     QString m_cellBefore;
-    QTableWidget* sgVerbs = nullptr;
+    TVerbGrid* sgVerbs = nullptr;
     std::array<QCheckBox*, 8> m_lang{};
     QCheckBox* cbAll = nullptr;
     QCheckBox* cbSaveSettings = nullptr;
