@@ -233,7 +233,11 @@ const TLanguageModule& latinModule()
         TLanguageModule d;
         d.language = lgLat;
         d.conjugates = true;
-        d.builtInLists = {{ModelVerbsLat.data(), int(ModelVerbsLat.size())}, {CompoundBasesLat.data(), int(CompoundBasesLat.size())}};
+        // The search also finds the two defectives conjugated beside odisse.
+        static const QString defectives[] = {QStringLiteral("coepisse"), QStringLiteral("meminisse")};
+        d.builtInLists = {{ModelVerbsLat.data(), int(ModelVerbsLat.size())},
+                          {defectives, int(std::size(defectives))},
+                          {CompoundBasesLat.data(), int(CompoundBasesLat.size())}};
         d.sectionHeaders = {QStringLiteral("[ARE]"),          QStringLiteral("[ERE]"),
                             QStringLiteral("[IRE]"),          QStringLiteral("[KURZ_VOKAL_KONJ]"),
                             QStringLiteral("[KONS_KONJ]"),    QStringLiteral("[IRREG_ESSE]"),

@@ -1,7 +1,7 @@
 // Latin engine: the irregular verbs. The whole-verb pass writes the complete
-// paradigms of velle, nolle, malle, posse, prodesse, odisse, fieri and
-// patefieri; the family pass builds the compounds of esse, ire and ferre
-// from two or three stems; and the built-in principal parts of 40 base verbs
+// paradigms of velle, nolle, malle, posse, prodesse, the defectives odisse,
+// coepisse and meminisse, fieri and patefieri; the family pass builds the
+// compounds of esse, ire and ferre from two or three stems; and the built-in principal parts of 40 base verbs
 // let their compounds (accipere, concedere, convenire) conjugate regularly.
 #include "engines/latein.h"
 #include "engines/latein_internal.h"
@@ -109,6 +109,21 @@ const WholeVerb WholeVerbs[] = {
       {u"-", u"-", u"-", u"-", u"-", u"-"},
       {u"-", u"-", u"-", u"-", u"-", u"-"}},
      u"od", {u"-", u"-"}, {u"-", u"-", u"-", u"-"}, u"-"},
+    // Two more defectives with a perfect only; memini keeps its future imperative.
+    {u"coepisse",
+     {{u"-", u"-", u"-", u"-", u"-", u"-"},
+      {u"-", u"-", u"-", u"-", u"-", u"-"},
+      {u"-", u"-", u"-", u"-", u"-", u"-"},
+      {u"-", u"-", u"-", u"-", u"-", u"-"},
+      {u"-", u"-", u"-", u"-", u"-", u"-"}},
+     u"coep", {u"-", u"-"}, {u"-", u"-", u"-", u"-"}, u"-"},
+    {u"meminisse",
+     {{u"-", u"-", u"-", u"-", u"-", u"-"},
+      {u"-", u"-", u"-", u"-", u"-", u"-"},
+      {u"-", u"-", u"-", u"-", u"-", u"-"},
+      {u"-", u"-", u"-", u"-", u"-", u"-"},
+      {u"-", u"-", u"-", u"-", u"-", u"-"}},
+     u"memin", {u"-", u"-"}, {u"memento", u"-", u"mementote", u"-"}, u"-"},
 };
 
 QString wholeVerb(const WholeVerb& w)

@@ -73,6 +73,8 @@ QString funcPatternPageLat(const TTopicFacts& f)
     if (key == QLatin1String("fieri")) return QStringLiteral("fieri");
     if (verb == QLatin1String("ire") || key == QLatin1String("ire")) return QStringLiteral("ire");
     if (topic::oneOf(key, {u"malle", u"nolle", u"odisse", u"posse", u"prodesse", u"velle"})) return key;
+    // The other defectives with a perfect only are shown with odisse.
+    if (topic::oneOf(key, {u"coepisse", u"meminisse"})) return QStringLiteral("odisse");
     static const std::pair<const char16_t*, const char16_t*> lists[] = {
         {u"irregular_are", u"list_are"}, {u"irregular_ere", u"list_ere"},
         {u"irregular_kurzvok. i-Konj.", u"list_shortvoc"}, {u"irregular_konsonant. Konj.", u"list_cons"},

@@ -156,6 +156,7 @@ TEST_F(PatternPage, OtherLanguagesTable)
         {"latin deponent by verb", lgLat, [](TTopicFacts& f) { f.verb = "hortari"; }, "hortari"},
         {"latin deponent class", lgLat, [](TTopicFacts& f) { f.patternKey = "regular_konsonant. Konj."; DeponentLat = true; }, "common_5"},
         {"latin consonant", lgLat, [](TTopicFacts& f) { f.patternKey = "regular_konsonant. Konj."; }, "regular_cons1"},
+        {"latin defective like odisse", lgLat, [](TTopicFacts& f) { f.patternKey = "meminisse"; }, "odisse"},
         {"latin compound base", lgLat, [](TTopicFacts& f) { f.patternKey = "ducere"; f.buildPassive = true; }, "ducere2"},
         {"latin ferre", lgLat, [](TTopicFacts& f) { f.verb = "ferre"; }, "ferre1"},
         {"latin list", lgLat, [](TTopicFacts& f) { f.patternKey = "irregular_kurzvok. i-Konj."; }, "list_shortvoc"},

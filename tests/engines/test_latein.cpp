@@ -234,6 +234,10 @@ const RowCase Rows[] = {
     {"fieri", false, false, 0, 4, "facta sum/facta es/facta est/factae sumus/factae estis/factae sunt"},
     {"odisse", false, true, 0, 0, "-/-/-/-/-/-"},
     {"odisse", false, true, 0, 4, "odi/odisti/odit/odimus/odistis/oderunt"},
+    {"coepisse", false, true, 0, 0, "-/-/-/-/-/-"},
+    {"coepisse", false, true, 0, 5, "coeperam/coeperas/coeperat/coeperamus/coeperatis/coeperant"},
+    {"meminisse", false, true, 1, 3, "meminissem/meminisses/meminisset/meminissemus/meminissetis/meminissent"},
+    {"meminisse", false, true, 5, 1, "-/memento/-/-/mementote/-"},
     // edere keeps its short forms beside the regular ones
     {"edere", false, true, 0, 0, "edo/edis, es/edit, est/edimus/editis, estis/edunt"},
     {"edere", false, true, 1, 1, "ederem, essem/ederes, esses/ederet, esset/ederemus, essemus/ederetis, essetis/ederent, essent"},
@@ -328,6 +332,7 @@ TEST_F(LatinEngineTest, FlagsModelsAndPatternKeys)
         {"timere", true, false, false, true, "-", "irregular_ere"},
         {"posse", true, false, false, true, "posse", "posse"},
         {"velle", false, false, false, false, "velle", "velle"},
+        {"coepisse", false, false, false, false, "coepisse", "coepisse"},
         {"patefieri", false, false, false, false, "patefieri", "fieri"},
         {"adesse", true, false, false, true, "~esse, adsum, adfui, -", "esse"},
         {"afferre", true, false, false, false, "~ferre, affero, attuli, allatum", "ferre"},

@@ -51,7 +51,7 @@ TEST_F(InfinitiveSearch, FindsRegularAndIrregularFormsInEveryLanguage)
         {lgGer, "gemacht", "Verb: MACHEN"},   {lgGer, "ging", "Verb: GEHEN"},    {lgGer, "machte", "Verb: MACHEN"},
         {lgDut, "gebleven", "Verb: BLIJVEN"}, {lgEng, "went", "Verb: TO GO"},    {lgEng, "walked", "Verb: TO WALK"},
         {lgFra, "fait", "Verb: FAIRE"},       {lgFra, "parlons", "Verb: PARLER"}, {lgIta, "andò", "Verb: ANDARE"},
-        {lgSpa, "tuve", "Verb: TENER"},       {lgPor, "fiz", "Verb: FAZER"},     {lgLat, "tulit", "Verb: FERRE"},
+        {lgSpa, "tuve", "Verb: TENER"},       {lgPor, "fiz", "Verb: FAZER"},     {lgLat, "tulit", "Verb: FERRE"},     {lgLat, "meminerat", "Verb: MEMINISSE"},
     };
     for (const Case& c : cases) {
         const QString text = search(QString::fromUtf8(c.word), c.lang);

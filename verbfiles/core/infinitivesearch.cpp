@@ -577,8 +577,7 @@ bool TInfinitiveSearch::funcSearchIrregular(TLanguage lang, const QString& word,
         break;
     }
     case lgLat:
-        found |= builtIn(0, word);
-        found |= builtIn(1, word);
+        for (int i = 0; i < int(m.builtInLists.size()); ++i) found |= builtIn(i, word);
         for (const char* s : {"[ARE]", "[ERE]", "[IRE]", "[KURZ_VOKAL_KONJ]", "[KONS_KONJ]"})
             found |= searchSection(lang, s, true, true, word, masculine);
         break;
