@@ -3,14 +3,13 @@
 #include "app/core/common.h"
 #include "app/core/routines.h"
 #include "app/core/startup.h"
+#include "app/core/statsection.h"
 #include "app/core/strutil.h"
 #include "app/core/verbfile.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
-#include "statistics/core/cardmove.h"
-#include "statistics/core/statsection.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -60,11 +59,26 @@ void clearCardBox()
     UnratedVerbCount = 0;
 }
 
-int boxOfCounter(int c)
+int boxOfCounterBy(int c, const std::array<int, 6>& limits)
 {
-    for (int b = 1; b <= 4; ++b)
-        if (c <= BoxLimits[b]) return b;
-    return 5;
+    if (c > limits[4]) return 5;
+    if (c > limits[3]) return 4;
+    if (c > limits[2]) return 3;
+    if (c > limits[1]) return 2;
+    return 1;
+}
+
+int boxOfCounter(int c) { return boxOfCounterBy(c, BoxLimits); }
+
+void procRecountCardBox()
+{
+    BoxedVerbCount = BoxCounts[1] + BoxCounts[2] + BoxCounts[3] + BoxCounts[4] + BoxCounts[5];
+    int unrated = VerbRowCount - BoxedVerbCount - DuplicateVerbCount - MissingMotherVerbCount - ExcludedVerbCount;
+    if (RegularFilter == 1) unrated -= TrainingClassCounts[1];
+    if (RegularFilter == 2) unrated -= TrainingClassCounts[0];
+    if (ReflexiveFilter == 1) unrated -= TrainingClassCounts[3];
+    if (ReflexiveFilter == 2) unrated -= TrainingClassCounts[2];
+    UnratedVerbCount = std::max(unrated, 0);
 }
 
 QStringList newStatisticsFile()

@@ -3,12 +3,18 @@
 // card-box drawing cycle.
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 
 // Empties the card box of the training language and its counts.
 void clearCardBox();
-// Box 1..5 of a counter by BoxLimits.
+// Box 1..5 of a counter by limits[1..5] (counters above L4 in box 5, below
+// 0 in box 1), and by BoxLimits.
+int boxOfCounterBy(int counter, const std::array<int, 6>& limits);
 int boxOfCounter(int counter);
+// BoxedVerbCount and UnratedVerbCount from BoxCounts, the verb-set counts
+// and the verb filters.
+void procRecountCardBox();
 // The content of a new statistics file: the eight empty sections.
 QStringList newStatisticsFile();
 

@@ -20,14 +20,6 @@ TCardBoxRefresh setCardBoxRefreshHook(TCardBoxRefresh hook)
     return previous;
 }
 
-int boxOfCounterBy(int c, const std::array<int, 6>& limits)
-{
-    if (c > limits[4]) return 5;
-    if (c > limits[3]) return 4;
-    if (c > limits[2]) return 3;
-    if (c > limits[1]) return 2;
-    return 1;
-}
 
 int movedCounter(int c, bool correct, int rule, const std::array<int, 6>& limits)
 {
@@ -49,16 +41,6 @@ int movedCounter(int c, bool correct, int rule, const std::array<int, 6>& limits
     }
 }
 
-void procRecountCardBox()
-{
-    BoxedVerbCount = BoxCounts[1] + BoxCounts[2] + BoxCounts[3] + BoxCounts[4] + BoxCounts[5];
-    int unrated = VerbRowCount - BoxedVerbCount - DuplicateVerbCount - MissingMotherVerbCount - ExcludedVerbCount;
-    if (RegularFilter == 1) unrated -= TrainingClassCounts[1];
-    if (RegularFilter == 2) unrated -= TrainingClassCounts[0];
-    if (ReflexiveFilter == 1) unrated -= TrainingClassCounts[3];
-    if (ReflexiveFilter == 2) unrated -= TrainingClassCounts[2];
-    UnratedVerbCount = std::max(unrated, 0);
-}
 
 void procMoveCardBox(const QString& Verb, bool Correct)
 {

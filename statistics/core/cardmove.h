@@ -2,6 +2,8 @@
 // The card-box move after each counted answer: the verb's counter goes up
 // when it was known and down by the user's rule when it was not, and the
 // box populations follow.
+#include "app/core/statfile.h"
+
 #include <QString>
 
 #include <array>
@@ -12,8 +14,6 @@ enum TWrongAnswerRule : int { wrOneBoxBack = 0, wrCounterMinusOne = 1, wrBackToS
 // The counter after an answer. c is first brought into 0..L5; limits[1..5]
 // are L1..L5 (index 0 unused).
 int movedCounter(int c, bool correct, int rule, const std::array<int, 6>& limits);
-// Box 1..5 of a counter by limits (counters above L4 in box 5, below 0 in box 1).
-int boxOfCounterBy(int c, const std::array<int, 6>& limits);
 
 // Moves Verb (training language) in the card box of the shared state
 // (CardVerbs, CardCounters, CardBoxes, BoxCounts) by Correct and
@@ -21,9 +21,6 @@ int boxOfCounterBy(int c, const std::array<int, 6>& limits);
 // verbs are drawn at random. Then redraws the card-box panel of the active
 // training window through the hook below.
 void procMoveCardBox(const QString& Verb, bool Correct);
-// BoxedVerbCount and UnratedVerbCount from BoxCounts, the verb-set counts
-// and the verb filters.
-void procRecountCardBox();
 
 // Installed by the training windows: redraw the card-box panel of the
 // window of moduleId (Training I or II) and show Verb's box. Called only

@@ -4,7 +4,7 @@
 // statistics-file tools of one language with its bar chart and verb list.
 // Modal; the caller creates it, runs it and frees it, and afterwards reads
 // SelectionMode (3: the user dropped the changes).
-#include "statistics/core/statsection.h"
+#include "app/core/statsection.h"
 #include "statistics/gui/formshowlist.h"
 
 #include "training/core/trainingflags.h"

@@ -1,7 +1,7 @@
 #include "app/core/common.h"
 #include "app/core/statfile.h"
 #include "platform/textfile.h"
-#include "statistics/core/statsection.h"
+#include "app/core/statsection.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>

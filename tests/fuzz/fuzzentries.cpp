@@ -11,7 +11,7 @@
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
-#include "statistics/core/statsection.h"
+#include "app/core/statsection.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "statistics/core/boxsettings.h"
 #include "statistics/core/cardmove.h"
 #include "statistics/core/counters.h"
-#include "statistics/core/statsection.h"
+#include "app/core/statsection.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "platform/registry.h"
 #include "platform/textfile.h"
 #include "statistics/core/counters.h"
-#include "statistics/core/statsection.h"
+#include "app/core/statsection.h"
 #include "verbfiles/core/verbsetwriter.h"
 
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "statistics/core/statsection.h"
+#include "app/core/statsection.h"
 
 #include "app/core/strutil.h"
 #include "platform/textfile.h"
-#include "statistics/core/cardmove.h"
+#include "app/core/statfile.h"
 
 #include <QHash>
 #include <algorithm>
