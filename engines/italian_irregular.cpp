@@ -104,8 +104,8 @@ const WholeVerbRow wholeVerbRows[] = {
      "rem 0,2,5: concessi / concedei, concesse / concedé, concessero / concederono; pp: concesso"},
     {"contundere", false,
      "rem 0,2,5: contusi, contuse, contusero; pp: contuso"},
-    {"cucire", false,
-     "pres 0,5: cucio, cuciono; cong 0-2,5: cucia, cucia, cucia, cuciano; impv 2,5: cucia, cuciano"},
+    {"cucire,ricucire,scucire", true,
+     "pres 0,5: io, iono; cong 0-2,5: ia, ia, ia, iano; impv 2,5: ia, iano"},
     {"cuocere", false,
      "pres 0,3,5: cuocio, cuociamo, cuociono; rem 0,2,5: cossi, cosse, cossero; "
      "cong 0-2,5: cuocia, cuocia, cuocia, cuociano; impv 2,5: cuocia, cuociano; pp: cotto"},
@@ -150,7 +150,7 @@ const WholeVerbRow wholeVerbRows[] = {
     {"incutere", false,
      "rem 0,2,5: incutei / incussi, incuté / incusse, incuterono / incussero; pp: incusso"},
     {"inferire", false,
-     "rem 0,2,5: inferii / infersi, inferì / inferse, inferirono / infersero; pp: inferto"},
+     "rem 0,2,5: inferii / infersi, inferì / inferse, inferirono / infersero; pp: inferito / inferto"},
     {"lecere,licere", false,
      "pp: lecito"},
     {"nascondere", false,
@@ -267,6 +267,14 @@ bool isFareCompound(const QString& v)
         QStringLiteral("con"), QStringLiteral("tepe"), QStringLiteral("cale"), QStringLiteral("mansue")};
     return prefixes.contains(v.left(v.size() - 4));
 }
+// morire and its compounds, not the -isc- verb intimorire.
+bool isMorireCompound(const QString& v) { return !listedIta(secIreIsc, v); }
+// empire and its compounds, and compire, whose forms without -isc- are
+// those of compiere; campire (campisco) is a verb of its own.
+bool isEmpireFamily(const QString& v)
+{
+    return v.endsWith(QLatin1String("empire")) || v.endsWith(QLatin1String("compire"));
+}
 bool isRestringere(const QString& v) { return v == QLatin1String("restringere"); }
 bool isFiggere2(const QString& v)
 {
@@ -313,7 +321,7 @@ const PatternRow familyRows[] = {
      "cong: uca, uca, uca, uciamo, uciate, ucano; "
      "congi: ucessi, ucessi, ucesse, ucessimo, uceste, ucessero; "
      "impv 1-5: uci, uca, uciamo, ucete, ucano; ger: ucendo; pprs: ucente; pp: otto"},
-    {"mpire", always, "~(e)mpire", 0,
+    {"mpire", isEmpireFamily, "~(e)mpire", 0,
      "pres 0,2,5: io, ie, iono; cong: ia, ia, ia, iamo, iate, iano; impv 2,5: ia, iano; ger: iendo; "
      "pprs: iente"},
     {"fare", isFareCompound, "~fare", 0,
@@ -326,7 +334,7 @@ const PatternRow familyRows[] = {
      "rem 0,2,5: usi, use, usero; pp: uso"},
     {"mettere", always, "~mettere", 3,
      "rem 0,2,5: isi, ise, isero; pp: esso"},
-    {"morire", always, "~morire", 2,
+    {"morire", isMorireCompound, "~morire", 2,
      "pres 0-2,5: uoio, uori, uore, uoiono; fut: orir+F / orr+F; cond: orir+C / orr+C; "
      "cong 0-2,5: uoia, uoia, uoia, uoiano; impv 1,2,5: uori, uoia, uoiano; pp: orto"},
     {"muovere", always, "~muovere", 3,

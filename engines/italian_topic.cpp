@@ -13,6 +13,7 @@ QString funcPatternPageIta(const TTopicFacts& f)
                          {u"indire", u"benedire"}, {u"interdire", u"benedire"}, {u"maledire", u"benedire"},
                          {u"predire", u"benedire"}, {u"richiedere", u"chiedere"}, {u"ridare", u"dare"},
                          {u"addire", u"dire"}, {u"ridire", u"dire"}, {u"(d)evolvere", u"evolvere"},
-                         {u"sottostare", u"stare"}});
+                         {u"sottostare", u"stare"}, {u"ricucire", u"cucire"},
+                         {u"scucire", u"cucire"}});
     return page;
 }

@@ -585,11 +585,55 @@ TEST_F(ItalianEngineTest, FormsOfFamiliesAndPatterns)
         {"ridare", 0, 0, "rido/ridai/ridà/ridiamo/ridate/ridanno"},
         {"calere", 0, 0, "-/-/cale/-/-/-"},
         {"fulgere", 0, 4, "-/-/-/-/-/-"},
+        // -isc- verbs that merely end in a family's model
+        {"intimorire", 0, 0, "intimorisco/intimorisci/intimorisce/intimoriamo/intimorite/intimoriscono"},
+        {"intimorire", 3, 1, "intimorito/intimorito/intimorito/intimorito/intimorito/intimorito"},
+        {"campire", 0, 0, "campisco/campisci/campisce/campiamo/campite/campiscono"},
+        {"campire", 4, 0, "campendo/campendo/campendo/campendo/campendo/campendo"},
+        {"inferire", 3, 1, "inferito, inferto/inferito, inferto/inferito, inferto/inferito, inferto/"
+                           "inferito, inferto/inferito, inferto"},
+        {"ricucire", 0, 0, "ricucio/ricuci/ricuce/ricuciamo/ricucite/ricuciono"},
+        {"scucire", 1, 0, "scucia/scucia/scucia/scuciamo/scuciate/scuciano"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
         ASSERT_TRUE(funcConjugateIta(QString::fromUtf8(c.verb), false, false, true));
         EXPECT_EQ(row(c.mode, c.tense), c.forms);
+    }
+}
+
+// The lists of the shipped settings file decide the strong -dere forms and
+// the auxiliary essere.
+TEST(ItalianShippedLists, StrongDereFormsAndEssere)
+{
+    TestEnv env;
+    QFile::copy(TestEnv::sourceDir() + QStringLiteral("/data/flexoro_settings.ita"),
+                env.dataDir() + QStringLiteral("/flexoro_settings.ita"));
+    procInitTablesIta();
+    procLoadSettingsIta();
+    struct Case {
+        const char* verb;
+        TMode mode;
+        TTense tense;
+        const char* forms;
+    };
+    const Case cases[] = {
+        {"disperdere", 0, 3, "dispersi/disperdesti/disperse/disperdemmo/disperdeste/dispersero"},
+        {"conchiudere", 3, 1, "conchiuso/conchiuso/conchiuso/conchiuso/conchiuso/conchiuso"},
+        {"occludere", 0, 3, "occlusi/occludesti/occluse/occludemmo/occludeste/occlusero"},
+        {"rimordere", 3, 1, "rimorso/rimorso/rimorso/rimorso/rimorso/rimorso"},
+        {"crollare", 0, 4, "sono crollato/sei crollato/è crollato/siamo crollati/siete crollati/sono crollati"},
+        {"consistere", 0, 4, "sono consistito/sei consistito/è consistito/siamo consistiti/siete consistiti/"
+                             "sono consistiti"},
+        {"sottostare", 0, 4, "sono sottostato/sei sottostato/è sottostato/siamo sottostati/siete sottostati/"
+                             "sono sottostati"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verb);
+        ASSERT_TRUE(funcConjugateIta(QString::fromUtf8(c.verb), false, false, true));
+        QStringList forms;
+        for (int p = 0; p < PersonCount; ++p) forms << funcGetFormIta(c.mode, c.tense, p);
+        EXPECT_EQ(forms.join(QLatin1Char('/')).toStdString(), c.forms);
     }
 }
 
