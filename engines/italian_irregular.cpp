@@ -315,6 +315,10 @@ const PatternRow familyRows[] = {
      "rem 0,2,5: si, se, sero; pp: so"},
     {"crescere", always, "~crescere", 2,
      "rem 0,2,5: bbi, bbe, bbero; pp: sciuto"},
+    {"mescere", always, "~mescere", 2,
+     "pp: sciuto"},
+    {"pascere", always, "~pascere", 2,
+     "pp: sciuto"},
     {"durre", always, "~durre", 1,
      "pres: uco, uci, uce, uciamo, ucete, ucono; imp: ucevo, ucevi, uceva, ucevamo, ucevate, ucevano; "
      "fut: urr+F; cond: urr+C; rem: ussi, ucesti, usse, ucemmo, uceste, ussero; "

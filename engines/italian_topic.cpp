@@ -14,6 +14,6 @@ QString funcPatternPageIta(const TTopicFacts& f)
                          {u"predire", u"benedire"}, {u"richiedere", u"chiedere"}, {u"ridare", u"dare"},
                          {u"addire", u"dire"}, {u"ridire", u"dire"}, {u"(d)evolvere", u"evolvere"},
                          {u"sottostare", u"stare"}, {u"ricucire", u"cucire"},
-                         {u"scucire", u"cucire"}});
+                         {u"scucire", u"cucire"}, {u"mescere", u"ere"}, {u"pascere", u"ere"}});
     return page;
 }

@@ -563,6 +563,8 @@ TEST_F(ItalianEngineTest, FormsOfFamiliesAndPatterns)
         {"tradurre", 3, 1, "tradotto/tradotto/tradotto/tradotto/tradotto/tradotto"},
         {"contrarre", 0, 0, "contraggo/contrai/contrae/contraiamo/contraete/contraggono"},
         {"riconoscere", 0, 3, "riconobbi/riconoscesti/riconobbe/riconoscemmo/riconosceste/riconobbero"},
+        {"mescere", 3, 1, "mesciuto/mesciuto/mesciuto/mesciuto/mesciuto/mesciuto"},
+        {"ripascere", 3, 1, "ripasciuto/ripasciuto/ripasciuto/ripasciuto/ripasciuto/ripasciuto"},
         {"possedere", 0, 0, "possiedo, posseggo/possiedi/possiede/possediamo/possedete/possiedono, posseggono"},
         {"prevedere", 2, 0, "prevederei, prevedrei/prevederesti, prevedresti/prevederebbe, prevedrebbe/"
                             "prevederemmo, prevedremmo/prevedereste, prevedreste/prevederebbero, prevedrebbero"},
