@@ -76,7 +76,21 @@ struct Work {
     QString closedStem;
     QString stemVowel, pastVowel, participleVowel;
     bool vdEn = false, vdDt = false;
+    bool silentE = false;   // updaten: the stem keeps its silent e
 };
+
+// English verbs whose stem keeps its silent e in writing (ik update, hij
+// updatet, updatete, geüpdatet; ik time, timede, getimed). The past takes
+// -te or -de by the sound before the e; c sounds as s.
+bool keepsSilentE(const QString& verb)
+{
+    static const char* const verbs[] = {"biken",  "daten",  "deleten",    "faken",    "gamen",    "hypen",  "leasen",
+                                        "liken",  "managen", "outsourcen", "racen",   "releasen", "saven",  "sharen",
+                                        "skaten", "skypen", "stylen",     "tapen",    "timen",    "updaten", "upgraden"};
+    for (const char* v : verbs)
+        if (verb == QLatin1String(v)) return true;
+    return false;
+}
 
 // ---- Simple forms ------------------------------------------------------------------
 
@@ -127,6 +141,25 @@ void buildPresent(Work& w)
     f.ZToS = last == QLatin1Char('z');
 
     QString& s = w.singularStem;
+    if (w.silentE) {
+        // update, updatet, updatete: no other spelling rule applies.
+        const bool hasGe = f.HasGe;
+        f = TSpellingFlagsDut();
+        f.KofschipT = kit::isOneOf(last, "cfkpstx");
+        f.HasGe = hasGe;
+        set(s, {stem, u"e"});
+        w.closedStem = s;
+        TPersonForms& ott = FormsDut[slOTT];
+        set(ott[0], {s});
+        for (int p : {1, 2}) set(ott[p], {s, u"t"});
+        for (int p = 3; p < PersonCount; ++p) set(ott[p], {stem, w.ending});
+        for (int p = 0; p < 3; ++p) IrregularMarks[slOTT][p] = true;
+        set(ImperativeDut, {s, u" / ", s, u"t u"});
+        IrregularMarksNonFinite[MarkImperativeDut] = true;
+        set(PresentParticipleDut, {stem, w.ending, u"d"});
+        set(GerundDut, {u"het ", w.infinitive});
+        return;
+    }
     s = stem;
     if (f.ConsonantHalving) s.chop(1);
     if (f.VToF) s[s.size() - 1] = QLatin1Char('f');
@@ -168,7 +201,7 @@ void buildWeakPast(const Work& w)
     TPersonForms& ovt = FormsDut[slOVT];
     for (int p = 0; p < 3; ++p) set(ovt[p], {s, td, u"e"});
     for (int p = 3; p < PersonCount; ++p) set(ovt[p], {s, td, u"en"});
-    const bool spelled = f.ConsonantHalving || f.VToF || f.ZToS || f.VowelDoubling;
+    const bool spelled = f.ConsonantHalving || f.VToF || f.ZToS || f.VowelDoubling || w.silentE;
     markRow(slOVT, spelled || f.KofschipT);
 
     if (w.vdEn) setParticiple(PastParticipleDut, f.HasGe, w.stem, u"en");
@@ -362,8 +395,12 @@ QString funcDoubleVowelDut(const QString& Stem, const QString& Infinitive, int K
 {
     const qsizetype n = Stem.size();
     if (n < 2) return QString();
-    // consonant (or nothing before the word), vowel, consonant
-    if (isVowelAt(Stem, n - 3) || !isVowelAt(Stem, n - 2) || isVowelAt(Stem, n - 1)) return QString();
+    // consonant (or nothing before the word), vowel, consonant; the e after
+    // a u that follows a consonant is a syllable of its own (instrueren:
+    // instrueer, evalueren: evalueer).
+    const bool ueSyllable = letterAt(Stem, n - 3) == QLatin1Char('u') && letterAt(Stem, n - 2) == QLatin1Char('e') &&
+                            n >= 4 && !isVowelAt(Stem, n - 4);
+    if ((isVowelAt(Stem, n - 3) && !ueSyllable) || !isVowelAt(Stem, n - 2) || isVowelAt(Stem, n - 1)) return QString();
     if (Kind == 1 && (endsWith(Stem, "uw") || Stem[n - 1] == QLatin1Char('x'))) return QString();
     // The ij of vrijen, rijen is one letter, not a vowel before j.
     if (endsWith(Stem, "ij")) return QString();
@@ -401,16 +438,19 @@ bool funcAblautClassDut(const QString& Stem, QString& StemVowel, QString& PastVo
     const qsizetype n = Stem.size();
     if (n < 3) return false;
     const QChar a = Stem[n - 3], b = Stem[n - 2];   // positions n-2 and n-1
+    // Dutch has strong verbs of these shapes only before the consonants
+    // listed (blijven, bieden, buigen); before any other letter the verb is
+    // weak (ijlen, rijmen, vieren, interviewen, huilen, ruimen, kruisen).
     struct Class {
         char16_t first, second;
-        const char *stem, *past, *participle, *text, *code;
+        const char *stem, *past, *participle, *text, *code, *strongBefore;
     };
-    static const Class byStem[] = {{u'i', u'j', "ij", "ee", "e", "ij-ee-e (#1)", "1"},
-                                   {u'i', u'e', "ie", "oo", "o", "ie-oo-o (#2a)", "2a"},
-                                   {u'u', u'i', "ui", "oo", "o", "ui-oo-o (#2b)", "2b"}};
+    static const Class byStem[] = {{u'i', u'j', "ij", "ee", "e", "ij-ee-e (#1)", "1", "dgknpstvz"},
+                                   {u'i', u'e', "ie", "oo", "o", "ie-oo-o (#2a)", "2a", "dgtvz"},
+                                   {u'u', u'i', "ui", "oo", "o", "ui-oo-o (#2b)", "2b", "gkptv"}};
     bool result = false;
     for (const Class& c : byStem) {
-        if (a != QChar(c.first) || b != QChar(c.second)) continue;
+        if (a != QChar(c.first) || b != QChar(c.second) || !kit::isOneOf(Stem[n - 1], c.strongBefore)) continue;
         StemVowel = QLatin1String(c.stem);
         PastVowel = QLatin1String(c.past);
         ParticipleVowel = QLatin1String(c.participle);
@@ -550,6 +590,7 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     w.vdEn = dutindex::listedWithPrefixes(x.vdEn, inf);
     w.vdDt = dutindex::listedWithPrefixes(x.vdDt, inf);
     PatternKey = w.bareStem + w.ending;
+    w.silentE = keepsSilentE(PatternKey);
 
     if (enVerb) {
         buildPresent(w);
@@ -566,8 +607,20 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     IrregularModel = funcIrregularFormsDut(inf, inf);
     if (IrregularModel == dash()) IrregularModel = funcIrregularFormsDut(inf, w.stem + w.ending);
     if (IrregularModel == dash() && !InseparablePrefixDut.isEmpty()) {
-        IrregularModel = funcIrregularFormsDut(inf, w.bareStem + w.ending);
+        // Behind further inseparable prefixes too: misverstaan is mis- and
+        // ver- before staan; the model writes the whole chain in front.
+        const QString firstPrefix = InseparablePrefixDut;
+        QString bare = w.bareStem;
+        for (;;) {
+            IrregularModel = funcIrregularFormsDut(inf, bare + w.ending);
+            if (IrregularModel != dash()) break;
+            const qsizetype len = x.verbPrefixes.longestPrefixOf(bare);
+            if (len <= 0 || funcCountVowelGroupsDut(bare.mid(len)) == 0) break;
+            InseparablePrefixDut += QStringView(bare).left(len);
+            bare.remove(0, len);
+        }
         modelOfBase = IrregularModel != dash();
+        if (!modelOfBase) InseparablePrefixDut = firstPrefix;
     }
     if (IrregularModel == dash() && !enVerb) {
         if (ShowErrors) kit::showNotConjugable(messageWords, inf);

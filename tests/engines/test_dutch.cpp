@@ -209,8 +209,20 @@ TEST_F(DutchEngineTest, PrefixesAndSpellingOfTheStem)
         // weak with a VD in -en, strong with a VD in -d
         {"lachen", "lach", "lachte", "gelachen"},
         {"vragen", "vraag", "vroeg", "gevraagd"},
-        // a weak look-alike of a strong class
+        // a weak look-alike of a strong class, listed or by the consonant
+        // after ij, ie or ui
         {"huilen", "huil", "huilde", "gehuild"},
+        {"kwijlen", "kwijl", "kwijlde", "gekwijld"},
+        {"interviewen", "interview", "interviewde", "geïnterviewd"},
+        {"scharnieren", "scharnier", "scharnierde", "gescharnierd"},
+        // the e after the u of -ueren is a syllable of its own
+        {"instrueren", "instrueer", "instrueerde", "geïnstrueerd"},
+        {"evalueren", "evalueer", "evalueerde", "geëvalueerd"},
+        // English verbs that keep the silent e of their stem
+        {"updaten", "update", "updatete", "geüpdatet"},
+        {"upgraden", "upgrade", "upgradede", "geüpgraded"},
+        {"timen", "time", "timede", "getimed"},
+        {"racen", "race", "racete", "geracet"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
@@ -222,6 +234,10 @@ TEST_F(DutchEngineTest, PrefixesAndSpellingOfTheStem)
     ASSERT_TRUE(funcConjugateDut(QStringLiteral("skiën"), false, false, true));
     EXPECT_EQ(row(0, 0), "ski/skiet/skiet/skiën/skiën/skiën");
     EXPECT_EQ(form(3, 0), "skiënd");
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("updaten"), false, false, true));
+    EXPECT_EQ(row(0, 0), "update/updatet/updatet/updaten/updaten/updaten");
+    EXPECT_EQ(form(5, 0, 1), "update / updatet u");
+    EXPECT_EQ(form(3, 0), "updatend");
 }
 
 TEST_F(DutchEngineTest, EmptySettingsEntriesNeverMatch)

@@ -57,11 +57,23 @@ const PrincipalParts parts[] = {
     {"ergeren", "erger", "ergerde / ergerden", "heeft geërgerd"},
     {"voorbereiden", "bereid voor", "bereidde / bereidden voor", "heeft voorbereid"},
     {"misgaan", "ga mis", "ging / gingen mis", "is misgegaan"},
+    {"doorzoeken", "doorzoek", "doorzocht / doorzochten", "heeft doorzocht"},
+    {"overbelasten", "overbelast", "overbelastte / overbelastten", "heeft overbelast"},
+    {"standaardiseren", "standaardiseer", "standaardiseerde / standaardiseerden", "heeft gestandaardiseerd"},
+    {"genereren", "genereer", "genereerde / genereerden", "heeft gegenereerd"},
+    // a model verb behind two inseparable prefixes
+    {"misverstaan", "misversta", "misverstond / misverstonden", "heeft misverstaan"},
+    // weak verbs of the shape of a strong class
+    {"verduidelijken", "verduidelijk", "verduidelijkte / verduidelijkten", "heeft verduidelijkt"},
+    {"verfijnen", "verfijn", "verfijnde / verfijnden", "heeft verfijnd"},
     // spelling of the stem
     {"proberen", "probeer", "probeerde / probeerden", "heeft geprobeerd"},
     {"raadplegen", "raadpleeg", "raadpleegde / raadpleegden", "heeft geraadpleegd"},
     {"vrijen", "vrij", "vrijde / vrijden", "heeft gevrijd"},
     {"kopiëren", "kopieer", "kopieerde / kopieerden", "heeft gekopieerd"},
+    {"pauzeren", "pauzeer", "pauzeerde / pauzeerden", "heeft gepauzeerd"},
+    {"vermeerderen", "vermeerder", "vermeerderde / vermeerderden", "heeft vermeerderd"},
+    {"verwelkomen", "verwelkom", "verwelkomde / verwelkomden", "heeft verwelkomd"},
 };
 
 } // namespace
