@@ -130,7 +130,7 @@ bool takesPlainS(const QString& v)
 
 // The -ing form of the verbs in -e that keep the e the rules would drop
 // (singeing, not singing); where usage allows both, the usual form first.
-// Null for every other verb.
+// Null for every other verb; all of them end in -ge or -ie.
 const char16_t* keptEIngForm(const QString& v)
 {
     struct Entry {
@@ -332,7 +332,7 @@ bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     } else if (fc == FinalConsonant::CK) {
         set(ing, {verb, u"king"});
         IrregularMarksNonFinite[0] = true;
-    } else if (const char16_t* kept = last == QLatin1Char('e') ? keptEIngForm(verb) : nullptr) {
+    } else if (const char16_t* kept = last == QLatin1Char('e') && kit::isOneOf(beforeLast, "gi") ? keptEIngForm(verb) : nullptr) {
         set(ing, {kept});
         IrregularMarksNonFinite[0] = ing != verb + QLatin1String("ing");
     } else if (last == QLatin1Char('e') && !beforeLast.isNull() && !kit::isOneOf(beforeLast, "aeoy")) {
