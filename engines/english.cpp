@@ -178,11 +178,15 @@ QString funcGetPronounEng(const QString&, TMode Mode, TPerson Person, bool Mascu
 
 QString funcUsSpellingEng(const QString& Verb)
 {
-    if (!OptUSEnglish) return Verb;
+    if (!OptUSEnglish || SectionListsEng[secAlwaysIseUS].isEmpty()) return Verb;
+    if (Verb.endsWith(QLatin1String("yse"))) {   // analyse: analyze
+        QString us = Verb;
+        us[us.size() - 2] = QLatin1Char('z');
+        return us;
+    }
     const qsizetype ise = kit::indexOf(Verb, u"ise");
     if (ise < 0 || ise != Verb.size() - 3) return Verb;
     const engindex::Index& x = engindex::current();
-    if (SectionListsEng[secAlwaysIseUS].isEmpty()) return Verb;
     if (x.alwaysIse.contains(Verb)) {
         SpellingFlagsEng.IseKept = true;
         return Verb;

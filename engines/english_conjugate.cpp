@@ -96,6 +96,8 @@ FinalConsonant finalConsonant(const QString& v, const engindex::Index& x)
     if (last.isNull() || isVowel(last) || kit::isOneOf(last, "wxy")) return FinalConsonant::Kept;
     const bool single = (vowelAt(v, n - 2) || letterAt(v, n - 2) == QLatin1Char('y')) && !vowelAt(v, n - 3);
     if (!single) {
+        // bivouac: bivouacked
+        if (last == QLatin1Char('c') && vowelAt(v, n - 2)) return FinalConsonant::CK;
         // British dial, fuel, duel, trial: the two vowels are two syllables.
         if (!OptUSEnglish && last == QLatin1Char('l') && kit::isOneOf(letterAt(v, n - 2), "ae") &&
             kit::isOneOf(letterAt(v, n - 3), "iu") && vowelAt(v, n - 3) && !vowelAt(v, n - 4))
@@ -103,9 +105,54 @@ FinalConsonant finalConsonant(const QString& v, const engindex::Index& x)
         return FinalConsonant::Kept;
     }
     if (countVowelLetters(v) == 1) return FinalConsonant::Doubled;
-    if (last == QLatin1Char('l') && !OptUSEnglish) return FinalConsonant::Doubled;
+    if (last == QLatin1Char('l') && !OptUSEnglish)
+        return v == QLatin1String("parallel") ? FinalConsonant::Kept : FinalConsonant::Doubled;   // paralleled
     if (last == QLatin1Char('c')) return FinalConsonant::CK;
     return x.doubleConsonant.contains(v) ? FinalConsonant::Doubled : FinalConsonant::Kept;
+}
+
+bool isOneOf(const QString& verb, std::initializer_list<const char16_t*> names)
+{
+    for (const char16_t* n : names)
+        if (verb == QStringView(n)) return true;
+    return false;
+}
+
+// Verbs in -o and in -ch that take a plain -s: he solos, he stomachs (the
+// ch is spoken k).
+bool takesPlainS(const QString& v)
+{
+    const QChar last = v.back();
+    if (last == QLatin1Char('o'))
+        return isOneOf(v, {u"demo", u"disco", u"ditto", u"mambo", u"photo", u"solo", u"tango"});
+    return last == QLatin1Char('h') && isOneOf(v, {u"psych", u"stomach", u"synch"});
+}
+
+// The -ing form of the verbs in -e that keep the e the rules would drop
+// (singeing, not singing); where usage allows both, the usual form first.
+// Null for every other verb; all of them end in -ge or -ie.
+const char16_t* keptEIngForm(const QString& v)
+{
+    struct Entry {
+        const char16_t* verb;
+        const char16_t* british;
+        const char16_t* american;
+    };
+    static constexpr Entry entries[] = {
+        {u"age", u"ageing / aging", u"aging"},
+        {u"binge", u"bingeing / binging", u"bingeing / binging"},
+        {u"birdie", u"birdieing", u"birdieing"},
+        {u"boogie", u"boogieing", u"boogieing"},
+        {u"singe", u"singeing", u"singeing"},
+        {u"sortie", u"sortieing", u"sortieing"},
+        {u"stymie", u"stymieing / stymying", u"stymieing / stymying"},
+        {u"swinge", u"swingeing", u"swingeing"},
+        {u"tinge", u"tingeing / tinging", u"tingeing / tinging"},
+        {u"whinge", u"whingeing / whinging", u"whingeing / whinging"},
+    };
+    for (const Entry& e : entries)
+        if (v == QStringView(e.verb)) return OptUSEnglish ? e.american : e.british;
+    return nullptr;
 }
 
 // ---- Building blocks -----------------------------------------------------------------
@@ -154,13 +201,6 @@ bool applyIrregularEntry(const engindex::IrregularEntry& e, const QString& verb,
     markRow(markRowEng(slPastEng), markAlways || e.past != dash());
     IrregularMarksNonFinite[1] = e.participle != dash();
     return true;
-}
-
-bool isOneOf(const QString& verb, std::initializer_list<const char16_t*> names)
-{
-    for (const char16_t* n : names)
-        if (verb == QStringView(n)) return true;
-    return false;
 }
 
 } // namespace
@@ -246,7 +286,7 @@ bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     const bool sibilant = kit::isOneOf(last, "sxz") || verb.endsWith(QLatin1String("ch")) ||
                           verb.endsWith(QLatin1String("sh")) ||
                           (last == QLatin1Char('o') && !beforeLast.isNull() && !isVowel(beforeLast));
-    if (sibilant) {
+    if (sibilant && !takesPlainS(verb)) {
         // quiz: quizzes
         if (fc == FinalConsonant::Doubled && last == QLatin1Char('z')) set(present[2], {verb, u"zes"});
         else set(present[2], {verb, u"es"});
@@ -292,6 +332,9 @@ bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     } else if (fc == FinalConsonant::CK) {
         set(ing, {verb, u"king"});
         IrregularMarksNonFinite[0] = true;
+    } else if (const char16_t* kept = last == QLatin1Char('e') && kit::isOneOf(beforeLast, "gi") ? keptEIngForm(verb) : nullptr) {
+        set(ing, {kept});
+        IrregularMarksNonFinite[0] = ing != verb + QLatin1String("ing");
     } else if (last == QLatin1Char('e') && !beforeLast.isNull() && !kit::isOneOf(beforeLast, "aeoy")) {
         // like: liking; but see, canoe, dye: seeing, canoeing, dyeing
         if (beforeLast == QLatin1Char('i')) {

@@ -161,6 +161,7 @@ TEST_F(EnglishEngineTest, AmericanSpellingOfTheInfinitive)
     EXPECT_TRUE(SpellingFlagsEng.IseKept);
     // The first "ise" is not at the end.
     EXPECT_EQ(u8(funcUsSpellingEng(QStringLiteral("iseise"))), "iseise");
+    EXPECT_EQ(u8(funcUsSpellingEng(QStringLiteral("analyse"))), "analyze");
 
     ASSERT_TRUE(conjugate("advertise"));
     EXPECT_EQ(u8(funcGetSpecialsEng()), "~e, (ise)");
@@ -171,6 +172,7 @@ TEST_F(EnglishEngineTest, AmericanSpellingOfTheInfinitive)
     // With an empty list no verb is respelled.
     loadSettings(QStringLiteral("[IRREGULAR_VERBS]\r\n"));
     EXPECT_EQ(u8(funcUsSpellingEng(QStringLiteral("organise"))), "organise");
+    EXPECT_EQ(u8(funcUsSpellingEng(QStringLiteral("analyse"))), "analyse");
 }
 
 // ---- Accessors -------------------------------------------------------------------
