@@ -119,6 +119,20 @@ QString lastStemVowel(QStringView s, qsizetype& pos)
     return kit::dash();
 }
 
+// Whether s has no vowel; the u of gu and qu only spells the consonant.
+// A form whose stem has none is a single syllable and takes no written
+// accent: crie, crio, guiais, hui, huis, rio, friais.
+bool noVowel(QStringView s)
+{
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (!iberian::isPlainVowel(c) && !iberian::isAccented(c) && c != u'ü') continue;
+        if (c == u'u' && i > 0 && (s[i - 1] == u'g' || s[i - 1] == u'q')) continue;
+        return false;
+    }
+    return true;
+}
+
 // The -ir reflexive rule: vestíos, divertíos.
 void reflexiveVosotros(const QString& infinitive)
 {
@@ -206,10 +220,12 @@ QString funcIrregularEndingsSpa(const QString& Stem, const QString& Infinitive)
             static const char16_t* const pres[] = {u"ío", u"íes", u"íe", u"eímos"};
             for (int p = 0; p < 4; ++p) w.cell(slPresente, p, pres[p]);
             w.cell(slPresente, 5, u"íen");
+            // rio and riais are single syllables; sonrió and sonriáis are not.
+            const bool oneSyllable = noVowel(w.S);
             static const char16_t* const pret[] = {u"eíste", u"ió", u"eímos", u"eísteis", u"ieron"};
-            for (int p = 1; p < PersonCount; ++p) w.cell(slIndefinido, p, pret[p - 1]);
-            static const char16_t* const subj[] = {u"ía", u"ías", u"ía", u"iamos", u"iais", u"ían"};
-            for (int p = 0; p < PersonCount; ++p) w.cell(slSubjPresente, p, subj[p]);
+            for (int p = 1; p < PersonCount; ++p) w.cell(slIndefinido, p, (p == 2 && oneSyllable) ? u"io" : pret[p - 1]);
+            static const char16_t* const subj[] = {u"ía", u"ías", u"ía", u"iamos", u"iáis", u"ían"};
+            for (int p = 0; p < PersonCount; ++p) w.cell(slSubjPresente, p, (p == 4 && oneSyllable) ? u"iais" : subj[p]);
             static const char16_t* const ra[] = {u"iera", u"ieras", u"iera", u"iéramos", u"ierais", u"ieran"};
             static const char16_t* const se[] = {u"iese", u"ieses", u"iese", u"iésemos", u"ieseis", u"iesen"};
             for (int p = 0; p < PersonCount; ++p)
@@ -258,6 +274,10 @@ QString funcIrregularEndingsSpa(const QString& Stem, const QString& Infinitive)
             w.sub(u"y", subjA);
             w.yForms();
             w.cell(slImperativo, 1, u"ye");
+            if (!w.S.isEmpty() && noVowel(QStringView(w.S).chopped(1))) {
+                w.cell(slIndefinido, 0, u"i");
+                w.cell(slPresente, 4, u"is");
+            }
         } else if (l3 == u"zar") {
             apply("~zar", 1, true);
             w.cell(slIndefinido, 0, u"cé");
@@ -307,6 +327,12 @@ QString funcIrregularEndingsSpa(const QString& Stem, const QString& Infinitive)
                 return QStringLiteral("~zar, ~i+ar");
             }
             c.boot(u"í", presAr, subjAr, impAr);
+            if (noVowel(c.B)) {
+                c.cell(slIndefinido, 0, u"i", u"e");
+                c.cell(slIndefinido, 2, u"i", u"o");
+                c.cell(slPresente, 4, u"i", u"ais");
+                c.cell(slSubjPresente, 4, u"i", u"eis");
+            }
             return QStringLiteral("~i+ar");
         }
         if (vw == u'o' && in(secOAr)) {
@@ -368,7 +394,7 @@ QString funcIrregularEndingsSpa(const QString& Stem, const QString& Infinitive)
             c.irForms(u"i", u"i", u"gu", pres, subj, u"guió", u"guieron", true, u"guiendo", imp);
             return QStringLiteral("~guir, ~e+ir (1)");
         }
-        const bool noI = w.S.endsWith(QChar(u'ñ')) || w.S.endsWith(QLatin1String("ch"));
+        const bool noI = w.S.endsWith(QChar(u'ñ'));
         c.irForms(u"i", u"i", u"", presEr, subjA, noI ? u"ó" : u"ió", noI ? u"eron" : u"ieron", !noI,
                   noI ? u"endo" : u"iendo", impIr);
         if (!noI) reflexiveVosotros(inf);

@@ -102,11 +102,11 @@ struct Pass1Data {
                        "embayendo", "embaído"});
         add("erguir", {{{slPresente, {"yergo / irgo", "yergues / irgues", "yergue / irgue", K, K, "yerguen / irguen"}},
                         {slIndefinido, {K, K, "irguió", K, K, "irguieron"}},
-                        {slSubjPresente, {"yerga / irga", "yergas / irgas", "yerga / irga", "yergamos / irgamos",
-                                          "yergáis / irgáis", "yergan / irgan"}},
+                        {slSubjPresente, {"yerga / irga", "yergas / irgas", "yerga / irga", "irgamos", "irgáis",
+                                          "yergan / irgan"}},
                         {slSubjImperfecto, {"irguiera / irguiese", "irguieras / irguieses", "irguiera / irguiese",
                                             "irguiéramos / irguiésemos", "irguierais / irguieseis", "irguieran / irguiesen"}},
-                        {slImperativo, {K, "yergue / irgue", "yerga / irga", "yergamos / irgamos", K, "yergan / irgan"}}},
+                        {slImperativo, {K, "yergue / irgue", "yerga / irga", "irgamos", K, "yergan / irgan"}}},
                        "irguiendo"});
         add("errar", {{{slPresente, {"yerro", "yerras", "yerra", K, K, "yerran"}},
                        {slSubjPresente, {"yerre", "yerres", "yerre", K, K, "yerren"}},
@@ -392,6 +392,22 @@ QString funcIrregularFormsSpa(const QString&, const QString& Infinitive)
         if (v.presentParticiple) PresentParticipleSpa = QString::fromUtf8(v.presentParticiple);
         return Infinitive;
     }
+    // podrir takes the u of pudrir in every form but its infinitive and
+    // its participle podrido.
+    if (Infinitive == QLatin1String("podrir")) {
+        for (int slot : {slPresente, slImperfecto, slFuturo, slIndefinido, slSubjPresente, slSubjImperfecto, slCondicional,
+                         slImperativo})
+            for (int p = 0; p < PersonCount; ++p) {
+                QString& cell = FormsSpa[size_t(slot)][size_t(p)];
+                if (!cell.contains(QLatin1String("podr"))) continue;
+                cell.replace(QLatin1String("podr"), QLatin1String("pudr"));
+                IrregularMarks[slot][p] = true;
+            }
+        GerundSpa = QStringLiteral("pudriendo");
+        IrregularMarksNonFinite[nfGerund] = true;
+        PresentParticipleSpa = QStringLiteral("pudriente");
+        return kit::dash();
+    }
     if (Infinitive == QLatin1String("ver")) {
         writeVerGroup(Infinitive, true);
         return QStringLiteral("ver (1)");
@@ -463,6 +479,7 @@ QString funcIrregularModelsSpa(const QString& Stem, const QString& Infinitive)
         bool isActo = false;
         for (const char* v : acto) isActo = isActo || inf == QLatin1String(v);
         writeHacer(f, isActo ? u"acto" : u"echo");
+        if (inf == QLatin1String("satisfacer")) f.pair(slImperativo, 1, u"az", u"ace");
         return QStringLiteral("~facer");
     }
     if (ends(u"guar")) {
@@ -487,7 +504,8 @@ QString funcIrregularModelsSpa(const QString& Stem, const QString& Infinitive)
         f.boot(u"íb");
         return QStringLiteral("~hibir");
     }
-    if (ends(u"lucir")) {
+    // balbucir follows lucir (balbuzco).
+    if (ends(u"lucir") || inf == QLatin1String("balbucir")) {
         Family f(cut(Stem, 1));
         f.cell(slPresente, 0, u"zco");
         f.sub(u"zc");
