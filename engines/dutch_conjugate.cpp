@@ -554,7 +554,7 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
 
     AuxiliaryVerbDut = inf == QLatin1String("hebben") || inf == QLatin1String("worden") || inf == QLatin1String("zijn");
     ModalVerbDut = false;
-    kit::clearMarks(0, 15, 4);
+    kit::clearMarks();
     for (auto& slot : FormsDut)
         for (QString& form : slot) kit::empty(form);
     kit::empty(PresentParticipleDut);

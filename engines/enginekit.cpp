@@ -73,10 +73,10 @@ const EntrySet& SectionSets::operator[](int section) const
     return size_t(section) < m_sets.size() ? m_sets[size_t(section)] : none;
 }
 
-void clearMarks(int firstRow, int rowCount, int nonFinite)
+void clearMarks()
 {
-    for (int r = firstRow; r < firstRow + rowCount && r < int(IrregularMarks.size()); ++r) markRow(r, false);
-    for (int i = 0; i < nonFinite && i < int(IrregularMarksNonFinite.size()); ++i) IrregularMarksNonFinite[i] = false;
+    for (auto& row : IrregularMarks) row.fill(false);
+    IrregularMarksNonFinite.fill(false);
 }
 
 void compoundRow(TPersonForms& out, const TPersonForms& auxiliary, QStringView participle)

@@ -263,9 +263,9 @@ inline void markRow(int row, bool value = true)
     for (int p = 0; p < PersonCount; ++p) IrregularMarks[row][p] = value;
 }
 
-// Clears the given rows of IrregularMarks and the first `nonFinite` entries of
-// IrregularMarksNonFinite.
-void clearMarks(int firstRow, int rowCount, int nonFinite);
+// Clears every mark of IrregularMarks and IrregularMarksNonFinite, so that
+// nothing of an earlier conjugation in another language stays behind.
+void clearMarks();
 
 // A compound form for each person: auxiliary[p] + " " + participle, where
 // the auxiliary row may carry words of its own ("me suis"). A "-" auxiliary

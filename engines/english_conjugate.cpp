@@ -265,7 +265,7 @@ bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     // be has no passive of its own ("I am been"): its active forms are built.
     if (BuildPassive && verb == QLatin1String("be")) BuildPassive = false;
 
-    kit::clearMarks(0, 16, 4);
+    kit::clearMarks();
     ConjugationGroup = UiTexts.RegularWeakVerb;
     IrregularEng = false;
     const bool iseKept = SpellingFlagsEng.IseKept;

@@ -307,7 +307,7 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
     const bool withEtre = AuxiliaryFra == QStringView(u"être");
 
     // 10.
-    kit::clearMarks(0, 15, 4);
+    kit::clearMarks();
 
     // 11: the regular group.
     bool groupFound = true;

@@ -428,7 +428,7 @@ bool funcConjugateIta(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     if (ReflexiveIta || BuildPassive) AuxiliaryIta = QStringLiteral("essere");
     else AuxiliaryIta = funcGetAuxiliaryIta(base);
 
-    kit::clearMarks(0, SlotCountIta, 4);
+    kit::clearMarks();
 
     const Groups& g = groups();
     const Group* group = nullptr;

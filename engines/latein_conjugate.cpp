@@ -399,7 +399,7 @@ bool funcConjugateLat(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         DeponentLat = true;
         BuildPassive = true;
     }
-    kit::clearMarks(0, 15, 7);
+    kit::clearMarks();
 
     // 3. Class from the lists and the built-in bases. The built-in bases are
     // known to the engine whether or not a section of the file has entries.

@@ -226,7 +226,7 @@ bool funcConjugatePor(const QString& VerbArg, bool ShowErrors, bool ShowHints, b
     }
 
     // 8. Marks.
-    kit::clearMarks(0, SlotCountPor, 4);
+    kit::clearMarks();
 
     // 9. The regular group.
     const TGroupEndings* group = nullptr;

@@ -254,7 +254,7 @@ bool funcConjugateSpa(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         if (ShowHints) kit::showReflexivePassive(messageWords, input);
         BuildPassive = false;
     }
-    kit::clearMarks(0, SlotCountSpa, 4);
+    kit::clearMarks();
 
     const Groups& g = groups();
     const Group* group = nullptr;
