@@ -147,10 +147,14 @@ ter
 
 [VER]
 // ver und seine Komposita: prever => prevejo, prevês, prevê; previsto.
-// ver and its compounds (not prover, which keeps its own past tenses).
+// prover und desprover nur im Presente, Conjuntivo Presente und Imperativo: provejo; aber provi, provido.
+// ver and its compounds. prover and desprover take only the present forms: provejo, provês; proveja;
+// their past tenses and participle stay regular (provi, proveu; provido).
 antever
+desprover
 entrever
 prever
+prover
 rever
 ver
 

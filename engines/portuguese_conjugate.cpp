@@ -113,6 +113,30 @@ constexpr int simpleSlots[] = {spPresente,     spImperfeito,     spFuturo,     s
 constexpr int compoundSlots[] = {spPerfeitoComp, spMaisQuePerfComp, spFuturoComp, spConjPerfeito,
                                  spConjMaisQuePerf, spConjFuturoComp, spCondicionalComp};
 
+// Verbs with two participles: ter takes the regular one (tem matado), ser
+// the short one (foi morto). Only the verbs whose short participle is the
+// standard passive stand here.
+struct TShortParticiple {
+    const char16_t* verb;
+    const char16_t* participle;   // masculine singular
+};
+constexpr TShortParticiple shortParticiples[] = {
+    {u"acender", u"aceso"},     {u"eleger", u"eleito"},     {u"entregar", u"entregue"},
+    {u"expressar", u"expresso"}, {u"exprimir", u"expresso"}, {u"expulsar", u"expulso"},
+    {u"extinguir", u"extinto"}, {u"frigir", u"frito"},      {u"imprimir", u"impresso"},
+    {u"matar", u"morto"},       {u"prender", u"preso"},     {u"reeleger", u"reeleito"},
+    {u"salvar", u"salvo"},      {u"soltar", u"solto"},      {u"suspender", u"suspenso"},
+};
+
+// The short participle of the passive, masculine singular, or an empty view
+// when the verb has none.
+QStringView shortParticiple(QStringView infinitive)
+{
+    for (const TShortParticiple& e : shortParticiples)
+        if (infinitive == QStringView(e.verb)) return e.participle;
+    return {};
+}
+
 // ---- Messages ----------------------------------------------------------------------
 
 const kit::TVerbMessageWords messageWords{.verbsGerman = "portugiesischen", .verbsEnglish = "Portuguese", .faultyMenuEnglish = "Menu", .passiveOptionGerman = "Passiv"};
@@ -262,8 +286,18 @@ bool funcConjugatePor(const QString& VerbArg, bool ShowErrors, bool ShowHints, b
 
     // 14. Passive.
     if (BuildPassive) {
-        iberian::agreeParticiple(PassiveParticipleSgPor, PastParticiplePor, Masculine ? u"o" : u"a");
-        iberian::agreeParticiple(PassiveParticiplePlPor, PastParticiplePor, Masculine ? u"os" : u"as");
+        const QStringView shortForm = shortParticiple(infinitive);
+        if (shortForm.endsWith(u'e')) {
+            // entregue: one form for both genders.
+            kit::set(PassiveParticipleSgPor, {shortForm});
+            kit::set(PassiveParticiplePlPor, {shortForm, u"s"});
+        } else {
+            static thread_local QString whole;
+            if (!shortForm.isEmpty()) kit::set(whole, {shortForm});
+            const QString& participle = shortForm.isEmpty() ? PastParticiplePor : whole;
+            iberian::agreeParticiple(PassiveParticipleSgPor, participle, Masculine ? u"o" : u"a");
+            iberian::agreeParticiple(PassiveParticiplePlPor, participle, Masculine ? u"os" : u"as");
+        }
         const QString& sg = PassiveParticipleSgPor;
         const QString& pl = PassiveParticiplePlPor;
         wordsRow(spPresente, passivePresente, sg, pl);

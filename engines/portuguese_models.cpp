@@ -453,6 +453,13 @@ const TRows& rowsVer()
                             {IMPER, wAlways, {_, u"ê", u"eja", u"ejamos", u"ede", u"ejam"}}};
     return r;
 }
+// prover and desprover take the present forms of ver but keep the regular
+// past tenses and participle (provi, proveu; provido).
+const TRows& rowsProver()
+{
+    static const TRows r = {rowsVer()[0], rowsVer()[3], rowsVer()[6]};
+    return r;
+}
 const TRows& rowsVir(bool itself)
 {
     static const TRows compound = {
@@ -515,6 +522,21 @@ const TRows& rowsIrUo()
 {
     static const TRows r = {{PRES, wAlways, {_, u"es", u"e", _, _, u"em"}}, {IMPER, wAlways, {_, u"e", _, _, _, _}}};
     return r;
+}
+
+// construir and destruir (with reconstruir, desconstruir) open the stressed
+// u to ó: constróis, constrói, constroem; the regular forms stand beside them.
+void writeStruir(QStringView s)
+{
+    static thread_local QString both;
+    auto pair = [&](int slot, int person, QStringView a, QStringView b) {
+        kit::set(both, {s, a, u" / ", s, b});
+        writeForm(slot, person, {}, both);
+    };
+    pair(PRES, 1, u"óis", u"uis");
+    pair(PRES, 2, u"ói", u"ui");
+    pair(PRES, 5, u"oem", u"uem");
+    pair(IMPER, 1, u"ói", u"ui");
 }
 
 // The tu imperative of fazer and jazer: faz / faze, each side with the stem.
@@ -654,15 +676,21 @@ QString funcIrregularEndingsPor(const QString& Stem, const QString& Verb)
                 apply(u"~uar", rowsUar());
             }
         } else if (is(u"uir")) {
-            if (!stageA) {
+            // In -quir (delinquir) the u belongs to qu: delinquia, delinqui.
+            if (!stageA && !endsWith(Verb, u"quir")) {
                 cut(1);
                 apply(u"~uir", rowsUir());
                 writeParticiple(s, u"uído");
+                if (endsWith(Verb, u"construir") || endsWith(Verb, u"destruir")) writeStruir(s);
             }
         } else if (is(u"ver")) {
             if (porindex::listed(secVer, Verb)) {
-                apply(u"~ver", rowsVer());
-                writeParticiple(s, u"isto");
+                if (endsWith(Verb, u"prover")) {
+                    apply(u"~ver", rowsProver());
+                } else {
+                    apply(u"~ver", rowsVer());
+                    writeParticiple(s, u"isto");
+                }
             }
         } else if (is(u"vir")) {
             if (porindex::listed(secVir, Verb)) {

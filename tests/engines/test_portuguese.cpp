@@ -172,6 +172,11 @@ const std::vector<VerbCase>& verbCases()
         // Families and list-driven patterns.
         {"manter", "~ter", {{0, 0, "mantenho/manténs/mantém/mantemos/mantendes/mantêm"}, {5, 0, "-/mantém/mantenha/mantenhamos/mantende/mantenham"}}},
         {"prever", "~ver", {{0, 0, "prevejo/prevês/prevê/prevemos/prevedes/prevêem"}, {0, 4, "previ/previste/previu/previmos/previstes/previram"}, {3, 1, "previsto"}}},
+        {"prover", "~ver",
+         {{0, 0, "provejo/provês/provê/provemos/provedes/provêem"}, {0, 4, "provi/proveste/proveu/provemos/provestes/proveram"},
+          {1, 0, "proveja/provejas/proveja/provejamos/provejais/provejam"}, {1, 1, "provesse/provesses/provesse/provêssemos/provêsseis/provessem"},
+          {5, 0, "-/provê/proveja/provejamos/provede/provejam"}, {3, 1, "provido"}}},
+        {"desprover", "~ver", {{0, 0, "desprovejo/desprovês/desprovê/desprovemos/desprovedes/desprovêem"}, {3, 1, "desprovido"}}},
         {"convir", "~vir", {{0, 0, "convenho/convéns/convém/convimos/convindes/convêm"}, {3, 1, "convindo"}}},
         {"servir", "e..ir 2", {{0, 0, "sirvo/serves/serve/servimos/servis/servem"}, {5, 0, "-/serve/sirva/sirvamos/servi/sirvam"}}},
         {"seguir", "~guir, e..ir 2", {{0, 0, "sigo/segues/segue/seguimos/seguis/seguem"}, {1, 0, "siga/sigas/siga/sigamos/sigais/sigam"}}},
@@ -184,8 +189,14 @@ const std::vector<VerbCase>& verbCases()
         {"descobrir", "~ir (o,u)", {{3, 1, "descoberto"}}},
         {"descrever", "~escrever", {{0, 0, "descrevo/descreves/descreve/descrevemos/descreveis/descrevem"}, {3, 1, "descrito"}}},
         {"construir", "~uir",
-         {{0, 0, "construo/construis/construi/construímos/construís/construem"},
-          {0, 4, "construí/construíste/construiu/construímos/construístes/construíram"}, {3, 1, "construído"}}},
+         {{0, 0, "construo/constróis, construis/constrói, construi/construímos/construís/constroem, construem"},
+          {0, 4, "construí/construíste/construiu/construímos/construístes/construíram"},
+          {5, 0, "-/constrói, construi/construa/construamos/construí/construam"}, {3, 1, "construído"}}},
+        {"destruir", "~uir", {{0, 0, "destruo/destróis, destruis/destrói, destrui/destruímos/destruís/destroem, destruem"}}},
+        {"delinquir", "-",
+         {{0, 1, "delinquia/delinquias/delinquia/delinquíamos/delinquíeis/delinquiam"},
+          {0, 4, "delinqui/delinquiste/delinquiu/delinquimos/delinquistes/delinquiram"}, {3, 1, "delinquido"}}},
+        {"instruir", "~uir", {{0, 0, "instruo/instruis/instrui/instruímos/instruís/instruem"}}},
         {"sair", "~air", {{0, 0, "saio/sais/sai/saímos/saís/saem"}, {1, 4, "sair/saíres/sair/sairmos/sairdes/saírem"}, {3, 1, "saído"}}},
         {"odiar", "~iar", {{0, 0, "odeio/odeias/odeia/odiamos/odiais/odeiam"}, {1, 0, "odeie/odeies/odeie/odiemos/odieis/odeiem"}}},
         {"copiar", "-", {{0, 0, "copio/copias/copia/copiamos/copiais/copiam"}}},
@@ -318,6 +329,24 @@ TEST_F(PortugueseEngineTest, Passive)
     EXPECT_EQ(verbExtension(lgPor).Endings[0][0][5].toStdString(), "são");
     ASSERT_TRUE(conjugate("fazer"));
     EXPECT_EQ(funcGetFormPor(0, 0, 0).toStdString(), "sou feito");
+    // With ser, the verbs of two participles take the short one; ter keeps the regular one.
+    struct Case { const char* verb; bool masculine; const char* presente; };
+    for (const Case& c : {Case{"matar", true, "sou morto/és morto/é morto/somos mortos/sois mortos/são mortos"},
+                          Case{"eleger", false, "sou eleita/és eleita/é eleita/somos eleitas/sois eleitas/são eleitas"},
+                          Case{"entregar", false, "sou entregue/és entregue/é entregue/somos entregues/sois entregues/são entregues"},
+                          Case{"prender", true, "sou preso/és preso/é preso/somos presos/sois presos/são presos"},
+                          Case{"acender", false, "sou acesa/és acesa/é acesa/somos acesas/sois acesas/são acesas"}}) {
+        SCOPED_TRACE(c.verb);
+        ASSERT_TRUE(conjugate(c.verb, c.masculine));
+        EXPECT_EQ(row(0, 0), c.presente);
+    }
+    EXPECT_EQ(funcGetFormPor(0, 4, 0).toStdString(), "tenho sido acesa");
+    EXPECT_EQ(funcGetFormPor(3, 1, 0).toStdString(), "sido acesa");
+    BuildPassive = false;
+    ASSERT_TRUE(conjugate("matar"));
+    EXPECT_EQ(funcGetFormPor(0, 4, 0).toStdString(), "tenho matado");
+    BuildPassive = true;
+    ASSERT_TRUE(conjugate("fazer"));
     for (const auto& marks : IrregularMarks)
         for (bool m : marks) EXPECT_FALSE(m);
     EXPECT_TRUE(BuildPassive);
