@@ -66,7 +66,8 @@ struct Row {
 
 // In the order in which the names are tested.
 const Row rows[] = {
-    {.name = "abhauen", .praeteritum = with(setC, "hau"), .konj2 = with(setC, "hau")},
+    // backte and melkte are the common Präteritum; buk and molk are dated.
+    {.name = "backen", .praeteritum = with(setC, "back"), .konj2 = with(setC, "back")},
     {.name = "blasen", .praesens = duEr("bläst", "bläst"), .clearsS = true},
     {.name = "befehlen", .praesens = duEr("befiehlst", "befiehlt"), .imperativ = impDu("befiehl")},
     {.name = "bergen", .praesens = duEr("birgst", "birgt"), .imperativ = impDu("birg")},
@@ -92,7 +93,6 @@ const Row rows[] = {
     {.name = "fechten", .praesens = duEr("fichtst", "ficht"), .imperativ = impDu("ficht")},
     {.name = "flechten", .praesens = duEr("flichtst", "flicht"), .imperativ = impDu("flicht")},
     {.name = "fressen", .praesens = duEr("frisst", "frisst"), .imperativ = impDu("friss")},
-    {.name = "gebären", .praesens = du("gebierst"), .imperativ = impDu("gebier")},
     {.name = "geben", .praesens = duEr("gibst", "gibt"), .imperativ = impDu("gib")},
     {.name = "gehen", .praeteritum = with(setA, "ging"), .konj2 = with(setD, "ging"), .partizip2 = "gegangen"},
     {.name = "gelten", .praesens = duEr("giltst", "gilt"), .imperativ = impDu("gilt")},
@@ -101,7 +101,8 @@ const Row rows[] = {
     {.name = "graben", .praesens = duEr("gräbst", "gräbt")},
     {.name = "haben", .praesens = duEr("hast", "hat"), .praeteritum = with(setC, "hat"), .konj2 = with(setC, "hät")},
     {.name = "halten", .praesens = duEr("hältst", "hält")},
-    {.name = "hauen", .praeteritum = with(setA, "hieb"), .konj2 = with(setC, "hau")},
+    // haute, not the elevated hieb, like its Konjunktiv II.
+    {.name = "hauen", .praeteritum = with(setC, "hau"), .konj2 = with(setC, "hau")},
     {.name = "helfen", .praesens = duEr("hilfst", "hilft"), .imperativ = impDu("hilf")},
     {.name = "kennen", .praeteritum = with(setC, "kann"), .partizip2 = "gekannt"},
     {.name = "klimmen", .praeteritum = with(setA, "klomm"), .konj2 = with(setD, "klömm"), .partizip2 = "geklommen"},
@@ -113,6 +114,7 @@ const Row rows[] = {
     {.name = "leiden", .praeteritum = with(setB, "litt"), .konj2 = with(setC, "lit"), .partizip2 = "gelitten"},
     {.name = "lesen", .praesens = duEr("liest", "liest"), .imperativ = impDu("lies")},
     {.name = "mahlen", .partizip2 = "gemahlen"},
+    {.name = "melken", .praeteritum = with(setC, "melk"), .konj2 = with(setC, "melk")},
     {.name = "messen", .praesens = duEr("misst", "misst"), .imperativ = impDu("miss")},
     {.name = "mögen", .praesens = ichDuEr("mag", "magst", "mag"), .praeteritum = with(setC, "moch"),
      .konj2 = with(setC, "möch"), .imperativ = impDu("mögest"), .partizip2 = "gemocht", .modal = true},
@@ -126,11 +128,12 @@ const Row rows[] = {
     {.name = "rennen", .praeteritum = with(setC, "rann"), .partizip2 = "gerannt"},
     {.name = "salzen", .partizip2 = "gesalzen"},
     {.name = "saufen", .praesens = duEr("säufst", "säuft")},
-    {.name = "schallen", .praeteritum = with(setC, "schall"), .konj2 = with(setD, "schöll"), .partizip2 = "geschallt"},
+    {.name = "schallen", .praeteritum = with(setC, "schall"), .partizip2 = "geschallt"},
     // Konjunktiv II with ü or ö, not with the ä of the Präteritum vowel:
     // schölte, verdürbe, würbe, würfe.
     {.name = "schelten", .praesens = duEr("schiltst", "schilt"), .konj2 = with(setD, "schölt"),
      .imperativ = impDu("schilt")},
+    {.name = "schinden", .partizip2 = "geschunden"},
     {.name = "schlafen", .praesens = duEr("schläfst", "schläft")},
     {.name = "schlagen", .praesens = duEr("schlägst", "schlägt")},
     {.name = "schmelzen", .praesens = duEr("schmilzt", "schmilzt"), .imperativ = impDu("schmilz")},
@@ -140,6 +143,8 @@ const Row rows[] = {
     {.name = "schwellen", .praesens = duEr("schwillst", "schwillt"), .praeteritum = with(setA, "schwoll"),
      .konj2 = with(setD, "schwöll"), .imperativ = impDu("schwill")},
     {.name = "schwimmen", .praeteritum = with(setA, "schwamm"), .konj2 = with(setD, "schwämm")},
+    // schwüre, from the old Präteritum schwur.
+    {.name = "schwören", .konj2 = with(setD, "schwür")},
     {.name = "sehen", .praesens = duEr("siehst", "sieht"), .imperativ = impDu("sieh")},
     {.name = "sein", .praesens = all("bin", "bist", "ist", "sind", "seid", "sind"), .praeteritum = with(setA, "war"),
      .konj2 = with(setD, "wär"), .imperativ = impAll(all("-", "sei", "seien", "seien", "seid", "seien")),

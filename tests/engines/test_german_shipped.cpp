@@ -142,3 +142,46 @@ TEST_F(GermanShippedSettings, KonjunktivIOfElnAndErnVerbs)
         EXPECT_EQ(row.join(QLatin1Char('/')).toStdString(), forms) << verb;
     }
 }
+
+// Where the standard language has a common and a dated or elevated form, the
+// common one; the strong verbs the list had missed; weak look-alikes of strong
+// and of separable verbs.
+TEST_F(GermanShippedSettings, StandardFormsOfTheShippedLists)
+{
+    struct Case {
+        const char* verb;
+        const char* praesens;       // du
+        const char* praeteritum;    // ich, also the principal part
+        const char* konjunktiv2;    // ich
+        const char* imperativ;      // du
+        const char* perfekt;        // er
+    };
+    const Case cases[] = {
+        {"backen", "backst", "backte", "backte", "back, backe", "hat gebacken"},
+        {"melken", "melkst", "melkte", "melkte", "melk, melke", "hat gemolken"},
+        {"hauen", "haust", "haute", "haute", "hau, haue", "hat gehauen"},
+        {"abhauen", "haust ab", "haute ab", "haute ab", "hau ab, haue ab", "ist abgehauen"},
+        {"gebären", "gebärst", "gebar", "gebäre", "gebär, gebäre", "hat geboren"},
+        {"schinden", "schindest", "schindete", "schindete", "schinde", "hat geschunden"},
+        {"schwören", "schwörst", "schwor", "schwüre", "schwör, schwöre", "hat geschworen"},
+        {"schallen", "schallst", "schallte", "schallte", "schall, schalle", "hat geschallt"},
+        {"stieben", "stiebst", "stob", "stöbe", "stieb, stiebe", "hat gestoben"},
+        {"zeihen", "zeihst", "zieh", "ziehe", "zeih, zeihe", "hat geziehen"},
+        {"scheißen", "scheißt", "schiss", "schisse", "scheiß, scheiße", "hat geschissen"},
+        {"bevorraten", "bevorratest", "bevorratete", "bevorratete", "bevorrate", "hat bevorratet"},
+        {"wetteifern", "wetteiferst", "wetteiferte", "wetteiferte", "wetteifere", "hat gewetteifert"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verb);
+        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(c.verb), true, true, true)) << boxes.last().toStdString();
+        EXPECT_EQ(funcGetFormGer(0, 0, 1).toStdString(), c.praesens);
+        EXPECT_EQ(funcGetFormGer(0, 1, 0).toStdString(), c.praeteritum);
+        EXPECT_EQ(funcGetFormGer(1, 1, 0).toStdString(), c.konjunktiv2);
+        EXPECT_EQ(funcGetFormGer(5, 0, 1).toStdString(), c.imperativ);
+        EXPECT_EQ(funcGetFormGer(0, 4, 2).toStdString(), c.perfekt);
+        if (StrongVerbGer) {
+            EXPECT_EQ(PrincipalPartsGer[1].toStdString(), c.praeteritum);
+        }
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
