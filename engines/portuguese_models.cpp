@@ -104,6 +104,12 @@ const std::vector<TVerbModel>& verbModels()
          {{PRES, wAlways, {u"exturco", _, _, _, _, _}},
           {CPRES, wAlways, {u"exturca", u"exturcas", u"exturca", u"exturcamos", u"exturcais", u"exturcam"}},
           {IMPER, wAlways, {_, _, u"exturca", u"exturcamos", _, u"exturcam"}}}},
+        // frigir opens the stem i to e where the ending is e (freges, frege);
+        // before a and o the g becomes j (frijo, frija).
+        {u"frigir",
+         {{PRES, wAlways, {u"frijo", u"freges", u"frege", _, _, u"fregem"}},
+          {CPRES, wAlways, {u"frija", u"frijas", u"frija", u"frijamos", u"frijais", u"frijam"}},
+          {IMPER, wAlways, {_, u"frege", u"frija", u"frijamos", _, u"frijam"}}}},
         {u"haver",
          {{PRES, wAlways, {u"hei", u"hás", u"há", _, _, u"hão"}},
           {PERF, wAlways, {u"houve", u"houveste", u"houve", u"houvemos", u"houvestes", u"houveram"}},

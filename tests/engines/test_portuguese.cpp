@@ -2,6 +2,7 @@
 // of verbs covering every rule, the options, reflexive and passive forms, the
 // pattern data, the messages and the help contexts.
 #include "app/core/common.h"
+#include "app/core/patterntopic.h"
 #include "app/core/verbext.h"
 #include "engines/langmodule.h"
 #include "engines/portuguese.h"
@@ -169,6 +170,8 @@ const std::vector<VerbCase>& verbCases()
         {"perder", "perder", {{0, 0, "perco/perdes/perde/perdemos/perdeis/perdem"}, {1, 0, "perca/percas/perca/percamos/percais/percam"}}},
         {"rir", "rir", {{0, 0, "rio/ris/ri/rimos/rides/riem"}, {0, 4, "ri/riste/riu/rimos/ristes/riram"}}},
         {"polir", "polir", {{5, 0, "-/pule/pula/pulamos/poli/pulam"}}},
+        {"frigir", "frigir", {{0, 0, "frijo/freges/frege/frigimos/frigis/fregem"}, {1, 0, "frija/frijas/frija/frijamos/frijais/frijam"},
+                              {5, 0, "-/frege/frija/frijamos/frigi/frijam"}, {3, 1, "frigido"}}},
         // The orthography of 1990: parar is regular, and the compounds of crer and dar
         // take the model's forms (descreem, desdeem, redeste) while enredar stays regular.
         {"parar", "parar", {{0, 0, "paro/paras/para/paramos/parais/param"}, {5, 0, "-/para/pare/paremos/parai/parem"}}},
@@ -396,6 +399,19 @@ TEST_F(PortugueseEngineTest, MarksAndPatternData)
     EXPECT_EQ(funcGetSpecialsPor(QStringLiteral("falar")).toStdString(), "-");
 }
 
+// A model verb and the compounds of one lead to its help page; parar keeps
+// its page although its forms are regular since 1990 (para, para!).
+TEST_F(PortugueseEngineTest, ModelVerbsAndTheirCompoundsLeadToTheirHelpPages)
+{
+    struct Case { const char* verb; const char* topic; };
+    for (const Case& c : {Case{"frigir", "IDH_por_frigir"}, Case{"descrer", "IDH_por_crer"}, Case{"desdar", "IDH_por_dar"},
+                          Case{"redar", "IDH_por_dar"}, Case{"parar", "IDH_por_parar"}, Case{"enredar", "IDH_por_ar"}})
+        EXPECT_EQ(funcGetPatternTopic(lgPor, QString::fromUtf8(c.verb)).toStdString(), c.topic) << c.verb;
+    ASSERT_TRUE(conjugate("parar"));
+    for (const auto& marks : IrregularMarks)
+        for (bool m : marks) EXPECT_FALSE(m);
+}
+
 TEST_F(PortugueseEngineTest, VerbsThatCannotBeConjugated)
 {
     VerbFilePath = QStringLiteral("/tmp/verbs.ini");
@@ -459,7 +475,7 @@ TEST(PortugueseEngine, CaptionsAndHelpContexts)
     EXPECT_EQ(ModelEndingsPor[6].toStdString(), "pôr");
 
     struct Case { const char* topic; int context; };
-    for (const Case& c : {Case{"IDH_por_ar", 2001}, Case{"IDH_por_ir2", 2038}, Case{"IDH_por_vir", 2060},
+    for (const Case& c : {Case{"IDH_por_ar", 2001}, Case{"IDH_por_ir2", 2038}, Case{"IDH_por_vir", 2060}, Case{"IDH_por_frigir", 2061},
                           Case{"IDH_por_common_reflx_example", 1008}, Case{"IDH_por_common_pass_example", 1010},
                           Case{"IDH_por_AR", 1000}, Case{"", 1000}})
         EXPECT_EQ(funcGetHelpContextPor(QString::fromUtf8(c.topic)), c.context) << c.topic;
