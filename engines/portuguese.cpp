@@ -59,7 +59,7 @@ void procInitTablesPor()
                        {"Singular I", "Singular II", "Singular III", "Plural I", "Plural II", "Plural III"});
 
     static const char* const verbs[ModelVerbCountPor] = {
-        "abrir", "caber", "cobrir", "crer",   "dar",    "escrever", "estar",  "extorquir",
+        "abrir", "caber", "cobrir", "crer",   "dar",    "escrever", "estar",  "extorquir", "frigir",
         "haver", "ir",    "medir",  "ouvir",  "parar",  "perder",   "poder",  "polir",
         "querer", "requerer", "rir", "saber", "ser",    "sorrir",   "sortir", "trazer"};
     static const char* const endings[ModelEndingCountPor] = {
@@ -176,7 +176,7 @@ int funcGetHelpContextPor(const QString& TopicName)
             "escrever", "estar",  "extorquir", "fazer",   "haver",    "ir2",    "ler",      "medir",
             "ouvir",    "parar",  "pedir",    "perder",   "poder",    "polir",  "por",      "prazer",
             "querer",   "requerer", "rir",    "saber",    "ser",      "sorrir", "sortir",   "ter",
-            "trazer",   "valer",  "ver",      "vir"};
+            "trazer",   "valer",  "ver",      "vir",      "frigir"};
         map.addRange(pages, 2001);
         return map;
     }();

@@ -51,7 +51,7 @@ extern QString ComplementPor;          // the words after the first blank of the
 extern QString PassiveParticipleSgPor;
 extern QString PassiveParticiplePlPor;
 
-constexpr int ModelVerbCountPor = 24;
+constexpr int ModelVerbCountPor = 25;
 constexpr int ModelEndingCountPor = 32;
 extern std::array<QString, ModelVerbCountPor> ModelVerbsPor;
 extern std::array<QString, ModelEndingCountPor> ModelEndingsPor;

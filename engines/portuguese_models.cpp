@@ -79,18 +79,18 @@ const std::vector<TVerbModel>& verbModels()
         {u"gastar", {}, u"gasto", true},
         {u"pagar", {}, u"pago", true},
         {u"crer",
-         {{PRES, wAlways, {u"creio", u"crês", u"crê", _, u"credes", u"crêem"}},
+         {{PRES, wAlways, {u"creio", u"crês", u"crê", _, u"credes", u"creem"}},
           {CPRES, wAlways, {u"creia", u"creias", u"creia", u"creiamos", u"creiais", u"creiam"}},
           {IMPER, wAlways, {_, u"crê", u"creia", u"creiamos", u"crede", u"creiam"}}}},
         {u"dar",
          {{PRES, wAlways, {u"dou", u"dás", u"dá", _, _, u"dão"}},
           {PERF, wAlways, {_, u"deste", u"deu", u"demos", u"destes", u"deram"}},
           {MQP, wAlways, {u"dera", u"deras", u"dera", u"déramos", u"déreis", u"deram"}},
-          // Present subjunctive and imperative share one spelling: dêem.
-          {CPRES, wAlways, {u"dê", u"dês", u"dê", u"dêmos", _, u"dêem"}},
+          // dêmos may keep its accent beside the perfeito demos; deem has none.
+          {CPRES, wAlways, {u"dê", u"dês", u"dê", u"dêmos", _, u"deem"}},
           {CIMPF, wAlways, {u"desse", u"desses", u"desse", u"déssemos", u"désseis", u"dessem"}},
           {CFUT, wAlways, {u"der", u"deres", u"der", u"dermos", u"derdes", u"derem"}},
-          {IMPER, wAlways, {_, u"dá", u"dê", u"dêmos", _, u"dêem"}}}},
+          {IMPER, wAlways, {_, u"dá", u"dê", u"dêmos", _, u"deem"}}}},
         {u"escrever", {}, u"escrito"},
         {u"estar",
          {{PRES, wAlways, {u"estou", u"estás", u"está", _, _, u"estão"}},
@@ -104,6 +104,12 @@ const std::vector<TVerbModel>& verbModels()
          {{PRES, wAlways, {u"exturco", _, _, _, _, _}},
           {CPRES, wAlways, {u"exturca", u"exturcas", u"exturca", u"exturcamos", u"exturcais", u"exturcam"}},
           {IMPER, wAlways, {_, _, u"exturca", u"exturcamos", _, u"exturcam"}}}},
+        // frigir opens the stem i to e where the ending is e (freges, frege);
+        // before a and o the g becomes j (frijo, frija).
+        {u"frigir",
+         {{PRES, wAlways, {u"frijo", u"freges", u"frege", _, _, u"fregem"}},
+          {CPRES, wAlways, {u"frija", u"frijas", u"frija", u"frijamos", u"frijais", u"frijam"}},
+          {IMPER, wAlways, {_, u"frege", u"frija", u"frijamos", _, u"frijam"}}}},
         {u"haver",
          {{PRES, wAlways, {u"hei", u"hás", u"há", _, _, u"hão"}},
           {PERF, wAlways, {u"houve", u"houveste", u"houve", u"houvemos", u"houvestes", u"houveram"}},
@@ -129,9 +135,9 @@ const std::vector<TVerbModel>& verbModels()
           {CPRES, wAlways, {u"ouça / oiça", u"ouças / oiças", u"ouça / oiça", u"ouçamos / oiçamos", u"ouçais / oiçais",
                             u"ouçam / oiçam"}},
           {IMPER, wAlways, {_, _, u"ouça / oiça", u"ouçamos / oiçamos", _, u"ouçam / oiçam"}}}},
-        {u"parar",
-         {{PRES, wAlways, {_, _, u"pára", _, _, _}},
-          {IMPER, wAlways, {_, u"pára", _, _, _, _}}}},
+        // parar keeps its table for the help page; since the orthography of
+        // 1990 its forms are regular (ele para, para!).
+        {u"parar", {}},
         {u"perder",
          {{PRES, wAlways, {u"perco", _, _, _, _, _}},
           {CPRES, wAlways, {u"perca", u"percas", u"perca", u"percamos", u"percais", u"percam"}},
@@ -224,8 +230,8 @@ const std::vector<TFamily>& families()
 {
     static const std::vector<TFamily> list = {
         {u"arguir", nullptr, u"~arguir", 1,
-         {{PRES, wAlways, {_, u"úis", u"úi", _, _, u"úem"}},
-          {IMPER, wAlways, {_, u"úi", _, _, _, _}}}},
+         {{PRES, wAlways, {_, u"uis", u"ui", _, _, u"uem"}},
+          {IMPER, wAlways, {_, u"ui", _, _, _, _}}}},
         {u"erguer", nullptr, u"~erguer", 1,
          {{PRES, wAlways, {u"o", _, _, _, _, _}},
           {CPRES, wAlways, {u"a", u"as", u"a", u"amos", u"ais", u"am"}},
@@ -315,10 +321,11 @@ const TRows& rowsAzer()
 }
 const TRows& rowsGuar()
 {
-    // averiguei: the ü of older Brazilian spelling is not written.
+    // The u is spoken before e and stressed in averigue; the orthography of
+    // 1990 writes it without ü or accent (averiguei, averigue, averiguem).
     static const TRows r = {{PERF, wAlways, {u"uei", _, _, _, _, _}},
-                            {CPRES, wAlways, {u"úe", u"úes", u"úe", _, _, u"úem"}},
-                            {IMPER, wAlways, {_, _, u"úe", _, _, u"úem"}}};
+                            {CPRES, wAlways, {u"ue", u"ues", u"ue", _, _, u"uem"}},
+                            {IMPER, wAlways, {_, _, u"ue", _, _, u"uem"}}};
     return r;
 }
 const TRows& rowsGuir()
@@ -391,7 +398,7 @@ const TRows& rowsIar()
 }
 const TRows& rowsLer()
 {
-    static const TRows r = {{PRES, wAlways, {u"eio", u"ês", u"ê", _, u"edes", u"êem"}},
+    static const TRows r = {{PRES, wAlways, {u"eio", u"ês", u"ê", _, u"edes", u"eem"}},
                             {CPRES, wAlways, {u"eia", u"eias", u"eia", u"eiamos", u"eiais", u"eiam"}},
                             {IMPER, wAlways, {_, u"ê", u"eia", u"eiamos", u"ede", u"eiam"}}};
     return r;
@@ -444,7 +451,7 @@ const TRows& rowsUir()
 }
 const TRows& rowsVer()
 {
-    static const TRows r = {{PRES, wAlways, {u"ejo", u"ês", u"ê", _, u"edes", u"êem"}},
+    static const TRows r = {{PRES, wAlways, {u"ejo", u"ês", u"ê", _, u"edes", u"eem"}},
                             {PERF, wAlways, {_, u"iste", u"iu", u"imos", u"istes", u"iram"}},
                             {MQP, wAlways, {u"ira", u"iras", u"ira", u"íramos", u"íreis", u"iram"}},
                             {CPRES, wAlways, {u"eja", u"ejas", u"eja", u"ejamos", u"ejais", u"ejam"}},
@@ -551,13 +558,31 @@ void writeShortImperative(QStringView s)
 
 // ---- Pass 1 ------------------------------------------------------------------------
 
+// The few compounds of a whole irregular verb: its forms behind a prefix
+// (descreio, descreem; desdou, desdeem; redeste). Matched as whole words, as
+// enredar and nadar are regular.
+struct TCompound {
+    const char16_t* verb;
+    int prefixLength;
+    const char16_t* model;
+};
+constexpr TCompound Compounds[] = {{u"descrer", 3, u"crer"}, {u"desdar", 3, u"dar"}, {u"redar", 2, u"dar"}};
+
 QString funcIrregularFormsPor(const QString&, const QString& Verb)
 {
+    QStringView base = Verb, prefix;
+    for (const TCompound& c : Compounds)
+        if (Verb == QStringView(c.verb)) {
+            prefix = QStringView(Verb).left(c.prefixLength);
+            base = c.model;
+            break;
+        }
     for (const TVerbModel& m : verbModels()) {
-        if (Verb != QStringView(m.verb)) continue;
-        writeRows(m.rows, {});
-        if (m.participle) writeParticiple({}, m.participle);
-        return m.keepsSearching ? kit::dash() : Verb;
+        if (base != QStringView(m.verb)) continue;
+        writeRows(m.rows, prefix);
+        if (m.participle) writeParticiple(prefix, m.participle);
+        if (m.keepsSearching) return kit::dash();
+        return prefix.isEmpty() ? Verb : QString::fromUtf16(m.verb);
     }
     return kit::dash();
 }

@@ -2,6 +2,7 @@
 // of verbs covering every rule, the options, reflexive and passive forms, the
 // pattern data, the messages and the help contexts.
 #include "app/core/common.h"
+#include "app/core/patterntopic.h"
 #include "app/core/verbext.h"
 #include "engines/langmodule.h"
 #include "engines/portuguese.h"
@@ -153,12 +154,12 @@ const std::vector<VerbCase>& verbCases()
           {3, 1, "posto"}, {4, 0, "pondo"}}},
         {"dar", "dar",
          {{0, 0, "dou/dás/dá/damos/dais/dão"}, {0, 4, "dei/deste/deu/demos/destes/deram"},
-          {1, 0, "dê/dês/dê/dêmos/deis/dêem"}, {5, 0, "-/dá/dê/dêmos/dai/dêem"}}},
+          {1, 0, "dê/dês/dê/dêmos/deis/deem"}, {5, 0, "-/dá/dê/dêmos/dai/deem"}}},
         {"ver", "~ver",
-         {{0, 0, "vejo/vês/vê/vemos/vedes/vêem"}, {0, 4, "vi/viste/viu/vimos/vistes/viram"},
+         {{0, 0, "vejo/vês/vê/vemos/vedes/veem"}, {0, 4, "vi/viste/viu/vimos/vistes/viram"},
           {1, 4, "vir/vires/vir/virmos/virdes/virem"}, {3, 1, "visto"}}},
-        {"ler", "~ler", {{0, 0, "leio/lês/lê/lemos/ledes/lêem"}, {1, 0, "leia/leias/leia/leiamos/leiais/leiam"}}},
-        {"crer", "crer", {{0, 0, "creio/crês/crê/cremos/credes/crêem"}, {5, 0, "-/crê/creia/creiamos/crede/creiam"}}},
+        {"ler", "~ler", {{0, 0, "leio/lês/lê/lemos/ledes/leem"}, {1, 0, "leia/leias/leia/leiamos/leiais/leiam"}}},
+        {"crer", "crer", {{0, 0, "creio/crês/crê/cremos/credes/creem"}, {5, 0, "-/crê/creia/creiamos/crede/creiam"}}},
         {"trazer", "trazer",
          {{0, 0, "trago/trazes/traz/trazemos/trazeis/trazem"}, {0, 2, "trarei/trarás/trará/traremos/trareis/trarão"},
           {0, 4, "trouxe/trouxeste/trouxe/trouxemos/trouxestes/trouxeram"}, {5, 0, "-/traz, traze/traga/tragamos/trazei/tragam"}}},
@@ -169,14 +170,23 @@ const std::vector<VerbCase>& verbCases()
         {"perder", "perder", {{0, 0, "perco/perdes/perde/perdemos/perdeis/perdem"}, {1, 0, "perca/percas/perca/percamos/percais/percam"}}},
         {"rir", "rir", {{0, 0, "rio/ris/ri/rimos/rides/riem"}, {0, 4, "ri/riste/riu/rimos/ristes/riram"}}},
         {"polir", "polir", {{5, 0, "-/pule/pula/pulamos/poli/pulam"}}},
+        {"frigir", "frigir", {{0, 0, "frijo/freges/frege/frigimos/frigis/fregem"}, {1, 0, "frija/frijas/frija/frijamos/frijais/frijam"},
+                              {5, 0, "-/frege/frija/frijamos/frigi/frijam"}, {3, 1, "frigido"}}},
+        // The orthography of 1990: parar is regular, and the compounds of crer and dar
+        // take the model's forms (descreem, desdeem, redeste) while enredar stays regular.
+        {"parar", "parar", {{0, 0, "paro/paras/para/paramos/parais/param"}, {5, 0, "-/para/pare/paremos/parai/parem"}}},
+        {"descrer", "crer", {{0, 0, "descreio/descrês/descrê/descremos/descredes/descreem"}, {5, 0, "-/descrê/descreia/descreiamos/descrede/descreiam"}, {3, 1, "descrido"}}},
+        {"desdar", "dar", {{0, 0, "desdou/desdás/desdá/desdamos/desdais/desdão"}, {1, 0, "desdê/desdês/desdê/desdêmos/desdeis/desdeem"}}},
+        {"redar", "dar", {{0, 4, "redei/redeste/redeu/redemos/redestes/rederam"}, {1, 4, "reder/rederes/reder/redermos/rederdes/rederem"}}},
+        {"enredar", "-", {{0, 0, "enredo/enredas/enreda/enredamos/enredais/enredam"}, {1, 0, "enrede/enredes/enrede/enredemos/enredeis/enredem"}}},
         // Families and list-driven patterns.
         {"manter", "~ter", {{0, 0, "mantenho/manténs/mantém/mantemos/mantendes/mantêm"}, {5, 0, "-/mantém/mantenha/mantenhamos/mantende/mantenham"}}},
-        {"prever", "~ver", {{0, 0, "prevejo/prevês/prevê/prevemos/prevedes/prevêem"}, {0, 4, "previ/previste/previu/previmos/previstes/previram"}, {3, 1, "previsto"}}},
+        {"prever", "~ver", {{0, 0, "prevejo/prevês/prevê/prevemos/prevedes/preveem"}, {0, 4, "previ/previste/previu/previmos/previstes/previram"}, {3, 1, "previsto"}}},
         {"prover", "~ver",
-         {{0, 0, "provejo/provês/provê/provemos/provedes/provêem"}, {0, 4, "provi/proveste/proveu/provemos/provestes/proveram"},
+         {{0, 0, "provejo/provês/provê/provemos/provedes/proveem"}, {0, 4, "provi/proveste/proveu/provemos/provestes/proveram"},
           {1, 0, "proveja/provejas/proveja/provejamos/provejais/provejam"}, {1, 1, "provesse/provesses/provesse/provêssemos/provêsseis/provessem"},
           {5, 0, "-/provê/proveja/provejamos/provede/provejam"}, {3, 1, "provido"}}},
-        {"desprover", "~ver", {{0, 0, "desprovejo/desprovês/desprovê/desprovemos/desprovedes/desprovêem"}, {3, 1, "desprovido"}}},
+        {"desprover", "~ver", {{0, 0, "desprovejo/desprovês/desprovê/desprovemos/desprovedes/desproveem"}, {3, 1, "desprovido"}}},
         {"convir", "~vir", {{0, 0, "convenho/convéns/convém/convimos/convindes/convêm"}, {3, 1, "convindo"}}},
         {"servir", "e..ir 2", {{0, 0, "sirvo/serves/serve/servimos/servis/servem"}, {5, 0, "-/serve/sirva/sirvamos/servi/sirvam"}}},
         {"seguir", "~guir, e..ir 2", {{0, 0, "sigo/segues/segue/seguimos/seguis/seguem"}, {1, 0, "siga/sigas/siga/sigamos/sigais/sigam"}}},
@@ -201,7 +211,12 @@ const std::vector<VerbCase>& verbCases()
         {"odiar", "~iar", {{0, 0, "odeio/odeias/odeia/odiamos/odiais/odeiam"}, {1, 0, "odeie/odeies/odeie/odiemos/odieis/odeiem"}}},
         {"copiar", "-", {{0, 0, "copio/copias/copia/copiamos/copiais/copiam"}}},
         {"passear", "~ear", {{0, 0, "passeio/passeias/passeia/passeamos/passeais/passeiam"}}},
-        {"averiguar", "~guar/~quar", {{0, 4, "averiguei/averiguaste/averiguou/averiguámos/averiguastes/averiguaram"}, {1, 0, "averigúe/averigúes/averigúe/averiguemos/averigueis/averigúem"}}},
+        {"averiguar", "~guar/~quar", {{0, 4, "averiguei/averiguaste/averiguou/averiguámos/averiguastes/averiguaram"}, {1, 0, "averigue/averigues/averigue/averiguemos/averigueis/averiguem"}}},
+        {"enxaguar", "~guar/~quar", {{0, 0, "enxaguo/enxaguas/enxagua/enxaguamos/enxaguais/enxaguam"}, {5, 0, "-/enxagua/enxague/enxaguemos/enxaguai/enxaguem"}}},
+        {"obliquar", "~guar/~quar", {{1, 0, "oblique/obliques/oblique/obliquemos/obliqueis/obliquem"}}},
+        {"arguir", "~arguir", {{0, 0, "arguo/arguis/argui/arguimos/arguis/arguem"}, {5, 0, "-/argui/argua/arguamos/argui/arguam"}}},
+        {"redarguir", "~arguir", {{0, 0, "redarguo/redarguis/redargui/redarguimos/redarguis/redarguem"}}},
+        {"reler", "~ler", {{0, 0, "releio/relês/relê/relemos/reledes/releem"}}},
         {"continuar", "-", {{0, 0, "continuo/continuas/continua/continuamos/continuais/continuam"}}},
         {"proibir", "ir_accent", {{0, 0, "proíbo/proíbes/proíbe/proibimos/proibis/proíbem"}}},
         {"saudar", "ar_accent", {{1, 0, "saúde/saúdes/saúde/saudemos/saudeis/saúdem"}}},
@@ -384,6 +399,19 @@ TEST_F(PortugueseEngineTest, MarksAndPatternData)
     EXPECT_EQ(funcGetSpecialsPor(QStringLiteral("falar")).toStdString(), "-");
 }
 
+// A model verb and the compounds of one lead to its help page; parar keeps
+// its page although its forms are regular since 1990 (para, para!).
+TEST_F(PortugueseEngineTest, ModelVerbsAndTheirCompoundsLeadToTheirHelpPages)
+{
+    struct Case { const char* verb; const char* topic; };
+    for (const Case& c : {Case{"frigir", "IDH_por_frigir"}, Case{"descrer", "IDH_por_crer"}, Case{"desdar", "IDH_por_dar"},
+                          Case{"redar", "IDH_por_dar"}, Case{"parar", "IDH_por_parar"}, Case{"enredar", "IDH_por_ar"}})
+        EXPECT_EQ(funcGetPatternTopic(lgPor, QString::fromUtf8(c.verb)).toStdString(), c.topic) << c.verb;
+    ASSERT_TRUE(conjugate("parar"));
+    for (const auto& marks : IrregularMarks)
+        for (bool m : marks) EXPECT_FALSE(m);
+}
+
 TEST_F(PortugueseEngineTest, VerbsThatCannotBeConjugated)
 {
     VerbFilePath = QStringLiteral("/tmp/verbs.ini");
@@ -447,7 +475,7 @@ TEST(PortugueseEngine, CaptionsAndHelpContexts)
     EXPECT_EQ(ModelEndingsPor[6].toStdString(), "pôr");
 
     struct Case { const char* topic; int context; };
-    for (const Case& c : {Case{"IDH_por_ar", 2001}, Case{"IDH_por_ir2", 2038}, Case{"IDH_por_vir", 2060},
+    for (const Case& c : {Case{"IDH_por_ar", 2001}, Case{"IDH_por_ir2", 2038}, Case{"IDH_por_vir", 2060}, Case{"IDH_por_frigir", 2061},
                           Case{"IDH_por_common_reflx_example", 1008}, Case{"IDH_por_common_pass_example", 1010},
                           Case{"IDH_por_AR", 1000}, Case{"", 1000}})
         EXPECT_EQ(funcGetHelpContextPor(QString::fromUtf8(c.topic)), c.context) << c.topic;
