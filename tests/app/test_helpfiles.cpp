@@ -139,7 +139,7 @@ TEST_F(ShippedHelp, EveryProgramContextHasAPageInBothLanguages)
         for (int context : ProgramHelpContexts) {
             const QString page = file.pageForContext(context);
             EXPECT_FALSE(page.isEmpty()) << file.baseName().toStdString() << " context " << context;
-            if (!page.isEmpty()) EXPECT_TRUE(pageExists(file, page));
+            if (!page.isEmpty()) { EXPECT_TRUE(pageExists(file, page)); }
         }
     }
 }

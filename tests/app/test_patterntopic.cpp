@@ -177,7 +177,7 @@ TEST(PatternTopic, NoLanguageOrUnconjugableVerbGivesNoTopic)
     EXPECT_EQ(funcGetPatternTopic(-1, QStringLiteral("amare")), QString());
     // A language whose engine cannot conjugate the verb opens no topic.
     for (TLanguage lang : AllLanguages)
-        if (!engineAvailable(lang)) EXPECT_EQ(funcGetPatternTopic(lang, QStringLiteral("xyz")), QString()) << lang;
+        if (!engineAvailable(lang)) { EXPECT_EQ(funcGetPatternTopic(lang, QStringLiteral("xyz")), QString()) << lang; }
 }
 
 } // namespace

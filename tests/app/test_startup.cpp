@@ -85,7 +85,7 @@ TEST(Startup, RemovesStaleTempFilesOfOurOwnNaming)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("x");
         f.flush();
-        if (stale) ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+        if (stale) { ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime)); }
     };
     make(ExeDir + QStringLiteral("/flexoro_verbs.ini.Ab3dE9"), true);
     make(configDir + QStringLiteral("/registry.reg.q1W2e3"), true);

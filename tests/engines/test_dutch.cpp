@@ -140,7 +140,7 @@ TEST_F(DutchEngineTest, StrongVerbsAreFoundBehindPrefixes)
     for (const Case& c : cases) {
         s = p = pp = QStringLiteral("?");
         EXPECT_EQ(funcFindStrongVerbDut(QString::fromUtf8(c.verb), s, p, pp), c.found) << c.verb;
-        if (c.found) EXPECT_EQ(u8(s + QLatin1Char(' ') + p + QLatin1Char(' ') + pp), c.vowels) << c.verb;
+        if (c.found) { EXPECT_EQ(u8(s + QLatin1Char(' ') + p + QLatin1Char(' ') + pp), c.vowels) << c.verb; }
     }
     ASSERT_TRUE(funcFindStrongVerbDut(QStringLiteral("lopen"), s, p, pp));
     EXPECT_EQ(u8(StrongEntryVowelsDut), "o, ie, o");

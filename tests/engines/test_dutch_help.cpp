@@ -35,9 +35,10 @@ TEST(DutchVerbtableHelp, EveryTopicHasAPageInBothLanguages)
             QFile f(path);
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             const QString anchor = page.section(QLatin1Char('#'), 1);
-            if (!anchor.isEmpty())
+            if (!anchor.isEmpty()) {
                 EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("<a name=\"%1\">").arg(anchor)))
                     << page.toStdString();
+            }
         }
         int modelPages = 0;
         for (auto it = file.contexts().begin(); it != file.contexts().end(); ++it) {

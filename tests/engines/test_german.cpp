@@ -141,7 +141,7 @@ TEST_F(GermanEngineTest, StrongVerbsAreFoundBehindPrefixesOnly)
         QString v1, v2, v3;
         EXPECT_EQ(funcFindStrongVerbGer(QString::fromUtf8(c.verb), v1, v2, v3), c.strong);
         EXPECT_EQ(u8(StrongEntryVowelsGer), c.vowels);
-        if (c.strong) EXPECT_EQ(u8(v1 + v2 + v3), "oao");
+        if (c.strong) { EXPECT_EQ(u8(v1 + v2 + v3), "oao"); }
     }
 }
 
@@ -578,7 +578,7 @@ TEST_F(GermanEngineTest, VerbExtensionOfPassiveAndAlternativeKonjunktiv)
         for (int t = 0; t < TenseCount; ++t)
             for (int p = 0; p < PersonCount; ++p) {
                 EXPECT_TRUE(ve().IrregularForms[m][t][p].isEmpty()) << m << t << p;
-                if (m > 2 && m != 5) EXPECT_TRUE(ve().Endings[m][t][p].isEmpty()) << m << t << p;
+                if (m > 2 && m != 5) { EXPECT_TRUE(ve().Endings[m][t][p].isEmpty()) << m << t << p; }
             }
     const char* const bin[] = {"bin", "bist", "ist", "sind", "seid", "sind"};
     for (int p = 0; p < PersonCount; ++p) {

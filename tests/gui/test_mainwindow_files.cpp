@@ -78,11 +78,12 @@ TEST_F(FileCommands, LoadChecksTheFileBeforeItBecomesCurrent)
         } else {
             EXPECT_EQ(RecentFiles[0], recentBefore);
             EXPECT_EQ(storedString(optionKey(), QStringLiteral("VerbFile")), storedBefore);
-            if (QLatin1String(c.name) == QLatin1String("twice.ini") || QLatin1String(c.name) == QLatin1String("unknown.ini"))
+            if (QLatin1String(c.name) == QLatin1String("twice.ini") || QLatin1String(c.name) == QLatin1String("unknown.ini")) {
                 EXPECT_TRUE(messages.last().contains("The language codes of the columns (Lang1 to Lang8 in section [Options]) "
                                                      "must name each of the eight languages exactly once"));
-            else if (QLatin1String(c.messageStart) == QLatin1String("Verbfile: "))
+            } else if (QLatin1String(c.messageStart) == QLatin1String("Verbfile: ")) {
                 EXPECT_TRUE(messages.last().contains("The indicated file contains none or incomplete Flexoro data."));
+            }
         }
         settle();
     }

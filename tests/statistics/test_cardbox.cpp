@@ -159,8 +159,8 @@ TEST_F(CardBoxTest, LimitChecksNameTheBoxAndItsRange)
     for (const Case& c : cases) {
         const TLimitCheck r = checkBoxLimit(c.box, c.edits);
         EXPECT_EQ(r.ok, c.ok) << c.message;
-        if (c.ok) EXPECT_EQ(r.value, c.edits[c.box].toInt());
-        if (!c.ok) EXPECT_EQ(limitCheckMessage(c.box, r), QString::fromUtf8(c.message));
+        if (c.ok) { EXPECT_EQ(r.value, c.edits[c.box].toInt()); }
+        if (!c.ok) { EXPECT_EQ(limitCheckMessage(c.box, r), QString::fromUtf8(c.message)); }
     }
     UiGerman = true;
     EXPECT_EQ(limitCheckMessage(2, checkBoxLimit(2, edits({"a", "50", "75", "100", "150"}))),

@@ -98,8 +98,8 @@ TEST_P(CheckerTest, GradesAndExplains)
     QString solution;
     const uint8_t grade = funcCheckAnswer(QString::fromUtf8(c.answer), 0, c.mode, c.tense, c.person, c.male, solution);
     EXPECT_EQ(grade, c.grade) << CheckState.CheckResultText.toStdString();
-    if (c.result) EXPECT_EQ(CheckState.CheckResultText, QString::fromUtf8(c.result));
-    if (c.info) EXPECT_EQ(CheckState.CheckInfoText, QString::fromUtf8(c.info));
+    if (c.result) { EXPECT_EQ(CheckState.CheckResultText, QString::fromUtf8(c.result)); }
+    if (c.info) { EXPECT_EQ(CheckState.CheckInfoText, QString::fromUtf8(c.info)); }
     EXPECT_EQ(boxes.count(), 0);
 }
 

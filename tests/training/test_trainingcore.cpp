@@ -106,7 +106,7 @@ TEST_F(TrainingTest, SettingsCheck)
         TenseAllowed[5][1] = c.imperativeTwo;
         EXPECT_EQ(funcCheckTrainingSettings(true), c.training1) << int(c.training);
         EXPECT_EQ(funcCheckTrainingSettings(false), c.training2) << int(c.training);
-        if (c.training1) EXPECT_FALSE(trainingSettingsMessage(c.training1, true).isEmpty());
+        if (c.training1) { EXPECT_FALSE(trainingSettingsMessage(c.training1, true).isEmpty()); }
     }
     useLanguages(lgEng, lgGer, {"a"}, {"b"});
     VerbCountByLanguage[verbCountIndex(lgEng)] = 0;
@@ -186,5 +186,5 @@ TEST_F(TrainingTest, MultipleChoiceGivesFiveDifferentChoicesOrGivesUp)
     EXPECT_EQ(positions.size(), 5u);
     // A language without an engine gives no forms: the build gives up.
     useLanguages(lgEng, lgLat, {"go"}, {"amare"});
-    if (!engineAvailable(lgLat)) EXPECT_FALSE(buildMultipleChoices(lgLat, "amo", UiTexts.PronIgnore, cells));
+    if (!engineAvailable(lgLat)) { EXPECT_FALSE(buildMultipleChoices(lgLat, "amo", UiTexts.PronIgnore, cells)); }
 }

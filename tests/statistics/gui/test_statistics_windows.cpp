@@ -98,9 +98,10 @@ protected:
             if (!t->isVisibleTo(dialog)) continue;
             for (int c = 0; c < t->columnCount(); ++c)
                 for (int r = 0; r < t->rowCount(); ++r)
-                    if (QTableWidgetItem* item = t->item(r, c))
+                    if (QTableWidgetItem* item = t->item(r, c)) {
                         EXPECT_LE(t->fontMetrics().horizontalAdvance(item->text()), t->columnWidth(c))
                             << what.toStdString() << " " << t->objectName().toStdString() << " " << item->text().toStdString();
+                    }
         }
         const QImage shot = dialog->grab().toImage();
         EXPECT_EQ(shot.size(), dialog->size() * dialog->devicePixelRatio());
