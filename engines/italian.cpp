@@ -17,6 +17,7 @@ QString GerundIta;
 std::array<QString, 2> CompoundGerundIta;
 QString AuxiliaryIta;
 bool ReflexiveIta = false;
+bool PronominalNeIta = false;
 QString ComplementIta;
 std::array<QString, ModelVerbCountIta> ModelVerbsIta;
 std::array<QString, ModelEndingCountIta> ModelEndingsIta;
@@ -134,6 +135,16 @@ QString funcGetAuxiliaryIta(const QString& Verb)
     if (listedIta(secEssere, Verb)) return QStringLiteral("essere");
     if (listedIta(secEssereAvere, Verb)) return QStringLiteral("avere/essere");
     return QStringLiteral("avere");
+}
+
+QString funcEncliticIta(TPerson Person)
+{
+    static const QString plain[PersonCount] = {QString(), QStringLiteral("ti"), QStringLiteral("si"),
+                                               QStringLiteral("ci"), QStringLiteral("vi"), QStringLiteral("si")};
+    static const QString withNe[PersonCount] = {QString(), QStringLiteral("tene"), QStringLiteral("sene"),
+                                                QStringLiteral("cene"), QStringLiteral("vene"), QStringLiteral("sene")};
+    if (Person < 0 || Person >= PersonCount) return QString();
+    return (PronominalNeIta ? withNe : plain)[Person];
 }
 
 QString funcGetPronounIta(const QString&, TMode Mode, TPerson Person, bool Masculine)

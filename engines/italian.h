@@ -30,13 +30,14 @@ constexpr int MarkPresentParticipleIta = 2;
 constexpr int MarkPastParticipleIta = 3;
 
 extern std::array<TPersonForms, SlotCountIta> FormsIta;
-extern TPersonForms ReflexivePronounsIta;     // mi, ti, si, ci, vi, si
+extern TPersonForms ReflexivePronounsIta;     // mi, ti, si, ci, vi, si (me ne, te ne, ... on -rsene)
 extern QString PresentParticipleIta;
 extern std::array<QString, 2> PastParticipleIta;      // [0] singular, [1] plural
 extern QString GerundIta;
 extern std::array<QString, 2> CompoundGerundIta;      // "avendo " / "essendo " + participle
 extern QString AuxiliaryIta;                 // "avere", "essere" or "avere/essere"
 extern bool ReflexiveIta;
+extern bool PronominalNeIta;                 // a reflexive verb on -rsene: "me ne", "te ne", ...
 extern QString ComplementIta;                // the words after the verb ("via" of "andare via")
 
 constexpr int ModelVerbCountIta = 45;
@@ -64,6 +65,10 @@ QString funcGetFormIta(TMode Mode, TTense Tense, TPerson Person);
 QString funcGetSpecialsIta(const QString& Verb);
 int funcCountVowelsIta(const QString& Word);
 QString funcGetAuxiliaryIta(const QString& Verb);
+// The reflexive pronoun attached after a form of the last verb: "ti",
+// "ci", "vi" to the imperative of persons 1, 3, 4, "si" (person 2) to the
+// gerund and participles; "tene", "cene", "vene", "sene" on -rsene.
+QString funcEncliticIta(TPerson Person);
 QString funcGetPronounIta(const QString& Form, TMode Mode, TPerson Person, bool Masculine);
 int funcGetHelpContextIta(const QString& TopicName);
 // The verb-table help page of the last conjugated verb.

@@ -325,26 +325,33 @@ void attachEnclitic(QString& form, QStringView pronoun)
     appendToHalves(form, pronoun);
 }
 
+// The pronouns before the finite forms (mi lavo; me ne vado, se n'è andato),
+// attached to the imperative of tu, noi and voi (lavati, vattene,
+// andiamocene) and to the gerund and participles (lavandosi, andatosene).
 void addReflexivePronouns()
 {
     for (int slot = 0; slot <= slCondComposto; ++slot)
         for (int p = 0; p < PersonCount; ++p) {
             QString& cell = FormsIta[slot][p];
-            if (cell != dash()) cell.prepend(ReflexivePronounsIta[p] + QLatin1Char(' '));
+            if (cell == dash()) continue;
+            // ne is elided before è: se n'è andato.
+            if (PronominalNeIta && cell.startsWith(u"è "))
+                cell.replace(0, 2, ReflexivePronounsIta[p].chopped(1) + QStringLiteral("'è "));
+            else cell.prepend(ReflexivePronounsIta[p] + QLatin1Char(' '));
         }
     TPersonForms& imp = FormsIta[slImperativo];
-    static const char16_t* const enclitic[PersonCount] = {nullptr, u"ti", nullptr, u"ci", u"vi", nullptr};
     for (int p = 1; p < PersonCount; ++p) {
         QString& cell = imp[p];
         if (cell == dash()) continue;
-        if (enclitic[p]) attachEnclitic(cell, enclitic[p]);
-        else cell.prepend(QStringLiteral("si "));
+        if (p == 2 || p == 5) cell.prepend(ReflexivePronounsIta[p] + QLatin1Char(' '));
+        else attachEnclitic(cell, funcEncliticIta(p));
     }
+    const QString nonFinite = funcEncliticIta(2);
     for (QString* s : {&PresentParticipleIta, &PastParticipleIta[0], &PastParticipleIta[1], &GerundIta})
-        if (*s != dash()) appendToHalves(*s, u"si");
+        if (*s != dash()) appendToHalves(*s, nonFinite);
     for (QString& g : CompoundGerundIta) {
         const qsizetype blank = g.indexOf(QLatin1Char(' '));
-        if (blank > 0) g.insert(blank, QStringLiteral("si"));
+        if (blank > 0) g.insert(blank, nonFinite);
     }
 }
 
@@ -385,9 +392,6 @@ bool funcConjugateIta(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         if (ShowErrors) kit::showEmptyVerb(messageWords);
         return false;
     }
-    static const TPersonForms pronouns{QStringLiteral("mi"), QStringLiteral("ti"), QStringLiteral("si"),
-                                       QStringLiteral("ci"), QStringLiteral("vi"), QStringLiteral("si")};
-    ReflexivePronounsIta = pronouns;
     kit::empty(ComplementIta);
 
     QString verb = whole;
@@ -398,14 +402,24 @@ bool funcConjugateIta(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     }
     PatternKey = verb;
 
+    // A pronominal verb on -rsene (andarsene) is a reflexive verb whose
+    // pronouns take "ne": it is analysed as its -rsi infinitive.
+    PronominalNeIta = verb.size() > 5 && verb.endsWith(QLatin1String("rsene"));
+    static const TPersonForms pronouns{QStringLiteral("mi"), QStringLiteral("ti"), QStringLiteral("si"),
+                                       QStringLiteral("ci"), QStringLiteral("vi"), QStringLiteral("si")};
+    static const TPersonForms pronounsWithNe{QStringLiteral("me ne"), QStringLiteral("te ne"), QStringLiteral("se ne"),
+                                             QStringLiteral("ce ne"), QStringLiteral("ve ne"), QStringLiteral("se ne")};
+    ReflexivePronounsIta = PronominalNeIta ? pronounsWithNe : pronouns;
+    const QString reflexive = PronominalNeIta ? verb.chopped(4) + QStringLiteral("si") : verb;
+
     // Ending and stem; a word too short for its ending has no stem to
     // conjugate and is refused.
     QString stem, ending;
     ReflexiveIta = false;
-    bool tooShort = verb.size() < 4;
-    if (!tooShort && verb.endsWith(QLatin1String("rsi"))) {
+    bool tooShort = reflexive.size() < 4;
+    if (!tooShort && reflexive.endsWith(QLatin1String("rsi"))) {
         ReflexiveIta = true;
-        const QString beforeRsi = verb.left(verb.size() - 3);
+        const QString beforeRsi = reflexive.left(reflexive.size() - 3);
         if (isRreReflexive(beforeRsi)) {
             stem = beforeRsi;
             ending = QStringLiteral("rre");

@@ -36,7 +36,7 @@ void patternIta(const TPatternRequest& rq, TPatternResult& out)
             if (ReflexiveIta) {
                 if (line != QLatin1String("-")) {
                     if (p == 2 || p == 5) line = ReflexivePronounsIta[p].trimmed() + QStringLiteral(" + ") + line;
-                    else line += ReflexivePronounsIta[p].trimmed();
+                    else line += funcEncliticIta(p);
                 }
             } else {
                 line = pron + line;
@@ -45,13 +45,13 @@ void patternIta(const TPatternRequest& rq, TPatternResult& out)
             if (irregularCell) ctx.irregular(p, I);
             else line = stem + QStringLiteral(" + ") + E;
             if (ReflexiveIta && line != QLatin1String("-")) {
-                if (m == 3 || m == 4) line += QStringLiteral("si");
+                if (m == 3 || m == 4) line += funcEncliticIta(2);
                 else line = rp + QStringLiteral(" + ") + line;
             }
             line = pron + line;
         } else if (compound) {
             if (E.isEmpty()) line = QStringLiteral("-");
-            else if (ReflexiveIta && m == 4) line = E.trimmed() + QStringLiteral("si + Participio Passato");
+            else if (ReflexiveIta && m == 4) line = E.trimmed() + funcEncliticIta(2) + QStringLiteral(" + Participio Passato");
             else if (ReflexiveIta) line = rp + QStringLiteral(" + ") + E + QStringLiteral("+ Participio Passato");
             else line = E + QStringLiteral("+ Participio Passato");
             if (line != QLatin1String("-")) line = pron + line;

@@ -711,6 +711,65 @@ TEST_F(ItalianEngineTest, ReflexiveVerbs)
     }
 }
 
+// Pronominal verbs on -rsene: "ne" follows each reflexive pronoun (me ne,
+// te ne, se ne; se n'è before è) and is attached with it (vattene,
+// andiamocene, andandosene), on every kind of stem.
+TEST_F(ItalianEngineTest, PronominalVerbsWithNe)
+{
+    struct Case {
+        const char* verb;
+        bool masculine;
+        TMode mode;
+        TTense tense;
+        const char* forms;
+    };
+    const Case cases[] = {
+        {"andarsene", true, 0, 0, "me ne vado/te ne vai/se ne va/ce ne andiamo/ve ne andate/se ne vanno"},
+        {"andarsene", true, 0, 1, "me ne andavo/te ne andavi/se ne andava/ce ne andavamo/ve ne andavate/se ne andavano"},
+        {"andarsene", true, 0, 4,
+         "me ne sono andato/te ne sei andato/se n'è andato/ce ne siamo andati/ve ne siete andati/se ne sono andati"},
+        {"andarsene", false, 0, 4,
+         "me ne sono andata/te ne sei andata/se n'è andata/ce ne siamo andate/ve ne siete andate/se ne sono andate"},
+        {"andarsene", true, 1, 0, "me ne vada/te ne vada/se ne vada/ce ne andiamo/ve ne andiate/se ne vadano"},
+        {"andarsene", true, 5, 0, "-/vattene/se ne vada/andiamocene/andatevene/se ne vadano"},
+        {"andarsene", true, 3, 1, "andatosene/andatosene/andatosene/andatisene/andatisene/andatisene"},
+        {"andarsene", false, 4, 1,
+         "essendosene andata/essendosene andata/essendosene andata/essendosene andate/essendosene andate/essendosene andate"},
+        {"starsene", true, 5, 0, "-/stattene/se ne stia/stiamocene/statevene/se ne stiano"},
+        {"farsene", true, 5, 0, "-/fattene/se ne faccia/facciamocene/fatevene/se ne facciano"},
+        {"venirsene", true, 5, 0, "-/vienitene/se ne venga/veniamocene/venitevene/se ne vengano"},
+        {"uscirsene", true, 0, 0, "me ne esco/te ne esci/se ne esce/ce ne usciamo/ve ne uscite/se ne escono"},
+        {"rimanersene", true, 0, 2,
+         "me ne rimarrò/te ne rimarrai/se ne rimarrà/ce ne rimarremo/ve ne rimarrete/se ne rimarranno"},
+        {"fregarsene", true, 5, 0, "-/fregatene/se ne freghi/freghiamocene/fregatevene/se ne freghino"},
+        {"infischiarsene", true, 0, 0,
+         "me ne infischio/te ne infischi/se ne infischia/ce ne infischiamo/ve ne infischiate/se ne infischiano"},
+        {"accorgersene", true, 0, 4,
+         "me ne sono accorto/te ne sei accorto/se n'è accorto/ce ne siamo accorti/ve ne siete accorti/se ne sono accorti"},
+        {"intendersene", true, 2, 0,
+         "me ne intenderei/te ne intenderesti/se ne intenderebbe/ce ne intenderemmo/ve ne intendereste/se ne intenderebbero"},
+        {"tornarsene", true, 4, 0, "tornandosene/tornandosene/tornandosene/tornandosene/tornandosene/tornandosene"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.verb) + " " + std::to_string(c.mode) + "," + std::to_string(c.tense));
+        ASSERT_TRUE(funcConjugateIta(QString::fromUtf8(c.verb), false, false, c.masculine));
+        EXPECT_TRUE(ReflexiveIta);
+        EXPECT_EQ(u8(AuxiliaryIta), "essere");
+        EXPECT_EQ(row(c.mode, c.tense), c.forms);
+    }
+
+    // The passive is refused as for every reflexive verb; an -rsi verb
+    // conjugated next keeps its plain pronouns.
+    BuildPassive = true;
+    ASSERT_TRUE(funcConjugateIta(QStringLiteral("approfittarsene"), false, true, true));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(u8(funcGetFormIta(0, 0, 2)), "se ne approfitta");
+    ASSERT_TRUE(funcConjugateIta(QStringLiteral("lavarsi"), false, false, true));
+    EXPECT_EQ(row(5, 0), "-/lavati/si lavi/laviamoci/lavatevi/si lavino");
+    EXPECT_EQ(u8(funcGetFormIta(0, 4, 2)), "si è lavato");
+    for (const char* word : {"rsene", "arsene"}) EXPECT_FALSE(funcConjugateIta(QString::fromUtf8(word), false, false, true)) << word;
+}
+
 TEST_F(ItalianEngineTest, ComplementFollowsEveryForm)
 {
     ASSERT_TRUE(funcConjugateIta(QStringLiteral("andare via"), false, false, true));

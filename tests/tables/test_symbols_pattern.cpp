@@ -59,7 +59,7 @@ protected:
         UiGerman = false;
         procSetLanguageTexts();
         BuildPassive = false;
-        for (TLanguage lang : {lgDut, lgEng, lgPor}) {
+        for (TLanguage lang : {lgDut, lgEng, lgPor, lgIta}) {
             env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[lang]);
             procLoadSettings(lang);
         }
@@ -100,6 +100,36 @@ TEST_F(PatternTest, DutchEnglishAndPortugueseLines)
     rq.verbIndex = 3;
     TPatternResult r;
     EXPECT_FALSE(funcBuildPattern(lgEng, rq, r));
+}
+
+// The reflexive pronouns of the Italian lines: attached to the imperative
+// and the gerund, with "ne" on -rsene verbs.
+TEST_F(PatternTest, ItalianReflexiveLines)
+{
+    struct Case {
+        const char* verb;
+        int mode, tense;
+        std::array<const char*, PersonCount> lines;
+    };
+    const Case cases[] = {
+        {"lavarsi", 5, 0,
+         {"-", "verb primitive + ati", "si + verb primitive + i", "verb primitive + iamoci", "verb primitive + atevi", "si + verb primitive + ino"}},
+        {"lavarsi", 4, 0,
+         {"verb primitive + andosi", "verb primitive + andosi", "verb primitive + andosi", "verb primitive + andosi", "verb primitive + andosi", "verb primitive + andosi"}},
+        {"andarsene", 0, 0,
+         {"(io) me ne + irregular", "(tu) te ne + irregular", "(lui) se ne + irregular", "(noi) ce ne + verb primitive + iamo", "(voi) ve ne + verb primitive + ate", "(loro) se ne + irregular"}},
+        {"tornarsene", 5, 0,
+         {"-", "verb primitive + atene", "se ne + verb primitive + i", "verb primitive + iamocene", "verb primitive + atevene", "se ne + verb primitive + ino"}},
+        {"tornarsene", 4, 0,
+         {"verb primitive + andosene", "verb primitive + andosene", "verb primitive + andosene", "verb primitive + andosene", "verb primitive + andosene", "verb primitive + andosene"}},
+        {"tornarsene", 4, 1,
+         {"essendosene + Participio Passato", "essendosene + Participio Passato", "essendosene + Participio Passato", "essendosene + Participio Passato", "essendosene + Participio Passato", "essendosene + Participio Passato"}},
+    };
+    for (const Case& c : cases) {
+        const TPatternResult r = build(lgIta, c.verb, c.mode, c.tense);
+        for (int p = 0; p < PersonCount; ++p)
+            EXPECT_EQ(r.lines[p].toStdString(), c.lines[p]) << c.verb << " " << c.mode << "," << c.tense << " " << p;
+    }
 }
 
 } // namespace
