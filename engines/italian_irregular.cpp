@@ -181,6 +181,10 @@ const WholeVerbRow wholeVerbRows[] = {
     {"retrocedere", false,
      "rem 0,2,5: retrocessi / retrocedei, retrocesse / retrocedé, retrocessero / retrocederono; "
      "pp: retrocesso"},
+    // andare again: rivado; beside riandrò the regular rianderò of "going over" (the past) is common
+    {"riandare", false,
+     "pres 0-2,5: rivado, rivai, riva, rivanno; fut: riander+F / riandr+F; cond: riander+C / riandr+C; "
+     "cong 0-2,5: rivada, rivada, rivada, rivadano; impv 1,2,5: riva' / rivai, rivada, rivadano"},
     {"riaprire", false,
      "rem 0,2,5: riapersi / riaprii, riaperse / riaprì, riapersero / riaprirono; pp: riaperto"},
     {"richiedere", false,
@@ -195,6 +199,11 @@ const WholeVerbRow wholeVerbRows[] = {
      "pres 0,5: rimango, rimangono; fut: rimarr+F; cond: rimarr+C; "
      "rem 0,2,5: rimasi, rimase, rimasero; cong 0-2,5: rimanga, rimanga, rimanga, rimangano; "
      "impv 2,5: rimanga, rimangano; pp: rimasto"},
+    {"rivolere", false,
+     "pres 0-3,5: rivoglio, rivuoi, rivuole, rivogliamo, rivogliono; fut: rivorr+F; cond: rivorr+C; "
+     "rem 0,2,5: rivolli, rivolle, rivollero; "
+     "cong: rivoglia, rivoglia, rivoglia, rivogliamo, rivogliate, rivogliano; "
+     "impv 1-5: rivogli, rivoglia, rivogliamo, rivogliate, rivogliano"},
     {"secernere", false,
      "pp: secreto"},
     {"seppellire", false,

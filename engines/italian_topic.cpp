@@ -9,7 +9,7 @@ QString funcPatternPageIta(const TTopicFacts& f)
     topic::rewriteEquals(page, {{u"acere/iacere", u"acere"}, {u"care/gare", u"care"}, {u"(e)mpire", u"empire"},
                          {u"ergere1", u"ergere"}, {u"ergere2", u"ergere"}, {u"figgere1", u"figgere"},
                          {u"figgere2", u"figgere"}, {u"esigere", u"igere"}, {u"transigere", u"igere"},
-                         {u"riaprire", u"aprire"}, {u"contraddire", u"benedire"}, {u"disdire", u"benedire"},
+                         {u"riaprire", u"aprire"}, {u"riandare", u"andare"}, {u"rivolere", u"volere"}, {u"contraddire", u"benedire"}, {u"disdire", u"benedire"},
                          {u"indire", u"benedire"}, {u"interdire", u"benedire"}, {u"maledire", u"benedire"},
                          {u"predire", u"benedire"}, {u"richiedere", u"chiedere"}, {u"ridare", u"dare"},
                          {u"addire", u"dire"}, {u"ridire", u"dire"}, {u"(d)evolvere", u"evolvere"},

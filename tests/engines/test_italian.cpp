@@ -585,6 +585,17 @@ TEST_F(ItalianEngineTest, FormsOfFamiliesAndPatterns)
         {"esprimere", 0, 3, "espressi/esprimesti/espresse/esprimemmo/esprimeste/espressero"},
         {"benedire", 5, 0, "-/benedici/benedica/benediciamo/benedite/benedicano"},
         {"ridare", 0, 0, "rido/ridai/ridà/ridiamo/ridate/ridanno"},
+        // ri- compounds of andare and volere go like their verb
+        {"riandare", 0, 0, "rivado/rivai/riva/riandiamo/riandate/rivanno"},
+        {"riandare", 0, 2, "rianderò, riandrò/rianderai, riandrai/rianderà, riandrà/rianderemo, riandremo/"
+                           "rianderete, riandrete/rianderanno, riandranno"},
+        {"riandare", 1, 0, "rivada/rivada/rivada/riandiamo/riandiate/rivadano"},
+        {"riandare", 5, 0, "-/riva', rivai/rivada/riandiamo/riandate/rivadano"},
+        {"rivolere", 0, 0, "rivoglio/rivuoi/rivuole/rivogliamo/rivolete/rivogliono"},
+        {"rivolere", 0, 3, "rivolli/rivolesti/rivolle/rivolemmo/rivoleste/rivollero"},
+        {"rivolere", 2, 0, "rivorrei/rivorresti/rivorrebbe/rivorremmo/rivorreste/rivorrebbero"},
+        {"rivolere", 1, 0, "rivoglia/rivoglia/rivoglia/rivogliamo/rivogliate/rivogliano"},
+        {"rivolere", 3, 1, "rivoluto/rivoluto/rivoluto/rivoluto/rivoluto/rivoluto"},
         {"calere", 0, 0, "-/-/cale/-/-/-"},
         {"fulgere", 0, 4, "-/-/-/-/-/-"},
         // -isc- verbs that merely end in a family's model

@@ -54,6 +54,7 @@ TEST_F(ItalianHelp, EveryTopicHasItsOwnPage)
             {"riempire", "patterns.html#empire"},  {"andare", "verbs.html#andare"},
             {"rifare", "verbs.html#fare"},         {"maledire", "verbs.html#benedire"},
             {"comporre", "verbs.html#porre"},      {"costringere", "verbs.html#stringere"},
+            {"riandare", "verbs.html#andare"},     {"rivolere", "verbs.html#volere"},
             {"lavarsi", "reflexive.html"},         {"andarsene", "reflexive.html"}};
         for (const auto& [verb, page] : verbs) {
             const QString topic = funcGetPatternTopic(lgIta, QString::fromUtf8(verb));
