@@ -732,13 +732,14 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     GerundGer = QStringLiteral("das ") + kit::capitalised(inf);
 
     // Model verbs: the verb itself, then without its separable prefix, then
-    // the base verb behind an inseparable prefix.
+    // the base verb behind an inseparable prefix, unless [STARKE_IGNORIEREN]
+    // lists the verb as weak (bedingen is not conjugated like dingen).
     const QString& ending = a.classEN ? QStringLiteral("en") : a.last3;
     IrregularModel = funcIrregularFormsGer(a.stem, inf);
     if (IrregularModel == dash()) IrregularModel = funcIrregularFormsGer(a.stem, a.stem + ending);
     bool modelOfBase = false;
     QString modelPrefix;
-    if (IrregularModel == dash() && !InseparablePrefixGer.isEmpty()) {
+    if (IrregularModel == dash() && !InseparablePrefixGer.isEmpty() && !x.strongIgnore.contains(inf)) {
         const qsizetype insep = InseparablePrefixGer.size();
         IrregularModel = funcIrregularFormsGer(a.stem, a.stem.mid(insep) + ending);
         modelPrefix = InseparablePrefixGer;

@@ -77,6 +77,8 @@ const Row rows[] = {
     {.name = "brennen", .praeteritum = with(setC, "brann"), .partizip2 = "gebrannt"},
     {.name = "bringen", .praeteritum = with(setC, "brach"), .konj2 = with(setC, "bräch"), .partizip2 = "gebracht"},
     {.name = "denken", .praeteritum = with(setC, "dach"), .konj2 = with(setC, "däch"), .partizip2 = "gedacht"},
+    // dingte, but gedungen (verdingen: verdungen); bedingen is weak.
+    {.name = "dingen", .partizip2 = "gedungen"},
     {.name = "dreschen", .praesens = duEr("drischst", "drischt"), .imperativ = impDu("drisch")},
     {.name = "dürfen", .praesens = ichDuEr("darf", "darfst", "darf"), .praeteritum = with(setC, "durf"),
      .imperativ = noImperative(), .partizip2 = "gedurft", .modal = true},

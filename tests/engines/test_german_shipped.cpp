@@ -62,6 +62,13 @@ TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
         // transitive or reflexive: haben
         {"erschaffen", "erschuf", "hat erschaffen", "haben"},
         {"gefallen", "gefiel", "hat gefallen", "haben"},
+        // the noun not is split off like a particle
+        {"notlanden", "landete not", "ist notgelandet", "sein"},
+        // dingen: weak Präteritum, strong Partizip II; bedingen is weak
+        {"dingen", "dingte", "hat gedungen", "haben"},
+        {"verdingen", "verdingte", "hat verdungen", "haben"},
+        {"ausbedingen", "bedingte aus", "hat ausbedungen", "haben"},
+        {"bedingen", "bedingte", "hat bedingt", "haben"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
@@ -73,9 +80,10 @@ TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
     EXPECT_EQ(boxes.count(), 0);
 }
 
-// Adverbs and adjectives written together with the verb are separated like
-// any particle, a longer particle before a shorter one it begins with, and
-// the strong verb behind them is found; the look-alikes stay whole.
+// Adverbs, adjectives and nouns written together with the verb are
+// separated like any particle, a longer particle before a shorter one it
+// begins with, and the strong verb behind them is found; the look-alikes
+// stay whole.
 TEST_F(GermanShippedSettings, AdverbAndAdjectiveParticles)
 {
     struct Case {
@@ -93,6 +101,8 @@ TEST_F(GermanShippedSettings, AdverbAndAdjectiveParticles)
         {"totschlagen", "schlägt tot", "schlug tot", "totgeschlagen"},
         {"drankommen", "kommt dran", "kam dran", "drangekommen"},
         {"wachrütteln", "rüttelt wach", "rüttelte wach", "wachgerüttelt"},
+        {"notlanden", "landet not", "landete not", "notgelandet"},
+        {"notoperieren", "operiert not", "operierte not", "notoperiert"},
         // look-alikes
         {"wachsen", "wächst", "wuchs", "gewachsen"},
         {"gleichen", "gleicht", "glich", "geglichen"},
@@ -101,6 +111,8 @@ TEST_F(GermanShippedSettings, AdverbAndAdjectiveParticles)
         {"bereiten", "bereitet", "bereitete", "bereitet"},
         {"vollenden", "vollendet", "vollendete", "vollendet"},
         {"sichern", "sichert", "sicherte", "gesichert"},
+        {"notieren", "notiert", "notierte", "notiert"},
+        {"notzüchtigen", "notzüchtigt", "notzüchtigte", "genotzüchtigt"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(c.verb), false, false, true)) << c.verb;
