@@ -290,9 +290,22 @@ QString funcIrregularEndingsSpa(const QString& Stem, const QString& Infinitive)
     const QStringView group = last(2);
     const bool ar = group == u"ar", er = group == u"er", ir = group == u"ir";
     if (!ar && !er && !ir) return result;
+    // After ñ and ll the i of ió, ieron, iera, iese and iendo is absorbed:
+    // plañó, gañendo, empelleron, as in tañer. The lists' own changes
+    // (ciñó, gruñó) are written by their branches below.
+    auto absorbI = [&]() -> QString {
+        if (ar || applied || !(w.S.endsWith(QChar(u'ñ')) || w.S.endsWith(QLatin1String("ll")))) return result;
+        Change s{QStringView(w.S), {}};
+        s.cell(slIndefinido, 2, {}, u"ó");
+        s.cell(slIndefinido, 5, {}, u"eron");
+        s.pairs({}, {}, false);
+        set(GerundSpa, {w.S, u"endo"});
+        IrregularMarksNonFinite[nfGerund] = true;
+        return QStringLiteral("~tañer");
+    };
     qsizetype pos = -1;
     const QString vowel = lastStemVowel(w.S, pos);
-    if (pos < 0 || vowel == kit::dash()) return result;
+    if (pos < 0 || vowel == kit::dash()) return absorbI();
     Change c{QStringView(w.S).left(pos), QStringView(w.S).mid(pos + 1)};
     // The ~gar changes put the g back at the end of the stem (friego, ruego).
     static QString withG;
@@ -376,7 +389,7 @@ QString funcIrregularEndingsSpa(const QString& Stem, const QString& Infinitive)
             c.boot(u"ue", presEr, subjEr, impEr);
             return pattern == QLatin1String("~olver") ? QStringLiteral("~olver, ~o+er") : QStringLiteral("~o+er");
         }
-        return result;
+        return absorbI();
     }
     // -ir
     if (vw == u'e' && in(secEIr1)) {
@@ -417,5 +430,5 @@ QString funcIrregularEndingsSpa(const QString& Stem, const QString& Infinitive)
         IrregularMarksNonFinite[nfGerund] = true;
         return QStringLiteral("~u+ir");
     }
-    return result;
+    return absorbI();
 }

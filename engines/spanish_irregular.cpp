@@ -550,17 +550,19 @@ QString funcIrregularModelsSpa(const QString& Stem, const QString& Infinitive)
         f.boot(u"er");
         return QStringLiteral("~quirir");
     }
+    // roer: the regular roo and roa are the common forms, roigo and roiga
+    // the second of the standard variants (royo and roya are rarer still).
     if (ends(u"roer")) {
         Family f(Stem);
-        f.pair(slPresente, 0, u"igo", u"yo");
+        f.pair(slPresente, 0, u"o", u"igo");
         f.cell(slIndefinido, 1, u"íste");
         f.cell(slIndefinido, 3, u"ímos");
         f.cell(slIndefinido, 4, u"ísteis");
         f.y();
+        static const char16_t* const a[] = {u"a", u"as", u"a", u"amos", u"áis", u"an"};
         static const char16_t* const ig[] = {u"iga", u"igas", u"iga", u"igamos", u"igáis", u"igan"};
-        static const char16_t* const ya[] = {u"ya", u"yas", u"ya", u"yamos", u"yáis", u"yan"};
-        for (int p = 0; p < PersonCount; ++p) f.pair(slSubjPresente, p, ig[p], ya[p]);
-        for (int p : {2, 3, 5}) f.pair(slImperativo, p, ig[p], ya[p]);
+        for (int p = 0; p < PersonCount; ++p) f.pair(slSubjPresente, p, a[p], ig[p]);
+        for (int p : {2, 3, 5}) f.pair(slImperativo, p, a[p], ig[p]);
         f.participle(u"ído");
         return QStringLiteral("~roer");
     }

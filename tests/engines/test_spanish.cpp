@@ -107,6 +107,8 @@ TEST_F(SpanishEngine, RulesFormByForm)
         {"argüir", 0, 0, 0, "arguyo"}, {"argüir", 0, 3, 0, "argüí"}, {"rehusar", 0, 0, 0, "rehúso"},
         {"ceñir", 0, 3, 2, "ciñó"}, {"ceñir", 4, 0, 0, "ciñendo"}, {"henchir", 0, 3, 2, "hinchió"},
         {"bullir", 0, 3, 5, "bulleron"}, {"bullir", 4, 0, 0, "bullendo"}, {"gruñir", 1, 1, 0, "gruñera, gruñese"},
+        {"plañir", 0, 3, 2, "plañó"}, {"plañir", 1, 1, 3, "plañéramos, plañésemos"}, {"gañir", 4, 0, 0, "gañendo"},
+        {"empeller", 0, 3, 5, "empelleron"}, {"plañirse", 4, 0, 0, "plañéndose"}, {"atañer", 0, 3, 2, "atañó"},
         {"volver", 3, 1, 0, "vuelto"}, {"disolver", 0, 0, 0, "disuelvo"}, {"fosforescer", 0, 0, 0, "fosforezco"},
         // families
         {"obtener", 5, 0, 1, "obtén"}, {"componer", 5, 0, 1, "compón"}, {"componer", 3, 1, 0, "compuesto"},
@@ -116,7 +118,8 @@ TEST_F(SpanishEngine, RulesFormByForm)
         {"abstraer", 3, 1, 0, "abstraído, abstracto"}, {"distraer", 3, 1, 0, "distraído"}, {"oir", 0, 0, 0, "oigo"},
         {"reunir", 0, 0, 0, "reúno"}, {"desunir", 0, 0, 0, "desuno"}, {"prohibir", 0, 0, 0, "prohíbo"},
         {"exhibir", 0, 0, 0, "exhibo"}, {"adquirir", 0, 0, 0, "adquiero"}, {"discernir", 0, 0, 0, "discierno"},
-        {"roer", 0, 0, 0, "roigo, royo"}, {"yacer", 5, 0, 1, "yace, yaz"}, {"tañer", 4, 0, 0, "tañendo"},
+        {"roer", 0, 0, 0, "roo, roigo"}, {"yacer", 5, 0, 1, "yace, yaz"}, {"tañer", 4, 0, 0, "tañendo"},
+        {"roer", 1, 0, 3, "roamos, roigamos"}, {"roerse", 5, 0, 2, "róase, róigase"}, {"corroer", 0, 3, 2, "corroyó"},
         {"imprimir", 3, 1, 0, "imprimido, impreso"}, {"suprimir", 3, 1, 0, "suprimido"}, {"desandar", 0, 3, 0, "desanduve"},
         // whole verbs and participles, with the corrected spellings
         {"dar", 0, 3, 2, "dio"}, {"ver", 0, 3, 2, "vio"}, {"ver", 0, 3, 0, "vi"}, {"prever", 0, 3, 2, "previó"},
@@ -166,7 +169,7 @@ TEST_F(SpanishEngine, ModelNamesOfThePasses)
         {"tener", "~tener"},      {"satisfacer", "~facer"},  {"bendecir", "~decir (2)"}, {"decir", "~decir"},
         {"empezar", "~zar, ~e+ar"}, {"fregar", "~gar, ~e+ar"}, {"trocar", "~car, ~o+ar"}, {"conocer", "~a/e/ocer"},
         {"volver", "~olver, ~o+er"}, {"cocer", "~cer, ~o+er"}, {"elegir", "~gir, ~e+ir (1)"},
-        {"seguir", "~guir, ~e+ir (1)"}, {"sentir", "~e+ir (2)"}, {"dormir", "~o+ir"}, {"bullir", "~u+ir"},
+        {"seguir", "~guir, ~e+ir (1)"}, {"sentir", "~e+ir (2)"}, {"dormir", "~o+ir"}, {"bullir", "~u+ir"}, {"plañir", "~tañer"}, {"empeller", "~tañer"},
         {"actuar", "~uar"},       {"construir", "~uir/üir"}, {"reír", "~eír"},         {"enviar", "~i+ar"},
         {"unir", "-"},            {"exhibir", "-"}};
     for (const auto& [verb, model] : cases) {
@@ -368,7 +371,7 @@ TEST_F(SpanishEngine, EveryVerbLeadsToItsHelpPage)
         {"predecir", "irregular.html#v_decir2"}, {"obtener", "irregular.html#v_tener"},
         {"oír", "irregular.html#v_oir"},       {"tañer", "irregular.html#v_taner"},
         {"ver", "irregular.html#v_ver1"},      {"prever", "irregular.html#v_ver2"},
-        {"embaír", "irregular.html#v_embair"}, {"satisfacer", "irregular.html#v_facer"}};
+        {"gañir", "irregular.html#v_taner"},   {"embaír", "irregular.html#v_embair"}, {"satisfacer", "irregular.html#v_facer"}};
     for (bool german : {true, false}) {
         THelpFile file;
         ASSERT_TRUE(file.load(verbtableHelpName(lgSpa, german)));
