@@ -155,26 +155,15 @@ TFormMulti::TFormMulti(QWidget* parent) : QWidget(parent)
     m_panels[1]->setToolTip(uiText("richtig gewusste Verben", "correctly known verbs"));
     m_panels[2]->setToolTip(uiText("nicht richtig gewusste Verben", "not correctly known verbs"));
 
-    static const char* const langItems[LanguageCount] = {"German", "Dutch", "English", "French",
-                                                         "Italian", "Portuguese", "Spanish", "Latin"};
-    PopupMenuLanguage1 = new QMenu(this);
-    PopupMenuLanguage1->setObjectName(QStringLiteral("PopupMenuLanguage1"));
-    PopupMenuLanguage2 = new QMenu(this);
-    PopupMenuLanguage2->setObjectName(QStringLiteral("PopupMenuLanguage2"));
-    for (int k = 0; k < LanguageCount; ++k) {
-        QAction* a1 = PopupMenuLanguage1->addAction(GermanLanguageNames[k]);
-        a1->setObjectName(QLatin1String(langItems[k]) + QStringLiteral("1"));
-        connect(a1, &QAction::triggered, this, [this, k] {
-            MotherLanguage = LanguageNames[k];
-            procChangeLanguages(this);
-        });
-        QAction* a2 = PopupMenuLanguage2->addAction(GermanLanguageNames[k]);
-        a2->setObjectName(QLatin1String(langItems[k]) + QStringLiteral("2"));
-        connect(a2, &QAction::triggered, this, [this, k] {
-            TrainingLanguage = LanguageNames[k];
-            procChangeLanguages(this);
-        });
-    }
+    buildLanguageMenus(this, PopupMenuLanguage1, PopupMenuLanguage2,
+                       [this](int k) {
+                           MotherLanguage = LanguageNames[k];
+                           procChangeLanguages(this);
+                       },
+                       [this](int k) {
+                           TrainingLanguage = LanguageNames[k];
+                           procChangeLanguages(this);
+                       });
 
     auto* top = new QHBoxLayout;
     top->addWidget(ImageCorner1);

@@ -120,6 +120,25 @@ QPixmap flagPicture(int lang)
     return QIcon(QStringLiteral(":/icons/flag_") + name + QStringLiteral(".svg")).pixmap(24, 16);
 }
 
+void buildLanguageMenus(QWidget* owner, QMenu*& mother, QMenu*& training, std::function<void(int)> chooseMother,
+                        std::function<void(int)> chooseTraining)
+{
+    static const char* const items[LanguageCount] = {"German", "Dutch", "English", "French",
+                                                     "Italian", "Portuguese", "Spanish", "Latin"};
+    mother = new QMenu(owner);
+    mother->setObjectName(QStringLiteral("PopupMenuLanguage1"));
+    training = new QMenu(owner);
+    training->setObjectName(QStringLiteral("PopupMenuLanguage2"));
+    for (int k = 0; k < LanguageCount; ++k) {
+        QAction* a1 = mother->addAction(GermanLanguageNames[k]);
+        a1->setObjectName(QLatin1String(items[k]) + QStringLiteral("1"));
+        QObject::connect(a1, &QAction::triggered, owner, [chooseMother, k] { chooseMother(k); });
+        QAction* a2 = training->addAction(GermanLanguageNames[k]);
+        a2->setObjectName(QLatin1String(items[k]) + QStringLiteral("2"));
+        QObject::connect(a2, &QAction::triggered, owner, [chooseTraining, k] { chooseTraining(k); });
+    }
+}
+
 void procApplyLanguageChoice()
 {
     TRegistry reg;
@@ -358,20 +377,8 @@ void TTrainingFrame::buildFrame()
     GroupBox2->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(GroupBox2, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenuSel->popup(GroupBox2->mapToGlobal(p)); });
-    static const char* const langItems[LanguageCount] = {"German", "Dutch", "English", "French",
-                                                         "Italian", "Portuguese", "Spanish", "Latin"};
-    PopupMenuLanguage1 = new QMenu(this);
-    PopupMenuLanguage1->setObjectName(QStringLiteral("PopupMenuLanguage1"));
-    PopupMenuLanguage2 = new QMenu(this);
-    PopupMenuLanguage2->setObjectName(QStringLiteral("PopupMenuLanguage2"));
-    for (int k = 0; k < LanguageCount; ++k) {
-        QAction* a1 = PopupMenuLanguage1->addAction(GermanLanguageNames[k]);
-        a1->setObjectName(QLatin1String(langItems[k]) + QStringLiteral("1"));
-        connect(a1, &QAction::triggered, this, [this, k] { setMotherLanguage(k); });
-        QAction* a2 = PopupMenuLanguage2->addAction(GermanLanguageNames[k]);
-        a2->setObjectName(QLatin1String(langItems[k]) + QStringLiteral("2"));
-        connect(a2, &QAction::triggered, this, [this, k] { setTrainingLanguage(k); });
-    }
+    buildLanguageMenus(this, PopupMenuLanguage1, PopupMenuLanguage2, [this](int k) { setMotherLanguage(k); },
+                       [this](int k) { setTrainingLanguage(k); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

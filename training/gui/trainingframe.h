@@ -26,6 +26,10 @@ QColor textColor(TTextColor c);
 void setLabel(QLabel* label, const QString& text, const QColor& color = Qt::black);
 // The flag of a language (the US flag for English with US spelling).
 QPixmap flagPicture(int lang);
+// The two language pop-ups of a training window: German1 ... Latin1 choose
+// the mother tongue, German2 ... Latin2 the training language.
+void buildLanguageMenus(QWidget* owner, QMenu*& mother, QMenu*& training, std::function<void(int)> chooseMother,
+                        std::function<void(int)> chooseTraining);
 // Stores the chosen mother tongue and training language and puts the
 // training language's options, tables and passive setting into effect.
 void procApplyLanguageChoice();
