@@ -295,10 +295,10 @@ void TFormMain::screenCheck()
         uiText("Flexoro - Bildschirmauflösung\r\rDie aktuelle Bildschirmauflösung beträgt: ",
                "Flexoro - Screen Resolution\r\rThe current screen-resolution is: ") +
         w + QStringLiteral(" x ") + h +
-        uiText(" Pixel.\r\rZur optimalen Darstellung aller Programmteile ist eine Auflösung von\r"
+        uiText(" Pixel.\r\rZur optimalen Darstellung aller Programmteile ist eine Auflösung\r"
                "von 1280 x 1050 Pixeln (oder höher) empfohlen.",
                " Pixel.\r\rTo show all program parts correctly, a resolution of\r"
-               "at least 1280 x 1050 pixel is recommended.");
+               "at least 1280 x 1050 pixels is recommended.");
     showMessage(MsgType::Warning, text, mbOK);
 }
 

@@ -139,6 +139,8 @@ TEST_F(MainWindowTest, LayoutAndScreenWarningAcrossRestarts)
     // The offscreen screen is smaller than 1280 x 1050: warned once.
     ASSERT_GE(messages.count(), 1);
     EXPECT_TRUE(messages.shown().front().text.startsWith("Flexoro - Screen Resolution\r\rThe current screen-resolution is: "));
+    EXPECT_TRUE(messages.shown().front().text.endsWith(" Pixel.\r\rTo show all program parts correctly, a resolution of\r"
+                                                       "at least 1280 x 1050 pixels is recommended."));
     EXPECT_EQ(storedBinary(QStringLiteral("ChkScrRes")), QByteArray(1, '\0'));
 
     QToolBar* edit = main->toolBar(0);
