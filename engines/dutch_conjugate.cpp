@@ -102,7 +102,7 @@ bool onlyLooksPrefixed(const QString& infinitive, const QString& rest)
     if (n < 4 || funcCountVowelGroupsDut(rest) < 2) return false;
     const QChar r = rest[n - 1], e = rest[n - 2], before = rest[n - 3];
     if (r != QLatin1Char('r')) return false;
-    const bool loanShape = (e == QLatin1Char('e') && !funcIsVowelDut(before)) ||
+    const bool loanShape = (e == QLatin1Char('e') && (!funcIsVowelDut(before) || before == QLatin1Char('u'))) ||
                            (e == QChar(eDiaeresis) && before == QLatin1Char('i'));
     if (!loanShape || hasNativeVowelPair(QStringView(rest).left(n - 2))) return false;
     const dutindex::Index& x = dutindex::current();
@@ -122,14 +122,28 @@ struct Work {
     bool silentE = false;   // updaten: the stem keeps its silent e
 };
 
+// her- before a loan verb in -eren is stressed like a separable prefix and
+// leaves the participle its ge: geherformuleerd, geherstructureerd,
+// geherfinancierd (but herinnerd, herhaald). The rest is such a loan when
+// its e before the r is written long (formuleer) or it ends in -ieren,
+// -iëren or -ueren.
+bool stressedLoanEren(const Work& w)
+{
+    const QString& bare = w.bareStem;
+    if ((!endsWith(bare, "er") && !endsWith(bare, "\xEBr")) || funcCountVowelGroupsDut(bare) < 2) return false;
+    if (SpellingFlagsDut.VowelDoubling && SpellingFlagsDut.DoubledVowel == QLatin1String("e")) return true;
+    return endsWith(bare, "ier") || endsWith(bare, "i\xEBr") || endsWith(bare, "uer");
+}
+
 // English verbs whose stem keeps its silent e in writing (ik update, hij
 // updatet, updatete, geüpdatet; ik time, timede, getimed). The past takes
 // -te or -de by the sound before the e; c sounds as s.
 bool keepsSilentE(const QString& verb)
 {
-    static const char* const verbs[] = {"biken",  "daten",  "deleten",    "faken",    "gamen",    "hypen",  "leasen",
-                                        "liken",  "managen", "outsourcen", "racen",   "releasen", "saven",  "sharen",
-                                        "skaten", "skypen", "stylen",     "tapen",    "timen",    "updaten", "upgraden"};
+    static const char* const verbs[] = {"biken",   "daten",   "deleten", "faken",      "freelancen", "gamen",
+                                        "hypen",   "leasen",  "liken",   "managen",    "outsourcen", "racen",
+                                        "releasen", "saven",  "sharen",  "skaten",     "skypen",     "stylen",
+                                        "tapen",   "timen",   "updaten", "upgraden"};
     for (const char* v : verbs)
         if (verb == QLatin1String(v)) return true;
     return false;
@@ -644,6 +658,7 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
 
     if (enVerb) {
         buildPresent(w);
+        if (InseparablePrefixDut == QLatin1String("her") && stressedLoanEren(w)) f.HasGe = true;
         if (StrongVerbDut || AblautClassDut) {
             if (!buildStrongPast(w, ShowHints)) return false;
         } else {

@@ -118,6 +118,12 @@ const PrincipalParts loanVerbsWithPrefixLikeStart[] = {
     {"inleveren", "lever in", "leverde / leverden in", "heeft ingeleverd"},
     {"afluisteren", "luister af", "luisterde / luisterden af", "heeft afgeluisterd"},
     {"insmeren", "smeer in", "smeerde / smeerden in", "heeft ingesmeerd"},
+    {"insinueren", "insinueer", "insinueerde / insinueerden", "heeft geïnsinueerd"},
+    {"verifiëren", "verifieer", "verifieerde / verifieerden", "heeft geverifieerd"},
+    // her- before a loan verb keeps the ge of the participle
+    {"herformuleren", "herformuleer", "herformuleerde / herformuleerden", "heeft geherformuleerd"},
+    {"herfinancieren", "herfinancier", "herfinancierde / herfinancierden", "heeft geherfinancierd"},
+    {"herinneren", "herinner", "herinnerde / herinnerden", "heeft herinnerd"},
 };
 
 // over-, om-, door-, onder- and weer- verbs stressed on the stem stay whole.
@@ -133,10 +139,12 @@ const PrincipalParts inseparableStressedOnTheStem[] = {
     {"onderschatten", "onderschat", "onderschatte / onderschatten", "heeft onderschat"},
     {"ondergaan", "onderga", "onderging / ondergingen", "heeft ondergaan"},
     {"weerspreken", "weerspreek", "weersprak / weerspraken", "heeft weersproken"},
+    {"onderscheppen", "onderschep", "onderschepte / onderschepten", "heeft onderschept"},
     {"overstappen", "stap over", "stapte / stapten over", "is overgestapt"},
 };
 
-// Stressed -eren is written long, English loans on -er stay short.
+// Stressed -eren is written long, English loans on -er stay short, and so
+// does an unstressed -el after a long vowel.
 const PrincipalParts stressedEren[] = {
     {"presteren", "presteer", "presteerde / presteerden", "heeft gepresteerd"},
     {"stileren", "stileer", "stileerde / stileerden", "heeft gestileerd"},
@@ -148,6 +156,9 @@ const PrincipalParts stressedEren[] = {
     {"snookeren", "snooker", "snookerde / snookerden", "heeft gesnookerd"},
     {"liefhebberen", "liefhebber", "liefhebberde / liefhebberden", "heeft geliefhebberd"},
     {"twitteren", "twitter", "twitterde / twitterden", "heeft getwitterd"},
+    {"sponsoren", "sponsor", "sponsorde / sponsorden", "heeft gesponsord"},
+    {"goochelen", "goochel", "goochelde / goochelden", "heeft gegoocheld"},
+    {"benadelen", "benadeel", "benadeelde / benadeelden", "heeft benadeeld"},
 };
 
 // 't kofschip after sh, the syllable of ë, and weak verbs of a strong shape.
@@ -156,6 +167,7 @@ const PrincipalParts spellingAndWeakLookAlikes[] = {
     {"flashen", "flash", "flashte / flashten", "heeft geflasht"},
     {"pushen", "push", "pushte / pushten", "heeft gepusht"},
     {"coachen", "coach", "coachte / coachten", "heeft gecoacht"},
+    {"freelancen", "freelance", "freelancete / freelanceten", "heeft gefreelancet"},
     {"beëdigen", "beëdig", "beëdigde / beëdigden", "heeft beëdigd"},
     {"tuiten", "tuit", "tuitte / tuitten", "heeft getuit"},
     {"wuiven", "wuif", "wuifde / wuifden", "heeft gewuifd"},
