@@ -140,10 +140,10 @@ bool stressedLoanEren(const Work& w)
 // -te or -de by the sound before the e; c sounds as s.
 bool keepsSilentE(const QString& verb)
 {
-    static const char* const verbs[] = {"biken",   "daten",   "deleten", "faken",      "freelancen", "gamen",
-                                        "hypen",   "leasen",  "liken",   "managen",    "outsourcen", "racen",
-                                        "releasen", "saven",  "sharen",  "skaten",     "skypen",     "stylen",
-                                        "tapen",   "timen",   "updaten", "upgraden"};
+    static const char* const verbs[] = {"biken",    "bridgen", "daten",   "deleten", "faken",   "freelancen",
+                                        "gamen",    "hypen",   "leasen",  "liken",   "managen", "outsourcen",
+                                        "racen",    "releasen", "saven",  "shaken",  "sharen",  "skaten",
+                                        "skypen",   "stylen",  "tapen",   "timen",   "updaten", "upgraden"};
     for (const char* v : verbs)
         if (verb == QLatin1String(v)) return true;
     return false;
@@ -459,7 +459,9 @@ QString funcDoubleVowelDut(const QString& Stem, const QString& Infinitive, int K
     const bool ueSyllable = letterAt(Stem, n - 3) == QLatin1Char('u') && letterAt(Stem, n - 2) == QLatin1Char('e') &&
                             n >= 4 && !isVowelAt(Stem, n - 4);
     if ((isVowelAt(Stem, n - 3) && !ueSyllable) || !isVowelAt(Stem, n - 2) || isVowelAt(Stem, n - 1)) return QString();
-    if (Kind == 1 && (endsWith(Stem, "uw") || Stem[n - 1] == QLatin1Char('x'))) return QString();
+    // No vowel is written double before w (duwen: duw; blowen, showen: blow,
+    // show) or x.
+    if (Kind == 1 && (Stem[n - 1] == QLatin1Char('w') || Stem[n - 1] == QLatin1Char('x'))) return QString();
     // The ij of vrijen, rijen is one letter, not a vowel before j.
     if (endsWith(Stem, "ij")) return QString();
     bool doubleIt;

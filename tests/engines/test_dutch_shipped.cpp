@@ -102,6 +102,8 @@ const PrincipalParts adverbAdjectiveNounFirstParts[] = {
     {"huisvesten", "huisvest", "huisvestte / huisvestten", "heeft gehuisvest"},
     {"rechtvaardigen", "rechtvaardig", "rechtvaardigde / rechtvaardigden", "heeft gerechtvaardigd"},
     {"kleineren", "kleineer", "kleineerde / kleineerden", "heeft gekleineerd"},
+    {"nagelen", "nagel", "nagelde / nagelden", "heeft genageld"},
+    {"volleyballen", "volleybal", "volleybalde / volleybalden", "heeft gevolleybald"},
 };
 
 // Loan verbs in -eren keep a start that looks like a prefix unless the rest
@@ -168,6 +170,8 @@ const PrincipalParts spellingAndWeakLookAlikes[] = {
     {"pushen", "push", "pushte / pushten", "heeft gepusht"},
     {"coachen", "coach", "coachte / coachten", "heeft gecoacht"},
     {"freelancen", "freelance", "freelancete / freelanceten", "heeft gefreelancet"},
+    {"showen", "show", "showde / showden", "heeft geshowd"},
+    {"opscheppen", "schep op", "schepte / schepten op", "heeft opgeschept"},
     {"beëdigen", "beëdig", "beëdigde / beëdigden", "heeft beëdigd"},
     {"tuiten", "tuit", "tuitte / tuitten", "heeft getuit"},
     {"wuiven", "wuif", "wuifde / wuifden", "heeft gewuifd"},
