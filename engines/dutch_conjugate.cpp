@@ -90,11 +90,11 @@ bool hasNativeVowelPair(QStringView s)
 }
 
 // A separable prefix is split off only where the rest is itself a verb. An
-// -eren verb whose rest has the shape of a loan verb (stressed -eren after a
-// consonant, or -iëren) and is not named by the lists of -eren verbs merely
-// begins like a prefix: incasseren, interveniëren and platineren keep their
-// in- and plat-, while afstuderen (studeren) and inleveren (leveren, written
-// like a native verb) are split.
+// -eren verb whose rest has the shape of a loan verb (-eren after a
+// consonant, -ueren or -iëren) and is not named by the lists of -eren verbs
+// merely begins like a prefix: incasseren, insinueren, interveniëren and
+// platineren keep their in- and plat-, while afstuderen (studeren) and
+// inleveren (leveren, written like a native verb) are split.
 bool onlyLooksPrefixed(const QString& infinitive, const QString& rest)
 {
     if (!endsWith(infinitive, "eren") && !endsWith(infinitive, "\xEBren")) return false;
@@ -632,7 +632,8 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     kit::empty(SeparablePrefixDut);
     if (!x.prepIgnore.contains(inf)) {
         const qsizetype len = x.prepositions.longestPrefixOf(w.stem);
-        if (len > 0 && funcCountVowelGroupsDut(w.stem.mid(len)) > 0 && !onlyLooksPrefixed(inf, w.stem.mid(len))) {
+        const QString rest = w.stem.mid(len);
+        if (len > 0 && funcCountVowelGroupsDut(rest) > 0 && !onlyLooksPrefixed(inf, rest)) {
             SeparablePrefixDut = w.stem.left(len);
             w.stem.remove(0, len);
         }
