@@ -95,6 +95,7 @@ const PrincipalParts adverbAdjectiveNounFirstParts[] = {
     {"gebruikmaken", "maak gebruik", "maakte / maakten gebruik", "heeft gebruikgemaakt"},
     {"lastigvallen", "val lastig", "viel / vielen lastig", "heeft lastiggevallen"},
     {"onderduiken", "duik onder", "dook / doken onder", "is ondergedoken"},
+    {"flauwvallen", "val flauw", "viel / vielen flauw", "is flauwgevallen"},
     {"natekenen", "teken na", "tekende / tekenden na", "heeft nagetekend"},
     {"weerleggen", "weerleg", "weerlegde / weerlegden", "heeft weerlegd"},
     {"weerlichten", "weerlicht", "weerlichtte / weerlichtten", "heeft geweerlicht"},
