@@ -68,6 +68,49 @@ void setParticiple(QString& vd, bool hasGe, QStringView base, QStringView tail =
     }
 }
 
+// The syllables of a stem: its vowel groups, and one more for each vowel
+// with a diaeresis, which opens a syllable of its own (beëdig has two, so
+// its i stays single: ik beëdig).
+int syllables(const QString& stem)
+{
+    int count = funcCountVowelGroupsDut(stem);
+    for (QChar c : stem)
+        if (kit::isOneOf(c, "\xEB\xEF\xF6\xFC")) ++count;   // ë ï ö ü
+    return count;
+}
+
+// Letters that show a native Dutch syllable: a loan verb in -eren has none
+// of them before its ending (leveren, luisteren; incasseren, presteren).
+bool hasNativeVowelPair(QStringView s)
+{
+    static const char* const pairs[] = {"aa", "ee", "oo", "uu", "ie", "ui", "eu", "oe", "ou", "ij", "ei", "au"};
+    for (const char* p : pairs)
+        if (s.contains(QLatin1String(p))) return true;
+    return false;
+}
+
+// A separable prefix is split off only where the rest is itself a verb. An
+// -eren verb whose rest has the shape of a loan verb (-eren after a
+// consonant, -ueren or -iëren) and is not named by the lists of -eren verbs
+// merely begins like a prefix: incasseren, insinueren, interveniëren and
+// platineren keep their in- and plat-, while afstuderen (studeren) and
+// inleveren (leveren, written like a native verb) are split.
+bool onlyLooksPrefixed(const QString& infinitive, const QString& rest)
+{
+    if (!endsWith(infinitive, "eren") && !endsWith(infinitive, "\xEBren")) return false;
+    const qsizetype n = rest.size();
+    if (n < 4 || funcCountVowelGroupsDut(rest) < 2) return false;
+    const QChar r = rest[n - 1], e = rest[n - 2], before = rest[n - 3];
+    if (r != QLatin1Char('r')) return false;
+    const bool loanShape = (e == QLatin1Char('e') && (!funcIsVowelDut(before) || before == QLatin1Char('u'))) ||
+                           (e == QChar(eDiaeresis) && before == QLatin1Char('i'));
+    if (!loanShape || hasNativeVowelPair(QStringView(rest).left(n - 2))) return false;
+    const dutindex::Index& x = dutindex::current();
+    const QString restInfinitive = rest + infinitive.right(2);
+    return !dutindex::listedWithPrefixes(x.rlnLong, restInfinitive) &&
+           !dutindex::listedWithPrefixes(x.rlnShort, restInfinitive);
+}
+
 // The working values of one call.
 struct Work {
     QString infinitive, ending, stem, bareStem, singularStem;
@@ -79,14 +122,28 @@ struct Work {
     bool silentE = false;   // updaten: the stem keeps its silent e
 };
 
+// her- before a loan verb in -eren is stressed like a separable prefix and
+// leaves the participle its ge: geherformuleerd, geherstructureerd,
+// geherfinancierd (but herinnerd, herhaald). The rest is such a loan when
+// its e before the r is written long (formuleer) or it ends in -ieren,
+// -iëren or -ueren.
+bool stressedLoanEren(const Work& w)
+{
+    const QString& bare = w.bareStem;
+    if ((!endsWith(bare, "er") && !endsWith(bare, "\xEBr")) || funcCountVowelGroupsDut(bare) < 2) return false;
+    if (SpellingFlagsDut.VowelDoubling && SpellingFlagsDut.DoubledVowel == QLatin1String("e")) return true;
+    return endsWith(bare, "ier") || endsWith(bare, "i\xEBr") || endsWith(bare, "uer");
+}
+
 // English verbs whose stem keeps its silent e in writing (ik update, hij
 // updatet, updatete, geüpdatet; ik time, timede, getimed). The past takes
 // -te or -de by the sound before the e; c sounds as s.
 bool keepsSilentE(const QString& verb)
 {
-    static const char* const verbs[] = {"biken",  "daten",  "deleten",    "faken",    "gamen",    "hypen",  "leasen",
-                                        "liken",  "managen", "outsourcen", "racen",   "releasen", "saven",  "sharen",
-                                        "skaten", "skypen", "stylen",     "tapen",    "timen",    "updaten", "upgraden"};
+    static const char* const verbs[] = {"biken",    "bridgen", "daten",   "deleten", "faken",   "freelancen",
+                                        "gamen",    "hypen",   "leasen",  "liken",   "managen", "outsourcen",
+                                        "racen",    "releasen", "saven",  "shaken",  "sharen",  "skaten",
+                                        "skypen",   "stylen",  "tapen",   "timen",   "updaten", "upgraden"};
     for (const char* v : verbs)
         if (verb == QLatin1String(v)) return true;
     return false;
@@ -106,7 +163,8 @@ void buildPresent(Work& w)
     const qsizetype n = stem.size();
     const QChar last = stem[n - 1];
 
-    f.KofschipT = kit::isOneOf(last, "fkpstx") || endsWith(stem, "ch");
+    // English loans write the voiceless sh of crashen too: crashte, gecrasht.
+    f.KofschipT = kit::isOneOf(last, "fkpstx") || endsWith(stem, "ch") || endsWith(stem, "sh");
 
     // Vowel doubling, judged on the stem without its inseparable prefix.
     kit::empty(f.DoubledVowel);
@@ -119,7 +177,7 @@ void buildPresent(Work& w)
         diaeresisVowel = true;
         f.DoubledVowel = QStringLiteral("e");
     } else {
-        const int groups = funcCountVowelGroupsDut(bare);
+        const int groups = syllables(bare);
         if (groups == 1 || endsWith(bare, "er") || endsWith(bare, "el") || endsWith(bare, "en")) {
             f.DoubledVowel = funcDoubleVowelDut(bare, w.infinitive, groups);
         } else if (groups > 1 && isVowelAt(bare, b - 2) && isConsonantAt(bare, b - 1) && !isVowelAt(bare, b - 3) &&
@@ -401,7 +459,9 @@ QString funcDoubleVowelDut(const QString& Stem, const QString& Infinitive, int K
     const bool ueSyllable = letterAt(Stem, n - 3) == QLatin1Char('u') && letterAt(Stem, n - 2) == QLatin1Char('e') &&
                             n >= 4 && !isVowelAt(Stem, n - 4);
     if ((isVowelAt(Stem, n - 3) && !ueSyllable) || !isVowelAt(Stem, n - 2) || isVowelAt(Stem, n - 1)) return QString();
-    if (Kind == 1 && (endsWith(Stem, "uw") || Stem[n - 1] == QLatin1Char('x'))) return QString();
+    // No vowel is written double before w (duwen: duw; blowen, showen: blow,
+    // show) or x.
+    if (Kind == 1 && (Stem[n - 1] == QLatin1Char('w') || Stem[n - 1] == QLatin1Char('x'))) return QString();
     // The ij of vrijen, rijen is one letter, not a vowel before j.
     if (endsWith(Stem, "ij")) return QString();
     bool doubleIt;
@@ -448,9 +508,15 @@ bool funcAblautClassDut(const QString& Stem, QString& StemVowel, QString& PastVo
     static const Class byStem[] = {{u'i', u'j', "ij", "ee", "e", "ij-ee-e (#1)", "1", "dgknpstvz"},
                                    {u'i', u'e', "ie", "oo", "o", "ie-oo-o (#2a)", "2a", "dgtvz"},
                                    {u'u', u'i', "ui", "oo", "o", "ui-oo-o (#2b)", "2b", "gkptv"}};
+    // Verbs made from adjectives in -lijk are weak (vergoelijken,
+    // verheerlijken, billijken); only lijken, blijken and (ver)gelijken go
+    // like kijken.
+    const bool adjectiveLijk = n > 4 && Stem.endsWith(QLatin1String("lijk")) && Stem[n - 5] != QLatin1Char('b') &&
+                               !Stem.endsWith(QLatin1String("gelijk"));
     bool result = false;
     for (const Class& c : byStem) {
         if (a != QChar(c.first) || b != QChar(c.second) || !kit::isOneOf(Stem[n - 1], c.strongBefore)) continue;
+        if (adjectiveLijk) break;
         StemVowel = QLatin1String(c.stem);
         PastVowel = QLatin1String(c.past);
         ParticipleVowel = QLatin1String(c.participle);
@@ -566,7 +632,8 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     kit::empty(SeparablePrefixDut);
     if (!x.prepIgnore.contains(inf)) {
         const qsizetype len = x.prepositions.longestPrefixOf(w.stem);
-        if (len > 0 && funcCountVowelGroupsDut(w.stem.mid(len)) > 0) {
+        const QString rest = w.stem.mid(len);
+        if (len > 0 && funcCountVowelGroupsDut(rest) > 0 && !onlyLooksPrefixed(inf, rest)) {
             SeparablePrefixDut = w.stem.left(len);
             w.stem.remove(0, len);
         }
@@ -594,6 +661,7 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
 
     if (enVerb) {
         buildPresent(w);
+        if (InseparablePrefixDut == QLatin1String("her") && stressedLoanEren(w)) f.HasGe = true;
         if (StrongVerbDut || AblautClassDut) {
             if (!buildStrongPast(w, ShowHints)) return false;
         } else {

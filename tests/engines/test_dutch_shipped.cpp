@@ -76,19 +76,144 @@ const PrincipalParts parts[] = {
     {"verwelkomen", "verwelkom", "verwelkomde / verwelkomden", "heeft verwelkomd"},
 };
 
+// Separable first parts that are adverbs, adjectives or nouns, and the
+// verbs that only begin like them.
+const PrincipalParts adverbAdjectiveNounFirstParts[] = {
+    {"weergeven", "geef weer", "gaf / gaven weer", "heeft weergegeven"},
+    {"hardlopen", "loop hard", "liep / liepen hard", "heeft hardgelopen"},
+    {"terugkomen", "kom terug", "kwam / kwamen terug", "is teruggekomen"},
+    {"thuisblijven", "blijf thuis", "bleef / bleven thuis", "is thuisgebleven"},
+    {"schoonmaken", "maak schoon", "maakte / maakten schoon", "heeft schoongemaakt"},
+    {"bekendmaken", "maak bekend", "maakte / maakten bekend", "heeft bekendgemaakt"},
+    {"kwijtraken", "raak kwijt", "raakte / raakten kwijt", "is kwijtgeraakt"},
+    {"plaatsvinden", "vind plaats", "vond / vonden plaats", "heeft plaatsgevonden"},
+    {"leeggieten", "giet leeg", "goot / goten leeg", "heeft leeggegoten"},
+    {"tentoonstellen", "stel tentoon", "stelde / stelden tentoon", "heeft tentoongesteld"},
+    {"waarnemen", "neem waar", "nam / namen waar", "heeft waargenomen"},
+    {"gelijkhebben", "heb gelijk", "had / hadden gelijk", "heeft gelijkgehad"},
+    {"omverwerpen", "werp omver", "wierp / wierpen omver", "heeft omvergeworpen"},
+    {"gebruikmaken", "maak gebruik", "maakte / maakten gebruik", "heeft gebruikgemaakt"},
+    {"lastigvallen", "val lastig", "viel / vielen lastig", "heeft lastiggevallen"},
+    {"onderduiken", "duik onder", "dook / doken onder", "is ondergedoken"},
+    {"flauwvallen", "val flauw", "viel / vielen flauw", "is flauwgevallen"},
+    {"natekenen", "teken na", "tekende / tekenden na", "heeft nagetekend"},
+    {"weerleggen", "weerleg", "weerlegde / weerlegden", "heeft weerlegd"},
+    {"weerlichten", "weerlicht", "weerlichtte / weerlichtten", "heeft geweerlicht"},
+    {"waarschuwen", "waarschuw", "waarschuwde / waarschuwden", "heeft gewaarschuwd"},
+    {"huisvesten", "huisvest", "huisvestte / huisvestten", "heeft gehuisvest"},
+    {"rechtvaardigen", "rechtvaardig", "rechtvaardigde / rechtvaardigden", "heeft gerechtvaardigd"},
+    {"kleineren", "kleineer", "kleineerde / kleineerden", "heeft gekleineerd"},
+    {"nagelen", "nagel", "nagelde / nagelden", "heeft genageld"},
+    {"volleyballen", "volleybal", "volleybalde / volleybalden", "heeft gevolleybald"},
+};
+
+// Loan verbs in -eren keep a start that looks like a prefix unless the rest
+// is itself a verb.
+const PrincipalParts loanVerbsWithPrefixLikeStart[] = {
+    {"incasseren", "incasseer", "incasseerde / incasseerden", "heeft geïncasseerd"},
+    {"interveniëren", "intervenieer", "intervenieerde / intervenieerden", "heeft geïntervenieerd"},
+    {"initiëren", "initieer", "initieerde / initieerden", "heeft geïnitieerd"},
+    {"afficheren", "afficheer", "afficheerde / afficheerden", "heeft geafficheerd"},
+    {"platineren", "platineer", "platineerde / platineerden", "heeft geplatineerd"},
+    {"afstuderen", "studeer af", "studeerde / studeerden af", "is afgestudeerd"},
+    {"uitproberen", "probeer uit", "probeerde / probeerden uit", "heeft uitgeprobeerd"},
+    {"afreageren", "reageer af", "reageerde / reageerden af", "heeft afgereageerd"},
+    {"inleveren", "lever in", "leverde / leverden in", "heeft ingeleverd"},
+    {"afluisteren", "luister af", "luisterde / luisterden af", "heeft afgeluisterd"},
+    {"insmeren", "smeer in", "smeerde / smeerden in", "heeft ingesmeerd"},
+    {"insinueren", "insinueer", "insinueerde / insinueerden", "heeft geïnsinueerd"},
+    {"verifiëren", "verifieer", "verifieerde / verifieerden", "heeft geverifieerd"},
+    // her- before a loan verb keeps the ge of the participle
+    {"herformuleren", "herformuleer", "herformuleerde / herformuleerden", "heeft geherformuleerd"},
+    {"herfinancieren", "herfinancier", "herfinancierde / herfinancierden", "heeft geherfinancierd"},
+    {"herinneren", "herinner", "herinnerde / herinnerden", "heeft herinnerd"},
+};
+
+// over-, om-, door-, onder- and weer- verbs stressed on the stem stay whole.
+const PrincipalParts inseparableStressedOnTheStem[] = {
+    {"overnachten", "overnacht", "overnachtte / overnachtten", "heeft overnacht"},
+    {"overheersen", "overheers", "overheerste / overheersten", "heeft overheerst"},
+    {"omarmen", "omarm", "omarmde / omarmden", "heeft omarmd"},
+    {"omsingelen", "omsingel", "omsingelde / omsingelden", "heeft omsingeld"},
+    {"doorzoeken", "doorzoek", "doorzocht / doorzochten", "heeft doorzocht"},
+    {"doorweken", "doorweek", "doorweekte / doorweekten", "heeft doorweekt"},
+    {"ondernemen", "onderneem", "ondernam / ondernamen", "heeft ondernomen"},
+    {"ondersteunen", "ondersteun", "ondersteunde / ondersteunden", "heeft ondersteund"},
+    {"onderschatten", "onderschat", "onderschatte / onderschatten", "heeft onderschat"},
+    {"ondergaan", "onderga", "onderging / ondergingen", "heeft ondergaan"},
+    {"weerspreken", "weerspreek", "weersprak / weerspraken", "heeft weersproken"},
+    {"onderscheppen", "onderschep", "onderschepte / onderschepten", "heeft onderschept"},
+    {"overstappen", "stap over", "stapte / stapten over", "is overgestapt"},
+};
+
+// Stressed -eren is written long, English loans on -er stay short, and so
+// does an unstressed -el after a long vowel.
+const PrincipalParts stressedEren[] = {
+    {"presteren", "presteer", "presteerde / presteerden", "heeft gepresteerd"},
+    {"stileren", "stileer", "stileerde / stileerden", "heeft gestileerd"},
+    {"chanteren", "chanteer", "chanteerde / chanteerden", "heeft gechanteerd"},
+    {"blameren", "blameer", "blameerde / blameerden", "heeft geblameerd"},
+    {"markeren", "markeer", "markeerde / markeerden", "heeft gemarkeerd"},
+    {"logeren", "logeer", "logeerde / logeerden", "heeft gelogeerd"},
+    {"computeren", "computer", "computerde / computerden", "heeft gecomputerd"},
+    {"snookeren", "snooker", "snookerde / snookerden", "heeft gesnookerd"},
+    {"liefhebberen", "liefhebber", "liefhebberde / liefhebberden", "heeft geliefhebberd"},
+    {"twitteren", "twitter", "twitterde / twitterden", "heeft getwitterd"},
+    {"sponsoren", "sponsor", "sponsorde / sponsorden", "heeft gesponsord"},
+    {"goochelen", "goochel", "goochelde / goochelden", "heeft gegoocheld"},
+    {"benadelen", "benadeel", "benadeelde / benadeelden", "heeft benadeeld"},
+};
+
+// 't kofschip after sh, the syllable of ë, and weak verbs of a strong shape.
+const PrincipalParts spellingAndWeakLookAlikes[] = {
+    {"crashen", "crash", "crashte / crashten", "heeft gecrasht"},
+    {"flashen", "flash", "flashte / flashten", "heeft geflasht"},
+    {"pushen", "push", "pushte / pushten", "heeft gepusht"},
+    {"coachen", "coach", "coachte / coachten", "heeft gecoacht"},
+    {"freelancen", "freelance", "freelancete / freelanceten", "heeft gefreelancet"},
+    {"showen", "show", "showde / showden", "heeft geshowd"},
+    {"opscheppen", "schep op", "schepte / schepten op", "heeft opgeschept"},
+    {"beëdigen", "beëdig", "beëdigde / beëdigden", "heeft beëdigd"},
+    {"tuiten", "tuit", "tuitte / tuitten", "heeft getuit"},
+    {"wuiven", "wuif", "wuifde / wuifden", "heeft gewuifd"},
+    {"vergoelijken", "vergoelijk", "vergoelijkte / vergoelijkten", "heeft vergoelijkt"},
+    {"verheerlijken", "verheerlijk", "verheerlijkte / verheerlijkten", "heeft verheerlijkt"},
+    {"vergelijken", "vergelijk", "vergeleek / vergeleken", "heeft vergeleken"},
+    {"blijken", "blijk", "bleek / bleken", "is gebleken"},
+};
+
 } // namespace
 
-TEST_F(DutchShippedTest, PrincipalPartsFollowTheShippedLists)
-{
-    for (const PrincipalParts& p : parts) {
-        SCOPED_TRACE(p.verb);
-        ASSERT_TRUE(funcConjugateDut(QString::fromUtf8(p.verb), true, true, true));
-        EXPECT_EQ(form(0, 0), p.ik);
-        EXPECT_EQ(u8(PrincipalPartsDut[1]), p.ovt);
-        EXPECT_EQ(form(0, 4, 2), p.vtt);
+class DutchPrincipalPartsTest : public DutchShippedTest {
+protected:
+    template <size_t N>
+    void expectParts(const PrincipalParts (&table)[N])
+    {
+        for (const PrincipalParts& p : table) {
+            SCOPED_TRACE(p.verb);
+            ASSERT_TRUE(funcConjugateDut(QString::fromUtf8(p.verb), true, true, true));
+            EXPECT_EQ(form(0, 0), p.ik);
+            EXPECT_EQ(u8(PrincipalPartsDut[1]), p.ovt);
+            EXPECT_EQ(form(0, 4, 2), p.vtt);
+        }
+        EXPECT_EQ(boxes.count(), 0);
     }
-    EXPECT_EQ(boxes.count(), 0);
+};
+
+TEST_F(DutchPrincipalPartsTest, PrincipalPartsFollowTheShippedLists) { expectParts(parts); }
+
+TEST_F(DutchPrincipalPartsTest, AdverbAdjectiveAndNounFirstPartsAreSeparable)
+{
+    expectParts(adverbAdjectiveNounFirstParts);
 }
+
+TEST_F(DutchPrincipalPartsTest, LoanVerbsKeepAPrefixWhoseRestIsNoVerb) { expectParts(loanVerbsWithPrefixLikeStart); }
+
+TEST_F(DutchPrincipalPartsTest, VerbsStressedOnTheStemStayWhole) { expectParts(inseparableStressedOnTheStem); }
+
+TEST_F(DutchPrincipalPartsTest, StressedErenIsWrittenLong) { expectParts(stressedEren); }
+
+TEST_F(DutchPrincipalPartsTest, SpellingOfLoansAndWeakLookAlikes) { expectParts(spellingAndWeakLookAlikes); }
 
 TEST(DutchFormsTool, PrintsEveryFormOfEachVerb)
 {
