@@ -28,6 +28,25 @@ protected:
     MessageRecorder boxes;
 };
 
+// Präsens er, Präteritum ich and Partizip II of a verb.
+struct FormCase {
+    const char* verb;
+    const char* er;
+    const char* praeteritum;
+    const char* partizip;
+};
+
+template <size_t N>
+void expectForms(const FormCase (&cases)[N])
+{
+    for (const FormCase& c : cases) {
+        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(c.verb), false, false, true)) << c.verb;
+        EXPECT_EQ(funcGetFormGer(0, 0, 2).toStdString(), c.er) << c.verb;
+        EXPECT_EQ(funcGetFormGer(0, 1, 0).toStdString(), c.praeteritum) << c.verb;
+        EXPECT_EQ(PastParticipleGer.toStdString(), c.partizip) << c.verb;
+    }
+}
+
 } // namespace
 
 TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
@@ -89,13 +108,7 @@ TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
 // stay whole.
 TEST_F(GermanShippedSettings, AdverbAndAdjectiveParticles)
 {
-    struct Case {
-        const char* verb;
-        const char* er;            // Präsens er
-        const char* praeteritum;   // ich
-        const char* partizip;
-    };
-    const Case cases[] = {
+    const FormCase cases[] = {
         {"warmhalten", "hält warm", "hielt warm", "warmgehalten"},
         {"kurzschließen", "schließt kurz", "schloss kurz", "kurzgeschlossen"},
         {"hintenanstehen", "steht hintenan", "stand hintenan", "hintenangestanden"},
@@ -152,12 +165,7 @@ TEST_F(GermanShippedSettings, AdverbAndAdjectiveParticles)
         {"wehklagen", "wehklagt", "wehklagte", "gewehklagt"},
         {"zuteilen", "teilt zu", "teilte zu", "zugeteilt"},
     };
-    for (const Case& c : cases) {
-        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(c.verb), false, false, true)) << c.verb;
-        EXPECT_EQ(funcGetFormGer(0, 0, 2).toStdString(), c.er) << c.verb;
-        EXPECT_EQ(funcGetFormGer(0, 1, 0).toStdString(), c.praeteritum) << c.verb;
-        EXPECT_EQ(PastParticipleGer.toStdString(), c.partizip) << c.verb;
-    }
+    expectForms(cases);
 }
 
 // -ieren verbs take no ge-, also when their only other vowel is a y; verbs
@@ -174,6 +182,36 @@ TEST_F(GermanShippedSettings, IerenVerbsTakeNoGe)
         ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(verb), false, false, true)) << verb;
         EXPECT_EQ(PastParticipleGer.toStdString(), partizip) << verb;
     }
+}
+
+// Verbs whose first syllable is not stressed take no ge- either, also behind
+// a separable prefix; those stressed on the first syllable keep it.
+TEST_F(GermanShippedSettings, UnstressedFirstSyllableTakesNoGe)
+{
+    const FormCase cases[] = {
+        {"prophezeien", "prophezeit", "prophezeite", "prophezeit"},
+        {"trompeten", "trompetet", "trompetete", "trompetet"},
+        {"posaunen", "posaunt", "posaunte", "posaunt"},
+        {"ausposaunen", "posaunt aus", "posaunte aus", "ausposaunt"},
+        {"kasteien", "kasteit", "kasteite", "kasteit"},
+        {"offenbaren", "offenbart", "offenbarte", "offenbart"},
+        {"frohlocken", "frohlockt", "frohlockte", "frohlockt"},
+        {"schmarotzen", "schmarotzt", "schmarotzte", "schmarotzt"},
+        {"rumoren", "rumort", "rumorte", "rumort"},
+        {"miauen", "miaut", "miaute", "miaut"},
+        {"liebkosen", "liebkost", "liebkoste", "liebkost"},
+        {"willfahren", "willfahrt", "willfahrte", "willfahrt"},
+        {"scharwenzeln", "scharwenzelt", "scharwenzelte", "scharwenzelt"},
+        {"palavern", "palavert", "palaverte", "palavert"},
+        {"recyceln", "recycelt", "recycelte", "recycelt"},
+        {"interviewen", "interviewt", "interviewte", "interviewt"},
+        // stressed on the first syllable
+        {"frühstücken", "frühstückt", "frühstückte", "gefrühstückt"},
+        {"radebrechen", "radebrecht", "radebrechte", "geradebrecht"},
+        {"wetteifern", "wetteifert", "wetteiferte", "gewetteifert"},
+        {"posten", "postet", "postete", "gepostet"},
+    };
+    expectForms(cases);
 }
 
 // Konjunktiv I of -eln and -ern verbs: du and ihr keep the stem's e alone.
