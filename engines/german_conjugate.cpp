@@ -616,6 +616,13 @@ bool funcFindStrongVerbGer(const QString& Verb, QString& StemVowel, QString& Pas
     ParticipleVowel.clear();
     const gerindex::Index& x = gerindex::current();
     if (x.strongIgnore.contains(Verb)) return false;
+    // A listed weak verb stays weak behind a separable prefix: heimbegleiten
+    // is begleiten (begleitete heim), not gleiten. The prefix is the one the
+    // conjugation splits off, the longest, so herumhängen stays hängen.
+    if (!x.prepIgnore.contains(Verb)) {
+        const qsizetype sep = x.prepositions.longestPrefixOf(Verb);
+        if (sep > 0 && x.strongIgnore.containsView(Verb, sep, Verb.size() - sep)) return false;
+    }
 
     // An entry's key matches the whole verb, or its ending when the part in
     // front is a separable prefix, an inseparable prefix, or both

@@ -214,6 +214,29 @@ TEST_F(GermanShippedSettings, UnstressedFirstSyllableTakesNoGe)
     expectForms(cases);
 }
 
+// A compound is strong or weak as the verb it is built on: a listed weak
+// verb stays weak behind a separable prefix, and the transitive hängen and
+// the schleifen of dragging are weak while hängen and schleifen are strong.
+TEST_F(GermanShippedSettings, StrongOrWeakInsideCompounds)
+{
+    const FormCase cases[] = {
+        {"heimbegleiten", "begleitet heim", "begleitete heim", "heimbegleitet"},
+        {"zurückbegleiten", "begleitet zurück", "begleitete zurück", "zurückbegleitet"},
+        {"gleiten", "gleitet", "glitt", "geglitten"},
+        {"ausgleiten", "gleitet aus", "glitt aus", "ausgeglitten"},
+        {"weghängen", "hängt weg", "hängte weg", "weggehängt"},
+        {"aufhängen", "hängt auf", "hängte auf", "aufgehängt"},
+        {"herumhängen", "hängt herum", "hing herum", "herumgehangen"},
+        {"schleifen", "schleift", "schliff", "geschliffen"},
+        {"abschleifen", "schleift ab", "schliff ab", "abgeschliffen"},
+        {"verschleifen", "verschleift", "verschliff", "verschliffen"},
+        {"mitschleifen", "schleift mit", "schleifte mit", "mitgeschleift"},
+        {"verleiden", "verleidet", "verleidete", "verleidet"},
+        {"leiden", "leidet", "litt", "gelitten"},
+    };
+    expectForms(cases);
+}
+
 // Konjunktiv I of -eln and -ern verbs: du and ihr keep the stem's e alone.
 TEST_F(GermanShippedSettings, KonjunktivIOfElnAndErnVerbs)
 {
