@@ -73,6 +73,8 @@ TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
         {"leerlaufen", "lief leer", "ist leergelaufen", "sein"},
         {"zwischenlanden", "landete zwischen", "ist zwischengelandet", "sein"},
         {"umhinkommen", "kam umhin", "ist umhingekommen", "sein"},
+        {"übersprudeln", "sprudelte über", "ist übergesprudelt", "sein"},
+        {"überkochen", "kochte über", "ist übergekocht", "sein"},
         // both auxiliaries in use; the compound tenses are built with haben
         {"dringen", "drang", "hat gedrungen", "haben/sein"},
         {"gären", "gor", "hat gegoren", "haben/sein"},
@@ -233,6 +235,33 @@ TEST_F(GermanShippedSettings, StrongOrWeakInsideCompounds)
         {"mitschleifen", "schleift mit", "schleifte mit", "mitgeschleift"},
         {"verleiden", "verleidet", "verleidete", "verleidet"},
         {"leiden", "leidet", "litt", "gelitten"},
+    };
+    expectForms(cases);
+}
+
+// über is separated where it means "over the edge, across" (sprudelt über,
+// übergesprudelt) and stays in front elsewhere, as um, unter and durch do in
+// the verbs listed as not separable (umrankt, überprüft).
+TEST_F(GermanShippedSettings, SeparableOrInseparableParticles)
+{
+    const FormCase cases[] = {
+        {"übersprudeln", "sprudelt über", "sprudelte über", "übergesprudelt"},
+        {"überkochen", "kocht über", "kochte über", "übergekocht"},
+        {"übergreifen", "greift über", "griff über", "übergegriffen"},
+        {"überwechseln", "wechselt über", "wechselte über", "übergewechselt"},
+        {"überstülpen", "stülpt über", "stülpte über", "übergestülpt"},
+        {"übereinstimmen", "stimmt überein", "stimmte überein", "übereingestimmt"},
+        {"überhandnehmen", "nimmt überhand", "nahm überhand", "überhandgenommen"},
+        {"übersetzen", "übersetzt", "übersetzte", "übersetzt"},
+        {"überprüfen", "überprüft", "überprüfte", "überprüft"},
+        {"überweisen", "überweist", "überwies", "überwiesen"},
+        {"übernehmen", "übernimmt", "übernahm", "übernommen"},
+        {"überinterpretieren", "überinterpretiert", "überinterpretierte", "überinterpretiert"},
+        {"umranken", "umrankt", "umrankte", "umrankt"},
+        {"ummanteln", "ummantelt", "ummantelte", "ummantelt"},
+        {"umwickeln", "wickelt um", "wickelte um", "umgewickelt"},
+        {"unterfordern", "unterfordert", "unterforderte", "unterfordert"},
+        {"durchbluten", "durchblutet", "durchblutete", "durchblutet"},
     };
     expectForms(cases);
 }
