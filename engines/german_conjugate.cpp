@@ -702,13 +702,18 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     for (int row = 0; row < SlotCountGer; ++row) markRow(row, false);
 
     // Separable prefix (ab of abfahren): split off unless what remains has
-    // no vowel.
+    // no vowel. The stem of a verb of no ending class has lost three
+    // letters (an of antun, das of dasein), so the vowel that remains may
+    // stand in them: antun is an + tun, vertun ver + tun.
+    const bool endingClass = a.last2 == QLatin1String("en") || a.last3 == QLatin1String("eln") ||
+                             a.last3 == QLatin1String("ern");
+    const QString& cut = endingClass ? QString() : a.last3;
     SeparablePrefixGer.clear();
     if (!x.prepIgnore.contains(inf)) {
         const qsizetype len = x.prepositions.longestPrefixOf(a.stem);
         if (len > 0) {
             QString rest = a.stem.mid(len);
-            if (funcCountVowelGroupsGer(rest) > 0) {
+            if (funcCountVowelGroupsGer(rest + cut) > 0) {
                 SeparablePrefixGer = a.stem.left(len);
                 a.stem = std::move(rest);
             }
@@ -720,7 +725,7 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     a.takesGe = true;
     if (!x.prefixIgnore.contains(inf)) {
         const qsizetype len = x.verbPrefixes.longestPrefixOf(a.stem);
-        if (len > 0 && funcCountVowelGroupsGer(a.stem) != 1) {
+        if (len > 0 && funcCountVowelGroupsGer(a.stem + cut) != 1) {
             InseparablePrefixGer = a.stem.left(len);
             a.takesGe = false;
         }

@@ -266,6 +266,24 @@ TEST_F(GermanShippedSettings, SeparableOrInseparableParticles)
     expectForms(cases);
 }
 
+// The compounds of tun take its forms behind a separable or an inseparable
+// prefix, adjectives and adverbs among them.
+TEST_F(GermanShippedSettings, CompoundsOfTun)
+{
+    const FormCase cases[] = {
+        {"antun", "tut an", "tat an", "angetan"},
+        {"abtun", "tut ab", "tat ab", "abgetan"},
+        {"wehtun", "tut weh", "tat weh", "wehgetan"},
+        {"leidtun", "tut leid", "tat leid", "leidgetan"},
+        {"guttun", "tut gut", "tat gut", "gutgetan"},
+        {"kundtun", "tut kund", "tat kund", "kundgetan"},
+        {"genugtun", "tut genug", "tat genug", "genuggetan"},
+        {"vertun", "vertut", "vertat", "vertan"},
+        {"tun", "tut", "tat", "getan"},
+    };
+    expectForms(cases);
+}
+
 // Konjunktiv I of -eln and -ern verbs: du and ihr keep the stem's e alone.
 TEST_F(GermanShippedSettings, KonjunktivIOfElnAndErnVerbs)
 {
