@@ -146,6 +146,8 @@ TEST_F(GermanShippedSettings, AdverbAndAdjectiveParticles)
         {"aufeinandertreffen", "trifft aufeinander", "traf aufeinander", "aufeinandergetroffen"},
         {"überhandnehmen", "nimmt überhand", "nahm überhand", "überhandgenommen"},
         {"kopfstehen", "steht kopf", "stand kopf", "kopfgestanden"},
+        {"wundliegen", "liegt wund", "lag wund", "wundgelegen"},
+        {"wundernehmen", "nimmt wunder", "nahm wunder", "wundergenommen"},
         // look-alikes
         {"wachsen", "wächst", "wuchs", "gewachsen"},
         {"gleichen", "gleicht", "glich", "geglichen"},
@@ -166,6 +168,7 @@ TEST_F(GermanShippedSettings, AdverbAndAdjectiveParticles)
         {"heißen", "heißt", "hieß", "geheißen"},
         {"wehklagen", "wehklagt", "wehklagte", "gewehklagt"},
         {"zuteilen", "teilt zu", "teilte zu", "zugeteilt"},
+        {"wundern", "wundert", "wunderte", "gewundert"},
     };
     expectForms(cases);
 }
