@@ -708,14 +708,17 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     const bool endingClass = a.last2 == QLatin1String("en") || a.last3 == QLatin1String("eln") ||
                              a.last3 == QLatin1String("ern");
     const QString& cut = endingClass ? QString() : a.last3;
+    // When the longest prefix leaves no vowel, a shorter one may: vorherrschen
+    // is vor + herrschen, not vorher + rsch.
     SeparablePrefixGer.clear();
     if (!x.prepIgnore.contains(inf)) {
-        const qsizetype len = x.prepositions.longestPrefixOf(a.stem);
-        if (len > 0) {
+        for (qsizetype len = x.prepositions.longestPrefixOf(a.stem); len > 0;
+             len = x.prepositions.longestPrefixOf(a.stem.left(len - 1))) {
             QString rest = a.stem.mid(len);
             if (funcCountVowelGroupsGer(rest + cut) > 0) {
                 SeparablePrefixGer = a.stem.left(len);
                 a.stem = std::move(rest);
+                break;
             }
         }
     }

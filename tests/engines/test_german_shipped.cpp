@@ -148,6 +148,13 @@ TEST_F(GermanShippedSettings, AdverbAndAdjectiveParticles)
         {"kopfstehen", "steht kopf", "stand kopf", "kopfgestanden"},
         {"wundliegen", "liegt wund", "lag wund", "wundgelegen"},
         {"wundernehmen", "nimmt wunder", "nahm wunder", "wundergenommen"},
+        {"drauflosgehen", "geht drauflos", "ging drauflos", "drauflosgegangen"},
+        {"brachliegen", "liegt brach", "lag brach", "brachgelegen"},
+        {"weismachen", "macht weis", "machte weis", "weisgemacht"},
+        {"übrigbleiben", "bleibt übrig", "blieb übrig", "übriggeblieben"},
+        // the longest particle would leave no vowel: vor + herrschen
+        {"vorherrschen", "herrscht vor", "herrschte vor", "vorgeherrscht"},
+        {"vorhersagen", "sagt vorher", "sagte vorher", "vorhergesagt"},
         // look-alikes
         {"wachsen", "wächst", "wuchs", "gewachsen"},
         {"gleichen", "gleicht", "glich", "geglichen"},
@@ -169,6 +176,9 @@ TEST_F(GermanShippedSettings, AdverbAndAdjectiveParticles)
         {"wehklagen", "wehklagt", "wehklagte", "gewehklagt"},
         {"zuteilen", "teilt zu", "teilte zu", "zugeteilt"},
         {"wundern", "wundert", "wunderte", "gewundert"},
+        {"weissagen", "weissagt", "weissagte", "geweissagt"},
+        {"weisen", "weist", "wies", "gewiesen"},
+        {"dringen", "dringt", "drang", "gedrungen"},
     };
     expectForms(cases);
 }
