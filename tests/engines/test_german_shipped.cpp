@@ -297,6 +297,31 @@ TEST_F(GermanShippedSettings, CompoundsOfTun)
     expectForms(cases);
 }
 
+// Two particles before the verb follow the finite forms as two words and
+// stand together before the participle; a verb listed as not separated stays
+// whole behind a particle.
+TEST_F(GermanShippedSettings, TwoParticles)
+{
+    const FormCase cases[] = {
+        {"wiederherstellen", "stellt wieder her", "stellte wieder her", "wiederhergestellt"},
+        {"wiedergutmachen", "macht wieder gut", "machte wieder gut", "wiedergutgemacht"},
+        {"wiederaufnehmen", "nimmt wieder auf", "nahm wieder auf", "wiederaufgenommen"},
+        {"wiederaufbereiten", "bereitet wieder auf", "bereitete wieder auf", "wiederaufbereitet"},
+        {"mitanhören", "hört mit an", "hörte mit an", "mitangehört"},
+        {"miteinbeziehen", "bezieht mit ein", "bezog mit ein", "miteinbezogen"},
+        {"nachvollziehen", "vollzieht nach", "vollzog nach", "nachvollzogen"},
+        {"zurückübersetzen", "übersetzt zurück", "übersetzte zurück", "zurückübersetzt"},
+        {"vordatieren", "datiert vor", "datierte vor", "vordatiert"},
+        {"auskundschaften", "kundschaftet aus", "kundschaftete aus", "ausgekundschaftet"},
+        {"andauern", "dauert an", "dauerte an", "angedauert"},
+        {"anheimfallen", "fällt anheim", "fiel anheim", "anheimgefallen"},
+    };
+    expectForms(cases);
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("sich wiederaufrichten"), false, false, true));
+    EXPECT_EQ(funcGetFormGer(5, 0, 1).toStdString(), "richte dich wieder auf");
+    EXPECT_EQ(funcGetFormGer(5, 0, 2).toStdString(), "richten Sie sich wieder auf");
+}
+
 // Konjunktiv I of -eln and -ern verbs: du and ihr keep the stem's e alone.
 TEST_F(GermanShippedSettings, KonjunktivIOfElnAndErnVerbs)
 {
