@@ -609,11 +609,12 @@ QString funcIrregularModelsPor(const QString& Stem, const QString& Verb)
 namespace {
 
 // The -ir verbs whose o becomes u where the ending begins with a or o
-// (durmo, durma), with their compounds (descubro, desengulo). Others keep
-// their o: coloro, explodo, demolo, abolo.
+// (durmo, durma), with their compounds (descubro, desengulo; the compounds
+// of polir and sortir, whose own forms come from pass 1: despulo). Others
+// keep their o: coloro, explodo, demolo, abolo.
 bool takesOToU(const QString& verb)
 {
-    static const char16_t* const bases[] = {u"cobrir", u"dormir", u"engolir", u"tossir"};
+    static const char16_t* const bases[] = {u"cobrir", u"dormir", u"engolir", u"polir", u"sortir", u"tossir"};
     for (const char16_t* base : bases)
         if (endsWithFirstOccurrence(verb, base)) return true;
     return false;
