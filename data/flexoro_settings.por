@@ -52,6 +52,7 @@ remediar
 agredir
 cerzir
 denegrir
+desprevenir
 prevenir
 progredir
 regredir
@@ -73,16 +74,23 @@ conseguir
 consentir
 convergir
 deferir
+desconsentir
+desferir
+desinvestir
 desmentir
 despir
+desservir
+desvestir
 diferir
 digerir
+dissentir
 divergir
 divertir
 expelir
 ferir
 gerir
 impelir
+indeferir
 inferir
 ingerir
 inserir
@@ -94,10 +102,13 @@ preferir
 pressentir
 preterir
 proferir
+propelir
 prosseguir
 referir
 reflectir
 refletir
+reinserir
+reinvestir
 repelir
 repetir
 ressentir
@@ -107,6 +118,7 @@ sentir
 servir
 sugerir
 transferir
+travestir
 vestir
 
 [IR_UO]
@@ -120,6 +132,7 @@ desentupir
 entupir
 escapulir
 fugir
+refugir
 sacudir
 subir
 sumir
@@ -162,9 +175,12 @@ ver
 // vir und seine Komposita: convir => convenho, convéns, convém; convindo.
 // vir and its compounds.
 advir
+antevir
 avir
+contravir
 convir
 desavir
+entrevir
 intervir
 provir
 sobrevir

@@ -171,6 +171,10 @@ QString gerundWithComplement(const QString& complement, const QString& infinitiv
 // The working values of one call.
 struct Analysis {
     QString infinitive, last2, last3, stem;
+    // The separable particles as they follow a finite form: "ab", or
+    // "wieder her" of wiederherstellen (SeparablePrefixGer holds them
+    // written together, as before the participles).
+    QString particles;
     QString stemVowel, pastVowel, participleVowel;
     bool takesGe = true;
     bool classFound = false;
@@ -543,11 +547,10 @@ void buildCompoundTenses(const QString& infinitive)
 // The imperative's subject (Sie, wir, sie) and reflexive pronoun, for a verb
 // without a complement. The pronoun stands before a separated prefix
 // (stell dir vor, stellen Sie sich vor).
-void addImperativePronouns()
+void addImperativePronouns(const QString& sep)
 {
     static const QString subjects[PersonCount] = {QString(), QString(), QStringLiteral(" Sie "),
                                                   QStringLiteral(" wir "), QString(), QStringLiteral(" sie ")};
-    const QString& sep = SeparablePrefixGer;
     for (int p = 1; p < PersonCount; ++p) {
         QString& form = FormsGer[slImperativ][p];
         if (form == dash()) continue;
@@ -616,6 +619,13 @@ bool funcFindStrongVerbGer(const QString& Verb, QString& StemVowel, QString& Pas
     ParticipleVowel.clear();
     const gerindex::Index& x = gerindex::current();
     if (x.strongIgnore.contains(Verb)) return false;
+    // A listed weak verb stays weak behind a separable prefix: heimbegleiten
+    // is begleiten (begleitete heim), not gleiten. The prefix is the one the
+    // conjugation splits off, the longest, so herumhängen stays hängen.
+    if (!x.prepIgnore.contains(Verb)) {
+        const qsizetype sep = x.prepositions.longestPrefixOf(Verb);
+        if (sep > 0 && x.strongIgnore.containsView(Verb, sep, Verb.size() - sep)) return false;
+    }
 
     // An entry's key matches the whole verb, or its ending when the part in
     // front is a separable prefix, an inseparable prefix, or both
@@ -683,7 +693,49 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     }
     AuxiliaryGer = BuildPassive ? QStringLiteral("sein") : funcGetAuxiliaryGer(inf);
 
-    StrongVerbGer = funcFindStrongVerbGer(inf, a.stemVowel, a.pastVowel, a.participleVowel);
+    // Separable prefix (ab of abfahren): split off unless what remains has
+    // no vowel. The stem of a verb of no ending class has lost three
+    // letters (an of antun, das of dasein), so the vowel that remains may
+    // stand in them: antun is an + tun, vertun ver + tun.
+    const bool endingClass = a.last2 == QLatin1String("en") || a.last3 == QLatin1String("eln") ||
+                             a.last3 == QLatin1String("ern");
+    const QString& cut = endingClass ? QString() : a.last3;
+    // When the longest prefix leaves no vowel, a shorter one may: vorherrschen
+    // is vor + herrschen, not vorher + rsch.
+    auto splitParticle = [&x, &cut](QString& stem) {
+        for (qsizetype len = x.prepositions.longestPrefixOf(stem); len > 0;
+             len = x.prepositions.longestPrefixOf(stem.left(len - 1))) {
+            QString rest = stem.mid(len);
+            if (funcCountVowelGroupsGer(rest + cut) > 0) {
+                QString particle = stem.left(len);
+                stem = std::move(rest);
+                return particle;
+            }
+        }
+        return QString();
+    };
+    SeparablePrefixGer.clear();
+    qsizetype firstParticle = 0;   // set when there are two
+    if (!x.prepIgnore.contains(inf)) {
+        SeparablePrefixGer = a.particles = splitParticle(a.stem);
+        // A second particle (wiederherstellen, mitanhören), unless the verb
+        // behind the first is listed as not separated (nachvollziehen,
+        // zurückübersetzen). What follows it must begin with a consonant,
+        // so that the ending's vowel cut off above is not taken for a verb.
+        if (!a.particles.isEmpty() && !x.prepIgnore.contains(inf.mid(a.particles.size()))) {
+            QString rest = a.stem;
+            const QString second = splitParticle(rest);
+            if (!second.isEmpty() && !rest.isEmpty() && !isGermanVowel(rest.at(0))) {
+                firstParticle = a.particles.size();
+                a.stem = std::move(rest);
+                SeparablePrefixGer += second;
+                a.particles += QLatin1Char(' ') + second;
+            }
+        }
+    }
+    // Behind two particles the strong verb is looked up behind the first:
+    // wiederaufnehmen as aufnehmen.
+    StrongVerbGer = funcFindStrongVerbGer(inf.mid(firstParticle), a.stemVowel, a.pastVowel, a.participleVowel);
     if (StrongVerbGer && (a.stemVowel.isEmpty() || a.pastVowel.isEmpty() || a.participleVowel.isEmpty())) {
         if (ShowHints) kit::showIncompleteStrongEntry(inf);
         return false;
@@ -694,26 +746,13 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     IrregularMarksNonFinite[0] = IrregularMarksNonFinite[1] = false;
     for (int row = 0; row < SlotCountGer; ++row) markRow(row, false);
 
-    // Separable prefix (ab of abfahren): split off unless what remains has
-    // no vowel.
-    SeparablePrefixGer.clear();
-    if (!x.prepIgnore.contains(inf)) {
-        const qsizetype len = x.prepositions.longestPrefixOf(a.stem);
-        if (len > 0) {
-            QString rest = a.stem.mid(len);
-            if (funcCountVowelGroupsGer(rest) > 0) {
-                SeparablePrefixGer = a.stem.left(len);
-                a.stem = std::move(rest);
-            }
-        }
-    }
     // Inseparable prefix (be of bekommen): it stays part of the stem; the
     // verb then takes no ge. A stem of one syllable has none (beten).
     InseparablePrefixGer.clear();
     a.takesGe = true;
     if (!x.prefixIgnore.contains(inf)) {
         const qsizetype len = x.verbPrefixes.longestPrefixOf(a.stem);
-        if (len > 0 && funcCountVowelGroupsGer(a.stem) != 1) {
+        if (len > 0 && funcCountVowelGroupsGer(a.stem + cut) != 1) {
             InseparablePrefixGer = a.stem.left(len);
             a.takesGe = false;
         }
@@ -796,16 +835,17 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     }
     const QString& sep = SeparablePrefixGer;
     if (!sep.isEmpty()) {
+        const QString& after = a.particles;
         for (int i = 0; i < finiteCount; ++i)
-            for (QString& form : FormsGer[finiteSlots[i]]) append(form, sep);
-        append(PrincipalPartsGer[1], sep);
+            for (QString& form : FormsGer[finiteSlots[i]]) append(form, after);
+        append(PrincipalPartsGer[1], after);
         static const QString subjects[PersonCount] = {QString(), QString(), QStringLiteral(" Sie "),
                                                       QStringLiteral(" wir "), QString(), QStringLiteral(" sie ")};
         for (int p = 1; p < PersonCount; ++p) {
             QString& form = FormsGer[slImperativ][p];
             if (form == dash()) continue;
-            if (subjects[p].isEmpty() || form.contains(subjects[p])) append(form, sep);
-            else form += subjects[p] + sep;
+            if (subjects[p].isEmpty() || form.contains(subjects[p])) append(form, after);
+            else form += subjects[p] + after;
         }
         PresentParticipleGer.prepend(sep);
         PastParticipleGer.prepend(sep);
@@ -822,7 +862,7 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         procFillVerbExtensionGer(a.stem);
     }
 
-    if (ComplementGer.isEmpty()) addImperativePronouns();
+    if (ComplementGer.isEmpty()) addImperativePronouns(a.particles);
     if (!ComplementGer.isEmpty()) {
         PresentParticipleGer.prepend(complement);
         PastParticipleGer.prepend(complement);

@@ -606,6 +606,22 @@ QString funcIrregularModelsPor(const QString& Stem, const QString& Verb)
 
 // ---- Pass 3 ------------------------------------------------------------------------
 
+namespace {
+
+// The -ir verbs whose o becomes u where the ending begins with a or o
+// (durmo, durma), with their compounds (descubro, desengulo; the compounds
+// of polir and sortir, whose own forms come from pass 1: despulo). Others
+// keep their o: coloro, explodo, demolo, abolo.
+bool takesOToU(const QString& verb)
+{
+    static const char16_t* const bases[] = {u"cobrir", u"dormir", u"engolir", u"polir", u"sortir", u"tossir"};
+    for (const char16_t* base : bases)
+        if (endsWithFirstOccurrence(verb, base)) return true;
+    return false;
+}
+
+} // namespace
+
 QString funcLastStemVowelPor(const QString& Stem, int& Pos)
 {
     if (Stem.isEmpty()) return QString();
@@ -770,7 +786,7 @@ QString funcIrregularEndingsPor(const QString& Stem, const QString& Verb)
                 }
                 changed(QLatin1Char('i'));
                 writeRows(rowsFirstPerson(), t);
-            } else if (v == QLatin1String("o")) {
+            } else if (v == QLatin1String("o") && takesOToU(Verb)) {
                 setName(QStringLiteral("~ir (o,u)"));
                 changed(QLatin1Char('u'));
                 writeRows(rowsFirstPerson(), t);

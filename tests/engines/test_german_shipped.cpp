@@ -28,6 +28,25 @@ protected:
     MessageRecorder boxes;
 };
 
+// Präsens er, Präteritum ich and Partizip II of a verb.
+struct FormCase {
+    const char* verb;
+    const char* er;
+    const char* praeteritum;
+    const char* partizip;
+};
+
+template <size_t N>
+void expectForms(const FormCase (&cases)[N])
+{
+    for (const FormCase& c : cases) {
+        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(c.verb), false, false, true)) << c.verb;
+        EXPECT_EQ(funcGetFormGer(0, 0, 2).toStdString(), c.er) << c.verb;
+        EXPECT_EQ(funcGetFormGer(0, 1, 0).toStdString(), c.praeteritum) << c.verb;
+        EXPECT_EQ(PastParticipleGer.toStdString(), c.partizip) << c.verb;
+    }
+}
+
 } // namespace
 
 TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
@@ -51,6 +70,11 @@ TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
         {"auferstehen", "erstand auf", "ist auferstanden", "sein"},
         {"zusteigen", "stieg zu", "ist zugestiegen", "sein"},
         {"wegfallen", "fiel weg", "ist weggefallen", "sein"},
+        {"leerlaufen", "lief leer", "ist leergelaufen", "sein"},
+        {"zwischenlanden", "landete zwischen", "ist zwischengelandet", "sein"},
+        {"umhinkommen", "kam umhin", "ist umhingekommen", "sein"},
+        {"übersprudeln", "sprudelte über", "ist übergesprudelt", "sein"},
+        {"überkochen", "kochte über", "ist übergekocht", "sein"},
         // both auxiliaries in use; the compound tenses are built with haben
         {"dringen", "drang", "hat gedrungen", "haben/sein"},
         {"gären", "gor", "hat gegoren", "haben/sein"},
@@ -86,13 +110,7 @@ TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
 // stay whole.
 TEST_F(GermanShippedSettings, AdverbAndAdjectiveParticles)
 {
-    struct Case {
-        const char* verb;
-        const char* er;            // Präsens er
-        const char* praeteritum;   // ich
-        const char* partizip;
-    };
-    const Case cases[] = {
+    const FormCase cases[] = {
         {"warmhalten", "hält warm", "hielt warm", "warmgehalten"},
         {"kurzschließen", "schließt kurz", "schloss kurz", "kurzgeschlossen"},
         {"hintenanstehen", "steht hintenan", "stand hintenan", "hintenangestanden"},
@@ -103,6 +121,40 @@ TEST_F(GermanShippedSettings, AdverbAndAdjectiveParticles)
         {"wachrütteln", "rüttelt wach", "rüttelte wach", "wachgerüttelt"},
         {"notlanden", "landet not", "landete not", "notgelandet"},
         {"notoperieren", "operiert not", "operierte not", "notoperiert"},
+        {"altmachen", "macht alt", "machte alt", "altgemacht"},
+        {"bewusstmachen", "macht bewusst", "machte bewusst", "bewusstgemacht"},
+        {"haltmachen", "macht halt", "machte halt", "haltgemacht"},
+        {"neumachen", "macht neu", "machte neu", "neugemacht"},
+        {"saubermachen", "macht sauber", "machte sauber", "saubergemacht"},
+        {"schlappmachen", "macht schlapp", "machte schlapp", "schlappgemacht"},
+        {"spitzkriegen", "kriegt spitz", "kriegte spitz", "spitzgekriegt"},
+        {"blondfärben", "färbt blond", "färbte blond", "blondgefärbt"},
+        {"hartlöten", "lötet hart", "lötete hart", "hartgelötet"},
+        {"geringachten", "achtet gering", "achtete gering", "geringgeachtet"},
+        {"schlechterstellen", "stellt schlechter", "stellte schlechter", "schlechtergestellt"},
+        {"schlechtmachen", "macht schlecht", "machte schlecht", "schlechtgemacht"},
+        {"gegenlenken", "lenkt gegen", "lenkte gegen", "gegengelenkt"},
+        {"leerlaufen", "läuft leer", "lief leer", "leergelaufen"},
+        {"darunterheben", "hebt darunter", "hob darunter", "daruntergehoben"},
+        {"daransetzen", "setzt daran", "setzte daran", "darangesetzt"},
+        {"davorstehen", "steht davor", "stand davor", "davorgestanden"},
+        {"stilllegen", "legt still", "legte still", "stillgelegt"},
+        {"offenlegen", "legt offen", "legte offen", "offengelegt"},
+        {"kleinreden", "redet klein", "redete klein", "kleingeredet"},
+        {"zwischenlanden", "landet zwischen", "landete zwischen", "zwischengelandet"},
+        {"beiseitelegen", "legt beiseite", "legte beiseite", "beiseitegelegt"},
+        {"aufeinandertreffen", "trifft aufeinander", "traf aufeinander", "aufeinandergetroffen"},
+        {"überhandnehmen", "nimmt überhand", "nahm überhand", "überhandgenommen"},
+        {"kopfstehen", "steht kopf", "stand kopf", "kopfgestanden"},
+        {"wundliegen", "liegt wund", "lag wund", "wundgelegen"},
+        {"wundernehmen", "nimmt wunder", "nahm wunder", "wundergenommen"},
+        {"drauflosgehen", "geht drauflos", "ging drauflos", "drauflosgegangen"},
+        {"brachliegen", "liegt brach", "lag brach", "brachgelegen"},
+        {"weismachen", "macht weis", "machte weis", "weisgemacht"},
+        {"übrigbleiben", "bleibt übrig", "blieb übrig", "übriggeblieben"},
+        // the longest particle would leave no vowel: vor + herrschen
+        {"vorherrschen", "herrscht vor", "herrschte vor", "vorgeherrscht"},
+        {"vorhersagen", "sagt vorher", "sagte vorher", "vorhergesagt"},
         // look-alikes
         {"wachsen", "wächst", "wuchs", "gewachsen"},
         {"gleichen", "gleicht", "glich", "geglichen"},
@@ -113,13 +165,22 @@ TEST_F(GermanShippedSettings, AdverbAndAdjectiveParticles)
         {"sichern", "sichert", "sicherte", "gesichert"},
         {"notieren", "notiert", "notierte", "notiert"},
         {"notzüchtigen", "notzüchtigt", "notzüchtigte", "genotzüchtigt"},
+        {"altern", "altert", "alterte", "gealtert"},
+        {"alternieren", "alterniert", "alternierte", "alterniert"},
+        {"neutralisieren", "neutralisiert", "neutralisierte", "neutralisiert"},
+        {"blondieren", "blondiert", "blondierte", "blondiert"},
+        {"spitzen", "spitzt", "spitzte", "gespitzt"},
+        {"leeren", "leert", "leerte", "geleert"},
+        {"stillen", "stillt", "stillte", "gestillt"},
+        {"heißen", "heißt", "hieß", "geheißen"},
+        {"wehklagen", "wehklagt", "wehklagte", "gewehklagt"},
+        {"zuteilen", "teilt zu", "teilte zu", "zugeteilt"},
+        {"wundern", "wundert", "wunderte", "gewundert"},
+        {"weissagen", "weissagt", "weissagte", "geweissagt"},
+        {"weisen", "weist", "wies", "gewiesen"},
+        {"dringen", "dringt", "drang", "gedrungen"},
     };
-    for (const Case& c : cases) {
-        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(c.verb), false, false, true)) << c.verb;
-        EXPECT_EQ(funcGetFormGer(0, 0, 2).toStdString(), c.er) << c.verb;
-        EXPECT_EQ(funcGetFormGer(0, 1, 0).toStdString(), c.praeteritum) << c.verb;
-        EXPECT_EQ(PastParticipleGer.toStdString(), c.partizip) << c.verb;
-    }
+    expectForms(cases);
 }
 
 // -ieren verbs take no ge-, also when their only other vowel is a y; verbs
@@ -136,6 +197,129 @@ TEST_F(GermanShippedSettings, IerenVerbsTakeNoGe)
         ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(verb), false, false, true)) << verb;
         EXPECT_EQ(PastParticipleGer.toStdString(), partizip) << verb;
     }
+}
+
+// Verbs whose first syllable is not stressed take no ge- either, also behind
+// a separable prefix; those stressed on the first syllable keep it.
+TEST_F(GermanShippedSettings, UnstressedFirstSyllableTakesNoGe)
+{
+    const FormCase cases[] = {
+        {"prophezeien", "prophezeit", "prophezeite", "prophezeit"},
+        {"trompeten", "trompetet", "trompetete", "trompetet"},
+        {"posaunen", "posaunt", "posaunte", "posaunt"},
+        {"ausposaunen", "posaunt aus", "posaunte aus", "ausposaunt"},
+        {"kasteien", "kasteit", "kasteite", "kasteit"},
+        {"offenbaren", "offenbart", "offenbarte", "offenbart"},
+        {"frohlocken", "frohlockt", "frohlockte", "frohlockt"},
+        {"schmarotzen", "schmarotzt", "schmarotzte", "schmarotzt"},
+        {"rumoren", "rumort", "rumorte", "rumort"},
+        {"miauen", "miaut", "miaute", "miaut"},
+        {"liebkosen", "liebkost", "liebkoste", "liebkost"},
+        {"willfahren", "willfahrt", "willfahrte", "willfahrt"},
+        {"scharwenzeln", "scharwenzelt", "scharwenzelte", "scharwenzelt"},
+        {"palavern", "palavert", "palaverte", "palavert"},
+        {"recyceln", "recycelt", "recycelte", "recycelt"},
+        {"interviewen", "interviewt", "interviewte", "interviewt"},
+        // stressed on the first syllable
+        {"frühstücken", "frühstückt", "frühstückte", "gefrühstückt"},
+        {"radebrechen", "radebrecht", "radebrechte", "geradebrecht"},
+        {"wetteifern", "wetteifert", "wetteiferte", "gewetteifert"},
+        {"posten", "postet", "postete", "gepostet"},
+    };
+    expectForms(cases);
+}
+
+// A compound is strong or weak as the verb it is built on: a listed weak
+// verb stays weak behind a separable prefix, and the transitive hängen and
+// the schleifen of dragging are weak while hängen and schleifen are strong.
+TEST_F(GermanShippedSettings, StrongOrWeakInsideCompounds)
+{
+    const FormCase cases[] = {
+        {"heimbegleiten", "begleitet heim", "begleitete heim", "heimbegleitet"},
+        {"zurückbegleiten", "begleitet zurück", "begleitete zurück", "zurückbegleitet"},
+        {"gleiten", "gleitet", "glitt", "geglitten"},
+        {"ausgleiten", "gleitet aus", "glitt aus", "ausgeglitten"},
+        {"weghängen", "hängt weg", "hängte weg", "weggehängt"},
+        {"aufhängen", "hängt auf", "hängte auf", "aufgehängt"},
+        {"herumhängen", "hängt herum", "hing herum", "herumgehangen"},
+        {"schleifen", "schleift", "schliff", "geschliffen"},
+        {"abschleifen", "schleift ab", "schliff ab", "abgeschliffen"},
+        {"verschleifen", "verschleift", "verschliff", "verschliffen"},
+        {"mitschleifen", "schleift mit", "schleifte mit", "mitgeschleift"},
+        {"verleiden", "verleidet", "verleidete", "verleidet"},
+        {"leiden", "leidet", "litt", "gelitten"},
+    };
+    expectForms(cases);
+}
+
+// über is separated where it means "over the edge, across" (sprudelt über,
+// übergesprudelt) and stays in front elsewhere, as um, unter and durch do in
+// the verbs listed as not separable (umrankt, überprüft).
+TEST_F(GermanShippedSettings, SeparableOrInseparableParticles)
+{
+    const FormCase cases[] = {
+        {"übersprudeln", "sprudelt über", "sprudelte über", "übergesprudelt"},
+        {"überkochen", "kocht über", "kochte über", "übergekocht"},
+        {"übergreifen", "greift über", "griff über", "übergegriffen"},
+        {"überwechseln", "wechselt über", "wechselte über", "übergewechselt"},
+        {"überstülpen", "stülpt über", "stülpte über", "übergestülpt"},
+        {"übereinstimmen", "stimmt überein", "stimmte überein", "übereingestimmt"},
+        {"überhandnehmen", "nimmt überhand", "nahm überhand", "überhandgenommen"},
+        {"übersetzen", "übersetzt", "übersetzte", "übersetzt"},
+        {"überprüfen", "überprüft", "überprüfte", "überprüft"},
+        {"überweisen", "überweist", "überwies", "überwiesen"},
+        {"übernehmen", "übernimmt", "übernahm", "übernommen"},
+        {"überinterpretieren", "überinterpretiert", "überinterpretierte", "überinterpretiert"},
+        {"umranken", "umrankt", "umrankte", "umrankt"},
+        {"ummanteln", "ummantelt", "ummantelte", "ummantelt"},
+        {"umwickeln", "wickelt um", "wickelte um", "umgewickelt"},
+        {"unterfordern", "unterfordert", "unterforderte", "unterfordert"},
+        {"durchbluten", "durchblutet", "durchblutete", "durchblutet"},
+    };
+    expectForms(cases);
+}
+
+// The compounds of tun take its forms behind a separable or an inseparable
+// prefix, adjectives and adverbs among them.
+TEST_F(GermanShippedSettings, CompoundsOfTun)
+{
+    const FormCase cases[] = {
+        {"antun", "tut an", "tat an", "angetan"},
+        {"abtun", "tut ab", "tat ab", "abgetan"},
+        {"wehtun", "tut weh", "tat weh", "wehgetan"},
+        {"leidtun", "tut leid", "tat leid", "leidgetan"},
+        {"guttun", "tut gut", "tat gut", "gutgetan"},
+        {"kundtun", "tut kund", "tat kund", "kundgetan"},
+        {"genugtun", "tut genug", "tat genug", "genuggetan"},
+        {"vertun", "vertut", "vertat", "vertan"},
+        {"tun", "tut", "tat", "getan"},
+    };
+    expectForms(cases);
+}
+
+// Two particles before the verb follow the finite forms as two words and
+// stand together before the participle; a verb listed as not separated stays
+// whole behind a particle.
+TEST_F(GermanShippedSettings, TwoParticles)
+{
+    const FormCase cases[] = {
+        {"wiederherstellen", "stellt wieder her", "stellte wieder her", "wiederhergestellt"},
+        {"wiedergutmachen", "macht wieder gut", "machte wieder gut", "wiedergutgemacht"},
+        {"wiederaufnehmen", "nimmt wieder auf", "nahm wieder auf", "wiederaufgenommen"},
+        {"wiederaufbereiten", "bereitet wieder auf", "bereitete wieder auf", "wiederaufbereitet"},
+        {"mitanhören", "hört mit an", "hörte mit an", "mitangehört"},
+        {"miteinbeziehen", "bezieht mit ein", "bezog mit ein", "miteinbezogen"},
+        {"nachvollziehen", "vollzieht nach", "vollzog nach", "nachvollzogen"},
+        {"zurückübersetzen", "übersetzt zurück", "übersetzte zurück", "zurückübersetzt"},
+        {"vordatieren", "datiert vor", "datierte vor", "vordatiert"},
+        {"auskundschaften", "kundschaftet aus", "kundschaftete aus", "ausgekundschaftet"},
+        {"andauern", "dauert an", "dauerte an", "angedauert"},
+        {"anheimfallen", "fällt anheim", "fiel anheim", "anheimgefallen"},
+    };
+    expectForms(cases);
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("sich wiederaufrichten"), false, false, true));
+    EXPECT_EQ(funcGetFormGer(5, 0, 1).toStdString(), "richte dich wieder auf");
+    EXPECT_EQ(funcGetFormGer(5, 0, 2).toStdString(), "richten Sie sich wieder auf");
 }
 
 // Konjunktiv I of -eln and -ern verbs: du and ihr keep the stem's e alone.

@@ -433,6 +433,66 @@ TEST_F(PortugueseEngineTest, VerbsThatCannotBeConjugated)
     UiGerman = false;
 }
 
+// Present indicative and subjunctive of verbs whose stem vowel changes.
+struct StemChangeCase {
+    const char* verb;
+    const char* model;        // IrregularModel
+    const char* presente;     // (0,0)
+    const char* conjuntivo;   // (1,0)
+};
+
+template <size_t N>
+void expectStemChanges(const StemChangeCase (&cases)[N])
+{
+    for (const StemChangeCase& c : cases) {
+        ASSERT_TRUE(funcConjugatePor(QString::fromUtf8(c.verb), false, false, true)) << c.verb;
+        EXPECT_EQ(IrregularModel.toStdString(), c.model) << c.verb;
+        QStringList presente, conjuntivo;
+        for (int p = 0; p < PersonCount; ++p) {
+            presente << funcGetFormPor(0, 0, p);
+            conjuntivo << funcGetFormPor(1, 0, p);
+        }
+        EXPECT_EQ(presente.join(QLatin1Char('/')).toStdString(), c.presente) << c.verb;
+        EXPECT_EQ(conjuntivo.join(QLatin1Char('/')).toStdString(), c.conjuntivo) << c.verb;
+    }
+}
+
+// The o of cobrir, dormir, engolir and tossir and their compounds becomes u
+// before a and o; every other -ir verb keeps it (coloro, explodo).
+TEST_F(PortugueseEngineTest, OBecomesUOnlyInTheVerbsThatTakeIt)
+{
+    const StemChangeCase cases[] = {
+        {"dormir", "~ir (o,u)", "durmo/dormes/dorme/dormimos/dormis/dormem", "durma/durmas/durma/durmamos/durmais/durmam"},
+        {"tossir", "~ir (o,u)", "tusso/tosses/tosse/tossimos/tossis/tossem", "tussa/tussas/tussa/tussamos/tussais/tussam"},
+        {"engolir", "~ir (o,u)", "engulo/engoles/engole/engolimos/engolis/engolem", "engula/engulas/engula/engulamos/engulais/engulam"},
+        {"recobrir", "~ir (o,u)", "recubro/recobres/recobre/recobrimos/recobris/recobrem", "recubra/recubras/recubra/recubramos/recubrais/recubram"},
+        {"colorir", "-", "coloro/colores/colore/colorimos/coloris/colorem", "colora/coloras/colora/coloramos/colorais/coloram"},
+        {"explodir", "-", "explodo/explodes/explode/explodimos/explodis/explodem", "exploda/explodas/exploda/explodamos/explodais/explodam"},
+        {"demolir", "-", "demolo/demoles/demole/demolimos/demolis/demolem", "demola/demolas/demola/demolamos/demolais/demolam"},
+        {"abolir", "-", "abolo/aboles/abole/abolimos/abolis/abolem", "abola/abolas/abola/abolamos/abolais/abolam"},
+    };
+    expectStemChanges(cases);
+}
+
+// The compounds of vestir, and of the other verbs of the stem-change lists,
+// change their stem like the verb they are built on.
+TEST_F(PortugueseEngineTest, CompoundsChangeTheirStemLikeTheirBase)
+{
+    const StemChangeCase cases[] = {
+        {"reinvestir", "e..ir 2", "reinvisto/reinvestes/reinveste/reinvestimos/reinvestis/reinvestem", "reinvista/reinvistas/reinvista/reinvistamos/reinvistais/reinvistam"},
+        {"desinvestir", "e..ir 2", "desinvisto/desinvestes/desinveste/desinvestimos/desinvestis/desinvestem", "desinvista/desinvistas/desinvista/desinvistamos/desinvistais/desinvistam"},
+        {"desvestir", "e..ir 2", "desvisto/desvestes/desveste/desvestimos/desvestis/desvestem", "desvista/desvistas/desvista/desvistamos/desvistais/desvistam"},
+        {"travestir", "e..ir 2", "travisto/travestes/traveste/travestimos/travestis/travestem", "travista/travistas/travista/travistamos/travistais/travistam"},
+        {"dissentir", "e..ir 2", "dissinto/dissentes/dissente/dissentimos/dissentis/dissentem", "dissinta/dissintas/dissinta/dissintamos/dissintais/dissintam"},
+        {"reinserir", "e..ir 2", "reinsiro/reinseres/reinsere/reinserimos/reinseris/reinserem", "reinsira/reinsiras/reinsira/reinsiramos/reinsirais/reinsiram"},
+        {"indeferir", "e..ir 2", "indefiro/indeferes/indefere/indeferimos/indeferis/indeferem", "indefira/indefiras/indefira/indefiramos/indefirais/indefiram"},
+        {"desprevenir", "e..ir 1", "desprevino/desprevines/desprevine/desprevenimos/desprevenis/desprevinem", "desprevina/desprevinas/desprevina/desprevinamos/desprevinais/desprevinam"},
+        {"refugir", "~gir, ~ir (u,o)", "refujo/refoges/refoge/refugimos/refugis/refogem", "refuja/refujas/refuja/refujamos/refujais/refujam"},
+        {"antevir", "~vir", "antevenho/antevéns/antevém/antevimos/antevindes/antevêm", "antevenha/antevenhas/antevenha/antevenhamos/antevenhais/antevenham"},
+    };
+    expectStemChanges(cases);
+}
+
 TEST_F(PortugueseEngineTest, ListsSwitchPatternsOn)
 {
     // Without the lists, ter and odiar are regular.
