@@ -20,7 +20,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QGroupBox>
+#include <QMdiSubWindow>
 #include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QToolButton>
 
 namespace {
@@ -292,6 +298,94 @@ TEST_F(TablesTest, PatternWindowShowsStemAndEndingAndChecksTheRow)
     // A row the current set does not have shows dashes.
     pattern->procShowPattern(5, 0, 0, 0, true);
     EXPECT_EQ(pattern->line(0)->text(), QStringLiteral("-"));
+}
+
+// What the user sees of a table window: every control and group caption with
+// its rectangle in the window's coordinates.
+struct ShownControl {
+    QString name;
+    QRect rect;
+};
+
+std::vector<ShownControl> shownControls(QWidget* w)
+{
+    std::vector<ShownControl> shown;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(w)) continue;
+        const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+        if (auto* box = qobject_cast<QGroupBox*>(c)) {
+            QStyleOptionGroupBox opt;
+            opt.initFrom(box);
+            opt.text = box->title();
+            opt.lineWidth = 1;
+            opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            opt.textAlignment = box->alignment();
+            const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+            // The title is painted inside the box only.
+            shown.push_back({box->objectName() + QStringLiteral(" title"), title.translated(r.topLeft()) & r});
+        } else if (qobject_cast<QLabel*>(c) || qobject_cast<QListWidget*>(c) || qobject_cast<QLineEdit*>(c) ||
+                   qobject_cast<QCheckBox*>(c) || qobject_cast<QPushButton*>(c)) {
+            shown.push_back({c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) + QLatin1Char(' ') +
+                                                             (qobject_cast<QLabel*>(c) ? qobject_cast<QLabel*>(c)->text() : QString())
+                                                       : c->objectName(),
+                             r});
+        }
+    }
+    return shown;
+}
+
+TEST_F(TablesTest, EveryListShowsItsSixPersonsUnderItsCaptionAtTheDefaultSize)
+{
+    for (const char* ui : {"DE", "UK"}) {
+        setUiLanguage(QLatin1String(ui));
+        if (main)
+            restart();
+        else
+            start();
+        for (TLanguage lang : AllLanguages) {
+            SCOPED_TRACE(std::string(ui) + " " + LanguageNames[lang].toStdString());
+            ASSERT_TRUE(tableAvailable(lang));
+            TFormKonjugieren* w = open(lang);
+            ASSERT_NE(w, nullptr);
+            // The size a new window has, whatever room the test's work area leaves.
+            auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+            ASSERT_NE(sub, nullptr);
+            sub->resize(main->width() - 200, w->design().normalHeight);
+            QApplication::processEvents();
+            auto* area = w->findChild<QScrollArea*>();
+            QWidget* view = area ? area->viewport() : w;
+            const QRect visible(view->mapTo(w, QPoint(0, 0)), view->size());
+
+            for (int n = 1; n <= w->design().listCount(); ++n) {
+                QListWidget* list = w->listBox(n);
+                SCOPED_TRACE(list->objectName().toStdString());
+                ASSERT_EQ(list->count(), PersonCount);
+                for (int p = 0; p < PersonCount; ++p) {
+                    const QRect row = list->visualItemRect(list->item(p));
+                    EXPECT_TRUE(row.top() >= 0 && row.bottom() < list->viewport()->height())
+                        << "row " << p << " at " << row.top() << "+" << row.height() << " in " << list->viewport()->height() << " px";
+                }
+                const QRect lr(list->mapTo(w, QPoint(0, 0)), list->size());
+                if (auto* label = w->findChild<QLabel*>(QStringLiteral("LabelList%1").arg(n))) {
+                    const QRect cr(label->mapTo(w, QPoint(0, 0)), label->size());
+                    EXPECT_LE(cr.bottom(), lr.top());
+                    EXPECT_GE(cr.left(), lr.left() - 2);
+                }
+            }
+            const std::vector<ShownControl> shown = shownControls(w);
+            for (size_t i = 0; i < shown.size(); ++i) {
+                const ShownControl& a = shown[i];
+                EXPECT_TRUE(visible.contains(a.rect)) << a.name.toStdString() << " lies outside the window";
+                for (size_t j = i + 1; j < shown.size(); ++j)
+                    EXPECT_FALSE(a.rect.intersects(shown[j].rect))
+                        << a.name.toStdString() << " overlaps " << shown[j].name.toStdString();
+            }
+            for (QLineEdit* e : w->findChildren<QLineEdit*>())
+                EXPECT_TRUE(!e->isVisibleTo(w) || e->height() >= e->minimumSizeHint().height()) << e->objectName().toStdString();
+            sub->close();
+            QApplication::processEvents();
+        }
+    }
 }
 
 } // namespace
