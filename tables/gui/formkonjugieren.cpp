@@ -294,6 +294,8 @@ QFrame* TFormKonjugieren::buildInputPanel()
     connect(m_input, &QWidget::customContextMenuRequested, this,
             [this, inputMenu](const QPoint& p) { inputMenu->popup(m_input->mapToGlobal(p)); });
     inputLabel->setBuddy(m_input);
+    // The hint of the input is its text.
+    connect(m_input, &QLineEdit::textChanged, m_input, &QWidget::setToolTip);
     ButtonBuild = new QPushButton(uiText("&Konjugieren", "&Conjugate"));
     ButtonBuild->setObjectName(QStringLiteral("ButtonBuild"));
     ButtonBuild->setFocusPolicy(Qt::NoFocus);
@@ -712,13 +714,13 @@ void TFormKonjugieren::procSaveScreenshot()
     QApplication::clipboard()->setImage(picture);
     const QByteArray jpeg = encodeJpeg(picture.constBits(), picture.width(), picture.height(), int(picture.bytesPerLine()));
     QString file = chooseFileName(this, FileDialogKind::SaveAs, uiText("Screenshot speichern", "Save screenshot"),
-                                  uiText("jpg-Dateien (*.jpg)", "jpg files (*.jpg)"), screenshotFileName(m_input->text()));
+                                  uiText("jpg-Dateien (*.jpg)", "jpg-files (*.jpg)") + QStringLiteral("|*.jpg"), screenshotFileName(m_input->text()));
     if (!file.isEmpty()) {
         if (!file.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) && !file.section(QLatin1Char('/'), -1).contains(QLatin1Char('.')))
             file += QStringLiteral(".jpg");
         QSaveFile out(file);
         const bool saved = !jpeg.isEmpty() && out.open(QIODevice::WriteOnly) && out.write(jpeg) == jpeg.size() && out.commit();
-        if (!saved) showMessage(MsgType::Error, file + uiText("konnte nicht gespeichert werden", " could not be saved"), mbOK);
+        if (!saved) showMessage(MsgType::Error, file + uiText("konnte nicht gespeichert werden", "could not be saved"), mbOK);
     }
     PanelInfo->hide();
     setWindowHeight(m_design.normalHeight);

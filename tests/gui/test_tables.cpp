@@ -21,7 +21,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QGroupBox>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -176,15 +178,17 @@ TEST_F(TablesTest, F8SavesAJpegOfTheWindowWithTheBanner)
     TFormKonjugieren* w = open(lgGer);
     QWidget* frame = w->parentWidget();
     const QString file = env.path(QStringLiteral("shot.jpg"));
-    QString proposed;
-    setFileNameChooser([&](FileDialogKind, const QString&, const QString&, const QString& preset) {
+    QString proposed, filter;
+    setFileNameChooser([&](FileDialogKind, const QString&, const QString& f, const QString& preset) {
         proposed = preset;
+        filter = f;
         return file;
     });
     w->inputEdit()->setText(QStringLiteral("ge/hen"));
     QTest::keyClick(w->inputEdit(), Qt::Key_F8);
     setFileNameChooser({});
     EXPECT_EQ(proposed, QStringLiteral("gehen.jpg"));   // no path separator in the proposal
+    EXPECT_EQ(filter, QStringLiteral("jpg-files (*.jpg)|*.jpg"));
     QImage shot;
     ASSERT_TRUE(shot.load(file, "JPG"));
     EXPECT_EQ(shot.height(), w->design().screenshotHeight);
@@ -207,7 +211,7 @@ TEST_F(TablesTest, F8SavesAJpegOfTheWindowWithTheBanner)
     messages.clear();
     w->procSaveScreenshot();
     setFileNameChooser({});
-    EXPECT_EQ(messages.last(), bad + QStringLiteral(" could not be saved"));
+    EXPECT_EQ(messages.last(), bad + QStringLiteral("could not be saved"));
 }
 
 TEST_F(TablesTest, SpecialCharactersGoIntoTheTableInputAndFollowShiftAndCtrl)
@@ -386,6 +390,66 @@ TEST_F(TablesTest, EveryListShowsItsSixPersonsUnderItsCaptionAtTheDefaultSize)
             QApplication::processEvents();
         }
     }
+}
+
+// A long verb is cut or scrolls inside the lists and edits; the columns keep
+// their shares of the window. The input shows its text as its hint.
+TEST_F(TablesTest, ALongVerbKeepsTheColumnsAndTheInputHintsItsText)
+{
+    start();
+    const char* const endings[LanguageCount] = {"en", "en", "", "er", "are", "ar", "ar", "are"};
+    for (TLanguage lang : AllLanguages) {
+        SCOPED_TRACE(LanguageNames[lang].toStdString());
+        TFormKonjugieren* w = open(lang);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->inputEdit()->toolTip(), QString::fromUtf8(w->design().firstVerb));
+        auto boxes = [w] {
+            std::vector<QRect> r;
+            for (QWidget* c : w->findChildren<QWidget*>())
+                if (qobject_cast<QGroupBox*>(c) || c->objectName() == QLatin1String("PanelCtrl"))
+                    r.emplace_back(c->mapTo(w, QPoint(0, 0)), c->size());
+            return r;
+        };
+        QApplication::processEvents();
+        const std::vector<QRect> before = boxes();
+        const QString verb = QString(300 - int(strlen(endings[lang])), QLatin1Char('t')) + QLatin1String(endings[lang]);
+        messages.clear();
+        type(w, verb);
+        ASSERT_EQ(messages.count(), 0) << messages.last().toStdString();
+        EXPECT_TRUE(w->listBox(1)->item(0)->text().contains(QString(50, QLatin1Char('t'))));
+        QApplication::processEvents();
+        EXPECT_EQ(boxes(), before);
+        EXPECT_EQ(w->inputEdit()->toolTip(), verb);
+        w->parentWidget()->close();
+        QApplication::processEvents();
+    }
+}
+
+// A new window is placed inside the work area, next to Training I; one
+// higher than the work area is cut to it and scrolls.
+TEST_F(TablesTest, NewWindowsStayInsideTheWorkAreaAndScrollWhenLow)
+{
+    start();
+    act("MModules_Training")->trigger();
+    QApplication::processEvents();
+    QMdiArea* area = main->mdiArea();
+    for (TLanguage lang : {lgGer, lgPor}) {
+        SCOPED_TRACE(LanguageNames[lang].toStdString());
+        TFormKonjugieren* w = open(lang);
+        ASSERT_NE(w, nullptr);
+        QApplication::processEvents();
+        EXPECT_TRUE(area->viewport()->rect().contains(w->parentWidget()->geometry()));
+    }
+    main->resize(main->width(), 500);
+    QApplication::processEvents();
+    TFormKonjugieren* w = open(lgFra);
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(area->viewport()->rect().contains(w->parentWidget()->geometry()));
+    auto* scroll = w->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
 }
 
 } // namespace
