@@ -110,6 +110,8 @@ struct TTableDesign {
     std::vector<int> columnShares;
     // The input area is only a few lines high: values beside the input, check boxes in one line.
     bool lowInputArea;
+    // Check boxes side by side in the input area; 0: all in one line.
+    int checkColumns;
 
     int listCount() const { return int(lists.size()); }
     const TFieldDesign* field(const QString& name) const;

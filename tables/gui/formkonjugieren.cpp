@@ -374,10 +374,11 @@ QFrame* TFormKonjugieren::buildInputPanel()
     auto* checks = new QGridLayout;
     int c = 0;
     auto addCheck = [&](QCheckBox* cb) {
-        if (low)
-            checks->addWidget(cb, 0, c);
+        const int columns = m_design.checkColumns;
+        if (columns > 0)
+            checks->addWidget(cb, c / columns, c % columns);
         else
-            checks->addWidget(cb, c / 2, c % 2);
+            checks->addWidget(cb, 0, c);
         ++c;
     };
     if (m_design.usSwitch) {
