@@ -108,7 +108,8 @@ struct TTableDesign {
     // Share of the window's width that each column of the grid takes; a group
     // box or the input area spanning columns gets the sum of their shares.
     std::vector<int> columnShares;
-    // The input area is only a few lines high: values beside the input, check boxes in one line.
+    // The input area is only a few lines high: values beside the input,
+    // the key reminders beside the check boxes.
     bool lowInputArea;
     // Check boxes side by side in the input area; 0: all in one line.
     int checkColumns;

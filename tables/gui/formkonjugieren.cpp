@@ -322,7 +322,7 @@ QFrame* TFormKonjugieren::buildInputPanel()
         ImageUS->hide();
     }
     // A low input area (beside the small boxes) keeps its values right of
-    // the input and its check boxes on one line.
+    // the input and its key reminders beside the check boxes.
     const bool low = m_design.lowInputArea;
     auto* top = new QHBoxLayout;
     auto* input = new QVBoxLayout;
@@ -715,7 +715,8 @@ void TFormKonjugieren::procSaveScreenshot()
     QApplication::clipboard()->setImage(picture);
     const QByteArray jpeg = encodeJpeg(picture.constBits(), picture.width(), picture.height(), int(picture.bytesPerLine()));
     QString file = chooseFileName(this, FileDialogKind::SaveAs, uiText("Screenshot speichern", "Save screenshot"),
-                                  uiText("jpg-Dateien (*.jpg)", "jpg-files (*.jpg)") + QStringLiteral("|*.jpg"), screenshotFileName(m_input->text()));
+                                  uiText("jpg-Dateien (*.jpg)", "jpg-files (*.jpg)") + QStringLiteral("|*.jpg"),
+                                  screenshotFileName(m_input->text()));
     if (!file.isEmpty()) {
         if (!file.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) && !file.section(QLatin1Char('/'), -1).contains(QLatin1Char('.')))
             file += QStringLiteral(".jpg");
