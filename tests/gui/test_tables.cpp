@@ -351,41 +351,45 @@ TEST_F(TablesTest, EveryListShowsItsSixPersonsUnderItsCaptionAtTheDefaultSize)
             ASSERT_TRUE(tableAvailable(lang));
             TFormKonjugieren* w = open(lang);
             ASSERT_NE(w, nullptr);
-            // The size a new window has, whatever room the test's work area leaves.
             auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
             ASSERT_NE(sub, nullptr);
-            sub->resize(main->width() - 200, w->design().normalHeight);
-            QApplication::processEvents();
-            auto* area = w->findChild<QScrollArea*>();
-            QWidget* view = area ? area->viewport() : w;
-            const QRect visible(view->mapTo(w, QPoint(0, 0)), view->size());
+            // The size a new window has: 200 less than the main window's
+            // width, for the main window's first size and for the test's.
+            for (int width : {1284 - 200, main->width() - 200}) {
+                SCOPED_TRACE(width);
+                sub->resize(width, w->design().normalHeight);
+                QApplication::processEvents();
+                auto* area = w->findChild<QScrollArea*>();
+                QWidget* view = area ? area->viewport() : w;
+                const QRect visible(view->mapTo(w, QPoint(0, 0)), view->size());
 
-            for (int n = 1; n <= w->design().listCount(); ++n) {
-                QListWidget* list = w->listBox(n);
-                SCOPED_TRACE(list->objectName().toStdString());
-                ASSERT_EQ(list->count(), PersonCount);
-                for (int p = 0; p < PersonCount; ++p) {
-                    const QRect row = list->visualItemRect(list->item(p));
-                    EXPECT_TRUE(row.top() >= 0 && row.bottom() < list->viewport()->height())
-                        << "row " << p << " at " << row.top() << "+" << row.height() << " in " << list->viewport()->height() << " px";
+                for (int n = 1; n <= w->design().listCount(); ++n) {
+                    QListWidget* list = w->listBox(n);
+                    SCOPED_TRACE(list->objectName().toStdString());
+                    ASSERT_EQ(list->count(), PersonCount);
+                    for (int p = 0; p < PersonCount; ++p) {
+                        const QRect row = list->visualItemRect(list->item(p));
+                        EXPECT_TRUE(row.top() >= 0 && row.bottom() < list->viewport()->height())
+                            << "row " << p << " at " << row.top() << "+" << row.height() << " in " << list->viewport()->height() << " px";
+                    }
+                    const QRect lr(list->mapTo(w, QPoint(0, 0)), list->size());
+                    if (auto* label = w->findChild<QLabel*>(QStringLiteral("LabelList%1").arg(n))) {
+                        const QRect cr(label->mapTo(w, QPoint(0, 0)), label->size());
+                        EXPECT_LE(cr.bottom(), lr.top());
+                        EXPECT_GE(cr.left(), lr.left() - 2);
+                    }
                 }
-                const QRect lr(list->mapTo(w, QPoint(0, 0)), list->size());
-                if (auto* label = w->findChild<QLabel*>(QStringLiteral("LabelList%1").arg(n))) {
-                    const QRect cr(label->mapTo(w, QPoint(0, 0)), label->size());
-                    EXPECT_LE(cr.bottom(), lr.top());
-                    EXPECT_GE(cr.left(), lr.left() - 2);
+                const std::vector<ShownControl> shown = shownControls(w);
+                for (size_t i = 0; i < shown.size(); ++i) {
+                    const ShownControl& a = shown[i];
+                    EXPECT_TRUE(visible.contains(a.rect)) << a.name.toStdString() << " lies outside the window";
+                    for (size_t j = i + 1; j < shown.size(); ++j)
+                        EXPECT_FALSE(a.rect.intersects(shown[j].rect))
+                            << a.name.toStdString() << " overlaps " << shown[j].name.toStdString();
                 }
+                for (QLineEdit* e : w->findChildren<QLineEdit*>())
+                    EXPECT_TRUE(!e->isVisibleTo(w) || e->height() >= e->minimumSizeHint().height()) << e->objectName().toStdString();
             }
-            const std::vector<ShownControl> shown = shownControls(w);
-            for (size_t i = 0; i < shown.size(); ++i) {
-                const ShownControl& a = shown[i];
-                EXPECT_TRUE(visible.contains(a.rect)) << a.name.toStdString() << " lies outside the window";
-                for (size_t j = i + 1; j < shown.size(); ++j)
-                    EXPECT_FALSE(a.rect.intersects(shown[j].rect))
-                        << a.name.toStdString() << " overlaps " << shown[j].name.toStdString();
-            }
-            for (QLineEdit* e : w->findChildren<QLineEdit*>())
-                EXPECT_TRUE(!e->isVisibleTo(w) || e->height() >= e->minimumSizeHint().height()) << e->objectName().toStdString();
             sub->close();
             QApplication::processEvents();
         }
