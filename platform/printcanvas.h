@@ -2,6 +2,7 @@
 // The printer canvas: what a printout draws on. The GUI draws it with
 // QPainter on a QPrinter (platform/gui/printjob.h); tests record it.
 // Coordinates are printer units, font sizes points.
+#include <QSizeF>
 #include <QString>
 #include <vector>
 
@@ -11,7 +12,12 @@ public:
     virtual int pageWidth() const = 0;
     virtual int pageHeight() const = 0;
     virtual bool landscape() const = 0;
-    // Height of text in the current font.
+    // Printer units per inch.
+    virtual int resolution() const = 0;
+    // The sheet in millimetres, as it lies in the current orientation.
+    virtual QSizeF paperSize() const = 0;
+    // Height of text in the current font, from the top of its highest
+    // letter to the bottom of its lowest descent.
     virtual int textHeight(const QString& text) const = 0;
     virtual void setFontSize(int points) = 0;
     virtual void setBoldItalic(bool on) = 0;
@@ -22,7 +28,9 @@ public:
     virtual bool newPage() = 0;
 };
 
-// Keeps everything drawn on it, for tests and previews.
+// Keeps everything drawn on it, for tests and previews. Its page is a sheet
+// of width x height units at `resolution` units per inch; text is 1.2 times
+// its point size high, as a line of a common printer font is.
 class TRecordingCanvas : public TPrintCanvas {
 public:
     struct Text {
@@ -34,13 +42,15 @@ public:
         int page, x1, y1, x2, y2, width;
     };
 
-    TRecordingCanvas(int width, int height, bool landscape, int defaultTextHeight = 40)
-        : m_width(width), m_height(height), m_landscape(landscape), m_textHeight(defaultTextHeight) {}
+    TRecordingCanvas(int width, int height, bool landscape, int resolution = 600)
+        : m_width(width), m_height(height), m_landscape(landscape), m_resolution(resolution) {}
 
     int pageWidth() const override { return m_width; }
     int pageHeight() const override { return m_height; }
     bool landscape() const override { return m_landscape; }
-    int textHeight(const QString&) const override { return m_textHeight; }
+    int resolution() const override { return m_resolution; }
+    QSizeF paperSize() const override { return QSizeF(m_width, m_height) * (25.4 / m_resolution); }
+    int textHeight(const QString&) const override { return m_size * m_resolution * 12 / 720; }
     void setFontSize(int points) override { m_size = points; }
     void setBoldItalic(bool on) override { m_boldItalic = on; }
     void setPenWidth(int width) override { m_pen = width; }
@@ -69,7 +79,7 @@ public:
 private:
     int m_width, m_height;
     bool m_landscape;
-    int m_textHeight;
+    int m_resolution;
     int m_size = 10;
     bool m_boldItalic = false;
     int m_pen = 1;

@@ -5,6 +5,7 @@
 #include "platform/msgbox.h"
 #include "platform/printcanvas.h"
 
+#include <algorithm>
 #include <cstdint>
 
 TPrintMetrics PrintMetrics;
@@ -52,9 +53,21 @@ void procSetPrintMetrics(int pageWidth, int pageHeight)
     m.VerbinfoTopY = scaled(f.verbinfoTopY, H);
 }
 
+bool paperTooSmall(const QSizeF& paperMm, int resolution)
+{
+    // The narrower of A4 (210 x 297) and Letter (215.9 x 279.4) in each
+    // direction, less a millimetre for sizes that printers round.
+    constexpr double ShortSide = 210.0 - 1.0, LongSide = 279.4 - 1.0;
+    const double shortSide = std::min(paperMm.width(), paperMm.height());
+    const double longSide = std::max(paperMm.width(), paperMm.height());
+    if (shortSide < ShortSide || longSide < LongSide) return true;
+    // A line must hold the 8-pt text of the printouts.
+    return PrintMetrics.LineHeight * 72 < 8 * resolution;
+}
+
 bool confirmPaperSize(TPrintCanvas& canvas)
 {
-    if (canvas.textHeight(QStringLiteral("A")) < PrintMetrics.LineHeight) return true;
+    if (!paperTooSmall(canvas.paperSize(), canvas.resolution())) return true;
     const QString text = uiText("Das gewählte Papierformat scheint kleiner als Din A4 zu sein.\r"
                                 "Es kann sein, dass nicht alle Inhalte gedruckt werden können.\r\r"
                                 "Klicken Sie 'ok' um dennoch mit dem Drucken zu beginnen.",
@@ -69,12 +82,18 @@ int printPageTop(TPrintCanvas& canvas, const QString& title, int page, int top)
     const TPrintMetrics& m = PrintMetrics;
     canvas.setFontSize(12);
     canvas.textOut(m.LeftX, top, title);
+    const int titleBottom = top + canvas.textHeight(title);
     canvas.setFontSize(8);
     canvas.textOut(m.PageNumberX, top + 20, uiText("Seite ", "Page ") + QString::number(page));
-    const int ruleY = top + m.LineHeight + 20;
+    const int ruleY = thickRuleY(top + m.LineHeight + 20, titleBottom);
     canvas.setPenWidth(3);
     canvas.line(m.LeftX, ruleY, m.ThickRuleRightX, ruleY);
     return top + 3 * m.LineHeight;
+}
+
+int thickRuleY(int ruleY, int headingBottom)
+{
+    return std::max(ruleY, headingBottom + PrintMetrics.LineHeight / 8);
 }
 
 int printColumnCaptions(TPrintCanvas& canvas, const QStringList& captions, int step, int y)

@@ -1,5 +1,6 @@
 #pragma once
 // Page coordinates shared by every printout, in printer units.
+#include <QSizeF>
 #include <QStringList>
 #include <array>
 
@@ -35,10 +36,17 @@ enum class TPrintOutcome {
     PageFailed     // the printer refused a new page
 };
 
-// Paper smaller than A4: when a letter of the canvas's current font is as
-// high as a line of PrintMetrics, asks whether to print anyway. True when
-// the printout goes on.
+// Whether a sheet of paperMm (millimetres) printed at resolution units per
+// inch is too small for the printouts: smaller than both A4 and Letter in
+// either direction, or its lines (PrintMetrics) lower than the 8-pt text.
+bool paperTooSmall(const QSizeF& paperMm, int resolution);
+// Paper too small: asks whether to print anyway. True when the printout
+// goes on.
 bool confirmPaperSize(TPrintCanvas& canvas);
+
+// The y of the thick rule meant at ruleY under a heading whose text reaches
+// down to headingBottom: lower where the heading's descent would touch it.
+int thickRuleY(int ruleY, int headingBottom);
 
 // The top of page `page` of a list printout: the title in 12 pt at
 // (LeftX, top), "Seite n" in 8 pt at the page-number position, and the thick

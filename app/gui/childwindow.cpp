@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 QMdiSubWindow* showModuleWindow(TFormMain* main, QWidget* window)
 {
     if (!main || !main->mdiArea()) {
@@ -16,8 +18,21 @@ QMdiSubWindow* showModuleWindow(TFormMain* main, QWidget* window)
     QMdiSubWindow* sub = main->mdiArea()->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->show();
+    keepInsideWorkArea(sub);
     main->mdiArea()->setActiveSubWindow(sub);
     return sub;
+}
+
+void keepInsideWorkArea(QMdiSubWindow* sub)
+{
+    if (!sub || !sub->mdiArea()) return;
+    const QSize area = sub->mdiArea()->viewport()->size();
+    if (area.isEmpty()) return;
+    QRect g = sub->geometry();
+    g.setSize(g.size().boundedTo(area));
+    g.moveLeft(std::clamp(g.left(), 0, area.width() - g.width()));
+    g.moveTop(std::clamp(g.top(), 0, area.height() - g.height()));
+    if (g != sub->geometry()) sub->setGeometry(g);
 }
 
 void forwardActivation(QWidget* window, QEvent* event, std::function<void()> activate)

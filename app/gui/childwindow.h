@@ -13,6 +13,10 @@ class TFormMain;
 // area, or nullptr when it is a window of its own.
 QMdiSubWindow* showModuleWindow(TFormMain* main, QWidget* window);
 
+// Moves a child window that reaches out of the work area back into it; one
+// larger than the work area is cut to it (its contents then scroll).
+void keepInsideWorkArea(QMdiSubWindow* sub);
+
 // Called from a module window's event(): runs activate whenever the window
 // becomes the active one, as a child of the work area (connected once per
 // frame, however often the window is re-parented) or as a window of its own.

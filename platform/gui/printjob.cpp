@@ -42,6 +42,8 @@ TPainterCanvas::TPainterCanvas(QPainter& painter, QPrinter& printer) : m_painter
 int TPainterCanvas::pageWidth() const { return m_printer.width(); }
 int TPainterCanvas::pageHeight() const { return m_printer.height(); }
 bool TPainterCanvas::landscape() const { return m_printer.pageLayout().orientation() == QPageLayout::Landscape; }
+int TPainterCanvas::resolution() const { return m_printer.resolution(); }
+QSizeF TPainterCanvas::paperSize() const { return m_printer.pageLayout().fullRect(QPageLayout::Millimeter).size(); }
 int TPainterCanvas::textHeight(const QString& text) const
 {
     return QFontMetrics(m_painter.font(), &m_printer).boundingRect(text).height();

@@ -25,6 +25,8 @@ public:
     int pageWidth() const override;
     int pageHeight() const override;
     bool landscape() const override;
+    int resolution() const override;
+    QSizeF paperSize() const override;
     int textHeight(const QString& text) const override;
     void setFontSize(int points) override;
     void setBoldItalic(bool on) override;

@@ -85,8 +85,8 @@ constexpr const char* Conj = "Konjugation: |Conjugation: ";
 TTableDesign german()
 {
     TTableDesign s{lgGer, "TFormKonjugierenGer", "Konjugieren, Deutsch|Conjugate, German", miConjGer, 2003, "Edit4", "gehen",
-                 565, 610, "&männliche Formen bilden|&masculine forms", "Label22", true, false, false, false,
-                 {}, {}, {}, {}, 2, 1, 1, 2, {}, "Die deutsche Verbtabelle|The German verb table"};
+                 565, 610, "mä&nnliche Formen bilden|ma&sculine forms", "Label22", true, false, false, false,
+                 {}, {}, {}, {}, 2, 1, 1, 2, {}, "Die deutsche Verbtabelle|The German verb table", {}, false, 2};
     s.lists = {
         {"Präsens|Present", nullptr, 0, 0},
         {"Präteritum|Simple past", nullptr, 1, 0},
@@ -119,6 +119,7 @@ TTableDesign german()
                 {"GroupBox4", " IMPERATIV | IMPERATIVE ", {13}, {}, 1, 0, 2, 1, 1},
                 {"GroupBox5", " PARTIZIP / GERUNDIUM | PARTICIPLE / GERUND ", {}, {"Edit1", "Edit2", "Edit3"}, 1, 1, 2, 1, 1},
                 {"GroupBox2", " KONJUNKTIV | SUBJUNCTIVE ", {7, 8, 9, 10, 11, 12}, {}, 3, 2, 0, 1, 1}};
+    s.columnShares = {596, 202, 202};
     s.print = {title(), adv(3),
                blk("Indikativ"), page(1), adv(), thick(), hd("Präsens", "Präteritum", "Futur I"), adv(), thin(), rows(1, 2, 3),
                adv(), hd("Perfekt", "Plusquamperfekt", "Futur II"), adv(), thin(), rows(4, 5, 6), adv(2),
@@ -141,8 +142,8 @@ TTableDesign german()
 TTableDesign dutch()
 {
     TTableDesign s{lgDut, "TFormKonjugierenDut", "Konjugieren, Niederländisch|Conjugate, Dutch", miConjDut, 2004, "Edit6", "gaan",
-                 560, 602, "&männliche Formen bilden|&masculine forms", "Label22", false, false, false, false,
-                 {}, {}, {}, {}, 1, 1, 1, 2, {}, "Die niederländische Verbtabelle|The Dutch verb table"};
+                 560, 602, "mä&nnliche Formen bilden|ma&sculine forms", "Label22", false, false, false, false,
+                 {}, {}, {}, {}, 1, 1, 1, 2, {}, "Die niederländische Verbtabelle|The Dutch verb table", {}, false, 2};
     s.lists = {
         {"OTT (Präsens)|OTT (Present)", "Onvoltooid tegenwoordige tijd", 0, 0},
         {"OVT (Präteritum)|OVT (Past)", "Onvoltooid verleden tijd ", 1, 0},
@@ -167,6 +168,7 @@ TTableDesign dutch()
     s.groups = {{"GroupBox1", " INDICATIEF ", {1, 2, 3, 4, 5, 6}, {}, 3, 0, 0, 1, 2},
                 {"GroupBox2", " CONDITIONALIS ", {7, 8}, {}, 1, 0, 2, 1, 1},
                 {"GroupBox3", " PARTIZIP / GERUNDIUM | PARTICIPLE / GERUND ", {}, {"Edit4", "Edit1", "Edit2", "Edit3"}, 1, 1, 0, 1, 1}};
+    s.columnShares = {256, 495, 256};
     s.print = {title(), adv(3),
                blk("Indicatief"), page(1), adv(), thick(), hd("OTT (Präsens)", "OVT (Präteritum)", "OTTT (Futur I)"), adv(), thin(),
                rows(1, 2, 3), adv(), hd("VTT (Perfekt)", "VVT (Plusquamperfekt)", "VTTT (Futur II)"), adv(), thin(), rows(4, 5, 6),
@@ -187,8 +189,8 @@ TTableDesign dutch()
 TTableDesign english()
 {
     TTableDesign s{lgEng, "TFormKonjugierenEng", "Konjugieren, Englisch|Conjugate, English", miConjEng, 2005, "Edit3", "go",
-                 557, 599, "&männliche Formen bilden|&masculine forms", "Label23", false, false, true, false,
-                 {}, {}, {}, {}, 1, 2, 1, 1, {}, "Die englische Verbtabelle|The English verb table"};
+                 557, 599, "mä&nnliche Formen bilden|ma&sculine forms", "Label23", false, false, true, false,
+                 {}, {}, {}, {}, 1, 2, 1, 1, {}, "Die englische Verbtabelle|The English verb table", {}, false, 1};
     s.lists = {
         {"Present", nullptr, 0, 0},
         {"Past", nullptr, 1, 0},
@@ -219,6 +221,7 @@ TTableDesign english()
                 {"GroupBox5", " OTHER ", {}, {"Edit4", "Edit1", "Edit2"}, 1, 0, 2, 1, 1},
                 {"GroupBox2", " INDICATIVE (continuous forms) ", {7, 8, 9, 10, 11, 12}, {}, 3, 1, 0, 1, 1},
                 {"GroupBox4", " CONDITIONAL (continuous) ", {15, 16}, {}, 1, 1, 1, 1, 1}};
+    s.columnShares = {505, 175, 320};
     s.print = {title(), adv(3),
                blk("Indicative - Simple Forms, Continuous Forms"), page(1), adv(), thick(), hd("Present", "Past", "Future I"), adv(),
                thin(), rows(1, 2, 3), adv(), hd("Present Perfect", "Past Perfect", "Future II"), adv(), thin(), rows(4, 5, 6),
@@ -260,8 +263,8 @@ std::vector<TListDesign> romanceLists(const char* const names[15], const int slo
 TTableDesign french()
 {
     TTableDesign s{lgFra, "TFormKonjugierenFra", "Konjugieren, Französisch|Conjugate, French", miConjFra, 2006, "Edit5", "aller",
-                 518, 560, "&männliche Formen bilden|&masculine forms", "Label15", false, false, false, false,
-                 {}, {}, {}, {}, 2, 1, 1, 3, {}, "Die französische Verbtabelle|The French verb table"};
+                 518, 560, "mä&nnliche Formen bilden|ma&sculine forms", "Label15", false, false, false, false,
+                 {}, {}, {}, {}, 2, 1, 1, 3, {}, "Die französische Verbtabelle|The French verb table", {}, true, 0};
     static const char* const names[15] = {"présent", "imparfait", "futur simple", "passé simple", "passé composé",
                                           "plus-que-parfait", "futur antérieur", "passé antérieur", "présent", "imparfait",
                                           "passé", "plus-que-parfait", "présent", "passé", "impératif"};
@@ -272,6 +275,7 @@ TTableDesign french()
     s.infos = {{"Edit6", "avoir / être:", true}, {"Edit7", "Konjugation:|Conjugation:", true}};
     s.groups = romanceGroups(" INDICATIF ", " CONDITIONNEL ", " SUBJONCTIF ", " IMPERATIF ", " GÉRONDIF ", {"Edit1"},
                              " PARTICIPE ", {"Edit3", "Edit4"});
+    s.columnShares = {380, 200, 200, 220};
     s.print = {title(), adv(3),
                blk("Indicatif"), page(1), adv(), thick(), hd("Présent", "Imparfait", "Futur Simple"), adv(), thin(), rows(1, 2, 3),
                adv(), hd("Passé Composé", "Plus-Que-Parfait", "Futur Antérieur"), adv(), thin(), rows(5, 6, 7),
@@ -290,8 +294,8 @@ TTableDesign french()
 TTableDesign italian()
 {
     TTableDesign s{lgIta, "TFormKonjugierenIta", "Konjugieren, Italienisch|Conjugate, Italian", miConjIta, 2007, "Edit5", "andare",
-                 518, 560, "&männliche Formen bilden|&masculine forms", "Label22", false, true, false, false,
-                 {}, {}, {}, {}, 2, 1, 1, 3, {}, "Die italienische Verbtabelle|The Italian verb table"};
+                 518, 560, "mä&nnliche Formen bilden|ma&sculine forms", "Label22", false, true, false, false,
+                 {}, {}, {}, {}, 2, 1, 1, 3, {}, "Die italienische Verbtabelle|The Italian verb table", {}, true, 0};
     static const char* const names[15] = {"presente", "imperfetto", "futuro", "passato remoto", "passato prossimo",
                                           "trapassato prossimo", "futuro anteriore", "trapassato remoto", "presente",
                                           "imperfetto", "passato", "trapassato", "semplice", "composto", "imperativo"};
@@ -301,6 +305,7 @@ TTableDesign italian()
     s.infos = {{"Edit6", "avere / essere:", true}, {"Edit7", "Konjugation:|Conjugation:", true}};
     s.groups = romanceGroups(" INDICATIVO ", " CONDIZIONALE ", " CONGIUNTIVO ", " IMPERATIVO ", " GERUNDIO ", {"Edit1", "Edit2"},
                              " PARTICIPIO ", {"Edit3", "Edit4"});
+    s.columnShares = {380, 200, 200, 220};
     s.print = {title(), adv(3),
                blk("Indicativo"), page(1), adv(), thick(), hd("Presente", "Imperfetto", "Futuro"), adv(), thin(), rows(1, 2, 3),
                adv(), hd("Passato Prossimo", "Trapassato Prossimo", "Futuro Anteriore"), adv(), thin(), rows(5, 6, 7),
@@ -319,8 +324,8 @@ TTableDesign italian()
 TTableDesign spanish()
 {
     TTableDesign s{lgSpa, "TFormKonjugierenSpa", "Konjugieren, Spanisch|Conjugate, Spanish", miConjSpa, 2009, "Edit5", "andar",
-                 518, 560, "&männliche Formen bilden|&masculine forms", "Label21", false, true, false, false,
-                 {}, {}, {}, {}, 2, 1, 1, 3, {}, "Die spanische Verbtabelle|The Spanish verb table"};
+                 518, 560, "mä&nnliche Formen bilden|ma&sculine forms", "Label21", false, true, false, false,
+                 {}, {}, {}, {}, 2, 1, 1, 3, {}, "Die spanische Verbtabelle|The Spanish verb table", {}, true, 0};
     static const char* const names[15] = {"presente", "pretérito imperfecto", "futuro simple", "pretérito indefinido",
                                           "pretérito perfecto", "pluscuamperfecto", "futuro perfecto", "pretérito anterior",
                                           "presente", "pretérito imperfecto", "pretérito perfecto", "pluscuamperfecto",
@@ -331,6 +336,7 @@ TTableDesign spanish()
     s.infos = {{"Edit7", "Konjugation:|Conjugation:", true}};
     s.groups = romanceGroups(" INDICATIVO ", " CONDICIONAL ", " SUBJUNTIVO ", " IMPERATIVO ", " GERUNDIO ", {"Edit1", "Edit2"},
                              " PARTICIPIO ", {"Edit3", "Edit4"});
+    s.columnShares = {380, 200, 200, 220};
     s.print = {title(), adv(3),
                blk("Indicativo"), page(1), adv(), thick(), hd("Presente", "Pretérito Imperfecto", "Futuro Simple"), adv(), thin(),
                rows(1, 2, 3), adv(), hd("Pretérito Perfecto", "Pluscuamperfecto", "Futuro Perfecto"), adv(), thin(), rows(5, 6, 7),
@@ -351,8 +357,8 @@ TTableDesign spanish()
 TTableDesign portuguese()
 {
     TTableDesign s{lgPor, "TFormKonjugierenPor", "Konjugieren, Portugiesisch|Conjugate, Portuguese", miConjPor, 2008, "Edit5", "andar",
-                 630, 672, "&männliche Formen bilden|&masculine forms", "Label22", false, true, false, true,
-                 {}, {}, {}, {}, 3, 1, 1, 2, {}, "Die portugiesische Verbtabelle|The Portuguese verb table"};
+                 630, 672, "mä&nnliche Formen bilden|ma&sculine forms", "Label22", false, true, false, true,
+                 {}, {}, {}, {}, 3, 1, 1, 2, {}, "Die portugiesische Verbtabelle|The Portuguese verb table", {}, false, 2};
     static const char* const names[17] = {"presente", "pretérito imperfeito", "futuro simples", "pretérito perfeito",
                                           "pretérito mais-que-perfeito", "futuro composto", "pretérito perfeito composto",
                                           "pret. mais-que-perf. comp.", "presente", "pretérito imperfeito", "futuro simples",
@@ -370,6 +376,7 @@ TTableDesign portuguese()
                 {"GroupBox5", " GERÚNDIO ", {}, {"Edit1", "Edit2"}, 1, 1, 2, 1, 1},
                 {"GroupBox6", " PARTICÍPIO ", {}, {"Edit4"}, 1, 2, 2, 1, 1},
                 {"GroupBox2", " CONJUNTIVO ", {9, 10, 11, 12, 13, 14}, {}, 3, 3, 0, 1, 1}};
+    s.columnShares = {600, 200, 200};
     s.print = {title(), adv(3),
                blk("Indicativo"), page(1), adv(), thick(), s8(), hd("Presente", "Pretérito Imperfeito", "Futuro Simples"), adv(),
                thin(), rows(1, 2, 3), adv(), hd("Pretérito Perfeito", "Pretérito Mais-Que-Perfeito"), adv(), thin(), rows(4, 5),
@@ -392,8 +399,8 @@ TTableDesign portuguese()
 TTableDesign latin()
 {
     TTableDesign s{lgLat, "TFormKonjugierenLat", "Konjugieren, Latein|Conjugate, Latin", miConjLat, 2010, "Edit9", "ire",
-                 559, 601, "&männliche Formen|&masculine forms", "Label24", false, false, false, false,
-                 {}, {}, {}, {}, 2, 2, 1, 2, {}, "Die lateinische Verbtabelle|The Latin verb table"};
+                 559, 601, "mä&nnliche Formen|ma&sculine forms", "Label24", false, false, false, false,
+                 {}, {}, {}, {}, 2, 2, 1, 2, {}, "Die lateinische Verbtabelle|The Latin verb table", {}, false, 2};
     s.lists = {
         {"Präsens|Present", nullptr, 0, NoPronoun},
         {"Imperfekt|Imperfect", nullptr, 1, NoPronoun},
@@ -426,6 +433,7 @@ TTableDesign latin()
                 {"GroupBox6", " PARTIZIP | PARTICIPLE ", {}, {"Edit5", "Edit7", "Edit6"}, 1, 0, 3, 2, 1},
                 {"GroupBox2", " KONJUNKTIV | SUBJUNCTIVE ", {7, 8, 9, 10}, {}, 2, 2, 0, 1, 1},
                 {"GroupBox3", " IMPERATIV | IMPERATIVE ", {11, 12}, {}, 1, 2, 1, 1, 1}};
+    s.columnShares = {391, 208, 200, 200};
     s.print = {title(), adv(3),
                blk("Indikativ|Indicative"), page(1), adv(), thick(), hd("Präsens|Present", "Imperfekt|Imperfect", "Futur I|Future I"),
                adv(), thin(), rows(1, 2, 3), adv(), hd("Perfekt|Perfect", "Plusquamperfekt|Pluperfect", "Futur II|Future II"), adv(),

@@ -105,6 +105,14 @@ struct TTableDesign {
     std::vector<TPrintOp> print;
     // The verb-table messages name the language: "Die deutsche Verbtabelle|The German verb table".
     const char* verbtableName;
+    // Share of the window's width that each column of the grid takes; a group
+    // box or the input area spanning columns gets the sum of their shares.
+    std::vector<int> columnShares;
+    // The input area is only a few lines high: values beside the input,
+    // the key reminders beside the check boxes.
+    bool lowInputArea;
+    // Check boxes side by side in the input area; 0: all in one line.
+    int checkColumns;
 
     int listCount() const { return int(lists.size()); }
     const TFieldDesign* field(const QString& name) const;

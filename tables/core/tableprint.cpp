@@ -116,22 +116,27 @@ private:
         case TPrintOpKind::Advance:
             for (int i = 0; i < op.n; ++i) newLine();
             break;
-        case TPrintOpKind::Block:
+        case TPrintOpKind::Block: {
             m_c.setBoldItalic(false);
             m_c.setFontSize(12);
-            m_c.textOut(m.LeftX, m_y, op.text ? caption(op.text) : UiTexts.Others);
+            const QString heading = op.text ? caption(op.text) : UiTexts.Others;
+            m_c.textOut(m.LeftX, m_y, heading);
+            m_headingBottom = m_y + m_c.textHeight(heading);
             break;
+        }
         case TPrintOpKind::PageLabel:
             if (op.n == 2 && !PrintLandscape) break;
             m_c.setFontSize(8);
             m_c.setBoldItalic(false);
             m_c.textOut(m.PageNumberX, m_y + 20, op.n == 1 ? UiTexts.Page1 : UiTexts.Page2);
             break;
-        case TPrintOpKind::ThickRule:
+        case TPrintOpKind::ThickRule: {
+            const int y = thickRuleY(m_y + 20, m_headingBottom);
             m_c.setPenWidth(3);
-            m_c.line(m.LeftX, m_y + 20, m.ThickRuleRightX, m_y + 20);
+            m_c.line(m.LeftX, y, m.ThickRuleRightX, y);
             newLine();
             break;
+        }
         case TPrintOpKind::ThinRule:
             m_c.setPenWidth(2);
             m_c.line(m.LeftX, m_y, m.RuleRightX, m_y);
@@ -181,6 +186,7 @@ private:
     const TTableSnapshot& m_s;
     TPrintCanvas& m_c;
     int m_y = 0;
+    int m_headingBottom = 0;   // lowest point of the last block name
 };
 
 } // namespace

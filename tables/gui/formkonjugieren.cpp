@@ -30,6 +30,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace {
@@ -44,7 +46,22 @@ QFont verdana(int points, bool bold = false)
     return f;
 }
 
+// Rows as high as a line of the list's font, so that six persons fill a
+// list of the window's design height.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    RowDelegate(int rowHeight, QObject* parent) : QStyledItemDelegate(parent), m_rowHeight(rowHeight) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), m_rowHeight};
+    }
+
+private:
+    int m_rowHeight;
+};
+
 // A list of six rows: multi-select, no tab stop, the rows' text as hint.
+// Its width is its share of the group box; a longer row is cut.
 QListWidget* makeList(const QString& name)
 {
     auto* list = new QListWidget;
@@ -55,10 +72,20 @@ QListWidget* makeList(const QString& name)
     list->setUniformItemSizes(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int row = QFontMetrics(list->font()).height() + 2;
-    list->setFixedHeight(row * PersonCount + 2 * list->frameWidth() + 2);
-    list->setMinimumWidth(120);
+    list->setTextElideMode(Qt::ElideRight);
+    const int row = QFontMetrics(list->font()).height();
+    list->setItemDelegate(new RowDelegate(row, list));
+    list->setFixedHeight(row * PersonCount + 2 * list->frameWidth());
+    list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return list;
+}
+
+// A text that must not widen the window: cut at its share of the width.
+template <class W>
+W* cutToWidth(W* w)
+{
+    w->setSizePolicy(QSizePolicy::Ignored, w->sizePolicy().verticalPolicy());
+    return w;
 }
 
 QLineEdit* makeReadOnlyEdit(const QString& name)
@@ -68,6 +95,7 @@ QLineEdit* makeReadOnlyEdit(const QString& name)
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::ClickFocus);
     edit->setFont(verdana(8));
+    edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     // The selection marks an irregular form; it stays visible without focus.
     QPalette p = edit->palette();
     p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
@@ -166,6 +194,7 @@ void TFormKonjugieren::buildControls()
         auto* box = new QGroupBox(caption(g.caption));
         box->setObjectName(QLatin1String(g.name));
         box->setFont(verdana(8));
+        cutToWidth(box);
         auto* cells = new QGridLayout(box);
         cells->setContentsMargins(6, 4, 6, 6);
         cells->setHorizontalSpacing(10);
@@ -186,7 +215,7 @@ void TFormKonjugieren::buildControls()
             QLabel* label = nullptr;
             const QString text = caption(ls.caption);
             if (!text.isEmpty() && ls.slot != m_design.lists.back().slot + 1000) {
-                label = new QLabel(text);
+                label = cutToWidth(new QLabel(text));
                 label->setObjectName(QStringLiteral("LabelList%1").arg(n));
                 if (ls.hint) label->setToolTip(QString::fromUtf8(ls.hint));
             }
@@ -201,12 +230,16 @@ void TFormKonjugieren::buildControls()
             edit->installEventFilter(this);
             m_edits.insert(QLatin1String(f), edit);
             const QString text = fs ? caption(fs->caption) : QString();
-            place(text.isEmpty() ? nullptr : new QLabel(text), edit);
+            place(text.isEmpty() ? nullptr : cutToWidth(new QLabel(text)), edit);
         }
+        for (int c = 0; c < g.columns; ++c) cells->setColumnStretch(c, 1);
         cells->setRowStretch(cells->rowCount(), 1);
         grid->addWidget(box, g.row, g.column, g.rowSpan, g.columnSpan);
     }
-    grid->addWidget(buildInputPanel(), m_design.panelRow, m_design.panelColumn, m_design.panelRowSpan, m_design.panelColumnSpan);
+    grid->addWidget(cutToWidth(buildInputPanel()), m_design.panelRow, m_design.panelColumn, m_design.panelRowSpan,
+                    m_design.panelColumnSpan);
+    // Each column keeps its share of the width, whatever the texts shown.
+    for (int c = 0; c < int(m_design.columnShares.size()); ++c) grid->setColumnStretch(c, m_design.columnShares[c]);
 
     PanelInfo = new QFrame;
     PanelInfo->setObjectName(QStringLiteral("PanelInfo"));
@@ -227,7 +260,14 @@ void TFormKonjugieren::buildControls()
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    outer->addWidget(panelAll, 1);
+    // A window lower than its table scrolls vertically.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("ScrollAll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(panelAll);
+    outer->addWidget(scroll, 1);
     outer->addWidget(PanelInfo);
 }
 
@@ -254,6 +294,8 @@ QFrame* TFormKonjugieren::buildInputPanel()
     connect(m_input, &QWidget::customContextMenuRequested, this,
             [this, inputMenu](const QPoint& p) { inputMenu->popup(m_input->mapToGlobal(p)); });
     inputLabel->setBuddy(m_input);
+    // The hint of the input is its text.
+    connect(m_input, &QLineEdit::textChanged, m_input, &QWidget::setToolTip);
     ButtonBuild = new QPushButton(uiText("&Konjugieren", "&Conjugate"));
     ButtonBuild->setObjectName(QStringLiteral("ButtonBuild"));
     ButtonBuild->setFocusPolicy(Qt::NoFocus);
@@ -279,8 +321,16 @@ QFrame* TFormKonjugieren::buildInputPanel()
         inputRow->addWidget(ImageUS);
         ImageUS->hide();
     }
-    v->addWidget(inputLabel);
-    v->addLayout(inputRow);
+    // A low input area (beside the small boxes) keeps its values right of
+    // the input and its key reminders beside the check boxes.
+    const bool low = m_design.lowInputArea;
+    auto* top = new QHBoxLayout;
+    auto* input = new QVBoxLayout;
+    input->addWidget(inputLabel);
+    input->addLayout(inputRow);
+    input->addStretch();
+    top->addLayout(input, 3);
+    v->addLayout(top);
 
     auto* infos = new QGridLayout;
     int r = 0;
@@ -294,7 +344,7 @@ QFrame* TFormKonjugieren::buildInputPanel()
             m_edits.insert(QLatin1String(i.name), e);
             infos->addWidget(e, r, 1);
         } else {
-            auto* value = new QLabel(QStringLiteral("-"));
+            auto* value = cutToWidth(new QLabel(QStringLiteral("-")));
             value->setObjectName(QLatin1String(i.name));
             value->setFont(verdana(8));
             m_labels.insert(QLatin1String(i.name), value);
@@ -303,7 +353,12 @@ QFrame* TFormKonjugieren::buildInputPanel()
         ++r;
     }
     infos->setColumnStretch(1, 1);
-    v->addLayout(infos);
+    if (low) {
+        top->addSpacing(12);
+        top->addLayout(infos, 2);
+    } else {
+        v->addLayout(infos);
+    }
     auto* bevel = new QFrame;
     bevel->setObjectName(QStringLiteral("Bevel1"));
     bevel->setFrameShape(QFrame::HLine);
@@ -319,7 +374,11 @@ QFrame* TFormKonjugieren::buildInputPanel()
     auto* checks = new QGridLayout;
     int c = 0;
     auto addCheck = [&](QCheckBox* cb) {
-        checks->addWidget(cb, c / 2, c % 2);
+        const int columns = m_design.checkColumns;
+        if (columns > 0)
+            checks->addWidget(cb, c / columns, c % columns);
+        else
+            checks->addWidget(cb, 0, c);
         ++c;
     };
     if (m_design.usSwitch) {
@@ -348,9 +407,13 @@ QFrame* TFormKonjugieren::buildInputPanel()
     connect(CBPassive, &QCheckBox::toggled, this, &TFormKonjugieren::checkBoxClicked);
     addCheck(CBMaleFemale);
     addCheck(CBPassive);
+    auto* keys = new QHBoxLayout;
+    if (low) {
+        checks->addLayout(keys, 0, c);
+        checks->setColumnStretch(c, 1);
+    }
     v->addLayout(checks);
 
-    auto* keys = new QHBoxLayout;
     keys->addStretch();
     if (m_design.f4Label) {
         auto* f4 = new QLabel(uiText("F4: Verbtabelle", "F4: verb table"));
@@ -361,7 +424,7 @@ QFrame* TFormKonjugieren::buildInputPanel()
     f8->setObjectName(QLatin1String(m_design.f8LabelName));
     if (m_lang == lgGer) f8->setToolTip(uiText("Alternativ: Menü Datei, Drucken", "Alternatively: menu File, Print"));
     keys->addWidget(f8);
-    v->addLayout(keys);
+    if (!low) v->addLayout(keys);
     v->addStretch();
     return panel;
 }
@@ -652,13 +715,14 @@ void TFormKonjugieren::procSaveScreenshot()
     QApplication::clipboard()->setImage(picture);
     const QByteArray jpeg = encodeJpeg(picture.constBits(), picture.width(), picture.height(), int(picture.bytesPerLine()));
     QString file = chooseFileName(this, FileDialogKind::SaveAs, uiText("Screenshot speichern", "Save screenshot"),
-                                  uiText("jpg-Dateien (*.jpg)", "jpg files (*.jpg)"), screenshotFileName(m_input->text()));
+                                  uiText("jpg-Dateien (*.jpg)", "jpg-files (*.jpg)") + QStringLiteral("|*.jpg"),
+                                  screenshotFileName(m_input->text()));
     if (!file.isEmpty()) {
         if (!file.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) && !file.section(QLatin1Char('/'), -1).contains(QLatin1Char('.')))
             file += QStringLiteral(".jpg");
         QSaveFile out(file);
         const bool saved = !jpeg.isEmpty() && out.open(QIODevice::WriteOnly) && out.write(jpeg) == jpeg.size() && out.commit();
-        if (!saved) showMessage(MsgType::Error, file + uiText("konnte nicht gespeichert werden", " could not be saved"), mbOK);
+        if (!saved) showMessage(MsgType::Error, file + uiText("konnte nicht gespeichert werden", "could not be saved"), mbOK);
     }
     PanelInfo->hide();
     setWindowHeight(m_design.normalHeight);
@@ -674,6 +738,7 @@ TFormKonjugieren* createFormKonjugieren(TFormMain* main, TLanguage lang)
     sub->setWindowIcon(QIcon(QStringLiteral(":/icons/flag_") + LanguageSuffixes[lang] + QStringLiteral(".svg")));
     sub->resize(std::max(400, main->width() - 200), form->design().normalHeight);
     sub->show();
+    keepInsideWorkArea(sub);
     main->mdiArea()->setActiveSubWindow(sub);
     form->FormActivate(main);
     return form;

@@ -173,6 +173,39 @@ TEST(PrintMetrics, PortraitAndLandscapePages)
     PrintLandscape = false;
 }
 
+// Small paper is told by the sheet's size, whatever font the printer has.
+TEST(PrintMetrics, PaperIsTooSmallBySizeAndLineHeight)
+{
+    struct Case {
+        const char* paper;
+        double widthMm, heightMm;   // the sheet
+        int resolution;
+        int pageWidth, pageHeight;  // the printable part in printer units
+        bool landscape;
+        bool tooSmall;
+    };
+    const Case cases[] = {
+        {"A4", 210, 297, 1200, 9437, 13749, false, false},
+        {"A4 landscape", 297, 210, 1200, 13749, 9437, true, false},
+        {"A4 at 72 dpi", 210, 297, 72, 595, 842, false, false},
+        {"Letter", 215.9, 279.4, 600, 5100, 6600, false, false},
+        {"Letter landscape", 279.4, 215.9, 600, 6600, 5100, true, false},
+        {"Legal", 215.9, 355.6, 600, 5100, 8400, false, false},
+        {"A4 rounded down", 209.9, 296.9, 600, 4957, 7013, false, false},
+        {"A5", 148, 210, 600, 3496, 4960, false, true},
+        {"B5", 176, 250, 600, 4157, 5906, false, true},
+        {"Executive", 184.2, 266.7, 600, 4350, 6300, false, true},
+        {"A4 with margins leaving a strip", 210, 297, 600, 4960, 500, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paper);
+        PrintLandscape = c.landscape;
+        procSetPrintMetrics(c.pageWidth, c.pageHeight);
+        EXPECT_EQ(paperTooSmall(QSizeF(c.widthMm, c.heightMm), c.resolution), c.tooSmall);
+    }
+    PrintLandscape = false;
+}
+
 // The stored home page reaches a browser only as an http or https address.
 TEST_F(RegistryWriters, HomepageIsAWebAddressOrTheDefault)
 {

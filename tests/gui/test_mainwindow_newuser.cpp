@@ -10,10 +10,14 @@
 #include "app/gui/application.h"
 #include "platform/busy.h"
 #include "platform/paths.h"
+#include "tables/gui/formkonjugieren.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSet>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
@@ -59,7 +63,7 @@ protected:
 };
 
 // Every menu's items (and the menu bar's titles) have accelerators of their
-// own, in both UI languages.
+// own, in both UI languages, and the table windows keep clear of them.
 TEST_F(NewUser, MenuAcceleratorsAreUniqueInEveryMenu)
 {
     for (const char* ui : {"DE", "UK"}) {
@@ -94,6 +98,34 @@ TEST_F(NewUser, MenuAcceleratorsAreUniqueInEveryMenu)
             }
         }
         EXPECT_GE(menus.size(), 12u);
+        // A table window's mnemonics are its own: none is taken by the
+        // menu bar, none twice in the window.
+        QSet<QChar> menuBar;
+        for (QAction* a : main->menuBar()->actions()) menuBar.insert(accelerator(a->text()));
+        static const char* const tables[LanguageCount] = {"MModules_ConjGer", "MModules_ConjDut", "MModules_ConjEng",
+                                                          "MModules_ConjFra", "MModules_ConjIta", "MModules_ConjPor",
+                                                          "MModules_ConjSpa", "MModules_ConjLat"};
+        for (TLanguage lang : AllLanguages) {
+            main->action(QLatin1String(tables[lang]))->trigger();
+            TFormKonjugieren* w = formKonjugieren(lang);
+            ASSERT_NE(w, nullptr);
+            QHash<QChar, QString> seen;
+            auto check = [&](const QString& text) {
+                const QChar key = accelerator(text);
+                if (key.isNull()) return;
+                EXPECT_FALSE(menuBar.contains(key)) << w->windowTitle().toStdString() << ": " << text.toStdString();
+                EXPECT_FALSE(seen.contains(key)) << w->windowTitle().toStdString() << ": " << text.toStdString() << " and "
+                                                 << seen.value(key).toStdString();
+                seen.insert(key, text);
+            };
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) check(b->text());
+            for (QLabel* l : w->findChildren<QLabel*>())
+                if (l->buddy()) check(l->text());
+            for (QGroupBox* g : w->findChildren<QGroupBox*>()) check(g->title());
+            EXPECT_FALSE(seen.isEmpty());
+            w->parentWidget()->close();
+            QApplication::processEvents();
+        }
         main->close();
         main.reset();
     }

@@ -20,7 +20,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QGroupBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QToolButton>
 
 namespace {
@@ -170,15 +178,17 @@ TEST_F(TablesTest, F8SavesAJpegOfTheWindowWithTheBanner)
     TFormKonjugieren* w = open(lgGer);
     QWidget* frame = w->parentWidget();
     const QString file = env.path(QStringLiteral("shot.jpg"));
-    QString proposed;
-    setFileNameChooser([&](FileDialogKind, const QString&, const QString&, const QString& preset) {
+    QString proposed, filter;
+    setFileNameChooser([&](FileDialogKind, const QString&, const QString& f, const QString& preset) {
         proposed = preset;
+        filter = f;
         return file;
     });
     w->inputEdit()->setText(QStringLiteral("ge/hen"));
     QTest::keyClick(w->inputEdit(), Qt::Key_F8);
     setFileNameChooser({});
     EXPECT_EQ(proposed, QStringLiteral("gehen.jpg"));   // no path separator in the proposal
+    EXPECT_EQ(filter, QStringLiteral("jpg-files (*.jpg)|*.jpg"));
     QImage shot;
     ASSERT_TRUE(shot.load(file, "JPG"));
     EXPECT_EQ(shot.height(), w->design().screenshotHeight);
@@ -201,7 +211,7 @@ TEST_F(TablesTest, F8SavesAJpegOfTheWindowWithTheBanner)
     messages.clear();
     w->procSaveScreenshot();
     setFileNameChooser({});
-    EXPECT_EQ(messages.last(), bad + QStringLiteral(" could not be saved"));
+    EXPECT_EQ(messages.last(), bad + QStringLiteral("could not be saved"));
 }
 
 TEST_F(TablesTest, SpecialCharactersGoIntoTheTableInputAndFollowShiftAndCtrl)
@@ -292,6 +302,158 @@ TEST_F(TablesTest, PatternWindowShowsStemAndEndingAndChecksTheRow)
     // A row the current set does not have shows dashes.
     pattern->procShowPattern(5, 0, 0, 0, true);
     EXPECT_EQ(pattern->line(0)->text(), QStringLiteral("-"));
+}
+
+// What the user sees of a table window: every control and group caption with
+// its rectangle in the window's coordinates.
+struct ShownControl {
+    QString name;
+    QRect rect;
+};
+
+std::vector<ShownControl> shownControls(QWidget* w)
+{
+    std::vector<ShownControl> shown;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(w)) continue;
+        const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+        if (auto* box = qobject_cast<QGroupBox*>(c)) {
+            QStyleOptionGroupBox opt;
+            opt.initFrom(box);
+            opt.text = box->title();
+            opt.lineWidth = 1;
+            opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            opt.textAlignment = box->alignment();
+            const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+            // The title is painted inside the box only.
+            shown.push_back({box->objectName() + QStringLiteral(" title"), title.translated(r.topLeft()) & r});
+        } else if (qobject_cast<QLabel*>(c) || qobject_cast<QListWidget*>(c) || qobject_cast<QLineEdit*>(c) ||
+                   qobject_cast<QCheckBox*>(c) || qobject_cast<QPushButton*>(c)) {
+            shown.push_back({c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) + QLatin1Char(' ') +
+                                                             (qobject_cast<QLabel*>(c) ? qobject_cast<QLabel*>(c)->text() : QString())
+                                                       : c->objectName(),
+                             r});
+        }
+    }
+    return shown;
+}
+
+TEST_F(TablesTest, EveryListShowsItsSixPersonsUnderItsCaptionAtTheDefaultSize)
+{
+    for (const char* ui : {"DE", "UK"}) {
+        setUiLanguage(QLatin1String(ui));
+        if (main)
+            restart();
+        else
+            start();
+        for (TLanguage lang : AllLanguages) {
+            SCOPED_TRACE(std::string(ui) + " " + LanguageNames[lang].toStdString());
+            ASSERT_TRUE(tableAvailable(lang));
+            TFormKonjugieren* w = open(lang);
+            ASSERT_NE(w, nullptr);
+            auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+            ASSERT_NE(sub, nullptr);
+            // The size a new window has: 200 less than the main window's
+            // width, for the main window's first size and for the test's.
+            for (int width : {1284 - 200, main->width() - 200}) {
+                SCOPED_TRACE(width);
+                sub->resize(width, w->design().normalHeight);
+                QApplication::processEvents();
+                auto* area = w->findChild<QScrollArea*>();
+                QWidget* view = area ? area->viewport() : w;
+                const QRect visible(view->mapTo(w, QPoint(0, 0)), view->size());
+
+                for (int n = 1; n <= w->design().listCount(); ++n) {
+                    QListWidget* list = w->listBox(n);
+                    SCOPED_TRACE(list->objectName().toStdString());
+                    ASSERT_EQ(list->count(), PersonCount);
+                    for (int p = 0; p < PersonCount; ++p) {
+                        const QRect row = list->visualItemRect(list->item(p));
+                        EXPECT_TRUE(row.top() >= 0 && row.bottom() < list->viewport()->height())
+                            << "row " << p << " at " << row.top() << "+" << row.height() << " in " << list->viewport()->height() << " px";
+                    }
+                    const QRect lr(list->mapTo(w, QPoint(0, 0)), list->size());
+                    if (auto* label = w->findChild<QLabel*>(QStringLiteral("LabelList%1").arg(n))) {
+                        const QRect cr(label->mapTo(w, QPoint(0, 0)), label->size());
+                        EXPECT_LE(cr.bottom(), lr.top());
+                        EXPECT_GE(cr.left(), lr.left() - 2);
+                    }
+                }
+                const std::vector<ShownControl> shown = shownControls(w);
+                for (size_t i = 0; i < shown.size(); ++i) {
+                    const ShownControl& a = shown[i];
+                    EXPECT_TRUE(visible.contains(a.rect)) << a.name.toStdString() << " lies outside the window";
+                    for (size_t j = i + 1; j < shown.size(); ++j)
+                        EXPECT_FALSE(a.rect.intersects(shown[j].rect))
+                            << a.name.toStdString() << " overlaps " << shown[j].name.toStdString();
+                }
+                for (QLineEdit* e : w->findChildren<QLineEdit*>())
+                    EXPECT_TRUE(!e->isVisibleTo(w) || e->height() >= e->minimumSizeHint().height()) << e->objectName().toStdString();
+            }
+            sub->close();
+            QApplication::processEvents();
+        }
+    }
+}
+
+// A long verb is cut or scrolls inside the lists and edits; the columns keep
+// their shares of the window. The input shows its text as its hint.
+TEST_F(TablesTest, ALongVerbKeepsTheColumnsAndTheInputHintsItsText)
+{
+    start();
+    const char* const endings[LanguageCount] = {"en", "en", "", "er", "are", "ar", "ar", "are"};
+    for (TLanguage lang : AllLanguages) {
+        SCOPED_TRACE(LanguageNames[lang].toStdString());
+        TFormKonjugieren* w = open(lang);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->inputEdit()->toolTip(), QString::fromUtf8(w->design().firstVerb));
+        auto boxes = [w] {
+            std::vector<QRect> r;
+            for (QWidget* c : w->findChildren<QWidget*>())
+                if (qobject_cast<QGroupBox*>(c) || c->objectName() == QLatin1String("PanelCtrl"))
+                    r.emplace_back(c->mapTo(w, QPoint(0, 0)), c->size());
+            return r;
+        };
+        QApplication::processEvents();
+        const std::vector<QRect> before = boxes();
+        const QString verb = QString(300 - int(strlen(endings[lang])), QLatin1Char('t')) + QLatin1String(endings[lang]);
+        messages.clear();
+        type(w, verb);
+        ASSERT_EQ(messages.count(), 0) << messages.last().toStdString();
+        EXPECT_TRUE(w->listBox(1)->item(0)->text().contains(QString(50, QLatin1Char('t'))));
+        QApplication::processEvents();
+        EXPECT_EQ(boxes(), before);
+        EXPECT_EQ(w->inputEdit()->toolTip(), verb);
+        w->parentWidget()->close();
+        QApplication::processEvents();
+    }
+}
+
+// A new window is placed inside the work area, next to Training I; one
+// higher than the work area is cut to it and scrolls.
+TEST_F(TablesTest, NewWindowsStayInsideTheWorkAreaAndScrollWhenLow)
+{
+    start();
+    act("MModules_Training")->trigger();
+    QApplication::processEvents();
+    QMdiArea* area = main->mdiArea();
+    for (TLanguage lang : {lgGer, lgPor}) {
+        SCOPED_TRACE(LanguageNames[lang].toStdString());
+        TFormKonjugieren* w = open(lang);
+        ASSERT_NE(w, nullptr);
+        QApplication::processEvents();
+        EXPECT_TRUE(area->viewport()->rect().contains(w->parentWidget()->geometry()));
+    }
+    main->resize(main->width(), 500);
+    QApplication::processEvents();
+    TFormKonjugieren* w = open(lgFra);
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(area->viewport()->rect().contains(w->parentWidget()->geometry()));
+    auto* scroll = w->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
 }
 
 } // namespace

@@ -269,7 +269,7 @@ TEST_F(Verbinfos, PrintoutPagesAndHeader)
     EXPECT_NE(std::find(texts.begin(), texts.end(), QStringLiteral("v100")), texts.end());
 
     // Letters as high as a line: the warning; Cancel abandons the job.
-    TRecordingCanvas tiny(100, 100, true, 50);
+    TRecordingCanvas tiny(100, 100, true);
     boxes.answer(MsgResult::Cancel);
     EXPECT_FALSE(printVerbinfos(tiny, g, captions, QStringLiteral("Deutsch")));
     EXPECT_TRUE(tiny.texts.empty());

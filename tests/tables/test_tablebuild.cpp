@@ -147,6 +147,20 @@ TEST_F(TableBuildTest, GermanPageHasHeadingsSelectionsInBoldItalicAndOnePageInPo
     EXPECT_TRUE(portrait.find(QString(40, QLatin1Char('x'))));
     EXPECT_EQ(irregular->x, PrintMetrics.LeftX);
     EXPECT_TRUE(portrait.find(QStringLiteral("Infinitive: befehlen")));
+    // The thick rule under each 12-pt block name stays clear of its descent.
+    portrait.setFontSize(12);
+    const int headingHeight = portrait.textHeight(QStringLiteral("Konjunktiv"));
+    int blocks = 0;
+    for (const auto& t : portrait.texts) {
+        if (t.size != 12 || t.text.startsWith(QStringLiteral("Flexoro"))) continue;
+        ++blocks;
+        const auto rule = std::find_if(portrait.lines.begin(), portrait.lines.end(),
+                                       [&](const auto& l) { return l.width == 3 && l.y1 > t.y; });
+        ASSERT_NE(rule, portrait.lines.end()) << t.text.toStdString();
+        EXPECT_GT(rule->y1, t.y + headingHeight) << t.text.toStdString();
+        EXPECT_LT(rule->y1, t.y + 2 * PrintMetrics.LineHeight) << t.text.toStdString();   // above the next line
+    }
+    EXPECT_EQ(blocks, 4);
 
     s.passive = true;
     TRecordingCanvas landscape(7016, 4960, true);
@@ -179,7 +193,7 @@ TEST_F(TableBuildTest, PortuguesePageAndFailures)
     TRecordingCanvas refusing(7016, 4960, true);
     refusing.failNewPage = true;
     EXPECT_EQ(procPrintTable(lgPor, s, refusing), TPrintOutcome::PageFailed);
-    TRecordingCanvas small(100, 100, false, 50);
+    TRecordingCanvas small(100, 100, false);
     messages.answer(MsgResult::Cancel);
     EXPECT_EQ(procPrintTable(lgPor, s, small), TPrintOutcome::Cancelled);
     EXPECT_TRUE(messages.last().contains(QStringLiteral("smaller than Din A4")));

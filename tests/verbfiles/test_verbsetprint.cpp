@@ -49,6 +49,8 @@ TEST_F(VerbsetPrint, PrintsOnlyColumnsWithVerbsUnderAHeader)
     ASSERT_EQ(canvas.lines.size(), 2u);
     EXPECT_EQ(canvas.lines[0].width, 3);
     EXPECT_EQ(canvas.lines[0].x2, m.ThickRuleRightX);
+    canvas.setFontSize(12);   // the rule keeps clear of the title's descent
+    EXPECT_GT(canvas.lines[0].y1, canvas.texts[0].y + canvas.textHeight(canvas.texts[0].text));
     EXPECT_EQ(canvas.lines[1].width, 2);
     EXPECT_EQ(canvas.lines[1].x2, m.RuleRightX);
 
@@ -111,7 +113,7 @@ TEST_F(VerbsetPrint, EmptySetPrintsOneNotice)
 TEST_F(VerbsetPrint, SmallPaperAsksAndARefusedPageFails)
 {
     // Letters as high as a line: OK prints anyway, Cancel draws nothing.
-    TRecordingCanvas small(700, 500, true, 50);
+    TRecordingCanvas small(700, 500, true);
     boxes.answer(MsgResult::Cancel);
     EXPECT_EQ(printVerbset(small, grid(3), QStringLiteral("Verbset 1")), TPrintOutcome::Cancelled);
     EXPECT_TRUE(small.texts.empty());
