@@ -20,6 +20,17 @@ QMdiSubWindow* showModuleWindow(TFormMain* main, QWidget* window)
     return sub;
 }
 
+QMdiSubWindow* showSizedModuleWindow(TFormMain* main, QWidget* window)
+{
+    const QSize wanted = window->size();
+    QMdiSubWindow* sub = showModuleWindow(main, window);
+    if (sub) {
+        const QSize frame = sub->size() - window->size();
+        sub->resize(wanted.expandedTo(window->minimumSizeHint()) + frame);
+    }
+    return sub;
+}
+
 void forwardActivation(QWidget* window, QEvent* event, std::function<void()> activate)
 {
     if (event->type() == QEvent::ParentChange) {

@@ -261,3 +261,31 @@ TEST_F(TrainingQuestionTest, PersonCaptionsAreTheTrainingLanguagesOwn)
         EXPECT_EQ(w->findChild<QLabel*>("Label7")->text(), QString::fromUtf8(c.last)) << c.item;
     }
 }
+
+TEST_F(TrainingQuestionTest, AnswerFieldsKeepTheirSizeWhateverTheResults)
+{
+    startTraining();
+    act("MModules_Training")->trigger();
+    act("MModules_Training2")->trigger();
+    TFormTraining1* w1 = FormTraining1;
+    TFormTraining2* w2 = FormTraining2;
+    ASSERT_TRUE(w1 && w2);
+    // Long results in every row of Training II.
+    const QString longResult = QStringLiteral("'nosotros encontrabamos' is not right, it should have been "
+                                              "'nosotros encontrábamos' (mind the accent on the second a)");
+    for (int i = 0; i < 6; ++i) {
+        setLabel(w2->LabelResult[i], longResult);
+        setLabel(w2->LabelInfo[i], longResult);
+    }
+    setLabel(w1->LabelResult, longResult);
+    QTest::qWait(20);
+    const QString answer = QStringLiteral("vosotros os habríais encontrado");   // 30 letters and blanks
+    for (QLineEdit* e : {w1->EditData, w2->EditData[0], w2->EditData[5]}) {
+        EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(answer)) << e->objectName().toStdString();
+        EXPECT_GE(e->height(), e->sizeHint().height()) << e->objectName().toStdString();
+    }
+    EXPECT_GE(w1->LabelText->height(), w1->LabelText->fontMetrics().height());
+    // The results stay inside the window: they wrap.
+    for (QLabel* l : {w2->LabelResult[0], w2->LabelInfo[5]})
+        EXPECT_LE(l->mapTo(w2, QPoint(l->width(), 0)).x(), w2->width());
+}

@@ -619,7 +619,7 @@ void TFormMulti::closeEvent(QCloseEvent* event)
 TFormMulti* createFormMulti(TFormMain* main)
 {
     auto* window = new TFormMulti;
-    if (QMdiSubWindow* sub = showModuleWindow(main, window)) sub->resize(window->size());
+    showSizedModuleWindow(main, window);
     window->FormActivate(window);
     return window;
 }

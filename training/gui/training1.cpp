@@ -50,6 +50,9 @@ TFormTraining1::TFormTraining1(QWidget* parent) : TTrainingFrame(0, parent)
     connect(EditData, &QLineEdit::textChanged, this, [](const QString& t) { setCheckCommand(!t.isEmpty()); });
     LabelResult = named("LabelResult");
     LabelInfo = named("LabelInfo");
+    keepAnswerWidth(EditData);
+    wrapResultLine(LabelResult);
+    wrapResultLine(LabelInfo);
     LabelPersonaInfo = named("LabelPersonaInfo", QString());
     LabelModoInfo = named("LabelModoInfo", QString());
     LabelTempoInfo = named("LabelTempoInfo", QString());
@@ -312,7 +315,7 @@ void TFormTraining1::deleteSelection(QObject*) { EditData->clear(); }
 TFormTraining1* createFormTraining1(TFormMain* main)
 {
     auto* window = new TFormTraining1;
-    if (QMdiSubWindow* sub = showModuleWindow(main, window)) sub->resize(window->size());
+    showSizedModuleWindow(main, window);
     window->FormActivate(window);
     return window;
 }

@@ -65,6 +65,9 @@ TFormTraining2::TFormTraining2(QWidget* parent) : TTrainingFrame(1, parent)
         LabelTempoInfo[i] = named(QStringLiteral("LabelTempoInfo") + n, QString());
         LabelMaleInfo[i] = named(QStringLiteral("LabelMaleInfo") + n, QString());
         LabelResult[i]->installEventFilter(this);
+        keepAnswerWidth(EditData[i]);
+        wrapResultLine(LabelResult[i]);
+        wrapResultLine(LabelInfo[i]);
         LabelRow[i] = named(QStringLiteral("Label%1").arg(i + 2), QLatin1String(RowNames[i]) + QLatin1Char(':'));
         const int r = 2 * i;
         grid->addWidget(LabelRow[i], r, 0);
@@ -444,7 +447,7 @@ void TFormTraining2::deleteSelection(QObject*)
 TFormTraining2* createFormTraining2(TFormMain* main)
 {
     auto* window = new TFormTraining2;
-    if (QMdiSubWindow* sub = showModuleWindow(main, window)) sub->resize(window->size());
+    showSizedModuleWindow(main, window);
     window->FormActivate(window);
     return window;
 }

@@ -563,6 +563,19 @@ void TTrainingFrame::blankControlsOnChange(QLineEdit* edit)
     });
 }
 
+void TTrainingFrame::keepAnswerWidth(QLineEdit* edit)
+{
+    const QFontMetrics fm = edit->fontMetrics();
+    const int margins = edit->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
+    edit->setMinimumWidth(fm.horizontalAdvance(QString(30, QLatin1Char('n'))) + std::max(margins, 0));
+}
+
+void TTrainingFrame::wrapResultLine(QLabel* label)
+{
+    label->setWordWrap(true);
+    label->setMinimumWidth(0);
+}
+
 void TTrainingFrame::procRemoveFocus()
 {
     ButtonFocus->show();

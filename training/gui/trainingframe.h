@@ -99,6 +99,10 @@ protected:
     // Keeps control characters (a pasted tab or line break) out of an
     // answer field: they become blanks.
     void blankControlsOnChange(QLineEdit* edit);
+    // An answer field keeps the width of a 30-letter answer; result lines
+    // wrap instead of widening their column at the answer field's expense.
+    static void keepAnswerWidth(QLineEdit* edit);
+    static void wrapResultLine(QLabel* label);
     virtual void focusAnswer() = 0;
     int kind() const { return m_kind; }
     int verbIndex() const { return CurrentQuestion.VerbIndex[m_kind]; }
