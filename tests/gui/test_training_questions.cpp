@@ -22,6 +22,20 @@
 namespace {
 
 struct TrainingQuestionTest : MainWindowTest {
+    // The shared state these tests change, put back for the tests after them.
+    const TTrainingOptions savedOptions = TrainingOptions;
+    const QString savedMother = MotherLanguage, savedTraining = TrainingLanguage;
+
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        TrainingOptions = savedOptions;
+        LimitAnswers = LimitCorrect = LimitWrong = 0;
+        MotherLanguage = savedMother;
+        TrainingLanguage = savedTraining;
+        const int lang = languageByDisplayName(TrainingLanguage);
+        if (lang >= 0) procInitTables(TLanguage(lang));
+    }
     // English mother tongue, German training language; the training
     // behaviour bits as given (no tip dialog).
     void startTraining(uint16_t behaviour = 0x0703)
