@@ -279,7 +279,6 @@ void TFormTraining1::procClearTrainingFields(bool enable)
 void TFormTraining1::enableAnswers(bool enable) { EditData->setEnabled(enable); }
 
 bool TFormTraining1::anyAnswerText() const { return !EditData->text().isEmpty(); }
-bool TFormTraining1::cueIsDash() const { return LabelText->text() == QLatin1String("-"); }
 
 void TFormTraining1::focusAnswer()
 {

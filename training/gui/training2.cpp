@@ -360,8 +360,6 @@ bool TFormTraining2::anyAnswerText() const
     return false;
 }
 
-bool TFormTraining2::cueIsDash() const { return LabelText[0]->text() == QLatin1String("-"); }
-
 int TFormTraining2::focusedRow() const
 {
     for (int i = 0; i < 6; ++i)

@@ -40,7 +40,6 @@ public:
 
 protected:
     bool anyAnswerText() const override;
-    bool cueIsDash() const override;
     void enableAnswers(bool enable) override;
     void focusAnswer() override;
     QLineEdit* editTarget() const override;

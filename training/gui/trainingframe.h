@@ -89,7 +89,6 @@ protected:
     // Window-specific parts.
     virtual uint8_t checkSettings(bool showMessages);
     virtual bool anyAnswerText() const = 0;
-    virtual bool cueIsDash() const = 0;
     // Enables or disables the answer field(s) and their buttons, keeping
     // what they show.
     virtual void enableAnswers(bool enable) = 0;
