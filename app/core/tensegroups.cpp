@@ -263,7 +263,7 @@ QString personCaption(TLanguage lang, TPerson p)
     static const char* const numbers[PersonCount] = {" I", " II", " III", " I", " II", " III"};
     const bool singular = p < 3;
     QString word;
-    if (lang == lgFra) word = singular ? QStringLiteral("Singuliere") : QStringLiteral("Pluriel");
+    if (lang == lgFra) word = singular ? QStringLiteral("Singulier") : QStringLiteral("Pluriel");
     else if (lang == lgIta) word = singular ? QStringLiteral("Singulare") : QStringLiteral("Plurale");
     else word = singular ? QStringLiteral("Singular") : QStringLiteral("Plural");
     return word + QLatin1String(numbers[p]);

@@ -35,6 +35,18 @@ void keepInsideWorkArea(QMdiSubWindow* sub)
     if (g != sub->geometry()) sub->setGeometry(g);
 }
 
+QMdiSubWindow* showSizedModuleWindow(TFormMain* main, QWidget* window)
+{
+    const QSize wanted = window->size();
+    QMdiSubWindow* sub = showModuleWindow(main, window);
+    if (sub) {
+        const QSize frame = sub->size() - window->size();
+        sub->resize(wanted.expandedTo(window->minimumSizeHint()) + frame);
+        keepInsideWorkArea(sub);
+    }
+    return sub;
+}
+
 void forwardActivation(QWidget* window, QEvent* event, std::function<void()> activate)
 {
     if (event->type() == QEvent::ParentChange) {

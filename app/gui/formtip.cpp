@@ -223,7 +223,21 @@ void TFormTip::FormActivate()
         Image3->show();
         Label8->show();
     }
+    fitWidth();
     Button1->setFocus();
+}
+
+void TFormTip::fitWidth()
+{
+    // The dialog grows so that its longest line shows whole (the way to the
+    // other UI language is long in either language); the ok button stays at
+    // its right edge.
+    int right = 0;
+    for (const QLabel* l : findChildren<QLabel*>())
+        if (!l->isHidden()) right = std::max(right, rightEdge(l));
+    const int w = std::max(556, right + 20);
+    setFixedSize(w, height());
+    Button1->move(w - 100, Button1->y());
 }
 
 void TFormTip::done(int result)

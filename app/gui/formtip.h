@@ -52,6 +52,7 @@ protected:
     void done(int result) override;
 
 private:
+    void fitWidth();
     void storeShowAtStart();
 
     bool m_showTips = false;   // the dialog's copy of the show-at-start switch

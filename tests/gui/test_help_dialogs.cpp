@@ -583,6 +583,18 @@ TEST_F(HelpDialogs, TipShowsTheRecommendationOrTheGreeting)
     auto* hint = tip.findChild<QLabel*>(QStringLiteral("Label8"));
     EXPECT_TRUE(hint->isVisible());
     EXPECT_EQ(hint->text(), QStringLiteral("auf Deutsch umschalten: Menü \"Extras\", \"Conjugation training, Options\", \"General\""));
+    // The hint shows whole, in both UI languages, and the ok button stays inside.
+    for (bool german : {false, true}) {
+        setUi(german);
+        TFormTip shown;
+        shown.show();
+        auto* way = shown.findChild<QLabel*>(QStringLiteral("Label8"));
+        auto* ok = shown.findChild<QPushButton*>(QStringLiteral("Button1"));
+        EXPECT_GE(way->width(), way->sizeHint().width()) << german;
+        EXPECT_LE(way->x() + way->width(), shown.width()) << german;
+        EXPECT_LE(ok->x() + ok->width(), shown.width()) << german;
+    }
+    setUi(false);
     EXPECT_TRUE(tip.findChild<QPushButton*>(QStringLiteral("Button1"))->hasFocus() || !tip.isActiveWindow());
     setTipRecommendationSource(previous);
 }

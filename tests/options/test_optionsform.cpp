@@ -176,7 +176,7 @@ TEST(TenseGroups, BitsAllowTheCellsTheTablesName)
 
     EXPECT_EQ(unpackPersons(0x21), (std::array<bool, PersonCount>{true, false, false, false, false, true}));
     EXPECT_EQ(packPersons({true, true, true, true, false, true}), 0x3D);
-    EXPECT_EQ(personCaption(lgFra, 0), QStringLiteral("Singuliere I"));
+    EXPECT_EQ(personCaption(lgFra, 0), QStringLiteral("Singulier I"));
     EXPECT_EQ(personCaption(lgIta, 5), QStringLiteral("Plurale III"));
     EXPECT_EQ(personCaption(lgGer, 5), QStringLiteral("Plural III"));
 }

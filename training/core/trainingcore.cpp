@@ -556,11 +556,20 @@ int flameTop(int box)
 
 // ---- Answer log, counting, saving --------------------------------------------------------
 
+QString funcBlankControls(const QString& answer)
+{
+    QString text = answer;
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    return text;
+}
+
 void procAppendAnswerLog(const std::array<QString, 9>& fields, bool correct)
 {
     QStringList parts;
     for (int i = 0; i < 9; ++i) {
-        QString f = fields[i];
+        QString f = funcBlankControls(fields[i]);
         if (i < 8) f.replace(QLatin1Char(';'), QLatin1Char(','));
         parts << f;
     }

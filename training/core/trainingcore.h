@@ -96,6 +96,10 @@ int flameTop(int box);
 
 // ---- Answer log, counting, saving ---------------------------------------------------------
 
+// An answer as it is checked and logged: every control character (a tab,
+// a line break) becomes a blank, so a log line stays one line of its fields.
+QString funcBlankControls(const QString& answer);
+
 // Appends one line; fields at index 0..8, verdict last. A ";" in the first
 // eight fields becomes ","; the typed answer keeps it (the log reader takes
 // the verdict from the right). Keeps at most MaxAnswerLogLines lines.

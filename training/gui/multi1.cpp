@@ -354,6 +354,10 @@ void TFormMulti::procChangeLanguages(QObject* sender)
     procShowLanguageFlags();
     update();
     FormActivate(sender);
+    // The open training windows show questions of the new pair at once.
+    for (int slot : {miTraining1 - 1, miTraining2 - 1})
+        if (auto* frame = ModuleOpen[slot] ? dynamic_cast<TTrainingFrame*>(ModuleWindows[slot]) : nullptr)
+            frame->procReloadInactive();
 }
 
 void TFormMulti::procShowVerbTable()
@@ -615,7 +619,7 @@ void TFormMulti::closeEvent(QCloseEvent* event)
 TFormMulti* createFormMulti(TFormMain* main)
 {
     auto* window = new TFormMulti;
-    if (QMdiSubWindow* sub = showModuleWindow(main, window)) sub->resize(window->size());
+    showSizedModuleWindow(main, window);
     window->FormActivate(window);
     return window;
 }

@@ -46,9 +46,13 @@ TFormTraining1::TFormTraining1(QWidget* parent) : TTrainingFrame(0, parent)
     EditData->setToolTip(uiText("Geben Sie hier die Lösung ein - Prüfen = Enter, gewusst = +, nicht gewusst = -",
                                 "Type the solution here - check = Enter, known = +, not known = -"));
     EditData->installEventFilter(this);
+    blankControlsOnChange(EditData);
     connect(EditData, &QLineEdit::textChanged, this, [](const QString& t) { setCheckCommand(!t.isEmpty()); });
     LabelResult = named("LabelResult");
     LabelInfo = named("LabelInfo");
+    keepAnswerWidth(EditData);
+    wrapResultLine(LabelResult);
+    wrapResultLine(LabelInfo);
     LabelPersonaInfo = named("LabelPersonaInfo", QString());
     LabelModoInfo = named("LabelModoInfo", QString());
     LabelTempoInfo = named("LabelTempoInfo", QString());
@@ -95,6 +99,7 @@ TFormTraining1::~TFormTraining1()
 
 void TFormTraining1::procNextVerb(QObject* sender)
 {
+    m_questionShown = false;
     startQuestion();
     EditData->clear();
     for (QLabel* l : {LabelAux1, LabelAux2, LabelText, LabelTrans, LabelSpecial, LabelReflx, LabelPassive})
@@ -152,12 +157,12 @@ void TFormTraining1::procNextVerb(QObject* sender)
         LabelModo->setFont(b);
     }
     procShowTargetVerb(index, TrainingOptions.Translat, TrainingOptions.ShowAux2);
+    m_questionShown = true;
     m_solutionMessages = false;
     if (TrainingOptions.Solution) procShowSolutionColored(sender, Blue);
     m_solutionMessages = true;
     syncVerbTable(sender, d.person);
-    EditData->setFocus();
-    EditData->end(false);
+    focusEdit(EditData);
 }
 
 // ---- Answers -------------------------------------------------------------------------------
@@ -178,7 +183,7 @@ void TFormTraining1::procShowCheckResult()
 
 void TFormTraining1::procCheckAnswer(QObject* sender)
 {
-    if (verbIndex() < 0) return;
+    if (!m_questionShown) return;
     applyVoice();
     QString solution;
     const uint8_t grade = funcCheckAnswer(EditData->text(), verbIndex(), CurrentQuestion.Mode[0], CurrentQuestion.Tense[0],
@@ -195,6 +200,9 @@ void TFormTraining1::procCheckAnswer(QObject* sender)
     }
     if (TrainingOptions.Continue) {
         m_keepResult = true;
+        // The new question shows its own solution in the result line; the
+        // info line of this answer would stand under it unexplained.
+        if (TrainingOptions.Solution) setLabel(LabelInfo, QStringLiteral("-"));
         if (FormMain) FormMain->TBTraining_NextClick();
         else procNextVerb(sender);
     }
@@ -202,7 +210,7 @@ void TFormTraining1::procCheckAnswer(QObject* sender)
 
 void TFormTraining1::procShowSolutionColored(QObject*, const QColor& color)
 {
-    if (VerbRowCount == 0 || verbIndex() < 0) return;
+    if (VerbRowCount == 0 || !m_questionShown) return;
     const int t = languageByDisplayName(TrainingLanguage);
     applyVoice();
     if (!funcConjugate(TLanguage(t), VerbLists[t].value(verbIndex()), m_solutionMessages, m_solutionMessages,
@@ -215,11 +223,12 @@ void TFormTraining1::procShowSolutionColored(QObject*, const QColor& color)
                              : solutionLine(solutionPronoun(t, form, mode, CurrentPerson, CurrentQuestion.Male[0]) + form, mode);
     for (QLabel* l : {LabelPersonaInfo, LabelModoInfo, LabelTempoInfo, LabelMaleInfo}) l->clear();
     setLabel(LabelResult, text, color);
-    if (EditData->isEnabled()) EditData->setFocus();
+    if (!m_background && EditData->isEnabled()) EditData->setFocus();
 }
 
 void TFormTraining1::procTranslateVerb()
 {
+    if (!m_questionShown) return;
     procShowTargetVerb(verbIndex(), true, true);
     if (EditData->isEnabled()) EditData->setFocus();
 }
@@ -227,7 +236,7 @@ void TFormTraining1::procTranslateVerb()
 void TFormTraining1::selfAssessment(bool known)
 {
     // After a failed draw no question stands: nothing to mark.
-    if (VerbRowCount == 0 || verbIndex() < 0) return;
+    if (VerbRowCount == 0 || !m_questionShown) return;
     const int t = languageByDisplayName(TrainingLanguage);
     const QString verb = VerbLists[t].value(verbIndex());
     applyVoice();
@@ -263,11 +272,13 @@ void TFormTraining1::procClearTrainingFields(bool enable)
     setLabel(LabelResult, QStringLiteral("-"));
     setLabel(LabelInfo, QStringLiteral("-"));
     for (QLabel* l : {LabelPersonaInfo, LabelModoInfo, LabelTempoInfo, LabelMaleInfo}) l->hide();
-    EditData->setEnabled(enable);
+    m_questionShown = false;
+    enableAnswers(enable);
 }
 
+void TFormTraining1::enableAnswers(bool enable) { EditData->setEnabled(enable); }
+
 bool TFormTraining1::anyAnswerText() const { return !EditData->text().isEmpty(); }
-bool TFormTraining1::cueIsDash() const { return LabelText->text() == QLatin1String("-"); }
 
 void TFormTraining1::focusAnswer()
 {
@@ -303,7 +314,7 @@ void TFormTraining1::deleteSelection(QObject*) { EditData->clear(); }
 TFormTraining1* createFormTraining1(TFormMain* main)
 {
     auto* window = new TFormTraining1;
-    if (QMdiSubWindow* sub = showModuleWindow(main, window)) sub->resize(window->size());
+    showSizedModuleWindow(main, window);
     window->FormActivate(window);
     return window;
 }

@@ -34,7 +34,7 @@ public:
 
 protected:
     bool anyAnswerText() const override;
-    bool cueIsDash() const override;
+    void enableAnswers(bool enable) override;
     void focusAnswer() override;
     QLineEdit* editTarget() const override { return EditData; }
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -44,6 +44,7 @@ TFormTraining2::TFormTraining2(QWidget* parent) : TTrainingFrame(1, parent)
         EditData[i]->setToolTip(uiText("Geben Sie hier die Lösung ein - Prüfen = Enter, gewusst = +, nicht gewusst = -",
                                        "Type the solution here - check = Enter, known = +, not known = -"));
         EditData[i]->installEventFilter(this);
+        blankControlsOnChange(EditData[i]);
         connect(EditData[i], &QLineEdit::textChanged, this, [this] { setCheckCommand(anyAnswerText()); });
         sbCheck[i] = new QToolButton;
         sbCheck[i]->setObjectName(QStringLiteral("sbCheck") + n);
@@ -64,10 +65,12 @@ TFormTraining2::TFormTraining2(QWidget* parent) : TTrainingFrame(1, parent)
         LabelTempoInfo[i] = named(QStringLiteral("LabelTempoInfo") + n, QString());
         LabelMaleInfo[i] = named(QStringLiteral("LabelMaleInfo") + n, QString());
         LabelResult[i]->installEventFilter(this);
-        auto* caption = new QLabel(QLatin1String(RowNames[i]) + QLatin1Char(':'));
-        caption->setObjectName(QStringLiteral("Label%1").arg(i + 2));
+        keepAnswerWidth(EditData[i]);
+        wrapResultLine(LabelResult[i]);
+        wrapResultLine(LabelInfo[i]);
+        LabelRow[i] = named(QStringLiteral("Label%1").arg(i + 2), QLatin1String(RowNames[i]) + QLatin1Char(':'));
         const int r = 2 * i;
-        grid->addWidget(caption, r, 0);
+        grid->addWidget(LabelRow[i], r, 0);
         grid->addWidget(LabelText[i], r + 1, 0);
         grid->addWidget(EditData[i], r, 1, 2, 1);
         grid->addWidget(sbCheck[i], r, 2, 2, 1);
@@ -130,7 +133,11 @@ void TFormTraining2::hideExplanations(int row)
 
 void TFormTraining2::procNextVerb(QObject* sender)
 {
+    m_questionShown = false;
     startQuestion();
+    // The rows are captioned with the training language's own person names.
+    for (int i = 0; i < 6; ++i)
+        if (!PersonNames[i].isEmpty()) LabelRow[i]->setText(PersonNames[i] + QLatin1Char(':'));
     m_prefill = {};
     for (QLineEdit* e : EditData) e->clear();
     for (QLabel* l : {LabelAux1, LabelAux2, LabelTrans, LabelSpecial, LabelReflx, LabelPassive}) l->setText(QStringLiteral("-"));
@@ -183,14 +190,13 @@ void TFormTraining2::procNextVerb(QObject* sender)
         LabelModo->setFont(f);
     }
     procShowTargetVerb(index, TrainingOptions.Translat, TrainingOptions.ShowAux2);
+    m_questionShown = true;
     m_solutionMessages = false;
     if (TrainingOptions.Solution) procShowSolutionRows(sender, Blue, 255);
     m_solutionMessages = true;
     syncVerbTable(sender, 0);
     const int focused = focusedRow();
-    QLineEdit* e = EditData[focused > 0 ? focused : 0];
-    e->setFocus();
-    e->end(false);
+    focusEdit(EditData[focused > 0 ? focused : 0]);
 }
 
 // ---- Answers -------------------------------------------------------------------------------
@@ -237,7 +243,7 @@ void TFormTraining2::procCheckAnswer(QObject* sender)
 
 void TFormTraining2::procCheckAnswers(QObject* sender, int row)
 {
-    if (verbIndex() < 0) return;
+    if (!m_questionShown) return;
     const std::array<uint8_t, 6> results = procCheckRows(row);
     uint8_t flags = 0;
     for (uint8_t r : results) flags |= r;
@@ -250,6 +256,10 @@ void TFormTraining2::procCheckAnswers(QObject* sender, int row)
     if (row != 255) procCheckRows(255);
     if (TrainingOptions.Continue) {
         m_keepResult = true;
+        // The new question shows its own solutions in the result lines; the
+        // info lines of these answers would stand under them unexplained.
+        if (TrainingOptions.Solution)
+            for (QLabel* l : LabelInfo) setLabel(l, QStringLiteral("-"));
         if (FormMain) FormMain->TBTraining_NextClick();
         else procNextVerb(sender);
     }
@@ -257,7 +267,7 @@ void TFormTraining2::procCheckAnswers(QObject* sender, int row)
 
 void TFormTraining2::procShowSolutionRows(QObject*, const QColor& color, int row)
 {
-    if (VerbRowCount == 0 || verbIndex() < 0) return;
+    if (VerbRowCount == 0 || !m_questionShown) return;
     const int t = languageByDisplayName(TrainingLanguage);
     applyVoice();
     if (!funcConjugate(TLanguage(t), VerbLists[t].value(verbIndex()), m_solutionMessages, m_solutionMessages,
@@ -273,18 +283,19 @@ void TFormTraining2::procShowSolutionRows(QObject*, const QColor& color, int row
         setLabel(LabelResult[j], solutionLine(m_rowPronouns[j] + m_rowForms[j], mode), color);
         hideExplanations(j);
     }
-    if (row >= 0 && row <= 5 && EditData[row]->isEnabled()) EditData[row]->setFocus();
+    if (!m_background && row >= 0 && row <= 5 && EditData[row]->isEnabled()) EditData[row]->setFocus();
 }
 
 void TFormTraining2::procTranslateVerb()
 {
+    if (!m_questionShown) return;
     procShowTargetVerb(verbIndex(), true, true);
     focusAnswer();
 }
 
 void TFormTraining2::selfAssessment(bool known)
 {
-    if (VerbRowCount == 0 || verbIndex() < 0) return;
+    if (VerbRowCount == 0 || !m_questionShown) return;
     const int t = languageByDisplayName(TrainingLanguage);
     const QString verb = VerbLists[t].value(verbIndex());
     applyVoice();
@@ -322,11 +333,19 @@ void TFormTraining2::procClearTrainingFields(bool enable)
         l->setText(QStringLiteral("-"));
     for (int i = 0; i < 6; ++i) {
         EditData[i]->clear();
-        EditData[i]->setEnabled(enable);
         LabelText[i]->setText(QStringLiteral("-"));
         setLabel(LabelResult[i], QStringLiteral("-"));
         setLabel(LabelInfo[i], QStringLiteral("-"));
         hideExplanations(i);
+    }
+    m_questionShown = false;
+    enableAnswers(enable);
+}
+
+void TFormTraining2::enableAnswers(bool enable)
+{
+    for (int i = 0; i < 6; ++i) {
+        EditData[i]->setEnabled(enable);
         sbCheck[i]->setEnabled(enable);
         sbSol[i]->setEnabled(enable);
     }
@@ -340,8 +359,6 @@ bool TFormTraining2::anyAnswerText() const
         if (!e->text().isEmpty()) return true;
     return false;
 }
-
-bool TFormTraining2::cueIsDash() const { return LabelText[0]->text() == QLatin1String("-"); }
 
 int TFormTraining2::focusedRow() const
 {
@@ -428,7 +445,7 @@ void TFormTraining2::deleteSelection(QObject*)
 TFormTraining2* createFormTraining2(TFormMain* main)
 {
     auto* window = new TFormTraining2;
-    if (QMdiSubWindow* sub = showModuleWindow(main, window)) sub->resize(window->size());
+    showSizedModuleWindow(main, window);
     window->FormActivate(window);
     return window;
 }

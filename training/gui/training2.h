@@ -34,12 +34,13 @@ public:
         LabelMaleInfo{};
     std::array<QLineEdit*, 6> EditData{};
     std::array<QToolButton*, 6> sbCheck{}, sbSol{};
+    std::array<QLabel*, 6> LabelRow{};   // Label2 ... Label7, the person captions of the rows
     QToolButton* sbCheckAll = nullptr;
     QToolButton* sbSolAll = nullptr;
 
 protected:
     bool anyAnswerText() const override;
-    bool cueIsDash() const override;
+    void enableAnswers(bool enable) override;
     void focusAnswer() override;
     QLineEdit* editTarget() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -477,7 +477,10 @@ void TTrainingFrame::FormActivate(QObject* sender)
     }
     procRefreshTraining(sender, true);
     const bool enabled = next && next->isEnabled();
-    if ((enabled && !wasEnabled) || reloadFlag() || verbsetChanged() || verbinfosChanged() || cardBoxChanged()) {
+    // A window without a question on screen asks one rather than wait with
+    // an open answer field.
+    if ((enabled && !wasEnabled) || !m_questionShown || reloadFlag() || verbsetChanged() || verbinfosChanged() ||
+        cardBoxChanged()) {
         reloadFlag() = verbsetChanged() = verbinfosChanged() = cardBoxChanged() = false;
         if (enabled) procNextVerb(sender);
     }
@@ -511,13 +514,66 @@ void TTrainingFrame::procRefreshTraining(QObject* sender, bool showMessages)
     }
     setTrainingCommands(true);
     setCheckCommand(anyAnswerText());
-    if (m_lastVerbset == CurrentVerbset && !cueIsDash() && verbIndex() >= 0) {
-        procClearTrainingFields(true);   // enable only
+    if (m_lastVerbset == CurrentVerbset && m_questionShown) {
+        enableAnswers(true);   // the question and the typed answer stay
     } else {
         procClearTrainingFields(true);
         m_lastVerbset = CurrentVerbset;
     }
     focusAnswer();
+}
+
+void TTrainingFrame::procReloadInactive()
+{
+    if (AppClosing || firstActivation()) return;   // its first activation builds the question
+    procLoadVerbset(CurrentVerbset, true);
+    funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+    m_lastVerbset = CurrentVerbset;
+    procShowLanguageFlags();
+    procShowCardBoxes();
+    // A failed settings check leaves the window empty; its activation
+    // reports why (the reload flag stays).
+    if (checkSettings(false) != 0) {
+        procShowVerbBox(QStringLiteral("-"));
+        procClearTrainingFields(false);
+        return;
+    }
+    m_background = true;
+    procClearTrainingFields(true);
+    procNextVerb(this);
+    m_background = false;
+    if (m_questionShown) reloadFlag() = false;
+}
+
+void TTrainingFrame::focusEdit(QLineEdit* edit)
+{
+    if (m_background || !edit->isEnabled()) return;
+    edit->setFocus();
+    edit->end(false);
+}
+
+void TTrainingFrame::blankControlsOnChange(QLineEdit* edit)
+{
+    connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+        const QString clean = funcBlankControls(text);
+        if (clean == text) return;
+        const int cursor = edit->cursorPosition();
+        edit->setText(clean);
+        edit->setCursorPosition(cursor);
+    });
+}
+
+void TTrainingFrame::keepAnswerWidth(QLineEdit* edit)
+{
+    const QFontMetrics fm = edit->fontMetrics();
+    const int margins = edit->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
+    edit->setMinimumWidth(fm.horizontalAdvance(QString(30, QLatin1Char('n'))) + std::max(margins, 0));
+}
+
+void TTrainingFrame::wrapResultLine(QLabel* label)
+{
+    label->setWordWrap(true);
+    label->setMinimumWidth(0);
 }
 
 void TTrainingFrame::procRemoveFocus()
@@ -675,6 +731,7 @@ void TTrainingFrame::procChangeLanguages(QObject* sender)
     procShowCardBoxes();
     update();
     FormActivate(sender);
+    if (TTrainingFrame* other = openFrame(otherSlot)) other->procReloadInactive();
 }
 
 void TTrainingFrame::procShowLanguageFlags()
@@ -780,6 +837,12 @@ void TTrainingFrame::drawFailed(int result)
 {
     procShowCardBoxes();
     procShowVerbBox(QStringLiteral("-"));
+    if (m_background) {
+        // The active window keeps its commands; this one says why it has
+        // no question when it is activated.
+        procClearTrainingFields(false);
+        return;
+    }
     if (result == -2) {
         setStatus(4, QString());
         setStatus(5, QString());
@@ -824,6 +887,8 @@ void TTrainingFrame::countVerb(bool right, const QString& verb)
 
 void TTrainingFrame::syncVerbTable(QObject* sender, int person)
 {
+    // The verb table and the pattern window follow the active window only.
+    if (m_background) return;
     if (TrainingOptions.Verbtable) {
         if (QWidget* w = funcFindVerbtableWindow(sender, TrainingLanguage)) {
             w->setEnabled(false);

@@ -67,6 +67,13 @@ public:
     void procShowNativeVerb(int verbIndex);
     void procShowTargetVerb(int verbIndex, bool showVerb, bool showAux);
     virtual void procClearTrainingFields(bool enable) = 0;
+    // A question stands on screen: drawn, conjugated and shown with its cue.
+    // Only such a question is checked, counted and logged.
+    bool questionShown() const { return m_questionShown; }
+    // After a language change made in another window: builds this inactive
+    // window's question for the new languages at once, so that it never
+    // shows a question of the old pair; the active module stays as it is.
+    void procReloadInactive();
 
     QString statusText(int panel) const;
     int rightCount() const { return m_right; }
@@ -82,7 +89,19 @@ protected:
     // Window-specific parts.
     virtual uint8_t checkSettings(bool showMessages);
     virtual bool anyAnswerText() const = 0;
-    virtual bool cueIsDash() const = 0;
+    // Enables or disables the answer field(s) and their buttons, keeping
+    // what they show.
+    virtual void enableAnswers(bool enable) = 0;
+    // Gives an answer field the focus, unless the window builds its
+    // question in the background.
+    void focusEdit(QLineEdit* edit);
+    // Keeps control characters (a pasted tab or line break) out of an
+    // answer field: they become blanks.
+    void blankControlsOnChange(QLineEdit* edit);
+    // An answer field keeps the width of a 30-letter answer; result lines
+    // wrap instead of widening their column at the answer field's expense.
+    static void keepAnswerWidth(QLineEdit* edit);
+    static void wrapResultLine(QLabel* label);
     virtual void focusAnswer() = 0;
     int kind() const { return m_kind; }
     int verbIndex() const { return CurrentQuestion.VerbIndex[m_kind]; }
@@ -161,6 +180,8 @@ protected:
     bool m_keepResult = false;
     bool m_solutionMessages = true;
     bool m_passive = false;
+    bool m_questionShown = false;
+    bool m_background = false;   // building a question while another window is active
     int m_right = 0;
     int m_wrong = 0;
     QString m_lastVerbset;

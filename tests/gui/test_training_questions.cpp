@@ -1,0 +1,305 @@
+// What the training windows show is what they grade: each window opens with
+// its first question, keeps it through a later activation, builds a new one
+// for a new language pair at once, and never checks, counts or logs an
+// answer while no question stands on screen. Answers with control
+// characters, the info line after an automatic next question, the person
+// captions and the widths of the answer fields.
+#include "tests/gui/mainwindow_fixture.h"
+
+#include "app/core/optionstore.h"
+#include "app/core/traininglimits.h"
+#include "engines/langmodule.h"
+#include "training/core/trainingcore.h"
+#include "training/gui/multi1.h"
+#include "training/gui/training1.h"
+#include "training/gui/training2.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+
+struct TrainingQuestionTest : MainWindowTest {
+    // The shared state these tests change, put back for the tests after them.
+    const TTrainingOptions savedOptions = TrainingOptions;
+    const QString savedMother = MotherLanguage, savedTraining = TrainingLanguage;
+
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        TrainingOptions = savedOptions;
+        LimitAnswers = LimitCorrect = LimitWrong = 0;
+        MotherLanguage = savedMother;
+        TrainingLanguage = savedTraining;
+        const int lang = languageByDisplayName(TrainingLanguage);
+        if (lang >= 0) procInitTables(TLanguage(lang));
+    }
+    // English mother tongue, German training language; the training
+    // behaviour bits as given (no tip dialog).
+    void startTraining(uint16_t behaviour = 0x0703)
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(optionKey(), true));
+        reg.WriteString(QStringLiteral("Language2"), QStringLiteral("Deutsch"));
+        reg.WriteBinaryData(QStringLiteral("Behaviour"), storeBytes(behaviour, 2));
+        reg.CloseKey();
+        start();
+        ASSERT_EQ(TrainingLanguage, "German");
+        AnswerLog.clear();
+    }
+    // The expected answer of a question's person with its pronoun.
+    static QString expected(int kind, int person)
+    {
+        const int lang = languageByDisplayName(TrainingLanguage);
+        const QString verb = VerbLists[lang][CurrentQuestion.VerbIndex[kind]];
+        EXPECT_TRUE(funcConjugate(TLanguage(lang), verb, false, false, CurrentQuestion.Male[kind]));
+        const QString form = funcGetForm(TLanguage(lang), CurrentQuestion.Mode[kind], CurrentQuestion.Tense[kind], person);
+        return funcGetPronoun(TLanguage(lang), form, CurrentQuestion.Mode[kind], person, CurrentQuestion.Male[kind]) + form;
+    }
+    // A question stands on screen and may be answered.
+    static void expectQuestion(TFormTraining1* w)
+    {
+        EXPECT_TRUE(w->questionShown());
+        EXPECT_NE(w->LabelText->text(), "-");
+        EXPECT_NE(w->LabelModo->text(), "-");
+        EXPECT_TRUE(w->EditData->isEnabled());
+    }
+    static void expectQuestion(TFormTraining2* w)
+    {
+        EXPECT_TRUE(w->questionShown());
+        EXPECT_NE(w->LabelModo->text(), "-");
+        for (QLineEdit* e : w->EditData) EXPECT_TRUE(e->isEnabled());
+    }
+};
+
+} // namespace
+
+TEST_F(TrainingQuestionTest, WindowsOpenWithTheirFirstQuestion)
+{
+    // Training I at program start, Training II from the tool bar.
+    startTraining(0x0703 | 1 << 6);
+    TrainingOptions.ShowPersMod = true;
+    ASSERT_TRUE(FormTraining1);
+    expectQuestion(FormTraining1);
+    act("MModules_Training2")->trigger();
+    ASSERT_TRUE(FormTraining2);
+    expectQuestion(FormTraining2);
+    EXPECT_EQ(ActiveModule, miTraining2);
+}
+
+TEST_F(TrainingQuestionTest, ALaterActivationKeepsTheQuestionAndTheTypedAnswer)
+{
+    startTraining();
+    TrainingOptions.ShowPersMod = true;
+    act("MModules_Training")->trigger();
+    TFormTraining1* w = FormTraining1;
+    ASSERT_TRUE(w);
+    expectQuestion(w);
+    const QString cue = w->LabelText->text(), mode = w->LabelModo->text();
+    const int verb = CurrentQuestion.VerbIndex[0];
+    w->EditData->setText(QStringLiteral("ich geh"));
+
+    // The multiple-choice test, a limit of two answers, back to Training I.
+    act("MModules_Multi")->trigger();
+    ASSERT_TRUE(FormMulti);
+    LimitAnswers = 2;
+    act("MModules_Training")->trigger();
+    EXPECT_EQ(ActiveModule, miTraining1);
+    EXPECT_EQ(CurrentQuestion.VerbIndex[0], verb);
+    EXPECT_EQ(w->LabelText->text(), cue);
+    EXPECT_EQ(w->LabelModo->text(), mode);
+    EXPECT_EQ(w->EditData->text(), QStringLiteral("ich geh"));
+    expectQuestion(w);
+}
+
+TEST_F(TrainingQuestionTest, NoAnswerIsGradedWithoutAQuestionOnScreen)
+{
+    startTraining();
+    act("MModules_Training")->trigger();
+    act("MModules_Training2")->trigger();
+    TFormTraining1* w1 = FormTraining1;
+    TFormTraining2* w2 = FormTraining2;
+    ASSERT_TRUE(w1 && w2);
+    LimitAnswers = 5;
+    // The question fields emptied while the answer fields stay open: the
+    // drawn verbs are not on screen any more.
+    w1->procClearTrainingFields(true);
+    w2->procClearTrainingFields(true);
+    ASSERT_GE(CurrentQuestion.VerbIndex[0], 0);
+    w1->EditData->setText(QStringLiteral("xyz"));
+    QTest::keyClick(w1->EditData, Qt::Key_Return);
+    w1->procVerbKnown(nullptr);
+    w1->procShowSolution(nullptr);
+    for (QLineEdit* e : w2->EditData) e->setText(QStringLiteral("xyz"));
+    w2->procCheckAnswers(nullptr, 255);
+    w2->procVerbNotKnown(nullptr);
+    w2->procShowSolution(nullptr);
+    for (TTrainingFrame* w : {static_cast<TTrainingFrame*>(w1), static_cast<TTrainingFrame*>(w2)}) {
+        EXPECT_EQ(w->statusText(0), "0");
+        EXPECT_EQ(w->rightCount() + w->wrongCount(), 0);
+    }
+    EXPECT_TRUE(AnswerLog.isEmpty());
+    EXPECT_EQ(LimitAnswers, 5);
+    EXPECT_EQ(w1->LabelResult->text(), "-");
+    EXPECT_EQ(w2->LabelResult[0]->text(), "-");
+
+    // Activated again, the window asks a question instead of waiting.
+    act("MModules_Training")->trigger();
+    expectQuestion(w1);
+}
+
+TEST_F(TrainingQuestionTest, ALanguageChangeGivesTheInactiveWindowAQuestionOfTheNewPair)
+{
+    startTraining();
+    TrainingOptions.ShowPersMod = true;
+    FakePattern pattern;
+    act("MModules_Training")->trigger();
+    act("MModules_Training2")->trigger();
+    TFormTraining1* w1 = FormTraining1;
+    TFormTraining2* w2 = FormTraining2;
+    ASSERT_TRUE(w1 && w2);
+    FormConhelp = &pattern;
+    pattern.show();
+    pattern.shown.clear();
+
+    // French from Training II's flag menu: Training I, inactive, shows a
+    // French question at once; the pattern window follows the active window.
+    w2->PopupMenuLanguage2->findChild<QAction*>("French2")->trigger();
+    ASSERT_EQ(TrainingLanguage, "French");
+    EXPECT_EQ(ActiveModule, miTraining2);
+    expectQuestion(w1);
+    expectQuestion(w2);
+    EXPECT_EQ(w1->LabelModo->text(),
+              questionModeCaption(lgFra, CurrentQuestion.Mode[0], CurrentQuestion.Tense[0]));
+    EXPECT_TRUE(w1->LabelPersona->text().startsWith(PersonNames[CurrentPerson])) << w1->LabelPersona->text().toStdString();
+    ASSERT_FALSE(pattern.shown.isEmpty());
+    EXPECT_EQ(pattern.shown.last()[0], CurrentQuestion.VerbIndex[1]);
+
+    // Activated, Training I keeps that question and grades it.
+    const QString cue = w1->LabelText->text();
+    act("MModules_Training")->trigger();
+    EXPECT_EQ(w1->LabelText->text(), cue);
+    w1->EditData->setText(expected(0, CurrentPerson));
+    QTest::keyClick(w1->EditData, Qt::Key_Return);
+    EXPECT_EQ(w1->statusText(1), "1");
+
+    // A change from the multiple-choice test renews both training windows.
+    act("MModules_Multi")->trigger();
+    ASSERT_TRUE(FormMulti);
+    FormMulti->findChild<QMenu*>("PopupMenuLanguage2")->findChild<QAction*>("Spanish2")->trigger();
+    ASSERT_EQ(TrainingLanguage, "Spanish");
+    EXPECT_EQ(ActiveModule, miMultipleChoice);
+    expectQuestion(w1);
+    expectQuestion(w2);
+    EXPECT_EQ(w1->LabelModo->text(),
+              questionModeCaption(lgSpa, CurrentQuestion.Mode[0], CurrentQuestion.Tense[0]));
+    FormConhelp = nullptr;
+}
+
+TEST_F(TrainingQuestionTest, ControlCharactersInAnAnswerBecomeBlanks)
+{
+    startTraining();
+    act("MModules_Training")->trigger();
+    TFormTraining1* w1 = FormTraining1;
+    ASSERT_TRUE(w1);
+    // A pasted answer with a tab between pronoun and form and a line break after it.
+    QString answer = expected(0, CurrentPerson);
+    const int blank = answer.indexOf(QLatin1Char(' '));
+    if (blank > 0) answer[blank] = QLatin1Char('\t');
+    answer += QStringLiteral("\r\n");
+    w1->EditData->setText(answer);
+    EXPECT_FALSE(w1->EditData->text().contains(QLatin1Char('\t')));
+    QTest::keyClick(w1->EditData, Qt::Key_Return);
+    EXPECT_EQ(w1->statusText(1), "1") << w1->LabelResult->text().toStdString();
+
+    act("MModules_Training2")->trigger();
+    TFormTraining2* w2 = FormTraining2;
+    ASSERT_TRUE(w2);
+    w2->EditData[1]->setText(QStringLiteral("x\ty\nz"));
+    EXPECT_EQ(w2->EditData[1]->text(), QStringLiteral("x y z"));
+    w2->procCheckAnswers(nullptr, 1);
+
+    ASSERT_EQ(AnswerLog.size(), 2);
+    for (const QString& line : AnswerLog) {
+        EXPECT_EQ(line.split(QLatin1Char(';')).size(), 10) << line.toStdString();
+        for (QChar c : line) EXPECT_GE(c.unicode(), 32) << line.toStdString();
+    }
+    EXPECT_TRUE(AnswerLog[1].endsWith(QStringLiteral(";x y z;false")));
+    // The log takes no line break from any field.
+    procAppendAnswerLog({"a", "b", "c\r\nd", "e", "f", "g", "h", "i", "j\tk"}, true);
+    EXPECT_EQ(AnswerLog.last(), QStringLiteral("a;b;c  d;e;f;g;h;i;j k;true"));
+}
+
+TEST_F(TrainingQuestionTest, AnAutomaticNextQuestionWithItsSolutionClearsTheInfoLine)
+{
+    startTraining();
+    act("MModules_Training")->trigger();
+    TFormTraining1* w = FormTraining1;
+    ASSERT_TRUE(w);
+    TrainingOptions.Solution = TrainingOptions.Continue = true;
+    // An answer in capitals is right, and the checker's info line gives
+    // the solution as written.
+    w->EditData->setText(expected(0, CurrentPerson).toUpper());
+    QTest::keyClick(w->EditData, Qt::Key_Return);
+    ASSERT_EQ(w->statusText(1), "1") << w->LabelResult->text().toStdString();
+    ASSERT_NE(CheckState.CheckInfoText, "-");
+    // The new question shows its own solution, and no info of the last answer.
+    EXPECT_EQ(w->LabelResult->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(w->LabelInfo->text(), "-");
+
+    act("MModules_Training2")->trigger();
+    TFormTraining2* w2 = FormTraining2;
+    ASSERT_TRUE(w2);
+    for (int i = 0; i < 6; ++i) w2->EditData[i]->setText(expected(1, i).toUpper());
+    w2->sbCheckAll->click();
+    ASSERT_EQ(w2->statusText(1), "1") << w2->LabelResult[0]->text().toStdString();
+    for (QLabel* l : w2->LabelInfo) EXPECT_EQ(l->text(), "-");
+}
+
+TEST_F(TrainingQuestionTest, PersonCaptionsAreTheTrainingLanguagesOwn)
+{
+    startTraining();
+    act("MModules_Training2")->trigger();
+    TFormTraining2* w = FormTraining2;
+    ASSERT_TRUE(w);
+    struct Case {
+        const char* item;
+        const char* first;
+        const char* last;
+    };
+    for (const Case& c : {Case{"French2", "Singulier I:", "Pluriel III:"}, Case{"German2", "Singular I:", "Plural III:"}}) {
+        w->PopupMenuLanguage2->findChild<QAction*>(c.item)->trigger();
+        EXPECT_EQ(w->findChild<QLabel*>("Label2")->text(), QString::fromUtf8(c.first)) << c.item;
+        EXPECT_EQ(w->findChild<QLabel*>("Label7")->text(), QString::fromUtf8(c.last)) << c.item;
+    }
+}
+
+TEST_F(TrainingQuestionTest, AnswerFieldsKeepTheirSizeWhateverTheResults)
+{
+    startTraining();
+    act("MModules_Training")->trigger();
+    act("MModules_Training2")->trigger();
+    TFormTraining1* w1 = FormTraining1;
+    TFormTraining2* w2 = FormTraining2;
+    ASSERT_TRUE(w1 && w2);
+    // Long results in every row of Training II.
+    const QString longResult = QStringLiteral("'nosotros encontrabamos' is not right, it should have been "
+                                              "'nosotros encontrábamos' (mind the accent on the second a)");
+    for (int i = 0; i < 6; ++i) {
+        setLabel(w2->LabelResult[i], longResult);
+        setLabel(w2->LabelInfo[i], longResult);
+    }
+    setLabel(w1->LabelResult, longResult);
+    QTest::qWait(20);
+    const QString answer = QStringLiteral("vosotros os habríais encontrado");   // 30 letters and blanks
+    for (QLineEdit* e : {w1->EditData, w2->EditData[0], w2->EditData[5]}) {
+        EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(answer)) << e->objectName().toStdString();
+        EXPECT_GE(e->height(), e->sizeHint().height()) << e->objectName().toStdString();
+    }
+    EXPECT_GE(w1->LabelText->height(), w1->LabelText->fontMetrics().height());
+    // The results stay inside the window: they wrap.
+    for (QLabel* l : {w2->LabelResult[0], w2->LabelInfo[5]})
+        EXPECT_LE(l->mapTo(w2, QPoint(l->width(), 0)).x(), w2->width());
+}
