@@ -302,4 +302,12 @@ TEST_F(TrainingQuestionTest, AnswerFieldsKeepTheirSizeWhateverTheResults)
     // The results stay inside the window: they wrap.
     for (QLabel* l : {w2->LabelResult[0], w2->LabelInfo[5]})
         EXPECT_LE(l->mapTo(w2, QPoint(l->width(), 0)).x(), w2->width());
+    // A short result is not broken up: it stays on one line.
+    const QString shortResult = QStringLiteral("'hai comprato' was correct!");
+    for (QLabel* l : {w1->LabelResult, w2->LabelResult[2]}) {
+        setLabel(l, shortResult);
+        QTest::qWait(20);
+        EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(shortResult)) << l->objectName().toStdString();
+        EXPECT_LT(l->height(), 2 * l->fontMetrics().lineSpacing()) << l->objectName().toStdString();
+    }
 }
