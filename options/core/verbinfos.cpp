@@ -329,8 +329,16 @@ TVerbinfoSave saveVerbinfoSection(TLanguage lang, const QString& section, TVerbi
         if (!line.isNull()) entries << line;
     }
 
-    QByteArray bytes;
-    if (!readFileBytes(path, bytes).ok()) {
+    QString text;
+    const FileResult read = readFileText(path, text);
+    if (read.error == FileError::NotEncodable) {
+        showMessage(MsgType::Error,
+                    fileErrorText(path, read, false) + QStringLiteral("\r\r") +
+                        uiText("Die Änderungen können nicht gespeichert werden!", "The changes cannot be stored!"),
+                    mbOK);
+        return TVerbinfoSave::Unreadable;
+    }
+    if (!read.ok()) {
         showMessage(MsgType::Error,
                     uiText("Konnte Datei nicht öffnen:\r\r", "Couldn't open file:\r\r") + P + QStringLiteral("\r\r") +
                         uiText("Die Änderungen können nicht gespeichert werden!", "The changes cannot be stored!") +
@@ -345,7 +353,6 @@ TVerbinfoSave saveVerbinfoSection(TLanguage lang, const QString& section, TVerbi
                     mbOK);
         return TVerbinfoSave::Unreadable;
     }
-    const QString text = cp1252::decode(bytes);
 
     // Lines with their own ends, so that everything outside the section is
     // written back exactly as it was read.
