@@ -306,6 +306,14 @@ QString verbinfoLine(TVerbinfoGrid& grid, int row, QString* why)
     return QString();
 }
 
+QString badVerbinfoEntryText(int row, const QString& why, const QString& path)
+{
+    return uiText("Zeile ", "Row ") + QString::number(row) +
+           uiText(": Dieser Eintrag enthält \"", ": This entry contains \"") + why +
+           uiText("\" und würde die Datei\r", "\" and would break the file\r") + funcShortenPath(path) +
+           uiText("\rbeschädigen.\r\rDie Änderungen wurden nicht gespeichert.", "\r\rThe changes have not been saved.");
+}
+
 TVerbinfoSave saveVerbinfoSection(TLanguage lang, const QString& section, TVerbinfoGrid& grid)
 {
     const QString path = settingsFilePath(lang);
@@ -317,13 +325,7 @@ TVerbinfoSave saveVerbinfoSection(TLanguage lang, const QString& section, TVerbi
         QString why;
         const QString line = verbinfoLine(grid, row, &why);
         if (!why.isEmpty()) {
-            showMessage(MsgType::Error,
-                        uiText("Zeile ", "Row ") + QString::number(row) +
-                            uiText(": Dieser Eintrag enthält \"", ": This entry contains \"") + why +
-                            uiText("\" und würde die Datei\r", "\" and would break the file\r") + P +
-                            uiText("\rbeschädigen.\r\rDie Änderungen wurden nicht gespeichert.",
-                                   "\r\rThe changes have not been saved."),
-                        mbOK);
+            showMessage(MsgType::Error, badVerbinfoEntryText(row, why, path), mbOK);
             return TVerbinfoSave::BadCell;
         }
         if (!line.isNull()) entries << line;
