@@ -3,19 +3,17 @@
 #include "platform/paths.h"
 #include "platform/uitext.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QTemporaryFile>
-
-#include <QDateTime>
-#include <QDir>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QTemporaryFile>
 
 #include <algorithm>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -269,7 +267,12 @@ FileResult writeBytesAtomic(const QString& path, const QByteArray& bytes)
 {
     // A link is followed: the file it points to is replaced, the link stays.
     const QFileInfo info(path);
-    const QString target = info.isSymLink() && !info.symLinkTarget().isEmpty() ? info.symLinkTarget() : path;
+    QString target = path;
+    if (info.isSymLink()) {
+        target = info.canonicalFilePath();                  // the end of a chain of links
+        if (target.isEmpty()) target = info.symLinkTarget();   // a link to a file not there yet
+        if (target.isEmpty()) target = path;
+    }
     const QByteArray targetName = QFile::encodeName(target);
     struct stat old {};
     const bool exists = ::stat(targetName.constData(), &old) == 0;
