@@ -51,7 +51,7 @@ case "$mode" in
   fuzz)
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLEXORO_FUZZ=ON \
       -DFLEXORO_TESTS=OFF -DFLEXORO_BENCH=OFF
-    cmake --build build-fuzz --target fuzz_verbfile fuzz_statfile fuzz_optionstore fuzz_settings fuzz_helpmap fuzz_conjugate
+    cmake --build build-fuzz --target fuzz_verbfile fuzz_statfile fuzz_optionstore fuzz_settings fuzz_helpmap fuzz_conjugate fuzz_import
     echo "Fuzz targets: build-fuzz/tests/fuzz/fuzz_* (see README)"
     exit 0
     ;;

@@ -45,11 +45,14 @@ TSectionLists loadSettingsSections(TLanguage lang, const QStringList& headers)
 {
     QStringList lines;
     const QString path = settingsFilePath(lang);
-    if (!readTextLines(path, lines).ok()) {
+    const FileResult read = readTextLines(path, lines);
+    if (!read.ok()) {
         lines.clear();
         if (!missingInUnwritableDataFolder(path))
             showMessage(MsgType::Warning,
-                        uiText("Konnte Datei nicht laden:\r", "Couldn't load file:\r") + funcShortenPath(path) +
+                        (read.error == FileError::NotEncodable
+                             ? fileErrorText(path, read, false)
+                             : uiText("Konnte Datei nicht laden:\r", "Couldn't load file:\r") + funcShortenPath(path)) +
                             uiText("\r\rBenutze Default-Werte!", "\r\rUsing default values!"),
                         mbOK);
     }

@@ -3,13 +3,21 @@
 #include "platform/paths.h"
 #include "platform/uitext.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QHash>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTemporaryFile>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace cp1252 {
@@ -50,15 +58,18 @@ QString decode(const QByteArray& bytes)
     return out;
 }
 
+qsizetype firstUnencodable(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (byteFor(text[i].unicode()) < 0) return i;
+    return -1;
+}
+
 bool canEncode(const QString& text, QChar* badChar)
 {
-    for (QChar c : text) {
-        if (byteFor(c.unicode()) < 0) {
-            if (badChar) *badChar = c;
-            return false;
-        }
-    }
-    return true;
+    const qsizetype bad = firstUnencodable(text);
+    if (bad >= 0 && badChar) *badChar = text[bad];
+    return bad < 0;
 }
 
 QByteArray encode(const QString& text)
@@ -122,17 +133,71 @@ FileResult readFileBytes(const QString& path, QByteArray& bytes)
         return {FileError::Unreadable,
                 uiText("Die Datei ist zu groß (über 64 MB).", "The file is too large (over 64 MB).")};
     }
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    // Every leading mark: one left in the first line would hide its header
+    // and be written back.
+    qsizetype marks = 0;
+    while (bytes.mid(marks, 3) == "\xEF\xBB\xBF") marks += 3;
+    bytes.remove(0, marks);
     return {};
+}
+
+namespace {
+// The line (from 1) that holds position pos of text.
+int lineAt(const QString& text, qsizetype pos)
+{
+    int line = 1;
+    for (qsizetype i = 0; i < pos && i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\r')) {
+            if (i + 1 < pos && text[i + 1] == QLatin1Char('\n')) ++i;
+            ++line;
+        } else if (text[i] == QLatin1Char('\n')) {
+            ++line;
+        }
+    }
+    return line;
+}
+} // namespace
+
+FileResult decodeFileText(const QByteArray& bytes, QString& text)
+{
+    const bool multiByte = std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
+    if (multiByte) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+        QString decoded = utf8(bytes);
+        if (!utf8.hasError()) {
+            const qsizetype bad = cp1252::firstUnencodable(decoded);
+            if (bad >= 0) {
+                text.clear();
+                FileResult r{FileError::NotEncodable, QString(decoded[bad])};
+                // A character outside the basic plane shows whole.
+                if (decoded[bad].isHighSurrogate() && bad + 1 < decoded.size()) r.detail += decoded[bad + 1];
+                r.line = lineAt(decoded, bad);
+                return r;
+            }
+            text = std::move(decoded);
+            return {};
+        }
+    }
+    text = cp1252::decode(bytes);
+    return {};
+}
+
+FileResult readFileText(const QString& path, QString& text)
+{
+    text.clear();
+    QByteArray bytes;
+    const FileResult r = readFileBytes(path, bytes);
+    if (!r.ok()) return r;
+    return decodeFileText(bytes, text);
 }
 
 FileResult readTextLines(const QString& path, QStringList& lines)
 {
     lines.clear();
-    QByteArray bytes;
-    const FileResult r = readFileBytes(path, bytes);
+    QString text;
+    const FileResult r = readFileText(path, text);
     if (!r.ok()) return r;
-    lines = splitTextLines(cp1252::decode(bytes));
+    lines = splitTextLines(text);
     return {};
 }
 
@@ -146,19 +211,106 @@ void syncFolderOf(const QString& path)
     ::fsync(fd);
     ::close(fd);
 }
+
+// Six letters or digits, the part a temporary file adds to its file's name.
+QByteArray tempSuffix()
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray s(6, '\0');
+    for (char& c : s) c = letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+    return s;
+}
+} // namespace
+
+int removeStaleTempFilesOf(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString prefix = info.fileName() + QLatin1Char('.');
+    static const QRegularExpression suffix(QStringLiteral("^[A-Za-z0-9]{6}$"));
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-StaleTempSeconds);
+    int removed = 0;
+    const QFileInfoList entries = QDir(info.absolutePath()).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& e : entries) {
+        if (!e.fileName().startsWith(prefix) || !suffix.match(e.fileName().mid(prefix.size())).hasMatch()) continue;
+        if (e.lastModified() > before) continue;
+        if (QFile::remove(e.absoluteFilePath())) ++removed;
+    }
+    return removed;
+}
+
+namespace {
+// The system's reason for the last failed call.
+FileResult systemFailure(int error) { return {FileError::Unwritable, QString::fromLocal8Bit(::strerror(error))}; }
+
+// Writes every byte to fd; false with errno set when the file system takes
+// fewer (a full disk, a size limit).
+bool writeAll(int fd, const char* data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
 } // namespace
 
 FileResult writeBytesAtomic(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return {FileError::Unwritable, f.errorString()};
-    if (f.write(bytes) != bytes.size()) {
-        const QString why = f.errorString();
-        f.cancelWriting();
-        return {FileError::Unwritable, why};
+    // A link is followed: the file it points to is replaced, the link stays.
+    const QFileInfo info(path);
+    QString target = path;
+    if (info.isSymLink()) {
+        target = info.canonicalFilePath();                  // the end of a chain of links
+        if (target.isEmpty()) target = info.symLinkTarget();   // a link to a file not there yet
+        if (target.isEmpty()) target = path;
     }
-    if (!f.commit()) return {FileError::Unwritable, f.errorString()};
-    syncFolderOf(path);
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat old {};
+    const bool exists = ::stat(targetName.constData(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode))
+        return {FileError::Unwritable, uiText("Das ist keine gewöhnliche Datei.", "This is not a regular file.")};
+    if (exists && ::access(targetName.constData(), W_OK) != 0) return systemFailure(errno);
+    removeStaleTempFilesOf(target);
+
+    // The new file keeps the old one's permissions; a new one gets the
+    // usual ones (the umask applies).
+    const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
+    QByteArray tempName;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tempName = targetName + '.' + tempSuffix();
+        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST) return systemFailure(errno);
+    }
+    if (fd < 0) return systemFailure(EEXIST);
+    if (exists) ::fchmod(fd, mode);   // the umask must not narrow the old permissions
+
+    // Every byte is on the disk before the rename; any failure keeps the old
+    // file and takes the temporary file away.
+    bool ok = writeAll(fd, bytes.constData(), bytes.size()) && ::fsync(fd) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(tempName.constData(), targetName.constData()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(tempName.constData());
+        return systemFailure(error);
+    }
+    syncFolderOf(target);
     return {};
 }
 
@@ -174,8 +326,10 @@ FileResult encodeLines(const QStringList& lines, QByteArray& bytes)
         text += l;
         text += QLatin1String("\r\n");
     }
-    QChar bad;
-    if (!cp1252::canEncode(text, &bad)) return {FileError::NotEncodable, QString(bad)};
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const qsizetype bad = cp1252::firstUnencodable(lines[i]);
+        if (bad >= 0) return {FileError::NotEncodable, QString(lines[i][bad]), int(i) + 1};
+    }
     bytes = cp1252::encode(text);
     return {};
 }
@@ -245,7 +399,9 @@ QString fileErrorText(const QString& path, const FileResult& r, bool writing)
     switch (r.error) {
     case FileError::NotFound: return uiText("Datei nicht gefunden:\r", "File not found:\r") + p;
     case FileError::NotEncodable:
-        return uiText("Datei ", "File ") + p + uiText(":\rDas Zeichen '", ":\rThe character '") + r.detail +
+        return uiText("Datei ", "File ") + p +
+               (r.line > 0 ? uiText(", Zeile ", ", line ") + QString::number(r.line) : QString()) +
+               uiText(":\rDas Zeichen '", ":\rThe character '") + r.detail +
                uiText("' kann in dieser Datei nicht gespeichert werden (Zeichensatz Windows-1252).\rDie Datei wurde nicht verändert.",
                       "' cannot be stored in this file (character set Windows-1252).\rThe file was not changed.");
     default:

@@ -12,6 +12,8 @@ QString decode(const QByteArray& bytes);
 // True when every character has a Windows-1252 byte; otherwise badChar is
 // set to the first character that has none.
 bool canEncode(const QString& text, QChar* badChar = nullptr);
+// The position of the first character without a Windows-1252 byte, or -1.
+qsizetype firstUnencodable(const QString& text);
 QByteArray encode(const QString& text);   // caller checks canEncode first
 } // namespace cp1252
 
@@ -20,24 +22,40 @@ enum class FileError { None, NotFound, Unreadable, NotEncodable, Unwritable };
 struct FileResult {
     FileError error = FileError::None;
     QString detail;    // the offending character or the system's reason
+    int line = 0;      // the line (from 1) of the offending character, when known
     bool ok() const { return error == FileError::None; }
 };
 
 // The largest data file the program reads; anything bigger is no file of ours.
 constexpr qint64 MaxDataFileBytes = 64 * 1024 * 1024;
 
-// The bytes of a data file, without a leading UTF-8 byte-order mark. Only a
+// The bytes of a data file, without its leading UTF-8 byte-order marks. Only a
 // regular file up to MaxDataFileBytes is read (a FIFO or a device would
 // block or never end); otherwise the result says why.
 FileResult readFileBytes(const QString& path, QByteArray& bytes);
 
+// The text of a data file's bytes. The files are Windows-1252, but bytes
+// that are valid UTF-8 and hold at least one multi-byte sequence were saved
+// by an editor in UTF-8 (as Windows-1252 they would read as "Ã¶") and are
+// decoded as UTF-8. A character there that Windows-1252 cannot hold would
+// be lost at the next save: NotEncodable, naming the character and its line.
+FileResult decodeFileText(const QByteArray& bytes, QString& text);
+FileResult readFileText(const QString& path, QString& text);
 // Splits decoded text into lines by the rules above.
 QStringList splitTextLines(const QString& text);
 FileResult readTextLines(const QString& path, QStringList& lines);
 // Each line is followed by CR LF. The folder is synced after the rename, so
 // a power loss cannot take the rename back.
 FileResult writeTextLines(const QString& path, const QStringList& lines);
+// Every byte is written and synced before the rename; on any failure the
+// old file stays as it was and the temporary file is removed. A symbolic
+// link is followed; the new file keeps the old one's permissions.
 FileResult writeBytesAtomic(const QString& path, const QByteArray& bytes);
+// A save writes "<file>.XXXXXX" next to its file first; one cut short
+// leaves it behind. Removes those of path untouched for StaleTempSeconds
+// (a save running right now is safe) and returns how many went.
+constexpr int StaleTempSeconds = 10 * 60;
+int removeStaleTempFilesOf(const QString& path);
 // Writes several new files at once: each through a temporary file, the data
 // of all of them synced in one go, then each renamed into place (a file
 // that appeared meanwhile is left alone) and each folder synced once.

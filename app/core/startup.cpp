@@ -84,23 +84,8 @@ void procInitProgramIdentity()
 
 int procRemoveStaleTempFiles()
 {
-    // A save writes "<file>.XXXXXX" first and renames it; one that was cut
-    // short leaves that file behind. Only files of our own naming that have
-    // not been touched for a while go, so a save running right now is safe.
-    QStringList ours = cleanfilesRestoreSet();
-    ours << QFileInfo(registryFilePath(RegRoot::CurrentUser)).fileName();
-    static const QRegularExpression tempName(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
-    const QDateTime before = QDateTime::currentDateTime().addSecs(-10 * 60);
-    int removed = 0;
-    for (const QString& dir : {ExeDir, QFileInfo(registryFilePath(RegRoot::CurrentUser)).absolutePath()}) {
-        if (dir.isEmpty()) continue;
-        const QFileInfoList entries = QDir(dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-        for (const QFileInfo& e : entries) {
-            const QRegularExpressionMatch m = tempName.match(e.fileName());
-            if (!m.hasMatch() || !ours.contains(m.captured(1).toLower())) continue;
-            if (e.lastModified() > before) continue;
-            if (QFile::remove(e.absoluteFilePath())) ++removed;
-        }
-    }
+    int removed = removeStaleTempFilesOf(registryFilePath(RegRoot::CurrentUser));
+    if (!ExeDir.isEmpty())
+        for (const QString& name : cleanfilesRestoreSet()) removed += removeStaleTempFilesOf(dataFilePath(name));
     return removed;
 }

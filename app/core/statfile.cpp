@@ -120,11 +120,13 @@ bool funcLoadStatistics(const QString& FileName, const QString& Language, bool A
     }
 
     QStringList lines;
-    if (!readTextLines(FileName, lines).ok()) {
-        const QString text =
-            uiText("Fehler beim Laden der Statistikdatei:\r", "Error when loading the statistics-file:\r") + shown +
-            uiText("\r\rBitte überprüfen Sie, ob Ihre Benutzerrechte ausreichen die Datei zu verwenden.",
-                   "\r\rPlease check that you have sufficient user-rights to use this file.");
+    const FileResult read = readTextLines(FileName, lines);
+    if (!read.ok()) {
+        const QString text = read.error == FileError::NotEncodable
+            ? fileErrorText(FileName, read, false)
+            : uiText("Fehler beim Laden der Statistikdatei:\r", "Error when loading the statistics-file:\r") + shown +
+                  uiText("\r\rBitte überprüfen Sie, ob Ihre Benutzerrechte ausreichen die Datei zu verwenden.",
+                         "\r\rPlease check that you have sufficient user-rights to use this file.");
         showMessage(MsgType::Error, text, mbOK);
         clearCardBox();
         return false;

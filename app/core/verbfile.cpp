@@ -115,12 +115,14 @@ bool verbFileCodesValid(const std::array<QString, 8>& codes)
     return true;
 }
 
-TVerbFileCheck funcCheckVerbFile(const QString& fileName)
+TVerbFileCheck funcCheckVerbFile(const QString& fileName, FileResult* why)
 {
     static const char* const setHeaders[] = {"[Verbset_1]", "[eigene 1]", "[Verbset_2]", "[eigene 2]", "[Verbset_3]",
                                              "[eigene 3]", "[Example_Verbs_All]", "[Example_Verbs]", "[default Verben]"};
     QStringList lines;
-    if (!readTextLines(fileName, lines).ok()) return TVerbFileCheck::Unreadable;
+    const FileResult read = readTextLines(fileName, lines);
+    if (why) *why = read;
+    if (!read.ok()) return TVerbFileCheck::Unreadable;
     if (lines.isEmpty()) return TVerbFileCheck::Empty;
     std::array<QString, 8> codes;
     bool setSeen = false;
@@ -217,14 +219,17 @@ void procLoadVerbset(const QString& SetName, bool ComputeFlags)
 {
     if (VerbFilePath.isEmpty()) return;
     QStringList lines;
-    if (!readTextLines(VerbFilePath, lines).ok()) {
+    const FileResult read = readTextLines(VerbFilePath, lines);
+    if (!read.ok()) {
         if (missingInUnwritableDataFolder(VerbFilePath)) {
             VerbFilePath.clear();
             clearLoadResults();
             return;
         }
         const QString text =
-            uiText("Die Verbdatei konnte nicht geladen werden:\r", "The verbfile couldn't be loaded:\r") + path() +
+            (read.error == FileError::NotEncodable
+                 ? fileErrorText(VerbFilePath, read, false)
+                 : uiText("Die Verbdatei konnte nicht geladen werden:\r", "The verbfile couldn't be loaded:\r") + path()) +
             uiText("\r\rBitte eine andere Verbdatei laden.", "\r\rPlease choose another verbfile.");
         showMessage(MsgType::Error, text, mbOK);
         VerbFilePath.clear();

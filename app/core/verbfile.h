@@ -1,6 +1,8 @@
 #pragma once
 // The verb file: eight language columns and nine named verb sets, loaded
 // one set at a time into the row-aligned VerbLists.
+#include "platform/textfile.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -22,7 +24,9 @@ void procCopyLanguagePair(int which);   // 1 mother, 2 training
 // BadCodes: complete, but the codes the loader would use do not name each
 // of the eight languages once, so its columns cannot be told apart.
 enum class TVerbFileCheck { Ok, Unreadable, Empty, Incomplete, BadCodes };
-TVerbFileCheck funcCheckVerbFile(const QString& fileName);
+// why, when given, gets the read's failure (a character the file cannot
+// hold names its line).
+TVerbFileCheck funcCheckVerbFile(const QString& fileName, FileResult* why = nullptr);
 
 // Parsed form of a verb file, shared by the loader, Save As and the checks.
 struct VerbFileRows {

@@ -18,6 +18,7 @@
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
+#include "platform/textfile.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -222,6 +223,9 @@ void TFormMain::FormCreate()
         m_closed = true;
         return;
     }
+    // What a save of the user's verb file cut short left next to it goes,
+    // as the data files' leftovers went at the start.
+    if (!VerbFilePath.isEmpty()) removeStaleTempFilesOf(VerbFilePath);
     procReadOptions(QStringLiteral("statistics"));
     procReadOptions(QStringLiteral("passive"));
     procFindBrowsers();

@@ -67,7 +67,15 @@ void TFormMain::showLoadedMessage()
 
 bool TFormMain::funcLoadVerbfile(QObject*, const QString& fileName)
 {
-    const TVerbFileCheck check = funcCheckVerbFile(fileName);
+    FileResult read;
+    const TVerbFileCheck check = funcCheckVerbFile(fileName, &read);
+    if (check == TVerbFileCheck::Unreadable && read.error == FileError::NotEncodable) {
+        showMessage(MsgType::Error,
+                    fileErrorText(fileName, read, false) +
+                        uiText("\r\rDie Datei wurde nicht geladen.", "\r\rThe file has not been loaded."),
+                    mbOK);
+        return false;
+    }
     if (check == TVerbFileCheck::Unreadable) {
         showMessage(MsgType::Error,
                     uiText("Die angegebene Verbdatei konnte nicht geladen werden:\r", "The indicated verbfile couldn't be loaded:\r") +
@@ -88,6 +96,8 @@ bool TFormMain::funcLoadVerbfile(QObject*, const QString& fileName)
     }
     if (check == TVerbFileCheck::Ok) {
         VerbFilePath = fileName;
+        // What a save of this file cut short left next to it.
+        removeStaleTempFilesOf(fileName);
         return true;
     }
     if (check == TVerbFileCheck::BadCodes) {

@@ -306,6 +306,14 @@ QString verbinfoLine(TVerbinfoGrid& grid, int row, QString* why)
     return QString();
 }
 
+QString badVerbinfoEntryText(int row, const QString& why, const QString& path)
+{
+    return uiText("Zeile ", "Row ") + QString::number(row) +
+           uiText(": Dieser Eintrag enthält \"", ": This entry contains \"") + why +
+           uiText("\" und würde die Datei\r", "\" and would break the file\r") + funcShortenPath(path) +
+           uiText("\rbeschädigen.\r\rDie Änderungen wurden nicht gespeichert.", "\r\rThe changes have not been saved.");
+}
+
 TVerbinfoSave saveVerbinfoSection(TLanguage lang, const QString& section, TVerbinfoGrid& grid)
 {
     const QString path = settingsFilePath(lang);
@@ -317,20 +325,22 @@ TVerbinfoSave saveVerbinfoSection(TLanguage lang, const QString& section, TVerbi
         QString why;
         const QString line = verbinfoLine(grid, row, &why);
         if (!why.isEmpty()) {
-            showMessage(MsgType::Error,
-                        uiText("Zeile ", "Row ") + QString::number(row) +
-                            uiText(": Dieser Eintrag enthält \"", ": This entry contains \"") + why +
-                            uiText("\" und würde die Datei\r", "\" and would break the file\r") + P +
-                            uiText("\rbeschädigen.\r\rDie Änderungen wurden nicht gespeichert.",
-                                   "\r\rThe changes have not been saved."),
-                        mbOK);
+            showMessage(MsgType::Error, badVerbinfoEntryText(row, why, path), mbOK);
             return TVerbinfoSave::BadCell;
         }
         if (!line.isNull()) entries << line;
     }
 
-    QByteArray bytes;
-    if (!readFileBytes(path, bytes).ok()) {
+    QString text;
+    const FileResult read = readFileText(path, text);
+    if (read.error == FileError::NotEncodable) {
+        showMessage(MsgType::Error,
+                    fileErrorText(path, read, false) + QStringLiteral("\r\r") +
+                        uiText("Die Änderungen können nicht gespeichert werden!", "The changes cannot be stored!"),
+                    mbOK);
+        return TVerbinfoSave::Unreadable;
+    }
+    if (!read.ok()) {
         showMessage(MsgType::Error,
                     uiText("Konnte Datei nicht öffnen:\r\r", "Couldn't open file:\r\r") + P + QStringLiteral("\r\r") +
                         uiText("Die Änderungen können nicht gespeichert werden!", "The changes cannot be stored!") +
@@ -345,7 +355,6 @@ TVerbinfoSave saveVerbinfoSection(TLanguage lang, const QString& section, TVerbi
                     mbOK);
         return TVerbinfoSave::Unreadable;
     }
-    const QString text = cp1252::decode(bytes);
 
     // Lines with their own ends, so that everything outside the section is
     // written back exactly as it was read.

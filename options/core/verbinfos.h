@@ -120,6 +120,8 @@ enum class TVerbinfoSave { Saved, Unreadable, SectionMissing, BadCell, Unwritabl
 // multi-column kinds); empty when the row is not written. A cell that would
 // break the file sets `why`.
 QString verbinfoLine(TVerbinfoGrid& grid, int row, QString* why);
+// The refusal of such an entry: its row, what it holds, the file it would break.
+QString badVerbinfoEntryText(int row, const QString& why, const QString& path);
 
 // Rewrites the list's section in the language's settings file: every line
 // outside the section stays byte for byte; the section's old lines, up to

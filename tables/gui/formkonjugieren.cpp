@@ -8,6 +8,7 @@
 #include "platform/gui/printjob.h"
 #include "platform/jpegwriter.h"
 #include "platform/msgbox.h"
+#include "platform/textfile.h"
 #include "tables/gui/formsymbol.h"
 #include "tables/gui/inputmenu.h"
 
@@ -29,7 +30,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -720,8 +720,7 @@ void TFormKonjugieren::procSaveScreenshot()
     if (!file.isEmpty()) {
         if (!file.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) && !file.section(QLatin1Char('/'), -1).contains(QLatin1Char('.')))
             file += QStringLiteral(".jpg");
-        QSaveFile out(file);
-        const bool saved = !jpeg.isEmpty() && out.open(QIODevice::WriteOnly) && out.write(jpeg) == jpeg.size() && out.commit();
+        const bool saved = !jpeg.isEmpty() && writeBytesAtomic(file, jpeg).ok();
         if (!saved) showMessage(MsgType::Error, file + uiText("konnte nicht gespeichert werden", "could not be saved"), mbOK);
     }
     PanelInfo->hide();

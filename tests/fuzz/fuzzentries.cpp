@@ -12,9 +12,13 @@
 #include "platform/registry.h"
 #include "platform/textfile.h"
 #include "app/core/statsection.h"
+#include "engines/settingsfile.h"
+#include "verbfiles/core/dataexchange.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
@@ -388,11 +392,166 @@ QString fuzzConjugate(const uint8_t* data, size_t size)
     return QString();
 }
 
+// ---- Import --------------------------------------------------------------------------------
+
+namespace {
+const QByteArray ImportVerbFile = "[Options]\r\nLang1 = de\r\nLang2 = du\r\nLang3 = en\r\nLang4 = fr\r\nLang5 = it\r\n"
+                                  "Lang6 = po\r\nLang7 = sp\r\nLang8 = lt\r\n\r\n"
+                                  "[Verbset_1]\r\ngehen = gaan = go = aller = andare = ir = ir = ire\r\n"
+                                  "machen = - = make = faire = fare = fazer = hacer = facere\r\n = = walk\r\n\r\n"
+                                  "[Verbset_3]\r\nsein = zijn = be = \xEAtre = essere = ser = ser = esse\r\n\r\n"
+                                  "[Example_Verbs_All]\r\nlaufen = lopen = run\r\n";
+
+// Rows the loader reads from each set of the verb file the import wrote, and
+// the row lines the import wrote into each set: the non-empty lines up to
+// the next of the nine headers of its canonical layout.
+struct SetCounts {
+    std::array<int, 9> loaded{};
+    std::array<int, 9> lines{};
+    std::array<bool, 9> found{};
+};
+
+SetCounts setCounts(const QString& path)
+{
+    SetCounts c;
+    QStringList lines;
+    readTextLines(path, lines);
+    QStringList headers;
+    for (const QString& name : verbsetSectionNames()) headers << QLatin1Char('[') + name + QLatin1Char(']');
+    VerbFilePath = path;
+    for (int k = 0; k < 9; ++k) {
+        const int at = int(lines.indexOf(headers[k]));
+        c.found[k] = at >= 0;
+        for (int i = at + 1; at >= 0 && i < lines.size() && !headers.contains(lines[i]); ++i)
+            if (!lines[i].isEmpty()) ++c.lines[k];
+        procLoadVerbset(VerbsetNames[k], false);
+        c.loaded[k] = VerbRowCount;
+    }
+    return c;
+}
+
+QString checkVerbsetImport(const QString& verbFile, const QByteArray& old, TImportOutcome outcome)
+{
+    FuzzEnv& e = env();
+    const QString backup = e.path(QStringLiteral("data/flexoro/verbs.sav"));
+    if (outcome != TImportOutcome::Stored)
+        return readRaw(verbFile) == old ? QString() : QStringLiteral("an import that stored nothing changed the verb file");
+    if (readRaw(backup) != old) return QStringLiteral("the backup is not the old verb file");
+    if (funcCheckVerbFile(verbFile) != TVerbFileCheck::Ok) return QStringLiteral("the imported verb file fails the verb-file check");
+    const SetCounts c = setCounts(verbFile);
+    for (int k = 0; k < 9; ++k) {
+        if (!c.found[k]) return QStringLiteral("set %1 is missing after the import").arg(k);
+        if (c.loaded[k] > MaxVerbRows) return QStringLiteral("set %1 holds %2 rows").arg(k).arg(c.loaded[k]);
+        if (c.loaded[k] != c.lines[k])
+            return QStringLiteral("set %1: %2 rows written, %3 loaded").arg(k).arg(c.lines[k]).arg(c.loaded[k]);
+    }
+    return QString();
+}
+
+// The settings file the import wrote: each section holds as many entries as
+// the import wrote lines the reader keeps (not empty, no comment).
+QString checkVerbinfoImport(TLanguage lang, const QByteArray& old, TImportOutcome outcome)
+{
+    const QString file = settingsFilePath(lang);
+    const QString backup = dataFilePath(QStringLiteral("flexoro_settings_save.") + LanguageSuffixes[lang]);
+    if (outcome != TImportOutcome::Stored)
+        return readRaw(file) == old ? QString() : QStringLiteral("an import that stored nothing changed the settings file");
+    if (readRaw(backup) != old) return QStringLiteral("the backup is not the old settings file");
+    QStringList lines;
+    if (!readTextLines(file, lines).ok()) return QStringLiteral("the imported settings file cannot be read");
+    for (const QString& header : settingsSectionHeaders(lang)) {
+        const int at = int(lines.indexOf(header));
+        if (at < 0) continue;
+        int written = 0;
+        for (int i = at + 1; i < lines.size() && !lines[i].startsWith(QLatin1Char('[')); ++i)
+            if (!lines[i].isEmpty() && !lines[i].contains(QLatin1String("//"))) ++written;
+        const qsizetype read = readSettingsSection(lines, header, lang).size();
+        if (read != qMin(written, MaxSectionEntries))
+            return QStringLiteral("section %1: %2 entries written, %3 read").arg(header).arg(written).arg(read);
+    }
+    return QString();
+}
+
+// Every entry the import brought is in its section of the statistics file,
+// with the counter of its last line.
+QString checkStatisticsImport(const QStringList& importLines, const QByteArray& old, TImportOutcome outcome)
+{
+    if (outcome != TImportOutcome::Stored)
+        return readRaw(StatFilePath) == old ? QString() : QStringLiteral("an import that stored nothing changed the statistics file");
+    QStringList stat;
+    if (!readTextLines(StatFilePath, stat).ok()) return QStringLiteral("the imported statistics file cannot be read");
+    for (const QString& header : StatisticsSections) {
+        int from = -1;
+        for (int i = 0; i < importLines.size() && from < 0; ++i)
+            if (importLines[i].startsWith(header)) from = i + 1;
+        if (from < 0) continue;
+        const TStatSection section = statSectionOf(stat, header);
+        QHash<QString, QString> last;
+        QString verb, counter;
+        for (int i = from; i < importLines.size() && !importLines[i].startsWith(QLatin1Char('[')); ++i)
+            if (statEntryOf(importLines[i], &verb, &counter))
+                last.insert(importLines[i].left(importLines[i].indexOf(QLatin1Char(',')) + 1), verb + QLatin1Char('\t') + counter);
+        QSet<QString> entries;
+        for (int i = 0; i < section.verbs.size(); ++i) entries.insert(section.verbs[i] + QLatin1Char('\t') + section.counters[i]);
+        for (const QString& entry : std::as_const(last))
+            if (!entries.contains(entry)) return QStringLiteral("%1: the imported entry %2 is not in the file").arg(header, entry);
+    }
+    return QString();
+}
+} // namespace
+
+QString fuzzImport(const uint8_t* data, size_t size)
+{
+    FuzzEnv& e = env();
+    if (size == 0) return QString();
+    static const TImportMode modes[] = {TImportMode::Compare, TImportMode::Replace, TImportMode::Append};
+    const TImportMode mode = modes[data[0] % 3];
+    MotherLanguage = LanguageNames[lgEng];
+    TrainingLanguage = LanguageNames[lgGer];
+    SelectionMode = smSchedule;
+    QDir().mkpath(e.path(QStringLiteral("data/flexoro")));
+    const QString verbFile = e.path(QStringLiteral("data/flexoro/verbs.ini"));
+    writeRaw(verbFile, ImportVerbFile);
+    QFile::remove(e.path(QStringLiteral("data/flexoro/verbs.sav")));
+    StatFilePath = dataFilePath(QStringLiteral("flexoro_statistics.ini"));
+    QFile::remove(StatFilePath);
+    QFile::copy(FuzzEnv::shippedDir() + QStringLiteral("/flexoro_statistics.ini"), StatFilePath);
+    for (TLanguage lang : AllLanguages)
+        if (!e.shippedSettings[lang]) e.loadShippedSettings(lang);
+    const QString importFile = e.path(QStringLiteral("import.txt"));
+    writeRaw(importFile, bytesOf(data + 1, size - 1));
+
+    VerbFilePath = verbFile;
+    TImportData d;
+    if (!d.load(importFile)) return QString();
+    switch (d.offered) {
+    case TImportKind::Verbsets: {
+        const TImportOutcome outcome = d.runImport(mode);
+        VerbFilePath = verbFile;
+        return checkVerbsetImport(verbFile, ImportVerbFile, outcome);
+    }
+    case TImportKind::Verbinfos: {
+        const TLanguage lang = TLanguage(d.verbinfoLanguage());
+        const QByteArray old = readRaw(settingsFilePath(lang));
+        const TImportOutcome outcome = d.runImport(mode);
+        if (outcome == TImportOutcome::Stored) e.shippedSettings[lang] = false;   // the engine holds the import
+        return checkVerbinfoImport(lang, old, outcome);
+    }
+    case TImportKind::Statistics: {
+        const QByteArray old = readRaw(StatFilePath);
+        return checkStatisticsImport(d.lines, old, d.runImport(mode));
+    }
+    case TImportKind::None: break;
+    }
+    return QString();
+}
+
 const std::vector<TFuzzTarget>& fuzzTargets()
 {
     static const std::vector<TFuzzTarget> targets = {
         {"verbfile", fuzzVerbFile},       {"statfile", fuzzStatFile}, {"optionstore", fuzzOptionStore},
         {"settings", fuzzSettingsFile},   {"helpmap", fuzzHelpMap},   {"conjugate", fuzzConjugate},
+        {"import", fuzzImport},
     };
     return targets;
 }

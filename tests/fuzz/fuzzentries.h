@@ -35,4 +35,13 @@ QString fuzzHelpMap(const uint8_t* data, size_t size);
 // the first line, then the second again: the forms must not change.
 QString fuzzConjugate(const uint8_t* data, size_t size);
 
+// An import file (after the first byte, which picks the mode: 0 compare,
+// 1 replace, 2 append) into a small verb file, the shipped settings files and
+// statistics file. What is stored has its backup of the old file and reads
+// back whole: the verb file passes the check, keeps its nine sets, each with
+// the rows written and at most 1000; each settings section reads the entries
+// written; the statistics file holds every imported entry. An import that
+// stores nothing leaves the file as it was.
+QString fuzzImport(const uint8_t* data, size_t size);
+
 const std::vector<TFuzzTarget>& fuzzTargets();

@@ -292,3 +292,26 @@ TEST_F(FileCommands, SaveAsRefusesWhatItCannotWriteSoundly)
 }
 
 } // namespace
+
+// A save of the user's own verb file cut short leaves "<file>.XXXXXX" next
+// to it: the start takes the stale ones away, as it does for the data files,
+// and leaves a save running right now alone.
+TEST_F(FileCommands, StartSweepsStaleTemporariesOfTheUsersVerbFile)
+{
+    const QString mine = fixture("mine/meine.ini", QString::fromUtf8(FixtureVerbFile));
+    for (const char* suffix : {".Ab3dE9", ".zzzzzz"}) fixture(QStringLiteral("mine/meine.ini") + QLatin1String(suffix), "x");
+    QFile stale(mine + ".Ab3dE9");
+    ASSERT_TRUE(stale.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(stale.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    stale.close();
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(optionKey(), true));
+        reg.WriteString(QStringLiteral("VerbFile"), mine);
+        reg.CloseKey();
+    }
+    start();
+    EXPECT_EQ(VerbFilePath, mine);
+    EXPECT_FALSE(QFile::exists(mine + ".Ab3dE9"));
+    EXPECT_TRUE(QFile::exists(mine + ".zzzzzz"));
+}

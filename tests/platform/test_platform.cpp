@@ -4,11 +4,13 @@
 #include "platform/textfile.h"
 #include "tests/support/testenv.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 TEST(TextFile, SplitsAtCrLfCrAndLfAndStopsAtNul)
 {
@@ -310,4 +312,52 @@ TEST(TextFile, NewFilesAreWrittenTogetherAndNeverOverAnExistingOne)
     EXPECT_EQ(writeNewTextFiles({dir + "/d.ini", dir + "/e.ini"}, {{"d"}, {QStringLiteral("Ω")}}).error,
               FileError::NotEncodable);
     EXPECT_EQ(QDir(dir).entryList(QDir::Files).size(), 3);
+}
+
+// A save cut short (killed) leaves "<file>.XXXXXX" next to its file, also
+// next to a verb file or an export file the user chose: the next save of
+// that file takes the stale ones away and leaves a save running right now
+// and other files alone.
+TEST(TextFile, ASaveSweepsTheStaleTemporariesOfItsFile)
+{
+    TestEnv env;
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-StaleTempSeconds - 60);
+    auto make = [&](const QString& name, bool stale) {
+        env.writeBytes(name, "x");
+        QFile f(env.path(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        if (stale) { ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime)); }
+    };
+    make("export.txt.Ab3dE9", true);
+    make("export.txt.zzzzzz", false);
+    make("export.txt.bak", true);
+    make("export.txt.Ab3dE9x", true);
+    make("other.txt.Ab3dE9", true);
+    ASSERT_TRUE(writeTextLines(env.path("export.txt"), {"neu"}).ok());
+    QStringList left = QDir(env.root()).entryList(QDir::Files);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"export.txt", "export.txt.Ab3dE9x", "export.txt.bak", "export.txt.zzzzzz",
+                                 "other.txt.Ab3dE9"}));
+}
+
+// A save replaces the file a link points to and keeps its permissions; a
+// file without write permission is refused and stays.
+TEST(TextFile, ASaveKeepsPermissionsFollowsLinksAndRefusesReadOnlyFiles)
+{
+    TestEnv env;
+    env.writeBytes("real.ini", "alt\r\n");
+    const QString real = env.path("real.ini");
+    ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
+    ASSERT_TRUE(QFile::link(real, env.path("link.ini")));
+    ASSERT_TRUE(writeTextLines(env.path("link.ini"), {"neu"}).ok());
+    EXPECT_TRUE(QFileInfo(env.path("link.ini")).isSymLink());
+    EXPECT_EQ(env.readBytes("real.ini"), QByteArray("neu\r\n"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0440), 0);
+    if (::access(QFile::encodeName(real).constData(), W_OK) == 0) GTEST_SKIP() << "running as root";
+    EXPECT_EQ(writeTextLines(real, {"anders"}).error, FileError::Unwritable);
+    EXPECT_EQ(env.readBytes("real.ini"), QByteArray("neu\r\n"));
 }

@@ -203,6 +203,95 @@ TEST_F(DataExchange, StatisticsImportRoundTripAndCardBoxReload)
     EXPECT_EQ(counterValueBytes("x 9", 4), QByteArray::fromHex("00000900"));
 }
 
+namespace {
+// Complete counter blocks of the eight languages, as the export writes them.
+QString counterBlocks()
+{
+    QString text;
+    for (const QString& name : EnglishLanguageNames) {
+        text += name + "\n";
+        for (const TCounterValue& v : counterValues()) text += QString::fromLatin1(v.name) + ":  1 2\n";
+        text += "\n";
+    }
+    return text;
+}
+} // namespace
+
+// Each kind of import refuses a line its file would misread, before it
+// writes anything: a verb cell that starts a set or splits a row, a verb-info
+// entry and a statistics entry that would start a section.
+TEST_F(DataExchange, ImportRefusesWhatWouldBreakTheFileBeforeWritingAnything)
+{
+    const QByteArray verbs = env.readBytes("data/flexoro/verbs.ini");
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    const Case verbCases[] = {
+        // A trimmed cell "[bracket" would end the set on reload.
+        {"Lang1 = de\nLang2 = en\n[Verbset_1]\n [bracket = b2\n", "\rThe entry \"[bracket\" contains"},
+        // The last column keeps further "=": here it is German, which the
+        // stored file has first.
+        {"Lang1 = en\nLang2 = du\nLang3 = fr\nLang4 = it\nLang5 = po\nLang6 = sp\nLang7 = lt\nLang8 = de\n"
+         "[Verbset_1]\ngo = = = = = = = gehen = laufen\n",
+         "\rThe entry \"gehen = laufen\" contains"},
+    };
+    for (const Case& c : verbCases) {
+        boxes.clear();
+        // The row is the one the set would have: after the three current
+        // rows when they are kept first.
+        for (auto [mode, row] : {std::pair{TImportMode::Compare, 1}, {TImportMode::Append, 4}, {TImportMode::Replace, 1}}) {
+            EXPECT_EQ(importOf(c.file).runImport(mode), TImportOutcome::Refused) << c.file;
+            EXPECT_TRUE(boxes.last().contains(QString("Verbset 'verbset 1', row %1:").arg(row) + c.message))
+                << boxes.last().toStdString();
+        }
+        EXPECT_EQ(env.readBytes("data/flexoro/verbs.ini"), verbs);
+        EXPECT_FALSE(QFile::exists(env.dataDir() + "/verbs.sav"));
+    }
+
+    env.writeBytes("data/flexoro/flexoro_settings.fra", fixture("settings.fra"));
+    EXPECT_EQ(importOf("[FINIR]\nbâtir\n [ELER]\n").runImport(TImportMode::Append), TImportOutcome::Refused);
+    EXPECT_TRUE(boxes.last().startsWith("[FINIR]\rRow 4: This entry contains \"[\"")) << boxes.last().toStdString();
+    EXPECT_EQ(env.readBytes("data/flexoro/flexoro_settings.fra"), fixture("settings.fra"));
+    EXPECT_FALSE(QFile::exists(env.dataDir() + "/flexoro_settings_save.fra"));
+
+    env.writeBytes("data/flexoro/stats.ini", fixture("statistics.ini"));
+    StatFilePath = env.dataDir() + "/stats.ini";
+    TImportData stats = importOf(counterBlocks() + "[Statistik De]\ngehen, 5\n [Statistik En], 1\nmachen, 4\n");
+    EXPECT_EQ(stats.runImport(TImportMode::Compare), TImportOutcome::Refused);
+    EXPECT_TRUE(boxes.last().contains("import.ini, line 99:\rThe entry \" [Statistik En], 1\"")) << boxes.last().toStdString();
+    EXPECT_EQ(env.readBytes("data/flexoro/stats.ini"), fixture("statistics.ini"));
+    TRegistry reg;
+    EXPECT_FALSE(reg.OpenKeyReadOnly(optionSubKey("German")));   // no counter written either
+}
+
+// The merges find their lines through an index: the first line of a key is
+// the one replaced or merged, and lines added by the import count as lines
+// of the section for later import lines.
+TEST_F(DataExchange, MergesTakeTheFirstLineOfEachKey)
+{
+    env.writeBytes("data/flexoro/stats.ini", "[Statistik De]\r\ngehen, 1\r\ngehen, 2\r\ngehend, 3\r\n\r\nspät, 4\r\n"
+                                             "[Statistik Du]\r\ngaan, 1\r\n");
+    StatFilePath = env.dataDir() + "/stats.ini";
+    EXPECT_EQ(importOf(counterBlocks() + "[Statistik De]\ngehen, 5\nneu, 1\nkein Komma\nneu, 2\ngehen, 6\n")
+                  .runImport(TImportMode::Compare),
+              TImportOutcome::Stored);
+    QStringList stat;
+    readTextLines(StatFilePath, stat);
+    EXPECT_EQ(stat, (QStringList{"[Statistik De]", "gehen, 6", "gehen, 2", "gehend, 3", "neu, 2", "", "spät, 4",
+                                 "[Statistik Du]", "gaan, 1"}));
+
+    // Two current rows with the same key: the first import row takes the
+    // first, the second the next one; a third finds none left and is new.
+    useVerbFile(kCanonical.toLatin1().replace('\n', "\r\n") +
+                "[Verbset_1]\r\ngehen = = go = = = = = ire\r\ngehen = = go = = = = = vadere\r\nmachen\r\n");
+    EXPECT_EQ(importOf("Lang1 = de\nLang2 = en\n[Verbset_1]\ngehen = go\ngehen = go\ngehen = go\n").runImport(TImportMode::Compare),
+              TImportOutcome::Stored);
+    procLoadVerbset(VerbsetNames[0], false);
+    EXPECT_EQ(VerbLists[lgGer], (QStringList{"gehen", "gehen", "gehen", "machen"}));
+    EXPECT_EQ(VerbLists[lgLat], (QStringList{"ire", "vadere", "", ""}));
+}
+
 TEST(Favorites, RenumberedOnWriteAndContainment)
 {
     TestEnv env;

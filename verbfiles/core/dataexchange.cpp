@@ -12,8 +12,14 @@
 #include "statistics/core/counters.h"
 #include "app/core/statsection.h"
 #include "verbfiles/core/verbsetwriter.h"
+#include "options/core/verbinfos.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -195,31 +201,39 @@ bool TImportData::recognise(QString* error)
                             "The indicated file does not contain Flexoro data.");
         return false;
     }
-    static const char* const markers[] = {"[SEIN]", "[ZIJN]", "[IRREGULAR_VERBS]", "[FINIR]",
-                                          "[IRE(ISC)]", "[AR_ACCENT]", "[AEO_CER]", "[ARE]"};
+    static const char* const markerTexts[] = {"[SEIN]", "[ZIJN]", "[IRREGULAR_VERBS]", "[FINIR]",
+                                              "[IRE(ISC)]", "[AR_ACCENT]", "[AEO_CER]", "[ARE]"};
+    QStringList markers, langPrefixes;
+    for (const char* m : markerTexts) markers << QString::fromUtf8(m);
+    for (int n = 1; n <= 8; ++n) langPrefixes << QStringLiteral("Lang%1").arg(n) << QStringLiteral("Sprache%1").arg(n);
+    QHash<QString, int> setHeaders;   // header line -> set
+    for (int s = 0; s < 9; ++s)
+        for (const QString& name : setNamesOf(s)) setHeaders.insert(sectionHeaderOf(name), s);
     for (const QString& line : lines) {
         for (int n = 1; n <= 8; ++n) {
-            if (line.startsWith(QStringLiteral("Lang%1").arg(n)) || line.startsWith(QStringLiteral("Sprache%1").arg(n))) {
+            if (line.startsWith(langPrefixes[2 * n - 2]) || line.startsWith(langPrefixes[2 * n - 1])) {
                 const int eq = line.indexOf(QLatin1Char('='));
                 codes[n - 1] = str::trim(eq < 0 ? line : line.mid(eq + 1)).left(20);
                 languageLineSeen = true;
                 break;
             }
         }
-        for (int s = 0; s < 9; ++s)
-            for (const QString& name : setNamesOf(s))
-                if (line == sectionHeaderOf(name)) {
-                    setFlags[s] = true;
-                    lastMarker = TImportKind::Verbsets;
-                }
-        for (int l = 0; l < LanguageCount; ++l)
-            if (line == QString::fromUtf8(markers[l])) {
-                langFlags[l] = true;
-                lastMarker = TImportKind::Verbinfos;
+        if (!line.startsWith(QLatin1Char('['))) {
+            if (line == QLatin1String("German")) {
+                statsFound = true;
+                lastMarker = TImportKind::Statistics;
             }
-        if (line == QLatin1String("German")) {
-            statsFound = true;
-            lastMarker = TImportKind::Statistics;
+            continue;
+        }
+        const auto set = setHeaders.constFind(line);
+        if (set != setHeaders.constEnd()) {
+            setFlags[*set] = true;
+            lastMarker = TImportKind::Verbsets;
+        }
+        const int l = int(markers.indexOf(line));
+        if (l >= 0) {
+            langFlags[l] = true;
+            lastMarker = TImportKind::Verbinfos;
         }
     }
     if (lastMarker == TImportKind::Verbsets) {
@@ -281,13 +295,16 @@ QString verbFileBackupPath(const QString& verbFilePath)
 QList<std::array<QString, 8>> fetchImportRows(const QStringList& lines, int setIndex)
 {
     QList<std::array<QString, 8>> rows;
-    const QStringList names = setNamesOf(setIndex);
+    QStringList headers;
+    for (const QString& name : setNamesOf(setIndex)) headers << sectionHeaderOf(name);
     int header = -1;
     for (int i = 0; i < lines.size() && header < 0; ++i)
-        for (const QString& name : names)
-            if (lines[i] == sectionHeaderOf(name)) header = i;
+        if (headers.contains(lines[i])) header = i;
     if (header < 0) return rows;
-    for (int i = header + 1; i < lines.size() && !startsSection(lines[i]); ++i) {
+    int end = header + 1;
+    while (end < lines.size() && !startsSection(lines[end])) ++end;
+    rows.reserve(end - header - 1);
+    for (int i = header + 1; i < end; ++i) {
         if (lines[i].isEmpty()) continue;
         std::array<QString, 8> cells;
         QString rest = lines[i];
@@ -339,44 +356,73 @@ TImportOutcome TImportData::importVerbsets(TImportMode mode)
         for (int l = 0; l < LanguageCount; ++l) parts << (column[l] >= 0 ? row[l] : QString());
         return str::trim(parts.join(QStringLiteral(" = ")));
     };
-    auto lineOf = [&](const TVerbRow& row) { return verbRowLine(row, canonicalCodes()); };
-    auto worthWriting = [](const QString& line) { return !str::trim(QString(line).replace(QLatin1Char('='), QLatin1Char(' '))).isEmpty(); };
+    // A row is written when its line holds more than blanks and "=".
+    auto worthWriting = [](const TVerbRow& row) {
+        for (const QString& cell : row)
+            for (QChar c : cell)
+                if (c.unicode() > 32 && c != QLatin1Char('=')) return true;
+        return false;
+    };
+    auto refuseTooMany = [&](int s) {
+        showMessage(MsgType::Error,
+                    uiText("Training-Verbsets importieren:\rVerbset '", "Import of training-verbsets:\rVerbset '") +
+                        VerbsetNames[s] +
+                        uiText("' hätte nach dem Import mehr als 1000 Verben.\r\rDatenimport wurde nicht durchgeführt.",
+                               "' would hold more than 1000 verbs after the import.\r\rThe data-import has not been done."),
+                    mbOK);
+        return TImportOutcome::Refused;
+    };
 
     for (int s = 0; s < 9; ++s) {
         result << sectionHeaderOf(verbsetSectionNames()[s]);
         procLoadVerbset(VerbsetNames[s], false);
         if (VerbFilePath.isEmpty()) return TImportOutcome::Failed;   // the loader has said why
         QList<TVerbRow> current;
+        current.reserve(VerbRowCount);
         for (int i = 0; i < VerbRowCount; ++i) {
             TVerbRow row;
             for (int l = 0; l < LanguageCount; ++l) row[l] = i < VerbLists[l].size() ? VerbLists[l][i] : QString();
             current << row;
         }
+        // The import rows, their cells moved into the languages' places (a
+        // ticked language's column is its own).
         QList<TVerbRow> imported;
         if (setFlags[s]) {
-            for (const auto& cells : fetchImportRows(lines, s)) {
+            imported = fetchImportRows(lines, s);
+            for (TVerbRow& cells : imported) {
                 TVerbRow row;
-                for (int l = 0; l < LanguageCount; ++l) row[l] = column[l] >= 0 ? cells[column[l]] : QString();
-                imported << row;
+                for (int l = 0; l < LanguageCount; ++l)
+                    if (column[l] >= 0) row[l] = std::move(cells[column[l]]);
+                cells = std::move(row);
             }
         }
-        QStringList setLines;
-        auto addImported = [&](const TVerbRow& row) {
-            const QString line = lineOf(row);
-            if (!worthWriting(line)) return;
-            setLines << line;
-            changed = true;
-        };
+        // The rows of the set as they will be written; a set that would grow
+        // past the limit is refused as soon as that is certain.
+        QList<TVerbRow> rows;
         if (mode == TImportMode::Compare) {
+            // Every current row is written, merged with an import row or as
+            // it is; the import rows that match none come first. The first
+            // current row of each key that no import row has taken yet is
+            // found through an index instead of a search.
+            struct Keyed {
+                QList<int> rows;   // current rows with the key, in order
+                qsizetype taken = 0;
+            };
+            QHash<QString, Keyed> byKey;
+            byKey.reserve(current.size());
+            for (int c = 0; c < current.size(); ++c) byKey[key(current[c])].rows << c;
+            std::vector<bool> moved(size_t(current.size()), false);
+            qsizetype movedCount = 0;
             for (const TVerbRow& row : imported) {
-                const QString k = key(row);
-                int h = -1;
-                for (int c = 0; c < current.size() && h < 0; ++c)
-                    if (key(current[c]) == k) h = c;
-                if (h < 0) {
-                    addImported(row);
+                const auto found = byKey.find(key(row));
+                if (found == byKey.end() || found->taken == found->rows.size()) {
+                    if (!worthWriting(row)) continue;
+                    rows << row;
+                    changed = true;
+                    if (rows.size() + current.size() - movedCount > MaxVerbRows) return refuseTooMany(s);
                     continue;
                 }
+                const int h = found->rows[found->taken];
                 bool more = false;
                 for (int l = 0; l < LanguageCount; ++l)
                     if (column[l] < 0 && !current[h][l].isEmpty() && current[h][l] != QLatin1String("-")) more = true;
@@ -384,29 +430,37 @@ TImportOutcome TImportData::importVerbsets(TImportMode mode)
                 TVerbRow merged = row;
                 for (int l = 0; l < LanguageCount; ++l)
                     if (column[l] < 0) merged[l] = current[h][l];
-                addImported(merged);
-                current.removeAt(h);
+                rows << merged;
+                changed = true;
+                ++found->taken;
+                moved[size_t(h)] = true;
+                ++movedCount;
             }
-            for (const TVerbRow& row : current) setLines << lineOf(row);
+            for (int c = 0; c < current.size(); ++c)
+                if (!moved[size_t(c)]) rows << current[c];
         } else {
             const bool keepCurrent = mode == TImportMode::Append || !setFlags[s];
             if (keepCurrent && !current.isEmpty()) {
                 changed = true;
-                for (const TVerbRow& row : current) setLines << lineOf(row);
+                rows << current;
             }
             if (!keepCurrent && !imported.isEmpty()) changed = true;
-            for (const TVerbRow& row : imported) addImported(row);
+            const auto worth = std::count_if(imported.begin(), imported.end(), worthWriting);
+            if (rows.size() + worth > MaxVerbRows) return refuseTooMany(s);
+            if (worth > 0) changed = true;
+            for (const TVerbRow& row : imported)
+                if (worthWriting(row)) rows << row;
         }
-        if (setLines.size() > MaxVerbRows) {
-            showMessage(MsgType::Error,
-                        uiText("Training-Verbsets importieren:\rVerbset '", "Import of training-verbsets:\rVerbset '") +
-                            VerbsetNames[s] +
-                            uiText("' hätte nach dem Import mehr als 1000 Verben.\r\rDatenimport wurde nicht durchgeführt.",
-                                   "' would hold more than 1000 verbs after the import.\r\rThe data-import has not been done."),
-                        mbOK);
+        if (rows.size() > MaxVerbRows) return refuseTooMany(s);
+        // A cell the editor refuses would break the verb file ("[" starts a
+        // set, "=" splits the row): nothing is written.
+        const TBadCell bad = findBadCell(rows);
+        if (bad.row >= 0) {
+            showMessage(MsgType::Error, badCellText(s, rows, bad), mbOK);
             return TImportOutcome::Refused;
         }
-        result << setLines << QString();
+        for (const TVerbRow& row : rows) result << verbRowLine(row, canonicalCodes());
+        result << QString();
     }
     if (!changed) {
         showMessage(MsgType::Warning,
@@ -457,6 +511,10 @@ TImportOutcome TImportData::importVerbinfos(TImportMode mode)
     const TLanguage lang = TLanguage(found);
     QStringList result;
     bool changed = false;
+    // The first entry the verb-info editor would refuse to write: one that
+    // begins with "[" once trimmed would be read as a section of its own.
+    QString badSection;
+    int badRow = 0;
     for (const QString& name : verbinfoSections(lang)) {
         result << sectionHeaderOf(name);
         QStringList section;
@@ -466,13 +524,15 @@ TImportOutcome TImportData::importVerbinfos(TImportMode mode)
                 if (!lines[i].isEmpty()) section << lines[i];
         QStringList list = engineSection(lang, name);
         switch (mode) {
-        case TImportMode::Compare:
-            section.removeIf([&](const QString& line) { return list.contains(line); });
+        case TImportMode::Compare: {
+            const QSet<QString> known(list.begin(), list.end());
+            section.removeIf([&](const QString& line) { return known.contains(line); });
             if (!section.isEmpty()) {
                 changed = true;
                 list << section;
             }
             break;
+        }
         case TImportMode::Replace:
             changed = true;
             list = section;
@@ -482,6 +542,11 @@ TImportOutcome TImportData::importVerbinfos(TImportMode mode)
             list << section;
             break;
         }
+        for (int row = 0; row < list.size() && badSection.isEmpty(); ++row)
+            if (str::trim(list[row]).startsWith(QLatin1Char('['))) {
+                badSection = name;
+                badRow = row + 1;
+            }
         result << list << QString();
     }
     if (!changed) {
@@ -493,6 +558,11 @@ TImportOutcome TImportData::importVerbinfos(TImportMode mode)
     }
     const QString file = dataFilePath(QStringLiteral("flexoro_settings.") + LanguageSuffixes[lang]);
     const QString backup = dataFilePath(QStringLiteral("flexoro_settings_save.") + LanguageSuffixes[lang]);
+    if (!badSection.isEmpty()) {
+        showMessage(MsgType::Error, sectionHeaderOf(badSection) + QLatin1Char('\r') + badVerbinfoEntryText(badRow, QStringLiteral("["), file),
+                    mbOK);
+        return TImportOutcome::Refused;
+    }
     QByteArray bytes;
     if (!readFileBytes(file, bytes).ok()) {
         showMessage(MsgType::Error,
@@ -550,8 +620,43 @@ QByteArray counterValueBytes(const QString& input, int bytes)
     return out;
 }
 
+namespace {
+// The lines of a statistics section in the import file: from the line after
+// the first that begins with the header up to the next line that begins
+// with "["; first is -1 when the header is missing.
+QPair<int, int> importStatSection(const QStringList& lines, const QString& header)
+{
+    int from = -1;
+    for (int i = 0; i < lines.size() && from < 0; ++i)
+        if (lines[i].startsWith(header)) from = i + 1;
+    if (from < 0) return {-1, -1};
+    int end = from;
+    while (end < lines.size() && !startsSection(lines[end])) ++end;
+    return {from, end};
+}
+} // namespace
+
 TImportOutcome TImportData::importStatistics()
 {
+    // A line the statistics file would read as a section header (blanks,
+    // then "[") would take the entries after it out of their section:
+    // nothing is written, not even the counters.
+    for (const QString& header : StatisticsSections) {
+        const QPair<int, int> from = importStatSection(lines, header);
+        for (int i = qMax(from.first, 0); i < from.second; ++i) {
+            if (!lines[i].contains(QLatin1Char(',')) || !isStatSectionStart(lines[i])) continue;
+            showMessage(MsgType::Error,
+                        uiText("Fehler in Importdatei:\r", "Error in import-file:\r") + funcShortenPath(filePath) +
+                            uiText(", Zeile ", ", line ") + QString::number(i + 1) +
+                            uiText(":\rDer Eintrag \"", ":\rThe entry \"") + lines[i] +
+                            uiText("\" beginnt mit \"[\" und würde die Statistikdatei beschädigen.\r\r"
+                                   "Die statistischen Daten wurden nicht importiert.",
+                                   "\" begins with \"[\" and would break the statistics-file.\r\r"
+                                   "The statistical data have not been imported."),
+                        mbOK);
+            return TImportOutcome::Refused;
+        }
+    }
     int incomplete = -1;
     for (int l = 0; l < LanguageCount; ++l) {
         std::array<QString, 10> texts;
@@ -602,26 +707,42 @@ TImportOutcome TImportData::importStatistics()
         return TImportOutcome::Failed;
     }
     for (const QString& header : StatisticsSections) {
-        int from = -1;
-        for (int i = 0; i < lines.size() && from < 0; ++i)
-            if (lines[i].startsWith(header)) from = i;
-        if (from < 0) continue;
+        const QPair<int, int> from = importStatSection(lines, header);
+        if (from.first < 0) continue;
         int at = findStatSectionHeader(stat, header);
         if (at < 0) {
             if (!stat.isEmpty()) stat << QString();
             stat << header;
             at = int(stat.size()) - 1;
         }
-        for (int i = from + 1; i < lines.size() && !startsSection(lines[i]); ++i) {
+        // An import line replaces the first line of the section's top part
+        // (up to an empty line or the next section) with the same key, the
+        // text up to its first comma; the others join the end of that part.
+        // The lines are found through an index of their keys.
+        int stop = at + 1;
+        while (stop < stat.size() && !stat[stop].isEmpty() && !startsSection(stat[stop])) ++stop;
+        QHash<QString, qsizetype> byKey;   // an index into stat, or -1 - an index into added
+        for (int k = stop - 1; k > at; --k) {
+            const int comma = int(stat[k].indexOf(QLatin1Char(',')));
+            if (comma >= 0) byKey.insert(stat[k].left(comma + 1), k);
+        }
+        QStringList added;
+        for (int i = from.first; i < from.second; ++i) {
             const QString& line = lines[i];
-            const int comma = line.indexOf(QLatin1Char(','));
+            const int comma = int(line.indexOf(QLatin1Char(',')));
             if (comma < 0) continue;
             const QString key = line.left(comma + 1);
-            int k = at + 1;
-            while (k < stat.size() && !stat[k].isEmpty() && !startsSection(stat[k]) && !stat[k].startsWith(key)) ++k;
-            if (k < stat.size() && stat[k].startsWith(key)) stat[k] = line;
-            else stat.insert(k, line);
+            const auto found = byKey.constFind(key);
+            if (found == byKey.constEnd()) {
+                byKey.insert(key, -1 - added.size());
+                added << line;
+            } else if (*found >= 0) {
+                stat[*found] = line;
+            } else {
+                added[-1 - *found] = line;
+            }
         }
+        if (!added.isEmpty()) stat = stat.mid(0, stop) + added + stat.mid(stop);
     }
     const FileResult w = writeTextLines(StatFilePath, stat);
     if (!w.ok()) {

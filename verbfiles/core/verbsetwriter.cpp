@@ -120,6 +120,14 @@ TBadCell findBadCell(const QList<TVerbRow>& rows)
     return {};
 }
 
+QString badCellText(int setIndex, const QList<TVerbRow>& rows, const TBadCell& bad)
+{
+    return uiText("Die Datei wurde nicht gespeichert.\r\rVerbset '", "The file has not been saved.\r\rVerbset '") +
+           VerbsetNames[setIndex] + uiText("', Zeile ", "', row ") + QString::number(bad.row + 1) +
+           uiText(":\rDer Eintrag \"", ":\rThe entry \"") + rows[bad.row][bad.language] +
+           uiText("\" enthält \"=\" oder beginnt mit \"[\".", "\" contains \"=\" or begins with \"[\".");
+}
+
 bool funcWriteVerbset(int setIndex, const QList<TVerbRow>& rows)
 {
     if (VerbFilePath.isEmpty()) {
@@ -128,13 +136,7 @@ bool funcWriteVerbset(int setIndex, const QList<TVerbRow>& rows)
     }
     const TBadCell bad = findBadCell(rows);
     if (bad.row >= 0) {
-        const QString& cell = rows[bad.row][bad.language];
-        showMessage(MsgType::Error,
-                    uiText("Die Datei wurde nicht gespeichert.\r\rVerbset '", "The file has not been saved.\r\rVerbset '") +
-                        VerbsetNames[setIndex] + uiText("', Zeile ", "', row ") + QString::number(bad.row + 1) +
-                        uiText(":\rDer Eintrag \"", ":\rThe entry \"") + cell +
-                        uiText("\" enthält \"=\" oder beginnt mit \"[\".", "\" contains \"=\" or begins with \"[\"."),
-                    mbOK);
+        showMessage(MsgType::Error, badCellText(setIndex, rows, bad), mbOK);
         return false;
     }
     QStringList old;

@@ -1,0 +1,152 @@
+// How the data files are read: byte-order marks, and files an editor saved
+// in UTF-8, through every reader (verb file, import file, settings file,
+// statistics file). The program keeps writing Windows-1252.
+#include "app/core/common.h"
+#include "app/core/statfile.h"
+#include "app/core/verbfile.h"
+#include "engines/langmodule.h"
+#include "platform/textfile.h"
+#include "tests/support/testenv.h"
+#include "verbfiles/core/dataexchange.h"
+#include "verbfiles/core/verbsetwriter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DataFileEncoding : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UiGerman = false;
+        procSetLanguageTexts();
+        RegistryVersionKey = QStringLiteral("Flexoro 2.6");
+        MotherLanguage = LanguageNames[lgEng];
+        TrainingLanguage = LanguageNames[lgGer];
+        SelectionMode = smSchedule;
+        RegularFilter = ReflexiveFilter = 0;
+        BoxLimits = {0, 25, 50, 75, 100, 150};
+    }
+    TestEnv env;
+    MessageRecorder boxes;
+};
+
+const QByteArray kOptions = "[Options]\r\nLang1 = de\r\nLang2 = du\r\nLang3 = en\r\nLang4 = fr\r\nLang5 = it\r\n"
+                            "Lang6 = po\r\nLang7 = sp\r\nLang8 = lt\r\n\r\n";
+
+} // namespace
+
+TEST(TextFile, DecodesUtf8FilesAndRefusesWhatWindows1252CannotHold)
+{
+    struct Case {
+        QByteArray bytes;
+        QString text;   // empty with a line: refused
+        int line = 0;
+        QString bad;
+    };
+    const Case cases[] = {
+        {"k\xF6nnen \x80", QStringLiteral("können €"), 0, {}},               // Windows-1252
+        {"k\xC3\xB6nnen \xE2\x82\xAC", QStringLiteral("können €"), 0, {}},   // UTF-8
+        {"plain\r\n", QStringLiteral("plain\r\n"), 0, {}},                   // ASCII is both
+        {"\xC3\xB6 \xF6", QStringLiteral("Ã¶ ö"), 0, {}},                    // not valid UTF-8: Windows-1252
+        {"a \xC3", QStringLiteral("a Ã"), 0, {}},                            // a sequence cut at the end
+        {"\xC0\xAF", QStringLiteral("À¯"), 0, {}},                           // an overlong form is no UTF-8
+        {"a\r\n\xC3\xA4\rb \xC5\x91", QString(), 3, QStringLiteral("ő")},
+        {"\xF0\x9F\x98\x80", QString(), 1, QStringLiteral("\U0001F600")},
+    };
+    for (const Case& c : cases) {
+        QString text;
+        const FileResult r = decodeFileText(c.bytes, text);
+        if (c.line == 0) {
+            EXPECT_TRUE(r.ok()) << c.bytes.toHex().toStdString();
+            EXPECT_EQ(text, c.text) << c.bytes.toHex().toStdString();
+        } else {
+            EXPECT_EQ(r.error, FileError::NotEncodable) << c.bytes.toHex().toStdString();
+            EXPECT_EQ(r.line, c.line) << c.bytes.toHex().toStdString();
+            EXPECT_EQ(r.detail, c.bad) << c.bytes.toHex().toStdString();
+        }
+    }
+    // The message names file, line and character, in both languages.
+    TestEnv env;
+    FileResult r{FileError::NotEncodable, QStringLiteral("ő"), 3};
+    UiGerman = true;
+    EXPECT_TRUE(fileErrorText(env.path("v.ini"), r, false).contains(QStringLiteral("v.ini, Zeile 3:\rDas Zeichen 'ő'")));
+    UiGerman = false;
+    EXPECT_TRUE(fileErrorText(env.path("v.ini"), r, false).contains(QStringLiteral("v.ini, line 3:\rThe character 'ő'")));
+    // A write names the line too.
+    EXPECT_EQ(writeTextLines(env.path("w.ini"), {"a", "b", QStringLiteral("cő")}).line, 3);
+}
+
+// Two byte-order marks before a statistics file's first header: both go, so
+// the header is found, the entries stay in their section and a save that
+// changes nothing leaves the file as it is.
+TEST_F(DataFileEncoding, EveryLeadingByteOrderMarkIsSkipped)
+{
+    StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
+    env.writeBytes("data/flexoro/flexoro_statistics.ini",
+                   "\xEF\xBB\xBF\xEF\xBB\xBF[Statistik De]\r\ngehen, 3\r\n\r\n[Statistik Du]\r\n");
+    TrainingLanguage = LanguageNames[lgDut];
+    TrainingVerbs = {QStringLiteral("gaan")};
+    TrainingVerbFlags = {QStringLiteral("0")};
+    MotherVerbs = {QStringLiteral("go")};
+    VerbRowCount = 1;
+    ASSERT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, false));
+    procSaveStatistics(TrainingLanguage);
+    const QByteArray once = env.readBytes("data/flexoro/flexoro_statistics.ini");
+    procSaveStatistics(TrainingLanguage);
+    EXPECT_EQ(env.readBytes("data/flexoro/flexoro_statistics.ini"), once);
+    EXPECT_TRUE(once.startsWith("[Statistik De]\r\ngehen, 3\r\n")) << once.toStdString();
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(DataFileEncoding, Utf8VerbFileImportFileAndSettingsFileAreReadAsUtf8)
+{
+    // A verb file saved in UTF-8: the loader reads "können", a save writes it
+    // in Windows-1252.
+    env.writeBytes("data/flexoro/verbs.ini", kOptions + "[Verbset_1]\r\nk\xC3\xB6nnen = = can = \xC3\xAAtre\r\n");
+    VerbFilePath = env.dataDir() + QStringLiteral("/verbs.ini");
+    EXPECT_EQ(funcCheckVerbFile(VerbFilePath), TVerbFileCheck::Ok);
+    procLoadVerbset(VerbsetNames[0], false);
+    EXPECT_EQ(VerbLists[lgGer].value(0), QStringLiteral("können"));
+    EXPECT_EQ(VerbLists[lgFra].value(0), QStringLiteral("être"));
+
+    // An import file in UTF-8 lands in the verb file as Windows-1252.
+    env.writeBytes("import.txt", "Lang1 = de\r\nLang2 = en\r\n[Verbset_1]\r\nm\xC3\xBCssen = must\r\n");
+    TImportData d;
+    ASSERT_TRUE(d.load(env.path("import.txt")));
+    EXPECT_EQ(d.runImport(TImportMode::Compare), TImportOutcome::Stored);
+    const QByteArray written = env.readBytes("data/flexoro/verbs.ini");
+    EXPECT_TRUE(written.contains("m\xFCssen")) << written.toStdString();
+    EXPECT_TRUE(written.contains("k\xF6nnen")) << written.toStdString();
+    EXPECT_FALSE(written.contains("\xC3")) << written.toStdString();
+
+    // A settings file in UTF-8: its headers with umlauts are found.
+    env.writeBytes("data/flexoro/flexoro_settings.ger", "[PR\xC3\x84POSITIONEN]\r\n\xC3\xBC" "ber\r\nab\r\n");
+    procLoadSettings(lgGer);
+    EXPECT_EQ(sectionList(lgGer, int(settingsSectionHeaders(lgGer).indexOf(QStringLiteral("[PRÄPOSITIONEN]")))),
+              (QStringList{QStringLiteral("über"), QStringLiteral("ab")}));
+}
+
+// A UTF-8 file holding a character Windows-1252 has no byte for is refused
+// with a message naming the file and the line, and nothing is written.
+TEST_F(DataFileEncoding, CharacterWindows1252CannotHoldIsNamedWithFileAndLine)
+{
+    env.writeBytes("import.txt", "Lang1 = de\r\n[Verbset_1]\r\nk\xC3\xB6nnen\r\nGy\xC5\x91z\xC5\x91\r\n");
+    TImportData d;
+    EXPECT_FALSE(d.load(env.path("import.txt")));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().contains(QStringLiteral("import.txt, line 4:\rThe character 'ő'"))) << boxes.last().toStdString();
+
+    env.writeBytes("data/flexoro/verbs.ini", kOptions + "[Verbset_1]\r\nk\xC3\xB6nnen = = can = \xC5\x91\r\n");
+    VerbFilePath = env.dataDir() + QStringLiteral("/verbs.ini");
+    FileResult why;
+    EXPECT_EQ(funcCheckVerbFile(VerbFilePath, &why), TVerbFileCheck::Unreadable);
+    EXPECT_EQ(why.line, 12);
+
+    StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
+    env.writeBytes("data/flexoro/flexoro_statistics.ini", "[Statistik De]\r\nk\xC3\xB6nnen, 3\r\n\xC5\x91, 1\r\n");
+    boxes.clear();
+    EXPECT_FALSE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, false));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().contains(QStringLiteral("flexoro_statistics.ini, line 3:"))) << boxes.last().toStdString();
+}
