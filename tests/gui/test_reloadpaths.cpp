@@ -24,6 +24,7 @@ struct ReloadPath {
     std::function<void(ReloadPathsTest&)> take;
     const char* otherSection = nullptr;  // a language chosen on the way: the verb must not land there
 };
+void PrintTo(const ReloadPath& path, std::ostream* os) { *os << path.name; }
 
 class ReloadPathsTest : public MainWindowTest, public ::testing::WithParamInterface<ReloadPath> {
 public:
