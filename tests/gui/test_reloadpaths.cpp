@@ -11,6 +11,7 @@
 #include "training/gui/training2.h"
 #include "verbfiles/core/dataexchange.h"
 
+#include <QFile>
 #include <QMenu>
 #include <functional>
 
@@ -104,6 +105,25 @@ TEST_P(ReloadPathsTest, KeepsTheTrainedVerb)
         for (const QString& entry : section(path.otherSection))
             EXPECT_FALSE(entry.startsWith(verb + ",")) << entry.toStdString();
     }
+}
+
+// Opening and activating a training window with nothing trained and nothing
+// changed writes nothing: not even a statistics file that went away.
+TEST_F(ReloadPathsTest, ActivationWithNothingChangedWritesNothing)
+{
+    act("MModules_Training")->trigger();
+    ASSERT_TRUE(FormTraining1);
+    QStringList lines;
+    ASSERT_TRUE(readTextLines(dataPath(QStringLiteral("flexoro_statistics.ini")), lines).ok());
+    ASSERT_TRUE(QFile::remove(dataPath(QStringLiteral("flexoro_statistics.ini"))));
+    FormTraining1->FormActivate(nullptr);
+    act("MModules_Training2")->trigger();
+    ASSERT_TRUE(FormTraining2);
+    FormTraining2->parentWidget()->close();
+    QTest::qWait(10);
+    EXPECT_FALSE(FormTraining2);
+    FormTraining1->FormActivate(nullptr);
+    EXPECT_FALSE(QFile::exists(dataPath(QStringLiteral("flexoro_statistics.ini"))));
 }
 
 const ReloadPath Paths[] = {
