@@ -141,9 +141,11 @@ void buildLanguageMenus(QWidget* owner, QMenu*& mother, QMenu*& training, std::f
 
 void procChooseLanguage(bool training, int lang)
 {
-    // The card box and the counters of the language trained so far are
-    // stored under that language before the new one takes over.
-    procSaveTrainingState(TrainingLanguage);
+    // The card box is stored under the language it belongs to before it is
+    // loaded for the new pair; the counters of the training so far go to
+    // the language trained so far when that language changes.
+    if (training && TrainingLanguage != LanguageNames[lang]) procSaveTrainingState(TrainingLanguage);
+    else procStoreCardBox();
     (training ? TrainingLanguage : MotherLanguage) = LanguageNames[lang];
 }
 
