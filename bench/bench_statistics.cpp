@@ -1,11 +1,15 @@
 // Saving and loading the card box of a statistics file whose German section
-// holds 3 000, 10 000 or 30 000 entries, every one of them on a card. The
+// holds 1 000, 30 000 or 100 000 entries, every one of them on a card. The
 // save goes through the whole merge, sort and atomic write; it should grow
-// with the entries, no faster (30 000 entries well under 100 ms).
+// with the entries, no faster (100 000 entries at most 4 times 30 000).
+// An activation of a training window with nothing changed since the card box
+// was loaded neither writes nor reads the file.
 #include "app/core/common.h"
 #include "app/core/statfile.h"
+#include "app/core/statsection.h"
 #include "platform/textfile.h"
 
+#include <QLocale>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -16,6 +20,9 @@ struct Fixture {
     {
         UiGerman = false;
         procSetLanguageTexts();
+        // The order of the entries follows the user's locale; a German one,
+        // as most learners have, not the bare C locale.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         TrainingLanguage = LanguageNames[lgGer];
         SelectionMode = smSchedule;
         RegularFilter = ReflexiveFilter = 0;
@@ -39,6 +46,14 @@ struct Fixture {
         VerbRowCount = int(TrainingVerbs.size());
         StatFilePath = dir.path() + QStringLiteral("/flexoro_statistics.ini");
         writeTextLines(StatFilePath, lines);
+        // The file as the program keeps it: its section sorted by a save,
+        // and the cards in the order of the section, as the loader reads it.
+        procSaveStatistics(TrainingLanguage);
+        readTextLines(StatFilePath, lines);
+        const TStatSection section = statSectionOf(lines, StatisticsSections[lgGer]);
+        CardVerbs = section.verbs;
+        CardCounters.clear();
+        for (const QString& c : section.counters) CardCounters << QString::number((c.toInt() + 1) % 150);
     }
 };
 } // namespace
@@ -49,7 +64,7 @@ static void BM_SaveStatistics(benchmark::State& state)
     for (auto _ : state) procSaveStatistics(TrainingLanguage);
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_SaveStatistics)->Arg(3000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_SaveStatistics)->Arg(1000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 static void BM_LoadStatistics(benchmark::State& state)
 {
@@ -60,4 +75,15 @@ static void BM_LoadStatistics(benchmark::State& state)
     }
     state.counters["cards"] = BoxedVerbCount;
 }
-BENCHMARK(BM_LoadStatistics)->Arg(3000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadStatistics)->Arg(1000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// What a training window's activation does with the card box when neither
+// it nor the language, set, filters or file changed.
+static void BM_ActivationNothingChanged(benchmark::State& state)
+{
+    Fixture fixture(int(state.range(0)));
+    funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+    for (auto _ : state) procRenewCardBox(false);
+    state.counters["cards"] = BoxedVerbCount;
+}
+BENCHMARK(BM_ActivationNothingChanged)->Arg(1000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -19,6 +19,32 @@ namespace {
 
 void (*g_statsModeHook)() = nullptr;
 
+// What the card box in memory was loaded for; language empty while it
+// belongs to none (nothing loaded, or the load failed).
+struct TCardBoxStamp {
+    QString file, verbFile, verbset, language, mother;
+    int regular = -1, reflexive = -1;
+    std::array<int, 6> limits{};
+    bool operator==(const TCardBoxStamp&) const = default;
+};
+TCardBoxStamp g_cardBoxStamp;
+bool g_cardBoxChanged = false;
+
+TCardBoxStamp currentStamp(const QString& file, const QString& language)
+{
+    return {file, VerbFilePath, CurrentVerbset, language, MotherLanguage, RegularFilter, ReflexiveFilter, BoxLimits};
+}
+
+// A card box emptied by a failed load still belongs to its language (what
+// is trained next is stored there), but is never current.
+bool failedLoad(const QString& language)
+{
+    clearCardBox();
+    g_cardBoxStamp = TCardBoxStamp{};
+    g_cardBoxStamp.language = language;
+    return false;
+}
+
 // The statistics file whose failed save was reported; quiet about it until
 // a save succeeds, so a run of commands (and the exit) gives one box.
 QString g_statSaveFailureShown;
@@ -57,6 +83,28 @@ void clearCardBox()
     BoxCounts.fill(0);
     BoxedVerbCount = 0;
     UnratedVerbCount = 0;
+    g_cardBoxChanged = false;
+}
+
+void markCardBoxChanged() { g_cardBoxChanged = true; }
+bool cardBoxChanged() { return g_cardBoxChanged; }
+QString cardBoxLanguage() { return g_cardBoxStamp.language; }
+
+void procStoreCardBox()
+{
+    if (!g_cardBoxChanged || g_cardBoxStamp.language.isEmpty()) return;
+    if (procSaveStatistics(g_cardBoxStamp.language)) g_cardBoxChanged = false;
+}
+
+bool cardBoxCurrent()
+{
+    return !g_cardBoxStamp.language.isEmpty() && g_cardBoxStamp == currentStamp(StatFilePath, TrainingLanguage);
+}
+
+void procRenewCardBox(bool Force)
+{
+    procStoreCardBox();
+    if (Force || !cardBoxCurrent()) funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
 }
 
 int boxOfCounterBy(int c, const std::array<int, 6>& limits)
@@ -96,13 +144,11 @@ bool funcLoadStatistics(const QString& FileName, const QString& Language, bool A
     const QString shown = funcShortenPath(FileName);
     if (!QFileInfo::exists(FileName)) {
         if (!AskCreate) {
-            clearCardBox();
-            return false;
+            return failedLoad(Language);
         }
         if (showMessage(MsgType::Confirmation, UiTexts.AskCreateStatFile + QLatin1Char('\r') + shown, mbOKCancel) !=
             MsgResult::OK) {
-            clearCardBox();
-            return false;
+            return failedLoad(Language);
         }
         if (!writeTextLines(FileName, newStatisticsFile()).ok()) {
             const QString text =
@@ -112,8 +158,7 @@ bool funcLoadStatistics(const QString& FileName, const QString& Language, bool A
                        "\r\rPlease check that the file is not write-protected (e.g. after copying from CD)\r"
                        "and that you have sufficient user-rights to access the file.");
             showMessage(MsgType::Error, text, mbOK);
-            clearCardBox();
-            return false;
+            return failedLoad(Language);
         }
     } else if (SelectionMode == smRandom) {
         return true;
@@ -128,8 +173,7 @@ bool funcLoadStatistics(const QString& FileName, const QString& Language, bool A
                   uiText("\r\rBitte überprüfen Sie, ob Ihre Benutzerrechte ausreichen die Datei zu verwenden.",
                          "\r\rPlease check that you have sufficient user-rights to use this file.");
         showMessage(MsgType::Error, text, mbOK);
-        clearCardBox();
-        return false;
+        return failedLoad(Language);
     }
     if (CheckFormat && !lines.isEmpty() && !lines.first().startsWith(QLatin1String("[Statistik "))) {
         const QString text =
@@ -141,8 +185,7 @@ bool funcLoadStatistics(const QString& FileName, const QString& Language, bool A
             uiText("\r\rDie Datei kann nicht als Statistikdatei verwendet werden!",
                    "\r\rThe file cannot be used as statistics-file!");
         showMessage(MsgType::Error, text, mbOK);
-        clearCardBox();
-        return false;
+        return failedLoad(Language);
     }
 
     clearCardBox();
@@ -192,16 +235,17 @@ bool funcLoadStatistics(const QString& FileName, const QString& Language, bool A
         showMessage(MsgType::Warning, text, mbOK);
     }
     procRecountCardBox();
+    g_cardBoxStamp = currentStamp(FileName, Language);
     return true;
 }
 
-void procSaveStatistics(const QString& Language)
+bool procSaveStatistics(const QString& Language)
 {
-    if (SelectionMode == smRandom) return;
+    if (SelectionMode == smRandom) return true;
     const QString header = headerOf(Language);
     // A name that is no language has no section: appending its entries
     // under an empty line would put them into the section above.
-    if (header.isEmpty()) return;
+    if (header.isEmpty()) return false;
     const QString shown = funcShortenPath(StatFilePath);
     QStringList old;
     FileResult read = readTextLines(StatFilePath, old);
@@ -219,7 +263,7 @@ void procSaveStatistics(const QString& Language)
                    "\r\rPlease ensure that the file still exists (has not been deleted) and \r"
                    "that you have sufficient user-rights to access the file.\r\rStatistical data couldn't be stored!");
         reportStatSaveFailure(text);
-        return;
+        return false;
     }
     // The section and its entries are found by the rules the loader uses,
     // so the counters always land where they are read back.
@@ -234,9 +278,10 @@ void procSaveStatistics(const QString& Language)
                          "\r\rPlease check that the file is not write-protected (e.g. after copying from CD) and\r"
                          "that you have sufficient user-rights to access the file.");
         reportStatSaveFailure(text);
-        return;
+        return false;
     }
     g_statSaveFailureShown.clear();
+    return true;
 }
 
 namespace {

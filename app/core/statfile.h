@@ -19,7 +19,25 @@ void procRecountCardBox();
 QStringList newStatisticsFile();
 
 bool funcLoadStatistics(const QString& FileName, const QString& Language, bool AskCreate, bool CheckFormat);
-void procSaveStatistics(const QString& Language);
+// True when the section was written (or nothing was to be written).
+bool procSaveStatistics(const QString& Language);
+
+// The card box in memory belongs to the language it was loaded for and
+// carries a mark of whether it changed since it was loaded or stored.
+void markCardBoxChanged();
+bool cardBoxChanged();
+QString cardBoxLanguage();
+// Stores the card box into the section of the language it belongs to, when
+// it changed since it was loaded or stored; the mark is cleared once the
+// file is written. Every path that reloads the card box or the verb set
+// calls this first.
+void procStoreCardBox();
+// Whether the card box was loaded from StatFilePath for the current verb
+// file, verb set, languages, filters and box limits.
+bool cardBoxCurrent();
+// Brings the card box in line with the training language: stores it (when
+// changed) and loads it again when Force is set or it is not current.
+void procRenewCardBox(bool Force);
 void procBuildBoxSchedule();
 // Sets SelectionMode and stores it (value ConsiderStats) when that value exists.
 void procSaveConsiderStats(uint8_t State);

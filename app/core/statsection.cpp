@@ -4,8 +4,10 @@
 #include "platform/textfile.h"
 #include "app/core/statfile.h"
 
+#include <QCollator>
 #include <QHash>
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <vector>
 
@@ -140,14 +142,32 @@ QStringList mergeStatSection(const QStringList& lines, const QString& header, co
     for (int i = 0; i < body.size(); ++i)
         if (!replaced[i]) merged << body[i];
 
-    // Sorted as str::compareAnsi orders them, each line lowered once.
-    QStringList keys;
-    keys.reserve(merged.size());
-    for (const QString& line : merged) keys << str::lowerAnsi(line);
-    std::vector<int> order(merged.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&keys](int a, int b) { return QString::localeAwareCompare(keys[a], keys[b]) < 0; });
+    // Sorted as str::compareAnsi orders them, equal lines in the order
+    // above (cards first). A section the program wrote is sorted already and
+    // the cards come in the order the loader read it, so each of the two
+    // runs is normally in order and one merge pass sorts the whole; a run
+    // that is not is sorted by collation keys, each computed once.
+    const QCollator collator;
+    QStringList lowered;
+    lowered.reserve(merged.size());
+    for (const QString& line : merged) lowered << str::lowerAnsi(line);
+    auto less = [&collator, &lowered](int a, int b) { return collator.compare(lowered[a], lowered[b]) < 0; };
+    auto sortedRun = [&](int from, int to) {
+        std::vector<int> run(to - from);
+        std::iota(run.begin(), run.end(), from);
+        if (std::is_sorted(run.begin(), run.end(), less)) return run;
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(run.size());
+        for (int i = from; i < to; ++i) keys.push_back(collator.sortKey(lowered[i]));
+        std::stable_sort(run.begin(), run.end(),
+                         [&keys, from](int a, int b) { return keys[a - from].compare(keys[b - from]) < 0; });
+        return run;
+    };
+    const int cards = int(verbs.size());
+    const std::vector<int> cardRun = sortedRun(0, cards), oldRun = sortedRun(cards, int(merged.size()));
+    std::vector<int> order;
+    order.reserve(merged.size());
+    std::merge(cardRun.begin(), cardRun.end(), oldRun.begin(), oldRun.end(), std::back_inserter(order), less);
     out.reserve(out.size() + merged.size() + 1 + (lines.size() - end));
     for (int i : order) out << merged[i];
     if (out.isEmpty() || !out.last().isEmpty()) out << QString();

@@ -35,7 +35,8 @@ bool statEntryOf(const QString& line, QString* verb, QString* counter = nullptr)
 // earlier card replaced, the other body lines stay, empty lines are dropped,
 // and the lines are sorted without regard to case and end with one empty
 // line. A missing section is appended. Linear in the size of the file and
-// the card box, apart from the sort.
+// the card box while the section and the cards are each in sorted order (as
+// the save writes and the loader reads them).
 QStringList mergeStatSection(const QStringList& lines, const QString& header, const QStringList& verbs,
                              const QStringList& counters);
 // The entries of a section header in the lines of a statistics file.

@@ -461,7 +461,7 @@ void TFormMain::TimerStartAppTimer()
         // follow the change at once.
         if (!reloaded && !anyTrainingWindowOpen() && !VerbFilePath.isEmpty()) {
             procLoadVerbset(CurrentVerbset, true);
-            funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+            procRenewCardBox(true);
             showFileNameInPanel1();
             showSetInStatusBar();
         }
@@ -546,8 +546,7 @@ bool TFormMain::FormClose()
     closeModule(miMultipleChoice - 1);
 
     procSaveWindowSettings();
-    procSaveStatistics(TrainingLanguage);
-    procSaveCounters(TrainingLanguage);
+    storeTrainingData();
     if (!VerbFilePath.isEmpty()) procSaveVerbFileName();
     TTrainingLayout layout;
     if (ModuleOpen[miTraining1 - 1] && ModuleWindows[miTraining1 - 1])

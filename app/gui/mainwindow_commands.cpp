@@ -241,7 +241,7 @@ void TFormMain::MModules_Stat1Click() { runDialog(MainDialog::Statistics); }
 
 void TFormMain::MModules_Stat2Click()
 {
-    procSaveStatistics(TrainingLanguage);
+    procStoreCardBox();
     const int before = SelectionMode;
     runDialog(MainDialog::CardBox);
     if (SelectionMode == smUnsaved)
@@ -312,9 +312,8 @@ void TFormMain::MExtras_OptionsClick()
     if (MotherLanguage != motherBefore || TrainingLanguage != trainingBefore || CurrentVerbset != VerbsetBeforeOptions ||
         RegularFilter != regularBefore || ReflexiveFilter != reflexiveBefore) {
         if (CurrentVerbset != VerbsetBeforeOptions) procClearCounters();
-        procSaveStatistics(trainingBefore);
         procLoadVerbset(CurrentVerbset, true);
-        funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+        procRenewCardBox(true);
     }
     if (anyTrainingWindowOpen()) {
         for (int id : {miTraining1, miTraining2, miMultipleChoice}) {

@@ -41,7 +41,7 @@ bool TFormMain::editorVeto()
 
 void TFormMain::storeTrainingData()
 {
-    procSaveStatistics(TrainingLanguage);
+    procStoreCardBox();
     procSaveCounters(TrainingLanguage);
 }
 

@@ -134,7 +134,7 @@ void TFormMain::selectVerbsetFromPopup(int index)
     if (index < 0 || index >= 9) return;
     // The card box of the set in use goes back to its file before the set
     // changes, as on every other path that changes the set.
-    procSaveStatistics(TrainingLanguage);
+    procStoreCardBox();
     procSelectVerbset(sender(), VerbsetNames[index]);
     FormActivate(this);
 }

@@ -1,6 +1,7 @@
 #include "statistics/core/cardmove.h"
 
 #include "app/core/common.h"
+#include "app/core/statfile.h"
 #include "app/core/strutil.h"
 
 #include <algorithm>
@@ -71,6 +72,7 @@ void procMoveCardBox(const QString& Verb, bool Correct)
         procRecountCardBox();
         CardCounters[i] = QString::number(c);
     }
+    markCardBoxChanged();
     if ((ActiveModule == miTraining1 || ActiveModule == miTraining2) && refreshHook())
         refreshHook()(ActiveModule, Verb);
 }

@@ -757,7 +757,7 @@ void TFormStatistik2::ButtonLoadClick()
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) chosen = dialog.selectedFiles().first();
     }
     if (chosen.isEmpty()) return;
-    procSaveStatistics(TrainingLanguage);
+    procStoreCardBox();
     if (!funcLoadStatistics(chosen, TrainingLanguage, true, true)) return;
     StatFilePath = chosen;
     procSaveStatFileName();

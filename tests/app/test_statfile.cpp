@@ -2,9 +2,13 @@
 #include "app/core/statfile.h"
 #include "platform/textfile.h"
 #include "app/core/statsection.h"
+#include "app/core/strutil.h"
 #include "tests/support/testenv.h"
 
+#include <QFile>
+#include <QLocale>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace {
 struct StatFileTest : ::testing::Test {
@@ -123,6 +127,101 @@ TEST_F(StatFileTest, SaveMergesIntoItsOwnSectionOnly)
     procSaveStatistics(TrainingLanguage);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().endsWith("Statistical data couldn't be stored!"));
+}
+
+TEST_F(StatFileTest, SaveSortsAsTheCaseInsensitiveLocaleComparison)
+{
+    // Letters of every case and accent the languages use, digits, blanks and
+    // signs: the save orders them exactly as str::compareAnsi does, equal
+    // ones in the order they came in, under the C locale and real ones.
+    const QStringList verbs = {"Zebra", "ärgern", "Ärger", "apfel", "Apfel", "a b", "a-b", "ab", "être", "etre", "Être",
+                               "Ça", "ça", "cA", "Œuvre", "oeuvre", "aß", "ass", "a10", "a2", "a1", "ñu", "nu", "ÿ",
+                               "y", "zz", "Zz", "'t", "é", "E", "e", "hablar", "hàblar", "amo", "amō"};
+    const QLocale before;
+    for (const char* name : {"C", "de_DE", "fr_FR", "es_ES"}) {
+        QLocale::setDefault(QLocale(QLatin1String(name)));
+        QStringList cards, counters, expected;
+        for (int i = 0; i < verbs.size(); ++i) {
+            cards << verbs[i];
+            counters << QString::number(i % 3);
+            expected << verbs[i] + ", " + counters.last();
+        }
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const QString& a, const QString& b) { return str::compareAnsi(a, b) < 0; });
+        const QStringList out = mergeStatSection({"[Statistik De]"}, "[Statistik De]", cards, counters);
+        EXPECT_EQ(out.mid(1, expected.size()), expected) << name;
+
+        // A sorted section with sorted cards, as a save writes and a load
+        // reads them, gives the same order as sorting everything.
+        QStringList file{"[Statistik De]"}, sortedCards, sortedCounters;
+        for (int i = 0; i < expected.size(); ++i) {
+            QString verb, counter;
+            statEntryOf(expected[i], &verb, &counter);
+            if (i % 3 == 0) {
+                sortedCards << verb;
+                sortedCounters << counter;
+            } else {
+                file << expected[i];
+            }
+        }
+        EXPECT_EQ(mergeStatSection(file, "[Statistik De]", sortedCards, sortedCounters).mid(1, expected.size()), expected)
+            << name;
+    }
+    QLocale::setDefault(before);
+}
+
+TEST_F(StatFileTest, CardBoxIsStoredOnlyWhenChangedAndUnderItsOwnLanguage)
+{
+    write("[Statistik De]\r\ngehen, 3\r\n\r\n[Statistik Du]\r\n");
+    ASSERT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, false));
+    EXPECT_EQ(cardBoxLanguage(), LanguageNames[lgGer]);
+    EXPECT_TRUE(cardBoxCurrent());
+    EXPECT_FALSE(cardBoxChanged());
+
+    // Nothing changed: nothing is written, not even a file that went away.
+    QFile::remove(StatFilePath);
+    procStoreCardBox();
+    procRenewCardBox(false);
+    EXPECT_FALSE(QFile::exists(StatFilePath));
+
+    // A change goes to the language the card box was loaded for, once,
+    // even when the training language has moved on.
+    write("[Statistik De]\r\ngehen, 3\r\n\r\n[Statistik Du]\r\n");
+    CardCounters[0] = "4";
+    markCardBoxChanged();
+    TrainingLanguage = LanguageNames[lgDut];
+    EXPECT_FALSE(cardBoxCurrent());
+    procStoreCardBox();
+    EXPECT_EQ(read(), "[Statistik De]\r\ngehen, 4\r\n\r\n[Statistik Du]\r\n");
+    EXPECT_FALSE(cardBoxChanged());
+    write("[Statistik De]\r\n\r\n[Statistik Du]\r\n");
+    procStoreCardBox();
+    EXPECT_EQ(read(), "[Statistik De]\r\n\r\n[Statistik Du]\r\n");
+
+    // A renewal for the new language loads its section; a set, filter or
+    // limit change makes the card box stale again.
+    procRenewCardBox(false);
+    EXPECT_EQ(cardBoxLanguage(), LanguageNames[lgDut]);
+    EXPECT_TRUE(CardVerbs.isEmpty());
+    TrainingLanguage = LanguageNames[lgGer];
+    write("[Statistik De]\r\ngehen, 9\r\n");
+    procRenewCardBox(false);
+    EXPECT_EQ(CardCounters, QStringList{"9"});
+    RegularFilter = 1;
+    EXPECT_FALSE(cardBoxCurrent());
+    RegularFilter = 0;
+    BoxLimits[1] = 20;
+    EXPECT_FALSE(cardBoxCurrent());
+    BoxLimits[1] = 25;
+    EXPECT_TRUE(cardBoxCurrent());
+
+    // A save that fails keeps the mark, so the next path tries again.
+    CardCounters[0] = "10";
+    markCardBoxChanged();
+    StatFilePath = env.path("nowhere/stats.ini");
+    procStoreCardBox();
+    EXPECT_TRUE(cardBoxChanged());
+    EXPECT_EQ(messages.count(), 1);
 }
 
 TEST_F(StatFileTest, LoaderSaveAndDeleteAgreeOnSectionsAndEntries)

@@ -3,6 +3,7 @@
 #include "mainwindow_fixture.h"
 
 #include "app/core/optionstore.h"
+#include "app/core/statfile.h"
 #include "app/core/traininglimits.h"
 #include "app/gui/htmlhelp.h"
 
@@ -193,6 +194,7 @@ TEST_F(MainWindowTest, ClosingSavesStatisticsVerbFileAndLayout)
     start();
     ASSERT_EQ(CardVerbs, QStringList{"parlare"});
     CardCounters[0] = QStringLiteral("7");
+    markCardBoxChanged();
     const QString other = env.path(QStringLiteral("other.ini"));
     env.writeFile(QStringLiteral("other.ini"), QString::fromUtf8(FixtureVerbFile));
     VerbFilePath = other;   // as a load leaves it
@@ -409,6 +411,7 @@ TEST_F(MainWindowTest, VerbsetPopupStoresTheCardBoxAndSwitchesTheSet)
 {
     start();
     CardCounters[0] = QStringLiteral("9");
+    markCardBoxChanged();
     QAction* all = main->popupMenuVerbset()->findChild<QAction*>(QStringLiteral("exampleVerbsAll"));
     ASSERT_NE(all, nullptr);
     all->trigger();
@@ -542,6 +545,7 @@ TEST_F(MainWindowTest, OptionsCommandBringsTheProgramInLineWithTheStore)
 {
     start();
     CardCounters[0] = QStringLiteral("8");
+    markCardBoxChanged();
     // The dialog changes the training language and the French verb set.
     main->setDialogRunner(MainDialog::Options, [](TFormMain*) {
         TRegistry reg;

@@ -94,6 +94,7 @@ TEST_F(FileCommands, LoadStoresTheCardBoxAndReloadsTheStatusBar)
 {
     start();
     CardCounters[0] = QStringLiteral("11");
+    markCardBoxChanged();
     const QString other = fixture(QStringLiteral("other.ini"),
                                   QString::fromUtf8(Codes) + QStringLiteral("[Verbset_1]\r\na = b = c = d = e = f = g = h\r\n"));
     answerDialogs({other});
@@ -159,6 +160,7 @@ TEST_F(FileCommands, NewFileWritesTheTemplateAndEmptiesTheSet)
 {
     start();
     CardCounters[0] = QStringLiteral("5");
+    markCardBoxChanged();
     // Cancel: nothing but the stored card box.
     answerDialogs({});
     act("MFile_NewFile")->trigger();

@@ -259,6 +259,7 @@ TEST_F(NewUser, DataFolderRemovedWhileRunning)
     act("MFile_LoadFile")->trigger();
     settle();
     CardCounters[0] = QStringLiteral("7");
+    markCardBoxChanged();
     ASSERT_TRUE(QDir(ExeDir).removeRecursively());
 
     // The default file comes back from the pristine set; the card box of
@@ -288,6 +289,7 @@ TEST_F(NewUser, DataFolderRemovedWhileRunning)
     env.writeFile(QStringLiteral("blocker"), QStringLiteral("x"));
     StatFilePath = env.path(QStringLiteral("blocker/stats.ini"));
     SelectionMode = smSchedule;
+    markCardBoxChanged();   // something to store
     messages.clear();
     answerDialogs({});
     act("MFile_NewFile")->trigger();

@@ -51,6 +51,7 @@ struct TrainingWindowTest : MainWindowTest {
                 k = int(CardVerbs.size()) - 1;
             }
             CardCounters[k] = QString::number(std::max(0, CardCounters[k].toInt() + (right ? 1 : -1)));
+            markCardBoxChanged();
         };
         h.saveCounters = [this](const QString& l) { saved << l; };
     }

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "tests/support/sharedstate.h"
+
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
@@ -12,5 +14,6 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    resetBeforeEachTest(resetSharedState);
     return RUN_ALL_TESTS();
 }

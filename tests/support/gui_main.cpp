@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "tests/support/sharedstate.h"
+
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
@@ -12,5 +14,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    resetBeforeEachTest([] {
+        resetSharedState();
+        resetWindowState();
+    });
     return RUN_ALL_TESTS();
 }

@@ -590,8 +590,8 @@ void procCountTrainingAnswer(const QString& verb, bool correct, TMode mode, TTen
 
 void procSaveTrainingState(const QString& language)
 {
+    procStoreCardBox();
     if (languageByDisplayName(language) < 0) return;
-    procSaveStatistics(language);
     if (trainingHooks().saveCounters) trainingHooks().saveCounters(language);
 }
 

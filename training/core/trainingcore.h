@@ -107,8 +107,9 @@ void procAppendAnswerLog(const std::array<QString, 9>& fields, bool correct);
 // Counts one answer of the training language in the statistics and moves
 // the verb's card (not while verbs are drawn at random).
 void procCountTrainingAnswer(const QString& verb, bool correct, TMode mode, TTense tense);
-// Stores the card box and the running counters of a training language
-// before the state changes (languages, selection mode, restart).
+// Stores the card box (when it changed, under the language it belongs to)
+// and the running counters of a training language before the state changes
+// (languages, selection mode, restart).
 void procSaveTrainingState(const QString& language);
 // Clears the running counters (a first training window starts).
 void procClearTrainingCounters();

@@ -157,11 +157,11 @@ TFormMulti::TFormMulti(QWidget* parent) : QWidget(parent)
 
     buildLanguageMenus(this, PopupMenuLanguage1, PopupMenuLanguage2,
                        [this](int k) {
-                           MotherLanguage = LanguageNames[k];
+                           procChooseLanguage(false, k);
                            procChangeLanguages(this);
                        },
                        [this](int k) {
-                           TrainingLanguage = LanguageNames[k];
+                           procChooseLanguage(true, k);
                            procChangeLanguages(this);
                        });
 

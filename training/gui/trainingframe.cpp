@@ -146,6 +146,16 @@ void buildLanguageMenus(QWidget* owner, QMenu*& mother, QMenu*& training, std::f
     }
 }
 
+void procChooseLanguage(bool training, int lang)
+{
+    // The card box is stored under the language it belongs to before it is
+    // loaded for the new pair; the counters of the training so far go to
+    // the language trained so far when that language changes.
+    if (training && TrainingLanguage != LanguageNames[lang]) procSaveTrainingState(TrainingLanguage);
+    else procStoreCardBox();
+    (training ? TrainingLanguage : MotherLanguage) = LanguageNames[lang];
+}
+
 void procApplyLanguageChoice()
 {
     TRegistry reg;
@@ -442,7 +452,7 @@ void TTrainingFrame::FormActivate(QObject* sender)
             procClearTrainingCounters();
             for (TLanguage lang : AllLanguages) procLoadSettings(lang);
             procLoadVerbset(CurrentVerbset, true);
-            if (SelectionMode != smRandom) funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+            if (SelectionMode != smRandom) procRenewCardBox(false);
             const int lang = languageByDisplayName(TrainingLanguage);
             VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
             if (FormMain) {
@@ -480,7 +490,7 @@ void TTrainingFrame::FormActivate(QObject* sender)
     const bool wasEnabled = next && next->isEnabled();
     if (reloadFlag() || verbsetChanged()) {
         procLoadVerbset(CurrentVerbset, true);
-        funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+        procRenewCardBox(true);
     }
     procRefreshTraining(sender, true);
     const bool enabled = next && next->isEnabled();
@@ -704,17 +714,13 @@ void TTrainingFrame::procSelectBox(QObject* sender, int box)
 
 void TTrainingFrame::setMotherLanguage(int lang)
 {
-    procSaveTrainingState(TrainingLanguage);
-    MotherLanguage = LanguageNames[lang];
+    procChooseLanguage(false, lang);
     procChangeLanguages(this);
 }
 
 void TTrainingFrame::setTrainingLanguage(int lang)
 {
-    // The card box and the counters of the language trained so far are
-    // stored under that language before the new one takes over.
-    procSaveTrainingState(TrainingLanguage);
-    TrainingLanguage = LanguageNames[lang];
+    procChooseLanguage(true, lang);
     procChangeLanguages(this);
 }
 

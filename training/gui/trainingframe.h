@@ -30,6 +30,9 @@ QPixmap flagPicture(int lang);
 // the mother tongue, German2 ... Latin2 the training language.
 void buildLanguageMenus(QWidget* owner, QMenu*& mother, QMenu*& training, std::function<void(int)> chooseMother,
                         std::function<void(int)> chooseTraining);
+// A language chosen from a window's flag pop-up (training language or
+// mother tongue): stores the training so far, then takes the choice.
+void procChooseLanguage(bool training, int lang);
 // Stores the chosen mother tongue and training language and puts the
 // training language's options, tables and passive setting into effect.
 void procApplyLanguageChoice();

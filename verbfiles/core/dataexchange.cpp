@@ -144,7 +144,7 @@ bool exportStatisticsLines(QStringList& out)
         }
         out << QString();
     }
-    procSaveStatistics(TrainingLanguage);
+    procStoreCardBox();
     QStringList stat;
     if (!readTextLines(StatFilePath, stat).ok()) {
         showMessage(MsgType::Error,
@@ -696,6 +696,9 @@ TImportOutcome TImportData::importStatistics()
                     mbOK);
         return TImportOutcome::Failed;
     }
+    // The card box trained so far goes into the file first: the import
+    // merges into the file, and the card box is loaded again from it.
+    procStoreCardBox();
     QStringList stat;
     if (!readTextLines(StatFilePath, stat).ok()) {
         showMessage(MsgType::Error,

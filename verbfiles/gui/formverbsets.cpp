@@ -259,9 +259,8 @@ void TFormVerbsets::ComboBox1Change()
 void TFormVerbsets::procLoadGrid(bool withStatistics)
 {
     if (withStatistics) {
-        procSaveStatistics(TrainingLanguage);
         procLoadVerbset(m_editedSet, true);
-        funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+        procRenewCardBox(true);
     } else {
         procLoadVerbset(m_editedSet, false);
     }
@@ -615,9 +614,8 @@ void TFormVerbsets::closeEvent(QCloseEvent* e)
     for (int l = 0; l < LanguageCount; ++l) columns.shown[l] = m_lang[l]->isChecked();
     columns.save = cbSaveSettings->isChecked();
     procSaveVerbsetLang(columns);
-    procSaveStatistics(TrainingLanguage);
     procLoadVerbset(CurrentVerbset, true);
-    funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+    procRenewCardBox(true);
     unregister();
     if (FormMain) {
         const bool infoEditor = ModuleOpen[miVerbInfos - 1];

@@ -1,0 +1,97 @@
+#include "tests/support/sharedstate.h"
+
+#include "app/core/common.h"
+#include "app/core/optionstore.h"
+#include "app/core/statfile.h"
+#include "engines/langmodule.h"
+#include "statistics/core/counters.h"
+#include "training/core/trainingflags.h"
+#include "training/core/traininghooks.h"
+#include "training/core/verbengine.h"
+
+#include <gtest/gtest.h>
+
+void resetSharedState()
+{
+    // Languages, UI texts and the verb file.
+    UiGerman = false;
+    procSetLanguageTexts();
+    MotherLanguage.clear();
+    TrainingLanguage.clear();
+    VerbFilePath.clear();
+    RecentFiles = {};
+    CurrentVerbset.clear();
+    VerbsetCountText.clear();
+    VerbFileLangCodes = {};
+    for (auto& l : VerbLists) l.clear();
+    for (auto& l : VerbFlagLists) l.clear();
+    MotherVerbs.clear();
+    MotherVerbFlags.clear();
+    TrainingVerbs.clear();
+    TrainingVerbFlags.clear();
+    VerbRowCount = DuplicateVerbCount = MissingMotherVerbCount = ExcludedVerbCount = 0;
+    VerbCountByLanguage = {};
+    ClassCountsByLanguage = {};
+    TrainingClassCounts = {};
+    ClassSkipCounters = {};
+
+    // Card box and statistics.
+    StatFilePath.clear();
+    clearCardBox();
+    SelectionMode = WrongAnswerRule = SelectedBox = 0;
+    BoxLimits = {0, 25, 50, 75, 100, 150};
+    BoxFactors = {0, 30, 10, 5, 2};
+    BoxSchedule = {};
+    BoxScheduleLen = BoxSchedulePos = 0;
+    SessionCounters.clear();
+
+    // Training options and the running training.
+    TrainingOptions = TTrainingOptions{};
+    RegularFilter = ReflexiveFilter = 0;
+    ModeAllowed = {};
+    TenseAllowed = {};
+    PersonAllowed = {};
+    VerbformChoice.clear();
+    PassiveByLanguage = {};
+    PassiveSlots = {};
+    BuildPassive = false;
+    CurrentQuestion = TCurrentQuestions{};
+    CurrentPerson = 0;
+    AnswerLog.clear();
+    ActiveModule = 0;
+    CheckState = TCheckState{};
+    MultipleChoiceActive = false;
+    trainingHooks() = TTrainingHooks{};
+    FirstActivationTraining1 = FirstActivationTraining2 = true;
+    VerbsetChangedTraining1 = VerbsetChangedTraining2 = VerbsetChangedMulti = false;
+    VerbinfosChangedTraining1 = VerbinfosChangedTraining2 = false;
+    CardBoxChangedTraining1 = CardBoxChangedTraining2 = false;
+    TrainingRow = 1;
+    ModeTenseCaption.clear();
+
+    // The engines' options: pronoun choice, symbol check and switches.
+    for (TLanguage lang : AllLanguages) {
+        const TEngineOptions& o = languageModule(lang).options;
+        if (o.persPron) o.persPron->clear();
+        if (o.checkSymbols) *o.checkSymbols = false;
+        for (const auto* switches : {&o.rootSwitches, &o.languageSwitches})
+            for (const TEngineSwitch& s : *switches) *s.variable = false;
+    }
+}
+
+namespace {
+class ResetListener : public ::testing::EmptyTestEventListener {
+public:
+    explicit ResetListener(void (*reset)()) : m_reset(reset) {}
+    // Runs before the test's fixture is built.
+    void OnTestStart(const ::testing::TestInfo&) override { m_reset(); }
+
+private:
+    void (*m_reset)();
+};
+} // namespace
+
+void resetBeforeEachTest(void (*reset)())
+{
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetListener(reset));
+}

@@ -1,0 +1,23 @@
+#include "tests/support/sharedstate.h"
+
+#include "app/gui/mainwindow.h"
+
+void resetWindowState()
+{
+    FormMain = nullptr;
+    FirstStart = ReactivateRequest = AppClosing = TrainingPassive = false;
+    ModuleOpen = {};
+    ModuleWindows = {};
+    StatusHintsMain = {};
+    VerbsetBeforeOptions.clear();
+    ReloadTraining1 = ReloadTraining2 = ReloadMulti = false;
+    LastVerbsetTraining1.clear();
+    LastVerbsetTraining2.clear();
+    VerbsetsClosed = SettingsClosed = true;
+    SearchThreshold = 90;
+    FavoriteFile.clear();
+    FormConhelp = nullptr;
+    FormSymbol = nullptr;
+    SymbolHighlight = 1;
+    SymbolFirstActivation = false;
+}
