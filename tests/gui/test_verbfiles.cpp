@@ -126,6 +126,39 @@ TEST_F(VerbFileWindows, EditorSavesInPlaceAndKeepsEditsWhenTheSaveFails)
     delete w;
 }
 
+TEST_F(VerbFileWindows, EditorCopyAndPasteKeepEveryCellInItsColumn)
+{
+    auto* w = new TFormVerbsets;
+    w->FormActivate();
+    QTableWidget* grid = w->grid();
+    // A block with empty cells at each edge: top left, middle, right end,
+    // and a last row that is empty but for its middle cell.
+    const QStringList block[] = {{"", "gaan", "go"},
+                                 {"sehen", "", "see"},
+                                 {"warten", "wachten", ""},
+                                 {"", "eten", ""}};
+    const int top = 1, left = lgDut;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) grid->setItem(top + r, left + c, new QTableWidgetItem(block[r][c]));
+    grid->clearSelection();
+    grid->setRangeSelected(QTableWidgetSelectionRange(top, left, top + 3, left + 2), true);
+    w->procCopyClpbrd();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString("\tgaan\tgo\r\nsehen\t\tsee\r\nwarten\twachten\t\r\n\teten\t"));
+
+    const int toRow = 20, toColumn = lgFra;
+    grid->setCurrentCell(toRow, toColumn);
+    w->procPasteClpbrd();
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const QTableWidgetItem* cell = grid->item(toRow + r, toColumn + c);
+            EXPECT_EQ(cell ? cell->text() : QString(), block[r][c]) << "row " << r << " column " << c;
+        }
+    EXPECT_FALSE(grid->item(toRow, toColumn + 3));   // nothing beyond the block
+    boxes.answer(MsgResult::No);
+    w->close();
+    delete w;
+}
+
 TEST_F(VerbFileWindows, FavouritesRefuseAddingWithoutACurrentFile)
 {
     VerbFilePath.clear();

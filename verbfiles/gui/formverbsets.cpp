@@ -4,6 +4,7 @@
 
 #include "app/core/common.h"
 #include "app/core/statfile.h"
+#include "app/core/strutil.h"
 #include "app/core/verbfile.h"
 #include "app/gui/childwindow.h"
 #include "app/gui/htmlhelp.h"
@@ -430,13 +431,14 @@ void TFormVerbsets::procCopyClpbrd()
     const QList<QTableWidgetSelectionRange> ranges = sgVerbs->selectedRanges();
     if (ranges.isEmpty()) return;
     const QTableWidgetSelectionRange& s = ranges.first();
-    QString text;
+    QList<QStringList> rows;
     for (int r = s.topRow(); r <= s.bottomRow(); ++r) {
+        const TVerbRow row = rowAt(r);
         QStringList cells;
-        for (int c = s.leftColumn(); c <= s.rightColumn(); ++c) cells << rowAt(r)[c];
-        text += cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+        for (int c = s.leftColumn(); c <= s.rightColumn(); ++c) cells << row[c];
+        rows << cells;
     }
-    QApplication::clipboard()->setText(text.trimmed());
+    QApplication::clipboard()->setText(str::cellsText(rows));
 }
 
 void TFormVerbsets::procPasteClpbrd()
