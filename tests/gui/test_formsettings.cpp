@@ -2,6 +2,7 @@
 #include "app/core/common.h"
 #include "options/gui/formsettings.h"
 #include "platform/gui/printjob.h"
+#include "tests/gui/celltyping.h"
 #include "tests/support/testenv.h"
 
 #include <QApplication>
@@ -184,6 +185,43 @@ TEST_F(SettingsEditor, KeysOfTheGrid)
     // Delete empties the selected cells.
     QTest::keyClick(grid(), Qt::Key_Delete);
     EXPECT_EQ(e.grid().cell(3, 1), QString());
+}
+
+TEST_F(SettingsEditor, KeysThroughTheCellEditor)
+{
+    TFormSettings& e = open();
+    e.show();
+    choose("ComboBox2", 4);   // two rows
+    grid()->setFocus();
+    const auto cell = [&](int row) { return grid()->model()->index(row - 1, 0); };
+
+    // Enter after typing writes the text back and moves down in one press.
+    grid()->setCurrentIndex(cell(3));
+    QWidget* editor = typeIntoCell(grid(), QStringLiteral("laufen"));
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(e.grid().cell(0, 3), QStringLiteral("laufen"));
+    EXPECT_EQ(grid()->currentIndex(), cell(4));
+    EXPECT_FALSE(grid()->indexWidget(cell(3)));
+    EXPECT_TRUE(VerbinfosModified);
+
+    // Esc: a cell that was empty keeps the typed text, another one gets its
+    // text back; either way edit mode ends.
+    struct Case {
+        int row;
+        const char* typed;
+        const char* after;
+    } const cases[] = {{6, "xy", "xy"}, {1, "zz", "gehen"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        grid()->setCurrentIndex(cell(c.row));
+        editor = typeIntoCell(grid(), QString::fromLatin1(c.typed));
+        ASSERT_TRUE(editor);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_EQ(e.grid().cell(0, c.row), QString::fromLatin1(c.after));
+        EXPECT_FALSE(grid()->indexWidget(cell(c.row)));
+        EXPECT_EQ(grid()->currentIndex(), cell(c.row));
+    }
 }
 
 TEST_F(SettingsEditor, RowCommandsClipboardAndPrint)

@@ -5,6 +5,8 @@
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
 #include "platform/gui/printjob.h"
+#include "options/gui/formsettings.h"
+#include "tests/gui/celltyping.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/gui/formverbsearch.h"
 #include "verbfiles/core/verbsetprint.h"
@@ -33,6 +35,7 @@ protected:
     void SetUp() override
     {
         RegistryVersionKey = "Flexoro 2.6";
+        AppClosing = false;   // a main window closed by an earlier test leaves it set
         UiGerman = false;
         procSetLanguageTexts();
         MotherLanguage = LanguageNames[lgEng];
@@ -159,6 +162,52 @@ TEST_F(VerbFileWindows, EditorCopyAndPasteKeepEveryCellInItsColumn)
     delete w;
 }
 
+TEST_F(VerbFileWindows, ALetterBeyondAsciiTypedFirstIsKept)
+{
+    // Each letter as a key press carrying it and as an input method's
+    // commit (dead keys, compose sequences): into a cell of either editor
+    // that is not being edited, and into the search field.
+    auto* sets = new TFormVerbsets;
+    sets->FormActivate();
+    sets->show();
+    TFormSettings* infos = createFormSettings(nullptr);
+    infos->setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* infoGrid = infos->findChild<QTableView*>("sgInfos");
+    auto* search = new TFormVerbSearch;
+    search->FormActivate();
+    search->show();
+    auto* field = search->findChild<QLineEdit*>("EditSearch");
+    QApplication::processEvents();
+
+    int row = 10;
+    for (const bool inputMethod : {false, true})
+        for (const QChar letter : QStringLiteral("äöüßéñç")) {
+            SCOPED_TRACE(testing::Message() << QString(letter).toStdString() << (inputMethod ? " committed" : " pressed"));
+            ++row;
+            for (QAbstractItemView* grid : {static_cast<QAbstractItemView*>(sets->grid()), static_cast<QAbstractItemView*>(infoGrid)}) {
+                grid->setFocus();
+                grid->setCurrentIndex(grid->model()->index(row, 0));
+                QWidget* editor = typeIntoCell(grid, QString(letter) + QStringLiteral("x"), inputMethod);
+                ASSERT_TRUE(editor);   // the letter started the edit
+                QTest::keyClick(editor, Qt::Key_Return);
+                EXPECT_EQ(grid->model()->index(row, 0).data().toString(), QString(letter) + QStringLiteral("x"));
+            }
+            field->clear();
+            field->setFocus();
+            sendLetter(field, letter, inputMethod);
+            EXPECT_EQ(field->text(), QString(letter));
+        }
+
+    boxes.answer(MsgResult::No);
+    boxes.answer(MsgResult::No);
+    sets->close();
+    infos->close();
+    search->close();
+    delete sets;
+    delete infos;
+    delete search;
+}
+
 TEST_F(VerbFileWindows, FavouritesRefuseAddingWithoutACurrentFile)
 {
     VerbFilePath.clear();
@@ -243,6 +292,17 @@ TEST_F(VerbFileWindows, EditorKeysSkipHiddenColumnsAndWrapRows)
     QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(grid->indexWidget(grid->currentIndex()), editor);
     EXPECT_EQ(grid->currentRow(), 6);
+    // Esc there: the cell was empty, so it keeps the typed text; a cell
+    // that held a verb gets it back.
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_FALSE(grid->indexWidget(grid->currentIndex()));
+    ASSERT_TRUE(grid->item(6, lgEng));
+    EXPECT_EQ(grid->item(6, lgEng)->text(), "y");
+    grid->setCurrentCell(0, lgGer);
+    editor = typeIntoCell(grid, "zz");
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(grid->item(0, lgGer)->text(), "gehen");
 
     EXPECT_EQ(w->findChild<QLabel*>("StatusPanel2")->toolTip(), QStringLiteral("line number"));
     boxes.answer(MsgResult::No);
