@@ -208,6 +208,35 @@ TEST_F(VerbFileWindows, ALetterBeyondAsciiTypedFirstIsKept)
     delete search;
 }
 
+TEST_F(VerbFileWindows, ExchangeFileDialogsSpeakTheUiLanguage)
+{
+    env.writeFile("data/flexoro/stats.ini", "[Statistik De]\r\n");
+    struct Case {
+        bool german;
+        QStringList titles;
+    } const cases[] = {
+        {true, {"Flexoro, Datenimport", "Flexoro - Verbsets Export", "Flexoro - Verb-Infos Export", "Flexoro - Statistik Export"}},
+        {false, {"Flexoro, data import", "Flexoro - verbsets export", "Flexoro - verb-infos export", "Flexoro - statistics export"}},
+    };
+    for (const Case& c : cases) {
+        UiGerman = c.german;
+        procSetLanguageTexts();
+        QStringList titles;
+        const FileNameChooser previous = setFileNameChooser([&](FileDialogKind, const QString& title, const QString&, const QString&) {
+            titles << title;
+            return QString();   // cancelled
+        });
+        TFormImportData import;
+        import.ButtonLoadClick();
+        TFormExportData exporter;
+        exporter.ButtonExpVerbsetsClick();
+        exporter.ButtonExpVerbinfosClick();
+        exporter.ButtonExpStatClick();
+        setFileNameChooser(previous);
+        EXPECT_EQ(titles, c.titles);
+    }
+}
+
 TEST_F(VerbFileWindows, FavouritesRefuseAddingWithoutACurrentFile)
 {
     VerbFilePath.clear();

@@ -254,7 +254,7 @@ void TFormExportData::ButtonExpVerbsetsClick()
         return;
     }
     const QStringList lines = exportVerbsetLines(cbExpVerbset->currentIndex() - 1, langs);
-    const QString file = chooseFileName(this, FileDialogKind::SaveAs, QStringLiteral("Flexoro - Verbsets Export"),
+    const QString file = chooseFileName(this, FileDialogKind::SaveAs, uiText("Flexoro - Verbsets Export", "Flexoro - verbsets export"),
                                         uiText("flexoro_verbs_export.ini (*.ini);;Ini-Dateien (*.ini);;Textdateien (*.txt)",
                                                "flexoro_verbs_export.ini (*.ini);;Ini files (*.ini);;Text files (*.txt)"),
                                         QStringLiteral("flexoro_verbs_export.ini"));
@@ -267,7 +267,7 @@ void TFormExportData::ButtonExpVerbinfosClick()
 {
     const TLanguage lang = TLanguage(std::max(0, cbExpLang->currentIndex()));
     const QStringList lines = exportVerbinfoLines(lang);
-    const QString file = chooseFileName(this, FileDialogKind::SaveAs, QStringLiteral("Flexoro - Verb-Infos Export"), QString(),
+    const QString file = chooseFileName(this, FileDialogKind::SaveAs, uiText("Flexoro - Verb-Infos Export", "Flexoro - verb-infos export"), QString(),
                                         QStringLiteral("flexoro_settings_export.") + LanguageSuffixes[lang]);
     if (file.isEmpty()) return;
     saveExportFile(file, lines,
@@ -279,7 +279,7 @@ void TFormExportData::ButtonExpStatClick()
 {
     QStringList lines;
     if (!exportStatisticsLines(lines)) return;
-    const QString file = chooseFileName(this, FileDialogKind::SaveAs, QStringLiteral("Flexoro - Statistik Export"), QString(),
+    const QString file = chooseFileName(this, FileDialogKind::SaveAs, uiText("Flexoro - Statistik Export", "Flexoro - statistics export"), QString(),
                                         QStringLiteral("flexoro_statistics_export.ini"));
     if (file.isEmpty()) return;
     saveExportFile(file, lines,
@@ -294,7 +294,7 @@ TFormImportData::TFormImportData(QWidget* parent) : QDialog(parent)
     setWindowTitle(uiText("Flexoro, Daten importieren", "Flexoro, import data"));
     auto* sets = new QGroupBox(uiText(" Training-Verbsets importieren ", " Import training verbsets "));
     auto* grid = new QGridLayout(sets);
-    grid->addWidget(new QLabel(QStringLiteral("Training-Verbsets")), 0, 0);
+    grid->addWidget(new QLabel(uiText("Training-Verbsets", "Training verbsets")), 0, 0);
     grid->addWidget(new QLabel(uiText("Sprachen", "Languages")), 0, 1);
     static const char* const setBoxes[] = {"cbVerbset1", "cbVerbset2", "cbVerbset3", "cbVerbset4", "cbVerbset5",
                                            "cbExampleVerbs1", "cbExampleVerbs2", "cbExampleVerbs3", "cbExampleVerbsAll"};
@@ -445,7 +445,7 @@ void TFormImportData::ButtonLoadClick()
     m_data = TImportData();
     procInitForm();
     const QString file = chooseFileName(
-        this, FileDialogKind::Open, QStringLiteral("Flexoro, Datenimport"),
+        this, FileDialogKind::Open, uiText("Flexoro, Datenimport", "Flexoro, data import"),
         uiText("Verbdateien (*.ini);;Deutsche Verbinfos (*.ger);;Niederländische Verbinfos (*.dut);;Englische Verbinfos (*.eng);;"
                "Französische Verbinfos (*.fra);;Italienische Verbinfos (*.ita);;Spanische Verbinfos (*.spa);;"
                "Portugiesische Verbinfos (*.por);;Lateinische Verbinfos (*.lat);;alle Dateien (*)",
