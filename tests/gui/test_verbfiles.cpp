@@ -11,6 +11,7 @@
 #include "verbfiles/gui/formverbsearch.h"
 #include "verbfiles/core/verbsetprint.h"
 #include "verbfiles/gui/formverbsets.h"
+#include "verbfiles/core/favorites.h"
 #include "verbfiles/gui/verbfiledialogs.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -234,6 +236,53 @@ TEST_F(VerbFileWindows, ExchangeFileDialogsSpeakTheUiLanguage)
         exporter.ButtonExpStatClick();
         setFileNameChooser(previous);
         EXPECT_EQ(titles, c.titles);
+    }
+}
+
+TEST_F(VerbFileWindows, SendToAsksWithYesAndAbort)
+{
+    auto* w = new TFormVerbsets;
+    w->FormActivate();
+    w->grid()->setItem(3, lgGer, new QTableWidgetItem("laufen"));
+    ASSERT_TRUE(w->modified());
+    const QByteArray before = env.readBytes("data/flexoro/v.ini");
+    for (const bool german : {true, false}) {
+        UiGerman = german;
+        boxes.answer(MsgResult::Cancel);
+        w->procSendTo(1);
+        ASSERT_FALSE(boxes.shown().empty());
+        EXPECT_EQ(boxes.shown().back().buttons, mbYes | mbCancel);
+        EXPECT_EQ(boxes.last(), german ? QStringLiteral("Es wurden Änderungen an den Verben vorgenommen\rSollen diese Änderungen "
+                                                        "gespeichert werden?\r\r(Verbtabelle wird anschließend neu geladen)")
+                                       : QStringLiteral("The verbs have been changed.\rShall these changes be saved?\r\r"
+                                                        "(Verb-table will be reloaded afterwards)"));
+        EXPECT_TRUE(w->modified());   // Abort sends nothing and keeps the edit
+        EXPECT_EQ(env.readBytes("data/flexoro/v.ini"), before);
+    }
+    UiGerman = false;
+    boxes.answer(MsgResult::No);
+    w->close();
+    delete w;
+}
+
+TEST_F(VerbFileWindows, FavouriteRowsPadTheNameToItsColumn)
+{
+    writeFavoritePaths({env.path("a.ini"), env.path("a_rather_long_name_of_a_verb_file.ini")});
+    TFormFavorites dialog(nullptr);
+    auto* list = dialog.findChild<QListWidget*>("ListBox1");
+    ASSERT_EQ(list->count(), 2);
+    const QFontMetrics metrics(list->font());
+    for (int i = 0; i < list->count(); ++i) {
+        const QString row = list->item(i)->text();
+        const QString name = row.section('\t', 0, 0);
+        SCOPED_TRACE(row.toStdString());
+        EXPECT_EQ(row.section('\t', 1), dialog.paths().value(i));
+        // Blanks until the name is wider than 89 pixels, and not one more.
+        EXPECT_GT(metrics.horizontalAdvance(name), 89);
+        if (name.endsWith(' ')) {
+            EXPECT_LE(metrics.horizontalAdvance(name.chopped(1)), 89);
+        }
+        EXPECT_TRUE(name.trimmed() == favoriteFileName(dialog.paths().value(i)));
     }
 }
 

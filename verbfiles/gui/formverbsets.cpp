@@ -512,9 +512,9 @@ void TFormVerbsets::procSendTo(int target)
         if (showMessage(MsgType::Confirmation,
                         uiText("Es wurden Änderungen an den Verben vorgenommen\rSollen diese Änderungen gespeichert werden?\r\r"
                                "(Verbtabelle wird anschließend neu geladen)",
-                               "The verbs have been changed.\rShall these changes be saved?\r\n"
+                               "The verbs have been changed.\rShall these changes be saved?\r\r"
                                "(Verb-table will be reloaded afterwards)"),
-                        mbYesNo) != MsgResult::Yes)
+                        mbYes | mbCancel) != MsgResult::Yes)
             return;
         if (!procSaveVerbset()) return;
     }

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -94,9 +95,15 @@ TFormFavorites::TFormFavorites(TFormMain* main, QWidget* parent) : QDialog(paren
 
 void TFormFavorites::addRow(const QString& path)
 {
-    auto* item = new QListWidgetItem(favoriteFileName(path).leftJustified(24) + QLatin1Char('\t') + path);
+    // The name is padded with blanks until it is wider than the name column.
+    constexpr int NameColumnWidth = 89;
+    const QFontMetrics metrics(ListBox1->font());
+    QString name = favoriteFileName(path);
+    if (metrics.horizontalAdvance(QLatin1Char(' ')) > 0)
+        while (metrics.horizontalAdvance(name) <= NameColumnWidth) name += QLatin1Char(' ');
+    auto* item = new QListWidgetItem(name + QLatin1Char('\t') + path);
     item->setData(Qt::UserRole, path);
-    item->setToolTip(favoriteFileName(path) + QStringLiteral(" - ") + path);
+    item->setToolTip(name + QStringLiteral(" - ") + path);
     ListBox1->addItem(item);
 }
 
