@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -284,6 +285,29 @@ TEST_F(VerbFileWindows, FavouriteRowsPadTheNameToItsColumn)
         }
         EXPECT_TRUE(name.trimmed() == favoriteFileName(dialog.paths().value(i)));
     }
+}
+
+TEST_F(VerbFileWindows, VerbinfoImportKeepsItsOfferWhenTheSettingsFileCannotBeRead)
+{
+    env.writeFile("import.ita", "[IRE(ISC)]\r\nfinire\r\n");
+    const FileNameChooser previous = setFileNameChooser(
+        [&](FileDialogKind, const QString&, const QString&, const QString&) { return env.path("import.ita"); });
+    TFormImportData dialog;
+    dialog.ButtonLoadClick();
+    setFileNameChooser(previous);
+    auto* importButton = dialog.findChild<QPushButton*>("ButtonImport");
+    auto* language = dialog.findChild<QLabel*>("Label4");
+    ASSERT_TRUE(importButton->isEnabled());
+    ASSERT_EQ(language->text(), LanguageNames[lgIta]);
+
+    QDir(env.dataDir()).mkpath("flexoro_settings.ita");   // a folder where the file should be
+    dialog.ButtonImportClick();
+    EXPECT_TRUE(boxes.last().startsWith("Couldn't open file:"));
+    // Nothing was written, and the offer stays for another try.
+    EXPECT_TRUE(importButton->isEnabled());
+    EXPECT_TRUE(language->isEnabled());
+    EXPECT_EQ(language->text(), LanguageNames[lgIta]);
+    EXPECT_FALSE(QFileInfo::exists(env.dataDir() + "/flexoro_settings_save.ita"));
 }
 
 TEST_F(VerbFileWindows, FavouritesRefuseAddingWithoutACurrentFile)
