@@ -211,24 +211,30 @@ TEST_F(VerbFileWindows, ALetterBeyondAsciiTypedFirstIsKept)
     delete search;
 }
 
-TEST_F(VerbFileWindows, ExchangeFileDialogsSpeakTheUiLanguage)
+TEST_F(VerbFileWindows, FileDialogsOfTheVerbFileDialogsSpeakTheUiLanguageAndFilter)
 {
     env.writeFile("data/flexoro/stats.ini", "[Statistik De]\r\n");
     struct Case {
         bool german;
         QStringList titles;
     } const cases[] = {
-        {true, {"Flexoro, Datenimport", "Flexoro - Verbsets Export", "Flexoro - Verb-Infos Export", "Flexoro - Statistik Export"}},
-        {false, {"Flexoro, data import", "Flexoro - verbsets export", "Flexoro - verb-infos export", "Flexoro - statistics export"}},
+        {true, {"Favoriten hinzufügen", "Flexoro, Datenimport", "Flexoro - Verbsets Export", "Flexoro - Verb-Infos Export",
+                "Flexoro - Statistik Export"}},
+        {false, {"Add favourites", "Flexoro, data import", "Flexoro - verbsets export", "Flexoro - verb-infos export",
+                 "Flexoro - statistics export"}},
     };
     for (const Case& c : cases) {
         UiGerman = c.german;
         procSetLanguageTexts();
-        QStringList titles;
-        const FileNameChooser previous = setFileNameChooser([&](FileDialogKind, const QString& title, const QString&, const QString&) {
-            titles << title;
-            return QString();   // cancelled
-        });
+        QStringList titles, filters;
+        const FileNameChooser previous =
+            setFileNameChooser([&](FileDialogKind, const QString& title, const QString& filter, const QString&) {
+                titles << title;
+                filters << filter;
+                return QString();   // cancelled
+            });
+        TFormFavorites favourites(nullptr);
+        favourites.Button2Click();
         TFormImportData import;
         import.ButtonLoadClick();
         TFormExportData exporter;
@@ -237,6 +243,15 @@ TEST_F(VerbFileWindows, ExchangeFileDialogsSpeakTheUiLanguage)
         exporter.ButtonExpStatClick();
         setFileNameChooser(previous);
         EXPECT_EQ(titles, c.titles);
+        // Filters are pairs of a shown name and its patterns, joined by "|".
+        for (const QString& filter : filters) {
+            if (filter.isEmpty()) continue;
+            SCOPED_TRACE(filter.toStdString());
+            const QStringList parts = filter.split('|');
+            ASSERT_EQ(parts.size() % 2, 0);
+            for (int i = 1; i < parts.size(); i += 2) EXPECT_TRUE(parts[i].startsWith("*."));
+        }
+        EXPECT_TRUE(filters[1].contains(c.german ? "|Italienische Verbinfos (*.ita)|*.ita|" : "|Italian verb infos (*.ita)|*.ita|"));
     }
 }
 

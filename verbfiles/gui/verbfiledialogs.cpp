@@ -140,7 +140,7 @@ void TFormFavorites::add(const QString& path, bool ignoreCase)
 void TFormFavorites::Button2Click()
 {
     const QString file = chooseFileName(this, FileDialogKind::Open, uiText("Favoriten hinzufügen", "Add favourites"),
-                                        uiText("Verbdateien (*.ini);;alle Dateien (*)", "Verbfiles (*.ini);;all files (*)"),
+                                        verbFileFilter(),
                                         QString());
     if (!file.isEmpty()) {
         const QString current = VerbFilePath;
@@ -262,8 +262,8 @@ void TFormExportData::ButtonExpVerbsetsClick()
     }
     const QStringList lines = exportVerbsetLines(cbExpVerbset->currentIndex() - 1, langs);
     const QString file = chooseFileName(this, FileDialogKind::SaveAs, uiText("Flexoro - Verbsets Export", "Flexoro - verbsets export"),
-                                        uiText("flexoro_verbs_export.ini (*.ini);;Ini-Dateien (*.ini);;Textdateien (*.txt)",
-                                               "flexoro_verbs_export.ini (*.ini);;Ini files (*.ini);;Text files (*.txt)"),
+                                        uiText("flexoro_verbs_export.ini|*.ini|Ini-Dateien (*.ini)|*.ini|Textdateien (*.txt)|*.txt",
+                                               "flexoro_verbs_export.ini|*.ini|Ini files (*.ini)|*.ini|Text files (*.txt)|*.txt"),
                                         QStringLiteral("flexoro_verbs_export.ini"));
     if (file.isEmpty()) return;
     saveExportFile(file, lines,
@@ -453,12 +453,14 @@ void TFormImportData::ButtonLoadClick()
     procInitForm();
     const QString file = chooseFileName(
         this, FileDialogKind::Open, uiText("Flexoro, Datenimport", "Flexoro, data import"),
-        uiText("Verbdateien (*.ini);;Deutsche Verbinfos (*.ger);;Niederländische Verbinfos (*.dut);;Englische Verbinfos (*.eng);;"
-               "Französische Verbinfos (*.fra);;Italienische Verbinfos (*.ita);;Spanische Verbinfos (*.spa);;"
-               "Portugiesische Verbinfos (*.por);;Lateinische Verbinfos (*.lat);;alle Dateien (*)",
-               "Verbfiles (*.ini);;German verb infos (*.ger);;Dutch verb infos (*.dut);;English verb infos (*.eng);;"
-               "French verb infos (*.fra);;Italian verb infos (*.ita);;Spanish verb infos (*.spa);;"
-               "Portuguese verb infos (*.por);;Latin verb infos (*.lat);;all files (*)"),
+        uiText("Verbdateien (*.ini)|*.ini|Deutsche Verbinfos (*.ger)|*.ger|Niederländische Verbinfos (*.dut)|*.dut|"
+               "Englische Verbinfos (*.eng)|*.eng|Französische Verbinfos (*.fra)|*.fra|Italienische Verbinfos (*.ita)|*.ita|"
+               "Spanische Verbinfos (*.spa)|*.spa|Portugiesische Verbinfos (*.por)|*.por|Lateinische Verbinfos (*.lat)|*.lat|"
+               "alle Dateien (*.*)|*.*",
+               "Verbfiles (*.ini)|*.ini|German verb infos (*.ger)|*.ger|Dutch verb infos (*.dut)|*.dut|"
+               "English verb infos (*.eng)|*.eng|French verb infos (*.fra)|*.fra|Italian verb infos (*.ita)|*.ita|"
+               "Spanish verb infos (*.spa)|*.spa|Portuguese verb infos (*.por)|*.por|Latin verb infos (*.lat)|*.lat|"
+               "all files (*.*)|*.*"),
         QString());
     if (file.isEmpty()) return;
     if (m_data.load(file)) procSwitchOn();
