@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QDir>
@@ -422,6 +423,13 @@ TEST_F(VerbFileWindows, EditorKeysSkipHiddenColumnsAndWrapRows)
     EXPECT_EQ(grid->item(0, lgGer)->text(), "gehen");
 
     EXPECT_EQ(w->findChild<QLabel*>("StatusPanel2")->toolTip(), QStringLiteral("line number"));
+    // The labels of the two boxes give their shortcut keys rather than show an "&".
+    for (const char* box : {"ComboBox1", "ComboBox2"}) {
+        int labelled = 0;
+        for (const QLabel* label : w->findChildren<QLabel*>())
+            labelled += label->buddy() == w->findChild<QComboBox*>(box) && label->text().startsWith('&');
+        EXPECT_EQ(labelled, 1) << box;
+    }
     boxes.answer(MsgResult::No);
     w->close();
     delete w;

@@ -156,9 +156,13 @@ TFormVerbsets::TFormVerbsets(QWidget* parent) : QWidget(parent)
 
     auto* right = new QVBoxLayout;
     right->addWidget(group);
-    right->addWidget(new QLabel(uiText("&Training-Verbset:", "&Training verbset:")));
+    auto* setLabel = new QLabel(uiText("&Training-Verbset:", "&Training verbset:"));
+    setLabel->setBuddy(ComboBox1);   // the & marks the shortcut key instead of showing
+    right->addWidget(setLabel);
     right->addWidget(ComboBox1);
-    right->addWidget(new QLabel(uiText("&Sortieren", "&Sort")));
+    auto* sortLabel = new QLabel(uiText("&Sortieren", "&Sort"));
+    sortLabel->setBuddy(ComboBox2);
+    right->addWidget(sortLabel);
     right->addWidget(ComboBox2);
     right->addStretch();
     right->addWidget(btnSave);
