@@ -743,7 +743,11 @@ void TFormSettings::closeEvent(QCloseEvent* event)
 TFormSettings* createFormSettings(TFormMain* main)
 {
     auto* window = new TFormSettings;
-    if (QMdiSubWindow* sub = showModuleWindow(main, window)) sub->setWindowIcon(QIcon(QStringLiteral(":/icons/verbinfos.svg")));
+    const QSize size = window->size();   // the work area would shrink it to its contents
+    if (QMdiSubWindow* sub = showModuleWindow(main, window)) {
+        sub->setWindowIcon(QIcon(QStringLiteral(":/icons/verbinfos.svg")));
+        sub->resize(size);
+    }
     window->FormActivate(nullptr);
     return window;
 }

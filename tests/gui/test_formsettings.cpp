@@ -1,6 +1,7 @@
 // The verb-info lists editor window on fixture settings files.
 #include "app/core/common.h"
 #include "options/gui/formsettings.h"
+#include "verbfiles/gui/formverbsets.h"
 #include "platform/gui/printjob.h"
 #include "tests/gui/celltyping.h"
 #include "tests/support/testenv.h"
@@ -300,6 +301,8 @@ TEST_F(MainWindowTest, VerbinfoEditorInTheMainWindow)
     EXPECT_TRUE(act("MEdit_Sort")->isEnabled());
     EXPECT_TRUE(act("MFile_Print")->isEnabled());
     EXPECT_EQ(VerbinfoLanguage, TrainingLanguage);
+    // Its frame takes the size it was given, not the grid's wish.
+    EXPECT_EQ(FormSettings->parentWidget()->size(), QSize(main->width() - 100, main->height() - 250));
 
     // Unsaved changes: Cancel in the editor's question stops the program's close.
     FormSettings->grid().setCell(0, 1, QStringLiteral("changed"));
@@ -314,4 +317,12 @@ TEST_F(MainWindowTest, VerbinfoEditorInTheMainWindow)
     EXPECT_TRUE(QTest::qWaitFor([] { return FormSettings == nullptr; }, 2000));
     EXPECT_FALSE(act("MEdit_Sort")->isEnabled());
     EXPECT_FALSE(act("MFile_Print")->isEnabled());
+
+    // The verb-set editor's frame likewise.
+    act("MEdit_Verbsets")->trigger();
+    ASSERT_TRUE(FormVerbsets);
+    EXPECT_EQ(FormVerbsets->parentWidget()->size(), QSize(main->width() - 100, main->height() - 250));
+    messages.answer(MsgResult::No);
+    FormVerbsets->parentWidget()->close();
+    EXPECT_TRUE(QTest::qWaitFor([] { return FormVerbsets == nullptr; }, 2000));
 }

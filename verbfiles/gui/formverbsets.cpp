@@ -664,6 +664,7 @@ bool TFormVerbsets::eventFilter(QObject* watched, QEvent* e)
 TFormVerbsets* createFormVerbsets(TFormMain* main)
 {
     auto* window = new TFormVerbsets;
-    showModuleWindow(main, window);
+    const QSize size = window->size();   // the work area would shrink it to its contents
+    if (QMdiSubWindow* sub = showModuleWindow(main, window)) sub->resize(size);
     return window;
 }
