@@ -31,6 +31,7 @@ class SettingsEditor : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        AppClosing = false;   // a main window closed by an earlier test leaves it set
         UiGerman = true;
         procSetLanguageTexts();
         TrainingLanguage = LanguageNames[lgGer];
