@@ -180,6 +180,14 @@ QString padRight(const QString& s, int width)
     return s.size() >= width ? s : s + QString(width - s.size(), QLatin1Char(' '));
 }
 
+QString cellsText(const QList<QStringList>& rows)
+{
+    QStringList lines;
+    lines.reserve(rows.size());
+    for (const QStringList& row : rows) lines << row.join(QLatin1Char('\t'));
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 int indexOf(const QStringList& list, const QString& s)
 {
     for (int i = 0; i < list.size(); ++i)

@@ -41,6 +41,10 @@ QString replaceAll(const QString& s, const QString& from, const QString& to);
 QString replaceFirst(const QString& s, const QString& from, const QString& to);
 // Pads with blanks on the right to at least width characters.
 QString padRight(const QString& s, int width);
+// A block of cells as clipboard text: TAB between the cells of a row, CR LF
+// between rows, no line end after the last row. Empty cells keep their TABs,
+// so a paste puts every cell back into its own column.
+QString cellsText(const QList<QStringList>& rows);
 // Index of the first entry equal to s (exact), -1 when none.
 int indexOf(const QStringList& list, const QString& s);
 // Index of the first entry equal to s without regard to case (Windows-1252 letters).

@@ -123,6 +123,11 @@ QString chooseFileName(QWidget* parent, FileDialogKind kind, const QString& titl
     return dialog.selectedFiles().first();
 }
 
+QString verbFileFilter()
+{
+    return uiText("Verbdateien (*.ini)|*.ini|alle Dateien (*.*)|*.*", "Verbfiles (*.ini)|*.ini|all files (*.*)|*.*");
+}
+
 QString fileDialogStart(const QString& preset)
 {
     if (preset.contains(QLatin1Char('/'))) return preset;

@@ -141,8 +141,12 @@ using ProgramStarter = std::function<bool(const QString& program, const QStringL
 ProgramStarter setProgramStarter(ProgramStarter starter);
 // Through the seams: the chooser (else a file dialog) and the starter (else
 // QProcess::startDetached).
+// filter: pairs of a shown name and its patterns, all separated by "|"
+// ("Verbfiles (*.ini)|*.ini|all files (*.*)|*.*").
 QString chooseFileName(QWidget* parent, FileDialogKind kind, const QString& title, const QString& filter,
                        const QString& preset);
+// The filter of the dialogs that choose a verb file.
+QString verbFileFilter();
 // Where a file dialog opens: a preset with a folder stays as it is; a bare
 // file name (or nothing) goes into the folder of the current verb file, else
 // the data folder, never the process's working directory.

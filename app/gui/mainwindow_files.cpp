@@ -17,11 +17,6 @@
 
 namespace {
 
-QString verbFileFilter()
-{
-    return uiText("Verbdateien (*.ini)|*.ini|alle Dateien (*.*)|*.*", "Verbfiles (*.ini)|*.ini|all files (*.*)|*.*");
-}
-
 QString noVerbFileText(const char* german, const char* english)
 {
     return uiText("Derzeitig ist keine Verbdatei geladen.\r", "Currently no verbfile is loaded.\r") + uiText(german, english);

@@ -206,18 +206,13 @@ int TVerbinfoGrid::deleteDuplicates()
 
 QString TVerbinfoGrid::copyText(const TCellRect& r) const
 {
-    QString text;
+    QList<QStringList> rows;
     for (int row = r.top; row <= r.bottom; ++row) {
-        for (int c = r.left; c <= r.right; ++c) {
-            if (c > r.left) text += QLatin1Char('\t');
-            text += m_rows[size_t(row)][size_t(c)];
-        }
-        text += QStringLiteral("\r\n");
+        QStringList cells;
+        for (int c = r.left; c <= r.right; ++c) cells << m_rows[size_t(row)][size_t(c)];
+        rows << cells;
     }
-    // Only the last line end goes: leading TABs of empty first cells stay,
-    // so a paste puts every cell back into its own column.
-    text.chop(2);
-    return text;
+    return str::cellsText(rows);
 }
 
 TCellRect TVerbinfoGrid::paste(const QString& text, int col, int row)

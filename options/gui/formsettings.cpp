@@ -7,6 +7,7 @@
 #include "app/gui/htmlhelp.h"
 #include "engines/langmodule.h"
 #include "platform/busy.h"
+#include "platform/gui/celleditor.h"
 #include "platform/gui/printjob.h"
 #include "platform/msgbox.h"
 
@@ -92,15 +93,27 @@ private:
     TVerbinfoGrid& m_grid;
 };
 
-void TVerbinfoView::finishEditing()
+TVerbinfoView::TVerbinfoView(QWidget* parent) : QTableView(parent)
 {
-    if (!editing()) return;
-    QWidget* editor = QApplication::focusWidget();
-    if (editor && isAncestorOf(editor)) {
-        commitData(editor);
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
+    setItemDelegate(new TCellEditorDelegate(this, [this](const QKeyEvent* key) { return editorKey(key); }));
 }
+
+bool TVerbinfoView::editorKey(const QKeyEvent* key)
+{
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    // Edit mode ends first; then the key acts as in browse mode.
+    finishEditing();
+    QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text());
+    QCoreApplication::sendEvent(this, &again);
+    return true;
+}
+
+void TVerbinfoView::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!openCellEditorWith(this, event)) QTableView::inputMethodEvent(event);
+}
+
+void TVerbinfoView::finishEditing() { closeCellEditor(this); }
 
 TFormSettings::TFormSettings(QWidget* parent)
     : QWidget(parent)
@@ -730,7 +743,11 @@ void TFormSettings::closeEvent(QCloseEvent* event)
 TFormSettings* createFormSettings(TFormMain* main)
 {
     auto* window = new TFormSettings;
-    if (QMdiSubWindow* sub = showModuleWindow(main, window)) sub->setWindowIcon(QIcon(QStringLiteral(":/icons/verbinfos.svg")));
+    const QSize size = window->size();   // the work area would shrink it to its contents
+    if (QMdiSubWindow* sub = showModuleWindow(main, window)) {
+        sub->setWindowIcon(QIcon(QStringLiteral(":/icons/verbinfos.svg")));
+        sub->resize(size);
+    }
     window->FormActivate(nullptr);
     return window;
 }

@@ -26,14 +26,21 @@ extern QString VerbinfoCellText;
 extern QString VerbinfoRowKey;
 extern std::array<QString, 4> StatusHintsSettings;
 
-// The grid: browsing with the arrow keys and Enter, typing opens a cell editor.
+// The grid: browsing with the arrow keys and Enter, typing opens a cell
+// editor. Enter in the editor writes the text back and moves on at once.
 class TVerbinfoView : public QTableView {
     Q_OBJECT
 public:
-    using QTableView::QTableView;
+    explicit TVerbinfoView(QWidget* parent = nullptr);
     // Ends an open cell editor, keeping its text in the cell.
     void finishEditing();
     bool editing() const { return state() == QAbstractItemView::EditingState; }
+
+protected:
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    bool editorKey(const QKeyEvent* key);
 };
 
 class TFormSettings : public QWidget, public TModuleCommands {

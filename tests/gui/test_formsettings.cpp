@@ -1,7 +1,9 @@
 // The verb-info lists editor window on fixture settings files.
 #include "app/core/common.h"
 #include "options/gui/formsettings.h"
+#include "verbfiles/gui/formverbsets.h"
 #include "platform/gui/printjob.h"
+#include "tests/gui/celltyping.h"
 #include "tests/support/testenv.h"
 
 #include <QApplication>
@@ -29,6 +31,7 @@ class SettingsEditor : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        AppClosing = false;   // a main window closed by an earlier test leaves it set
         UiGerman = true;
         procSetLanguageTexts();
         TrainingLanguage = LanguageNames[lgGer];
@@ -186,6 +189,43 @@ TEST_F(SettingsEditor, KeysOfTheGrid)
     EXPECT_EQ(e.grid().cell(3, 1), QString());
 }
 
+TEST_F(SettingsEditor, KeysThroughTheCellEditor)
+{
+    TFormSettings& e = open();
+    e.show();
+    choose("ComboBox2", 4);   // two rows
+    grid()->setFocus();
+    const auto cell = [&](int row) { return grid()->model()->index(row - 1, 0); };
+
+    // Enter after typing writes the text back and moves down in one press.
+    grid()->setCurrentIndex(cell(3));
+    QWidget* editor = typeIntoCell(grid(), QStringLiteral("laufen"));
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(e.grid().cell(0, 3), QStringLiteral("laufen"));
+    EXPECT_EQ(grid()->currentIndex(), cell(4));
+    EXPECT_FALSE(grid()->indexWidget(cell(3)));
+    EXPECT_TRUE(VerbinfosModified);
+
+    // Esc: a cell that was empty keeps the typed text, another one gets its
+    // text back; either way edit mode ends.
+    struct Case {
+        int row;
+        const char* typed;
+        const char* after;
+    } const cases[] = {{6, "xy", "xy"}, {1, "zz", "gehen"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        grid()->setCurrentIndex(cell(c.row));
+        editor = typeIntoCell(grid(), QString::fromLatin1(c.typed));
+        ASSERT_TRUE(editor);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_EQ(e.grid().cell(0, c.row), QString::fromLatin1(c.after));
+        EXPECT_FALSE(grid()->indexWidget(cell(c.row)));
+        EXPECT_EQ(grid()->currentIndex(), cell(c.row));
+    }
+}
+
 TEST_F(SettingsEditor, RowCommandsClipboardAndPrint)
 {
     TFormSettings& e = open();
@@ -262,6 +302,8 @@ TEST_F(MainWindowTest, VerbinfoEditorInTheMainWindow)
     EXPECT_TRUE(act("MEdit_Sort")->isEnabled());
     EXPECT_TRUE(act("MFile_Print")->isEnabled());
     EXPECT_EQ(VerbinfoLanguage, TrainingLanguage);
+    // Its frame takes the size it was given, not the grid's wish.
+    EXPECT_EQ(FormSettings->parentWidget()->size(), QSize(main->width() - 100, main->height() - 250));
 
     // Unsaved changes: Cancel in the editor's question stops the program's close.
     FormSettings->grid().setCell(0, 1, QStringLiteral("changed"));
@@ -276,4 +318,12 @@ TEST_F(MainWindowTest, VerbinfoEditorInTheMainWindow)
     EXPECT_TRUE(QTest::qWaitFor([] { return FormSettings == nullptr; }, 2000));
     EXPECT_FALSE(act("MEdit_Sort")->isEnabled());
     EXPECT_FALSE(act("MFile_Print")->isEnabled());
+
+    // The verb-set editor's frame likewise.
+    act("MEdit_Verbsets")->trigger();
+    ASSERT_TRUE(FormVerbsets);
+    EXPECT_EQ(FormVerbsets->parentWidget()->size(), QSize(main->width() - 100, main->height() - 250));
+    messages.answer(MsgResult::No);
+    FormVerbsets->parentWidget()->close();
+    EXPECT_TRUE(QTest::qWaitFor([] { return FormVerbsets == nullptr; }, 2000));
 }

@@ -5,20 +5,26 @@
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
 #include "platform/gui/printjob.h"
+#include "options/gui/formsettings.h"
+#include "tests/gui/celltyping.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/gui/formverbsearch.h"
 #include "verbfiles/core/verbsetprint.h"
 #include "verbfiles/gui/formverbsets.h"
+#include "verbfiles/core/favorites.h"
 #include "verbfiles/gui/verbfiledialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -33,6 +39,7 @@ protected:
     void SetUp() override
     {
         RegistryVersionKey = "Flexoro 2.6";
+        AppClosing = false;   // a main window closed by an earlier test leaves it set
         UiGerman = false;
         procSetLanguageTexts();
         MotherLanguage = LanguageNames[lgEng];
@@ -126,6 +133,199 @@ TEST_F(VerbFileWindows, EditorSavesInPlaceAndKeepsEditsWhenTheSaveFails)
     delete w;
 }
 
+TEST_F(VerbFileWindows, EditorCopyAndPasteKeepEveryCellInItsColumn)
+{
+    auto* w = new TFormVerbsets;
+    w->FormActivate();
+    QTableWidget* grid = w->grid();
+    // A block with empty cells at each edge: top left, middle, right end,
+    // and a last row that is empty but for its middle cell.
+    const QStringList block[] = {{"", "gaan", "go"},
+                                 {"sehen", "", "see"},
+                                 {"warten", "wachten", ""},
+                                 {"", "eten", ""}};
+    const int top = 1, left = lgDut;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) grid->setItem(top + r, left + c, new QTableWidgetItem(block[r][c]));
+    grid->clearSelection();
+    grid->setRangeSelected(QTableWidgetSelectionRange(top, left, top + 3, left + 2), true);
+    w->procCopyClpbrd();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString("\tgaan\tgo\r\nsehen\t\tsee\r\nwarten\twachten\t\r\n\teten\t"));
+
+    const int toRow = 20, toColumn = lgFra;
+    grid->setCurrentCell(toRow, toColumn);
+    w->procPasteClpbrd();
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const QTableWidgetItem* cell = grid->item(toRow + r, toColumn + c);
+            EXPECT_EQ(cell ? cell->text() : QString(), block[r][c]) << "row " << r << " column " << c;
+        }
+    EXPECT_FALSE(grid->item(toRow, toColumn + 3));   // nothing beyond the block
+    boxes.answer(MsgResult::No);
+    w->close();
+    delete w;
+}
+
+TEST_F(VerbFileWindows, ALetterBeyondAsciiTypedFirstIsKept)
+{
+    // Each letter as a key press carrying it and as an input method's
+    // commit (dead keys, compose sequences): into a cell of either editor
+    // that is not being edited, and into the search field.
+    auto* sets = new TFormVerbsets;
+    sets->FormActivate();
+    sets->show();
+    TFormSettings* infos = createFormSettings(nullptr);
+    infos->setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* infoGrid = infos->findChild<QTableView*>("sgInfos");
+    auto* search = new TFormVerbSearch;
+    search->FormActivate();
+    search->show();
+    auto* field = search->findChild<QLineEdit*>("EditSearch");
+    QApplication::processEvents();
+
+    int row = 10;
+    for (const bool inputMethod : {false, true})
+        for (const QChar letter : QStringLiteral("äöüßéñç")) {
+            SCOPED_TRACE(testing::Message() << QString(letter).toStdString() << (inputMethod ? " committed" : " pressed"));
+            ++row;
+            for (QAbstractItemView* grid : {static_cast<QAbstractItemView*>(sets->grid()), static_cast<QAbstractItemView*>(infoGrid)}) {
+                grid->setFocus();
+                grid->setCurrentIndex(grid->model()->index(row, 0));
+                QWidget* editor = typeIntoCell(grid, QString(letter) + QStringLiteral("x"), inputMethod);
+                ASSERT_TRUE(editor);   // the letter started the edit
+                QTest::keyClick(editor, Qt::Key_Return);
+                EXPECT_EQ(grid->model()->index(row, 0).data().toString(), QString(letter) + QStringLiteral("x"));
+            }
+            field->clear();
+            field->setFocus();
+            sendLetter(field, letter, inputMethod);
+            EXPECT_EQ(field->text(), QString(letter));
+        }
+
+    boxes.answer(MsgResult::No);
+    boxes.answer(MsgResult::No);
+    sets->close();
+    infos->close();
+    search->close();
+    delete sets;
+    delete infos;
+    delete search;
+}
+
+TEST_F(VerbFileWindows, FileDialogsOfTheVerbFileDialogsSpeakTheUiLanguageAndFilter)
+{
+    env.writeFile("data/flexoro/stats.ini", "[Statistik De]\r\n");
+    struct Case {
+        bool german;
+        QStringList titles;
+    } const cases[] = {
+        {true, {"Favoriten hinzufügen", "Flexoro, Datenimport", "Flexoro - Verbsets Export", "Flexoro - Verb-Infos Export",
+                "Flexoro - Statistik Export"}},
+        {false, {"Add favourites", "Flexoro, data import", "Flexoro - verbsets export", "Flexoro - verb-infos export",
+                 "Flexoro - statistics export"}},
+    };
+    for (const Case& c : cases) {
+        UiGerman = c.german;
+        procSetLanguageTexts();
+        QStringList titles, filters;
+        const FileNameChooser previous =
+            setFileNameChooser([&](FileDialogKind, const QString& title, const QString& filter, const QString&) {
+                titles << title;
+                filters << filter;
+                return QString();   // cancelled
+            });
+        TFormFavorites favourites(nullptr);
+        favourites.Button2Click();
+        TFormImportData import;
+        import.ButtonLoadClick();
+        TFormExportData exporter;
+        exporter.ButtonExpVerbsetsClick();
+        exporter.ButtonExpVerbinfosClick();
+        exporter.ButtonExpStatClick();
+        setFileNameChooser(previous);
+        EXPECT_EQ(titles, c.titles);
+        // Filters are pairs of a shown name and its patterns, joined by "|".
+        for (const QString& filter : filters) {
+            if (filter.isEmpty()) continue;
+            SCOPED_TRACE(filter.toStdString());
+            const QStringList parts = filter.split('|');
+            ASSERT_EQ(parts.size() % 2, 0);
+            for (int i = 1; i < parts.size(); i += 2) EXPECT_TRUE(parts[i].startsWith("*."));
+        }
+        EXPECT_TRUE(filters[1].contains(c.german ? "|Italienische Verbinfos (*.ita)|*.ita|" : "|Italian verb infos (*.ita)|*.ita|"));
+    }
+}
+
+TEST_F(VerbFileWindows, SendToAsksWithYesAndAbort)
+{
+    auto* w = new TFormVerbsets;
+    w->FormActivate();
+    w->grid()->setItem(3, lgGer, new QTableWidgetItem("laufen"));
+    ASSERT_TRUE(w->modified());
+    const QByteArray before = env.readBytes("data/flexoro/v.ini");
+    for (const bool german : {true, false}) {
+        UiGerman = german;
+        boxes.answer(MsgResult::Cancel);
+        w->procSendTo(1);
+        ASSERT_FALSE(boxes.shown().empty());
+        EXPECT_EQ(boxes.shown().back().buttons, mbYes | mbCancel);
+        EXPECT_EQ(boxes.last(), german ? QStringLiteral("Es wurden Änderungen an den Verben vorgenommen\rSollen diese Änderungen "
+                                                        "gespeichert werden?\r\r(Verbtabelle wird anschließend neu geladen)")
+                                       : QStringLiteral("The verbs have been changed.\rShall these changes be saved?\r\r"
+                                                        "(Verb-table will be reloaded afterwards)"));
+        EXPECT_TRUE(w->modified());   // Abort sends nothing and keeps the edit
+        EXPECT_EQ(env.readBytes("data/flexoro/v.ini"), before);
+    }
+    UiGerman = false;
+    boxes.answer(MsgResult::No);
+    w->close();
+    delete w;
+}
+
+TEST_F(VerbFileWindows, FavouriteRowsPadTheNameToItsColumn)
+{
+    writeFavoritePaths({env.path("a.ini"), env.path("a_rather_long_name_of_a_verb_file.ini")});
+    TFormFavorites dialog(nullptr);
+    auto* list = dialog.findChild<QListWidget*>("ListBox1");
+    ASSERT_EQ(list->count(), 2);
+    const QFontMetrics metrics(list->font());
+    for (int i = 0; i < list->count(); ++i) {
+        const QString row = list->item(i)->text();
+        const QString name = row.section('\t', 0, 0);
+        SCOPED_TRACE(row.toStdString());
+        EXPECT_EQ(row.section('\t', 1), dialog.paths().value(i));
+        // Blanks until the name is wider than 89 pixels, and not one more.
+        EXPECT_GT(metrics.horizontalAdvance(name), 89);
+        if (name.endsWith(' ')) {
+            EXPECT_LE(metrics.horizontalAdvance(name.chopped(1)), 89);
+        }
+        EXPECT_TRUE(name.trimmed() == favoriteFileName(dialog.paths().value(i)));
+    }
+}
+
+TEST_F(VerbFileWindows, VerbinfoImportKeepsItsOfferWhenTheSettingsFileCannotBeRead)
+{
+    env.writeFile("import.ita", "[IRE(ISC)]\r\nfinire\r\n");
+    const FileNameChooser previous = setFileNameChooser(
+        [&](FileDialogKind, const QString&, const QString&, const QString&) { return env.path("import.ita"); });
+    TFormImportData dialog;
+    dialog.ButtonLoadClick();
+    setFileNameChooser(previous);
+    auto* importButton = dialog.findChild<QPushButton*>("ButtonImport");
+    auto* language = dialog.findChild<QLabel*>("Label4");
+    ASSERT_TRUE(importButton->isEnabled());
+    ASSERT_EQ(language->text(), LanguageNames[lgIta]);
+
+    QDir(env.dataDir()).mkpath("flexoro_settings.ita");   // a folder where the file should be
+    dialog.ButtonImportClick();
+    EXPECT_TRUE(boxes.last().startsWith("Couldn't open file:"));
+    // Nothing was written, and the offer stays for another try.
+    EXPECT_TRUE(importButton->isEnabled());
+    EXPECT_TRUE(language->isEnabled());
+    EXPECT_EQ(language->text(), LanguageNames[lgIta]);
+    EXPECT_FALSE(QFileInfo::exists(env.dataDir() + "/flexoro_settings_save.ita"));
+}
+
 TEST_F(VerbFileWindows, FavouritesRefuseAddingWithoutACurrentFile)
 {
     VerbFilePath.clear();
@@ -210,8 +410,26 @@ TEST_F(VerbFileWindows, EditorKeysSkipHiddenColumnsAndWrapRows)
     QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(grid->indexWidget(grid->currentIndex()), editor);
     EXPECT_EQ(grid->currentRow(), 6);
+    // Esc there: the cell was empty, so it keeps the typed text; a cell
+    // that held a verb gets it back.
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_FALSE(grid->indexWidget(grid->currentIndex()));
+    ASSERT_TRUE(grid->item(6, lgEng));
+    EXPECT_EQ(grid->item(6, lgEng)->text(), "y");
+    grid->setCurrentCell(0, lgGer);
+    editor = typeIntoCell(grid, "zz");
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(grid->item(0, lgGer)->text(), "gehen");
 
     EXPECT_EQ(w->findChild<QLabel*>("StatusPanel2")->toolTip(), QStringLiteral("line number"));
+    // The labels of the two boxes give their shortcut keys rather than show an "&".
+    for (const char* box : {"ComboBox1", "ComboBox2"}) {
+        int labelled = 0;
+        for (const QLabel* label : w->findChildren<QLabel*>())
+            labelled += label->buddy() == w->findChild<QComboBox*>(box) && label->text().startsWith('&');
+        EXPECT_EQ(labelled, 1) << box;
+    }
     boxes.answer(MsgResult::No);
     w->close();
     delete w;

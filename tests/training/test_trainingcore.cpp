@@ -152,6 +152,30 @@ TEST_F(TrainingTest, CardBoxTexts)
     EXPECT_EQ(fillLevel(1), 1);
 }
 
+TEST_F(TrainingTest, ExhaustedBoxMessageNamesTheMenuAsEachTrainingDoes)
+{
+    SelectedBox = 2;
+    BoxCounts = {0, 0, 3, 0, 0, 0};
+    UiGerman = true;
+    procSetLanguageTexts();
+    CurrentVerbset = VerbsetNames[0];
+    const QString one = boxExhaustedMessage(true);
+    EXPECT_EQ(one, QStringLiteral(
+                       "Verbtraining aus Box 2\r\rAlle Verben wurden trainiert!\r\r"
+                       "Die verbleibenden Verben konnten nicht gewählt werden (entweder unvollständig oder nicht erlaubt)\r"
+                       "Bitte überprüfen Sie die Vollständigkeit der Verben dieser Sprachen\r"
+                       "(Menu 'Bearbeiten', 'Training Verbsets der aktuellen Verbdatei verwalten', 'Verbset 1').\r\r"
+                       "Prüfen Sie auch mögliche Einschränkungen wie 'nur regelmäßige oder reflexive Verben'\r"
+                       "(Menu 'Extras', 'Konjugationstraining, Optionen', 'Allgemein')."));
+    // Training II writes the menu item with its hyphen, as in its other hints.
+    EXPECT_EQ(boxExhaustedMessage(false), QString(one).replace("'Training Verbsets", "'Training-Verbsets"));
+    UiGerman = false;
+    procSetLanguageTexts();
+    CurrentVerbset = VerbsetNames[0];
+    EXPECT_TRUE(boxExhaustedMessage(true).contains("(menu 'Edit', 'Administer verbsets of current verbfile', 'verbset 1')."));
+    EXPECT_EQ(boxExhaustedMessage(false), boxExhaustedMessage(true));
+}
+
 TEST_F(TrainingTest, AnswerLogKeepsItsFieldsAndItsSize)
 {
     AnswerLog.clear();

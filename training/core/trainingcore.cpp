@@ -487,7 +487,7 @@ QString noCommonVerbMessage(bool training1)
            hintParagraphs(!training1, !training1);
 }
 
-QString boxExhaustedMessage()
+QString boxExhaustedMessage(bool training1)
 {
     const QString n = QString::number(SelectedBox);
     QString text = uiText(QStringLiteral("Verbtraining aus Box ") + n + QStringLiteral("\r\rAlle Verben wurden trainiert!"),
@@ -496,7 +496,7 @@ QString boxExhaustedMessage()
     if (!inRange || BoxCounts[SelectedBox] != 0)
         text += uiText(QStringLiteral("\r\rDie verbleibenden Verben konnten nicht gewählt werden (entweder unvollständig oder nicht erlaubt)\r"),
                        QStringLiteral("\r\rThe remaining verbs couldn't be taken (either incomplete or forbidden)\r")) +
-                hintParagraphs(false, true);
+                hintParagraphs(!training1, true);
     return text;
 }
 

@@ -76,7 +76,7 @@ uint8_t funcCheckTrainingSettings(bool training1);
 QString trainingSettingsMessage(uint8_t result, bool training1);
 // The messages of a failed draw (-1 no common verb, -2 box exhausted).
 QString noCommonVerbMessage(bool training1);
-QString boxExhaustedMessage();
+QString boxExhaustedMessage(bool training1);
 
 // ---- Card-box panel ---------------------------------------------------------------------
 

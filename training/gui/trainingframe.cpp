@@ -859,7 +859,7 @@ void TTrainingFrame::drawFailed(int result)
     if (result == -2) {
         setStatus(4, QString());
         setStatus(5, QString());
-        showMessage(MsgType::Information, boxExhaustedMessage(), mbOK);
+        showMessage(MsgType::Information, boxExhaustedMessage(m_kind == 0), mbOK);
     } else {
         showMessage(MsgType::Warning, noCommonVerbMessage(m_kind == 0), mbOK);
     }

@@ -569,7 +569,7 @@ TImportOutcome TImportData::importVerbinfos(TImportMode mode)
                     uiText("Konnte Datei nicht öffnen:\r\r", "Couldn't open file:\r\r") + funcShortenPath(file) +
                         uiText("\r\rDaten konnten nicht importiert werden!", "\r\rData couldn't be imported!"),
                     mbOK);
-        return TImportOutcome::Failed;
+        return TImportOutcome::NotRead;
     }
     const FileResult b = writeBytesAtomic(backup, bytes);
     if (!b.ok()) {

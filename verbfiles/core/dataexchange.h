@@ -34,7 +34,9 @@ const std::array<TCounterValue, 10>& counterValues();
 
 enum class TImportKind { None = 0, Verbsets = 1, Verbinfos = 2, Statistics = 3 };
 enum class TImportMode { Compare, Replace, Append };
-enum class TImportOutcome { Stored, NothingNew, Refused, Failed };
+// NotRead: the file to be replaced could not be read; nothing was written
+// and the offer stands. Failed: a failure after which the offer is withdrawn.
+enum class TImportOutcome { Stored, NothingNew, Refused, NotRead, Failed };
 
 struct TImportData {
     QStringList lines;

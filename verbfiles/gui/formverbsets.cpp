@@ -4,6 +4,7 @@
 
 #include "app/core/common.h"
 #include "app/core/statfile.h"
+#include "app/core/strutil.h"
 #include "app/core/verbfile.h"
 #include "app/gui/childwindow.h"
 #include "app/gui/htmlhelp.h"
@@ -155,9 +156,13 @@ TFormVerbsets::TFormVerbsets(QWidget* parent) : QWidget(parent)
 
     auto* right = new QVBoxLayout;
     right->addWidget(group);
-    right->addWidget(new QLabel(uiText("&Training-Verbset:", "&Training verbset:")));
+    auto* setLabel = new QLabel(uiText("&Training-Verbset:", "&Training verbset:"));
+    setLabel->setBuddy(ComboBox1);   // the & marks the shortcut key instead of showing
+    right->addWidget(setLabel);
     right->addWidget(ComboBox1);
-    right->addWidget(new QLabel(uiText("&Sortieren", "&Sort")));
+    auto* sortLabel = new QLabel(uiText("&Sortieren", "&Sort"));
+    sortLabel->setBuddy(ComboBox2);
+    right->addWidget(sortLabel);
     right->addWidget(ComboBox2);
     right->addStretch();
     right->addWidget(btnSave);
@@ -429,13 +434,14 @@ void TFormVerbsets::procCopyClpbrd()
     const QList<QTableWidgetSelectionRange> ranges = sgVerbs->selectedRanges();
     if (ranges.isEmpty()) return;
     const QTableWidgetSelectionRange& s = ranges.first();
-    QString text;
+    QList<QStringList> rows;
     for (int r = s.topRow(); r <= s.bottomRow(); ++r) {
+        const TVerbRow row = rowAt(r);
         QStringList cells;
-        for (int c = s.leftColumn(); c <= s.rightColumn(); ++c) cells << rowAt(r)[c];
-        text += cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+        for (int c = s.leftColumn(); c <= s.rightColumn(); ++c) cells << row[c];
+        rows << cells;
     }
-    QApplication::clipboard()->setText(text.trimmed());
+    QApplication::clipboard()->setText(str::cellsText(rows));
 }
 
 void TFormVerbsets::procPasteClpbrd()
@@ -509,9 +515,9 @@ void TFormVerbsets::procSendTo(int target)
         if (showMessage(MsgType::Confirmation,
                         uiText("Es wurden Änderungen an den Verben vorgenommen\rSollen diese Änderungen gespeichert werden?\r\r"
                                "(Verbtabelle wird anschließend neu geladen)",
-                               "The verbs have been changed.\rShall these changes be saved?\r\n"
+                               "The verbs have been changed.\rShall these changes be saved?\r\r"
                                "(Verb-table will be reloaded afterwards)"),
-                        mbYesNo) != MsgResult::Yes)
+                        mbYes | mbCancel) != MsgResult::Yes)
             return;
         if (!procSaveVerbset()) return;
     }
@@ -656,6 +662,7 @@ bool TFormVerbsets::eventFilter(QObject* watched, QEvent* e)
 TFormVerbsets* createFormVerbsets(TFormMain* main)
 {
     auto* window = new TFormVerbsets;
-    showModuleWindow(main, window);
+    const QSize size = window->size();   // the work area would shrink it to its contents
+    if (QMdiSubWindow* sub = showModuleWindow(main, window)) sub->resize(size);
     return window;
 }

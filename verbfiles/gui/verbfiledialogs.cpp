@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -94,9 +95,15 @@ TFormFavorites::TFormFavorites(TFormMain* main, QWidget* parent) : QDialog(paren
 
 void TFormFavorites::addRow(const QString& path)
 {
-    auto* item = new QListWidgetItem(favoriteFileName(path).leftJustified(24) + QLatin1Char('\t') + path);
+    // The name is padded with blanks until it is wider than the name column.
+    constexpr int NameColumnWidth = 89;
+    const QFontMetrics metrics(ListBox1->font());
+    QString name = favoriteFileName(path);
+    if (metrics.horizontalAdvance(QLatin1Char(' ')) > 0)
+        while (metrics.horizontalAdvance(name) <= NameColumnWidth) name += QLatin1Char(' ');
+    auto* item = new QListWidgetItem(name + QLatin1Char('\t') + path);
     item->setData(Qt::UserRole, path);
-    item->setToolTip(favoriteFileName(path) + QStringLiteral(" - ") + path);
+    item->setToolTip(name + QStringLiteral(" - ") + path);
     ListBox1->addItem(item);
 }
 
@@ -133,7 +140,7 @@ void TFormFavorites::add(const QString& path, bool ignoreCase)
 void TFormFavorites::Button2Click()
 {
     const QString file = chooseFileName(this, FileDialogKind::Open, uiText("Favoriten hinzufügen", "Add favourites"),
-                                        uiText("Verbdateien (*.ini);;alle Dateien (*)", "Verbfiles (*.ini);;all files (*)"),
+                                        verbFileFilter(),
                                         QString());
     if (!file.isEmpty()) {
         const QString current = VerbFilePath;
@@ -254,9 +261,9 @@ void TFormExportData::ButtonExpVerbsetsClick()
         return;
     }
     const QStringList lines = exportVerbsetLines(cbExpVerbset->currentIndex() - 1, langs);
-    const QString file = chooseFileName(this, FileDialogKind::SaveAs, QStringLiteral("Flexoro - Verbsets Export"),
-                                        uiText("flexoro_verbs_export.ini (*.ini);;Ini-Dateien (*.ini);;Textdateien (*.txt)",
-                                               "flexoro_verbs_export.ini (*.ini);;Ini files (*.ini);;Text files (*.txt)"),
+    const QString file = chooseFileName(this, FileDialogKind::SaveAs, uiText("Flexoro - Verbsets Export", "Flexoro - verbsets export"),
+                                        uiText("flexoro_verbs_export.ini|*.ini|Ini-Dateien (*.ini)|*.ini|Textdateien (*.txt)|*.txt",
+                                               "flexoro_verbs_export.ini|*.ini|Ini files (*.ini)|*.ini|Text files (*.txt)|*.txt"),
                                         QStringLiteral("flexoro_verbs_export.ini"));
     if (file.isEmpty()) return;
     saveExportFile(file, lines,
@@ -267,7 +274,7 @@ void TFormExportData::ButtonExpVerbinfosClick()
 {
     const TLanguage lang = TLanguage(std::max(0, cbExpLang->currentIndex()));
     const QStringList lines = exportVerbinfoLines(lang);
-    const QString file = chooseFileName(this, FileDialogKind::SaveAs, QStringLiteral("Flexoro - Verb-Infos Export"), QString(),
+    const QString file = chooseFileName(this, FileDialogKind::SaveAs, uiText("Flexoro - Verb-Infos Export", "Flexoro - verb-infos export"), QString(),
                                         QStringLiteral("flexoro_settings_export.") + LanguageSuffixes[lang]);
     if (file.isEmpty()) return;
     saveExportFile(file, lines,
@@ -279,7 +286,7 @@ void TFormExportData::ButtonExpStatClick()
 {
     QStringList lines;
     if (!exportStatisticsLines(lines)) return;
-    const QString file = chooseFileName(this, FileDialogKind::SaveAs, QStringLiteral("Flexoro - Statistik Export"), QString(),
+    const QString file = chooseFileName(this, FileDialogKind::SaveAs, uiText("Flexoro - Statistik Export", "Flexoro - statistics export"), QString(),
                                         QStringLiteral("flexoro_statistics_export.ini"));
     if (file.isEmpty()) return;
     saveExportFile(file, lines,
@@ -294,7 +301,7 @@ TFormImportData::TFormImportData(QWidget* parent) : QDialog(parent)
     setWindowTitle(uiText("Flexoro, Daten importieren", "Flexoro, import data"));
     auto* sets = new QGroupBox(uiText(" Training-Verbsets importieren ", " Import training verbsets "));
     auto* grid = new QGridLayout(sets);
-    grid->addWidget(new QLabel(QStringLiteral("Training-Verbsets")), 0, 0);
+    grid->addWidget(new QLabel(uiText("Training-Verbsets", "Training verbsets")), 0, 0);
     grid->addWidget(new QLabel(uiText("Sprachen", "Languages")), 0, 1);
     static const char* const setBoxes[] = {"cbVerbset1", "cbVerbset2", "cbVerbset3", "cbVerbset4", "cbVerbset5",
                                            "cbExampleVerbs1", "cbExampleVerbs2", "cbExampleVerbs3", "cbExampleVerbsAll"};
@@ -445,13 +452,15 @@ void TFormImportData::ButtonLoadClick()
     m_data = TImportData();
     procInitForm();
     const QString file = chooseFileName(
-        this, FileDialogKind::Open, QStringLiteral("Flexoro, Datenimport"),
-        uiText("Verbdateien (*.ini);;Deutsche Verbinfos (*.ger);;Niederländische Verbinfos (*.dut);;Englische Verbinfos (*.eng);;"
-               "Französische Verbinfos (*.fra);;Italienische Verbinfos (*.ita);;Spanische Verbinfos (*.spa);;"
-               "Portugiesische Verbinfos (*.por);;Lateinische Verbinfos (*.lat);;alle Dateien (*)",
-               "Verbfiles (*.ini);;German verb infos (*.ger);;Dutch verb infos (*.dut);;English verb infos (*.eng);;"
-               "French verb infos (*.fra);;Italian verb infos (*.ita);;Spanish verb infos (*.spa);;"
-               "Portuguese verb infos (*.por);;Latin verb infos (*.lat);;all files (*)"),
+        this, FileDialogKind::Open, uiText("Flexoro, Datenimport", "Flexoro, data import"),
+        uiText("Verbdateien (*.ini)|*.ini|Deutsche Verbinfos (*.ger)|*.ger|Niederländische Verbinfos (*.dut)|*.dut|"
+               "Englische Verbinfos (*.eng)|*.eng|Französische Verbinfos (*.fra)|*.fra|Italienische Verbinfos (*.ita)|*.ita|"
+               "Spanische Verbinfos (*.spa)|*.spa|Portugiesische Verbinfos (*.por)|*.por|Lateinische Verbinfos (*.lat)|*.lat|"
+               "alle Dateien (*.*)|*.*",
+               "Verbfiles (*.ini)|*.ini|German verb infos (*.ger)|*.ger|Dutch verb infos (*.dut)|*.dut|"
+               "English verb infos (*.eng)|*.eng|French verb infos (*.fra)|*.fra|Italian verb infos (*.ita)|*.ita|"
+               "Spanish verb infos (*.spa)|*.spa|Portuguese verb infos (*.por)|*.por|Latin verb infos (*.lat)|*.lat|"
+               "all files (*.*)|*.*"),
         QString());
     if (file.isEmpty()) return;
     if (m_data.load(file)) procSwitchOn();

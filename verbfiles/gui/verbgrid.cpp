@@ -1,40 +1,16 @@
 #include "verbfiles/gui/verbgrid.h"
 
+#include "platform/gui/celleditor.h"
+
 #include <QKeyEvent>
-#include <QStyledItemDelegate>
-
-namespace {
-// Gives the grid the keys of the cell editor first.
-class TVerbGridDelegate : public QStyledItemDelegate {
-public:
-    explicit TVerbGridDelegate(TVerbGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
-
-protected:
-    bool eventFilter(QObject* editor, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress && m_grid->navigationKey(static_cast<QKeyEvent*>(event))) return true;
-        return QStyledItemDelegate::eventFilter(editor, event);
-    }
-
-private:
-    TVerbGrid* m_grid;
-};
-} // namespace
 
 TVerbGrid::TVerbGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent)
 {
     setTabKeyNavigation(true);
-    setItemDelegate(new TVerbGridDelegate(this));
+    setItemDelegate(new TCellEditorDelegate(this, [this](const QKeyEvent* key) { return navigationKey(key); }));
 }
 
-void TVerbGrid::leaveEditMode()
-{
-    if (state() != EditingState) return;
-    if (QWidget* editor = indexWidget(currentIndex())) {
-        commitData(editor);
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
-}
+void TVerbGrid::leaveEditMode() { closeCellEditor(this); }
 
 int TVerbGrid::shownColumn(int column, int step) const
 {
@@ -115,4 +91,9 @@ void TVerbGrid::keyPressEvent(QKeyEvent* event)
 {
     if (navigationKey(event)) event->accept();
     else QTableWidget::keyPressEvent(event);
+}
+
+void TVerbGrid::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!openCellEditorWith(this, event)) QTableWidget::inputMethodEvent(event);
 }

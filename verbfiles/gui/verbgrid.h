@@ -6,7 +6,8 @@
 // and Ctrl+Down to the first and last row, Ctrl+End to the last shown column
 // of the last row that holds a verb; Ctrl+Enter does nothing. Tab, Enter and
 // the Ctrl keys work alike while a cell is edited: they first write the
-// edited text back and leave edit mode.
+// edited text back and leave edit mode. Esc while a cell is edited keeps
+// the typed text when the cell was empty, else it restores the cell.
 #include <QTableWidget>
 
 class TVerbGrid : public QTableWidget {
@@ -22,6 +23,7 @@ public:
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     // The first shown column from column on in direction step (+1 or -1); -1 when none.
