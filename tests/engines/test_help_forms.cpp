@@ -48,6 +48,9 @@ struct ListColumn {
     TTense tense;
     std::vector<TPerson> persons;
     bool split = false;
+    // A participle shown with its auxiliary ("hat befohlen") is this
+    // indicative tense's third person singular.
+    TTense withAuxiliary = -1;
 };
 
 // A form the engine builds differently from the page on purpose; see the
@@ -74,6 +77,8 @@ struct HelpLanguage {
     int notCompared;  // tables that show no forms of one verb, per book
 };
 
+void PrintTo(const HelpLanguage& lang, std::ostream* os) { *os << LanguageSuffixes[lang.language].toStdString(); }
+
 std::string langName(const ::testing::TestParamInfo<HelpLanguage>& info)
 {
     return LanguageSuffixes[info.param.language].toStdString();
@@ -83,7 +88,8 @@ std::string langName(const ::testing::TestParamInfo<HelpLanguage>& info)
 
 QString plainText(QString html)
 {
-    html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    html.remove(tag);
     html.replace(QStringLiteral("&middot;"), QStringLiteral("·"));
     html.replace(QStringLiteral("&#x27;"), QStringLiteral("'"));
     html.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
@@ -108,16 +114,20 @@ std::vector<HtmlTable> tablesOf(const QString& html)
     static const QRegularExpression cell(QStringLiteral("<t[dh][^>]*>(.*?)</t[dh]>"),
                                          QRegularExpression::DotMatchesEverythingOption);
     std::vector<HtmlTable> tables;
+    auto h = heading.globalMatch(html);
+    QString lastHeading, title;
+    qsizetype afterHeading = 0;
     for (auto t = table.globalMatch(html); t.hasNext();) {
         const auto tm = t.next();
-        HtmlTable out;
-        qsizetype afterHeading = 0;
-        for (auto h = heading.globalMatch(html.left(tm.capturedStart())); h.hasNext();) {
+        while (h.hasNext() && h.peekNext().capturedEnd() <= tm.capturedStart()) {
             const auto hm = h.next();
-            out.heading = plainText(hm.captured(2));
-            if (hm.captured(1) == QLatin1String("1")) out.title = out.heading;
+            lastHeading = plainText(hm.captured(2));
+            if (hm.captured(1) == QLatin1String("1")) title = lastHeading;
             afterHeading = hm.capturedEnd();
         }
+        HtmlTable out;
+        out.heading = lastHeading;
+        out.title = title;
         static const QRegularExpression example(QStringLiteral("(?:Example|Beispiel):\\s*(?:<b>)?([^\\s<(),.–]+)"));
         const auto em = example.match(html.mid(afterHeading, tm.capturedStart() - afterHeading));
         if (em.hasMatch()) out.example = em.captured(1);
@@ -134,7 +144,8 @@ std::vector<HtmlTable> tablesOf(const QString& html)
 // A caption without words in brackets: "Präsens (present)" -> "präsens".
 QString caption(const QString& text)
 {
-    return QString(text).remove(QRegularExpression(QStringLiteral("\\s*\\(.*\\)"))).trimmed().toLower();
+    static const QRegularExpression bracketed(QStringLiteral("\\s*\\(.*\\)"));
+    return QString(text).remove(bracketed).trimmed().toLower();
 }
 
 // The verb a heading names: the word after "Model:", "Example:" or any
@@ -157,11 +168,13 @@ QString verbOfHeading(const QString& heading)
 // for: "sei(e)st" stands for seiest and seist.
 std::vector<QStringList> alternatives(const QString& text)
 {
+    static const QRegularExpression variant(QStringLiteral("\\s+\\(([^()]*)\\)"));
+    static const QRegularExpression separator(QStringLiteral("\\s*[,/]\\s*"));
+    static const QRegularExpression optional(QStringLiteral("\\(([^()]*)\\)"));
     QString t = text;
-    t.replace(QRegularExpression(QStringLiteral("\\s+\\(([^()]*)\\)")), QStringLiteral(", \\1"));
+    t.replace(variant, QStringLiteral(", \\1"));
     std::vector<QStringList> out;
-    for (const QString& part : t.split(QRegularExpression(QStringLiteral("\\s*[,/]\\s*")), Qt::SkipEmptyParts)) {
-        static const QRegularExpression optional(QStringLiteral("\\(([^()]*)\\)"));
+    for (const QString& part : t.split(separator, Qt::SkipEmptyParts)) {
         QString with = part, without = part;
         with.replace(optional, QStringLiteral("\\1"));
         without.remove(optional);
@@ -190,6 +203,13 @@ class HelpForms : public ::testing::TestWithParam<HelpLanguage> {
 protected:
     void SetUp() override
     {
+        // The engines' switches are shared state: they are set as the pages
+        // assume and given back as they were.
+        for (TLanguage l : AllLanguages) {
+            for (const TEngineSwitch& s : languageModule(l).options.languageSwitches) saved.emplace_back(s.variable, *s.variable);
+            for (const TEngineSwitch& s : languageModule(l).options.rootSwitches) saved.emplace_back(s.variable, *s.variable);
+        }
+        saved.emplace_back(&UiGerman, UiGerman);
         const TLanguage lang = GetParam().language;
         env.copyShipped(settingsFileName(lang));
         UiGerman = false;
@@ -211,6 +231,11 @@ protected:
         }
         procLoadSettings(lang);
         ASSERT_EQ(boxes.count(), 0) << boxes.last().toStdString();
+    }
+
+    void TearDown() override
+    {
+        for (const auto& [variable, value] : saved) *variable = value;
     }
 
     // Every form of the verb, conjugated once.
@@ -259,6 +284,8 @@ protected:
         const Forms* forms = formsOf(verb);
         ASSERT_TRUE(forms) << where.toStdString() << ": the engine cannot conjugate " << verb.toStdString();
         const QStringList pieces = column.split ? shown.split(QStringLiteral(", ")) : QStringList{shown};
+        if (column.withAuxiliary >= 0 && shown.contains(QLatin1Char(' ')))
+            return expectAmong(where, verb, ListColumn{"", 0, column.withAuxiliary, {2}}, shown);
         if (column.split && pieces.size() != qsizetype(column.persons.size())) {
             ADD_FAILURE() << where.toStdString() << ": " << verb.toStdString() << " \"" << shown.toStdString() << "\"";
             return;
@@ -337,32 +364,23 @@ protected:
                 if (head[c].toLower() == QString::fromUtf8(l.text).toLower()) found = &l;
             columns.push_back(found);
         }
-        if (!QRegularExpression(QStringLiteral("^infiniti[a-z]*$"), QRegularExpression::CaseInsensitiveOption)
-                 .match(head.front())
-                 .hasMatch()
+        static const QRegularExpression infinitive(QStringLiteral("^infiniti[a-z]*$"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+        if (!infinitive.match(head.front()).hasMatch()
             || std::all_of(columns.begin(), columns.end(), [](const ListColumn* l) { return !l; }))
             return false;
         for (int r = 1; r <= body; ++r)
             // A row of fewer cells is a note on the verb, not its forms.
             for (int c = 1; rows[r].size() == head.size() && c < rows[r].size(); ++c)
                 if (columns[c - 1] && !rows[r][c].isEmpty())
-                    expectAmong(where, rows[r][0], *columns[c - 1], withoutAuxiliary(rows[r][c], *columns[c - 1]));
+                    expectAmong(where, rows[r][0], *columns[c - 1], rows[r][c]);
         return true;
-    }
-
-    // "hat befohlen", "heeft geantwoord": a participle column names the
-    // auxiliary too, which must be the engine's.
-    QString withoutAuxiliary(const QString& cell, const ListColumn& column) const
-    {
-        if (column.mode != 3 || !cell.contains(QLatin1Char(' '))) return cell;
-        QStringList words = cell.split(QLatin1Char(' '));
-        words.removeFirst();
-        return words.join(QLatin1Char(' '));
     }
 
     TestEnv env;
     MessageRecorder boxes;
     std::map<QString, std::unique_ptr<Forms>> cache;
+    std::vector<std::pair<bool*, bool>> saved;
 };
 
 TEST_P(HelpForms, EveryTableOfFormsIsTheEngines)
@@ -403,18 +421,22 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"Konjunktiv I", 1, 0}, {"Konjunktiv II", 1, 1}, {"present", 0, 0}, {"perfect", 0, 4}},
                      .listColumns = {{"er/sie/es", 0, 0, {2}}, {"er/sie/es (present)", 0, 0, {2}},
                                      {"er/sie/es (Präsens)", 0, 0, {2}}, {"Präteritum", 0, 1, {0}},
-                                     {"Partizip II", 3, 1, {0}}, {"Konjunktiv II", 1, 1, {0}}},
+                                     {"Partizip II", 3, 1, {0}, false, 4}, {"Konjunktiv II", 1, 1, {0}}},
                      .namedInProse = {{"strong.html", 0, "singen"}, {"weak.html", 0, "lernen"}},
                      .exceptions =
                          {// The engine conjugates schrecken with a strong present (schrickt) but a weak
                           // past (schreckte, geschreckt); the intransitive verb the list shows is strong
                           // throughout: schrak, ist geschrocken.
                           {"schrecken", 0, 1, 0},
-                          {"schrecken", 3, 1, 0},
+                          {"schrecken", 0, 4, 2},
                           // The engine builds the elevated troff, getroffen; the usual forms are
                           // triefte, getrieft.
                           {"triefen", 0, 1, 0},
-                          {"triefen", 3, 1, 0}},
+                          {"triefen", 0, 4, 2},
+                          // Both auxiliaries are standard here (sein for a change of state or place, haben
+                          // for the transitive use or the activity); the list gives sein, the engine haben.
+                          {"schmelzen", 0, 4, 2},
+                          {"schwimmen", 0, 4, 2}},
                      .switches = {},
                      .compared = 11,
                      .notCompared = 5},
