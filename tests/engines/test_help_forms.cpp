@@ -26,8 +26,10 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,8 +55,8 @@ struct ListColumn {
     TTense withAuxiliary = -1;
 };
 
-// A form the engine builds differently from the page on purpose; see the
-// comment at each entry.
+// A form where the engine and the page differ and the page stays as it is;
+// the comment at each entry says why.
 struct KnownException {
     const char* verb;
     TMode mode;
@@ -74,7 +76,7 @@ struct HelpLanguage {
     // the defaults.
     std::vector<std::pair<const char*, bool>> switches;
     int compared;     // tables compared, per book
-    int notCompared;  // tables that show no forms of one verb, per book
+    int notCompared;  // tables of no one verb's forms (overviews, prose lists, reflexive and passive examples)
 };
 
 void PrintTo(const HelpLanguage& lang, std::ostream* os) { *os << LanguageSuffixes[lang.language].toStdString(); }
@@ -266,7 +268,7 @@ protected:
     {
         const Forms* forms = formsOf(verb);
         ASSERT_TRUE(forms) << where.toStdString() << ": the engine cannot conjugate " << verb.toStdString();
-        QString engine = (*forms)[m][t][p];
+        const QString engine = (*forms)[m][t][p];
         if (excepted(verb, m, t, p)) return;
         const std::vector<QStringList> page = alternatives(shown == QLatin1String("-") ? QString() : shown);
         const QStringList built = flat(alternatives(engine == QLatin1String("-") ? QString() : engine));
