@@ -747,6 +747,7 @@ TFormSettings* createFormSettings(TFormMain* main)
     if (QMdiSubWindow* sub = showModuleWindow(main, window)) {
         sub->setWindowIcon(QIcon(QStringLiteral(":/icons/verbinfos.svg")));
         sub->resize(size);
+        keepInsideWorkArea(sub);
     }
     window->FormActivate(nullptr);
     return window;

@@ -444,6 +444,15 @@ TEST_F(TablesTest, NewWindowsStayInsideTheWorkAreaAndScrollWhenLow)
         QApplication::processEvents();
         EXPECT_TRUE(area->viewport()->rect().contains(w->parentWidget()->geometry()));
     }
+    // The editors open at their own size, inside the work area too.
+    for (const char* editor : {"MEdit_Verbsets", "MEdit_Verbinfos"}) {
+        SCOPED_TRACE(editor);
+        act(editor)->trigger();
+        QApplication::processEvents();
+        QMdiSubWindow* sub = area->activeSubWindow();
+        ASSERT_NE(sub, nullptr);
+        EXPECT_TRUE(area->viewport()->rect().contains(sub->geometry()));
+    }
     main->resize(main->width(), 500);
     QApplication::processEvents();
     TFormKonjugieren* w = open(lgFra);

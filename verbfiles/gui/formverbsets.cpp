@@ -663,6 +663,9 @@ TFormVerbsets* createFormVerbsets(TFormMain* main)
 {
     auto* window = new TFormVerbsets;
     const QSize size = window->size();   // the work area would shrink it to its contents
-    if (QMdiSubWindow* sub = showModuleWindow(main, window)) sub->resize(size);
+    if (QMdiSubWindow* sub = showModuleWindow(main, window)) {
+        sub->resize(size);
+        keepInsideWorkArea(sub);
+    }
     return window;
 }
