@@ -73,21 +73,39 @@ QByteArray encode(const QString& text)
 }
 } // namespace cp1252
 
-QStringList splitTextLines(const QString& text)
+namespace {
+char16_t unitOf(QChar c) { return c.unicode(); }
+char16_t unitOf(char c) { return static_cast<unsigned char>(c); }
+
+// Calls take(start, length) for each line of data[0, n) by the line rules:
+// lines end at CR LF, CR or LF, and a NUL ends the text. Stops early when
+// take returns false.
+template <typename Char, typename Take>
+void forEachLine(const Char* data, qsizetype n, Take take)
 {
-    QStringList lines;
-    int end = text.indexOf(QChar(0));
-    if (end < 0) end = text.size();
-    int start = 0;
-    for (int i = 0; i < end; ++i) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lines.append(text.mid(start, i - start));
-            if (c == QLatin1Char('\r') && i + 1 < end && text[i + 1] == QLatin1Char('\n')) ++i;
+    qsizetype end = 0;
+    while (end < n && unitOf(data[end]) != 0) ++end;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < end; ++i) {
+        const char16_t c = unitOf(data[i]);
+        if (c == u'\r' || c == u'\n') {
+            const qsizetype length = i - start;
+            if (c == u'\r' && i + 1 < end && unitOf(data[i + 1]) == u'\n') ++i;
+            if (!take(start, length)) return;
             start = i + 1;
         }
     }
-    if (start < end) lines.append(text.mid(start, end - start));
+    if (start < end) take(start, end - start);
+}
+} // namespace
+
+QStringList splitTextLines(const QString& text)
+{
+    QStringList lines;
+    forEachLine(text.constData(), text.size(), [&](qsizetype start, qsizetype length) {
+        lines.append(text.mid(start, length));
+        return true;
+    });
     return lines;
 }
 
@@ -133,6 +151,19 @@ FileResult readTextLines(const QString& path, QStringList& lines)
     const FileResult r = readFileBytes(path, bytes);
     if (!r.ok()) return r;
     lines = splitTextLines(cp1252::decode(bytes));
+    return {};
+}
+
+FileResult readTextLinesWhile(const QString& path, const std::function<bool(const QString&)>& take)
+{
+    QByteArray bytes;
+    const FileResult r = readFileBytes(path, bytes);
+    if (!r.ok()) return r;
+    // Line ends are the same bytes before and after decoding, so each line
+    // is decoded only when it is handed over.
+    forEachLine(bytes.constData(), bytes.size(), [&](qsizetype start, qsizetype length) {
+        return take(cp1252::decode(QByteArray::fromRawData(bytes.constData() + start, length)));
+    });
     return {};
 }
 
