@@ -83,19 +83,18 @@ char16_t unitOf(char c) { return static_cast<unsigned char>(c); }
 template <typename Char, typename Take>
 void forEachLine(const Char* data, qsizetype n, Take take)
 {
-    qsizetype end = 0;
-    while (end < n && unitOf(data[end]) != 0) ++end;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < end; ++i) {
+    qsizetype start = 0, i = 0;
+    for (; i < n; ++i) {
         const char16_t c = unitOf(data[i]);
+        if (c == 0) break;
         if (c == u'\r' || c == u'\n') {
             const qsizetype length = i - start;
-            if (c == u'\r' && i + 1 < end && unitOf(data[i + 1]) == u'\n') ++i;
+            if (c == u'\r' && i + 1 < n && unitOf(data[i + 1]) == u'\n') ++i;
             if (!take(start, length)) return;
             start = i + 1;
         }
     }
-    if (start < end) take(start, end - start);
+    if (start < i) take(start, i - start);
 }
 } // namespace
 
