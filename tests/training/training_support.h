@@ -4,6 +4,7 @@
 // that make a language the training language with a small verb set.
 #include "app/core/common.h"
 #include "engines/langmodule.h"
+#include "engines/portuguese.h"
 #include "tests/support/testenv.h"
 #include "training/core/trainingcore.h"
 #include "training/core/traininghooks.h"
@@ -30,6 +31,8 @@ struct TrainingTest : ::testing::Test {
         TrainingOptions = TTrainingOptions{};
         TrainingOptions.CheckError = true;
         BuildPassive = false;
+        // The Portuguese second persons as their own forms, whatever a test before set.
+        OptSameSingularPor = OptSamePluralPor = false;
         RegularFilter = ReflexiveFilter = 0;
         VerbformChoice.clear();
         trainingHooks() = TTrainingHooks{};
