@@ -357,6 +357,7 @@ TEST_F(OptionStore, PassiveSlotsAreStoredFromBit19Down)
     putBinary(QStringLiteral("German"), QStringLiteral("use_passive"), bytes({0x01}));
     putBinary(QStringLiteral("Latin"), QStringLiteral("passive"), bytes({0x01, 0x00, 0xF0}));    // bit 0 and unused 20..23
     putBinary(QStringLiteral("French"), QStringLiteral("passive"), bytes({0x00, 0x10}));         // short: bit 12
+    for (auto& row : PassiveSlots) row.fill(false);   // whatever a test before left
     PassiveSlots[lgDut].fill(true);
     TenseAllowed[0][3] = true;
     procReadOptions(QStringLiteral("passive"));

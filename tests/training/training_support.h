@@ -3,6 +3,7 @@
 // built engines in a private data directory, English UI texts, and helpers
 // that make a language the training language with a small verb set.
 #include "app/core/common.h"
+#include "engines/english.h"
 #include "engines/langmodule.h"
 #include "engines/portuguese.h"
 #include "tests/support/testenv.h"
@@ -31,7 +32,9 @@ struct TrainingTest : ::testing::Test {
         TrainingOptions = TTrainingOptions{};
         TrainingOptions.CheckError = true;
         BuildPassive = false;
-        // The Portuguese second persons as their own forms, whatever a test before set.
+        // British English and the Portuguese second persons as their own
+        // forms, whatever a test before set.
+        OptUSEnglish = false;
         OptSameSingularPor = OptSamePluralPor = false;
         RegularFilter = ReflexiveFilter = 0;
         VerbformChoice.clear();
