@@ -1,6 +1,8 @@
 // Loading a verb set read from a file: 100, 400 and 1000 rows, without the
 // flags and with the flags computed for German (the training language) and
 // English (the mother tongue). The time should grow with the rows, no faster.
+// The file also holds a set of 100 000 rows after them (of which a load
+// uses the first 1000): it costs the smaller sets nothing.
 #include "app/core/common.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
@@ -24,13 +26,13 @@ struct Fixture {
         }
         MotherLanguage = LanguageNames[lgEng];
         TrainingLanguage = LanguageNames[lgGer];
-        // Sets 1-3 of 100, 400 and 1000 rows made of the shipped example verbs, repeated.
+        // Sets 1-4 of 100, 400, 1000 and 100 000 rows made of the shipped example verbs, repeated.
         QStringList lines;
         readTextLines(ExeDir + QStringLiteral("/flexoro_verbs.ini"), lines);
         const VerbFileRows all = parseVerbFile(lines, 8);
         std::array<QList<std::array<QString, 8>>, 9> sets;
-        const int sizes[] = {100, 400, 1000};
-        for (int s = 0; s < 3; ++s)
+        const int sizes[] = {100, 400, 1000, 100000};
+        for (int s = 0; s < 4; ++s)
             for (int i = 0; !all.rows.isEmpty() && sets[s].size() < sizes[s]; ++i)
                 sets[s].append(all.rows[i % all.rows.size()]);
         VerbFilePath = dir.path() + QStringLiteral("/bench.ini");
@@ -38,7 +40,7 @@ struct Fixture {
     }
 };
 
-int setOfRows(int rows) { return rows == 100 ? 0 : rows == 400 ? 1 : 2; }
+int setOfRows(int rows) { return rows == 100 ? 0 : rows == 400 ? 1 : rows == 1000 ? 2 : 3; }
 } // namespace
 
 static void loadSet(benchmark::State& state, bool flags)
@@ -53,5 +55,5 @@ static void loadSet(benchmark::State& state, bool flags)
 }
 static void BM_LoadVerbset(benchmark::State& state) { loadSet(state, false); }
 static void BM_LoadVerbsetWithFlags(benchmark::State& state) { loadSet(state, true); }
-BENCHMARK(BM_LoadVerbset)->Arg(100)->Arg(400)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadVerbset)->Arg(100)->Arg(400)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadVerbsetWithFlags)->Arg(100)->Arg(400)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,7 @@
 // The infinitive search of one form in all eight languages with the
-// shipped settings files, similarity on (the widest search). "Fresh"
-// conjugates every candidate and list verb anew, as the first search of a
-// run does; "Memo" is every later search, which reuses the list verbs'
-// conjugations while the settings are unchanged.
+// shipped settings files, similarity on (the widest search). "FirstOfRun"
+// is the first search after the settings files were read, as a learner's
+// first search of a session; "Later" is every further search.
 #include "app/core/common.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
@@ -11,6 +10,14 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+void loadSettings()
+{
+    for (TLanguage l : AllLanguages) {
+        procInitTables(l);
+        procLoadSettings(l);
+    }
+}
 
 void setUp()
 {
@@ -21,10 +28,7 @@ void setUp()
     ExeDir = QStringLiteral(FLEXORO_SOURCE_DIR "/data");
     UiGerman = true;
     procSetLanguageTexts();
-    for (TLanguage l : AllLanguages) {
-        procInitTables(l);
-        procLoadSettings(l);
-    }
+    loadSettings();
 }
 
 TSearchSettings allLanguages()
@@ -39,23 +43,23 @@ TSearchSettings allLanguages()
 
 const char* const words[] = {"gegangen", "gemacht", "went", "gebleven", "faisons", "andarono", "tuvieron", "tulerunt"};
 
-void BM_SearchAllLanguagesFresh(benchmark::State& state)
+void BM_SearchAllLanguagesFirstOfRun(benchmark::State& state)
 {
     setUp();
-    setSearchMemoEnabled(false);
     int i = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        loadSettings();
+        state.ResumeTiming();
         QStringList lines = TInfinitiveSearch(allLanguages()).run(QString::fromUtf8(words[i++ % 8]));
         benchmark::DoNotOptimize(lines);
     }
-    setSearchMemoEnabled(true);
 }
-BENCHMARK(BM_SearchAllLanguagesFresh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SearchAllLanguagesFirstOfRun)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_SearchAllLanguagesMemo(benchmark::State& state)
+void BM_SearchAllLanguagesLater(benchmark::State& state)
 {
     setUp();
-    setSearchMemoEnabled(true);
     TInfinitiveSearch(allLanguages()).run(QStringLiteral("x"));   // the first search of a run
     int i = 0;
     for (auto _ : state) {
@@ -63,6 +67,6 @@ void BM_SearchAllLanguagesMemo(benchmark::State& state)
         benchmark::DoNotOptimize(lines);
     }
 }
-BENCHMARK(BM_SearchAllLanguagesMemo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SearchAllLanguagesLater)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -84,21 +84,38 @@ QByteArray encode(const QString& text)
 }
 } // namespace cp1252
 
-QStringList splitTextLines(const QString& text)
+namespace {
+char16_t unitOf(QChar c) { return c.unicode(); }
+char16_t unitOf(char c) { return static_cast<unsigned char>(c); }
+
+// Calls take(start, length) for each line of data[0, n) by the line rules:
+// lines end at CR LF, CR or LF, and a NUL ends the text. Stops early when
+// take returns false.
+template <typename Char, typename Take>
+void forEachLine(const Char* data, qsizetype n, Take take)
 {
-    QStringList lines;
-    int end = text.indexOf(QChar(0));
-    if (end < 0) end = text.size();
-    int start = 0;
-    for (int i = 0; i < end; ++i) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lines.append(text.mid(start, i - start));
-            if (c == QLatin1Char('\r') && i + 1 < end && text[i + 1] == QLatin1Char('\n')) ++i;
+    qsizetype start = 0, i = 0;
+    for (; i < n; ++i) {
+        const char16_t c = unitOf(data[i]);
+        if (c == 0) break;
+        if (c == u'\r' || c == u'\n') {
+            const qsizetype length = i - start;
+            if (c == u'\r' && i + 1 < n && unitOf(data[i + 1]) == u'\n') ++i;
+            if (!take(start, length)) return;
             start = i + 1;
         }
     }
-    if (start < end) lines.append(text.mid(start, end - start));
+    if (start < i) take(start, i - start);
+}
+} // namespace
+
+QStringList splitTextLines(const QString& text)
+{
+    QStringList lines;
+    forEachLine(text.constData(), text.size(), [&](qsizetype start, qsizetype length) {
+        lines.append(text.mid(start, length));
+        return true;
+    });
     return lines;
 }
 
@@ -198,6 +215,29 @@ FileResult readTextLines(const QString& path, QStringList& lines)
     const FileResult r = readFileText(path, text);
     if (!r.ok()) return r;
     lines = splitTextLines(text);
+    return {};
+}
+
+FileResult readTextLinesWhile(const QString& path, const std::function<bool(const QString&)>& take)
+{
+    QByteArray bytes;
+    const FileResult r = readFileBytes(path, bytes);
+    if (!r.ok()) return r;
+    // A file with letters beyond ASCII may be UTF-8: it is decoded whole,
+    // as every other reader does, and handed over line by line.
+    if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; })) {
+        QString text;
+        const FileResult d = decodeFileText(bytes, text);
+        if (!d.ok()) return d;
+        forEachLine(text.constData(), text.size(),
+                    [&](qsizetype start, qsizetype length) { return take(text.mid(start, length)); });
+        return {};
+    }
+    // Plain ASCII: line ends are the same bytes before and after decoding,
+    // so each line is decoded only when it is handed over.
+    forEachLine(bytes.constData(), bytes.size(), [&](qsizetype start, qsizetype length) {
+        return take(cp1252::decode(QByteArray::fromRawData(bytes.constData() + start, length)));
+    });
     return {};
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace cp1252 {
 QString decode(const QByteArray& bytes);
 // True when every character has a Windows-1252 byte; otherwise badChar is
@@ -44,6 +46,10 @@ FileResult readFileText(const QString& path, QString& text);
 // Splits decoded text into lines by the rules above.
 QStringList splitTextLines(const QString& text);
 FileResult readTextLines(const QString& path, QStringList& lines);
+// Hands the lines of a file to take one by one, decoding each only then,
+// until take returns false: a reader that needs only the beginning of a
+// large file stops there.
+FileResult readTextLinesWhile(const QString& path, const std::function<bool(const QString&)>& take);
 // Each line is followed by CR LF. The folder is synced after the rename, so
 // a power loss cannot take the rename back.
 FileResult writeTextLines(const QString& path, const QStringList& lines);

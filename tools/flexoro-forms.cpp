@@ -207,9 +207,11 @@ int main(int argc, char** argv)
         dataDir = dataDirectory();
         if (!QFileInfo(dataDir + QLatin1Char('/') + fileName).isFile()) dataDir = cleanfilesDirectory();
     }
-    // Forms built without the settings would be wrong without a word of warning.
-    QByteArray settingsBytes;
-    if (!readFileBytes(dataDir + QLatin1Char('/') + fileName, settingsBytes).ok()) {
+    // Forms built without the settings would be wrong without a word of
+    // warning. The file is read once, by the engine's loader; here it is
+    // only looked at as the reader of data files would take it.
+    const QFileInfo settingsFile(dataDir + QLatin1Char('/') + fileName);
+    if (!settingsFile.isFile() || !settingsFile.isReadable() || settingsFile.size() > MaxDataFileBytes) {
         std::fprintf(stderr, "flexoro-forms: cannot read %s\n",
                      QString(dataDir + QLatin1Char('/') + fileName).toLocal8Bit().constData());
         return 1;

@@ -91,12 +91,18 @@ QString trimRight(const QString& s)
     return s.left(n);
 }
 
-QString trim(const QString& s)
+QStringView trim(QStringView s)
 {
-    int i = 0, n = s.size();
+    qsizetype i = 0, n = s.size();
     while (i < n && s[i].unicode() <= 32) ++i;
     while (n > i && s[n - 1].unicode() <= 32) --n;
     return s.mid(i, n - i);
+}
+
+QString trim(const QString& s)
+{
+    const QStringView t = trim(QStringView(s));
+    return t.size() == s.size() ? s : t.toString();
 }
 
 QString copy(const QString& s, int pos, int count)

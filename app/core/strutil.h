@@ -17,6 +17,7 @@ bool sameAnsi(const QString& a, const QString& b);
 bool sameAscii(const QString& a, const QString& b);        // A-Z folded only
 
 QString trim(const QString& s);         // drops characters up to blank (code <= 32) at both ends
+QStringView trim(QStringView s);        // the same on a view, without a copy
 QString trimLeft(const QString& s);
 QString trimRight(const QString& s);
 

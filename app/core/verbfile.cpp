@@ -36,6 +36,45 @@ const std::array<QStringList, 9>& setNames()
 
 bool isSectionStart(const QString& line) { return !line.isEmpty() && line[0] == QLatin1Char('['); }
 
+// The header of the options section: the line's trimmed text.
+bool isOptionsHeader(const QString& line)
+{
+    const QString t = str::trim(line);
+    return t == QLatin1String("[Options]") || t == QLatin1String("[Optionen]");
+}
+
+// The header of set setIndex under one of its names: the line's trimmed text.
+bool isSetHeader(const QString& line, int setIndex)
+{
+    const QString t = str::trim(line);
+    if (t.size() < 2 || t[0] != QLatin1Char('[') || !t.endsWith(QLatin1Char(']'))) return false;
+    return setNames()[setIndex].contains(t.mid(1, t.size() - 2));
+}
+
+// The lines of the verb file that the loader needs for set setIndex: up to
+// the end of the options section and the end of the set, or the first row
+// beyond the 1000th; the rest of the file is not decoded.
+FileResult readVerbFileFor(const QString& fileName, int setIndex, QStringList& lines)
+{
+    lines.clear();
+    enum class Part { Before, Inside, Done };
+    Part options = Part::Before, set = setIndex >= 0 && setIndex <= 8 ? Part::Before : Part::Done;
+    int rows = 0;
+    return readTextLinesWhile(fileName, [&](const QString& line) {
+        lines.append(line);
+        const bool sectionStart = isSectionStart(line);
+        if (options == Part::Inside && sectionStart) options = Part::Done;
+        else if (options == Part::Before && isOptionsHeader(line)) options = Part::Inside;
+        if (set == Part::Inside) {
+            if (sectionStart) set = Part::Done;
+            else if (!str::trim(line).isEmpty() && ++rows > MaxVerbRows) set = Part::Done;
+        } else if (set == Part::Before && isSetHeader(line, setIndex)) {
+            set = Part::Inside;
+        }
+        return !(options == Part::Done && set == Part::Done);
+    });
+}
+
 // Cell n (0-based) of a row: the text between the separators, trimmed.
 std::array<QString, 8> splitRow(const QString& line)
 {
@@ -143,15 +182,13 @@ TVerbFileCheck funcCheckVerbFile(const QString& fileName, FileResult* why)
     return verbFileCodesValid(parseVerbFile(lines, -1).codes) ? TVerbFileCheck::Ok : TVerbFileCheck::BadCodes;
 }
 
-VerbFileRows parseVerbFile(const QStringList& lines, int setIndex)
+VerbFileRows parseVerbFile(const QStringList& lines, int setIndex, bool countBeyondCap)
 {
     VerbFileRows r;
     // Options section: the first line whose trimmed text is the header.
     int opt = -1;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString t = str::trim(lines[i]);
-        if (t == QLatin1String("[Options]") || t == QLatin1String("[Optionen]")) { opt = i; break; }
-    }
+    for (int i = 0; i < lines.size() && opt < 0; ++i)
+        if (isOptionsHeader(lines[i])) opt = i;
     if (opt >= 0) {
         r.hasOptions = true;
         for (int i = opt + 1; i < lines.size() && !isSectionStart(lines[i]); ++i) {
@@ -172,12 +209,8 @@ VerbFileRows parseVerbFile(const QStringList& lines, int setIndex)
     }
     if (setIndex < 0 || setIndex > 8) return r;
     int header = -1;
-    for (int i = 0; i < lines.size() && header < 0; ++i) {
-        const QString t = str::trim(lines[i]);
-        if (t.size() < 2 || t[0] != QLatin1Char('[') || !t.endsWith(QLatin1Char(']'))) continue;
-        const QString name = t.mid(1, t.size() - 2);
-        if (setNames()[setIndex].contains(name)) header = i;
-    }
+    for (int i = 0; i < lines.size() && header < 0; ++i)
+        if (isSetHeader(lines[i], setIndex)) header = i;
     if (header < 0) return r;
     r.found = true;
     for (int i = header + 1; i < lines.size() && !isSectionStart(lines[i]); ++i) {
@@ -185,6 +218,7 @@ VerbFileRows parseVerbFile(const QStringList& lines, int setIndex)
         ++r.totalRows;
         if (r.rows.size() == MaxVerbRows) {
             r.truncated = true;
+            if (!countBeyondCap) break;
             continue;
         }
         r.rows.append(splitRow(lines[i]));
@@ -218,8 +252,9 @@ void procCopyLanguagePair(int which)
 void procLoadVerbset(const QString& SetName, bool ComputeFlags)
 {
     if (VerbFilePath.isEmpty()) return;
+    const int setIndex = verbsetIndexByDisplayName(SetName);
     QStringList lines;
-    const FileResult read = readTextLines(VerbFilePath, lines);
+    const FileResult read = readVerbFileFor(VerbFilePath, setIndex, lines);
     if (!read.ok()) {
         if (missingInUnwritableDataFolder(VerbFilePath)) {
             VerbFilePath.clear();
@@ -246,8 +281,7 @@ void procLoadVerbset(const QString& SetName, bool ComputeFlags)
     ExcludedVerbCount = 0;
     for (auto& c : VerbFileLangCodes) c.clear();
 
-    const int setIndex = verbsetIndexByDisplayName(SetName);
-    const VerbFileRows parsed = parseVerbFile(lines, setIndex);
+    const VerbFileRows parsed = parseVerbFile(lines, setIndex, false);
     if (!parsed.hasOptions) {
         const QString text =
             uiText("Datei ", "File ") + path() +

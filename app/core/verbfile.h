@@ -37,8 +37,10 @@ struct VerbFileRows {
     bool truncated = false;              // more than 1000 rows
     int totalRows = 0;                   // rows of the set in the file, beyond the cap too
 };
-// Reads the options section and set index setIndex (0..8) from lines.
-VerbFileRows parseVerbFile(const QStringList& lines, int setIndex);
+// Reads the options section and set index setIndex (0..8) from lines. With
+// countBeyondCap false the set is read only up to the first row beyond the
+// 1000th (truncated set, totalRows 1001), as the loader needs it.
+VerbFileRows parseVerbFile(const QStringList& lines, int setIndex, bool countBeyondCap = true);
 // Whether the eight codes are exactly de du en fr it po sp lt, once each.
 bool verbFileCodesValid(const std::array<QString, 8>& codes);
 

@@ -65,6 +65,18 @@ TEST_F(VerbFileTest, OlderSectionNamesAndTheFirstHeaderFromTheTop)
     EXPECT_EQ(messages.count(), 0);
 }
 
+TEST_F(VerbFileTest, OptionsAfterTheSetAreStillRead)
+{
+    // The loader stops reading once it has the set and the options: here the
+    // options come last, behind other sets.
+    load(QStringLiteral("[Verbset_1]\r\namare = gaan\r\n[Verbset_2]\r\nx\r\n") +
+         QString(kOptions).replace("Lang1 = de", "Lang1 = lt").replace("Lang8 = lt", "Lang8 = de"));
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(VerbRowCount, 1);
+    EXPECT_EQ(VerbLists[lgLat], QStringList{"amare"});
+    EXPECT_EQ(VerbLists[lgDut], QStringList{"gaan"});
+}
+
 TEST_F(VerbFileTest, CountsMissingExcludedAndDuplicateVerbs)
 {
     load(kOptions + QStringLiteral("[Verbset_1]\r\ngehen = = go\r\n- = = -\r\nGehen = = walk\r\n= = \r\n"));
@@ -215,4 +227,9 @@ TEST(VerbFileLayout, RowsBeyondTheCapAreCounted)
     EXPECT_EQ(parsed.rows.size(), 1000);
     EXPECT_EQ(parsed.totalRows, 1003);
     EXPECT_EQ(parseVerbFile(lines.mid(0, 21), 0).totalRows, 10);
+    // The loader's reading stops at the first row beyond the cap.
+    const VerbFileRows capped = parseVerbFile(lines, 0, false);
+    EXPECT_TRUE(capped.truncated);
+    EXPECT_EQ(capped.rows.size(), 1000);
+    EXPECT_EQ(capped.totalRows, 1001);
 }

@@ -123,6 +123,8 @@ protected:
             main->close();
             main.reset();
         }
+        // The closed main window leaves the program closing; the next test's windows open anew.
+        AppClosing = false;
         setFileNameChooser({});
         setProgramStarter({});
     }

@@ -22,8 +22,18 @@ TEST(TextFile, SplitsAtCrLfCrAndLfAndStopsAtNul)
         {QByteArray("a\nb\0c\nd", 8), {"a", "b"}},
         {QByteArray(), {}},
     };
-    for (const auto& c : cases)
+    TestEnv env;
+    for (const auto& c : cases) {
         EXPECT_EQ(splitTextLines(cp1252::decode(c.bytes)), c.lines) << c.bytes.toStdString();
+        // Read line by line from a file, the same lines; and none after the reader stops.
+        env.writeBytes("lines.txt", c.bytes + "\x80");
+        QStringList read, first;
+        ASSERT_TRUE(readTextLinesWhile(env.path("lines.txt"), [&](const QString& line) { read << line; return true; }).ok());
+        ASSERT_TRUE(readTextLinesWhile(env.path("lines.txt"), [&](const QString& line) { first << line; return false; }).ok());
+        const QStringList expected = splitTextLines(cp1252::decode(c.bytes + "\x80"));
+        EXPECT_EQ(read, expected) << c.bytes.toStdString();
+        EXPECT_EQ(first, expected.mid(0, 1)) << c.bytes.toStdString();
+    }
 }
 
 TEST(TextFile, RoundTripsWindows1252AndRefusesOtherCharacters)

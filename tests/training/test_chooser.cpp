@@ -283,3 +283,31 @@ TEST_F(ChooserTest, CardMovesChangeTheNextDraws)
     procCountTrainingAnswer("v1", false, 0, 0);
     EXPECT_EQ(draws(100), (std::set<int>{3}));
 }
+
+TEST_F(ChooserTest, FindsTheCardOfARowWithoutRegardToCaseAndFollowsChangedLists)
+{
+    // Row 1 is "v1"; its card is written "V1" and a later duplicate does not count.
+    CardVerbs = {"V1", "v2", "v1"};
+    CardCounters = {"0", "0", "0"};
+    CardBoxes = {"3", "2", "4"};
+    BoxCounts.fill(0);
+    BoxCounts[3] = BoxCounts[2] = BoxCounts[4] = 1;
+    BoxedVerbCount = 3;
+    UnratedVerbCount = 5;
+    SelectionMode = smOneBox;
+    SelectedBox = 3;
+    EXPECT_EQ(draws(50), (std::set<int>{1}));
+    SelectedBox = 4;
+    EXPECT_EQ(draws(50), (std::set<int>{-1}));
+    // A card added to the box and a row renamed between draws.
+    CardVerbs << "V5";
+    CardCounters << "0";
+    CardBoxes << "4";
+    ++BoxCounts[4];
+    EXPECT_EQ(draws(50), (std::set<int>{5}));
+    TrainingVerbs[6] = "v2";
+    SelectedBox = 2;
+    EXPECT_EQ(draws(100), (std::set<int>{2, 6}));
+    CardVerbs[1] = "v7";
+    EXPECT_EQ(draws(100), (std::set<int>{7}));
+}

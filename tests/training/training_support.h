@@ -3,7 +3,9 @@
 // built engines in a private data directory, English UI texts, and helpers
 // that make a language the training language with a small verb set.
 #include "app/core/common.h"
+#include "engines/english.h"
 #include "engines/langmodule.h"
+#include "engines/portuguese.h"
 #include "tests/support/testenv.h"
 #include "training/core/trainingcore.h"
 #include "training/core/traininghooks.h"
@@ -30,6 +32,10 @@ struct TrainingTest : ::testing::Test {
         TrainingOptions = TTrainingOptions{};
         TrainingOptions.CheckError = true;
         BuildPassive = false;
+        // British English and the Portuguese second persons as their own
+        // forms, whatever a test before set.
+        OptUSEnglish = false;
+        OptSameSingularPor = OptSamePluralPor = false;
         RegularFilter = ReflexiveFilter = 0;
         VerbformChoice.clear();
         trainingHooks() = TTrainingHooks{};

@@ -6,7 +6,10 @@
 #include "tests/support/testenv.h"
 #include "verbfiles/core/infinitivesearch.h"
 
+#include <QCryptographicHash>
+
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -22,7 +25,6 @@ protected:
             procInitTables(l);
             procLoadSettings(l);
         }
-        clearSearchMemo();
         ASSERT_EQ(boxes.count(), 0);
     }
     QString search(const QString& word, TLanguage lang, bool showBest = true, bool similar = false, double factor = 0.9)
@@ -138,7 +140,7 @@ TEST_F(InfinitiveSearch, InputChecks)
     EXPECT_EQ(funcPrepareSearchWord("noël", word), TSearchInput::BadChar);
 }
 
-TEST_F(InfinitiveSearch, RestoresTheEngineSwitchesAndFindsTheSameWithoutTheMemo)
+TEST_F(InfinitiveSearch, RestoresTheEngineSwitches)
 {
     BuildPassive = true;
     TSearchSettings s;
@@ -148,14 +150,63 @@ TEST_F(InfinitiveSearch, RestoresTheEngineSwitchesAndFindsTheSameWithoutTheMemo)
     const bool us = engineSwitch(lgEng, "USEnglish");
     const bool pret = engineSwitch(lgPor, "PretPerf");
     const QStringList first = TInfinitiveSearch(s).run("fiz");
-    const QStringList memo = TInfinitiveSearch(s).run("fiz");
-    setSearchMemoEnabled(false);
-    const QStringList fresh = TInfinitiveSearch(s).run("fiz");
-    setSearchMemoEnabled(true);
-    EXPECT_EQ(first, memo);
-    EXPECT_EQ(first, fresh);
+    const QStringList second = TInfinitiveSearch(s).run("fiz");
+    EXPECT_EQ(first, second);
     EXPECT_TRUE(BuildPassive);
     EXPECT_EQ(engineSwitch(lgEng, "USEnglish"), us);
     EXPECT_EQ(engineSwitch(lgPor, "PretPerf"), pret);
     BuildPassive = false;
+}
+
+// The whole result text of searches in all eight languages, the first of
+// the run included, against the results the search gave when it still
+// conjugated every list verb into a kept table: the SHA-1 of the lines
+// joined by LF, and their count.
+TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
+{
+    struct Case {
+        int mode;   // 0 all results and similar ones (90 %), 1 best exact ones, 2 best and similar (50 %), English texts
+        const char16_t* word;
+        const char* sha1;
+        int lines;
+    };
+    static const Case cases[] = {
+        {0, u"gegangen", "8c4dcd1f93f7839b1dd76bd74e259515fc872dfc", 77},
+        {0, u"went", "27b0c73ecf5dab424b05959050e51e0823b9a37b", 99},
+        {0, u"gebleven", "ed7cea419083c1eedf2a5c5176b6ae024803f07c", 86},
+        {0, u"faisons", "1da7f791782ef1e0e38994e697cf66b34961ef38", 98},
+        {0, u"andarono", "3dd05eccd49d6017cfeb53ee6a77b094dafe6c76", 119},
+        {0, u"tuvieron", "463bcc04150deb78fc3030371f0d5e8d8f350b45", 62},
+        {0, u"tulerunt", "73d1f7a4ff11b7eb436363c80655eb520d440a63", 81},
+        {0, u"aufgestanden", "823008a235ef7fb1d79d9193d984b2bf4e32d08b", 111},
+        {0, u"uitgegaan", "816969caf7b9ba448dbb36ecaee9552eca02baba", 72},
+        {0, u"appelle", "3437355e26f816d90cd01193fe6f33b8edaea079", 177},
+        {0, u"sustulit", "130e2bc88863f351243c78a2097f79f0381afce9", 108},
+        {0, u"huelo", "1adc8714251bc3c113ade4289141545662bed919", 103},
+        {0, u"fiz", "2deae7b17e4fe64c8bc594e698b07771182e0029", 56},
+        {0, u"zzz", "4ef47e7a579140ca4aa499dffefa5f75b67c684a", 32},
+        {1, u"abgegangen", "7602c76d26e1d323e3331cf34a703f63ceb71c30", 88},
+        {1, u"walks", "2c44f3844b7e10bb946f6607a110bfcb47f23e4d", 51},
+        {1, u"sinti\u00F3", "8604370b7f062b7f16c8a66bfd6b6c88e831fbaa", 54},
+        {2, u"gevlogen", "7eaaa08a583b7560902933299dce5aff19c7dd94", 897},
+        {2, u"ferunt", "2f2da09ed4781725b47ff8e7f49f31bf12546337", 290},
+        {2, u"deviens", "0740457e9a9cfd883317a967765fe6022c442e4e", 368},
+    };
+    for (const Case& c : cases) {
+        const QString word = QString::fromUtf16(c.word);
+        SCOPED_TRACE(word.toStdString() + " mode " + std::to_string(c.mode));
+        TSearchSettings s;
+        s.languages.fill(true);
+        s.showBest = c.mode != 0;
+        s.similar = c.mode != 1;
+        s.factor = c.mode == 2 ? 0.5 : 0.9;
+        UiGerman = c.mode != 2;
+        procSetLanguageTexts();
+        const QString text = TInfinitiveSearch(s).run(word).join(QLatin1Char('\n'));
+        EXPECT_EQ(text.count(QLatin1Char('\n')) + 1, c.lines);
+        EXPECT_EQ(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex().toStdString(), c.sha1)
+            << text.toStdString();
+    }
+    UiGerman = true;
+    procSetLanguageTexts();
 }

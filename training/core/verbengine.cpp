@@ -4,7 +4,10 @@
 #include "app/core/strutil.h"
 #include "engines/langmodule.h"
 
+#include <QHash>
+
 #include <random>
+#include <vector>
 
 TCheckState CheckState;
 bool MultipleChoiceActive = false;
@@ -534,9 +537,47 @@ struct TDraw {
     bool useBox = false;   // the card box decides
 };
 
+// The card-box entry of each verb-set row: the first entry with the row's
+// verb without regard to case (as str::indexOfAnsi finds it), or -1. Made
+// once for the card box and the rows it was made from and kept while both
+// are unchanged: the kept copies (only read, never detached) share their
+// data with CardVerbs and TrainingVerbs, so any change to either gives it
+// new data, and a draw finds its entries in constant time per row.
+class TRowCards {
+public:
+    int cardOf(int row)
+    {
+        if (!current()) rebuild();
+        return row >= 0 && row < int(m_cards.size()) ? m_cards[size_t(row)] : m_emptyVerbCard;
+    }
+
+private:
+    bool current() const
+    {
+        return m_verbs.constData() == CardVerbs.constData() && m_verbs.size() == CardVerbs.size() &&
+               m_rows.constData() == TrainingVerbs.constData() && m_rows.size() == TrainingVerbs.size();
+    }
+    void rebuild()
+    {
+        m_verbs = CardVerbs;
+        m_rows = TrainingVerbs;
+        QHash<QString, int> first;
+        first.reserve(m_verbs.size());
+        for (int k = int(m_verbs.size()) - 1; k >= 0; --k) first.insert(str::lowerAnsi(m_verbs.at(k)), k);
+        m_cards.assign(size_t(m_rows.size()), -1);
+        for (int r = 0; r < int(m_rows.size()); ++r) m_cards[size_t(r)] = first.value(str::lowerAnsi(m_rows.at(r)), -1);
+        m_emptyVerbCard = first.value(QString(), -1);   // a row past the list has an empty verb
+    }
+
+    QStringList m_verbs, m_rows;
+    std::vector<int> m_cards;
+    int m_emptyVerbCard = -1;
+};
+
 int boxOfRow(int row)
 {
-    const int k = str::indexOfAnsi(CardVerbs, TrainingVerbs.value(row));
+    static TRowCards rowCards;
+    const int k = rowCards.cardOf(row);
     if (k < 0) return 1;
     bool ok = false;
     const int box = CardBoxes.value(k).toInt(&ok);

@@ -4,7 +4,6 @@
 #include "app/core/strutil.h"
 #include "engines/langmodule.h"
 
-#include <QHash>
 #include <vector>
 
 namespace {
@@ -89,21 +88,6 @@ QString blockTitle(TLanguage lang)
 bool bothGenders(TLanguage lang) { return lang != lgGer && lang != lgDut && lang != lgEng; }
 bool lastWordOnly(TLanguage lang) { return lang == lgGer || lang == lgDut || lang == lgEng || lang == lgFra; }
 
-// The text after the last blank.
-QString lastWord(const QString& s)
-{
-    const int blank = s.lastIndexOf(QLatin1Char(' '));
-    return blank < 0 ? s : s.mid(blank + 1);
-}
-
-// The first occurrence of part in word ends at the word's last letter.
-bool endsAtLast(const QString& part, const QString& word)
-{
-    if (part.isEmpty()) return false;
-    const int at = word.indexOf(part);
-    return at >= 0 && at + part.size() == word.size();
-}
-
 int sectionIndex(TLanguage lang, const char* header)
 {
     return settingsSectionHeaders(lang).indexOf(QString::fromUtf8(header));
@@ -146,107 +130,43 @@ private:
     bool m_saved = false;
 };
 
-// ---- The conjugations, kept between searches -------------------------------------
+// ---- The forms as the search compares them ---------------------------------------
 
-struct Part {
-    quint8 cell, person;
-    QString first, second;
-};
-struct Conjugation {
-    bool conjugable = false;
-    std::vector<Part> parts;   // cells in order, persons 0..5; empty forms left out
-};
-
-enum class Use { Regular, Irregular };
-
-// Conjugates verb and cuts its forms the way the search compares them.
-Conjugation conjugate(TLanguage lang, const QString& verb, bool masculine, Use use)
+// The first occurrence of part in word ends at the word's last letter.
+bool endsAtLast(QStringView part, QStringView word)
 {
-    Conjugation c;
-    if (!funcConjugate(lang, verb, false, false, masculine)) return c;
-    c.conjugable = true;
-    const Cells& cells = use == Use::Regular ? regularCells(lang) : irregularCells(lang);
-    const bool lastWordParts = lastWordOnly(lang);
-    for (size_t i = 0; i < cells.size(); ++i) {
-        for (int p = 0; p < PersonCount; ++p) {
-            QString form = funcGetForm(lang, cells[i].mode, cells[i].tense, p);
-            Part part{quint8(i), quint8(p), {}, {}};
-            if (use == Use::Regular) {
-                part.first = lastWordParts ? lastWord(form) : form;
-            } else {
-                if (lang == lgFra) {
-                    int apo;
-                    while ((apo = form.indexOf(QLatin1Char('\''))) >= 0) form = form.mid(apo + 1);
-                }
-                const int plus = form.indexOf(QLatin1Char('+'));
-                part.first = str::trim(plus < 0 ? form : form.left(plus));
-                if (plus >= 0) part.second = str::trim(form.mid(plus + 1));
-                if (lastWordParts) {
-                    part.first = lastWord(part.first);
-                    part.second = lastWord(part.second);
-                }
-            }
-            if (part.first.isEmpty() && part.second.isEmpty()) continue;
-            c.parts.push_back(std::move(part));
-        }
-    }
-    return c;
+    if (part.isEmpty() || part.size() > word.size() || part.back() != word.back()) return false;
+    const qsizetype at = word.indexOf(part);
+    return at + part.size() == word.size();
 }
 
-struct LanguageMemo {
-    TSectionLists sections;                       // the lists the conjugations were made with
-    QHash<quint64, QHash<QString, Conjugation>> byState;
-    int entries = 0;
+// A form of the irregular search cut into its two parts: French elisions
+// dropped, split at the first "+", each part trimmed and, where the language
+// compares single words, reduced to its last word. The parts are views into
+// the form, which must outlive them.
+struct FormParts {
+    QStringView first, second;
 };
 
-bool memoEnabled = true;
-std::array<LanguageMemo, LanguageCount>& memos()
+QStringView lastWord(QStringView s)
 {
-    static std::array<LanguageMemo, LanguageCount> m;
-    return m;
+    const qsizetype blank = s.lastIndexOf(QLatin1Char(' '));
+    return blank < 0 ? s : s.mid(blank + 1);
 }
 
-// The engine switches of a language as bits.
-quint64 switchBits(TLanguage lang)
+FormParts cutForm(TLanguage lang, QStringView form)
 {
-    quint64 bits = 0;
-    int n = 0;
-    const TEngineOptions& o = languageModule(lang).options;
-    for (const auto* list : {&o.rootSwitches, &o.languageSwitches})
-        for (const TEngineSwitch& sw : *list) {
-            if (*sw.variable) bits |= quint64(1) << n;
-            ++n;
-        }
-    return bits;
-}
-
-// The conjugation of verb for the search: from the memo while the engine's
-// lists and switches are the ones it was made with.
-const Conjugation& conjugation(TLanguage lang, const QString& verb, bool masculine, Use use)
-{
-    static Conjugation fresh;
-    if (!memoEnabled) {
-        fresh = conjugate(lang, verb, masculine, use);
-        return fresh;
+    if (lang == lgFra) {
+        const qsizetype apo = form.lastIndexOf(QLatin1Char('\''));
+        if (apo >= 0) form = form.mid(apo + 1);
     }
-    LanguageMemo& memo = memos()[lang];
-    const TSectionLists* current = languageModule(lang).sections;
-    const TSectionLists empty;
-    const TSectionLists& lists = current ? *current : empty;
-    if (memo.sections != lists || memo.entries > 200000) {
-        memo.byState.clear();
-        memo.entries = 0;
-        memo.sections = lists;
+    const qsizetype plus = form.indexOf(QLatin1Char('+'));
+    FormParts parts{str::trim(plus < 0 ? form : form.left(plus)), plus < 0 ? QStringView() : str::trim(form.mid(plus + 1))};
+    if (lastWordOnly(lang)) {
+        parts.first = lastWord(parts.first);
+        parts.second = lastWord(parts.second);
     }
-    const quint64 key = (switchBits(lang) << 3) | (BuildPassive ? 4 : 0) | (use == Use::Regular ? 2 : 0) |
-                        (masculine ? 1 : 0);
-    QHash<QString, Conjugation>& table = memo.byState[key];
-    auto it = table.find(verb);
-    if (it == table.end()) {
-        it = table.insert(verb, conjugate(lang, verb, masculine, use));
-        ++memo.entries;
-    }
-    return *it;
+    return parts;
 }
 
 // The details of a matching person, or a null string when the person gives no line.
@@ -322,21 +242,23 @@ QString searchInputErrorText(TSearchInput input)
     return QString();
 }
 
-bool funcSimilar(const QString& word, const QString& form, double factor, QString* percent)
+namespace {
+
+// The letters of word found in order in form (see funcSimilar); never more
+// than the length of either. Form and word are not empty and begin alike.
+int similarMatches(QStringView word, QStringView form)
 {
-    // An empty word has no first letter to compare.
-    if (form.isEmpty() || word.isEmpty() || form[0] != word[0]) return false;
     int matches = 0;
-    int fp = -1;   // before the form's first letter
-    const int formLen = int(form.size());
+    qsizetype fp = -1;   // before the form's first letter
+    const qsizetype formLen = form.size();
     for (QChar c : word) {
-        const int before = fp;
+        const qsizetype before = fp;
         ++fp;
         if (fp < formLen && form[fp] == c) {
             ++matches;
             continue;
         }
-        const int ahead = fp + 1 < formLen ? int(form.indexOf(c, fp + 1)) : -1;
+        const qsizetype ahead = fp + 1 < formLen ? form.indexOf(c, fp + 1) : -1;
         if (ahead >= 0) {
             ++matches;
             fp = ahead;
@@ -344,24 +266,38 @@ bool funcSimilar(const QString& word, const QString& form, double factor, QStrin
             fp = before;
         }
     }
-    const int length = std::max(formLen, int(word.size()));
-    if (percent) *percent = QString::asprintf("%05.2f", double(matches) / length * 100.0);
+    return matches;
+}
+
+QString similarityPercent(int matches, qsizetype length)
+{
+    return QString::asprintf("%05.2f", double(matches) / double(length) * 100.0);
+}
+
+// funcSimilar for the search: the percentage is written only for a similar
+// form, and a form too short or too long to reach the threshold is not
+// compared letter by letter (the matches never exceed the shorter length).
+bool similarForSearch(QStringView word, QStringView form, double factor, QString& percent)
+{
+    if (form.isEmpty() || word.isEmpty() || form[0] != word[0]) return false;
+    const qsizetype length = std::max(form.size(), word.size());
+    if (!(std::min(form.size(), word.size()) > length * factor)) return false;
+    const int matches = similarMatches(word, form);
+    if (!(matches > length * factor)) return false;
+    percent = similarityPercent(matches, length);
+    return true;
+}
+
+} // namespace
+
+bool funcSimilar(const QString& word, const QString& form, double factor, QString* percent)
+{
+    // An empty word has no first letter to compare.
+    if (form.isEmpty() || word.isEmpty() || form[0] != word[0]) return false;
+    const int matches = similarMatches(word, form);
+    const qsizetype length = std::max(form.size(), word.size());
+    if (percent) *percent = similarityPercent(matches, length);
     return matches > length * factor;
-}
-
-void setSearchMemoEnabled(bool enabled)
-{
-    memoEnabled = enabled;
-    if (!enabled) clearSearchMemo();
-}
-
-void clearSearchMemo()
-{
-    for (LanguageMemo& m : memos()) {
-        m.byState.clear();
-        m.sections.clear();
-        m.entries = 0;
-    }
 }
 
 // ---- The searches -----------------------------------------------------------------------
@@ -376,17 +312,20 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
 {
     bool found = false;
     const Cells& cells = regularCells(lang);
+    const bool lastWordParts = lastWordOnly(lang);
     const QString keyStart = lang == lgEng ? QStringLiteral("R_to ") : QStringLiteral("R_");
     for (int k = 1; k <= word.size(); ++k) {
         QString candidate = word.left(k) + ending;
         if ((lang == lgGer || lang == lgDut) && candidate.startsWith(QLatin1String("ge"))) candidate.remove(0, 2);
-        const Conjugation& c = conjugation(lang, candidate, masculine, Use::Regular);
-        if (!c.conjugable) continue;
-        for (const Part& part : c.parts) {
-            if (part.first != word) continue;
-            found = true;
-            const QString d = details(lang, cells[part.cell], part.person);
-            if (!d.isNull()) lbHidden1 << keyStart + candidate + QStringLiteral(" - ") + d;
+        if (!funcConjugate(lang, candidate, false, false, masculine)) continue;
+        for (const Cell& cell : cells) {
+            for (int p = 0; p < PersonCount; ++p) {
+                const QString form = funcGetForm(lang, cell.mode, cell.tense, p);
+                if ((lastWordParts ? lastWord(form) : QStringView(form)) != word) continue;
+                found = true;
+                const QString d = details(lang, cell, p);
+                if (!d.isNull()) lbHidden1 << keyStart + candidate + QStringLiteral(" - ") + d;
+            }
         }
     }
     return found;
@@ -428,47 +367,47 @@ void TInfinitiveSearch::splitPrefix(TLanguage lang, PassState& state)
 bool TInfinitiveSearch::searchOneVerb(TLanguage lang, const QString& verb, bool masculine, PassState& state)
 {
     if (lang == lgGer || lang == lgDut) splitPrefix(lang, state);
-    const Conjugation& c = conjugation(lang, verb, masculine, Use::Irregular);
-    if (!c.conjugable) return false;
+    if (!funcConjugate(lang, verb, false, false, masculine)) return false;
     const Cells& cells = irregularCells(lang);
     const QString& word = state.word;
     bool found = false;
-    auto keyFor = [&](const QString& part) {
+    auto keyFor = [&](QStringView part) {
         QString key = lang == lgEng ? QStringLiteral("I_to ") : QStringLiteral("I_");
         if ((lang == lgGer || lang == lgDut) && !state.prefix.isEmpty()) key += QLatin1Char('(') + state.prefix + QLatin1Char(')');
-        const int at = word.indexOf(part);
-        const QString stem = at > 0 ? word.left(at) : QString();
-        if (!stem.isEmpty()) key += QLatin1Char('(') + stem + QLatin1Char(')');
+        const qsizetype at = word.indexOf(part);
+        if (at > 0) key += QLatin1Char('(') + word.left(at) + QLatin1Char(')');
         return key + verb;
     };
     const bool gere = lang == lgIta && verb == QLatin1String("gere");
-    for (const Part& part : c.parts) {
-        if (lang == lgDut && state.found && part.person != 0) continue;
-        const Cell& cell = cells[part.cell];
-        const QString* match = nullptr;
-        if (endsAtLast(part.first, word)) match = &part.first;
-        else if (endsAtLast(part.second, word)) match = &part.second;
-        if (match && gere && cell.mode == 0 && cell.tense == 3 &&
-            (part.person == 0 || part.person == 2 || part.person == 5)) {
-            for (const char* e : {"isi", "ise", "isero"})
-                if (endsAtLast(QLatin1String(e), word)) match = nullptr;
-        }
-        if (match) {
-            const QString d = details(lang, cell, part.person);
-            if (!d.isNull()) lbHidden1 << keyFor(*match) + QStringLiteral(" - ") + d;
+    for (const Cell& cell : cells) {
+        for (int p = 0; p < PersonCount; ++p) {
+            if (lang == lgDut && state.found && p != 0) continue;
+            const QString form = funcGetForm(lang, cell.mode, cell.tense, p);
+            const FormParts part = cutForm(lang, form);
+            QStringView match;
+            if (endsAtLast(part.first, word)) match = part.first;
+            else if (endsAtLast(part.second, word)) match = part.second;
+            if (!match.isEmpty() && gere && cell.mode == 0 && cell.tense == 3 && (p == 0 || p == 2 || p == 5)) {
+                for (QStringView e : {u"isi", u"ise", u"isero"})
+                    if (endsAtLast(e, word)) match = QStringView();
+            }
+            if (!match.isEmpty()) {
+                const QString d = details(lang, cell, p);
+                if (!d.isNull()) lbHidden1 << keyFor(match) + QStringLiteral(" - ") + d;
+                found = state.found = true;
+                continue;
+            }
+            if (!m_settings.similar) continue;
+            QString percent;
+            QStringView similarPart;
+            if (similarForSearch(word, part.first, m_settings.factor, percent)) similarPart = part.first;
+            else if (similarForSearch(word, part.second, m_settings.factor, percent)) similarPart = part.second;
+            if (similarPart.isEmpty()) continue;
+            SimilarityPercent = percent;
+            lbHidden2 << keyFor(similarPart) + UiTexts.SimilarVerbForm + similarPart.toString() + QStringLiteral(" (") +
+                             SimilarityPercent + QStringLiteral("%)");
             found = state.found = true;
-            continue;
         }
-        if (!m_settings.similar) continue;
-        QString p1, p2;
-        const bool s1 = !part.first.isEmpty() && funcSimilar(word, part.first, m_settings.factor, &p1);
-        const bool s2 = !part.second.isEmpty() && funcSimilar(word, part.second, m_settings.factor, &p2);
-        if (!s1 && !s2) continue;
-        const QString& similarPart = s1 ? part.first : part.second;
-        SimilarityPercent = s1 ? p1 : p2;
-        lbHidden2 << keyFor(similarPart) + UiTexts.SimilarVerbForm + similarPart + QStringLiteral(" (") +
-                         SimilarityPercent + QStringLiteral("%)");
-        found = state.found = true;
     }
     return found;
 }
@@ -501,8 +440,8 @@ bool TInfinitiveSearch::guessDutch(const QString& typed, bool masculine)
 {
     QString w = typed;
     if (w.startsWith(QLatin1String("ge"))) w.remove(0, 2);
-    if (endsAtLast(QStringLiteral("en"), w)) w.chop(2);
-    else if (endsAtLast(QStringLiteral("an"), w)) w.chop(2);
+    if (endsAtLast(u"en", w)) w.chop(2);
+    else if (endsAtLast(u"an", w)) w.chop(2);
     int v = -1;
     for (int i = int(w.size()) - 1; i >= 0 && v < 0; --i)
         if (QStringLiteral("aeiou").contains(w[i])) v = i;

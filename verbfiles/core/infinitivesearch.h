@@ -38,7 +38,10 @@ public:
 
     // One whole run for a checked word: the lines appended to the memo. The
     // engine switches the search forces (BuildPassive, the Portuguese forms,
-    // US English) are given back as they were.
+    // US English) are given back as they were. Nothing is kept from one run
+    // to the next: each conjugates its candidates and list verbs anew and
+    // compares their forms in place, so the first run of a session costs
+    // what any other does.
     QStringList run(const QString& word);
 
     // The pieces of one language step, public for the tests. The hit lines
@@ -63,10 +66,3 @@ private:
 
     TSearchSettings m_settings;
 };
-
-// The conjugations of a search are kept between searches and reused while
-// the engine's settings lists and switches are unchanged (a list verb's
-// forms do not depend on the searched word). Off, every verb is conjugated
-// anew; the results are the same.
-void setSearchMemoEnabled(bool enabled);
-void clearSearchMemo();

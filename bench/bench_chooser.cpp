@@ -1,0 +1,60 @@
+// Choosing the verb of one question from a verb set of 100 and 1 000 rows,
+// every row with a card in the card box, drawn at random or by the card-box
+// schedule. The schedule draw looks up the card of each row it passes.
+#include "app/core/common.h"
+#include "app/core/statfile.h"
+#include "training/core/verbengine.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void setUp(int rows, TSelectionMode mode)
+{
+    static bool once = [] {
+        ExeDir = QStringLiteral(FLEXORO_SOURCE_DIR "/data");
+        UiGerman = false;
+        procSetLanguageTexts();
+        seedTrainingRandom(7);
+        return true;
+    }();
+    (void)once;
+    MotherVerbs.clear();
+    TrainingVerbs.clear();
+    MotherVerbFlags.clear();
+    TrainingVerbFlags.clear();
+    CardVerbs.clear();
+    CardCounters.clear();
+    CardBoxes.clear();
+    BoxCounts.fill(0);
+    for (int r = 0; r < rows; ++r) {
+        MotherVerbs << QStringLiteral("Mutterverb%1").arg(r);
+        TrainingVerbs << QStringLiteral("verb%1").arg(r);
+        MotherVerbFlags << QStringLiteral("0");
+        TrainingVerbFlags << QString::number(r % 4);
+        // The cards in the file's order, not the set's; counters spread over the boxes.
+        const int card = (r * 7919) % rows;
+        const int counter = (card * 37) % (BoxLimits[5] + 1);
+        CardVerbs << QStringLiteral("Verb%1").arg(card);
+        CardCounters << QString::number(counter);
+        const int box = boxOfCounter(counter);
+        CardBoxes << QString::number(box);
+        ++BoxCounts[box];
+    }
+    VerbRowCount = rows;
+    BoxedVerbCount = rows;
+    UnratedVerbCount = 0;
+    RegularFilter = ReflexiveFilter = 0;
+    SelectionMode = mode;
+    procBuildBoxSchedule();
+}
+
+void BM_ChooseVerb(benchmark::State& state, TSelectionMode mode)
+{
+    setUp(int(state.range(0)), mode);
+    for (auto _ : state) benchmark::DoNotOptimize(funcChooseVerb());
+}
+BENCHMARK_CAPTURE(BM_ChooseVerb, Random, smRandom)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_ChooseVerb, Schedule, smSchedule)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
