@@ -177,6 +177,27 @@ TEST_F(StatisticsWindows, OverviewShowsCountsPerLanguage)
     EXPECT_EQ(child<QLabel>(&d, "LabelMaxTRest")->text(), QStringLiteral("Supinum I (0)"));
 }
 
+// Picking another language changes what the dialog shows, never its size or
+// place: it opens large enough for every language.
+TEST_F(StatisticsWindows, OverviewKeepsItsSizeAndPlaceForEveryLanguage)
+{
+    for (bool german : {true, false}) {
+        setUi(german);
+        TFormStatistik d;
+        d.show();
+        QTest::qWait(5);
+        const QRect opened = d.geometry();
+        auto* combo = child<QComboBox>(&d, "ComboBox1");
+        for (TLanguage lang : {lgLat, lgGer, lgDut, lgEng, lgFra, lgIta, lgPor, lgSpa, lgLat}) {
+            combo->setCurrentIndex(lang);
+            emit combo->activated(lang);
+            QTest::qWait(5);
+            EXPECT_EQ(d.geometry(), opened) << LanguageNames[lang].toStdString();
+            expectNothingClipped(&d, QStringLiteral("overview after choosing ") + LanguageNames[lang]);
+        }
+    }
+}
+
 TEST_F(StatisticsWindows, OverviewDeleteAndTheLastTrainings)
 {
     setUi(false);
