@@ -157,15 +157,25 @@ inline void append(QString& form, const QString& text)
     form += text;
 }
 
+// The Gerundium is a noun, so its first letter is a capital, an umlaut
+// included (das Ärgern, das Üben, das Ölen).
+QString nounOf(const QString& s)
+{
+    QString noun = kit::capitalised(s);
+    static const QString umlauts = QStringLiteral("äöü"), capitals = QStringLiteral("ÄÖÜ");
+    if (!noun.isEmpty())
+        if (const qsizetype i = umlauts.indexOf(noun[0]); i >= 0) noun[0] = capitals[i];
+    return noun;
+}
+
 // The Gerundium of a verb with a complement. One word and the verb make one
 // noun (das Radfahren); a group of words is joined by hyphens
 // (das Zur-Welt-Kommen, das Ins-Bett-Gehen).
 QString gerundWithComplement(const QString& complement, const QString& infinitive)
 {
     const QStringList words = complement.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.size() < 2) return QStringLiteral("das ") + kit::capitalised(complement + infinitive);
-    return QStringLiteral("das ") + kit::capitalised(words.join(QLatin1Char('-'))) + QLatin1Char('-') +
-           kit::capitalised(infinitive);
+    if (words.size() < 2) return QStringLiteral("das ") + nounOf(complement + infinitive);
+    return QStringLiteral("das ") + nounOf(words.join(QLatin1Char('-'))) + QLatin1Char('-') + nounOf(infinitive);
 }
 
 // The working values of one call.
@@ -768,7 +778,7 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     } else if (a.last3 == QLatin1String("eln") || a.last3 == QLatin1String("ern")) {
         buildClassELN(a, a.last3 == QLatin1String("eln"));
     }
-    GerundGer = QStringLiteral("das ") + kit::capitalised(inf);
+    GerundGer = QStringLiteral("das ") + nounOf(inf);
 
     // Model verbs: the verb itself, then without its separable prefix, then
     // the base verb behind an inseparable prefix, unless [STARKE_IGNORIEREN]

@@ -95,9 +95,11 @@ const char16_t* const ImperativeI[ClassCount][2] = {
 const char16_t* const ImperativeII[ClassCount][4] = {
     {u"ato", u"ato", u"atote", u"anto"}, {u"eto", u"eto", u"etote", u"ento"}, {u"to", u"to", u"tote", u"unto"},
     {u"ito", u"ito", u"itote", u"iunto"}, {u"ito", u"ito", u"itote", u"unto"}};
-const char16_t* const DeponentImperativeI[ClassCount][2] = {
+// The passive imperative, also that of the deponents; the future has no
+// second person plural.
+const char16_t* const PassiveImperativeI[ClassCount][2] = {
     {u"are", u"amini"}, {u"ere", u"emini"}, {u"re", u"mini"}, {u"ere", u"imini"}, {u"ere", u"imini"}};
-const char16_t* const DeponentImperativeII[ClassCount][4] = {
+const char16_t* const PassiveImperativeII[ClassCount][4] = {
     {u"ator", u"ator", u"-", u"antor"}, {u"etor", u"etor", u"-", u"entor"}, {u"tor", u"tor", u"-", u"untor"},
     {u"itor", u"itor", u"-", u"iuntor"}, {u"itor", u"itor", u"-", u"untor"}};
 
@@ -207,10 +209,10 @@ void correctFutureParticiple(const QString& verb)
     }
 }
 
-// The short imperatives dic, duc, fac (and those of their compounds).
+// The short active imperatives dic, duc, fac (and those of their compounds).
 void shortImperative(const QString& verb, int cls)
 {
-    if (DeponentLat || FormsLat[slImp1Lat][1] == dash()) return;
+    if (DeponentLat || BuildPassive || FormsLat[slImp1Lat][1] == dash()) return;
     const bool dicDuc = cls == ClassC && (endsWith(verb, "dicere") || endsWith(verb, "ducere"));
     const bool fac = cls == ClassIO && endsWith(verb, "facere");
     if (!dicDuc && !fac) return;
@@ -274,17 +276,19 @@ void buildRegularForms(int cls, const QString& theme, bool masculine)
     set(GerundLat, {ps, th, QStringView(NounEndings[cls][1])});
     set(GerundiveLat, {ps, th, QStringView(NounEndings[cls][2])});
 
-    // Semi-deponents are active in the whole present system, the imperative
+    // The imperative has the voice of the present system: the passive
+    // (amare, amamini; amator, amator, -, amantor) for a passive conjugation
+    // and for deponents, whose passive forms are their only ones. Semi-
+    // deponents are active in the whole present system, the imperative
     // included; only a verb with a deponent present (reverti) takes the
-    // deponent imperative.
-    const bool deponentImperative = DeponentLat || (SemiDeponentLat && PresentDeponentLat);
+    // passive endings.
     TPersonForms& i1 = FormsLat[slImp1Lat];
     TPersonForms& i2 = FormsLat[slImp2Lat];
     for (int p : {0, 2, 3, 5}) i1[p] = dash();
     i2[0] = dash();
     i2[3] = dash();
-    const auto& e1 = deponentImperative ? DeponentImperativeI[cls] : ImperativeI[cls];
-    const auto& e2 = deponentImperative ? DeponentImperativeII[cls] : ImperativeII[cls];
+    const auto& e1 = passivePresent ? PassiveImperativeI[cls] : ImperativeI[cls];
+    const auto& e2 = passivePresent ? PassiveImperativeII[cls] : ImperativeII[cls];
     set(i1[1], {ps, QStringView(e1[0])});
     set(i1[4], {ps, QStringView(e1[1])});
     const int persons2[4] = {1, 2, 4, 5};

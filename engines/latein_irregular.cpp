@@ -351,7 +351,10 @@ QString ferreFamily(const QString& stem, const QString& verb, bool masculine)
     }
     markRow(slSubjImpfLat, true);
     IrregularMarks[slPresLat][1] = IrregularMarks[slPresLat][2] = true;
-    imperatives(p, {u"fer", u"ferte"}, {u"ferto", u"ferto", u"fertote", u"ferunto"});
+    if (BuildPassive)
+        imperatives(p, {u"ferre", u"ferimini"}, {u"fertor", u"fertor", u"-", u"feruntor"});
+    else
+        imperatives(p, {u"fer", u"ferte"}, {u"ferto", u"ferto", u"fertote", u"ferunto"});
     for (int q : {1, 2, 4, 5}) IrregularMarks[slImp2Lat][q] = false;
     setNonFinite(nfSupineILat, SupineILat, s + QStringLiteral("latum"), false);
     setNonFinite(nfSupineIILat, SupineIILat, dash(), false);

@@ -48,6 +48,10 @@ TFormShowList::TFormShowList(QWidget* parent)
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The columns follow the grid's client area, which gets its size only
+    // when the window is first shown and again whenever the window or the
+    // grid's scroll bars change it.
+    StringGrid1->viewport()->installEventFilter(this);
 
     auto* Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -116,10 +120,10 @@ void TFormShowList::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
-void TFormShowList::resizeEvent(QResizeEvent* event)
+bool TFormShowList::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    layoutColumns();
+    if (watched == StringGrid1->viewport() && event->type() == QEvent::Resize) layoutColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 // Ten equal columns; the last one takes what is left.

@@ -274,9 +274,29 @@ TFormStatistik::TFormStatistik(QWidget* parent)
     connect(ButtonExit, &QPushButton::clicked, this, &QDialog::accept);
     installF1Help(this, HelpContextOverview);
 
+    // Picking another language must not make the dialog grow and leave its
+    // place in the middle: it opens large enough for every language.
+    resize(sizeForEveryLanguage());
     m_model = overviewModel(languageByDisplayName(m_language), UiGerman);
     placeBlocks();
-    resize(1134, 586);
+}
+
+QSize TFormStatistik::sizeForEveryLanguage()
+{
+    QSize size(1134, 586);
+    for (TLanguage lang : AllLanguages) {
+        m_model = overviewModel(lang, UiGerman);
+        placeBlocks(lang);
+        showCaptions(lang);
+        procShow();
+        for (QTableWidget* grid : m_grids) fitGrid(grid);
+        // The size hints are cached until the dialog is laid out; it is not
+        // shown yet, so drop them here.
+        for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
+        for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+        size = size.expandedTo(minimumSizeHint());
+    }
+    return size;
 }
 
 void TFormStatistik::showEvent(QShowEvent* event)
@@ -285,9 +305,10 @@ void TFormStatistik::showEvent(QShowEvent* event)
     if (m_firstActivation) FormActivate();
 }
 
-void TFormStatistik::placeBlocks()
+void TFormStatistik::placeBlocks() { placeBlocks(languageByDisplayName(m_language)); }
+
+void TFormStatistik::placeBlocks(int lang)
 {
-    const int lang = languageByDisplayName(m_language);
     for (QWidget* b : m_blocks) {
         m_upperRow->removeWidget(b);
         m_lowerRow->removeWidget(b);
@@ -305,13 +326,10 @@ void TFormStatistik::placeBlocks()
     if (lang == lgLat) put(m_lowerRow, m_blocks[bPart3], 2);
 }
 
-void TFormStatistik::FormActivate()
+// The flag, the heading column and the captions of the language in m_model.
+void TFormStatistik::showCaptions(int lang)
 {
-    const int lang = languageByDisplayName(m_language);
-    m_model = overviewModel(lang, UiGerman);
     ImageStat->setPixmap(flagOf(lang));
-
-    // Heading column, then the captions of the language.
     for (int g = 0; g < OverviewGridCount; ++g) {
         QTableWidget* grid = m_grids[g];
         const TGridModel& gm = m_model.grids[g];
@@ -331,6 +349,13 @@ void TFormStatistik::FormActivate()
     LabelImper->setText(m_model.LabelImper);
     LabelGerund->setText(m_model.LabelGerund);
     LabelPart->setText(m_model.LabelPart);
+}
+
+void TFormStatistik::FormActivate()
+{
+    const int lang = languageByDisplayName(m_language);
+    m_model = overviewModel(lang, UiGerman);
+    showCaptions(lang);
 
     if (m_firstActivation) {
         m_firstActivation = false;

@@ -44,6 +44,9 @@ private:
     void procShow();
     void procCountTotals();
     void placeBlocks();
+    void placeBlocks(int lang);
+    void showCaptions(int lang);
+    QSize sizeForEveryLanguage();
     void fitGrid(QTableWidget* grid);
 
     QString m_language;

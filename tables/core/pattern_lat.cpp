@@ -45,7 +45,8 @@ void patternLat(const TPatternRequest& rq, TPatternResult& out)
             dash(5);
         } else if (t == 1) {
             dash(3);
-            if (DeponentLat || SemiDeponentLat) dash(4);
+            // The passive future imperative has no second person plural either.
+            if (DeponentLat || SemiDeponentLat || FormsLat[slImp2Lat][4] == QLatin1String("-")) dash(4);
         }
     }
 }

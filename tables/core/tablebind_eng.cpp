@@ -67,8 +67,11 @@ void fillEng(const TTableRequest&, TTableResult& r)
         }
         group = UiTexts.StrongVerb;
     }
+    // Irregular: a verb of the irregular lists (go, give) as well as one of the
+    // auxiliary and modal verbs the engine finishes itself.
+    const bool irregular = IrregularEng || IrregularModel != QLatin1String("-");
     r.values[QStringLiteral("Label32")].text =
-        IrregularModel != QLatin1String("-") ? UiTexts.IrregularVerb : UiTexts.Regular + QLatin1Char(' ') + UiTexts.Verb;
+        irregular ? UiTexts.IrregularVerb : UiTexts.Regular + QLatin1Char(' ') + UiTexts.Verb;
     QString model = IrregularModel;
     if (model == QLatin1String("to be") || model == QLatin1String("to have"))
         model = UiTexts.AuxiliaryVerb;

@@ -290,10 +290,18 @@ TEST_F(GermanEngineTest, ImperativeOfTheDuAndIhrForms)
     EXPECT_EQ(row(0, 0), "beruhige/beruhigst/beruhigt/beruhigen/beruhigt/beruhigen");
 }
 
-TEST_F(GermanEngineTest, GerundOfAVerbWithAComplement)
+TEST_F(GermanEngineTest, GerundIsANounWithItsComplement)
 {
-    // One word joins the verb; a group of words is joined by hyphens.
+    // A noun begins with a capital, an umlaut too. One word of a complement
+    // joins the verb; a group of words is joined by hyphens.
     const std::pair<const char*, const char*> cases[] = {
+        {"machen", "das Machen"},
+        {"ärgern", "das Ärgern"},
+        {"üben", "das Üben"},
+        {"ölen", "das Ölen"},
+        {"sich ärgern", "das sich Ärgern"},
+        {"übel nehmen", "das Übelnehmen"},
+        {"übers Ohr hauen", "das Übers-Ohr-Hauen"},
         {"Rad fahren", "das Radfahren"},
         {"zur Welt kommen", "das Zur-Welt-Kommen"},
         {"ins  Bett gehen", "das Ins-Bett-Gehen"},

@@ -248,6 +248,28 @@ const RowCase Rows[] = {
     // an infinitive phrase
     {"gratias agere", false, true, 0, 0, "gratias ago/gratias agis/gratias agit/gratias agimus/gratias agitis/gratias agunt"},
     {"gratias agere", false, true, 0, 4, "gratias egi/gratias egisti/gratias egit/gratias egimus/gratias egistis/gratias egerunt"},
+    // the imperative takes the voice asked for: the passive where the verb
+    // has one (no future second person plural), else the active built instead
+    {"amare", true, true, 5, 0, "-/amare/-/-/amamini/-"},
+    {"amare", true, true, 5, 1, "-/amator/amator/-/-/amantor"},
+    {"monere", true, true, 5, 0, "-/monere/-/-/monemini/-"},
+    {"monere", true, true, 5, 1, "-/monetor/monetor/-/-/monentor"},
+    {"regere", true, true, 5, 0, "-/regere/-/-/regimini/-"},
+    {"regere", true, true, 5, 1, "-/regitor/regitor/-/-/reguntor"},
+    {"audire", true, true, 5, 0, "-/audire/-/-/audimini/-"},
+    {"audire", true, true, 5, 1, "-/auditor/auditor/-/-/audiuntor"},
+    {"capere", true, true, 5, 0, "-/capere/-/-/capimini/-"},
+    {"capere", true, true, 5, 1, "-/capitor/capitor/-/-/capiuntor"},
+    {"dicere", true, true, 5, 0, "-/dicere/-/-/dicimini/-"},
+    {"ferre", true, true, 5, 0, "-/ferre/-/-/ferimini/-"},
+    {"ferre", true, true, 5, 1, "-/fertor/fertor/-/-/feruntor"},
+    {"afferre", true, true, 5, 0, "-/afferre/-/-/afferimini/-"},
+    {"hortari", true, true, 5, 1, "-/hortator/hortator/-/-/hortantor"},
+    {"audere", true, true, 5, 0, "-/aude/-/-/audete/-"},
+    {"esse", true, true, 5, 0, "-/es/-/-/este/-"},
+    {"ire", true, true, 5, 0, "-/i/-/-/ite/-"},
+    {"timere", true, true, 5, 0, "-/time/-/-/timete/-"},
+    {"posse", true, true, 5, 1, "-/-/-/-/-/-"},
     // the cells Latin does not have
     {"amare", false, true, 0, 3, "/////"},
     {"amare", false, true, 0, 7, "/////"},

@@ -59,7 +59,7 @@ protected:
         UiGerman = false;
         procSetLanguageTexts();
         BuildPassive = false;
-        for (TLanguage lang : {lgDut, lgEng, lgPor, lgIta}) {
+        for (TLanguage lang : {lgDut, lgEng, lgPor, lgIta, lgLat}) {
             env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[lang]);
             procLoadSettings(lang);
         }
@@ -130,6 +130,31 @@ TEST_F(PatternTest, ItalianReflexiveLines)
         for (int p = 0; p < PersonCount; ++p)
             EXPECT_EQ(r.lines[p].toStdString(), c.lines[p]) << c.verb << " " << c.mode << "," << c.tense << " " << p;
     }
+}
+
+// The Latin imperative lines follow the voice: the passive future has no
+// second person plural, as with the deponents.
+TEST_F(PatternTest, LatinImperativeLinesOfBothVoices)
+{
+    struct Case {
+        const char* verb;
+        bool passive;
+        int tense;
+        std::array<const char*, PersonCount> lines;
+    };
+    const Case cases[] = {
+        {"amare", false, 1, {"-", "verb primitive + ato", "verb primitive + ato", "-", "verb primitive + atote", "verb primitive + anto"}},
+        {"amare", true, 0, {"-", "verb primitive + are", "-", "-", "verb primitive + amini", "-"}},
+        {"amare", true, 1, {"-", "verb primitive + ator", "verb primitive + ator", "-", "-", "verb primitive + antor"}},
+        {"hortari", false, 1, {"-", "verb primitive + ator", "verb primitive + ator", "-", "-", "verb primitive + antor"}},
+    };
+    for (const Case& c : cases) {
+        BuildPassive = c.passive;
+        const TPatternResult r = build(lgLat, c.verb, 5, c.tense);
+        for (int p = 0; p < PersonCount; ++p)
+            EXPECT_EQ(r.lines[p].toStdString(), c.lines[p]) << c.verb << (c.passive ? " passive " : " active ") << c.tense << " " << p;
+    }
+    BuildPassive = false;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/core/printmetrics.h"
 #include "engines/langmodule.h"
 #include "engines/dutch.h"
+#include "engines/english.h"
 #include "engines/portuguese.h"
 #include "tables/core/tablebuild.h"
 #include "tables/core/tableprint.h"
@@ -126,6 +127,32 @@ TEST_F(TableBuildTest, DutchEnglishAndPortugueseValues)
     const TTableResult bare = build(lgPor, QStringLiteral("falar"), rq);
     EXPECT_EQ(bare.items[0][0], QStringLiteral("falo"));
     EXPECT_EQ(bare.items[16][0], QStringLiteral("-"));
+}
+
+// Every verb of the English irregular lists, British and American, is an
+// irregular verb with principal parts, whether or not it is one of the
+// auxiliary and modal model verbs; a regular verb is a regular weak verb.
+TEST_F(TableBuildTest, EnglishVerbInfoAgreesWithTheConjugationForEveryIrregularVerb)
+{
+    int checked = 0;
+    for (const bool us : {false, true}) {
+        TTableRequest rq;
+        rq.usEnglish = us;
+        for (const QString& entry : SectionListsEng[us ? secIrregularVerbsUS : secIrregularVerbs]) {
+            const QString verb = entry.section(QLatin1Char(','), 0, 0).trimmed();
+            if (verb.isEmpty()) continue;
+            SCOPED_TRACE(verb.toStdString() + (us ? " (US)" : ""));
+            const TTableResult r = build(lgEng, verb, rq);
+            EXPECT_EQ(r.values[QStringLiteral("Label32")].text, UiTexts.IrregularVerb);
+            EXPECT_TRUE(r.values[QStringLiteral("Label33")].text.startsWith(UiTexts.StrongVerb))
+                << r.values[QStringLiteral("Label33")].text.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 300);
+    const TTableResult walk = build(lgEng, QStringLiteral("walk"));
+    EXPECT_EQ(walk.values[QStringLiteral("Label32")].text, UiTexts.Regular + QLatin1Char(' ') + UiTexts.Verb);
+    EXPECT_EQ(walk.values[QStringLiteral("Label33")].text, UiTexts.WeakVerb);
 }
 
 TEST_F(TableBuildTest, GermanPageHasHeadingsSelectionsInBoldItalicAndOnePageInPortrait)

@@ -177,6 +177,27 @@ TEST_F(StatisticsWindows, OverviewShowsCountsPerLanguage)
     EXPECT_EQ(child<QLabel>(&d, "LabelMaxTRest")->text(), QStringLiteral("Supinum I (0)"));
 }
 
+// Picking another language changes what the dialog shows, never its size or
+// place: it opens large enough for every language.
+TEST_F(StatisticsWindows, OverviewKeepsItsSizeAndPlaceForEveryLanguage)
+{
+    for (bool german : {true, false}) {
+        setUi(german);
+        TFormStatistik d;
+        d.show();
+        QTest::qWait(5);
+        const QRect opened = d.geometry();
+        auto* combo = child<QComboBox>(&d, "ComboBox1");
+        for (TLanguage lang : {lgLat, lgGer, lgDut, lgEng, lgFra, lgIta, lgPor, lgSpa, lgLat}) {
+            combo->setCurrentIndex(lang);
+            emit combo->activated(lang);
+            QTest::qWait(5);
+            EXPECT_EQ(d.geometry(), opened) << LanguageNames[lang].toStdString();
+            expectNothingClipped(&d, QStringLiteral("overview after choosing ") + LanguageNames[lang]);
+        }
+    }
+}
+
 TEST_F(StatisticsWindows, OverviewDeleteAndTheLastTrainings)
 {
     setUi(false);
@@ -408,6 +429,32 @@ TEST_F(StatisticsWindows, VerbListSortsByTheCurrentLimitsAndKeepsItsCopy)
     }
     EXPECT_FALSE(list);
     EXPECT_FALSE(ModuleOpen[SlotCardBoxList]);
+}
+
+// The list opens with ten equal columns over the grid's width, the last
+// taking what is left, and keeps them when the window is resized.
+TEST_F(StatisticsWindows, VerbListOpensWithTenEqualColumns)
+{
+    setUi(false);
+    TFormShowList list;
+    TStatSection section;
+    section.verbs = {QStringLiteral("gehen"), QStringLiteral("laufen")};
+    section.counters = {QStringLiteral("30"), QStringLiteral("151")};
+    list.setEntries(LanguageNames[lgGer], section);
+    auto* grid = child<QTableWidget>(&list, "StringGrid1");
+    auto expectTenColumns = [grid](const char* when) {
+        const int client = grid->viewport()->width();
+        const int w = int(std::nearbyint(client / 10.0));
+        EXPECT_GT(w, 60) << when;
+        for (int c = 0; c < 9; ++c) EXPECT_EQ(grid->columnWidth(c), w - 1) << when << " column " << c;
+        EXPECT_EQ(grid->columnWidth(9), client - 9 * w - 1) << when;
+    };
+    // As the user first sees it, before any later event from the platform.
+    list.show();
+    expectTenColumns("opened");
+    list.resize(1000, 500);
+    QTest::qWait(5);
+    expectTenColumns("resized");
 }
 
 // ---- With the main window ----------------------------------------------------------
