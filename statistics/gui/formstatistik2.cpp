@@ -767,8 +767,15 @@ void TFormStatistik2::ButtonLoadClick()
 
 void TFormStatistik2::ButtonListClick()
 {
-    if (!m_list) m_list = new TFormShowList(this);
+    const bool created = !m_list;
+    if (created) m_list = new TFormShowList(this);
     m_list->setEntries(m_section.language, m_section.entries);
+    if (created) {
+        // Over the dialog that opened it, not wherever the platform puts a new window.
+        QRect g = m_list->frameGeometry();
+        g.moveCenter(frameGeometry().center());
+        m_list->move(g.topLeft());
+    }
     m_list->show();
     m_list->raise();
 }

@@ -400,6 +400,8 @@ TEST_F(StatisticsWindows, VerbListSortsByTheCurrentLimitsAndKeepsItsCopy)
         list = d->verbList();
         ASSERT_TRUE(list);
         EXPECT_TRUE(ModuleOpen[SlotCardBoxList]);
+        // It opens over the dialog.
+        EXPECT_LE((list->frameGeometry().center() - d->frameGeometry().center()).manhattanLength(), 16);   // a frame's margins
         auto* grid = child<QTableWidget>(list, "StringGrid1");
         EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Box 1 (2)"));
         EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), QStringLiteral("0 .. 25"));
