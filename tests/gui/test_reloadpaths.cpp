@@ -2,7 +2,7 @@
 // trained: one verb is trained, the path is taken, the program closes, and
 // the statistics file must hold the verb under the language it was trained
 // in (and not under the language chosen afterwards).
-#include "tests/gui/mainwindow_fixture.h"
+#include "tests/gui/training_fixture.h"
 
 #include "app/core/statfile.h"
 #include "app/core/statsection.h"
@@ -27,28 +27,22 @@ struct ReloadPath {
 };
 void PrintTo(const ReloadPath& path, std::ostream* os) { *os << path.name; }
 
-class ReloadPathsTest : public MainWindowTest, public ::testing::WithParamInterface<ReloadPath> {
+class ReloadPathsTest : public TrainingWindowsTest, public ::testing::WithParamInterface<ReloadPath> {
 public:
-    using MainWindowTest::act;
-    using MainWindowTest::env;
-    using MainWindowTest::main;
+    using TrainingWindowsTest::act;
+    using TrainingWindowsTest::env;
+    using TrainingWindowsTest::main;
 
     void SetUp() override
     {
-        MainWindowTest::SetUp();
-        // English mother tongue, German training language.
-        TRegistry reg;
-        ASSERT_TRUE(reg.OpenKey(optionKey(), true));
-        reg.WriteString(QStringLiteral("Language2"), QStringLiteral("Deutsch"));
-        reg.CloseKey();
-        start();
-        ASSERT_EQ(TrainingLanguage, "German");
+        TrainingWindowsTest::SetUp();
+        startGermanTraining();
         ASSERT_NE(SelectionMode, int(smRandom));
     }
     void TearDown() override
     {
         setFileNameChooser({});
-        MainWindowTest::TearDown();
+        TrainingWindowsTest::TearDown();
     }
 
     TTrainingFrame* window() const

@@ -1,7 +1,7 @@
 // Scripted training sessions in the main window: Training I, Training II and
 // the multiple-choice test answer right and wrong; the verdicts, the
 // counters, the statistics hooks, the card box and a language switch.
-#include "tests/gui/mainwindow_fixture.h"
+#include "tests/gui/training_fixture.h"
 
 #include "app/core/statfile.h"
 #include "engines/langmodule.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-struct TrainingWindowTest : MainWindowTest {
+struct TrainingWindowTest : TrainingWindowsTest {
     struct Count {
         QString language;
         bool right;
@@ -29,14 +29,8 @@ struct TrainingWindowTest : MainWindowTest {
 
     void SetUp() override
     {
-        MainWindowTest::SetUp();
-        // English mother tongue, German training language.
-        TRegistry reg;
-        ASSERT_TRUE(reg.OpenKey(optionKey(), true));
-        reg.WriteString(QStringLiteral("Language2"), QStringLiteral("Deutsch"));
-        reg.CloseKey();
-        start();
-        ASSERT_EQ(TrainingLanguage, "German");
+        TrainingWindowsTest::SetUp();
+        startGermanTraining();
         TTrainingHooks& h = trainingHooks();
         h = TTrainingHooks{};
         h.countAnswer = [this](const QString& l, int, int, bool r) { counts.push_back({l, r}); };
@@ -58,16 +52,7 @@ struct TrainingWindowTest : MainWindowTest {
     void TearDown() override
     {
         trainingHooks() = TTrainingHooks{};
-        MainWindowTest::TearDown();
-    }
-    // The expected answer of a question with its pronoun.
-    static QString expected(int kind, int person)
-    {
-        const int lang = languageByDisplayName(TrainingLanguage);
-        const QString verb = VerbLists[lang][CurrentQuestion.VerbIndex[kind]];
-        EXPECT_TRUE(funcConjugate(TLanguage(lang), verb, false, false, CurrentQuestion.Male[kind]));
-        const QString form = funcGetForm(TLanguage(lang), CurrentQuestion.Mode[kind], CurrentQuestion.Tense[kind], person);
-        return funcGetPronoun(TLanguage(lang), form, CurrentQuestion.Mode[kind], person, CurrentQuestion.Male[kind]) + form;
+        TrainingWindowsTest::TearDown();
     }
 };
 

@@ -4,7 +4,7 @@
 // answer while no question stands on screen. Answers with control
 // characters, the info line after an automatic next question, the person
 // captions and the widths of the answer fields.
-#include "tests/gui/mainwindow_fixture.h"
+#include "tests/gui/training_fixture.h"
 
 #include "app/core/optionstore.h"
 #include "app/core/traininglimits.h"
@@ -21,14 +21,14 @@
 
 namespace {
 
-struct TrainingQuestionTest : MainWindowTest {
+struct TrainingQuestionTest : TrainingWindowsTest {
     // The shared state these tests change, put back for the tests after them.
     const TTrainingOptions savedOptions = TrainingOptions;
     const QString savedMother = MotherLanguage, savedTraining = TrainingLanguage;
 
     void TearDown() override
     {
-        MainWindowTest::TearDown();
+        TrainingWindowsTest::TearDown();
         TrainingOptions = savedOptions;
         LimitAnswers = LimitCorrect = LimitWrong = 0;
         MotherLanguage = savedMother;
@@ -36,27 +36,10 @@ struct TrainingQuestionTest : MainWindowTest {
         const int lang = languageByDisplayName(TrainingLanguage);
         if (lang >= 0) procInitTables(TLanguage(lang));
     }
-    // English mother tongue, German training language; the training
-    // behaviour bits as given (no tip dialog).
     void startTraining(uint16_t behaviour = 0x0703)
     {
-        TRegistry reg;
-        ASSERT_TRUE(reg.OpenKey(optionKey(), true));
-        reg.WriteString(QStringLiteral("Language2"), QStringLiteral("Deutsch"));
-        reg.WriteBinaryData(QStringLiteral("Behaviour"), storeBytes(behaviour, 2));
-        reg.CloseKey();
-        start();
-        ASSERT_EQ(TrainingLanguage, "German");
+        startGermanTraining(behaviour);
         AnswerLog.clear();
-    }
-    // The expected answer of a question's person with its pronoun.
-    static QString expected(int kind, int person)
-    {
-        const int lang = languageByDisplayName(TrainingLanguage);
-        const QString verb = VerbLists[lang][CurrentQuestion.VerbIndex[kind]];
-        EXPECT_TRUE(funcConjugate(TLanguage(lang), verb, false, false, CurrentQuestion.Male[kind]));
-        const QString form = funcGetForm(TLanguage(lang), CurrentQuestion.Mode[kind], CurrentQuestion.Tense[kind], person);
-        return funcGetPronoun(TLanguage(lang), form, CurrentQuestion.Mode[kind], person, CurrentQuestion.Male[kind]) + form;
     }
     // A question stands on screen and may be answered.
     static void expectQuestion(TFormTraining1* w)

@@ -1,0 +1,33 @@
+#pragma once
+// What the training-window tests share: a main window started with English
+// as mother tongue and German as training language, and the answer the
+// current question expects.
+#include "tests/gui/mainwindow_fixture.h"
+
+#include "engines/langmodule.h"
+#include "training/core/trainingcore.h"
+
+class TrainingWindowsTest : public MainWindowTest {
+protected:
+    // English mother tongue, German training language; the training
+    // behaviour bits as given (no tip dialog, no window opened by itself).
+    void startGermanTraining(uint16_t behaviour = 0x0703)
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(optionKey(), true));
+        reg.WriteString(QStringLiteral("Language2"), QStringLiteral("Deutsch"));
+        reg.WriteBinaryData(QStringLiteral("Behaviour"), storeBytes(behaviour, 2));
+        reg.CloseKey();
+        start();
+        ASSERT_EQ(TrainingLanguage, "German");
+    }
+    // The expected answer of a question's person with its pronoun.
+    static QString expected(int kind, int person)
+    {
+        const int lang = languageByDisplayName(TrainingLanguage);
+        const QString verb = VerbLists[lang][CurrentQuestion.VerbIndex[kind]];
+        EXPECT_TRUE(funcConjugate(TLanguage(lang), verb, false, false, CurrentQuestion.Male[kind]));
+        const QString form = funcGetForm(TLanguage(lang), CurrentQuestion.Mode[kind], CurrentQuestion.Tense[kind], person);
+        return funcGetPronoun(TLanguage(lang), form, CurrentQuestion.Mode[kind], person, CurrentQuestion.Male[kind]) + form;
+    }
+};
