@@ -5,13 +5,13 @@
 #include "app/gui/childwindow.h"
 #include "app/core/optionstore.h"
 #include "app/core/passiveslots.h"
-#include "app/core/patterntopic.h"
 #include "app/core/places.h"
 #include "app/core/regwriters.h"
 #include "app/core/statfile.h"
 #include "app/core/traininglimits.h"
 #include "app/core/verbfile.h"
 #include "app/gui/htmlhelp.h"
+#include "app/gui/verbtablehelp.h"
 #include "app/gui/windowfind.h"
 #include "engines/langmodule.h"
 #include "tables/gui/inputmenu.h"
@@ -607,24 +607,7 @@ void TTrainingFrame::procShowVerbTable()
     QAction* next = mainAction("NextVerbAll");
     if (!next || !next->isEnabled()) return;
     const int lang = languageByDisplayName(TrainingLanguage);
-    if (lang < 0 || !VerbtableExists[lang]) {
-        showMessage(MsgType::Error, uiText("Die Verbtabelle konnte nicht geladen werden.", "The verb table couldn't be loaded."), mbOK);
-        return;
-    }
-    const QString saved = applicationHelpFile();
-    setApplicationHelpFile(CurrentVerbtable);
-    const QString verb = VerbLists[lang].value(verbIndex());
-    QString topic = funcGetPatternTopic(lang, verb);
-    if (topic.isEmpty()) {
-        const MsgResult r = showMessage(MsgType::Warning,
-                                        uiText(QStringLiteral("Konnte das Verb '") + verb + QStringLiteral("' nicht konjugieren!\rSoll die Verbtabelle trotzdem geladen werden?"),
-                                               QStringLiteral("Couldn't conjugate the verb '") + verb + QStringLiteral("'!\rShall the verbtable be loaded anyhow?")),
-                                        mbOKCancel);
-        if (r == MsgResult::OK) topic = QStringLiteral("IDH_") + LanguageSuffixes[lang] + QStringLiteral("_main");
-    }
-    HelpOwner = this;
-    if (!topic.isEmpty()) applicationHelpContext(funcGetHelpContext(TLanguage(lang), topic));
-    setApplicationHelpFile(saved);
+    openVerbtableAt(this, lang, lang < 0 ? QString() : VerbLists[lang].value(verbIndex()));
 }
 
 // ---- Card box -----------------------------------------------------------------------------
