@@ -7,7 +7,6 @@
 // passive with worden) are put together.
 #include "engines/dutch.h"
 
-#include "app/core/routines.h"
 #include "app/core/strutil.h"
 #include "app/core/verbext.h"
 #include "engines/dutch_index.h"

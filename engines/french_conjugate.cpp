@@ -4,7 +4,6 @@
 // passive, reflexive pronouns, compound tenses and the complement.
 #include "engines/french.h"
 
-#include "app/core/routines.h"
 #include "app/core/verbext.h"
 #include "engines/french_index.h"
 #include "platform/msgbox.h"

@@ -4,8 +4,7 @@
 // proclisis, mesoclisis), the complement and the você/vocês copies follow.
 #include "engines/portuguese_internal.h"
 
-#include "app/core/common.h"
-#include "app/core/routines.h"
+#include "app/core/conjresults.h"
 #include "app/core/strutil.h"
 #include "app/core/verbext.h"
 #include "platform/msgbox.h"
