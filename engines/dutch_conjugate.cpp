@@ -10,7 +10,6 @@
 #include "app/core/strutil.h"
 #include "app/core/verbext.h"
 #include "engines/dutch_index.h"
-#include "platform/msgbox.h"
 #include "engines/kit_messages.h"
 
 namespace {

@@ -6,7 +6,6 @@
 
 #include "app/core/verbext.h"
 #include "engines/french_index.h"
-#include "platform/msgbox.h"
 #include "engines/kit_messages.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include "app/core/strutil.h"
 #include "app/core/verbext.h"
 #include "engines/german_index.h"
-#include "platform/msgbox.h"
 
 #include <climits>
 #include "engines/kit_messages.h"

@@ -7,8 +7,6 @@
 
 #include "app/core/strutil.h"
 #include "app/core/verbext.h"
-#include "app/core/uitext.h"
-#include "platform/msgbox.h"
 #include "engines/kit_messages.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "app/core/conjresults.h"
 #include "app/core/strutil.h"
 #include "app/core/verbext.h"
-#include "platform/msgbox.h"
 #include "engines/kit_verbinput.h"
 #include "engines/kit_formrows.h"
 #include "engines/kit_messages.h"

@@ -11,7 +11,6 @@
 #include "engines/kit_verbinput.h"
 #include "engines/kit_formrows.h"
 #include "engines/kit_accents.h"
-#include "platform/msgbox.h"
 #include "engines/kit_messages.h"
 
 namespace {
