@@ -315,13 +315,7 @@ void TFormMulti::setEnabledControls(bool on)
 
 void TFormMulti::procRefreshTraining(QObject*, bool showMessages)
 {
-    const int lang = languageByDisplayName(TrainingLanguage);
-    VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
-    if (FormMain) {
-        FormMain->setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") + VerbsetCountText +
-                                            QLatin1Char(')'));
-        FormMain->setStatusPanelText(0, QStringLiteral(" ") + MotherLanguage + QStringLiteral(" => ") + TrainingLanguage);
-    }
+    procShowTrainingStatus();
     const uint8_t r = funcCheckTrainingSettings(true);
     if (r != 0 && showMessages) showMessage(MsgType::Warning, trainingSettingsMessage(r, true), mbOK);
     setEnabledControls(r == 0);

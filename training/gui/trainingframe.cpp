@@ -156,6 +156,17 @@ void procChooseLanguage(bool training, int lang)
     (training ? TrainingLanguage : MotherLanguage) = LanguageNames[lang];
 }
 
+void procShowTrainingStatus()
+{
+    const int lang = languageByDisplayName(TrainingLanguage);
+    VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
+    if (FormMain) {
+        FormMain->setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") + VerbsetCountText +
+                                            QLatin1Char(')'));
+        FormMain->setStatusPanelText(0, QStringLiteral(" ") + MotherLanguage + QStringLiteral(" => ") + TrainingLanguage);
+    }
+}
+
 void procApplyLanguageChoice()
 {
     TRegistry reg;
@@ -513,13 +524,7 @@ uint8_t TTrainingFrame::checkSettings(bool showMessages)
 void TTrainingFrame::procRefreshTraining(QObject* sender, bool showMessages)
 {
     Q_UNUSED(sender);
-    const int lang = languageByDisplayName(TrainingLanguage);
-    VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
-    if (FormMain) {
-        FormMain->setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") + VerbsetCountText +
-                                            QLatin1Char(')'));
-        FormMain->setStatusPanelText(0, QStringLiteral(" ") + MotherLanguage + QStringLiteral(" => ") + TrainingLanguage);
-    }
+    procShowTrainingStatus();
     if (checkSettings(showMessages) != 0) {
         setTrainingCommands(false);
         procShowCardBoxes();
