@@ -7,11 +7,9 @@
 // passive with worden) are put together.
 #include "engines/dutch.h"
 
-#include "app/core/routines.h"
 #include "app/core/strutil.h"
 #include "app/core/verbext.h"
 #include "engines/dutch_index.h"
-#include "platform/msgbox.h"
 #include "engines/kit_messages.h"
 
 namespace {

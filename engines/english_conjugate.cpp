@@ -5,11 +5,9 @@
 // and passive form is then put together from the verb and its participles.
 #include "engines/english.h"
 
-#include "app/core/routines.h"
 #include "app/core/strutil.h"
 #include "app/core/uitext.h"
 #include "app/core/uitexts.h"
-#include "app/core/verbset.h"
 #include "engines/english_index.h"
 #include "platform/msgbox.h"
 #include "engines/kit_messages.h"

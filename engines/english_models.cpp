@@ -3,7 +3,6 @@
 // conjugation-pattern window.
 #include "engines/english.h"
 
-#include "app/core/uitexts.h"
 #include "app/core/verbext.h"
 
 namespace {

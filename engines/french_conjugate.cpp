@@ -4,10 +4,8 @@
 // passive, reflexive pronouns, compound tenses and the complement.
 #include "engines/french.h"
 
-#include "app/core/routines.h"
 #include "app/core/verbext.h"
 #include "engines/french_index.h"
-#include "platform/msgbox.h"
 #include "engines/kit_messages.h"
 
 namespace {

@@ -6,11 +6,9 @@
 // compound tenses (or the statal passive with sein) are put together.
 #include "engines/german.h"
 
-#include "app/core/routines.h"
 #include "app/core/strutil.h"
 #include "app/core/verbext.h"
 #include "engines/german_index.h"
-#include "platform/msgbox.h"
 
 #include <climits>
 #include "engines/kit_messages.h"

@@ -5,12 +5,8 @@
 // tenses, the reflexive pronouns and the complement are put together.
 #include "engines/italian.h"
 
-#include "app/core/routines.h"
 #include "app/core/strutil.h"
 #include "app/core/verbext.h"
-#include "app/core/verbset.h"
-#include "app/core/uitext.h"
-#include "platform/msgbox.h"
 #include "engines/kit_messages.h"
 
 namespace {

@@ -7,11 +7,9 @@
 #include "engines/latein.h"
 #include "engines/latein_internal.h"
 
-#include "app/core/routines.h"
 #include "app/core/strutil.h"
 #include "app/core/uitext.h"
 #include "app/core/verbext.h"
-#include "app/core/verbset.h"
 #include "platform/msgbox.h"
 #include "engines/kit_messages.h"
 

@@ -4,11 +4,9 @@
 // proclisis, mesoclisis), the complement and the você/vocês copies follow.
 #include "engines/portuguese_internal.h"
 
-#include "app/core/common.h"
-#include "app/core/routines.h"
+#include "app/core/conjresults.h"
 #include "app/core/strutil.h"
 #include "app/core/verbext.h"
-#include "platform/msgbox.h"
 #include "engines/kit_verbinput.h"
 #include "engines/kit_formrows.h"
 #include "engines/kit_messages.h"

@@ -6,7 +6,6 @@
 // Every table holds only what departs from the regular forms.
 #include "engines/portuguese_internal.h"
 
-#include "app/core/conjresults.h"
 #include "engines/kit_verbinput.h"
 #include "engines/kit_formrows.h"
 #include "engines/kit_accents.h"

@@ -6,14 +6,11 @@
 // gerund) and the complement are put together.
 #include "engines/spanish.h"
 
-#include "app/core/routines.h"
 #include "app/core/strutil.h"
 #include "app/core/verbext.h"
-#include "app/core/verbset.h"
 #include "engines/kit_verbinput.h"
 #include "engines/kit_formrows.h"
 #include "engines/kit_accents.h"
-#include "platform/msgbox.h"
 #include "engines/kit_messages.h"
 
 namespace {

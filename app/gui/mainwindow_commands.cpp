@@ -5,12 +5,12 @@
 
 #include "app/core/optionstore.h"
 #include "app/core/helpfiles.h"
-#include "app/core/patterntopic.h"
 #include "app/core/regwriters.h"
 #include "app/core/statfile.h"
 #include "app/core/uilanguage.h"
 #include "app/core/verbfile.h"
 #include "app/gui/htmlhelp.h"
+#include "app/gui/verbtablehelp.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
 
@@ -387,32 +387,17 @@ void TFormMain::MTable_ShowVerbClick()
     const QWidget* next = findChild<QToolButton*>(QStringLiteral("TBTraining_Next"));
     if (!next || !next->isEnabled()) return;
     const int lang = languageByDisplayName(TrainingLanguage);
-    if (lang < 0 || !VerbtableExists[lang]) {
-        showMessage(MsgType::Error, uiText("Die Verbtabelle konnte nicht geladen werden.", "The verb table couldn't be loaded."),
-                    mbOK);
-        return;
-    }
-    HelpFileSwitch helpFile(CurrentVerbtable);
     int kind = -1;
     if (ActiveModule == miTraining1) kind = tkTraining1;
     else if (ActiveModule == miTraining2) kind = tkTraining2;
     else if (ActiveModule == miMultipleChoice) kind = tkMultipleChoice;
-    if (kind < 0) return;
-    const int row = CurrentQuestion.VerbIndex[kind] & 0xFFFF;
-    const QStringList& verbs = VerbLists[lang];
-    const QString verb = row < verbs.size() ? verbs[row] : QString();
-    QString topic = verb.isEmpty() ? QString() : funcGetPatternTopic(lang, verb);
-    if (topic.isEmpty()) {
-        if (showMessage(MsgType::Warning,
-                        uiText("Konnte das Verb '", "Couldn't conjugate the verb '") + verb +
-                            uiText("' nicht konjugieren!\rSoll die Verbtabelle trotzdem geladen werden?",
-                                   "'!\rShall the verbtable be loaded anyhow?"),
-                        mbOKCancel) == MsgResult::OK)
-            topic = QStringLiteral("IDH_") + LanguageSuffixes[lang] + QStringLiteral("_main");
+    if (kind < 0) {
+        // No question to look up; a missing table is still reported.
+        if (lang >= 0 && !VerbtableExists[lang]) showVerbtableMissing(TLanguage(lang));
+        return;
     }
-    if (topic.isEmpty()) return;
-    HelpOwner = this;
-    applicationHelpContext(funcGetHelpContext(TLanguage(lang), topic));
+    const int row = CurrentQuestion.VerbIndex[kind] & 0xFFFF;
+    openVerbtableAt(this, lang, lang < 0 ? QString() : VerbLists[lang].value(row));
 }
 
 void TFormMain::MTable_LangClick(TLanguage lang)
@@ -424,15 +409,7 @@ void TFormMain::MTable_LangClick(TLanguage lang)
         applicationHelpCommand(HELP_FINDER, 0);
         return;
     }
-    static const char* const german[LanguageCount] = {"deutsche", "niederländische", "englische", "französische",
-                                                      "italienische", "portugiesische", "spanische", "lateinische"};
-    const QString text =
-        uiText("Die ", "The ") + uiText(QString::fromUtf8(german[lang]), EnglishLanguageNames[lang]) +
-        uiText(" Verbtabelle konnte nicht geladen werden.\r\rBitte überprüfen Sie die folgende Datei:\r",
-               " verb table couldn't be loaded.\r\rPlease check the following file:\r") +
-        VerbtablePaths[lang] +
-        uiText("\r\rInstallieren Sie Flexoro gegebenenfalls neu.", "\r\rRe-install Flexoro if necessary.");
-    showMessage(MsgType::Error, text, mbOK);
+    showVerbtableMissing(lang);
 }
 
 // ---- Help menu ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "options/core/verbinfos.h"
 
 #include "app/core/common.h"
+#include "app/core/datafilestore.h"
 #include "app/core/printmetrics.h"
 #include "app/core/strutil.h"
 #include "engines/langmodule.h"
@@ -309,50 +310,14 @@ QString badVerbinfoEntryText(int row, const QString& why, const QString& path)
            uiText("\rbeschädigen.\r\rDie Änderungen wurden nicht gespeichert.", "\r\rThe changes have not been saved.");
 }
 
-TVerbinfoSave saveVerbinfoSection(TLanguage lang, const QString& section, TVerbinfoGrid& grid)
+namespace {
+
+// text with the lines of section replaced by entries and one empty line:
+// the old lines up to the next line that begins with "[" go; everything
+// else stays exactly as it was, line ends included. Nothing when the file
+// has no such section.
+std::optional<QString> replaceSection(const QString& text, const QString& section, const QStringList& entries)
 {
-    const QString path = settingsFilePath(lang);
-    const QString P = funcShortenPath(path);
-
-    // Every row must be writable before the file is touched.
-    QStringList entries;
-    for (int row = 1; row <= VerbinfoRows; ++row) {
-        QString why;
-        const QString line = verbinfoLine(grid, row, &why);
-        if (!why.isEmpty()) {
-            showMessage(MsgType::Error, badVerbinfoEntryText(row, why, path), mbOK);
-            return TVerbinfoSave::BadCell;
-        }
-        if (!line.isNull()) entries << line;
-    }
-
-    QString text;
-    const FileResult read = readFileText(path, text);
-    if (read.error == FileError::NotEncodable) {
-        showMessage(MsgType::Error,
-                    fileErrorText(path, read, false) + QStringLiteral("\r\r") +
-                        uiText("Die Änderungen können nicht gespeichert werden!", "The changes cannot be stored!"),
-                    mbOK);
-        return TVerbinfoSave::Unreadable;
-    }
-    if (!read.ok()) {
-        showMessage(MsgType::Error,
-                    uiText("Konnte Datei nicht öffnen:\r\r", "Couldn't open file:\r\r") + P + QStringLiteral("\r\r") +
-                        uiText("Die Änderungen können nicht gespeichert werden!", "The changes cannot be stored!") +
-                        QStringLiteral("\r\r") +
-                        uiText("Falls die Datei versehentlich gelöscht wurde, installieren Sie Flexoro erneut.",
-                               "If the file was deleted by mistake, please re-install Flexoro.") +
-                        QStringLiteral("\r") +
-                        uiText("Achtung: Bei einer Neuinstallation wird auch flexoro_verbs.ini (Verbdatei) neu geschrieben.",
-                               "Attention: During re-installation also the flexoro_verbs.ini (verbfile) will be re-written.") +
-                        QStringLiteral("\r") +
-                        uiText("=> ev. Sicherungskopie anlegen!", "=> if needed, make a safety-copy first!"),
-                    mbOK);
-        return TVerbinfoSave::Unreadable;
-    }
-
-    // Lines with their own ends, so that everything outside the section is
-    // written back exactly as it was read.
     const QString header = QLatin1Char('[') + section + QLatin1Char(']');
     int pos = 0, sectionStart = -1, sectionEnd = -1;
     bool headerEnded = true;
@@ -373,34 +338,77 @@ TVerbinfoSave saveVerbinfoSection(TLanguage lang, const QString& section, TVerbi
         }
         pos = next;
     }
-    if (sectionStart < 0) {
-        showMessage(MsgType::Error,
-                    uiText("Datei ", "File ") + P + QStringLiteral(": \r") +
-                        uiText("Konnte Sektion [", "Couldn't find section [") + section +
-                        uiText("] nicht finden", "]") + QStringLiteral("\r\r") +
-                        uiText("Die Änderungen können nicht gespeichert werden!", "The changes cannot be stored!"),
-                    mbOK);
-        return TVerbinfoSave::SectionMissing;
-    }
+    if (sectionStart < 0) return std::nullopt;
     if (sectionEnd < 0) sectionEnd = int(text.size());
 
     QString body = headerEnded ? QString() : QStringLiteral("\r\n");
     for (const QString& e : entries) body += e + QStringLiteral("\r\n");
     body += QStringLiteral("\r\n");
-    const QString result = text.left(sectionStart) + body + text.mid(sectionEnd);
+    return text.left(sectionStart) + body + text.mid(sectionEnd);
+}
 
-    const FileResult written = writeBytesAtomic(path, cp1252::encode(result));
-    if (!written.ok()) {
-        showMessage(MsgType::Error,
-                    uiText("Die Datei \r", "The file \r") + P + QStringLiteral("\r") +
-                        uiText("konnte nicht gespeichert werden.", "couldn't be stored.") + QStringLiteral("\r\r") +
-                        uiText("Bitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und",
-                               "Please check that the file is not write-protected (e.g. after copying from CD) and") +
-                        QStringLiteral("\r") +
-                        uiText("Sie über ausreichende Benutzerrechte verfügen.",
-                               "that you have sufficient user-rights to access the file."),
-                    mbOK);
-        return TVerbinfoSave::Unwritable;
+} // namespace
+
+TVerbinfoSave saveVerbinfoSection(TLanguage lang, const QString& section, TVerbinfoGrid& grid)
+{
+    const QString path = settingsFilePath(lang);
+    const QString P = funcShortenPath(path);
+
+    // Every row must be writable before the file is touched.
+    QStringList entries;
+    for (int row = 1; row <= VerbinfoRows; ++row) {
+        QString why;
+        const QString line = verbinfoLine(grid, row, &why);
+        if (!why.isEmpty()) {
+            showMessage(MsgType::Error, badVerbinfoEntryText(row, why, path), mbOK);
+            return TVerbinfoSave::BadCell;
+        }
+        if (!line.isNull()) entries << line;
+    }
+
+    const QString notStored = uiText("Die Änderungen können nicht gespeichert werden!", "The changes cannot be stored!");
+    TDataFileReplace job;
+    job.path = path;
+    job.notReadText = [&](const FileResult&) {
+        return uiText("Konnte Datei nicht öffnen:\r\r", "Couldn't open file:\r\r") + P + QStringLiteral("\r\r") + notStored +
+               QStringLiteral("\r\r") +
+               uiText("Falls die Datei versehentlich gelöscht wurde, installieren Sie Flexoro erneut.",
+                      "If the file was deleted by mistake, please re-install Flexoro.") +
+               QStringLiteral("\r") +
+               uiText("Achtung: Bei einer Neuinstallation wird auch flexoro_verbs.ini (Verbdatei) neu geschrieben.",
+                      "Attention: During re-installation also the flexoro_verbs.ini (verbfile) will be re-written.") +
+               QStringLiteral("\r") + uiText("=> ev. Sicherungskopie anlegen!", "=> if needed, make a safety-copy first!");
+    };
+    TVerbinfoSave refused = TVerbinfoSave::Unreadable;
+    const TDataFileReplaced replaced = replaceDataFile(job, [&](const QByteArray& old) -> std::optional<TDataFileContent> {
+        QString text;
+        const FileResult decoded = decodeFileText(old, text);
+        if (!decoded.ok()) {
+            showMessage(MsgType::Error,
+                        decoded.error == FileError::NotEncodable
+                            ? fileErrorText(path, decoded, false) + QStringLiteral("\r\r") + notStored
+                            : job.notReadText(decoded),
+                        mbOK);
+            return std::nullopt;
+        }
+        std::optional<QString> result = replaceSection(text, section, entries);
+        if (!result) {
+            showMessage(MsgType::Error,
+                        uiText("Datei ", "File ") + P + QStringLiteral(": \r") +
+                            uiText("Konnte Sektion [", "Couldn't find section [") + section +
+                            uiText("] nicht finden", "]") + QStringLiteral("\r\r") + notStored,
+                        mbOK);
+            refused = TVerbinfoSave::SectionMissing;
+            return std::nullopt;
+        }
+        return TDataFileContent(std::move(*result));
+    });
+    switch (replaced) {
+    case TDataFileReplaced::Done: break;
+    case TDataFileReplaced::NotRead: return TVerbinfoSave::Unreadable;
+    case TDataFileReplaced::NotComposed: return refused;
+    case TDataFileReplaced::NotBackedUp:
+    case TDataFileReplaced::NotWritten: return TVerbinfoSave::Unwritable;
     }
     VerbinfosChangedTraining1 = VerbinfosChangedTraining2 = true;
     return TVerbinfoSave::Saved;

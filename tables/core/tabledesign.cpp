@@ -86,7 +86,7 @@ TTableDesign german()
 {
     TTableDesign s{lgGer, "TFormKonjugierenGer", "Konjugieren, Deutsch|Conjugate, German", miConjGer, 2003, "Edit4", "gehen",
                  565, 610, "mä&nnliche Formen bilden|ma&sculine forms", "Label22", true, false, false, false,
-                 {}, {}, {}, {}, 2, 1, 1, 2, {}, "Die deutsche Verbtabelle|The German verb table", {}, false, 2};
+                 {}, {}, {}, {}, 2, 1, 1, 2, {}, {}, false, 2};
     s.lists = {
         {"Präsens|Present", nullptr, 0, 0},
         {"Präteritum|Simple past", nullptr, 1, 0},
@@ -143,7 +143,7 @@ TTableDesign dutch()
 {
     TTableDesign s{lgDut, "TFormKonjugierenDut", "Konjugieren, Niederländisch|Conjugate, Dutch", miConjDut, 2004, "Edit6", "gaan",
                  560, 602, "mä&nnliche Formen bilden|ma&sculine forms", "Label22", false, false, false, false,
-                 {}, {}, {}, {}, 1, 1, 1, 2, {}, "Die niederländische Verbtabelle|The Dutch verb table", {}, false, 2};
+                 {}, {}, {}, {}, 1, 1, 1, 2, {}, {}, false, 2};
     s.lists = {
         {"OTT (Präsens)|OTT (Present)", "Onvoltooid tegenwoordige tijd", 0, 0},
         {"OVT (Präteritum)|OVT (Past)", "Onvoltooid verleden tijd ", 1, 0},
@@ -190,7 +190,7 @@ TTableDesign english()
 {
     TTableDesign s{lgEng, "TFormKonjugierenEng", "Konjugieren, Englisch|Conjugate, English", miConjEng, 2005, "Edit3", "go",
                  557, 599, "mä&nnliche Formen bilden|ma&sculine forms", "Label23", false, false, true, false,
-                 {}, {}, {}, {}, 1, 2, 1, 1, {}, "Die englische Verbtabelle|The English verb table", {}, false, 1};
+                 {}, {}, {}, {}, 1, 2, 1, 1, {}, {}, false, 1};
     s.lists = {
         {"Present", nullptr, 0, 0},
         {"Past", nullptr, 1, 0},
@@ -264,7 +264,7 @@ TTableDesign french()
 {
     TTableDesign s{lgFra, "TFormKonjugierenFra", "Konjugieren, Französisch|Conjugate, French", miConjFra, 2006, "Edit5", "aller",
                  518, 560, "mä&nnliche Formen bilden|ma&sculine forms", "Label15", false, false, false, false,
-                 {}, {}, {}, {}, 2, 1, 1, 3, {}, "Die französische Verbtabelle|The French verb table", {}, true, 0};
+                 {}, {}, {}, {}, 2, 1, 1, 3, {}, {}, true, 0};
     static const char* const names[15] = {"présent", "imparfait", "futur simple", "passé simple", "passé composé",
                                           "plus-que-parfait", "futur antérieur", "passé antérieur", "présent", "imparfait",
                                           "passé", "plus-que-parfait", "présent", "passé", "impératif"};
@@ -295,7 +295,7 @@ TTableDesign italian()
 {
     TTableDesign s{lgIta, "TFormKonjugierenIta", "Konjugieren, Italienisch|Conjugate, Italian", miConjIta, 2007, "Edit5", "andare",
                  518, 560, "mä&nnliche Formen bilden|ma&sculine forms", "Label22", false, true, false, false,
-                 {}, {}, {}, {}, 2, 1, 1, 3, {}, "Die italienische Verbtabelle|The Italian verb table", {}, true, 0};
+                 {}, {}, {}, {}, 2, 1, 1, 3, {}, {}, true, 0};
     static const char* const names[15] = {"presente", "imperfetto", "futuro", "passato remoto", "passato prossimo",
                                           "trapassato prossimo", "futuro anteriore", "trapassato remoto", "presente",
                                           "imperfetto", "passato", "trapassato", "semplice", "composto", "imperativo"};
@@ -325,7 +325,7 @@ TTableDesign spanish()
 {
     TTableDesign s{lgSpa, "TFormKonjugierenSpa", "Konjugieren, Spanisch|Conjugate, Spanish", miConjSpa, 2009, "Edit5", "andar",
                  518, 560, "mä&nnliche Formen bilden|ma&sculine forms", "Label21", false, true, false, false,
-                 {}, {}, {}, {}, 2, 1, 1, 3, {}, "Die spanische Verbtabelle|The Spanish verb table", {}, true, 0};
+                 {}, {}, {}, {}, 2, 1, 1, 3, {}, {}, true, 0};
     static const char* const names[15] = {"presente", "pretérito imperfecto", "futuro simple", "pretérito indefinido",
                                           "pretérito perfecto", "pluscuamperfecto", "futuro perfecto", "pretérito anterior",
                                           "presente", "pretérito imperfecto", "pretérito perfecto", "pluscuamperfecto",
@@ -358,7 +358,7 @@ TTableDesign portuguese()
 {
     TTableDesign s{lgPor, "TFormKonjugierenPor", "Konjugieren, Portugiesisch|Conjugate, Portuguese", miConjPor, 2008, "Edit5", "andar",
                  630, 672, "mä&nnliche Formen bilden|ma&sculine forms", "Label22", false, true, false, true,
-                 {}, {}, {}, {}, 3, 1, 1, 2, {}, "Die portugiesische Verbtabelle|The Portuguese verb table", {}, false, 2};
+                 {}, {}, {}, {}, 3, 1, 1, 2, {}, {}, false, 2};
     static const char* const names[17] = {"presente", "pretérito imperfeito", "futuro simples", "pretérito perfeito",
                                           "pretérito mais-que-perfeito", "futuro composto", "pretérito perfeito composto",
                                           "pret. mais-que-perf. comp.", "presente", "pretérito imperfeito", "futuro simples",
@@ -400,7 +400,7 @@ TTableDesign latin()
 {
     TTableDesign s{lgLat, "TFormKonjugierenLat", "Konjugieren, Latein|Conjugate, Latin", miConjLat, 2010, "Edit9", "ire",
                  559, 601, "mä&nnliche Formen|ma&sculine forms", "Label24", false, false, false, false,
-                 {}, {}, {}, {}, 2, 2, 1, 2, {}, "Die lateinische Verbtabelle|The Latin verb table", {}, false, 2};
+                 {}, {}, {}, {}, 2, 2, 1, 2, {}, {}, false, 2};
     s.lists = {
         {"Präsens|Present", nullptr, 0, NoPronoun},
         {"Imperfekt|Imperfect", nullptr, 1, NoPronoun},

@@ -103,8 +103,6 @@ struct TTableDesign {
     std::vector<TGroupDesign> groups;
     int panelRow, panelColumn, panelRowSpan, panelColumnSpan;   // the input area in the grid
     std::vector<TPrintOp> print;
-    // The verb-table messages name the language: "Die deutsche Verbtabelle|The German verb table".
-    const char* verbtableName;
     // Share of the window's width that each column of the grid takes; a group
     // box or the input area spanning columns gets the sum of their shares.
     std::vector<int> columnShares;

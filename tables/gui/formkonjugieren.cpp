@@ -2,8 +2,8 @@
 
 #include "app/gui/childwindow.h"
 #include "app/core/common.h"
-#include "app/core/patterntopic.h"
 #include "app/gui/htmlhelp.h"
+#include "app/gui/verbtablehelp.h"
 #include "engines/langmodule.h"
 #include "platform/gui/printjob.h"
 #include "platform/jpegwriter.h"
@@ -635,35 +635,11 @@ bool TFormKonjugieren::eventFilter(QObject* watched, QEvent* e)
 
 void TFormKonjugieren::procVerbtable()
 {
-    if (!VerbtableExists[m_lang]) {
-        showMessage(MsgType::Error,
-                    caption(m_design.verbtableName) +
-                        uiText(" konnte nicht geladen werden.\r\rBitte überprüfen Sie die folgende Datei:\r",
-                               " couldn't be loaded.\r\rPlease check the following file:\r") +
-                        VerbtablePaths[m_lang] +
-                        uiText("\r\rInstallieren Sie Flexoro gegebenenfalls neu.", "\r\rRe-install Flexoro if necessary."),
-                    mbOK);
-        return;
-    }
-    const QString savedHelpFile = applicationHelpFile();
+    // The page follows the window's passive box, not the training's voice.
     const bool savedPassive = BuildPassive;
     BuildPassive = CBPassive->isChecked();
-    const QString verb = m_input->text();
-    QString topic = funcGetPatternTopic(m_lang, verb);
-    if (topic.isEmpty() &&
-        showMessage(MsgType::Warning,
-                    uiText("Konnte das Verb '", "Couldn't conjugate the verb '") + verb +
-                        uiText("' nicht konjugieren!\rSoll die Verbtabelle trotzdem geladen werden?",
-                               "'!\rShall the verbtable be loaded anyhow?"),
-                    mbOKCancel) == MsgResult::OK)
-        topic = QStringLiteral("IDH_") + LanguageSuffixes[m_lang] + QStringLiteral("_main");
-    if (!topic.isEmpty()) {
-        setApplicationHelpFile(VerbtablePaths[m_lang]);
-        HelpOwner = this;
-        applicationHelpContext(funcGetHelpContext(m_lang, topic));
-    }
+    openVerbtableAt(this, m_lang, m_input->text());
     BuildPassive = savedPassive;
-    setApplicationHelpFile(savedHelpFile);
 }
 
 // ---- Printing ------------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 // inside the main window (offscreen).
 #include "tests/gui/mainwindow_fixture.h"
 
+#include "app/gui/htmlhelp.h"
+#include "engines/langmodule.h"
 #include "platform/gui/printjob.h"
 #include "tables/core/hotkeys.h"
 #include "tables/core/pattern.h"
@@ -140,6 +142,42 @@ TEST_F(TablesTest, GermanWindowRebuildsWithItsBoxesAndKeepsATableThatFails)
     QTest::qWait(20);
     EXPECT_EQ(formKonjugieren(lgGer), nullptr);
     EXPECT_FALSE(act("MFile_Print")->isEnabled());
+}
+
+TEST_F(TablesTest, F4OpensTheVerbTableAtTheVerbsPageInTheVoiceOfThePassiveBox)
+{
+    struct Request {
+        QWidget* owner;
+        QString file;
+        qintptr data;
+    };
+    std::vector<Request> requests;
+    setHtmlHelpFunction([&requests](QWidget* owner, const QString& file, quint32, qintptr data) {
+        requests.push_back({owner, file, data});
+    });
+    start();
+    TFormKonjugieren* w = open(lgGer);
+    ASSERT_NE(w, nullptr);
+    VerbtableExists[lgGer] = true;
+    const QString programHelp = applicationHelpFile();
+    type(w, QStringLiteral("machen"));
+    main->MTable_ShowVerbClick();
+    child<QCheckBox>(w, "CBPassive")->click();
+    main->MTable_ShowVerbClick();
+    setHtmlHelpFunction({});
+    ASSERT_EQ(requests.size(), 2u);
+    const int active = funcGetHelpContext(lgGer, QStringLiteral("IDH_ger_regular_en"));
+    const int passive = funcGetHelpContext(lgGer, QStringLiteral("IDH_ger_common_pass_example"));
+    ASSERT_NE(active, passive);
+    EXPECT_EQ(requests[0].data, active);
+    EXPECT_EQ(requests[1].data, passive);
+    for (const Request& r : requests) {
+        EXPECT_EQ(r.owner, w);
+        EXPECT_EQ(r.file, VerbtablePaths[lgGer]);
+    }
+    // The window's box decided the page only; the program help file is back.
+    EXPECT_FALSE(BuildPassive);
+    EXPECT_EQ(applicationHelpFile(), programHelp);
 }
 
 TEST_F(TablesTest, PrintingToAPdfFileWritesTheTable)

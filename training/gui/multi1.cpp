@@ -2,11 +2,11 @@
 
 #include "app/core/optionstore.h"
 #include "app/core/passiveslots.h"
-#include "app/core/patterntopic.h"
 #include "app/core/places.h"
 #include "app/core/verbfile.h"
 #include "app/gui/childwindow.h"
 #include "app/gui/htmlhelp.h"
+#include "app/gui/verbtablehelp.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
 #include "platform/registry.h"
@@ -315,13 +315,7 @@ void TFormMulti::setEnabledControls(bool on)
 
 void TFormMulti::procRefreshTraining(QObject*, bool showMessages)
 {
-    const int lang = languageByDisplayName(TrainingLanguage);
-    VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
-    if (FormMain) {
-        FormMain->setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") + VerbsetCountText +
-                                            QLatin1Char(')'));
-        FormMain->setStatusPanelText(0, QStringLiteral(" ") + MotherLanguage + QStringLiteral(" => ") + TrainingLanguage);
-    }
+    procShowTrainingStatus();
     const uint8_t r = funcCheckTrainingSettings(true);
     if (r != 0 && showMessages) showMessage(MsgType::Warning, trainingSettingsMessage(r, true), mbOK);
     setEnabledControls(r == 0);
@@ -364,23 +358,7 @@ void TFormMulti::procShowVerbTable()
 {
     if (!ButtonNext->isEnabled()) return;
     const int lang = languageByDisplayName(TrainingLanguage);
-    if (lang < 0 || !VerbtableExists[lang]) {
-        showMessage(MsgType::Error, uiText("Die Verbtabelle konnte nicht geladen werden.", "The verb table couldn't be loaded."), mbOK);
-        return;
-    }
-    const QString saved = applicationHelpFile();
-    setApplicationHelpFile(CurrentVerbtable);
-    const QString verb = VerbLists[lang].value(CurrentQuestion.VerbIndex[2]);
-    QString topic = funcGetPatternTopic(lang, verb);
-    if (topic.isEmpty() &&
-        showMessage(MsgType::Warning,
-                    uiText(QStringLiteral("Konnte das Verb '") + verb + QStringLiteral("' nicht konjugieren!\rSoll die Verbtabelle trotzdem geladen werden?"),
-                           QStringLiteral("Couldn't conjugate the verb '") + verb + QStringLiteral("'!\rShall the verbtable be loaded anyhow?")),
-                    mbOKCancel) == MsgResult::OK)
-        topic = QStringLiteral("IDH_") + LanguageSuffixes[lang] + QStringLiteral("_main");
-    HelpOwner = this;
-    if (!topic.isEmpty()) applicationHelpContext(funcGetHelpContext(TLanguage(lang), topic));
-    setApplicationHelpFile(saved);
+    openVerbtableAt(this, lang, lang < 0 ? QString() : VerbLists[lang].value(CurrentQuestion.VerbIndex[2]));
 }
 
 // ---- Question ---------------------------------------------------------------------------------

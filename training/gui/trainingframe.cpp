@@ -5,13 +5,13 @@
 #include "app/gui/childwindow.h"
 #include "app/core/optionstore.h"
 #include "app/core/passiveslots.h"
-#include "app/core/patterntopic.h"
 #include "app/core/places.h"
 #include "app/core/regwriters.h"
 #include "app/core/statfile.h"
 #include "app/core/traininglimits.h"
 #include "app/core/verbfile.h"
 #include "app/gui/htmlhelp.h"
+#include "app/gui/verbtablehelp.h"
 #include "app/gui/windowfind.h"
 #include "engines/langmodule.h"
 #include "tables/gui/inputmenu.h"
@@ -154,6 +154,17 @@ void procChooseLanguage(bool training, int lang)
     if (training && TrainingLanguage != LanguageNames[lang]) procSaveTrainingState(TrainingLanguage);
     else procStoreCardBox();
     (training ? TrainingLanguage : MotherLanguage) = LanguageNames[lang];
+}
+
+void procShowTrainingStatus()
+{
+    const int lang = languageByDisplayName(TrainingLanguage);
+    VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
+    if (FormMain) {
+        FormMain->setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") + VerbsetCountText +
+                                            QLatin1Char(')'));
+        FormMain->setStatusPanelText(0, QStringLiteral(" ") + MotherLanguage + QStringLiteral(" => ") + TrainingLanguage);
+    }
 }
 
 void procApplyLanguageChoice()
@@ -513,13 +524,7 @@ uint8_t TTrainingFrame::checkSettings(bool showMessages)
 void TTrainingFrame::procRefreshTraining(QObject* sender, bool showMessages)
 {
     Q_UNUSED(sender);
-    const int lang = languageByDisplayName(TrainingLanguage);
-    VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
-    if (FormMain) {
-        FormMain->setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") + VerbsetCountText +
-                                            QLatin1Char(')'));
-        FormMain->setStatusPanelText(0, QStringLiteral(" ") + MotherLanguage + QStringLiteral(" => ") + TrainingLanguage);
-    }
+    procShowTrainingStatus();
     if (checkSettings(showMessages) != 0) {
         setTrainingCommands(false);
         procShowCardBoxes();
@@ -607,24 +612,7 @@ void TTrainingFrame::procShowVerbTable()
     QAction* next = mainAction("NextVerbAll");
     if (!next || !next->isEnabled()) return;
     const int lang = languageByDisplayName(TrainingLanguage);
-    if (lang < 0 || !VerbtableExists[lang]) {
-        showMessage(MsgType::Error, uiText("Die Verbtabelle konnte nicht geladen werden.", "The verb table couldn't be loaded."), mbOK);
-        return;
-    }
-    const QString saved = applicationHelpFile();
-    setApplicationHelpFile(CurrentVerbtable);
-    const QString verb = VerbLists[lang].value(verbIndex());
-    QString topic = funcGetPatternTopic(lang, verb);
-    if (topic.isEmpty()) {
-        const MsgResult r = showMessage(MsgType::Warning,
-                                        uiText(QStringLiteral("Konnte das Verb '") + verb + QStringLiteral("' nicht konjugieren!\rSoll die Verbtabelle trotzdem geladen werden?"),
-                                               QStringLiteral("Couldn't conjugate the verb '") + verb + QStringLiteral("'!\rShall the verbtable be loaded anyhow?")),
-                                        mbOKCancel);
-        if (r == MsgResult::OK) topic = QStringLiteral("IDH_") + LanguageSuffixes[lang] + QStringLiteral("_main");
-    }
-    HelpOwner = this;
-    if (!topic.isEmpty()) applicationHelpContext(funcGetHelpContext(TLanguage(lang), topic));
-    setApplicationHelpFile(saved);
+    openVerbtableAt(this, lang, lang < 0 ? QString() : VerbLists[lang].value(verbIndex()));
 }
 
 // ---- Card box -----------------------------------------------------------------------------

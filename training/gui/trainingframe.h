@@ -36,6 +36,9 @@ void procChooseLanguage(bool training, int lang);
 // Stores the chosen mother tongue and training language and puts the
 // training language's options, tables and passive setting into effect.
 void procApplyLanguageChoice();
+// The status bar's verb-set panel (with the training language's verb count,
+// which it sets in VerbsetCountText) and language-pair panel.
+void procShowTrainingStatus();
 
 class TTrainingFrame : public QWidget, public TModuleCommands {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "verbfiles/core/dataexchange.h"
 
 #include "app/core/common.h"
+#include "app/core/datafilestore.h"
 #include "app/core/statfile.h"
 #include "app/core/strutil.h"
 #include "app/core/verbfile.h"
@@ -33,27 +34,22 @@ QStringList setNamesOf(int setIndex)
 
 bool startsSection(const QString& line) { return !line.isEmpty() && line[0] == QLatin1Char('['); }
 
-QString notSavedText(const QString& path, bool accessToFile)
-{
-    return uiText("Die Datei \r", "The file \r") + funcShortenPath(path) +
-           uiText("\rkonnte nicht gespeichert werden.\r\r"
-                  "Bitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und\r"
-                  "Sie über ausreichende Benutzerrechte verfügen.",
-                  accessToFile ? "\rcouldn't be stored.\r\r"
-                                 "Please check that the file is not write-protected (e.g. after copying from CD) and\r"
-                                 "that you have sufficient user-rights to access the file."
-                               : "\rcouldn't be saved.\r\r"
-                                 "Please check that the file is not write-protected (e.g. after copying from CD) and\r"
-                                 "that you have sufficient user-rights.");
-}
-
-// A write's failure text: a character the file cannot hold is named.
-QString writeFailureText(const QString& path, const FileResult& r, bool accessToFile)
-{
-    return r.error == FileError::NotEncodable ? fileErrorText(path, r, true) : notSavedText(path, accessToFile);
-}
-
 QString sectionHeaderOf(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
+
+// An import's rewrite of path, its old bytes kept in backup. The message for
+// a file that cannot be read sets the path apart by gap ("\r" or "\r\r").
+TDataFileReplace importReplace(const QString& path, const QString& backup, const QString& gap)
+{
+    TDataFileReplace job;
+    job.path = path;
+    job.backup = backup;
+    job.notReadText = [path, gap](const FileResult&) {
+        return uiText("Konnte Datei nicht öffnen:", "Couldn't open file:") + gap + funcShortenPath(path) + gap +
+               uiText("Daten konnten nicht importiert werden!", "Data couldn't be imported!");
+    };
+    job.notWrittenTail = uiText("\r\rDaten konnten nicht importiert werden!", "\r\rData couldn't be imported!");
+    return job;
+}
 
 } // namespace
 
@@ -472,33 +468,10 @@ TImportOutcome TImportData::importVerbsets(TImportMode mode)
                     mbOK);
         return TImportOutcome::NothingNew;
     }
-    const QString backup = verbFileBackupPath(verbFile);
-    QByteArray bytes;
-    if (!readFileBytes(verbFile, bytes).ok()) {
-        showMessage(MsgType::Error,
-                    uiText("Konnte Datei nicht öffnen:\r", "Couldn't open file:\r") + funcShortenPath(verbFile) +
-                        uiText("\rDaten konnten nicht importiert werden!", "\rData couldn't be imported!"),
-                    mbOK);
-        return TImportOutcome::Failed;
-    }
-    const FileResult b = writeBytesAtomic(backup, bytes);
-    if (!b.ok()) {
-        showMessage(MsgType::Error, writeFailureText(backup, b, true), mbOK);
-        return TImportOutcome::Failed;
-    }
-    const FileResult w = writeTextLines(verbFile, result);
-    if (!w.ok()) {
-        showMessage(MsgType::Error,
-                    writeFailureText(verbFile, w, true) +
-                        uiText("\r\rDaten konnten nicht importiert werden!", "\r\rData couldn't be imported!"),
-                    mbOK);
-        return TImportOutcome::Failed;
-    }
-    showMessage(MsgType::Information,
-                uiText("Training-Verbset-Daten wurden erfolgreich importiert.",
-                       "Training-verbset-data have been imported successfully."),
-                mbOK);
-    return TImportOutcome::Stored;
+    TDataFileReplace job = importReplace(verbFile, verbFileBackupPath(verbFile), QStringLiteral("\r"));
+    job.doneText = uiText("Training-Verbset-Daten wurden erfolgreich importiert.",
+                          "Training-verbset-data have been imported successfully.");
+    return replaceDataFile(job, result) == TDataFileReplaced::Done ? TImportOutcome::Stored : TImportOutcome::Failed;
 }
 
 // ---- Import: verb infos -----------------------------------------------------------------------
@@ -563,27 +536,14 @@ TImportOutcome TImportData::importVerbinfos(TImportMode mode)
                     mbOK);
         return TImportOutcome::Refused;
     }
-    QByteArray bytes;
-    if (!readFileBytes(file, bytes).ok()) {
-        showMessage(MsgType::Error,
-                    uiText("Konnte Datei nicht öffnen:\r\r", "Couldn't open file:\r\r") + funcShortenPath(file) +
-                        uiText("\r\rDaten konnten nicht importiert werden!", "\r\rData couldn't be imported!"),
-                    mbOK);
-        return TImportOutcome::NotRead;
+    TDataFileReplace job = importReplace(file, backup, QStringLiteral("\r\r"));
+    job.accessToFile = false;
+    switch (replaceDataFile(job, result)) {
+    case TDataFileReplaced::Done: break;
+    case TDataFileReplaced::NotRead: return TImportOutcome::NotRead;
+    default: return TImportOutcome::Failed;
     }
-    const FileResult b = writeBytesAtomic(backup, bytes);
-    if (!b.ok()) {
-        showMessage(MsgType::Error, writeFailureText(backup, b, false), mbOK);
-        return TImportOutcome::Failed;
-    }
-    const FileResult w = writeTextLines(file, result);
-    if (!w.ok()) {
-        showMessage(MsgType::Error,
-                    writeFailureText(file, w, false) +
-                        uiText("\r\rDaten konnten nicht importiert werden!", "\r\rData couldn't be imported!"),
-                    mbOK);
-        return TImportOutcome::Failed;
-    }
+    // The engine reads its file again before the success is reported.
     procLoadSettings(lang);
     showMessage(MsgType::Information,
                 uiText("Daten wurden erfolgreich importiert.", "Data have been imported successfully."), mbOK);

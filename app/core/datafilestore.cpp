@@ -1,0 +1,66 @@
+#include "app/core/datafilestore.h"
+
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/uitext.h"
+
+namespace {
+
+QString notSavedText(const QString& path, bool accessToFile)
+{
+    return uiText("Die Datei \r", "The file \r") + funcShortenPath(path) +
+           uiText("\rkonnte nicht gespeichert werden.\r\r"
+                  "Bitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und\r"
+                  "Sie über ausreichende Benutzerrechte verfügen.",
+                  accessToFile ? "\rcouldn't be stored.\r\r"
+                                 "Please check that the file is not write-protected (e.g. after copying from CD) and\r"
+                                 "that you have sufficient user-rights to access the file."
+                               : "\rcouldn't be saved.\r\r"
+                                 "Please check that the file is not write-protected (e.g. after copying from CD) and\r"
+                                 "that you have sufficient user-rights.");
+}
+
+FileResult writeContent(const QString& path, const TDataFileContent& content)
+{
+    if (const auto* lines = std::get_if<QStringList>(&content)) return writeTextLines(path, *lines);
+    return writeBytesAtomic(path, cp1252::encode(std::get<QString>(content)));
+}
+
+} // namespace
+
+QString writeFailureText(const QString& path, const FileResult& r, bool accessToFile)
+{
+    return r.error == FileError::NotEncodable ? fileErrorText(path, r, true) : notSavedText(path, accessToFile);
+}
+
+TDataFileReplaced replaceDataFile(const TDataFileReplace& job,
+                                  const std::function<std::optional<TDataFileContent>(const QByteArray& old)>& compose)
+{
+    QByteArray bytes;
+    const FileResult read = readFileBytes(job.path, bytes);
+    if (!read.ok()) {
+        showMessage(MsgType::Error, job.notReadText(read), mbOK);
+        return TDataFileReplaced::NotRead;
+    }
+    const std::optional<TDataFileContent> content = compose(bytes);
+    if (!content) return TDataFileReplaced::NotComposed;
+    if (!job.backup.isEmpty()) {
+        const FileResult b = writeBytesAtomic(job.backup, bytes);
+        if (!b.ok()) {
+            showMessage(MsgType::Error, writeFailureText(job.backup, b, job.accessToFile), mbOK);
+            return TDataFileReplaced::NotBackedUp;
+        }
+    }
+    const FileResult w = writeContent(job.path, *content);
+    if (!w.ok()) {
+        showMessage(MsgType::Error, writeFailureText(job.path, w, job.accessToFile) + job.notWrittenTail, mbOK);
+        return TDataFileReplaced::NotWritten;
+    }
+    if (!job.doneText.isEmpty()) showMessage(MsgType::Information, job.doneText, mbOK);
+    return TDataFileReplaced::Done;
+}
+
+TDataFileReplaced replaceDataFile(const TDataFileReplace& job, const TDataFileContent& content)
+{
+    return replaceDataFile(job, [&content](const QByteArray&) { return std::optional<TDataFileContent>(content); });
+}
