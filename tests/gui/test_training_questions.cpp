@@ -259,6 +259,16 @@ TEST_F(TrainingQuestionTest, PersonCaptionsAreTheTrainingLanguagesOwn)
     }
 }
 
+// Runs every pending layout, however loaded the machine is (a layout may
+// ask for its parent's in turn).
+static void settleLayouts()
+{
+    for (int i = 0; i < 8; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(TrainingQuestionTest, AnswerFieldsKeepTheirSizeWhateverTheResults)
 {
     startTraining();
@@ -275,7 +285,7 @@ TEST_F(TrainingQuestionTest, AnswerFieldsKeepTheirSizeWhateverTheResults)
         setLabel(w2->LabelInfo[i], longResult);
     }
     setLabel(w1->LabelResult, longResult);
-    QTest::qWait(20);
+    settleLayouts();
     const QString answer = QStringLiteral("vosotros os habríais encontrado");   // 30 letters and blanks
     for (QLineEdit* e : {w1->EditData, w2->EditData[0], w2->EditData[5]}) {
         EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(answer)) << e->objectName().toStdString();
@@ -289,7 +299,7 @@ TEST_F(TrainingQuestionTest, AnswerFieldsKeepTheirSizeWhateverTheResults)
     const QString shortResult = QStringLiteral("'hai comprato' was correct!");
     for (QLabel* l : {w1->LabelResult, w2->LabelResult[2]}) {
         setLabel(l, shortResult);
-        QTest::qWait(20);
+        settleLayouts();
         EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(shortResult)) << l->objectName().toStdString();
         EXPECT_LT(l->height(), 2 * l->fontMetrics().lineSpacing()) << l->objectName().toStdString();
     }
