@@ -29,9 +29,11 @@ void keepInsideWorkArea(QMdiSubWindow* sub)
     const QSize area = sub->mdiArea()->viewport()->size();
     if (area.isEmpty()) return;
     QRect g = sub->geometry();
-    g.setSize(g.size().boundedTo(area));
-    g.moveLeft(std::clamp(g.left(), 0, area.width() - g.width()));
-    g.moveTop(std::clamp(g.top(), 0, area.height() - g.height()));
+    // Cut to the work area, but never below what the window's layout needs:
+    // a window without a scroll area would squeeze its fields.
+    g.setSize(g.size().boundedTo(area).expandedTo(sub->minimumSizeHint()));
+    g.moveLeft(std::max(0, std::min(g.left(), area.width() - g.width())));
+    g.moveTop(std::max(0, std::min(g.top(), area.height() - g.height())));
     if (g != sub->geometry()) sub->setGeometry(g);
 }
 

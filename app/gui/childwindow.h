@@ -18,7 +18,8 @@ QMdiSubWindow* showModuleWindow(TFormMain* main, QWidget* window);
 QMdiSubWindow* showSizedModuleWindow(TFormMain* main, QWidget* window);
 
 // Moves a child window that reaches out of the work area back into it; one
-// larger than the work area is cut to it (its contents then scroll).
+// larger than the work area is cut to it (its contents then scroll), but
+// never below what its layout needs.
 void keepInsideWorkArea(QMdiSubWindow* sub);
 
 // Called from a module window's event(): runs activate whenever the window

@@ -302,8 +302,12 @@ TEST_F(MainWindowTest, VerbinfoEditorInTheMainWindow)
     EXPECT_TRUE(act("MEdit_Sort")->isEnabled());
     EXPECT_TRUE(act("MFile_Print")->isEnabled());
     EXPECT_EQ(VerbinfoLanguage, TrainingLanguage);
-    // Its frame takes the size it was given, not the grid's wish.
-    EXPECT_EQ(FormSettings->parentWidget()->size(), QSize(main->width() - 100, main->height() - 250));
+    // Its frame takes the size it was given, not the grid's wish (but never
+    // less than its controls need).
+    auto given = [this](QWidget* frame) {
+        return QSize(main->width() - 100, main->height() - 250).expandedTo(frame->minimumSizeHint());
+    };
+    EXPECT_EQ(FormSettings->parentWidget()->size(), given(FormSettings->parentWidget()));
 
     // Unsaved changes: Cancel in the editor's question stops the program's close.
     FormSettings->grid().setCell(0, 1, QStringLiteral("changed"));
@@ -322,7 +326,7 @@ TEST_F(MainWindowTest, VerbinfoEditorInTheMainWindow)
     // The verb-set editor's frame likewise.
     act("MEdit_Verbsets")->trigger();
     ASSERT_TRUE(FormVerbsets);
-    EXPECT_EQ(FormVerbsets->parentWidget()->size(), QSize(main->width() - 100, main->height() - 250));
+    EXPECT_EQ(FormVerbsets->parentWidget()->size(), given(FormVerbsets->parentWidget()));
     messages.answer(MsgResult::No);
     FormVerbsets->parentWidget()->close();
     EXPECT_TRUE(QTest::qWaitFor([] { return FormVerbsets == nullptr; }, 2000));

@@ -52,10 +52,10 @@ void setLabel(QLabel* label, const QString& text, const QColor& color)
     label->setText(text);
     if (label->wordWrap()) {
         // A wrapping label asks for little room; give it the width of its
-        // text, up to that of a 30-letter answer, so that short results
-        // stay on one line and long ones wrap.
+        // text, up to that of a 25-letter word, so that short results stay
+        // on one line and long ones wrap without widening the window.
         const QFontMetrics fm = label->fontMetrics();
-        label->setMinimumWidth(std::min(fm.horizontalAdvance(text) + 2, fm.horizontalAdvance(QString(30, QLatin1Char('n')))));
+        label->setMinimumWidth(std::min(fm.horizontalAdvance(text) + 2, fm.horizontalAdvance(QString(25, QLatin1Char('n')))));
     }
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, color);
