@@ -214,13 +214,13 @@ void TFormKonjugieren::buildControls()
             const TListDesign& ls = m_design.lists[n - 1];
             QLabel* label = nullptr;
             const QString text = caption(ls.caption);
-            if (!text.isEmpty() && ls.slot != m_design.lists.back().slot + 1000) {
+            // A list alone in its box (the imperative) needs no caption of its own.
+            const bool alone = g.lists.size() == 1 && g.fields.empty();
+            if (!alone && !text.isEmpty() && ls.slot != m_design.lists.back().slot + 1000) {
                 label = cutToWidth(new QLabel(text));
                 label->setObjectName(QStringLiteral("LabelList%1").arg(n));
                 if (ls.hint) label->setToolTip(QString::fromUtf8(ls.hint));
             }
-            // A list alone in its box (the imperative) needs no caption of its own.
-            if (g.lists.size() == 1 && g.fields.empty()) label = nullptr;
             place(label, m_lists[n - 1]);
             ++labelNumber;
         }
