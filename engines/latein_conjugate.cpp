@@ -218,6 +218,16 @@ void shortImperative(const QString& verb, int cls)
     IrregularMarks[slImp1Lat][1] = true;
 }
 
+// facere and the compounds that keep its a (calefacere, patefacere) have the
+// present system of fieri as their passive: fio, fiebam, fiam, fierem; fi,
+// fite. The perfect passive (factus sum) stays regular; compounds with the
+// vowel changed (afficere, perficere) are regular throughout.
+void fieriPassive(const QString& verb, int cls)
+{
+    if (!BuildPassive || DeponentLat || cls != ClassIO || !endsWith(verb, "facere")) return;
+    fieriPresentSystem(verb.left(verb.size() - 6));
+}
+
 // edere (eat) and comedere have the older short forms beside the regular ones.
 void edereForms(const QString& verb, int cls)
 {
@@ -532,6 +542,7 @@ bool funcConjugateLat(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     if (IrregularModel == dash() && cls >= 0) {
         correctFutureParticiple(verb);
         shortImperative(verb, cls);
+        fieriPassive(verb, cls);
         edereForms(verb, cls);
     }
     if (verb == QLatin1String("fari")) {

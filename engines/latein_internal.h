@@ -22,6 +22,11 @@ void dashSlot(int slot);
 void perfectActive(const QString& stem);
 void perfectPassive(const QString& singular, const QString& plural);
 
+// The present system and the imperatives of fieri, each form after p ("pate"
+// for patefieri); the rows are marked irregular. facere and its compounds
+// that keep the a take them as their passive.
+void fieriPresentSystem(const QString& p);
+
 // The forms of a regular class from the stems in the module state.
 void buildRegularForms(int cls, const QString& theme, bool masculine);
 

@@ -156,16 +156,11 @@ QString wholeVerb(const WholeVerb& w)
 // fieri and patefieri; the participles follow the gender asked for.
 QString fieri(const QString& p, const QString& verb, bool masculine)
 {
-    fillSlot(slPresLat, p, {u"fio", u"fis", u"fit", u"fimus", u"fitis", u"fiunt"});
-    fillSlot(slImpfLat, p, {u"fiebam", u"fiebas", u"fiebat", u"fiebamus", u"fiebatis", u"fiebant"});
-    fillSlot(slFut1Lat, p, {u"fiam", u"fies", u"fiet", u"fiemus", u"fietis", u"fient"});
-    fillSlot(slSubjPresLat, p, {u"fiam", u"fias", u"fiat", u"fiamus", u"fiatis", u"fiant"});
-    fillSlot(slSubjImpfLat, p, {u"fierem", u"fieres", u"fieret", u"fieremus", u"fieretis", u"fierent"});
+    fieriPresentSystem(p);
     const QString singular = p + (masculine ? QStringLiteral("factus") : QStringLiteral("facta"));
     const QString plural = p + (masculine ? QStringLiteral("facti") : QStringLiteral("factae"));
     perfectPassive(singular, plural);
     for (int s = slPresLat; s <= slSubjPlupLat; ++s) markRow(s, true);
-    imperatives(p, {u"fi", u"fite"}, {u"fito", u"fito", u"fitote", u"-"});
     noNonFinite();
     setNonFinite(nfGerundiveLat, GerundiveLat, p + QStringLiteral("faciendus"), true);
     setNonFinite(nfFutPartLat, FutureParticipleLat, p + QStringLiteral("futurus"), true);
@@ -429,6 +424,17 @@ void supineStem(QString& s)
 }
 
 } // namespace
+
+void latin::fieriPresentSystem(const QString& p)
+{
+    fillSlot(slPresLat, p, {u"fio", u"fis", u"fit", u"fimus", u"fitis", u"fiunt"});
+    fillSlot(slImpfLat, p, {u"fiebam", u"fiebas", u"fiebat", u"fiebamus", u"fiebatis", u"fiebant"});
+    fillSlot(slFut1Lat, p, {u"fiam", u"fies", u"fiet", u"fiemus", u"fietis", u"fient"});
+    fillSlot(slSubjPresLat, p, {u"fiam", u"fias", u"fiat", u"fiamus", u"fiatis", u"fiant"});
+    fillSlot(slSubjImpfLat, p, {u"fierem", u"fieres", u"fieret", u"fieremus", u"fieretis", u"fierent"});
+    for (int s : PresentSlots) markRow(s, true);
+    imperatives(p, {u"fi", u"fite"}, {u"fito", u"fito", u"fitote", u"-"});
+}
 
 bool latin::familyPerfectStemSet() { return familySetPerfect; }
 

@@ -270,6 +270,26 @@ const RowCase Rows[] = {
     {"ire", true, true, 5, 0, "-/i/-/-/ite/-"},
     {"timere", true, true, 5, 0, "-/time/-/-/timete/-"},
     {"posse", true, true, 5, 1, "-/-/-/-/-/-"},
+    // facere and its compounds that keep the a take the present system of
+    // fieri as their passive, the perfect stays regular; the compounds with
+    // the vowel changed and the active are regular
+    {"facere", true, true, 0, 0, "fio/fis/fit/fimus/fitis/fiunt"},
+    {"facere", true, true, 0, 1, "fiebam/fiebas/fiebat/fiebamus/fiebatis/fiebant"},
+    {"facere", true, true, 0, 2, "fiam/fies/fiet/fiemus/fietis/fient"},
+    {"facere", true, true, 1, 0, "fiam/fias/fiat/fiamus/fiatis/fiant"},
+    {"facere", true, true, 1, 1, "fierem/fieres/fieret/fieremus/fieretis/fierent"},
+    {"facere", true, true, 0, 4, "factus sum/factus es/factus est/facti sumus/facti estis/facti sunt"},
+    {"facere", true, false, 1, 3, "facta essem/facta esses/facta esset/factae essemus/factae essetis/factae essent"},
+    {"facere", true, true, 5, 0, "-/fi/-/-/fite/-"},
+    {"facere", true, true, 5, 1, "-/fito/fito/-/fitote/-"},
+    {"calefacere", true, true, 0, 0, "calefio/calefis/calefit/calefimus/calefitis/calefiunt"},
+    {"calefacere", true, true, 1, 1, "calefierem/calefieres/calefieret/calefieremus/calefieretis/calefierent"},
+    {"calefacere", true, true, 0, 5, "calefactus eram/calefactus eras/calefactus erat/calefacti eramus/calefacti eratis/calefacti erant"},
+    {"patefacere", true, true, 0, 2, "patefiam/patefies/patefiet/patefiemus/patefietis/patefient"},
+    {"afficere", true, true, 0, 0, "afficior/afficeris/afficitur/afficimur/afficimini/afficiuntur"},
+    {"perficere", true, true, 5, 0, "-/perficere/-/-/perficimini/-"},
+    {"facere", false, true, 0, 0, "facio/facis/facit/facimus/facitis/faciunt"},
+    {"facere", false, true, 5, 0, "-/fac/-/-/facite/-"},
     // the cells Latin does not have
     {"amare", false, true, 0, 3, "/////"},
     {"amare", false, true, 0, 7, "/////"},
@@ -309,6 +329,7 @@ const NonFiniteCase NonFinite[] = {
     {"redire", false, true, "rediens|rediturus|reditum|-|redeundi|redeundum|-|-"},
     {"fieri", false, true, "-|futurus|factus|facti|-|faciendus|-|-"},
     {"fieri", false, false, "-|futurus|facta|factae|-|faciendus|-|-"},
+    {"facere", true, true, "faciens|facturus|factus|facti|faciendi|faciendus|factum|factu"},
     {"gratias agere", false, true,
      "gratias agens|gratias acturus|gratias actus|gratias acti|gratias agendi|gratias agendus|gratias actum|gratias actu"},
 };
@@ -393,6 +414,12 @@ TEST_F(LatinEngineTest, MarksOfIrregularForms)
     ASSERT_TRUE(conjugate("odisse"));
     EXPECT_FALSE(IrregularMarks[slPresLat][0]);
     EXPECT_TRUE(IrregularMarks[slPerfLat][0]);
+    // the fieri forms of the passive of facere are marked, its regular perfect is not
+    ASSERT_TRUE(conjugate("facere", true));
+    EXPECT_TRUE(IrregularMarks[slPresLat][0]);
+    EXPECT_TRUE(IrregularMarks[slSubjImpfLat][5]);
+    EXPECT_TRUE(IrregularMarks[slImp1Lat][1]);
+    EXPECT_FALSE(IrregularMarks[slPerfLat][0]);
 }
 
 TEST_F(LatinEngineTest, NoImperativeIsLeftFromTheVerbBefore)
