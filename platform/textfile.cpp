@@ -173,12 +173,17 @@ int lineAt(const QString& text, qsizetype pos)
     }
     return line;
 }
+
+// Whether bytes hold anything beyond ASCII (and so may be UTF-8).
+bool beyondAscii(const QByteArray& bytes)
+{
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
+}
 } // namespace
 
 FileResult decodeFileText(const QByteArray& bytes, QString& text)
 {
-    const bool multiByte = std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
-    if (multiByte) {
+    if (beyondAscii(bytes)) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
         QString decoded = utf8(bytes);
         if (!utf8.hasError()) {
@@ -225,7 +230,7 @@ FileResult readTextLinesWhile(const QString& path, const std::function<bool(cons
     if (!r.ok()) return r;
     // A file with letters beyond ASCII may be UTF-8: it is decoded whole,
     // as every other reader does, and handed over line by line.
-    if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; })) {
+    if (beyondAscii(bytes)) {
         QString text;
         const FileResult d = decodeFileText(bytes, text);
         if (!d.ok()) return d;

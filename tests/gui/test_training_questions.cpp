@@ -41,6 +41,13 @@ struct TrainingQuestionTest : TrainingWindowsTest {
         startGermanTraining(behaviour);
         AnswerLog.clear();
     }
+    // Training I and Training II, opened from the menu in that order.
+    std::pair<TFormTraining1*, TFormTraining2*> openBothTrainings()
+    {
+        act("MModules_Training")->trigger();
+        act("MModules_Training2")->trigger();
+        return {FormTraining1, FormTraining2};
+    }
     // A question stands on screen and may be answered.
     static void expectQuestion(TFormTraining1* w)
     {
@@ -100,10 +107,7 @@ TEST_F(TrainingQuestionTest, ALaterActivationKeepsTheQuestionAndTheTypedAnswer)
 TEST_F(TrainingQuestionTest, NoAnswerIsGradedWithoutAQuestionOnScreen)
 {
     startTraining();
-    act("MModules_Training")->trigger();
-    act("MModules_Training2")->trigger();
-    TFormTraining1* w1 = FormTraining1;
-    TFormTraining2* w2 = FormTraining2;
+    auto [w1, w2] = openBothTrainings();
     ASSERT_TRUE(w1 && w2);
     LimitAnswers = 5;
     // The question fields emptied while the answer fields stay open: the
@@ -138,10 +142,7 @@ TEST_F(TrainingQuestionTest, ALanguageChangeGivesTheInactiveWindowAQuestionOfThe
     startTraining();
     TrainingOptions.ShowPersMod = true;
     FakePattern pattern;
-    act("MModules_Training")->trigger();
-    act("MModules_Training2")->trigger();
-    TFormTraining1* w1 = FormTraining1;
-    TFormTraining2* w2 = FormTraining2;
+    auto [w1, w2] = openBothTrainings();
     ASSERT_TRUE(w1 && w2);
     FormConhelp = &pattern;
     pattern.show();
@@ -272,10 +273,7 @@ static void settleLayouts()
 TEST_F(TrainingQuestionTest, AnswerFieldsKeepTheirSizeWhateverTheResults)
 {
     startTraining();
-    act("MModules_Training")->trigger();
-    act("MModules_Training2")->trigger();
-    TFormTraining1* w1 = FormTraining1;
-    TFormTraining2* w2 = FormTraining2;
+    auto [w1, w2] = openBothTrainings();
     ASSERT_TRUE(w1 && w2);
     // Long results in every row of Training II.
     const QString longResult = QStringLiteral("'nosotros encontrabamos' is not right, it should have been "

@@ -549,7 +549,7 @@ void TTrainingFrame::procReloadInactive()
 {
     if (AppClosing || firstActivation()) return;   // its first activation builds the question
     procLoadVerbset(CurrentVerbset, true);
-    funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+    procRenewCardBox(true);
     m_lastVerbset = CurrentVerbset;
     procShowLanguageFlags();
     procShowCardBoxes();
