@@ -5,7 +5,7 @@
 // prefixed and reflexive verbs and verbs with a complement; the other
 // languages use their column of the shipped verb file's largest set.
 #include "app/core/common.h"
-#include "app/core/verbext.h"
+#include "language/verbext.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"

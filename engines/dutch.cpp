@@ -3,7 +3,7 @@
 // conjugation, the help contexts and the descriptor.
 #include "engines/dutch.h"
 
-#include "app/core/uitexts.h"
+#include "language/uitexts.h"
 #include "engines/dutch_index.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"

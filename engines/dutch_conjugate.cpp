@@ -7,8 +7,8 @@
 // passive with worden) are put together.
 #include "engines/dutch.h"
 
-#include "app/core/strutil.h"
-#include "app/core/verbext.h"
+#include "language/strutil.h"
+#include "language/verbext.h"
 #include "engines/dutch_index.h"
 #include "engines/kit_messages.h"
 
@@ -561,7 +561,7 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     // Only the run that fills the pattern object (see verbExtension) fills it.
     const bool fillPattern = notePatternConjugation(lgDut, Verb, Masculine);
     if (Verb.isEmpty()) {
-        if (ShowErrors) kit::showEmptyVerb(messageWords);
+        if (ShowErrors) kit::showEmptyVerb(messageWords, verbSource());
         return false;
     }
     const dutindex::Index& x = dutindex::current();
@@ -689,7 +689,7 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         if (!modelOfBase) InseparablePrefixDut = firstPrefix;
     }
     if (IrregularModel == dash() && !enVerb) {
-        if (ShowErrors) kit::showNotConjugable(messageWords, inf);
+        if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), inf);
         return false;
     }
 

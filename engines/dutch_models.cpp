@@ -6,8 +6,8 @@
 // the caller adds pronouns, complements and prefixes.
 #include "engines/dutch.h"
 
-#include "app/core/uitexts.h"
-#include "app/core/verbext.h"
+#include "language/uitexts.h"
+#include "language/verbext.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "engines/enginekit.h"
 
-#include "app/core/uitexts.h"
+#include "language/uitexts.h"
 #include "engines/langmodule.h"
 
 #include <algorithm>

@@ -8,8 +8,8 @@
 // Positions: every routine here counts from 0, as QString does. (The core's
 // app/core/strutil keeps the 1-based, clamped rules of the data formats; an
 // engine that needs those calls strutil explicitly.)
-#include "app/core/conjresults.h"
-#include "app/core/languages.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
 #include "engines/settingsfile.h"
 
 #include <QHash>

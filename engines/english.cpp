@@ -3,8 +3,8 @@
 // conjugation.
 #include "engines/english.h"
 
-#include "app/core/strutil.h"
-#include "app/core/uitexts.h"
+#include "language/strutil.h"
+#include "language/uitexts.h"
 #include "engines/english_index.h"
 #include "engines/enginekit.h"
 #include "engines/langmodule.h"

@@ -5,9 +5,9 @@
 // and passive form is then put together from the verb and its participles.
 #include "engines/english.h"
 
-#include "app/core/strutil.h"
-#include "app/core/uitext.h"
-#include "app/core/uitexts.h"
+#include "language/strutil.h"
+#include "platform/uitext.h"
+#include "language/uitexts.h"
 #include "engines/english_index.h"
 #include "platform/msgbox.h"
 #include "engines/kit_messages.h"
@@ -217,7 +217,7 @@ bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     QString original = given.toString();
     QString verb = str::lower(original);
     if (verb.isEmpty()) {
-        if (ShowErrors) kit::showEmptyVerb(messageWords);
+        if (ShowErrors) kit::showEmptyVerb(messageWords, verbSource());
         return false;
     }
     const QString givenVerb = verb;
@@ -242,7 +242,7 @@ bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         verb = kit::trimmed(QStringView(verb).left(blank)).toString();
     }
     if (verb.isEmpty()) {   // "oneself" alone, or only words after a blank
-        if (ShowErrors) kit::showEmptyVerb(messageWords);
+        if (ShowErrors) kit::showEmptyVerb(messageWords, verbSource());
         return false;
     }
     PatternKey = verb;

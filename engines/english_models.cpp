@@ -3,7 +3,7 @@
 // conjugation-pattern window.
 #include "engines/english.h"
 
-#include "app/core/verbext.h"
+#include "language/verbext.h"
 
 namespace {
 

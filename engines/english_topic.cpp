@@ -2,7 +2,7 @@
 #include "engines/english.h"
 
 #include "engines/topickit.h"
-#include "app/core/strutil.h"
+#include "language/strutil.h"
 
 namespace {
 

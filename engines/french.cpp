@@ -3,7 +3,7 @@
 // conjugation and the help contexts of the French verb tables.
 #include "engines/french.h"
 
-#include "app/core/uitexts.h"
+#include "language/uitexts.h"
 #include "engines/french_index.h"
 
 #include <QHash>

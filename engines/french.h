@@ -4,7 +4,7 @@
 // funcConjugateFra turns an infinitive ("parler", "se lever", "s'asseoir",
 // "avoir faim") into every form; the results of the last call stay in the
 // module state below until the next call.
-#include "app/core/conjresults.h"
+#include "language/conjresults.h"
 #include "engines/enginekit.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"

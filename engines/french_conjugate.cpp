@@ -4,7 +4,7 @@
 // passive, reflexive pronouns, compound tenses and the complement.
 #include "engines/french.h"
 
-#include "app/core/verbext.h"
+#include "language/verbext.h"
 #include "engines/french_index.h"
 #include "engines/kit_messages.h"
 
@@ -265,7 +265,7 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
     for (QChar& c : verb)
         if (c.unicode() >= 'A' && c.unicode() <= 'Z') c = QChar(c.unicode() + 32);
     if (verb.isEmpty()) {
-        if (ShowErrors) kit::showEmptyVerb(messageWords);
+        if (ShowErrors) kit::showEmptyVerb(messageWords, verbSource());
         return false;
     }
     const QString inputVerb = verb;
@@ -372,7 +372,7 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
 
     // 14.
     if (IrregularModel == QLatin1String("-") && !groupFound) {
-        if (ShowErrors) kit::showNotConjugable(messageWords, infinitive);
+        if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), infinitive);
         return false;
     }
 

@@ -3,7 +3,7 @@
 // and passive forms, and the whole forms of a verb an irregular pass changed.
 #include "engines/french.h"
 
-#include "app/core/verbext.h"
+#include "language/verbext.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // conjugation.
 #include "engines/german.h"
 
-#include "app/core/strutil.h"
-#include "app/core/uitexts.h"
+#include "language/strutil.h"
+#include "language/uitexts.h"
 #include "engines/german_index.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"

@@ -6,8 +6,8 @@
 // compound tenses (or the statal passive with sein) are put together.
 #include "engines/german.h"
 
-#include "app/core/strutil.h"
-#include "app/core/verbext.h"
+#include "language/strutil.h"
+#include "language/verbext.h"
 #include "engines/german_index.h"
 
 #include <climits>
@@ -655,7 +655,7 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     // Only the run that fills the pattern object (see verbExtension) fills it.
     const bool fillPattern = notePatternConjugation(lgGer, Verb, Masculine);
     if (Verb.isEmpty()) {
-        if (ShowErrors) kit::showEmptyVerb(messageWords);
+        if (ShowErrors) kit::showEmptyVerb(messageWords, verbSource());
         return false;
     }
     const gerindex::Index& x = gerindex::current();
@@ -802,7 +802,7 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         modelOfBase = IrregularModel != dash();
     }
     if (IrregularModel == dash() && !a.classFound) {
-        if (ShowErrors) kit::showNotConjugable(messageWords, inf);
+        if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), inf);
         return false;
     }
 

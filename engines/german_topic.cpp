@@ -4,7 +4,7 @@
 #include "engines/german.h"
 
 #include "engines/topickit.h"
-#include "app/core/routines.h"
+#include "language/strutil.h"
 
 namespace {
 

@@ -3,8 +3,9 @@
 // form, its auxiliary part) and marks the forms that are not stem plus ending.
 #include "engines/german.h"
 
-#include "app/core/strutil.h"
-#include "app/core/verbext.h"
+#include "language/strutil.h"
+#include "language/uitexts.h"
+#include "language/verbext.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // conjugation and the verb-table help contexts.
 #include "engines/italian.h"
 
-#include "app/core/uitexts.h"
+#include "language/uitexts.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
 

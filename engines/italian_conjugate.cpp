@@ -5,8 +5,8 @@
 // tenses, the reflexive pronouns and the complement are put together.
 #include "engines/italian.h"
 
-#include "app/core/strutil.h"
-#include "app/core/verbext.h"
+#include "language/strutil.h"
+#include "language/verbext.h"
 #include "engines/kit_messages.h"
 
 namespace {
@@ -385,7 +385,7 @@ bool funcConjugateIta(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     const bool fillPattern = notePatternConjugation(lgIta, Verb, Masculine);
     const QString whole = str::trim(str::lower(Verb));
     if (whole.isEmpty()) {
-        if (ShowErrors) kit::showEmptyVerb(messageWords);
+        if (ShowErrors) kit::showEmptyVerb(messageWords, verbSource());
         return false;
     }
     kit::empty(ComplementIta);
@@ -467,7 +467,7 @@ bool funcConjugateIta(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         if (IrregularModel == dash()) IrregularModel = funcIrregularEndingsIta(stem, base);
     }
     if (IrregularModel == dash() && !group) {
-        if (ShowErrors) kit::showNotConjugable(messageWords, base);
+        if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), base);
         return false;
     }
 

@@ -3,7 +3,7 @@
 // compound or passive form, and the full forms of an irregular verb.
 #include "engines/italian.h"
 
-#include "app/core/verbext.h"
+#include "language/verbext.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "engines/kit_messages.h"
 
-#include "app/core/uitext.h"
-#include "app/core/verbset.h"
+#include "platform/uitext.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 
@@ -11,34 +10,34 @@ namespace {
 QString u(const char* text) { return QString::fromUtf8(text); }
 } // namespace
 
-void showEmptyVerb(const TVerbMessageWords& w)
+void showEmptyVerb(const TVerbMessageWords& w, const TVerbSource& source)
 {
-    const QString file = funcShortenPath(VerbFilePath);
+    const QString file = funcShortenPath(source.file);
     showMessage(MsgType::Warning,
                 uiText(QStringLiteral("Datei ") + file +
                            QStringLiteral(":\rKann <leer> nicht konjugieren.\r\rBitte überprüfen Sie die Vollständigkeit der ") +
                            u(w.verbsGerman) +
                            QStringLiteral(" Verben.\rz.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', '") +
-                           CurrentVerbset + QStringLiteral("', 'Sortieren'"),
+                           source.verbset + QStringLiteral("', 'Sortieren'"),
                        QStringLiteral("File ") + file + QStringLiteral(":\rCannot conjugate <empty>\r\rPlease check the ") +
                            u(w.verbsEnglish) + QStringLiteral(" verbs for completeness.\re.g. ") + u(w.emptyMenuEnglish) +
-                           QStringLiteral(" 'Edit', 'Administer verbsets of current verbfile', '") + CurrentVerbset +
+                           QStringLiteral(" 'Edit', 'Administer verbsets of current verbfile', '") + source.verbset +
                            QStringLiteral("', 'sort'")),
                 mbOK);
 }
 
-void showNotConjugable(const TVerbMessageWords& w, const QString& verb)
+void showNotConjugable(const TVerbMessageWords& w, const TVerbSource& source, const QString& verb)
 {
-    const QString file = funcShortenPath(VerbFilePath);
+    const QString file = funcShortenPath(source.file);
     showMessage(MsgType::Warning,
                 uiText(QStringLiteral("Datei ") + file + QStringLiteral(":\rKann '") + verb +
                            QStringLiteral("' nicht konjugieren.\r\rBitte überprüfen Sie die ") + u(w.verbsGerman) +
                            QStringLiteral(" Verben.\rz.B. Menu 'Bearbeiten', '") + u(w.faultyVerbsetsGerman) +
-                           QStringLiteral("', '") + CurrentVerbset + QStringLiteral("', 'Sortieren'"),
+                           QStringLiteral("', '") + source.verbset + QStringLiteral("', 'Sortieren'"),
                        QStringLiteral("File ") + file + QStringLiteral(":\rCannot conjugate '") + verb +
                            QStringLiteral("'.\r\rPlease check the ") + u(w.verbsEnglish) + QStringLiteral(" verbs.\re.g. ") +
                            u(w.faultyMenuEnglish) + QStringLiteral(" 'Edit', 'Administer verbsets of current verbfile', '") +
-                           CurrentVerbset + QStringLiteral("', '") + u(w.faultySortEnglish) + QLatin1Char('\'')),
+                           source.verbset + QStringLiteral("', '") + u(w.faultySortEnglish) + QLatin1Char('\'')),
                 mbOK);
 }
 

@@ -4,6 +4,8 @@
 // passive, and an incomplete entry of a strong-verb list. The texts are the
 // same for all languages but for the language's name and a few words of
 // their wording, which each engine gives in its TVerbMessageWords.
+#include "engines/langmodule.h"
+
 #include <QString>
 
 namespace kit {
@@ -22,10 +24,10 @@ struct TVerbMessageWords {
     const char* trainingOptionsEnglish = "Conjugation training";
 };
 
-// "Cannot conjugate <empty>", naming the verb file and the current set.
-void showEmptyVerb(const TVerbMessageWords& words);
-// "Cannot conjugate 'verb'", naming the verb file and the current set.
-void showNotConjugable(const TVerbMessageWords& words, const QString& verb);
+// "Cannot conjugate <empty>", naming the verb file and the set.
+void showEmptyVerb(const TVerbMessageWords& words, const TVerbSource& source);
+// "Cannot conjugate 'verb'", naming the verb file and the set.
+void showNotConjugable(const TVerbMessageWords& words, const TVerbSource& source, const QString& verb);
 // The verb is reflexive and gets its active forms instead of the passive.
 void showReflexivePassive(const TVerbMessageWords& words, const QString& verb);
 // An entry of a strong-verb list lacks one of its vowels.

@@ -1,6 +1,6 @@
 #include "engines/kit_prefixes.h"
 
-#include "app/core/strutil.h"
+#include "language/strutil.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
 #include "engines/langmodule.h"
 
-#include "app/core/verbext.h"
+#include "language/verbext.h"
 #include "engines/enginekit.h"
 
 // The one registration line of each engine: its descriptor.
@@ -243,3 +243,11 @@ const TVerbExtension& verbExtension(TLanguage lang)
     }
     return VerbExtensions[lang];
 }
+
+namespace {
+TVerbSource (*verbSourceProvider)() = nullptr;
+} // namespace
+
+void setVerbSourceProvider(TVerbSource (*provider)()) { verbSourceProvider = provider; }
+
+TVerbSource verbSource() { return verbSourceProvider ? verbSourceProvider() : TVerbSource{}; }

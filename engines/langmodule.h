@@ -5,8 +5,8 @@
 // eight descriptors is the one place where a caller finds the engine of a
 // language. The core, the windows, the tools and the benchmarks reach an
 // engine only through this header.
-#include "app/core/conjresults.h"
-#include "app/core/languages.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
 #include "engines/settingsfile.h"
 
 #include <QString>
@@ -160,3 +160,16 @@ bool notePatternConjugation(TLanguage lang, const QString& verb, bool masculine)
 // (PatternKey, ConjugationGroup, IrregularModel, the marks, BuildPassive) and
 // the switches stay as they were.
 void replayLastConjugation(TLanguage lang);
+
+// ---- Where the verbs come from ------------------------------------------------------
+
+// The verb file and the set the verbs being conjugated come from: the engines
+// name them in their messages about a verb they cannot conjugate.
+struct TVerbSource {
+    QString file;
+    QString verbset;
+};
+// The program tells the engines once where to look; without a provider the
+// source is empty.
+void setVerbSourceProvider(TVerbSource (*provider)());
+TVerbSource verbSource();

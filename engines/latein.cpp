@@ -3,8 +3,8 @@
 // the help contexts and the descriptor.
 #include "engines/latein.h"
 
-#include "app/core/strutil.h"
-#include "app/core/uitexts.h"
+#include "language/strutil.h"
+#include "language/uitexts.h"
 
 #include <QHash>
 

@@ -5,7 +5,7 @@
 // "afferre") into every form of both voices; the results of the last call
 // stay in the module state below until the next call. Latin has no subject
 // pronouns and no auxiliary choice; its passive is a voice of the same slots.
-#include "app/core/conjresults.h"
+#include "language/conjresults.h"
 #include "engines/enginekit.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"

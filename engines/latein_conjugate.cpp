@@ -7,9 +7,9 @@
 #include "engines/latein.h"
 #include "engines/latein_internal.h"
 
-#include "app/core/strutil.h"
-#include "app/core/uitext.h"
-#include "app/core/verbext.h"
+#include "language/strutil.h"
+#include "platform/uitext.h"
+#include "language/verbext.h"
 #include "platform/msgbox.h"
 #include "engines/kit_messages.h"
 
@@ -385,7 +385,7 @@ bool funcConjugateLat(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     PatternKey.clear();
     QString verb = str::trim(str::lower(Verb));
     if (verb.isEmpty()) {
-        if (ShowErrors) kit::showEmptyVerb(messageWords);
+        if (ShowErrors) kit::showEmptyVerb(messageWords, verbSource());
         return false;
     }
     ComplementLat.clear();
@@ -525,7 +525,7 @@ bool funcConjugateLat(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     IrregularModel = funcIrregularFormsLat(stem, verb);
     if (IrregularModel == dash()) IrregularModel = funcIrregularModelsLat(stem, verb, Masculine);
     if (IrregularModel == dash() && cls < 0) {
-        if (ShowErrors) kit::showNotConjugable(messageWords, verb);
+        if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), verb);
         return false;
     }
     if (familyPerfectStemSet()) perfectStemSet = true;

@@ -4,8 +4,8 @@
 #include "engines/latein.h"
 #include "engines/latein_internal.h"
 
-#include "app/core/uitext.h"
-#include "app/core/verbext.h"
+#include "platform/uitext.h"
+#include "language/verbext.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // conjugation, the help contexts and the descriptor.
 #include "engines/portuguese.h"
 
-#include "app/core/strutil.h"
-#include "app/core/uitexts.h"
+#include "language/strutil.h"
+#include "language/uitexts.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
 

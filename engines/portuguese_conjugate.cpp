@@ -4,9 +4,9 @@
 // proclisis, mesoclisis), the complement and the você/vocês copies follow.
 #include "engines/portuguese_internal.h"
 
-#include "app/core/conjresults.h"
-#include "app/core/strutil.h"
-#include "app/core/verbext.h"
+#include "language/conjresults.h"
+#include "language/strutil.h"
+#include "language/verbext.h"
 #include "engines/kit_verbinput.h"
 #include "engines/kit_formrows.h"
 #include "engines/kit_messages.h"
@@ -224,7 +224,7 @@ bool funcConjugatePor(const QString& VerbArg, bool ShowErrors, bool ShowHints, b
     // 1. Lower case (A-Z only).
     const QString verb = str::lower(VerbArg);
     if (verb.isEmpty()) {
-        if (ShowErrors) kit::showEmptyVerb(messageWords);
+        if (ShowErrors) kit::showEmptyVerb(messageWords, verbSource());
         return false;
     }
     kit::PassiveGuard passive;
@@ -278,7 +278,7 @@ bool funcConjugatePor(const QString& VerbArg, bool ShowErrors, bool ShowHints, b
 
     // 13. Neither a group nor a model.
     if (IrregularModel == QLatin1String("-") && !group) {
-        if (ShowErrors) kit::showNotConjugable(messageWords, infinitive);
+        if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), infinitive);
         return false;
     }
 

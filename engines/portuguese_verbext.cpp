@@ -3,7 +3,7 @@
 // a compound form as auxiliary plus participle, and irregular forms whole.
 #include "engines/portuguese.h"
 
-#include "app/core/verbext.h"
+#include "language/verbext.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 #include "engines/settingsfile.h"
 
-#include "app/core/places.h"
-#include "app/core/routines.h"
-#include "app/core/strutil.h"
+#include "language/strutil.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "platform/textfile.h"
 
 QString settingsFileName(TLanguage lang)

@@ -2,7 +2,7 @@
 // Settings files: flexoro_settings.<suffix> in the data directory, one list
 // per section. The rules are the same for all eight languages; each engine
 // names its sections and keeps the lists.
-#include "app/core/languages.h"
+#include "language/languages.h"
 
 #include <QStringList>
 #include <vector>

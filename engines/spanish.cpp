@@ -3,7 +3,7 @@
 // conjugation.
 #include "engines/spanish.h"
 
-#include "app/core/uitexts.h"
+#include "language/uitexts.h"
 
 #include <QHash>
 

@@ -4,7 +4,7 @@
 // funcConjugateSpa turns an infinitive ("hablar", "lavarse",
 // "lavarse las manos", "tener que") into every form; the results of the last
 // call stay in the module state below until the next call.
-#include "app/core/conjresults.h"
+#include "language/conjresults.h"
 #include "engines/enginekit.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"

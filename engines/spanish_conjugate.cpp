@@ -6,8 +6,8 @@
 // gerund) and the complement are put together.
 #include "engines/spanish.h"
 
-#include "app/core/strutil.h"
-#include "app/core/verbext.h"
+#include "language/strutil.h"
+#include "language/verbext.h"
 #include "engines/kit_verbinput.h"
 #include "engines/kit_formrows.h"
 #include "engines/kit_accents.h"
@@ -233,7 +233,7 @@ bool funcConjugateSpa(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     const bool fillPattern = notePatternConjugation(lgSpa, Verb, Masculine);
     const QString input = str::lower(Verb);
     if (input.isEmpty()) {
-        if (ShowErrors) kit::showEmptyVerb(messageWords);
+        if (ShowErrors) kit::showEmptyVerb(messageWords, verbSource());
         return false;
     }
     const Auxiliaries& a = aux();
@@ -278,7 +278,7 @@ bool funcConjugateSpa(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     set(IrregularModel, {model});
 
     if (model == dash() && !group) {
-        if (ShowErrors) kit::showNotConjugable(messageWords, in.infinitive);
+        if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), in.infinitive);
         return false;
     }
 

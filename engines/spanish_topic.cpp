@@ -2,7 +2,7 @@
 #include "engines/spanish.h"
 
 #include "engines/topickit.h"
-#include "app/core/strutil.h"
+#include "language/strutil.h"
 
 QString funcPatternPageSpa(const TTopicFacts& f)
 {

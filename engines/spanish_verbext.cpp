@@ -3,7 +3,7 @@
 // compound form, its auxiliary part) and the whole forms of an irregular verb.
 #include "engines/spanish.h"
 
-#include "app/core/verbext.h"
+#include "language/verbext.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engines/topickit.h"
 
-#include "app/core/strutil.h"
-#include "app/core/uitexts.h"
+#include "language/strutil.h"
+#include "language/uitexts.h"
 #include "engines/enginekit.h"
 
 namespace topic {

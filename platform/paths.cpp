@@ -69,3 +69,19 @@ QString funcShortenPath(const QString& path)
     if (cut < 1) return path.left(67) + QLatin1String("...");
     return path.left(cut) + QLatin1String("...") + path.mid(slash);
 }
+
+QString ExeDir;
+
+QString dataFilePath(const QString& fileName)
+{
+    return ExeDir + QLatin1Char('/') + fileName;
+}
+
+bool DataFolderUnwritable = false;
+
+bool missingInUnwritableDataFolder(const QString& path)
+{
+    if (!DataFolderUnwritable) return false;
+    const QFileInfo info(path);
+    return !info.exists() && info.absolutePath() == QFileInfo(ExeDir).absoluteFilePath();
+}

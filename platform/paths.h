@@ -17,3 +17,16 @@ void setHelpDirectory(const QString& dir);
 // Leaves a path of up to 70 characters as it is; shortens a longer one by
 // replacing middle directories with "..." (for messages and menus).
 QString funcShortenPath(const QString& path);
+
+// The data directory the program runs with (dataDirectory() unless a test or
+// tool chose another), no trailing separator.
+extern QString ExeDir;
+// The path of a data file in ExeDir.
+QString dataFilePath(const QString& fileName);
+
+// Set at start when the data folder cannot take the data files: the
+// program runs with its defaults, and the loaders do not report each data
+// file that is missing there (one box at start said it all).
+extern bool DataFolderUnwritable;
+// Whether a load of path may stay quiet for that reason.
+bool missingInUnwritableDataFolder(const QString& path);

@@ -13,7 +13,7 @@
 // USEnglish, KonjAltGer, ...) the value 0 or 1 for the run; the switches
 // not set keep their built-in values.
 #include "app/core/common.h"
-#include "app/core/strutil.h"
+#include "language/strutil.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
 #include "platform/msgbox.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The card box of the training language and its drawing schedule.
-#include "app/core/languages.h"
+#include "language/languages.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "app/core/patterntopic.h"
 
-#include "app/core/strutil.h"
+#include "language/strutil.h"
 #include "engines/langmodule.h"
 
 QString funcGetPatternTopic(int Lang, const QString& Verb)

@@ -1,7 +1,7 @@
 #include "app/core/printmetrics.h"
 
 #include "app/core/common.h"
-#include "app/core/uitext.h"
+#include "platform/uitext.h"
 #include "platform/msgbox.h"
 #include "platform/printcanvas.h"
 

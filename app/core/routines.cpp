@@ -1,52 +1,8 @@
 #include "app/core/routines.h"
 
 #include "app/core/common.h"
-#include "app/core/strutil.h"
+#include "language/strutil.h"
 #include "platform/registry.h"
-
-QString funcRemoveAccents(const QString& text)
-{
-    QString r;
-    r.reserve(text.size() + 4);
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case 0xB4: case 0x60: r += QLatin1Char('\''); break;
-        case 0xE1: case 0xE0: case 0xE2: case 0xE4: case 0xE3: r += QLatin1Char('a'); break;
-        case 0xC1: case 0xC0: case 0xC2: case 0xC4: case 0xC3: r += QLatin1Char('A'); break;
-        case 0xE9: case 0xE8: case 0xEA: r += QLatin1Char('e'); break;
-        case 0xC9: case 0xC8: case 0xCA: r += QLatin1Char('E'); break;
-        case 0xED: case 0xEC: case 0xEE: case 0xEF: r += QLatin1Char('i'); break;
-        case 0xCD: case 0xCC: case 0xCE: case 0xCF: r += QLatin1Char('I'); break;
-        case 0xF3: case 0xF2: case 0xF4: case 0xF6: case 0xF5: r += QLatin1Char('o'); break;
-        case 0xD3: case 0xD2: case 0xD4: case 0xD6: case 0xD5: r += QLatin1Char('O'); break;
-        case 0xFA: case 0xF9: case 0xFB: case 0xFC: r += QLatin1Char('u'); break;
-        case 0xDA: case 0xD9: case 0xDB: case 0xDC: r += QLatin1Char('U'); break;
-        case 0xE7: r += QLatin1Char('c'); break;
-        case 0xC7: r += QLatin1Char('C'); break;
-        case 0xF1: r += QLatin1Char('n'); break;
-        case 0xD1: r += QLatin1Char('N'); break;
-        case 0xDF: r += QLatin1String("ss"); break;
-        default: r += c; break;
-        }
-    }
-    return r;
-}
-
-QString funcReplaceUmlauts(const QString& text)
-{
-    QString r;
-    r.reserve(text.size() + 4);
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case 0xE4: r += QLatin1String("ae"); break;
-        case 0xF6: r += QLatin1String("oe"); break;
-        case 0xFC: r += QLatin1String("ue"); break;
-        case 0xDF: r += QLatin1String("ss"); break;
-        default: r += c; break;
-        }
-    }
-    return r;
-}
 
 namespace {
 void storeRecentFiles()

@@ -1,13 +1,12 @@
 #pragma once
-// Small shared routines: text folding for lenient checking, the list of
-// recent verb files and the verb-table window title. (funcShortenPath lives
-// with the other path helpers in platform/paths.h.)
+// Small shared routines: the list of recent verb files and the verb-table
+// window title. (funcShortenPath lives with the other path helpers in
+// platform/paths.h, the text folding in language/strutil.h.)
+#include "language/strutil.h"
 #include "platform/paths.h"
 
 #include <QString>
 
-QString funcRemoveAccents(const QString& text);
-QString funcReplaceUmlauts(const QString& text);
 // Puts a file at the head of RecentFiles (a listed one moves up from its
 // place), and writes the entries whose registry values exist. Returns
 // whether the list changed (the main window then refreshes its menu).

@@ -80,6 +80,7 @@ void procInitProgramIdentity()
     RegistryVersionKey = QStringLiteral("Flexoro ") + VersionText;
     ExeDir = dataDirectory();
     QDir().mkpath(ExeDir);
+    procInstallVerbSource();
 }
 
 int procRemoveStaleTempFiles()

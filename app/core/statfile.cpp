@@ -4,7 +4,7 @@
 #include "app/core/routines.h"
 #include "app/core/startup.h"
 #include "app/core/statsection.h"
-#include "app/core/strutil.h"
+#include "language/strutil.h"
 #include "app/core/verbfile.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"

@@ -1,6 +1,6 @@
 #include "app/core/statsection.h"
 
-#include "app/core/strutil.h"
+#include "language/strutil.h"
 #include "platform/textfile.h"
 #include "app/core/statfile.h"
 

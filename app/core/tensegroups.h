@@ -5,7 +5,7 @@
 // chooser. Every group is a small binary value; each of its bits stands for
 // one check box of the language's options page and one (mood, tense) cell of
 // TenseAllowed.
-#include "app/core/languages.h"
+#include "language/languages.h"
 
 #include <QString>
 #include <array>

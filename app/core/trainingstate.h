@@ -1,6 +1,6 @@
 #pragma once
 // Options read at start-up, the training state and the open windows.
-#include "app/core/languages.h"
+#include "language/languages.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,6 +18,10 @@ enum TTrainingKind : int { tkTraining1 = 0, tkTraining2 = 1, tkMultipleChoice = 
 
 // Conjugation-table module id of a language (Spanish 13 before Portuguese 14).
 TModuleId tableModuleOf(TLanguage lang);
+
+// The learner's two languages, by display name.
+extern QString MotherLanguage;
+extern QString TrainingLanguage;
 
 // ---- Options read at start-up ---------------------------------------------
 

@@ -1,6 +1,6 @@
 #pragma once
 // The loaded verb set of the current verb file.
-#include "app/core/languages.h"
+#include "language/languages.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +10,8 @@ constexpr int MaxVerbRows = 1000;
 extern QString VerbFilePath;
 extern std::array<QString, 4> RecentFiles;      // index 0 = entry 1, newest first
 extern QString CurrentVerbset;
+// Lets the engines name VerbFilePath and CurrentVerbset in their messages.
+void procInstallVerbSource();
 extern QString VerbsetCountText;
 extern std::array<QString, 8> VerbFileLangCodes;  // column 1..8 at index 0..7
 extern std::array<QStringList, LanguageCount> VerbLists;

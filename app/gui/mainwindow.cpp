@@ -9,7 +9,7 @@
 #include "app/core/statfile.h"
 #include "app/core/traininglimits.h"
 #include "app/core/uilanguage.h"
-#include "app/core/verbext.h"
+#include "language/verbext.h"
 #include "app/core/verbfile.h"
 #include "app/gui/htmlhelp.h"
 #include "app/gui/mainwindow_status.h"

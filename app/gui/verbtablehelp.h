@@ -2,7 +2,7 @@
 // The verb-table help of a language: the message that it is missing, and
 // opening it at the page of one verb. The table windows, the training
 // windows, the multiple-choice window and the main window's F4 all come here.
-#include "app/core/languages.h"
+#include "language/languages.h"
 
 #include <QString>
 

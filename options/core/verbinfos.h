@@ -3,8 +3,8 @@
 // the grid the lists are edited in, its commands, writing a list back into
 // its section of the settings file, and the printout.
 #include "training/core/trainingflags.h"
-#include "app/core/languages.h"
-#include "engines/settingsfile.h"
+#include "language/languages.h"
+#include "engines/langmodule.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "statistics/core/boxsettings.h"
 
 #include "app/core/optionstore.h"
-#include "app/core/uitext.h"
+#include "platform/uitext.h"
 #include "platform/registry.h"
 
 namespace {

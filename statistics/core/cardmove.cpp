@@ -2,7 +2,7 @@
 
 #include "app/core/common.h"
 #include "app/core/statfile.h"
-#include "app/core/strutil.h"
+#include "language/strutil.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "statistics/core/overviewmodel.h"
 
-#include "app/core/languages.h"
+#include "language/languages.h"
 
 #include <cmath>
 

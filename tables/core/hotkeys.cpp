@@ -1,7 +1,7 @@
 #include "tables/core/hotkeys.h"
 
 #include "app/core/places.h"
-#include "app/core/uitext.h"
+#include "platform/uitext.h"
 #include "platform/registry.h"
 
 THotkeyAssignment HotkeyAssignment{};

@@ -1,7 +1,7 @@
 #include "tables/core/pattern.h"
 
 #include "app/core/common.h"
-#include "app/core/verbext.h"
+#include "language/verbext.h"
 #include "engines/langmodule.h"
 
 

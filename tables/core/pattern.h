@@ -3,7 +3,7 @@
 // "ich Verbstamm + e" or "j'ai + Participe Passé", built from the pattern
 // object the training language's engine filled in its last conjugation
 // (VerbExtensions). One builder per language.
-#include "app/core/languages.h"
+#include "language/languages.h"
 #include "training/core/trainingflags.h"
 
 #include <QString>

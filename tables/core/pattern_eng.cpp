@@ -1,7 +1,7 @@
 // Pattern lines of English and Portuguese verbs.
 #include "engines/langmodule.h"
 #include "app/core/common.h"
-#include "app/core/verbext.h"
+#include "language/verbext.h"
 #include "engines/english.h"
 #include "engines/portuguese.h"
 #include "tables/core/pattern.h"

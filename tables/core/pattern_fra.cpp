@@ -1,7 +1,7 @@
 // The French pattern builder.
 #include "engines/langmodule.h"
 #include "app/core/common.h"
-#include "app/core/verbext.h"
+#include "language/verbext.h"
 #include "tables/core/pattern.h"
 
 #include "engines/french.h"

@@ -1,7 +1,7 @@
 // Pattern lines of German and Dutch verbs.
 #include "engines/langmodule.h"
 #include "app/core/common.h"
-#include "app/core/verbext.h"
+#include "language/verbext.h"
 #include "engines/dutch.h"
 #include "engines/german.h"
 #include "tables/core/pattern.h"

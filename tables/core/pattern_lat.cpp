@@ -1,7 +1,7 @@
 // The Latin pattern builder.
 #include "engines/langmodule.h"
 #include "app/core/common.h"
-#include "app/core/verbext.h"
+#include "language/verbext.h"
 #include "tables/core/pattern.h"
 
 #include "engines/latein.h"

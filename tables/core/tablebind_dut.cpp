@@ -1,6 +1,6 @@
 // The Dutch table reads the Dutch engine.
-#include "app/core/strutil.h"
-#include "app/core/uitexts.h"
+#include "language/strutil.h"
+#include "language/uitexts.h"
 #include "engines/dutch.h"
 #include "tables/core/tablebuild.h"
 

@@ -1,8 +1,8 @@
 // The English table reads the English engine. The window conjugates by its
 // own US-English switch, takes a leading "to ", and refers the modal past
 // forms to their infinitives.
-#include "app/core/strutil.h"
-#include "app/core/uitexts.h"
+#include "language/strutil.h"
+#include "language/uitexts.h"
 #include "engines/english.h"
 #include "tables/core/tablebuild.h"
 

@@ -1,6 +1,6 @@
 // The German table reads the German engine.
-#include "app/core/strutil.h"
-#include "app/core/uitexts.h"
+#include "language/strutil.h"
+#include "language/uitexts.h"
 #include "engines/german.h"
 #include "tables/core/tablebuild.h"
 

@@ -3,8 +3,8 @@
 #include "engines/langmodule.h"
 #include "tables/core/tablebuild.h"
 
-#include "app/core/uitext.h"
-#include "app/core/verbext.h"
+#include "platform/uitext.h"
+#include "language/verbext.h"
 #include "engines/latein.h"
 
 namespace {

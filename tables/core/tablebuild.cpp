@@ -1,8 +1,8 @@
 #include "tables/core/tablebuild.h"
 
-#include "app/core/conjresults.h"
-#include "app/core/strutil.h"
-#include "app/core/uitexts.h"
+#include "language/conjresults.h"
+#include "language/strutil.h"
+#include "language/uitexts.h"
 #include "engines/langmodule.h"
 
 // The bindings, one per language file; null while that engine is missing.

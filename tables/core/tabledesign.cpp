@@ -1,7 +1,7 @@
 #include "tables/core/tabledesign.h"
 
 #include "app/core/trainingstate.h"
-#include "app/core/uitext.h"
+#include "platform/uitext.h"
 
 QString caption(const char* text)
 {

@@ -7,7 +7,7 @@
 //
 // Captions that differ between the user-interface languages are written
 // "deutsch|english"; caption() picks the half.
-#include "app/core/languages.h"
+#include "language/languages.h"
 
 #include <QString>
 #include <vector>

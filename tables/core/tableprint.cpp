@@ -2,7 +2,7 @@
 
 #include "app/core/printmetrics.h"
 #include "app/core/trainingstate.h"
-#include "app/core/uitexts.h"
+#include "language/uitexts.h"
 #include "platform/msgbox.h"
 
 QString tablePrintTitle(TLanguage lang, const TTableSnapshot& s)

@@ -1,6 +1,6 @@
 #include "tables/gui/formsymbol2.h"
 
-#include "app/core/uitext.h"
+#include "platform/uitext.h"
 #include "app/gui/htmlhelp.h"
 #include "platform/msgbox.h"
 #include "tables/gui/formsymbol.h"

@@ -1,6 +1,6 @@
 #include "app/core/common.h"
 #include "app/core/routines.h"
-#include "app/core/strutil.h"
+#include "language/strutil.h"
 #include "platform/registry.h"
 #include "tests/support/testenv.h"
 

@@ -2,7 +2,7 @@
 #include "app/core/statfile.h"
 #include "platform/textfile.h"
 #include "app/core/statsection.h"
-#include "app/core/strutil.h"
+#include "language/strutil.h"
 #include "tests/support/testenv.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 
 #include "app/core/patterntopic.h"
 #include "app/core/routines.h"
-#include "app/core/verbext.h"
+#include "language/verbext.h"
 #include "engines/langmodule.h"
 #include "engines/kit_prefixes.h"
 

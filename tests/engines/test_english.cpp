@@ -3,7 +3,7 @@
 #include "tests/engines/test_english_support.h"
 
 #include "app/core/patterntopic.h"
-#include "app/core/verbext.h"
+#include "language/verbext.h"
 #include "engines/langmodule.h"
 #include "engines/enginekit.h"
 

@@ -3,7 +3,7 @@
 #include "tests/engines/test_german_support.h"
 
 #include "app/core/routines.h"
-#include "app/core/verbext.h"
+#include "language/verbext.h"
 #include "engines/langmodule.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 // and the behaviour around them (agreement, passive, reflexive forms,
 // complements, messages, accessors, the pattern object, help contexts).
 #include "app/core/common.h"
-#include "app/core/uitexts.h"
-#include "app/core/verbext.h"
+#include "language/uitexts.h"
+#include "language/verbext.h"
 #include "engines/langmodule.h"
 #include "app/core/verbset.h"
 #include "engines/italian.h"

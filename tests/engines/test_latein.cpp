@@ -3,7 +3,7 @@
 // the messages, the accessors and the pattern object.
 #include "app/core/common.h"
 #include "app/core/routines.h"
-#include "app/core/verbext.h"
+#include "language/verbext.h"
 #include "engines/langmodule.h"
 #include "engines/latein.h"
 #include "tests/support/testenv.h"

@@ -3,7 +3,7 @@
 // pattern data, the messages and the help contexts.
 #include "app/core/common.h"
 #include "app/core/patterntopic.h"
-#include "app/core/verbext.h"
+#include "language/verbext.h"
 #include "engines/langmodule.h"
 #include "engines/portuguese.h"
 #include "tests/support/testenv.h"

@@ -3,7 +3,7 @@
 // the pattern data.
 #include "app/core/common.h"
 #include "app/core/helpfiles.h"
-#include "app/core/verbext.h"
+#include "language/verbext.h"
 #include "app/core/verbset.h"
 #include "engines/langmodule.h"
 #include "engines/spanish.h"

@@ -19,6 +19,7 @@ void resetSharedState()
     MotherLanguage.clear();
     TrainingLanguage.clear();
     VerbFilePath.clear();
+    procInstallVerbSource();
     RecentFiles = {};
     CurrentVerbset.clear();
     VerbsetCountText.clear();

@@ -1,7 +1,7 @@
 #include "training/core/trainingcore.h"
 
 #include "app/core/statfile.h"
-#include "app/core/strutil.h"
+#include "language/strutil.h"
 #include "engines/langmodule.h"
 #include "training/core/traininghooks.h"
 

@@ -1,7 +1,7 @@
 #include "training/core/verbengine.h"
 
 #include "app/core/routines.h"
-#include "app/core/strutil.h"
+#include "language/strutil.h"
 #include "engines/langmodule.h"
 
 #include <QHash>

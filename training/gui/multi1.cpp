@@ -13,7 +13,7 @@
 #include "training/core/trainingcore.h"
 #include "training/core/trainingflags.h"
 #include "training/gui/trainingframe.h"
-#include "app/core/strutil.h"
+#include "language/strutil.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "training/gui/training2.h"
 
 #include "app/core/passiveslots.h"
-#include "app/core/strutil.h"
+#include "language/strutil.h"
 #include "app/gui/childwindow.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"

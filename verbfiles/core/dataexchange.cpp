@@ -3,7 +3,7 @@
 #include "app/core/common.h"
 #include "app/core/datafilestore.h"
 #include "app/core/statfile.h"
-#include "app/core/strutil.h"
+#include "language/strutil.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"

@@ -2,7 +2,7 @@
 // Export and import of verb sets, verb infos and statistics: the three
 // export files, the recognition of an import file, the merges and the
 // stores with their backups. Messages are shown here, in the UI language.
-#include "app/core/languages.h"
+#include "language/languages.h"
 
 #include <QString>
 #include <QStringList>

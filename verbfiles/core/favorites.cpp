@@ -1,7 +1,7 @@
 #include "verbfiles/core/favorites.h"
 
 #include "app/core/common.h"
-#include "app/core/strutil.h"
+#include "language/strutil.h"
 #include "platform/registry.h"
 
 QStringList readFavoritePaths()

@@ -7,7 +7,7 @@
 // end of the word (so a prefixed verb is found through its base verb), and
 // optionally by similarity. The result is the text of the search window's
 // result memo.
-#include "app/core/languages.h"
+#include "language/languages.h"
 
 #include <QString>
 #include <QStringList>

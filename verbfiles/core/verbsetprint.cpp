@@ -1,8 +1,8 @@
 #include "verbfiles/core/verbsetprint.h"
 
 #include "app/core/trainingstate.h"
-#include "app/core/uitext.h"
-#include "app/core/languages.h"
+#include "platform/uitext.h"
+#include "language/languages.h"
 
 #include <vector>
 

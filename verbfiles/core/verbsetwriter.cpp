@@ -1,7 +1,7 @@
 #include "verbfiles/core/verbsetwriter.h"
 
 #include "app/core/common.h"
-#include "app/core/strutil.h"
+#include "language/strutil.h"
 #include "app/core/verbfile.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"

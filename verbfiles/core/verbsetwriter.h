@@ -3,7 +3,7 @@
 // and that set's section are rebuilt, every other line stays as it was.
 // Also the row line both the editor and the import write, and the editor's
 // choice of shown language columns in the option store.
-#include "app/core/languages.h"
+#include "language/languages.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,7 @@
 
 #include "app/core/common.h"
 #include "app/core/statfile.h"
-#include "app/core/strutil.h"
+#include "language/strutil.h"
 #include "app/core/verbfile.h"
 #include "app/gui/childwindow.h"
 #include "app/gui/htmlhelp.h"

@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "app/core/uitext.h"
+#include "platform/uitext.h"
 
 // ---- Enumerations -------------------------------------------------------
 
@@ -35,9 +35,7 @@ int languageByCode(const QString& code);
 // Index into VerbCountByLanguage (Italian before French).
 int verbCountIndex(TLanguage lang);
 
-// ---- Languages and UI language --------------------------------------------
+// ---- Display names in the user-interface language ---------------------------
 
 extern std::array<QString, LanguageCount> LanguageNames;
 extern std::array<QString, LanguageCount> LanguageNamesGerman;
-extern QString MotherLanguage;
-extern QString TrainingLanguage;

@@ -53,3 +53,9 @@ int indexOfAnsi(const QStringList& list, const QString& s);
 bool isVowel(QChar c);   // a e i o u and their accented forms, either case
 
 } // namespace str
+
+// Folds accented letters to their base letters (and the accent marks to an
+// apostrophe, ß to ss) for lenient checking.
+QString funcRemoveAccents(const QString& text);
+// ä ö ü ß -> ae oe ue ss.
+QString funcReplaceUmlauts(const QString& text);

@@ -1,7 +1,10 @@
 #pragma once
 // The pattern object of a language: the split of every form of the verb its
 // engine conjugated last into stem and ending, read by the pattern window.
-#include "app/core/common.h"
+#include "language/languages.h"
+
+#include <QString>
+#include <array>
 
 class TVerbExtensions {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // What an engine hands over after a conjugation: the captions of the
 // language initialised last and the shared results of the last conjugation.
-#include "app/core/languages.h"
+#include "language/languages.h"
 
 #include <QString>
 #include <array>

@@ -1,4 +1,4 @@
-#include "app/core/verbext.h"
+#include "language/verbext.h"
 
 std::array<TVerbExtension, LanguageCount> VerbExtensions;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The shared texts in the user-interface language.
-#include "app/core/languages.h"
+#include "language/languages.h"
 
 #include <QString>
 #include <array>
