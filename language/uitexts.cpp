@@ -70,7 +70,7 @@ void procSetLanguageTexts()
         t.Female = QStringLiteral("female");
         t.IsWrong = QStringLiteral(" is wrong");
         t.WasCorrect = QStringLiteral(" was correct!");
-        t.WasCorrectVariant = QStringLiteral(" was correct (further solutions, pers.pron. or ',`,´ differnt)!");
+        t.WasCorrectVariant = QStringLiteral(" was correct (further solutions, pers.pron. or ',`,´ different)!");
         t.CompleteSolution = QStringLiteral("complete solution: ");
         t.OnlyFemale = QStringLiteral("only female");
         t.OnlyMale = QStringLiteral("only male");

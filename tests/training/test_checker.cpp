@@ -43,10 +43,10 @@ const CheckCase Cases[] = {
     {"PortugueseEleMissingBlank", lgPor, "elaborar", 0, 0, 2, false, 2, true, false, "elaelabora", 4, nullptr, nullptr},
     // symbols: folding makes an accent slip partly right, never right
     {"GermanSymbolsOffAccent", lgGer, "hören", 0, 0, 0, true, 0, false, false, "ich hore", 2,
-     "'ich hore' was correct (further solutions, pers.pron. or ',`,´ differnt)!", "complete solution: ich höre"},
+     "'ich hore' was correct (further solutions, pers.pron. or ',`,´ different)!", "complete solution: ich höre"},
     {"GermanSymbolsOnAccent", lgGer, "hören", 0, 0, 0, true, 0, true, false, "ich hore", 4, nullptr, nullptr},
     {"GermanUmlautTranscribed", lgGer, "hören", 0, 1, 0, true, 0, true, false, "ich hoerte", 2,
-     "'ich hoerte' was correct (further solutions, pers.pron. or ',`,´ differnt)!", "complete solution: ich hörte"},
+     "'ich hoerte' was correct (further solutions, pers.pron. or ',`,´ different)!", "complete solution: ich hörte"},
     {"PortugueseSymbolsOff", lgPor, "falar", 0, 1, 3, true, 2, false, false, "falavamos", 2, nullptr,
      "complete solution: (nós) falávamos"},
     // alternatives
