@@ -377,37 +377,36 @@ TEST_F(DutchEngineTest, MarksAndVerbInformation)
 TEST_F(DutchEngineTest, VerbExtensionForThePatternWindow)
 {
     // The pattern object, filled on its first read after a conjugation.
-    auto ve = []() -> const TVerbExtension& { return verbExtension(lgDut); };
     ASSERT_TRUE(funcConjugateDut(QStringLiteral("maken"), false, false, true));
-    EXPECT_EQ(u8(ve().Stem), "mak");
-    EXPECT_EQ(u8(ve().EndingClass), "en");
-    EXPECT_EQ(u8(ve().Description), "EN");
-    EXPECT_EQ(u8(ve().Endings[0][0][3]), "en");
-    EXPECT_EQ(u8(ve().IrregularForms[0][0][0]), "maak");   // not stem + ending
-    EXPECT_EQ(u8(ve().Endings[0][2][0]), "zal");
-    EXPECT_EQ(u8(ve().Endings[0][4][2]), "heeft");
-    EXPECT_EQ(u8(ve().Endings[3][0][0]), "end");
-    EXPECT_EQ(u8(ve().IrregularForms[3][1][0]), "gemaakt");   // the stem is not in the VD
+    EXPECT_EQ(u8(pattern().Stem), "mak");
+    EXPECT_EQ(u8(pattern().EndingClass), "en");
+    EXPECT_EQ(u8(pattern().Description), "EN");
+    EXPECT_EQ(u8(pattern().Endings[0][0][3]), "en");
+    EXPECT_EQ(u8(pattern().IrregularForms[0][0][0]), "maak");   // not stem + ending
+    EXPECT_EQ(u8(pattern().Endings[0][2][0]), "zal");
+    EXPECT_EQ(u8(pattern().Endings[0][4][2]), "heeft");
+    EXPECT_EQ(u8(pattern().Endings[3][0][0]), "end");
+    EXPECT_EQ(u8(pattern().IrregularForms[3][1][0]), "gemaakt");   // the stem is not in the VD
     ASSERT_TRUE(funcConjugateDut(QStringLiteral("werken"), false, false, true));
-    EXPECT_EQ(u8(ve().Endings[3][1][0]), "t");
-    EXPECT_TRUE(ve().IrregularForms[3][1][0].isEmpty());
-    EXPECT_EQ(u8(ve().Endings[5][0][0]), "t u");
+    EXPECT_EQ(u8(pattern().Endings[3][1][0]), "t");
+    EXPECT_TRUE(pattern().IrregularForms[3][1][0].isEmpty());
+    EXPECT_EQ(u8(pattern().Endings[5][0][0]), "t u");
 
     ASSERT_TRUE(funcConjugateDut(QStringLiteral("lopen"), false, false, true));
-    EXPECT_EQ(u8(ve().Description), "EN (lopen, liep, gelopen)");
+    EXPECT_EQ(u8(pattern().Description), "EN (lopen, liep, gelopen)");
 
     ASSERT_TRUE(funcConjugateDut(QStringLiteral("gaan"), false, false, true));
     // gaan ends in -an: the ending class of the group stays as it was.
-    EXPECT_EQ(u8(ve().EndingClass), "an");
-    EXPECT_TRUE(ve().Description.endsWith(QStringLiteral(", irregular")));
-    for (int p = 0; p < PersonCount; ++p) EXPECT_FALSE(ve().IrregularForms[0][0][p].isEmpty()) << p;
+    EXPECT_EQ(u8(pattern().EndingClass), "an");
+    EXPECT_TRUE(pattern().Description.endsWith(QStringLiteral(", irregular")));
+    for (int p = 0; p < PersonCount; ++p) EXPECT_FALSE(pattern().IrregularForms[0][0][p].isEmpty()) << p;
 
     BuildPassive = true;
     ASSERT_TRUE(funcConjugateDut(QStringLiteral("maken"), false, false, true));
-    EXPECT_EQ(u8(ve().Endings[0][0][0]), "word");
-    EXPECT_EQ(u8(ve().Endings[0][4][0]), "ben");
-    EXPECT_EQ(u8(ve().Endings[0][2][0]), "zal");
-    for (int p = 0; p < PersonCount; ++p) EXPECT_TRUE(ve().IrregularForms[0][0][p].isEmpty());
+    EXPECT_EQ(u8(pattern().Endings[0][0][0]), "word");
+    EXPECT_EQ(u8(pattern().Endings[0][4][0]), "ben");
+    EXPECT_EQ(u8(pattern().Endings[0][2][0]), "zal");
+    for (int p = 0; p < PersonCount; ++p) EXPECT_TRUE(pattern().IrregularForms[0][0][p].isEmpty());
 }
 
 // ---- Help pages --------------------------------------------------------------------

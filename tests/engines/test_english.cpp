@@ -318,20 +318,19 @@ TEST_F(EnglishEngineTest, HelpContexts)
 TEST_F(EnglishEngineTest, VerbExtensionHoldsTheFormsWithoutPronounAndComplement)
 {
     // The pattern object, filled on its first read after a conjugation.
-    auto ve = []() -> const TVerbExtension& { return verbExtension(lgEng); };
     VerbExtensions[lgEng].Endings[1][0][0] = QStringLiteral("stale");
     ASSERT_TRUE(conjugate("wash oneself"));
-    EXPECT_EQ(u8(ve().Stem), "wash");
-    EXPECT_EQ(u8(ve().Description), "regular (weak) verb");
-    EXPECT_EQ(u8(ve().Endings[0][4][0]), "have washed");
-    EXPECT_EQ(u8(ve().Endings[6][6][2]), "will have been washing");
-    EXPECT_EQ(u8(ve().Endings[5][0][3]), "wash");
-    EXPECT_EQ(u8(ve().Endings[4][0][0]), "washing");
-    EXPECT_TRUE(ve().Endings[1][0][0].isEmpty());
-    EXPECT_TRUE(ve().IrregularForms[0][0][0].isEmpty());
+    EXPECT_EQ(u8(pattern().Stem), "wash");
+    EXPECT_EQ(u8(pattern().Description), "regular (weak) verb");
+    EXPECT_EQ(u8(pattern().Endings[0][4][0]), "have washed");
+    EXPECT_EQ(u8(pattern().Endings[6][6][2]), "will have been washing");
+    EXPECT_EQ(u8(pattern().Endings[5][0][3]), "wash");
+    EXPECT_EQ(u8(pattern().Endings[4][0][0]), "washing");
+    EXPECT_TRUE(pattern().Endings[1][0][0].isEmpty());
+    EXPECT_TRUE(pattern().IrregularForms[0][0][0].isEmpty());
 
     ASSERT_TRUE(conjugate("can"));
-    EXPECT_EQ(u8(ve().Stem), "be able to");
-    EXPECT_EQ(u8(ve().Description), "to can (irregular)");
-    EXPECT_EQ(u8(ve().Endings[0][0][2]), "can / is able to");
+    EXPECT_EQ(u8(pattern().Stem), "be able to");
+    EXPECT_EQ(u8(pattern().Description), "to can (irregular)");
+    EXPECT_EQ(u8(pattern().Endings[0][0][2]), "can / is able to");
 }

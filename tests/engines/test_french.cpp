@@ -1,48 +1,19 @@
 // The French engine: full tables of a spread of verbs covering every rule,
 // checked against a standard grammar, and the behaviours around them.
-#include "app/core/common.h"
 #include "app/core/helpfiles.h"
 #include "platform/paths.h"
 #include "engines/french.h"
-#include "tests/support/testenv.h"
-
-#include <QFile>
-#include <QStringList>
-#include <gtest/gtest.h>
-#include <string>
+#include "tests/engines/engine_fixture.h"
 
 namespace {
 
-class FrenchEngineTest : public ::testing::Test {
+class FrenchEngineTest : public EngineTest<lgFra> {
 protected:
     void SetUp() override
     {
-        QFile::copy(TestEnv::shippedDataDir() + QStringLiteral("/flexoro_settings.fra"),
-                    env.dataDir() + QStringLiteral("/flexoro_settings.fra"));
-        UiGerman = false;
-        procSetLanguageTexts();
-        BuildPassive = false;
-        procInitTablesFra();
-        procLoadSettingsFra();
-        ASSERT_EQ(boxes.count(), 0);
+        EngineTest::SetUp();
         ASSERT_GT(SectionCountsFra[secFinir], 200);
     }
-    void TearDown() override { BuildPassive = false; }
-
-    // The six persons of (mode, tense) as funcGetFormFra gives them, joined by "/".
-    static std::string row(TMode mode, TTense tense)
-    {
-        QStringList forms;
-        for (int p = 0; p < PersonCount; ++p) forms << funcGetFormFra(mode, tense, p);
-        return forms.join(QLatin1Char('/')).toStdString();
-    }
-    static std::string form(TMode mode, TTense tense, TPerson person)
-    {
-        return funcGetFormFra(mode, tense, person).toStdString();
-    }
-
-    TestEnv env;
-    MessageRecorder boxes;
 };
 
 struct FullTable {

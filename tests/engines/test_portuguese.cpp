@@ -1,57 +1,19 @@
 // The Portuguese engine with the shipped settings file: the forms of a spread
 // of verbs covering every rule, the options, reflexive and passive forms, the
 // pattern data, the messages and the help contexts.
-#include "app/core/common.h"
 #include "app/core/patterntopic.h"
-#include "app/core/verbext.h"
-#include "engines/langmodule.h"
 #include "engines/portuguese.h"
-#include "tests/support/testenv.h"
-
-#include <QFile>
-#include <QStringList>
-#include <gtest/gtest.h>
-#include <string>
+#include "tests/engines/engine_fixture.h"
 
 namespace {
 
-class PortugueseEngineTest : public ::testing::Test {
+class PortugueseEngineTest : public EngineTest<lgPor> {
 protected:
     void SetUp() override
     {
-        QFile::copy(TestEnv::sourceDir() + QStringLiteral("/data/flexoro_settings.por"),
-                    env.dataDir() + QStringLiteral("/flexoro_settings.por"));
-        UiGerman = false;
-        procSetLanguageTexts();
-        resetOptions();
-        procInitTablesPor();
-        procLoadSettingsPor();
-        ASSERT_EQ(boxes.count(), 0) << boxes.last().toStdString();
+        EngineTest::SetUp();
         ASSERT_GT(SectionCountsPor[secTer], 0);
     }
-    void TearDown() override { resetOptions(); }
-
-    static void resetOptions()
-    {
-        OptSameSingularPor = OptSamePluralPor = OptPretPerfPor = OptMaisQuePerfPor = false;
-        BuildPassive = false;
-    }
-
-    // The six persons of (mode, tense) as funcGetFormPor gives them, joined by "/".
-    static std::string row(TMode mode, TTense tense)
-    {
-        QStringList forms;
-        for (int p = 0; p < PersonCount; ++p) forms << funcGetFormPor(mode, tense, p);
-        return forms.join(QLatin1Char('/')).toStdString();
-    }
-
-    static bool conjugate(const char* verb, bool masculine = true)
-    {
-        return funcConjugatePor(QString::fromUtf8(verb), false, false, masculine);
-    }
-
-    TestEnv env;
-    MessageRecorder boxes;
 };
 
 struct Cell {
@@ -375,23 +337,22 @@ TEST_F(PortugueseEngineTest, MarksAndPatternData)
     EXPECT_TRUE(IrregularMarks[3][0]);    // fiz: the perfeito's row
     EXPECT_TRUE(IrregularMarksNonFinite[3]);
     // The pattern object, filled on its first read after a conjugation.
-    auto ve = []() -> const TVerbExtension& { return verbExtension(lgPor); };
-    EXPECT_EQ(ve().Description.toStdString(), "~fazer (irregular)");
-    EXPECT_EQ(ve().IrregularForms[0][0][0].toStdString(), "faço");
-    EXPECT_EQ(ve().Endings[0][0][1].toStdString(), "es");
+    EXPECT_EQ(pattern().Description.toStdString(), "~fazer (irregular)");
+    EXPECT_EQ(pattern().IrregularForms[0][0][0].toStdString(), "faço");
+    EXPECT_EQ(pattern().Endings[0][0][1].toStdString(), "es");
 
     ASSERT_TRUE(conjugate("falar"));
-    EXPECT_EQ(ve().Stem.toStdString(), "fal");
-    EXPECT_EQ(ve().Description.toStdString(), "AR");
-    EXPECT_EQ(ve().Endings[0][0][3].toStdString(), "amos");
-    EXPECT_EQ(ve().Endings[3][1][4].toStdString(), "ado");
-    EXPECT_EQ(ve().Endings[0][6][0].toStdString(), "terei ");
-    EXPECT_EQ(ve().IrregularForms[3][1][0].toStdString(), "falado");
-    EXPECT_TRUE(ve().IrregularForms[0][0][0].isEmpty());
+    EXPECT_EQ(pattern().Stem.toStdString(), "fal");
+    EXPECT_EQ(pattern().Description.toStdString(), "AR");
+    EXPECT_EQ(pattern().Endings[0][0][3].toStdString(), "amos");
+    EXPECT_EQ(pattern().Endings[3][1][4].toStdString(), "ado");
+    EXPECT_EQ(pattern().Endings[0][6][0].toStdString(), "terei ");
+    EXPECT_EQ(pattern().IrregularForms[3][1][0].toStdString(), "falado");
+    EXPECT_TRUE(pattern().IrregularForms[0][0][0].isEmpty());
 
     ASSERT_TRUE(conjugate("pôr"));
-    EXPECT_TRUE(ve().Endings[0][0][0].isEmpty());
-    EXPECT_EQ(ve().IrregularForms[0][0][0].toStdString(), "ponho");
+    EXPECT_TRUE(pattern().Endings[0][0][0].isEmpty());
+    EXPECT_EQ(pattern().IrregularForms[0][0][0].toStdString(), "ponho");
     EXPECT_EQ(funcGetSpecialsPor(QStringLiteral("pôr")).toStdString(), "~por/pôr");
     ASSERT_TRUE(conjugate("ser"));
     EXPECT_EQ(funcGetSpecialsPor(QStringLiteral("ser")).toStdString(), "irregular verb");
