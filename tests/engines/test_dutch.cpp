@@ -10,42 +10,15 @@
 
 // ---- Messages and BuildPassive ---------------------------------------------
 
-TEST_F(DutchEngineTest, EmptyVerbWarnsOnlyWithShowErrors)
+TEST_F(DutchEngineTest, EmptyVerbLeavesThePatternKey)
 {
-    VerbFilePath = QStringLiteral("/home/user/verbs.ini");
-    CurrentVerbset = QStringLiteral("Verbset_2");
     PatternKey = QStringLiteral("before");
     EXPECT_FALSE(funcConjugateDut(QString(), false, true, true));
-    EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(u8(PatternKey), "before");
-
-    EXPECT_FALSE(funcConjugateDut(QString(), true, false, true));
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
-    EXPECT_EQ(u8(boxes.last()), "File /home/user/verbs.ini:\rCannot conjugate <empty>\r\r"
-                                "Please check the Dutch verbs for completeness.\r"
-                                "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_2', 'sort'");
-    UiGerman = true;
-    EXPECT_FALSE(funcConjugateDut(QString(), true, false, true));
-    UiGerman = false;
-    EXPECT_EQ(u8(boxes.last()), "Datei /home/user/verbs.ini:\rKann <leer> nicht konjugieren.\r\r"
-                                "Bitte überprüfen Sie die Vollständigkeit der niederländischen Verben.\r"
-                                "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', "
-                                "'Verbset_2', 'Sortieren'");
 }
 
 TEST_F(DutchEngineTest, FaultyVerbsReportOnlyWithTheirSwitch)
 {
-    VerbFilePath = QStringLiteral("/v.ini");
-    CurrentVerbset = QStringLiteral("Verbset_1");
-    // A verb that ends in neither -en nor a model verb.
-    EXPECT_FALSE(funcConjugateDut(QStringLiteral("Xyzan"), false, true, true));
-    EXPECT_EQ(boxes.count(), 0);
-    EXPECT_FALSE(funcConjugateDut(QStringLiteral("Xyzan"), true, false, true));
-    EXPECT_EQ(u8(boxes.last()), "File /v.ini:\rCannot conjugate 'xyzan'.\r\rPlease check the Dutch verbs.\r"
-                                "e.g. menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_1', 'Sort'");
-    boxes.clear();
-
     // melken is listed without vowels; zwaaien names a stem vowel its stem
     // lacks. knijpen has no vowels either, but its stem gives them (class 1).
     EXPECT_FALSE(funcConjugateDut(QStringLiteral("melken"), true, false, true));

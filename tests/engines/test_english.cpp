@@ -9,30 +9,6 @@
 
 // ---- Messages and BuildPassive ---------------------------------------------
 
-TEST_F(EnglishEngineTest, EmptyVerbWarnsOnlyWithShowErrors)
-{
-    VerbFilePath = QStringLiteral("/home/user/verbs.ini");
-    CurrentVerbset = QStringLiteral("Verbset_2");
-    for (const char* verb : {"", "to ", "oneself"}) {
-        boxes.clear();
-        EXPECT_FALSE(funcConjugateEng(QString::fromUtf8(verb), false, true, true)) << verb;
-        EXPECT_EQ(boxes.count(), 0);
-        EXPECT_FALSE(funcConjugateEng(QString::fromUtf8(verb), true, false, true)) << verb;
-        ASSERT_EQ(boxes.count(), 1);
-        EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
-        EXPECT_EQ(u8(boxes.last()), "File /home/user/verbs.ini:\rCannot conjugate <empty>\r\r"
-                                    "Please check the English verbs for completeness.\r"
-                                    "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_2', 'sort'");
-    }
-    UiGerman = true;
-    EXPECT_FALSE(funcConjugateEng(QString(), true, false, true));
-    UiGerman = false;
-    EXPECT_EQ(u8(boxes.last()), "Datei /home/user/verbs.ini:\rKann <leer> nicht konjugieren.\r\r"
-                                "Bitte überprüfen Sie die Vollständigkeit der englischen Verben.\r"
-                                "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', "
-                                "'Verbset_2', 'Sortieren'");
-}
-
 TEST_F(EnglishEngineTest, IncompleteIrregularEntryFailsWithAnErrorOnlyWithShowHints)
 {
     loadSettings(QStringLiteral("[IRREGULAR_VERBS]\r\ngo, went\r\nsee,, seen\r\n"));

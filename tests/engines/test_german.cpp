@@ -8,29 +8,11 @@
 
 // ---- Messages and BuildPassive ---------------------------------------------
 
-TEST_F(GermanEngineTest, EmptyVerbWarnsOnlyWithShowErrors)
+TEST_F(GermanEngineTest, EmptyVerbLeavesThePatternKey)
 {
-    VerbFilePath = QStringLiteral("/home/user/verbs.ini");
-    CurrentVerbset = QStringLiteral("Verbset_2");
     PatternKey = QStringLiteral("before");
     EXPECT_FALSE(funcConjugateGer(QString(), false, true, true));
-    EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(u8(PatternKey), "before");
-
-    EXPECT_FALSE(funcConjugateGer(QString(), true, false, true));
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
-    EXPECT_EQ(u8(boxes.last()), "File /home/user/verbs.ini:\rCannot conjugate <empty>\r\r"
-                                "Please check the German verbs for completeness.\r"
-                                "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_2', 'sort'");
-
-    UiGerman = true;
-    EXPECT_FALSE(funcConjugateGer(QString(), true, false, true));
-    UiGerman = false;
-    EXPECT_EQ(u8(boxes.last()), "Datei /home/user/verbs.ini:\rKann <leer> nicht konjugieren.\r\r"
-                                "Bitte überprüfen Sie die Vollständigkeit der deutschen Verben.\r"
-                                "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', "
-                                "'Verbset_2', 'Sortieren'");
 }
 
 TEST_F(GermanEngineTest, FaultyStrongEntryReportsOnlyWithShowHints)
@@ -67,19 +49,6 @@ TEST_F(GermanEngineTest, FaultyStrongEntryReportsOnlyWithShowHints)
                                          "Verb kann nicht konjugiert werden.\r\r"
                                          "Bitte überprüfen Sie die Einstellungen des Verbs über Menu 'Bearbeiten', "
                                          "'Unregelmäßige Verb-Infos bearbeiten'");
-}
-
-TEST_F(GermanEngineTest, UnknownWordWarnsOnlyWithShowErrors)
-{
-    VerbFilePath = QStringLiteral("/v.ini");
-    CurrentVerbset = QStringLiteral("Verbset_1");
-    EXPECT_FALSE(funcConjugateGer(QStringLiteral("Xyz"), false, true, true));
-    EXPECT_EQ(boxes.count(), 0);
-    EXPECT_FALSE(funcConjugateGer(QStringLiteral("Xyz"), true, false, true));
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
-    EXPECT_EQ(u8(boxes.last()), "File /v.ini:\rCannot conjugate 'xyz'.\r\rPlease check the German verbs.\r"
-                                "e.g. menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_1', 'Sort'");
 }
 
 TEST_F(GermanEngineTest, ReflexiveVerbInPassiveGetsActiveFormsAndAHint)

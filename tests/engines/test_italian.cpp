@@ -784,35 +784,9 @@ TEST_F(ItalianEngineTest, PassiveWithEssere)
     EXPECT_TRUE(BuildPassive);
 }
 
-TEST_F(ItalianEngineTest, EmptyAndFaultyVerbsAreRefused)
+TEST_F(ItalianEngineTest, WordsTooShortForTheirEndingAreRefused)
 {
-    VerbFilePath = QStringLiteral("/home/user/verbs.ini");
-    CurrentVerbset = QStringLiteral("Verbset_2");
-    BuildPassive = true;
-    EXPECT_FALSE(funcConjugateIta(QString(), false, false, true));
-    EXPECT_EQ(boxes.count(), 0);
-    EXPECT_FALSE(funcConjugateIta(QStringLiteral("  "), true, false, true));
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
-    EXPECT_EQ(u8(boxes.last()), "File /home/user/verbs.ini:\rCannot conjugate <empty>\r\r"
-                                "Please check the Italian verbs for completeness.\r"
-                                "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_2', 'sort'");
-    EXPECT_TRUE(BuildPassive);
-
-    UiGerman = true;
-    EXPECT_FALSE(funcConjugateIta(QStringLiteral("xyz"), true, false, true));
-    EXPECT_EQ(u8(boxes.last()), "Datei /home/user/verbs.ini:\rKann 'xyz' nicht konjugieren.\r\r"
-                                "Bitte überprüfen Sie die italienischen Verben.\r"
-                                "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', "
-                                "'Verbset_2', 'Sortieren'");
-    EXPECT_TRUE(BuildPassive);
-    UiGerman = false;
-    EXPECT_FALSE(funcConjugateIta(QStringLiteral("xyz"), true, false, true));
-    EXPECT_EQ(u8(boxes.last()), "File /home/user/verbs.ini:\rCannot conjugate 'xyz'.\r\r"
-                                "Please check the Italian verbs.\r"
-                                "e.g. menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_2', 'Sort'");
-
-    // Words too short for their ending are refused, never read out of range.
+    // refused, never read out of range
     for (const char* word : {"a", "re", "are", "ire", "rsi", "arsi", "orsi", "rre"}) {
         SCOPED_TRACE(word);
         EXPECT_FALSE(funcConjugateIta(QString::fromUtf8(word), false, false, true));

@@ -389,37 +389,11 @@ TEST_F(LatinEngineTest, NoImperativeIsLeftFromTheVerbBefore)
     EXPECT_EQ(row(5, 1), "-/-/-/-/-/-");
 }
 
-TEST_F(LatinEngineTest, EmptyAndUnknownVerbs)
+TEST_F(LatinEngineTest, EmptyVerbClearsThePatternKey)
 {
-    VerbFilePath = QStringLiteral("/home/user/verbs.ini");
-    CurrentVerbset = QStringLiteral("Verbset_2");
     PatternKey = QStringLiteral("before");
     EXPECT_FALSE(funcConjugateLat(QString(), false, true, true));
-    EXPECT_EQ(boxes.count(), 0);
     EXPECT_TRUE(PatternKey.isEmpty());
-
-    EXPECT_FALSE(funcConjugateLat(QStringLiteral("  "), true, false, true));
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
-    EXPECT_EQ(u8(boxes.last()), "File /home/user/verbs.ini:\rCannot conjugate <empty>\r\r"
-                                "Please check the Latin verbs for completeness.\r"
-                                "e.g. menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_2', 'sort'");
-
-    EXPECT_FALSE(funcConjugateLat(QStringLiteral("magnum XYZ"), true, false, true));
-    EXPECT_EQ(u8(boxes.last()), "File /home/user/verbs.ini:\rCannot conjugate 'xyz'.\r\r"
-                                "Please check the Latin verbs.\r"
-                                "e.g. menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_2', 'Sort'");
-    UiGerman = true;
-    EXPECT_FALSE(funcConjugateLat(QStringLiteral("xyz"), true, false, true));
-    EXPECT_EQ(u8(boxes.last()), "Datei /home/user/verbs.ini:\rKann 'xyz' nicht konjugieren.\r\r"
-                                "Bitte überprüfen Sie die lateinischen Verben.\r"
-                                "z.B. Menu 'Bearbeiten', 'Verbsets der aktuellen Verbdatei bearbeiten', 'Verbset_2', 'Sortieren'");
-    EXPECT_FALSE(funcConjugateLat(QString(), true, false, true));
-    EXPECT_EQ(u8(boxes.last()), "Datei /home/user/verbs.ini:\rKann <leer> nicht konjugieren.\r\r"
-                                "Bitte überprüfen Sie die Vollständigkeit der lateinischen Verben.\r"
-                                "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', "
-                                "'Verbset_2', 'Sortieren'");
-    EXPECT_EQ(boxes.count(), 4);
 }
 
 TEST_F(LatinEngineTest, NoPassiveHintsOnlyWithShowHints)

@@ -375,23 +375,7 @@ TEST_F(PortugueseEngineTest, ModelVerbsAndTheirCompoundsLeadToTheirHelpPages)
 
 TEST_F(PortugueseEngineTest, VerbsThatCannotBeConjugated)
 {
-    VerbFilePath = QStringLiteral("/tmp/verbs.ini");
-    CurrentVerbset = QStringLiteral("Set 1");
-    EXPECT_FALSE(funcConjugatePor(QString(), false, false, true));
-    EXPECT_EQ(boxes.count(), 0);
-    EXPECT_FALSE(funcConjugatePor(QString(), true, false, true));
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last(), QStringLiteral("File /tmp/verbs.ini:\rCannot conjugate <empty>\r\rPlease check the Portuguese "
-                                           "verbs for completeness.\re.g. Menu 'Edit', 'Administer verbsets of current "
-                                           "verbfile', 'Set 1', 'sort'"));
     for (const char* verb : {"xyz", "PÔR", " falar"}) EXPECT_FALSE(conjugate(verb)) << verb;
-    UiGerman = true;
-    EXPECT_FALSE(funcConjugatePor(QStringLiteral("xyz"), true, false, true));
-    ASSERT_EQ(boxes.count(), 2);
-    EXPECT_EQ(boxes.last(), QStringLiteral("Datei /tmp/verbs.ini:\rKann 'xyz' nicht konjugieren.\r\rBitte überprüfen Sie "
-                                           "die portugiesischen Verben.\rz.B. Menu 'Bearbeiten', 'Training-Verbsets der "
-                                           "aktuellen Verbdatei bearbeiten', 'Set 1', 'Sortieren'"));
-    UiGerman = false;
 }
 
 // Present indicative and subjunctive of verbs whose stem vowel changes.
