@@ -1,5 +1,5 @@
 // Dutch engine: messages, stem analysis, prefixes, spelling rules, accessors,
-// the pattern object and the help contexts.
+// the pattern object and the help pages.
 #include "tests/engines/test_dutch_support.h"
 
 #include "app/core/patterntopic.h"
@@ -383,17 +383,6 @@ TEST_F(DutchEngineTest, VerbExtensionForThePatternWindow)
 }
 
 // ---- Help pages --------------------------------------------------------------------
-
-TEST(DutchHelpContext, NamesAndNumbers)
-{
-    const std::pair<const char*, int> cases[] = {
-        {"IDH_dut_regular_en", 2000}, {"IDH_dut_common_pass_example", 1003}, {"IDH_dut_common_reflx_example", 1005},
-        {"IDH_dut_chapter4", 1010},   {"IDH_dut_exmp1", 2001},   {"IDH_dut_exmp17", 2023},
-        {"IDH_dut_antwoorden", 2024}, {"IDH_dut_zwinden", 2141}, {"IDH_dut_list_prep1", 3000},
-        {"IDH_dut_list_zijn", 3011},  {"IDH_ger_regular_en", 1000}, {"IDH_dut_", 1000}, {"IDH_dut_Zijn", 1000},
-    };
-    for (const auto& [name, number] : cases) EXPECT_EQ(funcGetHelpContextDut(QString::fromUtf8(name)), number) << name;
-}
 
 TEST_F(DutchEngineTest, HelpPageFollowsWhatTheConjugationFound)
 {

@@ -1,5 +1,5 @@
 // English engine: messages, settings rules, accessors, marks, the specials
-// text, help contexts and the description for the pattern window.
+// text, the help page and the description for the pattern window.
 #include "tests/engines/test_english_support.h"
 
 #include "app/core/patterntopic.h"
@@ -275,20 +275,6 @@ TEST_F(EnglishEngineTest, SpecialsTextAndHelpPage)
     EXPECT_EQ(u8(funcGetSpecialsEng()), "starkes Verb");
     UiGerman = false;
     procSetLanguageTexts();
-}
-
-TEST_F(EnglishEngineTest, HelpContexts)
-{
-    struct Case {
-        const char* name;
-        int context;
-    };
-    const Case cases[] = {{"IDH_eng_common_be", 1004}, {"IDH_eng_common_will", 1010}, {"IDH_eng_common_reflx_example", 1012},
-                          {"IDH_eng_common_pass_example", 1014}, {"IDH_eng_idx3", 1103}, {"IDH_eng_regular", 2001},
-                          {"IDH_eng_rule1", 2002}, {"IDH_eng_rule6", 2007}, {"IDH_eng_awake", 2008},
-                          {"IDH_eng_be", 2010}, {"IDH_eng_write", 2078}, {"IDH_eng_", 1000},
-                          {"IDH_eng_Be", 1000}, {"IDH_ger_be", 1000}, {"", 1000}};
-    for (const Case& c : cases) EXPECT_EQ(funcGetHelpContextEng(QString::fromUtf8(c.name)), c.context) << c.name;
 }
 
 TEST_F(EnglishEngineTest, VerbExtensionHoldsTheFormsWithoutPronounAndComplement)

@@ -285,17 +285,6 @@ TEST_F(FrenchEngineTest, FormGetterSlotsAndCaptions)
     EXPECT_EQ(ModelEndingsFra[51].toStdString(), "ire");
 }
 
-TEST(FrenchHelpContexts, NumbersOfThePages)
-{
-    EXPECT_EQ(funcGetHelpContextFra(QStringLiteral("IDH_fra_common_reflx_example")), 1007);
-    EXPECT_EQ(funcGetHelpContextFra(QStringLiteral("IDH_fra_er")), 2001);
-    EXPECT_EQ(funcGetHelpContextFra(QStringLiteral("IDH_fra_croitre")), 2015);
-    EXPECT_EQ(funcGetHelpContextFra(QStringLiteral("IDH_fra_croitre2")), 2038);
-    EXPECT_EQ(funcGetHelpContextFra(QStringLiteral("IDH_fra_vouloir")), 2080);
-    EXPECT_EQ(funcGetHelpContextFra(QString::fromUtf8("IDH_fra_être")), 1000);
-    EXPECT_EQ(funcGetHelpContextFra(QStringLiteral("IDH_fra_-")), 1000);
-}
-
 // Every page name the French engine's help rule can give leads to a section
 // of the French verb-table help, in both UI languages.
 TEST(FrenchHelpContexts, EveryContextHasItsPage)

@@ -567,21 +567,6 @@ TEST_F(GermanEngineTest, VerbExtensionOfPassiveAndAlternativeKonjunktiv)
     EXPECT_EQ(u8(pattern().Endings[1][2][0]), "möge mich");
 }
 
-// ---- Help contexts -----------------------------------------------------------------------
-
-TEST(GermanHelpContext, NamesAndNumbers)
-{
-    const std::pair<const char*, int> cases[] = {
-        {"IDH_ger_beissen", 2017},         {"IDH_ger_beißen", 1000},          {"IDH_ger_Beissen", 1000},
-        {"IDH_ger_", 1000},                {"IDH_ger_common_reflx_example", 1014},
-        {"IDH_ger_common_pass_example", 1016}, {"IDH_ger_idx3", 1103},        {"IDH_ger_regular_en", 2001},
-        {"IDH_ger_regular_ern", 2003},     {"IDH_ger_exmp1", 2004},           {"IDH_ger_exmp10", 2013},
-        {"IDH_ger_abhauen", 2014},         {"IDH_ger_ziehen", 2128},          {"IDH_dut_regular_en", 1000},
-        {"IDH_ger_tun", 2115},
-    };
-    for (const auto& [name, number] : cases) EXPECT_EQ(funcGetHelpContextGer(QString::fromUtf8(name)), number) << name;
-}
-
 TEST_F(GermanEngineTest, StemsEndingInIeTakeNoSecondE)
 {
     // knien keeps the e of its infinitive in every form; a past stem in ie

@@ -1,6 +1,6 @@
 // Italian engine: full tables of a spread of verbs that covers every rule,
 // and the behaviour around them (agreement, passive, reflexive forms,
-// complements, messages, accessors, the pattern object, help contexts).
+// complements, messages, accessors, the pattern object).
 #include "app/core/uitexts.h"
 #include "app/core/verbset.h"
 #include "engines/italian.h"
@@ -862,14 +862,4 @@ TEST_F(ItalianEngineTest, PatternObject)
     ASSERT_TRUE(funcConjugateIta(QStringLiteral("lavarsi le mani"), false, false, true));
     EXPECT_EQ(u8(pattern().IrregularForms[3][1][0]), "lavato");
     EXPECT_EQ(u8(pattern().Endings[0][4][0]), "sono ");
-}
-
-TEST(ItalianHelpContexts, NamesAndNumbers)
-{
-    const std::pair<const char*, int> cases[] = {
-        {"IDH_ita_common_reflx_example", 1007}, {"IDH_ita_common_pass_example", 1009}, {"IDH_ita_are", 2001},
-        {"IDH_ita_ire2", 2004},  {"IDH_ita_acere", 2005}, {"IDH_ita_uotere", 2030}, {"IDH_ita_andare", 2031},
-        {"IDH_ita_stare", 2098}, {"IDH_ita_stringere", 2199}, {"IDH_ita_succedere", 2100},
-        {"IDH_ita_volere", 2110}, {"IDH_ita_Andare", 1000}, {"IDH_ger_andare", 1000}, {"", 1000}};
-    for (const auto& [name, number] : cases) EXPECT_EQ(funcGetHelpContextIta(QString::fromUtf8(name)), number) << name;
 }

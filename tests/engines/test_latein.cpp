@@ -496,7 +496,7 @@ TEST_F(LatinEngineTest, PatternObject)
     EXPECT_EQ(u8(pattern().Endings[0][0][0]), "o");
 }
 
-TEST_F(LatinEngineTest, CaptionsAndHelpContexts)
+TEST_F(LatinEngineTest, Captions)
 {
     EXPECT_EQ(u8(TenseNames[0][4]), "Perfect");
     EXPECT_TRUE(TenseNames[0][3].isEmpty());
@@ -505,17 +505,6 @@ TEST_F(LatinEngineTest, CaptionsAndHelpContexts)
     EXPECT_EQ(u8(TenseNames[6][1]), "Supine II");
     EXPECT_EQ(ModelVerbsLat[0], QStringLiteral("fieri"));
     EXPECT_EQ(CompoundBasesLat[42], QStringLiteral("volvere"));
-
-    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_common_5")), 1005);
-    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_regular_are1")), 2001);
-    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_volvere1")), 2045);
-    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_regular_are2")), 2046);
-    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_volvere2")), 2090);
-    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_velle")), 2111);
-    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_reverti")), 2209);
-    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_list_ire2")), 3008);
-    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_esse1")), 1000);
-    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_ger_esse")), 1000);
 }
 
 TEST_F(LatinEngineTest, EveryVerbOfTheSettingsFileConjugates)

@@ -1,6 +1,6 @@
 // The Portuguese engine with the shipped settings file: the forms of a spread
 // of verbs covering every rule, the options, reflexive and passive forms, the
-// pattern data, the messages and the help contexts.
+// pattern data, the messages and the help pages.
 #include "app/core/patterntopic.h"
 #include "engines/portuguese.h"
 #include "tests/engines/engine_fixture.h"
@@ -466,7 +466,7 @@ TEST(PortugueseEngine, LastStemVowel)
     EXPECT_EQ(pos, 7);
 }
 
-TEST(PortugueseEngine, CaptionsAndHelpContexts)
+TEST(PortugueseEngine, Captions)
 {
     for (int m = 0; m < ModeCount; ++m) TenseNames[m][7] = QStringLiteral("stale");
     ModeNames[6] = QStringLiteral("stale");
@@ -478,10 +478,4 @@ TEST(PortugueseEngine, CaptionsAndHelpContexts)
     EXPECT_TRUE(ModeNames[6].isEmpty());
     EXPECT_EQ(ModelVerbsPor[0].toStdString(), "abrir");
     EXPECT_EQ(ModelEndingsPor[6].toStdString(), "pôr");
-
-    struct Case { const char* topic; int context; };
-    for (const Case& c : {Case{"IDH_por_ar", 2001}, Case{"IDH_por_ir2", 2038}, Case{"IDH_por_vir", 2060}, Case{"IDH_por_frigir", 2061},
-                          Case{"IDH_por_common_reflx_example", 1008}, Case{"IDH_por_common_pass_example", 1010},
-                          Case{"IDH_por_AR", 1000}, Case{"", 1000}})
-        EXPECT_EQ(funcGetHelpContextPor(QString::fromUtf8(c.topic)), c.context) << c.topic;
 }

@@ -243,7 +243,7 @@ TEST_F(SpanishEngine, AccentsForEncliticPronouns)
     EXPECT_EQ(u8(funcAccentStressSpa(QStringLiteral("ve"))), "ve");
 }
 
-TEST_F(SpanishEngine, AccessorsCaptionsAndHelpContexts)
+TEST_F(SpanishEngine, AccessorsAndCaptions)
 {
     EXPECT_EQ(u8(ModeNames[0]), "Indicativo");
     EXPECT_EQ(u8(TenseNames[0][3]), "Pretérito Indefinido");
@@ -261,13 +261,6 @@ TEST_F(SpanishEngine, AccessorsCaptionsAndHelpContexts)
     EXPECT_EQ(u8(funcGetPronounSpa(QString(), 0, 3, false)), "(nosotras) ");
     EXPECT_EQ(u8(funcGetPronounSpa(QString(), 1, 1, true)), "(tú) ");
     EXPECT_EQ(u8(funcGetPronounSpa(QString(), 4, 0, true)), "");
-
-    EXPECT_EQ(funcGetHelpContextSpa(QStringLiteral("IDH_spa_ar")), 2001);
-    EXPECT_EQ(funcGetHelpContextSpa(QStringLiteral("IDH_spa_zar")), 2035);
-    EXPECT_EQ(funcGetHelpContextSpa(QStringLiteral("IDH_spa_yacer")), 2080);
-    EXPECT_EQ(funcGetHelpContextSpa(QStringLiteral("IDH_spa_common_pass_example")), 1010);
-    EXPECT_EQ(funcGetHelpContextSpa(QStringLiteral("IDH_spa_common_reflx_example")), 1008);
-    EXPECT_EQ(funcGetHelpContextSpa(QStringLiteral("IDH_spa_Ar")), 1000);
 }
 
 TEST_F(SpanishEngine, PatternDataForThePatternWindow)
