@@ -22,7 +22,7 @@ enum class SettingsFile { Small, Shipped };
 
 class EngineFixture : public ::testing::Test {
 protected:
-    EngineFixture(TLanguage language, SettingsFile settings) : lang(language), settings(settings) {}
+    EngineFixture(TLanguage language, SettingsFile file) : lang(language), settings(file) {}
 
     void SetUp() override
     {
