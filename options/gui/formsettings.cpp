@@ -1,7 +1,7 @@
 #include "options/gui/formsettings.h"
 
 #include "app/gui/childwindow.h"
-#include "tables/gui/formsymbol.h"
+#include "symbols/gui/formsymbol.h"
 
 #include "app/core/common.h"
 #include "app/gui/htmlhelp.h"

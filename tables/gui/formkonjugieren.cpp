@@ -9,8 +9,8 @@
 #include "platform/jpegwriter.h"
 #include "platform/msgbox.h"
 #include "platform/textfile.h"
-#include "tables/gui/formsymbol.h"
-#include "tables/gui/inputmenu.h"
+#include "symbols/gui/formsymbol.h"
+#include "symbols/gui/inputmenu.h"
 
 #include <QAction>
 #include <QApplication>

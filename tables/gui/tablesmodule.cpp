@@ -1,11 +1,11 @@
 #include "tables/gui/tablesmodule.h"
 
 #include "app/gui/mainwindow.h"
-#include "tables/core/hotkeys.h"
+#include "symbols/core/hotkeys.h"
+#include "symbols/gui/formsymbol.h"
+#include "symbols/gui/formsymbol2.h"
 #include "tables/gui/formconhelp.h"
 #include "tables/gui/formkonjugieren.h"
-#include "tables/gui/formsymbol.h"
-#include "tables/gui/formsymbol2.h"
 
 void installTableModules(TFormMain* main)
 {

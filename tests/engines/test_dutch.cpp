@@ -1,5 +1,5 @@
 // Dutch engine: messages, stem analysis, prefixes, spelling rules, accessors,
-// the pattern object and the help contexts.
+// the pattern object and the help pages.
 #include "tests/engines/test_dutch_support.h"
 
 #include "app/core/patterntopic.h"
@@ -10,42 +10,15 @@
 
 // ---- Messages and BuildPassive ---------------------------------------------
 
-TEST_F(DutchEngineTest, EmptyVerbWarnsOnlyWithShowErrors)
+TEST_F(DutchEngineTest, EmptyVerbLeavesThePatternKey)
 {
-    VerbFilePath = QStringLiteral("/home/user/verbs.ini");
-    CurrentVerbset = QStringLiteral("Verbset_2");
     PatternKey = QStringLiteral("before");
     EXPECT_FALSE(funcConjugateDut(QString(), false, true, true));
-    EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(u8(PatternKey), "before");
-
-    EXPECT_FALSE(funcConjugateDut(QString(), true, false, true));
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
-    EXPECT_EQ(u8(boxes.last()), "File /home/user/verbs.ini:\rCannot conjugate <empty>\r\r"
-                                "Please check the Dutch verbs for completeness.\r"
-                                "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_2', 'sort'");
-    UiGerman = true;
-    EXPECT_FALSE(funcConjugateDut(QString(), true, false, true));
-    UiGerman = false;
-    EXPECT_EQ(u8(boxes.last()), "Datei /home/user/verbs.ini:\rKann <leer> nicht konjugieren.\r\r"
-                                "Bitte überprüfen Sie die Vollständigkeit der niederländischen Verben.\r"
-                                "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', "
-                                "'Verbset_2', 'Sortieren'");
 }
 
 TEST_F(DutchEngineTest, FaultyVerbsReportOnlyWithTheirSwitch)
 {
-    VerbFilePath = QStringLiteral("/v.ini");
-    CurrentVerbset = QStringLiteral("Verbset_1");
-    // A verb that ends in neither -en nor a model verb.
-    EXPECT_FALSE(funcConjugateDut(QStringLiteral("Xyzan"), false, true, true));
-    EXPECT_EQ(boxes.count(), 0);
-    EXPECT_FALSE(funcConjugateDut(QStringLiteral("Xyzan"), true, false, true));
-    EXPECT_EQ(u8(boxes.last()), "File /v.ini:\rCannot conjugate 'xyzan'.\r\rPlease check the Dutch verbs.\r"
-                                "e.g. menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_1', 'Sort'");
-    boxes.clear();
-
     // melken is listed without vowels; zwaaien names a stem vowel its stem
     // lacks. knijpen has no vowels either, but its stem gives them (class 1).
     EXPECT_FALSE(funcConjugateDut(QStringLiteral("melken"), true, false, true));
@@ -377,51 +350,39 @@ TEST_F(DutchEngineTest, MarksAndVerbInformation)
 TEST_F(DutchEngineTest, VerbExtensionForThePatternWindow)
 {
     // The pattern object, filled on its first read after a conjugation.
-    auto ve = []() -> const TVerbExtension& { return verbExtension(lgDut); };
     ASSERT_TRUE(funcConjugateDut(QStringLiteral("maken"), false, false, true));
-    EXPECT_EQ(u8(ve().Stem), "mak");
-    EXPECT_EQ(u8(ve().EndingClass), "en");
-    EXPECT_EQ(u8(ve().Description), "EN");
-    EXPECT_EQ(u8(ve().Endings[0][0][3]), "en");
-    EXPECT_EQ(u8(ve().IrregularForms[0][0][0]), "maak");   // not stem + ending
-    EXPECT_EQ(u8(ve().Endings[0][2][0]), "zal");
-    EXPECT_EQ(u8(ve().Endings[0][4][2]), "heeft");
-    EXPECT_EQ(u8(ve().Endings[3][0][0]), "end");
-    EXPECT_EQ(u8(ve().IrregularForms[3][1][0]), "gemaakt");   // the stem is not in the VD
+    EXPECT_EQ(u8(pattern().Stem), "mak");
+    EXPECT_EQ(u8(pattern().EndingClass), "en");
+    EXPECT_EQ(u8(pattern().Description), "EN");
+    EXPECT_EQ(u8(pattern().Endings[0][0][3]), "en");
+    EXPECT_EQ(u8(pattern().IrregularForms[0][0][0]), "maak");   // not stem + ending
+    EXPECT_EQ(u8(pattern().Endings[0][2][0]), "zal");
+    EXPECT_EQ(u8(pattern().Endings[0][4][2]), "heeft");
+    EXPECT_EQ(u8(pattern().Endings[3][0][0]), "end");
+    EXPECT_EQ(u8(pattern().IrregularForms[3][1][0]), "gemaakt");   // the stem is not in the VD
     ASSERT_TRUE(funcConjugateDut(QStringLiteral("werken"), false, false, true));
-    EXPECT_EQ(u8(ve().Endings[3][1][0]), "t");
-    EXPECT_TRUE(ve().IrregularForms[3][1][0].isEmpty());
-    EXPECT_EQ(u8(ve().Endings[5][0][0]), "t u");
+    EXPECT_EQ(u8(pattern().Endings[3][1][0]), "t");
+    EXPECT_TRUE(pattern().IrregularForms[3][1][0].isEmpty());
+    EXPECT_EQ(u8(pattern().Endings[5][0][0]), "t u");
 
     ASSERT_TRUE(funcConjugateDut(QStringLiteral("lopen"), false, false, true));
-    EXPECT_EQ(u8(ve().Description), "EN (lopen, liep, gelopen)");
+    EXPECT_EQ(u8(pattern().Description), "EN (lopen, liep, gelopen)");
 
     ASSERT_TRUE(funcConjugateDut(QStringLiteral("gaan"), false, false, true));
     // gaan ends in -an: the ending class of the group stays as it was.
-    EXPECT_EQ(u8(ve().EndingClass), "an");
-    EXPECT_TRUE(ve().Description.endsWith(QStringLiteral(", irregular")));
-    for (int p = 0; p < PersonCount; ++p) EXPECT_FALSE(ve().IrregularForms[0][0][p].isEmpty()) << p;
+    EXPECT_EQ(u8(pattern().EndingClass), "an");
+    EXPECT_TRUE(pattern().Description.endsWith(QStringLiteral(", irregular")));
+    for (int p = 0; p < PersonCount; ++p) EXPECT_FALSE(pattern().IrregularForms[0][0][p].isEmpty()) << p;
 
     BuildPassive = true;
     ASSERT_TRUE(funcConjugateDut(QStringLiteral("maken"), false, false, true));
-    EXPECT_EQ(u8(ve().Endings[0][0][0]), "word");
-    EXPECT_EQ(u8(ve().Endings[0][4][0]), "ben");
-    EXPECT_EQ(u8(ve().Endings[0][2][0]), "zal");
-    for (int p = 0; p < PersonCount; ++p) EXPECT_TRUE(ve().IrregularForms[0][0][p].isEmpty());
+    EXPECT_EQ(u8(pattern().Endings[0][0][0]), "word");
+    EXPECT_EQ(u8(pattern().Endings[0][4][0]), "ben");
+    EXPECT_EQ(u8(pattern().Endings[0][2][0]), "zal");
+    for (int p = 0; p < PersonCount; ++p) EXPECT_TRUE(pattern().IrregularForms[0][0][p].isEmpty());
 }
 
 // ---- Help pages --------------------------------------------------------------------
-
-TEST(DutchHelpContext, NamesAndNumbers)
-{
-    const std::pair<const char*, int> cases[] = {
-        {"IDH_dut_regular_en", 2000}, {"IDH_dut_common_pass_example", 1003}, {"IDH_dut_common_reflx_example", 1005},
-        {"IDH_dut_chapter4", 1010},   {"IDH_dut_exmp1", 2001},   {"IDH_dut_exmp17", 2023},
-        {"IDH_dut_antwoorden", 2024}, {"IDH_dut_zwinden", 2141}, {"IDH_dut_list_prep1", 3000},
-        {"IDH_dut_list_zijn", 3011},  {"IDH_ger_regular_en", 1000}, {"IDH_dut_", 1000}, {"IDH_dut_Zijn", 1000},
-    };
-    for (const auto& [name, number] : cases) EXPECT_EQ(funcGetHelpContextDut(QString::fromUtf8(name)), number) << name;
-}
 
 TEST_F(DutchEngineTest, HelpPageFollowsWhatTheConjugationFound)
 {

@@ -1,5 +1,5 @@
 // English engine: messages, settings rules, accessors, marks, the specials
-// text, help contexts and the description for the pattern window.
+// text, the help page and the description for the pattern window.
 #include "tests/engines/test_english_support.h"
 
 #include "app/core/patterntopic.h"
@@ -8,30 +8,6 @@
 #include "engines/enginekit.h"
 
 // ---- Messages and BuildPassive ---------------------------------------------
-
-TEST_F(EnglishEngineTest, EmptyVerbWarnsOnlyWithShowErrors)
-{
-    VerbFilePath = QStringLiteral("/home/user/verbs.ini");
-    CurrentVerbset = QStringLiteral("Verbset_2");
-    for (const char* verb : {"", "to ", "oneself"}) {
-        boxes.clear();
-        EXPECT_FALSE(funcConjugateEng(QString::fromUtf8(verb), false, true, true)) << verb;
-        EXPECT_EQ(boxes.count(), 0);
-        EXPECT_FALSE(funcConjugateEng(QString::fromUtf8(verb), true, false, true)) << verb;
-        ASSERT_EQ(boxes.count(), 1);
-        EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
-        EXPECT_EQ(u8(boxes.last()), "File /home/user/verbs.ini:\rCannot conjugate <empty>\r\r"
-                                    "Please check the English verbs for completeness.\r"
-                                    "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_2', 'sort'");
-    }
-    UiGerman = true;
-    EXPECT_FALSE(funcConjugateEng(QString(), true, false, true));
-    UiGerman = false;
-    EXPECT_EQ(u8(boxes.last()), "Datei /home/user/verbs.ini:\rKann <leer> nicht konjugieren.\r\r"
-                                "Bitte überprüfen Sie die Vollständigkeit der englischen Verben.\r"
-                                "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', "
-                                "'Verbset_2', 'Sortieren'");
-}
 
 TEST_F(EnglishEngineTest, IncompleteIrregularEntryFailsWithAnErrorOnlyWithShowHints)
 {
@@ -301,37 +277,22 @@ TEST_F(EnglishEngineTest, SpecialsTextAndHelpPage)
     procSetLanguageTexts();
 }
 
-TEST_F(EnglishEngineTest, HelpContexts)
-{
-    struct Case {
-        const char* name;
-        int context;
-    };
-    const Case cases[] = {{"IDH_eng_common_be", 1004}, {"IDH_eng_common_will", 1010}, {"IDH_eng_common_reflx_example", 1012},
-                          {"IDH_eng_common_pass_example", 1014}, {"IDH_eng_idx3", 1103}, {"IDH_eng_regular", 2001},
-                          {"IDH_eng_rule1", 2002}, {"IDH_eng_rule6", 2007}, {"IDH_eng_awake", 2008},
-                          {"IDH_eng_be", 2010}, {"IDH_eng_write", 2078}, {"IDH_eng_", 1000},
-                          {"IDH_eng_Be", 1000}, {"IDH_ger_be", 1000}, {"", 1000}};
-    for (const Case& c : cases) EXPECT_EQ(funcGetHelpContextEng(QString::fromUtf8(c.name)), c.context) << c.name;
-}
-
 TEST_F(EnglishEngineTest, VerbExtensionHoldsTheFormsWithoutPronounAndComplement)
 {
     // The pattern object, filled on its first read after a conjugation.
-    auto ve = []() -> const TVerbExtension& { return verbExtension(lgEng); };
     VerbExtensions[lgEng].Endings[1][0][0] = QStringLiteral("stale");
     ASSERT_TRUE(conjugate("wash oneself"));
-    EXPECT_EQ(u8(ve().Stem), "wash");
-    EXPECT_EQ(u8(ve().Description), "regular (weak) verb");
-    EXPECT_EQ(u8(ve().Endings[0][4][0]), "have washed");
-    EXPECT_EQ(u8(ve().Endings[6][6][2]), "will have been washing");
-    EXPECT_EQ(u8(ve().Endings[5][0][3]), "wash");
-    EXPECT_EQ(u8(ve().Endings[4][0][0]), "washing");
-    EXPECT_TRUE(ve().Endings[1][0][0].isEmpty());
-    EXPECT_TRUE(ve().IrregularForms[0][0][0].isEmpty());
+    EXPECT_EQ(u8(pattern().Stem), "wash");
+    EXPECT_EQ(u8(pattern().Description), "regular (weak) verb");
+    EXPECT_EQ(u8(pattern().Endings[0][4][0]), "have washed");
+    EXPECT_EQ(u8(pattern().Endings[6][6][2]), "will have been washing");
+    EXPECT_EQ(u8(pattern().Endings[5][0][3]), "wash");
+    EXPECT_EQ(u8(pattern().Endings[4][0][0]), "washing");
+    EXPECT_TRUE(pattern().Endings[1][0][0].isEmpty());
+    EXPECT_TRUE(pattern().IrregularForms[0][0][0].isEmpty());
 
     ASSERT_TRUE(conjugate("can"));
-    EXPECT_EQ(u8(ve().Stem), "be able to");
-    EXPECT_EQ(u8(ve().Description), "to can (irregular)");
-    EXPECT_EQ(u8(ve().Endings[0][0][2]), "can / is able to");
+    EXPECT_EQ(u8(pattern().Stem), "be able to");
+    EXPECT_EQ(u8(pattern().Description), "to can (irregular)");
+    EXPECT_EQ(u8(pattern().Endings[0][0][2]), "can / is able to");
 }

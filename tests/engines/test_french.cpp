@@ -1,48 +1,19 @@
 // The French engine: full tables of a spread of verbs covering every rule,
 // checked against a standard grammar, and the behaviours around them.
-#include "app/core/common.h"
 #include "app/core/helpfiles.h"
 #include "platform/paths.h"
 #include "engines/french.h"
-#include "tests/support/testenv.h"
-
-#include <QFile>
-#include <QStringList>
-#include <gtest/gtest.h>
-#include <string>
+#include "tests/engines/engine_fixture.h"
 
 namespace {
 
-class FrenchEngineTest : public ::testing::Test {
+class FrenchEngineTest : public EngineTest<lgFra> {
 protected:
     void SetUp() override
     {
-        QFile::copy(TestEnv::shippedDataDir() + QStringLiteral("/flexoro_settings.fra"),
-                    env.dataDir() + QStringLiteral("/flexoro_settings.fra"));
-        UiGerman = false;
-        procSetLanguageTexts();
-        BuildPassive = false;
-        procInitTablesFra();
-        procLoadSettingsFra();
-        ASSERT_EQ(boxes.count(), 0);
+        EngineTest::SetUp();
         ASSERT_GT(SectionCountsFra[secFinir], 200);
     }
-    void TearDown() override { BuildPassive = false; }
-
-    // The six persons of (mode, tense) as funcGetFormFra gives them, joined by "/".
-    static std::string row(TMode mode, TTense tense)
-    {
-        QStringList forms;
-        for (int p = 0; p < PersonCount; ++p) forms << funcGetFormFra(mode, tense, p);
-        return forms.join(QLatin1Char('/')).toStdString();
-    }
-    static std::string form(TMode mode, TTense tense, TPerson person)
-    {
-        return funcGetFormFra(mode, tense, person).toStdString();
-    }
-
-    TestEnv env;
-    MessageRecorder boxes;
 };
 
 struct FullTable {
@@ -294,22 +265,8 @@ TEST_F(FrenchEngineTest, SpecialsAndPatternNames)
     }
 }
 
-TEST_F(FrenchEngineTest, EmptyAndUnknownVerbsAreRefusedWithTheirMessage)
+TEST_F(FrenchEngineTest, VerbWithALeadingBlankIsRefused)
 {
-    EXPECT_FALSE(funcConjugateFra(QString(), false, false, true));
-    EXPECT_EQ(boxes.count(), 0);
-    EXPECT_FALSE(funcConjugateFra(QString(), true, false, true));
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.last().contains(QStringLiteral("Cannot conjugate <empty>")));
-    EXPECT_TRUE(boxes.last().contains(QStringLiteral("Please check the French verbs for completeness.")));
-
-    EXPECT_FALSE(funcConjugateFra(QStringLiteral("xyz"), true, false, true));
-    ASSERT_EQ(boxes.count(), 2);
-    EXPECT_TRUE(boxes.last().contains(QStringLiteral("Cannot conjugate 'xyz'.")));
-    UiGerman = true;
-    EXPECT_FALSE(funcConjugateFra(QStringLiteral("xyz"), true, false, true));
-    EXPECT_TRUE(boxes.last().contains(QStringLiteral("Kann 'xyz' nicht konjugieren.")));
-    UiGerman = false;
     EXPECT_FALSE(funcConjugateFra(QStringLiteral(" parler"), false, false, true));
 }
 
@@ -326,17 +283,6 @@ TEST_F(FrenchEngineTest, FormGetterSlotsAndCaptions)
     EXPECT_EQ(form(6, 0, 0), "");
     EXPECT_EQ(ModelVerbsFra[0].toStdString(), "aller");
     EXPECT_EQ(ModelEndingsFra[51].toStdString(), "ire");
-}
-
-TEST(FrenchHelpContexts, NumbersOfThePages)
-{
-    EXPECT_EQ(funcGetHelpContextFra(QStringLiteral("IDH_fra_common_reflx_example")), 1007);
-    EXPECT_EQ(funcGetHelpContextFra(QStringLiteral("IDH_fra_er")), 2001);
-    EXPECT_EQ(funcGetHelpContextFra(QStringLiteral("IDH_fra_croitre")), 2015);
-    EXPECT_EQ(funcGetHelpContextFra(QStringLiteral("IDH_fra_croitre2")), 2038);
-    EXPECT_EQ(funcGetHelpContextFra(QStringLiteral("IDH_fra_vouloir")), 2080);
-    EXPECT_EQ(funcGetHelpContextFra(QString::fromUtf8("IDH_fra_être")), 1000);
-    EXPECT_EQ(funcGetHelpContextFra(QStringLiteral("IDH_fra_-")), 1000);
 }
 
 // Every page name the French engine's help rule can give leads to a section

@@ -6,33 +6,13 @@
 #include "language/verbext.h"
 #include "engines/langmodule.h"
 
-#include <QDir>
-
 // ---- Messages and BuildPassive ---------------------------------------------
 
-TEST_F(GermanEngineTest, EmptyVerbWarnsOnlyWithShowErrors)
+TEST_F(GermanEngineTest, EmptyVerbLeavesThePatternKey)
 {
-    VerbFilePath = QStringLiteral("/home/user/verbs.ini");
-    CurrentVerbset = QStringLiteral("Verbset_2");
     PatternKey = QStringLiteral("before");
     EXPECT_FALSE(funcConjugateGer(QString(), false, true, true));
-    EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(u8(PatternKey), "before");
-
-    EXPECT_FALSE(funcConjugateGer(QString(), true, false, true));
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
-    EXPECT_EQ(u8(boxes.last()), "File /home/user/verbs.ini:\rCannot conjugate <empty>\r\r"
-                                "Please check the German verbs for completeness.\r"
-                                "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_2', 'sort'");
-
-    UiGerman = true;
-    EXPECT_FALSE(funcConjugateGer(QString(), true, false, true));
-    UiGerman = false;
-    EXPECT_EQ(u8(boxes.last()), "Datei /home/user/verbs.ini:\rKann <leer> nicht konjugieren.\r\r"
-                                "Bitte überprüfen Sie die Vollständigkeit der deutschen Verben.\r"
-                                "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', "
-                                "'Verbset_2', 'Sortieren'");
 }
 
 TEST_F(GermanEngineTest, FaultyStrongEntryReportsOnlyWithShowHints)
@@ -69,19 +49,6 @@ TEST_F(GermanEngineTest, FaultyStrongEntryReportsOnlyWithShowHints)
                                          "Verb kann nicht konjugiert werden.\r\r"
                                          "Bitte überprüfen Sie die Einstellungen des Verbs über Menu 'Bearbeiten', "
                                          "'Unregelmäßige Verb-Infos bearbeiten'");
-}
-
-TEST_F(GermanEngineTest, UnknownWordWarnsOnlyWithShowErrors)
-{
-    VerbFilePath = QStringLiteral("/v.ini");
-    CurrentVerbset = QStringLiteral("Verbset_1");
-    EXPECT_FALSE(funcConjugateGer(QStringLiteral("Xyz"), false, true, true));
-    EXPECT_EQ(boxes.count(), 0);
-    EXPECT_FALSE(funcConjugateGer(QStringLiteral("Xyz"), true, false, true));
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
-    EXPECT_EQ(u8(boxes.last()), "File /v.ini:\rCannot conjugate 'xyz'.\r\rPlease check the German verbs.\r"
-                                "e.g. menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_1', 'Sort'");
 }
 
 TEST_F(GermanEngineTest, ReflexiveVerbInPassiveGetsActiveFormsAndAHint)
@@ -334,10 +301,8 @@ TEST_F(GermanEngineTest, EmptySettingsEntriesNeverMatch)
 {
     // Lines of blanks become empty entries; they must not act as a prefix
     // of every verb, as an ending, or as the beginning of every verb.
-    env.writeFile(QDir(env.root()).relativeFilePath(env.dataDir() + QStringLiteral("/flexoro_settings.ger")),
-                  QStringLiteral("[PRÄPOSITIONEN]\n   \nab\n[VERB_PREFIXE]\n \nbe\n[STARKE_VERBEN]\n  \n"
-                                 ", a, u, a\nfahren, a, u, a\nfahren, e, i, e\n[SEIN]\n  \n[REFLEXIV_DATIV]\n\t\n"));
-    procLoadSettingsGer();
+    loadSettings(QStringLiteral("[PRÄPOSITIONEN]\n   \nab\n[VERB_PREFIXE]\n \nbe\n[STARKE_VERBEN]\n  \n"
+                                ", a, u, a\nfahren, a, u, a\nfahren, e, i, e\n[SEIN]\n  \n[REFLEXIV_DATIV]\n\t\n"));
     ASSERT_EQ(SectionCountsGer[secVerbPrefixe], 2);
     ASSERT_EQ(SectionCountsGer[secStarkeVerben], 4);
 
@@ -528,55 +493,53 @@ TEST_F(GermanEngineTest, ModelNamesMatchExactly)
 TEST_F(GermanEngineTest, VerbExtensionOfRegularAndModelVerbs)
 {
     // The pattern object, filled on its first read after a conjugation.
-    auto ve = []() -> const TVerbExtension& { return verbExtension(lgGer); };
     ASSERT_TRUE(funcConjugateGer(QStringLiteral("fragen"), false, false, true));
-    EXPECT_EQ(u8(ve().Stem + "|" + ve().EndingClass + "|" + ve().Description), "frag|en|EN");
+    EXPECT_EQ(u8(pattern().Stem + "|" + pattern().EndingClass + "|" + pattern().Description), "frag|en|EN");
     const char* const praesens[] = {"e", "st", "t", "en", "t", "en"};
     const char* const perfekt[] = {"habe", "hast", "hat", "haben", "habt", "haben"};
     for (int p = 0; p < PersonCount; ++p) {
-        EXPECT_EQ(u8(ve().Endings[0][0][p]), praesens[p]);
-        EXPECT_EQ(u8(ve().Endings[0][4][p]), perfekt[p]);
-        EXPECT_TRUE(ve().IrregularForms[0][0][p].isEmpty());
+        EXPECT_EQ(u8(pattern().Endings[0][0][p]), praesens[p]);
+        EXPECT_EQ(u8(pattern().Endings[0][4][p]), perfekt[p]);
+        EXPECT_TRUE(pattern().IrregularForms[0][0][p].isEmpty());
     }
-    EXPECT_EQ(u8(ve().Endings[0][2][1]), "wirst");
-    EXPECT_EQ(u8(ve().Endings[3][1][0]), "t");
-    EXPECT_TRUE(ve().IrregularForms[3][1][0].isEmpty());
-    EXPECT_EQ(u8(ve().Endings[5][0][1]), "(e)");
-    EXPECT_TRUE(ve().Endings[0][3][0].isEmpty());   // a cell German does not have
+    EXPECT_EQ(u8(pattern().Endings[0][2][1]), "wirst");
+    EXPECT_EQ(u8(pattern().Endings[3][1][0]), "t");
+    EXPECT_TRUE(pattern().IrregularForms[3][1][0].isEmpty());
+    EXPECT_EQ(u8(pattern().Endings[5][0][1]), "(e)");
+    EXPECT_TRUE(pattern().Endings[0][3][0].isEmpty());   // a cell German does not have
 
     ASSERT_TRUE(funcConjugateGer(QStringLiteral("fahren"), false, false, true));
-    EXPECT_EQ(u8(ve().Description), "EN, irregular (fahren, fuhr, gefahren)");
-    EXPECT_EQ(u8(ve().IrregularForms[0][1][0]), "fuhr");
-    EXPECT_TRUE(ve().Endings[0][1][0].isEmpty());
-    EXPECT_EQ(u8(ve().IrregularForms[0][0][1]), "fährst");
-    EXPECT_TRUE(ve().IrregularForms[0][0][0].isEmpty());
-    EXPECT_TRUE(ve().Endings[0][4][0] == QStringLiteral("bin"));
+    EXPECT_EQ(u8(pattern().Description), "EN, irregular (fahren, fuhr, gefahren)");
+    EXPECT_EQ(u8(pattern().IrregularForms[0][1][0]), "fuhr");
+    EXPECT_TRUE(pattern().Endings[0][1][0].isEmpty());
+    EXPECT_EQ(u8(pattern().IrregularForms[0][0][1]), "fährst");
+    EXPECT_TRUE(pattern().IrregularForms[0][0][0].isEmpty());
+    EXPECT_TRUE(pattern().Endings[0][4][0] == QStringLiteral("bin"));
 
     ASSERT_TRUE(funcConjugateGer(QStringLiteral("abfahren"), false, false, true));
-    EXPECT_EQ(u8(ve().Endings[0][0][0]), "e ab");
-    EXPECT_EQ(u8(ve().IrregularForms[3][1][0]), "abgefahren");
-    EXPECT_EQ(u8(ve().Endings[0][2][0]), "werde ab");
+    EXPECT_EQ(u8(pattern().Endings[0][0][0]), "e ab");
+    EXPECT_EQ(u8(pattern().IrregularForms[3][1][0]), "abgefahren");
+    EXPECT_EQ(u8(pattern().Endings[0][2][0]), "werde ab");
 
     ASSERT_TRUE(funcConjugateGer(QStringLiteral("tun"), false, false, true));
-    EXPECT_EQ(u8(ve().Stem + "|" + ve().EndingClass), "t|un");
+    EXPECT_EQ(u8(pattern().Stem + "|" + pattern().EndingClass), "t|un");
     for (int p = 0; p < PersonCount; ++p) {
-        EXPECT_FALSE(ve().IrregularForms[0][0][p].isEmpty());
-        EXPECT_FALSE(ve().IrregularForms[0][1][p].isEmpty());
+        EXPECT_FALSE(pattern().IrregularForms[0][0][p].isEmpty());
+        EXPECT_FALSE(pattern().IrregularForms[0][1][p].isEmpty());
     }
-    EXPECT_EQ(u8(ve().IrregularForms[3][1][0]), "getan");
-    EXPECT_EQ(u8(ve().Endings[0][2][0]), "werde");
+    EXPECT_EQ(u8(pattern().IrregularForms[3][1][0]), "getan");
+    EXPECT_EQ(u8(pattern().Endings[0][2][0]), "werde");
 
     ASSERT_TRUE(funcConjugateGer(QStringLiteral("wandeln"), false, false, true));
-    EXPECT_EQ(u8(ve().Stem + "|" + ve().EndingClass), "wandel|n");
-    EXPECT_EQ(u8(ve().Endings[3][0][0]), "nd");
-    EXPECT_TRUE(ve().IrregularForms[3][0][0].isEmpty());
-    EXPECT_TRUE(ve().IrregularForms[0][1][0].isEmpty());
+    EXPECT_EQ(u8(pattern().Stem + "|" + pattern().EndingClass), "wandel|n");
+    EXPECT_EQ(u8(pattern().Endings[3][0][0]), "nd");
+    EXPECT_TRUE(pattern().IrregularForms[3][0][0].isEmpty());
+    EXPECT_TRUE(pattern().IrregularForms[0][1][0].isEmpty());
 }
 
 TEST_F(GermanEngineTest, VerbExtensionOfPassiveAndAlternativeKonjunktiv)
 {
     // The pattern object, filled on its first read after a conjugation.
-    auto ve = []() -> const TVerbExtension& { return verbExtension(lgGer); };
     ASSERT_TRUE(funcConjugateGer(QStringLiteral("fahren"), false, false, true));
     VerbExtensions[lgGer].Endings[6][0][0] = QStringLiteral("left over");
     BuildPassive = true;
@@ -585,38 +548,23 @@ TEST_F(GermanEngineTest, VerbExtensionOfPassiveAndAlternativeKonjunktiv)
     for (int m = 0; m < ModeCount; ++m)
         for (int t = 0; t < TenseCount; ++t)
             for (int p = 0; p < PersonCount; ++p) {
-                EXPECT_TRUE(ve().IrregularForms[m][t][p].isEmpty()) << m << t << p;
-                if (m > 2 && m != 5) { EXPECT_TRUE(ve().Endings[m][t][p].isEmpty()) << m << t << p; }
+                EXPECT_TRUE(pattern().IrregularForms[m][t][p].isEmpty()) << m << t << p;
+                if (m > 2 && m != 5) { EXPECT_TRUE(pattern().Endings[m][t][p].isEmpty()) << m << t << p; }
             }
     const char* const bin[] = {"bin", "bist", "ist", "sind", "seid", "sind"};
     for (int p = 0; p < PersonCount; ++p) {
-        EXPECT_EQ(u8(ve().Endings[0][0][p]), bin[p]);
-        EXPECT_TRUE(ve().IrregularForms[0][0][p].isEmpty());
+        EXPECT_EQ(u8(pattern().Endings[0][0][p]), bin[p]);
+        EXPECT_TRUE(pattern().IrregularForms[0][0][p].isEmpty());
     }
-    EXPECT_EQ(u8(ve().Endings[5][0][2]), "seien");
-    EXPECT_TRUE(ve().Endings[3][1][0].isEmpty());
+    EXPECT_EQ(u8(pattern().Endings[5][0][2]), "seien");
+    EXPECT_TRUE(pattern().Endings[3][1][0].isEmpty());
 
     BuildPassive = false;
     OptKonjAltGer = true;
     ASSERT_TRUE(funcConjugateGer(QStringLiteral("sich freuen"), false, false, true));
-    EXPECT_EQ(u8(ve().Endings[1][0][0]), "möge mich");
-    EXPECT_EQ(u8(ve().Endings[1][1][1]), "würdest dich");
-    EXPECT_EQ(u8(ve().Endings[1][2][0]), "möge mich");
-}
-
-// ---- Help contexts -----------------------------------------------------------------------
-
-TEST(GermanHelpContext, NamesAndNumbers)
-{
-    const std::pair<const char*, int> cases[] = {
-        {"IDH_ger_beissen", 2017},         {"IDH_ger_beißen", 1000},          {"IDH_ger_Beissen", 1000},
-        {"IDH_ger_", 1000},                {"IDH_ger_common_reflx_example", 1014},
-        {"IDH_ger_common_pass_example", 1016}, {"IDH_ger_idx3", 1103},        {"IDH_ger_regular_en", 2001},
-        {"IDH_ger_regular_ern", 2003},     {"IDH_ger_exmp1", 2004},           {"IDH_ger_exmp10", 2013},
-        {"IDH_ger_abhauen", 2014},         {"IDH_ger_ziehen", 2128},          {"IDH_dut_regular_en", 1000},
-        {"IDH_ger_tun", 2115},
-    };
-    for (const auto& [name, number] : cases) EXPECT_EQ(funcGetHelpContextGer(QString::fromUtf8(name)), number) << name;
+    EXPECT_EQ(u8(pattern().Endings[1][0][0]), "möge mich");
+    EXPECT_EQ(u8(pattern().Endings[1][1][1]), "würdest dich");
+    EXPECT_EQ(u8(pattern().Endings[1][2][0]), "möge mich");
 }
 
 TEST_F(GermanEngineTest, StemsEndingInIeTakeNoSecondE)

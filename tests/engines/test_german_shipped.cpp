@@ -1,32 +1,11 @@
 // The German settings file that ships with the program: principal parts and
 // perfect auxiliaries of verbs whose forms depend on its lists.
-#include "app/core/common.h"
 #include "engines/german.h"
-#include "tests/support/testenv.h"
-
-#include <gtest/gtest.h>
-#include <string>
+#include "tests/engines/engine_fixture.h"
 
 namespace {
 
-class GermanShippedSettings : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        env.copyShipped(QStringLiteral("flexoro_settings.ger"));
-        UiGerman = false;
-        procSetLanguageTexts();
-        OptKeepSSGer = false;
-        OptKonjAltGer = false;
-        BuildPassive = false;
-        procInitTablesGer();
-        procLoadSettingsGer();
-        ASSERT_EQ(boxes.count(), 0);
-    }
-
-    TestEnv env;
-    MessageRecorder boxes;
-};
+using GermanShippedSettings = EngineTest<lgGer>;
 
 // Präsens er, Präteritum ich and Partizip II of a verb.
 struct FormCase {

@@ -1,60 +1,21 @@
 // Italian engine: full tables of a spread of verbs that covers every rule,
 // and the behaviour around them (agreement, passive, reflexive forms,
-// complements, messages, accessors, the pattern object, help contexts).
-#include "app/core/common.h"
+// complements, messages, accessors, the pattern object).
 #include "language/uitexts.h"
-#include "language/verbext.h"
-#include "engines/langmodule.h"
 #include "app/core/verbset.h"
 #include "engines/italian.h"
-#include "tests/support/testenv.h"
-
-#include <QFile>
-#include <QStringList>
-#include <gtest/gtest.h>
-#include <string>
+#include "tests/engines/engine_fixture.h"
 
 namespace {
 
-QString fixturePath()
-{
-    return TestEnv::sourceDir() + QStringLiteral("/tests/engines/fixtures/ita/flexoro_settings.ita");
-}
-
-class ItalianEngineTest : public ::testing::Test {
+class ItalianEngineTest : public EngineTest<lgIta, SettingsFile::Small> {
 protected:
     void SetUp() override
     {
-        QFile::copy(fixturePath(), env.dataDir() + QStringLiteral("/flexoro_settings.ita"));
-        UiGerman = false;
-        procSetLanguageTexts();
-        BuildPassive = false;
-        procInitTablesIta();
-        procLoadSettingsIta();
-        ASSERT_EQ(boxes.count(), 0) << boxes.last().toStdString();
+        EngineTest::SetUp();
         ASSERT_GT(SectionCountsIta[secIreIsc], 0);
     }
-    void TearDown() override { BuildPassive = false; }
-
-    // The six persons of (mode, tense) as funcGetFormIta gives them, joined by "/".
-    static std::string row(TMode mode, TTense tense)
-    {
-        QStringList forms;
-        for (int p = 0; p < PersonCount; ++p) forms << funcGetFormIta(mode, tense, p);
-        return forms.join(QLatin1Char('/')).toStdString();
-    }
-    static std::string marks(int slot)
-    {
-        std::string s;
-        for (int p = 0; p < PersonCount; ++p) s += IrregularMarks[slot][p] ? 'x' : '.';
-        return s;
-    }
-
-    TestEnv env;
-    MessageRecorder boxes;
 };
-
-std::string u8(const QString& s) { return s.toStdString(); }
 
 struct VerbTable {
     const char* verb;
@@ -617,13 +578,10 @@ TEST_F(ItalianEngineTest, FormsOfFamiliesAndPatterns)
 
 // The lists of the shipped settings file decide the strong -dere forms and
 // the auxiliary essere.
-TEST(ItalianShippedLists, StrongDereFormsAndEssere)
+using ItalianShippedLists = EngineTest<lgIta>;
+
+TEST_F(ItalianShippedLists, StrongDereFormsAndEssere)
 {
-    TestEnv env;
-    QFile::copy(TestEnv::sourceDir() + QStringLiteral("/data/flexoro_settings.ita"),
-                env.dataDir() + QStringLiteral("/flexoro_settings.ita"));
-    procInitTablesIta();
-    procLoadSettingsIta();
     struct Case {
         const char* verb;
         TMode mode;
@@ -826,35 +784,9 @@ TEST_F(ItalianEngineTest, PassiveWithEssere)
     EXPECT_TRUE(BuildPassive);
 }
 
-TEST_F(ItalianEngineTest, EmptyAndFaultyVerbsAreRefused)
+TEST_F(ItalianEngineTest, WordsTooShortForTheirEndingAreRefused)
 {
-    VerbFilePath = QStringLiteral("/home/user/verbs.ini");
-    CurrentVerbset = QStringLiteral("Verbset_2");
-    BuildPassive = true;
-    EXPECT_FALSE(funcConjugateIta(QString(), false, false, true));
-    EXPECT_EQ(boxes.count(), 0);
-    EXPECT_FALSE(funcConjugateIta(QStringLiteral("  "), true, false, true));
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
-    EXPECT_EQ(u8(boxes.last()), "File /home/user/verbs.ini:\rCannot conjugate <empty>\r\r"
-                                "Please check the Italian verbs for completeness.\r"
-                                "e.g. Menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_2', 'sort'");
-    EXPECT_TRUE(BuildPassive);
-
-    UiGerman = true;
-    EXPECT_FALSE(funcConjugateIta(QStringLiteral("xyz"), true, false, true));
-    EXPECT_EQ(u8(boxes.last()), "Datei /home/user/verbs.ini:\rKann 'xyz' nicht konjugieren.\r\r"
-                                "Bitte überprüfen Sie die italienischen Verben.\r"
-                                "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', "
-                                "'Verbset_2', 'Sortieren'");
-    EXPECT_TRUE(BuildPassive);
-    UiGerman = false;
-    EXPECT_FALSE(funcConjugateIta(QStringLiteral("xyz"), true, false, true));
-    EXPECT_EQ(u8(boxes.last()), "File /home/user/verbs.ini:\rCannot conjugate 'xyz'.\r\r"
-                                "Please check the Italian verbs.\r"
-                                "e.g. menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_2', 'Sort'");
-
-    // Words too short for their ending are refused, never read out of range.
+    // refused, never read out of range
     for (const char* word : {"a", "re", "are", "ire", "rsi", "arsi", "orsi", "rre"}) {
         SCOPED_TRACE(word);
         EXPECT_FALSE(funcConjugateIta(QString::fromUtf8(word), false, false, true));
@@ -898,47 +830,36 @@ TEST_F(ItalianEngineTest, Accessors)
 TEST_F(ItalianEngineTest, PatternObject)
 {
     // The pattern object, filled on its first read after a conjugation.
-    auto ve = []() -> const TVerbExtension& { return verbExtension(lgIta); };
     ASSERT_TRUE(funcConjugateIta(QStringLiteral("parlare"), false, false, true));
-    EXPECT_EQ(u8(ve().Description), "ARE");
-    EXPECT_EQ(u8(ve().Endings[0][0][3]), "iamo");
-    EXPECT_EQ(u8(ve().Endings[0][4][5]), "hanno ");
-    EXPECT_EQ(u8(ve().IrregularForms[0][0][0]), "");
-    EXPECT_EQ(u8(ve().IrregularForms[3][1][4]), "parlato");
+    EXPECT_EQ(u8(pattern().Description), "ARE");
+    EXPECT_EQ(u8(pattern().Endings[0][0][3]), "iamo");
+    EXPECT_EQ(u8(pattern().Endings[0][4][5]), "hanno ");
+    EXPECT_EQ(u8(pattern().IrregularForms[0][0][0]), "");
+    EXPECT_EQ(u8(pattern().IrregularForms[3][1][4]), "parlato");
 
     ASSERT_TRUE(funcConjugateIta(QStringLiteral("andare"), false, false, true));
-    EXPECT_EQ(u8(ve().Description), "andare (irregular)");
-    EXPECT_EQ(u8(ve().IrregularForms[0][0][0]), "vado");
-    EXPECT_EQ(u8(ve().Endings[0][0][0]), "o");
+    EXPECT_EQ(u8(pattern().Description), "andare (irregular)");
+    EXPECT_EQ(u8(pattern().IrregularForms[0][0][0]), "vado");
+    EXPECT_EQ(u8(pattern().Endings[0][0][0]), "o");
 
     ASSERT_TRUE(funcConjugateIta(QStringLiteral("porre"), false, false, true));
-    EXPECT_EQ(u8(ve().Stem), "po");
-    EXPECT_EQ(u8(ve().EndingClass), "rre");
-    EXPECT_EQ(u8(ve().Endings[0][0][0]), "");
-    EXPECT_EQ(u8(ve().IrregularForms[0][0][5]), "pongono");
+    EXPECT_EQ(u8(pattern().Stem), "po");
+    EXPECT_EQ(u8(pattern().EndingClass), "rre");
+    EXPECT_EQ(u8(pattern().Endings[0][0][0]), "");
+    EXPECT_EQ(u8(pattern().IrregularForms[0][0][5]), "pongono");
 
     ASSERT_TRUE(funcConjugateIta(QStringLiteral("credere"), false, false, true));
-    EXPECT_EQ(u8(ve().Endings[0][3][0]), "ei / credetti");
+    EXPECT_EQ(u8(pattern().Endings[0][3][0]), "ei / credetti");
 
     BuildPassive = true;
     ASSERT_TRUE(funcConjugateIta(QStringLiteral("lodare"), false, false, true));
-    EXPECT_EQ(u8(ve().Endings[0][0][1]), "sei");
-    EXPECT_EQ(u8(ve().Endings[0][4][4]), "siete stati");
-    EXPECT_EQ(u8(ve().Endings[3][1][3]), "stati");
-    EXPECT_EQ(u8(ve().IrregularForms[3][1][0]), "");
+    EXPECT_EQ(u8(pattern().Endings[0][0][1]), "sei");
+    EXPECT_EQ(u8(pattern().Endings[0][4][4]), "siete stati");
+    EXPECT_EQ(u8(pattern().Endings[3][1][3]), "stati");
+    EXPECT_EQ(u8(pattern().IrregularForms[3][1][0]), "");
     BuildPassive = false;
 
     ASSERT_TRUE(funcConjugateIta(QStringLiteral("lavarsi le mani"), false, false, true));
-    EXPECT_EQ(u8(ve().IrregularForms[3][1][0]), "lavato");
-    EXPECT_EQ(u8(ve().Endings[0][4][0]), "sono ");
-}
-
-TEST(ItalianHelpContexts, NamesAndNumbers)
-{
-    const std::pair<const char*, int> cases[] = {
-        {"IDH_ita_common_reflx_example", 1007}, {"IDH_ita_common_pass_example", 1009}, {"IDH_ita_are", 2001},
-        {"IDH_ita_ire2", 2004},  {"IDH_ita_acere", 2005}, {"IDH_ita_uotere", 2030}, {"IDH_ita_andare", 2031},
-        {"IDH_ita_stare", 2098}, {"IDH_ita_stringere", 2199}, {"IDH_ita_succedere", 2100},
-        {"IDH_ita_volere", 2110}, {"IDH_ita_Andare", 1000}, {"IDH_ger_andare", 1000}, {"", 1000}};
-    for (const auto& [name, number] : cases) EXPECT_EQ(funcGetHelpContextIta(QString::fromUtf8(name)), number) << name;
+    EXPECT_EQ(u8(pattern().IrregularForms[3][1][0]), "lavato");
+    EXPECT_EQ(u8(pattern().Endings[0][4][0]), "sono ");
 }

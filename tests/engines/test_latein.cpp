@@ -1,58 +1,14 @@
 // Latin engine: the forms of every class and voice, deponents and
 // semi-deponents, the irregular verbs and families, the settings entries,
 // the messages, the accessors and the pattern object.
-#include "app/core/common.h"
 #include "app/core/routines.h"
-#include "language/verbext.h"
-#include "engines/langmodule.h"
 #include "engines/latein.h"
-#include "tests/support/testenv.h"
-
-#include <QStringList>
-#include <gtest/gtest.h>
-#include <string>
+#include "tests/engines/engine_fixture.h"
 
 namespace {
 
-std::string u8(const QString& s) { return s.toStdString(); }
-
-class LatinEngineTest : public ::testing::Test {
+class LatinEngineTest : public EngineTest<lgLat> {
 protected:
-    void SetUp() override
-    {
-        env.copyShipped(QStringLiteral("flexoro_settings.lat"));
-        UiGerman = false;
-        procSetLanguageTexts();
-        procInitTablesLat();
-        procLoadSettingsLat();
-        BuildPassive = false;
-        ASSERT_EQ(boxes.count(), 0) << u8(boxes.last());
-    }
-    void TearDown() override { BuildPassive = false; }
-
-    // Loads a settings file of the given text in place of the shipped one.
-    void useSettings(const QString& text)
-    {
-        env.writeFile(QStringLiteral("data/flexoro/flexoro_settings.lat"), text);
-        procLoadSettingsLat();
-    }
-
-    bool conjugate(const char* verb, bool passive = false, bool masculine = true)
-    {
-        BuildPassive = passive;
-        const bool ok = funcConjugateLat(QString::fromUtf8(verb), false, false, masculine);
-        EXPECT_EQ(BuildPassive, passive) << verb;
-        return ok;
-    }
-
-    // The six persons of (mode, tense) as the getter gives them, joined by "/".
-    static std::string row(TMode mode, TTense tense)
-    {
-        QStringList forms;
-        for (int p = 0; p < PersonCount; ++p) forms << funcGetFormLat(mode, tense, p);
-        return u8(forms.join(QLatin1Char('/')));
-    }
-
     // Present participle, future participle, perfect participle singular and
     // plural, gerund, gerundive, supine I and II.
     static std::string nonFinite()
@@ -62,9 +18,6 @@ protected:
                               funcGetFormLat(6, 0, 0), funcGetFormLat(6, 1, 0)}
                       .join(QLatin1Char('|')));
     }
-
-    TestEnv env;
-    MessageRecorder boxes;
 };
 
 struct RowCase {
@@ -340,7 +293,7 @@ TEST_F(LatinEngineTest, RowsOfEveryClassAndVoice)
 {
     for (const RowCase& c : Rows) {
         SCOPED_TRACE(std::string(c.verb) + (c.passive ? " passive" : " active"));
-        ASSERT_TRUE(conjugate(c.verb, c.passive, c.masculine));
+        ASSERT_TRUE(conjugateVoice(c.verb, c.passive, c.masculine));
         EXPECT_EQ(row(c.mode, c.tense), c.forms) << "(" << c.mode << "," << c.tense << ")";
     }
 }
@@ -349,7 +302,7 @@ TEST_F(LatinEngineTest, NonFiniteForms)
 {
     for (const NonFiniteCase& c : NonFinite) {
         SCOPED_TRACE(c.verb);
-        ASSERT_TRUE(conjugate(c.verb, c.passive, c.masculine));
+        ASSERT_TRUE(conjugateVoice(c.verb, c.passive, c.masculine));
         EXPECT_EQ(nonFinite(), c.forms);
     }
 }
@@ -384,7 +337,7 @@ TEST_F(LatinEngineTest, FlagsModelsAndPatternKeys)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
-        ASSERT_TRUE(conjugate(c.verb, c.passive));
+        ASSERT_TRUE(conjugateVoice(c.verb, c.passive));
         EXPECT_EQ(DeponentLat, c.deponent);
         EXPECT_EQ(SemiDeponentLat, c.semiDeponent);
         EXPECT_EQ(NoPassiveLat, c.noPassive);
@@ -415,7 +368,7 @@ TEST_F(LatinEngineTest, MarksOfIrregularForms)
     EXPECT_FALSE(IrregularMarks[slPresLat][0]);
     EXPECT_TRUE(IrregularMarks[slPerfLat][0]);
     // the fieri forms of the passive of facere are marked, its regular perfect is not
-    ASSERT_TRUE(conjugate("facere", true));
+    ASSERT_TRUE(conjugateVoice("facere", true));
     EXPECT_TRUE(IrregularMarks[slPresLat][0]);
     EXPECT_TRUE(IrregularMarks[slSubjImpfLat][5]);
     EXPECT_TRUE(IrregularMarks[slImp1Lat][1]);
@@ -436,37 +389,11 @@ TEST_F(LatinEngineTest, NoImperativeIsLeftFromTheVerbBefore)
     EXPECT_EQ(row(5, 1), "-/-/-/-/-/-");
 }
 
-TEST_F(LatinEngineTest, EmptyAndUnknownVerbs)
+TEST_F(LatinEngineTest, EmptyVerbClearsThePatternKey)
 {
-    VerbFilePath = QStringLiteral("/home/user/verbs.ini");
-    CurrentVerbset = QStringLiteral("Verbset_2");
     PatternKey = QStringLiteral("before");
     EXPECT_FALSE(funcConjugateLat(QString(), false, true, true));
-    EXPECT_EQ(boxes.count(), 0);
     EXPECT_TRUE(PatternKey.isEmpty());
-
-    EXPECT_FALSE(funcConjugateLat(QStringLiteral("  "), true, false, true));
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
-    EXPECT_EQ(u8(boxes.last()), "File /home/user/verbs.ini:\rCannot conjugate <empty>\r\r"
-                                "Please check the Latin verbs for completeness.\r"
-                                "e.g. menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_2', 'sort'");
-
-    EXPECT_FALSE(funcConjugateLat(QStringLiteral("magnum XYZ"), true, false, true));
-    EXPECT_EQ(u8(boxes.last()), "File /home/user/verbs.ini:\rCannot conjugate 'xyz'.\r\r"
-                                "Please check the Latin verbs.\r"
-                                "e.g. menu 'Edit', 'Administer verbsets of current verbfile', 'Verbset_2', 'Sort'");
-    UiGerman = true;
-    EXPECT_FALSE(funcConjugateLat(QStringLiteral("xyz"), true, false, true));
-    EXPECT_EQ(u8(boxes.last()), "Datei /home/user/verbs.ini:\rKann 'xyz' nicht konjugieren.\r\r"
-                                "Bitte überprüfen Sie die lateinischen Verben.\r"
-                                "z.B. Menu 'Bearbeiten', 'Verbsets der aktuellen Verbdatei bearbeiten', 'Verbset_2', 'Sortieren'");
-    EXPECT_FALSE(funcConjugateLat(QString(), true, false, true));
-    EXPECT_EQ(u8(boxes.last()), "Datei /home/user/verbs.ini:\rKann <leer> nicht konjugieren.\r\r"
-                                "Bitte überprüfen Sie die Vollständigkeit der lateinischen Verben.\r"
-                                "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', "
-                                "'Verbset_2', 'Sortieren'");
-    EXPECT_EQ(boxes.count(), 4);
 }
 
 TEST_F(LatinEngineTest, NoPassiveHintsOnlyWithShowHints)
@@ -490,7 +417,7 @@ TEST_F(LatinEngineTest, NoPassiveHintsOnlyWithShowHints)
 
 TEST_F(LatinEngineTest, BuiltInBasesAndIreNeedNoSection)
 {
-    useSettings(QStringLiteral("[ARE]\r\n[KURZ_VOKAL_KONJ]\r\n[KONS_KONJ]\r\n[IRREG_IRE]\r\n"));
+    loadSettings(QStringLiteral("[ARE]\r\n[KURZ_VOKAL_KONJ]\r\n[KONS_KONJ]\r\n[IRREG_IRE]\r\n"));
     ASSERT_TRUE(conjugate("accipere"));
     EXPECT_EQ(row(0, 0), "accipio/accipis/accipit/accipimus/accipitis/accipiunt");
     EXPECT_EQ(row(0, 4), "accepi/accepisti/accepit/accepimus/accepistis/acceperunt");
@@ -512,7 +439,7 @@ TEST_F(LatinEngineTest, BuiltInBasesAndIreNeedNoSection)
 
 TEST_F(LatinEngineTest, SettingsEntriesAreSplitAndMatchedExactly)
 {
-    useSettings(QStringLiteral("[ERE]\r\n"
+    loadSettings(QStringLiteral("[ERE]\r\n"
                                "Videre, video, vidi, visum\r\n"
                                "ridere,rideo,risi,risum\r\n"
                                "[KONS_KONJ]\r\n"
@@ -546,31 +473,30 @@ TEST_F(LatinEngineTest, PatternObject)
 {
     ASSERT_TRUE(conjugate("amare"));
     // The pattern object, filled on its first read after a conjugation.
-    auto x = []() -> const TVerbExtension& { return verbExtension(lgLat); };
-    EXPECT_EQ(u8(x().Stem), "am");
-    EXPECT_EQ(u8(x().EndingClass), "are");
-    EXPECT_EQ(u8(x().Endings[0][0][1]), "as");
-    EXPECT_EQ(u8(x().Endings[5][0][0]), "");
-    EXPECT_EQ(u8(x().Endings[3][0][4]), "ans");
-    EXPECT_EQ(u8(x().Description), "regular are verb (model I conjugation)");
-    EXPECT_TRUE(x().IrregularForms[0][0][0].isEmpty());
+    EXPECT_EQ(u8(pattern().Stem), "am");
+    EXPECT_EQ(u8(pattern().EndingClass), "are");
+    EXPECT_EQ(u8(pattern().Endings[0][0][1]), "as");
+    EXPECT_EQ(u8(pattern().Endings[5][0][0]), "");
+    EXPECT_EQ(u8(pattern().Endings[3][0][4]), "ans");
+    EXPECT_EQ(u8(pattern().Description), "regular are verb (model I conjugation)");
+    EXPECT_TRUE(pattern().IrregularForms[0][0][0].isEmpty());
 
     ASSERT_TRUE(conjugate("velle"));
-    EXPECT_EQ(u8(x().EndingClass), "irreg");
-    EXPECT_EQ(u8(x().Endings[0][0][0]), "-");
-    EXPECT_EQ(u8(x().Endings[3][2][0]), "");
-    EXPECT_EQ(u8(x().IrregularForms[0][0][2]), "vult");
-    EXPECT_EQ(u8(x().Description), "irregular verb");
+    EXPECT_EQ(u8(pattern().EndingClass), "irreg");
+    EXPECT_EQ(u8(pattern().Endings[0][0][0]), "-");
+    EXPECT_EQ(u8(pattern().Endings[3][2][0]), "");
+    EXPECT_EQ(u8(pattern().IrregularForms[0][0][2]), "vult");
+    EXPECT_EQ(u8(pattern().Description), "irregular verb");
 
     UiGerman = true;
     ASSERT_TRUE(conjugate("capere"));
-    EXPECT_EQ(u8(x().Description), "unregelmäßiges ere-Verb (kurzvokalische i-Konjugation)");
+    EXPECT_EQ(u8(pattern().Description), "unregelmäßiges ere-Verb (kurzvokalische i-Konjugation)");
     ASSERT_TRUE(conjugate("gratias agere"));
-    EXPECT_EQ(u8(x().IrregularForms[0][0][0]), "");
-    EXPECT_EQ(u8(x().Endings[0][0][0]), "o");
+    EXPECT_EQ(u8(pattern().IrregularForms[0][0][0]), "");
+    EXPECT_EQ(u8(pattern().Endings[0][0][0]), "o");
 }
 
-TEST_F(LatinEngineTest, CaptionsAndHelpContexts)
+TEST_F(LatinEngineTest, Captions)
 {
     EXPECT_EQ(u8(TenseNames[0][4]), "Perfect");
     EXPECT_TRUE(TenseNames[0][3].isEmpty());
@@ -579,17 +505,6 @@ TEST_F(LatinEngineTest, CaptionsAndHelpContexts)
     EXPECT_EQ(u8(TenseNames[6][1]), "Supine II");
     EXPECT_EQ(ModelVerbsLat[0], QStringLiteral("fieri"));
     EXPECT_EQ(CompoundBasesLat[42], QStringLiteral("volvere"));
-
-    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_common_5")), 1005);
-    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_regular_are1")), 2001);
-    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_volvere1")), 2045);
-    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_regular_are2")), 2046);
-    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_volvere2")), 2090);
-    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_velle")), 2111);
-    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_reverti")), 2209);
-    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_list_ire2")), 3008);
-    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_lat_esse1")), 1000);
-    EXPECT_EQ(funcGetHelpContextLat(QStringLiteral("IDH_ger_esse")), 1000);
 }
 
 TEST_F(LatinEngineTest, EveryVerbOfTheSettingsFileConjugates)

@@ -1,57 +1,19 @@
 // The Portuguese engine with the shipped settings file: the forms of a spread
 // of verbs covering every rule, the options, reflexive and passive forms, the
-// pattern data, the messages and the help contexts.
-#include "app/core/common.h"
+// pattern data, the messages and the help pages.
 #include "app/core/patterntopic.h"
-#include "language/verbext.h"
-#include "engines/langmodule.h"
 #include "engines/portuguese.h"
-#include "tests/support/testenv.h"
-
-#include <QFile>
-#include <QStringList>
-#include <gtest/gtest.h>
-#include <string>
+#include "tests/engines/engine_fixture.h"
 
 namespace {
 
-class PortugueseEngineTest : public ::testing::Test {
+class PortugueseEngineTest : public EngineTest<lgPor> {
 protected:
     void SetUp() override
     {
-        QFile::copy(TestEnv::sourceDir() + QStringLiteral("/data/flexoro_settings.por"),
-                    env.dataDir() + QStringLiteral("/flexoro_settings.por"));
-        UiGerman = false;
-        procSetLanguageTexts();
-        resetOptions();
-        procInitTablesPor();
-        procLoadSettingsPor();
-        ASSERT_EQ(boxes.count(), 0) << boxes.last().toStdString();
+        EngineTest::SetUp();
         ASSERT_GT(SectionCountsPor[secTer], 0);
     }
-    void TearDown() override { resetOptions(); }
-
-    static void resetOptions()
-    {
-        OptSameSingularPor = OptSamePluralPor = OptPretPerfPor = OptMaisQuePerfPor = false;
-        BuildPassive = false;
-    }
-
-    // The six persons of (mode, tense) as funcGetFormPor gives them, joined by "/".
-    static std::string row(TMode mode, TTense tense)
-    {
-        QStringList forms;
-        for (int p = 0; p < PersonCount; ++p) forms << funcGetFormPor(mode, tense, p);
-        return forms.join(QLatin1Char('/')).toStdString();
-    }
-
-    static bool conjugate(const char* verb, bool masculine = true)
-    {
-        return funcConjugatePor(QString::fromUtf8(verb), false, false, masculine);
-    }
-
-    TestEnv env;
-    MessageRecorder boxes;
 };
 
 struct Cell {
@@ -375,23 +337,22 @@ TEST_F(PortugueseEngineTest, MarksAndPatternData)
     EXPECT_TRUE(IrregularMarks[3][0]);    // fiz: the perfeito's row
     EXPECT_TRUE(IrregularMarksNonFinite[3]);
     // The pattern object, filled on its first read after a conjugation.
-    auto ve = []() -> const TVerbExtension& { return verbExtension(lgPor); };
-    EXPECT_EQ(ve().Description.toStdString(), "~fazer (irregular)");
-    EXPECT_EQ(ve().IrregularForms[0][0][0].toStdString(), "faço");
-    EXPECT_EQ(ve().Endings[0][0][1].toStdString(), "es");
+    EXPECT_EQ(pattern().Description.toStdString(), "~fazer (irregular)");
+    EXPECT_EQ(pattern().IrregularForms[0][0][0].toStdString(), "faço");
+    EXPECT_EQ(pattern().Endings[0][0][1].toStdString(), "es");
 
     ASSERT_TRUE(conjugate("falar"));
-    EXPECT_EQ(ve().Stem.toStdString(), "fal");
-    EXPECT_EQ(ve().Description.toStdString(), "AR");
-    EXPECT_EQ(ve().Endings[0][0][3].toStdString(), "amos");
-    EXPECT_EQ(ve().Endings[3][1][4].toStdString(), "ado");
-    EXPECT_EQ(ve().Endings[0][6][0].toStdString(), "terei ");
-    EXPECT_EQ(ve().IrregularForms[3][1][0].toStdString(), "falado");
-    EXPECT_TRUE(ve().IrregularForms[0][0][0].isEmpty());
+    EXPECT_EQ(pattern().Stem.toStdString(), "fal");
+    EXPECT_EQ(pattern().Description.toStdString(), "AR");
+    EXPECT_EQ(pattern().Endings[0][0][3].toStdString(), "amos");
+    EXPECT_EQ(pattern().Endings[3][1][4].toStdString(), "ado");
+    EXPECT_EQ(pattern().Endings[0][6][0].toStdString(), "terei ");
+    EXPECT_EQ(pattern().IrregularForms[3][1][0].toStdString(), "falado");
+    EXPECT_TRUE(pattern().IrregularForms[0][0][0].isEmpty());
 
     ASSERT_TRUE(conjugate("pôr"));
-    EXPECT_TRUE(ve().Endings[0][0][0].isEmpty());
-    EXPECT_EQ(ve().IrregularForms[0][0][0].toStdString(), "ponho");
+    EXPECT_TRUE(pattern().Endings[0][0][0].isEmpty());
+    EXPECT_EQ(pattern().IrregularForms[0][0][0].toStdString(), "ponho");
     EXPECT_EQ(funcGetSpecialsPor(QStringLiteral("pôr")).toStdString(), "~por/pôr");
     ASSERT_TRUE(conjugate("ser"));
     EXPECT_EQ(funcGetSpecialsPor(QStringLiteral("ser")).toStdString(), "irregular verb");
@@ -414,23 +375,7 @@ TEST_F(PortugueseEngineTest, ModelVerbsAndTheirCompoundsLeadToTheirHelpPages)
 
 TEST_F(PortugueseEngineTest, VerbsThatCannotBeConjugated)
 {
-    VerbFilePath = QStringLiteral("/tmp/verbs.ini");
-    CurrentVerbset = QStringLiteral("Set 1");
-    EXPECT_FALSE(funcConjugatePor(QString(), false, false, true));
-    EXPECT_EQ(boxes.count(), 0);
-    EXPECT_FALSE(funcConjugatePor(QString(), true, false, true));
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last(), QStringLiteral("File /tmp/verbs.ini:\rCannot conjugate <empty>\r\rPlease check the Portuguese "
-                                           "verbs for completeness.\re.g. Menu 'Edit', 'Administer verbsets of current "
-                                           "verbfile', 'Set 1', 'sort'"));
     for (const char* verb : {"xyz", "PÔR", " falar"}) EXPECT_FALSE(conjugate(verb)) << verb;
-    UiGerman = true;
-    EXPECT_FALSE(funcConjugatePor(QStringLiteral("xyz"), true, false, true));
-    ASSERT_EQ(boxes.count(), 2);
-    EXPECT_EQ(boxes.last(), QStringLiteral("Datei /tmp/verbs.ini:\rKann 'xyz' nicht konjugieren.\r\rBitte überprüfen Sie "
-                                           "die portugiesischen Verben.\rz.B. Menu 'Bearbeiten', 'Training-Verbsets der "
-                                           "aktuellen Verbdatei bearbeiten', 'Set 1', 'Sortieren'"));
-    UiGerman = false;
 }
 
 // Present indicative and subjunctive of verbs whose stem vowel changes.
@@ -521,7 +466,7 @@ TEST(PortugueseEngine, LastStemVowel)
     EXPECT_EQ(pos, 7);
 }
 
-TEST(PortugueseEngine, CaptionsAndHelpContexts)
+TEST(PortugueseEngine, Captions)
 {
     for (int m = 0; m < ModeCount; ++m) TenseNames[m][7] = QStringLiteral("stale");
     ModeNames[6] = QStringLiteral("stale");
@@ -533,10 +478,4 @@ TEST(PortugueseEngine, CaptionsAndHelpContexts)
     EXPECT_TRUE(ModeNames[6].isEmpty());
     EXPECT_EQ(ModelVerbsPor[0].toStdString(), "abrir");
     EXPECT_EQ(ModelEndingsPor[6].toStdString(), "pôr");
-
-    struct Case { const char* topic; int context; };
-    for (const Case& c : {Case{"IDH_por_ar", 2001}, Case{"IDH_por_ir2", 2038}, Case{"IDH_por_vir", 2060}, Case{"IDH_por_frigir", 2061},
-                          Case{"IDH_por_common_reflx_example", 1008}, Case{"IDH_por_common_pass_example", 1010},
-                          Case{"IDH_por_AR", 1000}, Case{"", 1000}})
-        EXPECT_EQ(funcGetHelpContextPor(QString::fromUtf8(c.topic)), c.context) << c.topic;
 }

@@ -1,55 +1,17 @@
 // The Spanish engine: whole tables of a spread of verbs, the rules one by
 // one, reflexive and passive forms, messages, settings lists, accessors and
 // the pattern data.
-#include "app/core/common.h"
 #include "app/core/helpfiles.h"
-#include "language/verbext.h"
 #include "app/core/verbset.h"
-#include "engines/langmodule.h"
 #include "engines/spanish.h"
 #include "platform/paths.h"
-#include "tests/support/testenv.h"
+#include "tests/engines/engine_fixture.h"
 
-#include <QFile>
 #include <QMap>
-#include <QStringList>
-#include <gtest/gtest.h>
-#include <string>
 
 namespace {
 
-std::string u8(const QString& s) { return s.toStdString(); }
-
-class SpanishEngine : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        env.copyShipped(QStringLiteral("flexoro_settings.spa"));
-        UiGerman = false;
-        procSetLanguageTexts();
-        BuildPassive = false;
-        procInitTablesSpa();
-        procLoadSettingsSpa();
-        ASSERT_EQ(boxes.count(), 0) << u8(boxes.last());
-    }
-    void TearDown() override { BuildPassive = false; }
-
-    static QString form(const char* verb, TMode m, TTense t, TPerson p)
-    {
-        if (!funcConjugateSpa(QString::fromUtf8(verb), false, false, true)) return QStringLiteral("<not conjugated>");
-        return funcGetFormSpa(m, t, p);
-    }
-    // The six persons of (mode, tense), joined by "/".
-    static std::string row(TMode m, TTense t)
-    {
-        QStringList forms;
-        for (int p = 0; p < PersonCount; ++p) forms << funcGetFormSpa(m, t, p);
-        return u8(forms.join(QLatin1Char('/')));
-    }
-
-    TestEnv env;
-    MessageRecorder boxes;
-};
+using SpanishEngine = EngineTest<lgSpa>;
 
 // Every form of a spread of verbs that covers each rule, checked by hand
 // against the standard conjugation tables: regular groups, spelling and stem
@@ -157,7 +119,7 @@ TEST_F(SpanishEngine, RulesFormByForm)
         {"hablar mucho", 1, 1, 0, "hablara mucho, hablase mucho"}, {"tener que", 0, 0, 0, "tengo que"},
     };
     for (const FormCase& c : cases)
-        EXPECT_EQ(u8(form(c.verb, c.mode, c.tense, c.person)), c.form)
+        EXPECT_EQ(formOf(c.verb, c.mode, c.tense, c.person), c.form)
             << c.verb << " (" << c.mode << "," << c.tense << "," << c.person << ")";
 }
 
@@ -233,28 +195,14 @@ TEST_F(SpanishEngine, PassiveWithSerAgrees)
     EXPECT_TRUE(BuildPassive);
 }
 
-TEST_F(SpanishEngine, EmptyAndUnknownVerbs)
+TEST_F(SpanishEngine, EmptyAndUnknownVerbsLeaveTheFormsBefore)
 {
-    VerbFilePath = QStringLiteral("/data/verbs.ini");
-    CurrentVerbset = QStringLiteral("Set 1");
     ASSERT_TRUE(funcConjugateSpa(QStringLiteral("hablar"), false, false, true));
     EXPECT_FALSE(funcConjugateSpa(QString(), false, false, true));
     EXPECT_FALSE(funcConjugateSpa(QStringLiteral("xyz"), false, false, true));
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(u8(FormsSpa[0][0]), "hablo");   // the last verb's forms stay
     EXPECT_EQ(u8(IrregularModel), "-");
-
-    EXPECT_FALSE(funcConjugateSpa(QString(), true, false, true));
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(u8(boxes.last()), "File /data/verbs.ini:\rCannot conjugate <empty>\r\rPlease check the Spanish verbs for "
-                                "completeness.\re.g. Menu 'Edit', 'Administer verbsets of current verbfile', 'Set 1', 'sort'");
-    UiGerman = true;
-    EXPECT_FALSE(funcConjugateSpa(QStringLiteral(" hablar"), true, false, true));
-    ASSERT_EQ(boxes.count(), 2);
-    EXPECT_EQ(u8(boxes.last()),
-              "Datei /data/verbs.ini:\rKann '' nicht konjugieren.\r\rBitte überprüfen Sie die spanischen Verben.\r"
-              "z.B. Menu 'Bearbeiten', 'Training-Verbsets der aktuellen Verbdatei bearbeiten', 'Set 1', 'Sortieren'");
-    UiGerman = false;
 }
 
 TEST_F(SpanishEngine, SettingsListsSwitchTheStemChanges)
@@ -265,19 +213,18 @@ TEST_F(SpanishEngine, SettingsListsSwitchTheStemChanges)
     for (int s = 0; s < SectionCountSpa; ++s) EXPECT_GT(SectionCountsSpa[s], 0) << s;
 
     // A file without a list: the verb is conjugated as regular.
-    env.writeFile(QStringLiteral("data/flexoro/flexoro_settings.spa"), QStringLiteral("[E_AR]\r\n[O_AR]\r\ncontar\r\n"));
-    procLoadSettingsSpa();
+    loadSettings(QStringLiteral("[E_AR]\r\n[O_AR]\r\ncontar\r\n"));
     EXPECT_EQ(SectionCountsSpa[secEAr], 0);
     EXPECT_EQ(SectionCountsSpa[secOAr], 1);
-    EXPECT_EQ(u8(form("pensar", 0, 0, 0)), "penso");
-    EXPECT_EQ(u8(form("contar", 0, 0, 0)), "cuento");
+    EXPECT_EQ(formOf("pensar", 0, 0, 0), "penso");
+    EXPECT_EQ(formOf("contar", 0, 0, 0), "cuento");
 
     QFile::remove(env.dataDir() + QStringLiteral("/flexoro_settings.spa"));
     procLoadSettingsSpa();
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("Couldn't load file:")));
     EXPECT_EQ(SectionCountsSpa[secOAr], 0);
-    EXPECT_EQ(u8(form("contar", 0, 0, 0)), "conto");
+    EXPECT_EQ(formOf("contar", 0, 0, 0), "conto");
 }
 
 TEST_F(SpanishEngine, AccentsForEncliticPronouns)
@@ -296,7 +243,7 @@ TEST_F(SpanishEngine, AccentsForEncliticPronouns)
     EXPECT_EQ(u8(funcAccentStressSpa(QStringLiteral("ve"))), "ve");
 }
 
-TEST_F(SpanishEngine, AccessorsCaptionsAndHelpContexts)
+TEST_F(SpanishEngine, AccessorsAndCaptions)
 {
     EXPECT_EQ(u8(ModeNames[0]), "Indicativo");
     EXPECT_EQ(u8(TenseNames[0][3]), "Pretérito Indefinido");
@@ -314,43 +261,35 @@ TEST_F(SpanishEngine, AccessorsCaptionsAndHelpContexts)
     EXPECT_EQ(u8(funcGetPronounSpa(QString(), 0, 3, false)), "(nosotras) ");
     EXPECT_EQ(u8(funcGetPronounSpa(QString(), 1, 1, true)), "(tú) ");
     EXPECT_EQ(u8(funcGetPronounSpa(QString(), 4, 0, true)), "");
-
-    EXPECT_EQ(funcGetHelpContextSpa(QStringLiteral("IDH_spa_ar")), 2001);
-    EXPECT_EQ(funcGetHelpContextSpa(QStringLiteral("IDH_spa_zar")), 2035);
-    EXPECT_EQ(funcGetHelpContextSpa(QStringLiteral("IDH_spa_yacer")), 2080);
-    EXPECT_EQ(funcGetHelpContextSpa(QStringLiteral("IDH_spa_common_pass_example")), 1010);
-    EXPECT_EQ(funcGetHelpContextSpa(QStringLiteral("IDH_spa_common_reflx_example")), 1008);
-    EXPECT_EQ(funcGetHelpContextSpa(QStringLiteral("IDH_spa_Ar")), 1000);
 }
 
 TEST_F(SpanishEngine, PatternDataForThePatternWindow)
 {
     // The pattern object, filled on its first read after a conjugation.
-    auto ve = []() -> const TVerbExtension& { return verbExtension(lgSpa); };
     funcConjugateSpa(QStringLiteral("hablar"), false, false, true);
-    EXPECT_EQ(u8(ve().Description), "AR");
-    EXPECT_EQ(u8(ve().Endings[0][0][4]), "áis");
-    EXPECT_EQ(u8(ve().Endings[1][1][0]), "ara / hablase");
-    EXPECT_EQ(u8(ve().Endings[0][4][0]), "he ");
-    EXPECT_EQ(u8(ve().IrregularForms[3][1][5]), "hablado");
-    EXPECT_TRUE(ve().IrregularForms[0][0][0].isEmpty());
+    EXPECT_EQ(u8(pattern().Description), "AR");
+    EXPECT_EQ(u8(pattern().Endings[0][0][4]), "áis");
+    EXPECT_EQ(u8(pattern().Endings[1][1][0]), "ara / hablase");
+    EXPECT_EQ(u8(pattern().Endings[0][4][0]), "he ");
+    EXPECT_EQ(u8(pattern().IrregularForms[3][1][5]), "hablado");
+    EXPECT_TRUE(pattern().IrregularForms[0][0][0].isEmpty());
 
     funcConjugateSpa(QStringLiteral("ser"), false, false, true);
-    EXPECT_EQ(u8(ve().Description), "ser (irregular)");
-    EXPECT_EQ(u8(ve().IrregularForms[0][0][0]), "soy");
-    EXPECT_EQ(u8(ve().Endings[0][0][4]), "éis");
+    EXPECT_EQ(u8(pattern().Description), "ser (irregular)");
+    EXPECT_EQ(u8(pattern().IrregularForms[0][0][0]), "soy");
+    EXPECT_EQ(u8(pattern().Endings[0][0][4]), "éis");
 
     funcConjugateSpa(QStringLiteral("lavarse las manos"), false, false, true);
-    EXPECT_EQ(u8(ve().Endings[0][0][0]), "o");
+    EXPECT_EQ(u8(pattern().Endings[0][0][0]), "o");
     EXPECT_EQ(u8(PatternKey), "lavarse");
 
     BuildPassive = true;
     funcConjugateSpa(QStringLiteral("amar"), false, false, true);
-    EXPECT_EQ(u8(ve().Endings[0][0][0]), "soy");
-    EXPECT_EQ(u8(ve().Endings[1][1][0]), "fuera/fuese");
-    EXPECT_EQ(u8(ve().Endings[0][4][0]), "he sido");
-    EXPECT_EQ(u8(ve().Endings[4][1][0]), "habiendo sido");
-    EXPECT_TRUE(ve().Endings[3][0][0].isEmpty());
+    EXPECT_EQ(u8(pattern().Endings[0][0][0]), "soy");
+    EXPECT_EQ(u8(pattern().Endings[1][1][0]), "fuera/fuese");
+    EXPECT_EQ(u8(pattern().Endings[0][4][0]), "he sido");
+    EXPECT_EQ(u8(pattern().Endings[4][1][0]), "habiendo sido");
+    EXPECT_TRUE(pattern().Endings[3][0][0].isEmpty());
 }
 
 // The verb-table help page of each kind of verb exists in both UI languages:

@@ -6,12 +6,12 @@
 #include "app/gui/htmlhelp.h"
 #include "engines/langmodule.h"
 #include "platform/gui/printjob.h"
-#include "tables/core/hotkeys.h"
+#include "symbols/core/hotkeys.h"
+#include "symbols/gui/formsymbol.h"
+#include "symbols/gui/formsymbol2.h"
 #include "tables/core/pattern.h"
 #include "tables/gui/formconhelp.h"
 #include "tables/gui/formkonjugieren.h"
-#include "tables/gui/formsymbol.h"
-#include "tables/gui/formsymbol2.h"
 
 #include <QApplication>
 #include <QCheckBox>

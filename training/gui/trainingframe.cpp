@@ -1,6 +1,6 @@
 #include "training/gui/trainingframe.h"
 
-#include "tables/gui/formsymbol.h"
+#include "symbols/gui/formsymbol.h"
 
 #include "app/gui/childwindow.h"
 #include "app/core/optionstore.h"
@@ -14,7 +14,7 @@
 #include "app/gui/verbtablehelp.h"
 #include "app/gui/windowfind.h"
 #include "engines/langmodule.h"
-#include "tables/gui/inputmenu.h"
+#include "symbols/gui/inputmenu.h"
 #include "platform/msgbox.h"
 #include "platform/registry.h"
 #include "training/core/trainingflags.h"

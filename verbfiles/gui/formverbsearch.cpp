@@ -1,8 +1,8 @@
 #include "verbfiles/gui/formverbsearch.h"
 
 #include "app/gui/childwindow.h"
-#include "tables/gui/formsymbol.h"
-#include "tables/gui/inputmenu.h"
+#include "symbols/gui/formsymbol.h"
+#include "symbols/gui/inputmenu.h"
 
 #include "app/core/common.h"
 #include "app/gui/htmlhelp.h"

@@ -1,6 +1,6 @@
 #include "verbfiles/gui/formverbsets.h"
 
-#include "tables/gui/formsymbol.h"
+#include "symbols/gui/formsymbol.h"
 
 #include "app/core/common.h"
 #include "app/core/statfile.h"

@@ -1,4 +1,4 @@
-#include "tables/core/symbols.h"
+#include "symbols/core/symbols.h"
 
 namespace {
 // Two rows of 14 places; each letter of the first row stands above its

@@ -1,9 +1,9 @@
-#include "tables/gui/formsymbol2.h"
+#include "symbols/gui/formsymbol2.h"
 
 #include "platform/uitext.h"
 #include "app/gui/htmlhelp.h"
 #include "platform/msgbox.h"
-#include "tables/gui/formsymbol.h"
+#include "symbols/gui/formsymbol.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

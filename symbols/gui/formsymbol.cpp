@@ -1,9 +1,9 @@
-#include "tables/gui/formsymbol.h"
+#include "symbols/gui/formsymbol.h"
 
 #include "app/core/common.h"
 #include "app/gui/htmlhelp.h"
 #include "app/gui/mainwindow.h"
-#include "tables/core/symbols.h"
+#include "symbols/core/symbols.h"
 #include "tables/gui/formkonjugieren.h"
 
 #include <QAbstractItemView>

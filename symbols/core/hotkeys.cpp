@@ -1,4 +1,4 @@
-#include "tables/core/hotkeys.h"
+#include "symbols/core/hotkeys.h"
 
 #include "app/core/places.h"
 #include "platform/uitext.h"

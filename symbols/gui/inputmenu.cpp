@@ -1,7 +1,7 @@
-#include "tables/gui/inputmenu.h"
+#include "symbols/gui/inputmenu.h"
 
 #include "platform/uitext.h"
-#include "tables/gui/formsymbol.h"
+#include "symbols/gui/formsymbol.h"
 
 #include <QKeySequence>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // keys. It edits a copy of the assignments; the shortcuts in force change
 // only when the user accepts with OK (or the close box) and no shortcut is
 // given twice.
-#include "tables/core/hotkeys.h"
+#include "symbols/core/hotkeys.h"
 
 #include <QDialog>
 #include <array>
