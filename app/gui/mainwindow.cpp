@@ -62,6 +62,8 @@ QPointer<QWidget> FormSymbol;
 int SymbolHighlight = 1;
 bool SymbolFirstActivation = false;
 
+TMainServices* mainServices() { return FormMain; }
+
 // ---- Seams ----------------------------------------------------------------------
 
 namespace {

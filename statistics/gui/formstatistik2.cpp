@@ -6,7 +6,7 @@
 #include "app/core/routines.h"
 #include "app/core/statfile.h"
 #include "app/gui/htmlhelp.h"
-#include "app/gui/mainwindow.h"
+#include "app/gui/mainservices.h"
 #include "app/gui/programlogo.h"
 #include "platform/msgbox.h"
 #include "platform/textfile.h"

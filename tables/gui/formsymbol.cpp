@@ -2,7 +2,7 @@
 
 #include "app/core/common.h"
 #include "app/gui/htmlhelp.h"
-#include "app/gui/mainwindow.h"
+#include "app/gui/mainservices.h"
 #include "tables/core/symbols.h"
 #include "tables/gui/formkonjugieren.h"
 
@@ -169,7 +169,7 @@ TFormSymbol::TFormSymbol(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool | Q
     Timer1.setInterval(5);
     connect(&Timer1, &QTimer::timeout, this, [] {
         SymbolFirstActivation = false;
-        if (FormMain) FormMain->activateWindow();
+        if (TMainServices* main = mainServices()) main->mainWidget()->activateWindow();
     });
     installF1Help(this, 3002);
     if (mainWindow) move(mainWindow->width() - 339 + 30, mainWindow->y() + 100);

@@ -176,7 +176,8 @@ TFormVerbsets::TFormVerbsets(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
     layout->addWidget(status);
-    if (FormMain) resize(std::max(400, FormMain->width() - 100), std::max(300, FormMain->height() - 250));
+    if (TMainServices* main = mainServices())
+        resize(std::max(400, main->mainWidget()->width() - 100), std::max(300, main->mainWidget()->height() - 250));
     installF1Help(this, HelpContextVerbsets);
 
     ModuleOpen[WindowSlot] = true;
@@ -204,11 +205,12 @@ bool TFormVerbsets::event(QEvent* e)
 
 void TFormVerbsets::enableMainCommands(bool on)
 {
-    if (!FormMain) return;
+    TMainServices* main = mainServices();
+    if (!main) return;
     for (const char* name : {"MFile_SaveFile", "MEdit_NewLine", "MEdit_DelLine", "MEdit_DelDblLine", "MEdit_Copy",
                              "MEdit_Paste", "MEdit_Delete", "MFile_Print"})
-        if (QAction* a = FormMain->action(QString::fromLatin1(name))) a->setEnabled(on);
-    if (QAction* a = FormMain->action(QStringLiteral("MEdit_Sort"))) a->setEnabled(false);
+        if (QAction* a = main->action(QString::fromLatin1(name))) a->setEnabled(on);
+    if (QAction* a = main->action(QStringLiteral("MEdit_Sort"))) a->setEnabled(false);
 }
 
 void TFormVerbsets::FormActivate(QObject*)
@@ -623,16 +625,16 @@ void TFormVerbsets::closeEvent(QCloseEvent* e)
     procLoadVerbset(CurrentVerbset, true);
     procRenewCardBox(true);
     unregister();
-    if (FormMain) {
+    if (TMainServices* main = mainServices()) {
         const bool infoEditor = ModuleOpen[miVerbInfos - 1];
         const bool training = ModuleOpen[miTraining1 - 1] || ModuleOpen[miTraining2 - 1];
         for (const char* name : {"MFile_SaveFile", "MEdit_NewLine", "MEdit_DelLine", "MEdit_DelDblLine"})
-            if (QAction* a = FormMain->action(QString::fromLatin1(name))) a->setEnabled(infoEditor);
+            if (QAction* a = main->action(QString::fromLatin1(name))) a->setEnabled(infoEditor);
         for (const char* name : {"MEdit_Copy", "MEdit_Paste", "MEdit_Delete", "MEdit_Sort"})
-            if (QAction* a = FormMain->action(QString::fromLatin1(name))) a->setEnabled(infoEditor || training);
+            if (QAction* a = main->action(QString::fromLatin1(name))) a->setEnabled(infoEditor || training);
         bool table = infoEditor;
         for (int id = miConjGer; id <= miConjLat; ++id) table |= ModuleOpen[id - 1];
-        if (QAction* a = FormMain->action(QStringLiteral("MFile_Print"))) a->setEnabled(table);
+        if (QAction* a = main->action(QStringLiteral("MFile_Print"))) a->setEnabled(table);
     }
     QWidget::closeEvent(e);
 }
@@ -659,7 +661,7 @@ bool TFormVerbsets::eventFilter(QObject* watched, QEvent* e)
     return QWidget::eventFilter(watched, e);
 }
 
-TFormVerbsets* createFormVerbsets(TFormMain* main)
+TFormVerbsets* createFormVerbsets(TMainServices* main)
 {
     auto* window = new TFormVerbsets;
     const QSize size = window->size();   // the work area would shrink it to its contents

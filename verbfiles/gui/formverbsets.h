@@ -4,7 +4,7 @@
 // other sets, printed and saved back in place. A module window of the main
 // window (module 3, window slot 2).
 #include "training/core/trainingflags.h"
-#include "app/gui/mainwindow.h"
+#include "app/gui/mainservices.h"
 #include "verbfiles/core/verbsetwriter.h"
 #include "verbfiles/gui/verbgrid.h"
 
@@ -88,4 +88,4 @@ private:
 };
 
 extern TFormVerbsets* FormVerbsets;
-TFormVerbsets* createFormVerbsets(TFormMain* main);
+TFormVerbsets* createFormVerbsets(TMainServices* main);
