@@ -3,6 +3,7 @@
 #include "app/gui/childwindow.h"
 #include "tables/gui/formsymbol.h"
 
+#include "app/core/changes.h"
 #include "app/core/common.h"
 #include "app/gui/htmlhelp.h"
 #include "engines/langmodule.h"
@@ -238,7 +239,8 @@ TFormSettings::TFormSettings(QWidget* parent)
 
     if (TMainServices* main = mainServices())
         resize(std::max(200, main->mainWidget()->width() - 100), std::max(200, main->mainWidget()->height() - 250));
-    VerbinfosModified = VerbinfosSortMoved = VerbinfosChangedTraining1 = VerbinfosChangedTraining2 = false;
+    VerbinfosModified = VerbinfosSortMoved = false;
+    announceEditingStarted(TDataChange::VerbInfos);
     SettingsFirstActivation = true;
     VerbinfoCellText.clear();
     VerbinfoLanguage.clear();

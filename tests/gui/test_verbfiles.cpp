@@ -8,6 +8,7 @@
 #include "options/gui/formsettings.h"
 #include "tests/gui/celltyping.h"
 #include "tests/support/testenv.h"
+#include "training/core/trainingflags.h"
 #include "verbfiles/gui/formverbsearch.h"
 #include "verbfiles/core/verbsetprint.h"
 #include "verbfiles/gui/formverbsets.h"
@@ -112,6 +113,7 @@ TEST_F(VerbFileWindows, EditorSavesInPlaceAndKeepsEditsWhenTheSaveFails)
     EXPECT_TRUE(w->modified());
     w->procSaveFromMain(nullptr);
     EXPECT_FALSE(w->modified());
+    EXPECT_TRUE(VerbsetChangedTraining1 && VerbsetChangedTraining2 && VerbsetChangedMulti);
     procLoadVerbset(VerbsetNames[0], false);
     EXPECT_EQ(VerbLists[lgGer], (QStringList{"gehen", "machen"}));
     EXPECT_TRUE(env.readBytes("data/flexoro/v.ini").contains("[Mine]\r\nkeep"));

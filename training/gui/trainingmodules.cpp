@@ -2,6 +2,7 @@
 
 #include "app/core/statfile.h"
 #include "app/gui/mainservices.h"
+#include "training/core/trainingflags.h"
 #include "training/gui/multi1.h"
 #include "training/gui/training1.h"
 #include "training/gui/training2.h"
@@ -33,4 +34,5 @@ void installTrainingModules(TMainServices* main)
     main->setModuleFactory(miTraining2 - 1, [](TMainServices* m) { createFormTraining2(m); });
     main->setModuleFactory(miMultipleChoice - 1, [](TMainServices* m) { createFormMulti(m); });
     setStatsModeHook(&applyStatsModeToWindows);
+    listenForDataChanges();
 }

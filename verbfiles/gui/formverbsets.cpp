@@ -2,6 +2,7 @@
 
 #include "tables/gui/formsymbol.h"
 
+#include "app/core/changes.h"
 #include "app/core/common.h"
 #include "app/core/statfile.h"
 #include "app/core/strutil.h"
@@ -39,15 +40,13 @@ constexpr int WindowSlot = miVerbsets - 1;
 constexpr int HelpContextVerbsets = 3509;
 constexpr int HelpContextPrint = 1500;
 constexpr int Rows = MaxVerbRows;
-
-void markVerbsetsChanged() { VerbsetChangedTraining1 = VerbsetChangedTraining2 = VerbsetChangedMulti = true; }
 } // namespace
 
 TFormVerbsets::TFormVerbsets(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FormVerbsets"));
     setWindowTitle(uiText("Training-Verbsets bearbeiten", "Edit training verbsets"));
-    VerbsetChangedTraining1 = VerbsetChangedTraining2 = VerbsetChangedMulti = false;
+    announceEditingStarted(TDataChange::VerbSet);
 
     sgVerbs = new TVerbGrid(Rows, LanguageCount);
     sgVerbs->setObjectName(QStringLiteral("sgVerbs"));
@@ -356,7 +355,7 @@ void TFormVerbsets::setModified(bool on)
 
 bool TFormVerbsets::procSaveVerbset()
 {
-    markVerbsetsChanged();
+    announceChange(TDataChange::VerbSet);
     const int index = verbsetIndexByDisplayName(m_editedSet);
     if (index < 0 || !funcWriteVerbset(index, gridRows())) return false;   // the grid and its modified state stay
     setModified(false);
@@ -553,7 +552,7 @@ void TFormVerbsets::procSendTo(int target)
                 appended = true;
             }
         if (appended) {
-            markVerbsetsChanged();
+            announceChange(TDataChange::VerbSet);
             funcWriteVerbset(target, targetRows);
         }
     }
@@ -607,7 +606,7 @@ void TFormVerbsets::closeEvent(QCloseEvent* e)
                            QStringLiteral("'.\r\rShall the training of ") + TrainingLanguage +
                            QStringLiteral(" be continued with training-verbset '") + m_editedSet + QStringLiteral("'?");
         if (showMessage(MsgType::Confirmation, question, mbYesNo) == MsgResult::Yes) {
-            markVerbsetsChanged();
+            announceChange(TDataChange::VerbSet);
             CurrentVerbset = LastVerbsetTraining1 = LastVerbsetTraining2 = m_editedSet;
             const int lang = languageByDisplayName(TrainingLanguage);
             const int index = verbsetIndexByDisplayName(m_editedSet);

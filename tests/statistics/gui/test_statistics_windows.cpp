@@ -10,6 +10,7 @@
 #include "statistics/gui/formshowlist.h"
 #include "statistics/gui/formstatistik.h"
 #include "statistics/gui/formstatistik2.h"
+#include "training/core/trainingflags.h"
 
 #include <QAbstractButton>
 #include <QBarSeries>
