@@ -3,6 +3,7 @@
 #include "app/core/common.h"
 #include "app/core/optionstore.h"
 #include "app/core/statfile.h"
+#include "app/core/trainingdata.h"
 #include "app/core/uitexts.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"

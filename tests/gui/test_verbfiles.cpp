@@ -2,6 +2,7 @@
 // the editor's save, its refused save and close, its keys and printout, and
 // the favourites dialog.
 #include "app/core/common.h"
+#include "app/core/trainingdata.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
 #include "platform/gui/printjob.h"

@@ -3,7 +3,7 @@
 #include "app/core/optionstore.h"
 #include "app/core/passiveslots.h"
 #include "app/core/places.h"
-#include "app/core/verbfile.h"
+#include "app/core/trainingdata.h"
 #include "app/gui/childwindow.h"
 #include "app/gui/htmlhelp.h"
 #include "app/gui/verbtablehelp.h"

@@ -1,6 +1,6 @@
 #include "training/gui/trainingmodules.h"
 
-#include "app/core/statfile.h"
+#include "app/core/trainingdata.h"
 #include "app/gui/mainservices.h"
 #include "training/core/trainingflags.h"
 #include "training/gui/multi1.h"
