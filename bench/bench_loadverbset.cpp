@@ -4,6 +4,7 @@
 // The file also holds a set of 100 000 rows after them (of which a load
 // uses the first 1000): it costs the smaller sets nothing.
 #include "app/core/common.h"
+#include "app/core/trainingdata.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
 #include "platform/textfile.h"

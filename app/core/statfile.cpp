@@ -5,7 +5,6 @@
 #include "app/core/startup.h"
 #include "app/core/statsection.h"
 #include "language/strutil.h"
-#include "app/core/verbfile.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
@@ -16,8 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-void (*g_statsModeHook)() = nullptr;
 
 // What the card box in memory was loaded for; language empty while it
 // belongs to none (nothing loaded, or the load failed).
@@ -341,14 +338,3 @@ void procSaveConsiderStats(uint8_t State)
         reg.WriteBinaryData(QStringLiteral("ConsiderStats"), QByteArray(1, char(State)));
     reg.CloseKey();
 }
-
-void procApplyStatsMode(uint8_t OldMode)
-{
-    if (OldMode == smRandom && SelectionMode != smRandom) {
-        procLoadVerbset(CurrentVerbset, false);
-        funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
-    }
-    if (g_statsModeHook) g_statsModeHook();
-}
-
-void setStatsModeHook(void (*hook)()) { g_statsModeHook = hook; }

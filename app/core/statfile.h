@@ -41,9 +41,3 @@ void procRenewCardBox(bool Force);
 void procBuildBoxSchedule();
 // Sets SelectionMode and stores it (value ConsiderStats) when that value exists.
 void procSaveConsiderStats(uint8_t State);
-// Reloads the card box after a change from OldMode; the training windows
-// refresh their card-box panels through the hook below.
-void procApplyStatsMode(uint8_t OldMode);
-// Installed by the main window: brings the open training windows in line
-// with SelectionMode.
-void setStatsModeHook(void (*hook)());

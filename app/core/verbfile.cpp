@@ -2,7 +2,6 @@
 
 #include "app/core/common.h"
 #include "app/core/routines.h"
-#include "app/core/statfile.h"
 #include "language/strutil.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
@@ -107,7 +106,6 @@ void clearLoadResults()
     MotherVerbFlags.clear();
     TrainingVerbs.clear();
     TrainingVerbFlags.clear();
-    clearCardBox();
 }
 
 void showSelectedLanguagesMessage()
@@ -249,9 +247,9 @@ void procCopyLanguagePair(int which)
     }
 }
 
-void procLoadVerbset(const QString& SetName, bool ComputeFlags)
+bool loadVerbsetLists(const QString& SetName, bool ComputeFlags)
 {
-    if (VerbFilePath.isEmpty()) return;
+    if (VerbFilePath.isEmpty()) return true;
     const int setIndex = verbsetIndexByDisplayName(SetName);
     QStringList lines;
     const FileResult read = readVerbFileFor(VerbFilePath, setIndex, lines);
@@ -259,7 +257,7 @@ void procLoadVerbset(const QString& SetName, bool ComputeFlags)
         if (missingInUnwritableDataFolder(VerbFilePath)) {
             VerbFilePath.clear();
             clearLoadResults();
-            return;
+            return false;
         }
         const QString text =
             (read.error == FileError::NotEncodable
@@ -269,7 +267,7 @@ void procLoadVerbset(const QString& SetName, bool ComputeFlags)
         showMessage(MsgType::Error, text, mbOK);
         VerbFilePath.clear();
         clearLoadResults();
-        return;
+        return false;
     }
     BusyCursor busy;
     for (int i = 0; i < LanguageCount; ++i) {
@@ -296,7 +294,7 @@ void procLoadVerbset(const QString& SetName, bool ComputeFlags)
         showSelectedLanguagesMessage();
         VerbFilePath.clear();
         clearLoadResults();
-        return;
+        return false;
     }
     VerbFileLangCodes = parsed.codes;
     if (!parsed.found) {
@@ -309,7 +307,7 @@ void procLoadVerbset(const QString& SetName, bool ComputeFlags)
             procCopyLanguagePair(1);
             procCopyLanguagePair(2);
         }
-        return;
+        return true;
     }
 
     const int mother = languageByDisplayName(MotherLanguage);
@@ -353,7 +351,7 @@ void procLoadVerbset(const QString& SetName, bool ComputeFlags)
                    "' exceeded!\r\rAttention:\rIf you modify and save this verbset, all entries above 1000 will not be considered!");
         showMessage(MsgType::Warning, text, mbOK);
     }
-    if (!ComputeFlags) return;
+    if (!ComputeFlags) return true;
 
     TrainingClassCounts.fill(0);
     for (TLanguage lang : AllLanguages) {
@@ -380,6 +378,7 @@ void procLoadVerbset(const QString& SetName, bool ComputeFlags)
     }
     procCopyLanguagePair(1);
     procCopyLanguagePair(2);
+    return true;
 }
 
 QString canonicalVerbRow(const std::array<QString, 8>& cells)

@@ -12,10 +12,12 @@ const std::array<QString, 9>& verbsetSectionNames();
 // Index 0..8 of a set by its display name (VerbsetNames) or -1.
 int verbsetIndexByDisplayName(const QString& displayName);
 
-// Loads set SetName (a display name) of VerbFilePath. With ComputeFlags the
-// engines of the mother and training language flag each verb, and the
-// training copies are made.
-void procLoadVerbset(const QString& SetName, bool ComputeFlags);
+// Loads set SetName (a display name) of VerbFilePath into the verb lists.
+// With ComputeFlags the engines of the mother and training language flag
+// each verb, and the training copies are made. False when the verb file
+// cannot be used (reported in a box): VerbFilePath and the lists are then
+// cleared. The card box goes with it: procLoadVerbset (trainingdata.h).
+bool loadVerbsetLists(const QString& SetName, bool ComputeFlags);
 void procCopyLanguagePair(int which);   // 1 mother, 2 training
 
 // The check a file passes before it becomes the verb file: it can be read,

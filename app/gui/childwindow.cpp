@@ -1,6 +1,6 @@
 #include "app/gui/childwindow.h"
 
-#include "app/gui/mainwindow.h"
+#include "app/gui/mainservices.h"
 
 #include <QMdiArea>
 #include <QEvent>
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-QMdiSubWindow* showModuleWindow(TFormMain* main, QWidget* window)
+QMdiSubWindow* showModuleWindow(TMainServices* main, QWidget* window)
 {
     if (!main || !main->mdiArea()) {
         window->setAttribute(Qt::WA_DeleteOnClose);
@@ -37,7 +37,7 @@ void keepInsideWorkArea(QMdiSubWindow* sub)
     if (g != sub->geometry()) sub->setGeometry(g);
 }
 
-QMdiSubWindow* showSizedModuleWindow(TFormMain* main, QWidget* window)
+QMdiSubWindow* showSizedModuleWindow(TMainServices* main, QWidget* window)
 {
     const QSize wanted = window->size();
     QMdiSubWindow* sub = showModuleWindow(main, window);

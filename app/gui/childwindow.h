@@ -6,16 +6,16 @@
 class QEvent;
 class QMdiSubWindow;
 class QWidget;
-class TFormMain;
+class TMainServices;
 
 // Shows window as the active child of main, or on its own when there is no
 // main window; closing it deletes it. Returns its frame inside the work
 // area, or nullptr when it is a window of its own.
-QMdiSubWindow* showModuleWindow(TFormMain* main, QWidget* window);
+QMdiSubWindow* showModuleWindow(TMainServices* main, QWidget* window);
 // The same for a window that has set its size at creation: its frame is
 // sized so that the window gets that size, and never less than its layout
 // needs (the fields keep the height of their font).
-QMdiSubWindow* showSizedModuleWindow(TFormMain* main, QWidget* window);
+QMdiSubWindow* showSizedModuleWindow(TMainServices* main, QWidget* window);
 
 // Moves a child window that reaches out of the work area back into it; one
 // larger than the work area is cut to it (its contents then scroll), but

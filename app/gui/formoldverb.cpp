@@ -282,12 +282,12 @@ bool TFormOldVerb::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-TFormOldVerb* createFormOldVerb(TFormMain* main)
+TFormOldVerb* createFormOldVerb(TMainServices* main)
 {
     auto* window = new TFormOldVerb;
     if (main && main->mdiArea()) {
         QMdiSubWindow* sub = main->mdiArea()->addSubWindow(window);
-        sub->setWindowIcon(main->windowIcon());
+        sub->setWindowIcon(main->mainWidget()->windowIcon());
         sub->show();
         main->mdiArea()->setActiveSubWindow(sub);
     } else {

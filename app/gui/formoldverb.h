@@ -7,7 +7,7 @@
 // lives in a QMdiSubWindow of the main window's QMdiArea and frees itself
 // when it closes.
 #include "app/core/answerlog.h"
-#include "app/gui/mainwindow.h"
+#include "app/gui/mainservices.h"
 
 #include <QColor>
 #include <QWidget>
@@ -77,7 +77,7 @@ extern TFormOldVerb* FormOldVerb;
 
 // Creates the answer-log window in the main window's QMdiArea and shows it;
 // the main window's factory for window slot 4.
-TFormOldVerb* createFormOldVerb(TFormMain* main);
+TFormOldVerb* createFormOldVerb(TMainServices* main);
 
 // Report colours.
 QColor reportColour(TReportColour colour);

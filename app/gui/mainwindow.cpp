@@ -7,10 +7,10 @@
 #include "app/core/regwriters.h"
 #include "app/core/startup.h"
 #include "app/core/statfile.h"
+#include "app/core/trainingdata.h"
 #include "app/core/traininglimits.h"
 #include "app/core/uilanguage.h"
 #include "language/verbext.h"
-#include "app/core/verbfile.h"
 #include "app/gui/htmlhelp.h"
 #include "app/gui/mainwindow_status.h"
 #include "engines/langmodule.h"
@@ -61,6 +61,8 @@ TPatternView* FormConhelp = nullptr;
 QPointer<QWidget> FormSymbol;
 int SymbolHighlight = 1;
 bool SymbolFirstActivation = false;
+
+TMainServices* mainServices() { return FormMain; }
 
 // ---- Seams ----------------------------------------------------------------------
 

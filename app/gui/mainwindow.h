@@ -4,11 +4,11 @@
 // deferred start, the reload protocol and the ordered shutdown.
 #include "app/core/common.h"
 #include "app/core/optionstore.h"
+#include "app/gui/mainservices.h"
 
 #include <QHash>
 #include <QKeySequence>
 #include <QMainWindow>
-#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -27,130 +27,19 @@ class TFormMain;
 extern TFormMain* FormMain;
 extern bool FirstStart;          // the next deferred start is the first one
 extern bool ReactivateRequest;   // the next activation re-runs the active training window
-extern bool AppClosing;          // set as the last step of the shutdown
-extern bool TrainingPassive;     // passive option of the training language
-constexpr int ModuleOpenSize = 32;
-extern std::array<bool, ModuleOpenSize> ModuleOpen;   // indexed by window slot (module id - 1)
 extern std::array<QString, 8> StatusHintsMain;
 extern QString VerbsetBeforeOptions;
 
-// State the module windows share with the main window. Each module owns the
-// meaning of its flag; they are declared here because the main window reads
-// and writes them on every path, whether or not that module is built.
-extern bool ReloadTraining1, ReloadTraining2, ReloadMulti;   // reload on next activation
-extern QString LastVerbsetTraining1, LastVerbsetTraining2;
-extern bool VerbsetsClosed;      // the verb-set editor agreed to close
-extern bool SettingsClosed;      // the verb-info editor agreed to close
-extern int SearchThreshold;      // 0 while the search window holds an invalid threshold
-extern QString FavoriteFile;     // the favourite chosen in the favourites dialog
-
-// ---- Module windows ---------------------------------------------------------
-//
-// What the main window asks of a module window. A module window derives from
-// this as well as from its widget class, and while it exists it is entered in
-// ModuleWindows[slot] and ModuleOpen[slot]. The routed edit, print and
-// training commands of the main window call the member that matches the
-// command; a window overrides only the commands its row of the routing table
-// names, the others do nothing.
-class TModuleCommands {
-public:
-    virtual ~TModuleCommands() = default;
-    virtual QWidget* moduleWidget() = 0;
-    // The window's activation handler (re-run when the window is raised by a
-    // command and by the reload after a change of file, set or options).
-    virtual void FormActivate(QObject* sender) {}
-    // After the reload: Training I/II focus their answer field (the window
-    // when it is disabled); the multiple-choice window asks the next question.
-    virtual void focusAfterReload() {}
-
-    virtual void procPrint() {}
-    virtual void procSaveFromMain(QObject* sender) {}
-    virtual void procAppend() {}
-    virtual void procDelete() {}
-    virtual void procDelDouble() {}
-    virtual void procSort() {}
-    virtual void copySelection(QObject* sender) {}     // Copy1Click / procCopyClpbrd
-    virtual void pasteClipboard(QObject* sender) {}    // Paste1Click / procPasteClpbrd
-    virtual void deleteSelection(QObject* sender) {}   // Delete1Click / procDeleteCells
-
-    virtual void procNextVerb(QObject* sender) {}
-    // Training I checks its answer field; Training II the row whose answer
-    // field has the focus, and nothing when none of them has it.
-    virtual void procCheckAnswer(QObject* sender) {}
-    virtual void procTranslateVerb() {}
-    virtual void procShowSolution(QObject* sender) {}  // in green, all rows
-    virtual void procVerbKnown(QObject* sender) {}
-    virtual void procVerbNotKnown(QObject* sender) {}
-    virtual void procShowVerbTable() {}                // training windows: help at the question's verb
-    virtual void procVerbtable() {}                    // table windows: help at the typed verb
-
-    virtual void procRefreshTraining(QObject* sender, bool showMessages) {}
-    virtual void procRemoveFocus() {}
-    virtual void procShowLanguageFlags() {}
-    virtual void procShowCardBoxes() {}
-    // Training I/II: the information panel stands at the top.
-    virtual bool infoPanelAtTop() { return true; }
-    // The Portuguese and English table windows stop taking input while the
-    // program shuts down.
-    virtual void disableInputForShutdown() {}
-};
-extern std::array<TModuleCommands*, 16> ModuleWindows;   // by window slot
-
-// The conjugation-pattern window, kept for the whole run once it exists.
-class TPatternView {
-public:
-    virtual ~TPatternView() = default;
-    virtual QWidget* patternWidget() = 0;
-    virtual void procShowPattern(int verbIndex, int mode, int tense, int person, bool masculine) = 0;
-};
-extern TPatternView* FormConhelp;
-// The special-character window and what the main window sets before it
-// shows it.
-extern QPointer<QWidget> FormSymbol;
-extern int SymbolHighlight;
-extern bool SymbolFirstActivation;
-
-// Creates a module window inside the frame; it registers itself.
-using ModuleFactory = std::function<void(TFormMain*)>;
-// Runs a modal dialog of another subsystem (created, shown and freed).
-using DialogRunner = std::function<void(TFormMain*)>;
-
-enum class MainDialog {
-    Statistics,      // training overview
-    CardBox,         // card-box options
-    Options,         // options dialog
-    Favorites,       // favourite verb files
-    Import,
-    Export,
-    HotkeyDialog,    // special characters, shortcuts
-    Tip,             // tip of the day
-    Limits,          // training limits
-    About
-};
-
 // ---- Seams ---------------------------------------------------------------------
-
-enum class FileDialogKind { Open, SaveAs, New };
-// Returns the chosen file name, or an empty string when the user cancels.
-using FileNameChooser = std::function<QString(FileDialogKind, const QString& title, const QString& filter,
-                                              const QString& presetFileName)>;
-FileNameChooser setFileNameChooser(FileNameChooser chooser);
 
 // Starts a program with arguments, without a shell; true when it started.
 using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
 ProgramStarter setProgramStarter(ProgramStarter starter);
-// Through the seams: the chooser (else a file dialog) and the starter (else
-// QProcess::startDetached).
-// filter: pairs of a shown name and its patterns, all separated by "|"
-// ("Verbfiles (*.ini)|*.ini|all files (*.*)|*.*").
-QString chooseFileName(QWidget* parent, FileDialogKind kind, const QString& title, const QString& filter,
-                       const QString& preset);
-// The filter of the dialogs that choose a verb file.
-QString verbFileFilter();
 // Where a file dialog opens: a preset with a folder stays as it is; a bare
 // file name (or nothing) goes into the folder of the current verb file, else
 // the data folder, never the process's working directory.
 QString fileDialogStart(const QString& preset);
+// Through the seam: the starter, else QProcess::startDetached.
 bool startProgram(const QString& program, const QStringList& arguments);
 
 // ---- The window ----------------------------------------------------------------
@@ -161,20 +50,21 @@ void installBuiltModules(TFormMain* main);
 // The statistics can recommend moods for the tip dialog.
 bool tipRecommendationAvailable();
 
-class TFormMain : public QMainWindow {
+class TFormMain : public QMainWindow, public TMainServices {
     Q_OBJECT
 public:
     explicit TFormMain(QWidget* parent = nullptr);
     ~TFormMain() override;
 
-    QMdiArea* mdiArea() const { return m_mdi; }
+    QWidget* mainWidget() override { return this; }
+    QMdiArea* mdiArea() const override { return m_mdi; }
     TStatusPanels* statusBar1() const { return m_status; }
     QString statusPanelText(int panel) const;
-    void setStatusPanelText(int panel, const QString& text);
+    void setStatusPanelText(int panel, const QString& text) override;
 
     // Plug-in points for the windows of other subsystems.
-    void setModuleFactory(int slot, ModuleFactory factory);
-    void setDialogRunner(MainDialog dialog, DialogRunner runner);
+    void setModuleFactory(int slot, ModuleFactory factory) override;
+    void setDialogRunner(MainDialog dialog, DialogRunner runner) override;
     // Enables each command whose window or dialog can be opened.
     void updateCommandAvailability();
 
@@ -185,7 +75,7 @@ public:
     QTimer* timerTrainingExpired() { return &m_timerTrainingExpired; }
 
     // File commands.
-    bool funcLoadVerbfile(QObject* sender, const QString& fileName);
+    bool funcLoadVerbfile(QObject* sender, const QString& fileName) override;
     void MFile_NewFileClick();
     void MFile_LoadFileClick();
     void MFile_LoadDefFileClick();
@@ -205,12 +95,12 @@ public:
     void MEdit_PasteClick();
     void MEdit_DeleteClick();
     void MEdit_SortClick();
-    void TBTraining_NextClick();
+    void TBTraining_NextClick() override;
     void TBTraining_CheckClick();
     void TBTraining_TranslateClick();
     void TBTraining_SolutionClick();
-    void TBTraining_TrueClick();
-    void TBTraining_FalseClick();
+    void TBTraining_TrueClick() override;
+    void TBTraining_FalseClick() override;
     void TBTraining_TableClick();
 
     // Module and dialog commands. openModule raises or creates the window
@@ -231,7 +121,7 @@ public:
     // Verb tables and help.
     void procCheckVerbtables();
     void MTable_ConHelpClick();
-    void MTable_ShowVerbClick();
+    void MTable_ShowVerbClick() override;
     void MTable_LangClick(TLanguage lang);
     void MHelp_ContentsClick();
     void MHelp_IndexClick();
@@ -243,22 +133,19 @@ public:
     // Verb-set choice, limits, status bar.
     void procSelectVerbset(QObject* sender, const QString& setName);
     void selectVerbsetFromPopup(int index);   // popup item index 0..8
-    void procCountDownLimit(int kind);
-    void procShowLimits();
+    void procCountDownLimit(int kind) override;
+    void procShowLimits() override;
     void TimerTrainingExpiredTimer();
-    QMenu* popupMenuVerbset() const { return m_popupVerbset; }
+    QMenu* popupMenuVerbset() const override { return m_popupVerbset; }
 
     // Layout.
     void procReadWindowSettings();
     void procSaveWindowSettings();
     void procSaveChkScrRes();
     // Refreshes the four recent-file items from RecentFiles.
-    void procShowRecentFiles();
+    void procShowRecentFiles() override;
     QToolBar* toolBar(int id) const;   // 0 TBEdit, 1 TBModules, 2 TBTraining
-    // A command by its menu item's name ("MFile_Print") or action name
-    // ("NextVerbAll"); its tool button shares the action, so module windows
-    // enable and disable both through it.
-    QAction* action(const QString& name) const;
+    QAction* action(const QString& name) const override;
     // The program quits when the main window has closed.
     void setQuitOnClose(bool quit) { m_quitOnClose = quit; }
     // Creation failed (the option store cannot be written).

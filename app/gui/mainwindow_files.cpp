@@ -7,6 +7,7 @@
 #include "app/core/routines.h"
 #include "app/core/startup.h"
 #include "app/core/statfile.h"
+#include "app/core/trainingdata.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"

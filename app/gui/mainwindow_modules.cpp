@@ -21,10 +21,10 @@ void installBuiltModules(TFormMain* main)
     //   2 verb-set editor, 6 infinitive search              (verbfiles/gui)
     //   3 verb-info editor                                  (options/gui)
     //   7..14 conjugation tables, German ... Latin          (tables/gui)
-    main->setModuleFactory(miAnswerLog - 1, [](TFormMain* m) { createFormOldVerb(m); });
+    main->setModuleFactory(miAnswerLog - 1, [](TMainServices* m) { createFormOldVerb(m); });
     installTrainingModules(main);
     installTableModules(main);
-    main->setModuleFactory(miVerbInfos - 1, [](TFormMain* m) { createFormSettings(m); });
+    main->setModuleFactory(miVerbInfos - 1, [](TMainServices* m) { createFormSettings(m); });
 
     // Dialogs:
     //   Statistics, CardBox, the tip's recommendation       (statistics/gui)
@@ -34,20 +34,20 @@ void installBuiltModules(TFormMain* main)
     //   and infinitive search windows                       (verbfiles/gui)
     installVerbFiles(main);
     //   HotkeyDialog                                        (tables/gui)
-    main->setDialogRunner(MainDialog::Options, [](TFormMain* m) {
-        TFormOptions dialog(m);
+    main->setDialogRunner(MainDialog::Options, [](TMainServices* m) {
+        TFormOptions dialog(m->mainWidget());
         dialog.exec();
     });
-    main->setDialogRunner(MainDialog::Tip, [](TFormMain* m) {
-        TFormTip dialog(m);
+    main->setDialogRunner(MainDialog::Tip, [](TMainServices* m) {
+        TFormTip dialog(m->mainWidget());
         dialog.exec();
     });
-    main->setDialogRunner(MainDialog::Limits, [](TFormMain* m) {
-        TFormBegrenzen dialog(m);
+    main->setDialogRunner(MainDialog::Limits, [](TMainServices* m) {
+        TFormBegrenzen dialog(m->mainWidget());
         dialog.exec();
     });
-    main->setDialogRunner(MainDialog::About, [](TFormMain* m) {
-        TFormAbout dialog(m);
+    main->setDialogRunner(MainDialog::About, [](TMainServices* m) {
+        TFormAbout dialog(m->mainWidget());
         dialog.exec();
     });
 }

@@ -1,5 +1,6 @@
 #include "options/core/verbinfos.h"
 
+#include "app/core/changes.h"
 #include "app/core/common.h"
 #include "app/core/datafilestore.h"
 #include "app/core/printmetrics.h"
@@ -410,7 +411,7 @@ TVerbinfoSave saveVerbinfoSection(TLanguage lang, const QString& section, TVerbi
     case TDataFileReplaced::NotBackedUp:
     case TDataFileReplaced::NotWritten: return TVerbinfoSave::Unwritable;
     }
-    VerbinfosChangedTraining1 = VerbinfosChangedTraining2 = true;
+    announceChange(TDataChange::VerbInfos);
     return TVerbinfoSave::Saved;
 }
 

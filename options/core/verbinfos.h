@@ -2,7 +2,6 @@
 // The verb-info lists editor without its window: the catalogue of lists,
 // the grid the lists are edited in, its commands, writing a list back into
 // its section of the settings file, and the printout.
-#include "training/core/trainingflags.h"
 #include "language/languages.h"
 #include "engines/langmodule.h"
 
@@ -12,10 +11,6 @@
 #include <vector>
 
 class TPrintCanvas;
-
-// Set by every save; Training I / II start a new question on their next
-// activation and clear their flag.
-// VerbinfosChangedTraining1/2: training/core/trainingflags.h
 
 // ---- Catalogue ----------------------------------------------------------------
 
@@ -127,7 +122,8 @@ QString badVerbinfoEntryText(int row, const QString& why, const QString& path);
 // outside the section stays byte for byte; the section's old lines, up to
 // the next line that begins with "[", give way to the grid's entries and one
 // empty line. The file is replaced whole through a temporary file. Every
-// failure is reported in a box and leaves the file untouched.
+// failure is reported in a box and leaves the file untouched; a save
+// announces that the verb infos changed.
 TVerbinfoSave saveVerbinfoSection(TLanguage lang, const QString& section, TVerbinfoGrid& grid);
 
 // ---- Printing -------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "app/gui/childwindow.h"
 #include "symbols/gui/formsymbol.h"
 
+#include "app/core/changes.h"
 #include "app/core/common.h"
 #include "app/gui/htmlhelp.h"
 #include "engines/langmodule.h"
@@ -236,8 +237,10 @@ TFormSettings::TFormSettings(QWidget* parent)
     layout->addWidget(sgInfos, 1);
     layout->addWidget(StatusBar1);
 
-    if (FormMain) resize(std::max(200, FormMain->width() - 100), std::max(200, FormMain->height() - 250));
-    VerbinfosModified = VerbinfosSortMoved = VerbinfosChangedTraining1 = VerbinfosChangedTraining2 = false;
+    if (TMainServices* main = mainServices())
+        resize(std::max(200, main->mainWidget()->width() - 100), std::max(200, main->mainWidget()->height() - 250));
+    VerbinfosModified = VerbinfosSortMoved = false;
+    announceEditingStarted(TDataChange::VerbInfos);
     SettingsFirstActivation = true;
     VerbinfoCellText.clear();
     VerbinfoLanguage.clear();
@@ -276,10 +279,11 @@ bool TFormSettings::event(QEvent* e)
 
 void TFormSettings::enableMainItems()
 {
-    if (!FormMain) return;
+    TMainServices* main = mainServices();
+    if (!main) return;
     for (const char* name : {"MFile_SaveFile", "MEdit_NewLine", "MEdit_DelLine", "MEdit_DelDblLine", "MEdit_Copy",
                              "MEdit_Paste", "MEdit_Delete", "MEdit_Sort"})
-        if (QAction* a = FormMain->action(QLatin1String(name))) a->setEnabled(true);
+        if (QAction* a = main->action(QLatin1String(name))) a->setEnabled(true);
 }
 
 void TFormSettings::FormActivate(QObject*)
@@ -292,8 +296,8 @@ void TFormSettings::FormActivate(QObject*)
         SettingsFirstActivation = false;
         if (VerbinfoLanguage.isEmpty()) VerbinfoLanguage = TrainingLanguage;
         if (languageByDisplayName(VerbinfoLanguage) < 0) VerbinfoLanguage = LanguageNames[lgGer];
-        if (FormMain)
-            if (QAction* a = FormMain->action(QStringLiteral("MFile_Print"))) a->setEnabled(true);
+        if (TMainServices* main = mainServices())
+            if (QAction* a = main->action(QStringLiteral("MFile_Print"))) a->setEnabled(true);
         ComboBox1->clear();
         ComboBox2->clear();
         for (const QString& name : LanguageNames) ComboBox1->addItem(name);
@@ -723,9 +727,9 @@ void TFormSettings::closeEvent(QCloseEvent* event)
     if (languageByDisplayName(VerbinfoLanguage) >= 0) procLoadSettings(language());
     VerbinfoLanguage.clear();
     unregister();
-    if (FormMain) {
-        auto enable = [](const char* name, bool on) {
-            if (QAction* a = FormMain->action(QLatin1String(name))) a->setEnabled(on);
+    if (TMainServices* main = mainServices()) {
+        auto enable = [main](const char* name, bool on) {
+            if (QAction* a = main->action(QLatin1String(name))) a->setEnabled(on);
         };
         enable("MEdit_Sort", false);
         const bool verbsets = ModuleOpen[miVerbsets - 1];
@@ -740,7 +744,7 @@ void TFormSettings::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-TFormSettings* createFormSettings(TFormMain* main)
+TFormSettings* createFormSettings(TMainServices* main)
 {
     auto* window = new TFormSettings;
     const QSize size = window->size();   // the work area would shrink it to its contents

@@ -2,7 +2,7 @@
 // The verb-info lists editor: one list of one language's settings file at a
 // time in a grid, with the main window's edit, save and print commands.
 // A module window of the main window (module 4, window slot 3).
-#include "app/gui/mainwindow.h"
+#include "app/gui/mainservices.h"
 #include "options/core/verbinfos.h"
 
 #include <QTableView>
@@ -113,4 +113,4 @@ extern TFormSettings* FormSettings;
 
 // Creates the editor in the main window's QMdiArea and shows it; the main
 // window's factory for window slot 3.
-TFormSettings* createFormSettings(TFormMain* main);
+TFormSettings* createFormSettings(TMainServices* main);

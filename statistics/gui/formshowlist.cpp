@@ -2,7 +2,7 @@
 
 #include "app/core/common.h"
 #include "app/gui/htmlhelp.h"
-#include "app/gui/mainwindow.h"
+#include "app/gui/mainservices.h"
 #include "app/gui/programlogo.h"
 
 #include <QEvent>

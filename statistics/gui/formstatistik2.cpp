@@ -1,12 +1,13 @@
 #include "statistics/gui/formstatistik2.h"
 
+#include "app/core/changes.h"
 #include "app/core/common.h"
 #include "app/core/optionstore.h"
 #include "app/core/regwriters.h"
 #include "app/core/routines.h"
 #include "app/core/statfile.h"
 #include "app/gui/htmlhelp.h"
-#include "app/gui/mainwindow.h"
+#include "app/gui/mainservices.h"
 #include "app/gui/programlogo.h"
 #include "platform/msgbox.h"
 #include "platform/textfile.h"
@@ -300,7 +301,7 @@ TFormStatistik2::TFormStatistik2(QWidget* parent)
     // ---- Creation.
     m_filling = true;
     m_changed = false;
-    CardBoxChangedTraining1 = CardBoxChangedTraining2 = false;
+    announceEditingStarted(TDataChange::CardBox);
     m_section.language = TrainingLanguage;
     procReadOptions(QStringLiteral("statistics"));
     m_openingLimits = BoxLimits;
@@ -402,7 +403,7 @@ void TFormStatistik2::procModified()
 {
     if (m_filling) return;
     m_changed = true;
-    CardBoxChangedTraining1 = CardBoxChangedTraining2 = true;
+    announceChange(TDataChange::CardBox);
 }
 
 int TFormStatistik2::funcCheckBox(int Box)

@@ -7,8 +7,6 @@
 #include "app/core/statsection.h"
 #include "statistics/gui/formshowlist.h"
 
-#include "training/core/trainingflags.h"
-
 #include <QDialog>
 #include <QPointer>
 #include <array>
@@ -24,9 +22,6 @@ class QPushButton;
 class QRadioButton;
 
 constexpr int HelpContextCardBox = 2000;
-
-// Training I and II re-read the card-box settings at their next activation
-// (CardBoxChangedTraining1/2 in training/core/trainingflags.h).
 
 class TFormStatistik2 : public QDialog {
     Q_OBJECT

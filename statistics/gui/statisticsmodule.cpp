@@ -1,7 +1,7 @@
 #include "statistics/gui/statisticsmodule.h"
 
 #include "app/gui/formtip.h"
-#include "app/gui/mainwindow.h"
+#include "app/gui/mainservices.h"
 #include "engines/langmodule.h"
 #include "statistics/core/cardmove.h"
 #include "statistics/core/counters.h"
@@ -10,14 +10,14 @@
 #include "statistics/gui/formstatistik2.h"
 #include "training/core/traininghooks.h"
 
-void installStatistics(TFormMain* main)
+void installStatistics(TMainServices* main)
 {
-    main->setDialogRunner(MainDialog::Statistics, [](TFormMain* m) {
-        TFormStatistik dialog(m);
+    main->setDialogRunner(MainDialog::Statistics, [](TMainServices* m) {
+        TFormStatistik dialog(m->mainWidget());
         dialog.exec();
     });
-    main->setDialogRunner(MainDialog::CardBox, [](TFormMain* m) {
-        TFormStatistik2 dialog(m);
+    main->setDialogRunner(MainDialog::CardBox, [](TMainServices* m) {
+        TFormStatistik2 dialog(m->mainWidget());
         dialog.exec();
     });
     setTipRecommendationSource([](TTipRecommendation& r) {

@@ -1,6 +1,6 @@
 #pragma once
 // Plugs the statistics windows into the main window: the training overview,
 // the card-box dialog and the tip dialog's recommendation.
-class TFormMain;
+class TMainServices;
 
-void installStatistics(TFormMain* main);
+void installStatistics(TMainServices* main);

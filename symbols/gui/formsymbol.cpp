@@ -2,8 +2,8 @@
 
 #include "app/core/common.h"
 #include "app/gui/htmlhelp.h"
-#include "app/gui/mainwindow.h"
 #include "symbols/core/symbols.h"
+#include "app/gui/mainservices.h"
 #include "tables/gui/formkonjugieren.h"
 
 #include <QAbstractItemView>
@@ -169,7 +169,7 @@ TFormSymbol::TFormSymbol(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool | Q
     Timer1.setInterval(5);
     connect(&Timer1, &QTimer::timeout, this, [] {
         SymbolFirstActivation = false;
-        if (FormMain) FormMain->activateWindow();
+        if (TMainServices* main = mainServices()) main->mainWidget()->activateWindow();
     });
     installF1Help(this, 3002);
     if (mainWindow) move(mainWindow->width() - 339 + 30, mainWindow->y() + 100);

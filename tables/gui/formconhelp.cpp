@@ -115,7 +115,7 @@ TFormConhelp::TFormConhelp(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool |
     connect(&Timer1, &QTimer::timeout, this, [this] {
         m_loading = false;
         m_firstActivation = false;
-        if (FormMain) FormMain->activateWindow();
+        if (TMainServices* main = mainServices()) main->mainWidget()->activateWindow();
     });
     installF1Help(this, 2501);
     if (mainWindow) move(mainWindow->width() - width() + 30, mainWindow->height() - height() + 10);
@@ -136,8 +136,8 @@ bool TFormConhelp::event(QEvent* e)
 
 void TFormConhelp::closeEvent(QCloseEvent* e)
 {
-    if (FormMain)
-        if (QAction* a = FormMain->action(QStringLiteral("MTable_ConHelp"))) a->setChecked(false);
+    if (TMainServices* main = mainServices())
+        if (QAction* a = main->action(QStringLiteral("MTable_ConHelp"))) a->setChecked(false);
     TRegistry reg;
     if (reg.OpenKey(optionKey(), false)) {
         if (reg.ValueExists(IrregValue)) reg.WriteBinaryData(IrregValue, QByteArray(1, char(CBShowIrreg->isChecked() ? 1 : 0)));

@@ -5,7 +5,7 @@
 // F8 saves a screenshot, the main window's print command prints the table
 // and F4 opens the verb-table help at the verb's pattern page. A module
 // window of the main window that frees itself when it closes.
-#include "app/gui/mainwindow.h"
+#include "app/gui/mainservices.h"
 #include "tables/core/tablebuild.h"
 #include "tables/core/tableprint.h"
 
@@ -83,7 +83,7 @@ private:
 
 // Creates the table window of lang in the main window's QMdiArea and shows
 // it; the main window's factory for the language's window slot.
-TFormKonjugieren* createFormKonjugieren(TFormMain* main, TLanguage lang);
+TFormKonjugieren* createFormKonjugieren(TMainServices* main, TLanguage lang);
 // The open table window of a language, or null.
 TFormKonjugieren* formKonjugieren(TLanguage lang);
 // A proposed screenshot file name: the input without characters a file

@@ -3,6 +3,7 @@
 // statistics file). The program keeps writing Windows-1252.
 #include "app/core/common.h"
 #include "app/core/statfile.h"
+#include "app/core/trainingdata.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
 #include "platform/textfile.h"

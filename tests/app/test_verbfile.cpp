@@ -1,4 +1,5 @@
 #include "app/core/common.h"
+#include "app/core/trainingdata.h"
 #include "app/core/verbfile.h"
 #include "tests/support/testenv.h"
 
@@ -103,8 +104,17 @@ TEST_F(VerbFileTest, ThousandRowLimit)
 
 TEST_F(VerbFileTest, FaultyFilesAreRefusedAndNothingStaysFromThePreviousSet)
 {
+    // The card box of the set loaded before stays while the verb file can
+    // be used, and goes with it.
+    auto fillCardBox = [] {
+        CardVerbs = QStringList{"gehen"};
+        BoxCounts[1] = 1;
+    };
+    auto cardBoxEmpty = [] { return CardVerbs.isEmpty() && BoxCounts[1] == 0; };
+    fillCardBox();
     load(kOptions + QStringLiteral("[Verbset_1]\r\ngehen = gaan = go\r\n"), QStringLiteral("verbset 1"), true);
     ASSERT_EQ(TrainingVerbs.size(), 1);
+    EXPECT_FALSE(cardBoxEmpty());
 
     struct Case { QString text; QString message; };
     const Case cases[] = {
@@ -121,20 +131,24 @@ TEST_F(VerbFileTest, FaultyFilesAreRefusedAndNothingStaysFromThePreviousSet)
     };
     for (const auto& c : cases) {
         messages.clear();
+        fillCardBox();
         load(c.text, QStringLiteral("verbset 1"), true);
         ASSERT_EQ(messages.count(), 1);
         EXPECT_TRUE(messages.last().contains(c.message));
         EXPECT_TRUE(VerbFilePath.isEmpty());
         EXPECT_EQ(VerbRowCount, 0);
         EXPECT_TRUE(TrainingVerbs.isEmpty());
+        EXPECT_TRUE(cardBoxEmpty());
     }
     // An unreadable file.
     messages.clear();
+    fillCardBox();
     VerbFilePath = env.path("data/flexoro/missing.ini");
     procLoadVerbset(QStringLiteral("verbset 1"), true);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().startsWith("The verbfile couldn't be loaded:\r"));
     EXPECT_TRUE(VerbFilePath.isEmpty());
+    EXPECT_TRUE(cardBoxEmpty());
 
     // Binary junk: no options section and no set; nothing is loaded.
     messages.clear();

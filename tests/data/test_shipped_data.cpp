@@ -1,5 +1,6 @@
 // Checks of the data files that ship with the program.
 #include "app/core/common.h"
+#include "app/core/trainingdata.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"

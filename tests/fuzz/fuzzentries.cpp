@@ -4,6 +4,7 @@
 #include "app/core/optionstore.h"
 #include "app/core/statfile.h"
 #include "language/uitexts.h"
+#include "app/core/trainingdata.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
 #include "platform/helpfile.h"

@@ -37,7 +37,7 @@ inline const char* const FixtureStatFile =
 
 class FakeModule : public QWidget, public TModuleCommands {
 public:
-    FakeModule(TFormMain* main, int slot) : m_slot(slot)
+    FakeModule(TMainServices* main, int slot) : m_slot(slot)
     {
         m_sub = main->mdiArea()->addSubWindow(this);
         m_sub->setAttribute(Qt::WA_DeleteOnClose);

@@ -380,11 +380,11 @@ TEST_F(MainWindowTest, ModuleCommandsCheckTheVerbFileAndRaiseOpenWindows)
 {
     start();
     int created = 0;
-    main->setModuleFactory(miTraining1 - 1, [&created](TFormMain* m) {
+    main->setModuleFactory(miTraining1 - 1, [&created](TMainServices* m) {
         ++created;
         new FakeModule(m, miTraining1 - 1);
     });
-    main->setModuleFactory(miConjGer - 1, [&created](TFormMain* m) {
+    main->setModuleFactory(miConjGer - 1, [&created](TMainServices* m) {
         ++created;
         new FakeModule(m, miConjGer - 1);
     });
@@ -547,7 +547,7 @@ TEST_F(MainWindowTest, OptionsCommandBringsTheProgramInLineWithTheStore)
     CardCounters[0] = QStringLiteral("8");
     markCardBoxChanged();
     // The dialog changes the training language and the French verb set.
-    main->setDialogRunner(MainDialog::Options, [](TFormMain*) {
+    main->setDialogRunner(MainDialog::Options, [](TMainServices*) {
         TRegistry reg;
         ASSERT_TRUE(reg.OpenKey(optionKey(), true));
         reg.WriteString(QStringLiteral("Language2"), QStringLiteral("Französisch"));
@@ -573,7 +573,7 @@ TEST_F(MainWindowTest, CardBoxDialogLeftUnsavedKeepsTheSelectionMode)
 {
     start();
     SelectionMode = smOneBox;
-    main->setDialogRunner(MainDialog::CardBox, [](TFormMain*) { SelectionMode = smUnsaved; });
+    main->setDialogRunner(MainDialog::CardBox, [](TMainServices*) { SelectionMode = smUnsaved; });
     act("MModules_Stat2")->trigger();
     EXPECT_EQ(SelectionMode, int(smOneBox));
     EXPECT_TRUE(ReloadTraining1 && ReloadTraining2 && ReloadMulti);

@@ -125,7 +125,7 @@ const ReloadPath Paths[] = {
     // reloads on its next activation.
     {"OptionsOk", 0,
      [](ReloadPathsTest& t) {
-         t.main->setDialogRunner(MainDialog::Options, [](TFormMain*) {});
+         t.main->setDialogRunner(MainDialog::Options, [](TMainServices*) {});
          t.act("MExtras_Options")->trigger();
      }},
     {"TrainingOneLanguage", 0,
@@ -155,7 +155,7 @@ const ReloadPath Paths[] = {
     {"StatisticsImport", 0,
      [](ReloadPathsTest& t) {
          const QString file = t.importFile;
-         t.main->setDialogRunner(MainDialog::Import, [file](TFormMain*) {
+         t.main->setDialogRunner(MainDialog::Import, [file](TMainServices*) {
              TImportData data;
              ASSERT_TRUE(data.load(file));
              EXPECT_EQ(data.runImport(TImportMode::Replace), TImportOutcome::Stored);
@@ -164,7 +164,7 @@ const ReloadPath Paths[] = {
      }},
     {"CardBoxOptions", 0,
      [](ReloadPathsTest& t) {
-         t.main->setDialogRunner(MainDialog::CardBox, [](TFormMain*) {});
+         t.main->setDialogRunner(MainDialog::CardBox, [](TMainServices*) {});
          t.act("MModules_Stat2")->trigger();
      }},
 };

@@ -2,12 +2,14 @@
 // the editor's save, its refused save and close, its keys and printout, and
 // the favourites dialog.
 #include "app/core/common.h"
+#include "app/core/trainingdata.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
 #include "platform/gui/printjob.h"
 #include "options/gui/formsettings.h"
 #include "tests/gui/celltyping.h"
 #include "tests/support/testenv.h"
+#include "training/core/trainingflags.h"
 #include "verbfiles/gui/formverbsearch.h"
 #include "verbfiles/core/verbsetprint.h"
 #include "verbfiles/gui/formverbsets.h"
@@ -112,6 +114,7 @@ TEST_F(VerbFileWindows, EditorSavesInPlaceAndKeepsEditsWhenTheSaveFails)
     EXPECT_TRUE(w->modified());
     w->procSaveFromMain(nullptr);
     EXPECT_FALSE(w->modified());
+    EXPECT_TRUE(VerbsetChangedTraining1 && VerbsetChangedTraining2 && VerbsetChangedMulti);
     procLoadVerbset(VerbsetNames[0], false);
     EXPECT_EQ(VerbLists[lgGer], (QStringList{"gehen", "machen"}));
     EXPECT_TRUE(env.readBytes("data/flexoro/v.ini").contains("[Mine]\r\nkeep"));

@@ -5,6 +5,7 @@
 #include "engines/langmodule.h"
 #include "options/core/verbinfos.h"
 #include "platform/printcanvas.h"
+#include "training/core/trainingflags.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>

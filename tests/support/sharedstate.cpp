@@ -67,6 +67,7 @@ void resetSharedState()
     VerbsetChangedTraining1 = VerbsetChangedTraining2 = VerbsetChangedMulti = false;
     VerbinfosChangedTraining1 = VerbinfosChangedTraining2 = false;
     CardBoxChangedTraining1 = CardBoxChangedTraining2 = false;
+    listenForDataChanges();   // as the training module does at start
     TrainingRow = 1;
     ModeTenseCaption.clear();
 

@@ -1,6 +1,7 @@
 // Export files against golden files; the import's recognition of each file
 // kind, its three merge modes, its backups and refusals; favourites.
 #include "app/core/common.h"
+#include "app/core/trainingdata.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
 #include "platform/registry.h"

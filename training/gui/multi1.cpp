@@ -3,7 +3,7 @@
 #include "app/core/optionstore.h"
 #include "app/core/passiveslots.h"
 #include "app/core/places.h"
-#include "app/core/verbfile.h"
+#include "app/core/trainingdata.h"
 #include "app/gui/childwindow.h"
 #include "app/gui/htmlhelp.h"
 #include "app/gui/verbtablehelp.h"
@@ -192,7 +192,8 @@ TFormMulti::TFormMulti(QWidget* parent) : QWidget(parent)
     layout->addWidget(StatusBar1);
 
     // Creation.
-    const int mainWidth = FormMain ? FormMain->width() : 1200;
+    TMainServices* main = mainServices();
+    const int mainWidth = main ? main->mainWidget()->width() : 1200;
     resize(mainWidth >= 1160 ? 1110 : mainWidth - 50, 520);
     m_lastMother = MotherLanguage;
     m_lastTraining = TrainingLanguage;
@@ -594,7 +595,7 @@ void TFormMulti::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-TFormMulti* createFormMulti(TFormMain* main)
+TFormMulti* createFormMulti(TMainServices* main)
 {
     auto* window = new TFormMulti;
     showSizedModuleWindow(main, window);

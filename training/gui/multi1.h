@@ -3,7 +3,7 @@
 // form. It keeps its own counters while it is open and neither counts into
 // the statistics nor moves the card box nor writes the answer log.
 #include "app/core/common.h"
-#include "app/gui/mainwindow.h"
+#include "app/gui/mainservices.h"
 
 #include <QWidget>
 #include <array>
@@ -89,4 +89,4 @@ private:
 };
 
 extern TFormMulti* FormMulti;
-TFormMulti* createFormMulti(TFormMain* main);
+TFormMulti* createFormMulti(TMainServices* main);

@@ -81,10 +81,10 @@ TFormTraining1::TFormTraining1(QWidget* parent) : TTrainingFrame(0, parent)
     EditData->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(EditData, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(EditData->mapToGlobal(p)); });
-    if (FormMain) {
+    if (mainServices()) {
         setContextMenuPolicy(Qt::CustomContextMenu);
         connect(this, &QWidget::customContextMenuRequested, this,
-                [this](const QPoint& p) { FormMain->popupMenuVerbset()->popup(mapToGlobal(p)); });
+                [this](const QPoint& p) { mainServices()->popupMenuVerbset()->popup(mapToGlobal(p)); });
     }
     procClearTrainingFields(false);
     FormTraining1 = this;
@@ -203,7 +203,7 @@ void TFormTraining1::procCheckAnswer(QObject* sender)
         // The new question shows its own solution in the result line; the
         // info line of this answer would stand under it unexplained.
         if (TrainingOptions.Solution) setLabel(LabelInfo, QStringLiteral("-"));
-        if (FormMain) FormMain->TBTraining_NextClick();
+        if (TMainServices* main = mainServices()) main->TBTraining_NextClick();
         else procNextVerb(sender);
     }
 }
@@ -295,7 +295,7 @@ bool TFormTraining1::eventFilter(QObject* watched, QEvent* event)
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (!EditData->text().isEmpty()) procCheckAnswer(this);
-            else if (FormMain) FormMain->TBTraining_NextClick();
+            else if (TMainServices* main = mainServices()) main->TBTraining_NextClick();
             return true;
         case Qt::Key_Escape:
             return true;
@@ -311,7 +311,7 @@ void TFormTraining1::copySelection(QObject*) { EditData->copy(); }
 void TFormTraining1::pasteClipboard(QObject*) { EditData->paste(); }
 void TFormTraining1::deleteSelection(QObject*) { EditData->clear(); }
 
-TFormTraining1* createFormTraining1(TFormMain* main)
+TFormTraining1* createFormTraining1(TMainServices* main)
 {
     auto* window = new TFormTraining1;
     showSizedModuleWindow(main, window);

@@ -47,4 +47,4 @@ private:
 };
 
 extern TFormTraining1* FormTraining1;
-TFormTraining1* createFormTraining1(TFormMain* main);
+TFormTraining1* createFormTraining1(TMainServices* main);

@@ -260,7 +260,7 @@ void TFormTraining2::procCheckAnswers(QObject* sender, int row)
         // info lines of these answers would stand under them unexplained.
         if (TrainingOptions.Solution)
             for (QLabel* l : LabelInfo) setLabel(l, QStringLiteral("-"));
-        if (FormMain) FormMain->TBTraining_NextClick();
+        if (TMainServices* main = mainServices()) main->TBTraining_NextClick();
         else procNextVerb(sender);
     }
 }
@@ -407,7 +407,7 @@ bool TFormTraining2::eventFilter(QObject* watched, QEvent* event)
             bool allEmpty = true;
             for (QLineEdit* e : EditData) allEmpty = allEmpty && e->text().isEmpty();
             if (allEmpty) {
-                if (FormMain) FormMain->TBTraining_NextClick();
+                if (TMainServices* main = mainServices()) main->TBTraining_NextClick();
             } else {
                 procCheckAnswers(this, row);
             }
@@ -442,7 +442,7 @@ void TFormTraining2::deleteSelection(QObject*)
     if (QLineEdit* e = editTarget()) e->clear();
 }
 
-TFormTraining2* createFormTraining2(TFormMain* main)
+TFormTraining2* createFormTraining2(TMainServices* main)
 {
     auto* window = new TFormTraining2;
     showSizedModuleWindow(main, window);

@@ -56,4 +56,4 @@ private:
 };
 
 extern TFormTraining2* FormTraining2;
-TFormTraining2* createFormTraining2(TFormMain* main);
+TFormTraining2* createFormTraining2(TMainServices* main);

@@ -8,8 +8,8 @@
 #include "app/core/places.h"
 #include "app/core/regwriters.h"
 #include "app/core/statfile.h"
+#include "app/core/trainingdata.h"
 #include "app/core/traininglimits.h"
-#include "app/core/verbfile.h"
 #include "app/gui/htmlhelp.h"
 #include "app/gui/verbtablehelp.h"
 #include "app/gui/windowfind.h"
@@ -100,7 +100,11 @@ QPixmap flamePicture()
 }
 
 
-QAction* mainAction(const char* name) { return FormMain ? FormMain->action(QLatin1String(name)) : nullptr; }
+QAction* mainAction(const char* name)
+{
+    TMainServices* main = mainServices();
+    return main ? main->action(QLatin1String(name)) : nullptr;
+}
 
 void enableAction(const char* name, bool on)
 {
@@ -160,10 +164,10 @@ void procShowTrainingStatus()
 {
     const int lang = languageByDisplayName(TrainingLanguage);
     VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
-    if (FormMain) {
-        FormMain->setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") + VerbsetCountText +
+    if (TMainServices* main = mainServices()) {
+        main->setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") + VerbsetCountText +
                                             QLatin1Char(')'));
-        FormMain->setStatusPanelText(0, QStringLiteral(" ") + MotherLanguage + QStringLiteral(" => ") + TrainingLanguage);
+        main->setStatusPanelText(0, QStringLiteral(" ") + MotherLanguage + QStringLiteral(" => ") + TrainingLanguage);
     }
 }
 
@@ -200,7 +204,8 @@ TTrainingFrame::TTrainingFrame(int kind, QWidget* parent) : QWidget(parent), m_k
 {
     buildFrame();
     // Creation: width by the main window, first activation pending.
-    const int mainWidth = FormMain ? FormMain->width() : 1100;
+    TMainServices* main = mainServices();
+    const int mainWidth = main ? main->mainWidget()->width() : 1100;
     const int limit = kind == 0 ? 1100 : 1350;
     resize(mainWidth < limit ? mainWidth - 50 : limit - 50, kind == 0 ? 560 : 640);
     firstActivation() = true;
@@ -466,10 +471,10 @@ void TTrainingFrame::FormActivate(QObject* sender)
             if (SelectionMode != smRandom) procRenewCardBox(false);
             const int lang = languageByDisplayName(TrainingLanguage);
             VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
-            if (FormMain) {
-                FormMain->setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") +
+            if (TMainServices* main = mainServices()) {
+                main->setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") +
                                                     VerbsetCountText + QLatin1Char(')'));
-                FormMain->setStatusPanelText(0, QStringLiteral(" ") + MotherLanguage + QStringLiteral(" => ") + TrainingLanguage);
+                main->setStatusPanelText(0, QStringLiteral(" ") + MotherLanguage + QStringLiteral(" => ") + TrainingLanguage);
             }
         }
         const TTrainingLayout layout = procReadTrainingLayout(ModuleOpen[0], ModuleOpen[1]);
@@ -531,7 +536,7 @@ void TTrainingFrame::procRefreshTraining(QObject* sender, bool showMessages)
         procShowVerbBox(QStringLiteral("-"));
         procClearTrainingFields(false);
         LimitAnswers = LimitCorrect = LimitWrong = 0;
-        if (FormMain) FormMain->procShowLimits();
+        if (TMainServices* main = mainServices()) main->procShowLimits();
         return;
     }
     setTrainingCommands(true);
@@ -771,10 +776,10 @@ bool TTrainingFrame::startQuestion()
     BuildPassive = TrainingPassive;
     if (lang >= 0) procInitTables(TLanguage(lang));
     VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
-    if (FormMain)
-        FormMain->setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") + VerbsetCountText +
+    if (TMainServices* main = mainServices())
+        main->setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") + VerbsetCountText +
                                             QLatin1Char(')'));
-    if (m_verbCounted && FormMain) FormMain->procCountDownLimit(0);
+    if (TMainServices* main = mainServices(); main && m_verbCounted) main->procCountDownLimit(0);
     m_verbCounted = false;
     return true;
 }
@@ -825,10 +830,10 @@ bool TTrainingFrame::keypadCommand(int key, const std::function<void()>& showSol
     case Qt::Key_Slash: procTranslateVerb(); return true;
     case Qt::Key_Asterisk: showSolution(); return true;
     case Qt::Key_Plus:
-        if (FormMain) FormMain->TBTraining_TrueClick();
+        if (TMainServices* main = mainServices()) main->TBTraining_TrueClick();
         return true;
     case Qt::Key_Minus:
-        if (FormMain) FormMain->TBTraining_FalseClick();
+        if (TMainServices* main = mainServices()) main->TBTraining_FalseClick();
         return true;
     default: return false;
     }
@@ -883,7 +888,7 @@ void TTrainingFrame::countVerb(bool right, const QString& verb)
         procShowCardBoxes();
         procShowVerbBox(verb);
     }
-    if (FormMain) FormMain->procCountDownLimit(right ? 1 : 2);
+    if (TMainServices* main = mainServices()) main->procCountDownLimit(right ? 1 : 2);
 }
 
 void TTrainingFrame::syncVerbTable(QObject* sender, int person)
@@ -893,9 +898,9 @@ void TTrainingFrame::syncVerbTable(QObject* sender, int person)
     if (TrainingOptions.Verbtable) {
         if (QWidget* w = funcFindVerbtableWindow(sender, TrainingLanguage)) {
             w->setEnabled(false);
-            if (FormMain) FormMain->MTable_ShowVerbClick();
+            if (TMainServices* main = mainServices()) main->MTable_ShowVerbClick();
             w->setEnabled(true);
-            if (FormMain) FormMain->activateWindow();
+            if (TMainServices* main = mainServices()) main->mainWidget()->activateWindow();
         }
     }
     if (FormConhelp && FormConhelp->patternWidget()->isVisible())

@@ -5,7 +5,7 @@
 // the settings check and refresh, the verb-table help and closing. Each
 // window adds its question area and its question and answer routines.
 #include "app/core/common.h"
-#include "app/gui/mainwindow.h"
+#include "app/gui/mainservices.h"
 #include "training/core/trainingcore.h"
 
 #include <QColor>

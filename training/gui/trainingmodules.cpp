@@ -1,7 +1,8 @@
 #include "training/gui/trainingmodules.h"
 
-#include "app/core/statfile.h"
-#include "app/gui/mainwindow.h"
+#include "app/core/trainingdata.h"
+#include "app/gui/mainservices.h"
+#include "training/core/trainingflags.h"
 #include "training/gui/multi1.h"
 #include "training/gui/training1.h"
 #include "training/gui/training2.h"
@@ -27,10 +28,11 @@ void applyStatsModeToWindows()
 }
 } // namespace
 
-void installTrainingModules(TFormMain* main)
+void installTrainingModules(TMainServices* main)
 {
-    main->setModuleFactory(miTraining1 - 1, [](TFormMain* m) { createFormTraining1(m); });
-    main->setModuleFactory(miTraining2 - 1, [](TFormMain* m) { createFormTraining2(m); });
-    main->setModuleFactory(miMultipleChoice - 1, [](TFormMain* m) { createFormMulti(m); });
+    main->setModuleFactory(miTraining1 - 1, [](TMainServices* m) { createFormTraining1(m); });
+    main->setModuleFactory(miTraining2 - 1, [](TMainServices* m) { createFormTraining2(m); });
+    main->setModuleFactory(miMultipleChoice - 1, [](TMainServices* m) { createFormMulti(m); });
     setStatsModeHook(&applyStatsModeToWindows);
+    listenForDataChanges();
 }

@@ -2,5 +2,5 @@
 // Gives the main window the training windows: Training I, Training II and
 // the multiple-choice test, and the card-box refresh after a change of the
 // selection mode.
-class TFormMain;
-void installTrainingModules(TFormMain* main);
+class TMainServices;
+void installTrainingModules(TMainServices* main);

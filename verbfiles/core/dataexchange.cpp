@@ -4,6 +4,7 @@
 #include "app/core/datafilestore.h"
 #include "app/core/statfile.h"
 #include "language/strutil.h"
+#include "app/core/trainingdata.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"

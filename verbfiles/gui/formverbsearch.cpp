@@ -351,7 +351,7 @@ bool TFormVerbSearch::eventFilter(QObject* watched, QEvent* e)
     return QWidget::eventFilter(watched, e);
 }
 
-TFormVerbSearch* createFormVerbSearch(TFormMain* main)
+TFormVerbSearch* createFormVerbSearch(TMainServices* main)
 {
     auto* window = new TFormVerbSearch;
     showModuleWindow(main, window);

@@ -2,7 +2,7 @@
 // The infinitive-search window: the learner types a form, chooses
 // languages and options, and reads the infinitives found in the result
 // memo. A module window of the main window (module 7, window slot 6).
-#include "app/gui/mainwindow.h"
+#include "app/gui/mainservices.h"
 
 #include <QWidget>
 
@@ -59,4 +59,4 @@ private:
 
 extern TFormVerbSearch* FormVerbSearch;
 extern double SearchFactor;
-TFormVerbSearch* createFormVerbSearch(TFormMain* main);
+TFormVerbSearch* createFormVerbSearch(TMainServices* main);

@@ -2,9 +2,11 @@
 
 #include "symbols/gui/formsymbol.h"
 
+#include "app/core/changes.h"
 #include "app/core/common.h"
 #include "app/core/statfile.h"
 #include "language/strutil.h"
+#include "app/core/trainingdata.h"
 #include "app/core/verbfile.h"
 #include "app/gui/childwindow.h"
 #include "app/gui/htmlhelp.h"
@@ -39,15 +41,13 @@ constexpr int WindowSlot = miVerbsets - 1;
 constexpr int HelpContextVerbsets = 3509;
 constexpr int HelpContextPrint = 1500;
 constexpr int Rows = MaxVerbRows;
-
-void markVerbsetsChanged() { VerbsetChangedTraining1 = VerbsetChangedTraining2 = VerbsetChangedMulti = true; }
 } // namespace
 
 TFormVerbsets::TFormVerbsets(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FormVerbsets"));
     setWindowTitle(uiText("Training-Verbsets bearbeiten", "Edit training verbsets"));
-    VerbsetChangedTraining1 = VerbsetChangedTraining2 = VerbsetChangedMulti = false;
+    announceEditingStarted(TDataChange::VerbSet);
 
     sgVerbs = new TVerbGrid(Rows, LanguageCount);
     sgVerbs->setObjectName(QStringLiteral("sgVerbs"));
@@ -176,7 +176,8 @@ TFormVerbsets::TFormVerbsets(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
     layout->addWidget(status);
-    if (FormMain) resize(std::max(400, FormMain->width() - 100), std::max(300, FormMain->height() - 250));
+    if (TMainServices* main = mainServices())
+        resize(std::max(400, main->mainWidget()->width() - 100), std::max(300, main->mainWidget()->height() - 250));
     installF1Help(this, HelpContextVerbsets);
 
     ModuleOpen[WindowSlot] = true;
@@ -204,11 +205,12 @@ bool TFormVerbsets::event(QEvent* e)
 
 void TFormVerbsets::enableMainCommands(bool on)
 {
-    if (!FormMain) return;
+    TMainServices* main = mainServices();
+    if (!main) return;
     for (const char* name : {"MFile_SaveFile", "MEdit_NewLine", "MEdit_DelLine", "MEdit_DelDblLine", "MEdit_Copy",
                              "MEdit_Paste", "MEdit_Delete", "MFile_Print"})
-        if (QAction* a = FormMain->action(QString::fromLatin1(name))) a->setEnabled(on);
-    if (QAction* a = FormMain->action(QStringLiteral("MEdit_Sort"))) a->setEnabled(false);
+        if (QAction* a = main->action(QString::fromLatin1(name))) a->setEnabled(on);
+    if (QAction* a = main->action(QStringLiteral("MEdit_Sort"))) a->setEnabled(false);
 }
 
 void TFormVerbsets::FormActivate(QObject*)
@@ -354,7 +356,7 @@ void TFormVerbsets::setModified(bool on)
 
 bool TFormVerbsets::procSaveVerbset()
 {
-    markVerbsetsChanged();
+    announceChange(TDataChange::VerbSet);
     const int index = verbsetIndexByDisplayName(m_editedSet);
     if (index < 0 || !funcWriteVerbset(index, gridRows())) return false;   // the grid and its modified state stay
     setModified(false);
@@ -551,7 +553,7 @@ void TFormVerbsets::procSendTo(int target)
                 appended = true;
             }
         if (appended) {
-            markVerbsetsChanged();
+            announceChange(TDataChange::VerbSet);
             funcWriteVerbset(target, targetRows);
         }
     }
@@ -605,7 +607,7 @@ void TFormVerbsets::closeEvent(QCloseEvent* e)
                            QStringLiteral("'.\r\rShall the training of ") + TrainingLanguage +
                            QStringLiteral(" be continued with training-verbset '") + m_editedSet + QStringLiteral("'?");
         if (showMessage(MsgType::Confirmation, question, mbYesNo) == MsgResult::Yes) {
-            markVerbsetsChanged();
+            announceChange(TDataChange::VerbSet);
             CurrentVerbset = LastVerbsetTraining1 = LastVerbsetTraining2 = m_editedSet;
             const int lang = languageByDisplayName(TrainingLanguage);
             const int index = verbsetIndexByDisplayName(m_editedSet);
@@ -623,16 +625,16 @@ void TFormVerbsets::closeEvent(QCloseEvent* e)
     procLoadVerbset(CurrentVerbset, true);
     procRenewCardBox(true);
     unregister();
-    if (FormMain) {
+    if (TMainServices* main = mainServices()) {
         const bool infoEditor = ModuleOpen[miVerbInfos - 1];
         const bool training = ModuleOpen[miTraining1 - 1] || ModuleOpen[miTraining2 - 1];
         for (const char* name : {"MFile_SaveFile", "MEdit_NewLine", "MEdit_DelLine", "MEdit_DelDblLine"})
-            if (QAction* a = FormMain->action(QString::fromLatin1(name))) a->setEnabled(infoEditor);
+            if (QAction* a = main->action(QString::fromLatin1(name))) a->setEnabled(infoEditor);
         for (const char* name : {"MEdit_Copy", "MEdit_Paste", "MEdit_Delete", "MEdit_Sort"})
-            if (QAction* a = FormMain->action(QString::fromLatin1(name))) a->setEnabled(infoEditor || training);
+            if (QAction* a = main->action(QString::fromLatin1(name))) a->setEnabled(infoEditor || training);
         bool table = infoEditor;
         for (int id = miConjGer; id <= miConjLat; ++id) table |= ModuleOpen[id - 1];
-        if (QAction* a = FormMain->action(QStringLiteral("MFile_Print"))) a->setEnabled(table);
+        if (QAction* a = main->action(QStringLiteral("MFile_Print"))) a->setEnabled(table);
     }
     QWidget::closeEvent(e);
 }
@@ -659,7 +661,7 @@ bool TFormVerbsets::eventFilter(QObject* watched, QEvent* e)
     return QWidget::eventFilter(watched, e);
 }
 
-TFormVerbsets* createFormVerbsets(TFormMain* main)
+TFormVerbsets* createFormVerbsets(TMainServices* main)
 {
     auto* window = new TFormVerbsets;
     const QSize size = window->size();   // the work area would shrink it to its contents

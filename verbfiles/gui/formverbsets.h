@@ -3,8 +3,7 @@
 // eight language columns and up to 1000 rows, edited, sorted, sent to
 // other sets, printed and saved back in place. A module window of the main
 // window (module 3, window slot 2).
-#include "training/core/trainingflags.h"
-#include "app/gui/mainwindow.h"
+#include "app/gui/mainservices.h"
 #include "verbfiles/core/verbsetwriter.h"
 #include "verbfiles/gui/verbgrid.h"
 
@@ -15,8 +14,6 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QPushButton;
-
-// VerbsetChangedTraining1/2, VerbsetChangedMulti: training/core/trainingflags.h
 
 class TFormVerbsets : public QWidget, public TModuleCommands {
     Q_OBJECT
@@ -88,4 +85,4 @@ private:
 };
 
 extern TFormVerbsets* FormVerbsets;
-TFormVerbsets* createFormVerbsets(TFormMain* main);
+TFormVerbsets* createFormVerbsets(TMainServices* main);

@@ -2,7 +2,7 @@
 
 #include "app/core/common.h"
 #include "app/gui/htmlhelp.h"
-#include "app/gui/mainwindow.h"
+#include "app/gui/mainservices.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "verbfiles/core/favorites.h"
@@ -54,7 +54,7 @@ const char* const languageBoxNames[] = {"cbGerman",  "cbDutch",      "cbEnglish"
 
 // ---- Favourites ------------------------------------------------------------------------------
 
-TFormFavorites::TFormFavorites(TFormMain* main, QWidget* parent) : QDialog(parent), m_main(main)
+TFormFavorites::TFormFavorites(TMainServices* main, QWidget* parent) : QDialog(parent), m_main(main)
 {
     setObjectName(QStringLiteral("FormFavorites"));
     setWindowTitle(uiText("Favoriten verwalten", "Manage favourites"));
@@ -480,20 +480,20 @@ void TFormImportData::ButtonImportClick()
 
 // ---- Plugging into the main window --------------------------------------------------------------
 
-void installVerbFiles(TFormMain* main)
+void installVerbFiles(TMainServices* main)
 {
-    main->setModuleFactory(miSearch - 1, [](TFormMain* m) { createFormVerbSearch(m); });
-    main->setModuleFactory(miVerbsets - 1, [](TFormMain* m) { createFormVerbsets(m); });
-    main->setDialogRunner(MainDialog::Favorites, [](TFormMain* m) {
-        TFormFavorites dialog(m, m);
+    main->setModuleFactory(miSearch - 1, [](TMainServices* m) { createFormVerbSearch(m); });
+    main->setModuleFactory(miVerbsets - 1, [](TMainServices* m) { createFormVerbsets(m); });
+    main->setDialogRunner(MainDialog::Favorites, [](TMainServices* m) {
+        TFormFavorites dialog(m, m->mainWidget());
         dialog.exec();
     });
-    main->setDialogRunner(MainDialog::Export, [](TFormMain* m) {
-        TFormExportData dialog(m);
+    main->setDialogRunner(MainDialog::Export, [](TMainServices* m) {
+        TFormExportData dialog(m->mainWidget());
         dialog.exec();
     });
-    main->setDialogRunner(MainDialog::Import, [](TFormMain* m) {
-        TFormImportData dialog(m);
+    main->setDialogRunner(MainDialog::Import, [](TMainServices* m) {
+        TFormImportData dialog(m->mainWidget());
         dialog.exec();
     });
 }

@@ -11,12 +11,12 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class TFormMain;
+class TMainServices;
 
 class TFormFavorites : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormFavorites(TFormMain* main, QWidget* parent = nullptr);
+    explicit TFormFavorites(TMainServices* main, QWidget* parent = nullptr);
     void Button1Click();   // load the selected file
     void Button2Click();   // add a file from disk
     void Button3Click();   // add the current file
@@ -31,7 +31,7 @@ private:
     void addRow(const QString& path);
     void add(const QString& path, bool ignoreCase);
     void procUpdateButtons();
-    TFormMain* m_main;
+    TMainServices* m_main;
     QStringList m_paths;
     QListWidget* ListBox1 = nullptr;
     QPushButton* Button1 = nullptr;
@@ -75,4 +75,4 @@ private:
     QPushButton* ButtonImport = nullptr;
 };
 
-void installVerbFiles(TFormMain* main);
+void installVerbFiles(TMainServices* main);

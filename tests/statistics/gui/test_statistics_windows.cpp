@@ -10,6 +10,7 @@
 #include "statistics/gui/formshowlist.h"
 #include "statistics/gui/formstatistik.h"
 #include "statistics/gui/formstatistik2.h"
+#include "training/core/trainingflags.h"
 
 #include <QAbstractButton>
 #include <QBarSeries>
@@ -489,7 +490,7 @@ TEST_F(StatisticsInMainWindow, CountersReachTheTotalsAndTheTip)
 
     // The end of a training limit offers the overview.
     int shown = 0;
-    main->setDialogRunner(MainDialog::Statistics, [&shown](TFormMain*) { ++shown; });
+    main->setDialogRunner(MainDialog::Statistics, [&shown](TMainServices*) { ++shown; });
     LimitAnswers = 1;
     LimitAnswersText = QStringLiteral("1");
     messages.answer(MsgResult::Yes);

@@ -1,0 +1,25 @@
+#include "app/core/trainingdata.h"
+
+#include "app/core/common.h"
+#include "app/core/statfile.h"
+#include "app/core/verbfile.h"
+
+namespace {
+void (*g_statsModeHook)() = nullptr;
+} // namespace
+
+void procLoadVerbset(const QString& SetName, bool ComputeFlags)
+{
+    if (!loadVerbsetLists(SetName, ComputeFlags)) clearCardBox();
+}
+
+void procApplyStatsMode(uint8_t OldMode)
+{
+    if (OldMode == smRandom && SelectionMode != smRandom) {
+        procLoadVerbset(CurrentVerbset, false);
+        funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+    }
+    if (g_statsModeHook) g_statsModeHook();
+}
+
+void setStatsModeHook(void (*hook)()) { g_statsModeHook = hook; }

@@ -1,0 +1,174 @@
+#pragma once
+// What the module windows and dialogs of the other subsystems share with the
+// main window: the few services they ask of it, the commands it routes to
+// them, the slots they register in and the state flags they exchange. Module
+// code includes this header, never the main window's own.
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QAction;
+class QMdiArea;
+class QMenu;
+class QObject;
+class TMainServices;
+
+// ---- Shared state ---------------------------------------------------------------
+
+extern bool AppClosing;          // set as the last step of the shutdown
+extern bool TrainingPassive;     // passive option of the training language
+constexpr int ModuleOpenSize = 32;
+extern std::array<bool, ModuleOpenSize> ModuleOpen;   // indexed by window slot (module id - 1)
+
+// State the module windows share with the main window. Each module owns the
+// meaning of its flag; they are declared here because the main window reads
+// and writes them on every path, whether or not that module is built.
+extern bool ReloadTraining1, ReloadTraining2, ReloadMulti;   // reload on next activation
+extern QString LastVerbsetTraining1, LastVerbsetTraining2;
+extern bool VerbsetsClosed;      // the verb-set editor agreed to close
+extern bool SettingsClosed;      // the verb-info editor agreed to close
+extern int SearchThreshold;      // 0 while the search window holds an invalid threshold
+extern QString FavoriteFile;     // the favourite chosen in the favourites dialog
+
+// ---- Module windows ---------------------------------------------------------
+//
+// What the main window asks of a module window. A module window derives from
+// this as well as from its widget class, and while it exists it is entered in
+// ModuleWindows[slot] and ModuleOpen[slot]. The routed edit, print and
+// training commands of the main window call the member that matches the
+// command; a window overrides only the commands its row of the routing table
+// names, the others do nothing.
+class TModuleCommands {
+public:
+    virtual ~TModuleCommands() = default;
+    virtual QWidget* moduleWidget() = 0;
+    // The window's activation handler (re-run when the window is raised by a
+    // command and by the reload after a change of file, set or options).
+    virtual void FormActivate(QObject* sender) {}
+    // After the reload: Training I/II focus their answer field (the window
+    // when it is disabled); the multiple-choice window asks the next question.
+    virtual void focusAfterReload() {}
+
+    virtual void procPrint() {}
+    virtual void procSaveFromMain(QObject* sender) {}
+    virtual void procAppend() {}
+    virtual void procDelete() {}
+    virtual void procDelDouble() {}
+    virtual void procSort() {}
+    virtual void copySelection(QObject* sender) {}     // Copy1Click / procCopyClpbrd
+    virtual void pasteClipboard(QObject* sender) {}    // Paste1Click / procPasteClpbrd
+    virtual void deleteSelection(QObject* sender) {}   // Delete1Click / procDeleteCells
+
+    virtual void procNextVerb(QObject* sender) {}
+    // Training I checks its answer field; Training II the row whose answer
+    // field has the focus, and nothing when none of them has it.
+    virtual void procCheckAnswer(QObject* sender) {}
+    virtual void procTranslateVerb() {}
+    virtual void procShowSolution(QObject* sender) {}  // in green, all rows
+    virtual void procVerbKnown(QObject* sender) {}
+    virtual void procVerbNotKnown(QObject* sender) {}
+    virtual void procShowVerbTable() {}                // training windows: help at the question's verb
+    virtual void procVerbtable() {}                    // table windows: help at the typed verb
+
+    virtual void procRefreshTraining(QObject* sender, bool showMessages) {}
+    virtual void procRemoveFocus() {}
+    virtual void procShowLanguageFlags() {}
+    virtual void procShowCardBoxes() {}
+    // Training I/II: the information panel stands at the top.
+    virtual bool infoPanelAtTop() { return true; }
+    // The Portuguese and English table windows stop taking input while the
+    // program shuts down.
+    virtual void disableInputForShutdown() {}
+};
+extern std::array<TModuleCommands*, 16> ModuleWindows;   // by window slot
+
+// The conjugation-pattern window, kept for the whole run once it exists.
+class TPatternView {
+public:
+    virtual ~TPatternView() = default;
+    virtual QWidget* patternWidget() = 0;
+    virtual void procShowPattern(int verbIndex, int mode, int tense, int person, bool masculine) = 0;
+};
+extern TPatternView* FormConhelp;
+// The special-character window and what the main window sets before it
+// shows it.
+extern QPointer<QWidget> FormSymbol;
+extern int SymbolHighlight;
+extern bool SymbolFirstActivation;
+
+// Creates a module window inside the frame; it registers itself.
+using ModuleFactory = std::function<void(TMainServices*)>;
+// Runs a modal dialog of another subsystem (created, shown and freed).
+using DialogRunner = std::function<void(TMainServices*)>;
+
+enum class MainDialog {
+    Statistics,      // training overview
+    CardBox,         // card-box options
+    Options,         // options dialog
+    Favorites,       // favourite verb files
+    Import,
+    Export,
+    HotkeyDialog,    // special characters, shortcuts
+    Tip,             // tip of the day
+    Limits,          // training limits
+    About
+};
+
+// ---- The main window's services --------------------------------------------------
+
+// What the module windows and dialogs ask of the main window, which
+// implements it; they reach it through mainServices().
+class TMainServices {
+public:
+    virtual ~TMainServices() = default;
+
+    // The frame: its widget (size, focus, parent of dialogs) and the work
+    // area the module windows live in.
+    virtual QWidget* mainWidget() = 0;
+    virtual QMdiArea* mdiArea() const = 0;
+
+    // Commands and status bar. A command by its menu item's name
+    // ("MFile_Print") or action name ("NextVerbAll"); its tool button shares
+    // the action, so module windows enable and disable both through it.
+    virtual QAction* action(const QString& name) const = 0;
+    virtual void setStatusPanelText(int panel, const QString& text) = 0;
+    virtual QMenu* popupMenuVerbset() const = 0;
+
+    // Training: the routed commands a training window starts itself, and the
+    // count-down of the training limits (kind 0 a question, 1 right, 2 wrong).
+    virtual void TBTraining_NextClick() = 0;
+    virtual void TBTraining_TrueClick() = 0;
+    virtual void TBTraining_FalseClick() = 0;
+    virtual void MTable_ShowVerbClick() = 0;
+    virtual void procCountDownLimit(int kind) = 0;
+    virtual void procShowLimits() = 0;
+
+    // Verb files: loading one as the File menu does, and the recent-file items.
+    virtual bool funcLoadVerbfile(QObject* sender, const QString& fileName) = 0;
+    virtual void procShowRecentFiles() = 0;
+
+    // Plug-in points for the windows and dialogs of other subsystems.
+    virtual void setModuleFactory(int slot, ModuleFactory factory) = 0;
+    virtual void setDialogRunner(MainDialog dialog, DialogRunner runner) = 0;
+};
+
+// The main window, or nullptr while there is none (tests, or a window opened
+// on its own).
+TMainServices* mainServices();
+
+// ---- File dialogs ------------------------------------------------------------------
+
+enum class FileDialogKind { Open, SaveAs, New };
+// Returns the chosen file name, or an empty string when the user cancels.
+using FileNameChooser = std::function<QString(FileDialogKind, const QString& title, const QString& filter,
+                                              const QString& presetFileName)>;
+FileNameChooser setFileNameChooser(FileNameChooser chooser);
+// Through the seam: the chooser, else a file dialog.
+// filter: pairs of a shown name and its patterns, all separated by "|"
+// ("Verbfiles (*.ini)|*.ini|all files (*.*)|*.*").
+QString chooseFileName(QWidget* parent, FileDialogKind kind, const QString& title, const QString& filter,
+                       const QString& preset);
+// The filter of the dialogs that choose a verb file.
+QString verbFileFilter();
