@@ -60,6 +60,9 @@ public:
     virtual void copySelection(QObject* sender) {}     // Copy1Click / procCopyClpbrd
     virtual void pasteClipboard(QObject* sender) {}    // Paste1Click / procPasteClpbrd
     virtual void deleteSelection(QObject* sender) {}   // Delete1Click / procDeleteCells
+    // A letter of the special-character window, at the caret of the window's
+    // input (replacing its selection); windows without one ignore it.
+    virtual void insertSymbol(const QString& symbol) {}
 
     virtual void procNextVerb(QObject* sender) {}
     // Training I checks its answer field; Training II the row whose answer
@@ -92,11 +95,6 @@ public:
     virtual void procShowPattern(int verbIndex, int mode, int tense, int person, bool masculine) = 0;
 };
 extern TPatternView* FormConhelp;
-// The special-character window and what the main window sets before it
-// shows it.
-extern QPointer<QWidget> FormSymbol;
-extern int SymbolHighlight;
-extern bool SymbolFirstActivation;
 
 // Creates a module window inside the frame; it registers itself.
 using ModuleFactory = std::function<void(TMainServices*)>;

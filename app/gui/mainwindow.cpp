@@ -1,6 +1,8 @@
 // The main window: creation, activation and the deferred start, the
 // shutdown, the window layout and the building of menus and tool bars.
 #include "app/gui/mainwindow.h"
+
+#include "symbols/gui/formsymbol.h"
 #include "statistics/core/counters.h"
 
 #include "app/core/optionstore.h"
@@ -58,9 +60,6 @@ QString FavoriteFile;
 
 std::array<TModuleCommands*, 16> ModuleWindows{};
 TPatternView* FormConhelp = nullptr;
-QPointer<QWidget> FormSymbol;
-int SymbolHighlight = 1;
-bool SymbolFirstActivation = false;
 
 TMainServices* mainServices() { return FormMain; }
 

@@ -1,6 +1,8 @@
 // The main window's routed edit and training commands, the module and
 // dialog commands, the options command, the verb tables and the help menu.
 #include "app/gui/mainwindow.h"
+
+#include "symbols/gui/formsymbol.h"
 #include "statistics/core/counters.h"
 
 #include "app/core/optionstore.h"

@@ -12,7 +12,33 @@
 #include "tables/gui/tablesmodule.h"
 #include "options/gui/formoptions.h"
 #include "options/gui/formsettings.h"
+#include "symbols/core/hotkeys.h"
+#include "symbols/gui/formsymbol.h"
+#include "symbols/gui/formsymbol2.h"
 #include "verbfiles/gui/verbfiledialogs.h"
+
+namespace {
+
+// The special-character window, its hot keys and their dialog serve every
+// window with an input; a letter goes to the module window active last.
+void installSpecialCharacters(TFormMain* main)
+{
+    main->setDialogRunner(MainDialog::HotkeyDialog, [](TMainServices* m) {
+        TFormSymbol2 dialog(m->mainWidget());
+        dialog.exec();
+    });
+    // The window lives as long as the main window.
+    if (!FormSymbolWindow) new TFormSymbol(main->mainWidget());
+    setSymbolReceiver([](const QString& symbol) {
+        const int slot = ActiveModule - 1;
+        if (slot >= 0 && slot < WindowSlotCount && ModuleOpen[slot] && ModuleWindows[slot])
+            ModuleWindows[slot]->insertSymbol(symbol);
+    });
+    installHotkeyShortcuts(main->mainWidget());
+    procLoadHotkeys();
+}
+
+} // namespace
 
 void installBuiltModules(TFormMain* main)
 {
@@ -24,6 +50,7 @@ void installBuiltModules(TFormMain* main)
     main->setModuleFactory(miAnswerLog - 1, [](TMainServices* m) { createFormOldVerb(m); });
     installTrainingModules(main);
     installTableModules(main);
+    installSpecialCharacters(main);
     main->setModuleFactory(miVerbInfos - 1, [](TMainServices* m) { createFormSettings(m); });
 
     // Dialogs:
@@ -33,7 +60,6 @@ void installBuiltModules(TFormMain* main)
     //   Favorites, Import, Export, and the verb-set editor
     //   and infinitive search windows                       (verbfiles/gui)
     installVerbFiles(main);
-    //   HotkeyDialog                                        (tables/gui)
     main->setDialogRunner(MainDialog::Options, [](TMainServices* m) {
         TFormOptions dialog(m->mainWidget());
         dialog.exec();

@@ -756,3 +756,5 @@ TFormSettings* createFormSettings(TMainServices* main)
     window->FormActivate(nullptr);
     return window;
 }
+
+void TFormSettings::insertSymbol(const QString& symbol) { insertSymbolIntoGrid(sgInfos, symbol); }

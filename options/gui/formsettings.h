@@ -61,6 +61,7 @@ public:
     void copySelection(QObject* sender) override { procCopyClpbrd(sender); }
     void pasteClipboard(QObject* sender) override { procPasteClpbrd(sender); }
     void deleteSelection(QObject*) override { procDeleteCells(); }
+    void insertSymbol(const QString& symbol) override;
 
     void procCopyClpbrd(QObject* sender);
     void procPasteClpbrd(QObject* sender);

@@ -1,10 +1,8 @@
 #include "symbols/gui/formsymbol.h"
 
-#include "app/core/common.h"
 #include "app/gui/htmlhelp.h"
+#include "platform/uitext.h"
 #include "symbols/core/symbols.h"
-#include "app/gui/mainservices.h"
-#include "tables/gui/formkonjugieren.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -18,43 +16,16 @@
 #include <QVBoxLayout>
 
 TFormSymbol* FormSymbolWindow = nullptr;
+QPointer<QWidget> FormSymbol;
+int SymbolHighlight = 1;
+bool SymbolFirstActivation = false;
 
 namespace {
 
-// Inserts into an edit at its caret, replacing its selection.
-void insertIntoEdit(QLineEdit* edit, const QString& symbol)
+std::function<void(const QString&)>& symbolReceiver()
 {
-    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    const int length = edit->hasSelectedText() ? int(edit->selectedText().size()) : 0;
-    int caret = 0;
-    edit->setText(insertSymbolText(edit->text(), start, length, symbol, caret));
-    edit->setCursorPosition(caret);
-    edit->setFocus();
-}
-
-// Inserts into the current cell of a grid: into its open editor, or at the
-// start of the cell's text when none is open.
-void insertIntoGrid(QAbstractItemView* grid, const QString& symbol)
-{
-    const QModelIndex index = grid->currentIndex();
-    QLineEdit* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (editor && grid->isAncestorOf(editor)) {
-        insertIntoEdit(editor, symbol);
-        return;
-    }
-    if (!index.isValid()) return;
-    int caret = 0;
-    const QString text = insertSymbolText(index.data(Qt::EditRole).toString(), 0, 0, symbol, caret);
-    // The model's change signal lets the editor treat it like typed text.
-    grid->model()->setData(index, text, Qt::EditRole);
-    grid->setFocus();
-}
-
-QWidget* moduleWidgetOf(int moduleId)
-{
-    const int slot = moduleId - 1;
-    if (slot < 0 || slot >= 16 || !ModuleOpen[slot] || !ModuleWindows[slot]) return nullptr;
-    return ModuleWindows[slot]->moduleWidget();
+    static std::function<void(const QString&)> receiver;
+    return receiver;
 }
 
 TSymbolKey symbolKey(int key)
@@ -80,24 +51,37 @@ Qt::KeyboardModifiers shiftCtrl(Qt::KeyboardModifiers m) { return m & (Qt::Shift
 
 } // namespace
 
+void setSymbolReceiver(std::function<void(const QString& symbol)> receiver) { symbolReceiver() = std::move(receiver); }
+
 void procInsertSymbol(QObject*, const QString& symbol)
 {
-    const int id = ActiveModule;
-    QWidget* w = moduleWidgetOf(id);
-    if (!w) return;
-    if (id == miTraining1) {
-        if (auto* e = w->findChild<QLineEdit*>(QStringLiteral("EditData")); e && e->isEnabled()) insertIntoEdit(e, symbol);
-    } else if (id == miTraining2) {
-        const int row = TrainingRow >= 1 && TrainingRow <= 5 ? TrainingRow : 6;
-        if (auto* e = w->findChild<QLineEdit*>(QStringLiteral("EditData%1").arg(row))) insertIntoEdit(e, symbol);
-    } else if (id >= miConjGer && id <= miConjLat) {
-        if (auto* t = qobject_cast<TFormKonjugieren*>(w); t && t->inputEdit()->isEnabled()) insertIntoEdit(t->inputEdit(), symbol);
-    } else if (id == miVerbsets || id == miVerbInfos) {
-        const QString name = id == miVerbsets ? QStringLiteral("sgVerbs") : QStringLiteral("sgInfos");
-        if (auto* g = w->findChild<QAbstractItemView*>(name)) insertIntoGrid(g, symbol);
-    } else if (id == miSearch) {
-        if (auto* e = w->findChild<QLineEdit*>(QStringLiteral("EditSearch"))) insertIntoEdit(e, symbol);
+    if (symbolReceiver()) symbolReceiver()(symbol);
+}
+
+void insertSymbolIntoEdit(QLineEdit* edit, const QString& symbol)
+{
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int length = edit->hasSelectedText() ? int(edit->selectedText().size()) : 0;
+    int caret = 0;
+    edit->setText(insertSymbolText(edit->text(), start, length, symbol, caret));
+    edit->setCursorPosition(caret);
+    edit->setFocus();
+}
+
+void insertSymbolIntoGrid(QAbstractItemView* grid, const QString& symbol)
+{
+    const QModelIndex index = grid->currentIndex();
+    QLineEdit* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (editor && grid->isAncestorOf(editor)) {
+        insertSymbolIntoEdit(editor, symbol);
+        return;
     }
+    if (!index.isValid()) return;
+    int caret = 0;
+    const QString text = insertSymbolText(index.data(Qt::EditRole).toString(), 0, 0, symbol, caret);
+    // The model's change signal lets the editor treat it like typed text.
+    grid->model()->setData(index, text, Qt::EditRole);
+    grid->setFocus();
 }
 
 bool forwardSymbolKeyDown(int key, Qt::KeyboardModifiers modifiers)
@@ -167,9 +151,9 @@ TFormSymbol::TFormSymbol(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool | Q
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setSingleShot(true);
     Timer1.setInterval(5);
-    connect(&Timer1, &QTimer::timeout, this, [] {
+    connect(&Timer1, &QTimer::timeout, this, [this] {
         SymbolFirstActivation = false;
-        if (TMainServices* main = mainServices()) main->mainWidget()->activateWindow();
+        if (QWidget* main = parentWidget()) main->activateWindow();
     });
     installF1Help(this, 3002);
     if (mainWindow) move(mainWindow->width() - 339 + 30, mainWindow->y() + 100);

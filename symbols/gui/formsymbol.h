@@ -4,13 +4,16 @@
 // capitals; Ctrl moves a keyboard highlight over the buttons and Ctrl+Enter
 // inserts the highlighted letter. A stay-on-top tool window created once
 // and hidden rather than freed.
-#include "training/core/trainingflags.h"
-
 #include <QEvent>
+#include <QPointer>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 
+class QAbstractItemView;
+class QLineEdit;
 class QToolButton;
 class QLabel;
 class QPushButton;
@@ -40,14 +43,26 @@ private:
     QTimer Timer1;
 };
 
-// The window while it exists (created with the main window).
+// The window while it exists (created with the main window), and the same
+// as a guarded pointer for the main window's menu.
 extern TFormSymbol* FormSymbolWindow;
-// The Training II row whose answer edit had the focus last (1 ... 6).
-// TrainingRow: training/core/trainingflags.h
+extern QPointer<QWidget> FormSymbol;
+// The button the keyboard highlight stands on (1 ... 29), and whether the
+// window was just opened (its first activation hands the focus back).
+extern int SymbolHighlight;
+extern bool SymbolFirstActivation;
 
-// Inserts symbol into the input of the active module, replacing its
-// selection; sender is the clicked button or nullptr for a hot key.
+// Where the letters go: the program hands them to its active window.
+void setSymbolReceiver(std::function<void(const QString& symbol)> receiver);
+// Hands symbol to the receiver; sender is the clicked button or nullptr for
+// a hot key.
 void procInsertSymbol(QObject* sender, const QString& symbol);
+
+// Inserts into an edit at its caret, replacing its selection.
+void insertSymbolIntoEdit(QLineEdit* edit, const QString& symbol);
+// Inserts into the current cell of a grid: into its open editor, or at the
+// start of the cell's text when none is open.
+void insertSymbolIntoGrid(QAbstractItemView* grid, const QString& symbol);
 
 // The key contract of every input that takes special characters, while the
 // window is visible: key down forwards Shift and Ctrl combinations and

@@ -719,3 +719,8 @@ TFormKonjugieren* createFormKonjugieren(TMainServices* main, TLanguage lang)
     form->FormActivate(main->mainWidget());
     return form;
 }
+
+void TFormKonjugieren::insertSymbol(const QString& symbol)
+{
+    if (inputEdit()->isEnabled()) insertSymbolIntoEdit(inputEdit(), symbol);
+}

@@ -34,6 +34,7 @@ public:
     void FormActivate(QObject* sender = nullptr) override;
     void procPrint() override;
     void procVerbtable() override;
+    void insertSymbol(const QString& symbol) override;
     void disableInputForShutdown() override;
 
     void ButtonBuildClick();

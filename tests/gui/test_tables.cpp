@@ -13,6 +13,7 @@
 #include "tables/gui/formconhelp.h"
 #include "tables/gui/formkonjugieren.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -504,3 +505,56 @@ TEST_F(TablesTest, NewWindowsStayInsideTheWorkAreaAndScrollWhenLow)
 }
 
 } // namespace
+
+// Every window with an input takes the letters of the special-character
+// window, each into its own input, when it is the active one.
+TEST_F(TablesTest, SpecialCharactersGoIntoTheInputOfTheActiveWindow)
+{
+    struct Case {
+        const char* action;
+        int module;
+        const char* input;   // an edit, or a grid whose current cell takes the letter
+        bool grid;
+    };
+    const Case cases[] = {
+        {"MModules_Training", miTraining1, "EditData", false},
+        {"MModules_Training2", miTraining2, "EditData2", false},
+        {"MModules_ConjFra", miConjFra, nullptr, false},   // the table's verb input
+        {"MModules_Search", miSearch, "EditSearch", false},
+        {"MEdit_Verbsets", miVerbsets, "sgVerbs", true},
+        {"MEdit_Verbinfos", miVerbInfos, "sgInfos", true},
+    };
+    start();
+    ASSERT_NE(FormSymbolWindow, nullptr);
+    FormSymbolWindow->show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        act(c.action)->trigger();
+        TModuleCommands* module = ModuleWindows[c.module - 1];
+        ASSERT_NE(module, nullptr);
+        ActiveModule = c.module;
+        TrainingRow = 2;
+        if (c.grid) {
+            auto* grid = child<QAbstractItemView>(module->moduleWidget(), c.input);
+            ASSERT_NE(grid, nullptr);
+            const QModelIndex cell = grid->model()->index(1, 0);
+            grid->model()->setData(cell, QStringLiteral("ber"), Qt::EditRole);
+            grid->setCurrentIndex(cell);
+            FormSymbolWindow->toolButton(14)->click();   // ü
+            EXPECT_EQ(cell.data(Qt::EditRole).toString(), QStringLiteral("über"));
+        } else {
+            QLineEdit* edit = c.input ? child<QLineEdit>(module->moduleWidget(), c.input) : formKonjugieren(lgFra)->inputEdit();
+            ASSERT_NE(edit, nullptr);
+            edit->setText(QStringLiteral("abcd"));
+            edit->setSelection(1, 2);
+            FormSymbolWindow->toolButton(14)->click();
+            EXPECT_EQ(edit->text(), QStringLiteral("aüd"));
+        }
+    }
+    // A window without an input (the multiple-choice test) leaves the others alone.
+    act("MModules_Multi")->trigger();
+    ActiveModule = miMultipleChoice;
+    auto* search = child<QLineEdit>(ModuleWindows[miSearch - 1]->moduleWidget(), "EditSearch");
+    FormSymbolWindow->toolButton(14)->click();
+    EXPECT_EQ(search->text(), QStringLiteral("aüd"));
+}

@@ -1,6 +1,7 @@
 #include "tests/support/sharedstate.h"
 
 #include "app/gui/mainwindow.h"
+#include "symbols/gui/formsymbol.h"
 
 void resetWindowState()
 {
@@ -18,6 +19,7 @@ void resetWindowState()
     FavoriteFile.clear();
     FormConhelp = nullptr;
     FormSymbol = nullptr;
+    setSymbolReceiver({});
     SymbolHighlight = 1;
     SymbolFirstActivation = false;
 }

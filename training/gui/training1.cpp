@@ -1,5 +1,6 @@
 #include "training/gui/training1.h"
 
+#include "symbols/gui/formsymbol.h"
 #include "app/core/passiveslots.h"
 #include "language/strutil.h"
 #include "app/gui/childwindow.h"
@@ -317,4 +318,9 @@ TFormTraining1* createFormTraining1(TMainServices* main)
     showSizedModuleWindow(main, window);
     window->FormActivate(window);
     return window;
+}
+
+void TFormTraining1::insertSymbol(const QString& symbol)
+{
+    if (EditData->isEnabled()) insertSymbolIntoEdit(EditData, symbol);
 }

@@ -19,6 +19,7 @@ public:
     void copySelection(QObject*) override;
     void pasteClipboard(QObject*) override;
     void deleteSelection(QObject*) override;
+    void insertSymbol(const QString& symbol) override;
     void procClearTrainingFields(bool enable) override;
     void procLogAnswer(bool noAnswer, bool correct, const QString& solution);
 

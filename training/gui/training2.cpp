@@ -1,5 +1,6 @@
 #include "training/gui/training2.h"
 
+#include "symbols/gui/formsymbol.h"
 #include "app/core/passiveslots.h"
 #include "language/strutil.h"
 #include "app/gui/childwindow.h"
@@ -448,4 +449,10 @@ TFormTraining2* createFormTraining2(TMainServices* main)
     showSizedModuleWindow(main, window);
     window->FormActivate(window);
     return window;
+}
+
+void TFormTraining2::insertSymbol(const QString& symbol)
+{
+    const int row = TrainingRow >= 1 && TrainingRow <= 5 ? TrainingRow : 6;
+    insertSymbolIntoEdit(EditData[row - 1], symbol);
 }

@@ -25,6 +25,8 @@ public:
     void copySelection(QObject*) override;
     void pasteClipboard(QObject*) override;
     void deleteSelection(QObject*) override;
+    // Into the row whose answer field had the focus last.
+    void insertSymbol(const QString& symbol) override;
     void procClearTrainingFields(bool enable) override;
     void procLogAnswer(bool noAnswer, bool correct, int row, const QString& solution);
     // The hint of a row's result: its text and the explanations shown beside it.

@@ -357,3 +357,5 @@ TFormVerbSearch* createFormVerbSearch(TMainServices* main)
     showModuleWindow(main, window);
     return window;
 }
+
+void TFormVerbSearch::insertSymbol(const QString& symbol) { insertSymbolIntoEdit(EditSearch, symbol); }

@@ -20,6 +20,7 @@ public:
     ~TFormVerbSearch() override;
 
     QWidget* moduleWidget() override { return this; }
+    void insertSymbol(const QString& symbol) override;
     void FormActivate(QObject* sender = nullptr) override;
 
     void ButtonSearchClick();

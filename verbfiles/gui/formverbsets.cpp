@@ -671,3 +671,5 @@ TFormVerbsets* createFormVerbsets(TMainServices* main)
     }
     return window;
 }
+
+void TFormVerbsets::insertSymbol(const QString& symbol) { insertSymbolIntoGrid(sgVerbs, symbol); }

@@ -31,6 +31,7 @@ public:
     void copySelection(QObject*) override { procCopyClpbrd(); }
     void pasteClipboard(QObject*) override { procPasteClpbrd(); }
     void deleteSelection(QObject*) override { procDeleteCells(); }
+    void insertSymbol(const QString& symbol) override;
 
     void procCopyClpbrd();
     void procPasteClpbrd();
