@@ -155,6 +155,8 @@ public:
 // The main window, or nullptr while there is none (tests, or a window opened
 // on its own).
 TMainServices* mainServices();
+// The main window enters itself at creation and leaves at destruction.
+void setMainServices(TMainServices* main);
 
 // ---- File dialogs ------------------------------------------------------------------
 
@@ -170,3 +172,7 @@ QString chooseFileName(QWidget* parent, FileDialogKind kind, const QString& titl
                        const QString& preset);
 // The filter of the dialogs that choose a verb file.
 QString verbFileFilter();
+// Where a file dialog opens: a preset with a folder stays as it is; a bare
+// file name (or nothing) goes into the folder of the current verb file, else
+// the data folder, never the process's working directory.
+QString fileDialogStart(const QString& preset);

@@ -26,7 +26,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMdiArea>
@@ -45,33 +44,12 @@
 TFormMain* FormMain = nullptr;
 bool FirstStart = false;
 bool ReactivateRequest = false;
-bool AppClosing = false;
-bool TrainingPassive = false;
-std::array<bool, ModuleOpenSize> ModuleOpen{};
 std::array<QString, 8> StatusHintsMain;
 QString VerbsetBeforeOptions;
-
-bool ReloadTraining1 = false, ReloadTraining2 = false, ReloadMulti = false;
-QString LastVerbsetTraining1, LastVerbsetTraining2;
-bool VerbsetsClosed = true;
-bool SettingsClosed = true;
-int SearchThreshold = 90;
-QString FavoriteFile;
-
-std::array<TModuleCommands*, 16> ModuleWindows{};
-TPatternView* FormConhelp = nullptr;
-
-TMainServices* mainServices() { return FormMain; }
 
 // ---- Seams ----------------------------------------------------------------------
 
 namespace {
-
-FileNameChooser& fileNameChooser()
-{
-    static FileNameChooser chooser;
-    return chooser;
-}
 
 ProgramStarter& programStarter()
 {
@@ -81,64 +59,11 @@ ProgramStarter& programStarter()
 
 } // namespace
 
-FileNameChooser setFileNameChooser(FileNameChooser chooser)
-{
-    FileNameChooser previous = std::move(fileNameChooser());
-    fileNameChooser() = std::move(chooser);
-    return previous;
-}
-
 ProgramStarter setProgramStarter(ProgramStarter starter)
 {
     ProgramStarter previous = std::move(programStarter());
     programStarter() = std::move(starter);
     return previous;
-}
-
-QString chooseFileName(QWidget* parent, FileDialogKind kind, const QString& title, const QString& filter,
-                       const QString& preset)
-{
-    if (const FileNameChooser& c = fileNameChooser()) return c(kind, title, filter, preset);
-    // Delphi-style filters ("text|*.ini|text|*.*") become Qt's "text (*.ini);;text (*.*)".
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList qtFilters;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString name = parts[i];
-        if (!name.contains(QLatin1Char('('))) name += QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
-        qtFilters << name;
-    }
-    const QString qtFilter = qtFilters.join(QStringLiteral(";;"));
-    const QString start = fileDialogStart(preset);
-    const QFileInfo startInfo(start);
-    QFileDialog dialog(parent, title, startInfo.isDir() ? start : startInfo.absolutePath(), qtFilter);
-    if (kind == FileDialogKind::Open) {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        if (kind == FileDialogKind::New) dialog.setDefaultSuffix(QStringLiteral("ini"));
-    }
-    if (!startInfo.isDir()) dialog.selectFile(start);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-    return dialog.selectedFiles().first();
-}
-
-QString verbFileFilter()
-{
-    return uiText("Verbdateien (*.ini)|*.ini|alle Dateien (*.*)|*.*", "Verbfiles (*.ini)|*.ini|all files (*.*)|*.*");
-}
-
-QString fileDialogStart(const QString& preset)
-{
-    if (preset.contains(QLatin1Char('/'))) return preset;
-    QString folder;
-    if (!VerbFilePath.isEmpty()) {
-        const QFileInfo current(VerbFilePath);
-        if (current.absoluteDir().exists()) folder = current.absolutePath();
-    }
-    if (folder.isEmpty()) folder = ExeDir;
-    return preset.isEmpty() ? folder : folder + QLatin1Char('/') + preset;
 }
 
 bool startProgram(const QString& program, const QStringList& arguments)
@@ -174,6 +99,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
     initPictures();
     setObjectName(QStringLiteral("FormMain"));
     FormMain = this;
+    setMainServices(this);
     m_timerStartApp.setObjectName(QStringLiteral("TimerStartApp"));
     m_timerStartApp.setSingleShot(true);
     m_timerStartApp.setInterval(5);
@@ -186,6 +112,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
 TFormMain::~TFormMain()
 {
     if (FormMain == this) FormMain = nullptr;
+    if (mainServices() == this) setMainServices(nullptr);
 }
 
 void TFormMain::FormCreate()

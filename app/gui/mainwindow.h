@@ -35,10 +35,6 @@ extern QString VerbsetBeforeOptions;
 // Starts a program with arguments, without a shell; true when it started.
 using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
 ProgramStarter setProgramStarter(ProgramStarter starter);
-// Where a file dialog opens: a preset with a folder stays as it is; a bare
-// file name (or nothing) goes into the folder of the current verb file, else
-// the data folder, never the process's working directory.
-QString fileDialogStart(const QString& preset);
 // Through the seam: the starter, else QProcess::startDetached.
 bool startProgram(const QString& program, const QStringList& arguments);
 
