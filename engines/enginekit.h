@@ -22,8 +22,6 @@
 #include <initializer_list>
 #include <vector>
 
-using TPersonForms = std::array<QString, PersonCount>;
-
 namespace kit {
 
 // ---- Text building ---------------------------------------------------------------

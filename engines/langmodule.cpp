@@ -3,6 +3,8 @@
 #include "app/core/verbext.h"
 #include "engines/enginekit.h"
 
+#include <utility>
+
 // The one registration line of each engine: its descriptor.
 const TLanguageModule& germanModule();
 const TLanguageModule& dutchModule();
@@ -129,13 +131,40 @@ QString funcPatternPage(TLanguage lang, const TTopicFacts& facts)
     return m.patternPage ? m.patternPage(facts) : QString();
 }
 
-bool engineSwitch(TLanguage lang, const char* valueName)
+namespace {
+bool* switchVariable(TLanguage lang, const char* valueName)
 {
     const TEngineOptions& o = languageModule(lang).options;
     for (const auto* list : {&o.rootSwitches, &o.languageSwitches})
         for (const TEngineSwitch& sw : *list)
-            if (qstrcmp(sw.valueName, valueName) == 0) return *sw.variable;
-    return false;
+            if (qstrcmp(sw.valueName, valueName) == 0) return sw.variable;
+    return nullptr;
+}
+} // namespace
+
+bool engineSwitch(TLanguage lang, const char* valueName)
+{
+    const bool* variable = switchVariable(lang, valueName);
+    return variable && *variable;
+}
+
+bool setEngineSwitch(TLanguage lang, const char* valueName, bool value)
+{
+    bool* variable = switchVariable(lang, valueName);
+    if (!variable) return false;
+    return std::exchange(*variable, value);
+}
+
+QString funcReflexiveBefore(TLanguage lang, const QString& form, TPerson person)
+{
+    auto add = languageModule(lang).reflexiveBefore;
+    return add ? add(form, person) : form;
+}
+
+QString funcEnclitic(TLanguage lang, TPerson person)
+{
+    auto get = languageModule(lang).enclitic;
+    return get ? get(person) : QString();
 }
 
 // ---- The pattern object --------------------------------------------------------------
@@ -152,6 +181,7 @@ struct TNotedConjugation {
     bool passive = false;   // BuildPassive as the caller had it
     std::array<bool, MaxNotedSwitches> switches{};   // the engine's switches, root first
     bool stale = false;     // conjugated since the pattern object was filled
+    bool resultStale = false;   // conjugated since the result was filled
     bool filling = false;   // the run that fills it is under way
 };
 
@@ -160,6 +190,9 @@ std::array<TNotedConjugation, LanguageCount>& noted()
     static std::array<TNotedConjugation, LanguageCount> calls;
     return calls;
 }
+
+// The language conjugated last: the shared results are its own.
+TLanguage lastConjugated = lgGer;
 
 // The results every engine shares, kept across the run that fills a
 // pattern object: a read never changes what the last conjugation (in any
@@ -212,10 +245,18 @@ bool notePatternConjugation(TLanguage lang, const QString& verb, bool masculine)
     c.passive = BuildPassive;
     forEachSwitch(lang, [&c](size_t i, bool* variable) { c.switches[i] = *variable; });
     c.stale = true;
+    c.resultStale = true;
+    lastConjugated = lang;
     return false;
 }
 
-void replayLastConjugation(TLanguage lang)
+namespace {
+
+// Runs the last conjugation in lang again as it was asked, with the fillers
+// on, and calls read() while its results are in place; the shared results
+// and the switches stay as they were.
+template <typename F>
+void replay(TLanguage lang, F read)
 {
     TNotedConjugation& c = noted()[lang];
     auto conjugate = languageModule(lang).conjugate;
@@ -231,8 +272,43 @@ void replayLastConjugation(TLanguage lang)
     c.filling = true;
     conjugate(c.verb, false, false, c.masculine);
     c.filling = false;
+    read();
     forEachSwitch(lang, [&now](size_t i, bool* variable) { *variable = now[i]; });
 }
+
+} // namespace
+
+void replayLastConjugation(TLanguage lang)
+{
+    replay(lang, [] {});
+}
+
+const TConjugation& conjugationResult(TLanguage lang)
+{
+    static std::array<TConjugation, LanguageCount> results;
+    TNotedConjugation& c = noted()[lang];
+    TConjugation& r = results[lang];
+    if (!c.resultStale) return r;
+    c.resultStale = false;
+    auto fill = [&] {
+        r.language = lang;
+        r.verb = c.verb;
+        r.passive = c.passive;
+        r.irregularMarks = IrregularMarks;
+        r.irregularMarksNonFinite = IrregularMarksNonFinite;
+        r.patternKey = PatternKey;
+        r.conjugationGroup = ConjugationGroup;
+        r.irregularModel = IrregularModel;
+        if (auto f = languageModule(lang).fillResult) f(r);
+    };
+    // A later conjugation in another language has written the shared
+    // results since: this language's are made again.
+    if (lastConjugated == lang) fill();
+    else replay(lang, fill);
+    return r;
+}
+
+const TVerbExtension& TConjugation::pattern() const { return verbExtension(language); }
 
 const TVerbExtension& verbExtension(TLanguage lang)
 {

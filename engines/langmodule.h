@@ -84,6 +84,14 @@ struct TLanguageModule {
     // The passive was asked for, the verb has none and active forms were
     // built instead (Latin).
     bool (*lastNoPassive)() = nullptr;
+    // Writes what the engine's state holds of the last verb into the result
+    // (the shared results and the question are already there).
+    void (*fillResult)(TConjugation& result) = nullptr;
+    // French: the form with the reflexive pronoun before it, elided where the
+    // form begins with a vowel ("s'appeler").
+    QString (*reflexiveBefore)(const QString& form, TPerson person) = nullptr;
+    // Italian: the reflexive pronoun as attached to the end of a form.
+    QString (*enclitic)(TPerson person) = nullptr;
 
     // The verb-table help page of the last conjugated verb ("" when no rule
     // names one); reflexive and passive verbs go to the common pages first
@@ -137,9 +145,24 @@ const QStringList& settingsSectionHeaders(TLanguage lang);
 // The current value of an engine switch by its stored name; false when the
 // language has no such switch.
 bool engineSwitch(TLanguage lang, const char* valueName);
+// Sets an engine switch by its stored name and answers its value before;
+// nothing happens (false) when the language has no such switch.
+bool setEngineSwitch(TLanguage lang, const char* valueName, bool value);
+
+// French: the form with its reflexive pronoun before it; Italian: the
+// reflexive pronoun attached to a form's end. The form unchanged (French) or
+// empty (Italian) for a language without the rule.
+QString funcReflexiveBefore(TLanguage lang, const QString& form, TPerson person);
+QString funcEnclitic(TLanguage lang, TPerson person);
 
 // The help page of the verb last conjugated in lang, from its facts.
 QString funcPatternPage(TLanguage lang, const TTopicFacts& facts);
+
+// ---- The result of the last conjugation ------------------------------------------------
+
+// The result of the last conjugation in lang, filled on the first read after
+// it; its forms are valid until the engine's next conjugation.
+const TConjugation& conjugationResult(TLanguage lang);
 
 // ---- The pattern object --------------------------------------------------------------
 

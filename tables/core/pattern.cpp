@@ -48,7 +48,8 @@ bool funcBuildPattern(TLanguage lang, const TPatternRequest& rq, TPatternResult&
     const QString verb = VerbLists[lang][rq.verbIndex];
     if (!funcConjugate(lang, verb, false, false, rq.masculine)) return false;
     out.verb = verb;
-    out.description = verbExtension(TLanguage(lang)).Description;
-    build(rq, out);
+    const TConjugation& conj = conjugationResult(lang);
+    out.description = conj.pattern().Description;
+    build(conj, rq, out);
     return true;
 }
