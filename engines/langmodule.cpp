@@ -45,10 +45,13 @@ void procLoadSettings(TLanguage lang)
     if (auto load = languageModule(lang).loadSettings) load();
 }
 
-bool funcConjugate(TLanguage lang, const QString& verb, bool showErrors, bool showHints, bool masculine)
+bool funcConjugate(TLanguage lang, const QString& verb, TVoice voice, bool showErrors, bool showHints, bool masculine)
 {
     auto conjugate = languageModule(lang).conjugate;
-    return conjugate && conjugate(verb, showErrors, showHints, masculine);
+    if (!conjugate) return false;
+    kit::PassiveGuard idle;
+    BuildPassive = voice == vcPassive;
+    return conjugate(verb, showErrors, showHints, masculine);
 }
 
 QString funcGetForm(TLanguage lang, TMode mode, TTense tense, TPerson person)
@@ -178,7 +181,7 @@ constexpr size_t MaxNotedSwitches = 16;
 struct TNotedConjugation {
     QString verb;
     bool masculine = true;
-    bool passive = false;   // BuildPassive as the caller had it
+    bool passive = false;   // the voice asked
     std::array<bool, MaxNotedSwitches> switches{};   // the engine's switches, root first
     bool stale = false;     // conjugated since the pattern object was filled
     bool resultStale = false;   // conjugated since the result was filled
@@ -201,7 +204,7 @@ class SharedResultsKeeper {
 public:
     SharedResultsKeeper()
         : m_patternKey(PatternKey), m_group(ConjugationGroup), m_model(IrregularModel), m_marks(IrregularMarks),
-          m_marksNonFinite(IrregularMarksNonFinite), m_passive(BuildPassive)
+          m_marksNonFinite(IrregularMarksNonFinite)
     {
     }
     ~SharedResultsKeeper()
@@ -211,7 +214,6 @@ public:
         IrregularModel = m_model;
         IrregularMarks = m_marks;
         IrregularMarksNonFinite = m_marksNonFinite;
-        BuildPassive = m_passive;
     }
     SharedResultsKeeper(const SharedResultsKeeper&) = delete;
     SharedResultsKeeper& operator=(const SharedResultsKeeper&) = delete;
@@ -220,7 +222,6 @@ private:
     QString m_patternKey, m_group, m_model;
     decltype(IrregularMarks) m_marks;
     decltype(IrregularMarksNonFinite) m_marksNonFinite;
-    bool m_passive;
 };
 
 // Calls f(index, variable) for each switch of the language's engine.
@@ -262,6 +263,7 @@ void replay(TLanguage lang, F read)
     auto conjugate = languageModule(lang).conjugate;
     if (!conjugate) return;
     SharedResultsKeeper keep;
+    kit::PassiveGuard idle;
     BuildPassive = c.passive;
     // The switches as the conjugation had them, given back afterwards.
     std::array<bool, MaxNotedSwitches> now{};
@@ -293,7 +295,7 @@ const TConjugation& conjugationResult(TLanguage lang)
     auto fill = [&] {
         r.language = lang;
         r.verb = c.verb;
-        r.passive = c.passive;
+        r.voice = voiceOf(c.passive);
         r.irregularMarks = IrregularMarks;
         r.irregularMarksNonFinite = IrregularMarksNonFinite;
         r.patternKey = PatternKey;

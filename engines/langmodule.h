@@ -26,7 +26,7 @@ struct TTopicFacts {
     QString conjugationGroup;   // ConjugationGroup
     QString specials;           // the language's specials text, trimmed
     bool reflexive = false;     // the language's reflexive flag
-    bool buildPassive = false;  // BuildPassive after the conjugation
+    bool buildPassive = false;  // the conjugation was asked for the passive
 };
 
 // A switch of an engine kept in the option store as a one-byte binary value
@@ -116,7 +116,9 @@ bool engineAvailable(TLanguage lang);
 
 void procInitTables(TLanguage lang);
 void procLoadSettings(TLanguage lang);
-bool funcConjugate(TLanguage lang, const QString& verb, bool showErrors, bool showHints, bool masculine);
+// Conjugates verb in the voice asked; the result stays until the next
+// conjugation in lang (conjugationResult, funcGetForm ...).
+bool funcConjugate(TLanguage lang, const QString& verb, TVoice voice, bool showErrors, bool showHints, bool masculine);
 QString funcGetForm(TLanguage lang, TMode mode, TTense tense, TPerson person);
 // The form as a view, valid until the next funcFormView or conjugation.
 QStringView funcFormView(TLanguage lang, TMode mode, TTense tense, TPerson person);
@@ -177,9 +179,9 @@ const TVerbExtension& verbExtension(TLanguage lang);
 bool notePatternConjugation(TLanguage lang, const QString& verb, bool masculine);
 
 // The usual fillVerbExtension of an engine: runs the last conjugation in lang
-// again, as it was asked (verb, gender, BuildPassive and the engine's
-// switches as they were then), with the fillers on, so that each reads the
-// state it always read at its step; the results all engines share
-// (PatternKey, ConjugationGroup, IrregularModel, the marks, BuildPassive) and
-// the switches stay as they were.
+// again, as it was asked (verb, gender, voice and the engine's switches as
+// they were then), with the fillers on, so that each reads the state it
+// always read at its step; the results all engines share (PatternKey,
+// ConjugationGroup, IrregularModel, the marks) and the switches stay as they
+// were.
 void replayLastConjugation(TLanguage lang);

@@ -103,7 +103,6 @@ std::array<bool, 8> IrregularMarksNonFinite{};
 QString PatternKey;
 QString ConjugationGroup;
 QString IrregularModel;
-bool BuildPassive = false;
 
 void clearCaptions()
 {

@@ -9,6 +9,10 @@
 
 class TVerbExtension;
 
+// The voice a conjugation is asked for.
+enum TVoice { vcActive, vcPassive };
+constexpr TVoice voiceOf(bool passive) { return passive ? vcPassive : vcActive; }
+
 // The six forms of one tense, first person singular to third plural.
 using TPersonForms = std::array<QString, PersonCount>;
 
@@ -20,7 +24,6 @@ extern std::array<bool, 8> IrregularMarksNonFinite;
 extern QString PatternKey;
 extern QString ConjugationGroup;
 extern QString IrregularModel;
-extern bool BuildPassive;
 
 // Empties every caption cell; each engine's table initialiser starts with it.
 void clearCaptions();
@@ -74,7 +77,7 @@ struct TLatinFacts {
 struct TConjugation {
     TLanguage language = lgGer;
     QString verb;                 // as asked
-    bool passive = false;         // the voice asked for
+    TVoice voice = vcActive;      // as asked
 
     // The engine's forms table, one row per slot in the order of the
     // language's table window; a view into the engine, valid until its next

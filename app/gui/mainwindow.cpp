@@ -14,6 +14,7 @@
 #include "app/gui/htmlhelp.h"
 #include "app/gui/mainwindow_status.h"
 #include "engines/langmodule.h"
+#include "training/core/trainingflags.h"
 #include "platform/busy.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -269,7 +270,7 @@ void TFormMain::selectTrainingLanguageTables()
     if (lang < 0) return;
     procReadOptions(OptionSections[lang]);
     procInitTables(TLanguage(lang));
-    BuildPassive = PassiveByLanguage[lang];
+    QuestionPassive = PassiveByLanguage[lang];
     TrainingPassive = PassiveByLanguage[lang];
 }
 

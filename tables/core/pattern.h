@@ -18,6 +18,7 @@ struct TPatternRequest {
     int verbIndex = 0;
     int mode = 0, tense = 0;
     bool masculine = true;
+    TVoice voice = vcActive;
     bool showIrregular = false;   // CBShowIrreg: irregular forms in full
 };
 

@@ -49,7 +49,7 @@ void patternEng(const TConjugation& c, const TPatternRequest& rq, TPatternResult
         const QString apr = auxiliaryPart(f, c.presentParticiple);
         const QString pron = funcGetPronoun(lgEng, stem, m, p, rq.masculine);
         QString& line = out.lines[p];
-        if (c.passive) {
+        if (c.voice == vcPassive) {
             if (m <= 2 || m == 6) line = pron + app + QStringLiteral("+ Past Participle");
             else if (is(3, 0) || m == 4) line = app + QStringLiteral("+ Past Participle");
             else if (is(3, 1)) line = QStringLiteral("Past Participle");
@@ -115,7 +115,7 @@ void patternPor(const TConjugation& c, const TPatternRequest& rq, TPatternResult
         const QString rp = c.reflexivePronouns[p].trimmed();
         const bool irregularCell = !I.isEmpty() && x.Stem + E != I;
         QString& line = out.lines[p];
-        if (c.passive) {
+        if (c.voice == vcPassive) {
             line = (m == 5 && p == 0) ? QStringLiteral("-") : pron + E + QStringLiteral(" + Particípio Passado");
             continue;
         }

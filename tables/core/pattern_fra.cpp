@@ -18,7 +18,7 @@ void patternFra(const TConjugation& c, const TPatternRequest& rq, TPatternResult
         const QString& E = x.Endings[m][t][p];
         const QString& I = x.IrregularForms[m][t][p];
         QString& line = out.lines[p];
-        if (c.passive) {
+        if (c.voice == vcPassive) {
             const QString aux = E.trimmed() + QStringLiteral(" + Participe Passé");
             line = (m == 5 && (p == 0 || p == 2 || p == 5)) ? QStringLiteral("-") : funcGetPronoun(lgFra, aux, m, p, rq.masculine) + aux;
             continue;

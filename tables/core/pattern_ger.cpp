@@ -60,7 +60,7 @@ void patternGer(const TConjugation& c, const TPatternRequest& rq, TPatternResult
         const QString& I = x.IrregularForms[m][t][p];
         const QString pron = funcGetPronoun(lgGer, x.Stem, m, p, rq.masculine);
         QString& line = out.lines[p];
-        if (c.passive) {
+        if (c.voice == vcPassive) {
             if (groupA) line = pron + E + QStringLiteral(" + Partizip II");
             else if (groupB) line = pron + E + QStringLiteral(" + Partizip II + sein");
             else if (groupC) line = pron + E + QStringLiteral(" + Partizip II + gewesen");
@@ -151,7 +151,7 @@ void patternDut(const TConjugation& c, const TPatternRequest& rq, TPatternResult
         const QString& I = x.IrregularForms[m][rq.tense][p];
         const QString pron = funcGetPronoun(lgDut, x.Stem, m, p, rq.masculine);
         QString& line = out.lines[p];
-        if (c.passive) {
+        if (c.voice == vcPassive) {
             if (is(0, 0) || is(0, 1) || is(0, 3) || is(0, 4) || is(0, 5)) line = pron + E + QStringLiteral(" + Voltooid deelwoord");
             else if (is(0, 2) || is(2, 0)) line = pron + E + QStringLiteral(" + Voltooid deelwoord + worden");
             else if (is(0, 6) || is(2, 1)) line = pron + E + QStringLiteral(" + Voltooid deelwoord + zijn");

@@ -11,7 +11,7 @@ void patternLat(const TConjugation& c, const TPatternRequest& rq, TPatternResult
     const TVerbExtension& x = c.pattern();
     const int m = rq.mode, t = rq.tense;
     const QString passiveNote = QStringLiteral(", (") + UiTexts.Passive + QLatin1Char(')');
-    if (c.passive && x.Endings[6][0][0] == QLatin1String("-")) {
+    if (c.voice == vcPassive && x.Endings[6][0][0] == QLatin1String("-")) {
         const int at = int(out.tenseCaption.indexOf(passiveNote));
         if (at >= 0) out.tenseCaption.truncate(at);
     }

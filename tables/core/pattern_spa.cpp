@@ -26,7 +26,7 @@ void patternSpa(const TConjugation& c, const TPatternRequest& rq, TPatternResult
         const QString rp = c.reflexivePronouns[p].trimmed();
         const bool irregularCell = !I.isEmpty() && x.Stem + E != I;
         QString& line = out.lines[p];
-        if (c.passive) {
+        if (c.voice == vcPassive) {
             line = (is(3, 0) || (m == 5 && p == 0)) ? QStringLiteral("-") : pron + E + QStringLiteral(" + Participio Pasado");
             continue;
         }

@@ -64,18 +64,16 @@ TBuildOutcome funcBuildTable(TLanguage lang, const TTableRequest& request, TTabl
         message = binding->refusal(request.verb);
         if (!message.isEmpty()) return TBuildOutcome::Refused;
     }
-    const bool savedPassive = BuildPassive;
     QVarLengthArray<bool, 4> savedSwitches;
     if (binding)
         for (const TTableSwitch& sw : binding->switches)
             savedSwitches.append(setEngineSwitch(lang, sw.valueName, request.*sw.request));
     auto restore = [&] {
-        BuildPassive = savedPassive;
         for (qsizetype i = 0; i < savedSwitches.size(); ++i)
             setEngineSwitch(lang, binding->switches[size_t(i)].valueName, savedSwitches[i]);
     };
-    BuildPassive = request.passive;
-    const bool ok = binding && funcConjugate(lang, request.verb, false, request.showHints, request.masculine);
+    const bool ok = binding && funcConjugate(lang, request.verb, voiceOf(request.passive), false,
+                                             request.showHints, request.masculine);
     if (!ok) {
         restore();
         message = request.verb.isEmpty() ? uiText("Kann <leer> nicht konjugieren", "Cannot conjugate <empty>")

@@ -48,8 +48,8 @@ enum class TBuildOutcome {
 QString tableInputText(TLanguage lang, const QString& typed);
 
 // Builds the table of request.verb (already normalised by tableInputText).
-// BuildPassive and the engine options the request switches are restored
-// before it returns, whatever the outcome.
+// The engine options the request switches are restored before it returns,
+// whatever the outcome.
 TBuildOutcome funcBuildTable(TLanguage lang, const TTableRequest& request, TTableResult& result, QString& message);
 
 // Whether this build has a table binding for the language's engine (and

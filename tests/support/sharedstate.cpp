@@ -54,7 +54,7 @@ void resetSharedState()
     VerbformChoice.clear();
     PassiveByLanguage = {};
     PassiveSlots = {};
-    BuildPassive = false;
+    QuestionPassive = false;
     CurrentQuestion = TCurrentQuestions{};
     CurrentPerson = 0;
     AnswerLog.clear();

@@ -7,6 +7,7 @@
 #include "app/core/common.h"
 #include "app/gui/mainwindow.h"
 #include "training/core/trainingcore.h"
+#include "training/core/trainingflags.h"
 
 #include <QColor>
 #include <QWidget>
@@ -139,7 +140,8 @@ protected:
     // solution, + and - say whether the verb was known. True when key was one.
     bool keypadCommand(int key, const std::function<void()>& showSolution);
     // Puts the question's voice into effect before a conjugation.
-    void applyVoice() const { BuildPassive = m_passive; }
+    void applyVoice() const { QuestionPassive = m_passive; }
+    TVoice questionVoice() const { return voiceOf(m_passive); }
     QMenu* editMenu() const { return PopupMenu1; }
     void buildEditMenu();
     virtual QLineEdit* editTarget() const = 0;

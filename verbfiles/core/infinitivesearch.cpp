@@ -317,7 +317,7 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
     for (int k = 1; k <= word.size(); ++k) {
         QString candidate = word.left(k) + ending;
         if ((lang == lgGer || lang == lgDut) && candidate.startsWith(QLatin1String("ge"))) candidate.remove(0, 2);
-        if (!funcConjugate(lang, candidate, false, false, masculine)) continue;
+        if (!funcConjugate(lang, candidate, vcActive, false, false, masculine)) continue;
         for (const Cell& cell : cells) {
             for (int p = 0; p < PersonCount; ++p) {
                 const QString form = funcGetForm(lang, cell.mode, cell.tense, p);
@@ -367,7 +367,7 @@ void TInfinitiveSearch::splitPrefix(TLanguage lang, PassState& state)
 bool TInfinitiveSearch::searchOneVerb(TLanguage lang, const QString& verb, bool masculine, PassState& state)
 {
     if (lang == lgGer || lang == lgDut) splitPrefix(lang, state);
-    if (!funcConjugate(lang, verb, false, false, masculine)) return false;
+    if (!funcConjugate(lang, verb, vcActive, false, false, masculine)) return false;
     const Cells& cells = irregularCells(lang);
     const QString& word = state.word;
     bool found = false;
@@ -640,15 +640,12 @@ QStringList TInfinitiveSearch::run(const QString& word)
     SwitchGuard maisQue(lgPor, "MaisQuePerf", true);
     SwitchGuard sameSingular(lgPor, "SameSingularPor", false);
     SwitchGuard samePlural(lgPor, "SamePluralPor", false);
-    const bool savedPassive = BuildPassive;
-    BuildPassive = false;
 
     QStringList out;
     out << stars(61) << uiText("Gesuchte Verbform: ", "searched verbform: ") + str::upperAnsi(word) << stars(61);
     bool any = false;
     for (TLanguage lang : AllLanguages)
         if (m_settings.languages[lang] && languageStep(lang, word, out)) any = true;
-    BuildPassive = savedPassive;
     if (any) out << QString() << stars(61) << stars(61) << QString();
     else out << QString() << uiText("kein passendes Verb gefunden!", "no matching verb found!");
     out << QString() << QString();
