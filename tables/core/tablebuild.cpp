@@ -43,6 +43,26 @@ TTableValue auxiliaryValue(const QString& aux, const char* plain, const char* ma
     return {QString::fromUtf8(both), true, true};
 }
 
+QString verbClassText(const TConjugation& conj)
+{
+    QString text = conj.strong ? UiTexts.StrongVerb : UiTexts.WeakVerb;
+    if (conj.auxiliaryVerb)
+        text += QStringLiteral(" (") + UiTexts.AuxiliaryVerb + QLatin1Char(')');
+    else if (conj.modalVerb)
+        text += QStringLiteral(" (") + UiTexts.ModalVerb + QLatin1Char(')');
+    return text;
+}
+
+void principalPartValues(const TConjugation& conj, TTableResult& result)
+{
+    result.values[QStringLiteral("LabelInfinitiv")].text = conj.principalParts[0];
+    result.values[QStringLiteral("LabelPraet")].text = conj.principalParts[1];
+    result.values[QStringLiteral("LabelPart")].text = conj.principalParts[2];
+    result.values[QStringLiteral("Edit1")].text = conj.presentParticiple;
+    result.values[QStringLiteral("Edit2")].text = conj.pastParticiple;
+    result.values[QStringLiteral("Edit3")].text = conj.gerund;
+}
+
 TTableValue modelValue(const TConjugation& conj)
 {
     if (conj.irregularModel != QLatin1String("-")) return {conj.irregularModel, true, false};

@@ -87,5 +87,9 @@ QString regularVerbText(const QString& group);
 // The Romance engines' model field: the irregular model highlighted when the
 // verb has one, else the conjugation group plain.
 TTableValue modelValue(const TConjugation& conj);
+// German and Dutch: "strong verb", "weak verb (auxiliary verb)" and the like.
+QString verbClassText(const TConjugation& conj);
+// German and Dutch: the principal parts, the participles and the gerund.
+void principalPartValues(const TConjugation& conj, TTableResult& result);
 // The auxiliary value ("haben" plain, "sein" bold, else the pair in bold).
 TTableValue auxiliaryValue(const QString& aux, const char* plain, const char* marked, const char* both);

@@ -100,34 +100,21 @@ const QStringList& section(TLanguage lang, const char* header)
 
 // ---- Engine switches the search forces --------------------------------------------
 
-bool* switchVariable(TLanguage lang, const char* valueName)
-{
-    const TEngineOptions& o = languageModule(lang).options;
-    for (const auto* list : {&o.rootSwitches, &o.languageSwitches})
-        for (const TEngineSwitch& sw : *list)
-            if (qstrcmp(sw.valueName, valueName) == 0) return sw.variable;
-    return nullptr;
-}
-
 // Sets an engine switch for the lifetime of the guard.
 class SwitchGuard {
 public:
-    SwitchGuard(TLanguage lang, const char* name, bool value) : m_var(switchVariable(lang, name))
+    SwitchGuard(TLanguage lang, const char* name, bool value)
+        : m_lang(lang), m_name(name), m_saved(setEngineSwitch(lang, name, value))
     {
-        if (!m_var) return;
-        m_saved = *m_var;
-        *m_var = value;
     }
-    ~SwitchGuard()
-    {
-        if (m_var) *m_var = m_saved;
-    }
+    ~SwitchGuard() { setEngineSwitch(m_lang, m_name, m_saved); }
     SwitchGuard(const SwitchGuard&) = delete;
     SwitchGuard& operator=(const SwitchGuard&) = delete;
 
 private:
-    bool* m_var;
-    bool m_saved = false;
+    TLanguage m_lang;
+    const char* m_name;
+    bool m_saved;
 };
 
 // ---- The forms as the search compares them ---------------------------------------
