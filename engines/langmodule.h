@@ -174,8 +174,9 @@ const TConjugation& conjugationResult(TLanguage lang);
 const TVerbExtension& verbExtension(TLanguage lang);
 
 // Called by an engine's conjugation routine before anything else: notes the
-// call for the pattern object and answers whether this run is the one that
-// fills it (then the engine runs its fillers where it always did).
+// call for the pattern object and the result, and answers whether this run
+// is the one that fills the pattern object (then the engine runs its fillers
+// where it always did).
 bool notePatternConjugation(TLanguage lang, const QString& verb, bool masculine);
 
 // The usual fillVerbExtension of an engine: runs the last conjugation in lang
