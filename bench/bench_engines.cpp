@@ -118,17 +118,15 @@ void conjugateList(benchmark::State& state, bool passive, const char* switchName
     }
     setUp(lang);
     const QStringList list = verbList(lang);
-    BuildPassive = passive;
     bool* option = switchName ? engineSwitchVariable(lang, switchName) : nullptr;
     if (option) *option = true;
     int i = 0, failed = 0;
     for (auto _ : state) {
-        failed += !funcConjugate(lang, list[i], false, false, true);
+        failed += !funcConjugate(lang, list[i], voiceOf(passive), false, false, true);
         benchmark::DoNotOptimize(IrregularMarks);
         if (readPattern) benchmark::DoNotOptimize(&verbExtension(lang));
         if (++i == list.size()) i = 0;
     }
-    BuildPassive = false;
     if (option) *option = false;
     state.SetLabel(LanguageSuffixes[lang].toStdString());
     state.counters["verbs"] = double(list.size());

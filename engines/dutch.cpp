@@ -241,6 +241,25 @@ bool strongDut() { return StrongVerbDut || AblautClassDut; }
 bool reflexiveDut() { return ReflexiveDut; }
 } // namespace
 
+// What the engine's state holds of the last verb, for its result.
+static void fillResultDut(TConjugation& r)
+{
+    r.forms = FormsDut;
+    r.specials = SpecialsTextDut;
+    r.strong = StrongVerbDut || AblautClassDut;
+    r.auxiliaryVerb = AuxiliaryVerbDut;
+    r.modalVerb = ModalVerbDut;
+    r.reflexive = ReflexiveDut;
+    r.reflexivePronouns = ReflexivePronounsDut;
+    r.auxiliary = AuxiliaryDut;
+    r.principalParts = PrincipalPartsDut;
+    r.presentParticiple = PresentParticipleDut;
+    r.pastParticiple = PastParticipleDut;
+    r.gerund = GerundDut;
+    r.imperative = ImperativeDut;
+    r.spellingDut = SpellingFlagsDut;
+}
+
 const TLanguageModule& dutchModule()
 {
     static const TLanguageModule m = [] {
@@ -267,6 +286,7 @@ const TLanguageModule& dutchModule()
         d.lastIrregular = &strongDut;
         d.lastReflexive = &reflexiveDut;
         d.patternPage = &funcPatternPageDut;
+        d.fillResult = &fillResultDut;
         d.options.persPron = &OptPersPronDut;
         return d;
     }();

@@ -44,17 +44,6 @@ extern QString InseparablePrefixDut;
 extern QString StrongEntryVowelsDut;   // text after the first comma of the matching strong entry
 
 // The spelling rules that applied to the last verb.
-struct TSpellingFlagsDut {
-    bool KofschipT = false;          // stem ends in f, k, p, s, t, x or ch: past -te, VD -t
-    bool VowelDoubling = false;      // the stem vowel is written double in closed syllables
-    QString DoubledVowel;            // that vowel
-    bool ConsonantHalving = false;   // the stem ends in a doubled consonant
-    bool StemEndsT = false;
-    bool StemEndsD = false;
-    bool HasGe = true;               // the VD takes ge
-    bool VToF = false;
-    bool ZToS = false;
-};
 extern TSpellingFlagsDut SpellingFlagsDut;
 
 constexpr int ModelVerbCountDut = 33;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+bool BuildPassive = false;
+
 namespace kit {
 
 void squeezeBlanks(QString& s)

@@ -22,7 +22,10 @@
 #include <initializer_list>
 #include <vector>
 
-using TPersonForms = std::array<QString, PersonCount>;
+// The voice of the conjugation under way: set from the caller's voice for
+// the one call (funcConjugate); the engines read it and may change it while
+// they work (a verb without a passive, a deponent).
+extern bool BuildPassive;
 
 namespace kit {
 

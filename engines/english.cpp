@@ -248,6 +248,20 @@ bool irregularEng() { return IrregularEng; }
 bool reflexiveEng() { return ReflexiveEng; }
 } // namespace
 
+// What the engine's state holds of the last verb, for its result.
+static void fillResultEng(TConjugation& r)
+{
+    r.forms = FormsEng;
+    r.irregular = IrregularEng;
+    r.reflexive = ReflexiveEng;
+    r.reflexivePronouns = ReflexivePronounsEng;
+    r.principalParts = PrincipalPartsEng;
+    r.presentParticiple = PresentParticipleEng;
+    r.pastParticiple = PastParticipleEng;
+    r.imperative = ImperativeEng;
+    r.spellingEng = SpellingFlagsEng;
+}
+
 const TLanguageModule& englishModule()
 {
     static const TLanguageModule m = [] {
@@ -270,6 +284,7 @@ const TLanguageModule& englishModule()
         d.lastIrregular = &irregularEng;
         d.lastReflexive = &reflexiveEng;
         d.patternPage = &funcPatternPageEng;
+        d.fillResult = &fillResultEng;
         d.options.persPron = &OptPersPronEng;
         d.options.rootSwitches = {{"USEnglish", &OptUSEnglish, false}};
         return d;

@@ -41,16 +41,7 @@ extern QString ComplementEng;          // the part of "take part"
 extern QString ContinuousBaseEng;      // the -ing part of the continuous tenses
 extern std::array<QString, 3> PrincipalPartsEng;   // infinitive, simple past, past participle
 
-// The spelling features of the last verb, in the order of the specials text.
-struct TSpellingFlagsEng {
-    bool EsEnding = false;           // he watches
-    bool YToIe = false;              // carries, carried
-    bool DropE = false;              // liked, liking
-    bool IeToY = false;              // dying
-    bool ConsonantDoubling = false;  // stopped, stopping
-    bool CToCk = false;              // panicked
-    bool IseKept = false;            // advertise in US spelling
-};
+// The spelling features of the last verb.
 extern TSpellingFlagsEng SpellingFlagsEng;
 
 constexpr int ModelVerbCountEng = 7;

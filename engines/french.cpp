@@ -293,6 +293,17 @@ bool irregularFra() { return false; }
 bool reflexiveFra() { return ReflexiveFra; }
 } // namespace
 
+// What the engine's state holds of the last verb, for its result.
+static void fillResultFra(TConjugation& r)
+{
+    r.forms = FormsFra;
+    r.reflexive = ReflexiveFra;
+    r.auxiliary = AuxiliaryFra;
+    r.presentParticiple = PresentParticipleFra;
+    r.pastParticiple = PastParticipleFra[0];
+    r.gerund = GerundFra;
+}
+
 const TLanguageModule& frenchModule()
 {
     static const TLanguageModule m = [] {
@@ -317,6 +328,8 @@ const TLanguageModule& frenchModule()
         d.lastIrregular = &irregularFra;
         d.lastReflexive = &reflexiveFra;
         d.patternPage = &funcPatternPageFra;
+        d.fillResult = &fillResultFra;
+        d.reflexiveBefore = &funcAddReflexivePronounFra;
         d.options.persPron = &OptPersPronFra;
         d.options.checkSymbols = &OptCheckSymbolsFra;
         return d;

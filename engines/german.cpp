@@ -236,6 +236,24 @@ bool strongGer() { return StrongVerbGer; }
 bool reflexiveGer() { return ReflexiveGer; }
 } // namespace
 
+// What the engine's state holds of the last verb, for its result.
+static void fillResultGer(TConjugation& r)
+{
+    r.forms = FormsGer;
+    r.specials = SpecialsTextGer;
+    r.strong = StrongVerbGer;
+    r.auxiliaryVerb = AuxiliaryVerbGer;
+    r.modalVerb = ModalVerbGer;
+    r.reflexive = ReflexiveGer;
+    r.reflexivePronouns = ReflexivePronounsGer;
+    r.auxiliary = AuxiliaryGer;
+    r.principalParts = PrincipalPartsGer;
+    r.presentParticiple = PresentParticipleGer;
+    r.pastParticiple = PastParticipleGer;
+    r.gerund = GerundGer;
+    r.spellingGer = SpellingFlagsGer;
+}
+
 const TLanguageModule& germanModule()
 {
     static const TLanguageModule m = [] {
@@ -261,6 +279,7 @@ const TLanguageModule& germanModule()
         d.lastIrregular = &strongGer;
         d.lastReflexive = &reflexiveGer;
         d.patternPage = &funcPatternPageGer;
+        d.fillResult = &fillResultGer;
         d.options.persPron = &OptPersPronGer;
         d.options.checkSymbols = &OptCheckSymbolsGer;
         d.options.rootSwitches = {{"KonjAltGer", &OptKonjAltGer, false}, {"KeepSSGer", &OptKeepSSGer, false}};

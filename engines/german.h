@@ -42,12 +42,7 @@ extern bool StrongVerbGer;             // found in [STARKE_VERBEN]
 extern std::array<QString, 3> PrincipalPartsGer;   // infinitive, Präteritum ich, Partizip II
 extern QString SpecialsTextGer;
 
-// Spelling rules that applied to the last verb, in this order.
-constexpr int SpellingFlagCountGer = 15;
-enum TSpellingFlagGer : int {
-    sfIeren = 0, sfE1, sfE2, sfE3, sfE4, sfPlusF, sfPlusT, sfS, sfFFtoF, sfLLtoL, sfMMtoM, sfSStoSZ, sfTTtoT,
-    sfCKtoK, sfSZtoSS
-};
+// Spelling rules that applied to the last verb (TSpellingFlagGer).
 extern std::array<bool, SpellingFlagCountGer> SpellingFlagsGer;
 
 extern QString ComplementGer;          // the Rad of "Rad fahren"

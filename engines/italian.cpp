@@ -195,6 +195,19 @@ bool irregularIta() { return false; }
 bool reflexiveIta() { return ReflexiveIta; }
 } // namespace
 
+// What the engine's state holds of the last verb, for its result.
+static void fillResultIta(TConjugation& r)
+{
+    r.forms = FormsIta;
+    r.reflexive = ReflexiveIta;
+    r.reflexivePronouns = ReflexivePronounsIta;
+    r.auxiliary = AuxiliaryIta;
+    r.presentParticiple = PresentParticipleIta;
+    r.pastParticiple = PastParticipleIta[0];
+    r.gerund = GerundIta;
+    r.compoundGerund = CompoundGerundIta[0];
+}
+
 const TLanguageModule& italianModule()
 {
     static const TLanguageModule m = [] {
@@ -217,6 +230,8 @@ const TLanguageModule& italianModule()
         d.lastIrregular = &irregularIta;
         d.lastReflexive = &reflexiveIta;
         d.patternPage = &funcPatternPageIta;
+        d.fillResult = &fillResultIta;
+        d.enclitic = &funcEncliticIta;
         d.options.persPron = &OptPersPronIta;
         d.options.persPronTwoWords = true;
         return d;

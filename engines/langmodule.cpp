@@ -3,6 +3,8 @@
 #include "language/verbext.h"
 #include "engines/enginekit.h"
 
+#include <utility>
+
 // The one registration line of each engine: its descriptor.
 const TLanguageModule& germanModule();
 const TLanguageModule& dutchModule();
@@ -43,10 +45,13 @@ void procLoadSettings(TLanguage lang)
     if (auto load = languageModule(lang).loadSettings) load();
 }
 
-bool funcConjugate(TLanguage lang, const QString& verb, bool showErrors, bool showHints, bool masculine)
+bool funcConjugate(TLanguage lang, const QString& verb, TVoice voice, bool showErrors, bool showHints, bool masculine)
 {
     auto conjugate = languageModule(lang).conjugate;
-    return conjugate && conjugate(verb, showErrors, showHints, masculine);
+    if (!conjugate) return false;
+    kit::PassiveGuard idle;
+    BuildPassive = voice == vcPassive;
+    return conjugate(verb, showErrors, showHints, masculine);
 }
 
 QString funcGetForm(TLanguage lang, TMode mode, TTense tense, TPerson person)
@@ -129,13 +134,40 @@ QString funcPatternPage(TLanguage lang, const TTopicFacts& facts)
     return m.patternPage ? m.patternPage(facts) : QString();
 }
 
-bool engineSwitch(TLanguage lang, const char* valueName)
+namespace {
+bool* switchVariable(TLanguage lang, const char* valueName)
 {
     const TEngineOptions& o = languageModule(lang).options;
     for (const auto* list : {&o.rootSwitches, &o.languageSwitches})
         for (const TEngineSwitch& sw : *list)
-            if (qstrcmp(sw.valueName, valueName) == 0) return *sw.variable;
-    return false;
+            if (qstrcmp(sw.valueName, valueName) == 0) return sw.variable;
+    return nullptr;
+}
+} // namespace
+
+bool engineSwitch(TLanguage lang, const char* valueName)
+{
+    const bool* variable = switchVariable(lang, valueName);
+    return variable && *variable;
+}
+
+bool setEngineSwitch(TLanguage lang, const char* valueName, bool value)
+{
+    bool* variable = switchVariable(lang, valueName);
+    if (!variable) return false;
+    return std::exchange(*variable, value);
+}
+
+QString funcReflexiveBefore(TLanguage lang, const QString& form, TPerson person)
+{
+    auto add = languageModule(lang).reflexiveBefore;
+    return add ? add(form, person) : form;
+}
+
+QString funcEnclitic(TLanguage lang, TPerson person)
+{
+    auto get = languageModule(lang).enclitic;
+    return get ? get(person) : QString();
 }
 
 // ---- The pattern object --------------------------------------------------------------
@@ -149,9 +181,10 @@ constexpr size_t MaxNotedSwitches = 16;
 struct TNotedConjugation {
     QString verb;
     bool masculine = true;
-    bool passive = false;   // BuildPassive as the caller had it
+    bool passive = false;   // the voice asked
     std::array<bool, MaxNotedSwitches> switches{};   // the engine's switches, root first
     bool stale = false;     // conjugated since the pattern object was filled
+    bool resultStale = false;   // conjugated since the result was filled
     bool filling = false;   // the run that fills it is under way
 };
 
@@ -161,6 +194,9 @@ std::array<TNotedConjugation, LanguageCount>& noted()
     return calls;
 }
 
+// The language conjugated last: the shared results are its own.
+TLanguage lastConjugated = lgGer;
+
 // The results every engine shares, kept across the run that fills a
 // pattern object: a read never changes what the last conjugation (in any
 // language) left there.
@@ -168,7 +204,7 @@ class SharedResultsKeeper {
 public:
     SharedResultsKeeper()
         : m_patternKey(PatternKey), m_group(ConjugationGroup), m_model(IrregularModel), m_marks(IrregularMarks),
-          m_marksNonFinite(IrregularMarksNonFinite), m_passive(BuildPassive)
+          m_marksNonFinite(IrregularMarksNonFinite)
     {
     }
     ~SharedResultsKeeper()
@@ -178,7 +214,6 @@ public:
         IrregularModel = m_model;
         IrregularMarks = m_marks;
         IrregularMarksNonFinite = m_marksNonFinite;
-        BuildPassive = m_passive;
     }
     SharedResultsKeeper(const SharedResultsKeeper&) = delete;
     SharedResultsKeeper& operator=(const SharedResultsKeeper&) = delete;
@@ -187,7 +222,6 @@ private:
     QString m_patternKey, m_group, m_model;
     decltype(IrregularMarks) m_marks;
     decltype(IrregularMarksNonFinite) m_marksNonFinite;
-    bool m_passive;
 };
 
 // Calls f(index, variable) for each switch of the language's engine.
@@ -212,15 +246,24 @@ bool notePatternConjugation(TLanguage lang, const QString& verb, bool masculine)
     c.passive = BuildPassive;
     forEachSwitch(lang, [&c](size_t i, bool* variable) { c.switches[i] = *variable; });
     c.stale = true;
+    c.resultStale = true;
+    lastConjugated = lang;
     return false;
 }
 
-void replayLastConjugation(TLanguage lang)
+namespace {
+
+// Runs the last conjugation in lang again as it was asked, with the fillers
+// on, and calls read() while its results are in place; the shared results
+// and the switches stay as they were.
+template <typename F>
+void replay(TLanguage lang, F read)
 {
     TNotedConjugation& c = noted()[lang];
     auto conjugate = languageModule(lang).conjugate;
     if (!conjugate) return;
     SharedResultsKeeper keep;
+    kit::PassiveGuard idle;
     BuildPassive = c.passive;
     // The switches as the conjugation had them, given back afterwards.
     std::array<bool, MaxNotedSwitches> now{};
@@ -231,8 +274,43 @@ void replayLastConjugation(TLanguage lang)
     c.filling = true;
     conjugate(c.verb, false, false, c.masculine);
     c.filling = false;
+    read();
     forEachSwitch(lang, [&now](size_t i, bool* variable) { *variable = now[i]; });
 }
+
+} // namespace
+
+void replayLastConjugation(TLanguage lang)
+{
+    replay(lang, [] {});
+}
+
+const TConjugation& conjugationResult(TLanguage lang)
+{
+    static std::array<TConjugation, LanguageCount> results;
+    TNotedConjugation& c = noted()[lang];
+    TConjugation& r = results[lang];
+    if (!c.resultStale) return r;
+    c.resultStale = false;
+    auto fill = [&] {
+        r.language = lang;
+        r.verb = c.verb;
+        r.voice = voiceOf(c.passive);
+        r.irregularMarks = IrregularMarks;
+        r.irregularMarksNonFinite = IrregularMarksNonFinite;
+        r.patternKey = PatternKey;
+        r.conjugationGroup = ConjugationGroup;
+        r.irregularModel = IrregularModel;
+        if (auto f = languageModule(lang).fillResult) f(r);
+    };
+    // A later conjugation in another language has written the shared
+    // results since: this language's are made again.
+    if (lastConjugated == lang) fill();
+    else replay(lang, fill);
+    return r;
+}
+
+const TVerbExtension& TConjugation::pattern() const { return verbExtension(language); }
 
 const TVerbExtension& verbExtension(TLanguage lang)
 {

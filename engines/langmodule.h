@@ -26,7 +26,7 @@ struct TTopicFacts {
     QString conjugationGroup;   // ConjugationGroup
     QString specials;           // the language's specials text, trimmed
     bool reflexive = false;     // the language's reflexive flag
-    bool buildPassive = false;  // BuildPassive after the conjugation
+    bool buildPassive = false;  // the conjugation was asked for the passive
 };
 
 // A switch of an engine kept in the option store as a one-byte binary value
@@ -84,6 +84,14 @@ struct TLanguageModule {
     // The passive was asked for, the verb has none and active forms were
     // built instead (Latin).
     bool (*lastNoPassive)() = nullptr;
+    // Writes what the engine's state holds of the last verb into the result
+    // (the shared results and the question are already there).
+    void (*fillResult)(TConjugation& result) = nullptr;
+    // French: the form with the reflexive pronoun before it, elided where the
+    // form begins with a vowel ("s'appeler").
+    QString (*reflexiveBefore)(const QString& form, TPerson person) = nullptr;
+    // Italian: the reflexive pronoun as attached to the end of a form.
+    QString (*enclitic)(TPerson person) = nullptr;
 
     // The verb-table help page of the last conjugated verb ("" when no rule
     // names one); reflexive and passive verbs go to the common pages first
@@ -108,7 +116,9 @@ bool engineAvailable(TLanguage lang);
 
 void procInitTables(TLanguage lang);
 void procLoadSettings(TLanguage lang);
-bool funcConjugate(TLanguage lang, const QString& verb, bool showErrors, bool showHints, bool masculine);
+// Conjugates verb in the voice asked; the result stays until the next
+// conjugation in lang (conjugationResult, funcGetForm ...).
+bool funcConjugate(TLanguage lang, const QString& verb, TVoice voice, bool showErrors, bool showHints, bool masculine);
 QString funcGetForm(TLanguage lang, TMode mode, TTense tense, TPerson person);
 // The form as a view, valid until the next funcFormView or conjugation.
 QStringView funcFormView(TLanguage lang, TMode mode, TTense tense, TPerson person);
@@ -137,9 +147,24 @@ const QStringList& settingsSectionHeaders(TLanguage lang);
 // The current value of an engine switch by its stored name; false when the
 // language has no such switch.
 bool engineSwitch(TLanguage lang, const char* valueName);
+// Sets an engine switch by its stored name and answers its value before;
+// nothing happens (false) when the language has no such switch.
+bool setEngineSwitch(TLanguage lang, const char* valueName, bool value);
+
+// French: the form with its reflexive pronoun before it; Italian: the
+// reflexive pronoun attached to a form's end. The form unchanged (French) or
+// empty (Italian) for a language without the rule.
+QString funcReflexiveBefore(TLanguage lang, const QString& form, TPerson person);
+QString funcEnclitic(TLanguage lang, TPerson person);
 
 // The help page of the verb last conjugated in lang, from its facts.
 QString funcPatternPage(TLanguage lang, const TTopicFacts& facts);
+
+// ---- The result of the last conjugation ------------------------------------------------
+
+// The result of the last conjugation in lang, filled on the first read after
+// it; its forms are valid until the engine's next conjugation.
+const TConjugation& conjugationResult(TLanguage lang);
 
 // ---- The pattern object --------------------------------------------------------------
 
@@ -149,16 +174,17 @@ QString funcPatternPage(TLanguage lang, const TTopicFacts& facts);
 const TVerbExtension& verbExtension(TLanguage lang);
 
 // Called by an engine's conjugation routine before anything else: notes the
-// call for the pattern object and answers whether this run is the one that
-// fills it (then the engine runs its fillers where it always did).
+// call for the pattern object and the result, and answers whether this run
+// is the one that fills the pattern object (then the engine runs its fillers
+// where it always did).
 bool notePatternConjugation(TLanguage lang, const QString& verb, bool masculine);
 
 // The usual fillVerbExtension of an engine: runs the last conjugation in lang
-// again, as it was asked (verb, gender, BuildPassive and the engine's
-// switches as they were then), with the fillers on, so that each reads the
-// state it always read at its step; the results all engines share
-// (PatternKey, ConjugationGroup, IrregularModel, the marks, BuildPassive) and
-// the switches stay as they were.
+// again, as it was asked (verb, gender, voice and the engine's switches as
+// they were then), with the fillers on, so that each reads the state it
+// always read at its step; the results all engines share (PatternKey,
+// ConjugationGroup, IrregularModel, the marks) and the switches stay as they
+// were.
 void replayLastConjugation(TLanguage lang);
 
 // ---- Where the verbs come from ------------------------------------------------------

@@ -227,6 +227,21 @@ bool noFlag() { return false; }
 bool noPassiveLat() { return NoPassiveLat; }
 } // namespace
 
+// What the engine's state holds of the last verb, for its result.
+static void fillResultLat(TConjugation& r)
+{
+    r.forms = FormsLat;
+    r.presentParticiple = PresentParticipleLat;
+    r.pastParticiple = PerfectParticipleLat[0];
+    r.gerund = GerundLat;
+    r.latin.deponent = DeponentLat;
+    r.latin.semiDeponent = SemiDeponentLat;
+    r.latin.futureParticiple = FutureParticipleLat;
+    r.latin.gerundive = GerundiveLat;
+    r.latin.supineI = SupineILat;
+    r.latin.supineII = SupineIILat;
+}
+
 const TLanguageModule& latinModule()
 {
     static const TLanguageModule m = [] {
@@ -254,6 +269,7 @@ const TLanguageModule& latinModule()
         d.lastReflexive = &noFlag;
         d.lastNoPassive = &noPassiveLat;
         d.patternPage = &funcPatternPageLat;
+        d.fillResult = &fillResultLat;
         d.commonPagesFirst = false;
         return d;
     }();

@@ -190,6 +190,17 @@ bool irregularPor() { return false; }   // IrregularModel says it all
 bool reflexivePor() { return ReflexivePor; }
 } // namespace
 
+// What the engine's state holds of the last verb, for its result.
+static void fillResultPor(TConjugation& r)
+{
+    r.forms = FormsPor;
+    r.reflexive = ReflexivePor;
+    r.reflexivePronouns = ReflexivePronounsPor;
+    r.pastParticiple = PastParticiplePor;
+    r.gerund = GerundPor;
+    r.compoundGerund = CompoundGerundPor;
+}
+
 const TLanguageModule& portugueseModule()
 {
     static const TLanguageModule m = [] {
@@ -213,6 +224,7 @@ const TLanguageModule& portugueseModule()
         d.lastIrregular = &irregularPor;
         d.lastReflexive = &reflexivePor;
         d.patternPage = &funcPatternPagePor;
+        d.fillResult = &fillResultPor;
         d.options.persPron = &OptPersPronPor;
         d.options.persPronTwoWords = true;
         d.options.checkSymbols = &OptCheckSymbolsPor;

@@ -160,6 +160,18 @@ bool noOwnIrregularFlag() { return false; }
 bool reflexiveSpa() { return ReflexiveSpa; }
 } // namespace
 
+// What the engine's state holds of the last verb, for its result.
+static void fillResultSpa(TConjugation& r)
+{
+    r.forms = FormsSpa;
+    r.reflexive = ReflexiveSpa;
+    r.reflexivePronouns = ReflexivePronounsSpa;
+    r.presentParticiple = PresentParticipleSpa;
+    r.pastParticiple = PastParticipleSpa;
+    r.gerund = GerundSpa;
+    r.compoundGerund = CompoundGerundSpa;
+}
+
 const TLanguageModule& spanishModule()
 {
     static const TLanguageModule m = [] {
@@ -183,6 +195,7 @@ const TLanguageModule& spanishModule()
         d.lastIrregular = &noOwnIrregularFlag;
         d.lastReflexive = &reflexiveSpa;
         d.patternPage = &funcPatternPageSpa;
+        d.fillResult = &fillResultSpa;
         d.options.persPron = &OptPersPronSpa;
         d.options.persPronTwoWords = true;
         d.options.checkSymbols = &OptCheckSymbolsSpa;

@@ -8,7 +8,6 @@ std::array<bool, 8> IrregularMarksNonFinite{};
 QString PatternKey;
 QString ConjugationGroup;
 QString IrregularModel;
-bool BuildPassive = false;
 
 void clearCaptions()
 {

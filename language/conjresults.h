@@ -5,6 +5,16 @@
 
 #include <QString>
 #include <array>
+#include <span>
+
+class TVerbExtension;
+
+// The voice a conjugation is asked for.
+enum TVoice { vcActive, vcPassive };
+constexpr TVoice voiceOf(bool passive) { return passive ? vcPassive : vcActive; }
+
+// The six forms of one tense, first person singular to third plural.
+using TPersonForms = std::array<QString, PersonCount>;
 
 extern std::array<QString, ModeCount> ModeNames;
 extern std::array<std::array<QString, TenseCount>, ModeCount> TenseNames;
@@ -14,7 +24,93 @@ extern std::array<bool, 8> IrregularMarksNonFinite;
 extern QString PatternKey;
 extern QString ConjugationGroup;
 extern QString IrregularModel;
-extern bool BuildPassive;
 
 // Empties every caption cell; each engine's table initialiser starts with it.
 void clearCaptions();
+
+// ---- The result of a conjugation ---------------------------------------------------
+
+// German: the spelling rules that applied to the verb, in this order.
+constexpr int SpellingFlagCountGer = 15;
+enum TSpellingFlagGer : int {
+    sfIeren = 0, sfE1, sfE2, sfE3, sfE4, sfPlusF, sfPlusT, sfS, sfFFtoF, sfLLtoL, sfMMtoM, sfSStoSZ, sfTTtoT,
+    sfCKtoK, sfSZtoSS
+};
+
+// Dutch: the spelling rules that applied to the verb.
+struct TSpellingFlagsDut {
+    bool KofschipT = false;          // stem ends in f, k, p, s, t, x or ch: past -te, VD -t
+    bool VowelDoubling = false;      // the stem vowel is written double in closed syllables
+    QString DoubledVowel;            // that vowel
+    bool ConsonantHalving = false;   // the stem ends in a doubled consonant
+    bool StemEndsT = false;
+    bool StemEndsD = false;
+    bool HasGe = true;               // the VD takes ge
+    bool VToF = false;
+    bool ZToS = false;
+};
+
+// English: the spelling features of the verb, in the order of the specials text.
+struct TSpellingFlagsEng {
+    bool EsEnding = false;           // he watches
+    bool YToIe = false;              // carries, carried
+    bool DropE = false;              // liked, liking
+    bool IeToY = false;              // dying
+    bool ConsonantDoubling = false;  // stopped, stopping
+    bool CToCk = false;              // panicked
+    bool IseKept = false;            // advertise in US spelling
+};
+
+// Latin: what only the Latin verb has.
+struct TLatinFacts {
+    bool deponent = false;
+    bool semiDeponent = false;
+    QString futureParticiple;
+    QString gerundive;
+    QString supineI;
+    QString supineII;
+};
+
+// What one conjugation hands over: everything a table, the pattern window
+// or the help page reads of the verb. A field a language does not have
+// stays at its default.
+struct TConjugation {
+    TLanguage language = lgGer;
+    QString verb;                 // as asked
+    TVoice voice = vcActive;      // as asked
+
+    // The engine's forms table, one row per slot in the order of the
+    // language's table window; a view into the engine, valid until its next
+    // conjugation.
+    std::span<const TPersonForms> forms;
+    std::array<std::array<bool, PersonCount>, 17> irregularMarks{};   // row = slot
+    std::array<bool, 8> irregularMarksNonFinite{};
+    QString patternKey;
+    QString conjugationGroup;
+    QString irregularModel;       // "-" when the verb follows no irregular model
+
+    QString specials;             // German, Dutch: the specials text
+    bool strong = false;          // German: a strong verb; Dutch: strong or of an ablaut class
+    bool irregular = false;       // English: a verb of the irregular lists
+    bool auxiliaryVerb = false;   // German, Dutch: haben, sein, werden / hebben, worden, zijn
+    bool modalVerb = false;       // German, Dutch
+    bool reflexive = false;
+    TPersonForms reflexivePronouns;   // German, Dutch, English, Italian, Portuguese, Spanish
+    QString auxiliary;            // the perfect auxiliary (German, Dutch, French, Italian)
+    std::array<QString, 3> principalParts;   // German, Dutch, English
+    QString presentParticiple;
+    QString pastParticiple;       // Latin: the perfect participle; French, Italian: the singular
+    QString gerund;
+    QString compoundGerund;       // Italian, Portuguese, Spanish; Italian: the singular
+    QString imperative;           // Dutch, English
+
+    std::array<bool, SpellingFlagCountGer> spellingGer{};
+    TSpellingFlagsDut spellingDut;
+    TSpellingFlagsEng spellingEng;
+    TLatinFacts latin;
+
+    // The pattern object of the verb (stem, endings, irregular forms and the
+    // description), built on the first read.
+    const TVerbExtension& pattern() const;
+};
+

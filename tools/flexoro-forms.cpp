@@ -229,7 +229,6 @@ int main(int argc, char** argv)
     procSetLanguageTexts();
     procInitTables(language);
     procLoadSettings(language);
-    BuildPassive = passive;
 
     OutputBuffer out;
     std::string verbUtf8;
@@ -246,7 +245,7 @@ int main(int argc, char** argv)
                 if (c.unicode() < 32 || c.unicode() == 127) c = QLatin1Char(' ');
         verbUtf8.resize(size_t(shown.size()) * 3);
         verbUtf8.resize(size_t(writeUtf8(verbUtf8.data(), shown) - verbUtf8.data()));
-        if (control || !funcConjugate(language, verb, false, false, !feminine)) {
+        if (control || !funcConjugate(language, verb, voiceOf(passive), false, false, !feminine)) {
             char* o = out.room(verbUtf8.size() + 7);
             std::memcpy(o, verbUtf8.data(), verbUtf8.size());
             std::memcpy(o + verbUtf8.size(), "\tERROR\n", 7);

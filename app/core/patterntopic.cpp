@@ -3,16 +3,17 @@
 #include "language/strutil.h"
 #include "engines/langmodule.h"
 
-QString funcGetPatternTopic(int Lang, const QString& Verb)
+QString funcGetPatternTopic(int Lang, const QString& Verb, TVoice Voice)
 {
     if (Lang < 0 || Lang >= LanguageCount) return QString();
     const TLanguage lang = TLanguage(Lang);
-    if (!funcConjugate(lang, Verb, false, false, true)) return QString();
+    if (!funcConjugate(lang, Verb, Voice, false, false, true)) return QString();
+    const TConjugation& conj = conjugationResult(lang);
     TTopicFacts f;
     f.verb = Verb;
-    f.patternKey = PatternKey;
-    f.conjugationGroup = ConjugationGroup;
-    f.buildPassive = BuildPassive;
+    f.patternKey = conj.patternKey;
+    f.conjugationGroup = conj.conjugationGroup;
+    f.buildPassive = conj.voice == vcPassive;
     f.reflexive = lastVerbReflexive(lang);
     f.specials = str::trim(funcGetSpecials(lang, Verb));
     return QStringLiteral("IDH_") + LanguageSuffixes[lang] + QLatin1Char('_') + funcPatternPage(lang, f);

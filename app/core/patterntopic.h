@@ -3,10 +3,12 @@
 // explains the conjugation pattern of a verb ("IDH_<suffix>_<page>"). Each
 // engine names its pages; this is where a verb is conjugated and its facts
 // gathered.
+#include "language/conjresults.h"
+
 #include <QString>
 
-// Conjugates Verb with the engine of Lang (no boxes) and returns
+// Conjugates Verb in Voice with the engine of Lang (no boxes) and returns
 // "IDH_" + suffix + "_" + page; empty when the verb cannot be conjugated or
-// Lang is no language. The shared results of the last conjugation then
-// describe Verb.
-QString funcGetPatternTopic(int Lang, const QString& Verb);
+// Lang is no language. The result of the last conjugation in Lang then
+// describes Verb.
+QString funcGetPatternTopic(int Lang, const QString& Verb, TVoice Voice);

@@ -367,7 +367,7 @@ bool loadVerbsetLists(const QString& SetName, bool ComputeFlags)
             ++count;
             if (!inUse) continue;
             int flags = 0;
-            if (funcConjugate(lang, verb, false, false, true)) {
+            if (funcConjugate(lang, verb, vcActive, false, false, true)) {
                 if (lastVerbIrregular(lang)) flags |= 1;
                 if (lang != lgLat && lastVerbReflexive(lang)) flags |= 2;
             }

@@ -16,6 +16,7 @@
 #include "app/gui/htmlhelp.h"
 #include "app/gui/mainwindow_status.h"
 #include "engines/langmodule.h"
+#include "training/core/trainingflags.h"
 #include "platform/busy.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -197,7 +198,7 @@ void TFormMain::selectTrainingLanguageTables()
     if (lang < 0) return;
     procReadOptions(OptionSections[lang]);
     procInitTables(TLanguage(lang));
-    BuildPassive = PassiveByLanguage[lang];
+    QuestionPassive = PassiveByLanguage[lang];
     TrainingPassive = PassiveByLanguage[lang];
 }
 

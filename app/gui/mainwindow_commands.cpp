@@ -14,6 +14,7 @@
 #include "app/gui/htmlhelp.h"
 #include "app/gui/verbtablehelp.h"
 #include "engines/langmodule.h"
+#include "training/core/trainingflags.h"
 #include "platform/msgbox.h"
 
 #include <QAction>
@@ -307,7 +308,7 @@ void TFormMain::MExtras_OptionsClick()
         if (TrainingLanguage != trainingBefore) procSaveCounters(trainingBefore);
         procReadOptions(OptionSections[lang]);
         procInitTables(TLanguage(lang));
-        BuildPassive = TrainingPassive = PassiveByLanguage[lang];
+        QuestionPassive = TrainingPassive = PassiveByLanguage[lang];
         CurrentVerbtable = VerbtablePaths[lang];
     }
     applyUsEnglishImage();
@@ -399,7 +400,7 @@ void TFormMain::MTable_ShowVerbClick()
         return;
     }
     const int row = CurrentQuestion.VerbIndex[kind] & 0xFFFF;
-    openVerbtableAt(this, lang, lang < 0 ? QString() : VerbLists[lang].value(row));
+    openVerbtableAt(this, lang, voiceOf(QuestionPassive), lang < 0 ? QString() : VerbLists[lang].value(row));
 }
 
 void TFormMain::MTable_LangClick(TLanguage lang)

@@ -20,7 +20,7 @@ void showVerbtableMissing(TLanguage lang)
                 mbOK);
 }
 
-void openVerbtableAt(QWidget* owner, int lang, const QString& verb)
+void openVerbtableAt(QWidget* owner, int lang, TVoice voice, const QString& verb)
 {
     if (lang < 0 || lang >= LanguageCount) return;
     const TLanguage language = TLanguage(lang);
@@ -28,7 +28,7 @@ void openVerbtableAt(QWidget* owner, int lang, const QString& verb)
         showVerbtableMissing(language);
         return;
     }
-    QString topic = verb.isEmpty() ? QString() : funcGetPatternTopic(language, verb);
+    QString topic = verb.isEmpty() ? QString() : funcGetPatternTopic(language, verb, voice);
     if (topic.isEmpty() &&
         showMessage(MsgType::Warning,
                     uiText("Konnte das Verb '", "Couldn't conjugate the verb '") + verb +

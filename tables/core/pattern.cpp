@@ -46,9 +46,10 @@ bool funcBuildPattern(TLanguage lang, const TPatternRequest& rq, TPatternResult&
     if (!build || rq.verbIndex < 0 || rq.verbIndex >= VerbLists[lang].size()) return false;
     if (rq.mode < 0 || rq.mode >= ModeCount || rq.tense < 0 || rq.tense >= TenseCount) return false;
     const QString verb = VerbLists[lang][rq.verbIndex];
-    if (!funcConjugate(lang, verb, false, false, rq.masculine)) return false;
+    if (!funcConjugate(lang, verb, rq.voice, false, false, rq.masculine)) return false;
     out.verb = verb;
-    out.description = verbExtension(TLanguage(lang)).Description;
-    build(rq, out);
+    const TConjugation& conj = conjugationResult(lang);
+    out.description = conj.pattern().Description;
+    build(conj, rq, out);
     return true;
 }

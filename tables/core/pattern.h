@@ -1,8 +1,9 @@
 #pragma once
 // The conjugation pattern of one mood and tense: six lines such as
-// "ich Verbstamm + e" or "j'ai + Participe Passé", built from the pattern
-// object the training language's engine filled in its last conjugation
-// (VerbExtensions). One builder per language.
+// "ich Verbstamm + e" or "j'ai + Participe Passé", built from the result of
+// the training language's engine's last conjugation and its pattern object.
+// One builder per language.
+#include "language/conjresults.h"
 #include "language/languages.h"
 #include "training/core/trainingflags.h"
 
@@ -17,6 +18,7 @@ struct TPatternRequest {
     int verbIndex = 0;
     int mode = 0, tense = 0;
     bool masculine = true;
+    TVoice voice = vcActive;
     bool showIrregular = false;   // CBShowIrreg: irregular forms in full
 };
 
@@ -39,7 +41,7 @@ bool funcBuildPattern(TLanguage lang, const TPatternRequest& request, TPatternRe
 
 // ---- Per-language builders (pattern_<language>.cpp) --------------------------
 
-using TPatternBuilder = void (*)(const TPatternRequest&, TPatternResult&);
+using TPatternBuilder = void (*)(const TConjugation&, const TPatternRequest&, TPatternResult&);
 TPatternBuilder patternBuilder(TLanguage lang);
 
 // Shared helpers of the builders.

@@ -2,8 +2,6 @@
 #include "engines/langmodule.h"
 #include "app/core/common.h"
 #include "language/verbext.h"
-#include "engines/english.h"
-#include "engines/portuguese.h"
 #include "tables/core/pattern.h"
 
 namespace {
@@ -18,13 +16,13 @@ QString auxiliaryPart(const QString& form, const QString& participle)
     return blank >= 0 ? form.left(blank + 1) : QString();
 }
 
-void patternEng(const TPatternRequest& rq, TPatternResult& out)
+void patternEng(const TConjugation& c, const TPatternRequest& rq, TPatternResult& out)
 {
     const TPatternContext ctx{rq, out};
-    const TVerbExtension& x = verbExtension(lgEng);
+    const TVerbExtension& x = c.pattern();
     const int m = rq.mode;
     auto is = [&](int mm, int tt) { return ctx.is(mm, tt); };
-    const auto& F = SpellingFlagsEng;
+    const auto& F = c.spellingEng;
     const bool regular = x.Description == UiTexts.RegularWeakVerb;
     struct Mark {
         const char* text;
@@ -44,14 +42,14 @@ void patternEng(const TPatternRequest& rq, TPatternResult& out)
         if (mk.on) out.description += QLatin1String(mk.text);
 
     const QString& stem = x.Stem;
-    const bool noImperative = ImperativeEng == QLatin1String("-") || ImperativeEng == QLatin1String("- oneself");
+    const bool noImperative = c.imperative == QLatin1String("-") || c.imperative == QLatin1String("- oneself");
     for (int p = 0; p < PersonCount; ++p) {
         const QString& f = x.Endings[m][rq.tense][p];
-        const QString app = auxiliaryPart(f, PastParticipleEng);
-        const QString apr = auxiliaryPart(f, PresentParticipleEng);
-        const QString pron = funcGetPronounEng(stem, m, p, rq.masculine);
+        const QString app = auxiliaryPart(f, c.pastParticiple);
+        const QString apr = auxiliaryPart(f, c.presentParticiple);
+        const QString pron = funcGetPronoun(lgEng, stem, m, p, rq.masculine);
         QString& line = out.lines[p];
-        if (BuildPassive) {
+        if (c.voice == vcPassive) {
             if (m <= 2 || m == 6) line = pron + app + QStringLiteral("+ Past Participle");
             else if (is(3, 0) || m == 4) line = app + QStringLiteral("+ Past Participle");
             else if (is(3, 1)) line = QStringLiteral("Past Participle");
@@ -93,18 +91,18 @@ void patternEng(const TPatternRequest& rq, TPatternResult& out)
         } else if (m == 6) {
             line = orDash(apr, pron + apr + QStringLiteral("+ Present Participle"));
         }
-        if (ReflexiveEng && !line.isEmpty() && line != QLatin1String("-"))
-            line += QStringLiteral(" + ") + ReflexivePronounsEng[p].trimmed();
+        if (c.reflexive && !line.isEmpty() && line != QLatin1String("-"))
+            line += QStringLiteral(" + ") + c.reflexivePronouns[p].trimmed();
     }
 }
 
-void patternPor(const TPatternRequest& rq, TPatternResult& out)
+void patternPor(const TConjugation& c, const TPatternRequest& rq, TPatternResult& out)
 {
     const TPatternContext ctx{rq, out};
-    const TVerbExtension& x = verbExtension(lgPor);
+    const TVerbExtension& x = c.pattern();
     const int m = rq.mode, t = rq.tense;
     auto is = [&](int mm, int tt) { return ctx.is(mm, tt); };
-    const bool pp = OptPretPerfPor, mqp = OptMaisQuePerfPor;
+    const bool pp = engineSwitch(lgPor, "PretPerf"), mqp = engineSwitch(lgPor, "MaisQuePerf");
     const bool simple = is(0, 0) || is(0, 1) || is(0, 2) || (pp && is(0, 4)) || (mqp && is(0, 5)) || is(1, 0) || is(1, 1) ||
                         is(1, 4) || is(2, 0) || is(3, 0) || is(3, 1) || is(4, 0);
     const bool compound = (!pp && is(0, 4)) || (!mqp && is(0, 5)) || is(0, 6) || is(1, 2) || is(1, 3) || is(1, 5) || is(2, 1) ||
@@ -113,11 +111,11 @@ void patternPor(const TPatternRequest& rq, TPatternResult& out)
     for (int p = 0; p < PersonCount; ++p) {
         const QString& E = x.Endings[m][t][p];
         const QString& I = x.IrregularForms[m][t][p];
-        const QString pron = funcGetPronounPor(x.Stem, m, p, rq.masculine);
-        const QString rp = ReflexivePronounsPor[p].trimmed();
+        const QString pron = funcGetPronoun(lgPor, x.Stem, m, p, rq.masculine);
+        const QString rp = c.reflexivePronouns[p].trimmed();
         const bool irregularCell = !I.isEmpty() && x.Stem + E != I;
         QString& line = out.lines[p];
-        if (BuildPassive) {
+        if (c.voice == vcPassive) {
             line = (m == 5 && p == 0) ? QStringLiteral("-") : pron + E + QStringLiteral(" + Particípio Passado");
             continue;
         }
@@ -131,7 +129,7 @@ void patternPor(const TPatternRequest& rq, TPatternResult& out)
                 continue;
             }
             line = stem + QStringLiteral(" + ") + E;
-            if (ReflexivePor) {
+            if (c.reflexive) {
                 if (p == 3) line.chop(1);
                 line += QStringLiteral(" + ") + rp;
             }
@@ -140,7 +138,7 @@ void patternPor(const TPatternRequest& rq, TPatternResult& out)
                 ctx.irregular(p, I);
             } else {
                 line = stem + QStringLiteral(" + ") + E;
-                if (ReflexivePor && line != QLatin1String("-")) {
+                if (c.reflexive && line != QLatin1String("-")) {
                     // The -mos of the first person plural loses its s before the pronoun.
                     if (m == 0 && (t == 0 || t == 1 || t == 4 || t == 5) && p == 3) line.chop(1);
                     if (is(0, 0) || is(0, 1) || is(0, 4) || is(0, 5)) line += QStringLiteral(" + ") + rp;

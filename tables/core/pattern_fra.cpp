@@ -4,12 +4,11 @@
 #include "language/verbext.h"
 #include "tables/core/pattern.h"
 
-#include "engines/french.h"
 namespace {
-void patternFra(const TPatternRequest& rq, TPatternResult& out)
+void patternFra(const TConjugation& c, const TPatternRequest& rq, TPatternResult& out)
 {
     const TPatternContext ctx{rq, out};
-    const TVerbExtension& x = verbExtension(lgFra);
+    const TVerbExtension& x = c.pattern();
     const int m = rq.mode, t = rq.tense;
     auto is = [&](int mm, int tt) { return ctx.is(mm, tt); };
     const bool simple = (m == 0 && t <= 3) || is(1, 0) || is(1, 1) || is(2, 0);
@@ -19,20 +18,20 @@ void patternFra(const TPatternRequest& rq, TPatternResult& out)
         const QString& E = x.Endings[m][t][p];
         const QString& I = x.IrregularForms[m][t][p];
         QString& line = out.lines[p];
-        if (BuildPassive) {
+        if (c.voice == vcPassive) {
             const QString aux = E.trimmed() + QStringLiteral(" + Participe Passé");
-            line = (m == 5 && (p == 0 || p == 2 || p == 5)) ? QStringLiteral("-") : funcGetPronounFra(aux, m, p, rq.masculine) + aux;
+            line = (m == 5 && (p == 0 || p == 2 || p == 5)) ? QStringLiteral("-") : funcGetPronoun(lgFra, aux, m, p, rq.masculine) + aux;
             continue;
         }
         if (simple) {
-            const QString s = ReflexiveFra ? funcAddReflexivePronounFra(x.Stem, p) : x.Stem;
-            const QString pron = funcGetPronounFra(s, m, p, rq.masculine);
+            const QString s = c.reflexive ? funcReflexiveBefore(lgFra, x.Stem, p) : x.Stem;
+            const QString pron = funcGetPronoun(lgFra, s, m, p, rq.masculine);
             if (!I.isEmpty() && pron + s + E != I) {
                 ctx.irregular(p, pron + I);
                 continue;
             }
             QString l = pron;
-            if (ReflexiveFra) l += ReflexivePronounsFra[p];
+            if (c.reflexive) l += s.left(s.size() - x.Stem.size());   // the pronoun as elided before the stem
             if (E.isEmpty()) {
                 ctx.irregular(p, l + QStringLiteral("+ ") + stem);
                 continue;
@@ -40,14 +39,14 @@ void patternFra(const TPatternRequest& rq, TPatternResult& out)
             if (l.endsWith(QLatin1Char('\''))) l += QLatin1Char(' ');
             line = l + QStringLiteral("+ ") + stem + QStringLiteral(" + ") + E;
         } else if (compound) {
-            const QString a = ReflexiveFra ? funcAddReflexivePronounFra(E, p) : E;
-            line = funcGetPronounFra(a, m, p, rq.masculine) + a + QStringLiteral("+ Participe Passé");
+            const QString a = c.reflexive ? funcReflexiveBefore(lgFra, E, p) : E;
+            line = funcGetPronoun(lgFra, a, m, p, rq.masculine) + a + QStringLiteral("+ Participe Passé");
         } else if (m == 3) {
             if (!I.isEmpty() && x.Stem + E != I) ctx.irregular(p, I);
             else line = stem + QStringLiteral(" + ") + E;
-            if (ReflexiveFra) line = (t == 0 ? QStringLiteral("se ") : QStringLiteral("s'étant ")) + line;
+            if (c.reflexive) line = (t == 0 ? QStringLiteral("se ") : QStringLiteral("s'étant ")) + line;
         } else if (m == 4) {
-            line = ReflexiveFra ? QStringLiteral("en se + Participe Présent") : QStringLiteral("en + Participe Présent");
+            line = c.reflexive ? QStringLiteral("en se + Participe Présent") : QStringLiteral("en + Participe Présent");
         } else if (m == 5) {
             if (p == 0 || p == 2 || p == 5) {
                 line = QStringLiteral("-");
@@ -55,7 +54,7 @@ void patternFra(const TPatternRequest& rq, TPatternResult& out)
             }
             if (!I.isEmpty() && x.Stem + E != I) ctx.irregular(p, I);
             else line = stem + QStringLiteral(" + ") + E;
-            if (ReflexiveFra && line != QLatin1String("-"))
+            if (c.reflexive && line != QLatin1String("-"))
                 line += p == 1 ? QStringLiteral("-toi") : p == 3 ? QStringLiteral("-nous") : QStringLiteral("-vous");
         }
     }

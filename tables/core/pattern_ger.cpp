@@ -2,8 +2,6 @@
 #include "engines/langmodule.h"
 #include "app/core/common.h"
 #include "language/verbext.h"
-#include "engines/dutch.h"
-#include "engines/german.h"
 #include "tables/core/pattern.h"
 
 namespace {
@@ -15,13 +13,13 @@ bool anyOf(std::initializer_list<bool> flags)
     return false;
 }
 
-void patternGer(const TPatternRequest& rq, TPatternResult& out)
+void patternGer(const TConjugation& c, const TPatternRequest& rq, TPatternResult& out)
 {
     const TPatternContext ctx{rq, out};
-    const TVerbExtension& x = verbExtension(lgGer);
+    const TVerbExtension& x = c.pattern();
     const int m = rq.mode, t = rq.tense;
-    const auto& F = SpellingFlagsGer;
-    const bool strong = StrongVerbGer, ka = OptKonjAltGer;
+    const auto& F = c.spellingGer;
+    const bool strong = c.strong, ka = engineSwitch(lgGer, "KonjAltGer");
     auto is = [&](int mm, int tt) { return ctx.is(mm, tt); };
     const bool strongDoubled = strong && anyOf({F[sfFFtoF], F[sfLLtoL], F[sfMMtoM], F[sfTTtoT], F[sfCKtoK], F[sfSStoSZ], F[sfSZtoSS]});
 
@@ -60,9 +58,9 @@ void patternGer(const TPatternRequest& rq, TPatternResult& out)
     for (int p = 0; p < PersonCount; ++p) {
         const QString& E = x.Endings[m][t][p];
         const QString& I = x.IrregularForms[m][t][p];
-        const QString pron = funcGetPronounGer(x.Stem, m, p, rq.masculine);
+        const QString pron = funcGetPronoun(lgGer, x.Stem, m, p, rq.masculine);
         QString& line = out.lines[p];
-        if (BuildPassive) {
+        if (c.voice == vcPassive) {
             if (groupA) line = pron + E + QStringLiteral(" + Partizip II");
             else if (groupB) line = pron + E + QStringLiteral(" + Partizip II + sein");
             else if (groupC) line = pron + E + QStringLiteral(" + Partizip II + gewesen");
@@ -86,7 +84,7 @@ void patternGer(const TPatternRequest& rq, TPatternResult& out)
             line = E.isEmpty() ? QStringLiteral("-") : pron + E + QStringLiteral(" + Partizip II");
         } else if (groupD) {
             line = E.isEmpty() ? QStringLiteral("-")
-                               : pron + E + (AuxiliaryGer == QLatin1String("sein") ? QStringLiteral(" + Partizip II + sein")
+                               : pron + E + (c.auxiliary == QLatin1String("sein") ? QStringLiteral(" + Partizip II + sein")
                                                                                   : QStringLiteral(" + Partizip II + haben"));
         } else if (is(3, 0)) {
             line = stem + QStringLiteral(" + ") + E;
@@ -103,26 +101,26 @@ void patternGer(const TPatternRequest& rq, TPatternResult& out)
             if (!I.isEmpty()) ctx.irregular(p, I);
             if ((F[sfE2] || F[sfE3]) && (p == 1 || p == 4)) ctx.irregular(p, I.isEmpty() ? x.Stem + E : I);
         }
-        if (m == 3 && ReflexiveGer) line = QStringLiteral("sich ") + line;
+        if (m == 3 && c.reflexive) line = QStringLiteral("sich ") + line;
         if (m == 5 && line != QLatin1String("-")) {
             if (p == 2 && !line.contains(QLatin1String(" Sie "))) line += QStringLiteral(" + Sie");
             if (p == 3 && !line.contains(QLatin1String(" wir "))) line += QStringLiteral(" + wir");
             if (p == 5 && !line.contains(QLatin1String(" sie "))) line += QStringLiteral(" + sie");
-            const QString reflexive = ReflexivePronounsGer[p].trimmed();
-            if (ReflexiveGer && !reflexive.isEmpty() && !line.contains(reflexive)) line += QLatin1Char(' ') + reflexive;
+            const QString reflexive = c.reflexivePronouns[p].trimmed();
+            if (c.reflexive && !reflexive.isEmpty() && !line.contains(reflexive)) line += QLatin1Char(' ') + reflexive;
         }
         if (m == 5 && p == 0) line = QStringLiteral("-");
     }
 }
 
-void patternDut(const TPatternRequest& rq, TPatternResult& out)
+void patternDut(const TConjugation& c, const TPatternRequest& rq, TPatternResult& out)
 {
     const TPatternContext ctx{rq, out};
-    const TVerbExtension& x = verbExtension(lgDut);
+    const TVerbExtension& x = c.pattern();
     const int m = rq.mode;
     auto is = [&](int mm, int tt) { return ctx.is(mm, tt); };
-    const auto& F = SpellingFlagsDut;
-    const bool weak = !StrongVerbDut && !AblautClassDut;
+    const auto& F = c.spellingDut;
+    const bool weak = !c.strong;
     const QString doubling = F.DoubledVowel + QLatin1Char('-') + F.DoubledVowel + F.DoubledVowel;
     const bool present = is(0, 0) || is(0, 1) || m == 5;
     struct Mark {
@@ -151,9 +149,9 @@ void patternDut(const TPatternRequest& rq, TPatternResult& out)
     for (int p = 0; p < PersonCount; ++p) {
         const QString& E = x.Endings[m][rq.tense][p];
         const QString& I = x.IrregularForms[m][rq.tense][p];
-        const QString pron = funcGetPronounDut(x.Stem, m, p, rq.masculine);
+        const QString pron = funcGetPronoun(lgDut, x.Stem, m, p, rq.masculine);
         QString& line = out.lines[p];
-        if (BuildPassive) {
+        if (c.voice == vcPassive) {
             if (is(0, 0) || is(0, 1) || is(0, 3) || is(0, 4) || is(0, 5)) line = pron + E + QStringLiteral(" + Voltooid deelwoord");
             else if (is(0, 2) || is(2, 0)) line = pron + E + QStringLiteral(" + Voltooid deelwoord + worden");
             else if (is(0, 6) || is(2, 1)) line = pron + E + QStringLiteral(" + Voltooid deelwoord + zijn");
@@ -169,7 +167,7 @@ void patternDut(const TPatternRequest& rq, TPatternResult& out)
             line = E.isEmpty() ? QStringLiteral("-") : pron + E + QStringLiteral(" + Voltooid deelwoord");
         } else if (is(0, 6) || is(2, 1)) {
             line = E.isEmpty() ? QStringLiteral("-")
-                               : pron + E + (AuxiliaryDut == QLatin1String("zijn") ? QStringLiteral(" + Voltooid deelwoord + zijn")
+                               : pron + E + (c.auxiliary == QLatin1String("zijn") ? QStringLiteral(" + Voltooid deelwoord + zijn")
                                                                                   : QStringLiteral(" + Voltooid deelwoord + hebben"));
         } else if (is(3, 0)) {
             line = stem + QStringLiteral(" + ") + E;
@@ -183,10 +181,10 @@ void patternDut(const TPatternRequest& rq, TPatternResult& out)
             line = stem + QStringLiteral(" / ") + stem + QStringLiteral(" + ") + E;
             if (!I.isEmpty()) ctx.irregular(p, I);
         }
-        if (m == 3 && ReflexiveDut) line = QStringLiteral("zich ") + line;
+        if (m == 3 && c.reflexive) line = QStringLiteral("zich ") + line;
         if (m == 5) {
-            const QString reflexive = ReflexivePronounsDut[p].trimmed();
-            if (line != QLatin1String("-") && ReflexiveDut && !reflexive.isEmpty() && !line.contains(reflexive))
+            const QString reflexive = c.reflexivePronouns[p].trimmed();
+            if (line != QLatin1String("-") && c.reflexive && !reflexive.isEmpty() && !line.contains(reflexive))
                 line += QLatin1Char(' ') + reflexive;
             if (p == 0) line = QStringLiteral("-");
         }

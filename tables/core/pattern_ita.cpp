@@ -4,12 +4,11 @@
 #include "language/verbext.h"
 #include "tables/core/pattern.h"
 
-#include "engines/italian.h"
 namespace {
-void patternIta(const TPatternRequest& rq, TPatternResult& out)
+void patternIta(const TConjugation& c, const TPatternRequest& rq, TPatternResult& out)
 {
     const TPatternContext ctx{rq, out};
-    const TVerbExtension& x = verbExtension(lgIta);
+    const TVerbExtension& x = c.pattern();
     const int m = rq.mode, t = rq.tense;
     auto is = [&](int mm, int tt) { return ctx.is(mm, tt); };
     const bool simple = (m == 0 && t <= 3) || is(1, 0) || is(1, 1) || is(2, 0) || is(3, 0) || is(3, 1) || is(4, 0);
@@ -18,11 +17,11 @@ void patternIta(const TPatternRequest& rq, TPatternResult& out)
     for (int p = 0; p < PersonCount; ++p) {
         const QString& E = x.Endings[m][t][p];
         const QString& I = x.IrregularForms[m][t][p];
-        const QString pron = funcGetPronounIta(x.Stem, m, p, rq.masculine);
-        const QString rp = ReflexivePronounsIta[p].trimmed();
+        const QString pron = funcGetPronoun(lgIta, x.Stem, m, p, rq.masculine);
+        const QString rp = c.reflexivePronouns[p].trimmed();
         const bool irregularCell = !I.isEmpty() && x.Stem + E != I;
         QString& line = out.lines[p];
-        if (BuildPassive) {
+        if (c.voice == vcPassive) {
             line = (is(3, 0) || (m == 5 && p == 0)) ? QStringLiteral("-") : pron + E + QStringLiteral(" + Participio Passato");
             continue;
         }
@@ -33,10 +32,10 @@ void patternIta(const TPatternRequest& rq, TPatternResult& out)
             }
             if (irregularCell) ctx.irregular(p, I);
             else line = stem + QStringLiteral(" + ") + E;
-            if (ReflexiveIta) {
+            if (c.reflexive) {
                 if (line != QLatin1String("-")) {
-                    if (p == 2 || p == 5) line = ReflexivePronounsIta[p].trimmed() + QStringLiteral(" + ") + line;
-                    else line += funcEncliticIta(p);
+                    if (p == 2 || p == 5) line = c.reflexivePronouns[p].trimmed() + QStringLiteral(" + ") + line;
+                    else line += funcEnclitic(lgIta, p);
                 }
             } else {
                 line = pron + line;
@@ -44,15 +43,15 @@ void patternIta(const TPatternRequest& rq, TPatternResult& out)
         } else if (simple) {
             if (irregularCell) ctx.irregular(p, I);
             else line = stem + QStringLiteral(" + ") + E;
-            if (ReflexiveIta && line != QLatin1String("-")) {
-                if (m == 3 || m == 4) line += funcEncliticIta(2);
+            if (c.reflexive && line != QLatin1String("-")) {
+                if (m == 3 || m == 4) line += funcEnclitic(lgIta, 2);
                 else line = rp + QStringLiteral(" + ") + line;
             }
             line = pron + line;
         } else if (compound) {
             if (E.isEmpty()) line = QStringLiteral("-");
-            else if (ReflexiveIta && m == 4) line = E.trimmed() + funcEncliticIta(2) + QStringLiteral(" + Participio Passato");
-            else if (ReflexiveIta) line = rp + QStringLiteral(" + ") + E + QStringLiteral("+ Participio Passato");
+            else if (c.reflexive && m == 4) line = E.trimmed() + funcEnclitic(lgIta, 2) + QStringLiteral(" + Participio Passato");
+            else if (c.reflexive) line = rp + QStringLiteral(" + ") + E + QStringLiteral("+ Participio Passato");
             else line = E + QStringLiteral("+ Participio Passato");
             if (line != QLatin1String("-")) line = pron + line;
         }

@@ -4,21 +4,20 @@
 #include "language/verbext.h"
 #include "tables/core/pattern.h"
 
-#include "engines/latein.h"
 namespace {
-void patternLat(const TPatternRequest& rq, TPatternResult& out)
+void patternLat(const TConjugation& c, const TPatternRequest& rq, TPatternResult& out)
 {
     const TPatternContext ctx{rq, out};
-    const TVerbExtension& x = verbExtension(lgLat);
+    const TVerbExtension& x = c.pattern();
     const int m = rq.mode, t = rq.tense;
     const QString passiveNote = QStringLiteral(", (") + UiTexts.Passive + QLatin1Char(')');
-    if (BuildPassive && x.Endings[6][0][0] == QLatin1String("-")) {
+    if (c.voice == vcPassive && x.Endings[6][0][0] == QLatin1String("-")) {
         const int at = int(out.tenseCaption.indexOf(passiveNote));
         if (at >= 0) out.tenseCaption.truncate(at);
     }
     // The deponent note describes the verb just conjugated.
-    if (DeponentLat) out.tenseCaption += QStringLiteral(", (") + UiTexts.Deponent + QLatin1Char(')');
-    else if (SemiDeponentLat) out.tenseCaption += QStringLiteral(", (") + UiTexts.SemiDeponent + QLatin1Char(')');
+    if (c.latin.deponent) out.tenseCaption += QStringLiteral(", (") + UiTexts.Deponent + QLatin1Char(')');
+    else if (c.latin.semiDeponent) out.tenseCaption += QStringLiteral(", (") + UiTexts.SemiDeponent + QLatin1Char(')');
     const QString stem = UiTexts.VerbStem;
     for (int p = 0; p < PersonCount; ++p) {
         const QString& E = x.Endings[m][t][p];
@@ -46,7 +45,7 @@ void patternLat(const TPatternRequest& rq, TPatternResult& out)
         } else if (t == 1) {
             dash(3);
             // The passive future imperative has no second person plural either.
-            if (DeponentLat || SemiDeponentLat || FormsLat[slImp2Lat][4] == QLatin1String("-")) dash(4);
+            if (c.latin.deponent || c.latin.semiDeponent || c.forms.back()[4] == QLatin1String("-")) dash(4);
         }
     }
 }

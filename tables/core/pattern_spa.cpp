@@ -4,12 +4,11 @@
 #include "language/verbext.h"
 #include "tables/core/pattern.h"
 
-#include "engines/spanish.h"
 namespace {
-void patternSpa(const TPatternRequest& rq, TPatternResult& out)
+void patternSpa(const TConjugation& c, const TPatternRequest& rq, TPatternResult& out)
 {
     const TPatternContext ctx{rq, out};
-    const TVerbExtension& x = verbExtension(lgSpa);
+    const TVerbExtension& x = c.pattern();
     const int m = rq.mode, t = rq.tense;
     auto is = [&](int mm, int tt) { return ctx.is(mm, tt); };
     const bool simple = (m == 0 && t <= 3) || is(1, 0) || is(1, 1) || is(2, 0) || is(3, 0) || is(3, 1) || is(4, 0);
@@ -23,11 +22,11 @@ void patternSpa(const TPatternRequest& rq, TPatternResult& out)
     for (int p = 0; p < PersonCount; ++p) {
         const QString& E = x.Endings[m][t][p];
         const QString& I = x.IrregularForms[m][t][p];
-        const QString pron = funcGetPronounSpa(x.Stem, m, p, rq.masculine);
-        const QString rp = ReflexivePronounsSpa[p].trimmed();
+        const QString pron = funcGetPronoun(lgSpa, x.Stem, m, p, rq.masculine);
+        const QString rp = c.reflexivePronouns[p].trimmed();
         const bool irregularCell = !I.isEmpty() && x.Stem + E != I;
         QString& line = out.lines[p];
-        if (BuildPassive) {
+        if (c.voice == vcPassive) {
             line = (is(3, 0) || (m == 5 && p == 0)) ? QStringLiteral("-") : pron + E + QStringLiteral(" + Participio Pasado");
             continue;
         }
@@ -36,21 +35,21 @@ void patternSpa(const TPatternRequest& rq, TPatternResult& out)
                 line = QStringLiteral("-");
                 continue;
             }
-            if (irregularCell) ctx.irregular(p, ReflexiveSpa ? FormsSpa[14][p] : I);
-            else if (ReflexiveSpa) line = stem + QStringLiteral(" + ") + QString::fromUtf8(reflexiveImperative[p - 1][cls]);
+            if (irregularCell) ctx.irregular(p, c.reflexive ? c.forms.back()[p] : I);
+            else if (c.reflexive) line = stem + QStringLiteral(" + ") + QString::fromUtf8(reflexiveImperative[p - 1][cls]);
             else line = stem + QStringLiteral(" + ") + E;
             line = pron + line;
         } else if (simple) {
             if (irregularCell) ctx.irregular(p, I);
             else line = stem + QStringLiteral(" + ") + E;
-            if (ReflexiveSpa && line != QLatin1String("-") && m != 3) {
+            if (c.reflexive && line != QLatin1String("-") && m != 3) {
                 if (m == 4) line = stem + QStringLiteral(" (a,e -> á,é) + se");
                 else line = rp + QStringLiteral(" + ") + line;
             }
             line = pron + line;
         } else if (compound) {
-            if (ReflexiveSpa && m == 4) line = QStringLiteral("habiéndose + Participio Pasado");
-            else if (ReflexiveSpa) line = rp + QStringLiteral(" + ") + E + QStringLiteral("+ Participio Pasado");
+            if (c.reflexive && m == 4) line = QStringLiteral("habiéndose + Participio Pasado");
+            else if (c.reflexive) line = rp + QStringLiteral(" + ") + E + QStringLiteral("+ Participio Pasado");
             else line = E + QStringLiteral("+ Participio Pasado");
             line = pron + line;
         }

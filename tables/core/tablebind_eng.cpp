@@ -3,27 +3,15 @@
 // forms to their infinitives.
 #include "language/strutil.h"
 #include "language/uitexts.h"
-#include "engines/english.h"
+#include "engines/langmodule.h"
 #include "tables/core/tablebuild.h"
 
 namespace {
 
-bool savedUs = false;
-
-const TPersonForms& slotEng(int slot) { return FormsEng[slot]; }
-
-void applyEng(const TTableRequest& r)
-{
-    savedUs = OptUSEnglish;
-    OptUSEnglish = r.usEnglish;
-}
-
-void restoreEng() { OptUSEnglish = savedUs; }
-
 QString normaliseEng(const QString& trimmed)
 {
     // The US spelling follows the program's option, not the window's switch.
-    QString verb = funcUsSpellingEng(trimmed);
+    QString verb = funcGetAuxiliary(lgEng, trimmed);
     if (verb.startsWith(QLatin1String("to "))) verb = str::trim(verb.mid(2));
     return verb;
 }
@@ -47,12 +35,12 @@ QString refusalEng(const QString& verb)
     return {};
 }
 
-void fillEng(const TTableRequest&, TTableResult& r)
+void fillEng(const TConjugation& c, TTableResult& r)
 {
     // An irregular verb's group text names its principal parts:
     // "to go (went, gone)".
-    std::array<QString, 3> parts = PrincipalPartsEng;
-    QString group = ConjugationGroup;
+    std::array<QString, 3> parts = c.principalParts;
+    QString group = c.conjugationGroup;
     if (group != UiTexts.RegularWeakVerb && group != QLatin1String("-")) {
         const QString s = str::trim(str::dropLast(str::copyFrom(group, 4), 1));
         const int open = str::pos(QStringLiteral("("), s);
@@ -69,10 +57,10 @@ void fillEng(const TTableRequest&, TTableResult& r)
     }
     // Irregular: a verb of the irregular lists (go, give) as well as one of the
     // auxiliary and modal verbs the engine finishes itself.
-    const bool irregular = IrregularEng || IrregularModel != QLatin1String("-");
+    const bool irregular = c.irregular || c.irregularModel != QLatin1String("-");
     r.values[QStringLiteral("Label32")].text =
         irregular ? UiTexts.IrregularVerb : UiTexts.Regular + QLatin1Char(' ') + UiTexts.Verb;
-    QString model = IrregularModel;
+    QString model = c.irregularModel;
     if (model == QLatin1String("to be") || model == QLatin1String("to have"))
         model = UiTexts.AuxiliaryVerb;
     else if (model == QLatin1String("to can") || model == QLatin1String("to shall") || model == QLatin1String("to will") ||
@@ -81,7 +69,7 @@ void fillEng(const TTableRequest&, TTableResult& r)
     QString conj = group == UiTexts.StrongVerb ? group : UiTexts.WeakVerb;
     if (model == UiTexts.AuxiliaryVerb || model == UiTexts.ModalVerb) conj += QStringLiteral(" (") + model + QLatin1Char(')');
     r.values[QStringLiteral("Label33")].text = conj;
-    const TSpellingFlagsEng& f = SpellingFlagsEng;
+    const TSpellingFlagsEng& f = c.spellingEng;
     const std::pair<bool, const char*> flags[] = {{f.EsEnding, "~es"},   {f.YToIe, "(y,ie)"},
                                                   {f.DropE, "~e"},       {f.IeToY, "(ie,y)"},
                                                   {f.ConsonantDoubling, "cons x2"}, {f.CToCk, "(c,ck)"},
@@ -93,15 +81,15 @@ void fillEng(const TTableRequest&, TTableResult& r)
     r.values[QStringLiteral("Label25")].text = parts[0];
     r.values[QStringLiteral("Label27")].text = parts[1];
     r.values[QStringLiteral("Label29")].text = parts[2];
-    r.values[QStringLiteral("Edit1")].text = PresentParticipleEng;
-    r.values[QStringLiteral("Edit2")].text = PastParticipleEng;
-    r.values[QStringLiteral("Edit4")].text = ImperativeEng;
+    r.values[QStringLiteral("Edit1")].text = c.presentParticiple;
+    r.values[QStringLiteral("Edit2")].text = c.pastParticiple;
+    r.values[QStringLiteral("Edit4")].text = c.imperative;
 }
 
 } // namespace
 
 const TTableBinding* tableBindingEng()
 {
-    static const TTableBinding b{&slotEng, &fillEng, &applyEng, &restoreEng, &refusalEng, &normaliseEng};
+    static const TTableBinding b{&fillEng, {{"USEnglish", &TTableRequest::usEnglish}}, &refusalEng, &normaliseEng};
     return &b;
 }

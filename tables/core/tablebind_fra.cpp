@@ -1,23 +1,22 @@
 // The French table.
 #include "tables/core/tablebuild.h"
 
-#include "engines/french.h"
+#include "engines/langmodule.h"
 
 namespace {
-const TPersonForms& slotFra(int slot) { return FormsFra[slot]; }
-void fillFra(const TTableRequest&, TTableResult& r)
+void fillFra(const TConjugation& c, TTableResult& r)
 {
-    r.values[QStringLiteral("Edit6")] = auxiliaryValue(AuxiliaryFra, "avoir", "être", "avoir/être");
+    r.values[QStringLiteral("Edit6")] = auxiliaryValue(c.auxiliary, "avoir", "être", "avoir/être");
     r.values[QStringLiteral("Edit6")].bold = false;
-    r.values[QStringLiteral("Edit7")] = modelValue();
-    r.values[QStringLiteral("Edit1")].text = GerundFra;
-    r.values[QStringLiteral("Edit3")].text = PresentParticipleFra;
-    r.values[QStringLiteral("Edit4")].text = PastParticipleFra[0];
+    r.values[QStringLiteral("Edit7")] = modelValue(c);
+    r.values[QStringLiteral("Edit1")].text = c.gerund;
+    r.values[QStringLiteral("Edit3")].text = c.presentParticiple;
+    r.values[QStringLiteral("Edit4")].text = c.pastParticiple;
 }
 } // namespace
 
 const TTableBinding* tableBindingFra()
 {
-    static const TTableBinding b{&slotFra, &fillFra};
+    static const TTableBinding b{&fillFra};
     return &b;
 }

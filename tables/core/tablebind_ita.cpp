@@ -1,24 +1,23 @@
 // The Italian table.
 #include "tables/core/tablebuild.h"
 
-#include "engines/italian.h"
+#include "engines/langmodule.h"
 
 namespace {
-const TPersonForms& slotIta(int slot) { return FormsIta[slot]; }
-void fillIta(const TTableRequest&, TTableResult& r)
+void fillIta(const TConjugation& c, TTableResult& r)
 {
-    r.values[QStringLiteral("Edit6")] = auxiliaryValue(AuxiliaryIta, "avere", "essere", "avere/essere");
+    r.values[QStringLiteral("Edit6")] = auxiliaryValue(c.auxiliary, "avere", "essere", "avere/essere");
     r.values[QStringLiteral("Edit6")].bold = false;
-    r.values[QStringLiteral("Edit7")] = modelValue();
-    r.values[QStringLiteral("Edit1")].text = GerundIta;
-    r.values[QStringLiteral("Edit2")].text = CompoundGerundIta[0];
-    r.values[QStringLiteral("Edit3")].text = PresentParticipleIta;
-    r.values[QStringLiteral("Edit4")].text = PastParticipleIta[0];
+    r.values[QStringLiteral("Edit7")] = modelValue(c);
+    r.values[QStringLiteral("Edit1")].text = c.gerund;
+    r.values[QStringLiteral("Edit2")].text = c.compoundGerund;
+    r.values[QStringLiteral("Edit3")].text = c.presentParticiple;
+    r.values[QStringLiteral("Edit4")].text = c.pastParticiple;
 }
 } // namespace
 
 const TTableBinding* tableBindingIta()
 {
-    static const TTableBinding b{&slotIta, &fillIta};
+    static const TTableBinding b{&fillIta};
     return &b;
 }

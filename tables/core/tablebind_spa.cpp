@@ -1,22 +1,21 @@
 // The Spanish table.
 #include "tables/core/tablebuild.h"
 
-#include "engines/spanish.h"
+#include "engines/langmodule.h"
 
 namespace {
-const TPersonForms& slotSpa(int slot) { return FormsSpa[slot]; }
-void fillSpa(const TTableRequest&, TTableResult& r)
+void fillSpa(const TConjugation& c, TTableResult& r)
 {
-    r.values[QStringLiteral("Edit7")] = modelValue();
-    r.values[QStringLiteral("Edit1")].text = GerundSpa;
-    r.values[QStringLiteral("Edit2")].text = CompoundGerundSpa;
-    r.values[QStringLiteral("Edit3")].text = PresentParticipleSpa;
-    r.values[QStringLiteral("Edit4")].text = PastParticipleSpa;
+    r.values[QStringLiteral("Edit7")] = modelValue(c);
+    r.values[QStringLiteral("Edit1")].text = c.gerund;
+    r.values[QStringLiteral("Edit2")].text = c.compoundGerund;
+    r.values[QStringLiteral("Edit3")].text = c.presentParticiple;
+    r.values[QStringLiteral("Edit4")].text = c.pastParticiple;
 }
 } // namespace
 
 const TTableBinding* tableBindingSpa()
 {
-    static const TTableBinding b{&slotSpa, &fillSpa};
+    static const TTableBinding b{&fillSpa};
     return &b;
 }

@@ -5,6 +5,8 @@
 #include "language/uitexts.h"
 #include "engines/langmodule.h"
 
+#include <QVarLengthArray>
+
 // The bindings, one per language file; null while that engine is missing.
 const TTableBinding* tableBindingGer();
 const TTableBinding* tableBindingDut();
@@ -41,10 +43,30 @@ TTableValue auxiliaryValue(const QString& aux, const char* plain, const char* ma
     return {QString::fromUtf8(both), true, true};
 }
 
-TTableValue modelValue()
+QString verbClassText(const TConjugation& conj)
 {
-    if (IrregularModel != QLatin1String("-")) return {IrregularModel, true, false};
-    return {ConjugationGroup, false, false};
+    QString text = conj.strong ? UiTexts.StrongVerb : UiTexts.WeakVerb;
+    if (conj.auxiliaryVerb)
+        text += QStringLiteral(" (") + UiTexts.AuxiliaryVerb + QLatin1Char(')');
+    else if (conj.modalVerb)
+        text += QStringLiteral(" (") + UiTexts.ModalVerb + QLatin1Char(')');
+    return text;
+}
+
+void principalPartValues(const TConjugation& conj, TTableResult& result)
+{
+    result.values[QStringLiteral("LabelInfinitiv")].text = conj.principalParts[0];
+    result.values[QStringLiteral("LabelPraet")].text = conj.principalParts[1];
+    result.values[QStringLiteral("LabelPart")].text = conj.principalParts[2];
+    result.values[QStringLiteral("Edit1")].text = conj.presentParticiple;
+    result.values[QStringLiteral("Edit2")].text = conj.pastParticiple;
+    result.values[QStringLiteral("Edit3")].text = conj.gerund;
+}
+
+TTableValue modelValue(const TConjugation& conj)
+{
+    if (conj.irregularModel != QLatin1String("-")) return {conj.irregularModel, true, false};
+    return {conj.conjugationGroup, false, false};
 }
 
 QString tableInputText(TLanguage lang, const QString& typed)
@@ -62,14 +84,16 @@ TBuildOutcome funcBuildTable(TLanguage lang, const TTableRequest& request, TTabl
         message = binding->refusal(request.verb);
         if (!message.isEmpty()) return TBuildOutcome::Refused;
     }
-    const bool savedPassive = BuildPassive;
+    QVarLengthArray<bool, 4> savedSwitches;
+    if (binding)
+        for (const TTableSwitch& sw : binding->switches)
+            savedSwitches.append(setEngineSwitch(lang, sw.valueName, request.*sw.request));
     auto restore = [&] {
-        BuildPassive = savedPassive;
-        if (binding && binding->restoreOptions) binding->restoreOptions();
+        for (qsizetype i = 0; i < savedSwitches.size(); ++i)
+            setEngineSwitch(lang, binding->switches[size_t(i)].valueName, savedSwitches[i]);
     };
-    if (binding && binding->applyOptions) binding->applyOptions(request);
-    BuildPassive = request.passive;
-    const bool ok = binding && funcConjugate(lang, request.verb, false, request.showHints, request.masculine);
+    const bool ok = binding && funcConjugate(lang, request.verb, voiceOf(request.passive), false,
+                                             request.showHints, request.masculine);
     if (!ok) {
         restore();
         message = request.verb.isEmpty() ? uiText("Kann <leer> nicht konjugieren", "Cannot conjugate <empty>")
@@ -78,11 +102,12 @@ TBuildOutcome funcBuildTable(TLanguage lang, const TTableRequest& request, TTabl
         return TBuildOutcome::NotConjugable;
     }
 
+    const TConjugation& conj = conjugationResult(lang);
     const TTableDesign& design = tableDesign(lang);
     const bool pronouns = !design.pronounSwitch || request.showPronouns;
     for (int n = 0; n < design.listCount(); ++n) {
         const TListDesign& list = design.lists[n];
-        const auto& forms = binding->slot(list.slot);
+        const TPersonForms& forms = conj.forms[size_t(list.slot)];
         for (int p = 0; p < PersonCount; ++p) {
             const QString& form = forms[p];
             if (pronouns && list.pronounMode != NoPronoun)
@@ -90,7 +115,7 @@ TBuildOutcome funcBuildTable(TLanguage lang, const TTableRequest& request, TTabl
             else
                 result.items[n][p] = form;
             // Row n of the marks belongs to list n + 1 in every language.
-            result.marks[n][p] = IrregularMarks[n][p];
+            result.marks[n][p] = conj.irregularMarks[n][p];
         }
     }
     for (int n = design.listCount(); n < MaxTableLists; ++n) {
@@ -99,9 +124,9 @@ TBuildOutcome funcBuildTable(TLanguage lang, const TTableRequest& request, TTabl
     }
     result.values.clear();
     result.passiveEnabled = true;
-    binding->fillValues(request, result);
+    binding->fillValues(conj, result);
     for (const TFieldDesign& f : design.fields)
-        if (f.markIndex >= 0) result.values[QLatin1String(f.name)].highlighted = IrregularMarksNonFinite[f.markIndex];
+        if (f.markIndex >= 0) result.values[QLatin1String(f.name)].highlighted = conj.irregularMarksNonFinite[f.markIndex];
     restore();
     return TBuildOutcome::Built;
 }

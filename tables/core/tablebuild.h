@@ -6,9 +6,12 @@
 // the build is tested and measured without a display.
 #include "tables/core/tabledesign.h"
 
+#include "language/conjresults.h"
+
 #include <QHash>
 #include <QString>
 #include <array>
+#include <vector>
 
 struct TTableRequest {
     QString verb;                 // the input as typed
@@ -45,8 +48,8 @@ enum class TBuildOutcome {
 QString tableInputText(TLanguage lang, const QString& typed);
 
 // Builds the table of request.verb (already normalised by tableInputText).
-// BuildPassive and the engine options the request switches are restored
-// before it returns, whatever the outcome.
+// The engine options the request switches are restored before it returns,
+// whatever the outcome.
 TBuildOutcome funcBuildTable(TLanguage lang, const TTableRequest& request, TTableResult& result, QString& message);
 
 // Whether this build has a table binding for the language's engine (and
@@ -55,17 +58,21 @@ bool tableAvailable(TLanguage lang);
 
 // ---- Engine bindings ---------------------------------------------------------
 //
-// How a language's table reads its engine: the forms-table slots and the
+// How a language's table reads the result of its engine's conjugation: the
 // values of the non-personal fields and the description. One binding per
 // language, in tablebind_<language>.cpp.
+
+// An engine switch that a check box of the window sets for the one conjugation.
+struct TTableSwitch {
+    const char* valueName;          // the switch's stored name
+    bool TTableRequest::*request;   // the check box
+};
+
 struct TTableBinding {
-    // Row `slot` of the engine's forms table.
-    const std::array<QString, PersonCount>& (*slot)(int slot);
     // Writes the output fields and the description into result.values.
-    void (*fillValues)(const TTableRequest& request, TTableResult& result);
-    // Switches engine options for the one conjugation; restore puts them back.
-    void (*applyOptions)(const TTableRequest& request) = nullptr;
-    void (*restoreOptions)() = nullptr;
+    void (*fillValues)(const TConjugation& conj, TTableResult& result);
+    // Switched for the one conjugation and put back afterwards.
+    std::vector<TTableSwitch> switches = {};
     // A notice when the window refuses the input before the engine sees it
     // (English "could" ...); empty otherwise.
     QString (*refusal)(const QString& verb) = nullptr;
@@ -77,8 +84,12 @@ const TTableBinding* tableBinding(TLanguage lang);
 
 // Shared by the bindings: the "regular EN-verb" style text.
 QString regularVerbText(const QString& group);
-// The Romance engines' model field: IrregularModel highlighted when the verb
-// has one, else ConjugationGroup plain.
-TTableValue modelValue();
+// The Romance engines' model field: the irregular model highlighted when the
+// verb has one, else the conjugation group plain.
+TTableValue modelValue(const TConjugation& conj);
+// German and Dutch: "strong verb", "weak verb (auxiliary verb)" and the like.
+QString verbClassText(const TConjugation& conj);
+// German and Dutch: the principal parts, the participles and the gerund.
+void principalPartValues(const TConjugation& conj, TTableResult& result);
 // The auxiliary value ("haben" plain, "sein" bold, else the pair in bold).
 TTableValue auxiliaryValue(const QString& aux, const char* plain, const char* marked, const char* both);

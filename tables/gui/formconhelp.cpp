@@ -3,6 +3,7 @@
 #include "app/core/common.h"
 #include "app/gui/htmlhelp.h"
 #include "platform/registry.h"
+#include "training/core/trainingflags.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -175,7 +176,7 @@ void TFormConhelp::procShowPattern(int verbIndex, int mode, int tense, int perso
         const int close = open >= 0 ? int(tenseCaption.indexOf(QLatin1Char(')'), open)) : -1;
         if (open >= 0 && close > open) tenseCaption.remove(open, close - open + 2);
     }
-    if (BuildPassive) tenseCaption += QStringLiteral(", (") + UiTexts.Passive + QLatin1Char(')');
+    if (QuestionPassive) tenseCaption += QStringLiteral(", (") + UiTexts.Passive + QLatin1Char(')');
     Label16->setText(tenseCaption);
 
     TPatternRequest rq;
@@ -183,6 +184,7 @@ void TFormConhelp::procShowPattern(int verbIndex, int mode, int tense, int perso
     rq.mode = mode;
     rq.tense = tense;
     rq.masculine = masculine;
+    rq.voice = voiceOf(QuestionPassive);
     rq.showIrregular = CBShowIrreg->isChecked();
     TPatternResult result;
     result.tenseCaption = tenseCaption;

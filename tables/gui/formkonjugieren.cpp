@@ -637,10 +637,7 @@ bool TFormKonjugieren::eventFilter(QObject* watched, QEvent* e)
 void TFormKonjugieren::procVerbtable()
 {
     // The page follows the window's passive box, not the training's voice.
-    const bool savedPassive = BuildPassive;
-    BuildPassive = CBPassive->isChecked();
-    openVerbtableAt(this, m_lang, m_input->text());
-    BuildPassive = savedPassive;
+    openVerbtableAt(this, m_lang, voiceOf(CBPassive->isChecked()), m_input->text());
 }
 
 // ---- Printing ------------------------------------------------------------------------------

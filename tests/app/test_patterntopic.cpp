@@ -173,11 +173,11 @@ TEST_F(PatternPage, OtherLanguagesTable)
 
 TEST(PatternTopic, NoLanguageOrUnconjugableVerbGivesNoTopic)
 {
-    EXPECT_EQ(funcGetPatternTopic(8, QStringLiteral("amare")), QString());
-    EXPECT_EQ(funcGetPatternTopic(-1, QStringLiteral("amare")), QString());
+    EXPECT_EQ(funcGetPatternTopic(8, QStringLiteral("amare"), vcActive), QString());
+    EXPECT_EQ(funcGetPatternTopic(-1, QStringLiteral("amare"), vcActive), QString());
     // A language whose engine cannot conjugate the verb opens no topic.
     for (TLanguage lang : AllLanguages)
-        if (!engineAvailable(lang)) { EXPECT_EQ(funcGetPatternTopic(lang, QStringLiteral("xyz")), QString()) << lang; }
+        if (!engineAvailable(lang)) { EXPECT_EQ(funcGetPatternTopic(lang, QStringLiteral("xyz"), vcActive), QString()) << lang; }
 }
 
 } // namespace
@@ -193,20 +193,17 @@ protected:
         procSetLanguageTexts();
         env.copyShipped(QStringLiteral("flexoro_settings.ger"));
         procLoadSettings(lgGer);
-        BuildPassive = false;
     }
-    void TearDown() override { BuildPassive = false; }
     TestEnv env;
 };
 
 TEST_F(GermanTopic, TopicsOfConjugatedVerbs)
 {
-    EXPECT_EQ(funcGetPatternTopic(lgGer, QStringLiteral("beißen")), "IDH_ger_beissen");
-    EXPECT_EQ(funcGetPatternTopic(lgGer, QStringLiteral("befehlen")), "IDH_ger_befehlen");
-    EXPECT_EQ(funcGetPatternTopic(lgGer, QStringLiteral("sich waschen")), "IDH_ger_common_reflx_example");
-    EXPECT_EQ(funcGetPatternTopic(lgGer, QStringLiteral("machen")), "IDH_ger_regular_en");
-    BuildPassive = true;
-    EXPECT_EQ(funcGetPatternTopic(lgGer, QStringLiteral("machen")), "IDH_ger_common_pass_example");
+    EXPECT_EQ(funcGetPatternTopic(lgGer, QStringLiteral("beißen"), vcActive), "IDH_ger_beissen");
+    EXPECT_EQ(funcGetPatternTopic(lgGer, QStringLiteral("befehlen"), vcActive), "IDH_ger_befehlen");
+    EXPECT_EQ(funcGetPatternTopic(lgGer, QStringLiteral("sich waschen"), vcActive), "IDH_ger_common_reflx_example");
+    EXPECT_EQ(funcGetPatternTopic(lgGer, QStringLiteral("machen"), vcActive), "IDH_ger_regular_en");
+    EXPECT_EQ(funcGetPatternTopic(lgGer, QStringLiteral("machen"), vcPassive), "IDH_ger_common_pass_example");
 }
 
 } // namespace

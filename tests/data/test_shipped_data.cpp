@@ -134,7 +134,7 @@ TEST(ShippedData, EveryVerbConjugates)
             for (const auto& row : parseVerbFile(lines, s).rows) {
                 const QString& verb = row[lang];
                 if (verb == "-") continue;
-                if (!funcConjugate(lang, verb, false, false, true)) failed << verb;
+                if (!funcConjugate(lang, verb, vcActive, false, false, true)) failed << verb;
             }
         }
         failed.removeDuplicates();

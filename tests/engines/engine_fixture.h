@@ -7,6 +7,7 @@
 // language-module interface.
 #include "app/core/common.h"
 #include "language/verbext.h"
+#include "engines/enginekit.h"
 #include "engines/langmodule.h"
 #include "tests/support/testenv.h"
 
@@ -62,12 +63,13 @@ protected:
         procLoadSettings(lang);
     }
 
-    // Conjugates verb, without messages unless showMessages is set, and
-    // expects BuildPassive given back as it was.
+    // Conjugates verb in the voice BuildPassive names (the engine's own flag,
+    // which the tests of the engine's routines set directly), without
+    // messages unless showMessages is set, and expects the flag as it was.
     bool conjugate(const char* verb, bool masculine = true) const
     {
         const bool passive = BuildPassive;
-        const bool ok = funcConjugate(lang, QString::fromUtf8(verb), showMessages, showMessages, masculine);
+        const bool ok = funcConjugate(lang, QString::fromUtf8(verb), voiceOf(passive), showMessages, showMessages, masculine);
         EXPECT_EQ(BuildPassive, passive) << verb;
         return ok;
     }

@@ -393,7 +393,7 @@ TEST_F(DutchEngineTest, HelpPageFollowsWhatTheConjugationFound)
         {"verhuren", "IDH_dut_exmp17"}, {"wonen", "IDH_dut_wonen"},    {"bewonen", "IDH_dut_wonen"},
         {"vergeten", "IDH_dut_vergeten"}, {"spelen", "IDH_dut_exmp13"}, {"huren", "IDH_dut_exmp12"}, {"bouwen", "IDH_dut_regular_en"},
     };
-    for (const auto& [verb, topic] : cases) EXPECT_EQ(u8(funcGetPatternTopic(lgDut, QString::fromUtf8(verb))), topic) << verb;
+    for (const auto& [verb, topic] : cases) EXPECT_EQ(u8(funcGetPatternTopic(lgDut, QString::fromUtf8(verb), vcActive)), topic) << verb;
 }
 
 // ---- Kit: prefixed-verb lists --------------------------------------------------------

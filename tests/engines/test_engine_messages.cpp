@@ -122,30 +122,30 @@ protected:
     }
 
     // verb is refused without a box unless errors are shown, then with a
-    // warning in each UI language; BuildPassive comes back every time.
+    // warning in each UI language, in either voice; the engine's passive flag
+    // does not outlive the call.
     void expectRefused(const char* verb, const char* english, const char* german)
     {
         SCOPED_TRACE(std::string("'") + verb + "'");
         boxes.clear();
-        for (bool passive : {false, true}) {
-            BuildPassive = passive;
+        for (TVoice voice : {vcActive, vcPassive}) {
             for (bool showHints : {false, true}) {
-                EXPECT_FALSE(funcConjugate(lang, QString::fromUtf8(verb), false, showHints, true));
+                EXPECT_FALSE(funcConjugate(lang, QString::fromUtf8(verb), voice, false, showHints, true));
                 EXPECT_EQ(boxes.count(), 0);
-                EXPECT_EQ(BuildPassive, passive);
+                EXPECT_FALSE(BuildPassive);
             }
         }
-        EXPECT_FALSE(funcConjugate(lang, QString::fromUtf8(verb), true, false, true));
+        EXPECT_FALSE(funcConjugate(lang, QString::fromUtf8(verb), vcPassive, true, false, true));
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
         EXPECT_EQ(u8(boxes.last()), english);
         UiGerman = true;
-        EXPECT_FALSE(funcConjugate(lang, QString::fromUtf8(verb), true, false, true));
+        EXPECT_FALSE(funcConjugate(lang, QString::fromUtf8(verb), vcPassive, true, false, true));
         UiGerman = false;
         ASSERT_EQ(boxes.count(), 2);
         EXPECT_EQ(boxes.shown()[1].type, MsgType::Warning);
         EXPECT_EQ(u8(boxes.last()), german);
-        EXPECT_TRUE(BuildPassive);
+        EXPECT_FALSE(BuildPassive);
     }
 };
 

@@ -105,17 +105,14 @@ TEST(PatternObject, IsFilledOnItsFirstReadAsTheConjugationLeftIt)
 
     // A reflexive verb asked for in the passive gets its active forms; the
     // object read right away is the reference.
-    BuildPassive = true;
-    ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("sich vorstellen"), false, false, true));
+    ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("sich vorstellen"), vcPassive, false, false, true));
     const TVerbExtension reference = verbExtension(lgGer);
     EXPECT_EQ(reference.Stem, QStringLiteral("stell"));
 
     // The same verb, then a French one: read later, the German object is
     // the same, and the results of the French conjugation stay.
-    BuildPassive = true;
-    ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("sich vorstellen"), false, false, true));
-    BuildPassive = false;
-    ASSERT_TRUE(funcConjugate(lgFra, QStringLiteral("aller"), false, false, false));
+    ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("sich vorstellen"), vcPassive, false, false, true));
+    ASSERT_TRUE(funcConjugate(lgFra, QStringLiteral("aller"), vcActive, false, false, false));
     const QString group = ConjugationGroup, model = IrregularModel, key = PatternKey;
     const auto marks = IrregularMarks;
     const auto marksNonFinite = IrregularMarksNonFinite;
@@ -135,9 +132,9 @@ TEST(PatternObject, IsFilledOnItsFirstReadAsTheConjugationLeftIt)
         if (qstrcmp(sw.valueName, "KonjAltGer") == 0) konjAlt = sw.variable;
     ASSERT_NE(konjAlt, nullptr);
     *konjAlt = true;
-    ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("fahren"), false, false, true));
+    ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("fahren"), vcActive, false, false, true));
     const TVerbExtension withKonjAlt = verbExtension(lgGer);
-    ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("fahren"), false, false, true));
+    ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("fahren"), vcActive, false, false, true));
     *konjAlt = false;
     EXPECT_TRUE(same(verbExtension(lgGer), withKonjAlt));
     EXPECT_FALSE(*konjAlt);
@@ -145,10 +142,10 @@ TEST(PatternObject, IsFilledOnItsFirstReadAsTheConjugationLeftIt)
 
     // A second read fills nothing again; tun's group comes from the
     // conjugation, not from the pattern object.
-    ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("sich vorstellen"), false, false, true));
+    ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("sich vorstellen"), vcActive, false, false, true));
     const TVerbExtension active = verbExtension(lgGer);
     EXPECT_TRUE(same(verbExtension(lgGer), active));
-    ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("tun"), false, false, true));
+    ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("tun"), vcActive, false, false, true));
     EXPECT_EQ(ConjugationGroup, QStringLiteral("(EN)"));
     EXPECT_EQ(verbExtension(lgGer).Stem, QStringLiteral("t"));
 }
@@ -179,7 +176,7 @@ TEST(PatternObject, FormViewsAreTheFormsOfTheAccessor)
     procLoadSettings(lgFra);
     // Double forms (paie / paye, m'assieds / assois), a complement, a verb that cannot be conjugated.
     for (const char* verb : {"payer", "s'asseoir", "avoir faim", "parler", "xyz"}) {
-        funcConjugate(lgFra, QString::fromUtf8(verb), false, false, true);
+        funcConjugate(lgFra, QString::fromUtf8(verb), vcActive, false, false, true);
         for (int m = 0; m < ModeCount; ++m)
             for (int t = 0; t < TenseCount; ++t)
                 for (int p = 0; p < PersonCount; ++p)

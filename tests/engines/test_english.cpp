@@ -267,7 +267,7 @@ TEST_F(EnglishEngineTest, SpecialsTextAndHelpPage)
     for (const Case& c : cases) {
         ASSERT_TRUE(conjugate(c.verb)) << c.verb;
         EXPECT_EQ(u8(funcGetSpecialsEng()), c.specials) << c.verb;
-        EXPECT_EQ(u8(funcGetPatternTopic(lgEng, QString::fromUtf8(c.verb))), c.topic) << c.verb;
+        EXPECT_EQ(u8(funcGetPatternTopic(lgEng, QString::fromUtf8(c.verb), vcActive)), c.topic) << c.verb;
     }
     UiGerman = true;
     procSetLanguageTexts();

@@ -215,7 +215,6 @@ protected:
         const TLanguage lang = GetParam().language;
         env.copyShipped(settingsFileName(lang));
         UiGerman = false;
-        BuildPassive = false;
         procSetLanguageTexts();
         procInitTables(lang);
         const TLanguageModule& module = languageModule(lang);
@@ -247,7 +246,7 @@ protected:
         auto it = cache.find(verb);
         if (it != cache.end()) return it->second.get();
         std::unique_ptr<Forms> forms;
-        if (funcConjugate(lang, verb, false, false, true)) {
+        if (funcConjugate(lang, verb, vcActive, false, false, true)) {
             forms = std::make_unique<Forms>();
             for (int m = 0; m < ModeCount; ++m)
                 for (int t = 0; t < TenseCount; ++t)

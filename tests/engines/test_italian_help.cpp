@@ -57,7 +57,7 @@ TEST_F(ItalianHelp, EveryTopicHasItsOwnPage)
             {"riandare", "verbs.html#andare"},     {"rivolere", "verbs.html#volere"},
             {"lavarsi", "reflexive.html"},         {"andarsene", "reflexive.html"}};
         for (const auto& [verb, page] : verbs) {
-            const QString topic = funcGetPatternTopic(lgIta, QString::fromUtf8(verb));
+            const QString topic = funcGetPatternTopic(lgIta, QString::fromUtf8(verb), vcActive);
             EXPECT_EQ(file.pageForContext(funcGetHelpContextIta(topic)), QString::fromUtf8(page)) << verb;
         }
     }

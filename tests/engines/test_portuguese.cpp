@@ -367,7 +367,7 @@ TEST_F(PortugueseEngineTest, ModelVerbsAndTheirCompoundsLeadToTheirHelpPages)
     struct Case { const char* verb; const char* topic; };
     for (const Case& c : {Case{"frigir", "IDH_por_frigir"}, Case{"descrer", "IDH_por_crer"}, Case{"desdar", "IDH_por_dar"},
                           Case{"redar", "IDH_por_dar"}, Case{"parar", "IDH_por_parar"}, Case{"enredar", "IDH_por_ar"}})
-        EXPECT_EQ(funcGetPatternTopic(lgPor, QString::fromUtf8(c.verb)).toStdString(), c.topic) << c.verb;
+        EXPECT_EQ(funcGetPatternTopic(lgPor, QString::fromUtf8(c.verb), vcActive).toStdString(), c.topic) << c.verb;
     ASSERT_TRUE(conjugate("parar"));
     for (const auto& marks : IrregularMarks)
         for (bool m : marks) EXPECT_FALSE(m);

@@ -300,7 +300,7 @@ TForms formsOf(TLanguage lang, const QString& verb, bool masculine)
     TForms f;
     // A verb the engine refuses has no forms: what the getters still hold
     // then is not a result.
-    const bool ok = funcConjugate(lang, verb, false, false, masculine);
+    const bool ok = funcConjugate(lang, verb, vcActive, false, false, masculine);
     f << QString::number(ok);
     if (!ok) return f;
     for (TMode m = 0; m <= 6; ++m)

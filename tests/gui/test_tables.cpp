@@ -12,6 +12,7 @@
 #include "tables/core/pattern.h"
 #include "tables/gui/formconhelp.h"
 #include "tables/gui/formkonjugieren.h"
+#include "training/core/trainingflags.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -127,7 +128,7 @@ TEST_F(TablesTest, GermanWindowRebuildsWithItsBoxesAndKeepsATableThatFails)
     EXPECT_TRUE(w->listBox(1)->item(2)->text().startsWith(QStringLiteral("sie ")));
     child<QCheckBox>(w, "CBPassive")->click();
     EXPECT_TRUE(w->listBox(1)->item(0)->text().endsWith(QStringLiteral(" gelobt")));
-    EXPECT_FALSE(BuildPassive);
+    EXPECT_FALSE(QuestionPassive);
     const QString before = w->listBox(1)->item(0)->text();
     messages.clear();
     type(w, QString());
@@ -177,7 +178,7 @@ TEST_F(TablesTest, F4OpensTheVerbTableAtTheVerbsPageInTheVoiceOfThePassiveBox)
         EXPECT_EQ(r.file, VerbtablePaths[lgGer]);
     }
     // The window's box decided the page only; the program help file is back.
-    EXPECT_FALSE(BuildPassive);
+    EXPECT_FALSE(QuestionPassive);
     EXPECT_EQ(applicationHelpFile(), programHelp);
 }
 

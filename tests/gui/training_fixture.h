@@ -6,6 +6,7 @@
 
 #include "engines/langmodule.h"
 #include "training/core/trainingcore.h"
+#include "training/core/trainingflags.h"
 
 class TrainingWindowsTest : public MainWindowTest {
 protected:
@@ -26,7 +27,7 @@ protected:
     {
         const int lang = languageByDisplayName(TrainingLanguage);
         const QString verb = VerbLists[lang][CurrentQuestion.VerbIndex[kind]];
-        EXPECT_TRUE(funcConjugate(TLanguage(lang), verb, false, false, CurrentQuestion.Male[kind]));
+        EXPECT_TRUE(funcConjugate(TLanguage(lang), verb, voiceOf(QuestionPassive), false, false, CurrentQuestion.Male[kind]));
         const QString form = funcGetForm(TLanguage(lang), CurrentQuestion.Mode[kind], CurrentQuestion.Tense[kind], person);
         return funcGetPronoun(TLanguage(lang), form, CurrentQuestion.Mode[kind], person, CurrentQuestion.Male[kind]) + form;
     }

@@ -55,7 +55,7 @@ void resetSharedState()
     VerbformChoice.clear();
     PassiveByLanguage = {};
     PassiveSlots = {};
-    BuildPassive = false;
+    QuestionPassive = false;
     CurrentQuestion = TCurrentQuestions{};
     CurrentPerson = 0;
     AnswerLog.clear();

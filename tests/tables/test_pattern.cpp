@@ -14,19 +14,19 @@ protected:
     {
         UiGerman = false;
         procSetLanguageTexts();
-        BuildPassive = false;
         for (TLanguage lang : {lgDut, lgEng, lgPor, lgIta, lgLat}) {
             env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[lang]);
             procLoadSettings(lang);
         }
     }
-    TPatternResult build(TLanguage lang, const char* verb, int mode, int tense, bool irregular = false)
+    TPatternResult build(TLanguage lang, const char* verb, int mode, int tense, bool irregular = false, TVoice voice = vcActive)
     {
         VerbLists[lang] = QStringList{QString::fromUtf8(verb)};
         TPatternRequest rq;
         rq.mode = mode;
         rq.tense = tense;
         rq.showIrregular = irregular;
+        rq.voice = voice;
         TPatternResult r;
         EXPECT_TRUE(funcBuildPattern(lang, rq, r)) << verb;
         return r;
@@ -105,12 +105,10 @@ TEST_F(PatternTest, LatinImperativeLinesOfBothVoices)
         {"hortari", false, 1, {"-", "verb primitive + ator", "verb primitive + ator", "-", "-", "verb primitive + antor"}},
     };
     for (const Case& c : cases) {
-        BuildPassive = c.passive;
-        const TPatternResult r = build(lgLat, c.verb, 5, c.tense);
+        const TPatternResult r = build(lgLat, c.verb, 5, c.tense, false, voiceOf(c.passive));
         for (int p = 0; p < PersonCount; ++p)
             EXPECT_EQ(r.lines[p].toStdString(), c.lines[p]) << c.verb << (c.passive ? " passive " : " active ") << c.tense << " " << p;
     }
-    BuildPassive = false;
 }
 
 } // namespace

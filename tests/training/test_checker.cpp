@@ -94,7 +94,7 @@ TEST_P(CheckerTest, GradesAndExplains)
     if (c.lang == lgEng) useLanguages(lgGer, c.lang, {"x"}, {QString::fromUtf8(c.verb)});
     setPronounOption(c.lang, c.pronounOption);
     setCheckSymbols(c.lang, c.checkSymbols);
-    BuildPassive = c.passive;
+    QuestionPassive = c.passive;
     QString solution;
     const uint8_t grade = funcCheckAnswer(QString::fromUtf8(c.answer), 0, c.mode, c.tense, c.person, c.male, solution);
     EXPECT_EQ(grade, c.grade) << CheckState.CheckResultText.toStdString();

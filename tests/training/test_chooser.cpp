@@ -86,7 +86,7 @@ TEST_F(ChooserTest, FiltersOnVerbClasses)
     for (const Case& c : cases) {
         RegularFilter = c.regular;
         ReflexiveFilter = c.reflexive;
-        BuildPassive = c.passive;
+        QuestionPassive = c.passive;
         EXPECT_EQ(draws(400), c.rows) << int(c.regular) << "/" << int(c.reflexive) << "/" << c.passive;
     }
 }

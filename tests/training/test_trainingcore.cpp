@@ -27,7 +27,7 @@ TEST_F(TrainingTest, CuesOfTrainingOne)
     };
     for (const Case& c : cases) {
         useLanguages(c.mother, c.training, {QString::fromUtf8(c.motherVerb)}, {"x"});
-        ASSERT_TRUE(funcConjugate(c.mother, QString::fromUtf8(c.motherVerb), false, false, true));
+        ASSERT_TRUE(funcConjugate(c.mother, QString::fromUtf8(c.motherVerb), vcActive, false, false, true));
         const TCue cue = buildCueTraining1(c.mother, c.training, c.mode, c.tense, c.person, true,
                                            QString::fromUtf8(c.motherVerb));
         EXPECT_EQ(cue.text, QString::fromUtf8(c.cue)) << c.cue;
@@ -39,7 +39,7 @@ TEST_F(TrainingTest, CuesOfTrainingOne)
 TEST_F(TrainingTest, CuesOfTrainingTwo)
 {
     useLanguages(lgEng, lgGer, {"go"}, {"gehen"});
-    ASSERT_TRUE(funcConjugate(lgEng, "go", false, false, true));
+    ASSERT_TRUE(funcConjugate(lgEng, "go", vcActive, false, false, true));
     TRowCues cues = buildCuesTraining2(lgEng, lgGer, 5, 0, true, "go");
     EXPECT_EQ(cues.rows[0], "go");   // the bare imperative, no suffix for Singular I
     EXPECT_EQ(cues.rows[1], "go! (you)");
@@ -193,7 +193,7 @@ TEST_F(TrainingTest, AnswerLogKeepsItsFieldsAndItsSize)
 TEST_F(TrainingTest, MultipleChoiceGivesFiveDifferentChoicesOrGivesUp)
 {
     useLanguages(lgEng, lgGer, {"go"}, {"gehen"});
-    ASSERT_TRUE(funcConjugate(lgGer, "gehen", false, false, true));
+    ASSERT_TRUE(funcConjugate(lgGer, "gehen", vcActive, false, false, true));
     std::array<QString, 5> cells;
     ASSERT_TRUE(buildMultipleChoices(lgGer, "ich gehe", UiTexts.PronAdd, cells));
     EXPECT_EQ(cells[0], "ich gehe");

@@ -8,6 +8,7 @@
 #include "engines/portuguese.h"
 #include "tests/support/testenv.h"
 #include "training/core/trainingcore.h"
+#include "training/core/trainingflags.h"
 #include "training/core/traininghooks.h"
 #include "training/core/verbengine.h"
 
@@ -31,7 +32,7 @@ struct TrainingTest : ::testing::Test {
         }
         TrainingOptions = TTrainingOptions{};
         TrainingOptions.CheckError = true;
-        BuildPassive = false;
+        QuestionPassive = false;
         // British English and the Portuguese second persons as their own
         // forms, whatever a test before set.
         OptUSEnglish = false;
@@ -44,7 +45,7 @@ struct TrainingTest : ::testing::Test {
     void TearDown() override
     {
         trainingHooks() = TTrainingHooks{};
-        BuildPassive = false;
+        QuestionPassive = false;
         MultipleChoiceActive = false;
     }
 

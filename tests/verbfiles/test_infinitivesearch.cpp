@@ -20,7 +20,6 @@ protected:
         for (TLanguage l : AllLanguages) env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[l]);
         UiGerman = true;
         procSetLanguageTexts();
-        BuildPassive = false;
         for (TLanguage l : AllLanguages) {
             procInitTables(l);
             procLoadSettings(l);
@@ -142,7 +141,6 @@ TEST_F(InfinitiveSearch, InputChecks)
 
 TEST_F(InfinitiveSearch, RestoresTheEngineSwitches)
 {
-    BuildPassive = true;
     TSearchSettings s;
     s.languages.fill(true);
     s.similar = true;
@@ -152,10 +150,8 @@ TEST_F(InfinitiveSearch, RestoresTheEngineSwitches)
     const QStringList first = TInfinitiveSearch(s).run("fiz");
     const QStringList second = TInfinitiveSearch(s).run("fiz");
     EXPECT_EQ(first, second);
-    EXPECT_TRUE(BuildPassive);
     EXPECT_EQ(engineSwitch(lgEng, "USEnglish"), us);
     EXPECT_EQ(engineSwitch(lgPor, "PretPerf"), pret);
-    BuildPassive = false;
 }
 
 // The whole result text of searches in all eight languages, the first of

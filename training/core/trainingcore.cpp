@@ -3,6 +3,7 @@
 #include "app/core/statfile.h"
 #include "language/strutil.h"
 #include "engines/langmodule.h"
+#include "training/core/trainingflags.h"
 #include "training/core/traininghooks.h"
 
 // ---- Engine options ------------------------------------------------------------------
@@ -324,7 +325,7 @@ QString solutionLine(const QString& text, TMode mode)
 
 QString auxiliaryLabel(int lang, const QString& verb)
 {
-    const bool passive = BuildPassive;
+    const bool passive = QuestionPassive;
     auto pick = [&](const QString& value, const char* first, const char* second) {
         if (value == QLatin1String(first)) return QString::fromUtf8(first);
         if (value == QLatin1String(second)) return QString::fromUtf8(second);

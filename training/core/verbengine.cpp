@@ -3,6 +3,7 @@
 #include "app/core/routines.h"
 #include "language/strutil.h"
 #include "engines/langmodule.h"
+#include "training/core/trainingflags.h"
 
 #include <QHash>
 
@@ -286,7 +287,7 @@ void procExplainWrongAnswer(const TLangFacts& f, const QString& rawAnswer, int v
     };
     searchParts();
     if (!found) {
-        if (!funcConjugate(lang, s.infinitive, false, false, !male)) return;
+        if (!funcConjugate(lang, s.infinitive, voiceOf(QuestionPassive), false, false, !male)) return;
         s.male = !male;
         searchParts();
         CheckState.GenderInfoText = QLatin1String(", ") + (s.male ? UiTexts.Male : UiTexts.Female);
@@ -323,7 +324,7 @@ void procExplainWrongAnswer(const TLangFacts& f, const QString& rawAnswer, int v
     if (differentVerb) {
         if (CheckState.TooManyAnswers)
             CheckState.CheckResultText = uiText("zu viele Lösungen gegeben (max 4)", "too many solutions given (max 4)");
-        else if (BuildPassive)
+        else if (QuestionPassive)
             CheckState.CheckResultText = uiText("leider falsch: Eventuell anderes Verb (oder aktiv/passiv)",
                                                 "unfortunately wrong: possibly different verb (or active/passive)");
         else
@@ -355,7 +356,7 @@ void procExplainWrongAnswer(const TLangFacts& f, const QString& rawAnswer, int v
         static const int cut[4] = {0, 1, 1, 2};
         if (str::dropLast(rawLast, cut[rc]) == str::dropLast(solLast, cut[sc]) && rc != sc) {
             const bool etre = funcGetAuxiliary(lgFra, s.infinitive) == QStringLiteral("être") || lastVerbReflexive(lgFra) ||
-                              BuildPassive;
+                              QuestionPassive;
             singularPluralHint(etre ? QStringLiteral("singular/plural")
                                     : uiText("singular/plural + avoir-Verb", "singular/plural + avoir-verb"));
         } else {
@@ -368,7 +369,7 @@ void procExplainWrongAnswer(const TLangFacts& f, const QString& rawAnswer, int v
         if (str::dropLast(rawLast, 1) == str::dropLast(solLast, 1) &&
             (end == QLatin1Char('a') || end == QLatin1Char('o') || end == QLatin1Char('e') || end == QLatin1Char('i'))) {
             const bool essere = funcGetAuxiliary(lgIta, s.infinitive) == QStringLiteral("essere") ||
-                                lastVerbReflexive(lgIta) || BuildPassive;
+                                lastVerbReflexive(lgIta) || QuestionPassive;
             singularPluralHint(essere ? QStringLiteral("singular/plural")
                                       : uiText("singular/plural + avere-Verb", "singular/plural + avere-verb"));
         } else {
@@ -420,7 +421,7 @@ uint8_t funcCheckAnswer(const QString& AnswerIn, int VerbIndex, TMode Mode, TTen
     const TLangFacts f = trainingFacts();
     if (f.lang < 0 || VerbIndex < 0 || VerbIndex >= VerbLists[f.lang].size()) return gradeWrong;
     const TLanguage lang = TLanguage(f.lang);
-    if (!funcConjugate(lang, VerbLists[lang][VerbIndex], true, true, Male)) return gradeWrong;
+    if (!funcConjugate(lang, VerbLists[lang][VerbIndex], voiceOf(QuestionPassive), true, true, Male)) return gradeWrong;
 
     Solution = funcGetForm(lang, Mode, Tense, Person);
     const QString expected = lang == lgLat ? QString() : funcGetPronoun(lang, Solution, Mode, Person, Male);
@@ -594,7 +595,7 @@ bool funcVerbAllowed(TDraw& d, int index)
     if ((RegularFilter == 1 && (f & 1)) || (RegularFilter == 2 && !(f & 1)) || (ReflexiveFilter == 1 && (f & 2)) ||
         (ReflexiveFilter == 2 && !(f & 2)))
         allowed = false;
-    if (BuildPassive) {
+    if (QuestionPassive) {
         f = flagNumber(MotherVerbFlags, index);
         if (ReflexiveFilter == 1 && (f & 2)) allowed = false;
     }

@@ -359,7 +359,7 @@ void TFormMulti::procShowVerbTable()
 {
     if (!ButtonNext->isEnabled()) return;
     const int lang = languageByDisplayName(TrainingLanguage);
-    openVerbtableAt(this, lang, lang < 0 ? QString() : VerbLists[lang].value(CurrentQuestion.VerbIndex[2]));
+    openVerbtableAt(this, lang, voiceOf(QuestionPassive), lang < 0 ? QString() : VerbLists[lang].value(CurrentQuestion.VerbIndex[2]));
 }
 
 // ---- Question ---------------------------------------------------------------------------------
@@ -401,9 +401,9 @@ void TFormMulti::ButtonNextClick()
     const bool male = funcChooseMale();
     CurrentQuestion.Male[2] = male;
     // The question keeps its own voice.
-    BuildPassive = TrainingPassive && funcIsPassive(d.mode, d.tense);
+    QuestionPassive = TrainingPassive && funcIsPassive(d.mode, d.tense);
     const QString motherVerb = VerbLists[m].value(index);
-    if (!funcConjugate(TLanguage(m), motherVerb, false, false, male)) {
+    if (!funcConjugate(TLanguage(m), motherVerb, voiceOf(QuestionPassive), false, false, male)) {
         fail(motherVerb);
         return;
     }
@@ -438,7 +438,7 @@ void TFormMulti::ButtonNextClick()
     for (QLabel* l : {LabelModo, LabelPersona, LabelMale}) styleLabel(l, !hasForm, hasForm ? Black : Blue);
 
     const QString trainingVerb = VerbLists[t].value(index);
-    if (!funcConjugate(TLanguage(t), trainingVerb, false, false, male)) {
+    if (!funcConjugate(TLanguage(t), trainingVerb, voiceOf(QuestionPassive), false, false, male)) {
         fail(trainingVerb);
         return;
     }
@@ -464,7 +464,7 @@ void TFormMulti::ButtonNextClick()
         LabelPersona->setText(PersonNames[d.person]);
     LabelMale->setText(male ? UiTexts.Male : UiTexts.Female);
     // A Latin verb without a passive was conjugated in the active.
-    const bool passive = BuildPassive && !(t == lgLat && lastVerbLacksPassive(lgLat));
+    const bool passive = QuestionPassive && !(t == lgLat && lastVerbLacksPassive(lgLat));
     LabelPassive->setText(passive ? UiTexts.Passive : UiTexts.Active);
 
     std::array<QString, 5> cells;

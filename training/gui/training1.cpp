@@ -214,7 +214,7 @@ void TFormTraining1::procShowSolutionColored(QObject*, const QColor& color)
     if (VerbRowCount == 0 || !m_questionShown) return;
     const int t = languageByDisplayName(TrainingLanguage);
     applyVoice();
-    if (!funcConjugate(TLanguage(t), VerbLists[t].value(verbIndex()), m_solutionMessages, m_solutionMessages,
+    if (!funcConjugate(TLanguage(t), VerbLists[t].value(verbIndex()), questionVoice(), m_solutionMessages, m_solutionMessages,
                        CurrentQuestion.Male[0]))
         return;
     const TMode mode = CurrentQuestion.Mode[0];
@@ -241,7 +241,7 @@ void TFormTraining1::selfAssessment(bool known)
     const int t = languageByDisplayName(TrainingLanguage);
     const QString verb = VerbLists[t].value(verbIndex());
     applyVoice();
-    if (!funcConjugate(TLanguage(t), verb, true, true, CurrentQuestion.Male[0])) return;
+    if (!funcConjugate(TLanguage(t), verb, questionVoice(), true, true, CurrentQuestion.Male[0])) return;
     const TMode mode = CurrentQuestion.Mode[0];
     const QString form = funcGetForm(TLanguage(t), mode, CurrentQuestion.Tense[0], CurrentPerson);
     const QString pronoun = fullPronoun(t, form, mode, CurrentPerson, CurrentQuestion.Male[0]);

@@ -271,7 +271,7 @@ void TFormTraining2::procShowSolutionRows(QObject*, const QColor& color, int row
     if (VerbRowCount == 0 || !m_questionShown) return;
     const int t = languageByDisplayName(TrainingLanguage);
     applyVoice();
-    if (!funcConjugate(TLanguage(t), VerbLists[t].value(verbIndex()), m_solutionMessages, m_solutionMessages,
+    if (!funcConjugate(TLanguage(t), VerbLists[t].value(verbIndex()), questionVoice(), m_solutionMessages, m_solutionMessages,
                        CurrentQuestion.Male[1]))
         return;
     const TMode mode = CurrentQuestion.Mode[1];
@@ -300,7 +300,7 @@ void TFormTraining2::selfAssessment(bool known)
     const int t = languageByDisplayName(TrainingLanguage);
     const QString verb = VerbLists[t].value(verbIndex());
     applyVoice();
-    if (!funcConjugate(TLanguage(t), verb, true, true, CurrentQuestion.Male[1])) return;
+    if (!funcConjugate(TLanguage(t), verb, questionVoice(), true, true, CurrentQuestion.Male[1])) return;
     const TMode mode = CurrentQuestion.Mode[1];
     for (int i = 0; i < 6; ++i) {
         m_rowForms[i] = funcGetForm(TLanguage(t), mode, CurrentQuestion.Tense[1], i);

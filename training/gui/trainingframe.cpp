@@ -186,7 +186,7 @@ void procApplyLanguageChoice()
     if (t >= 0) {
         procReadOptions(OptionSections[t]);
         procInitTables(TLanguage(t));
-        BuildPassive = TrainingPassive = PassiveByLanguage[t];
+        QuestionPassive = TrainingPassive = PassiveByLanguage[t];
         CurrentVerbtable = VerbtablePaths[t];
     }
 }
@@ -617,7 +617,7 @@ void TTrainingFrame::procShowVerbTable()
     QAction* next = mainAction("NextVerbAll");
     if (!next || !next->isEnabled()) return;
     const int lang = languageByDisplayName(TrainingLanguage);
-    openVerbtableAt(this, lang, lang < 0 ? QString() : VerbLists[lang].value(verbIndex()));
+    openVerbtableAt(this, lang, questionVoice(), lang < 0 ? QString() : VerbLists[lang].value(verbIndex()));
 }
 
 // ---- Card box -----------------------------------------------------------------------------
@@ -773,7 +773,7 @@ void TTrainingFrame::procShowTargetVerb(int index, bool showVerb, bool showAux)
 bool TTrainingFrame::startQuestion()
 {
     const int lang = languageByDisplayName(TrainingLanguage);
-    BuildPassive = TrainingPassive;
+    QuestionPassive = TrainingPassive;
     if (lang >= 0) procInitTables(TLanguage(lang));
     VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
     if (TMainServices* main = mainServices())
@@ -801,14 +801,14 @@ int TTrainingFrame::drawQuestionVerb()
 
 bool TTrainingFrame::conjugateQuestion(int index, int mode, int tense, bool male)
 {
-    if (BuildPassive) {
-        if (!funcIsPassive(mode, tense)) BuildPassive = false;
-        LabelPassive->setText(TrainingOptions.Special && BuildPassive ? uiText("Passiv", "passive") : QStringLiteral("-"));
+    if (QuestionPassive) {
+        if (!funcIsPassive(mode, tense)) QuestionPassive = false;
+        LabelPassive->setText(TrainingOptions.Special && QuestionPassive ? uiText("Passiv", "passive") : QStringLiteral("-"));
     }
-    m_passive = BuildPassive;
+    m_passive = QuestionPassive;
     const int t = languageByDisplayName(TrainingLanguage);
     const QString verb = VerbLists[t].value(index);
-    if (!funcConjugate(TLanguage(t), verb, true, !firstActivation(), male)) return false;
+    if (!funcConjugate(TLanguage(t), verb, voiceOf(QuestionPassive), true, !firstActivation(), male)) return false;
     labelVoice();
     m_targetInfinitive = verb;
     return true;
@@ -821,7 +821,7 @@ bool TTrainingFrame::conjugateMotherVerb(int index, bool male)
     procShowNativeVerb(index);
     const QString motherEntry = m >= 0 ? VerbLists[m].value(index) : QString();
     m_motherInfinitive = shownInfinitive(m, motherEntry);
-    return m >= 0 && funcConjugate(TLanguage(m), motherEntry, m != t, m != t, male);
+    return m >= 0 && funcConjugate(TLanguage(m), motherEntry, voiceOf(QuestionPassive), m != t, m != t, male);
 }
 
 bool TTrainingFrame::keypadCommand(int key, const std::function<void()>& showSolution)
@@ -864,7 +864,7 @@ void TTrainingFrame::labelVoice()
 {
     const int lang = languageByDisplayName(TrainingLanguage);
     const bool reflexive = lang >= 0 && lang != lgLat && lastVerbReflexive(TLanguage(lang));
-    m_passive = BuildPassive;
+    m_passive = QuestionPassive;
     // A Latin verb without a passive was conjugated in the active.
     if (lang == lgLat && lastVerbLacksPassive(lgLat)) LabelPassive->setText(QStringLiteral("-"));
     if (TrainingOptions.Special && reflexive) {

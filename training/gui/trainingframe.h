@@ -7,6 +7,7 @@
 #include "app/core/common.h"
 #include "app/gui/mainservices.h"
 #include "training/core/trainingcore.h"
+#include "training/core/trainingflags.h"
 
 #include <QColor>
 #include <QWidget>
@@ -138,8 +139,10 @@ protected:
     // The keypad's commands in an answer field: / translates, * shows the
     // solution, + and - say whether the verb was known. True when key was one.
     bool keypadCommand(int key, const std::function<void()>& showSolution);
-    // Puts the question's voice into effect before a conjugation.
-    void applyVoice() const { BuildPassive = m_passive; }
+    // Makes this window's question voice the training's (the checker reads it).
+    void applyVoice() const { QuestionPassive = m_passive; }
+    // The voice this window's question is conjugated in.
+    TVoice questionVoice() const { return voiceOf(m_passive); }
     QMenu* editMenu() const { return PopupMenu1; }
     void buildEditMenu();
     virtual QLineEdit* editTarget() const = 0;

@@ -100,34 +100,21 @@ const QStringList& section(TLanguage lang, const char* header)
 
 // ---- Engine switches the search forces --------------------------------------------
 
-bool* switchVariable(TLanguage lang, const char* valueName)
-{
-    const TEngineOptions& o = languageModule(lang).options;
-    for (const auto* list : {&o.rootSwitches, &o.languageSwitches})
-        for (const TEngineSwitch& sw : *list)
-            if (qstrcmp(sw.valueName, valueName) == 0) return sw.variable;
-    return nullptr;
-}
-
 // Sets an engine switch for the lifetime of the guard.
 class SwitchGuard {
 public:
-    SwitchGuard(TLanguage lang, const char* name, bool value) : m_var(switchVariable(lang, name))
+    SwitchGuard(TLanguage lang, const char* name, bool value)
+        : m_lang(lang), m_name(name), m_saved(setEngineSwitch(lang, name, value))
     {
-        if (!m_var) return;
-        m_saved = *m_var;
-        *m_var = value;
     }
-    ~SwitchGuard()
-    {
-        if (m_var) *m_var = m_saved;
-    }
+    ~SwitchGuard() { setEngineSwitch(m_lang, m_name, m_saved); }
     SwitchGuard(const SwitchGuard&) = delete;
     SwitchGuard& operator=(const SwitchGuard&) = delete;
 
 private:
-    bool* m_var;
-    bool m_saved = false;
+    TLanguage m_lang;
+    const char* m_name;
+    bool m_saved;
 };
 
 // ---- The forms as the search compares them ---------------------------------------
@@ -317,7 +304,7 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
     for (int k = 1; k <= word.size(); ++k) {
         QString candidate = word.left(k) + ending;
         if ((lang == lgGer || lang == lgDut) && candidate.startsWith(QLatin1String("ge"))) candidate.remove(0, 2);
-        if (!funcConjugate(lang, candidate, false, false, masculine)) continue;
+        if (!funcConjugate(lang, candidate, vcActive, false, false, masculine)) continue;
         for (const Cell& cell : cells) {
             for (int p = 0; p < PersonCount; ++p) {
                 const QString form = funcGetForm(lang, cell.mode, cell.tense, p);
@@ -367,7 +354,7 @@ void TInfinitiveSearch::splitPrefix(TLanguage lang, PassState& state)
 bool TInfinitiveSearch::searchOneVerb(TLanguage lang, const QString& verb, bool masculine, PassState& state)
 {
     if (lang == lgGer || lang == lgDut) splitPrefix(lang, state);
-    if (!funcConjugate(lang, verb, false, false, masculine)) return false;
+    if (!funcConjugate(lang, verb, vcActive, false, false, masculine)) return false;
     const Cells& cells = irregularCells(lang);
     const QString& word = state.word;
     bool found = false;
@@ -640,15 +627,12 @@ QStringList TInfinitiveSearch::run(const QString& word)
     SwitchGuard maisQue(lgPor, "MaisQuePerf", true);
     SwitchGuard sameSingular(lgPor, "SameSingularPor", false);
     SwitchGuard samePlural(lgPor, "SamePluralPor", false);
-    const bool savedPassive = BuildPassive;
-    BuildPassive = false;
 
     QStringList out;
     out << stars(61) << uiText("Gesuchte Verbform: ", "searched verbform: ") + str::upperAnsi(word) << stars(61);
     bool any = false;
     for (TLanguage lang : AllLanguages)
         if (m_settings.languages[lang] && languageStep(lang, word, out)) any = true;
-    BuildPassive = savedPassive;
     if (any) out << QString() << stars(61) << stars(61) << QString();
     else out << QString() << uiText("kein passendes Verb gefunden!", "no matching verb found!");
     out << QString() << QString();

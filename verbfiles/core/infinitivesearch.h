@@ -37,8 +37,8 @@ public:
     explicit TInfinitiveSearch(const TSearchSettings& settings) : m_settings(settings) {}
 
     // One whole run for a checked word: the lines appended to the memo. The
-    // engine switches the search forces (BuildPassive, the Portuguese forms,
-    // US English) are given back as they were. Nothing is kept from one run
+    // engine switches the search forces (the Portuguese forms, US English)
+    // are given back as they were; every form searched is active. Nothing is kept from one run
     // to the next: each conjugates its candidates and list verbs anew and
     // compares their forms in place, so the first run of a session costs
     // what any other does.
