@@ -156,9 +156,7 @@ TFormMulti::TFormMulti(QWidget* parent) : TTrainingWindow(2, parent)
     layout->addWidget(StatusBar1);
 
     // Creation.
-    TMainServices* main = mainServices();
-    const int mainWidth = main ? main->mainWidget()->width() : 1200;
-    resize(mainWidth >= 1160 ? 1110 : mainWidth - 50, 520);
+    fitToMainWindow(1160, 520, 1200);
     m_lastMother = MotherLanguage;
     m_lastTraining = TrainingLanguage;
     m_lastVerbset = CurrentVerbset;
@@ -170,7 +168,6 @@ TFormMulti::TFormMulti(QWidget* parent) : TTrainingWindow(2, parent)
         else cbContinue->setChecked(storeNumber(*v, 1) & 1);
         reg.CloseKey();
     }
-    procShowLanguageFlags();
     installF1Help(this, 2011);
     FormMulti = this;
 }
@@ -206,9 +203,7 @@ void TFormMulti::showCounters()
 
 void TFormMulti::FormActivate(QObject* sender)
 {
-    if (AppClosing) return;
-    ActiveModule = miMultipleChoice;
-    MultipleChoiceActive = true;
+    if (!beginActivation()) return;
     if (m_firstActivation) {
         m_firstActivation = false;
         for (TLanguage lang : AllLanguages) procLoadSettings(lang);

@@ -104,16 +104,12 @@ TTrainingFrame::TTrainingFrame(int kind, QWidget* parent) : TTrainingWindow(kind
 {
     buildFrame();
     // Creation: width by the main window, first activation pending.
-    TMainServices* main = mainServices();
-    const int mainWidth = main ? main->mainWidget()->width() : 1100;
-    const int limit = kind == 0 ? 1100 : 1350;
-    resize(mainWidth < limit ? mainWidth - 50 : limit - 50, kind == 0 ? 560 : 640);
+    fitToMainWindow(kind == 0 ? 1100 : 1350, kind == 0 ? 560 : 640, 1100);
     firstActivation() = true;
     reloadFlag() = true;
     setTrainingCommands(true);
     for (const char* n : EditGroup) enableAction(n, true);
     for (int i = 0; i < 7; ++i) setStatus(i, i < 3 ? QStringLiteral("0") : QString());
-    procShowLanguageFlags();
     m_lastVerbset = CurrentVerbset;
     m_solutionMessages = true;
     StatusHints = {uiText("Aktuelles Training: Anzahl geprüfter Verben", "current training: number of checked verbs"),
@@ -295,9 +291,7 @@ void TTrainingFrame::buildEditMenu()
 
 void TTrainingFrame::FormActivate(QObject* sender)
 {
-    if (AppClosing) return;
-    ActiveModule = kind() == 0 ? miTraining1 : miTraining2;
-    MultipleChoiceActive = false;
+    if (!beginActivation()) return;
     update();
     if (SelectionMode == smRandom) {
         GroupBox3->hide();

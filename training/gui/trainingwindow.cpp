@@ -160,9 +160,17 @@ TTrainingWindow::TTrainingWindow(int kind, QWidget* parent) : QWidget(parent), m
         }
     }
 
+    procShowLanguageFlags();
+
     ModuleOpen[m_slot] = true;
     ModuleWindows[m_slot] = this;
     m_registered = true;
+}
+
+void TTrainingWindow::fitToMainWindow(int widest, int height, int mainless)
+{
+    TMainServices* main = mainServices();
+    resize(std::min(main ? main->mainWidget()->width() : mainless, widest) - 50, height);
 }
 
 TTrainingWindow::~TTrainingWindow() { unregisterWindow(); }
@@ -176,6 +184,14 @@ void TTrainingWindow::unregisterWindow()
 }
 
 bool& TTrainingWindow::reloadFlag() { return reloadFlagOf(m_kind); }
+
+bool TTrainingWindow::beginActivation()
+{
+    if (AppClosing) return false;
+    ActiveModule = m_slot + 1;
+    MultipleChoiceActive = m_kind == 2;
+    return true;
+}
 
 // ---- Status bar --------------------------------------------------------------------------
 

@@ -64,6 +64,11 @@ protected:
     int kind() const { return m_kind; }
     // The verb of the window's question.
     int verbIndex() const { return CurrentQuestion.VerbIndex[m_kind]; }
+    // Sizes the window: its width follows the main window's (mainless
+    // without one) up to widest, less a margin.
+    void fitToMainWindow(int widest, int height, int mainless);
+    // Makes the window the active module; false while the program shuts down.
+    bool beginActivation();
     // The window's reload-on-next-activation flag.
     bool& reloadFlag();
     // The window can ask a question (its settings passed the check).
