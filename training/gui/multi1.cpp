@@ -6,13 +6,11 @@
 #include "app/core/trainingdata.h"
 #include "app/gui/childwindow.h"
 #include "app/gui/htmlhelp.h"
-#include "app/gui/verbtablehelp.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
 #include "platform/registry.h"
 #include "training/core/trainingcore.h"
 #include "training/core/trainingflags.h"
-#include "training/gui/trainingframe.h"
 #include "language/strutil.h"
 
 #include <QCheckBox>
@@ -20,13 +18,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -35,7 +31,6 @@
 TFormMulti* FormMulti = nullptr;
 
 namespace {
-constexpr int Slot = miMultipleChoice - 1;
 const QColor Blue(0, 0, 255), Green(0, 128, 0), Red(255, 0, 0), Black(0, 0, 0);
 
 QLabel* named(const QString& name, const QString& text = QStringLiteral("-"))
@@ -55,7 +50,7 @@ void styleLabel(QLabel* l, bool bold, const QColor& color)
 
 } // namespace
 
-TFormMulti::TFormMulti(QWidget* parent) : QWidget(parent)
+TFormMulti::TFormMulti(QWidget* parent) : TTrainingWindow(2, parent)
 {
     setObjectName(QStringLiteral("FormMulti"));
     setWindowTitle(uiText("Multiple-Choice Test", "Multiple-choice test"));
@@ -65,14 +60,6 @@ TFormMulti::TFormMulti(QWidget* parent) : QWidget(parent)
     LabelVerb->setFont(bold);
     setLabel(LabelVerb, QStringLiteral("-"), Blue);
     LabelMother = named(QStringLiteral("LabelMother"));
-    ImageCorner1 = named(QStringLiteral("ImageCorner1"), QString());
-    ImageCorner2 = named(QStringLiteral("ImageCorner2"), QString());
-    ImageCorner1->setToolTip(uiText("Muttersprache wählen", "choose mother tongue"));
-    ImageCorner2->setToolTip(uiText("Trainingssprache wählen", "choose training language"));
-    for (QLabel* l : {ImageCorner1, ImageCorner2}) {
-        l->setCursor(Qt::PointingHandCursor);
-        l->installEventFilter(this);
-    }
 
     auto* choices = new QGridLayout;
     for (int i = 0; i < 5; ++i) {
@@ -124,10 +111,6 @@ TFormMulti::TFormMulti(QWidget* parent) : QWidget(parent)
     ButtonRestart = button("ButtonRestart", uiText("Re&set", "Re&set"));
     ButtonHelp = button("ButtonHelp", uiText("&Hilfe", "&Help"));
     ButtonBack = button("ButtonBack", uiText("&zurück", "&back"));
-    ButtonFocus = new QPushButton(this);
-    ButtonFocus->setObjectName(QStringLiteral("ButtonFocus"));
-    ButtonFocus->setGeometry(-100, -100, 10, 10);
-    ButtonFocus->hide();
     connect(ButtonNext, &QPushButton::clicked, this, &TFormMulti::ButtonNextClick);
     connect(BitBtnOk, &QPushButton::clicked, this, &TFormMulti::BitBtnOkClick);
     connect(BitBtnNotOk, &QPushButton::clicked, this, &TFormMulti::BitBtnNotOkClick);
@@ -141,29 +124,10 @@ TFormMulti::TFormMulti(QWidget* parent) : QWidget(parent)
         else close();
     });
 
-    StatusBar1 = new QStatusBar;
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    static const QColor colours[3] = {Black, Green, Red};
-    for (int i = 0; i < 4; ++i) {
-        m_panels[i] = named(QStringLiteral("StatusPanel%1").arg(i), QString());
-        m_panels[i]->setMinimumWidth(i < 3 ? 100 : 50);
-        if (i < 3) setLabel(m_panels[i], QString(), colours[i]);
-        StatusBar1->addWidget(m_panels[i]);
-    }
-    m_panels[0]->setToolTip(uiText("gesamt geprüfte Verben", "totally checked verbs"));
-    m_panels[1]->setToolTip(uiText("richtig gewusste Verben", "correctly known verbs"));
-    m_panels[2]->setToolTip(uiText("nicht richtig gewusste Verben", "not correctly known verbs"));
-
-    buildLanguageMenus(this, PopupMenuLanguage1, PopupMenuLanguage2,
-                       [this](int k) {
-                           procChooseLanguage(false, k);
-                           procChangeLanguages(this);
-                       },
-                       [this](int k) {
-                           procChooseLanguage(true, k);
-                           procChangeLanguages(this);
-                       });
+    buildStatusBar({100, 100, 100, 50});
+    statusPanel(0)->setToolTip(uiText("gesamt geprüfte Verben", "totally checked verbs"));
+    statusPanel(1)->setToolTip(uiText("richtig gewusste Verben", "correctly known verbs"));
+    statusPanel(2)->setToolTip(uiText("nicht richtig gewusste Verben", "not correctly known verbs"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(ImageCorner1);
@@ -192,13 +156,11 @@ TFormMulti::TFormMulti(QWidget* parent) : QWidget(parent)
     layout->addWidget(StatusBar1);
 
     // Creation.
-    TMainServices* main = mainServices();
-    const int mainWidth = main ? main->mainWidget()->width() : 1200;
-    resize(mainWidth >= 1160 ? 1110 : mainWidth - 50, 520);
+    fitToMainWindow(1160, 520, 1200);
     m_lastMother = MotherLanguage;
     m_lastTraining = TrainingLanguage;
     m_lastVerbset = CurrentVerbset;
-    ReloadMulti = true;
+    reloadFlag() = true;
     TRegistry reg;
     if (reg.OpenKey(optionKey(), true)) {
         const std::optional<QByteArray> v = reg.readBinary(QStringLiteral("MultiOption"));
@@ -206,30 +168,14 @@ TFormMulti::TFormMulti(QWidget* parent) : QWidget(parent)
         else cbContinue->setChecked(storeNumber(*v, 1) & 1);
         reg.CloseKey();
     }
-    procShowLanguageFlags();
     installF1Help(this, 2011);
-    ModuleOpen[Slot] = true;
-    ModuleWindows[Slot] = this;
-    m_registered = true;
     FormMulti = this;
 }
 
 TFormMulti::~TFormMulti()
 {
-    if (m_registered) {
-        ModuleOpen[Slot] = false;
-        if (ModuleWindows[Slot] == this) ModuleWindows[Slot] = nullptr;
-    }
     if (FormMulti == this) FormMulti = nullptr;
     MultipleChoiceActive = false;
-}
-
-QString TFormMulti::statusText(int panel) const { return panel >= 0 && panel < 4 ? m_panels[panel]->text() : QString(); }
-
-bool TFormMulti::event(QEvent* e)
-{
-    forwardActivation(this, e, [this] { FormActivate(this); });
-    return QWidget::event(e);
 }
 
 // ---- Activation --------------------------------------------------------------------------------
@@ -250,23 +196,21 @@ void TFormMulti::fillPronounBox()
 
 void TFormMulti::showCounters()
 {
-    m_panels[0]->setText(UiTexts.Total + QStringLiteral(": ") + QString::number(m_total));
-    m_panels[1]->setText(UiTexts.Correct + QStringLiteral(": ") + QString::number(m_right));
-    m_panels[2]->setText(UiTexts.Wrong + QStringLiteral(": ") + QString::number(m_wrong));
+    setStatus(0, UiTexts.Total + QStringLiteral(": ") + QString::number(m_total));
+    setStatus(1, UiTexts.Correct + QStringLiteral(": ") + QString::number(m_right));
+    setStatus(2, UiTexts.Wrong + QStringLiteral(": ") + QString::number(m_wrong));
 }
 
 void TFormMulti::FormActivate(QObject* sender)
 {
-    if (AppClosing) return;
-    ActiveModule = miMultipleChoice;
-    MultipleChoiceActive = true;
+    if (!beginActivation()) return;
     if (m_firstActivation) {
         m_firstActivation = false;
         for (TLanguage lang : AllLanguages) procLoadSettings(lang);
         procLoadVerbset(CurrentVerbset, true);
-        ReloadMulti = VerbsetChangedMulti = false;
+        reloadFlag() = VerbsetChangedMulti = false;
+        procSetVerbsetCount();
         const int lang = languageByDisplayName(TrainingLanguage);
-        VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
         fillPronounBox();
         if (lang >= 0) procInitTables(TLanguage(lang));
         m_motherForm.clear();
@@ -274,14 +218,12 @@ void TFormMulti::FormActivate(QObject* sender)
         m_right = m_wrong = m_total = 0;
         m_answered = m_keepLastResult = false;
         showCounters();
-        const bool ok = funcCheckTrainingSettings(true) == 0;
-        if (!ok) showMessage(MsgType::Warning, trainingSettingsMessage(funcCheckTrainingSettings(true), true), mbOK);
-        setEnabledControls(ok);
+        setEnabledControls(checkSettings(true) == 0);
         if (ButtonNext->isEnabled()) ButtonNextClick();
     } else {
-        if (ReloadMulti || VerbsetChangedMulti) {
+        if (reloadFlag() || VerbsetChangedMulti) {
             procLoadVerbset(CurrentVerbset, true);
-            ReloadMulti = VerbsetChangedMulti = false;
+            reloadFlag() = VerbsetChangedMulti = false;
         }
         fillPronounBox();
         procRefreshTraining(sender, true);
@@ -317,50 +259,10 @@ void TFormMulti::setEnabledControls(bool on)
 void TFormMulti::procRefreshTraining(QObject*, bool showMessages)
 {
     procShowTrainingStatus();
-    const uint8_t r = funcCheckTrainingSettings(true);
-    if (r != 0 && showMessages) showMessage(MsgType::Warning, trainingSettingsMessage(r, true), mbOK);
-    setEnabledControls(r == 0);
+    setEnabledControls(checkSettings(showMessages) == 0);
 }
 
-void TFormMulti::procRemoveFocus()
-{
-    ButtonFocus->show();
-    ButtonFocus->setFocus();
-    ButtonFocus->hide();
-}
-
-void TFormMulti::procShowLanguageFlags()
-{
-    ImageCorner1->setPixmap(flagPicture(languageByDisplayName(MotherLanguage)));
-    ImageCorner2->setPixmap(flagPicture(languageByDisplayName(TrainingLanguage)));
-}
-
-void TFormMulti::procChangeLanguages(QObject* sender)
-{
-    procApplyLanguageChoice();
-    for (int slot : {miTraining1 - 1, miTraining2 - 1}) {
-        if (!ModuleOpen[slot] || !ModuleWindows[slot]) continue;
-        (slot == 0 ? ReloadTraining1 : ReloadTraining2) = true;
-        ModuleWindows[slot]->procShowLanguageFlags();
-        ModuleWindows[slot]->procShowCardBoxes();
-        ModuleWindows[slot]->moduleWidget()->update();
-    }
-    ReloadMulti = true;
-    procShowLanguageFlags();
-    update();
-    FormActivate(sender);
-    // The open training windows show questions of the new pair at once.
-    for (int slot : {miTraining1 - 1, miTraining2 - 1})
-        if (auto* frame = ModuleOpen[slot] ? dynamic_cast<TTrainingFrame*>(ModuleWindows[slot]) : nullptr)
-            frame->procReloadInactive();
-}
-
-void TFormMulti::procShowVerbTable()
-{
-    if (!ButtonNext->isEnabled()) return;
-    const int lang = languageByDisplayName(TrainingLanguage);
-    openVerbtableAt(this, lang, voiceOf(QuestionPassive), lang < 0 ? QString() : VerbLists[lang].value(CurrentQuestion.VerbIndex[2]));
-}
+bool TFormMulti::canAskQuestion() const { return ButtonNext->isEnabled(); }
 
 // ---- Question ---------------------------------------------------------------------------------
 
@@ -558,13 +460,9 @@ void TFormMulti::cbPersPronChange()
 
 bool TFormMulti::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        if (watched == ImageCorner1) PopupMenuLanguage1->popup(global);
-        if (watched == ImageCorner2) PopupMenuLanguage2->popup(global);
+    if (event->type() == QEvent::MouseButtonRelease)
         for (int i = 0; i < 5; ++i)
             if (watched == rbSolutTxt[i]) pick(i + 1);
-    }
     const bool keyOwner = std::find(rbSolution.begin(), rbSolution.end(), watched) != rbSolution.end() ||
                           watched == ButtonNext || watched == ButtonRestart || watched == ButtonHelp || watched == ButtonBack;
     if (keyOwner && event->type() == QEvent::KeyPress) {
@@ -573,10 +471,10 @@ bool TFormMulti::eventFilter(QObject* watched, QEvent* event)
         if (ke->key() == Qt::Key_Escape) ButtonBack->click();
         else if (plain && ke->key() == Qt::Key_Plus) BitBtnOkClick();
         else if (plain && ke->key() == Qt::Key_Minus) BitBtnNotOkClick();
-        else return QWidget::eventFilter(watched, event);
+        else return TTrainingWindow::eventFilter(watched, event);
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return TTrainingWindow::eventFilter(watched, event);
 }
 
 void TFormMulti::closeEvent(QCloseEvent* event)
@@ -588,9 +486,7 @@ void TFormMulti::closeEvent(QCloseEvent* event)
             reg.WriteBinaryData(QStringLiteral("MultiOption"), storeBytes(cbContinue->isChecked() ? 1 : 0, 1));
         reg.CloseKey();
     }
-    ModuleOpen[Slot] = false;
-    if (ModuleWindows[Slot] == this) ModuleWindows[Slot] = nullptr;
-    m_registered = false;
+    unregisterWindow();
     MultipleChoiceActive = false;
     QWidget::closeEvent(event);
 }

@@ -2,34 +2,25 @@
 // The multiple-choice test: five forms of one verb, one of them the asked
 // form. It keeps its own counters while it is open and neither counts into
 // the statistics nor moves the card box nor writes the answer log.
-#include "app/core/common.h"
-#include "app/gui/mainservices.h"
+#include "training/gui/trainingwindow.h"
 
-#include <QWidget>
 #include <array>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QMenu;
 class QPushButton;
 class QRadioButton;
-class QStatusBar;
 
-class TFormMulti : public QWidget, public TModuleCommands {
+class TFormMulti : public TTrainingWindow {
     Q_OBJECT
 public:
     explicit TFormMulti(QWidget* parent = nullptr);
     ~TFormMulti() override;
 
-    QWidget* moduleWidget() override { return this; }
     void FormActivate(QObject* sender) override;
     void focusAfterReload() override;
     void procRefreshTraining(QObject* sender, bool showMessages) override;
-    void procRemoveFocus() override;
-    void procShowLanguageFlags() override;
-    void procShowVerbTable() override;
-    void procChangeLanguages(QObject* sender);
 
     void ButtonNextClick();
     void pick(int n);   // rbSolution<n>Click, n = 1..5
@@ -57,19 +48,12 @@ public:
     QPushButton* ButtonRestart = nullptr;
     QPushButton* ButtonHelp = nullptr;
     QPushButton* ButtonBack = nullptr;
-    QPushButton* ButtonFocus = nullptr;
-    QLabel* ImageCorner1 = nullptr;
-    QLabel* ImageCorner2 = nullptr;
-    QMenu* PopupMenuLanguage1 = nullptr;
-    QMenu* PopupMenuLanguage2 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
 
     QString rightAnswer() const { return m_rightAnswer; }
-    QString statusText(int panel) const;
     int totalCount() const { return m_total; }
 
 protected:
-    bool event(QEvent* event) override;
+    bool canAskQuestion() const override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -80,12 +64,10 @@ private:
     bool m_firstActivation = true;
     bool m_answered = false;
     bool m_keepLastResult = false;
-    bool m_registered = false;
-    int m_right = 0, m_wrong = 0, m_total = 0;
+    int m_total = 0;
     int m_person = 0;
     QString m_rightAnswer, m_motherForm;
     QString m_lastMother, m_lastTraining, m_lastVerbset;
-    std::array<QLabel*, 4> m_panels{};
 };
 
 extern TFormMulti* FormMulti;

@@ -11,7 +11,6 @@
 #include "app/core/trainingdata.h"
 #include "app/core/traininglimits.h"
 #include "app/gui/htmlhelp.h"
-#include "app/gui/verbtablehelp.h"
 #include "app/gui/windowfind.h"
 #include "engines/langmodule.h"
 #include "symbols/gui/inputmenu.h"
@@ -25,7 +24,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -36,31 +34,6 @@
 #include <QStatusBar>
 #include <QTime>
 #include <QVBoxLayout>
-
-QColor textColor(TTextColor c)
-{
-    switch (c) {
-    case TTextColor::Green: return QColor(0, 128, 0);
-    case TTextColor::Red: return QColor(255, 0, 0);
-    case TTextColor::Blue: return QColor(0, 0, 255);
-    default: return QColor(0, 0, 0);
-    }
-}
-
-void setLabel(QLabel* label, const QString& text, const QColor& color)
-{
-    label->setText(text);
-    if (label->wordWrap()) {
-        // A wrapping label asks for little room; give it the width of its
-        // text, up to that of a 25-letter word, so that short results stay
-        // on one line and long ones wrap without widening the window.
-        const QFontMetrics fm = label->fontMetrics();
-        label->setMinimumWidth(std::min(fm.horizontalAdvance(text) + 2, fm.horizontalAdvance(QString(25, QLatin1Char('n')))));
-    }
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, color);
-    label->setPalette(p);
-}
 
 namespace {
 
@@ -116,80 +89,7 @@ const char* const TrainingGroup[] = {"NextVerbAll", "TBTraining_CheckAction", "T
                                      "MTable_ShowVerb"};
 const char* const EditGroup[] = {"MEdit_Copy", "MEdit_Paste", "MEdit_Delete"};
 
-TTrainingFrame* openFrame(int slot)
-{
-    return ModuleOpen[slot] ? dynamic_cast<TTrainingFrame*>(ModuleWindows[slot]) : nullptr;
-}
-
 } // namespace
-
-QPixmap flagPicture(int lang)
-{
-    if (lang < 0 || lang >= LanguageCount) return QPixmap();
-    QString name = LanguageSuffixes[lang];
-    if (lang == lgEng && engineSwitch(lgEng, "USEnglish")) name = QStringLiteral("us");
-    return QIcon(QStringLiteral(":/icons/flag_") + name + QStringLiteral(".svg")).pixmap(24, 16);
-}
-
-void buildLanguageMenus(QWidget* owner, QMenu*& mother, QMenu*& training, std::function<void(int)> chooseMother,
-                        std::function<void(int)> chooseTraining)
-{
-    static const char* const items[LanguageCount] = {"German", "Dutch", "English", "French",
-                                                     "Italian", "Portuguese", "Spanish", "Latin"};
-    mother = new QMenu(owner);
-    mother->setObjectName(QStringLiteral("PopupMenuLanguage1"));
-    training = new QMenu(owner);
-    training->setObjectName(QStringLiteral("PopupMenuLanguage2"));
-    for (int k = 0; k < LanguageCount; ++k) {
-        QAction* a1 = mother->addAction(GermanLanguageNames[k]);
-        a1->setObjectName(QLatin1String(items[k]) + QStringLiteral("1"));
-        QObject::connect(a1, &QAction::triggered, owner, [chooseMother, k] { chooseMother(k); });
-        QAction* a2 = training->addAction(GermanLanguageNames[k]);
-        a2->setObjectName(QLatin1String(items[k]) + QStringLiteral("2"));
-        QObject::connect(a2, &QAction::triggered, owner, [chooseTraining, k] { chooseTraining(k); });
-    }
-}
-
-void procChooseLanguage(bool training, int lang)
-{
-    // The card box is stored under the language it belongs to before it is
-    // loaded for the new pair; the counters of the training so far go to
-    // the language trained so far when that language changes.
-    if (training && TrainingLanguage != LanguageNames[lang]) procSaveTrainingState(TrainingLanguage);
-    else procStoreCardBox();
-    (training ? TrainingLanguage : MotherLanguage) = LanguageNames[lang];
-}
-
-void procShowTrainingStatus()
-{
-    const int lang = languageByDisplayName(TrainingLanguage);
-    VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
-    if (TMainServices* main = mainServices()) {
-        main->setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") + VerbsetCountText +
-                                            QLatin1Char(')'));
-        main->setStatusPanelText(0, QStringLiteral(" ") + MotherLanguage + QStringLiteral(" => ") + TrainingLanguage);
-    }
-}
-
-void procApplyLanguageChoice()
-{
-    TRegistry reg;
-    if (reg.OpenKey(optionKey(), true)) {
-        const int m = languageByDisplayName(MotherLanguage), t = languageByDisplayName(TrainingLanguage);
-        if (m >= 0 && reg.ValueExists(QStringLiteral("Language1")))
-            reg.WriteString(QStringLiteral("Language1"), LanguageNamesGerman[m]);
-        if (t >= 0 && reg.ValueExists(QStringLiteral("Language2")))
-            reg.WriteString(QStringLiteral("Language2"), LanguageNamesGerman[t]);
-        reg.CloseKey();
-    }
-    const int t = languageByDisplayName(TrainingLanguage);
-    if (t >= 0) {
-        procReadOptions(OptionSections[t]);
-        procInitTables(TLanguage(t));
-        QuestionPassive = TrainingPassive = PassiveByLanguage[t];
-        CurrentVerbtable = VerbtablePaths[t];
-    }
-}
 
 void TTrainingFrame::setTrainingCommands(bool enabled)
 {
@@ -200,23 +100,16 @@ void TTrainingFrame::setCheckCommand(bool enabled) { enableAction("TBTraining_Ch
 
 // ---- Creation ---------------------------------------------------------------------------
 
-TTrainingFrame::TTrainingFrame(int kind, QWidget* parent) : QWidget(parent), m_kind(kind), m_slot(kind)
+TTrainingFrame::TTrainingFrame(int kind, QWidget* parent) : TTrainingWindow(kind, parent)
 {
     buildFrame();
     // Creation: width by the main window, first activation pending.
-    TMainServices* main = mainServices();
-    const int mainWidth = main ? main->mainWidget()->width() : 1100;
-    const int limit = kind == 0 ? 1100 : 1350;
-    resize(mainWidth < limit ? mainWidth - 50 : limit - 50, kind == 0 ? 560 : 640);
+    fitToMainWindow(kind == 0 ? 1100 : 1350, kind == 0 ? 560 : 640, 1100);
     firstActivation() = true;
     reloadFlag() = true;
-    ModuleOpen[m_slot] = true;
-    ModuleWindows[m_slot] = this;
-    m_registered = true;
     setTrainingCommands(true);
     for (const char* n : EditGroup) enableAction(n, true);
     for (int i = 0; i < 7; ++i) setStatus(i, i < 3 ? QStringLiteral("0") : QString());
-    procShowLanguageFlags();
     m_lastVerbset = CurrentVerbset;
     m_solutionMessages = true;
     StatusHints = {uiText("Aktuelles Training: Anzahl geprüfter Verben", "current training: number of checked verbs"),
@@ -229,23 +122,14 @@ TTrainingFrame::TTrainingFrame(int kind, QWidget* parent) : QWidget(parent), m_k
                           "current card-box (box-limits) and selection frequency"),
                    uiText("Anzahl richtiger Antworten für das aktuelle Verb", "number of correct answers for the current verb"),
                    QString()};
-    for (int i = 0; i < 7; ++i) m_panels[i]->setToolTip(StatusHints[i]);
+    for (int i = 0; i < 7; ++i) statusPanel(i)->setToolTip(StatusHints[i]);
     installF1Help(this, kind == 0 ? 1003 : 1004);
 }
 
-TTrainingFrame::~TTrainingFrame()
-{
-    if (m_registered) {
-        ModuleOpen[m_slot] = false;
-        if (ModuleWindows[m_slot] == this) ModuleWindows[m_slot] = nullptr;
-    }
-}
-
-bool& TTrainingFrame::firstActivation() { return m_kind == 0 ? FirstActivationTraining1 : FirstActivationTraining2; }
-bool& TTrainingFrame::reloadFlag() { return m_kind == 0 ? ReloadTraining1 : ReloadTraining2; }
-bool& TTrainingFrame::verbsetChanged() { return m_kind == 0 ? VerbsetChangedTraining1 : VerbsetChangedTraining2; }
-bool& TTrainingFrame::verbinfosChanged() { return m_kind == 0 ? VerbinfosChangedTraining1 : VerbinfosChangedTraining2; }
-bool& TTrainingFrame::cardBoxChanged() { return m_kind == 0 ? CardBoxChangedTraining1 : CardBoxChangedTraining2; }
+bool& TTrainingFrame::firstActivation() { return kind() == 0 ? FirstActivationTraining1 : FirstActivationTraining2; }
+bool& TTrainingFrame::verbsetChanged() { return kind() == 0 ? VerbsetChangedTraining1 : VerbsetChangedTraining2; }
+bool& TTrainingFrame::verbinfosChanged() { return kind() == 0 ? VerbinfosChangedTraining1 : VerbinfosChangedTraining2; }
+bool& TTrainingFrame::cardBoxChanged() { return kind() == 0 ? CardBoxChangedTraining1 : CardBoxChangedTraining2; }
 
 void TTrainingFrame::buildFrame()
 {
@@ -268,14 +152,6 @@ void TTrainingFrame::buildFrame()
     pi->addWidget(GroupBox2);
 
     // Verb labels with the flags.
-    ImageCorner1 = makeLabel("ImageCorner1", nullptr, QString());
-    ImageCorner2 = makeLabel("ImageCorner2", nullptr, QString());
-    ImageCorner1->setToolTip(uiText("Muttersprache wählen", "choose mother tongue"));
-    ImageCorner2->setToolTip(uiText("Trainingssprache wählen", "choose training language"));
-    for (QLabel* l : {ImageCorner1, ImageCorner2}) {
-        l->setCursor(Qt::PointingHandCursor);
-        l->installEventFilter(this);
-    }
     LabelVerb = makeLabel("LabelVerb");
     LabelAux1 = makeLabel("LabelAux1");
     LabelTrans = makeLabel("LabelTrans");
@@ -364,25 +240,12 @@ void TTrainingFrame::buildFrame()
     g2->addWidget(btnInfoPosUp, 0, Qt::AlignTop);
     g2->addWidget(btnInfoPosDown, 0, Qt::AlignTop);
 
-    ButtonFocus = new QPushButton(this);
-    ButtonFocus->setObjectName(QStringLiteral("ButtonFocus"));
-    ButtonFocus->setGeometry(-100, -100, 10, 10);
-    ButtonFocus->hide();
-
-    StatusBar1 = new QStatusBar;
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    static const int widths[7] = {50, 50, 50, 150, 150, 150, 50};
-    static const QColor colours[3] = {QColor(0, 0, 0), QColor(0, 128, 0), QColor(255, 0, 0)};
-    for (int i = 0; i < 7; ++i) {
-        m_panels[i] = makeLabel(QStringLiteral("StatusPanel%1").arg(i).toLatin1().constData(), nullptr, QString());
-        m_panels[i]->setMinimumWidth(widths[i]);
-        if (i < 3) setLabel(m_panels[i], QString(), colours[i]);
-        if (i == 3 || i == 4) {
-            m_panels[i]->setCursor(Qt::PointingHandCursor);
-            m_panels[i]->installEventFilter(this);
-        }
-        StatusBar1->addWidget(m_panels[i], i == 6 ? 1 : 0);
+    // The counters, then the selection mode and the box (each opens its
+    // menu), the verb's known count and room to spare.
+    buildStatusBar({50, 50, 50, 150, 150, 150, 50}, 6);
+    for (int i : {3, 4}) {
+        statusPanel(i)->setCursor(Qt::PointingHandCursor);
+        statusPanel(i)->installEventFilter(this);
     }
 
     // Menus.
@@ -410,8 +273,6 @@ void TTrainingFrame::buildFrame()
     GroupBox2->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(GroupBox2, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenuSel->popup(GroupBox2->mapToGlobal(p)); });
-    buildLanguageMenus(this, PopupMenuLanguage1, PopupMenuLanguage2, [this](int k) { setMotherLanguage(k); },
-                       [this](int k) { setTrainingLanguage(k); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -426,31 +287,11 @@ void TTrainingFrame::buildEditMenu()
     PopupMenu1 = makeInputMenu(this, [this] { return editTarget(); });
 }
 
-// ---- Status bar --------------------------------------------------------------------------
-
-void TTrainingFrame::setStatus(int panel, const QString& text)
-{
-    if (panel >= 0 && panel < 7) m_panels[panel]->setText(text);
-}
-
-QString TTrainingFrame::statusText(int panel) const
-{
-    return panel >= 0 && panel < 7 ? m_panels[panel]->text() : QString();
-}
-
 // ---- Activation ----------------------------------------------------------------------------
-
-bool TTrainingFrame::event(QEvent* e)
-{
-    forwardActivation(this, e, [this] { FormActivate(this); });
-    return QWidget::event(e);
-}
 
 void TTrainingFrame::FormActivate(QObject* sender)
 {
-    if (AppClosing) return;
-    ActiveModule = m_kind == 0 ? miTraining1 : miTraining2;
-    MultipleChoiceActive = false;
+    if (!beginActivation()) return;
     update();
     if (SelectionMode == smRandom) {
         GroupBox3->hide();
@@ -459,7 +300,7 @@ void TTrainingFrame::FormActivate(QObject* sender)
     } else {
         GroupBox3->show();
     }
-    const int other = m_kind == 0 ? miTraining2 - 1 : miTraining1 - 1;
+    const int other = kind() == 0 ? miTraining2 - 1 : miTraining1 - 1;
     if (firstActivation()) {
         if (!ModuleOpen[other]) {
             // A first activation that runs again (selection mode) stores
@@ -469,16 +310,10 @@ void TTrainingFrame::FormActivate(QObject* sender)
             for (TLanguage lang : AllLanguages) procLoadSettings(lang);
             procLoadVerbset(CurrentVerbset, true);
             if (SelectionMode != smRandom) procRenewCardBox(false);
-            const int lang = languageByDisplayName(TrainingLanguage);
-            VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
-            if (TMainServices* main = mainServices()) {
-                main->setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") +
-                                                    VerbsetCountText + QLatin1Char(')'));
-                main->setStatusPanelText(0, QStringLiteral(" ") + MotherLanguage + QStringLiteral(" => ") + TrainingLanguage);
-            }
+            procShowTrainingStatus();
         }
         const TTrainingLayout layout = procReadTrainingLayout(ModuleOpen[0], ModuleOpen[1]);
-        const std::optional<bool> top = m_kind == 0 ? layout.Training1InfoTop : layout.Training2InfoTop;
+        const std::optional<bool> top = kind() == 0 ? layout.Training1InfoTop : layout.Training2InfoTop;
         if (top) (*top ? btnInfoPosUpClick() : btnInfoPosDownClick());
         procShowCardBoxes();
         procShowVerbBox(QStringLiteral("-"));
@@ -495,21 +330,19 @@ void TTrainingFrame::FormActivate(QObject* sender)
             setCheckCommand(false);
             procClearTrainingFields(true);
         }
-        QAction* next = mainAction("NextVerbAll");
-        if (next && next->isEnabled()) procNextVerb(sender);
+        if (canAskQuestion()) procNextVerb(sender);
         else setFocus();
         firstActivation() = false;
         reloadFlag() = false;
         return;
     }
-    QAction* next = mainAction("NextVerbAll");
-    const bool wasEnabled = next && next->isEnabled();
+    const bool wasEnabled = canAskQuestion();
     if (reloadFlag() || verbsetChanged()) {
         procLoadVerbset(CurrentVerbset, true);
         procRenewCardBox(true);
     }
     procRefreshTraining(sender, true);
-    const bool enabled = next && next->isEnabled();
+    const bool enabled = canAskQuestion();
     // A window without a question on screen asks one rather than wait with
     // an open answer field.
     if ((enabled && !wasEnabled) || !m_questionShown || reloadFlag() || verbsetChanged() || verbinfosChanged() ||
@@ -517,13 +350,6 @@ void TTrainingFrame::FormActivate(QObject* sender)
         reloadFlag() = verbsetChanged() = verbinfosChanged() = cardBoxChanged() = false;
         if (enabled) procNextVerb(sender);
     }
-}
-
-uint8_t TTrainingFrame::checkSettings(bool showMessages)
-{
-    const uint8_t r = funcCheckTrainingSettings(m_kind == 0);
-    if (r != 0 && showMessages) showMessage(MsgType::Warning, trainingSettingsMessage(r, m_kind == 0), mbOK);
-    return r;
 }
 
 void TTrainingFrame::procRefreshTraining(QObject* sender, bool showMessages)
@@ -603,21 +429,13 @@ void TTrainingFrame::wrapResultLine(QLabel* label)
     label->setMinimumWidth(0);
 }
 
-void TTrainingFrame::procRemoveFocus()
-{
-    ButtonFocus->show();
-    ButtonFocus->setFocus();
-    ButtonFocus->hide();
-}
 
-// ---- Verb table ---------------------------------------------------------------------------
+// ---- Commands ---------------------------------------------------------------------------
 
-void TTrainingFrame::procShowVerbTable()
+bool TTrainingFrame::canAskQuestion() const
 {
     QAction* next = mainAction("NextVerbAll");
-    if (!next || !next->isEnabled()) return;
-    const int lang = languageByDisplayName(TrainingLanguage);
-    openVerbtableAt(this, lang, questionVoice(), lang < 0 ? QString() : VerbLists[lang].value(verbIndex()));
+    return next && next->isEnabled();
 }
 
 // ---- Card box -----------------------------------------------------------------------------
@@ -663,8 +481,8 @@ void TTrainingFrame::procTrainBox(QObject* sender, int box, bool noQuestion)
                            QStringLiteral("Shall the training be continued with box %1?").arg(box)),
                     mbOKCancel) != MsgResult::OK)
         return;
-    const int other = m_kind == 0 ? miTraining2 - 1 : miTraining1 - 1;
-    if (ModuleOpen[other]) (m_kind == 0 ? CardBoxChangedTraining2 : CardBoxChangedTraining1) = true;
+    const int other = kind() == 0 ? miTraining2 - 1 : miTraining1 - 1;
+    if (ModuleOpen[other]) (kind() == 0 ? CardBoxChangedTraining2 : CardBoxChangedTraining1) = true;
     SelectionMode = smOneBox;
     SelectedBox = box;
     TRegistry reg;
@@ -703,49 +521,6 @@ void TTrainingFrame::procSelectBox(QObject* sender, int box)
     }
 }
 
-// ---- Languages -----------------------------------------------------------------------------
-
-void TTrainingFrame::setMotherLanguage(int lang)
-{
-    procChooseLanguage(false, lang);
-    procChangeLanguages(this);
-}
-
-void TTrainingFrame::setTrainingLanguage(int lang)
-{
-    procChooseLanguage(true, lang);
-    procChangeLanguages(this);
-}
-
-void TTrainingFrame::procChangeLanguages(QObject* sender)
-{
-    procApplyLanguageChoice();
-    const int otherSlot = m_kind == 0 ? miTraining2 - 1 : miTraining1 - 1;
-    if (TTrainingFrame* other = openFrame(otherSlot)) {
-        (m_kind == 0 ? ReloadTraining2 : ReloadTraining1) = true;
-        other->procShowLanguageFlags();
-        other->procShowCardBoxes();
-        other->update();
-    }
-    if (ModuleOpen[miMultipleChoice - 1] && ModuleWindows[miMultipleChoice - 1]) {
-        ReloadMulti = true;
-        ModuleWindows[miMultipleChoice - 1]->procShowLanguageFlags();
-        ModuleWindows[miMultipleChoice - 1]->moduleWidget()->update();
-    }
-    reloadFlag() = true;
-    procShowLanguageFlags();
-    procShowCardBoxes();
-    update();
-    FormActivate(sender);
-    if (TTrainingFrame* other = openFrame(otherSlot)) other->procReloadInactive();
-}
-
-void TTrainingFrame::procShowLanguageFlags()
-{
-    ImageCorner1->setPixmap(flagPicture(languageByDisplayName(MotherLanguage)));
-    ImageCorner2->setPixmap(flagPicture(languageByDisplayName(TrainingLanguage)));
-}
-
 // ---- Verb labels ----------------------------------------------------------------------------
 
 void TTrainingFrame::procShowNativeVerb(int index)
@@ -775,10 +550,7 @@ bool TTrainingFrame::startQuestion()
     const int lang = languageByDisplayName(TrainingLanguage);
     QuestionPassive = TrainingPassive;
     if (lang >= 0) procInitTables(TLanguage(lang));
-    VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
-    if (TMainServices* main = mainServices())
-        main->setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") + VerbsetCountText +
-                                            QLatin1Char(')'));
+    procShowVerbsetStatus();
     if (TMainServices* main = mainServices(); main && m_verbCounted) main->procCountDownLimit(0);
     m_verbCounted = false;
     return true;
@@ -786,8 +558,8 @@ bool TTrainingFrame::startQuestion()
 
 int TTrainingFrame::drawQuestionVerb()
 {
-    CurrentQuestion.Male[m_kind] = funcChooseMale();
-    const int index = CurrentQuestion.VerbIndex[m_kind] = funcChooseVerb();
+    CurrentQuestion.Male[kind()] = funcChooseMale();
+    const int index = CurrentQuestion.VerbIndex[kind()] = funcChooseVerb();
     if (index < 0) {
         drawFailed(index);
         return -1;
@@ -852,9 +624,9 @@ void TTrainingFrame::drawFailed(int result)
     if (result == -2) {
         setStatus(4, QString());
         setStatus(5, QString());
-        showMessage(MsgType::Information, boxExhaustedMessage(m_kind == 0), mbOK);
+        showMessage(MsgType::Information, boxExhaustedMessage(kind() == 0), mbOK);
     } else {
-        showMessage(MsgType::Warning, noCommonVerbMessage(m_kind == 0), mbOK);
+        showMessage(MsgType::Warning, noCommonVerbMessage(kind() == 0), mbOK);
     }
     setTrainingCommands(false);
     procClearTrainingFields(false);
@@ -882,7 +654,7 @@ void TTrainingFrame::countVerb(bool right, const QString& verb)
     if (right) setStatus(1, QString::number(++m_right));
     else setStatus(2, QString::number(++m_wrong));
     setStatus(0, QString::number(m_right + m_wrong));
-    const int mode = CurrentQuestion.Mode[m_kind], tense = CurrentQuestion.Tense[m_kind];
+    const int mode = CurrentQuestion.Mode[kind()], tense = CurrentQuestion.Tense[kind()];
     procCountTrainingAnswer(verb, right, mode, tense);
     if (SelectionMode != smRandom) {
         procShowCardBoxes();
@@ -904,8 +676,8 @@ void TTrainingFrame::syncVerbTable(QObject* sender, int person)
         }
     }
     if (FormConhelp && FormConhelp->patternWidget()->isVisible())
-        FormConhelp->procShowPattern(verbIndex(), CurrentQuestion.Mode[m_kind], CurrentQuestion.Tense[m_kind], person,
-                                     CurrentQuestion.Male[m_kind]);
+        FormConhelp->procShowPattern(verbIndex(), CurrentQuestion.Mode[kind()], CurrentQuestion.Tense[kind()], person,
+                                     CurrentQuestion.Male[kind()]);
 }
 
 // ---- Layout, panel position, closing ------------------------------------------------------------
@@ -939,19 +711,16 @@ bool TTrainingFrame::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(event);
         const QPoint global = me->globalPosition().toPoint();
-        if (watched == ImageCorner1) PopupMenuLanguage1->popup(global);
-        else if (watched == ImageCorner2) PopupMenuLanguage2->popup(global);
-        else if (watched == m_panels[3]) PopupMenuSel->popup(global);
-        else if (watched == m_panels[4]) PopupMenuBox->popup(global);
+        if (watched == statusPanel(3)) PopupMenuSel->popup(global);
+        else if (watched == statusPanel(4)) PopupMenuBox->popup(global);
         else if (watched == ImageFlame && m_flameBox >= 1) procTrainBox(this, m_flameBox, false);
         else
             for (int k = 0; k < 5; ++k)
                 if (watched == Image[k]) procTrainBox(this, k + 1, false);
-        return false;
     }
     if (event->type() == QEvent::Enter && watched == ImageFlame && m_flameBox >= 1)
         ImageFlame->setToolTip(Image[m_flameBox - 1]->toolTip());
-    return QWidget::eventFilter(watched, event);
+    return TTrainingWindow::eventFilter(watched, event);
 }
 
 void TTrainingFrame::closeEvent(QCloseEvent* event)
@@ -961,14 +730,12 @@ void TTrainingFrame::closeEvent(QCloseEvent* event)
     procSaveVerbFileName();
     TTrainingLayout layout;
     for (int slot : {0, 1})
-        if (TTrainingFrame* f = openFrame(slot))
+        if (auto* f = ModuleOpen[slot] ? dynamic_cast<TTrainingFrame*>(ModuleWindows[slot]) : nullptr)
             (slot == 0 ? layout.Training1InfoTop : layout.Training2InfoTop) = f->infoPanelAtTop();
     procSaveTrainingLayout(layout);
-    ModuleOpen[m_slot] = false;
-    if (ModuleWindows[m_slot] == this) ModuleWindows[m_slot] = nullptr;
-    m_registered = false;
+    unregisterWindow();
     firstActivation() = true;
-    const int other = m_kind == 0 ? 1 : 0;
+    const int other = kind() == 0 ? 1 : 0;
     if (!ModuleOpen[other]) setTrainingCommands(false);
     if (!ModuleOpen[miVerbsets - 1] && !ModuleOpen[miVerbInfos - 1] && !ModuleOpen[0] && !ModuleOpen[1])
         for (const char* n : EditGroup) enableAction(n, false);

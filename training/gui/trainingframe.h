@@ -1,71 +1,35 @@
 #pragma once
 // The frame that Training I and Training II share: creation, activation,
-// the information panel with the card box and the language flags, the
-// status bar, the selection-mode, box and language menus, the verb labels,
-// the settings check and refresh, the verb-table help and closing. Each
-// window adds its question area and its question and answer routines.
-#include "app/core/common.h"
-#include "app/gui/mainservices.h"
-#include "training/core/trainingcore.h"
-#include "training/core/trainingflags.h"
+// the information panel with the card box, the status bar's card-box
+// panels, the selection-mode and box menus, the verb labels, the settings
+// refresh, the question helpers and closing. Each window adds its question
+// area and its question and answer routines.
+#include "training/gui/trainingwindow.h"
 
-#include <QColor>
-#include <QWidget>
 #include <array>
 #include <functional>
 
 class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QMenu;
-class QPushButton;
-class QStatusBar;
 class QVBoxLayout;
 
-// Colours of the training windows.
-QColor textColor(TTextColor c);
-void setLabel(QLabel* label, const QString& text, const QColor& color = Qt::black);
-// The flag of a language (the US flag for English with US spelling).
-QPixmap flagPicture(int lang);
-// The two language pop-ups of a training window: German1 ... Latin1 choose
-// the mother tongue, German2 ... Latin2 the training language.
-void buildLanguageMenus(QWidget* owner, QMenu*& mother, QMenu*& training, std::function<void(int)> chooseMother,
-                        std::function<void(int)> chooseTraining);
-// A language chosen from a window's flag pop-up (training language or
-// mother tongue): stores the training so far, then takes the choice.
-void procChooseLanguage(bool training, int lang);
-// Stores the chosen mother tongue and training language and puts the
-// training language's options, tables and passive setting into effect.
-void procApplyLanguageChoice();
-// The status bar's verb-set panel (with the training language's verb count,
-// which it sets in VerbsetCountText) and language-pair panel.
-void procShowTrainingStatus();
-
-class TTrainingFrame : public QWidget, public TModuleCommands {
+class TTrainingFrame : public TTrainingWindow {
     Q_OBJECT
 public:
     // kind 0 Training I, 1 Training II.
     TTrainingFrame(int kind, QWidget* parent = nullptr);
-    ~TTrainingFrame() override;
 
-    QWidget* moduleWidget() override { return this; }
     void FormActivate(QObject* sender) override;
     void focusAfterReload() override { focusAnswer(); }
     void procRefreshTraining(QObject* sender, bool showMessages) override;
-    void procRemoveFocus() override;
-    void procShowLanguageFlags() override;
     void procShowCardBoxes() override;
-    void procShowVerbTable() override;
     bool infoPanelAtTop() override;
     void procShowVerbBox(const QString& verb);
 
-    // Card-box training, selection mode, languages.
+    // Card-box training, selection mode.
     void procTrainBox(QObject* sender, int box, bool noQuestion);
     void procSetSelectionMode(QObject* sender, int mode);
     void procSelectBox(QObject* sender, int box);
-    void procChangeLanguages(QObject* sender);
-    void setMotherLanguage(int lang);     // German1Click ... Latin1Click
-    void setTrainingLanguage(int lang);   // German2Click ... Latin2Click
 
     void btnInfoPosUpClick();
     void btnInfoPosDownClick();
@@ -80,11 +44,8 @@ public:
     // After a language change made in another window: builds this inactive
     // window's question for the new languages at once, so that it never
     // shows a question of the old pair; the active module stays as it is.
-    void procReloadInactive();
+    void procReloadInactive() override;
 
-    QString statusText(int panel) const;
-    int rightCount() const { return m_right; }
-    int wrongCount() const { return m_wrong; }
     // The question's voice: every conjugation of this window uses it.
     bool questionPassive() const { return m_passive; }
 
@@ -93,8 +54,8 @@ public:
     static void setCheckCommand(bool enabled);
 
 protected:
+    bool canAskQuestion() const override;
     // Window-specific parts.
-    virtual uint8_t checkSettings(bool showMessages);
     virtual bool anyAnswerText() const = 0;
     // Enables or disables the answer field(s) and their buttons, keeping
     // what they show.
@@ -110,10 +71,7 @@ protected:
     static void keepAnswerWidth(QLineEdit* edit);
     static void wrapResultLine(QLabel* label);
     virtual void focusAnswer() = 0;
-    int kind() const { return m_kind; }
-    int verbIndex() const { return CurrentQuestion.VerbIndex[m_kind]; }
     bool& firstActivation();
-    bool& reloadFlag();
     bool& verbsetChanged();
     bool& verbinfosChanged();
     bool& cardBoxChanged();
@@ -135,20 +93,18 @@ protected:
     void countVerb(bool right, const QString& verb);
     // The verb-table sync and the pattern window after a question.
     void syncVerbTable(QObject* sender, int person);
-    void setStatus(int panel, const QString& text);
     // The keypad's commands in an answer field: / translates, * shows the
     // solution, + and - say whether the verb was known. True when key was one.
     bool keypadCommand(int key, const std::function<void()>& showSolution);
     // Makes this window's question voice the training's (the checker reads it).
     void applyVoice() const { QuestionPassive = m_passive; }
     // The voice this window's question is conjugated in.
-    TVoice questionVoice() const { return voiceOf(m_passive); }
+    TVoice questionVoice() const override { return voiceOf(m_passive); }
     QMenu* editMenu() const { return PopupMenu1; }
     void buildEditMenu();
     virtual QLineEdit* editTarget() const = 0;
 
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 public:
@@ -160,8 +116,6 @@ public:
     QGroupBox* GroupBox3 = nullptr;
     QPushButton* btnInfoPosUp = nullptr;
     QPushButton* btnInfoPosDown = nullptr;
-    QLabel* ImageCorner1 = nullptr;
-    QLabel* ImageCorner2 = nullptr;
     QLabel* LabelVerb = nullptr;
     QLabel* LabelAux1 = nullptr;
     QLabel* LabelTrans = nullptr;
@@ -173,13 +127,9 @@ public:
     std::array<QLabel*, 5> Image{};
     std::array<QLabel*, 5> LabelBox{};
     QLabel* ImageFlame = nullptr;
-    QPushButton* ButtonFocus = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QMenu* PopupMenuSel = nullptr;
     QMenu* PopupMenuBox = nullptr;
-    QMenu* PopupMenuLanguage1 = nullptr;
-    QMenu* PopupMenuLanguage2 = nullptr;
     std::array<QString, 7> StatusHints;
 
 protected:
@@ -191,8 +141,6 @@ protected:
     bool m_passive = false;
     bool m_questionShown = false;
     bool m_background = false;   // building a question while another window is active
-    int m_right = 0;
-    int m_wrong = 0;
     QString m_lastVerbset;
     QString m_targetInfinitive;
     QString m_motherInfinitive;
@@ -206,8 +154,4 @@ private:
     void labelVoice();
     void buildFrame();
     void placeFlame(int box);
-    int m_kind;
-    int m_slot;
-    bool m_registered = false;
-    std::array<QLabel*, 7> m_panels{};
 };

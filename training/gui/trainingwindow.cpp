@@ -1,0 +1,298 @@
+#include "training/gui/trainingwindow.h"
+
+#include "app/core/optionstore.h"
+#include "app/core/passiveslots.h"
+#include "app/core/statfile.h"
+#include "app/core/trainingdata.h"
+#include "app/gui/childwindow.h"
+#include "app/gui/verbtablehelp.h"
+#include "engines/langmodule.h"
+#include "platform/msgbox.h"
+#include "platform/registry.h"
+#include "training/core/trainingcore.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStatusBar>
+
+QColor textColor(TTextColor c)
+{
+    switch (c) {
+    case TTextColor::Green: return QColor(0, 128, 0);
+    case TTextColor::Red: return QColor(255, 0, 0);
+    case TTextColor::Blue: return QColor(0, 0, 255);
+    default: return QColor(0, 0, 0);
+    }
+}
+
+void setLabel(QLabel* label, const QString& text, const QColor& color)
+{
+    label->setText(text);
+    if (label->wordWrap()) {
+        // A wrapping label asks for little room; give it the width of its
+        // text, up to that of a 25-letter word, so that short results stay
+        // on one line and long ones wrap without widening the window.
+        const QFontMetrics fm = label->fontMetrics();
+        label->setMinimumWidth(std::min(fm.horizontalAdvance(text) + 2, fm.horizontalAdvance(QString(25, QLatin1Char('n')))));
+    }
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, color);
+    label->setPalette(p);
+}
+
+void procSetVerbsetCount()
+{
+    const int lang = languageByDisplayName(TrainingLanguage);
+    VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
+}
+
+void procShowVerbsetStatus()
+{
+    procSetVerbsetCount();
+    if (TMainServices* main = mainServices())
+        main->setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") + VerbsetCountText +
+                                            QLatin1Char(')'));
+}
+
+void procShowTrainingStatus()
+{
+    procShowVerbsetStatus();
+    if (TMainServices* main = mainServices())
+        main->setStatusPanelText(0, QStringLiteral(" ") + MotherLanguage + QStringLiteral(" => ") + TrainingLanguage);
+}
+
+namespace {
+
+// The module slot of each kind of training window.
+constexpr int KindSlots[3] = {miTraining1 - 1, miTraining2 - 1, miMultipleChoice - 1};
+
+bool& reloadFlagOf(int kind) { return kind == 0 ? ReloadTraining1 : kind == 1 ? ReloadTraining2 : ReloadMulti; }
+
+TTrainingWindow* openWindow(int kind)
+{
+    const int slot = KindSlots[kind];
+    return ModuleOpen[slot] ? dynamic_cast<TTrainingWindow*>(ModuleWindows[slot]) : nullptr;
+}
+
+// The flag of a language (the US flag for English with US spelling).
+QPixmap flagPicture(int lang)
+{
+    if (lang < 0 || lang >= LanguageCount) return QPixmap();
+    QString name = LanguageSuffixes[lang];
+    if (lang == lgEng && engineSwitch(lgEng, "USEnglish")) name = QStringLiteral("us");
+    return QIcon(QStringLiteral(":/icons/flag_") + name + QStringLiteral(".svg")).pixmap(24, 16);
+}
+
+// A language chosen from a window's flag pop-up (training language or
+// mother tongue): stores the training so far, then takes the choice.
+void procChooseLanguage(bool training, int lang)
+{
+    // The card box is stored under the language it belongs to before it is
+    // loaded for the new pair; the counters of the training so far go to
+    // the language trained so far when that language changes.
+    if (training && TrainingLanguage != LanguageNames[lang]) procSaveTrainingState(TrainingLanguage);
+    else procStoreCardBox();
+    (training ? TrainingLanguage : MotherLanguage) = LanguageNames[lang];
+}
+
+// Stores the chosen mother tongue and training language and puts the
+// training language's options, tables and passive setting into effect.
+void procApplyLanguageChoice()
+{
+    TRegistry reg;
+    if (reg.OpenKey(optionKey(), true)) {
+        const int m = languageByDisplayName(MotherLanguage), t = languageByDisplayName(TrainingLanguage);
+        if (m >= 0 && reg.ValueExists(QStringLiteral("Language1")))
+            reg.WriteString(QStringLiteral("Language1"), LanguageNamesGerman[m]);
+        if (t >= 0 && reg.ValueExists(QStringLiteral("Language2")))
+            reg.WriteString(QStringLiteral("Language2"), LanguageNamesGerman[t]);
+        reg.CloseKey();
+    }
+    const int t = languageByDisplayName(TrainingLanguage);
+    if (t >= 0) {
+        procReadOptions(OptionSections[t]);
+        procInitTables(TLanguage(t));
+        QuestionPassive = TrainingPassive = PassiveByLanguage[t];
+        CurrentVerbtable = VerbtablePaths[t];
+    }
+}
+
+QLabel* flagLabel(const char* name, const QString& tip, QObject* filter)
+{
+    auto* l = new QLabel;
+    l->setObjectName(QLatin1String(name));
+    l->setToolTip(tip);
+    l->setCursor(Qt::PointingHandCursor);
+    l->installEventFilter(filter);
+    return l;
+}
+
+} // namespace
+
+// ---- Creation ---------------------------------------------------------------------------
+
+TTrainingWindow::TTrainingWindow(int kind, QWidget* parent) : QWidget(parent), m_kind(kind), m_slot(KindSlots[kind])
+{
+    ButtonFocus = new QPushButton(this);
+    ButtonFocus->setObjectName(QStringLiteral("ButtonFocus"));
+    ButtonFocus->setGeometry(-100, -100, 10, 10);
+    ButtonFocus->hide();
+
+    ImageCorner1 = flagLabel("ImageCorner1", uiText("Muttersprache wählen", "choose mother tongue"), this);
+    ImageCorner2 = flagLabel("ImageCorner2", uiText("Trainingssprache wählen", "choose training language"), this);
+    // The pop-ups of the two flags: German1 ... Latin1 choose the mother
+    // tongue, German2 ... Latin2 the training language.
+    static const char* const items[LanguageCount] = {"German", "Dutch", "English", "French",
+                                                     "Italian", "Portuguese", "Spanish", "Latin"};
+    PopupMenuLanguage1 = new QMenu(this);
+    PopupMenuLanguage1->setObjectName(QStringLiteral("PopupMenuLanguage1"));
+    PopupMenuLanguage2 = new QMenu(this);
+    PopupMenuLanguage2->setObjectName(QStringLiteral("PopupMenuLanguage2"));
+    for (int k = 0; k < LanguageCount; ++k) {
+        for (bool training : {false, true}) {
+            QAction* a = (training ? PopupMenuLanguage2 : PopupMenuLanguage1)->addAction(GermanLanguageNames[k]);
+            a->setObjectName(QLatin1String(items[k]) + (training ? QStringLiteral("2") : QStringLiteral("1")));
+            connect(a, &QAction::triggered, this, [this, training, k] { chooseLanguage(training, k); });
+        }
+    }
+
+    procShowLanguageFlags();
+
+    ModuleOpen[m_slot] = true;
+    ModuleWindows[m_slot] = this;
+    m_registered = true;
+}
+
+void TTrainingWindow::fitToMainWindow(int widest, int height, int mainless)
+{
+    TMainServices* main = mainServices();
+    resize(std::min(main ? main->mainWidget()->width() : mainless, widest) - 50, height);
+}
+
+TTrainingWindow::~TTrainingWindow() { unregisterWindow(); }
+
+void TTrainingWindow::unregisterWindow()
+{
+    if (!m_registered) return;
+    ModuleOpen[m_slot] = false;
+    if (ModuleWindows[m_slot] == this) ModuleWindows[m_slot] = nullptr;
+    m_registered = false;
+}
+
+bool& TTrainingWindow::reloadFlag() { return reloadFlagOf(m_kind); }
+
+bool TTrainingWindow::beginActivation()
+{
+    if (AppClosing) return false;
+    ActiveModule = m_slot + 1;
+    MultipleChoiceActive = m_kind == 2;
+    return true;
+}
+
+// ---- Status bar --------------------------------------------------------------------------
+
+void TTrainingWindow::buildStatusBar(std::initializer_list<int> widths, int stretch)
+{
+    StatusBar1 = new QStatusBar;
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    static const QColor colours[3] = {QColor(0, 0, 0), QColor(0, 128, 0), QColor(255, 0, 0)};
+    for (int width : widths) {
+        const int i = int(m_panels.size());
+        auto* panel = new QLabel;
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panel->setMinimumWidth(width);
+        if (i < 3) setLabel(panel, QString(), colours[i]);
+        StatusBar1->addWidget(panel, i == stretch ? 1 : 0);
+        m_panels.push_back(panel);
+    }
+}
+
+void TTrainingWindow::setStatus(int panel, const QString& text)
+{
+    if (panel >= 0 && panel < int(m_panels.size())) m_panels[panel]->setText(text);
+}
+
+QString TTrainingWindow::statusText(int panel) const
+{
+    return panel >= 0 && panel < int(m_panels.size()) ? m_panels[panel]->text() : QString();
+}
+
+// ---- Activation, settings ---------------------------------------------------------------
+
+bool TTrainingWindow::event(QEvent* e)
+{
+    forwardActivation(this, e, [this] { FormActivate(this); });
+    return QWidget::event(e);
+}
+
+uint8_t TTrainingWindow::checkSettings(bool showMessages)
+{
+    const bool oneForm = m_kind != 1;
+    const uint8_t r = funcCheckTrainingSettings(oneForm);
+    if (r != 0 && showMessages) showMessage(MsgType::Warning, trainingSettingsMessage(r, oneForm), mbOK);
+    return r;
+}
+
+void TTrainingWindow::procRemoveFocus()
+{
+    ButtonFocus->show();
+    ButtonFocus->setFocus();
+    ButtonFocus->hide();
+}
+
+void TTrainingWindow::procShowVerbTable()
+{
+    if (!canAskQuestion()) return;
+    const int lang = languageByDisplayName(TrainingLanguage);
+    openVerbtableAt(this, lang, questionVoice(), lang < 0 ? QString() : VerbLists[lang].value(verbIndex()));
+}
+
+// ---- Languages -----------------------------------------------------------------------------
+
+void TTrainingWindow::chooseLanguage(bool training, int lang)
+{
+    procChooseLanguage(training, lang);
+    procChangeLanguages(this);
+}
+
+void TTrainingWindow::procChangeLanguages(QObject* sender)
+{
+    procApplyLanguageChoice();
+    for (int k = 0; k < 3; ++k) {
+        TModuleCommands* other = ModuleOpen[KindSlots[k]] ? ModuleWindows[KindSlots[k]] : nullptr;
+        if (k == m_kind || !other) continue;
+        reloadFlagOf(k) = true;
+        other->procShowLanguageFlags();
+        other->procShowCardBoxes();
+        other->moduleWidget()->update();
+    }
+    reloadFlag() = true;
+    procShowLanguageFlags();
+    procShowCardBoxes();
+    update();
+    FormActivate(sender);
+    // The other open windows show questions of the new pair at once.
+    for (int k = 0; k < 3; ++k)
+        if (TTrainingWindow* other = k == m_kind ? nullptr : openWindow(k)) other->procReloadInactive();
+}
+
+void TTrainingWindow::procShowLanguageFlags()
+{
+    ImageCorner1->setPixmap(flagPicture(languageByDisplayName(MotherLanguage)));
+    ImageCorner2->setPixmap(flagPicture(languageByDisplayName(TrainingLanguage)));
+}
+
+bool TTrainingWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        if (watched == ImageCorner1) PopupMenuLanguage1->popup(global);
+        else if (watched == ImageCorner2) PopupMenuLanguage2->popup(global);
+    }
+    return QWidget::eventFilter(watched, event);
+}

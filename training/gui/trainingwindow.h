@@ -1,0 +1,103 @@
+#pragma once
+// What the three training windows (Training I, Training II and the
+// multiple-choice test) share: their module slot, activation, the two
+// language flags with their pop-ups and the language change they start,
+// the status bar's panels, the settings check, the verb-table help at the
+// question's verb and the hidden button that takes the focus.
+#include "app/core/common.h"
+#include "app/gui/mainservices.h"
+#include "training/core/trainingcore.h"
+
+#include <QColor>
+#include <QWidget>
+#include <initializer_list>
+#include <vector>
+
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+
+// Colours of the training windows.
+QColor textColor(TTextColor c);
+void setLabel(QLabel* label, const QString& text, const QColor& color = Qt::black);
+// Sets VerbsetCountText: the training language's verb count.
+void procSetVerbsetCount();
+// The status bar's verb-set panel (with the training language's verb count,
+// which it sets in VerbsetCountText) and language-pair panel.
+void procShowTrainingStatus();
+// The verb-set panel alone.
+void procShowVerbsetStatus();
+
+class TTrainingWindow : public QWidget, public TModuleCommands {
+    Q_OBJECT
+public:
+    // kind 0 Training I, 1 Training II, 2 the multiple-choice test: the
+    // window's entry in CurrentQuestion.
+    TTrainingWindow(int kind, QWidget* parent = nullptr);
+    ~TTrainingWindow() override;
+
+    QWidget* moduleWidget() override { return this; }
+    void procRemoveFocus() override;
+    void procShowLanguageFlags() override;
+    void procShowVerbTable() override;
+    // After a language chosen in this window: every open training window
+    // shows the new pair and reloads, this one at once.
+    void procChangeLanguages(QObject* sender);
+    // After a language change made in another window: Training I and II
+    // build their question for the new languages at once; the
+    // multiple-choice test rebuilds at its activation.
+    virtual void procReloadInactive() {}
+
+    QString statusText(int panel) const;
+    int rightCount() const { return m_right; }
+    int wrongCount() const { return m_wrong; }
+
+    QLabel* ImageCorner1 = nullptr;
+    QLabel* ImageCorner2 = nullptr;
+    QMenu* PopupMenuLanguage1 = nullptr;
+    QMenu* PopupMenuLanguage2 = nullptr;
+    QPushButton* ButtonFocus = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+
+protected:
+    int kind() const { return m_kind; }
+    // The verb of the window's question.
+    int verbIndex() const { return CurrentQuestion.VerbIndex[m_kind]; }
+    // The voice the question on screen is conjugated in.
+    virtual TVoice questionVoice() const { return voiceOf(QuestionPassive); }
+    // Sizes the window: its width follows the main window's (mainless
+    // without one) up to widest, less a margin.
+    void fitToMainWindow(int widest, int height, int mainless);
+    // Makes the window the active module; false while the program shuts down.
+    bool beginActivation();
+    // The window's reload-on-next-activation flag.
+    bool& reloadFlag();
+    // The window can ask a question (its settings passed the check).
+    virtual bool canAskQuestion() const = 0;
+    // Checks the training settings (Training II those of its rows, the others
+    // those of one form) and shows what fails when showMessages is set.
+    virtual uint8_t checkSettings(bool showMessages);
+    // The status bar with one panel of each minimum width; the first three
+    // (total, right, wrong) in black, green and red. The panel stretch (if
+    // any) takes the rest of the bar.
+    void buildStatusBar(std::initializer_list<int> widths, int stretch = -1);
+    QLabel* statusPanel(int panel) const { return m_panels[panel]; }
+    void setStatus(int panel, const QString& text);
+    // Leaves the window's slot: closing or destruction.
+    void unregisterWindow();
+
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    int m_right = 0;
+    int m_wrong = 0;
+
+private:
+    // German1Click ... Latin1Click (mother tongue), German2Click ... Latin2Click.
+    void chooseLanguage(bool training, int lang);
+    int m_kind;
+    int m_slot;
+    bool m_registered = false;
+    std::vector<QLabel*> m_panels;
+};
