@@ -7,6 +7,7 @@
 #include "app/core/common.h"
 #include "app/gui/mainservices.h"
 #include "training/core/trainingcore.h"
+#include "training/core/trainingflags.h"
 
 #include <QColor>
 #include <QWidget>
