@@ -7,12 +7,12 @@
 
 enum class TDataChange { VerbSet, VerbInfos, CardBox };
 
-// changed is true when the data changed, and false when an editor of it has
-// opened: from then on no earlier change of it is pending.
-using TChangeListener = std::function<void(TDataChange what, bool changed)>;
+// Hears that the data changed. A change stays pending for a listener until
+// the listener itself takes it up; opening an editor of the data does not
+// undo it.
+using TChangeListener = std::function<void(TDataChange what)>;
 
 // Adds a listener for the rest of the run; the listeners hear each
 // announcement in the order they subscribed.
 void subscribeChanges(TChangeListener listener);
 void announceChange(TDataChange what);
-void announceEditingStarted(TDataChange what);

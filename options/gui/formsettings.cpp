@@ -240,7 +240,6 @@ TFormSettings::TFormSettings(QWidget* parent)
     if (TMainServices* main = mainServices())
         resize(std::max(200, main->mainWidget()->width() - 100), std::max(200, main->mainWidget()->height() - 250));
     VerbinfosModified = VerbinfosSortMoved = false;
-    announceEditingStarted(TDataChange::VerbInfos);
     SettingsFirstActivation = true;
     VerbinfoCellText.clear();
     VerbinfoLanguage.clear();

@@ -301,7 +301,6 @@ TFormStatistik2::TFormStatistik2(QWidget* parent)
     // ---- Creation.
     m_filling = true;
     m_changed = false;
-    announceEditingStarted(TDataChange::CardBox);
     m_section.language = TrainingLanguage;
     procReadOptions(QStringLiteral("statistics"));
     m_openingLimits = BoxLimits;

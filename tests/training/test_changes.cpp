@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-TEST(Changes, EachAnnouncementSetsAndClearsOnlyTheTrainingFlagsOfItsData)
+TEST(Changes, EachAnnouncementSetsOnlyTheTrainingFlagsOfItsData)
 {
     struct Case {
         TDataChange what;
@@ -28,10 +28,5 @@ TEST(Changes, EachAnnouncementSetsAndClearsOnlyTheTrainingFlagsOfItsData)
         announceChange(c.what);
         for (bool* flag : all())
             EXPECT_EQ(*flag, std::count(c.flags.begin(), c.flags.end(), flag) == 1) << int(c.what);
-
-        for (bool* flag : all()) *flag = true;
-        announceEditingStarted(c.what);
-        for (bool* flag : all())
-            EXPECT_EQ(*flag, std::count(c.flags.begin(), c.flags.end(), flag) == 0) << int(c.what);
     }
 }

@@ -21,13 +21,11 @@ bool QuestionPassive = false;
 void listenForDataChanges()
 {
     static const bool subscribed = [] {
-        subscribeChanges([](TDataChange what, bool changed) {
+        subscribeChanges([](TDataChange what) {
             switch (what) {
-            case TDataChange::VerbSet:
-                VerbsetChangedTraining1 = VerbsetChangedTraining2 = VerbsetChangedMulti = changed;
-                break;
-            case TDataChange::VerbInfos: VerbinfosChangedTraining1 = VerbinfosChangedTraining2 = changed; break;
-            case TDataChange::CardBox: CardBoxChangedTraining1 = CardBoxChangedTraining2 = changed; break;
+            case TDataChange::VerbSet: VerbsetChangedTraining1 = VerbsetChangedTraining2 = VerbsetChangedMulti = true; break;
+            case TDataChange::VerbInfos: VerbinfosChangedTraining1 = VerbinfosChangedTraining2 = true; break;
+            case TDataChange::CardBox: CardBoxChangedTraining1 = CardBoxChangedTraining2 = true; break;
             }
         });
         return true;

@@ -47,7 +47,6 @@ TFormVerbsets::TFormVerbsets(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FormVerbsets"));
     setWindowTitle(uiText("Training-Verbsets bearbeiten", "Edit training verbsets"));
-    announceEditingStarted(TDataChange::VerbSet);
 
     sgVerbs = new TVerbGrid(Rows, LanguageCount);
     sgVerbs->setObjectName(QStringLiteral("sgVerbs"));
