@@ -2,7 +2,6 @@
 // Small shared routines: the list of recent verb files and the verb-table
 // window title. (funcShortenPath lives with the other path helpers in
 // platform/paths.h, the text folding in language/strutil.h.)
-#include "language/strutil.h"
 #include "platform/paths.h"
 
 #include <QString>

@@ -370,9 +370,9 @@ void TFormMain::TimerStartAppTimer()
             if (held.any()) repaint();
         }
         if (TrainingOptions.Tips) runDialog(MainDialog::Tip);
-        if (TrainingOptions.Symbol && FormSymbol) {
+        if (TrainingOptions.Symbol && FormSymbolWindow) {
             SymbolHighlight = 1;
-            FormSymbol->show();
+            FormSymbolWindow->show();
         }
         if (TrainingOptions.Start1 && openModule(miTraining1 - 1, &m_timerStartApp) && TrainingOptions.ConHelp)
             showPatternFor(tkTraining1, CurrentPerson);

@@ -199,7 +199,7 @@ void TFormMain::updateCommandAvailability()
     enable("MExtras_tipp", hasDialog(MainDialog::Tip));
     enable("MExtras_Limit", hasDialog(MainDialog::Limits));
     enable("MHelp_Info", hasDialog(MainDialog::About));
-    enable("MExtras_Symbol", !FormSymbol.isNull());
+    enable("MExtras_Symbol", FormSymbolWindow != nullptr);
 }
 
 bool TFormMain::openModule(int slot, QObject* sender)
@@ -275,14 +275,14 @@ void TFormMain::MExtras_tippClick()
 
 void TFormMain::MExtras_SymbolClick()
 {
-    if (!FormSymbol) return;
-    if (FormSymbol->isVisible()) {
-        FormSymbol->close();
+    if (!FormSymbolWindow) return;
+    if (FormSymbolWindow->isVisible()) {
+        FormSymbolWindow->close();
         return;
     }
     SymbolFirstActivation = true;
     SymbolHighlight = 1;
-    FormSymbol->show();
+    FormSymbolWindow->show();
 }
 
 // ---- Options --------------------------------------------------------------------------

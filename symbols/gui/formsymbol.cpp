@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 TFormSymbol* FormSymbolWindow = nullptr;
-QPointer<QWidget> FormSymbol;
 int SymbolHighlight = 1;
 bool SymbolFirstActivation = false;
 
@@ -158,7 +157,6 @@ TFormSymbol::TFormSymbol(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool | Q
     installF1Help(this, 3002);
     if (mainWindow) move(mainWindow->width() - 339 + 30, mainWindow->y() + 100);
     FormSymbolWindow = this;
-    FormSymbol = this;
 }
 
 TFormSymbol::~TFormSymbol()

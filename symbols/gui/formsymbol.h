@@ -5,7 +5,6 @@
 // inserts the highlighted letter. A stay-on-top tool window created once
 // and hidden rather than freed.
 #include <QEvent>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -43,10 +42,8 @@ private:
     QTimer Timer1;
 };
 
-// The window while it exists (created with the main window), and the same
-// as a guarded pointer for the main window's menu.
+// The window while it exists (created with the main window).
 extern TFormSymbol* FormSymbolWindow;
-extern QPointer<QWidget> FormSymbol;
 // The button the keyboard highlight stands on (1 ... 29), and whether the
 // window was just opened (its first activation hands the focus back).
 extern int SymbolHighlight;

@@ -18,7 +18,6 @@ void resetWindowState()
     SearchThreshold = 90;
     FavoriteFile.clear();
     FormConhelp = nullptr;
-    FormSymbol = nullptr;
     setSymbolReceiver({});
     SymbolHighlight = 1;
     SymbolFirstActivation = false;

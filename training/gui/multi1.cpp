@@ -196,7 +196,7 @@ void TFormMulti::fillPronounBox()
 
 void TFormMulti::showCounters()
 {
-    setStatus(0, UiTexts.Total + QStringLiteral(": ") + QString::number(m_total));
+    setStatus(0, UiTexts.Total + QStringLiteral(": ") + QString::number(m_right + m_wrong));
     setStatus(1, UiTexts.Correct + QStringLiteral(": ") + QString::number(m_right));
     setStatus(2, UiTexts.Wrong + QStringLiteral(": ") + QString::number(m_wrong));
 }
@@ -215,7 +215,7 @@ void TFormMulti::FormActivate(QObject* sender)
         if (lang >= 0) procInitTables(TLanguage(lang));
         m_motherForm.clear();
         m_rightAnswer.clear();
-        m_right = m_wrong = m_total = 0;
+        m_right = m_wrong = 0;
         m_answered = m_keepLastResult = false;
         showCounters();
         setEnabledControls(checkSettings(true) == 0);
@@ -415,7 +415,6 @@ void TFormMulti::procCountVerb(bool right, bool goNext, const QString& text)
     setLabel(LabelLast, text, right ? Green : Red);
     if (!m_answered) {
         m_answered = true;
-        ++m_total;
         (right ? m_right : m_wrong)++;
         showCounters();
     }
@@ -433,7 +432,7 @@ void TFormMulti::ButtonRestartClick()
                            "The exercise will be restarted (counters will be set to zero)"),
                     mbOKCancel) == MsgResult::Cancel)
         return;
-    m_right = m_wrong = m_total = 0;
+    m_right = m_wrong = 0;
     showCounters();
 }
 

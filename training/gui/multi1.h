@@ -50,7 +50,7 @@ public:
     QPushButton* ButtonBack = nullptr;
 
     QString rightAnswer() const { return m_rightAnswer; }
-    int totalCount() const { return m_total; }
+    int totalCount() const { return m_right + m_wrong; }
 
 protected:
     bool canAskQuestion() const override;
@@ -64,7 +64,6 @@ private:
     bool m_firstActivation = true;
     bool m_answered = false;
     bool m_keepLastResult = false;
-    int m_total = 0;
     int m_person = 0;
     QString m_rightAnswer, m_motherForm;
     QString m_lastMother, m_lastTraining, m_lastVerbset;
