@@ -150,6 +150,23 @@ bool engineSwitch(TLanguage lang, const char* valueName);
 // Sets an engine switch by its stored name and answers its value before;
 // nothing happens (false) when the language has no such switch.
 bool setEngineSwitch(TLanguage lang, const char* valueName, bool value);
+// Sets an engine switch for the lifetime of the guard, then gives the old
+// value back.
+class TSwitchGuard {
+public:
+    TSwitchGuard(TLanguage lang, const char* valueName, bool value)
+        : m_lang(lang), m_name(valueName), m_saved(setEngineSwitch(lang, valueName, value))
+    {
+    }
+    ~TSwitchGuard() { setEngineSwitch(m_lang, m_name, m_saved); }
+    TSwitchGuard(const TSwitchGuard&) = delete;
+    TSwitchGuard& operator=(const TSwitchGuard&) = delete;
+
+private:
+    TLanguage m_lang;
+    const char* m_name;
+    bool m_saved;
+};
 
 // French: the form with its reflexive pronoun before it; Italian: the
 // reflexive pronoun attached to a form's end. The form unchanged (French) or

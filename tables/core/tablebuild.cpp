@@ -5,7 +5,7 @@
 #include "language/uitexts.h"
 #include "engines/langmodule.h"
 
-#include <QVarLengthArray>
+#include <list>
 
 // The bindings, one per language file; null while that engine is missing.
 const TTableBinding* tableBindingGer();
@@ -84,18 +84,13 @@ TBuildOutcome funcBuildTable(TLanguage lang, const TTableRequest& request, TTabl
         message = binding->refusal(request.verb);
         if (!message.isEmpty()) return TBuildOutcome::Refused;
     }
-    QVarLengthArray<bool, 4> savedSwitches;
+    // The window's switches hold for this build only.
+    std::list<TSwitchGuard> switches;   // no allocation when there are none
     if (binding)
-        for (const TTableSwitch& sw : binding->switches)
-            savedSwitches.append(setEngineSwitch(lang, sw.valueName, request.*sw.request));
-    auto restore = [&] {
-        for (qsizetype i = 0; i < savedSwitches.size(); ++i)
-            setEngineSwitch(lang, binding->switches[size_t(i)].valueName, savedSwitches[i]);
-    };
+        for (const TTableSwitch& sw : binding->switches) switches.emplace_back(lang, sw.valueName, request.*sw.request);
     const bool ok = binding && funcConjugate(lang, request.verb, voiceOf(request.passive), false,
                                              request.showHints, request.masculine);
     if (!ok) {
-        restore();
         message = request.verb.isEmpty() ? uiText("Kann <leer> nicht konjugieren", "Cannot conjugate <empty>")
                                          : uiText("Kann '", "Cannot conjugate '") + request.verb +
                                                uiText("' nicht konjugieren", "'");
@@ -127,6 +122,5 @@ TBuildOutcome funcBuildTable(TLanguage lang, const TTableRequest& request, TTabl
     binding->fillValues(conj, result);
     for (const TFieldDesign& f : design.fields)
         if (f.markIndex >= 0) result.values[QLatin1String(f.name)].highlighted = conj.irregularMarksNonFinite[f.markIndex];
-    restore();
     return TBuildOutcome::Built;
 }

@@ -98,25 +98,6 @@ const QStringList& section(TLanguage lang, const char* header)
     return sectionList(lang, sectionIndex(lang, header));
 }
 
-// ---- Engine switches the search forces --------------------------------------------
-
-// Sets an engine switch for the lifetime of the guard.
-class SwitchGuard {
-public:
-    SwitchGuard(TLanguage lang, const char* name, bool value)
-        : m_lang(lang), m_name(name), m_saved(setEngineSwitch(lang, name, value))
-    {
-    }
-    ~SwitchGuard() { setEngineSwitch(m_lang, m_name, m_saved); }
-    SwitchGuard(const SwitchGuard&) = delete;
-    SwitchGuard& operator=(const SwitchGuard&) = delete;
-
-private:
-    TLanguage m_lang;
-    const char* m_name;
-    bool m_saved;
-};
-
 // ---- The forms as the search compares them ---------------------------------------
 
 // The first occurrence of part in word ends at the word's last letter.
@@ -465,11 +446,11 @@ bool TInfinitiveSearch::funcSearchIrregular(TLanguage lang, const QString& word,
         break;
     case lgEng: {
         {
-            SwitchGuard us(lang, "USEnglish", false);
+            TSwitchGuard us(lang, "USEnglish", false);
             found |= builtIn(0, word);
             found |= searchSection(lang, "[IRREGULAR_VERBS]", true, false, word, masculine);
         }
-        SwitchGuard us(lang, "USEnglish", true);
+        TSwitchGuard us(lang, "USEnglish", true);
         found |= builtIn(0, word);
         found |= searchSection(lang, "[IRREGULAR_VERBS_US]", true, false, word, masculine);
         break;
@@ -596,10 +577,10 @@ bool TInfinitiveSearch::languageStep(TLanguage lang, const QString& word, QStrin
     if (!skipRegular) {
         if (lang == lgEng) {
             {
-                SwitchGuard us(lang, "USEnglish", false);
+                TSwitchGuard us(lang, "USEnglish", false);
                 found |= funcSearchRegular(lang, QString(), word, true);
             }
-            SwitchGuard us(lang, "USEnglish", true);
+            TSwitchGuard us(lang, "USEnglish", true);
             found |= funcSearchRegular(lang, QString(), word, true);
         } else {
             for (const QString& e : endings) {
@@ -623,10 +604,10 @@ QStringList TInfinitiveSearch::run(const QString& word)
 {
     // The Portuguese cells give their simple and second-person forms, and
     // every form searched is active.
-    SwitchGuard pretPerf(lgPor, "PretPerf", true);
-    SwitchGuard maisQue(lgPor, "MaisQuePerf", true);
-    SwitchGuard sameSingular(lgPor, "SameSingularPor", false);
-    SwitchGuard samePlural(lgPor, "SamePluralPor", false);
+    TSwitchGuard pretPerf(lgPor, "PretPerf", true);
+    TSwitchGuard maisQue(lgPor, "MaisQuePerf", true);
+    TSwitchGuard sameSingular(lgPor, "SameSingularPor", false);
+    TSwitchGuard samePlural(lgPor, "SamePluralPor", false);
 
     QStringList out;
     out << stars(61) << uiText("Gesuchte Verbform: ", "searched verbform: ") + str::upperAnsi(word) << stars(61);
