@@ -50,7 +50,6 @@ public:
     QPushButton* ButtonBack = nullptr;
 
     QString rightAnswer() const { return m_rightAnswer; }
-    int totalCount() const { return m_right + m_wrong; }
 
 protected:
     bool canAskQuestion() const override;

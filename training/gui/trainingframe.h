@@ -46,9 +46,6 @@ public:
     // shows a question of the old pair; the active module stays as it is.
     void procReloadInactive() override;
 
-    // The question's voice: every conjugation of this window uses it.
-    bool questionPassive() const { return m_passive; }
-
     // Enables or disables the main window's training commands.
     static void setTrainingCommands(bool enabled);
     static void setCheckCommand(bool enabled);
