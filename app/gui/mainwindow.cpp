@@ -137,7 +137,7 @@ void TFormMain::FormCreate()
     buildMenus();
     buildToolBars();
     buildStatusBar();
-    setWindowIcon(programPicture(QStringLiteral("flexoro")));
+    setWindowIcon(programIcon());
     setMouseTracking(true);
 
     LimitAnswers = LimitCorrect = LimitWrong = LimitMinutes = 0;
@@ -366,9 +366,11 @@ void TFormMain::TimerStartAppTimer()
             if (held.any()) repaint();
         }
         if (TrainingOptions.Tips) runDialog(MainDialog::Tip);
-        if (TrainingOptions.Symbol && FormSymbolWindow) {
-            SymbolHighlight = 1;
-            FormSymbolWindow->show();
+        if (TrainingOptions.Symbol) {
+            if (TFormSymbol* symbols = symbolWindow()) {
+                SymbolHighlight = 1;
+                symbols->show();
+            }
         }
         if (TrainingOptions.Start1 && openModule(miTraining1 - 1, &m_timerStartApp) && TrainingOptions.ConHelp)
             showPatternFor(tkTraining1, CurrentPerson);
@@ -404,16 +406,17 @@ void TFormMain::TimerStartAppTimer()
 // when it has one.
 void TFormMain::showPatternFor(int kind, int person)
 {
-    if (!FormConhelp) return;
     const int row = CurrentQuestion.VerbIndex[kind];
     const int lang = languageByDisplayName(TrainingLanguage);
     // Row 0 stands for a question not asked yet; a row the set does not
     // have shows nothing.
     if (row == 0 || lang < 0 || row < 0 || row >= VerbLists[lang].size()) return;
+    TPatternView* pattern = patternWindow();
+    if (!pattern) return;
     m_actConHelp->setChecked(true);
-    FormConhelp->procShowPattern(row, CurrentQuestion.Mode[kind], CurrentQuestion.Tense[kind], person,
-                                 CurrentQuestion.Male[kind]);
-    FormConhelp->patternWidget()->show();
+    pattern->procShowPattern(row, CurrentQuestion.Mode[kind], CurrentQuestion.Tense[kind], person,
+                             CurrentQuestion.Male[kind]);
+    pattern->patternWidget()->show();
 }
 
 // ---- Shutdown ----------------------------------------------------------------------

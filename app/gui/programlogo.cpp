@@ -116,7 +116,11 @@ QPixmap programLogo(int size)
 
 QIcon programIcon()
 {
-    return programPicture(QStringLiteral("flexoro"));
+    // The sizes a window's title bar and the task list show; the window
+    // system gets each of them.
+    QIcon icon;
+    for (int s : {16, 24, 32, 48, 64}) icon.addPixmap(programLogo(s));
+    return icon;
 }
 
 QPixmap languageFlag(bool german, int width, int height)
