@@ -2,7 +2,7 @@
 // The special-character window: 24 buttons of accented letters that insert
 // their letter at the caret of the active module's input. Shift shows
 // capitals; Ctrl moves a keyboard highlight over the buttons and Ctrl+Enter
-// inserts the highlighted letter. A stay-on-top tool window created once
+// inserts the highlighted letter. A stay-on-top tool window made when first shown
 // and hidden rather than freed.
 #include <QEvent>
 #include <QString>
