@@ -15,7 +15,7 @@ case "$mode" in
     exit 2
     ;;
 esac
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libqt6svg6
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6svg6
           qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core libgl-dev libjpeg-dev libgtest-dev libbenchmark-dev xvfb xauth)
 # libFuzzer comes with clang's runtime libraries.
 if [ "$mode" = fuzz ]; then packages+=(clang libclang-rt-dev); fi

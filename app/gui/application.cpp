@@ -56,9 +56,6 @@ int runFlexoro(int argc, char** argv)
     storeWrites.reset();
     if (main.creationFailed()) return 1;
     main.setQuitOnClose(true);
-    // The conjugation-pattern window and the special-character window are
-    // created here, right after the main window, once they exist; they live
-    // for the whole run.
     main.show();
     return app.exec();
 }

@@ -23,7 +23,20 @@ TPatternView* FormConhelp = nullptr;
 
 namespace {
 TMainServices* services = nullptr;
+PatternWindowMaker& patternWindowMaker()
+{
+    static PatternWindowMaker maker;
+    return maker;
+}
 } // namespace
+
+void setPatternWindowMaker(PatternWindowMaker maker) { patternWindowMaker() = std::move(maker); }
+
+TPatternView* patternWindow()
+{
+    if (!FormConhelp && patternWindowMaker()) FormConhelp = patternWindowMaker()();
+    return FormConhelp;
+}
 
 TMainServices* mainServices() { return services; }
 void setMainServices(TMainServices* main) { services = main; }

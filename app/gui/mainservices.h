@@ -95,6 +95,12 @@ public:
     virtual void procShowPattern(int verbIndex, int mode, int tense, int person, bool masculine) = 0;
 };
 extern TPatternView* FormConhelp;
+// The pattern window is made when it is first shown, by the maker the tables
+// install; patternWindow() is FormConhelp, made on the first call (null
+// without a maker).
+using PatternWindowMaker = std::function<TPatternView*()>;
+void setPatternWindowMaker(PatternWindowMaker maker);
+TPatternView* patternWindow();
 
 // Creates a module window inside the frame; it registers itself.
 using ModuleFactory = std::function<void(TMainServices*)>;

@@ -1,6 +1,7 @@
 // The main window: creation, activation and the deferred start, the
 // shutdown, the window layout and the building of menus and tool bars.
 #include "app/gui/mainwindow.h"
+#include "app/gui/programlogo.h"
 
 #include "symbols/gui/formsymbol.h"
 #include "statistics/core/counters.h"
@@ -91,13 +92,8 @@ QSize screenSize()
 
 } // namespace
 
-// The pictures are compiled into the static GUI library; its resource
-// initialiser must be referenced or the linker leaves it out.
-static void initPictures() { Q_INIT_RESOURCE(flexoro); }
-
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
 {
-    initPictures();
     setObjectName(QStringLiteral("FormMain"));
     FormMain = this;
     setMainServices(this);
@@ -141,7 +137,7 @@ void TFormMain::FormCreate()
     buildMenus();
     buildToolBars();
     buildStatusBar();
-    setWindowIcon(QIcon(QStringLiteral(":/icons/flexoro.svg")));
+    setWindowIcon(programIcon());
     setMouseTracking(true);
 
     LimitAnswers = LimitCorrect = LimitWrong = LimitMinutes = 0;
@@ -205,7 +201,7 @@ void TFormMain::selectTrainingLanguageTables()
 void TFormMain::applyUsEnglishImage()
 {
     if (m_tbModulesEng)
-        m_tbModulesEng->setIcon(QIcon(engineSwitch(lgEng, "USEnglish") ? QStringLiteral(":/icons/flag_us.svg") : QStringLiteral(":/icons/flag_eng.svg")));
+        m_tbModulesEng->setIcon(programPicture(engineSwitch(lgEng, "USEnglish") ? QStringLiteral("flag_us") : QStringLiteral("flag_eng")));
 }
 
 void TFormMain::fillStatusHints()
@@ -370,9 +366,11 @@ void TFormMain::TimerStartAppTimer()
             if (held.any()) repaint();
         }
         if (TrainingOptions.Tips) runDialog(MainDialog::Tip);
-        if (TrainingOptions.Symbol && FormSymbolWindow) {
-            SymbolHighlight = 1;
-            FormSymbolWindow->show();
+        if (TrainingOptions.Symbol) {
+            if (TFormSymbol* symbols = symbolWindow()) {
+                SymbolHighlight = 1;
+                symbols->show();
+            }
         }
         if (TrainingOptions.Start1 && openModule(miTraining1 - 1, &m_timerStartApp) && TrainingOptions.ConHelp)
             showPatternFor(tkTraining1, CurrentPerson);
@@ -408,16 +406,17 @@ void TFormMain::TimerStartAppTimer()
 // when it has one.
 void TFormMain::showPatternFor(int kind, int person)
 {
-    if (!FormConhelp) return;
     const int row = CurrentQuestion.VerbIndex[kind];
     const int lang = languageByDisplayName(TrainingLanguage);
     // Row 0 stands for a question not asked yet; a row the set does not
     // have shows nothing.
     if (row == 0 || lang < 0 || row < 0 || row >= VerbLists[lang].size()) return;
+    TPatternView* pattern = patternWindow();
+    if (!pattern) return;
     m_actConHelp->setChecked(true);
-    FormConhelp->procShowPattern(row, CurrentQuestion.Mode[kind], CurrentQuestion.Tense[kind], person,
-                                 CurrentQuestion.Male[kind]);
-    FormConhelp->patternWidget()->show();
+    pattern->procShowPattern(row, CurrentQuestion.Mode[kind], CurrentQuestion.Tense[kind], person,
+                             CurrentQuestion.Male[kind]);
+    pattern->patternWidget()->show();
 }
 
 // ---- Shutdown ----------------------------------------------------------------------
@@ -962,7 +961,7 @@ void TFormMain::buildToolBars()
         return tb;
     };
     auto button = [](QToolBar* tb, QAction* a, const char* name, const char* icon) {
-        a->setIcon(QIcon(QStringLiteral(":/icons/") + QLatin1String(icon) + QStringLiteral(".svg")));
+        a->setIcon(programPicture(QLatin1String(icon)));
         tb->addAction(a);
         QWidget* w = tb->widgetForAction(a);
         w->setObjectName(QLatin1String(name));
@@ -1006,7 +1005,7 @@ void TFormMain::buildToolBars()
     // The conjugation buttons carry their own actions, so that the English
     // button's flag can change without touching the menu item.
     for (TLanguage lang : AllLanguages) {
-        auto* a = new QAction(QIcon(QStringLiteral(":/icons/") + QLatin1String(flagIcons[lang]) + QStringLiteral(".svg")),
+        auto* a = new QAction(programPicture(QLatin1String(flagIcons[lang])),
                               withoutAccelerator(act(conjNames[lang])->text()), this);
         a->setObjectName(QLatin1String(flagButtons[lang]) + QStringLiteral("Action"));
         connect(a, &QAction::triggered, act(conjNames[lang]), &QAction::trigger);

@@ -199,7 +199,7 @@ void TFormMain::updateCommandAvailability()
     enable("MExtras_tipp", hasDialog(MainDialog::Tip));
     enable("MExtras_Limit", hasDialog(MainDialog::Limits));
     enable("MHelp_Info", hasDialog(MainDialog::About));
-    enable("MExtras_Symbol", FormSymbolWindow != nullptr);
+    enable("MExtras_Symbol", symbolWindowAvailable());
 }
 
 bool TFormMain::openModule(int slot, QObject* sender)
@@ -275,14 +275,15 @@ void TFormMain::MExtras_tippClick()
 
 void TFormMain::MExtras_SymbolClick()
 {
-    if (!FormSymbolWindow) return;
-    if (FormSymbolWindow->isVisible()) {
-        FormSymbolWindow->close();
+    TFormSymbol* symbols = symbolWindow();
+    if (!symbols) return;
+    if (symbols->isVisible()) {
+        symbols->close();
         return;
     }
     SymbolFirstActivation = true;
     SymbolHighlight = 1;
-    FormSymbolWindow->show();
+    symbols->show();
 }
 
 // ---- Options --------------------------------------------------------------------------
@@ -355,7 +356,8 @@ void TFormMain::MTable_ConHelpClick()
     }
     m_actConHelp->setChecked(true);
     procLoadVerbset(CurrentVerbset, false);
-    if (!FormConhelp) return;
+    TPatternView* pattern = patternWindow();
+    if (!pattern) return;
     static constexpr struct {
         int module;
         int kind;
@@ -366,9 +368,9 @@ void TFormMain::MTable_ConHelpClick()
         // A question whose row the current set does not have shows no pattern.
         const int row = CurrentQuestion.VerbIndex[t.kind];
         if (lang < 0 || row < 0 || row >= VerbLists[lang].size()) return;
-        FormConhelp->procShowPattern(row, CurrentQuestion.Mode[t.kind], CurrentQuestion.Tense[t.kind],
-                                     t.kind == tkTraining1 ? CurrentPerson : 0, CurrentQuestion.Male[t.kind]);
-        FormConhelp->patternWidget()->show();
+        pattern->procShowPattern(row, CurrentQuestion.Mode[t.kind], CurrentQuestion.Tense[t.kind],
+                                 t.kind == tkTraining1 ? CurrentPerson : 0, CurrentQuestion.Male[t.kind]);
+        pattern->patternWidget()->show();
         // Training I gives its answer field the focus (the window while the
         // field is disabled); Training II and the multiple-choice window take
         // the focus as windows. The multiple-choice window's reload step is

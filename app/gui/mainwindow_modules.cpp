@@ -27,8 +27,8 @@ void installSpecialCharacters(TFormMain* main)
         TFormSymbol2 dialog(m->mainWidget());
         dialog.exec();
     });
-    // The window lives as long as the main window.
-    if (!FormSymbolWindow) new TFormSymbol(main->mainWidget());
+    // The window is made when first shown and lives as long as the main window.
+    setSymbolWindowParent(main->mainWidget());
     setSymbolReceiver([](const QString& symbol) {
         const int slot = ActiveModule - 1;
         if (slot >= 0 && slot < WindowSlotCount && ModuleOpen[slot] && ModuleWindows[slot])

@@ -1,41 +1,123 @@
 #include "app/gui/programlogo.h"
 
-#include <QFont>
+#include <QApplication>
+#include <algorithm>
+#include <QHash>
+#include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPolygonF>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace {
-// A picture of the program's resources, when the image plugins can draw it.
-QPixmap resourcePixmap(const QString& name, int width, int height)
+
+// The box sizes the build draws every picture in (see CMakeLists.txt).
+constexpr int PictureBoxes[] = {16, 24, 32, 48, 64, 128};
+constexpr int LargestBox = PictureBoxes[std::size(PictureBoxes) - 1];
+
+QString pictureFile(const QString& name, int box)
 {
-    const QIcon icon(QStringLiteral(":/icons/") + name);
-    return icon.isNull() ? QPixmap() : icon.pixmap(width, height);
+    return QStringLiteral(":/icons/%1_%2.png").arg(name).arg(box);
 }
+
+// A picture's own size, which gives its proportions: the header of the
+// drawing in that size (no picture is decoded for it).
+QSize pictureProportions(const QString& name)
+{
+    static QHash<QString, QSize> known;
+    auto it = known.find(name);
+    if (it == known.end())
+        it = known.insert(name, QImageReader(QStringLiteral(":/icons/%1.png").arg(name)).size());
+    return *it;
+}
+
+// Hands out the drawing of the size asked for, read when first asked for and
+// kept in the pixmap cache; other modes are derived by the style as for any
+// icon.
+class TPictureEngine final : public QIconEngine {
+public:
+    explicit TPictureEngine(const QString& name) : m_name(name) {}
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const QSize base = pictureProportions(m_name);
+        if (base.isEmpty()) return QSize();
+        return base.scaled(size, Qt::KeepAspectRatio);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QSize want = actualSize(size, mode, state);
+        if (want.isEmpty()) return QPixmap();
+        const QString key = QStringLiteral("flexoro-picture:%1:%2x%3:%4")
+                                .arg(m_name)
+                                .arg(want.width())
+                                .arg(want.height())
+                                .arg(int(mode));
+        QPixmap pm;
+        if (QPixmapCache::find(key, &pm)) return pm;
+        // A size of its own has a drawing; any other is reduced from the
+        // largest, which keeps the lines as sharp as a drawing in that size.
+        const int longer = std::max(want.width(), want.height());
+        const bool drawn = std::find(std::begin(PictureBoxes), std::end(PictureBoxes), longer) != std::end(PictureBoxes);
+        pm = QPixmap(pictureFile(m_name, drawn ? longer : LargestBox));
+        if (pm.isNull()) return pm;
+        if (pm.size() != want) pm = pm.scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pm, &option);
+            if (!generated.isNull()) pm = generated;
+        }
+        QPixmapCache::insert(key, pm);
+        return pm;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        QPixmap pm = pixmap(rect.size() * ratio, mode, state);
+        if (pm.isNull()) return;
+        pm.setDevicePixelRatio(ratio);
+        const QSizeF shown = pm.deviceIndependentSize();
+        painter->drawPixmap(QRectF(rect.x() + (rect.width() - shown.width()) / 2,
+                                   rect.y() + (rect.height() - shown.height()) / 2, shown.width(), shown.height()),
+                            pm, QRectF(pm.rect()));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        QList<QSize> sizes;
+        for (int b : PictureBoxes) sizes << actualSize(QSize(b, b), mode, state);
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new TPictureEngine(m_name); }
+    QString key() const override { return QStringLiteral("flexoro-picture"); }
+    QString iconName() override { return m_name; }
+    bool isNull() override { return pictureProportions(m_name).isEmpty(); }
+
+private:
+    QString m_name;
+};
+
 } // namespace
+
+QIcon programPicture(const QString& name)
+{
+    return QIcon(new TPictureEngine(name));
+}
 
 QPixmap programLogo(int size)
 {
-    const QPixmap fromResource = resourcePixmap(QStringLiteral("flexoro.svg"), size, size);
-    if (!fromResource.isNull()) return fromResource;
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath box;
-    box.addRoundedRect(QRectF(1, 1, size - 2, size - 2), size / 6.0, size / 6.0);
-    p.fillPath(box, QColor(30, 90, 180));
-    QFont f;
-    f.setBold(true);
-    f.setPixelSize(size * 2 / 3);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("F"));
-    return pm;
+    return programPicture(QStringLiteral("flexoro")).pixmap(size, size);
 }
 
 QIcon programIcon()
 {
+    // The sizes a window's title bar and the task list show; the window
+    // system gets each of them.
     QIcon icon;
     for (int s : {16, 24, 32, 48, 64}) icon.addPixmap(programLogo(s));
     return icon;
@@ -43,34 +125,5 @@ QIcon programIcon()
 
 QPixmap languageFlag(bool german, int width, int height)
 {
-    const QPixmap fromResource =
-        resourcePixmap(german ? QStringLiteral("flag_ger.svg") : QStringLiteral("flag_eng.svg"), width, height);
-    if (!fromResource.isNull()) return fromResource;
-    QPixmap pm(width, height);
-    QPainter p(&pm);
-    if (german) {
-        const int h = height / 3;
-        p.fillRect(0, 0, width, h, Qt::black);
-        p.fillRect(0, h, width, h, QColor(221, 0, 0));
-        p.fillRect(0, 2 * h, width, height - 2 * h, QColor(255, 206, 0));
-        return pm;
-    }
-    // Union flag, simplified: blue field, white and red saltires, white and red cross.
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(0, 0, width, height, QColor(1, 33, 105));
-    const double w = width, h = height;
-    QPen white(Qt::white, h / 5.0);
-    p.setPen(white);
-    p.drawLine(QPointF(0, 0), QPointF(w, h));
-    p.drawLine(QPointF(w, 0), QPointF(0, h));
-    QPen red(QColor(200, 16, 46), h / 15.0);
-    p.setPen(red);
-    p.drawLine(QPointF(0, 0), QPointF(w, h));
-    p.drawLine(QPointF(w, 0), QPointF(0, h));
-    p.setPen(Qt::NoPen);
-    p.fillRect(QRectF(w / 2 - h / 6, 0, h / 3, h), Qt::white);
-    p.fillRect(QRectF(0, h / 3, w, h / 3), Qt::white);
-    p.fillRect(QRectF(w / 2 - h / 10, 0, h / 5, h), QColor(200, 16, 46));
-    p.fillRect(QRectF(0, h / 2 - h / 10, w, h / 5), QColor(200, 16, 46));
-    return pm;
+    return programPicture(german ? QStringLiteral("flag_ger") : QStringLiteral("flag_eng")).pixmap(width, height);
 }

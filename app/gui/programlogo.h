@@ -1,9 +1,12 @@
 #pragma once
-// The program's logo and the small pictures of the dialogs: the pictures of
-// the program's resources, or drawn in code where those cannot be shown.
+// The program's pictures: tool-bar symbols, flags and the logo, drawn at
+// build time from the SVG files in app/gui/icons.
 #include <QIcon>
 #include <QPixmap>
 
+// The picture of that name (an SVG file name without ".svg", e.g. "save",
+// "flag_ger"), in every size and mode.
+QIcon programPicture(const QString& name);
 // The Flexoro logo: a rounded blue square with a white "F".
 QPixmap programLogo(int size);
 QIcon programIcon();

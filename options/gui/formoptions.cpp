@@ -1,4 +1,5 @@
 #include "options/gui/formoptions.h"
+#include "app/gui/programlogo.h"
 
 #include "app/core/optionstore.h"
 #include "app/gui/htmlhelp.h"
@@ -247,10 +248,10 @@ QWidget* TFormOptions::buildGeneralPage()
     auto* ml = new QVBoxLayout(menu);
     auto* ger = new QRadioButton(QStringLiteral("Flexoro in Deutsch"));
     ger->setObjectName(QStringLiteral("RBMainLangGer"));
-    ger->setIcon(QIcon(QStringLiteral(":/icons/flag_ger.svg")));
+    ger->setIcon(programPicture(QStringLiteral("flag_ger")));
     auto* eng = new QRadioButton(QStringLiteral("Flexoro in English"));
     eng->setObjectName(QStringLiteral("RBMainLangEng"));
-    eng->setIcon(QIcon(QStringLiteral(":/icons/flag_eng.svg")));
+    eng->setIcon(programPicture(QStringLiteral("flag_eng")));
     connect(ger, &QRadioButton::toggled, this, [this](bool on) {
         if (on) RBMainLangGerClick();
     });
@@ -486,7 +487,7 @@ void TFormOptions::showTabPicture(int languageIndex)
 {
     for (TLanguage lang : AllLanguages)
         PageControl->setTabIcon(pageOfLanguage(lang), lang == languageIndex
-                                                          ? QIcon(QStringLiteral(":/icons/") + QLatin1String(FlagIcons[lang]) + QStringLiteral(".svg"))
+                                                          ? programPicture(QLatin1String(FlagIcons[lang]))
                                                           : QIcon());
 }
 

@@ -1,4 +1,5 @@
 #include "options/gui/formsettings.h"
+#include "app/gui/programlogo.h"
 
 #include "app/gui/childwindow.h"
 #include "symbols/gui/formsymbol.h"
@@ -748,7 +749,7 @@ TFormSettings* createFormSettings(TMainServices* main)
     auto* window = new TFormSettings;
     const QSize size = window->size();   // the work area would shrink it to its contents
     if (QMdiSubWindow* sub = showModuleWindow(main, window)) {
-        sub->setWindowIcon(QIcon(QStringLiteral(":/icons/verbinfos.svg")));
+        sub->setWindowIcon(programPicture(QStringLiteral("verbinfos")));
         sub->resize(size);
         keepInsideWorkArea(sub);
     }

@@ -92,7 +92,7 @@ void setCell(QTableWidget* g, int row, int column, const QString& text)
 QPixmap flagOf(int language)
 {
     if (language < 0) return QPixmap();
-    const QIcon icon(QStringLiteral(":/icons/flag_") + LanguageSuffixes[language] + QStringLiteral(".svg"));
+    const QIcon icon = programPicture(QStringLiteral("flag_") + LanguageSuffixes[language]);
     return icon.isNull() ? QPixmap() : icon.pixmap(48, 32);
 }
 

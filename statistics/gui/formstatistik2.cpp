@@ -13,13 +13,9 @@
 #include "platform/textfile.h"
 #include "statistics/core/boxsettings.h"
 #include "statistics/core/cardmove.h"
+#include "statistics/gui/boxchart.h"
 #include "statistics/gui/formshowlist.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -32,7 +28,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 namespace {
@@ -233,13 +228,8 @@ TFormStatistik2::TFormStatistik2(QWidget* parent)
     QPalette pal = PanelChart->palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     PanelChart->setPalette(pal);
-    m_chart = new QChart;
-    m_chart->setTitle(chartTitle());
-    m_chart->legend()->hide();
-    m_chart->setBackgroundBrush(QColor(245, 245, 245));
-    Chart1 = new QChartView(m_chart, PanelChart);
+    Chart1 = new TBoxChart(PanelChart);
     Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setRenderHint(QPainter::Antialiasing);
     Chart1->setMinimumHeight(220);
     Chart1->setContextMenuPolicy(Qt::CustomContextMenu);
     PopupMenu1 = new QMenu(this);
@@ -642,43 +632,20 @@ void TFormStatistik2::ComboBox1Change()
 
 void TFormStatistik2::procShowChart()
 {
-    m_chart->removeAllSeries();
-    for (QAbstractAxis* axis : m_chart->axes()) {
-        m_chart->removeAxis(axis);
-        delete axis;
-    }
-    auto* series = new QBarSeries;
-    auto* set = new QBarSet(chartTitle());
-    set->setColor(QColor(128, 0, 64));
-    set->setLabelColor(Qt::black);
     QStringList categories;
+    QList<int> values;
     int highest = 0;
     for (int k = 1; k <= 5; ++k) {
-        *set << m_section.boxCounts[k];
+        values << m_section.boxCounts[k];
         highest = std::max(highest, m_section.boxCounts[k]);
         categories << boxRangeText(k, BoxLimits, QStringLiteral(".."));
     }
-    series->append(set);
-    series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    m_chart->addSeries(series);
-    auto* x = new QBarCategoryAxis;
-    x->append(categories);
-    auto* y = new QValueAxis;
-    y->setLabelFormat(QStringLiteral("%d"));
     // Whole numbers from 0; all bars 0: the axis runs from 0 to 1. Room
     // above the highest bar for its mark.
     int step = 1;
     for (int k = 0; highest / step > 8; ++k) step = (k % 3 == 1) ? step / 2 * 5 : step * 2;   // 1, 2, 5, 10, 20, 50 ...
     const int top = highest == 0 ? 1 : (highest / step + 1) * step;
-    y->setRange(0, top);
-    y->setTickType(QValueAxis::TicksDynamic);
-    y->setTickAnchor(0);
-    y->setTickInterval(step);
-    m_chart->addAxis(x, Qt::AlignBottom);
-    m_chart->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(x);
-    series->attachAxis(y);
+    Chart1->setChart(chartTitle(), categories, values, top, step);
 }
 
 void TFormStatistik2::ButtonDeleteClick()

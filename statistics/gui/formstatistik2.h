@@ -11,15 +11,13 @@
 #include <QPointer>
 #include <array>
 
-class QBarSet;
-class QChart;
-class QChartView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class TBoxChart;
 
 constexpr int HelpContextCardBox = 2000;
 
@@ -59,7 +57,7 @@ public:
 
     QString shownLanguage() const { return m_section.language; }
     const TStatSection& shownSection() const { return m_section.entries; }
-    QChart* chart() const { return m_chart; }
+    TBoxChart* chart() const { return Chart1; }
     QMenu* chartMenu() const { return PopupMenu1; }
     TFormShowList* verbList() const { return m_list; }
 
@@ -110,8 +108,7 @@ private:
     QPushButton* ButtonCancel = nullptr;
     QPushButton* ButtonHelp = nullptr;
     QPushButton* ButtonDefault = nullptr;
-    QChart* m_chart = nullptr;
-    QChartView* Chart1 = nullptr;
+    TBoxChart* Chart1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QPointer<TFormShowList> m_list;
 };

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -20,6 +21,12 @@ int SymbolHighlight = 1;
 bool SymbolFirstActivation = false;
 
 namespace {
+
+QPointer<QWidget>& symbolWindowParent()
+{
+    static QPointer<QWidget> parent;
+    return parent;
+}
 
 std::function<void(const QString&)>& symbolReceiver()
 {
@@ -49,6 +56,16 @@ TSymbolKey symbolKey(int key)
 Qt::KeyboardModifiers shiftCtrl(Qt::KeyboardModifiers m) { return m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier); }
 
 } // namespace
+
+void setSymbolWindowParent(QWidget* mainWindow) { symbolWindowParent() = mainWindow; }
+
+bool symbolWindowAvailable() { return FormSymbolWindow || symbolWindowParent(); }
+
+TFormSymbol* symbolWindow()
+{
+    if (!FormSymbolWindow && symbolWindowParent()) new TFormSymbol(symbolWindowParent());
+    return FormSymbolWindow;
+}
 
 void setSymbolReceiver(std::function<void(const QString& symbol)> receiver) { symbolReceiver() = std::move(receiver); }
 

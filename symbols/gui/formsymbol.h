@@ -2,7 +2,7 @@
 // The special-character window: 24 buttons of accented letters that insert
 // their letter at the caret of the active module's input. Shift shows
 // capitals; Ctrl moves a keyboard highlight over the buttons and Ctrl+Enter
-// inserts the highlighted letter. A stay-on-top tool window created once
+// inserts the highlighted letter. A stay-on-top tool window made when first shown
 // and hidden rather than freed.
 #include <QEvent>
 #include <QString>
@@ -42,8 +42,14 @@ private:
     QTimer Timer1;
 };
 
-// The window while it exists (created with the main window).
+// The window while it exists (made when first shown).
 extern TFormSymbol* FormSymbolWindow;
+// The window belongs to the main window, which names itself here at start;
+// symbolWindow() makes the window on the first call (null without a main
+// window).
+void setSymbolWindowParent(QWidget* mainWindow);
+bool symbolWindowAvailable();
+TFormSymbol* symbolWindow();
 // The button the keyboard highlight stands on (1 ... 29), and whether the
 // window was just opened (its first activation hands the focus back).
 extern int SymbolHighlight;

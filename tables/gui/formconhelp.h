@@ -1,7 +1,7 @@
 #pragma once
 // The conjugation-pattern window: the six persons of the asked mood and
 // tense as stem plus ending, irregular lines in bold. A stay-on-top tool
-// window created with the main window and hidden rather than freed.
+// window made when first shown and hidden rather than freed.
 #include "app/gui/mainservices.h"
 #include "tables/core/pattern.h"
 

@@ -1,4 +1,5 @@
 #include "tables/gui/formkonjugieren.h"
+#include "app/gui/programlogo.h"
 
 #include "app/gui/childwindow.h"
 #include "app/core/common.h"
@@ -308,12 +309,12 @@ QFrame* TFormKonjugieren::buildInputPanel()
     if (m_design.usSwitch) {
         ImageEng = new QLabel;
         ImageEng->setObjectName(QStringLiteral("ImageEng"));
-        ImageEng->setPixmap(QIcon(QStringLiteral(":/icons/flag_eng.svg")).pixmap(32, 32));
+        ImageEng->setPixmap(programPicture(QStringLiteral("flag_eng")).pixmap(32, 32));
         ImageEng->setToolTip(uiText("Wechsel von britischem- zu US amerikanischem Englisch ",
                                     "Switch from British to American English"));
         ImageUS = new QLabel;
         ImageUS->setObjectName(QStringLiteral("ImageUS"));
-        ImageUS->setPixmap(QIcon(QStringLiteral(":/icons/flag_us.svg")).pixmap(32, 32));
+        ImageUS->setPixmap(programPicture(QStringLiteral("flag_us")).pixmap(32, 32));
         ImageUS->setToolTip(uiText("Wechsel von US amerikanischem- zu britischem Englisch ",
                                    "Switch from American to British English"));
         ImageEng->installEventFilter(this);
@@ -488,7 +489,7 @@ void TFormKonjugieren::showFlag()
     // The flag shown is the variant a click switches away from.
     ImageEng->setVisible(!us);
     ImageUS->setVisible(us);
-    setWindowIcon(QIcon(us ? QStringLiteral(":/icons/flag_us.svg") : QStringLiteral(":/icons/flag_eng.svg")));
+    setWindowIcon(programPicture(us ? QStringLiteral("flag_us") : QStringLiteral("flag_eng")));
 }
 
 void TFormKonjugieren::usSwitchClicked(bool)
@@ -708,7 +709,7 @@ TFormKonjugieren* createFormKonjugieren(TMainServices* main, TLanguage lang)
     auto* form = new TFormKonjugieren(lang);
     QMdiSubWindow* sub = main->mdiArea()->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setWindowIcon(QIcon(QStringLiteral(":/icons/flag_") + LanguageSuffixes[lang] + QStringLiteral(".svg")));
+    sub->setWindowIcon(programPicture(QStringLiteral("flag_") + LanguageSuffixes[lang]));
     sub->resize(std::max(400, main->mainWidget()->width() - 200), form->design().normalHeight);
     sub->show();
     keepInsideWorkArea(sub);

@@ -6,6 +6,7 @@
 #include "app/core/statfile.h"
 #include "app/core/traininglimits.h"
 #include "app/gui/htmlhelp.h"
+#include "symbols/gui/formsymbol.h"
 
 #include <QMenuBar>
 #include <QToolBar>
@@ -329,6 +330,32 @@ TEST_F(MainWindowTest, PatternCommandShowsTheActiveQuestion)
 }
 
 // The English messages send the user to menu items by their captions.
+TEST_F(MainWindowTest, PatternAndSpecialCharacterWindowsAreMadeWhenFirstShown)
+{
+    start();
+    // Neither window is made at start; both commands are offered.
+    EXPECT_EQ(FormConhelp, nullptr);
+    EXPECT_EQ(FormSymbolWindow, nullptr);
+    EXPECT_TRUE(act("MExtras_Symbol")->isEnabled());
+
+    act("MExtras_Symbol")->trigger();
+    TFormSymbol* symbols = FormSymbolWindow;
+    ASSERT_NE(symbols, nullptr);
+    EXPECT_TRUE(symbols->isVisible());
+    EXPECT_EQ(symbols->parentWidget(), main.get());
+    act("MExtras_Symbol")->trigger();   // hidden, not freed
+    EXPECT_FALSE(symbols->isVisible());
+    act("MExtras_Symbol")->trigger();
+    EXPECT_EQ(FormSymbolWindow, symbols);
+    EXPECT_TRUE(symbols->isVisible());
+
+    TPatternView* pattern = patternWindow();
+    ASSERT_NE(pattern, nullptr);
+    EXPECT_EQ(pattern, FormConhelp);
+    EXPECT_EQ(pattern->patternWidget()->parentWidget(), main.get());
+    EXPECT_EQ(patternWindow(), pattern);
+}
+
 TEST_F(MainWindowTest, EnglishMenusNameWhatTheMessagesName)
 {
     const std::pair<const char*, const char*> named[] = {

@@ -258,7 +258,7 @@ TEST_F(TablesTest, SpecialCharactersGoIntoTheTableInputAndFollowShiftAndCtrl)
 {
     start();
     TFormKonjugieren* w = open(lgGer);
-    ASSERT_NE(FormSymbolWindow, nullptr);
+    ASSERT_NE(symbolWindow(), nullptr);
     FormSymbolWindow->show();
     w->inputEdit()->setText(QStringLiteral("abcd"));
     w->inputEdit()->setSelection(1, 2);
@@ -327,7 +327,7 @@ TEST_F(TablesTest, HotkeyDialogChecksACopyAndSavesOnlyOnOk)
 TEST_F(TablesTest, PatternWindowShowsStemAndEndingAndChecksTheRow)
 {
     start();
-    auto* pattern = dynamic_cast<TFormConhelp*>(FormConhelp);
+    auto* pattern = dynamic_cast<TFormConhelp*>(patternWindow());
     ASSERT_NE(pattern, nullptr);
     TrainingLanguage = LanguageNames[lgGer];
     VerbLists[lgGer] = QStringList{QStringLiteral("sprechen")};
@@ -526,7 +526,7 @@ TEST_F(TablesTest, SpecialCharactersGoIntoTheInputOfTheActiveWindow)
         {"MEdit_Verbinfos", miVerbInfos, "sgInfos", true},
     };
     start();
-    ASSERT_NE(FormSymbolWindow, nullptr);
+    ASSERT_NE(symbolWindow(), nullptr);
     FormSymbolWindow->show();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);

@@ -18,6 +18,8 @@ void resetWindowState()
     SearchThreshold = 90;
     FavoriteFile.clear();
     FormConhelp = nullptr;
+    setPatternWindowMaker({});
+    setSymbolWindowParent(nullptr);
     setSymbolReceiver({});
     SymbolHighlight = 1;
     SymbolFirstActivation = false;

@@ -1,4 +1,5 @@
 #include "training/gui/trainingwindow.h"
+#include "app/gui/programlogo.h"
 
 #include "app/core/optionstore.h"
 #include "app/core/passiveslots.h"
@@ -84,7 +85,7 @@ QPixmap flagPicture(int lang)
     if (lang < 0 || lang >= LanguageCount) return QPixmap();
     QString name = LanguageSuffixes[lang];
     if (lang == lgEng && engineSwitch(lgEng, "USEnglish")) name = QStringLiteral("us");
-    return QIcon(QStringLiteral(":/icons/flag_") + name + QStringLiteral(".svg")).pixmap(24, 16);
+    return programPicture(QStringLiteral("flag_") + name).pixmap(24, 16);
 }
 
 // A language chosen from a window's flag pop-up (training language or

@@ -7,15 +7,13 @@
 #include "app/gui/formtip.h"
 #include "statistics/core/boxsettings.h"
 #include "statistics/core/counters.h"
+#include "statistics/gui/boxchart.h"
 #include "statistics/gui/formshowlist.h"
 #include "statistics/gui/formstatistik.h"
 #include "statistics/gui/formstatistik2.h"
 #include "training/core/trainingflags.h"
 
 #include <QAbstractButton>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -25,7 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QValueAxis>
 
 namespace {
 
@@ -250,21 +247,9 @@ TEST_F(StatisticsWindows, ChartShowsTheFiveBoxesOfTheShownLanguage)
     setUi(true);
     TFormStatistik2 d;
     d.show();
-    auto bars = [&d]() {
-        const auto series = d.chart()->series();
-        EXPECT_EQ(series.size(), 1);
-        auto* bar = qobject_cast<QBarSeries*>(series.value(0));
-        QList<qreal> values;
-        if (bar && !bar->barSets().isEmpty())
-            for (int i = 0; i < bar->barSets().first()->count(); ++i) values << bar->barSets().first()->at(i);
-        return values;
-    };
-    auto axisMax = [&d]() {
-        const auto axes = d.chart()->axes(Qt::Vertical);
-        return axes.isEmpty() ? -1.0 : qobject_cast<QValueAxis*>(axes.first())->max();
-    };
+    auto bars = [&d]() { return d.chart()->values(); };
     // gehen 30, Gehen 2, sehen 25, laufen 151; "x" is listed but in no box.
-    EXPECT_EQ(bars(), (QList<qreal>{2, 1, 0, 0, 1}));
+    EXPECT_EQ(bars(), (QList<int>{2, 1, 0, 0, 1}));
     EXPECT_EQ(child<QLabel>(&d, "LabelVerbsTrained")->text(), QStringLiteral("5"));
     EXPECT_EQ(child<QLabel>(&d, "LabelBox1Verbs")->text(), QStringLiteral("2)"));
     EXPECT_EQ(d.chart()->title(), QStringLiteral("Verteilung richtig gewusster Verben"));
@@ -273,8 +258,8 @@ TEST_F(StatisticsWindows, ChartShowsTheFiveBoxesOfTheShownLanguage)
     // An empty language: five bars of 0 on an axis up to 1.
     child<QComboBox>(&d, "ComboBox1")->setCurrentIndex(lgDut);
     d.ComboBox1Change();
-    EXPECT_EQ(bars(), (QList<qreal>{0, 0, 0, 0, 0}));
-    EXPECT_EQ(axisMax(), 1.0);
+    EXPECT_EQ(bars(), (QList<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(d.chart()->axisTop(), 1);
 
     // A limit accepted in the dialog sorts the boxes again.
     child<QComboBox>(&d, "ComboBox1")->setCurrentIndex(lgGer);
@@ -282,8 +267,30 @@ TEST_F(StatisticsWindows, ChartShowsTheFiveBoxesOfTheShownLanguage)
     auto* limit1 = child<QLineEdit>(&d, "EditLimitBox1");
     limit1->setText(QStringLiteral("1"));
     d.EditLimitBoxUpdate(1);
-    EXPECT_EQ(bars(), (QList<qreal>{0, 3, 0, 0, 1}));
+    EXPECT_EQ(bars(), (QList<int>{0, 3, 0, 0, 1}));
     EXPECT_EQ(child<QLabel>(&d, "LabelBox2")->text(), QStringLiteral("2"));
+}
+
+// The chart paints whatever the counts and its size: empty boxes, counts far
+// beyond the usual, and a widget too small for its axis.
+TEST(BoxChart, PaintsEmptyLargeAndCrampedCharts)
+{
+    const QStringList boxes{"0..2", "3..5", "6..10", "11..50", "51..99999"};
+    const struct {
+        QList<int> values;
+        int top, step;
+        QSize size;
+    } cases[] = {
+        {{0, 0, 0, 0, 0}, 1, 1, {500, 220}},
+        {{0, 3, 1234, 987654, 12}, 1000000, 200000, {500, 220}},
+        {{2, 1, 0, 0, 1}, 3, 1, {20, 10}},
+    };
+    for (const auto& c : cases) {
+        TBoxChart chart;
+        chart.resize(c.size);
+        chart.setChart(QStringLiteral("Boxes"), boxes, c.values, c.top, c.step);
+        EXPECT_FALSE(chart.grab().isNull());
+    }
 }
 
 TEST_F(StatisticsWindows, CardBoxOptionsAreCheckedStoredOrDropped)
