@@ -142,7 +142,16 @@ void BM_ConjugateAndReadPattern(benchmark::State& state) { conjugateList(state, 
 
 } // namespace
 
+// Reading a language's settings file, which every start does for all eight.
+void BM_LoadSettings(benchmark::State& state)
+{
+    const auto lang = TLanguage(state.range(0));
+    setUp(lang);
+    for (auto _ : state) procLoadSettings(lang);
+}
+
 BENCHMARK(BM_Conjugate)->DenseRange(0, LanguageCount - 1);
+BENCHMARK(BM_LoadSettings)->DenseRange(0, LanguageCount - 1);
 BENCHMARK(BM_ConjugatePassive)->DenseRange(0, LanguageCount - 1);
 BENCHMARK(BM_ConjugateGermanKonjAlt)->Arg(lgGer);
 BENCHMARK(BM_ConjugateAndReadPattern)->DenseRange(0, LanguageCount - 1);

@@ -87,7 +87,6 @@ void procInitTablesDut()
 void procLoadSettingsDut()
 {
     kit::loadSectionLists(lgDut, SectionListsDut, SectionCountsDut.data(), SectionCountDut);
-    dutindex::rebuild();
 }
 
 namespace dutindex {
@@ -116,7 +115,6 @@ kit::IndexedSections<Index>& indexed()
 }
 } // namespace
 
-void rebuild() { indexed().rebuild(); }
 
 const Index& current() { return indexed().current(); }
 

@@ -18,7 +18,6 @@ struct Index {
 };
 
 const Index& current();
-void rebuild();
 
 // Whether list names infinitive itself or the verb it ends in behind prefixes.
 bool listedWithPrefixes(const kit::KeyedList& list, const QString& infinitive);

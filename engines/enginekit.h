@@ -203,8 +203,9 @@ private:
 void loadSectionLists(TLanguage lang, TSectionLists& lists, int* counts, int sectionCount);
 
 // An engine's look-up index over its section lists, built by the engine's
-// build routine when the lists are loaded and rebuilt on first use whenever a
-// list was replaced since (by an editor or an import).
+// build routine on first use after the lists were loaded or a list was
+// replaced (by an editor or an import): a language nobody conjugates in a
+// run builds none.
 template <class Index>
 class IndexedSections {
 public:

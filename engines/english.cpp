@@ -66,7 +66,6 @@ void procInitTablesEng()
 void procLoadSettingsEng()
 {
     kit::loadSectionLists(lgEng, SectionListsEng, SectionCountsEng.data(), SectionCountEng);
-    engindex::rebuild();
 }
 
 namespace engindex {
@@ -109,7 +108,6 @@ kit::IndexedSections<Index>& indexed()
 }
 } // namespace
 
-void rebuild() { indexed().rebuild(); }
 
 const Index& current() { return indexed().current(); }
 

@@ -38,6 +38,5 @@ struct Index {
 
 // The index of the current SectionListsEng.
 const Index& current();
-void rebuild();
 
 } // namespace engindex

@@ -63,7 +63,6 @@ void procInitTablesFra()
 void procLoadSettingsFra()
 {
     kit::loadSectionLists(lgFra, SectionListsFra, SectionCountsFra.data(), SectionCountFra);
-    fraindex::rebuild();
 }
 
 namespace fraindex {
@@ -87,7 +86,6 @@ kit::IndexedSections<Index>& indexed()
 }
 } // namespace
 
-void rebuild() { indexed().rebuild(); }
 
 const Index& current() { return indexed().current(); }
 

@@ -13,7 +13,6 @@ struct Index {
 
 // The index of the current SectionListsFra, rebuilt when a list was replaced.
 const Index& current();
-void rebuild();
 
 } // namespace fraindex
 

@@ -69,7 +69,6 @@ void procInitTablesGer()
 void procLoadSettingsGer()
 {
     kit::loadSectionLists(lgGer, SectionListsGer, SectionCountsGer.data(), SectionCountGer);
-    gerindex::rebuild();
 }
 
 namespace gerindex {
@@ -95,7 +94,6 @@ kit::IndexedSections<Index>& indexed()
 }
 } // namespace
 
-void rebuild() { indexed().rebuild(); }
 const Index& current() { return indexed().current(); }
 
 } // namespace gerindex

@@ -19,6 +19,5 @@ struct Index {
 
 // The index of the current SectionListsGer.
 const Index& current();
-void rebuild();
 
 } // namespace gerindex

@@ -70,7 +70,6 @@ kit::IndexedSections<kit::SectionSets>& indexed()
 void procLoadSettingsIta()
 {
     kit::loadSectionLists(lgIta, SectionListsIta, SectionCountsIta.data(), SectionCountIta);
-    indexed().rebuild();
 }
 
 bool listedIta(TSectionIta section, const QString& Verb)

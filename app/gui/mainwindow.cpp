@@ -34,8 +34,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
@@ -83,6 +87,34 @@ QString withoutAccelerator(QString caption)
     caption.remove(QLatin1Char('&'));
     return caption;
 }
+
+// Draws a tool bar's background as the style does, in pieces 64 pixels
+// wide. Qt's raster engine hands a line as long as the window to its pool of
+// paint threads, which would be started by the window's first paint and
+// hold it up; short pieces are drawn on the GUI thread.
+class TToolBarStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element != CE_ToolBar) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const QRect area = option->rect;
+        for (int x = area.left(); x <= area.right(); x += Piece) {
+            painter->save();
+            painter->setClipRect(QRect(x, area.top(), std::min(Piece, area.right() - x + 1), area.height()),
+                                 Qt::IntersectClip);
+            QProxyStyle::drawControl(element, option, painter, widget);
+            painter->restore();
+        }
+    }
+
+private:
+    static constexpr int Piece = 64;
+};
 
 QSize screenSize()
 {
@@ -956,6 +988,11 @@ void TFormMain::buildToolBars()
         tb->setAllowedAreas(Qt::TopToolBarArea);
         tb->setFloatable(false);
         tb->setIconSize(QSize(24, 24));
+        if (!m_toolBarStyle) {
+            m_toolBarStyle = new TToolBarStyle(QStyleFactory::create(QApplication::style()->name()));
+            m_toolBarStyle->setParent(this);
+        }
+        tb->setStyle(m_toolBarStyle);
         tb->toggleViewAction()->setVisible(false);
         m_bars[id] = tb;
         return tb;

@@ -17,6 +17,7 @@ class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QStyle;
 class QToolBar;
 class QToolButton;
 class TStatusPanels;
@@ -202,6 +203,7 @@ private:
     QTimer m_timerStartApp;
     QTimer m_timerTrainingExpired;
     std::array<QToolBar*, 3> m_bars{};
+    QStyle* m_toolBarStyle = nullptr;   // the tool bars' style, shared
     std::array<int, 3> m_barIds{};      // bar id at position 1..3 as last read
     std::array<int, 3> m_order{};       // bar id by position
     std::array<int, 3> m_breaks{};      // by bar id: starts a new row
