@@ -982,16 +982,14 @@ void TFormMain::arrangeIcons()
 
 void TFormMain::buildToolBars()
 {
+    m_toolBarStyle = new TToolBarStyle(QStyleFactory::create(QApplication::style()->name()));
+    m_toolBarStyle->setParent(this);
     auto bar = [this](int id, const char* name, const char* german, const char* english) {
         auto* tb = new QToolBar(uiText(german, english), this);
         tb->setObjectName(QLatin1String(name));
         tb->setAllowedAreas(Qt::TopToolBarArea);
         tb->setFloatable(false);
         tb->setIconSize(QSize(24, 24));
-        if (!m_toolBarStyle) {
-            m_toolBarStyle = new TToolBarStyle(QStyleFactory::create(QApplication::style()->name()));
-            m_toolBarStyle->setParent(this);
-        }
         tb->setStyle(m_toolBarStyle);
         tb->toggleViewAction()->setVisible(false);
         m_bars[id] = tb;

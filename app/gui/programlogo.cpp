@@ -1,7 +1,6 @@
 #include "app/gui/programlogo.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QHash>
 #include <QIconEngine>
 #include <QImageReader>
@@ -10,15 +9,19 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
+
 namespace {
 
-// The box sizes the build draws every picture in (see CMakeLists.txt).
-constexpr int PictureBoxes[] = {16, 24, 32, 48, 64, 128};
-constexpr int LargestBox = PictureBoxes[std::size(PictureBoxes) - 1];
+// The box sizes the build draws every picture in (FLEXORO_ICON_SIZES in
+// CMakeLists.txt).
+constexpr int PictureBoxes[] = {FLEXORO_PICTURE_BOXES};
+constexpr int LargestBox = *std::max_element(std::begin(PictureBoxes), std::end(PictureBoxes));
 
+// The drawing of a picture in a box, or in its own size for box 0.
 QString pictureFile(const QString& name, int box)
 {
-    return QStringLiteral(":/icons/%1_%2.png").arg(name).arg(box);
+    return box ? QStringLiteral(":/icons/%1_%2.png").arg(name).arg(box) : QStringLiteral(":/icons/%1.png").arg(name);
 }
 
 // A picture's own size, which gives its proportions: the header of the
@@ -27,8 +30,7 @@ QSize pictureProportions(const QString& name)
 {
     static QHash<QString, QSize> known;
     auto it = known.find(name);
-    if (it == known.end())
-        it = known.insert(name, QImageReader(QStringLiteral(":/icons/%1.png").arg(name)).size());
+    if (it == known.end()) it = known.insert(name, QImageReader(pictureFile(name, 0)).size());
     return *it;
 }
 
