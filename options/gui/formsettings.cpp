@@ -56,7 +56,7 @@ class TVerbinfoModel : public QAbstractTableModel {
 public:
     explicit TVerbinfoModel(TVerbinfoGrid& grid, QObject* parent) : QAbstractTableModel(parent), m_grid(grid) {}
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : VerbinfoRows; }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_grid.columns(); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_shownColumns; }
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
@@ -81,10 +81,19 @@ public:
         if (orientation == Qt::Vertical) return section + 1;
         return section < captions.size() ? captions[section] : QString();
     }
+    // Shows the grid's cells anew. While the number of columns stays, the
+    // view keeps its cursor, its marked cells and its focus: a reset would
+    // leave no current cell, and the next typed letter would jump to the
+    // first entry starting with it and overwrite that entry.
     void refresh()
     {
-        beginResetModel();
-        endResetModel();
+        if (m_grid.columns() != m_shownColumns) {
+            beginResetModel();
+            m_shownColumns = m_grid.columns();
+            endResetModel();
+            return;
+        }
+        emit dataChanged(index(0, 0), index(VerbinfoRows - 1, m_shownColumns - 1));
     }
     void captionsChanged() { emit headerDataChanged(Qt::Horizontal, 0, VerbinfoMaxColumns - 1); }
 
@@ -93,6 +102,7 @@ public:
 
 private:
     TVerbinfoGrid& m_grid;
+    int m_shownColumns = m_grid.columns();
 };
 
 TVerbinfoView::TVerbinfoView(QWidget* parent) : QTableView(parent)
@@ -373,9 +383,13 @@ void TFormSettings::ComboBox2Change()
     m_grid.clearRows();
     const int list = verbinfoListOfItem(language(), ComboBox2->currentText());
     const QString section = list >= 0 ? verbinfoCatalogue(language())[size_t(list)].section : ComboBox2->currentText();
+    const bool otherList = section != VerbinfoSection;
     procLoadVerbinfos(section);
     showCount();
     const QModelIndex current = sgInfos->currentIndex();
+    // Cells marked in another list mean nothing here; after a save the same
+    // list comes back with its cursor and marked cells as they were.
+    if (otherList && current.isValid()) setCursorCell(current.column(), current.row() + 1);
     const int row = current.isValid() ? current.row() + 1 : 1;
     if (VerbinfoCount != 0) VerbinfoCellText = m_grid.cell(current.isValid() ? current.column() : 0, row);
     VerbinfoRowKey = m_grid.cell(0, row);
@@ -403,7 +417,7 @@ void TFormSettings::refreshGrid()
 {
     const QModelIndex current = sgInfos->currentIndex();
     m_model->refresh();
-    if (current.isValid())
+    if (current.isValid() && !sgInfos->currentIndex().isValid())   // the list has other columns
         setCursorCell(std::min(current.column(), m_grid.columns() - 1), current.row() + 1);
     layoutColumns();
 }

@@ -257,6 +257,7 @@ void TFormVerbsets::ComboBox1Change()
     updateSendItems();
     procLoadGrid(true);
     ComboBox2->setCurrentIndex(-1);
+    sgVerbs->setCurrentCell(0, std::max(0, sgVerbs->currentColumn()));
     m_panels[2]->setText(QStringLiteral("1"));
     m_previousSetIndex = ComboBox1->currentIndex();
     sgVerbs->setFocus();
@@ -270,14 +271,19 @@ void TFormVerbsets::procLoadGrid(bool withStatistics)
     } else {
         procLoadVerbset(m_editedSet, false);
     }
+    // The cells get their new texts in place: the cursor, the marked cells
+    // and an open editor stay where they are (emptying the table would
+    // leave no current cell, and the next typed letter would search).
     m_loading = true;
-    sgVerbs->clearContents();
-    for (int i = 0; i < VerbRowCount && i < Rows; ++i) {
+    for (int i = 0; i < Rows; ++i) {
         TVerbRow row;
-        for (int l = 0; l < LanguageCount; ++l) row[l] = VerbLists[l].value(i);
+        if (i < VerbRowCount)
+            for (int l = 0; l < LanguageCount; ++l) row[l] = VerbLists[l].value(i);
         setRow(i, row);
     }
     m_loading = false;
+    if (const QTableWidgetItem* current = sgVerbs->currentItem()) m_cellBefore = current->text();
+    else m_cellBefore.clear();
     showCount();
     FormResize();
 }
@@ -367,6 +373,7 @@ void TFormVerbsets::procSaveFromMain(QObject*)
     sgVerbs->leaveEditMode();
     if (!procSaveVerbset()) return;
     procLoadGrid(true);
+    sgVerbs->setFocus();   // also after a click on the save button: typing goes on in the grid
 }
 
 void TFormVerbsets::procAppend()

@@ -1,0 +1,161 @@
+// The two list editors inside the main window, driven by the keyboard as a
+// learner drives them: Ctrl+S and Del leave the cursor, the marked cells and
+// the focus where they were, so that the next typed word lands in the row
+// the user is on; the editors' own window handling.
+#include "app/core/trainingdata.h"
+#include "options/gui/formsettings.h"
+#include "tests/gui/mainwindow_fixture.h"
+#include "verbfiles/gui/formverbsets.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+
+namespace {
+
+class EditorKeys : public MainWindowTest {
+protected:
+    // Starts the program and opens one of the editors, ready for keys.
+    QTableView* openEditor(const char* command)
+    {
+        start();
+        main->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
+        act(command)->trigger();
+        QTableView* grid = FormVerbsets ? static_cast<QTableView*>(FormVerbsets->grid())
+                         : FormSettings ? FormSettings->findChild<QTableView*>(QStringLiteral("sgInfos"))
+                                        : nullptr;
+        if (grid) grid->setFocus();
+        return grid;
+    }
+    // Keys go where the keyboard sends them: to the focused widget.
+    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_TRUE(target);
+        QTest::keyClick(target, k, modifiers);
+    }
+    static void type(const QString& text)
+    {
+        for (QChar c : text) {
+            QWidget* target = QApplication::focusWidget();
+            ASSERT_TRUE(target);
+            QTest::keyClick(target, c.toLatin1());
+        }
+    }
+    static std::pair<int, int> cursor(QTableView* grid)
+    {
+        return {grid->currentIndex().row(), grid->currentIndex().column()};
+    }
+    static QStringList column(QTableView* grid, int col, int rows)
+    {
+        QStringList cells;
+        for (int r = 0; r < rows; ++r) cells << grid->model()->index(r, col).data().toString();
+        return cells;
+    }
+    static void cleanUp()
+    {
+        VerbinfosModified = false;
+        if (FormSettings) FormSettings->close();
+        if (FormVerbsets) FormVerbsets->close();
+    }
+};
+
+struct EditorCase {
+    const char* command;
+};
+const EditorCase Editors[] = {{"MEdit_Verbsets"}, {"MEdit_Verbinfos"}};
+
+} // namespace
+
+// Ctrl+End, Home, Down, a word, Enter, Ctrl+S, a second word, Enter, the
+// save button, a third word: the words land one below the other, no other
+// row changes, and the file holds what the grid shows.
+TEST_F(EditorKeys, SaveKeepsTheCursorForTheNextWord)
+{
+    for (const EditorCase& c : Editors) {
+        SCOPED_TRACE(c.command);
+        QTableView* grid = openEditor(c.command);
+        ASSERT_TRUE(grid);
+        key(Qt::Key_End, Qt::ControlModifier);
+        key(Qt::Key_Home);
+        key(Qt::Key_Down);
+        const int row = grid->currentIndex().row(), col = grid->currentIndex().column();
+        ASSERT_GT(row, 0);
+        QStringList expected = column(grid, col, row + 4);
+        type(QStringLiteral("lachen"));
+        key(Qt::Key_Return);
+        key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(cursor(grid), std::make_pair(row + 1, col));
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+        type(QStringLiteral("singen"));
+        key(Qt::Key_Return);
+        // The editor's save button leaves the keyboard in the grid too.
+        QWidget* editor = FormVerbsets ? static_cast<QWidget*>(FormVerbsets) : FormSettings;
+        QTest::mouseClick(editor->findChild<QPushButton*>(FormVerbsets ? "btnSave" : "Button1"), Qt::LeftButton);
+        type(QStringLiteral("tanzen"));
+        key(Qt::Key_Return);
+        expected[row] = QStringLiteral("lachen");
+        expected[row + 1] = QStringLiteral("singen");
+        expected[row + 2] = QStringLiteral("tanzen");
+        EXPECT_EQ(column(grid, col, row + 4), expected);
+        EXPECT_EQ(cursor(grid), std::make_pair(row + 3, col));
+
+        // Read back: the file holds the typed words in their rows.
+        key(Qt::Key_S, Qt::ControlModifier);
+        if (FormVerbsets) {
+            procLoadVerbset(VerbsetNames[0], false);
+            EXPECT_EQ(VerbLists[col], expected.mid(0, row + 3));
+        } else {
+            EXPECT_EQ(loadVerbinfoEntries(FormSettings->language(), VerbinfoSection), expected.mid(0, row + 3));
+        }
+        cleanUp();
+    }
+}
+
+// A save keeps the marked cells marked.
+TEST_F(EditorKeys, SaveKeepsTheMarkedCells)
+{
+    for (const EditorCase& c : Editors) {
+        SCOPED_TRACE(c.command);
+        QTableView* grid = openEditor(c.command);
+        ASSERT_TRUE(grid);
+        key(Qt::Key_Home, Qt::ControlModifier);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down, Qt::ShiftModifier);
+        QModelIndexList marked = grid->selectionModel()->selectedIndexes();
+        std::sort(marked.begin(), marked.end());
+        ASSERT_EQ(marked.size(), 2);
+        key(Qt::Key_S, Qt::ControlModifier);
+        QModelIndexList after = grid->selectionModel()->selectedIndexes();
+        std::sort(after.begin(), after.end());
+        EXPECT_TRUE(after == marked) << after.size() << " cells marked";
+        cleanUp();
+    }
+}
+
+// Del empties the marked cell and the cursor stays on it: Down and a word
+// go to the next row, the first row stays as it was.
+TEST_F(EditorKeys, DelKeepsTheCursorForTheNextWord)
+{
+    for (const EditorCase& c : Editors) {
+        SCOPED_TRACE(c.command);
+        QTableView* grid = openEditor(c.command);
+        ASSERT_TRUE(grid);
+        key(Qt::Key_Home, Qt::ControlModifier);
+        key(Qt::Key_Down);
+        const int col = grid->currentIndex().column();
+        QStringList expected = column(grid, col, 4);
+        key(Qt::Key_Delete);
+        EXPECT_EQ(cursor(grid), std::make_pair(1, col));
+        key(Qt::Key_Down);
+        type(QStringLiteral("aaa"));
+        key(Qt::Key_Return);
+        expected[1].clear();
+        expected[2] = QStringLiteral("aaa");
+        EXPECT_EQ(column(grid, col, 4), expected);
+        EXPECT_EQ(cursor(grid), std::make_pair(3, col));
+        cleanUp();
+    }
+}
