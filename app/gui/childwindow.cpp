@@ -23,6 +23,12 @@ QMdiSubWindow* showModuleWindow(TMainServices* main, QWidget* window)
     return sub;
 }
 
+bool closeModuleWindow(QWidget* window)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) return sub->close();
+    return window->close();
+}
+
 void keepInsideWorkArea(QMdiSubWindow* sub)
 {
     if (!sub || !sub->mdiArea()) return;

@@ -12,6 +12,10 @@ class TMainServices;
 // main window; closing it deletes it. Returns its frame inside the work
 // area, or nullptr when it is a window of its own.
 QMdiSubWindow* showModuleWindow(TMainServices* main, QWidget* window);
+// Closes a module window: its frame in the work area, which closes the
+// window in it, or the window itself when it has no frame. Closing only the
+// window inside a frame would leave an empty frame behind.
+bool closeModuleWindow(QWidget* window);
 // The same for a window that has set its size at creation: its frame is
 // sized so that the window gets that size, and never less than its layout
 // needs (the fields keep the height of their font).

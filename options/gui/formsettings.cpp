@@ -189,7 +189,7 @@ TFormSettings::TFormSettings(QWidget* parent)
         b->installEventFilter(this);
     }
     connect(Button1, &QPushButton::clicked, this, [this] { procSaveFromMain(Button1); });
-    connect(Button2, &QPushButton::clicked, this, &QWidget::close);
+    connect(Button2, &QPushButton::clicked, this, [this] { closeModuleWindow(this); });
     top->addWidget(Button1, 0, 3);
     top->addWidget(Button2, 1, 3);
 
@@ -298,7 +298,7 @@ void TFormSettings::enableMainItems()
 
 void TFormSettings::FormActivate(QObject*)
 {
-    if (AppClosing) return;
+    if (AppClosing || !m_registered) return;   // a window already closed takes no part any more
     ActiveModule = miVerbInfos;
     ModuleOpen[WindowSlot] = true;
     enableMainItems();
@@ -664,7 +664,7 @@ bool TFormSettings::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == ComboBox1 || watched == ComboBox2) {
         if (key->key() == Qt::Key_Escape) {
-            close();
+            closeModuleWindow(this);
             return true;
         }
         if (key->key() == Qt::Key_Insert) {
@@ -679,7 +679,7 @@ bool TFormSettings::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == Button1 || watched == Button2) {
         if (key->key() == Qt::Key_Escape) {
-            close();
+            closeModuleWindow(this);
             return true;
         }
         return false;

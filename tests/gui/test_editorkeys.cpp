@@ -159,3 +159,48 @@ TEST_F(EditorKeys, DelKeepsTheCursorForTheNextWord)
         cleanUp();
     }
 }
+
+// "back" (and Esc in the verb-info editor's boxes) closes the editor's
+// window, frame and all; opening the editor
+// again never makes a second window; the main window's list commands follow
+// whether an editor is open.
+TEST_F(EditorKeys, BackClosesTheEditorAndItsCommands)
+{
+    const char* const listCommands[] = {"MFile_SaveFile", "MFile_Print", "MEdit_NewLine", "MEdit_DelLine",
+                                        "MEdit_DelDblLine"};
+    auto enabled = [&] {
+        QStringList on;
+        for (const char* name : listCommands)
+            if (act(name)->isEnabled()) on << QLatin1String(name);
+        return on;
+    };
+    start();
+    const QStringList none;
+    ASSERT_EQ(enabled(), none);
+    for (const EditorCase& c : Editors) {
+        SCOPED_TRACE(c.command);
+        act(c.command)->trigger();
+        act(c.command)->trigger();
+        EXPECT_EQ(main->mdiArea()->subWindowList().size(), 1);
+        EXPECT_EQ(enabled().size(), 5);
+        QWidget* editor = FormVerbsets ? static_cast<QWidget*>(FormVerbsets) : FormSettings;
+        ASSERT_TRUE(editor);
+        QTest::mouseClick(editor->findChild<QPushButton*>(FormVerbsets ? "btnBack" : "Button2"), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return main->mdiArea()->subWindowList().isEmpty(); }, 2000));
+        EXPECT_FALSE(FormVerbsets || FormSettings);
+        EXPECT_EQ(enabled(), none);
+
+        act(c.command)->trigger();
+        EXPECT_EQ(main->mdiArea()->subWindowList().size(), 1);
+        EXPECT_EQ(enabled().size(), 5);
+        // Esc in the verb-info editor's boxes closes it the same way.
+        if (FormSettings) {
+            FormSettings->findChild<QWidget*>(QStringLiteral("ComboBox1"))->setFocus();
+            key(Qt::Key_Escape);
+        } else {
+            main->mdiArea()->subWindowList().front()->close();
+        }
+        EXPECT_TRUE(QTest::qWaitFor([this] { return main->mdiArea()->subWindowList().isEmpty(); }, 2000));
+        EXPECT_EQ(enabled(), none);
+    }
+}

@@ -108,10 +108,7 @@ TFormVerbsets::TFormVerbsets(QWidget* parent) : QWidget(parent)
     auto* btnBack = new QPushButton(uiText("&zurück", "&back"));
     btnBack->setObjectName(QStringLiteral("btnBack"));
     connect(btnSave, &QPushButton::clicked, this, [this] { procSaveFromMain(this); });
-    connect(btnBack, &QPushButton::clicked, this, [this] {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
-        else close();
-    });
+    connect(btnBack, &QPushButton::clicked, this, [this] { closeModuleWindow(this); });
 
     auto* info = new QGroupBox(QStringLiteral(" Import-Info "));
     info->setObjectName(QStringLiteral("GroupBox1"));
@@ -214,7 +211,7 @@ void TFormVerbsets::enableMainCommands(bool on)
 
 void TFormVerbsets::FormActivate(QObject*)
 {
-    if (AppClosing) return;
+    if (AppClosing || !m_registered) return;   // a window already closed takes no part any more
     ActiveModule = miVerbsets;
     const TVerbsetColumns columns = procLoadVerbsetLang(cbSaveSettings->isChecked());
     cbSaveSettings->setChecked(columns.save);
