@@ -8,6 +8,9 @@
 #include "verbfiles/gui/formverbsets.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -202,5 +205,32 @@ TEST_F(EditorKeys, BackClosesTheEditorAndItsCommands)
         }
         EXPECT_TRUE(QTest::qWaitFor([this] { return main->mdiArea()->subWindowList().isEmpty(); }, 2000));
         EXPECT_EQ(enabled(), none);
+    }
+}
+
+// Ctrl+C in the infinitive search's result box copies the marked lines,
+// also while another window makes the main window's Copy available.
+TEST_F(EditorKeys, CtrlCCopiesFromTheSearchResult)
+{
+    start();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    for (const char* other : {"", "MModules_Training"}) {
+        SCOPED_TRACE(other);
+        if (*other) act(other)->trigger();
+        act("MModules_Search")->trigger();
+        auto* field = main->findChild<QLineEdit*>(QStringLiteral("EditSearch"));
+        auto* result = main->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        ASSERT_TRUE(field && result);
+        field->clear();
+        field->setFocus();
+        type(QStringLiteral("ging"));
+        key(Qt::Key_Return);
+        ASSERT_FALSE(result->toPlainText().isEmpty());
+        result->setFocus();
+        QApplication::clipboard()->clear();
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), result->toPlainText());
     }
 }

@@ -331,6 +331,14 @@ bool TFormVerbSearch::eventFilter(QObject* watched, QEvent* e)
 {
     // Keys typed into the search field also steer the special-character window.
     if (watched == EditSearch && forwardSymbolKeyEvent(e)) return true;
+    // Ctrl+C belongs to the result box while it has the focus, whatever the
+    // main window's Copy would do with it (a Copy for another window copies
+    // nothing from here).
+    if (watched == Memo1 && e->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(e)->matches(QKeySequence::Copy)) {
+        e->accept();
+        return true;
+    }
     if (e->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(e);
         if (key->key() == Qt::Key_Escape && watched != cbSaveSettings) {
