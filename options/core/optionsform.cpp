@@ -132,8 +132,11 @@ void commonToControls(TOptionControls& c)
     if (RegularFilter <= 2) c.setComboIndex(QStringLiteral("CBRegular"), RegularFilter);
     if (ReflexiveFilter <= 2) c.setComboIndex(QStringLiteral("CBReflexive"), ReflexiveFilter);
     for (const TGeneralSwitch& s : generalSwitches()) c.setChecked(QLatin1String(s.control), TrainingOptions.*s.option);
-    c.setChecked(QStringLiteral("RBMainLangGer"), UiGerman);
-    c.setChecked(QStringLiteral("RBMainLangEng"), !UiGerman);
+    // The choice is stored as soon as it is made, for the next start: show
+    // that, not the language of this session.
+    const bool german = storedUiGerman();
+    c.setChecked(QStringLiteral("RBMainLangGer"), german);
+    c.setChecked(QStringLiteral("RBMainLangEng"), !german);
 }
 
 void languageToControls(TLanguage lang, TOptionControls& c)
@@ -350,6 +353,14 @@ QString storeUiLanguage(bool german)
     // Each button speaks its own language, whatever the UI shows now.
     return german ? QStringLiteral("Die deutschsprachige Benutzeroberfläche wird beim nächsten Start von Flexoro geladen.")
                   : QStringLiteral("The English user interface will be activated with Flexoro's next start.");
+}
+
+bool storedUiGerman()
+{
+    TRegistry reg;
+    if (reg.OpenKeyReadOnly(UiLanguageKey))
+        if (const auto text = reg.readString(UiLanguageValueName)) return *text == QLatin1String("DE");
+    return UiGerman;
 }
 
 TPassiveLists passiveLists(TLanguage lang)
