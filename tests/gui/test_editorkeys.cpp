@@ -170,40 +170,49 @@ TEST_F(EditorKeys, DelKeepsTheCursorForTheNextWord)
 TEST_F(EditorKeys, BackClosesTheEditorAndItsCommands)
 {
     const char* const listCommands[] = {"MFile_SaveFile", "MFile_Print", "MEdit_NewLine", "MEdit_DelLine",
-                                        "MEdit_DelDblLine"};
+                                        "MEdit_DelDblLine", "MEdit_Sort"};
     auto enabled = [&] {
         QStringList on;
         for (const char* name : listCommands)
             if (act(name)->isEnabled()) on << QLatin1String(name);
         return on;
     };
+    // The editors' frames in the work area (empty ones too).
+    auto editorFrames = [this] {
+        int n = 0;
+        for (QMdiSubWindow* sub : main->mdiArea()->subWindowList())
+            n += !sub->widget() || qobject_cast<TFormSettings*>(sub->widget()) || qobject_cast<TFormVerbsets*>(sub->widget()) ||
+                 !sub->widget()->isVisible();
+        return n;
+    };
     start();
+    act("MModules_Training")->trigger();   // its Copy stays; the lists' commands are the editors'
     const QStringList none;
     ASSERT_EQ(enabled(), none);
     for (const EditorCase& c : Editors) {
         SCOPED_TRACE(c.command);
         act(c.command)->trigger();
         act(c.command)->trigger();
-        EXPECT_EQ(main->mdiArea()->subWindowList().size(), 1);
-        EXPECT_EQ(enabled().size(), 5);
+        EXPECT_EQ(editorFrames(), 1);
+        EXPECT_EQ(enabled().size(), FormSettings ? 6 : 5);   // Sort is the verb-info editor's
         QWidget* editor = FormVerbsets ? static_cast<QWidget*>(FormVerbsets) : FormSettings;
         ASSERT_TRUE(editor);
         QTest::mouseClick(editor->findChild<QPushButton*>(FormVerbsets ? "btnBack" : "Button2"), Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return main->mdiArea()->subWindowList().isEmpty(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editorFrames() == 0; }, 2000));
         EXPECT_FALSE(FormVerbsets || FormSettings);
         EXPECT_EQ(enabled(), none);
 
         act(c.command)->trigger();
-        EXPECT_EQ(main->mdiArea()->subWindowList().size(), 1);
-        EXPECT_EQ(enabled().size(), 5);
+        EXPECT_EQ(editorFrames(), 1);
+        EXPECT_EQ(enabled().size(), FormSettings ? 6 : 5);   // Sort is the verb-info editor's
         // Esc in the verb-info editor's boxes closes it the same way.
         if (FormSettings) {
             FormSettings->findChild<QWidget*>(QStringLiteral("ComboBox1"))->setFocus();
             key(Qt::Key_Escape);
         } else {
-            main->mdiArea()->subWindowList().front()->close();
+            FormVerbsets->parentWidget()->close();
         }
-        EXPECT_TRUE(QTest::qWaitFor([this] { return main->mdiArea()->subWindowList().isEmpty(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editorFrames() == 0; }, 2000));
         EXPECT_EQ(enabled(), none);
     }
 }

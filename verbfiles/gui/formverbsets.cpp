@@ -633,8 +633,9 @@ void TFormVerbsets::closeEvent(QCloseEvent* e)
         const bool training = ModuleOpen[miTraining1 - 1] || ModuleOpen[miTraining2 - 1];
         for (const char* name : {"MFile_SaveFile", "MEdit_NewLine", "MEdit_DelLine", "MEdit_DelDblLine"})
             if (QAction* a = main->action(QString::fromLatin1(name))) a->setEnabled(infoEditor);
-        for (const char* name : {"MEdit_Copy", "MEdit_Paste", "MEdit_Delete", "MEdit_Sort"})
+        for (const char* name : {"MEdit_Copy", "MEdit_Paste", "MEdit_Delete"})
             if (QAction* a = main->action(QString::fromLatin1(name))) a->setEnabled(infoEditor || training);
+        if (QAction* a = main->action(QStringLiteral("MEdit_Sort"))) a->setEnabled(infoEditor);   // only that editor sorts
         bool table = infoEditor;
         for (int id = miConjGer; id <= miConjLat; ++id) table |= ModuleOpen[id - 1];
         if (QAction* a = main->action(QStringLiteral("MFile_Print"))) a->setEnabled(table);
