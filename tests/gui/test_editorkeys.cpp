@@ -159,6 +159,15 @@ TEST_F(EditorKeys, DelKeepsTheCursorForTheNextWord)
         expected[2] = QStringLiteral("aaa");
         EXPECT_EQ(column(grid, col, 4), expected);
         EXPECT_EQ(cursor(grid), std::make_pair(3, col));
+
+        // The main window's Delete (its tool-bar button takes no focus) while
+        // a word is being typed empties that cell too.
+        type(QStringLiteral("zz"));
+        ASSERT_TRUE(grid->indexWidget(grid->currentIndex()));
+        act("MEdit_Delete")->trigger();
+        key(Qt::Key_Return);
+        EXPECT_EQ(grid->model()->index(3, col).data().toString(), QString());
+        EXPECT_EQ(cursor(grid), std::make_pair(4, col));
         cleanUp();
     }
 }
