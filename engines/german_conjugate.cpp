@@ -230,10 +230,9 @@ bool buildClassEN(Analysis& a, bool showHints)
     f[sfSStoSZ] = str::endsWith(stem, QStringLiteral("ss")) && !OptKeepSSGer;
     f[sfCKtoK] = str::endsWith(stem, QStringLiteral("ck"));
     f[sfS] = isOneOf(last, "sxz") || last == QChar(u'ß');
-    {
-        const int ier = str::pos(QStringLiteral("ier"), stem);
-        f[sfIeren] = ier > 0 && ier == int(stem.size()) - 2 && funcCountVowelGroupsGer(stem) > 1;
-    }
+    // The ier that ends the stem counts, also after an earlier one
+    // (hierarchisieren, manierieren).
+    f[sfIeren] = str::endsWith(stem, QStringLiteral("ier")) && funcCountVowelGroupsGer(stem) > 1;
     const bool e1 = f[sfE1], e2 = f[sfE2];
     const bool insertE = e1 || (e2 && !strong);
 

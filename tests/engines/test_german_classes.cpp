@@ -64,6 +64,7 @@ TEST_F(GermanVerbClasses, UnstressedFirstSyllableTakesNoGe)
         // stressed on the first syllable: ge- stays
         {"kalauern", "kalauert", "kalauerte", "hat gekalauert", "kalauere"},
         {"radebrechen", "radebrecht", "radebrechte", "hat geradebrecht", "radebrech, radebreche"},
+        {"beckmessern", "beckmessert", "beckmesserte", "hat gebeckmessert", "beckmessere"},
     };
     expectForms(cases);
 }
@@ -119,6 +120,9 @@ TEST_F(GermanVerbClasses, NoFalseParticle)
         {"plattieren", "plattiert", "plattierte", "hat plattiert", "plattier, plattiere"},
         {"reintegrieren", "reintegriert", "reintegrierte", "hat reintegriert", "reintegrier, reintegriere"},
         {"mitigieren", "mitigiert", "mitigierte", "hat mitigiert", "mitigier, mitigiere"},
+        {"querulieren", "queruliert", "querulierte", "hat queruliert", "querulier, queruliere"},
+        // an ier before the one of the ending
+        {"hierarchisieren", "hierarchisiert", "hierarchisierte", "hat hierarchisiert", "hierarchisier, hierarchisiere"},
         // separable: the rest is a verb
         {"einklarieren", "klariert ein", "klarierte ein", "hat einklariert", "klarier ein, klariere ein"},
         {"abkassieren", "kassiert ab", "kassierte ab", "hat abkassiert", "kassier ab, kassiere ab"},
