@@ -231,7 +231,7 @@ bool buildClassEN(Analysis& a, bool showHints)
     f[sfCKtoK] = str::endsWith(stem, QStringLiteral("ck"));
     f[sfS] = isOneOf(last, "sxz") || last == QChar(u'ß');
     // The ier that ends the stem counts, also after an earlier one
-    // (hierarchisieren, manierieren).
+    // (hierarchisieren).
     f[sfIeren] = str::endsWith(stem, QStringLiteral("ier")) && funcCountVowelGroupsGer(stem) > 1;
     const bool e1 = f[sfE1], e2 = f[sfE2];
     const bool insertE = e1 || (e2 && !strong);
