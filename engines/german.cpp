@@ -77,6 +77,10 @@ namespace {
 void build(Index& x, const TSectionLists& s)
 {
     x.prepositions.build(s[secPraepositionen]);
+    QStringList nouns;
+    for (const QString& entry : s[secPraepositionen])
+        if (!entry.isEmpty() && entry.at(0).isUpper()) nouns.append(str::lower(entry));
+    x.nounParticles.build(nouns);
     x.prepIgnore.build(s[secPraepIgnorieren]);
     x.verbPrefixes.build(s[secVerbPrefixe]);
     x.prefixIgnore.build(s[secPrefixIgnorieren]);

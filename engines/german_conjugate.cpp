@@ -230,10 +230,9 @@ bool buildClassEN(Analysis& a, bool showHints)
     f[sfSStoSZ] = str::endsWith(stem, QStringLiteral("ss")) && !OptKeepSSGer;
     f[sfCKtoK] = str::endsWith(stem, QStringLiteral("ck"));
     f[sfS] = isOneOf(last, "sxz") || last == QChar(u'ß');
-    {
-        const int ier = str::pos(QStringLiteral("ier"), stem);
-        f[sfIeren] = ier > 0 && ier == int(stem.size()) - 2 && funcCountVowelGroupsGer(stem) > 1;
-    }
+    // The ier that ends the stem counts, also after an earlier one
+    // (hierarchisieren).
+    f[sfIeren] = str::endsWith(stem, QStringLiteral("ier")) && funcCountVowelGroupsGer(stem) > 1;
     const bool e1 = f[sfE1], e2 = f[sfE2];
     const bool insertE = e1 || (e2 && !strong);
 
@@ -723,7 +722,7 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         return QString();
     };
     SeparablePrefixGer.clear();
-    qsizetype firstParticle = 0;   // set when there are two
+    qsizetype firstParticle = 0;   // set when there are two, or behind a noun
     if (!x.prepIgnore.contains(inf)) {
         SeparablePrefixGer = a.particles = splitParticle(a.stem);
         // A second particle (wiederherstellen, mitanhören), unless the verb
@@ -738,6 +737,20 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
                 a.stem = std::move(rest);
                 SeparablePrefixGer += second;
                 a.particles += QLatin1Char(' ') + second;
+            }
+        }
+        // A noun that the old spelling joins to a strong verb (radfahren,
+        // maschineschreiben) is split off like a particle and keeps its
+        // capital where it stands alone: fährt Rad, but radgefahren. Only a
+        // strong verb behind it counts, so radieren stays whole.
+        if (a.particles.isEmpty()) {
+            const qsizetype len = x.nounParticles.longestPrefixOf(a.stem);
+            QString v1, v2, v3;
+            if (len > 0 && len < a.stem.size() && funcFindStrongVerbGer(inf.mid(len), v1, v2, v3)) {
+                SeparablePrefixGer = a.stem.left(len);
+                a.particles = nounOf(SeparablePrefixGer);
+                a.stem.remove(0, len);
+                firstParticle = len;
             }
         }
     }

@@ -13,6 +13,10 @@ namespace gerindex {
 
 struct Index {
     kit::EntrySet prepositions, prepIgnore, verbPrefixes, prefixIgnore, strongIgnore, sein, seinHaben, reflexiveDative;
+    // The [PRÄPOSITIONEN] entries written with a capital (Rad), in lower
+    // case: nouns that the old spelling joins to a strong verb (radfahren,
+    // fährt Rad, radgefahren).
+    kit::EntrySet nounParticles;
     // [STARKE_VERBEN]: "key, stem vowel, past vowel, participle vowel".
     kit::KeyedList strong;
 };

@@ -1,0 +1,190 @@
+// Classes of rarer German verbs that the shipped settings lists decide: the
+// Partizip II without ge of verbs not stressed on their first syllable, the
+// old spelling miß-, inseparable verbs that begin like a particle, and the
+// adverbs, adjectives and nouns that are split off like a particle. The
+// forms follow the Duden.
+#include "engines/german.h"
+#include "tests/engines/engine_fixture.h"
+
+namespace {
+
+using GermanVerbClasses = EngineTest<lgGer>;
+
+// Präsens er, Präteritum ich, Perfekt er and the du imperative (both forms
+// where the e is optional) of a verb.
+struct Case {
+    const char* verb;
+    const char* er;
+    const char* praeteritum;
+    const char* perfekt;
+    const char* imperativ;
+};
+
+template <size_t N>
+void expectForms(const Case (&cases)[N])
+{
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verb);
+        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(c.verb), false, false, true));
+        EXPECT_EQ(funcGetFormGer(0, 0, 2).toStdString(), c.er);
+        EXPECT_EQ(funcGetFormGer(0, 1, 0).toStdString(), c.praeteritum);
+        EXPECT_EQ(funcGetFormGer(0, 4, 2).toStdString(), c.perfekt);
+        EXPECT_EQ(funcGetFormGer(5, 0, 1).toStdString(), c.imperativ);
+    }
+}
+
+} // namespace
+
+// A verb whose first syllable is not stressed takes no ge-, also behind a
+// separable particle; so does a noun joined to a verb with an inseparable
+// prefix (zwangsversteigert).
+TEST_F(GermanVerbClasses, UnstressedFirstSyllableTakesNoGe)
+{
+    const Case cases[] = {
+        {"klamüsern", "klamüsert", "klamüserte", "hat klamüsert", "klamüsere"},
+        {"ausklamüsern", "klamüsert aus", "klamüserte aus", "hat ausklamüsert", "klamüsere aus"},
+        {"kartätschen", "kartätscht", "kartätschte", "hat kartätscht", "kartätsch, kartätsche"},
+        {"ausbaldowern", "baldowert aus", "baldowerte aus", "hat ausbaldowert", "baldowere aus"},
+        {"orakeln", "orakelt", "orakelte", "hat orakelt", "orakele"},
+        {"mäandern", "mäandert", "mäanderte", "hat mäandert", "mäandere"},
+        {"maledeien", "maledeit", "maledeite", "hat maledeit", "maledei, maledeie"},
+        {"kuranzen", "kuranzt", "kuranzte", "hat kuranzt", "kuranz, kuranze"},
+        {"karriolen", "karriolt", "karriolte", "ist karriolt", "karriol, karriole"},
+        {"remixen", "remixt", "remixte", "hat remixt", "remix, remixe"},
+        {"relaunchen", "relauncht", "relaunchte", "hat relauncht", "relaunch, relaunche"},
+        {"retweeten", "retweetet", "retweetete", "hat retweetet", "retweete"},
+        {"remastern", "remastert", "remasterte", "hat remastert", "remastere"},
+        {"performen", "performt", "performte", "hat performt", "perform, performe"},
+        {"zwangsversteigern", "zwangsversteigert", "zwangsversteigerte", "hat zwangsversteigert", "zwangsversteigere"},
+        {"zwangsverpflichten", "zwangsverpflichtet", "zwangsverpflichtete", "hat zwangsverpflichtet", "zwangsverpflichte"},
+        {"zwangsernähren", "zwangsernährt", "zwangsernährte", "hat zwangsernährt", "zwangsernähr, zwangsernähre"},
+        {"zwangsvollstrecken", "zwangsvollstreckt", "zwangsvollstreckte", "hat zwangsvollstreckt",
+         "zwangsvollstreck, zwangsvollstrecke"},
+        {"generalüberholen", "generalüberholt", "generalüberholte", "hat generalüberholt", "generalüberhol, generalüberhole"},
+        // stressed on the first syllable: ge- stays
+        {"kalauern", "kalauert", "kalauerte", "hat gekalauert", "kalauere"},
+        {"radebrechen", "radebrecht", "radebrechte", "hat geradebrecht", "radebrech, radebreche"},
+        {"beckmessern", "beckmessert", "beckmesserte", "hat gebeckmessert", "beckmessere"},
+    };
+    expectForms(cases);
+}
+
+// The old spelling miß- is the inseparable miss-: no ge-, strong and model
+// verbs behind it as behind miss-, and the same auxiliary.
+TEST_F(GermanVerbClasses, OldSpellingMissIsInseparable)
+{
+    const Case cases[] = {
+        {"mißverstehen", "mißversteht", "mißverstand", "hat mißverstanden", "mißversteh, mißverstehe"},
+        {"mißfallen", "mißfällt", "mißfiel", "hat mißfallen", "mißfall, mißfalle"},
+        {"mißlingen", "mißlingt", "mißlang", "ist mißlungen", "mißling, mißlinge"},
+        {"mißraten", "mißrät", "mißriet", "ist mißraten", "mißrate"},
+        {"mißglücken", "mißglückt", "mißglückte", "ist mißglückt", "mißglück, mißglücke"},
+        {"mißachten", "mißachtet", "mißachtete", "hat mißachtet", "mißachte"},
+        {"mißtrauen", "mißtraut", "mißtraute", "hat mißtraut", "mißtrau, mißtraue"},
+        {"mißhandeln", "mißhandelt", "mißhandelte", "hat mißhandelt", "mißhandele"},
+        {"mißbilligen", "mißbilligt", "mißbilligte", "hat mißbilligt", "mißbillige"},
+        {"mißdeuten", "mißdeutet", "mißdeutete", "hat mißdeutet", "mißdeute"},
+        {"mißgönnen", "mißgönnt", "mißgönnte", "hat mißgönnt", "mißgönn, mißgönne"},
+        // the reformed spelling, as before
+        {"missraten", "missrät", "missriet", "ist missraten", "missrate"},
+        {"missverstehen", "missversteht", "missverstand", "hat missverstanden", "missversteh, missverstehe"},
+    };
+    expectForms(cases);
+}
+
+// A verb that only begins like a particle is not split: the inseparable
+// über-, unter-, um-, durch- and wider- verbs, be- + vor..., and -ieren
+// verbs whose rest is no verb. Verbs whose rest is one stay separable.
+TEST_F(GermanVerbClasses, NoFalseParticle)
+{
+    const Case cases[] = {
+        {"unterqueren", "unterquert", "unterquerte", "hat unterquert", "unterquer, unterquere"},
+        {"unterhandeln", "unterhandelt", "unterhandelte", "hat unterhandelt", "unterhandele"},
+        {"unterwaschen", "unterwäscht", "unterwusch", "hat unterwaschen", "unterwasch, unterwasche"},
+        {"unterversichern", "unterversichert", "unterversicherte", "hat unterversichert", "unterversichere"},
+        {"überfremden", "überfremdet", "überfremdete", "hat überfremdet", "überfremde"},
+        {"überheizen", "überheizt", "überheizte", "hat überheizt", "überheiz, überheize"},
+        {"überbehüten", "überbehütet", "überbehütete", "hat überbehütet", "überbehüte"},
+        {"überrepräsentieren", "überrepräsentiert", "überrepräsentierte", "hat überrepräsentiert",
+         "überrepräsentier, überrepräsentiere"},
+        {"umhalsen", "umhalst", "umhalste", "hat umhalst", "umhals, umhalse"},
+        {"durchseuchen", "durchseucht", "durchseuchte", "hat durchseucht", "durchseuch, durchseuche"},
+        {"widerraten", "widerrät", "widerriet", "hat widerraten", "widerrate"},
+        {"bevorteilen", "bevorteilt", "bevorteilte", "hat bevorteilt", "bevorteil, bevorteile"},
+        {"bevorworten", "bevorwortet", "bevorwortete", "hat bevorwortet", "bevorworte"},
+        {"abdizieren", "abdiziert", "abdizierte", "hat abdiziert", "abdizier, abdiziere"},
+        {"neurotisieren", "neurotisiert", "neurotisierte", "hat neurotisiert", "neurotisier, neurotisiere"},
+        {"alterieren", "alteriert", "alterierte", "hat alteriert", "alterier, alteriere"},
+        {"annotieren", "annotiert", "annotierte", "hat annotiert", "annotier, annotiere"},
+        {"klarieren", "klariert", "klarierte", "hat klariert", "klarier, klariere"},
+        {"plattieren", "plattiert", "plattierte", "hat plattiert", "plattier, plattiere"},
+        {"reintegrieren", "reintegriert", "reintegrierte", "hat reintegriert", "reintegrier, reintegriere"},
+        {"mitigieren", "mitigiert", "mitigierte", "hat mitigiert", "mitigier, mitigiere"},
+        {"querulieren", "queruliert", "querulierte", "hat queruliert", "querulier, queruliere"},
+        // an ier before the one of the ending
+        {"hierarchisieren", "hierarchisiert", "hierarchisierte", "hat hierarchisiert", "hierarchisier, hierarchisiere"},
+        // separable: the rest is a verb
+        {"einklarieren", "klariert ein", "klarierte ein", "hat einklariert", "klarier ein, klariere ein"},
+        {"abkassieren", "kassiert ab", "kassierte ab", "hat abkassiert", "kassier ab, kassiere ab"},
+        {"bevorstehen", "steht bevor", "stand bevor", "hat bevorgestanden", "steh bevor, stehe bevor"},
+    };
+    expectForms(cases);
+}
+
+// The whole adverb, adjective or noun is the particle, not the shorter one
+// it begins with, and an adjective is split off like any particle.
+TEST_F(GermanVerbClasses, AdverbAndAdjectiveParticles)
+{
+    const Case cases[] = {
+        {"abseitsstehen", "steht abseits", "stand abseits", "hat abseitsgestanden", "steh abseits, stehe abseits"},
+        {"abseitsliegen", "liegt abseits", "lag abseits", "hat abseitsgelegen", "lieg abseits, liege abseits"},
+        {"vorliebnehmen", "nimmt vorlieb", "nahm vorlieb", "hat vorliebgenommen", "nimm vorlieb"},
+        {"vonstattengehen", "geht vonstatten", "ging vonstatten", "ist vonstattengegangen", "geh vonstatten, gehe vonstatten"},
+        {"zupasskommen", "kommt zupass", "kam zupass", "ist zupassgekommen", "komm zupass, komme zupass"},
+        {"zuteilwerden", "wird zuteil", "wurde zuteil", "ist zuteilgeworden", "werde zuteil"},
+        {"vornüberfallen", "fällt vornüber", "fiel vornüber", "ist vornübergefallen", "fall vornüber, falle vornüber"},
+        {"hierbleiben", "bleibt hier", "blieb hier", "ist hiergeblieben", "bleib hier, bleibe hier"},
+        {"instandsetzen", "setzt instand", "setzte instand", "hat instandgesetzt", "setz instand, setze instand"},
+        {"richtigstellen", "stellt richtig", "stellte richtig", "hat richtiggestellt", "stell richtig, stelle richtig"},
+        {"richtigliegen", "liegt richtig", "lag richtig", "hat richtiggelegen", "lieg richtig, liege richtig"},
+        {"falschspielen", "spielt falsch", "spielte falsch", "hat falschgespielt", "spiel falsch, spiele falsch"},
+        {"flachlegen", "legt flach", "legte flach", "hat flachgelegt", "leg flach, lege flach"},
+        {"flachfallen", "fällt flach", "fiel flach", "ist flachgefallen", "fall flach, falle flach"},
+        {"querschießen", "schießt quer", "schoss quer", "hat quergeschossen", "schieß quer, schieße quer"},
+        {"miesmachen", "macht mies", "machte mies", "hat miesgemacht", "mach mies, mache mies"},
+        {"blaumachen", "macht blau", "machte blau", "hat blaugemacht", "mach blau, mache blau"},
+        {"dingfestmachen", "macht dingfest", "machte dingfest", "hat dingfestgemacht", "mach dingfest, mache dingfest"},
+        // verbs that merely begin like one keep their stem
+        {"queren", "quert", "querte", "hat gequert", "quer, quere"},
+        {"flachsen", "flachst", "flachste", "hat geflachst", "flachs, flachse"},
+        {"blauen", "blaut", "blaute", "hat geblaut", "blau, blaue"},
+    };
+    expectForms(cases);
+}
+
+// The old spelling joins a noun to a strong verb (radfahren); the noun is
+// split off like a particle and keeps its capital where it stands alone.
+// A word that only begins with the noun stays whole.
+TEST_F(GermanVerbClasses, OldSpellingNounParticles)
+{
+    const Case cases[] = {
+        {"radfahren", "fährt Rad", "fuhr Rad", "ist radgefahren", "fahr Rad, fahre Rad"},
+        {"radschlagen", "schlägt Rad", "schlug Rad", "hat radgeschlagen", "schlag Rad, schlage Rad"},
+        {"maschineschreiben", "schreibt Maschine", "schrieb Maschine", "hat maschinegeschrieben",
+         "schreib Maschine, schreibe Maschine"},
+        {"kegelschieben", "schiebt Kegel", "schob Kegel", "hat kegelgeschoben", "schieb Kegel, schiebe Kegel"},
+        {"radieren", "radiert", "radierte", "hat radiert", "radier, radiere"},
+        {"ausradieren", "radiert aus", "radierte aus", "hat ausradiert", "radier aus, radiere aus"},
+        {"radeln", "radelt", "radelte", "hat geradelt", "radele"},
+        {"kegeln", "kegelt", "kegelte", "hat gekegelt", "kegele"},
+        // the reformed spelling: a complement
+        {"Rad fahren", "fährt Rad", "fuhr Rad", "ist Rad gefahren", "fahr Rad, fahre Rad"},
+    };
+    expectForms(cases);
+
+    ASSERT_TRUE(funcConjugateGer(QStringLiteral("radfahren"), false, false, true));
+    EXPECT_EQ(u8(PresentParticipleGer), "radfahrend");
+    EXPECT_EQ(u8(GerundGer), "das Radfahren");
+    EXPECT_EQ(u8(funcGetFormGer(0, 2, 0)), "werde radfahren");
+    EXPECT_EQ(u8(funcGetFormGer(5, 0, 2)), "fahren Sie Rad");
+}
