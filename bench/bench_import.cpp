@@ -65,7 +65,7 @@ static void BM_ImportStatistics(benchmark::State& state)
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_ImportStatistics)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ImportStatistics)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // Verb rows (German and English) compared with the 1000 rows of Verbset_1.
 // allKnown: every import row is one of them (nothing new, nothing written);

@@ -64,7 +64,7 @@ static void BM_SaveStatistics(benchmark::State& state)
     for (auto _ : state) procSaveStatistics(TrainingLanguage);
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_SaveStatistics)->Arg(1000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_SaveStatistics)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 static void BM_LoadStatistics(benchmark::State& state)
 {
@@ -75,7 +75,7 @@ static void BM_LoadStatistics(benchmark::State& state)
     }
     state.counters["cards"] = BoxedVerbCount;
 }
-BENCHMARK(BM_LoadStatistics)->Arg(1000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadStatistics)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // What a training window's activation does with the card box when neither
 // it nor the language, set, filters or file changed.
@@ -86,4 +86,4 @@ static void BM_ActivationNothingChanged(benchmark::State& state)
     for (auto _ : state) procRenewCardBox(false);
     state.counters["cards"] = BoxedVerbCount;
 }
-BENCHMARK(BM_ActivationNothingChanged)->Arg(1000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ActivationNothingChanged)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #include "app/core/startup.h"
 #include "app/core/uilanguage.h"
 #include "app/gui/mainwindow.h"
+#include "platform/gui/firstpaint.h"
 #include "platform/gui/guimessages.h"
 #include "platform/registry.h"
 
@@ -56,6 +57,7 @@ int runFlexoro(int argc, char** argv)
     storeWrites.reset();
     if (main.creationFailed()) return 1;
     main.setQuitOnClose(true);
+    if (quitAfterFirstPaintAsked(argc, argv)) quitAfterFirstPaint(&main);
     main.show();
     return app.exec();
 }

@@ -1,9 +1,12 @@
 #include "verbfiles/core/dataexchange.h"
 
+#include "language/textindex.h"
+
 #include "app/core/common.h"
 #include "app/core/datafilestore.h"
 #include "app/core/statfile.h"
 #include "language/strutil.h"
+#include "language/textindex.h"
 #include "app/core/trainingdata.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
@@ -685,28 +688,42 @@ TImportOutcome TImportData::importStatistics()
         // The lines are found through an index of their keys.
         int stop = at + 1;
         while (stop < stat.size() && !stat[stop].isEmpty() && !startsSection(stat[stop])) ++stop;
-        QHash<QString, qsizetype> byKey;   // an index into stat, or -1 - an index into added
+        // Keys are views into the lines; the stat lines change only after
+        // the last lookup.
+        TTextIndex byKey(stop - at + (from.second - from.first));   // an index into stat, or -1 - an index into added
         for (int k = stop - 1; k > at; --k) {
-            const int comma = int(stat[k].indexOf(QLatin1Char(',')));
-            if (comma >= 0) byKey.insert(stat[k].left(comma + 1), k);
+            const qsizetype comma = stat[k].indexOf(QLatin1Char(','));
+            if (comma < 0) continue;
+            const QStringView key = QStringView(stat[k]).left(comma + 1);
+            if (int* found = byKey.find(key)) *found = k;
+            else byKey.insert(key, k);
         }
-        QStringList added;
+        std::vector<int> replacedBy(size_t(stop - at), -1);   // the import line each stat line takes
+        std::vector<int> added;                              // import lines that join the section
         for (int i = from.first; i < from.second; ++i) {
             const QString& line = lines[i];
-            const int comma = int(line.indexOf(QLatin1Char(',')));
+            const qsizetype comma = line.indexOf(QLatin1Char(','));
             if (comma < 0) continue;
-            const QString key = line.left(comma + 1);
-            const auto found = byKey.constFind(key);
-            if (found == byKey.constEnd()) {
-                byKey.insert(key, -1 - added.size());
-                added << line;
+            const QStringView key = QStringView(line).left(comma + 1);
+            int* found = byKey.find(key);
+            if (!found) {
+                byKey.insert(key, -1 - int(added.size()));
+                added.push_back(i);
             } else if (*found >= 0) {
-                stat[*found] = line;
+                replacedBy[size_t(*found - at)] = i;
             } else {
-                added[-1 - *found] = line;
+                added[size_t(-1 - *found)] = i;
             }
         }
-        if (!added.isEmpty()) stat = stat.mid(0, stop) + added + stat.mid(stop);
+        for (size_t k = 0; k < replacedBy.size(); ++k)
+            if (replacedBy[k] >= 0) stat[at + int(k)] = lines[replacedBy[k]];
+        if (!added.empty()) {
+            QStringList joined = stat.mid(0, stop);
+            joined.reserve(stat.size() + qsizetype(added.size()));
+            for (int i : added) joined << lines[i];
+            joined << stat.mid(stop);
+            stat = std::move(joined);
+        }
     }
     const FileResult w = writeTextLines(StatFilePath, stat);
     if (!w.ok()) {

@@ -1,0 +1,64 @@
+#pragma once
+// A compact index from a text to a number, for the large line lists of the
+// data files. The keys are views the caller keeps alive; slots sit in one
+// array and carry part of the hash, so a lookup compares text only when the
+// hashes agree. Qt's node-based hash of QString keys grows slower than its
+// size on large sections (a cache miss per probe); this one does not.
+#include <QHashFunctions>
+#include <QStringView>
+
+#include <vector>
+
+class TTextIndex
+{
+public:
+    explicit TTextIndex(qsizetype expected)
+    {
+        size_t size = 16;
+        while (size < size_t(expected) * 2) size *= 2;
+        m_mask = size - 1;
+        m_slots.resize(size);
+    }
+    // The number stored under key, or nullptr.
+    int* find(QStringView key)
+    {
+        const size_t h = qHash(key);
+        const quint32 tag = quint32(h) | 1u;
+        for (size_t i = h & m_mask;; i = (i + 1) & m_mask) {
+            Slot& s = m_slots[i];
+            if (s.tag == 0) return nullptr;
+            if (s.tag == tag && s.key == key) return &s.value;
+        }
+    }
+    // Stores a key that is not in the index yet.
+    void insert(QStringView key, int value)
+    {
+        if (++m_count * 2 > m_slots.size()) grow();
+        place(key, value);
+    }
+
+private:
+    struct Slot {
+        quint32 tag = 0;   // 0: empty
+        int value = 0;
+        QStringView key;
+    };
+    void place(QStringView key, int value)
+    {
+        const size_t h = qHash(key);
+        size_t i = h & m_mask;
+        while (m_slots[i].tag != 0) i = (i + 1) & m_mask;
+        m_slots[i] = {quint32(h) | 1u, value, key};
+    }
+    void grow()
+    {
+        std::vector<Slot> old(m_slots.size() * 2);
+        old.swap(m_slots);
+        m_mask = m_slots.size() - 1;
+        for (const Slot& s : old)
+            if (s.tag != 0) place(s.key, s.value);
+    }
+    size_t m_mask = 0;
+    size_t m_count = 0;
+    std::vector<Slot> m_slots;
+};
