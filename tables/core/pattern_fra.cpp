@@ -30,7 +30,8 @@ void patternFra(const TConjugation& c, const TPatternRequest& rq, TPatternResult
             const QString s = c.reflexive ? funcReflexiveBefore(lgFra, particle + x.Stem, p) : x.Stem;
             const QString pron = funcGetPronoun(lgFra, s, m, p, rq.masculine);
             if (!I.isEmpty() && pron + s + E != I) {
-                ctx.irregular(p, pron + I);
+                // The pronoun elides by the irregular form itself: je vais, not j'vais.
+                ctx.irregular(p, funcGetPronoun(lgFra, I, m, p, rq.masculine) + I);
                 continue;
             }
             QString l = pron;

@@ -67,6 +67,16 @@ TEST_F(RomancePatternTest, FrenchLinesOfAVerbWithEn)
     const std::string gerondif = "en s'en + Participe Présent";
     EXPECT_EQ(lines(lgFra, "s'en aller", 4, 0),
               gerondif + "|" + gerondif + "|" + gerondif + "|" + gerondif + "|" + gerondif + "|" + gerondif);
+    // The subject pronoun of an irregular line elides by that line's form.
+    VerbLists[lgFra] = QStringList{QStringLiteral("aller")};
+    TPatternRequest rq;
+    rq.showIrregular = true;
+    TPatternResult r;
+    ASSERT_TRUE(funcBuildPattern(lgFra, rq, r));
+    EXPECT_EQ(r.lines[0].toStdString(), "je vais");
+    VerbLists[lgFra] = QStringList{QStringLiteral("avoir")};
+    ASSERT_TRUE(funcBuildPattern(lgFra, rq, r));
+    EXPECT_EQ(r.lines[0].toStdString(), "j'ai");
     // A reflexive verb without en keeps its lines.
     EXPECT_EQ(lines(lgFra, "se laver", 5, 0), "-|verb primitive + e-toi|-|verb primitive + ons-nous|verb primitive + ez-vous|-");
 }
