@@ -16,6 +16,7 @@ QString GerundFra;
 QString AuxiliaryFra;
 QString ComplementFra;
 bool ReflexiveFra = false;
+bool ReflexiveEnFra = false;
 bool DoubleFormsFra = true;
 TPersonForms ReflexivePronounsFra;
 std::array<QString, ModelVerbCountFra> ModelVerbsFra;
@@ -162,9 +163,6 @@ QStringView funcFormViewFra(TMode Mode, TTense Tense, TPerson Person)
 
 namespace {
 
-// The verb of the last conjugation begins with an h aspiré.
-bool lastVerbHAspire = false;
-
 bool isElidingVowel(QChar c)
 {
     switch (c.unicode()) {
@@ -177,38 +175,82 @@ bool isElidingVowel(QChar c)
     }
 }
 
+// The common verbs that begin with an h aspiré; their forms take "je",
+// "me", "te", "se" in full. haïr, hennir and honnir go like finir, the
+// others are -er verbs.
+const char* const hAspireVerbs[] = {
+    "hâbler", "hacher", "hachurer", "haïr", "haler", "hâler", "haleter", "handicaper", "hanter",
+    "happer", "haranguer", "harasser", "harceler", "harnacher", "harponner", "hasarder", "hâter",
+    "hausser", "haver", "héler", "hennir", "hérisser", "hérissonner", "herser", "heurter", "hiérarchiser",
+    "hisser", "hocher", "hongrer", "honnir", "hoqueter", "houblonner", "houer", "houspiller", "housser",
+    "hucher", "huer", "hululer", "hurler", "hutter", "hameçonner"};
+
+// A word without the accents and doubled l or t that tell the forms of one
+// stem apart (hèle, hélons; hoquette, hoquetons; haïs, hais).
+QString skeleton(QStringView word)
+{
+    QString out;
+    out.reserve(word.size());
+    for (QChar c : word) {
+        switch (c.unicode()) {
+        case u'à': case u'â': c = QLatin1Char('a'); break;
+        case u'é': case u'è': case u'ê': case u'ë': c = QLatin1Char('e'); break;
+        case u'î': case u'ï': c = QLatin1Char('i'); break;
+        default: break;
+        }
+        if ((c == QLatin1Char('l') || c == QLatin1Char('t')) && !out.isEmpty() && out.back() == c) continue;
+        out += c;
+    }
+    return out;
+}
+
+// The skeletons of every simple form and participle of the h-aspiré verbs.
+const QSet<QString>& hAspireForms()
+{
+    static const QSet<QString> forms = [] {
+        static const char* const er[] = {
+            "e", "es", "ent", "ons", "ez", "ais", "ait", "ions", "iez", "aient", "erai", "eras", "era", "erons",
+            "erez", "eront", "erais", "erait", "erions", "eriez", "eraient", "ai", "as", "a", "âmes", "âtes",
+            "èrent", "asse", "asses", "ât", "assions", "assiez", "assent", "ant", "é", "ée", "és", "ées"};
+        static const char* const finir[] = {
+            "is", "it", "issons", "issez", "issent", "issais", "issait", "issions", "issiez", "issaient", "isse",
+            "isses", "irai", "iras", "ira", "irons", "irez", "iront", "irais", "irait", "irions", "iriez",
+            "iraient", "îmes", "îtes", "irent", "ît", "issant", "i", "ie", "is", "ies"};
+        QSet<QString> s;
+        for (const char* v : hAspireVerbs) {
+            const QString verb = QString::fromUtf8(v);
+            const QString stem = skeleton(QStringView(verb).chopped(2));
+            auto add = [&](const auto& endings) {
+                for (const char* e : endings) s.insert(stem + skeleton(QString::fromUtf8(e)));
+            };
+            if (verb.endsWith(QLatin1String("er"))) add(er);
+            else add(finir);
+        }
+        return s;
+    }();
+    return forms;
+}
+
+// Whether a form begins with an h aspiré: its first word is a form of one
+// of those verbs (hais, hâte, hurlant), whatever verb was conjugated last.
+bool beginsWithHAspire(QStringView form)
+{
+    if (form.isEmpty() || form[0] != QLatin1Char('h')) return false;
+    qsizetype end = 0;
+    while (end < form.size() && form[end] != QLatin1Char(' ') && form[end] != QLatin1Char('-')) ++end;
+    return hAspireForms().contains(skeleton(form.left(end)));
+}
+
 // A form elides the pronoun before it: it begins with a vowel, or with an h
 // muet followed by a vowel.
 bool elides(const QString& form)
 {
     if (form.isEmpty()) return false;
     if (isElidingVowel(form[0])) return true;
-    return form[0] == QLatin1Char('h') && form.size() >= 2 && isElidingVowel(form[1]) && !lastVerbHAspire;
+    return form[0] == QLatin1Char('h') && form.size() >= 2 && isElidingVowel(form[1]) && !beginsWithHAspire(form);
 }
 
 } // namespace
-
-// The common verbs that begin with an h aspiré; their forms take "je",
-// "me", "te", "se" in full.
-bool funcHAspireFra(const QString& Verb)
-{
-    static const QSet<QString> verbs = [] {
-        QSet<QString> s;
-        for (const char* v :
-             {"hâbler", "hacher", "hachurer", "haïr", "haler", "hâler", "haleter", "handicaper", "hanter",
-              "happer", "haranguer", "harasser", "harceler", "harnacher", "harponner", "hasarder", "hâter",
-              "hausser", "haver", "héler", "hennir", "hérisser", "hérissonner", "herser", "heurter", "hiérarchiser",
-              "hisser", "hocher", "hongrer", "honnir", "hoqueter", "houblonner", "houer", "houspiller", "housser",
-              "hucher", "huer", "hululer", "hurler", "hutter", "hameçonner"})
-            s.insert(QString::fromUtf8(v));
-        return s;
-    }();
-    return !Verb.isEmpty() && Verb[0] == QLatin1Char('h') && verbs.contains(Verb);
-}
-
-namespace fra {
-void setLastVerbHAspire(bool value) { lastVerbHAspire = value; }
-} // namespace fra
 
 QString funcGetPronounFra(const QString& Form, TMode Mode, TPerson Person, bool Masculine)
 {
@@ -296,6 +338,8 @@ static void fillResultFra(TConjugation& r)
 {
     r.forms = FormsFra;
     r.reflexive = ReflexiveFra;
+    if (ReflexiveEnFra) r.reflexiveParticle = QStringLiteral("en");
+    else r.reflexiveParticle.clear();
     r.auxiliary = AuxiliaryFra;
     r.presentParticiple = PresentParticipleFra;
     r.pastParticiple = PastParticipleFra[0];

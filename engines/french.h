@@ -34,6 +34,9 @@ extern QString GerundFra;
 extern QString AuxiliaryFra;          // "avoir", "être" or "avoir/être"
 extern QString ComplementFra;         // the words after the verb ("faim" of "avoir faim")
 extern bool ReflexiveFra;
+// The reflexive verb takes "en" after its pronoun (s'en aller: je m'en vais,
+// va-t'en).
+extern bool ReflexiveEnFra;
 // Whether a form of the last conjugation may hold a double form "A / B"
 // (true while unknown); the accessors expand only then.
 extern bool DoubleFormsFra;
@@ -79,7 +82,3 @@ QString funcIrregularEndingsFra(const QString& Stem, const QString& Verb);
 
 void procFillVerbExtensionFra(const QString& Stem);
 void procFillVerbExtensionFormsFra();
-
-// Whether the verb begins with an h aspiré ("haïr", "hurler"): no elision
-// before its forms ("je hais", "je me hâte").
-bool funcHAspireFra(const QString& Verb);

@@ -240,6 +240,14 @@ void compoundTenses(bool withEtre, bool passive)
     }
 }
 
+// The form with its reflexive pronoun, and "en" between them for a verb
+// such as s'en aller (m'en vais, nous en allons).
+QString reflexiveForm(const QString& form, TPerson person)
+{
+    if (!ReflexiveEnFra) return funcAddReflexivePronounFra(form, person);
+    return funcAddReflexivePronounFra(QStringLiteral("en ") + form, person);
+}
+
 void appendComplement(QString& form, bool evenDash)
 {
     if (!evenDash && form == dash()) return;
@@ -271,6 +279,7 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
     const QString inputVerb = verb;
     for (QString& r : ReflexivePronounsFra) kit::empty(r);
     ReflexiveFra = false;
+    ReflexiveEnFra = false;
 
     // 4-5: "se "/"s'" and the complement.
     if (verb.startsWith(QLatin1String("se "))) {
@@ -279,6 +288,11 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
     } else if (verb.startsWith(QLatin1String("s'"))) {
         ReflexiveFra = true;
         verb = kit::trimmed(QStringView(verb).mid(2)).toString();
+    }
+    // s'en aller: "en" stands between the reflexive pronoun and each form.
+    if (ReflexiveFra && verb.startsWith(QLatin1String("en "))) {
+        ReflexiveEnFra = true;
+        verb = kit::trimmed(QStringView(verb).mid(3)).toString();
     }
     kit::empty(ComplementFra);
     if (const qsizetype blank = verb.indexOf(QLatin1Char(' ')); blank >= 0) {
@@ -292,7 +306,6 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
     const qsizetype endingLength = infinitive.endsWith(QLatin1String("oir")) ? 3 : qMin<qsizetype>(2, infinitive.size());
     const QString ending = infinitive.right(endingLength);
     const QString stem = infinitive.left(infinitive.size() - endingLength);
-    fra::setLastVerbHAspire(funcHAspireFra(infinitive));
 
     // 8-9.
     kit::PassiveGuard passiveGuard;
@@ -392,7 +405,7 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
         for (int slot : simpleSlots)
             for (int p = 0; p < PersonCount; ++p) {
                 QString& form = FormsFra[slot][p];
-                if (form != dash() && !form.isEmpty()) form = funcAddReflexivePronounFra(form, p);
+                if (form != dash() && !form.isEmpty()) form = reflexiveForm(form, p);
             }
 
     // 19.
@@ -418,16 +431,21 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
         for (int slot : compoundSlots)
             for (int p = 0; p < PersonCount; ++p) {
                 QString& form = FormsFra[slot][p];
-                if (form != dash()) form = funcAddReflexivePronounFra(form, p);
+                if (form != dash()) form = reflexiveForm(form, p);
             }
+        // lave-toi, lavons-nous, lavez-vous; va-t'en, allons-nous-en, allez-vous-en
         TPersonForms& imperative = FormsFra[sfImperatif];
-        if (imperative[1] != dash()) imperative[1] += QStringLiteral("-toi");
-        if (imperative[3] != dash()) imperative[3] = kit::trimmed(QString(imperative[3] + QStringLiteral("-nous"))).toString();
-        if (imperative[4] != dash()) imperative[4] = kit::trimmed(QString(imperative[4] + QStringLiteral("-vous"))).toString();
-        // se lavant, s'appelant (the pronoun elides as before any other form)
-        if (PresentParticipleFra != dash()) PresentParticipleFra = funcAddReflexivePronounFra(PresentParticipleFra, 2);
-        PastParticipleFra[0] = QStringLiteral("s'étant ") + PastParticipleFra[0];
-        PastParticipleFra[1] = QStringLiteral("s'étant ") + PastParticipleFra[1];
+        const bool en = ReflexiveEnFra;
+        if (imperative[1] != dash()) imperative[1] += en ? QStringLiteral("-t'en") : QStringLiteral("-toi");
+        if (imperative[3] != dash())
+            imperative[3] = kit::trimmed(QString(imperative[3] + (en ? QStringLiteral("-nous-en") : QStringLiteral("-nous")))).toString();
+        if (imperative[4] != dash())
+            imperative[4] = kit::trimmed(QString(imperative[4] + (en ? QStringLiteral("-vous-en") : QStringLiteral("-vous")))).toString();
+        // se lavant, s'appelant (the pronoun elides as before any other form), s'en allant
+        if (PresentParticipleFra != dash()) PresentParticipleFra = reflexiveForm(PresentParticipleFra, 2);
+        const QString etant = en ? QStringLiteral("s'en étant ") : QStringLiteral("s'étant ");
+        PastParticipleFra[0] = etant + PastParticipleFra[0];
+        PastParticipleFra[1] = etant + PastParticipleFra[1];
         if (PresentParticipleFra != dash()) set(GerundFra, {u"en ", PresentParticipleFra});
     }
 

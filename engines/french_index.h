@@ -27,7 +27,4 @@ constexpr romance::TNonFiniteMask PastParticipleBit = 1u << 1;
 // The non-finite cells the irregular pass of the last conjugation wrote.
 extern romance::TNonFiniteMask PassWroteFra;
 
-// Whether the verb of the current conjugation begins with an h aspiré.
-void setLastVerbHAspire(bool value);
-
 } // namespace fra

@@ -81,9 +81,11 @@ void procFillVerbExtensionFormsFra()
         for (int p = 0; p < PersonCount; ++p) {
             for (const Cell& c : simpleCells) set(ve.Endings[c.mode][c.tense][p], {kit::auxiliaryPart(FormsFra[c.slot][p])});
             for (const Cell& c : compoundCells) set(ve.Endings[c.mode][c.tense][p], {kit::auxiliaryPart(FormsFra[c.slot][p])});
-            copy(ve.Endings[3][0][p], PresentParticipleFra);
-            copy(ve.Endings[3][1][p], PastParticipleFra[0]);
-            copy(ve.Endings[4][0][p], GerundFra);
+            // étant, été, en étant: the participles and the gérondif keep
+            // only their auxiliary part, as the personal forms do.
+            set(ve.Endings[3][0][p], {kit::auxiliaryPart(PresentParticipleFra)});
+            set(ve.Endings[3][1][p], {kit::auxiliaryPart(PastParticipleFra[0])});
+            set(ve.Endings[4][0][p], {kit::auxiliaryPart(GerundFra)});
         }
         return;
     }

@@ -18,6 +18,8 @@ std::array<QString, 2> CompoundGerundIta;
 QString AuxiliaryIta;
 bool ReflexiveIta = false;
 bool PronominalNeIta = false;
+bool PronominalLaIta = false;
+bool PronominalCiIta = false;
 QString ComplementIta;
 std::array<QString, ModelVerbCountIta> ModelVerbsIta;
 std::array<QString, ModelEndingCountIta> ModelEndingsIta;
@@ -142,8 +144,11 @@ QString funcEncliticIta(TPerson Person)
                                                QStringLiteral("ci"), QStringLiteral("vi"), QStringLiteral("si")};
     static const QString withNe[PersonCount] = {QString(), QStringLiteral("tene"), QStringLiteral("sene"),
                                                 QStringLiteral("cene"), QStringLiteral("vene"), QStringLiteral("sene")};
+    static const QString withLa[PersonCount] = {QString(), QStringLiteral("tela"), QStringLiteral("sela"),
+                                                QStringLiteral("cela"), QStringLiteral("vela"), QStringLiteral("sela")};
     if (Person < 0 || Person >= PersonCount) return QString();
-    return (PronominalNeIta ? withNe : plain)[Person];
+    if (PronominalCiIta) return Person == 0 ? QString() : QStringLiteral("cela");
+    return (PronominalNeIta ? withNe : PronominalLaIta ? withLa : plain)[Person];
 }
 
 QString funcGetPronounIta(const QString&, TMode Mode, TPerson Person, bool Masculine)
@@ -200,6 +205,9 @@ static void fillResultIta(TConjugation& r)
     r.forms = FormsIta;
     r.reflexive = ReflexiveIta;
     r.reflexivePronouns = ReflexivePronounsIta;
+    if (PronominalNeIta) r.reflexiveParticle = QStringLiteral("ne");
+    else if (PronominalLaIta) r.reflexiveParticle = QStringLiteral("la");
+    else r.reflexiveParticle.clear();
     r.auxiliary = AuxiliaryIta;
     r.presentParticiple = PresentParticipleIta;
     r.pastParticiple = PastParticipleIta[0];

@@ -38,6 +38,11 @@ extern std::array<QString, 2> CompoundGerundIta;      // "avendo " / "essendo " 
 extern QString AuxiliaryIta;                 // "avere", "essere" or "avere/essere"
 extern bool ReflexiveIta;
 extern bool PronominalNeIta;                 // a reflexive verb on -rsene: "me ne", "te ne", ...
+// A verb on -rsela (cavarsela: me la cavo) or -rcela (farcela: ce la faccio):
+// "la" follows the pronoun and the participle agrees with it (me la sono
+// cavata, ce l'ho fatta).
+extern bool PronominalLaIta;
+extern bool PronominalCiIta;                 // -rcela: not reflexive, "ce la" in every person
 extern QString ComplementIta;                // the words after the verb ("via" of "andare via")
 
 constexpr int ModelVerbCountIta = 45;

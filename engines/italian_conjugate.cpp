@@ -223,6 +223,18 @@ void agreeParticiple(bool masculine)
 {
     QString& sg = PastParticipleIta[0];
     QString& pl = PastParticipleIta[1];
+    if (PronominalLaIta) {
+        // The participle agrees with la, whoever the subject: ce la siamo cavata.
+        const QString source = sg;
+        QStringView a, b;
+        splitDouble(source, a, b);
+        const QStringView aStem = a.left(qMax<qsizetype>(0, a.size() - 1));
+        const QStringView bStem = b.left(qMax<qsizetype>(0, b.size() - 1));
+        if (b.isEmpty()) set(sg, {aStem, u"a"});
+        else set(sg, {aStem, u"a / ", bStem, u"a"});
+        pl = sg;
+        return;
+    }
     if (AuxiliaryIta != QLatin1String("essere")) {
         if (pl != sg) pl = sg;
         return;
@@ -321,6 +333,12 @@ void attachEnclitic(QString& form, QStringView pronoun)
     appendToHalves(form, pronoun);
 }
 
+// la is elided before a form that begins with a vowel or h.
+bool elidesLa(const QString& form)
+{
+    return !form.isEmpty() && (kit::isOneOf(form[0], "aeiouh") || form[0] == QChar(u'è') || form[0] == QChar(u'é'));
+}
+
 // The pronouns before the finite forms (mi lavo; me ne vado, se n'è andato),
 // attached to the imperative of tu, noi and voi (lavati, vattene,
 // andiamocene) and to the gerund and participles (lavandosi, andatosene).
@@ -330,9 +348,11 @@ void addReflexivePronouns()
         for (int p = 0; p < PersonCount; ++p) {
             QString& cell = FormsIta[slot][p];
             if (cell == dash()) continue;
-            // ne is elided before è: se n'è andato.
+            // ne is elided before è: se n'è andato; la before every vowel and
+            // h: ce l'ho fatta, se l'è cavata.
             if (PronominalNeIta && cell.startsWith(u"è "))
                 cell.replace(0, 2, ReflexivePronounsIta[p].chopped(1) + QStringLiteral("'è "));
+            else if (PronominalLaIta && elidesLa(cell)) cell.prepend(ReflexivePronounsIta[p].chopped(1) + QLatin1Char('\''));
             else cell.prepend(ReflexivePronounsIta[p] + QLatin1Char(' '));
         }
     TPersonForms& imp = FormsIta[slImperativo];
@@ -405,8 +425,21 @@ bool funcConjugateIta(const QString& Verb, bool ShowErrors, bool ShowHints, bool
                                        QStringLiteral("ci"), QStringLiteral("vi"), QStringLiteral("si")};
     static const TPersonForms pronounsWithNe{QStringLiteral("me ne"), QStringLiteral("te ne"), QStringLiteral("se ne"),
                                              QStringLiteral("ce ne"), QStringLiteral("ve ne"), QStringLiteral("se ne")};
-    ReflexivePronounsIta = PronominalNeIta ? pronounsWithNe : pronouns;
-    const QString reflexive = PronominalNeIta ? verb.chopped(4) + QStringLiteral("si") : verb;
+    // cavarsela (me la cavo) is analysed as cavarsi; farcela (ce la faccio),
+    // which is not reflexive, as fare.
+    PronominalCiIta = verb.size() > 5 && verb.endsWith(QLatin1String("rcela"));
+    PronominalLaIta = PronominalCiIta || (verb.size() > 5 && verb.endsWith(QLatin1String("rsela")));
+    static const TPersonForms pronounsWithLa{QStringLiteral("me la"), QStringLiteral("te la"), QStringLiteral("se la"),
+                                             QStringLiteral("ce la"), QStringLiteral("ve la"), QStringLiteral("se la")};
+    static const TPersonForms pronounsCeLa{QStringLiteral("ce la"), QStringLiteral("ce la"), QStringLiteral("ce la"),
+                                           QStringLiteral("ce la"), QStringLiteral("ce la"), QStringLiteral("ce la")};
+    ReflexivePronounsIta = PronominalNeIta ? pronounsWithNe
+                           : PronominalCiIta ? pronounsCeLa
+                           : PronominalLaIta ? pronounsWithLa
+                                             : pronouns;
+    const QString reflexive = PronominalCiIta                    ? verb.chopped(4) + QStringLiteral("e")
+                              : PronominalNeIta || PronominalLaIta ? verb.chopped(4) + QStringLiteral("si")
+                                                                   : verb;
 
     // Ending and stem; a word too short for its ending has no stem to
     // conjugate and is refused.
@@ -425,8 +458,8 @@ bool funcConjugateIta(const QString& Verb, bool ShowErrors, bool ShowHints, bool
             ending = beforeRsi.right(1) + QStringLiteral("re");
         }
     } else if (!tooShort) {
-        stem = verb.left(verb.size() - 3);
-        ending = verb.right(3);
+        stem = reflexive.left(reflexive.size() - 3);
+        ending = reflexive.right(3);
     }
     const QString base = tooShort ? verb : stem + ending;
 
@@ -435,6 +468,8 @@ bool funcConjugateIta(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         if (ShowHints) kit::showReflexivePassive(messageWords, whole);
         BuildPassive = false;
     }
+    // farcela has no passive either: its active forms are built.
+    if (PronominalCiIta) BuildPassive = false;
     if (ReflexiveIta || BuildPassive) AuxiliaryIta = QStringLiteral("essere");
     else AuxiliaryIta = funcGetAuxiliaryIta(base);
 
@@ -488,7 +523,7 @@ bool funcConjugateIta(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     if (fillPattern) procFillVerbExtensionFormsIta();
     // A verb without participle (solere) keeps its pronouns and complement
     // on the forms it has.
-    if (ReflexiveIta) addReflexivePronouns();
+    if (ReflexiveIta || PronominalCiIta) addReflexivePronouns();
     if (!ComplementIta.isEmpty()) addComplement();
     return true;
 }

@@ -14,7 +14,9 @@ namespace por {
 
 void writeForm(int slot, int person, QStringView stem, QStringView text)
 {
-    iberian::put(FormsPor[slot], MarkRowPor[slot], person, stem, text);
+    // A form the verb lacks is "-", without a mark.
+    if (text == QStringView(u"-")) kit::set(FormsPor[slot][person], {u"-"});
+    else iberian::put(FormsPor[slot], MarkRowPor[slot], person, stem, text);
 }
 
 void writeRows(const TRows& rows, QStringView stem)
@@ -57,6 +59,7 @@ struct TVerbModel {
     TRows rows;
     const char16_t* participle = nullptr;
     bool keepsSearching = false;   // cobrir: only the participle, the other passes still run
+    const char16_t* model = nullptr;   // the model verb it is named after, when not itself
 };
 
 const std::vector<TVerbModel>& verbModels()
@@ -117,6 +120,17 @@ const std::vector<TVerbModel>& verbModels()
           {CIMPF, wAlways, {u"houvesse", u"houvesses", u"houvesse", u"houvéssemos", u"houvésseis", u"houvessem"}},
           {CFUT, wAlways, {u"houver", u"houveres", u"houver", u"houvermos", u"houverdes", u"houverem"}},
           {IMPER, wAlways, {_, u"há", u"haja", u"hajamos", _, u"hajam"}}}},
+        // reaver has the forms of haver that keep the v (reavemos, reouve,
+        // reouvesse); the others do not exist, the present subjunctive none.
+        {u"reaver",
+         {{PRES, wAlways, {u"-", u"-", u"-", _, _, u"-"}},
+          {PERF, wAlways, {u"reouve", u"reouveste", u"reouve", u"reouvemos", u"reouvestes", u"reouveram"}},
+          {MQP, wAlways, {u"reouvera", u"reouveras", u"reouvera", u"reouvéramos", u"reouvéreis", u"reouveram"}},
+          {CPRES, wAlways, {u"-", u"-", u"-", u"-", u"-", u"-"}},
+          {CIMPF, wAlways, {u"reouvesse", u"reouvesses", u"reouvesse", u"reouvéssemos", u"reouvésseis", u"reouvessem"}},
+          {CFUT, wAlways, {u"reouver", u"reouveres", u"reouver", u"reouvermos", u"reouverdes", u"reouverem"}},
+          {IMPER, wAlways, {_, u"-", u"-", u"-", _, u"-"}}},
+         nullptr, false, u"haver"},
         {u"ir",
          {{PRES, wAlways, {u"vou", u"vais", u"vai", u"vamos", u"ides", u"vão"}},
           {PERF, wAlways, {u"fui", u"foste", u"foi", u"fomos", u"fostes", u"foram"}},
@@ -581,6 +595,7 @@ QString funcIrregularFormsPor(const QString&, const QString& Verb)
         writeRows(m.rows, prefix);
         if (m.participle) writeParticiple(prefix, m.participle);
         if (m.keepsSearching) return kit::dash();
+        if (m.model) return QString::fromUtf16(m.model);
         return prefix.isEmpty() ? Verb : QString::fromUtf16(m.verb);
     }
     return kit::dash();

@@ -96,6 +96,7 @@ struct TConjugation {
     bool modalVerb = false;       // German, Dutch
     bool reflexive = false;
     TPersonForms reflexivePronouns;   // German, Dutch, English, Italian, Portuguese, Spanish
+    QString reflexiveParticle;    // French: "en" between the reflexive pronoun and the form (je m'en vais)
     QString auxiliary;            // the perfect auxiliary (German, Dutch, French, Italian)
     std::array<QString, 3> principalParts;   // German, Dutch, English
     QString presentParticiple;

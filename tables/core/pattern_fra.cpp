@@ -14,6 +14,9 @@ void patternFra(const TConjugation& c, const TPatternRequest& rq, TPatternResult
     const bool simple = (m == 0 && t <= 3) || is(1, 0) || is(1, 1) || is(2, 0);
     const bool compound = (m == 0 && t >= 4 && t <= 7) || is(1, 2) || is(1, 3) || is(2, 1);
     const QString stem = UiTexts.VerbStem;
+    // s'en aller: "en" follows the reflexive pronoun (je m'en vais, va-t'en).
+    const bool en = c.reflexive && !c.reflexiveParticle.isEmpty();
+    const QString particle = en ? c.reflexiveParticle + QLatin1Char(' ') : QString();
     for (int p = 0; p < PersonCount; ++p) {
         const QString& E = x.Endings[m][t][p];
         const QString& I = x.IrregularForms[m][t][p];
@@ -24,10 +27,11 @@ void patternFra(const TConjugation& c, const TPatternRequest& rq, TPatternResult
             continue;
         }
         if (simple) {
-            const QString s = c.reflexive ? funcReflexiveBefore(lgFra, x.Stem, p) : x.Stem;
+            const QString s = c.reflexive ? funcReflexiveBefore(lgFra, particle + x.Stem, p) : x.Stem;
             const QString pron = funcGetPronoun(lgFra, s, m, p, rq.masculine);
             if (!I.isEmpty() && pron + s + E != I) {
-                ctx.irregular(p, pron + I);
+                // The pronoun elides by the irregular form itself: je vais, not j'vais.
+                ctx.irregular(p, funcGetPronoun(lgFra, I, m, p, rq.masculine) + I);
                 continue;
             }
             QString l = pron;
@@ -39,14 +43,17 @@ void patternFra(const TConjugation& c, const TPatternRequest& rq, TPatternResult
             if (l.endsWith(QLatin1Char('\''))) l += QLatin1Char(' ');
             line = l + QStringLiteral("+ ") + stem + QStringLiteral(" + ") + E;
         } else if (compound) {
-            const QString a = c.reflexive ? funcReflexiveBefore(lgFra, E, p) : E;
+            const QString a = c.reflexive ? funcReflexiveBefore(lgFra, particle + E, p) : E;
             line = funcGetPronoun(lgFra, a, m, p, rq.masculine) + a + QStringLiteral("+ Participe Passé");
         } else if (m == 3) {
             if (!I.isEmpty() && x.Stem + E != I) ctx.irregular(p, I);
             else line = stem + QStringLiteral(" + ") + E;
-            if (c.reflexive) line = (t == 0 ? QStringLiteral("se ") : QStringLiteral("s'étant ")) + line;
+            if (en) line = (t == 0 ? QStringLiteral("s'en ") : QStringLiteral("s'en étant ")) + line;
+            else if (c.reflexive) line = (t == 0 ? QStringLiteral("se ") : QStringLiteral("s'étant ")) + line;
         } else if (m == 4) {
-            line = c.reflexive ? QStringLiteral("en se + Participe Présent") : QStringLiteral("en + Participe Présent");
+            line = en            ? QStringLiteral("en s'en + Participe Présent")
+                   : c.reflexive ? QStringLiteral("en se + Participe Présent")
+                                 : QStringLiteral("en + Participe Présent");
         } else if (m == 5) {
             if (p == 0 || p == 2 || p == 5) {
                 line = QStringLiteral("-");
@@ -54,7 +61,9 @@ void patternFra(const TConjugation& c, const TPatternRequest& rq, TPatternResult
             }
             if (!I.isEmpty() && x.Stem + E != I) ctx.irregular(p, I);
             else line = stem + QStringLiteral(" + ") + E;
-            if (c.reflexive && line != QLatin1String("-"))
+            if (en && line != QLatin1String("-"))
+                line += p == 1 ? QStringLiteral("-t'en") : p == 3 ? QStringLiteral("-nous-en") : QStringLiteral("-vous-en");
+            else if (c.reflexive && line != QLatin1String("-"))
                 line += p == 1 ? QStringLiteral("-toi") : p == 3 ? QStringLiteral("-nous") : QStringLiteral("-vous");
         }
     }

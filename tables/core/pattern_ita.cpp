@@ -14,6 +14,8 @@ void patternIta(const TConjugation& c, const TPatternRequest& rq, TPatternResult
     const bool simple = (m == 0 && t <= 3) || is(1, 0) || is(1, 1) || is(2, 0) || is(3, 0) || is(3, 1) || is(4, 0);
     const bool compound = (m == 0 && t >= 4 && t <= 7) || is(1, 2) || is(1, 3) || is(2, 1) || is(4, 1);
     const QString stem = UiTexts.VerbStem;
+    // farcela is not reflexive but takes its pronouns as the reflexive verbs do.
+    const bool clitics = c.reflexive || !c.reflexiveParticle.isEmpty();
     for (int p = 0; p < PersonCount; ++p) {
         const QString& E = x.Endings[m][t][p];
         const QString& I = x.IrregularForms[m][t][p];
@@ -32,7 +34,7 @@ void patternIta(const TConjugation& c, const TPatternRequest& rq, TPatternResult
             }
             if (irregularCell) ctx.irregular(p, I);
             else line = stem + QStringLiteral(" + ") + E;
-            if (c.reflexive) {
+            if (clitics) {
                 if (line != QLatin1String("-")) {
                     if (p == 2 || p == 5) line = c.reflexivePronouns[p].trimmed() + QStringLiteral(" + ") + line;
                     else line += funcEnclitic(lgIta, p);
@@ -43,15 +45,15 @@ void patternIta(const TConjugation& c, const TPatternRequest& rq, TPatternResult
         } else if (simple) {
             if (irregularCell) ctx.irregular(p, I);
             else line = stem + QStringLiteral(" + ") + E;
-            if (c.reflexive && line != QLatin1String("-")) {
+            if (clitics && line != QLatin1String("-")) {
                 if (m == 3 || m == 4) line += funcEnclitic(lgIta, 2);
                 else line = rp + QStringLiteral(" + ") + line;
             }
             line = pron + line;
         } else if (compound) {
             if (E.isEmpty()) line = QStringLiteral("-");
-            else if (c.reflexive && m == 4) line = E.trimmed() + funcEnclitic(lgIta, 2) + QStringLiteral(" + Participio Passato");
-            else if (c.reflexive) line = rp + QStringLiteral(" + ") + E + QStringLiteral("+ Participio Passato");
+            else if (clitics && m == 4) line = E.trimmed() + funcEnclitic(lgIta, 2) + QStringLiteral(" + Participio Passato");
+            else if (clitics) line = rp + QStringLiteral(" + ") + E + QStringLiteral("+ Participio Passato");
             else line = E + QStringLiteral("+ Participio Passato");
             if (line != QLatin1String("-")) line = pron + line;
         }
