@@ -55,6 +55,13 @@ QString lowerAnsi(const QString& s)
     return r;
 }
 
+void lowerAnsiTo(QStringView s, QString& out)
+{
+    out.resize(s.size());
+    QChar* to = out.data();
+    for (QChar c : s) *to++ = lowerAnsiChar(c);
+}
+
 QString upperAnsi(const QString& s)
 {
     QString r = s;

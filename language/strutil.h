@@ -11,6 +11,7 @@ namespace str {
 QString lower(const QString& s);        // A-Z -> a-z only
 QString upper(const QString& s);        // a-z -> A-Z only
 QString lowerAnsi(const QString& s);    // every Windows-1252 letter
+void lowerAnsiTo(QStringView s, QString& out);   // the same into a buffer kept across calls
 QString upperAnsi(const QString& s);
 int compareAnsi(const QString& a, const QString& b);       // case-insensitive, locale-like
 bool sameAnsi(const QString& a, const QString& b);

@@ -5,6 +5,7 @@
 #include "app/core/startup.h"
 #include "app/core/statsection.h"
 #include "language/strutil.h"
+#include "language/textindex.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
@@ -191,15 +192,24 @@ bool funcLoadStatistics(const QString& FileName, const QString& Language, bool A
     if (header >= 0) {
         const int end = statSectionEnd(lines, header);
         // The first row of each verb without regard to case, as
-        // str::indexOfAnsi finds it, looked up once per entry.
-        QHash<QString, int> rowOf;
-        rowOf.reserve(TrainingVerbs.size());
-        for (int r = int(TrainingVerbs.size()) - 1; r >= 0; --r) rowOf.insert(str::lowerAnsi(TrainingVerbs[r]), r);
-        QString verb, counter;
+        // str::indexOfAnsi finds it, looked up once per entry; an entry's
+        // verb is lowered into one buffer, and only the entries of the set
+        // are copied out of their lines.
+        QStringList loweredVerbs;
+        loweredVerbs.reserve(TrainingVerbs.size());
+        for (const QString& v : TrainingVerbs) loweredVerbs << str::lowerAnsi(v);
+        TTextIndex rowOf(loweredVerbs.size());
+        for (int r = 0; r < loweredVerbs.size(); ++r)
+            if (!rowOf.find(loweredVerbs[r])) rowOf.insert(loweredVerbs[r], r);
+        QString lowered, verb, counter;
         for (int i = header + 1; i < end; ++i) {
-            if (!statEntryOf(lines[i], &verb, &counter)) continue;
-            const int row = rowOf.value(str::lowerAnsi(verb), -1);
-            if (row < 0) continue;
+            const qsizetype comma = lines[i].indexOf(QLatin1Char(','));
+            if (comma < 0) continue;
+            str::lowerAnsiTo(str::trim(QStringView(lines[i]).left(comma)), lowered);
+            const int* found = rowOf.find(lowered);
+            if (!found) continue;
+            const int row = *found;
+            statEntryOf(lines[i], &verb, &counter);
             bool isNumber = false;
             const int flags = row < TrainingVerbFlags.size() ? TrainingVerbFlags[row].toInt(&isNumber) : 0;
             if (!isNumber || !flagsPassFilters(flags)) continue;
