@@ -116,16 +116,25 @@ bool unlistedLoanEren(const QString& infinitive, const QString& rest, int minSyl
 // lists of -eren verbs merely begins like a prefix: incasseren, insinueren,
 // interveniëren and platineren keep their in- and plat-, while afstuderen
 // (studeren) and inleveren (leveren, written like a native verb) are split.
-// A particle written with a vowel pair of a native word begins no loan
-// verb, so a loan verb of three syllables or more behind it is split off
-// all the same (uitproduceren, doorfactureren, uitdiscussiëren); a shorter
-// one is a loan only when the lists name it (studeren), as its long e needs
-// the lists anyway (voortoveren is voor + toveren). inter- is a loan prefix
-// of its own, not in- before a verb (internetten, internetbankieren; but
-// interen: ik teer in).
+// A particle that no Latin or French word begins with (written with a vowel
+// pair of a native word, beginning with w, or of two syllables ending in a
+// consonant: uit, door, mee, weg, terug) stands before a loan verb of three
+// syllables or more all the same (uitproduceren, doorfactureren,
+// uitdiscussiëren, wegpromoveren); a shorter one is a loan only when the
+// lists name it (studeren), as its long e needs the lists anyway
+// (voortoveren is voor + toveren). inter- is a loan prefix of its own, not
+// in- before a verb (internetten, internetbankieren; but interen: ik teer
+// in).
+bool beginsNoLoanWord(QStringView particle)
+{
+    if (particle.isEmpty()) return false;
+    if (hasNativeVowelPair(particle, false) || particle[0] == QLatin1Char('w')) return true;
+    return funcCountVowelGroupsDut(particle.toString()) >= 2 && !funcIsVowelDut(particle.back());
+}
+
 bool onlyLooksPrefixed(const QString& infinitive, QStringView particle, const QString& rest)
 {
-    if (hasNativeVowelPair(particle, false) && funcCountVowelGroupsDut(rest) >= 3) return false;
+    if (beginsNoLoanWord(particle) && funcCountVowelGroupsDut(rest) >= 3) return false;
     if (particle == u"in" && rest.startsWith(QLatin1String("ter")) && funcCountVowelGroupsDut(rest) > 1) return true;
     return rest.size() >= 4 && unlistedLoanEren(infinitive, rest, 2);
 }

@@ -48,6 +48,12 @@ const Parts falseParticles[] = {
     {"overrulen", "overrule", "overrulede / overruleden", "heeft overruled"},
     {"mountainbiken", "mountainbike", "mountainbikete / mountainbiketen", "heeft gemountainbiket"},
     {"speeddaten", "speeddate", "speeddatete / speeddateten", "heeft gespeeddatet"},
+    // compounds of a verb made from a noun or adjective
+    {"doodverven", "doodverf", "doodverfde / doodverfden", "heeft gedoodverfd"},
+    {"nachtbraken", "nachtbraak", "nachtbraakte / nachtbraakten", "heeft genachtbraakt"},
+    {"volmachtigen", "volmachtig", "volmachtigde / volmachtigden", "heeft gevolmachtigd"},
+    {"toernooien", "toernooi", "toernooide / toernooiden", "heeft getoernooid"},
+    {"vrijbuiten", "vrijbuit", "vrijbuitte / vrijbuitten", "heeft gevrijbuit"},
     // in- before a verb
     {"interen", "teer in", "teerde / teerden in", "heeft ingeteerd"},
     {"intekenen", "teken in", "tekende / tekenden in", "heeft ingetekend"},
@@ -67,6 +73,8 @@ const Parts particleBeforeUnlistedVerb[] = {
     {"doorfactureren", "factureer door", "factureerde / factureerden door", "heeft doorgefactureerd"},
     {"voorselecteren", "selecteer voor", "selecteerde / selecteerden voor", "heeft voorgeselecteerd"},
     {"meediscussiëren", "discussieer mee", "discussieerde / discussieerden mee", "heeft meegediscussieerd"},
+    {"wegpromoveren", "promoveer weg", "promoveerde / promoveerden weg", "heeft weggepromoveerd"},
+    {"terugtransformeren", "transformeer terug", "transformeerde / transformeerden terug", "heeft teruggetransformeerd"},
     // loan verbs that only begin like in-, plat-, auto-
     {"incasseren", "incasseer", "incasseerde / incasseerden", "heeft geïncasseerd"},
     {"platineren", "platineer", "platineerde / platineerden", "heeft geplatineerd"},
@@ -92,6 +100,9 @@ const Parts adjectiveAndAdverbFirstParts[] = {
     {"vooroverbuigen", "buig voorover", "boog / bogen voorover", "heeft voorovergebogen"},
     {"tenondergaan", "ga tenonder", "ging / gingen tenonder", "is tenondergegaan"},
     {"verdergaan", "ga verder", "ging / gingen verder", "is verdergegaan"},
+    {"scherpstellen", "stel scherp", "stelde / stelden scherp", "heeft scherpgesteld"},
+    {"schadeloosstellen", "stel schadeloos", "stelde / stelden schadeloos", "heeft schadeloosgesteld"},
+    {"laagvliegen", "vlieg laag", "vloog / vlogen laag", "heeft laaggevlogen"},
     // words that only begin like lam-, blind-, lek-
     {"lammeren", "lammer", "lammerde / lammerden", "heeft gelammerd"},
     {"lamenteren", "lamenteer", "lamenteerde / lamenteerden", "heeft gelamenteerd"},
@@ -114,6 +125,12 @@ const Parts nounVerbCompounds[] = {
     {"kaartlezen", "lees kaart", "las / lazen kaart", "heeft kaartgelezen"},
     {"koffiezetten", "zet koffie", "zette / zetten koffie", "heeft koffiegezet"},
     {"stormlopen", "loop storm", "liep / liepen storm", "heeft stormgelopen"},
+    {"dankzeggen", "zeg dank", "zei / zeiden dank", "heeft dankgezegd"},
+    {"handeldrijven", "drijf handel", "dreef / dreven handel", "heeft handelgedreven"},
+    {"hongerlijden", "lijd honger", "leed / leden honger", "heeft hongergeleden"},
+    {"ruziemaken", "maak ruzie", "maakte / maakten ruzie", "heeft ruziegemaakt"},
+    {"televisiekijken", "kijk televisie", "keek / keken televisie", "heeft televisiegekeken"},
+    {"buitmaken", "maak buit", "maakte / maakten buit", "heeft buitgemaakt"},
     // compounds of a verb made from a noun stay whole
     {"brandmerken", "brandmerk", "brandmerkte / brandmerkten", "heeft gebrandmerkt"},
     {"brandschatten", "brandschat", "brandschatte / brandschatten", "heeft gebrandschat"},
