@@ -129,7 +129,16 @@ bool beginsNoLoanWord(QStringView particle)
 {
     if (particle.isEmpty()) return false;
     if (hasNativeVowelPair(particle, false) || particle[0] == QLatin1Char('w')) return true;
-    return funcCountVowelGroupsDut(particle.toString()) >= 2 && !funcIsVowelDut(particle.back());
+    if (funcIsVowelDut(particle.back())) return false;
+    // Two syllables: a vowel after a consonant that follows a vowel.
+    int syllables = 0;
+    bool inVowels = false;
+    for (QChar c : particle) {
+        const bool vowel = funcIsVowelDut(c);
+        if (vowel && !inVowels) ++syllables;
+        inVowels = vowel;
+    }
+    return syllables >= 2;
 }
 
 bool onlyLooksPrefixed(const QString& infinitive, QStringView particle, const QString& rest)
@@ -143,10 +152,11 @@ bool onlyLooksPrefixed(const QString& infinitive, QStringView particle, const QS
 // eroderen, gelatineren, generaliseren, volleren and voltigeren begin with a
 // syllable that only looks like a prefix, are stressed on -eer and take ge
 // in the participle (geërigeerd, gegelatineerd, gevolleerd).
-bool loanBehindPrefixLikeSyllable(const QString& infinitive, QStringView prefix, const QString& rest)
+bool loanBehindPrefixLikeSyllable(const QString& infinitive, const QString& stem, qsizetype prefixLength)
 {
+    const QStringView prefix = QStringView(stem).left(prefixLength);
     if (prefix != u"er" && prefix != u"ge" && prefix != u"vol") return false;
-    return unlistedLoanEren(infinitive, rest, 1);
+    return unlistedLoanEren(infinitive, stem.mid(prefixLength), 1);
 }
 
 // The working values of one call.
@@ -178,15 +188,17 @@ bool stressedLoanEren(const Work& w)
 // part of a compound (mountainbiken: mountainbike, gemountainbiket;
 // speeddaten). The past takes -te or -de by the sound before the e; c
 // sounds as s.
-bool keepsSilentE(const QString& verb)
+bool keepsSilentE(const QString& stem, const QString& ending)
 {
-    static const char* const verbs[] = {"biken",    "bridgen",   "daten",   "deleten", "faken",   "freelancen",
-                                        "gamen",    "hypen",     "leasen",  "liken",   "managen", "outsourcen",
-                                        "overrulen", "racen",    "releasen", "saven",  "shaken",  "sharen",
-                                        "skaten",   "skypen",    "stylen",  "tapen",   "timen",   "updaten",
-                                        "upgraden"};
-    for (const char* v : verbs)
-        if (endsWith(verb, v)) return true;
+    // The stems of the verbs, all of which end in -en.
+    static const char* const stems[] = {"bik",    "bridg",   "dat",   "delet", "fak",   "freelanc",
+                                        "gam",    "hyp",     "leas",  "lik",   "manag", "outsourc",
+                                        "overrul", "rac",    "releas", "sav",  "shak",  "shar",
+                                        "skat",   "skyp",    "styl",  "tap",   "tim",   "updat",
+                                        "upgrad"};
+    if (ending != QLatin1String("en")) return false;
+    for (const char* v : stems)
+        if (endsWith(stem, v)) return true;
     return false;
 }
 
@@ -693,7 +705,7 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     if (!x.prefixIgnore.contains(inf)) {
         const qsizetype len = x.verbPrefixes.longestPrefixOf(w.stem);
         if (len > 0 && funcCountVowelGroupsDut(w.stem) != 1 &&
-            !loanBehindPrefixLikeSyllable(inf, QStringView(w.stem).left(len), w.stem.mid(len))) {
+            !loanBehindPrefixLikeSyllable(inf, w.stem, len)) {
             InseparablePrefixDut = w.stem.left(len);
             f.HasGe = false;
         }
@@ -702,7 +714,7 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     w.vdEn = dutindex::listedWithPrefixes(x.vdEn, inf);
     w.vdDt = dutindex::listedWithPrefixes(x.vdDt, inf);
     PatternKey = w.bareStem + w.ending;
-    w.silentE = keepsSilentE(w.stem + w.ending);
+    w.silentE = keepsSilentE(w.stem, w.ending);
 
     if (enVerb) {
         buildPresent(w);

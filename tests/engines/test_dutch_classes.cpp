@@ -29,8 +29,9 @@ const Parts loanErenWithPrefixLikeStart[] = {
     {"volleren", "volleer", "volleerde / volleerden", "heeft gevolleerd"},
     {"betonneren", "betonneer", "betonneerde / betonneerden", "heeft gebetonneerd"},
     {"verseren", "verseer", "verseerde / verseerden", "heeft geverseerd"},
-    // omber is a card game, not om- before a verb
+    // omber is a card game, not om- before a verb; hersenen are no her-
     {"omberen", "omber", "omberde / omberden", "heeft geomberd"},
+    {"hersenspoelen", "hersenspoel", "hersenspoelde / hersenspoelden", "heeft gehersenspoeld"},
     // real prefixes, also before loan verbs
     {"bekritiseren", "bekritiseer", "bekritiseerde / bekritiseerden", "heeft bekritiseerd"},
     {"bestuderen", "bestudeer", "bestudeerde / bestudeerden", "heeft bestudeerd"},
