@@ -79,25 +79,27 @@ int syllables(const QString& stem)
 
 // Letters that show a native Dutch syllable: a loan verb in -eren has none
 // of them before its ending (leveren, luisteren; incasseren, presteren).
-bool hasNativeVowelPair(QStringView s)
+// au, the last, also begins loan words (auto-: autoriseren, automatiseren);
+// withAu false leaves it out.
+bool hasNativeVowelPair(QStringView s, bool withAu = true)
 {
     static const char* const pairs[] = {"aa", "ee", "oo", "uu", "ie", "ui", "eu", "oe", "ou", "ij", "ei", "au"};
-    for (const char* p : pairs)
+    for (const char* p : pairs) {
+        if (!withAu && p[0] == 'a' && p[1] == 'u') break;
         if (s.contains(QLatin1String(p))) return true;
+    }
     return false;
 }
 
-// A separable prefix is split off only where the rest is itself a verb. An
-// -eren verb whose rest has the shape of a loan verb (-eren after a
-// consonant, -ueren or -iëren) and is not named by the lists of -eren verbs
-// merely begins like a prefix: incasseren, insinueren, interveniëren and
-// platineren keep their in- and plat-, while afstuderen (studeren) and
-// inleveren (leveren, written like a native verb) are split.
-bool onlyLooksPrefixed(const QString& infinitive, const QString& rest)
+// The rest of an -eren verb behind a syllable that looks like a prefix has
+// the shape of a loan verb (-eren after a consonant, -ueren or -iëren, none
+// of the vowel pairs of a native syllable, at least minSyllables vowel
+// groups) and is not named by the lists of -eren verbs.
+bool unlistedLoanEren(const QString& infinitive, const QString& rest, int minSyllables)
 {
     if (!endsWith(infinitive, "eren") && !endsWith(infinitive, "\xEBren")) return false;
     const qsizetype n = rest.size();
-    if (n < 4 || funcCountVowelGroupsDut(rest) < 2) return false;
+    if (n < 3 || funcCountVowelGroupsDut(rest) < minSyllables) return false;
     const QChar r = rest[n - 1], e = rest[n - 2], before = rest[n - 3];
     if (r != QLatin1Char('r')) return false;
     const bool loanShape = (e == QLatin1Char('e') && (!funcIsVowelDut(before) || before == QLatin1Char('u'))) ||
@@ -107,6 +109,54 @@ bool onlyLooksPrefixed(const QString& infinitive, const QString& rest)
     const QString restInfinitive = rest + infinitive.right(2);
     return !dutindex::listedWithPrefixes(x.rlnLong, restInfinitive) &&
            !dutindex::listedWithPrefixes(x.rlnShort, restInfinitive);
+}
+
+// A separable prefix is split off only where the rest is itself a verb. An
+// -eren verb whose rest has the shape of a loan verb and is not named by the
+// lists of -eren verbs merely begins like a prefix: incasseren, insinueren,
+// interveniëren and platineren keep their in- and plat-, while afstuderen
+// (studeren) and inleveren (leveren, written like a native verb) are split.
+// A particle that no Latin or French word begins with (written with a vowel
+// pair of a native word, beginning with w, or of two syllables ending in a
+// consonant: uit, door, mee, weg, terug) stands before a loan verb of three
+// syllables or more all the same (uitproduceren, doorfactureren,
+// uitdiscussiëren, wegpromoveren); a shorter one is a loan only when the
+// lists name it (studeren), as its long e needs the lists anyway
+// (voortoveren is voor + toveren). inter- is a loan prefix of its own, not
+// in- before a verb (internetten, internetbankieren; but interen: ik teer
+// in).
+bool beginsNoLoanWord(QStringView particle)
+{
+    if (particle.isEmpty()) return false;
+    if (hasNativeVowelPair(particle, false) || particle[0] == QLatin1Char('w')) return true;
+    if (funcIsVowelDut(particle.back())) return false;
+    // Two syllables: a vowel after a consonant that follows a vowel.
+    int syllables = 0;
+    bool inVowels = false;
+    for (QChar c : particle) {
+        const bool vowel = funcIsVowelDut(c);
+        if (vowel && !inVowels) ++syllables;
+        inVowels = vowel;
+    }
+    return syllables >= 2;
+}
+
+bool onlyLooksPrefixed(const QString& infinitive, QStringView particle, const QString& rest)
+{
+    if (beginsNoLoanWord(particle) && funcCountVowelGroupsDut(rest) >= 3) return false;
+    if (particle == u"in" && rest.startsWith(QLatin1String("ter")) && funcCountVowelGroupsDut(rest) > 1) return true;
+    return rest.size() >= 4 && unlistedLoanEren(infinitive, rest, 2);
+}
+
+// er-, ge- and vol- never go before a loan verb in -eren: erigeren,
+// eroderen, gelatineren, generaliseren, volleren and voltigeren begin with a
+// syllable that only looks like a prefix, are stressed on -eer and take ge
+// in the participle (geërigeerd, gegelatineerd, gevolleerd).
+bool loanBehindPrefixLikeSyllable(const QString& infinitive, const QString& stem, qsizetype prefixLength)
+{
+    const QStringView prefix = QStringView(stem).left(prefixLength);
+    if (prefix != u"er" && prefix != u"ge" && prefix != u"vol") return false;
+    return unlistedLoanEren(infinitive, stem.mid(prefixLength), 1);
 }
 
 // The working values of one call.
@@ -134,16 +184,21 @@ bool stressedLoanEren(const Work& w)
 }
 
 // English verbs whose stem keeps its silent e in writing (ik update, hij
-// updatet, updatete, geüpdatet; ik time, timede, getimed). The past takes
-// -te or -de by the sound before the e; c sounds as s.
-bool keepsSilentE(const QString& verb)
+// updatet, updatete, geüpdatet; ik time, timede, getimed), also as the last
+// part of a compound (mountainbiken: mountainbike, gemountainbiket;
+// speeddaten). The past takes -te or -de by the sound before the e; c
+// sounds as s.
+bool keepsSilentE(const QString& stem, const QString& ending)
 {
-    static const char* const verbs[] = {"biken",    "bridgen", "daten",   "deleten", "faken",   "freelancen",
-                                        "gamen",    "hypen",   "leasen",  "liken",   "managen", "outsourcen",
-                                        "racen",    "releasen", "saven",  "shaken",  "sharen",  "skaten",
-                                        "skypen",   "stylen",  "tapen",   "timen",   "updaten", "upgraden"};
-    for (const char* v : verbs)
-        if (verb == QLatin1String(v)) return true;
+    // The stems of the verbs, all of which end in -en.
+    static const char* const stems[] = {"bik",    "bridg",   "dat",   "delet", "fak",   "freelanc",
+                                        "gam",    "hyp",     "leas",  "lik",   "manag", "outsourc",
+                                        "overrul", "rac",    "releas", "sav",  "shak",  "shar",
+                                        "skat",   "skyp",    "styl",  "tap",   "tim",   "updat",
+                                        "upgrad"};
+    if (ending != QLatin1String("en")) return false;
+    for (const char* v : stems)
+        if (endsWith(stem, v)) return true;
     return false;
 }
 
@@ -626,12 +681,14 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     kit::empty(GerundDut);
     kit::empty(ImperativeDut);
 
-    // Separable prefix (op of opbellen), unless nothing with a vowel remains.
+    // Separable prefix (op of opbellen), unless nothing with a vowel remains;
+    // the y of an English loan is a vowel here (uittypen: ik typ uit).
     kit::empty(SeparablePrefixDut);
     if (!x.prepIgnore.contains(inf)) {
         const qsizetype len = x.prepositions.longestPrefixOf(w.stem);
         const QString rest = w.stem.mid(len);
-        if (len > 0 && funcCountVowelGroupsDut(rest) > 0 && !onlyLooksPrefixed(inf, rest)) {
+        const bool restHasVowel = funcCountVowelGroupsDut(rest) > 0 || rest.contains(QLatin1Char('y'));
+        if (len > 0 && restHasVowel && !onlyLooksPrefixed(inf, QStringView(w.stem).left(len), rest)) {
             SeparablePrefixDut = w.stem.left(len);
             w.stem.remove(0, len);
         }
@@ -641,12 +698,14 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         }
     }
     // Inseparable prefix (be of betalen): it stays in the stem; the VD then
-    // takes no ge. A stem of one syllable has none (beten, geven).
+    // takes no ge. A stem of one syllable has none (beten, geven), and
+    // neither has a loan verb that only begins like one (erigeren).
     kit::empty(InseparablePrefixDut);
     f = TSpellingFlagsDut();
     if (!x.prefixIgnore.contains(inf)) {
         const qsizetype len = x.verbPrefixes.longestPrefixOf(w.stem);
-        if (len > 0 && funcCountVowelGroupsDut(w.stem) != 1) {
+        if (len > 0 && funcCountVowelGroupsDut(w.stem) != 1 &&
+            !loanBehindPrefixLikeSyllable(inf, w.stem, len)) {
             InseparablePrefixDut = w.stem.left(len);
             f.HasGe = false;
         }
@@ -655,7 +714,7 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     w.vdEn = dutindex::listedWithPrefixes(x.vdEn, inf);
     w.vdDt = dutindex::listedWithPrefixes(x.vdDt, inf);
     PatternKey = w.bareStem + w.ending;
-    w.silentE = keepsSilentE(PatternKey);
+    w.silentE = keepsSilentE(w.stem, w.ending);
 
     if (enVerb) {
         buildPresent(w);

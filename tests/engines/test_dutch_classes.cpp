@@ -1,0 +1,192 @@
+// The Dutch engine with the shipped settings file on classes of rarer verbs:
+// loan verbs in -eren whose first syllable looks like a prefix, words that
+// only begin like a particle, particles before a verb the lists do not name,
+// and adjectives, adverbs and nouns as separable first parts. Each table
+// also holds look-alikes that must stay as they are. The forms are those of
+// the Woordenlijst (Groene Boekje) and the ANS.
+#include "tests/engines/test_dutch_support.h"
+
+namespace {
+
+struct Parts {
+    const char* verb;
+    const char* ik;
+    const char* ovt;   // "singular / plural"
+    const char* vtt;   // hij form
+};
+
+// Stressed on -eer, so the first syllable is no prefix and the participle
+// takes ge (with a diaeresis before e); a real prefix keeps its participle
+// without ge.
+const Parts loanErenWithPrefixLikeStart[] = {
+    {"vernisseren", "vernisseer", "vernisseerde / vernisseerden", "heeft gevernisseerd"},
+    {"erigeren", "erigeer", "erigeerde / erigeerden", "heeft geërigeerd"},
+    {"gelatineren", "gelatineer", "gelatineerde / gelatineerden", "heeft gegelatineerd"},
+    {"versificeren", "versificeer", "versificeerde / versificeerden", "heeft geversificeerd"},
+    {"germaniseren", "germaniseer", "germaniseerde / germaniseerden", "heeft gegermaniseerd"},
+    {"eroderen", "erodeer", "erodeerde / erodeerden", "heeft geërodeerd"},
+    {"voltigeren", "voltigeer", "voltigeerde / voltigeerden", "heeft gevoltigeerd"},
+    {"volleren", "volleer", "volleerde / volleerden", "heeft gevolleerd"},
+    {"betonneren", "betonneer", "betonneerde / betonneerden", "heeft gebetonneerd"},
+    {"verseren", "verseer", "verseerde / verseerden", "heeft geverseerd"},
+    // omber is a card game, not om- before a verb; hersenen are no her-
+    {"omberen", "omber", "omberde / omberden", "heeft geomberd"},
+    {"hersenspoelen", "hersenspoel", "hersenspoelde / hersenspoelden", "heeft gehersenspoeld"},
+    // real prefixes, also before loan verbs
+    {"bekritiseren", "bekritiseer", "bekritiseerde / bekritiseerden", "heeft bekritiseerd"},
+    {"bestuderen", "bestudeer", "bestudeerde / bestudeerden", "heeft bestudeerd"},
+    {"veramerikaniseren", "veramerikaniseer", "veramerikaniseerde / veramerikaniseerden", "heeft veramerikaniseerd"},
+    {"verbeteren", "verbeter", "verbeterde / verbeterden", "heeft verbeterd"},
+    {"volvoeren", "volvoer", "volvoerde / volvoerden", "heeft volvoerd"},
+};
+
+// in-, over- and the like that are no particle here; English loans keep
+// their silent e, also at the end of a compound.
+const Parts falseParticles[] = {
+    {"internetbankieren", "internetbankier", "internetbankierde / internetbankierden", "heeft geïnternetbankierd"},
+    {"internetshoppen", "internetshop", "internetshopte / internetshopten", "heeft geïnternetshopt"},
+    {"internetten", "internet", "internette / internetten", "heeft geïnternet"},
+    {"overrulen", "overrule", "overrulede / overruleden", "heeft overruled"},
+    {"mountainbiken", "mountainbike", "mountainbikete / mountainbiketen", "heeft gemountainbiket"},
+    {"speeddaten", "speeddate", "speeddatete / speeddateten", "heeft gespeeddatet"},
+    // compounds of a verb made from a noun or adjective
+    {"doodverven", "doodverf", "doodverfde / doodverfden", "heeft gedoodverfd"},
+    {"nachtbraken", "nachtbraak", "nachtbraakte / nachtbraakten", "heeft genachtbraakt"},
+    {"volmachtigen", "volmachtig", "volmachtigde / volmachtigden", "heeft gevolmachtigd"},
+    {"toernooien", "toernooi", "toernooide / toernooiden", "heeft getoernooid"},
+    {"vrijbuiten", "vrijbuit", "vrijbuitte / vrijbuitten", "heeft gevrijbuit"},
+    // in- before a verb
+    {"interen", "teer in", "teerde / teerden in", "heeft ingeteerd"},
+    {"intekenen", "teken in", "tekende / tekenden in", "heeft ingetekend"},
+};
+
+// A real particle before a verb the lists do not name: an English stem with
+// y as its only vowel, a longer loan verb in -eren behind a native particle.
+const Parts particleBeforeUnlistedVerb[] = {
+    {"uittypen", "typ uit", "typte / typten uit", "heeft uitgetypt"},
+    {"aftypen", "typ af", "typte / typten af", "heeft afgetypt"},
+    {"natypen", "typ na", "typte / typten na", "heeft nagetypt"},
+    {"intypen", "typ in", "typte / typten in", "heeft ingetypt"},
+    {"overtypen", "typ over", "typte / typten over", "heeft overgetypt"},
+    {"uitstylen", "style uit", "stylede / styleden uit", "heeft uitgestyled"},
+    {"uitproduceren", "produceer uit", "produceerde / produceerden uit", "heeft uitgeproduceerd"},
+    {"uitbalanceren", "balanceer uit", "balanceerde / balanceerden uit", "heeft uitgebalanceerd"},
+    {"doorfactureren", "factureer door", "factureerde / factureerden door", "heeft doorgefactureerd"},
+    {"voorselecteren", "selecteer voor", "selecteerde / selecteerden voor", "heeft voorgeselecteerd"},
+    {"meediscussiëren", "discussieer mee", "discussieerde / discussieerden mee", "heeft meegediscussieerd"},
+    {"wegpromoveren", "promoveer weg", "promoveerde / promoveerden weg", "heeft weggepromoveerd"},
+    {"terugtransformeren", "transformeer terug", "transformeerde / transformeerden terug", "heeft teruggetransformeerd"},
+    // loan verbs that only begin like in-, plat-, auto-
+    {"incasseren", "incasseer", "incasseerde / incasseerden", "heeft geïncasseerd"},
+    {"platineren", "platineer", "platineerde / platineerden", "heeft geplatineerd"},
+    {"automatiseren", "automatiseer", "automatiseerde / automatiseerden", "heeft geautomatiseerd"},
+};
+
+const Parts adjectiveAndAdverbFirstParts[] = {
+    {"raakschieten", "schiet raak", "schoot / schoten raak", "heeft raakgeschoten"},
+    {"raakslaan", "sla raak", "sloeg / sloegen raak", "heeft raakgeslagen"},
+    {"kwalijknemen", "neem kwalijk", "nam / namen kwalijk", "heeft kwalijkgenomen"},
+    {"veiligstellen", "stel veilig", "stelde / stelden veilig", "heeft veiliggesteld"},
+    {"lamleggen", "leg lam", "legde / legden lam", "heeft lamgelegd"},
+    {"geringschatten", "schat gering", "schatte / schatten gering", "heeft geringgeschat"},
+    {"wakkerschudden", "schud wakker", "schudde / schudden wakker", "heeft wakkergeschud"},
+    {"zaligspreken", "spreek zalig", "sprak / spraken zalig", "heeft zaliggesproken"},
+    {"zaligverklaren", "verklaar zalig", "verklaarde / verklaarden zalig", "heeft zaligverklaard"},
+    {"mooipraten", "praat mooi", "praatte / praatten mooi", "heeft mooigepraat"},
+    {"bangmaken", "maak bang", "maakte / maakten bang", "heeft banggemaakt"},
+    {"dikdoen", "doe dik", "deed / deden dik", "heeft dikgedaan"},
+    {"openbaarmaken", "maak openbaar", "maakte / maakten openbaar", "heeft openbaargemaakt"},
+    {"heetlopen", "loop heet", "liep / liepen heet", "is heetgelopen"},
+    {"tegenoverstellen", "stel tegenover", "stelde / stelden tegenover", "heeft tegenovergesteld"},
+    {"vooroverbuigen", "buig voorover", "boog / bogen voorover", "heeft voorovergebogen"},
+    {"tenondergaan", "ga tenonder", "ging / gingen tenonder", "is tenondergegaan"},
+    {"verdergaan", "ga verder", "ging / gingen verder", "is verdergegaan"},
+    {"scherpstellen", "stel scherp", "stelde / stelden scherp", "heeft scherpgesteld"},
+    {"schadeloosstellen", "stel schadeloos", "stelde / stelden schadeloos", "heeft schadeloosgesteld"},
+    {"laagvliegen", "vlieg laag", "vloog / vlogen laag", "heeft laaggevlogen"},
+    // words that only begin like lam-, blind-, lek-
+    {"lammeren", "lammer", "lammerde / lammerden", "heeft gelammerd"},
+    {"lamenteren", "lamenteer", "lamenteerde / lamenteerden", "heeft gelamenteerd"},
+    {"lamineren", "lamineer", "lamineerde / lamineerden", "heeft gelamineerd"},
+    {"blinderen", "blindeer", "blindeerde / blindeerden", "heeft geblindeerd"},
+    {"blinddoeken", "blinddoek", "blinddoekte / blinddoekten", "heeft geblinddoekt"},
+    {"lekkerbekken", "lekkerbek", "lekkerbekte / lekkerbekten", "heeft gelekkerbekt"},
+};
+
+const Parts nounVerbCompounds[] = {
+    {"paardrijden", "rijd paard", "reed / reden paard", "heeft paardgereden"},
+    {"autorijden", "rijd auto", "reed / reden auto", "heeft autogereden"},
+    {"koffiedrinken", "drink koffie", "dronk / dronken koffie", "heeft koffiegedronken"},
+    {"theedrinken", "drink thee", "dronk / dronken thee", "heeft theegedronken"},
+    {"buikspreken", "spreek buik", "sprak / spraken buik", "heeft buikgesproken"},
+    {"brandstichten", "sticht brand", "stichtte / stichtten brand", "heeft brandgesticht"},
+    {"boekhouden", "houd boek", "hield / hielden boek", "heeft boekgehouden"},
+    {"toneelspelen", "speel toneel", "speelde / speelden toneel", "heeft toneelgespeeld"},
+    {"pianospelen", "speel piano", "speelde / speelden piano", "heeft pianogespeeld"},
+    {"kaartlezen", "lees kaart", "las / lazen kaart", "heeft kaartgelezen"},
+    {"koffiezetten", "zet koffie", "zette / zetten koffie", "heeft koffiegezet"},
+    {"stormlopen", "loop storm", "liep / liepen storm", "heeft stormgelopen"},
+    {"dankzeggen", "zeg dank", "zei / zeiden dank", "heeft dankgezegd"},
+    {"handeldrijven", "drijf handel", "dreef / dreven handel", "heeft handelgedreven"},
+    {"hongerlijden", "lijd honger", "leed / leden honger", "heeft hongergeleden"},
+    {"ruziemaken", "maak ruzie", "maakte / maakten ruzie", "heeft ruziegemaakt"},
+    {"televisiekijken", "kijk televisie", "keek / keken televisie", "heeft televisiegekeken"},
+    {"buitmaken", "maak buit", "maakte / maakten buit", "heeft buitgemaakt"},
+    // compounds of a verb made from a noun stay whole
+    {"brandmerken", "brandmerk", "brandmerkte / brandmerkten", "heeft gebrandmerkt"},
+    {"brandschatten", "brandschat", "brandschatte / brandschatten", "heeft gebrandschat"},
+    {"boekstaven", "boekstaaf", "boekstaafde / boekstaafden", "heeft geboekstaafd"},
+    {"autostoppen", "autostop", "autostopte / autostopten", "heeft geautostopt"},
+    {"klemtonen", "klemtoon", "klemtoonde / klemtoonden", "heeft geklemtoond"},
+};
+
+} // namespace
+
+class DutchVerbClassesTest : public DutchShippedTest {
+protected:
+    template <size_t N>
+    void expectParts(const Parts (&table)[N])
+    {
+        for (const Parts& p : table) {
+            SCOPED_TRACE(p.verb);
+            ASSERT_TRUE(funcConjugateDut(QString::fromUtf8(p.verb), true, true, true));
+            EXPECT_EQ(form(0, 0), p.ik);
+            EXPECT_EQ(u8(PrincipalPartsDut[1]), p.ovt);
+            EXPECT_EQ(form(0, 4, 2), p.vtt);
+        }
+        EXPECT_EQ(boxes.count(), 0);
+    }
+};
+
+TEST_F(DutchVerbClassesTest, LoanErenWithAPrefixLikeFirstSyllableTakesGe) { expectParts(loanErenWithPrefixLikeStart); }
+
+TEST_F(DutchVerbClassesTest, WordsThatOnlyBeginLikeAParticleStayWhole) { expectParts(falseParticles); }
+
+TEST_F(DutchVerbClassesTest, ParticleIsSplitOffBeforeAVerbTheListsDoNotName)
+{
+    expectParts(particleBeforeUnlistedVerb);
+}
+
+TEST_F(DutchVerbClassesTest, AdjectiveAndAdverbFirstPartsAreSeparable) { expectParts(adjectiveAndAdverbFirstParts); }
+
+TEST_F(DutchVerbClassesTest, NounFirstPartsAreSeparable) { expectParts(nounVerbCompounds); }
+
+// The other cells follow the principal parts: the imperative, the
+// participles and the passive of a split verb and of a loan taking ge.
+TEST_F(DutchVerbClassesTest, OtherCellsOfTheNewClasses)
+{
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("uittypen"), true, true, true));
+    EXPECT_EQ(form(5, 0, 1), "typ / typt u uit");
+    EXPECT_EQ(form(3, 0), "uittypend");
+    EXPECT_EQ(form(0, 2, 3), "zullen uittypen");
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("overrulen"), true, true, true));
+    EXPECT_EQ(row(0, 0), "overrule/overrulet/overrulet/overrulen/overrulen/overrulen");
+    EXPECT_EQ(form(3, 0), "overrulend");
+    BuildPassive = true;
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("vernisseren"), true, true, true));
+    EXPECT_EQ(form(0, 1, 3), "werden gevernisseerd");
+    ASSERT_TRUE(funcConjugateDut(QStringLiteral("veiligstellen"), true, true, true));
+    EXPECT_EQ(form(0, 0, 2), "wordt veiliggesteld");
+    BuildPassive = false;
+    EXPECT_EQ(boxes.count(), 0);
+}
