@@ -37,3 +37,5 @@ void showFileMessageOnce(const QString& path, MsgType type, const QString& text)
     reported().insert(key, state);
     showMessage(type, text, mbOK);
 }
+
+void forgetFileMessages() { reported().clear(); }

@@ -11,3 +11,5 @@
 // while the file was as it is now (same file, size and change time). A
 // file that changed, appeared or went away is reported afresh.
 void showFileMessageOnce(const QString& path, MsgType type, const QString& text);
+// Forgets every message shown, as a fresh start of the program would.
+void forgetFileMessages();
