@@ -1,6 +1,7 @@
 #include "engines/settingsfile.h"
 
 #include "language/strutil.h"
+#include "platform/filemessage.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
@@ -35,7 +36,7 @@ QStringList readSettingsSection(const QStringList& lines, const QString& section
                                  "werden alle Einträge über 5000 gelöscht!")
             : QStringLiteral("File ") + file + QStringLiteral(":\rMaximum number of verbs (5000) in section ") + sectionName +
                   QStringLiteral(" exceeded!\r\rAttention:\rIf you modify and save the verbinfo-file, all entries above 5000 will be discarded!");
-        showMessage(MsgType::Warning, text, mbOK);
+        showFileMessageOnce(settingsFilePath(lang), MsgType::Warning, text);
     }
     return result;
 }
@@ -48,12 +49,11 @@ TSectionLists loadSettingsSections(TLanguage lang, const QStringList& headers)
     if (!read.ok()) {
         lines.clear();
         if (!missingInUnwritableDataFolder(path))
-            showMessage(MsgType::Warning,
-                        (read.error == FileError::NotEncodable
-                             ? fileErrorText(path, read, false)
-                             : uiText("Konnte Datei nicht laden:\r", "Couldn't load file:\r") + funcShortenPath(path)) +
-                            uiText("\r\rBenutze Default-Werte!", "\r\rUsing default values!"),
-                        mbOK);
+            showFileMessageOnce(path, MsgType::Warning,
+                                (read.error == FileError::NotEncodable
+                                     ? fileErrorText(path, read, false)
+                                     : uiText("Konnte Datei nicht laden:\r", "Couldn't load file:\r") + funcShortenPath(path)) +
+                                    uiText("\r\rBenutze Default-Werte!", "\r\rUsing default values!"));
     }
     TSectionLists lists;
     lists.reserve(size_t(headers.size()));

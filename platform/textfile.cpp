@@ -11,7 +11,6 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -257,7 +256,7 @@ void syncFolderOf(const QString& path)
     ::close(fd);
 }
 
-// Six letters or digits, the part a temporary file adds to its file's name.
+// Six letters or digits, the part a temporary file adds after the marker.
 QByteArray tempSuffix()
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -265,12 +264,25 @@ QByteArray tempSuffix()
     for (char& c : s) c = letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
     return s;
 }
+
+// Creates a new temporary file beside targetName, named by the marker, with
+// mode (the umask applies). Returns its descriptor, or -1 with errno set.
+int createTempFileBeside(const QByteArray& targetName, mode_t mode, QByteArray& tempName)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempName = targetName + TempFileMarker + tempSuffix();
+        const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
 } // namespace
 
 int removeStaleTempFilesOf(const QString& path)
 {
     const QFileInfo info(path);
-    const QString prefix = info.fileName() + QLatin1Char('.');
+    const QString prefix = info.fileName() + QLatin1String(TempFileMarker);
     static const QRegularExpression suffix(QStringLiteral("^[A-Za-z0-9]{6}$"));
     const QDateTime before = QDateTime::currentDateTime().addSecs(-StaleTempSeconds);
     int removed = 0;
@@ -330,13 +342,8 @@ FileResult writeBytesAtomic(const QString& path, const QByteArray& bytes)
     // usual ones (the umask applies).
     const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
     QByteArray tempName;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tempName = targetName + '.' + tempSuffix();
-        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd < 0 && errno != EEXIST) return systemFailure(errno);
-    }
-    if (fd < 0) return systemFailure(EEXIST);
+    const int fd = createTempFileBeside(targetName, mode, tempName);
+    if (fd < 0) return systemFailure(errno);
     if (exists) ::fchmod(fd, mode);   // the umask must not narrow the old permissions
 
     // Every byte is on the disk before the rename; any failure keeps the old
@@ -399,15 +406,17 @@ FileResult writeNewTextFiles(const QStringList& paths, const QList<QStringList>&
         QByteArray bytes;
         result = encodeLines(contents[i], bytes);
         if (!result.ok()) break;
-        QTemporaryFile f(paths[i] + QStringLiteral(".XXXXXX"));
-        f.setAutoRemove(false);
-        if (!f.open()) {
-            result = {FileError::Unwritable, f.errorString()};
+        QByteArray tempName;
+        const int fd = createTempFileBeside(QFile::encodeName(paths[i]), 0666, tempName);
+        if (fd < 0) {
+            result = systemFailure(errno);
             break;
         }
-        temps << f.fileName();
-        if (f.write(bytes) != bytes.size() || !f.flush()) {
-            result = {FileError::Unwritable, f.errorString()};
+        temps << QFile::decodeName(tempName);
+        const bool written = writeAll(fd, bytes.constData(), bytes.size());
+        const int error = errno;
+        if (::close(fd) != 0 || !written) {
+            result = systemFailure(written ? errno : error);
             break;
         }
     }

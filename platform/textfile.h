@@ -57,15 +57,20 @@ FileResult writeTextLines(const QString& path, const QStringList& lines);
 // old file stays as it was and the temporary file is removed. A symbolic
 // link is followed; the new file keeps the old one's permissions.
 FileResult writeBytesAtomic(const QString& path, const QByteArray& bytes);
-// A save writes "<file>.XXXXXX" next to its file first; one cut short
-// leaves it behind. Removes those of path untouched for StaleTempSeconds
-// (a save running right now is safe) and returns how many went.
+// A save writes "<file>" + TempFileMarker + six letters or digits next to
+// its file first; one cut short leaves it behind. The marker makes the name
+// one no person would give a file, so that only the program's own leftovers
+// are ever swept: "<file>.backup" or "<file>.MyCopy" are the user's.
+inline constexpr char TempFileMarker[] = ".~flexoro-save-";
+// Removes the temporary files of path untouched for StaleTempSeconds (a
+// save running right now is safe) and returns how many went.
 constexpr int StaleTempSeconds = 10 * 60;
 int removeStaleTempFilesOf(const QString& path);
 // Writes several new files at once: each through a temporary file, the data
 // of all of them synced in one go, then each renamed into place (a file
 // that appeared meanwhile is left alone) and each folder synced once.
-// Stops at the first failure; the files put in place before it stay.
+// Stops at the first failure; the files put in place before it stay. The
+// files get the permissions of any other new file (the umask applies).
 FileResult writeNewTextFiles(const QStringList& paths, const QList<QStringList>& contents);
 
 // A message in the UI language that names the file (shortened) and says why

@@ -1,6 +1,7 @@
 #include "app/core/startup.h"
 
 #include "app/core/common.h"
+#include "app/core/uilanguage.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
@@ -10,7 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
+
+#include <memory>
 
 const QStringList& cleanfilesRestoreSet()
 {
@@ -90,3 +94,41 @@ int procRemoveStaleTempFiles()
         for (const QString& name : cleanfilesRestoreSet()) removed += removeStaleTempFilesOf(dataFilePath(name));
     return removed;
 }
+
+const QString DataFolderLockName = QStringLiteral("flexoro.lock");
+
+namespace {
+std::unique_ptr<QLockFile>& dataFolderLock()
+{
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+} // namespace
+
+bool procLockDataFolder()
+{
+    auto& lock = dataFolderLock();
+    const QString path = dataFilePath(DataFolderLockName);
+    if (lock && lock->fileName() == path && lock->isLocked()) return true;
+    lock = std::make_unique<QLockFile>(path);
+    // The lock lasts the whole run, however long: only a copy that no
+    // longer runs leaves a stale one.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) return true;
+    const bool heldByAnother = lock->error() == QLockFile::LockFailedError;
+    lock.reset();
+    if (!heldByAnother) return true;
+    // Not even the UI language is written: the running copy owns the store.
+    UiGerman = storedUiGerman();
+    showMessage(MsgType::Warning,
+                uiText("Flexoro läuft bereits mit den Dateien im Ordner\r\r\"", "Flexoro is already running with the files in\r\r\"") +
+                    funcShortenPath(ExeDir) +
+                    uiText("\"\r\rDieses zweite Flexoro wird beendet, ohne etwas zu speichern, damit keines "
+                           "die Arbeit des anderen überschreibt. Bitte arbeiten Sie im Fenster des laufenden Flexoro weiter.",
+                           "\"\r\rThis second Flexoro ends without saving anything, so that neither overwrites the "
+                           "other's work. Please go on in the window of the running Flexoro."),
+                mbOK);
+    return false;
+}
+
+void procUnlockDataFolder() { dataFolderLock().reset(); }

@@ -18,9 +18,23 @@ void procPrepareIniFiles();
 // It sets DataFolderUnwritable (places.h) when the data folder cannot take
 // the files.
 
-// Removes what interrupted saves left in the data and config folders:
-// "<data file>.XXXXXX" untouched for ten minutes. Returns how many went.
+// Removes what interrupted saves left in the data and config folders: the
+// temporary files of the data files and the option store (named with
+// TempFileMarker, textfile.h) untouched for ten minutes. Returns how many went.
 int procRemoveStaleTempFiles();
 
 // Sets VersionText, RegistryVersionKey and ExeDir (creating the directory).
 void procInitProgramIdentity();
+
+// One running copy per data folder: each copy writes back at its close what
+// it loaded at its start, so a second copy would undo the first one's
+// training. Takes the lock file in ExeDir for this run (a lock left by a
+// copy that crashed is taken over). False when another running copy holds
+// it: the user has been told, in the stored UI language, and this copy must
+// end without writing anything. A data folder that cannot take the lock
+// file cannot take the data files either: the copy runs (it saves nothing).
+bool procLockDataFolder();
+// Gives the lock up (the program's end does it too).
+void procUnlockDataFolder();
+// The lock file's name in the data folder.
+extern const QString DataFolderLockName;

@@ -46,6 +46,14 @@ QString machineUiLanguage()
 }
 } // namespace
 
+bool storedUiGerman()
+{
+    TRegistry user(RegRoot::CurrentUser);
+    if (user.OpenKeyReadOnly(UiLanguageKey))
+        if (const auto text = user.readString(UiLanguageValueName)) return *text == QLatin1String("DE");
+    return machineUiLanguage() == QLatin1String("DE");
+}
+
 void procDetectMenuLanguage()
 {
     if (!UiLanguageRequest) return;
@@ -55,13 +63,8 @@ void procDetectMenuLanguage()
     TRegistry user(RegRoot::CurrentUser);
     if (!user.OpenKey(UiLanguageKey, true)) {
         // A store that cannot be written still tells the language (its
-        // messages say so in it): the user's value, else the machine's.
-        if (user.OpenKeyReadOnly(UiLanguageKey))
-            if (const auto text = user.readString(UiLanguageValueName)) {
-                UiGerman = *text == QLatin1String("DE");
-                return;
-            }
-        UiGerman = machineUiLanguage() == QLatin1String("DE");
+        // messages say so in it).
+        UiGerman = storedUiGerman();
         return;
     }
     if (const auto text = user.readString(UiLanguageValueName)) {

@@ -17,6 +17,9 @@ extern bool UiLanguageRequest;
 // value (or, where no system store holds it, the one an installer would
 // have written from the user's locale) is taken and copied to the user.
 void procDetectMenuLanguage();
+// The UI language as the stores hold it, read without writing anything:
+// the user's value, else the machine-wide one (true for German).
+bool storedUiGerman();
 
 // What an installer would write as the machine-wide value: "DE" when the
 // user's message locale (LC_ALL, else LC_MESSAGES, else LANG) starts with

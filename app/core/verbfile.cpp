@@ -4,6 +4,7 @@
 #include "app/core/routines.h"
 #include "language/strutil.h"
 #include "engines/langmodule.h"
+#include "platform/filemessage.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
@@ -287,7 +288,7 @@ bool loadVerbsetLists(const QString& SetName, bool ComputeFlags)
                    "Benutze Defaultwerte: Lang1=de, 2=du, 3=en, 4=fr, 5=it, 6=po, 7=sp, 8=lt",
                    "\rCouldn't find section [Options]\r\r"
                    "Using default values: Lang1=de, 2=du, 3=en, 4=fr, 5=it, 6=po, 7=sp, 8=lt");
-        showMessage(MsgType::Error, text, mbOK);
+        showFileMessageOnce(VerbFilePath, MsgType::Error, text);
     }
     // Every code exactly once, or the columns would no longer line up.
     if (!verbFileCodesValid(parsed.codes)) {
@@ -349,7 +350,7 @@ bool loadVerbsetLists(const QString& SetName, bool ComputeFlags)
             uiText("' überschritten!\r\rAchtung:\rFalls Sie Änderungen an diesem Verbset vornehmen und dann speichern,\r"
                    "werden nur die Einträge bis 1000 berücksichtigt!",
                    "' exceeded!\r\rAttention:\rIf you modify and save this verbset, all entries above 1000 will not be considered!");
-        showMessage(MsgType::Warning, text, mbOK);
+        showFileMessageOnce(VerbFilePath, MsgType::Warning, text);
     }
     if (!ComputeFlags) return true;
 

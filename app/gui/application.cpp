@@ -40,6 +40,9 @@ int runFlexoro(int argc, char** argv)
     installGuiMessageHandler();
     installGuiBusyCursor();
     procInitProgramIdentity();
+    // One running copy per data folder: a second one says so and ends
+    // here, before it has written anything.
+    if (!procLockDataFolder()) return 1;
     // Every option the start reads goes to the store file in one write,
     // when the main window is built.
     auto storeWrites = std::make_unique<RegistryWriteBatch>();

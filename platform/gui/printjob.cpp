@@ -32,11 +32,42 @@ bool execPrintDialog(QPrinter& printer, QWidget* parent, int helpContext)
     return dialog.exec() == QDialog::Accepted;
 }
 
-TPainterCanvas::TPainterCanvas(QPainter& painter, QPrinter& printer) : m_painter(painter), m_printer(printer)
+TPainterCanvas::TPainterCanvas(QPrinter& printer) : m_printer(printer), m_painter(new QPainter)
 {
     m_font = QFont(QStringLiteral("Arial"));
     m_font.setPointSize(8);
-    m_painter.setFont(m_font);
+}
+
+TPainterCanvas::~TPainterCanvas()
+{
+    if (m_painter->isActive()) m_painter->end();
+    delete m_painter;
+}
+
+bool TPainterCanvas::open()
+{
+    if (m_painter->isActive()) return true;
+    if (m_failed) return false;
+    if (!m_painter->begin(&m_printer)) {
+        m_failed = true;
+        return false;
+    }
+    m_painter->setFont(m_font);
+    QPen pen = m_painter->pen();
+    pen.setWidth(m_penWidth);
+    m_painter->setPen(pen);
+    return true;
+}
+
+bool TPainterCanvas::started() const { return m_painter->isActive(); }
+
+bool TPainterCanvas::finish() { return open() && m_painter->end(); }
+
+void TPainterCanvas::abort()
+{
+    if (!m_painter->isActive()) return;
+    m_printer.abort();
+    m_painter->end();
 }
 
 int TPainterCanvas::pageWidth() const { return m_printer.width(); }
@@ -46,37 +77,42 @@ int TPainterCanvas::resolution() const { return m_printer.resolution(); }
 QSizeF TPainterCanvas::paperSize() const { return m_printer.pageLayout().fullRect(QPageLayout::Millimeter).size(); }
 int TPainterCanvas::textHeight(const QString& text) const
 {
-    return QFontMetrics(m_painter.font(), &m_printer).boundingRect(text).height();
+    return QFontMetrics(m_font, &m_printer).boundingRect(text).height();
 }
 
 void TPainterCanvas::setFontSize(int points)
 {
     m_font.setPointSize(points);
-    m_painter.setFont(m_font);
+    if (m_painter->isActive()) m_painter->setFont(m_font);
 }
 
 void TPainterCanvas::setBoldItalic(bool on)
 {
     m_font.setBold(on);
     m_font.setItalic(on);
-    m_painter.setFont(m_font);
+    if (m_painter->isActive()) m_painter->setFont(m_font);
 }
 
 void TPainterCanvas::setPenWidth(int width)
 {
-    QPen pen = m_painter.pen();
+    m_penWidth = width;
+    if (!m_painter->isActive()) return;
+    QPen pen = m_painter->pen();
     pen.setWidth(width);
-    m_painter.setPen(pen);
+    m_painter->setPen(pen);
 }
 
 void TPainterCanvas::textOut(int x, int y, const QString& text)
 {
-    m_painter.drawText(x, y + QFontMetrics(m_painter.font(), &m_printer).ascent(), text);
+    if (open()) m_painter->drawText(x, y + QFontMetrics(m_font, &m_printer).ascent(), text);
 }
 
-void TPainterCanvas::line(int x1, int y1, int x2, int y2) { m_painter.drawLine(x1, y1, x2, y2); }
+void TPainterCanvas::line(int x1, int y1, int x2, int y2)
+{
+    if (open()) m_painter->drawLine(x1, y1, x2, y2);
+}
 
-bool TPainterCanvas::newPage() { return m_printer.newPage(); }
+bool TPainterCanvas::newPage() { return open() && m_printer.newPage(); }
 
 namespace {
 PrintJobRunner& jobRunner()
@@ -89,13 +125,15 @@ PrintJobRunner& jobRunner()
 PrintOutcome printOnPrinter(QPrinter& printer, const QString& title, const PrintBody& body)
 {
     printer.setDocName(title);
-    QPainter painter;
-    if (!painter.begin(&printer)) return PrintOutcome::Failed;
-    TPainterCanvas canvas(painter, printer);
+    TPainterCanvas canvas(printer);
     const bool done = body(canvas);
-    if (!done) printer.abort();
-    painter.end();
-    return done ? PrintOutcome::Printed : PrintOutcome::Cancelled;
+    if (canvas.failed()) return PrintOutcome::Failed;
+    if (!done) {
+        canvas.abort();
+        return PrintOutcome::Cancelled;
+    }
+    canvas.finish();
+    return canvas.failed() ? PrintOutcome::Failed : PrintOutcome::Printed;
 }
 
 PrintJobRunner setPrintJobRunner(PrintJobRunner r)

@@ -17,11 +17,15 @@ using PrintDialogAnswer = std::function<bool(QPrinter& printer, QWidget* parent)
 PrintDialogAnswer setPrintDialogAnswer(PrintDialogAnswer answer);
 bool execPrintDialog(QPrinter& printer, QWidget* parent, int helpContext);
 
-// The canvas of a begun QPainter on a QPrinter: printer units are device
-// pixels, text positions are the top of the text.
+// The canvas of a QPainter on a QPrinter: printer units are device pixels,
+// text positions are the top of the text. The printer is opened (a file
+// printer creates its file) only when the first thing is drawn: a printout
+// that stops before, as at the small-paper question, leaves an existing
+// output file as it was and sends nothing to a printer.
 class TPainterCanvas : public TPrintCanvas {
 public:
-    TPainterCanvas(QPainter& painter, QPrinter& printer);
+    explicit TPainterCanvas(QPrinter& printer);
+    ~TPainterCanvas() override;
     int pageWidth() const override;
     int pageHeight() const override;
     bool landscape() const override;
@@ -35,10 +39,23 @@ public:
     void line(int x1, int y1, int x2, int y2) override;
     bool newPage() override;
 
+    // Whether the printer has been opened, and whether opening it failed
+    // (no printer; a file that cannot be written).
+    bool started() const;
+    bool failed() const { return m_failed; }
+    // Ends a finished printout (opening the printer for a printout that drew
+    // nothing); false when the job could not be completed.
+    bool finish();
+    // Abandons a begun printout: nothing of it is printed.
+    void abort();
+
 private:
-    QPainter& m_painter;
+    bool open();
     QPrinter& m_printer;
+    QPainter* m_painter;
     QFont m_font;
+    int m_penWidth = 0;
+    bool m_failed = false;
 };
 
 // A whole print job: the print dialog, then body draws on the chosen

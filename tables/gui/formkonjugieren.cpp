@@ -649,22 +649,29 @@ void TFormKonjugieren::procPrint()
     if (!execPrintDialog(printer, this, 1500)) return;
     repaint();
     printer.setDocName(QStringLiteral("Flexoro - ") + m_input->text());
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    // The printer opens with the first thing drawn, after the small-paper
+    // question: a Cancel there leaves an output file as it was.
+    TPainterCanvas canvas(printer);
+    const TPrintOutcome outcome = procPrintTable(m_lang, snapshot(), canvas);
+    auto noPrinter = [] {
         showMessage(MsgType::Error, uiText("Zur Zeit ist kein Standard-Drucker gewählt.", "Currently no standard-printer is installed."),
                     mbOK);
+    };
+    if (canvas.failed()) {
+        noPrinter();
         return;
     }
-    TPainterCanvas canvas(painter, printer);
-    const TPrintOutcome outcome = procPrintTable(m_lang, snapshot(), canvas);
     if (outcome == TPrintOutcome::Printed) {
-        if (painter.end()) return;
+        if (canvas.finish()) return;
+        if (canvas.failed()) {
+            noPrinter();
+            return;
+        }
         showMessage(MsgType::Error,
                     uiText("Der Druckauftrag konnte nicht abgeschlossen werden.", "The print job could not be completed."), mbOK);
         return;
     }
-    printer.abort();
-    painter.end();
+    canvas.abort();
     if (outcome == TPrintOutcome::PageFailed)
         showMessage(MsgType::Error,
                     uiText("Der Drucker hat eine neue Seite abgelehnt; der Druckauftrag wurde abgebrochen.",

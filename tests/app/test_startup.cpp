@@ -1,6 +1,7 @@
 #include "app/core/common.h"
 #include "app/core/startup.h"
 #include "platform/paths.h"
+#include "platform/textfile.h"
 #include "tests/support/testenv.h"
 
 #include <QDateTime>
@@ -70,8 +71,8 @@ TEST(Startup, StopsAtTheFirstFailureWithTheInitMessage)
 }
 
 // What an interrupted save left behind goes at start: our own file names
-// with a six-letter tail, untouched for ten minutes. Fresh ones (a save
-// running now) and other people's files stay.
+// with the marker and a six-letter tail, untouched for ten minutes. Fresh
+// ones (a save running now) and other people's files stay.
 TEST(Startup, RemovesStaleTempFilesOfOurOwnNaming)
 {
     TestEnv env;
@@ -87,15 +88,16 @@ TEST(Startup, RemovesStaleTempFilesOfOurOwnNaming)
         f.flush();
         if (stale) { ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime)); }
     };
-    make(ExeDir + QStringLiteral("/flexoro_verbs.ini.Ab3dE9"), true);
-    make(configDir + QStringLiteral("/registry.reg.q1W2e3"), true);
-    make(ExeDir + QStringLiteral("/flexoro_statistics.ini.zzzzzz"), false);   // a save running now
-    make(ExeDir + QStringLiteral("/notes.txt.Ab3dE9"), true);                 // not ours
-    make(ExeDir + QStringLiteral("/flexoro_verbs.ini"), true);                // the file itself
+    const QString marker = QLatin1String(TempFileMarker);
+    make(ExeDir + "/flexoro_verbs.ini" + marker + "Ab3dE9", true);
+    make(configDir + "/registry.reg" + marker + "q1W2e3", true);
+    make(ExeDir + "/flexoro_statistics.ini" + marker + "zzzzzz", false);   // a save running now
+    make(ExeDir + "/notes.txt" + marker + "Ab3dE9", true);                 // not ours
+    make(ExeDir + QStringLiteral("/flexoro_verbs.ini"), true);             // the file itself
     EXPECT_EQ(procRemoveStaleTempFiles(), 2);
-    EXPECT_FALSE(QFile::exists(ExeDir + QStringLiteral("/flexoro_verbs.ini.Ab3dE9")));
-    EXPECT_FALSE(QFile::exists(configDir + QStringLiteral("/registry.reg.q1W2e3")));
-    EXPECT_TRUE(QFile::exists(ExeDir + QStringLiteral("/flexoro_statistics.ini.zzzzzz")));
-    EXPECT_TRUE(QFile::exists(ExeDir + QStringLiteral("/notes.txt.Ab3dE9")));
+    EXPECT_FALSE(QFile::exists(ExeDir + "/flexoro_verbs.ini" + marker + "Ab3dE9"));
+    EXPECT_FALSE(QFile::exists(configDir + "/registry.reg" + marker + "q1W2e3"));
+    EXPECT_TRUE(QFile::exists(ExeDir + "/flexoro_statistics.ini" + marker + "zzzzzz"));
+    EXPECT_TRUE(QFile::exists(ExeDir + "/notes.txt" + marker + "Ab3dE9"));
     EXPECT_TRUE(QFile::exists(ExeDir + QStringLiteral("/flexoro_verbs.ini")));
 }

@@ -32,7 +32,7 @@ TEST(SettingsFile, SectionRules)
     EXPECT_EQ(messages.count(), 0);
 }
 
-TEST(SettingsFile, KeepsFiveThousandEntriesAndWarnsOncePerLoad)
+TEST(SettingsFile, KeepsFiveThousandEntriesAndWarnsOnceForTheSameFile)
 {
     MessageRecorder messages;
     UiGerman = false;
@@ -43,7 +43,7 @@ TEST(SettingsFile, KeepsFiveThousandEntriesAndWarnsOncePerLoad)
         ASSERT_EQ(list.size(), 5000);
         EXPECT_EQ(list.last(), "v5000");
     }
-    ASSERT_EQ(messages.count(), 2);   // each load warns again
+    ASSERT_EQ(messages.count(), 1);   // a second load of the unchanged file has nothing new to say
     EXPECT_EQ(messages.last(), "File flexoro_settings.dut:\rMaximum number of verbs (5000) in section [ZIJN] exceeded!\r\r"
                                "Attention:\rIf you modify and save the verbinfo-file, all entries above 5000 will be discarded!");
     text.chop(QStringLiteral("v5001\r\n").size());

@@ -295,14 +295,15 @@ TEST_F(FileCommands, SaveAsRefusesWhatItCannotWriteSoundly)
 
 } // namespace
 
-// A save of the user's own verb file cut short leaves "<file>.XXXXXX" next
-// to it: the start takes the stale ones away, as it does for the data files,
-// and leaves a save running right now alone.
+// A save of the user's own verb file cut short leaves its temporary file
+// next to it: the start takes the stale ones away, as it does for the data
+// files, and leaves a save running right now alone.
 TEST_F(FileCommands, StartSweepsStaleTemporariesOfTheUsersVerbFile)
 {
     const QString mine = fixture("mine/meine.ini", QString::fromUtf8(FixtureVerbFile));
-    for (const char* suffix : {".Ab3dE9", ".zzzzzz"}) fixture(QStringLiteral("mine/meine.ini") + QLatin1String(suffix), "x");
-    QFile stale(mine + ".Ab3dE9");
+    const QString marker = QLatin1String(TempFileMarker);
+    for (const char* suffix : {"Ab3dE9", "zzzzzz"}) fixture("mine/meine.ini" + marker + QLatin1String(suffix), "x");
+    QFile stale(mine + marker + "Ab3dE9");
     ASSERT_TRUE(stale.open(QIODevice::ReadWrite));
     ASSERT_TRUE(stale.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     stale.close();
@@ -314,6 +315,6 @@ TEST_F(FileCommands, StartSweepsStaleTemporariesOfTheUsersVerbFile)
     }
     start();
     EXPECT_EQ(VerbFilePath, mine);
-    EXPECT_FALSE(QFile::exists(mine + ".Ab3dE9"));
-    EXPECT_TRUE(QFile::exists(mine + ".zzzzzz"));
+    EXPECT_FALSE(QFile::exists(mine + marker + "Ab3dE9"));
+    EXPECT_TRUE(QFile::exists(mine + marker + "zzzzzz"));
 }

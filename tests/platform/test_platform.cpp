@@ -324,30 +324,35 @@ TEST(TextFile, NewFilesAreWrittenTogetherAndNeverOverAnExistingOne)
     EXPECT_EQ(QDir(dir).entryList(QDir::Files).size(), 3);
 }
 
-// A save cut short (killed) leaves "<file>.XXXXXX" next to its file, also
-// next to a verb file or an export file the user chose: the next save of
-// that file takes the stale ones away and leaves a save running right now
-// and other files alone.
+// A save cut short (killed) leaves its temporary file (the marker and six
+// letters or digits) next to its file, also next to a verb file or an
+// export file the user chose: the next save of that file takes the stale
+// ones away and leaves a save running right now and other files alone,
+// whatever their names end in.
 TEST(TextFile, ASaveSweepsTheStaleTemporariesOfItsFile)
 {
     TestEnv env;
     const QDateTime old = QDateTime::currentDateTime().addSecs(-StaleTempSeconds - 60);
+    const QString marker = QLatin1String(TempFileMarker);
     auto make = [&](const QString& name, bool stale) {
         env.writeBytes(name, "x");
         QFile f(env.path(name));
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         if (stale) { ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime)); }
     };
-    make("export.txt.Ab3dE9", true);
-    make("export.txt.zzzzzz", false);
+    make("export.txt" + marker + "Ab3dE9", true);
+    make("export.txt" + marker + "zzzzzz", false);
+    make("export.txt" + marker + "Ab3dE9x", true);
+    make("other.txt" + marker + "Ab3dE9", true);
     make("export.txt.bak", true);
-    make("export.txt.Ab3dE9x", true);
-    make("other.txt.Ab3dE9", true);
+    make("export.txt.Ab3dE9", true);
+    make("export.txt.backup", true);
     ASSERT_TRUE(writeTextLines(env.path("export.txt"), {"neu"}).ok());
-    QStringList left = QDir(env.root()).entryList(QDir::Files);
+    QStringList left = QDir(env.root()).entryList(QDir::Files | QDir::Hidden);
     left.sort();
-    EXPECT_EQ(left, (QStringList{"export.txt", "export.txt.Ab3dE9x", "export.txt.bak", "export.txt.zzzzzz",
-                                 "other.txt.Ab3dE9"}));
+    EXPECT_EQ(left, (QStringList{"export.txt", "export.txt.Ab3dE9", "export.txt.backup", "export.txt.bak",
+                                 "export.txt" + marker + "Ab3dE9x", "export.txt" + marker + "zzzzzz",
+                                 "other.txt" + marker + "Ab3dE9"}));
 }
 
 // A save replaces the file a link points to and keeps its permissions; a

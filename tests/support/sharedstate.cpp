@@ -4,6 +4,7 @@
 #include "app/core/optionstore.h"
 #include "app/core/statfile.h"
 #include "engines/langmodule.h"
+#include "platform/filemessage.h"
 #include "statistics/core/counters.h"
 #include "training/core/trainingflags.h"
 #include "training/core/traininghooks.h"
@@ -13,7 +14,8 @@
 
 void resetSharedState()
 {
-    // Languages, UI texts and the verb file.
+    // Languages, UI texts and the verb file; no file reported yet.
+    forgetFileMessages();
     UiGerman = false;
     procSetLanguageTexts();
     MotherLanguage.clear();

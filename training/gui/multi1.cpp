@@ -494,6 +494,6 @@ TFormMulti* createFormMulti(TMainServices* main)
 {
     auto* window = new TFormMulti;
     showSizedModuleWindow(main, window);
-    window->FormActivate(window);
+    window->activateAfterShow();
     return window;
 }

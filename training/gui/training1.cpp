@@ -316,7 +316,7 @@ TFormTraining1* createFormTraining1(TMainServices* main)
 {
     auto* window = new TFormTraining1;
     showSizedModuleWindow(main, window);
-    window->FormActivate(window);
+    window->activateAfterShow();
     return window;
 }
 

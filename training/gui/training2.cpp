@@ -447,7 +447,7 @@ TFormTraining2* createFormTraining2(TMainServices* main)
 {
     auto* window = new TFormTraining2;
     showSizedModuleWindow(main, window);
-    window->FormActivate(window);
+    window->activateAfterShow();
     return window;
 }
 

@@ -186,9 +186,15 @@ void TTrainingWindow::unregisterWindow()
 
 bool& TTrainingWindow::reloadFlag() { return reloadFlagOf(m_kind); }
 
+void TTrainingWindow::activateAfterShow()
+{
+    if (!m_activated) FormActivate(this);
+}
+
 bool TTrainingWindow::beginActivation()
 {
     if (AppClosing) return false;
+    m_activated = true;
     ActiveModule = m_slot + 1;
     MultipleChoiceActive = m_kind == 2;
     return true;

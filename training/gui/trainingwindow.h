@@ -49,6 +49,10 @@ public:
     // build their question for the new languages at once; the
     // multiple-choice test rebuilds at its activation.
     virtual void procReloadInactive() {}
+    // The first activation of a window just shown: the show runs it when it
+    // makes the window the active one, else it runs here. Once only, so its
+    // settings check (and the message of a failed one) is not repeated.
+    void activateAfterShow();
 
     QString statusText(int panel) const;
     int rightCount() const { return m_right; }
@@ -100,5 +104,6 @@ private:
     int m_kind;
     int m_slot;
     bool m_registered = false;
+    bool m_activated = false;
     std::vector<QLabel*> m_panels;
 };

@@ -292,8 +292,17 @@ QString verbFileBackupPath(const QString& verbFilePath)
     return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".sav");
 }
 
-QList<std::array<QString, 8>> fetchImportRows(const QStringList& lines, int setIndex)
+namespace {
+// A line that opens a section: "[" at its start and "]" at its end.
+bool isHeaderLine(const QString& line)
 {
+    return startsSection(line) && str::trim(line).endsWith(QLatin1Char(']'));
+}
+} // namespace
+
+QList<std::array<QString, 8>> fetchImportRows(const QStringList& lines, int setIndex, TImportCut* cut)
+{
+    if (cut) *cut = {};
     QList<std::array<QString, 8>> rows;
     QStringList headers;
     for (const QString& name : setNamesOf(setIndex)) headers << sectionHeaderOf(name);
@@ -303,6 +312,11 @@ QList<std::array<QString, 8>> fetchImportRows(const QStringList& lines, int setI
     if (header < 0) return rows;
     int end = header + 1;
     while (end < lines.size() && !startsSection(lines[end])) ++end;
+    if (cut && end < lines.size() && !isHeaderLine(lines[end])) {
+        cut->line = end + 1;
+        for (int i = end; i < lines.size() && (i == end || !isHeaderLine(lines[i])); ++i)
+            if (!lines[i].isEmpty()) ++cut->left;
+    }
     rows.reserve(end - header - 1);
     for (int i = header + 1; i < end; ++i) {
         if (lines[i].isEmpty()) continue;
@@ -373,6 +387,8 @@ TImportOutcome TImportData::importVerbsets(TImportMode mode)
         return TImportOutcome::Refused;
     };
 
+    // What of the import file's sets was not taken, said with the outcome.
+    QString cutNotes;
     for (int s = 0; s < 9; ++s) {
         result << sectionHeaderOf(verbsetSectionNames()[s]);
         procLoadVerbset(VerbsetNames[s], false);
@@ -388,7 +404,20 @@ TImportOutcome TImportData::importVerbsets(TImportMode mode)
         // ticked language's column is its own).
         QList<TVerbRow> imported;
         if (setFlags[s]) {
-            imported = fetchImportRows(lines, s);
+            TImportCut cut;
+            imported = fetchImportRows(lines, s, &cut);
+            if (cut.left > 0)
+                cutNotes += uiText("\r\rVerbset '", "\r\rVerbset '") + VerbsetNames[s] + QStringLiteral("': ") +
+                            uiText(QStringLiteral("übernommene Zeilen: %1. Zeile %2 der Importdatei beginnt mit \"[\" und "
+                                                  "beendet damit das Verbset; ab dort nicht übernommene Zeilen: %3.")
+                                       .arg(imported.size())
+                                       .arg(cut.line)
+                                       .arg(cut.left),
+                                   QStringLiteral("rows taken: %1. Line %2 of the import-file begins with \"[\" and so "
+                                                  "ends the verbset; rows not taken from there on: %3.")
+                                       .arg(imported.size())
+                                       .arg(cut.line)
+                                       .arg(cut.left));
             for (TVerbRow& cells : imported) {
                 TVerbRow row;
                 for (int l = 0; l < LanguageCount; ++l)
@@ -468,13 +497,15 @@ TImportOutcome TImportData::importVerbsets(TImportMode mode)
                            "The import-data are already included in Flexoro's data.\r\rCurrent Flexoro-verbfile: \r") +
                         funcShortenPath(verbFile) + uiText("\r\rAktuelle Importdatei: \r", "\r\rCurrent import-file: \r") +
                         funcShortenPath(filePath) +
-                        uiText("\r\rDatenimport wurde nicht durchgeführt.", "\r\rThe data-import has not been done."),
+                        uiText("\r\rDatenimport wurde nicht durchgeführt.", "\r\rThe data-import has not been done.") +
+                        cutNotes,
                     mbOK);
         return TImportOutcome::NothingNew;
     }
     TDataFileReplace job = importReplace(verbFile, verbFileBackupPath(verbFile), QStringLiteral("\r"));
     job.doneText = uiText("Training-Verbset-Daten wurden erfolgreich importiert.",
-                          "Training-verbset-data have been imported successfully.");
+                          "Training-verbset-data have been imported successfully.") +
+                   cutNotes;
     return replaceDataFile(job, result) == TDataFileReplaced::Done ? TImportOutcome::Stored : TImportOutcome::Failed;
 }
 

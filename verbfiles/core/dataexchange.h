@@ -66,8 +66,16 @@ struct TImportData {
 
 // <folder>/<file name without its last suffix>.sav
 QString verbFileBackupPath(const QString& verbFilePath);
+// Where the rows of a set were cut short: a line beginning with "[" ends a
+// set, and when that line is no section header ("[name]") it and the rows
+// after it (up to the next header) look like rows of the set that are not
+// taken. line counts from 1; 0 and left 0 when nothing was cut.
+struct TImportCut {
+    int line = 0;
+    int left = 0;
+};
 // The import rows of one set: every non-empty line of its section, split
 // into eight cells (the eighth keeps further "=").
-QList<std::array<QString, 8>> fetchImportRows(const QStringList& lines, int setIndex);
+QList<std::array<QString, 8>> fetchImportRows(const QStringList& lines, int setIndex, TImportCut* cut = nullptr);
 // One counter line's numbers: n = bytes / 2 little-endian 16-bit values.
 QByteArray counterValueBytes(const QString& text, int bytes);

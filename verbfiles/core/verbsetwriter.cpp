@@ -115,6 +115,7 @@ TBadCell findBadCell(const QList<TVerbRow>& rows)
     for (int r = 0; r < rows.size(); ++r)
         for (int l = 0; l < LanguageCount; ++l) {
             const QString& cell = rows[r][l];
+            if (cell.size() > MaxVerbCellLength) return {r, l, true};
             if (cell.contains(QLatin1Char('=')) || str::trim(cell).startsWith(QLatin1Char('['))) return {r, l};
         }
     return {};
@@ -122,9 +123,17 @@ TBadCell findBadCell(const QList<TVerbRow>& rows)
 
 QString badCellText(int setIndex, const QList<TVerbRow>& rows, const TBadCell& bad)
 {
-    return uiText("Die Datei wurde nicht gespeichert.\r\rVerbset '", "The file has not been saved.\r\rVerbset '") +
-           VerbsetNames[setIndex] + uiText("', Zeile ", "', row ") + QString::number(bad.row + 1) +
-           uiText(":\rDer Eintrag \"", ":\rThe entry \"") + rows[bad.row][bad.language] +
+    const QString head = uiText("Die Datei wurde nicht gespeichert.\r\rVerbset '", "The file has not been saved.\r\rVerbset '") +
+                         VerbsetNames[setIndex] + uiText("', Zeile ", "', row ") + QString::number(bad.row + 1);
+    const QString& cell = rows[bad.row][bad.language];
+    if (bad.tooLong)
+        // The entry's beginning names it; the whole would not fit any box.
+        return head + uiText(":\rDer Eintrag \"", ":\rThe entry \"") + cell.left(40) +
+               uiText("...\" ist ", "...\" is ") + QString::number(cell.size()) +
+               uiText(" Zeichen lang; eine Zelle des Verbset-Editors fasst höchstens ",
+                      " characters long; a cell of the verbset editor holds at most ") +
+               QString::number(MaxVerbCellLength) + uiText(" Zeichen.", " characters.");
+    return head + uiText(":\rDer Eintrag \"", ":\rThe entry \"") + cell +
            uiText("\" enthält \"=\" oder beginnt mit \"[\".", "\" contains \"=\" or begins with \"[\".");
 }
 

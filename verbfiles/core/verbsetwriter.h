@@ -24,11 +24,17 @@ const std::array<QString, 8>& canonicalCodes();
 QStringList buildVerbsetFile(const QStringList& oldLines, int setIndex, const QList<TVerbRow>& rows,
                              const std::array<QString, 8>& codes);
 
+// The longest cell the verb-set editor holds: its cell editor is a line
+// edit, which takes at most this many characters.
+constexpr int MaxVerbCellLength = 32767;
+
 // The first cell that would break the verb file ("=" anywhere, or "[" at the
-// start once trimmed): its row index in rows and language, or -1.
+// start once trimmed) or that the editor cannot hold (longer than
+// MaxVerbCellLength): its row index in rows and language, or -1.
 struct TBadCell {
     int row = -1;
     int language = -1;
+    bool tooLong = false;
 };
 TBadCell findBadCell(const QList<TVerbRow>& rows);
 // The refusal of such a cell, naming the set and the row.

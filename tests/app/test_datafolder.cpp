@@ -1,0 +1,197 @@
+// The data folder belongs to one running copy of the program; the files in
+// it that the program did not make are left alone; the files restored at
+// start are like any other file the program makes.
+#include "app/core/common.h"
+#include "app/core/startup.h"
+#include "app/core/uilanguage.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "platform/textfile.h"
+#include "tests/support/testenv.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Every file under root with its bytes and modification time.
+QMap<QString, QString> snapshot(const QString& root)
+{
+    QMap<QString, QString> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        files.insert(path, QString::fromLatin1(f.readAll().toHex()) + QLatin1Char(' ') +
+                               QString::number(it.fileInfo().lastModified().toMSecsSinceEpoch()));
+    }
+    return files;
+}
+
+// A first copy of the program in a process of its own: it runs the start's
+// first steps and holds the data folder until it is killed.
+class FirstCopy {
+public:
+    FirstCopy()
+    {
+        int ready[2];
+        if (::pipe(ready) != 0) return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(ready[0]);
+            procInitProgramIdentity();
+            const char answer = procLockDataFolder() ? 'y' : 'n';
+            if (::write(ready[1], &answer, 1) != 1) ::_exit(2);
+            for (;;) ::pause();
+        }
+        ::close(ready[1]);
+        char answer = 0;
+        m_locked = m_pid > 0 && ::read(ready[0], &answer, 1) == 1 && answer == 'y';
+        ::close(ready[0]);
+    }
+    ~FirstCopy() { crash(); }
+    bool locked() const { return m_locked; }
+    // Ends the first copy as a crash would: its lock file stays behind.
+    void crash()
+    {
+        if (m_pid <= 0) return;
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    bool m_locked = false;
+};
+
+} // namespace
+
+// Two copies on one data folder: each would write back at its close what it
+// loaded at its start, and the second to close would undo the first one's
+// training. The second start says so in the stored UI language and ends
+// before it writes anything; the lock of a copy that crashed is taken over.
+TEST(DataFolder, OneRunningCopyPerDataFolder)
+{
+    for (const char* ui : {"DE", "UK"}) {
+        SCOPED_TRACE(ui);
+        TestEnv env;
+        MessageRecorder messages;
+        {
+            TRegistry reg;
+            ASSERT_TRUE(reg.OpenKey(UiLanguageKey, true));
+            reg.WriteString(UiLanguageValueName, QLatin1String(ui));
+            reg.CloseKey();
+        }
+        const bool german = QLatin1String(ui) == QLatin1String("DE");
+        FirstCopy first;
+        ASSERT_TRUE(first.locked());
+        const QMap<QString, QString> before = snapshot(env.root());
+        ASSERT_TRUE(QFile::exists(dataFilePath(DataFolderLockName)));
+
+        UiGerman = !german;
+        procInitProgramIdentity();
+        EXPECT_FALSE(procLockDataFolder());
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.shown()[0].type, MsgType::Warning);
+        EXPECT_TRUE(messages.last().startsWith(german ? "Flexoro läuft bereits mit den Dateien im Ordner\r\r\"" + ExeDir + "\""
+                                                      : "Flexoro is already running with the files in\r\r\"" + ExeDir + "\""))
+            << messages.last().toStdString();
+        // Nothing written: no data file restored, the store as it was.
+        EXPECT_EQ(snapshot(env.root()), before);
+
+        // The first copy crashed: its lock file is left, and the next start takes it over.
+        first.crash();
+        ASSERT_TRUE(QFile::exists(dataFilePath(DataFolderLockName)));
+        EXPECT_TRUE(procLockDataFolder());
+        EXPECT_EQ(messages.count(), 1);
+        procUnlockDataFolder();
+        EXPECT_FALSE(QFile::exists(dataFilePath(DataFolderLockName)));
+    }
+}
+
+// A data folder that cannot take a lock file cannot take the data files
+// either: the copy runs on (with its defaults, saving nothing).
+TEST(DataFolder, AFolderWithoutWriteAccessDoesNotStopTheStart)
+{
+    TestEnv env;
+    MessageRecorder messages;
+    env.writeFile(QStringLiteral("blocker"), QStringLiteral("x"));
+    ExeDir = env.path(QStringLiteral("blocker/flexoro"));
+    EXPECT_TRUE(procLockDataFolder());
+    EXPECT_EQ(messages.count(), 0);
+    procUnlockDataFolder();
+}
+
+// Files beside the data files that the user made, whatever their names end
+// in, survive the start's sweep and every save; what a save cut short left
+// behind still goes.
+TEST(DataFolder, TheUsersOwnFilesSurviveTheSweeps)
+{
+    TestEnv env;
+    procPrepareIniFiles();
+    const QString configDir = QFileInfo(registryFilePath(RegRoot::CurrentUser)).absolutePath();
+    QDir().mkpath(configDir);
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    auto make = [&](const QString& path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("mine");
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    };
+    const QStringList mine = {dataFilePath("flexoro_statistics.ini.backup"), dataFilePath("flexoro_verbs.ini.MyCopy"),
+                              dataFilePath("flexoro_settings.ger.orig01"), configDir + "/registry.reg.backup"};
+    for (const QString& path : mine) make(path);
+    const QString stale = dataFilePath("flexoro_statistics.ini") + QLatin1String(TempFileMarker) + "k3Xq9Z";
+    make(stale);
+
+    procRemoveStaleTempFiles();
+    for (const char* name : {"flexoro_statistics.ini", "flexoro_verbs.ini", "flexoro_settings.ger"}) {
+        QStringList lines;
+        ASSERT_TRUE(readTextLines(dataFilePath(name), lines).ok());
+        ASSERT_TRUE(writeTextLines(dataFilePath(name), lines).ok());
+    }
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("Software\\Flexoro"), true));
+    reg.WriteString(QStringLiteral("x"), QStringLiteral("y"));
+    reg.CloseKey();
+
+    for (const QString& path : mine) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly) && f.readAll() == "mine") << path.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(stale));
+}
+
+// The data files restored at start get the permissions of any other file
+// the program makes (the umask applies), as a file saved anew does.
+TEST(DataFolder, RestoredFilesGetTheUsualPermissions)
+{
+    TestEnv env;
+    const mode_t saved = ::umask(0022);
+    procPrepareIniFiles();
+    ASSERT_TRUE(writeTextLines(env.path("new.ini"), {"x"}).ok());
+    ::umask(0002);
+    QFile::remove(dataFilePath("flexoro_settings.lat"));
+    procPrepareIniFiles();
+    ::umask(saved);
+    auto mode = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0u;
+    };
+    EXPECT_EQ(mode(env.path("new.ini")), 0644u);
+    for (const QString& name : cleanfilesRestoreSet())
+        EXPECT_EQ(mode(dataFilePath(name)), name == "flexoro_settings.lat" ? 0664u : 0644u) << name.toStdString();
+}
