@@ -46,11 +46,17 @@ QString machineUiLanguage()
 }
 } // namespace
 
-bool storedUiGerman()
+std::optional<bool> userUiGerman()
 {
     TRegistry user(RegRoot::CurrentUser);
     if (user.OpenKeyReadOnly(UiLanguageKey))
         if (const auto text = user.readString(UiLanguageValueName)) return *text == QLatin1String("DE");
+    return std::nullopt;
+}
+
+bool storedUiGerman()
+{
+    if (const auto german = userUiGerman()) return *german;
     return machineUiLanguage() == QLatin1String("DE");
 }
 

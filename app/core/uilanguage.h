@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // Start-up detection of the user-interface language and of the installed
 // web browsers.
 #include <QString>
@@ -20,6 +21,8 @@ void procDetectMenuLanguage();
 // The UI language as the stores hold it, read without writing anything:
 // the user's value, else the machine-wide one (true for German).
 bool storedUiGerman();
+// The user's own stored choice alone (true for German), if there is one.
+std::optional<bool> userUiGerman();
 
 // What an installer would write as the machine-wide value: "DE" when the
 // user's message locale (LC_ALL, else LC_MESSAGES, else LANG) starts with

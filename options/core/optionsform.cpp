@@ -134,7 +134,8 @@ void commonToControls(TOptionControls& c)
     for (const TGeneralSwitch& s : generalSwitches()) c.setChecked(QLatin1String(s.control), TrainingOptions.*s.option);
     // The choice is stored as soon as it is made, for the next start: show
     // that, not the language of this session.
-    const bool german = storedUiGerman();
+    // What the next start shows: the stored choice, else the language shown now.
+    const bool german = userUiGerman().value_or(UiGerman);
     c.setChecked(QStringLiteral("RBMainLangGer"), german);
     c.setChecked(QStringLiteral("RBMainLangEng"), !german);
 }
@@ -353,14 +354,6 @@ QString storeUiLanguage(bool german)
     // Each button speaks its own language, whatever the UI shows now.
     return german ? QStringLiteral("Die deutschsprachige Benutzeroberfläche wird beim nächsten Start von Flexoro geladen.")
                   : QStringLiteral("The English user interface will be activated with Flexoro's next start.");
-}
-
-bool storedUiGerman()
-{
-    TRegistry reg;
-    if (reg.OpenKeyReadOnly(UiLanguageKey))
-        if (const auto text = reg.readString(UiLanguageValueName)) return *text == QLatin1String("DE");
-    return UiGerman;
 }
 
 TPassiveLists passiveLists(TLanguage lang)

@@ -94,9 +94,6 @@ QString deletePageValues(int page);
 // Stores "DE" or "UK" as the UI language of the next start (only when it
 // differs) and returns the message that says so.
 QString storeUiLanguage(bool german);
-// Whether the next start shows the German UI: the stored choice, else the
-// language shown now.
-bool storedUiGerman();
 
 // ---- Passive page ---------------------------------------------------------------------
 
