@@ -1,0 +1,213 @@
+// Every form and caption of the conjugation tables readable in full at the
+// widths of common screens: nothing is cut with "..." and nothing runs out
+// of the window on the right. Text is measured with the widget's own font,
+// so the test holds whatever fonts the machine has.
+#include "tests/gui/mainwindow_fixture.h"
+
+#include "tables/gui/formkonjugieren.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
+
+namespace {
+
+// The longest forms a window shows: passive, feminine, pronouns, reflexive
+// and multi-word verbs.
+struct LongCase {
+    TLanguage lang;
+    const char* verb;
+    bool passive;
+    bool masculine;
+    bool pronouns;
+};
+
+const LongCase LongCases[] = {
+    {lgGer, "wiederherstellen", true, false, true},
+    {lgGer, "wiederherstellen", false, true, true},
+    {lgDut, "terugbetalen", true, false, true},
+    {lgEng, "go", false, true, true},
+    {lgEng, "understand", true, true, true},
+    {lgFra, "se souvenir", false, false, true},
+    {lgFra, "reconnaître", true, false, true},
+    {lgIta, "riconoscere", true, false, true},
+    {lgIta, "pentirsi", false, false, true},
+    {lgPor, "hospedar-se", false, false, true},
+    {lgPor, "reconhecer", true, false, true},
+    {lgSpa, "arrepentirse", false, false, true},
+    {lgSpa, "reconocer", true, false, true},
+    {lgLat, "interficere", true, false, true},
+};
+
+// 800 is the narrowest width the table serves; 980 and 1084 are the first
+// widths of a table window on 1280x800 and 1366x768 screens.
+const int Widths[] = {800, 980, 1084, 1280, 1920};
+
+QString withoutMnemonic(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
+class TableGeometryTest : public MainWindowTest {
+protected:
+    TFormKonjugieren* open(TLanguage lang)
+    {
+        static const char* const names[LanguageCount] = {"MModules_ConjGer", "MModules_ConjDut", "MModules_ConjEng",
+                                                         "MModules_ConjFra", "MModules_ConjIta", "MModules_ConjPor",
+                                                         "MModules_ConjSpa", "MModules_ConjLat"};
+        if (!formKonjugieren(lang)) act(names[lang])->trigger();
+        return formKonjugieren(lang);
+    }
+
+    static void build(TFormKonjugieren* w, const LongCase& c)
+    {
+        if (auto* cb = w->findChild<QCheckBox*>(QStringLiteral("CBPassive")); cb && cb->isEnabled()) cb->setChecked(c.passive);
+        if (auto* cb = w->findChild<QCheckBox*>(QStringLiteral("CBMaleFemale"))) cb->setChecked(c.masculine);
+        if (auto* cb = w->findChild<QCheckBox*>(QStringLiteral("CBShowPersPron"))) cb->setChecked(c.pronouns);
+        w->inputEdit()->setText(QString::fromUtf8(c.verb));
+        QTest::keyClick(w->inputEdit(), Qt::Key_Return);
+    }
+
+    // What the window cuts: each text that does not fit its control, each
+    // control that reaches past the right edge of the visible table.
+    static QStringList cutTexts(TFormKonjugieren* w)
+    {
+        QStringList cut;
+        auto* scroll = w->findChild<QScrollArea*>();
+        QWidget* view = scroll->viewport();
+        const int left = view->mapTo(w, QPoint(0, 0)).x(), right = left + view->width();
+        if (scroll->horizontalScrollBar()->maximum() > 0) cut << QStringLiteral("the table scrolls sideways");
+        for (QWidget* c : scroll->widget()->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(w)) continue;
+            const QString name = c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName();
+            const int x = c->mapTo(w, QPoint(0, 0)).x();
+            const QFontMetrics fm(c->font());
+            if (auto* list = qobject_cast<QListWidget*>(c)) {
+                const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+                for (int i = 0; i < list->count(); ++i) {
+                    const QString text = list->item(i)->text();
+                    const QRect row = list->visualItemRect(list->item(i)) & list->viewport()->rect();
+                    if (fm.horizontalAdvance(text) + margin > row.width())
+                        cut << QStringLiteral("%1 row %2 \"%3\": %4 px in %5")
+                                   .arg(name).arg(i).arg(text).arg(fm.horizontalAdvance(text) + margin).arg(row.width());
+                }
+            } else if (auto* label = qobject_cast<QLabel*>(c)) {
+                if (label->wordWrap() || label->text().isEmpty()) continue;
+                const QString text = withoutMnemonic(label->text());
+                const int room = label->contentsRect().width() - 2 * label->margin();
+                if (fm.horizontalAdvance(text) > room)
+                    cut << QStringLiteral("label \"%1\": %2 px in %3").arg(text).arg(fm.horizontalAdvance(text)).arg(room);
+            } else if (auto* box = qobject_cast<QGroupBox*>(c)) {
+                QStyleOptionGroupBox opt;
+                opt.initFrom(box);
+                opt.text = box->title();
+                opt.lineWidth = 1;
+                opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+                opt.textAlignment = box->alignment();
+                const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+                if (!box->rect().contains(title) || fm.horizontalAdvance(withoutMnemonic(box->title()).trimmed()) > title.width())
+                    cut << QStringLiteral("box \"%1\": title %2 px at %3..%4 in a box of %5 px")
+                               .arg(box->title())
+                               .arg(fm.horizontalAdvance(withoutMnemonic(box->title())))
+                               .arg(title.left())
+                               .arg(title.right())
+                               .arg(box->width());
+            } else if (auto* check = qobject_cast<QCheckBox*>(c)) {
+                QStyleOptionButton opt;
+                opt.initFrom(check);
+                opt.rect = check->rect();
+                opt.text = check->text();
+                const QRect contents = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, check);
+                const QString text = withoutMnemonic(check->text());
+                if (fm.horizontalAdvance(text) > contents.width())
+                    cut << QStringLiteral("check box \"%1\": %2 px in %3").arg(text).arg(fm.horizontalAdvance(text)).arg(contents.width());
+            } else if (auto* edit = qobject_cast<QLineEdit*>(c); edit && edit->isReadOnly()) {
+                QStyleOptionFrame opt;
+                opt.initFrom(edit);
+                opt.rect = edit->rect();
+                opt.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit);
+                // QLineEdit keeps two pixels free on each side of its text.
+                const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).width() - 4;
+                if (fm.horizontalAdvance(edit->text()) > room)
+                    cut << QStringLiteral("%1 \"%2\": %3 px in %4").arg(name, edit->text()).arg(fm.horizontalAdvance(edit->text())).arg(room);
+            } else {
+                continue;
+            }
+            if (x < left || x + c->width() > right)
+                cut << QStringLiteral("%1 reaches past the window: %2..%3 in %4..%5").arg(name).arg(x).arg(x + c->width()).arg(left).arg(right);
+        }
+        return cut;
+    }
+};
+
+TEST_F(TableGeometryTest, NoFormOrCaptionIsCutAtAnyWidthFrom800)
+{
+    for (const char* ui : {"DE", "UK"}) {
+        setUiLanguage(QLatin1String(ui));
+        if (main)
+            restart();
+        else
+            start();
+        main->resize(2000, 900);
+        for (const LongCase& c : LongCases) {
+            SCOPED_TRACE(std::string(ui) + " " + c.verb + (c.passive ? " passive" : ""));
+            TFormKonjugieren* w = open(c.lang);
+            ASSERT_NE(w, nullptr);
+            auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+            ASSERT_NE(sub, nullptr);
+            build(w, c);
+            ASSERT_EQ(w->listBox(1)->count(), PersonCount);
+            for (int width : Widths) {
+                SCOPED_TRACE(width);
+                sub->resize(width, w->design().normalHeight);
+                QApplication::processEvents();
+                const QStringList cut = cutTexts(w);
+                EXPECT_TRUE(cut.isEmpty()) << cut.size() << " cut, first: " << cut.mid(0, 8).join(QStringLiteral("\n")).toStdString();
+            }
+        }
+    }
+}
+
+// Narrowing the window rearranges the table rather than cutting it; widening
+// it again brings the first arrangement back, without moving anything for a
+// width it had before.
+TEST_F(TableGeometryTest, TheTableReflowsBackAndForthWithTheWidth)
+{
+    start();
+    main->resize(2000, 900);
+    TFormKonjugieren* w = open(lgSpa);
+    ASSERT_NE(w, nullptr);
+    QWidget* sub = w->parentWidget();
+    build(w, {lgSpa, "reconocer", true, false, true});
+    auto boxes = [w] {
+        std::vector<QRect> r;
+        for (QGroupBox* b : w->findChildren<QGroupBox*>()) r.emplace_back(b->mapTo(w, QPoint(0, 0)), b->size());
+        return r;
+    };
+    sub->resize(1920, 600);
+    QApplication::processEvents();
+    const std::vector<QRect> wide = boxes();
+    sub->resize(800, 600);
+    QApplication::processEvents();
+    EXPECT_NE(boxes(), wide);
+    EXPECT_TRUE(cutTexts(w).isEmpty());
+    auto* scroll = w->findChild<QScrollArea*>();
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);   // the narrow table scrolls down
+    sub->resize(1920, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(boxes(), wide);
+}
+
+} // namespace
