@@ -384,14 +384,6 @@ void TFormKonjugieren::fitTable()
     m_fitting = false;
 }
 
-int TFormKonjugieren::contentHeight() const
-{
-    int bottom = 0;
-    for (int i = 0; i < m_grid->count(); ++i)
-        if (QWidget* w = m_grid->itemAt(i)->widget()) bottom = std::max(bottom, w->geometry().bottom() + 1);
-    return bottom + m_grid->contentsMargins().bottom() + PanelAll->frameWidth();
-}
-
 QFrame* TFormKonjugieren::buildInputPanel()
 {
     auto* panel = new QFrame;
@@ -805,6 +797,16 @@ void TFormKonjugieren::procSaveScreenshot()
     }
     PanelInfo->show();
     setWindowHeight(m_design.screenshotHeight);
+    // The picture holds the whole table: the window grows down as far as the
+    // table reaches, so that no scroll bar is left in it.
+    layout()->activate();
+    const int tableHeight = std::max(PanelAll->minimumSizeHint().height(),
+                                     PanelAll->hasHeightForWidth() ? PanelAll->heightForWidth(PanelAll->width()) : 0);
+    const int missing = tableHeight - ScrollAll->viewport()->height();
+    if (missing > 0) {
+        setWindowHeight(frame->height() + missing);
+        layout()->activate();
+    }
     const QImage picture = frame->grab().toImage().convertToFormat(QImage::Format_RGB888);
     QApplication::clipboard()->setImage(picture);
     const QByteArray jpeg = encodeJpeg(picture.constBits(), picture.width(), picture.height(), int(picture.bytesPerLine()));

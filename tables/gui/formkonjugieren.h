@@ -73,7 +73,6 @@ private:
     // the widest arrangement in which all of them fit the window's width.
     void fitTable();
     int availableWidth() const;
-    int contentHeight() const;
 
     struct TCell {
         QWidget* label = nullptr;

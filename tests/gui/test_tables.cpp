@@ -219,9 +219,14 @@ TEST_F(TablesTest, F8SavesAJpegOfTheWindowWithTheBanner)
     QWidget* frame = w->parentWidget();
     const QString file = env.path(QStringLiteral("shot.jpg"));
     QString proposed, filter;
+    // The window shows its whole table while the picture is taken: no scroll bar.
+    auto* scroll = child<QScrollArea>(w, "ScrollAll");
+    ASSERT_NE(scroll, nullptr);
+    int hidden = -1;
     setFileNameChooser([&](FileDialogKind, const QString&, const QString& f, const QString& preset) {
         proposed = preset;
         filter = f;
+        hidden = scroll->verticalScrollBar()->maximum();
         return file;
     });
     w->inputEdit()->setText(QStringLiteral("ge/hen"));
@@ -231,7 +236,8 @@ TEST_F(TablesTest, F8SavesAJpegOfTheWindowWithTheBanner)
     EXPECT_EQ(filter, QStringLiteral("jpg-files (*.jpg)|*.jpg"));
     QImage shot;
     ASSERT_TRUE(shot.load(file, "JPG"));
-    EXPECT_EQ(shot.height(), w->design().screenshotHeight);
+    EXPECT_EQ(hidden, 0);
+    EXPECT_GE(shot.height(), w->design().screenshotHeight);
     EXPECT_EQ(shot.width(), frame->width());
     EXPECT_EQ(QApplication::clipboard()->image().size(), shot.size());
     // The blue banner stands at the bottom of the picture.
