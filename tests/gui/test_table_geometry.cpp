@@ -2,6 +2,7 @@
 // widths of common screens: nothing is cut with "..." and nothing runs out
 // of the window on the right. Text is measured with the widget's own font,
 // so the test holds whatever fonts the machine has.
+#include "tests/gui/cuttexts.h"
 #include "tests/gui/mainwindow_fixture.h"
 
 #include "tables/gui/formkonjugieren.h"
@@ -14,10 +15,6 @@
 #include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionFrame>
-#include <QStyleOptionGroupBox>
 
 namespace {
 
@@ -52,14 +49,6 @@ const LongCase LongCases[] = {
 // widths of a table window on 1280x800 and 1366x768 screens.
 const int Widths[] = {800, 980, 1084, 1280, 1920};
 
-QString withoutMnemonic(QString text)
-{
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return text;
-}
-
 class TableGeometryTest : public MainWindowTest {
 protected:
     TFormKonjugieren* open(TLanguage lang)
@@ -91,62 +80,13 @@ protected:
         if (scroll->horizontalScrollBar()->maximum() > 0) cut << QStringLiteral("the table scrolls sideways");
         for (QWidget* c : scroll->widget()->findChildren<QWidget*>()) {
             if (!c->isVisibleTo(w)) continue;
-            const QString name = c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName();
+            if (const QString t = cutText(c); !t.isEmpty()) cut << t;
             const int x = c->mapTo(w, QPoint(0, 0)).x();
-            const QFontMetrics fm(c->font());
-            if (auto* list = qobject_cast<QListWidget*>(c)) {
-                const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
-                for (int i = 0; i < list->count(); ++i) {
-                    const QString text = list->item(i)->text();
-                    const QRect row = list->visualItemRect(list->item(i)) & list->viewport()->rect();
-                    if (fm.horizontalAdvance(text) + margin > row.width())
-                        cut << QStringLiteral("%1 row %2 \"%3\": %4 px in %5")
-                                   .arg(name).arg(i).arg(text).arg(fm.horizontalAdvance(text) + margin).arg(row.width());
-                }
-            } else if (auto* label = qobject_cast<QLabel*>(c)) {
-                if (label->wordWrap() || label->text().isEmpty()) continue;
-                const QString text = withoutMnemonic(label->text());
-                const int room = label->contentsRect().width() - 2 * label->margin();
-                if (fm.horizontalAdvance(text) > room)
-                    cut << QStringLiteral("label \"%1\": %2 px in %3").arg(text).arg(fm.horizontalAdvance(text)).arg(room);
-            } else if (auto* box = qobject_cast<QGroupBox*>(c)) {
-                QStyleOptionGroupBox opt;
-                opt.initFrom(box);
-                opt.text = box->title();
-                opt.lineWidth = 1;
-                opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-                opt.textAlignment = box->alignment();
-                const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
-                if (!box->rect().contains(title) || fm.horizontalAdvance(withoutMnemonic(box->title()).trimmed()) > title.width())
-                    cut << QStringLiteral("box \"%1\": title %2 px at %3..%4 in a box of %5 px")
-                               .arg(box->title())
-                               .arg(fm.horizontalAdvance(withoutMnemonic(box->title())))
-                               .arg(title.left())
-                               .arg(title.right())
-                               .arg(box->width());
-            } else if (auto* check = qobject_cast<QCheckBox*>(c)) {
-                QStyleOptionButton opt;
-                opt.initFrom(check);
-                opt.rect = check->rect();
-                opt.text = check->text();
-                const QRect contents = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, check);
-                const QString text = withoutMnemonic(check->text());
-                if (fm.horizontalAdvance(text) > contents.width())
-                    cut << QStringLiteral("check box \"%1\": %2 px in %3").arg(text).arg(fm.horizontalAdvance(text)).arg(contents.width());
-            } else if (auto* edit = qobject_cast<QLineEdit*>(c); edit && edit->isReadOnly()) {
-                QStyleOptionFrame opt;
-                opt.initFrom(edit);
-                opt.rect = edit->rect();
-                opt.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit);
-                // QLineEdit keeps two pixels free on each side of its text.
-                const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).width() - 4;
-                if (fm.horizontalAdvance(edit->text()) > room)
-                    cut << QStringLiteral("%1 \"%2\": %3 px in %4").arg(name, edit->text()).arg(fm.horizontalAdvance(edit->text())).arg(room);
-            } else {
-                continue;
-            }
-            if (x < left || x + c->width() > right)
-                cut << QStringLiteral("%1 reaches past the window: %2..%3 in %4..%5").arg(name).arg(x).arg(x + c->width()).arg(left).arg(right);
+            if ((qobject_cast<QListWidget*>(c) || qobject_cast<QLabel*>(c) || qobject_cast<QGroupBox*>(c) ||
+                 qobject_cast<QCheckBox*>(c) || qobject_cast<QLineEdit*>(c)) &&
+                (x < left || x + c->width() > right))
+                cut << QStringLiteral("%1 reaches past the window: %2..%3 in %4..%5")
+                           .arg(c->objectName()).arg(x).arg(x + c->width()).arg(left).arg(right);
         }
         return cut;
     }
