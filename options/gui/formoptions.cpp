@@ -125,7 +125,9 @@ TFormOptions::TFormOptions(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl);
     layout->addLayout(buttons);
-    setFixedSize(834, 532);
+    // At least the design size, and as large as the longest captions of any
+    // page need.
+    setFixedSize(layout->totalMinimumSize().expandedTo(QSize(834, 532)));
 
     // Enter, Esc and F1 reach the dialog's own windows through one filter.
     qApp->installEventFilter(this);
@@ -403,8 +405,15 @@ QWidget* TFormOptions::buildLanguagePage(TLanguage lang)
         if (lang == lgPor) {
             pl->addWidget(b, 4 + (qstrcmp(sw.valueName, "SamePluralPor") == 0), 0, 1, 2);
         } else if (lang == lgEng) {
-            ml->addWidget(b, r, 0);
-            ml->addWidget(new QLabel(text("Englisch", "English")), r++, 1);
+            // The label ends the check box's caption: it stands right beside it.
+            auto* label = new QLabel(text("Englisch", "English"));
+            label->setObjectName(QStringLiteral("LabelEngUS"));
+            auto* caption = new QHBoxLayout;
+            caption->setSpacing(4);
+            caption->addWidget(b);
+            caption->addWidget(label);
+            caption->addStretch();
+            ml->addLayout(caption, r++, 0, 1, 2);
         } else {
             ml->addWidget(b, r++, 0, 1, 2);
         }
