@@ -1,0 +1,79 @@
+// The result lines of Training I and II use the width their row has: a long
+// result stays on one line where it fits, and in Training II it never makes
+// its row taller, so the rows below stay under the pointer.
+#include "tests/gui/training_fixture.h"
+
+#include "training/gui/training1.h"
+#include "training/gui/training2.h"
+#include "training/gui/trainingwindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+const QString LongResult = QStringLiteral("'wir hatten, wir hatten' war richtig (weitere Lösungen, Pers.Pron. oder Umlaute)");
+
+class TrainingLayoutTest : public TrainingWindowsTest {};
+
+TEST_F(TrainingLayoutTest, TrainingOneShowsALongResultOnOneLineWhereTheRowHasRoom)
+{
+    startGermanTraining();
+    main->resize(1280, 760);
+    act("MModules_Training")->trigger();
+    ASSERT_NE(FormTraining1, nullptr);
+    QWidget* sub = FormTraining1->parentWidget();
+    sub->resize(1180, sub->height());
+    QApplication::processEvents();
+    auto* result = FormTraining1->findChild<QLabel*>(QStringLiteral("LabelResult"));
+    ASSERT_NE(result, nullptr);
+    setLabel(result, LongResult);
+    QApplication::processEvents();
+    const QFontMetrics fm(result->font());
+    // The row is wider than the text on one line (checked), so the text keeps to one line.
+    const int row = FormTraining1->findChild<QLineEdit*>(QStringLiteral("EditData"))->width();
+    ASSERT_GT(row, fm.horizontalAdvance(LongResult) + 10);
+    EXPECT_GE(result->width(), fm.horizontalAdvance(LongResult));
+    EXPECT_LT(result->height(), 2 * fm.lineSpacing());
+}
+
+TEST_F(TrainingLayoutTest, TrainingTwoRowsStayWhereTheyAreWhenAResultIsLong)
+{
+    startGermanTraining();
+    main->resize(1280, 760);
+    act("MModules_Training2")->trigger();
+    ASSERT_NE(FormTraining2, nullptr);
+    QApplication::processEvents();
+    auto rows = [] {
+        std::vector<QRect> r;
+        for (int i = 1; i <= 6; ++i) {
+            auto* edit = FormTraining2->findChild<QLineEdit*>(QStringLiteral("EditData%1").arg(i));
+            r.emplace_back(edit->mapTo(FormTraining2, QPoint(0, 0)), edit->size());
+        }
+        return r;
+    };
+    for (int width : {1180, 620}) {
+        SCOPED_TRACE(width);
+        QWidget* sub = FormTraining2->parentWidget();
+        sub->resize(width, sub->height());
+        for (int i = 1; i <= 6; ++i) {
+            setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelResult%1").arg(i)), QStringLiteral("-"));
+            setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelInfo%1").arg(i)), QStringLiteral("-"));
+        }
+        QApplication::processEvents();
+        const std::vector<QRect> before = rows();
+        auto* result = FormTraining2->findChild<QLabel*>(QStringLiteral("LabelResult2"));
+        setLabel(result, LongResult);
+        setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelInfo2")), LongResult);
+        QApplication::processEvents();
+        EXPECT_EQ(rows(), before);
+        // The result uses the room right of the answer up to the window's edge.
+        const int right = result->mapTo(FormTraining2, QPoint(result->width(), 0)).x();
+        EXPECT_LE(right, FormTraining2->width());
+        const int room = FormTraining2->width() - result->mapTo(FormTraining2, QPoint(0, 0)).x() - 40;
+        EXPECT_GE(result->width(), std::min(QFontMetrics(result->font()).horizontalAdvance(LongResult), room));
+    }
+}
+
+} // namespace
