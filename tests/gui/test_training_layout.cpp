@@ -76,4 +76,35 @@ TEST_F(TrainingLayoutTest, TrainingTwoRowsStayWhereTheyAreWhenAResultIsLong)
     }
 }
 
+// Tiled side by side, the training windows' status panels give way rather
+// than print over one another or past the window's edge.
+TEST_F(TrainingLayoutTest, StatusPanelsNeverLieOverEachOtherInANarrowWindow)
+{
+    startGermanTraining();
+    main->resize(1280, 760);
+    act("MModules_Training")->trigger();
+    act("MModules_Training2")->trigger();
+    ASSERT_TRUE(FormTraining1 && FormTraining2);
+    for (QWidget* w : {static_cast<QWidget*>(FormTraining1), static_cast<QWidget*>(FormTraining2)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        for (int width : {640, 420}) {
+            SCOPED_TRACE(width);
+            w->parentWidget()->resize(width, w->parentWidget()->height());
+            QApplication::processEvents();
+            QList<QLabel*> panels;
+            for (QLabel* l : w->findChildren<QLabel*>())
+                if (l->objectName().startsWith(QLatin1String("StatusPanel")) && l->isVisibleTo(w)) panels << l;
+            ASSERT_GE(panels.size(), 5);
+            for (int i = 0; i < panels.size(); ++i) {
+                const QRect a(panels[i]->mapTo(w, QPoint(0, 0)), panels[i]->size());
+                EXPECT_LE(a.right(), w->width()) << panels[i]->objectName().toStdString();
+                for (int j = i + 1; j < panels.size(); ++j) {
+                    const QRect b(panels[j]->mapTo(w, QPoint(0, 0)), panels[j]->size());
+                    EXPECT_FALSE(a.intersects(b)) << panels[i]->objectName().toStdString() << " / " << panels[j]->objectName().toStdString();
+                }
+            }
+        }
+    }
+}
+
 } // namespace

@@ -204,6 +204,27 @@ bool TTrainingWindow::beginActivation()
 
 // ---- Status bar --------------------------------------------------------------------------
 
+namespace {
+
+// A status panel of its design width, or of its text's where that is
+// wider; in a narrow window it gives way down to nothing rather than lie
+// over its neighbours.
+class TStatusPanel : public QLabel {
+public:
+    explicit TStatusPanel(int width) : m_width(width) {}
+    QSize sizeHint() const override
+    {
+        const QSize s = QLabel::sizeHint();
+        return {std::max(s.width(), m_width), s.height()};
+    }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+private:
+    int m_width;
+};
+
+} // namespace
+
 void TTrainingWindow::buildStatusBar(std::initializer_list<int> widths, int stretch)
 {
     StatusBar1 = new QStatusBar;
@@ -212,9 +233,8 @@ void TTrainingWindow::buildStatusBar(std::initializer_list<int> widths, int stre
     static const QColor colours[3] = {QColor(0, 0, 0), QColor(0, 128, 0), QColor(255, 0, 0)};
     for (int width : widths) {
         const int i = int(m_panels.size());
-        auto* panel = new QLabel;
+        auto* panel = new TStatusPanel(width);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        panel->setMinimumWidth(width);
         if (i < 3) setLabel(panel, QString(), colours[i]);
         StatusBar1->addWidget(panel, i == stretch ? 1 : 0);
         m_panels.push_back(panel);
