@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -336,13 +338,14 @@ QWidget* TFormOptions::buildLanguagePage(TLanguage lang)
     outer->addWidget(title);
 
     // One group box per heading, its boxes in table order.
-    auto* tenses = new QHBoxLayout;
+    auto* tenses = new QGridLayout;
     std::vector<QVBoxLayout*> columns;
+    std::vector<QGroupBox*> groups;
     for (const TPageHeading& h : layout.headings) {
         auto* group = new QGroupBox(text(h.german, h.english));
         auto* v = new QVBoxLayout(group);
         columns.push_back(v);
-        tenses->addWidget(group);
+        groups.push_back(group);
     }
     for (const TTenseGroup& g : layout.groups)
         for (const TTenseBox& b : g.boxes) {
@@ -366,6 +369,13 @@ QWidget* TFormOptions::buildLanguagePage(TLanguage lang)
             columns[size_t(b.heading)]->addWidget(frame);
         }
     for (QVBoxLayout* v : columns) v->addStretch();
+    // Side by side where the screen has the room for their captions, else in two rows.
+    int wanted = 0;
+    for (QGroupBox* g : groups) wanted += g->minimumSizeHint().width() + tenses->horizontalSpacing();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() - 60 : wanted;
+    const int perRow = wanted > room ? (int(groups.size()) + 1) / 2 : int(groups.size());
+    for (int i = 0; i < int(groups.size()); ++i) tenses->addWidget(groups[size_t(i)], i / perRow, i % perRow);
     outer->addLayout(tenses);
     QCheckBox* all = makeBox(tenseAllBoxName(lang), text("alle Verbformen wählen / abwählen", "select / deselect all verb forms"), false);
     connect(all, &QCheckBox::toggled, this, [this, lang](bool on) { tenseAllClick(lang, on); });

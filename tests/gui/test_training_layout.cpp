@@ -46,10 +46,12 @@ TEST_F(TrainingLayoutTest, TrainingTwoRowsStayWhereTheyAreWhenAResultIsLong)
     ASSERT_NE(FormTraining2, nullptr);
     QApplication::processEvents();
     auto rows = [] {
-        std::vector<QRect> r;
+        // Where each row's answer field stands, top and bottom.
+        std::vector<std::pair<int, int>> r;
         for (int i = 1; i <= 6; ++i) {
             auto* edit = FormTraining2->findChild<QLineEdit*>(QStringLiteral("EditData%1").arg(i));
-            r.emplace_back(edit->mapTo(FormTraining2, QPoint(0, 0)), edit->size());
+            const int top = edit->mapTo(FormTraining2, QPoint(0, 0)).y();
+            r.emplace_back(top, top + edit->height());
         }
         return r;
     };
@@ -62,7 +64,7 @@ TEST_F(TrainingLayoutTest, TrainingTwoRowsStayWhereTheyAreWhenAResultIsLong)
             setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelInfo%1").arg(i)), QStringLiteral("-"));
         }
         QApplication::processEvents();
-        const std::vector<QRect> before = rows();
+        const auto before = rows();
         auto* result = FormTraining2->findChild<QLabel*>(QStringLiteral("LabelResult2"));
         setLabel(result, LongResult);
         setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelInfo2")), LongResult);

@@ -35,19 +35,17 @@ void setLabel(QLabel* label, const QString& text, const QColor& color)
     label->setText(text);
     const QFontMetrics fm = label->fontMetrics();
     const int line = fm.horizontalAdvance(text) + 2;
-    if (label->wordWrap()) {
-        // A wrapping label asks for little room; give it the width of its
+    const bool oneLine = label->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored;
+    if (label->wordWrap() || oneLine) {
+        // A result line asks for little room; give it the width of its
         // text, up to that of a 25-letter word, so that short results stay
-        // on one line and long ones wrap without widening the window; and
-        // let it grow to its text's width on one line where its row has room.
+        // whole and long ones wrap (or, on one line, end at the row's edge)
+        // without widening the window; and let it grow to its text's width
+        // where its row has room.
         label->setMinimumWidth(std::min(line, fm.horizontalAdvance(QString(25, QLatin1Char('n')))));
         label->setMaximumWidth(std::max(line, label->minimumWidth()));
-    } else if (label->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored) {
-        // A one-line label takes the width of its row up to its text's; the
-        // whole text is its hint.
-        label->setMaximumWidth(line);
-        label->setToolTip(text);
     }
+    if (oneLine) label->setToolTip(text);   // the whole text
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, color);
     label->setPalette(p);
