@@ -18,6 +18,16 @@
 
 namespace {
 
+// Runs every pending layout, however loaded the machine is (a layout may
+// ask for its parent's in turn).
+void settle()
+{
+    for (int i = 0; i < 8; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
 // The longest forms a window shows: passive, feminine, pronouns, reflexive
 // and multi-word verbs.
 struct LongCase {
@@ -112,7 +122,7 @@ TEST_F(TableGeometryTest, NoFormOrCaptionIsCutAtAnyWidthFrom800)
             for (int width : Widths) {
                 SCOPED_TRACE(width);
                 sub->resize(width, w->design().normalHeight);
-                QApplication::processEvents();
+                settle();
                 const QStringList cut = cutTexts(w);
                 EXPECT_TRUE(cut.isEmpty()) << cut.size() << " cut, first: " << cut.mid(0, 8).join(QStringLiteral("\n")).toStdString();
             }
@@ -137,16 +147,16 @@ TEST_F(TableGeometryTest, TheTableReflowsBackAndForthWithTheWidth)
         return r;
     };
     sub->resize(1920, 600);
-    QApplication::processEvents();
+    settle();
     const std::vector<QRect> wide = boxes();
     sub->resize(800, 600);
-    QApplication::processEvents();
+    settle();
     EXPECT_NE(boxes(), wide);
     EXPECT_TRUE(cutTexts(w).isEmpty());
     auto* scroll = w->findChild<QScrollArea*>();
     EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);   // the narrow table scrolls down
     sub->resize(1920, 600);
-    QApplication::processEvents();
+    settle();
     EXPECT_EQ(boxes(), wide);
 }
 

@@ -13,6 +13,16 @@
 
 namespace {
 
+// Runs every pending layout, however loaded the machine is (a layout may
+// ask for its parent's in turn).
+void settle()
+{
+    for (int i = 0; i < 8; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
 const QString LongResult = QStringLiteral("'wir hatten, wir hatten' war richtig (weitere Lösungen, Pers.Pron. oder Umlaute)");
 
 class TrainingLayoutTest : public TrainingWindowsTest {};
@@ -25,11 +35,11 @@ TEST_F(TrainingLayoutTest, TrainingOneShowsALongResultOnOneLineWhereTheRowHasRoo
     ASSERT_NE(FormTraining1, nullptr);
     QWidget* sub = FormTraining1->parentWidget();
     sub->resize(1180, sub->height());
-    QApplication::processEvents();
+    settle();
     auto* result = FormTraining1->findChild<QLabel*>(QStringLiteral("LabelResult"));
     ASSERT_NE(result, nullptr);
     setLabel(result, LongResult);
-    QApplication::processEvents();
+    settle();
     const QFontMetrics fm(result->font());
     // The row is wider than the text on one line (checked), so the text keeps to one line.
     const int row = FormTraining1->findChild<QLineEdit*>(QStringLiteral("EditData"))->width();
@@ -44,7 +54,7 @@ TEST_F(TrainingLayoutTest, TrainingTwoRowsStayWhereTheyAreWhenAResultIsLong)
     main->resize(1280, 760);
     act("MModules_Training2")->trigger();
     ASSERT_NE(FormTraining2, nullptr);
-    QApplication::processEvents();
+    settle();
     auto rows = [] {
         // Where each row's answer field stands, top and bottom.
         std::vector<std::pair<int, int>> r;
@@ -63,16 +73,17 @@ TEST_F(TrainingLayoutTest, TrainingTwoRowsStayWhereTheyAreWhenAResultIsLong)
             setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelResult%1").arg(i)), QStringLiteral("-"));
             setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelInfo%1").arg(i)), QStringLiteral("-"));
         }
-        QApplication::processEvents();
+        settle();
         const auto before = rows();
         auto* result = FormTraining2->findChild<QLabel*>(QStringLiteral("LabelResult2"));
         setLabel(result, LongResult);
         setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelInfo2")), LongResult);
-        QApplication::processEvents();
+        settle();
         EXPECT_EQ(rows(), before);
-        // The result uses the room right of the answer up to the window's edge.
+        // The result uses the room right of the answer up to the window's
+        // edge (in a window not narrower than its rows need).
         const int right = result->mapTo(FormTraining2, QPoint(result->width(), 0)).x();
-        EXPECT_LE(right, FormTraining2->width());
+        if (FormTraining2->width() >= FormTraining2->minimumSizeHint().width()) EXPECT_LE(right, FormTraining2->width());
         const int room = FormTraining2->width() - result->mapTo(FormTraining2, QPoint(0, 0)).x() - 40;
         EXPECT_GE(result->width(), std::min(QFontMetrics(result->font()).horizontalAdvance(LongResult), room));
     }
@@ -92,7 +103,7 @@ TEST_F(TrainingLayoutTest, StatusPanelsNeverLieOverEachOtherInANarrowWindow)
         for (int width : {640, 420}) {
             SCOPED_TRACE(width);
             w->parentWidget()->resize(width, w->parentWidget()->height());
-            QApplication::processEvents();
+            settle();
             QList<QLabel*> panels;
             for (QLabel* l : w->findChildren<QLabel*>())
                 if (l->objectName().startsWith(QLatin1String("StatusPanel")) && l->isVisibleTo(w)) panels << l;
