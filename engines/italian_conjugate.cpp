@@ -17,7 +17,7 @@ using kit::set;
 
 // ---- Messages ----------------------------------------------------------------------
 
-const kit::TVerbMessageWords messageWords{.verbsGerman = "italienischen", .verbsEnglish = "Italian", .passiveOptionGerman = "Passiv", .trainingOptionsEnglish = "Conjugation-training"};
+const kit::TVerbMessageWords messageWords{.verbsGerman = "italienischen", .verbsEnglish = "Italian", .passiveOptionGerman = "Passiv"};
 
 // ---- Regular ending tables ------------------------------------------------------------
 

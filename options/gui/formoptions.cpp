@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -125,7 +127,9 @@ TFormOptions::TFormOptions(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl);
     layout->addLayout(buttons);
-    setFixedSize(834, 532);
+    // At least the design size, and as large as the longest captions of any
+    // page need.
+    setFixedSize(layout->totalMinimumSize().expandedTo(QSize(834, 532)));
 
     // Enter, Esc and F1 reach the dialog's own windows through one filter.
     qApp->installEventFilter(this);
@@ -334,13 +338,14 @@ QWidget* TFormOptions::buildLanguagePage(TLanguage lang)
     outer->addWidget(title);
 
     // One group box per heading, its boxes in table order.
-    auto* tenses = new QHBoxLayout;
+    auto* tenses = new QGridLayout;
     std::vector<QVBoxLayout*> columns;
+    std::vector<QGroupBox*> groups;
     for (const TPageHeading& h : layout.headings) {
         auto* group = new QGroupBox(text(h.german, h.english));
         auto* v = new QVBoxLayout(group);
         columns.push_back(v);
-        tenses->addWidget(group);
+        groups.push_back(group);
     }
     for (const TTenseGroup& g : layout.groups)
         for (const TTenseBox& b : g.boxes) {
@@ -364,6 +369,13 @@ QWidget* TFormOptions::buildLanguagePage(TLanguage lang)
             columns[size_t(b.heading)]->addWidget(frame);
         }
     for (QVBoxLayout* v : columns) v->addStretch();
+    // Side by side where the screen has the room for their captions, else in two rows.
+    int wanted = 0;
+    for (QGroupBox* g : groups) wanted += g->minimumSizeHint().width() + tenses->horizontalSpacing();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() - 60 : wanted;
+    const int perRow = wanted > room ? (int(groups.size()) + 1) / 2 : int(groups.size());
+    for (int i = 0; i < int(groups.size()); ++i) tenses->addWidget(groups[size_t(i)], i / perRow, i % perRow);
     outer->addLayout(tenses);
     QCheckBox* all = makeBox(tenseAllBoxName(lang), text("alle Verbformen wählen / abwählen", "select / deselect all verb forms"), false);
     connect(all, &QCheckBox::toggled, this, [this, lang](bool on) { tenseAllClick(lang, on); });
@@ -403,8 +415,15 @@ QWidget* TFormOptions::buildLanguagePage(TLanguage lang)
         if (lang == lgPor) {
             pl->addWidget(b, 4 + (qstrcmp(sw.valueName, "SamePluralPor") == 0), 0, 1, 2);
         } else if (lang == lgEng) {
-            ml->addWidget(b, r, 0);
-            ml->addWidget(new QLabel(text("Englisch", "English")), r++, 1);
+            // The label ends the check box's caption: it stands right beside it.
+            auto* label = new QLabel(text("Englisch", "English"));
+            label->setObjectName(QStringLiteral("LabelEngUS"));
+            auto* caption = new QHBoxLayout;
+            caption->setSpacing(4);
+            caption->addWidget(b);
+            caption->addWidget(label);
+            caption->addStretch();
+            ml->addLayout(caption, r++, 0, 1, 2);
         } else {
             ml->addWidget(b, r++, 0, 1, 2);
         }

@@ -152,6 +152,8 @@ TFormSettings::TFormSettings(QWidget* parent)
     Label2->setBuddy(ComboBox2);
     for (QComboBox* c : {ComboBox1, ComboBox2}) {
         c->setFont(verdana);
+        // As wide as the longest name of the lists or languages it holds.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         c->installEventFilter(this);
     }
     connect(ComboBox1, &QComboBox::activated, this, &TFormSettings::ComboBox1Change);
@@ -314,6 +316,8 @@ void TFormSettings::FormActivate(QObject*)
         ComboBox1->setCurrentIndex(language());
         ComboBox2->addItems(verbinfoItems(language(), UiGerman));
         ComboBox2->setCurrentIndex(0);
+        // The info texts beside them never squeeze the list names.
+        for (QComboBox* c : {ComboBox1, ComboBox2}) c->setMinimumWidth(c->sizeHint().width());
         VerbinfoSection = verbinfoCatalogue(language()).front().section;
         showTexts(0, true);
         m_grid.clearRows();

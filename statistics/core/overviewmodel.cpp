@@ -210,7 +210,10 @@ TOverviewModel overviewModel(int language, bool uiGerman)
     // Overview rows.
     auto caption = [&](int grid, int column) { return g[grid].captions[column]; };
     auto add = [&](int row, int grid, int column, const QString& prefix = QString()) {
-        const QString name = prefix.isEmpty() ? caption(grid, column) : prefix + QLatin1Char(' ') + caption(grid, column);
+        // A caption that already names its mood ("Konditional I") takes no prefix.
+        const QString own = caption(grid, column);
+        const bool named = prefix.isEmpty() || own == prefix || own.startsWith(prefix + QLatin1Char(' '));
+        const QString name = named ? own : prefix + QLatin1Char(' ') + own;
         m.rows[row].push_back({grid, column, name});
     };
     for (int c = 1; c <= 3; ++c) add(0, sgIndic1, c);

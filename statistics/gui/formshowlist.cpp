@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -86,6 +88,30 @@ void TFormShowList::setEntries(const QString& language, const TStatSection& sect
     m_language = language;
     m_section = section;
     FormActivate();
+    fitWidthToEntries();
+}
+
+// Wide enough that ten equal columns show the longest verb and heading in
+// full, within the screen; never narrower than the window is.
+void TFormShowList::fitWidthToEntries()
+{
+    const QFontMetrics cells(StringGrid1->font());
+    const int margin = 2 * (StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 1) + 2;
+    int column = 0;
+    for (int r = 0; r < StringGrid1->rowCount(); ++r)
+        for (int c = 0; c < ListColumns; ++c)
+            if (const QTableWidgetItem* item = StringGrid1->item(r, c))
+                column = std::max(column, cells.horizontalAdvance(item->text()) + margin);
+    const QFontMetrics headings(StringGrid1->horizontalHeader()->font());
+    for (int c = 0; c < ListColumns; ++c)
+        if (const QTableWidgetItem* item = StringGrid1->horizontalHeaderItem(c))
+            column = std::max(column, headings.horizontalAdvance(item->text()) + margin + 8);
+    // Room beside the grid's client area: the frames and a vertical scroll bar.
+    const int bar = StringGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, StringGrid1);
+    const int chrome = 2 * StringGrid1->frameWidth() + bar + 2;
+    int wanted = ListColumns * column + chrome;
+    if (const QScreen* screen = this->screen()) wanted = std::min(wanted, screen->availableGeometry().width() - 20);
+    if (wanted > width()) resize(wanted, height());
 }
 
 void TFormShowList::FormActivate()

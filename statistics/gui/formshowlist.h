@@ -32,6 +32,7 @@ protected:
 
 private:
     void layoutColumns();
+    void fitWidthToEntries();
 
     QString m_language;
     TStatSection m_section;

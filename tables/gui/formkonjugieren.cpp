@@ -7,6 +7,7 @@
 #include "app/gui/htmlhelp.h"
 #include "app/gui/verbtablehelp.h"
 #include "engines/langmodule.h"
+#include "platform/gui/flowlayout.h"
 #include "platform/gui/printjob.h"
 #include "platform/jpegwriter.h"
 #include "platform/msgbox.h"
@@ -33,6 +34,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -63,7 +67,7 @@ private:
 };
 
 // A list of six rows: multi-select, no tab stop, the rows' text as hint.
-// Its width is its share of the group box; a longer row is cut.
+// Its width is its share of the group box, at least its longest row.
 QListWidget* makeList(const QString& name)
 {
     auto* list = new QListWidget;
@@ -80,14 +84,6 @@ QListWidget* makeList(const QString& name)
     list->setFixedHeight(row * PersonCount + 2 * list->frameWidth());
     list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return list;
-}
-
-// A text that must not widen the window: cut at its share of the width.
-template <class W>
-W* cutToWidth(W* w)
-{
-    w->setSizePolicy(QSizePolicy::Ignored, w->sizePolicy().verticalPolicy());
-    return w;
 }
 
 QLineEdit* makeReadOnlyEdit(const QString& name)
@@ -178,12 +174,12 @@ void TFormKonjugieren::unregister()
 
 void TFormKonjugieren::buildControls()
 {
-    auto* panelAll = new QFrame;
-    panelAll->setObjectName(QStringLiteral("PanelAll"));
-    panelAll->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    auto* grid = new QGridLayout(panelAll);
-    grid->setContentsMargins(6, 4, 6, 6);
-    grid->setSpacing(6);
+    PanelAll = new QFrame;
+    PanelAll->setObjectName(QStringLiteral("PanelAll"));
+    PanelAll->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_grid = new QGridLayout(PanelAll);
+    m_grid->setContentsMargins(6, 4, 6, 6);
+    m_grid->setSpacing(6);
 
     for (int n = 1; n <= m_design.listCount(); ++n) {
         QListWidget* list = makeList(QStringLiteral("ListBox%1").arg(n));
@@ -191,26 +187,15 @@ void TFormKonjugieren::buildControls()
         list->installEventFilter(this);
         m_lists.push_back(list);
     }
-    int labelNumber = 0;
     for (const TGroupDesign& g : m_design.groups) {
-        auto* box = new QGroupBox(caption(g.caption));
+        auto* box = new QGroupBox(caption(g.caption), PanelAll);
         box->setObjectName(QLatin1String(g.name));
         box->setFont(verdana(8));
-        cutToWidth(box);
-        auto* cells = new QGridLayout(box);
-        cells->setContentsMargins(6, 4, 6, 6);
-        cells->setHorizontalSpacing(10);
-        cells->setVerticalSpacing(2);
-        int index = 0;
-        auto place = [&](QWidget* label, QWidget* widget) {
-            const int r = (index / g.columns) * 2, c = index % g.columns;
-            if (label) cells->addWidget(label, r, c);
-            if (widget) cells->addWidget(widget, r + 1, c);
-            ++index;
-        };
+        m_boxes.push_back(box);
+        std::vector<TCell> cells;
         for (int n : g.lists) {
             if (n == 0) {
-                place(nullptr, nullptr);
+                cells.push_back({});
                 continue;
             }
             const TListDesign& ls = m_design.lists[n - 1];
@@ -219,29 +204,26 @@ void TFormKonjugieren::buildControls()
             // A list alone in its box (the imperative) needs no caption of its own.
             const bool alone = g.lists.size() == 1 && g.fields.empty();
             if (!alone && !text.isEmpty() && ls.slot != m_design.lists.back().slot + 1000) {
-                label = cutToWidth(new QLabel(text));
+                label = new QLabel(text, box);
                 label->setObjectName(QStringLiteral("LabelList%1").arg(n));
                 if (ls.hint) label->setToolTip(QString::fromUtf8(ls.hint));
             }
-            place(label, m_lists[n - 1]);
-            ++labelNumber;
+            m_lists[n - 1]->setParent(box);
+            cells.push_back({label, m_lists[n - 1]});
         }
         for (const char* f : g.fields) {
             const TFieldDesign* fs = m_design.field(QLatin1String(f));
             QLineEdit* edit = makeReadOnlyEdit(QLatin1String(f));
+            edit->setParent(box);
             edit->installEventFilter(this);
             m_edits.insert(QLatin1String(f), edit);
             const QString text = fs ? caption(fs->caption) : QString();
-            place(text.isEmpty() ? nullptr : cutToWidth(new QLabel(text)), edit);
+            cells.push_back({text.isEmpty() ? nullptr : new QLabel(text, box), edit});
         }
-        for (int c = 0; c < g.columns; ++c) cells->setColumnStretch(c, 1);
-        cells->setRowStretch(cells->rowCount(), 1);
-        grid->addWidget(box, g.row, g.column, g.rowSpan, g.columnSpan);
+        m_cells.push_back(std::move(cells));
     }
-    grid->addWidget(cutToWidth(buildInputPanel()), m_design.panelRow, m_design.panelColumn, m_design.panelRowSpan,
-                    m_design.panelColumnSpan);
-    // Each column keeps its share of the width, whatever the texts shown.
-    for (int c = 0; c < int(m_design.columnShares.size()); ++c) grid->setColumnStretch(c, m_design.columnShares[c]);
+    PanelCtrl = buildInputPanel();
+    PanelCtrl->setParent(PanelAll);
 
     PanelInfo = new QFrame;
     PanelInfo->setObjectName(QStringLiteral("PanelInfo"));
@@ -255,6 +237,7 @@ void TFormKonjugieren::buildControls()
     info->setFont(calibri);
     info->setStyleSheet(QStringLiteral("color: blue"));
     info->setAlignment(Qt::AlignCenter);
+    info->setWordWrap(true);
     auto* infoLayout = new QHBoxLayout(PanelInfo);
     infoLayout->addWidget(info);
     PanelInfo->hide();
@@ -262,15 +245,143 @@ void TFormKonjugieren::buildControls()
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    // A window lower than its table scrolls vertically.
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("ScrollAll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(panelAll);
-    outer->addWidget(scroll, 1);
+    // A window lower than its table scrolls vertically; it never scrolls
+    // sideways: the table rearranges itself to the width there is.
+    ScrollAll = new QScrollArea;
+    ScrollAll->setObjectName(QStringLiteral("ScrollAll"));
+    ScrollAll->setFrameShape(QFrame::NoFrame);
+    ScrollAll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollAll->setWidgetResizable(true);
+    ScrollAll->setWidget(PanelAll);
+    ScrollAll->installEventFilter(this);
+    outer->addWidget(ScrollAll, 1);
     outer->addWidget(PanelInfo);
+    fitTable();
+}
+
+// ---- Arrangement -------------------------------------------------------------------------
+
+namespace {
+
+// The width a read-only edit needs to show its whole text.
+int lineEditNeed(const QLineEdit* edit)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.rect = QRect(0, 0, 1000, edit->height());
+    opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
+    const QMargins m = edit->textMargins();
+    // QLineEdit keeps two pixels free on each side of its text, and room for the cursor.
+    return edit->fontMetrics().horizontalAdvance(edit->text()) + (1000 - contents.width()) + m.left() + m.right() + 4 + 2;
+}
+
+// The width a list needs to show its longest row.
+int listNeed(const QListWidget* list)
+{
+    return list->count() == 0 ? 0 : list->sizeHintForColumn(0) + 2 * list->frameWidth() + 2;
+}
+
+} // namespace
+
+void TFormKonjugieren::fillGroup(int group, int columns, bool keepGaps)
+{
+    QGroupBox* box = m_boxes[group];
+    delete box->layout();
+    auto* cells = new QGridLayout(box);
+    cells->setContentsMargins(6, 4, 6, 6);
+    cells->setHorizontalSpacing(10);
+    cells->setVerticalSpacing(2);
+    int index = 0;
+    for (const TCell& cell : m_cells[group]) {
+        if (!cell.widget && !keepGaps) continue;
+        const int r = (index / columns) * 2, c = index % columns;
+        if (cell.label) cells->addWidget(cell.label, r, c);
+        if (cell.widget) cells->addWidget(cell.widget, r + 1, c);
+        ++index;
+    }
+    for (int c = 0; c < columns; ++c) cells->setColumnStretch(c, 1);
+    cells->setRowStretch(cells->rowCount(), 1);
+    box->updateGeometry();
+}
+
+void TFormKonjugieren::arrange(int arrangement)
+{
+    if (arrangement == m_arrangement) return;
+    m_arrangement = arrangement;
+    while (QLayoutItem* item = m_grid->takeAt(0)) delete item;
+    for (int i = 0; i < 8; ++i) {
+        m_grid->setColumnStretch(i, 0);
+        m_grid->setRowStretch(i, 0);
+    }
+    const int groupCount = int(m_design.groups.size());
+    if (arrangement == Designed) {
+        for (int i = 0; i < groupCount; ++i) {
+            const TGroupDesign& g = m_design.groups[i];
+            fillGroup(i, g.columns, true);
+            m_grid->addWidget(m_boxes[i], g.row, g.column, g.rowSpan, g.columnSpan);
+        }
+        m_grid->addWidget(PanelCtrl, m_design.panelRow, m_design.panelColumn, m_design.panelRowSpan, m_design.panelColumnSpan);
+        // Each column keeps its share of the width beyond what its texts need.
+        for (int c = 0; c < int(m_design.columnShares.size()); ++c) m_grid->setColumnStretch(c, m_design.columnShares[c]);
+    } else {
+        // The input area first, then the boxes in reading order, each the full width.
+        const int columns = arrangement == Stacked3 ? 3 : arrangement == Stacked2 ? 2 : 1;
+        std::vector<int> order(groupCount);
+        for (int i = 0; i < groupCount; ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+            const TGroupDesign &ga = m_design.groups[a], &gb = m_design.groups[b];
+            return ga.column != gb.column ? ga.column < gb.column : ga.row < gb.row;
+        });
+        int row = 0;
+        m_grid->addWidget(PanelCtrl, row++, 0);
+        for (int i : order) {
+            fillGroup(i, columns, columns == m_design.groups[i].columns);
+            m_grid->addWidget(m_boxes[i], row++, 0);
+        }
+        m_grid->setColumnStretch(0, 1);
+        m_grid->setRowStretch(row, 1);
+    }
+    m_grid->invalidate();
+}
+
+int TFormKonjugieren::availableWidth() const
+{
+    // Room is kept for the vertical scroll bar, so that its coming and going
+    // never changes the arrangement.
+    const QScrollBar* bar = ScrollAll->verticalScrollBar();
+    const int barWidth = std::max(bar->sizeHint().width(), style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar));
+    return ScrollAll->width() - 2 * ScrollAll->frameWidth() - barWidth;
+}
+
+void TFormKonjugieren::fitTable()
+{
+    if (m_fitting) return;
+    m_fitting = true;
+    for (QListWidget* list : m_lists) list->setMinimumWidth(listNeed(list));
+    for (QLineEdit* edit : m_edits) edit->setMinimumWidth(lineEditNeed(edit));
+    const int width = availableWidth();
+    m_fittedWidth = ScrollAll->width();
+    bool fits = false;
+    for (int a : {Designed, Stacked3, Stacked2, Stacked1}) {
+        arrange(a);
+        // Layouts keep the sizes of their items until they are laid out
+        // again; the minimum is wanted now.
+        for (QLayout* l : PanelAll->findChildren<QLayout*>()) l->invalidate();
+        for (QWidget* box : PanelAll->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) box->updateGeometry();
+        m_grid->invalidate();
+        if (PanelAll->minimumSizeHint().width() <= width) {
+            fits = true;
+            break;
+        }
+    }
+    if (!fits) {
+        // Texts longer than any arrangement can show are cut inside their
+        // lists and fields; the window never grows wider than it is.
+        for (QListWidget* list : m_lists) list->setMinimumWidth(0);
+        for (QLineEdit* edit : m_edits) edit->setMinimumWidth(0);
+    }
+    m_fitting = false;
 }
 
 QFrame* TFormKonjugieren::buildInputPanel()
@@ -346,8 +457,10 @@ QFrame* TFormKonjugieren::buildInputPanel()
             m_edits.insert(QLatin1String(i.name), e);
             infos->addWidget(e, r, 1);
         } else {
-            auto* value = cutToWidth(new QLabel(QStringLiteral("-")));
+            auto* value = new QLabel(QStringLiteral("-"));
             value->setObjectName(QLatin1String(i.name));
+            value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            value->setWordWrap(true);
             value->setFont(verdana(8));
             m_labels.insert(QLatin1String(i.name), value);
             infos->addWidget(value, r, 1);
@@ -373,16 +486,9 @@ QFrame* TFormKonjugieren::buildInputPanel()
         cb->installEventFilter(this);
         return cb;
     };
-    auto* checks = new QGridLayout;
-    int c = 0;
-    auto addCheck = [&](QCheckBox* cb) {
-        const int columns = m_design.checkColumns;
-        if (columns > 0)
-            checks->addWidget(cb, c / columns, c % columns);
-        else
-            checks->addWidget(cb, 0, c);
-        ++c;
-    };
+    // The check boxes stand side by side as far as the width goes.
+    auto* checks = new TFlowLayout;
+    auto addCheck = [&](QCheckBox* cb) { checks->addWidget(cb); };
     if (m_design.usSwitch) {
         CBUSEn = box("CBUSEn", uiText("&US-Englisch", "&US English"));
         CBUSEn->removeEventFilter(this);   // Esc does not close the window from here
@@ -410,10 +516,10 @@ QFrame* TFormKonjugieren::buildInputPanel()
     addCheck(CBMaleFemale);
     addCheck(CBPassive);
     auto* keys = new QHBoxLayout;
-    if (low) {
-        checks->addLayout(keys, 0, c);
-        checks->setColumnStretch(c, 1);
-    }
+    auto* keyReminders = new QWidget;
+    keyReminders->setLayout(keys);
+    keys->setContentsMargins(0, 0, 0, 0);
+    if (low) checks->addWidget(keyReminders);
     v->addLayout(checks);
 
     keys->addStretch();
@@ -426,7 +532,7 @@ QFrame* TFormKonjugieren::buildInputPanel()
     f8->setObjectName(QLatin1String(m_design.f8LabelName));
     if (m_lang == lgGer) f8->setToolTip(uiText("Alternativ: Menü Datei, Drucken", "Alternatively: menu File, Print"));
     keys->addWidget(f8);
-    if (!low) v->addLayout(keys);
+    if (!low) v->addWidget(keyReminders);
     v->addStretch();
     return panel;
 }
@@ -553,6 +659,7 @@ void TFormKonjugieren::ButtonBuildClick()
         }
     }
     showValues(result);
+    fitTable();
     if (m_lang == lgLat) CBPassive->setEnabled(result.passiveEnabled);
     m_input->selectAll();
     m_input->setFocus();
@@ -596,6 +703,10 @@ TTableSnapshot TFormKonjugieren::snapshot() const
 
 bool TFormKonjugieren::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == ScrollAll && e->type() == QEvent::Resize) {
+        if (ScrollAll->width() != m_fittedWidth) fitTable();
+        return false;
+    }
     if ((watched == ImageEng || watched == ImageUS) && e->type() == QEvent::MouseButtonRelease) {
         CBUSEn->setChecked(watched == ImageEng);
         usSwitchClicked(CBUSEn->isChecked());
@@ -693,6 +804,16 @@ void TFormKonjugieren::procSaveScreenshot()
     }
     PanelInfo->show();
     setWindowHeight(m_design.screenshotHeight);
+    // The picture holds the whole table: the window grows down as far as the
+    // table reaches, so that no scroll bar is left in it.
+    layout()->activate();
+    const int tableHeight = std::max(PanelAll->minimumSizeHint().height(),
+                                     PanelAll->hasHeightForWidth() ? PanelAll->heightForWidth(PanelAll->width()) : 0);
+    const int missing = tableHeight - ScrollAll->viewport()->height();
+    if (missing > 0) {
+        setWindowHeight(frame->height() + missing);
+        layout()->activate();
+    }
     const QImage picture = frame->grab().toImage().convertToFormat(QImage::Format_RGB888);
     QApplication::clipboard()->setImage(picture);
     const QByteArray jpeg = encodeJpeg(picture.constBits(), picture.width(), picture.height(), int(picture.bytesPerLine()));

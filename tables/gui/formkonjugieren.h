@@ -15,11 +15,14 @@
 
 class QCheckBox;
 class QFrame;
+class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMdiSubWindow;
 class QPushButton;
+class QScrollArea;
 
 class TFormKonjugieren : public QWidget, public TModuleCommands {
     Q_OBJECT
@@ -61,6 +64,20 @@ private:
     QMdiSubWindow* subWindow() const;
     void setWindowHeight(int height);
     void showValues(const TTableResult& r);
+    // The arrangement of the table: the window's own grid, or the group
+    // boxes one below the other with three, two or one list side by side.
+    enum Arrangement { Designed, Stacked3, Stacked2, Stacked1 };
+    void arrange(int arrangement);
+    void fillGroup(int group, int columns, bool keepGaps);
+    // Gives every list, caption and field the width its text needs and picks
+    // the widest arrangement in which all of them fit the window's width.
+    void fitTable();
+    int availableWidth() const;
+
+    struct TCell {
+        QWidget* label = nullptr;
+        QWidget* widget = nullptr;
+    };
 
     TLanguage m_lang;
     const TTableDesign& m_design;
@@ -80,6 +97,15 @@ private:
     QLabel* ImageEng = nullptr;
     QLabel* ImageUS = nullptr;
     QFrame* PanelInfo = nullptr;
+    QFrame* PanelAll = nullptr;
+    QFrame* PanelCtrl = nullptr;
+    QScrollArea* ScrollAll = nullptr;
+    QGridLayout* m_grid = nullptr;
+    std::vector<QGroupBox*> m_boxes;            // in the order of the design's groups
+    std::vector<std::vector<TCell>> m_cells;    // per group; an empty cell keeps a gap
+    int m_arrangement = -1;
+    int m_fittedWidth = -1;
+    bool m_fitting = false;
 };
 
 // Creates the table window of lang in the main window's QMdiArea and shows

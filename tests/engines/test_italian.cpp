@@ -780,7 +780,7 @@ TEST_F(ItalianEngineTest, PassiveWithEssere)
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(u8(boxes.last()), "The current verb (lavarsi) is a reflexive verb.\rIt cannot be set to passive form "
                                 "(reflexive active-timeforms will be built instead).\r\r"
-                                "also see Menu 'Extras', 'Conjugation-training, Options', 'Passive'");
+                                "also see Menu 'Extras', 'Conjugation training, Options', 'Passive'");
     EXPECT_TRUE(BuildPassive);
 }
 

@@ -219,9 +219,14 @@ TEST_F(TablesTest, F8SavesAJpegOfTheWindowWithTheBanner)
     QWidget* frame = w->parentWidget();
     const QString file = env.path(QStringLiteral("shot.jpg"));
     QString proposed, filter;
+    // The window shows its whole table while the picture is taken: no scroll bar.
+    auto* scroll = child<QScrollArea>(w, "ScrollAll");
+    ASSERT_NE(scroll, nullptr);
+    int hidden = -1;
     setFileNameChooser([&](FileDialogKind, const QString&, const QString& f, const QString& preset) {
         proposed = preset;
         filter = f;
+        hidden = scroll->verticalScrollBar()->maximum();
         return file;
     });
     w->inputEdit()->setText(QStringLiteral("ge/hen"));
@@ -231,7 +236,8 @@ TEST_F(TablesTest, F8SavesAJpegOfTheWindowWithTheBanner)
     EXPECT_EQ(filter, QStringLiteral("jpg-files (*.jpg)|*.jpg"));
     QImage shot;
     ASSERT_TRUE(shot.load(file, "JPG"));
-    EXPECT_EQ(shot.height(), w->design().screenshotHeight);
+    EXPECT_EQ(hidden, 0);
+    EXPECT_GE(shot.height(), w->design().screenshotHeight);
     EXPECT_EQ(shot.width(), frame->width());
     EXPECT_EQ(QApplication::clipboard()->image().size(), shot.size());
     // The blue banner stands at the bottom of the picture.
@@ -419,10 +425,14 @@ TEST_F(TablesTest, EveryListShowsItsSixPersonsUnderItsCaptionAtTheDefaultSize)
                         EXPECT_GE(cr.left(), lr.left() - 2);
                     }
                 }
+                // The table may run below the window's lower edge (it scrolls
+                // down), never past its sides.
+                const QRect table(area->widget()->mapTo(w, QPoint(0, 0)), area->widget()->size());
                 const std::vector<ShownControl> shown = shownControls(w);
                 for (size_t i = 0; i < shown.size(); ++i) {
                     const ShownControl& a = shown[i];
-                    EXPECT_TRUE(visible.contains(a.rect)) << a.name.toStdString() << " lies outside the window";
+                    EXPECT_TRUE(a.rect.left() >= visible.left() && a.rect.right() <= visible.right() && table.contains(a.rect))
+                        << a.name.toStdString() << " lies outside the window";
                     for (size_t j = i + 1; j < shown.size(); ++j)
                         EXPECT_FALSE(a.rect.intersects(shown[j].rect))
                             << a.name.toStdString() << " overlaps " << shown[j].name.toStdString();
@@ -436,8 +446,9 @@ TEST_F(TablesTest, EveryListShowsItsSixPersonsUnderItsCaptionAtTheDefaultSize)
     }
 }
 
-// A long verb is cut or scrolls inside the lists and edits; the columns keep
-// their shares of the window. The input shows its text as its hint.
+// A verb longer than any arrangement of the table can show is cut inside the
+// lists and edits; the table never grows wider than the window. The input
+// shows its text as its hint.
 TEST_F(TablesTest, ALongVerbKeepsTheColumnsAndTheInputHintsItsText)
 {
     start();
@@ -447,22 +458,26 @@ TEST_F(TablesTest, ALongVerbKeepsTheColumnsAndTheInputHintsItsText)
         TFormKonjugieren* w = open(lang);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->inputEdit()->toolTip(), QString::fromUtf8(w->design().firstVerb));
-        auto boxes = [w] {
-            std::vector<QRect> r;
+        auto* scroll = w->findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        auto outside = [w, scroll] {
+            const int right = scroll->viewport()->mapTo(w, QPoint(scroll->viewport()->width(), 0)).x();
+            QStringList names;
             for (QWidget* c : w->findChildren<QWidget*>())
-                if (qobject_cast<QGroupBox*>(c) || c->objectName() == QLatin1String("PanelCtrl"))
-                    r.emplace_back(c->mapTo(w, QPoint(0, 0)), c->size());
-            return r;
+                if ((qobject_cast<QGroupBox*>(c) || c->objectName() == QLatin1String("PanelCtrl")) &&
+                    c->mapTo(w, QPoint(c->width(), 0)).x() > right)
+                    names << c->objectName();
+            return names;
         };
         QApplication::processEvents();
-        const std::vector<QRect> before = boxes();
         const QString verb = QString(300 - int(strlen(endings[lang])), QLatin1Char('t')) + QLatin1String(endings[lang]);
         messages.clear();
         type(w, verb);
         ASSERT_EQ(messages.count(), 0) << messages.last().toStdString();
         EXPECT_TRUE(w->listBox(1)->item(0)->text().contains(QString(50, QLatin1Char('t'))));
         QApplication::processEvents();
-        EXPECT_EQ(boxes(), before);
+        EXPECT_EQ(outside(), QStringList());
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
         EXPECT_EQ(w->inputEdit()->toolTip(), verb);
         w->parentWidget()->close();
         QApplication::processEvents();

@@ -69,8 +69,11 @@ TFormTraining1::TFormTraining1(QWidget* parent) : TTrainingFrame(0, parent)
     grid->addWidget(new QLabel(uiText("Ergebnis:", "Result:")), 3, 0);
     auto* result = new QHBoxLayout;
     result->setSpacing(0);
-    for (QLabel* l : {LabelResult, LabelPersonaInfo, LabelModoInfo, LabelTempoInfo, LabelMaleInfo}) result->addWidget(l);
-    result->addStretch();
+    // The result takes the width of the row up to its text's, the
+    // explanations follow it.
+    result->addWidget(LabelResult, 1000);
+    for (QLabel* l : {LabelPersonaInfo, LabelModoInfo, LabelTempoInfo, LabelMaleInfo}) result->addWidget(l);
+    result->addStretch(1);
     grid->addLayout(result, 3, 1);
     grid->addWidget(new QLabel(uiText("Info:", "Info:")), 4, 0);
     grid->addWidget(LabelInfo, 4, 1);

@@ -67,8 +67,8 @@ TFormTraining2::TFormTraining2(QWidget* parent) : TTrainingFrame(1, parent)
         LabelMaleInfo[i] = named(QStringLiteral("LabelMaleInfo") + n, QString());
         LabelResult[i]->installEventFilter(this);
         keepAnswerWidth(EditData[i]);
-        wrapResultLine(LabelResult[i]);
-        wrapResultLine(LabelInfo[i]);
+        oneLineResult(LabelResult[i]);
+        oneLineResult(LabelInfo[i]);
         LabelRow[i] = named(QStringLiteral("Label%1").arg(i + 2), QLatin1String(RowNames[i]) + QLatin1Char(':'));
         const int r = 2 * i;
         grid->addWidget(LabelRow[i], r, 0);
@@ -80,9 +80,9 @@ TFormTraining2::TFormTraining2(QWidget* parent) : TTrainingFrame(1, parent)
         grid->addWidget(new QLabel(uiText("Info:", "Info:")), r + 1, 4);
         auto* result = new QHBoxLayout;
         result->setSpacing(0);
-        for (QLabel* l : {LabelResult[i], LabelPersonaInfo[i], LabelModoInfo[i], LabelTempoInfo[i], LabelMaleInfo[i]})
-            result->addWidget(l);
-        result->addStretch();
+        result->addWidget(LabelResult[i], 1000);
+        for (QLabel* l : {LabelPersonaInfo[i], LabelModoInfo[i], LabelTempoInfo[i], LabelMaleInfo[i]}) result->addWidget(l);
+        result->addStretch(1);
         grid->addLayout(result, r, 5);
         grid->addWidget(LabelInfo[i], r + 1, 5);
     }

@@ -33,13 +33,19 @@ QColor textColor(TTextColor c)
 void setLabel(QLabel* label, const QString& text, const QColor& color)
 {
     label->setText(text);
-    if (label->wordWrap()) {
-        // A wrapping label asks for little room; give it the width of its
+    const QFontMetrics fm = label->fontMetrics();
+    const int line = fm.horizontalAdvance(text) + 2;
+    const bool oneLine = label->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored;
+    if (label->wordWrap() || oneLine) {
+        // A result line asks for little room; give it the width of its
         // text, up to that of a 25-letter word, so that short results stay
-        // on one line and long ones wrap without widening the window.
-        const QFontMetrics fm = label->fontMetrics();
-        label->setMinimumWidth(std::min(fm.horizontalAdvance(text) + 2, fm.horizontalAdvance(QString(25, QLatin1Char('n')))));
+        // whole and long ones wrap (or, on one line, end at the row's edge)
+        // without widening the window; and let it grow to its text's width
+        // where its row has room.
+        label->setMinimumWidth(std::min(line, fm.horizontalAdvance(QString(25, QLatin1Char('n')))));
+        label->setMaximumWidth(std::max(line, label->minimumWidth()));
     }
+    if (oneLine) label->setToolTip(text);   // the whole text
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, color);
     label->setPalette(p);
@@ -202,6 +208,27 @@ bool TTrainingWindow::beginActivation()
 
 // ---- Status bar --------------------------------------------------------------------------
 
+namespace {
+
+// A status panel of its design width, or of its text's where that is
+// wider; in a narrow window it gives way down to nothing rather than lie
+// over its neighbours.
+class TStatusPanel : public QLabel {
+public:
+    explicit TStatusPanel(int width) : m_width(width) {}
+    QSize sizeHint() const override
+    {
+        const QSize s = QLabel::sizeHint();
+        return {std::max(s.width(), m_width), s.height()};
+    }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+private:
+    int m_width;
+};
+
+} // namespace
+
 void TTrainingWindow::buildStatusBar(std::initializer_list<int> widths, int stretch)
 {
     StatusBar1 = new QStatusBar;
@@ -210,9 +237,8 @@ void TTrainingWindow::buildStatusBar(std::initializer_list<int> widths, int stre
     static const QColor colours[3] = {QColor(0, 0, 0), QColor(0, 128, 0), QColor(255, 0, 0)};
     for (int width : widths) {
         const int i = int(m_panels.size());
-        auto* panel = new QLabel;
+        auto* panel = new TStatusPanel(width);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        panel->setMinimumWidth(width);
         if (i < 3) setLabel(panel, QString(), colours[i]);
         StatusBar1->addWidget(panel, i == stretch ? 1 : 0);
         m_panels.push_back(panel);

@@ -4,6 +4,7 @@
 #include "platform/uitext.h"
 #include "language/languages.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -30,7 +31,10 @@ TPrintOutcome printVerbset(TPrintCanvas& canvas, const QList<TVerbRow>& rows, co
     for (qsizetype r = rows.size(); r > 0 && lastRow == 0; --r)
         for (int l : columns)
             if (!rows[r - 1][l].isEmpty()) lastRow = r;
-    const int step = columns.empty() ? 0 : m.ColumnSteps[LanguageCount - int(columns.size())];
+    // The columns share the width between the left margin and the rule's
+    // end; the last one gets a step's room too, inside the page.
+    int step = columns.empty() ? 0 : m.ColumnSteps[LanguageCount - int(columns.size())];
+    if (columns.size() > 1) step = std::min(step, (m.RuleRightX - m.LeftX) / int(columns.size()));
 
     int x = m.LeftX, y = m.VerbsetTopY, page = 0;
     auto newLine = [&] {

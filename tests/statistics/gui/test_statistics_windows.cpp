@@ -152,7 +152,7 @@ TEST_F(StatisticsWindows, OverviewShowsCountsPerLanguage)
     EXPECT_EQ(cell(&d, "sgCong1", 3, 1), QStringLiteral(" 0.00"));
     EXPECT_EQ(child<QLabel>(&d, "LabelMaxT0")->text(), QStringLiteral("Präsens (5)"));   // the first of a tie
     EXPECT_EQ(child<QLabel>(&d, "LabelMaxF1")->text(), QStringLiteral("Konjunktiv I (5)"));
-    EXPECT_EQ(child<QLabel>(&d, "LabelMaxTRest")->text(), QStringLiteral("Konditional Konditional I (0)"));
+    EXPECT_EQ(child<QLabel>(&d, "LabelMaxTRest")->text(), QStringLiteral("Konditional I (0)"));
     EXPECT_EQ(child<QLabel>(&d, "LabelCountTotal")->text(), QStringLiteral("21"));
     EXPECT_EQ(child<QLabel>(&d, "LabelCountCorrect")->text(), QStringLiteral("15 (71%)"));
     EXPECT_EQ(child<QLabel>(&d, "LabelCountFalse")->text(), QStringLiteral("6 (29%)"));

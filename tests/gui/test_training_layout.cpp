@@ -1,0 +1,123 @@
+// The result lines of Training I and II use the width their row has: a long
+// result stays on one line where it fits, and in Training II it never makes
+// its row taller, so the rows below stay under the pointer.
+#include "tests/gui/training_fixture.h"
+
+#include "training/gui/training1.h"
+#include "training/gui/training2.h"
+#include "training/gui/trainingwindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// Runs every pending layout, however loaded the machine is (a layout may
+// ask for its parent's in turn).
+void settle()
+{
+    for (int i = 0; i < 8; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
+const QString LongResult = QStringLiteral("'wir hatten, wir hatten' war richtig (weitere Lösungen, Pers.Pron. oder Umlaute)");
+
+class TrainingLayoutTest : public TrainingWindowsTest {};
+
+TEST_F(TrainingLayoutTest, TrainingOneShowsALongResultOnOneLineWhereTheRowHasRoom)
+{
+    startGermanTraining();
+    main->resize(1280, 760);
+    act("MModules_Training")->trigger();
+    ASSERT_NE(FormTraining1, nullptr);
+    QWidget* sub = FormTraining1->parentWidget();
+    sub->resize(1180, sub->height());
+    settle();
+    auto* result = FormTraining1->findChild<QLabel*>(QStringLiteral("LabelResult"));
+    ASSERT_NE(result, nullptr);
+    setLabel(result, LongResult);
+    settle();
+    const QFontMetrics fm(result->font());
+    // The row is wider than the text on one line (checked), so the text keeps to one line.
+    const int row = FormTraining1->findChild<QLineEdit*>(QStringLiteral("EditData"))->width();
+    ASSERT_GT(row, fm.horizontalAdvance(LongResult) + 10);
+    EXPECT_GE(result->width(), fm.horizontalAdvance(LongResult));
+    EXPECT_LT(result->height(), 2 * fm.lineSpacing());
+}
+
+TEST_F(TrainingLayoutTest, TrainingTwoRowsStayWhereTheyAreWhenAResultIsLong)
+{
+    startGermanTraining();
+    main->resize(1280, 760);
+    act("MModules_Training2")->trigger();
+    ASSERT_NE(FormTraining2, nullptr);
+    settle();
+    auto rows = [] {
+        // Where each row's answer field stands, top and bottom.
+        std::vector<std::pair<int, int>> r;
+        for (int i = 1; i <= 6; ++i) {
+            auto* edit = FormTraining2->findChild<QLineEdit*>(QStringLiteral("EditData%1").arg(i));
+            const int top = edit->mapTo(FormTraining2, QPoint(0, 0)).y();
+            r.emplace_back(top, top + edit->height());
+        }
+        return r;
+    };
+    for (int width : {1180, 620}) {
+        SCOPED_TRACE(width);
+        QWidget* sub = FormTraining2->parentWidget();
+        sub->resize(width, sub->height());
+        for (int i = 1; i <= 6; ++i) {
+            setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelResult%1").arg(i)), QStringLiteral("-"));
+            setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelInfo%1").arg(i)), QStringLiteral("-"));
+        }
+        settle();
+        const auto before = rows();
+        auto* result = FormTraining2->findChild<QLabel*>(QStringLiteral("LabelResult2"));
+        setLabel(result, LongResult);
+        setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelInfo2")), LongResult);
+        settle();
+        EXPECT_EQ(rows(), before);
+        // The result uses the room right of the answer up to the window's
+        // edge (in a window not narrower than its rows need).
+        const int right = result->mapTo(FormTraining2, QPoint(result->width(), 0)).x();
+        if (FormTraining2->width() >= FormTraining2->minimumSizeHint().width()) EXPECT_LE(right, FormTraining2->width());
+        const int room = FormTraining2->width() - result->mapTo(FormTraining2, QPoint(0, 0)).x() - 40;
+        EXPECT_GE(result->width(), std::min(QFontMetrics(result->font()).horizontalAdvance(LongResult), room));
+    }
+}
+
+// Tiled side by side, the training windows' status panels give way rather
+// than print over one another or past the window's edge.
+TEST_F(TrainingLayoutTest, StatusPanelsNeverLieOverEachOtherInANarrowWindow)
+{
+    startGermanTraining();
+    main->resize(1280, 760);
+    act("MModules_Training")->trigger();
+    act("MModules_Training2")->trigger();
+    ASSERT_TRUE(FormTraining1 && FormTraining2);
+    for (QWidget* w : {static_cast<QWidget*>(FormTraining1), static_cast<QWidget*>(FormTraining2)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        for (int width : {640, 420}) {
+            SCOPED_TRACE(width);
+            w->parentWidget()->resize(width, w->parentWidget()->height());
+            settle();
+            QList<QLabel*> panels;
+            for (QLabel* l : w->findChildren<QLabel*>())
+                if (l->objectName().startsWith(QLatin1String("StatusPanel")) && l->isVisibleTo(w)) panels << l;
+            ASSERT_GE(panels.size(), 5);
+            for (int i = 0; i < panels.size(); ++i) {
+                const QRect a(panels[i]->mapTo(w, QPoint(0, 0)), panels[i]->size());
+                EXPECT_LE(a.right(), w->width()) << panels[i]->objectName().toStdString();
+                for (int j = i + 1; j < panels.size(); ++j) {
+                    const QRect b(panels[j]->mapTo(w, QPoint(0, 0)), panels[j]->size());
+                    EXPECT_FALSE(a.intersects(b)) << panels[i]->objectName().toStdString() << " / " << panels[j]->objectName().toStdString();
+                }
+            }
+        }
+    }
+}
+
+} // namespace
