@@ -165,6 +165,15 @@ void TFormMain::FormCreate()
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(m_mdi);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (sub && !sub->property("followedByTrainingBar").toBool()) {
+            sub->setProperty("followedByTrainingBar", true);
+            connect(sub, &QMdiSubWindow::windowStateChanged, this, &TFormMain::updateTrainingBar);
+            // A window closed while minimised leaves its slot after it is gone.
+            connect(sub, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &TFormMain::updateTrainingBar); });
+        }
+        updateTrainingBar();
+    });
     buildActions();
     buildMenus();
     buildToolBars();

@@ -191,6 +191,11 @@ private:
     void selectTrainingLanguageTables();
 
     TModuleCommands* activeTarget(int moduleId) const;
+    // The active training window (Training I or II, or also the multiple-
+    // choice test), unless it is minimised.
+    TModuleCommands* trainingTarget(bool withMultipleChoice = false) const;
+    // The training bar follows the active training window: off while it is minimised.
+    void updateTrainingBar();
     bool runDialog(MainDialog dialog);
     bool hasDialog(MainDialog dialog) const;
     void showStatisticsOverview();

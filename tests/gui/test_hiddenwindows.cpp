@@ -1,0 +1,63 @@
+// Commands and keys that must not reach a window the user cannot see: the
+// training commands while the training window is minimised.
+#include "tests/gui/training_fixture.h"
+
+#include "training/gui/training1.h"
+
+#include <QLineEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+QMdiSubWindow* subWindowOf(QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) return sub;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(TrainingWindowsTest, MinimisedTrainingOneGradesNothing)
+{
+    startGermanTraining();
+    act("MModules_Training")->trigger();
+    TFormTraining1* w = FormTraining1;
+    ASSERT_TRUE(w);
+    const TCurrentQuestions before = CurrentQuestion;
+    ASSERT_GE(before.VerbIndex[0], 0);
+    AnswerLog.clear();
+    auto button = [&](const char* name) {
+        QToolButton* b = main->findChild<QToolButton*>(QLatin1String(name));
+        EXPECT_TRUE(b && b->isVisible()) << name;
+        return b;
+    };
+    w->EditData->setText(QStringLiteral("we lived"));
+    QMdiSubWindow* sub = subWindowOf(w);
+    ASSERT_TRUE(sub);
+    sub->showMinimized();
+    QTest::qWait(1);
+
+    // Check, "+" three times, "-" once and Next, clicked on the tool bar:
+    // no question is on screen, so nothing is graded, logged or drawn.
+    for (const char* name : {"TBTraining_Check", "TBTraining_True", "TBTraining_True", "TBTraining_True",
+                             "TBTraining_False", "TBTraining_Next", "TBTraining_Solution"})
+        QTest::mouseClick(button(name), Qt::LeftButton);
+    // The same commands by their short-cuts.
+    for (int key : {Qt::Key_O, Qt::Key_K, Qt::Key_N, Qt::Key_L})
+        QTest::keyClick(main.get(), Qt::Key(key), Qt::AltModifier);
+    EXPECT_FALSE(button("TBTraining_True")->isEnabled());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(w->statusText(i), "0") << i;
+    EXPECT_TRUE(AnswerLog.isEmpty());
+    EXPECT_EQ(CurrentQuestion.VerbIndex[0], before.VerbIndex[0]);
+    EXPECT_EQ(w->EditData->text(), "we lived");
+
+    // Back on screen, the buttons work on the question shown.
+    sub->showNormal();
+    QTest::qWait(1);
+    ASSERT_TRUE(button("TBTraining_True")->isEnabled());
+    QTest::mouseClick(button("TBTraining_True"), Qt::LeftButton);
+    EXPECT_EQ(w->statusText(0), "1");
+    EXPECT_EQ(w->statusText(1), "1");
+}
