@@ -229,6 +229,9 @@ void TFormSymbol::ToolButtonClick(int k)
     if (!b) return;
     b->setChecked(k == SymbolHighlight && b->isChecked());
     procInsertSymbol(b, b->text().trimmed());
+    // A click made this window the active one; the keyboard goes back to the
+    // window that received the letter, so that typing carries on there.
+    if (QWidget* main = parentWidget()) main->activateWindow();
 }
 
 bool forwardSymbolKeyEvent(QEvent* event)

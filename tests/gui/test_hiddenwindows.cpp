@@ -1,7 +1,10 @@
-// Commands and keys that must not reach a window the user cannot see: the
-// training commands while the training window is minimised.
+// Commands and keys that must reach the window the user sees: no training
+// command while the training window is minimised; typing goes on in the
+// input after a click in the special-character window.
 #include "tests/gui/training_fixture.h"
 
+#include "symbols/gui/formsymbol.h"
+#include "tables/gui/formkonjugieren.h"
 #include "training/gui/training1.h"
 
 #include <QLineEdit>
@@ -60,4 +63,40 @@ TEST_F(TrainingWindowsTest, MinimisedTrainingOneGradesNothing)
     QTest::mouseClick(button("TBTraining_True"), Qt::LeftButton);
     EXPECT_EQ(w->statusText(0), "1");
     EXPECT_EQ(w->statusText(1), "1");
+}
+
+// Clicking a letter in the special-character window activates that window
+// (the window manager does so on the press); after the letter is in, typing
+// goes on in the input that received it.
+TEST_F(MainWindowTest, SpecialCharacterClickGivesTheKeyboardBack)
+{
+    start();
+    auto focusedOn = [](QWidget* w) {
+        return QTest::qWaitFor([w] { return QGuiApplication::focusWindow() == w->windowHandle(); }, 1000);
+    };
+    main->activateWindow();
+    ASSERT_TRUE(focusedOn(main.get()));
+    act("MModules_ConjGer")->trigger();
+    TFormKonjugieren* w = formKonjugieren(lgGer);
+    ASSERT_TRUE(w);
+    QLineEdit* input = w->inputEdit();
+    input->setFocus();
+    input->clear();
+    QTest::keyClicks(nullptr, QStringLiteral("fa"));
+    ASSERT_EQ(input->text(), "fa");
+
+    act("MExtras_Symbol")->trigger();
+    TFormSymbol* symbols = FormSymbolWindow;
+    ASSERT_TRUE(symbols && symbols->isVisible());
+    // Its first activation hands the keyboard back by itself.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !SymbolFirstActivation; }, 1000));
+    ASSERT_TRUE(focusedOn(main.get()));
+    symbols->activateWindow();
+    ASSERT_TRUE(focusedOn(symbols));
+    QTest::mouseClick(symbols->toolButton(14), Qt::LeftButton);   // ü
+    EXPECT_EQ(input->text(), QStringLiteral("faü"));
+    focusedOn(main.get());
+    QTest::keyClicks(nullptr, QStringLiteral("hren"));
+    EXPECT_EQ(input->text(), QStringLiteral("faühren"));
+    EXPECT_TRUE(symbols->isVisible());
 }
