@@ -1,6 +1,7 @@
 #include "symbols/gui/formsymbol.h"
 
 #include "app/gui/htmlhelp.h"
+#include "app/gui/toolwindows.h"
 #include "platform/uitext.h"
 #include "symbols/core/symbols.h"
 
@@ -172,6 +173,7 @@ TFormSymbol::TFormSymbol(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool | Q
         if (QWidget* main = parentWidget()) main->activateWindow();
     });
     installF1Help(this, 3002);
+    keepBelowModalDialogs(this);
     if (mainWindow) move(mainWindow->width() - 339 + 30, mainWindow->y() + 100);
     FormSymbolWindow = this;
 }

@@ -1,12 +1,14 @@
 // Commands and keys that must reach the window the user sees: no training
 // command while the training window is minimised; typing goes on in the
-// input after a click in the special-character window.
+// input after a click in the special-character window; the stay-on-top tool
+// windows never cover a modal dialog.
 #include "tests/gui/training_fixture.h"
 
 #include "symbols/gui/formsymbol.h"
 #include "tables/gui/formkonjugieren.h"
 #include "training/gui/training1.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -99,4 +101,42 @@ TEST_F(MainWindowTest, SpecialCharacterClickGivesTheKeyboardBack)
     QTest::keyClicks(nullptr, QStringLiteral("hren"));
     EXPECT_EQ(input->text(), QStringLiteral("faühren"));
     EXPECT_TRUE(symbols->isVisible());
+}
+
+// The stay-on-top tool windows step aside while a modal dialog of the main
+// window is open, so that they never cover its buttons, and come back after.
+TEST_F(MainWindowTest, ToolWindowsNeverCoverAModalDialog)
+{
+    start();
+    TFormSymbol* symbols = symbolWindow();
+    TPatternView* pattern = patternWindow();
+    ASSERT_TRUE(symbols && pattern);
+    for (const char* command : {"MExtras_Options", "MModules_Stat2", "MExtras_Limit", "MHelp_Info"}) {
+        SCOPED_TRACE(command);
+        symbols->show();
+        pattern->patternWidget()->show();
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog);
+            checked = QTest::qWaitFor([&] { return !symbols->isVisible() && !pattern->patternWidget()->isVisible(); }, 1000);
+            // A tool window the program shows meanwhile waits as well.
+            symbols->show();
+            QTest::qWait(1);
+            EXPECT_FALSE(symbols->isVisible());
+            dialog->close();
+        });
+        act(command)->trigger();
+        EXPECT_TRUE(checked);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return symbols->isVisible() && pattern->patternWidget()->isVisible(); }, 1000));
+    }
+    // Closed by the user, a tool window stays closed after the next dialog.
+    symbols->hide();
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+    });
+    act("MHelp_Info")->trigger();
+    QTest::qWait(5);
+    EXPECT_FALSE(symbols->isVisible());
+    EXPECT_TRUE(pattern->patternWidget()->isVisible());
 }
