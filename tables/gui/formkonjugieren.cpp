@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -480,6 +481,15 @@ void TFormKonjugieren::FormActivate(QObject*)
     if (CBPlural) CBPlural->setEnabled(true);
     m_input->setEnabled(true);
     m_input->setFocus();
+    showMarks();
+}
+
+// A field loses its selection when the focus passes through it; the
+// highlight of an irregular form is put back.
+void TFormKonjugieren::showMarks()
+{
+    for (const QString& name : std::as_const(m_marked))
+        if (QLineEdit* e = m_edits.value(name); e && !e->hasSelectedText()) e->selectAll();
 }
 
 void TFormKonjugieren::showFlag()
@@ -517,6 +527,7 @@ void TFormKonjugieren::procClearTable()
         if (QLineEdit* e = m_edits.value(QLatin1String(f.name))) e->clear();
     for (const TInfoDesign& i : m_design.infos)
         if (QLineEdit* e = m_edits.value(QLatin1String(i.name))) e->clear();
+    m_marked.clear();
 }
 
 void TFormKonjugieren::ButtonBuildClick()
@@ -564,10 +575,13 @@ void TFormKonjugieren::showValues(const TTableResult& r)
         if (QLineEdit* e = m_edits.value(it.key())) {
             e->setText(it->text);
             e->setToolTip(it->text);
-            if (it->highlighted)
+            if (it->highlighted) {
+                m_marked.insert(it.key());
                 e->selectAll();
-            else
+            } else {
+                m_marked.remove(it.key());
                 e->setCursorPosition(0);
+            }
         } else if (QLabel* l = m_labels.value(it.key())) {
             l->setText(it->text);
             QFont f = l->font();
@@ -587,7 +601,7 @@ TTableSnapshot TFormKonjugieren::snapshot() const
             const QListWidgetItem* item = m_lists[n]->item(p);
             s.lists[n][p] = {item->text(), item->isSelected()};
         }
-    for (auto it = m_edits.begin(); it != m_edits.end(); ++it) s.fields[it.key()] = {(*it)->text(), (*it)->hasSelectedText()};
+    for (auto it = m_edits.begin(); it != m_edits.end(); ++it) s.fields[it.key()] = {(*it)->text(), m_marked.contains(it.key())};
     for (auto it = m_labels.begin(); it != m_labels.end(); ++it) s.fields[it.key()] = {(*it)->text(), false};
     return s;
 }
@@ -605,6 +619,11 @@ bool TFormKonjugieren::eventFilter(QObject* watched, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         forwardSymbolKeyUp(k->key(), k->modifiers());
         return false;
+    }
+    if (e->type() == QEvent::FocusOut && watched != m_input) {
+        // The edit drops its selection after this filter; the mark comes back then.
+        QTimer::singleShot(0, this, &TFormKonjugieren::showMarks);
+        return QWidget::eventFilter(watched, e);
     }
     if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, e);
     auto* k = static_cast<QKeyEvent*>(e);

@@ -10,6 +10,7 @@
 #include "tables/core/tableprint.h"
 
 #include <QHash>
+#include <QSet>
 #include <QWidget>
 #include <vector>
 
@@ -57,6 +58,7 @@ private:
     void checkBoxClicked();
     void usSwitchClicked(bool checked);
     void showFlag();
+    void showMarks();
     void unregister();
     QMdiSubWindow* subWindow() const;
     void setWindowHeight(int height);
@@ -69,6 +71,7 @@ private:
     std::vector<QListWidget*> m_lists;
     QHash<QString, QLineEdit*> m_edits;    // output and information edits
     QHash<QString, QLabel*> m_labels;      // information values
+    QSet<QString> m_marked;                // edits whose value is highlighted as irregular
     QLineEdit* m_input = nullptr;
     QPushButton* ButtonBuild = nullptr;
     QCheckBox* CBMaleFemale = nullptr;

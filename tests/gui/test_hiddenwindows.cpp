@@ -140,3 +140,33 @@ TEST_F(MainWindowTest, ToolWindowsNeverCoverAModalDialog)
     EXPECT_FALSE(symbols->isVisible());
     EXPECT_TRUE(pattern->patternWidget()->isVisible());
 }
+
+// A highlighted irregular form in a field of a conjugation table keeps its
+// highlight after another window was active, on screen and in the printout.
+TEST_F(MainWindowTest, TableFieldsKeepTheirHighlightAfterAnotherWindow)
+{
+    start();
+    main->activateWindow();
+    act("MModules_ConjGer")->trigger();
+    TFormKonjugieren* w = formKonjugieren(lgGer);
+    ASSERT_TRUE(w);
+    QLineEdit* input = w->inputEdit();
+    input->clear();
+    QTest::keyClicks(input, QStringLiteral("gehen"));
+    QTest::keyClick(input, Qt::Key_Return);
+    auto* participle = w->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    ASSERT_TRUE(participle);
+    ASSERT_TRUE(participle->hasSelectedText());
+    ASSERT_TRUE(w->snapshot().fields.value(QStringLiteral("Edit2")).selected);
+
+    // A click into the field, another module, and back by the Window menu.
+QTest::mouseClick(participle, Qt::LeftButton, {}, QPoint(4, participle->height() / 2));
+    act("MModules_ConjEng")->trigger();
+    ASSERT_TRUE(formKonjugieren(lgEng));
+    QTest::qWait(1);
+    act("MModules_ConjGer")->trigger();
+    QTest::qWait(1);
+    EXPECT_TRUE(participle->hasSelectedText());
+    EXPECT_TRUE(w->snapshot().fields.value(QStringLiteral("Edit2")).selected);
+    EXPECT_FALSE(w->snapshot().fields.value(QStringLiteral("Edit1")).selected);
+}
