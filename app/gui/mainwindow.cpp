@@ -315,11 +315,30 @@ private:
 };
 } // namespace
 
+// Fits the window into the work area of its screen, with its frame once the
+// window system has framed it.
+void TFormMain::placeInWorkArea()
+{
+    const QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen) screen = QGuiApplication::screenAt(pos());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen || isMaximized() || isFullScreen()) return;
+    const QRect frameRect = frameGeometry(), client = geometry();
+    const QMargins frame(client.left() - frameRect.left(), client.top() - frameRect.top(),
+                         frameRect.right() - client.right(), frameRect.bottom() - client.bottom());
+    const QRect place(pos(), size());
+    const QRect fitted = funcPlaceInWorkArea(place, screen->availableGeometry(), frame);
+    if (fitted.size() != size()) resize(fitted.size());
+    if (fitted.topLeft() != pos()) move(fitted.topLeft());
+}
+
 void TFormMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!m_shownOnce) {
         m_shownOnce = true;
+        // The frame is known once the window system has put it around the window.
+        QTimer::singleShot(0, this, &TFormMain::placeInWorkArea);
         // The first activation may come late (or not at all) from some window
         // systems; the deferred start must not wait for it.
         FormActivate(this);
@@ -563,8 +582,11 @@ void TFormMain::procReadWindowSettings()
     ::procReadWindowSettings(s, screen.width(), screen.height());
     for (int p = 0; p < 3; ++p) m_barIds[p] = s.BarId[p];
     if (s.BoundsRead) {
+        // A place stored on a larger screen (or a damaged one) is brought
+        // into the work area, so that the frame and the status bar show.
         resize(s.Width, s.Height);
         move(s.Left, s.Top);
+        placeInWorkArea();
     }
     m_actSBDefault->setChecked(s.SymbolBars & 1);
     m_actSBModules->setChecked(s.SymbolBars & 2);

@@ -1,7 +1,8 @@
 // Commands and keys that must reach the window the user sees: no training
 // command while the training window is minimised; typing goes on in the
 // input after a click in the special-character window; the stay-on-top tool
-// windows never cover a modal dialog.
+// windows never cover a modal dialog; highlights of a table stay; the main
+// window starts inside the work area.
 #include "tests/gui/training_fixture.h"
 
 #include "symbols/gui/formsymbol.h"
@@ -10,6 +11,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -169,4 +172,34 @@ QTest::mouseClick(participle, Qt::LeftButton, {}, QPoint(4, participle->height()
     EXPECT_TRUE(participle->hasSelectedText());
     EXPECT_TRUE(w->snapshot().fields.value(QStringLiteral("Edit2")).selected);
     EXPECT_FALSE(w->snapshot().fields.value(QStringLiteral("Edit1")).selected);
+}
+
+// A main window stored far outside the screen or larger than it starts
+// inside the work area, whatever the screen's size.
+TEST_F(MainWindowTest, MainWindowStartsInsideTheWorkArea)
+{
+    const struct {
+        int left, top, width, height;
+    } places[] = {{50, 50, 1820, 1100}, {5000, 4000, 1000, 600}, {50, 50, 1180, 32767}, {65535, 65535, 65535, 65535}};
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.left);
+        if (main) {
+            main->close();   // it stores its own place as it closes
+            main.reset();
+        }
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(optionKey(), true));
+        reg.WriteBinaryData(QStringLiteral("ClientLeft"), storeBytes(uint32_t(p.left), 2));
+        reg.WriteBinaryData(QStringLiteral("ClientTop"), storeBytes(uint32_t(p.top), 2));
+        reg.WriteBinaryData(QStringLiteral("ClientWidth"), storeBytes(uint32_t(p.width), 2));
+        reg.WriteBinaryData(QStringLiteral("ClientHeight"), storeBytes(uint32_t(p.height), 2));
+        reg.CloseKey();
+        start();
+        QTest::qWait(1);
+        const QRect area = main->screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(main->frameGeometry())) << main->frameGeometry().x() << "," << main->frameGeometry().y()
+                                                          << " " << main->frameGeometry().width() << "x"
+                                                          << main->frameGeometry().height();
+        EXPECT_TRUE(main->statusBar()->isVisible());
+    }
 }
