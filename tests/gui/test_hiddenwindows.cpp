@@ -9,8 +9,11 @@
 #include "tables/gui/formkonjugieren.h"
 #include "training/gui/training1.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -201,5 +204,53 @@ TEST_F(MainWindowTest, MainWindowStartsInsideTheWorkArea)
                                                           << " " << main->frameGeometry().width() << "x"
                                                           << main->frameGeometry().height();
         EXPECT_TRUE(main->statusBar()->isVisible());
+    }
+}
+
+// The accelerator of a table's "masculine forms" box is free of the main
+// window's menus and short-cuts and of the table's other boxes, so that it
+// works while a training window (whose Alt+N asks the next verb) is open.
+TEST_F(TrainingWindowsTest, MasculineBoxKeyWorksBesideATrainingWindow)
+{
+    for (const char* ui : {"DE", "UK"}) {
+        SCOPED_TRACE(ui);
+        if (main) {
+            main->close();
+            main.reset();
+        }
+        setUiLanguage(QLatin1String(ui));
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(optionKey(), true));
+        reg.WriteString(QStringLiteral("Language2"), QStringLiteral("Deutsch"));
+        reg.CloseKey();
+        start();
+        main->activateWindow();
+        act("MModules_Training")->trigger();
+        ASSERT_TRUE(FormTraining1);
+        ASSERT_TRUE(act("NextVerbAll")->isEnabled());
+        QList<QKeySequence> taken;
+        for (QAction* a : main->findChildren<QAction*>()) {
+            if (!a->shortcut().isEmpty()) taken << a->shortcut();
+        }
+        for (QAction* a : main->menuBar()->actions()) taken << QKeySequence::mnemonic(a->text());
+        act("MModules_ConjGer")->trigger();
+        TFormKonjugieren* w = formKonjugieren(lgGer);
+        ASSERT_TRUE(w);
+        auto* box = w->findChild<QCheckBox*>(QStringLiteral("CBMaleFemale"));
+        ASSERT_TRUE(box);
+        const QKeySequence key = QKeySequence::mnemonic(box->text());
+        ASSERT_FALSE(key.isEmpty());
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (b != box) taken << QKeySequence::mnemonic(b->text());
+        EXPECT_FALSE(taken.contains(key)) << key.toString().toStdString();
+
+        const TCurrentQuestions before = CurrentQuestion;
+        const bool checked = box->isChecked();
+        w->inputEdit()->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->inputEdit()->hasFocus(); }, 1000));
+        QTest::keyClick(w->inputEdit(), Qt::Key(key[0].key()), key[0].keyboardModifiers());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return box->isChecked() != checked; }, 1000));   // a short animated click
+        EXPECT_EQ(CurrentQuestion.VerbIndex[0], before.VerbIndex[0]);
+        EXPECT_EQ(FormTraining1->statusText(0), "0");
     }
 }
