@@ -297,6 +297,10 @@ QFrame* TFormKonjugieren::buildInputPanel()
     connect(m_input, &QWidget::customContextMenuRequested, this,
             [this, inputMenu](const QPoint& p) { inputMenu->popup(m_input->mapToGlobal(p)); });
     inputLabel->setBuddy(m_input);
+    // The label's key (Alt+E, in English Alt+I) selects the whole input,
+    // also when the input has the focus already.
+    inputLabel->installEventFilter(this);
+    m_inputLabel = inputLabel;
     // The hint of the input is its text.
     connect(m_input, &QLineEdit::textChanged, m_input, &QWidget::setToolTip);
     ButtonBuild = new QPushButton(uiText("&Konjugieren", "&Conjugate"));
@@ -610,6 +614,11 @@ TTableSnapshot TFormKonjugieren::snapshot() const
 
 bool TFormKonjugieren::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == m_inputLabel && e->type() == QEvent::Shortcut) {
+        m_input->setFocus(Qt::ShortcutFocusReason);
+        m_input->selectAll();
+        return true;
+    }
     if ((watched == ImageEng || watched == ImageUS) && e->type() == QEvent::MouseButtonRelease) {
         CBUSEn->setChecked(watched == ImageEng);
         usSwitchClicked(CBUSEn->isChecked());
@@ -641,12 +650,6 @@ bool TFormKonjugieren::eventFilter(QObject* watched, QEvent* e)
     case Qt::Key_Enter: ButtonBuildClick(); return true;
     case Qt::Key_Escape: (subWindow() ? static_cast<QWidget*>(subWindow()) : this)->close(); return true;
     case Qt::Key_F8: procSaveScreenshot(); return true;
-    case Qt::Key_E:
-        if (k->modifiers() == Qt::AltModifier) {
-            m_input->selectAll();
-            return true;
-        }
-        break;
     default: break;
     }
     return QWidget::eventFilter(watched, e);

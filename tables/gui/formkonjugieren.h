@@ -71,6 +71,7 @@ private:
     std::vector<QListWidget*> m_lists;
     QHash<QString, QLineEdit*> m_edits;    // output and information edits
     QHash<QString, QLabel*> m_labels;      // information values
+    QLabel* m_inputLabel = nullptr;        // "Eingabe Verb:", its key selects the input
     QSet<QString> m_marked;                // edits whose value is highlighted as irregular
     QLineEdit* m_input = nullptr;
     QPushButton* ButtonBuild = nullptr;

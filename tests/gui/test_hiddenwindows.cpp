@@ -12,7 +12,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -252,5 +255,56 @@ TEST_F(TrainingWindowsTest, MasculineBoxKeyWorksBesideATrainingWindow)
         EXPECT_TRUE(QTest::qWaitFor([&] { return box->isChecked() != checked; }, 1000));   // a short animated click
         EXPECT_EQ(CurrentQuestion.VerbIndex[0], before.VerbIndex[0]);
         EXPECT_EQ(FormTraining1->statusText(0), "0");
+    }
+}
+
+// The key the help gives for selecting a table's input field is the one the
+// program answers, in both UI languages, also while the input has the focus.
+TEST_F(MainWindowTest, TableInputKeyAgreesWithTheHelp)
+{
+    const struct {
+        const char* ui;
+        const char* page;
+        const char* row;
+    } books[] = {{"DE", "Flexoro_Hilfe/konjugationstabellen.html", "Markiert das Eingabefeld."},
+                 {"UK", "Flexoro_Help/conjugation_tables.html", "Selects the input field."}};
+    for (const auto& b : books) {
+        SCOPED_TRACE(b.ui);
+        QFile page(TestEnv::sourceDir() + QStringLiteral("/help/") + QLatin1String(b.page));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(page.readAll());
+        const QRegularExpression row(QStringLiteral("<kbd>([^<]+)</kbd></td><td>") + QRegularExpression::escape(QString::fromUtf8(b.row)));
+        const QRegularExpressionMatch m = row.match(html);
+        ASSERT_TRUE(m.hasMatch());
+        const QKeySequence documented(m.captured(1));
+
+        if (main) {
+            main->close();
+            main.reset();
+        }
+        setUiLanguage(QLatin1String(b.ui));
+        start();
+        main->activateWindow();
+        act("MModules_ConjGer")->trigger();
+        TFormKonjugieren* w = formKonjugieren(lgGer);
+        ASSERT_TRUE(w);
+        QLineEdit* input = w->inputEdit();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return input->hasFocus(); }, 1000));
+        // Typed over, then the documented key: the whole input is selected.
+        input->clear();
+        QTest::keyClicks(input, QStringLiteral("gehen"));
+        ASSERT_FALSE(input->hasSelectedText());
+        QTest::keyClick(input, Qt::Key(documented[0].key()), documented[0].keyboardModifiers());
+        EXPECT_EQ(input->selectedText(), "gehen") << documented.toString().toStdString();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);   // no menu opened instead
+        // From another control of the window as well.
+        auto* list = w->findChild<QListWidget*>();
+        ASSERT_TRUE(list);
+        list->setFocus();
+        input->deselect();
+        QTest::keyClick(list, Qt::Key(documented[0].key()), documented[0].keyboardModifiers());
+        EXPECT_TRUE(input->hasFocus());
+        EXPECT_EQ(input->selectedText(), "gehen");
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     }
 }
