@@ -232,6 +232,7 @@ void TFormKonjugieren::buildControls()
             QLineEdit* edit = makeReadOnlyEdit(QLatin1String(f));
             edit->installEventFilter(this);
             m_edits.insert(QLatin1String(f), edit);
+            connect(edit, &QLineEdit::selectionChanged, this, [this, edit, name = QString::fromLatin1(f)] { followSelection(edit, name); });
             const QString text = fs ? caption(fs->caption) : QString();
             place(text.isEmpty() ? nullptr : cutToWidth(new QLabel(text)), edit);
         }
@@ -349,6 +350,7 @@ QFrame* TFormKonjugieren::buildInputPanel()
             QLineEdit* e = makeReadOnlyEdit(QLatin1String(i.name));
             e->installEventFilter(this);
             m_edits.insert(QLatin1String(i.name), e);
+            connect(e, &QLineEdit::selectionChanged, this, [this, e, name = QString::fromLatin1(i.name)] { followSelection(e, name); });
             infos->addWidget(e, r, 1);
         } else {
             auto* value = cutToWidth(new QLabel(QStringLiteral("-")));
@@ -488,8 +490,20 @@ void TFormKonjugieren::FormActivate(QObject*)
     showMarks();
 }
 
-// A field loses its selection when the focus passes through it; the
-// highlight of an irregular form is put back.
+// The fields keep their selection when they lose the focus, as the lists
+// do: a selection the line edit drops by itself (on a focus or window
+// change) comes back; what the user selects or clears in a field with the
+// focus is what the field keeps.
+void TFormKonjugieren::followSelection(QLineEdit* edit, const QString& name)
+{
+    if (edit->hasFocus()) {
+        if (edit->hasSelectedText()) m_marked.insert(name);
+        else m_marked.remove(name);
+    } else if (m_marked.contains(name) && !edit->hasSelectedText()) {
+        QTimer::singleShot(0, this, &TFormKonjugieren::showMarks);
+    }
+}
+
 void TFormKonjugieren::showMarks()
 {
     for (const QString& name : std::as_const(m_marked))
@@ -628,11 +642,6 @@ bool TFormKonjugieren::eventFilter(QObject* watched, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         forwardSymbolKeyUp(k->key(), k->modifiers());
         return false;
-    }
-    if (e->type() == QEvent::FocusOut && watched != m_input) {
-        // The edit drops its selection after this filter; the mark comes back then.
-        QTimer::singleShot(0, this, &TFormKonjugieren::showMarks);
-        return QWidget::eventFilter(watched, e);
     }
     if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, e);
     auto* k = static_cast<QKeyEvent*>(e);

@@ -59,6 +59,7 @@ private:
     void usSwitchClicked(bool checked);
     void showFlag();
     void showMarks();
+    void followSelection(QLineEdit* edit, const QString& name);
     void unregister();
     QMdiSubWindow* subWindow() const;
     void setWindowHeight(int height);
@@ -72,7 +73,7 @@ private:
     QHash<QString, QLineEdit*> m_edits;    // output and information edits
     QHash<QString, QLabel*> m_labels;      // information values
     QLabel* m_inputLabel = nullptr;        // "Eingabe Verb:", its key selects the input
-    QSet<QString> m_marked;                // edits whose value is highlighted as irregular
+    QSet<QString> m_marked;                // edits that show their value selected (irregular, or by the user)
     QLineEdit* m_input = nullptr;
     QPushButton* ButtonBuild = nullptr;
     QCheckBox* CBMaleFemale = nullptr;

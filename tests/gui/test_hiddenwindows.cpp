@@ -155,7 +155,11 @@ TEST_F(MainWindowTest, ToolWindowsNeverCoverAModalDialog)
 TEST_F(MainWindowTest, TableFieldsKeepTheirHighlightAfterAnotherWindow)
 {
     start();
+    auto focusedOn = [](QWidget* w) {
+        return QTest::qWaitFor([w] { return QGuiApplication::focusWindow() == w->windowHandle(); }, 1000);
+    };
     main->activateWindow();
+    ASSERT_TRUE(focusedOn(main.get()));
     act("MModules_ConjGer")->trigger();
     TFormKonjugieren* w = formKonjugieren(lgGer);
     ASSERT_TRUE(w);
@@ -168,16 +172,34 @@ TEST_F(MainWindowTest, TableFieldsKeepTheirHighlightAfterAnotherWindow)
     ASSERT_TRUE(participle->hasSelectedText());
     ASSERT_TRUE(w->snapshot().fields.value(QStringLiteral("Edit2")).selected);
 
-    // A click into the field, another module, and back by the Window menu.
-QTest::mouseClick(participle, Qt::LeftButton, {}, QPoint(4, participle->height() / 2));
-    act("MModules_ConjEng")->trigger();
-    ASSERT_TRUE(formKonjugieren(lgEng));
-    QTest::qWait(1);
-    act("MModules_ConjGer")->trigger();
-    QTest::qWait(1);
+    // Another window (as the help viewer), then back.
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(focusedOn(&other));
+    QTest::qWait(50);
+    main->activateWindow();
+    ASSERT_TRUE(focusedOn(main.get()));
+    QTest::qWait(50);
     EXPECT_TRUE(participle->hasSelectedText());
     EXPECT_TRUE(w->snapshot().fields.value(QStringLiteral("Edit2")).selected);
     EXPECT_FALSE(w->snapshot().fields.value(QStringLiteral("Edit1")).selected);
+
+    // What the user selects in a field stays selected the same way.
+    auto* present = w->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    ASSERT_TRUE(present);
+    QTest::mouseDClick(present, Qt::LeftButton, {}, QPoint(8, present->height() / 2));
+    ASSERT_TRUE(present->hasSelectedText());
+    QTest::mouseClick(input, Qt::LeftButton);
+    other.activateWindow();
+    ASSERT_TRUE(focusedOn(&other));
+    main->activateWindow();
+    ASSERT_TRUE(focusedOn(main.get()));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);   // the click's timers have run
+    EXPECT_TRUE(present->hasSelectedText());
+    EXPECT_TRUE(participle->hasSelectedText());
+    EXPECT_TRUE(w->snapshot().fields.value(QStringLiteral("Edit1")).selected);
 }
 
 // A main window stored far outside the screen or larger than it starts
