@@ -193,6 +193,19 @@ bool TFormSymbol::event(QEvent* e)
         // Moving, minimising or closing first puts the captions back.
         Button1KeyUp(0, Qt::NoModifier);
         break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        // Letters typed before the keyboard is back in the main window
+        // (right after a click here) go on into its input.
+        const auto* k = static_cast<QKeyEvent*>(e);
+        QWidget* target = parentWidget() ? parentWidget()->focusWidget() : nullptr;
+        if (target && !k->text().isEmpty() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            QKeyEvent copy(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
+            QCoreApplication::sendEvent(target, &copy);
+            return true;
+        }
+        break;
+    }
     default: break;
     }
     return QWidget::event(e);

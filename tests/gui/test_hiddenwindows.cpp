@@ -106,8 +106,11 @@ TEST_F(MainWindowTest, SpecialCharacterClickGivesTheKeyboardBack)
     ASSERT_TRUE(focusedOn(symbols));
     QTest::mouseClick(symbols->toolButton(14), Qt::LeftButton);   // ü
     EXPECT_EQ(input->text(), QStringLiteral("faü"));
+    // Keys typed before the window system has moved the keyboard back
+    // still reach the input.
+    QTest::keyClicks(symbols, QStringLiteral("h"));
     focusedOn(main.get());
-    QTest::keyClicks(nullptr, QStringLiteral("hren"));
+    QTest::keyClicks(nullptr, QStringLiteral("ren"));
     EXPECT_EQ(input->text(), QStringLiteral("faühren"));
     EXPECT_TRUE(symbols->isVisible());
 }
