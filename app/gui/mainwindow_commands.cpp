@@ -88,7 +88,9 @@ void TFormMain::updateTrainingBar()
     TModuleCommands* t = (isTraining(ActiveModule) || ActiveModule == miMultipleChoice) ? activeTarget(ActiveModule) : nullptr;
     // Disabling the bar leaves the actions' own states alone; the buttons
     // come back as their actions say.
-    if (m_bars[2]) m_bars[2]->setEnabled(!(t && minimisedWindow(t->moduleWidget())));
+    const QMdiSubWindow* active = m_mdi ? m_mdi->activeSubWindow() : nullptr;
+    const bool hidden = (t && minimisedWindow(t->moduleWidget())) || (active && active->isMinimized());
+    if (m_bars[2]) m_bars[2]->setEnabled(!hidden);
 }
 
 void TFormMain::MEdit_NewLineClick()

@@ -74,6 +74,14 @@ TEST_F(TrainingWindowsTest, MinimisedTrainingOneGradesNothing)
     QTest::mouseClick(button("TBTraining_True"), Qt::LeftButton);
     EXPECT_EQ(w->statusText(0), "1");
     EXPECT_EQ(w->statusText(1), "1");
+
+    // "Minimise all" with a table window beside it: the bar is off as well.
+    act("MModules_ConjGer")->trigger();
+    main->findChild<QAction*>(QStringLiteral("MWindow_MinimizeAll"))->trigger();
+    QTest::qWait(1);
+    EXPECT_FALSE(button("TBTraining_True")->isEnabled());
+    QTest::mouseClick(button("TBTraining_True"), Qt::LeftButton);
+    EXPECT_EQ(w->statusText(0), "1");
 }
 
 // Clicking a letter in the special-character window activates that window
