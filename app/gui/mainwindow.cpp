@@ -241,8 +241,10 @@ void TFormMain::selectTrainingLanguageTables()
 
 void TFormMain::applyUsEnglishImage()
 {
-    if (m_tbModulesEng)
-        m_tbModulesEng->setIcon(programPicture(engineSwitch(lgEng, "USEnglish") ? QStringLiteral("flag_us") : QStringLiteral("flag_eng")));
+    // The picture goes to the button's action: the button takes its
+    // action's picture again whenever the action changes.
+    if (QAction* a = m_tbModulesEng ? m_tbModulesEng->defaultAction() : nullptr)
+        a->setIcon(programPicture(engineSwitch(lgEng, "USEnglish") ? QStringLiteral("flag_us") : QStringLiteral("flag_eng")));
 }
 
 void TFormMain::fillStatusHints()

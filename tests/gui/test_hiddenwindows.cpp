@@ -5,6 +5,8 @@
 // window starts inside the work area.
 #include "tests/gui/training_fixture.h"
 
+#include "app/gui/programlogo.h"
+#include "engines/langmodule.h"
 #include "symbols/gui/formsymbol.h"
 #include "tables/gui/formkonjugieren.h"
 #include "training/gui/training1.h"
@@ -339,5 +341,30 @@ TEST_F(MainWindowTest, TableInputKeyAgreesWithTheHelp)
         EXPECT_TRUE(input->hasFocus());
         EXPECT_EQ(input->selectedText(), "gehen");
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    }
+}
+
+// The tool bar's English button shows the flag of the English variant in
+// use, also right after a start.
+TEST_F(MainWindowTest, EnglishButtonShowsTheUsFlagAfterARestart)
+{
+    auto shows = [this](const char* picture) {
+        auto* button = main->findChild<QToolButton*>(QStringLiteral("TBModules_Eng"));
+        EXPECT_TRUE(button);
+        if (!button) return false;
+        const QSize size(24, 24);
+        return button->icon().pixmap(size).toImage() == programPicture(QLatin1String(picture)).pixmap(size).toImage();
+    };
+    for (bool us : {true, false}) {
+        SCOPED_TRACE(us);
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(optionKey(), true));
+        reg.WriteBinaryData(QStringLiteral("USEnglish"), storeBytes(us ? 1 : 0, 1));
+        reg.CloseKey();
+        start();
+        EXPECT_EQ(engineSwitch(lgEng, "USEnglish"), us);
+        EXPECT_TRUE(shows(us ? "flag_us" : "flag_eng"));
+        main->close();
+        main.reset();
     }
 }
