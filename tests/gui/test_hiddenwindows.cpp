@@ -10,6 +10,7 @@
 #include "symbols/gui/formsymbol.h"
 #include "tables/gui/formkonjugieren.h"
 #include "training/gui/training1.h"
+#include "training/gui/trainingwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QMenuBar>
 #include <QScreen>
@@ -364,6 +366,32 @@ TEST_F(MainWindowTest, EnglishButtonShowsTheUsFlagAfterARestart)
         start();
         EXPECT_EQ(engineSwitch(lgEng, "USEnglish"), us);
         EXPECT_TRUE(shows(us ? "flag_us" : "flag_eng"));
+        main->close();
+        main.reset();
+    }
+}
+
+// The flag menus of the training windows name the languages in the UI
+// language, as the options dialog does.
+TEST_F(MainWindowTest, TrainingFlagMenusNameTheLanguagesInTheUiLanguage)
+{
+    for (const char* ui : {"UK", "DE"}) {
+        SCOPED_TRACE(ui);
+        setUiLanguage(QLatin1String(ui));
+        start();
+        const auto& names = QLatin1String(ui) == QLatin1String("DE") ? GermanLanguageNames : EnglishLanguageNames;
+        for (const char* module : {"MModules_Training", "MModules_Training2", "MModules_Multi"}) {
+            act(module)->trigger();
+            for (int slot : {miTraining1 - 1, miTraining2 - 1, miMultipleChoice - 1}) {
+                auto* w = ModuleOpen[slot] ? dynamic_cast<TTrainingWindow*>(ModuleWindows[slot]) : nullptr;
+                if (!w) continue;
+                for (QMenu* menu : {w->PopupMenuLanguage1, w->PopupMenuLanguage2}) {
+                    QStringList texts;
+                    for (QAction* a : menu->actions()) texts << a->text();
+                    EXPECT_EQ(texts, QStringList(names.begin(), names.end())) << module;
+                }
+            }
+        }
         main->close();
         main.reset();
     }
