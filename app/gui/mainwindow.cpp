@@ -318,13 +318,13 @@ private:
 } // namespace
 
 // Fits the window into the work area of its screen, with its frame once the
-// window system has framed it.
-void TFormMain::placeInWorkArea()
+// window system has framed it; false while the frame is not known yet.
+bool TFormMain::placeInWorkArea()
 {
     const QScreen* screen = QGuiApplication::screenAt(geometry().center());
     if (!screen) screen = QGuiApplication::screenAt(pos());
     if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen || isMaximized() || isFullScreen()) return;
+    if (!screen || isMaximized() || isFullScreen()) return true;
     const QRect frameRect = frameGeometry(), client = geometry();
     const QMargins frame(client.left() - frameRect.left(), client.top() - frameRect.top(),
                          frameRect.right() - client.right(), frameRect.bottom() - client.bottom());
@@ -332,6 +332,15 @@ void TFormMain::placeInWorkArea()
     const QRect fitted = funcPlaceInWorkArea(place, screen->availableGeometry(), frame);
     if (fitted.size() != size()) resize(fitted.size());
     if (fitted.topLeft() != pos()) move(fitted.topLeft());
+    return !frame.isNull();
+}
+
+// After the first show the window manager puts its frame around the window
+// a little later; the place is checked again until the frame is known.
+void TFormMain::placeInWorkAreaWhenFramed(int tries)
+{
+    if (placeInWorkArea() || tries <= 0) return;
+    QTimer::singleShot(50, this, [this, tries] { placeInWorkAreaWhenFramed(tries - 1); });
 }
 
 void TFormMain::showEvent(QShowEvent* event)
@@ -339,8 +348,7 @@ void TFormMain::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!m_shownOnce) {
         m_shownOnce = true;
-        // The frame is known once the window system has put it around the window.
-        QTimer::singleShot(0, this, &TFormMain::placeInWorkArea);
+        QTimer::singleShot(0, this, [this] { placeInWorkAreaWhenFramed(40); });
         // The first activation may come late (or not at all) from some window
         // systems; the deferred start must not wait for it.
         FormActivate(this);

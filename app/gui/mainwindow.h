@@ -176,7 +176,8 @@ private:
     void tileSubWindows(bool horizontal);
     void arrangeIcons();
     void screenCheck();
-    void placeInWorkArea();
+    bool placeInWorkArea();
+    void placeInWorkAreaWhenFramed(int tries);
     void arrangeToolBars(const std::array<int, 3>& ids, const std::array<int, 3>& breaks);
     std::array<int, 3> currentBandOrder() const;
     void showToolBar(int id, bool shown);
