@@ -1,5 +1,6 @@
 #include "symbols/gui/formsymbol.h"
 
+#include "app/core/regwriters.h"
 #include "app/gui/htmlhelp.h"
 #include "app/gui/toolwindows.h"
 #include "platform/uitext.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -188,6 +190,16 @@ bool TFormSymbol::event(QEvent* e)
     switch (e->type()) {
     case QEvent::WindowActivate:
         if (SymbolFirstActivation) Timer1.start();
+        break;
+    case QEvent::Show:
+        // Placed beside the main window's right edge: never beyond the screen.
+        if (const QScreen* screen = this->screen()) {
+            const QRect outer = frameGeometry(), inner = geometry();
+            const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                                 outer.bottom() - inner.bottom());
+            const QRect fitted = funcPlaceInWorkArea(QRect(pos(), size()), screen->availableGeometry(), frame);
+            if (fitted.topLeft() != pos()) move(fitted.topLeft());
+        }
         break;
     case QEvent::Hide:
         // Moving, minimising or closing first puts the captions back.

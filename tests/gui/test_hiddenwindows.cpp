@@ -396,3 +396,15 @@ TEST_F(MainWindowTest, TrainingFlagMenusNameTheLanguagesInTheUiLanguage)
         main.reset();
     }
 }
+
+// The special-character window opens beside the main window's right edge,
+// but never beyond the screen.
+TEST_F(MainWindowTest, SpecialCharacterWindowOpensOnTheScreen)
+{
+    start();
+    const QRect area = main->screen()->availableGeometry();
+    main->setGeometry(area);
+    act("MExtras_Symbol")->trigger();
+    ASSERT_TRUE(FormSymbolWindow && FormSymbolWindow->isVisible());
+    EXPECT_TRUE(area.contains(FormSymbolWindow->frameGeometry()));
+}
