@@ -1,8 +1,10 @@
-// Commands and keys that must reach the window the user sees: no training
-// command while the training window is minimised; typing goes on in the
-// input after a click in the special-character window; the stay-on-top tool
-// windows never cover a modal dialog; highlights of a table stay; the main
-// window starts inside the work area.
+// Keys, focus and windows: no training command while the training window is
+// minimised; typing goes on in the input after a click in the special-
+// character window; the stay-on-top tool windows never cover a modal dialog;
+// the highlights of a table's fields stay; the main window and the special-
+// character window start on the screen; the table's keys are free beside a
+// training window and agree with the help; flags and language names follow
+// the options and the UI language.
 #include "tests/gui/training_fixture.h"
 
 #include "app/gui/programlogo.h"
@@ -19,8 +21,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
