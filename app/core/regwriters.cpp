@@ -186,3 +186,14 @@ void procSaveWindowSettings(const TMainWindowSettings& s, int screenWidth, int s
         reg.CloseKey();
     }
 }
+
+QRect funcPlaceInWorkArea(const QRect& place, const QRect& workArea, const QMargins& frame)
+{
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    const int width = std::clamp(place.width(), 1, std::max(1, workArea.width() - frameWidth));
+    const int height = std::clamp(place.height(), 1, std::max(1, workArea.height() - frameHeight));
+    const int left = std::clamp(place.x(), workArea.left(), std::max(workArea.left(), workArea.left() + workArea.width() - width - frameWidth));
+    const int top = std::clamp(place.y(), workArea.top(), std::max(workArea.top(), workArea.top() + workArea.height() - height - frameHeight));
+    return QRect(left, top, width, height);
+}

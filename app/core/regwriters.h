@@ -2,6 +2,8 @@
 // Single options written to (and read back from) the option key by windows
 // of several subsystems. None of these routines creates the option key;
 // when it cannot be opened they do nothing.
+#include <QMargins>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -65,3 +67,8 @@ void procReadWindowSettings(TMainWindowSettings& settings, int screenWidth, int 
 // Stores the layout: SymbolBars and the bar ids and breaks only when they
 // exist; the bounds always, at least 300 x 300 and moved onto the screen.
 void procSaveWindowSettings(const TMainWindowSettings& settings, int screenWidth, int screenHeight);
+// The main window's stored place brought into the work area (the screen
+// without its panels) at start: `place` holds the frame's top-left corner
+// and the client size, `frame` the frame's margins. The window, frame
+// included, becomes no larger than the area and lies wholly inside it.
+QRect funcPlaceInWorkArea(const QRect& place, const QRect& workArea, const QMargins& frame);

@@ -165,6 +165,15 @@ void TFormMain::FormCreate()
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(m_mdi);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (sub && !sub->property("followedByTrainingBar").toBool()) {
+            sub->setProperty("followedByTrainingBar", true);
+            connect(sub, &QMdiSubWindow::windowStateChanged, this, &TFormMain::updateTrainingBar);
+            // A window closed while minimised leaves its slot after it is gone.
+            connect(sub, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &TFormMain::updateTrainingBar); });
+        }
+        updateTrainingBar();
+    });
     buildActions();
     buildMenus();
     buildToolBars();
@@ -232,8 +241,10 @@ void TFormMain::selectTrainingLanguageTables()
 
 void TFormMain::applyUsEnglishImage()
 {
-    if (m_tbModulesEng)
-        m_tbModulesEng->setIcon(programPicture(engineSwitch(lgEng, "USEnglish") ? QStringLiteral("flag_us") : QStringLiteral("flag_eng")));
+    // The picture goes to the button's action: the button takes its
+    // action's picture again whenever the action changes.
+    if (QAction* a = m_tbModulesEng ? m_tbModulesEng->defaultAction() : nullptr)
+        a->setIcon(programPicture(engineSwitch(lgEng, "USEnglish") ? QStringLiteral("flag_us") : QStringLiteral("flag_eng")));
 }
 
 void TFormMain::fillStatusHints()
@@ -306,11 +317,38 @@ private:
 };
 } // namespace
 
+// Fits the window into the work area of its screen, with its frame once the
+// window system has framed it; false while the frame is not known yet.
+bool TFormMain::placeInWorkArea()
+{
+    const QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen) screen = QGuiApplication::screenAt(pos());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen || isMaximized() || isFullScreen()) return true;
+    const QRect frameRect = frameGeometry(), client = geometry();
+    const QMargins frame(client.left() - frameRect.left(), client.top() - frameRect.top(),
+                         frameRect.right() - client.right(), frameRect.bottom() - client.bottom());
+    const QRect place(pos(), size());
+    const QRect fitted = funcPlaceInWorkArea(place, screen->availableGeometry(), frame);
+    if (fitted.size() != size()) resize(fitted.size());
+    if (fitted.topLeft() != pos()) move(fitted.topLeft());
+    return !frame.isNull();
+}
+
+// After the first show the window manager puts its frame around the window
+// a little later; the place is checked again until the frame is known.
+void TFormMain::placeInWorkAreaWhenFramed(int tries)
+{
+    if (placeInWorkArea() || tries <= 0) return;
+    QTimer::singleShot(50, this, [this, tries] { placeInWorkAreaWhenFramed(tries - 1); });
+}
+
 void TFormMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!m_shownOnce) {
         m_shownOnce = true;
+        QTimer::singleShot(0, this, [this] { placeInWorkAreaWhenFramed(40); });
         // The first activation may come late (or not at all) from some window
         // systems; the deferred start must not wait for it.
         FormActivate(this);
@@ -554,8 +592,11 @@ void TFormMain::procReadWindowSettings()
     ::procReadWindowSettings(s, screen.width(), screen.height());
     for (int p = 0; p < 3; ++p) m_barIds[p] = s.BarId[p];
     if (s.BoundsRead) {
+        // A place stored on a larger screen (or a damaged one) is brought
+        // into the work area, so that the frame and the status bar show.
         resize(s.Width, s.Height);
         move(s.Left, s.Top);
+        placeInWorkArea();
     }
     m_actSBDefault->setChecked(s.SymbolBars & 1);
     m_actSBModules->setChecked(s.SymbolBars & 2);

@@ -176,6 +176,8 @@ private:
     void tileSubWindows(bool horizontal);
     void arrangeIcons();
     void screenCheck();
+    bool placeInWorkArea();
+    void placeInWorkAreaWhenFramed(int tries);
     void arrangeToolBars(const std::array<int, 3>& ids, const std::array<int, 3>& breaks);
     std::array<int, 3> currentBandOrder() const;
     void showToolBar(int id, bool shown);
@@ -191,6 +193,11 @@ private:
     void selectTrainingLanguageTables();
 
     TModuleCommands* activeTarget(int moduleId) const;
+    // The active training window (Training I or II, or also the multiple-
+    // choice test), unless it is minimised.
+    TModuleCommands* trainingTarget(bool withMultipleChoice = false) const;
+    // The training bar follows the active training window: off while it is minimised.
+    void updateTrainingBar();
     bool runDialog(MainDialog dialog);
     bool hasDialog(MainDialog dialog) const;
     void showStatisticsOverview();

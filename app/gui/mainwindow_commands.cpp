@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -63,7 +64,34 @@ TModuleCommands* TFormMain::activeTarget(int moduleId) const
 namespace {
 bool isEditor(int id) { return id == miVerbsets || id == miVerbInfos; }
 bool isTraining(int id) { return id == miTraining1 || id == miTraining2; }
+
+bool minimisedWindow(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (w->isMinimized()) return true;
+    return false;
+}
 } // namespace
+
+TModuleCommands* TFormMain::trainingTarget(bool withMultipleChoice) const
+{
+    if (!isTraining(ActiveModule) && !(withMultipleChoice && ActiveModule == miMultipleChoice)) return nullptr;
+    TModuleCommands* t = activeTarget(ActiveModule);
+    // A minimised training window shows no question: nothing is answered,
+    // graded or drawn until it is back on screen.
+    if (!t || minimisedWindow(t->moduleWidget())) return nullptr;
+    return t;
+}
+
+void TFormMain::updateTrainingBar()
+{
+    TModuleCommands* t = (isTraining(ActiveModule) || ActiveModule == miMultipleChoice) ? activeTarget(ActiveModule) : nullptr;
+    // Disabling the bar leaves the actions' own states alone; the buttons
+    // come back as their actions say.
+    const QMdiSubWindow* active = m_mdi ? m_mdi->activeSubWindow() : nullptr;
+    const bool hidden = (t && minimisedWindow(t->moduleWidget())) || (active && active->isMinimized());
+    if (m_bars[2]) m_bars[2]->setEnabled(!hidden);
+}
 
 void TFormMain::MEdit_NewLineClick()
 {
@@ -109,44 +137,37 @@ void TFormMain::MEdit_SortClick()
 
 void TFormMain::TBTraining_NextClick()
 {
-    if (isTraining(ActiveModule))
-        if (TModuleCommands* t = activeTarget(ActiveModule)) t->procNextVerb(this);
+    if (TModuleCommands* t = trainingTarget()) t->procNextVerb(this);
 }
 
 void TFormMain::TBTraining_CheckClick()
 {
-    if (isTraining(ActiveModule))
-        if (TModuleCommands* t = activeTarget(ActiveModule)) t->procCheckAnswer(this);
+    if (TModuleCommands* t = trainingTarget()) t->procCheckAnswer(this);
 }
 
 void TFormMain::TBTraining_TranslateClick()
 {
-    if (isTraining(ActiveModule))
-        if (TModuleCommands* t = activeTarget(ActiveModule)) t->procTranslateVerb();
+    if (TModuleCommands* t = trainingTarget()) t->procTranslateVerb();
 }
 
 void TFormMain::TBTraining_SolutionClick()
 {
-    if (isTraining(ActiveModule))
-        if (TModuleCommands* t = activeTarget(ActiveModule)) t->procShowSolution(this);
+    if (TModuleCommands* t = trainingTarget()) t->procShowSolution(this);
 }
 
 void TFormMain::TBTraining_TrueClick()
 {
-    if (isTraining(ActiveModule))
-        if (TModuleCommands* t = activeTarget(ActiveModule)) t->procVerbKnown(this);
+    if (TModuleCommands* t = trainingTarget()) t->procVerbKnown(this);
 }
 
 void TFormMain::TBTraining_FalseClick()
 {
-    if (isTraining(ActiveModule))
-        if (TModuleCommands* t = activeTarget(ActiveModule)) t->procVerbNotKnown(this);
+    if (TModuleCommands* t = trainingTarget()) t->procVerbNotKnown(this);
 }
 
 void TFormMain::TBTraining_TableClick()
 {
-    if (isTraining(ActiveModule) || ActiveModule == miMultipleChoice)
-        if (TModuleCommands* t = activeTarget(ActiveModule)) t->procShowVerbTable();
+    if (TModuleCommands* t = trainingTarget(true)) t->procShowVerbTable();
 }
 
 // ---- Module windows and dialogs --------------------------------------------------------

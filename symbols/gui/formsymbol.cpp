@@ -1,6 +1,8 @@
 #include "symbols/gui/formsymbol.h"
 
+#include "app/core/regwriters.h"
 #include "app/gui/htmlhelp.h"
+#include "app/gui/toolwindows.h"
 #include "platform/uitext.h"
 #include "symbols/core/symbols.h"
 
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -172,6 +175,7 @@ TFormSymbol::TFormSymbol(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool | Q
         if (QWidget* main = parentWidget()) main->activateWindow();
     });
     installF1Help(this, 3002);
+    keepBelowModalDialogs(this);
     if (mainWindow) move(mainWindow->width() - 339 + 30, mainWindow->y() + 100);
     FormSymbolWindow = this;
 }
@@ -187,10 +191,33 @@ bool TFormSymbol::event(QEvent* e)
     case QEvent::WindowActivate:
         if (SymbolFirstActivation) Timer1.start();
         break;
+    case QEvent::Show:
+        // Placed beside the main window's right edge: never beyond the screen.
+        if (const QScreen* screen = this->screen()) {
+            const QRect outer = frameGeometry(), inner = geometry();
+            const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                                 outer.bottom() - inner.bottom());
+            const QRect fitted = funcPlaceInWorkArea(QRect(pos(), size()), screen->availableGeometry(), frame);
+            if (fitted.topLeft() != pos()) move(fitted.topLeft());
+        }
+        break;
     case QEvent::Hide:
         // Moving, minimising or closing first puts the captions back.
         Button1KeyUp(0, Qt::NoModifier);
         break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        // Letters typed before the keyboard is back in the main window
+        // (right after a click here) go on into its input.
+        const auto* k = static_cast<QKeyEvent*>(e);
+        QWidget* target = parentWidget() ? parentWidget()->focusWidget() : nullptr;
+        if (target && !k->text().isEmpty() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            QKeyEvent copy(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
+            QCoreApplication::sendEvent(target, &copy);
+            return true;
+        }
+        break;
+    }
     default: break;
     }
     return QWidget::event(e);
@@ -229,6 +256,9 @@ void TFormSymbol::ToolButtonClick(int k)
     if (!b) return;
     b->setChecked(k == SymbolHighlight && b->isChecked());
     procInsertSymbol(b, b->text().trimmed());
+    // A click made this window the active one; the keyboard goes back to the
+    // window that received the letter, so that typing carries on there.
+    if (QWidget* main = parentWidget()) main->activateWindow();
 }
 
 bool forwardSymbolKeyEvent(QEvent* event)

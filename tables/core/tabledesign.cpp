@@ -85,7 +85,7 @@ constexpr const char* Conj = "Konjugation: |Conjugation: ";
 TTableDesign german()
 {
     TTableDesign s{lgGer, "TFormKonjugierenGer", "Konjugieren, Deutsch|Conjugate, German", miConjGer, 2003, "Edit4", "gehen",
-                 565, 610, "mä&nnliche Formen bilden|ma&sculine forms", "Label22", true, false, false, false,
+                 565, 610, "männli&che Formen bilden|ma&sculine forms", "Label22", true, false, false, false,
                  {}, {}, {}, {}, 2, 1, 1, 2, {}, {}, false, 2};
     s.lists = {
         {"Präsens|Present", nullptr, 0, 0},
@@ -142,7 +142,7 @@ TTableDesign german()
 TTableDesign dutch()
 {
     TTableDesign s{lgDut, "TFormKonjugierenDut", "Konjugieren, Niederländisch|Conjugate, Dutch", miConjDut, 2004, "Edit6", "gaan",
-                 560, 602, "mä&nnliche Formen bilden|ma&sculine forms", "Label22", false, false, false, false,
+                 560, 602, "männli&che Formen bilden|ma&sculine forms", "Label22", false, false, false, false,
                  {}, {}, {}, {}, 1, 1, 1, 2, {}, {}, false, 2};
     s.lists = {
         {"OTT (Präsens)|OTT (Present)", "Onvoltooid tegenwoordige tijd", 0, 0},
@@ -189,7 +189,7 @@ TTableDesign dutch()
 TTableDesign english()
 {
     TTableDesign s{lgEng, "TFormKonjugierenEng", "Konjugieren, Englisch|Conjugate, English", miConjEng, 2005, "Edit3", "go",
-                 557, 599, "mä&nnliche Formen bilden|ma&sculine forms", "Label23", false, false, true, false,
+                 557, 599, "männli&che Formen bilden|ma&sculine forms", "Label23", false, false, true, false,
                  {}, {}, {}, {}, 1, 2, 1, 1, {}, {}, false, 1};
     s.lists = {
         {"Present", nullptr, 0, 0},
@@ -263,7 +263,7 @@ std::vector<TListDesign> romanceLists(const char* const names[15], const int slo
 TTableDesign french()
 {
     TTableDesign s{lgFra, "TFormKonjugierenFra", "Konjugieren, Französisch|Conjugate, French", miConjFra, 2006, "Edit5", "aller",
-                 518, 560, "mä&nnliche Formen bilden|ma&sculine forms", "Label15", false, false, false, false,
+                 518, 560, "männli&che Formen bilden|ma&sculine forms", "Label15", false, false, false, false,
                  {}, {}, {}, {}, 2, 1, 1, 3, {}, {}, true, 0};
     static const char* const names[15] = {"présent", "imparfait", "futur simple", "passé simple", "passé composé",
                                           "plus-que-parfait", "futur antérieur", "passé antérieur", "présent", "imparfait",
@@ -294,7 +294,7 @@ TTableDesign french()
 TTableDesign italian()
 {
     TTableDesign s{lgIta, "TFormKonjugierenIta", "Konjugieren, Italienisch|Conjugate, Italian", miConjIta, 2007, "Edit5", "andare",
-                 518, 560, "mä&nnliche Formen bilden|ma&sculine forms", "Label22", false, true, false, false,
+                 518, 560, "männli&che Formen bilden|ma&sculine forms", "Label22", false, true, false, false,
                  {}, {}, {}, {}, 2, 1, 1, 3, {}, {}, true, 0};
     static const char* const names[15] = {"presente", "imperfetto", "futuro", "passato remoto", "passato prossimo",
                                           "trapassato prossimo", "futuro anteriore", "trapassato remoto", "presente",
@@ -324,7 +324,7 @@ TTableDesign italian()
 TTableDesign spanish()
 {
     TTableDesign s{lgSpa, "TFormKonjugierenSpa", "Konjugieren, Spanisch|Conjugate, Spanish", miConjSpa, 2009, "Edit5", "andar",
-                 518, 560, "mä&nnliche Formen bilden|ma&sculine forms", "Label21", false, true, false, false,
+                 518, 560, "männli&che Formen bilden|ma&sculine forms", "Label21", false, true, false, false,
                  {}, {}, {}, {}, 2, 1, 1, 3, {}, {}, true, 0};
     static const char* const names[15] = {"presente", "pretérito imperfecto", "futuro simple", "pretérito indefinido",
                                           "pretérito perfecto", "pluscuamperfecto", "futuro perfecto", "pretérito anterior",
@@ -357,7 +357,7 @@ TTableDesign spanish()
 TTableDesign portuguese()
 {
     TTableDesign s{lgPor, "TFormKonjugierenPor", "Konjugieren, Portugiesisch|Conjugate, Portuguese", miConjPor, 2008, "Edit5", "andar",
-                 630, 672, "mä&nnliche Formen bilden|ma&sculine forms", "Label22", false, true, false, true,
+                 630, 672, "männli&che Formen bilden|ma&sculine forms", "Label22", false, true, false, true,
                  {}, {}, {}, {}, 3, 1, 1, 2, {}, {}, false, 2};
     static const char* const names[17] = {"presente", "pretérito imperfeito", "futuro simples", "pretérito perfeito",
                                           "pretérito mais-que-perfeito", "futuro composto", "pretérito perfeito composto",
@@ -399,7 +399,7 @@ TTableDesign portuguese()
 TTableDesign latin()
 {
     TTableDesign s{lgLat, "TFormKonjugierenLat", "Konjugieren, Latein|Conjugate, Latin", miConjLat, 2010, "Edit9", "ire",
-                 559, 601, "mä&nnliche Formen|ma&sculine forms", "Label24", false, false, false, false,
+                 559, 601, "männli&che Formen|ma&sculine forms", "Label24", false, false, false, false,
                  {}, {}, {}, {}, 2, 2, 1, 2, {}, {}, false, 2};
     s.lists = {
         {"Präsens|Present", nullptr, 0, NoPronoun},

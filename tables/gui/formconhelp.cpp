@@ -2,6 +2,7 @@
 
 #include "app/core/common.h"
 #include "app/gui/htmlhelp.h"
+#include "app/gui/toolwindows.h"
 #include "platform/registry.h"
 #include "training/core/trainingflags.h"
 
@@ -119,6 +120,7 @@ TFormConhelp::TFormConhelp(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool |
         if (TMainServices* main = mainServices()) main->mainWidget()->activateWindow();
     });
     installF1Help(this, 2501);
+    keepBelowModalDialogs(this);
     if (mainWindow) move(mainWindow->width() - width() + 30, mainWindow->height() - height() + 10);
     m_loading = false;
     FormConhelp = this;

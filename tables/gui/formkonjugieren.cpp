@@ -38,6 +38,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -217,6 +218,7 @@ void TFormKonjugieren::buildControls()
             edit->setParent(box);
             edit->installEventFilter(this);
             m_edits.insert(QLatin1String(f), edit);
+            connect(edit, &QLineEdit::selectionChanged, this, [this, edit, name = QString::fromLatin1(f)] { followSelection(edit, name); });
             const QString text = fs ? caption(fs->caption) : QString();
             cells.push_back({text.isEmpty() ? nullptr : new QLabel(text, box), edit});
         }
@@ -407,6 +409,10 @@ QFrame* TFormKonjugieren::buildInputPanel()
     connect(m_input, &QWidget::customContextMenuRequested, this,
             [this, inputMenu](const QPoint& p) { inputMenu->popup(m_input->mapToGlobal(p)); });
     inputLabel->setBuddy(m_input);
+    // The label's key (Alt+E, in English Alt+I) selects the whole input,
+    // also when the input has the focus already.
+    inputLabel->installEventFilter(this);
+    m_inputLabel = inputLabel;
     // The hint of the input is its text.
     connect(m_input, &QLineEdit::textChanged, m_input, &QWidget::setToolTip);
     ButtonBuild = new QPushButton(uiText("&Konjugieren", "&Conjugate"));
@@ -455,6 +461,7 @@ QFrame* TFormKonjugieren::buildInputPanel()
             QLineEdit* e = makeReadOnlyEdit(QLatin1String(i.name));
             e->installEventFilter(this);
             m_edits.insert(QLatin1String(i.name), e);
+            connect(e, &QLineEdit::selectionChanged, this, [this, e, name = QString::fromLatin1(i.name)] { followSelection(e, name); });
             infos->addWidget(e, r, 1);
         } else {
             auto* value = new QLabel(QStringLiteral("-"));
@@ -586,6 +593,27 @@ void TFormKonjugieren::FormActivate(QObject*)
     if (CBPlural) CBPlural->setEnabled(true);
     m_input->setEnabled(true);
     m_input->setFocus();
+    showMarks();
+}
+
+// The fields keep their selection when they lose the focus, as the lists
+// do: a selection the line edit drops by itself (on a focus or window
+// change) comes back; what the user selects or clears in a field with the
+// focus is what the field keeps.
+void TFormKonjugieren::followSelection(QLineEdit* edit, const QString& name)
+{
+    if (edit->hasFocus()) {
+        if (edit->hasSelectedText()) m_marked.insert(name);
+        else m_marked.remove(name);
+    } else if (m_marked.contains(name) && !edit->hasSelectedText()) {
+        QTimer::singleShot(0, this, &TFormKonjugieren::showMarks);
+    }
+}
+
+void TFormKonjugieren::showMarks()
+{
+    for (const QString& name : std::as_const(m_marked))
+        if (QLineEdit* e = m_edits.value(name); e && !e->hasSelectedText()) e->selectAll();
 }
 
 void TFormKonjugieren::showFlag()
@@ -623,6 +651,7 @@ void TFormKonjugieren::procClearTable()
         if (QLineEdit* e = m_edits.value(QLatin1String(f.name))) e->clear();
     for (const TInfoDesign& i : m_design.infos)
         if (QLineEdit* e = m_edits.value(QLatin1String(i.name))) e->clear();
+    m_marked.clear();
 }
 
 void TFormKonjugieren::ButtonBuildClick()
@@ -671,10 +700,13 @@ void TFormKonjugieren::showValues(const TTableResult& r)
         if (QLineEdit* e = m_edits.value(it.key())) {
             e->setText(it->text);
             e->setToolTip(it->text);
-            if (it->highlighted)
+            if (it->highlighted) {
+                m_marked.insert(it.key());
                 e->selectAll();
-            else
+            } else {
+                m_marked.remove(it.key());
                 e->setCursorPosition(0);
+            }
         } else if (QLabel* l = m_labels.value(it.key())) {
             l->setText(it->text);
             QFont f = l->font();
@@ -694,7 +726,7 @@ TTableSnapshot TFormKonjugieren::snapshot() const
             const QListWidgetItem* item = m_lists[n]->item(p);
             s.lists[n][p] = {item->text(), item->isSelected()};
         }
-    for (auto it = m_edits.begin(); it != m_edits.end(); ++it) s.fields[it.key()] = {(*it)->text(), (*it)->hasSelectedText()};
+    for (auto it = m_edits.begin(); it != m_edits.end(); ++it) s.fields[it.key()] = {(*it)->text(), m_marked.contains(it.key())};
     for (auto it = m_labels.begin(); it != m_labels.end(); ++it) s.fields[it.key()] = {(*it)->text(), false};
     return s;
 }
@@ -706,6 +738,11 @@ bool TFormKonjugieren::eventFilter(QObject* watched, QEvent* e)
     if (watched == ScrollAll && e->type() == QEvent::Resize) {
         if (ScrollAll->width() != m_fittedWidth) fitTable();
         return false;
+    }
+    if (watched == m_inputLabel && e->type() == QEvent::Shortcut) {
+        m_input->setFocus(Qt::ShortcutFocusReason);
+        m_input->selectAll();
+        return true;
     }
     if ((watched == ImageEng || watched == ImageUS) && e->type() == QEvent::MouseButtonRelease) {
         CBUSEn->setChecked(watched == ImageEng);
@@ -733,12 +770,6 @@ bool TFormKonjugieren::eventFilter(QObject* watched, QEvent* e)
     case Qt::Key_Enter: ButtonBuildClick(); return true;
     case Qt::Key_Escape: (subWindow() ? static_cast<QWidget*>(subWindow()) : this)->close(); return true;
     case Qt::Key_F8: procSaveScreenshot(); return true;
-    case Qt::Key_E:
-        if (k->modifiers() == Qt::AltModifier) {
-            m_input->selectAll();
-            return true;
-        }
-        break;
     default: break;
     }
     return QWidget::eventFilter(watched, e);

@@ -10,6 +10,7 @@
 #include "tables/core/tableprint.h"
 
 #include <QHash>
+#include <QSet>
 #include <QWidget>
 #include <vector>
 
@@ -60,6 +61,8 @@ private:
     void checkBoxClicked();
     void usSwitchClicked(bool checked);
     void showFlag();
+    void showMarks();
+    void followSelection(QLineEdit* edit, const QString& name);
     void unregister();
     QMdiSubWindow* subWindow() const;
     void setWindowHeight(int height);
@@ -86,6 +89,8 @@ private:
     std::vector<QListWidget*> m_lists;
     QHash<QString, QLineEdit*> m_edits;    // output and information edits
     QHash<QString, QLabel*> m_labels;      // information values
+    QLabel* m_inputLabel = nullptr;        // "Eingabe Verb:", its key selects the input
+    QSet<QString> m_marked;                // edits that show their value selected (irregular, or by the user)
     QLineEdit* m_input = nullptr;
     QPushButton* ButtonBuild = nullptr;
     QCheckBox* CBMaleFemale = nullptr;

@@ -161,7 +161,7 @@ TTrainingWindow::TTrainingWindow(int kind, QWidget* parent) : QWidget(parent), m
     PopupMenuLanguage2->setObjectName(QStringLiteral("PopupMenuLanguage2"));
     for (int k = 0; k < LanguageCount; ++k) {
         for (bool training : {false, true}) {
-            QAction* a = (training ? PopupMenuLanguage2 : PopupMenuLanguage1)->addAction(GermanLanguageNames[k]);
+            QAction* a = (training ? PopupMenuLanguage2 : PopupMenuLanguage1)->addAction(LanguageNames[k]);   // in the UI language
             a->setObjectName(QLatin1String(items[k]) + (training ? QStringLiteral("2") : QStringLiteral("1")));
             connect(a, &QAction::triggered, this, [this, training, k] { chooseLanguage(training, k); });
         }
