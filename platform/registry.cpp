@@ -1,6 +1,7 @@
 #include "platform/registry.h"
 
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "platform/textfile.h"
 #include "platform/uitext.h"
 
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringConverter>
+#include <QStringDecoder>
 #include <map>
 
 namespace {
@@ -96,9 +98,16 @@ bool readQuoted(const QString& line, int& i, QString& out)
 // The lines of the file. The store writes UTF-8; a line that is no valid
 // UTF-8 (edited by hand in another code page) is read as Windows-1252, so
 // the other lines keep their text. A NUL byte does not end the file here:
-// everything after it would be lost at the next write.
+// everything after it would be lost at the next write. A file that starts
+// with the byte-order mark of UTF-16 (as the registry editor of Windows
+// exports it) is read as UTF-16.
 QStringList fileLines(const QByteArray& bytes)
 {
+    const bool littleEndian = bytes.startsWith("\xFF\xFE"), bigEndian = bytes.startsWith("\xFE\xFF");
+    if (littleEndian || bigEndian) {
+        QStringDecoder utf16(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        return splitTextLines(utf16(bytes.mid(2)));
+    }
     QStringList lines;
     qsizetype start = 0;
     auto take = [&](qsizetype end) {
@@ -119,6 +128,36 @@ QStringList fileLines(const QByteArray& bytes)
     return lines;
 }
 
+// Whether a line is the first line of a store file (the program writes the
+// first, the registry editor of Windows the second).
+bool isStoreHeader(const QString& line)
+{
+    return line == QLatin1String("REGEDIT4") || line == QLatin1String("Windows Registry Editor Version 5.00");
+}
+
+// A store file with text but neither its first line nor any key is none the
+// program can read: it is kept beside the store under a name that says so,
+// and named in a message, before the defaults replace it. False when it
+// could not be kept; then it must not be overwritten.
+bool keepUnreadableStore(const QString& path)
+{
+    QString aside = path + QStringLiteral(".unreadable");
+    for (int n = 2; QFileInfo::exists(aside) && n < 1000; ++n)
+        aside = path + QStringLiteral(".unreadable") + QString::number(n);
+    const bool kept = !QFileInfo::exists(aside) && QFile::copy(path, aside);
+    const QString shown = funcShortenPath(path);
+    if (kept)
+        showMessage(MsgType::Warning,
+                    uiText("Die Optionsdatei\r", "The options file\r") + shown +
+                        uiText("\rkann nicht gelesen werden. Sie wurde unverändert aufbewahrt als\r",
+                               "\rcannot be read. It has been kept unchanged as\r") +
+                        funcShortenPath(aside) +
+                        uiText("\r\rFlexoro verwendet die Standardeinstellungen.",
+                               "\r\rFlexoro uses the default settings."),
+                    mbOK);
+    return kept;
+}
+
 void load(RegRoot root)
 {
     Hive& h = hive(root);
@@ -134,10 +173,13 @@ void load(RegRoot root)
         h.unreadable = true;
         return;
     }
+    bool recognized = false, blank = true;
     Key* current = nullptr;
     for (QString line : fileLines(bytes)) {
         line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line == QLatin1String("REGEDIT4")) continue;
+        if (!line.isEmpty()) blank = false;
+        if (isStoreHeader(line)) recognized = true;
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || isStoreHeader(line)) continue;
         if (line.startsWith(QLatin1Char('[')) && !line.endsWith(QLatin1Char(']'))) {
             // A damaged key line: its values belong to no key we know, and
             // must not land in the key read before it.
@@ -153,6 +195,7 @@ void load(RegRoot root)
             Key& k = h.keys[fold(path)];
             if (k.path.isEmpty()) k.path = path;
             current = &k;
+            recognized = true;
             continue;
         }
         if (!current) continue;
@@ -187,6 +230,10 @@ void load(RegRoot root)
             continue;
         }
         current->values[fold(v.name)] = v;
+    }
+    if (!recognized && !blank && root == RegRoot::CurrentUser && !keepUnreadableStore(path)) {
+        h.keys.clear();
+        h.unreadable = true;
     }
 }
 
