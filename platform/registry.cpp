@@ -12,6 +12,7 @@
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -35,6 +36,7 @@ struct Hive {
     QString path;
     bool pathSet = false;
     bool savePending = false;          // changed while a write batch runs
+    QString keptAs;                    // the copy of a file that could not be read, not yet named in a message
     std::map<QString, Key> keys;       // by lower-case path
 };
 
@@ -136,26 +138,38 @@ bool isStoreHeader(const QString& line)
 }
 
 // A store file with text but neither its first line nor any key is none the
-// program can read: it is kept beside the store under a name that says so,
-// and named in a message, before the defaults replace it. False when it
-// could not be kept; then it must not be overwritten.
-bool keepUnreadableStore(const QString& path)
+// program can read: it is kept beside the store under a name that says so
+// (a copy made at an earlier start that holds the same bytes is used again).
+// Returns the copy's path, empty when it could not be kept; then the file
+// must not be overwritten.
+QString keepUnreadableStore(const QString& path)
 {
-    QString aside = path + QStringLiteral(".unreadable");
-    for (int n = 2; QFileInfo::exists(aside) && n < 1000; ++n)
-        aside = path + QStringLiteral(".unreadable") + QString::number(n);
-    const bool kept = !QFileInfo::exists(aside) && QFile::copy(path, aside);
-    const QString shown = funcShortenPath(path);
-    if (kept)
-        showMessage(MsgType::Warning,
-                    uiText("Die Optionsdatei\r", "The options file\r") + shown +
-                        uiText("\rkann nicht gelesen werden. Sie wurde unverändert aufbewahrt als\r",
-                               "\rcannot be read. It has been kept unchanged as\r") +
-                        funcShortenPath(aside) +
-                        uiText("\r\rFlexoro verwendet die Standardeinstellungen.",
-                               "\r\rFlexoro uses the default settings."),
-                    mbOK);
-    return kept;
+    QFile original(path);
+    if (!original.open(QIODevice::ReadOnly)) return QString();
+    const QByteArray bytes = original.readAll();
+    for (int n = 1; n < 1000; ++n) {
+        const QString aside = path + QStringLiteral(".unreadable") + (n == 1 ? QString() : QString::number(n));
+        QFile copy(aside);
+        if (!copy.exists()) return QFile::copy(path, aside) ? aside : QString();
+        if (copy.size() == bytes.size() && copy.open(QIODevice::ReadOnly) && copy.readAll() == bytes) return aside;
+    }
+    return QString();
+}
+
+// Names the store that could not be read and its copy, once, just before
+// the defaults are written over it (by then the UI language is known).
+void reportKeptStore(RegRoot root)
+{
+    Hive& h = hive(root);
+    if (h.keptAs.isEmpty()) return;
+    const QString aside = std::exchange(h.keptAs, QString());
+    showMessage(MsgType::Warning,
+                uiText("Die Optionsdatei\r", "The options file\r") + funcShortenPath(registryFilePath(root)) +
+                    uiText("\rkann nicht gelesen werden. Sie wurde unverändert aufbewahrt als\r",
+                           "\rcannot be read. It has been kept unchanged as\r") +
+                    funcShortenPath(aside) +
+                    uiText("\r\rFlexoro verwendet die Standardeinstellungen.", "\r\rFlexoro uses the default settings."),
+                mbOK);
 }
 
 void load(RegRoot root)
@@ -231,9 +245,10 @@ void load(RegRoot root)
         }
         current->values[fold(v.name)] = v;
     }
-    if (!recognized && !blank && root == RegRoot::CurrentUser && !keepUnreadableStore(path)) {
+    if (!recognized && !blank && root == RegRoot::CurrentUser) {
         h.keys.clear();
-        h.unreadable = true;
+        h.keptAs = keepUnreadableStore(path);
+        h.unreadable = h.keptAs.isEmpty();
     }
 }
 
@@ -255,6 +270,7 @@ bool save(RegRoot root, QString* error)
         return true;
     }
     h.savePending = false;
+    reportKeptStore(root);
     QString out = QStringLiteral("REGEDIT4\r\n");
     for (const auto& [id, key] : h.keys) {
         out += QStringLiteral("\r\n[") + rootName(root) + (key.path.isEmpty() ? QString() : QStringLiteral("\\") + key.path) +
@@ -345,6 +361,7 @@ void setRegistryFilePath(RegRoot root, const QString& path)
     h.unreadable = false;
     h.failureShown = false;
     h.savePending = false;
+    h.keptAs.clear();
     h.keys.clear();
 }
 
@@ -385,6 +402,7 @@ void resetRegistryCache()
         hive(r).unreadable = false;
         hive(r).failureShown = false;
         hive(r).savePending = false;
+        hive(r).keptAs.clear();
         hive(r).keys.clear();
     }
 }

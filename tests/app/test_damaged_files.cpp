@@ -241,9 +241,14 @@ TEST_F(DamagedFiles, OptionStoreThatCannotBeReadIsKeptAndNamed)
             UiGerman = german;
             QDir(env.path("config/flexoro")).removeRecursively();
             env.writeBytes("config/flexoro/registry.reg", bytes);
+            // A start that ends before it writes anything: the copy it made
+            // serves the next start too.
+            resetRegistryCache();
+            EXPECT_FALSE(TRegistry().OpenKeyReadOnly(QStringLiteral("Software\\Flexoro")));
             resetRegistryCache();
             boxes.clear();
             procReadOptions(QStringLiteral("common"));
+            EXPECT_FALSE(QFile::exists(env.path("config/flexoro/registry.reg.unreadable2")));
             EXPECT_FALSE(OptionStoreFatal);
             EXPECT_EQ(env.readBytes("config/flexoro/registry.reg.unreadable"), bytes);
             EXPECT_TRUE(env.readBytes("config/flexoro/registry.reg").startsWith("REGEDIT4\r\n"));
