@@ -145,7 +145,7 @@ TEST_F(DamagedFiles, NulInTheVerbFileAndTheSettingsFileHidesNothing)
     g.load(TVerbinfoKind::StrongVerbs, {QStringLiteral("gehen, e, i, a"), QStringLiteral("geben, i, a, e")});
     ASSERT_EQ(saveVerbinfoSection(lgGer, QStringLiteral("STARKE_VERBEN"), g), TVerbinfoSave::Saved);
     procLoadSettings(lgGer);
-    EXPECT_EQ(sectionList(lgGer, sein).size(), 1000);
+    ASSERT_EQ(sectionList(lgGer, sein).size(), 1000);
     EXPECT_EQ(sectionList(lgGer, sein).last(), QStringLiteral("fahrwort999"));
     EXPECT_EQ(nulMessages(), 2);
 }
