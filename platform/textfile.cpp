@@ -63,8 +63,11 @@ QString decode(const QByteArray& bytes)
 
 qsizetype firstUnencodable(const QString& text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (byteFor(text[i].unicode()) < 0) return i;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if ((u >= 0x01 && u < 0x80) || (u >= 0xA0 && u <= 0xFF)) continue;   // the common letters, quickly
+        if (byteFor(u) < 0) return i;
+    }
     return -1;
 }
 
@@ -183,6 +186,29 @@ bool beyondAscii(const QByteArray& bytes)
 {
     return std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
 }
+
+// Whether bytes certainly are no UTF-8: a byte that begins no sequence, or a
+// sequence cut short. Stops at the first such byte, which in a Windows-1252
+// file is its first letter beyond ASCII. Finer faults (overlong forms) are
+// left to the decoder.
+bool surelyNotUtf8(const QByteArray& bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        const int follow = b >= 0xC2 && b <= 0xDF ? 1 : b >= 0xE0 && b <= 0xEF ? 2 : b >= 0xF0 && b <= 0xF4 ? 3 : -1;
+        if (follow < 0 || i + follow >= n) return true;
+        for (int k = 1; k <= follow; ++k)
+            if ((p[i + k] & 0xC0) != 0x80) return true;
+        i += follow + 1;
+    }
+    return false;
+}
 } // namespace
 
 namespace {
@@ -232,7 +258,7 @@ void noteNulBytes(const QString& path)
 
 FileResult decodeCleanText(const QByteArray& bytes, QString& text)
 {
-    if (beyondAscii(bytes)) {
+    if (beyondAscii(bytes) && !surelyNotUtf8(bytes)) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
         QString decoded = utf8(bytes);
         if (!utf8.hasError()) {
@@ -308,18 +334,28 @@ FileResult readTextLinesWhile(const QString& path, const std::function<bool(cons
     return {};
 }
 
+namespace {
+// The bytes of text that Windows-1252 can hold whole, by the rule of
+// encodeFileText.
+QByteArray encodeCheckedText(const QString& text)
+{
+    QByteArray bytes = cp1252::encode(text);
+    // Windows-1252 bytes that would read as other text (they form valid UTF-8,
+    // or a byte-order mark) go to disk as UTF-8, which reads back as they are.
+    if (beyondAscii(bytes) && (bytes.contains(kByteOrderMark) || !surelyNotUtf8(bytes))) {
+        QString back;
+        if (!decodeFileText(bytes, back).ok() || back != text) bytes = text.toUtf8();
+    }
+    return bytes;
+}
+} // namespace
+
 FileResult encodeFileText(const QString& text, QByteArray& bytes)
 {
     bytes.clear();
     const qsizetype bad = cp1252::firstUnencodable(text);
     if (bad >= 0) return {FileError::NotEncodable, QString(text[bad]), lineAt(text, bad)};
-    bytes = cp1252::encode(text);
-    // Windows-1252 bytes that would read as other text (they form valid UTF-8,
-    // or a byte-order mark) go to disk as UTF-8, which reads back as they are.
-    if (beyondAscii(bytes)) {
-        QString back;
-        if (!decodeFileText(bytes, back).ok() || back != text) bytes = text.toUtf8();
-    }
+    bytes = encodeCheckedText(text);
     return {};
 }
 
@@ -453,7 +489,8 @@ FileResult encodeLines(const QStringList& lines, QByteArray& bytes)
         text += l;
         text += QLatin1String("\r\n");
     }
-    return encodeFileText(text, bytes);
+    bytes = encodeCheckedText(text);
+    return {};
 }
 } // namespace
 
