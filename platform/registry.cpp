@@ -1,6 +1,7 @@
 #include "platform/registry.h"
 
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "platform/textfile.h"
 #include "platform/uitext.h"
 
@@ -9,7 +10,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringConverter>
+#include <QStringDecoder>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -33,6 +36,7 @@ struct Hive {
     QString path;
     bool pathSet = false;
     bool savePending = false;          // changed while a write batch runs
+    QString keptAs;                    // the copy of a file that could not be read, not yet named in a message
     std::map<QString, Key> keys;       // by lower-case path
 };
 
@@ -96,9 +100,16 @@ bool readQuoted(const QString& line, int& i, QString& out)
 // The lines of the file. The store writes UTF-8; a line that is no valid
 // UTF-8 (edited by hand in another code page) is read as Windows-1252, so
 // the other lines keep their text. A NUL byte does not end the file here:
-// everything after it would be lost at the next write.
+// everything after it would be lost at the next write. A file that starts
+// with the byte-order mark of UTF-16 (as the registry editor of Windows
+// exports it) is read as UTF-16.
 QStringList fileLines(const QByteArray& bytes)
 {
+    const bool littleEndian = bytes.startsWith("\xFF\xFE"), bigEndian = bytes.startsWith("\xFE\xFF");
+    if (littleEndian || bigEndian) {
+        QStringDecoder utf16(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        return splitTextLines(utf16(bytes.mid(2)));
+    }
     QStringList lines;
     qsizetype start = 0;
     auto take = [&](qsizetype end) {
@@ -119,6 +130,48 @@ QStringList fileLines(const QByteArray& bytes)
     return lines;
 }
 
+// Whether a line is the first line of a store file (the program writes the
+// first, the registry editor of Windows the second).
+bool isStoreHeader(const QString& line)
+{
+    return line == QLatin1String("REGEDIT4") || line == QLatin1String("Windows Registry Editor Version 5.00");
+}
+
+// A store file with text but neither its first line nor any key is none the
+// program can read: it is kept beside the store under a name that says so
+// (a copy made at an earlier start that holds the same bytes is used again).
+// Returns the copy's path, empty when it could not be kept; then the file
+// must not be overwritten.
+QString keepUnreadableStore(const QString& path)
+{
+    QFile original(path);
+    if (!original.open(QIODevice::ReadOnly)) return QString();
+    const QByteArray bytes = original.readAll();
+    for (int n = 1; n < 1000; ++n) {
+        const QString aside = path + QStringLiteral(".unreadable") + (n == 1 ? QString() : QString::number(n));
+        QFile copy(aside);
+        if (!copy.exists()) return QFile::copy(path, aside) ? aside : QString();
+        if (copy.size() == bytes.size() && copy.open(QIODevice::ReadOnly) && copy.readAll() == bytes) return aside;
+    }
+    return QString();
+}
+
+// Names the store that could not be read and its copy, once, just before
+// the defaults are written over it (by then the UI language is known).
+void reportKeptStore(RegRoot root)
+{
+    Hive& h = hive(root);
+    if (h.keptAs.isEmpty()) return;
+    const QString aside = std::exchange(h.keptAs, QString());
+    showMessage(MsgType::Warning,
+                uiText("Die Optionsdatei\r", "The options file\r") + funcShortenPath(registryFilePath(root)) +
+                    uiText("\rkann nicht gelesen werden. Sie wurde unverändert aufbewahrt als\r",
+                           "\rcannot be read. It has been kept unchanged as\r") +
+                    funcShortenPath(aside) +
+                    uiText("\r\rFlexoro verwendet die Standardeinstellungen.", "\r\rFlexoro uses the default settings."),
+                mbOK);
+}
+
 void load(RegRoot root)
 {
     Hive& h = hive(root);
@@ -134,10 +187,13 @@ void load(RegRoot root)
         h.unreadable = true;
         return;
     }
+    bool recognized = false, blank = true;
     Key* current = nullptr;
     for (QString line : fileLines(bytes)) {
         line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line == QLatin1String("REGEDIT4")) continue;
+        if (!line.isEmpty()) blank = false;
+        if (isStoreHeader(line)) recognized = true;
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || isStoreHeader(line)) continue;
         if (line.startsWith(QLatin1Char('[')) && !line.endsWith(QLatin1Char(']'))) {
             // A damaged key line: its values belong to no key we know, and
             // must not land in the key read before it.
@@ -153,6 +209,7 @@ void load(RegRoot root)
             Key& k = h.keys[fold(path)];
             if (k.path.isEmpty()) k.path = path;
             current = &k;
+            recognized = true;
             continue;
         }
         if (!current) continue;
@@ -188,6 +245,11 @@ void load(RegRoot root)
         }
         current->values[fold(v.name)] = v;
     }
+    if (!recognized && !blank && root == RegRoot::CurrentUser) {
+        h.keys.clear();
+        h.keptAs = keepUnreadableStore(path);
+        h.unreadable = h.keptAs.isEmpty();
+    }
 }
 
 // The options stay in memory for this run, but the user must know that they
@@ -208,6 +270,7 @@ bool save(RegRoot root, QString* error)
         return true;
     }
     h.savePending = false;
+    reportKeptStore(root);
     QString out = QStringLiteral("REGEDIT4\r\n");
     for (const auto& [id, key] : h.keys) {
         out += QStringLiteral("\r\n[") + rootName(root) + (key.path.isEmpty() ? QString() : QStringLiteral("\\") + key.path) +
@@ -298,6 +361,7 @@ void setRegistryFilePath(RegRoot root, const QString& path)
     h.unreadable = false;
     h.failureShown = false;
     h.savePending = false;
+    h.keptAs.clear();
     h.keys.clear();
 }
 
@@ -338,6 +402,7 @@ void resetRegistryCache()
         hive(r).unreadable = false;
         hive(r).failureShown = false;
         hive(r).savePending = false;
+        hive(r).keptAs.clear();
         hive(r).keys.clear();
     }
 }

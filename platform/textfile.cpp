@@ -1,5 +1,6 @@
 #include "platform/textfile.h"
 
+#include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/uitext.h"
 
@@ -30,6 +31,8 @@ constexpr char16_t kHigh[32] = {
 
 int byteFor(char16_t u)
 {
+    // A NUL is no text: the reader skips it, so it could not be read back.
+    if (u == 0) return -1;
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
     for (int i = 0; i < 32; ++i)
         if (kHigh[i] && kHigh[i] == u) return 0x80 + i;
@@ -59,8 +62,11 @@ QString decode(const QByteArray& bytes)
 
 qsizetype firstUnencodable(const QString& text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (byteFor(text[i].unicode()) < 0) return i;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if ((u >= 0x01 && u < 0x80) || (u >= 0xA0 && u <= 0xFF)) continue;   // the common letters, quickly
+        if (byteFor(u) < 0) return i;
+    }
     return -1;
 }
 
@@ -88,15 +94,13 @@ char16_t unitOf(QChar c) { return c.unicode(); }
 char16_t unitOf(char c) { return static_cast<unsigned char>(c); }
 
 // Calls take(start, length) for each line of data[0, n) by the line rules:
-// lines end at CR LF, CR or LF, and a NUL ends the text. Stops early when
-// take returns false.
+// lines end at CR LF, CR or LF. Stops early when take returns false.
 template <typename Char, typename Take>
 void forEachLine(const Char* data, qsizetype n, Take take)
 {
     qsizetype start = 0, i = 0;
     for (; i < n; ++i) {
         const char16_t c = unitOf(data[i]);
-        if (c == 0) break;
         if (c == u'\r' || c == u'\n') {
             const qsizetype length = i - start;
             if (c == u'\r' && i + 1 < n && unitOf(data[i + 1]) == u'\n') ++i;
@@ -129,7 +133,10 @@ FileResult readFileBytes(const QString& path, QByteArray& bytes)
         return {FileError::Unreadable,
                 uiText("Die Datei ist zu groß (über 64 MB).", "The file is too large (over 64 MB).")};
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {FileError::Unreadable, f.errorString()};
+    if (!f.open(QIODevice::ReadOnly)) {
+        const int error = errno;
+        return {FileError::Unreadable, f.errorString(), 0, error};
+    }
     // Read in chunks up to one byte past the limit (the file may have grown
     // since): a buffer of the limit's size for every small file would cost
     // 64 MB per read.
@@ -178,11 +185,79 @@ bool beyondAscii(const QByteArray& bytes)
 {
     return std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
 }
+
+// Whether bytes certainly are no UTF-8: a byte that begins no sequence, or a
+// sequence cut short. Stops at the first such byte, which in a Windows-1252
+// file is its first letter beyond ASCII. Finer faults (overlong forms) are
+// left to the decoder.
+bool surelyNotUtf8(const QByteArray& bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        const int follow = b >= 0xC2 && b <= 0xDF ? 1 : b >= 0xE0 && b <= 0xEF ? 2 : b >= 0xF0 && b <= 0xF4 ? 3 : -1;
+        if (follow < 0 || i + follow >= n) return true;
+        for (int k = 1; k <= follow; ++k)
+            if ((p[i + k] & 0xC0) != 0x80) return true;
+        i += follow + 1;
+    }
+    return false;
+}
 } // namespace
 
-FileResult decodeFileText(const QByteArray& bytes, QString& text)
+namespace {
+const QByteArray kByteOrderMark("\xEF\xBB\xBF");
+
+// Whether bytes hold something that is no text: a NUL (a damaged file holds
+// them) or a byte-order mark past the start (files joined together).
+bool holdsNonText(const QByteArray& bytes)
 {
-    if (beyondAscii(bytes)) {
+    return bytes.contains('\0') || bytes.contains(kByteOrderMark);
+}
+
+// Takes out what is no text. A NUL does not end the text: everything after
+// it is read, and written again at the next save.
+void dropNonText(QByteArray& bytes)
+{
+    bytes.removeIf([](char c) { return c == '\0'; });
+    while (bytes.contains(kByteOrderMark)) bytes.replace(kByteOrderMark, QByteArrayView());
+}
+
+// The files already named for holding NUL bytes, with the time and size they
+// had then: each is named once, until it changes.
+QHash<QString, QPair<QDateTime, qint64>>& namedForNul()
+{
+    static QHash<QString, QPair<QDateTime, qint64>> files;
+    return files;
+}
+
+// Tells the user, once per file, that path held NUL bytes and that they were
+// skipped.
+void noteNulBytes(const QString& path)
+{
+    const QFileInfo info(path);
+    const QPair<QDateTime, qint64> state(info.lastModified(), info.size());
+    auto& named = namedForNul();
+    const QString key = info.absoluteFilePath();
+    if (named.value(key) == state) return;
+    named.insert(key, state);
+    showMessage(MsgType::Warning,
+                uiText("Datei ", "File ") + funcShortenPath(path) +
+                    uiText(":\rDie Datei enthält Nullbytes, wie sie eine Beschädigung hinterlässt. Sie werden übergangen, "
+                           "der Text dahinter wird gelesen.\rBeim nächsten Speichern wird die Datei ohne sie geschrieben.",
+                           ":\rThe file contains NUL bytes, as damage leaves them. They are skipped, "
+                           "the text after them is read.\rThe next save writes the file without them."),
+                mbOK);
+}
+
+FileResult decodeCleanText(const QByteArray& bytes, QString& text)
+{
+    if (beyondAscii(bytes) && !surelyNotUtf8(bytes)) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
         QString decoded = utf8(bytes);
         if (!utf8.hasError()) {
@@ -202,6 +277,15 @@ FileResult decodeFileText(const QByteArray& bytes, QString& text)
     text = cp1252::decode(bytes);
     return {};
 }
+} // namespace
+
+FileResult decodeFileText(const QByteArray& bytes, QString& text)
+{
+    if (!holdsNonText(bytes)) return decodeCleanText(bytes, text);
+    QByteArray clean = bytes;
+    dropNonText(clean);
+    return decodeCleanText(clean, text);
+}
 
 FileResult readFileText(const QString& path, QString& text)
 {
@@ -209,6 +293,7 @@ FileResult readFileText(const QString& path, QString& text)
     QByteArray bytes;
     const FileResult r = readFileBytes(path, bytes);
     if (!r.ok()) return r;
+    if (bytes.contains('\0')) noteNulBytes(path);
     return decodeFileText(bytes, text);
 }
 
@@ -227,9 +312,12 @@ FileResult readTextLinesWhile(const QString& path, const std::function<bool(cons
     QByteArray bytes;
     const FileResult r = readFileBytes(path, bytes);
     if (!r.ok()) return r;
-    // A file with letters beyond ASCII may be UTF-8: it is decoded whole,
-    // as every other reader does, and handed over line by line.
-    if (beyondAscii(bytes)) {
+    const bool nul = bytes.contains('\0');
+    if (nul) noteNulBytes(path);
+    // A file with letters beyond ASCII may be UTF-8, and one with NUL bytes
+    // loses them first: it is decoded whole, as every other reader does, and
+    // handed over line by line.
+    if (nul || beyondAscii(bytes)) {
         QString text;
         const FileResult d = decodeFileText(bytes, text);
         if (!d.ok()) return d;
@@ -242,6 +330,31 @@ FileResult readTextLinesWhile(const QString& path, const std::function<bool(cons
     forEachLine(bytes.constData(), bytes.size(), [&](qsizetype start, qsizetype length) {
         return take(cp1252::decode(QByteArray::fromRawData(bytes.constData() + start, length)));
     });
+    return {};
+}
+
+namespace {
+// The bytes of text that Windows-1252 can hold whole, by the rule of
+// encodeFileText.
+QByteArray encodeCheckedText(const QString& text)
+{
+    QByteArray bytes = cp1252::encode(text);
+    // Windows-1252 bytes that would read as other text (they form valid UTF-8,
+    // or a byte-order mark) go to disk as UTF-8, which reads back as they are.
+    if (beyondAscii(bytes) && (bytes.contains(kByteOrderMark) || !surelyNotUtf8(bytes))) {
+        QString back;
+        if (!decodeFileText(bytes, back).ok() || back != text) bytes = text.toUtf8();
+    }
+    return bytes;
+}
+} // namespace
+
+FileResult encodeFileText(const QString& text, QByteArray& bytes)
+{
+    bytes.clear();
+    const qsizetype bad = cp1252::firstUnencodable(text);
+    if (bad >= 0) return {FileError::NotEncodable, QString(text[bad]), lineAt(text, bad)};
+    bytes = encodeCheckedText(text);
     return {};
 }
 
@@ -297,7 +410,7 @@ int removeStaleTempFilesOf(const QString& path)
 
 namespace {
 // The system's reason for the last failed call.
-FileResult systemFailure(int error) { return {FileError::Unwritable, QString::fromLocal8Bit(::strerror(error))}; }
+FileResult systemFailure(int error) { return {FileError::Unwritable, QString::fromLocal8Bit(::strerror(error)), 0, error}; }
 
 // Writes every byte to fd; false with errno set when the file system takes
 // fewer (a full disk, a size limit).
@@ -367,9 +480,14 @@ FileResult writeBytesAtomic(const QString& path, const QByteArray& bytes)
 }
 
 namespace {
-// The lines as they go to disk: each followed by CR LF, in Windows-1252.
+// The lines as they go to disk: each followed by CR LF, encoded as
+// encodeFileText does.
 FileResult encodeLines(const QStringList& lines, QByteArray& bytes)
 {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const qsizetype bad = cp1252::firstUnencodable(lines[i]);
+        if (bad >= 0) return {FileError::NotEncodable, QString(lines[i][bad]), int(i) + 1};
+    }
     QString text;
     qsizetype total = 0;
     for (const QString& l : lines) total += l.size() + 2;
@@ -378,11 +496,7 @@ FileResult encodeLines(const QStringList& lines, QByteArray& bytes)
         text += l;
         text += QLatin1String("\r\n");
     }
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const qsizetype bad = cp1252::firstUnencodable(lines[i]);
-        if (bad >= 0) return {FileError::NotEncodable, QString(lines[i][bad]), int(i) + 1};
-    }
-    bytes = cp1252::encode(text);
+    bytes = encodeCheckedText(text);
     return {};
 }
 } // namespace
@@ -465,13 +579,25 @@ QString fileErrorText(const QString& path, const FileResult& r, bool writing)
     }
 }
 
-QString fileNotSavedText(const QString& path)
+QString failureReasonPart(const FileResult& r)
+{
+    return r.detail.isEmpty() ? QString() : QStringLiteral("\r\r") + r.detail;
+}
+
+bool failureMayBeRights(const FileResult& r)
+{
+    if (r.systemError == 0) return r.detail.isEmpty();
+    return r.systemError == EACCES || r.systemError == EPERM || r.systemError == EROFS;
+}
+
+QString fileNotSavedText(const QString& path, const FileResult& r)
 {
     return uiText("Die Datei \r", "The file \r") + funcShortenPath(path) +
-           uiText("\rkonnte nicht gespeichert werden.\r\r"
-                  "Bitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und\r"
-                  "Sie über ausreichende Benutzerrechte verfügen.",
-                  "\rcouldn't be saved.\r\r"
-                  "Please check that the file is not write-protected (e.g. after copying from CD) and\r"
-                  "that you have sufficient user-rights to access the file.");
+           uiText("\rkonnte nicht gespeichert werden.", "\rcouldn't be saved.") + failureReasonPart(r) +
+           (failureMayBeRights(r)
+                ? uiText("\r\rBitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und\r"
+                         "Sie über ausreichende Benutzerrechte verfügen.",
+                         "\r\rPlease check that the file is not write-protected (e.g. after copying from CD) and\r"
+                         "that you have sufficient user-rights to access the file.")
+                : QString());
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Windows-1252 text files: every data file of the program is read and
-// written through here. Lines end at CR LF, CR or LF when read; a NUL ends
-// the text. Writes join lines with CR LF and go whole through a temporary
-// file and a rename, so a failed write leaves the old file as it was.
+// written through here. Lines end at CR LF, CR or LF when read; NUL bytes
+// and byte-order marks are no text and are skipped (a file that held NUL
+// bytes is named in a message, once). Writes join lines with CR LF and go
+// whole through a temporary file and a rename, so a failed write leaves the
+// old file as it was.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -11,8 +13,9 @@
 
 namespace cp1252 {
 QString decode(const QByteArray& bytes);
-// True when every character has a Windows-1252 byte; otherwise badChar is
-// set to the first character that has none.
+// True when every character has a Windows-1252 byte (a NUL has none: it
+// would not read back); otherwise badChar is set to the first character that
+// has none.
 bool canEncode(const QString& text, QChar* badChar = nullptr);
 // The position of the first character without a Windows-1252 byte, or -1.
 qsizetype firstUnencodable(const QString& text);
@@ -25,6 +28,7 @@ struct FileResult {
     FileError error = FileError::None;
     QString detail;    // the offending character or the system's reason
     int line = 0;      // the line (from 1) of the offending character, when known
+    int systemError = 0;   // the system's error number of a failed write, when known
     bool ok() const { return error == FileError::None; }
 };
 
@@ -41,7 +45,13 @@ FileResult readFileBytes(const QString& path, QByteArray& bytes);
 // by an editor in UTF-8 (as Windows-1252 they would read as "Ã¶") and are
 // decoded as UTF-8. A character there that Windows-1252 cannot hold would
 // be lost at the next save: NotEncodable, naming the character and its line.
+// NUL bytes and byte-order marks are taken out before.
 FileResult decodeFileText(const QByteArray& bytes, QString& text);
+// The bytes of a file that holds text: Windows-1252, unless those bytes would
+// read back as other text (they happen to form UTF-8, or a byte-order mark);
+// then UTF-8, which reads back as written. NotEncodable, naming the character
+// and its line, when Windows-1252 cannot hold a character.
+FileResult encodeFileText(const QString& text, QByteArray& bytes);
 FileResult readFileText(const QString& path, QString& text);
 // Splits decoded text into lines by the rules above.
 QStringList splitTextLines(const QString& text);
@@ -50,7 +60,7 @@ FileResult readTextLines(const QString& path, QStringList& lines);
 // until take returns false: a reader that needs only the beginning of a
 // large file stops there.
 FileResult readTextLinesWhile(const QString& path, const std::function<bool(const QString&)>& take);
-// Each line is followed by CR LF. The folder is synced after the rename, so
+// Each line is followed by CR LF, encoded as encodeFileText does. The folder is synced after the rename, so
 // a power loss cannot take the rename back.
 FileResult writeTextLines(const QString& path, const QStringList& lines);
 // Every byte is written and synced before the rename; on any failure the
@@ -76,6 +86,14 @@ FileResult writeNewTextFiles(const QStringList& paths, const QList<QStringList>&
 // A message in the UI language that names the file (shortened) and says why
 // a read or write failed; used where the caller has no text of its own.
 QString fileErrorText(const QString& path, const FileResult& r, bool writing);
-// "The file <path> couldn't be saved" with the advice to check write
-// protection and user rights, in the UI language (the path shortened).
-QString fileNotSavedText(const QString& path);
+// "The file <path> couldn't be saved" with the system's reason when r gives
+// one, and the advice to check write protection and user rights unless the
+// reason is another one (a full disk, a size limit), in the UI language (the
+// path shortened).
+QString fileNotSavedText(const QString& path, const FileResult& r = FileResult());
+// For a message about a failed read or write: the reason ("\r\r" and its
+// text), or nothing when there is none.
+QString failureReasonPart(const FileResult& r);
+// Whether write protection or user rights may be the cause of a failure (the
+// system said so, or gave no reason at all).
+bool failureMayBeRights(const FileResult& r);

@@ -6,31 +6,37 @@
 
 namespace {
 
-QString notSavedText(const QString& path, bool accessToFile)
+// The system's reason comes first; the advice about write protection and
+// user rights only where they may be the cause.
+QString notSavedText(const QString& path, const FileResult& r, bool accessToFile)
 {
     return uiText("Die Datei \r", "The file \r") + funcShortenPath(path) +
-           uiText("\rkonnte nicht gespeichert werden.\r\r"
-                  "Bitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und\r"
-                  "Sie über ausreichende Benutzerrechte verfügen.",
-                  accessToFile ? "\rcouldn't be stored.\r\r"
-                                 "Please check that the file is not write-protected (e.g. after copying from CD) and\r"
-                                 "that you have sufficient user-rights to access the file."
-                               : "\rcouldn't be saved.\r\r"
-                                 "Please check that the file is not write-protected (e.g. after copying from CD) and\r"
-                                 "that you have sufficient user-rights.");
+           uiText("\rkonnte nicht gespeichert werden.", accessToFile ? "\rcouldn't be stored." : "\rcouldn't be saved.") +
+           failureReasonPart(r) +
+           (failureMayBeRights(r)
+                ? uiText("\r\rBitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und\r"
+                         "Sie über ausreichende Benutzerrechte verfügen.",
+                         accessToFile ? "\r\rPlease check that the file is not write-protected (e.g. after copying from CD) and\r"
+                                        "that you have sufficient user-rights to access the file."
+                                      : "\r\rPlease check that the file is not write-protected (e.g. after copying from CD) and\r"
+                                        "that you have sufficient user-rights.")
+                : QString());
 }
 
 FileResult writeContent(const QString& path, const TDataFileContent& content)
 {
     if (const auto* lines = std::get_if<QStringList>(&content)) return writeTextLines(path, *lines);
-    return writeBytesAtomic(path, cp1252::encode(std::get<QString>(content)));
+    QByteArray bytes;
+    const FileResult r = encodeFileText(std::get<QString>(content), bytes);
+    if (!r.ok()) return r;
+    return writeBytesAtomic(path, bytes);
 }
 
 } // namespace
 
 QString writeFailureText(const QString& path, const FileResult& r, bool accessToFile)
 {
-    return r.error == FileError::NotEncodable ? fileErrorText(path, r, true) : notSavedText(path, accessToFile);
+    return r.error == FileError::NotEncodable ? fileErrorText(path, r, true) : notSavedText(path, r, accessToFile);
 }
 
 TDataFileReplaced replaceDataFile(const TDataFileReplace& job,

@@ -168,8 +168,11 @@ bool funcLoadStatistics(const QString& FileName, const QString& Language, bool A
         const QString text = read.error == FileError::NotEncodable
             ? fileErrorText(FileName, read, false)
             : uiText("Fehler beim Laden der Statistikdatei:\r", "Error when loading the statistics-file:\r") + shown +
-                  uiText("\r\rBitte überprüfen Sie, ob Ihre Benutzerrechte ausreichen die Datei zu verwenden.",
-                         "\r\rPlease check that you have sufficient user-rights to use this file.");
+                  failureReasonPart(read) +
+                  (failureMayBeRights(read)
+                       ? uiText("\r\rBitte überprüfen Sie, ob Ihre Benutzerrechte ausreichen die Datei zu verwenden.",
+                                "\r\rPlease check that you have sufficient user-rights to use this file.")
+                       : QString());
         showMessage(MsgType::Error, text, mbOK);
         return failedLoad(Language);
     }
@@ -263,12 +266,18 @@ bool procSaveStatistics(const QString& Language)
         funcRestoreIniFile(QStringLiteral("flexoro_statistics.ini")) == 0)
         read = readTextLines(StatFilePath, old);
     if (!read.ok()) {
+        // A reason the system or the reader gives (the file is too large, not
+        // a regular file) is named; the advice only where it may apply.
         const QString text =
             uiText("Fehler beim Öffnen der Statistikdatei:\r", "Error when loading the statistics-file:\r") + shown +
-            uiText("\r\rBitte überprüfen Sie, ob die Datei nicht versehentlich gelöscht wurde und \r"
-                   "ob Ihre Benutzerrechte ausreichen die Datei zu verwenden.\r\rStatistische Daten können nicht gespeichert werden!",
-                   "\r\rPlease ensure that the file still exists (has not been deleted) and \r"
-                   "that you have sufficient user-rights to access the file.\r\rStatistical data couldn't be stored!");
+            (read.error == FileError::NotFound || failureMayBeRights(read)
+                 ? failureReasonPart(read) +
+                       uiText("\r\rBitte überprüfen Sie, ob die Datei nicht versehentlich gelöscht wurde und \r"
+                              "ob Ihre Benutzerrechte ausreichen die Datei zu verwenden.",
+                              "\r\rPlease ensure that the file still exists (has not been deleted) and \r"
+                              "that you have sufficient user-rights to access the file.")
+                 : failureReasonPart(read)) +
+            uiText("\r\rStatistische Daten können nicht gespeichert werden!", "\r\rStatistical data couldn't be stored!");
         reportStatSaveFailure(text);
         return false;
     }
@@ -279,11 +288,13 @@ bool procSaveStatistics(const QString& Language)
     if (!r.ok()) {
         const QString text = r.error == FileError::NotEncodable
             ? fileErrorText(StatFilePath, r, true)
-            : uiText("Fehler beim Speichern der Datei \r", "Error when storing the file \r") + shown +
-                  uiText("\r\rBitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und\r"
-                         "Sie über ausreichende Benutzerrechte verfügen.",
-                         "\r\rPlease check that the file is not write-protected (e.g. after copying from CD) and\r"
-                         "that you have sufficient user-rights to access the file.");
+            : uiText("Fehler beim Speichern der Datei \r", "Error when storing the file \r") + shown + failureReasonPart(r) +
+                  (failureMayBeRights(r)
+                       ? uiText("\r\rBitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und\r"
+                                "Sie über ausreichende Benutzerrechte verfügen.",
+                                "\r\rPlease check that the file is not write-protected (e.g. after copying from CD) and\r"
+                                "that you have sufficient user-rights to access the file.")
+                       : QString());
         reportStatSaveFailure(text);
         return false;
     }

@@ -252,7 +252,7 @@ void TFormOldVerb::ButtonSaveClick()
         showMessage(MsgType::Error, fileErrorText(fileName, r, true), mbOK);
         return;
     }
-    showMessage(MsgType::Error, fileNotSavedText(fileName), mbOK);
+    showMessage(MsgType::Error, fileNotSavedText(fileName, r), mbOK);
 }
 
 void TFormOldVerb::ButtonCloseClick()

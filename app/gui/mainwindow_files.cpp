@@ -136,8 +136,8 @@ void TFormMain::MFile_NewFileClick()
                                             verbFileFilter(),
                                             uiText("flexoro_verbs_neu.ini", "flexoro_verbs_new.ini"));
     if (fileName.isEmpty()) return;
-    if (!writeTextLines(fileName, lines).ok()) {
-        showMessage(MsgType::Error, fileNotSavedText(fileName), mbOK);
+    if (const FileResult r = writeTextLines(fileName, lines); !r.ok()) {
+        showMessage(MsgType::Error, fileNotSavedText(fileName, r), mbOK);
         return;
     }
     VerbFilePath = fileName;

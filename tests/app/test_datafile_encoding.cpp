@@ -1,6 +1,6 @@
 // How the data files are read: byte-order marks, and files an editor saved
 // in UTF-8, through every reader (verb file, import file, settings file,
-// statistics file). The program keeps writing Windows-1252.
+// statistics file). The program writes Windows-1252 wherever those bytes read back as written.
 #include "app/core/common.h"
 #include "app/core/statfile.h"
 #include "app/core/trainingdata.h"

@@ -66,7 +66,7 @@ TEST_F(DataFileStoreTest, AFailedStepStopsTheStepsAfterIt)
     ASSERT_TRUE(QDir().mkdir(backup));
     EXPECT_EQ(replaceDataFile(job, QStringList{"a"}), TDataFileReplaced::NotBackedUp);
     EXPECT_TRUE(messages.last().startsWith("The file \r"));
-    EXPECT_TRUE(messages.last().endsWith("to access the file."));
+    EXPECT_TRUE(messages.last().endsWith("\r\rThis is not a regular file."));   // the reason, not advice about rights
     EXPECT_EQ(env.readBytes(QStringLiteral("data.ini")), "old\r\n");
     ASSERT_TRUE(QDir().rmdir(backup));
 

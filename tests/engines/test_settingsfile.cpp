@@ -24,7 +24,6 @@ TEST(SettingsFile, SectionRules)
         {"[A]\r\n [x]\r\ny\r\n[B]\r\nz\r\n", "[A]", {"[x]", "y"}},                   // " [" does not end it
         {"[A]\r\nverb // note\r\n//c\r\n  spaced  \r\n\r\n   \r\n\tv\t\r\n", "[A]", {"spaced", "", "v"}},
         {"[A]\nlf\rcr\r\ncrlf\r\n", "[A]", {"lf", "cr", "crlf"}},
-        {QString("[A]\r\nbefore\r\n") + QChar(0) + "after\r\n", "[A]", {"before"}},    // NUL ends the text
         {"[A]\r\nfirst\r\n[A]\r\nsecond\r\n", "[A]", {"first"}},                    // only the first section
         {"[a]\r\nx\r\n", "[A]", {}},                                                // case-sensitive
     };

@@ -21,9 +21,11 @@
 #include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -97,6 +99,45 @@ QByteArray readRaw(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The lines a data file's bytes hold, worked out here from the raw bytes and
+// not by the reader under test, so that a reader which loses or changes text
+// is seen: NUL bytes and byte-order marks are no text; the rest is UTF-8 when
+// it is valid UTF-8 with a character beyond ASCII, else Windows-1252; lines
+// end at CR LF, CR or LF. Nothing when the text holds a character that
+// Windows-1252 cannot (such a file is refused whole).
+std::optional<QStringList> linesOfBytes(QByteArray bytes)
+{
+    QByteArray text;
+    text.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (bytes[i] != '\0') text += bytes[i];
+    for (qsizetype at; (at = text.indexOf("\xEF\xBB\xBF")) >= 0;) text.remove(at, 3);
+    QString decoded;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    const QString asUtf8 = utf8(text);
+    const bool beyondAscii = std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
+    if (!utf8.hasError() && beyondAscii) {
+        if (!cp1252::canEncode(asUtf8)) return std::nullopt;
+        decoded = asUtf8;
+    } else {
+        decoded = cp1252::decode(text);
+    }
+    QStringList lines;
+    QString line;
+    for (qsizetype i = 0; i < decoded.size(); ++i) {
+        const QChar c = decoded[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
+            line += c;
+            continue;
+        }
+        if (c == QLatin1Char('\r') && i + 1 < decoded.size() && decoded[i + 1] == QLatin1Char('\n')) ++i;
+        lines << line;
+        line.clear();
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines;
+}
+
 // A list in a message: its items, one per line, for the report of a finding.
 QString shown(const QStringList& items) { return QLatin1Char('[') + items.join(QStringLiteral("|")) + QLatin1Char(']'); }
 
@@ -146,6 +187,13 @@ QString fuzzVerbFile(const uint8_t* data, size_t size)
     VerbFilePath = input;
     TSets first;
     if (!gatherSets(first)) return QString();   // refused as Save As refuses it
+    const std::optional<QStringList> raw = linesOfBytes(bytesOf(data, size));
+    if (!raw) return QStringLiteral("a file refused for its characters was loaded");
+    for (int k = 0; k < 9; ++k) {
+        const qsizetype held = parseVerbFile(*raw, k).rows.size();
+        if (first[k].size() != held)
+            return QStringLiteral("set %1: the file holds %2 rows, the loader read %3").arg(k).arg(held).arg(first[k].size());
+    }
 
     const QStringList lines = canonicalVerbFile(first);
     if (!writeTextLines(saved, lines).ok()) return QStringLiteral("Save As could not write the canonical file");
@@ -204,17 +252,22 @@ QString fuzzStatFile(const uint8_t* data, size_t size)
     VerbRowCount = int(TrainingVerbs.size());
     DuplicateVerbCount = MissingMotherVerbCount = ExcludedVerbCount = 0;
 
+    // What the file holds, from its bytes: a save must keep it.
+    const std::optional<QStringList> raw = linesOfBytes(bytes);
     for (TLanguage lang : AllLanguages) {
         writeRaw(StatFilePath, bytes);
-        QStringList before;
-        if (!readTextLines(StatFilePath, before).ok()) return QString();   // refused as a whole
         TrainingLanguage = LanguageNames[lang];
         if (!funcLoadStatistics(StatFilePath, TrainingLanguage, false, lang % 2 == 0)) continue;
+        if (!raw) return QStringLiteral("a file refused for its characters was loaded");
+        const QStringList& before = *raw;
         const QStringList loaded = cards();
         procSaveStatistics(TrainingLanguage);
         const QByteArray once = readRaw(StatFilePath);
-        QStringList after;
-        if (!readTextLines(StatFilePath, after).ok()) return QStringLiteral("the saved file cannot be read");
+        QStringList read;
+        if (!readTextLines(StatFilePath, read).ok()) return QStringLiteral("the saved file cannot be read");
+        const std::optional<QStringList> saved = linesOfBytes(once);
+        if (!saved || *saved != read) return QStringLiteral("the saved file reads as other text than it holds");
+        const QStringList& after = *saved;
         for (TLanguage other : AllLanguages) {
             const QString header = StatisticsSections[other];
             if (entriesOf(after, header) != entriesOf(before, header))
@@ -264,6 +317,9 @@ QString fuzzOptionStore(const uint8_t* data, size_t size)
     env();
     const QString path = registryFilePath(RegRoot::CurrentUser);
     QDir().mkpath(QFileInfo(path).absolutePath());
+    // A store that cannot be read is kept beside it: one per input.
+    for (const QString& kept : QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("*.unreadable*")}, QDir::Files))
+        QFile::remove(QFileInfo(path).absolutePath() + QLatin1Char('/') + kept);
     writeRaw(path, bytesOf(data, size));
     resetRegistryCache();
     const QByteArray a = saveStore();
@@ -322,6 +378,17 @@ QString fuzzSettingsFile(const uint8_t* data, size_t size)
     procLoadSettings(lang);
     std::vector<QStringList> first;
     for (int s = 0; s < sectionCount(lang); ++s) first.push_back(sectionList(lang, s));
+    // Each section as the file's bytes hold it.
+    const std::optional<QStringList> raw = linesOfBytes(bytesOf(data + 1, size - 1));
+    const QStringList& headers = settingsSectionHeaders(lang);
+    for (int s = 0; s < sectionCount(lang) && s < headers.size(); ++s) {
+        const QStringList held = raw ? readSettingsSection(*raw, headers[s], lang) : QStringList();
+        if (first[size_t(s)] != held)
+            return QStringLiteral("section %1: the file holds %2 entries, %3 were loaded")
+                .arg(headers[s])
+                .arg(held.size())
+                .arg(first[size_t(s)].size());
+    }
     procLoadSettings(lang);
     for (int s = 0; s < sectionCount(lang); ++s) {
         if (sectionList(lang, s) != first[size_t(s)])
@@ -525,6 +592,8 @@ QString fuzzImport(const uint8_t* data, size_t size)
     VerbFilePath = verbFile;
     TImportData d;
     if (!d.load(importFile)) return QString();
+    const std::optional<QStringList> raw = linesOfBytes(bytesOf(data + 1, size - 1));
+    if (!raw || d.lines != *raw) return QStringLiteral("the import file was read as other lines than its bytes hold");
     switch (d.offered) {
     case TImportKind::Verbsets: {
         const TImportOutcome outcome = d.runImport(mode);

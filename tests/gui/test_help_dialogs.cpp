@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -726,7 +728,7 @@ TEST_F(AnswerLogWindow, SaveWritesThePlainReportAndReportsFailure)
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.shown()[0].type, MsgType::Error);
     EXPECT_TRUE(messages.last().startsWith(QStringLiteral("Die Datei \r")));
-    EXPECT_TRUE(messages.last().endsWith(QStringLiteral("Sie über ausreichende Benutzerrechte verfügen.")));
+    EXPECT_TRUE(messages.last().endsWith(QStringLiteral("\r\r") + QString::fromLocal8Bit(strerror(ENOENT))));
 
     target.clear();   // cancel
     w.findChild<QPushButton*>(QStringLiteral("ButtonSave"))->click();

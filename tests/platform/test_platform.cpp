@@ -12,14 +12,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-TEST(TextFile, SplitsAtCrLfCrAndLfAndStopsAtNul)
+TEST(TextFile, SplitsAtCrLfCrAndLf)
 {
     struct Case { QByteArray bytes; QStringList lines; };
     const Case cases[] = {
         {QByteArray("a\r\nb\r\nc"), {"a", "b", "c"}},
         {QByteArray("a\rb\nc\r\n"), {"a", "b", "c"}},
         {QByteArray("a\r\n\r\nb"), {"a", "", "b"}},
-        {QByteArray("a\nb\0c\nd", 8), {"a", "b"}},
         {QByteArray(), {}},
     };
     TestEnv env;

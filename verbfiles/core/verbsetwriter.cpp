@@ -163,7 +163,7 @@ bool funcWriteVerbset(int setIndex, const QList<TVerbRow>& rows)
     const FileResult r = writeTextLines(VerbFilePath, buildVerbsetFile(old, setIndex, rows, codes));
     if (r.ok()) return true;
     if (r.error == FileError::NotEncodable) showMessage(MsgType::Error, fileErrorText(VerbFilePath, r, true), mbOK);
-    else showMessage(MsgType::Error, fileNotSavedText(VerbFilePath), mbOK);
+    else showMessage(MsgType::Error, fileNotSavedText(VerbFilePath, r), mbOK);
     return false;
 }
 
