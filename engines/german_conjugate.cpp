@@ -764,8 +764,7 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
 
     AuxiliaryVerbGer = inf == QLatin1String("haben") || inf == QLatin1String("sein") || inf == QLatin1String("werden");
     ModalVerbGer = false;
-    IrregularMarksNonFinite[0] = IrregularMarksNonFinite[1] = false;
-    for (int row = 0; row < SlotCountGer; ++row) markRow(row, false);
+    kit::clearMarks();
 
     // Inseparable prefix (be of bekommen): it stays part of the stem; the
     // verb then takes no ge. A stem of one syllable has none (beten).

@@ -104,7 +104,7 @@ TEST_F(ConjugationResult, CarriesTheFactsTheTableWindowShows)
 
 TEST_F(ConjugationResult, TheVoiceLeavesNothingBehind)
 {
-    const std::pair<TLanguage, const char*> verbs[] = {{lgGer, "loben"},  {lgDut, "maken"},   {lgEng, "see"},
+    const std::pair<TLanguage, const char*> verbs[] = {{lgGer, "loben"},  {lgDut, "werken"},   {lgEng, "see"},
                                                       {lgFra, "aimer"},  {lgIta, "lodare"},  {lgPor, "amar"},
                                                       {lgSpa, "amar"},   {lgLat, "amare"}};
     for (const auto& [lang, verb] : verbs) {
@@ -135,6 +135,25 @@ TEST_F(ConjugationResult, ReadAfterAnotherLanguageConjugatedIsStillItsOwn)
     EXPECT_EQ(ConjugationGroup, group);
     EXPECT_EQ(IrregularMarks, marks);
     EXPECT_EQ(conjugationResult(lgFra).auxiliary, QStringLiteral("être"));
+}
+
+TEST_F(ConjugationResult, NoMarkOfAnEarlierConjugationStaysBehind)
+{
+    // Marks left by whatever conjugated before, in any language, do not
+    // show up in a verb's result: it is the same as after a clean start.
+    const std::pair<TLanguage, const char*> verbs[] = {
+        {lgGer, "gehen"}, {lgDut, "werken"}, {lgEng, "walk"}, {lgFra, "parler"},
+        {lgIta, "parlare"}, {lgSpa, "hablar"}, {lgPor, "falar"}, {lgLat, "amare"}};
+    for (const auto& [lang, verb] : verbs) {
+        auto marksAfter = [&, lang = lang, verb = verb](bool leftOver) {
+            for (auto& row : IrregularMarks) row.fill(leftOver);
+            IrregularMarksNonFinite.fill(leftOver);
+            EXPECT_TRUE(funcConjugate(lang, QString::fromLatin1(verb), vcPassive, false, false, true)) << verb;
+            const TConjugation& result = conjugationResult(lang);
+            return std::make_pair(result.irregularMarks, result.irregularMarksNonFinite);
+        };
+        EXPECT_EQ(marksAfter(true), marksAfter(false)) << verb;
+    }
 }
 
 } // namespace
