@@ -38,7 +38,13 @@ struct Fixture {
                 sets[s].append(all.rows[i % all.rows.size()]);
         VerbFilePath = dir.path() + QStringLiteral("/bench.ini");
         writeTextLines(VerbFilePath, canonicalVerbFile(sets));
+        // The 1000-row set alone in a file: what its load costs without the
+        // rest of the file.
+        std::array<QList<std::array<QString, 8>>, 9> alone;
+        alone[2] = sets[2];
+        writeTextLines(alonePath(), canonicalVerbFile(alone));
     }
+    QString alonePath() const { return dir.path() + QStringLiteral("/alone.ini"); }
 };
 
 int setOfRows(int rows) { return rows == 100 ? 0 : rows == 400 ? 1 : rows == 1000 ? 2 : 3; }
@@ -57,4 +63,19 @@ static void loadSet(benchmark::State& state, bool flags)
 static void BM_LoadVerbset(benchmark::State& state) { loadSet(state, false); }
 static void BM_LoadVerbsetWithFlags(benchmark::State& state) { loadSet(state, true); }
 BENCHMARK(BM_LoadVerbset)->Arg(100)->Arg(400)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+// The 1000-row set read from a file that holds it alone (arg 0) and from
+// the file that also holds the 100 000-row set (arg 1): within 1.5 times.
+static void BM_LoadVerbsetAloneOrInLargeFile(benchmark::State& state)
+{
+    static Fixture fixture;
+    const QString before = VerbFilePath;
+    VerbFilePath = state.range(0) ? before : fixture.alonePath();
+    for (auto _ : state) {
+        procLoadVerbset(VerbsetNames[2], false);
+        benchmark::DoNotOptimize(VerbRowCount);
+    }
+    state.counters["rows"] = VerbRowCount;
+    VerbFilePath = before;
+}
+BENCHMARK(BM_LoadVerbsetAloneOrInLargeFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadVerbsetWithFlags)->Arg(100)->Arg(400)->Arg(1000)->Unit(benchmark::kMillisecond);

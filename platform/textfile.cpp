@@ -213,11 +213,26 @@ bool surelyNotUtf8(const QByteArray& bytes)
 namespace {
 const QByteArray kByteOrderMark("\xEF\xBB\xBF");
 
+// Whether bytes hold a byte-order mark anywhere; found through its first
+// byte, which is rare in text of either encoding.
+bool containsByteOrderMark(const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    const char* end = p + bytes.size();
+    while (end - p >= 3) {
+        p = static_cast<const char*>(std::memchr(p, '\xEF', size_t(end - p - 2)));
+        if (!p) return false;
+        if (p[1] == '\xBB' && p[2] == '\xBF') return true;
+        ++p;
+    }
+    return false;
+}
+
 // Whether bytes hold something that is no text: a NUL (a damaged file holds
 // them) or a byte-order mark past the start (files joined together).
 bool holdsNonText(const QByteArray& bytes)
 {
-    return bytes.contains('\0') || bytes.contains(kByteOrderMark);
+    return bytes.contains('\0') || containsByteOrderMark(bytes);
 }
 
 // Takes out what is no text. A NUL does not end the text: everything after
@@ -314,10 +329,10 @@ FileResult readTextLinesWhile(const QString& path, const std::function<bool(cons
     if (!r.ok()) return r;
     const bool nul = bytes.contains('\0');
     if (nul) noteNulBytes(path);
-    // A file with letters beyond ASCII may be UTF-8, and one with NUL bytes
-    // loses them first: it is decoded whole, as every other reader does, and
-    // handed over line by line.
-    if (nul || beyondAscii(bytes)) {
+    // A file that may be UTF-8, or holds something that is no text, is
+    // decoded whole, as every other reader does, and handed over line by
+    // line.
+    if (holdsNonText(bytes) || (beyondAscii(bytes) && !surelyNotUtf8(bytes))) {
         QString text;
         const FileResult d = decodeFileText(bytes, text);
         if (!d.ok()) return d;
@@ -325,8 +340,9 @@ FileResult readTextLinesWhile(const QString& path, const std::function<bool(cons
                     [&](qsizetype start, qsizetype length) { return take(text.mid(start, length)); });
         return {};
     }
-    // Plain ASCII: line ends are the same bytes before and after decoding,
-    // so each line is decoded only when it is handed over.
+    // Windows-1252 (ASCII among it): a byte is a character, so line ends are
+    // the same bytes before and after decoding, and each line is decoded only
+    // when it is handed over. A reader that stops early decodes no more.
     forEachLine(bytes.constData(), bytes.size(), [&](qsizetype start, qsizetype length) {
         return take(cp1252::decode(QByteArray::fromRawData(bytes.constData() + start, length)));
     });
@@ -341,7 +357,7 @@ QByteArray encodeCheckedText(const QString& text)
     QByteArray bytes = cp1252::encode(text);
     // Windows-1252 bytes that would read as other text (they form valid UTF-8,
     // or a byte-order mark) go to disk as UTF-8, which reads back as they are.
-    if (beyondAscii(bytes) && (bytes.contains(kByteOrderMark) || !surelyNotUtf8(bytes))) {
+    if (beyondAscii(bytes) && (containsByteOrderMark(bytes) || !surelyNotUtf8(bytes))) {
         QString back;
         if (!decodeFileText(bytes, back).ok() || back != text) bytes = text.toUtf8();
     }
