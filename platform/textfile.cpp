@@ -609,11 +609,14 @@ bool failureMayBeRights(const FileResult& r)
 QString fileNotSavedText(const QString& path, const FileResult& r)
 {
     return uiText("Die Datei \r", "The file \r") + funcShortenPath(path) +
-           uiText("\rkonnte nicht gespeichert werden.", "\rcouldn't be saved.") + failureReasonPart(r) +
-           (failureMayBeRights(r)
-                ? uiText("\r\rBitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und\r"
-                         "Sie über ausreichende Benutzerrechte verfügen.",
-                         "\r\rPlease check that the file is not write-protected (e.g. after copying from CD) and\r"
-                         "that you have sufficient user-rights to access the file.")
-                : QString());
+           uiText("\rkonnte nicht gespeichert werden.", "\rcouldn't be saved.") + failureReasonPart(r) + writeRightsAdvice(r);
+}
+
+QString writeRightsAdvice(const FileResult& r)
+{
+    if (!failureMayBeRights(r)) return QString();
+    return uiText("\r\rBitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und\r"
+                  "Sie über ausreichende Benutzerrechte verfügen.",
+                  "\r\rPlease check that the file is not write-protected (e.g. after copying from CD) and\r"
+                  "that you have sufficient user-rights to access the file.");
 }

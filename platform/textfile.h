@@ -97,3 +97,6 @@ QString failureReasonPart(const FileResult& r);
 // Whether write protection or user rights may be the cause of a failure (the
 // system said so, or gave no reason at all).
 bool failureMayBeRights(const FileResult& r);
+// The advice to check write protection and user rights, where they may be
+// the cause of a failed save; empty otherwise.
+QString writeRightsAdvice(const FileResult& r);

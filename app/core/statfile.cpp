@@ -289,12 +289,7 @@ bool procSaveStatistics(const QString& Language)
         const QString text = r.error == FileError::NotEncodable
             ? fileErrorText(StatFilePath, r, true)
             : uiText("Fehler beim Speichern der Datei \r", "Error when storing the file \r") + shown + failureReasonPart(r) +
-                  (failureMayBeRights(r)
-                       ? uiText("\r\rBitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und\r"
-                                "Sie über ausreichende Benutzerrechte verfügen.",
-                                "\r\rPlease check that the file is not write-protected (e.g. after copying from CD) and\r"
-                                "that you have sufficient user-rights to access the file.")
-                       : QString());
+                  writeRightsAdvice(r);
         reportStatSaveFailure(text);
         return false;
     }
