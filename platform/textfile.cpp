@@ -322,31 +322,111 @@ FileResult readTextLines(const QString& path, QStringList& lines)
     return {};
 }
 
-FileResult readTextLinesWhile(const QString& path, const std::function<bool(const QString&)>& take)
+namespace {
+// Hands the lines of the whole bytes of a file to take, after the first
+// `skip` (already handed over); the way every reader decodes a file.
+FileResult takeLinesOfWholeFile(const QString& path, const QByteArray& bytes, qsizetype skip,
+                                const std::function<bool(const QString&)>& take)
 {
-    QByteArray bytes;
-    const FileResult r = readFileBytes(path, bytes);
-    if (!r.ok()) return r;
-    const bool nul = bytes.contains('\0');
-    if (nul) noteNulBytes(path);
-    // A file that may be UTF-8, or holds something that is no text, is
-    // decoded whole, as every other reader does, and handed over line by
-    // line.
-    if (holdsNonText(bytes) || (beyondAscii(bytes) && !surelyNotUtf8(bytes))) {
-        QString text;
-        const FileResult d = decodeFileText(bytes, text);
-        if (!d.ok()) return d;
-        forEachLine(text.constData(), text.size(),
-                    [&](qsizetype start, qsizetype length) { return take(text.mid(start, length)); });
-        return {};
-    }
-    // Windows-1252 (ASCII among it): a byte is a character, so line ends are
-    // the same bytes before and after decoding, and each line is decoded only
-    // when it is handed over. A reader that stops early decodes no more.
-    forEachLine(bytes.constData(), bytes.size(), [&](qsizetype start, qsizetype length) {
-        return take(cp1252::decode(QByteArray::fromRawData(bytes.constData() + start, length)));
+    if (bytes.contains('\0')) noteNulBytes(path);
+    QString text;
+    const FileResult d = decodeFileText(bytes, text);
+    if (!d.ok()) return d;
+    forEachLine(text.constData(), text.size(), [&](qsizetype start, qsizetype length) {
+        if (skip > 0) return --skip, true;
+        return take(text.mid(start, length));
     });
     return {};
+}
+
+// Reads the rest of an open file onto bytes, up to the size limit.
+FileResult readRest(QFile& f, QByteArray& bytes)
+{
+    // In pieces: a read of the limit's size would first take 64 MB.
+    char chunk[65536];
+    while (bytes.size() <= MaxDataFileBytes) {
+        const qint64 n = f.read(chunk, sizeof chunk);
+        if (n < 0) return {FileError::Unreadable, f.errorString()};
+        if (n == 0) break;
+        bytes.append(chunk, qsizetype(n));
+    }
+    if (bytes.size() > MaxDataFileBytes)
+        return {FileError::Unreadable,
+                uiText("Die Datei ist zu groß (über 64 MB).", "The file is too large (over 64 MB).")};
+    return {};
+}
+
+// The end of the last whole line in bytes[from, size): just past its last
+// LF, or past a CR that is not the last byte (which an LF may follow).
+qsizetype endOfWholeLines(const QByteArray& bytes, qsizetype from)
+{
+    for (qsizetype i = bytes.size() - 1; i >= from; --i) {
+        if (bytes[i] == '\n') return i + 1;
+        if (bytes[i] == '\r' && i + 1 < bytes.size()) return i + 1;
+    }
+    return from;
+}
+} // namespace
+
+FileResult readTextLinesWhile(const QString& path, const std::function<bool(const QString&)>& take)
+{
+    // The file is read in pieces, and its whole lines are handed over as
+    // they come while it is certainly Windows-1252 (a byte is a character,
+    // the line ends are the same bytes before and after decoding) or ASCII
+    // so far, which reads the same either way: a reader that stops early
+    // reads and decodes no more. Once the file may be UTF-8, or holds
+    // something that is no text, the rest is read and the whole file decoded
+    // as every other reader does it.
+    const QFileInfo info(path);
+    if (!info.exists()) return {FileError::NotFound, QString()};
+    if (!info.isFile() || info.size() > MaxDataFileBytes) {
+        QByteArray bytes;
+        return readFileBytes(path, bytes);   // its message
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        const int error = errno;
+        return {FileError::Unreadable, f.errorString(), 0, error};
+    }
+    constexpr qint64 piece = 256 * 1024;
+    QByteArray bytes;
+    bytes.reserve(qsizetype(std::min<qint64>(info.size(), piece)) + 1);
+    qsizetype done = 0, handed = 0;
+    bool windows1252 = false, stopped = false, atEnd = false;
+    while (!atEnd) {
+        const qsizetype before = bytes.size();
+        bytes.resize(before + piece);
+        const qint64 n = f.read(bytes.data() + before, piece);
+        if (n < 0) return {FileError::Unreadable, f.errorString()};
+        bytes.resize(before + qsizetype(n));
+        atEnd = n == 0;
+        if (bytes.size() > MaxDataFileBytes)
+            return {FileError::Unreadable,
+                    uiText("Die Datei ist zu groß (über 64 MB).", "The file is too large (over 64 MB).")};
+        if (before == 0)
+            while (bytes.startsWith(kByteOrderMark)) bytes.remove(0, 3);
+        // A mark or NUL may straddle two pieces: look from two bytes back.
+        const QByteArray fresh = QByteArray::fromRawData(bytes.constData() + std::max<qsizetype>(before - 2, 0),
+                                                         bytes.size() - std::max<qsizetype>(before - 2, 0));
+        if (holdsNonText(fresh)) break;
+        const qsizetype cut = atEnd ? bytes.size() : endOfWholeLines(bytes, done);
+        const QByteArray lines = QByteArray::fromRawData(bytes.constData() + done, cut - done);
+        if (!windows1252 && beyondAscii(lines)) {
+            if (!surelyNotUtf8(QByteArray::fromRawData(bytes.constData(), cut))) break;
+            windows1252 = true;
+        }
+        forEachLine(lines.constData(), lines.size(), [&](qsizetype start, qsizetype length) {
+            ++handed;
+            if (take(cp1252::decode(QByteArray::fromRawData(lines.constData() + start, length)))) return true;
+            stopped = true;
+            return false;
+        });
+        if (stopped) return {};
+        done = cut;
+    }
+    if (atEnd) return {};
+    if (const FileResult r = readRest(f, bytes); !r.ok()) return r;
+    return takeLinesOfWholeFile(path, bytes, handed, take);
 }
 
 namespace {
