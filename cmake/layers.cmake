@@ -30,11 +30,8 @@ flexoro_layer(verbfiles_core   HOMES verbfiles/core   STANDS_ON options_core sta
 
 # Windows and dialogs.
 flexoro_layer(platform_gui     HOMES platform/gui     STANDS_ON platform)
-# The kit the module windows stand on; the rest of app/gui is the main window.
-flexoro_layer(guikit
-  HOMES app/gui/childwindow app/gui/formtip app/gui/htmlhelp app/gui/mainservices
-        app/gui/programlogo app/gui/toolwindows app/gui/verbtablehelp app/gui/windowfind
-  STANDS_ON appcore platform_gui)
+# The kit the module windows stand on.
+flexoro_layer(guikit           HOMES guikit           STANDS_ON appcore platform_gui)
 flexoro_layer(symbols_gui      HOMES symbols/gui      STANDS_ON symbols_core guikit)
 flexoro_layer(statistics_gui   HOMES statistics/gui   STANDS_ON statistics_core training_core guikit)
 flexoro_layer(training_gui     HOMES training/gui     STANDS_ON training_core symbols_gui)

@@ -1,8 +1,8 @@
 #include "app/gui/formabout.h"
 
 #include "app/core/common.h"
-#include "app/gui/htmlhelp.h"
-#include "app/gui/programlogo.h"
+#include "guikit/htmlhelp.h"
+#include "guikit/programlogo.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -2,8 +2,8 @@
 
 #include "app/core/common.h"
 #include "app/core/traininglimits.h"
-#include "app/gui/htmlhelp.h"
-#include "app/gui/programlogo.h"
+#include "guikit/htmlhelp.h"
+#include "guikit/programlogo.h"
 #include "platform/msgbox.h"
 
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "app/gui/formoldverb.h"
 
 #include "app/core/common.h"
-#include "app/gui/htmlhelp.h"
+#include "guikit/htmlhelp.h"
 #include "platform/busy.h"
 #include "platform/msgbox.h"
 #include "platform/textfile.h"

@@ -7,7 +7,7 @@
 // lives in a QMdiSubWindow of the main window's QMdiArea and frees itself
 // when it closes.
 #include "app/core/answerlog.h"
-#include "app/gui/mainservices.h"
+#include "guikit/mainservices.h"
 
 #include <QColor>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // The main window: creation, activation and the deferred start, the
 // shutdown, the window layout and the building of menus and tool bars.
 #include "app/gui/mainwindow.h"
-#include "app/gui/programlogo.h"
+#include "guikit/programlogo.h"
 
 #include "symbols/gui/formsymbol.h"
 #include "statistics/core/counters.h"
@@ -14,7 +14,7 @@
 #include "app/core/traininglimits.h"
 #include "app/core/uilanguage.h"
 #include "language/verbext.h"
-#include "app/gui/htmlhelp.h"
+#include "guikit/htmlhelp.h"
 #include "app/gui/mainwindow_status.h"
 #include "engines/langmodule.h"
 #include "training/core/trainingflags.h"

@@ -4,7 +4,7 @@
 // deferred start, the reload protocol and the ordered shutdown.
 #include "app/core/common.h"
 #include "app/core/optionstore.h"
-#include "app/gui/mainservices.h"
+#include "guikit/mainservices.h"
 
 #include <QHash>
 #include <QKeySequence>

@@ -6,7 +6,7 @@
 #include "app/gui/formabout.h"
 #include "app/gui/formbegrenzen.h"
 #include "app/gui/formoldverb.h"
-#include "app/gui/formtip.h"
+#include "guikit/formtip.h"
 #include "statistics/gui/statisticsmodule.h"
 #include "training/gui/trainingmodules.h"
 #include "tables/gui/tablesmodule.h"

@@ -1,8 +1,8 @@
 #include "options/gui/formoptions.h"
-#include "app/gui/programlogo.h"
+#include "guikit/programlogo.h"
 
 #include "app/core/optionstore.h"
-#include "app/gui/htmlhelp.h"
+#include "guikit/htmlhelp.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
 

@@ -1,12 +1,12 @@
 #include "options/gui/formsettings.h"
-#include "app/gui/programlogo.h"
+#include "guikit/programlogo.h"
 
-#include "app/gui/childwindow.h"
+#include "guikit/childwindow.h"
 #include "symbols/gui/formsymbol.h"
 
 #include "app/core/changes.h"
 #include "app/core/common.h"
-#include "app/gui/htmlhelp.h"
+#include "guikit/htmlhelp.h"
 #include "engines/langmodule.h"
 #include "platform/busy.h"
 #include "platform/gui/celleditor.h"

@@ -2,7 +2,7 @@
 // The verb-info lists editor: one list of one language's settings file at a
 // time in a grid, with the main window's edit, save and print commands.
 // A module window of the main window (module 4, window slot 3).
-#include "app/gui/mainservices.h"
+#include "guikit/mainservices.h"
 #include "options/core/verbinfos.h"
 
 #include <QTableView>

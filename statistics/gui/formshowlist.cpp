@@ -1,9 +1,9 @@
 #include "statistics/gui/formshowlist.h"
 
 #include "app/core/common.h"
-#include "app/gui/htmlhelp.h"
-#include "app/gui/mainservices.h"
-#include "app/gui/programlogo.h"
+#include "guikit/htmlhelp.h"
+#include "guikit/mainservices.h"
+#include "guikit/programlogo.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "statistics/gui/formstatistik.h"
 
 #include "app/core/common.h"
-#include "app/gui/htmlhelp.h"
-#include "app/gui/programlogo.h"
+#include "guikit/htmlhelp.h"
+#include "guikit/programlogo.h"
 #include "platform/msgbox.h"
 
 #include <QComboBox>

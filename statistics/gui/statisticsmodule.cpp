@@ -1,7 +1,7 @@
 #include "statistics/gui/statisticsmodule.h"
 
-#include "app/gui/formtip.h"
-#include "app/gui/mainservices.h"
+#include "guikit/formtip.h"
+#include "guikit/mainservices.h"
 #include "engines/langmodule.h"
 #include "statistics/core/cardmove.h"
 #include "statistics/core/counters.h"

@@ -1,8 +1,8 @@
 #include "symbols/gui/formsymbol.h"
 
 #include "app/core/regwriters.h"
-#include "app/gui/htmlhelp.h"
-#include "app/gui/toolwindows.h"
+#include "guikit/htmlhelp.h"
+#include "guikit/toolwindows.h"
 #include "platform/uitext.h"
 #include "symbols/core/symbols.h"
 

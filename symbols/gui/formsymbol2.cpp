@@ -1,7 +1,7 @@
 #include "symbols/gui/formsymbol2.h"
 
 #include "platform/uitext.h"
-#include "app/gui/htmlhelp.h"
+#include "guikit/htmlhelp.h"
 #include "platform/msgbox.h"
 #include "symbols/gui/formsymbol.h"
 

@@ -1,8 +1,8 @@
 #include "tables/gui/formconhelp.h"
 
 #include "app/core/common.h"
-#include "app/gui/htmlhelp.h"
-#include "app/gui/toolwindows.h"
+#include "guikit/htmlhelp.h"
+#include "guikit/toolwindows.h"
 #include "platform/registry.h"
 #include "training/core/trainingflags.h"
 

@@ -2,7 +2,7 @@
 // The conjugation-pattern window: the six persons of the asked mood and
 // tense as stem plus ending, irregular lines in bold. A stay-on-top tool
 // window made when first shown and hidden rather than freed.
-#include "app/gui/mainservices.h"
+#include "guikit/mainservices.h"
 #include "tables/core/pattern.h"
 
 #include <QTimer>

@@ -5,7 +5,7 @@
 // F8 saves a screenshot, the main window's print command prints the table
 // and F4 opens the verb-table help at the verb's pattern page. A module
 // window of the main window that frees itself when it closes.
-#include "app/gui/mainservices.h"
+#include "guikit/mainservices.h"
 #include "tables/core/tablebuild.h"
 #include "tables/core/tableprint.h"
 

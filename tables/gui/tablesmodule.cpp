@@ -1,7 +1,7 @@
 #include "tables/gui/tablesmodule.h"
 
 #include "app/core/trainingstate.h"
-#include "app/gui/mainservices.h"
+#include "guikit/mainservices.h"
 #include "tables/gui/formconhelp.h"
 #include "tables/gui/formkonjugieren.h"
 

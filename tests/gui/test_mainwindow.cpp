@@ -5,7 +5,7 @@
 #include "app/core/optionstore.h"
 #include "app/core/statfile.h"
 #include "app/core/traininglimits.h"
-#include "app/gui/htmlhelp.h"
+#include "guikit/htmlhelp.h"
 #include "symbols/gui/formsymbol.h"
 
 #include <QMenuBar>

@@ -3,7 +3,7 @@
 // inside the main window (offscreen).
 #include "tests/gui/mainwindow_fixture.h"
 
-#include "app/gui/htmlhelp.h"
+#include "guikit/htmlhelp.h"
 #include "engines/langmodule.h"
 #include "platform/gui/printjob.h"
 #include "symbols/core/hotkeys.h"

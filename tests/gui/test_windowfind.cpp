@@ -1,5 +1,5 @@
 #include "app/core/common.h"
-#include "app/gui/windowfind.h"
+#include "guikit/windowfind.h"
 #include "tests/support/testenv.h"
 
 #include <QWidget>

@@ -3,7 +3,7 @@
 #include "symbols/gui/formsymbol.h"
 #include "app/core/passiveslots.h"
 #include "language/strutil.h"
-#include "app/gui/childwindow.h"
+#include "guikit/childwindow.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
 #include "training/core/trainingflags.h"

@@ -2,7 +2,7 @@
 
 #include "symbols/gui/formsymbol.h"
 
-#include "app/gui/childwindow.h"
+#include "guikit/childwindow.h"
 #include "app/core/optionstore.h"
 #include "app/core/passiveslots.h"
 #include "app/core/places.h"
@@ -10,8 +10,8 @@
 #include "app/core/statfile.h"
 #include "app/core/trainingdata.h"
 #include "app/core/traininglimits.h"
-#include "app/gui/htmlhelp.h"
-#include "app/gui/windowfind.h"
+#include "guikit/htmlhelp.h"
+#include "guikit/windowfind.h"
 #include "engines/langmodule.h"
 #include "symbols/gui/inputmenu.h"
 #include "platform/msgbox.h"

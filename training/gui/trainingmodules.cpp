@@ -1,7 +1,7 @@
 #include "training/gui/trainingmodules.h"
 
 #include "app/core/trainingdata.h"
-#include "app/gui/mainservices.h"
+#include "guikit/mainservices.h"
 #include "training/core/trainingflags.h"
 #include "training/gui/multi1.h"
 #include "training/gui/training1.h"

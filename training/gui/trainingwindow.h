@@ -5,7 +5,7 @@
 // the status bar's panels, the settings check, the verb-table help at the
 // question's verb and the hidden button that takes the focus.
 #include "app/core/common.h"
-#include "app/gui/mainservices.h"
+#include "guikit/mainservices.h"
 #include "training/core/trainingcore.h"
 #include "training/core/trainingflags.h"
 

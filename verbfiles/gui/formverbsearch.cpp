@@ -1,11 +1,11 @@
 #include "verbfiles/gui/formverbsearch.h"
 
-#include "app/gui/childwindow.h"
+#include "guikit/childwindow.h"
 #include "symbols/gui/formsymbol.h"
 #include "symbols/gui/inputmenu.h"
 
 #include "app/core/common.h"
-#include "app/gui/htmlhelp.h"
+#include "guikit/htmlhelp.h"
 #include "engines/langmodule.h"
 #include "platform/busy.h"
 #include "platform/msgbox.h"

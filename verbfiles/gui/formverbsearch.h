@@ -2,7 +2,7 @@
 // The infinitive-search window: the learner types a form, chooses
 // languages and options, and reads the infinitives found in the result
 // memo. A module window of the main window (module 7, window slot 6).
-#include "app/gui/mainservices.h"
+#include "guikit/mainservices.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 // eight language columns and up to 1000 rows, edited, sorted, sent to
 // other sets, printed and saved back in place. A module window of the main
 // window (module 3, window slot 2).
-#include "app/gui/mainservices.h"
+#include "guikit/mainservices.h"
 #include "verbfiles/core/verbsetwriter.h"
 #include "verbfiles/gui/verbgrid.h"
 

@@ -1,8 +1,8 @@
 #include "verbfiles/gui/verbfiledialogs.h"
 
 #include "app/core/common.h"
-#include "app/gui/htmlhelp.h"
-#include "app/gui/mainservices.h"
+#include "guikit/htmlhelp.h"
+#include "guikit/mainservices.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "verbfiles/core/favorites.h"

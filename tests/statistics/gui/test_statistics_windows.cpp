@@ -4,7 +4,7 @@
 
 #include "app/core/statfile.h"
 #include "app/core/traininglimits.h"
-#include "app/gui/formtip.h"
+#include "guikit/formtip.h"
 #include "statistics/core/boxsettings.h"
 #include "statistics/core/counters.h"
 #include "statistics/gui/boxchart.h"

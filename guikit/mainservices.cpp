@@ -1,6 +1,6 @@
 // What the module windows share with the main window: the module state,
 // the way to the main window's services and the file-dialog seam.
-#include "app/gui/mainservices.h"
+#include "guikit/mainservices.h"
 
 #include "app/core/common.h"
 

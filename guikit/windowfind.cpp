@@ -1,4 +1,4 @@
-#include "app/gui/windowfind.h"
+#include "guikit/windowfind.h"
 
 #include "app/core/common.h"
 #include "app/core/routines.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The program's pictures: tool-bar symbols, flags and the logo, drawn at
-// build time from the SVG files in app/gui/icons.
+// build time from the SVG files in guikit/icons.
 #include <QIcon>
 #include <QPixmap>
 

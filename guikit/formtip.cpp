@@ -1,9 +1,9 @@
-#include "app/gui/formtip.h"
+#include "guikit/formtip.h"
 
 #include "app/core/common.h"
 #include "app/core/regwriters.h"
-#include "app/gui/htmlhelp.h"
-#include "app/gui/programlogo.h"
+#include "guikit/htmlhelp.h"
+#include "guikit/programlogo.h"
 
 #include <QCheckBox>
 #include <QLabel>

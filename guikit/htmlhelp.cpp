@@ -1,4 +1,4 @@
-#include "app/gui/htmlhelp.h"
+#include "guikit/htmlhelp.h"
 
 #include "platform/gui/helpviewer.h"
 

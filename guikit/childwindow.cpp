@@ -1,6 +1,6 @@
-#include "app/gui/childwindow.h"
+#include "guikit/childwindow.h"
 
-#include "app/gui/mainservices.h"
+#include "guikit/mainservices.h"
 
 #include <QMdiArea>
 #include <QEvent>

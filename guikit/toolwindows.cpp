@@ -1,4 +1,4 @@
-#include "app/gui/toolwindows.h"
+#include "guikit/toolwindows.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "app/gui/programlogo.h"
+#include "guikit/programlogo.h"
 
 #include <QApplication>
 #include <QHash>

@@ -1,8 +1,8 @@
-#include "app/gui/verbtablehelp.h"
+#include "guikit/verbtablehelp.h"
 
 #include "app/core/patterntopic.h"
 #include "app/core/trainingstate.h"
-#include "app/gui/htmlhelp.h"
+#include "guikit/htmlhelp.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
 #include "platform/uitext.h"
