@@ -142,6 +142,12 @@ TFormMain::~TFormMain()
 {
     if (FormMain == this) FormMain = nullptr;
     if (mainServices() == this) setMainServices(nullptr);
+    // The module windows go with the frame's children, after this part of
+    // the window is gone: their activation and state no longer reach it.
+    if (m_mdi) {
+        m_mdi->disconnect(this);
+        for (QMdiSubWindow* sub : m_mdi->subWindowList()) sub->disconnect(this);
+    }
 }
 
 void TFormMain::FormCreate()
