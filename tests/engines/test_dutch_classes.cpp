@@ -8,12 +8,7 @@
 
 namespace {
 
-struct Parts {
-    const char* verb;
-    const char* ik;
-    const char* ovt;   // "singular / plural"
-    const char* vtt;   // hij form
-};
+using Parts = DutchParts;
 
 // Stressed on -eer, so the first syllable is no prefix and the participle
 // takes ge (with a diaeresis before e); a real prefix keeps its participle
@@ -142,21 +137,7 @@ const Parts nounVerbCompounds[] = {
 
 } // namespace
 
-class DutchVerbClassesTest : public DutchShippedTest {
-protected:
-    template <size_t N>
-    void expectParts(const Parts (&table)[N])
-    {
-        for (const Parts& p : table) {
-            SCOPED_TRACE(p.verb);
-            ASSERT_TRUE(funcConjugateDut(QString::fromUtf8(p.verb), true, true, true));
-            EXPECT_EQ(form(0, 0), p.ik);
-            EXPECT_EQ(u8(PrincipalPartsDut[1]), p.ovt);
-            EXPECT_EQ(form(0, 4, 2), p.vtt);
-        }
-        EXPECT_EQ(boxes.count(), 0);
-    }
-};
+class DutchVerbClassesTest : public DutchPartsTest {};
 
 TEST_F(DutchVerbClassesTest, LoanErenWithAPrefixLikeFirstSyllableTakesGe) { expectParts(loanErenWithPrefixLikeStart); }
 

@@ -8,12 +8,7 @@
 
 namespace {
 
-struct PrincipalParts {
-    const char* verb;
-    const char* ik;
-    const char* ovt;   // "singular / plural"
-    const char* vtt;   // hij form
-};
+using PrincipalParts = DutchParts;
 
 const PrincipalParts parts[] = {
     // strong verbs by their entry, also behind prefixes
@@ -184,21 +179,7 @@ const PrincipalParts spellingAndWeakLookAlikes[] = {
 
 } // namespace
 
-class DutchPrincipalPartsTest : public DutchShippedTest {
-protected:
-    template <size_t N>
-    void expectParts(const PrincipalParts (&table)[N])
-    {
-        for (const PrincipalParts& p : table) {
-            SCOPED_TRACE(p.verb);
-            ASSERT_TRUE(funcConjugateDut(QString::fromUtf8(p.verb), true, true, true));
-            EXPECT_EQ(form(0, 0), p.ik);
-            EXPECT_EQ(u8(PrincipalPartsDut[1]), p.ovt);
-            EXPECT_EQ(form(0, 4, 2), p.vtt);
-        }
-        EXPECT_EQ(boxes.count(), 0);
-    }
-};
+class DutchPrincipalPartsTest : public DutchPartsTest {};
 
 TEST_F(DutchPrincipalPartsTest, PrincipalPartsFollowTheShippedLists) { expectParts(parts); }
 

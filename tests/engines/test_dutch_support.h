@@ -15,3 +15,30 @@ protected:
 };
 using DutchEngineTest = DutchTest<SettingsFile::Small>;
 using DutchShippedTest = DutchTest<SettingsFile::Shipped>;
+
+// A verb's principal parts as a table row: the ik form, the past tense
+// "singular / plural", the hij form of the perfect.
+struct DutchParts {
+    const char* verb;
+    const char* ik;
+    const char* ovt;
+    const char* vtt;
+};
+
+// Checks each row of a table against the engine with the shipped lists;
+// no message may come up.
+class DutchPartsTest : public DutchShippedTest {
+protected:
+    template <size_t N>
+    void expectParts(const DutchParts (&table)[N])
+    {
+        for (const DutchParts& p : table) {
+            SCOPED_TRACE(p.verb);
+            ASSERT_TRUE(funcConjugateDut(QString::fromUtf8(p.verb), true, true, true));
+            EXPECT_EQ(this->form(0, 0), p.ik);
+            EXPECT_EQ(u8(PrincipalPartsDut[1]), p.ovt);
+            EXPECT_EQ(this->form(0, 4, 2), p.vtt);
+        }
+        EXPECT_EQ(this->boxes.count(), 0);
+    }
+};
