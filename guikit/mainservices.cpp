@@ -11,7 +11,6 @@
 bool AppClosing = false;
 bool TrainingPassive = false;
 std::array<bool, ModuleOpenSize> ModuleOpen{};
-bool ReloadTraining1 = false, ReloadTraining2 = false, ReloadMulti = false;
 QString LastVerbsetTraining1, LastVerbsetTraining2;
 bool VerbsetsClosed = true;
 bool SettingsClosed = true;

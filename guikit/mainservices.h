@@ -25,7 +25,6 @@ extern std::array<bool, ModuleOpenSize> ModuleOpen;   // indexed by window slot 
 // State the module windows share with the main window. Each module owns the
 // meaning of its flag; they are declared here because the main window reads
 // and writes them on every path, whether or not that module is built.
-extern bool ReloadTraining1, ReloadTraining2, ReloadMulti;   // reload on next activation
 extern QString LastVerbsetTraining1, LastVerbsetTraining2;
 extern bool VerbsetsClosed;      // the verb-set editor agreed to close
 extern bool SettingsClosed;      // the verb-info editor agreed to close

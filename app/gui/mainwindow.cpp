@@ -124,7 +124,22 @@ QSize screenSize()
 
 } // namespace
 
-TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
+namespace {
+
+// The answer counters of the statistics and the question voice of the
+// training windows, for the data controller.
+TDataControllerHooks dataControllerHooks()
+{
+    TDataControllerHooks hooks;
+    hooks.saveCounters = [](const QString& language) { procSaveCounters(language); };
+    hooks.clearCounters = [] { procClearCounters(); };
+    hooks.setTrainingPassive = [](bool passive) { QuestionPassive = TrainingPassive = passive; };
+    return hooks;
+}
+
+} // namespace
+
+TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), m_data(dataControllerHooks())
 {
     setObjectName(QStringLiteral("FormMain"));
     FormMain = this;

@@ -3,6 +3,7 @@
 // QMdiArea, with the one menu, the three tool bars, the status bar, the
 // deferred start, the reload protocol and the ordered shutdown.
 #include "app/core/common.h"
+#include "app/core/datacontroller.h"
 #include "app/core/optionstore.h"
 #include "guikit/mainservices.h"
 
@@ -186,9 +187,14 @@ private:
     bool editorVeto();
     void storeTrainingData();
     void recordFile(const QString& fileName);
+    // The next activation re-runs the active training window.
     void reloadRequest();
     void showLoadedMessage();
     void showFileNameInPanel1();
+    // Reports a file that failed the verb-file check; true for a verb file.
+    bool verbFileAccepted(const QString& fileName, const TVerbFileLoad& load);
+    // The end of a load command: its messages, the recent-file items, the reload.
+    void finishLoadCommand(const QString& fileName, const TVerbFileLoad& load, bool loadedMessage);
     void loadFileCommand(const QString& fileName, bool loadedMessage);
     void selectTrainingLanguageTables();
 
@@ -204,6 +210,8 @@ private:
     void limitReachedQuestion(const QString& text, bool timeLimit);
     void applyUsEnglishImage();
 
+    // What the file, verb-set and option commands do to the data.
+    TDataController m_data;
     QMdiArea* m_mdi = nullptr;
     TStatusPanels* m_status = nullptr;
     QMenu* m_popupVerbset = nullptr;

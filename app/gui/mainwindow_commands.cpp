@@ -265,13 +265,9 @@ void TFormMain::MModules_Stat1Click() { runDialog(MainDialog::Statistics); }
 
 void TFormMain::MModules_Stat2Click()
 {
-    procStoreCardBox();
-    const int before = SelectionMode;
+    const int before = m_data.beginCardBoxOptions();
     runDialog(MainDialog::CardBox);
-    if (SelectionMode == smUnsaved)
-        SelectionMode = before;
-    else
-        procApplyStatsMode(uint8_t(before));
+    m_data.applyCardBoxOptions(before);
     reloadRequest();
 }
 
@@ -316,30 +312,10 @@ void TFormMain::MExtras_OptionsClick()
         return;
     }
     VerbsetBeforeOptions = LastVerbsetTraining1 = LastVerbsetTraining2 = CurrentVerbset;
-    const QString motherBefore = MotherLanguage;
-    const QString trainingBefore = TrainingLanguage;
-    const uint8_t regularBefore = RegularFilter;
-    const uint8_t reflexiveBefore = ReflexiveFilter;
-
+    const TOptionsBefore before = m_data.optionsBefore();
     runDialog(MainDialog::Options);
-
-    procReadOptions(QStringLiteral("common"));
-    for (TLanguage lang : AllLanguages) procReadOptions(OptionSections[lang]);
-    const int lang = languageByDisplayName(TrainingLanguage);
-    if (lang >= 0) {
-        if (TrainingLanguage != trainingBefore) procSaveCounters(trainingBefore);
-        procReadOptions(OptionSections[lang]);
-        procInitTables(TLanguage(lang));
-        QuestionPassive = TrainingPassive = PassiveByLanguage[lang];
-        CurrentVerbtable = VerbtablePaths[lang];
-    }
+    m_data.applyOptions(before);
     applyUsEnglishImage();
-    if (MotherLanguage != motherBefore || TrainingLanguage != trainingBefore || CurrentVerbset != VerbsetBeforeOptions ||
-        RegularFilter != regularBefore || ReflexiveFilter != reflexiveBefore) {
-        if (CurrentVerbset != VerbsetBeforeOptions) procClearCounters();
-        procLoadVerbset(CurrentVerbset, true);
-        procRenewCardBox(true);
-    }
     if (anyTrainingWindowOpen()) {
         for (int id : {miTraining1, miTraining2, miMultipleChoice}) {
             TModuleCommands* t = activeTarget(id);

@@ -35,11 +35,7 @@ bool TFormMain::editorVeto()
     return VerbsetsClosed;
 }
 
-void TFormMain::storeTrainingData()
-{
-    procStoreCardBox();
-    procSaveCounters(TrainingLanguage);
-}
+void TFormMain::storeTrainingData() { m_data.storeTrainingData(); }
 
 void TFormMain::recordFile(const QString& fileName)
 {
@@ -49,7 +45,7 @@ void TFormMain::recordFile(const QString& fileName)
 
 void TFormMain::reloadRequest()
 {
-    ReactivateRequest = ReloadTraining1 = ReloadTraining2 = ReloadMulti = true;
+    ReactivateRequest = true;
     FormActivate(this);
 }
 
@@ -63,8 +59,13 @@ void TFormMain::showLoadedMessage()
 
 bool TFormMain::funcLoadVerbfile(QObject*, const QString& fileName)
 {
-    FileResult read;
-    const TVerbFileCheck check = funcCheckVerbFile(fileName, &read);
+    return verbFileAccepted(fileName, m_data.takeVerbFile(fileName));
+}
+
+bool TFormMain::verbFileAccepted(const QString& fileName, const TVerbFileLoad& load)
+{
+    const TVerbFileCheck check = load.check;
+    const FileResult& read = load.read;
     if (check == TVerbFileCheck::Unreadable && read.error == FileError::NotEncodable) {
         showMessage(MsgType::Error,
                     fileErrorText(fileName, read, false) +
@@ -90,12 +91,7 @@ bool TFormMain::funcLoadVerbfile(QObject*, const QString& fileName)
                     mbOK);
         return false;
     }
-    if (check == TVerbFileCheck::Ok) {
-        VerbFilePath = fileName;
-        // What a save of this file cut short left next to it.
-        removeStaleTempFilesOf(fileName);
-        return true;
-    }
+    if (check == TVerbFileCheck::Ok) return true;
     if (check == TVerbFileCheck::BadCodes) {
         showMessage(MsgType::Error,
                     uiText("Verbdatei: ", "Verbfile: ") + funcShortenPath(fileName) +
@@ -131,16 +127,14 @@ void TFormMain::MFile_NewFileClick()
     repaint();
     if (!editorVeto()) return;
     storeTrainingData();
-    const QStringList lines = newVerbFileTemplate();
     const QString fileName = chooseFileName(this, FileDialogKind::New, uiText("Neue Verbdatei anlegen", "Create new verbfile"),
                                             verbFileFilter(),
                                             uiText("flexoro_verbs_neu.ini", "flexoro_verbs_new.ini"));
     if (fileName.isEmpty()) return;
-    if (const FileResult r = writeTextLines(fileName, lines); !r.ok()) {
+    if (const FileResult r = m_data.createVerbFile(fileName); !r.ok()) {
         showMessage(MsgType::Error, fileNotSavedText(fileName, r), mbOK);
         return;
     }
-    VerbFilePath = fileName;
     showFileNameInPanel1();
     showMessage(MsgType::Information,
                 uiText("Die Verbdatei wurde angelegt:\r", "The verbfile has been created:\r") + funcShortenPath(VerbFilePath) +
@@ -150,13 +144,7 @@ void TFormMain::MFile_NewFileClick()
                            "\r\rYou can now add new verbs (menu 'Edit', 'Administer verbsets of current verbfile')\r"
                            "or import verbs (menu 'File', 'Import Data')."),
                 mbOK);
-    recordFile(VerbFilePath);
-    procLoadVerbset(CurrentVerbset, true);
-    funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
-    for (auto& l : VerbLists) l.clear();
-    for (auto& l : VerbFlagLists) l.clear();
-    VerbRowCount = 0;
-    VerbCountByLanguage.fill(0);
+    if (m_data.startNewVerbFile()) procShowRecentFiles();
     bool refreshed = false;
     for (int id : {miTraining1, miTraining2, miMultipleChoice}) {
         if (ModuleOpen[id - 1] && ModuleWindows[id - 1]) {
@@ -169,12 +157,17 @@ void TFormMain::MFile_NewFileClick()
     if (!refreshed) showSetInStatusBar();
 }
 
+void TFormMain::finishLoadCommand(const QString& fileName, const TVerbFileLoad& load, bool loadedMessage)
+{
+    if (!verbFileAccepted(fileName, load)) return;
+    if (loadedMessage) showLoadedMessage();
+    if (load.recentChanged) procShowRecentFiles();
+    reloadRequest();
+}
+
 void TFormMain::loadFileCommand(const QString& fileName, bool loadedMessage)
 {
-    if (!funcLoadVerbfile(this, fileName)) return;
-    if (loadedMessage) showLoadedMessage();
-    recordFile(fileName);
-    reloadRequest();
+    finishLoadCommand(fileName, m_data.loadVerbFile(fileName), loadedMessage);
 }
 
 void TFormMain::MFile_LoadFileClick()
@@ -206,8 +199,7 @@ void TFormMain::MFile_LoadDefFileClick()
     storeTrainingData();
     // A default file that went missing comes back from the pristine set, as
     // at start.
-    funcRestoreIniFile(QStringLiteral("flexoro_verbs.ini"));
-    loadFileCommand(defaultFile, true);
+    finishLoadCommand(defaultFile, m_data.loadDefaultVerbFile(), true);
 }
 
 void TFormMain::MFile_RecFileClick(int n)
@@ -354,8 +346,7 @@ void TFormMain::MFile_ImportClick()
         return;
     }
     if (!runDialog(MainDialog::Import)) return;
-    procLoadVerbset(CurrentVerbset, false);
-    for (TLanguage lang : AllLanguages) procLoadSettings(lang);
+    m_data.verbsImported();
     reloadRequest();
 }
 

@@ -132,24 +132,20 @@ void TStatusPanels::mousePressEvent(QMouseEvent* e)
 void TFormMain::selectVerbsetFromPopup(int index)
 {
     if (index < 0 || index >= 9) return;
-    // The card box of the set in use goes back to its file before the set
-    // changes, as on every other path that changes the set.
-    procStoreCardBox();
     procSelectVerbset(sender(), VerbsetNames[index]);
     FormActivate(this);
 }
 
 void TFormMain::procSelectVerbset(QObject*, const QString& setName)
 {
-    CurrentVerbset = setName;
-    procSaveVerbsetChoice(TrainingLanguage, setName);
+    m_data.selectVerbset(setName);
     for (int id : {miTraining1, miTraining2, miMultipleChoice}) {
         if (ModuleOpen[id - 1] && ModuleWindows[id - 1] && ActiveModule == id) {
             ModuleWindows[id - 1]->procRemoveFocus();
             break;
         }
     }
-    ReactivateRequest = ReloadTraining1 = ReloadTraining2 = ReloadMulti = true;
+    ReactivateRequest = true;
 }
 
 // ---- Training limits -------------------------------------------------------------------

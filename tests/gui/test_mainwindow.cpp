@@ -2,6 +2,7 @@
 // kept across a restart, the ordered shutdown, routing, limits and help.
 #include "mainwindow_fixture.h"
 
+#include "app/core/changes.h"
 #include "app/core/optionstore.h"
 #include "app/core/statfile.h"
 #include "app/core/traininglimits.h"
@@ -601,9 +602,12 @@ TEST_F(MainWindowTest, CardBoxDialogLeftUnsavedKeepsTheSelectionMode)
     start();
     SelectionMode = smOneBox;
     main->setDialogRunner(MainDialog::CardBox, [](TMainServices*) { SelectionMode = smUnsaved; });
+    QList<TDataChange> heard;
+    const TChangeSubscription listener([&heard](TDataChange what) { heard << what; });
     act("MModules_Stat2")->trigger();
     EXPECT_EQ(SelectionMode, int(smOneBox));
-    EXPECT_TRUE(ReloadTraining1 && ReloadTraining2 && ReloadMulti);
+    // The training windows reload at their next activation.
+    EXPECT_EQ(heard, QList<TDataChange>{TDataChange::Options});
     settle();
 }
 

@@ -11,7 +11,6 @@ void resetWindowState()
     ModuleWindows = {};
     StatusHintsMain = {};
     VerbsetBeforeOptions.clear();
-    ReloadTraining1 = ReloadTraining2 = ReloadMulti = false;
     LastVerbsetTraining1.clear();
     LastVerbsetTraining2.clear();
     VerbsetsClosed = SettingsClosed = true;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 TEST(Changes, EachAnnouncementSetsOnlyTheTrainingFlagsOfItsData)
@@ -17,6 +18,10 @@ TEST(Changes, EachAnnouncementSetsOnlyTheTrainingFlagsOfItsData)
         {TDataChange::VerbSet, {&VerbsetChangedTraining1, &VerbsetChangedTraining2, &VerbsetChangedMulti}},
         {TDataChange::VerbInfos, {&VerbinfosChangedTraining1, &VerbinfosChangedTraining2}},
         {TDataChange::CardBox, {&CardBoxChangedTraining1, &CardBoxChangedTraining2}},
+        // The training windows hear these themselves.
+        {TDataChange::VerbFile, {}},
+        {TDataChange::VerbsetChoice, {}},
+        {TDataChange::Options, {}},
     };
     auto all = [&cases] {
         std::vector<bool*> flags;
@@ -29,4 +34,25 @@ TEST(Changes, EachAnnouncementSetsOnlyTheTrainingFlagsOfItsData)
         for (bool* flag : all())
             EXPECT_EQ(*flag, std::count(c.flags.begin(), c.flags.end(), flag) == 1) << int(c.what);
     }
+}
+
+TEST(Changes, ASubscriptionIsHeardWhileItsObjectLives)
+{
+    std::vector<int> heard;
+    std::unique_ptr<TChangeSubscription> second, third;
+    // The first listener ends the third's subscription during the
+    // announcement, as a window closed by another would: the third is not
+    // heard from then on, the others still are.
+    TChangeSubscription first([&](TDataChange) {
+        heard.push_back(1);
+        third.reset();
+    });
+    second = std::make_unique<TChangeSubscription>([&heard](TDataChange) { heard.push_back(2); });
+    third = std::make_unique<TChangeSubscription>([&heard](TDataChange) { heard.push_back(3); });
+    announceChange(TDataChange::Options);
+    EXPECT_EQ(heard, (std::vector<int>{1, 2}));
+    second.reset();
+    heard.clear();
+    announceChange(TDataChange::Options);
+    EXPECT_EQ(heard, (std::vector<int>{1}));
 }

@@ -26,6 +26,10 @@ void listenForDataChanges()
             case TDataChange::VerbSet: VerbsetChangedTraining1 = VerbsetChangedTraining2 = VerbsetChangedMulti = true; break;
             case TDataChange::VerbInfos: VerbinfosChangedTraining1 = VerbinfosChangedTraining2 = true; break;
             case TDataChange::CardBox: CardBoxChangedTraining1 = CardBoxChangedTraining2 = true; break;
+            // Each training window hears these itself (its reload).
+            case TDataChange::VerbFile:
+            case TDataChange::VerbsetChoice:
+            case TDataChange::Options: break;
             }
         });
         return true;

@@ -77,7 +77,11 @@ namespace {
 // The module slot of each kind of training window.
 constexpr int KindSlots[3] = {miTraining1 - 1, miTraining2 - 1, miMultipleChoice - 1};
 
-bool& reloadFlagOf(int kind) { return kind == 0 ? ReloadTraining1 : kind == 1 ? ReloadTraining2 : ReloadMulti; }
+// The changes after which a training window builds its question afresh.
+bool reloadsTraining(TDataChange what)
+{
+    return what == TDataChange::VerbFile || what == TDataChange::VerbsetChoice || what == TDataChange::Options;
+}
 
 TTrainingWindow* openWindow(int kind)
 {
@@ -142,7 +146,10 @@ QLabel* flagLabel(const char* name, const QString& tip, QObject* filter)
 
 // ---- Creation ---------------------------------------------------------------------------
 
-TTrainingWindow::TTrainingWindow(int kind, QWidget* parent) : QWidget(parent), m_kind(kind), m_slot(KindSlots[kind])
+TTrainingWindow::TTrainingWindow(int kind, QWidget* parent)
+    : QWidget(parent), m_kind(kind), m_slot(KindSlots[kind]), m_changes([this](TDataChange what) {
+          if (reloadsTraining(what)) m_reload = true;
+      })
 {
     ButtonFocus = new QPushButton(this);
     ButtonFocus->setObjectName(QStringLiteral("ButtonFocus"));
@@ -189,8 +196,6 @@ void TTrainingWindow::unregisterWindow()
     if (ModuleWindows[m_slot] == this) ModuleWindows[m_slot] = nullptr;
     m_registered = false;
 }
-
-bool& TTrainingWindow::reloadFlag() { return reloadFlagOf(m_kind); }
 
 void TTrainingWindow::activateAfterShow()
 {
@@ -296,15 +301,15 @@ void TTrainingWindow::chooseLanguage(bool training, int lang)
 void TTrainingWindow::procChangeLanguages(QObject* sender)
 {
     procApplyLanguageChoice();
+    // Every training window reloads, this one at once.
+    announceChange(TDataChange::Options);
     for (int k = 0; k < 3; ++k) {
         TModuleCommands* other = ModuleOpen[KindSlots[k]] ? ModuleWindows[KindSlots[k]] : nullptr;
         if (k == m_kind || !other) continue;
-        reloadFlagOf(k) = true;
         other->procShowLanguageFlags();
         other->procShowCardBoxes();
         other->moduleWidget()->update();
     }
-    reloadFlag() = true;
     procShowLanguageFlags();
     procShowCardBoxes();
     update();

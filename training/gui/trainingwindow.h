@@ -4,6 +4,7 @@
 // language flags with their pop-ups and the language change they start,
 // the status bar's panels, the settings check, the verb-table help at the
 // question's verb and the hidden button that takes the focus.
+#include "app/core/changes.h"
 #include "app/core/common.h"
 #include "guikit/mainservices.h"
 #include "training/core/trainingcore.h"
@@ -76,8 +77,9 @@ protected:
     void fitToMainWindow(int widest, int height, int mainless);
     // Makes the window the active module; false while the program shuts down.
     bool beginActivation();
-    // The window's reload-on-next-activation flag.
-    bool& reloadFlag();
+    // The window's reload on its next activation: set by its creation and by
+    // the announcement of another verb file, verb set or options.
+    bool& reloadFlag() { return m_reload; }
     // The window can ask a question (its settings passed the check).
     virtual bool canAskQuestion() const = 0;
     // Checks the training settings (Training II those of its rows, the others
@@ -105,5 +107,7 @@ private:
     int m_slot;
     bool m_registered = false;
     bool m_activated = false;
+    bool m_reload = false;
     std::vector<QLabel*> m_panels;
+    TChangeSubscription m_changes;
 };

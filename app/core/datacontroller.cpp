@@ -1,0 +1,130 @@
+#include "app/core/datacontroller.h"
+
+#include "app/core/cardbox.h"
+#include "app/core/changes.h"
+#include "app/core/common.h"
+#include "app/core/optionstore.h"
+#include "app/core/regwriters.h"
+#include "app/core/routines.h"
+#include "app/core/startup.h"
+#include "app/core/statfile.h"
+#include "app/core/trainingdata.h"
+#include "app/core/trainingstate.h"
+#include "app/core/verbset.h"
+#include "engines/langmodule.h"
+#include "platform/paths.h"
+
+TDataController::TDataController(TDataControllerHooks hooks) : m_hooks(std::move(hooks)) {}
+
+void TDataController::storeTrainingData()
+{
+    procStoreCardBox();
+    if (m_hooks.saveCounters) m_hooks.saveCounters(TrainingLanguage);
+}
+
+FileResult TDataController::createVerbFile(const QString& fileName)
+{
+    const FileResult written = writeTextLines(fileName, newVerbFileTemplate());
+    if (written.ok()) VerbFilePath = fileName;
+    return written;
+}
+
+bool TDataController::startNewVerbFile()
+{
+    procSaveVerbFileName();
+    const bool recentChanged = procAddToMRUList(VerbFilePath);
+    procLoadVerbset(CurrentVerbset, true);
+    funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+    for (auto& l : VerbLists) l.clear();
+    for (auto& l : VerbFlagLists) l.clear();
+    VerbRowCount = 0;
+    VerbCountByLanguage.fill(0);
+    return recentChanged;
+}
+
+TVerbFileLoad TDataController::takeVerbFile(const QString& fileName)
+{
+    TVerbFileLoad load;
+    load.check = funcCheckVerbFile(fileName, &load.read);
+    if (load.ok()) {
+        VerbFilePath = fileName;
+        // What a save of this file cut short left next to it.
+        removeStaleTempFilesOf(fileName);
+    }
+    return load;
+}
+
+TVerbFileLoad TDataController::loadVerbFile(const QString& fileName)
+{
+    TVerbFileLoad load = takeVerbFile(fileName);
+    if (!load.ok()) return load;
+    procSaveVerbFileName();
+    load.recentChanged = procAddToMRUList(fileName);
+    announceChange(TDataChange::VerbFile);
+    return load;
+}
+
+TVerbFileLoad TDataController::loadDefaultVerbFile()
+{
+    const QString name = QStringLiteral("flexoro_verbs.ini");
+    funcRestoreIniFile(name);
+    return loadVerbFile(dataFilePath(name));
+}
+
+void TDataController::verbsImported()
+{
+    procLoadVerbset(CurrentVerbset, false);
+    for (TLanguage lang : AllLanguages) procLoadSettings(lang);
+    announceChange(TDataChange::VerbFile);
+}
+
+void TDataController::selectVerbset(const QString& setName)
+{
+    // The card box of the set in use goes back to its file before the set
+    // changes, as on every other path that changes the set.
+    procStoreCardBox();
+    CurrentVerbset = setName;
+    procSaveVerbsetChoice(TrainingLanguage, setName);
+    announceChange(TDataChange::VerbsetChoice);
+}
+
+TOptionsBefore TDataController::optionsBefore() const
+{
+    return {MotherLanguage, TrainingLanguage, CurrentVerbset, RegularFilter, ReflexiveFilter};
+}
+
+void TDataController::applyOptions(const TOptionsBefore& before)
+{
+    procReadOptions(QStringLiteral("common"));
+    for (TLanguage lang : AllLanguages) procReadOptions(OptionSections[lang]);
+    const int lang = languageByDisplayName(TrainingLanguage);
+    if (lang >= 0) {
+        if (TrainingLanguage != before.training && m_hooks.saveCounters) m_hooks.saveCounters(before.training);
+        procReadOptions(OptionSections[lang]);
+        procInitTables(TLanguage(lang));
+        if (m_hooks.setTrainingPassive) m_hooks.setTrainingPassive(PassiveByLanguage[lang]);
+        CurrentVerbtable = VerbtablePaths[lang];
+    }
+    if (MotherLanguage != before.mother || TrainingLanguage != before.training || CurrentVerbset != before.verbset ||
+        RegularFilter != before.regularFilter || ReflexiveFilter != before.reflexiveFilter) {
+        if (CurrentVerbset != before.verbset && m_hooks.clearCounters) m_hooks.clearCounters();
+        procLoadVerbset(CurrentVerbset, true);
+        procRenewCardBox(true);
+    }
+    announceChange(TDataChange::Options);
+}
+
+int TDataController::beginCardBoxOptions()
+{
+    procStoreCardBox();
+    return SelectionMode;
+}
+
+void TDataController::applyCardBoxOptions(int before)
+{
+    if (SelectionMode == smUnsaved)
+        SelectionMode = before;
+    else
+        procApplyStatsMode(uint8_t(before));
+    announceChange(TDataChange::Options);
+}

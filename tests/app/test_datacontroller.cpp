@@ -1,0 +1,162 @@
+// The data controller: what each command announces, and that a file which
+// fails the verb-file check changes nothing.
+#include "app/core/changes.h"
+#include "app/core/common.h"
+#include "app/core/datacontroller.h"
+#include "platform/registry.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+#include <QFileInfo>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const QString Codes = QStringLiteral("[Options]\r\nLang1 = de\r\nLang2 = du\r\nLang3 = en\r\nLang4 = fr\r\n"
+                                     "Lang5 = it\r\nLang6 = po\r\nLang7 = sp\r\nLang8 = lt\r\n\r\n");
+const QString Sets = QStringLiteral("[Verbset_1]\r\ngehen = gaan = go = aller = andare = ir = ir = ire\r\n"
+                                    "[Verbset_2]\r\nmachen = maken = make = faire = fare = fazer = hacer = facere\r\n");
+
+// A verb file in use and the option key with its stored file name; the
+// controller's hooks and the announcements are recorded in one list.
+class DataController : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UiGerman = false;
+        procSetLanguageTexts();
+        RegistryVersionKey = QStringLiteral("Flexoro 2.6");
+        MotherLanguage = LanguageNames[lgEng];
+        TrainingLanguage = LanguageNames[lgGer];
+        CurrentVerbset = VerbsetNames[0];
+        env.writeFile("data/flexoro/in_use.ini", Codes + Sets);
+        VerbFilePath = file("in_use.ini");
+        RecentFiles = {VerbFilePath, QString(), QString(), QString()};
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(optionKey(), true));
+        reg.WriteString(QStringLiteral("VerbFile"), VerbFilePath);
+        // The pair above, as the options dialog leaves it.
+        reg.WriteString(QStringLiteral("Language1"), QStringLiteral("Englisch"));
+        reg.WriteString(QStringLiteral("Language2"), QStringLiteral("Deutsch"));
+    }
+    QString file(const char* name) const { return env.dataDir() + QLatin1Char('/') + QLatin1String(name); }
+    static QString storedVerbFile()
+    {
+        TRegistry reg;
+        return reg.OpenKey(optionKey(), false) ? reg.readString(QStringLiteral("VerbFile")).value_or(QString()) : QString();
+    }
+
+    TestEnv env;
+    MessageRecorder messages;
+    QStringList heard;
+    TChangeSubscription listener{[this](TDataChange what) {
+        static const char* const names[] = {"VerbSet", "VerbInfos", "CardBox", "VerbFile", "VerbsetChoice", "Options"};
+        heard << QStringLiteral("announce ") + QLatin1String(names[int(what)]);
+    }};
+    TDataController controller{{
+        [this](const QString& language) { heard << QStringLiteral("save counters ") + language; },
+        [this] { heard << QStringLiteral("clear counters"); },
+        [this](bool passive) { heard << QStringLiteral("passive %1").arg(passive); },
+    }};
+};
+
+} // namespace
+
+TEST_F(DataController, EachCommandAnnouncesWhatCameIntoUse)
+{
+    env.writeFile("data/flexoro/other.ini", Codes + Sets);
+    struct Case {
+        const char* name;
+        std::function<void(TDataController&)> command;
+        QStringList heard;
+    };
+    const Case cases[] = {
+        // The open training windows are refreshed by the window at once.
+        {"new",
+         [this](TDataController& c) {
+             EXPECT_TRUE(c.createVerbFile(file("new.ini")).ok());
+             EXPECT_EQ(VerbFilePath, file("new.ini"));
+             EXPECT_TRUE(c.startNewVerbFile());
+             EXPECT_EQ(funcCheckVerbFile(file("new.ini")), TVerbFileCheck::Ok);
+         },
+         {}},
+        {"load",
+         [this](TDataController& c) {
+             EXPECT_TRUE(c.loadVerbFile(file("other.ini")).recentChanged);
+             EXPECT_EQ(RecentFiles[0], file("other.ini"));
+         },
+         {"announce VerbFile"}},
+        // The check of a file (the favourites take it so) announces nothing.
+        {"take", [this](TDataController& c) { EXPECT_TRUE(c.takeVerbFile(file("other.ini")).ok()); }, {}},
+        {"import", [](TDataController& c) { c.verbsImported(); }, {"announce VerbFile"}},
+        {"set", [](TDataController& c) { c.selectVerbset(VerbsetNames[1]); }, {"announce VerbsetChoice"}},
+        {"store", [](TDataController& c) { c.storeTrainingData(); }, {"save counters German"}},
+        {"options unchanged",
+         [](TDataController& c) { c.applyOptions(c.optionsBefore()); },
+         {"passive 0", "announce Options"}},
+        // The counters so far go to the language left; another set starts
+        // them afresh.
+        {"options with another language and set",
+         [](TDataController& c) {
+             TOptionsBefore before = c.optionsBefore();
+             before.training = LanguageNames[lgIta];
+             before.verbset = VerbsetNames[0];
+             c.applyOptions(before);
+         },
+         {"save counters Italian", "passive 0", "clear counters", "announce Options"}},
+        {"card box",
+         [](TDataController& c) { c.applyCardBoxOptions(c.beginCardBoxOptions()); },
+         {"announce Options"}},
+    };
+    for (const Case& c : cases) {
+        heard.clear();
+        c.command(controller);
+        EXPECT_EQ(heard.join(u" | "), c.heard.join(u" | ")) << c.name;
+    }
+    EXPECT_EQ(VerbFilePath, file("other.ini"));
+    EXPECT_EQ(storedVerbFile(), file("other.ini"));
+    EXPECT_EQ(CurrentVerbset, VerbsetNames[1]);
+}
+
+TEST_F(DataController, CardBoxDialogLeftUnsavedKeepsTheModeBefore)
+{
+    SelectionMode = smOneBox;
+    const int before = controller.beginCardBoxOptions();
+    SelectionMode = smUnsaved;
+    controller.applyCardBoxOptions(before);
+    EXPECT_EQ(SelectionMode, int(smOneBox));
+}
+
+TEST_F(DataController, AFailedLoadOrCreationChangesNothing)
+{
+    env.writeFile("data/flexoro/empty.ini", QString());
+    env.writeFile("data/flexoro/incomplete.ini", QStringLiteral("[Options]\r\nLang1 = de\r\n[Verbset_1]\r\ngehen\r\n"));
+    env.writeFile("data/flexoro/badcodes.ini", QString(Codes).replace(QStringLiteral("Lang8 = lt"), QStringLiteral("Lang8 = de")) + Sets);
+    const struct {
+        const char* name;
+        TVerbFileCheck check;
+    } cases[] = {
+        {"missing.ini", TVerbFileCheck::Unreadable},
+        {"empty.ini", TVerbFileCheck::Empty},
+        {"incomplete.ini", TVerbFileCheck::Incomplete},
+        {"badcodes.ini", TVerbFileCheck::BadCodes},
+    };
+    const QString inUse = VerbFilePath;
+    const std::array<QString, 4> recent = RecentFiles;
+    for (const auto& c : cases) {
+        heard.clear();
+        for (const auto& load : {controller.loadVerbFile(file(c.name)), controller.takeVerbFile(file(c.name))}) {
+            EXPECT_EQ(load.check, c.check) << c.name;
+            EXPECT_FALSE(load.recentChanged) << c.name;
+        }
+        EXPECT_EQ(heard.join(u" | "), QString()) << c.name;
+        EXPECT_EQ(VerbFilePath, inUse) << c.name;
+        EXPECT_EQ(RecentFiles, recent) << c.name;
+        EXPECT_EQ(storedVerbFile(), inUse) << c.name;
+    }
+    // A new file that cannot be written (its folder is a file).
+    EXPECT_FALSE(controller.createVerbFile(inUse + QStringLiteral("/new.ini")).ok());
+    EXPECT_EQ(VerbFilePath, inUse);
+    EXPECT_EQ(heard.join(u" | "), QString());
+}
