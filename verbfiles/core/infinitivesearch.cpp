@@ -85,8 +85,14 @@ QString blockTitle(TLanguage lang)
     return uiText(QString::fromUtf8(de[lang]), QString::fromUtf8(en[lang]));
 }
 
-bool bothGenders(TLanguage lang) { return lang != lgGer && lang != lgDut && lang != lgEng; }
-bool lastWordOnly(TLanguage lang) { return lang == lgGer || lang == lgDut || lang == lgEng || lang == lgFra; }
+bool bothGenders(TLanguage lang) { return languageDescription(lang).genderedForms; }
+// A language that always writes the pronoun (and the auxiliary) before a
+// form compares its last word.
+bool lastWordOnly(TLanguage lang)
+{
+    const TLanguageDescription& d = languageDescription(lang);
+    return d.pronouns && !d.dropsPronoun;
+}
 
 int sectionIndex(TLanguage lang, const char* header)
 {
