@@ -57,6 +57,9 @@ struct TLanguageDescription {
     // The number of tenses the training recommendation divides each of its
     // groups (1 ... 8) by; index 0 unused.
     std::array<int, 9> recommendTenseCounts;
+    // The endings an infinitive has (none for English, whose infinitive
+    // has none of its own).
+    std::vector<const char*> infinitiveEndings;
 
     // The tense of (mode, tense), or null when the language has none.
     const TTenseDescription* find(TMode mode, TTense tense) const;

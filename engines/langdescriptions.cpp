@@ -43,7 +43,8 @@ TLanguageDescription german()
             "Singular",
             "Plural",
             true, false, false,
-            {0, 6, 6, 2, 2, 1, 1, 0, 0}};
+            {0, 6, 6, 2, 2, 1, 1, 0, 0},
+            {"en", "eln", "ern"}};
 }
 
 TLanguageDescription dutch()
@@ -67,7 +68,8 @@ TLanguageDescription dutch()
             "Singular",
             "Plural",
             true, false, false,
-            {0, 8, 4, 2, 2, 1, 1, 0, 0}};
+            {0, 8, 4, 2, 2, 1, 1, 0, 0},
+            {"en"}};
 }
 
 TLanguageDescription english()
@@ -97,7 +99,8 @@ TLanguageDescription english()
             "Singular",
             "Plural",
             true, false, false,
-            {0, 6, 4, 4, 2, 1, 1, 0, 6}};
+            {0, 6, 4, 4, 2, 1, 1, 0, 6},
+            {}};
 }
 
 TLanguageDescription french()
@@ -125,7 +128,8 @@ TLanguageDescription french()
             "Singulier",
             "Pluriel",
             true, false, true,
-            {0, 8, 4, 2, 2, 1, 1, 0, 0}};
+            {0, 8, 4, 2, 2, 1, 1, 0, 0},
+            {"er", "ir", "re"}};
 }
 
 TLanguageDescription italian()
@@ -154,7 +158,8 @@ TLanguageDescription italian()
             "Singulare",
             "Plurale",
             true, true, true,
-            {0, 8, 4, 2, 2, 2, 1, 0, 0}};
+            {0, 8, 4, 2, 2, 2, 1, 0, 0},
+            {"are", "ere", "ire"}};
 }
 
 TLanguageDescription portuguese()
@@ -184,7 +189,8 @@ TLanguageDescription portuguese()
             "Singular",
             "Plural",
             true, true, true,
-            {0, 6, 6, 2, 1, 2, 1, 0, 0}};
+            {0, 6, 6, 2, 1, 2, 1, 0, 0},
+            {"ar", "er", "ir"}};
 }
 
 TLanguageDescription spanish()
@@ -213,7 +219,8 @@ TLanguageDescription spanish()
             "Singular",
             "Plural",
             true, true, true,
-            {0, 8, 4, 2, 2, 2, 1, 0, 0}};
+            {0, 8, 4, 2, 2, 2, 1, 0, 0},
+            {"ar", "er", "ir"}};
 }
 
 TLanguageDescription latin()
@@ -242,7 +249,8 @@ TLanguageDescription latin()
             "Singular",
             "Plural",
             false, false, true,
-            {0, 6, 4, 2, 2, 2, 2, 2, 0}};
+            {0, 6, 4, 2, 2, 2, 2, 2, 0},
+            {"are", "ere", "ire"}};
 }
 
 } // namespace

@@ -66,15 +66,9 @@ const Cells& irregularCells(TLanguage lang)
 // The infinitive endings (look and regular search); English has none.
 QStringList infinitiveEndings(TLanguage lang)
 {
-    switch (lang) {
-    case lgGer: return {QStringLiteral("en"), QStringLiteral("eln"), QStringLiteral("ern")};
-    case lgDut: return {QStringLiteral("en")};
-    case lgEng: return {};
-    case lgFra: return {QStringLiteral("er"), QStringLiteral("ir"), QStringLiteral("re")};
-    case lgIta:
-    case lgLat: return {QStringLiteral("are"), QStringLiteral("ere"), QStringLiteral("ire")};
-    default: return {QStringLiteral("ar"), QStringLiteral("er"), QStringLiteral("ir")};
-    }
+    QStringList endings;
+    for (const char* e : languageDescription(lang).infinitiveEndings) endings << QString::fromUtf8(e);
+    return endings;
 }
 
 QString blockTitle(TLanguage lang)
