@@ -7,6 +7,7 @@
 // engine only through this header.
 #include "language/conjresults.h"
 #include "language/languages.h"
+#include "engines/langdescription.h"
 #include "engines/settingsfile.h"
 
 #include <QString>
@@ -108,6 +109,9 @@ struct TLanguageModule {
 
 // The descriptor of a language.
 const TLanguageModule& languageModule(TLanguage lang);
+// What the language conjugates: its moods, tenses, persons and slots
+// (engines/langdescription.h).
+const TLanguageDescription& languageDescription(TLanguage lang);
 
 // ---- The roles, by language ------------------------------------------------------
 

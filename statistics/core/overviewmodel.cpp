@@ -1,5 +1,6 @@
 #include "statistics/core/overviewmodel.h"
 
+#include "engines/langmodule.h"
 #include "language/languages.h"
 
 #include <cmath>
@@ -131,9 +132,23 @@ TOverviewModel overviewModel(int language, bool uiGerman)
 {
     TOverviewModel m;
     const TCaptions& t = captionsOf(language, uiGerman);
-    const bool english = language == lgEng, latin = language == lgLat, dutch = language == lgDut;
-    const bool romance4 = language == lgFra || language == lgIta || language == lgPor || language == lgSpa;
-    const bool gerPor = language == lgGer || language == lgPor;
+    // A value that names no language gets the German grids without the
+    // subjunctive future.
+    const TLanguageDescription* d =
+        language >= 0 && language < LanguageCount ? &languageDescription(TLanguage(language)) : nullptr;
+    auto has = [d](TMode mode, TTense tense) { return d && d->has(mode, tense); };
+    // The extra mood: English's continuous forms (with persons) sit where
+    // the subjunctive sits elsewhere; the Latin supine where the conditional.
+    const bool english = d && d->personalMood(6), latin = d && d->nonFiniteMood(6);
+    const bool dutch = d && !d->hasMood(1) && !english;   // neither subjunctive nor continuous forms
+    // Eight indicative forms (a cell with its compound form counts twice).
+    int indicativeForms = 0;
+    if (d)
+        for (const TTenseDescription& t : d->tenses)
+            if (t.mode == 0) indicativeForms += t.compoundCaption ? 2 : 1;
+    const bool romance4 = indicativeForms == 8;
+    const bool gerPor = has(1, 4);   // a subjunctive future
+    const bool participleI = !d || d->has(3, 0);
     auto& g = m.grids;
 
     // Headings.
@@ -197,14 +212,13 @@ TOverviewModel overviewModel(int language, bool uiGerman)
     // Column counts.
     g[sgIndic1].columns = g[sgIndic2].columns = romance4 ? 5 : 4;
     g[sgCond1].columns = g[sgCond2].columns = english ? 3 : 2;
-    g[sgCong1].columns = g[sgCong2].columns =
-        (language == lgFra || language == lgIta || language == lgSpa || latin) ? 3 : 4;
+    g[sgCong1].columns = g[sgCong2].columns = d && d->tenseCount(1) == 4 ? 3 : 4;
 
     // Visibility.
     g[sgCong1].visible = g[sgCong2].visible = !dutch;
-    g[sgGerund2].visible = language == lgIta || language == lgSpa || language == lgPor || latin;
+    g[sgGerund2].visible = has(4, 1);
     g[sgImper2].visible = g[sgPart3].visible = latin;
-    g[sgPart1].visible = language != lgPor;
+    g[sgPart1].visible = participleI;
     m.gerundInUpperRow = latin;
 
     // Overview rows.
@@ -247,7 +261,7 @@ TOverviewModel overviewModel(int language, bool uiGerman)
             add(2, sgCond2, 2);
         }
     }
-    if (language == lgPor) {
+    if (!participleI) {
         add(2, sgPart2, 1);
     } else {
         add(2, sgPart1, 1, m.LabelPart);
@@ -258,7 +272,7 @@ TOverviewModel overviewModel(int language, bool uiGerman)
     if (latin) {
         add(2, sgGerund1, 1);
         add(2, sgGerund2, 1);
-    } else if (language == lgIta || language == lgPor || language == lgSpa) {
+    } else if (has(4, 1)) {
         add(2, sgGerund1, 1, m.LabelGerund);
         add(2, sgGerund2, 1, m.LabelGerund);
     } else {

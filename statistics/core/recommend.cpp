@@ -1,6 +1,7 @@
 #include "statistics/core/recommend.h"
 
 #include "app/core/common.h"
+#include "engines/langmodule.h"
 
 #include <algorithm>
 
@@ -18,6 +19,8 @@ struct TGroupCount {
 TGroupCount groupCount(const TAnswerCounters& c, int language, int tipMode)
 {
     TGroupCount g;
+    const TLanguageDescription* d =
+        language >= 0 && language < LanguageCount ? &languageDescription(TLanguage(language)) : nullptr;
     auto add = [&](int pair, std::initializer_list<int> slotList) {
         for (int s : slotList) {
             g.right += c.T[pair][s];
@@ -28,17 +31,18 @@ TGroupCount groupCount(const TAnswerCounters& c, int language, int tipMode)
     case 1: add(cpIndicative, {0, 1, 2, 3, 4, 5, 6, 7}); break;
     case 2:
         add(cpSubjunctive, {0, 1, 2, 3});
-        if (language == lgGer || language == lgPor) add(cpSubjunctive, {4, 5});
+        if (d && d->has(1, 4)) add(cpSubjunctive, {4, 5});
         break;
     case 3: add(cpConditional, {0, 1, 2, 3}); break;
     case 4: add(cpOthers, {0, 1, 8}); break;
     case 5: add(cpOthers, {2, 3}); break;
     case 6:
         add(cpOthers, {4});
-        if (language == lgLat) add(cpOthers, {5});
+        if (d && d->has(5, 1)) add(cpOthers, {5});
         break;
     case 7:
-        if (language == lgLat) add(cpOthers, {6, 7});
+        // the supine
+        if (d && d->nonFiniteMood(6)) add(cpOthers, {6, 7});
         break;
     case 8: add(cpExtra, {0, 1, 2, 4, 5, 6}); break;
     default: break;
@@ -50,18 +54,11 @@ TGroupCount groupCount(const TAnswerCounters& c, int language, int tipMode)
 
 int tipTenseCount(int language, int tipMode)
 {
-    switch (tipMode) {
-    case 1:
-        return (language == lgDut || language == lgFra || language == lgIta || language == lgSpa) ? 8 : 6;
-    case 2: return (language == lgGer || language == lgPor) ? 6 : 4;
-    case 3: return language == lgEng ? 4 : 2;
-    case 4: return language == lgPor ? 1 : 2;
-    case 5: return (language == lgIta || language == lgSpa || language == lgPor || language == lgLat) ? 2 : 1;
-    case 6: return language == lgLat ? 2 : 1;
-    case 7: return language == lgLat ? 2 : 0;
-    case 8: return language == lgEng ? 6 : 0;
-    default: return 0;
-    }
+    if (tipMode < 1 || tipMode > TipModeCount) return 0;
+    // A value that names no language counts the tenses most languages have.
+    static const std::array<int, TipModeCount + 1> common = {0, 6, 4, 2, 2, 1, 1, 0, 0};
+    if (language < 0 || language >= LanguageCount) return common[tipMode];
+    return languageDescription(TLanguage(language)).recommendTenseCounts[tipMode];
 }
 
 TRecommendation computeRecommendation(const TAnswerCounters& totals, int language, bool uiGerman)

@@ -1,6 +1,7 @@
 #include "tables/core/tabledesign.h"
 
 #include "app/core/trainingstate.h"
+#include "engines/langmodule.h"
 #include "platform/uitext.h"
 
 QString caption(const char* text)
@@ -75,6 +76,12 @@ TPrintOp row(TPrintCell a, TPrintCell b = {}, TPrintCell c = {})
     o.cells[1] = b;
     o.cells[2] = c;
     return o;
+}
+
+// A heading that reads as the tense's caption on the options page.
+const char* tn(TLanguage lang, TMode mode, TTense tense)
+{
+    return languageDescription(lang).captionOf(mode, tense, true);
 }
 
 constexpr const char* Aux = "Hilfsverb: |Auxiliary verb: ";
@@ -277,15 +284,18 @@ TTableDesign french()
                              " PARTICIPE ", {"Edit3", "Edit4"});
     s.columnShares = {380, 200, 200, 220};
     s.print = {title(), adv(3),
-               blk("Indicatif"), page(1), adv(), thick(), hd("Présent", "Imparfait", "Futur Simple"), adv(), thin(), rows(1, 2, 3),
-               adv(), hd("Passé Composé", "Plus-Que-Parfait", "Futur Antérieur"), adv(), thin(), rows(5, 6, 7),
-               adv(), hd("Passé Simple", "Passé Antérieur"), adv(), thin(), rows(4, 8), adv(),
-               blk("Subjonctif"), adv(), thick(), s8(), hd("Présent", "Imparfait"), adv(), thin(), rows(9, 10), adv(),
-               hd("Passé", "Plus-Que-Parfait"), adv(), thin(), rows(11, 12), adv(2),
+               blk("Indicatif"), page(1), adv(), thick(), hd(tn(lgFra, 0, 0), tn(lgFra, 0, 1), tn(lgFra, 0, 2)), adv(),
+               thin(), rows(1, 2, 3),
+               adv(), hd(tn(lgFra, 0, 4), tn(lgFra, 0, 5), tn(lgFra, 0, 6)), adv(), thin(), rows(5, 6, 7),
+               adv(), hd(tn(lgFra, 0, 3), tn(lgFra, 0, 7)), adv(), thin(), rows(4, 8), adv(),
+               blk("Subjonctif"), adv(), thick(), s8(), hd(tn(lgFra, 1, 0), tn(lgFra, 1, 1)), adv(),
+               thin(), rows(9, 10), adv(),
+               hd(tn(lgFra, 1, 2), tn(lgFra, 1, 3)), adv(), thin(), rows(11, 12), adv(2),
                lbreak(),
-               blk("Conditionnel, Imperatif"), page(2), adv(), thick(), s8(), hd("Conditionnel Présent", "Conditionnel Passé", "Imperatif"),
+               blk("Conditionnel, Imperatif"), page(2), adv(), thick(), s8(),
+               hd("Conditionnel Présent", "Conditionnel Passé", tn(lgFra, 5, 0)),
                adv(), thin(), rows(13, 14, 15), adv(2),
-               blk(nullptr), adv(), thick(), s8(), hd("Participe Présent", "Participe Passé", "Gérondif"), adv(), thin(),
+               blk(nullptr), adv(), thick(), s8(), hd(tn(lgFra, 3, 0), tn(lgFra, 3, 1), tn(lgFra, 4, 0)), adv(), thin(),
                row(F("Edit3"), F("Edit4"), F("Edit1")), adv(2),
                row(T("Info")), adv(), thin(), row(F("Edit6", Aux)), adv(), row(F("Edit7", Conj)), adv(2)};
     return s;
@@ -307,16 +317,19 @@ TTableDesign italian()
                              " PARTICIPIO ", {"Edit3", "Edit4"});
     s.columnShares = {380, 200, 200, 220};
     s.print = {title(), adv(3),
-               blk("Indicativo"), page(1), adv(), thick(), hd("Presente", "Imperfetto", "Futuro"), adv(), thin(), rows(1, 2, 3),
-               adv(), hd("Passato Prossimo", "Trapassato Prossimo", "Futuro Anteriore"), adv(), thin(), rows(5, 6, 7),
-               adv(), hd("Passato Remoto", "Trapassato Remoto"), adv(), thin(), rows(4, 8), adv(),
-               blk("Congiuntivo"), adv(), thick(), s8(), hd("Presente", "Imperfetto"), adv(), thin(), rows(9, 10), adv(),
-               hd("Passato", "Trapassato"), adv(), thin(), rows(11, 12), adv(2),
+               blk("Indicativo"), page(1), adv(), thick(), hd(tn(lgIta, 0, 0), tn(lgIta, 0, 1), tn(lgIta, 0, 2)), adv(),
+               thin(), rows(1, 2, 3),
+               adv(), hd(tn(lgIta, 0, 4), tn(lgIta, 0, 5), tn(lgIta, 0, 6)), adv(), thin(), rows(5, 6, 7),
+               adv(), hd(tn(lgIta, 0, 3), tn(lgIta, 0, 7)), adv(), thin(), rows(4, 8), adv(),
+               blk("Congiuntivo"), adv(), thick(), s8(), hd(tn(lgIta, 1, 0), tn(lgIta, 1, 1)), adv(),
+               thin(), rows(9, 10), adv(),
+               hd(tn(lgIta, 1, 2), tn(lgIta, 1, 3)), adv(), thin(), rows(11, 12), adv(2),
                lbreak(),
                blk("Condizionale, Imperativo"), page(2), adv(), thick(), s8(),
-               hd("Condizionale Semplice", "Condizionale Composto", "Imperativo"), adv(), thin(), rows(13, 14, 15), adv(2),
-               blk(nullptr), adv(), thick(), s8(), hd("Gerundio Semplice", "Gerundio Composto"), adv(), thin(),
-               row(F("Edit1"), F("Edit2")), adv(2), hd("Participio Presente", "Participio Passato", "Info"), adv(), thin(),
+               hd("Condizionale Semplice", "Condizionale Composto", tn(lgIta, 5, 0)), adv(),
+               thin(), rows(13, 14, 15), adv(2),
+               blk(nullptr), adv(), thick(), s8(), hd(tn(lgIta, 4, 0), tn(lgIta, 4, 1)), adv(), thin(),
+               row(F("Edit1"), F("Edit2")), adv(2), hd(tn(lgIta, 3, 0), tn(lgIta, 3, 1), "Info"), adv(), thin(),
                row(F("Edit3"), F("Edit4"), F("Edit6", Aux)), adv(), row({}, {}, F("Edit7", Conj)), adv(2)};
     return s;
 }
@@ -338,16 +351,18 @@ TTableDesign spanish()
                              " PARTICIPIO ", {"Edit3", "Edit4"});
     s.columnShares = {380, 200, 200, 220};
     s.print = {title(), adv(3),
-               blk("Indicativo"), page(1), adv(), thick(), hd("Presente", "Pretérito Imperfecto", "Futuro Simple"), adv(), thin(),
-               rows(1, 2, 3), adv(), hd("Pretérito Perfecto", "Pluscuamperfecto", "Futuro Perfecto"), adv(), thin(), rows(5, 6, 7),
-               adv(), hd("Pretérito Indefinido", "Pretérito Anterior"), adv(), thin(), rows(4, 8), adv(),
-               blk("Subjuntivo"), adv(), thick(), s8(), hd("Presente", "Pretérito Imperfecto"), adv(), thin(), rows(9, 10), adv(),
-               hd("Pretérito Perfecto", "Pluscuamperfecto"), adv(), thin(), rows(11, 12), adv(2),
+               blk("Indicativo"), page(1), adv(), thick(), hd(tn(lgSpa, 0, 0), tn(lgSpa, 0, 1), tn(lgSpa, 0, 2)), adv(),
+               thin(), rows(1, 2, 3), adv(), hd(tn(lgSpa, 0, 4), tn(lgSpa, 0, 5), tn(lgSpa, 0, 6)), adv(), thin(), rows(5, 6, 7),
+               adv(), hd(tn(lgSpa, 0, 3), tn(lgSpa, 0, 7)), adv(), thin(), rows(4, 8), adv(),
+               blk("Subjuntivo"), adv(), thick(), s8(), hd(tn(lgSpa, 1, 0), tn(lgSpa, 1, 1)), adv(),
+               thin(), rows(9, 10), adv(),
+               hd(tn(lgSpa, 1, 2), tn(lgSpa, 1, 3)), adv(), thin(), rows(11, 12), adv(2),
                lbreak(),
                blk("Condicional, Imperativo"), page(2), adv(), thick(), s8(),
-               hd("Condicional Simple", "Condicional Perfecto", "Imperativo"), adv(), thin(), rows(13, 14, 15), adv(2),
-               blk(nullptr), adv(), thick(), s8(), hd("Gerundio", "Gerundio Perfecto"), adv(), thin(), row(F("Edit1"), F("Edit2")),
-               adv(2), hd("Participio Presente", "Participio Pasado", "Info"), adv(), thin(),
+               hd("Condicional Simple", "Condicional Perfecto", tn(lgSpa, 5, 0)), adv(), thin(), rows(13, 14, 15), adv(2),
+               blk(nullptr), adv(), thick(), s8(), hd(tn(lgSpa, 4, 0), tn(lgSpa, 4, 1)), adv(),
+               thin(), row(F("Edit1"), F("Edit2")),
+               adv(2), hd(tn(lgSpa, 3, 0), tn(lgSpa, 3, 1), "Info"), adv(), thin(),
                row(F("Edit3"), F("Edit4"), F("Edit7", Conj)), adv(2)};
     return s;
 }

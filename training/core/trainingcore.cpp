@@ -19,21 +19,39 @@ bool pronounGiven(int lang) { return persPronOption(lang) == UiTexts.PronAdd; }
 bool pronounIgnored(int lang) { return persPronOption(lang) == UiTexts.PronIgnore; }
 bool portugueseSwitch(const char* name) { return engineSwitch(lgPor, name); }
 
+namespace {
+// The description of a language; null for a value that names none.
+const TLanguageDescription* describe(int lang)
+{
+    return lang >= 0 && lang < LanguageCount ? &languageDescription(TLanguage(lang)) : nullptr;
+}
+
+bool has(const TLanguageDescription* d, TMode mode, TTense tense) { return d && d->has(mode, tense); }
+} // namespace
+
+bool compoundFormShown(int lang, TMode mode, TTense tense)
+{
+    const TLanguageDescription* d = describe(lang);
+    const TTenseDescription* t = d ? d->find(mode, tense) : nullptr;
+    return t && t->compoundSwitch && !engineSwitch(TLanguage(lang), t->compoundSwitch);
+}
+
 // ---- Captions ----------------------------------------------------------------------------
 
 QString questionModeCaption(int lang, TMode mode, TTense tense)
 {
     QString caption;
     const QString& tenseName = TenseNames[mode][tense];
-    if (mode <= 2 || (mode == 6 && lang == lgEng)) {
+    // The moods with persons name themselves before the tense (the
+    // imperative excepted).
+    const TLanguageDescription* d = describe(lang);
+    if (mode <= 2 || (mode == 6 && d && d->personalMood(6))) {
         caption = ModeNames[mode];
         if (tenseName != QLatin1String("-") && !tenseName.isEmpty()) caption += QLatin1String(", ") + tenseName;
     } else {
         caption = tenseName;
     }
-    if (lang == lgPor && mode == 0 &&
-        ((tense == 4 && !portugueseSwitch("PretPerf")) || (tense == 5 && !portugueseSwitch("MaisQuePerf"))))
-        caption += QLatin1String(" Composto");
+    if (compoundFormShown(lang, mode, tense)) caption += QLatin1String(" Composto");
     return caption;
 }
 
@@ -45,7 +63,9 @@ QString questionPersonCaption(int lang, TMode mode, TPerson person, bool male)
         const int blank = name.indexOf(QLatin1Char(' '));
         return (blank < 0 ? name : name.left(blank)) + QLatin1String(" / ") + gender;
     }
-    if (lang == lgLat && mode == 6) return QStringLiteral("-");
+    // A mood without persons of its own (the Latin supine).
+    const TLanguageDescription* d = describe(lang);
+    if (d && d->nonFiniteMood(mode)) return QStringLiteral("-");
     return PersonNames[person] + QLatin1String(" / ") + gender;
 }
 
@@ -208,25 +228,35 @@ QString formNameFor(int m, int t, TMode mode, TTense tense, TPerson person, bool
     return QString();
 }
 
+namespace {
+// The simple past tenses of the indicative (passé simple, passé antérieur)
+// that a mother tongue without them shows by its perfect tenses.
+bool simplePastMissing(int m, int t, TMode mode, TTense tense)
+{
+    const TLanguageDescription* mother = describe(m);
+    return mode == 0 && (tense == 3 || tense == 7) && has(describe(t), mode, tense) && mother && !mother->has(mode, tense);
+}
+
+// A further imperative the mother tongue lacks (Latin's second), shown by
+// the first one, which every language has.
+bool imperativeMissing(int m, int t, TMode mode, TTense tense)
+{
+    return mode == 5 && tense > 0 && has(describe(t), mode, tense) && !has(describe(m), mode, tense);
+}
+} // namespace
+
 TTense remappedTense(int m, int t, TMode mode, TTense tense)
 {
-    if (isOneOf(t, {lgFra, lgIta, lgSpa}) && mode == 0 && isOneOf(m, {lgGer, lgDut, lgEng, lgPor, lgLat})) {
-        if (tense == 3) return 4;
-        if (tense == 7) return 5;
-    }
-    if (t == lgLat && mode == 5 && tense == 1 && m != lgLat) return 0;
+    if (simplePastMissing(m, t, mode, tense)) return tense == 3 ? 4 : 5;
+    if (imperativeMissing(m, t, mode, tense)) return 0;
     return tense;
 }
 
 bool cueApproximation(int m, int t, TMode mode, TTense tense)
 {
-    if (isOneOf(t, {lgFra, lgIta, lgSpa}) && mode == 0 && (tense == 3 || tense == 7) &&
-        isOneOf(m, {lgGer, lgDut, lgEng, lgPor, lgLat}))
-        return true;
-    if (t == lgPor && mode == 0 &&
-        ((tense == 4 && !portugueseSwitch("PretPerf")) || (tense == 5 && !portugueseSwitch("MaisQuePerf"))))
-        return true;
-    if (t == lgLat && mode == 5 && tense == 1) return true;
+    if (simplePastMissing(m, t, mode, tense)) return true;
+    if (compoundFormShown(t, mode, tense)) return true;
+    if (imperativeMissing(m, t, mode, tense)) return true;
     if (t == lgLat && mode == 4 && tense == 0 && isOneOf(m, {lgEng, lgPor})) return true;
     return isOneOf(m, {lgGer, lgDut}) && mode == 1;
 }
@@ -239,7 +269,7 @@ TCue buildCueTraining1(int m, int t, TMode mode, TTense tense, TPerson person, b
     if (!name.isEmpty()) {
         cue.formName = true;
         const QString tail = name + QLatin1String(" (") + inf + QLatin1Char(')');
-        if (m == lgLat) {
+        if (!describe(m)->pronouns) {
             cue.text = tail;
         } else {
             const QString p = funcGetPronoun(TLanguage(m), QStringLiteral("-"), mode, person, male);
@@ -248,8 +278,9 @@ TCue buildCueTraining1(int m, int t, TMode mode, TTense tense, TPerson person, b
         return cue;
     }
     const TLanguage M = TLanguage(m);
+    const TLanguageDescription& mother = languageDescription(M);
     const QString f = funcGetForm(M, mode, remappedTense(m, t, mode, tense), person);
-    if (isOneOf(m, {lgGer, lgDut, lgEng, lgFra}) || (isOneOf(m, {lgIta, lgPor, lgSpa}) && pronounGiven(m)))
+    if (mother.pronouns && (!mother.dropsPronoun || pronounGiven(m)))
         cue.text = funcGetPronoun(M, f, mode, person, male) + f;
     else
         cue.text = f;
@@ -289,10 +320,12 @@ TRowCues buildCuesTraining2(int m, int t, TMode mode, TTense tense, bool male, c
     }
     const TLanguage M = TLanguage(m);
     const TTense read = remappedTense(m, t, mode, tense);
+    const TLanguageDescription& mother = languageDescription(M);
+    const bool withPronoun = mother.pronouns && !mother.dropsPronoun;
     static const char* const englishImperative[PersonCount] = {"", "! (you)", "! (You)", "! (we)", "! (you)", "! (they)"};
     for (int i = 0; i < PersonCount; ++i) {
         const QString f = funcGetForm(M, mode, read, i);
-        QString text = isOneOf(m, {lgGer, lgDut, lgEng, lgFra}) ? funcGetPronoun(M, f, mode, i, male) + f : f;
+        QString text = withPronoun ? funcGetPronoun(M, f, mode, i, male) + f : f;
         if (mode == 5 && !text.isEmpty() && text != QLatin1String("-"))
             text += m == lgEng ? QLatin1String(englishImperative[i]) : QLatin1String("!");
         cues.rows[i] = text;
@@ -305,13 +338,15 @@ TRowCues buildCuesTraining2(int m, int t, TMode mode, TTense tense, bool male, c
 
 QString fullPronoun(int lang, const QString& form, TMode mode, TPerson person, bool male)
 {
-    if (lang < 0 || lang == lgLat) return QString();
+    const TLanguageDescription* d = describe(lang);
+    if (!d || !d->pronouns) return QString();
     return funcGetPronoun(TLanguage(lang), form, mode, person, male);
 }
 
 QString solutionPronoun(int lang, const QString& form, TMode mode, TPerson person, bool male)
 {
-    if (isOneOf(lang, {lgIta, lgPor, lgSpa}) && pronounIgnored(lang)) return QString();
+    const TLanguageDescription* d = describe(lang);
+    if (d && d->dropsPronoun && pronounIgnored(lang)) return QString();
     return fullPronoun(lang, form, mode, person, male);
 }
 

@@ -18,6 +18,9 @@ QString persPronOption(int lang);
 bool pronounGiven(int lang);     // the option says "add"
 bool pronounIgnored(int lang);   // the option says "ignore"
 bool portugueseSwitch(const char* name);   // PretPerf, MaisQuePerf, SameSingularPor, SamePluralPor
+// The cell of the language shows its compound form: it holds both and the
+// engine switch that picks the simple one is off (Portuguese).
+bool compoundFormShown(int lang, TMode mode, TTense tense);
 
 // ---- Captions of a question ---------------------------------------------------------
 

@@ -48,13 +48,13 @@ TLangFacts trainingFacts()
     f.lang = languageByDisplayName(TrainingLanguage);
     if (f.lang < 0) return f;
     const TEngineOptions& o = languageModule(TLanguage(f.lang)).options;
-    switch (f.lang) {
-    case lgIta: case lgPor: case lgSpa: f.pronounFree = true; break;
-    case lgGer: case lgDut: case lgEng: case lgFra: f.pronounFree = o.persPron && *o.persPron == UiTexts.PronIgnore; break;
-    default: break;
-    }
-    if (f.lang == lgGer || f.lang == lgFra || f.lang == lgPor || f.lang == lgSpa)
-        f.folding = o.checkSymbols && !*o.checkSymbols;
+    const TLanguageDescription& d = languageDescription(TLanguage(f.lang));
+    // A pronoun the language may leave out is never required; one it always
+    // writes is not when the options say to ignore pronouns.
+    if (d.dropsPronoun) f.pronounFree = true;
+    else if (d.pronouns) f.pronounFree = o.persPron && *o.persPron == UiTexts.PronIgnore;
+    // Only a language with the symbol check folds the answer.
+    f.folding = o.checkSymbols && !*o.checkSymbols;
     return f;
 }
 
@@ -200,7 +200,8 @@ bool funcFindVerbForm(TSearch& s, const QString& answerIn, bool& differentVerb)
             for (TPerson p = 0; p < PersonCount; ++p) {
                 const QString form = funcGetForm(lang, m, t, p);
                 if (form.isEmpty()) continue;
-                const QString pron = lang == lgLat ? QString() : funcGetPronoun(lang, form, m, p, s.male);
+                const QString pron =
+                    languageDescription(lang).pronouns ? funcGetPronoun(lang, form, m, p, s.male) : QString();
                 const bool bracketed =
                     pron.startsWith(QLatin1Char('(')) && pron.size() >= 2 && pron[pron.size() - 2] == QLatin1Char(')');
                 const QString uForm = str::upper(fold(f, form));
@@ -424,7 +425,8 @@ uint8_t funcCheckAnswer(const QString& AnswerIn, int VerbIndex, TMode Mode, TTen
     if (!funcConjugate(lang, VerbLists[lang][VerbIndex], voiceOf(QuestionPassive), true, true, Male)) return gradeWrong;
 
     Solution = funcGetForm(lang, Mode, Tense, Person);
-    const QString expected = lang == lgLat ? QString() : funcGetPronoun(lang, Solution, Mode, Person, Male);
+    const TLanguageDescription& d = languageDescription(lang);
+    const QString expected = d.pronouns ? funcGetPronoun(lang, Solution, Mode, Person, Male) : QString();
     Solution = procExpandAlternatives(Solution);
     const QString answer = procExpandAlternatives(AnswerIn);
 
@@ -456,7 +458,7 @@ uint8_t funcCheckAnswer(const QString& AnswerIn, int VerbIndex, TMode Mode, TTen
     }
 
     // Result texts.
-    const bool fullPronoun = lang == lgGer || lang == lgEng || lang == lgDut || lang == lgFra;
+    const bool fullPronoun = d.pronouns && !d.dropsPronoun;
     if (grade == gradeRight) {
         CheckState.CheckResultText = QLatin1Char('\'') + answer + QLatin1Char('\'') + UiTexts.WasCorrect;
         CheckState.CheckInfoText = QStringLiteral("-");
@@ -734,8 +736,8 @@ int funcChoosePerson(TMode Mode, TTense Tense)
     if (n == 0) return 255;
     const int p = allowed[trainingRandom(n)];
     const int lang = languageByDisplayName(TrainingLanguage);
-    if (lang == lgFra && (p == 2 || p == 5)) return 255;
-    if (lang == lgLat && ((Tense == 0 && (p == 2 || p == 3 || p == 5)) || (Tense == 1 && p == 3))) return 255;
+    // A person the imperative lacks is drawn again.
+    if (lang >= 0 && !personIn(languageDescription(TLanguage(lang)).personsOf(Mode, Tense), p)) return 255;
     return p;
 }
 

@@ -312,7 +312,8 @@ void TFormMulti::ButtonNextClick()
     LabelVerb->setText(motherVerb);
     m_motherForm = funcGetForm(TLanguage(m), d.mode, d.tense, d.person);
     QString pronoun;
-    if (m == lgGer || m == lgDut || m == lgEng || m == lgFra || ((m == lgIta || m == lgPor || m == lgSpa) && pronounGiven(m)))
+    const TLanguageDescription& mother = languageDescription(TLanguage(m));
+    if (mother.pronouns && (!mother.dropsPronoun || pronounGiven(m)))
         pronoun = funcGetPronoun(TLanguage(m), m_motherForm, d.mode, d.person, male);
     const bool hasForm = !m_motherForm.isEmpty() && m_motherForm != QLatin1String("-");
     // The tense caption comes from the training language's captions.
@@ -356,11 +357,9 @@ void TFormMulti::ButtonNextClick()
         const int close = tense.indexOf(QLatin1Char(')'), open);
         tense = str::trimRight(tense.left(open)) + (close >= 0 ? tense.mid(close + 1) : QString());
     }
-    if (t == lgPor && d.mode == 0 &&
-        ((d.tense == 4 && !portugueseSwitch("PretPerf")) || (d.tense == 5 && !portugueseSwitch("MaisQuePerf"))))
-        tense += QLatin1String(" Comp.");
+    if (compoundFormShown(t, d.mode, d.tense)) tense += QLatin1String(" Comp.");
     LabelTempo->setText(tense);
-    if (d.mode == 3 || d.mode == 4 || (d.mode == 6 && t == lgLat))
+    if (languageDescription(TLanguage(t)).nonFiniteMood(d.mode))
         LabelPersona->setText(d.person < 3 ? QStringLiteral("Singular") : QStringLiteral("Plural"));
     else
         LabelPersona->setText(PersonNames[d.person]);

@@ -66,15 +66,9 @@ const Cells& irregularCells(TLanguage lang)
 // The infinitive endings (look and regular search); English has none.
 QStringList infinitiveEndings(TLanguage lang)
 {
-    switch (lang) {
-    case lgGer: return {QStringLiteral("en"), QStringLiteral("eln"), QStringLiteral("ern")};
-    case lgDut: return {QStringLiteral("en")};
-    case lgEng: return {};
-    case lgFra: return {QStringLiteral("er"), QStringLiteral("ir"), QStringLiteral("re")};
-    case lgIta:
-    case lgLat: return {QStringLiteral("are"), QStringLiteral("ere"), QStringLiteral("ire")};
-    default: return {QStringLiteral("ar"), QStringLiteral("er"), QStringLiteral("ir")};
-    }
+    QStringList endings;
+    for (const char* e : languageDescription(lang).infinitiveEndings) endings << QString::fromUtf8(e);
+    return endings;
 }
 
 QString blockTitle(TLanguage lang)
@@ -85,8 +79,14 @@ QString blockTitle(TLanguage lang)
     return uiText(QString::fromUtf8(de[lang]), QString::fromUtf8(en[lang]));
 }
 
-bool bothGenders(TLanguage lang) { return lang != lgGer && lang != lgDut && lang != lgEng; }
-bool lastWordOnly(TLanguage lang) { return lang == lgGer || lang == lgDut || lang == lgEng || lang == lgFra; }
+bool bothGenders(TLanguage lang) { return languageDescription(lang).genderedForms; }
+// A language that always writes the pronoun (and the auxiliary) before a
+// form compares its last word.
+bool lastWordOnly(TLanguage lang)
+{
+    const TLanguageDescription& d = languageDescription(lang);
+    return d.pronouns && !d.dropsPronoun;
+}
 
 int sectionIndex(TLanguage lang, const char* header)
 {

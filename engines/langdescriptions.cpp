@@ -1,0 +1,305 @@
+#include "engines/langdescription.h"
+
+#include "engines/langmodule.h"
+
+namespace {
+
+using D = TTenseDescription;
+
+// The imperative persons: no first person singular anywhere; French has
+// only tu, nous, vous; Latin's first imperative only the second persons,
+// its second also the third.
+constexpr TPersonSet ImperativePersons = 0x3E;
+constexpr TPersonSet ImperativePersonsFra = 0x1A;
+constexpr TPersonSet ImperativePersonsLatI = 0x12;
+constexpr TPersonSet ImperativePersonsLatII = 0x36;
+
+// The common moods: indicative, subjunctive, conditional with persons;
+// participle and gerund without; the imperative with persons.
+const std::vector<TMoodDescription> RomanceMoods = {{0, true}, {1, true}, {2, true}, {3, false}, {4, false}, {5, true}};
+
+TLanguageDescription german()
+{
+    return {lgGer,
+            RomanceMoods,
+            {D{0, 0, "Präsens", nullptr, "Indikativ, Präsens"},
+             D{0, 1, "Präteritum", nullptr, "Indikativ, Präteritum"},
+             D{0, 2, "Futur I", nullptr, "Indikativ, Futur I"},
+             D{0, 4, "Perfekt", nullptr, "Indikativ, Perfekt"},
+             D{0, 5, "Plusquamperfekt", nullptr, "Indikativ, Plusquamperfekt"},
+             D{0, 6, "Futur II", nullptr, "Indikativ, Futur II"},
+             D{1, 0, "Konjunktiv I", nullptr, "Konjunktiv, Konjunktiv I"},
+             D{1, 1, "Konjunktiv II", nullptr, "Konjunktiv, Konjunktiv II"},
+             D{1, 2, "Perfekt", nullptr, "Konjunktiv, Perfekt"},
+             D{1, 3, "Plusquamperfekt", nullptr, "Konjunktiv, Plusquamperfekt"},
+             D{1, 4, "Futur I", nullptr, "Konjunktiv, Futur I"},
+             D{1, 5, "Futur II", nullptr, "Konjunktiv, Futur II"},
+             D{2, 0, "Konditional I ", nullptr, "Konditional, Konditional I"},
+             D{2, 1, "Konditional II ", nullptr, "Konditional, Konditional II"},
+             D{3, 0, "Partizip I", nullptr, "Partizip, Partizip I"},
+             D{3, 1, "Partizip II", nullptr, "Partizip, Partizip II"},
+             D{4, 0, "Gerundium", nullptr, "Gerundium"},
+             D{5, 0, "Imperativ", nullptr, "Imperativ", ImperativePersons}},
+            "Singular",
+            "Plural",
+            true, false, false,
+            {0, 6, 6, 2, 2, 1, 1, 0, 0},
+            {"en", "eln", "ern"}};
+}
+
+TLanguageDescription dutch()
+{
+    return {lgDut,
+            {{0, true}, {2, true}, {3, false}, {4, false}, {5, true}},
+            {D{0, 0, "OTT (Tegenwoordige tijd)", nullptr, "Indicatief, OTT - Tegenwoordige Tijd"},
+             D{0, 1, "OVT (Verleden tijd)", nullptr, "Indicatief, OVT - Verleden Tijd"},
+             D{0, 2, "OTTT (Tegenwoordige toekomende tijd)", nullptr, "Indicatief, OTTT - Tegenwoordige Toekomende Tijd"},
+             D{0, 4, "VTT (Tegenwoordige tijd)", nullptr, "Indicatief, VTT - Tegenwoordige Tijd"},
+             D{0, 5, "VVT (Verleden tijd)", nullptr, "Indicatief, VVT - Verleden Tijd"},
+             D{0, 6, "VTTT (Tegenwoordige toekomende tijd)", nullptr, "Indicatief, VTTT - Tegenwoordige Toekomende Tijd"},
+             D{2, 0, "OVTT (Onvoltooid verleden toekomende tijd)", nullptr,
+               "Conditionalis, OVTT - Onvoltooid verleden toekomende tijd"},
+             D{2, 1, "VVTT (Voltooid verleden toekomende tijd)", nullptr,
+               "Conditionalis, VVTT - Voltooid Verleden Toekomende Tijd"},
+             D{3, 0, "Onvoltooid deelwoord", nullptr, "Onvoltooid Deelwoord"},
+             D{3, 1, "Voltooid deelwoord", nullptr, "Voltooid Deelwoord"},
+             D{4, 0, "Zelfstandig naamwoord ", nullptr, "Zelfstandig Naamwoord"},
+             D{5, 0, "Imperatief", nullptr, "Imperatief", ImperativePersons}},
+            "Singular",
+            "Plural",
+            true, false, false,
+            {0, 8, 4, 2, 2, 1, 1, 0, 0},
+            {"en"}};
+}
+
+TLanguageDescription english()
+{
+    return {lgEng,
+            {{0, true}, {2, true}, {3, false}, {4, false}, {5, true}, {6, true}},
+            {D{0, 0, "Present", nullptr, "Indicative Simple, Present"},
+             D{0, 1, "Past", nullptr, "Indicative Simple, Past"},
+             D{0, 2, "Future I", nullptr, "Indicative Simple, Future I"},
+             D{0, 4, "Present Perfect", nullptr, "Indicative Simple, Present Perfect"},
+             D{0, 5, "Past Perfect", nullptr, "Indicative Simple, Past Perfect"},
+             D{0, 6, "Future II", nullptr, "Indicative Simple, Future II"},
+             D{2, 0, "Conditional I ", nullptr, "Conditional, Conditional I"},
+             D{2, 1, "Conditional II (past)", nullptr, "Conditional, Conditional II"},
+             D{2, 2, "Conditional I Continuous", nullptr, "Conditional Continuous, Conditional I"},
+             D{2, 3, "Conditional II Continuous (past)", nullptr, "Conditional Continuous, Conditional II"},
+             D{3, 0, "Present Participle", nullptr, "Present Participle"},
+             D{3, 1, "Past Participle", nullptr, "Past Participle"},
+             D{4, 0, "Gerund ( = Present Participle)", nullptr, "Gerund"},
+             D{5, 0, "Imperative", nullptr, "Imperative", ImperativePersons},
+             D{6, 0, "Present Continuous", nullptr, "Indicative Continuous, Present"},
+             D{6, 1, "Past Continuous", nullptr, "Indicative Continuous, Past"},
+             D{6, 2, "Future I Continuous", nullptr, "Indicative Continuous, Future I"},
+             D{6, 4, "Present Perfect Cont.", nullptr, "Indicative Continuous, Present Perfect"},
+             D{6, 5, "Past Perfect Cont.", nullptr, "Indicative Continuous, Past Perfect"},
+             D{6, 6, "Future II Continuous", nullptr, "Indicative Continuous, Future II"}},
+            "Singular",
+            "Plural",
+            true, false, false,
+            {0, 6, 4, 4, 2, 1, 1, 0, 6},
+            {}};
+}
+
+TLanguageDescription french()
+{
+    return {lgFra,
+            RomanceMoods,
+            {D{0, 0, "Présent", nullptr, "Indicatif, Présent"},
+             D{0, 1, "Imparfait", nullptr, "Indicatif, Imparfait"},
+             D{0, 2, "Futur Simple", nullptr, "Indicatif, Futur Simple"},
+             D{0, 3, "Passé Simple", nullptr, "Indicatif, Passé Simple"},
+             D{0, 4, "Passé Composé", nullptr, "Indicatif, Passé Composé"},
+             D{0, 5, "Plus-Que-Parfait", nullptr, "Indicatif, Plus-Que-Parfait"},
+             D{0, 6, "Futur Antérieur", nullptr, "Indicatif, Futur Antérieur"},
+             D{0, 7, "Passé Antérieur", nullptr, "Indicatif, Passé Antérieur"},
+             D{1, 0, "Présent", nullptr, "Subjonctif, Présent"},
+             D{1, 1, "Imparfait", nullptr, "Subjonctif, Imparfait"},
+             D{1, 2, "Passé", nullptr, "Subjonctif, Passé"},
+             D{1, 3, "Plus-Que-Parfait", nullptr, "Subjonctif, Plus-Que-Parfait"},
+             D{2, 0, "Présent", nullptr, "Conditionnel, Présent"},
+             D{2, 1, "Passé", nullptr, "Conditionnel, Passé"},
+             D{3, 0, "Participe Présent", nullptr, "Participe, Présent"},
+             D{3, 1, "Participe Passé", nullptr, "Participe, Passé"},
+             D{4, 0, "Gérondif", nullptr, "Gérondif"},
+             D{5, 0, "Imperatif", nullptr, "Imperatif", ImperativePersonsFra}},
+            "Singulier",
+            "Pluriel",
+            true, false, true,
+            {0, 8, 4, 2, 2, 1, 1, 0, 0},
+            {"er", "ir", "re"}};
+}
+
+TLanguageDescription italian()
+{
+    return {lgIta,
+            RomanceMoods,
+            {D{0, 0, "Presente", nullptr, "Indicativo, Presente"},
+             D{0, 1, "Imperfetto", nullptr, "Indicativo, Imperfetto"},
+             D{0, 2, "Futuro", nullptr, "Indicativo, Futuro"},
+             D{0, 3, "Passato Remoto", nullptr, "Indicativo, Passato Remoto"},
+             D{0, 4, "Passato Prossimo", nullptr, "Indicativo, Passato Prossimo"},
+             D{0, 5, "Trapassato Prossimo", nullptr, "Indicativo, Trapassato Prossimo"},
+             D{0, 6, "Futuro Anteriore", nullptr, "Indicativo, Futuro Anteriore"},
+             D{0, 7, "Trapassato Remoto", nullptr, "Indicativo, Trapassato Remoto"},
+             D{1, 0, "Presente", nullptr, "Congiuntivo, Presente"},
+             D{1, 1, "Imperfetto", nullptr, "Congiuntivo, Imperfetto"},
+             D{1, 2, "Passato", nullptr, "Congiuntivo, Passato"},
+             D{1, 3, "Trapassato", nullptr, "Congiuntivo, Trapassato"},
+             D{2, 0, "Semplice", nullptr, "Condizionale, Semplice"},
+             D{2, 1, "Composto", nullptr, "Condizionale, Composto"},
+             D{3, 0, "Participio Presente", nullptr, "Participio, Presente"},
+             D{3, 1, "Participio Passato", nullptr, "Participio, Passato"},
+             D{4, 0, "Gerundio Semplice", nullptr, "Gerundio, Semplice"},
+             D{4, 1, "Gerundio Composto", nullptr, "Gerundio, Composto"},
+             D{5, 0, "Imperativo", nullptr, "Imperativo", ImperativePersons}},
+            "Singulare",
+            "Plurale",
+            true, true, true,
+            {0, 8, 4, 2, 2, 2, 1, 0, 0},
+            {"are", "ere", "ire"}};
+}
+
+TLanguageDescription portuguese()
+{
+    return {lgPor,
+            RomanceMoods,
+            {D{0, 0, "Presente", nullptr, "Indicativo, Presente"},
+             D{0, 1, "Pretérito Imperfeito", nullptr, "Indicativo, Pretérito Imperfeito"},
+             D{0, 2, "Futuro Simples", nullptr, "Indicativo, Futuro Simples"},
+             D{0, 4, "Pret. Perfeito", nullptr, "Indicativo, Pretérito Perfeito (Composto)", AllPersons,
+               "Pret. Perfeito Comp.", "PretPerf"},
+             D{0, 5, "Mais-Que-Perf.", nullptr, "Indicativo, Mais-Que-Perfeito (Composto)", AllPersons,
+               "Mais-Que-Perf. Comp.", "MaisQuePerf"},
+             D{0, 6, "Futuro Composto", nullptr, "Indicativo, Futuro Composto"},
+             D{1, 0, "Presente", nullptr, "Conjuntivo, Presente"},
+             D{1, 1, "Pretérito Imperfeito", nullptr, "Conjuntivo, Pretérito Imperfeito"},
+             D{1, 2, "Pret. Perfeito Comp.", nullptr, "Conjuntivo, Pretérito Perfeito Composto"},
+             D{1, 3, "Mais-Que-Perf. Comp.", nullptr, "Conjuntivo, Mais-Que-Perfeito Composto"},
+             D{1, 4, "Futuro Simples", nullptr, "Conjuntivo, Futuro Simples"},
+             D{1, 5, "Futuro Composto", nullptr, "Conjuntivo, Futuro Composto"},
+             D{2, 0, "Simples", nullptr, "Condicional, Simples"},
+             D{2, 1, "Composto", nullptr, "Condicional, Composto"},
+             D{3, 1, "Particípio Passado", nullptr, "Particípio Passado"},
+             D{4, 0, "Gerúndio Simples", nullptr, "Gerúndio, Simples"},
+             D{4, 1, "Gerúndio Composto", nullptr, "Gerúndio, Composto"},
+             D{5, 0, "Imperativo", nullptr, "Imperativo", ImperativePersons}},
+            "Singular",
+            "Plural",
+            true, true, true,
+            {0, 6, 6, 2, 1, 2, 1, 0, 0},
+            {"ar", "er", "ir"}};
+}
+
+TLanguageDescription spanish()
+{
+    return {lgSpa,
+            RomanceMoods,
+            {D{0, 0, "Presente", nullptr, "Indicativo, Presente"},
+             D{0, 1, "Pretérito Imperfecto", nullptr, "Indicativo, Pretérito Imperfecto"},
+             D{0, 2, "Futuro Simple", nullptr, "Indicativo, Futuro Simple"},
+             D{0, 3, "Pretérito Indefinido", nullptr, "Indicativo, Pretérito Indefinido"},
+             D{0, 4, "Pretérito Perfecto", nullptr, "Indicativo, Pretérito Perfecto"},
+             D{0, 5, "Pluscuamperfecto", nullptr, "Indicativo, Pluscuamperfecto"},
+             D{0, 6, "Futuro Perfecto", nullptr, "Indicativo, Futuro Perfecto"},
+             D{0, 7, "Pretérito Anterior", nullptr, "Indicativo, Pretérito Anterior"},
+             D{1, 0, "Presente", nullptr, "Conjuntivo, Presente"},
+             D{1, 1, "Pretérito Imperfecto", nullptr, "Conjuntivo, Pretérito Imperfecto"},
+             D{1, 2, "Pretérito Perfecto", nullptr, "Conjuntivo, Pretérito Perfecto"},
+             D{1, 3, "Pluscuamperfecto", nullptr, "Conjuntivo, Pluscuamperfecto"},
+             D{2, 0, "Simple", nullptr, "Condicional, Simple"},
+             D{2, 1, "Perfecto", nullptr, "Condicional, Perfecto"},
+             D{3, 0, "Participio Presente", nullptr, "Participio Presente"},
+             D{3, 1, "Participio Pasado", nullptr, "Participio Pasado"},
+             D{4, 0, "Gerundio", nullptr, "Gerundio"},
+             D{4, 1, "Gerundio Perfecto", nullptr, "Gerundio, Perfecto"},
+             D{5, 0, "Imperativo", nullptr, "Imperativo", ImperativePersons}},
+            "Singular",
+            "Plural",
+            true, true, true,
+            {0, 8, 4, 2, 2, 2, 1, 0, 0},
+            {"ar", "er", "ir"}};
+}
+
+TLanguageDescription latin()
+{
+    return {lgLat,
+            {{0, true}, {1, true}, {3, false}, {4, false}, {5, true}, {6, false}},
+            {D{0, 0, "Präsens", "Present", "Indikativ, Präsens"},
+             D{0, 1, "Imperfekt", "Imperfect", "Indikativ, Imperfekt"},
+             D{0, 2, "Futur I", "Future I", "Indikativ, Futur I"},
+             D{0, 4, "Perfekt", "Perfect", "Indikativ, Perfekt"},
+             D{0, 5, "Plusquamperfekt", "Pluperfect", "Indikativ, Plusquamperfekt"},
+             D{0, 6, "Futur II", "Future II", "Indikativ, Futur II"},
+             D{1, 0, "Präsens", "Present", "Konjunktiv, Präsens"},
+             D{1, 1, "Imperfekt", "Imperfect", "Konjunktiv, Imperfekt"},
+             D{1, 2, "Perfekt", "Perfect", "Konjunktiv, Perfekt"},
+             D{1, 3, "Plusquamperfekt", "Pluperfect", "Konjunktiv, Plusquamperfekt"},
+             D{6, 0, "Supinum I", "Supine I", "Supinum I"},
+             D{6, 1, "Supinum II", "Supine II", "Supinum II"},
+             D{3, 0, "Partizip Präsens", "Present Participle", "Partizip Präsens"},
+             D{3, 1, "Partizip Futur", "Future Participle", "Partizip Futur"},
+             D{3, 2, "Partizip Perfekt Passiv", "Perfect Passive Participle", "Partizip Perfekt Passiv"},
+             D{4, 0, "Gerundium", "Gerund", "Gerundium"},
+             D{4, 1, "Gerundiv", "Gerundive", "Gerundiv"},
+             D{5, 0, "Imperativ I", "Imperative I", "Imperativ I", ImperativePersonsLatI},
+             D{5, 1, "Imperativ II", "Imperative II", "Imperativ II", ImperativePersonsLatII}},
+            "Singular",
+            "Plural",
+            false, false, true,
+            {0, 6, 4, 2, 2, 2, 2, 2, 0},
+            {"are", "ere", "ire"}};
+}
+
+} // namespace
+
+const TLanguageDescription& languageDescription(TLanguage lang)
+{
+    static const std::array<TLanguageDescription, LanguageCount> table = {german(),  dutch(),      english(), french(),
+                                                                          italian(), portuguese(), spanish(), latin()};
+    return table[lang];
+}
+
+const TTenseDescription* TLanguageDescription::find(TMode mode, TTense tense) const
+{
+    for (const TTenseDescription& t : tenses)
+        if (t.mode == mode && t.tense == tense) return &t;
+    return nullptr;
+}
+
+bool TLanguageDescription::hasMood(TMode mode) const
+{
+    for (const TMoodDescription& m : moods)
+        if (m.mode == mode) return true;
+    return false;
+}
+
+bool TLanguageDescription::personalMood(TMode mode) const
+{
+    for (const TMoodDescription& m : moods)
+        if (m.mode == mode) return m.persons;
+    return false;
+}
+
+int TLanguageDescription::tenseCount(TMode mode) const
+{
+    int n = 0;
+    for (const TTenseDescription& t : tenses)
+        if (t.mode == mode) ++n;
+    return n;
+}
+
+TPersonSet TLanguageDescription::personsOf(TMode mode, TTense tense) const
+{
+    const TTenseDescription* t = find(mode, tense);
+    return t ? t->persons : AllPersons;
+}
+
+const char* TLanguageDescription::captionOf(TMode mode, TTense tense, bool uiGerman) const
+{
+    const TTenseDescription* t = find(mode, tense);
+    if (!t) return "";
+    return !uiGerman && t->captionEnglish ? t->captionEnglish : t->caption;
+}

@@ -1,0 +1,168 @@
+// Each language's description against the tables that lay it out: the
+// options page and its stored tense groups, the passive page and its stored
+// slots, and the conjugation-table window.
+#include "app/core/common.h"
+#include "app/core/passiveslots.h"
+#include "app/core/tensegroups.h"
+#include "engines/langmodule.h"
+#include "tables/core/tabledesign.h"
+#include "tests/support/testenv.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
+
+namespace {
+
+using TCell = std::pair<TMode, TTense>;
+
+std::string name(TLanguage lang) { return RegistrySubKeys[lang].toStdString(); }
+
+// Every tense has one box on the options page (a cell with a compound form
+// a pair of boxes), and no box names a tense the language lacks.
+TEST(LanguageDescription, OptionsPageHasOneBoxPerTense)
+{
+    for (TLanguage lang : AllLanguages) {
+        const TLanguageDescription& d = languageDescription(lang);
+        EXPECT_EQ(d.language, lang);
+        std::map<TCell, const TTenseBox*> boxes;
+        for (const TTenseGroup& g : tenseLayout(lang).groups)
+            for (const TTenseBox& b : g.boxes) {
+                EXPECT_TRUE(d.has(b.mode, b.tense)) << name(lang) << " box " << b.box;
+                EXPECT_TRUE(boxes.emplace(TCell{b.mode, b.tense}, &b).second) << name(lang) << " two boxes for " << b.box;
+            }
+        for (const TTenseDescription& t : d.tenses) {
+            const auto it = boxes.find({t.mode, t.tense});
+            ASSERT_NE(it, boxes.end()) << name(lang) << " no box for " << t.caption;
+            const TTenseBox& b = *it->second;
+            EXPECT_STREQ(b.caption, t.caption);
+            EXPECT_EQ(b.pairBox != nullptr, t.compoundCaption != nullptr) << name(lang) << " " << t.caption;
+            if (t.compoundSwitch) {
+                bool known = false;
+                for (const TEngineSwitch& s : languageModule(lang).options.languageSwitches)
+                    known = known || QByteArray(s.valueName) == t.compoundSwitch;
+                EXPECT_TRUE(known) << name(lang) << " no engine switch " << t.compoundSwitch;
+            }
+        }
+        EXPECT_EQ(tenseCellCount(lang), int(d.tenses.size())) << name(lang);
+    }
+}
+
+// A passive slot sits exactly where the passive exists, each slot once.
+TEST(LanguageDescription, PassiveSlotsSitWhereThePassiveExists)
+{
+    for (TLanguage lang : AllLanguages) {
+        const TLanguageDescription& d = languageDescription(lang);
+        std::set<int> seen;
+        int passives = 0;
+        for (TMode m = 0; m < ModeCount; ++m)
+            for (TTense t = 0; t < TenseCount; ++t) {
+                const TTenseDescription* tense = d.find(m, t);
+                const bool passive = tense && tense->passiveCaption;
+                passives += passive;
+                const int slot = passiveSlotOf(lang, m, t);
+                EXPECT_EQ(slot >= 0, passive) << name(lang) << " cell " << m << "," << t;
+                if (slot < 0) continue;
+                EXPECT_TRUE(seen.insert(slot).second) << name(lang) << " slot " << slot;
+                EXPECT_EQ(passiveSlotCaption(lang, slot), QString::fromUtf8(tense->passiveCaption));
+            }
+        EXPECT_EQ(passiveSlotCountOf(lang), passives) << name(lang);
+    }
+}
+
+// The moods are those of the tenses; an imperative never has the first
+// person singular, every other mood with persons has all six.
+TEST(LanguageDescription, MoodsAndPersonsAgreeWithTheTenses)
+{
+    for (TLanguage lang : AllLanguages) {
+        const TLanguageDescription& d = languageDescription(lang);
+        std::set<TMode> moods, tenseMoods;
+        for (const TMoodDescription& m : d.moods) EXPECT_TRUE(moods.insert(m.mode).second) << name(lang);
+        for (const TTenseDescription& t : d.tenses) {
+            tenseMoods.insert(t.mode);
+            if (t.mode == 5) {
+                EXPECT_FALSE(personIn(t.persons, 0)) << name(lang);
+                EXPECT_NE(t.persons, 0) << name(lang);
+            } else {
+                EXPECT_EQ(t.persons, AllPersons) << name(lang) << " " << t.caption;
+            }
+        }
+        EXPECT_EQ(moods, tenseMoods) << name(lang);
+        for (TMode m : {3, 4}) EXPECT_TRUE(d.nonFiniteMood(m)) << name(lang);
+        for (TMode m : {0, 5}) EXPECT_TRUE(d.personalMood(m)) << name(lang);
+    }
+}
+
+// The words of a form, however the window or the engine writes its
+// alternatives ("geh(e) " and "geh, gehe"; "hubiera/hubiese andado" and
+// "hubiera andado, hubiese andado").
+std::set<QString> formWords(QString form)
+{
+    form.replace(QRegularExpression(QStringLiteral("(\\w+)\\((\\w+)\\)")), QStringLiteral("\\1 \\1\\2"));
+    const QStringList words = form.split(QRegularExpression(QStringLiteral("[\\s,/()!']+")), Qt::SkipEmptyParts);
+    return {words.begin(), words.end()};
+}
+
+class LanguageDescriptionTable : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UiGerman = false;
+        procSetLanguageTexts();
+        for (TLanguage lang : AllLanguages) {
+            env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[lang]);
+            procLoadSettings(lang);
+            procInitTables(lang);
+        }
+    }
+    TestEnv env;
+};
+
+// The table window shows each tense with persons: a list whose forms are the
+// tense's (an imperative may stand in a field instead), and no list shows
+// anything else. Checked on the window's first verb, with each compound
+// form switched on and off.
+TEST_F(LanguageDescriptionTable, TableWindowListsEveryTenseWithPersons)
+{
+    for (TLanguage lang : AllLanguages) {
+        const TLanguageDescription& d = languageDescription(lang);
+        const TTableDesign& design = tableDesign(lang);
+        std::set<int> listsShown;
+        for (bool simple : {false, true}) {
+            std::vector<TSwitchGuard*> guards;
+            for (const TTenseDescription& t : d.tenses)
+                if (t.compoundSwitch) guards.push_back(new TSwitchGuard(lang, t.compoundSwitch, simple));
+            const QString verb = QString::fromUtf8(design.firstVerb);
+            ASSERT_TRUE(funcConjugate(lang, verb, vcActive, false, false, true)) << name(lang);
+            const TConjugation& c = conjugationResult(lang);
+            for (const TTenseDescription& t : d.tenses) {
+                if (!d.personalMood(t.mode)) continue;
+                bool shown = false;
+                for (int n = 0; n < design.listCount(); ++n) {
+                    const TListDesign& list = design.lists[size_t(n)];
+                    bool same = true;
+                    for (TPerson p = 0; p < PersonCount; ++p)
+                        if (personIn(t.persons, p) &&
+                            formWords(c.forms[size_t(list.slot)][p]) != formWords(funcGetForm(lang, t.mode, t.tense, p)))
+                            same = false;
+                    if (same) {
+                        shown = true;
+                        listsShown.insert(n);
+                    }
+                }
+                if (!shown && t.mode == 5) shown = !c.imperative.isEmpty();
+                EXPECT_TRUE(shown) << name(lang) << " " << t.caption << (simple ? " (simple)" : "");
+            }
+            for (TSwitchGuard* g : guards) delete g;
+        }
+        for (int n = 0; n < design.listCount(); ++n)
+            EXPECT_TRUE(listsShown.count(n)) << name(lang) << " list " << design.lists[size_t(n)].caption
+                                             << " shows no tense of the language";
+    }
+}
+
+} // namespace
