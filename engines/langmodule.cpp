@@ -435,6 +435,11 @@ const TConjugation& conjugationResult(TLanguage lang)
 const TVerbExtension& TConjugation::pattern() const
 {
     if (patternObject) return *patternObject;
+    if (classEngine(language)) {
+        // Not asked for with the conjugation: none.
+        static const TVerbExtension none;
+        return none;
+    }
     return verbExtension(language);
 }
 
