@@ -121,10 +121,19 @@ void conjugateList(benchmark::State& state, bool passive, const char* switchName
     bool* option = switchName ? engineSwitchVariable(lang, switchName) : nullptr;
     if (option) *option = true;
     int i = 0, failed = 0;
+    TConjugationRequest withPattern;
+    withPattern.voice = voiceOf(passive);
+    withPattern.withPattern = true;
     for (auto _ : state) {
-        failed += !funcConjugate(lang, list[i], voiceOf(passive), false, false, true);
-        benchmark::DoNotOptimize(IrregularMarks);
-        if (readPattern) benchmark::DoNotOptimize(&verbExtension(lang));
+        if (readPattern) {
+            withPattern.verb = list[i];
+            const TConjugation& r = conjugateVerb(lang, withPattern);
+            failed += !r.ok;
+            benchmark::DoNotOptimize(&r.pattern());
+        } else {
+            failed += !funcConjugate(lang, list[i], voiceOf(passive), false, false, true);
+            benchmark::DoNotOptimize(IrregularMarks);
+        }
         if (++i == list.size()) i = 0;
     }
     if (option) *option = false;

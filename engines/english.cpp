@@ -1,4 +1,4 @@
-// English engine: module state, captions and model-verb names, the settings
+// English engine: settings, captions and model-verb names, the settings
 // sections with their look-up indexes, and the accessors read after a
 // conjugation.
 #include "engines/english.h"
@@ -12,17 +12,6 @@
 
 #include <QHash>
 
-std::array<TPersonForms, SlotCountEng> FormsEng;
-QString PresentParticipleEng;
-QString PastParticipleEng;
-QString ImperativeEng;
-TPersonForms ReflexivePronounsEng;
-bool ReflexiveEng = false;
-bool IrregularEng = false;
-QString ComplementEng;
-QString ContinuousBaseEng;
-std::array<QString, 3> PrincipalPartsEng;
-TSpellingFlagsEng SpellingFlagsEng;
 std::array<QString, ModelVerbCountEng> ModelVerbsEng;
 TSectionLists SectionListsEng(SectionCountEng);
 std::array<int, SectionCountEng> SectionCountsEng{};
@@ -137,34 +126,34 @@ int slotOf(TMode mode, TTense tense)
     }
 }
 
+} // namespace
+
 // What the conjugation appended after a form's own words: the reflexive
 // pronoun and the complement; the alternatives of a double form are written
 // out before it.
-QString appendedWords(QStringView pronoun)
+QString TEnglishEngine::appendedWords(QStringView pronoun) const
 {
     QString tail;
-    if (ReflexiveEng && !pronoun.isEmpty()) tail.append(QLatin1Char(' ')).append(pronoun);
+    if (m_result.reflexive && !pronoun.isEmpty()) tail.append(QLatin1Char(' ')).append(pronoun);
     if (!ComplementEng.isEmpty()) tail.append(QLatin1Char(' ')).append(ComplementEng);
     return tail;
 }
 
-QString expanded(const QString& form, QStringView pronoun)
+QString TEnglishEngine::expanded(const QString& form, QStringView pronoun) const
 {
     if (!form.contains(QLatin1Char('/'))) return form;
     return kit::expandAlternatives(form, appendedWords(pronoun));
 }
 
-} // namespace
-
-QString funcGetFormEng(TMode Mode, TTense Tense, TPerson Person)
+QString TEnglishEngine::form(TMode Mode, TTense Tense, TPerson Person) const
 {
     if (Person < 0 || Person >= PersonCount) return QString();
     const int slot = slotOf(Mode, Tense);
-    if (slot >= 0) return expanded(FormsEng[slot][Person], ReflexivePronounsEng[Person]);
-    if (Mode == 3 && Tense == 0) return expanded(PresentParticipleEng, u"oneself");
-    if (Mode == 4 && Tense == 0) return expanded(PresentParticipleEng, u"oneself");
-    if (Mode == 3 && Tense == 1) return expanded(PastParticipleEng, u"oneself");
-    if (Mode == 5 && Tense == 0) return expanded(ImperativeEng, u"yourself");
+    if (slot >= 0) return expanded(FormsEng[slot][Person], m_result.reflexivePronouns[Person]);
+    if (Mode == 3 && Tense == 0) return expanded(m_result.presentParticiple, u"oneself");
+    if (Mode == 4 && Tense == 0) return expanded(m_result.presentParticiple, u"oneself");
+    if (Mode == 3 && Tense == 1) return expanded(m_result.pastParticiple, u"oneself");
+    if (Mode == 5 && Tense == 0) return expanded(m_result.imperative, u"yourself");
     return QString();
 }
 
@@ -174,7 +163,7 @@ QString funcGetPronounEng(const QString&, TMode Mode, TPerson Person, bool Mascu
     return kit::subjectPronoun(pronouns, Mode, Person, Masculine);
 }
 
-QString funcUsSpellingEng(const QString& Verb)
+QString TEnglishEngine::usSpelling(const QString& Verb)
 {
     if (!OptUSEnglish || SectionListsEng[secAlwaysIseUS].isEmpty()) return Verb;
     if (Verb.endsWith(QLatin1String("yse"))) {   // analyse: analyze
@@ -186,7 +175,7 @@ QString funcUsSpellingEng(const QString& Verb)
     if (ise < 0 || ise != Verb.size() - 3) return Verb;
     const engindex::Index& x = engindex::current();
     if (x.alwaysIse.contains(Verb)) {
-        SpellingFlagsEng.IseKept = true;
+        m_result.spellingEng.IseKept = true;
         return Verb;
     }
     QString us = Verb;
@@ -194,9 +183,9 @@ QString funcUsSpellingEng(const QString& Verb)
     return us;
 }
 
-QString funcGetSpecialsEng()
+QString TEnglishEngine::specials(const QString&) const
 {
-    const TSpellingFlagsEng& f = SpellingFlagsEng;
+    const TSpellingFlagsEng& f = m_result.spellingEng;
     QString text;
     if (f.EsEnding) text += QStringLiteral(", ~es");
     if (f.YToIe) text += QStringLiteral(", (y,ie)");
@@ -205,9 +194,9 @@ QString funcGetSpecialsEng()
     if (f.ConsonantDoubling) text += QStringLiteral(", cons x2");
     if (f.CToCk) text += QStringLiteral(", (c,ck)");
     if (f.IseKept) text += QStringLiteral(", (ise)");
-    if (ConjugationGroup != UiTexts.RegularWeakVerb) text += QStringLiteral(", ") + UiTexts.StrongVerb;
+    if (m_result.conjugationGroup != UiTexts.RegularWeakVerb) text += QStringLiteral(", ") + UiTexts.StrongVerb;
     if (text.startsWith(QLatin1Char(','))) text.remove(0, 1);
-    if (text.isEmpty()) text = IrregularModel != QLatin1String("-") ? UiTexts.IrregularVerb : QStringLiteral("-");
+    if (text.isEmpty()) text = m_result.irregularModel != QLatin1String("-") ? UiTexts.IrregularVerb : QStringLiteral("-");
     return str::trim(text);
 }
 
@@ -241,24 +230,8 @@ int funcGetHelpContextEng(const QString& TopicName)
 // ---- Descriptor ------------------------------------------------------------------
 
 namespace {
-QString specialsEng(const QString&) { return funcGetSpecialsEng(); }
-bool irregularEng() { return IrregularEng; }
-bool reflexiveEng() { return ReflexiveEng; }
+std::unique_ptr<TEngine> makeEnglishEngine() { return std::make_unique<TEnglishEngine>(); }
 } // namespace
-
-// What the engine's state holds of the last verb, for its result.
-static void fillResultEng(TConjugation& r)
-{
-    r.forms = FormsEng;
-    r.irregular = IrregularEng;
-    r.reflexive = ReflexiveEng;
-    r.reflexivePronouns = ReflexivePronounsEng;
-    r.principalParts = PrincipalPartsEng;
-    r.presentParticiple = PresentParticipleEng;
-    r.pastParticiple = PastParticipleEng;
-    r.imperative = ImperativeEng;
-    r.spellingEng = SpellingFlagsEng;
-}
 
 const TLanguageModule& englishModule()
 {
@@ -272,17 +245,9 @@ const TLanguageModule& englishModule()
         d.sections = &SectionListsEng;
         d.initTables = &procInitTablesEng;
         d.loadSettings = &procLoadSettingsEng;
-        d.conjugate = &funcConjugateEng;
-        d.getForm = &funcGetFormEng;
+        d.makeEngine = &makeEnglishEngine;
         d.getPronoun = &funcGetPronounEng;
-        d.getAuxiliary = &funcUsSpellingEng;
-        d.getSpecials = &specialsEng;
-        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextEng;
-        d.lastIrregular = &irregularEng;
-        d.lastReflexive = &reflexiveEng;
-        d.patternPage = &funcPatternPageEng;
-        d.fillResult = &fillResultEng;
         d.options.persPron = &OptPersPronEng;
         d.options.rootSwitches = {{"USEnglish", &OptUSEnglish, false}};
         return d;

@@ -1,13 +1,15 @@
 #pragma once
-// English conjugation engine: free routines and module state.
+// English conjugation engine: its settings, its routines without state, and
+// the engine class.
 //
-// funcConjugateEng turns an infinitive ("work", "to go", "wash oneself",
-// "take part", "can") into every form; the results of the last call stay in
-// the module state below until the next call.
+// TEnglishEngine::conjugate turns an infinitive ("work", "to go", "wash
+// oneself", "take part", "can") into every form; the results stay in the
+// instance until its next conjugation.
 #include "language/conjresults.h"
 #include "engines/enginekit.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
+#include "language/verbext.h"
 
 #include <QString>
 #include <array>
@@ -30,20 +32,6 @@ enum TSlotEng : int {
 // conditionals (12-15).
 constexpr int markRowEng(int slot) { return slot < 6 ? slot : slot < 10 ? slot + 6 : slot - 4; }
 
-extern std::array<TPersonForms, SlotCountEng> FormsEng;
-extern QString PresentParticipleEng;   // also the gerund
-extern QString PastParticipleEng;      // "-" when the verb has none
-extern QString ImperativeEng;
-extern TPersonForms ReflexivePronounsEng;   // "myself" ...; all empty when not reflexive
-extern bool ReflexiveEng;
-extern bool IrregularEng;              // found in [IRREGULAR_VERBS] or [IRREGULAR_VERBS_US]
-extern QString ComplementEng;          // the part of "take part"
-extern QString ContinuousBaseEng;      // the -ing part of the continuous tenses
-extern std::array<QString, 3> PrincipalPartsEng;   // infinitive, simple past, past participle
-
-// The spelling features of the last verb.
-extern TSpellingFlagsEng SpellingFlagsEng;
-
 constexpr int ModelVerbCountEng = 7;
 extern std::array<QString, ModelVerbCountEng> ModelVerbsEng;   // be, can, have, may, must, shall, will
 
@@ -59,19 +47,59 @@ extern std::array<int, SectionCountEng> SectionCountsEng;
 extern bool OptUSEnglish;        // American spelling and irregular forms
 extern QString OptPersPronEng;   // answer checker only
 
-// ---- Routines --------------------------------------------------------------------
+// ---- Routines without state ------------------------------------------------------
 
 void procInitTablesEng();
 void procLoadSettingsEng();
-bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
-QString funcGetFormEng(TMode Mode, TTense Tense, TPerson Person);
 QString funcGetPronounEng(const QString& Form, TMode Mode, TPerson Person, bool Masculine);
-QString funcUsSpellingEng(const QString& Verb);
-QString funcGetSpecialsEng();
 int funcGetHelpContextEng(const QString& TopicName);
-// The verb-table help page of the last conjugated verb.
+// The verb-table help page of a verb from its facts.
 QString funcPatternPageEng(const TTopicFacts& facts);
 
-// Used by funcConjugateEng only; public for the tests.
-QString funcIrregularFormsEng(QString& Verb);
-void procFillVerbExtensionEng(const QString& Verb);
+// ---- The engine ------------------------------------------------------------------
+
+namespace engindex {
+struct IrregularEntry;
+}
+
+// The English engine. The result of its last conjugation is its working
+// state: the forms table, the participles, the imperative, the reflexive
+// pronouns, the flags and the spelling features are written into the result
+// as the conjugation goes.
+class TEnglishEngine final : public TEngine {
+public:
+    TEnglishEngine() : TEngine(lgEng) {}
+
+    const TConjugation& conjugate(const TConjugationRequest& request) override;
+    const TConjugation& result() const override { return m_result; }
+    QString form(TMode mode, TTense tense, TPerson person) const override;
+    // The American spelling of a verb when that option is on.
+    QString auxiliary(const QString& verb) override { return usSpelling(verb); }
+    QString specials(const QString& verb) const override;
+    QString patternPage(const TTopicFacts& facts) const override { return funcPatternPageEng(facts); }
+
+    // The words after the verb of the last conjugation ("part" of "take part").
+    const QString& complement() const { return ComplementEng; }
+
+    QString usSpelling(const QString& Verb);
+    // The model verbs: be, can, have and the modals; the model's name, "-"
+    // for every other verb. May change Verb (can: be able to).
+    QString irregularForms(QString& Verb);
+
+private:
+    bool conjugateVerb(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine, bool withPattern);
+    bool applyIrregularEntry(const engindex::IrregularEntry& e, const QString& verb, bool markAlways, bool showHints);
+    void writePresent(int person, QStringView form);
+    void writePast(int person, QStringView form);
+    void noNonFinite();
+    void fillPattern(const QString& Verb);
+    QString appendedWords(QStringView pronoun) const;
+    QString expanded(const QString& form, QStringView pronoun) const;
+
+    TConjugation m_result;
+    std::array<TPersonForms, SlotCountEng> FormsEng;
+    QString ComplementEng;         // the part of "take part"
+    QString ContinuousBaseEng;     // the -ing part of the continuous tenses
+    bool m_passive = false;        // the voice of the forms under way
+    TVerbExtension m_pattern;      // built when the request asks for it
+};

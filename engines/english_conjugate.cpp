@@ -1,4 +1,4 @@
-// English engine: funcConjugateEng. The verb is normalised ("to", "oneself",
+// English engine: the conjugation. The verb is normalised ("to", "oneself",
 // words after the verb), its simple forms are built by the spelling rules,
 // the irregular lists give the past and participle of irregular verbs, the
 // model verbs finish be, have and the modals, and every compound, continuous
@@ -183,32 +183,46 @@ void appendWord(QString& form, QStringView word)
     form.append(QLatin1Char(' ')).append(word);
 }
 
+} // namespace
+
 // Takes the past and participle of a listed irregular verb; false for an
 // entry without one of them.
-bool applyIrregularEntry(const engindex::IrregularEntry& e, const QString& verb, bool markAlways, bool showHints)
+bool TEnglishEngine::applyIrregularEntry(const engindex::IrregularEntry& e, const QString& verb, bool markAlways,
+                                         bool showHints)
 {
     if (e.past.isEmpty() || e.participle.isEmpty()) {
         if (showHints) kit::showIncompleteStrongEntry(verb);
         return false;
     }
-    IrregularEng = true;
-    PastParticipleEng = e.participle;
-    ConjugationGroup = QStringLiteral("to ") + verb + QStringLiteral(" (") + e.past + QStringLiteral(", ") + e.participle +
+    m_result.irregular = true;
+    m_result.pastParticiple = e.participle;
+    m_result.conjugationGroup = QStringLiteral("to ") + verb + QStringLiteral(" (") + e.past + QStringLiteral(", ") + e.participle +
                        QLatin1Char(')');
     setRow(FormsEng[slPastEng], e.past);
-    markRow(markRowEng(slPastEng), markAlways || e.past != dash());
-    IrregularMarksNonFinite[1] = e.participle != dash();
+    markRow(m_result.irregularMarks, markRowEng(slPastEng), markAlways || e.past != dash());
+    m_result.irregularMarksNonFinite[1] = e.participle != dash();
     return true;
 }
 
-} // namespace
-
 // ---- Conjugation -------------------------------------------------------------------
 
-bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
+const TConjugation& TEnglishEngine::conjugate(const TConjugationRequest& request)
 {
-    // Only the run that fills the pattern object (see verbExtension) fills it.
-    const bool fillPattern = notePatternConjugation(lgEng, Verb, Masculine);
+    TConjugation& r = m_result;
+    r.language = lgEng;
+    r.verb = request.verb;
+    r.voice = request.voice;
+    r.forms = FormsEng;
+    r.patternObject = nullptr;
+    m_passive = request.voice == vcPassive;
+    r.ok = conjugateVerb(request.verb, request.showErrors, request.showHints, request.masculine, request.withPattern);
+    if (r.ok && request.withPattern) r.patternObject = &m_pattern;
+    return r;
+}
+
+bool TEnglishEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine,
+                                   bool withPattern)
+{
     // Normalisation: "to go" is go; the verb is written in lower case, while
     // the words after it keep theirs (watch TV).
     QStringView given(Verb);
@@ -222,17 +236,17 @@ bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     }
     const QString givenVerb = verb;
 
-    for (QString& p : ReflexivePronounsEng) kit::empty(p);
+    for (QString& p : m_result.reflexivePronouns) kit::empty(p);
     const qsizetype oneself = kit::indexOf(verb, u"oneself");
-    ReflexiveEng = oneself >= 0;
-    if (ReflexiveEng) {
+    m_result.reflexive = oneself >= 0;
+    if (m_result.reflexive) {
         verb.remove(oneself, 8);
         original.remove(oneself, 8);
         static const QString pronouns[PersonCount] = {QStringLiteral("myself"),    QStringLiteral("yourself"),
                                                       QStringLiteral("himself"),   QStringLiteral("ourselves"),
                                                       QStringLiteral("yourselves"), QStringLiteral("themselves")};
-        for (int p = 0; p < PersonCount; ++p) ReflexivePronounsEng[p] = pronouns[p];
-        if (!Masculine) ReflexivePronounsEng[2] = QStringLiteral("herself");
+        for (int p = 0; p < PersonCount; ++p) m_result.reflexivePronouns[p] = pronouns[p];
+        if (!Masculine) m_result.reflexivePronouns[2] = QStringLiteral("herself");
     }
 
     kit::empty(ComplementEng);
@@ -245,31 +259,30 @@ bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         if (ShowErrors) kit::showEmptyVerb(messageWords, verbSource());
         return false;
     }
-    PatternKey = verb;
+    m_result.patternKey = verb;
 
-    SpellingFlagsEng.IseKept = false;
-    verb = funcUsSpellingEng(verb);
+    m_result.spellingEng.IseKept = false;
+    verb = usSpelling(verb);
     const engindex::Index& x = engindex::current();
 
-    kit::PassiveGuard passiveGuard;
-    if (ReflexiveEng && BuildPassive) {
+    if (m_result.reflexive && m_passive) {
         if (ShowHints) kit::showReflexivePassive(messageWords, givenVerb);
-        BuildPassive = false;
+        m_passive = false;
     }
-    if (BuildPassive && (verb == QLatin1String("can") || verb == QLatin1String("must"))) {
+    if (m_passive && (verb == QLatin1String("can") || verb == QLatin1String("must"))) {
         if (ShowHints) showModalPassive(givenVerb);
-        BuildPassive = false;
+        m_passive = false;
     }
     // be has no passive of its own ("I am been"): its active forms are built.
-    if (BuildPassive && verb == QLatin1String("be")) BuildPassive = false;
+    if (m_passive && verb == QLatin1String("be")) m_passive = false;
 
-    kit::clearMarks();
-    ConjugationGroup = UiTexts.RegularWeakVerb;
-    IrregularEng = false;
-    const bool iseKept = SpellingFlagsEng.IseKept;
-    SpellingFlagsEng = TSpellingFlagsEng();
-    SpellingFlagsEng.IseKept = iseKept;
-    TSpellingFlagsEng& flags = SpellingFlagsEng;
+    kit::clearMarks(m_result);
+    m_result.conjugationGroup = UiTexts.RegularWeakVerb;
+    m_result.irregular = false;
+    const bool iseKept = m_result.spellingEng.IseKept;
+    m_result.spellingEng = TSpellingFlagsEng();
+    m_result.spellingEng.IseKept = iseKept;
+    TSpellingFlagsEng& flags = m_result.spellingEng;
 
     // ---- Regular simple forms ----
     const qsizetype n = verb.size();
@@ -288,17 +301,17 @@ bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         // quiz: quizzes
         if (fc == FinalConsonant::Doubled && last == QLatin1Char('z')) set(present[2], {verb, u"zes"});
         else set(present[2], {verb, u"es"});
-        IrregularMarks[markRowEng(slPresentEng)][2] = true;
+        m_result.irregularMarks[markRowEng(slPresentEng)][2] = true;
         flags.EsEnding = true;
     } else if (yAfterConsonant) {
         set(present[2], {stemWithoutLast, u"ies"});
-        IrregularMarks[markRowEng(slPresentEng)][2] = true;
+        m_result.irregularMarks[markRowEng(slPresentEng)][2] = true;
         flags.YToIe = true;
     } else {
         set(present[2], {verb, u"s"});
     }
 
-    QString& pp = PastParticipleEng;
+    QString& pp = m_result.pastParticiple;
     bool pastRewritten = true;
     if (last == QLatin1Char('e')) {
         set(pp, {verb, u"d"});
@@ -318,21 +331,21 @@ bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     }
     setRow(FormsEng[slPastEng], pp);
     if (pastRewritten) {
-        markRow(markRowEng(slPastEng));
-        IrregularMarksNonFinite[1] = true;
+        markRow(m_result.irregularMarks, markRowEng(slPastEng));
+        m_result.irregularMarksNonFinite[1] = true;
     }
 
-    set(ImperativeEng, {verb});
-    QString& ing = PresentParticipleEng;
+    set(m_result.imperative, {verb});
+    QString& ing = m_result.presentParticiple;
     if (fc == FinalConsonant::Doubled) {
         set(ing, {verb, QStringView(&last, 1), u"ing"});
-        IrregularMarksNonFinite[0] = true;
+        m_result.irregularMarksNonFinite[0] = true;
     } else if (fc == FinalConsonant::CK) {
         set(ing, {verb, u"king"});
-        IrregularMarksNonFinite[0] = true;
+        m_result.irregularMarksNonFinite[0] = true;
     } else if (const char16_t* kept = last == QLatin1Char('e') && kit::isOneOf(beforeLast, "gi") ? keptEIngForm(verb) : nullptr) {
         set(ing, {kept});
-        IrregularMarksNonFinite[0] = ing != verb + QLatin1String("ing");
+        m_result.irregularMarksNonFinite[0] = ing != verb + QLatin1String("ing");
     } else if (last == QLatin1Char('e') && !beforeLast.isNull() && !kit::isOneOf(beforeLast, "aeoy")) {
         // like: liking; but see, canoe, dye: seeing, canoeing, dyeing
         if (beforeLast == QLatin1Char('i')) {
@@ -342,7 +355,7 @@ bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool
             set(ing, {stemWithoutLast, u"ing"});
         }
         flags.DropE = true;
-        IrregularMarksNonFinite[0] = true;
+        m_result.irregularMarksNonFinite[0] = true;
     } else {
         set(ing, {verb, u"ing"});
     }
@@ -356,25 +369,25 @@ bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool
 
     // ---- Model verbs ----
     const QString listedVerb = verb;
-    IrregularModel = funcIrregularFormsEng(verb);
+    m_result.irregularModel = irregularForms(verb);
     const bool verbChanged = verb != listedVerb;
-    PrincipalPartsEng[0] = verb;
-    PrincipalPartsEng[1] = firstAlternative(FormsEng[slPastEng][0]);
-    PrincipalPartsEng[2] = firstAlternative(pp);
+    m_result.principalParts[0] = verb;
+    m_result.principalParts[1] = firstAlternative(FormsEng[slPastEng][0]);
+    m_result.principalParts[2] = firstAlternative(pp);
 
     const AuxForms& A = aux();
     const bool hasParticiple = pp != dash();
-    const bool passive = BuildPassive && hasParticiple;
+    const bool passive = m_passive && hasParticiple;
 
     // ---- Passive of the simple forms ----
     if (passive) {
         setRow(FormsEng[slPresentEng], A.bePresent, pp);
         setRow(FormsEng[slPastEng], A.bePast, pp);
-        markRow(markRowEng(slPresentEng), false);
-        markRow(markRowEng(slPastEng), false);
+        markRow(m_result.irregularMarks, markRowEng(slPresentEng), false);
+        markRow(m_result.irregularMarks, markRowEng(slPastEng), false);
         set(ing, {u"being ", pp});
-        IrregularMarksNonFinite[0] = false;
-        set(ImperativeEng, {u"be ", pp});
+        m_result.irregularMarksNonFinite[0] = false;
+        set(m_result.imperative, {u"be ", pp});
     }
 
     // ---- Compound tenses ----
@@ -389,8 +402,8 @@ bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         setRow(FormsEng[slFuture1Eng], u"will ", verb);
         setRow(FormsEng[slConditional1Eng], u"would ", verb);
         if (verbChanged) {
-            markRow(markRowEng(slFuture1Eng));
-            markRow(markRowEng(slConditional1Eng));
+            markRow(m_result.irregularMarks, markRowEng(slFuture1Eng));
+            markRow(m_result.irregularMarks, markRowEng(slConditional1Eng));
         }
         if (hasParticiple) {
             setRow(FormsEng[slPresentPerfectEng], A.havePresent, pp);
@@ -428,21 +441,21 @@ bool funcConjugateEng(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     if (isOneOf(verb, {u"shall", u"may", u"must", u"will", u"ought"}))
         for (int slot = slFuture1Eng; slot <= slConditional2Eng; ++slot) setRow(FormsEng[slot], dash());
 
-    if (fillPattern) procFillVerbExtensionEng(verb);
+    if (withPattern) fillPattern(verb);
 
-    if (ReflexiveEng) {
+    if (m_result.reflexive) {
         for (TPersonForms& row : FormsEng)
-            for (int p = 0; p < PersonCount; ++p) appendWord(row[p], ReflexivePronounsEng[p]);
-        appendWord(ImperativeEng, u"yourself");
-        appendWord(PresentParticipleEng, u"oneself");
-        appendWord(PastParticipleEng, u"oneself");
+            for (int p = 0; p < PersonCount; ++p) appendWord(row[p], m_result.reflexivePronouns[p]);
+        appendWord(m_result.imperative, u"yourself");
+        appendWord(m_result.presentParticiple, u"oneself");
+        appendWord(m_result.pastParticiple, u"oneself");
     }
     if (!ComplementEng.isEmpty()) {
         for (TPersonForms& row : FormsEng)
             for (QString& form : row) appendWord(form, ComplementEng);
-        appendWord(ImperativeEng, ComplementEng);
-        appendWord(PresentParticipleEng, ComplementEng);
-        appendWord(PastParticipleEng, ComplementEng);
+        appendWord(m_result.imperative, ComplementEng);
+        appendWord(m_result.presentParticiple, ComplementEng);
+        appendWord(m_result.pastParticiple, ComplementEng);
     }
     return true;
 }

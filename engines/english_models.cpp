@@ -13,36 +13,36 @@ using kit::set;
 constexpr int presentRow = markRowEng(slPresentEng);
 constexpr int pastRow = markRowEng(slPastEng);
 
-void writePresent(int person, QStringView form)
+} // namespace
+
+void TEnglishEngine::writePresent(int person, QStringView form)
 {
     set(FormsEng[slPresentEng][person], {form});
-    IrregularMarks[presentRow][person] = true;
+    m_result.irregularMarks[presentRow][person] = true;
 }
 
-void writePast(int person, QStringView form)
+void TEnglishEngine::writePast(int person, QStringView form)
 {
     set(FormsEng[slPastEng][person], {form});
-    IrregularMarks[pastRow][person] = true;
+    m_result.irregularMarks[pastRow][person] = true;
 }
 
 // may, must, shall, will, ought: no -ing form and no imperative.
-void noNonFinite()
+void TEnglishEngine::noNonFinite()
 {
-    PresentParticipleEng = dash();
-    ImperativeEng = dash();
-    IrregularMarksNonFinite[0] = IrregularMarksNonFinite[2] = false;
+    m_result.presentParticiple = dash();
+    m_result.imperative = dash();
+    m_result.irregularMarksNonFinite[0] = m_result.irregularMarksNonFinite[2] = false;
 }
 
-} // namespace
-
-QString funcIrregularFormsEng(QString& Verb)
+QString TEnglishEngine::irregularForms(QString& Verb)
 {
     if (Verb == QLatin1String("be")) {
         static const char16_t* const present[PersonCount] = {u"am", u"are", u"is", u"are", u"are", u"are"};
         for (int p = 0; p < PersonCount; ++p) writePresent(p, present[p]);
         for (int p : {1, 3, 4, 5}) writePast(p, u"were");
-        set(PresentParticipleEng, {u"being"});
-        IrregularMarksNonFinite[0] = false;
+        set(m_result.presentParticiple, {u"being"});
+        m_result.irregularMarksNonFinite[0] = false;
         return QStringLiteral("to be");
     }
     if (Verb == QLatin1String("can")) {
@@ -56,9 +56,9 @@ QString funcIrregularFormsEng(QString& Verb)
             writePresent(p, present[p]);
             writePast(p, past[p]);
         }
-        set(PresentParticipleEng, {u"being able to"});
-        set(ImperativeEng, {u"be able to"});
-        IrregularMarksNonFinite[0] = IrregularMarksNonFinite[2] = true;
+        set(m_result.presentParticiple, {u"being able to"});
+        set(m_result.imperative, {u"be able to"});
+        m_result.irregularMarksNonFinite[0] = m_result.irregularMarksNonFinite[2] = true;
         Verb = QStringLiteral("be able to");
         return QStringLiteral("to can");
     }
@@ -74,19 +74,19 @@ QString funcIrregularFormsEng(QString& Verb)
     if (Verb == QLatin1String("must") || Verb == QLatin1String("ought")) {
         // he must, he ought (to): no -s
         for (int p = 0; p < PersonCount; ++p) set(FormsEng[slPresentEng][p], {Verb});
-        IrregularMarks[presentRow][2] = true;
+        m_result.irregularMarks[presentRow][2] = true;
         noNonFinite();
         if (Verb == QLatin1String("ought")) {
-            PastParticipleEng = dash();
-            IrregularMarksNonFinite[1] = false;
+            m_result.pastParticiple = dash();
+            m_result.irregularMarksNonFinite[1] = false;
         }
         return QStringLiteral("to ") + Verb;
     }
     if (Verb == QLatin1String("will")) {
         writePresent(2, u"will");
         noNonFinite();
-        PastParticipleEng = dash();
-        IrregularMarksNonFinite[1] = false;
+        m_result.pastParticiple = dash();
+        m_result.irregularMarksNonFinite[1] = false;
         return QStringLiteral("to will");
     }
     return dash();
@@ -94,7 +94,7 @@ QString funcIrregularFormsEng(QString& Verb)
 
 // ---- Verb extension ----------------------------------------------------------------
 
-void procFillVerbExtensionEng(const QString& Verb)
+void TEnglishEngine::fillPattern(const QString& Verb)
 {
     using Cell = kit::TTableCell;
     static constexpr Cell cells[] = {
@@ -112,7 +112,7 @@ void procFillVerbExtensionEng(const QString& Verb)
         return u;
     }();
 
-    TVerbExtension& ve = VerbExtensions[lgEng];
+    TVerbExtension& ve = m_pattern;
     for (int m = 0; m < ModeCount; ++m)
         for (int t = 0; t < TenseCount; ++t)
             for (int p = 0; p < PersonCount; ++p) {
@@ -120,13 +120,13 @@ void procFillVerbExtensionEng(const QString& Verb)
                 kit::empty(ve.IrregularForms[m][t][p]);
             }
     ve.Stem = Verb;
-    ve.Description = kit::patternDescription();
+    ve.Description = kit::patternDescription(m_result);
     for (const Cell& c : cells)
         for (int p = 0; p < PersonCount; ++p) set(ve.Endings[c.mode][c.tense][p], {FormsEng[c.slot][p]});
     for (int p = 0; p < PersonCount; ++p) {
-        set(ve.Endings[3][0][p], {PresentParticipleEng});
-        set(ve.Endings[4][0][p], {PresentParticipleEng});
-        set(ve.Endings[3][1][p], {PastParticipleEng});
-        set(ve.Endings[5][0][p], {ImperativeEng});
+        set(ve.Endings[3][0][p], {m_result.presentParticiple});
+        set(ve.Endings[4][0][p], {m_result.presentParticiple});
+        set(ve.Endings[3][1][p], {m_result.pastParticiple});
+        set(ve.Endings[5][0][p], {m_result.imperative});
     }
 }

@@ -1,4 +1,4 @@
-// Latin engine: module state, captions and name tables, the settings
+// Latin engine: settings, captions and name tables, the settings
 // sections with their look-up index, the accessors read after a conjugation,
 // the help contexts and the descriptor.
 #include "engines/latein.h"
@@ -8,28 +8,10 @@
 
 #include <QHash>
 
-std::array<TPersonForms, SlotCountLat> FormsLat;
-QString PresentParticipleLat;
-QString FutureParticipleLat;
-std::array<QString, 2> PerfectParticipleLat;
-QString GerundLat;
-QString GerundiveLat;
-QString SupineILat;
-QString SupineIILat;
-bool DeponentLat = false;
-bool SemiDeponentLat = false;
-bool NoPassiveLat = false;
 std::array<QString, ModelVerbCountLat> ModelVerbsLat;
 std::array<QString, CompoundBaseCountLat> CompoundBasesLat;
 TSectionLists SectionListsLat(SectionCountLat);
 std::array<int, SectionCountLat> SectionCountsLat{};
-QString ComplementLat;
-QString PresentStemLat;
-QString PerfectStemLat;
-QString SupineStemLat;
-bool PresentDeponentLat = false;
-QString ClassLabelLat;
-bool RegularVerbLat = false;
 
 // ---- Captions and name tables --------------------------------------------------
 
@@ -137,7 +119,7 @@ void procLoadSettingsLat()
 
 // ---- Accessors ------------------------------------------------------------------
 
-QString funcGetFormLat(TMode Mode, TTense Tense, TPerson Person)
+QString TLatinEngine::form(TMode Mode, TTense Tense, TPerson Person) const
 {
     if (Person < 0 || Person >= PersonCount) return QString();
     QString value;
@@ -153,14 +135,14 @@ QString funcGetFormLat(TMode Mode, TTense Tense, TPerson Person)
         value = FormsLat[slSubjPresLat + Tense][Person];
         break;
     case 3:
-        if (Tense == 0) value = PresentParticipleLat;
-        else if (Tense == 1) value = FutureParticipleLat;
+        if (Tense == 0) value = m_result.presentParticiple;
+        else if (Tense == 1) value = m_result.latin.futureParticiple;
         else if (Tense == 2) value = PerfectParticipleLat[Person < 3 ? 0 : 1];
         else return QString();
         break;
     case 4:
-        if (Tense == 0) value = GerundLat;
-        else if (Tense == 1) value = GerundiveLat;
+        if (Tense == 0) value = m_result.gerund;
+        else if (Tense == 1) value = m_result.latin.gerundive;
         else return QString();
         break;
     case 5:
@@ -168,8 +150,8 @@ QString funcGetFormLat(TMode Mode, TTense Tense, TPerson Person)
         value = str::trim(FormsLat[slImp1Lat + Tense][Person]);
         break;
     case 6:
-        if (Tense == 0) value = SupineILat;
-        else if (Tense == 1) value = SupineIILat;
+        if (Tense == 0) value = m_result.latin.supineI;
+        else if (Tense == 1) value = m_result.latin.supineII;
         else return QString();
         break;
     default:
@@ -183,10 +165,10 @@ QString funcGetFormLat(TMode Mode, TTense Tense, TPerson Person)
     return r;
 }
 
-QString funcGetSpecialsLat(const QString& Verb)
+QString TLatinEngine::specials(const QString& Verb) const
 {
-    if (IrregularModel == Verb) return str::trim(UiTexts.IrregularVerb);
-    if (IrregularModel != QLatin1String("-")) return str::trim(IrregularModel);
+    if (m_result.irregularModel == Verb) return str::trim(UiTexts.IrregularVerb);
+    if (m_result.irregularModel != QLatin1String("-")) return str::trim(m_result.irregularModel);
     return QStringLiteral("-");
 }
 
@@ -222,25 +204,8 @@ int funcGetHelpContextLat(const QString& TopicName)
 // ---- Descriptor ------------------------------------------------------------------
 
 namespace {
-// Latin verbs count as irregular by IrregularModel alone and are never reflexive.
-bool noFlag() { return false; }
-bool noPassiveLat() { return NoPassiveLat; }
+std::unique_ptr<TEngine> makeLatinEngine() { return std::make_unique<TLatinEngine>(); }
 } // namespace
-
-// What the engine's state holds of the last verb, for its result.
-static void fillResultLat(TConjugation& r)
-{
-    r.forms = FormsLat;
-    r.presentParticiple = PresentParticipleLat;
-    r.pastParticiple = PerfectParticipleLat[0];
-    r.gerund = GerundLat;
-    r.latin.deponent = DeponentLat;
-    r.latin.semiDeponent = SemiDeponentLat;
-    r.latin.futureParticiple = FutureParticipleLat;
-    r.latin.gerundive = GerundiveLat;
-    r.latin.supineI = SupineILat;
-    r.latin.supineII = SupineIILat;
-}
 
 const TLanguageModule& latinModule()
 {
@@ -260,16 +225,8 @@ const TLanguageModule& latinModule()
         d.sections = &SectionListsLat;
         d.initTables = &procInitTablesLat;
         d.loadSettings = &procLoadSettingsLat;
-        d.conjugate = &funcConjugateLat;
-        d.getForm = &funcGetFormLat;
-        d.getSpecials = &funcGetSpecialsLat;
-        d.fillVerbExtension = &replayLastConjugation;
+        d.makeEngine = &makeLatinEngine;
         d.getHelpContext = &funcGetHelpContextLat;
-        d.lastIrregular = &noFlag;
-        d.lastReflexive = &noFlag;
-        d.lastNoPassive = &noPassiveLat;
-        d.patternPage = &funcPatternPageLat;
-        d.fillResult = &fillResultLat;
         d.commonPagesFirst = false;
         return d;
     }();

@@ -1,17 +1,20 @@
 #pragma once
-// Latin conjugation engine: free routines and module state.
+// Latin conjugation engine: its settings, its routines without state, and
+// the engine class.
 //
-// funcConjugateLat turns an infinitive ("amare", "loqui", "gratias agere",
-// "afferre") into every form of both voices; the results of the last call
-// stay in the module state below until the next call. Latin has no subject
-// pronouns and no auxiliary choice; its passive is a voice of the same slots.
+// TLatinEngine::conjugate turns an infinitive ("amare", "loqui", "gratias
+// agere", "afferre") into every form of both voices; the results stay in the
+// instance until its next conjugation. Latin has no subject pronouns and no
+// auxiliary choice; its passive is a voice of the same slots.
 #include "language/conjresults.h"
 #include "engines/enginekit.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
+#include "language/verbext.h"
 
 #include <QString>
 #include <array>
+#include <initializer_list>
 
 // ---- Forms table ------------------------------------------------------------
 
@@ -30,21 +33,6 @@ enum TNonFiniteLat : int {
     nfSupineILat = 0, nfSupineIILat, nfGerundLat, nfGerundiveLat, nfPresPartLat, nfFutPartLat, nfPerfPartLat
 };
 
-extern std::array<TPersonForms, SlotCountLat> FormsLat;
-extern QString PresentParticipleLat;
-extern QString FutureParticipleLat;
-extern std::array<QString, 2> PerfectParticipleLat;   // singular, plural of the chosen gender
-extern QString GerundLat;
-extern QString GerundiveLat;
-extern QString SupineILat;
-extern QString SupineIILat;
-
-// The last Latin verb was a deponent (set by each conjugation).
-extern bool DeponentLat;
-extern bool SemiDeponentLat;
-// The passive was asked for, the verb has none, and active forms were built.
-extern bool NoPassiveLat;
-
 constexpr int ModelVerbCountLat = 9;
 constexpr int CompoundBaseCountLat = 43;
 extern std::array<QString, ModelVerbCountLat> ModelVerbsLat;
@@ -59,37 +47,11 @@ enum TSectionLat : int {
 extern TSectionLists SectionListsLat;
 extern std::array<int, SectionCountLat> SectionCountsLat;
 
-// ---- Working state of the last conjugation -----------------------------------
-
-extern QString ComplementLat;       // the gratias of "gratias agere"
-extern QString PresentStemLat;
-extern QString PerfectStemLat;      // "-": no perfect; the passive puts the singular participle here
-extern QString SupineStemLat;       // "-": no supine and no perfect passive participle
-extern bool PresentDeponentLat;     // passive present system, active perfect (reverti)
-extern QString ClassLabelLat;       // "ARE" ... "konsonant. Konj."
-extern bool RegularVerbLat;
-
-// ---- Routines --------------------------------------------------------------------
+// ---- Routines without state ------------------------------------------------------
 
 void procInitTablesLat();
 void procLoadSettingsLat();
-bool funcConjugateLat(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
-QString funcGetFormLat(TMode Mode, TTense Tense, TPerson Person);
-QString funcGetSpecialsLat(const QString& Verb);
 int funcGetHelpContextLat(const QString& TopicName);
-// The verb-table help page of the last conjugated verb.
-QString funcPatternPageLat(const TTopicFacts& facts);
-
-// Used by funcConjugateLat; public for the tests.
-bool funcHasPassiveLat(const QString& Stem, const QString& Verb, bool Masculine);
-QString funcSemiDeponentsLat(const QString& Verb);
-bool funcConsonantStemLat(const QString& Verb, QString& Present, QString& Perfect, QString& Supine);
-bool funcIreStemLat(const QString& Verb, QString& Present, QString& Perfect, QString& Supine);
-bool funcShortIStemLat(const QString& Verb, QString& Present, QString& Perfect, QString& Supine, QString& ThemeVowel);
-QString funcIrregularFormsLat(const QString& Stem, const QString& Verb);
-QString funcIrregularModelsLat(const QString& Stem, const QString& Verb, bool Masculine);
-void procFillVerbExtensionLat(const QString& Stem, const QString& Verb);
-void procFillVerbExtensionFormsLat();
 
 // ---- Settings entries ------------------------------------------------------------
 
@@ -103,3 +65,78 @@ namespace latindex {
 // entry wins, an entry without a comma never matches.
 const TPrincipalPartsLat* find(TSectionLat sec, const QString& verb);
 } // namespace latindex
+
+// ---- The engine ------------------------------------------------------------------
+
+struct TWholeVerbLat;
+
+// The Latin engine. The result of its last conjugation is part of its
+// working state: the participles, the gerund and gerundive, the supines,
+// the deponent flags and the missing passive are written into the result as
+// the conjugation goes.
+class TLatinEngine final : public TEngine {
+public:
+    TLatinEngine() : TEngine(lgLat) {}
+
+    const TConjugation& conjugate(const TConjugationRequest& request) override;
+    const TConjugation& result() const override { return m_result; }
+    QString form(TMode Mode, TTense Tense, TPerson Person) const override;
+    QString specials(const QString& Verb) const override;
+    QString patternPage(const TTopicFacts& facts) const override;
+
+    // The steps of a conjugation; public for the tests.
+    bool funcHasPassiveLat(const QString& Stem, const QString& Verb, bool Masculine);
+    QString funcSemiDeponentsLat(const QString& Verb);
+    bool funcConsonantStemLat(const QString& Verb, QString& Present, QString& Perfect, QString& Supine);
+    bool funcIreStemLat(const QString& Verb, QString& Present, QString& Perfect, QString& Supine);
+    bool funcShortIStemLat(const QString& Verb, QString& Present, QString& Perfect, QString& Supine, QString& ThemeVowel);
+    QString funcIrregularFormsLat(const QString& Stem, const QString& Verb);
+    QString funcIrregularModelsLat(const QString& Stem, const QString& Verb, bool Masculine);
+
+    // The working state of the last conjugation besides the result.
+    std::array<TPersonForms, SlotCountLat> FormsLat;
+    std::array<QString, 2> PerfectParticipleLat;   // singular, plural of the chosen gender
+    QString ComplementLat;       // the gratias of "gratias agere"
+    QString PresentStemLat;
+    QString PerfectStemLat;      // "-": no perfect; the passive puts the singular participle here
+    QString SupineStemLat;       // "-": no supine and no perfect passive participle
+    bool PresentDeponentLat = false;   // passive present system, active perfect (reverti)
+    QString ClassLabelLat;       // "ARE" ... "konsonant. Konj."
+    bool RegularVerbLat = false;
+
+private:
+    bool funcConjugateLat(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine, bool withPattern);
+    void procFillVerbExtensionLat(const QString& Stem, const QString& Verb);
+    void procFillVerbExtensionFormsLat();
+    template <typename F>
+    void forEachCell(F&& visit) const;
+
+    // Building blocks of the forms.
+    void fillSlot(int slot, const QString& prefix, std::initializer_list<const char16_t*> forms);
+    void dashSlot(int slot);
+    void perfectActive(const QString& stem);
+    void perfectPassive(const QString& singular, const QString& plural);
+    void fieriPresentSystem(const QString& p);
+    void buildRegularForms(int cls, const QString& theme, bool masculine);
+    void correctFutureParticiple(const QString& verb);
+    void shortImperative(const QString& verb, int cls);
+    void fieriPassive(const QString& verb, int cls);
+    void edereForms(const QString& verb, int cls);
+
+    // The irregular passes.
+    void setNonFinite(int entry, QString& target, const QString& value, bool mark);
+    void noNonFinite();
+    void imperatives(const QString& p, std::initializer_list<const char16_t*> first,
+                     std::initializer_list<const char16_t*> second);
+    QString wholeVerb(const TWholeVerbLat& w);
+    QString fieri(const QString& p, const QString& verb, bool masculine);
+    QString esseFamily(const QString& stem, const QString& verb);
+    QString ireFamily(const QString& stem, const QString& verb);
+    QString ferreFamily(const QString& stem, const QString& verb, bool masculine);
+
+    TConjugation m_result;
+    bool m_passive = false;          // the voice of the forms under way
+    bool m_masculine = true;         // the gender of the conjugation under way
+    bool m_familySetPerfect = false; // the last family pass set PerfectStemLat
+    TVerbExtension m_pattern;        // built when the request asks for it
+};

@@ -1,4 +1,4 @@
-// Latin engine: funcConjugateLat. The verb's class comes from the settings
+// Latin engine: the conjugation. The verb's class comes from the settings
 // lists, the built-in compound bases or its ending; three stems (present,
 // perfect, participle) come from a rule of the class, a built-in base or the
 // verb's settings entry; the ending tables of the class build both voices.
@@ -17,8 +17,6 @@ using kit::dash;
 using kit::set;
 
 namespace latin {
-
-bool MasculineLat = true;
 
 // ---- Ending tables ---------------------------------------------------------------
 
@@ -117,26 +115,30 @@ const char16_t* const EsseForms[5][PersonCount] = {
 
 const int PerfectSlots[5] = {slPerfLat, slPlupLat, slFut2Lat, slSubjPerfLat, slSubjPlupLat};
 
-void perfectActive(const QString& stem)
+} // namespace latin
+
+using namespace latin;
+
+void TLatinEngine::perfectActive(const QString& stem)
 {
     for (int t = 0; t < 5; ++t)
         for (int p = 0; p < PersonCount; ++p) set(FormsLat[PerfectSlots[t]][p], {stem, QStringView(PerfectEndings[t][p])});
 }
 
-void perfectPassive(const QString& singular, const QString& plural)
+void TLatinEngine::perfectPassive(const QString& singular, const QString& plural)
 {
     for (int t = 0; t < 5; ++t)
         for (int p = 0; p < PersonCount; ++p)
             set(FormsLat[PerfectSlots[t]][p], {p < 3 ? singular : plural, QStringView(EsseForms[t][p])});
 }
 
-void fillSlot(int slot, const QString& prefix, std::initializer_list<const char16_t*> forms)
+void TLatinEngine::fillSlot(int slot, const QString& prefix, std::initializer_list<const char16_t*> forms)
 {
     int p = 0;
     for (const char16_t* f : forms) set(FormsLat[slot][p++], {prefix, QStringView(f)});
 }
 
-void dashSlot(int slot)
+void TLatinEngine::dashSlot(int slot)
 {
     for (QString& f : FormsLat[slot]) f = dash();
 }
@@ -195,47 +197,49 @@ const FutureParticiple FutureParticiples[] = {
     {"sonare", "sonaturus", true},  {"arguere", "arguiturus", true}, {"lavare", "lavaturus", true},
 };
 
-void correctFutureParticiple(const QString& verb)
+} // namespace
+
+void TLatinEngine::correctFutureParticiple(const QString& verb)
 {
-    if (FutureParticipleLat == dash() || FutureParticipleLat.isEmpty()) return;
+    if (m_result.latin.futureParticiple == dash() || m_result.latin.futureParticiple.isEmpty()) return;
     for (const auto& f : FutureParticiples) {
         const QLatin1String ending(f.ending);
         if (f.whole ? verb == ending : verb.endsWith(ending)) {
-            FutureParticipleLat = verb.left(verb.size() - ending.size()) + QLatin1String(f.participle);
+            m_result.latin.futureParticiple = verb.left(verb.size() - ending.size()) + QLatin1String(f.participle);
             return;
         }
     }
 }
 
 // The short active imperatives dic, duc, fac (and those of their compounds).
-void shortImperative(const QString& verb, int cls)
+void TLatinEngine::shortImperative(const QString& verb, int cls)
 {
-    if (DeponentLat || BuildPassive || FormsLat[slImp1Lat][1] == dash()) return;
+    if (m_result.latin.deponent || m_passive || FormsLat[slImp1Lat][1] == dash()) return;
     const bool dicDuc = cls == ClassC && (endsWith(verb, "dicere") || endsWith(verb, "ducere"));
     const bool fac = cls == ClassIO && endsWith(verb, "facere");
     if (!dicDuc && !fac) return;
     FormsLat[slImp1Lat][1] = PresentStemLat;
-    IrregularMarks[slImp1Lat][1] = true;
+    m_result.irregularMarks[slImp1Lat][1] = true;
 }
 
 // facere and the compounds that keep its a (calefacere, patefacere) have the
 // present system of fieri as their passive: fio, fiebam, fiam, fierem; fi,
 // fite. The perfect passive (factus sum) stays regular; compounds with the
 // vowel changed (afficere, perficere) are regular throughout.
-void fieriPassive(const QString& verb, int cls)
+void TLatinEngine::fieriPassive(const QString& verb, int cls)
 {
-    if (!BuildPassive || DeponentLat || cls != ClassIO || !endsWith(verb, "facere")) return;
+    if (!m_passive || m_result.latin.deponent || cls != ClassIO || !endsWith(verb, "facere")) return;
     fieriPresentSystem(verb.left(verb.size() - 6));
 }
 
 // edere (eat) and comedere have the older short forms beside the regular ones.
-void edereForms(const QString& verb, int cls)
+void TLatinEngine::edereForms(const QString& verb, int cls)
 {
     if (cls != ClassC || (verb != QLatin1String("edere") && verb != QLatin1String("comedere"))) return;
     const QString pre = verb.left(verb.size() - 5);
     auto both = [&](int slot, int person, const char* shortForm) {
         FormsLat[slot][person] = FormsLat[slot][person] + QStringLiteral(" / ") + pre + QLatin1String(shortForm);
-        IrregularMarks[slot][person] = true;
+        m_result.irregularMarks[slot][person] = true;
     };
     const bool passive = FormsLat[slPresLat][0].endsWith(QLatin1String("or"));
     if (passive) {
@@ -254,15 +258,13 @@ void edereForms(const QString& verb, int cls)
     both(slImp2Lat, 4, "estote");
 }
 
-} // namespace
-
-const QString& ShortIText()
+const QString& latin::ShortIText()
 {
     static const QString t = QStringLiteral("kurzvok. i-Konj.");
     return t;
 }
 
-const QString& ConsonantText()
+const QString& latin::ConsonantText()
 {
     static const QString t = QStringLiteral("konsonant. Konj.");
     return t;
@@ -270,19 +272,19 @@ const QString& ConsonantText()
 
 // ---- Forms of the class --------------------------------------------------------
 
-void buildRegularForms(int cls, const QString& theme, bool masculine)
+void TLatinEngine::buildRegularForms(int cls, const QString& theme, bool masculine)
 {
     const QString& ps = PresentStemLat;
-    const bool semiPresentActive = SemiDeponentLat && (cls == ClassE || cls == ClassC);
-    const bool passivePresent = (BuildPassive && !semiPresentActive) || (cls == ClassC && PresentDeponentLat);
+    const bool semiPresentActive = m_result.latin.semiDeponent && (cls == ClassE || cls == ClassC);
+    const bool passivePresent = (m_passive && !semiPresentActive) || (cls == ClassC && PresentDeponentLat);
     const auto& table = passivePresent ? PassiveEndings[cls] : ActiveEndings[cls];
     for (int t = 0; t < 5; ++t)
         for (int p = 0; p < PersonCount; ++p) set(FormsLat[PresentSlots[t]][p], {ps, QStringView(table[t][p])});
 
     const QStringView th = cls == ClassIO ? QStringView(theme) : QStringView();
-    set(PresentParticipleLat, {ps, th, QStringView(NounEndings[cls][0])});
-    set(GerundLat, {ps, th, QStringView(NounEndings[cls][1])});
-    set(GerundiveLat, {ps, th, QStringView(NounEndings[cls][2])});
+    set(m_result.presentParticiple, {ps, th, QStringView(NounEndings[cls][0])});
+    set(m_result.gerund, {ps, th, QStringView(NounEndings[cls][1])});
+    set(m_result.latin.gerundive, {ps, th, QStringView(NounEndings[cls][2])});
 
     // The imperative has the voice of the present system: the passive
     // (amare, amamini; amator, amator, -, amantor) for a passive conjugation
@@ -307,7 +309,7 @@ void buildRegularForms(int cls, const QString& theme, bool masculine)
 
     const QString& ss = SupineStemLat;
     const bool supine = ss != dash() && !ss.isEmpty();
-    const bool passivePerfect = BuildPassive && supine && !(cls == ClassC && PresentDeponentLat);
+    const bool passivePerfect = m_passive && supine && !(cls == ClassC && PresentDeponentLat);
     if (passivePerfect) {
         set(PerfectParticipleLat[0], {ss, masculine ? u"us" : u"a"});
         set(PerfectParticipleLat[1], {ss, masculine ? u"i" : u"ae"});
@@ -317,21 +319,17 @@ void buildRegularForms(int cls, const QString& theme, bool masculine)
         perfectActive(PerfectStemLat);
     }
 
-    set(SupineILat, {ss, u"um"});
-    set(SupineIILat, {ss, u"u"});
-    if (ss.endsWith(QLatin1String("ur"))) set(FutureParticipleLat, {ss, u"us"});
-    else set(FutureParticipleLat, {ss, u"urus"});
+    set(m_result.latin.supineI, {ss, u"um"});
+    set(m_result.latin.supineII, {ss, u"u"});
+    if (ss.endsWith(QLatin1String("ur"))) set(m_result.latin.futureParticiple, {ss, u"us"});
+    else set(m_result.latin.futureParticiple, {ss, u"urus"});
     set(PerfectParticipleLat[0], {ss, masculine ? u"us" : u"a"});
     set(PerfectParticipleLat[1], {ss, masculine ? u"i" : u"ae"});
 }
 
-} // namespace latin
-
-using namespace latin;
-
 // ---- Semi-deponents and passive availability ------------------------------------
 
-QString funcSemiDeponentsLat(const QString& Verb)
+QString TLatinEngine::funcSemiDeponentsLat(const QString& Verb)
 {
     struct Semi {
         const char* verb;
@@ -352,37 +350,51 @@ QString funcSemiDeponentsLat(const QString& Verb)
     };
     for (const Semi& s : table) {
         if (Verb != QLatin1String(s.verb)) continue;
-        PatternKey = QLatin1String(s.key);
+        m_result.patternKey = QLatin1String(s.key);
         PresentStemLat = QLatin1String(s.present);
         PerfectStemLat = QLatin1String(s.perfect);
         SupineStemLat = QLatin1String(s.participle);
-        SemiDeponentLat = true;
-        BuildPassive = true;
+        m_result.latin.semiDeponent = true;
+        m_passive = true;
         if (s.consonant) PresentDeponentLat = Verb == QLatin1String("reverti");
         return s.consonant ? ConsonantText() : QStringLiteral("ere");
     }
     return QString();
 }
 
-bool funcHasPassiveLat(const QString& Stem, const QString& Verb, bool Masculine)
+bool TLatinEngine::funcHasPassiveLat(const QString& Stem, const QString& Verb, bool Masculine)
 {
-    SupineILat = dash();
-    IrregularModel = funcIrregularFormsLat(Stem, Verb);
-    if (IrregularModel != dash()) return SupineILat != dash();
-    IrregularModel = funcIrregularModelsLat(Stem, Verb, Masculine);
-    return !(IrregularModel != dash() && SupineILat == dash());
+    m_result.latin.supineI = dash();
+    m_result.irregularModel = funcIrregularFormsLat(Stem, Verb);
+    if (m_result.irregularModel != dash()) return m_result.latin.supineI != dash();
+    m_result.irregularModel = funcIrregularModelsLat(Stem, Verb, Masculine);
+    return !(m_result.irregularModel != dash() && m_result.latin.supineI == dash());
 }
 
 // ---- Conjugation -----------------------------------------------------------------
 
-bool funcConjugateLat(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
+const TConjugation& TLatinEngine::conjugate(const TConjugationRequest& request)
 {
-    // Only the run that fills the pattern object (see verbExtension) fills it.
-    const bool fillPattern = notePatternConjugation(lgLat, Verb, Masculine);
+    TConjugation& r = m_result;
+    r.language = lgLat;
+    r.verb = request.verb;
+    r.voice = request.voice;
+    r.forms = FormsLat;
+    r.patternObject = nullptr;
+    m_passive = request.voice == vcPassive;
+    r.ok = funcConjugateLat(request.verb, request.showErrors, request.showHints, request.masculine, request.withPattern);
+    r.pastParticiple = PerfectParticipleLat[0];
+    if (r.ok && request.withPattern) r.patternObject = &m_pattern;
+    return r;
+}
+
+bool TLatinEngine::funcConjugateLat(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine,
+                                    bool fillPattern)
+{
     // 1. Normalisation.
-    MasculineLat = Masculine;
-    NoPassiveLat = false;
-    PatternKey.clear();
+    m_masculine = Masculine;
+    m_result.lacksPassive = false;
+    m_result.patternKey.clear();
     QString verb = str::trim(str::lower(Verb));
     if (verb.isEmpty()) {
         if (ShowErrors) kit::showEmptyVerb(messageWords, verbSource());
@@ -396,22 +408,21 @@ bool funcConjugateLat(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     }
     QString classText = verb.right(3);
     const QString stem = verb.left(qMax<qsizetype>(0, verb.size() - 3));
-    DeponentLat = SemiDeponentLat = PresentDeponentLat = false;
+    m_result.latin.deponent = m_result.latin.semiDeponent = PresentDeponentLat = false;
     if (classOf(classText) < 0) classText = QStringLiteral("irreg");
 
     // 2. Passive and deponents.
-    kit::PassiveGuard passive;
-    if (BuildPassive && !funcHasPassiveLat(stem, verb, Masculine)) {
+    if (m_passive && !funcHasPassiveLat(stem, verb, Masculine)) {
         if (ShowHints) showNoPassive(verb, false);
-        BuildPassive = false;
-        NoPassiveLat = true;
+        m_passive = false;
+        m_result.lacksPassive = true;
     }
     if (classText == QLatin1String("ari") || classText == QLatin1String("iri") ||
         (classText == QLatin1String("eri") && verb != QLatin1String("fieri") && verb != QLatin1String("patefieri"))) {
-        DeponentLat = true;
-        BuildPassive = true;
+        m_result.latin.deponent = true;
+        m_passive = true;
     }
-    kit::clearMarks();
+    kit::clearMarks(m_result);
 
     // 3. Class from the lists and the built-in bases. The built-in bases are
     // known to the engine whether or not a section of the file has entries.
@@ -421,7 +432,7 @@ bool funcConjugateLat(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         const bool notEre = !verb.endsWith(QLatin1String("ere"));
         if (latindex::find(secKurzVokalLat, verb)) {
             classText = ShortIText();
-            if (notEre) DeponentLat = BuildPassive = true;
+            if (notEre) m_result.latin.deponent = m_passive = true;
         } else if (funcShortIStemLat(verb, bp, bf, bs, theme)) {
             classText = ShortIText();
             builtIn = true;
@@ -429,7 +440,7 @@ bool funcConjugateLat(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         if (classText != ShortIText()) {
             if (latindex::find(secKonsLat, verb)) {
                 classText = ConsonantText();
-                if (notEre) DeponentLat = BuildPassive = true;
+                if (notEre) m_result.latin.deponent = m_passive = true;
             } else if (funcConsonantStemLat(verb, bp, bf, bs)) {
                 classText = ConsonantText();
                 builtIn = true;
@@ -441,7 +452,7 @@ bool funcConjugateLat(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         classText = semi;
         builtIn = false;
     }
-    if (PatternKey.isEmpty()) PatternKey = QStringLiteral("regular_") + classText;
+    if (m_result.patternKey.isEmpty()) m_result.patternKey = QStringLiteral("regular_") + classText;
 
     // 4. Stems of the class, 5. forms.
     const int cls = classOf(classText);
@@ -472,7 +483,7 @@ bool funcConjugateLat(const QString& Verb, bool ShowErrors, bool ShowHints, bool
             }
             if (const TPrincipalPartsLat* e = latindex::find(ClassSections[cls], verb)) {
                 QString pres = e->present, perf = e->perfect, part = e->participle;
-                if (DeponentLat) {
+                if (m_result.latin.deponent) {
                     if (cls == ClassA || cls == ClassC) chop(pres, "or");
                     else if (cls == ClassE) chop(pres, "eor");
                     else if (cls == ClassI) { if (endsWith(pres, "ior")) pres.chop(2); }
@@ -484,10 +495,10 @@ bool funcConjugateLat(const QString& Verb, bool ShowErrors, bool ShowHints, bool
                         else chop(part, "us");
                     }
                 } else {
-                    if (BuildPassive && part == dash()) {
+                    if (m_passive && part == dash()) {
                         if (ShowHints) showNoPassive(verb, true);
-                        NoPassiveLat = true;
-                        BuildPassive = false;
+                        m_result.lacksPassive = true;
+                        m_passive = false;
                     }
                     if (cls == ClassA || cls == ClassC) chop(pres, "o");
                     else if (cls == ClassE) chop(pres, "eo");
@@ -507,10 +518,10 @@ bool funcConjugateLat(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         perfectStemSet = true;
         static const char* const labels[ClassCount] = {"", "", "", "kurzvok. i-Konj.", "konsonant. Konj."};
         ClassLabelLat = cls < ClassIO ? str::upper(classText) : QString::fromLatin1(labels[cls]);
-        RegularVerbLat = (DeponentLat && cls <= ClassI) || !semi.isEmpty() ||
+        RegularVerbLat = (m_result.latin.deponent && cls <= ClassI) || !semi.isEmpty() ||
                          (PresentStemLat == rp && PerfectStemLat == rf && SupineStemLat == rs && !rp.isEmpty());
-        if (!RegularVerbLat && PatternKey == QStringLiteral("regular_") + classText)
-            PatternKey = QStringLiteral("irregular_") + classText;
+        if (!RegularVerbLat && m_result.patternKey == QStringLiteral("regular_") + classText)
+            m_result.patternKey = QStringLiteral("irregular_") + classText;
         buildRegularForms(cls, theme, Masculine);
     } else {
         // A verb of no class keeps nothing of the verb before it.
@@ -519,38 +530,38 @@ bool funcConjugateLat(const QString& Verb, bool ShowErrors, bool ShowHints, bool
 
     // 6. Irregular passes and corrections.
     if (fillPattern) {
-        VerbExtensions[lgLat].EndingClass = classText;
+        m_pattern.EndingClass = classText;
         procFillVerbExtensionLat(stem, verb);
     }
-    IrregularModel = funcIrregularFormsLat(stem, verb);
-    if (IrregularModel == dash()) IrregularModel = funcIrregularModelsLat(stem, verb, Masculine);
-    if (IrregularModel == dash() && cls < 0) {
+    m_result.irregularModel = funcIrregularFormsLat(stem, verb);
+    if (m_result.irregularModel == dash()) m_result.irregularModel = funcIrregularModelsLat(stem, verb, Masculine);
+    if (m_result.irregularModel == dash() && cls < 0) {
         if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), verb);
         return false;
     }
-    if (familyPerfectStemSet()) perfectStemSet = true;
+    if (m_familySetPerfect) perfectStemSet = true;
     if (perfectStemSet && PerfectStemLat == dash()) {
         for (int s : PerfectSlots) {
             dashSlot(s);
-            kit::markRow(s, false);
+            kit::markRow(m_result.irregularMarks, s, false);
         }
     }
     if ((SupineStemLat == dash() || SupineStemLat.isEmpty()) && !verb.endsWith(QLatin1String("esse"))) {
-        SupineILat = SupineIILat = FutureParticipleLat = dash();
+        m_result.latin.supineI = m_result.latin.supineII = m_result.latin.futureParticiple = dash();
         PerfectParticipleLat[0] = PerfectParticipleLat[1] = dash();
     }
-    if (IrregularModel == dash() && cls >= 0) {
+    if (m_result.irregularModel == dash() && cls >= 0) {
         correctFutureParticiple(verb);
         shortImperative(verb, cls);
         fieriPassive(verb, cls);
         edereForms(verb, cls);
     }
     if (verb == QLatin1String("fari")) {
-        PatternKey = QStringLiteral("fari");
-        auto off = [](int slot, std::initializer_list<int> persons) {
+        m_result.patternKey = QStringLiteral("fari");
+        auto off = [this](int slot, std::initializer_list<int> persons) {
             for (int p : persons) {
                 FormsLat[slot][p] = dash();
-                IrregularMarks[slot][p] = false;
+                m_result.irregularMarks[slot][p] = false;
             }
         };
         off(slPresLat, {0, 1, 3, 4});
@@ -569,8 +580,8 @@ bool funcConjugateLat(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         };
         for (auto& slot : FormsLat)
             for (QString& f : slot) put(f);
-        for (QString* f : {&SupineILat, &SupineIILat, &GerundLat, &GerundiveLat, &PresentParticipleLat,
-                           &FutureParticipleLat, &PerfectParticipleLat[0], &PerfectParticipleLat[1]})
+        for (QString* f : {&m_result.latin.supineI, &m_result.latin.supineII, &m_result.gerund, &m_result.latin.gerundive, &m_result.presentParticiple,
+                           &m_result.latin.futureParticiple, &PerfectParticipleLat[0], &PerfectParticipleLat[1]})
             put(*f);
     }
     return true;

@@ -11,30 +11,26 @@ using kit::markRow;
 using kit::set;
 using namespace latin;
 
-namespace {
-
-bool familySetPerfect = false;
-
-void setNonFinite(int entry, QString& target, const QString& value, bool mark)
+void TLatinEngine::setNonFinite(int entry, QString& target, const QString& value, bool mark)
 {
     target = value;
-    IrregularMarksNonFinite[entry] = mark && value != dash();
+    m_result.irregularMarksNonFinite[entry] = mark && value != dash();
 }
 
 // The non-personal forms of a verb that has none but those given.
-void noNonFinite()
+void TLatinEngine::noNonFinite()
 {
-    setNonFinite(nfSupineILat, SupineILat, dash(), false);
-    setNonFinite(nfSupineIILat, SupineIILat, dash(), false);
-    setNonFinite(nfGerundLat, GerundLat, dash(), false);
-    setNonFinite(nfGerundiveLat, GerundiveLat, dash(), false);
-    setNonFinite(nfPresPartLat, PresentParticipleLat, dash(), false);
-    setNonFinite(nfFutPartLat, FutureParticipleLat, dash(), false);
-    IrregularMarksNonFinite[nfPerfPartLat] = false;
+    setNonFinite(nfSupineILat, m_result.latin.supineI, dash(), false);
+    setNonFinite(nfSupineIILat, m_result.latin.supineII, dash(), false);
+    setNonFinite(nfGerundLat, m_result.gerund, dash(), false);
+    setNonFinite(nfGerundiveLat, m_result.latin.gerundive, dash(), false);
+    setNonFinite(nfPresPartLat, m_result.presentParticiple, dash(), false);
+    setNonFinite(nfFutPartLat, m_result.latin.futureParticiple, dash(), false);
+    m_result.irregularMarksNonFinite[nfPerfPartLat] = false;
 }
 
-void imperatives(const QString& p, std::initializer_list<const char16_t*> first,
-                 std::initializer_list<const char16_t*> second)
+void TLatinEngine::imperatives(const QString& p, std::initializer_list<const char16_t*> first,
+                               std::initializer_list<const char16_t*> second)
 {
     TPersonForms& i1 = FormsLat[slImp1Lat];
     TPersonForms& i2 = FormsLat[slImp2Lat];
@@ -52,12 +48,12 @@ void imperatives(const QString& p, std::initializer_list<const char16_t*> first,
     const int persons1[2] = {1, 4};
     const int persons2[4] = {1, 2, 4, 5};
     int k = 0;
-    for (const char16_t* f : first) put(i1[persons1[k]], f, IrregularMarks[slImp1Lat][persons1[k]]), ++k;
+    for (const char16_t* f : first) put(i1[persons1[k]], f, m_result.irregularMarks[slImp1Lat][persons1[k]]), ++k;
     k = 0;
-    for (const char16_t* f : second) put(i2[persons2[k]], f, IrregularMarks[slImp2Lat][persons2[k]]), ++k;
+    for (const char16_t* f : second) put(i2[persons2[k]], f, m_result.irregularMarks[slImp2Lat][persons2[k]]), ++k;
 }
 
-struct WholeVerb {
+struct TWholeVerbLat {
     const char16_t* verb;
     const char16_t* forms[5][PersonCount];   // slots 0, 1, 2, 6, 7
     const char16_t* perfectStem;
@@ -66,7 +62,9 @@ struct WholeVerb {
     const char16_t* presentParticiple;
 };
 
-const WholeVerb WholeVerbs[] = {
+namespace {
+
+const TWholeVerbLat WholeVerbs[] = {
     {u"velle",
      {{u"volo", u"vis", u"vult", u"volumus", u"vultis", u"volunt"},
       {u"volebam", u"volebas", u"volebat", u"volebamus", u"volebatis", u"volebant"},
@@ -126,7 +124,9 @@ const WholeVerb WholeVerbs[] = {
      u"memin", {u"-", u"-"}, {u"memento", u"-", u"mementote", u"-"}, u"-"},
 };
 
-QString wholeVerb(const WholeVerb& w)
+} // namespace
+
+QString TLatinEngine::wholeVerb(const TWholeVerbLat& w)
 {
     const QString none;
     for (int t = 0; t < 5; ++t) {
@@ -136,61 +136,63 @@ QString wholeVerb(const WholeVerb& w)
             const bool exists = f[0] != u'-';
             if (exists) set(FormsLat[slot][p], {QStringView(f)});
             else FormsLat[slot][p] = dash();
-            IrregularMarks[slot][p] = exists;
+            m_result.irregularMarks[slot][p] = exists;
         }
     }
     perfectActive(QString::fromUtf16(w.perfectStem));
-    for (int s : PerfectSlots) markRow(s, true);
+    for (int s : PerfectSlots) markRow(m_result.irregularMarks, s, true);
     imperatives(none, {w.imperativeI[0], w.imperativeI[1]},
                 {w.imperativeII[0], w.imperativeII[1], w.imperativeII[2], w.imperativeII[3]});
     noNonFinite();
     const QString pp = QString::fromUtf16(w.presentParticiple);
-    setNonFinite(nfPresPartLat, PresentParticipleLat, pp, true);
+    setNonFinite(nfPresPartLat, m_result.presentParticiple, pp, true);
     SupineStemLat = dash();
     PerfectParticipleLat[0] = PerfectParticipleLat[1] = dash();
     const QString verb = QString::fromUtf16(w.verb);
-    PatternKey = verb;
+    m_result.patternKey = verb;
     return verb;
 }
 
 // fieri and patefieri; the participles follow the gender asked for.
-QString fieri(const QString& p, const QString& verb, bool masculine)
+QString TLatinEngine::fieri(const QString& p, const QString& verb, bool masculine)
 {
     fieriPresentSystem(p);
     const QString singular = p + (masculine ? QStringLiteral("factus") : QStringLiteral("facta"));
     const QString plural = p + (masculine ? QStringLiteral("facti") : QStringLiteral("factae"));
     perfectPassive(singular, plural);
-    for (int s = slPresLat; s <= slSubjPlupLat; ++s) markRow(s, true);
+    for (int s = slPresLat; s <= slSubjPlupLat; ++s) markRow(m_result.irregularMarks, s, true);
     noNonFinite();
-    setNonFinite(nfGerundiveLat, GerundiveLat, p + QStringLiteral("faciendus"), true);
-    setNonFinite(nfFutPartLat, FutureParticipleLat, p + QStringLiteral("futurus"), true);
+    setNonFinite(nfGerundiveLat, m_result.latin.gerundive, p + QStringLiteral("faciendus"), true);
+    setNonFinite(nfFutPartLat, m_result.latin.futureParticiple, p + QStringLiteral("futurus"), true);
     SupineStemLat = p + QStringLiteral("factus");
-    IrregularMarksNonFinite[nfPerfPartLat] = true;
+    m_result.irregularMarksNonFinite[nfPerfPartLat] = true;
     PerfectParticipleLat[0] = singular;
     PerfectParticipleLat[1] = plural;
-    PatternKey = QStringLiteral("fieri");
+    m_result.patternKey = QStringLiteral("fieri");
     return verb;
 }
 
+namespace {
 QString entryText(const TPrincipalPartsLat& e)
 {
     return QStringLiteral(", ") + e.present + QStringLiteral(", ") + e.perfect + QStringLiteral(", ") + e.participle;
 }
+} // namespace
 
-QString esseFamily(const QString& stem, const QString& verb)
+QString TLatinEngine::esseFamily(const QString& stem, const QString& verb)
 {
     PresentStemLat = PerfectStemLat = stem;
     SupineStemLat.clear();
-    PatternKey = QStringLiteral("list_esse");
+    m_result.patternKey = QStringLiteral("list_esse");
     QString text = QStringLiteral(", sum, fui, -");
     if (const TPrincipalPartsLat* e = latindex::find(secIrregEsseLat, verb)) {
-        PatternKey = QStringLiteral("esse");
+        m_result.patternKey = QStringLiteral("esse");
         PresentStemLat = e->present;
         PerfectStemLat = e->perfect;
         SupineStemLat = e->participle;
         text = entryText(*e);
     }
-    familySetPerfect = true;
+    m_familySetPerfect = true;
     if (PresentStemLat.endsWith(QLatin1String("sum"))) {
         PresentStemLat.chop(3);
         PerfectStemLat.chop(qMin<qsizetype>(3, PerfectStemLat.size()));
@@ -210,17 +212,17 @@ QString esseFamily(const QString& stem, const QString& verb)
     fillSlot(slSubjImpfLat, p, {u"essem", u"esses", u"esset", u"essemus", u"essetis", u"essent"});
     fillSlot(slSubjPerfLat, f, {u"fuerim", u"fueris", u"fuerit", u"fuerimus", u"fueritis", u"fuerint"});
     fillSlot(slSubjPlupLat, f, {u"fuissem", u"fuisses", u"fuisset", u"fuissemus", u"fuissetis", u"fuissent"});
-    for (int s = slPresLat; s <= slSubjPlupLat; ++s) markRow(s, true);
+    for (int s = slPresLat; s <= slSubjPlupLat; ++s) markRow(m_result.irregularMarks, s, true);
     imperatives(p, {u"es", u"este"}, {u"esto", u"esto", u"estote", u"sunto"});
     noNonFinite();
     // The future participle is built on the perfect stem: afuturus, not abfuturus.
-    setNonFinite(nfFutPartLat, FutureParticipleLat, f + QStringLiteral("futurus"), true);
+    setNonFinite(nfFutPartLat, m_result.latin.futureParticiple, f + QStringLiteral("futurus"), true);
     SupineStemLat = dash();
     PerfectParticipleLat[0] = PerfectParticipleLat[1] = dash();
     return QStringLiteral("~esse") + text;
 }
 
-QString ireFamily(const QString& stem, const QString& verb)
+QString TLatinEngine::ireFamily(const QString& stem, const QString& verb)
 {
     QString text;
     const bool simple = verb == QLatin1String("ire");
@@ -229,11 +231,11 @@ QString ireFamily(const QString& stem, const QString& verb)
         PresentStemLat = stem;
         PerfectStemLat.clear();
         SupineStemLat.clear();
-        PatternKey = QStringLiteral("ire");
+        m_result.patternKey = QStringLiteral("ire");
     }
     const TPrincipalPartsLat* e = latindex::find(secIrregIreLat, verb);
     if (!e && !simple) return dash();
-    PatternKey = QStringLiteral("ire");
+    m_result.patternKey = QStringLiteral("ire");
     if (e) {
         PresentStemLat = e->present;
         PerfectStemLat = e->perfect;
@@ -245,7 +247,7 @@ QString ireFamily(const QString& stem, const QString& verb)
         PerfectStemLat = QStringLiteral("ii");
         SupineStemLat = QStringLiteral("itum");
     }
-    familySetPerfect = true;
+    m_familySetPerfect = true;
     if (PresentStemLat.endsWith(QLatin1String("eo"))) {
         PresentStemLat.chop(2);
         PerfectStemLat.chop(qMin<qsizetype>(2, PerfectStemLat.size()));
@@ -257,7 +259,7 @@ QString ireFamily(const QString& stem, const QString& verb)
     const QString& f = PerfectStemLat;
     set(FormsLat[slPresLat][0], {p, u"eo"});
     set(FormsLat[slPresLat][5], {p, u"eunt"});
-    IrregularMarks[slPresLat][0] = IrregularMarks[slPresLat][5] = true;
+    m_result.irregularMarks[slPresLat][0] = m_result.irregularMarks[slPresLat][5] = true;
     fillSlot(slImpfLat, p, {u"ibam", u"ibas", u"ibat", u"ibamus", u"ibatis", u"ibant"});
     fillSlot(slFut1Lat, p, {u"ibo", u"ibis", u"ibit", u"ibimus", u"ibitis", u"ibunt"});
     fillSlot(slPerfLat, f, {u"ii", u"isti", u"iit", u"iimus", u"istis", u"ierunt"});
@@ -269,7 +271,7 @@ QString ireFamily(const QString& stem, const QString& verb)
     fillSlot(slSubjPerfLat, f, {u"ierim", u"ieris", u"ierit", u"ierimus", u"ieritis", u"ierint"});
     fillSlot(slSubjPlupLat, f, {u"issem", u"isses", u"isset", u"issemus", u"issetis", u"issent"});
     for (int s : {slImpfLat, slFut1Lat, slPerfLat, slPlupLat, slFut2Lat, slSubjPresLat, slSubjPerfLat, slSubjPlupLat})
-        markRow(s, true);
+        markRow(m_result.irregularMarks, s, true);
     // The future imperative has its third person singular (ito) like the second.
     TPersonForms& i1 = FormsLat[slImp1Lat];
     TPersonForms& i2 = FormsLat[slImp2Lat];
@@ -279,36 +281,36 @@ QString ireFamily(const QString& stem, const QString& verb)
     set(i2[2], {p, u"ito"});
     set(i2[4], {p, u"itote"});
     set(i2[5], {p, u"eunto"});
-    IrregularMarks[slImp2Lat][5] = true;
-    setNonFinite(nfSupineILat, SupineILat, dash(), false);
-    setNonFinite(nfSupineIILat, SupineIILat, dash(), false);
-    setNonFinite(nfGerundLat, GerundLat, p + QStringLiteral("eundi"), true);
-    setNonFinite(nfGerundiveLat, GerundiveLat, p + QStringLiteral("eundum"), true);
-    setNonFinite(nfPresPartLat, PresentParticipleLat, p + QStringLiteral("iens"), true);
+    m_result.irregularMarks[slImp2Lat][5] = true;
+    setNonFinite(nfSupineILat, m_result.latin.supineI, dash(), false);
+    setNonFinite(nfSupineIILat, m_result.latin.supineII, dash(), false);
+    setNonFinite(nfGerundLat, m_result.gerund, p + QStringLiteral("eundi"), true);
+    setNonFinite(nfGerundiveLat, m_result.latin.gerundive, p + QStringLiteral("eundum"), true);
+    setNonFinite(nfPresPartLat, m_result.presentParticiple, p + QStringLiteral("iens"), true);
     if (SupineStemLat.endsWith(QLatin1String("um"))) {
-        FutureParticipleLat = SupineStemLat.left(SupineStemLat.size() - 2) + QStringLiteral("urus");
-        IrregularMarksNonFinite[nfFutPartLat] = false;
+        m_result.latin.futureParticiple = SupineStemLat.left(SupineStemLat.size() - 2) + QStringLiteral("urus");
+        m_result.irregularMarksNonFinite[nfFutPartLat] = false;
     }
     PerfectParticipleLat[0] = SupineStemLat;
     PerfectParticipleLat[1] = dash();
     return QStringLiteral("~ire") + text;
 }
 
-QString ferreFamily(const QString& stem, const QString& verb, bool masculine)
+QString TLatinEngine::ferreFamily(const QString& stem, const QString& verb, bool masculine)
 {
     QString text = QStringLiteral(", fero, tuli, latus");
     PresentStemLat = stem;
     PerfectStemLat.clear();
     SupineStemLat.clear();
-    PatternKey = QStringLiteral("list_ferre");
+    m_result.patternKey = QStringLiteral("list_ferre");
     if (const TPrincipalPartsLat* e = latindex::find(secIrregFerreLat, verb)) {
-        PatternKey = QStringLiteral("ferre");
+        m_result.patternKey = QStringLiteral("ferre");
         PresentStemLat = e->present;
         PerfectStemLat = e->perfect;
         SupineStemLat = e->participle;
         text = entryText(*e);
     }
-    familySetPerfect = true;
+    m_familySetPerfect = true;
     if (PresentStemLat.endsWith(QLatin1String("fero"))) {
         PresentStemLat.chop(4);
         PerfectStemLat.chop(qMin<qsizetype>(4, PerfectStemLat.size()));
@@ -322,8 +324,8 @@ QString ferreFamily(const QString& stem, const QString& verb, bool masculine)
     const QString s = SupineStemLat;
     const QString singular = s + (masculine ? QStringLiteral("latus") : QStringLiteral("lata"));
     const QString plural = s + (masculine ? QStringLiteral("lati") : QStringLiteral("latae"));
-    for (int slot = slPresLat; slot <= slSubjPlupLat; ++slot) markRow(slot, false);
-    if (BuildPassive) {
+    for (int slot = slPresLat; slot <= slSubjPlupLat; ++slot) markRow(m_result.irregularMarks, slot, false);
+    if (m_passive) {
         PerfectStemLat = singular;
         fillSlot(slPresLat, p, {u"feror", u"ferris", u"fertur", u"ferimur", u"ferimini", u"feruntur"});
         fillSlot(slImpfLat, p, {u"ferebar", u"ferebaris", u"ferebatur", u"ferebamur", u"ferebamini", u"ferebantur"});
@@ -342,29 +344,31 @@ QString ferreFamily(const QString& stem, const QString& verb, bool masculine)
         fillSlot(slFut2Lat, f, {u"tulero", u"tuleris", u"tulerit", u"tulerimus", u"tuleritis", u"tulerint"});
         fillSlot(slSubjPerfLat, f, {u"tulerim", u"tuleris", u"tulerit", u"tulerimus", u"tuleritis", u"tulerint"});
         fillSlot(slSubjPlupLat, f, {u"tulissem", u"tulisses", u"tulisset", u"tulissemus", u"tulissetis", u"tulissent"});
-        IrregularMarks[slPresLat][4] = true;
+        m_result.irregularMarks[slPresLat][4] = true;
     }
-    markRow(slSubjImpfLat, true);
-    IrregularMarks[slPresLat][1] = IrregularMarks[slPresLat][2] = true;
-    if (BuildPassive)
+    markRow(m_result.irregularMarks, slSubjImpfLat, true);
+    m_result.irregularMarks[slPresLat][1] = m_result.irregularMarks[slPresLat][2] = true;
+    if (m_passive)
         imperatives(p, {u"ferre", u"ferimini"}, {u"fertor", u"fertor", u"-", u"feruntor"});
     else
         imperatives(p, {u"fer", u"ferte"}, {u"ferto", u"ferto", u"fertote", u"ferunto"});
-    for (int q : {1, 2, 4, 5}) IrregularMarks[slImp2Lat][q] = false;
-    setNonFinite(nfSupineILat, SupineILat, s + QStringLiteral("latum"), false);
-    setNonFinite(nfSupineIILat, SupineIILat, dash(), false);
-    setNonFinite(nfGerundLat, GerundLat, p + QStringLiteral("ferendi"), false);
-    setNonFinite(nfGerundiveLat, GerundiveLat, p + QStringLiteral("ferendus"), false);
-    setNonFinite(nfPresPartLat, PresentParticipleLat, p + QStringLiteral("ferens / ") + p + QStringLiteral("ferentis"), false);
-    setNonFinite(nfFutPartLat, FutureParticipleLat, s + QStringLiteral("laturus"), false);
+    for (int q : {1, 2, 4, 5}) m_result.irregularMarks[slImp2Lat][q] = false;
+    setNonFinite(nfSupineILat, m_result.latin.supineI, s + QStringLiteral("latum"), false);
+    setNonFinite(nfSupineIILat, m_result.latin.supineII, dash(), false);
+    setNonFinite(nfGerundLat, m_result.gerund, p + QStringLiteral("ferendi"), false);
+    setNonFinite(nfGerundiveLat, m_result.latin.gerundive, p + QStringLiteral("ferendus"), false);
+    setNonFinite(nfPresPartLat, m_result.presentParticiple, p + QStringLiteral("ferens / ") + p + QStringLiteral("ferentis"), false);
+    setNonFinite(nfFutPartLat, m_result.latin.futureParticiple, s + QStringLiteral("laturus"), false);
     PerfectParticipleLat[0] = singular;
     PerfectParticipleLat[1] = plural;
     SupineStemLat = s + QStringLiteral("latus");
-    IrregularMarksNonFinite[nfPerfPartLat] = false;
+    m_result.irregularMarksNonFinite[nfPerfPartLat] = false;
     return QStringLiteral("~ferre") + text;
 }
 
 // ---- Built-in principal parts ----------------------------------------------------
+
+namespace {
 
 struct Base {
     const char* base;
@@ -425,20 +429,18 @@ void supineStem(QString& s)
 
 } // namespace
 
-void latin::fieriPresentSystem(const QString& p)
+void TLatinEngine::fieriPresentSystem(const QString& p)
 {
     fillSlot(slPresLat, p, {u"fio", u"fis", u"fit", u"fimus", u"fitis", u"fiunt"});
     fillSlot(slImpfLat, p, {u"fiebam", u"fiebas", u"fiebat", u"fiebamus", u"fiebatis", u"fiebant"});
     fillSlot(slFut1Lat, p, {u"fiam", u"fies", u"fiet", u"fiemus", u"fietis", u"fient"});
     fillSlot(slSubjPresLat, p, {u"fiam", u"fias", u"fiat", u"fiamus", u"fiatis", u"fiant"});
     fillSlot(slSubjImpfLat, p, {u"fierem", u"fieres", u"fieret", u"fieremus", u"fieretis", u"fierent"});
-    for (int s : PresentSlots) markRow(s, true);
+    for (int s : PresentSlots) markRow(m_result.irregularMarks, s, true);
     imperatives(p, {u"fi", u"fite"}, {u"fito", u"fito", u"fitote", u"-"});
 }
 
-bool latin::familyPerfectStemSet() { return familySetPerfect; }
-
-bool funcConsonantStemLat(const QString& Verb, QString& Present, QString& Perfect, QString& Supine)
+bool TLatinEngine::funcConsonantStemLat(const QString& Verb, QString& Present, QString& Perfect, QString& Supine)
 {
     QString prefix;
     const Base* b = findBase(ConsonantBases, Verb, prefix);
@@ -454,11 +456,11 @@ bool funcConsonantStemLat(const QString& Verb, QString& Present, QString& Perfec
     chop(Present, "o");
     chop(Perfect, "i");
     supineStem(Supine);
-    PatternKey = QLatin1String(b->base);
+    m_result.patternKey = QLatin1String(b->base);
     return true;
 }
 
-bool funcIreStemLat(const QString& Verb, QString& Present, QString& Perfect, QString& Supine)
+bool TLatinEngine::funcIreStemLat(const QString& Verb, QString& Present, QString& Perfect, QString& Supine)
 {
     QString prefix;
     const Base* b = findBase(IreBases, Verb, prefix);
@@ -469,11 +471,11 @@ bool funcIreStemLat(const QString& Verb, QString& Present, QString& Perfect, QSt
     if (Present.endsWith(QLatin1String("io"))) Present.chop(1);
     chop(Perfect, "i");
     supineStem(Supine);
-    PatternKey = QLatin1String(b->base);
+    m_result.patternKey = QLatin1String(b->base);
     return true;
 }
 
-bool funcShortIStemLat(const QString& Verb, QString& Present, QString& Perfect, QString& Supine, QString& ThemeVowel)
+bool TLatinEngine::funcShortIStemLat(const QString& Verb, QString& Present, QString& Perfect, QString& Supine, QString& ThemeVowel)
 {
     QString prefix;
     const Base* b = findBase(ShortIBases, Verb, prefix);
@@ -487,25 +489,25 @@ bool funcShortIStemLat(const QString& Verb, QString& Present, QString& Perfect, 
     }
     chop(Perfect, "i");
     supineStem(Supine);
-    PatternKey = QLatin1String(b->base);
+    m_result.patternKey = QLatin1String(b->base);
     return true;
 }
 
 // ---- The two passes --------------------------------------------------------------
 
-QString funcIrregularFormsLat(const QString&, const QString& Verb)
+QString TLatinEngine::funcIrregularFormsLat(const QString&, const QString& Verb)
 {
-    familySetPerfect = false;
-    for (const WholeVerb& w : WholeVerbs)
+    m_familySetPerfect = false;
+    for (const TWholeVerbLat& w : WholeVerbs)
         if (Verb == QStringView(w.verb)) return wholeVerb(w);
-    if (Verb == QLatin1String("fieri")) return fieri(QString(), Verb, MasculineLat);
-    if (Verb == QLatin1String("patefieri")) return fieri(QStringLiteral("pate"), Verb, MasculineLat);
+    if (Verb == QLatin1String("fieri")) return fieri(QString(), Verb, m_masculine);
+    if (Verb == QLatin1String("patefieri")) return fieri(QStringLiteral("pate"), Verb, m_masculine);
     return dash();
 }
 
-QString funcIrregularModelsLat(const QString& Stem, const QString& Verb, bool Masculine)
+QString TLatinEngine::funcIrregularModelsLat(const QString& Stem, const QString& Verb, bool Masculine)
 {
-    familySetPerfect = false;
+    m_familySetPerfect = false;
     if (Verb.endsWith(QLatin1String("esse"))) return esseFamily(Stem, Verb);
     if (Verb.endsWith(QLatin1String("ire"))) return ireFamily(Stem, Verb);
     if (Verb.endsWith(QLatin1String("ferre"))) return ferreFamily(Stem, Verb, Masculine);

@@ -53,7 +53,7 @@ const char16_t* const LatinCompoundBases[] = {
 
 } // namespace
 
-QString funcPatternPageLat(const TTopicFacts& f)
+QString TLatinEngine::patternPage(const TTopicFacts& f) const
 {
     const QString s = f.buildPassive ? QStringLiteral("2") : QStringLiteral("1");
     const QString& key = f.patternKey;
@@ -62,7 +62,7 @@ QString funcPatternPageLat(const TTopicFacts& f)
     if (topic::oneOf(key, {u"audere", u"solere", u"fidere", u"reverti"})) return key;
     const QString shortVoc = QStringLiteral("regular_kurzvok. i-Konj.");
     const QString cons = QStringLiteral("regular_konsonant. Konj.");
-    if (topic::oneOf(key, {u"regular_ari", u"regular_eri", u"regular_iri"}) || ((key == shortVoc || key == cons) && DeponentLat))
+    if (topic::oneOf(key, {u"regular_ari", u"regular_eri", u"regular_iri"}) || ((key == shortVoc || key == cons) && m_result.latin.deponent))
         return QStringLiteral("common_5");
     if (topic::oneOf(key, {u"regular_are", u"regular_ere", u"regular_ire"})) return key + s;
     if (key == shortVoc) return QStringLiteral("regular_shortvoc") + s;

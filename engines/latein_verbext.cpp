@@ -7,18 +7,10 @@
 #include "platform/uitext.h"
 #include "language/verbext.h"
 
-namespace {
-
-struct Cell {
-    int mode, tense;
-    int slot;            // -1: a non-personal form
-    const QString* value;
-};
-
 // The cells of the pattern object and where their forms come from; the
 // perfect passive participle (3,2) is handled by the callers.
 template <typename F>
-void forEachCell(F&& visit)
+void TLatinEngine::forEachCell(F&& visit) const
 {
     static const int finite[][3] = {{0, 0, slPresLat},     {0, 1, slImpfLat},     {0, 2, slFut1Lat},
                                     {0, 4, slPerfLat},     {0, 5, slPlupLat},     {0, 6, slFut2Lat},
@@ -27,11 +19,13 @@ void forEachCell(F&& visit)
     for (const auto& c : finite)
         for (int p = 0; p < PersonCount; ++p) visit(c[0], c[1], p, FormsLat[c[2]][p]);
     const std::pair<std::pair<int, int>, const QString*> single[] = {
-        {{3, 0}, &PresentParticipleLat}, {{3, 1}, &FutureParticipleLat}, {{4, 0}, &GerundLat},
-        {{4, 1}, &GerundiveLat},         {{6, 0}, &SupineILat},          {{6, 1}, &SupineIILat}};
+        {{3, 0}, &m_result.presentParticiple}, {{3, 1}, &m_result.latin.futureParticiple}, {{4, 0}, &m_result.gerund},
+        {{4, 1}, &m_result.latin.gerundive},         {{6, 0}, &m_result.latin.supineI},          {{6, 1}, &m_result.latin.supineII}};
     for (const auto& [cell, value] : single)
         for (int p = 0; p < PersonCount; ++p) visit(cell.first, cell.second, p, *value);
 }
+
+namespace {
 
 bool isClassText(const QString& c)
 {
@@ -43,12 +37,12 @@ bool isClassText(const QString& c)
 
 } // namespace
 
-void procFillVerbExtensionLat(const QString& Stem, const QString& Verb)
+void TLatinEngine::procFillVerbExtensionLat(const QString& Stem, const QString& Verb)
 {
-    TVerbExtension& x = VerbExtensions[lgLat];
+    TVerbExtension& x = m_pattern;
     x.clearTables();
     const QString& cls = x.EndingClass;
-    if (DeponentLat && (cls == latin::ShortIText() || cls == latin::ConsonantText()))
+    if (m_result.latin.deponent && (cls == latin::ShortIText() || cls == latin::ConsonantText()))
         x.Stem = Verb.endsWith(QLatin1Char('i')) ? Verb.left(Verb.size() - 1) : Verb;
     else
         x.Stem = Stem;
@@ -61,10 +55,10 @@ void procFillVerbExtensionLat(const QString& Stem, const QString& Verb)
     }
 }
 
-void procFillVerbExtensionFormsLat()
+void TLatinEngine::procFillVerbExtensionFormsLat()
 {
-    TVerbExtension& x = VerbExtensions[lgLat];
-    if (IrregularModel != kit::dash()) {
+    TVerbExtension& x = m_pattern;
+    if (m_result.irregularModel != kit::dash()) {
         x.Description = uiText("unregelmäßiges Verb", "irregular verb");
     } else {
         QString text = RegularVerbLat ? uiText("regelmäßiges", "regular") : uiText("unregelmäßiges", "irregular");

@@ -232,8 +232,10 @@ int main(int argc, char** argv)
 
     OutputBuffer out;
     std::string verbUtf8;
-    // The engine's own view accessor, looked up once.
-    QStringView (*const formView)(TMode, TTense, TPerson) = languageModule(language).formView;
+    const std::unique_ptr<TEngine> engine = makeEngine(language);
+    TConjugationRequest request;
+    request.voice = voiceOf(passive);
+    request.masculine = !feminine;
     for (const QString& line : inputLines()) {
         const QString verb = str::trim(line);
         if (verb.isEmpty()) continue;
@@ -245,7 +247,8 @@ int main(int argc, char** argv)
                 if (c.unicode() < 32 || c.unicode() == 127) c = QLatin1Char(' ');
         verbUtf8.resize(size_t(shown.size()) * 3);
         verbUtf8.resize(size_t(writeUtf8(verbUtf8.data(), shown) - verbUtf8.data()));
-        if (control || !funcConjugate(language, verb, voiceOf(passive), false, false, !feminine)) {
+        request.verb = verb;
+        if (control || !engine->conjugate(request).ok) {
             char* o = out.room(verbUtf8.size() + 7);
             std::memcpy(o, verbUtf8.data(), verbUtf8.size());
             std::memcpy(o + verbUtf8.size(), "\tERROR\n", 7);
@@ -257,7 +260,7 @@ int main(int argc, char** argv)
                 if (TenseNames[m][t].isEmpty()) continue;
                 for (int p = 0; p < PersonCount; ++p) {
                     // verb TAB mode TAB tense TAB person TAB form LF
-                    const QStringView form = formView ? formView(m, t, p) : funcFormView(language, m, t, p);
+                    const QStringView form = engine->formView(m, t, p);
                     char* o = out.room(verbUtf8.size() + 8 + size_t(form.size()) * 3);
                     std::memcpy(o, verbUtf8.data(), verbUtf8.size());
                     o += verbUtf8.size();

@@ -7,14 +7,17 @@ QString funcGetPatternTopic(int Lang, const QString& Verb, TVoice Voice)
 {
     if (Lang < 0 || Lang >= LanguageCount) return QString();
     const TLanguage lang = TLanguage(Lang);
-    if (!funcConjugate(lang, Verb, Voice, false, false, true)) return QString();
-    const TConjugation& conj = conjugationResult(lang);
+    TConjugationRequest rq;
+    rq.verb = Verb;
+    rq.voice = Voice;
+    const TConjugation& conj = conjugateVerb(lang, rq);
+    if (!conj.ok) return QString();
     TTopicFacts f;
     f.verb = Verb;
     f.patternKey = conj.patternKey;
     f.conjugationGroup = conj.conjugationGroup;
     f.buildPassive = conj.voice == vcPassive;
-    f.reflexive = lastVerbReflexive(lang);
+    f.reflexive = conj.reflexive;
     f.specials = str::trim(funcGetSpecials(lang, Verb));
     return QStringLiteral("IDH_") + LanguageSuffixes[lang] + QLatin1Char('_') + funcPatternPage(lang, f);
 }

@@ -32,6 +32,6 @@ void fillLat(const TConjugation& c, TTableResult& r)
 
 const TTableBinding* tableBindingLat()
 {
-    static const TTableBinding b{&fillLat};
+    static const TTableBinding b{&fillLat, {}, nullptr, nullptr, true};
     return &b;
 }

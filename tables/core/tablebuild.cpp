@@ -88,16 +88,21 @@ TBuildOutcome funcBuildTable(TLanguage lang, const TTableRequest& request, TTabl
     std::list<TSwitchGuard> switches;   // no allocation when there are none
     if (binding)
         for (const TTableSwitch& sw : binding->switches) switches.emplace_back(lang, sw.valueName, request.*sw.request);
-    const bool ok = binding && funcConjugate(lang, request.verb, voiceOf(request.passive), false,
-                                             request.showHints, request.masculine);
-    if (!ok) {
+    TConjugationRequest rq;
+    rq.verb = request.verb;
+    rq.voice = voiceOf(request.passive);
+    rq.showHints = request.showHints;
+    rq.masculine = request.masculine;
+    rq.withPattern = binding && binding->readsPattern;
+    const TConjugation* conjugated = binding ? &conjugateVerb(lang, rq) : nullptr;
+    if (!conjugated || !conjugated->ok) {
         message = request.verb.isEmpty() ? uiText("Kann <leer> nicht konjugieren", "Cannot conjugate <empty>")
                                          : uiText("Kann '", "Cannot conjugate '") + request.verb +
                                                uiText("' nicht konjugieren", "'");
         return TBuildOutcome::NotConjugable;
     }
 
-    const TConjugation& conj = conjugationResult(lang);
+    const TConjugation& conj = *conjugated;
     const TTableDesign& design = tableDesign(lang);
     const bool pronouns = !design.pronounSwitch || request.showPronouns;
     for (int n = 0; n < design.listCount(); ++n) {

@@ -78,6 +78,8 @@ struct TTableBinding {
     QString (*refusal)(const QString& verb) = nullptr;
     // The input as written back (English: US spelling, without "to ").
     QString (*normaliseInput)(const QString& trimmed) = nullptr;
+    // fillValues reads the pattern object (Latin: its description).
+    bool readsPattern = false;
 };
 
 const TTableBinding* tableBinding(TLanguage lang);

@@ -154,7 +154,12 @@ TEST_F(PatternPage, OtherLanguagesTable)
         {"spanish a/e/ocer no ending", lgSpa, [](TTopicFacts& f) { f.specials = "a/e/ocer"; f.patternKey = "acerxx"; }, "a/e/ocer"},
         {"spanish ver last", lgSpa, [](TTopicFacts& f) { f.specials = "~prever"; }, "ver2"},
         {"latin deponent by verb", lgLat, [](TTopicFacts& f) { f.verb = "hortari"; }, "hortari"},
-        {"latin deponent class", lgLat, [](TTopicFacts& f) { f.patternKey = "regular_konsonant. Konj."; DeponentLat = true; }, "common_5"},
+        {"latin deponent class", lgLat,
+         [](TTopicFacts& f) {
+             f.patternKey = "regular_konsonant. Konj.";
+             funcConjugate(lgLat, QStringLiteral("hortari"), vcActive, false, false, true);   // a deponent
+         },
+         "common_5"},
         {"latin consonant", lgLat, [](TTopicFacts& f) { f.patternKey = "regular_konsonant. Konj."; }, "regular_cons1"},
         {"latin defective like odisse", lgLat, [](TTopicFacts& f) { f.patternKey = "meminisse"; }, "odisse"},
         {"latin compound base", lgLat, [](TTopicFacts& f) { f.patternKey = "ducere"; f.buildPassive = true; }, "ducere2"},
@@ -165,7 +170,7 @@ TEST_F(PatternPage, OtherLanguagesTable)
     for (const PageCase& c : cases) {
         TTopicFacts f = facts(QStringLiteral("verb"), QStringLiteral("key"));
         TopicFactsDut = TTopicFactsDut();
-        DeponentLat = false;
+        funcConjugate(lgLat, QStringLiteral("amare"), vcActive, false, false, true);   // not a deponent
         c.facts(f);
         EXPECT_EQ(funcPatternPage(c.lang, f), c.page) << c.name;
     }

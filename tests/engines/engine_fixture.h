@@ -3,8 +3,8 @@
 // directory with a settings file (the small one of the tests or the one that
 // ships), English UI texts, the language's captions, BuildPassive and the
 // engine's switches off, and a recorder for the message boxes. The helpers
-// conjugate and read forms and the pattern object through the
-// language-module interface.
+// conjugate with an engine instance of the test's own and read its forms,
+// result and pattern object.
 #include "app/core/common.h"
 #include "language/verbext.h"
 #include "engines/enginekit.h"
@@ -35,6 +35,7 @@ protected:
         procInitTables(lang);
         procLoadSettings(lang);
         ASSERT_EQ(boxes.count(), 0) << u8(boxes.last());
+        engine = makeEngine(lang);
     }
     void TearDown() override { resetSwitches(); }
 
@@ -63,24 +64,35 @@ protected:
         procLoadSettings(lang);
     }
 
-    // Conjugates verb in the voice BuildPassive names (the engine's own flag,
-    // which the tests of the engine's routines set directly), without
-    // messages unless showMessages is set, and expects the flag as it was.
-    bool conjugate(const char* verb, bool masculine = true) const
+    // Conjugates verb in the voice BuildPassive names (the flag of an engine
+    // on the older routines, which its tests set directly), with the
+    // messages asked for, and expects the flag as it was.
+    bool conjugateShowing(const char* verb, bool showErrors, bool showHints, bool masculine = true)
     {
         const bool passive = BuildPassive;
-        const bool ok = funcConjugate(lang, QString::fromUtf8(verb), voiceOf(passive), showMessages, showMessages, masculine);
+        lastRequest = TConjugationRequest();
+        lastRequest.verb = QString::fromUtf8(verb);
+        lastRequest.voice = voiceOf(passive);
+        lastRequest.showErrors = showErrors;
+        lastRequest.showHints = showHints;
+        lastRequest.masculine = masculine;
+        const bool ok = engine->conjugate(lastRequest).ok;
         EXPECT_EQ(BuildPassive, passive) << verb;
         return ok;
     }
+    // The same without messages unless showMessages is set.
+    bool conjugate(const char* verb, bool masculine = true)
+    {
+        return conjugateShowing(verb, showMessages, showMessages, masculine);
+    }
     // The same in the voice asked for.
-    bool conjugateVoice(const char* verb, bool passive, bool masculine = true) const
+    bool conjugateVoice(const char* verb, bool passive, bool masculine = true)
     {
         BuildPassive = passive;
         return conjugate(verb, masculine);
     }
     // One form of verb, or "<not conjugated>".
-    std::string formOf(const char* verb, TMode mode, TTense tense, TPerson person) const
+    std::string formOf(const char* verb, TMode mode, TTense tense, TPerson person)
     {
         if (!conjugate(verb)) return "<not conjugated>";
         return form(mode, tense, person);
@@ -88,27 +100,45 @@ protected:
 
     std::string form(TMode mode, TTense tense, TPerson person = 0) const
     {
-        return u8(funcGetForm(lang, mode, tense, person));
+        return u8(engine->form(mode, tense, person));
     }
     // The six persons of (mode, tense), joined by "/".
     std::string row(TMode mode, TTense tense) const
     {
         QStringList forms;
-        for (int p = 0; p < PersonCount; ++p) forms << funcGetForm(lang, mode, tense, p);
+        for (int p = 0; p < PersonCount; ++p) forms << engine->form(mode, tense, p);
         return u8(forms.join(QLatin1Char('/')));
     }
     // The irregular marks of a slot, one letter a person: x marked, . not.
-    static std::string marks(int slot)
+    std::string marks(int slot) const
     {
         std::string s;
-        for (int p = 0; p < PersonCount; ++p) s += IrregularMarks[slot][p] ? 'x' : '.';
+        for (int p = 0; p < PersonCount; ++p) s += result().irregularMarks[slot][p] ? 'x' : '.';
         return s;
     }
-    // The pattern object of the verb last conjugated.
-    const TVerbExtension& pattern() const { return verbExtension(lang); }
+    // The result of the last conjugation.
+    const TConjugation& result() const { return engine->result(); }
+    // The pattern object of the verb last conjugated: it is conjugated once
+    // more, as it was asked, with the pattern object.
+    const TVerbExtension& pattern()
+    {
+        if (!languageModule(lang).makeEngine) return verbExtension(lang);
+        if (!engine->result().patternObject) {
+            TConjugationRequest rq = lastRequest;
+            rq.withPattern = true;
+            rq.showErrors = rq.showHints = false;
+            const bool passive = BuildPassive;
+            BuildPassive = rq.voice == vcPassive;
+            engine->conjugate(rq);
+            BuildPassive = passive;
+        }
+        return engine->result().pattern();
+    }
 
     const TLanguage lang;
     const SettingsFile settings;
+    std::unique_ptr<TEngine> engine;   // the test's own
+    TConjugationRequest lastRequest;
     bool showMessages = false;
     TestEnv env;
     MessageRecorder boxes;

@@ -15,10 +15,10 @@ TEST_F(EnglishEngineTest, IncompleteIrregularEntryFailsWithAnErrorOnlyWithShowHi
     for (const char* verb : {"go", "see"}) {
         boxes.clear();
         BuildPassive = true;
-        EXPECT_FALSE(funcConjugateEng(QString::fromUtf8(verb), true, false, true));
+        EXPECT_FALSE(conjugateShowing(verb, true, false, true));
         EXPECT_EQ(boxes.count(), 0);
         EXPECT_TRUE(BuildPassive);
-        EXPECT_FALSE(funcConjugateEng(QString::fromUtf8(verb), false, true, true));
+        EXPECT_FALSE(conjugateShowing(verb, false, true, true));
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.shown()[0].type, MsgType::Error);
         EXPECT_EQ(u8(boxes.last()), "Incomplete definition of strong verb '" + std::string(verb) +
@@ -59,19 +59,19 @@ TEST_F(EnglishEngineTest, PassiveHintsForReflexiveAndModalVerbs)
             UiGerman = german;
             boxes.clear();
             BuildPassive = true;
-            ASSERT_TRUE(funcConjugateEng(QString::fromUtf8(c.verb), false, true, true));
+            ASSERT_TRUE(conjugateShowing(c.verb, false, true, true));
             EXPECT_TRUE(BuildPassive);
             ASSERT_EQ(boxes.count(), 1);
             EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
             EXPECT_EQ(u8(boxes.last()), german ? c.german : c.english);
             // The active forms are built.
-            EXPECT_EQ(u8(FormsEng[slPresentPerfectEng][2]),
+            EXPECT_EQ(u8(result().forms[slPresentPerfectEng][2]),
                       c.verb == std::string("can") ? "has been able to" : "has washed himself");
         }
         UiGerman = false;
         boxes.clear();
         BuildPassive = true;
-        ASSERT_TRUE(funcConjugateEng(QString::fromUtf8(c.verb), true, false, true));
+        ASSERT_TRUE(conjugateShowing(c.verb, true, false, true));
         EXPECT_EQ(boxes.count(), 0);
     }
 }
@@ -94,19 +94,19 @@ TEST_F(EnglishEngineTest, ListsAreMatchedAsTheSpellingRulesSay)
                                 "travel\r\n"));
     // The first entry wins, compared in lower case; "get " is not get.
     ASSERT_TRUE(conjugate("go"));
-    EXPECT_EQ(u8(funcGetFormEng(0, 1, 0)), "went");
-    EXPECT_EQ(u8(ConjugationGroup), "to go (went, gone)");
+    EXPECT_EQ(u8(engine->form(0, 1, 0)), "went");
+    EXPECT_EQ(u8(result().conjugationGroup), "to go (went, gone)");
     ASSERT_TRUE(conjugate("get"));
-    EXPECT_EQ(u8(funcGetFormEng(0, 1, 0)), "getted");
-    EXPECT_FALSE(IrregularEng);
+    EXPECT_EQ(u8(engine->form(0, 1, 0)), "getted");
+    EXPECT_FALSE(result().irregular);
 
     // An American entry is matched with its comma: be is not bet.
     OptUSEnglish = true;
     ASSERT_TRUE(conjugate("be"));
-    EXPECT_EQ(u8(funcGetFormEng(3, 1, 0)), "bed");
+    EXPECT_EQ(u8(engine->form(3, 1, 0)), "bed");
     ASSERT_TRUE(conjugate("bet"));
-    EXPECT_EQ(u8(funcGetFormEng(0, 1, 0)), "betted");
-    EXPECT_TRUE(IrregularEng);
+    EXPECT_EQ(u8(engine->form(0, 1, 0)), "betted");
+    EXPECT_TRUE(result().irregular);
 
     struct Case {
         const char* verb;
@@ -123,32 +123,31 @@ TEST_F(EnglishEngineTest, ListsAreMatchedAsTheSpellingRulesSay)
     for (const Case& c : cases) {
         OptUSEnglish = c.us;
         ASSERT_TRUE(conjugate(c.verb)) << c.verb;
-        EXPECT_EQ(u8(funcGetFormEng(0, 1, 3)), c.past) << c.verb << (c.us ? " US" : " GB");
+        EXPECT_EQ(u8(engine->form(0, 1, 3)), c.past) << c.verb << (c.us ? " US" : " GB");
     }
 }
 
 TEST_F(EnglishEngineTest, AmericanSpellingOfTheInfinitive)
 {
-    EXPECT_EQ(u8(funcUsSpellingEng(QStringLiteral("organise"))), "organise");
+    EXPECT_EQ(u8(english().usSpelling(QStringLiteral("organise"))), "organise");
     OptUSEnglish = true;
-    SpellingFlagsEng.IseKept = false;
-    EXPECT_EQ(u8(funcUsSpellingEng(QStringLiteral("organise"))), "organize");
-    EXPECT_EQ(u8(funcUsSpellingEng(QStringLiteral("advertise"))), "advertise");
-    EXPECT_TRUE(SpellingFlagsEng.IseKept);
+    EXPECT_EQ(u8(english().usSpelling(QStringLiteral("organise"))), "organize");
+    EXPECT_EQ(u8(english().usSpelling(QStringLiteral("advertise"))), "advertise");
+    EXPECT_TRUE(english().result().spellingEng.IseKept);
     // The first "ise" is not at the end.
-    EXPECT_EQ(u8(funcUsSpellingEng(QStringLiteral("iseise"))), "iseise");
-    EXPECT_EQ(u8(funcUsSpellingEng(QStringLiteral("analyse"))), "analyze");
+    EXPECT_EQ(u8(english().usSpelling(QStringLiteral("iseise"))), "iseise");
+    EXPECT_EQ(u8(english().usSpelling(QStringLiteral("analyse"))), "analyze");
 
     ASSERT_TRUE(conjugate("advertise"));
-    EXPECT_EQ(u8(funcGetSpecialsEng()), "~e, (ise)");
+    EXPECT_EQ(u8(engine->specials(QString())), "~e, (ise)");
     ASSERT_TRUE(conjugate("realise"));
-    EXPECT_EQ(u8(PatternKey), "realise");
-    EXPECT_EQ(u8(PrincipalPartsEng[0]), "realize");
+    EXPECT_EQ(u8(result().patternKey), "realise");
+    EXPECT_EQ(u8(result().principalParts[0]), "realize");
 
     // With an empty list no verb is respelled.
     loadSettings(QStringLiteral("[IRREGULAR_VERBS]\r\n"));
-    EXPECT_EQ(u8(funcUsSpellingEng(QStringLiteral("organise"))), "organise");
-    EXPECT_EQ(u8(funcUsSpellingEng(QStringLiteral("analyse"))), "analyse");
+    EXPECT_EQ(u8(english().usSpelling(QStringLiteral("organise"))), "organise");
+    EXPECT_EQ(u8(english().usSpelling(QStringLiteral("analyse"))), "analyse");
 }
 
 // ---- Accessors -------------------------------------------------------------------
@@ -171,8 +170,8 @@ TEST_F(EnglishEngineTest, CaptionsAndCellsThatDoNotExist)
     EXPECT_EQ(row(6, 3), "/////");
     EXPECT_EQ(row(6, 7), "/////");
     EXPECT_EQ(row(0, 3), "/////");
-    EXPECT_EQ(u8(funcGetFormEng(4, 1, 0)), "");
-    EXPECT_EQ(u8(funcGetFormEng(0, 0, 6)), "");
+    EXPECT_EQ(u8(engine->form(4, 1, 0)), "");
+    EXPECT_EQ(u8(engine->form(0, 0, 6)), "");
 
     EXPECT_EQ(u8(funcGetPronounEng(QString(), 0, 2, true)), "he ");
     EXPECT_EQ(u8(funcGetPronounEng(QString(), 6, 2, false)), "she ");
@@ -204,41 +203,41 @@ TEST_F(EnglishEngineTest, AlternativesAreWrittenOutWhole)
 TEST_F(EnglishEngineTest, MarksFollowTheTableRows)
 {
     ASSERT_TRUE(conjugate("go"));
-    for (int p = 0; p < PersonCount; ++p) EXPECT_TRUE(IrregularMarks[1][p]);
-    EXPECT_TRUE(IrregularMarks[0][2]);   // goes
-    EXPECT_FALSE(IrregularMarks[0][0]);
-    EXPECT_TRUE(IrregularMarksNonFinite[1]);
-    EXPECT_FALSE(IrregularMarksNonFinite[0]);
-    EXPECT_EQ(u8(PrincipalPartsEng[0] + "/" + PrincipalPartsEng[1] + "/" + PrincipalPartsEng[2]), "go/went/gone");
+    for (int p = 0; p < PersonCount; ++p) EXPECT_TRUE(result().irregularMarks[1][p]);
+    EXPECT_TRUE(result().irregularMarks[0][2]);   // goes
+    EXPECT_FALSE(result().irregularMarks[0][0]);
+    EXPECT_TRUE(result().irregularMarksNonFinite[1]);
+    EXPECT_FALSE(result().irregularMarksNonFinite[0]);
+    EXPECT_EQ(u8(result().principalParts[0] + "/" + result().principalParts[1] + "/" + result().principalParts[2]), "go/went/gone");
 
     ASSERT_TRUE(conjugate("stop"));
-    EXPECT_TRUE(IrregularMarks[1][0]);
-    EXPECT_TRUE(IrregularMarksNonFinite[0]);
-    EXPECT_FALSE(IrregularMarks[0][2]);
+    EXPECT_TRUE(result().irregularMarks[1][0]);
+    EXPECT_TRUE(result().irregularMarksNonFinite[0]);
+    EXPECT_FALSE(result().irregularMarks[0][2]);
 
     ASSERT_TRUE(conjugate("walk"));
     for (int row = 0; row < 16; ++row)
-        for (int p = 0; p < PersonCount; ++p) EXPECT_FALSE(IrregularMarks[row][p]) << row;
+        for (int p = 0; p < PersonCount; ++p) EXPECT_FALSE(result().irregularMarks[row][p]) << row;
 
     // can: the future (row 2) and the conditional (row 12) are built on "be able to".
     ASSERT_TRUE(conjugate("can"));
-    EXPECT_TRUE(IrregularMarks[2][0]);
-    EXPECT_TRUE(IrregularMarks[12][5]);
-    EXPECT_FALSE(IrregularMarks[13][0]);
-    EXPECT_TRUE(IrregularMarksNonFinite[2]);
-    EXPECT_EQ(u8(IrregularModel), "to can");
-    EXPECT_EQ(u8(PrincipalPartsEng[0] + "/" + PrincipalPartsEng[1] + "/" + PrincipalPartsEng[2]),
+    EXPECT_TRUE(result().irregularMarks[2][0]);
+    EXPECT_TRUE(result().irregularMarks[12][5]);
+    EXPECT_FALSE(result().irregularMarks[13][0]);
+    EXPECT_TRUE(result().irregularMarksNonFinite[2]);
+    EXPECT_EQ(u8(result().irregularModel), "to can");
+    EXPECT_EQ(u8(result().principalParts[0] + "/" + result().principalParts[1] + "/" + result().principalParts[2]),
               "be able to/could/been able to");
 
     ASSERT_TRUE(conjugate("must"));
-    EXPECT_TRUE(IrregularMarks[0][2]);
-    EXPECT_FALSE(IrregularMarks[0][0]);
-    EXPECT_EQ(u8(PrincipalPartsEng[1]), "had to");
+    EXPECT_TRUE(result().irregularMarks[0][2]);
+    EXPECT_FALSE(result().irregularMarks[0][0]);
+    EXPECT_EQ(u8(result().principalParts[1]), "had to");
 
     // be: the listed past for I and he, were for the others; being is not marked.
     ASSERT_TRUE(conjugate("be"));
-    EXPECT_TRUE(IrregularMarks[1][0] && IrregularMarks[1][1]);
-    EXPECT_FALSE(IrregularMarksNonFinite[0]);
+    EXPECT_TRUE(result().irregularMarks[1][0] && result().irregularMarks[1][1]);
+    EXPECT_FALSE(result().irregularMarksNonFinite[0]);
 }
 
 // ---- Specials, help and pattern window -----------------------------------------
@@ -266,21 +265,20 @@ TEST_F(EnglishEngineTest, SpecialsTextAndHelpPage)
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(conjugate(c.verb)) << c.verb;
-        EXPECT_EQ(u8(funcGetSpecialsEng()), c.specials) << c.verb;
+        EXPECT_EQ(u8(engine->specials(QString())), c.specials) << c.verb;
         EXPECT_EQ(u8(funcGetPatternTopic(lgEng, QString::fromUtf8(c.verb), vcActive)), c.topic) << c.verb;
     }
     UiGerman = true;
     procSetLanguageTexts();
     ASSERT_TRUE(conjugate("swear"));
-    EXPECT_EQ(u8(funcGetSpecialsEng()), "starkes Verb");
+    EXPECT_EQ(u8(engine->specials(QString())), "starkes Verb");
     UiGerman = false;
     procSetLanguageTexts();
 }
 
 TEST_F(EnglishEngineTest, VerbExtensionHoldsTheFormsWithoutPronounAndComplement)
 {
-    // The pattern object, filled on its first read after a conjugation.
-    VerbExtensions[lgEng].Endings[1][0][0] = QStringLiteral("stale");
+    // The pattern object, built with the conjugation when asked for.
     ASSERT_TRUE(conjugate("wash oneself"));
     EXPECT_EQ(u8(pattern().Stem), "wash");
     EXPECT_EQ(u8(pattern().Description), "regular (weak) verb");

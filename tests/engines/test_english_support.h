@@ -13,4 +13,5 @@ protected:
         EngineTest::SetUp();
         ASSERT_GT(SectionCountsEng[secIrregularVerbs], 150);
     }
+    TEnglishEngine& english() { return static_cast<TEnglishEngine&>(*engine); }
 };

@@ -111,10 +111,10 @@ TEST_F(EnglishEngineTest, SimpleAndNonFiniteForms)
         ASSERT_TRUE(conjugate(c.verb));
         EXPECT_EQ(row(0, 0), c.present);
         EXPECT_EQ(row(0, 1), c.past);
-        EXPECT_EQ(u8(funcGetFormEng(3, 1, 0)), c.pastParticiple);
-        EXPECT_EQ(u8(funcGetFormEng(3, 0, 0)), c.presentParticiple);
-        EXPECT_EQ(u8(funcGetFormEng(4, 0, 3)), c.presentParticiple);
-        for (int p = 0; p < PersonCount; ++p) EXPECT_EQ(u8(funcGetFormEng(5, 0, p)), c.imperative);
+        EXPECT_EQ(u8(engine->form(3, 1, 0)), c.pastParticiple);
+        EXPECT_EQ(u8(engine->form(3, 0, 0)), c.presentParticiple);
+        EXPECT_EQ(u8(engine->form(4, 0, 3)), c.presentParticiple);
+        for (int p = 0; p < PersonCount; ++p) EXPECT_EQ(u8(engine->form(5, 0, p)), c.imperative);
     }
     EXPECT_EQ(boxes.count(), 0);
 }
@@ -197,21 +197,21 @@ TEST_F(EnglishEngineTest, ReflexiveAndComplementFollowEveryForm)
                          "have washed yourselves/have washed themselves");
     EXPECT_EQ(row(6, 0), "am washing myself/are washing yourself/is washing herself/are washing ourselves/"
                          "are washing yourselves/are washing themselves");
-    EXPECT_TRUE(ReflexiveEng);
-    EXPECT_EQ(u8(PatternKey), "wash");
+    EXPECT_TRUE(result().reflexive);
+    EXPECT_EQ(u8(result().patternKey), "wash");
 
     ASSERT_TRUE(conjugate("take part"));
     EXPECT_EQ(row(0, 4), "have taken part/have taken part/has taken part/have taken part/have taken part/have taken part");
     EXPECT_EQ(row(2, 3), "would have been taking part/would have been taking part/would have been taking part/"
                          "would have been taking part/would have been taking part/would have been taking part");
-    EXPECT_EQ(u8(ComplementEng), "part");
-    EXPECT_EQ(u8(PatternKey), "take");
+    EXPECT_EQ(u8(english().complement()), "part");
+    EXPECT_EQ(u8(result().patternKey), "take");
 
     // Two accepted forms are written out whole, the complement after each.
     ASSERT_TRUE(conjugate("learn by heart"));
-    EXPECT_EQ(u8(funcGetFormEng(0, 6, 2)), "will have learnt by heart, will have learned by heart");
-    EXPECT_EQ(u8(funcGetFormEng(0, 1, 0)), "learnt by heart, learned by heart");
-    EXPECT_EQ(u8(FormsEng[slFuture2Eng][2]), "will have learnt / learned by heart");
+    EXPECT_EQ(u8(engine->form(0, 6, 2)), "will have learnt by heart, will have learned by heart");
+    EXPECT_EQ(u8(engine->form(0, 1, 0)), "learnt by heart, learned by heart");
+    EXPECT_EQ(u8(result().forms[slFuture2Eng][2]), "will have learnt / learned by heart");
 }
 
 TEST_F(EnglishEngineTest, PassiveForms)
@@ -223,21 +223,21 @@ TEST_F(EnglishEngineTest, PassiveForms)
     EXPECT_EQ(row(0, 1), "was written/were written/was written/were written/were written/were written");
     EXPECT_EQ(row(0, 2), "will be written/will be written/will be written/will be written/will be written/will be written");
     EXPECT_EQ(row(0, 4), "have been written/have been written/has been written/have been written/have been written/have been written");
-    EXPECT_EQ(u8(funcGetFormEng(0, 5, 0)), "had been written");
-    EXPECT_EQ(u8(funcGetFormEng(0, 6, 0)), "will have been written");
-    EXPECT_EQ(u8(funcGetFormEng(2, 0, 0)), "would be written");
-    EXPECT_EQ(u8(funcGetFormEng(2, 1, 0)), "would have been written");
-    EXPECT_EQ(u8(funcGetFormEng(6, 0, 2)), "is being written");
-    EXPECT_EQ(u8(funcGetFormEng(3, 0, 0)), "being written");
-    EXPECT_EQ(u8(funcGetFormEng(5, 0, 0)), "be written");
-    EXPECT_FALSE(IrregularMarks[0][2]);
-    EXPECT_FALSE(IrregularMarks[1][0]);
-    EXPECT_EQ(u8(PrincipalPartsEng[1]), "wrote");
+    EXPECT_EQ(u8(engine->form(0, 5, 0)), "had been written");
+    EXPECT_EQ(u8(engine->form(0, 6, 0)), "will have been written");
+    EXPECT_EQ(u8(engine->form(2, 0, 0)), "would be written");
+    EXPECT_EQ(u8(engine->form(2, 1, 0)), "would have been written");
+    EXPECT_EQ(u8(engine->form(6, 0, 2)), "is being written");
+    EXPECT_EQ(u8(engine->form(3, 0, 0)), "being written");
+    EXPECT_EQ(u8(engine->form(5, 0, 0)), "be written");
+    EXPECT_FALSE(result().irregularMarks[0][2]);
+    EXPECT_FALSE(result().irregularMarks[1][0]);
+    EXPECT_EQ(u8(result().principalParts[1]), "wrote");
 
     // Verbs without a past participle, and be, keep their active forms.
     for (const char* verb : {"be", "may", "will"}) {
         ASSERT_TRUE(conjugate(verb)) << verb;
-        EXPECT_EQ(u8(funcGetFormEng(0, 0, 2)), verb == std::string("be") ? "is" : verb);
+        EXPECT_EQ(u8(engine->form(0, 0, 2)), verb == std::string("be") ? "is" : verb);
         EXPECT_TRUE(BuildPassive);
     }
     EXPECT_EQ(boxes.count(), 0);

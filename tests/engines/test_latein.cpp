@@ -11,13 +11,14 @@ class LatinEngineTest : public EngineTest<lgLat> {
 protected:
     // Present participle, future participle, perfect participle singular and
     // plural, gerund, gerundive, supine I and II.
-    static std::string nonFinite()
+    std::string nonFinite() const
     {
-        return u8(QStringList{funcGetFormLat(3, 0, 0), funcGetFormLat(3, 1, 0), funcGetFormLat(3, 2, 0),
-                              funcGetFormLat(3, 2, 3), funcGetFormLat(4, 0, 0), funcGetFormLat(4, 1, 0),
-                              funcGetFormLat(6, 0, 0), funcGetFormLat(6, 1, 0)}
+        return u8(QStringList{engine->form(3, 0, 0), engine->form(3, 1, 0), engine->form(3, 2, 0),
+                              engine->form(3, 2, 3), engine->form(4, 0, 0), engine->form(4, 1, 0),
+                              engine->form(6, 0, 0), engine->form(6, 1, 0)}
                       .join(QLatin1Char('|')));
     }
+    TLatinEngine& latinEngine() { return static_cast<TLatinEngine&>(*engine); }
 };
 
 struct RowCase {
@@ -338,41 +339,43 @@ TEST_F(LatinEngineTest, FlagsModelsAndPatternKeys)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
         ASSERT_TRUE(conjugateVoice(c.verb, c.passive));
-        EXPECT_EQ(DeponentLat, c.deponent);
-        EXPECT_EQ(SemiDeponentLat, c.semiDeponent);
-        EXPECT_EQ(NoPassiveLat, c.noPassive);
-        EXPECT_EQ(lastVerbLacksPassive(lgLat), c.noPassive);   // as the training windows read it
-        EXPECT_EQ(u8(IrregularModel), c.model);
-        EXPECT_EQ(u8(PatternKey), c.key);
+        EXPECT_EQ(result().latin.deponent, c.deponent);
+        EXPECT_EQ(result().latin.semiDeponent, c.semiDeponent);
+        EXPECT_EQ(result().lacksPassive, c.noPassive);
+        // As the training windows read it.
+        ASSERT_TRUE(funcConjugate(lgLat, QString::fromUtf8(c.verb), voiceOf(c.passive), false, false, true));
+        EXPECT_EQ(lastVerbLacksPassive(lgLat), c.noPassive);
+        EXPECT_EQ(u8(result().irregularModel), c.model);
+        EXPECT_EQ(u8(result().patternKey), c.key);
     }
-    EXPECT_EQ(u8(funcGetSpecialsLat(QStringLiteral("velle"))), "-");
+    EXPECT_EQ(u8(engine->specials(QStringLiteral("velle"))), "-");
     ASSERT_TRUE(conjugate("velle"));
-    EXPECT_EQ(u8(funcGetSpecialsLat(QStringLiteral("velle"))), "irregular verb");
+    EXPECT_EQ(u8(engine->specials(QStringLiteral("velle"))), "irregular verb");
     ASSERT_TRUE(conjugate("adesse"));
-    EXPECT_EQ(u8(funcGetSpecialsLat(QStringLiteral("adesse"))), "~esse, adsum, adfui, -");
+    EXPECT_EQ(u8(engine->specials(QStringLiteral("adesse"))), "~esse, adsum, adfui, -");
     ASSERT_TRUE(conjugate("amare"));
-    EXPECT_EQ(u8(funcGetSpecialsLat(QStringLiteral("amare"))), "-");
+    EXPECT_EQ(u8(engine->specials(QStringLiteral("amare"))), "-");
 }
 
 TEST_F(LatinEngineTest, MarksOfIrregularForms)
 {
     ASSERT_TRUE(conjugate("velle"));
     for (int slot : {0, 1, 2, 3, 6, 7})
-        for (int p = 0; p < PersonCount; ++p) EXPECT_TRUE(IrregularMarks[slot][p]) << slot << "/" << p;
-    EXPECT_TRUE(IrregularMarksNonFinite[nfPresPartLat]);
-    EXPECT_FALSE(IrregularMarksNonFinite[nfGerundLat]);
+        for (int p = 0; p < PersonCount; ++p) EXPECT_TRUE(result().irregularMarks[slot][p]) << slot << "/" << p;
+    EXPECT_TRUE(result().irregularMarksNonFinite[nfPresPartLat]);
+    EXPECT_FALSE(result().irregularMarksNonFinite[nfGerundLat]);
     ASSERT_TRUE(conjugate("amare"));
     for (int slot = 0; slot < SlotCountLat; ++slot)
-        for (int p = 0; p < PersonCount; ++p) EXPECT_FALSE(IrregularMarks[slot][p]);
+        for (int p = 0; p < PersonCount; ++p) EXPECT_FALSE(result().irregularMarks[slot][p]);
     ASSERT_TRUE(conjugate("odisse"));
-    EXPECT_FALSE(IrregularMarks[slPresLat][0]);
-    EXPECT_TRUE(IrregularMarks[slPerfLat][0]);
+    EXPECT_FALSE(result().irregularMarks[slPresLat][0]);
+    EXPECT_TRUE(result().irregularMarks[slPerfLat][0]);
     // the fieri forms of the passive of facere are marked, its regular perfect is not
     ASSERT_TRUE(conjugateVoice("facere", true));
-    EXPECT_TRUE(IrregularMarks[slPresLat][0]);
-    EXPECT_TRUE(IrregularMarks[slSubjImpfLat][5]);
-    EXPECT_TRUE(IrregularMarks[slImp1Lat][1]);
-    EXPECT_FALSE(IrregularMarks[slPerfLat][0]);
+    EXPECT_TRUE(result().irregularMarks[slPresLat][0]);
+    EXPECT_TRUE(result().irregularMarks[slSubjImpfLat][5]);
+    EXPECT_TRUE(result().irregularMarks[slImp1Lat][1]);
+    EXPECT_FALSE(result().irregularMarks[slPerfLat][0]);
 }
 
 TEST_F(LatinEngineTest, NoImperativeIsLeftFromTheVerbBefore)
@@ -380,8 +383,8 @@ TEST_F(LatinEngineTest, NoImperativeIsLeftFromTheVerbBefore)
     for (const char* verb : {"velle", "adesse", "afferre", "posse", "odisse"}) {
         ASSERT_TRUE(conjugate("amare"));
         ASSERT_TRUE(conjugate(verb));
-        for (int p : {0, 2, 3, 5}) EXPECT_EQ(u8(funcGetFormLat(5, 0, p)), "-") << verb;
-        for (int p : {0, 3}) EXPECT_EQ(u8(funcGetFormLat(5, 1, p)), "-") << verb;
+        for (int p : {0, 2, 3, 5}) EXPECT_EQ(u8(engine->form(5, 0, p)), "-") << verb;
+        for (int p : {0, 3}) EXPECT_EQ(u8(engine->form(5, 1, p)), "-") << verb;
     }
     // A failed conjugation before a whole irregular verb leaves nothing either.
     EXPECT_FALSE(conjugate("xyz"));
@@ -391,28 +394,29 @@ TEST_F(LatinEngineTest, NoImperativeIsLeftFromTheVerbBefore)
 
 TEST_F(LatinEngineTest, EmptyVerbClearsThePatternKey)
 {
-    PatternKey = QStringLiteral("before");
-    EXPECT_FALSE(funcConjugateLat(QString(), false, true, true));
-    EXPECT_TRUE(PatternKey.isEmpty());
+    ASSERT_TRUE(conjugate("amare"));
+    ASSERT_FALSE(result().patternKey.isEmpty());
+    EXPECT_FALSE(conjugateShowing("", false, true));
+    EXPECT_TRUE(result().patternKey.isEmpty());
 }
 
 TEST_F(LatinEngineTest, NoPassiveHintsOnlyWithShowHints)
 {
     BuildPassive = true;
-    EXPECT_TRUE(funcConjugateLat(QStringLiteral("posse"), false, false, true));
+    EXPECT_TRUE(conjugateShowing("posse", false, false));
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_TRUE(funcConjugateLat(QStringLiteral("posse"), false, true, true));
+    EXPECT_TRUE(conjugateShowing("posse", false, true));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(u8(boxes.last()), "The Latin verb 'posse' does not have a passive-form!\rInstead the active forms will be built.");
     // A listed verb without supine: the second box, with its capital P.
-    EXPECT_TRUE(funcConjugateLat(QStringLiteral("timere"), false, true, true));
+    EXPECT_TRUE(conjugateShowing("timere", false, true));
     ASSERT_EQ(boxes.count(), 2);
     EXPECT_EQ(u8(boxes.last()), "The Latin verb 'timere' does not have a Passive-form!\rInstead the active forms will be built.");
     UiGerman = true;
-    EXPECT_TRUE(funcConjugateLat(QStringLiteral("timere"), false, true, true));
+    EXPECT_TRUE(conjugateShowing("timere", false, true));
     EXPECT_EQ(u8(boxes.last()), "Das lateinische Verb 'timere' besitzt keine Passivform!\rStattdessen werden die Aktivformen gebildet.");
     EXPECT_TRUE(BuildPassive);
-    EXPECT_TRUE(NoPassiveLat);
+    EXPECT_TRUE(result().lacksPassive);
 }
 
 TEST_F(LatinEngineTest, BuiltInBasesAndIreNeedNoSection)
@@ -426,15 +430,15 @@ TEST_F(LatinEngineTest, BuiltInBasesAndIreNeedNoSection)
     ASSERT_TRUE(conjugate("currere"));
     EXPECT_EQ(row(0, 4), "cucurri/cucurristi/cucurrit/cucurrimus/cucurristis/cucurrerunt");
     ASSERT_TRUE(conjugate("percurrere"));
-    EXPECT_EQ(u8(funcGetFormLat(0, 4, 0)), "percurri");
+    EXPECT_EQ(u8(engine->form(0, 4, 0)), "percurri");
     ASSERT_TRUE(conjugate("ire"));
     EXPECT_EQ(row(0, 0), "eo/is/it/imus/itis/eunt");
-    EXPECT_EQ(u8(funcGetFormLat(3, 1, 0)), "iturus");
+    EXPECT_EQ(u8(engine->form(3, 1, 0)), "iturus");
     // Unlisted, an -ere verb is of the e-conjugation and a compound of ire is not known.
     ASSERT_TRUE(conjugate("legere"));
-    EXPECT_EQ(u8(funcGetFormLat(0, 0, 0)), "legeo");
+    EXPECT_EQ(u8(engine->form(0, 0, 0)), "legeo");
     ASSERT_TRUE(conjugate("abire"));
-    EXPECT_EQ(u8(funcGetFormLat(0, 0, 0)), "abio");
+    EXPECT_EQ(u8(engine->form(0, 0, 0)), "abio");
 }
 
 TEST_F(LatinEngineTest, SettingsEntriesAreSplitAndMatchedExactly)
@@ -450,23 +454,23 @@ TEST_F(LatinEngineTest, SettingsEntriesAreSplitAndMatchedExactly)
                                "[ARE]\r\n"
                                "hortari, hortor, -, hortatus sum\r\n"));
     ASSERT_TRUE(conjugate("ridere"));
-    EXPECT_EQ(u8(funcGetFormLat(0, 4, 0)), "risi");
+    EXPECT_EQ(u8(engine->form(0, 4, 0)), "risi");
     ASSERT_TRUE(conjugate("videre"));   // the capitalised entry never matches
-    EXPECT_EQ(u8(funcGetFormLat(0, 4, 0)), "vidui");
+    EXPECT_EQ(u8(engine->form(0, 4, 0)), "vidui");
     ASSERT_TRUE(conjugate("legere"));
-    EXPECT_EQ(u8(funcGetFormLat(0, 4, 0)), "legi");
-    EXPECT_EQ(u8(funcGetFormLat(6, 0, 0)), "lectum");
+    EXPECT_EQ(u8(engine->form(0, 4, 0)), "legi");
+    EXPECT_EQ(u8(engine->form(6, 0, 0)), "lectum");
     ASSERT_TRUE(conjugate("scribere"));   // three fields: no perfect, the third is the participle
-    EXPECT_EQ(u8(funcGetFormLat(0, 4, 0)), "-");
-    EXPECT_EQ(u8(funcGetFormLat(6, 0, 0)), "scripsium");
+    EXPECT_EQ(u8(engine->form(0, 4, 0)), "-");
+    EXPECT_EQ(u8(engine->form(6, 0, 0)), "scripsium");
     ASSERT_TRUE(conjugate("hortari"));
     EXPECT_EQ(row(0, 0), "hortor/hortaris/hortatur/hortamur/hortamini/hortantur");
-    EXPECT_TRUE(RegularVerbLat);
-    EXPECT_EQ(verbExtension(lgLat).Stem, QStringLiteral("hort"));
+    EXPECT_TRUE(latinEngine().RegularVerbLat);
+    EXPECT_EQ(pattern().Stem, QStringLiteral("hort"));
     ASSERT_TRUE(conjugate("pati"));
-    EXPECT_EQ(verbExtension(lgLat).Stem, QStringLiteral("pat"));
-    EXPECT_EQ(u8(verbExtension(lgLat).Endings[0][0][0]), "ior");
-    EXPECT_EQ(u8(verbExtension(lgLat).Endings[0][0][5]), "iuntur");
+    EXPECT_EQ(pattern().Stem, QStringLiteral("pat"));
+    EXPECT_EQ(u8(pattern().Endings[0][0][0]), "ior");
+    EXPECT_EQ(u8(pattern().Endings[0][0][5]), "iuntur");
 }
 
 TEST_F(LatinEngineTest, PatternObject)
@@ -513,7 +517,7 @@ TEST_F(LatinEngineTest, EveryVerbOfTheSettingsFileConjugates)
         for (const QString& entry : section) {
             const QString verb = entry.section(QLatin1Char(','), 0, 0).trimmed();
             BuildPassive = false;
-            EXPECT_TRUE(funcConjugateLat(verb, false, false, true)) << u8(verb);
-            EXPECT_NE(funcGetFormLat(0, 0, 2), QStringLiteral("-")) << u8(verb);
+            EXPECT_TRUE(conjugateShowing(verb.toUtf8().constData(), false, false)) << u8(verb);
+            EXPECT_NE(engine->form(0, 0, 2), QStringLiteral("-")) << u8(verb);
         }
 }
