@@ -124,7 +124,11 @@ QStringList splitTextLines(const QString& text)
 
 QList<QStringView> splitTextLineViews(QStringView text)
 {
+    // Counted first: a list grown line by line would be copied over and over.
+    qsizetype count = 0;
+    forEachLine(text.data(), text.size(), [&](qsizetype, qsizetype) { return ++count, true; });
     QList<QStringView> lines;
+    lines.reserve(count);
     forEachLine(text.data(), text.size(), [&](qsizetype start, qsizetype length) {
         lines.append(text.mid(start, length));
         return true;
