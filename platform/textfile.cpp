@@ -122,6 +122,20 @@ QStringList splitTextLines(const QString& text)
     return lines;
 }
 
+QList<QStringView> splitTextLineViews(QStringView text)
+{
+    // Counted first: a list grown line by line would be copied over and over.
+    qsizetype count = 0;
+    forEachLine(text.data(), text.size(), [&](qsizetype, qsizetype) { return ++count, true; });
+    QList<QStringView> lines;
+    lines.reserve(count);
+    forEachLine(text.data(), text.size(), [&](qsizetype start, qsizetype length) {
+        lines.append(text.mid(start, length));
+        return true;
+    });
+    return lines;
+}
+
 FileResult readFileBytes(const QString& path, QByteArray& bytes)
 {
     bytes.clear();
@@ -432,12 +446,19 @@ FileResult readTextLinesWhile(const QString& path, const std::function<bool(cons
 namespace {
 // The bytes of text that Windows-1252 can hold whole, by the rule of
 // encodeFileText.
+// Whether Windows-1252 bytes beyond ASCII may read back as other text: they
+// hold a byte-order mark or may form UTF-8.
+bool mayReadAsOtherText(const QByteArray& bytes)
+{
+    return containsByteOrderMark(bytes) || !surelyNotUtf8(bytes);
+}
+
 QByteArray encodeCheckedText(const QString& text)
 {
     QByteArray bytes = cp1252::encode(text);
     // Windows-1252 bytes that would read as other text (they form valid UTF-8,
     // or a byte-order mark) go to disk as UTF-8, which reads back as they are.
-    if (beyondAscii(bytes) && (containsByteOrderMark(bytes) || !surelyNotUtf8(bytes))) {
+    if (beyondAscii(bytes) && mayReadAsOtherText(bytes)) {
         QString back;
         if (!decodeFileText(bytes, back).ok() || back != text) bytes = text.toUtf8();
     }
@@ -577,33 +598,59 @@ FileResult writeBytesAtomic(const QString& path, const QByteArray& bytes)
 
 namespace {
 // The lines as they go to disk: each followed by CR LF, encoded as
-// encodeFileText does.
-FileResult encodeLines(const QStringList& lines, QByteArray& bytes)
+// encodeFileText does. The bytes are written in one pass straight from the
+// lines; only text that may read back as other text is joined and checked.
+template <typename Lines>
+FileResult encodeLines(const Lines& lines, QByteArray& bytes)
 {
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const qsizetype bad = cp1252::firstUnencodable(lines[i]);
-        if (bad >= 0) return {FileError::NotEncodable, QString(lines[i][bad]), int(i) + 1};
-    }
-    QString text;
     qsizetype total = 0;
-    for (const QString& l : lines) total += l.size() + 2;
-    text.reserve(total);
-    for (const QString& l : lines) {
-        text += l;
-        text += QLatin1String("\r\n");
+    for (const auto& l : lines) total += l.size() + 2;
+    bytes.resize(total);
+    char* to = bytes.data();
+    bool beyond = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        for (const QChar c : lines[i]) {
+            const char16_t u = c.unicode();
+            if (u >= 0x01 && u < 0x80) {
+                *to++ = char(u);
+                continue;
+            }
+            const int b = cp1252::byteFor(u);
+            if (b < 0) {
+                bytes.clear();
+                return {FileError::NotEncodable, QString(c), int(i) + 1};
+            }
+            *to++ = char(b);
+            beyond = true;
+        }
+        *to++ = '\r';
+        *to++ = '\n';
     }
-    bytes = encodeCheckedText(text);
+    if (beyond && mayReadAsOtherText(bytes)) {
+        QString text;
+        text.reserve(total);
+        for (const auto& l : lines) {
+            text += l;
+            text += QLatin1String("\r\n");
+        }
+        bytes = encodeCheckedText(text);
+    }
     return {};
 }
-} // namespace
 
-FileResult writeTextLines(const QString& path, const QStringList& lines)
+template <typename Lines>
+FileResult writeLines(const QString& path, const Lines& lines)
 {
     QByteArray bytes;
     const FileResult r = encodeLines(lines, bytes);
     if (!r.ok()) return r;
     return writeBytesAtomic(path, bytes);
 }
+} // namespace
+
+FileResult writeTextLines(const QString& path, const QStringList& lines) { return writeLines(path, lines); }
+
+FileResult writeTextLineViews(const QString& path, const QList<QStringView>& lines) { return writeLines(path, lines); }
 
 FileResult writeNewTextFiles(const QStringList& paths, const QList<QStringList>& contents)
 {

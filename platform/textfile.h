@@ -55,6 +55,9 @@ FileResult encodeFileText(const QString& text, QByteArray& bytes);
 FileResult readFileText(const QString& path, QString& text);
 // Splits decoded text into lines by the rules above.
 QStringList splitTextLines(const QString& text);
+// The same lines as views into text, which must outlive them: a large file
+// read for a merge costs no string per line.
+QList<QStringView> splitTextLineViews(QStringView text);
 FileResult readTextLines(const QString& path, QStringList& lines);
 // Hands the lines of a file to take one by one, decoding each only then,
 // until take returns false: a reader that needs only the beginning of a
@@ -63,6 +66,8 @@ FileResult readTextLinesWhile(const QString& path, const std::function<bool(cons
 // Each line is followed by CR LF, encoded as encodeFileText does. The folder is synced after the rename, so
 // a power loss cannot take the rename back.
 FileResult writeTextLines(const QString& path, const QStringList& lines);
+// The same for lines held as views (into a file's text, say).
+FileResult writeTextLineViews(const QString& path, const QList<QStringView>& lines);
 // Every byte is written and synced before the rename; on any failure the
 // old file stays as it was and the temporary file is removed. A symbolic
 // link is followed; the new file keeps the old one's permissions.

@@ -162,8 +162,8 @@ bool funcLoadStatistics(const QString& FileName, const QString& Language, bool A
         return true;
     }
 
-    QStringList lines;
-    const FileResult read = readTextLines(FileName, lines);
+    QString text;
+    const FileResult read = readFileText(FileName, text);
     if (!read.ok()) {
         const QString text = read.error == FileError::NotEncodable
             ? fileErrorText(FileName, read, false)
@@ -176,6 +176,8 @@ bool funcLoadStatistics(const QString& FileName, const QString& Language, bool A
         showMessage(MsgType::Error, text, mbOK);
         return failedLoad(Language);
     }
+    // The lines are views into the text, no string per line.
+    const QList<QStringView> lines = splitTextLineViews(text);
     if (CheckFormat && !lines.isEmpty() && !lines.first().startsWith(QLatin1String("[Statistik "))) {
         const QString text =
             uiText("Laden der Statistikdatei:\rDie angegebene Datei enthält bereits Daten.\r"
@@ -208,7 +210,7 @@ bool funcLoadStatistics(const QString& FileName, const QString& Language, bool A
         for (int i = header + 1; i < end; ++i) {
             const qsizetype comma = lines[i].indexOf(QLatin1Char(','));
             if (comma < 0) continue;
-            str::lowerAnsiTo(str::trim(QStringView(lines[i]).left(comma)), lowered);
+            str::lowerAnsiTo(str::trim(lines[i].left(comma)), lowered);
             const int* found = rowOf.find(lowered);
             if (!found) continue;
             const int row = *found;
@@ -257,14 +259,16 @@ bool procSaveStatistics(const QString& Language)
     // under an empty line would put them into the section above.
     if (header.isEmpty()) return false;
     const QString shown = funcShortenPath(StatFilePath);
-    QStringList old;
-    FileResult read = readTextLines(StatFilePath, old);
+    // The file is read as one text and merged as views of its lines: a
+    // large section costs no string per line.
+    QString old;
+    FileResult read = readFileText(StatFilePath, old);
     // The program's own statistics file that went missing (its folder was
     // removed while the program ran) comes back from the pristine set, so
     // the counters of the training language are kept.
     if (read.error == FileError::NotFound && StatFilePath == dataFilePath(QStringLiteral("flexoro_statistics.ini")) &&
         funcRestoreIniFile(QStringLiteral("flexoro_statistics.ini")) == 0)
-        read = readTextLines(StatFilePath, old);
+        read = readFileText(StatFilePath, old);
     if (!read.ok()) {
         // A reason the system or the reader gives (the file is too large, not
         // a regular file) is named; the advice only where it may apply.
@@ -283,8 +287,10 @@ bool procSaveStatistics(const QString& Language)
     }
     // The section and its entries are found by the rules the loader uses,
     // so the counters always land where they are read back.
-    const QStringList out = mergeStatSection(old, header, CardVerbs, CardCounters);
-    const FileResult r = writeTextLines(StatFilePath, out);
+    QString fresh;
+    const QList<QStringView> out =
+        mergeStatSectionViews(splitTextLineViews(old), header, CardVerbs, CardCounters, fresh);
+    const FileResult r = writeTextLineViews(StatFilePath, out);
     if (!r.ok()) {
         const QString text = r.error == FileError::NotEncodable
             ? fileErrorText(StatFilePath, r, true)

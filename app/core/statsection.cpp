@@ -12,35 +12,48 @@
 #include <numeric>
 #include <vector>
 
-bool isStatSectionStart(const QString& line)
+bool isStatSectionStart(QStringView line)
 {
     for (QChar c : line)
         if (c.unicode() > 32) return c == QLatin1Char('[');
     return false;
 }
 
-int statSectionEnd(const QStringList& lines, int header)
+namespace {
+template <typename Lines>
+int sectionEndIn(const Lines& lines, int header)
 {
     int i = header + 1;
     while (i < lines.size() && !isStatSectionStart(lines[i])) ++i;
     return i;
 }
 
-bool statEntryOf(const QString& line, QString* verb, QString* counter)
-{
-    const int comma = line.indexOf(QLatin1Char(','));
-    if (comma < 0) return false;
-    if (verb) *verb = str::trim(line.left(comma));
-    if (counter) *counter = str::trim(line.mid(comma + 1));
-    return true;
-}
-
-int findStatSectionHeader(const QStringList& lines, const QString& header)
+template <typename Lines>
+int sectionHeaderIn(const Lines& lines, const QString& header)
 {
     if (header.isEmpty()) return -1;
     for (int i = 0; i < lines.size(); ++i)
-        if (str::trim(lines[i]) == header) return i;
+        if (str::trim(QStringView(lines[i])) == header) return i;
     return -1;
+}
+} // namespace
+
+int statSectionEnd(const QStringList& lines, int header) { return sectionEndIn(lines, header); }
+int statSectionEnd(const QList<QStringView>& lines, int header) { return sectionEndIn(lines, header); }
+
+bool statEntryOf(QStringView line, QString* verb, QString* counter)
+{
+    const qsizetype comma = line.indexOf(QLatin1Char(','));
+    if (comma < 0) return false;
+    if (verb) *verb = str::trim(line.left(comma)).toString();
+    if (counter) *counter = str::trim(line.mid(comma + 1)).toString();
+    return true;
+}
+
+int findStatSectionHeader(const QStringList& lines, const QString& header) { return sectionHeaderIn(lines, header); }
+int findStatSectionHeader(const QList<QStringView>& lines, const QString& header)
+{
+    return sectionHeaderIn(lines, header);
 }
 
 TStatSection statSectionOf(const QStringList& lines, const QString& header)
@@ -104,18 +117,18 @@ QStringList withoutStatSection(const QStringList& lines, const QString& header)
 namespace {
 // The verb of an entry line (trimmed text before the first comma) as a view
 // into the line; false for a line without a comma.
-bool entryVerbView(const QString& line, QStringView* verb)
+bool entryVerbView(QStringView line, QStringView* verb)
 {
     const qsizetype comma = line.indexOf(QLatin1Char(','));
     if (comma < 0) return false;
-    *verb = str::trim(QStringView(line).left(comma));
+    *verb = str::trim(line.left(comma));
     return true;
 }
 
-bool isCardLine(const QString& line, const QString& verb, const QString& counter)
+bool isCardLine(QStringView line, const QString& verb, const QString& counter)
 {
     return line.size() == verb.size() + 2 + counter.size() && line.startsWith(verb) &&
-           QStringView(line).mid(verb.size(), 2) == u", " && QStringView(line).mid(verb.size() + 2) == counter;
+           line.mid(verb.size(), 2) == u", " && line.mid(verb.size() + 2) == counter;
 }
 
 // Which entry each card replaces (an index into the entries, or -1): the
@@ -183,16 +196,13 @@ std::vector<int> cardTakes(const QStringList& cards, const std::vector<QStringVi
 }
 } // namespace
 
-QStringList mergeStatSection(const QStringList& lines, const QString& header, const QStringList& verbs,
-                             const QStringList& counters)
+QList<QStringView> mergeStatSectionViews(const QList<QStringView>& lines, const QString& header,
+                                         const QStringList& verbs, const QStringList& counters, QString& fresh)
 {
     const int h = findStatSectionHeader(lines, header);
     const int end = h >= 0 ? statSectionEnd(lines, h) : int(lines.size());
-    QStringList out = h >= 0 ? lines.mid(0, h + 1) : lines;
-    if (h < 0) out << header;
 
-    // The old body lines and the verbs of their entries, as views into the
-    // lines, so a large section costs no string copies.
+    // The old body lines and the verbs of their entries.
     std::vector<int> body;
     for (int i = h + 1; h >= 0 && i < end; ++i)
         if (!lines[i].isEmpty()) body.push_back(i);
@@ -201,26 +211,45 @@ QStringList mergeStatSection(const QStringList& lines, const QString& header, co
     for (size_t i = 0; i < body.size(); ++i) isEntry[i] = entryVerbView(lines[body[i]], &bodyVerbs[i]);
     const std::vector<int> takes = cardTakes(verbs, bodyVerbs, isEntry);
 
-    // A card whose line reads as the entry it replaces keeps that line's
-    // text (shared, not copied): most cards of a save are unchanged.
-    std::vector<bool> replaced(body.size(), false);
-    QStringList merged;
-    merged.reserve(verbs.size() + qsizetype(body.size()));
+    // The section's lines: first the cards, then the old lines no card
+    // replaced. A card whose line reads as the entry it replaces keeps that
+    // line (most cards of a save are unchanged); the others get a new line
+    // in fresh, which is filled whole before any view into it is taken.
     static const QString zero = QStringLiteral("0");
+    auto counterOf = [&counters](int j) -> const QString& { return j < counters.size() ? counters[j] : zero; };
+    std::vector<bool> replaced(body.size(), false);
+    std::vector<int> kept(size_t(verbs.size()), -1);   // the line a card keeps, or -1 for a new one
+    qsizetype freshSize = 0;
     for (int j = 0; j < verbs.size(); ++j) {
-        const QString& counter = j < counters.size() ? counters[j] : zero;
         if (const int i = takes[size_t(j)]; i >= 0) {
             replaced[size_t(i)] = true;
-            const QString& old = lines[body[size_t(i)]];
-            if (isCardLine(old, verbs[j], counter)) {
-                merged << old;
+            if (isCardLine(lines[body[size_t(i)]], verbs[j], counterOf(j))) {
+                kept[size_t(j)] = body[size_t(i)];
                 continue;
             }
         }
-        merged << verbs[j] + QStringLiteral(", ") + counter;
+        freshSize += verbs[j].size() + 2 + counterOf(j).size();
+    }
+    fresh.clear();
+    fresh.reserve(freshSize);
+    std::vector<qsizetype> freshFrom(size_t(verbs.size()), -1);
+    for (int j = 0; j < verbs.size(); ++j) {
+        if (kept[size_t(j)] >= 0) continue;
+        freshFrom[size_t(j)] = fresh.size();
+        fresh += verbs[j];
+        fresh += QLatin1String(", ");
+        fresh += counterOf(j);
+    }
+    std::vector<QStringView> merged;
+    merged.reserve(size_t(verbs.size()) + body.size());
+    for (int j = 0; j < verbs.size(); ++j) {
+        if (kept[size_t(j)] >= 0)
+            merged.push_back(lines[kept[size_t(j)]]);
+        else
+            merged.push_back(QStringView(fresh).mid(freshFrom[size_t(j)], verbs[j].size() + 2 + counterOf(j).size()));
     }
     for (size_t i = 0; i < body.size(); ++i)
-        if (!replaced[i]) merged << lines[body[i]];
+        if (!replaced[i]) merged.push_back(lines[body[i]]);
 
     // Sorted as str::compareAnsi orders them, equal lines in the order
     // above (cards first). A section the program wrote is sorted already and
@@ -230,17 +259,18 @@ QStringList mergeStatSection(const QStringList& lines, const QString& header, co
     // lowered lines sit side by side in one buffer.
     const QCollator collator;
     QString pool;
-    std::vector<qsizetype> from(size_t(merged.size()) + 1, 0);
+    std::vector<qsizetype> from(merged.size() + 1, 0);
     {
         qsizetype total = 0;
-        for (const QString& line : merged) total += line.size();
-        pool.reserve(total);
-        for (qsizetype k = 0; k < merged.size(); ++k) {
-            from[size_t(k)] = pool.size();
-            pool += merged[k];
+        for (QStringView line : merged) total += line.size();
+        QString joined;
+        joined.reserve(total);
+        for (size_t k = 0; k < merged.size(); ++k) {
+            from[k] = joined.size();
+            joined += merged[k];
         }
-        from[size_t(merged.size())] = pool.size();
-        pool = str::lowerAnsi(pool);
+        from[merged.size()] = joined.size();
+        str::lowerAnsiTo(joined, pool);
     }
     auto lowered = [&pool, &from](int k) {
         return QStringView(pool).mid(from[size_t(k)], from[size_t(k) + 1] - from[size_t(k)]);
@@ -260,12 +290,28 @@ QStringList mergeStatSection(const QStringList& lines, const QString& header, co
     const int cards = int(verbs.size());
     const std::vector<int> cardRun = sortedRun(0, cards), oldRun = sortedRun(cards, int(merged.size()));
     std::vector<int> order;
-    order.reserve(size_t(merged.size()));
+    order.reserve(merged.size());
     std::merge(cardRun.begin(), cardRun.end(), oldRun.begin(), oldRun.end(), std::back_inserter(order), less);
-    out.reserve(out.size() + merged.size() + 1 + (lines.size() - end));
-    for (int i : order) out << merged[i];
-    if (out.isEmpty() || !out.last().isEmpty()) out << QString();
-    if (h >= 0) out << lines.mid(end);
+
+    QList<QStringView> out;
+    out.reserve((h >= 0 ? h + 1 : lines.size() + 1) + qsizetype(merged.size()) + 1 + (lines.size() - end));
+    out.append(lines.mid(0, h >= 0 ? h + 1 : lines.size()));
+    if (h < 0) out << header;
+    for (int i : order) out << merged[size_t(i)];
+    if (out.isEmpty() || !out.last().isEmpty()) out << QStringView();
+    if (h >= 0) out.append(lines.mid(end));
+    return out;
+}
+
+QStringList mergeStatSection(const QStringList& lines, const QString& header, const QStringList& verbs,
+                             const QStringList& counters)
+{
+    const QList<QStringView> views(lines.begin(), lines.end());
+    QString fresh;
+    const QList<QStringView> merged = mergeStatSectionViews(views, header, verbs, counters, fresh);
+    QStringList out;
+    out.reserve(merged.size());
+    for (QStringView line : merged) out << line.toString();
     return out;
 }
 

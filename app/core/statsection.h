@@ -20,14 +20,16 @@ struct TStatSection {
 // - an entry is a body line with a comma: the verb is the trimmed text before
 //   the first comma, the counter the trimmed text after it. Other body lines
 //   are no entries; they are kept as they are.
-bool isStatSectionStart(const QString& line);
+bool isStatSectionStart(QStringView line);
 // The first line whose trimmed text is the header; -1 when none.
 int findStatSectionHeader(const QStringList& lines, const QString& header);
+int findStatSectionHeader(const QList<QStringView>& lines, const QString& header);
 // The index of the line that starts the section after the one headed at
 // line `header`, or lines.size().
 int statSectionEnd(const QStringList& lines, int header);
+int statSectionEnd(const QList<QStringView>& lines, int header);
 // Whether line is an entry; if so its verb and counter.
-bool statEntryOf(const QString& line, QString* verb, QString* counter = nullptr);
+bool statEntryOf(QStringView line, QString* verb, QString* counter = nullptr);
 
 // The lines of the file with the card box (verbs and counters, parallel)
 // merged into the section `header`, as the save writes them: each card
@@ -39,6 +41,11 @@ bool statEntryOf(const QString& line, QString* verb, QString* counter = nullptr)
 // the save writes and the loader reads them).
 QStringList mergeStatSection(const QStringList& lines, const QString& header, const QStringList& verbs,
                              const QStringList& counters);
+// The same on the lines of a file held as views (a save reads the file as
+// one text): the lines that come back are views into lines, into header, or
+// into fresh, which holds the new lines of cards and must outlive them.
+QList<QStringView> mergeStatSectionViews(const QList<QStringView>& lines, const QString& header,
+                                         const QStringList& verbs, const QStringList& counters, QString& fresh);
 // The entries of a section header in the lines of a statistics file.
 TStatSection statSectionOf(const QStringList& lines, const QString& header);
 // Entries per box (index 1..5) of the counters that are whole numbers, by

@@ -21,6 +21,8 @@ TEST(StatMerge, EachCardReplacesTheFirstEntryOfItsVerbNotYetReplaced)
         {"case counts", {"Geh, 1"}, {"geh"}, {"2"}, {"Geh, 1", "geh, 2"}},
         {"more cards of a verb than entries", {"a, 1"}, {"a", "a"}, {"2", "3"}, {"a, 2", "a, 3"}},
         {"unchanged cards", {"a, 1", "b, 2"}, {"a", "b"}, {"1", "2"}, {"a, 1", "b, 2"}},
+        {"unchanged and changed cards in turn", {"a, 1", "b, 2", "c, 3", "d, 4", "e, 5"}, {"a", "b", "c", "d", "e"},
+         {"1", "7", "3", "12", "5"}, {"a, 1", "b, 7", "c, 3", "d, 12", "e, 5"}},
         {"a line without a comma stays", {"a, 1", "x", "b, 2"}, {"b"}, {"4"}, {"a, 1", "b, 4", "x"}},
     };
     for (const Case& c : cases) {

@@ -36,7 +36,7 @@ QStringList setNamesOf(int setIndex)
     return names;
 }
 
-bool startsSection(const QString& line) { return !line.isEmpty() && line[0] == QLatin1Char('['); }
+bool startsSection(QStringView line) { return !line.isEmpty() && line[0] == QLatin1Char('['); }
 
 QString sectionHeaderOf(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
 
@@ -616,18 +616,29 @@ QByteArray counterValueBytes(const QString& input, int bytes)
 }
 
 namespace {
-// The lines of a statistics section in the import file: from the line after
-// the first that begins with the header up to the next line that begins
-// with "["; first is -1 when the header is missing.
-QPair<int, int> importStatSection(const QStringList& lines, const QString& header)
+// The lines of each language's statistics section in the import file: from
+// the line after the first that begins with the header up to the next line
+// that begins with "["; first is -1 when the header is missing. Found in one
+// pass over the lines (every header begins with "[").
+std::array<QPair<int, int>, LanguageCount> importStatSections(const QStringList& lines)
 {
-    int from = -1;
-    for (int i = 0; i < lines.size() && from < 0; ++i)
-        if (lines[i].startsWith(header)) from = i + 1;
-    if (from < 0) return {-1, -1};
-    int end = from;
-    while (end < lines.size() && !startsSection(lines[end])) ++end;
-    return {from, end};
+    std::array<QPair<int, int>, LanguageCount> sections;
+    sections.fill({-1, -1});
+    int missing = LanguageCount;
+    for (int i = 0; i < lines.size() && missing > 0; ++i) {
+        if (!startsSection(lines[i])) continue;
+        for (int l = 0; l < LanguageCount; ++l) {
+            if (sections[l].first >= 0 || !lines[i].startsWith(StatisticsSections[l])) continue;
+            sections[l].first = i + 1;
+            --missing;
+        }
+    }
+    for (QPair<int, int>& s : sections) {
+        if (s.first < 0) continue;
+        s.second = s.first;
+        while (s.second < lines.size() && !startsSection(lines[s.second])) ++s.second;
+    }
+    return sections;
 }
 } // namespace
 
@@ -636,10 +647,10 @@ TImportOutcome TImportData::importStatistics()
     // A line the statistics file would read as a section header (blanks,
     // then "[") would take the entries after it out of their section:
     // nothing is written, not even the counters.
-    for (const QString& header : StatisticsSections) {
-        const QPair<int, int> from = importStatSection(lines, header);
+    const std::array<QPair<int, int>, LanguageCount> sections = importStatSections(lines);
+    for (const QPair<int, int>& from : sections) {
         for (int i = qMax(from.first, 0); i < from.second; ++i) {
-            if (!lines[i].contains(QLatin1Char(',')) || !isStatSectionStart(lines[i])) continue;
+            if (!isStatSectionStart(lines[i]) || !lines[i].contains(QLatin1Char(','))) continue;
             showMessage(MsgType::Error,
                         uiText("Fehler in Importdatei:\r", "Error in import-file:\r") + funcShortenPath(filePath) +
                             uiText(", Zeile ", ", line ") + QString::number(i + 1) +
@@ -694,8 +705,10 @@ TImportOutcome TImportData::importStatistics()
     // The card box trained so far goes into the file first: the import
     // merges into the file, and the card box is loaded again from it.
     procStoreCardBox();
-    QStringList stat;
-    if (!readTextLines(StatFilePath, stat).ok()) {
+    // The file is read as one text; its lines, and the import lines that
+    // join them, are views, so a large section costs no string per line.
+    QString statText;
+    if (!readFileText(StatFilePath, statText).ok()) {
         showMessage(MsgType::Error,
                     uiText("Fehler beim Laden der Statistikdatei:\r", "Error loading the statistics-file:\r") +
                         funcShortenPath(StatFilePath) +
@@ -704,12 +717,14 @@ TImportOutcome TImportData::importStatistics()
                     mbOK);
         return TImportOutcome::Failed;
     }
-    for (const QString& header : StatisticsSections) {
-        const QPair<int, int> from = importStatSection(lines, header);
+    QList<QStringView> stat = splitTextLineViews(statText);
+    for (int l = 0; l < LanguageCount; ++l) {
+        const QString& header = StatisticsSections[l];
+        const QPair<int, int> from = sections[l];
         if (from.first < 0) continue;
         int at = findStatSectionHeader(stat, header);
         if (at < 0) {
-            if (!stat.isEmpty()) stat << QString();
+            if (!stat.isEmpty()) stat << QStringView();
             stat << header;
             at = int(stat.size()) - 1;
         }
@@ -725,7 +740,7 @@ TImportOutcome TImportData::importStatistics()
         for (int k = stop - 1; k > at; --k) {
             const qsizetype comma = stat[k].indexOf(QLatin1Char(','));
             if (comma < 0) continue;
-            const QStringView key = QStringView(stat[k]).left(comma + 1);
+            const QStringView key = stat[k].left(comma + 1);
             if (int* found = byKey.find(key)) *found = k;
             else byKey.insert(key, k);
         }
@@ -749,14 +764,15 @@ TImportOutcome TImportData::importStatistics()
         for (size_t k = 0; k < replacedBy.size(); ++k)
             if (replacedBy[k] >= 0) stat[at + int(k)] = lines[replacedBy[k]];
         if (!added.empty()) {
-            QStringList joined = stat.mid(0, stop);
+            QList<QStringView> joined;
             joined.reserve(stat.size() + qsizetype(added.size()));
+            joined << stat.mid(0, stop);
             for (int i : added) joined << lines[i];
             joined << stat.mid(stop);
             stat = std::move(joined);
         }
     }
-    const FileResult w = writeTextLines(StatFilePath, stat);
+    const FileResult w = writeTextLineViews(StatFilePath, stat);
     if (!w.ok()) {
         showMessage(MsgType::Error,
                     uiText("Fehler beim Schreiben der Statistikdatei:\r", "Error writing the statistics-file:\r") +
