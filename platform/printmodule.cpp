@@ -51,7 +51,9 @@ const TPrintModule* printModule()
     QLibrary library(file);
     QString reason;
     const TPrintModule* module = nullptr;
-    if (!library.load()) {
+    if (!QFileInfo::exists(file)) {
+        reason = uiText("Die Datei fehlt.", "The file is missing.");
+    } else if (!library.load()) {
         reason = library.errorString();
     } else if (auto entry = reinterpret_cast<const TPrintModule* (*)()>(library.resolve(FLEXORO_PRINT_MODULE_ENTRY)); !entry) {
         reason = library.errorString();

@@ -107,12 +107,13 @@ TEST_F(PrintModuleTest, AModuleThatCannotBeLoadedIsNamedAndNothingHappens)
         bool german;
         const char* file;     // below the test folder
         const char* content;  // nullptr: no such file
+        const char* reason;   // what the message says of the file (nullptr: the loader's words)
     };
     const Case cases[] = {
-        {"missing, English", false, "lib/flexoro-print.so", nullptr},
-        {"missing, German", true, "lib/flexoro-print.so", nullptr},
-        {"not a library, English", false, "lib/broken.so", "not a library"},
-        {"not a library, German", true, "lib/broken.so", "not a library"},
+        {"missing, English", false, "lib/flexoro-print.so", nullptr, "The file is missing."},
+        {"missing, German", true, "lib/flexoro-print.so", nullptr, "Die Datei fehlt."},
+        {"not a library, English", false, "lib/broken.so", "not a library", nullptr},
+        {"not a library, German", true, "lib/broken.so", "not a library", nullptr},
     };
     // What the user does, and whether a file is asked for on the way.
     const char* const printouts[] = {"MModules_ConjGer", "MEdit_Verbsets", "MEdit_Verbinfos"};
@@ -134,6 +135,7 @@ TEST_F(PrintModuleTest, AModuleThatCannotBeLoadedIsNamedAndNothingHappens)
             ASSERT_EQ(messages.count(), 1);
             const QString text = messages.last();
             EXPECT_TRUE(text.contains(file)) << text.toStdString();
+            if (c.reason) EXPECT_TRUE(text.contains(QString::fromUtf8(c.reason))) << text.toStdString();
             EXPECT_TRUE(text.startsWith(c.german ? QStringLiteral("Das Modul für Drucken und Bilder konnte nicht geladen werden:")
                                                  : QStringLiteral("The module for printing and pictures could not be loaded:")))
                 << text.toStdString();
