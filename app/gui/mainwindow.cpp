@@ -226,7 +226,8 @@ void TFormMain::FormCreate()
     // The special-character hot keys are registered here once the
     // special-character window exists (application-wide shortcuts).
 
-    for (TLanguage lang : AllLanguages) procLoadSettings(lang);
+    // The eight settings lists are read by the deferred start, once the
+    // window is on the screen: nothing the window shows depends on them.
     applyUsEnglishImage();
     for (TLanguage lang : AllLanguages) procReadOptions(OptionSections[lang]);
     selectTrainingLanguageTables();
@@ -433,6 +434,7 @@ void TFormMain::TimerStartAppTimer()
             // damaged file) come once the window shows the loaded set.
             HeldMessages held;
             BusyCursor::Quiet quiet;
+            for (TLanguage lang : AllLanguages) procLoadSettings(lang);
             procLoadVerbset(CurrentVerbset, true);
             if (VerbFilePath.isEmpty()) {
                 setStatusPanelText(1, uiText("keine Verbdatei geladen", "no verbfile loaded"));

@@ -31,7 +31,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -787,13 +786,14 @@ void TFormKonjugieren::procVerbtable()
 
 void TFormKonjugieren::procPrint()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!execPrintDialog(printer, this, 1500)) return;
+    const PrinterPtr printer = newPrinter();
+    if (!printer || !execPrintDialog(*printer, this, 1500)) return;
     repaint();
-    printer.setDocName(QStringLiteral("Flexoro - ") + m_input->text());
+    setPrinterDocName(*printer, QStringLiteral("Flexoro - ") + m_input->text());
     // The printer opens with the first thing drawn, after the small-paper
     // question: a Cancel there leaves an output file as it was.
-    TPainterCanvas canvas(printer);
+    const std::unique_ptr<TPrinterCanvas> canvasPtr = newPainterCanvas(*printer);
+    TPrinterCanvas& canvas = *canvasPtr;
     const TPrintOutcome outcome = procPrintTable(m_lang, snapshot(), canvas);
     auto noPrinter = [] {
         showMessage(MsgType::Error, uiText("Zur Zeit ist kein Standard-Drucker gewählt.", "Currently no standard-printer is installed."),
@@ -847,6 +847,13 @@ void TFormKonjugieren::procSaveScreenshot()
     }
     const QImage picture = frame->grab().toImage().convertToFormat(QImage::Format_RGB888);
     QApplication::clipboard()->setImage(picture);
+    // Without the encoder (its module) there is no file to save: the message
+    // said so, and the window goes back to its size.
+    if (!printModule()) {
+        PanelInfo->hide();
+        setWindowHeight(m_design.normalHeight);
+        return;
+    }
     const QByteArray jpeg = encodeJpeg(picture.constBits(), picture.width(), picture.height(), int(picture.bytesPerLine()));
     QString file = chooseFileName(this, FileDialogKind::SaveAs, uiText("Screenshot speichern", "Save screenshot"),
                                   uiText("jpg-Dateien (*.jpg)", "jpg-files (*.jpg)") + QStringLiteral("|*.jpg"),
