@@ -237,7 +237,7 @@ void TFormMain::FormCreate()
 // captions.
 void TFormMain::selectTrainingLanguageTables()
 {
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     if (lang < 0) return;
     procReadOptions(OptionSections[lang]);
     procInitTables(TLanguage(lang));
@@ -382,9 +382,9 @@ void TFormMain::showFileNameInPanel1()
 
 void TFormMain::showSetInStatusBar()
 {
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
-    setStatusPanelText(0, QStringLiteral(" ") + MotherLanguage + QStringLiteral(" => ") + TrainingLanguage);
+    setStatusPanelText(0, QStringLiteral(" ") + motherLanguageName() + QStringLiteral(" => ") + trainingLanguageName());
     setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") + VerbsetCountText + QLatin1Char(')'));
 }
 
@@ -483,7 +483,7 @@ void TFormMain::TimerStartAppTimer()
 void TFormMain::showPatternFor(int kind, int person)
 {
     const int row = CurrentQuestion.VerbIndex[kind];
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     // Row 0 stands for a question not asked yet; a row the set does not
     // have shows nothing.
     if (row == 0 || lang < 0 || row < 0 || row >= VerbLists[lang].size()) return;

@@ -289,7 +289,7 @@ void TFormMain::MExtras_tippClick()
     }
     showMessage(MsgType::Warning,
                 uiText("Es sind noch keine statistischen Daten für ", "No statistical data are available yet for language ") +
-                    TrainingLanguage +
+                    trainingLanguageName() +
                     uiText(" verfügbar.\rTipp kann nicht angezeigt werden.", ".\rThe training-hint cannot be shown."),
                 mbOK);
 }
@@ -316,8 +316,8 @@ void TFormMain::MExtras_OptionsClick()
         return;
     }
     VerbsetBeforeOptions = LastVerbsetTraining1 = LastVerbsetTraining2 = CurrentVerbset;
-    const QString motherBefore = MotherLanguage;
-    const QString trainingBefore = TrainingLanguage;
+    const TLanguage motherBefore = MotherLanguage;
+    const TLanguage trainingBefore = TrainingLanguage;
     const uint8_t regularBefore = RegularFilter;
     const uint8_t reflexiveBefore = ReflexiveFilter;
 
@@ -325,7 +325,7 @@ void TFormMain::MExtras_OptionsClick()
 
     procReadOptions(QStringLiteral("common"));
     for (TLanguage lang : AllLanguages) procReadOptions(OptionSections[lang]);
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     if (lang >= 0) {
         if (TrainingLanguage != trainingBefore) procSaveCounters(trainingBefore);
         procReadOptions(OptionSections[lang]);
@@ -359,7 +359,7 @@ void TFormMain::MExtras_OptionsClick()
 void TFormMain::procCheckVerbtables()
 {
     for (TLanguage lang : AllLanguages) VerbtableExists[lang] = helpFileExists(VerbtablePaths[lang]);
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     if (lang >= 0 && VerbtableExists[lang]) CurrentVerbtable = VerbtablePaths[lang];
 }
 
@@ -383,7 +383,7 @@ void TFormMain::MTable_ConHelpClick()
         int module;
         int kind;
     } trainings[] = {{miTraining1, tkTraining1}, {miTraining2, tkTraining2}, {miMultipleChoice, tkMultipleChoice}};
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     for (const auto& t : trainings) {
         if (ActiveModule != t.module || !activeTarget(t.module)) continue;
         // A question whose row the current set does not have shows no pattern.
@@ -412,7 +412,7 @@ void TFormMain::MTable_ShowVerbClick()
     }
     const QWidget* next = findChild<QToolButton*>(QStringLiteral("TBTraining_Next"));
     if (!next || !next->isEnabled()) return;
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     int kind = -1;
     if (ActiveModule == miTraining1) kind = tkTraining1;
     else if (ActiveModule == miTraining2) kind = tkTraining2;
