@@ -20,7 +20,7 @@ void setUp(TLanguage lang, const QString& verb)
         return true;
     }();
     (void)once;
-    TrainingLanguage = LanguageNames[lang];
+    TrainingLanguage = lang;
     procInitTables(lang);
     VerbLists[lang] = QStringList{verb};
 }

@@ -21,8 +21,8 @@ struct Fixture {
         UiGerman = false;
         procSetLanguageTexts();
         RegistryVersionKey = QStringLiteral("Flexoro 2.6");
-        TrainingLanguage = LanguageNames[lgGer];
-        MotherLanguage = LanguageNames[lgEng];
+        TrainingLanguage = lgGer;
+        MotherLanguage = lgEng;
         SelectionMode = smSchedule;
         RegularFilter = ReflexiveFilter = 0;
         BoxLimits = {0, 25, 50, 75, 100, 150};

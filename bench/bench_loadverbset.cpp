@@ -25,8 +25,8 @@ struct Fixture {
             procInitTables(l);
             procLoadSettings(l);
         }
-        MotherLanguage = LanguageNames[lgEng];
-        TrainingLanguage = LanguageNames[lgGer];
+        MotherLanguage = lgEng;
+        TrainingLanguage = lgGer;
         // Sets 1-4 of 100, 400, 1000 and 100 000 rows made of the shipped example verbs, repeated.
         QStringList lines;
         readTextLines(ExeDir + QStringLiteral("/flexoro_verbs.ini"), lines);

@@ -23,7 +23,7 @@ struct Fixture {
         // The order of the entries follows the user's locale; a German one,
         // as most learners have, not the bare C locale.
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        TrainingLanguage = LanguageNames[lgGer];
+        TrainingLanguage = lgGer;
         SelectionMode = smSchedule;
         RegularFilter = ReflexiveFilter = 0;
         BoxLimits = {0, 25, 50, 75, 100, 150};

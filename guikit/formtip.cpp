@@ -80,7 +80,7 @@ TTipRecommendationSource setTipRecommendationSource(TTipRecommendationSource sou
     return previous;
 }
 
-QString tipModeCaption(int language, int tipMode)
+QString tipModeCaption(TLanguage language, int tipMode)
 {
     if (language < 0 || language >= LanguageCount || tipMode < 1 || tipMode > 8) return QString();
     const char* caption = ModeCaptions[tipMode - 1][language];
@@ -175,12 +175,12 @@ void TFormTip::FormActivate()
     const bool have = recommendationSource() && recommendationSource()(rec);
     if (have) {
         setFitted(Label2, uiText("Heute habe ich eine Lernempfehlung für ", "Today I would like to recommend some "));
-        setFitted(Label9, TrainingLanguage + QLatin1Char(':'));
+        setFitted(Label9, trainingLanguageName() + QLatin1Char(':'));
         Label9->move(rightEdge(Label2) + 2, Label2->y());
         Label2->show();
         Label9->show();
 
-        const int lang = languageByDisplayName(TrainingLanguage);
+        const TLanguage lang = TrainingLanguage;
         setTextColour(Label3, Qt::blue);
         setTextColour(Label4, Qt::blue);
         const QString worst = tipModeCaption(lang, rec.WorstMode);

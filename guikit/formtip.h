@@ -5,6 +5,8 @@
 // how to switch the UI language. Its check box is the "show at every start"
 // switch (bit 2 of the stored value "Behaviour"). The caller creates it,
 // runs it modally and frees it.
+#include "language/languages.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -31,7 +33,7 @@ TTipRecommendationSource setTipRecommendationSource(TTipRecommendationSource sou
 
 // Caption of a mood group in a training language (TLanguage); a null
 // string when the language has no such group.
-QString tipModeCaption(int language, int tipMode);
+QString tipModeCaption(TLanguage language, int tipMode);
 
 class TFormTip : public QDialog {
     Q_OBJECT

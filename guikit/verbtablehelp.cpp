@@ -20,7 +20,7 @@ void showVerbtableMissing(TLanguage lang)
                 mbOK);
 }
 
-void openVerbtableAt(QWidget* owner, int lang, TVoice voice, const QString& verb)
+void openVerbtableAt(QWidget* owner, TLanguage lang, TVoice voice, const QString& verb)
 {
     if (lang < 0 || lang >= LanguageCount) return;
     const TLanguage language = TLanguage(lang);

@@ -17,4 +17,4 @@ void showVerbtableMissing(TLanguage lang);
 // is reported; a verb the engine cannot conjugate (or none) is reported with
 // the choice to open the table's start page instead. The page is the one of
 // the verb in voice. A lang out of range opens nothing.
-void openVerbtableAt(QWidget* owner, int lang, TVoice voice, const QString& verb);
+void openVerbtableAt(QWidget* owner, TLanguage lang, TVoice voice, const QString& verb);

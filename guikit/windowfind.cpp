@@ -23,9 +23,8 @@ QWidget* funcFindWindowByTitle(const QString& Prefix)
     return nullptr;
 }
 
-QWidget* funcFindVerbtableWindow(QObject*, const QString& Language)
+QWidget* funcFindVerbtableWindow(QObject*, TLanguage lang)
 {
-    const int lang = languageByDisplayName(Language);
     if (lang >= 0 && !VerbtableExists[lang]) return nullptr;
-    return funcFindWindowByTitle(verbtableWindowTitle(Language));
+    return funcFindWindowByTitle(verbtableWindowTitle(lang));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Finding an open top-level window by the beginning of its title; the
 // training windows use it to find a language's open verb-table help.
+#include "language/languages.h"
+
 #include <QString>
 
 class QObject;
@@ -10,6 +12,6 @@ class QWidget;
 // (case-sensitive), front-most first; null when none. An empty prefix
 // matches no window.
 QWidget* funcFindWindowByTitle(const QString& Prefix);
-// The open verb-table help window of Language (a display name), or null;
-// null also when that language's verb-table help is not installed.
-QWidget* funcFindVerbtableWindow(QObject* Sender, const QString& Language);
+// The open verb-table help window of Language, or null; null also for
+// NoLanguage and when that language's verb-table help is not installed.
+QWidget* funcFindVerbtableWindow(QObject* Sender, TLanguage Language);

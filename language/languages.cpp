@@ -24,18 +24,20 @@ const std::array<QString, LanguageCount> EnglishLanguageNames = {
     QStringLiteral("German"), QStringLiteral("Dutch"), QStringLiteral("English"), QStringLiteral("French"),
     QStringLiteral("Italian"), QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("Latin")};
 
-int languageByDisplayName(const QString& name)
+TLanguage languageByDisplayName(const QString& name)
 {
     for (int i = 0; i < LanguageCount; ++i)
-        if (!name.isEmpty() && LanguageNames[i] == name) return i;
-    return -1;
+        if (!name.isEmpty() && LanguageNames[i] == name) return TLanguage(i);
+    return NoLanguage;
 }
 
-int languageByCode(const QString& code)
+QString languageName(TLanguage lang) { return lang >= 0 && lang < LanguageCount ? LanguageNames[lang] : QString(); }
+
+TLanguage languageByCode(const QString& code)
 {
-    for (int i = 0; i < LanguageCount; ++i)
-        if (LanguageCodes[i] == code) return i;
-    return -1;
+    for (TLanguage lang : AllLanguages)
+        if (LanguageCodes[lang] == code) return lang;
+    return NoLanguage;
 }
 
 int verbCountIndex(TLanguage lang)

@@ -11,6 +11,8 @@
 enum TLanguage : int { lgGer = 0, lgDut, lgEng, lgFra, lgIta, lgPor, lgSpa, lgLat };
 constexpr int LanguageCount = 8;
 constexpr std::array<TLanguage, LanguageCount> AllLanguages = {lgGer, lgDut, lgEng, lgFra, lgIta, lgPor, lgSpa, lgLat};
+// A name or stored word that stands for none of the eight languages.
+constexpr TLanguage NoLanguage = TLanguage(-1);
 
 using TMode = int;     // 0 indicative .. 6 extra mood
 using TTense = int;    // 0..7
@@ -28,10 +30,10 @@ extern const std::array<QString, LanguageCount> OptionSections;        // german
 extern const std::array<QString, LanguageCount> GermanLanguageNames;   // Deutsch ...
 extern const std::array<QString, LanguageCount> EnglishLanguageNames;  // German ...
 
-// Language whose display name (LanguageNames) equals name; -1 when none.
-int languageByDisplayName(const QString& name);
-// Language of a verb-file code; -1 when none.
-int languageByCode(const QString& code);
+// Language whose display name (LanguageNames) equals name; NoLanguage when none.
+TLanguage languageByDisplayName(const QString& name);
+// Language of a verb-file code; NoLanguage when none.
+TLanguage languageByCode(const QString& code);
 // Index into VerbCountByLanguage (Italian before French).
 int verbCountIndex(TLanguage lang);
 
@@ -39,3 +41,6 @@ int verbCountIndex(TLanguage lang);
 
 extern std::array<QString, LanguageCount> LanguageNames;
 extern std::array<QString, LanguageCount> LanguageNamesGerman;
+
+// The display name of lang; empty for NoLanguage.
+QString languageName(TLanguage lang);

@@ -12,8 +12,29 @@ TModuleId tableModuleOf(TLanguage lang)
 QString VersionText;
 QString RegistryVersionKey;
 
-QString MotherLanguage;
-QString TrainingLanguage;
+TLanguage MotherLanguage = NoLanguage;
+TLanguage TrainingLanguage = NoLanguage;
+
+namespace {
+// The words read for a learner language that names none of the eight.
+QString g_motherWord, g_trainingWord;
+} // namespace
+
+QString motherLanguageName() { return MotherLanguage >= 0 ? LanguageNames[MotherLanguage] : g_motherWord; }
+QString trainingLanguageName() { return TrainingLanguage >= 0 ? LanguageNames[TrainingLanguage] : g_trainingWord; }
+
+QString shownLanguageName(TLanguage lang)
+{
+    return lang == TrainingLanguage ? trainingLanguageName() : languageName(lang);
+}
+
+void setLearnerLanguages(const QString& motherWord, const QString& trainingWord)
+{
+    MotherLanguage = languageByDisplayName(motherWord);
+    TrainingLanguage = languageByDisplayName(trainingWord);
+    g_motherWord = motherWord;
+    g_trainingWord = trainingWord;
+}
 
 QString VerbFilePath;
 std::array<QString, 4> RecentFiles;

@@ -97,11 +97,11 @@ void TDataController::applyOptions(const TOptionsBefore& before)
 {
     procReadOptions(QStringLiteral("common"));
     for (TLanguage lang : AllLanguages) procReadOptions(OptionSections[lang]);
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     if (lang >= 0) {
         if (TrainingLanguage != before.training && m_hooks.saveCounters) m_hooks.saveCounters(before.training);
         procReadOptions(OptionSections[lang]);
-        procInitTables(TLanguage(lang));
+        procInitTables(lang);
         if (m_hooks.setTrainingPassive) m_hooks.setTrainingPassive(PassiveByLanguage[lang]);
         CurrentVerbtable = VerbtablePaths[lang];
     }

@@ -7,6 +7,7 @@
 // the message seam as ever; what the window shows around a command (its own
 // messages, the status bar, the menus) stays with the window.
 #include "app/core/verbfile.h"
+#include "language/languages.h"
 #include "platform/textfile.h"
 
 #include <QString>
@@ -17,7 +18,7 @@
 struct TDataControllerHooks {
     // Adds the running answer counters to the totals of a language (display
     // name) and clears them.
-    std::function<void(const QString& language)> saveCounters;
+    std::function<void(TLanguage language)> saveCounters;
     // Clears the running answer counters.
     std::function<void()> clearCounters;
     // The training language's passive option, which the training windows ask
@@ -35,8 +36,8 @@ struct TVerbFileLoad {
 
 // What the options dialog may change, as it was before the dialog.
 struct TOptionsBefore {
-    QString mother;
-    QString training;
+    TLanguage mother = NoLanguage;
+    TLanguage training = NoLanguage;
     QString verbset;
     uint8_t regularFilter = 0;
     uint8_t reflexiveFilter = 0;

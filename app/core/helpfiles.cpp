@@ -8,16 +8,16 @@ const QString GermanVerbtablePrefix = QStringLiteral("flexoro_verbtabelle_");
 const QString EnglishVerbtablePrefix = QStringLiteral("flexoro_verbtable_");
 } // namespace
 
-int verbtableLanguageOf(const QString& helpFileName)
+TLanguage verbtableLanguageOf(const QString& helpFileName)
 {
     const QString base = helpFileBaseName(helpFileName).toLower();
     QString ext;
     if (base.startsWith(GermanVerbtablePrefix)) ext = base.mid(GermanVerbtablePrefix.size());
     else if (base.startsWith(EnglishVerbtablePrefix)) ext = base.mid(EnglishVerbtablePrefix.size());
-    else return -1;
-    for (int l = 0; l < LanguageCount; ++l)
+    else return NoLanguage;
+    for (TLanguage l : AllLanguages)
         if (LanguageSuffixes[l] == ext) return l;
-    return -1;
+    return NoLanguage;
 }
 
 QString programHelpName(bool german)
@@ -25,7 +25,7 @@ QString programHelpName(bool german)
     return german ? QStringLiteral("Flexoro_Hilfe") : QStringLiteral("Flexoro_Help");
 }
 
-QString verbtableHelpName(int language, bool german)
+QString verbtableHelpName(TLanguage language, bool german)
 {
     if (language < 0 || language >= LanguageCount) return QString();
     return (german ? GermanVerbtablePrefix : EnglishVerbtablePrefix) + LanguageSuffixes[language];
@@ -33,6 +33,6 @@ QString verbtableHelpName(int language, bool german)
 
 QString helpWindowTitle(const THelpFile& file)
 {
-    const int lang = verbtableLanguageOf(file.baseName());
+    const TLanguage lang = verbtableLanguageOf(file.baseName());
     return lang < 0 ? uiText("Flexoro Hilfe", "Flexoro Help") : verbtableWindowTitleOf(lang);
 }

@@ -4,6 +4,7 @@
 // help/Flexoro_Help (English UI); the verb-table help of a language in
 // help/verbtables/flexoro_verbtabelle_<ext> (German UI) and
 // help/verbtables/flexoro_verbtable_<ext> (English UI).
+#include "language/languages.h"
 #include "platform/helpfile.h"
 
 #include <QString>
@@ -21,11 +22,11 @@ constexpr std::array<int, 6> ProgramHelpContexts = {HelpContextContents, HelpCon
 // The start page of every verb-table help file.
 constexpr int VerbtableStartContext = 1000;
 
-// Language (TLanguage) of a verb-table help file name, -1 for any other name.
-int verbtableLanguageOf(const QString& helpFileName);
+// Language of a verb-table help file name, NoLanguage for any other name.
+TLanguage verbtableLanguageOf(const QString& helpFileName);
 // The folder names of the program help and of a verb-table help.
 QString programHelpName(bool german);
-QString verbtableHelpName(int language, bool german);
+QString verbtableHelpName(TLanguage language, bool german);
 // The help window title of a help file in the UI language: "Flexoro Hilfe"
 // / "Flexoro Help" for the program help, the verb-table title of the
 // language otherwise.

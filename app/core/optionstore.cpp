@@ -164,8 +164,8 @@ void showFatalMessage()
 // folders of pages installed with the program, not in the data directory.
 void setVerbtablePaths()
 {
-    for (int i = 0; i < LanguageCount; ++i)
-        VerbtablePaths[i] = helpDirectory() + QStringLiteral("/verbtables/") + verbtableHelpName(i, UiGerman);
+    for (TLanguage lang : AllLanguages)
+        VerbtablePaths[lang] = helpDirectory() + QStringLiteral("/verbtables/") + verbtableHelpName(lang, UiGerman);
 }
 
 void readCommon(TRegistry& reg)
@@ -179,9 +179,9 @@ void readCommon(TRegistry& reg)
     OptionStoreFatal = false;
     ChkScrRes = uint8_t(readNumber(reg, QStringLiteral("ChkScrRes"), 1, 1));
     OptionsPage = uint8_t(readNumber(reg, QStringLiteral("OptionsRiter"), 1, 0, within(0, 9)));
-    MotherLanguage = languageDisplayName(
+    const QString mother = languageDisplayName(
         readText(reg, QStringLiteral("Language1"), UiGerman ? QStringLiteral("Deutsch") : QStringLiteral("Englisch")));
-    TrainingLanguage = languageDisplayName(readText(reg, QStringLiteral("Language2"), QStringLiteral("Italienisch")));
+    setLearnerLanguages(mother, languageDisplayName(readText(reg, QStringLiteral("Language2"), QStringLiteral("Italienisch"))));
     const uint32_t behaviour = readNumber(reg, QStringLiteral("Behaviour"), 2, 0x0747);
     RegularFilter = uint8_t(readNumber(reg, QStringLiteral("Regular Verbs"), 1, 0, within(0, 2)));
     ReflexiveFilter = uint8_t(readNumber(reg, QStringLiteral("Reflexive Verbs"), 1, 0, within(0, 2)));

@@ -193,7 +193,7 @@ QString passiveSlotCaption(TLanguage lang, int slot)
 
 bool funcIsPassive(TMode Mode, TTense Tense)
 {
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     if (lang < 0) return false;
     const int slot = passiveSlotOf(TLanguage(lang), Mode, Tense);
     return slot >= 0 && PassiveSlots[lang][slot];

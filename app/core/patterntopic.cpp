@@ -3,10 +3,9 @@
 #include "language/strutil.h"
 #include "engines/langmodule.h"
 
-QString funcGetPatternTopic(int Lang, const QString& Verb, TVoice Voice)
+QString funcGetPatternTopic(TLanguage lang, const QString& Verb, TVoice Voice)
 {
-    if (Lang < 0 || Lang >= LanguageCount) return QString();
-    const TLanguage lang = TLanguage(Lang);
+    if (lang < 0 || lang >= LanguageCount) return QString();
     TConjugationRequest rq;
     rq.verb = Verb;
     rq.voice = Voice;

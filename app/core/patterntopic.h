@@ -11,4 +11,4 @@
 // "IDH_" + suffix + "_" + page; empty when the verb cannot be conjugated or
 // Lang is no language. The result of the last conjugation in Lang then
 // describes Verb.
-QString funcGetPatternTopic(int Lang, const QString& Verb, TVoice Voice);
+QString funcGetPatternTopic(TLanguage Lang, const QString& Verb, TVoice Voice);

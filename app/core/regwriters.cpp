@@ -115,11 +115,10 @@ QString funcHomepageAddress()
     return uiText("https://flexoro.example/de/", "https://flexoro.example/en/");
 }
 
-void procSaveVerbsetChoice(const QString& trainingLanguage, const QString& setName)
+void procSaveVerbsetChoice(TLanguage lang, const QString& setName)
 {
     const int index = verbsetIndexByDisplayName(setName);
     const QString section = index >= 0 ? verbsetSectionNames()[index] : setName;
-    const int lang = languageByDisplayName(trainingLanguage);
     TRegistry reg;
     if (reg.OpenKey(lang >= 0 ? optionSubKey(RegistrySubKeys[lang]) : optionKey(), true)) {
         reg.WriteString(QStringLiteral("Verbset"), section);

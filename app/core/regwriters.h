@@ -2,6 +2,8 @@
 // Single options written to (and read back from) the option key by windows
 // of several subsystems. None of these routines creates the option key;
 // when it cannot be opened they do nothing.
+#include "language/languages.h"
+
 #include <QMargins>
 #include <QRect>
 #include <QString>
@@ -45,9 +47,9 @@ QString funcHomepageAddress();
 
 // Stores the verb set chosen in the main window (setName: its display name;
 // the store keeps its section name) as "Verbset" under the sub-key of the
-// training language (a display name), or under the option key itself when
-// that is no language. The key is created when missing.
-void procSaveVerbsetChoice(const QString& trainingLanguage, const QString& setName);
+// training language, or under the option key itself when that is
+// NoLanguage. The key is created when missing.
+void procSaveVerbsetChoice(TLanguage trainingLanguage, const QString& setName);
 
 // The main window's tool-bar arrangement and bounds as the store keeps
 // them; the main window's own procReadWindowSettings / procSaveWindowSettings

@@ -44,13 +44,12 @@ bool procRemoveFromMRUList(int n)
     return true;
 }
 
-QString verbtableWindowTitle(const QString& languageDisplayName)
+QString verbtableWindowTitle(TLanguage lang)
 {
-    const int lang = languageByDisplayName(languageDisplayName);
     return lang < 0 ? QString() : verbtableWindowTitleOf(lang);
 }
 
-QString verbtableWindowTitleOf(int language)
+QString verbtableWindowTitleOf(TLanguage language)
 {
     return uiText(QStringLiteral("Flexoro, Verbtabelle ") + GermanLanguageNames[language],
                   QStringLiteral("Flexoro, Verb table, ") + EnglishLanguageNames[language]);

@@ -2,6 +2,7 @@
 // Small shared routines: the list of recent verb files and the verb-table
 // window title. (funcShortenPath lives with the other path helpers in
 // platform/paths.h, the text folding in language/strutil.h.)
+#include "language/languages.h"
 #include "platform/paths.h"
 
 #include <QString>
@@ -14,7 +15,7 @@ bool procAddToMRUList(const QString& fileName);
 // stored list follows as above. Returns whether an entry went.
 bool procRemoveFromMRUList(int n);
 // The title of a language's verb-table help window in the UI language;
-// empty for a name that is no display name.
-QString verbtableWindowTitle(const QString& languageDisplayName);
-// The same title for a language (TLanguage, 0..7).
-QString verbtableWindowTitleOf(int language);
+// empty for NoLanguage.
+QString verbtableWindowTitle(TLanguage language);
+// The same title for one of the eight languages.
+QString verbtableWindowTitleOf(TLanguage language);

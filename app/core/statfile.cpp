@@ -17,10 +17,12 @@
 
 namespace {
 
-// What the card box in memory was loaded for; language empty while it
-// belongs to none (nothing loaded, or the load failed).
+// What the card box in memory was loaded for; no language while it belongs
+// to none (nothing loaded, or the load failed).
 struct TCardBoxStamp {
-    QString file, verbFile, verbset, language, mother;
+    QString file, verbFile, verbset;
+    std::optional<TLanguage> language;
+    TLanguage mother = NoLanguage;
     int regular = -1, reflexive = -1;
     std::array<int, 6> limits{};
     bool operator==(const TCardBoxStamp&) const = default;
@@ -28,18 +30,27 @@ struct TCardBoxStamp {
 TCardBoxStamp g_cardBoxStamp;
 bool g_cardBoxChanged = false;
 
-TCardBoxStamp currentStamp(const QString& file, const QString& language)
+// The language a card box loaded for lang belongs to: none when the store
+// left the training language empty.
+std::optional<TLanguage> stampLanguage(TLanguage lang)
 {
-    return {file, VerbFilePath, CurrentVerbset, language, MotherLanguage, RegularFilter, ReflexiveFilter, BoxLimits};
+    if (lang < 0 && TrainingLanguage < 0 && trainingLanguageName().isEmpty()) return std::nullopt;
+    return lang;
+}
+
+TCardBoxStamp currentStamp(const QString& file, TLanguage language)
+{
+    return {file,           VerbFilePath,    CurrentVerbset, stampLanguage(language), MotherLanguage,
+            RegularFilter, ReflexiveFilter, BoxLimits};
 }
 
 // A card box emptied by a failed load still belongs to its language (what
 // is trained next is stored there), but is never current.
-bool failedLoad(const QString& language)
+bool failedLoad(TLanguage language)
 {
     clearCardBox();
     g_cardBoxStamp = TCardBoxStamp{};
-    g_cardBoxStamp.language = language;
+    g_cardBoxStamp.language = stampLanguage(language);
     return false;
 }
 
@@ -54,9 +65,8 @@ void reportStatSaveFailure(const QString& text)
     showMessage(MsgType::Error, text, mbOK);
 }
 
-QString headerOf(const QString& language)
+QString headerOf(TLanguage lang)
 {
-    const int lang = languageByDisplayName(language);
     return lang < 0 ? QString() : StatisticsSections[lang];
 }
 
@@ -86,17 +96,17 @@ void clearCardBox()
 
 void markCardBoxChanged() { g_cardBoxChanged = true; }
 bool cardBoxChanged() { return g_cardBoxChanged; }
-QString cardBoxLanguage() { return g_cardBoxStamp.language; }
+std::optional<TLanguage> cardBoxLanguage() { return g_cardBoxStamp.language; }
 
 void procStoreCardBox()
 {
-    if (!g_cardBoxChanged || g_cardBoxStamp.language.isEmpty()) return;
-    if (procSaveStatistics(g_cardBoxStamp.language)) g_cardBoxChanged = false;
+    if (!g_cardBoxChanged || !g_cardBoxStamp.language) return;
+    if (procSaveStatistics(*g_cardBoxStamp.language)) g_cardBoxChanged = false;
 }
 
 bool cardBoxCurrent()
 {
-    return !g_cardBoxStamp.language.isEmpty() && g_cardBoxStamp == currentStamp(StatFilePath, TrainingLanguage);
+    return g_cardBoxStamp.language && g_cardBoxStamp == currentStamp(StatFilePath, TrainingLanguage);
 }
 
 void procRenewCardBox(bool Force)
@@ -137,7 +147,7 @@ QStringList newStatisticsFile()
     return out;
 }
 
-bool funcLoadStatistics(const QString& FileName, const QString& Language, bool AskCreate, bool CheckFormat)
+bool funcLoadStatistics(const QString& FileName, TLanguage Language, bool AskCreate, bool CheckFormat)
 {
     const QString shown = funcShortenPath(FileName);
     if (!QFileInfo::exists(FileName)) {
@@ -236,7 +246,7 @@ bool funcLoadStatistics(const QString& FileName, const QString& Language, bool A
     }
     if (CheckFormat && outOfRange) {
         const QString text =
-            uiText("Historische Zählerstände für ", "Historical counters for ") + TrainingLanguage +
+            uiText("Historische Zählerstände für ", "Historical counters for ") + trainingLanguageName() +
             uiText(" liegen ausserhalb des aktuellen Bereichs.\rAktueller Bereich ist: 0 .. ",
                    " are beyond the current counter-limits.\rCurrent counter-limits are: 0 .. ") +
             QString::number(BoxLimits[5]) +
@@ -251,7 +261,7 @@ bool funcLoadStatistics(const QString& FileName, const QString& Language, bool A
     return true;
 }
 
-bool procSaveStatistics(const QString& Language)
+bool procSaveStatistics(TLanguage Language)
 {
     if (SelectionMode == smRandom) return true;
     const QString header = headerOf(Language);

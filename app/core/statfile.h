@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
+
+#include "language/languages.h"
 
 // Empties the card box of the training language and its counts.
 void clearCardBox();
@@ -18,15 +21,15 @@ void procRecountCardBox();
 // The content of a new statistics file: the eight empty sections.
 QStringList newStatisticsFile();
 
-bool funcLoadStatistics(const QString& FileName, const QString& Language, bool AskCreate, bool CheckFormat);
+bool funcLoadStatistics(const QString& FileName, TLanguage Language, bool AskCreate, bool CheckFormat);
 // True when the section was written (or nothing was to be written).
-bool procSaveStatistics(const QString& Language);
+bool procSaveStatistics(TLanguage Language);
 
 // The card box in memory belongs to the language it was loaded for and
 // carries a mark of whether it changed since it was loaded or stored.
 void markCardBoxChanged();
 bool cardBoxChanged();
-QString cardBoxLanguage();
+std::optional<TLanguage> cardBoxLanguage();
 // Stores the card box into the section of the language it belongs to, when
 // it changed since it was loaded or stored; the mark is cleared once the
 // file is written. Every path that reloads the card box or the verb set

@@ -19,9 +19,19 @@ enum TTrainingKind : int { tkTraining1 = 0, tkTraining2 = 1, tkMultipleChoice = 
 // Conjugation-table module id of a language (Spanish 13 before Portuguese 14).
 TModuleId tableModuleOf(TLanguage lang);
 
-// The learner's two languages, by display name.
-extern QString MotherLanguage;
-extern QString TrainingLanguage;
+// The learner's two languages; NoLanguage when the stored word names none.
+extern TLanguage MotherLanguage;
+extern TLanguage TrainingLanguage;
+// Their names as shown: the display name in the user-interface language, or
+// for NoLanguage the word the option store read, as it stands.
+QString motherLanguageName();
+QString trainingLanguageName();
+// The name shown for lang: trainingLanguageName() for the training language
+// (also when that is NoLanguage), else the display name.
+QString shownLanguageName(TLanguage lang);
+// Sets both languages from the words the option store read (display names
+// or words that name no language, which are then kept for showing).
+void setLearnerLanguages(const QString& motherWord, const QString& trainingWord);
 
 // ---- Options read at start-up ---------------------------------------------
 

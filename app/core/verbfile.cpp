@@ -230,7 +230,7 @@ void procCopyLanguagePair(int which)
     if (which == 1) {
         MotherVerbs.clear();
         MotherVerbFlags.clear();
-        const int lang = languageByDisplayName(MotherLanguage);
+        const TLanguage lang = MotherLanguage;
         if (lang >= 0) {
             MotherVerbs = VerbLists[lang];
             MotherVerbFlags = VerbFlagLists[lang];
@@ -239,7 +239,7 @@ void procCopyLanguagePair(int which)
         TrainingVerbs.clear();
         TrainingVerbFlags.clear();
         ClassSkipCounters.fill(0);
-        const int lang = languageByDisplayName(TrainingLanguage);
+        const TLanguage lang = TrainingLanguage;
         if (lang >= 0) {
             TrainingVerbs = VerbLists[lang];
             TrainingVerbFlags = VerbFlagLists[lang];
@@ -311,8 +311,8 @@ bool loadVerbsetLists(const QString& SetName, bool ComputeFlags)
         return true;
     }
 
-    const int mother = languageByDisplayName(MotherLanguage);
-    const int training = languageByDisplayName(TrainingLanguage);
+    const TLanguage mother = MotherLanguage;
+    const TLanguage training = TrainingLanguage;
     std::array<int, 8> columnLang;
     for (int n = 0; n < 8; ++n) columnLang[n] = languageByCode(parsed.codes[n]);
     for (auto& l : VerbLists) l.reserve(parsed.rows.size());

@@ -131,7 +131,7 @@ namespace {
 TDataControllerHooks dataControllerHooks()
 {
     TDataControllerHooks hooks;
-    hooks.saveCounters = [](const QString& language) { procSaveCounters(language); };
+    hooks.saveCounters = [](TLanguage language) { procSaveCounters(language); };
     hooks.clearCounters = [] { procClearCounters(); };
     hooks.setTrainingPassive = [](bool passive) { QuestionPassive = TrainingPassive = passive; };
     return hooks;
@@ -253,7 +253,7 @@ void TFormMain::FormCreate()
 // captions.
 void TFormMain::selectTrainingLanguageTables()
 {
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     if (lang < 0) return;
     procReadOptions(OptionSections[lang]);
     procInitTables(TLanguage(lang));
@@ -398,9 +398,9 @@ void TFormMain::showFileNameInPanel1()
 
 void TFormMain::showSetInStatusBar()
 {
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
-    setStatusPanelText(0, QStringLiteral(" ") + MotherLanguage + QStringLiteral(" => ") + TrainingLanguage);
+    setStatusPanelText(0, QStringLiteral(" ") + motherLanguageName() + QStringLiteral(" => ") + trainingLanguageName());
     setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") + VerbsetCountText + QLatin1Char(')'));
 }
 
@@ -500,7 +500,7 @@ void TFormMain::TimerStartAppTimer()
 void TFormMain::showPatternFor(int kind, int person)
 {
     const int row = CurrentQuestion.VerbIndex[kind];
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     // Row 0 stands for a question not asked yet; a row the set does not
     // have shows nothing.
     if (row == 0 || lang < 0 || row < 0 || row >= VerbLists[lang].size()) return;

@@ -285,7 +285,7 @@ void TFormMain::MExtras_tippClick()
     }
     showMessage(MsgType::Warning,
                 uiText("Es sind noch keine statistischen Daten für ", "No statistical data are available yet for language ") +
-                    TrainingLanguage +
+                    trainingLanguageName() +
                     uiText(" verfügbar.\rTipp kann nicht angezeigt werden.", ".\rThe training-hint cannot be shown."),
                 mbOK);
 }
@@ -335,7 +335,7 @@ void TFormMain::MExtras_OptionsClick()
 void TFormMain::procCheckVerbtables()
 {
     for (TLanguage lang : AllLanguages) VerbtableExists[lang] = helpFileExists(VerbtablePaths[lang]);
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     if (lang >= 0 && VerbtableExists[lang]) CurrentVerbtable = VerbtablePaths[lang];
 }
 
@@ -359,7 +359,7 @@ void TFormMain::MTable_ConHelpClick()
         int module;
         int kind;
     } trainings[] = {{miTraining1, tkTraining1}, {miTraining2, tkTraining2}, {miMultipleChoice, tkMultipleChoice}};
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     for (const auto& t : trainings) {
         if (ActiveModule != t.module || !activeTarget(t.module)) continue;
         // A question whose row the current set does not have shows no pattern.
@@ -388,7 +388,7 @@ void TFormMain::MTable_ShowVerbClick()
     }
     const QWidget* next = findChild<QToolButton*>(QStringLiteral("TBTraining_Next"));
     if (!next || !next->isEnabled()) return;
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     int kind = -1;
     if (ActiveModule == miTraining1) kind = tkTraining1;
     else if (ActiveModule == miTraining2) kind = tkTraining2;

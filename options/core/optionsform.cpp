@@ -126,9 +126,8 @@ void writeLanguage(TLanguage lang, const TOptionControls& c)
 
 void commonToControls(TOptionControls& c)
 {
-    if (const int i = indexIn(LanguageNames, MotherLanguage); i >= 0) c.setComboIndex(QStringLiteral("CBLanguage1"), i);
-    if (const int i = indexIn(LanguageNames, TrainingLanguage); i >= 0)
-        c.setComboIndex(QStringLiteral("CBLanguage2"), i);
+    if (MotherLanguage >= 0) c.setComboIndex(QStringLiteral("CBLanguage1"), MotherLanguage);
+    if (TrainingLanguage >= 0) c.setComboIndex(QStringLiteral("CBLanguage2"), TrainingLanguage);
     if (RegularFilter <= 2) c.setComboIndex(QStringLiteral("CBRegular"), RegularFilter);
     if (ReflexiveFilter <= 2) c.setComboIndex(QStringLiteral("CBReflexive"), ReflexiveFilter);
     for (const TGeneralSwitch& s : generalSwitches()) c.setChecked(QLatin1String(s.control), TrainingOptions.*s.option);

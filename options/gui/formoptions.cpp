@@ -487,7 +487,7 @@ void TFormOptions::FormActivate()
         procReadOptions(section);
         procOptionsToControls(section);
     }
-    const int training = languageByDisplayName(TrainingLanguage);
+    const TLanguage training = TrainingLanguage;
     if (OptionsPage == PageGeneral || OptionsPage == PagePassive) PageControl->setCurrentIndex(OptionsPage);
     else if (training >= 0) PageControl->setCurrentIndex(pageOfLanguage(TLanguage(training)));
     for (TLanguage lang : AllLanguages) {
@@ -523,7 +523,7 @@ void TFormOptions::procOptionsToControls(const QString& section)
     if (section == QLatin1String("common")) {
         // The switch belongs to the language the passive page shows; it
         // takes the training language's value only while that one is shown.
-        const int training = languageByDisplayName(TrainingLanguage);
+        const TLanguage training = TrainingLanguage;
         if (m_passiveLanguage < 0 || m_passiveLanguage == training)
             CBPassive->setChecked(training >= 0 && PassiveByLanguage[training]);
         const bool on = CBPassive->isChecked();
@@ -578,7 +578,7 @@ void TFormOptions::closeEvent(QCloseEvent* event)
         if (r == MsgResult::Yes) writeAll();
     }
     procReadOptions(QStringLiteral("common"));
-    const int training = languageByDisplayName(TrainingLanguage);
+    const TLanguage training = TrainingLanguage;
     if (training >= 0) procReadOptions(OptionSections[training]);
     // Passive edits that were not saved must not steer the training.
     procReadOptions(QStringLiteral("passive"));

@@ -31,7 +31,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-QString VerbinfoLanguage;
+TLanguage VerbinfoLanguage = NoLanguage;
 QString VerbinfoSection;
 int VerbinfoCount = 0;
 bool VerbinfosModified = false;
@@ -255,7 +255,7 @@ TFormSettings::TFormSettings(QWidget* parent)
     VerbinfosModified = VerbinfosSortMoved = false;
     SettingsFirstActivation = true;
     VerbinfoCellText.clear();
-    VerbinfoLanguage.clear();
+    VerbinfoLanguage = NoLanguage;
 
     installF1Help(this, HelpContextSettings);
     ModuleOpen[WindowSlot] = true;
@@ -277,8 +277,7 @@ void TFormSettings::unregister()
 
 TLanguage TFormSettings::language() const
 {
-    const int lang = languageByDisplayName(VerbinfoLanguage);
-    return lang >= 0 ? TLanguage(lang) : lgGer;
+    return VerbinfoLanguage >= 0 ? VerbinfoLanguage : lgGer;
 }
 
 bool TFormSettings::event(QEvent* e)
@@ -306,8 +305,8 @@ void TFormSettings::FormActivate(QObject*)
     enableMainItems();
     if (SettingsFirstActivation) {
         SettingsFirstActivation = false;
-        if (VerbinfoLanguage.isEmpty()) VerbinfoLanguage = TrainingLanguage;
-        if (languageByDisplayName(VerbinfoLanguage) < 0) VerbinfoLanguage = LanguageNames[lgGer];
+        if (VerbinfoLanguage < 0) VerbinfoLanguage = TrainingLanguage;
+        if (VerbinfoLanguage < 0) VerbinfoLanguage = lgGer;
         if (TMainServices* main = mainServices())
             if (QAction* a = main->action(QStringLiteral("MFile_Print"))) a->setEnabled(true);
         ComboBox1->clear();
@@ -369,7 +368,7 @@ void TFormSettings::ComboBox1Change()
         return;
     }
     m_grid.clearRows();
-    VerbinfoLanguage = ComboBox1->currentText();
+    VerbinfoLanguage = languageByDisplayName(ComboBox1->currentText());
     SettingsFirstActivation = true;
     FormActivate(nullptr);
 }
@@ -642,7 +641,7 @@ void TFormSettings::procPasteClpbrd(QObject*)
 void TFormSettings::procPrint()
 {
     sgInfos->finishEditing();
-    const QString language = VerbinfoLanguage;
+    const QString language = languageName(VerbinfoLanguage);
     const PrintOutcome outcome =
         runPrintJob(this, QStringLiteral("Flexoro - Verbinfos '") + language + QLatin1Char('\''), HelpContextPrint,
                     [this, language](TPrintCanvas& canvas) {
@@ -742,8 +741,8 @@ void TFormSettings::closeEvent(QCloseEvent* event)
     SettingsFirstActivation = true;
     m_panels[2]->clear();
     // The engine works with what the file holds now.
-    if (languageByDisplayName(VerbinfoLanguage) >= 0) procLoadSettings(language());
-    VerbinfoLanguage.clear();
+    if (VerbinfoLanguage >= 0) procLoadSettings(language());
+    VerbinfoLanguage = NoLanguage;
     unregister();
     if (TMainServices* main = mainServices()) {
         auto enable = [main](const char* name, bool on) {

@@ -15,7 +15,7 @@ class QStatusBar;
 class TVerbinfoModel;
 
 // Editor state; it outlives one window.
-extern QString VerbinfoLanguage;     // display name of the language shown; empty while closed
+extern TLanguage VerbinfoLanguage;   // the language shown; NoLanguage while closed
 extern QString VerbinfoSection;      // section of the list shown, without brackets
 extern int VerbinfoCount;
 extern bool VerbinfosModified;

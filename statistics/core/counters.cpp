@@ -10,10 +10,9 @@ TAnswerCounters SessionCounters;
 
 namespace {
 
-// The key of a language's totals; empty for a name that is no language.
-QString counterKey(const QString& language)
+// The key of a language's totals; empty for NoLanguage.
+QString counterKey(TLanguage lang)
 {
-    const int lang = languageByDisplayName(language);
     return lang < 0 ? QString() : optionSubKey(OptionSections[lang]);
 }
 
@@ -66,7 +65,7 @@ QString counterValueName(int pair, bool right)
     return (right ? QStringLiteral("cntT") : QStringLiteral("cntF")) + QString::number(CounterPairNumber[pair]);
 }
 
-std::optional<TCounterRef> counterSlotOf(int language, int mode, int tense, bool pretPerfPor, bool maisQuePerfPor)
+std::optional<TCounterRef> counterSlotOf(TLanguage language, int mode, int tense, bool pretPerfPor, bool maisQuePerfPor)
 {
     const bool portuguese = language == lgPor;
     switch (mode) {
@@ -107,7 +106,7 @@ std::optional<TCounterRef> counterSlotOf(int language, int mode, int tense, bool
 
 uint16_t saturatedSum(uint32_t a, uint32_t b) { return uint16_t(std::min<uint32_t>(a + b, CounterMax)); }
 
-bool countAnswer(TAnswerCounters& counters, int language, int mode, int tense, bool correct, bool pretPerfPor,
+bool countAnswer(TAnswerCounters& counters, TLanguage language, int mode, int tense, bool correct, bool pretPerfPor,
                  bool maisQuePerfPor)
 {
     const auto ref = counterSlotOf(language, mode, tense, pretPerfPor, maisQuePerfPor);
@@ -121,12 +120,12 @@ void procClearCounters() { SessionCounters.clear(); }
 
 void procCountAnswer(const QString& Verb, bool Correct, int Mode, int Tense)
 {
-    countAnswer(SessionCounters, languageByDisplayName(TrainingLanguage), Mode, Tense, Correct, engineSwitch(lgPor, "PretPerf"),
+    countAnswer(SessionCounters, TrainingLanguage, Mode, Tense, Correct, engineSwitch(lgPor, "PretPerf"),
                 engineSwitch(lgPor, "MaisQuePerf"));
     procMoveCardBox(Verb, Correct);
 }
 
-bool procSaveCounters(const QString& Language)
+bool procSaveCounters(TLanguage Language)
 {
     const QString key = counterKey(Language);
     if (key.isEmpty()) return false;
@@ -152,7 +151,7 @@ bool procSaveCounters(const QString& Language)
     return allStored;
 }
 
-TStoredCounters readStoredCounters(const QString& Language)
+TStoredCounters readStoredCounters(TLanguage Language)
 {
     TStoredCounters r;
     const QString key = counterKey(Language);
@@ -174,7 +173,7 @@ TStoredCounters readStoredCounters(const QString& Language)
     return r;
 }
 
-bool zeroStoredCounters(const QString& Language)
+bool zeroStoredCounters(TLanguage Language)
 {
     const QString key = counterKey(Language);
     if (key.isEmpty()) return false;

@@ -7,6 +7,8 @@
 // The training windows call procCountAnswer once per asked verb,
 // procClearCounters when they start afresh and procSaveCounters when a
 // training ends; nothing else touches SessionCounters.
+#include "language/languages.h"
+
 #include <QString>
 
 #include <array>
@@ -49,14 +51,14 @@ bool isCountedSlot(int pair, int slot);
 // Name of the stored value of a group: "cntT0" ... "cntF6".
 QString counterValueName(int pair, bool right);
 
-// The slot that counts an answer to (mode, tense) in a training language
-// (TLanguage); no slot for pairs the counters do not keep. The Portuguese
+// The slot that counts an answer to (mode, tense) in a training language;
+// no slot for pairs the counters do not keep. The Portuguese
 // options decide whether indicative tenses 4 and 5 are the simple forms.
-std::optional<TCounterRef> counterSlotOf(int language, int mode, int tense, bool pretPerfPor, bool maisQuePerfPor);
+std::optional<TCounterRef> counterSlotOf(TLanguage language, int mode, int tense, bool pretPerfPor, bool maisQuePerfPor);
 
 // Adds 1 to the slot of (mode, tense), right or wrong; stops at 65535.
 // False when the pair is not counted.
-bool countAnswer(TAnswerCounters& counters, int language, int mode, int tense, bool correct, bool pretPerfPor,
+bool countAnswer(TAnswerCounters& counters, TLanguage language, int mode, int tense, bool correct, bool pretPerfPor,
                  bool maisQuePerfPor);
 
 // a + b, held at 65535.
@@ -70,11 +72,11 @@ void procClearCounters();
 // Counts one answer to a question of the training language: the counter of
 // (Mode, Tense), then the verb's card-box move (cardmove.h).
 void procCountAnswer(const QString& Verb, bool Correct, int Mode, int Tense);
-// Adds SessionCounters into the stored totals of Language (a display name)
+// Adds SessionCounters into the stored totals of Language
 // and zeroes each array once its sum is stored. False when the language's
 // key cannot be opened or a value cannot be written; what was not stored
 // stays in SessionCounters.
-bool procSaveCounters(const QString& Language);
+bool procSaveCounters(TLanguage Language);
 
 // The stored totals of a language. Returns false when its key cannot be
 // opened (counters are then all 0). A value that is missing or not binary
@@ -87,7 +89,7 @@ struct TStoredCounters {
     bool existsT6 = false;
     TAnswerCounters counters;
 };
-TStoredCounters readStoredCounters(const QString& Language);
+TStoredCounters readStoredCounters(TLanguage Language);
 // Overwrites each existing value of a language with zeros of its full width;
 // creates none. False when the key cannot be opened.
-bool zeroStoredCounters(const QString& Language);
+bool zeroStoredCounters(TLanguage Language);

@@ -104,7 +104,7 @@ const TCaptions LatinEnglish = {
     {"Present", "Imperfect", ""}, {"Perfect", "Pluperfect", ""},
     "Imperative I", "Imperative II", "Gerund", "Gerundive", "Present", "Future", "Perfect Passive"};
 
-const TCaptions& captionsOf(int language, bool uiGerman)
+const TCaptions& captionsOf(TLanguage language, bool uiGerman)
 {
     switch (language) {
     case lgDut: return Dutch;
@@ -128,7 +128,7 @@ void setCaptions(TGridModel& g, std::initializer_list<const char*> captions)
 
 } // namespace
 
-TOverviewModel overviewModel(int language, bool uiGerman)
+TOverviewModel overviewModel(TLanguage language, bool uiGerman)
 {
     TOverviewModel m;
     const TCaptions& t = captionsOf(language, uiGerman);

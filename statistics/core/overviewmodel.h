@@ -42,7 +42,7 @@ struct TOverviewModel {
 };
 
 // The model of a language (TLanguage); Latin captions follow uiGerman.
-TOverviewModel overviewModel(int language, bool uiGerman);
+TOverviewModel overviewModel(TLanguage language, bool uiGerman);
 
 // Right share of a cell: 0 without right answers, 100 without wrong ones.
 double funcPercentCorrect(int Right, int Wrong);

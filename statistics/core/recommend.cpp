@@ -16,7 +16,7 @@ struct TGroupCount {
 };
 
 // Right and wrong answers of a mood group in a language.
-TGroupCount groupCount(const TAnswerCounters& c, int language, int tipMode)
+TGroupCount groupCount(const TAnswerCounters& c, TLanguage language, int tipMode)
 {
     TGroupCount g;
     const TLanguageDescription* d =
@@ -52,7 +52,7 @@ TGroupCount groupCount(const TAnswerCounters& c, int language, int tipMode)
 
 } // namespace
 
-int tipTenseCount(int language, int tipMode)
+int tipTenseCount(TLanguage language, int tipMode)
 {
     if (tipMode < 1 || tipMode > TipModeCount) return 0;
     // A value that names no language counts the tenses most languages have.
@@ -61,7 +61,7 @@ int tipTenseCount(int language, int tipMode)
     return languageDescription(TLanguage(language)).recommendTenseCounts[tipMode];
 }
 
-TRecommendation computeRecommendation(const TAnswerCounters& totals, int language, bool uiGerman)
+TRecommendation computeRecommendation(const TAnswerCounters& totals, TLanguage language, bool uiGerman)
 {
     TRecommendation r;
     std::array<TGroupCount, TipModeCount + 1> groups{};
@@ -112,7 +112,7 @@ bool funcGetRecommendedModes(int& WorstMode, int& LeastMode)
     LeastMode = 1;
     const TStoredCounters stored = readStoredCounters(TrainingLanguage);
     if (!stored.keyOpened) return false;
-    const TRecommendation r = computeRecommendation(stored.counters, languageByDisplayName(TrainingLanguage), UiGerman);
+    const TRecommendation r = computeRecommendation(stored.counters, TrainingLanguage, UiGerman);
     WorstMode = r.WorstMode;
     LeastMode = r.LeastMode;
     TipErrorText = r.ErrorText;

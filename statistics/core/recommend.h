@@ -20,9 +20,9 @@ struct TRecommendation {
 // The number of tenses a group's answers are divided by in a language
 // (TLanguage); 0 where the group has no answers per tense (supine outside
 // Latin, continuous forms outside English).
-int tipTenseCount(int language, int tipMode);
+int tipTenseCount(TLanguage language, int tipMode);
 // The recommendation from a set of totals, texts in the UI language.
-TRecommendation computeRecommendation(const TAnswerCounters& totals, int language, bool uiGerman);
+TRecommendation computeRecommendation(const TAnswerCounters& totals, TLanguage language, bool uiGerman);
 
 // The last texts computed; they keep their values when the training
 // language's key cannot be opened.

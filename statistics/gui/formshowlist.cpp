@@ -83,9 +83,9 @@ TFormShowList::TFormShowList(QWidget* parent)
 
 TFormShowList::~TFormShowList() { ModuleOpen[SlotCardBoxList] = false; }
 
-void TFormShowList::setEntries(const QString& language, const TStatSection& section)
+void TFormShowList::setEntries(const QString& languageName, const TStatSection& section)
 {
-    m_language = language;
+    m_language = languageName;
     m_section = section;
     FormActivate();
     fitWidthToEntries();

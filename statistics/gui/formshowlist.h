@@ -19,8 +19,9 @@ public:
     explicit TFormShowList(QWidget* parent = nullptr);
     ~TFormShowList() override;
 
-    // The language and entries to show; the grid is rebuilt.
-    void setEntries(const QString& language, const TStatSection& section);
+    // The entries to show under the language's name as shown; the grid is
+    // rebuilt.
+    void setEntries(const QString& languageName, const TStatSection& section);
     // Rebuilds the grid from the entries and the current limits.
     void FormActivate();
     void Button1Click();

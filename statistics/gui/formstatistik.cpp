@@ -264,7 +264,7 @@ TFormStatistik::TFormStatistik(QWidget* parent)
     // Creation: the training language, the eight languages in the box.
     m_language = TrainingLanguage;
     for (const QString& name : LanguageNames) ComboBox1->addItem(name);
-    ComboBox1->setCurrentIndex(languageByDisplayName(m_language));
+    ComboBox1->setCurrentIndex(m_language);
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(RadioButton1, &QRadioButton::clicked, this, &TFormStatistik::RadioButton1Click);
@@ -277,7 +277,7 @@ TFormStatistik::TFormStatistik(QWidget* parent)
     // Picking another language must not make the dialog grow and leave its
     // place in the middle: it opens large enough for every language.
     resize(sizeForEveryLanguage());
-    m_model = overviewModel(languageByDisplayName(m_language), UiGerman);
+    m_model = overviewModel(m_language, UiGerman);
     placeBlocks();
 }
 
@@ -305,9 +305,9 @@ void TFormStatistik::showEvent(QShowEvent* event)
     if (m_firstActivation) FormActivate();
 }
 
-void TFormStatistik::placeBlocks() { placeBlocks(languageByDisplayName(m_language)); }
+void TFormStatistik::placeBlocks() { placeBlocks(m_language); }
 
-void TFormStatistik::placeBlocks(int lang)
+void TFormStatistik::placeBlocks(TLanguage lang)
 {
     for (QWidget* b : m_blocks) {
         m_upperRow->removeWidget(b);
@@ -327,7 +327,7 @@ void TFormStatistik::placeBlocks(int lang)
 }
 
 // The flag, the heading column and the captions of the language in m_model.
-void TFormStatistik::showCaptions(int lang)
+void TFormStatistik::showCaptions(TLanguage lang)
 {
     ImageStat->setPixmap(flagOf(lang));
     for (int g = 0; g < OverviewGridCount; ++g) {
@@ -353,7 +353,7 @@ void TFormStatistik::showCaptions(int lang)
 
 void TFormStatistik::FormActivate()
 {
-    const int lang = languageByDisplayName(m_language);
+    const TLanguage lang = m_language;
     m_model = overviewModel(lang, UiGerman);
     showCaptions(lang);
 
@@ -391,8 +391,8 @@ void TFormStatistik::fitGrid(QTableWidget* grid)
 
 void TFormStatistik::ComboBox1Change()
 {
-    m_language = ComboBox1->currentText();
-    m_model = overviewModel(languageByDisplayName(m_language), UiGerman);
+    m_language = languageByDisplayName(ComboBox1->currentText());
+    m_model = overviewModel(m_language, UiGerman);
     placeBlocks();
     FormActivate();
 }
@@ -423,9 +423,9 @@ void TFormStatistik::procShowLastTrainings()
     const TStoredCounters stored = readStoredCounters(m_language);
     if (!stored.keyOpened) {
         showMessage(MsgType::Information,
-                    uiText(QStringLiteral("Es sind noch keine statistischen Daten für '") + m_language +
+                    uiText(QStringLiteral("Es sind noch keine statistischen Daten für '") + shownLanguageName(m_language) +
                                QStringLiteral("' verfügbar.\rDie Daten werden beim nächsten Training der Sprache aktualisiert."),
-                           QStringLiteral("No statistical data are available yet for '") + m_language +
+                           QStringLiteral("No statistical data are available yet for '") + shownLanguageName(m_language) +
                                QStringLiteral("'.\rThe data will be updated the next time this language is trained.")),
                     mbOK);
         RadioButton1->setChecked(true);
@@ -475,18 +475,18 @@ void TFormStatistik::ButtonDelClick()
         // The counts are zeroed only once they are in the totals.
         if (!procSaveCounters(TrainingLanguage)) {
             showMessage(MsgType::Error,
-                        uiText(QStringLiteral("Die Zählerstände für '") + TrainingLanguage +
+                        uiText(QStringLiteral("Die Zählerstände für '") + trainingLanguageName() +
                                    QStringLiteral("' konnten nicht zu den 'letzten Trainings' addiert werden.\r"
                                                   "Sie bleiben im 'aktuellen Training' erhalten."),
-                               QStringLiteral("The counters for '") + TrainingLanguage +
+                               QStringLiteral("The counters for '") + trainingLanguageName() +
                                    QStringLiteral("' could not be added to the \"last training's\" data.\r"
                                                   "They are kept in the \"current training\".")),
                         mbOK);
         }
     } else {
-        const QString q = uiText(QStringLiteral("Achtung!\r\rDie statistischen Daten der 'letzten Trainings' für '") + m_language +
+        const QString q = uiText(QStringLiteral("Achtung!\r\rDie statistischen Daten der 'letzten Trainings' für '") + shownLanguageName(m_language) +
                                      QStringLiteral("' werden gelöscht!"),
-                                 QStringLiteral("Attention!\r\rThe \"last training's\" statistical data for '") + m_language +
+                                 QStringLiteral("Attention!\r\rThe \"last training's\" statistical data for '") + shownLanguageName(m_language) +
                                      QStringLiteral("' will be deleted!"));
         if (showMessage(MsgType::Warning, q, mbOKCancel) != MsgResult::OK) return;
         zeroStoredCounters(m_language);

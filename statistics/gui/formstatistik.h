@@ -34,7 +34,7 @@ public:
     void procShowCurrentTraining();
     void procShowLastTrainings();
 
-    QString overviewLanguage() const { return m_language; }
+    TLanguage overviewLanguage() const { return m_language; }
     const TAnswerCounters& overviewCounters() const { return m_counters; }
 
 protected:
@@ -44,12 +44,12 @@ private:
     void procShow();
     void procCountTotals();
     void placeBlocks();
-    void placeBlocks(int lang);
-    void showCaptions(int lang);
+    void placeBlocks(TLanguage lang);
+    void showCaptions(TLanguage lang);
     QSize sizeForEveryLanguage();
     void fitGrid(QTableWidget* grid);
 
-    QString m_language;
+    TLanguage m_language = NoLanguage;
     TAnswerCounters m_counters;
     TOverviewModel m_model;
     bool m_firstActivation = true;

@@ -297,7 +297,7 @@ TFormStatistik2::TFormStatistik2(QWidget* parent)
     for (int i = 1; i <= 4; ++i) m_openingFactors[i] = BoxFactors[i] & 0xFF;
     fillFileLabel();
     for (const QString& name : LanguageNames) ComboBox1->addItem(name);
-    ComboBox1->setCurrentIndex(languageByDisplayName(m_section.language));
+    ComboBox1->setCurrentIndex(m_section.language);
     for (int k = 1; k <= 5; ++k) EditLimitBox[k]->setText(QString::number(BoxLimits[k]));
     setRangeLabels();
     ComboBox1Change();
@@ -605,7 +605,7 @@ bool TFormStatistik2::editKey(QLineEdit* edit, int key)
 void TFormStatistik2::ComboBox1Change()
 {
     const int lang = ComboBox1->currentIndex();
-    m_section.language = ComboBox1->currentText();
+    m_section.language = languageByDisplayName(ComboBox1->currentText());
     m_section.entries = TStatSection{};
     QStringList lines;
     if (!readTextLines(StatFilePath, lines).ok()) {
@@ -627,7 +627,7 @@ void TFormStatistik2::ComboBox1Change()
     m_section.boxCounts = countBoxes(m_section.entries.counters, BoxLimits);
     for (int k = 1; k <= 5; ++k) LabelBoxVerbs[k]->setText(QString::number(m_section.boxCounts[k]) + QLatin1Char(')'));
     procShowChart();
-    if (m_list) m_list->setEntries(m_section.language, m_section.entries);
+    if (m_list) m_list->setEntries(shownLanguageName(m_section.language), m_section.entries);
 }
 
 void TFormStatistik2::procShowChart()
@@ -650,19 +650,18 @@ void TFormStatistik2::procShowChart()
 
 void TFormStatistik2::ButtonDeleteClick()
 {
-    const QString language = m_section.language;
+    const TLanguage language = m_section.language;
     if (showMessage(MsgType::Warning,
                     uiText(QStringLiteral("Achtung: Die statistischen Daten für '%1' werden gelöscht!\r\r"
                                           "Alle %1-Verben gelten danach wieder als '0 mal richtig gewusst'"),
                            QStringLiteral("Attention: The statistical data for '%1' will be deleted!\r\r"
                                           "All %1-verbs are reset to '0 times correctly known'"))
-                        .arg(language),
+                        .arg(shownLanguageName(language)),
                     mbOKCancel) != MsgResult::OK)
         return;
     m_section.entries = TStatSection{};
-    const int lang = languageByDisplayName(language);
     const QString shown = funcShortenPath(StatFilePath);
-    const TSectionDelete r = deleteStatSection(StatFilePath, lang >= 0 ? StatisticsSections[lang] : QString());
+    const TSectionDelete r = deleteStatSection(StatFilePath, language >= 0 ? StatisticsSections[language] : QString());
     if (r == TSectionDelete::ReadFailed) {
         showMessage(MsgType::Error,
                     uiText(QStringLiteral("Fehler beim Öffnen der Statistikdatei:\r%1\r\rBitte überprüfen Sie, ob die Datei nicht "
@@ -736,7 +735,7 @@ void TFormStatistik2::ButtonListClick()
 {
     const bool created = !m_list;
     if (created) m_list = new TFormShowList(this);
-    m_list->setEntries(m_section.language, m_section.entries);
+    m_list->setEntries(shownLanguageName(m_section.language), m_section.entries);
     if (created) {
         // Over the dialog that opened it, not wherever the platform puts a new window.
         QRect g = m_list->frameGeometry();

@@ -4,6 +4,7 @@
 // statistics-file tools of one language with its bar chart and verb list.
 // Modal; the caller creates it, runs it and frees it, and afterwards reads
 // SelectionMode (3: the user dropped the changes).
+#include "language/languages.h"
 #include "app/core/statsection.h"
 #include "statistics/gui/formshowlist.h"
 
@@ -55,7 +56,7 @@ public:
     void ButtonListClick();
     void PopUpShowList1Click();
 
-    QString shownLanguage() const { return m_section.language; }
+    TLanguage shownLanguage() const { return m_section.language; }
     const TStatSection& shownSection() const { return m_section.entries; }
     TBoxChart* chart() const { return Chart1; }
     QMenu* chartMenu() const { return PopupMenu1; }
@@ -75,7 +76,7 @@ private:
     bool editKey(QLineEdit* edit, int key);
 
     struct {
-        QString language;
+        TLanguage language = NoLanguage;
         TStatSection entries;
         std::array<int, 6> boxCounts{};
     } m_section;

@@ -31,11 +31,11 @@ void installStatistics(TMainServices* main)
     });
     // The training windows count their answers and move the cards through these.
     TTrainingHooks& hooks = trainingHooks();
-    hooks.countAnswer = [](const QString& language, int mode, int tense, bool right) {
-        countAnswer(SessionCounters, languageByDisplayName(language), mode, tense, right,
+    hooks.countAnswer = [](TLanguage language, int mode, int tense, bool right) {
+        countAnswer(SessionCounters, language, mode, tense, right,
                     engineSwitch(lgPor, "PretPerf"), engineSwitch(lgPor, "MaisQuePerf"));
     };
     hooks.moveCard = [](const QString& verb, bool right) { procMoveCardBox(verb, right); };
-    hooks.saveCounters = [](const QString& language) { procSaveCounters(language); };
+    hooks.saveCounters = [](TLanguage language) { procSaveCounters(language); };
     hooks.clearCounters = [] { procClearCounters(); };
 }

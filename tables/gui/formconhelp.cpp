@@ -171,7 +171,7 @@ void TFormConhelp::procShowPattern(int verbIndex, int mode, int tense, int perso
     setWindowTitle(uiText("Konjugationsmuster (ein/aus: F3)", "Conjugation Scheme (on/off: F3)"));
 
     QString tenseCaption = ModeTenseCaption;
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     if (lang == lgDut) {
         // "OTT (Onvoltooid tegenwoordige tijd) - Präsens" is shown as "OTT - Präsens".
         const int open = int(tenseCaption.indexOf(QLatin1Char('(')));

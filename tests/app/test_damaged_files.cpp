@@ -41,8 +41,8 @@ protected:
         UiGerman = false;
         procSetLanguageTexts();
         RegistryVersionKey = QStringLiteral("Flexoro 2.6");
-        MotherLanguage = LanguageNames[lgGer];
-        TrainingLanguage = LanguageNames[lgIta];
+        MotherLanguage = lgGer;
+        TrainingLanguage = lgIta;
         SelectionMode = smSchedule;
         RegularFilter = ReflexiveFilter = 0;
         BoxLimits = {0, 25, 50, 75, 100, 150};
@@ -116,8 +116,8 @@ TEST_F(DamagedFiles, NulInTheVerbFileAndTheSettingsFileHidesNothing)
     env.writeBytes("data/flexoro/verbs.ini", kOptions + "[Verbset_1]\r\ngehen = gaan\r\n\r\n" +
                                                  QByteArray("\0\0[Verbset_2]\r\nlaufen = lopen\r\n", 31));
     VerbFilePath = env.dataDir() + QStringLiteral("/verbs.ini");
-    MotherLanguage = LanguageNames[lgGer];
-    TrainingLanguage = LanguageNames[lgDut];
+    MotherLanguage = lgGer;
+    TrainingLanguage = lgDut;
     procLoadVerbset(VerbsetNames[1], false);
     EXPECT_EQ(VerbLists[lgGer], QStringList{"laufen"});
     procLoadVerbset(VerbsetNames[0], false);
@@ -217,7 +217,7 @@ TEST_F(DamagedFiles, OptionStoreInUtf16IsRead)
         resetRegistryCache();
         boxes.clear();
         procReadOptions(QStringLiteral("common"));
-        EXPECT_EQ(TrainingLanguage, LanguageNames[lgSpa]);
+        EXPECT_EQ(TrainingLanguage, lgSpa);
         EXPECT_EQ(boxes.count(), 0);
         resetRegistryCache();
         TRegistry reg;

@@ -27,8 +27,8 @@ protected:
         UiGerman = false;
         procSetLanguageTexts();
         RegistryVersionKey = QStringLiteral("Flexoro 2.6");
-        MotherLanguage = LanguageNames[lgEng];
-        TrainingLanguage = LanguageNames[lgGer];
+        MotherLanguage = lgEng;
+        TrainingLanguage = lgGer;
         CurrentVerbset = VerbsetNames[0];
         env.writeFile("data/flexoro/in_use.ini", Codes + Sets);
         VerbFilePath = file("in_use.ini");
@@ -55,7 +55,7 @@ protected:
         heard << QStringLiteral("announce ") + QLatin1String(names[int(what)]);
     }};
     TDataController controller{{
-        [this](const QString& language) { heard << QStringLiteral("save counters ") + language; },
+        [this](TLanguage language) { heard << QStringLiteral("save counters ") + LanguageNames[language]; },
         [this] { heard << QStringLiteral("clear counters"); },
         [this](bool passive) { heard << QStringLiteral("passive %1").arg(passive); },
     }};
@@ -100,7 +100,7 @@ TEST_F(DataController, EachCommandAnnouncesWhatCameIntoUse)
         {"options with another language and set",
          [](TDataController& c) {
              TOptionsBefore before = c.optionsBefore();
-             before.training = LanguageNames[lgIta];
+             before.training = lgIta;
              before.verbset = VerbsetNames[0];
              c.applyOptions(before);
          },

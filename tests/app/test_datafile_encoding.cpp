@@ -22,8 +22,8 @@ protected:
         UiGerman = false;
         procSetLanguageTexts();
         RegistryVersionKey = QStringLiteral("Flexoro 2.6");
-        MotherLanguage = LanguageNames[lgEng];
-        TrainingLanguage = LanguageNames[lgGer];
+        MotherLanguage = lgEng;
+        TrainingLanguage = lgGer;
         SelectionMode = smSchedule;
         RegularFilter = ReflexiveFilter = 0;
         BoxLimits = {0, 25, 50, 75, 100, 150};
@@ -86,7 +86,7 @@ TEST_F(DataFileEncoding, EveryLeadingByteOrderMarkIsSkipped)
     StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
     env.writeBytes("data/flexoro/flexoro_statistics.ini",
                    "\xEF\xBB\xBF\xEF\xBB\xBF[Statistik De]\r\ngehen, 3\r\n\r\n[Statistik Du]\r\n");
-    TrainingLanguage = LanguageNames[lgDut];
+    TrainingLanguage = lgDut;
     TrainingVerbs = {QStringLiteral("gaan")};
     TrainingVerbFlags = {QStringLiteral("0")};
     MotherVerbs = {QStringLiteral("go")};

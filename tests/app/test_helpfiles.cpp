@@ -48,7 +48,7 @@ QString readUtf8(const QString& path)
 QStringList allHelpFolders()
 {
     QStringList folders = {programHelpName(true), programHelpName(false)};
-    for (int l = 0; l < LanguageCount; ++l) {
+    for (TLanguage l : AllLanguages) {
         folders << verbtableHelpName(l, true) << verbtableHelpName(l, false);
     }
     return folders;
@@ -84,9 +84,9 @@ TEST(HelpFiles, VerbtableLanguageComesFromTheSuffix)
     EXPECT_EQ(verbtableLanguageOf(QStringLiteral("C:\\a\\flexoro_verbtable_ger.chm")), lgGer);
     EXPECT_EQ(verbtableLanguageOf(QStringLiteral("flexoro_verbtabelle_spa")), lgSpa);
     EXPECT_EQ(verbtableLanguageOf(QStringLiteral("x/Flexoro_Verbtable_LAT.chm")), lgLat);
-    EXPECT_EQ(verbtableLanguageOf(QStringLiteral("Flexoro_Hilfe.chm")), -1);
-    EXPECT_EQ(verbtableLanguageOf(QStringLiteral("flexoro_verbtable_")), -1);
-    for (int l = 0; l < LanguageCount; ++l) {
+    EXPECT_EQ(verbtableLanguageOf(QStringLiteral("Flexoro_Hilfe.chm")), NoLanguage);
+    EXPECT_EQ(verbtableLanguageOf(QStringLiteral("flexoro_verbtable_")), NoLanguage);
+    for (TLanguage l : AllLanguages) {
         EXPECT_EQ(verbtableLanguageOf(verbtableHelpName(l, true)), l);
         EXPECT_EQ(verbtableLanguageOf(verbtableHelpName(l, false)), l);
     }
@@ -112,7 +112,7 @@ TEST(HelpFiles, MapsAreReadWithRangesCommentsAndLevels)
 
     THelpFile file;
     ASSERT_TRUE(file.load(QStringLiteral("C:\\y\\x.chm")));
-    EXPECT_EQ(verbtableLanguageOf(file.baseName()), -1);
+    EXPECT_EQ(verbtableLanguageOf(file.baseName()), NoLanguage);
     const QMap<int, QString> expected = {{1000, QStringLiteral("index.html")}, {2001, QStringLiteral("a.html#one")},
                                          {2002, QStringLiteral("a.html#one")}, {2003, QStringLiteral("a.html#one")}};
     EXPECT_EQ(file.contexts(), expected);
@@ -146,7 +146,7 @@ TEST_F(ShippedHelp, EveryProgramContextHasAPageInBothLanguages)
 
 TEST_F(ShippedHelp, EveryVerbtableOpensAtItsStartPage)
 {
-    for (int l = 0; l < LanguageCount; ++l) {
+    for (TLanguage l : AllLanguages) {
         for (bool german : {true, false}) {
             THelpFile file;
             ASSERT_TRUE(file.load(QStringLiteral("C:\\f\\verbtables\\") + verbtableHelpName(l, german) + QStringLiteral(".chm")));

@@ -185,8 +185,8 @@ TEST_F(OptionStore, FirstStartWritesEveryValueWithItsDefaultTypeAndWidth)
     EXPECT_EQ(storedNames(QStringLiteral("Statistics")).size(), 12);
 
     // The globals of the first start.
-    EXPECT_EQ(MotherLanguage, QStringLiteral("Deutsch"));
-    EXPECT_EQ(TrainingLanguage, QStringLiteral("Italienisch"));
+    EXPECT_EQ(MotherLanguage, lgGer);
+    EXPECT_EQ(TrainingLanguage, lgIta);
     EXPECT_EQ(RecentFiles[0], verbs);
     EXPECT_EQ(SelectionMode, smSchedule);
     EXPECT_EQ(BoxScheduleLen, 48);   // the schedule was built from 30 + 10 + 5 + 2 + 1
@@ -213,8 +213,9 @@ TEST_F(OptionStore, EnglishUiDefaultsAndVerbtablePaths)
     procReadOptions(QStringLiteral("common"));
     procReadOptions(QStringLiteral("german"));
     EXPECT_EQ(storedString(QString(), QStringLiteral("Language1")), QStringLiteral("Englisch"));
-    EXPECT_EQ(MotherLanguage, QStringLiteral("English"));
-    EXPECT_EQ(TrainingLanguage, QStringLiteral("Italian"));
+    EXPECT_EQ(MotherLanguage, lgEng);
+    EXPECT_EQ(TrainingLanguage, lgIta);
+    EXPECT_EQ(trainingLanguageName(), QStringLiteral("Italian"));
     EXPECT_EQ(OptPersPronGer, QStringLiteral("check"));
     EXPECT_EQ(CurrentVerbset, QStringLiteral("verbset 1"));
     EXPECT_EQ(VerbformChoice, QStringLiteral("both verbforms"));
@@ -251,8 +252,11 @@ TEST_F(OptionStore, StoredGermanWordsBecomeDisplayWordsOfEitherUi)
         EXPECT_EQ(*languageModule(lgSpa).options.persPron, QString::fromUtf8(c.pronSpa));
         EXPECT_EQ(CurrentVerbset, QStringLiteral("eigene 1"));   // no set name: kept
         procReadOptions(QStringLiteral("german"));
-        EXPECT_EQ(MotherLanguage, QStringLiteral("Klingonisch"));
-        EXPECT_EQ(TrainingLanguage, QString::fromUtf8(c.training));
+        // A word that names no language stays, as it stands, for showing.
+        EXPECT_EQ(MotherLanguage, NoLanguage);
+        EXPECT_EQ(motherLanguageName(), QStringLiteral("Klingonisch"));
+        EXPECT_EQ(TrainingLanguage, lgFra);
+        EXPECT_EQ(trainingLanguageName(), QString::fromUtf8(c.training));
         EXPECT_EQ(CurrentVerbset, QString::fromUtf8(c.verbset));
         EXPECT_EQ(VerbformChoice, QString::fromUtf8(c.verbform));
         EXPECT_EQ(OptPersPronGer, QString::fromUtf8(c.pronGer));
@@ -471,7 +475,7 @@ TEST_F(OptionStore, ValuesOfTheWrongTypeOrWidth)
     // Another type reads as missing: the default is taken and written back with the right type.
     EXPECT_TRUE(TrainingOptions.Tips && TrainingOptions.ShowAux1);
     EXPECT_EQ(storedBinary(QString(), QStringLiteral("Behaviour")), bytes({0x47, 0x07}));
-    EXPECT_EQ(TrainingLanguage, QStringLiteral("Italienisch"));
+    EXPECT_EQ(TrainingLanguage, lgIta);
     EXPECT_EQ(storedString(QString(), QStringLiteral("Language2")), QStringLiteral("Italienisch"));
     // Longer than the width: only the first bytes count, and the value stays as stored.
     EXPECT_TRUE(engineSwitch(lgEng, "USEnglish"));
@@ -534,7 +538,7 @@ TEST_F(OptionStore, StoreThatCannotBeWrittenIsFatalOnlyForCommon)
     for (const auto& c : cases) {
         useUi(c.german);
         boxes.clear();
-        MotherLanguage = QStringLiteral("unchanged");
+        MotherLanguage = lgLat;   // no value the store would read
         VerbtablePaths.fill(QString());
         procReadOptions(QStringLiteral("common"));
         EXPECT_TRUE(OptionStoreFatal);
@@ -542,7 +546,7 @@ TEST_F(OptionStore, StoreThatCannotBeWrittenIsFatalOnlyForCommon)
         EXPECT_EQ(boxes.shown()[0].type, MsgType::Error);
         EXPECT_EQ(boxes.shown()[0].buttons, mbOK);
         EXPECT_EQ(boxes.last(), c.text);
-        EXPECT_EQ(MotherLanguage, QStringLiteral("unchanged"));
+        EXPECT_EQ(MotherLanguage, lgLat);
         EXPECT_FALSE(VerbtablePaths[lgLat].isEmpty());
     }
 

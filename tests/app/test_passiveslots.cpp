@@ -50,7 +50,7 @@ TEST_F(PassiveSlotTest, LooksUpTheTrainingLanguagesSlot)
     for (const auto& c : cells) {
         SCOPED_TRACE(testing::Message() << c.lang << " (" << c.mode << "," << c.tense << ")");
         EXPECT_EQ(passiveSlotOf(c.lang, c.mode, c.tense), c.slot);
-        TrainingLanguage = LanguageNames[c.lang];
+        TrainingLanguage = c.lang;
         for (auto& row : PassiveSlots) row.fill(true);
         EXPECT_EQ(funcIsPassive(c.mode, c.tense), c.slot >= 0);   // no slot: False whatever is stored
         if (c.slot >= 0) {
@@ -62,7 +62,7 @@ TEST_F(PassiveSlotTest, LooksUpTheTrainingLanguagesSlot)
 
 TEST_F(PassiveSlotTest, IgnoresUsePassiveAndNeedsADisplayName)
 {
-    TrainingLanguage = LanguageNames[lgGer];
+    TrainingLanguage = lgGer;
     PassiveSlots[lgGer][8] = true;
     PassiveByLanguage[lgGer] = false;
     EXPECT_TRUE(funcIsPassive(1, 4));
@@ -70,8 +70,8 @@ TEST_F(PassiveSlotTest, IgnoresUsePassiveAndNeedsADisplayName)
 
     // The German name in the English UI is no display name.
     PassiveSlots[lgEng].fill(true);
-    TrainingLanguage = QStringLiteral("Englisch");
+    setLearnerLanguages(QString(), QStringLiteral("Englisch"));
     EXPECT_FALSE(funcIsPassive(0, 0));
-    TrainingLanguage = QStringLiteral("English");
+    setLearnerLanguages(QString(), QStringLiteral("English"));
     EXPECT_TRUE(funcIsPassive(0, 0));
 }

@@ -178,8 +178,8 @@ TEST_F(PatternPage, OtherLanguagesTable)
 
 TEST(PatternTopic, NoLanguageOrUnconjugableVerbGivesNoTopic)
 {
-    EXPECT_EQ(funcGetPatternTopic(8, QStringLiteral("amare"), vcActive), QString());
-    EXPECT_EQ(funcGetPatternTopic(-1, QStringLiteral("amare"), vcActive), QString());
+    EXPECT_EQ(funcGetPatternTopic(TLanguage(8), QStringLiteral("amare"), vcActive), QString());
+    EXPECT_EQ(funcGetPatternTopic(NoLanguage, QStringLiteral("amare"), vcActive), QString());
     // A language whose engine cannot conjugate the verb opens no topic.
     for (TLanguage lang : AllLanguages)
         if (!engineAvailable(lang)) { EXPECT_EQ(funcGetPatternTopic(lang, QStringLiteral("xyz"), vcActive), QString()) << lang; }

@@ -18,7 +18,7 @@ struct StatFileTest : ::testing::Test {
     {
         UiGerman = false;
         procSetLanguageTexts();
-        TrainingLanguage = LanguageNames[lgGer];
+        TrainingLanguage = lgGer;
         SelectionMode = smSchedule;
         RegularFilter = ReflexiveFilter = 0;
         BoxLimits = {0, 25, 50, 75, 100, 150};
@@ -105,7 +105,7 @@ TEST_F(StatFileTest, SaveMergesIntoItsOwnSectionOnly)
     EXPECT_EQ(read(), "[Statistik De]  \r\nan, 2\r\n\r\n");
 
     // A missing section is appended.
-    TrainingLanguage = LanguageNames[lgLat];
+    TrainingLanguage = lgLat;
     write("[Statistik De]\r\nan, 1\r\n");
     CardVerbs = {"esse", "amare"};
     CardCounters = {"1", "2"};
@@ -115,7 +115,7 @@ TEST_F(StatFileTest, SaveMergesIntoItsOwnSectionOnly)
     // A name that is no language has no section: the file stays as it is
     // (its entries must not end up in the last section).
     const QString before = read();
-    procSaveStatistics(QStringLiteral("Klingonisch"));
+    procSaveStatistics(NoLanguage);
     EXPECT_EQ(read(), before);
 
     // Random mode writes nothing; a missing file is reported and not created.
@@ -174,7 +174,7 @@ TEST_F(StatFileTest, CardBoxIsStoredOnlyWhenChangedAndUnderItsOwnLanguage)
 {
     write("[Statistik De]\r\ngehen, 3\r\n\r\n[Statistik Du]\r\n");
     ASSERT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, false));
-    EXPECT_EQ(cardBoxLanguage(), LanguageNames[lgGer]);
+    EXPECT_EQ(cardBoxLanguage(), lgGer);
     EXPECT_TRUE(cardBoxCurrent());
     EXPECT_FALSE(cardBoxChanged());
 
@@ -189,7 +189,7 @@ TEST_F(StatFileTest, CardBoxIsStoredOnlyWhenChangedAndUnderItsOwnLanguage)
     write("[Statistik De]\r\ngehen, 3\r\n\r\n[Statistik Du]\r\n");
     CardCounters[0] = "4";
     markCardBoxChanged();
-    TrainingLanguage = LanguageNames[lgDut];
+    TrainingLanguage = lgDut;
     EXPECT_FALSE(cardBoxCurrent());
     procStoreCardBox();
     EXPECT_EQ(read(), "[Statistik De]\r\ngehen, 4\r\n\r\n[Statistik Du]\r\n");
@@ -201,9 +201,9 @@ TEST_F(StatFileTest, CardBoxIsStoredOnlyWhenChangedAndUnderItsOwnLanguage)
     // A renewal for the new language loads its section; a set, filter or
     // limit change makes the card box stale again.
     procRenewCardBox(false);
-    EXPECT_EQ(cardBoxLanguage(), LanguageNames[lgDut]);
+    EXPECT_EQ(cardBoxLanguage(), lgDut);
     EXPECT_TRUE(CardVerbs.isEmpty());
-    TrainingLanguage = LanguageNames[lgGer];
+    TrainingLanguage = lgGer;
     write("[Statistik De]\r\ngehen, 9\r\n");
     procRenewCardBox(false);
     EXPECT_EQ(CardCounters, QStringList{"9"});
@@ -251,7 +251,7 @@ TEST_F(StatFileTest, LoaderSaveAndDeleteAgreeOnSectionsAndEntries)
     const QStringList lines = read().split("\r\n");
     EXPECT_EQ(statSectionOf(lines, "[Statistik Du]").verbs, QStringList{"gaan"});
     EXPECT_EQ(withoutStatSection(lines, "[Statistik De]").mid(0, 3), (QStringList{"[Statistik De]", "", "  [Statistik Du]"}));
-    TrainingLanguage = LanguageNames[lgDut];
+    TrainingLanguage = lgDut;
     ASSERT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, false));
     EXPECT_EQ(CardVerbs, QStringList{"gaan"});
     CardCounters = {"5"};

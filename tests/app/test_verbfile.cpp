@@ -14,8 +14,8 @@ struct VerbFileTest : ::testing::Test {
     {
         UiGerman = false;
         procSetLanguageTexts();
-        MotherLanguage = LanguageNames[lgEng];
-        TrainingLanguage = LanguageNames[lgGer];
+        MotherLanguage = lgEng;
+        TrainingLanguage = lgGer;
     }
     void load(const QString& text, const QString& set = QStringLiteral("verbset 1"), bool flags = false)
     {

@@ -85,8 +85,8 @@ TEST(ShippedData, EverySetLoadsWithoutAMessage)
     procSetLanguageTexts();
     env.copyShipped("flexoro_verbs.ini");
     VerbFilePath = env.dataDir() + "/flexoro_verbs.ini";
-    MotherLanguage = LanguageNames[lgEng];
-    TrainingLanguage = LanguageNames[lgGer];
+    MotherLanguage = lgEng;
+    TrainingLanguage = lgGer;
     for (const QString& set : VerbsetNames) {
         procLoadVerbset(set, false);
         EXPECT_FALSE(VerbFilePath.isEmpty());

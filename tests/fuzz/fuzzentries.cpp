@@ -178,8 +178,8 @@ TSets withoutEmptyRows(TSets sets)
 QString fuzzVerbFile(const uint8_t* data, size_t size)
 {
     FuzzEnv& e = env();
-    MotherLanguage = LanguageNames[lgEng];
-    TrainingLanguage = LanguageNames[lgGer];
+    MotherLanguage = lgEng;
+    TrainingLanguage = lgGer;
     const QString input = e.path(QStringLiteral("verbs_in.ini"));
     const QString saved = e.path(QStringLiteral("verbs_saved.ini"));
     writeRaw(input, bytesOf(data, size));
@@ -256,7 +256,7 @@ QString fuzzStatFile(const uint8_t* data, size_t size)
     const std::optional<QStringList> raw = linesOfBytes(bytes);
     for (TLanguage lang : AllLanguages) {
         writeRaw(StatFilePath, bytes);
-        TrainingLanguage = LanguageNames[lang];
+        TrainingLanguage = lang;
         if (!funcLoadStatistics(StatFilePath, TrainingLanguage, false, lang % 2 == 0)) continue;
         if (!raw) return QStringLiteral("a file refused for its characters was loaded");
         const QStringList& before = *raw;
@@ -574,8 +574,8 @@ QString fuzzImport(const uint8_t* data, size_t size)
     if (size == 0) return QString();
     static const TImportMode modes[] = {TImportMode::Compare, TImportMode::Replace, TImportMode::Append};
     const TImportMode mode = modes[data[0] % 3];
-    MotherLanguage = LanguageNames[lgEng];
-    TrainingLanguage = LanguageNames[lgGer];
+    MotherLanguage = lgEng;
+    TrainingLanguage = lgGer;
     SelectionMode = smSchedule;
     QDir().mkpath(e.path(QStringLiteral("data/flexoro")));
     const QString verbFile = e.path(QStringLiteral("data/flexoro/verbs.ini"));

@@ -74,7 +74,7 @@ TEST_F(DialogCaptions, VerbInfoEditorListBoxShowsItsLongestEntry)
     for (bool german : {true, false}) {
         SCOPED_TRACE(german ? "DE" : "UK");
         setUi(german);
-        TrainingLanguage = LanguageNames[lgGer];
+        TrainingLanguage = lgGer;
         env.writeFile(QStringLiteral("data/flexoro/flexoro_settings.ger"),
                       QStringLiteral("[STARKE_VERBEN]\r\ngehen, ging, gegangen\r\n\r\n[UNTRENNBARE_VORSILBEN]\r\nbe\r\n"));
         QPointer<TFormSettings> editor = createFormSettings(nullptr);

@@ -201,7 +201,7 @@ TEST_F(OptionsDialog, PassivePageActsOnTheLanguageShown)
 {
     TFormOptions& d = open();
     auto* lang = child<QComboBox>("CBLangPass");
-    EXPECT_EQ(lang->currentText(), TrainingLanguage);
+    EXPECT_EQ(lang->currentText(), languageName(TrainingLanguage));
     EXPECT_FALSE(child<QListWidget>("LBActive")->isEnabled());
     lang->setCurrentIndex(lgDut);
     d.CBLangPassChange();

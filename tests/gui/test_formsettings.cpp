@@ -34,7 +34,7 @@ protected:
         AppClosing = false;   // a main window closed by an earlier test leaves it set
         UiGerman = true;
         procSetLanguageTexts();
-        TrainingLanguage = LanguageNames[lgGer];
+        TrainingLanguage = lgGer;
         env.writeFile(QStringLiteral("data/flexoro/flexoro_settings.ger"), QString::fromUtf8(GermanFixture));
         env.writeFile(QStringLiteral("data/flexoro/flexoro_settings.dut"), QString::fromUtf8(DutchFixture));
     }
@@ -145,7 +145,7 @@ TEST_F(SettingsEditor, FailedSaveKeepsTheGridAndStopsTheClose)
     boxes.answer(MsgResult::No);
     EXPECT_TRUE(e.close());
     EXPECT_TRUE(SettingsClosed);
-    EXPECT_TRUE(VerbinfoLanguage.isEmpty());
+    EXPECT_EQ(VerbinfoLanguage, NoLanguage);
 }
 
 TEST_F(SettingsEditor, EnglishItemsEditTheGermanSections)
@@ -283,7 +283,7 @@ TEST_F(SettingsEditor, PrintoutToPdf)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(env.path(QStringLiteral("verbinfos.pdf")));
     const PrintOutcome outcome = printOnPrinter(printer, QStringLiteral("Flexoro - Verbinfos 'Deutsch'"), [&](TPrintCanvas& c) {
-        return printVerbinfos(c, e.grid(), {"Starke Verben", "Verbstamm", "Präteritum", "Partizip"}, VerbinfoLanguage);
+        return printVerbinfos(c, e.grid(), {"Starke Verben", "Verbstamm", "Präteritum", "Partizip"}, languageName(VerbinfoLanguage));
     });
     EXPECT_EQ(outcome, PrintOutcome::Printed);
     EXPECT_EQ(boxes.count(), 0);

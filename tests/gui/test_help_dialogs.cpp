@@ -217,9 +217,9 @@ TEST_F(HelpDialogs, ContextRequestsOpenTheirPageInBothUiLanguages)
         EXPECT_EQ(viewer->windowTitle(), c.title);
         EXPECT_EQ(viewer->parentWidget(), &owner);
         EXPECT_TRUE(viewer->isVisible());
-        const int lang = verbtableLanguageOf(c.file);
+        const TLanguage lang = verbtableLanguageOf(c.file);
         if (lang >= 0) {
-            EXPECT_EQ(viewer->windowTitle(), verbtableWindowTitle(LanguageNames[lang]));
+            EXPECT_EQ(viewer->windowTitle(), verbtableWindowTitle(lang));
         }
         // The viewer goes with the window that owns it (the owner ends with this loop pass).
     }
@@ -525,17 +525,17 @@ TEST_F(HelpDialogs, TipWithoutStoredValueCreatesNothing)
 TEST_F(HelpDialogs, TipShowsTheRecommendationOrTheGreeting)
 {
     struct Case {
-        QString language;
+        TLanguage language;
         uint8_t worst, least;
         QString caption3, caption4;
     };
     const Case cases[] = {
-        {QStringLiteral("Italienisch"), 2, 2, QStringLiteral(" Congiuntivo "), QString()},
-        {QStringLiteral("Italienisch"), 1, 6, QStringLiteral(" Indicativo "), QStringLiteral(" Imperativo ")},
-        {QStringLiteral("Englisch"), 8, 4, QStringLiteral(" Continuous "), QStringLiteral(" Participle ")},
-        {QStringLiteral("Latein"), 7, 5, QStringLiteral("Supinum"), QStringLiteral(" Gerundium ")},
+        {lgIta, 2, 2, QStringLiteral(" Congiuntivo "), QString()},
+        {lgIta, 1, 6, QStringLiteral(" Indicativo "), QStringLiteral(" Imperativo ")},
+        {lgEng, 8, 4, QStringLiteral(" Continuous "), QStringLiteral(" Participle ")},
+        {lgLat, 7, 5, QStringLiteral("Supinum"), QStringLiteral(" Gerundium ")},
     };
-    const QString savedLanguage = TrainingLanguage;
+    const TLanguage savedLanguage = TrainingLanguage;
     for (const Case& c : cases) {
         TrainingLanguage = c.language;
         const auto previous = setTipRecommendationSource([&c](TTipRecommendation& r) {
@@ -554,7 +554,7 @@ TEST_F(HelpDialogs, TipShowsTheRecommendationOrTheGreeting)
         auto* l6 = tip.findChild<QLabel*>(QStringLiteral("Label6"));
         auto* l9 = tip.findChild<QLabel*>(QStringLiteral("Label9"));
         const std::string label = c.caption3.toStdString();
-        EXPECT_EQ(l9->text(), c.language + QLatin1Char(':'));
+        EXPECT_EQ(l9->text(), languageName(c.language) + QLatin1Char(':'));
         EXPECT_EQ(l9->x(), l2->x() + l2->width() + 2);
         EXPECT_EQ(l3->text(), c.caption3) << label;
         EXPECT_EQ(l5->text(), QStringLiteral("da gab es noch Fehler: 33.33% oder"));

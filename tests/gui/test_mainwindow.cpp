@@ -586,7 +586,7 @@ TEST_F(MainWindowTest, OptionsCommandBringsTheProgramInLineWithTheStore)
     });
     ASSERT_TRUE(act("MExtras_Options")->isEnabled());
     act("MExtras_Options")->trigger();
-    EXPECT_EQ(TrainingLanguage, "French");
+    EXPECT_EQ(TrainingLanguage, lgFra);
     EXPECT_EQ(CurrentVerbtable, VerbtablePaths[lgFra]);
     EXPECT_EQ(LastVerbsetTraining1, "verbset 1");
     // The Italian card box went back to its section before the switch.

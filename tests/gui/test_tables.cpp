@@ -335,7 +335,7 @@ TEST_F(TablesTest, PatternWindowShowsStemAndEndingAndChecksTheRow)
     start();
     auto* pattern = dynamic_cast<TFormConhelp*>(patternWindow());
     ASSERT_NE(pattern, nullptr);
-    TrainingLanguage = LanguageNames[lgGer];
+    TrainingLanguage = lgGer;
     VerbLists[lgGer] = QStringList{QStringLiteral("sprechen")};
     ModeTenseCaption = QStringLiteral("Indikativ, Präsens");
     pattern->procShowPattern(0, 0, 0, 0, true);

@@ -33,7 +33,7 @@ struct TrainingWindowTest : TrainingWindowsTest {
         startGermanTraining();
         TTrainingHooks& h = trainingHooks();
         h = TTrainingHooks{};
-        h.countAnswer = [this](const QString& l, int, int, bool r) { counts.push_back({l, r}); };
+        h.countAnswer = [this](TLanguage l, int, int, bool r) { counts.push_back({languageName(l), r}); };
         // A small stand-in for the statistics: a right answer adds one to the counter.
         h.moveCard = [this](const QString& verb, bool right) {
             moves << verb + (right ? "+" : "-");
@@ -47,7 +47,7 @@ struct TrainingWindowTest : TrainingWindowsTest {
             CardCounters[k] = QString::number(std::max(0, CardCounters[k].toInt() + (right ? 1 : -1)));
             markCardBoxChanged();
         };
-        h.saveCounters = [this](const QString& l) { saved << l; };
+        h.saveCounters = [this](TLanguage l) { saved << languageName(l); };
     }
     void TearDown() override
     {
@@ -108,7 +108,7 @@ TEST_F(TrainingWindowTest, TrainingOneSessionWithALanguageSwitch)
     ASSERT_FALSE(germanCard.isEmpty());
     saved.clear();
     w->PopupMenuLanguage2->findChild<QAction*>("Dutch2")->trigger();
-    EXPECT_EQ(TrainingLanguage, "Dutch");
+    EXPECT_EQ(TrainingLanguage, lgDut);
     EXPECT_EQ(saved, QStringList{"German"});
     const QString stats = readText(dataPath("flexoro_statistics.ini"));
     for (const QString& v : germanCard) EXPECT_TRUE(stats.contains(v + ", ")) << v.toStdString();
@@ -170,17 +170,16 @@ TEST_F(TrainingWindowTest, TrainingTwoSession)
     // A row that holds only its pronoun counts as empty: nothing is counted.
     act("NextVerbAll")->trigger();
     for (int i = 0; i < 6; ++i) w->EditData[i]->setText(expected(1, i));
-    const int lang = languageByDisplayName(TrainingLanguage);
-    w->EditData[2]->setText(funcGetPronoun(TLanguage(lang), "-", CurrentQuestion.Mode[1], 2, CurrentQuestion.Male[1]));
+    w->EditData[2]->setText(funcGetPronoun(TrainingLanguage, "-", CurrentQuestion.Mode[1], 2, CurrentQuestion.Male[1]));
     if (!w->EditData[2]->text().isEmpty()) {
-        *languageModule(TLanguage(lang)).options.persPron = UiTexts.PronAdd;
+        *languageModule(TrainingLanguage).options.persPron = UiTexts.PronAdd;
         act("NextVerbAll")->trigger();
         for (int i = 0; i < 6; ++i)
             if (i != 2) w->EditData[i]->setText(expected(1, i));
         ASSERT_FALSE(w->EditData[2]->text().isEmpty());   // the pronoun the row was given
         w->sbCheckAll->click();
         EXPECT_EQ(counts.size(), 2u);
-        *languageModule(TLanguage(lang)).options.persPron = UiTexts.PronCheck;
+        *languageModule(TrainingLanguage).options.persPron = UiTexts.PronCheck;
     }
 }
 

@@ -24,7 +24,7 @@ namespace {
 struct TrainingQuestionTest : TrainingWindowsTest {
     // The shared state these tests change, put back for the tests after them.
     const TTrainingOptions savedOptions = TrainingOptions;
-    const QString savedMother = MotherLanguage, savedTraining = TrainingLanguage;
+    const TLanguage savedMother = MotherLanguage, savedTraining = TrainingLanguage;
 
     void TearDown() override
     {
@@ -33,8 +33,7 @@ struct TrainingQuestionTest : TrainingWindowsTest {
         LimitAnswers = LimitCorrect = LimitWrong = 0;
         MotherLanguage = savedMother;
         TrainingLanguage = savedTraining;
-        const int lang = languageByDisplayName(TrainingLanguage);
-        if (lang >= 0) procInitTables(TLanguage(lang));
+        if (TrainingLanguage >= 0) procInitTables(TrainingLanguage);
     }
     void startTraining(uint16_t behaviour = 0x0703)
     {
@@ -151,7 +150,7 @@ TEST_F(TrainingQuestionTest, ALanguageChangeGivesTheInactiveWindowAQuestionOfThe
     // French from Training II's flag menu: Training I, inactive, shows a
     // French question at once; the pattern window follows the active window.
     w2->PopupMenuLanguage2->findChild<QAction*>("French2")->trigger();
-    ASSERT_EQ(TrainingLanguage, "French");
+    ASSERT_EQ(TrainingLanguage, lgFra);
     EXPECT_EQ(ActiveModule, miTraining2);
     expectQuestion(w1);
     expectQuestion(w2);
@@ -173,7 +172,7 @@ TEST_F(TrainingQuestionTest, ALanguageChangeGivesTheInactiveWindowAQuestionOfThe
     act("MModules_Multi")->trigger();
     ASSERT_TRUE(FormMulti);
     FormMulti->findChild<QMenu*>("PopupMenuLanguage2")->findChild<QAction*>("Spanish2")->trigger();
-    ASSERT_EQ(TrainingLanguage, "Spanish");
+    ASSERT_EQ(TrainingLanguage, lgSpa);
     EXPECT_EQ(ActiveModule, miMultipleChoice);
     expectQuestion(w1);
     expectQuestion(w2);

@@ -44,8 +44,8 @@ protected:
         AppClosing = false;   // a main window closed by an earlier test leaves it set
         UiGerman = false;
         procSetLanguageTexts();
-        MotherLanguage = LanguageNames[lgEng];
-        TrainingLanguage = LanguageNames[lgGer];
+        MotherLanguage = lgEng;
+        TrainingLanguage = lgGer;
         CurrentVerbset = VerbsetNames[0];
         SelectionMode = 2;
         env.copyShipped("flexoro_settings.ger");

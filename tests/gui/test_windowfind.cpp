@@ -21,10 +21,10 @@ TEST(WindowFind, FindsAVisibleWindowByTheBeginningOfItsTitle)
     EXPECT_EQ(funcFindWindowByTitle(QStringLiteral("Flexoro, Verb table, Latin")), nullptr);   // not shown
 
     VerbtableExists.fill(true);
-    EXPECT_EQ(funcFindVerbtableWindow(nullptr, QStringLiteral("German")), &help);
-    EXPECT_EQ(funcFindVerbtableWindow(nullptr, QStringLiteral("Dutch")), nullptr);
-    EXPECT_EQ(funcFindVerbtableWindow(nullptr, QStringLiteral("no language")), nullptr);
+    EXPECT_EQ(funcFindVerbtableWindow(nullptr, lgGer), &help);
+    EXPECT_EQ(funcFindVerbtableWindow(nullptr, lgDut), nullptr);
+    EXPECT_EQ(funcFindVerbtableWindow(nullptr, NoLanguage), nullptr);
     VerbtableExists[lgGer] = false;   // help not installed: never found
-    EXPECT_EQ(funcFindVerbtableWindow(nullptr, QStringLiteral("German")), nullptr);
+    EXPECT_EQ(funcFindVerbtableWindow(nullptr, lgGer), nullptr);
     VerbtableExists.fill(false);
 }

@@ -20,12 +20,12 @@ protected:
         reg.WriteBinaryData(QStringLiteral("Behaviour"), storeBytes(behaviour, 2));
         reg.CloseKey();
         start();
-        ASSERT_EQ(TrainingLanguage, "German");
+        ASSERT_EQ(TrainingLanguage, lgGer);
     }
     // The expected answer of a question's person with its pronoun.
     static QString expected(int kind, int person)
     {
-        const int lang = languageByDisplayName(TrainingLanguage);
+        const TLanguage lang = TrainingLanguage;
         const QString verb = VerbLists[lang][CurrentQuestion.VerbIndex[kind]];
         EXPECT_TRUE(funcConjugate(TLanguage(lang), verb, voiceOf(QuestionPassive), false, false, CurrentQuestion.Male[kind]));
         const QString form = funcGetForm(TLanguage(lang), CurrentQuestion.Mode[kind], CurrentQuestion.Tense[kind], person);

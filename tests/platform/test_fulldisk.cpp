@@ -65,7 +65,7 @@ protected:
     {
         UiGerman = false;
         procSetLanguageTexts();
-        TrainingLanguage = LanguageNames[lgGer];
+        TrainingLanguage = lgGer;
         SelectionMode = smSchedule;
     }
     TestEnv env;

@@ -27,7 +27,7 @@ struct CardBoxTest : ::testing::Test {
         procInitProgramIdentity();
         UiGerman = false;
         procSetLanguageTexts();
-        TrainingLanguage = LanguageNames[lgGer];
+        TrainingLanguage = lgGer;
         SelectionMode = smSchedule;
         WrongAnswerRule = wrOneBoxBack;
         BoxLimits = Defaults;

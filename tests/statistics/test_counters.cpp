@@ -21,7 +21,7 @@ struct CountersTest : ::testing::Test {
         procInitProgramIdentity();
         UiGerman = true;
         procSetLanguageTexts();
-        TrainingLanguage = LanguageNames[lgGer];
+        TrainingLanguage = lgGer;
         SelectionMode = smRandom;   // counting only; the card box has its own tests
         OptPretPerfPor = OptMaisQuePerfPor = false;
         procClearCounters();
@@ -97,7 +97,7 @@ TEST_F(CountersTest, EachMoodAndTenseCountsInItsSlot)
 
     // Through the routine the training windows call: the Portuguese option
     // of the engine decides, right and wrong go apart.
-    TrainingLanguage = LanguageNames[lgPor];
+    TrainingLanguage = lgPor;
     OptPretPerfPor = true;
     procCountAnswer(QStringLiteral("falar"), true, 0, 4);
     procCountAnswer(QStringLiteral("falar"), false, 0, 4);
@@ -117,8 +117,8 @@ TEST_F(CountersTest, CountsAndSumsStopAt65535)
     writeValue(lgGer, QStringLiteral("cntT0"), counters16({65000, 7}));
     SessionCounters.T[cpIndicative][0] = 600;
     SessionCounters.T[cpIndicative][1] = 3;
-    ASSERT_TRUE(procSaveCounters(LanguageNames[lgGer]));
-    const TStoredCounters stored = readStoredCounters(LanguageNames[lgGer]);
+    ASSERT_TRUE(procSaveCounters(lgGer));
+    const TStoredCounters stored = readStoredCounters(lgGer);
     EXPECT_EQ(stored.counters.T[cpIndicative][0], 65535);
     EXPECT_EQ(stored.counters.T[cpIndicative][1], 10);
 }
@@ -133,7 +133,7 @@ TEST_F(CountersTest, SavingAddsToTheTotalsAndZeroesTheCurrentTraining)
     SessionCounters.T[cpOthers][0] = 10;
     SessionCounters.F[cpIndicative][7] = 1;
     SessionCounters.T[cpExtra][2] = 2;
-    ASSERT_TRUE(procSaveCounters(LanguageNames[lgGer]));
+    ASSERT_TRUE(procSaveCounters(lgGer));
     EXPECT_EQ(SessionCounters, TAnswerCounters{});
 
     EXPECT_EQ(value(lgGer, QStringLiteral("cntT2")), counters16({0, 4, 0, 0}));   // created, 8 bytes
@@ -148,17 +148,17 @@ TEST_F(CountersTest, SavingAddsToTheTotalsAndZeroesTheCurrentTraining)
     reg.DeleteKey(optionSubKey(RegistrySubKeys[lgDut]));
     reg.CloseKey();
     SessionCounters.F[cpSubjunctive][2] = 5;
-    EXPECT_FALSE(procSaveCounters(LanguageNames[lgDut]));
+    EXPECT_FALSE(procSaveCounters(lgDut));
     EXPECT_EQ(SessionCounters.F[cpSubjunctive][2], 5);
-    EXPECT_FALSE(readStoredCounters(LanguageNames[lgDut]).keyOpened);
-    EXPECT_FALSE(procSaveCounters(QStringLiteral("Klingonisch")));
+    EXPECT_FALSE(readStoredCounters(lgDut).keyOpened);
+    EXPECT_FALSE(procSaveCounters(NoLanguage));
 
     // Zeroing the totals overwrites the values there are, creates none.
-    ASSERT_TRUE(zeroStoredCounters(LanguageNames[lgGer]));
+    ASSERT_TRUE(zeroStoredCounters(lgGer));
     EXPECT_EQ(value(lgGer, QStringLiteral("cntT3")), QByteArray(18, '\0'));
     EXPECT_EQ(value(lgGer, QStringLiteral("cntF0")), QByteArray(16, '\0'));
     makeKey(lgFra);
-    ASSERT_TRUE(zeroStoredCounters(LanguageNames[lgFra]));
+    ASSERT_TRUE(zeroStoredCounters(lgFra));
     EXPECT_FALSE(value(lgFra, QStringLiteral("cntT0")));
 }
 

@@ -18,8 +18,7 @@ void resetSharedState()
     forgetFileMessages();
     UiGerman = false;
     procSetLanguageTexts();
-    MotherLanguage.clear();
-    TrainingLanguage.clear();
+    setLearnerLanguages(QString(), QString());
     VerbFilePath.clear();
     procInstallVerbSource();
     RecentFiles = {};

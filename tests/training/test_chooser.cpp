@@ -189,7 +189,7 @@ TEST_F(ChooserTest, PersonsOfTheImperative)
         {lgLat, 1, {false, true, true, true, true, true}, {1, 2, 4, 5, 255}},
     };
     for (const Case& c : cases) {
-        TrainingLanguage = LanguageNames[c.lang];
+        TrainingLanguage = c.lang;
         PersonAllowed = c.allowed;
         std::set<int> seen;
         for (int i = 0; i < 300; ++i) seen.insert(funcChoosePerson(5, c.tense));
@@ -215,7 +215,7 @@ TEST_F(ChooserTest, GenderFollowsTheOption)
 
 TEST_F(ChooserTest, StandardFormsAreForcedAndRestored)
 {
-    TrainingLanguage = LanguageNames[lgDut];
+    TrainingLanguage = lgDut;
     allow(1, {0, 1});
     PersonAllowed = {true, false, false, false, false, false};
     const auto tenses = TenseAllowed;
@@ -241,7 +241,7 @@ TEST_F(ChooserTest, CountedAnswersGoToTheStatisticsAndMoveTheCard)
     };
     std::vector<Count> counts;
     std::vector<std::pair<QString, bool>> moves;
-    trainingHooks().countAnswer = [&](const QString& l, int m, int t, bool r) { counts.push_back({l, m, t, r}); };
+    trainingHooks().countAnswer = [&](TLanguage l, int m, int t, bool r) { counts.push_back({languageName(l), m, t, r}); };
     trainingHooks().moveCard = [&](const QString& v, bool r) { moves.push_back({v, r}); };
     SelectionMode = smSchedule;
     procCountTrainingAnswer("gehen", true, 0, 4);

@@ -64,8 +64,8 @@ struct TrainingTest : ::testing::Test {
                              const QStringList& trainingVerbs)
     {
         for (auto& l : VerbLists) l.clear();
-        MotherLanguage = LanguageNames[mother];
-        TrainingLanguage = LanguageNames[training];
+        MotherLanguage = mother;
+        TrainingLanguage = training;
         VerbLists[mother] = motherVerbs;
         VerbLists[training] = trainingVerbs;
         MotherVerbs = motherVerbs;

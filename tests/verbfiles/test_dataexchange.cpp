@@ -30,8 +30,8 @@ protected:
         RegistryVersionKey = "Flexoro 2.6";
         UiGerman = false;
         procSetLanguageTexts();
-        MotherLanguage = LanguageNames[lgEng];
-        TrainingLanguage = LanguageNames[lgGer];
+        MotherLanguage = lgEng;
+        TrainingLanguage = lgGer;
         SelectionMode = 2;
         useVerbFile(fixture("export_verbs.ini"));
     }

@@ -24,8 +24,8 @@ protected:
         RegistryVersionKey = "Flexoro 2.6";
         UiGerman = false;
         procSetLanguageTexts();
-        MotherLanguage = LanguageNames[lgEng];
-        TrainingLanguage = LanguageNames[lgGer];
+        MotherLanguage = lgEng;
+        TrainingLanguage = lgGer;
         env.writeBytes("data/flexoro/verbs.ini", Verbs);
         VerbFilePath = env.dataDir() + "/verbs.ini";
     }

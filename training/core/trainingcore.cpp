@@ -8,15 +8,15 @@
 
 // ---- Engine options ------------------------------------------------------------------
 
-QString persPronOption(int lang)
+QString persPronOption(TLanguage lang)
 {
     if (lang < 0 || lang >= LanguageCount) return QString();
     const QString* p = languageModule(TLanguage(lang)).options.persPron;
     return p ? *p : QString();
 }
 
-bool pronounGiven(int lang) { return persPronOption(lang) == UiTexts.PronAdd; }
-bool pronounIgnored(int lang) { return persPronOption(lang) == UiTexts.PronIgnore; }
+bool pronounGiven(TLanguage lang) { return persPronOption(lang) == UiTexts.PronAdd; }
+bool pronounIgnored(TLanguage lang) { return persPronOption(lang) == UiTexts.PronIgnore; }
 bool portugueseSwitch(const char* name) { return engineSwitch(lgPor, name); }
 
 namespace {
@@ -29,7 +29,7 @@ const TLanguageDescription* describe(int lang)
 bool has(const TLanguageDescription* d, TMode mode, TTense tense) { return d && d->has(mode, tense); }
 } // namespace
 
-bool compoundFormShown(int lang, TMode mode, TTense tense)
+bool compoundFormShown(TLanguage lang, TMode mode, TTense tense)
 {
     const TLanguageDescription* d = describe(lang);
     const TTenseDescription* t = d ? d->find(mode, tense) : nullptr;
@@ -38,7 +38,7 @@ bool compoundFormShown(int lang, TMode mode, TTense tense)
 
 // ---- Captions ----------------------------------------------------------------------------
 
-QString questionModeCaption(int lang, TMode mode, TTense tense)
+QString questionModeCaption(TLanguage lang, TMode mode, TTense tense)
 {
     QString caption;
     const QString& tenseName = TenseNames[mode][tense];
@@ -55,7 +55,7 @@ QString questionModeCaption(int lang, TMode mode, TTense tense)
     return caption;
 }
 
-QString questionPersonCaption(int lang, TMode mode, TPerson person, bool male)
+QString questionPersonCaption(TLanguage lang, TMode mode, TPerson person, bool male)
 {
     const QString gender = male ? UiTexts.Male : UiTexts.Female;
     if (mode == 3 || mode == 4) {
@@ -69,7 +69,7 @@ QString questionPersonCaption(int lang, TMode mode, TPerson person, bool male)
     return PersonNames[person] + QLatin1String(" / ") + gender;
 }
 
-QString shownInfinitive(int lang, const QString& entry)
+QString shownInfinitive(TLanguage lang, const QString& entry)
 {
     if (lang == lgEng) {
         const QString us = funcGetAuxiliary(lgEng, entry);
@@ -82,7 +82,7 @@ QString shownInfinitive(int lang, const QString& entry)
 
 namespace {
 
-constexpr int bit(int lang) { return 1 << lang; }
+constexpr int bit(TLanguage lang) { return 1 << lang; }
 constexpr int mDE = bit(lgDut) | bit(lgEng);
 constexpr int mG1 = bit(lgDut) | bit(lgEng) | bit(lgFra) | bit(lgIta) | bit(lgSpa) | bit(lgLat);
 constexpr int mLA = bit(lgLat);
@@ -196,7 +196,7 @@ const TFormName FormNames[] = {
     {lgLat, 6, 1, -1, mAll, "Supinum II", "Supine II"},
 };
 
-bool isOneOf(int lang, std::initializer_list<int> langs)
+bool isOneOf(TLanguage lang, std::initializer_list<int> langs)
 {
     for (int l : langs)
         if (l == lang) return true;
@@ -216,7 +216,7 @@ QString imperativeSuffixEnglish(TPerson person)
 
 } // namespace
 
-QString formNameFor(int m, int t, TMode mode, TTense tense, TPerson person, bool training1)
+QString formNameFor(TLanguage m, TLanguage t, TMode mode, TTense tense, TPerson person, bool training1)
 {
     if (m == t || m < 0 || t < 0) return QString();
     for (const TFormName& f : FormNames) {
@@ -245,14 +245,14 @@ bool imperativeMissing(int m, int t, TMode mode, TTense tense)
 }
 } // namespace
 
-TTense remappedTense(int m, int t, TMode mode, TTense tense)
+TTense remappedTense(TLanguage m, TLanguage t, TMode mode, TTense tense)
 {
     if (simplePastMissing(m, t, mode, tense)) return tense == 3 ? 4 : 5;
     if (imperativeMissing(m, t, mode, tense)) return 0;
     return tense;
 }
 
-bool cueApproximation(int m, int t, TMode mode, TTense tense)
+bool cueApproximation(TLanguage m, TLanguage t, TMode mode, TTense tense)
 {
     if (simplePastMissing(m, t, mode, tense)) return true;
     if (compoundFormShown(t, mode, tense)) return true;
@@ -261,7 +261,7 @@ bool cueApproximation(int m, int t, TMode mode, TTense tense)
     return isOneOf(m, {lgGer, lgDut}) && mode == 1;
 }
 
-TCue buildCueTraining1(int m, int t, TMode mode, TTense tense, TPerson person, bool male, const QString& inf)
+TCue buildCueTraining1(TLanguage m, TLanguage t, TMode mode, TTense tense, TPerson person, bool male, const QString& inf)
 {
     TCue cue;
     if (m == t || m < 0) return cue;
@@ -308,7 +308,7 @@ TCue buildCueTraining1(int m, int t, TMode mode, TTense tense, TPerson person, b
     return cue;
 }
 
-TRowCues buildCuesTraining2(int m, int t, TMode mode, TTense tense, bool male, const QString& inf)
+TRowCues buildCuesTraining2(TLanguage m, TLanguage t, TMode mode, TTense tense, bool male, const QString& inf)
 {
     TRowCues cues;
     cues.rows.fill(QStringLiteral("-"));
@@ -336,14 +336,14 @@ TRowCues buildCuesTraining2(int m, int t, TMode mode, TTense tense, bool male, c
 
 // ---- Solutions and labels ---------------------------------------------------------------
 
-QString fullPronoun(int lang, const QString& form, TMode mode, TPerson person, bool male)
+QString fullPronoun(TLanguage lang, const QString& form, TMode mode, TPerson person, bool male)
 {
     const TLanguageDescription* d = describe(lang);
     if (!d || !d->pronouns) return QString();
     return funcGetPronoun(TLanguage(lang), form, mode, person, male);
 }
 
-QString solutionPronoun(int lang, const QString& form, TMode mode, TPerson person, bool male)
+QString solutionPronoun(TLanguage lang, const QString& form, TMode mode, TPerson person, bool male)
 {
     const TLanguageDescription* d = describe(lang);
     if (d && d->dropsPronoun && pronounIgnored(lang)) return QString();
@@ -353,12 +353,12 @@ QString solutionPronoun(int lang, const QString& form, TMode mode, TPerson perso
 QString solutionLine(const QString& text, TMode mode)
 {
     if (text == QLatin1String("-") || text.isEmpty())
-        return uiText("- (Verbform existiert nicht in ", "- (verbform does not exist in ") + TrainingLanguage +
+        return uiText("- (Verbform existiert nicht in ", "- (verbform does not exist in ") + trainingLanguageName() +
                QLatin1Char(')');
     return mode == 5 ? text + QLatin1Char('!') : text;
 }
 
-QString auxiliaryLabel(int lang, const QString& verb)
+QString auxiliaryLabel(TLanguage lang, const QString& verb)
 {
     const bool passive = QuestionPassive;
     auto pick = [&](const QString& value, const char* first, const char* second) {
@@ -391,10 +391,9 @@ QString auxiliaryLabel(int lang, const QString& verb)
 // ---- Settings check ------------------------------------------------------------------------
 
 namespace {
-int verbCountOf(const QString& language)
+int verbCountOf(TLanguage lang)
 {
-    const int lang = languageByDisplayName(language);
-    return lang < 0 ? 0 : VerbCountByLanguage[verbCountIndex(TLanguage(lang))];
+    return lang < 0 ? 0 : VerbCountByLanguage[verbCountIndex(lang)];
 }
 
 bool onlyMood(int mode)
@@ -423,7 +422,7 @@ uint8_t funcCheckTrainingSettings(bool training1)
     if (!anyPerson({0, 1, 2, 3, 4, 5})) return 4;
     const bool impOnly = onlyMood(5);
     if (impOnly && PersonAllowed[0] && !anyPerson({1, 2, 3, 4, 5})) return 5;
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     if (lang == lgFra && impOnly && anyPerson({0, 2, 5}) && !anyPerson({1, 3, 4})) return 6;
     if (lang == lgLat && impOnly && TenseAllowed[5][0] && anyPerson({0, 2, 3, 5}) && !anyPerson({1, 4})) return 7;
     if (lang == lgLat && impOnly && TenseAllowed[5][1] && anyPerson({0, 3}) && !anyPerson({1, 2, 4, 5})) return 8;
@@ -433,7 +432,7 @@ uint8_t funcCheckTrainingSettings(bool training1)
 QString trainingSettingsMessage(uint8_t result, bool training1)
 {
     const QString set = CurrentVerbset;
-    const QString language = result == 1 ? MotherLanguage : TrainingLanguage;
+    const QString language = result == 1 ? motherLanguageName() : trainingLanguageName();
     const QString hintDe = QStringLiteral("Bitte überprüfen Sie die erlaubten Zeitformen unter Menu 'Extras', 'Konjugationstraining, Optionen'.");
     const QString hintEn = QStringLiteral("Please check the allowed time forms in menu 'Extras', 'Conjugation Training, Options'.");
     const QString notPossibleDe = QStringLiteral("Ein Training ist nicht möglich!");
@@ -516,10 +515,10 @@ QString hintParagraphs(bool hyphen, bool lowerVerbsets)
 
 QString noCommonVerbMessage(bool training1)
 {
-    return uiText(QStringLiteral("Es wurde kein gemeinsames Verb gefunden, das sich auf ") + MotherLanguage +
-                      QStringLiteral(" und auf ") + TrainingLanguage + QStringLiteral(" konjugieren lässt.\r\r"),
-                  QStringLiteral("No verb could be found that can be conjugated in ") + MotherLanguage +
-                      QStringLiteral(" and in ") + TrainingLanguage + QStringLiteral(".\r\r")) +
+    return uiText(QStringLiteral("Es wurde kein gemeinsames Verb gefunden, das sich auf ") + motherLanguageName() +
+                      QStringLiteral(" und auf ") + trainingLanguageName() + QStringLiteral(" konjugieren lässt.\r\r"),
+                  QStringLiteral("No verb could be found that can be conjugated in ") + motherLanguageName() +
+                      QStringLiteral(" and in ") + trainingLanguageName() + QStringLiteral(".\r\r")) +
            hintParagraphs(!training1, !training1);
 }
 
@@ -624,10 +623,10 @@ void procCountTrainingAnswer(const QString& verb, bool correct, TMode mode, TTen
     }
 }
 
-void procSaveTrainingState(const QString& language)
+void procSaveTrainingState(TLanguage language)
 {
     procStoreCardBox();
-    if (languageByDisplayName(language) < 0) return;
+    if (language < 0) return;
     if (trainingHooks().saveCounters) trainingHooks().saveCounters(language);
 }
 
@@ -638,14 +637,14 @@ void procClearTrainingCounters()
 
 // ---- Multiple choice ---------------------------------------------------------------------
 
-bool multiPronounShown(int lang, const QString& setting)
+bool multiPronounShown(TLanguage lang, const QString& setting)
 {
     if (isOneOf(lang, {lgGer, lgDut, lgEng, lgFra})) return setting != UiTexts.PronIgnore;
     if (isOneOf(lang, {lgIta, lgPor, lgSpa})) return setting == UiTexts.PronAdd;
     return false;
 }
 
-bool buildMultipleChoices(int lang, const QString& rightAnswer, const QString& setting, std::array<QString, 5>& cells)
+bool buildMultipleChoices(TLanguage lang, const QString& rightAnswer, const QString& setting, std::array<QString, 5>& cells)
 {
     cells = {};
     cells[0] = rightAnswer;

@@ -14,32 +14,32 @@
 
 // The language's pronoun option (one of PronCheck, PronAdd, PronIgnore);
 // empty for Latin.
-QString persPronOption(int lang);
-bool pronounGiven(int lang);     // the option says "add"
-bool pronounIgnored(int lang);   // the option says "ignore"
+QString persPronOption(TLanguage lang);
+bool pronounGiven(TLanguage lang);     // the option says "add"
+bool pronounIgnored(TLanguage lang);   // the option says "ignore"
 bool portugueseSwitch(const char* name);   // PretPerf, MaisQuePerf, SameSingularPor, SamePluralPor
 // The cell of the language shows its compound form: it holds both and the
 // engine switch that picks the simple one is off (Portuguese).
-bool compoundFormShown(int lang, TMode mode, TTense tense);
+bool compoundFormShown(TLanguage lang, TMode mode, TTense tense);
 
 // ---- Captions of a question ---------------------------------------------------------
 
 // The mood-and-tense caption of Training I and II (without gender).
-QString questionModeCaption(int lang, TMode mode, TTense tense);
+QString questionModeCaption(TLanguage lang, TMode mode, TTense tense);
 // The person caption of Training I: person (or Singular/Plural) + " / " + gender.
-QString questionPersonCaption(int lang, TMode mode, TPerson person, bool male);
+QString questionPersonCaption(TLanguage lang, TMode mode, TPerson person, bool male);
 // The mother-tongue infinitive as shown (English in its US spelling when set).
-QString shownInfinitive(int lang, const QString& entry);
+QString shownInfinitive(TLanguage lang, const QString& entry);
 
 // ---- Cues --------------------------------------------------------------------------
 
 // The grammatical name of a form the mother tongue lacks; empty when the
 // mother tongue has the form. Training I also names imperative persons.
-QString formNameFor(int motherLang, int trainingLang, TMode mode, TTense tense, TPerson person, bool training1);
+QString formNameFor(TLanguage motherLang, TLanguage trainingLang, TMode mode, TTense tense, TPerson person, bool training1);
 // The tense the mother tongue is read in when it lacks the drawn one.
-TTense remappedTense(int motherLang, int trainingLang, TMode mode, TTense tense);
+TTense remappedTense(TLanguage motherLang, TLanguage trainingLang, TMode mode, TTense tense);
 // Whether the cue is only an approximation of the asked form.
-bool cueApproximation(int motherLang, int trainingLang, TMode mode, TTense tense);
+bool cueApproximation(TLanguage motherLang, TLanguage trainingLang, TMode mode, TTense tense);
 
 // The cue of a Training I question. The mother tongue's engine must have
 // conjugated the verb already.
@@ -48,28 +48,28 @@ struct TCue {
     bool formName = false;       // the cue names the form (the person label turns bold)
     bool approximation = false;  // the mood label turns bold
 };
-TCue buildCueTraining1(int motherLang, int trainingLang, TMode mode, TTense tense, TPerson person, bool male,
+TCue buildCueTraining1(TLanguage motherLang, TLanguage trainingLang, TMode mode, TTense tense, TPerson person, bool male,
                        const QString& motherInfinitive);
 // The six cues of a Training II question.
 struct TRowCues {
     std::array<QString, PersonCount> rows;
     bool approximation = false;
 };
-TRowCues buildCuesTraining2(int motherLang, int trainingLang, TMode mode, TTense tense, bool male,
+TRowCues buildCuesTraining2(TLanguage motherLang, TLanguage trainingLang, TMode mode, TTense tense, bool male,
                             const QString& motherInfinitive);
 
 // ---- Solutions and labels ---------------------------------------------------------------
 
 // The pronoun the solution display puts before a form: none for Latin, none
 // for Italian, Portuguese and Spanish while their option says "ignore".
-QString solutionPronoun(int lang, const QString& form, TMode mode, TPerson person, bool male);
+QString solutionPronoun(TLanguage lang, const QString& form, TMode mode, TPerson person, bool male);
 // The pronoun of the self-assessment lines: every language but Latin.
-QString fullPronoun(int lang, const QString& form, TMode mode, TPerson person, bool male);
+QString fullPronoun(TLanguage lang, const QString& form, TMode mode, TPerson person, bool male);
 // A solution line: text + "!" in the imperative, and the "does not exist"
 // note for "-".
 QString solutionLine(const QString& text, TMode mode);
 // The auxiliary label of a verb ("-" for Latin and for an unknown language).
-QString auxiliaryLabel(int lang, const QString& verb);
+QString auxiliaryLabel(TLanguage lang, const QString& verb);
 
 // ---- Settings check -------------------------------------------------------------------
 
@@ -113,18 +113,18 @@ void procCountTrainingAnswer(const QString& verb, bool correct, TMode mode, TTen
 // Stores the card box (when it changed, under the language it belongs to)
 // and the running counters of a training language before the state changes
 // (languages, selection mode, restart).
-void procSaveTrainingState(const QString& language);
+void procSaveTrainingState(TLanguage language);
 // Clears the running counters (a first training window starts).
 void procClearTrainingCounters();
 
 // ---- Multiple choice ---------------------------------------------------------------------
 
 // Whether a choice carries its pronoun under the test's pronoun setting.
-bool multiPronounShown(int lang, const QString& setting);
+bool multiPronounShown(TLanguage lang, const QString& setting);
 // Five different choices, the right one first; the training verb must be
 // conjugated. False when the verb's forms give fewer than five different
 // texts (the draw gives up after a bounded number of tries).
-bool buildMultipleChoices(int lang, const QString& rightAnswer, const QString& setting,
+bool buildMultipleChoices(TLanguage lang, const QString& rightAnswer, const QString& setting,
                           std::array<QString, 5>& cells);
 // Places five slot texts at random positions.
 std::array<QString, 5> placeChoices(const std::array<QString, 5>& cells);

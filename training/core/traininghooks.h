@@ -3,13 +3,15 @@
 // the running training, the card box of the training language and the
 // windows that show it. The statistics module installs these; until then
 // every hook does nothing, so the training runs on its own.
+#include "language/languages.h"
+
 #include <QString>
 #include <functional>
 
 struct TTrainingHooks {
-    // One answer of the running training: language (display name), mood,
-    // tense, right or wrong.
-    std::function<void(const QString& language, int mode, int tense, bool right)> countAnswer;
+    // One answer of the running training: language, mood, tense, right or
+    // wrong.
+    std::function<void(TLanguage language, int mode, int tense, bool right)> countAnswer;
     // Moves the verb's card-box counter and box after an answer (adding the
     // verb when it is new) and updates BoxCounts, BoxedVerbCount and
     // UnratedVerbCount.
@@ -18,7 +20,7 @@ struct TTrainingHooks {
     // card-box verb list) after a move.
     std::function<void(const QString& verb)> refreshCardBoxPanels;
     // Adds the running counters to the totals of a language and clears them.
-    std::function<void(const QString& language)> saveCounters;
+    std::function<void(TLanguage language)> saveCounters;
     // Clears the running counters.
     std::function<void()> clearCounters;
 };

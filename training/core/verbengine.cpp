@@ -45,7 +45,7 @@ struct TLangFacts {
 TLangFacts trainingFacts()
 {
     TLangFacts f;
-    f.lang = languageByDisplayName(TrainingLanguage);
+    f.lang = TrainingLanguage;
     if (f.lang < 0) return f;
     const TEngineOptions& o = languageModule(TLanguage(f.lang)).options;
     const TLanguageDescription& d = languageDescription(TLanguage(f.lang));
@@ -735,7 +735,7 @@ int funcChoosePerson(TMode Mode, TTense Tense)
         if (PersonAllowed[p]) allowed[n++] = p;
     if (n == 0) return 255;
     const int p = allowed[trainingRandom(n)];
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     // A person the imperative lacks is drawn again.
     if (lang >= 0 && !personIn(languageDescription(TLanguage(lang)).personsOf(Mode, Tense), p)) return 255;
     return p;
@@ -768,7 +768,7 @@ void procForceStandardForms()
     PersonAllowed.fill(true);
     using L = std::initializer_list<int>;
     const L all8 = {0, 1, 2, 3, 4, 5, 6, 7}, std6 = {0, 1, 2, 4, 5, 6}, no37 = {3, 7}, none = {};
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     auto apply = [](int m, L on, L off) {
         for (int t : on) TenseAllowed[m][t] = true;
         for (int t : off) TenseAllowed[m][t] = false;

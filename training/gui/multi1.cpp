@@ -182,7 +182,7 @@ TFormMulti::~TFormMulti()
 
 void TFormMulti::fillPronounBox()
 {
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     cbPersPron->clear();
     if (lang != lgLat) cbPersPron->addItem(UiTexts.PronAdd);
     cbPersPron->addItem(UiTexts.PronIgnore);
@@ -210,7 +210,7 @@ void TFormMulti::FormActivate(QObject* sender)
         procLoadVerbset(CurrentVerbset, true);
         reloadFlag() = VerbsetChangedMulti = false;
         procSetVerbsetCount();
-        const int lang = languageByDisplayName(TrainingLanguage);
+        const TLanguage lang = TrainingLanguage;
         fillPronounBox();
         if (lang >= 0) procInitTables(TLanguage(lang));
         m_motherForm.clear();
@@ -276,15 +276,15 @@ void TFormMulti::ButtonNextClick()
     m_answered = false;
     if (m_keepLastResult) m_keepLastResult = false;
     else setLabel(LabelLast, QStringLiteral("-"));
-    const int m = languageByDisplayName(MotherLanguage), t = languageByDisplayName(TrainingLanguage);
+    const TLanguage m = MotherLanguage, t = TrainingLanguage;
     auto fail = [this](const QString& verb) {
         showMessage(MsgType::Error,
                     uiText(QStringLiteral("Konnte Verb '") + verb +
                                QStringLiteral("' nicht konjugieren\rBitte überprüfen Sie das gewählte Verbset (Menu 'Extras', 'Konjugationstraining, Optionen', '") +
-                               TrainingLanguage + QStringLiteral("')."),
+                               trainingLanguageName() + QStringLiteral("')."),
                            QStringLiteral("Couldn't conjugate the verb '") + verb +
                                QStringLiteral("'\rPlease check the selected verbset (menu 'Extras', 'Conjugation training, Options', '") +
-                               TrainingLanguage + QStringLiteral("').")),
+                               trainingLanguageName() + QStringLiteral("').")),
                     mbOK);
     };
     const int index = funcChooseVerb();
@@ -437,7 +437,7 @@ void TFormMulti::ButtonRestartClick()
 
 void TFormMulti::cbPersPronChange()
 {
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     if (lang >= 0 && lang != lgLat) {
         TRegistry reg;
         if (reg.OpenKey(optionSubKey(RegistrySubKeys[lang]), false)) {

@@ -65,7 +65,8 @@ private:
     bool m_keepLastResult = false;
     int m_person = 0;
     QString m_rightAnswer, m_motherForm;
-    QString m_lastMother, m_lastTraining, m_lastVerbset;
+    TLanguage m_lastMother = NoLanguage, m_lastTraining = NoLanguage;
+    QString m_lastVerbset;
 };
 
 extern TFormMulti* FormMulti;

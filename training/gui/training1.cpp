@@ -117,8 +117,8 @@ void TFormTraining1::procNextVerb(QObject* sender)
     }
     const int index = drawQuestionVerb();
     if (index < 0) return;
-    const int t = languageByDisplayName(TrainingLanguage);
-    const int m = languageByDisplayName(MotherLanguage);
+    const TLanguage t = TrainingLanguage;
+    const TLanguage m = MotherLanguage;
     const bool male = CurrentQuestion.Male[0];
     const TDrawnForm d = drawModeTensePerson(true);
     CurrentQuestion.Mode[0] = d.mode;
@@ -215,7 +215,7 @@ void TFormTraining1::procCheckAnswer(QObject* sender)
 void TFormTraining1::procShowSolutionColored(QObject*, const QColor& color)
 {
     if (VerbRowCount == 0 || !m_questionShown) return;
-    const int t = languageByDisplayName(TrainingLanguage);
+    const TLanguage t = TrainingLanguage;
     applyVoice();
     if (!funcConjugate(TLanguage(t), VerbLists[t].value(verbIndex()), questionVoice(), m_solutionMessages, m_solutionMessages,
                        CurrentQuestion.Male[0]))
@@ -241,7 +241,7 @@ void TFormTraining1::selfAssessment(bool known)
 {
     // After a failed draw no question stands: nothing to mark.
     if (VerbRowCount == 0 || !m_questionShown) return;
-    const int t = languageByDisplayName(TrainingLanguage);
+    const TLanguage t = TrainingLanguage;
     const QString verb = VerbLists[t].value(verbIndex());
     applyVoice();
     if (!funcConjugate(TLanguage(t), verb, questionVoice(), true, true, CurrentQuestion.Male[0])) return;
@@ -261,7 +261,7 @@ void TFormTraining1::procLogAnswer(bool noAnswer, bool correct, const QString& s
 {
     QString cue = LabelText->text();
     while (cue.contains(QLatin1String("  "))) cue.replace(QLatin1String("  "), QLatin1String(" "));
-    procAppendAnswerLog({MotherLanguage, TrainingLanguage, ModeTenseCaption, m_motherInfinitive, m_targetInfinitive,
+    procAppendAnswerLog({motherLanguageName(), trainingLanguageName(), ModeTenseCaption, m_motherInfinitive, m_targetInfinitive,
                          m_personCaption, cue, solution, noAnswer ? QString() : EditData->text()},
                         correct);
 }

@@ -154,8 +154,8 @@ void TFormTraining2::procNextVerb(QObject* sender)
     }
     const int index = drawQuestionVerb();
     if (index < 0) return;
-    const int t = languageByDisplayName(TrainingLanguage);
-    const int m = languageByDisplayName(MotherLanguage);
+    const TLanguage t = TrainingLanguage;
+    const TLanguage m = MotherLanguage;
     const bool male = CurrentQuestion.Male[1];
     const TDrawnForm d = drawModeTensePerson(false);
     CurrentQuestion.Mode[1] = d.mode;
@@ -269,7 +269,7 @@ void TFormTraining2::procCheckAnswers(QObject* sender, int row)
 void TFormTraining2::procShowSolutionRows(QObject*, const QColor& color, int row)
 {
     if (VerbRowCount == 0 || !m_questionShown) return;
-    const int t = languageByDisplayName(TrainingLanguage);
+    const TLanguage t = TrainingLanguage;
     applyVoice();
     if (!funcConjugate(TLanguage(t), VerbLists[t].value(verbIndex()), questionVoice(), m_solutionMessages, m_solutionMessages,
                        CurrentQuestion.Male[1]))
@@ -297,7 +297,7 @@ void TFormTraining2::procTranslateVerb()
 void TFormTraining2::selfAssessment(bool known)
 {
     if (VerbRowCount == 0 || !m_questionShown) return;
-    const int t = languageByDisplayName(TrainingLanguage);
+    const TLanguage t = TrainingLanguage;
     const QString verb = VerbLists[t].value(verbIndex());
     applyVoice();
     if (!funcConjugate(TLanguage(t), verb, questionVoice(), true, true, CurrentQuestion.Male[1])) return;
@@ -321,7 +321,7 @@ void TFormTraining2::procLogAnswer(bool noAnswer, bool correct, int row, const Q
 {
     QString cue = LabelText[row]->text();
     while (cue.contains(QLatin1String("  "))) cue.replace(QLatin1String("  "), QLatin1String(" "));
-    procAppendAnswerLog({MotherLanguage, TrainingLanguage, m_modeCaption, m_motherInfinitive, m_targetInfinitive,
+    procAppendAnswerLog({motherLanguageName(), trainingLanguageName(), m_modeCaption, m_motherInfinitive, m_targetInfinitive,
                          QLatin1String(RowNames[row]), cue, solution, noAnswer ? QString() : EditData[row]->text()},
                         correct);
 }

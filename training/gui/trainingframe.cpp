@@ -532,7 +532,7 @@ void TTrainingFrame::procSelectBox(QObject* sender, int box)
 
 void TTrainingFrame::procShowNativeVerb(int index)
 {
-    const int lang = languageByDisplayName(MotherLanguage);
+    const TLanguage lang = MotherLanguage;
     if (lang < 0) return;
     const QString verb = VerbLists[lang].value(index);
     if (verb.isEmpty()) return;
@@ -542,7 +542,7 @@ void TTrainingFrame::procShowNativeVerb(int index)
 
 void TTrainingFrame::procShowTargetVerb(int index, bool showVerb, bool showAux)
 {
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     if (lang < 0) return;
     const QString verb = VerbLists[lang].value(index);
     if (verb.isEmpty()) return;
@@ -554,7 +554,7 @@ void TTrainingFrame::procShowTargetVerb(int index, bool showVerb, bool showAux)
 
 bool TTrainingFrame::startQuestion()
 {
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     QuestionPassive = TrainingPassive;
     if (lang >= 0) procInitTables(TLanguage(lang));
     procShowVerbsetStatus();
@@ -585,7 +585,7 @@ bool TTrainingFrame::conjugateQuestion(int index, int mode, int tense, bool male
         LabelPassive->setText(TrainingOptions.Special && QuestionPassive ? uiText("Passiv", "passive") : QStringLiteral("-"));
     }
     m_passive = QuestionPassive;
-    const int t = languageByDisplayName(TrainingLanguage);
+    const TLanguage t = TrainingLanguage;
     const QString verb = VerbLists[t].value(index);
     if (!funcConjugate(TLanguage(t), verb, voiceOf(QuestionPassive), true, !firstActivation(), male)) return false;
     labelVoice();
@@ -595,8 +595,8 @@ bool TTrainingFrame::conjugateQuestion(int index, int mode, int tense, bool male
 
 bool TTrainingFrame::conjugateMotherVerb(int index, bool male)
 {
-    const int t = languageByDisplayName(TrainingLanguage);
-    const int m = languageByDisplayName(MotherLanguage);
+    const TLanguage t = TrainingLanguage;
+    const TLanguage m = MotherLanguage;
     procShowNativeVerb(index);
     const QString motherEntry = m >= 0 ? VerbLists[m].value(index) : QString();
     m_motherInfinitive = shownInfinitive(m, motherEntry);
@@ -641,7 +641,7 @@ void TTrainingFrame::drawFailed(int result)
 
 void TTrainingFrame::labelVoice()
 {
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     const bool reflexive = lang >= 0 && lang != lgLat && lastVerbReflexive(TLanguage(lang));
     m_passive = QuestionPassive;
     // A Latin verb without a passive was conjugated in the active.

@@ -53,8 +53,8 @@ void setLabel(QLabel* label, const QString& text, const QColor& color)
 
 void procSetVerbsetCount()
 {
-    const int lang = languageByDisplayName(TrainingLanguage);
-    VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
+    const TLanguage lang = TrainingLanguage;
+    VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(lang)] : 0);
 }
 
 void procShowVerbsetStatus()
@@ -69,7 +69,7 @@ void procShowTrainingStatus()
 {
     procShowVerbsetStatus();
     if (TMainServices* main = mainServices())
-        main->setStatusPanelText(0, QStringLiteral(" ") + MotherLanguage + QStringLiteral(" => ") + TrainingLanguage);
+        main->setStatusPanelText(0, QStringLiteral(" ") + motherLanguageName() + QStringLiteral(" => ") + trainingLanguageName());
 }
 
 namespace {
@@ -90,7 +90,7 @@ TTrainingWindow* openWindow(int kind)
 }
 
 // The flag of a language (the US flag for English with US spelling).
-QPixmap flagPicture(int lang)
+QPixmap flagPicture(TLanguage lang)
 {
     if (lang < 0 || lang >= LanguageCount) return QPixmap();
     QString name = LanguageSuffixes[lang];
@@ -100,14 +100,14 @@ QPixmap flagPicture(int lang)
 
 // A language chosen from a window's flag pop-up (training language or
 // mother tongue): stores the training so far, then takes the choice.
-void procChooseLanguage(bool training, int lang)
+void procChooseLanguage(bool training, TLanguage lang)
 {
     // The card box is stored under the language it belongs to before it is
     // loaded for the new pair; the counters of the training so far go to
     // the language trained so far when that language changes.
-    if (training && TrainingLanguage != LanguageNames[lang]) procSaveTrainingState(TrainingLanguage);
+    if (training && TrainingLanguage != lang) procSaveTrainingState(TrainingLanguage);
     else procStoreCardBox();
-    (training ? TrainingLanguage : MotherLanguage) = LanguageNames[lang];
+    (training ? TrainingLanguage : MotherLanguage) = lang;
 }
 
 // Stores the chosen mother tongue and training language and puts the
@@ -116,17 +116,17 @@ void procApplyLanguageChoice()
 {
     TRegistry reg;
     if (reg.OpenKey(optionKey(), true)) {
-        const int m = languageByDisplayName(MotherLanguage), t = languageByDisplayName(TrainingLanguage);
+        const TLanguage m = MotherLanguage, t = TrainingLanguage;
         if (m >= 0 && reg.ValueExists(QStringLiteral("Language1")))
             reg.WriteString(QStringLiteral("Language1"), LanguageNamesGerman[m]);
         if (t >= 0 && reg.ValueExists(QStringLiteral("Language2")))
             reg.WriteString(QStringLiteral("Language2"), LanguageNamesGerman[t]);
         reg.CloseKey();
     }
-    const int t = languageByDisplayName(TrainingLanguage);
+    const TLanguage t = TrainingLanguage;
     if (t >= 0) {
         procReadOptions(OptionSections[t]);
-        procInitTables(TLanguage(t));
+        procInitTables(t);
         QuestionPassive = TrainingPassive = PassiveByLanguage[t];
         CurrentVerbtable = VerbtablePaths[t];
     }
@@ -166,7 +166,7 @@ TTrainingWindow::TTrainingWindow(int kind, QWidget* parent)
     PopupMenuLanguage1->setObjectName(QStringLiteral("PopupMenuLanguage1"));
     PopupMenuLanguage2 = new QMenu(this);
     PopupMenuLanguage2->setObjectName(QStringLiteral("PopupMenuLanguage2"));
-    for (int k = 0; k < LanguageCount; ++k) {
+    for (TLanguage k : AllLanguages) {
         for (bool training : {false, true}) {
             QAction* a = (training ? PopupMenuLanguage2 : PopupMenuLanguage1)->addAction(LanguageNames[k]);   // in the UI language
             a->setObjectName(QLatin1String(items[k]) + (training ? QStringLiteral("2") : QStringLiteral("1")));
@@ -286,13 +286,13 @@ void TTrainingWindow::procRemoveFocus()
 void TTrainingWindow::procShowVerbTable()
 {
     if (!canAskQuestion()) return;
-    const int lang = languageByDisplayName(TrainingLanguage);
+    const TLanguage lang = TrainingLanguage;
     openVerbtableAt(this, lang, questionVoice(), lang < 0 ? QString() : VerbLists[lang].value(verbIndex()));
 }
 
 // ---- Languages -----------------------------------------------------------------------------
 
-void TTrainingWindow::chooseLanguage(bool training, int lang)
+void TTrainingWindow::chooseLanguage(bool training, TLanguage lang)
 {
     procChooseLanguage(training, lang);
     procChangeLanguages(this);
@@ -321,8 +321,8 @@ void TTrainingWindow::procChangeLanguages(QObject* sender)
 
 void TTrainingWindow::procShowLanguageFlags()
 {
-    ImageCorner1->setPixmap(flagPicture(languageByDisplayName(MotherLanguage)));
-    ImageCorner2->setPixmap(flagPicture(languageByDisplayName(TrainingLanguage)));
+    ImageCorner1->setPixmap(flagPicture(MotherLanguage));
+    ImageCorner2->setPixmap(flagPicture(TrainingLanguage));
 }
 
 bool TTrainingWindow::eventFilter(QObject* watched, QEvent* event)

@@ -102,7 +102,7 @@ protected:
 
 private:
     // German1Click ... Latin1Click (mother tongue), German2Click ... Latin2Click.
-    void chooseLanguage(bool training, int lang);
+    void chooseLanguage(bool training, TLanguage lang);
     int m_kind;
     int m_slot;
     bool m_registered = false;

@@ -198,7 +198,7 @@ void TFormVerbSearch::readOptions()
             cbSimilar->setChecked(false);
             cbShowBest->setChecked(true);
             int word = 0x100;
-            const int training = languageByDisplayName(TrainingLanguage);
+            const TLanguage training = TrainingLanguage;
             if (training >= 0) {
                 m_lang[training]->setChecked(true);
                 word |= 0x80 >> training;
@@ -321,7 +321,7 @@ void TFormVerbSearch::closeEvent(QCloseEvent* e)
         return;
     }
     saveOptions();
-    const int training = languageByDisplayName(TrainingLanguage);
+    const TLanguage training = TrainingLanguage;
     if (training >= 0) procInitTables(TLanguage(training));
     unregister();
     QWidget::closeEvent(e);

@@ -600,19 +600,19 @@ void TFormVerbsets::closeEvent(QCloseEvent* e)
     m_firstActivation = true;
     if (CurrentVerbset != m_editedSet && m_offerTrainingSet && !m_editedSet.isEmpty()) {
         const QString question =
-            UiGerman ? QStringLiteral("Training von ") + TrainingLanguage + QStringLiteral(":\r\rDas aktuelle Training-Verbset ist '") +
+            UiGerman ? QStringLiteral("Training von ") + trainingLanguageName() + QStringLiteral(":\r\rDas aktuelle Training-Verbset ist '") +
                            CurrentVerbset + QStringLiteral("',\rzuletzt geändert wurde Verbset '") + m_editedSet +
-                           QStringLiteral("'.\r\rSoll das ") + TrainingLanguage + QStringLiteral("-Training mit Training-Verbset '") +
+                           QStringLiteral("'.\r\rSoll das ") + trainingLanguageName() + QStringLiteral("-Training mit Training-Verbset '") +
                            m_editedSet + QStringLiteral("' fortgesetzt werden?")
-                     : QStringLiteral("Training of ") + TrainingLanguage +
+                     : QStringLiteral("Training of ") + trainingLanguageName() +
                            QStringLiteral(":\r\rThe currently used training verbset is '") + CurrentVerbset +
                            QStringLiteral("',\rlastly changed however was verbset '") + m_editedSet +
-                           QStringLiteral("'.\r\rShall the training of ") + TrainingLanguage +
+                           QStringLiteral("'.\r\rShall the training of ") + trainingLanguageName() +
                            QStringLiteral(" be continued with training-verbset '") + m_editedSet + QStringLiteral("'?");
         if (showMessage(MsgType::Confirmation, question, mbYesNo) == MsgResult::Yes) {
             announceChange(TDataChange::VerbSet);
             CurrentVerbset = LastVerbsetTraining1 = LastVerbsetTraining2 = m_editedSet;
-            const int lang = languageByDisplayName(TrainingLanguage);
+            const TLanguage lang = TrainingLanguage;
             const int index = verbsetIndexByDisplayName(m_editedSet);
             TRegistry reg;
             if (lang >= 0 && index >= 0 && reg.OpenKey(optionSubKey(RegistrySubKeys[lang]), true)) {

@@ -38,7 +38,7 @@ protected:
         resetRegistryCache();
         procInitProgramIdentity();
         setUi(true);
-        TrainingLanguage = LanguageNames[lgGer];
+        TrainingLanguage = lgGer;
         SelectionMode = smSchedule;
         SelectedBox = 1;
         WrongAnswerRule = 1;
@@ -64,7 +64,7 @@ protected:
     {
         UiGerman = german;
         procSetLanguageTexts();
-        TrainingLanguage = LanguageNames[lgGer];
+        TrainingLanguage = lgGer;
     }
     template <typename T> static T* child(QWidget* w, const char* name)
     {
@@ -117,13 +117,13 @@ TEST_F(StatisticsWindows, OverviewAndCardBoxOpenInBothLanguagesUnclipped)
     for (bool german : {true, false}) {
         setUi(german);
         for (TLanguage lang : {lgGer, lgEng, lgPor, lgLat}) {
-            TrainingLanguage = LanguageNames[lang];
+            TrainingLanguage = lang;
             TFormStatistik overview;
             overview.show();
             QTest::qWait(5);
             expectNothingClipped(&overview, QStringLiteral("overview ") + LanguageNames[lang]);
         }
-        TrainingLanguage = LanguageNames[lgGer];
+        TrainingLanguage = lgGer;
         TFormStatistik2 cardBox;
         cardBox.show();
         QTest::qWait(5);
@@ -484,7 +484,7 @@ TEST_F(StatisticsInMainWindow, CountersReachTheTotalsAndTheTip)
     EXPECT_FALSE(tipRecommendationAvailable());
 
     // Loading another verb file stores the training's counters first.
-    const QString language = TrainingLanguage;
+    const TLanguage language = TrainingLanguage;
     main->close();
     main.reset();
     const TStoredCounters stored = readStoredCounters(language);
