@@ -29,8 +29,7 @@ void run(benchmark::State& state, TLanguage lang, const char* verb, const char* 
 {
     setUp(lang, QString::fromUtf8(verb));
     const QString a = QString::fromUtf8(answer);
-    QString solution;
-    for (auto _ : state) benchmark::DoNotOptimize(funcCheckAnswer(a, 0, 0, 0, 0, true, solution));
+    for (auto _ : state) benchmark::DoNotOptimize(funcCheckAnswer(a, 0, 0, 0, 0, true));
 }
 
 void BM_RightGerman(benchmark::State& s) { run(s, lgGer, "gehen", "ich gehe"); }

@@ -227,7 +227,7 @@ TEST_F(TrainingQuestionTest, AnAutomaticNextQuestionWithItsSolutionClearsTheInfo
     w->EditData->setText(expected(0, CurrentPerson).toUpper());
     QTest::keyClick(w->EditData, Qt::Key_Return);
     ASSERT_EQ(w->statusText(1), "1") << w->LabelResult->text().toStdString();
-    ASSERT_NE(CheckState.CheckInfoText, "-");
+    ASSERT_NE(w->lastCheck().CheckInfoText, "-");
     // The new question shows its own solution, and no info of the last answer.
     EXPECT_EQ(w->LabelResult->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     EXPECT_EQ(w->LabelInfo->text(), "-");

@@ -61,7 +61,6 @@ void resetSharedState()
     CurrentPerson = 0;
     AnswerLog.clear();
     ActiveModule = 0;
-    CheckState = TCheckState{};
     MultipleChoiceActive = false;
     trainingHooks() = TTrainingHooks{};
     FirstActivationTraining1 = FirstActivationTraining2 = true;

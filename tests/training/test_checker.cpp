@@ -95,11 +95,10 @@ TEST_P(CheckerTest, GradesAndExplains)
     setPronounOption(c.lang, c.pronounOption);
     setCheckSymbols(c.lang, c.checkSymbols);
     QuestionPassive = c.passive;
-    QString solution;
-    const uint8_t grade = funcCheckAnswer(QString::fromUtf8(c.answer), 0, c.mode, c.tense, c.person, c.male, solution);
-    EXPECT_EQ(grade, c.grade) << CheckState.CheckResultText.toStdString();
-    if (c.result) { EXPECT_EQ(CheckState.CheckResultText, QString::fromUtf8(c.result)); }
-    if (c.info) { EXPECT_EQ(CheckState.CheckInfoText, QString::fromUtf8(c.info)); }
+    const TCheckState cs = funcCheckAnswer(QString::fromUtf8(c.answer), 0, c.mode, c.tense, c.person, c.male);
+    EXPECT_EQ(cs.Grade, c.grade) << cs.CheckResultText.toStdString();
+    if (c.result) { EXPECT_EQ(cs.CheckResultText, QString::fromUtf8(c.result)); }
+    if (c.info) { EXPECT_EQ(cs.CheckInfoText, QString::fromUtf8(c.info)); }
     EXPECT_EQ(boxes.count(), 0);
 }
 
@@ -109,61 +108,70 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckerTest, ::testing::ValuesIn(Cases),
 TEST_F(TrainingTest, ExplanationColoursPersonMoodTense)
 {
     useLanguages(lgEng, lgGer, {"go"}, {"gehen"});
-    QString solution;
-    ASSERT_EQ(funcCheckAnswer("du gehst", 0, 0, 0, 0, true, solution), 4);
-    EXPECT_EQ(solution, "gehe");
-    EXPECT_TRUE(CheckState.ShowPersonInfo && CheckState.ShowModeInfo && CheckState.ShowTenseInfo);
-    EXPECT_EQ(CheckState.CheckResultColor, TTextColor::Blue);
-    EXPECT_EQ(CheckState.PersonInfoText, "Singular II, ");
-    EXPECT_EQ(CheckState.PersonInfoColor, TTextColor::Red);
-    EXPECT_EQ(CheckState.ModeInfoColor, TTextColor::Green);
-    EXPECT_EQ(CheckState.TenseInfoColor, TTextColor::Green);
+    TCheckState cs;
+    cs = funcCheckAnswer("du gehst", 0, 0, 0, 0, true);
+    ASSERT_EQ(cs.Grade, 4);
+    EXPECT_EQ(cs.Solution, "gehe");
+    EXPECT_TRUE(cs.ShowPersonInfo && cs.ShowModeInfo && cs.ShowTenseInfo);
+    EXPECT_EQ(cs.CheckResultColor, TTextColor::Blue);
+    EXPECT_EQ(cs.PersonInfoText, "Singular II, ");
+    EXPECT_EQ(cs.PersonInfoColor, TTextColor::Red);
+    EXPECT_EQ(cs.ModeInfoColor, TTextColor::Green);
+    EXPECT_EQ(cs.TenseInfoColor, TTextColor::Green);
 
-    ASSERT_EQ(funcCheckAnswer("ich ging", 0, 0, 0, 0, true, solution), 4);
-    EXPECT_EQ(CheckState.PersonInfoColor, TTextColor::Green);
-    EXPECT_EQ(CheckState.ModeInfoColor, TTextColor::Green);
-    EXPECT_EQ(CheckState.TenseInfoColor, TTextColor::Red);
-    EXPECT_EQ(CheckState.TenseInfoText, TenseNames[0][1]);
+    cs = funcCheckAnswer("ich ging", 0, 0, 0, 0, true);
+    ASSERT_EQ(cs.Grade, 4);
+    EXPECT_EQ(cs.PersonInfoColor, TTextColor::Green);
+    EXPECT_EQ(cs.ModeInfoColor, TTextColor::Green);
+    EXPECT_EQ(cs.TenseInfoColor, TTextColor::Red);
+    EXPECT_EQ(cs.TenseInfoText, TenseNames[0][1]);
 
     // Subjunctive asked, indicative typed: mood and tense red.
-    ASSERT_EQ(funcCheckAnswer("du gehst", 0, 1, 0, 1, true, solution), 4);
-    EXPECT_EQ(CheckState.ModeInfoColor, TTextColor::Red);
-    EXPECT_EQ(CheckState.TenseInfoColor, TTextColor::Red);
-    EXPECT_EQ(CheckState.PersonInfoColor, TTextColor::Green);
-    EXPECT_EQ(CheckState.GenderInfoText, "");
+    cs = funcCheckAnswer("du gehst", 0, 1, 0, 1, true);
+    ASSERT_EQ(cs.Grade, 4);
+    EXPECT_EQ(cs.ModeInfoColor, TTextColor::Red);
+    EXPECT_EQ(cs.TenseInfoColor, TTextColor::Red);
+    EXPECT_EQ(cs.PersonInfoColor, TTextColor::Green);
+    EXPECT_EQ(cs.GenderInfoText, "");
 }
 
 TEST_F(TrainingTest, DutchExplanationShowsTheGlossInBrackets)
 {
     useLanguages(lgEng, lgDut, {"walk"}, {"lopen"});
-    QString solution;
-    ASSERT_EQ(funcCheckAnswer("ik liep", 0, 0, 0, 0, true, solution), 4);
-    EXPECT_EQ(CheckState.TenseInfoText, "OVT (Past)");
+    TCheckState cs;
+    cs = funcCheckAnswer("ik liep", 0, 0, 0, 0, true);
+    ASSERT_EQ(cs.Grade, 4);
+    EXPECT_EQ(cs.TenseInfoText, "OVT (Past)");
 }
 
 TEST_F(TrainingTest, PartlyRightCountsAsWrongWithoutErrorCheck)
 {
     useLanguages(lgGer, lgEng, {"träumen"}, {"dream"});
     TrainingOptions.CheckError = false;
-    QString solution;
-    EXPECT_EQ(funcCheckAnswer("I dreamt", 0, 0, 1, 0, true, solution), 4);
-    EXPECT_EQ(CheckState.CheckResultText, "I dreamt is wrong");
-    EXPECT_EQ(CheckState.CheckResultColor, TTextColor::Red);
+    TCheckState cs;
+    cs = funcCheckAnswer("I dreamt", 0, 0, 1, 0, true);
+    EXPECT_EQ(cs.Grade, 4);
+    EXPECT_EQ(cs.CheckResultText, "I dreamt is wrong");
+    EXPECT_EQ(cs.CheckResultColor, TTextColor::Red);
 }
 
 TEST_F(TrainingTest, RefusedVerbClearsTheOldTextsAndGradesWrong)
 {
     useLanguages(lgEng, lgGer, {"go", "x"}, {"gehen", ""});
-    QString solution;
-    ASSERT_EQ(funcCheckAnswer("ich ging", 0, 0, 0, 0, true, solution), 4);
-    ASSERT_FALSE(CheckState.CheckResultText.isEmpty());
+    TCheckState cs;
+    cs = funcCheckAnswer("ich ging", 0, 0, 0, 0, true);
+    ASSERT_EQ(cs.Grade, 4);
+    ASSERT_FALSE(cs.CheckResultText.isEmpty());
     boxes.clear();
-    EXPECT_EQ(funcCheckAnswer("ich gehe", 1, 0, 0, 0, true, solution), 4);
-    EXPECT_TRUE(CheckState.CheckResultText.isEmpty());
-    EXPECT_FALSE(CheckState.ShowPersonInfo);
+    cs = funcCheckAnswer("ich gehe", 1, 0, 0, 0, true);
+    EXPECT_EQ(cs.Grade, 4);
+    EXPECT_TRUE(cs.CheckResultText.isEmpty());
+    EXPECT_FALSE(cs.ShowPersonInfo);
     // A row that does not exist is never read.
-    EXPECT_EQ(funcCheckAnswer("ich gehe", -1, 0, 0, 0, true, solution), 4);
-    EXPECT_EQ(funcCheckAnswer("ich gehe", 5, 0, 0, 0, true, solution), 4);
+    cs = funcCheckAnswer("ich gehe", -1, 0, 0, 0, true);
+    EXPECT_EQ(cs.Grade, 4);
+    cs = funcCheckAnswer("ich gehe", 5, 0, 0, 0, true);
+    EXPECT_EQ(cs.Grade, 4);
 }
 
 TEST_F(TrainingTest, GermanUiTexts)
@@ -172,12 +180,14 @@ TEST_F(TrainingTest, GermanUiTexts)
     procSetLanguageTexts();
     setPronounOption(lgGer, 0);
     useLanguages(lgEng, lgGer, {"go"}, {"gehen"});
-    QString solution;
-    EXPECT_EQ(funcCheckAnswer("Ich gehe", 0, 0, 0, 0, true, solution), 1);
-    EXPECT_EQ(CheckState.CheckResultText, "'Ich gehe' war richtig!");
-    EXPECT_EQ(CheckState.CheckInfoText, "vollständige Lösung: ich gehe");
-    EXPECT_EQ(funcCheckAnswer("ich ging", 0, 0, 0, 0, true, solution), 4);
-    EXPECT_EQ(CheckState.CheckResultText, "falsche Verbform: ");
+    TCheckState cs;
+    cs = funcCheckAnswer("Ich gehe", 0, 0, 0, 0, true);
+    EXPECT_EQ(cs.Grade, 1);
+    EXPECT_EQ(cs.CheckResultText, "'Ich gehe' war richtig!");
+    EXPECT_EQ(cs.CheckInfoText, "vollständige Lösung: ich gehe");
+    cs = funcCheckAnswer("ich ging", 0, 0, 0, 0, true);
+    EXPECT_EQ(cs.Grade, 4);
+    EXPECT_EQ(cs.CheckResultText, "falsche Verbform: ");
 }
 
 TEST(CheckerNormalisation, ExpandsAlternatives)

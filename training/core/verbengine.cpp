@@ -10,7 +10,6 @@
 #include <random>
 #include <vector>
 
-TCheckState CheckState;
 bool MultipleChoiceActive = false;
 
 // ---- Random numbers ----------------------------------------------------------
@@ -92,10 +91,10 @@ std::array<QString, 4> splitParts(const QString& text, bool* tooMany)
     return parts;
 }
 
-void procSplitSolutions(const QString& answerText, const QString& solutionText, const QString& expectedPronoun, int lang)
+void procSplitSolutions(TCheckState& cs, const QString& answerText, const QString& solutionText, const QString& expectedPronoun, int lang)
 {
-    CheckState.AnswerParts = splitParts(answerText, &CheckState.TooManyAnswers);
-    for (QString& p : CheckState.AnswerParts) {
+    cs.AnswerParts = splitParts(answerText, &cs.TooManyAnswers);
+    for (QString& p : cs.AnswerParts) {
         if (lang == lgEng) {
             if (str::upper(p.left(4)) == QLatin1String("I'M ")) p = QStringLiteral("I am") + p.mid(3);
             if (p.startsWith(QLatin1String("i "))) p[0] = QLatin1Char('I');
@@ -106,18 +105,18 @@ void procSplitSolutions(const QString& answerText, const QString& solutionText, 
                 p = QStringLiteral("que j'") + p.mid(7);
         }
     }
-    CheckState.SolutionParts = splitParts(solutionText, nullptr);
+    cs.SolutionParts = splitParts(solutionText, nullptr);
 }
 
 // Removes the pronoun P (or, for a bracketed pronoun, its bare word followed
 // by a blank) from the front of every answer part; the pronoun removed last.
-QString procStripPronoun(const QString& p, const QString& expectedPronoun)
+QString procStripPronoun(TCheckState& cs, const QString& p, const QString& expectedPronoun)
 {
     QString stripped;
     if (p.isEmpty()) return stripped;
     const bool bracketed = expectedPronoun.startsWith(QLatin1Char('('));
     const QString bare = bracketed ? str::copy(p, 2, p.size() - 3) : QString();
-    for (QString& part : CheckState.AnswerParts) {
+    for (QString& part : cs.AnswerParts) {
         if (startsUpper(part, p)) {
             part = part.mid(p.size());
             stripped = p;
@@ -151,16 +150,16 @@ std::array<uint8_t, 4> statusOf(const std::array<QString, 4>& answers, const std
     return status;
 }
 
-uint8_t funcCompareSolutions(bool pronounFree, const QString& expected, const QString& stripped)
+uint8_t funcCompareSolutions(TCheckState& cs, bool pronounFree, const QString& expected, const QString& stripped)
 {
-    CheckState.PartStatus = statusOf(CheckState.AnswerParts, CheckState.SolutionParts, pronounFree, expected, stripped);
-    CheckState.LenientPartStatus =
-        statusOf(CheckState.LenientAnswerParts, CheckState.LenientSolutionParts, pronounFree, expected, stripped);
+    cs.PartStatus = statusOf(cs.AnswerParts, cs.SolutionParts, pronounFree, expected, stripped);
+    cs.LenientPartStatus =
+        statusOf(cs.LenientAnswerParts, cs.LenientSolutionParts, pronounFree, expected, stripped);
     bool exact = true;
-    for (uint8_t s : CheckState.PartStatus)
+    for (uint8_t s : cs.PartStatus)
         if (s == 1 || s == 2) exact = false;
     if (exact) return gradeRight;
-    for (uint8_t s : CheckState.LenientPartStatus)
+    for (uint8_t s : cs.LenientPartStatus)
         if (s == 3) return gradePartly;
     return gradeWrong;
 }
@@ -263,73 +262,73 @@ int frenchEndingClass(const QString& w)
     return 0;
 }
 
-void singularPluralHint(const QString& text)
+void singularPluralHint(TCheckState& cs, const QString& text)
 {
-    CheckState.ShowPersonInfo = true;
-    CheckState.PersonInfoColor = TTextColor::Red;
-    CheckState.CheckResultColor = TTextColor::Blue;
-    CheckState.CheckResultText = uiText("falsche Verbform: ", "wrong verbform: ");
-    CheckState.PersonInfoText = text;
+    cs.ShowPersonInfo = true;
+    cs.PersonInfoColor = TTextColor::Red;
+    cs.CheckResultColor = TTextColor::Blue;
+    cs.CheckResultText = uiText("falsche Verbform: ", "wrong verbform: ");
+    cs.PersonInfoText = text;
 }
 
-void procExplainWrongAnswer(const TLangFacts& f, const QString& rawAnswer, int verbIndex, TMode mode, TTense tense,
+void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString& rawAnswer, int verbIndex, TMode mode, TTense tense,
                             TPerson person, bool male, const QString& strippedPronoun, const QString& solution)
 {
     const TLanguage lang = TLanguage(f.lang);
     TSearch s{f, VerbLists[lang].value(verbIndex), solution, male, mode, tense, person};
     const bool multiSolution = solution.contains(QLatin1Char(','));
-    CheckState.GenderInfoText.clear();
+    cs.GenderInfoText.clear();
     bool found = false;
     bool differentVerb = false;
     auto searchParts = [&] {
         for (int i = 0; i < 4 && !found; ++i)
-            if (!CheckState.AnswerParts[i].isEmpty())
-                found = funcFindVerbForm(s, strippedPronoun + CheckState.AnswerParts[i], differentVerb);
+            if (!cs.AnswerParts[i].isEmpty())
+                found = funcFindVerbForm(s, strippedPronoun + cs.AnswerParts[i], differentVerb);
     };
     searchParts();
     if (!found) {
         if (!funcConjugate(lang, s.infinitive, voiceOf(QuestionPassive), false, false, !male)) return;
         s.male = !male;
         searchParts();
-        CheckState.GenderInfoText = QLatin1String(", ") + (s.male ? UiTexts.Male : UiTexts.Female);
+        cs.GenderInfoText = QLatin1String(", ") + (s.male ? UiTexts.Male : UiTexts.Female);
     }
     if (found) {
-        CheckState.ShowPersonInfo = CheckState.ShowModeInfo = CheckState.ShowTenseInfo = CheckState.ShowGenderInfo = true;
-        CheckState.CheckResultColor = TTextColor::Blue;
-        CheckState.CheckResultText = uiText("falsche Verbform: ", "wrong verbform: ");
-        CheckState.CheckInfoText = QStringLiteral("-");
-        CheckState.CheckInfoColor = TTextColor::Black;
-        CheckState.GenderInfoColor = CheckState.GenderInfoText.isEmpty() ? TTextColor::Black : TTextColor::Red;
-        CheckState.PersonInfoText = PersonNames[s.person] + QLatin1String(", ");
-        CheckState.ModeInfoText = ModeNames[s.mode].isEmpty() ? QString() : ModeNames[s.mode] + QLatin1String(", ");
-        CheckState.TenseInfoText = TenseNames[s.mode][s.tense];
+        cs.ShowPersonInfo = cs.ShowModeInfo = cs.ShowTenseInfo = cs.ShowGenderInfo = true;
+        cs.CheckResultColor = TTextColor::Blue;
+        cs.CheckResultText = uiText("falsche Verbform: ", "wrong verbform: ");
+        cs.CheckInfoText = QStringLiteral("-");
+        cs.CheckInfoColor = TTextColor::Black;
+        cs.GenderInfoColor = cs.GenderInfoText.isEmpty() ? TTextColor::Black : TTextColor::Red;
+        cs.PersonInfoText = PersonNames[s.person] + QLatin1String(", ");
+        cs.ModeInfoText = ModeNames[s.mode].isEmpty() ? QString() : ModeNames[s.mode] + QLatin1String(", ");
+        cs.TenseInfoText = TenseNames[s.mode][s.tense];
         if (s.mode != mode) {
-            CheckState.ModeInfoColor = CheckState.TenseInfoColor = TTextColor::Red;
+            cs.ModeInfoColor = cs.TenseInfoColor = TTextColor::Red;
         } else {
-            CheckState.ModeInfoColor = TTextColor::Green;
-            CheckState.TenseInfoColor = s.tense != tense ? TTextColor::Red : TTextColor::Green;
+            cs.ModeInfoColor = TTextColor::Green;
+            cs.TenseInfoColor = s.tense != tense ? TTextColor::Red : TTextColor::Green;
         }
         if (s.mode == 3 || s.mode == 4) {
             if ((s.person < 3) != (person < 3)) {
-                CheckState.PersonInfoText = QStringLiteral("singular/plural,");
-                CheckState.PersonInfoColor = TTextColor::Red;
+                cs.PersonInfoText = QStringLiteral("singular/plural,");
+                cs.PersonInfoColor = TTextColor::Red;
             } else {
-                CheckState.PersonInfoText.clear();
-                CheckState.PersonInfoColor = TTextColor::Green;
+                cs.PersonInfoText.clear();
+                cs.PersonInfoColor = TTextColor::Green;
             }
         } else {
-            CheckState.PersonInfoColor = s.person != person ? TTextColor::Red : TTextColor::Green;
+            cs.PersonInfoColor = s.person != person ? TTextColor::Red : TTextColor::Green;
         }
         return;
     }
     if (differentVerb) {
-        if (CheckState.TooManyAnswers)
-            CheckState.CheckResultText = uiText("zu viele Lösungen gegeben (max 4)", "too many solutions given (max 4)");
+        if (cs.TooManyAnswers)
+            cs.CheckResultText = uiText("zu viele Lösungen gegeben (max 4)", "too many solutions given (max 4)");
         else if (QuestionPassive)
-            CheckState.CheckResultText = uiText("leider falsch: Eventuell anderes Verb (oder aktiv/passiv)",
+            cs.CheckResultText = uiText("leider falsch: Eventuell anderes Verb (oder aktiv/passiv)",
                                                 "unfortunately wrong: possibly different verb (or active/passive)");
         else
-            CheckState.CheckResultText =
+            cs.CheckResultText =
                 uiText("leider falsch: Eventuell anderes Verb", "unfortunately wrong: possibly different verb");
         return;
     }
@@ -338,19 +337,19 @@ void procExplainWrongAnswer(const TLangFacts& f, const QString& rawAnswer, int v
     if (rawLast == solLast) {
         if (multiSolution && rawAnswer.contains(QLatin1Char(' ')) && !rawAnswer.contains(QLatin1Char(',')) &&
             !rawAnswer.contains(QLatin1Char('/'))) {
-            CheckState.CheckResultText = uiText("mehrere Lösungen angegeben oder Personalpronomen falsch.",
+            cs.CheckResultText = uiText("mehrere Lösungen angegeben oder Personalpronomen falsch.",
                                                 "multiple solutions given or personal pronoun wrong.");
-            CheckState.CheckInfoText =
+            cs.CheckInfoText =
                 uiText("Mehrfachlösungen bitte durch , oder / trennen", "Please separate multiple solutions with , or /");
         } else {
-            CheckState.CheckResultText = uiText("richtiges Verb, aber falsche Konjugation, Personalpronomen oder ',´,`",
+            cs.CheckResultText = uiText("richtiges Verb, aber falsche Konjugation, Personalpronomen oder ',´,`",
                                                 "correct verb, however wrong conjugation, personal pronoun, or ',´,`");
         }
         return;
     }
     switch (lang) {
     case lgGer: case lgDut: case lgEng:
-        CheckState.CheckResultText = UiTexts.WrongConjugationOrPronoun;
+        cs.CheckResultText = UiTexts.WrongConjugationOrPronoun;
         break;
     case lgFra: {
         const int rc = frenchEndingClass(rawLast), sc = frenchEndingClass(solLast);
@@ -358,10 +357,10 @@ void procExplainWrongAnswer(const TLangFacts& f, const QString& rawAnswer, int v
         if (str::dropLast(rawLast, cut[rc]) == str::dropLast(solLast, cut[sc]) && rc != sc) {
             const bool etre = funcGetAuxiliary(lgFra, s.infinitive) == QStringLiteral("être") || lastVerbReflexive(lgFra) ||
                               QuestionPassive;
-            singularPluralHint(etre ? QStringLiteral("singular/plural")
+            singularPluralHint(cs, etre ? QStringLiteral("singular/plural")
                                     : uiText("singular/plural + avoir-Verb", "singular/plural + avoir-verb"));
         } else {
-            CheckState.CheckResultText = UiTexts.WrongConjugationOrPronoun;
+            cs.CheckResultText = UiTexts.WrongConjugationOrPronoun;
         }
         break;
     }
@@ -371,30 +370,17 @@ void procExplainWrongAnswer(const TLangFacts& f, const QString& rawAnswer, int v
             (end == QLatin1Char('a') || end == QLatin1Char('o') || end == QLatin1Char('e') || end == QLatin1Char('i'))) {
             const bool essere = funcGetAuxiliary(lgIta, s.infinitive) == QStringLiteral("essere") ||
                                 lastVerbReflexive(lgIta) || QuestionPassive;
-            singularPluralHint(essere ? QStringLiteral("singular/plural")
+            singularPluralHint(cs, essere ? QStringLiteral("singular/plural")
                                       : uiText("singular/plural + avere-Verb", "singular/plural + avere-verb"));
         } else {
-            CheckState.CheckResultText = UiTexts.WrongConjugation;
+            cs.CheckResultText = UiTexts.WrongConjugation;
         }
         break;
     }
     default:
-        CheckState.CheckResultText = UiTexts.WrongConjugation;
+        cs.CheckResultText = UiTexts.WrongConjugation;
         break;
     }
-}
-
-void clearResultTexts()
-{
-    CheckState.CheckResultText.clear();
-    CheckState.CheckInfoText.clear();
-    CheckState.ModeInfoText.clear();
-    CheckState.PersonInfoText.clear();
-    CheckState.TenseInfoText.clear();
-    CheckState.GenderInfoText.clear();
-    CheckState.CheckResultColor = TTextColor::Green;
-    CheckState.CheckInfoColor = CheckState.PersonInfoColor = CheckState.ModeInfoColor = CheckState.TenseInfoColor =
-        CheckState.GenderInfoColor = TTextColor::Black;
 }
 
 } // namespace
@@ -412,17 +398,14 @@ QString procExpandAlternatives(const QString& text)
     return second.isEmpty() ? first : first + QLatin1String(", ") + second;
 }
 
-uint8_t funcCheckAnswer(const QString& AnswerIn, int VerbIndex, TMode Mode, TTense Tense, TPerson Person, bool Male,
-                        QString& Solution)
+TCheckState funcCheckAnswer(const QString& AnswerIn, int VerbIndex, TMode Mode, TTense Tense, TPerson Person, bool Male)
 {
-    CheckState.ShowPersonInfo = CheckState.ShowModeInfo = CheckState.ShowTenseInfo = CheckState.ShowGenderInfo = false;
-    // The texts of the previous check go before the engine can show a box.
-    clearResultTexts();
-    Solution.clear();
+    TCheckState cs;
+    QString& Solution = cs.Solution;
     const TLangFacts f = trainingFacts();
-    if (f.lang < 0 || VerbIndex < 0 || VerbIndex >= VerbLists[f.lang].size()) return gradeWrong;
+    if (f.lang < 0 || VerbIndex < 0 || VerbIndex >= VerbLists[f.lang].size()) return cs;
     const TLanguage lang = TLanguage(f.lang);
-    if (!funcConjugate(lang, VerbLists[lang][VerbIndex], voiceOf(QuestionPassive), true, true, Male)) return gradeWrong;
+    if (!funcConjugate(lang, VerbLists[lang][VerbIndex], voiceOf(QuestionPassive), true, true, Male)) return cs;
 
     Solution = funcGetForm(lang, Mode, Tense, Person);
     const TLanguageDescription& d = languageDescription(lang);
@@ -435,69 +418,70 @@ uint8_t funcCheckAnswer(const QString& AnswerIn, int VerbIndex, TMode Mode, TTen
     const QString solutionU = german ? funcReplaceUmlauts(Solution) : QString();
     const QString answerL = fold(f, answer), solutionL = fold(f, Solution), expectedL = fold(f, expected);
 
-    procSplitSolutions(answerL, solutionL, expectedL, lang);
-    QString stripped = procStripPronoun(expectedL, expected);
-    CheckState.LenientAnswerParts = CheckState.AnswerParts;
-    CheckState.LenientSolutionParts = CheckState.SolutionParts;
+    procSplitSolutions(cs, answerL, solutionL, expectedL, lang);
+    QString stripped = procStripPronoun(cs, expectedL, expected);
+    cs.LenientAnswerParts = cs.AnswerParts;
+    cs.LenientSolutionParts = cs.SolutionParts;
     if (answerL != answer || solutionL != Solution) {
-        procSplitSolutions(answer, Solution, expected, lang);
-        stripped = procStripPronoun(expected, expected);
+        procSplitSolutions(cs, answer, Solution, expected, lang);
+        stripped = procStripPronoun(cs, expected, expected);
     }
-    uint8_t grade = funcCompareSolutions(f.pronounFree, expected, stripped);
+    uint8_t grade = funcCompareSolutions(cs, f.pronounFree, expected, stripped);
 
     if (grade == gradeWrong && german && !answerU.isEmpty() && !solutionU.isEmpty()) {
         // The transcribed answer loses its pronoun as in the first pass, so
         // "ich gehoere" is recognised as well as "gehoere".
-        procSplitSolutions(answerU, solutionU, expected, lang);
-        procStripPronoun(expected, expected);
-        CheckState.LenientAnswerParts = CheckState.AnswerParts;
-        CheckState.LenientSolutionParts = CheckState.SolutionParts;
-        procSplitSolutions(answer, Solution, expected, lang);
-        stripped = procStripPronoun(expected, expected);
-        grade = funcCompareSolutions(f.pronounFree, expected, stripped);
+        procSplitSolutions(cs, answerU, solutionU, expected, lang);
+        procStripPronoun(cs, expected, expected);
+        cs.LenientAnswerParts = cs.AnswerParts;
+        cs.LenientSolutionParts = cs.SolutionParts;
+        procSplitSolutions(cs, answer, Solution, expected, lang);
+        stripped = procStripPronoun(cs, expected, expected);
+        grade = funcCompareSolutions(cs, f.pronounFree, expected, stripped);
     }
 
     // Result texts.
     const bool fullPronoun = d.pronouns && !d.dropsPronoun;
     if (grade == gradeRight) {
-        CheckState.CheckResultText = QLatin1Char('\'') + answer + QLatin1Char('\'') + UiTexts.WasCorrect;
-        CheckState.CheckInfoText = QStringLiteral("-");
+        cs.CheckResultText = QLatin1Char('\'') + answer + QLatin1Char('\'') + UiTexts.WasCorrect;
+        cs.CheckInfoText = QStringLiteral("-");
         if (fullPronoun && answer != expected + Solution)
-            CheckState.CheckInfoText = UiTexts.CompleteSolution + expected + Solution;
+            cs.CheckInfoText = UiTexts.CompleteSolution + expected + Solution;
     } else if (grade == gradePartly) {
         if (!TrainingOptions.CheckError) {
             grade = gradeWrong;
-        } else if (CheckState.TooManyAnswers) {
-            CheckState.CheckResultText = uiText("zu viele Lösungen gegeben (max 4)", "too many solutions given (max 4)");
+        } else if (cs.TooManyAnswers) {
+            cs.CheckResultText = uiText("zu viele Lösungen gegeben (max 4)", "too many solutions given (max 4)");
         } else {
-            CheckState.CheckInfoColor = TTextColor::Blue;
-            CheckState.CheckResultText = QLatin1Char('\'') + answer + QLatin1Char('\'') + UiTexts.WasCorrectVariant;
-            CheckState.CheckInfoText = UiTexts.CompleteSolution + expected + Solution;
+            cs.CheckInfoColor = TTextColor::Blue;
+            cs.CheckResultText = QLatin1Char('\'') + answer + QLatin1Char('\'') + UiTexts.WasCorrectVariant;
+            cs.CheckInfoText = UiTexts.CompleteSolution + expected + Solution;
         }
     }
     if (grade == gradeWrong) {
-        CheckState.CheckResultColor = TTextColor::Red;
-        CheckState.CheckInfoColor = TTextColor::Black;
-        CheckState.CheckInfoText = QStringLiteral("-");
+        cs.CheckResultColor = TTextColor::Red;
+        cs.CheckInfoColor = TTextColor::Black;
+        cs.CheckInfoText = QStringLiteral("-");
         if (answer.isEmpty())
-            CheckState.CheckResultText = QStringLiteral("''") + UiTexts.IsWrong;
+            cs.CheckResultText = QStringLiteral("''") + UiTexts.IsWrong;
         else if (answer == QLatin1String("-"))
-            CheckState.CheckResultText = QStringLiteral("-") + UiTexts.IsWrong;
+            cs.CheckResultText = QStringLiteral("-") + UiTexts.IsWrong;
         else if (!TrainingOptions.CheckError)
-            CheckState.CheckResultText = answer + UiTexts.IsWrong;
-        else if (CheckState.TooManyAnswers)
-            CheckState.CheckResultText = uiText("zu viele Lösungen gegeben (max 4)", "too many solutions given (max 4)");
+            cs.CheckResultText = answer + UiTexts.IsWrong;
+        else if (cs.TooManyAnswers)
+            cs.CheckResultText = uiText("zu viele Lösungen gegeben (max 4)", "too many solutions given (max 4)");
         else
-            procExplainWrongAnswer(f, AnswerIn, VerbIndex, Mode, Tense, Person, Male, stripped, Solution);
+            procExplainWrongAnswer(cs, f, AnswerIn, VerbIndex, Mode, Tense, Person, Male, stripped, Solution);
     }
-    if (lang == lgDut && !CheckState.TenseInfoText.isEmpty()) {
-        const QString& t = CheckState.TenseInfoText;
+    if (lang == lgDut && !cs.TenseInfoText.isEmpty()) {
+        const QString& t = cs.TenseInfoText;
         const int blank = t.indexOf(QLatin1Char(' '));
         const int dash = t.indexOf(QLatin1Char('-'));
         if (blank >= 0 && dash >= 0)
-            CheckState.TenseInfoText = t.left(blank + 1) + QLatin1Char('(') + t.mid(dash + 2) + QLatin1Char(')');
+            cs.TenseInfoText = t.left(blank + 1) + QLatin1Char('(') + t.mid(dash + 2) + QLatin1Char(')');
     }
-    return grade;
+    cs.Grade = grade;
+    return cs;
 }
 
 // ---- Question chooser --------------------------------------------------------------

@@ -25,8 +25,12 @@ constexpr uint8_t gradePartly = 2;
 constexpr uint8_t gradeWrong = 4;
 constexpr uint8_t gradeEmpty = 8;   // Training II: a row left empty
 
-// What the last check found; overwritten by every check.
+// What one check found: the grade, the expected form and the texts and
+// colours the training windows show for it.
 struct TCheckState {
+    uint8_t Grade = gradeWrong;
+    // The normalised expected form without the pronoun.
+    QString Solution;
     QString CheckResultText, CheckInfoText, ModeInfoText, PersonInfoText, TenseInfoText, GenderInfoText;
     TTextColor CheckResultColor = TTextColor::Green, CheckInfoColor = TTextColor::Black,
                PersonInfoColor = TTextColor::Black, ModeInfoColor = TTextColor::Black,
@@ -36,19 +40,17 @@ struct TCheckState {
     std::array<QString, 4> AnswerParts, SolutionParts, LenientAnswerParts, LenientSolutionParts;
     std::array<uint8_t, 4> PartStatus{}, LenientPartStatus{};
 };
-extern TCheckState CheckState;
 
 // Normalises an answer or a solution: trims, drops a closing "!", single
 // blanks, and writes "a/b" out as two alternatives.
 QString procExpandAlternatives(const QString& text);
 
 // Grades Answer against the form of row VerbIndex of the training language
-// in (Mode, Tense, Person) and gender Male: 1 right, 2 partly right, 4 wrong.
-// Solution receives the normalised expected form without the pronoun. The
-// training language's engine conjugates the verb again (so its tables then
-// hold this verb, or the other gender after an explanation).
-uint8_t funcCheckAnswer(const QString& Answer, int VerbIndex, TMode Mode, TTense Tense, TPerson Person, bool Male,
-                        QString& Solution);
+// in (Mode, Tense, Person) and gender Male: Grade 1 right, 2 partly right,
+// 4 wrong, with the texts that explain it. The training language's engine
+// conjugates the verb again (so its tables then hold this verb, or the
+// other gender after an explanation).
+TCheckState funcCheckAnswer(const QString& Answer, int VerbIndex, TMode Mode, TTense Tense, TPerson Person, bool Male);
 
 // ---- Question chooser --------------------------------------------------------------
 

@@ -171,28 +171,29 @@ void TFormTraining1::procNextVerb(QObject* sender)
 
 // ---- Answers -------------------------------------------------------------------------------
 
-void TFormTraining1::procShowCheckResult()
+void TFormTraining1::procShowCheckResult(const TCheckState& cs)
 {
-    setLabel(LabelResult, CheckState.CheckResultText, textColor(CheckState.CheckResultColor));
-    setLabel(LabelInfo, CheckState.CheckInfoText, textColor(CheckState.CheckInfoColor));
-    setLabel(LabelPersonaInfo, CheckState.PersonInfoText, textColor(CheckState.PersonInfoColor));
-    setLabel(LabelModoInfo, CheckState.ModeInfoText, textColor(CheckState.ModeInfoColor));
-    setLabel(LabelTempoInfo, CheckState.TenseInfoText, textColor(CheckState.TenseInfoColor));
-    setLabel(LabelMaleInfo, CheckState.GenderInfoText, textColor(CheckState.GenderInfoColor));
-    LabelPersonaInfo->setVisible(CheckState.ShowPersonInfo);
-    LabelModoInfo->setVisible(CheckState.ShowModeInfo);
-    LabelTempoInfo->setVisible(CheckState.ShowTenseInfo);
-    LabelMaleInfo->setVisible(CheckState.ShowGenderInfo);
+    setLabel(LabelResult, cs.CheckResultText, textColor(cs.CheckResultColor));
+    setLabel(LabelInfo, cs.CheckInfoText, textColor(cs.CheckInfoColor));
+    setLabel(LabelPersonaInfo, cs.PersonInfoText, textColor(cs.PersonInfoColor));
+    setLabel(LabelModoInfo, cs.ModeInfoText, textColor(cs.ModeInfoColor));
+    setLabel(LabelTempoInfo, cs.TenseInfoText, textColor(cs.TenseInfoColor));
+    setLabel(LabelMaleInfo, cs.GenderInfoText, textColor(cs.GenderInfoColor));
+    LabelPersonaInfo->setVisible(cs.ShowPersonInfo);
+    LabelModoInfo->setVisible(cs.ShowModeInfo);
+    LabelTempoInfo->setVisible(cs.ShowTenseInfo);
+    LabelMaleInfo->setVisible(cs.ShowGenderInfo);
 }
 
 void TFormTraining1::procCheckAnswer(QObject* sender)
 {
     if (!m_questionShown) return;
     applyVoice();
-    QString solution;
-    const uint8_t grade = funcCheckAnswer(EditData->text(), verbIndex(), CurrentQuestion.Mode[0], CurrentQuestion.Tense[0],
-                                          CurrentPerson, CurrentQuestion.Male[0], solution);
-    procShowCheckResult();
+    m_lastCheck = funcCheckAnswer(EditData->text(), verbIndex(), CurrentQuestion.Mode[0], CurrentQuestion.Tense[0],
+                                  CurrentPerson, CurrentQuestion.Male[0]);
+    const uint8_t grade = m_lastCheck.Grade;
+    const QString solution = m_lastCheck.Solution;
+    procShowCheckResult(m_lastCheck);
     if (grade == gradeWrong) {
         procLogAnswer(false, false, solution);
         countVerb(false, m_targetInfinitive);

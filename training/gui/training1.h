@@ -1,6 +1,7 @@
 #pragma once
 // Training I: one form per question. The user types the asked form of the
 // training language; the cue shows what it means in the mother tongue.
+#include "training/core/verbengine.h"
 #include "training/gui/trainingframe.h"
 
 class TFormTraining1 : public TTrainingFrame {
@@ -22,6 +23,8 @@ public:
     void insertSymbol(const QString& symbol) override;
     void procClearTrainingFields(bool enable) override;
     void procLogAnswer(bool noAnswer, bool correct, const QString& solution);
+    // What the checker found for the last answer.
+    const TCheckState& lastCheck() const { return m_lastCheck; }
 
     QLabel* LabelText = nullptr;
     QLabel* LabelPersona = nullptr;
@@ -42,7 +45,8 @@ protected:
 
 private:
     void selfAssessment(bool known);
-    void procShowCheckResult();
+    void procShowCheckResult(const TCheckState& cs);
+    TCheckState m_lastCheck;
     QString m_personCaption;
     QString m_modeCaption;
 };

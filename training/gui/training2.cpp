@@ -207,26 +207,27 @@ std::array<uint8_t, 6> TFormTraining2::procCheckRows(int row)
     std::array<uint8_t, 6> results{};
     for (int k = 0; k < 6; ++k) {
         applyVoice();
-        QString solution;
         const QString raw = EditData[k]->text();
-        results[k] = funcCheckAnswer(raw, verbIndex(), CurrentQuestion.Mode[1], CurrentQuestion.Tense[1], k,
-                                     CurrentQuestion.Male[1], solution);
+        const TCheckState cs =
+            funcCheckAnswer(raw, verbIndex(), CurrentQuestion.Mode[1], CurrentQuestion.Tense[1], k, CurrentQuestion.Male[1]);
+        const QString& solution = cs.Solution;
+        results[k] = cs.Grade;
         // A row with nothing but its pronoun is as empty as a row with nothing.
         const QString answer = str::trim(raw);
         if (answer.isEmpty() || (!m_prefill[k].isEmpty() && answer == str::trim(m_prefill[k])))
             results[k] = gradeEmpty;
         if (row == k || row == 255) {
             if (results[k] != gradeEmpty) procLogAnswer(false, results[k] != gradeWrong, k, solution);
-            setLabel(LabelResult[k], CheckState.CheckResultText, textColor(CheckState.CheckResultColor));
-            setLabel(LabelInfo[k], CheckState.CheckInfoText, textColor(CheckState.CheckInfoColor));
-            setLabel(LabelPersonaInfo[k], CheckState.PersonInfoText, textColor(CheckState.PersonInfoColor));
-            setLabel(LabelModoInfo[k], CheckState.ModeInfoText, textColor(CheckState.ModeInfoColor));
-            setLabel(LabelTempoInfo[k], CheckState.TenseInfoText, textColor(CheckState.TenseInfoColor));
-            setLabel(LabelMaleInfo[k], CheckState.GenderInfoText, textColor(CheckState.GenderInfoColor));
-            LabelPersonaInfo[k]->setVisible(CheckState.ShowPersonInfo);
-            LabelModoInfo[k]->setVisible(CheckState.ShowModeInfo);
-            LabelTempoInfo[k]->setVisible(CheckState.ShowTenseInfo);
-            LabelMaleInfo[k]->setVisible(CheckState.ShowGenderInfo);
+            setLabel(LabelResult[k], cs.CheckResultText, textColor(cs.CheckResultColor));
+            setLabel(LabelInfo[k], cs.CheckInfoText, textColor(cs.CheckInfoColor));
+            setLabel(LabelPersonaInfo[k], cs.PersonInfoText, textColor(cs.PersonInfoColor));
+            setLabel(LabelModoInfo[k], cs.ModeInfoText, textColor(cs.ModeInfoColor));
+            setLabel(LabelTempoInfo[k], cs.TenseInfoText, textColor(cs.TenseInfoColor));
+            setLabel(LabelMaleInfo[k], cs.GenderInfoText, textColor(cs.GenderInfoColor));
+            LabelPersonaInfo[k]->setVisible(cs.ShowPersonInfo);
+            LabelModoInfo[k]->setVisible(cs.ShowModeInfo);
+            LabelTempoInfo[k]->setVisible(cs.ShowTenseInfo);
+            LabelMaleInfo[k]->setVisible(cs.ShowGenderInfo);
         }
     }
     if (row >= 0 && row <= 5 && (results[row] == gradeRight || results[row] == gradePartly)) {
