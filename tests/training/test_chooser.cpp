@@ -213,7 +213,7 @@ TEST_F(ChooserTest, GenderFollowsTheOption)
     EXPECT_EQ(seen.size(), 2u);
 }
 
-TEST_F(ChooserTest, StandardFormsAreForcedAndRestored)
+TEST_F(ChooserTest, StandardFormsWidenTheChoiceAndLeaveTheOptionsAlone)
 {
     TrainingLanguage = lgDut;
     allow(1, {0, 1});
@@ -221,12 +221,20 @@ TEST_F(ChooserTest, StandardFormsAreForcedAndRestored)
     const auto tenses = TenseAllowed;
     const auto modes = ModeAllowed;
     const auto persons = PersonAllowed;
-    procForceStandardForms();
-    EXPECT_FALSE(ModeAllowed[1]);   // Dutch: no subjunctive
-    EXPECT_TRUE(ModeAllowed[0] && TenseAllowed[0][0] && !TenseAllowed[0][3]);
-    EXPECT_FALSE(ModeAllowed[6]);
-    EXPECT_EQ(PersonAllowed, (std::array<bool, 6>{true, true, true, true, true, true}));
-    procRestoreForms();
+    const TAllowedForms forms = standardForms(lgDut, userAllowedForms());
+    EXPECT_FALSE(forms.modes[1]);   // Dutch: no subjunctive
+    EXPECT_TRUE(forms.modes[0] && forms.tenses[0][0] && !forms.tenses[0][3]);
+    EXPECT_FALSE(forms.modes[6]);
+    EXPECT_EQ(forms.persons, (std::array<bool, 6>{true, true, true, true, true, true}));
+    // The choosers draw from the forms they are given, the options stay.
+    std::set<int> moods, people;
+    for (int i = 0; i < 200; ++i) {
+        const TMode m = funcChooseMode(forms);
+        moods.insert(m);
+        people.insert(funcChoosePerson(m, funcChooseTense(m, forms), forms));
+    }
+    EXPECT_EQ(moods.count(1), 0u);
+    EXPECT_GT(people.size(), 1u);
     EXPECT_EQ(TenseAllowed, tenses);
     EXPECT_EQ(ModeAllowed, modes);
     EXPECT_EQ(PersonAllowed, persons);

@@ -651,13 +651,13 @@ bool buildMultipleChoices(TLanguage lang, const QString& rightAnswer, const QStr
     if (lang < 0) return false;
     const bool withPronoun = multiPronounShown(lang, setting);
     int filled = 1;
-    procForceStandardForms();
+    const TAllowedForms forms = standardForms(lang, userAllowedForms());
     // Each candidate is one cheap table read; a verb whose forms cannot give
     // five different texts ends here instead of drawing forever.
     for (int attempt = 0; attempt < 5000 && filled < 5; ++attempt) {
-        const TMode mode = funcChooseMode();
-        const TTense tense = funcChooseTense(mode);
-        const int person = funcChoosePerson(mode, tense);
+        const TMode mode = funcChooseMode(forms);
+        const TTense tense = funcChooseTense(mode, forms);
+        const int person = funcChoosePerson(mode, tense, forms);
         if (person == 255) continue;
         const bool male = funcChooseMale();
         const QString form = funcGetForm(TLanguage(lang), mode, tense, person);
@@ -668,7 +668,6 @@ bool buildMultipleChoices(TLanguage lang, const QString& rightAnswer, const QStr
         for (int i = 0; i < filled; ++i) known = known || cells[i] == candidate;
         if (!known) cells[filled++] = candidate;
     }
-    procRestoreForms();
     return filled == 5;
 }
 

@@ -684,39 +684,48 @@ int funcChooseVerb()
     return scanRows(d);
 }
 
-TMode funcChooseMode()
+TAllowedForms userAllowedForms()
+{
+    TAllowedForms forms;
+    forms.modes = ModeAllowed;
+    forms.tenses = TenseAllowed;
+    forms.persons = PersonAllowed;
+    return forms;
+}
+
+TMode funcChooseMode(const TAllowedForms& forms)
 {
     const auto& cells = moodSlots();
     std::array<int, 31> marked{};
     int n = 0;
     for (int k = 0; k < 31; ++k)
-        if (ModeAllowed[cells[k].mode] && TenseAllowed[cells[k].mode][cells[k].tense]) marked[n++] = k;
+        if (forms.modes[cells[k].mode] && forms.tenses[cells[k].mode][cells[k].tense]) marked[n++] = k;
     if (n == 0) return 0;
     return cells[marked[trainingRandom(n)]].mode;
 }
 
-TTense funcChooseTense(TMode Mode)
+TTense funcChooseTense(TMode Mode, const TAllowedForms& forms)
 {
     static const int counts[ModeCount] = {8, 6, 4, 3, 2, 2, 8};
     if (Mode < 0 || Mode >= ModeCount) return 0;
     std::array<int, TenseCount> allowed{};
     int n = 0;
     for (int t = 0; t < counts[Mode]; ++t)
-        if (TenseAllowed[Mode][t]) allowed[n++] = t;
+        if (forms.tenses[Mode][t]) allowed[n++] = t;
     return n == 0 ? 0 : allowed[trainingRandom(n)];
 }
 
-int funcChoosePerson(TMode Mode, TTense Tense)
+int funcChoosePerson(TMode Mode, TTense Tense, const TAllowedForms& forms)
 {
     std::array<int, PersonCount> allowed{};
     int n = 0;
     if (Mode != 5) {
         for (int p = 0; p < PersonCount; ++p)
-            if (PersonAllowed[p]) allowed[n++] = p;
+            if (forms.persons[p]) allowed[n++] = p;
         return n == 0 ? 0 : allowed[trainingRandom(n)];
     }
     for (int p = 1; p < PersonCount; ++p)
-        if (PersonAllowed[p]) allowed[n++] = p;
+        if (forms.persons[p]) allowed[n++] = p;
     if (n == 0) return 255;
     const int p = allowed[trainingRandom(n)];
     const TLanguage lang = TrainingLanguage;
@@ -733,10 +742,6 @@ bool funcChooseMale()
 }
 
 namespace {
-std::array<bool, ModeCount> SavedModeAllowed{};
-std::array<std::array<bool, TenseCount>, ModeCount> SavedTenseAllowed{};
-std::array<bool, PersonCount> SavedPersonAllowed{};
-
 // One row of the standard-forms table: per mood the tenses set allowed and
 // those set not allowed; a tense in neither keeps the user's setting.
 struct TStandardMood {
@@ -744,18 +749,15 @@ struct TStandardMood {
 };
 } // namespace
 
-void procForceStandardForms()
+TAllowedForms standardForms(TLanguage lang, const TAllowedForms& base)
 {
-    SavedModeAllowed = ModeAllowed;
-    SavedTenseAllowed = TenseAllowed;
-    SavedPersonAllowed = PersonAllowed;
-    PersonAllowed.fill(true);
+    TAllowedForms forms = base;
+    forms.persons.fill(true);
     using L = std::initializer_list<int>;
     const L all8 = {0, 1, 2, 3, 4, 5, 6, 7}, std6 = {0, 1, 2, 4, 5, 6}, no37 = {3, 7}, none = {};
-    const TLanguage lang = TrainingLanguage;
-    auto apply = [](int m, L on, L off) {
-        for (int t : on) TenseAllowed[m][t] = true;
-        for (int t : off) TenseAllowed[m][t] = false;
+    auto apply = [&forms](int m, L on, L off) {
+        for (int t : on) forms.tenses[m][t] = true;
+        for (int t : off) forms.tenses[m][t] = false;
     };
     switch (lang) {
     case lgGer:
@@ -795,17 +797,11 @@ void procForceStandardForms()
     }
     static const int counts[ModeCount] = {8, 6, 4, 3, 2, 2, 8};
     for (int m = 0; m < ModeCount; ++m) {
-        ModeAllowed[m] = false;
+        forms.modes[m] = false;
         for (int t = 0; t < counts[m]; ++t)
-            if (TenseAllowed[m][t]) ModeAllowed[m] = true;
+            if (forms.tenses[m][t]) forms.modes[m] = true;
     }
-}
-
-void procRestoreForms()
-{
-    ModeAllowed = SavedModeAllowed;
-    TenseAllowed = SavedTenseAllowed;
-    PersonAllowed = SavedPersonAllowed;
+    return forms;
 }
 
 TDrawnForm drawModeTensePerson(bool withPerson)

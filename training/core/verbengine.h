@@ -58,17 +58,26 @@ TCheckState funcCheckAnswer(const QString& Answer, int VerbIndex, TMode Mode, TT
 // verbs are then drawn without the card box.
 extern bool MultipleChoiceActive;
 
+// The moods, tenses and persons a question may ask.
+struct TAllowedForms {
+    std::array<bool, ModeCount> modes{};
+    std::array<std::array<bool, TenseCount>, ModeCount> tenses{};
+    std::array<bool, PersonCount> persons{};
+};
+// What the user allows in the options.
+TAllowedForms userAllowedForms();
+// The language's standard forms: every person, and per mood the standard
+// tenses; a tense the standard leaves open keeps its setting in Base.
+TAllowedForms standardForms(TLanguage lang, const TAllowedForms& base);
+
 // A verb row, -1 when no row qualifies, -2 when the one chosen box holds no verbs.
 int funcChooseVerb();
-TMode funcChooseMode();
-TTense funcChooseTense(TMode Mode);
+TMode funcChooseMode(const TAllowedForms& forms = userAllowedForms());
+TTense funcChooseTense(TMode Mode, const TAllowedForms& forms = userAllowedForms());
 // A person, or 255 when the drawn person does not exist for that mood and
 // tense (the caller draws mood, tense and person again).
-int funcChoosePerson(TMode Mode, TTense Tense);
+int funcChoosePerson(TMode Mode, TTense Tense, const TAllowedForms& forms = userAllowedForms());
 bool funcChooseMale();
-// Widen the restrictions to the language's standard forms, and put them back.
-void procForceStandardForms();
-void procRestoreForms();
 
 // Draws mood, tense and (withPerson) a person that exists, as the windows
 // do: again and again until the person is not 255. Bounded: after many
