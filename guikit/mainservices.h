@@ -14,6 +14,7 @@ class QMdiArea;
 class QMenu;
 class QObject;
 class TMainServices;
+class TTrainingSession;
 
 // ---- Shared state ---------------------------------------------------------------
 
@@ -147,6 +148,9 @@ public:
     virtual void MTable_ShowVerbClick() = 0;
     virtual void procCountDownLimit(int kind) = 0;
     virtual void procShowLimits() = 0;
+
+    // The training session the training windows ask their questions in.
+    virtual TTrainingSession& trainingSession() = 0;
 
     // Verb files: loading one as the File menu does, and the recent-file items.
     virtual bool funcLoadVerbfile(QObject* sender, const QString& fileName) = 0;

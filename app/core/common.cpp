@@ -82,8 +82,6 @@ std::array<bool, PersonCount> PersonAllowed{};
 QString VerbformChoice;
 std::array<bool, LanguageCount> PassiveByLanguage{};
 
-TCurrentQuestions CurrentQuestion;
-int CurrentPerson = 0;
 QStringList AnswerLog;
 int ActiveModule = 0;
 QString CurrentVerbtable;

@@ -51,14 +51,6 @@ extern std::array<bool, LanguageCount> PassiveByLanguage;
 
 // ---- Training state and windows --------------------------------------------
 
-struct TCurrentQuestions {
-    std::array<bool, 3> Male{};
-    std::array<int, 3> VerbIndex{};
-    std::array<int, 3> Mode{};
-    std::array<int, 3> Tense{};
-};
-extern TCurrentQuestions CurrentQuestion;
-extern int CurrentPerson;
 constexpr int MaxAnswerLogLines = 2001;
 extern QStringList AnswerLog;
 extern int ActiveModule;                 // TModuleId

@@ -466,7 +466,7 @@ void TFormMain::TimerStartAppTimer()
             }
         }
         if (TrainingOptions.Start1 && openModule(miTraining1 - 1, &m_timerStartApp) && TrainingOptions.ConHelp)
-            showPatternFor(tkTraining1, CurrentPerson);
+            showPatternFor(tkTraining1, m_session.Person);
         if (TrainingOptions.Start2 && openModule(miTraining2 - 1, &m_timerStartApp) && TrainingOptions.ConHelp)
             showPatternFor(tkTraining2, 0);
         if (TrainingOptions.Start3) openModule(miMultipleChoice - 1, &m_timerStartApp);
@@ -499,7 +499,7 @@ void TFormMain::TimerStartAppTimer()
 // when it has one.
 void TFormMain::showPatternFor(int kind, int person)
 {
-    const int row = CurrentQuestion.VerbIndex[kind];
+    const int row = m_session.Question.VerbIndex[kind];
     const TLanguage lang = TrainingLanguage;
     // Row 0 stands for a question not asked yet; a row the set does not
     // have shows nothing.
@@ -507,8 +507,8 @@ void TFormMain::showPatternFor(int kind, int person)
     TPatternView* pattern = patternWindow();
     if (!pattern) return;
     m_actConHelp->setChecked(true);
-    pattern->procShowPattern(row, CurrentQuestion.Mode[kind], CurrentQuestion.Tense[kind], person,
-                             CurrentQuestion.Male[kind]);
+    pattern->procShowPattern(row, m_session.Question.Mode[kind], m_session.Question.Tense[kind], person,
+                             m_session.Question.Male[kind]);
     pattern->patternWidget()->show();
 }
 

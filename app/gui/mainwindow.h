@@ -5,6 +5,7 @@
 #include "app/core/common.h"
 #include "app/core/datacontroller.h"
 #include "app/core/optionstore.h"
+#include "app/core/trainingsession.h"
 #include "guikit/mainservices.h"
 
 #include <QHash>
@@ -73,6 +74,7 @@ public:
     QTimer* timerTrainingExpired() { return &m_timerTrainingExpired; }
 
     // File commands.
+    TTrainingSession& trainingSession() override { return m_session; }
     bool funcLoadVerbfile(QObject* sender, const QString& fileName) override;
     void MFile_NewFileClick();
     void MFile_LoadFileClick();
@@ -156,6 +158,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    TTrainingSession m_session;
     void FormCreate();
     void buildActions();
     void buildMenus();

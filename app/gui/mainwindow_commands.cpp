@@ -363,10 +363,10 @@ void TFormMain::MTable_ConHelpClick()
     for (const auto& t : trainings) {
         if (ActiveModule != t.module || !activeTarget(t.module)) continue;
         // A question whose row the current set does not have shows no pattern.
-        const int row = CurrentQuestion.VerbIndex[t.kind];
+        const int row = m_session.Question.VerbIndex[t.kind];
         if (lang < 0 || row < 0 || row >= VerbLists[lang].size()) return;
-        pattern->procShowPattern(row, CurrentQuestion.Mode[t.kind], CurrentQuestion.Tense[t.kind],
-                                 t.kind == tkTraining1 ? CurrentPerson : 0, CurrentQuestion.Male[t.kind]);
+        pattern->procShowPattern(row, m_session.Question.Mode[t.kind], m_session.Question.Tense[t.kind],
+                                 t.kind == tkTraining1 ? m_session.Person : 0, m_session.Question.Male[t.kind]);
         pattern->patternWidget()->show();
         // Training I gives its answer field the focus (the window while the
         // field is disabled); Training II and the multiple-choice window take
@@ -398,7 +398,7 @@ void TFormMain::MTable_ShowVerbClick()
         if (lang >= 0 && !VerbtableExists[lang]) showVerbtableMissing(TLanguage(lang));
         return;
     }
-    const int row = CurrentQuestion.VerbIndex[kind] & 0xFFFF;
+    const int row = m_session.Question.VerbIndex[kind] & 0xFFFF;
     openVerbtableAt(this, lang, voiceOf(QuestionPassive), lang < 0 ? QString() : VerbLists[lang].value(row));
 }
 

@@ -137,6 +137,9 @@ protected:
         reg.CloseKey();
     }
 
+    // The training session of the main window.
+    static TTrainingSession& session() { return mainServices()->trainingSession(); }
+
     // Creates and shows the main window and waits for its deferred start.
     TFormMain* start()
     {

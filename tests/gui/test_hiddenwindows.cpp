@@ -45,7 +45,7 @@ TEST_F(TrainingWindowsTest, MinimisedTrainingOneGradesNothing)
     act("MModules_Training")->trigger();
     TFormTraining1* w = FormTraining1;
     ASSERT_TRUE(w);
-    const TCurrentQuestions before = CurrentQuestion;
+    const TCurrentQuestions before = session().Question;
     ASSERT_GE(before.VerbIndex[0], 0);
     AnswerLog.clear();
     auto button = [&](const char* name) {
@@ -70,7 +70,7 @@ TEST_F(TrainingWindowsTest, MinimisedTrainingOneGradesNothing)
     EXPECT_FALSE(button("TBTraining_True")->isEnabled());
     for (int i = 0; i < 3; ++i) EXPECT_EQ(w->statusText(i), "0") << i;
     EXPECT_TRUE(AnswerLog.isEmpty());
-    EXPECT_EQ(CurrentQuestion.VerbIndex[0], before.VerbIndex[0]);
+    EXPECT_EQ(session().Question.VerbIndex[0], before.VerbIndex[0]);
     EXPECT_EQ(w->EditData->text(), "we lived");
 
     // Back on screen, the buttons work on the question shown.
@@ -286,13 +286,13 @@ TEST_F(TrainingWindowsTest, MasculineBoxKeyWorksBesideATrainingWindow)
             if (b != box) taken << QKeySequence::mnemonic(b->text());
         EXPECT_FALSE(taken.contains(key)) << key.toString().toStdString();
 
-        const TCurrentQuestions before = CurrentQuestion;
+        const TCurrentQuestions before = session().Question;
         const bool checked = box->isChecked();
         w->inputEdit()->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([&] { return w->inputEdit()->hasFocus(); }, 1000));
         QTest::keyClick(w->inputEdit(), Qt::Key(key[0].key()), key[0].keyboardModifiers());
         EXPECT_TRUE(QTest::qWaitFor([&] { return box->isChecked() != checked; }, 1000));   // a short animated click
-        EXPECT_EQ(CurrentQuestion.VerbIndex[0], before.VerbIndex[0]);
+        EXPECT_EQ(session().Question.VerbIndex[0], before.VerbIndex[0]);
         EXPECT_EQ(FormTraining1->statusText(0), "0");
     }
 }

@@ -299,16 +299,16 @@ TEST_F(MainWindowTest, PatternCommandShowsTheActiveQuestion)
     FakePattern pattern;
     FormConhelp = &pattern;
     act("MTable_ConHelp")->setEnabled(true);   // as a training window leaves it
-    CurrentPerson = 3;
+    session().Person = 3;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.module);
         auto* training = new FakeModule(main.get(), c.module - 1);
         auto* log = new FakeModule(main.get(), miAnswerLog - 1);   // the last window opened
         ActiveModule = c.module;
-        CurrentQuestion.VerbIndex[c.kind] = 2;
-        CurrentQuestion.Mode[c.kind] = 1;
-        CurrentQuestion.Tense[c.kind] = 4;
-        CurrentQuestion.Male[c.kind] = true;
+        session().Question.VerbIndex[c.kind] = 2;
+        session().Question.Mode[c.kind] = 1;
+        session().Question.Tense[c.kind] = 4;
+        session().Question.Male[c.kind] = true;
         pattern.shown.clear();
         act("MTable_ConHelp")->trigger();
         EXPECT_TRUE(act("MTable_ConHelp")->isChecked());
@@ -554,7 +554,7 @@ TEST_F(MainWindowTest, VerbTableOfTheQuestionChecksItsRow)
     VerbtableExists[lgIta] = true;
     CurrentVerbtable = VerbtablePaths[lgIta];
     const QString programHelp = applicationHelpFile();
-    CurrentQuestion.VerbIndex[tkTraining1] = 999;   // beyond the loaded set
+    session().Question.VerbIndex[tkTraining1] = 999;   // beyond the loaded set
     messages.answer(MsgResult::Cancel);
     act("MTable_ShowVerb")->setEnabled(true);
     main->MTable_ShowVerbClick();

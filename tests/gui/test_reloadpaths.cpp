@@ -81,7 +81,7 @@ TEST_P(ReloadPathsTest, KeepsTheTrainedVerb)
     act(path.window == 0 ? "MModules_Training" : "MModules_Training2")->trigger();
     TTrainingFrame* w = window();
     ASSERT_TRUE(w);
-    const int index = CurrentQuestion.VerbIndex[path.window];
+    const int index = session().Question.VerbIndex[path.window];
     ASSERT_GE(index, 0);
     const QString verb = VerbLists[lgGer][index];
     act("VerbKnownAll")->trigger();

@@ -63,18 +63,18 @@ TEST_F(TrainingWindowTest, TrainingOneSessionWithALanguageSwitch)
     act("MModules_Training")->trigger();
     TFormTraining1* w = FormTraining1;
     ASSERT_TRUE(w);
-    ASSERT_GE(CurrentQuestion.VerbIndex[0], 0);
+    ASSERT_GE(session().Question.VerbIndex[0], 0);
     EXPECT_TRUE(act("NextVerbAll")->isEnabled());
     AnswerLog.clear();
 
     // A wrong answer, then the right one: counted once, as wrong.
-    const QString verb = VerbLists[lgGer][CurrentQuestion.VerbIndex[0]];
+    const QString verb = VerbLists[lgGer][session().Question.VerbIndex[0]];
     w->EditData->setText("xyz qqq");
     QTest::keyClick(w->EditData, Qt::Key_Return);
     EXPECT_EQ(w->statusText(2), "1");
     EXPECT_EQ(w->statusText(0), "1");
     EXPECT_EQ(w->LabelResult->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    w->EditData->setText(expected(0, CurrentPerson));
+    w->EditData->setText(expected(0, session().Person));
     QTest::keyClick(w->EditData, Qt::Key_Return);
     EXPECT_EQ(w->statusText(1), "0");
     EXPECT_EQ(w->statusText(0), "1");
@@ -86,8 +86,8 @@ TEST_F(TrainingWindowTest, TrainingOneSessionWithALanguageSwitch)
 
     // The next question, answered right at once (Continue moves on, the verdict stays).
     act("NextVerbAll")->trigger();
-    const QString verb2 = VerbLists[lgGer][CurrentQuestion.VerbIndex[0]];
-    w->EditData->setText(expected(0, CurrentPerson));
+    const QString verb2 = VerbLists[lgGer][session().Question.VerbIndex[0]];
+    w->EditData->setText(expected(0, session().Person));
     QTest::keyClick(w->EditData, Qt::Key_Return);
     EXPECT_EQ(w->statusText(1), "1");
     EXPECT_TRUE(w->LabelResult->text().endsWith("was correct!")) << w->LabelResult->text().toStdString();
@@ -112,8 +112,8 @@ TEST_F(TrainingWindowTest, TrainingOneSessionWithALanguageSwitch)
     EXPECT_EQ(saved, QStringList{"German"});
     const QString stats = readText(dataPath("flexoro_statistics.ini"));
     for (const QString& v : germanCard) EXPECT_TRUE(stats.contains(v + ", ")) << v.toStdString();
-    EXPECT_GE(CurrentQuestion.VerbIndex[0], 0);
-    w->EditData->setText(expected(0, CurrentPerson));
+    EXPECT_GE(session().Question.VerbIndex[0], 0);
+    w->EditData->setText(expected(0, session().Person));
     QTest::keyClick(w->EditData, Qt::Key_Return);
     EXPECT_EQ(counts.back().language, "Dutch");
     EXPECT_TRUE(counts.back().right);
@@ -127,7 +127,7 @@ TEST_F(TrainingWindowTest, TrainingOneAfterAFailedDrawIgnoresTheShortcuts)
     MotherVerbs = QStringList(MotherVerbs.size(), "-");
     messages.clear();
     w->procNextVerb(nullptr);
-    EXPECT_EQ(CurrentQuestion.VerbIndex[0], -1);
+    EXPECT_EQ(session().Question.VerbIndex[0], -1);
     EXPECT_TRUE(messages.last().startsWith("No verb could be found that can be conjugated in English and in German."));
     EXPECT_FALSE(act("NextVerbAll")->isEnabled());
     EXPECT_FALSE(w->EditData->isEnabled());
@@ -142,7 +142,7 @@ TEST_F(TrainingWindowTest, TrainingTwoSession)
     act("MModules_Training2")->trigger();
     TFormTraining2* w = FormTraining2;
     ASSERT_TRUE(w);
-    ASSERT_GE(CurrentQuestion.VerbIndex[1], 0);
+    ASSERT_GE(session().Question.VerbIndex[1], 0);
     AnswerLog.clear();
     TrainingOptions.Continue = false;
 
@@ -170,7 +170,7 @@ TEST_F(TrainingWindowTest, TrainingTwoSession)
     // A row that holds only its pronoun counts as empty: nothing is counted.
     act("NextVerbAll")->trigger();
     for (int i = 0; i < 6; ++i) w->EditData[i]->setText(expected(1, i));
-    w->EditData[2]->setText(funcGetPronoun(TrainingLanguage, "-", CurrentQuestion.Mode[1], 2, CurrentQuestion.Male[1]));
+    w->EditData[2]->setText(funcGetPronoun(TrainingLanguage, "-", session().Question.Mode[1], 2, session().Question.Male[1]));
     if (!w->EditData[2]->text().isEmpty()) {
         *languageModule(TrainingLanguage).options.persPron = UiTexts.PronAdd;
         act("NextVerbAll")->trigger();
@@ -222,7 +222,7 @@ TEST_F(TrainingWindowTest, TrainingTwoRowHintJoinsResultAndExplanation)
     act("MModules_Training2")->trigger();
     TFormTraining2* w = FormTraining2;
     ASSERT_TRUE(w);
-    ASSERT_GE(CurrentQuestion.VerbIndex[1], 0);
+    ASSERT_GE(session().Question.VerbIndex[1], 0);
     // The first row answered with the form of another person: the result
     // names the mistake, the explanation labels beside it say where the
     // typed form belongs, and the hint reads them as one text.

@@ -87,7 +87,7 @@ TEST_F(TrainingQuestionTest, ALaterActivationKeepsTheQuestionAndTheTypedAnswer)
     ASSERT_TRUE(w);
     expectQuestion(w);
     const QString cue = w->LabelText->text(), mode = w->LabelModo->text();
-    const int verb = CurrentQuestion.VerbIndex[0];
+    const int verb = session().Question.VerbIndex[0];
     w->EditData->setText(QStringLiteral("ich geh"));
 
     // The multiple-choice test, a limit of two answers, back to Training I.
@@ -96,7 +96,7 @@ TEST_F(TrainingQuestionTest, ALaterActivationKeepsTheQuestionAndTheTypedAnswer)
     LimitAnswers = 2;
     act("MModules_Training")->trigger();
     EXPECT_EQ(ActiveModule, miTraining1);
-    EXPECT_EQ(CurrentQuestion.VerbIndex[0], verb);
+    EXPECT_EQ(session().Question.VerbIndex[0], verb);
     EXPECT_EQ(w->LabelText->text(), cue);
     EXPECT_EQ(w->LabelModo->text(), mode);
     EXPECT_EQ(w->EditData->text(), QStringLiteral("ich geh"));
@@ -113,7 +113,7 @@ TEST_F(TrainingQuestionTest, NoAnswerIsGradedWithoutAQuestionOnScreen)
     // drawn verbs are not on screen any more.
     w1->procClearTrainingFields(true);
     w2->procClearTrainingFields(true);
-    ASSERT_GE(CurrentQuestion.VerbIndex[0], 0);
+    ASSERT_GE(session().Question.VerbIndex[0], 0);
     w1->EditData->setText(QStringLiteral("xyz"));
     QTest::keyClick(w1->EditData, Qt::Key_Return);
     w1->procVerbKnown(nullptr);
@@ -155,16 +155,16 @@ TEST_F(TrainingQuestionTest, ALanguageChangeGivesTheInactiveWindowAQuestionOfThe
     expectQuestion(w1);
     expectQuestion(w2);
     EXPECT_EQ(w1->LabelModo->text(),
-              questionModeCaption(lgFra, CurrentQuestion.Mode[0], CurrentQuestion.Tense[0]));
-    EXPECT_TRUE(w1->LabelPersona->text().startsWith(PersonNames[CurrentPerson])) << w1->LabelPersona->text().toStdString();
+              questionModeCaption(lgFra, session().Question.Mode[0], session().Question.Tense[0]));
+    EXPECT_TRUE(w1->LabelPersona->text().startsWith(PersonNames[session().Person])) << w1->LabelPersona->text().toStdString();
     ASSERT_FALSE(pattern.shown.isEmpty());
-    EXPECT_EQ(pattern.shown.last()[0], CurrentQuestion.VerbIndex[1]);
+    EXPECT_EQ(pattern.shown.last()[0], session().Question.VerbIndex[1]);
 
     // Activated, Training I keeps that question and grades it.
     const QString cue = w1->LabelText->text();
     act("MModules_Training")->trigger();
     EXPECT_EQ(w1->LabelText->text(), cue);
-    w1->EditData->setText(expected(0, CurrentPerson));
+    w1->EditData->setText(expected(0, session().Person));
     QTest::keyClick(w1->EditData, Qt::Key_Return);
     EXPECT_EQ(w1->statusText(1), "1");
 
@@ -177,7 +177,7 @@ TEST_F(TrainingQuestionTest, ALanguageChangeGivesTheInactiveWindowAQuestionOfThe
     expectQuestion(w1);
     expectQuestion(w2);
     EXPECT_EQ(w1->LabelModo->text(),
-              questionModeCaption(lgSpa, CurrentQuestion.Mode[0], CurrentQuestion.Tense[0]));
+              questionModeCaption(lgSpa, session().Question.Mode[0], session().Question.Tense[0]));
     FormConhelp = nullptr;
 }
 
@@ -188,7 +188,7 @@ TEST_F(TrainingQuestionTest, ControlCharactersInAnAnswerBecomeBlanks)
     TFormTraining1* w1 = FormTraining1;
     ASSERT_TRUE(w1);
     // A pasted answer with a tab between pronoun and form and a line break after it.
-    QString answer = expected(0, CurrentPerson);
+    QString answer = expected(0, session().Person);
     const int blank = answer.indexOf(QLatin1Char(' '));
     if (blank > 0) answer[blank] = QLatin1Char('\t');
     answer += QStringLiteral("\r\n");
@@ -224,7 +224,7 @@ TEST_F(TrainingQuestionTest, AnAutomaticNextQuestionWithItsSolutionClearsTheInfo
     TrainingOptions.Solution = TrainingOptions.Continue = true;
     // An answer in capitals is right, and the checker's info line gives
     // the solution as written.
-    w->EditData->setText(expected(0, CurrentPerson).toUpper());
+    w->EditData->setText(expected(0, session().Person).toUpper());
     QTest::keyClick(w->EditData, Qt::Key_Return);
     ASSERT_EQ(w->statusText(1), "1") << w->LabelResult->text().toStdString();
     ASSERT_NE(w->lastCheck().CheckInfoText, "-");

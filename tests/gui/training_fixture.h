@@ -26,9 +26,9 @@ protected:
     static QString expected(int kind, int person)
     {
         const TLanguage lang = TrainingLanguage;
-        const QString verb = VerbLists[lang][CurrentQuestion.VerbIndex[kind]];
-        EXPECT_TRUE(funcConjugate(TLanguage(lang), verb, voiceOf(QuestionPassive), false, false, CurrentQuestion.Male[kind]));
-        const QString form = funcGetForm(TLanguage(lang), CurrentQuestion.Mode[kind], CurrentQuestion.Tense[kind], person);
-        return funcGetPronoun(TLanguage(lang), form, CurrentQuestion.Mode[kind], person, CurrentQuestion.Male[kind]) + form;
+        const QString verb = VerbLists[lang][session().Question.VerbIndex[kind]];
+        EXPECT_TRUE(funcConjugate(TLanguage(lang), verb, voiceOf(QuestionPassive), false, false, session().Question.Male[kind]));
+        const QString form = funcGetForm(TLanguage(lang), session().Question.Mode[kind], session().Question.Tense[kind], person);
+        return funcGetPronoun(TLanguage(lang), form, session().Question.Mode[kind], person, session().Question.Male[kind]) + form;
     }
 };

@@ -57,8 +57,6 @@ void resetSharedState()
     PassiveByLanguage = {};
     PassiveSlots = {};
     QuestionPassive = false;
-    CurrentQuestion = TCurrentQuestions{};
-    CurrentPerson = 0;
     AnswerLog.clear();
     ActiveModule = 0;
     MultipleChoiceActive = false;

@@ -288,7 +288,7 @@ void TFormMulti::ButtonNextClick()
                     mbOK);
     };
     const int index = funcChooseVerb();
-    CurrentQuestion.VerbIndex[2] = index;
+    session().Question.VerbIndex[2] = index;
     if (index < 0 || m < 0 || t < 0) {
         // No verb passes the filters: the question area shows nothing to pick.
         setEnabledControls(false);
@@ -297,11 +297,11 @@ void TFormMulti::ButtonNextClick()
         return;
     }
     const TDrawnForm d = drawModeTensePerson(true);
-    CurrentQuestion.Mode[2] = d.mode;
-    CurrentQuestion.Tense[2] = d.tense;
+    session().Question.Mode[2] = d.mode;
+    session().Question.Tense[2] = d.tense;
     m_person = d.person;
     const bool male = funcChooseMale();
-    CurrentQuestion.Male[2] = male;
+    session().Question.Male[2] = male;
     // The question keeps its own voice.
     QuestionPassive = TrainingPassive && funcIsPassive(d.mode, d.tense);
     const QString motherVerb = VerbLists[m].value(index);

@@ -119,11 +119,11 @@ void TFormTraining1::procNextVerb(QObject* sender)
     if (index < 0) return;
     const TLanguage t = TrainingLanguage;
     const TLanguage m = MotherLanguage;
-    const bool male = CurrentQuestion.Male[0];
+    const bool male = session().Question.Male[0];
     const TDrawnForm d = drawModeTensePerson(true);
-    CurrentQuestion.Mode[0] = d.mode;
-    CurrentQuestion.Tense[0] = d.tense;
-    CurrentPerson = d.person;
+    session().Question.Mode[0] = d.mode;
+    session().Question.Tense[0] = d.tense;
+    session().Person = d.person;
     m_modeCaption = questionModeCaption(t, d.mode, d.tense);
     setLabel(LabelModo, m_modeCaption, Blue);
     ModeTenseCaption = m_modeCaption;
@@ -189,8 +189,8 @@ void TFormTraining1::procCheckAnswer(QObject* sender)
 {
     if (!m_questionShown) return;
     applyVoice();
-    m_lastCheck = funcCheckAnswer(EditData->text(), verbIndex(), CurrentQuestion.Mode[0], CurrentQuestion.Tense[0],
-                                  CurrentPerson, CurrentQuestion.Male[0]);
+    m_lastCheck = funcCheckAnswer(EditData->text(), verbIndex(), session().Question.Mode[0], session().Question.Tense[0],
+                                  session().Person, session().Question.Male[0]);
     const uint8_t grade = m_lastCheck.Grade;
     const QString solution = m_lastCheck.Solution;
     procShowCheckResult(m_lastCheck);
@@ -219,13 +219,13 @@ void TFormTraining1::procShowSolutionColored(QObject*, const QColor& color)
     const TLanguage t = TrainingLanguage;
     applyVoice();
     if (!funcConjugate(TLanguage(t), VerbLists[t].value(verbIndex()), questionVoice(), m_solutionMessages, m_solutionMessages,
-                       CurrentQuestion.Male[0]))
+                       session().Question.Male[0]))
         return;
-    const TMode mode = CurrentQuestion.Mode[0];
-    const QString form = funcGetForm(TLanguage(t), mode, CurrentQuestion.Tense[0], CurrentPerson);
+    const TMode mode = session().Question.Mode[0];
+    const QString form = funcGetForm(TLanguage(t), mode, session().Question.Tense[0], session().Person);
     const QString text = form == QLatin1String("-")
                              ? solutionLine(form, mode)
-                             : solutionLine(solutionPronoun(t, form, mode, CurrentPerson, CurrentQuestion.Male[0]) + form, mode);
+                             : solutionLine(solutionPronoun(t, form, mode, session().Person, session().Question.Male[0]) + form, mode);
     for (QLabel* l : {LabelPersonaInfo, LabelModoInfo, LabelTempoInfo, LabelMaleInfo}) l->clear();
     setLabel(LabelResult, text, color);
     if (!m_background && EditData->isEnabled()) EditData->setFocus();
@@ -245,10 +245,10 @@ void TFormTraining1::selfAssessment(bool known)
     const TLanguage t = TrainingLanguage;
     const QString verb = VerbLists[t].value(verbIndex());
     applyVoice();
-    if (!funcConjugate(TLanguage(t), verb, questionVoice(), true, true, CurrentQuestion.Male[0])) return;
-    const TMode mode = CurrentQuestion.Mode[0];
-    const QString form = funcGetForm(TLanguage(t), mode, CurrentQuestion.Tense[0], CurrentPerson);
-    const QString pronoun = fullPronoun(t, form, mode, CurrentPerson, CurrentQuestion.Male[0]);
+    if (!funcConjugate(TLanguage(t), verb, questionVoice(), true, true, session().Question.Male[0])) return;
+    const TMode mode = session().Question.Mode[0];
+    const QString form = funcGetForm(TLanguage(t), mode, session().Question.Tense[0], session().Person);
+    const QString pronoun = fullPronoun(t, form, mode, session().Person, session().Question.Male[0]);
     countVerb(known, verb);
     procLogAnswer(true, known, pronoun + form);
     if (!form.isEmpty()) m_keepResult = true;

@@ -156,10 +156,10 @@ void TFormTraining2::procNextVerb(QObject* sender)
     if (index < 0) return;
     const TLanguage t = TrainingLanguage;
     const TLanguage m = MotherLanguage;
-    const bool male = CurrentQuestion.Male[1];
+    const bool male = session().Question.Male[1];
     const TDrawnForm d = drawModeTensePerson(false);
-    CurrentQuestion.Mode[1] = d.mode;
-    CurrentQuestion.Tense[1] = d.tense;
+    session().Question.Mode[1] = d.mode;
+    session().Question.Tense[1] = d.tense;
     m_modeCaption = questionModeCaption(t, d.mode, d.tense) + QLatin1String(" / ") + (male ? UiTexts.Male : UiTexts.Female);
     setLabel(LabelModo, TrainingOptions.ShowPersMod ? m_modeCaption : QStringLiteral("-"), Blue);
     if (!conjugateQuestion(index, d.mode, d.tense, male)) return;
@@ -209,7 +209,7 @@ std::array<uint8_t, 6> TFormTraining2::procCheckRows(int row)
         applyVoice();
         const QString raw = EditData[k]->text();
         const TCheckState cs =
-            funcCheckAnswer(raw, verbIndex(), CurrentQuestion.Mode[1], CurrentQuestion.Tense[1], k, CurrentQuestion.Male[1]);
+            funcCheckAnswer(raw, verbIndex(), session().Question.Mode[1], session().Question.Tense[1], k, session().Question.Male[1]);
         const QString& solution = cs.Solution;
         results[k] = cs.Grade;
         // A row with nothing but its pronoun is as empty as a row with nothing.
@@ -273,12 +273,12 @@ void TFormTraining2::procShowSolutionRows(QObject*, const QColor& color, int row
     const TLanguage t = TrainingLanguage;
     applyVoice();
     if (!funcConjugate(TLanguage(t), VerbLists[t].value(verbIndex()), questionVoice(), m_solutionMessages, m_solutionMessages,
-                       CurrentQuestion.Male[1]))
+                       session().Question.Male[1]))
         return;
-    const TMode mode = CurrentQuestion.Mode[1];
+    const TMode mode = session().Question.Mode[1];
     for (int i = 0; i < 6; ++i) {
-        m_rowForms[i] = funcGetForm(TLanguage(t), mode, CurrentQuestion.Tense[1], i);
-        m_rowPronouns[i] = solutionPronoun(t, m_rowForms[i], mode, i, CurrentQuestion.Male[1]);
+        m_rowForms[i] = funcGetForm(TLanguage(t), mode, session().Question.Tense[1], i);
+        m_rowPronouns[i] = solutionPronoun(t, m_rowForms[i], mode, i, session().Question.Male[1]);
     }
     for (int j = 0; j < 6; ++j) {
         if (row != 255 && row != j) continue;
@@ -301,11 +301,11 @@ void TFormTraining2::selfAssessment(bool known)
     const TLanguage t = TrainingLanguage;
     const QString verb = VerbLists[t].value(verbIndex());
     applyVoice();
-    if (!funcConjugate(TLanguage(t), verb, questionVoice(), true, true, CurrentQuestion.Male[1])) return;
-    const TMode mode = CurrentQuestion.Mode[1];
+    if (!funcConjugate(TLanguage(t), verb, questionVoice(), true, true, session().Question.Male[1])) return;
+    const TMode mode = session().Question.Mode[1];
     for (int i = 0; i < 6; ++i) {
-        m_rowForms[i] = funcGetForm(TLanguage(t), mode, CurrentQuestion.Tense[1], i);
-        m_rowPronouns[i] = fullPronoun(t, m_rowForms[i], mode, i, CurrentQuestion.Male[1]);
+        m_rowForms[i] = funcGetForm(TLanguage(t), mode, session().Question.Tense[1], i);
+        m_rowPronouns[i] = fullPronoun(t, m_rowForms[i], mode, i, session().Question.Male[1]);
         procLogAnswer(true, known, i, m_rowPronouns[i] + m_rowForms[i]);
     }
     countVerb(known, verb);

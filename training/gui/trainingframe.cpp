@@ -565,8 +565,8 @@ bool TTrainingFrame::startQuestion()
 
 int TTrainingFrame::drawQuestionVerb()
 {
-    CurrentQuestion.Male[kind()] = funcChooseMale();
-    const int index = CurrentQuestion.VerbIndex[kind()] = funcChooseVerb();
+    session().Question.Male[kind()] = funcChooseMale();
+    const int index = session().Question.VerbIndex[kind()] = funcChooseVerb();
     if (index < 0) {
         drawFailed(index);
         return -1;
@@ -661,7 +661,7 @@ void TTrainingFrame::countVerb(bool right, const QString& verb)
     if (right) setStatus(1, QString::number(++m_right));
     else setStatus(2, QString::number(++m_wrong));
     setStatus(0, QString::number(m_right + m_wrong));
-    const int mode = CurrentQuestion.Mode[kind()], tense = CurrentQuestion.Tense[kind()];
+    const int mode = session().Question.Mode[kind()], tense = session().Question.Tense[kind()];
     procCountTrainingAnswer(verb, right, mode, tense);
     if (SelectionMode != smRandom) {
         procShowCardBoxes();
@@ -683,8 +683,8 @@ void TTrainingFrame::syncVerbTable(QObject* sender, int person)
         }
     }
     if (FormConhelp && FormConhelp->patternWidget()->isVisible())
-        FormConhelp->procShowPattern(verbIndex(), CurrentQuestion.Mode[kind()], CurrentQuestion.Tense[kind()], person,
-                                     CurrentQuestion.Male[kind()]);
+        FormConhelp->procShowPattern(verbIndex(), session().Question.Mode[kind()], session().Question.Tense[kind()], person,
+                                     session().Question.Male[kind()]);
 }
 
 // ---- Layout, panel position, closing ------------------------------------------------------------

@@ -80,7 +80,7 @@ protected:
     // Question start shared by both windows: counting down the last verb,
     // the draw and its failures. Returns false when no question stands.
     bool startQuestion();
-    // Draws the question's gender and verb into CurrentQuestion and shows
+    // Draws the question's gender and verb into the session's question and shows
     // its card box; -1 (the failure shown) when no verb can be drawn.
     int drawQuestionVerb();
     // Settles the question's voice for its mood and tense, conjugates the

@@ -276,6 +276,12 @@ uint8_t TTrainingWindow::checkSettings(bool showMessages)
     return r;
 }
 
+TTrainingSession& TTrainingWindow::session()
+{
+    if (TMainServices* main = mainServices()) return main->trainingSession();
+    return m_ownSession;
+}
+
 void TTrainingWindow::procRemoveFocus()
 {
     ButtonFocus->show();

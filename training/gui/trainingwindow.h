@@ -6,6 +6,7 @@
 // question's verb and the hidden button that takes the focus.
 #include "app/core/changes.h"
 #include "app/core/common.h"
+#include "app/core/trainingsession.h"
 #include "guikit/mainservices.h"
 #include "training/core/trainingcore.h"
 #include "training/core/trainingflags.h"
@@ -35,7 +36,7 @@ class TTrainingWindow : public QWidget, public TModuleCommands {
     Q_OBJECT
 public:
     // kind 0 Training I, 1 Training II, 2 the multiple-choice test: the
-    // window's entry in CurrentQuestion.
+    // window's entry in the session's questions.
     TTrainingWindow(int kind, QWidget* parent = nullptr);
     ~TTrainingWindow() override;
 
@@ -68,8 +69,12 @@ public:
 
 protected:
     int kind() const { return m_kind; }
+    // The training session the window asks its questions in: the main
+    // window's, or the window's own while there is none.
+    TTrainingSession& session();
+    const TTrainingSession& session() const { return const_cast<TTrainingWindow*>(this)->session(); }
     // The verb of the window's question.
-    int verbIndex() const { return CurrentQuestion.VerbIndex[m_kind]; }
+    int verbIndex() const { return session().Question.VerbIndex[m_kind]; }
     // The voice the question on screen is conjugated in.
     virtual TVoice questionVoice() const { return voiceOf(QuestionPassive); }
     // Sizes the window: its width follows the main window's (mainless
@@ -104,6 +109,7 @@ private:
     // German1Click ... Latin1Click (mother tongue), German2Click ... Latin2Click.
     void chooseLanguage(bool training, TLanguage lang);
     int m_kind;
+    TTrainingSession m_ownSession;
     int m_slot;
     bool m_registered = false;
     bool m_activated = false;

@@ -1,0 +1,21 @@
+#pragma once
+// The state of one training run that the training windows and the main
+// window share: the question each training window asks. The main window
+// owns the session; module windows reach it through TMainServices.
+#include <array>
+
+// Per training window (0 Training I, 1 Training II, 2 the multiple-choice
+// test): the verb row, mood, tense and gender of its question.
+struct TCurrentQuestions {
+    std::array<bool, 3> Male{};
+    std::array<int, 3> VerbIndex{};
+    std::array<int, 3> Mode{};
+    std::array<int, 3> Tense{};
+};
+
+class TTrainingSession {
+public:
+    TCurrentQuestions Question;
+    // The person Training I asks.
+    int Person = 0;
+};
