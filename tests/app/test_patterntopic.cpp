@@ -59,12 +59,14 @@ TEST_F(PatternPage, ReflexiveAndPassiveComeFirstExceptInLatin)
 
 TEST_F(PatternPage, GermanRules)
 {
-    auto ger = [](const QString& verb, const QString& key, auto&& adjust) {
+    bool strong = false;
+    std::array<bool, SpellingFlagCountGer> spelling{};
+    auto ger = [&](const QString& verb, const QString& key, auto&& adjust) {
         TTopicFacts f = facts(verb, key);
-        StrongVerbGer = false;
-        SpellingFlagsGer.fill(false);
+        strong = false;
+        spelling.fill(false);
         adjust(f);
-        return funcPatternPage(lgGer, f);
+        return funcPatternPageGer(f, strong, spelling);
     };
     auto none = [](TTopicFacts&) {};
     // Model names lose umlauts and ß.
@@ -74,44 +76,44 @@ TEST_F(PatternPage, GermanRules)
     EXPECT_EQ(ger(QStringLiteral("befehlen"), QStringLiteral("fehlen"), none), "befehlen");
     EXPECT_EQ(ger(QStringLiteral("geben"), QStringLiteral("xgeben"), none), "");
     // Spelling and strong-verb table, in order.
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) {
-                  StrongVerbGer = true;
-                  SpellingFlagsGer[sfCKtoK] = true;
-                  SpellingFlagsGer[sfE4] = true;
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [&](TTopicFacts& f) {
+                  strong = true;
+                  spelling[sfCKtoK] = true;
+                  spelling[sfE4] = true;
               }),
               "exmp7");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) {
-                  SpellingFlagsGer[sfCKtoK] = true;   // not strong: ck => k alone names no page
-                  SpellingFlagsGer[sfE2] = true;
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [&](TTopicFacts& f) {
+                  spelling[sfCKtoK] = true;   // not strong: ck => k alone names no page
+                  spelling[sfE2] = true;
               }),
               "exmp2");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) {
-                  StrongVerbGer = true;
-                  SpellingFlagsGer[sfSZtoSS] = true;
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [&](TTopicFacts& f) {
+                  strong = true;
+                  spelling[sfSZtoSS] = true;
               }),
               "exmp8");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) {
-                  StrongVerbGer = true;
-                  SpellingFlagsGer[sfTTtoT] = true;
-                  SpellingFlagsGer[sfPlusT] = true;
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [&](TTopicFacts& f) {
+                  strong = true;
+                  spelling[sfTTtoT] = true;
+                  spelling[sfPlusT] = true;
               }),
               "exmp6");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) {
-                  StrongVerbGer = true;
-                  SpellingFlagsGer[sfPlusF] = true;
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [&](TTopicFacts& f) {
+                  strong = true;
+                  spelling[sfPlusF] = true;
               }),
               "exmp5");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) { SpellingFlagsGer[sfIeren] = true; }),
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [&](TTopicFacts& f) { spelling[sfIeren] = true; }),
               "exmp10");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) { SpellingFlagsGer[sfS] = true; }), "exmp9");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) { StrongVerbGer = true; }), "idx3");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) { f.conjugationGroup = "EN"; }),
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [&](TTopicFacts& f) { spelling[sfS] = true; }), "exmp9");
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [&](TTopicFacts& f) { strong = true; }), "idx3");
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [&](TTopicFacts& f) { f.conjugationGroup = "EN"; }),
               "regular_en");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) { f.conjugationGroup = "(EL)N"; }),
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [&](TTopicFacts& f) { f.conjugationGroup = "(EL)N"; }),
               "regular_eln");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) { f.conjugationGroup = "(ER)N"; }),
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [&](TTopicFacts& f) { f.conjugationGroup = "(ER)N"; }),
               "regular_ern");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) { f.conjugationGroup = "XY"; }), "");
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [&](TTopicFacts& f) { f.conjugationGroup = "XY"; }), "");
 }
 
 TEST_F(PatternPage, OtherLanguagesTable)

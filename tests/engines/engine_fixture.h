@@ -80,6 +80,10 @@ protected:
         EXPECT_EQ(BuildPassive, passive) << verb;
         return ok;
     }
+    bool conjugateShowing(const QString& verb, bool showErrors, bool showHints, bool masculine = true)
+    {
+        return conjugateShowing(verb.toUtf8().constData(), showErrors, showHints, masculine);
+    }
     // The same without messages unless showMessages is set.
     bool conjugate(const char* verb, bool masculine = true)
     {
