@@ -119,16 +119,17 @@ TEST_F(PatternPage, GermanRules)
 TEST_F(PatternPage, OtherLanguagesTable)
 {
     const QString irregular = UiTexts.IrregularVerb;
+    TTopicFactsDut dutch;   // what the Dutch page rule reads besides the common facts
     const PageCase cases[] = {
         {"dutch model", lgDut, [](TTopicFacts& f) { f.patternKey = "zwemmen"; }, "zwemmen"},
         {"dutch marked model by verb", lgDut, [](TTopicFacts& f) { f.verb = "vergeten"; f.patternKey = "geten"; }, "vergeten"},
-        {"dutch ablaut 2b", lgDut, [](TTopicFacts& f) { TopicFactsDut.ablautClass = true; TopicFactsDut.ablautCode = "2b"; }, "exmp2b"},
-        {"dutch strong 5a", lgDut, [](TTopicFacts& f) { TopicFactsDut.strong = true; TopicFactsDut.ablautCode = "5a"; }, "exmp5a"},
-        {"dutch strong no code", lgDut, [](TTopicFacts& f) { TopicFactsDut.strong = true; }, "exmp8"},
-        {"dutch no ge", lgDut, [](TTopicFacts& f) { TopicFactsDut.hasGe = false; TopicFactsDut.stemEndsD = false; }, "exmp17"},
-        {"dutch doubling eren", lgDut, [](TTopicFacts& f) { TopicFactsDut.vowelDoubling = true; f.patternKey = "leren"; }, "exmp13"},
-        {"dutch doubling other", lgDut, [](TTopicFacts& f) { TopicFactsDut.vowelDoubling = true; f.patternKey = "maken2"; }, "exmp12"},
-        {"dutch kofschip before stem t", lgDut, [](TTopicFacts& f) { TopicFactsDut.kofschipT = true; TopicFactsDut.stemEndsT = true; }, "exmp9"},
+        {"dutch ablaut 2b", lgDut, [&dutch](TTopicFacts& f) { dutch.ablautClass = true; dutch.ablautCode = "2b"; }, "exmp2b"},
+        {"dutch strong 5a", lgDut, [&dutch](TTopicFacts& f) { dutch.strong = true; dutch.ablautCode = "5a"; }, "exmp5a"},
+        {"dutch strong no code", lgDut, [&dutch](TTopicFacts& f) { dutch.strong = true; }, "exmp8"},
+        {"dutch no ge", lgDut, [&dutch](TTopicFacts& f) { dutch.hasGe = false; dutch.stemEndsD = false; }, "exmp17"},
+        {"dutch doubling eren", lgDut, [&dutch](TTopicFacts& f) { dutch.vowelDoubling = true; f.patternKey = "leren"; }, "exmp13"},
+        {"dutch doubling other", lgDut, [&dutch](TTopicFacts& f) { dutch.vowelDoubling = true; f.patternKey = "maken2"; }, "exmp12"},
+        {"dutch kofschip before stem t", lgDut, [&dutch](TTopicFacts& f) { dutch.kofschipT = true; dutch.stemEndsT = true; }, "exmp9"},
         {"english be", lgEng, [](TTopicFacts& f) { f.patternKey = "be"; }, "common_be"},
         {"english model", lgEng, [](TTopicFacts& f) { f.patternKey = "write"; }, "write"},
         {"english strong", lgEng, [](TTopicFacts& f) { f.specials = "starkes Verb"; }, "idx3"},
@@ -171,10 +172,11 @@ TEST_F(PatternPage, OtherLanguagesTable)
     };
     for (const PageCase& c : cases) {
         TTopicFacts f = facts(QStringLiteral("verb"), QStringLiteral("key"));
-        TopicFactsDut = TTopicFactsDut();
+        dutch = TTopicFactsDut();
         funcConjugate(lgLat, QStringLiteral("amare"), vcActive, false, false, true);   // not a deponent
         c.facts(f);
-        EXPECT_EQ(funcPatternPage(c.lang, f), c.page) << c.name;
+        const QString page = c.lang == lgDut ? funcPatternPageDut(f, dutch) : funcPatternPage(c.lang, f);
+        EXPECT_EQ(page, c.page) << c.name;
     }
 }
 

@@ -104,7 +104,7 @@ TEST_F(TableBuildTest, DutchEnglishAndPortugueseValues)
     const TTableResult dut = build(lgDut, QStringLiteral("lopen"));
     EXPECT_EQ(dut.items[1][0], QStringLiteral("ik liep"));
     EXPECT_TRUE(dut.marks[1][0]);
-    EXPECT_EQ(dut.values[QStringLiteral("Edit4")].text, ImperativeDut);
+    EXPECT_EQ(dut.values[QStringLiteral("Edit4")].text, QStringLiteral("loop / loopt u"));
 
     EXPECT_EQ(tableInputText(lgEng, QStringLiteral(" to go ")), QStringLiteral("go"));
     const TTableResult eng = build(lgEng, QStringLiteral("go"));
