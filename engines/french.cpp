@@ -1,4 +1,4 @@
-// French engine: module state, captions and model names, the settings
+// French engine: the module's engine instance, captions and model names, the settings
 // sections with their look-up indexes, the accessors read after a
 // conjugation and the help contexts of the French verb tables.
 #include "engines/french.h"
@@ -9,16 +9,6 @@
 #include <QHash>
 #include <QSet>
 
-std::array<TPersonForms, SlotCountFra> FormsFra;
-QString PresentParticipleFra;
-std::array<QString, 2> PastParticipleFra;
-QString GerundFra;
-QString AuxiliaryFra;
-QString ComplementFra;
-bool ReflexiveFra = false;
-bool ReflexiveEnFra = false;
-bool DoubleFormsFra = true;
-TPersonForms ReflexivePronounsFra;
 std::array<QString, ModelVerbCountFra> ModelVerbsFra;
 std::array<QString, ModelEndingCountFra> ModelEndingsFra;
 TSectionLists SectionListsFra(SectionCountFra);
@@ -97,7 +87,7 @@ const Index& current() { return indexed().current(); }
 namespace {
 // The stored text of a cell; null where the cell does not exist. A double
 // form is stored as "A / B".
-const QString* storedForm(TMode Mode, TTense Tense, TPerson Person)
+const QString* storedForm(const TFrenchEngine& e, TMode Mode, TTense Tense, TPerson Person)
 {
     if (Person < 0 || Person >= PersonCount) return nullptr;
     const QString* text = nullptr;
@@ -105,27 +95,27 @@ const QString* storedForm(TMode Mode, TTense Tense, TPerson Person)
     case 0: {
         static constexpr int slotOf[8] = {sfPresent, sfImparfait, sfFutur, sfPasseSimple, sfPasseCompose,
                                          sfPlusQueParfait, sfFuturAnterieur, sfPasseAnterieur};
-        if (Tense >= 0 && Tense < 8) text = &FormsFra[slotOf[Tense]][Person];
+        if (Tense >= 0 && Tense < 8) text = &e.forms[slotOf[Tense]][Person];
         break;
     }
     case 1: {
         static constexpr int slotOf[4] = {sfSubjPresent, sfSubjImparfait, sfSubjPasse, sfSubjPlusQueParfait};
-        if (Tense >= 0 && Tense < 4) text = &FormsFra[slotOf[Tense]][Person];
+        if (Tense >= 0 && Tense < 4) text = &e.forms[slotOf[Tense]][Person];
         break;
     }
     case 2:
-        if (Tense == 0) text = &FormsFra[sfConditionnel][Person];
-        else if (Tense == 1) text = &FormsFra[sfConditionnelPasse][Person];
+        if (Tense == 0) text = &e.forms[sfConditionnel][Person];
+        else if (Tense == 1) text = &e.forms[sfConditionnelPasse][Person];
         break;
     case 3:
-        if (Tense == 0) text = &PresentParticipleFra;
-        else if (Tense == 1) text = &PastParticipleFra[Person < 3 ? 0 : 1];
+        if (Tense == 0) text = &e.presentParticiple;
+        else if (Tense == 1) text = &e.pastParticiple[Person < 3 ? 0 : 1];
         break;
     case 4:
-        if (Tense == 0) text = &GerundFra;
+        if (Tense == 0) text = &e.gerund;
         break;
     case 5:
-        if (Tense == 0) text = &FormsFra[sfImperatif][Person];
+        if (Tense == 0) text = &e.forms[sfImperatif][Person];
         break;
     default:
         break;
@@ -133,32 +123,31 @@ const QString* storedForm(TMode Mode, TTense Tense, TPerson Person)
     return text;
 }
 
-QString expandedForm(const QString& text)
+QString expandedForm(const TFrenchEngine& e, const QString& text)
 {
     kit::TDoubleFormRules rules;
-    rules.shareElisionAndHyphen = ReflexiveFra;
+    rules.shareElisionAndHyphen = e.reflexive;
     rules.squeezeBeforeHyphen = true;
     return kit::expandDoubleForm(text, rules);
 }
 } // namespace
 
-QString funcGetFormFra(TMode Mode, TTense Tense, TPerson Person)
+QString funcGetFormFra(const TFrenchEngine& e, TMode Mode, TTense Tense, TPerson Person)
 {
-    const QString* text = storedForm(Mode, Tense, Person);
+    const QString* text = storedForm(e, Mode, Tense, Person);
     if (!text) return QString();
     // Most cells hold one form.
-    if (!DoubleFormsFra || !kit::containsChar(*text, u'/')) return *text;
-    return expandedForm(*text);
+    if (!e.doubleForms || !kit::containsChar(*text, u'/')) return *text;
+    return expandedForm(e, *text);
 }
 
-QStringView funcFormViewFra(TMode Mode, TTense Tense, TPerson Person)
+QStringView funcFormViewFra(TFrenchEngine& e, TMode Mode, TTense Tense, TPerson Person)
 {
-    const QString* text = storedForm(Mode, Tense, Person);
+    const QString* text = storedForm(e, Mode, Tense, Person);
     if (!text) return {};
-    if (!DoubleFormsFra || !kit::containsChar(*text, u'/')) return *text;
-    static QString expanded;
-    expanded = expandedForm(*text);
-    return expanded;
+    if (!e.doubleForms || !kit::containsChar(*text, u'/')) return *text;
+    e.expandedView = expandedForm(e, *text);
+    return e.expandedView;
 }
 
 namespace {
@@ -280,7 +269,6 @@ QString funcAddReflexivePronounFra(const QString& Form, TPerson Person)
     static const TPersonForms full = {QStringLiteral("me "), QStringLiteral("te "), QStringLiteral("se "),
                                       QStringLiteral("nous "), QStringLiteral("vous "), QStringLiteral("se ")};
     const TPersonForms& set = elides(Form) ? elided : full;
-    ReflexivePronounsFra = set;
     if (Person < 0 || Person >= PersonCount) return Form;
     QString result;
     kit::set(result, {set[Person], Form});
@@ -328,23 +316,51 @@ int funcGetHelpContextFra(const QString& TopicName)
 
 // ---- Descriptor ------------------------------------------------------------------
 
-namespace {
-bool irregularFra() { return false; }
-bool reflexiveFra() { return ReflexiveFra; }
-} // namespace
-
-// What the engine's state holds of the last verb, for its result.
-static void fillResultFra(TConjugation& r)
+romance::TFormsTarget TFrenchEngine::target()
 {
-    r.forms = FormsFra;
-    r.reflexive = ReflexiveFra;
-    if (ReflexiveEnFra) r.reflexiveParticle = QStringLiteral("en");
-    else r.reflexiveParticle.clear();
-    r.auxiliary = AuxiliaryFra;
-    r.presentParticiple = PresentParticipleFra;
-    r.pastParticiple = PastParticipleFra[0];
-    r.gerund = GerundFra;
+    romance::TFormsTarget x;
+    x.forms = forms.data();
+    x.markRows = MarkRowOfSlotFra.data();
+    x.nonFinite = {&presentParticiple, &pastParticiple[0], nullptr, nullptr};
+    x.nonFiniteMark = {2, 3, -1, -1};
+    return x;
 }
+
+void fillResultFra(const TFrenchEngine& e, TConjugation& r)
+{
+    r.forms = e.forms;
+    r.reflexive = e.reflexive;
+    if (e.reflexiveEn) r.reflexiveParticle = QStringLiteral("en");
+    else r.reflexiveParticle.clear();
+    r.auxiliary = e.auxiliary;
+    r.presentParticiple = e.presentParticiple;
+    r.pastParticiple = e.pastParticiple[0];
+    r.gerund = e.gerund;
+}
+
+namespace {
+
+// The engine instance the descriptor's routines work on.
+TFrenchEngine& moduleEngine()
+{
+    static TFrenchEngine engine;
+    return engine;
+}
+
+bool conjugateFra(const QString& verb, bool showErrors, bool showHints, bool masculine)
+{
+    return funcConjugateFra(moduleEngine(), verb, showErrors, showHints, masculine);
+}
+QString formFra(TMode mode, TTense tense, TPerson person) { return funcGetFormFra(moduleEngine(), mode, tense, person); }
+QStringView formViewFra(TMode mode, TTense tense, TPerson person)
+{
+    return funcFormViewFra(moduleEngine(), mode, tense, person);
+}
+void resultFra(TConjugation& r) { fillResultFra(moduleEngine(), r); }
+bool irregularFra() { return false; }
+bool reflexiveFra() { return moduleEngine().reflexive; }
+
+} // namespace
 
 const TLanguageModule& frenchModule()
 {
@@ -359,9 +375,9 @@ const TLanguageModule& frenchModule()
         d.sections = &SectionListsFra;
         d.initTables = &procInitTablesFra;
         d.loadSettings = &procLoadSettingsFra;
-        d.conjugate = &funcConjugateFra;
-        d.getForm = &funcGetFormFra;
-        d.formView = &funcFormViewFra;
+        d.conjugate = &conjugateFra;
+        d.getForm = &formFra;
+        d.formView = &formViewFra;
         d.getPronoun = &funcGetPronounFra;
         d.getAuxiliary = &funcGetAuxiliaryFra;
         d.getSpecials = &funcGetSpecialsFra;
@@ -370,7 +386,7 @@ const TLanguageModule& frenchModule()
         d.lastIrregular = &irregularFra;
         d.lastReflexive = &reflexiveFra;
         d.patternPage = &funcPatternPageFra;
-        d.fillResult = &fillResultFra;
+        d.fillResult = &resultFra;
         d.reflexiveBefore = &funcAddReflexivePronounFra;
         d.options.persPron = &OptPersPronFra;
         d.options.checkSymbols = &OptCheckSymbolsFra;

@@ -118,7 +118,7 @@ TEST_F(FrenchClassesTest, HAspireIsDecidedFromTheForm)
 TEST_F(FrenchClassesTest, ReflexiveVerbsWithEn)
 {
     ASSERT_TRUE(conjugate("s'en aller"));
-    EXPECT_TRUE(ReflexiveFra);
+    EXPECT_TRUE(conjugationResult(lgFra).reflexive);
     EXPECT_EQ(u8(PatternKey), "aller");
     EXPECT_EQ(u8(IrregularModel), "aller");
     EXPECT_EQ(row(0, 0), "m'en vais/t'en vas/s'en va/nous en allons/vous en allez/s'en vont");
@@ -135,7 +135,7 @@ TEST_F(FrenchClassesTest, ReflexiveVerbsWithEn)
     EXPECT_EQ(form(3, 1, 0) + "|" + form(3, 1, 3), "s'en étant allé|s'en étant allés");
     EXPECT_EQ(form(4, 0), "en s'en allant");
     // The subject pronoun before these forms.
-    EXPECT_EQ(u8(funcGetPronounFra(funcGetFormFra(0, 0, 0), 0, 0, true)), "je ");
+    EXPECT_EQ(u8(funcGetPronounFra(funcGetForm(lgFra, 0, 0, 0), 0, 0, true)), "je ");
 
     ASSERT_TRUE(conjugate("s'en aller", false));
     EXPECT_EQ(form(0, 4, 0) + "|" + form(0, 4, 3), "m'en suis allée|nous en sommes allées");
