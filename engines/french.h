@@ -15,7 +15,7 @@
 
 // ---- Forms table ------------------------------------------------------------
 
-// Slots of FormsFra. The passé simple is stored before the futur, each
+// Slots of TFrenchEngine::forms. The passé simple is stored before the futur, each
 // compound tense four slots after its simple tense, and the subjonctif as
 // présent, passé, imparfait, plus-que-parfait.
 constexpr int SlotCountFra = 15;

@@ -1,4 +1,4 @@
-// Italian engine: module state, captions and model tables, the settings
+// Italian engine: the module's engine instance, captions and model tables, the settings
 // sections with their look-up indexes, the accessors read after a
 // conjugation and the verb-table help contexts.
 #include "engines/italian.h"
@@ -9,18 +9,6 @@
 
 #include <QHash>
 
-std::array<TPersonForms, SlotCountIta> FormsIta;
-TPersonForms ReflexivePronounsIta;
-QString PresentParticipleIta;
-std::array<QString, 2> PastParticipleIta;
-QString GerundIta;
-std::array<QString, 2> CompoundGerundIta;
-QString AuxiliaryIta;
-bool ReflexiveIta = false;
-bool PronominalNeIta = false;
-bool PronominalLaIta = false;
-bool PronominalCiIta = false;
-QString ComplementIta;
 std::array<QString, ModelVerbCountIta> ModelVerbsIta;
 std::array<QString, ModelEndingCountIta> ModelEndingsIta;
 TSectionLists SectionListsIta(SectionCountIta);
@@ -81,31 +69,31 @@ bool listedIta(TSectionIta section, const QString& Verb)
 
 // ---- Accessors ------------------------------------------------------------------
 
-QString funcGetFormIta(TMode Mode, TTense Tense, TPerson Person)
+QString funcGetFormIta(const TItalianEngine& e, TMode Mode, TTense Tense, TPerson Person)
 {
     if (Person < 0 || Person >= PersonCount) return QString();
     const bool plural = Person >= 3;
     const QString* value = nullptr;
     switch (Mode) {
     case 0:
-        if (Tense >= 0 && Tense <= 7) value = &FormsIta[Tense][Person];
+        if (Tense >= 0 && Tense <= 7) value = &e.forms[Tense][Person];
         break;
     case 1:
-        if (Tense >= 0 && Tense <= 3) value = &FormsIta[slCongPresente + Tense][Person];
+        if (Tense >= 0 && Tense <= 3) value = &e.forms[slCongPresente + Tense][Person];
         break;
     case 2:
-        if (Tense == 0 || Tense == 1) value = &FormsIta[slCondSemplice + Tense][Person];
+        if (Tense == 0 || Tense == 1) value = &e.forms[slCondSemplice + Tense][Person];
         break;
     case 3:
-        if (Tense == 0) value = &PresentParticipleIta;
-        else if (Tense == 1) value = &PastParticipleIta[plural ? 1 : 0];
+        if (Tense == 0) value = &e.presentParticiple;
+        else if (Tense == 1) value = &e.pastParticiple[plural ? 1 : 0];
         break;
     case 4:
-        if (Tense == 0) value = &GerundIta;
-        else if (Tense == 1) value = &CompoundGerundIta[plural ? 1 : 0];
+        if (Tense == 0) value = &e.gerund;
+        else if (Tense == 1) value = &e.compoundGerund[plural ? 1 : 0];
         break;
     case 5:
-        if (Tense == 0) value = &FormsIta[slImperativo][Person];
+        if (Tense == 0) value = &e.forms[slImperativo][Person];
         break;
     default:
         break;
@@ -138,7 +126,7 @@ QString funcGetAuxiliaryIta(const QString& Verb)
     return QStringLiteral("avere");
 }
 
-QString funcEncliticIta(TPerson Person)
+QString funcEncliticIta(const TItalianEngine& e, TPerson Person)
 {
     static const QString plain[PersonCount] = {QString(), QStringLiteral("ti"), QStringLiteral("si"),
                                                QStringLiteral("ci"), QStringLiteral("vi"), QStringLiteral("si")};
@@ -147,8 +135,8 @@ QString funcEncliticIta(TPerson Person)
     static const QString withLa[PersonCount] = {QString(), QStringLiteral("tela"), QStringLiteral("sela"),
                                                 QStringLiteral("cela"), QStringLiteral("vela"), QStringLiteral("sela")};
     if (Person < 0 || Person >= PersonCount) return QString();
-    if (PronominalCiIta) return Person == 0 ? QString() : QStringLiteral("cela");
-    return (PronominalNeIta ? withNe : PronominalLaIta ? withLa : plain)[Person];
+    if (e.pronominalCi) return Person == 0 ? QString() : QStringLiteral("cela");
+    return (e.pronominalNe ? withNe : e.pronominalLa ? withLa : plain)[Person];
 }
 
 QString funcGetPronounIta(const QString&, TMode Mode, TPerson Person, bool Masculine)
@@ -194,26 +182,41 @@ int funcGetHelpContextIta(const QString& TopicName)
 
 // ---- Descriptor ------------------------------------------------------------------
 
-namespace {
-bool irregularIta() { return false; }
-bool reflexiveIta() { return ReflexiveIta; }
-} // namespace
-
-// What the engine's state holds of the last verb, for its result.
-static void fillResultIta(TConjugation& r)
+void fillResultIta(const TItalianEngine& e, TConjugation& r)
 {
-    r.forms = FormsIta;
-    r.reflexive = ReflexiveIta;
-    r.reflexivePronouns = ReflexivePronounsIta;
-    if (PronominalNeIta) r.reflexiveParticle = QStringLiteral("ne");
-    else if (PronominalLaIta) r.reflexiveParticle = QStringLiteral("la");
+    r.forms = e.forms;
+    r.reflexive = e.reflexive;
+    r.reflexivePronouns = e.reflexivePronouns;
+    if (e.pronominalNe) r.reflexiveParticle = QStringLiteral("ne");
+    else if (e.pronominalLa) r.reflexiveParticle = QStringLiteral("la");
     else r.reflexiveParticle.clear();
-    r.auxiliary = AuxiliaryIta;
-    r.presentParticiple = PresentParticipleIta;
-    r.pastParticiple = PastParticipleIta[0];
-    r.gerund = GerundIta;
-    r.compoundGerund = CompoundGerundIta[0];
+    r.auxiliary = e.auxiliary;
+    r.presentParticiple = e.presentParticiple;
+    r.pastParticiple = e.pastParticiple[0];
+    r.gerund = e.gerund;
+    r.compoundGerund = e.compoundGerund[0];
 }
+
+namespace {
+
+// The engine instance the descriptor's routines work on.
+TItalianEngine& moduleEngine()
+{
+    static TItalianEngine engine;
+    return engine;
+}
+
+bool conjugateIta(const QString& verb, bool showErrors, bool showHints, bool masculine)
+{
+    return funcConjugateIta(moduleEngine(), verb, showErrors, showHints, masculine);
+}
+QString formIta(TMode mode, TTense tense, TPerson person) { return funcGetFormIta(moduleEngine(), mode, tense, person); }
+QString encliticIta(TPerson person) { return funcEncliticIta(moduleEngine(), person); }
+void resultIta(TConjugation& r) { fillResultIta(moduleEngine(), r); }
+bool irregularIta() { return false; }
+bool reflexiveIta() { return moduleEngine().reflexive; }
+
+} // namespace
 
 const TLanguageModule& italianModule()
 {
@@ -227,8 +230,8 @@ const TLanguageModule& italianModule()
         d.sections = &SectionListsIta;
         d.initTables = &procInitTablesIta;
         d.loadSettings = &procLoadSettingsIta;
-        d.conjugate = &funcConjugateIta;
-        d.getForm = &funcGetFormIta;
+        d.conjugate = &conjugateIta;
+        d.getForm = &formIta;
         d.getPronoun = &funcGetPronounIta;
         d.getAuxiliary = &funcGetAuxiliaryIta;
         d.getSpecials = &funcGetSpecialsIta;
@@ -237,8 +240,8 @@ const TLanguageModule& italianModule()
         d.lastIrregular = &irregularIta;
         d.lastReflexive = &reflexiveIta;
         d.patternPage = &funcPatternPageIta;
-        d.fillResult = &fillResultIta;
-        d.enclitic = &funcEncliticIta;
+        d.fillResult = &resultIta;
+        d.enclitic = &encliticIta;
         d.options.persPron = &OptPersPronIta;
         d.options.persPronTwoWords = true;
         return d;

@@ -62,13 +62,13 @@ TEST_F(ItalianCliticsTest, VerbsWithLa)
     for (const Single& s : singles) EXPECT_EQ(formOf(s.verb, s.mode, s.tense, 0), s.form) << s.verb;
 
     ASSERT_TRUE(conjugate("farcela"));
-    EXPECT_FALSE(ReflexiveIta);
-    EXPECT_EQ(u8(AuxiliaryIta), "avere");
+    EXPECT_FALSE(conjugationResult(lgIta).reflexive);
+    EXPECT_EQ(u8(conjugationResult(lgIta).auxiliary), "avere");
     EXPECT_EQ(u8(PatternKey), "farcela");
     EXPECT_EQ(u8(IrregularModel), "~fare");
     ASSERT_TRUE(conjugate("cavarsela"));
-    EXPECT_TRUE(ReflexiveIta);
-    EXPECT_EQ(u8(AuxiliaryIta), "essere");
+    EXPECT_TRUE(conjugationResult(lgIta).reflexive);
+    EXPECT_EQ(u8(conjugationResult(lgIta).auxiliary), "essere");
 }
 
 // Neither kind has a passive: the active forms are built, with the
