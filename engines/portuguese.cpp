@@ -1,4 +1,4 @@
-// Portuguese engine: module state, captions and model lists, the settings
+// Portuguese engine: the module's engine instance, captions and model lists, the settings
 // sections with their look-up indexes, the accessors read after a
 // conjugation, the help contexts and the descriptor.
 #include "engines/portuguese.h"
@@ -10,15 +10,6 @@
 
 #include <QHash>
 
-std::array<TPersonForms, SlotCountPor> FormsPor;
-QString PastParticiplePor;
-QString GerundPor;
-QString CompoundGerundPor;
-TPersonForms ReflexivePronounsPor;
-bool ReflexivePor = false;
-QString ComplementPor;
-QString PassiveParticipleSgPor;
-QString PassiveParticiplePlPor;
 std::array<QString, ModelVerbCountPor> ModelVerbsPor;
 std::array<QString, ModelEndingCountPor> ModelEndingsPor;
 TSectionLists SectionListsPor(SectionCountPor);
@@ -127,17 +118,17 @@ int slotOf(TMode mode, TTense tense)
 }
 } // namespace
 
-QString funcGetFormPor(TMode Mode, TTense Tense, TPerson Person)
+QString funcGetFormPor(const TPortugueseEngine& e, TMode Mode, TTense Tense, TPerson Person)
 {
     if (Person < 0 || Person >= PersonCount) return QString();
     const QString* form = nullptr;
-    if (Mode == 3 && Tense == 1) form = &PastParticiplePor;
-    else if (Mode == 4 && Tense == 0) form = &GerundPor;
-    else if (Mode == 4 && Tense == 1) form = &CompoundGerundPor;
+    if (Mode == 3 && Tense == 1) form = &e.pastParticiple;
+    else if (Mode == 4 && Tense == 0) form = &e.gerund;
+    else if (Mode == 4 && Tense == 1) form = &e.compoundGerund;
     else {
         const int slot = slotOf(Mode, Tense);
         if (slot < 0) return QString();
-        form = &FormsPor[slot][Person];
+        form = &e.forms[slot][Person];
     }
     return kit::expandDoubleForm(*form);
 }
@@ -185,21 +176,35 @@ int funcGetHelpContextPor(const QString& TopicName)
 
 // ---- Descriptor ------------------------------------------------------------------
 
-namespace {
-bool irregularPor() { return false; }   // IrregularModel says it all
-bool reflexivePor() { return ReflexivePor; }
-} // namespace
-
-// What the engine's state holds of the last verb, for its result.
-static void fillResultPor(TConjugation& r)
+void fillResultPor(const TPortugueseEngine& e, TConjugation& r)
 {
-    r.forms = FormsPor;
-    r.reflexive = ReflexivePor;
-    r.reflexivePronouns = ReflexivePronounsPor;
-    r.pastParticiple = PastParticiplePor;
-    r.gerund = GerundPor;
-    r.compoundGerund = CompoundGerundPor;
+    r.forms = e.forms;
+    r.reflexive = e.reflexive;
+    r.reflexivePronouns = e.reflexivePronouns;
+    r.pastParticiple = e.pastParticiple;
+    r.gerund = e.gerund;
+    r.compoundGerund = e.compoundGerund;
 }
+
+namespace {
+
+// The engine instance the descriptor's routines work on.
+TPortugueseEngine& moduleEngine()
+{
+    static TPortugueseEngine engine;
+    return engine;
+}
+
+bool conjugatePor(const QString& verb, bool showErrors, bool showHints, bool masculine)
+{
+    return funcConjugatePor(moduleEngine(), verb, showErrors, showHints, masculine);
+}
+QString formPor(TMode mode, TTense tense, TPerson person) { return funcGetFormPor(moduleEngine(), mode, tense, person); }
+void resultPor(TConjugation& r) { fillResultPor(moduleEngine(), r); }
+bool irregularPor() { return false; }   // IrregularModel says it all
+bool reflexivePor() { return moduleEngine().reflexive; }
+
+} // namespace
 
 const TLanguageModule& portugueseModule()
 {
@@ -215,8 +220,8 @@ const TLanguageModule& portugueseModule()
         d.sections = &SectionListsPor;
         d.initTables = &procInitTablesPor;
         d.loadSettings = &procLoadSettingsPor;
-        d.conjugate = &funcConjugatePor;
-        d.getForm = &funcGetFormPor;
+        d.conjugate = &conjugatePor;
+        d.getForm = &formPor;
         d.getPronoun = &funcGetPronounPor;
         d.getSpecials = &funcGetSpecialsPor;
         d.fillVerbExtension = &replayLastConjugation;
@@ -224,7 +229,7 @@ const TLanguageModule& portugueseModule()
         d.lastIrregular = &irregularPor;
         d.lastReflexive = &reflexivePor;
         d.patternPage = &funcPatternPagePor;
-        d.fillResult = &fillResultPor;
+        d.fillResult = &resultPor;
         d.options.persPron = &OptPersPronPor;
         d.options.persPronTwoWords = true;
         d.options.checkSymbols = &OptCheckSymbolsPor;

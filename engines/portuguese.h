@@ -1,9 +1,9 @@
 #pragma once
-// Portuguese conjugation engine: free routines and module state.
+// Portuguese conjugation engine: free routines and the engine's working state.
 //
 // funcConjugatePor turns an infinitive ("falar", "lavar-se" or "lavarse",
 // "gostar de") into every form; the results of the last call stay in the
-// module state below until the next call.
+// engine instance it was given until its next conjugation.
 #include "language/conjresults.h"
 #include "engines/enginekit.h"
 #include "engines/langmodule.h"
@@ -14,7 +14,7 @@
 
 // ---- Forms table ------------------------------------------------------------
 
-// Slots of FormsPor. The simple tenses come first, then the compound tenses
+// Slots of TPortugueseEngine::forms. The simple tenses come first, then the compound tenses
 // with ter; the imperative's person 0 is always "-".
 constexpr int SlotCountPor = 17;
 enum TSlotPor : int {
@@ -41,15 +41,23 @@ enum TSlotPor : int {
 // of the Portuguese table window).
 constexpr std::array<int, SlotCountPor> MarkRowPor = {0, 3, 4, 2, 1, 6, 7, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
-extern std::array<TPersonForms, SlotCountPor> FormsPor;
-extern QString PastParticiplePor;      // masculine singular (falado)
-extern QString GerundPor;              // falando
-extern QString CompoundGerundPor;      // tendo falado
-extern TPersonForms ReflexivePronounsPor;   // me te se nos vos se
-extern bool ReflexivePor;
-extern QString ComplementPor;          // the words after the first blank of the input
-extern QString PassiveParticipleSgPor;
-extern QString PassiveParticiplePlPor;
+// The working state of the Portuguese engine: what one conjugation builds,
+// kept until the instance's next conjugation.
+struct TPortugueseEngine {
+    std::array<TPersonForms, SlotCountPor> forms;
+    QString pastParticiple;         // masculine singular (falado)
+    QString gerund;                 // falando
+    QString compoundGerund;         // tendo falado
+    TPersonForms reflexivePronouns; // me te se nos vos se
+    bool reflexive = false;
+    QString complement;             // the words after the first blank of the input
+    QString passiveParticipleSg;
+    QString passiveParticiplePl;
+
+    TPortugueseEngine() = default;
+    TPortugueseEngine(const TPortugueseEngine&) = delete;
+    TPortugueseEngine& operator=(const TPortugueseEngine&) = delete;
+};
 
 constexpr int ModelVerbCountPor = 25;
 constexpr int ModelEndingCountPor = 32;
@@ -78,21 +86,23 @@ extern bool OptMaisQuePerfPor;    // (0,5) is the simple Mais-que-perfeito
 
 void procInitTablesPor();
 void procLoadSettingsPor();
-bool funcConjugatePor(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
-QString funcGetFormPor(TMode Mode, TTense Tense, TPerson Person);
+bool funcConjugatePor(TPortugueseEngine& e, const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
+QString funcGetFormPor(const TPortugueseEngine& e, TMode Mode, TTense Tense, TPerson Person);
 QString funcGetPronounPor(const QString& Form, TMode Mode, TPerson Person, bool Masculine);
 QString funcGetSpecialsPor(const QString& Verb);
 int funcGetHelpContextPor(const QString& TopicName);
+// What the engine holds of its last verb, for the result.
+void fillResultPor(const TPortugueseEngine& e, TConjugation& r);
 // The verb-table help page of the last conjugated verb.
 QString funcPatternPagePor(const TTopicFacts& facts);
 
 // Used by funcConjugatePor only; public for the tests.
-QString funcIrregularFormsPor(const QString& Stem, const QString& Verb);
-QString funcIrregularModelsPor(const QString& Stem, const QString& Verb);
-QString funcIrregularEndingsPor(const QString& Stem, const QString& Verb);
+QString funcIrregularFormsPor(TPortugueseEngine& e, const QString& Stem, const QString& Verb);
+QString funcIrregularModelsPor(TPortugueseEngine& e, const QString& Stem, const QString& Verb);
+QString funcIrregularEndingsPor(TPortugueseEngine& e, const QString& Stem, const QString& Verb);
 QString funcLastStemVowelPor(const QString& Stem, int& Pos);
-void procFillVerbExtensionPor(const QString& Stem);
-void procFillVerbExtensionFormsPor();
+void procFillVerbExtensionPor(const TPortugueseEngine& e, const QString& Stem);
+void procFillVerbExtensionFormsPor(const TPortugueseEngine& e);
 
 namespace porindex {
 // Whether the infinitive stands in a section of the settings file.

@@ -11,7 +11,7 @@ using PortugueseDefectiveTest = EngineTest<lgPor>;
 std::string slotRow(int slot)
 {
     QStringList forms;
-    for (const QString& f : FormsPor[slot]) forms << f;
+    for (const QString& f : conjugationResult(lgPor).forms[size_t(slot)]) forms << f;
     return u8(forms.join(QLatin1Char('/')));
 }
 
