@@ -1,4 +1,4 @@
-// Spanish engine: module state, captions and model lists, the settings
+// Spanish engine: the module's engine instance, captions and model lists, the settings
 // sections with their look-up index, and the accessors read after a
 // conjugation.
 #include "engines/spanish.h"
@@ -7,16 +7,6 @@
 
 #include <QHash>
 
-std::array<TPersonForms, SlotCountSpa> FormsSpa;
-QString PresentParticipleSpa;
-QString PastParticipleSpa;
-QString GerundSpa;
-QString CompoundGerundSpa;
-TPersonForms ReflexivePronounsSpa;
-bool ReflexiveSpa = false;
-QString ComplementSpa;
-QString PassiveParticipleSgSpa;
-QString PassiveParticiplePlSpa;
 std::array<QString, ModelVerbCountSpa> ModelVerbsSpa;
 std::array<QString, ModelEndingCountSpa> ModelEndingsSpa;
 TSectionLists SectionListsSpa(SectionCountSpa);
@@ -84,30 +74,30 @@ bool inSectionSpa(TSectionSpa section, const QString& infinitive)
 
 // ---- Accessors ------------------------------------------------------------------
 
-QString funcGetFormSpa(TMode Mode, TTense Tense, TPerson Person)
+QString funcGetFormSpa(const TSpanishEngine& e, TMode Mode, TTense Tense, TPerson Person)
 {
     if (Person < 0 || Person >= PersonCount) return QString();
     const QString* form = nullptr;
     switch (Mode) {
     case 0:
-        if (Tense >= 0 && Tense <= 7) form = &FormsSpa[size_t(Tense)][size_t(Person)];
+        if (Tense >= 0 && Tense <= 7) form = &e.forms[size_t(Tense)][size_t(Person)];
         break;
     case 1:
-        if (Tense >= 0 && Tense <= 3) form = &FormsSpa[size_t(slSubjPresente + Tense)][size_t(Person)];
+        if (Tense >= 0 && Tense <= 3) form = &e.forms[size_t(slSubjPresente + Tense)][size_t(Person)];
         break;
     case 2:
-        if (Tense == 0 || Tense == 1) form = &FormsSpa[size_t(slCondicional + Tense)][size_t(Person)];
+        if (Tense == 0 || Tense == 1) form = &e.forms[size_t(slCondicional + Tense)][size_t(Person)];
         break;
     case 3:
-        if (Tense == 0) form = &PresentParticipleSpa;
-        else if (Tense == 1) form = &PastParticipleSpa;
+        if (Tense == 0) form = &e.presentParticiple;
+        else if (Tense == 1) form = &e.pastParticiple;
         break;
     case 4:
-        if (Tense == 0) form = &GerundSpa;
-        else if (Tense == 1) form = &CompoundGerundSpa;
+        if (Tense == 0) form = &e.gerund;
+        else if (Tense == 1) form = &e.compoundGerund;
         break;
     case 5:
-        if (Tense == 0) form = &FormsSpa[slImperativo][size_t(Person)];
+        if (Tense == 0) form = &e.forms[slImperativo][size_t(Person)];
         break;
     default:
         break;
@@ -155,22 +145,36 @@ int funcGetHelpContextSpa(const QString& TopicName)
 
 // ---- Descriptor ------------------------------------------------------------------
 
-namespace {
-bool noOwnIrregularFlag() { return false; }
-bool reflexiveSpa() { return ReflexiveSpa; }
-} // namespace
-
-// What the engine's state holds of the last verb, for its result.
-static void fillResultSpa(TConjugation& r)
+void fillResultSpa(const TSpanishEngine& e, TConjugation& r)
 {
-    r.forms = FormsSpa;
-    r.reflexive = ReflexiveSpa;
-    r.reflexivePronouns = ReflexivePronounsSpa;
-    r.presentParticiple = PresentParticipleSpa;
-    r.pastParticiple = PastParticipleSpa;
-    r.gerund = GerundSpa;
-    r.compoundGerund = CompoundGerundSpa;
+    r.forms = e.forms;
+    r.reflexive = e.reflexive;
+    r.reflexivePronouns = e.reflexivePronouns;
+    r.presentParticiple = e.presentParticiple;
+    r.pastParticiple = e.pastParticiple;
+    r.gerund = e.gerund;
+    r.compoundGerund = e.compoundGerund;
 }
+
+namespace {
+
+// The engine instance the descriptor's routines work on.
+TSpanishEngine& moduleEngine()
+{
+    static TSpanishEngine engine;
+    return engine;
+}
+
+bool conjugateSpa(const QString& verb, bool showErrors, bool showHints, bool masculine)
+{
+    return funcConjugateSpa(moduleEngine(), verb, showErrors, showHints, masculine);
+}
+QString formSpa(TMode mode, TTense tense, TPerson person) { return funcGetFormSpa(moduleEngine(), mode, tense, person); }
+void resultSpa(TConjugation& r) { fillResultSpa(moduleEngine(), r); }
+bool noOwnIrregularFlag() { return false; }
+bool reflexiveSpa() { return moduleEngine().reflexive; }
+
+} // namespace
 
 const TLanguageModule& spanishModule()
 {
@@ -186,8 +190,8 @@ const TLanguageModule& spanishModule()
         d.sections = &SectionListsSpa;
         d.initTables = &procInitTablesSpa;
         d.loadSettings = &procLoadSettingsSpa;
-        d.conjugate = &funcConjugateSpa;
-        d.getForm = &funcGetFormSpa;
+        d.conjugate = &conjugateSpa;
+        d.getForm = &formSpa;
         d.getPronoun = &funcGetPronounSpa;
         d.getSpecials = &funcGetSpecialsSpa;
         d.fillVerbExtension = &replayLastConjugation;
@@ -195,7 +199,7 @@ const TLanguageModule& spanishModule()
         d.lastIrregular = &noOwnIrregularFlag;
         d.lastReflexive = &reflexiveSpa;
         d.patternPage = &funcPatternPageSpa;
-        d.fillResult = &fillResultSpa;
+        d.fillResult = &resultSpa;
         d.options.persPron = &OptPersPronSpa;
         d.options.persPronTwoWords = true;
         d.options.checkSymbols = &OptCheckSymbolsSpa;

@@ -1,5 +1,5 @@
 #pragma once
-// Spanish conjugation engine: free routines and module state.
+// Spanish conjugation engine: free routines and the engine's working state.
 //
 // funcConjugateSpa turns an infinitive ("hablar", "lavarse",
 // "lavarse las manos", "tener que") into every form; the results of the last
@@ -14,7 +14,7 @@
 
 // ---- Forms table ------------------------------------------------------------
 
-// Slots of FormsSpa, in the order the table shows them; the row of
+// Slots of TSpanishEngine::forms, in the order the table shows them; the row of
 // IrregularMarks is the slot itself.
 constexpr int SlotCountSpa = 15;
 enum TSlotSpa : int {
@@ -25,16 +25,24 @@ enum TSlotSpa : int {
 // Entries of IrregularMarksNonFinite.
 enum TNonFiniteSpa : int { nfGerund = 0, nfCompoundGerund = 1, nfPresentParticiple = 2, nfPastParticiple = 3 };
 
-extern std::array<TPersonForms, SlotCountSpa> FormsSpa;
-extern QString PresentParticipleSpa;   // hablante
-extern QString PastParticipleSpa;      // hablado; a double participle "despertado / despierto"
-extern QString GerundSpa;              // hablando
-extern QString CompoundGerundSpa;      // habiendo hablado
-extern TPersonForms ReflexivePronounsSpa;   // me te se nos os se
-extern bool ReflexiveSpa;
-extern QString ComplementSpa;
-extern QString PassiveParticipleSgSpa;
-extern QString PassiveParticiplePlSpa;
+// The working state of the Spanish engine: what one conjugation builds,
+// kept until the instance's next conjugation.
+struct TSpanishEngine {
+    std::array<TPersonForms, SlotCountSpa> forms;
+    QString presentParticiple;      // hablante
+    QString pastParticiple;         // hablado; a double participle "despertado / despierto"
+    QString gerund;                 // hablando
+    QString compoundGerund;         // habiendo hablado
+    TPersonForms reflexivePronouns; // me te se nos os se
+    bool reflexive = false;
+    QString complement;
+    QString passiveParticipleSg;
+    QString passiveParticiplePl;
+
+    TSpanishEngine() = default;
+    TSpanishEngine(const TSpanishEngine&) = delete;
+    TSpanishEngine& operator=(const TSpanishEngine&) = delete;
+};
 
 constexpr int ModelVerbCountSpa = 24;
 constexpr int ModelEndingCountSpa = 45;
@@ -59,22 +67,24 @@ extern bool OptCheckSymbolsSpa;
 
 void procInitTablesSpa();
 void procLoadSettingsSpa();
-bool funcConjugateSpa(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
-QString funcGetFormSpa(TMode Mode, TTense Tense, TPerson Person);
+bool funcConjugateSpa(TSpanishEngine& e, const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
+QString funcGetFormSpa(const TSpanishEngine& e, TMode Mode, TTense Tense, TPerson Person);
 QString funcGetPronounSpa(const QString& Form, TMode Mode, TPerson Person, bool Masculine);
 QString funcGetSpecialsSpa(const QString& Verb);
 int funcGetHelpContextSpa(const QString& TopicName);
+// What the engine holds of its last verb, for the result.
+void fillResultSpa(const TSpanishEngine& e, TConjugation& r);
 // The verb-table help page of the last conjugated verb.
 QString funcPatternPageSpa(const TTopicFacts& facts);
 
 // Used by funcConjugateSpa only; public for the tests.
 QString funcAttachEncliticSpa(const QString& Form, const QString& Pronoun, bool Accent);
 QString funcAccentStressSpa(const QString& Word);
-QString funcIrregularFormsSpa(const QString& Stem, const QString& Infinitive);
-QString funcIrregularModelsSpa(const QString& Stem, const QString& Infinitive);
-QString funcIrregularEndingsSpa(const QString& Stem, const QString& Infinitive);
-void procFillVerbExtensionSpa(const QString& Stem);
-void procFillVerbExtensionFormsSpa();
+QString funcIrregularFormsSpa(TSpanishEngine& e, const QString& Stem, const QString& Infinitive);
+QString funcIrregularModelsSpa(TSpanishEngine& e, const QString& Stem, const QString& Infinitive);
+QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QString& Infinitive);
+void procFillVerbExtensionSpa(const TSpanishEngine& e, const QString& Stem);
+void procFillVerbExtensionFormsSpa(const TSpanishEngine& e);
 
 // Whether a settings list holds the infinitive (exact comparison).
 bool inSectionSpa(TSectionSpa section, const QString& infinitive);
