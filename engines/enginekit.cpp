@@ -81,6 +81,12 @@ void clearMarks()
     IrregularMarksNonFinite.fill(false);
 }
 
+void clearMarks(TConjugation& result)
+{
+    for (auto& row : result.irregularMarks) row.fill(false);
+    result.irregularMarksNonFinite.fill(false);
+}
+
 void compoundRow(TPersonForms& out, const TPersonForms& auxiliary, QStringView participle)
 {
     for (int p = 0; p < PersonCount; ++p) {
@@ -124,6 +130,12 @@ QString patternDescription()
 {
     if (IrregularModel == dash()) return ConjugationGroup;
     return IrregularModel + QStringLiteral(" (") + UiTexts.Irregular + QLatin1Char(')');
+}
+
+QString patternDescription(const TConjugation& result)
+{
+    if (result.irregularModel == dash()) return result.conjugationGroup;
+    return result.irregularModel + QStringLiteral(" (") + UiTexts.Irregular + QLatin1Char(')');
 }
 
 QString subjectPronoun(const TSubjectPronouns& pronouns, TMode mode, TPerson person, bool masculine)

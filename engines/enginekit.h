@@ -271,6 +271,13 @@ inline void markRow(int row, bool value = true)
 // nothing of an earlier conjugation in another language stays behind.
 void clearMarks();
 
+// The same for the marks of an engine's own result.
+inline void markRow(TIrregularMarks& marks, int row, bool value = true)
+{
+    for (int p = 0; p < PersonCount; ++p) marks[row][p] = value;
+}
+void clearMarks(TConjugation& result);
+
 // A compound form for each person: auxiliary[p] + " " + participle, where
 // the auxiliary row may carry words of its own ("me suis"). A "-" auxiliary
 // gives "-".
@@ -316,6 +323,8 @@ QStringView auxiliaryPart(QStringView form);
 // The pattern object's description of the verb: "model (irregular)" when an
 // irregular pass changed it, else its group.
 QString patternDescription();
+// The same from an engine's own result.
+QString patternDescription(const TConjugation& result);
 
 // ---- Subject pronouns ------------------------------------------------------------
 

@@ -29,7 +29,98 @@ const QString& emptyText()
     static const QString e;
     return e;
 }
+
+// Whether the language's engine is a class of its own.
+bool classEngine(TLanguage lang) { return languageModule(lang).makeEngine != nullptr; }
+
+bool conjugateOnModuleState(TLanguage lang, const QString& verb, TVoice voice, bool showErrors, bool showHints,
+                            bool masculine);
 } // namespace
+
+// ---- Engines ---------------------------------------------------------------------
+
+TEngine::~TEngine() = default;
+
+QStringView TEngine::formView(TMode mode, TTense tense, TPerson person)
+{
+    m_heldForm = form(mode, tense, person);
+    return m_heldForm;
+}
+
+QString TEngine::auxiliary(const QString&) { return QString(); }
+
+QString TEngine::specials(const QString&) const { return QStringLiteral("-"); }
+
+QString TEngine::patternPage(const TTopicFacts&) const { return QString(); }
+
+namespace {
+
+// The engine of a language still on the older routines: it runs them, and
+// its result is the one the module state gives (conjugationResult). Every
+// such instance of a language shares that state.
+class TModuleStateEngine final : public TEngine {
+public:
+    explicit TModuleStateEngine(TLanguage lang) : TEngine(lang), m_module(languageModule(lang)) {}
+
+    const TConjugation& conjugate(const TConjugationRequest& rq) override
+    {
+        conjugateOnModuleState(language(), rq.verb, rq.voice, rq.showErrors, rq.showHints, rq.masculine);
+        return conjugationResult(language());
+    }
+    const TConjugation& result() const override { return conjugationResult(language()); }
+    QString form(TMode mode, TTense tense, TPerson person) const override
+    {
+        return m_module.getForm ? m_module.getForm(mode, tense, person) : emptyText();
+    }
+    QStringView formView(TMode mode, TTense tense, TPerson person) override
+    {
+        return m_module.formView ? m_module.formView(mode, tense, person) : TEngine::formView(mode, tense, person);
+    }
+    QString auxiliary(const QString& verb) override
+    {
+        return m_module.getAuxiliary ? m_module.getAuxiliary(verb) : emptyText();
+    }
+    QString specials(const QString& verb) const override
+    {
+        return m_module.getSpecials ? m_module.getSpecials(verb) : QStringLiteral("-");
+    }
+    QString patternPage(const TTopicFacts& facts) const override
+    {
+        return m_module.patternPage ? m_module.patternPage(facts) : QString();
+    }
+
+private:
+    const TLanguageModule& m_module;
+};
+
+} // namespace
+
+std::unique_ptr<TEngine> makeEngine(TLanguage lang)
+{
+    const TLanguageModule& m = languageModule(lang);
+    if (m.makeEngine) return m.makeEngine();
+    return std::make_unique<TModuleStateEngine>(lang);
+}
+
+TEngine& languageEngine(TLanguage lang)
+{
+    static std::array<std::unique_ptr<TEngine>, LanguageCount> engines;
+    std::unique_ptr<TEngine>& e = engines[lang];
+    if (!e) e = makeEngine(lang);
+    return *e;
+}
+
+const TConjugation& conjugateVerb(TLanguage lang, const TConjugationRequest& request)
+{
+    return languageEngine(lang).conjugate(request);
+}
+
+bool resultIrregular(const TConjugation& result)
+{
+    return result.irregularModel != QLatin1String("-") || result.strong || result.irregular;
+}
+
+// ---- The roles, by language ------------------------------------------------------
 
 bool engineAvailable(TLanguage lang) { return languageModule(lang).conjugates; }
 
@@ -47,21 +138,28 @@ void procLoadSettings(TLanguage lang)
 
 bool funcConjugate(TLanguage lang, const QString& verb, TVoice voice, bool showErrors, bool showHints, bool masculine)
 {
-    auto conjugate = languageModule(lang).conjugate;
-    if (!conjugate) return false;
-    kit::PassiveGuard idle;
-    BuildPassive = voice == vcPassive;
-    return conjugate(verb, showErrors, showHints, masculine);
+    if (classEngine(lang)) {
+        TConjugationRequest rq;
+        rq.verb = verb;
+        rq.voice = voice;
+        rq.showErrors = showErrors;
+        rq.showHints = showHints;
+        rq.masculine = masculine;
+        return languageEngine(lang).conjugate(rq).ok;
+    }
+    return conjugateOnModuleState(lang, verb, voice, showErrors, showHints, masculine);
 }
 
 QString funcGetForm(TLanguage lang, TMode mode, TTense tense, TPerson person)
 {
+    if (classEngine(lang)) return languageEngine(lang).form(mode, tense, person);
     auto get = languageModule(lang).getForm;
     return get ? get(mode, tense, person) : emptyText();
 }
 
 QStringView funcFormView(TLanguage lang, TMode mode, TTense tense, TPerson person)
 {
+    if (classEngine(lang)) return languageEngine(lang).formView(mode, tense, person);
     const TLanguageModule& m = languageModule(lang);
     if (m.formView) return m.formView(mode, tense, person);
     static QString held;
@@ -77,12 +175,14 @@ QString funcGetPronoun(TLanguage lang, const QString& form, TMode mode, TPerson 
 
 QString funcGetAuxiliary(TLanguage lang, const QString& verb)
 {
+    if (classEngine(lang)) return languageEngine(lang).auxiliary(verb);
     auto get = languageModule(lang).getAuxiliary;
     return get ? get(verb) : emptyText();
 }
 
 QString funcGetSpecials(TLanguage lang, const QString& verb)
 {
+    if (classEngine(lang)) return languageEngine(lang).specials(verb);
     auto get = languageModule(lang).getSpecials;
     return get ? get(verb) : QStringLiteral("-");
 }
@@ -95,6 +195,7 @@ int funcGetHelpContext(TLanguage lang, const QString& topicName)
 
 bool lastVerbIrregular(TLanguage lang)
 {
+    if (classEngine(lang)) return resultIrregular(languageEngine(lang).result());
     if (IrregularModel != QLatin1String("-")) return true;
     auto flag = languageModule(lang).lastIrregular;
     return flag && flag();
@@ -102,12 +203,14 @@ bool lastVerbIrregular(TLanguage lang)
 
 bool lastVerbReflexive(TLanguage lang)
 {
+    if (classEngine(lang)) return languageEngine(lang).result().reflexive;
     auto flag = languageModule(lang).lastReflexive;
     return flag && flag();
 }
 
 bool lastVerbLacksPassive(TLanguage lang)
 {
+    if (classEngine(lang)) return languageEngine(lang).result().lacksPassive;
     auto flag = languageModule(lang).lastNoPassive;
     return flag && flag();
 }
@@ -131,6 +234,7 @@ QString funcPatternPage(TLanguage lang, const TTopicFacts& facts)
         if (facts.reflexive) return QStringLiteral("common_reflx_example");
         if (facts.buildPassive) return QStringLiteral("common_pass_example");
     }
+    if (classEngine(lang)) return languageEngine(lang).patternPage(facts);
     return m.patternPage ? m.patternPage(facts) : QString();
 }
 
@@ -183,6 +287,7 @@ struct TNotedConjugation {
     bool masculine = true;
     bool passive = false;   // the voice asked
     std::array<bool, MaxNotedSwitches> switches{};   // the engine's switches, root first
+    bool ok = false;        // the verb was conjugated
     bool stale = false;     // conjugated since the pattern object was filled
     bool resultStale = false;   // conjugated since the result was filled
     bool filling = false;   // the run that fills it is under way
@@ -237,6 +342,20 @@ void forEachSwitch(TLanguage lang, F f)
 
 } // namespace
 
+namespace {
+bool conjugateOnModuleState(TLanguage lang, const QString& verb, TVoice voice, bool showErrors, bool showHints,
+                            bool masculine)
+{
+    auto conjugate = languageModule(lang).conjugate;
+    if (!conjugate) return false;
+    kit::PassiveGuard idle;
+    BuildPassive = voice == vcPassive;
+    const bool ok = conjugate(verb, showErrors, showHints, masculine);
+    noted()[lang].ok = ok;
+    return ok;
+}
+} // namespace
+
 bool notePatternConjugation(TLanguage lang, const QString& verb, bool masculine)
 {
     TNotedConjugation& c = noted()[lang];
@@ -287,6 +406,7 @@ void replayLastConjugation(TLanguage lang)
 
 const TConjugation& conjugationResult(TLanguage lang)
 {
+    if (classEngine(lang)) return languageEngine(lang).result();
     static std::array<TConjugation, LanguageCount> results;
     TNotedConjugation& c = noted()[lang];
     TConjugation& r = results[lang];
@@ -296,12 +416,14 @@ const TConjugation& conjugationResult(TLanguage lang)
         r.language = lang;
         r.verb = c.verb;
         r.voice = voiceOf(c.passive);
+        r.ok = c.ok;
         r.irregularMarks = IrregularMarks;
         r.irregularMarksNonFinite = IrregularMarksNonFinite;
         r.patternKey = PatternKey;
         r.conjugationGroup = ConjugationGroup;
         r.irregularModel = IrregularModel;
         if (auto f = languageModule(lang).fillResult) f(r);
+        if (auto f = languageModule(lang).lastNoPassive) r.lacksPassive = f();
     };
     // A later conjugation in another language has written the shared
     // results since: this language's are made again.
@@ -310,10 +432,20 @@ const TConjugation& conjugationResult(TLanguage lang)
     return r;
 }
 
-const TVerbExtension& TConjugation::pattern() const { return verbExtension(language); }
+const TVerbExtension& TConjugation::pattern() const
+{
+    if (patternObject) return *patternObject;
+    return verbExtension(language);
+}
 
 const TVerbExtension& verbExtension(TLanguage lang)
 {
+    if (classEngine(lang)) {
+        // An engine of its own builds it only when asked.
+        static const TVerbExtension none;
+        const TVerbExtension* x = languageEngine(lang).result().patternObject;
+        return x ? *x : none;
+    }
     TNotedConjugation& c = noted()[lang];
     if (c.stale) {
         c.stale = false;

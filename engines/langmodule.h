@@ -5,6 +5,31 @@
 // eight descriptors is the one place where a caller finds the engine of a
 // language. The core, the windows, the tools and the benchmarks reach an
 // engine only through this header.
+//
+// Writing an engine
+// -----------------
+// An engine is a class derived from TEngine. Its working state (the forms
+// table, the participles, the flags of the verb, the voice of the forms under
+// way) are members of the class, never variables outside it; its settings
+// (the section lists as loaded, the switches the option store writes) are
+// configuration shared by every instance and reached through the descriptor.
+//   - conjugate(request) resets what the last verb left, builds every form
+//     into the instance and hands back the instance's TConjugation: ok, the
+//     shared results (patternKey, conjugationGroup, irregularModel, the
+//     marks), the language's own fields and `forms`, a view into the
+//     instance's forms table. The voice comes from request.voice; the engine
+//     keeps the voice of the forms it builds in a member of its own.
+//   - The pattern object is built in the same run only when
+//     request.withPattern is set (into patternObject()), so that a plain
+//     conjugation costs nothing more; result.patternObject then points to it.
+//   - form(), auxiliary(), specials() and patternPage() read the last
+//     conjugation of the instance.
+// The descriptor then gives makeEngine, and none of the older routines
+// conjugate ... fillResult (they are the transitional path of an engine not
+// yet written that way: the adapter behind makeEngine() runs them).
+// Each instance conjugates independently of every other; the routines by
+// language below (funcConjugate, funcGetForm ...) use one shared instance per
+// language.
 #include "language/conjresults.h"
 #include "language/languages.h"
 #include "engines/settingsfile.h"
@@ -13,9 +38,11 @@
 #include <QStringList>
 #include <QStringView>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TVerbExtension;
+class TEngine;
 
 // What decides the verb-table help page of the last conjugated verb, as far
 // as it is common to all engines; an engine's page rule reads anything more
@@ -61,6 +88,11 @@ struct TLanguageModule {
 
     void (*initTables)() = nullptr;
     void (*loadSettings)() = nullptr;
+    // A new instance of the engine, with its own working state. When this is
+    // given, the routines from conjugate to fillResult below stay null.
+    std::unique_ptr<TEngine> (*makeEngine)() = nullptr;
+
+    // ---- The older routines, on module state (until the engine is a class) ----
     bool (*conjugate)(const QString& verb, bool showErrors, bool showHints, bool masculine) = nullptr;
     QString (*getForm)(TMode mode, TTense tense, TPerson person) = nullptr;
     // The same form as a view into the engine's state, valid until the next
@@ -87,16 +119,19 @@ struct TLanguageModule {
     // Writes what the engine's state holds of the last verb into the result
     // (the shared results and the question are already there).
     void (*fillResult)(TConjugation& result) = nullptr;
+    // The verb-table help page of the last conjugated verb ("" when no rule
+    // names one), for an engine on the older routines.
+    QString (*patternPage)(const TTopicFacts& facts) = nullptr;
+    // ---- (end of the older routines) ----
+
     // French: the form with the reflexive pronoun before it, elided where the
     // form begins with a vowel ("s'appeler").
     QString (*reflexiveBefore)(const QString& form, TPerson person) = nullptr;
     // Italian: the reflexive pronoun as attached to the end of a form.
     QString (*enclitic)(TPerson person) = nullptr;
 
-    // The verb-table help page of the last conjugated verb ("" when no rule
-    // names one); reflexive and passive verbs go to the common pages first
-    // unless commonPagesFirst is false.
-    QString (*patternPage)(const TTopicFacts& facts) = nullptr;
+    // Reflexive and passive verbs go to the common help pages first unless
+    // this is false; the engine's patternPage decides the others.
     bool commonPagesFirst = true;
 
     TEngineOptions options;
@@ -108,6 +143,69 @@ struct TLanguageModule {
 
 // The descriptor of a language.
 const TLanguageModule& languageModule(TLanguage lang);
+
+// ---- Engines ---------------------------------------------------------------------
+
+// What a conjugation is asked.
+struct TConjugationRequest {
+    QString verb;
+    TVoice voice = vcActive;
+    bool showErrors = false;     // message boxes about a verb that cannot be conjugated
+    bool showHints = false;      // message boxes about what was done instead
+    bool masculine = true;
+    // Build the pattern object as well (stem, endings, irregular forms,
+    // description); only the pattern window and the views that show its
+    // description ask for it.
+    bool withPattern = false;
+};
+
+// A language's engine: its working state and the conjugation over it.
+class TEngine {
+public:
+    explicit TEngine(TLanguage language) : m_language(language) {}
+    virtual ~TEngine();
+    TEngine(const TEngine&) = delete;
+    TEngine& operator=(const TEngine&) = delete;
+
+    TLanguage language() const { return m_language; }
+
+    // Conjugates request.verb. The result and what it views (forms, pattern
+    // object) belong to this instance and hold until its next conjugation;
+    // result.ok is false when the verb cannot be conjugated.
+    virtual const TConjugation& conjugate(const TConjugationRequest& request) = 0;
+    // The result of the last conjugation (ok false before the first).
+    virtual const TConjugation& result() const = 0;
+
+    // A cell of the last conjugation as the tables and the training show it
+    // (double forms written out); empty where the language has no such cell.
+    virtual QString form(TMode mode, TTense tense, TPerson person) const = 0;
+    // The same as a view, valid until the next call or conjugation.
+    virtual QStringView formView(TMode mode, TTense tense, TPerson person);
+    // German, Dutch, French, Italian: the perfect auxiliary of verb; English:
+    // its American spelling (when that option is on); the others: empty.
+    virtual QString auxiliary(const QString& verb);
+    // The specials text of the last conjugation ("-" when none).
+    virtual QString specials(const QString& verb) const;
+    // The verb-table help page of the last conjugation, after the common
+    // pages were looked at ("" when no rule names one).
+    virtual QString patternPage(const TTopicFacts& facts) const;
+
+private:
+    TLanguage m_language;
+    QString m_heldForm;   // the default formView's copy
+};
+
+// A new engine of the language: the engine's own class, or for an engine on
+// the older routines an adapter that runs them (its results then live in
+// that language's module state, as before).
+std::unique_ptr<TEngine> makeEngine(TLanguage lang);
+
+// The instance the routines by language below use.
+TEngine& languageEngine(TLanguage lang);
+
+// Conjugates in the language's shared instance; the result holds until the
+// next conjugation in lang.
+const TConjugation& conjugateVerb(TLanguage lang, const TConjugationRequest& request);
 
 // ---- The roles, by language ------------------------------------------------------
 
@@ -182,6 +280,10 @@ QString funcPatternPage(TLanguage lang, const TTopicFacts& facts);
 // The result of the last conjugation in lang, filled on the first read after
 // it; its forms are valid until the engine's next conjugation.
 const TConjugation& conjugationResult(TLanguage lang);
+
+// Whether a result counts as irregular for the verb-set loader: it follows
+// an irregular model, or the engine's strong or irregular flag is set.
+bool resultIrregular(const TConjugation& result);
 
 // ---- The pattern object --------------------------------------------------------------
 

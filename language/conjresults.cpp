@@ -3,8 +3,8 @@
 std::array<QString, ModeCount> ModeNames;
 std::array<std::array<QString, TenseCount>, ModeCount> TenseNames;
 std::array<QString, PersonCount> PersonNames;
-std::array<std::array<bool, PersonCount>, 17> IrregularMarks{};
-std::array<bool, 8> IrregularMarksNonFinite{};
+TIrregularMarks IrregularMarks{};
+TIrregularMarksNonFinite IrregularMarksNonFinite{};
 QString PatternKey;
 QString ConjugationGroup;
 QString IrregularModel;

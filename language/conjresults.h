@@ -19,8 +19,13 @@ using TPersonForms = std::array<QString, PersonCount>;
 extern std::array<QString, ModeCount> ModeNames;
 extern std::array<std::array<QString, TenseCount>, ModeCount> TenseNames;
 extern std::array<QString, PersonCount> PersonNames;
-extern std::array<std::array<bool, PersonCount>, 17> IrregularMarks;
-extern std::array<bool, 8> IrregularMarksNonFinite;
+// The irregular marks of a conjugation: one row per row of the language's
+// table (17 at most), and those of the forms without persons.
+using TIrregularMarks = std::array<std::array<bool, PersonCount>, 17>;
+using TIrregularMarksNonFinite = std::array<bool, 8>;
+
+extern TIrregularMarks IrregularMarks;
+extern TIrregularMarksNonFinite IrregularMarksNonFinite;
 extern QString PatternKey;
 extern QString ConjugationGroup;
 extern QString IrregularModel;
@@ -78,13 +83,14 @@ struct TConjugation {
     TLanguage language = lgGer;
     QString verb;                 // as asked
     TVoice voice = vcActive;      // as asked
+    bool ok = false;              // the verb was conjugated; nothing else holds when not
 
     // The engine's forms table, one row per slot in the order of the
     // language's table window; a view into the engine, valid until its next
     // conjugation.
     std::span<const TPersonForms> forms;
-    std::array<std::array<bool, PersonCount>, 17> irregularMarks{};   // row = slot
-    std::array<bool, 8> irregularMarksNonFinite{};
+    TIrregularMarks irregularMarks{};   // row = slot
+    TIrregularMarksNonFinite irregularMarksNonFinite{};
     QString patternKey;
     QString conjugationGroup;
     QString irregularModel;       // "-" when the verb follows no irregular model
@@ -95,6 +101,9 @@ struct TConjugation {
     bool auxiliaryVerb = false;   // German, Dutch: haben, sein, werden / hebben, worden, zijn
     bool modalVerb = false;       // German, Dutch
     bool reflexive = false;
+    // The passive was asked for, but the verb has none and the forms are
+    // active (Latin).
+    bool lacksPassive = false;
     TPersonForms reflexivePronouns;   // German, Dutch, English, Italian, Portuguese, Spanish
     QString reflexiveParticle;    // French: "en" between the reflexive pronoun and the form (je m'en vais)
     QString auxiliary;            // the perfect auxiliary (German, Dutch, French, Italian)
@@ -111,7 +120,12 @@ struct TConjugation {
     TLatinFacts latin;
 
     // The pattern object of the verb (stem, endings, irregular forms and the
-    // description), built on the first read.
+    // description) when the conjugation was asked for it; a view into the
+    // engine like the forms. Null otherwise.
+    const TVerbExtension* patternObject = nullptr;
+
+    // The pattern object: the one above, or for an engine still on the
+    // older routines, VerbExtensions[language] built on the first read.
     const TVerbExtension& pattern() const;
 };
 
