@@ -5,6 +5,7 @@
 
 #include "language/uitexts.h"
 #include "engines/french_index.h"
+#include "engines/kit_results.h"
 
 #include <QHash>
 #include <QSet>
@@ -283,10 +284,10 @@ QString funcGetAuxiliaryFra(const QString& Verb)
     return QStringLiteral("avoir");
 }
 
-QString funcGetSpecialsFra(const QString& Verb)
+QString funcGetSpecialsFra(const QString& Model, const QString& Verb)
 {
-    if (IrregularModel == Verb) return UiTexts.IrregularVerb.trimmed();
-    if (IrregularModel != QLatin1String("-")) return IrregularModel.trimmed();
+    if (Model == Verb) return UiTexts.IrregularVerb.trimmed();
+    if (Model != QLatin1String("-")) return Model.trimmed();
     return QStringLiteral("-");
 }
 
@@ -332,35 +333,46 @@ void fillResultFra(const TFrenchEngine& e, TConjugation& r)
     r.reflexive = e.reflexive;
     if (e.reflexiveEn) r.reflexiveParticle = QStringLiteral("en");
     else r.reflexiveParticle.clear();
-    r.auxiliary = e.auxiliary;
+    r.auxiliary = e.perfectAuxiliary;
     r.presentParticiple = e.presentParticiple;
     r.pastParticiple = e.pastParticiple[0];
     r.gerund = e.gerund;
 }
 
-namespace {
+// ---- The engine -------------------------------------------------------------------
 
-// The engine instance the descriptor's routines work on.
-TFrenchEngine& moduleEngine()
+TFrenchEngine::TFrenchEngine() : TEngine(lgFra) { m_result.language = lgFra; }
+
+const TConjugation& TFrenchEngine::conjugate(const TConjugationRequest& request)
 {
-    static TFrenchEngine engine;
-    return engine;
+    kit::SharedResultsScope shared;
+    passive = request.voice == vcPassive;
+    withPattern = request.withPattern;
+    TConjugation& r = m_result;
+    r.verb = request.verb;
+    r.voice = request.voice;
+    r.ok = funcConjugateFra(*this, request.verb, request.showErrors, request.showHints, request.masculine);
+    kit::SharedResultsScope::take(r);
+    fillResultFra(*this, r);
+    r.patternObject = request.withPattern ? &patternObject : nullptr;
+    return r;
 }
 
-bool conjugateFra(const QString& verb, bool showErrors, bool showHints, bool masculine)
+QString TFrenchEngine::form(TMode mode, TTense tense, TPerson person) const
 {
-    return funcConjugateFra(moduleEngine(), verb, showErrors, showHints, masculine);
+    return funcGetFormFra(*this, mode, tense, person);
 }
-QString formFra(TMode mode, TTense tense, TPerson person) { return funcGetFormFra(moduleEngine(), mode, tense, person); }
-QStringView formViewFra(TMode mode, TTense tense, TPerson person)
-{
-    return funcFormViewFra(moduleEngine(), mode, tense, person);
-}
-void resultFra(TConjugation& r) { fillResultFra(moduleEngine(), r); }
-bool irregularFra() { return false; }
-bool reflexiveFra() { return moduleEngine().reflexive; }
 
-} // namespace
+QStringView TFrenchEngine::formView(TMode mode, TTense tense, TPerson person)
+{
+    return funcFormViewFra(*this, mode, tense, person);
+}
+
+QString TFrenchEngine::auxiliary(const QString& verb) { return funcGetAuxiliaryFra(verb); }
+
+QString TFrenchEngine::specials(const QString& verb) const { return funcGetSpecialsFra(m_result.irregularModel, verb); }
+
+QString TFrenchEngine::patternPage(const TTopicFacts& facts) const { return funcPatternPageFra(facts); }
 
 const TLanguageModule& frenchModule()
 {
@@ -375,18 +387,9 @@ const TLanguageModule& frenchModule()
         d.sections = &SectionListsFra;
         d.initTables = &procInitTablesFra;
         d.loadSettings = &procLoadSettingsFra;
-        d.conjugate = &conjugateFra;
-        d.getForm = &formFra;
-        d.formView = &formViewFra;
+        d.makeEngine = [] { return std::unique_ptr<TEngine>(new TFrenchEngine); };
         d.getPronoun = &funcGetPronounFra;
-        d.getAuxiliary = &funcGetAuxiliaryFra;
-        d.getSpecials = &funcGetSpecialsFra;
-        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextFra;
-        d.lastIrregular = &irregularFra;
-        d.lastReflexive = &reflexiveFra;
-        d.patternPage = &funcPatternPageFra;
-        d.fillResult = &resultFra;
         d.reflexiveBefore = &funcAddReflexivePronounFra;
         d.options.persPron = &OptPersPronFra;
         d.options.checkSymbols = &OptCheckSymbolsFra;

@@ -2,9 +2,10 @@
 // French conjugation engine: free routines and module state.
 //
 // funcConjugateFra turns an infinitive ("parler", "se lever", "s'asseoir",
-// "avoir faim") into every form; the results of the last call stay in the
-// engine instance it was given until its next conjugation.
+// "avoir faim") into every form of the engine instance it is given, in the
+// instance's voice, and builds its pattern object when the instance asks.
 #include "language/conjresults.h"
+#include "language/verbext.h"
 #include "engines/enginekit.h"
 #include "engines/kit_passrows.h"
 #include "engines/langmodule.h"
@@ -28,14 +29,25 @@ enum TSlotFra : int {
 // The IrregularMarks row of each slot (display order of the table).
 extern const std::array<int, SlotCountFra> MarkRowOfSlotFra;
 
-// The working state of the French engine: what one conjugation builds,
-// kept until the instance's next conjugation.
-struct TFrenchEngine {
+// The French engine. Its members are the working state of the conjugation
+// under way; they and the result hold until the instance's next conjugation.
+class TFrenchEngine final : public TEngine {
+public:
+    TFrenchEngine();
+
+    const TConjugation& conjugate(const TConjugationRequest& request) override;
+    const TConjugation& result() const override { return m_result; }
+    QString form(TMode mode, TTense tense, TPerson person) const override;
+    QStringView formView(TMode mode, TTense tense, TPerson person) override;
+    QString auxiliary(const QString& verb) override;
+    QString specials(const QString& verb) const override;
+    QString patternPage(const TTopicFacts& facts) const override;
+
     std::array<TPersonForms, SlotCountFra> forms;
     QString presentParticiple;
     std::array<QString, 2> pastParticiple;   // [0] persons 0-2, [1] persons 3-5
     QString gerund;
-    QString auxiliary;          // "avoir", "être" or "avoir/être"
+    QString perfectAuxiliary;   // "avoir", "être" or "avoir/être"
     QString complement;         // the words after the verb ("faim" of "avoir faim")
     bool reflexive = false;
     // The reflexive verb takes "en" after its pronoun (s'en aller: je m'en
@@ -48,15 +60,17 @@ struct TFrenchEngine {
     romance::TNonFiniteMask passWrote = 0;
     // The expanded double form formView last handed out.
     QString expandedView;
-
-    TFrenchEngine() = default;
-    TFrenchEngine(const TFrenchEngine&) = delete;
-    TFrenchEngine& operator=(const TFrenchEngine&) = delete;
+    bool passive = false;         // the voice of the forms under way
+    bool withPattern = false;     // the run builds the pattern object
+    TVerbExtension patternObject;
 
     // Where the irregular passes write: the forms table with its mark rows,
     // the participe présent (non-finite 0) and the singular participe passé
     // (non-finite 1).
     romance::TFormsTarget target();
+
+private:
+    TConjugation m_result;
 };
 
 constexpr int ModelVerbCountFra = 24;
@@ -88,7 +102,8 @@ QString funcGetPronounFra(const QString& Form, TMode Mode, TPerson Person, bool 
 // The form with its reflexive pronoun before it, elided before a vowel.
 QString funcAddReflexivePronounFra(const QString& Form, TPerson Person);
 QString funcGetAuxiliaryFra(const QString& Verb);
-QString funcGetSpecialsFra(const QString& Verb);
+// The specials text of a verb that followed the irregular model Model.
+QString funcGetSpecialsFra(const QString& Model, const QString& Verb);
 int funcGetHelpContextFra(const QString& TopicName);
 // The verb-table help page of the last conjugated verb.
 QString funcPatternPageFra(const TTopicFacts& facts);
@@ -100,5 +115,5 @@ QString funcIrregularFormsFra(TFrenchEngine& e, const QString& Stem, const QStri
 QString funcIrregularModelsFra(TFrenchEngine& e, const QString& Stem, const QString& Verb);
 QString funcIrregularEndingsFra(TFrenchEngine& e, const QString& Stem, const QString& Verb);
 
-void procFillVerbExtensionFra(const TFrenchEngine& e, const QString& Stem);
-void procFillVerbExtensionFormsFra(const TFrenchEngine& e);
+void procFillVerbExtensionFra(TFrenchEngine& e, const QString& Stem);
+void procFillVerbExtensionFormsFra(TFrenchEngine& e);

@@ -259,8 +259,7 @@ void appendComplement(TFrenchEngine& e, QString& form, bool evenDash)
 
 bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, bool ShowHints, bool Masculine)
 {
-    // Only the run that fills the pattern object (see verbExtension) fills it.
-    const bool fillPattern = notePatternConjugation(lgFra, VerbIn, Masculine);
+    const bool fillPattern = e.withPattern;
     // Known only when the conjugation is complete: a double form comes from
     // an irregular pass or from the verb as typed.
     e.doubleForms = true;
@@ -307,14 +306,13 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
     const QString stem = infinitive.left(infinitive.size() - endingLength);
 
     // 8-9.
-    kit::PassiveGuard passiveGuard;
-    if (e.reflexive && BuildPassive) {
+    if (e.reflexive && e.passive) {
         if (ShowHints) kit::showReflexivePassive(messageWords, inputVerb);
-        BuildPassive = false;
+        e.passive = false;
     }
-    if (e.reflexive || BuildPassive) e.auxiliary = QStringLiteral("être");
-    else e.auxiliary = funcGetAuxiliaryFra(infinitive);
-    const bool withEtre = e.auxiliary == QStringView(u"être");
+    if (e.reflexive || e.passive) e.perfectAuxiliary = QStringLiteral("être");
+    else e.perfectAuxiliary = funcGetAuxiliaryFra(infinitive);
+    const bool withEtre = e.perfectAuxiliary == QStringView(u"être");
 
     // 10.
     kit::clearMarks();
@@ -367,7 +365,7 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
 
     // 12.
     if (fillPattern) {
-        VerbExtensions[lgFra].EndingClass = ending;
+        e.patternObject.EndingClass = ending;
         procFillVerbExtensionFra(e, stem);
     }
 
@@ -397,7 +395,7 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
 
     // 17.
     const bool impersonal = isImpersonal(infinitive);
-    if (BuildPassive && e.pastParticiple[0] != dash()) passiveSimpleTenses(e, impersonal);
+    if (e.passive && e.pastParticiple[0] != dash()) passiveSimpleTenses(e, impersonal);
 
     // 18.
     if (e.reflexive)
@@ -422,7 +420,7 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
     }
 
     // 21-22.
-    compoundTenses(e, withEtre, BuildPassive);
+    compoundTenses(e, withEtre, e.passive);
     if (fillPattern) procFillVerbExtensionFormsFra(e);
 
     // 23.

@@ -51,9 +51,9 @@ int endsWithParticiple(const TFrenchEngine& e, const QString& form)
 
 } // namespace
 
-void procFillVerbExtensionFra(const TFrenchEngine& e, const QString& Stem)
+void procFillVerbExtensionFra(TFrenchEngine& e, const QString& Stem)
 {
-    TVerbExtension& ve = VerbExtensions[lgFra];
+    TVerbExtension& ve = e.patternObject;
     emptyTables(ve);
     ve.Stem = Stem;
     const qsizetype n = Stem.size();
@@ -72,12 +72,12 @@ void procFillVerbExtensionFra(const TFrenchEngine& e, const QString& Stem)
     }
 }
 
-void procFillVerbExtensionFormsFra(const TFrenchEngine& e)
+void procFillVerbExtensionFormsFra(TFrenchEngine& e)
 {
-    TVerbExtension& ve = VerbExtensions[lgFra];
+    TVerbExtension& ve = e.patternObject;
     ve.Description = kit::patternDescription();
 
-    if (BuildPassive) {
+    if (e.passive) {
         for (int p = 0; p < PersonCount; ++p) {
             for (const Cell& c : simpleCells) set(ve.Endings[c.mode][c.tense][p], {kit::auxiliaryPart(e.forms[c.slot][p])});
             for (const Cell& c : compoundCells) set(ve.Endings[c.mode][c.tense][p], {kit::auxiliaryPart(e.forms[c.slot][p])});

@@ -46,9 +46,14 @@ bool funcBuildPattern(TLanguage lang, const TPatternRequest& rq, TPatternResult&
     if (!build || rq.verbIndex < 0 || rq.verbIndex >= VerbLists[lang].size()) return false;
     if (rq.mode < 0 || rq.mode >= ModeCount || rq.tense < 0 || rq.tense >= TenseCount) return false;
     const QString verb = VerbLists[lang][rq.verbIndex];
-    if (!funcConjugate(lang, verb, rq.voice, false, false, rq.masculine)) return false;
+    TConjugationRequest asked;
+    asked.verb = verb;
+    asked.voice = rq.voice;
+    asked.masculine = rq.masculine;
+    asked.withPattern = true;
+    const TConjugation& conj = conjugateVerb(lang, asked);
+    if (!conj.ok) return false;
     out.verb = verb;
-    const TConjugation& conj = conjugationResult(lang);
     out.description = conj.pattern().Description;
     build(conj, rq, out);
     return true;

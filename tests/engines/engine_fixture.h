@@ -69,7 +69,13 @@ protected:
     bool conjugate(const char* verb, bool masculine = true) const
     {
         const bool passive = BuildPassive;
-        const bool ok = funcConjugate(lang, QString::fromUtf8(verb), voiceOf(passive), showMessages, showMessages, masculine);
+        TConjugationRequest rq;
+        rq.verb = QString::fromUtf8(verb);
+        rq.voice = voiceOf(passive);
+        rq.showErrors = rq.showHints = showMessages;
+        rq.masculine = masculine;
+        rq.withPattern = true;   // for pattern()
+        const bool ok = conjugateVerb(lang, rq).ok;
         EXPECT_EQ(BuildPassive, passive) << verb;
         return ok;
     }
@@ -97,15 +103,16 @@ protected:
         for (int p = 0; p < PersonCount; ++p) forms << funcGetForm(lang, mode, tense, p);
         return u8(forms.join(QLatin1Char('/')));
     }
-    // The irregular marks of a slot, one letter a person: x marked, . not.
-    static std::string marks(int slot)
+    // The irregular marks of a slot in the last result, one letter a
+    // person: x marked, . not.
+    std::string marks(int slot) const
     {
         std::string s;
-        for (int p = 0; p < PersonCount; ++p) s += IrregularMarks[slot][p] ? 'x' : '.';
+        for (int p = 0; p < PersonCount; ++p) s += conjugationResult(lang).irregularMarks[slot][p] ? 'x' : '.';
         return s;
     }
     // The pattern object of the verb last conjugated.
-    const TVerbExtension& pattern() const { return verbExtension(lang); }
+    const TVerbExtension& pattern() const { return conjugationResult(lang).pattern(); }
 
     const TLanguage lang;
     const SettingsFile settings;

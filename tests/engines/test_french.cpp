@@ -228,8 +228,8 @@ TEST_F(FrenchEngineTest, RegularVerbsThatEndLikeAFamilyStayRegular)
 {
     ASSERT_TRUE(conjugateFra(QStringLiteral("asservir"), true));
     EXPECT_EQ(form(0, 0, 3), "asservissons");
-    EXPECT_EQ(IrregularModel.toStdString(), "-");
-    EXPECT_EQ(ConjugationGroup.toStdString(), "IR (finir)");
+    EXPECT_EQ(conjugationResult(lgFra).irregularModel.toStdString(), "-");
+    EXPECT_EQ(conjugationResult(lgFra).conjugationGroup.toStdString(), "IR (finir)");
     ASSERT_TRUE(conjugateFra(QStringLiteral("interdire"), true));
     EXPECT_EQ(form(0, 0, 4), "interdisez");
     ASSERT_TRUE(conjugateFra(QStringLiteral("redire"), true));
@@ -241,9 +241,9 @@ TEST_F(FrenchEngineTest, HairSetsItsGroupAndImperative)
     ASSERT_TRUE(conjugateFra(QStringLiteral("parler"), true));
     ConjugationGroup = QStringLiteral("stale");
     ASSERT_TRUE(conjugateFra(QStringLiteral("haïr"), true));
-    EXPECT_EQ(ConjugationGroup.toStdString(), "IR (finir)");
+    EXPECT_EQ(conjugationResult(lgFra).conjugationGroup.toStdString(), "IR (finir)");
     EXPECT_EQ(row(5, 0), "-/hais/-/haïssons/haïssez/-");
-    EXPECT_EQ(funcGetSpecialsFra(QStringLiteral("haïr")).toStdString(), "irregular verb");
+    EXPECT_EQ(funcGetSpecials(lgFra, QStringLiteral("haïr")).toStdString(), "irregular verb");
 }
 
 TEST_F(FrenchEngineTest, ElisionBeforeVowelsAndHMuetButNotHAspire)
@@ -272,7 +272,7 @@ TEST_F(FrenchEngineTest, SpecialsAndPatternNames)
                           {"être", "irregular verb"}};
     for (const Case& c : cases) {
         ASSERT_TRUE(conjugateFra(QString::fromUtf8(c.verb), true)) << c.verb;
-        EXPECT_EQ(funcGetSpecialsFra(QString::fromUtf8(c.verb)).toStdString(), c.specials) << c.verb;
+        EXPECT_EQ(funcGetSpecials(lgFra, QString::fromUtf8(c.verb)).toStdString(), c.specials) << c.verb;
     }
 }
 

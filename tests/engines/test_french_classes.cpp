@@ -75,10 +75,10 @@ TEST_F(FrenchClassesTest, IrregularMarksFollowTheTableRows)
         EXPECT_EQ(marks(c.row), c.marks) << c.verb << " row " << c.row;
     }
     ASSERT_TRUE(conjugate("prendre"));
-    EXPECT_TRUE(IrregularMarksNonFinite[3]);   // pris
-    EXPECT_TRUE(IrregularMarksNonFinite[2]);   // prenant, not prendant
+    EXPECT_TRUE(conjugationResult(lgFra).irregularMarksNonFinite[3]);   // pris
+    EXPECT_TRUE(conjugationResult(lgFra).irregularMarksNonFinite[2]);   // prenant, not prendant
     ASSERT_TRUE(conjugate("parler"));
-    EXPECT_FALSE(IrregularMarksNonFinite[3]);
+    EXPECT_FALSE(conjugationResult(lgFra).irregularMarksNonFinite[3]);
 }
 
 // The pronoun routines decide elision from the form they are given, not
@@ -119,8 +119,8 @@ TEST_F(FrenchClassesTest, ReflexiveVerbsWithEn)
 {
     ASSERT_TRUE(conjugate("s'en aller"));
     EXPECT_TRUE(conjugationResult(lgFra).reflexive);
-    EXPECT_EQ(u8(PatternKey), "aller");
-    EXPECT_EQ(u8(IrregularModel), "aller");
+    EXPECT_EQ(u8(conjugationResult(lgFra).patternKey), "aller");
+    EXPECT_EQ(u8(conjugationResult(lgFra).irregularModel), "aller");
     EXPECT_EQ(row(0, 0), "m'en vais/t'en vas/s'en va/nous en allons/vous en allez/s'en vont");
     EXPECT_EQ(row(0, 1), "m'en allais/t'en allais/s'en allait/nous en allions/vous en alliez/s'en allaient");
     EXPECT_EQ(row(0, 2), "m'en irai/t'en iras/s'en ira/nous en irons/vous en irez/s'en iront");
