@@ -1,9 +1,10 @@
-// Italian engine: the module's engine instance, captions and model tables, the settings
+// Italian engine: the engine class, captions and model tables, the settings
 // sections with their look-up indexes, the accessors read after a
 // conjugation and the verb-table help contexts.
 #include "engines/italian.h"
 
 #include "language/uitexts.h"
+#include "engines/kit_results.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
 
@@ -102,11 +103,11 @@ QString funcGetFormIta(const TItalianEngine& e, TMode Mode, TTense Tense, TPerso
     return kit::expandDoubleForm(*value);
 }
 
-QString funcGetSpecialsIta(const QString& Verb)
+QString funcGetSpecialsIta(const QString& Model, const QString& Verb)
 {
     QString text;
-    if (IrregularModel == Verb) text = UiTexts.IrregularVerb;
-    else if (IrregularModel != QLatin1String("-")) text = IrregularModel;
+    if (Model == Verb) text = UiTexts.IrregularVerb;
+    else if (Model != QLatin1String("-")) text = Model;
     else text = kit::dash();
     return kit::trimmed(text).toString();
 }
@@ -190,32 +191,48 @@ void fillResultIta(const TItalianEngine& e, TConjugation& r)
     if (e.pronominalNe) r.reflexiveParticle = QStringLiteral("ne");
     else if (e.pronominalLa) r.reflexiveParticle = QStringLiteral("la");
     else r.reflexiveParticle.clear();
-    r.auxiliary = e.auxiliary;
+    r.auxiliary = e.perfectAuxiliary;
     r.presentParticiple = e.presentParticiple;
     r.pastParticiple = e.pastParticiple[0];
     r.gerund = e.gerund;
     r.compoundGerund = e.compoundGerund[0];
 }
 
+// ---- The engine -------------------------------------------------------------------
+
+TItalianEngine::TItalianEngine() : TEngine(lgIta) { m_result.language = lgIta; }
+
+const TConjugation& TItalianEngine::conjugate(const TConjugationRequest& request)
+{
+    kit::SharedResultsScope shared;
+    passive = request.voice == vcPassive;
+    withPattern = request.withPattern;
+    TConjugation& r = m_result;
+    r.verb = request.verb;
+    r.voice = request.voice;
+    r.ok = funcConjugateIta(*this, request.verb, request.showErrors, request.showHints, request.masculine);
+    kit::SharedResultsScope::take(r);
+    fillResultIta(*this, r);
+    r.patternObject = request.withPattern ? &patternObject : nullptr;
+    return r;
+}
+
+QString TItalianEngine::form(TMode mode, TTense tense, TPerson person) const
+{
+    return funcGetFormIta(*this, mode, tense, person);
+}
+
+QString TItalianEngine::auxiliary(const QString& verb) { return funcGetAuxiliaryIta(verb); }
+
+QString TItalianEngine::specials(const QString& verb) const { return funcGetSpecialsIta(m_result.irregularModel, verb); }
+
+QString TItalianEngine::patternPage(const TTopicFacts& facts) const { return funcPatternPageIta(facts); }
+
 namespace {
-
-// The engine instance the descriptor's routines work on.
-TItalianEngine& moduleEngine()
+QString encliticIta(TPerson person)
 {
-    static TItalianEngine engine;
-    return engine;
+    return funcEncliticIta(static_cast<const TItalianEngine&>(languageEngine(lgIta)), person);
 }
-
-bool conjugateIta(const QString& verb, bool showErrors, bool showHints, bool masculine)
-{
-    return funcConjugateIta(moduleEngine(), verb, showErrors, showHints, masculine);
-}
-QString formIta(TMode mode, TTense tense, TPerson person) { return funcGetFormIta(moduleEngine(), mode, tense, person); }
-QString encliticIta(TPerson person) { return funcEncliticIta(moduleEngine(), person); }
-void resultIta(TConjugation& r) { fillResultIta(moduleEngine(), r); }
-bool irregularIta() { return false; }
-bool reflexiveIta() { return moduleEngine().reflexive; }
-
 } // namespace
 
 const TLanguageModule& italianModule()
@@ -230,17 +247,9 @@ const TLanguageModule& italianModule()
         d.sections = &SectionListsIta;
         d.initTables = &procInitTablesIta;
         d.loadSettings = &procLoadSettingsIta;
-        d.conjugate = &conjugateIta;
-        d.getForm = &formIta;
+        d.makeEngine = [] { return std::unique_ptr<TEngine>(new TItalianEngine); };
         d.getPronoun = &funcGetPronounIta;
-        d.getAuxiliary = &funcGetAuxiliaryIta;
-        d.getSpecials = &funcGetSpecialsIta;
-        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextIta;
-        d.lastIrregular = &irregularIta;
-        d.lastReflexive = &reflexiveIta;
-        d.patternPage = &funcPatternPageIta;
-        d.fillResult = &resultIta;
         d.enclitic = &encliticIta;
         d.options.persPron = &OptPersPronIta;
         d.options.persPronTwoWords = true;

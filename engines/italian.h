@@ -5,6 +5,7 @@
 // "porre") into every form; the results of the last call stay in the engine
 // instance it was given until its next conjugation.
 #include "language/conjresults.h"
+#include "language/verbext.h"
 #include "engines/enginekit.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
@@ -29,16 +30,26 @@ constexpr int MarkGerundIta = 0;
 constexpr int MarkPresentParticipleIta = 2;
 constexpr int MarkPastParticipleIta = 3;
 
-// The working state of the Italian engine: what one conjugation builds,
-// kept until the instance's next conjugation.
-struct TItalianEngine {
+// The Italian engine. Its members are the working state of the conjugation
+// under way; they and the result hold until the instance's next conjugation.
+class TItalianEngine final : public TEngine {
+public:
+    TItalianEngine();
+
+    const TConjugation& conjugate(const TConjugationRequest& request) override;
+    const TConjugation& result() const override { return m_result; }
+    QString form(TMode mode, TTense tense, TPerson person) const override;
+    QString auxiliary(const QString& verb) override;
+    QString specials(const QString& verb) const override;
+    QString patternPage(const TTopicFacts& facts) const override;
+
     std::array<TPersonForms, SlotCountIta> forms;
     TPersonForms reflexivePronouns;     // mi, ti, si, ci, vi, si (me ne, te ne, ... on -rsene)
     QString presentParticiple;
     std::array<QString, 2> pastParticiple;      // [0] singular, [1] plural
     QString gerund;
     std::array<QString, 2> compoundGerund;      // "avendo " / "essendo " + participle
-    QString auxiliary;                  // "avere", "essere" or "avere/essere"
+    QString perfectAuxiliary;           // "avere", "essere" or "avere/essere"
     bool reflexive = false;
     bool pronominalNe = false;          // a reflexive verb on -rsene: "me ne", "te ne", ...
     // A verb on -rsela (cavarsela: me la cavo) or -rcela (farcela: ce la
@@ -47,10 +58,12 @@ struct TItalianEngine {
     bool pronominalLa = false;
     bool pronominalCi = false;          // -rcela: not reflexive, "ce la" in every person
     QString complement;                 // the words after the verb ("via" of "andare via")
+    bool passive = false;         // the voice of the forms under way
+    bool withPattern = false;     // the run builds the pattern object
+    TVerbExtension patternObject;
 
-    TItalianEngine() = default;
-    TItalianEngine(const TItalianEngine&) = delete;
-    TItalianEngine& operator=(const TItalianEngine&) = delete;
+private:
+    TConjugation m_result;
 };
 
 constexpr int ModelVerbCountIta = 45;
@@ -75,7 +88,8 @@ void procInitTablesIta();
 void procLoadSettingsIta();
 bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
 QString funcGetFormIta(const TItalianEngine& e, TMode Mode, TTense Tense, TPerson Person);
-QString funcGetSpecialsIta(const QString& Verb);
+// The specials text of a verb that followed the irregular model Model.
+QString funcGetSpecialsIta(const QString& Model, const QString& Verb);
 int funcCountVowelsIta(const QString& Word);
 QString funcGetAuxiliaryIta(const QString& Verb);
 // The reflexive pronoun attached after a form of the last verb: "ti",
@@ -95,8 +109,8 @@ QString funcIrregularFormsIta(TItalianEngine& e, const QString& Stem, const QStr
 QString funcIrregularModelsIta(TItalianEngine& e, const QString& Stem, const QString& Verb);
 QString funcIrregularEndingsIta(TItalianEngine& e, const QString& Stem, const QString& Verb);
 
-void procFillVerbExtensionIta(const TItalianEngine& e, const QString& Stem);
-void procFillVerbExtensionFormsIta(const TItalianEngine& e);
+void procFillVerbExtensionIta(TItalianEngine& e, const QString& Stem);
+void procFillVerbExtensionFormsIta(TItalianEngine& e);
 
 // Whether Verb is an entry of a settings section (exact, case-sensitive).
 bool listedIta(TSectionIta section, const QString& Verb);

@@ -12,7 +12,6 @@
 namespace {
 
 using kit::dash;
-using kit::PassiveGuard;
 using kit::set;
 
 // ---- Messages ----------------------------------------------------------------------
@@ -137,7 +136,7 @@ void writeGroup(TItalianEngine& e, const Group& g, const QString& stem, bool mas
         for (int p = 0; p < PersonCount; ++p) writeEnding(e.forms[groupSlots[i]][p], stem, g.rows[i][p]);
     set(e.gerund, {stem, g.gerund});
     set(e.presentParticiple, {stem, g.presentParticiple});
-    const bool agrees = e.auxiliary == QLatin1String("essere");
+    const bool agrees = e.perfectAuxiliary == QLatin1String("essere");
     const char16_t* sg = agrees && !masculine ? u"a" : u"o";
     const char16_t* pl = agrees ? (masculine ? u"i" : u"e") : u"o";
     set(e.pastParticiple[0], {stem, g.participleStem, sg});
@@ -235,7 +234,7 @@ void agreeParticiple(TItalianEngine& e, bool masculine)
         pl = sg;
         return;
     }
-    if (e.auxiliary != QLatin1String("essere")) {
+    if (e.perfectAuxiliary != QLatin1String("essere")) {
         if (pl != sg) pl = sg;
         return;
     }
@@ -278,10 +277,10 @@ void buildPassiveSimple(TItalianEngine& e)
 void buildCompounds(TItalianEngine& e, bool masculine)
 {
     const AuxRows& x = aux();
-    const bool withEssere = e.auxiliary == QLatin1String("essere");
+    const bool withEssere = e.perfectAuxiliary == QLatin1String("essere");
     const char16_t* prefixSg = u"";
     const char16_t* prefixPl = u"";
-    if (withEssere && BuildPassive) {
+    if (withEssere && e.passive) {
         prefixSg = masculine ? u"stato " : u"stata ";
         prefixPl = masculine ? u"stati " : u"state ";
     }
@@ -297,7 +296,7 @@ void buildCompounds(TItalianEngine& e, bool masculine)
     const char16_t* gerund = withEssere ? u"essendo " : u"avendo ";
     set(e.compoundGerund[0], {gerund, prefixSg, e.pastParticiple[0]});
     set(e.compoundGerund[1], {gerund, withEssere ? prefixPl : prefixSg, e.pastParticiple[1]});
-    if (withEssere && BuildPassive) {
+    if (withEssere && e.passive) {
         e.pastParticiple[0].prepend(QStringView(prefixSg));
         e.pastParticiple[1].prepend(QStringView(prefixPl));
     }
@@ -402,7 +401,7 @@ bool isRreReflexive(const QString& beforeRsi)
 bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
 {
     // Only the run that fills the pattern object (see verbExtension) fills it.
-    const bool fillPattern = notePatternConjugation(lgIta, Verb, Masculine);
+    const bool fillPattern = e.withPattern;
     const QString whole = str::trim(str::lower(Verb));
     if (whole.isEmpty()) {
         if (ShowErrors) kit::showEmptyVerb(messageWords, verbSource());
@@ -463,15 +462,14 @@ bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, b
     }
     const QString base = tooShort ? verb : stem + ending;
 
-    PassiveGuard passiveGuard;
-    if (e.reflexive && BuildPassive) {
+    if (e.reflexive && e.passive) {
         if (ShowHints) kit::showReflexivePassive(messageWords, whole);
-        BuildPassive = false;
+        e.passive = false;
     }
     // farcela has no passive either: its active forms are built.
-    if (e.pronominalCi) BuildPassive = false;
-    if (e.reflexive || BuildPassive) e.auxiliary = QStringLiteral("essere");
-    else e.auxiliary = funcGetAuxiliaryIta(base);
+    if (e.pronominalCi) e.passive = false;
+    if (e.reflexive || e.passive) e.perfectAuxiliary = QStringLiteral("essere");
+    else e.perfectAuxiliary = funcGetAuxiliaryIta(base);
 
     kit::clearMarks();
 
@@ -491,7 +489,7 @@ bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, b
     set(e.forms[slImperativo][0], {u"-"});
 
     if (fillPattern) {
-        VerbExtensions[lgIta].EndingClass = ending;
+        e.patternObject.EndingClass = ending;
         procFillVerbExtensionIta(e, stem);
     }
 
@@ -509,7 +507,7 @@ bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, b
     const bool hasParticiple = e.pastParticiple[0] != dash();
     if (hasParticiple) {
         agreeParticiple(e, Masculine);
-        if (BuildPassive) buildPassiveSimple(e);
+        if (e.passive) buildPassiveSimple(e);
         buildCompounds(e, Masculine);
     } else {
         set(e.pastParticiple[1], {u"-"});

@@ -49,9 +49,9 @@ void setAuxiliaryPart(const TItalianEngine& e, QString& cell, const QString& for
 
 } // namespace
 
-void procFillVerbExtensionIta(const TItalianEngine& e, const QString& Stem)
+void procFillVerbExtensionIta(TItalianEngine& e, const QString& Stem)
 {
-    TVerbExtension& ve = VerbExtensions[lgIta];
+    TVerbExtension& ve = e.patternObject;
     for (auto& mode : ve.Endings)
         for (auto& tense : mode)
             for (QString& cell : tense) kit::empty(cell);
@@ -71,12 +71,12 @@ void procFillVerbExtensionIta(const TItalianEngine& e, const QString& Stem)
     }
 }
 
-void procFillVerbExtensionFormsIta(const TItalianEngine& e)
+void procFillVerbExtensionFormsIta(TItalianEngine& e)
 {
-    TVerbExtension& ve = VerbExtensions[lgIta];
+    TVerbExtension& ve = e.patternObject;
     ve.Description = kit::patternDescription();
 
-    if (BuildPassive) {
+    if (e.passive) {
         for (int p = 0; p < PersonCount; ++p) {
             for (const Cell& c : simpleCells) setStripped(ve.Endings[c.mode][c.tense][p], e.forms[c.slot][p]);
             for (const Cell& c : compoundCells) setStripped(ve.Endings[c.mode][c.tense][p], e.forms[c.slot][p]);

@@ -17,11 +17,17 @@ protected:
     }
 };
 
-// Conjugates through the language-module interface, in the voice
-// BuildPassive names.
+// Conjugates in the language's shared engine, in the voice BuildPassive
+// names, with the pattern object.
 bool conjugateIta(const QString& verb, bool masculine, bool showHints = false)
 {
-    return funcConjugate(lgIta, verb, voiceOf(BuildPassive), false, showHints, masculine);
+    TConjugationRequest rq;
+    rq.verb = verb;
+    rq.voice = voiceOf(BuildPassive);
+    rq.showHints = showHints;
+    rq.masculine = masculine;
+    rq.withPattern = true;
+    return conjugateVerb(lgIta, rq).ok;
 }
 
 struct VerbTable {
@@ -509,11 +515,11 @@ TEST_F(ItalianEngineTest, ResultNamesAndMarks)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
         ASSERT_TRUE(conjugateIta(QString::fromUtf8(c.verb), true));
-        EXPECT_EQ(u8(IrregularModel), c.model);
-        EXPECT_EQ(u8(ConjugationGroup), c.group);
+        EXPECT_EQ(u8(conjugationResult(lgIta).irregularModel), c.model);
+        EXPECT_EQ(u8(conjugationResult(lgIta).conjugationGroup), c.group);
         EXPECT_EQ(marks(slPresente), c.presenteMarks);
         EXPECT_EQ(marks(slPassatoRemoto), c.remotoMarks);
-        EXPECT_EQ(IrregularMarksNonFinite[MarkPastParticipleIta], c.participleMarked);
+        EXPECT_EQ(conjugationResult(lgIta).irregularMarksNonFinite[MarkPastParticipleIta], c.participleMarked);
     }
 }
 
@@ -634,7 +640,7 @@ TEST_F(ItalianEngineTest, ReflexiveVerbs)
 {
     ASSERT_TRUE(conjugateIta(QStringLiteral("lavarsi"), true));
     EXPECT_TRUE(conjugationResult(lgIta).reflexive);
-    EXPECT_EQ(u8(PatternKey), "lavarsi");
+    EXPECT_EQ(u8(conjugationResult(lgIta).patternKey), "lavarsi");
     EXPECT_EQ(row(0, 0), "mi lavo/ti lavi/si lava/ci laviamo/vi lavate/si lavano");
     EXPECT_EQ(row(0, 4), "mi sono lavato/ti sei lavato/si è lavato/ci siamo lavati/vi siete lavati/si sono lavati");
     EXPECT_EQ(row(5, 0), "-/lavati/si lavi/laviamoci/lavatevi/si lavino");
@@ -749,8 +755,8 @@ TEST_F(ItalianEngineTest, PronominalVerbsWithNe)
 TEST_F(ItalianEngineTest, ComplementFollowsEveryForm)
 {
     ASSERT_TRUE(conjugateIta(QStringLiteral("andare via"), true));
-    EXPECT_EQ(u8(IrregularModel), "andare");
-    EXPECT_EQ(u8(PatternKey), "andare");
+    EXPECT_EQ(u8(conjugationResult(lgIta).irregularModel), "andare");
+    EXPECT_EQ(u8(conjugationResult(lgIta).patternKey), "andare");
     EXPECT_EQ(row(0, 0), "vado via/vai via/va via/andiamo via/andate via/vanno via");
     EXPECT_EQ(row(5, 0), "-/va' via, vai via/vada via/andiamo via/andate via/vadano via");
     EXPECT_EQ(u8(funcGetForm(lgIta, 0, 4, 0)), "sono andato via");
@@ -806,11 +812,11 @@ TEST_F(ItalianEngineTest, Accessors)
     for (auto [mode, tense] : {std::pair{1, 4}, {2, 2}, {5, 1}, {6, 0}, {3, 2}, {0, 8}})
         EXPECT_EQ(u8(funcGetForm(lgIta, mode, tense, 0)), "") << mode << "," << tense;
     EXPECT_EQ(u8(funcGetForm(lgIta, 0, 0, 6)), "");
-    EXPECT_EQ(u8(funcGetSpecialsIta(QStringLiteral("parlare"))), "-");
+    EXPECT_EQ(u8(funcGetSpecials(lgIta, QStringLiteral("parlare"))), "-");
     ASSERT_TRUE(conjugateIta(QStringLiteral("andare"), true));
-    EXPECT_EQ(u8(funcGetSpecialsIta(QStringLiteral("andare"))), u8(UiTexts.IrregularVerb));
+    EXPECT_EQ(u8(funcGetSpecials(lgIta, QStringLiteral("andare"))), u8(UiTexts.IrregularVerb));
     ASSERT_TRUE(conjugateIta(QStringLiteral("rifare"), true));
-    EXPECT_EQ(u8(funcGetSpecialsIta(QStringLiteral("rifare"))), "~fare");
+    EXPECT_EQ(u8(funcGetSpecials(lgIta, QStringLiteral("rifare"))), "~fare");
 
     EXPECT_EQ(funcCountVowelsIta(QStringLiteral("sci")), 1);
     EXPECT_EQ(funcCountVowelsIta(QStringLiteral("cominci")), 3);
@@ -836,7 +842,7 @@ TEST_F(ItalianEngineTest, Accessors)
 
 TEST_F(ItalianEngineTest, PatternObject)
 {
-    // The pattern object, filled on its first read after a conjugation.
+    // The pattern object, built with the conjugation that asks for it.
     ASSERT_TRUE(conjugateIta(QStringLiteral("parlare"), true));
     EXPECT_EQ(u8(pattern().Description), "ARE");
     EXPECT_EQ(u8(pattern().Endings[0][0][3]), "iamo");

@@ -64,8 +64,8 @@ TEST_F(ItalianCliticsTest, VerbsWithLa)
     ASSERT_TRUE(conjugate("farcela"));
     EXPECT_FALSE(conjugationResult(lgIta).reflexive);
     EXPECT_EQ(u8(conjugationResult(lgIta).auxiliary), "avere");
-    EXPECT_EQ(u8(PatternKey), "farcela");
-    EXPECT_EQ(u8(IrregularModel), "~fare");
+    EXPECT_EQ(u8(conjugationResult(lgIta).patternKey), "farcela");
+    EXPECT_EQ(u8(conjugationResult(lgIta).irregularModel), "~fare");
     ASSERT_TRUE(conjugate("cavarsela"));
     EXPECT_TRUE(conjugationResult(lgIta).reflexive);
     EXPECT_EQ(u8(conjugationResult(lgIta).auxiliary), "essere");
