@@ -1,10 +1,11 @@
-// Portuguese engine: the module's engine instance, captions and model lists, the settings
+// Portuguese engine: the engine class, captions and model lists, the settings
 // sections with their look-up indexes, the accessors read after a
 // conjugation, the help contexts and the descriptor.
 #include "engines/portuguese.h"
 
 #include "language/strutil.h"
 #include "language/uitexts.h"
+#include "engines/kit_results.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
 
@@ -144,10 +145,10 @@ QString funcGetPronounPor(const QString&, TMode Mode, TPerson Person, bool Mascu
     return kit::subjectPronoun(useVoce ? voce : tuVos, Mode, Person, Masculine);
 }
 
-QString funcGetSpecialsPor(const QString& Verb)
+QString funcGetSpecialsPor(const QString& Model, const QString& Verb)
 {
-    if (IrregularModel == Verb) return str::trim(UiTexts.IrregularVerb);
-    if (IrregularModel != QLatin1String("-")) return str::trim(IrregularModel);
+    if (Model == Verb) return str::trim(UiTexts.IrregularVerb);
+    if (Model != QLatin1String("-")) return str::trim(Model);
     return QStringLiteral("-");
 }
 
@@ -186,25 +187,33 @@ void fillResultPor(const TPortugueseEngine& e, TConjugation& r)
     r.compoundGerund = e.compoundGerund;
 }
 
-namespace {
+// ---- The engine -------------------------------------------------------------------
 
-// The engine instance the descriptor's routines work on.
-TPortugueseEngine& moduleEngine()
+TPortugueseEngine::TPortugueseEngine() : TEngine(lgPor) { m_result.language = lgPor; }
+
+const TConjugation& TPortugueseEngine::conjugate(const TConjugationRequest& request)
 {
-    static TPortugueseEngine engine;
-    return engine;
+    kit::SharedResultsScope shared;
+    passive = request.voice == vcPassive;
+    withPattern = request.withPattern;
+    TConjugation& r = m_result;
+    r.verb = request.verb;
+    r.voice = request.voice;
+    r.ok = funcConjugatePor(*this, request.verb, request.showErrors, request.showHints, request.masculine);
+    kit::SharedResultsScope::take(r);
+    fillResultPor(*this, r);
+    r.patternObject = request.withPattern ? &patternObject : nullptr;
+    return r;
 }
 
-bool conjugatePor(const QString& verb, bool showErrors, bool showHints, bool masculine)
+QString TPortugueseEngine::form(TMode mode, TTense tense, TPerson person) const
 {
-    return funcConjugatePor(moduleEngine(), verb, showErrors, showHints, masculine);
+    return funcGetFormPor(*this, mode, tense, person);
 }
-QString formPor(TMode mode, TTense tense, TPerson person) { return funcGetFormPor(moduleEngine(), mode, tense, person); }
-void resultPor(TConjugation& r) { fillResultPor(moduleEngine(), r); }
-bool irregularPor() { return false; }   // IrregularModel says it all
-bool reflexivePor() { return moduleEngine().reflexive; }
 
-} // namespace
+QString TPortugueseEngine::specials(const QString& verb) const { return funcGetSpecialsPor(m_result.irregularModel, verb); }
+
+QString TPortugueseEngine::patternPage(const TTopicFacts& facts) const { return funcPatternPagePor(facts); }
 
 const TLanguageModule& portugueseModule()
 {
@@ -220,16 +229,9 @@ const TLanguageModule& portugueseModule()
         d.sections = &SectionListsPor;
         d.initTables = &procInitTablesPor;
         d.loadSettings = &procLoadSettingsPor;
-        d.conjugate = &conjugatePor;
-        d.getForm = &formPor;
+        d.makeEngine = [] { return std::unique_ptr<TEngine>(new TPortugueseEngine); };
         d.getPronoun = &funcGetPronounPor;
-        d.getSpecials = &funcGetSpecialsPor;
-        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextPor;
-        d.lastIrregular = &irregularPor;
-        d.lastReflexive = &reflexivePor;
-        d.patternPage = &funcPatternPagePor;
-        d.fillResult = &resultPor;
         d.options.persPron = &OptPersPronPor;
         d.options.persPronTwoWords = true;
         d.options.checkSymbols = &OptCheckSymbolsPor;

@@ -5,6 +5,7 @@
 // "gostar de") into every form; the results of the last call stay in the
 // engine instance it was given until its next conjugation.
 #include "language/conjresults.h"
+#include "language/verbext.h"
 #include "engines/enginekit.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
@@ -41,9 +42,18 @@ enum TSlotPor : int {
 // of the Portuguese table window).
 constexpr std::array<int, SlotCountPor> MarkRowPor = {0, 3, 4, 2, 1, 6, 7, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
-// The working state of the Portuguese engine: what one conjugation builds,
-// kept until the instance's next conjugation.
-struct TPortugueseEngine {
+// The Portuguese engine. Its members are the working state of the conjugation
+// under way; they and the result hold until the instance's next conjugation.
+class TPortugueseEngine final : public TEngine {
+public:
+    TPortugueseEngine();
+
+    const TConjugation& conjugate(const TConjugationRequest& request) override;
+    const TConjugation& result() const override { return m_result; }
+    QString form(TMode mode, TTense tense, TPerson person) const override;
+    QString specials(const QString& verb) const override;
+    QString patternPage(const TTopicFacts& facts) const override;
+
     std::array<TPersonForms, SlotCountPor> forms;
     QString pastParticiple;         // masculine singular (falado)
     QString gerund;                 // falando
@@ -53,10 +63,12 @@ struct TPortugueseEngine {
     QString complement;             // the words after the first blank of the input
     QString passiveParticipleSg;
     QString passiveParticiplePl;
+    bool passive = false;         // the voice of the forms under way
+    bool withPattern = false;     // the run builds the pattern object
+    TVerbExtension patternObject;
 
-    TPortugueseEngine() = default;
-    TPortugueseEngine(const TPortugueseEngine&) = delete;
-    TPortugueseEngine& operator=(const TPortugueseEngine&) = delete;
+private:
+    TConjugation m_result;
 };
 
 constexpr int ModelVerbCountPor = 25;
@@ -89,7 +101,8 @@ void procLoadSettingsPor();
 bool funcConjugatePor(TPortugueseEngine& e, const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
 QString funcGetFormPor(const TPortugueseEngine& e, TMode Mode, TTense Tense, TPerson Person);
 QString funcGetPronounPor(const QString& Form, TMode Mode, TPerson Person, bool Masculine);
-QString funcGetSpecialsPor(const QString& Verb);
+// The specials text of a verb that followed the irregular model Model.
+QString funcGetSpecialsPor(const QString& Model, const QString& Verb);
 int funcGetHelpContextPor(const QString& TopicName);
 // What the engine holds of its last verb, for the result.
 void fillResultPor(const TPortugueseEngine& e, TConjugation& r);
@@ -101,8 +114,8 @@ QString funcIrregularFormsPor(TPortugueseEngine& e, const QString& Stem, const Q
 QString funcIrregularModelsPor(TPortugueseEngine& e, const QString& Stem, const QString& Verb);
 QString funcIrregularEndingsPor(TPortugueseEngine& e, const QString& Stem, const QString& Verb);
 QString funcLastStemVowelPor(const QString& Stem, int& Pos);
-void procFillVerbExtensionPor(const TPortugueseEngine& e, const QString& Stem);
-void procFillVerbExtensionFormsPor(const TPortugueseEngine& e);
+void procFillVerbExtensionPor(TPortugueseEngine& e, const QString& Stem);
+void procFillVerbExtensionFormsPor(TPortugueseEngine& e);
 
 namespace porindex {
 // Whether the infinitive stands in a section of the settings file.

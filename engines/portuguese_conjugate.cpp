@@ -220,14 +220,13 @@ void prependProclitic(QString& form, int person)
 bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErrors, bool ShowHints, bool Masculine)
 {
     // Only the run that fills the pattern object (see verbExtension) fills it.
-    const bool fillPattern = notePatternConjugation(lgPor, VerbArg, Masculine);
+    const bool fillPattern = e.withPattern;
     // 1. Lower case (A-Z only).
     const QString verb = str::lower(VerbArg);
     if (verb.isEmpty()) {
         if (ShowErrors) kit::showEmptyVerb(messageWords, verbSource());
         return false;
     }
-    kit::PassiveGuard passive;
 
     // 2-6. Pronouns; the complement after the first blank; the reflexive
     // "se", joined (lavarse) or with its hyphen (lavar-se).
@@ -242,9 +241,9 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
     const QString& stem = in.stem;
 
     // 7. A reflexive verb has no passive.
-    if (e.reflexive && BuildPassive) {
+    if (e.reflexive && e.passive) {
         if (ShowHints) kit::showReflexivePassive(messageWords, verb);
-        BuildPassive = false;
+        e.passive = false;
     }
 
     // 8. Marks.
@@ -267,7 +266,7 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
 
     // 11. Pattern data of the regular forms.
     if (fillPattern) {
-        VerbExtensions[lgPor].EndingClass = ending;
+        e.patternObject.EndingClass = ending;
         procFillVerbExtensionPor(e, stem);
     }
 
@@ -283,7 +282,7 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
     }
 
     // 14. Passive.
-    if (BuildPassive) {
+    if (e.passive) {
         const QStringView shortForm = shortParticiple(infinitive);
         if (shortForm.endsWith(u'e')) {
             // entregue: one form for both genders.

@@ -53,9 +53,9 @@ bool endsWithParticiple(const TPortugueseEngine& e, const QString& form)
 
 } // namespace
 
-void procFillVerbExtensionPor(const TPortugueseEngine& e, const QString& Stem)
+void procFillVerbExtensionPor(TPortugueseEngine& e, const QString& Stem)
 {
-    TVerbExtension& ve = VerbExtensions[lgPor];
+    TVerbExtension& ve = e.patternObject;
     for (int m = 0; m < ModeCount; ++m)
         for (int t = 0; t < TenseCount; ++t)
             for (int p = 0; p < PersonCount; ++p) {
@@ -74,12 +74,12 @@ void procFillVerbExtensionPor(const TPortugueseEngine& e, const QString& Stem)
     }
 }
 
-void procFillVerbExtensionFormsPor(const TPortugueseEngine& e)
+void procFillVerbExtensionFormsPor(TPortugueseEngine& e)
 {
-    TVerbExtension& ve = VerbExtensions[lgPor];
+    TVerbExtension& ve = e.patternObject;
     ve.Description = kit::patternDescription();
 
-    if (BuildPassive) {
+    if (e.passive) {
         for (int p = 0; p < PersonCount; ++p) {
             auto strip = [&](const Cell& cell) {
                 kit::set(ve.Endings[cell.mode][cell.tense][p], {stripParticiple(e.forms[cell.slot][p])});

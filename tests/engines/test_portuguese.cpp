@@ -24,7 +24,7 @@ struct Cell {
 
 struct VerbCase {
     const char* verb;
-    const char* model;   // IrregularModel
+    const char* model;   // the irregular model
     std::vector<Cell> cells;
 };
 
@@ -200,7 +200,7 @@ TEST_F(PortugueseEngineTest, FormsOfASpreadOfVerbs)
     for (const VerbCase& c : verbCases()) {
         SCOPED_TRACE(c.verb);
         ASSERT_TRUE(conjugate(c.verb));
-        EXPECT_EQ(IrregularModel.toStdString(), c.model);
+        EXPECT_EQ(conjugationResult(lgPor).irregularModel.toStdString(), c.model);
         for (const Cell& cell : c.cells) {
             SCOPED_TRACE(testing::Message() << cell.mode << "," << cell.tense);
             if (cell.mode == 3 || cell.mode == 4) EXPECT_EQ(funcGetForm(lgPor, cell.mode, cell.tense, 0).toStdString(), cell.forms);
@@ -229,7 +229,7 @@ TEST_F(PortugueseEngineTest, ReflexiveVerbsWithOrWithoutHyphen)
         SCOPED_TRACE(verb);
         ASSERT_TRUE(conjugate(verb));
         EXPECT_TRUE(conjugationResult(lgPor).reflexive);
-        EXPECT_EQ(PatternKey.toStdString(), "lavarse");
+        EXPECT_EQ(conjugationResult(lgPor).patternKey.toStdString(), "lavarse");
         EXPECT_EQ(row(0, 0), "lavo-me/lavas-te/lava-se/lavamo-nos/lavais-vos/lavam-se");
         EXPECT_EQ(row(0, 2), "lavar-me-ei/lavar-te-ás/lavar-se-á/lavar-nos-emos/lavar-vos-eis/lavar-se-ão");
         EXPECT_EQ(row(2, 0), "lavar-me-ia/lavar-te-ias/lavar-se-ia/lavar-nos-íamos/lavar-vos-íeis/lavar-se-iam");
@@ -286,8 +286,8 @@ TEST_F(PortugueseEngineTest, VoceAndVocesOptions)
     ASSERT_TRUE(conjugate("querer"));
     EXPECT_EQ(row(0, 0), "quero/quer/quer/queremos/querem/querem");
     EXPECT_EQ(funcGetForm(lgPor, 0, 4, 1).toStdString(), "tem querido");
-    EXPECT_FALSE(IrregularMarks[0][1]);   // the copies move forms, not marks
-    EXPECT_TRUE(IrregularMarks[0][2]);
+    EXPECT_FALSE(conjugationResult(lgPor).irregularMarks[0][1]);   // the copies move forms, not marks
+    EXPECT_TRUE(conjugationResult(lgPor).irregularMarks[0][2]);
     EXPECT_EQ(funcGetPronounPor(QString(), 0, 1, true).toStdString(), "(você) ");
     EXPECT_EQ(funcGetPronounPor(QString(), 0, 4, true).toStdString(), "(vocês) ");
     ASSERT_TRUE(conjugate("lavarse"));
@@ -329,7 +329,7 @@ TEST_F(PortugueseEngineTest, Passive)
     EXPECT_EQ(funcGetForm(lgPor, 0, 4, 0).toStdString(), "tenho matado");
     BuildPassive = true;
     ASSERT_TRUE(conjugate("fazer"));
-    for (const auto& marks : IrregularMarks)
+    for (const auto& marks : conjugationResult(lgPor).irregularMarks)
         for (bool m : marks) EXPECT_FALSE(m);
     EXPECT_TRUE(BuildPassive);
 }
@@ -337,10 +337,10 @@ TEST_F(PortugueseEngineTest, Passive)
 TEST_F(PortugueseEngineTest, MarksAndPatternData)
 {
     ASSERT_TRUE(conjugate("fazer"));
-    EXPECT_TRUE(IrregularMarks[0][0]);    // faço
-    EXPECT_FALSE(IrregularMarks[0][1]);   // fazes
-    EXPECT_TRUE(IrregularMarks[3][0]);    // fiz: the perfeito's row
-    EXPECT_TRUE(IrregularMarksNonFinite[3]);
+    EXPECT_TRUE(conjugationResult(lgPor).irregularMarks[0][0]);    // faço
+    EXPECT_FALSE(conjugationResult(lgPor).irregularMarks[0][1]);   // fazes
+    EXPECT_TRUE(conjugationResult(lgPor).irregularMarks[3][0]);    // fiz: the perfeito's row
+    EXPECT_TRUE(conjugationResult(lgPor).irregularMarksNonFinite[3]);
     // The pattern object, filled on its first read after a conjugation.
     EXPECT_EQ(pattern().Description.toStdString(), "~fazer (irregular)");
     EXPECT_EQ(pattern().IrregularForms[0][0][0].toStdString(), "faço");
@@ -358,11 +358,11 @@ TEST_F(PortugueseEngineTest, MarksAndPatternData)
     ASSERT_TRUE(conjugate("pôr"));
     EXPECT_TRUE(pattern().Endings[0][0][0].isEmpty());
     EXPECT_EQ(pattern().IrregularForms[0][0][0].toStdString(), "ponho");
-    EXPECT_EQ(funcGetSpecialsPor(QStringLiteral("pôr")).toStdString(), "~por/pôr");
+    EXPECT_EQ(funcGetSpecials(lgPor, QStringLiteral("pôr")).toStdString(), "~por/pôr");
     ASSERT_TRUE(conjugate("ser"));
-    EXPECT_EQ(funcGetSpecialsPor(QStringLiteral("ser")).toStdString(), "irregular verb");
+    EXPECT_EQ(funcGetSpecials(lgPor, QStringLiteral("ser")).toStdString(), "irregular verb");
     ASSERT_TRUE(conjugate("falar"));
-    EXPECT_EQ(funcGetSpecialsPor(QStringLiteral("falar")).toStdString(), "-");
+    EXPECT_EQ(funcGetSpecials(lgPor, QStringLiteral("falar")).toStdString(), "-");
 }
 
 // A model verb and the compounds of one lead to its help page; parar keeps
@@ -374,7 +374,7 @@ TEST_F(PortugueseEngineTest, ModelVerbsAndTheirCompoundsLeadToTheirHelpPages)
                           Case{"redar", "IDH_por_dar"}, Case{"parar", "IDH_por_parar"}, Case{"enredar", "IDH_por_ar"}})
         EXPECT_EQ(funcGetPatternTopic(lgPor, QString::fromUtf8(c.verb), vcActive).toStdString(), c.topic) << c.verb;
     ASSERT_TRUE(conjugate("parar"));
-    for (const auto& marks : IrregularMarks)
+    for (const auto& marks : conjugationResult(lgPor).irregularMarks)
         for (bool m : marks) EXPECT_FALSE(m);
 }
 
@@ -386,7 +386,7 @@ TEST_F(PortugueseEngineTest, VerbsThatCannotBeConjugated)
 // Present indicative and subjunctive of verbs whose stem vowel changes.
 struct StemChangeCase {
     const char* verb;
-    const char* model;        // IrregularModel
+    const char* model;        // the irregular model
     const char* presente;     // (0,0)
     const char* conjuntivo;   // (1,0)
 };
@@ -396,7 +396,7 @@ void expectStemChanges(const StemChangeCase (&cases)[N])
 {
     for (const StemChangeCase& c : cases) {
         ASSERT_TRUE(funcConjugate(lgPor, QString::fromUtf8(c.verb), voiceOf(BuildPassive), false, false, true)) << c.verb;
-        EXPECT_EQ(IrregularModel.toStdString(), c.model) << c.verb;
+        EXPECT_EQ(conjugationResult(lgPor).irregularModel.toStdString(), c.model) << c.verb;
         QStringList presente, conjuntivo;
         for (int p = 0; p < PersonCount; ++p) {
             presente << funcGetForm(lgPor, 0, 0, p);
@@ -448,7 +448,7 @@ TEST_F(PortugueseEngineTest, ListsSwitchPatternsOn)
     // Without the lists, ter and odiar are regular.
     SectionListsPor = TSectionLists(SectionCountPor);
     ASSERT_TRUE(conjugate("ter"));
-    EXPECT_EQ(IrregularModel.toStdString(), "-");
+    EXPECT_EQ(conjugationResult(lgPor).irregularModel.toStdString(), "-");
     EXPECT_EQ(funcGetForm(lgPor, 0, 0, 0).toStdString(), "to");
     ASSERT_TRUE(conjugate("odiar"));
     EXPECT_EQ(funcGetForm(lgPor, 0, 0, 0).toStdString(), "odio");

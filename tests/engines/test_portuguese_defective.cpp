@@ -42,8 +42,8 @@ TEST_F(PortugueseDefectiveTest, ReaverTakesTheFormsOfHaverThatKeepTheV)
     }
     EXPECT_EQ(form(3, 1), "reavido");
     EXPECT_EQ(form(4, 0), "reavendo");
-    EXPECT_EQ(u8(IrregularModel), "haver");
-    EXPECT_EQ(u8(funcGetSpecialsPor(QStringLiteral("reaver"))), "haver");
+    EXPECT_EQ(u8(conjugationResult(lgPor).irregularModel), "haver");
+    EXPECT_EQ(u8(funcGetSpecials(lgPor, QStringLiteral("reaver"))), "haver");
 
     // haver itself, and a verb that only ends in -aver, keep their forms.
     ASSERT_TRUE(conjugate("haver"));
