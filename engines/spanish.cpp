@@ -1,9 +1,10 @@
-// Spanish engine: the module's engine instance, captions and model lists, the settings
+// Spanish engine: the engine class, captions and model lists, the settings
 // sections with their look-up index, and the accessors read after a
 // conjugation.
 #include "engines/spanish.h"
 
 #include "language/uitexts.h"
+#include "engines/kit_results.h"
 
 #include <QHash>
 
@@ -113,10 +114,10 @@ QString funcGetPronounSpa(const QString&, TMode Mode, TPerson Person, bool Mascu
     return kit::subjectPronoun(pronouns, Mode, Person, Masculine);
 }
 
-QString funcGetSpecialsSpa(const QString& Verb)
+QString funcGetSpecialsSpa(const QString& Model, const QString& Verb)
 {
-    if (IrregularModel == Verb) return UiTexts.IrregularVerb.trimmed();
-    if (IrregularModel != kit::dash()) return kit::trimmed(IrregularModel).toString();
+    if (Model == Verb) return UiTexts.IrregularVerb.trimmed();
+    if (Model != kit::dash()) return kit::trimmed(Model).toString();
     return kit::dash();
 }
 
@@ -156,25 +157,33 @@ void fillResultSpa(const TSpanishEngine& e, TConjugation& r)
     r.compoundGerund = e.compoundGerund;
 }
 
-namespace {
+// ---- The engine -------------------------------------------------------------------
 
-// The engine instance the descriptor's routines work on.
-TSpanishEngine& moduleEngine()
+TSpanishEngine::TSpanishEngine() : TEngine(lgSpa) { m_result.language = lgSpa; }
+
+const TConjugation& TSpanishEngine::conjugate(const TConjugationRequest& request)
 {
-    static TSpanishEngine engine;
-    return engine;
+    kit::SharedResultsScope shared;
+    passive = request.voice == vcPassive;
+    withPattern = request.withPattern;
+    TConjugation& r = m_result;
+    r.verb = request.verb;
+    r.voice = request.voice;
+    r.ok = funcConjugateSpa(*this, request.verb, request.showErrors, request.showHints, request.masculine);
+    kit::SharedResultsScope::take(r);
+    fillResultSpa(*this, r);
+    r.patternObject = request.withPattern ? &patternObject : nullptr;
+    return r;
 }
 
-bool conjugateSpa(const QString& verb, bool showErrors, bool showHints, bool masculine)
+QString TSpanishEngine::form(TMode mode, TTense tense, TPerson person) const
 {
-    return funcConjugateSpa(moduleEngine(), verb, showErrors, showHints, masculine);
+    return funcGetFormSpa(*this, mode, tense, person);
 }
-QString formSpa(TMode mode, TTense tense, TPerson person) { return funcGetFormSpa(moduleEngine(), mode, tense, person); }
-void resultSpa(TConjugation& r) { fillResultSpa(moduleEngine(), r); }
-bool noOwnIrregularFlag() { return false; }
-bool reflexiveSpa() { return moduleEngine().reflexive; }
 
-} // namespace
+QString TSpanishEngine::specials(const QString& verb) const { return funcGetSpecialsSpa(m_result.irregularModel, verb); }
+
+QString TSpanishEngine::patternPage(const TTopicFacts& facts) const { return funcPatternPageSpa(facts); }
 
 const TLanguageModule& spanishModule()
 {
@@ -190,16 +199,9 @@ const TLanguageModule& spanishModule()
         d.sections = &SectionListsSpa;
         d.initTables = &procInitTablesSpa;
         d.loadSettings = &procLoadSettingsSpa;
-        d.conjugate = &conjugateSpa;
-        d.getForm = &formSpa;
+        d.makeEngine = [] { return std::unique_ptr<TEngine>(new TSpanishEngine); };
         d.getPronoun = &funcGetPronounSpa;
-        d.getSpecials = &funcGetSpecialsSpa;
-        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextSpa;
-        d.lastIrregular = &noOwnIrregularFlag;
-        d.lastReflexive = &reflexiveSpa;
-        d.patternPage = &funcPatternPageSpa;
-        d.fillResult = &resultSpa;
         d.options.persPron = &OptPersPronSpa;
         d.options.persPronTwoWords = true;
         d.options.checkSymbols = &OptCheckSymbolsSpa;

@@ -3,8 +3,9 @@
 //
 // funcConjugateSpa turns an infinitive ("hablar", "lavarse",
 // "lavarse las manos", "tener que") into every form; the results of the last
-// call stay in the module state below until the next call.
+// call stay in the engine instance it was given until its next conjugation.
 #include "language/conjresults.h"
+#include "language/verbext.h"
 #include "engines/enginekit.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
@@ -25,9 +26,18 @@ enum TSlotSpa : int {
 // Entries of IrregularMarksNonFinite.
 enum TNonFiniteSpa : int { nfGerund = 0, nfCompoundGerund = 1, nfPresentParticiple = 2, nfPastParticiple = 3 };
 
-// The working state of the Spanish engine: what one conjugation builds,
-// kept until the instance's next conjugation.
-struct TSpanishEngine {
+// The Spanish engine. Its members are the working state of the conjugation
+// under way; they and the result hold until the instance's next conjugation.
+class TSpanishEngine final : public TEngine {
+public:
+    TSpanishEngine();
+
+    const TConjugation& conjugate(const TConjugationRequest& request) override;
+    const TConjugation& result() const override { return m_result; }
+    QString form(TMode mode, TTense tense, TPerson person) const override;
+    QString specials(const QString& verb) const override;
+    QString patternPage(const TTopicFacts& facts) const override;
+
     std::array<TPersonForms, SlotCountSpa> forms;
     QString presentParticiple;      // hablante
     QString pastParticiple;         // hablado; a double participle "despertado / despierto"
@@ -38,10 +48,12 @@ struct TSpanishEngine {
     QString complement;
     QString passiveParticipleSg;
     QString passiveParticiplePl;
+    bool passive = false;         // the voice of the forms under way
+    bool withPattern = false;     // the run builds the pattern object
+    TVerbExtension patternObject;
 
-    TSpanishEngine() = default;
-    TSpanishEngine(const TSpanishEngine&) = delete;
-    TSpanishEngine& operator=(const TSpanishEngine&) = delete;
+private:
+    TConjugation m_result;
 };
 
 constexpr int ModelVerbCountSpa = 24;
@@ -70,7 +82,8 @@ void procLoadSettingsSpa();
 bool funcConjugateSpa(TSpanishEngine& e, const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
 QString funcGetFormSpa(const TSpanishEngine& e, TMode Mode, TTense Tense, TPerson Person);
 QString funcGetPronounSpa(const QString& Form, TMode Mode, TPerson Person, bool Masculine);
-QString funcGetSpecialsSpa(const QString& Verb);
+// The specials text of a verb that followed the irregular model Model.
+QString funcGetSpecialsSpa(const QString& Model, const QString& Verb);
 int funcGetHelpContextSpa(const QString& TopicName);
 // What the engine holds of its last verb, for the result.
 void fillResultSpa(const TSpanishEngine& e, TConjugation& r);
@@ -83,8 +96,8 @@ QString funcAccentStressSpa(const QString& Word);
 QString funcIrregularFormsSpa(TSpanishEngine& e, const QString& Stem, const QString& Infinitive);
 QString funcIrregularModelsSpa(TSpanishEngine& e, const QString& Stem, const QString& Infinitive);
 QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QString& Infinitive);
-void procFillVerbExtensionSpa(const TSpanishEngine& e, const QString& Stem);
-void procFillVerbExtensionFormsSpa(const TSpanishEngine& e);
+void procFillVerbExtensionSpa(TSpanishEngine& e, const QString& Stem);
+void procFillVerbExtensionFormsSpa(TSpanishEngine& e);
 
 // Whether a settings list holds the infinitive (exact comparison).
 bool inSectionSpa(TSectionSpa section, const QString& infinitive);

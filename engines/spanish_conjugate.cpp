@@ -230,7 +230,7 @@ QString funcAccentStressSpa(const QString& Word) { return iberian::accentStress(
 bool funcConjugateSpa(TSpanishEngine& e, const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
 {
     // Only the run that fills the pattern object (see verbExtension) fills it.
-    const bool fillPattern = notePatternConjugation(lgSpa, Verb, Masculine);
+    const bool fillPattern = e.withPattern;
     const QString input = str::lower(Verb);
     if (input.isEmpty()) {
         if (ShowErrors) kit::showEmptyVerb(messageWords, verbSource());
@@ -246,10 +246,9 @@ bool funcConjugateSpa(TSpanishEngine& e, const QString& Verb, bool ShowErrors, b
     set(PatternKey, {in.verb});
     e.reflexive = in.reflexive;
 
-    kit::PassiveGuard guard;
-    if (e.reflexive && BuildPassive) {
+    if (e.reflexive && e.passive) {
         if (ShowHints) kit::showReflexivePassive(messageWords, input);
-        BuildPassive = false;
+        e.passive = false;
     }
     kit::clearMarks();
 
@@ -268,7 +267,7 @@ bool funcConjugateSpa(TSpanishEngine& e, const QString& Verb, bool ShowErrors, b
     if (group) writeRegular(e, *group, in.stem);
 
     if (fillPattern) {
-        set(VerbExtensions[lgSpa].EndingClass, {in.ending});
+        set(e.patternObject.EndingClass, {in.ending});
         procFillVerbExtensionSpa(e, in.stem);
     }
 
@@ -282,8 +281,8 @@ bool funcConjugateSpa(TSpanishEngine& e, const QString& Verb, bool ShowErrors, b
         return false;
     }
 
-    if (BuildPassive) writePassive(e, Masculine);
-    writeCompounds(e, BuildPassive);
+    if (e.passive) writePassive(e, Masculine);
+    writeCompounds(e, e.passive);
     if (fillPattern) procFillVerbExtensionFormsSpa(e);
     if (e.reflexive) writeReflexive(e, in.ending, in.infinitive);
     if (!in.complement.isEmpty()) appendComplement(e, in.complement);

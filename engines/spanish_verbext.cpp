@@ -36,9 +36,9 @@ void setAll(QString (&cells)[PersonCount], QStringView value)
 
 } // namespace
 
-void procFillVerbExtensionSpa(const TSpanishEngine& e, const QString& Stem)
+void procFillVerbExtensionSpa(TSpanishEngine& e, const QString& Stem)
 {
-    TVerbExtension& ve = VerbExtensions[lgSpa];
+    TVerbExtension& ve = e.patternObject;
     for (int m = 0; m < ModeCount; ++m)
         for (int t = 0; t < TenseCount; ++t)
             for (int p = 0; p < PersonCount; ++p) {
@@ -57,12 +57,12 @@ void procFillVerbExtensionSpa(const TSpanishEngine& e, const QString& Stem)
     setAll(ve.Endings[4][0], rest(e.gerund));
 }
 
-void procFillVerbExtensionFormsSpa(const TSpanishEngine& e)
+void procFillVerbExtensionFormsSpa(TSpanishEngine& e)
 {
-    TVerbExtension& ve = VerbExtensions[lgSpa];
+    TVerbExtension& ve = e.patternObject;
     ve.Description = kit::patternDescription();
 
-    if (BuildPassive) {
+    if (e.passive) {
         for (const Cell& c : simpleCells)
             for (int p = 0; p < PersonCount; ++p) stripParticiple(ve.Endings[c.mode][c.tense][p], e.forms[size_t(c.slot)][size_t(p)]);
         for (const Cell& c : compoundCells)

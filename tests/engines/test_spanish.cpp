@@ -136,36 +136,36 @@ TEST_F(SpanishEngine, ModelNamesOfThePasses)
         {"unir", "-"},            {"exhibir", "-"}};
     for (const auto& [verb, model] : cases) {
         ASSERT_TRUE(funcConjugate(lgSpa, QString::fromUtf8(verb), voiceOf(BuildPassive), false, false, true)) << verb;
-        EXPECT_EQ(u8(IrregularModel), model) << verb;
+        EXPECT_EQ(u8(conjugationResult(lgSpa).irregularModel), model) << verb;
     }
     funcConjugate(lgSpa, QStringLiteral("hablar"), voiceOf(BuildPassive), false, false, true);
-    EXPECT_EQ(u8(ConjugationGroup), "AR");
-    EXPECT_EQ(u8(funcGetSpecialsSpa(QStringLiteral("hablar"))), "-");
+    EXPECT_EQ(u8(conjugationResult(lgSpa).conjugationGroup), "AR");
+    EXPECT_EQ(u8(funcGetSpecials(lgSpa, QStringLiteral("hablar"))), "-");
     funcConjugate(lgSpa, QStringLiteral("ser"), voiceOf(BuildPassive), false, false, true);
-    EXPECT_EQ(u8(funcGetSpecialsSpa(QStringLiteral("ser"))), "irregular verb");
+    EXPECT_EQ(u8(funcGetSpecials(lgSpa, QStringLiteral("ser"))), "irregular verb");
     funcConjugate(lgSpa, QStringLiteral("obtener"), voiceOf(BuildPassive), false, false, true);
-    EXPECT_EQ(u8(funcGetSpecialsSpa(QStringLiteral("obtener"))), "~tener");
+    EXPECT_EQ(u8(funcGetSpecials(lgSpa, QStringLiteral("obtener"))), "~tener");
 }
 
 TEST_F(SpanishEngine, MarksFollowTheIrregularCells)
 {
     funcConjugate(lgSpa, QStringLiteral("hablar"), voiceOf(BuildPassive), false, false, true);
-    for (const auto& r : IrregularMarks)
+    for (const auto& r : conjugationResult(lgSpa).irregularMarks)
         for (bool m : r) EXPECT_FALSE(m);
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(IrregularMarksNonFinite[i]);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(conjugationResult(lgSpa).irregularMarksNonFinite[i]);
 
     funcConjugate(lgSpa, QStringLiteral("romper"), voiceOf(BuildPassive), false, false, true);
-    EXPECT_TRUE(IrregularMarksNonFinite[nfPastParticiple]);
-    EXPECT_FALSE(IrregularMarks[slPerfecto][0]);   // compounds show through the participle
+    EXPECT_TRUE(conjugationResult(lgSpa).irregularMarksNonFinite[nfPastParticiple]);
+    EXPECT_FALSE(conjugationResult(lgSpa).irregularMarks[slPerfecto][0]);   // compounds show through the participle
 
     funcConjugate(lgSpa, QStringLiteral("pensar"), voiceOf(BuildPassive), false, false, true);
-    EXPECT_TRUE(IrregularMarks[slPresente][0]);
-    EXPECT_FALSE(IrregularMarks[slPresente][3]);
-    EXPECT_TRUE(IrregularMarks[slImperativo][1]);
+    EXPECT_TRUE(conjugationResult(lgSpa).irregularMarks[slPresente][0]);
+    EXPECT_FALSE(conjugationResult(lgSpa).irregularMarks[slPresente][3]);
+    EXPECT_TRUE(conjugationResult(lgSpa).irregularMarks[slImperativo][1]);
 
     funcConjugate(lgSpa, QStringLiteral("haber"), voiceOf(BuildPassive), false, false, true);
-    for (bool m : IrregularMarks[slImperativo]) EXPECT_FALSE(m);   // "-" cells carry no mark
-    EXPECT_TRUE(IrregularMarks[slPresente][0]);
+    for (bool m : conjugationResult(lgSpa).irregularMarks[slImperativo]) EXPECT_FALSE(m);   // "-" cells carry no mark
+    EXPECT_TRUE(conjugationResult(lgSpa).irregularMarks[slPresente][0]);
 }
 
 TEST_F(SpanishEngine, PassiveWithSerAgrees)
@@ -202,7 +202,7 @@ TEST_F(SpanishEngine, EmptyAndUnknownVerbsLeaveTheFormsBefore)
     EXPECT_FALSE(funcConjugate(lgSpa, QStringLiteral("xyz"), voiceOf(BuildPassive), false, false, true));
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(u8(funcGetForm(lgSpa, 0, 0, 0)), "hablo");   // the last verb's forms stay
-    EXPECT_EQ(u8(IrregularModel), "-");
+    EXPECT_EQ(u8(conjugationResult(lgSpa).irregularModel), "-");
 }
 
 TEST_F(SpanishEngine, SettingsListsSwitchTheStemChanges)
@@ -265,8 +265,8 @@ TEST_F(SpanishEngine, AccessorsAndCaptions)
 
 TEST_F(SpanishEngine, PatternDataForThePatternWindow)
 {
-    // The pattern object, filled on its first read after a conjugation.
-    funcConjugate(lgSpa, QStringLiteral("hablar"), voiceOf(BuildPassive), false, false, true);
+    // The pattern object, built with the conjugation that asks for it.
+    ASSERT_TRUE(conjugate("hablar"));
     EXPECT_EQ(u8(pattern().Description), "AR");
     EXPECT_EQ(u8(pattern().Endings[0][0][4]), "áis");
     EXPECT_EQ(u8(pattern().Endings[1][1][0]), "ara / hablase");
@@ -274,17 +274,17 @@ TEST_F(SpanishEngine, PatternDataForThePatternWindow)
     EXPECT_EQ(u8(pattern().IrregularForms[3][1][5]), "hablado");
     EXPECT_TRUE(pattern().IrregularForms[0][0][0].isEmpty());
 
-    funcConjugate(lgSpa, QStringLiteral("ser"), voiceOf(BuildPassive), false, false, true);
+    ASSERT_TRUE(conjugate("ser"));
     EXPECT_EQ(u8(pattern().Description), "ser (irregular)");
     EXPECT_EQ(u8(pattern().IrregularForms[0][0][0]), "soy");
     EXPECT_EQ(u8(pattern().Endings[0][0][4]), "éis");
 
-    funcConjugate(lgSpa, QStringLiteral("lavarse las manos"), voiceOf(BuildPassive), false, false, true);
+    ASSERT_TRUE(conjugate("lavarse las manos"));
     EXPECT_EQ(u8(pattern().Endings[0][0][0]), "o");
-    EXPECT_EQ(u8(PatternKey), "lavarse");
+    EXPECT_EQ(u8(conjugationResult(lgSpa).patternKey), "lavarse");
 
     BuildPassive = true;
-    funcConjugate(lgSpa, QStringLiteral("amar"), voiceOf(BuildPassive), false, false, true);
+    ASSERT_TRUE(conjugate("amar"));
     EXPECT_EQ(u8(pattern().Endings[0][0][0]), "soy");
     EXPECT_EQ(u8(pattern().Endings[1][1][0]), "fuera/fuese");
     EXPECT_EQ(u8(pattern().Endings[0][4][0]), "he sido");
@@ -322,9 +322,9 @@ TEST_F(SpanishEngine, EveryVerbLeadsToItsHelpPage)
             ASSERT_TRUE(funcConjugate(lgSpa, v, voiceOf(BuildPassive), false, false, true)) << verb;
             TTopicFacts facts;
             facts.verb = v;
-            facts.patternKey = PatternKey;
-            facts.conjugationGroup = ConjugationGroup;
-            facts.specials = funcGetSpecialsSpa(v);
+            facts.patternKey = conjugationResult(lgSpa).patternKey;
+            facts.conjugationGroup = conjugationResult(lgSpa).conjugationGroup;
+            facts.specials = funcGetSpecials(lgSpa, v);
             const QString topic = funcPatternPage(lgSpa, facts);
             EXPECT_EQ(u8(file.pageForContext(funcGetHelpContextSpa(QStringLiteral("IDH_spa_") + topic))), page) << verb;
         }
