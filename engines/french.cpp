@@ -1,4 +1,4 @@
-// French engine: the module's engine instance, captions and model names, the settings
+// French engine: the engine class, captions and model names, the settings
 // sections with their look-up indexes, the accessors read after a
 // conjugation and the help contexts of the French verb tables.
 #include "engines/french.h"
@@ -327,16 +327,18 @@ romance::TFormsTarget TFrenchEngine::target()
     return x;
 }
 
-void fillResultFra(const TFrenchEngine& e, TConjugation& r)
+void writeResultFieldsFra(const TFrenchEngine& e, TConjugation& r)
 {
+    // Copied into the result's own buffers: the engine's strings stay
+    // unshared and are rewritten in place by its next conjugation.
     r.forms = e.forms;
     r.reflexive = e.reflexive;
     if (e.reflexiveEn) r.reflexiveParticle = QStringLiteral("en");
     else r.reflexiveParticle.clear();
-    r.auxiliary = e.perfectAuxiliary;
-    r.presentParticiple = e.presentParticiple;
-    r.pastParticiple = e.pastParticiple[0];
-    r.gerund = e.gerund;
+    kit::set(r.auxiliary, {e.perfectAuxiliary});
+    kit::set(r.presentParticiple, {e.presentParticiple});
+    kit::set(r.pastParticiple, {e.pastParticiple[0]});
+    kit::set(r.gerund, {e.gerund});
 }
 
 // ---- The engine -------------------------------------------------------------------
@@ -353,7 +355,7 @@ const TConjugation& TFrenchEngine::conjugate(const TConjugationRequest& request)
     r.voice = request.voice;
     r.ok = funcConjugateFra(*this, request.verb, request.showErrors, request.showHints, request.masculine);
     kit::SharedResultsScope::take(r);
-    fillResultFra(*this, r);
+    writeResultFieldsFra(*this, r);
     r.patternObject = request.withPattern ? &patternObject : nullptr;
     return r;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// French conjugation engine: free routines and module state.
+// French conjugation engine: the engine class and its routines.
 //
 // funcConjugateFra turns an infinitive ("parler", "se lever", "s'asseoir",
 // "avoir faim") into every form of the engine instance it is given, in the
@@ -108,7 +108,7 @@ int funcGetHelpContextFra(const QString& TopicName);
 // The verb-table help page of the last conjugated verb.
 QString funcPatternPageFra(const TTopicFacts& facts);
 // What the engine holds of its last verb, for the result.
-void fillResultFra(const TFrenchEngine& e, TConjugation& r);
+void writeResultFieldsFra(const TFrenchEngine& e, TConjugation& r);
 
 // The three irregular passes; each returns the model name or "-".
 QString funcIrregularFormsFra(TFrenchEngine& e, const QString& Stem, const QString& Verb);

@@ -183,19 +183,21 @@ int funcGetHelpContextIta(const QString& TopicName)
 
 // ---- Descriptor ------------------------------------------------------------------
 
-void fillResultIta(const TItalianEngine& e, TConjugation& r)
+void writeResultFieldsIta(const TItalianEngine& e, TConjugation& r)
 {
+    // Copied into the result's own buffers: the engine's strings stay
+    // unshared and are rewritten in place by its next conjugation.
     r.forms = e.forms;
     r.reflexive = e.reflexive;
-    r.reflexivePronouns = e.reflexivePronouns;
+    for (int p = 0; p < PersonCount; ++p) kit::set(r.reflexivePronouns[p], {e.reflexivePronouns[p]});
     if (e.pronominalNe) r.reflexiveParticle = QStringLiteral("ne");
     else if (e.pronominalLa) r.reflexiveParticle = QStringLiteral("la");
     else r.reflexiveParticle.clear();
-    r.auxiliary = e.perfectAuxiliary;
-    r.presentParticiple = e.presentParticiple;
-    r.pastParticiple = e.pastParticiple[0];
-    r.gerund = e.gerund;
-    r.compoundGerund = e.compoundGerund[0];
+    kit::set(r.auxiliary, {e.perfectAuxiliary});
+    kit::set(r.presentParticiple, {e.presentParticiple});
+    kit::set(r.pastParticiple, {e.pastParticiple[0]});
+    kit::set(r.gerund, {e.gerund});
+    kit::set(r.compoundGerund, {e.compoundGerund[0]});
 }
 
 // ---- The engine -------------------------------------------------------------------
@@ -212,7 +214,7 @@ const TConjugation& TItalianEngine::conjugate(const TConjugationRequest& request
     r.voice = request.voice;
     r.ok = funcConjugateIta(*this, request.verb, request.showErrors, request.showHints, request.masculine);
     kit::SharedResultsScope::take(r);
-    fillResultIta(*this, r);
+    writeResultFieldsIta(*this, r);
     r.patternObject = request.withPattern ? &patternObject : nullptr;
     return r;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Italian conjugation engine: free routines and the engine's working state.
+// Italian conjugation engine: the engine class and its routines.
 //
 // funcConjugateIta turns an infinitive ("parlare", "lavarsi", "andare via",
 // "porre") into every form; the results of the last call stay in the engine
@@ -99,7 +99,7 @@ QString funcEncliticIta(const TItalianEngine& e, TPerson Person);
 QString funcGetPronounIta(const QString& Form, TMode Mode, TPerson Person, bool Masculine);
 int funcGetHelpContextIta(const QString& TopicName);
 // What the engine holds of its last verb, for the result.
-void fillResultIta(const TItalianEngine& e, TConjugation& r);
+void writeResultFieldsIta(const TItalianEngine& e, TConjugation& r);
 // The verb-table help page of the last conjugated verb.
 QString funcPatternPageIta(const TTopicFacts& facts);
 

@@ -1,5 +1,7 @@
 #include "engines/kit_results.h"
 
+#include "engines/enginekit.h"
+
 namespace kit {
 
 SharedResultsScope::SharedResultsScope()
@@ -21,9 +23,9 @@ void SharedResultsScope::take(TConjugation& r)
 {
     r.irregularMarks = IrregularMarks;
     r.irregularMarksNonFinite = IrregularMarksNonFinite;
-    r.patternKey = PatternKey;
-    r.conjugationGroup = ConjugationGroup;
-    r.irregularModel = IrregularModel;
+    set(r.patternKey, {PatternKey});
+    set(r.conjugationGroup, {ConjugationGroup});
+    set(r.irregularModel, {IrregularModel});
 }
 
 } // namespace kit

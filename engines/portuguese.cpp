@@ -177,14 +177,16 @@ int funcGetHelpContextPor(const QString& TopicName)
 
 // ---- Descriptor ------------------------------------------------------------------
 
-void fillResultPor(const TPortugueseEngine& e, TConjugation& r)
+void writeResultFieldsPor(const TPortugueseEngine& e, TConjugation& r)
 {
+    // Copied into the result's own buffers: the engine's strings stay
+    // unshared and are rewritten in place by its next conjugation.
     r.forms = e.forms;
     r.reflexive = e.reflexive;
-    r.reflexivePronouns = e.reflexivePronouns;
-    r.pastParticiple = e.pastParticiple;
-    r.gerund = e.gerund;
-    r.compoundGerund = e.compoundGerund;
+    for (int p = 0; p < PersonCount; ++p) kit::set(r.reflexivePronouns[p], {e.reflexivePronouns[p]});
+    kit::set(r.pastParticiple, {e.pastParticiple});
+    kit::set(r.gerund, {e.gerund});
+    kit::set(r.compoundGerund, {e.compoundGerund});
 }
 
 // ---- The engine -------------------------------------------------------------------
@@ -201,7 +203,7 @@ const TConjugation& TPortugueseEngine::conjugate(const TConjugationRequest& requ
     r.voice = request.voice;
     r.ok = funcConjugatePor(*this, request.verb, request.showErrors, request.showHints, request.masculine);
     kit::SharedResultsScope::take(r);
-    fillResultPor(*this, r);
+    writeResultFieldsPor(*this, r);
     r.patternObject = request.withPattern ? &patternObject : nullptr;
     return r;
 }

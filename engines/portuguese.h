@@ -1,5 +1,5 @@
 #pragma once
-// Portuguese conjugation engine: free routines and the engine's working state.
+// Portuguese conjugation engine: the engine class and its routines.
 //
 // funcConjugatePor turns an infinitive ("falar", "lavar-se" or "lavarse",
 // "gostar de") into every form; the results of the last call stay in the
@@ -105,7 +105,7 @@ QString funcGetPronounPor(const QString& Form, TMode Mode, TPerson Person, bool 
 QString funcGetSpecialsPor(const QString& Model, const QString& Verb);
 int funcGetHelpContextPor(const QString& TopicName);
 // What the engine holds of its last verb, for the result.
-void fillResultPor(const TPortugueseEngine& e, TConjugation& r);
+void writeResultFieldsPor(const TPortugueseEngine& e, TConjugation& r);
 // The verb-table help page of the last conjugated verb.
 QString funcPatternPagePor(const TTopicFacts& facts);
 

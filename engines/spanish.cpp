@@ -146,15 +146,17 @@ int funcGetHelpContextSpa(const QString& TopicName)
 
 // ---- Descriptor ------------------------------------------------------------------
 
-void fillResultSpa(const TSpanishEngine& e, TConjugation& r)
+void writeResultFieldsSpa(const TSpanishEngine& e, TConjugation& r)
 {
+    // Copied into the result's own buffers: the engine's strings stay
+    // unshared and are rewritten in place by its next conjugation.
     r.forms = e.forms;
     r.reflexive = e.reflexive;
-    r.reflexivePronouns = e.reflexivePronouns;
-    r.presentParticiple = e.presentParticiple;
-    r.pastParticiple = e.pastParticiple;
-    r.gerund = e.gerund;
-    r.compoundGerund = e.compoundGerund;
+    for (int p = 0; p < PersonCount; ++p) kit::set(r.reflexivePronouns[p], {e.reflexivePronouns[p]});
+    kit::set(r.presentParticiple, {e.presentParticiple});
+    kit::set(r.pastParticiple, {e.pastParticiple});
+    kit::set(r.gerund, {e.gerund});
+    kit::set(r.compoundGerund, {e.compoundGerund});
 }
 
 // ---- The engine -------------------------------------------------------------------
@@ -171,7 +173,7 @@ const TConjugation& TSpanishEngine::conjugate(const TConjugationRequest& request
     r.voice = request.voice;
     r.ok = funcConjugateSpa(*this, request.verb, request.showErrors, request.showHints, request.masculine);
     kit::SharedResultsScope::take(r);
-    fillResultSpa(*this, r);
+    writeResultFieldsSpa(*this, r);
     r.patternObject = request.withPattern ? &patternObject : nullptr;
     return r;
 }

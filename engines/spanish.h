@@ -1,5 +1,5 @@
 #pragma once
-// Spanish conjugation engine: free routines and the engine's working state.
+// Spanish conjugation engine: the engine class and its routines.
 //
 // funcConjugateSpa turns an infinitive ("hablar", "lavarse",
 // "lavarse las manos", "tener que") into every form; the results of the last
@@ -86,7 +86,7 @@ QString funcGetPronounSpa(const QString& Form, TMode Mode, TPerson Person, bool 
 QString funcGetSpecialsSpa(const QString& Model, const QString& Verb);
 int funcGetHelpContextSpa(const QString& TopicName);
 // What the engine holds of its last verb, for the result.
-void fillResultSpa(const TSpanishEngine& e, TConjugation& r);
+void writeResultFieldsSpa(const TSpanishEngine& e, TConjugation& r);
 // The verb-table help page of the last conjugated verb.
 QString funcPatternPageSpa(const TTopicFacts& facts);
 
