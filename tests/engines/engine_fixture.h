@@ -84,6 +84,17 @@ protected:
     {
         return conjugateShowing(verb.toUtf8().constData(), showErrors, showHints, masculine);
     }
+    // Conjugates verb in the voice given, with the messages asked for.
+    bool conjugateAs(const QString& verb, TVoice voice, bool showErrors, bool showHints, bool masculine = true)
+    {
+        lastRequest = TConjugationRequest();
+        lastRequest.verb = verb;
+        lastRequest.voice = voice;
+        lastRequest.showErrors = showErrors;
+        lastRequest.showHints = showHints;
+        lastRequest.masculine = masculine;
+        return engine->conjugate(lastRequest).ok;
+    }
     // The same without messages unless showMessages is set.
     bool conjugate(const char* verb, bool masculine = true)
     {
