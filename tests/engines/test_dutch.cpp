@@ -8,7 +8,7 @@
 #include "engines/langmodule.h"
 #include "engines/kit_prefixes.h"
 
-// ---- Messages and BuildPassive ---------------------------------------------
+// ---- Messages and the voice -------------------------------------------------
 
 TEST_F(DutchEngineTest, EmptyVerbLeavesThePatternKey)
 {
@@ -45,10 +45,10 @@ TEST_F(DutchEngineTest, FaultyVerbsReportOnlyWithTheirSwitch)
 
 TEST_F(DutchEngineTest, ReflexiveVerbInPassiveGetsActiveFormsAndAHint)
 {
-    BuildPassive = true;
+    buildPassive = true;
     ASSERT_TRUE(conjugateShowing(QStringLiteral("zich schamen"), false, false, true));
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_TRUE(BuildPassive);
+    EXPECT_TRUE(buildPassive);
     EXPECT_EQ(form(0, 0), "schaam me");
     EXPECT_EQ(form(0, 4), "heb me geschaamd");
     ASSERT_TRUE(conjugateShowing(QStringLiteral("zich schamen"), false, true, true));
@@ -56,12 +56,12 @@ TEST_F(DutchEngineTest, ReflexiveVerbInPassiveGetsActiveFormsAndAHint)
     EXPECT_EQ(u8(boxes.last()), "The current verb (zich schamen) is a reflexive verb.\r"
                                 "It cannot be set to passive form (reflexive active-timeforms will be built instead).\r\r"
                                 "also see Menu 'Extras', 'Conjugation training, Options', 'Passive'");
-    EXPECT_TRUE(BuildPassive);
+    EXPECT_TRUE(buildPassive);
     EXPECT_EQ(form(3, 1), "zich geschaamd");
     EXPECT_EQ(form(4, 0), "het zich schamen");
     // Given back on the ways out that fail, too.
     EXPECT_FALSE(conjugateShowing(QStringLiteral("zich melken"), false, false, true));
-    EXPECT_TRUE(BuildPassive);
+    EXPECT_TRUE(buildPassive);
 }
 
 // ---- Stem analysis -------------------------------------------------------------------
@@ -370,7 +370,7 @@ TEST_F(DutchEngineTest, VerbExtensionForThePatternWindow)
     EXPECT_TRUE(pattern().Description.endsWith(QStringLiteral(", irregular")));
     for (int p = 0; p < PersonCount; ++p) EXPECT_FALSE(pattern().IrregularForms[0][0][p].isEmpty()) << p;
 
-    BuildPassive = true;
+    buildPassive = true;
     ASSERT_TRUE(conjugateShowing(QStringLiteral("maken"), false, false, true));
     EXPECT_EQ(u8(pattern().Endings[0][0][0]), "word");
     EXPECT_EQ(u8(pattern().Endings[0][4][0]), "ben");

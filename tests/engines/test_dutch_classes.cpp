@@ -163,11 +163,11 @@ TEST_F(DutchVerbClassesTest, OtherCellsOfTheNewClasses)
     ASSERT_TRUE(conjugateShowing(QStringLiteral("overrulen"), true, true, true));
     EXPECT_EQ(row(0, 0), "overrule/overrulet/overrulet/overrulen/overrulen/overrulen");
     EXPECT_EQ(form(3, 0), "overrulend");
-    BuildPassive = true;
+    buildPassive = true;
     ASSERT_TRUE(conjugateShowing(QStringLiteral("vernisseren"), true, true, true));
     EXPECT_EQ(form(0, 1, 3), "werden gevernisseerd");
     ASSERT_TRUE(conjugateShowing(QStringLiteral("veiligstellen"), true, true, true));
     EXPECT_EQ(form(0, 0, 2), "wordt veiliggesteld");
-    BuildPassive = false;
+    buildPassive = false;
     EXPECT_EQ(boxes.count(), 0);
 }

@@ -205,7 +205,7 @@ TEST_F(DutchEngineTest, CompoundTensesOfEveryPerson)
 
 TEST_F(DutchEngineTest, PassiveWithWordenAndZijn)
 {
-    BuildPassive = true;
+    buildPassive = true;
     ASSERT_TRUE(conjugateShowing(QStringLiteral("maken"), false, false, true));
     EXPECT_EQ(row(0, 0), "word gemaakt/wordt gemaakt/wordt gemaakt/worden gemaakt/worden gemaakt/worden gemaakt");
     EXPECT_EQ(row(0, 1), "werd gemaakt/werd gemaakt/werd gemaakt/werden gemaakt/werden gemaakt/werden gemaakt");
@@ -227,5 +227,5 @@ TEST_F(DutchEngineTest, PassiveWithWordenAndZijn)
     ASSERT_TRUE(conjugateShowing(QStringLiteral("zullen"), false, false, true));
     EXPECT_EQ(row(0, 0), "-/-/-/-/-/-");
     EXPECT_EQ(row(0, 4), "-/-/-/-/-/-");
-    EXPECT_TRUE(BuildPassive);
+    EXPECT_TRUE(buildPassive);
 }

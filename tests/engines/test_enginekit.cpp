@@ -131,7 +131,6 @@ TEST(PatternObject, IsFilledOnItsFirstReadAsTheConjugationLeftIt)
     EXPECT_EQ(conjugationResult(lgFra).patternKey, french.patternKey);
     EXPECT_EQ(conjugationResult(lgFra).irregularMarks, french.irregularMarks);
     EXPECT_EQ(conjugationResult(lgFra).irregularMarksNonFinite, french.irregularMarksNonFinite);
-    EXPECT_FALSE(BuildPassive);
     EXPECT_EQ(funcGetForm(lgFra, 0, 0, 0), form);
 
     // The engine's switches count as they were at the conjugation.

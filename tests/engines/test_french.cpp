@@ -15,10 +15,10 @@ protected:
         ASSERT_GT(SectionCountsFra[secFinir], 200);
     }
     // Conjugates through the language-module interface, in the voice
-    // BuildPassive names.
+    // buildPassive names.
     bool conjugateFra(const QString& verb, bool masculine, bool showHints = false)
     {
-        return conjugateAs(verb, voiceOf(BuildPassive), false, showHints, masculine);
+        return conjugateAs(verb, voiceOf(buildPassive), false, showHints, masculine);
     }
 };
 
@@ -156,16 +156,16 @@ TEST_F(FrenchEngineTest, ReflexiveVerbs)
     EXPECT_EQ(form(0, 4, 0), "me suis assis");
 
     // The passive of a reflexive verb: hint, active forms, option kept.
-    BuildPassive = true;
+    buildPassive = true;
     ASSERT_TRUE(conjugateFra(QStringLiteral("se laver"), true, true));
     EXPECT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(BuildPassive);
+    EXPECT_TRUE(buildPassive);
     EXPECT_EQ(form(0, 0, 0), "me lave");
 }
 
 TEST_F(FrenchEngineTest, PassiveComplementAndImpersonalVerbs)
 {
-    BuildPassive = true;
+    buildPassive = true;
     ASSERT_TRUE(conjugateFra(QStringLiteral("aimer"), true));
     EXPECT_EQ(row(0, 0), "suis aimé/es aimé/est aimé/sommes aimés/êtes aimés/sont aimés");
     EXPECT_EQ(row(0, 3), "fus aimé/fus aimé/fut aimé/fûmes aimés/fûtes aimés/furent aimés");
@@ -181,7 +181,7 @@ TEST_F(FrenchEngineTest, PassiveComplementAndImpersonalVerbs)
     EXPECT_EQ(form(0, 0, 2), "est dissoute");
     ASSERT_TRUE(conjugateFra(QStringLiteral("servir"), false));
     EXPECT_EQ(form(0, 0, 2), "est servie");
-    BuildPassive = false;
+    buildPassive = false;
 
     ASSERT_TRUE(conjugateFra(QStringLiteral("devoir"), true));
     EXPECT_EQ(form(0, 4, 3), "avons dû");

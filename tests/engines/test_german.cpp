@@ -6,7 +6,7 @@
 #include "language/verbext.h"
 #include "engines/langmodule.h"
 
-// ---- Messages and BuildPassive ---------------------------------------------
+// ---- Messages and the voice -------------------------------------------------
 
 TEST_F(GermanEngineTest, EmptyVerbLeavesThePatternKey)
 {
@@ -53,17 +53,17 @@ TEST_F(GermanEngineTest, FaultyStrongEntryReportsOnlyWithShowHints)
 
 TEST_F(GermanEngineTest, ReflexiveVerbInPassiveGetsActiveFormsAndAHint)
 {
-    BuildPassive = true;
+    buildPassive = true;
     EXPECT_TRUE(conjugateShowing(QStringLiteral("sich freuen"), true, false, true));
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_TRUE(BuildPassive);
+    EXPECT_TRUE(buildPassive);
     EXPECT_EQ(u8(engine->form(0, 4, 0)), "habe mich gefreut");
     EXPECT_EQ(u8(result().auxiliary), "haben");
 
     UiGerman = true;
     EXPECT_TRUE(conjugateShowing(QStringLiteral("Sich freuen"), false, true, true));
     UiGerman = false;
-    EXPECT_TRUE(BuildPassive);
+    EXPECT_TRUE(buildPassive);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
     EXPECT_EQ(u8(boxes.last()), "Das aktuelle Verb (Sich freuen) ist ein reflexives Verb.\r"
@@ -83,9 +83,9 @@ TEST_F(GermanEngineTest, BuildPassiveIsGivenBackOnEveryPath)
     for (bool passive : {false, true})
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.verb) + (passive ? " passive" : " active"));
-            BuildPassive = passive;
+            buildPassive = passive;
             EXPECT_EQ(conjugateShowing(QString::fromUtf8(c.verb), true, true, true), c.result);
-            EXPECT_EQ(BuildPassive, passive);
+            EXPECT_EQ(buildPassive, passive);
         }
 }
 
@@ -542,7 +542,7 @@ TEST_F(GermanEngineTest, VerbExtensionOfPassiveAndAlternativeKonjunktiv)
     // The pattern object, filled on its first read after a conjugation.
     ASSERT_TRUE(conjugateShowing(QStringLiteral("fahren"), false, false, true));
     ASSERT_FALSE(pattern().IrregularForms[0][1][0].isEmpty());   // fuhr
-    BuildPassive = true;
+    buildPassive = true;
     ASSERT_TRUE(conjugateShowing(QStringLiteral("lieben"), false, false, true));
     // Nothing of the previous verb survives.
     for (int m = 0; m < ModeCount; ++m)
@@ -559,7 +559,7 @@ TEST_F(GermanEngineTest, VerbExtensionOfPassiveAndAlternativeKonjunktiv)
     EXPECT_EQ(u8(pattern().Endings[5][0][2]), "seien");
     EXPECT_TRUE(pattern().Endings[3][1][0].isEmpty());
 
-    BuildPassive = false;
+    buildPassive = false;
     OptKonjAltGer = true;
     ASSERT_TRUE(conjugateShowing(QStringLiteral("sich freuen"), false, false, true));
     EXPECT_EQ(u8(pattern().Endings[1][0][0]), "möge mich");

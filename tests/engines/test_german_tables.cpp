@@ -331,9 +331,9 @@ TEST_F(GermanEngineTest, FullTablesWithPronounsComplementAndPassive)
 {
     for (const FullTable& t : fullTables) {
         SCOPED_TRACE(t.verb);
-        BuildPassive = t.passive;
+        buildPassive = t.passive;
         ASSERT_TRUE(conjugateShowing(QString::fromUtf8(t.verb), true, true, true)) << boxes.last().toStdString();
-        EXPECT_EQ(BuildPassive, t.passive);
+        EXPECT_EQ(buildPassive, t.passive);
         for (int i = 0; i < 15; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(row(cellOrder[i].first, cellOrder[i].second), t.cells[i]);
@@ -347,9 +347,9 @@ TEST_F(GermanEngineTest, FullTablesWithPronounsComplementAndPassive)
 
 TEST_F(GermanEngineTest, PassiveSetsSeinAndClearsEveryMark)
 {
-    BuildPassive = true;
+    buildPassive = true;
     ASSERT_TRUE(conjugateShowing(QStringLiteral("geben"), false, false, true));   // a model verb: marks were set
-    EXPECT_TRUE(BuildPassive);
+    EXPECT_TRUE(buildPassive);
     EXPECT_EQ(u8(result().auxiliary), "sein");
     EXPECT_EQ(row(0, 0), "bin gegeben/bist gegeben/ist gegeben/sind gegeben/seid gegeben/sind gegeben");
     for (int r = 0; r < 15; ++r)
@@ -378,14 +378,14 @@ TEST_F(GermanEngineTest, KonjunktivWithMoegenAndWuerden)
     EXPECT_EQ(u8(engine->form(0, 0, 1)), "fährst dich Rad ab");
 
     // Passive with the option: möge geliebt sein.
-    BuildPassive = true;
+    buildPassive = true;
     ASSERT_TRUE(conjugateShowing(QStringLiteral("lieben"), false, false, true));
     EXPECT_EQ(u8(engine->form(1, 0, 0)), "möge geliebt sein");
     EXPECT_EQ(u8(engine->form(1, 1, 1)), "würdest geliebt sein");
     EXPECT_EQ(u8(engine->form(1, 2, 2)), "möge geliebt gewesen sein");
 
     // The marks of Konjunktiv I and II stay clear even for a strong verb.
-    BuildPassive = false;
+    buildPassive = false;
     ASSERT_TRUE(conjugateShowing(QStringLiteral("kommen"), false, false, true));
     for (int p = 0; p < PersonCount; ++p) {
         EXPECT_FALSE(result().irregularMarks[6][p]);

@@ -17,13 +17,13 @@ protected:
     }
 };
 
-// Conjugates in the test's engine, in the voice BuildPassive names, with the
-// pattern object.
-bool conjugateIta(TEngine& engine, const QString& verb, bool masculine, bool showHints = false)
+// Conjugates in the test's engine, in the voice given, with the pattern
+// object.
+bool conjugateIta(TEngine& engine, bool passive, const QString& verb, bool masculine, bool showHints = false)
 {
     TConjugationRequest rq;
     rq.verb = verb;
-    rq.voice = voiceOf(BuildPassive);
+    rq.voice = voiceOf(passive);
     rq.showHints = showHints;
     rq.masculine = masculine;
     rq.withPattern = true;
@@ -455,7 +455,7 @@ TEST_F(ItalianEngineTest, FullTablesOfTheSpread)
 {
     for (const VerbTable& v : verbs) {
         SCOPED_TRACE(v.verb);
-        ASSERT_TRUE(conjugateIta(*engine, QString::fromUtf8(v.verb), true));
+        ASSERT_TRUE(conjugateIta(*engine, buildPassive, QString::fromUtf8(v.verb), true));
         EXPECT_EQ(row(0, 0), v.presente);
         EXPECT_EQ(row(0, 1), v.imperfetto);
         EXPECT_EQ(row(0, 2), v.futuro);
@@ -514,7 +514,7 @@ TEST_F(ItalianEngineTest, ResultNamesAndMarks)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
-        ASSERT_TRUE(conjugateIta(*engine, QString::fromUtf8(c.verb), true));
+        ASSERT_TRUE(conjugateIta(*engine, buildPassive, QString::fromUtf8(c.verb), true));
         EXPECT_EQ(u8(result().irregularModel), c.model);
         EXPECT_EQ(u8(result().conjugationGroup), c.group);
         EXPECT_EQ(marks(slPresente), c.presenteMarks);
@@ -584,7 +584,7 @@ TEST_F(ItalianEngineTest, FormsOfFamiliesAndPatterns)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
-        ASSERT_TRUE(conjugateIta(*engine, QString::fromUtf8(c.verb), true));
+        ASSERT_TRUE(conjugateIta(*engine, buildPassive, QString::fromUtf8(c.verb), true));
         EXPECT_EQ(row(c.mode, c.tense), c.forms);
     }
 }
@@ -614,7 +614,7 @@ TEST_F(ItalianShippedLists, StrongDereFormsAndEssere)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
-        ASSERT_TRUE(conjugateIta(*engine, QString::fromUtf8(c.verb), true));
+        ASSERT_TRUE(conjugateIta(*engine, buildPassive, QString::fromUtf8(c.verb), true));
         QStringList forms;
         for (int p = 0; p < PersonCount; ++p) forms << engine->form(c.mode, c.tense, p);
         EXPECT_EQ(forms.join(QLatin1Char('/')).toStdString(), c.forms);
@@ -623,22 +623,22 @@ TEST_F(ItalianShippedLists, StrongDereFormsAndEssere)
 
 TEST_F(ItalianEngineTest, ParticipleAgreesWithEssere)
 {
-    ASSERT_TRUE(conjugateIta(*engine, QStringLiteral("andare"), false));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("andare"), false));
     EXPECT_EQ(u8(result().auxiliary), "essere");   // listed in both lists: [ESSERE] wins
     EXPECT_EQ(u8(engine->form(3, 1, 4)), "andate");
     EXPECT_EQ(row(0, 4), "sono andata/sei andata/è andata/siamo andate/siete andate/sono andate");
-    ASSERT_TRUE(conjugateIta(*engine, QStringLiteral("venire"), false));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("venire"), false));
     EXPECT_EQ(row(1, 3), "fossi venuta/fossi venuta/fosse venuta/fossimo venute/foste venute/fossero venute");
-    ASSERT_TRUE(conjugateIta(*engine, QStringLiteral("morire"), true));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("morire"), true));
     EXPECT_EQ(u8(engine->form(4, 1, 5)), "essendo morti");
-    ASSERT_TRUE(conjugateIta(*engine, QStringLiteral("vivere"), false));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("vivere"), false));
     EXPECT_EQ(u8(result().auxiliary), "avere/essere");
     EXPECT_EQ(row(0, 4), "ho vissuto/hai vissuto/ha vissuto/abbiamo vissuto/avete vissuto/hanno vissuto");
 }
 
 TEST_F(ItalianEngineTest, ReflexiveVerbs)
 {
-    ASSERT_TRUE(conjugateIta(*engine, QStringLiteral("lavarsi"), true));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("lavarsi"), true));
     EXPECT_TRUE(result().reflexive);
     EXPECT_EQ(u8(result().patternKey), "lavarsi");
     EXPECT_EQ(row(0, 0), "mi lavo/ti lavi/si lava/ci laviamo/vi lavate/si lavano");
@@ -648,7 +648,7 @@ TEST_F(ItalianEngineTest, ReflexiveVerbs)
     EXPECT_EQ(u8(engine->form(4, 1, 0)), "essendosi lavato");
     EXPECT_EQ(u8(engine->form(3, 1, 3)), "lavatisi");
 
-    ASSERT_TRUE(conjugateIta(*engine, QStringLiteral("Alzarsi"), false));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("Alzarsi"), false));
     EXPECT_EQ(row(1, 2), "mi sia alzata/ti sia alzata/si sia alzata/ci siamo alzate/vi siate alzate/si siano alzate");
 
     // -rre verbs rebuild their -rre infinitive.
@@ -672,7 +672,7 @@ TEST_F(ItalianEngineTest, ReflexiveVerbs)
     };
     for (const Case& c : rre) {
         SCOPED_TRACE(c.verb);
-        ASSERT_TRUE(conjugateIta(*engine, QString::fromUtf8(c.verb), true));
+        ASSERT_TRUE(conjugateIta(*engine, buildPassive, QString::fromUtf8(c.verb), true));
         EXPECT_EQ(row(0, 0), c.presente);
         EXPECT_EQ(row(5, 0), c.imperativo);
         EXPECT_EQ(u8(engine->form(3, 1, 0)), c.participle);
@@ -688,7 +688,7 @@ TEST_F(ItalianEngineTest, ReflexiveVerbs)
     };
     for (const auto& [verb, imperative] : enclitic) {
         SCOPED_TRACE(verb);
-        ASSERT_TRUE(conjugateIta(*engine, QString::fromUtf8(verb), true));
+        ASSERT_TRUE(conjugateIta(*engine, buildPassive, QString::fromUtf8(verb), true));
         EXPECT_EQ(row(5, 0), imperative);
     }
 }
@@ -734,7 +734,7 @@ TEST_F(ItalianEngineTest, PronominalVerbsWithNe)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.verb) + " " + std::to_string(c.mode) + "," + std::to_string(c.tense));
-        ASSERT_TRUE(conjugateIta(*engine, QString::fromUtf8(c.verb), c.masculine));
+        ASSERT_TRUE(conjugateIta(*engine, buildPassive, QString::fromUtf8(c.verb), c.masculine));
         EXPECT_TRUE(result().reflexive);
         EXPECT_EQ(u8(result().auxiliary), "essere");
         EXPECT_EQ(row(c.mode, c.tense), c.forms);
@@ -742,19 +742,19 @@ TEST_F(ItalianEngineTest, PronominalVerbsWithNe)
 
     // The passive is refused as for every reflexive verb; an -rsi verb
     // conjugated next keeps its plain pronouns.
-    BuildPassive = true;
-    ASSERT_TRUE(conjugateIta(*engine, QStringLiteral("approfittarsene"), true, true));
+    buildPassive = true;
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("approfittarsene"), true, true));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(u8(engine->form(0, 0, 2)), "se ne approfitta");
-    ASSERT_TRUE(conjugateIta(*engine, QStringLiteral("lavarsi"), true));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("lavarsi"), true));
     EXPECT_EQ(row(5, 0), "-/lavati/si lavi/laviamoci/lavatevi/si lavino");
     EXPECT_EQ(u8(engine->form(0, 4, 2)), "si è lavato");
-    for (const char* word : {"rsene", "arsene"}) EXPECT_FALSE(conjugateIta(*engine, QString::fromUtf8(word), true)) << word;
+    for (const char* word : {"rsene", "arsene"}) EXPECT_FALSE(conjugateIta(*engine, buildPassive, QString::fromUtf8(word), true)) << word;
 }
 
 TEST_F(ItalianEngineTest, ComplementFollowsEveryForm)
 {
-    ASSERT_TRUE(conjugateIta(*engine, QStringLiteral("andare via"), true));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("andare via"), true));
     EXPECT_EQ(u8(result().irregularModel), "andare");
     EXPECT_EQ(u8(result().patternKey), "andare");
     EXPECT_EQ(row(0, 0), "vado via/vai via/va via/andiamo via/andate via/vanno via");
@@ -762,19 +762,19 @@ TEST_F(ItalianEngineTest, ComplementFollowsEveryForm)
     EXPECT_EQ(u8(engine->form(0, 4, 0)), "sono andato via");
     EXPECT_EQ(u8(engine->form(4, 1, 0)), "essendo andato via");
 
-    ASSERT_TRUE(conjugateIta(*engine, QStringLiteral("lavarsi le mani"), true));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("lavarsi le mani"), true));
     EXPECT_EQ(u8(engine->form(5, 0, 1)), "lavati le mani");
     EXPECT_EQ(u8(engine->form(0, 3, 2)), "si lavò le mani");
 
-    ASSERT_TRUE(conjugateIta(*engine, QStringLiteral("aprire la porta"), true));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("aprire la porta"), true));
     EXPECT_EQ(u8(engine->form(0, 3, 0)), "apersi la porta, aprii la porta");
 }
 
 TEST_F(ItalianEngineTest, PassiveWithEssere)
 {
-    BuildPassive = true;
-    ASSERT_TRUE(conjugateIta(*engine, QStringLiteral("lodare"), false));
-    EXPECT_TRUE(BuildPassive);
+    buildPassive = true;
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("lodare"), false));
+    EXPECT_TRUE(buildPassive);
     EXPECT_EQ(row(0, 0), "sono lodata/sei lodata/è lodata/siamo lodate/siete lodate/sono lodate");
     EXPECT_EQ(row(0, 4),
               "sono stata lodata/sei stata lodata/è stata lodata/siamo state lodate/siete state lodate/sono state lodate");
@@ -786,15 +786,15 @@ TEST_F(ItalianEngineTest, PassiveWithEssere)
     EXPECT_EQ(marks(slPresente), "......");
 
     // A reflexive verb stays active; the hint only with ShowHints.
-    ASSERT_TRUE(conjugateIta(*engine, QStringLiteral("lavarsi"), true));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("lavarsi"), true));
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(u8(engine->form(0, 0, 0)), "mi lavo");
-    ASSERT_TRUE(conjugateIta(*engine, QStringLiteral("Lavarsi"), true, true));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("Lavarsi"), true, true));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(u8(boxes.last()), "The current verb (lavarsi) is a reflexive verb.\rIt cannot be set to passive form "
                                 "(reflexive active-timeforms will be built instead).\r\r"
                                 "also see Menu 'Extras', 'Conjugation training, Options', 'Passive'");
-    EXPECT_TRUE(BuildPassive);
+    EXPECT_TRUE(buildPassive);
 }
 
 TEST_F(ItalianEngineTest, WordsTooShortForTheirEndingAreRefused)
@@ -802,20 +802,20 @@ TEST_F(ItalianEngineTest, WordsTooShortForTheirEndingAreRefused)
     // refused, never read out of range
     for (const char* word : {"a", "re", "are", "ire", "rsi", "arsi", "orsi", "rre"}) {
         SCOPED_TRACE(word);
-        EXPECT_FALSE(conjugateIta(*engine, QString::fromUtf8(word), true));
+        EXPECT_FALSE(conjugateIta(*engine, buildPassive, QString::fromUtf8(word), true));
     }
 }
 
 TEST_F(ItalianEngineTest, Accessors)
 {
-    ASSERT_TRUE(conjugateIta(*engine, QStringLiteral("parlare"), true));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("parlare"), true));
     for (auto [mode, tense] : {std::pair{1, 4}, {2, 2}, {5, 1}, {6, 0}, {3, 2}, {0, 8}})
         EXPECT_EQ(u8(engine->form(mode, tense, 0)), "") << mode << "," << tense;
     EXPECT_EQ(u8(engine->form(0, 0, 6)), "");
     EXPECT_EQ(u8(engine->specials(QStringLiteral("parlare"))), "-");
-    ASSERT_TRUE(conjugateIta(*engine, QStringLiteral("andare"), true));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("andare"), true));
     EXPECT_EQ(u8(engine->specials(QStringLiteral("andare"))), u8(UiTexts.IrregularVerb));
-    ASSERT_TRUE(conjugateIta(*engine, QStringLiteral("rifare"), true));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("rifare"), true));
     EXPECT_EQ(u8(engine->specials(QStringLiteral("rifare"))), "~fare");
 
     EXPECT_EQ(funcCountVowelsIta(QStringLiteral("sci")), 1);
@@ -843,36 +843,36 @@ TEST_F(ItalianEngineTest, Accessors)
 TEST_F(ItalianEngineTest, PatternObject)
 {
     // The pattern object, built with the conjugation that asks for it.
-    ASSERT_TRUE(conjugateIta(*engine, QStringLiteral("parlare"), true));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("parlare"), true));
     EXPECT_EQ(u8(pattern().Description), "ARE");
     EXPECT_EQ(u8(pattern().Endings[0][0][3]), "iamo");
     EXPECT_EQ(u8(pattern().Endings[0][4][5]), "hanno ");
     EXPECT_EQ(u8(pattern().IrregularForms[0][0][0]), "");
     EXPECT_EQ(u8(pattern().IrregularForms[3][1][4]), "parlato");
 
-    ASSERT_TRUE(conjugateIta(*engine, QStringLiteral("andare"), true));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("andare"), true));
     EXPECT_EQ(u8(pattern().Description), "andare (irregular)");
     EXPECT_EQ(u8(pattern().IrregularForms[0][0][0]), "vado");
     EXPECT_EQ(u8(pattern().Endings[0][0][0]), "o");
 
-    ASSERT_TRUE(conjugateIta(*engine, QStringLiteral("porre"), true));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("porre"), true));
     EXPECT_EQ(u8(pattern().Stem), "po");
     EXPECT_EQ(u8(pattern().EndingClass), "rre");
     EXPECT_EQ(u8(pattern().Endings[0][0][0]), "");
     EXPECT_EQ(u8(pattern().IrregularForms[0][0][5]), "pongono");
 
-    ASSERT_TRUE(conjugateIta(*engine, QStringLiteral("credere"), true));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("credere"), true));
     EXPECT_EQ(u8(pattern().Endings[0][3][0]), "ei / credetti");
 
-    BuildPassive = true;
-    ASSERT_TRUE(conjugateIta(*engine, QStringLiteral("lodare"), true));
+    buildPassive = true;
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("lodare"), true));
     EXPECT_EQ(u8(pattern().Endings[0][0][1]), "sei");
     EXPECT_EQ(u8(pattern().Endings[0][4][4]), "siete stati");
     EXPECT_EQ(u8(pattern().Endings[3][1][3]), "stati");
     EXPECT_EQ(u8(pattern().IrregularForms[3][1][0]), "");
-    BuildPassive = false;
+    buildPassive = false;
 
-    ASSERT_TRUE(conjugateIta(*engine, QStringLiteral("lavarsi le mani"), true));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("lavarsi le mani"), true));
     EXPECT_EQ(u8(pattern().IrregularForms[3][1][0]), "lavato");
     EXPECT_EQ(u8(pattern().Endings[0][4][0]), "sono ");
 }

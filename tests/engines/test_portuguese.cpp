@@ -252,13 +252,13 @@ TEST_F(PortugueseEngineTest, ReflexiveVerbsWithOrWithoutHyphen)
 
 TEST_F(PortugueseEngineTest, ReflexiveVerbHasNoPassive)
 {
-    BuildPassive = true;
-    ASSERT_TRUE(conjugateAs(QStringLiteral("lavar-se"), voiceOf(BuildPassive), true, true, true));
-    EXPECT_TRUE(BuildPassive);
+    buildPassive = true;
+    ASSERT_TRUE(conjugateAs(QStringLiteral("lavar-se"), voiceOf(buildPassive), true, true, true));
+    EXPECT_TRUE(buildPassive);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("The current verb (lavar-se) is a reflexive verb.")));
     EXPECT_EQ(engine->form(0, 0, 0).toStdString(), "lavo-me");
-    ASSERT_TRUE(conjugateAs(QStringLiteral("lavar-se"), voiceOf(BuildPassive), true, false, true));
+    ASSERT_TRUE(conjugateAs(QStringLiteral("lavar-se"), voiceOf(buildPassive), true, false, true));
     EXPECT_EQ(boxes.count(), 1);
 }
 
@@ -301,7 +301,7 @@ TEST_F(PortugueseEngineTest, VoceAndVocesOptions)
 
 TEST_F(PortugueseEngineTest, Passive)
 {
-    BuildPassive = true;
+    buildPassive = true;
     ASSERT_TRUE(conjugate("amar", false));
     EXPECT_EQ(row(0, 0), "sou amada/és amada/é amada/somos amadas/sois amadas/são amadas");
     EXPECT_EQ(engine->form(0, 4, 0).toStdString(), "tenho sido amada");
@@ -324,14 +324,14 @@ TEST_F(PortugueseEngineTest, Passive)
     }
     EXPECT_EQ(engine->form(0, 4, 0).toStdString(), "tenho sido acesa");
     EXPECT_EQ(engine->form(3, 1, 0).toStdString(), "sido acesa");
-    BuildPassive = false;
+    buildPassive = false;
     ASSERT_TRUE(conjugate("matar"));
     EXPECT_EQ(engine->form(0, 4, 0).toStdString(), "tenho matado");
-    BuildPassive = true;
+    buildPassive = true;
     ASSERT_TRUE(conjugate("fazer"));
     for (const auto& marks : result().irregularMarks)
         for (bool m : marks) EXPECT_FALSE(m);
-    EXPECT_TRUE(BuildPassive);
+    EXPECT_TRUE(buildPassive);
 }
 
 TEST_F(PortugueseEngineTest, MarksAndPatternData)
@@ -392,12 +392,12 @@ struct StemChangeCase {
 };
 
 template <size_t N>
-void expectStemChanges(TEngine& engine, const StemChangeCase (&cases)[N])
+void expectStemChanges(TEngine& engine, bool passive, const StemChangeCase (&cases)[N])
 {
     for (const StemChangeCase& c : cases) {
         TConjugationRequest request;
         request.verb = QString::fromUtf8(c.verb);
-        request.voice = voiceOf(BuildPassive);
+        request.voice = voiceOf(passive);
         ASSERT_TRUE(engine.conjugate(request).ok) << c.verb;
         EXPECT_EQ(engine.result().irregularModel.toStdString(), c.model) << c.verb;
         QStringList presente, conjuntivo;
@@ -424,7 +424,7 @@ TEST_F(PortugueseEngineTest, OBecomesUOnlyInTheVerbsThatTakeIt)
         {"demolir", "-", "demolo/demoles/demole/demolimos/demolis/demolem", "demola/demolas/demola/demolamos/demolais/demolam"},
         {"abolir", "-", "abolo/aboles/abole/abolimos/abolis/abolem", "abola/abolas/abola/abolamos/abolais/abolam"},
     };
-    expectStemChanges(*engine, cases);
+    expectStemChanges(*engine, buildPassive, cases);
 }
 
 // The compounds of vestir, and of the other verbs of the stem-change lists,
@@ -443,7 +443,7 @@ TEST_F(PortugueseEngineTest, CompoundsChangeTheirStemLikeTheirBase)
         {"refugir", "~gir, ~ir (u,o)", "refujo/refoges/refoge/refugimos/refugis/refogem", "refuja/refujas/refuja/refujamos/refujais/refujam"},
         {"antevir", "~vir", "antevenho/antevéns/antevém/antevimos/antevindes/antevêm", "antevenha/antevenhas/antevenha/antevenhamos/antevenhais/antevenham"},
     };
-    expectStemChanges(*engine, cases);
+    expectStemChanges(*engine, buildPassive, cases);
 }
 
 TEST_F(PortugueseEngineTest, ListsSwitchPatternsOn)

@@ -32,7 +32,7 @@ TEST_F(SpanishEngine, FullTablesOfTheSpread)
     }
     ASSERT_GE(order.size(), 50);
     for (const QString& verb : order) {
-        ASSERT_TRUE(conjugateAs(verb, voiceOf(BuildPassive), false, false, true)) << u8(verb);
+        ASSERT_TRUE(conjugateAs(verb, voiceOf(buildPassive), false, false, true)) << u8(verb);
         QStringList got;
         for (int m = 0; m < ModeCount; ++m)
             for (int t = 0; t < TenseCount; ++t) {
@@ -135,44 +135,44 @@ TEST_F(SpanishEngine, ModelNamesOfThePasses)
         {"actuar", "~uar"},       {"construir", "~uir/üir"}, {"reír", "~eír"},         {"enviar", "~i+ar"},
         {"unir", "-"},            {"exhibir", "-"}};
     for (const auto& [verb, model] : cases) {
-        ASSERT_TRUE(conjugateAs(QString::fromUtf8(verb), voiceOf(BuildPassive), false, false, true)) << verb;
+        ASSERT_TRUE(conjugateAs(QString::fromUtf8(verb), voiceOf(buildPassive), false, false, true)) << verb;
         EXPECT_EQ(u8(result().irregularModel), model) << verb;
     }
-    conjugateAs(QStringLiteral("hablar"), voiceOf(BuildPassive), false, false, true);
+    conjugateAs(QStringLiteral("hablar"), voiceOf(buildPassive), false, false, true);
     EXPECT_EQ(u8(result().conjugationGroup), "AR");
     EXPECT_EQ(u8(engine->specials(QStringLiteral("hablar"))), "-");
-    conjugateAs(QStringLiteral("ser"), voiceOf(BuildPassive), false, false, true);
+    conjugateAs(QStringLiteral("ser"), voiceOf(buildPassive), false, false, true);
     EXPECT_EQ(u8(engine->specials(QStringLiteral("ser"))), "irregular verb");
-    conjugateAs(QStringLiteral("obtener"), voiceOf(BuildPassive), false, false, true);
+    conjugateAs(QStringLiteral("obtener"), voiceOf(buildPassive), false, false, true);
     EXPECT_EQ(u8(engine->specials(QStringLiteral("obtener"))), "~tener");
 }
 
 TEST_F(SpanishEngine, MarksFollowTheIrregularCells)
 {
-    conjugateAs(QStringLiteral("hablar"), voiceOf(BuildPassive), false, false, true);
+    conjugateAs(QStringLiteral("hablar"), voiceOf(buildPassive), false, false, true);
     for (const auto& r : result().irregularMarks)
         for (bool m : r) EXPECT_FALSE(m);
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(result().irregularMarksNonFinite[i]);
 
-    conjugateAs(QStringLiteral("romper"), voiceOf(BuildPassive), false, false, true);
+    conjugateAs(QStringLiteral("romper"), voiceOf(buildPassive), false, false, true);
     EXPECT_TRUE(result().irregularMarksNonFinite[nfPastParticiple]);
     EXPECT_FALSE(result().irregularMarks[slPerfecto][0]);   // compounds show through the participle
 
-    conjugateAs(QStringLiteral("pensar"), voiceOf(BuildPassive), false, false, true);
+    conjugateAs(QStringLiteral("pensar"), voiceOf(buildPassive), false, false, true);
     EXPECT_TRUE(result().irregularMarks[slPresente][0]);
     EXPECT_FALSE(result().irregularMarks[slPresente][3]);
     EXPECT_TRUE(result().irregularMarks[slImperativo][1]);
 
-    conjugateAs(QStringLiteral("haber"), voiceOf(BuildPassive), false, false, true);
+    conjugateAs(QStringLiteral("haber"), voiceOf(buildPassive), false, false, true);
     for (bool m : result().irregularMarks[slImperativo]) EXPECT_FALSE(m);   // "-" cells carry no mark
     EXPECT_TRUE(result().irregularMarks[slPresente][0]);
 }
 
 TEST_F(SpanishEngine, PassiveWithSerAgrees)
 {
-    BuildPassive = true;
-    ASSERT_TRUE(conjugateAs(QStringLiteral("amar"), voiceOf(BuildPassive), false, false, false));
-    EXPECT_TRUE(BuildPassive);
+    buildPassive = true;
+    ASSERT_TRUE(conjugateAs(QStringLiteral("amar"), voiceOf(buildPassive), false, false, false));
+    EXPECT_TRUE(buildPassive);
     EXPECT_EQ(row(0, 0), "soy amada/eres amada/es amada/somos amadas/sois amadas/son amadas");
     EXPECT_EQ(u8(engine->form(1, 1, 0)), "fuera amada, fuese amada");
     EXPECT_EQ(u8(engine->form(0, 4, 0)), "he sido amada");
@@ -182,24 +182,24 @@ TEST_F(SpanishEngine, PassiveWithSerAgrees)
     EXPECT_EQ(u8(result().pastParticiple), "sido amada");
     EXPECT_EQ(u8(result().compoundGerund), "habiendo sido amada");
 
-    ASSERT_TRUE(conjugateAs(QStringLiteral("despertar"), voiceOf(BuildPassive), false, false, true));
+    ASSERT_TRUE(conjugateAs(QStringLiteral("despertar"), voiceOf(buildPassive), false, false, true));
     EXPECT_EQ(u8(engine->form(0, 0, 3)), "somos despertados, somos despiertos");
-    ASSERT_TRUE(conjugateAs(QStringLiteral("amar mucho"), voiceOf(BuildPassive), false, false, true));
+    ASSERT_TRUE(conjugateAs(QStringLiteral("amar mucho"), voiceOf(buildPassive), false, false, true));
     EXPECT_EQ(u8(result().presentParticiple), "- mucho");
 
     // A reflexive verb is never passive: the hint, then the active forms.
-    ASSERT_TRUE(conjugateAs(QStringLiteral("Lavarse"), voiceOf(BuildPassive), false, true, true));
+    ASSERT_TRUE(conjugateAs(QStringLiteral("Lavarse"), voiceOf(buildPassive), false, true, true));
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("The current verb (lavarse) is a reflexive verb.")));
     EXPECT_EQ(u8(engine->form(0, 0, 0)), "me lavo");
-    EXPECT_TRUE(BuildPassive);
+    EXPECT_TRUE(buildPassive);
 }
 
 TEST_F(SpanishEngine, EmptyAndUnknownVerbsLeaveTheFormsBefore)
 {
-    ASSERT_TRUE(conjugateAs(QStringLiteral("hablar"), voiceOf(BuildPassive), false, false, true));
-    EXPECT_FALSE(conjugateAs(QString(), voiceOf(BuildPassive), false, false, true));
-    EXPECT_FALSE(conjugateAs(QStringLiteral("xyz"), voiceOf(BuildPassive), false, false, true));
+    ASSERT_TRUE(conjugateAs(QStringLiteral("hablar"), voiceOf(buildPassive), false, false, true));
+    EXPECT_FALSE(conjugateAs(QString(), voiceOf(buildPassive), false, false, true));
+    EXPECT_FALSE(conjugateAs(QStringLiteral("xyz"), voiceOf(buildPassive), false, false, true));
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(u8(engine->form(0, 0, 0)), "hablo");   // the last verb's forms stay
     EXPECT_EQ(u8(result().irregularModel), "-");
@@ -253,7 +253,7 @@ TEST_F(SpanishEngine, AccessorsAndCaptions)
     EXPECT_EQ(u8(ModelVerbsSpa[23]), "entrever");
     EXPECT_EQ(u8(ModelEndingsSpa[44]), "zar");
 
-    conjugateAs(QStringLiteral("hablar"), voiceOf(BuildPassive), false, false, true);
+    conjugateAs(QStringLiteral("hablar"), voiceOf(buildPassive), false, false, true);
     EXPECT_EQ(u8(engine->form(3, 0, 4)), "hablante");
     EXPECT_EQ(u8(engine->form(5, 0, 0)), "-");
     EXPECT_EQ(u8(engine->form(1, 4, 0)), "");
@@ -283,7 +283,7 @@ TEST_F(SpanishEngine, PatternDataForThePatternWindow)
     EXPECT_EQ(u8(pattern().Endings[0][0][0]), "o");
     EXPECT_EQ(u8(result().patternKey), "lavarse");
 
-    BuildPassive = true;
+    buildPassive = true;
     ASSERT_TRUE(conjugate("amar"));
     EXPECT_EQ(u8(pattern().Endings[0][0][0]), "soy");
     EXPECT_EQ(u8(pattern().Endings[1][1][0]), "fuera/fuese");
@@ -319,7 +319,7 @@ TEST_F(SpanishEngine, EveryVerbLeadsToItsHelpPage)
         EXPECT_EQ(file.pageForContext(1010), QStringLiteral("passive.html"));
         for (const auto& [verb, page] : cases) {
             const QString v = QString::fromUtf8(verb);
-            ASSERT_TRUE(conjugateAs(v, voiceOf(BuildPassive), false, false, true)) << verb;
+            ASSERT_TRUE(conjugateAs(v, voiceOf(buildPassive), false, false, true)) << verb;
             TTopicFacts facts;
             facts.verb = v;
             facts.patternKey = result().patternKey;
