@@ -1,4 +1,4 @@
-// Dutch engine: module state, captions and model-verb names, the settings
+// Dutch engine: settings, captions and model-verb names, the settings
 // sections with their look-up indexes, the accessors read after a
 // conjugation, the help contexts and the descriptor.
 #include "engines/dutch.h"
@@ -10,32 +10,10 @@
 
 #include <QHash>
 
-std::array<TPersonForms, SlotCountDut> FormsDut;
-QString PresentParticipleDut;
-QString PastParticipleDut;
-QString GerundDut;
-QString ImperativeDut;
-QString AuxiliaryDut;
-TPersonForms ReflexivePronounsDut;
-bool ReflexiveDut = false;
-bool AuxiliaryVerbDut = false;
-bool ModalVerbDut = false;
-bool StrongVerbDut = false;
-bool AblautClassDut = false;
-QString AblautTextDut;
-QString AblautCodeDut;
-std::array<QString, 3> PrincipalPartsDut;
-QString SpecialsTextDut = QStringLiteral("-");
-QString ComplementDut;
-QString SeparablePrefixDut;
-QString InseparablePrefixDut;
-QString StrongEntryVowelsDut;
-TSpellingFlagsDut SpellingFlagsDut;
 std::array<QString, ModelVerbCountDut> ModelVerbsDut;
 TSectionLists SectionListsDut(SectionCountDut);
 std::array<int, SectionCountDut> SectionCountsDut{};
 QString OptPersPronDut;
-TTopicFactsDut TopicFactsDut;
 
 // ---- Captions and model verbs ------------------------------------------------
 
@@ -128,7 +106,7 @@ bool listedWithPrefixes(const kit::KeyedList& list, const QString& infinitive)
 
 // ---- Accessors ------------------------------------------------------------------
 
-QString funcGetFormDut(TMode Mode, TTense Tense, TPerson Person)
+QString TDutchEngine::form(TMode Mode, TTense Tense, TPerson Person) const
 {
     if (Person < 0 || Person >= PersonCount) return QString();
     switch (Mode) {
@@ -147,14 +125,14 @@ QString funcGetFormDut(TMode Mode, TTense Tense, TPerson Person)
         if (Tense == 1) return FormsDut[slVVTT][Person];
         return QString();
     case 3:
-        if (Tense == 0) return PresentParticipleDut;
-        if (Tense == 1) return PastParticipleDut;
+        if (Tense == 0) return m_result.presentParticiple;
+        if (Tense == 1) return m_result.pastParticiple;
         return QString();
     case 4:
-        return Tense == 0 ? GerundDut : QString();
+        return Tense == 0 ? m_result.gerund : QString();
     case 5:
         if (Tense != 0) return QString();
-        return Person == 0 ? kit::dash() : kit::trimmed(ImperativeDut).toString();
+        return Person == 0 ? kit::dash() : kit::trimmed(m_result.imperative).toString();
     default:
         return QString();
     }
@@ -174,11 +152,11 @@ QString funcGetAuxiliaryDut(const QString& Verb)
     return QStringLiteral("hebben");
 }
 
-QString funcGetSpecialsDut()
+QString TDutchEngine::specials(const QString&) const
 {
-    const TSpellingFlagsDut& f = SpellingFlagsDut;
+    const TSpellingFlagsDut& f = m_result.spellingDut;
     QString text;
-    if (IrregularModel != QLatin1String("-")) text = UiTexts.IrregularVerb;
+    if (m_result.irregularModel != QLatin1String("-")) text = UiTexts.IrregularVerb;
     if (!AblautTextDut.isEmpty()) text += QStringLiteral(", ") + AblautTextDut;
     if (f.KofschipT) text += QStringLiteral(", 't kofschip OVT/VD(t)");
     if (f.VToF) text += QStringLiteral(", v => f");
@@ -234,29 +212,8 @@ int funcGetHelpContextDut(const QString& TopicName)
 // ---- Descriptor ------------------------------------------------------------------
 
 namespace {
-QString specialsDut(const QString&) { return funcGetSpecialsDut(); }
-bool strongDut() { return StrongVerbDut || AblautClassDut; }
-bool reflexiveDut() { return ReflexiveDut; }
+std::unique_ptr<TEngine> makeDutchEngine() { return std::make_unique<TDutchEngine>(); }
 } // namespace
-
-// What the engine's state holds of the last verb, for its result.
-static void fillResultDut(TConjugation& r)
-{
-    r.forms = FormsDut;
-    r.specials = SpecialsTextDut;
-    r.strong = StrongVerbDut || AblautClassDut;
-    r.auxiliaryVerb = AuxiliaryVerbDut;
-    r.modalVerb = ModalVerbDut;
-    r.reflexive = ReflexiveDut;
-    r.reflexivePronouns = ReflexivePronounsDut;
-    r.auxiliary = AuxiliaryDut;
-    r.principalParts = PrincipalPartsDut;
-    r.presentParticiple = PresentParticipleDut;
-    r.pastParticiple = PastParticipleDut;
-    r.gerund = GerundDut;
-    r.imperative = ImperativeDut;
-    r.spellingDut = SpellingFlagsDut;
-}
 
 const TLanguageModule& dutchModule()
 {
@@ -274,17 +231,9 @@ const TLanguageModule& dutchModule()
         d.sections = &SectionListsDut;
         d.initTables = &procInitTablesDut;
         d.loadSettings = &procLoadSettingsDut;
-        d.conjugate = &funcConjugateDut;
-        d.getForm = &funcGetFormDut;
+        d.makeEngine = &makeDutchEngine;
         d.getPronoun = &funcGetPronounDut;
-        d.getAuxiliary = &funcGetAuxiliaryDut;
-        d.getSpecials = &specialsDut;
-        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextDut;
-        d.lastIrregular = &strongDut;
-        d.lastReflexive = &reflexiveDut;
-        d.patternPage = &funcPatternPageDut;
-        d.fillResult = &fillResultDut;
         d.options.persPron = &OptPersPronDut;
         return d;
     }();

@@ -1,13 +1,15 @@
 #pragma once
-// Dutch conjugation engine: free routines and module state.
+// Dutch conjugation engine: its settings, its routines without state, and
+// the engine class.
 //
-// funcConjugateDut turns an infinitive ("werken", "zich wassen",
-// "honger hebben", "opbellen") into every form; the results of the last call
-// stay in the module state below until the next call.
+// TDutchEngine::conjugate turns an infinitive ("werken", "zich wassen",
+// "honger hebben", "opbellen") into every form; the results stay in the
+// instance until its next conjugation.
 #include "language/conjresults.h"
 #include "engines/enginekit.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
+#include "language/verbext.h"
 
 #include <QString>
 #include <array>
@@ -21,30 +23,6 @@ enum TSlotDut : int { slOTT = 0, slOVT, slOTTT, slVTT, slVVT, slVTTT, slOVTT, sl
 
 // Entries of IrregularMarksNonFinite: the OD, the VD and the imperative.
 constexpr int MarkODDut = 0, MarkVDDut = 1, MarkImperativeDut = 3;
-
-extern std::array<TPersonForms, SlotCountDut> FormsDut;
-extern QString PresentParticipleDut;   // OD: makend
-extern QString PastParticipleDut;      // VD: gemaakt; "-" when the verb has none
-extern QString GerundDut;              // ZN: "het " + infinitive
-extern QString ImperativeDut;          // "maak / maakt u"; "-" when the verb has none
-extern QString AuxiliaryDut;           // "hebben", "zijn" or "hebben/zijn"
-extern TPersonForms ReflexivePronounsDut;   // "me " ... with trailing blank; empty when not reflexive
-extern bool ReflexiveDut;
-extern bool AuxiliaryVerbDut;          // hebben, worden, zijn
-extern bool ModalVerbDut;
-extern bool StrongVerbDut;             // found in [STARKE_VERBEN]
-extern bool AblautClassDut;            // strong by the vowels of its stem (classes 1, 2a, 2b)
-extern QString AblautTextDut;          // "ij-ee-e (#1)" ... "" when none
-extern QString AblautCodeDut;          // "1", "2a" ... "7"; "" when none
-extern std::array<QString, 3> PrincipalPartsDut;   // infinitive, "OVT sg / OVT pl", VD
-extern QString SpecialsTextDut;
-extern QString ComplementDut;          // the honger of "honger hebben"
-extern QString SeparablePrefixDut;
-extern QString InseparablePrefixDut;
-extern QString StrongEntryVowelsDut;   // text after the first comma of the matching strong entry
-
-// The spelling rules that applied to the last verb.
-extern TSpellingFlagsDut SpellingFlagsDut;
 
 constexpr int ModelVerbCountDut = 33;
 extern std::array<QString, ModelVerbCountDut> ModelVerbsDut;
@@ -64,33 +42,25 @@ extern std::array<int, SectionCountDut> SectionCountsDut;
 
 extern QString OptPersPronDut;   // answer checker only
 
-// ---- Routines --------------------------------------------------------------------
+// ---- Routines without state ------------------------------------------------------
 
 void procInitTablesDut();
 void procLoadSettingsDut();
-bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
-QString funcGetFormDut(TMode Mode, TTense Tense, TPerson Person);
 QString funcGetPronounDut(const QString& Form, TMode Mode, TPerson Person, bool Masculine);
+// hebben, zijn or hebben/zijn, by the settings sections.
 QString funcGetAuxiliaryDut(const QString& Verb);
-QString funcGetSpecialsDut();
 int funcGetHelpContextDut(const QString& TopicName);
 
-// Stem analysis, used by funcConjugateDut; public for the tests.
+// Stem analysis, used by the conjugation; public for the tests.
 bool funcIsVowelDut(QChar Ch);
 bool funcIsConsonantDut(QChar Ch);
 int funcCountVowelGroupsDut(const QString& Word);
 QString funcDoubleVowelDut(const QString& Stem, const QString& Infinitive, int Kind);
-bool funcFindStrongVerbDut(const QString& Infinitive, QString& StemVowel, QString& PastVowel, QString& ParticipleVowel);
-bool funcAblautClassDut(const QString& Stem, QString& StemVowel, QString& PastVowel, QString& ParticipleVowel);
-
-// Model verbs and the pattern object, used by funcConjugateDut.
-QString funcIrregularFormsDut(const QString& Infinitive, const QString& Candidate);
-void procFillVerbExtensionDut(const QString& Stem);
 
 // ---- Verb-table help page --------------------------------------------------------
 
-// What the verb-table help page of the last Dutch verb depends on, copied
-// from the state above by each conjugation.
+// What the verb-table help page of a Dutch verb depends on, copied from the
+// engine's state by each conjugation.
 struct TTopicFactsDut {
     bool strong = false;        // found in [STARKE_VERBEN]
     bool ablautClass = false;   // one of the ablaut classes 1, 2a, 2b
@@ -98,7 +68,74 @@ struct TTopicFactsDut {
     bool vToF = false, zToS = false, consonantHalving = false, kofschipT = false, stemEndsT = false,
          stemEndsD = false, hasGe = true, vowelDoubling = false;
 };
-extern TTopicFactsDut TopicFactsDut;
 
-// The verb-table help page of the last conjugated verb.
-QString funcPatternPageDut(const TTopicFacts& facts);
+// The verb-table help page of a verb from its facts.
+QString funcPatternPageDut(const TTopicFacts& facts, const TTopicFactsDut& dutch);
+
+// ---- The engine ------------------------------------------------------------------
+
+namespace dutconj {
+struct Work;
+struct Row;
+}
+
+// The Dutch engine. The result of its last conjugation is its working
+// state: the participles, the gerund, the imperative, the auxiliary, the
+// reflexive pronouns, the flags and the spelling rules are written into the
+// result as the conjugation goes; the forms table, the parts of the verb and
+// its strong-verb facts stay here.
+class TDutchEngine final : public TEngine {
+public:
+    TDutchEngine() : TEngine(lgDut) {}
+
+    const TConjugation& conjugate(const TConjugationRequest& request) override;
+    const TConjugation& result() const override { return m_result; }
+    QString form(TMode mode, TTense tense, TPerson person) const override;
+    QString auxiliary(const QString& verb) override { return funcGetAuxiliaryDut(verb); }
+    QString specials(const QString& verb) const override;
+    // The verb-table help page of the last conjugated verb.
+    QString patternPage(const TTopicFacts& facts) const override { return funcPatternPageDut(facts, TopicFactsDut); }
+
+    // What the last conjugation found of the verb.
+    bool strongVerb() const { return StrongVerbDut; }                 // found in [STARKE_VERBEN]
+    bool ablautClassFound() const { return AblautClassDut; }          // strong by the vowels of its stem
+    const QString& ablautText() const { return AblautTextDut; }       // "ij-ee-e (#1)" ... "" when none
+    const QString& ablautCode() const { return AblautCodeDut; }       // "1", "2a" ... "7"; "" when none
+    const QString& complement() const { return ComplementDut; }       // the honger of "honger hebben"
+    const QString& separablePrefix() const { return SeparablePrefixDut; }
+    const QString& inseparablePrefix() const { return InseparablePrefixDut; }
+    // Text after the first comma of the strong entry the last look-up found.
+    const QString& strongEntryVowels() const { return StrongEntryVowelsDut; }
+    const TTopicFactsDut& topicFacts() const { return TopicFactsDut; }
+
+    // Used by the conjugation; public for the tests.
+    bool findStrongVerb(const QString& Infinitive, QString& StemVowel, QString& PastVowel, QString& ParticipleVowel);
+    bool ablautClass(const QString& Stem, QString& StemVowel, QString& PastVowel, QString& ParticipleVowel);
+    // Writes the forms of a model verb; its name, "-" when Candidate is none.
+    QString irregularForms(const QString& Infinitive, const QString& Candidate);
+
+private:
+    bool conjugateVerb(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine, bool withPattern);
+    bool stressedLoanEren(const dutconj::Work& w) const;
+    void buildPresent(dutconj::Work& w);
+    void buildWeakPast(const dutconj::Work& w);
+    bool buildStrongPast(const dutconj::Work& w, bool showHints);
+    void buildCompoundTenses(const QString& infinitive);
+    void copyTopicFacts();
+    void apply(const dutconj::Row& r, const QString& infinitive);
+    void fillPattern(const QString& Stem);
+
+    TConjugation m_result;
+    std::array<TPersonForms, SlotCountDut> FormsDut;
+    bool StrongVerbDut = false;
+    bool AblautClassDut = false;
+    QString AblautTextDut;
+    QString AblautCodeDut;
+    QString ComplementDut;
+    QString SeparablePrefixDut;
+    QString InseparablePrefixDut;
+    QString StrongEntryVowelsDut;
+    TTopicFactsDut TopicFactsDut;
+    bool m_passive = false;        // the voice of the forms under way
+    TVerbExtension m_pattern;      // built when the request asks for it
+};

@@ -159,6 +159,10 @@ bool loanBehindPrefixLikeSyllable(const QString& infinitive, const QString& stem
     return unlistedLoanEren(infinitive, stem.mid(prefixLength), 1);
 }
 
+} // namespace
+
+namespace dutconj {
+
 // The working values of one call.
 struct Work {
     QString infinitive, ending, stem, bareStem, singularStem;
@@ -170,18 +174,28 @@ struct Work {
     bool silentE = false;   // updaten: the stem keeps its silent e
 };
 
+} // namespace dutconj
+
+using dutconj::Work;
+
+namespace {
+
 // her- before a loan verb in -eren is stressed like a separable prefix and
 // leaves the participle its ge: geherformuleerd, geherstructureerd,
 // geherfinancierd (but herinnerd, herhaald). The rest is such a loan when
 // its e before the r is written long (formuleer) or it ends in -ieren,
 // -iëren or -ueren.
-bool stressedLoanEren(const Work& w)
+} // namespace
+
+bool TDutchEngine::stressedLoanEren(const Work& w) const
 {
     const QString& bare = w.bareStem;
     if ((!endsWith(bare, "er") && !endsWith(bare, "\xEBr")) || funcCountVowelGroupsDut(bare) < 2) return false;
-    if (SpellingFlagsDut.VowelDoubling && SpellingFlagsDut.DoubledVowel == QLatin1String("e")) return true;
+    if (m_result.spellingDut.VowelDoubling && m_result.spellingDut.DoubledVowel == QLatin1String("e")) return true;
     return endsWith(bare, "ier") || endsWith(bare, "i\xEBr") || endsWith(bare, "uer");
 }
+
+namespace {
 
 // English verbs whose stem keeps its silent e in writing (ik update, hij
 // updatet, updatete, geüpdatet; ik time, timede, getimed), also as the last
@@ -206,11 +220,13 @@ bool keepsSilentE(const QString& stem, const QString& ending)
 
 // Steps of the regular analysis: spelling flags, singular stem, OTT,
 // imperative, OD and ZN.
-void buildPresent(Work& w)
+} // namespace
+
+void TDutchEngine::buildPresent(Work& w)
 {
-    TSpellingFlagsDut& f = SpellingFlagsDut;
+    TSpellingFlagsDut& f = m_result.spellingDut;
     const dutindex::Index& x = dutindex::current();
-    ConjugationGroup = QStringLiteral("EN");
+    m_result.conjugationGroup = QStringLiteral("EN");
     if (w.stem.isEmpty()) w.stem = QStringLiteral(" ");
     const QString& stem = w.stem;
     const qsizetype n = stem.size();
@@ -264,11 +280,11 @@ void buildPresent(Work& w)
         set(ott[0], {s});
         for (int p : {1, 2}) set(ott[p], {s, u"t"});
         for (int p = 3; p < PersonCount; ++p) set(ott[p], {stem, w.ending});
-        for (int p = 0; p < 3; ++p) IrregularMarks[slOTT][p] = true;
-        set(ImperativeDut, {s, u" / ", s, u"t u"});
-        IrregularMarksNonFinite[MarkImperativeDut] = true;
-        set(PresentParticipleDut, {stem, w.ending, u"d"});
-        set(GerundDut, {u"het ", w.infinitive});
+        for (int p = 0; p < 3; ++p) m_result.irregularMarks[slOTT][p] = true;
+        set(m_result.imperative, {s, u" / ", s, u"t u"});
+        m_result.irregularMarksNonFinite[MarkImperativeDut] = true;
+        set(m_result.presentParticiple, {stem, w.ending, u"d"});
+        set(m_result.gerund, {u"het ", w.infinitive});
         return;
     }
     s = stem;
@@ -294,38 +310,42 @@ void buildPresent(Work& w)
     set(ott[0], {s});
     for (int p : {1, 2}) set(ott[p], {c, f.StemEndsT ? QStringView() : QStringView(u"t")});
     for (int p = 3; p < PersonCount; ++p) set(ott[p], {stem, w.ending});
-    for (int p = 0; p < 3; ++p) IrregularMarks[slOTT][p] = spelled;
-    if (f.StemEndsT) IrregularMarks[slOTT][1] = IrregularMarks[slOTT][2] = true;
+    for (int p = 0; p < 3; ++p) m_result.irregularMarks[slOTT][p] = spelled;
+    if (f.StemEndsT) m_result.irregularMarks[slOTT][1] = m_result.irregularMarks[slOTT][2] = true;
 
-    set(ImperativeDut, {s, u" / ", c, f.StemEndsT ? QStringView(u" u") : QStringView(u"t u")});
-    IrregularMarksNonFinite[MarkImperativeDut] = spelled || f.StemEndsT;
+    set(m_result.imperative, {s, u" / ", c, f.StemEndsT ? QStringView(u" u") : QStringView(u"t u")});
+    m_result.irregularMarksNonFinite[MarkImperativeDut] = spelled || f.StemEndsT;
 
-    set(PresentParticipleDut, {stem, w.ending, u"d"});
-    set(GerundDut, {u"het ", w.infinitive});
+    set(m_result.presentParticiple, {stem, w.ending, u"d"});
+    set(m_result.gerund, {u"het ", w.infinitive});
 }
 
-void buildWeakPast(const Work& w)
+void TDutchEngine::buildWeakPast(const Work& w)
 {
-    const TSpellingFlagsDut& f = SpellingFlagsDut;
+    const TSpellingFlagsDut& f = m_result.spellingDut;
     const QString& s = w.closedStem;
     const QStringView td = f.KofschipT ? QStringView(u"t") : QStringView(u"d");
     TPersonForms& ovt = FormsDut[slOVT];
     for (int p = 0; p < 3; ++p) set(ovt[p], {s, td, u"e"});
     for (int p = 3; p < PersonCount; ++p) set(ovt[p], {s, td, u"en"});
     const bool spelled = f.ConsonantHalving || f.VToF || f.ZToS || f.VowelDoubling || w.silentE;
-    markRow(slOVT, spelled || f.KofschipT);
+    markRow(m_result.irregularMarks, slOVT, spelled || f.KofschipT);
 
-    if (w.vdEn) setParticiple(PastParticipleDut, f.HasGe, w.stem, u"en");
-    else if (f.StemEndsT || f.StemEndsD) setParticiple(PastParticipleDut, f.HasGe, s);
-    else setParticiple(PastParticipleDut, f.HasGe, s, td);
-    IrregularMarksNonFinite[MarkVDDut] = spelled || f.KofschipT || f.StemEndsT || f.StemEndsD || !f.HasGe;
+    if (w.vdEn) setParticiple(m_result.pastParticiple, f.HasGe, w.stem, u"en");
+    else if (f.StemEndsT || f.StemEndsD) setParticiple(m_result.pastParticiple, f.HasGe, s);
+    else setParticiple(m_result.pastParticiple, f.HasGe, s, td);
+    m_result.irregularMarksNonFinite[MarkVDDut] = spelled || f.KofschipT || f.StemEndsT || f.StemEndsD || !f.HasGe;
 }
+
+namespace {
 
 // The strong past and participle. False when the stem vowel of the entry is
 // not in the stem.
-bool buildStrongPast(const Work& w, bool showHints)
+} // namespace
+
+bool TDutchEngine::buildStrongPast(const Work& w, bool showHints)
 {
-    const TSpellingFlagsDut& f = SpellingFlagsDut;
+    const TSpellingFlagsDut& f = m_result.spellingDut;
     const QString& stem = w.stem;
     const qsizetype at = stem.lastIndexOf(w.stemVowel);
     if (w.stemVowel.isEmpty() || at < 0) {
@@ -350,7 +370,7 @@ bool buildStrongPast(const Work& w, bool showHints)
     TPersonForms& ovt = FormsDut[slOVT];
     for (int p = 0; p < 3; ++p) set(ovt[p], {singular});
     for (int p = 3; p < PersonCount; ++p) set(ovt[p], {plural, u"en"});
-    markRow(slOVT);
+    markRow(m_result.irregularMarks, slOVT);
 
     // The participle base: the stem (without a doubled last consonant unless
     // the vowel classes keep it short: gezwommen, gevallen) with the
@@ -369,14 +389,16 @@ bool buildStrongPast(const Work& w, bool showHints)
         else if (f.VToF) base[base.size() - 1] = QLatin1Char('f');
         else if (f.ZToS) base[base.size() - 1] = QLatin1Char('s');
         const char16_t add = f.KofschipT ? u't' : u'd';
-        if (base.endsWith(QChar(add))) setParticiple(PastParticipleDut, f.HasGe, base);
-        else setParticiple(PastParticipleDut, f.HasGe, base, add == u't' ? QStringView(u"t") : QStringView(u"d"));
+        if (base.endsWith(QChar(add))) setParticiple(m_result.pastParticiple, f.HasGe, base);
+        else setParticiple(m_result.pastParticiple, f.HasGe, base, add == u't' ? QStringView(u"t") : QStringView(u"d"));
     } else {
-        setParticiple(PastParticipleDut, f.HasGe, base, u"en");
+        setParticiple(m_result.pastParticiple, f.HasGe, base, u"en");
     }
-    IrregularMarksNonFinite[MarkVDDut] = true;
+    m_result.irregularMarksNonFinite[MarkVDDut] = true;
     return true;
 }
+
+namespace {
 
 // ---- Assembly ------------------------------------------------------------------------
 
@@ -412,17 +434,19 @@ const Auxiliaries& aux()
     return a;
 }
 
-void buildCompoundTenses(const QString& infinitive)
+} // namespace
+
+void TDutchEngine::buildCompoundTenses(const QString& infinitive)
 {
     const Auxiliaries& A = aux();
     auto& F = FormsDut;
     QString c;
     if (!ComplementDut.isEmpty()) c = ComplementDut + QLatin1Char(' ');
-    const QString& vd = PastParticipleDut;
+    const QString& vd = m_result.pastParticiple;
     auto build = [](QString& cell, std::initializer_list<QStringView> parts) {
         if (cell != dash()) set(cell, parts);
     };
-    if (BuildPassive) {
+    if (m_passive) {
         for (int p = 0; p < PersonCount; ++p) {
             build(F[slOTT][p], {A.word[p], c, vd});
             build(F[slOVT][p], {A.werd[p], c, vd});
@@ -433,13 +457,13 @@ void buildCompoundTenses(const QString& infinitive)
             build(F[slOVTT][p], {A.zou[p], c, vd, u" worden"});
             build(F[slVVTT][p], {A.zou[p], c, vd, u" zijn"});
         }
-        markRow(slOTT, false);
-        markRow(slOVT, false);
+        markRow(m_result.irregularMarks, slOTT, false);
+        markRow(m_result.irregularMarks, slOVT, false);
         return;
     }
-    const bool zijn = AuxiliaryDut == QLatin1String("zijn");
+    const bool zijn = m_result.auxiliary == QLatin1String("zijn");
     for (int p = 0; p < PersonCount; ++p) {
-        const QString& r = ReflexivePronounsDut[p];
+        const QString& r = m_result.reflexivePronouns[p];
         if (zijn) {
             build(F[slVTT][p], {A.ben[p], c, vd});
             build(F[slVVT][p], {A.was[p], c, vd});
@@ -456,9 +480,9 @@ void buildCompoundTenses(const QString& infinitive)
     }
 }
 
-void copyTopicFacts()
+void TDutchEngine::copyTopicFacts()
 {
-    const TSpellingFlagsDut& f = SpellingFlagsDut;
+    const TSpellingFlagsDut& f = m_result.spellingDut;
     TTopicFactsDut& t = TopicFactsDut;
     t.strong = StrongVerbDut;
     t.ablautClass = AblautClassDut;
@@ -472,8 +496,6 @@ void copyTopicFacts()
     t.hasGe = f.HasGe;
     t.vowelDoubling = f.VowelDoubling;
 }
-
-} // namespace
 
 // ---- Stem analysis -------------------------------------------------------------------
 
@@ -529,7 +551,7 @@ QString funcDoubleVowelDut(const QString& Stem, const QString& Infinitive, int K
     return doubleIt ? QString(Stem[n - 2]) : QString();
 }
 
-bool funcFindStrongVerbDut(const QString& Infinitive, QString& StemVowel, QString& PastVowel, QString& ParticipleVowel)
+bool TDutchEngine::findStrongVerb(const QString& Infinitive, QString& StemVowel, QString& PastVowel, QString& ParticipleVowel)
 {
     kit::empty(StrongEntryVowelsDut);
     const dutindex::Index& x = dutindex::current();
@@ -544,7 +566,7 @@ bool funcFindStrongVerbDut(const QString& Infinitive, QString& StemVowel, QStrin
     return true;
 }
 
-bool funcAblautClassDut(const QString& Stem, QString& StemVowel, QString& PastVowel, QString& ParticipleVowel)
+bool TDutchEngine::ablautClass(const QString& Stem, QString& StemVowel, QString& PastVowel, QString& ParticipleVowel)
 {
     const dutindex::Index& x = dutindex::current();
     if (dutindex::listedWithPrefixes(x.strongIgnore, Stem + QStringLiteral("en"))) return false;
@@ -611,23 +633,36 @@ bool funcAblautClassDut(const QString& Stem, QString& StemVowel, QString& PastVo
 
 // ---- Conjugation -------------------------------------------------------------------
 
-bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
+const TConjugation& TDutchEngine::conjugate(const TConjugationRequest& request)
 {
-    // Only the run that fills the pattern object (see verbExtension) fills it.
-    const bool fillPattern = notePatternConjugation(lgDut, Verb, Masculine);
+    TConjugation& r = m_result;
+    r.language = lgDut;
+    r.verb = request.verb;
+    r.voice = request.voice;
+    r.forms = FormsDut;
+    r.patternObject = nullptr;
+    m_passive = request.voice == vcPassive;
+    r.ok = conjugateVerb(request.verb, request.showErrors, request.showHints, request.masculine, request.withPattern);
+    r.strong = StrongVerbDut || AblautClassDut;
+    if (r.ok && request.withPattern) r.patternObject = &m_pattern;
+    return r;
+}
+
+bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool ShowHints, bool, bool withPattern)
+{
     if (Verb.isEmpty()) {
         if (ShowErrors) kit::showEmptyVerb(messageWords, verbSource());
         return false;
     }
     const dutindex::Index& x = dutindex::current();
-    TSpellingFlagsDut& f = SpellingFlagsDut;
+    TSpellingFlagsDut& f = m_result.spellingDut;
     Work w;
 
     // "zich wassen": reflexive; the verb is what follows the first blank.
-    for (QString& p : ReflexivePronounsDut) kit::empty(p);
+    for (QString& p : m_result.reflexivePronouns) kit::empty(p);
     QString verb = Verb;
-    ReflexiveDut = verb.startsWith(QLatin1String("zich "));
-    if (ReflexiveDut) verb = verb.mid(verb.indexOf(QLatin1Char(' ')) + 1);
+    m_result.reflexive = verb.startsWith(QLatin1String("zich "));
+    if (m_result.reflexive) verb = verb.mid(verb.indexOf(QLatin1Char(' ')) + 1);
 
     // "honger hebben": the last word is the verb, the words before it its
     // complement.
@@ -640,14 +675,14 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     }
     w.infinitive = str::lower(verb);
     const QString& inf = w.infinitive;
-    if (ReflexiveDut) {
+    if (m_result.reflexive) {
         static const TPersonForms pronouns{QStringLiteral("me "), QStringLiteral("je "), QStringLiteral("zich "),
                                            QStringLiteral("ons "), QStringLiteral("je "), QStringLiteral("zich ")};
-        ReflexivePronounsDut = pronouns;
+        m_result.reflexivePronouns = pronouns;
     }
 
-    SpecialsTextDut = dash();
-    PatternKey = inf;
+    m_result.specials = dash();
+    m_result.patternKey = inf;
     w.ending = inf.right(2);
     w.stem = inf.left(inf.size() - w.ending.size());
     // skiën: the ë of the ending after a vowel stands for the e of -en.
@@ -657,29 +692,28 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     kit::empty(AblautTextDut);
     kit::empty(AblautCodeDut);
 
-    kit::PassiveGuard passiveGuard;
-    if (ReflexiveDut && BuildPassive) {
+    if (m_result.reflexive && m_passive) {
         if (ShowHints) kit::showReflexivePassive(messageWords, Verb);
-        BuildPassive = false;
+        m_passive = false;
     }
-    AuxiliaryDut = ReflexiveDut ? QStringLiteral("hebben") : BuildPassive ? QStringLiteral("zijn") : funcGetAuxiliaryDut(inf);
+    m_result.auxiliary = m_result.reflexive ? QStringLiteral("hebben") : m_passive ? QStringLiteral("zijn") : funcGetAuxiliaryDut(inf);
 
-    StrongVerbDut = funcFindStrongVerbDut(inf, w.stemVowel, w.pastVowel, w.participleVowel);
-    AblautClassDut = funcAblautClassDut(w.stem, w.stemVowel, w.pastVowel, w.participleVowel);
+    StrongVerbDut = findStrongVerb(inf, w.stemVowel, w.pastVowel, w.participleVowel);
+    AblautClassDut = ablautClass(w.stem, w.stemVowel, w.pastVowel, w.participleVowel);
     if (StrongVerbDut && (w.stemVowel.isEmpty() || w.pastVowel.isEmpty() || w.participleVowel.isEmpty())) {
         if (ShowHints) kit::showIncompleteStrongEntry(inf);
         return false;
     }
 
-    AuxiliaryVerbDut = inf == QLatin1String("hebben") || inf == QLatin1String("worden") || inf == QLatin1String("zijn");
-    ModalVerbDut = false;
-    kit::clearMarks();
+    m_result.auxiliaryVerb = inf == QLatin1String("hebben") || inf == QLatin1String("worden") || inf == QLatin1String("zijn");
+    m_result.modalVerb = false;
+    kit::clearMarks(m_result);
     for (auto& slot : FormsDut)
         for (QString& form : slot) kit::empty(form);
-    kit::empty(PresentParticipleDut);
-    kit::empty(PastParticipleDut);
-    kit::empty(GerundDut);
-    kit::empty(ImperativeDut);
+    kit::empty(m_result.presentParticiple);
+    kit::empty(m_result.pastParticiple);
+    kit::empty(m_result.gerund);
+    kit::empty(m_result.imperative);
 
     // Separable prefix (op of opbellen), unless nothing with a vowel remains;
     // the y of an English loan is a vowel here (uittypen: ik typ uit).
@@ -713,7 +747,7 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     w.bareStem = w.stem.mid(InseparablePrefixDut.size());
     w.vdEn = dutindex::listedWithPrefixes(x.vdEn, inf);
     w.vdDt = dutindex::listedWithPrefixes(x.vdDt, inf);
-    PatternKey = w.bareStem + w.ending;
+    m_result.patternKey = w.bareStem + w.ending;
     w.silentE = keepsSilentE(w.stem, w.ending);
 
     if (enVerb) {
@@ -729,25 +763,25 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     // Model verbs: the verb itself, then without its separable prefix, then
     // the base verb behind an inseparable prefix.
     bool modelOfBase = false;
-    IrregularModel = funcIrregularFormsDut(inf, inf);
-    if (IrregularModel == dash()) IrregularModel = funcIrregularFormsDut(inf, w.stem + w.ending);
-    if (IrregularModel == dash() && !InseparablePrefixDut.isEmpty()) {
+    m_result.irregularModel = irregularForms(inf, inf);
+    if (m_result.irregularModel == dash()) m_result.irregularModel = irregularForms(inf, w.stem + w.ending);
+    if (m_result.irregularModel == dash() && !InseparablePrefixDut.isEmpty()) {
         // Behind further inseparable prefixes too: misverstaan is mis- and
         // ver- before staan; the model writes the whole chain in front.
         const QString firstPrefix = InseparablePrefixDut;
         QString bare = w.bareStem;
         for (;;) {
-            IrregularModel = funcIrregularFormsDut(inf, bare + w.ending);
-            if (IrregularModel != dash()) break;
+            m_result.irregularModel = irregularForms(inf, bare + w.ending);
+            if (m_result.irregularModel != dash()) break;
             const qsizetype len = x.verbPrefixes.longestPrefixOf(bare);
             if (len <= 0 || funcCountVowelGroupsDut(bare.mid(len)) == 0) break;
             InseparablePrefixDut += QStringView(bare).left(len);
             bare.remove(0, len);
         }
-        modelOfBase = IrregularModel != dash();
+        modelOfBase = m_result.irregularModel != dash();
         if (!modelOfBase) InseparablePrefixDut = firstPrefix;
     }
-    if (IrregularModel == dash() && !enVerb) {
+    if (m_result.irregularModel == dash() && !enVerb) {
         if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), inf);
         return false;
     }
@@ -758,88 +792,88 @@ bool funcConjugateDut(const QString& Verb, bool ShowErrors, bool ShowHints, bool
             if (row[p] != dash()) return row[p];
         return dash();
     };
-    PrincipalPartsDut[0] = inf;
-    PrincipalPartsDut[2] = PastParticipleDut;
-    PrincipalPartsDut[1] = firstOf(FormsDut[slOVT], 0) + QStringLiteral(" / ") + firstOf(FormsDut[slOVT], 3);
+    m_result.principalParts[0] = inf;
+    m_result.principalParts[2] = m_result.pastParticiple;
+    m_result.principalParts[1] = firstOf(FormsDut[slOVT], 0) + QStringLiteral(" / ") + firstOf(FormsDut[slOVT], 3);
 
     const int simpleSlots[] = {slOTT, slOVT};
-    if (ReflexiveDut) {
+    if (m_result.reflexive) {
         for (int s : simpleSlots)
             for (int p = 0; p < PersonCount; ++p) {
                 QString& form = FormsDut[s][p];
                 if (form == dash()) continue;
                 form += QLatin1Char(' ');
-                form += ReflexivePronounsDut[p];
+                form += m_result.reflexivePronouns[p];
                 kit::trimInPlace(form);
             }
         // was je / wast u zich
-        const qsizetype slash = ImperativeDut.indexOf(QStringLiteral(" / "));
+        const qsizetype slash = m_result.imperative.indexOf(QStringLiteral(" / "));
         if (slash >= 0) {
-            ImperativeDut.insert(slash, QStringLiteral(" je"));
-            ImperativeDut += QStringLiteral(" zich");
+            m_result.imperative.insert(slash, QStringLiteral(" je"));
+            m_result.imperative += QStringLiteral(" zich");
         }
     }
     if (!ComplementDut.isEmpty()) {
         for (int s : simpleSlots)
             for (QString& form : FormsDut[s]) appendWord(form, ComplementDut);
-        appendWord(ImperativeDut, ComplementDut);
+        appendWord(m_result.imperative, ComplementDut);
     }
     const QString& sep = SeparablePrefixDut;
     if (!sep.isEmpty()) {
         for (int s : simpleSlots)
             for (QString& form : FormsDut[s]) appendWord(form, sep);
-        appendWord(PrincipalPartsDut[1], sep);
-        appendWord(ImperativeDut, sep);
-        if (PresentParticipleDut != dash()) PresentParticipleDut.prepend(sep);
-        if (PastParticipleDut != dash()) PastParticipleDut.prepend(sep);
-        if (PrincipalPartsDut[2] != dash()) PrincipalPartsDut[2].prepend(sep);
+        appendWord(m_result.principalParts[1], sep);
+        appendWord(m_result.imperative, sep);
+        if (m_result.presentParticiple != dash()) m_result.presentParticiple.prepend(sep);
+        if (m_result.pastParticiple != dash()) m_result.pastParticiple.prepend(sep);
+        if (m_result.principalParts[2] != dash()) m_result.principalParts[2].prepend(sep);
     }
     if (modelOfBase) {
         const QString& pre = InseparablePrefixDut;
         for (int s : simpleSlots)
             for (QString& form : FormsDut[s])
                 if (form != dash() && !form.startsWith(pre)) form.prepend(pre);
-        QString& pp = PrincipalPartsDut[1];
+        QString& pp = m_result.principalParts[1];
         if (!pp.startsWith(pre)) {
             const qsizetype at = pp.indexOf(QStringLiteral("/ "));
             if (at >= 0) pp = pre + pp.left(at + 2) + pre + pp.mid(at + 2);
             else pp.prepend(pre);
         }
-        if (sep.isEmpty() && PastParticipleDut != dash()) {
-            QString& vd = PastParticipleDut;
+        if (sep.isEmpty() && m_result.pastParticiple != dash()) {
+            QString& vd = m_result.pastParticiple;
             if (!f.HasGe && vd.startsWith(QLatin1String("ge"))) vd.remove(0, 2);
             if (!vd.startsWith(pre)) vd.prepend(pre);
-            PrincipalPartsDut[2] = vd;
+            m_result.principalParts[2] = vd;
         }
     }
 
-    if (fillPattern) VerbExtensions[lgDut].EndingClass = w.ending;
-    if (PastParticipleDut == dash()) {
-        if (BuildPassive)
+    if (withPattern) m_pattern.EndingClass = w.ending;
+    if (m_result.pastParticiple == dash()) {
+        if (m_passive)
             for (int s : simpleSlots)
                 for (QString& form : FormsDut[s]) set(form, {dash()});
         for (int s = slOTTT; s < SlotCountDut; ++s)
             for (QString& form : FormsDut[s]) set(form, {dash()});
-        if (fillPattern) procFillVerbExtensionDut(w.stem);
+        if (withPattern) fillPattern(w.stem);
         copyTopicFacts();
         return true;
     }
 
     buildCompoundTenses(inf);
-    if (fillPattern) procFillVerbExtensionDut(w.stem);
+    if (withPattern) fillPattern(w.stem);
 
     if (!ComplementDut.isEmpty()) {
         const QString c = ComplementDut + QLatin1Char(' ');
-        PresentParticipleDut.prepend(c);
-        PastParticipleDut.prepend(c);
-        if (GerundDut != dash()) GerundDut = QStringLiteral("het ") + kit::trimmed(ComplementDut).toString() + QLatin1Char(' ') + inf;
+        m_result.presentParticiple.prepend(c);
+        m_result.pastParticiple.prepend(c);
+        if (m_result.gerund != dash()) m_result.gerund = QStringLiteral("het ") + kit::trimmed(ComplementDut).toString() + QLatin1Char(' ') + inf;
     }
-    if (ReflexiveDut) {
-        PresentParticipleDut.prepend(QStringLiteral("zich "));
-        PastParticipleDut.prepend(QStringLiteral("zich "));
-        if (GerundDut != dash()) GerundDut = QStringLiteral("het zich ") + GerundDut.mid(4);
+    if (m_result.reflexive) {
+        m_result.presentParticiple.prepend(QStringLiteral("zich "));
+        m_result.pastParticiple.prepend(QStringLiteral("zich "));
+        if (m_result.gerund != dash()) m_result.gerund = QStringLiteral("het zich ") + m_result.gerund.mid(4);
     }
-    SpecialsTextDut = funcGetSpecialsDut();
+    m_result.specials = specials(QString());
     copyTopicFacts();
     return true;
 }

@@ -32,6 +32,10 @@ constexpr Six ottIkMarked(const char* ik, const char* jij, const char* hij, cons
                Cell{plural, false}};
 }
 
+} // namespace
+
+namespace dutconj {
+
 struct Row {
     const char* name;
     Six ott = {};
@@ -50,6 +54,12 @@ struct Row {
     bool noCompound = false;             // zullen: no participle, so no compound tense
     const char* notFor = nullptr;        // an infinitive that ends in the name but is regular
 };
+
+} // namespace dutconj
+
+using dutconj::Row;
+
+namespace {
 
 // In the order in which the names are tested.
 const Row rows[ModelVerbCountDut] = {
@@ -114,53 +124,53 @@ const Row rows[ModelVerbCountDut] = {
      .ovtPlural = "zouden", .vd = "-", .od = "-", .odMarked = false, .noImperative = true, .modal = true, .noCompound = true},
 };
 
-void apply(const Row& r, const QString& infinitive)
+} // namespace
+
+void TDutchEngine::apply(const Row& r, const QString& infinitive)
 {
     const QString& p = InseparablePrefixDut;
     for (int i = 0; i < PersonCount; ++i) {
         const Cell& c = r.ott[size_t(i)];
         if (!c.text) continue;
         set(FormsDut[slOTT][i], {QString::fromLatin1(c.text)});
-        IrregularMarks[slOTT][i] = c.marked;
+        m_result.irregularMarks[slOTT][i] = c.marked;
     }
     for (int i = 0; i < PersonCount; ++i) {
         const char* text = i < 3 ? r.ovtSingular : r.ovtPlural;
         if (!text) continue;
         set(FormsDut[slOVT][i], {QString::fromLatin1(text)});
-        IrregularMarks[slOVT][i] = true;
+        m_result.irregularMarks[slOVT][i] = true;
     }
     if (r.vd) {
-        set(PastParticipleDut, {QString::fromLatin1(r.vd)});
-        IrregularMarksNonFinite[MarkVDDut] = true;
+        set(m_result.pastParticiple, {QString::fromLatin1(r.vd)});
+        m_result.irregularMarksNonFinite[MarkVDDut] = true;
     }
     if (r.od) {
-        if (r.od[0] == '-') set(PresentParticipleDut, {kit::dash()});
-        else set(PresentParticipleDut, {p, QString::fromLatin1(r.od)});
-        IrregularMarksNonFinite[MarkODDut] = r.odMarked;
+        if (r.od[0] == '-') set(m_result.presentParticiple, {kit::dash()});
+        else set(m_result.presentParticiple, {p, QString::fromLatin1(r.od)});
+        m_result.irregularMarksNonFinite[MarkODDut] = r.odMarked;
     }
     if (r.imperative) {
-        set(ImperativeDut, {p, QString::fromLatin1(r.imperative), u" / ", p, QString::fromLatin1(r.imperativePolite)});
-        IrregularMarksNonFinite[MarkImperativeDut] = r.imperativeMarked;
+        set(m_result.imperative, {p, QString::fromLatin1(r.imperative), u" / ", p, QString::fromLatin1(r.imperativePolite)});
+        m_result.irregularMarksNonFinite[MarkImperativeDut] = r.imperativeMarked;
     }
-    if (r.noImperative) set(ImperativeDut, {kit::dash()});
-    if (r.gerundFromInfinitive) set(GerundDut, {u"het ", infinitive});
-    if (r.modal) ModalVerbDut = true;
+    if (r.noImperative) set(m_result.imperative, {kit::dash()});
+    if (r.gerundFromInfinitive) set(m_result.gerund, {u"het ", infinitive});
+    if (r.modal) m_result.modalVerb = true;
     if (r.impersonal) {
         for (auto& slot : FormsDut)
             for (int i : {0, 1, 3, 4}) set(slot[i], {kit::dash()});
-        set(GerundDut, {kit::dash()});
-        set(ImperativeDut, {kit::dash()});
+        set(m_result.gerund, {kit::dash()});
+        set(m_result.imperative, {kit::dash()});
     }
     if (r.noCompound) {
         for (int s = slOTTT; s < SlotCountDut; ++s)
             for (QString& f : FormsDut[s]) set(f, {kit::dash()});
-        set(GerundDut, {kit::dash()});
+        set(m_result.gerund, {kit::dash()});
     }
 }
 
-} // namespace
-
-QString funcIrregularFormsDut(const QString& Infinitive, const QString& Candidate)
+QString TDutchEngine::irregularForms(const QString& Infinitive, const QString& Candidate)
 {
     for (const Row& r : rows) {
         if (Candidate != QLatin1String(r.name)) continue;
@@ -199,9 +209,9 @@ QStringView fromPosition(const QString& s, qsizetype from)
 
 } // namespace
 
-void procFillVerbExtensionDut(const QString& Stem)
+void TDutchEngine::fillPattern(const QString& Stem)
 {
-    TVerbExtension& ve = VerbExtensions[lgDut];
+    TVerbExtension& ve = m_pattern;
     ve.clearTables();
     ve.Stem = Stem;
     const qsizetype n = Stem.size();
@@ -209,14 +219,14 @@ void procFillVerbExtensionDut(const QString& Stem)
     const bool special = ending == QLatin1String("an") || ending == QLatin1String("jn") || Stem == QLatin1String("do");
     auto regularLooking = [&](QStringView form) { return !special && n > 0 && form.startsWith(Stem); };
 
-    ve.Description = IrregularModel != QLatin1String("-") ? ConjugationGroup + QStringLiteral(", ") + UiTexts.Irregular
-                                                          : ConjugationGroup;
+    ve.Description = m_result.irregularModel != QLatin1String("-") ? m_result.conjugationGroup + QStringLiteral(", ") + UiTexts.Irregular
+                                                          : m_result.conjugationGroup;
     if (!StrongEntryVowelsDut.isEmpty()) {
-        const QString& pp = PrincipalPartsDut[1];
+        const QString& pp = m_result.principalParts[1];
         const qsizetype slash = pp.indexOf(QLatin1Char('/'));
         const QStringView singular = kit::trimmed(slash < 0 ? QStringView(pp) : QStringView(pp).left(slash));
-        ve.Description += QStringLiteral(" (") + PrincipalPartsDut[0] + QStringLiteral(", ") + singular.toString() +
-                          QStringLiteral(", ") + PrincipalPartsDut[2] + QLatin1Char(')');
+        ve.Description += QStringLiteral(" (") + m_result.principalParts[0] + QStringLiteral(", ") + singular.toString() +
+                          QStringLiteral(", ") + m_result.principalParts[2] + QLatin1Char(')');
     }
 
     auto firstWord = [](const QString& form) {
@@ -225,10 +235,10 @@ void procFillVerbExtensionDut(const QString& Stem)
         return (blank < 0 ? t : t.left(blank)).toString();
     };
 
-    if (BuildPassive) {
+    if (m_passive) {
         for (const Cell2& c : finiteCells)
             for (int p = 0; p < PersonCount; ++p) ve.Endings[c.mode][c.tense][p] = firstWord(FormsDut[c.slot][p]);
-        for (int p = 0; p < PersonCount; ++p) ve.Endings[5][0][p] = firstWord(ImperativeDut);
+        for (int p = 0; p < PersonCount; ++p) ve.Endings[5][0][p] = firstWord(m_result.imperative);
         return;
     }
 
@@ -241,35 +251,35 @@ void procFillVerbExtensionDut(const QString& Stem)
         }
         setTextBefore(ve.Endings[0][2][p], FormsDut[slOTTT][p], infinitiveTail);
         setTextBefore(ve.Endings[2][0][p], FormsDut[slOVTT][p], infinitiveTail);
-        setTextBefore(ve.Endings[0][4][p], FormsDut[slVTT][p], PastParticipleDut);
-        setTextBefore(ve.Endings[0][5][p], FormsDut[slVVT][p], PastParticipleDut);
-        setTextBefore(ve.Endings[0][6][p], FormsDut[slVTTT][p], PastParticipleDut);
-        setTextBefore(ve.Endings[2][1][p], FormsDut[slVVTT][p], PastParticipleDut);
+        setTextBefore(ve.Endings[0][4][p], FormsDut[slVTT][p], m_result.pastParticiple);
+        setTextBefore(ve.Endings[0][5][p], FormsDut[slVVT][p], m_result.pastParticiple);
+        setTextBefore(ve.Endings[0][6][p], FormsDut[slVTTT][p], m_result.pastParticiple);
+        setTextBefore(ve.Endings[2][1][p], FormsDut[slVVTT][p], m_result.pastParticiple);
 
-        const QString od = kit::trimmed(PresentParticipleDut).toString();
+        const QString od = kit::trimmed(m_result.presentParticiple).toString();
         set(ve.Endings[3][0][p], {fromPosition(od, SeparablePrefixDut.size() + n)});
         if (od != SeparablePrefixDut + Stem + QStringLiteral("end")) ve.IrregularForms[3][0][p] = od;
 
-        const QString& vd = PastParticipleDut;
+        const QString& vd = m_result.pastParticiple;
         const qsizetype q = n > 0 ? vd.indexOf(Stem) : -1;
         const QStringView tail = q < 0 ? fromPosition(vd, n > 0 ? n - 1 : 0) : fromPosition(vd, q + n);
         set(ve.Endings[3][1][p], {tail});
         if (QStringLiteral("ge") + Stem + tail.toString() != vd || special) ve.IrregularForms[3][1][p] = vd;
 
-        const qsizetype slash = ImperativeDut.indexOf(QLatin1Char('/'));
+        const qsizetype slash = m_result.imperative.indexOf(QLatin1Char('/'));
         if (slash >= 0) {
-            const QString a = kit::trimmed(QStringView(ImperativeDut).left(slash)).toString();
-            const QString b = kit::trimmed(QStringView(ImperativeDut).mid(slash + 1)).toString();
+            const QString a = kit::trimmed(QStringView(m_result.imperative).left(slash)).toString();
+            const QString b = kit::trimmed(QStringView(m_result.imperative).mid(slash + 1)).toString();
             if (regularLooking(a)) {
                 const qsizetype qb = n > 0 ? b.indexOf(Stem) : -1;
                 set(ve.Endings[5][0][p], {qb < 0 ? fromPosition(b, n > 0 ? n - 1 : 0) : fromPosition(b, qb + n)});
             } else {
                 ve.IrregularForms[5][0][p] = a + QStringLiteral(" / ") + b;
             }
-        } else if (regularLooking(ImperativeDut)) {
-            ve.Endings[5][0][p] = ImperativeDut;
+        } else if (regularLooking(m_result.imperative)) {
+            ve.Endings[5][0][p] = m_result.imperative;
         } else {
-            ve.IrregularForms[5][0][p] = ImperativeDut;
+            ve.IrregularForms[5][0][p] = m_result.imperative;
         }
     }
 }

@@ -130,9 +130,8 @@ const ModelName DutchModels[] = {
 
 } // namespace
 
-QString funcPatternPageDut(const TTopicFacts& f)
+QString funcPatternPageDut(const TTopicFacts& f, const TTopicFactsDut& d)
 {
-    const TTopicFactsDut& d = TopicFactsDut;
     const QString model = topic::modelPage(DutchModels, f);
     if (!model.isEmpty()) return model;
     const QString& code = d.ablautCode;

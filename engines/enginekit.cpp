@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-bool BuildPassive = false;
-
 namespace kit {
 
 void squeezeBlanks(QString& s)

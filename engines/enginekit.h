@@ -1,7 +1,7 @@
 #pragma once
 // What the conjugation engines have in common: text building into reused
-// buffers, letter tests, indexed settings lists, the guard that gives the
-// caller's BuildPassive back, compound-tense assembly, caption tables written
+// buffers, letter tests, indexed settings lists, compound-tense assembly,
+// caption tables written
 // from data, subject pronouns, help-context tables and the expansion of
 // double forms "A / B".
 //
@@ -21,11 +21,6 @@
 #include <cstring>
 #include <initializer_list>
 #include <vector>
-
-// The voice of the conjugation under way: set from the caller's voice for
-// the one call (funcConjugate); the engines read it and may change it while
-// they work (a verb without a passive, a deponent).
-extern bool BuildPassive;
 
 namespace kit {
 
@@ -248,18 +243,6 @@ private:
 };
 
 // ---- Conjugation frame -----------------------------------------------------------
-
-// Gives the caller's BuildPassive back on every way out of a conjugation.
-class PassiveGuard {
-public:
-    PassiveGuard() : m_saved(BuildPassive) {}
-    ~PassiveGuard() { BuildPassive = m_saved; }
-    PassiveGuard(const PassiveGuard&) = delete;
-    PassiveGuard& operator=(const PassiveGuard&) = delete;
-
-private:
-    bool m_saved;
-};
 
 // Sets or clears the six marks of one row of IrregularMarks.
 inline void markRow(int row, bool value = true)

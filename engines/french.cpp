@@ -1,24 +1,15 @@
-// French engine: module state, captions and model names, the settings
+// French engine: the engine class, captions and model names, the settings
 // sections with their look-up indexes, the accessors read after a
 // conjugation and the help contexts of the French verb tables.
 #include "engines/french.h"
 
 #include "language/uitexts.h"
 #include "engines/french_index.h"
+#include "engines/kit_results.h"
 
 #include <QHash>
 #include <QSet>
 
-std::array<TPersonForms, SlotCountFra> FormsFra;
-QString PresentParticipleFra;
-std::array<QString, 2> PastParticipleFra;
-QString GerundFra;
-QString AuxiliaryFra;
-QString ComplementFra;
-bool ReflexiveFra = false;
-bool ReflexiveEnFra = false;
-bool DoubleFormsFra = true;
-TPersonForms ReflexivePronounsFra;
 std::array<QString, ModelVerbCountFra> ModelVerbsFra;
 std::array<QString, ModelEndingCountFra> ModelEndingsFra;
 TSectionLists SectionListsFra(SectionCountFra);
@@ -97,7 +88,7 @@ const Index& current() { return indexed().current(); }
 namespace {
 // The stored text of a cell; null where the cell does not exist. A double
 // form is stored as "A / B".
-const QString* storedForm(TMode Mode, TTense Tense, TPerson Person)
+const QString* storedForm(const TFrenchEngine& e, TMode Mode, TTense Tense, TPerson Person)
 {
     if (Person < 0 || Person >= PersonCount) return nullptr;
     const QString* text = nullptr;
@@ -105,27 +96,27 @@ const QString* storedForm(TMode Mode, TTense Tense, TPerson Person)
     case 0: {
         static constexpr int slotOf[8] = {sfPresent, sfImparfait, sfFutur, sfPasseSimple, sfPasseCompose,
                                          sfPlusQueParfait, sfFuturAnterieur, sfPasseAnterieur};
-        if (Tense >= 0 && Tense < 8) text = &FormsFra[slotOf[Tense]][Person];
+        if (Tense >= 0 && Tense < 8) text = &e.forms[slotOf[Tense]][Person];
         break;
     }
     case 1: {
         static constexpr int slotOf[4] = {sfSubjPresent, sfSubjImparfait, sfSubjPasse, sfSubjPlusQueParfait};
-        if (Tense >= 0 && Tense < 4) text = &FormsFra[slotOf[Tense]][Person];
+        if (Tense >= 0 && Tense < 4) text = &e.forms[slotOf[Tense]][Person];
         break;
     }
     case 2:
-        if (Tense == 0) text = &FormsFra[sfConditionnel][Person];
-        else if (Tense == 1) text = &FormsFra[sfConditionnelPasse][Person];
+        if (Tense == 0) text = &e.forms[sfConditionnel][Person];
+        else if (Tense == 1) text = &e.forms[sfConditionnelPasse][Person];
         break;
     case 3:
-        if (Tense == 0) text = &PresentParticipleFra;
-        else if (Tense == 1) text = &PastParticipleFra[Person < 3 ? 0 : 1];
+        if (Tense == 0) text = &e.presentParticiple;
+        else if (Tense == 1) text = &e.pastParticiple[Person < 3 ? 0 : 1];
         break;
     case 4:
-        if (Tense == 0) text = &GerundFra;
+        if (Tense == 0) text = &e.gerund;
         break;
     case 5:
-        if (Tense == 0) text = &FormsFra[sfImperatif][Person];
+        if (Tense == 0) text = &e.forms[sfImperatif][Person];
         break;
     default:
         break;
@@ -133,32 +124,31 @@ const QString* storedForm(TMode Mode, TTense Tense, TPerson Person)
     return text;
 }
 
-QString expandedForm(const QString& text)
+QString expandedForm(const TFrenchEngine& e, const QString& text)
 {
     kit::TDoubleFormRules rules;
-    rules.shareElisionAndHyphen = ReflexiveFra;
+    rules.shareElisionAndHyphen = e.reflexive;
     rules.squeezeBeforeHyphen = true;
     return kit::expandDoubleForm(text, rules);
 }
 } // namespace
 
-QString funcGetFormFra(TMode Mode, TTense Tense, TPerson Person)
+QString funcGetFormFra(const TFrenchEngine& e, TMode Mode, TTense Tense, TPerson Person)
 {
-    const QString* text = storedForm(Mode, Tense, Person);
+    const QString* text = storedForm(e, Mode, Tense, Person);
     if (!text) return QString();
     // Most cells hold one form.
-    if (!DoubleFormsFra || !kit::containsChar(*text, u'/')) return *text;
-    return expandedForm(*text);
+    if (!e.doubleForms || !kit::containsChar(*text, u'/')) return *text;
+    return expandedForm(e, *text);
 }
 
-QStringView funcFormViewFra(TMode Mode, TTense Tense, TPerson Person)
+QStringView funcFormViewFra(TFrenchEngine& e, TMode Mode, TTense Tense, TPerson Person)
 {
-    const QString* text = storedForm(Mode, Tense, Person);
+    const QString* text = storedForm(e, Mode, Tense, Person);
     if (!text) return {};
-    if (!DoubleFormsFra || !kit::containsChar(*text, u'/')) return *text;
-    static QString expanded;
-    expanded = expandedForm(*text);
-    return expanded;
+    if (!e.doubleForms || !kit::containsChar(*text, u'/')) return *text;
+    e.expandedView = expandedForm(e, *text);
+    return e.expandedView;
 }
 
 namespace {
@@ -280,7 +270,6 @@ QString funcAddReflexivePronounFra(const QString& Form, TPerson Person)
     static const TPersonForms full = {QStringLiteral("me "), QStringLiteral("te "), QStringLiteral("se "),
                                       QStringLiteral("nous "), QStringLiteral("vous "), QStringLiteral("se ")};
     const TPersonForms& set = elides(Form) ? elided : full;
-    ReflexivePronounsFra = set;
     if (Person < 0 || Person >= PersonCount) return Form;
     QString result;
     kit::set(result, {set[Person], Form});
@@ -295,10 +284,10 @@ QString funcGetAuxiliaryFra(const QString& Verb)
     return QStringLiteral("avoir");
 }
 
-QString funcGetSpecialsFra(const QString& Verb)
+QString funcGetSpecialsFra(const QString& Model, const QString& Verb)
 {
-    if (IrregularModel == Verb) return UiTexts.IrregularVerb.trimmed();
-    if (IrregularModel != QLatin1String("-")) return IrregularModel.trimmed();
+    if (Model == Verb) return UiTexts.IrregularVerb.trimmed();
+    if (Model != QLatin1String("-")) return Model.trimmed();
     return QStringLiteral("-");
 }
 
@@ -328,23 +317,64 @@ int funcGetHelpContextFra(const QString& TopicName)
 
 // ---- Descriptor ------------------------------------------------------------------
 
-namespace {
-bool irregularFra() { return false; }
-bool reflexiveFra() { return ReflexiveFra; }
-} // namespace
-
-// What the engine's state holds of the last verb, for its result.
-static void fillResultFra(TConjugation& r)
+romance::TFormsTarget TFrenchEngine::target()
 {
-    r.forms = FormsFra;
-    r.reflexive = ReflexiveFra;
-    if (ReflexiveEnFra) r.reflexiveParticle = QStringLiteral("en");
-    else r.reflexiveParticle.clear();
-    r.auxiliary = AuxiliaryFra;
-    r.presentParticiple = PresentParticipleFra;
-    r.pastParticiple = PastParticipleFra[0];
-    r.gerund = GerundFra;
+    romance::TFormsTarget x;
+    x.forms = forms.data();
+    x.markRows = MarkRowOfSlotFra.data();
+    x.nonFinite = {&presentParticiple, &pastParticiple[0], nullptr, nullptr};
+    x.nonFiniteMark = {2, 3, -1, -1};
+    return x;
 }
+
+void writeResultFieldsFra(const TFrenchEngine& e, TConjugation& r)
+{
+    // Copied into the result's own buffers: the engine's strings stay
+    // unshared and are rewritten in place by its next conjugation.
+    r.forms = e.forms;
+    r.reflexive = e.reflexive;
+    if (e.reflexiveEn) r.reflexiveParticle = QStringLiteral("en");
+    else r.reflexiveParticle.clear();
+    kit::set(r.auxiliary, {e.perfectAuxiliary});
+    kit::set(r.presentParticiple, {e.presentParticiple});
+    kit::set(r.pastParticiple, {e.pastParticiple[0]});
+    kit::set(r.gerund, {e.gerund});
+}
+
+// ---- The engine -------------------------------------------------------------------
+
+TFrenchEngine::TFrenchEngine() : TEngine(lgFra) { m_result.language = lgFra; }
+
+const TConjugation& TFrenchEngine::conjugate(const TConjugationRequest& request)
+{
+    kit::SharedResultsScope shared;
+    passive = request.voice == vcPassive;
+    withPattern = request.withPattern;
+    TConjugation& r = m_result;
+    r.verb = request.verb;
+    r.voice = request.voice;
+    r.ok = funcConjugateFra(*this, request.verb, request.showErrors, request.showHints, request.masculine);
+    kit::SharedResultsScope::take(r);
+    writeResultFieldsFra(*this, r);
+    r.patternObject = request.withPattern ? &patternObject : nullptr;
+    return r;
+}
+
+QString TFrenchEngine::form(TMode mode, TTense tense, TPerson person) const
+{
+    return funcGetFormFra(*this, mode, tense, person);
+}
+
+QStringView TFrenchEngine::formView(TMode mode, TTense tense, TPerson person)
+{
+    return funcFormViewFra(*this, mode, tense, person);
+}
+
+QString TFrenchEngine::auxiliary(const QString& verb) { return funcGetAuxiliaryFra(verb); }
+
+QString TFrenchEngine::specials(const QString& verb) const { return funcGetSpecialsFra(m_result.irregularModel, verb); }
+
+QString TFrenchEngine::patternPage(const TTopicFacts& facts) const { return funcPatternPageFra(facts); }
 
 const TLanguageModule& frenchModule()
 {
@@ -359,18 +389,9 @@ const TLanguageModule& frenchModule()
         d.sections = &SectionListsFra;
         d.initTables = &procInitTablesFra;
         d.loadSettings = &procLoadSettingsFra;
-        d.conjugate = &funcConjugateFra;
-        d.getForm = &funcGetFormFra;
-        d.formView = &funcFormViewFra;
+        d.makeEngine = [] { return std::unique_ptr<TEngine>(new TFrenchEngine); };
         d.getPronoun = &funcGetPronounFra;
-        d.getAuxiliary = &funcGetAuxiliaryFra;
-        d.getSpecials = &funcGetSpecialsFra;
-        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextFra;
-        d.lastIrregular = &irregularFra;
-        d.lastReflexive = &reflexiveFra;
-        d.patternPage = &funcPatternPageFra;
-        d.fillResult = &fillResultFra;
         d.reflexiveBefore = &funcAddReflexivePronounFra;
         d.options.persPron = &OptPersPronFra;
         d.options.checkSymbols = &OptCheckSymbolsFra;

@@ -1,11 +1,13 @@
 #pragma once
-// French conjugation engine: free routines and module state.
+// French conjugation engine: the engine class and its routines.
 //
 // funcConjugateFra turns an infinitive ("parler", "se lever", "s'asseoir",
-// "avoir faim") into every form; the results of the last call stay in the
-// module state below until the next call.
+// "avoir faim") into every form of the engine instance it is given, in the
+// instance's voice, and builds its pattern object when the instance asks.
 #include "language/conjresults.h"
+#include "language/verbext.h"
 #include "engines/enginekit.h"
+#include "engines/kit_passrows.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
 
@@ -14,7 +16,7 @@
 
 // ---- Forms table ------------------------------------------------------------
 
-// Slots of FormsFra. The passé simple is stored before the futur, each
+// Slots of TFrenchEngine::forms. The passé simple is stored before the futur, each
 // compound tense four slots after its simple tense, and the subjonctif as
 // présent, passé, imparfait, plus-que-parfait.
 constexpr int SlotCountFra = 15;
@@ -27,20 +29,49 @@ enum TSlotFra : int {
 // The IrregularMarks row of each slot (display order of the table).
 extern const std::array<int, SlotCountFra> MarkRowOfSlotFra;
 
-extern std::array<TPersonForms, SlotCountFra> FormsFra;
-extern QString PresentParticipleFra;
-extern std::array<QString, 2> PastParticipleFra;   // [0] persons 0-2, [1] persons 3-5
-extern QString GerundFra;
-extern QString AuxiliaryFra;          // "avoir", "être" or "avoir/être"
-extern QString ComplementFra;         // the words after the verb ("faim" of "avoir faim")
-extern bool ReflexiveFra;
-// The reflexive verb takes "en" after its pronoun (s'en aller: je m'en vais,
-// va-t'en).
-extern bool ReflexiveEnFra;
-// Whether a form of the last conjugation may hold a double form "A / B"
-// (true while unknown); the accessors expand only then.
-extern bool DoubleFormsFra;
-extern TPersonForms ReflexivePronounsFra;
+// The French engine. Its members are the working state of the conjugation
+// under way; they and the result hold until the instance's next conjugation.
+class TFrenchEngine final : public TEngine {
+public:
+    TFrenchEngine();
+
+    const TConjugation& conjugate(const TConjugationRequest& request) override;
+    const TConjugation& result() const override { return m_result; }
+    QString form(TMode mode, TTense tense, TPerson person) const override;
+    QStringView formView(TMode mode, TTense tense, TPerson person) override;
+    QString auxiliary(const QString& verb) override;
+    QString specials(const QString& verb) const override;
+    QString patternPage(const TTopicFacts& facts) const override;
+
+    std::array<TPersonForms, SlotCountFra> forms;
+    QString presentParticiple;
+    std::array<QString, 2> pastParticiple;   // [0] persons 0-2, [1] persons 3-5
+    QString gerund;
+    QString perfectAuxiliary;   // "avoir", "être" or "avoir/être"
+    QString complement;         // the words after the verb ("faim" of "avoir faim")
+    bool reflexive = false;
+    // The reflexive verb takes "en" after its pronoun (s'en aller: je m'en
+    // vais, va-t'en).
+    bool reflexiveEn = false;
+    // Whether a form of the last conjugation may hold a double form "A / B"
+    // (true while unknown); the accessors expand only then.
+    bool doubleForms = true;
+    // The non-finite cells the irregular pass of the last conjugation wrote.
+    romance::TNonFiniteMask passWrote = 0;
+    // The expanded double form formView last handed out.
+    QString expandedView;
+    bool passive = false;         // the voice of the forms under way
+    bool withPattern = false;     // the run builds the pattern object
+    TVerbExtension patternObject;
+
+    // Where the irregular passes write: the forms table with its mark rows,
+    // the participe présent (non-finite 0) and the singular participe passé
+    // (non-finite 1).
+    romance::TFormsTarget target();
+
+private:
+    TConjugation m_result;
+};
 
 constexpr int ModelVerbCountFra = 24;
 constexpr int ModelEndingCountFra = 52;
@@ -63,22 +94,26 @@ extern bool OptCheckSymbolsFra;
 
 void procInitTablesFra();
 void procLoadSettingsFra();
-bool funcConjugateFra(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
-QString funcGetFormFra(TMode Mode, TTense Tense, TPerson Person);
+bool funcConjugateFra(TFrenchEngine& e, const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
+QString funcGetFormFra(const TFrenchEngine& e, TMode Mode, TTense Tense, TPerson Person);
 // The same form as a view, valid until the next call or conjugation.
-QStringView funcFormViewFra(TMode Mode, TTense Tense, TPerson Person);
+QStringView funcFormViewFra(TFrenchEngine& e, TMode Mode, TTense Tense, TPerson Person);
 QString funcGetPronounFra(const QString& Form, TMode Mode, TPerson Person, bool Masculine);
+// The form with its reflexive pronoun before it, elided before a vowel.
 QString funcAddReflexivePronounFra(const QString& Form, TPerson Person);
 QString funcGetAuxiliaryFra(const QString& Verb);
-QString funcGetSpecialsFra(const QString& Verb);
+// The specials text of a verb that followed the irregular model Model.
+QString funcGetSpecialsFra(const QString& Model, const QString& Verb);
 int funcGetHelpContextFra(const QString& TopicName);
 // The verb-table help page of the last conjugated verb.
 QString funcPatternPageFra(const TTopicFacts& facts);
+// What the engine holds of its last verb, for the result.
+void writeResultFieldsFra(const TFrenchEngine& e, TConjugation& r);
 
 // The three irregular passes; each returns the model name or "-".
-QString funcIrregularFormsFra(const QString& Stem, const QString& Verb);
-QString funcIrregularModelsFra(const QString& Stem, const QString& Verb);
-QString funcIrregularEndingsFra(const QString& Stem, const QString& Verb);
+QString funcIrregularFormsFra(TFrenchEngine& e, const QString& Stem, const QString& Verb);
+QString funcIrregularModelsFra(TFrenchEngine& e, const QString& Stem, const QString& Verb);
+QString funcIrregularEndingsFra(TFrenchEngine& e, const QString& Stem, const QString& Verb);
 
-void procFillVerbExtensionFra(const QString& Stem);
-void procFillVerbExtensionFormsFra();
+void procFillVerbExtensionFra(TFrenchEngine& e, const QString& Stem);
+void procFillVerbExtensionFormsFra(TFrenchEngine& e);

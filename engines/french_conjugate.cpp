@@ -73,28 +73,28 @@ const GroupSlot irShared[] = {
 // no ending. Persons the row leaves to the caller (a null ending in the
 // présent or impératif of RE and IR) are written "-" here and overwritten.
 template <size_t N>
-void applyGroup(const GroupSlot (&group)[N], QStringView stem)
+void applyGroup(TFrenchEngine& e, const GroupSlot (&group)[N], QStringView stem)
 {
     for (const GroupSlot& g : group)
         for (int p = 0; p < PersonCount; ++p) {
-            if (g.endings[p]) set(FormsFra[g.slot][p], {stem, g.endings[p]});
-            else set(FormsFra[g.slot][p], {u"-"});
+            if (g.endings[p]) set(e.forms[g.slot][p], {stem, g.endings[p]});
+            else set(e.forms[g.slot][p], {u"-"});
         }
 }
 
 // Participe passé of a group: stem + ending, agreeing with the subject when
 // the auxiliary is être.
-void groupParticiple(QStringView stem, QStringView ending, bool agrees, bool masculine)
+void groupParticiple(TFrenchEngine& e, QStringView stem, QStringView ending, bool agrees, bool masculine)
 {
     if (!agrees) {
-        set(PastParticipleFra[0], {stem, ending});
-        set(PastParticipleFra[1], {stem, ending});
+        set(e.pastParticiple[0], {stem, ending});
+        set(e.pastParticiple[1], {stem, ending});
     } else if (masculine) {
-        set(PastParticipleFra[0], {stem, ending});
-        set(PastParticipleFra[1], {stem, ending, u"s"});
+        set(e.pastParticiple[0], {stem, ending});
+        set(e.pastParticiple[1], {stem, ending, u"s"});
     } else {
-        set(PastParticipleFra[0], {stem, ending, u"e"});
-        set(PastParticipleFra[1], {stem, ending, u"es"});
+        set(e.pastParticiple[0], {stem, ending, u"e"});
+        set(e.pastParticiple[1], {stem, ending, u"es"});
     }
 }
 
@@ -178,10 +178,10 @@ void dropCircumflexOfAgreeing(QString& form, qsizetype baseLength)
 
 // A participle that a pass replaced: the plural and feminine forms are
 // built from the masculine singular the pass gave.
-void agreeReplacedParticiple(bool agrees, bool masculine)
+void agreeReplacedParticiple(TFrenchEngine& e, bool agrees, bool masculine)
 {
-    QString& singular = PastParticipleFra[0];
-    QString& plural = PastParticipleFra[1];
+    QString& singular = e.pastParticiple[0];
+    QString& plural = e.pastParticiple[1];
     if (singular.isEmpty() || singular == dash()) return;
     static const romance::TAgreement rule{u"", u"s", u"e", u"es", u"sx"};
     const qsizetype base = singular.size();
@@ -202,70 +202,69 @@ bool isImpersonal(const QString& infinitive)
            infinitive == QLatin1String("repleuvoir");
 }
 
-void passiveSimpleTenses(bool impersonal)
+void passiveSimpleTenses(TFrenchEngine& e, bool impersonal)
 {
     if (impersonal) {
         for (const PassiveRow& r : passiveRows()) {
             if (r.slot == sfImperatif) continue;
-            set(FormsFra[r.slot][2], {r.forms[2], PastParticipleFra[0]});
+            set(e.forms[r.slot][2], {r.forms[2], e.pastParticiple[0]});
             IrregularMarks[MarkRowOfSlotFra[r.slot]][2] = false;
         }
         return;
     }
     for (const PassiveRow& r : passiveRows())
         for (int p = 0; p < PersonCount; ++p) {
-            if (r.forms[p].startsWith(QLatin1Char('-'))) set(FormsFra[r.slot][p], {u"-"});
-            else set(FormsFra[r.slot][p], {r.forms[p], PastParticipleFra[p < 3 ? 0 : 1]});
+            if (r.forms[p].startsWith(QLatin1Char('-'))) set(e.forms[r.slot][p], {u"-"});
+            else set(e.forms[r.slot][p], {r.forms[p], e.pastParticiple[p < 3 ? 0 : 1]});
             IrregularMarks[MarkRowOfSlotFra[r.slot]][p] = false;
         }
-    set(GerundFra, {u"en étant ", PastParticipleFra[0]});
-    set(PresentParticipleFra, {u"étant ", PastParticipleFra[0]});
+    set(e.gerund, {u"en étant ", e.pastParticiple[0]});
+    set(e.presentParticiple, {u"étant ", e.pastParticiple[0]});
     IrregularMarksNonFinite[0] = false;
     IrregularMarksNonFinite[2] = false;
 }
 
-void compoundTenses(bool withEtre, bool passive)
+void compoundTenses(TFrenchEngine& e, bool withEtre, bool passive)
 {
     for (const AuxRow& r : auxRows())
         for (int p = 0; p < PersonCount; ++p) {
-            const QString& participle = PastParticipleFra[withEtre && p >= 3 ? 1 : 0];
-            QString& form = FormsFra[r.slot][p];
+            const QString& participle = e.pastParticiple[withEtre && p >= 3 ? 1 : 0];
+            QString& form = e.forms[r.slot][p];
             if (withEtre && passive) set(form, {r.avoir[p], u"été ", participle});
             else if (withEtre) set(form, {r.etre[p], participle});
             else set(form, {r.avoir[p], participle});
         }
     if (withEtre && passive) {
-        PastParticipleFra[0] = QStringLiteral("été ") + PastParticipleFra[0];
-        PastParticipleFra[1] = QStringLiteral("été ") + PastParticipleFra[1];
+        e.pastParticiple[0] = QStringLiteral("été ") + e.pastParticiple[0];
+        e.pastParticiple[1] = QStringLiteral("été ") + e.pastParticiple[1];
     }
 }
 
 // The form with its reflexive pronoun, and "en" between them for a verb
 // such as s'en aller (m'en vais, nous en allons).
-QString reflexiveForm(const QString& form, TPerson person)
+QString reflexiveForm(TFrenchEngine& e, const QString& form, TPerson person)
 {
-    if (!ReflexiveEnFra) return funcAddReflexivePronounFra(form, person);
+    if (!e.reflexiveEn) return funcAddReflexivePronounFra(form, person);
     return funcAddReflexivePronounFra(QStringLiteral("en ") + form, person);
 }
 
-void appendComplement(QString& form, bool evenDash)
+void appendComplement(TFrenchEngine& e, QString& form, bool evenDash)
 {
     if (!evenDash && form == dash()) return;
     form += QLatin1Char(' ');
-    form += ComplementFra;
+    form += e.complement;
 }
 
 } // namespace
 
-bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bool Masculine)
+bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, bool ShowHints, bool Masculine)
 {
-    // Only the run that fills the pattern object (see verbExtension) fills it.
-    const bool fillPattern = notePatternConjugation(lgFra, VerbIn, Masculine);
+    const bool fillPattern = e.withPattern;
     // Known only when the conjugation is complete: a double form comes from
     // an irregular pass or from the verb as typed.
-    DoubleFormsFra = true;
-    auto complete = [&VerbIn] {
-        DoubleFormsFra = (fra::PassWroteFra & romance::DoubleFormWritten) || kit::containsChar(VerbIn, u'/');
+    e.doubleForms = true;
+    auto complete = [&e, &VerbIn] {
+        e.doubleForms = (e.passWrote & romance::DoubleFormWritten) || kit::containsChar(VerbIn, u'/');
         return true;
     };
     // 1-2: lower case A to Z only; an empty verb cannot be conjugated.
@@ -277,26 +276,25 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
         return false;
     }
     const QString inputVerb = verb;
-    for (QString& r : ReflexivePronounsFra) kit::empty(r);
-    ReflexiveFra = false;
-    ReflexiveEnFra = false;
+    e.reflexive = false;
+    e.reflexiveEn = false;
 
     // 4-5: "se "/"s'" and the complement.
     if (verb.startsWith(QLatin1String("se "))) {
-        ReflexiveFra = true;
+        e.reflexive = true;
         verb = kit::trimmed(QStringView(verb).mid(3)).toString();
     } else if (verb.startsWith(QLatin1String("s'"))) {
-        ReflexiveFra = true;
+        e.reflexive = true;
         verb = kit::trimmed(QStringView(verb).mid(2)).toString();
     }
     // s'en aller: "en" stands between the reflexive pronoun and each form.
-    if (ReflexiveFra && verb.startsWith(QLatin1String("en "))) {
-        ReflexiveEnFra = true;
+    if (e.reflexive && verb.startsWith(QLatin1String("en "))) {
+        e.reflexiveEn = true;
         verb = kit::trimmed(QStringView(verb).mid(3)).toString();
     }
-    kit::empty(ComplementFra);
+    kit::empty(e.complement);
     if (const qsizetype blank = verb.indexOf(QLatin1Char(' ')); blank >= 0) {
-        ComplementFra = kit::trimmed(QStringView(verb).mid(blank + 1)).toString();
+        e.complement = kit::trimmed(QStringView(verb).mid(blank + 1)).toString();
         verb = kit::trimmed(QStringView(verb).left(blank)).toString();
     }
 
@@ -308,14 +306,13 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
     const QString stem = infinitive.left(infinitive.size() - endingLength);
 
     // 8-9.
-    kit::PassiveGuard passiveGuard;
-    if (ReflexiveFra && BuildPassive) {
+    if (e.reflexive && e.passive) {
         if (ShowHints) kit::showReflexivePassive(messageWords, inputVerb);
-        BuildPassive = false;
+        e.passive = false;
     }
-    if (ReflexiveFra || BuildPassive) AuxiliaryFra = QStringLiteral("être");
-    else AuxiliaryFra = funcGetAuxiliaryFra(infinitive);
-    const bool withEtre = AuxiliaryFra == QStringView(u"être");
+    if (e.reflexive || e.passive) e.perfectAuxiliary = QStringLiteral("être");
+    else e.perfectAuxiliary = funcGetAuxiliaryFra(infinitive);
+    const bool withEtre = e.perfectAuxiliary == QStringView(u"être");
 
     // 10.
     kit::clearMarks();
@@ -325,60 +322,60 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
     bool finirGroupApplied = false;
     if (ending == QLatin1String("er")) {
         ConjugationGroup = QStringLiteral("ER");
-        applyGroup(erGroup, stem);
-        set(PresentParticipleFra, {stem, u"ant"});
-        groupParticiple(stem, u"é", withEtre, Masculine);
+        applyGroup(e, erGroup, stem);
+        set(e.presentParticiple, {stem, u"ant"});
+        groupParticiple(e, stem, u"é", withEtre, Masculine);
     } else if (ending == QLatin1String("re") || ending == QLatin1String("oir")) {
         ConjugationGroup = QStringLiteral("RE");
-        applyGroup(reGroup, stem);
+        applyGroup(e, reGroup, stem);
         if (!stem.isEmpty() && isAVowel(stem.back())) {
-            set(FormsFra[sfPresent][2], {stem, u"t"});
+            set(e.forms[sfPresent][2], {stem, u"t"});
         } else {
-            set(FormsFra[sfPresent][2], {stem});
+            set(e.forms[sfPresent][2], {stem});
             IrregularMarks[0][2] = true;
         }
         const QStringView stem2 = stem.endsWith(QLatin1Char('i')) ? QStringView(stem).chopped(1) : QStringView(stem);
-        applyGroup(reGroupStem2, stem2);
-        set(PresentParticipleFra, {stem, u"ant"});
-        groupParticiple(stem, (stem.isEmpty() || stem.endsWith(QLatin1Char('u'))) ? u"" : u"u", withEtre, Masculine);
+        applyGroup(e, reGroupStem2, stem2);
+        set(e.presentParticiple, {stem, u"ant"});
+        groupParticiple(e, stem, (stem.isEmpty() || stem.endsWith(QLatin1Char('u'))) ? u"" : u"u", withEtre, Masculine);
     } else if (ending == QLatin1String("ir")) {
         if (fraindex::current().finir.contains(infinitive)) {
             ConjugationGroup = QStringLiteral("IR (finir)");
             finirGroupApplied = true;
-            applyGroup(finirGroup, stem);
-            set(PresentParticipleFra, {stem, u"issant"});
+            applyGroup(e, finirGroup, stem);
+            set(e.presentParticiple, {stem, u"issant"});
         } else {
             ConjugationGroup = QStringLiteral("IR");
-            applyGroup(irGroup, stem);
+            applyGroup(e, irGroup, stem);
             const bool shortened = !stem.isEmpty() && (stem.back() == QLatin1Char('t') || stem.back() == QLatin1Char('d'));
             const QStringView base = shortened ? QStringView(stem).chopped(1) : QStringView(stem);
-            set(FormsFra[sfPresent][0], {base, u"s"});
-            set(FormsFra[sfPresent][1], {base, u"s"});
-            set(FormsFra[sfPresent][2], {base, u"t"});
-            set(FormsFra[sfImperatif][1], {base, u"s"});
+            set(e.forms[sfPresent][0], {base, u"s"});
+            set(e.forms[sfPresent][1], {base, u"s"});
+            set(e.forms[sfPresent][2], {base, u"t"});
+            set(e.forms[sfImperatif][1], {base, u"s"});
             IrregularMarks[0][0] = IrregularMarks[0][1] = IrregularMarks[0][2] = shortened;
             IrregularMarks[14][1] = shortened;
-            set(PresentParticipleFra, {stem, u"ant"});
+            set(e.presentParticiple, {stem, u"ant"});
         }
-        applyGroup(irShared, stem);
-        groupParticiple(stem, u"i", withEtre, Masculine);
+        applyGroup(e, irShared, stem);
+        groupParticiple(e, stem, u"i", withEtre, Masculine);
     } else {
         groupFound = false;
     }
 
     // 12.
     if (fillPattern) {
-        VerbExtensions[lgFra].EndingClass = ending;
-        procFillVerbExtensionFra(stem);
+        e.patternObject.EndingClass = ending;
+        procFillVerbExtensionFra(e, stem);
     }
 
     // 13: the irregular passes. A verb of the finir group is regular even
     // when it ends like a family or pattern (asservir is not a servir verb).
-    fra::PassWroteFra = 0;
-    IrregularModel = funcIrregularFormsFra(stem, infinitive);
+    e.passWrote = 0;
+    IrregularModel = funcIrregularFormsFra(e, stem, infinitive);
     if (IrregularModel == QLatin1String("-") && !finirGroupApplied) {
-        IrregularModel = funcIrregularModelsFra(stem, infinitive);
-        if (IrregularModel == QLatin1String("-")) IrregularModel = funcIrregularEndingsFra(stem, infinitive);
+        IrregularModel = funcIrregularModelsFra(e, stem, infinitive);
+        if (IrregularModel == QLatin1String("-")) IrregularModel = funcIrregularEndingsFra(e, stem, infinitive);
     }
     if (!groupFound && IrregularModel != QLatin1String("-") && infinitive == QStringView(u"haïr"))
         ConjugationGroup = QStringLiteral("IR (finir)");
@@ -390,80 +387,80 @@ bool funcConjugateFra(const QString& VerbIn, bool ShowErrors, bool ShowHints, bo
     }
 
     // 15: a verb without participe présent has no gérondif either.
-    if (PresentParticipleFra == dash()) set(GerundFra, {u"-"});
-    else set(GerundFra, {u"en ", PresentParticipleFra});
+    if (e.presentParticiple == dash()) set(e.gerund, {u"-"});
+    else set(e.gerund, {u"en ", e.presentParticiple});
 
     // 16.
-    if (fra::PassWroteFra & fra::PastParticipleBit) agreeReplacedParticiple(withEtre, Masculine);
+    if (e.passWrote & fra::PastParticipleBit) agreeReplacedParticiple(e, withEtre, Masculine);
 
     // 17.
     const bool impersonal = isImpersonal(infinitive);
-    if (BuildPassive && PastParticipleFra[0] != dash()) passiveSimpleTenses(impersonal);
+    if (e.passive && e.pastParticiple[0] != dash()) passiveSimpleTenses(e, impersonal);
 
     // 18.
-    if (ReflexiveFra)
+    if (e.reflexive)
         for (int slot : simpleSlots)
             for (int p = 0; p < PersonCount; ++p) {
-                QString& form = FormsFra[slot][p];
-                if (form != dash() && !form.isEmpty()) form = reflexiveForm(form, p);
+                QString& form = e.forms[slot][p];
+                if (form != dash() && !form.isEmpty()) form = reflexiveForm(e, form, p);
             }
 
     // 19.
-    if ((ending == QLatin1String("re") || ending == QLatin1String("oir")) && FormsFra[sfPresent][2].isEmpty())
-        FormsFra[sfPresent][2] = QStringLiteral("il -");
+    if ((ending == QLatin1String("re") || ending == QLatin1String("oir")) && e.forms[sfPresent][2].isEmpty())
+        e.forms[sfPresent][2] = QStringLiteral("il -");
 
     // 20: no participe passé, no compound tenses.
-    if (PastParticipleFra[0] == dash()) {
+    if (e.pastParticiple[0] == dash()) {
         for (int slot : compoundSlots)
-            for (QString& form : FormsFra[slot]) set(form, {u"-"});
-        set(GerundFra, {u"-"});
-        set(PastParticipleFra[1], {u"-"});
-        if (fillPattern) procFillVerbExtensionFormsFra();
+            for (QString& form : e.forms[slot]) set(form, {u"-"});
+        set(e.gerund, {u"-"});
+        set(e.pastParticiple[1], {u"-"});
+        if (fillPattern) procFillVerbExtensionFormsFra(e);
         return complete();
     }
 
     // 21-22.
-    compoundTenses(withEtre, BuildPassive);
-    if (fillPattern) procFillVerbExtensionFormsFra();
+    compoundTenses(e, withEtre, e.passive);
+    if (fillPattern) procFillVerbExtensionFormsFra(e);
 
     // 23.
-    if (ReflexiveFra) {
+    if (e.reflexive) {
         for (int slot : compoundSlots)
             for (int p = 0; p < PersonCount; ++p) {
-                QString& form = FormsFra[slot][p];
-                if (form != dash()) form = reflexiveForm(form, p);
+                QString& form = e.forms[slot][p];
+                if (form != dash()) form = reflexiveForm(e, form, p);
             }
         // lave-toi, lavons-nous, lavez-vous; va-t'en, allons-nous-en, allez-vous-en
-        TPersonForms& imperative = FormsFra[sfImperatif];
-        const bool en = ReflexiveEnFra;
+        TPersonForms& imperative = e.forms[sfImperatif];
+        const bool en = e.reflexiveEn;
         if (imperative[1] != dash()) imperative[1] += en ? QStringLiteral("-t'en") : QStringLiteral("-toi");
         if (imperative[3] != dash())
             imperative[3] = kit::trimmed(QString(imperative[3] + (en ? QStringLiteral("-nous-en") : QStringLiteral("-nous")))).toString();
         if (imperative[4] != dash())
             imperative[4] = kit::trimmed(QString(imperative[4] + (en ? QStringLiteral("-vous-en") : QStringLiteral("-vous")))).toString();
         // se lavant, s'appelant (the pronoun elides as before any other form), s'en allant
-        if (PresentParticipleFra != dash()) PresentParticipleFra = reflexiveForm(PresentParticipleFra, 2);
+        if (e.presentParticiple != dash()) e.presentParticiple = reflexiveForm(e, e.presentParticiple, 2);
         const QString etant = en ? QStringLiteral("s'en étant ") : QStringLiteral("s'étant ");
-        PastParticipleFra[0] = etant + PastParticipleFra[0];
-        PastParticipleFra[1] = etant + PastParticipleFra[1];
-        if (PresentParticipleFra != dash()) set(GerundFra, {u"en ", PresentParticipleFra});
+        e.pastParticiple[0] = etant + e.pastParticiple[0];
+        e.pastParticiple[1] = etant + e.pastParticiple[1];
+        if (e.presentParticiple != dash()) set(e.gerund, {u"en ", e.presentParticiple});
     }
 
     // 24.
     if (impersonal) {
         for (int slot : compoundSlots)
-            for (int p : {0, 1, 3, 4, 5}) set(FormsFra[slot][p], {u"-"});
-        set(GerundFra, {u"-"});
+            for (int p : {0, 1, 3, 4, 5}) set(e.forms[slot][p], {u"-"});
+        set(e.gerund, {u"-"});
     }
 
     // 25.
-    if (!ComplementFra.isEmpty()) {
-        for (TPersonForms& forms : FormsFra)
-            for (QString& form : forms) appendComplement(form, false);
-        appendComplement(PresentParticipleFra, true);
-        appendComplement(PastParticipleFra[0], true);
-        appendComplement(PastParticipleFra[1], true);
-        appendComplement(GerundFra, true);
+    if (!e.complement.isEmpty()) {
+        for (TPersonForms& forms : e.forms)
+            for (QString& form : forms) appendComplement(e, form, false);
+        appendComplement(e, e.presentParticiple, true);
+        appendComplement(e, e.pastParticiple[0], true);
+        appendComplement(e, e.pastParticiple[1], true);
+        appendComplement(e, e.gerund, true);
     }
     return complete();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the French engine's files share among themselves: look-up indexes
-// over the settings sections, and the target the irregular passes write.
+// over the settings sections, and the cells of the irregular passes' target.
 #include "engines/french.h"
 
 #include "engines/kit_passrows.h"
@@ -18,13 +18,8 @@ const Index& current();
 
 namespace fra {
 
-// FormsFra with its mark rows, the participe présent (non-finite 0) and the
-// singular participe passé (non-finite 1).
-const romance::TFormsTarget& target();
+// The non-finite cells of TFrenchEngine::target().
 constexpr romance::TNonFiniteMask PresentParticipleBit = 1u << 0;
 constexpr romance::TNonFiniteMask PastParticipleBit = 1u << 1;
-
-// The non-finite cells the irregular pass of the last conjugation wrote.
-extern romance::TNonFiniteMask PassWroteFra;
 
 } // namespace fra

@@ -381,7 +381,6 @@ const TPassRow& eacuteErRow()
     return r;
 }
 
-void noteWritten(romance::TNonFiniteMask mask) { fra::PassWroteFra |= mask; }
 
 bool isOneOfVerbs(const QString& verb, std::initializer_list<const char16_t*> names)
 {
@@ -392,41 +391,22 @@ bool isOneOfVerbs(const QString& verb, std::initializer_list<const char16_t*> na
 
 } // namespace
 
-namespace fra {
-
-romance::TNonFiniteMask PassWroteFra = 0;
-
-const romance::TFormsTarget& target()
-{
-    static const romance::TFormsTarget t = [] {
-        romance::TFormsTarget x;
-        x.forms = FormsFra.data();
-        x.markRows = MarkRowOfSlotFra.data();
-        x.nonFinite = {&PresentParticipleFra, &PastParticipleFra[0], nullptr, nullptr};
-        x.nonFiniteMark = {2, 3, -1, -1};
-        return x;
-    }();
-    return t;
-}
-
-} // namespace fra
-
-QString funcIrregularFormsFra(const QString&, const QString& Verb)
+QString funcIrregularFormsFra(TFrenchEngine& e, const QString&, const QString& Verb)
 {
     for (const CompiledWholeVerb& w : compiledWholeVerbs()) {
         if (Verb != w.name) continue;
-        noteWritten(w.row->apply(w.prefix, fra::target()));
+        e.passWrote |= w.row->apply(w.prefix, e.target());
         return Verb;
     }
     return QStringLiteral("-");
 }
 
-QString funcIrregularModelsFra(const QString& Stem, const QString& Verb)
+QString funcIrregularModelsFra(TFrenchEngine& e, const QString& Stem, const QString& Verb)
 {
     const std::vector<TModelRow>& models = families();
     const SpecialRows& special = specialRows();
     if (Verb == QStringView(u"défaillir")) {
-        noteWritten(special.defaillir.row.apply(Stem, fra::target()));
+        e.passWrote |= special.defaillir.row.apply(Stem, e.target());
         return QStringLiteral("~saillir");
     }
     const int i = familyIndex().find(Verb);
@@ -446,18 +426,18 @@ QString funcIrregularModelsFra(const QString& Stem, const QString& Verb)
         row = &special.prevaloir;
     }
     const QStringView s = romance::cutStem(Stem, row->cut);
-    noteWritten(row->row.apply(s, fra::target()));
+    e.passWrote |= row->row.apply(s, e.target());
 
     // Participles whose circumflex tells them apart from a homograph.
-    if (row->model == QStringView(u"croître") && s == QLatin1String("recr")) kit::set(PastParticipleFra[0], {s, u"û"});
-    if (row->model == QLatin1String("mouvoir") && s == QLatin1String("m")) kit::set(PastParticipleFra[0], {s, u"û"});
+    if (row->model == QStringView(u"croître") && s == QLatin1String("recr")) kit::set(e.pastParticiple[0], {s, u"û"});
+    if (row->model == QLatin1String("mouvoir") && s == QLatin1String("m")) kit::set(e.pastParticiple[0], {s, u"û"});
     // résoudre: résolu (résous only in chemistry); absoudre and dissoudre keep absous, dissous.
     if (row->model == QLatin1String("soudre") && Verb == QStringView(u"résoudre"))
-        kit::set(PastParticipleFra[0], {s, u"lu"});
+        kit::set(e.pastParticiple[0], {s, u"lu"});
     return name;
 }
 
-QString funcIrregularEndingsFra(const QString& Stem, const QString& Verb)
+QString funcIrregularEndingsFra(TFrenchEngine& e, const QString& Stem, const QString& Verb)
 {
     const fraindex::Index& x = fraindex::current();
     const std::vector<TModelRow>& rows = patterns();
@@ -479,15 +459,15 @@ QString funcIrregularEndingsFra(const QString& Stem, const QString& Verb)
             if (model == QLatin1String("dire") && Verb != QLatin1String("dire") && Verb != QLatin1String("redire"))
                 row = &disezRow();
             const QStringView s = romance::cutStem(Stem, row->cut);
-            noteWritten(row->row.apply(s, fra::target()));
+            e.passWrote |= row->row.apply(s, e.target());
             if (model == QLatin1String("aire") && Verb == QLatin1String("taire"))
-                kit::set(FormsFra[sfPresent][2], {s, u"ait"});
+                kit::set(e.forms[sfPresent][2], {s, u"ait"});
             if (model == QLatin1String("uire")) {
-                if (s.endsWith(QLatin1String("lui")) || s.endsWith(QLatin1String("nui"))) kit::set(PastParticipleFra[0], {s});
+                if (s.endsWith(QLatin1String("lui")) || s.endsWith(QLatin1String("nui"))) kit::set(e.pastParticiple[0], {s});
             } else if (model == QLatin1String("ire")) {
-                if (s.endsWith(QLatin1String("ci"))) kit::set(PastParticipleFra[0], {s, u"s"});
+                if (s.endsWith(QLatin1String("ci"))) kit::set(e.pastParticiple[0], {s, u"s"});
                 else if (s.endsWith(QLatin1String("fi")) && !s.endsWith(QLatin1String("ffi")))
-                    kit::set(PastParticipleFra[0], {s, u"t"});
+                    kit::set(e.pastParticiple[0], {s, u"t"});
             }
         }
     }
@@ -515,7 +495,7 @@ QString funcIrregularEndingsFra(const QString& Stem, const QString& Verb)
                 changed[at] = QChar(u'è');
                 const QString tagName = tag == EEr ? QStringLiteral("e..er") : QStringLiteral("é..er");
                 name = name.isEmpty() ? tagName : name + QStringLiteral(", ") + tagName;
-                noteWritten((tag == EEr ? eErRow() : eacuteErRow()).apply(changed, fra::target()));
+                e.passWrote |= (tag == EEr ? eErRow() : eacuteErRow()).apply(changed, e.target());
             }
         }
     }

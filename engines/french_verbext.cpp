@@ -39,10 +39,10 @@ void copy(QString& cell, const QString& form) { set(cell, {form}); }
 
 // 0 when the form ends in the singular participle (its first occurrence),
 // 1 when in the plural one, else 2.
-int endsWithParticiple(const QString& form)
+int endsWithParticiple(const TFrenchEngine& e, const QString& form)
 {
     for (int i = 0; i < 2; ++i) {
-        const QString& participle = PastParticipleFra[i];
+        const QString& participle = e.pastParticiple[i];
         const qsizetype at = kit::indexOf(form, participle);
         if (at >= 0 && at + participle.size() == form.size()) return i;
     }
@@ -51,9 +51,9 @@ int endsWithParticiple(const QString& form)
 
 } // namespace
 
-void procFillVerbExtensionFra(const QString& Stem)
+void procFillVerbExtensionFra(TFrenchEngine& e, const QString& Stem)
 {
-    TVerbExtension& ve = VerbExtensions[lgFra];
+    TVerbExtension& ve = e.patternObject;
     emptyTables(ve);
     ve.Stem = Stem;
     const qsizetype n = Stem.size();
@@ -63,55 +63,55 @@ void procFillVerbExtensionFra(const QString& Stem)
         return;
     for (int p = 0; p < PersonCount; ++p) {
         for (const Cell& c : simpleCells) {
-            const QString& form = FormsFra[c.slot][p];
+            const QString& form = e.forms[c.slot][p];
             set(ve.Endings[c.mode][c.tense][p], {QStringView(form).mid(qMin(n, form.size()))});
         }
-        set(ve.Endings[3][0][p], {QStringView(PresentParticipleFra).mid(qMin(n, PresentParticipleFra.size()))});
-        const QString& participle = PastParticipleFra[p < 3 ? 0 : 1];
+        set(ve.Endings[3][0][p], {QStringView(e.presentParticiple).mid(qMin(n, e.presentParticiple.size()))});
+        const QString& participle = e.pastParticiple[p < 3 ? 0 : 1];
         set(ve.Endings[3][1][p], {QStringView(participle).mid(qMin(n, participle.size()))});
     }
 }
 
-void procFillVerbExtensionFormsFra()
+void procFillVerbExtensionFormsFra(TFrenchEngine& e)
 {
-    TVerbExtension& ve = VerbExtensions[lgFra];
+    TVerbExtension& ve = e.patternObject;
     ve.Description = kit::patternDescription();
 
-    if (BuildPassive) {
+    if (e.passive) {
         for (int p = 0; p < PersonCount; ++p) {
-            for (const Cell& c : simpleCells) set(ve.Endings[c.mode][c.tense][p], {kit::auxiliaryPart(FormsFra[c.slot][p])});
-            for (const Cell& c : compoundCells) set(ve.Endings[c.mode][c.tense][p], {kit::auxiliaryPart(FormsFra[c.slot][p])});
+            for (const Cell& c : simpleCells) set(ve.Endings[c.mode][c.tense][p], {kit::auxiliaryPart(e.forms[c.slot][p])});
+            for (const Cell& c : compoundCells) set(ve.Endings[c.mode][c.tense][p], {kit::auxiliaryPart(e.forms[c.slot][p])});
             // étant, été, en étant: the participles and the gérondif keep
             // only their auxiliary part, as the personal forms do.
-            set(ve.Endings[3][0][p], {kit::auxiliaryPart(PresentParticipleFra)});
-            set(ve.Endings[3][1][p], {kit::auxiliaryPart(PastParticipleFra[0])});
-            set(ve.Endings[4][0][p], {kit::auxiliaryPart(GerundFra)});
+            set(ve.Endings[3][0][p], {kit::auxiliaryPart(e.presentParticiple)});
+            set(ve.Endings[3][1][p], {kit::auxiliaryPart(e.pastParticiple[0])});
+            set(ve.Endings[4][0][p], {kit::auxiliaryPart(e.gerund)});
         }
         return;
     }
 
     if (IrregularModel != QLatin1String("-"))
         for (int p = 0; p < PersonCount; ++p) {
-            for (const Cell& c : simpleCells) copy(ve.IrregularForms[c.mode][c.tense][p], FormsFra[c.slot][p]);
-            copy(ve.IrregularForms[3][0][p], PresentParticipleFra);
-            copy(ve.IrregularForms[4][0][p], GerundFra);
+            for (const Cell& c : simpleCells) copy(ve.IrregularForms[c.mode][c.tense][p], e.forms[c.slot][p]);
+            copy(ve.IrregularForms[3][0][p], e.presentParticiple);
+            copy(ve.IrregularForms[4][0][p], e.gerund);
         }
 
-    const qsizetype singular = PastParticipleFra[0].size(), plural = PastParticipleFra[1].size();
+    const qsizetype singular = e.pastParticiple[0].size(), plural = e.pastParticiple[1].size();
     for (int p = 0; p < PersonCount; ++p)
         for (const Cell& c : compoundCells) {
-            const QString& form = FormsFra[c.slot][p];
+            const QString& form = e.forms[c.slot][p];
             QString& cell = ve.Endings[c.mode][c.tense][p];
-            switch (endsWithParticiple(form)) {
+            switch (endsWithParticiple(e, form)) {
             case 0: set(cell, {QStringView(form).chopped(singular)}); break;
             case 1: set(cell, {QStringView(form).chopped(plural)}); break;
             default: kit::empty(cell); break;
             }
         }
 
-    const qsizetype cut = qMin(GerundFra.size(), ve.Stem.size() + 3);
+    const qsizetype cut = qMin(e.gerund.size(), ve.Stem.size() + 3);
     for (int p = 0; p < PersonCount; ++p) {
-        set(ve.Endings[4][0][p], {QStringView(GerundFra).mid(cut)});
-        copy(ve.IrregularForms[3][1][p], PastParticipleFra[p < 3 ? 0 : 1]);
+        set(ve.Endings[4][0][p], {QStringView(e.gerund).mid(cut)});
+        copy(ve.IrregularForms[3][1][p], e.pastParticiple[p < 3 ? 0 : 1]);
     }
 }

@@ -1,4 +1,4 @@
-// German engine: module state, captions and model-verb names, the settings
+// German engine: settings, captions and model-verb names, the settings
 // sections with their look-up indexes, and the accessors read after a
 // conjugation.
 #include "engines/german.h"
@@ -12,23 +12,6 @@
 #include <QHash>
 #include <algorithm>
 
-std::array<TPersonForms, SlotCountGer> FormsGer;
-QString PresentParticipleGer;
-QString PastParticipleGer;
-QString GerundGer;
-QString AuxiliaryGer;
-TPersonForms ReflexivePronounsGer;
-bool ReflexiveGer = false;
-bool AuxiliaryVerbGer = false;
-bool ModalVerbGer = false;
-bool StrongVerbGer = false;
-std::array<QString, 3> PrincipalPartsGer;
-QString SpecialsTextGer;
-std::array<bool, SpellingFlagCountGer> SpellingFlagsGer{};
-QString ComplementGer;
-QString SeparablePrefixGer;
-QString InseparablePrefixGer;
-QString StrongEntryVowelsGer;
 std::array<QString, ModelVerbCountGer> ModelVerbsGer;
 TSectionLists SectionListsGer(SectionCountGer);
 std::array<int, SectionCountGer> SectionCountsGer{};
@@ -132,7 +115,7 @@ QString expandOptionalE(const QString& form)
 }
 } // namespace
 
-QString funcGetFormGer(TMode Mode, TTense Tense, TPerson Person)
+QString TGermanEngine::form(TMode Mode, TTense Tense, TPerson Person) const
 {
     if (Person < 0 || Person >= PersonCount) return QString();
     switch (Mode) {
@@ -143,11 +126,11 @@ QString funcGetFormGer(TMode Mode, TTense Tense, TPerson Person)
         return slot < 0 ? QString() : FormsGer[slot][Person];
     }
     case 3:
-        if (Tense == 0) return PresentParticipleGer;
-        if (Tense == 1) return PastParticipleGer;
+        if (Tense == 0) return m_result.presentParticiple;
+        if (Tense == 1) return m_result.pastParticiple;
         return QString();
     case 4:
-        return Tense == 0 ? GerundGer : QString();
+        return Tense == 0 ? m_result.gerund : QString();
     case 5:
         return Tense == 0 ? expandOptionalE(str::trim(FormsGer[slImperativ][Person])) : QString();
     default:
@@ -169,16 +152,16 @@ QString funcGetAuxiliaryGer(const QString& Verb)
     return QStringLiteral("haben");
 }
 
-QString funcGetSpecialsGer()
+QString TGermanEngine::specials(const QString&) const
 {
-    const auto& f = SpellingFlagsGer;
+    const auto& f = m_result.spellingGer;
     QString text;
-    if (IrregularModel != QLatin1String("-")) text = UiTexts.IrregularVerb;
+    if (m_result.irregularModel != QLatin1String("-")) text = UiTexts.IrregularVerb;
     if (f[sfE1]) text += QStringLiteral(", e1");
     if (f[sfE2]) text += QStringLiteral(", e2");
     if (f[sfE3]) text += QStringLiteral(", e3");
     if (f[sfE4]) text += QStringLiteral(", e4");
-    if (StrongVerbGer) {
+    if (m_result.strong) {
         if (f[sfPlusF]) text += QStringLiteral(", +f");
         if (f[sfPlusT]) text += QStringLiteral(", +t");
         if (f[sfFFtoF]) text += QStringLiteral(", (ff => f)");
@@ -233,28 +216,8 @@ int funcGetHelpContextGer(const QString& TopicName)
 // ---- Descriptor ------------------------------------------------------------------
 
 namespace {
-QString specialsGer(const QString&) { return funcGetSpecialsGer(); }
-bool strongGer() { return StrongVerbGer; }
-bool reflexiveGer() { return ReflexiveGer; }
+std::unique_ptr<TEngine> makeGermanEngine() { return std::make_unique<TGermanEngine>(); }
 } // namespace
-
-// What the engine's state holds of the last verb, for its result.
-static void fillResultGer(TConjugation& r)
-{
-    r.forms = FormsGer;
-    r.specials = SpecialsTextGer;
-    r.strong = StrongVerbGer;
-    r.auxiliaryVerb = AuxiliaryVerbGer;
-    r.modalVerb = ModalVerbGer;
-    r.reflexive = ReflexiveGer;
-    r.reflexivePronouns = ReflexivePronounsGer;
-    r.auxiliary = AuxiliaryGer;
-    r.principalParts = PrincipalPartsGer;
-    r.presentParticiple = PresentParticipleGer;
-    r.pastParticiple = PastParticipleGer;
-    r.gerund = GerundGer;
-    r.spellingGer = SpellingFlagsGer;
-}
 
 const TLanguageModule& germanModule()
 {
@@ -271,17 +234,9 @@ const TLanguageModule& germanModule()
         d.sections = &SectionListsGer;
         d.initTables = &procInitTablesGer;
         d.loadSettings = &procLoadSettingsGer;
-        d.conjugate = &funcConjugateGer;
-        d.getForm = &funcGetFormGer;
+        d.makeEngine = &makeGermanEngine;
         d.getPronoun = &funcGetPronounGer;
-        d.getAuxiliary = &funcGetAuxiliaryGer;
-        d.getSpecials = &specialsGer;
-        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextGer;
-        d.lastIrregular = &strongGer;
-        d.lastReflexive = &reflexiveGer;
-        d.patternPage = &funcPatternPageGer;
-        d.fillResult = &fillResultGer;
         d.options.persPron = &OptPersPronGer;
         d.options.checkSymbols = &OptCheckSymbolsGer;
         d.options.rootSwitches = {{"KonjAltGer", &OptKonjAltGer, false}, {"KeepSSGer", &OptKeepSSGer, false}};

@@ -1,13 +1,15 @@
 #pragma once
-// German conjugation engine: free routines and module state.
+// German conjugation engine: its settings, its routines without state, and
+// the engine class.
 //
-// funcConjugateGer turns an infinitive ("fahren", "sich freuen",
-// "Rad fahren", "abfahren") into every form; the results of the last call
-// stay in the module state below until the next call.
+// TGermanEngine::conjugate turns an infinitive ("fahren", "sich freuen",
+// "Rad fahren", "abfahren") into every form; the results stay in the
+// instance until its next conjugation.
 #include "language/conjresults.h"
 #include "engines/enginekit.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
+#include "language/verbext.h"
 
 #include <QStringList>
 #include <array>
@@ -29,27 +31,6 @@ enum TSlotGer : int {
 // are slots 0-11, row 12 the Imperativ, rows 13 and 14 Konditional I and II.
 constexpr int MarkRowImperativGer = 12;
 
-extern std::array<TPersonForms, SlotCountGer> FormsGer;
-extern QString PresentParticipleGer;   // Partizip I
-extern QString PastParticipleGer;      // Partizip II
-extern QString GerundGer;              // "das " + capitalised infinitive
-extern QString AuxiliaryGer;           // "haben", "sein" or "haben/sein"; "sein" for passive forms
-extern TPersonForms ReflexivePronounsGer;   // "mich " ... with trailing blank; empty when not reflexive
-extern bool ReflexiveGer;
-extern bool AuxiliaryVerbGer;          // haben, sein, werden
-extern bool ModalVerbGer;
-extern bool StrongVerbGer;             // found in [STARKE_VERBEN]
-extern std::array<QString, 3> PrincipalPartsGer;   // infinitive, Präteritum ich, Partizip II
-extern QString SpecialsTextGer;
-
-// Spelling rules that applied to the last verb (TSpellingFlagGer).
-extern std::array<bool, SpellingFlagCountGer> SpellingFlagsGer;
-
-extern QString ComplementGer;          // the Rad of "Rad fahren"
-extern QString SeparablePrefixGer;
-extern QString InseparablePrefixGer;
-extern QString StrongEntryVowelsGer;   // text after the first comma of the matching strong entry
-
 constexpr int ModelVerbCountGer = 90;
 extern std::array<QString, ModelVerbCountGer> ModelVerbsGer;
 
@@ -70,21 +51,69 @@ extern bool OptKonjAltGer;       // Konjunktiv I and II with "möge " and "würd
 extern bool OptCheckSymbolsGer;  // answer checker only
 extern QString OptPersPronGer;   // answer checker only
 
-// ---- Routines --------------------------------------------------------------------
+// ---- Routines without state ------------------------------------------------------
 
 void procInitTablesGer();
 void procLoadSettingsGer();
-bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
-QString funcGetFormGer(TMode Mode, TTense Tense, TPerson Person);
 QString funcGetPronounGer(const QString& Form, TMode Mode, TPerson Person, bool Masculine);
+// haben, sein or haben/sein, by the settings sections.
 QString funcGetAuxiliaryGer(const QString& Verb);
-QString funcGetSpecialsGer();
 int funcGetHelpContextGer(const QString& TopicName);
-// The verb-table help page of the last conjugated verb.
-QString funcPatternPageGer(const TTopicFacts& facts);
-
-// Used by funcConjugateGer only; public for the tests.
-bool funcFindStrongVerbGer(const QString& Verb, QString& StemVowel, QString& PastVowel, QString& ParticipleVowel);
 int funcCountVowelGroupsGer(const QString& Word);
-QString funcIrregularFormsGer(const QString& Stem, const QString& Verb);
-void procFillVerbExtensionGer(const QString& Stem);
+// The verb-table help page of a verb from its facts, its strong flag and
+// the spelling rules that applied to it.
+QString funcPatternPageGer(const TTopicFacts& facts, bool strong, const std::array<bool, SpellingFlagCountGer>& spelling);
+
+// ---- The engine ------------------------------------------------------------------
+
+namespace gerconj {
+struct Analysis;
+}
+
+// The German engine. The result of its last conjugation is its working
+// state: the participles, the gerund, the auxiliary, the reflexive pronouns,
+// the flags and the spelling rules are written into the result as the
+// conjugation goes; the forms table and the parts of the verb stay here.
+class TGermanEngine final : public TEngine {
+public:
+    TGermanEngine() : TEngine(lgGer) {}
+
+    const TConjugation& conjugate(const TConjugationRequest& request) override;
+    const TConjugation& result() const override { return m_result; }
+    QString form(TMode mode, TTense tense, TPerson person) const override;
+    QString auxiliary(const QString& verb) override { return funcGetAuxiliaryGer(verb); }
+    QString specials(const QString& verb) const override;
+    // The verb-table help page of the last conjugated verb.
+    QString patternPage(const TTopicFacts& facts) const override;
+
+    // What the last conjugation split off the verb.
+    const QString& complement() const { return ComplementGer; }   // the Rad of "Rad fahren"
+    const QString& separablePrefix() const { return SeparablePrefixGer; }
+    const QString& inseparablePrefix() const { return InseparablePrefixGer; }
+    // Text after the first comma of the strong entry the last look-up found.
+    const QString& strongEntryVowels() const { return StrongEntryVowelsGer; }
+
+    // Used by the conjugation; public for the tests.
+    bool findStrongVerb(const QString& Verb, QString& StemVowel, QString& PastVowel, QString& ParticipleVowel);
+    // Writes the forms of a model verb; its name, "-" when Verb is none.
+    QString irregularForms(const QString& Stem, const QString& Verb);
+
+private:
+    bool conjugateVerb(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine, bool withPattern);
+    bool buildClassEN(gerconj::Analysis& a, bool showHints);
+    void buildClassELN(gerconj::Analysis& a, bool el);
+    void reattachInseparablePrefix(bool konjAlt, const QString& pre);
+    void buildCompoundTenses(const QString& infinitive);
+    void addImperativePronouns(const QString& sep);
+    void writeCells(const TPersonForms& cells, int slot, int markRow);
+    void fillPattern(const QString& Stem);
+
+    TConjugation m_result;
+    std::array<TPersonForms, SlotCountGer> FormsGer;
+    QString ComplementGer;
+    QString SeparablePrefixGer;
+    QString InseparablePrefixGer;
+    QString StrongEntryVowelsGer;
+    bool m_passive = false;        // the voice of the forms under way
+    TVerbExtension m_pattern;      // built when the request asks for it
+};

@@ -1,4 +1,4 @@
-// German engine: funcConjugateGer. First the verb is analysed (reflexive
+// German engine: the conjugation. First the verb is analysed (reflexive
 // "sich", a complement such as the Rad of "Rad fahren", separable and
 // inseparable prefixes, strong-verb vowels, the ending class and the spelling
 // rules) and the simple forms are built; then the model verbs correct what
@@ -23,7 +23,6 @@ using kit::dash;
 using kit::endsWithChar;
 using kit::isOneOf;
 using kit::markRow;
-using kit::PassiveGuard;
 using kit::set;
 
 // Auxiliary forms of the compound tenses, each with a trailing blank.
@@ -176,6 +175,10 @@ QString gerundWithComplement(const QString& complement, const QString& infinitiv
     return QStringLiteral("das ") + nounOf(words.join(QLatin1Char('-'))) + QLatin1Char('-') + nounOf(infinitive);
 }
 
+} // namespace
+
+namespace gerconj {
+
 // The working values of one call.
 struct Analysis {
     QString infinitive, last2, last3, stem;
@@ -189,17 +192,21 @@ struct Analysis {
     bool classEN = false;
 };
 
+} // namespace gerconj
+
+using gerconj::Analysis;
+
 // Class EN: the regular and strong simple forms. False when the stem vowel
 // of a strong entry is not in the stem.
-bool buildClassEN(Analysis& a, bool showHints)
+bool TGermanEngine::buildClassEN(Analysis& a, bool showHints)
 {
-    auto& f = SpellingFlagsGer;
+    auto& f = m_result.spellingGer;
     const EndingTable& E = endings();
-    ConjugationGroup = QStringLiteral("EN");
+    m_result.conjugationGroup = QStringLiteral("EN");
     a.classFound = a.classEN = true;
     if (a.stem.isEmpty()) a.stem = QStringLiteral(" ");
     QString& stem = a.stem;
-    const bool strong = StrongVerbGer;
+    const bool strong = m_result.strong;
     // knien: the e before the n belongs to the stem (kniest, kniete,
     // gekniet); the endings that begin with e then lose it (see the end).
     if (!strong && str::last(stem) == QLatin1Char('i')) {
@@ -243,17 +250,17 @@ bool buildClassEN(Analysis& a, bool showHints)
         set(praesens[1], {stem, u"est"});
         set(praesens[2], {stem, u"et"});
         set(praesens[4], {stem, u"et"});
-        IrregularMarks[slPraesens][1] = IrregularMarks[slPraesens][2] = IrregularMarks[slPraesens][4] = true;
+        m_result.irregularMarks[slPraesens][1] = m_result.irregularMarks[slPraesens][2] = m_result.irregularMarks[slPraesens][4] = true;
     }
     if (f[sfS]) {
         set(praesens[1], {stem, u"t"});
-        IrregularMarks[slPraesens][1] = true;
+        m_result.irregularMarks[slPraesens][1] = true;
     }
 
     // Präteritum, weak.
     if (!strong) {
         fill(FormsGer[slPraeteritum], stem, insertE ? E.weakPastE : E.weakPast);
-        if (insertE) markRow(slPraeteritum);
+        if (insertE) markRow(m_result.irregularMarks, slPraeteritum);
     }
 
     // Drops a doubled final consonant of a strong past stem (kamm -> kam,
@@ -311,7 +318,7 @@ bool buildClassEN(Analysis& a, bool showHints)
                 if (!f[sfE4]) set(pr[1], {past, u"st"});
             }
         }
-        markRow(slPraeteritum);
+        markRow(m_result.irregularMarks, slPraeteritum);
     }
 
     // Konjunktiv I.
@@ -320,7 +327,7 @@ bool buildClassEN(Analysis& a, bool showHints)
     // Konjunktiv II.
     if (!strong) {
         fill(FormsGer[slKonj2], stem, (e1 || e2) ? E.weakPastE : E.weakPast);
-        if (e1 || e2) markRow(slKonj2);
+        if (e1 || e2) markRow(m_result.irregularMarks, slKonj2);
     } else {
         QString k2 = kit::replaceAt(stem, vowelPos - 1, a.stemVowel.size(), konjunktivVowel(a.pastVowel));
         shortenPastStem(k2);
@@ -332,7 +339,7 @@ bool buildClassEN(Analysis& a, bool showHints)
         } else {
             fill(FormsGer[slKonj2], k2, E.subjunctive);
         }
-        markRow(slKonj2);
+        markRow(m_result.irregularMarks, slKonj2);
     }
 
     // Imperativ: the e of the du form is optional (fahr, fahre) unless the
@@ -352,25 +359,25 @@ bool buildClassEN(Analysis& a, bool showHints)
     if (e1 || e2) {
         set(imp[1], {stem, u"e"});
         set(imp[4], {stem, u"et"});
-        IrregularMarks[MarkRowImperativGer][1] = IrregularMarks[MarkRowImperativGer][4] = true;
+        m_result.irregularMarks[MarkRowImperativGer][1] = m_result.irregularMarks[MarkRowImperativGer][4] = true;
     } else if (f[sfE3]) {
         // beruhige!, but ihr beruhigt like the Präsens.
         set(imp[1], {stem, u"e"});
-        IrregularMarks[MarkRowImperativGer][1] = true;
+        m_result.irregularMarks[MarkRowImperativGer][1] = true;
     }
 
     // Participles.
     const QStringView ge = a.takesGe ? QStringView(u"ge") : QStringView();
-    set(PresentParticipleGer, {stem, u"end"});
+    set(m_result.presentParticiple, {stem, u"end"});
     if (e1 || e2) {
-        set(PastParticipleGer, {ge, stem, u"et"});
-        IrregularMarksNonFinite[1] = true;
+        set(m_result.pastParticiple, {ge, stem, u"et"});
+        m_result.irregularMarksNonFinite[1] = true;
     } else {
-        set(PastParticipleGer, {ge, stem, u"t"});
+        set(m_result.pastParticiple, {ge, stem, u"t"});
     }
     if (f[sfIeren]) {
-        set(PastParticipleGer, {stem, u"t"});
-        IrregularMarksNonFinite[1] = true;
+        set(m_result.pastParticiple, {stem, u"t"});
+        m_result.irregularMarksNonFinite[1] = true;
     }
     if (strong) {
         QString pp = kit::replaceAt(stem, vowelPos - 1, a.stemVowel.size(), a.participleVowel);
@@ -378,12 +385,12 @@ bool buildClassEN(Analysis& a, bool showHints)
         addFT(pp);
         if (endsWithChar(pp, u'ß') && !pastIsIE) {
             pp.chop(1);
-            set(PastParticipleGer, {ge, pp, u"ssen"});
+            set(m_result.pastParticiple, {ge, pp, u"ssen"});
             f[sfSZtoSS] = true;
         } else {
-            set(PastParticipleGer, {ge, pp, u"en"});
+            set(m_result.pastParticiple, {ge, pp, u"en"});
         }
-        IrregularMarksNonFinite[1] = true;
+        m_result.irregularMarksNonFinite[1] = true;
     }
     // A stem or past stem that ends in ie takes no further e: knien (not
     // knieen), schrien (not schrieen), kniend.
@@ -402,16 +409,16 @@ bool buildClassEN(Analysis& a, bool showHints)
         if (slot == slKonj2 && strong) continue;
         for (QString& form : FormsGer[slot]) collapse(form);
     }
-    collapse(PresentParticipleGer);
-    collapse(PastParticipleGer);
+    collapse(m_result.presentParticiple);
+    collapse(m_result.pastParticiple);
     return true;
 }
 
 // Classes (EL)N and (ER)N: wandeln, wandern.
-void buildClassELN(Analysis& a, bool el)
+void TGermanEngine::buildClassELN(Analysis& a, bool el)
 {
     const EndingTable& E = endings();
-    ConjugationGroup = el ? QStringLiteral("(EL)N") : QStringLiteral("(ER)N");
+    m_result.conjugationGroup = el ? QStringLiteral("(EL)N") : QStringLiteral("(ER)N");
     a.classFound = true;
     a.stem = str::dropLast(a.infinitive, 1).mid(SeparablePrefixGer.size());
     const QString& stem = a.stem;
@@ -421,7 +428,7 @@ void buildClassELN(Analysis& a, bool el)
     if (el) {
         // ich wandle: the e before the l drops out.
         set(FormsGer[slPraesens][0], {QStringView(stem).left(stem.size() - 2), u"le"});
-        IrregularMarks[slPraesens][0] = true;
+        m_result.irregularMarks[slPraesens][0] = true;
     }
     fill(FormsGer[slPraeteritum], stem, E.weakPast);
     fill(FormsGer[slKonj2], stem, E.weakPast);
@@ -431,7 +438,7 @@ void buildClassELN(Analysis& a, bool el)
         fill(FormsGer[slKonj1], str::dropLast(stem, 2), E.konj1EL);
         set(FormsGer[slKonj1][3], {stem, u"n"});
         set(FormsGer[slKonj1][5], {stem, u"n"});
-        markRow(slKonj1);
+        markRow(m_result.irregularMarks, slKonj1);
     } else {
         fill(FormsGer[slKonj1], stem, E.konj1ER);
     }
@@ -448,14 +455,14 @@ void buildClassELN(Analysis& a, bool el)
     set(imp[5], {stem, u"n"});
     set(imp[4], {stem, u"t"});
 
-    set(PresentParticipleGer, {stem, u"nd"});
-    set(PastParticipleGer, {ge, stem, u"t"});
+    set(m_result.presentParticiple, {stem, u"nd"});
+    set(m_result.pastParticiple, {ge, stem, u"t"});
 }
 
 // The inseparable prefix of a verb whose model was found through its base
 // verb (verstehen through stehen) goes back in front of the model's forms;
 // pre is that prefix, or both prefixes of missverstehen.
-void reattachInseparablePrefix(bool konjAlt, const QString& pre)
+void TGermanEngine::reattachInseparablePrefix(bool konjAlt, const QString& pre)
 {
     auto prefix = [&pre](QString& form) {
         if (form != dash() && !form.startsWith(pre)) form.prepend(pre);
@@ -465,12 +472,12 @@ void reattachInseparablePrefix(bool konjAlt, const QString& pre)
         for (QString& form : FormsGer[slot]) prefix(form);
     }
     for (int p = 1; p < PersonCount; ++p) prefix(FormsGer[slImperativ][p]);
-    prefix(PrincipalPartsGer[1]);
+    prefix(m_result.principalParts[1]);
 
     // Partizip II: no ge, the prefix instead (gestanden -> verstanden). A
     // separable prefix stays in front of both (auferstanden, einbezogen).
     const QString& sep = SeparablePrefixGer;
-    QString pp = sep.isEmpty() ? PastParticipleGer : PastParticipleGer.mid(sep.size());
+    QString pp = sep.isEmpty() ? m_result.pastParticiple : m_result.pastParticiple.mid(sep.size());
     bool changed = false;
     if (pp.startsWith(QLatin1String("ge"))) {
         pp.remove(0, 2);
@@ -481,22 +488,22 @@ void reattachInseparablePrefix(bool konjAlt, const QString& pre)
         changed = true;
     }
     if (changed) {
-        PastParticipleGer = sep + pp;
-        PrincipalPartsGer[2] = PastParticipleGer;
+        m_result.pastParticiple = sep + pp;
+        m_result.principalParts[2] = m_result.pastParticiple;
     }
 }
 
 // The compound tenses, active with haben or sein, or the statal passive.
-void buildCompoundTenses(const QString& infinitive)
+void TGermanEngine::buildCompoundTenses(const QString& infinitive)
 {
     const AuxForms& A = aux();
     auto& F = FormsGer;
     const QStringView C = ComplementGer.isEmpty() ? QStringView() : QStringView(ComplementGer);
     const QStringView blank = C.isEmpty() ? QStringView() : QStringView(u" ");
-    const QString& PP = PastParticipleGer;
+    const QString& PP = m_result.pastParticiple;
     const bool konjAlt = OptKonjAltGer;
 
-    if (BuildPassive) {
+    if (m_passive) {
         const QStringView sein = u" sein", gewesen = u" gewesen", gewesenSein = u" gewesen sein";
         for (int p = 0; p < PersonCount; ++p) {
             set(F[slPraesens][p], {A.seinPraesens[p], C, blank, PP});
@@ -520,23 +527,23 @@ void buildCompoundTenses(const QString& infinitive)
             set(F[slKonditional1][p], {A.werdenKonj2[p], C, blank, PP, sein});
             set(F[slKonditional2][p], {A.werdenKonj2[p], C, blank, PP, gewesenSein});
             if (p > 0) set(F[slImperativ][p], {A.passiveImperativ[p], C, blank, PP});
-            IrregularMarks[slPraesens][p] = IrregularMarks[slPraeteritum][p] = IrregularMarks[slKonj1][p] = IrregularMarks[slKonj2][p] = false;
-            if (p > 0) IrregularMarks[MarkRowImperativGer][p] = false;
+            m_result.irregularMarks[slPraesens][p] = m_result.irregularMarks[slPraeteritum][p] = m_result.irregularMarks[slKonj1][p] = m_result.irregularMarks[slKonj2][p] = false;
+            if (p > 0) m_result.irregularMarks[MarkRowImperativGer][p] = false;
         }
-        set(PresentParticipleGer, {PP, u" seiend"});
-        PastParticipleGer += gewesen;
-        IrregularMarksNonFinite[0] = IrregularMarksNonFinite[1] = false;
+        set(m_result.presentParticiple, {PP, u" seiend"});
+        m_result.pastParticiple += gewesen;
+        m_result.irregularMarksNonFinite[0] = m_result.irregularMarksNonFinite[1] = false;
         return;
     }
 
-    const bool withSein = AuxiliaryGer == QLatin1String("sein");
+    const bool withSein = m_result.auxiliary == QLatin1String("sein");
     const Endings& auxPraesens = withSein ? A.seinPraesens : A.habenPraesens;
     const Endings& auxPraeteritum = withSein ? A.seinPraeteritum : A.habenPraeteritum;
     const Endings& auxKonj1 = withSein ? A.seinKonj1 : A.habenKonj1;
     const Endings& auxKonj2 = withSein ? A.seinKonj2 : A.habenKonj2;
     const QStringView auxInf = withSein ? QStringView(u" sein") : QStringView(u" haben");
     for (int p = 0; p < PersonCount; ++p) {
-        const QString& P = ReflexivePronounsGer[p];
+        const QString& P = m_result.reflexivePronouns[p];
         set(F[slPerfekt][p], {auxPraesens[p], P, C, blank, PP});
         set(F[slPlusquamperfekt][p], {auxPraeteritum[p], P, C, blank, PP});
         set(F[slFutur1][p], {A.werdenPraesens[p], P, C, blank, infinitive});
@@ -554,14 +561,14 @@ void buildCompoundTenses(const QString& infinitive)
 // The imperative's subject (Sie, wir, sie) and reflexive pronoun, for a verb
 // without a complement. The pronoun stands before a separated prefix
 // (stell dir vor, stellen Sie sich vor).
-void addImperativePronouns(const QString& sep)
+void TGermanEngine::addImperativePronouns(const QString& sep)
 {
     static const QString subjects[PersonCount] = {QString(), QString(), QStringLiteral(" Sie "),
                                                   QStringLiteral(" wir "), QString(), QStringLiteral(" sie ")};
     for (int p = 1; p < PersonCount; ++p) {
         QString& form = FormsGer[slImperativ][p];
         if (form == dash()) continue;
-        const QString& P = ReflexivePronounsGer[p];
+        const QString& P = m_result.reflexivePronouns[p];
         const QString& subject = subjects[p];
         const bool hasSubject = subject.isEmpty() || form.contains(subject);
         if (!P.isEmpty() && !sep.isEmpty() && hasSubject && form.endsWith(sep) &&
@@ -574,8 +581,6 @@ void addImperativePronouns(const QString& sep)
         form += P;
     }
 }
-
-} // namespace
 
 // ---- Vowel groups and strong verbs -------------------------------------------
 
@@ -618,7 +623,7 @@ int funcCountVowelGroupsGer(const QString& Word)
     return count;
 }
 
-bool funcFindStrongVerbGer(const QString& Verb, QString& StemVowel, QString& PastVowel, QString& ParticipleVowel)
+bool TGermanEngine::findStrongVerb(const QString& Verb, QString& StemVowel, QString& PastVowel, QString& ParticipleVowel)
 {
     StrongEntryVowelsGer.clear();
     StemVowel.clear();
@@ -649,10 +654,22 @@ bool funcFindStrongVerbGer(const QString& Verb, QString& StemVowel, QString& Pas
 
 // ---- Conjugation -------------------------------------------------------------------
 
-bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
+const TConjugation& TGermanEngine::conjugate(const TConjugationRequest& request)
 {
-    // Only the run that fills the pattern object (see verbExtension) fills it.
-    const bool fillPattern = notePatternConjugation(lgGer, Verb, Masculine);
+    TConjugation& r = m_result;
+    r.language = lgGer;
+    r.verb = request.verb;
+    r.voice = request.voice;
+    r.forms = FormsGer;
+    r.patternObject = nullptr;
+    m_passive = request.voice == vcPassive;
+    r.ok = conjugateVerb(request.verb, request.showErrors, request.showHints, request.masculine, request.withPattern);
+    if (r.ok && request.withPattern) r.patternObject = &m_pattern;
+    return r;
+}
+
+bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool ShowHints, bool, bool withPattern)
+{
     if (Verb.isEmpty()) {
         if (ShowErrors) kit::showEmptyVerb(messageWords, verbSource());
         return false;
@@ -661,10 +678,10 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     Analysis a;
 
     // "sich freuen": reflexive; the verb is what follows the first blank.
-    for (QString& p : ReflexivePronounsGer) p.clear();
+    for (QString& p : m_result.reflexivePronouns) p.clear();
     QString verb = Verb;
-    ReflexiveGer = str::startsWith(str::lower(str::left(Verb, 5)), QStringLiteral("sich "));
-    if (ReflexiveGer) verb = verb.mid(verb.indexOf(QLatin1Char(' ')) + 1);
+    m_result.reflexive = str::startsWith(str::lower(str::left(Verb, 5)), QStringLiteral("sich "));
+    if (m_result.reflexive) verb = verb.mid(verb.indexOf(QLatin1Char(' ')) + 1);
 
     // "Rad fahren": the last word is the verb, the words before it its
     // complement. A trailing blank is not taken as a word break.
@@ -677,28 +694,27 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     a.infinitive = str::lower(verb);
     const QString& inf = a.infinitive;
 
-    if (ReflexiveGer) {
+    if (m_result.reflexive) {
         static const TPersonForms accusative{QStringLiteral("mich "), QStringLiteral("dich "), QStringLiteral("sich "),
                                              QStringLiteral("uns "),  QStringLiteral("euch "), QStringLiteral("sich ")};
-        ReflexivePronounsGer = accusative;
+        m_result.reflexivePronouns = accusative;
         if (x.reflexiveDative.longestPrefixOf(inf) > 0) {
-            ReflexivePronounsGer[0] = QStringLiteral("mir ");
-            ReflexivePronounsGer[1] = QStringLiteral("dir ");
+            m_result.reflexivePronouns[0] = QStringLiteral("mir ");
+            m_result.reflexivePronouns[1] = QStringLiteral("dir ");
         }
     }
 
-    SpecialsTextGer = dash();
-    PatternKey = inf;
+    m_result.specials = dash();
+    m_result.patternKey = inf;
     a.last2 = str::right(inf, 2);
     a.last3 = str::right(inf, 3);
     a.stem = a.last2 == QLatin1String("en") ? str::dropLast(inf, 2) : str::dropLast(inf, 3);
 
-    PassiveGuard passiveGuard;
-    if (ReflexiveGer && BuildPassive) {
+    if (m_result.reflexive && m_passive) {
         if (ShowHints) kit::showReflexivePassive(messageWords, Verb);
-        BuildPassive = false;
+        m_passive = false;
     }
-    AuxiliaryGer = BuildPassive ? QStringLiteral("sein") : funcGetAuxiliaryGer(inf);
+    m_result.auxiliary = m_passive ? QStringLiteral("sein") : funcGetAuxiliaryGer(inf);
 
     // Separable prefix (ab of abfahren): split off unless what remains has
     // no vowel. The stem of a verb of no ending class has lost three
@@ -746,7 +762,7 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         if (a.particles.isEmpty()) {
             const qsizetype len = x.nounParticles.longestPrefixOf(a.stem);
             QString v1, v2, v3;
-            if (len > 0 && len < a.stem.size() && funcFindStrongVerbGer(inf.mid(len), v1, v2, v3)) {
+            if (len > 0 && len < a.stem.size() && findStrongVerb(inf.mid(len), v1, v2, v3)) {
                 SeparablePrefixGer = a.stem.left(len);
                 a.particles = nounOf(SeparablePrefixGer);
                 a.stem.remove(0, len);
@@ -756,15 +772,15 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     }
     // Behind two particles the strong verb is looked up behind the first:
     // wiederaufnehmen as aufnehmen.
-    StrongVerbGer = funcFindStrongVerbGer(inf.mid(firstParticle), a.stemVowel, a.pastVowel, a.participleVowel);
-    if (StrongVerbGer && (a.stemVowel.isEmpty() || a.pastVowel.isEmpty() || a.participleVowel.isEmpty())) {
+    m_result.strong = findStrongVerb(inf.mid(firstParticle), a.stemVowel, a.pastVowel, a.participleVowel);
+    if (m_result.strong && (a.stemVowel.isEmpty() || a.pastVowel.isEmpty() || a.participleVowel.isEmpty())) {
         if (ShowHints) kit::showIncompleteStrongEntry(inf);
         return false;
     }
 
-    AuxiliaryVerbGer = inf == QLatin1String("haben") || inf == QLatin1String("sein") || inf == QLatin1String("werden");
-    ModalVerbGer = false;
-    kit::clearMarks();
+    m_result.auxiliaryVerb = inf == QLatin1String("haben") || inf == QLatin1String("sein") || inf == QLatin1String("werden");
+    m_result.modalVerb = false;
+    kit::clearMarks(m_result);
 
     // Inseparable prefix (be of bekommen): it stays part of the stem; the
     // verb then takes no ge. A stem of one syllable has none (beten).
@@ -778,8 +794,8 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         }
     }
 
-    SpellingFlagsGer.fill(false);
-    PatternKey = a.stem.mid(InseparablePrefixGer.size()) + a.last2;
+    m_result.spellingGer.fill(false);
+    m_result.patternKey = a.stem.mid(InseparablePrefixGer.size()) + a.last2;
 
     // The ending class: EN (fragen), (EL)N (wandeln), (ER)N (wandern). A verb
     // of none of them (tun, sein) is left to the model verbs.
@@ -788,37 +804,37 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     } else if (a.last3 == QLatin1String("eln") || a.last3 == QLatin1String("ern")) {
         buildClassELN(a, a.last3 == QLatin1String("eln"));
     }
-    GerundGer = QStringLiteral("das ") + nounOf(inf);
+    m_result.gerund = QStringLiteral("das ") + nounOf(inf);
 
     // Model verbs: the verb itself, then without its separable prefix, then
     // the base verb behind an inseparable prefix, unless [STARKE_IGNORIEREN]
     // lists the verb as weak (bedingen is not conjugated like dingen).
     const QString& ending = a.classEN ? QStringLiteral("en") : a.last3;
-    IrregularModel = funcIrregularFormsGer(a.stem, inf);
-    if (IrregularModel == dash()) IrregularModel = funcIrregularFormsGer(a.stem, a.stem + ending);
+    m_result.irregularModel = irregularForms(a.stem, inf);
+    if (m_result.irregularModel == dash()) m_result.irregularModel = irregularForms(a.stem, a.stem + ending);
     bool modelOfBase = false;
     QString modelPrefix;
-    if (IrregularModel == dash() && !InseparablePrefixGer.isEmpty() && !x.strongIgnore.contains(inf)) {
+    if (m_result.irregularModel == dash() && !InseparablePrefixGer.isEmpty() && !x.strongIgnore.contains(inf)) {
         const qsizetype insep = InseparablePrefixGer.size();
-        IrregularModel = funcIrregularFormsGer(a.stem, a.stem.mid(insep) + ending);
+        m_result.irregularModel = irregularForms(a.stem, a.stem.mid(insep) + ending);
         modelPrefix = InseparablePrefixGer;
         // missverstehen: a second inseparable prefix before the base verb.
-        if (IrregularModel == dash()) {
+        if (m_result.irregularModel == dash()) {
             const QString base = a.stem.mid(insep);
             const qsizetype second = x.verbPrefixes.longestPrefixOf(base);
             if (second > 0 && funcCountVowelGroupsGer(base) > 1) {
-                IrregularModel = funcIrregularFormsGer(a.stem, base.mid(second) + ending);
+                m_result.irregularModel = irregularForms(a.stem, base.mid(second) + ending);
                 modelPrefix = a.stem.left(insep + second);
             }
         }
-        modelOfBase = IrregularModel != dash();
+        modelOfBase = m_result.irregularModel != dash();
     }
-    if (IrregularModel == dash() && !a.classFound) {
+    if (m_result.irregularModel == dash() && !a.classFound) {
         if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), inf);
         return false;
     }
 
-    PrincipalPartsGer = {inf, FormsGer[slPraeteritum][0], PastParticipleGer};
+    m_result.principalParts = {inf, FormsGer[slPraeteritum][0], m_result.pastParticiple};
 
     const bool konjAlt = OptKonjAltGer;
     const AuxForms& A = aux();
@@ -826,20 +842,20 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     if (konjAlt) {
         // möge mich Rad abfahren, würde mich Rad abfahren
         for (int p = 0; p < PersonCount; ++p) {
-            set(FormsGer[slKonj1][p], {A.moegenKonj1[p], ReflexivePronounsGer[p], complement, inf});
-            set(FormsGer[slKonj2][p], {A.werdenKonj2[p], ReflexivePronounsGer[p], complement, inf});
+            set(FormsGer[slKonj1][p], {A.moegenKonj1[p], m_result.reflexivePronouns[p], complement, inf});
+            set(FormsGer[slKonj2][p], {A.werdenKonj2[p], m_result.reflexivePronouns[p], complement, inf});
         }
-        markRow(slKonj1, false);
-        markRow(slKonj2, false);
+        markRow(m_result.irregularMarks, slKonj1, false);
+        markRow(m_result.irregularMarks, slKonj2, false);
     }
     const int finiteSlots[] = {slPraesens, slPraeteritum, slKonj1, slKonj2};
     const int finiteCount = konjAlt ? 2 : 4;
 
-    if (ReflexiveGer) {
+    if (m_result.reflexive) {
         for (int i = 0; i < finiteCount; ++i)
             for (int p = 0; p < PersonCount; ++p) {
                 QString& form = FormsGer[finiteSlots[i]][p];
-                append(form, ReflexivePronounsGer[p]);
+                append(form, m_result.reflexivePronouns[p]);
                 kit::trimInPlace(form);
             }
     }
@@ -850,7 +866,7 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
                                                    QStringLiteral(" wir "), QStringLiteral(" "), QStringLiteral(" sie ")};
         for (int p = 1; p < PersonCount; ++p) {
             QString& form = FormsGer[slImperativ][p];
-            if (form != dash()) form += joins[p] + ReflexivePronounsGer[p] + ComplementGer;
+            if (form != dash()) form += joins[p] + m_result.reflexivePronouns[p] + ComplementGer;
         }
     }
     const QString& sep = SeparablePrefixGer;
@@ -858,7 +874,7 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         const QString& after = a.particles;
         for (int i = 0; i < finiteCount; ++i)
             for (QString& form : FormsGer[finiteSlots[i]]) append(form, after);
-        append(PrincipalPartsGer[1], after);
+        append(m_result.principalParts[1], after);
         static const QString subjects[PersonCount] = {QString(), QString(), QStringLiteral(" Sie "),
                                                       QStringLiteral(" wir "), QString(), QStringLiteral(" sie ")};
         for (int p = 1; p < PersonCount; ++p) {
@@ -867,33 +883,33 @@ bool funcConjugateGer(const QString& Verb, bool ShowErrors, bool ShowHints, bool
             if (subjects[p].isEmpty() || form.contains(subjects[p])) append(form, after);
             else form += subjects[p] + after;
         }
-        PresentParticipleGer.prepend(sep);
-        PastParticipleGer.prepend(sep);
-        PrincipalPartsGer[2].prepend(sep);
+        m_result.presentParticiple.prepend(sep);
+        m_result.pastParticiple.prepend(sep);
+        m_result.principalParts[2].prepend(sep);
     }
     if (modelOfBase) reattachInseparablePrefix(konjAlt, modelPrefix);
 
     buildCompoundTenses(inf);
 
     // tun and sein: their forms come from the model verbs alone.
-    if (a.last2 == QLatin1String("un") || a.last2 == QLatin1String("in")) ConjugationGroup = QStringLiteral("(EN)");
-    if (fillPattern) {
-        VerbExtensions[lgGer].EndingClass = a.last2;
-        procFillVerbExtensionGer(a.stem);
+    if (a.last2 == QLatin1String("un") || a.last2 == QLatin1String("in")) m_result.conjugationGroup = QStringLiteral("(EN)");
+    if (withPattern) {
+        m_pattern.EndingClass = a.last2;
+        fillPattern(a.stem);
     }
 
     if (ComplementGer.isEmpty()) addImperativePronouns(a.particles);
     if (!ComplementGer.isEmpty()) {
-        PresentParticipleGer.prepend(complement);
-        PastParticipleGer.prepend(complement);
-        GerundGer = gerundWithComplement(ComplementGer, inf);
+        m_result.presentParticiple.prepend(complement);
+        m_result.pastParticiple.prepend(complement);
+        m_result.gerund = gerundWithComplement(ComplementGer, inf);
     }
-    if (ReflexiveGer) {
-        PresentParticipleGer.prepend(QStringLiteral("sich "));
-        PastParticipleGer.prepend(QStringLiteral("sich "));
-        GerundGer = QStringLiteral("das sich ") + GerundGer.mid(4);
+    if (m_result.reflexive) {
+        m_result.presentParticiple.prepend(QStringLiteral("sich "));
+        m_result.pastParticiple.prepend(QStringLiteral("sich "));
+        m_result.gerund = QStringLiteral("das sich ") + m_result.gerund.mid(4);
     }
 
-    SpecialsTextGer = funcGetSpecialsGer();
+    m_result.specials = specials(QString());
     return true;
 }

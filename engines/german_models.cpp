@@ -258,19 +258,20 @@ const ModelTable& table()
     return t;
 }
 
+} // namespace
+
 // Writes the cells a row gives into a slot and marks them; "-" is not marked.
-void writeCells(const Cells& cells, int slot, int markRow)
+void TGermanEngine::writeCells(const Cells& cells, int slot, int markRow)
 {
     for (int p = 0; p < PersonCount; ++p) {
         if (cells[p].isNull()) continue;
         FormsGer[slot][p] = cells[p];
-        IrregularMarks[markRow][p] = cells[p] != QLatin1String("-");
+        m_result.irregularMarks[markRow][p] = cells[p] != QLatin1String("-");
     }
 }
 
-} // namespace
 
-QString funcIrregularFormsGer(const QString&, const QString& Verb)
+QString TGermanEngine::irregularForms(const QString&, const QString& Verb)
 {
     const ModelTable& t = table();
     const auto it = t.byName.constFind(Verb);
@@ -285,19 +286,19 @@ QString funcIrregularFormsGer(const QString&, const QString& Verb)
     if (r.noImperative) {
         for (int p = 0; p < PersonCount; ++p) {
             FormsGer[slImperativ][p] = QStringLiteral("-");
-            IrregularMarks[MarkRowImperativGer][p] = false;
+            m_result.irregularMarks[MarkRowImperativGer][p] = false;
         }
     }
     if (!r.partizip1.isNull()) {
-        PresentParticipleGer = r.partizip1;
-        IrregularMarksNonFinite[0] = true;
+        m_result.presentParticiple = r.partizip1;
+        m_result.irregularMarksNonFinite[0] = true;
     }
     if (!r.partizip2.isNull()) {
-        PastParticipleGer = r.partizip2;
-        IrregularMarksNonFinite[1] = true;
+        m_result.pastParticiple = r.partizip2;
+        m_result.irregularMarksNonFinite[1] = true;
     }
-    if (!r.gerund.isNull()) GerundGer = r.gerund;
-    if (r.modal) ModalVerbGer = true;
-    if (r.clearsS) SpellingFlagsGer[sfS] = false;
+    if (!r.gerund.isNull()) m_result.gerund = r.gerund;
+    if (r.modal) m_result.modalVerb = true;
+    if (r.clearsS) m_result.spellingGer[sfS] = false;
     return Verb;
 }

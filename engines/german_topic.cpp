@@ -131,12 +131,10 @@ const ModelName GermanModels[] = {
 
 } // namespace
 
-QString funcPatternPageGer(const TTopicFacts& f)
+QString funcPatternPageGer(const TTopicFacts& f, bool strong, const std::array<bool, SpellingFlagCountGer>& s)
 {
     const QString model = topic::modelPage(GermanModels, f);
     if (!model.isEmpty()) return funcReplaceUmlauts(model);
-    const auto& s = SpellingFlagsGer;
-    const bool strong = StrongVerbGer;
     if (strong && (s[sfSStoSZ] || s[sfCKtoK])) return QStringLiteral("exmp7");
     if (strong && s[sfSZtoSS]) return QStringLiteral("exmp8");
     if (s[sfE4]) return QStringLiteral("exmp4");
@@ -152,4 +150,9 @@ QString funcPatternPageGer(const TTopicFacts& f)
     if (f.conjugationGroup == QLatin1String("(EL)N")) return QStringLiteral("regular_eln");
     if (f.conjugationGroup == QLatin1String("(ER)N")) return QStringLiteral("regular_ern");
     return QString();
+}
+
+QString TGermanEngine::patternPage(const TTopicFacts& f) const
+{
+    return funcPatternPageGer(f, m_result.strong, m_result.spellingGer);
 }

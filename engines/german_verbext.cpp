@@ -61,9 +61,9 @@ void emptyUnusedCells(TVerbExtension& ve)
 
 } // namespace
 
-void procFillVerbExtensionGer(const QString& Stem)
+void TGermanEngine::fillPattern(const QString& Stem)
 {
-    TVerbExtension& ve = VerbExtensions[lgGer];
+    TVerbExtension& ve = m_pattern;
     emptyUnusedCells(ve);
     if (ve.EndingClass == QLatin1String("ln") || ve.EndingClass == QLatin1String("rn")) ve.EndingClass = QStringLiteral("n");
     const bool classUn = ve.EndingClass == QLatin1String("un");   // tun
@@ -74,13 +74,13 @@ void procFillVerbExtensionGer(const QString& Stem)
     const QString& stem = ve.Stem;
     const int n = int(stem.size());
 
-    ve.Description = ConjugationGroup;
-    if (IrregularModel != QLatin1String("-")) ve.Description += QStringLiteral(", ") + UiTexts.Irregular;
-    if (StrongVerbGer)
-        ve.Description += QStringLiteral(" (") + PrincipalPartsGer[0] + QStringLiteral(", ") + PrincipalPartsGer[1] +
-                          QStringLiteral(", ") + PrincipalPartsGer[2] + QLatin1Char(')');
+    ve.Description = m_result.conjugationGroup;
+    if (m_result.irregularModel != QLatin1String("-")) ve.Description += QStringLiteral(", ") + UiTexts.Irregular;
+    if (m_result.strong)
+        ve.Description += QStringLiteral(" (") + m_result.principalParts[0] + QStringLiteral(", ") + m_result.principalParts[1] +
+                          QStringLiteral(", ") + m_result.principalParts[2] + QLatin1Char(')');
 
-    if (BuildPassive) {
+    if (m_passive) {
         // The auxiliary part of each passive form: bin (geliebt), werde (geliebt sein).
         for (const Cell& c : finiteCells)
             for (int p = 0; p < PersonCount; ++p) {
@@ -122,28 +122,28 @@ void procFillVerbExtensionGer(const QString& Stem)
         }
         // Tenses built with Partizip II: the part before it (habe, bin, werde).
         for (const Cell& c : participleCells) {
-            setTextBefore(ve.Endings[c.mode][c.tense][p], FormsGer[c.slot][p], PastParticipleGer);
+            setTextBefore(ve.Endings[c.mode][c.tense][p], FormsGer[c.slot][p], m_result.pastParticiple);
             kit::empty(ve.IrregularForms[c.mode][c.tense][p]);
         }
     }
 
     // Participles, the same for every person.
     const QString& sep = SeparablePrefixGer;
-    const QStringView p1 = PresentParticipleGer;
+    const QStringView p1 = m_result.presentParticiple;
     const QStringView p1Ending = kit::trimmed(p1.mid(qMin<qsizetype>(n + sep.size(), p1.size())));
-    const bool p1Regular = PresentParticipleGer == sep + stem + QStringLiteral("end") ||
-                           (ve.EndingClass == QLatin1String("n") && PresentParticipleGer == sep + stem + QStringLiteral("nd"));
-    const qsizetype at = kit::indexOf(PastParticipleGer, stem);
-    const QStringView p2Ending = at < 0 ? QStringView() : QStringView(PastParticipleGer).mid(at + n);
-    const bool p2Regular = !classUn && !classIn && PastParticipleGer.size() == 2 + n + p2Ending.size() &&
-                           PastParticipleGer.startsWith(QLatin1String("ge")) &&
-                           QStringView(PastParticipleGer).mid(2, n) == stem && PastParticipleGer.endsWith(p2Ending);
+    const bool p1Regular = m_result.presentParticiple == sep + stem + QStringLiteral("end") ||
+                           (ve.EndingClass == QLatin1String("n") && m_result.presentParticiple == sep + stem + QStringLiteral("nd"));
+    const qsizetype at = kit::indexOf(m_result.pastParticiple, stem);
+    const QStringView p2Ending = at < 0 ? QStringView() : QStringView(m_result.pastParticiple).mid(at + n);
+    const bool p2Regular = !classUn && !classIn && m_result.pastParticiple.size() == 2 + n + p2Ending.size() &&
+                           m_result.pastParticiple.startsWith(QLatin1String("ge")) &&
+                           QStringView(m_result.pastParticiple).mid(2, n) == stem && m_result.pastParticiple.endsWith(p2Ending);
     for (int p = 0; p < PersonCount; ++p) {
         set(ve.Endings[3][0][p], {p1Ending});
         if (p1Regular) kit::empty(ve.IrregularForms[3][0][p]);
-        else ve.IrregularForms[3][0][p] = PresentParticipleGer;
+        else ve.IrregularForms[3][0][p] = m_result.presentParticiple;
         set(ve.Endings[3][1][p], {p2Ending});
         if (p2Regular) kit::empty(ve.IrregularForms[3][1][p]);
-        else ve.IrregularForms[3][1][p] = PastParticipleGer;
+        else ve.IrregularForms[3][1][p] = m_result.pastParticiple;
     }
 }

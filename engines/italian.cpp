@@ -1,26 +1,15 @@
-// Italian engine: module state, captions and model tables, the settings
+// Italian engine: the engine class, captions and model tables, the settings
 // sections with their look-up indexes, the accessors read after a
 // conjugation and the verb-table help contexts.
 #include "engines/italian.h"
 
 #include "language/uitexts.h"
+#include "engines/kit_results.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
 
 #include <QHash>
 
-std::array<TPersonForms, SlotCountIta> FormsIta;
-TPersonForms ReflexivePronounsIta;
-QString PresentParticipleIta;
-std::array<QString, 2> PastParticipleIta;
-QString GerundIta;
-std::array<QString, 2> CompoundGerundIta;
-QString AuxiliaryIta;
-bool ReflexiveIta = false;
-bool PronominalNeIta = false;
-bool PronominalLaIta = false;
-bool PronominalCiIta = false;
-QString ComplementIta;
 std::array<QString, ModelVerbCountIta> ModelVerbsIta;
 std::array<QString, ModelEndingCountIta> ModelEndingsIta;
 TSectionLists SectionListsIta(SectionCountIta);
@@ -81,31 +70,31 @@ bool listedIta(TSectionIta section, const QString& Verb)
 
 // ---- Accessors ------------------------------------------------------------------
 
-QString funcGetFormIta(TMode Mode, TTense Tense, TPerson Person)
+QString funcGetFormIta(const TItalianEngine& e, TMode Mode, TTense Tense, TPerson Person)
 {
     if (Person < 0 || Person >= PersonCount) return QString();
     const bool plural = Person >= 3;
     const QString* value = nullptr;
     switch (Mode) {
     case 0:
-        if (Tense >= 0 && Tense <= 7) value = &FormsIta[Tense][Person];
+        if (Tense >= 0 && Tense <= 7) value = &e.forms[Tense][Person];
         break;
     case 1:
-        if (Tense >= 0 && Tense <= 3) value = &FormsIta[slCongPresente + Tense][Person];
+        if (Tense >= 0 && Tense <= 3) value = &e.forms[slCongPresente + Tense][Person];
         break;
     case 2:
-        if (Tense == 0 || Tense == 1) value = &FormsIta[slCondSemplice + Tense][Person];
+        if (Tense == 0 || Tense == 1) value = &e.forms[slCondSemplice + Tense][Person];
         break;
     case 3:
-        if (Tense == 0) value = &PresentParticipleIta;
-        else if (Tense == 1) value = &PastParticipleIta[plural ? 1 : 0];
+        if (Tense == 0) value = &e.presentParticiple;
+        else if (Tense == 1) value = &e.pastParticiple[plural ? 1 : 0];
         break;
     case 4:
-        if (Tense == 0) value = &GerundIta;
-        else if (Tense == 1) value = &CompoundGerundIta[plural ? 1 : 0];
+        if (Tense == 0) value = &e.gerund;
+        else if (Tense == 1) value = &e.compoundGerund[plural ? 1 : 0];
         break;
     case 5:
-        if (Tense == 0) value = &FormsIta[slImperativo][Person];
+        if (Tense == 0) value = &e.forms[slImperativo][Person];
         break;
     default:
         break;
@@ -114,11 +103,11 @@ QString funcGetFormIta(TMode Mode, TTense Tense, TPerson Person)
     return kit::expandDoubleForm(*value);
 }
 
-QString funcGetSpecialsIta(const QString& Verb)
+QString funcGetSpecialsIta(const QString& Model, const QString& Verb)
 {
     QString text;
-    if (IrregularModel == Verb) text = UiTexts.IrregularVerb;
-    else if (IrregularModel != QLatin1String("-")) text = IrregularModel;
+    if (Model == Verb) text = UiTexts.IrregularVerb;
+    else if (Model != QLatin1String("-")) text = Model;
     else text = kit::dash();
     return kit::trimmed(text).toString();
 }
@@ -138,7 +127,7 @@ QString funcGetAuxiliaryIta(const QString& Verb)
     return QStringLiteral("avere");
 }
 
-QString funcEncliticIta(TPerson Person)
+QString funcEncliticIta(const TItalianEngine& e, TPerson Person)
 {
     static const QString plain[PersonCount] = {QString(), QStringLiteral("ti"), QStringLiteral("si"),
                                                QStringLiteral("ci"), QStringLiteral("vi"), QStringLiteral("si")};
@@ -147,8 +136,8 @@ QString funcEncliticIta(TPerson Person)
     static const QString withLa[PersonCount] = {QString(), QStringLiteral("tela"), QStringLiteral("sela"),
                                                 QStringLiteral("cela"), QStringLiteral("vela"), QStringLiteral("sela")};
     if (Person < 0 || Person >= PersonCount) return QString();
-    if (PronominalCiIta) return Person == 0 ? QString() : QStringLiteral("cela");
-    return (PronominalNeIta ? withNe : PronominalLaIta ? withLa : plain)[Person];
+    if (e.pronominalCi) return Person == 0 ? QString() : QStringLiteral("cela");
+    return (e.pronominalNe ? withNe : e.pronominalLa ? withLa : plain)[Person];
 }
 
 QString funcGetPronounIta(const QString&, TMode Mode, TPerson Person, bool Masculine)
@@ -194,26 +183,59 @@ int funcGetHelpContextIta(const QString& TopicName)
 
 // ---- Descriptor ------------------------------------------------------------------
 
-namespace {
-bool irregularIta() { return false; }
-bool reflexiveIta() { return ReflexiveIta; }
-} // namespace
-
-// What the engine's state holds of the last verb, for its result.
-static void fillResultIta(TConjugation& r)
+void writeResultFieldsIta(const TItalianEngine& e, TConjugation& r)
 {
-    r.forms = FormsIta;
-    r.reflexive = ReflexiveIta;
-    r.reflexivePronouns = ReflexivePronounsIta;
-    if (PronominalNeIta) r.reflexiveParticle = QStringLiteral("ne");
-    else if (PronominalLaIta) r.reflexiveParticle = QStringLiteral("la");
+    // Copied into the result's own buffers: the engine's strings stay
+    // unshared and are rewritten in place by its next conjugation.
+    r.forms = e.forms;
+    r.reflexive = e.reflexive;
+    for (int p = 0; p < PersonCount; ++p) kit::set(r.reflexivePronouns[p], {e.reflexivePronouns[p]});
+    if (e.pronominalNe) r.reflexiveParticle = QStringLiteral("ne");
+    else if (e.pronominalLa) r.reflexiveParticle = QStringLiteral("la");
     else r.reflexiveParticle.clear();
-    r.auxiliary = AuxiliaryIta;
-    r.presentParticiple = PresentParticipleIta;
-    r.pastParticiple = PastParticipleIta[0];
-    r.gerund = GerundIta;
-    r.compoundGerund = CompoundGerundIta[0];
+    kit::set(r.auxiliary, {e.perfectAuxiliary});
+    kit::set(r.presentParticiple, {e.presentParticiple});
+    kit::set(r.pastParticiple, {e.pastParticiple[0]});
+    kit::set(r.gerund, {e.gerund});
+    kit::set(r.compoundGerund, {e.compoundGerund[0]});
 }
+
+// ---- The engine -------------------------------------------------------------------
+
+TItalianEngine::TItalianEngine() : TEngine(lgIta) { m_result.language = lgIta; }
+
+const TConjugation& TItalianEngine::conjugate(const TConjugationRequest& request)
+{
+    kit::SharedResultsScope shared;
+    passive = request.voice == vcPassive;
+    withPattern = request.withPattern;
+    TConjugation& r = m_result;
+    r.verb = request.verb;
+    r.voice = request.voice;
+    r.ok = funcConjugateIta(*this, request.verb, request.showErrors, request.showHints, request.masculine);
+    kit::SharedResultsScope::take(r);
+    writeResultFieldsIta(*this, r);
+    r.patternObject = request.withPattern ? &patternObject : nullptr;
+    return r;
+}
+
+QString TItalianEngine::form(TMode mode, TTense tense, TPerson person) const
+{
+    return funcGetFormIta(*this, mode, tense, person);
+}
+
+QString TItalianEngine::auxiliary(const QString& verb) { return funcGetAuxiliaryIta(verb); }
+
+QString TItalianEngine::specials(const QString& verb) const { return funcGetSpecialsIta(m_result.irregularModel, verb); }
+
+QString TItalianEngine::patternPage(const TTopicFacts& facts) const { return funcPatternPageIta(facts); }
+
+namespace {
+QString encliticIta(TPerson person)
+{
+    return funcEncliticIta(static_cast<const TItalianEngine&>(languageEngine(lgIta)), person);
+}
+} // namespace
 
 const TLanguageModule& italianModule()
 {
@@ -227,18 +249,10 @@ const TLanguageModule& italianModule()
         d.sections = &SectionListsIta;
         d.initTables = &procInitTablesIta;
         d.loadSettings = &procLoadSettingsIta;
-        d.conjugate = &funcConjugateIta;
-        d.getForm = &funcGetFormIta;
+        d.makeEngine = [] { return std::unique_ptr<TEngine>(new TItalianEngine); };
         d.getPronoun = &funcGetPronounIta;
-        d.getAuxiliary = &funcGetAuxiliaryIta;
-        d.getSpecials = &funcGetSpecialsIta;
-        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextIta;
-        d.lastIrregular = &irregularIta;
-        d.lastReflexive = &reflexiveIta;
-        d.patternPage = &funcPatternPageIta;
-        d.fillResult = &fillResultIta;
-        d.enclitic = &funcEncliticIta;
+        d.enclitic = &encliticIta;
         d.options.persPron = &OptPersPronIta;
         d.options.persPronTwoWords = true;
         return d;

@@ -1,10 +1,11 @@
 #pragma once
-// Italian conjugation engine: free routines and module state.
+// Italian conjugation engine: the engine class and its routines.
 //
 // funcConjugateIta turns an infinitive ("parlare", "lavarsi", "andare via",
-// "porre") into every form; the results of the last call stay in the module
-// state below until the next call.
+// "porre") into every form; the results of the last call stay in the engine
+// instance it was given until its next conjugation.
 #include "language/conjresults.h"
+#include "language/verbext.h"
 #include "engines/enginekit.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
@@ -15,7 +16,7 @@
 
 // ---- Forms table ------------------------------------------------------------
 
-// Slots of FormsIta, in the order of display. The rows of IrregularMarks are
+// Slots of TItalianEngine::forms, in the order of display. The rows of IrregularMarks are
 // the slots.
 constexpr int SlotCountIta = 15;
 enum TSlotIta : int {
@@ -29,21 +30,41 @@ constexpr int MarkGerundIta = 0;
 constexpr int MarkPresentParticipleIta = 2;
 constexpr int MarkPastParticipleIta = 3;
 
-extern std::array<TPersonForms, SlotCountIta> FormsIta;
-extern TPersonForms ReflexivePronounsIta;     // mi, ti, si, ci, vi, si (me ne, te ne, ... on -rsene)
-extern QString PresentParticipleIta;
-extern std::array<QString, 2> PastParticipleIta;      // [0] singular, [1] plural
-extern QString GerundIta;
-extern std::array<QString, 2> CompoundGerundIta;      // "avendo " / "essendo " + participle
-extern QString AuxiliaryIta;                 // "avere", "essere" or "avere/essere"
-extern bool ReflexiveIta;
-extern bool PronominalNeIta;                 // a reflexive verb on -rsene: "me ne", "te ne", ...
-// A verb on -rsela (cavarsela: me la cavo) or -rcela (farcela: ce la faccio):
-// "la" follows the pronoun and the participle agrees with it (me la sono
-// cavata, ce l'ho fatta).
-extern bool PronominalLaIta;
-extern bool PronominalCiIta;                 // -rcela: not reflexive, "ce la" in every person
-extern QString ComplementIta;                // the words after the verb ("via" of "andare via")
+// The Italian engine. Its members are the working state of the conjugation
+// under way; they and the result hold until the instance's next conjugation.
+class TItalianEngine final : public TEngine {
+public:
+    TItalianEngine();
+
+    const TConjugation& conjugate(const TConjugationRequest& request) override;
+    const TConjugation& result() const override { return m_result; }
+    QString form(TMode mode, TTense tense, TPerson person) const override;
+    QString auxiliary(const QString& verb) override;
+    QString specials(const QString& verb) const override;
+    QString patternPage(const TTopicFacts& facts) const override;
+
+    std::array<TPersonForms, SlotCountIta> forms;
+    TPersonForms reflexivePronouns;     // mi, ti, si, ci, vi, si (me ne, te ne, ... on -rsene)
+    QString presentParticiple;
+    std::array<QString, 2> pastParticiple;      // [0] singular, [1] plural
+    QString gerund;
+    std::array<QString, 2> compoundGerund;      // "avendo " / "essendo " + participle
+    QString perfectAuxiliary;           // "avere", "essere" or "avere/essere"
+    bool reflexive = false;
+    bool pronominalNe = false;          // a reflexive verb on -rsene: "me ne", "te ne", ...
+    // A verb on -rsela (cavarsela: me la cavo) or -rcela (farcela: ce la
+    // faccio): "la" follows the pronoun and the participle agrees with it
+    // (me la sono cavata, ce l'ho fatta).
+    bool pronominalLa = false;
+    bool pronominalCi = false;          // -rcela: not reflexive, "ce la" in every person
+    QString complement;                 // the words after the verb ("via" of "andare via")
+    bool passive = false;         // the voice of the forms under way
+    bool withPattern = false;     // the run builds the pattern object
+    TVerbExtension patternObject;
+
+private:
+    TConjugation m_result;
+};
 
 constexpr int ModelVerbCountIta = 45;
 constexpr int ModelEndingCountIta = 55;
@@ -65,28 +86,31 @@ extern QString OptPersPronIta;
 
 void procInitTablesIta();
 void procLoadSettingsIta();
-bool funcConjugateIta(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
-QString funcGetFormIta(TMode Mode, TTense Tense, TPerson Person);
-QString funcGetSpecialsIta(const QString& Verb);
+bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
+QString funcGetFormIta(const TItalianEngine& e, TMode Mode, TTense Tense, TPerson Person);
+// The specials text of a verb that followed the irregular model Model.
+QString funcGetSpecialsIta(const QString& Model, const QString& Verb);
 int funcCountVowelsIta(const QString& Word);
 QString funcGetAuxiliaryIta(const QString& Verb);
 // The reflexive pronoun attached after a form of the last verb: "ti",
 // "ci", "vi" to the imperative of persons 1, 3, 4, "si" (person 2) to the
 // gerund and participles; "tene", "cene", "vene", "sene" on -rsene.
-QString funcEncliticIta(TPerson Person);
+QString funcEncliticIta(const TItalianEngine& e, TPerson Person);
 QString funcGetPronounIta(const QString& Form, TMode Mode, TPerson Person, bool Masculine);
 int funcGetHelpContextIta(const QString& TopicName);
+// What the engine holds of its last verb, for the result.
+void writeResultFieldsIta(const TItalianEngine& e, TConjugation& r);
 // The verb-table help page of the last conjugated verb.
 QString funcPatternPageIta(const TTopicFacts& facts);
 
 // The three irregular passes, each given the regular stem and the base
 // infinitive; each answers a model name or "-" (nothing changed).
-QString funcIrregularFormsIta(const QString& Stem, const QString& Verb);
-QString funcIrregularModelsIta(const QString& Stem, const QString& Verb);
-QString funcIrregularEndingsIta(const QString& Stem, const QString& Verb);
+QString funcIrregularFormsIta(TItalianEngine& e, const QString& Stem, const QString& Verb);
+QString funcIrregularModelsIta(TItalianEngine& e, const QString& Stem, const QString& Verb);
+QString funcIrregularEndingsIta(TItalianEngine& e, const QString& Stem, const QString& Verb);
 
-void procFillVerbExtensionIta(const QString& Stem);
-void procFillVerbExtensionFormsIta();
+void procFillVerbExtensionIta(TItalianEngine& e, const QString& Stem);
+void procFillVerbExtensionFormsIta(TItalianEngine& e);
 
 // Whether Verb is an entry of a settings section (exact, case-sensitive).
 bool listedIta(TSectionIta section, const QString& Verb);

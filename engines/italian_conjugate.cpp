@@ -12,7 +12,6 @@
 namespace {
 
 using kit::dash;
-using kit::PassiveGuard;
 using kit::set;
 
 // ---- Messages ----------------------------------------------------------------------
@@ -131,29 +130,29 @@ void writeEnding(QString& cell, const QString& stem, const Ending& e)
     else set(cell, {stem, e.first, u" / ", stem, e.second});
 }
 
-void writeGroup(const Group& g, const QString& stem, bool masculine)
+void writeGroup(TItalianEngine& e, const Group& g, const QString& stem, bool masculine)
 {
     for (int i = 0; i < GroupSlotCount; ++i)
-        for (int p = 0; p < PersonCount; ++p) writeEnding(FormsIta[groupSlots[i]][p], stem, g.rows[i][p]);
-    set(GerundIta, {stem, g.gerund});
-    set(PresentParticipleIta, {stem, g.presentParticiple});
-    const bool agrees = AuxiliaryIta == QLatin1String("essere");
+        for (int p = 0; p < PersonCount; ++p) writeEnding(e.forms[groupSlots[i]][p], stem, g.rows[i][p]);
+    set(e.gerund, {stem, g.gerund});
+    set(e.presentParticiple, {stem, g.presentParticiple});
+    const bool agrees = e.perfectAuxiliary == QLatin1String("essere");
     const char16_t* sg = agrees && !masculine ? u"a" : u"o";
     const char16_t* pl = agrees ? (masculine ? u"i" : u"e") : u"o";
-    set(PastParticipleIta[0], {stem, g.participleStem, sg});
-    set(PastParticipleIta[1], {stem, g.participleStem, pl});
+    set(e.pastParticiple[0], {stem, g.participleStem, sg});
+    set(e.pastParticiple[1], {stem, g.participleStem, pl});
 }
 
 // A verb of no group (the -rre verbs): every cell the group step writes
 // starts as "-", so that no form of an earlier verb survives.
-void writeNoGroup()
+void writeNoGroup(TItalianEngine& e)
 {
     for (int slot : groupSlots)
-        for (QString& cell : FormsIta[slot]) set(cell, {u"-"});
-    set(GerundIta, {u"-"});
-    set(PresentParticipleIta, {u"-"});
-    set(PastParticipleIta[0], {u"-"});
-    set(PastParticipleIta[1], {u"-"});
+        for (QString& cell : e.forms[slot]) set(cell, {u"-"});
+    set(e.gerund, {u"-"});
+    set(e.presentParticiple, {u"-"});
+    set(e.pastParticiple[0], {u"-"});
+    set(e.pastParticiple[1], {u"-"});
     ConjugationGroup = dash();
 }
 
@@ -219,11 +218,11 @@ void splitDouble(QStringView form, QStringView& a, QStringView& b)
 }
 
 // Participle agreement: the passes write only the masculine singular.
-void agreeParticiple(bool masculine)
+void agreeParticiple(TItalianEngine& e, bool masculine)
 {
-    QString& sg = PastParticipleIta[0];
-    QString& pl = PastParticipleIta[1];
-    if (PronominalLaIta) {
+    QString& sg = e.pastParticiple[0];
+    QString& pl = e.pastParticiple[1];
+    if (e.pronominalLa) {
         // The participle agrees with la, whoever the subject: ce la siamo cavata.
         const QString source = sg;
         QStringView a, b;
@@ -235,7 +234,7 @@ void agreeParticiple(bool masculine)
         pl = sg;
         return;
     }
-    if (AuxiliaryIta != QLatin1String("essere")) {
+    if (e.perfectAuxiliary != QLatin1String("essere")) {
         if (pl != sg) pl = sg;
         return;
     }
@@ -258,30 +257,30 @@ void agreeParticiple(bool masculine)
     }
 }
 
-void buildPassiveSimple()
+void buildPassiveSimple(TItalianEngine& e)
 {
     const AuxRows& x = aux();
     for (int i = 0; i < GroupSlotCount; ++i) {
         const int slot = groupSlots[i];
         for (int p = 0; p < PersonCount; ++p) {
-            QString& cell = FormsIta[slot][p];
+            QString& cell = e.forms[slot][p];
             IrregularMarks[slot][p] = false;
             if (x.essere[i][p] == dash() || cell == dash()) set(cell, {u"-"});
-            else set(cell, {x.essere[i][p], PastParticipleIta[p < 3 ? 0 : 1]});
+            else set(cell, {x.essere[i][p], e.pastParticiple[p < 3 ? 0 : 1]});
         }
     }
-    set(GerundIta, {u"essendo ", PastParticipleIta[0]});
+    set(e.gerund, {u"essendo ", e.pastParticiple[0]});
     IrregularMarksNonFinite[MarkGerundIta] = false;
-    set(PresentParticipleIta, {u"-"});
+    set(e.presentParticiple, {u"-"});
 }
 
-void buildCompounds(bool masculine)
+void buildCompounds(TItalianEngine& e, bool masculine)
 {
     const AuxRows& x = aux();
-    const bool withEssere = AuxiliaryIta == QLatin1String("essere");
+    const bool withEssere = e.perfectAuxiliary == QLatin1String("essere");
     const char16_t* prefixSg = u"";
     const char16_t* prefixPl = u"";
-    if (withEssere && BuildPassive) {
+    if (withEssere && e.passive) {
         prefixSg = masculine ? u"stato " : u"stata ";
         prefixPl = masculine ? u"stati " : u"state ";
     }
@@ -291,15 +290,15 @@ void buildCompounds(bool masculine)
         IrregularMarks[slot].fill(false);
         for (int p = 0; p < PersonCount; ++p) {
             const bool plural = withEssere && p >= 3;
-            set(FormsIta[slot][p], {rows[i][p], plural ? prefixPl : prefixSg, PastParticipleIta[plural ? 1 : 0]});
+            set(e.forms[slot][p], {rows[i][p], plural ? prefixPl : prefixSg, e.pastParticiple[plural ? 1 : 0]});
         }
     }
     const char16_t* gerund = withEssere ? u"essendo " : u"avendo ";
-    set(CompoundGerundIta[0], {gerund, prefixSg, PastParticipleIta[0]});
-    set(CompoundGerundIta[1], {gerund, withEssere ? prefixPl : prefixSg, PastParticipleIta[1]});
-    if (withEssere && BuildPassive) {
-        PastParticipleIta[0].prepend(QStringView(prefixSg));
-        PastParticipleIta[1].prepend(QStringView(prefixPl));
+    set(e.compoundGerund[0], {gerund, prefixSg, e.pastParticiple[0]});
+    set(e.compoundGerund[1], {gerund, withEssere ? prefixPl : prefixSg, e.pastParticiple[1]});
+    if (withEssere && e.passive) {
+        e.pastParticiple[0].prepend(QStringView(prefixSg));
+        e.pastParticiple[1].prepend(QStringView(prefixPl));
     }
 }
 
@@ -342,43 +341,43 @@ bool elidesLa(const QString& form)
 // The pronouns before the finite forms (mi lavo; me ne vado, se n'è andato),
 // attached to the imperative of tu, noi and voi (lavati, vattene,
 // andiamocene) and to the gerund and participles (lavandosi, andatosene).
-void addReflexivePronouns()
+void addReflexivePronouns(TItalianEngine& e)
 {
     for (int slot = 0; slot <= slCondComposto; ++slot)
         for (int p = 0; p < PersonCount; ++p) {
-            QString& cell = FormsIta[slot][p];
+            QString& cell = e.forms[slot][p];
             if (cell == dash()) continue;
             // ne is elided before è: se n'è andato; la before every vowel and
             // h: ce l'ho fatta, se l'è cavata.
-            if (PronominalNeIta && cell.startsWith(u"è "))
-                cell.replace(0, 2, ReflexivePronounsIta[p].chopped(1) + QStringLiteral("'è "));
-            else if (PronominalLaIta && elidesLa(cell)) cell.prepend(ReflexivePronounsIta[p].chopped(1) + QLatin1Char('\''));
-            else cell.prepend(ReflexivePronounsIta[p] + QLatin1Char(' '));
+            if (e.pronominalNe && cell.startsWith(u"è "))
+                cell.replace(0, 2, e.reflexivePronouns[p].chopped(1) + QStringLiteral("'è "));
+            else if (e.pronominalLa && elidesLa(cell)) cell.prepend(e.reflexivePronouns[p].chopped(1) + QLatin1Char('\''));
+            else cell.prepend(e.reflexivePronouns[p] + QLatin1Char(' '));
         }
-    TPersonForms& imp = FormsIta[slImperativo];
+    TPersonForms& imp = e.forms[slImperativo];
     for (int p = 1; p < PersonCount; ++p) {
         QString& cell = imp[p];
         if (cell == dash()) continue;
-        if (p == 2 || p == 5) cell.prepend(ReflexivePronounsIta[p] + QLatin1Char(' '));
-        else attachEnclitic(cell, funcEncliticIta(p));
+        if (p == 2 || p == 5) cell.prepend(e.reflexivePronouns[p] + QLatin1Char(' '));
+        else attachEnclitic(cell, funcEncliticIta(e, p));
     }
-    const QString nonFinite = funcEncliticIta(2);
-    for (QString* s : {&PresentParticipleIta, &PastParticipleIta[0], &PastParticipleIta[1], &GerundIta})
+    const QString nonFinite = funcEncliticIta(e, 2);
+    for (QString* s : {&e.presentParticiple, &e.pastParticiple[0], &e.pastParticiple[1], &e.gerund})
         if (*s != dash()) appendToHalves(*s, nonFinite);
-    for (QString& g : CompoundGerundIta) {
+    for (QString& g : e.compoundGerund) {
         const qsizetype blank = g.indexOf(QLatin1Char(' '));
         if (blank > 0) g.insert(blank, nonFinite);
     }
 }
 
-void addComplement()
+void addComplement(TItalianEngine& e)
 {
-    const QString tail = QLatin1Char(' ') + ComplementIta;
+    const QString tail = QLatin1Char(' ') + e.complement;
     for (int slot = 0; slot < SlotCountIta; ++slot)
-        for (QString& cell : FormsIta[slot])
+        for (QString& cell : e.forms[slot])
             if (cell != dash()) cell += tail;
-    for (QString* s : {&PresentParticipleIta, &PastParticipleIta[0], &PastParticipleIta[1], &GerundIta,
-                       &CompoundGerundIta[0], &CompoundGerundIta[1]})
+    for (QString* s : {&e.presentParticiple, &e.pastParticiple[0], &e.pastParticiple[1], &e.gerund,
+                       &e.compoundGerund[0], &e.compoundGerund[1]})
         if (*s != dash()) *s += tail;
 }
 
@@ -399,55 +398,55 @@ bool isRreReflexive(const QString& beforeRsi)
 
 } // namespace
 
-bool funcConjugateIta(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
+bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
 {
     // Only the run that fills the pattern object (see verbExtension) fills it.
-    const bool fillPattern = notePatternConjugation(lgIta, Verb, Masculine);
+    const bool fillPattern = e.withPattern;
     const QString whole = str::trim(str::lower(Verb));
     if (whole.isEmpty()) {
         if (ShowErrors) kit::showEmptyVerb(messageWords, verbSource());
         return false;
     }
-    kit::empty(ComplementIta);
+    kit::empty(e.complement);
 
     QString verb = whole;
     const qsizetype blank = whole.indexOf(QLatin1Char(' '));
     if (blank >= 0) {
-        ComplementIta = str::trim(whole.mid(blank + 1));
+        e.complement = str::trim(whole.mid(blank + 1));
         verb = whole.left(blank);
     }
     PatternKey = verb;
 
     // A pronominal verb on -rsene (andarsene) is a reflexive verb whose
     // pronouns take "ne": it is analysed as its -rsi infinitive.
-    PronominalNeIta = verb.size() > 5 && verb.endsWith(QLatin1String("rsene"));
+    e.pronominalNe = verb.size() > 5 && verb.endsWith(QLatin1String("rsene"));
     static const TPersonForms pronouns{QStringLiteral("mi"), QStringLiteral("ti"), QStringLiteral("si"),
                                        QStringLiteral("ci"), QStringLiteral("vi"), QStringLiteral("si")};
     static const TPersonForms pronounsWithNe{QStringLiteral("me ne"), QStringLiteral("te ne"), QStringLiteral("se ne"),
                                              QStringLiteral("ce ne"), QStringLiteral("ve ne"), QStringLiteral("se ne")};
     // cavarsela (me la cavo) is analysed as cavarsi; farcela (ce la faccio),
     // which is not reflexive, as fare.
-    PronominalCiIta = verb.size() > 5 && verb.endsWith(QLatin1String("rcela"));
-    PronominalLaIta = PronominalCiIta || (verb.size() > 5 && verb.endsWith(QLatin1String("rsela")));
+    e.pronominalCi = verb.size() > 5 && verb.endsWith(QLatin1String("rcela"));
+    e.pronominalLa = e.pronominalCi || (verb.size() > 5 && verb.endsWith(QLatin1String("rsela")));
     static const TPersonForms pronounsWithLa{QStringLiteral("me la"), QStringLiteral("te la"), QStringLiteral("se la"),
                                              QStringLiteral("ce la"), QStringLiteral("ve la"), QStringLiteral("se la")};
     static const TPersonForms pronounsCeLa{QStringLiteral("ce la"), QStringLiteral("ce la"), QStringLiteral("ce la"),
                                            QStringLiteral("ce la"), QStringLiteral("ce la"), QStringLiteral("ce la")};
-    ReflexivePronounsIta = PronominalNeIta ? pronounsWithNe
-                           : PronominalCiIta ? pronounsCeLa
-                           : PronominalLaIta ? pronounsWithLa
+    e.reflexivePronouns = e.pronominalNe ? pronounsWithNe
+                           : e.pronominalCi ? pronounsCeLa
+                           : e.pronominalLa ? pronounsWithLa
                                              : pronouns;
-    const QString reflexive = PronominalCiIta                    ? verb.chopped(4) + QStringLiteral("e")
-                              : PronominalNeIta || PronominalLaIta ? verb.chopped(4) + QStringLiteral("si")
+    const QString reflexive = e.pronominalCi                    ? verb.chopped(4) + QStringLiteral("e")
+                              : e.pronominalNe || e.pronominalLa ? verb.chopped(4) + QStringLiteral("si")
                                                                    : verb;
 
     // Ending and stem; a word too short for its ending has no stem to
     // conjugate and is refused.
     QString stem, ending;
-    ReflexiveIta = false;
+    e.reflexive = false;
     bool tooShort = reflexive.size() < 4;
     if (!tooShort && reflexive.endsWith(QLatin1String("rsi"))) {
-        ReflexiveIta = true;
+        e.reflexive = true;
         const QString beforeRsi = reflexive.left(reflexive.size() - 3);
         if (isRreReflexive(beforeRsi)) {
             stem = beforeRsi;
@@ -463,15 +462,14 @@ bool funcConjugateIta(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     }
     const QString base = tooShort ? verb : stem + ending;
 
-    PassiveGuard passiveGuard;
-    if (ReflexiveIta && BuildPassive) {
+    if (e.reflexive && e.passive) {
         if (ShowHints) kit::showReflexivePassive(messageWords, whole);
-        BuildPassive = false;
+        e.passive = false;
     }
     // farcela has no passive either: its active forms are built.
-    if (PronominalCiIta) BuildPassive = false;
-    if (ReflexiveIta || BuildPassive) AuxiliaryIta = QStringLiteral("essere");
-    else AuxiliaryIta = funcGetAuxiliaryIta(base);
+    if (e.pronominalCi) e.passive = false;
+    if (e.reflexive || e.passive) e.perfectAuxiliary = QStringLiteral("essere");
+    else e.perfectAuxiliary = funcGetAuxiliaryIta(base);
 
     kit::clearMarks();
 
@@ -484,46 +482,46 @@ bool funcConjugateIta(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     }
     if (group) {
         ConjugationGroup = group->name;
-        writeGroup(*group, stem, Masculine);
+        writeGroup(e, *group, stem, Masculine);
     } else {
-        writeNoGroup();
+        writeNoGroup(e);
     }
-    set(FormsIta[slImperativo][0], {u"-"});
+    set(e.forms[slImperativo][0], {u"-"});
 
     if (fillPattern) {
-        VerbExtensions[lgIta].EndingClass = ending;
-        procFillVerbExtensionIta(stem);
+        e.patternObject.EndingClass = ending;
+        procFillVerbExtensionIta(e, stem);
     }
 
     IrregularModel = dash();
     if (!tooShort) {
-        IrregularModel = funcIrregularFormsIta(stem, base);
-        if (IrregularModel == dash()) IrregularModel = funcIrregularModelsIta(stem, base);
-        if (IrregularModel == dash()) IrregularModel = funcIrregularEndingsIta(stem, base);
+        IrregularModel = funcIrregularFormsIta(e, stem, base);
+        if (IrregularModel == dash()) IrregularModel = funcIrregularModelsIta(e, stem, base);
+        if (IrregularModel == dash()) IrregularModel = funcIrregularEndingsIta(e, stem, base);
     }
     if (IrregularModel == dash() && !group) {
         if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), base);
         return false;
     }
 
-    const bool hasParticiple = PastParticipleIta[0] != dash();
+    const bool hasParticiple = e.pastParticiple[0] != dash();
     if (hasParticiple) {
-        agreeParticiple(Masculine);
-        if (BuildPassive) buildPassiveSimple();
-        buildCompounds(Masculine);
+        agreeParticiple(e, Masculine);
+        if (e.passive) buildPassiveSimple(e);
+        buildCompounds(e, Masculine);
     } else {
-        set(PastParticipleIta[1], {u"-"});
+        set(e.pastParticiple[1], {u"-"});
         for (int slot : compoundSlots) {
-            for (QString& cell : FormsIta[slot]) set(cell, {u"-"});
+            for (QString& cell : e.forms[slot]) set(cell, {u"-"});
             IrregularMarks[slot].fill(false);
         }
-        set(CompoundGerundIta[0], {u"-"});
-        set(CompoundGerundIta[1], {u"-"});
+        set(e.compoundGerund[0], {u"-"});
+        set(e.compoundGerund[1], {u"-"});
     }
-    if (fillPattern) procFillVerbExtensionFormsIta();
+    if (fillPattern) procFillVerbExtensionFormsIta(e);
     // A verb without participle (solere) keeps its pronouns and complement
     // on the forms it has.
-    if (ReflexiveIta || PronominalCiIta) addReflexivePronouns();
-    if (!ComplementIta.isEmpty()) addComplement();
+    if (e.reflexive || e.pronominalCi) addReflexivePronouns(e);
+    if (!e.complement.isEmpty()) addComplement(e);
     return true;
 }

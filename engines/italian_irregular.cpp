@@ -39,32 +39,31 @@ const romance::TRowVocabulary& vocabulary()
     return v;
 }
 
-// The rows of IrregularMarks are the slots.
-const romance::TFormsTarget& target()
+// Where the passes write: the forms table (the rows of IrregularMarks are
+// the slots), the gerund, the participio presente and the singular
+// participio passato.
+romance::TFormsTarget target(TItalianEngine& e)
 {
     static const std::array<int, SlotCountIta> markRows = [] {
         std::array<int, SlotCountIta> rows{};
         for (int i = 0; i < SlotCountIta; ++i) rows[size_t(i)] = i;
         return rows;
     }();
-    static const romance::TFormsTarget t = [] {
-        romance::TFormsTarget x;
-        x.forms = FormsIta.data();
-        x.markRows = markRows.data();
-        x.nonFinite = {&GerundIta, &PresentParticipleIta, &PastParticipleIta[0], nullptr};
-        x.nonFiniteMark = {MarkGerundIta, MarkPresentParticipleIta, MarkPastParticipleIta, -1};
-        return x;
-    }();
-    return t;
+    romance::TFormsTarget x;
+    x.forms = e.forms.data();
+    x.markRows = markRows.data();
+    x.nonFinite = {&e.gerund, &e.presentParticiple, &e.pastParticiple[0], nullptr};
+    x.nonFiniteMark = {MarkGerundIta, MarkPresentParticipleIta, MarkPastParticipleIta, -1};
+    return x;
 }
 
 constexpr romance::TNonFiniteMask PastParticipleWritten = 1u << 2;
 
-void applyRow(const TPassRow& row, QStringView stem)
+void applyRow(TItalianEngine& e, const TPassRow& row, QStringView stem)
 {
-    const romance::TNonFiniteMask written = row.apply(stem, target());
+    const romance::TNonFiniteMask written = row.apply(stem, target(e));
     // A participle that does not exist has no plural either.
-    if ((written & PastParticipleWritten) && PastParticipleIta[0] == dash()) PastParticipleIta[1] = dash();
+    if ((written & PastParticipleWritten) && e.pastParticiple[0] == dash()) e.pastParticiple[1] = dash();
 }
 
 // ---- Whole verbs ----------------------------------------------------------------------
@@ -528,7 +527,7 @@ QString nameOf(const CompiledRow& r, const QString& verb)
 }
 
 // The -ciare/-giare futuro: cominc+erò, mang+erò; sci- keeps scierò.
-void ciareFuture(const QString& stem)
+void ciareFuture(TItalianEngine& e, const QString& stem)
 {
     const qsizetype n = stem.size();
     if (n < 2) return;
@@ -539,46 +538,46 @@ void ciareFuture(const QString& stem)
     static const char16_t* const fut[] = {u"erò", u"erai", u"erà", u"eremo", u"erete", u"eranno"};
     static const char16_t* const cond[] = {u"erei", u"eresti", u"erebbe", u"eremmo", u"ereste", u"erebbero"};
     for (int p = 0; p < PersonCount; ++p) {
-        kit::set(FormsIta[slFuturo][p], {cut, fut[p]});
-        kit::set(FormsIta[slCondSemplice][p], {cut, cond[p]});
+        kit::set(e.forms[slFuturo][p], {cut, fut[p]});
+        kit::set(e.forms[slCondSemplice][p], {cut, cond[p]});
         IrregularMarks[slFuturo][p] = true;
         IrregularMarks[slCondSemplice][p] = true;
     }
 }
 
-QString applyRow(const CompiledRow& r, const QString& stem, const QString& verb)
+QString applyRow(TItalianEngine& e, const CompiledRow& r, const QString& stem, const QString& verb)
 {
     const QString name = nameOf(r, verb);
     if (name == dash()) return name;
-    applyRow(r.pass, romance::cutStem(stem, r.row->cut));
-    if (r.row->participle) kit::set(PastParticipleIta[0], {r.row->participle});
-    if (r.row->ciareRule) ciareFuture(stem);
+    applyRow(e, r.pass, romance::cutStem(stem, r.row->cut));
+    if (r.row->participle) kit::set(e.pastParticiple[0], {r.row->participle});
+    if (r.row->ciareRule) ciareFuture(e, stem);
     return name;
 }
 
 } // namespace
 
-QString funcIrregularFormsIta(const QString& Stem, const QString& Verb)
+QString funcIrregularFormsIta(TItalianEngine& e, const QString& Stem, const QString& Verb)
 {
     const auto& table = wholeVerbs();
     const auto it = table.constFind(Verb);
     if (it == table.constEnd()) return dash();
-    applyRow(it->row, it->onStem ? QStringView(Stem) : QStringView());
+    applyRow(e, it->row, it->onStem ? QStringView(Stem) : QStringView());
     return Verb;
 }
 
-QString funcIrregularModelsIta(const QString& Stem, const QString& Verb)
+QString funcIrregularModelsIta(TItalianEngine& e, const QString& Stem, const QString& Verb)
 {
     for (const CompiledRow& r : families()) {
         // The model must end the verb and occur nowhere earlier in it.
         if (!kit::endsWithFirstOccurrence(Verb, r.ending)) continue;
         if (!r.row->condition(Verb)) continue;
-        return applyRow(r, Stem, Verb);
+        return applyRow(e, r, Stem, Verb);
     }
     return dash();
 }
 
-QString funcIrregularEndingsIta(const QString& Stem, const QString& Verb)
+QString funcIrregularEndingsIta(TItalianEngine& e, const QString& Stem, const QString& Verb)
 {
     // Longest endings first; the first ending that matches decides, also
     // when its row keeps the regular forms.
@@ -588,7 +587,7 @@ QString funcIrregularEndingsIta(const QString& Stem, const QString& Verb)
         for (const CompiledRow& r : endingPatterns()) {
             if (r.ending.size() != len || tail != r.ending) continue;
             endingMatched = true;
-            if (r.row->condition(Verb)) return applyRow(r, Stem, Verb);
+            if (r.row->condition(Verb)) return applyRow(e, r, Stem, Verb);
         }
         if (endingMatched) return dash();
     }

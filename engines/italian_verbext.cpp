@@ -30,28 +30,28 @@ void setAfter(QString& cell, const QString& form, qsizetype n)
 void setStripped(QString& cell, const QString& form) { set(cell, {kit::auxiliaryPart(form)}); }
 
 // 0: form ends with the singular participle, 1: with the plural one, 2: neither.
-int endsWithParticiple(const QString& form)
+int endsWithParticiple(const TItalianEngine& e, const QString& form)
 {
     for (int i = 0; i < 2; ++i) {
-        const QString& pp = PastParticipleIta[i];
+        const QString& pp = e.pastParticiple[i];
         const qsizetype at = kit::indexOf(form, pp);
         if (at >= 0 && at + pp.size() == form.size()) return i;
     }
     return 2;
 }
 
-void setAuxiliaryPart(QString& cell, const QString& form)
+void setAuxiliaryPart(const TItalianEngine& e, QString& cell, const QString& form)
 {
-    const int which = endsWithParticiple(form);
+    const int which = endsWithParticiple(e, form);
     if (which == 2) return;
-    set(cell, {QStringView(form).left(form.size() - PastParticipleIta[which].size())});
+    set(cell, {QStringView(form).left(form.size() - e.pastParticiple[which].size())});
 }
 
 } // namespace
 
-void procFillVerbExtensionIta(const QString& Stem)
+void procFillVerbExtensionIta(TItalianEngine& e, const QString& Stem)
 {
-    TVerbExtension& ve = VerbExtensions[lgIta];
+    TVerbExtension& ve = e.patternObject;
     for (auto& mode : ve.Endings)
         for (auto& tense : mode)
             for (QString& cell : tense) kit::empty(cell);
@@ -64,27 +64,27 @@ void procFillVerbExtensionIta(const QString& Stem)
         return;
     const qsizetype n = Stem.size();
     for (int p = 0; p < PersonCount; ++p) {
-        for (const Cell& c : simpleCells) setAfter(ve.Endings[c.mode][c.tense][p], FormsIta[c.slot][p], n);
-        setAfter(ve.Endings[3][0][p], PresentParticipleIta, n);
-        setAfter(ve.Endings[3][1][p], PastParticipleIta[p < 3 ? 0 : 1], n);
-        setAfter(ve.Endings[4][0][p], GerundIta, n);
+        for (const Cell& c : simpleCells) setAfter(ve.Endings[c.mode][c.tense][p], e.forms[c.slot][p], n);
+        setAfter(ve.Endings[3][0][p], e.presentParticiple, n);
+        setAfter(ve.Endings[3][1][p], e.pastParticiple[p < 3 ? 0 : 1], n);
+        setAfter(ve.Endings[4][0][p], e.gerund, n);
     }
 }
 
-void procFillVerbExtensionFormsIta()
+void procFillVerbExtensionFormsIta(TItalianEngine& e)
 {
-    TVerbExtension& ve = VerbExtensions[lgIta];
+    TVerbExtension& ve = e.patternObject;
     ve.Description = kit::patternDescription();
 
-    if (BuildPassive) {
+    if (e.passive) {
         for (int p = 0; p < PersonCount; ++p) {
-            for (const Cell& c : simpleCells) setStripped(ve.Endings[c.mode][c.tense][p], FormsIta[c.slot][p]);
-            for (const Cell& c : compoundCells) setStripped(ve.Endings[c.mode][c.tense][p], FormsIta[c.slot][p]);
+            for (const Cell& c : simpleCells) setStripped(ve.Endings[c.mode][c.tense][p], e.forms[c.slot][p]);
+            for (const Cell& c : compoundCells) setStripped(ve.Endings[c.mode][c.tense][p], e.forms[c.slot][p]);
             const int n = p < 3 ? 0 : 1;
-            setStripped(ve.Endings[3][0][p], PresentParticipleIta);
-            setStripped(ve.Endings[3][1][p], PastParticipleIta[n]);
-            setStripped(ve.Endings[4][0][p], GerundIta);
-            setStripped(ve.Endings[4][1][p], CompoundGerundIta[n]);
+            setStripped(ve.Endings[3][0][p], e.presentParticiple);
+            setStripped(ve.Endings[3][1][p], e.pastParticiple[n]);
+            setStripped(ve.Endings[4][0][p], e.gerund);
+            setStripped(ve.Endings[4][1][p], e.compoundGerund[n]);
         }
         return;
     }
@@ -92,13 +92,13 @@ void procFillVerbExtensionFormsIta()
     const bool irregular = IrregularModel != QLatin1String("-");
     for (int p = 0; p < PersonCount; ++p) {
         if (irregular) {
-            for (const Cell& c : simpleCells) ve.IrregularForms[c.mode][c.tense][p] = FormsIta[c.slot][p];
-            ve.IrregularForms[3][0][p] = PresentParticipleIta;
-            ve.IrregularForms[4][0][p] = GerundIta;
+            for (const Cell& c : simpleCells) ve.IrregularForms[c.mode][c.tense][p] = e.forms[c.slot][p];
+            ve.IrregularForms[3][0][p] = e.presentParticiple;
+            ve.IrregularForms[4][0][p] = e.gerund;
         }
-        for (const Cell& c : compoundCells) setAuxiliaryPart(ve.Endings[c.mode][c.tense][p], FormsIta[c.slot][p]);
+        for (const Cell& c : compoundCells) setAuxiliaryPart(e, ve.Endings[c.mode][c.tense][p], e.forms[c.slot][p]);
         const int n = p < 3 ? 0 : 1;
-        ve.IrregularForms[3][1][p] = PastParticipleIta[n];
-        setAuxiliaryPart(ve.Endings[4][1][p], CompoundGerundIta[n]);
+        ve.IrregularForms[3][1][p] = e.pastParticiple[n];
+        setAuxiliaryPart(e, ve.Endings[4][1][p], e.compoundGerund[n]);
     }
 }

@@ -24,9 +24,7 @@
 //     conjugation costs nothing more; result.patternObject then points to it.
 //   - form(), auxiliary(), specials() and patternPage() read the last
 //     conjugation of the instance.
-// The descriptor then gives makeEngine, and none of the older routines
-// conjugate ... fillResult (they are the transitional path of an engine not
-// yet written that way: the adapter behind makeEngine() runs them).
+// The descriptor then gives makeEngine.
 // Each instance conjugates independently of every other; the routines by
 // language below (funcConjugate, funcGetForm ...) use one shared instance per
 // language.
@@ -89,41 +87,10 @@ struct TLanguageModule {
 
     void (*initTables)() = nullptr;
     void (*loadSettings)() = nullptr;
-    // A new instance of the engine, with its own working state. When this is
-    // given, the routines from conjugate to fillResult below stay null.
+    // A new instance of the engine, with its own working state.
     std::unique_ptr<TEngine> (*makeEngine)() = nullptr;
-
-    // ---- The older routines, on module state (until the engine is a class) ----
-    bool (*conjugate)(const QString& verb, bool showErrors, bool showHints, bool masculine) = nullptr;
-    QString (*getForm)(TMode mode, TTense tense, TPerson person) = nullptr;
-    // The same form as a view into the engine's state, valid until the next
-    // call or conjugation: for callers that only copy it out (no reference
-    // count is touched). May be null; funcFormView then goes through getForm.
-    QStringView (*formView)(TMode mode, TTense tense, TPerson person) = nullptr;
     QString (*getPronoun)(const QString& form, TMode mode, TPerson person, bool masculine) = nullptr;
-    // The perfect auxiliary (German, Dutch, French, Italian); English: the
-    // American spelling of the verb.
-    QString (*getAuxiliary)(const QString& verb) = nullptr;
-    QString (*getSpecials)(const QString& verb) = nullptr;
-    // Fills VerbExtensions[language] for the verb last conjugated; called by
-    // verbExtension() on the first read after a conjugation (the engines
-    // give replayLastConjugation).
-    void (*fillVerbExtension)(TLanguage language) = nullptr;
     int (*getHelpContext)(const QString& topicName) = nullptr;
-    // The engine's own irregular flag of the last verb (strong verb, listed
-    // irregular verb); IrregularModel is checked by the caller.
-    bool (*lastIrregular)() = nullptr;
-    bool (*lastReflexive)() = nullptr;
-    // The passive was asked for, the verb has none and active forms were
-    // built instead (Latin).
-    bool (*lastNoPassive)() = nullptr;
-    // Writes what the engine's state holds of the last verb into the result
-    // (the shared results and the question are already there).
-    void (*fillResult)(TConjugation& result) = nullptr;
-    // The verb-table help page of the last conjugated verb ("" when no rule
-    // names one), for an engine on the older routines.
-    QString (*patternPage)(const TTopicFacts& facts) = nullptr;
-    // ---- (end of the older routines) ----
 
     // French: the form with the reflexive pronoun before it, elided where the
     // form begins with a vowel ("s'appeler").
@@ -199,9 +166,7 @@ private:
     QString m_heldForm;   // the default formView's copy
 };
 
-// A new engine of the language: the engine's own class, or for an engine on
-// the older routines an adapter that runs them (its results then live in
-// that language's module state, as before).
+// A new engine of the language, with its own working state.
 std::unique_ptr<TEngine> makeEngine(TLanguage lang);
 
 // The instance the routines by language below use.
@@ -281,8 +246,8 @@ QString funcPatternPage(TLanguage lang, const TTopicFacts& facts);
 
 // ---- The result of the last conjugation ------------------------------------------------
 
-// The result of the last conjugation in lang, filled on the first read after
-// it; its forms are valid until the engine's next conjugation.
+// The result of the last conjugation in lang (the language's shared
+// instance); its forms are valid until that instance's next conjugation.
 const TConjugation& conjugationResult(TLanguage lang);
 
 // Whether a result counts as irregular for the verb-set loader: it follows
@@ -291,24 +256,10 @@ bool resultIrregular(const TConjugation& result);
 
 // ---- The pattern object --------------------------------------------------------------
 
-// The pattern object of the verb last conjugated in lang (VerbExtensions[lang]),
-// filled on the first read after a conjugation: a conjugation itself only
-// notes what it was asked. Every reader goes through here.
+// The pattern object of the verb last conjugated in lang, when that
+// conjugation asked for it (conjugateVerb with withPattern); an empty one
+// otherwise.
 const TVerbExtension& verbExtension(TLanguage lang);
-
-// Called by an engine's conjugation routine before anything else: notes the
-// call for the pattern object and the result, and answers whether this run
-// is the one that fills the pattern object (then the engine runs its fillers
-// where it always did).
-bool notePatternConjugation(TLanguage lang, const QString& verb, bool masculine);
-
-// The usual fillVerbExtension of an engine: runs the last conjugation in lang
-// again, as it was asked (verb, gender, voice and the engine's switches as
-// they were then), with the fillers on, so that each reads the state it
-// always read at its step; the results all engines share (PatternKey,
-// ConjugationGroup, IrregularModel, the marks) and the switches stay as they
-// were.
-void replayLastConjugation(TLanguage lang);
 
 // ---- Where the verbs come from ------------------------------------------------------
 

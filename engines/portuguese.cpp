@@ -1,24 +1,16 @@
-// Portuguese engine: module state, captions and model lists, the settings
+// Portuguese engine: the engine class, captions and model lists, the settings
 // sections with their look-up indexes, the accessors read after a
 // conjugation, the help contexts and the descriptor.
 #include "engines/portuguese.h"
 
 #include "language/strutil.h"
 #include "language/uitexts.h"
+#include "engines/kit_results.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
 
 #include <QHash>
 
-std::array<TPersonForms, SlotCountPor> FormsPor;
-QString PastParticiplePor;
-QString GerundPor;
-QString CompoundGerundPor;
-TPersonForms ReflexivePronounsPor;
-bool ReflexivePor = false;
-QString ComplementPor;
-QString PassiveParticipleSgPor;
-QString PassiveParticiplePlPor;
 std::array<QString, ModelVerbCountPor> ModelVerbsPor;
 std::array<QString, ModelEndingCountPor> ModelEndingsPor;
 TSectionLists SectionListsPor(SectionCountPor);
@@ -127,17 +119,17 @@ int slotOf(TMode mode, TTense tense)
 }
 } // namespace
 
-QString funcGetFormPor(TMode Mode, TTense Tense, TPerson Person)
+QString funcGetFormPor(const TPortugueseEngine& e, TMode Mode, TTense Tense, TPerson Person)
 {
     if (Person < 0 || Person >= PersonCount) return QString();
     const QString* form = nullptr;
-    if (Mode == 3 && Tense == 1) form = &PastParticiplePor;
-    else if (Mode == 4 && Tense == 0) form = &GerundPor;
-    else if (Mode == 4 && Tense == 1) form = &CompoundGerundPor;
+    if (Mode == 3 && Tense == 1) form = &e.pastParticiple;
+    else if (Mode == 4 && Tense == 0) form = &e.gerund;
+    else if (Mode == 4 && Tense == 1) form = &e.compoundGerund;
     else {
         const int slot = slotOf(Mode, Tense);
         if (slot < 0) return QString();
-        form = &FormsPor[slot][Person];
+        form = &e.forms[slot][Person];
     }
     return kit::expandDoubleForm(*form);
 }
@@ -153,10 +145,10 @@ QString funcGetPronounPor(const QString&, TMode Mode, TPerson Person, bool Mascu
     return kit::subjectPronoun(useVoce ? voce : tuVos, Mode, Person, Masculine);
 }
 
-QString funcGetSpecialsPor(const QString& Verb)
+QString funcGetSpecialsPor(const QString& Model, const QString& Verb)
 {
-    if (IrregularModel == Verb) return str::trim(UiTexts.IrregularVerb);
-    if (IrregularModel != QLatin1String("-")) return str::trim(IrregularModel);
+    if (Model == Verb) return str::trim(UiTexts.IrregularVerb);
+    if (Model != QLatin1String("-")) return str::trim(Model);
     return QStringLiteral("-");
 }
 
@@ -185,21 +177,45 @@ int funcGetHelpContextPor(const QString& TopicName)
 
 // ---- Descriptor ------------------------------------------------------------------
 
-namespace {
-bool irregularPor() { return false; }   // IrregularModel says it all
-bool reflexivePor() { return ReflexivePor; }
-} // namespace
-
-// What the engine's state holds of the last verb, for its result.
-static void fillResultPor(TConjugation& r)
+void writeResultFieldsPor(const TPortugueseEngine& e, TConjugation& r)
 {
-    r.forms = FormsPor;
-    r.reflexive = ReflexivePor;
-    r.reflexivePronouns = ReflexivePronounsPor;
-    r.pastParticiple = PastParticiplePor;
-    r.gerund = GerundPor;
-    r.compoundGerund = CompoundGerundPor;
+    // Copied into the result's own buffers: the engine's strings stay
+    // unshared and are rewritten in place by its next conjugation.
+    r.forms = e.forms;
+    r.reflexive = e.reflexive;
+    for (int p = 0; p < PersonCount; ++p) kit::set(r.reflexivePronouns[p], {e.reflexivePronouns[p]});
+    kit::set(r.pastParticiple, {e.pastParticiple});
+    kit::set(r.gerund, {e.gerund});
+    kit::set(r.compoundGerund, {e.compoundGerund});
 }
+
+// ---- The engine -------------------------------------------------------------------
+
+TPortugueseEngine::TPortugueseEngine() : TEngine(lgPor) { m_result.language = lgPor; }
+
+const TConjugation& TPortugueseEngine::conjugate(const TConjugationRequest& request)
+{
+    kit::SharedResultsScope shared;
+    passive = request.voice == vcPassive;
+    withPattern = request.withPattern;
+    TConjugation& r = m_result;
+    r.verb = request.verb;
+    r.voice = request.voice;
+    r.ok = funcConjugatePor(*this, request.verb, request.showErrors, request.showHints, request.masculine);
+    kit::SharedResultsScope::take(r);
+    writeResultFieldsPor(*this, r);
+    r.patternObject = request.withPattern ? &patternObject : nullptr;
+    return r;
+}
+
+QString TPortugueseEngine::form(TMode mode, TTense tense, TPerson person) const
+{
+    return funcGetFormPor(*this, mode, tense, person);
+}
+
+QString TPortugueseEngine::specials(const QString& verb) const { return funcGetSpecialsPor(m_result.irregularModel, verb); }
+
+QString TPortugueseEngine::patternPage(const TTopicFacts& facts) const { return funcPatternPagePor(facts); }
 
 const TLanguageModule& portugueseModule()
 {
@@ -215,16 +231,9 @@ const TLanguageModule& portugueseModule()
         d.sections = &SectionListsPor;
         d.initTables = &procInitTablesPor;
         d.loadSettings = &procLoadSettingsPor;
-        d.conjugate = &funcConjugatePor;
-        d.getForm = &funcGetFormPor;
+        d.makeEngine = [] { return std::unique_ptr<TEngine>(new TPortugueseEngine); };
         d.getPronoun = &funcGetPronounPor;
-        d.getSpecials = &funcGetSpecialsPor;
-        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextPor;
-        d.lastIrregular = &irregularPor;
-        d.lastReflexive = &reflexivePor;
-        d.patternPage = &funcPatternPagePor;
-        d.fillResult = &fillResultPor;
         d.options.persPron = &OptPersPronPor;
         d.options.persPronTwoWords = true;
         d.options.checkSymbols = &OptCheckSymbolsPor;

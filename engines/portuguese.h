@@ -1,10 +1,11 @@
 #pragma once
-// Portuguese conjugation engine: free routines and module state.
+// Portuguese conjugation engine: the engine class and its routines.
 //
 // funcConjugatePor turns an infinitive ("falar", "lavar-se" or "lavarse",
 // "gostar de") into every form; the results of the last call stay in the
-// module state below until the next call.
+// engine instance it was given until its next conjugation.
 #include "language/conjresults.h"
+#include "language/verbext.h"
 #include "engines/enginekit.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
@@ -14,7 +15,7 @@
 
 // ---- Forms table ------------------------------------------------------------
 
-// Slots of FormsPor. The simple tenses come first, then the compound tenses
+// Slots of TPortugueseEngine::forms. The simple tenses come first, then the compound tenses
 // with ter; the imperative's person 0 is always "-".
 constexpr int SlotCountPor = 17;
 enum TSlotPor : int {
@@ -41,15 +42,34 @@ enum TSlotPor : int {
 // of the Portuguese table window).
 constexpr std::array<int, SlotCountPor> MarkRowPor = {0, 3, 4, 2, 1, 6, 7, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
-extern std::array<TPersonForms, SlotCountPor> FormsPor;
-extern QString PastParticiplePor;      // masculine singular (falado)
-extern QString GerundPor;              // falando
-extern QString CompoundGerundPor;      // tendo falado
-extern TPersonForms ReflexivePronounsPor;   // me te se nos vos se
-extern bool ReflexivePor;
-extern QString ComplementPor;          // the words after the first blank of the input
-extern QString PassiveParticipleSgPor;
-extern QString PassiveParticiplePlPor;
+// The Portuguese engine. Its members are the working state of the conjugation
+// under way; they and the result hold until the instance's next conjugation.
+class TPortugueseEngine final : public TEngine {
+public:
+    TPortugueseEngine();
+
+    const TConjugation& conjugate(const TConjugationRequest& request) override;
+    const TConjugation& result() const override { return m_result; }
+    QString form(TMode mode, TTense tense, TPerson person) const override;
+    QString specials(const QString& verb) const override;
+    QString patternPage(const TTopicFacts& facts) const override;
+
+    std::array<TPersonForms, SlotCountPor> forms;
+    QString pastParticiple;         // masculine singular (falado)
+    QString gerund;                 // falando
+    QString compoundGerund;         // tendo falado
+    TPersonForms reflexivePronouns; // me te se nos vos se
+    bool reflexive = false;
+    QString complement;             // the words after the first blank of the input
+    QString passiveParticipleSg;
+    QString passiveParticiplePl;
+    bool passive = false;         // the voice of the forms under way
+    bool withPattern = false;     // the run builds the pattern object
+    TVerbExtension patternObject;
+
+private:
+    TConjugation m_result;
+};
 
 constexpr int ModelVerbCountPor = 25;
 constexpr int ModelEndingCountPor = 32;
@@ -78,21 +98,24 @@ extern bool OptMaisQuePerfPor;    // (0,5) is the simple Mais-que-perfeito
 
 void procInitTablesPor();
 void procLoadSettingsPor();
-bool funcConjugatePor(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
-QString funcGetFormPor(TMode Mode, TTense Tense, TPerson Person);
+bool funcConjugatePor(TPortugueseEngine& e, const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
+QString funcGetFormPor(const TPortugueseEngine& e, TMode Mode, TTense Tense, TPerson Person);
 QString funcGetPronounPor(const QString& Form, TMode Mode, TPerson Person, bool Masculine);
-QString funcGetSpecialsPor(const QString& Verb);
+// The specials text of a verb that followed the irregular model Model.
+QString funcGetSpecialsPor(const QString& Model, const QString& Verb);
 int funcGetHelpContextPor(const QString& TopicName);
+// What the engine holds of its last verb, for the result.
+void writeResultFieldsPor(const TPortugueseEngine& e, TConjugation& r);
 // The verb-table help page of the last conjugated verb.
 QString funcPatternPagePor(const TTopicFacts& facts);
 
 // Used by funcConjugatePor only; public for the tests.
-QString funcIrregularFormsPor(const QString& Stem, const QString& Verb);
-QString funcIrregularModelsPor(const QString& Stem, const QString& Verb);
-QString funcIrregularEndingsPor(const QString& Stem, const QString& Verb);
+QString funcIrregularFormsPor(TPortugueseEngine& e, const QString& Stem, const QString& Verb);
+QString funcIrregularModelsPor(TPortugueseEngine& e, const QString& Stem, const QString& Verb);
+QString funcIrregularEndingsPor(TPortugueseEngine& e, const QString& Stem, const QString& Verb);
 QString funcLastStemVowelPor(const QString& Stem, int& Pos);
-void procFillVerbExtensionPor(const QString& Stem);
-void procFillVerbExtensionFormsPor();
+void procFillVerbExtensionPor(TPortugueseEngine& e, const QString& Stem);
+void procFillVerbExtensionFormsPor(TPortugueseEngine& e);
 
 namespace porindex {
 // Whether the infinitive stands in a section of the settings file.

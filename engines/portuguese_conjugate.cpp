@@ -141,34 +141,34 @@ const kit::TVerbMessageWords messageWords{.verbsGerman = "portugiesischen", .ver
 
 // ---- Building blocks -----------------------------------------------------------------
 
-void fillRow(int slot, QStringView stem, const E6& endings)
+void fillRow(TPortugueseEngine& e, int slot, QStringView stem, const E6& endings)
 {
     for (int p = 0; p < PersonCount; ++p) {
-        if (endings[p]) kit::set(FormsPor[slot][p], {stem, endings[p]});
-        else kit::set(FormsPor[slot][p], {u"-"});
+        if (endings[p]) kit::set(e.forms[slot][p], {stem, endings[p]});
+        else kit::set(e.forms[slot][p], {u"-"});
     }
 }
 
-void fillRegular(QStringView stem, const TGroupEndings& g)
+void fillRegular(TPortugueseEngine& e, QStringView stem, const TGroupEndings& g)
 {
-    fillRow(spPresente, stem, g.presente);
-    fillRow(spImperfeito, stem, g.imperfeito);
-    fillRow(spFuturo, stem, ReflexivePor ? g.futuroRefl : g.futuro);
-    fillRow(spPerfeito, stem, g.perfeito);
-    fillRow(spMaisQuePerfeito, stem, g.maisQuePerf);
-    fillRow(spConjPresente, stem, g.conjPresente);
-    fillRow(spConjImperfeito, stem, g.conjImperfeito);
-    fillRow(spConjFuturo, stem, g.conjFuturo);
-    fillRow(spCondicional, stem, ReflexivePor ? g.condicionalRefl : g.condicional);
-    fillRow(spImperativo, stem, g.imperativo);
-    kit::set(GerundPor, {stem, g.gerund});
-    kit::set(PastParticiplePor, {stem, g.participle});
+    fillRow(e, spPresente, stem, g.presente);
+    fillRow(e, spImperfeito, stem, g.imperfeito);
+    fillRow(e, spFuturo, stem, e.reflexive ? g.futuroRefl : g.futuro);
+    fillRow(e, spPerfeito, stem, g.perfeito);
+    fillRow(e, spMaisQuePerfeito, stem, g.maisQuePerf);
+    fillRow(e, spConjPresente, stem, g.conjPresente);
+    fillRow(e, spConjImperfeito, stem, g.conjImperfeito);
+    fillRow(e, spConjFuturo, stem, g.conjFuturo);
+    fillRow(e, spCondicional, stem, e.reflexive ? g.condicionalRefl : g.condicional);
+    fillRow(e, spImperativo, stem, g.imperativo);
+    kit::set(e.gerund, {stem, g.gerund});
+    kit::set(e.pastParticiple, {stem, g.participle});
 }
 
-void copyVoce(const int* slotList, size_t count)
+void copyVoce(TPortugueseEngine& e, const int* slotList, size_t count)
 {
     for (size_t i = 0; i < count; ++i) {
-        TPersonForms& row = FormsPor[size_t(slotList[i])];
+        TPersonForms& row = e.forms[size_t(slotList[i])];
         if (OptSameSingularPor) row[1] = row[2];
         if (OptSamePluralPor) row[4] = row[5];
     }
@@ -176,11 +176,11 @@ void copyVoce(const int* slotList, size_t count)
 
 // words[p] + participle (singular for persons 0-2, plural for 3-5); a null
 // word gives "-".
-void wordsRow(int slot, const E6& words, QStringView singular, QStringView plural, QStringView between = {})
+void wordsRow(TPortugueseEngine& e, int slot, const E6& words, QStringView singular, QStringView plural, QStringView between = {})
 {
     for (int p = 0; p < PersonCount; ++p) {
-        if (!words[p]) kit::set(FormsPor[slot][p], {u"-"});
-        else kit::set(FormsPor[slot][p], {words[p], between, p < 3 ? singular : plural});
+        if (!words[p]) kit::set(e.forms[slot][p], {u"-"});
+        else kit::set(e.forms[slot][p], {words[p], between, p < 3 ? singular : plural});
     }
 }
 
@@ -217,34 +217,33 @@ void prependProclitic(QString& form, int person)
 
 } // namespace
 
-bool funcConjugatePor(const QString& VerbArg, bool ShowErrors, bool ShowHints, bool Masculine)
+bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErrors, bool ShowHints, bool Masculine)
 {
     // Only the run that fills the pattern object (see verbExtension) fills it.
-    const bool fillPattern = notePatternConjugation(lgPor, VerbArg, Masculine);
+    const bool fillPattern = e.withPattern;
     // 1. Lower case (A-Z only).
     const QString verb = str::lower(VerbArg);
     if (verb.isEmpty()) {
         if (ShowErrors) kit::showEmptyVerb(messageWords, verbSource());
         return false;
     }
-    kit::PassiveGuard passive;
 
     // 2-6. Pronouns; the complement after the first blank; the reflexive
     // "se", joined (lavarse) or with its hyphen (lavar-se).
-    for (int p = 0; p < PersonCount; ++p) kit::set(ReflexivePronounsPor[p], {reflexivePronouns[p]});
+    for (int p = 0; p < PersonCount; ++p) kit::set(e.reflexivePronouns[p], {reflexivePronouns[p]});
     static iberian::TVerbInput in;
     iberian::splitVerb(verb, in, iberian::HyphenatedSe);
-    kit::set(ComplementPor, {in.complement});
-    ReflexivePor = in.reflexive;
-    kit::set(PatternKey, {in.infinitive, ReflexivePor ? u"se" : u""});
+    kit::set(e.complement, {in.complement});
+    e.reflexive = in.reflexive;
+    kit::set(PatternKey, {in.infinitive, e.reflexive ? u"se" : u""});
     const QString& infinitive = in.infinitive;
     const QString& ending = in.ending;
     const QString& stem = in.stem;
 
     // 7. A reflexive verb has no passive.
-    if (ReflexivePor && BuildPassive) {
+    if (e.reflexive && e.passive) {
         if (ShowHints) kit::showReflexivePassive(messageWords, verb);
-        BuildPassive = false;
+        e.passive = false;
     }
 
     // 8. Marks.
@@ -257,24 +256,24 @@ bool funcConjugatePor(const QString& VerbArg, bool ShowErrors, bool ShowHints, b
     else if (ending == QLatin1String("ir") || ending == QStringView(u"ír")) group = &groupIr;
     if (group) {
         ConjugationGroup = QString::fromRawData(reinterpret_cast<const QChar*>(group->name), 2);
-        fillRegular(stem, *group);
+        fillRegular(e, stem, *group);
     } else {
-        kit::set(FormsPor[spImperativo][0], {u"-"});
+        kit::set(e.forms[spImperativo][0], {u"-"});
     }
 
     // 10. você / vocês in the simple tenses.
-    copyVoce(simpleSlots, std::size(simpleSlots));
+    copyVoce(e, simpleSlots, std::size(simpleSlots));
 
     // 11. Pattern data of the regular forms.
     if (fillPattern) {
-        VerbExtensions[lgPor].EndingClass = ending;
-        procFillVerbExtensionPor(stem);
+        e.patternObject.EndingClass = ending;
+        procFillVerbExtensionPor(e, stem);
     }
 
     // 12. The irregular passes, each while the verb is still regular.
-    IrregularModel = funcIrregularFormsPor(stem, infinitive);
-    if (IrregularModel == QLatin1String("-")) IrregularModel = funcIrregularModelsPor(stem, infinitive);
-    if (IrregularModel == QLatin1String("-")) IrregularModel = funcIrregularEndingsPor(stem, infinitive);
+    IrregularModel = funcIrregularFormsPor(e, stem, infinitive);
+    if (IrregularModel == QLatin1String("-")) IrregularModel = funcIrregularModelsPor(e, stem, infinitive);
+    if (IrregularModel == QLatin1String("-")) IrregularModel = funcIrregularEndingsPor(e, stem, infinitive);
 
     // 13. Neither a group nor a model.
     if (IrregularModel == QLatin1String("-") && !group) {
@@ -283,105 +282,105 @@ bool funcConjugatePor(const QString& VerbArg, bool ShowErrors, bool ShowHints, b
     }
 
     // 14. Passive.
-    if (BuildPassive) {
+    if (e.passive) {
         const QStringView shortForm = shortParticiple(infinitive);
         if (shortForm.endsWith(u'e')) {
             // entregue: one form for both genders.
-            kit::set(PassiveParticipleSgPor, {shortForm});
-            kit::set(PassiveParticiplePlPor, {shortForm, u"s"});
+            kit::set(e.passiveParticipleSg, {shortForm});
+            kit::set(e.passiveParticiplePl, {shortForm, u"s"});
         } else {
             static thread_local QString whole;
             if (!shortForm.isEmpty()) kit::set(whole, {shortForm});
-            const QString& participle = shortForm.isEmpty() ? PastParticiplePor : whole;
-            iberian::agreeParticiple(PassiveParticipleSgPor, participle, Masculine ? u"o" : u"a");
-            iberian::agreeParticiple(PassiveParticiplePlPor, participle, Masculine ? u"os" : u"as");
+            const QString& participle = shortForm.isEmpty() ? e.pastParticiple : whole;
+            iberian::agreeParticiple(e.passiveParticipleSg, participle, Masculine ? u"o" : u"a");
+            iberian::agreeParticiple(e.passiveParticiplePl, participle, Masculine ? u"os" : u"as");
         }
-        const QString& sg = PassiveParticipleSgPor;
-        const QString& pl = PassiveParticiplePlPor;
-        wordsRow(spPresente, passivePresente, sg, pl);
-        wordsRow(spImperfeito, passiveImperfeito, sg, pl);
-        wordsRow(spFuturo, passiveFuturo, sg, pl);
-        wordsRow(spPerfeito, passivePerfeito, sg, pl);
-        wordsRow(spMaisQuePerfeito, passiveMaisQuePerf, sg, pl);
-        wordsRow(spConjPresente, passiveConjPresente, sg, pl);
-        wordsRow(spConjImperfeito, passiveConjImperfeito, sg, pl);
-        wordsRow(spConjFuturo, passiveConjFuturo, sg, pl);
-        wordsRow(spCondicional, passiveCondicional, sg, pl);
-        wordsRow(spImperativo, passiveImperativo, sg, pl);
-        kit::set(GerundPor, {u"sendo ", sg});
+        const QString& sg = e.passiveParticipleSg;
+        const QString& pl = e.passiveParticiplePl;
+        wordsRow(e, spPresente, passivePresente, sg, pl);
+        wordsRow(e, spImperfeito, passiveImperfeito, sg, pl);
+        wordsRow(e, spFuturo, passiveFuturo, sg, pl);
+        wordsRow(e, spPerfeito, passivePerfeito, sg, pl);
+        wordsRow(e, spMaisQuePerfeito, passiveMaisQuePerf, sg, pl);
+        wordsRow(e, spConjPresente, passiveConjPresente, sg, pl);
+        wordsRow(e, spConjImperfeito, passiveConjImperfeito, sg, pl);
+        wordsRow(e, spConjFuturo, passiveConjFuturo, sg, pl);
+        wordsRow(e, spCondicional, passiveCondicional, sg, pl);
+        wordsRow(e, spImperativo, passiveImperativo, sg, pl);
+        kit::set(e.gerund, {u"sendo ", sg});
         for (int slot : simpleSlots) kit::markRow(MarkRowPor[slot], false);
         IrregularMarksNonFinite[0] = false;
 
         // 15, passive: the compound tenses with "sido".
-        wordsRow(spPerfeitoComp, terPresente, sg, pl, u"sido ");
-        wordsRow(spMaisQuePerfComp, terImperfeito, sg, pl, u"sido ");
-        wordsRow(spFuturoComp, terFuturo, sg, pl, u"sido ");
-        wordsRow(spCondicionalComp, terCondicional, sg, pl, u"sido ");
-        wordsRow(spConjPerfeito, terConjPresente, sg, pl, u"sido ");
-        wordsRow(spConjMaisQuePerf, terConjImperfeito, sg, pl, u"sido ");
-        wordsRow(spConjFuturoComp, terConjFuturo, sg, pl, u"sido ");
-        kit::set(CompoundGerundPor, {u"tendo sido ", sg});
-        kit::set(PastParticiplePor, {u"sido ", sg});
+        wordsRow(e, spPerfeitoComp, terPresente, sg, pl, u"sido ");
+        wordsRow(e, spMaisQuePerfComp, terImperfeito, sg, pl, u"sido ");
+        wordsRow(e, spFuturoComp, terFuturo, sg, pl, u"sido ");
+        wordsRow(e, spCondicionalComp, terCondicional, sg, pl, u"sido ");
+        wordsRow(e, spConjPerfeito, terConjPresente, sg, pl, u"sido ");
+        wordsRow(e, spConjMaisQuePerf, terConjImperfeito, sg, pl, u"sido ");
+        wordsRow(e, spConjFuturoComp, terConjFuturo, sg, pl, u"sido ");
+        kit::set(e.compoundGerund, {u"tendo sido ", sg});
+        kit::set(e.pastParticiple, {u"sido ", sg});
         IrregularMarksNonFinite[1] = IrregularMarksNonFinite[3] = false;
     } else {
         // 15. The compound tenses with ter.
-        const QString& pp = PastParticiplePor;
-        if (ReflexivePor) {
+        const QString& pp = e.pastParticiple;
+        if (e.reflexive) {
             for (int p = 0; p < PersonCount; ++p) {
-                kit::set(FormsPor[spPerfeitoComp][p], {terPresenteRefl[p], reflexivePronouns[p], u" ", pp});
-                kit::set(FormsPor[spMaisQuePerfComp][p], {terImperfeitoRefl[p], reflexivePronouns[p], u" ", pp});
+                kit::set(e.forms[spPerfeitoComp][p], {terPresenteRefl[p], reflexivePronouns[p], u" ", pp});
+                kit::set(e.forms[spMaisQuePerfComp][p], {terImperfeitoRefl[p], reflexivePronouns[p], u" ", pp});
             }
-            wordsRow(spFuturoComp, terFuturoRefl, pp, pp);
-            wordsRow(spCondicionalComp, terCondicionalRefl, pp, pp);
+            wordsRow(e, spFuturoComp, terFuturoRefl, pp, pp);
+            wordsRow(e, spCondicionalComp, terCondicionalRefl, pp, pp);
         } else {
-            wordsRow(spPerfeitoComp, terPresente, pp, pp);
-            wordsRow(spMaisQuePerfComp, terImperfeito, pp, pp);
-            wordsRow(spFuturoComp, terFuturo, pp, pp);
-            wordsRow(spCondicionalComp, terCondicional, pp, pp);
+            wordsRow(e, spPerfeitoComp, terPresente, pp, pp);
+            wordsRow(e, spMaisQuePerfComp, terImperfeito, pp, pp);
+            wordsRow(e, spFuturoComp, terFuturo, pp, pp);
+            wordsRow(e, spCondicionalComp, terCondicional, pp, pp);
         }
-        wordsRow(spConjPerfeito, terConjPresente, pp, pp);
-        wordsRow(spConjMaisQuePerf, terConjImperfeito, pp, pp);
-        wordsRow(spConjFuturoComp, terConjFuturo, pp, pp);
-        kit::set(CompoundGerundPor, {u"tendo ", pp});
+        wordsRow(e, spConjPerfeito, terConjPresente, pp, pp);
+        wordsRow(e, spConjMaisQuePerf, terConjImperfeito, pp, pp);
+        wordsRow(e, spConjFuturoComp, terConjFuturo, pp, pp);
+        kit::set(e.compoundGerund, {u"tendo ", pp});
 
         // 16. The reflexive pronouns.
-        if (ReflexivePor) {
+        if (e.reflexive) {
             for (int p = 0; p < PersonCount; ++p) {
                 for (int slot : {spPresente, spImperfeito, spPerfeito, spMaisQuePerfeito, spImperativo})
-                    if (FormsPor[slot][p] != kit::dash()) appendEnclitic(FormsPor[slot][p], p);
+                    if (e.forms[slot][p] != kit::dash()) appendEnclitic(e.forms[slot][p], p);
                 for (int slot : {spConjPresente, spConjImperfeito, spConjPerfeito, spConjMaisQuePerf, spConjFuturo,
                                  spConjFuturoComp})
-                    if (FormsPor[slot][p] != kit::dash()) prependProclitic(FormsPor[slot][p], p);
+                    if (e.forms[slot][p] != kit::dash()) prependProclitic(e.forms[slot][p], p);
             }
-            if (GerundPor != kit::dash()) {
-                GerundPor.append(QLatin1String("-se"));
-                kit::set(CompoundGerundPor, {u"tendo-se ", pp});
+            if (e.gerund != kit::dash()) {
+                e.gerund.append(QLatin1String("-se"));
+                kit::set(e.compoundGerund, {u"tendo-se ", pp});
             }
         }
     }
 
     // 17. você / vocês in the compound tenses.
-    copyVoce(compoundSlots, std::size(compoundSlots));
+    copyVoce(e, compoundSlots, std::size(compoundSlots));
 
     // 18. Pattern data, without the complement.
-    if (fillPattern) procFillVerbExtensionFormsPor();
+    if (fillPattern) procFillVerbExtensionFormsPor(e);
 
     // 19. The complement follows every form.
-    if (!ComplementPor.isEmpty()) {
-        for (auto& row : FormsPor)
+    if (!e.complement.isEmpty()) {
+        for (auto& row : e.forms)
             for (QString& form : row)
                 if (form != kit::dash()) {
                     form.append(QLatin1Char(' '));
-                    form.append(ComplementPor);
+                    form.append(e.complement);
                 }
-        for (QString* s : {&PastParticiplePor, &GerundPor, &CompoundGerundPor}) {
+        for (QString* s : {&e.pastParticiple, &e.gerund, &e.compoundGerund}) {
             s->append(QLatin1Char(' '));
-            s->append(ComplementPor);
+            s->append(e.complement);
         }
     }
 
     // 20. The você / vocês copies over every slot, reflexive forms included.
-    for (auto& row : FormsPor) {
+    for (auto& row : e.forms) {
         if (OptSameSingularPor) row[1] = row[2];
         if (OptSamePluralPor) row[4] = row[5];
     }

@@ -24,11 +24,11 @@ using TRows = std::vector<TRow>;
 
 // Writes the forms of the rows (stem + text) that apply to the verb and marks
 // each written person in the slot's row of IrregularMarks.
-void writeRows(const TRows& rows, QStringView stem);
+void writeRows(TPortugueseEngine& e, const TRows& rows, QStringView stem);
 // Writes one cell and marks it.
-void writeForm(int slot, int person, QStringView stem, QStringView text);
+void writeForm(TPortugueseEngine& e, int slot, int person, QStringView stem, QStringView text);
 // Writes the participle (or the gerund) and marks it.
-void writeParticiple(QStringView stem, QStringView text);
-void writeGerund(QStringView stem, QStringView text);
+void writeParticiple(TPortugueseEngine& e, QStringView stem, QStringView text);
+void writeGerund(TPortugueseEngine& e, QStringView stem, QStringView text);
 
 } // namespace por

@@ -12,25 +12,25 @@
 
 namespace por {
 
-void writeForm(int slot, int person, QStringView stem, QStringView text)
+void writeForm(TPortugueseEngine& e, int slot, int person, QStringView stem, QStringView text)
 {
     // A form the verb lacks is "-", without a mark.
-    if (text == QStringView(u"-")) kit::set(FormsPor[slot][person], {u"-"});
-    else iberian::put(FormsPor[slot], MarkRowPor[slot], person, stem, text);
+    if (text == QStringView(u"-")) kit::set(e.forms[slot][person], {u"-"});
+    else iberian::put(e.forms[slot], MarkRowPor[slot], person, stem, text);
 }
 
-void writeRows(const TRows& rows, QStringView stem)
+void writeRows(TPortugueseEngine& e, const TRows& rows, QStringView stem)
 {
     for (const TRow& r : rows) {
-        if ((r.when == wPlain && ReflexivePor) || (r.when == wReflexive && !ReflexivePor)) continue;
+        if ((r.when == wPlain && e.reflexive) || (r.when == wReflexive && !e.reflexive)) continue;
         for (int p = 0; p < PersonCount; ++p)
-            if (r.forms[p]) writeForm(r.slot, p, stem, r.forms[p]);
+            if (r.forms[p]) writeForm(e, r.slot, p, stem, r.forms[p]);
     }
 }
 
-void writeParticiple(QStringView stem, QStringView text) { iberian::putSingle(PastParticiplePor, 3, stem, text); }
+void writeParticiple(TPortugueseEngine& e, QStringView stem, QStringView text) { iberian::putSingle(e.pastParticiple, 3, stem, text); }
 
-void writeGerund(QStringView stem, QStringView text) { iberian::putSingle(GerundPor, 0, stem, text); }
+void writeGerund(TPortugueseEngine& e, QStringView stem, QStringView text) { iberian::putSingle(e.gerund, 0, stem, text); }
 
 } // namespace por
 
@@ -546,12 +546,12 @@ const TRows& rowsIrUo()
 
 // construir and destruir (with reconstruir, desconstruir) open the stressed
 // u to ó: constróis, constrói, constroem; the regular forms stand beside them.
-void writeStruir(QStringView s)
+void writeStruir(TPortugueseEngine& e, QStringView s)
 {
     static thread_local QString both;
     auto pair = [&](int slot, int person, QStringView a, QStringView b) {
         kit::set(both, {s, a, u" / ", s, b});
-        writeForm(slot, person, {}, both);
+        writeForm(e, slot, person, {}, both);
     };
     pair(PRES, 1, u"óis", u"uis");
     pair(PRES, 2, u"ói", u"ui");
@@ -560,11 +560,11 @@ void writeStruir(QStringView s)
 }
 
 // The tu imperative of fazer and jazer: faz / faze, each side with the stem.
-void writeShortImperative(QStringView s)
+void writeShortImperative(TPortugueseEngine& e, QStringView s)
 {
     static thread_local QString both;
     kit::set(both, {s, u"az / ", s, u"aze"});
-    writeForm(IMPER, 1, {}, both);
+    writeForm(e, IMPER, 1, {}, both);
 }
 
 } // namespace
@@ -581,7 +581,7 @@ struct TCompound {
 };
 constexpr TCompound Compounds[] = {{u"descrer", 3, u"crer"}, {u"desdar", 3, u"dar"}, {u"redar", 2, u"dar"}};
 
-QString funcIrregularFormsPor(const QString&, const QString& Verb)
+QString funcIrregularFormsPor(TPortugueseEngine& e, const QString&, const QString& Verb)
 {
     QStringView base = Verb, prefix;
     for (const TCompound& c : Compounds)
@@ -592,8 +592,8 @@ QString funcIrregularFormsPor(const QString&, const QString& Verb)
         }
     for (const TVerbModel& m : verbModels()) {
         if (base != QStringView(m.verb)) continue;
-        writeRows(m.rows, prefix);
-        if (m.participle) writeParticiple(prefix, m.participle);
+        writeRows(e, m.rows, prefix);
+        if (m.participle) writeParticiple(e, prefix, m.participle);
         if (m.keepsSearching) return kit::dash();
         if (m.model) return QString::fromUtf16(m.model);
         return prefix.isEmpty() ? Verb : QString::fromUtf16(m.verb);
@@ -603,15 +603,15 @@ QString funcIrregularFormsPor(const QString&, const QString& Verb)
 
 // ---- Pass 2 ------------------------------------------------------------------------
 
-QString funcIrregularModelsPor(const QString& Stem, const QString& Verb)
+QString funcIrregularModelsPor(TPortugueseEngine& e, const QString& Stem, const QString& Verb)
 {
     for (const TFamily& f : families()) {
         if (!endsWithFirstOccurrence(Verb, f.ending) && !(f.ending2 && endsWithFirstOccurrence(Verb, f.ending2))) continue;
         const QStringView s = QStringView(Stem).left(qMax<qsizetype>(0, Stem.size() - f.cut));
-        writeRows(f.rows, s);
-        if (f.name == QStringView(u"~fazer")) writeShortImperative(s);
-        if (f.participle) writeParticiple(s, f.participle);
-        if (f.gerund) writeGerund(s, f.gerund);
+        writeRows(e, f.rows, s);
+        if (f.name == QStringView(u"~fazer")) writeShortImperative(e, s);
+        if (f.participle) writeParticiple(e, s, f.participle);
+        if (f.gerund) writeGerund(e, s, f.gerund);
         if (f.keepsSearching) return kit::dash();
         return QString::fromRawData(reinterpret_cast<const QChar*>(f.name), qsizetype(std::char_traits<char16_t>::length(f.name)));
     }
@@ -653,7 +653,7 @@ QString funcLastStemVowelPor(const QString& Stem, int& Pos)
     return QString();
 }
 
-QString funcIrregularEndingsPor(const QString& Stem, const QString& Verb)
+QString funcIrregularEndingsPor(TPortugueseEngine& e, const QString& Stem, const QString& Verb)
 {
     QString s = Stem;
     QString name = kit::dash();
@@ -663,14 +663,14 @@ QString funcIrregularEndingsPor(const QString& Stem, const QString& Verb)
     auto apply = [&](const char16_t* pattern, const TRows& rows) {
         name = QString::fromUtf16(pattern);
         applied = true;
-        writeRows(rows, s);
+        writeRows(e, rows, s);
     };
 
     // Stage A: the last four letters.
     if (endsWith(Verb, u"azer")) {
         cut(2);
         apply(u"~azer", rowsAzer());
-        writeShortImperative(s);
+        writeShortImperative(e, s);
     } else if (endsWith(Verb, u"guar") || endsWith(Verb, u"quar")) {
         cut(1);
         apply(u"~guar/~quar", rowsGuar());
@@ -691,7 +691,7 @@ QString funcIrregularEndingsPor(const QString& Stem, const QString& Verb)
         if (is(u"air")) {
             cut(1);
             apply(u"~air", rowsAir());
-            writeParticiple(s, u"aído");
+            writeParticiple(e, s, u"aído");
         } else if (is(u"car")) {
             cut(1);
             apply(u"~car", rowsCar());
@@ -722,7 +722,7 @@ QString funcIrregularEndingsPor(const QString& Stem, const QString& Verb)
         } else if (is(u"oer")) {
             cut(1);
             apply(u"~oer", rowsOer());
-            writeParticiple(s, u"oído");
+            writeParticiple(e, s, u"oído");
         } else if (is(u"ter")) {
             if (porindex::listed(secTer, Verb)) apply(u"~ter", rowsTer(Verb == QLatin1String("ter")));
         } else if (is(u"uar")) {
@@ -735,8 +735,8 @@ QString funcIrregularEndingsPor(const QString& Stem, const QString& Verb)
             if (!stageA && !endsWith(Verb, u"quir")) {
                 cut(1);
                 apply(u"~uir", rowsUir());
-                writeParticiple(s, u"uído");
-                if (endsWith(Verb, u"construir") || endsWith(Verb, u"destruir")) writeStruir(s);
+                writeParticiple(e, s, u"uído");
+                if (endsWith(Verb, u"construir") || endsWith(Verb, u"destruir")) writeStruir(e, s);
             }
         } else if (is(u"ver")) {
             if (porindex::listed(secVer, Verb)) {
@@ -744,13 +744,13 @@ QString funcIrregularEndingsPor(const QString& Stem, const QString& Verb)
                     apply(u"~ver", rowsProver());
                 } else {
                     apply(u"~ver", rowsVer());
-                    writeParticiple(s, u"isto");
+                    writeParticiple(e, s, u"isto");
                 }
             }
         } else if (is(u"vir")) {
             if (porindex::listed(secVir, Verb)) {
                 apply(u"~vir", rowsVir(Verb == QLatin1String("vir")));
-                writeParticiple(s, u"indo");
+                writeParticiple(e, s, u"indo");
             }
         }
     }
@@ -775,10 +775,10 @@ QString funcIrregularEndingsPor(const QString& Stem, const QString& Verb)
         if (last2 == u"ar" && porindex::listed(secArAccent, Verb)) {
             const bool car = combination == QLatin1String("~car");
             setName(car ? QStringLiteral("~car, ar_accent") : QStringLiteral("ar_accent"));
-            if (accented()) writeRows(car ? rowsCarAccent() : rowsArAccent(), t);
+            if (accented()) writeRows(e, car ? rowsCarAccent() : rowsArAccent(), t);
         } else if (last2 == u"ir" && porindex::listed(secIrAccent, Verb)) {
             setName(QStringLiteral("ir_accent"));
-            if (accented()) writeRows(rowsIrAccent(), t);
+            if (accented()) writeRows(e, rowsIrAccent(), t);
         } else if (last2 == u"ir") {
             int p = 0;
             const QString v = funcLastStemVowelPor(s, p);
@@ -789,7 +789,7 @@ QString funcIrregularEndingsPor(const QString& Stem, const QString& Verb)
             if (v == QLatin1String("e") && porindex::listed(secEIr1, Verb)) {
                 setName(QStringLiteral("e..ir 1"));
                 changed(QLatin1Char('i'));
-                writeRows(rowsEIr1(), t);
+                writeRows(e, rowsEIr1(), t);
             } else if (v == QLatin1String("e") && porindex::listed(secEIr2, Verb)) {
                 if (goOn) {
                     setName(combination + QStringLiteral(", e..ir 2"));
@@ -799,11 +799,11 @@ QString funcIrregularEndingsPor(const QString& Stem, const QString& Verb)
                     setName(QStringLiteral("e..ir 2"));
                 }
                 changed(QLatin1Char('i'));
-                writeRows(rowsFirstPerson(), t);
+                writeRows(e, rowsFirstPerson(), t);
             } else if (v == QLatin1String("o") && takesOToU(Verb)) {
                 setName(QStringLiteral("~ir (o,u)"));
                 changed(QLatin1Char('u'));
-                writeRows(rowsFirstPerson(), t);
+                writeRows(e, rowsFirstPerson(), t);
             } else if (v == QLatin1String("u") && porindex::listed(secIrUo, Verb)) {
                 if (goOn) {
                     setName(combination + QStringLiteral(", ~ir (u,o)"));
@@ -812,7 +812,7 @@ QString funcIrregularEndingsPor(const QString& Stem, const QString& Verb)
                     setName(QStringLiteral("~ir (u,o)"));
                 }
                 changed(QLatin1Char('o'));
-                writeRows(rowsIrUo(), t);
+                writeRows(e, rowsIrUo(), t);
             }
         }
     }

@@ -45,17 +45,17 @@ QStringView stripParticiple(const QString& form)
 }
 
 // Whether the first occurrence of the participle in form ends at its end.
-bool endsWithParticiple(const QString& form)
+bool endsWithParticiple(const TPortugueseEngine& e, const QString& form)
 {
-    const qsizetype at = kit::indexOf(form, PastParticiplePor);
-    return at >= 0 && at + PastParticiplePor.size() == form.size();
+    const qsizetype at = kit::indexOf(form, e.pastParticiple);
+    return at >= 0 && at + e.pastParticiple.size() == form.size();
 }
 
 } // namespace
 
-void procFillVerbExtensionPor(const QString& Stem)
+void procFillVerbExtensionPor(TPortugueseEngine& e, const QString& Stem)
 {
-    TVerbExtension& ve = VerbExtensions[lgPor];
+    TVerbExtension& ve = e.patternObject;
     for (int m = 0; m < ModeCount; ++m)
         for (int t = 0; t < TenseCount; ++t)
             for (int p = 0; p < PersonCount; ++p) {
@@ -68,27 +68,27 @@ void procFillVerbExtensionPor(const QString& Stem)
     const qsizetype n = Stem.size();
     auto tail = [n](const QString& form) { return QStringView(form).mid(qMin(n, form.size())); };
     for (int p = 0; p < PersonCount; ++p) {
-        forSimpleCells([&](const Cell& cell) { kit::set(ve.Endings[cell.mode][cell.tense][p], {tail(FormsPor[cell.slot][p])}); });
-        kit::set(ve.Endings[3][1][p], {tail(PastParticiplePor)});
-        kit::set(ve.Endings[4][0][p], {tail(GerundPor)});
+        forSimpleCells([&](const Cell& cell) { kit::set(ve.Endings[cell.mode][cell.tense][p], {tail(e.forms[cell.slot][p])}); });
+        kit::set(ve.Endings[3][1][p], {tail(e.pastParticiple)});
+        kit::set(ve.Endings[4][0][p], {tail(e.gerund)});
     }
 }
 
-void procFillVerbExtensionFormsPor()
+void procFillVerbExtensionFormsPor(TPortugueseEngine& e)
 {
-    TVerbExtension& ve = VerbExtensions[lgPor];
+    TVerbExtension& ve = e.patternObject;
     ve.Description = kit::patternDescription();
 
-    if (BuildPassive) {
+    if (e.passive) {
         for (int p = 0; p < PersonCount; ++p) {
             auto strip = [&](const Cell& cell) {
-                kit::set(ve.Endings[cell.mode][cell.tense][p], {stripParticiple(FormsPor[cell.slot][p])});
+                kit::set(ve.Endings[cell.mode][cell.tense][p], {stripParticiple(e.forms[cell.slot][p])});
             };
             forSimpleCells(strip);
             forCompoundCells(strip);
-            kit::set(ve.Endings[3][1][p], {stripParticiple(PastParticiplePor)});
-            kit::set(ve.Endings[4][0][p], {stripParticiple(GerundPor)});
-            kit::set(ve.Endings[4][1][p], {stripParticiple(CompoundGerundPor)});
+            kit::set(ve.Endings[3][1][p], {stripParticiple(e.pastParticiple)});
+            kit::set(ve.Endings[4][0][p], {stripParticiple(e.gerund)});
+            kit::set(ve.Endings[4][1][p], {stripParticiple(e.compoundGerund)});
         }
         auto copy = [&](int from, int to) {
             auto one = [&](const Cell& cell) {
@@ -104,18 +104,18 @@ void procFillVerbExtensionFormsPor()
     }
 
     const bool irregular = IrregularModel != QLatin1String("-");
-    const qsizetype n = PastParticiplePor.size();
-    const bool gerundCompound = endsWithParticiple(CompoundGerundPor);
+    const qsizetype n = e.pastParticiple.size();
+    const bool gerundCompound = endsWithParticiple(e, e.compoundGerund);
     for (int p = 0; p < PersonCount; ++p) {
         if (irregular) {
-            forSimpleCells([&](const Cell& cell) { ve.IrregularForms[cell.mode][cell.tense][p] = FormsPor[cell.slot][p]; });
-            ve.IrregularForms[4][0][p] = GerundPor;
+            forSimpleCells([&](const Cell& cell) { ve.IrregularForms[cell.mode][cell.tense][p] = e.forms[cell.slot][p]; });
+            ve.IrregularForms[4][0][p] = e.gerund;
         }
         forCompoundCells([&](const Cell& cell) {
-            const QString& form = FormsPor[cell.slot][p];
-            if (endsWithParticiple(form)) kit::set(ve.Endings[cell.mode][cell.tense][p], {QStringView(form).chopped(n)});
+            const QString& form = e.forms[cell.slot][p];
+            if (endsWithParticiple(e, form)) kit::set(ve.Endings[cell.mode][cell.tense][p], {QStringView(form).chopped(n)});
         });
-        ve.IrregularForms[3][1][p] = PastParticiplePor;
-        if (gerundCompound) kit::set(ve.Endings[4][1][p], {QStringView(CompoundGerundPor).chopped(n)});
+        ve.IrregularForms[3][1][p] = e.pastParticiple;
+        if (gerundCompound) kit::set(ve.Endings[4][1][p], {QStringView(e.compoundGerund).chopped(n)});
     }
 }

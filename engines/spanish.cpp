@@ -1,22 +1,13 @@
-// Spanish engine: module state, captions and model lists, the settings
+// Spanish engine: the engine class, captions and model lists, the settings
 // sections with their look-up index, and the accessors read after a
 // conjugation.
 #include "engines/spanish.h"
 
 #include "language/uitexts.h"
+#include "engines/kit_results.h"
 
 #include <QHash>
 
-std::array<TPersonForms, SlotCountSpa> FormsSpa;
-QString PresentParticipleSpa;
-QString PastParticipleSpa;
-QString GerundSpa;
-QString CompoundGerundSpa;
-TPersonForms ReflexivePronounsSpa;
-bool ReflexiveSpa = false;
-QString ComplementSpa;
-QString PassiveParticipleSgSpa;
-QString PassiveParticiplePlSpa;
 std::array<QString, ModelVerbCountSpa> ModelVerbsSpa;
 std::array<QString, ModelEndingCountSpa> ModelEndingsSpa;
 TSectionLists SectionListsSpa(SectionCountSpa);
@@ -84,30 +75,30 @@ bool inSectionSpa(TSectionSpa section, const QString& infinitive)
 
 // ---- Accessors ------------------------------------------------------------------
 
-QString funcGetFormSpa(TMode Mode, TTense Tense, TPerson Person)
+QString funcGetFormSpa(const TSpanishEngine& e, TMode Mode, TTense Tense, TPerson Person)
 {
     if (Person < 0 || Person >= PersonCount) return QString();
     const QString* form = nullptr;
     switch (Mode) {
     case 0:
-        if (Tense >= 0 && Tense <= 7) form = &FormsSpa[size_t(Tense)][size_t(Person)];
+        if (Tense >= 0 && Tense <= 7) form = &e.forms[size_t(Tense)][size_t(Person)];
         break;
     case 1:
-        if (Tense >= 0 && Tense <= 3) form = &FormsSpa[size_t(slSubjPresente + Tense)][size_t(Person)];
+        if (Tense >= 0 && Tense <= 3) form = &e.forms[size_t(slSubjPresente + Tense)][size_t(Person)];
         break;
     case 2:
-        if (Tense == 0 || Tense == 1) form = &FormsSpa[size_t(slCondicional + Tense)][size_t(Person)];
+        if (Tense == 0 || Tense == 1) form = &e.forms[size_t(slCondicional + Tense)][size_t(Person)];
         break;
     case 3:
-        if (Tense == 0) form = &PresentParticipleSpa;
-        else if (Tense == 1) form = &PastParticipleSpa;
+        if (Tense == 0) form = &e.presentParticiple;
+        else if (Tense == 1) form = &e.pastParticiple;
         break;
     case 4:
-        if (Tense == 0) form = &GerundSpa;
-        else if (Tense == 1) form = &CompoundGerundSpa;
+        if (Tense == 0) form = &e.gerund;
+        else if (Tense == 1) form = &e.compoundGerund;
         break;
     case 5:
-        if (Tense == 0) form = &FormsSpa[slImperativo][size_t(Person)];
+        if (Tense == 0) form = &e.forms[slImperativo][size_t(Person)];
         break;
     default:
         break;
@@ -123,10 +114,10 @@ QString funcGetPronounSpa(const QString&, TMode Mode, TPerson Person, bool Mascu
     return kit::subjectPronoun(pronouns, Mode, Person, Masculine);
 }
 
-QString funcGetSpecialsSpa(const QString& Verb)
+QString funcGetSpecialsSpa(const QString& Model, const QString& Verb)
 {
-    if (IrregularModel == Verb) return UiTexts.IrregularVerb.trimmed();
-    if (IrregularModel != kit::dash()) return kit::trimmed(IrregularModel).toString();
+    if (Model == Verb) return UiTexts.IrregularVerb.trimmed();
+    if (Model != kit::dash()) return kit::trimmed(Model).toString();
     return kit::dash();
 }
 
@@ -155,22 +146,46 @@ int funcGetHelpContextSpa(const QString& TopicName)
 
 // ---- Descriptor ------------------------------------------------------------------
 
-namespace {
-bool noOwnIrregularFlag() { return false; }
-bool reflexiveSpa() { return ReflexiveSpa; }
-} // namespace
-
-// What the engine's state holds of the last verb, for its result.
-static void fillResultSpa(TConjugation& r)
+void writeResultFieldsSpa(const TSpanishEngine& e, TConjugation& r)
 {
-    r.forms = FormsSpa;
-    r.reflexive = ReflexiveSpa;
-    r.reflexivePronouns = ReflexivePronounsSpa;
-    r.presentParticiple = PresentParticipleSpa;
-    r.pastParticiple = PastParticipleSpa;
-    r.gerund = GerundSpa;
-    r.compoundGerund = CompoundGerundSpa;
+    // Copied into the result's own buffers: the engine's strings stay
+    // unshared and are rewritten in place by its next conjugation.
+    r.forms = e.forms;
+    r.reflexive = e.reflexive;
+    for (int p = 0; p < PersonCount; ++p) kit::set(r.reflexivePronouns[p], {e.reflexivePronouns[p]});
+    kit::set(r.presentParticiple, {e.presentParticiple});
+    kit::set(r.pastParticiple, {e.pastParticiple});
+    kit::set(r.gerund, {e.gerund});
+    kit::set(r.compoundGerund, {e.compoundGerund});
 }
+
+// ---- The engine -------------------------------------------------------------------
+
+TSpanishEngine::TSpanishEngine() : TEngine(lgSpa) { m_result.language = lgSpa; }
+
+const TConjugation& TSpanishEngine::conjugate(const TConjugationRequest& request)
+{
+    kit::SharedResultsScope shared;
+    passive = request.voice == vcPassive;
+    withPattern = request.withPattern;
+    TConjugation& r = m_result;
+    r.verb = request.verb;
+    r.voice = request.voice;
+    r.ok = funcConjugateSpa(*this, request.verb, request.showErrors, request.showHints, request.masculine);
+    kit::SharedResultsScope::take(r);
+    writeResultFieldsSpa(*this, r);
+    r.patternObject = request.withPattern ? &patternObject : nullptr;
+    return r;
+}
+
+QString TSpanishEngine::form(TMode mode, TTense tense, TPerson person) const
+{
+    return funcGetFormSpa(*this, mode, tense, person);
+}
+
+QString TSpanishEngine::specials(const QString& verb) const { return funcGetSpecialsSpa(m_result.irregularModel, verb); }
+
+QString TSpanishEngine::patternPage(const TTopicFacts& facts) const { return funcPatternPageSpa(facts); }
 
 const TLanguageModule& spanishModule()
 {
@@ -186,16 +201,9 @@ const TLanguageModule& spanishModule()
         d.sections = &SectionListsSpa;
         d.initTables = &procInitTablesSpa;
         d.loadSettings = &procLoadSettingsSpa;
-        d.conjugate = &funcConjugateSpa;
-        d.getForm = &funcGetFormSpa;
+        d.makeEngine = [] { return std::unique_ptr<TEngine>(new TSpanishEngine); };
         d.getPronoun = &funcGetPronounSpa;
-        d.getSpecials = &funcGetSpecialsSpa;
-        d.fillVerbExtension = &replayLastConjugation;
         d.getHelpContext = &funcGetHelpContextSpa;
-        d.lastIrregular = &noOwnIrregularFlag;
-        d.lastReflexive = &reflexiveSpa;
-        d.patternPage = &funcPatternPageSpa;
-        d.fillResult = &fillResultSpa;
         d.options.persPron = &OptPersPronSpa;
         d.options.persPronTwoWords = true;
         d.options.checkSymbols = &OptCheckSymbolsSpa;

@@ -1,10 +1,11 @@
 #pragma once
-// Spanish conjugation engine: free routines and module state.
+// Spanish conjugation engine: the engine class and its routines.
 //
 // funcConjugateSpa turns an infinitive ("hablar", "lavarse",
 // "lavarse las manos", "tener que") into every form; the results of the last
-// call stay in the module state below until the next call.
+// call stay in the engine instance it was given until its next conjugation.
 #include "language/conjresults.h"
+#include "language/verbext.h"
 #include "engines/enginekit.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
@@ -14,7 +15,7 @@
 
 // ---- Forms table ------------------------------------------------------------
 
-// Slots of FormsSpa, in the order the table shows them; the row of
+// Slots of TSpanishEngine::forms, in the order the table shows them; the row of
 // IrregularMarks is the slot itself.
 constexpr int SlotCountSpa = 15;
 enum TSlotSpa : int {
@@ -25,16 +26,35 @@ enum TSlotSpa : int {
 // Entries of IrregularMarksNonFinite.
 enum TNonFiniteSpa : int { nfGerund = 0, nfCompoundGerund = 1, nfPresentParticiple = 2, nfPastParticiple = 3 };
 
-extern std::array<TPersonForms, SlotCountSpa> FormsSpa;
-extern QString PresentParticipleSpa;   // hablante
-extern QString PastParticipleSpa;      // hablado; a double participle "despertado / despierto"
-extern QString GerundSpa;              // hablando
-extern QString CompoundGerundSpa;      // habiendo hablado
-extern TPersonForms ReflexivePronounsSpa;   // me te se nos os se
-extern bool ReflexiveSpa;
-extern QString ComplementSpa;
-extern QString PassiveParticipleSgSpa;
-extern QString PassiveParticiplePlSpa;
+// The Spanish engine. Its members are the working state of the conjugation
+// under way; they and the result hold until the instance's next conjugation.
+class TSpanishEngine final : public TEngine {
+public:
+    TSpanishEngine();
+
+    const TConjugation& conjugate(const TConjugationRequest& request) override;
+    const TConjugation& result() const override { return m_result; }
+    QString form(TMode mode, TTense tense, TPerson person) const override;
+    QString specials(const QString& verb) const override;
+    QString patternPage(const TTopicFacts& facts) const override;
+
+    std::array<TPersonForms, SlotCountSpa> forms;
+    QString presentParticiple;      // hablante
+    QString pastParticiple;         // hablado; a double participle "despertado / despierto"
+    QString gerund;                 // hablando
+    QString compoundGerund;         // habiendo hablado
+    TPersonForms reflexivePronouns; // me te se nos os se
+    bool reflexive = false;
+    QString complement;
+    QString passiveParticipleSg;
+    QString passiveParticiplePl;
+    bool passive = false;         // the voice of the forms under way
+    bool withPattern = false;     // the run builds the pattern object
+    TVerbExtension patternObject;
+
+private:
+    TConjugation m_result;
+};
 
 constexpr int ModelVerbCountSpa = 24;
 constexpr int ModelEndingCountSpa = 45;
@@ -59,22 +79,25 @@ extern bool OptCheckSymbolsSpa;
 
 void procInitTablesSpa();
 void procLoadSettingsSpa();
-bool funcConjugateSpa(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
-QString funcGetFormSpa(TMode Mode, TTense Tense, TPerson Person);
+bool funcConjugateSpa(TSpanishEngine& e, const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
+QString funcGetFormSpa(const TSpanishEngine& e, TMode Mode, TTense Tense, TPerson Person);
 QString funcGetPronounSpa(const QString& Form, TMode Mode, TPerson Person, bool Masculine);
-QString funcGetSpecialsSpa(const QString& Verb);
+// The specials text of a verb that followed the irregular model Model.
+QString funcGetSpecialsSpa(const QString& Model, const QString& Verb);
 int funcGetHelpContextSpa(const QString& TopicName);
+// What the engine holds of its last verb, for the result.
+void writeResultFieldsSpa(const TSpanishEngine& e, TConjugation& r);
 // The verb-table help page of the last conjugated verb.
 QString funcPatternPageSpa(const TTopicFacts& facts);
 
 // Used by funcConjugateSpa only; public for the tests.
 QString funcAttachEncliticSpa(const QString& Form, const QString& Pronoun, bool Accent);
 QString funcAccentStressSpa(const QString& Word);
-QString funcIrregularFormsSpa(const QString& Stem, const QString& Infinitive);
-QString funcIrregularModelsSpa(const QString& Stem, const QString& Infinitive);
-QString funcIrregularEndingsSpa(const QString& Stem, const QString& Infinitive);
-void procFillVerbExtensionSpa(const QString& Stem);
-void procFillVerbExtensionFormsSpa();
+QString funcIrregularFormsSpa(TSpanishEngine& e, const QString& Stem, const QString& Infinitive);
+QString funcIrregularModelsSpa(TSpanishEngine& e, const QString& Stem, const QString& Infinitive);
+QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QString& Infinitive);
+void procFillVerbExtensionSpa(TSpanishEngine& e, const QString& Stem);
+void procFillVerbExtensionFormsSpa(TSpanishEngine& e);
 
 // Whether a settings list holds the infinitive (exact comparison).
 bool inSectionSpa(TSectionSpa section, const QString& infinitive);

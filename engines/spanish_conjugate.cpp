@@ -113,65 +113,65 @@ const kit::TVerbMessageWords messageWords{.verbsGerman = "spanischen", .verbsEng
 
 // ---- Steps -------------------------------------------------------------------------
 
-void writeRegular(const Group& g, const QString& stem)
+void writeRegular(TSpanishEngine& e, const Group& g, const QString& stem)
 {
     const bool afterA = !g.indefinidoAfterA[0].isEmpty() && kit::endsWithChar(stem, u'a');
     for (int i = 0; i < SimpleSlotCount; ++i) {
         const Row& endings = (i == 3 && afterA) ? g.indefinidoAfterA : g.first[size_t(i)];
-        TPersonForms& cells = FormsSpa[size_t(simpleSlots[i])];
+        TPersonForms& cells = e.forms[size_t(simpleSlots[i])];
         for (int p = 0; p < PersonCount; ++p) {
             if (i == 7 && p == 0) set(cells[0], {u"-"});
             else if (i == 5) set(cells[size_t(p)], {stem, endings[size_t(p)], u" / ", stem, g.subjSe[size_t(p)]});
             else set(cells[size_t(p)], {stem, endings[size_t(p)]});
         }
     }
-    set(GerundSpa, {stem, g.gerund});
-    set(PresentParticipleSpa, {stem, g.presentParticiple});
-    set(PastParticipleSpa, {stem, g.pastParticiple});
+    set(e.gerund, {stem, g.gerund});
+    set(e.presentParticiple, {stem, g.presentParticiple});
+    set(e.pastParticiple, {stem, g.pastParticiple});
 }
 
-void writePassive(bool masculine)
+void writePassive(TSpanishEngine& e, bool masculine)
 {
-    iberian::agreeParticiple(PassiveParticipleSgSpa, PastParticipleSpa, masculine ? u"o" : u"a");
-    iberian::agreeParticiple(PassiveParticiplePlSpa, PastParticipleSpa, masculine ? u"os" : u"as");
+    iberian::agreeParticiple(e.passiveParticipleSg, e.pastParticiple, masculine ? u"o" : u"a");
+    iberian::agreeParticiple(e.passiveParticiplePl, e.pastParticiple, masculine ? u"os" : u"as");
     const Auxiliaries& a = aux();
     for (int i = 0; i < SimpleSlotCount; ++i) {
         const int slot = simpleSlots[i];
         for (int p = 0; p < PersonCount; ++p) {
             if (slot == slImperativo && p == 0) {
-                set(FormsSpa[slot][0], {u"-"});
+                set(e.forms[slot][0], {u"-"});
                 continue;
             }
-            set(FormsSpa[size_t(slot)][size_t(p)],
-                {a.ser[size_t(i)][size_t(p)], u" ", p < 3 ? PassiveParticipleSgSpa : PassiveParticiplePlSpa});
+            set(e.forms[size_t(slot)][size_t(p)],
+                {a.ser[size_t(i)][size_t(p)], u" ", p < 3 ? e.passiveParticipleSg : e.passiveParticiplePl});
             IrregularMarks[slot][p] = false;
         }
     }
-    set(GerundSpa, {u"siendo ", PassiveParticipleSgSpa});
-    set(PresentParticipleSpa, {u"-"});
+    set(e.gerund, {u"siendo ", e.passiveParticipleSg});
+    set(e.presentParticiple, {u"-"});
     IrregularMarksNonFinite[nfGerund] = false;
     IrregularMarksNonFinite[nfPresentParticiple] = false;
 }
 
-void writeCompounds(bool passive)
+void writeCompounds(TSpanishEngine& e, bool passive)
 {
     const Auxiliaries& a = aux();
     for (size_t i = 0; i < a.compoundSlots.size(); ++i) {
-        TPersonForms& cells = FormsSpa[size_t(a.compoundSlots[i])];
+        TPersonForms& cells = e.forms[size_t(a.compoundSlots[i])];
         for (int p = 0; p < PersonCount; ++p) {
             if (passive)
-                set(cells[size_t(p)], {a.haber[i][size_t(p)], u" sido ", p < 3 ? PassiveParticipleSgSpa : PassiveParticiplePlSpa});
+                set(cells[size_t(p)], {a.haber[i][size_t(p)], u" sido ", p < 3 ? e.passiveParticipleSg : e.passiveParticiplePl});
             else
-                set(cells[size_t(p)], {a.haber[i][size_t(p)], u" ", PastParticipleSpa});
+                set(cells[size_t(p)], {a.haber[i][size_t(p)], u" ", e.pastParticiple});
         }
     }
     if (passive) {
-        set(CompoundGerundSpa, {u"habiendo sido ", PassiveParticipleSgSpa});
-        set(PastParticipleSpa, {u"sido ", PassiveParticipleSgSpa});
+        set(e.compoundGerund, {u"habiendo sido ", e.passiveParticipleSg});
+        set(e.pastParticiple, {u"sido ", e.passiveParticipleSg});
         IrregularMarksNonFinite[nfCompoundGerund] = false;
         IrregularMarksNonFinite[nfPastParticiple] = false;
     } else {
-        set(CompoundGerundSpa, {u"habiendo ", PastParticipleSpa});
+        set(e.compoundGerund, {u"habiendo ", e.pastParticiple});
     }
 }
 
@@ -188,33 +188,33 @@ QString vosotrosWithOs(const QString& cell, const QString& ending, const QString
     return base + QStringLiteral("os");
 }
 
-void writeReflexive(const QString& ending, const QString& infinitive)
+void writeReflexive(TSpanishEngine& e, const QString& ending, const QString& infinitive)
 {
     const Row& pronouns = aux().pronouns;
     for (int slot = 0; slot < slImperativo; ++slot)
         for (int p = 0; p < PersonCount; ++p) {
-            QString& cell = FormsSpa[size_t(slot)][size_t(p)];
+            QString& cell = e.forms[size_t(slot)][size_t(p)];
             if (cell != dash()) cell = pronouns[size_t(p)] + QLatin1Char(' ') + cell;
         }
-    TPersonForms& imp = FormsSpa[slImperativo];
+    TPersonForms& imp = e.forms[slImperativo];
     const bool tuAccent = IrregularModel != QLatin1String("~tener");
     if (imp[1] != dash()) imp[1] = iberian::attachEnclitic(imp[1], u"te", tuAccent);
     if (imp[2] != dash()) imp[2] = iberian::attachEnclitic(imp[2], u"se", true);
     if (imp[3] != dash()) imp[3] = iberian::attachEnclitic(imp[3], u"nos", true);
     imp[4] = vosotrosWithOs(imp[4], ending, infinitive);
     if (imp[5] != dash()) imp[5] = iberian::attachEnclitic(imp[5], u"se", true);
-    if (GerundSpa != dash()) {
-        set(CompoundGerundSpa, {u"habiéndose ", PastParticipleSpa});
-        GerundSpa = iberian::attachEnclitic(GerundSpa, u"se", true);
+    if (e.gerund != dash()) {
+        set(e.compoundGerund, {u"habiéndose ", e.pastParticiple});
+        e.gerund = iberian::attachEnclitic(e.gerund, u"se", true);
     }
 }
 
-void appendComplement(const QString& complement)
+void appendComplement(TSpanishEngine& e, const QString& complement)
 {
-    for (TPersonForms& cells : FormsSpa)
+    for (TPersonForms& cells : e.forms)
         for (QString& cell : cells)
             if (cell != dash()) cell += QLatin1Char(' ') + complement;
-    for (QString* single : {&PresentParticipleSpa, &PastParticipleSpa, &GerundSpa, &CompoundGerundSpa})
+    for (QString* single : {&e.presentParticiple, &e.pastParticiple, &e.gerund, &e.compoundGerund})
         *single += QLatin1Char(' ') + complement;
 }
 
@@ -227,10 +227,10 @@ QString funcAttachEncliticSpa(const QString& Form, const QString& Pronoun, bool 
 
 QString funcAccentStressSpa(const QString& Word) { return iberian::accentStress(Word); }
 
-bool funcConjugateSpa(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
+bool funcConjugateSpa(TSpanishEngine& e, const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine)
 {
     // Only the run that fills the pattern object (see verbExtension) fills it.
-    const bool fillPattern = notePatternConjugation(lgSpa, Verb, Masculine);
+    const bool fillPattern = e.withPattern;
     const QString input = str::lower(Verb);
     if (input.isEmpty()) {
         if (ShowErrors) kit::showEmptyVerb(messageWords, verbSource());
@@ -238,18 +238,17 @@ bool funcConjugateSpa(const QString& Verb, bool ShowErrors, bool ShowHints, bool
     }
     const Auxiliaries& a = aux();
     for (int p = 0; p < PersonCount; ++p)
-        if (ReflexivePronounsSpa[size_t(p)] != a.pronouns[size_t(p)]) ReflexivePronounsSpa[size_t(p)] = a.pronouns[size_t(p)];
+        if (e.reflexivePronouns[size_t(p)] != a.pronouns[size_t(p)]) e.reflexivePronouns[size_t(p)] = a.pronouns[size_t(p)];
 
     static iberian::TVerbInput in;
     iberian::splitVerb(input, in);
-    set(ComplementSpa, {in.complement});
+    set(e.complement, {in.complement});
     set(PatternKey, {in.verb});
-    ReflexiveSpa = in.reflexive;
+    e.reflexive = in.reflexive;
 
-    kit::PassiveGuard guard;
-    if (ReflexiveSpa && BuildPassive) {
+    if (e.reflexive && e.passive) {
         if (ShowHints) kit::showReflexivePassive(messageWords, input);
-        BuildPassive = false;
+        e.passive = false;
     }
     kit::clearMarks();
 
@@ -265,16 +264,16 @@ bool funcConjugateSpa(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         group = &g.ir;
         set(ConjugationGroup, {u"IR"});
     }
-    if (group) writeRegular(*group, in.stem);
+    if (group) writeRegular(e, *group, in.stem);
 
     if (fillPattern) {
-        set(VerbExtensions[lgSpa].EndingClass, {in.ending});
-        procFillVerbExtensionSpa(in.stem);
+        set(e.patternObject.EndingClass, {in.ending});
+        procFillVerbExtensionSpa(e, in.stem);
     }
 
-    QString model = funcIrregularFormsSpa(in.stem, in.infinitive);
-    if (model == dash()) model = funcIrregularModelsSpa(in.stem, in.infinitive);
-    if (model == dash()) model = funcIrregularEndingsSpa(in.stem, in.infinitive);
+    QString model = funcIrregularFormsSpa(e, in.stem, in.infinitive);
+    if (model == dash()) model = funcIrregularModelsSpa(e, in.stem, in.infinitive);
+    if (model == dash()) model = funcIrregularEndingsSpa(e, in.stem, in.infinitive);
     set(IrregularModel, {model});
 
     if (model == dash() && !group) {
@@ -282,10 +281,10 @@ bool funcConjugateSpa(const QString& Verb, bool ShowErrors, bool ShowHints, bool
         return false;
     }
 
-    if (BuildPassive) writePassive(Masculine);
-    writeCompounds(BuildPassive);
-    if (fillPattern) procFillVerbExtensionFormsSpa();
-    if (ReflexiveSpa) writeReflexive(in.ending, in.infinitive);
-    if (!in.complement.isEmpty()) appendComplement(in.complement);
+    if (e.passive) writePassive(e, Masculine);
+    writeCompounds(e, e.passive);
+    if (fillPattern) procFillVerbExtensionFormsSpa(e);
+    if (e.reflexive) writeReflexive(e, in.ending, in.infinitive);
+    if (!in.complement.isEmpty()) appendComplement(e, in.complement);
     return true;
 }

@@ -17,11 +17,12 @@ const char16_t* const subjE[] = {u"e", u"es", u"e", u"emos", u"éis", u"en"};
 
 // Cells written on S + an infix.
 struct Writer {
+    TSpanishEngine* eng = nullptr;
     QString S;
 
     void cell(int slot, int p, QStringView x, QStringView e = {})
     {
-        set(FormsSpa[size_t(slot)][size_t(p)], {S, x, e});
+        set(eng->forms[size_t(slot)][size_t(p)], {S, x, e});
         IrregularMarks[slot][p] = true;
     }
     // SUB-E(X) with ends = subjA, SUB-A(X) with ends = subjE.
@@ -36,19 +37,20 @@ struct Writer {
     {
         static const char16_t* const ra[] = {u"yera", u"yeras", u"yera", u"yéramos", u"yerais", u"yeran"};
         static const char16_t* const se[] = {u"yese", u"yeses", u"yese", u"yésemos", u"yeseis", u"yesen"};
-        for (int p = 0; p < PersonCount; ++p) iberian::putPair(FormsSpa[slSubjImperfecto], slSubjImperfecto, p, S, ra[p], se[p]);
-        iberian::putSingle(GerundSpa, nfGerund, S, u"yendo");
+        for (int p = 0; p < PersonCount; ++p) iberian::putPair(eng->forms[slSubjImperfecto], slSubjImperfecto, p, S, ra[p], se[p]);
+        iberian::putSingle(eng->gerund, nfGerund, S, u"yendo");
     }
     void cut(int n) { S.chop(std::min<qsizetype>(n, S.size())); }
 };
 
 // A stem change: forms B + N + A + ending, where N replaces the vowel at pos.
 struct Change {
+    TSpanishEngine& eng;
     QStringView B, A;
 
     void cell(int slot, int p, QStringView n, QStringView e)
     {
-        set(FormsSpa[size_t(slot)][size_t(p)], {B, n, A, e});
+        set(eng.forms[size_t(slot)][size_t(p)], {B, n, A, e});
         IrregularMarks[slot][p] = true;
     }
     void pairs(QStringView n, QStringView infix, bool withI)
@@ -58,7 +60,7 @@ struct Change {
         for (int p = 0; p < PersonCount; ++p) {
             const QStringView a = withI ? QStringView(ra[p]) : QStringView(ra[p]).mid(1);
             const QStringView b = withI ? QStringView(se[p]) : QStringView(se[p]).mid(1);
-            set(FormsSpa[slSubjImperfecto][size_t(p)], {B, n, A, infix, a, u" / ", B, n, A, infix, b});
+            set(eng.forms[slSubjImperfecto][size_t(p)], {B, n, A, infix, a, u" / ", B, n, A, infix, b});
             IrregularMarks[slSubjImperfecto][p] = true;
         }
     }
@@ -90,7 +92,7 @@ struct Change {
         cell(slImperativo, 2, strongN, imp[1]);
         cell(slImperativo, 3, weakN, imp[2]);
         cell(slImperativo, 5, strongN, imp[3]);
-        set(GerundSpa, {B, weakN, A, gerund});
+        set(eng.gerund, {B, weakN, A, gerund});
         IrregularMarksNonFinite[nfGerund] = true;
     }
 };
@@ -134,11 +136,11 @@ bool noVowel(QStringView s)
 }
 
 // The -ir reflexive rule: vestíos, divertíos.
-void reflexiveVosotros(const QString& infinitive)
+void reflexiveVosotros(TSpanishEngine& e, const QString& infinitive)
 {
-    if (!ReflexiveSpa) return;
+    if (!e.reflexive) return;
     if (!infinitive.endsWith(QLatin1String("dir")) && !infinitive.endsWith(QLatin1String("tir"))) return;
-    QString& cell = FormsSpa[slImperativo][4];
+    QString& cell = e.forms[slImperativo][4];
     cell.chop(2);
     cell += QChar(u'í');
     IrregularMarks[slImperativo][4] = true;
@@ -146,7 +148,7 @@ void reflexiveVosotros(const QString& infinitive)
 
 } // namespace
 
-QString funcIrregularEndingsSpa(const QString& Stem, const QString& Infinitive)
+QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QString& Infinitive)
 {
     const QString& inf = Infinitive;
     const QStringView v(inf);
@@ -154,6 +156,7 @@ QString funcIrregularEndingsSpa(const QString& Stem, const QString& Infinitive)
     auto in = [&inf](TSectionSpa s) { return inSectionSpa(s, inf); };
 
     static Writer w;
+    w.eng = &e;
     w.S = Stem;
     QString result = kit::dash();
     QString pattern;   // a combinable pattern's name
@@ -176,7 +179,7 @@ QString funcIrregularEndingsSpa(const QString& Stem, const QString& Infinitive)
         w.sub(u"zc", subjA);
     } else if (last(5) == u"olver") {
         apply("~olver", 0, true);
-        iberian::putSingle(PastParticipleSpa, nfPastParticiple, QStringView(w.S).left(std::max<qsizetype>(0, w.S.size() - 3)),
+        iberian::putSingle(e.pastParticiple, nfPastParticiple, QStringView(w.S).left(std::max<qsizetype>(0, w.S.size() - 3)),
                            u"uelto");
     }
     // Four-letter endings.
@@ -214,7 +217,7 @@ QString funcIrregularEndingsSpa(const QString& Stem, const QString& Infinitive)
             w.cell(slIndefinido, 5, u"yeron");
             w.yForms();
             const QString ido = w.S + QStringLiteral("ído");
-            if (kit::indexOf(PastParticipleSpa, ido) < 0) iberian::putSingle(PastParticipleSpa, nfPastParticiple, w.S, u"ído");
+            if (kit::indexOf(e.pastParticiple, ido) < 0) iberian::putSingle(e.pastParticiple, nfPastParticiple, w.S, u"ído");
         } else if (l3 == u"eír") {
             apply("~eír", 1, false);
             static const char16_t* const pres[] = {u"ío", u"íes", u"íe", u"eímos"};
@@ -229,15 +232,15 @@ QString funcIrregularEndingsSpa(const QString& Stem, const QString& Infinitive)
             static const char16_t* const ra[] = {u"iera", u"ieras", u"iera", u"iéramos", u"ierais", u"ieran"};
             static const char16_t* const se[] = {u"iese", u"ieses", u"iese", u"iésemos", u"ieseis", u"iesen"};
             for (int p = 0; p < PersonCount; ++p)
-                iberian::putPair(FormsSpa[slSubjImperfecto], slSubjImperfecto, p, w.S, ra[p], se[p]);
+                iberian::putPair(e.forms[slSubjImperfecto], slSubjImperfecto, p, w.S, ra[p], se[p]);
             static const char16_t* const imp[] = {u"íe", u"ía", u"iamos", u"eíd", u"ían"};
             for (int p = 1; p < PersonCount; ++p) w.cell(slImperativo, p, imp[p - 1]);
-            iberian::putSingle(GerundSpa, nfGerund, w.S, u"iendo");
+            iberian::putSingle(e.gerund, nfGerund, w.S, u"iendo");
             if (kit::endsWithFirstOccurrence(inf, u"freír")) {
-                set(PastParticipleSpa, {w.S, u"eído / ", w.S, u"ito"});
+                set(e.pastParticiple, {w.S, u"eído / ", w.S, u"ito"});
                 IrregularMarksNonFinite[nfPastParticiple] = true;
             } else {
-                iberian::putSingle(PastParticipleSpa, nfPastParticiple, w.S, u"eído");
+                iberian::putSingle(e.pastParticiple, nfPastParticiple, w.S, u"eído");
             }
         } else if (l3 == u"gar") {
             apply("~gar", 1, true);
@@ -248,7 +251,7 @@ QString funcIrregularEndingsSpa(const QString& Stem, const QString& Infinitive)
             w.cell(slPresente, 0, u"jo");
             w.sub(u"j", subjA);
             if (inf == QLatin1String("elegir")) {
-                PastParticipleSpa = QStringLiteral("elegido / electo");
+                e.pastParticiple = QStringLiteral("elegido / electo");
                 IrregularMarksNonFinite[nfPastParticiple] = true;
             }
         } else if (l3 == u"uar") {
@@ -295,22 +298,22 @@ QString funcIrregularEndingsSpa(const QString& Stem, const QString& Infinitive)
     // (ciñó, gruñó) are written by their branches below.
     auto absorbI = [&]() -> QString {
         if (ar || applied || !(w.S.endsWith(QChar(u'ñ')) || w.S.endsWith(QLatin1String("ll")))) return result;
-        Change s{QStringView(w.S), {}};
+        Change s{e, QStringView(w.S), {}};
         s.cell(slIndefinido, 2, {}, u"ó");
         s.cell(slIndefinido, 5, {}, u"eron");
         s.pairs({}, {}, false);
-        set(GerundSpa, {w.S, u"endo"});
+        set(e.gerund, {w.S, u"endo"});
         IrregularMarksNonFinite[nfGerund] = true;
         return QStringLiteral("~tañer");
     };
     qsizetype pos = -1;
     const QString vowel = lastStemVowel(w.S, pos);
     if (pos < 0 || vowel == kit::dash()) return absorbI();
-    Change c{QStringView(w.S).left(pos), QStringView(w.S).mid(pos + 1)};
+    Change c{e, QStringView(w.S).left(pos), QStringView(w.S).mid(pos + 1)};
     // The ~gar changes put the g back at the end of the stem (friego, ruego).
     static QString withG;
     set(withG, {w.S, u"g"});
-    Change cg{QStringView(withG).left(pos), QStringView(withG).mid(pos + 1)};
+    Change cg{e, QStringView(withG).left(pos), QStringView(withG).mid(pos + 1)};
     const QChar vw = vowel[0];
 
     if (ar) {
@@ -410,12 +413,12 @@ QString funcIrregularEndingsSpa(const QString& Stem, const QString& Infinitive)
         const bool noI = w.S.endsWith(QChar(u'ñ'));
         c.irForms(u"i", u"i", u"", presEr, subjA, noI ? u"ó" : u"ió", noI ? u"eron" : u"ieron", !noI,
                   noI ? u"endo" : u"iendo", impIr);
-        if (!noI) reflexiveVosotros(inf);
+        if (!noI) reflexiveVosotros(e, inf);
         return QStringLiteral("~e+ir (1)");
     }
     if (vw == u'e' && in(secEIr2)) {
         c.irForms(u"ie", u"i", u"", presEr, subjA, u"ió", u"ieron", true, u"iendo", impIr);
-        reflexiveVosotros(inf);
+        reflexiveVosotros(e, inf);
         return QStringLiteral("~e+ir (2)");
     }
     if (vw == u'o' && in(secOIr)) {
@@ -426,7 +429,7 @@ QString funcIrregularEndingsSpa(const QString& Stem, const QString& Infinitive)
         c.cell(slIndefinido, 2, u"u", u"ó");
         c.cell(slIndefinido, 5, u"u", u"eron");
         c.pairs(u"u", u"", false);
-        set(GerundSpa, {c.B, u"u", c.A, u"endo"});
+        set(e.gerund, {c.B, u"u", c.A, u"endo"});
         IrregularMarksNonFinite[nfGerund] = true;
         return QStringLiteral("~u+ir");
     }

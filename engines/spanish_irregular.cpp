@@ -198,12 +198,12 @@ const Pass1Data& pass1()
 
 // The ver group: the cells written on Stem' (the infinitive up to the v of
 // its first "ver").
-void writeVerGroup(const QString& infinitive, bool base)
+void writeVerGroup(TSpanishEngine& e, const QString& infinitive, bool base)
 {
     const qsizetype v = kit::indexOf(infinitive, u"ver");
     const QStringView s = QStringView(infinitive).left(v + 1);
     using iberian::put;
-    TPersonForms* f = FormsSpa.data();
+    TPersonForms* f = e.forms.data();
     put(f[slPresente], slPresente, 0, s, u"eo");
     if (base) {
         put(f[slPresente], slPresente, 4, s, u"eis");
@@ -230,7 +230,7 @@ void writeVerGroup(const QString& infinitive, bool base)
     put(f[slImperativo], slImperativo, 2, s, u"ea");
     put(f[slImperativo], slImperativo, 3, s, u"eamos");
     put(f[slImperativo], slImperativo, 5, s, u"ean");
-    iberian::putSingle(PastParticipleSpa, nfPastParticiple, s, u"isto");
+    iberian::putSingle(e.pastParticiple, nfPastParticiple, s, u"isto");
 }
 
 // ---- Pass 2: families ------------------------------------------------------------
@@ -238,11 +238,11 @@ void writeVerGroup(const QString& infinitive, bool base)
 // Writes the cells of a family on its stem S.
 class Family {
 public:
-    explicit Family(QStringView s) : S(s) {}
+    Family(TSpanishEngine& engine, QStringView s) : eng(engine), S(s) {}
 
-    void cell(int slot, int p, QStringView x) { iberian::put(FormsSpa[size_t(slot)], slot, p, S, x); }
+    void cell(int slot, int p, QStringView x) { iberian::put(eng.forms[size_t(slot)], slot, p, S, x); }
     void cell2(int slot, int p, QStringView x, QStringView e) { set2(slot, p, x, e); }
-    void pair(int slot, int p, QStringView a, QStringView b) { iberian::putPair(FormsSpa[size_t(slot)], slot, p, S, a, b); }
+    void pair(int slot, int p, QStringView a, QStringView b) { iberian::putPair(eng.forms[size_t(slot)], slot, p, S, a, b); }
 
     void sub(QStringView x)
     {
@@ -259,7 +259,7 @@ public:
         for (int p = 0; p < PersonCount; ++p) {
             const QStringView a = j ? QStringView(ra[p]).mid(1) : QStringView(ra[p]);
             const QStringView b = j ? QStringView(se[p]).mid(1) : QStringView(se[p]);
-            kit::set(FormsSpa[slSubjImperfecto][size_t(p)], {S, x, a, u" / ", S, x, b});
+            kit::set(eng.forms[slSubjImperfecto][size_t(p)], {S, x, a, u" / ", S, x, b});
             IrregularMarks[slSubjImperfecto][p] = true;
         }
     }
@@ -301,15 +301,16 @@ public:
         set2(slImperativo, 2, x, u"a");
         set2(slImperativo, 5, x, u"an");
     }
-    void participle(QStringView x) { iberian::putSingle(PastParticipleSpa, nfPastParticiple, S, x); }
-    void gerund(QStringView x) { iberian::putSingle(GerundSpa, nfGerund, S, x); }
+    void participle(QStringView x) { iberian::putSingle(eng.pastParticiple, nfPastParticiple, S, x); }
+    void gerund(QStringView x) { iberian::putSingle(eng.gerund, nfGerund, S, x); }
 
+    TSpanishEngine& eng;
     QStringView S;
 
 private:
     void set2(int slot, int p, QStringView x, QStringView e)
     {
-        kit::set(FormsSpa[size_t(slot)][size_t(p)], {S, x, e});
+        kit::set(eng.forms[size_t(slot)][size_t(p)], {S, x, e});
         IrregularMarks[slot][p] = true;
     }
 };
@@ -329,7 +330,7 @@ void writeHacer(Family& f, QStringView participle)
     f.participle(participle);
 }
 
-void writeDecir(Family& f, bool second, const QString& infinitive)
+void writeDecir(TSpanishEngine& e, Family& f, bool second, const QString& infinitive)
 {
     f.cell(slPresente, 0, u"igo");
     f.cell(slPresente, 1, u"ices");
@@ -340,7 +341,7 @@ void writeDecir(Family& f, bool second, const QString& infinitive)
     f.fut(second ? u"ecir" : u"ir");
     f.cell(slImperativo, 1, second ? u"ice" : u"i");
     if (second && (infinitive == QLatin1String("bendecir") || infinitive == QLatin1String("maldecir"))) {
-        kit::set(PastParticipleSpa, {f.S, u"ecido / ", f.S, u"ito"});
+        kit::set(e.pastParticiple, {f.S, u"ecido / ", f.S, u"ito"});
         IrregularMarksNonFinite[nfPastParticiple] = true;
     } else {
         f.participle(u"icho");
@@ -369,27 +370,27 @@ bool vowelBefore(const QString& infinitive, qsizetype ending)
 
 // ---- Pass 1 ------------------------------------------------------------------------
 
-QString funcIrregularFormsSpa(const QString&, const QString& Infinitive)
+QString funcIrregularFormsSpa(TSpanishEngine& e, const QString&, const QString& Infinitive)
 {
     const Pass1Data& d = pass1();
     const auto participle = d.participles.constFind(Infinitive);
     if (participle != d.participles.constEnd()) {
-        PastParticipleSpa = *participle;
+        e.pastParticiple = *participle;
         IrregularMarksNonFinite[nfPastParticiple] = true;
     }
     const auto whole = d.verbs.constFind(Infinitive);
-    if (whole != d.verbs.constEnd() && (Infinitive != QLatin1String("aburrir") || ReflexiveSpa)) {
+    if (whole != d.verbs.constEnd() && (Infinitive != QLatin1String("aburrir") || e.reflexive)) {
         const WholeVerb& v = **whole;
-        v.rows.apply(FormsSpa.data(), markRows);
+        v.rows.apply(e.forms.data(), markRows);
         if (v.gerund) {
-            GerundSpa = QString::fromUtf8(v.gerund);
+            e.gerund = QString::fromUtf8(v.gerund);
             IrregularMarksNonFinite[nfGerund] = true;
         }
         if (v.pastParticiple) {
-            PastParticipleSpa = QString::fromUtf8(v.pastParticiple);
+            e.pastParticiple = QString::fromUtf8(v.pastParticiple);
             IrregularMarksNonFinite[nfPastParticiple] = true;
         }
-        if (v.presentParticiple) PresentParticipleSpa = QString::fromUtf8(v.presentParticiple);
+        if (v.presentParticiple) e.presentParticiple = QString::fromUtf8(v.presentParticiple);
         return Infinitive;
     }
     // podrir takes the u of pudrir in every form but its infinitive and
@@ -398,24 +399,24 @@ QString funcIrregularFormsSpa(const QString&, const QString& Infinitive)
         for (int slot : {slPresente, slImperfecto, slFuturo, slIndefinido, slSubjPresente, slSubjImperfecto, slCondicional,
                          slImperativo})
             for (int p = 0; p < PersonCount; ++p) {
-                QString& cell = FormsSpa[size_t(slot)][size_t(p)];
+                QString& cell = e.forms[size_t(slot)][size_t(p)];
                 if (!cell.contains(QLatin1String("podr"))) continue;
                 cell.replace(QLatin1String("podr"), QLatin1String("pudr"));
                 IrregularMarks[slot][p] = true;
             }
-        GerundSpa = QStringLiteral("pudriendo");
+        e.gerund = QStringLiteral("pudriendo");
         IrregularMarksNonFinite[nfGerund] = true;
-        PresentParticipleSpa = QStringLiteral("pudriente");
+        e.presentParticiple = QStringLiteral("pudriente");
         return kit::dash();
     }
     if (Infinitive == QLatin1String("ver")) {
-        writeVerGroup(Infinitive, true);
+        writeVerGroup(e, Infinitive, true);
         return QStringLiteral("ver (1)");
     }
     static const char* const verCompounds[] = {"antever", "entrever", "prever", "rever", "trasver"};
     for (const char* c : verCompounds)
         if (Infinitive == QLatin1String(c)) {
-            writeVerGroup(Infinitive, false);
+            writeVerGroup(e, Infinitive, false);
             return QStringLiteral("~ver (2)");
         }
     return kit::dash();
@@ -423,23 +424,23 @@ QString funcIrregularFormsSpa(const QString&, const QString& Infinitive)
 
 // ---- Pass 2 ------------------------------------------------------------------------
 
-QString funcIrregularModelsSpa(const QString& Stem, const QString& Infinitive)
+QString funcIrregularModelsSpa(TSpanishEngine& e, const QString& Stem, const QString& Infinitive)
 {
     const QString& inf = Infinitive;
     auto ends = [&inf](const char16_t* x) { return endsWithFirstOccurrence(inf, x); };
 
     if (ends(u"abrir")) {
-        Family f(cut(Stem, 1));
+        Family f(e, cut(Stem, 1));
         f.participle(u"ierto");
         return QStringLiteral("~abrir");
     }
     if (inf == QLatin1String("andar") || inf == QLatin1String("desandar")) {
-        Family f(Stem);
+        Family f(e, Stem);
         f.strong(u"uv");
         return QStringLiteral("~andar");
     }
     if (ends(u"caer")) {
-        Family f(Stem);
+        Family f(e, Stem);
         f.cell(slPresente, 0, u"igo");
         f.sub(u"ig");
         f.y();
@@ -448,12 +449,12 @@ QString funcIrregularModelsSpa(const QString& Stem, const QString& Infinitive)
         return QStringLiteral("~caer");
     }
     if (ends(u"cernir")) {
-        Family f(cut(Stem, 3));
+        Family f(e, cut(Stem, 3));
         f.boot(u"iern");
         return QStringLiteral("~cernir");
     }
     if (ends(u"cubrir")) {
-        Family f(cut(Stem, 1));
+        Family f(e, cut(Stem, 1));
         f.participle(u"ierto");
         return QStringLiteral("~cubrir");
     }
@@ -462,19 +463,19 @@ QString funcIrregularModelsSpa(const QString& Stem, const QString& Infinitive)
                                              "interdecir", "maldecir", "predecir"};
         bool isSecond = false;
         for (const char* v : second) isSecond = isSecond || inf == QLatin1String(v);
-        Family f(cut(Stem, 2));
-        writeDecir(f, isSecond, inf);
+        Family f(e, cut(Stem, 2));
+        writeDecir(e, f, isSecond, inf);
         return isSecond ? QStringLiteral("~decir (2)") : QStringLiteral("~decir");
     }
     if (ends(u"ducir")) {
-        Family f(cut(Stem, 1));
+        Family f(e, cut(Stem, 1));
         f.cell(slPresente, 0, u"zco");
         f.strong(u"j", true);
         f.sub(u"zc");
         return QStringLiteral("~ducir");
     }
     if (ends(u"facer")) {
-        Family f(cut(Stem, 2));
+        Family f(e, cut(Stem, 2));
         static const char* const acto[] = {"licuefacer", "liquefacer", "rarefacer", "tumefacer"};
         bool isActo = false;
         for (const char* v : acto) isActo = isActo || inf == QLatin1String(v);
@@ -483,7 +484,7 @@ QString funcIrregularModelsSpa(const QString& Stem, const QString& Infinitive)
         return QStringLiteral("~facer");
     }
     if (ends(u"guar")) {
-        Family f(cut(Stem, 1));
+        Family f(e, cut(Stem, 1));
         f.cell(slIndefinido, 0, u"üé");
         static const char16_t* const e[] = {u"üe", u"ües", u"üe", u"üemos", u"üéis", u"üen"};
         for (int p = 0; p < PersonCount; ++p) f.cell(slSubjPresente, p, e[p]);
@@ -493,26 +494,26 @@ QString funcIrregularModelsSpa(const QString& Stem, const QString& Infinitive)
         return QStringLiteral("~guar");
     }
     if (ends(u"hacer")) {
-        Family f(cut(Stem, 2));
+        Family f(e, cut(Stem, 2));
         writeHacer(f, u"echo");
         return QStringLiteral("~hacer");
     }
     // prohibir, cohibir: the stressed i stands apart from the vowel before
     // the h; exhibir and inhibir are regular.
     if (ends(u"hibir") && vowelBefore(inf, 5)) {
-        Family f(cut(Stem, 2));
+        Family f(e, cut(Stem, 2));
         f.boot(u"íb");
         return QStringLiteral("~hibir");
     }
     // balbucir follows lucir (balbuzco).
     if (ends(u"lucir") || inf == QLatin1String("balbucir")) {
-        Family f(cut(Stem, 1));
+        Family f(e, cut(Stem, 1));
         f.cell(slPresente, 0, u"zco");
         f.sub(u"zc");
         return QStringLiteral("~lucir");
     }
     if (ends(u"oír") || inf == QLatin1String("oir")) {
-        Family f(Stem);
+        Family f(e, Stem);
         f.cell(slPresente, 0, u"igo");
         f.cell(slPresente, 1, u"yes");
         f.cell(slPresente, 2, u"ye");
@@ -529,7 +530,7 @@ QString funcIrregularModelsSpa(const QString& Stem, const QString& Infinitive)
         return QStringLiteral("~oír");
     }
     if (ends(u"poner")) {
-        Family f(cut(Stem, 2));
+        Family f(e, cut(Stem, 2));
         f.cell(slPresente, 0, u"ongo");
         f.strong(u"us");
         f.fut(u"ondr");
@@ -540,20 +541,20 @@ QString funcIrregularModelsSpa(const QString& Stem, const QString& Infinitive)
     }
     // Only imprimir and its compounds have the second participle impreso.
     if (ends(u"primir") && ends(u"imprimir")) {
-        Family f(cut(Stem, 2));
-        kit::set(PastParticipleSpa, {f.S, u"imido / ", f.S, u"eso"});
+        Family f(e, cut(Stem, 2));
+        kit::set(e.pastParticiple, {f.S, u"imido / ", f.S, u"eso"});
         IrregularMarksNonFinite[nfPastParticiple] = true;
         return QStringLiteral("~primir");
     }
     if (ends(u"quirir")) {
-        Family f(cut(Stem, 1));
+        Family f(e, cut(Stem, 1));
         f.boot(u"er");
         return QStringLiteral("~quirir");
     }
     // roer: the regular roo and roa are the common forms, roigo and roiga
     // the second of the standard variants (royo and roya are rarer still).
     if (ends(u"roer")) {
-        Family f(Stem);
+        Family f(e, Stem);
         f.pair(slPresente, 0, u"o", u"igo");
         f.cell(slIndefinido, 1, u"íste");
         f.cell(slIndefinido, 3, u"ímos");
@@ -567,7 +568,7 @@ QString funcIrregularModelsSpa(const QString& Stem, const QString& Infinitive)
         return QStringLiteral("~roer");
     }
     if (ends(u"salir")) {
-        Family f(cut(Stem, 2));
+        Family f(e, cut(Stem, 2));
         f.cell(slPresente, 0, u"algo");
         f.fut(u"aldr");
         f.sub(u"alg");
@@ -575,13 +576,13 @@ QString funcIrregularModelsSpa(const QString& Stem, const QString& Infinitive)
         return QStringLiteral("~salir");
     }
     if (ends(u"scribir")) {
-        Family f(cut(Stem, 2));
+        Family f(e, cut(Stem, 2));
         f.participle(u"ito");
-        if (ReflexiveSpa) f.cell(slImperativo, 4, u"ibí");
+        if (e.reflexive) f.cell(slImperativo, 4, u"ibí");
         return QStringLiteral("~scribir");
     }
     if (ends(u"tañer")) {
-        Family f(Stem);
+        Family f(e, Stem);
         f.cell(slIndefinido, 2, u"ó");
         f.cell(slIndefinido, 5, u"eron");
         f.imperfectPairs(u"", true);
@@ -589,20 +590,20 @@ QString funcIrregularModelsSpa(const QString& Stem, const QString& Infinitive)
         return QStringLiteral("~tañer");
     }
     if (ends(u"tener")) {
-        Family f(cut(Stem, 2));
+        Family f(e, cut(Stem, 2));
         writeEngo(f);
         f.strong(u"uv");
-        f.cell(slImperativo, 1, (inf == QLatin1String("tener") || ReflexiveSpa) ? u"en" : u"én");
+        f.cell(slImperativo, 1, (inf == QLatin1String("tener") || e.reflexive) ? u"en" : u"én");
         return QStringLiteral("~tener");
     }
     if (ends(u"traer")) {
-        Family f(cut(Stem, 2));
+        Family f(e, cut(Stem, 2));
         f.cell(slPresente, 0, u"raigo");
         f.strong(u"raj", true);
         f.sub(u"raig");
         f.gerund(u"rayendo");
         if (inf == QLatin1String("abstraer")) {
-            PastParticipleSpa = QStringLiteral("abstraído / abstracto");
+            e.pastParticiple = QStringLiteral("abstraído / abstracto");
             IrregularMarksNonFinite[nfPastParticiple] = true;
         } else {
             f.participle(u"raído");
@@ -613,20 +614,20 @@ QString funcIrregularModelsSpa(const QString& Stem, const QString& Infinitive)
         // reunir: the stressed u stands apart from the vowel before it;
         // unir, desunir and the verbs of the [U_IR] list are not the family.
         if (inf == QLatin1String("unir") || inSectionSpa(secUIr, inf) || !vowelBefore(inf, 4)) return kit::dash();
-        Family f(cut(Stem, 2));
+        Family f(e, cut(Stem, 2));
         f.boot(u"ún");
-        if (ReflexiveSpa) f.cell(slImperativo, 4, u"uní");
+        if (e.reflexive) f.cell(slImperativo, 4, u"uní");
         return QStringLiteral("~unir");
     }
     if (ends(u"valer")) {
-        Family f(cut(Stem, 2));
+        Family f(e, cut(Stem, 2));
         f.cell(slPresente, 0, u"algo");
         f.fut(u"aldr");
         f.sub(u"alg");
         return QStringLiteral("~valer");
     }
     if (ends(u"venir")) {
-        Family f(cut(Stem, 2));
+        Family f(e, cut(Stem, 2));
         writeEngo(f);
         f.strong(u"in");
         f.cell(slImperativo, 1, inf == QLatin1String("venir") ? u"en" : u"én");
@@ -634,7 +635,7 @@ QString funcIrregularModelsSpa(const QString& Stem, const QString& Infinitive)
         return QStringLiteral("~venir");
     }
     if (ends(u"yacer")) {
-        Family f(cut(Stem, 1));
+        Family f(e, cut(Stem, 1));
         f.pair(slPresente, 0, u"zco", u"zgo");
         static const char16_t* const zc[] = {u"zca", u"zcas", u"zca", u"zcamos", u"zcáis", u"zcan"};
         static const char16_t* const zg[] = {u"zga", u"zgas", u"zga", u"zgamos", u"zgáis", u"zgan"};

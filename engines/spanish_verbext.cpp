@@ -23,10 +23,10 @@ constexpr Cell compoundCells[] = {{0, 4, slPerfecto},     {0, 5, slPluscuamperfe
 void stripParticiple(QString& out, const QString& form) { set(out, {kit::auxiliaryPart(form)}); }
 
 // Whether form ends with the first occurrence of the past participle.
-bool endsWithParticiple(const QString& form)
+bool endsWithParticiple(const TSpanishEngine& e, const QString& form)
 {
-    const qsizetype at = kit::indexOf(form, PastParticipleSpa);
-    return at >= 0 && at == form.size() - PastParticipleSpa.size();
+    const qsizetype at = kit::indexOf(form, e.pastParticiple);
+    return at >= 0 && at == form.size() - e.pastParticiple.size();
 }
 
 void setAll(QString (&cells)[PersonCount], QStringView value)
@@ -36,9 +36,9 @@ void setAll(QString (&cells)[PersonCount], QStringView value)
 
 } // namespace
 
-void procFillVerbExtensionSpa(const QString& Stem)
+void procFillVerbExtensionSpa(TSpanishEngine& e, const QString& Stem)
 {
-    TVerbExtension& ve = VerbExtensions[lgSpa];
+    TVerbExtension& ve = e.patternObject;
     for (int m = 0; m < ModeCount; ++m)
         for (int t = 0; t < TenseCount; ++t)
             for (int p = 0; p < PersonCount; ++p) {
@@ -46,46 +46,46 @@ void procFillVerbExtensionSpa(const QString& Stem)
                 kit::empty(ve.IrregularForms[m][t][p]);
             }
     set(ve.Stem, {Stem});
-    const QString& e = ve.EndingClass;
-    if (e != QLatin1String("ar") && e != QLatin1String("er") && e != QLatin1String("ir") && e != QStringLiteral("ír")) return;
+    const QString& cls = ve.EndingClass;
+    if (cls != QLatin1String("ar") && cls != QLatin1String("er") && cls != QLatin1String("ir") && cls != QStringLiteral("ír")) return;
     const qsizetype n = Stem.size();
     auto rest = [n](const QString& form) { return QStringView(form).mid(std::min(n, form.size())); };
     for (const Cell& c : simpleCells)
-        for (int p = 0; p < PersonCount; ++p) set(ve.Endings[c.mode][c.tense][p], {rest(FormsSpa[size_t(c.slot)][size_t(p)])});
-    setAll(ve.Endings[3][0], rest(PresentParticipleSpa));
-    setAll(ve.Endings[3][1], rest(PastParticipleSpa));
-    setAll(ve.Endings[4][0], rest(GerundSpa));
+        for (int p = 0; p < PersonCount; ++p) set(ve.Endings[c.mode][c.tense][p], {rest(e.forms[size_t(c.slot)][size_t(p)])});
+    setAll(ve.Endings[3][0], rest(e.presentParticiple));
+    setAll(ve.Endings[3][1], rest(e.pastParticiple));
+    setAll(ve.Endings[4][0], rest(e.gerund));
 }
 
-void procFillVerbExtensionFormsSpa()
+void procFillVerbExtensionFormsSpa(TSpanishEngine& e)
 {
-    TVerbExtension& ve = VerbExtensions[lgSpa];
+    TVerbExtension& ve = e.patternObject;
     ve.Description = kit::patternDescription();
 
-    if (BuildPassive) {
+    if (e.passive) {
         for (const Cell& c : simpleCells)
-            for (int p = 0; p < PersonCount; ++p) stripParticiple(ve.Endings[c.mode][c.tense][p], FormsSpa[size_t(c.slot)][size_t(p)]);
+            for (int p = 0; p < PersonCount; ++p) stripParticiple(ve.Endings[c.mode][c.tense][p], e.forms[size_t(c.slot)][size_t(p)]);
         for (const Cell& c : compoundCells)
-            for (int p = 0; p < PersonCount; ++p) stripParticiple(ve.Endings[c.mode][c.tense][p], FormsSpa[size_t(c.slot)][size_t(p)]);
+            for (int p = 0; p < PersonCount; ++p) stripParticiple(ve.Endings[c.mode][c.tense][p], e.forms[size_t(c.slot)][size_t(p)]);
         const std::pair<const QString*, std::pair<int, int>> singles[] = {
-            {&PresentParticipleSpa, {3, 0}}, {&PastParticipleSpa, {3, 1}}, {&GerundSpa, {4, 0}}, {&CompoundGerundSpa, {4, 1}}};
+            {&e.presentParticiple, {3, 0}}, {&e.pastParticiple, {3, 1}}, {&e.gerund, {4, 0}}, {&e.compoundGerund, {4, 1}}};
         for (const auto& [form, cell] : singles)
             for (int p = 0; p < PersonCount; ++p) stripParticiple(ve.Endings[cell.first][cell.second][p], *form);
         return;
     }
     if (IrregularModel != kit::dash()) {
         for (const Cell& c : simpleCells)
-            for (int p = 0; p < PersonCount; ++p) set(ve.IrregularForms[c.mode][c.tense][p], {FormsSpa[size_t(c.slot)][size_t(p)]});
-        setAll(ve.IrregularForms[3][0], PresentParticipleSpa);
-        setAll(ve.IrregularForms[4][0], GerundSpa);
+            for (int p = 0; p < PersonCount; ++p) set(ve.IrregularForms[c.mode][c.tense][p], {e.forms[size_t(c.slot)][size_t(p)]});
+        setAll(ve.IrregularForms[3][0], e.presentParticiple);
+        setAll(ve.IrregularForms[4][0], e.gerund);
     }
-    const qsizetype n = PastParticipleSpa.size();
+    const qsizetype n = e.pastParticiple.size();
     for (const Cell& c : compoundCells)
         for (int p = 0; p < PersonCount; ++p) {
-            const QString& form = FormsSpa[size_t(c.slot)][size_t(p)];
-            if (endsWithParticiple(form)) set(ve.Endings[c.mode][c.tense][p], {QStringView(form).left(form.size() - n)});
+            const QString& form = e.forms[size_t(c.slot)][size_t(p)];
+            if (endsWithParticiple(e, form)) set(ve.Endings[c.mode][c.tense][p], {QStringView(form).left(form.size() - n)});
         }
-    setAll(ve.IrregularForms[3][1], PastParticipleSpa);
-    if (endsWithParticiple(CompoundGerundSpa))
-        setAll(ve.Endings[4][1], QStringView(CompoundGerundSpa).left(CompoundGerundSpa.size() - n));
+    setAll(ve.IrregularForms[3][1], e.pastParticiple);
+    if (endsWithParticiple(e, e.compoundGerund))
+        setAll(ve.Endings[4][1], QStringView(e.compoundGerund).left(e.compoundGerund.size() - n));
 }

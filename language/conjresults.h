@@ -124,9 +124,8 @@ struct TConjugation {
     // engine like the forms. Null otherwise.
     const TVerbExtension* patternObject = nullptr;
 
-    // The pattern object: the one above (an empty one when the conjugation
-    // was not asked for it), or for an engine still on the older routines,
-    // VerbExtensions[language] built on the first read.
+    // The pattern object: the one above, or an empty one when the
+    // conjugation was not asked for it.
     const TVerbExtension& pattern() const;
 };
 

@@ -1,7 +1,5 @@
 #include "language/verbext.h"
 
-std::array<TVerbExtension, LanguageCount> VerbExtensions;
-
 void TVerbExtensions::clearTables()
 {
     for (auto& mode : Endings)

@@ -21,4 +21,3 @@ public:
 
 class TVerbExtension : public TVerbExtensions {};
 
-extern std::array<TVerbExtension, LanguageCount> VerbExtensions;

@@ -600,7 +600,6 @@ void TFormMain::releaseSharedObjects()
     CardVerbs.clear();
     CardCounters.clear();
     CardBoxes.clear();
-    for (auto& e : VerbExtensions) e.clear();
 }
 
 // ---- Window layout ------------------------------------------------------------------

@@ -59,12 +59,14 @@ TEST_F(PatternPage, ReflexiveAndPassiveComeFirstExceptInLatin)
 
 TEST_F(PatternPage, GermanRules)
 {
-    auto ger = [](const QString& verb, const QString& key, auto&& adjust) {
+    bool strong = false;
+    std::array<bool, SpellingFlagCountGer> spelling{};
+    auto ger = [&](const QString& verb, const QString& key, auto&& adjust) {
         TTopicFacts f = facts(verb, key);
-        StrongVerbGer = false;
-        SpellingFlagsGer.fill(false);
+        strong = false;
+        spelling.fill(false);
         adjust(f);
-        return funcPatternPage(lgGer, f);
+        return funcPatternPageGer(f, strong, spelling);
     };
     auto none = [](TTopicFacts&) {};
     // Model names lose umlauts and ß.
@@ -74,59 +76,60 @@ TEST_F(PatternPage, GermanRules)
     EXPECT_EQ(ger(QStringLiteral("befehlen"), QStringLiteral("fehlen"), none), "befehlen");
     EXPECT_EQ(ger(QStringLiteral("geben"), QStringLiteral("xgeben"), none), "");
     // Spelling and strong-verb table, in order.
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) {
-                  StrongVerbGer = true;
-                  SpellingFlagsGer[sfCKtoK] = true;
-                  SpellingFlagsGer[sfE4] = true;
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [&](TTopicFacts& f) {
+                  strong = true;
+                  spelling[sfCKtoK] = true;
+                  spelling[sfE4] = true;
               }),
               "exmp7");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) {
-                  SpellingFlagsGer[sfCKtoK] = true;   // not strong: ck => k alone names no page
-                  SpellingFlagsGer[sfE2] = true;
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [&](TTopicFacts& f) {
+                  spelling[sfCKtoK] = true;   // not strong: ck => k alone names no page
+                  spelling[sfE2] = true;
               }),
               "exmp2");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) {
-                  StrongVerbGer = true;
-                  SpellingFlagsGer[sfSZtoSS] = true;
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [&](TTopicFacts& f) {
+                  strong = true;
+                  spelling[sfSZtoSS] = true;
               }),
               "exmp8");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) {
-                  StrongVerbGer = true;
-                  SpellingFlagsGer[sfTTtoT] = true;
-                  SpellingFlagsGer[sfPlusT] = true;
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [&](TTopicFacts& f) {
+                  strong = true;
+                  spelling[sfTTtoT] = true;
+                  spelling[sfPlusT] = true;
               }),
               "exmp6");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) {
-                  StrongVerbGer = true;
-                  SpellingFlagsGer[sfPlusF] = true;
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [&](TTopicFacts& f) {
+                  strong = true;
+                  spelling[sfPlusF] = true;
               }),
               "exmp5");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) { SpellingFlagsGer[sfIeren] = true; }),
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [&](TTopicFacts& f) { spelling[sfIeren] = true; }),
               "exmp10");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) { SpellingFlagsGer[sfS] = true; }), "exmp9");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) { StrongVerbGer = true; }), "idx3");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) { f.conjugationGroup = "EN"; }),
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [&](TTopicFacts& f) { spelling[sfS] = true; }), "exmp9");
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [&](TTopicFacts& f) { strong = true; }), "idx3");
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [&](TTopicFacts& f) { f.conjugationGroup = "EN"; }),
               "regular_en");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) { f.conjugationGroup = "(EL)N"; }),
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [&](TTopicFacts& f) { f.conjugationGroup = "(EL)N"; }),
               "regular_eln");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) { f.conjugationGroup = "(ER)N"; }),
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [&](TTopicFacts& f) { f.conjugationGroup = "(ER)N"; }),
               "regular_ern");
-    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [](TTopicFacts& f) { f.conjugationGroup = "XY"; }), "");
+    EXPECT_EQ(ger(QStringLiteral("x"), QStringLiteral("x"), [&](TTopicFacts& f) { f.conjugationGroup = "XY"; }), "");
 }
 
 TEST_F(PatternPage, OtherLanguagesTable)
 {
     const QString irregular = UiTexts.IrregularVerb;
+    TTopicFactsDut dutch;   // what the Dutch page rule reads besides the common facts
     const PageCase cases[] = {
         {"dutch model", lgDut, [](TTopicFacts& f) { f.patternKey = "zwemmen"; }, "zwemmen"},
         {"dutch marked model by verb", lgDut, [](TTopicFacts& f) { f.verb = "vergeten"; f.patternKey = "geten"; }, "vergeten"},
-        {"dutch ablaut 2b", lgDut, [](TTopicFacts& f) { TopicFactsDut.ablautClass = true; TopicFactsDut.ablautCode = "2b"; }, "exmp2b"},
-        {"dutch strong 5a", lgDut, [](TTopicFacts& f) { TopicFactsDut.strong = true; TopicFactsDut.ablautCode = "5a"; }, "exmp5a"},
-        {"dutch strong no code", lgDut, [](TTopicFacts& f) { TopicFactsDut.strong = true; }, "exmp8"},
-        {"dutch no ge", lgDut, [](TTopicFacts& f) { TopicFactsDut.hasGe = false; TopicFactsDut.stemEndsD = false; }, "exmp17"},
-        {"dutch doubling eren", lgDut, [](TTopicFacts& f) { TopicFactsDut.vowelDoubling = true; f.patternKey = "leren"; }, "exmp13"},
-        {"dutch doubling other", lgDut, [](TTopicFacts& f) { TopicFactsDut.vowelDoubling = true; f.patternKey = "maken2"; }, "exmp12"},
-        {"dutch kofschip before stem t", lgDut, [](TTopicFacts& f) { TopicFactsDut.kofschipT = true; TopicFactsDut.stemEndsT = true; }, "exmp9"},
+        {"dutch ablaut 2b", lgDut, [&dutch](TTopicFacts& f) { dutch.ablautClass = true; dutch.ablautCode = "2b"; }, "exmp2b"},
+        {"dutch strong 5a", lgDut, [&dutch](TTopicFacts& f) { dutch.strong = true; dutch.ablautCode = "5a"; }, "exmp5a"},
+        {"dutch strong no code", lgDut, [&dutch](TTopicFacts& f) { dutch.strong = true; }, "exmp8"},
+        {"dutch no ge", lgDut, [&dutch](TTopicFacts& f) { dutch.hasGe = false; dutch.stemEndsD = false; }, "exmp17"},
+        {"dutch doubling eren", lgDut, [&dutch](TTopicFacts& f) { dutch.vowelDoubling = true; f.patternKey = "leren"; }, "exmp13"},
+        {"dutch doubling other", lgDut, [&dutch](TTopicFacts& f) { dutch.vowelDoubling = true; f.patternKey = "maken2"; }, "exmp12"},
+        {"dutch kofschip before stem t", lgDut, [&dutch](TTopicFacts& f) { dutch.kofschipT = true; dutch.stemEndsT = true; }, "exmp9"},
         {"english be", lgEng, [](TTopicFacts& f) { f.patternKey = "be"; }, "common_be"},
         {"english model", lgEng, [](TTopicFacts& f) { f.patternKey = "write"; }, "write"},
         {"english strong", lgEng, [](TTopicFacts& f) { f.specials = "starkes Verb"; }, "idx3"},
@@ -169,10 +172,11 @@ TEST_F(PatternPage, OtherLanguagesTable)
     };
     for (const PageCase& c : cases) {
         TTopicFacts f = facts(QStringLiteral("verb"), QStringLiteral("key"));
-        TopicFactsDut = TTopicFactsDut();
+        dutch = TTopicFactsDut();
         funcConjugate(lgLat, QStringLiteral("amare"), vcActive, false, false, true);   // not a deponent
         c.facts(f);
-        EXPECT_EQ(funcPatternPage(c.lang, f), c.page) << c.name;
+        const QString page = c.lang == lgDut ? funcPatternPageDut(f, dutch) : funcPatternPage(c.lang, f);
+        EXPECT_EQ(page, c.page) << c.name;
     }
 }
 

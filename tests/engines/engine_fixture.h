@@ -1,7 +1,7 @@
 #pragma once
 // The set-up every engine test shares, for one language: a private data
 // directory with a settings file (the small one of the tests or the one that
-// ships), English UI texts, the language's captions, BuildPassive and the
+// ships), English UI texts, the language's captions, the active voice and the
 // engine's switches off, and a recorder for the message boxes. The helpers
 // conjugate with an engine instance of the test's own and read its forms,
 // result and pattern object.
@@ -39,10 +39,9 @@ protected:
     }
     void TearDown() override { resetSwitches(); }
 
-    // BuildPassive and the engine's own switches off.
+    // The engine's own switches off.
     void resetSwitches() const
     {
-        BuildPassive = false;
         const TEngineOptions& options = languageModule(lang).options;
         for (const auto* list : {&options.rootSwitches, &options.languageSwitches})
             for (const TEngineSwitch& s : *list) *s.variable = false;
@@ -64,21 +63,32 @@ protected:
         procLoadSettings(lang);
     }
 
-    // Conjugates verb in the voice BuildPassive names (the flag of an engine
-    // on the older routines, which its tests set directly), with the
-    // messages asked for, and expects the flag as it was.
+    // Conjugates verb in the voice buildPassive names, with the messages
+    // asked for.
     bool conjugateShowing(const char* verb, bool showErrors, bool showHints, bool masculine = true)
     {
-        const bool passive = BuildPassive;
         lastRequest = TConjugationRequest();
         lastRequest.verb = QString::fromUtf8(verb);
-        lastRequest.voice = voiceOf(passive);
+        lastRequest.voice = voiceOf(buildPassive);
         lastRequest.showErrors = showErrors;
         lastRequest.showHints = showHints;
         lastRequest.masculine = masculine;
-        const bool ok = engine->conjugate(lastRequest).ok;
-        EXPECT_EQ(BuildPassive, passive) << verb;
-        return ok;
+        return engine->conjugate(lastRequest).ok;
+    }
+    bool conjugateShowing(const QString& verb, bool showErrors, bool showHints, bool masculine = true)
+    {
+        return conjugateShowing(verb.toUtf8().constData(), showErrors, showHints, masculine);
+    }
+    // Conjugates verb in the voice given, with the messages asked for.
+    bool conjugateAs(const QString& verb, TVoice voice, bool showErrors, bool showHints, bool masculine = true)
+    {
+        lastRequest = TConjugationRequest();
+        lastRequest.verb = verb;
+        lastRequest.voice = voice;
+        lastRequest.showErrors = showErrors;
+        lastRequest.showHints = showHints;
+        lastRequest.masculine = masculine;
+        return engine->conjugate(lastRequest).ok;
     }
     // The same without messages unless showMessages is set.
     bool conjugate(const char* verb, bool masculine = true)
@@ -88,7 +98,7 @@ protected:
     // The same in the voice asked for.
     bool conjugateVoice(const char* verb, bool passive, bool masculine = true)
     {
-        BuildPassive = passive;
+        buildPassive = passive;
         return conjugate(verb, masculine);
     }
     // One form of verb, or "<not conjugated>".
@@ -127,10 +137,7 @@ protected:
             TConjugationRequest rq = lastRequest;
             rq.withPattern = true;
             rq.showErrors = rq.showHints = false;
-            const bool passive = BuildPassive;
-            BuildPassive = rq.voice == vcPassive;
             engine->conjugate(rq);
-            BuildPassive = passive;
         }
         return engine->result().pattern();
     }
@@ -139,6 +146,7 @@ protected:
     const SettingsFile settings;
     std::unique_ptr<TEngine> engine;   // the test's own
     TConjugationRequest lastRequest;
+    bool buildPassive = false;   // the voice the helpers conjugate in
     bool showMessages = false;
     TestEnv env;
     MessageRecorder boxes;

@@ -97,7 +97,8 @@ TEST_F(ConjugationResult, CarriesTheFactsTheTableWindowShows)
         EXPECT_EQ(r.gerund, QString::fromUtf8(c.gerund)) << verb;
         const bool flag = c.lang == lgLat ? r.latin.deponent : c.lang == lgEng ? r.irregular : r.strong;
         EXPECT_EQ(flag, c.strongOrIrregular) << verb;
-        if (!languageModule(c.lang).makeEngine) {   // an engine on the older routines hands over through these
+        if (!languageModule(c.lang).makeEngine) {
+            // An engine on the older routines writes the shared results.
             EXPECT_EQ(r.irregularMarks, IrregularMarks) << verb;
             EXPECT_EQ(r.irregularModel, IrregularModel) << verb;
         }

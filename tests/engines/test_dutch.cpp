@@ -8,60 +8,60 @@
 #include "engines/langmodule.h"
 #include "engines/kit_prefixes.h"
 
-// ---- Messages and BuildPassive ---------------------------------------------
+// ---- Messages and the voice -------------------------------------------------
 
 TEST_F(DutchEngineTest, EmptyVerbLeavesThePatternKey)
 {
-    PatternKey = QStringLiteral("before");
-    EXPECT_FALSE(funcConjugateDut(QString(), false, true, true));
-    EXPECT_EQ(u8(PatternKey), "before");
+    ASSERT_TRUE(conjugate("werken"));
+    EXPECT_FALSE(conjugateShowing(QString(), false, true, true));
+    EXPECT_EQ(u8(result().patternKey), "werken");
 }
 
 TEST_F(DutchEngineTest, FaultyVerbsReportOnlyWithTheirSwitch)
 {
     // melken is listed without vowels; zwaaien names a stem vowel its stem
     // lacks. knijpen has no vowels either, but its stem gives them (class 1).
-    EXPECT_FALSE(funcConjugateDut(QStringLiteral("melken"), true, false, true));
-    EXPECT_FALSE(funcConjugateDut(QStringLiteral("zwaaien"), true, false, true));
+    EXPECT_FALSE(conjugateShowing(QStringLiteral("melken"), true, false, true));
+    EXPECT_FALSE(conjugateShowing(QStringLiteral("zwaaien"), true, false, true));
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_FALSE(funcConjugateDut(QStringLiteral("melken"), false, true, true));
+    EXPECT_FALSE(conjugateShowing(QStringLiteral("melken"), false, true, true));
     EXPECT_EQ(boxes.shown()[0].type, MsgType::Error);
     EXPECT_EQ(u8(boxes.last()), "Incomplete definition of strong verb 'melken' found!\r\rThe verb cannot be conjugated.\r\r"
                                 "Please check the verb's settings in menu 'Edit', 'Administer verb-infos'");
-    EXPECT_FALSE(funcConjugateDut(QStringLiteral("zwaaien"), false, true, true));
+    EXPECT_FALSE(conjugateShowing(QStringLiteral("zwaaien"), false, true, true));
     EXPECT_EQ(u8(boxes.last()), "Verb's base-form 'oe' in verb 'zwaai' ('zwaaien') not found!\r\r"
                                 "The verb cannot be conjugated.\r\r"
                                 "Please check the verb's settings in menu 'Edit', 'Administer verb-infos'");
     UiGerman = true;
-    EXPECT_FALSE(funcConjugateDut(QStringLiteral("zwaaien"), false, true, true));
+    EXPECT_FALSE(conjugateShowing(QStringLiteral("zwaaien"), false, true, true));
     UiGerman = false;
     EXPECT_EQ(u8(boxes.last()), "Verbbasis 'oe' in Verb 'zwaai' ('zwaaien') nicht gefunden!\r\r"
                                 "Verb kann nicht konjugiert werden.\r\r"
                                 "Bitte überprüfen Sie die Einstellungen des Verbs über Menu 'Bearbeiten', "
                                 "'Unregelmäßige Verb-Infos bearbeiten'");
-    EXPECT_TRUE(funcConjugateDut(QStringLiteral("knijpen"), false, true, true));
-    EXPECT_EQ(u8(PastParticipleDut), "geknepen");
+    EXPECT_TRUE(conjugateShowing(QStringLiteral("knijpen"), false, true, true));
+    EXPECT_EQ(u8(result().pastParticiple), "geknepen");
 }
 
 TEST_F(DutchEngineTest, ReflexiveVerbInPassiveGetsActiveFormsAndAHint)
 {
-    BuildPassive = true;
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("zich schamen"), false, false, true));
+    buildPassive = true;
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("zich schamen"), false, false, true));
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_TRUE(BuildPassive);
+    EXPECT_TRUE(buildPassive);
     EXPECT_EQ(form(0, 0), "schaam me");
     EXPECT_EQ(form(0, 4), "heb me geschaamd");
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("zich schamen"), false, true, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("zich schamen"), false, true, true));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(u8(boxes.last()), "The current verb (zich schamen) is a reflexive verb.\r"
                                 "It cannot be set to passive form (reflexive active-timeforms will be built instead).\r\r"
                                 "also see Menu 'Extras', 'Conjugation training, Options', 'Passive'");
-    EXPECT_TRUE(BuildPassive);
+    EXPECT_TRUE(buildPassive);
     EXPECT_EQ(form(3, 1), "zich geschaamd");
     EXPECT_EQ(form(4, 0), "het zich schamen");
     // Given back on the ways out that fail, too.
-    EXPECT_FALSE(funcConjugateDut(QStringLiteral("zich melken"), false, false, true));
-    EXPECT_TRUE(BuildPassive);
+    EXPECT_FALSE(conjugateShowing(QStringLiteral("zich melken"), false, false, true));
+    EXPECT_TRUE(buildPassive);
 }
 
 // ---- Stem analysis -------------------------------------------------------------------
@@ -112,18 +112,18 @@ TEST_F(DutchEngineTest, StrongVerbsAreFoundBehindPrefixes)
     };
     for (const Case& c : cases) {
         s = p = pp = QStringLiteral("?");
-        EXPECT_EQ(funcFindStrongVerbDut(QString::fromUtf8(c.verb), s, p, pp), c.found) << c.verb;
+        EXPECT_EQ(dutch().findStrongVerb(QString::fromUtf8(c.verb), s, p, pp), c.found) << c.verb;
         if (c.found) { EXPECT_EQ(u8(s + QLatin1Char(' ') + p + QLatin1Char(' ') + pp), c.vowels) << c.verb; }
     }
-    ASSERT_TRUE(funcFindStrongVerbDut(QStringLiteral("lopen"), s, p, pp));
-    EXPECT_EQ(u8(StrongEntryVowelsDut), "o, ie, o");
+    ASSERT_TRUE(dutch().findStrongVerb(QStringLiteral("lopen"), s, p, pp));
+    EXPECT_EQ(u8(dutch().strongEntryVowels()), "o, ie, o");
 
     // The stem's own vowels: classes 1, 2a and 2b; weak look-alikes are listed.
-    StrongVerbDut = false;
-    EXPECT_TRUE(funcAblautClassDut(QStringLiteral("sluit"), s, p, pp));
-    EXPECT_EQ(u8(AblautCodeDut), "2b");
-    EXPECT_FALSE(funcAblautClassDut(QStringLiteral("huil"), s, p, pp));
-    EXPECT_FALSE(funcAblautClassDut(QStringLiteral("ui"), s, p, pp));
+    ASSERT_FALSE(dutch().strongVerb());
+    EXPECT_TRUE(dutch().ablautClass(QStringLiteral("sluit"), s, p, pp));
+    EXPECT_EQ(u8(dutch().ablautCode()), "2b");
+    EXPECT_FALSE(dutch().ablautClass(QStringLiteral("huil"), s, p, pp));
+    EXPECT_FALSE(dutch().ablautClass(QStringLiteral("ui"), s, p, pp));
 }
 
 TEST_F(DutchEngineTest, AblautClassesOfListedStrongVerbs)
@@ -134,8 +134,8 @@ TEST_F(DutchEngineTest, AblautClassesOfListedStrongVerbs)
         {"worden", ""},
     };
     for (const auto& [verb, code] : cases) {
-        ASSERT_TRUE(funcConjugateDut(QString::fromUtf8(verb), false, false, true)) << verb;
-        EXPECT_EQ(u8(AblautCodeDut), code) << verb;
+        ASSERT_TRUE(conjugateShowing(QString::fromUtf8(verb), false, false, true)) << verb;
+        EXPECT_EQ(u8(dutch().ablautCode()), code) << verb;
     }
 }
 
@@ -199,15 +199,15 @@ TEST_F(DutchEngineTest, PrefixesAndSpellingOfTheStem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
-        ASSERT_TRUE(funcConjugateDut(QString::fromUtf8(c.verb), false, false, true));
+        ASSERT_TRUE(conjugateShowing(QString::fromUtf8(c.verb), false, false, true));
         EXPECT_EQ(form(0, 0), c.ik);
         EXPECT_EQ(form(0, 1), c.ovt);
         EXPECT_EQ(form(3, 1), c.vd);
     }
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("skiën"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("skiën"), false, false, true));
     EXPECT_EQ(row(0, 0), "ski/skiet/skiet/skiën/skiën/skiën");
     EXPECT_EQ(form(3, 0), "skiënd");
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("updaten"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("updaten"), false, false, true));
     EXPECT_EQ(row(0, 0), "update/updatet/updatet/updaten/updaten/updaten");
     EXPECT_EQ(form(5, 0, 1), "update / updatet u");
     EXPECT_EQ(form(3, 0), "updatend");
@@ -217,45 +217,45 @@ TEST_F(DutchEngineTest, EmptySettingsEntriesNeverMatch)
 {
     // The fixture holds an entry of blanks in the prefix and strong lists.
     ASSERT_TRUE(SectionListsDut[secPraepositionenDut].contains(QString()));
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("werken"), false, false, true));
-    EXPECT_TRUE(SeparablePrefixDut.isEmpty());
-    EXPECT_TRUE(InseparablePrefixDut.isEmpty());
-    EXPECT_FALSE(StrongVerbDut);
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("werken"), false, false, true));
+    EXPECT_TRUE(dutch().separablePrefix().isEmpty());
+    EXPECT_TRUE(dutch().inseparablePrefix().isEmpty());
+    EXPECT_FALSE(dutch().strongVerb());
     EXPECT_EQ(form(3, 1), "gewerkt");
 }
 
 TEST_F(DutchEngineTest, ReplacedSectionListsTakeEffect)
 {
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("wegwerken"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("wegwerken"), false, false, true));
     EXPECT_EQ(form(0, 0), "werk weg");
     SectionListsDut[secPraepositionenDut] = QStringList{QStringLiteral("op")};
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("wegwerken"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("wegwerken"), false, false, true));
     EXPECT_EQ(form(0, 0), "wegwerk");
 }
 
 TEST_F(DutchEngineTest, ModelVerbsWithPrefixesAndImpersonalVerbs)
 {
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("begaan"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("begaan"), false, false, true));
     EXPECT_EQ(row(0, 0), "bega/begaat/begaat/begaan/begaan/begaan");
     EXPECT_EQ(form(3, 0), "begaand");
     EXPECT_EQ(form(5, 0, 1), "bega / begaat u");
     EXPECT_EQ(form(3, 1), "begaan");
-    EXPECT_EQ(u8(PrincipalPartsDut[1]), "beging / begingen");
+    EXPECT_EQ(u8(result().principalParts[1]), "beging / begingen");
 
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("opgaan"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("opgaan"), false, false, true));
     EXPECT_EQ(form(0, 0), "ga op");
     EXPECT_EQ(form(3, 0), "opgaand");
     EXPECT_EQ(form(3, 1), "opgegaan");
     EXPECT_EQ(form(5, 0, 2), "ga / gaat u op");
 
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("duren"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("duren"), false, false, true));
     EXPECT_EQ(row(0, 0), "-/-/duurt/-/-/duren");
     EXPECT_EQ(row(0, 4), "-/-/heeft geduurd/-/-/hebben geduurd");
     EXPECT_EQ(form(4, 0), "-");
     EXPECT_EQ(form(5, 0, 1), "-");
 
     // gaan and zijn live only as models; another verb in -an cannot be conjugated.
-    EXPECT_FALSE(funcConjugateDut(QStringLiteral("zaan"), false, false, true));
+    EXPECT_FALSE(conjugateShowing(QStringLiteral("zaan"), false, false, true));
     EXPECT_TRUE(ModelVerbsDut[7] == QStringLiteral("gaan"));
 }
 
@@ -273,7 +273,7 @@ TEST_F(DutchEngineTest, CaptionsAndCellsThatDoNotExist)
     EXPECT_EQ(u8(TenseNames[0][0]), "OTT (Onvoltooid tegenwoordige tijd) - Präsens");
     UiGerman = false;
 
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("maken"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("maken"), false, false, true));
     for (int t = 0; t < TenseCount; ++t) EXPECT_EQ(row(1, t), "/////") << t;
     EXPECT_EQ(row(0, 3), "/////");
     EXPECT_EQ(row(0, 7), "/////");
@@ -303,54 +303,50 @@ TEST_F(DutchEngineTest, PronounsAuxiliariesAndSpecials)
         {"wonen", "o-oo"},
         {"komen", "irregular verb, o-oo"},
         {"bellen", "(cc-c)"},
+        {"bouwen", "-"},
+        {"verbouwen", "(ge)"},
     };
     for (const auto& [verb, text] : specials) {
-        ASSERT_TRUE(funcConjugateDut(QString::fromUtf8(verb), false, false, true));
-        EXPECT_EQ(u8(funcGetSpecialsDut()), text) << verb;
-        EXPECT_EQ(u8(SpecialsTextDut), text) << verb;
+        ASSERT_TRUE(conjugateShowing(QString::fromUtf8(verb), false, false, true));
+        EXPECT_EQ(u8(engine->specials(QString())), text) << verb;
+        EXPECT_EQ(u8(result().specials), text) << verb;
     }
-    SpellingFlagsDut = TSpellingFlagsDut();
-    AblautTextDut.clear();
-    IrregularModel = QStringLiteral("-");
-    EXPECT_EQ(u8(funcGetSpecialsDut()), "-");
-    SpellingFlagsDut.HasGe = false;
-    EXPECT_EQ(u8(funcGetSpecialsDut()), "(ge)");
 }
 
 TEST_F(DutchEngineTest, MarksAndVerbInformation)
 {
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("werken"), false, false, true));
-    EXPECT_EQ(u8(ConjugationGroup), "EN");
-    EXPECT_EQ(u8(IrregularModel), "-");
-    EXPECT_FALSE(IrregularMarks[slOTT][0]);
-    EXPECT_TRUE(IrregularMarks[slOVT][0]);   // 't kofschip
-    EXPECT_FALSE(ReflexiveDut);
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("werken"), false, false, true));
+    EXPECT_EQ(u8(result().conjugationGroup), "EN");
+    EXPECT_EQ(u8(result().irregularModel), "-");
+    EXPECT_FALSE(result().irregularMarks[slOTT][0]);
+    EXPECT_TRUE(result().irregularMarks[slOVT][0]);   // 't kofschip
+    EXPECT_FALSE(result().reflexive);
 
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("Zich Uitgeven"), false, false, true));
-    EXPECT_FALSE(ReflexiveDut);   // "zich " is recognised as typed only
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("zich uitgeven"), false, false, true));
-    EXPECT_TRUE(ReflexiveDut);
-    EXPECT_EQ(u8(PatternKey), "geven");
-    EXPECT_EQ(u8(SeparablePrefixDut), "uit");
-    EXPECT_TRUE(StrongVerbDut);
-    EXPECT_TRUE(IrregularMarksNonFinite[MarkVDDut]);
-    EXPECT_EQ(u8(PrincipalPartsDut[1]), "gaf / gaven uit");
-    EXPECT_EQ(u8(PrincipalPartsDut[2]), "uitgegeven");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("Zich Uitgeven"), false, false, true));
+    EXPECT_FALSE(result().reflexive);   // "zich " is recognised as typed only
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("zich uitgeven"), false, false, true));
+    EXPECT_TRUE(result().reflexive);
+    EXPECT_EQ(u8(result().patternKey), "geven");
+    EXPECT_EQ(u8(dutch().separablePrefix()), "uit");
+    EXPECT_TRUE(dutch().strongVerb());
+    EXPECT_TRUE(result().irregularMarksNonFinite[MarkVDDut]);
+    EXPECT_EQ(u8(result().principalParts[1]), "gaf / gaven uit");
+    EXPECT_EQ(u8(result().principalParts[2]), "uitgegeven");
     EXPECT_EQ(form(0, 0), "geef me uit");
 
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("zijn"), false, false, true));
-    EXPECT_EQ(u8(IrregularModel), "zijn");
-    EXPECT_TRUE(AuxiliaryVerbDut);
-    EXPECT_TRUE(IrregularMarks[slOTT][2]);
-    EXPECT_FALSE(IrregularMarks[slOTT][3]);
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("kunnen"), false, false, true));
-    EXPECT_TRUE(ModalVerbDut);
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("zijn"), false, false, true));
+    EXPECT_EQ(u8(result().irregularModel), "zijn");
+    EXPECT_TRUE(result().auxiliaryVerb);
+    EXPECT_TRUE(result().irregularMarks[slOTT][2]);
+    EXPECT_FALSE(result().irregularMarks[slOTT][3]);
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("kunnen"), false, false, true));
+    EXPECT_TRUE(result().modalVerb);
 }
 
 TEST_F(DutchEngineTest, VerbExtensionForThePatternWindow)
 {
     // The pattern object, filled on its first read after a conjugation.
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("maken"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("maken"), false, false, true));
     EXPECT_EQ(u8(pattern().Stem), "mak");
     EXPECT_EQ(u8(pattern().EndingClass), "en");
     EXPECT_EQ(u8(pattern().Description), "EN");
@@ -360,22 +356,22 @@ TEST_F(DutchEngineTest, VerbExtensionForThePatternWindow)
     EXPECT_EQ(u8(pattern().Endings[0][4][2]), "heeft");
     EXPECT_EQ(u8(pattern().Endings[3][0][0]), "end");
     EXPECT_EQ(u8(pattern().IrregularForms[3][1][0]), "gemaakt");   // the stem is not in the VD
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("werken"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("werken"), false, false, true));
     EXPECT_EQ(u8(pattern().Endings[3][1][0]), "t");
     EXPECT_TRUE(pattern().IrregularForms[3][1][0].isEmpty());
     EXPECT_EQ(u8(pattern().Endings[5][0][0]), "t u");
 
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("lopen"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("lopen"), false, false, true));
     EXPECT_EQ(u8(pattern().Description), "EN (lopen, liep, gelopen)");
 
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("gaan"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("gaan"), false, false, true));
     // gaan ends in -an: the ending class of the group stays as it was.
     EXPECT_EQ(u8(pattern().EndingClass), "an");
     EXPECT_TRUE(pattern().Description.endsWith(QStringLiteral(", irregular")));
     for (int p = 0; p < PersonCount; ++p) EXPECT_FALSE(pattern().IrregularForms[0][0][p].isEmpty()) << p;
 
-    BuildPassive = true;
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("maken"), false, false, true));
+    buildPassive = true;
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("maken"), false, false, true));
     EXPECT_EQ(u8(pattern().Endings[0][0][0]), "word");
     EXPECT_EQ(u8(pattern().Endings[0][4][0]), "ben");
     EXPECT_EQ(u8(pattern().Endings[0][2][0]), "zal");

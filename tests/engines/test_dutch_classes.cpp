@@ -156,18 +156,18 @@ TEST_F(DutchVerbClassesTest, NounFirstPartsAreSeparable) { expectParts(nounVerbC
 // participles and the passive of a split verb and of a loan taking ge.
 TEST_F(DutchVerbClassesTest, OtherCellsOfTheNewClasses)
 {
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("uittypen"), true, true, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("uittypen"), true, true, true));
     EXPECT_EQ(form(5, 0, 1), "typ / typt u uit");
     EXPECT_EQ(form(3, 0), "uittypend");
     EXPECT_EQ(form(0, 2, 3), "zullen uittypen");
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("overrulen"), true, true, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("overrulen"), true, true, true));
     EXPECT_EQ(row(0, 0), "overrule/overrulet/overrulet/overrulen/overrulen/overrulen");
     EXPECT_EQ(form(3, 0), "overrulend");
-    BuildPassive = true;
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("vernisseren"), true, true, true));
+    buildPassive = true;
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("vernisseren"), true, true, true));
     EXPECT_EQ(form(0, 1, 3), "werden gevernisseerd");
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("veiligstellen"), true, true, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("veiligstellen"), true, true, true));
     EXPECT_EQ(form(0, 0, 2), "wordt veiliggesteld");
-    BuildPassive = false;
+    buildPassive = false;
     EXPECT_EQ(boxes.count(), 0);
 }

@@ -12,6 +12,7 @@ protected:
         EngineTest<lgDut, Settings>::SetUp();
         ASSERT_GT(SectionCountsDut[secStarkeVerbenDut], 0);
     }
+    TDutchEngine& dutch() { return static_cast<TDutchEngine&>(*this->engine); }
 };
 using DutchEngineTest = DutchTest<SettingsFile::Small>;
 using DutchShippedTest = DutchTest<SettingsFile::Shipped>;
@@ -34,9 +35,9 @@ protected:
     {
         for (const DutchParts& p : table) {
             SCOPED_TRACE(p.verb);
-            ASSERT_TRUE(funcConjugateDut(QString::fromUtf8(p.verb), true, true, true));
+            ASSERT_TRUE(this->conjugateShowing(QString::fromUtf8(p.verb), true, true, true));
             EXPECT_EQ(this->form(0, 0), p.ik);
-            EXPECT_EQ(u8(PrincipalPartsDut[1]), p.ovt);
+            EXPECT_EQ(u8(this->result().principalParts[1]), p.ovt);
             EXPECT_EQ(this->form(0, 4, 2), p.vtt);
         }
         EXPECT_EQ(this->boxes.count(), 0);

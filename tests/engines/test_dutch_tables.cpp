@@ -169,7 +169,7 @@ TEST_F(DutchEngineTest, FullTablesOfASpreadOfVerbs)
 {
     for (const VerbTable& t : tables) {
         SCOPED_TRACE(t.verb);
-        ASSERT_TRUE(funcConjugateDut(QString::fromUtf8(t.verb), true, true, true));
+        ASSERT_TRUE(conjugateShowing(QString::fromUtf8(t.verb), true, true, true));
         EXPECT_EQ(row(0, 0), t.ott);
         EXPECT_EQ(row(0, 1), t.ovt);
         EXPECT_EQ(form(0, 4), t.vtt);
@@ -189,13 +189,13 @@ TEST_F(DutchEngineTest, FullTablesOfASpreadOfVerbs)
 // The compound tenses change only their auxiliary from person to person.
 TEST_F(DutchEngineTest, CompoundTensesOfEveryPerson)
 {
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("werken"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("werken"), false, false, true));
     EXPECT_EQ(row(0, 4), "heb gewerkt/hebt gewerkt/heeft gewerkt/hebben gewerkt/hebben gewerkt/hebben gewerkt");
     EXPECT_EQ(row(0, 5), "had gewerkt/had gewerkt/had gewerkt/hadden gewerkt/hadden gewerkt/hadden gewerkt");
     EXPECT_EQ(row(0, 2), "zal werken/zult werken/zal werken/zullen werken/zullen werken/zullen werken");
     EXPECT_EQ(row(2, 1), "zou gewerkt hebben/zou gewerkt hebben/zou gewerkt hebben/zouden gewerkt hebben/"
                          "zouden gewerkt hebben/zouden gewerkt hebben");
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("gaan"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("gaan"), false, false, true));
     EXPECT_EQ(row(0, 4), "ben gegaan/bent gegaan/is gegaan/zijn gegaan/zijn gegaan/zijn gegaan");
     EXPECT_EQ(row(0, 6), "zal gegaan zijn/zult gegaan zijn/zal gegaan zijn/zullen gegaan zijn/zullen gegaan zijn/"
                          "zullen gegaan zijn");
@@ -205,8 +205,8 @@ TEST_F(DutchEngineTest, CompoundTensesOfEveryPerson)
 
 TEST_F(DutchEngineTest, PassiveWithWordenAndZijn)
 {
-    BuildPassive = true;
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("maken"), false, false, true));
+    buildPassive = true;
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("maken"), false, false, true));
     EXPECT_EQ(row(0, 0), "word gemaakt/wordt gemaakt/wordt gemaakt/worden gemaakt/worden gemaakt/worden gemaakt");
     EXPECT_EQ(row(0, 1), "werd gemaakt/werd gemaakt/werd gemaakt/werden gemaakt/werden gemaakt/werden gemaakt");
     EXPECT_EQ(row(0, 4), "ben gemaakt/bent gemaakt/is gemaakt/zijn gemaakt/zijn gemaakt/zijn gemaakt");
@@ -215,17 +215,17 @@ TEST_F(DutchEngineTest, PassiveWithWordenAndZijn)
     EXPECT_EQ(form(0, 6, 2), "zal gemaakt zijn");
     EXPECT_EQ(form(2, 0, 5), "zouden gemaakt worden");
     EXPECT_EQ(form(2, 1, 0), "zou gemaakt zijn");
-    EXPECT_EQ(u8(AuxiliaryDut), "zijn");
-    for (int p = 0; p < PersonCount; ++p) EXPECT_FALSE(IrregularMarks[slOTT][p] || IrregularMarks[slOVT][p]);
+    EXPECT_EQ(u8(result().auxiliary), "zijn");
+    for (int p = 0; p < PersonCount; ++p) EXPECT_FALSE(result().irregularMarks[slOTT][p] || result().irregularMarks[slOVT][p]);
 
     // With a complement and a separable prefix.
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("opbellen"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("opbellen"), false, false, true));
     EXPECT_EQ(form(0, 0, 2), "wordt opgebeld");
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("hard werken"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("hard werken"), false, false, true));
     EXPECT_EQ(form(0, 4, 2), "is hard gewerkt");
     // zullen has no participle: no passive form at all.
-    ASSERT_TRUE(funcConjugateDut(QStringLiteral("zullen"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("zullen"), false, false, true));
     EXPECT_EQ(row(0, 0), "-/-/-/-/-/-");
     EXPECT_EQ(row(0, 4), "-/-/-/-/-/-");
-    EXPECT_TRUE(BuildPassive);
+    EXPECT_TRUE(buildPassive);
 }

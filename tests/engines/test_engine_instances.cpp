@@ -129,6 +129,9 @@ TEST_F(EngineInstances, TwoInstancesOfAnEngineKeepTheirOwnState)
         EXPECT_EQ(r.patternKey, copy.patternKey) << v.first;
         EXPECT_EQ(r.conjugationGroup, copy.conjugationGroup) << v.first;
         EXPECT_EQ(r.reflexive, copy.reflexive) << v.first;
+        EXPECT_EQ(r.auxiliary, copy.auxiliary) << v.first;
+        EXPECT_EQ(r.principalParts, copy.principalParts) << v.first;
+        EXPECT_EQ(r.pastParticiple, copy.pastParticiple) << v.first;
         EXPECT_EQ(r.pattern().Description, description) << v.first;
     }
 }

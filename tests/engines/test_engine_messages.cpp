@@ -1,7 +1,6 @@
 // What every engine says about a verb it cannot conjugate: an empty verb and
 // a verb of no class or model are refused, with a warning that names the
-// verb file and the verb set only when errors are to be shown, and
-// BuildPassive is given back.
+// verb file and the verb set only when errors are to be shown.
 #include "tests/engines/engine_fixture.h"
 
 #include <vector>
@@ -132,7 +131,7 @@ protected:
             for (bool showHints : {false, true}) {
                 EXPECT_FALSE(funcConjugate(lang, QString::fromUtf8(verb), voice, false, showHints, true));
                 EXPECT_EQ(boxes.count(), 0);
-                EXPECT_FALSE(BuildPassive);
+                EXPECT_FALSE(buildPassive);
             }
         }
         EXPECT_FALSE(funcConjugate(lang, QString::fromUtf8(verb), vcPassive, true, false, true));
@@ -145,7 +144,7 @@ protected:
         ASSERT_EQ(boxes.count(), 2);
         EXPECT_EQ(boxes.shown()[1].type, MsgType::Warning);
         EXPECT_EQ(u8(boxes.last()), german);
-        EXPECT_FALSE(BuildPassive);
+        EXPECT_FALSE(buildPassive);
     }
 };
 

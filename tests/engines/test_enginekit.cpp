@@ -103,27 +103,34 @@ TEST(PatternObject, IsFilledOnItsFirstReadAsTheConjugationLeftIt)
         return true;
     };
 
+    // The German pattern object, asked for with the conjugation.
+    auto withPattern = [](const char* verb, TVoice voice) -> const TConjugation& {
+        TConjugationRequest rq;
+        rq.verb = QString::fromUtf8(verb);
+        rq.voice = voice;
+        rq.withPattern = true;
+        return conjugateVerb(lgGer, rq);
+    };
+
     // A reflexive verb asked for in the passive gets its active forms; the
     // object read right away is the reference.
-    ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("sich vorstellen"), vcPassive, false, false, true));
+    ASSERT_TRUE(withPattern("sich vorstellen", vcPassive).ok);
     const TVerbExtension reference = verbExtension(lgGer);
     EXPECT_EQ(reference.Stem, QStringLiteral("stell"));
 
     // The same verb, then a French one: read later, the German object is
     // the same, and the results of the French conjugation stay.
-    ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("sich vorstellen"), vcPassive, false, false, true));
+    ASSERT_TRUE(withPattern("sich vorstellen", vcPassive).ok);
     ASSERT_TRUE(funcConjugate(lgFra, QStringLiteral("aller"), vcActive, false, false, false));
-    const QString group = ConjugationGroup, model = IrregularModel, key = PatternKey;
-    const auto marks = IrregularMarks;
-    const auto marksNonFinite = IrregularMarksNonFinite;
+    const TConjugation french = conjugationResult(lgFra);
     const QString form = funcGetForm(lgFra, 0, 0, 0);
     EXPECT_TRUE(same(verbExtension(lgGer), reference));
-    EXPECT_EQ(ConjugationGroup, group);
-    EXPECT_EQ(IrregularModel, model);
-    EXPECT_EQ(PatternKey, key);
-    EXPECT_EQ(IrregularMarks, marks);
-    EXPECT_EQ(IrregularMarksNonFinite, marksNonFinite);
-    EXPECT_FALSE(BuildPassive);
+    EXPECT_TRUE(same(conjugationResult(lgGer).pattern(), reference));
+    EXPECT_EQ(conjugationResult(lgFra).conjugationGroup, french.conjugationGroup);
+    EXPECT_EQ(conjugationResult(lgFra).irregularModel, french.irregularModel);
+    EXPECT_EQ(conjugationResult(lgFra).patternKey, french.patternKey);
+    EXPECT_EQ(conjugationResult(lgFra).irregularMarks, french.irregularMarks);
+    EXPECT_EQ(conjugationResult(lgFra).irregularMarksNonFinite, french.irregularMarksNonFinite);
     EXPECT_EQ(funcGetForm(lgFra, 0, 0, 0), form);
 
     // The engine's switches count as they were at the conjugation.
@@ -132,21 +139,20 @@ TEST(PatternObject, IsFilledOnItsFirstReadAsTheConjugationLeftIt)
         if (qstrcmp(sw.valueName, "KonjAltGer") == 0) konjAlt = sw.variable;
     ASSERT_NE(konjAlt, nullptr);
     *konjAlt = true;
-    ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("fahren"), vcActive, false, false, true));
+    ASSERT_TRUE(withPattern("fahren", vcActive).ok);
     const TVerbExtension withKonjAlt = verbExtension(lgGer);
-    ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("fahren"), vcActive, false, false, true));
+    ASSERT_TRUE(withPattern("fahren", vcActive).ok);
     *konjAlt = false;
     EXPECT_TRUE(same(verbExtension(lgGer), withKonjAlt));
     EXPECT_FALSE(*konjAlt);
     EXPECT_EQ(funcGetForm(lgGer, 1, 0, 0), QStringLiteral("möge fahren"));
 
-    // A second read fills nothing again; tun's group comes from the
+    // A second read builds nothing again; tun's group comes from the
     // conjugation, not from the pattern object.
-    ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("sich vorstellen"), vcActive, false, false, true));
+    ASSERT_TRUE(withPattern("sich vorstellen", vcActive).ok);
     const TVerbExtension active = verbExtension(lgGer);
     EXPECT_TRUE(same(verbExtension(lgGer), active));
-    ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("tun"), vcActive, false, false, true));
-    EXPECT_EQ(ConjugationGroup, QStringLiteral("(EN)"));
+    EXPECT_EQ(withPattern("tun", vcActive).conjugationGroup, QStringLiteral("(EN)"));
     EXPECT_EQ(verbExtension(lgGer).Stem, QStringLiteral("t"));
 }
 

@@ -7,17 +7,17 @@
 #include "engines/langmodule.h"
 #include "engines/enginekit.h"
 
-// ---- Messages and BuildPassive ---------------------------------------------
+// ---- Messages and the voice -------------------------------------------------
 
 TEST_F(EnglishEngineTest, IncompleteIrregularEntryFailsWithAnErrorOnlyWithShowHints)
 {
     loadSettings(QStringLiteral("[IRREGULAR_VERBS]\r\ngo, went\r\nsee,, seen\r\n"));
     for (const char* verb : {"go", "see"}) {
         boxes.clear();
-        BuildPassive = true;
+        buildPassive = true;
         EXPECT_FALSE(conjugateShowing(verb, true, false, true));
         EXPECT_EQ(boxes.count(), 0);
-        EXPECT_TRUE(BuildPassive);
+        EXPECT_TRUE(buildPassive);
         EXPECT_FALSE(conjugateShowing(verb, false, true, true));
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.shown()[0].type, MsgType::Error);
@@ -58,9 +58,9 @@ TEST_F(EnglishEngineTest, PassiveHintsForReflexiveAndModalVerbs)
         for (bool german : {false, true}) {
             UiGerman = german;
             boxes.clear();
-            BuildPassive = true;
+            buildPassive = true;
             ASSERT_TRUE(conjugateShowing(c.verb, false, true, true));
-            EXPECT_TRUE(BuildPassive);
+            EXPECT_TRUE(buildPassive);
             ASSERT_EQ(boxes.count(), 1);
             EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
             EXPECT_EQ(u8(boxes.last()), german ? c.german : c.english);
@@ -70,7 +70,7 @@ TEST_F(EnglishEngineTest, PassiveHintsForReflexiveAndModalVerbs)
         }
         UiGerman = false;
         boxes.clear();
-        BuildPassive = true;
+        buildPassive = true;
         ASSERT_TRUE(conjugateShowing(c.verb, true, false, true));
         EXPECT_EQ(boxes.count(), 0);
     }

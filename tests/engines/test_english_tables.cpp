@@ -216,9 +216,9 @@ TEST_F(EnglishEngineTest, ReflexiveAndComplementFollowEveryForm)
 
 TEST_F(EnglishEngineTest, PassiveForms)
 {
-    BuildPassive = true;
+    buildPassive = true;
     ASSERT_TRUE(conjugate("write"));
-    EXPECT_TRUE(BuildPassive);
+    EXPECT_TRUE(buildPassive);
     EXPECT_EQ(row(0, 0), "am written/are written/is written/are written/are written/are written");
     EXPECT_EQ(row(0, 1), "was written/were written/was written/were written/were written/were written");
     EXPECT_EQ(row(0, 2), "will be written/will be written/will be written/will be written/will be written/will be written");
@@ -238,7 +238,7 @@ TEST_F(EnglishEngineTest, PassiveForms)
     for (const char* verb : {"be", "may", "will"}) {
         ASSERT_TRUE(conjugate(verb)) << verb;
         EXPECT_EQ(u8(engine->form(0, 0, 2)), verb == std::string("be") ? "is" : verb);
-        EXPECT_TRUE(BuildPassive);
+        EXPECT_TRUE(buildPassive);
     }
     EXPECT_EQ(boxes.count(), 0);
 }

@@ -14,6 +14,12 @@ protected:
         EngineTest::SetUp();
         ASSERT_GT(SectionCountsFra[secFinir], 200);
     }
+    // Conjugates through the language-module interface, in the voice
+    // buildPassive names.
+    bool conjugateFra(const QString& verb, bool masculine, bool showHints = false)
+    {
+        return conjugateAs(verb, voiceOf(buildPassive), false, showHints, masculine);
+    }
 };
 
 struct FullTable {
@@ -93,7 +99,7 @@ TEST_F(FrenchEngineTest, FullTablesOfTheModelVerbs)
 {
     for (const FullTable& t : tables) {
         SCOPED_TRACE(t.verb);
-        ASSERT_TRUE(funcConjugateFra(QString::fromUtf8(t.verb), false, false, true));
+        ASSERT_TRUE(conjugateFra(QString::fromUtf8(t.verb), true));
         EXPECT_EQ(row(0, 0), t.present);
         EXPECT_EQ(row(0, 1), t.imparfait);
         EXPECT_EQ(row(0, 2), t.futur);
@@ -110,7 +116,7 @@ TEST_F(FrenchEngineTest, FullTablesOfTheModelVerbs)
 
 TEST_F(FrenchEngineTest, CompoundTensesWithAvoirAndEtre)
 {
-    ASSERT_TRUE(funcConjugateFra(QStringLiteral("parler"), false, false, true));
+    ASSERT_TRUE(conjugateFra(QStringLiteral("parler"), true));
     EXPECT_EQ(row(0, 5), "avais parlé/avais parlé/avait parlé/avions parlé/aviez parlé/avaient parlé");
     EXPECT_EQ(row(0, 6), "aurai parlé/auras parlé/aura parlé/aurons parlé/aurez parlé/auront parlé");
     EXPECT_EQ(row(0, 7), "eus parlé/eus parlé/eut parlé/eûmes parlé/eûtes parlé/eurent parlé");
@@ -120,18 +126,18 @@ TEST_F(FrenchEngineTest, CompoundTensesWithAvoirAndEtre)
     EXPECT_EQ(form(4, 0, 0), "en parlant");
     EXPECT_EQ(funcGetAuxiliaryFra(QStringLiteral("parler")).toStdString(), "avoir");
 
-    ASSERT_TRUE(funcConjugateFra(QStringLiteral("arriver"), false, false, false));
-    EXPECT_EQ(AuxiliaryFra.toStdString(), "être");
+    ASSERT_TRUE(conjugateFra(QStringLiteral("arriver"), false));
+    EXPECT_EQ(result().auxiliary.toStdString(), "être");
     EXPECT_EQ(row(0, 4), "suis arrivée/es arrivée/est arrivée/sommes arrivées/êtes arrivées/sont arrivées");
-    EXPECT_EQ(funcGetPronounFra(funcGetFormFra(0, 4, 2), 0, 2, false).toStdString(), "elle ");
+    EXPECT_EQ(funcGetPronounFra(engine->form(0, 4, 2), 0, 2, false).toStdString(), "elle ");
     EXPECT_EQ(row(0, 6), "serai arrivée/seras arrivée/sera arrivée/serons arrivées/serez arrivées/seront arrivées");
     EXPECT_EQ(funcGetAuxiliaryFra(QStringLiteral("monter")).toStdString(), "avoir/être");
 }
 
 TEST_F(FrenchEngineTest, ReflexiveVerbs)
 {
-    ASSERT_TRUE(funcConjugateFra(QStringLiteral("se laver"), false, false, true));
-    EXPECT_TRUE(ReflexiveFra);
+    ASSERT_TRUE(conjugateFra(QStringLiteral("se laver"), true));
+    EXPECT_TRUE(result().reflexive);
     EXPECT_EQ(row(0, 0), "me lave/te laves/se lave/nous lavons/vous lavez/se lavent");
     EXPECT_EQ(row(0, 4), "me suis lavé/t'es lavé/s'est lavé/nous sommes lavés/vous êtes lavés/se sont lavés");
     EXPECT_EQ(row(5, 0), "-/lave-toi/-/lavons-nous/lavez-vous/-");
@@ -139,60 +145,65 @@ TEST_F(FrenchEngineTest, ReflexiveVerbs)
     EXPECT_EQ(form(3, 1, 0) + "|" + form(3, 1, 5), "s'étant lavé|s'étant lavés");
     EXPECT_EQ(form(4, 0, 0), "en se lavant");
 
-    ASSERT_TRUE(funcConjugateFra(QStringLiteral("s'appeler"), false, false, true));
+    ASSERT_TRUE(conjugateFra(QStringLiteral("s'appeler"), true));
     EXPECT_EQ(row(0, 0), "m'appelle/t'appelles/s'appelle/nous appelons/vous appelez/s'appellent");
     EXPECT_EQ(form(3, 0, 0), "s'appelant");
 
-    ASSERT_TRUE(funcConjugateFra(QStringLiteral("s'asseoir"), false, false, true));
+    ASSERT_TRUE(conjugateFra(QStringLiteral("s'asseoir"), true));
     EXPECT_EQ(form(0, 0, 0), "m'assieds, m'assois");
     EXPECT_EQ(form(0, 0, 3), "nous asseyons, nous assoyons");
     EXPECT_EQ(form(5, 0, 1), "assieds-toi, assois-toi");
     EXPECT_EQ(form(0, 4, 0), "me suis assis");
 
     // The passive of a reflexive verb: hint, active forms, option kept.
-    BuildPassive = true;
-    ASSERT_TRUE(funcConjugateFra(QStringLiteral("se laver"), false, true, true));
+    buildPassive = true;
+    ASSERT_TRUE(conjugateFra(QStringLiteral("se laver"), true, true));
     EXPECT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(BuildPassive);
+    EXPECT_TRUE(buildPassive);
     EXPECT_EQ(form(0, 0, 0), "me lave");
 }
 
 TEST_F(FrenchEngineTest, PassiveComplementAndImpersonalVerbs)
 {
-    BuildPassive = true;
-    ASSERT_TRUE(funcConjugateFra(QStringLiteral("aimer"), false, false, true));
+    buildPassive = true;
+    ASSERT_TRUE(conjugateFra(QStringLiteral("aimer"), true));
     EXPECT_EQ(row(0, 0), "suis aimé/es aimé/est aimé/sommes aimés/êtes aimés/sont aimés");
     EXPECT_EQ(row(0, 3), "fus aimé/fus aimé/fut aimé/fûmes aimés/fûtes aimés/furent aimés");
     EXPECT_EQ(form(0, 4, 0), "ai été aimé");
     EXPECT_EQ(row(5, 0), "-/sois aimé/-/soyons aimés/soyez aimés/-");
     EXPECT_EQ(form(4, 0, 0), "en étant aimé");
     // A participle with a circumflex loses it when it agrees; -ous gives -oute.
-    ASSERT_TRUE(funcConjugateFra(QStringLiteral("devoir"), false, false, false));
+    ASSERT_TRUE(conjugateFra(QStringLiteral("devoir"), false));
     EXPECT_EQ(form(0, 0, 2) + "|" + form(0, 0, 5), "est due|sont dues");
-    ASSERT_TRUE(funcConjugateFra(QStringLiteral("devoir"), false, false, true));
+    ASSERT_TRUE(conjugateFra(QStringLiteral("devoir"), true));
     EXPECT_EQ(form(0, 0, 5), "sont dus");
-    ASSERT_TRUE(funcConjugateFra(QStringLiteral("dissoudre"), false, false, false));
+    ASSERT_TRUE(conjugateFra(QStringLiteral("dissoudre"), false));
     EXPECT_EQ(form(0, 0, 2), "est dissoute");
-    ASSERT_TRUE(funcConjugateFra(QStringLiteral("servir"), false, false, false));
+    ASSERT_TRUE(conjugateFra(QStringLiteral("servir"), false));
     EXPECT_EQ(form(0, 0, 2), "est servie");
-    BuildPassive = false;
+    buildPassive = false;
 
-    ASSERT_TRUE(funcConjugateFra(QStringLiteral("devoir"), false, false, true));
+    ASSERT_TRUE(conjugateFra(QStringLiteral("devoir"), true));
     EXPECT_EQ(form(0, 4, 3), "avons dû");
 
-    ASSERT_TRUE(funcConjugateFra(QStringLiteral("avoir faim"), false, false, true));
-    EXPECT_EQ(ComplementFra.toStdString(), "faim");
+    ASSERT_TRUE(conjugateFra(QStringLiteral("avoir faim"), true));
+    {
+        TFrenchEngine own;
+        ASSERT_TRUE(funcConjugateFra(own, QStringLiteral("avoir faim"), false, false, true));
+        EXPECT_EQ(own.complement.toStdString(), "faim");
+        EXPECT_EQ(funcGetFormFra(own, 0, 4, 0).toStdString(), "ai eu faim");
+    }
     EXPECT_EQ(form(0, 0, 0), "ai faim");
     EXPECT_EQ(form(0, 4, 0), "ai eu faim");
     EXPECT_EQ(form(5, 0, 1), "aie faim");
     EXPECT_EQ(form(4, 0, 0), "en ayant faim");
 
-    ASSERT_TRUE(funcConjugateFra(QStringLiteral("pleuvoir"), false, false, true));
+    ASSERT_TRUE(conjugateFra(QStringLiteral("pleuvoir"), true));
     EXPECT_EQ(row(0, 0), "-/-/pleut/-/-/-");
     EXPECT_EQ(row(0, 4), "-/-/a plu/-/-/-");
     EXPECT_EQ(form(4, 0, 0), "-");
 
-    ASSERT_TRUE(funcConjugateFra(QStringLiteral("payer"), false, false, true));
+    ASSERT_TRUE(conjugateFra(QStringLiteral("payer"), true));
     EXPECT_EQ(form(0, 0, 0), "paie, paye");
     EXPECT_EQ(form(0, 2, 0), "paierai, payerai");
 }
@@ -207,7 +218,7 @@ TEST_F(FrenchEngineTest, ParticiplesAgreeByWhetherAPassReplacedThem)
                           {"naître", true, "né", "nés"},       {"haïr", true, "haï", "haï"},
                           {"résoudre", true, "résolu", "résolu"}};
     for (const Case& c : cases) {
-        ASSERT_TRUE(funcConjugateFra(QString::fromUtf8(c.verb), false, false, c.masculine)) << c.verb;
+        ASSERT_TRUE(conjugateFra(QString::fromUtf8(c.verb), c.masculine)) << c.verb;
         EXPECT_EQ(form(3, 1, 0), c.singular) << c.verb;
         EXPECT_EQ(form(3, 1, 3), c.plural) << c.verb;
     }
@@ -215,24 +226,24 @@ TEST_F(FrenchEngineTest, ParticiplesAgreeByWhetherAPassReplacedThem)
 
 TEST_F(FrenchEngineTest, RegularVerbsThatEndLikeAFamilyStayRegular)
 {
-    ASSERT_TRUE(funcConjugateFra(QStringLiteral("asservir"), false, false, true));
+    ASSERT_TRUE(conjugateFra(QStringLiteral("asservir"), true));
     EXPECT_EQ(form(0, 0, 3), "asservissons");
-    EXPECT_EQ(IrregularModel.toStdString(), "-");
-    EXPECT_EQ(ConjugationGroup.toStdString(), "IR (finir)");
-    ASSERT_TRUE(funcConjugateFra(QStringLiteral("interdire"), false, false, true));
+    EXPECT_EQ(result().irregularModel.toStdString(), "-");
+    EXPECT_EQ(result().conjugationGroup.toStdString(), "IR (finir)");
+    ASSERT_TRUE(conjugateFra(QStringLiteral("interdire"), true));
     EXPECT_EQ(form(0, 0, 4), "interdisez");
-    ASSERT_TRUE(funcConjugateFra(QStringLiteral("redire"), false, false, true));
+    ASSERT_TRUE(conjugateFra(QStringLiteral("redire"), true));
     EXPECT_EQ(form(0, 0, 4), "redites");
 }
 
 TEST_F(FrenchEngineTest, HairSetsItsGroupAndImperative)
 {
-    ASSERT_TRUE(funcConjugateFra(QStringLiteral("parler"), false, false, true));
+    ASSERT_TRUE(conjugateFra(QStringLiteral("parler"), true));
     ConjugationGroup = QStringLiteral("stale");
-    ASSERT_TRUE(funcConjugateFra(QStringLiteral("haïr"), false, false, true));
-    EXPECT_EQ(ConjugationGroup.toStdString(), "IR (finir)");
+    ASSERT_TRUE(conjugateFra(QStringLiteral("haïr"), true));
+    EXPECT_EQ(result().conjugationGroup.toStdString(), "IR (finir)");
     EXPECT_EQ(row(5, 0), "-/hais/-/haïssons/haïssez/-");
-    EXPECT_EQ(funcGetSpecialsFra(QStringLiteral("haïr")).toStdString(), "irregular verb");
+    EXPECT_EQ(engine->specials(QStringLiteral("haïr")).toStdString(), "irregular verb");
 }
 
 TEST_F(FrenchEngineTest, ElisionBeforeVowelsAndHMuetButNotHAspire)
@@ -242,12 +253,12 @@ TEST_F(FrenchEngineTest, ElisionBeforeVowelsAndHMuetButNotHAspire)
                           {"hacher", "je "},  {"habiter", "j'"},  {"hésiter", "j'"}, {"aimer", "j'"},
                           {"ôter", "j'"},     {"écouter", "j'"},  {"parler", "je "}};
     for (const Case& c : cases) {
-        ASSERT_TRUE(funcConjugateFra(QString::fromUtf8(c.verb), false, false, true)) << c.verb;
-        EXPECT_EQ(funcGetPronounFra(funcGetFormFra(0, 0, 0), 0, 0, true).toStdString(), c.pronoun) << c.verb;
+        ASSERT_TRUE(conjugateFra(QString::fromUtf8(c.verb), true)) << c.verb;
+        EXPECT_EQ(funcGetPronounFra(engine->form(0, 0, 0), 0, 0, true).toStdString(), c.pronoun) << c.verb;
     }
-    ASSERT_TRUE(funcConjugateFra(QStringLiteral("se hâter"), false, false, true));
+    ASSERT_TRUE(conjugateFra(QStringLiteral("se hâter"), true));
     EXPECT_EQ(form(0, 0, 0), "me hâte");
-    ASSERT_TRUE(funcConjugateFra(QStringLiteral("parler"), false, false, true));
+    ASSERT_TRUE(conjugateFra(QStringLiteral("parler"), true));
     EXPECT_EQ(funcGetPronounFra(QStringLiteral("parle"), 1, 5, false).toStdString(), "qu'elles ");
     EXPECT_EQ(funcGetPronounFra(QStringLiteral("parlant"), 3, 0, true).toStdString(), "");
 }
@@ -260,14 +271,14 @@ TEST_F(FrenchEngineTest, SpecialsAndPatternNames)
                           {"céder", "é..er"},         {"appeler", "~eler"},        {"parler", "-"},
                           {"être", "irregular verb"}};
     for (const Case& c : cases) {
-        ASSERT_TRUE(funcConjugateFra(QString::fromUtf8(c.verb), false, false, true)) << c.verb;
-        EXPECT_EQ(funcGetSpecialsFra(QString::fromUtf8(c.verb)).toStdString(), c.specials) << c.verb;
+        ASSERT_TRUE(conjugateFra(QString::fromUtf8(c.verb), true)) << c.verb;
+        EXPECT_EQ(engine->specials(QString::fromUtf8(c.verb)).toStdString(), c.specials) << c.verb;
     }
 }
 
 TEST_F(FrenchEngineTest, VerbWithALeadingBlankIsRefused)
 {
-    EXPECT_FALSE(funcConjugateFra(QStringLiteral(" parler"), false, false, true));
+    EXPECT_FALSE(conjugateFra(QStringLiteral(" parler"), true));
 }
 
 TEST_F(FrenchEngineTest, FormGetterSlotsAndCaptions)
@@ -275,7 +286,7 @@ TEST_F(FrenchEngineTest, FormGetterSlotsAndCaptions)
     EXPECT_EQ(TenseNames[0][2].toStdString(), "Futur Simple");
     EXPECT_EQ(TenseNames[5][0].toStdString(), "Impératif");
     EXPECT_TRUE(ModeNames[3].isEmpty());
-    ASSERT_TRUE(funcConjugateFra(QStringLiteral("parler"), false, false, true));
+    ASSERT_TRUE(conjugateFra(QStringLiteral("parler"), true));
     EXPECT_EQ(form(0, 2, 0), "parlerai");
     EXPECT_EQ(form(0, 3, 0), "parlai");
     EXPECT_EQ(form(1, 1, 0), "parlasse");

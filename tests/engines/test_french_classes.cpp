@@ -75,10 +75,10 @@ TEST_F(FrenchClassesTest, IrregularMarksFollowTheTableRows)
         EXPECT_EQ(marks(c.row), c.marks) << c.verb << " row " << c.row;
     }
     ASSERT_TRUE(conjugate("prendre"));
-    EXPECT_TRUE(IrregularMarksNonFinite[3]);   // pris
-    EXPECT_TRUE(IrregularMarksNonFinite[2]);   // prenant, not prendant
+    EXPECT_TRUE(result().irregularMarksNonFinite[3]);   // pris
+    EXPECT_TRUE(result().irregularMarksNonFinite[2]);   // prenant, not prendant
     ASSERT_TRUE(conjugate("parler"));
-    EXPECT_FALSE(IrregularMarksNonFinite[3]);
+    EXPECT_FALSE(result().irregularMarksNonFinite[3]);
 }
 
 // The pronoun routines decide elision from the form they are given, not
@@ -118,9 +118,9 @@ TEST_F(FrenchClassesTest, HAspireIsDecidedFromTheForm)
 TEST_F(FrenchClassesTest, ReflexiveVerbsWithEn)
 {
     ASSERT_TRUE(conjugate("s'en aller"));
-    EXPECT_TRUE(ReflexiveFra);
-    EXPECT_EQ(u8(PatternKey), "aller");
-    EXPECT_EQ(u8(IrregularModel), "aller");
+    EXPECT_TRUE(result().reflexive);
+    EXPECT_EQ(u8(result().patternKey), "aller");
+    EXPECT_EQ(u8(result().irregularModel), "aller");
     EXPECT_EQ(row(0, 0), "m'en vais/t'en vas/s'en va/nous en allons/vous en allez/s'en vont");
     EXPECT_EQ(row(0, 1), "m'en allais/t'en allais/s'en allait/nous en allions/vous en alliez/s'en allaient");
     EXPECT_EQ(row(0, 2), "m'en irai/t'en iras/s'en ira/nous en irons/vous en irez/s'en iront");
@@ -135,7 +135,7 @@ TEST_F(FrenchClassesTest, ReflexiveVerbsWithEn)
     EXPECT_EQ(form(3, 1, 0) + "|" + form(3, 1, 3), "s'en étant allé|s'en étant allés");
     EXPECT_EQ(form(4, 0), "en s'en allant");
     // The subject pronoun before these forms.
-    EXPECT_EQ(u8(funcGetPronounFra(funcGetFormFra(0, 0, 0), 0, 0, true)), "je ");
+    EXPECT_EQ(u8(funcGetPronounFra(engine->form(0, 0, 0), 0, 0, true)), "je ");
 
     ASSERT_TRUE(conjugate("s'en aller", false));
     EXPECT_EQ(form(0, 4, 0) + "|" + form(0, 4, 3), "m'en suis allée|nous en sommes allées");
@@ -186,9 +186,9 @@ TEST_F(FrenchClassesTest, PatternObjectOfAVerbWithEn)
     ASSERT_TRUE(conjugate("s'en aller"));
     EXPECT_EQ(u8(pattern().Description), "aller (irregular)");
     EXPECT_EQ(u8(pattern().Endings[0][4][3]), "sommes ");
-    EXPECT_EQ(u8(conjugationResult(lgFra).reflexiveParticle), "en");
+    EXPECT_EQ(u8(result().reflexiveParticle), "en");
     ASSERT_TRUE(conjugate("se laver"));
-    EXPECT_TRUE(conjugationResult(lgFra).reflexiveParticle.isEmpty());
+    EXPECT_TRUE(result().reflexiveParticle.isEmpty());
 }
 
 } // namespace

@@ -6,30 +6,30 @@
 #include "language/verbext.h"
 #include "engines/langmodule.h"
 
-// ---- Messages and BuildPassive ---------------------------------------------
+// ---- Messages and the voice -------------------------------------------------
 
 TEST_F(GermanEngineTest, EmptyVerbLeavesThePatternKey)
 {
-    PatternKey = QStringLiteral("before");
-    EXPECT_FALSE(funcConjugateGer(QString(), false, true, true));
-    EXPECT_EQ(u8(PatternKey), "before");
+    ASSERT_TRUE(conjugate("fahren"));
+    EXPECT_FALSE(conjugateShowing(QString(), false, true, true));
+    EXPECT_EQ(u8(result().patternKey), "fahren");
 }
 
 TEST_F(GermanEngineTest, FaultyStrongEntryReportsOnlyWithShowHints)
 {
     // kneifen has no vowels; schinden names a stem vowel its stem lacks.
-    EXPECT_FALSE(funcConjugateGer(QStringLiteral("kneifen"), true, false, true));
-    EXPECT_FALSE(funcConjugateGer(QStringLiteral("schinden"), true, false, true));
+    EXPECT_FALSE(conjugateShowing(QStringLiteral("kneifen"), true, false, true));
+    EXPECT_FALSE(conjugateShowing(QStringLiteral("schinden"), true, false, true));
     EXPECT_EQ(boxes.count(), 0);
 
-    EXPECT_FALSE(funcConjugateGer(QStringLiteral("kneifen"), false, true, true));
+    EXPECT_FALSE(conjugateShowing(QStringLiteral("kneifen"), false, true, true));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.shown()[0].type, MsgType::Error);
     EXPECT_EQ(u8(boxes.last()), "Incomplete definition of strong verb 'kneifen' found!\r\r"
                                 "The verb cannot be conjugated.\r\r"
                                 "Please check the verb's settings in menu 'Edit', 'Administer verb-infos'");
 
-    EXPECT_FALSE(funcConjugateGer(QStringLiteral("schinden"), false, true, true));
+    EXPECT_FALSE(conjugateShowing(QStringLiteral("schinden"), false, true, true));
     ASSERT_EQ(boxes.count(), 2);
     EXPECT_EQ(boxes.shown()[1].type, MsgType::Error);
     EXPECT_EQ(u8(boxes.last()), "Verb's base-form 'a' in verb 'schind' ('schinden') not found!\r\r"
@@ -37,8 +37,8 @@ TEST_F(GermanEngineTest, FaultyStrongEntryReportsOnlyWithShowHints)
                                 "Please check the verb's settings in menu 'Edit', 'Administer verb-infos'");
 
     UiGerman = true;
-    EXPECT_FALSE(funcConjugateGer(QStringLiteral("Kneifen"), false, true, true));
-    EXPECT_FALSE(funcConjugateGer(QStringLiteral("schinden"), false, true, true));
+    EXPECT_FALSE(conjugateShowing(QStringLiteral("Kneifen"), false, true, true));
+    EXPECT_FALSE(conjugateShowing(QStringLiteral("schinden"), false, true, true));
     UiGerman = false;
     ASSERT_EQ(boxes.count(), 4);
     EXPECT_EQ(u8(boxes.shown()[2].text), "Unvollständige Definition des starken Verbs 'kneifen' gefunden!\r\r"
@@ -53,23 +53,23 @@ TEST_F(GermanEngineTest, FaultyStrongEntryReportsOnlyWithShowHints)
 
 TEST_F(GermanEngineTest, ReflexiveVerbInPassiveGetsActiveFormsAndAHint)
 {
-    BuildPassive = true;
-    EXPECT_TRUE(funcConjugateGer(QStringLiteral("sich freuen"), true, false, true));
+    buildPassive = true;
+    EXPECT_TRUE(conjugateShowing(QStringLiteral("sich freuen"), true, false, true));
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_TRUE(BuildPassive);
-    EXPECT_EQ(u8(funcGetFormGer(0, 4, 0)), "habe mich gefreut");
-    EXPECT_EQ(u8(AuxiliaryGer), "haben");
+    EXPECT_TRUE(buildPassive);
+    EXPECT_EQ(u8(engine->form(0, 4, 0)), "habe mich gefreut");
+    EXPECT_EQ(u8(result().auxiliary), "haben");
 
     UiGerman = true;
-    EXPECT_TRUE(funcConjugateGer(QStringLiteral("Sich freuen"), false, true, true));
+    EXPECT_TRUE(conjugateShowing(QStringLiteral("Sich freuen"), false, true, true));
     UiGerman = false;
-    EXPECT_TRUE(BuildPassive);
+    EXPECT_TRUE(buildPassive);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
     EXPECT_EQ(u8(boxes.last()), "Das aktuelle Verb (Sich freuen) ist ein reflexives Verb.\r"
                                 "Es kann nicht ins Passiv gesetzt werden (reflexive Aktiv-Zeiten werden gebildet).\r\r"
                                 "siehe auch Menu 'Extras', 'Konjugationstraining, Optionen', 'Allgemein (Passivformen bilden)'");
-    EXPECT_EQ(u8(funcGetFormGer(0, 0, 0)), "freue mich");
+    EXPECT_EQ(u8(engine->form(0, 0, 0)), "freue mich");
 }
 
 TEST_F(GermanEngineTest, BuildPassiveIsGivenBackOnEveryPath)
@@ -83,9 +83,9 @@ TEST_F(GermanEngineTest, BuildPassiveIsGivenBackOnEveryPath)
     for (bool passive : {false, true})
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.verb) + (passive ? " passive" : " active"));
-            BuildPassive = passive;
-            EXPECT_EQ(funcConjugateGer(QString::fromUtf8(c.verb), true, true, true), c.result);
-            EXPECT_EQ(BuildPassive, passive);
+            buildPassive = passive;
+            EXPECT_EQ(conjugateShowing(QString::fromUtf8(c.verb), true, true, true), c.result);
+            EXPECT_EQ(buildPassive, passive);
         }
 }
 
@@ -106,8 +106,8 @@ TEST_F(GermanEngineTest, StrongVerbsAreFoundBehindPrefixesOnly)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
         QString v1, v2, v3;
-        EXPECT_EQ(funcFindStrongVerbGer(QString::fromUtf8(c.verb), v1, v2, v3), c.strong);
-        EXPECT_EQ(u8(StrongEntryVowelsGer), c.vowels);
+        EXPECT_EQ(german().findStrongVerb(QString::fromUtf8(c.verb), v1, v2, v3), c.strong);
+        EXPECT_EQ(u8(german().strongEntryVowels()), c.vowels);
         if (c.strong) { EXPECT_EQ(u8(v1 + v2 + v3), "oao"); }
     }
 }
@@ -133,47 +133,47 @@ TEST_F(GermanEngineTest, PrefixesAreSplitOnlyWhereTheRulesAllow)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
-        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(c.verb), false, false, true));
+        ASSERT_TRUE(conjugateShowing(QString::fromUtf8(c.verb), false, false, true));
         EXPECT_EQ(row(0, 0), c.praesens);
-        EXPECT_EQ(u8(PastParticipleGer), c.partizip2);
-        EXPECT_EQ(u8(SeparablePrefixGer), c.separable);
-        EXPECT_EQ(u8(InseparablePrefixGer), c.inseparable);
+        EXPECT_EQ(u8(result().pastParticiple), c.partizip2);
+        EXPECT_EQ(u8(german().separablePrefix()), c.separable);
+        EXPECT_EQ(u8(german().inseparablePrefix()), c.inseparable);
     }
 }
 
 TEST_F(GermanEngineTest, SeparableAndInseparablePrefixOfAModelVerb)
 {
     // auf + er + stehen: the model stehen is found behind both prefixes.
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("auferstehen"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("auferstehen"), false, false, true));
     EXPECT_EQ(row(0, 1), "erstand auf/erstandst auf/erstand auf/erstanden auf/erstandet auf/erstanden auf");
-    EXPECT_EQ(u8(PastParticipleGer), "auferstanden");
-    EXPECT_EQ(u8(PrincipalPartsGer[0] + "|" + PrincipalPartsGer[1] + "|" + PrincipalPartsGer[2]),
+    EXPECT_EQ(u8(result().pastParticiple), "auferstanden");
+    EXPECT_EQ(u8(result().principalParts[0] + "|" + result().principalParts[1] + "|" + result().principalParts[2]),
               "auferstehen|erstand auf|auferstanden");
-    EXPECT_EQ(u8(funcGetFormGer(0, 4, 2)), "ist auferstanden");
-    EXPECT_EQ(u8(funcGetFormGer(5, 0, 2)), "erstehen Sie auf");
+    EXPECT_EQ(u8(engine->form(0, 4, 2)), "ist auferstanden");
+    EXPECT_EQ(u8(engine->form(5, 0, 2)), "erstehen Sie auf");
 
     // miss + ver + stehen: the model is found behind two inseparable prefixes.
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("missverstehen"), false, false, true));
-    EXPECT_EQ(u8(IrregularModel), "stehen");
-    EXPECT_EQ(u8(InseparablePrefixGer), "miss");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("missverstehen"), false, false, true));
+    EXPECT_EQ(u8(result().irregularModel), "stehen");
+    EXPECT_EQ(u8(german().inseparablePrefix()), "miss");
     EXPECT_EQ(row(0, 0), "missverstehe/missverstehst/missversteht/missverstehen/missversteht/missverstehen");
     EXPECT_EQ(row(0, 1),
               "missverstand/missverstandst/missverstand/missverstanden/missverstandet/missverstanden");
     EXPECT_EQ(row(1, 1), "missverstünde/missverstündest/missverstünde/missverstünden/missverstündet/missverstünden");
-    EXPECT_EQ(u8(PastParticipleGer), "missverstanden");
-    EXPECT_EQ(u8(PrincipalPartsGer[1] + "|" + PrincipalPartsGer[2]), "missverstand|missverstanden");
-    EXPECT_EQ(u8(funcGetFormGer(0, 4, 0)), "habe missverstanden");
+    EXPECT_EQ(u8(result().pastParticiple), "missverstanden");
+    EXPECT_EQ(u8(result().principalParts[1] + "|" + result().principalParts[2]), "missverstand|missverstanden");
+    EXPECT_EQ(u8(engine->form(0, 4, 0)), "habe missverstanden");
 
     // A verb without imperative keeps "-" through every prefix step.
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("bedürfen"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("bedürfen"), false, false, true));
     EXPECT_EQ(row(0, 0), "bedarf/bedarfst/bedarf/bedürfen/bedürft/bedürfen");
     EXPECT_EQ(row(5, 0), "-/-/-/-/-/-");
-    EXPECT_EQ(u8(PastParticipleGer), "bedurft");
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("zurückwollen"), false, false, true));
+    EXPECT_EQ(u8(result().pastParticiple), "bedurft");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("zurückwollen"), false, false, true));
     EXPECT_EQ(row(0, 0), "will zurück/willst zurück/will zurück/wollen zurück/wollt zurück/wollen zurück");
     EXPECT_EQ(row(5, 0), "-/-/-/-/-/-");
-    EXPECT_TRUE(ModalVerbGer);
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("Rad fahren wollen"), false, false, true));
+    EXPECT_TRUE(result().modalVerb);
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("Rad fahren wollen"), false, false, true));
     EXPECT_EQ(row(5, 0), "-/-/-/-/-/-");
 }
 
@@ -188,7 +188,7 @@ TEST_F(GermanEngineTest, ModelVerbsKeepTheStemTBeforeSt)
     };
     for (const auto& [verb, praesens] : cases) {
         SCOPED_TRACE(verb);
-        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(verb), false, false, true));
+        ASSERT_TRUE(conjugateShowing(QString::fromUtf8(verb), false, false, true));
         EXPECT_EQ(row(0, 0), praesens);
     }
 }
@@ -213,13 +213,13 @@ TEST_F(GermanEngineTest, ModelVerbsWithUmlautKonjunktivAndIImperative)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
-        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(c.verb), false, false, true));
+        ASSERT_TRUE(conjugateShowing(QString::fromUtf8(c.verb), false, false, true));
         EXPECT_EQ(row(1, 1), c.konj2);
-        EXPECT_EQ(u8(funcGetFormGer(5, 0, 1)), c.imperativDu);
-        EXPECT_TRUE(IrregularMarks[7][0]);
-        EXPECT_TRUE(IrregularMarks[MarkRowImperativGer][1]);
+        EXPECT_EQ(u8(engine->form(5, 0, 1)), c.imperativDu);
+        EXPECT_TRUE(result().irregularMarks[7][0]);
+        EXPECT_TRUE(result().irregularMarks[MarkRowImperativGer][1]);
     }
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("werfen"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("werfen"), false, false, true));
     EXPECT_EQ(row(0, 1), "warf/warfst/warf/warfen/warft/warfen");
 }
 
@@ -247,13 +247,13 @@ TEST_F(GermanEngineTest, ImperativeOfTheDuAndIhrForms)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
-        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(c.verb), false, false, true));
+        ASSERT_TRUE(conjugateShowing(QString::fromUtf8(c.verb), false, false, true));
         EXPECT_EQ(row(5, 0), c.imperativ);
-        EXPECT_EQ(SpellingFlagsGer[sfE3], c.e3);
+        EXPECT_EQ(result().spellingGer[sfE3], c.e3);
     }
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("beruhigen"), false, false, true));
-    EXPECT_TRUE(IrregularMarks[MarkRowImperativGer][1]);
-    EXPECT_FALSE(IrregularMarks[MarkRowImperativGer][4]);
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("beruhigen"), false, false, true));
+    EXPECT_TRUE(result().irregularMarks[MarkRowImperativGer][1]);
+    EXPECT_FALSE(result().irregularMarks[MarkRowImperativGer][4]);
     EXPECT_EQ(row(0, 0), "beruhige/beruhigst/beruhigt/beruhigen/beruhigt/beruhigen");
 }
 
@@ -276,10 +276,10 @@ TEST_F(GermanEngineTest, GerundIsANounWithItsComplement)
     };
     for (const auto& [verb, gerund] : cases) {
         SCOPED_TRACE(verb);
-        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(verb), false, false, true));
-        EXPECT_EQ(u8(funcGetFormGer(4, 0, 0)), gerund);
+        ASSERT_TRUE(conjugateShowing(QString::fromUtf8(verb), false, false, true));
+        EXPECT_EQ(u8(engine->form(4, 0, 0)), gerund);
     }
-    EXPECT_EQ(u8(funcGetFormGer(0, 0, 1)), "setzt dich zur Ruhe");
+    EXPECT_EQ(u8(engine->form(0, 0, 1)), "setzt dich zur Ruhe");
 }
 
 TEST_F(GermanEngineTest, ENInsertionLooksOnlyAtLettersInsideTheStem)
@@ -291,8 +291,8 @@ TEST_F(GermanEngineTest, ENInsertionLooksOnlyAtLettersInsideTheStem)
                                                   {"hnen", false},   {"chnen", true}};
     for (const auto& [verb, e2] : cases) {
         SCOPED_TRACE(verb);
-        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(verb), false, false, true));
-        EXPECT_EQ(SpellingFlagsGer[sfE2], e2);
+        ASSERT_TRUE(conjugateShowing(QString::fromUtf8(verb), false, false, true));
+        EXPECT_EQ(result().spellingGer[sfE2], e2);
     }
     EXPECT_EQ(row(0, 0), "chne/chnest/chnet/chnen/chnet/chnen");
 }
@@ -306,16 +306,16 @@ TEST_F(GermanEngineTest, EmptySettingsEntriesNeverMatch)
     ASSERT_EQ(SectionCountsGer[secVerbPrefixe], 2);
     ASSERT_EQ(SectionCountsGer[secStarkeVerben], 4);
 
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("arbeiten"), true, true, true));
-    EXPECT_EQ(u8(PastParticipleGer), "gearbeitet");
-    EXPECT_FALSE(StrongVerbGer);
-    EXPECT_EQ(u8(AuxiliaryGer), "haben");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("arbeiten"), true, true, true));
+    EXPECT_EQ(u8(result().pastParticiple), "gearbeitet");
+    EXPECT_FALSE(result().strong);
+    EXPECT_EQ(u8(result().auxiliary), "haben");
     EXPECT_EQ(u8(funcGetAuxiliaryGer(QString())), "haben");
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("sich freuen"), true, true, true));
-    EXPECT_EQ(u8(funcGetFormGer(0, 0, 0)), "freue mich");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("sich freuen"), true, true, true));
+    EXPECT_EQ(u8(engine->form(0, 0, 0)), "freue mich");
     // the first of two entries for the same verb wins
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("abfahren"), true, true, true));
-    EXPECT_EQ(u8(funcGetFormGer(0, 1, 0)), "fuhr ab");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("abfahren"), true, true, true));
+    EXPECT_EQ(u8(engine->form(0, 1, 0)), "fuhr ab");
     EXPECT_EQ(boxes.count(), 0);
 }
 
@@ -327,9 +327,9 @@ TEST_F(GermanEngineTest, ReplacedSectionListsTakeEffect)
     EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("lernen"))), "sein");
     EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("tanzen"))), "haben/sein");
     EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("gehen"))), "haben");
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("tanzen"), false, false, true));
-    EXPECT_EQ(u8(AuxiliaryGer), "haben/sein");
-    EXPECT_EQ(u8(funcGetFormGer(0, 4, 0)), "habe getanzt");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("tanzen"), false, false, true));
+    EXPECT_EQ(u8(result().auxiliary), "haben/sein");
+    EXPECT_EQ(u8(engine->form(0, 4, 0)), "habe getanzt");
 }
 
 // ---- Accessors and captions --------------------------------------------------------
@@ -344,18 +344,18 @@ TEST_F(GermanEngineTest, CaptionsAndCellsThatDoNotExist)
     EXPECT_EQ(u8(PersonNames[5]), "Plural III");
     EXPECT_EQ(u8(ModelVerbsGer[0] + ModelVerbsGer[72] + ModelVerbsGer[89]), "blasenstoßenziehen");
 
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("lernen"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("lernen"), false, false, true));
     for (int p = 0; p < PersonCount; ++p) {
-        EXPECT_TRUE(funcGetFormGer(0, 3, p).isEmpty());
-        EXPECT_TRUE(funcGetFormGer(0, 7, p).isEmpty());
-        EXPECT_TRUE(funcGetFormGer(2, 2, p).isEmpty());
-        EXPECT_TRUE(funcGetFormGer(5, 1, p).isEmpty());
-        EXPECT_TRUE(funcGetFormGer(6, 0, p).isEmpty());
-        EXPECT_EQ(u8(funcGetFormGer(3, 1, p)), "gelernt");
+        EXPECT_TRUE(engine->form(0, 3, p).isEmpty());
+        EXPECT_TRUE(engine->form(0, 7, p).isEmpty());
+        EXPECT_TRUE(engine->form(2, 2, p).isEmpty());
+        EXPECT_TRUE(engine->form(5, 1, p).isEmpty());
+        EXPECT_TRUE(engine->form(6, 0, p).isEmpty());
+        EXPECT_EQ(u8(engine->form(3, 1, p)), "gelernt");
     }
-    EXPECT_EQ(u8(funcGetFormGer(5, 0, 0)), "-");
-    EXPECT_TRUE(funcGetFormGer(0, 0, 6).isEmpty());
-    EXPECT_TRUE(funcGetFormGer(7, 0, 0).isEmpty());
+    EXPECT_EQ(u8(engine->form(5, 0, 0)), "-");
+    EXPECT_TRUE(engine->form(0, 0, 6).isEmpty());
+    EXPECT_TRUE(engine->form(7, 0, 0).isEmpty());
 }
 
 TEST_F(GermanEngineTest, PronounsAndAuxiliaries)
@@ -383,55 +383,55 @@ TEST_F(GermanEngineTest, SpecialsNameTheSpellingRules)
     };
     for (const auto& [verb, text] : cases) {
         SCOPED_TRACE(verb);
-        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(verb), false, false, true));
-        EXPECT_EQ(u8(SpecialsTextGer), text);
-        EXPECT_EQ(u8(funcGetSpecialsGer()), text);
+        ASSERT_TRUE(conjugateShowing(QString::fromUtf8(verb), false, false, true));
+        EXPECT_EQ(u8(result().specials), text);
+        EXPECT_EQ(u8(engine->specials(QString())), text);
     }
     EXPECT_EQ(row(0, 0), "muss/musst/muss/müssen/müsst/müssen");
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("greifen"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("greifen"), false, false, true));
     EXPECT_EQ(row(0, 1), "griff/griffst/griff/griffen/grifft/griffen");
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("erschrecken"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("erschrecken"), false, false, true));
     EXPECT_EQ(row(0, 1), "erschrak/erschrakst/erschrak/erschraken/erschrakt/erschraken");
-    EXPECT_EQ(u8(PastParticipleGer), "erschrocken");
+    EXPECT_EQ(u8(result().pastParticiple), "erschrocken");
 
     UiGerman = true;
     procSetLanguageTexts();
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("blasen"), false, false, true));
-    EXPECT_EQ(u8(SpecialsTextGer), "unregelmäßiges Verb");
-    EXPECT_EQ(u8(funcGetFormGer(0, 0, 1)), "bläst");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("blasen"), false, false, true));
+    EXPECT_EQ(u8(result().specials), "unregelmäßiges Verb");
+    EXPECT_EQ(u8(engine->form(0, 0, 1)), "bläst");
     UiGerman = false;
     procSetLanguageTexts();
 }
 
 TEST_F(GermanEngineTest, MarksShowWhatIsNotStemPlusEnding)
 {
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("arbeiten"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("arbeiten"), false, false, true));
     const bool arbeitenPraesens[PersonCount] = {false, true, true, false, true, false};
     for (int p = 0; p < PersonCount; ++p) {
-        EXPECT_EQ(IrregularMarks[0][p], arbeitenPraesens[p]) << p;
-        EXPECT_TRUE(IrregularMarks[1][p]);
-        EXPECT_FALSE(IrregularMarks[6][p]);
-        EXPECT_TRUE(IrregularMarks[7][p]);
-        EXPECT_EQ(IrregularMarks[MarkRowImperativGer][p], p == 1 || p == 4) << p;
-        EXPECT_FALSE(IrregularMarks[3][p]);
+        EXPECT_EQ(result().irregularMarks[0][p], arbeitenPraesens[p]) << p;
+        EXPECT_TRUE(result().irregularMarks[1][p]);
+        EXPECT_FALSE(result().irregularMarks[6][p]);
+        EXPECT_TRUE(result().irregularMarks[7][p]);
+        EXPECT_EQ(result().irregularMarks[MarkRowImperativGer][p], p == 1 || p == 4) << p;
+        EXPECT_FALSE(result().irregularMarks[3][p]);
     }
-    EXPECT_FALSE(IrregularMarksNonFinite[0]);
-    EXPECT_TRUE(IrregularMarksNonFinite[1]);
+    EXPECT_FALSE(result().irregularMarksNonFinite[0]);
+    EXPECT_TRUE(result().irregularMarksNonFinite[1]);
 
     // The marks of the previous verb never survive.
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("gehen"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("gehen"), false, false, true));
     for (int p = 0; p < PersonCount; ++p) {
-        EXPECT_FALSE(IrregularMarks[0][p]);
-        EXPECT_TRUE(IrregularMarks[1][p]);
-        EXPECT_TRUE(IrregularMarks[7][p]);
-        EXPECT_FALSE(IrregularMarks[MarkRowImperativGer][p]);
+        EXPECT_FALSE(result().irregularMarks[0][p]);
+        EXPECT_TRUE(result().irregularMarks[1][p]);
+        EXPECT_TRUE(result().irregularMarks[7][p]);
+        EXPECT_FALSE(result().irregularMarks[MarkRowImperativGer][p]);
     }
-    EXPECT_TRUE(IrregularMarksNonFinite[1]);
-    EXPECT_EQ(u8(IrregularModel), "gehen");
+    EXPECT_TRUE(result().irregularMarksNonFinite[1]);
+    EXPECT_EQ(u8(result().irregularModel), "gehen");
 
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("wollen"), false, false, true));
-    for (int p = 0; p < PersonCount; ++p) EXPECT_FALSE(IrregularMarks[MarkRowImperativGer][p]);
-    EXPECT_TRUE(IrregularMarks[0][0] && IrregularMarks[0][1] && IrregularMarks[0][2] && !IrregularMarks[0][3]);
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("wollen"), false, false, true));
+    for (int p = 0; p < PersonCount; ++p) EXPECT_FALSE(result().irregularMarks[MarkRowImperativGer][p]);
+    EXPECT_TRUE(result().irregularMarks[0][0] && result().irregularMarks[0][1] && result().irregularMarks[0][2] && !result().irregularMarks[0][3]);
 }
 
 TEST_F(GermanEngineTest, VerbInformationOfTheLastConjugation)
@@ -457,35 +457,35 @@ TEST_F(GermanEngineTest, VerbInformationOfTheLastConjugation)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
-        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(c.verb), false, false, true));
-        EXPECT_EQ(u8(PatternKey), c.patternKey);
-        EXPECT_EQ(u8(ConjugationGroup), c.group);
-        EXPECT_EQ(u8(IrregularModel), c.model);
-        EXPECT_EQ(u8(PrincipalPartsGer[0] + "|" + PrincipalPartsGer[1] + "|" + PrincipalPartsGer[2]), c.principalParts);
-        EXPECT_EQ(StrongVerbGer, c.strong);
-        EXPECT_EQ(AuxiliaryVerbGer, c.auxiliary);
-        EXPECT_EQ(ModalVerbGer, c.modal);
-        EXPECT_EQ(ReflexiveGer, c.reflexive);
+        ASSERT_TRUE(conjugateShowing(QString::fromUtf8(c.verb), false, false, true));
+        EXPECT_EQ(u8(result().patternKey), c.patternKey);
+        EXPECT_EQ(u8(result().conjugationGroup), c.group);
+        EXPECT_EQ(u8(result().irregularModel), c.model);
+        EXPECT_EQ(u8(result().principalParts[0] + "|" + result().principalParts[1] + "|" + result().principalParts[2]), c.principalParts);
+        EXPECT_EQ(result().strong, c.strong);
+        EXPECT_EQ(result().auxiliaryVerb, c.auxiliary);
+        EXPECT_EQ(result().modalVerb, c.modal);
+        EXPECT_EQ(result().reflexive, c.reflexive);
     }
-    EXPECT_EQ(u8(ComplementGer), "Rad");
+    EXPECT_EQ(u8(german().complement()), "Rad");
 }
 
 TEST_F(GermanEngineTest, ModelNamesMatchExactly)
 {
-    EXPECT_EQ(u8(funcIrregularFormsGer(QString(), QStringLiteral("Gehen"))), "-");
-    EXPECT_EQ(u8(funcIrregularFormsGer(QString(), QStringLiteral("gehen "))), "-");
-    EXPECT_EQ(u8(funcIrregularFormsGer(QString(), QStringLiteral("angehen"))), "-");
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("tuen"), false, false, true));
-    EXPECT_EQ(u8(IrregularModel), "tuen");
-    const std::string tuen[] = {row(0, 0), row(0, 1), row(1, 0), row(1, 1), row(5, 0), u8(PastParticipleGer)};
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("tun"), false, false, true));
-    const std::string tun[] = {row(0, 0), row(0, 1), row(1, 0), row(1, 1), row(5, 0), u8(PastParticipleGer)};
+    EXPECT_EQ(u8(german().irregularForms(QString(), QStringLiteral("Gehen"))), "-");
+    EXPECT_EQ(u8(german().irregularForms(QString(), QStringLiteral("gehen "))), "-");
+    EXPECT_EQ(u8(german().irregularForms(QString(), QStringLiteral("angehen"))), "-");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("tuen"), false, false, true));
+    EXPECT_EQ(u8(result().irregularModel), "tuen");
+    const std::string tuen[] = {row(0, 0), row(0, 1), row(1, 0), row(1, 1), row(5, 0), u8(result().pastParticiple)};
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("tun"), false, false, true));
+    const std::string tun[] = {row(0, 0), row(0, 1), row(1, 0), row(1, 1), row(5, 0), u8(result().pastParticiple)};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(tuen[i], tun[i]);
     EXPECT_EQ(tun[0], "tue/tust/tut/tun/tut/tun");
     EXPECT_EQ(tun[1], "tat/tatest/tat/taten/tatet/taten");
     EXPECT_EQ(tun[3], "täte/tätest/täte/täten/tätet/täten");
     EXPECT_EQ(tun[4], "-/tue/tun Sie/tun wir/tut/tun sie");
-    EXPECT_EQ(u8(funcGetFormGer(3, 0, 0) + "|" + funcGetFormGer(4, 0, 0)), "tuend|das Tun");
+    EXPECT_EQ(u8(engine->form(3, 0, 0) + "|" + engine->form(4, 0, 0)), "tuend|das Tun");
 }
 
 // ---- Pattern-window description --------------------------------------------------
@@ -493,7 +493,7 @@ TEST_F(GermanEngineTest, ModelNamesMatchExactly)
 TEST_F(GermanEngineTest, VerbExtensionOfRegularAndModelVerbs)
 {
     // The pattern object, filled on its first read after a conjugation.
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("fragen"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("fragen"), false, false, true));
     EXPECT_EQ(u8(pattern().Stem + "|" + pattern().EndingClass + "|" + pattern().Description), "frag|en|EN");
     const char* const praesens[] = {"e", "st", "t", "en", "t", "en"};
     const char* const perfekt[] = {"habe", "hast", "hat", "haben", "habt", "haben"};
@@ -508,7 +508,7 @@ TEST_F(GermanEngineTest, VerbExtensionOfRegularAndModelVerbs)
     EXPECT_EQ(u8(pattern().Endings[5][0][1]), "(e)");
     EXPECT_TRUE(pattern().Endings[0][3][0].isEmpty());   // a cell German does not have
 
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("fahren"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("fahren"), false, false, true));
     EXPECT_EQ(u8(pattern().Description), "EN, irregular (fahren, fuhr, gefahren)");
     EXPECT_EQ(u8(pattern().IrregularForms[0][1][0]), "fuhr");
     EXPECT_TRUE(pattern().Endings[0][1][0].isEmpty());
@@ -516,12 +516,12 @@ TEST_F(GermanEngineTest, VerbExtensionOfRegularAndModelVerbs)
     EXPECT_TRUE(pattern().IrregularForms[0][0][0].isEmpty());
     EXPECT_TRUE(pattern().Endings[0][4][0] == QStringLiteral("bin"));
 
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("abfahren"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("abfahren"), false, false, true));
     EXPECT_EQ(u8(pattern().Endings[0][0][0]), "e ab");
     EXPECT_EQ(u8(pattern().IrregularForms[3][1][0]), "abgefahren");
     EXPECT_EQ(u8(pattern().Endings[0][2][0]), "werde ab");
 
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("tun"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("tun"), false, false, true));
     EXPECT_EQ(u8(pattern().Stem + "|" + pattern().EndingClass), "t|un");
     for (int p = 0; p < PersonCount; ++p) {
         EXPECT_FALSE(pattern().IrregularForms[0][0][p].isEmpty());
@@ -530,7 +530,7 @@ TEST_F(GermanEngineTest, VerbExtensionOfRegularAndModelVerbs)
     EXPECT_EQ(u8(pattern().IrregularForms[3][1][0]), "getan");
     EXPECT_EQ(u8(pattern().Endings[0][2][0]), "werde");
 
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("wandeln"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("wandeln"), false, false, true));
     EXPECT_EQ(u8(pattern().Stem + "|" + pattern().EndingClass), "wandel|n");
     EXPECT_EQ(u8(pattern().Endings[3][0][0]), "nd");
     EXPECT_TRUE(pattern().IrregularForms[3][0][0].isEmpty());
@@ -540,10 +540,10 @@ TEST_F(GermanEngineTest, VerbExtensionOfRegularAndModelVerbs)
 TEST_F(GermanEngineTest, VerbExtensionOfPassiveAndAlternativeKonjunktiv)
 {
     // The pattern object, filled on its first read after a conjugation.
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("fahren"), false, false, true));
-    VerbExtensions[lgGer].Endings[6][0][0] = QStringLiteral("left over");
-    BuildPassive = true;
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("lieben"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("fahren"), false, false, true));
+    ASSERT_FALSE(pattern().IrregularForms[0][1][0].isEmpty());   // fuhr
+    buildPassive = true;
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("lieben"), false, false, true));
     // Nothing of the previous verb survives.
     for (int m = 0; m < ModeCount; ++m)
         for (int t = 0; t < TenseCount; ++t)
@@ -559,9 +559,9 @@ TEST_F(GermanEngineTest, VerbExtensionOfPassiveAndAlternativeKonjunktiv)
     EXPECT_EQ(u8(pattern().Endings[5][0][2]), "seien");
     EXPECT_TRUE(pattern().Endings[3][1][0].isEmpty());
 
-    BuildPassive = false;
+    buildPassive = false;
     OptKonjAltGer = true;
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("sich freuen"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("sich freuen"), false, false, true));
     EXPECT_EQ(u8(pattern().Endings[1][0][0]), "möge mich");
     EXPECT_EQ(u8(pattern().Endings[1][1][1]), "würdest dich");
     EXPECT_EQ(u8(pattern().Endings[1][2][0]), "möge mich");
@@ -572,16 +572,16 @@ TEST_F(GermanEngineTest, StemsEndingInIeTakeNoSecondE)
     // knien keeps the e of its infinitive in every form; a past stem in ie
     // (schrie) takes no e before -en in the Präteritum; the Konjunktiv II
     // keeps the e of all its endings (schriee, wir schrieen).
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("knien"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("knien"), false, false, true));
     EXPECT_EQ(row(0, 0), "knie/kniest/kniet/knien/kniet/knien");
     EXPECT_EQ(row(0, 1), "kniete/knietest/kniete/knieten/knietet/knieten");
     EXPECT_EQ(row(5, 0), "-/knie/knien Sie/knien wir/kniet/knien sie");
-    EXPECT_EQ(u8(PastParticipleGer), "gekniet");
-    EXPECT_EQ(u8(PresentParticipleGer), "kniend");
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("schreien"), false, false, true));
+    EXPECT_EQ(u8(result().pastParticiple), "gekniet");
+    EXPECT_EQ(u8(result().presentParticiple), "kniend");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("schreien"), false, false, true));
     EXPECT_EQ(row(0, 1), "schrie/schriest/schrie/schrien/schriet/schrien");
     EXPECT_EQ(row(1, 1), "schriee/schrieest/schriee/schrieen/schrieet/schrieen");
-    EXPECT_EQ(u8(PastParticipleGer), "geschrien");
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("freien"), false, false, true));   // ei + en stays
+    EXPECT_EQ(u8(result().pastParticiple), "geschrien");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("freien"), false, false, true));   // ei + en stays
     EXPECT_EQ(row(0, 0), "freie/freist/freit/freien/freit/freien");
 }

@@ -21,15 +21,17 @@ struct Case {
 };
 
 template <size_t N>
-void expectForms(const Case (&cases)[N])
+void expectForms(TEngine& engine, const Case (&cases)[N])
 {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
-        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(c.verb), false, false, true));
-        EXPECT_EQ(funcGetFormGer(0, 0, 2).toStdString(), c.er);
-        EXPECT_EQ(funcGetFormGer(0, 1, 0).toStdString(), c.praeteritum);
-        EXPECT_EQ(funcGetFormGer(0, 4, 2).toStdString(), c.perfekt);
-        EXPECT_EQ(funcGetFormGer(5, 0, 1).toStdString(), c.imperativ);
+        TConjugationRequest request;
+        request.verb = QString::fromUtf8(c.verb);
+        ASSERT_TRUE(engine.conjugate(request).ok);
+        EXPECT_EQ(engine.form(0, 0, 2).toStdString(), c.er);
+        EXPECT_EQ(engine.form(0, 1, 0).toStdString(), c.praeteritum);
+        EXPECT_EQ(engine.form(0, 4, 2).toStdString(), c.perfekt);
+        EXPECT_EQ(engine.form(5, 0, 1).toStdString(), c.imperativ);
     }
 }
 
@@ -66,7 +68,7 @@ TEST_F(GermanVerbClasses, UnstressedFirstSyllableTakesNoGe)
         {"radebrechen", "radebrecht", "radebrechte", "hat geradebrecht", "radebrech, radebreche"},
         {"beckmessern", "beckmessert", "beckmesserte", "hat gebeckmessert", "beckmessere"},
     };
-    expectForms(cases);
+    expectForms(*engine, cases);
 }
 
 // The old spelling miß- is the inseparable miss-: no ge-, strong and model
@@ -89,7 +91,7 @@ TEST_F(GermanVerbClasses, OldSpellingMissIsInseparable)
         {"missraten", "missrät", "missriet", "ist missraten", "missrate"},
         {"missverstehen", "missversteht", "missverstand", "hat missverstanden", "missversteh, missverstehe"},
     };
-    expectForms(cases);
+    expectForms(*engine, cases);
 }
 
 // A verb that only begins like a particle is not split: the inseparable
@@ -128,7 +130,7 @@ TEST_F(GermanVerbClasses, NoFalseParticle)
         {"abkassieren", "kassiert ab", "kassierte ab", "hat abkassiert", "kassier ab, kassiere ab"},
         {"bevorstehen", "steht bevor", "stand bevor", "hat bevorgestanden", "steh bevor, stehe bevor"},
     };
-    expectForms(cases);
+    expectForms(*engine, cases);
 }
 
 // The whole adverb, adjective or noun is the particle, not the shorter one
@@ -159,7 +161,7 @@ TEST_F(GermanVerbClasses, AdverbAndAdjectiveParticles)
         {"flachsen", "flachst", "flachste", "hat geflachst", "flachs, flachse"},
         {"blauen", "blaut", "blaute", "hat geblaut", "blau, blaue"},
     };
-    expectForms(cases);
+    expectForms(*engine, cases);
 }
 
 // The old spelling joins a noun to a strong verb (radfahren); the noun is
@@ -180,11 +182,11 @@ TEST_F(GermanVerbClasses, OldSpellingNounParticles)
         // the reformed spelling: a complement
         {"Rad fahren", "fährt Rad", "fuhr Rad", "ist Rad gefahren", "fahr Rad, fahre Rad"},
     };
-    expectForms(cases);
+    expectForms(*engine, cases);
 
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("radfahren"), false, false, true));
-    EXPECT_EQ(u8(PresentParticipleGer), "radfahrend");
-    EXPECT_EQ(u8(GerundGer), "das Radfahren");
-    EXPECT_EQ(u8(funcGetFormGer(0, 2, 0)), "werde radfahren");
-    EXPECT_EQ(u8(funcGetFormGer(5, 0, 2)), "fahren Sie Rad");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("radfahren"), false, false, true));
+    EXPECT_EQ(u8(result().presentParticiple), "radfahrend");
+    EXPECT_EQ(u8(result().gerund), "das Radfahren");
+    EXPECT_EQ(u8(engine->form(0, 2, 0)), "werde radfahren");
+    EXPECT_EQ(u8(engine->form(5, 0, 2)), "fahren Sie Rad");
 }

@@ -16,13 +16,15 @@ struct FormCase {
 };
 
 template <size_t N>
-void expectForms(const FormCase (&cases)[N])
+void expectForms(TEngine& engine, const FormCase (&cases)[N])
 {
     for (const FormCase& c : cases) {
-        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(c.verb), false, false, true)) << c.verb;
-        EXPECT_EQ(funcGetFormGer(0, 0, 2).toStdString(), c.er) << c.verb;
-        EXPECT_EQ(funcGetFormGer(0, 1, 0).toStdString(), c.praeteritum) << c.verb;
-        EXPECT_EQ(PastParticipleGer.toStdString(), c.partizip) << c.verb;
+        TConjugationRequest request;
+        request.verb = QString::fromUtf8(c.verb);
+        ASSERT_TRUE(engine.conjugate(request).ok) << c.verb;
+        EXPECT_EQ(engine.form(0, 0, 2).toStdString(), c.er) << c.verb;
+        EXPECT_EQ(engine.form(0, 1, 0).toStdString(), c.praeteritum) << c.verb;
+        EXPECT_EQ(engine.result().pastParticiple.toStdString(), c.partizip) << c.verb;
     }
 }
 
@@ -75,10 +77,10 @@ TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
-        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(c.verb), true, true, true)) << boxes.last().toStdString();
-        EXPECT_EQ(PrincipalPartsGer[1].toStdString(), c.praeteritum);
-        EXPECT_EQ(funcGetFormGer(0, 4, 2).toStdString(), c.perfekt);
-        EXPECT_EQ(AuxiliaryGer.toStdString(), c.auxiliary);
+        ASSERT_TRUE(conjugateShowing(QString::fromUtf8(c.verb), true, true, true)) << boxes.last().toStdString();
+        EXPECT_EQ(result().principalParts[1].toStdString(), c.praeteritum);
+        EXPECT_EQ(engine->form(0, 4, 2).toStdString(), c.perfekt);
+        EXPECT_EQ(result().auxiliary.toStdString(), c.auxiliary);
     }
     EXPECT_EQ(boxes.count(), 0);
 }
@@ -159,7 +161,7 @@ TEST_F(GermanShippedSettings, AdverbAndAdjectiveParticles)
         {"weisen", "weist", "wies", "gewiesen"},
         {"dringen", "dringt", "drang", "gedrungen"},
     };
-    expectForms(cases);
+    expectForms(*engine, cases);
 }
 
 // -ieren verbs take no ge-, also when their only other vowel is a y; verbs
@@ -173,8 +175,8 @@ TEST_F(GermanShippedSettings, IerenVerbsTakeNoGe)
         {"verlieren", "verloren"},
     };
     for (const auto& [verb, partizip] : cases) {
-        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(verb), false, false, true)) << verb;
-        EXPECT_EQ(PastParticipleGer.toStdString(), partizip) << verb;
+        ASSERT_TRUE(conjugateShowing(QString::fromUtf8(verb), false, false, true)) << verb;
+        EXPECT_EQ(result().pastParticiple.toStdString(), partizip) << verb;
     }
 }
 
@@ -205,7 +207,7 @@ TEST_F(GermanShippedSettings, UnstressedFirstSyllableTakesNoGe)
         {"wetteifern", "wetteifert", "wetteiferte", "gewetteifert"},
         {"posten", "postet", "postete", "gepostet"},
     };
-    expectForms(cases);
+    expectForms(*engine, cases);
 }
 
 // A compound is strong or weak as the verb it is built on: a listed weak
@@ -228,7 +230,7 @@ TEST_F(GermanShippedSettings, StrongOrWeakInsideCompounds)
         {"verleiden", "verleidet", "verleidete", "verleidet"},
         {"leiden", "leidet", "litt", "gelitten"},
     };
-    expectForms(cases);
+    expectForms(*engine, cases);
 }
 
 // über is separated where it means "over the edge, across" (sprudelt über,
@@ -255,7 +257,7 @@ TEST_F(GermanShippedSettings, SeparableOrInseparableParticles)
         {"unterfordern", "unterfordert", "unterforderte", "unterfordert"},
         {"durchbluten", "durchblutet", "durchblutete", "durchblutet"},
     };
-    expectForms(cases);
+    expectForms(*engine, cases);
 }
 
 // The compounds of tun take its forms behind a separable or an inseparable
@@ -273,7 +275,7 @@ TEST_F(GermanShippedSettings, CompoundsOfTun)
         {"vertun", "vertut", "vertat", "vertan"},
         {"tun", "tut", "tat", "getan"},
     };
-    expectForms(cases);
+    expectForms(*engine, cases);
 }
 
 // Two particles before the verb follow the finite forms as two words and
@@ -295,10 +297,10 @@ TEST_F(GermanShippedSettings, TwoParticles)
         {"andauern", "dauert an", "dauerte an", "angedauert"},
         {"anheimfallen", "fällt anheim", "fiel anheim", "anheimgefallen"},
     };
-    expectForms(cases);
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("sich wiederaufrichten"), false, false, true));
-    EXPECT_EQ(funcGetFormGer(5, 0, 1).toStdString(), "richte dich wieder auf");
-    EXPECT_EQ(funcGetFormGer(5, 0, 2).toStdString(), "richten Sie sich wieder auf");
+    expectForms(*engine, cases);
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("sich wiederaufrichten"), false, false, true));
+    EXPECT_EQ(engine->form(5, 0, 1).toStdString(), "richte dich wieder auf");
+    EXPECT_EQ(engine->form(5, 0, 2).toStdString(), "richten Sie sich wieder auf");
 }
 
 // Konjunktiv I of -eln and -ern verbs: du and ihr keep the stem's e alone.
@@ -311,9 +313,9 @@ TEST_F(GermanShippedSettings, KonjunktivIOfElnAndErnVerbs)
         {"betteln", "bettle/bettelst/bettle/betteln/bettelt/betteln"},
     };
     for (const auto& [verb, forms] : cases) {
-        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(verb), false, false, true)) << verb;
+        ASSERT_TRUE(conjugateShowing(QString::fromUtf8(verb), false, false, true)) << verb;
         QStringList row;
-        for (int p = 0; p < PersonCount; ++p) row << funcGetFormGer(1, 0, p);
+        for (int p = 0; p < PersonCount; ++p) row << engine->form(1, 0, p);
         EXPECT_EQ(row.join(QLatin1Char('/')).toStdString(), forms) << verb;
     }
 }
@@ -348,14 +350,14 @@ TEST_F(GermanShippedSettings, StandardFormsOfTheShippedLists)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
-        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(c.verb), true, true, true)) << boxes.last().toStdString();
-        EXPECT_EQ(funcGetFormGer(0, 0, 1).toStdString(), c.praesens);
-        EXPECT_EQ(funcGetFormGer(0, 1, 0).toStdString(), c.praeteritum);
-        EXPECT_EQ(funcGetFormGer(1, 1, 0).toStdString(), c.konjunktiv2);
-        EXPECT_EQ(funcGetFormGer(5, 0, 1).toStdString(), c.imperativ);
-        EXPECT_EQ(funcGetFormGer(0, 4, 2).toStdString(), c.perfekt);
-        if (StrongVerbGer) {
-            EXPECT_EQ(PrincipalPartsGer[1].toStdString(), c.praeteritum);
+        ASSERT_TRUE(conjugateShowing(QString::fromUtf8(c.verb), true, true, true)) << boxes.last().toStdString();
+        EXPECT_EQ(engine->form(0, 0, 1).toStdString(), c.praesens);
+        EXPECT_EQ(engine->form(0, 1, 0).toStdString(), c.praeteritum);
+        EXPECT_EQ(engine->form(1, 1, 0).toStdString(), c.konjunktiv2);
+        EXPECT_EQ(engine->form(5, 0, 1).toStdString(), c.imperativ);
+        EXPECT_EQ(engine->form(0, 4, 2).toStdString(), c.perfekt);
+        if (result().strong) {
+            EXPECT_EQ(result().principalParts[1].toStdString(), c.praeteritum);
         }
     }
     EXPECT_EQ(boxes.count(), 0);

@@ -10,4 +10,5 @@ protected:
         EngineTest::SetUp();
         ASSERT_GT(SectionCountsGer[secStarkeVerben], 0);
     }
+    TGermanEngine& german() { return static_cast<TGermanEngine&>(*engine); }
 };

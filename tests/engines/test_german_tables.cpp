@@ -144,7 +144,7 @@ const VerbTable simpleVerbs[] = {
 
 // The compound tenses of an active verb without pronoun or complement, as
 // the grammar builds them from the auxiliary, Partizip II and the infinitive.
-void expectCompoundTenses(const VerbTable& t)
+void expectCompoundTenses(const TEngine& engine, const VerbTable& t)
 {
     static const char* const haben[4][PersonCount] = {
         {"habe", "hast", "hat", "haben", "habt", "haben"},
@@ -164,7 +164,7 @@ void expectCompoundTenses(const VerbTable& t)
     const std::string inf = t.verb, pp = t.partizip2, ppAux = pp + (withSein ? " sein" : " haben");
     for (int p = 0; p < PersonCount; ++p) {
         SCOPED_TRACE(p);
-        auto form = [p](TMode m, TTense tense) { return u8(funcGetFormGer(m, tense, p)); };
+        auto form = [&engine, p](TMode m, TTense tense) { return u8(engine.form(m, tense, p)); };
         EXPECT_EQ(form(0, 2), std::string(werden[p]) + " " + inf);
         EXPECT_EQ(form(0, 4), std::string(a[0][p]) + " " + pp);
         EXPECT_EQ(form(0, 5), std::string(a[1][p]) + " " + pp);
@@ -184,16 +184,16 @@ TEST_F(GermanEngineTest, FullTablesOfActiveVerbs)
 {
     for (const VerbTable& t : simpleVerbs) {
         SCOPED_TRACE(t.verb);
-        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(t.verb), true, true, true)) << boxes.last().toStdString();
+        ASSERT_TRUE(conjugateShowing(QString::fromUtf8(t.verb), true, true, true)) << boxes.last().toStdString();
         EXPECT_EQ(row(0, 0), t.praesens);
         EXPECT_EQ(row(0, 1), t.praeteritum);
         EXPECT_EQ(row(1, 0), t.konj1);
         EXPECT_EQ(row(1, 1), t.konj2);
         EXPECT_EQ(row(5, 0), t.imperativ);
-        EXPECT_EQ(u8(funcGetFormGer(3, 0, 0)), t.partizip1);
-        EXPECT_EQ(u8(funcGetFormGer(3, 1, 0)), t.partizip2);
-        EXPECT_EQ(u8(funcGetFormGer(4, 0, 0)), t.gerund);
-        expectCompoundTenses(t);
+        EXPECT_EQ(u8(engine->form(3, 0, 0)), t.partizip1);
+        EXPECT_EQ(u8(engine->form(3, 1, 0)), t.partizip2);
+        EXPECT_EQ(u8(engine->form(4, 0, 0)), t.gerund);
+        expectCompoundTenses(*engine, t);
     }
     EXPECT_EQ(boxes.count(), 0);
 }
@@ -331,37 +331,37 @@ TEST_F(GermanEngineTest, FullTablesWithPronounsComplementAndPassive)
 {
     for (const FullTable& t : fullTables) {
         SCOPED_TRACE(t.verb);
-        BuildPassive = t.passive;
-        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(t.verb), true, true, true)) << boxes.last().toStdString();
-        EXPECT_EQ(BuildPassive, t.passive);
+        buildPassive = t.passive;
+        ASSERT_TRUE(conjugateShowing(QString::fromUtf8(t.verb), true, true, true)) << boxes.last().toStdString();
+        EXPECT_EQ(buildPassive, t.passive);
         for (int i = 0; i < 15; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(row(cellOrder[i].first, cellOrder[i].second), t.cells[i]);
         }
-        EXPECT_EQ(u8(funcGetFormGer(3, 0, 0)), t.partizip1);
-        EXPECT_EQ(u8(funcGetFormGer(3, 1, 0)), t.partizip2);
-        EXPECT_EQ(u8(funcGetFormGer(4, 0, 0)), t.gerund);
+        EXPECT_EQ(u8(engine->form(3, 0, 0)), t.partizip1);
+        EXPECT_EQ(u8(engine->form(3, 1, 0)), t.partizip2);
+        EXPECT_EQ(u8(engine->form(4, 0, 0)), t.gerund);
     }
     EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(GermanEngineTest, PassiveSetsSeinAndClearsEveryMark)
 {
-    BuildPassive = true;
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("geben"), false, false, true));   // a model verb: marks were set
-    EXPECT_TRUE(BuildPassive);
-    EXPECT_EQ(u8(AuxiliaryGer), "sein");
+    buildPassive = true;
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("geben"), false, false, true));   // a model verb: marks were set
+    EXPECT_TRUE(buildPassive);
+    EXPECT_EQ(u8(result().auxiliary), "sein");
     EXPECT_EQ(row(0, 0), "bin gegeben/bist gegeben/ist gegeben/sind gegeben/seid gegeben/sind gegeben");
     for (int r = 0; r < 15; ++r)
-        for (int p = 0; p < PersonCount; ++p) EXPECT_FALSE(IrregularMarks[r][p]) << r << "/" << p;
-    EXPECT_FALSE(IrregularMarksNonFinite[0]);
-    EXPECT_FALSE(IrregularMarksNonFinite[1]);
+        for (int p = 0; p < PersonCount; ++p) EXPECT_FALSE(result().irregularMarks[r][p]) << r << "/" << p;
+    EXPECT_FALSE(result().irregularMarksNonFinite[0]);
+    EXPECT_FALSE(result().irregularMarksNonFinite[1]);
 }
 
 TEST_F(GermanEngineTest, KonjunktivWithMoegenAndWuerden)
 {
     OptKonjAltGer = true;
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("spielen"), false, false, true));
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("spielen"), false, false, true));
     EXPECT_EQ(row(1, 0), "möge spielen/mögest spielen/möge spielen/mögen spielen/möget spielen/mögen spielen");
     EXPECT_EQ(row(1, 1), "würde spielen/würdest spielen/würde spielen/würden spielen/würdet spielen/würden spielen");
     EXPECT_EQ(row(1, 2), "möge gespielt haben/mögest gespielt haben/möge gespielt haben/mögen gespielt haben/"
@@ -371,26 +371,26 @@ TEST_F(GermanEngineTest, KonjunktivWithMoegenAndWuerden)
 
     // Pronoun, complement and separable prefix follow the auxiliary; the
     // Konjunktiv Perfekt of a sein verb ends in sein.
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("sich Rad abfahren"), false, false, true));
-    EXPECT_EQ(u8(funcGetFormGer(1, 0, 0)), "möge mich Rad abfahren");
-    EXPECT_EQ(u8(funcGetFormGer(1, 1, 4)), "würdet euch Rad abfahren");
-    EXPECT_EQ(u8(funcGetFormGer(1, 2, 0)), "möge mich Rad abgefahren sein");
-    EXPECT_EQ(u8(funcGetFormGer(0, 0, 1)), "fährst dich Rad ab");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("sich Rad abfahren"), false, false, true));
+    EXPECT_EQ(u8(engine->form(1, 0, 0)), "möge mich Rad abfahren");
+    EXPECT_EQ(u8(engine->form(1, 1, 4)), "würdet euch Rad abfahren");
+    EXPECT_EQ(u8(engine->form(1, 2, 0)), "möge mich Rad abgefahren sein");
+    EXPECT_EQ(u8(engine->form(0, 0, 1)), "fährst dich Rad ab");
 
     // Passive with the option: möge geliebt sein.
-    BuildPassive = true;
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("lieben"), false, false, true));
-    EXPECT_EQ(u8(funcGetFormGer(1, 0, 0)), "möge geliebt sein");
-    EXPECT_EQ(u8(funcGetFormGer(1, 1, 1)), "würdest geliebt sein");
-    EXPECT_EQ(u8(funcGetFormGer(1, 2, 2)), "möge geliebt gewesen sein");
+    buildPassive = true;
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("lieben"), false, false, true));
+    EXPECT_EQ(u8(engine->form(1, 0, 0)), "möge geliebt sein");
+    EXPECT_EQ(u8(engine->form(1, 1, 1)), "würdest geliebt sein");
+    EXPECT_EQ(u8(engine->form(1, 2, 2)), "möge geliebt gewesen sein");
 
     // The marks of Konjunktiv I and II stay clear even for a strong verb.
-    BuildPassive = false;
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("kommen"), false, false, true));
+    buildPassive = false;
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("kommen"), false, false, true));
     for (int p = 0; p < PersonCount; ++p) {
-        EXPECT_FALSE(IrregularMarks[6][p]);
-        EXPECT_FALSE(IrregularMarks[7][p]);
-        EXPECT_TRUE(IrregularMarks[1][p]);
+        EXPECT_FALSE(result().irregularMarks[6][p]);
+        EXPECT_FALSE(result().irregularMarks[7][p]);
+        EXPECT_TRUE(result().irregularMarks[1][p]);
     }
 }
 
@@ -413,12 +413,12 @@ TEST_F(GermanEngineTest, SwissSpellingKeepsSs)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.verb) + (c.keepSS ? " ss" : " ß"));
         OptKeepSSGer = c.keepSS;
-        ASSERT_TRUE(funcConjugateGer(QString::fromUtf8(c.verb), false, false, true));
+        ASSERT_TRUE(conjugateShowing(QString::fromUtf8(c.verb), false, false, true));
         EXPECT_EQ(row(0, 1), c.praeteritum);
         EXPECT_EQ(row(1, 1), c.konj2);
     }
     OptKeepSSGer = true;
-    ASSERT_TRUE(funcConjugateGer(QStringLiteral("messen"), false, false, true));
-    EXPECT_EQ(u8(PastParticipleGer), "gemessen");
-    EXPECT_FALSE(SpellingFlagsGer[sfSStoSZ]);
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("messen"), false, false, true));
+    EXPECT_EQ(u8(result().pastParticiple), "gemessen");
+    EXPECT_FALSE(result().spellingGer[sfSStoSZ]);
 }

@@ -17,6 +17,19 @@ protected:
     }
 };
 
+// Conjugates in the test's engine, in the voice given, with the pattern
+// object.
+bool conjugateIta(TEngine& engine, bool passive, const QString& verb, bool masculine, bool showHints = false)
+{
+    TConjugationRequest rq;
+    rq.verb = verb;
+    rq.voice = voiceOf(passive);
+    rq.showHints = showHints;
+    rq.masculine = masculine;
+    rq.withPattern = true;
+    return engine.conjugate(rq).ok;
+}
+
 struct VerbTable {
     const char* verb;
     const char* presente;
@@ -442,7 +455,7 @@ TEST_F(ItalianEngineTest, FullTablesOfTheSpread)
 {
     for (const VerbTable& v : verbs) {
         SCOPED_TRACE(v.verb);
-        ASSERT_TRUE(funcConjugateIta(QString::fromUtf8(v.verb), false, false, true));
+        ASSERT_TRUE(conjugateIta(*engine, buildPassive, QString::fromUtf8(v.verb), true));
         EXPECT_EQ(row(0, 0), v.presente);
         EXPECT_EQ(row(0, 1), v.imperfetto);
         EXPECT_EQ(row(0, 2), v.futuro);
@@ -451,9 +464,9 @@ TEST_F(ItalianEngineTest, FullTablesOfTheSpread)
         EXPECT_EQ(row(1, 1), v.congImperfetto);
         EXPECT_EQ(row(2, 0), v.condizionale);
         EXPECT_EQ(row(5, 0), v.imperativo);
-        EXPECT_EQ(u8(funcGetFormIta(3, 0, 0)), v.presentParticiple);
-        EXPECT_EQ(u8(funcGetFormIta(3, 1, 0) + QLatin1Char('/') + funcGetFormIta(3, 1, 3)), v.pastParticiple);
-        EXPECT_EQ(u8(funcGetFormIta(4, 0, 0)), v.gerund);
+        EXPECT_EQ(u8(engine->form(3, 0, 0)), v.presentParticiple);
+        EXPECT_EQ(u8(engine->form(3, 1, 0) + QLatin1Char('/') + engine->form(3, 1, 3)), v.pastParticiple);
+        EXPECT_EQ(u8(engine->form(4, 0, 0)), v.gerund);
         const std::string pp = v.pastParticiple;
         const std::string sg = pp.substr(0, pp.find('/'));
         const std::string pl = pp.substr(pp.find('/') + 1);
@@ -501,12 +514,12 @@ TEST_F(ItalianEngineTest, ResultNamesAndMarks)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
-        ASSERT_TRUE(funcConjugateIta(QString::fromUtf8(c.verb), false, false, true));
-        EXPECT_EQ(u8(IrregularModel), c.model);
-        EXPECT_EQ(u8(ConjugationGroup), c.group);
+        ASSERT_TRUE(conjugateIta(*engine, buildPassive, QString::fromUtf8(c.verb), true));
+        EXPECT_EQ(u8(result().irregularModel), c.model);
+        EXPECT_EQ(u8(result().conjugationGroup), c.group);
         EXPECT_EQ(marks(slPresente), c.presenteMarks);
         EXPECT_EQ(marks(slPassatoRemoto), c.remotoMarks);
-        EXPECT_EQ(IrregularMarksNonFinite[MarkPastParticipleIta], c.participleMarked);
+        EXPECT_EQ(result().irregularMarksNonFinite[MarkPastParticipleIta], c.participleMarked);
     }
 }
 
@@ -571,7 +584,7 @@ TEST_F(ItalianEngineTest, FormsOfFamiliesAndPatterns)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
-        ASSERT_TRUE(funcConjugateIta(QString::fromUtf8(c.verb), false, false, true));
+        ASSERT_TRUE(conjugateIta(*engine, buildPassive, QString::fromUtf8(c.verb), true));
         EXPECT_EQ(row(c.mode, c.tense), c.forms);
     }
 }
@@ -601,41 +614,41 @@ TEST_F(ItalianShippedLists, StrongDereFormsAndEssere)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
-        ASSERT_TRUE(funcConjugateIta(QString::fromUtf8(c.verb), false, false, true));
+        ASSERT_TRUE(conjugateIta(*engine, buildPassive, QString::fromUtf8(c.verb), true));
         QStringList forms;
-        for (int p = 0; p < PersonCount; ++p) forms << funcGetFormIta(c.mode, c.tense, p);
+        for (int p = 0; p < PersonCount; ++p) forms << engine->form(c.mode, c.tense, p);
         EXPECT_EQ(forms.join(QLatin1Char('/')).toStdString(), c.forms);
     }
 }
 
 TEST_F(ItalianEngineTest, ParticipleAgreesWithEssere)
 {
-    ASSERT_TRUE(funcConjugateIta(QStringLiteral("andare"), false, false, false));
-    EXPECT_EQ(u8(AuxiliaryIta), "essere");   // listed in both lists: [ESSERE] wins
-    EXPECT_EQ(u8(funcGetFormIta(3, 1, 4)), "andate");
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("andare"), false));
+    EXPECT_EQ(u8(result().auxiliary), "essere");   // listed in both lists: [ESSERE] wins
+    EXPECT_EQ(u8(engine->form(3, 1, 4)), "andate");
     EXPECT_EQ(row(0, 4), "sono andata/sei andata/è andata/siamo andate/siete andate/sono andate");
-    ASSERT_TRUE(funcConjugateIta(QStringLiteral("venire"), false, false, false));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("venire"), false));
     EXPECT_EQ(row(1, 3), "fossi venuta/fossi venuta/fosse venuta/fossimo venute/foste venute/fossero venute");
-    ASSERT_TRUE(funcConjugateIta(QStringLiteral("morire"), false, false, true));
-    EXPECT_EQ(u8(funcGetFormIta(4, 1, 5)), "essendo morti");
-    ASSERT_TRUE(funcConjugateIta(QStringLiteral("vivere"), false, false, false));
-    EXPECT_EQ(u8(AuxiliaryIta), "avere/essere");
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("morire"), true));
+    EXPECT_EQ(u8(engine->form(4, 1, 5)), "essendo morti");
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("vivere"), false));
+    EXPECT_EQ(u8(result().auxiliary), "avere/essere");
     EXPECT_EQ(row(0, 4), "ho vissuto/hai vissuto/ha vissuto/abbiamo vissuto/avete vissuto/hanno vissuto");
 }
 
 TEST_F(ItalianEngineTest, ReflexiveVerbs)
 {
-    ASSERT_TRUE(funcConjugateIta(QStringLiteral("lavarsi"), false, false, true));
-    EXPECT_TRUE(ReflexiveIta);
-    EXPECT_EQ(u8(PatternKey), "lavarsi");
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("lavarsi"), true));
+    EXPECT_TRUE(result().reflexive);
+    EXPECT_EQ(u8(result().patternKey), "lavarsi");
     EXPECT_EQ(row(0, 0), "mi lavo/ti lavi/si lava/ci laviamo/vi lavate/si lavano");
     EXPECT_EQ(row(0, 4), "mi sono lavato/ti sei lavato/si è lavato/ci siamo lavati/vi siete lavati/si sono lavati");
     EXPECT_EQ(row(5, 0), "-/lavati/si lavi/laviamoci/lavatevi/si lavino");
-    EXPECT_EQ(u8(funcGetFormIta(4, 0, 0)), "lavandosi");
-    EXPECT_EQ(u8(funcGetFormIta(4, 1, 0)), "essendosi lavato");
-    EXPECT_EQ(u8(funcGetFormIta(3, 1, 3)), "lavatisi");
+    EXPECT_EQ(u8(engine->form(4, 0, 0)), "lavandosi");
+    EXPECT_EQ(u8(engine->form(4, 1, 0)), "essendosi lavato");
+    EXPECT_EQ(u8(engine->form(3, 1, 3)), "lavatisi");
 
-    ASSERT_TRUE(funcConjugateIta(QStringLiteral("Alzarsi"), false, false, false));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("Alzarsi"), false));
     EXPECT_EQ(row(1, 2), "mi sia alzata/ti sia alzata/si sia alzata/ci siamo alzate/vi siate alzate/si siano alzate");
 
     // -rre verbs rebuild their -rre infinitive.
@@ -659,10 +672,10 @@ TEST_F(ItalianEngineTest, ReflexiveVerbs)
     };
     for (const Case& c : rre) {
         SCOPED_TRACE(c.verb);
-        ASSERT_TRUE(funcConjugateIta(QString::fromUtf8(c.verb), false, false, true));
+        ASSERT_TRUE(conjugateIta(*engine, buildPassive, QString::fromUtf8(c.verb), true));
         EXPECT_EQ(row(0, 0), c.presente);
         EXPECT_EQ(row(5, 0), c.imperativo);
-        EXPECT_EQ(u8(funcGetFormIta(3, 1, 0)), c.participle);
+        EXPECT_EQ(u8(engine->form(3, 1, 0)), c.participle);
     }
 
     // A monosyllabic imperative doubles the pronoun's consonant.
@@ -675,7 +688,7 @@ TEST_F(ItalianEngineTest, ReflexiveVerbs)
     };
     for (const auto& [verb, imperative] : enclitic) {
         SCOPED_TRACE(verb);
-        ASSERT_TRUE(funcConjugateIta(QString::fromUtf8(verb), false, false, true));
+        ASSERT_TRUE(conjugateIta(*engine, buildPassive, QString::fromUtf8(verb), true));
         EXPECT_EQ(row(5, 0), imperative);
     }
 }
@@ -721,67 +734,67 @@ TEST_F(ItalianEngineTest, PronominalVerbsWithNe)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.verb) + " " + std::to_string(c.mode) + "," + std::to_string(c.tense));
-        ASSERT_TRUE(funcConjugateIta(QString::fromUtf8(c.verb), false, false, c.masculine));
-        EXPECT_TRUE(ReflexiveIta);
-        EXPECT_EQ(u8(AuxiliaryIta), "essere");
+        ASSERT_TRUE(conjugateIta(*engine, buildPassive, QString::fromUtf8(c.verb), c.masculine));
+        EXPECT_TRUE(result().reflexive);
+        EXPECT_EQ(u8(result().auxiliary), "essere");
         EXPECT_EQ(row(c.mode, c.tense), c.forms);
     }
 
     // The passive is refused as for every reflexive verb; an -rsi verb
     // conjugated next keeps its plain pronouns.
-    BuildPassive = true;
-    ASSERT_TRUE(funcConjugateIta(QStringLiteral("approfittarsene"), false, true, true));
+    buildPassive = true;
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("approfittarsene"), true, true));
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(u8(funcGetFormIta(0, 0, 2)), "se ne approfitta");
-    ASSERT_TRUE(funcConjugateIta(QStringLiteral("lavarsi"), false, false, true));
+    EXPECT_EQ(u8(engine->form(0, 0, 2)), "se ne approfitta");
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("lavarsi"), true));
     EXPECT_EQ(row(5, 0), "-/lavati/si lavi/laviamoci/lavatevi/si lavino");
-    EXPECT_EQ(u8(funcGetFormIta(0, 4, 2)), "si è lavato");
-    for (const char* word : {"rsene", "arsene"}) EXPECT_FALSE(funcConjugateIta(QString::fromUtf8(word), false, false, true)) << word;
+    EXPECT_EQ(u8(engine->form(0, 4, 2)), "si è lavato");
+    for (const char* word : {"rsene", "arsene"}) EXPECT_FALSE(conjugateIta(*engine, buildPassive, QString::fromUtf8(word), true)) << word;
 }
 
 TEST_F(ItalianEngineTest, ComplementFollowsEveryForm)
 {
-    ASSERT_TRUE(funcConjugateIta(QStringLiteral("andare via"), false, false, true));
-    EXPECT_EQ(u8(IrregularModel), "andare");
-    EXPECT_EQ(u8(PatternKey), "andare");
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("andare via"), true));
+    EXPECT_EQ(u8(result().irregularModel), "andare");
+    EXPECT_EQ(u8(result().patternKey), "andare");
     EXPECT_EQ(row(0, 0), "vado via/vai via/va via/andiamo via/andate via/vanno via");
     EXPECT_EQ(row(5, 0), "-/va' via, vai via/vada via/andiamo via/andate via/vadano via");
-    EXPECT_EQ(u8(funcGetFormIta(0, 4, 0)), "sono andato via");
-    EXPECT_EQ(u8(funcGetFormIta(4, 1, 0)), "essendo andato via");
+    EXPECT_EQ(u8(engine->form(0, 4, 0)), "sono andato via");
+    EXPECT_EQ(u8(engine->form(4, 1, 0)), "essendo andato via");
 
-    ASSERT_TRUE(funcConjugateIta(QStringLiteral("lavarsi le mani"), false, false, true));
-    EXPECT_EQ(u8(funcGetFormIta(5, 0, 1)), "lavati le mani");
-    EXPECT_EQ(u8(funcGetFormIta(0, 3, 2)), "si lavò le mani");
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("lavarsi le mani"), true));
+    EXPECT_EQ(u8(engine->form(5, 0, 1)), "lavati le mani");
+    EXPECT_EQ(u8(engine->form(0, 3, 2)), "si lavò le mani");
 
-    ASSERT_TRUE(funcConjugateIta(QStringLiteral("aprire la porta"), false, false, true));
-    EXPECT_EQ(u8(funcGetFormIta(0, 3, 0)), "apersi la porta, aprii la porta");
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("aprire la porta"), true));
+    EXPECT_EQ(u8(engine->form(0, 3, 0)), "apersi la porta, aprii la porta");
 }
 
 TEST_F(ItalianEngineTest, PassiveWithEssere)
 {
-    BuildPassive = true;
-    ASSERT_TRUE(funcConjugateIta(QStringLiteral("lodare"), false, false, false));
-    EXPECT_TRUE(BuildPassive);
+    buildPassive = true;
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("lodare"), false));
+    EXPECT_TRUE(buildPassive);
     EXPECT_EQ(row(0, 0), "sono lodata/sei lodata/è lodata/siamo lodate/siete lodate/sono lodate");
     EXPECT_EQ(row(0, 4),
               "sono stata lodata/sei stata lodata/è stata lodata/siamo state lodate/siete state lodate/sono state lodate");
     EXPECT_EQ(row(5, 0), "-/sii lodata/sia lodata/siamo lodate/siate lodate/siano lodate");
-    EXPECT_EQ(u8(funcGetFormIta(3, 1, 0)), "stata lodata");
-    EXPECT_EQ(u8(funcGetFormIta(3, 0, 0)), "-");
-    EXPECT_EQ(u8(funcGetFormIta(4, 0, 0)), "essendo lodata");
-    EXPECT_EQ(u8(funcGetFormIta(4, 1, 3)), "essendo state lodate");
+    EXPECT_EQ(u8(engine->form(3, 1, 0)), "stata lodata");
+    EXPECT_EQ(u8(engine->form(3, 0, 0)), "-");
+    EXPECT_EQ(u8(engine->form(4, 0, 0)), "essendo lodata");
+    EXPECT_EQ(u8(engine->form(4, 1, 3)), "essendo state lodate");
     EXPECT_EQ(marks(slPresente), "......");
 
     // A reflexive verb stays active; the hint only with ShowHints.
-    ASSERT_TRUE(funcConjugateIta(QStringLiteral("lavarsi"), false, false, true));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("lavarsi"), true));
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_EQ(u8(funcGetFormIta(0, 0, 0)), "mi lavo");
-    ASSERT_TRUE(funcConjugateIta(QStringLiteral("Lavarsi"), false, true, true));
+    EXPECT_EQ(u8(engine->form(0, 0, 0)), "mi lavo");
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("Lavarsi"), true, true));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(u8(boxes.last()), "The current verb (lavarsi) is a reflexive verb.\rIt cannot be set to passive form "
                                 "(reflexive active-timeforms will be built instead).\r\r"
                                 "also see Menu 'Extras', 'Conjugation training, Options', 'Passive'");
-    EXPECT_TRUE(BuildPassive);
+    EXPECT_TRUE(buildPassive);
 }
 
 TEST_F(ItalianEngineTest, WordsTooShortForTheirEndingAreRefused)
@@ -789,21 +802,21 @@ TEST_F(ItalianEngineTest, WordsTooShortForTheirEndingAreRefused)
     // refused, never read out of range
     for (const char* word : {"a", "re", "are", "ire", "rsi", "arsi", "orsi", "rre"}) {
         SCOPED_TRACE(word);
-        EXPECT_FALSE(funcConjugateIta(QString::fromUtf8(word), false, false, true));
+        EXPECT_FALSE(conjugateIta(*engine, buildPassive, QString::fromUtf8(word), true));
     }
 }
 
 TEST_F(ItalianEngineTest, Accessors)
 {
-    ASSERT_TRUE(funcConjugateIta(QStringLiteral("parlare"), false, false, true));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("parlare"), true));
     for (auto [mode, tense] : {std::pair{1, 4}, {2, 2}, {5, 1}, {6, 0}, {3, 2}, {0, 8}})
-        EXPECT_EQ(u8(funcGetFormIta(mode, tense, 0)), "") << mode << "," << tense;
-    EXPECT_EQ(u8(funcGetFormIta(0, 0, 6)), "");
-    EXPECT_EQ(u8(funcGetSpecialsIta(QStringLiteral("parlare"))), "-");
-    ASSERT_TRUE(funcConjugateIta(QStringLiteral("andare"), false, false, true));
-    EXPECT_EQ(u8(funcGetSpecialsIta(QStringLiteral("andare"))), u8(UiTexts.IrregularVerb));
-    ASSERT_TRUE(funcConjugateIta(QStringLiteral("rifare"), false, false, true));
-    EXPECT_EQ(u8(funcGetSpecialsIta(QStringLiteral("rifare"))), "~fare");
+        EXPECT_EQ(u8(engine->form(mode, tense, 0)), "") << mode << "," << tense;
+    EXPECT_EQ(u8(engine->form(0, 0, 6)), "");
+    EXPECT_EQ(u8(engine->specials(QStringLiteral("parlare"))), "-");
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("andare"), true));
+    EXPECT_EQ(u8(engine->specials(QStringLiteral("andare"))), u8(UiTexts.IrregularVerb));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("rifare"), true));
+    EXPECT_EQ(u8(engine->specials(QStringLiteral("rifare"))), "~fare");
 
     EXPECT_EQ(funcCountVowelsIta(QStringLiteral("sci")), 1);
     EXPECT_EQ(funcCountVowelsIta(QStringLiteral("cominci")), 3);
@@ -829,37 +842,37 @@ TEST_F(ItalianEngineTest, Accessors)
 
 TEST_F(ItalianEngineTest, PatternObject)
 {
-    // The pattern object, filled on its first read after a conjugation.
-    ASSERT_TRUE(funcConjugateIta(QStringLiteral("parlare"), false, false, true));
+    // The pattern object, built with the conjugation that asks for it.
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("parlare"), true));
     EXPECT_EQ(u8(pattern().Description), "ARE");
     EXPECT_EQ(u8(pattern().Endings[0][0][3]), "iamo");
     EXPECT_EQ(u8(pattern().Endings[0][4][5]), "hanno ");
     EXPECT_EQ(u8(pattern().IrregularForms[0][0][0]), "");
     EXPECT_EQ(u8(pattern().IrregularForms[3][1][4]), "parlato");
 
-    ASSERT_TRUE(funcConjugateIta(QStringLiteral("andare"), false, false, true));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("andare"), true));
     EXPECT_EQ(u8(pattern().Description), "andare (irregular)");
     EXPECT_EQ(u8(pattern().IrregularForms[0][0][0]), "vado");
     EXPECT_EQ(u8(pattern().Endings[0][0][0]), "o");
 
-    ASSERT_TRUE(funcConjugateIta(QStringLiteral("porre"), false, false, true));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("porre"), true));
     EXPECT_EQ(u8(pattern().Stem), "po");
     EXPECT_EQ(u8(pattern().EndingClass), "rre");
     EXPECT_EQ(u8(pattern().Endings[0][0][0]), "");
     EXPECT_EQ(u8(pattern().IrregularForms[0][0][5]), "pongono");
 
-    ASSERT_TRUE(funcConjugateIta(QStringLiteral("credere"), false, false, true));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("credere"), true));
     EXPECT_EQ(u8(pattern().Endings[0][3][0]), "ei / credetti");
 
-    BuildPassive = true;
-    ASSERT_TRUE(funcConjugateIta(QStringLiteral("lodare"), false, false, true));
+    buildPassive = true;
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("lodare"), true));
     EXPECT_EQ(u8(pattern().Endings[0][0][1]), "sei");
     EXPECT_EQ(u8(pattern().Endings[0][4][4]), "siete stati");
     EXPECT_EQ(u8(pattern().Endings[3][1][3]), "stati");
     EXPECT_EQ(u8(pattern().IrregularForms[3][1][0]), "");
-    BuildPassive = false;
+    buildPassive = false;
 
-    ASSERT_TRUE(funcConjugateIta(QStringLiteral("lavarsi le mani"), false, false, true));
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("lavarsi le mani"), true));
     EXPECT_EQ(u8(pattern().IrregularForms[3][1][0]), "lavato");
     EXPECT_EQ(u8(pattern().Endings[0][4][0]), "sono ");
 }

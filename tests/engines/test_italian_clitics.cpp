@@ -62,13 +62,13 @@ TEST_F(ItalianCliticsTest, VerbsWithLa)
     for (const Single& s : singles) EXPECT_EQ(formOf(s.verb, s.mode, s.tense, 0), s.form) << s.verb;
 
     ASSERT_TRUE(conjugate("farcela"));
-    EXPECT_FALSE(ReflexiveIta);
-    EXPECT_EQ(u8(AuxiliaryIta), "avere");
-    EXPECT_EQ(u8(PatternKey), "farcela");
-    EXPECT_EQ(u8(IrregularModel), "~fare");
+    EXPECT_FALSE(result().reflexive);
+    EXPECT_EQ(u8(result().auxiliary), "avere");
+    EXPECT_EQ(u8(result().patternKey), "farcela");
+    EXPECT_EQ(u8(result().irregularModel), "~fare");
     ASSERT_TRUE(conjugate("cavarsela"));
-    EXPECT_TRUE(ReflexiveIta);
-    EXPECT_EQ(u8(AuxiliaryIta), "essere");
+    EXPECT_TRUE(result().reflexive);
+    EXPECT_EQ(u8(result().auxiliary), "essere");
 }
 
 // Neither kind has a passive: the active forms are built, with the

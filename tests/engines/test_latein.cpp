@@ -402,7 +402,7 @@ TEST_F(LatinEngineTest, EmptyVerbClearsThePatternKey)
 
 TEST_F(LatinEngineTest, NoPassiveHintsOnlyWithShowHints)
 {
-    BuildPassive = true;
+    buildPassive = true;
     EXPECT_TRUE(conjugateShowing("posse", false, false));
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_TRUE(conjugateShowing("posse", false, true));
@@ -415,7 +415,7 @@ TEST_F(LatinEngineTest, NoPassiveHintsOnlyWithShowHints)
     UiGerman = true;
     EXPECT_TRUE(conjugateShowing("timere", false, true));
     EXPECT_EQ(u8(boxes.last()), "Das lateinische Verb 'timere' besitzt keine Passivform!\rStattdessen werden die Aktivformen gebildet.");
-    EXPECT_TRUE(BuildPassive);
+    EXPECT_TRUE(buildPassive);
     EXPECT_TRUE(result().lacksPassive);
 }
 
@@ -516,7 +516,7 @@ TEST_F(LatinEngineTest, EveryVerbOfTheSettingsFileConjugates)
     for (const QStringList& section : SectionListsLat)
         for (const QString& entry : section) {
             const QString verb = entry.section(QLatin1Char(','), 0, 0).trimmed();
-            BuildPassive = false;
+            buildPassive = false;
             EXPECT_TRUE(conjugateShowing(verb.toUtf8().constData(), false, false)) << u8(verb);
             EXPECT_NE(engine->form(0, 0, 2), QStringLiteral("-")) << u8(verb);
         }

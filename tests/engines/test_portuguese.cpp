@@ -24,7 +24,7 @@ struct Cell {
 
 struct VerbCase {
     const char* verb;
-    const char* model;   // IrregularModel
+    const char* model;   // the irregular model
     std::vector<Cell> cells;
 };
 
@@ -200,10 +200,10 @@ TEST_F(PortugueseEngineTest, FormsOfASpreadOfVerbs)
     for (const VerbCase& c : verbCases()) {
         SCOPED_TRACE(c.verb);
         ASSERT_TRUE(conjugate(c.verb));
-        EXPECT_EQ(IrregularModel.toStdString(), c.model);
+        EXPECT_EQ(result().irregularModel.toStdString(), c.model);
         for (const Cell& cell : c.cells) {
             SCOPED_TRACE(testing::Message() << cell.mode << "," << cell.tense);
-            if (cell.mode == 3 || cell.mode == 4) EXPECT_EQ(funcGetFormPor(cell.mode, cell.tense, 0).toStdString(), cell.forms);
+            if (cell.mode == 3 || cell.mode == 4) EXPECT_EQ(engine->form(cell.mode, cell.tense, 0).toStdString(), cell.forms);
             else EXPECT_EQ(row(cell.mode, cell.tense), cell.forms);
         }
     }
@@ -215,12 +215,12 @@ TEST_F(PortugueseEngineTest, SimpleOrCompoundPastTenses)
     EXPECT_EQ(row(0, 4), "tenho falado/tens falado/tem falado/temos falado/tendes falado/têm falado");
     EXPECT_EQ(row(0, 5), "tinha falado/tinhas falado/tinha falado/tínhamos falado/tínheis falado/tinham falado");
     OptPretPerfPor = true;
-    EXPECT_EQ(funcGetFormPor(0, 4, 0).toStdString(), "falei");
-    EXPECT_EQ(funcGetFormPor(0, 5, 0).toStdString(), "tinha falado");
+    EXPECT_EQ(engine->form(0, 4, 0).toStdString(), "falei");
+    EXPECT_EQ(engine->form(0, 5, 0).toStdString(), "tinha falado");
     OptMaisQuePerfPor = true;
-    EXPECT_EQ(funcGetFormPor(0, 5, 0).toStdString(), "falara");
+    EXPECT_EQ(engine->form(0, 5, 0).toStdString(), "falara");
     // Cells without a form.
-    for (auto [m, t] : {std::pair{0, 3}, {0, 7}, {3, 0}, {6, 0}, {2, 2}}) EXPECT_TRUE(funcGetFormPor(m, t, 0).isEmpty());
+    for (auto [m, t] : {std::pair{0, 3}, {0, 7}, {3, 0}, {6, 0}, {2, 2}}) EXPECT_TRUE(engine->form(m, t, 0).isEmpty());
 }
 
 TEST_F(PortugueseEngineTest, ReflexiveVerbsWithOrWithoutHyphen)
@@ -228,8 +228,8 @@ TEST_F(PortugueseEngineTest, ReflexiveVerbsWithOrWithoutHyphen)
     for (const char* verb : {"lavar-se", "lavarse", "Lavar-se"}) {
         SCOPED_TRACE(verb);
         ASSERT_TRUE(conjugate(verb));
-        EXPECT_TRUE(ReflexivePor);
-        EXPECT_EQ(PatternKey.toStdString(), "lavarse");
+        EXPECT_TRUE(result().reflexive);
+        EXPECT_EQ(result().patternKey.toStdString(), "lavarse");
         EXPECT_EQ(row(0, 0), "lavo-me/lavas-te/lava-se/lavamo-nos/lavais-vos/lavam-se");
         EXPECT_EQ(row(0, 2), "lavar-me-ei/lavar-te-ás/lavar-se-á/lavar-nos-emos/lavar-vos-eis/lavar-se-ão");
         EXPECT_EQ(row(2, 0), "lavar-me-ia/lavar-te-ias/lavar-se-ia/lavar-nos-íamos/lavar-vos-íeis/lavar-se-iam");
@@ -238,41 +238,46 @@ TEST_F(PortugueseEngineTest, ReflexiveVerbsWithOrWithoutHyphen)
         EXPECT_EQ(row(1, 0), "me lave/te laves/se lave/nos lavemos/vos laveis/se lavem");
         EXPECT_EQ(row(1, 2), "me tenha lavado/te tenhas lavado/se tenha lavado/nos tenhamos lavado/vos tenhais lavado/se tenham lavado");
         EXPECT_EQ(row(5, 0), "-/lava-te/lave-se/lavemo-nos/lavai-vos/lavem-se");
-        EXPECT_EQ(funcGetFormPor(4, 0, 0).toStdString(), "lavando-se");
-        EXPECT_EQ(funcGetFormPor(4, 1, 0).toStdString(), "tendo-se lavado");
+        EXPECT_EQ(engine->form(4, 0, 0).toStdString(), "lavando-se");
+        EXPECT_EQ(engine->form(4, 1, 0).toStdString(), "tendo-se lavado");
     }
     // Irregular futures take the pronoun inside as well; a double form takes
     // it on each side.
     ASSERT_TRUE(conjugate("fazer-se"));
-    EXPECT_EQ(funcGetFormPor(0, 2, 0).toStdString(), "far-me-ei");
+    EXPECT_EQ(engine->form(0, 2, 0).toStdString(), "far-me-ei");
     ASSERT_TRUE(conjugate("ouvir-se"));
-    EXPECT_EQ(funcGetFormPor(0, 0, 0).toStdString(), "ouço-me, oiço-me");
-    EXPECT_EQ(funcGetFormPor(1, 0, 0).toStdString(), "me ouça, me oiça");
+    EXPECT_EQ(engine->form(0, 0, 0).toStdString(), "ouço-me, oiço-me");
+    EXPECT_EQ(engine->form(1, 0, 0).toStdString(), "me ouça, me oiça");
 }
 
 TEST_F(PortugueseEngineTest, ReflexiveVerbHasNoPassive)
 {
-    BuildPassive = true;
-    ASSERT_TRUE(funcConjugatePor(QStringLiteral("lavar-se"), true, true, true));
-    EXPECT_TRUE(BuildPassive);
+    buildPassive = true;
+    ASSERT_TRUE(conjugateAs(QStringLiteral("lavar-se"), voiceOf(buildPassive), true, true, true));
+    EXPECT_TRUE(buildPassive);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("The current verb (lavar-se) is a reflexive verb.")));
-    EXPECT_EQ(funcGetFormPor(0, 0, 0).toStdString(), "lavo-me");
-    ASSERT_TRUE(funcConjugatePor(QStringLiteral("lavar-se"), true, false, true));
+    EXPECT_EQ(engine->form(0, 0, 0).toStdString(), "lavo-me");
+    ASSERT_TRUE(conjugateAs(QStringLiteral("lavar-se"), voiceOf(buildPassive), true, false, true));
     EXPECT_EQ(boxes.count(), 1);
 }
 
 TEST_F(PortugueseEngineTest, ComplementFollowsEveryFormButNotThePatternData)
 {
     ASSERT_TRUE(conjugate("falar bem"));
-    EXPECT_EQ(ComplementPor.toStdString(), "bem");
+    {
+        TPortugueseEngine own;
+        ASSERT_TRUE(funcConjugatePor(own, QStringLiteral("falar bem"), false, false, true));
+        EXPECT_EQ(own.complement.toStdString(), "bem");
+        EXPECT_EQ(funcGetFormPor(own, 0, 4, 0).toStdString(), "tenho falado bem");
+    }
     EXPECT_EQ(row(0, 0), "falo bem/falas bem/fala bem/falamos bem/falais bem/falam bem");
-    EXPECT_EQ(funcGetFormPor(0, 4, 0).toStdString(), "tenho falado bem");
-    EXPECT_EQ(funcGetFormPor(3, 1, 0).toStdString(), "falado bem");
-    EXPECT_EQ(funcGetFormPor(5, 0, 0).toStdString(), "-");
-    EXPECT_EQ(verbExtension(lgPor).Endings[0][0][0].toStdString(), "o");
+    EXPECT_EQ(engine->form(0, 4, 0).toStdString(), "tenho falado bem");
+    EXPECT_EQ(engine->form(3, 1, 0).toStdString(), "falado bem");
+    EXPECT_EQ(engine->form(5, 0, 0).toStdString(), "-");
+    EXPECT_EQ(pattern().Endings[0][0][0].toStdString(), "o");
     ASSERT_TRUE(conjugate("ouvir bem"));
-    EXPECT_EQ(funcGetFormPor(0, 0, 0).toStdString(), "ouço bem, oiço bem");
+    EXPECT_EQ(engine->form(0, 0, 0).toStdString(), "ouço bem, oiço bem");
 }
 
 TEST_F(PortugueseEngineTest, VoceAndVocesOptions)
@@ -280,14 +285,14 @@ TEST_F(PortugueseEngineTest, VoceAndVocesOptions)
     OptSameSingularPor = OptSamePluralPor = true;
     ASSERT_TRUE(conjugate("querer"));
     EXPECT_EQ(row(0, 0), "quero/quer/quer/queremos/querem/querem");
-    EXPECT_EQ(funcGetFormPor(0, 4, 1).toStdString(), "tem querido");
-    EXPECT_FALSE(IrregularMarks[0][1]);   // the copies move forms, not marks
-    EXPECT_TRUE(IrregularMarks[0][2]);
+    EXPECT_EQ(engine->form(0, 4, 1).toStdString(), "tem querido");
+    EXPECT_FALSE(result().irregularMarks[0][1]);   // the copies move forms, not marks
+    EXPECT_TRUE(result().irregularMarks[0][2]);
     EXPECT_EQ(funcGetPronounPor(QString(), 0, 1, true).toStdString(), "(você) ");
     EXPECT_EQ(funcGetPronounPor(QString(), 0, 4, true).toStdString(), "(vocês) ");
     ASSERT_TRUE(conjugate("lavarse"));
-    EXPECT_EQ(funcGetFormPor(0, 0, 1).toStdString(), "lava-se");
-    EXPECT_EQ(funcGetFormPor(5, 0, 1).toStdString(), "lave-se");
+    EXPECT_EQ(engine->form(0, 0, 1).toStdString(), "lava-se");
+    EXPECT_EQ(engine->form(5, 0, 1).toStdString(), "lave-se");
     OptSameSingularPor = OptSamePluralPor = false;
     EXPECT_EQ(funcGetPronounPor(QString(), 0, 1, true).toStdString(), "(tu) ");
     EXPECT_EQ(funcGetPronounPor(QString(), 1, 5, false).toStdString(), "(elas) ");
@@ -296,16 +301,16 @@ TEST_F(PortugueseEngineTest, VoceAndVocesOptions)
 
 TEST_F(PortugueseEngineTest, Passive)
 {
-    BuildPassive = true;
+    buildPassive = true;
     ASSERT_TRUE(conjugate("amar", false));
     EXPECT_EQ(row(0, 0), "sou amada/és amada/é amada/somos amadas/sois amadas/são amadas");
-    EXPECT_EQ(funcGetFormPor(0, 4, 0).toStdString(), "tenho sido amada");
-    EXPECT_EQ(funcGetFormPor(5, 0, 1).toStdString(), "sê amada");
-    EXPECT_EQ(funcGetFormPor(4, 0, 0).toStdString(), "sendo amada");
-    EXPECT_EQ(funcGetFormPor(3, 1, 0).toStdString(), "sido amada");
-    EXPECT_EQ(verbExtension(lgPor).Endings[0][0][5].toStdString(), "são");
+    EXPECT_EQ(engine->form(0, 4, 0).toStdString(), "tenho sido amada");
+    EXPECT_EQ(engine->form(5, 0, 1).toStdString(), "sê amada");
+    EXPECT_EQ(engine->form(4, 0, 0).toStdString(), "sendo amada");
+    EXPECT_EQ(engine->form(3, 1, 0).toStdString(), "sido amada");
+    EXPECT_EQ(pattern().Endings[0][0][5].toStdString(), "são");
     ASSERT_TRUE(conjugate("fazer"));
-    EXPECT_EQ(funcGetFormPor(0, 0, 0).toStdString(), "sou feito");
+    EXPECT_EQ(engine->form(0, 0, 0).toStdString(), "sou feito");
     // With ser, the verbs of two participles take the short one; ter keeps the regular one.
     struct Case { const char* verb; bool masculine; const char* presente; };
     for (const Case& c : {Case{"matar", true, "sou morto/és morto/é morto/somos mortos/sois mortos/são mortos"},
@@ -317,25 +322,25 @@ TEST_F(PortugueseEngineTest, Passive)
         ASSERT_TRUE(conjugate(c.verb, c.masculine));
         EXPECT_EQ(row(0, 0), c.presente);
     }
-    EXPECT_EQ(funcGetFormPor(0, 4, 0).toStdString(), "tenho sido acesa");
-    EXPECT_EQ(funcGetFormPor(3, 1, 0).toStdString(), "sido acesa");
-    BuildPassive = false;
+    EXPECT_EQ(engine->form(0, 4, 0).toStdString(), "tenho sido acesa");
+    EXPECT_EQ(engine->form(3, 1, 0).toStdString(), "sido acesa");
+    buildPassive = false;
     ASSERT_TRUE(conjugate("matar"));
-    EXPECT_EQ(funcGetFormPor(0, 4, 0).toStdString(), "tenho matado");
-    BuildPassive = true;
+    EXPECT_EQ(engine->form(0, 4, 0).toStdString(), "tenho matado");
+    buildPassive = true;
     ASSERT_TRUE(conjugate("fazer"));
-    for (const auto& marks : IrregularMarks)
+    for (const auto& marks : result().irregularMarks)
         for (bool m : marks) EXPECT_FALSE(m);
-    EXPECT_TRUE(BuildPassive);
+    EXPECT_TRUE(buildPassive);
 }
 
 TEST_F(PortugueseEngineTest, MarksAndPatternData)
 {
     ASSERT_TRUE(conjugate("fazer"));
-    EXPECT_TRUE(IrregularMarks[0][0]);    // faço
-    EXPECT_FALSE(IrregularMarks[0][1]);   // fazes
-    EXPECT_TRUE(IrregularMarks[3][0]);    // fiz: the perfeito's row
-    EXPECT_TRUE(IrregularMarksNonFinite[3]);
+    EXPECT_TRUE(result().irregularMarks[0][0]);    // faço
+    EXPECT_FALSE(result().irregularMarks[0][1]);   // fazes
+    EXPECT_TRUE(result().irregularMarks[3][0]);    // fiz: the perfeito's row
+    EXPECT_TRUE(result().irregularMarksNonFinite[3]);
     // The pattern object, filled on its first read after a conjugation.
     EXPECT_EQ(pattern().Description.toStdString(), "~fazer (irregular)");
     EXPECT_EQ(pattern().IrregularForms[0][0][0].toStdString(), "faço");
@@ -353,11 +358,11 @@ TEST_F(PortugueseEngineTest, MarksAndPatternData)
     ASSERT_TRUE(conjugate("pôr"));
     EXPECT_TRUE(pattern().Endings[0][0][0].isEmpty());
     EXPECT_EQ(pattern().IrregularForms[0][0][0].toStdString(), "ponho");
-    EXPECT_EQ(funcGetSpecialsPor(QStringLiteral("pôr")).toStdString(), "~por/pôr");
+    EXPECT_EQ(engine->specials(QStringLiteral("pôr")).toStdString(), "~por/pôr");
     ASSERT_TRUE(conjugate("ser"));
-    EXPECT_EQ(funcGetSpecialsPor(QStringLiteral("ser")).toStdString(), "irregular verb");
+    EXPECT_EQ(engine->specials(QStringLiteral("ser")).toStdString(), "irregular verb");
     ASSERT_TRUE(conjugate("falar"));
-    EXPECT_EQ(funcGetSpecialsPor(QStringLiteral("falar")).toStdString(), "-");
+    EXPECT_EQ(engine->specials(QStringLiteral("falar")).toStdString(), "-");
 }
 
 // A model verb and the compounds of one lead to its help page; parar keeps
@@ -369,7 +374,7 @@ TEST_F(PortugueseEngineTest, ModelVerbsAndTheirCompoundsLeadToTheirHelpPages)
                           Case{"redar", "IDH_por_dar"}, Case{"parar", "IDH_por_parar"}, Case{"enredar", "IDH_por_ar"}})
         EXPECT_EQ(funcGetPatternTopic(lgPor, QString::fromUtf8(c.verb), vcActive).toStdString(), c.topic) << c.verb;
     ASSERT_TRUE(conjugate("parar"));
-    for (const auto& marks : IrregularMarks)
+    for (const auto& marks : result().irregularMarks)
         for (bool m : marks) EXPECT_FALSE(m);
 }
 
@@ -381,21 +386,24 @@ TEST_F(PortugueseEngineTest, VerbsThatCannotBeConjugated)
 // Present indicative and subjunctive of verbs whose stem vowel changes.
 struct StemChangeCase {
     const char* verb;
-    const char* model;        // IrregularModel
+    const char* model;        // the irregular model
     const char* presente;     // (0,0)
     const char* conjuntivo;   // (1,0)
 };
 
 template <size_t N>
-void expectStemChanges(const StemChangeCase (&cases)[N])
+void expectStemChanges(TEngine& engine, bool passive, const StemChangeCase (&cases)[N])
 {
     for (const StemChangeCase& c : cases) {
-        ASSERT_TRUE(funcConjugatePor(QString::fromUtf8(c.verb), false, false, true)) << c.verb;
-        EXPECT_EQ(IrregularModel.toStdString(), c.model) << c.verb;
+        TConjugationRequest request;
+        request.verb = QString::fromUtf8(c.verb);
+        request.voice = voiceOf(passive);
+        ASSERT_TRUE(engine.conjugate(request).ok) << c.verb;
+        EXPECT_EQ(engine.result().irregularModel.toStdString(), c.model) << c.verb;
         QStringList presente, conjuntivo;
         for (int p = 0; p < PersonCount; ++p) {
-            presente << funcGetFormPor(0, 0, p);
-            conjuntivo << funcGetFormPor(1, 0, p);
+            presente << engine.form(0, 0, p);
+            conjuntivo << engine.form(1, 0, p);
         }
         EXPECT_EQ(presente.join(QLatin1Char('/')).toStdString(), c.presente) << c.verb;
         EXPECT_EQ(conjuntivo.join(QLatin1Char('/')).toStdString(), c.conjuntivo) << c.verb;
@@ -416,7 +424,7 @@ TEST_F(PortugueseEngineTest, OBecomesUOnlyInTheVerbsThatTakeIt)
         {"demolir", "-", "demolo/demoles/demole/demolimos/demolis/demolem", "demola/demolas/demola/demolamos/demolais/demolam"},
         {"abolir", "-", "abolo/aboles/abole/abolimos/abolis/abolem", "abola/abolas/abola/abolamos/abolais/abolam"},
     };
-    expectStemChanges(cases);
+    expectStemChanges(*engine, buildPassive, cases);
 }
 
 // The compounds of vestir, and of the other verbs of the stem-change lists,
@@ -435,7 +443,7 @@ TEST_F(PortugueseEngineTest, CompoundsChangeTheirStemLikeTheirBase)
         {"refugir", "~gir, ~ir (u,o)", "refujo/refoges/refoge/refugimos/refugis/refogem", "refuja/refujas/refuja/refujamos/refujais/refujam"},
         {"antevir", "~vir", "antevenho/antevéns/antevém/antevimos/antevindes/antevêm", "antevenha/antevenhas/antevenha/antevenhamos/antevenhais/antevenham"},
     };
-    expectStemChanges(cases);
+    expectStemChanges(*engine, buildPassive, cases);
 }
 
 TEST_F(PortugueseEngineTest, ListsSwitchPatternsOn)
@@ -443,13 +451,13 @@ TEST_F(PortugueseEngineTest, ListsSwitchPatternsOn)
     // Without the lists, ter and odiar are regular.
     SectionListsPor = TSectionLists(SectionCountPor);
     ASSERT_TRUE(conjugate("ter"));
-    EXPECT_EQ(IrregularModel.toStdString(), "-");
-    EXPECT_EQ(funcGetFormPor(0, 0, 0).toStdString(), "to");
+    EXPECT_EQ(result().irregularModel.toStdString(), "-");
+    EXPECT_EQ(engine->form(0, 0, 0).toStdString(), "to");
     ASSERT_TRUE(conjugate("odiar"));
-    EXPECT_EQ(funcGetFormPor(0, 0, 0).toStdString(), "odio");
+    EXPECT_EQ(engine->form(0, 0, 0).toStdString(), "odio");
     procLoadSettingsPor();
     ASSERT_TRUE(conjugate("odiar"));
-    EXPECT_EQ(funcGetFormPor(0, 0, 0).toStdString(), "odeio");
+    EXPECT_EQ(engine->form(0, 0, 0).toStdString(), "odeio");
 }
 
 TEST(PortugueseEngine, LastStemVowel)

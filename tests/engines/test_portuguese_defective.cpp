@@ -8,10 +8,10 @@ namespace {
 
 using PortugueseDefectiveTest = EngineTest<lgPor>;
 
-std::string slotRow(int slot)
+std::string slotRow(const TConjugation& result, int slot)
 {
     QStringList forms;
-    for (const QString& f : FormsPor[slot]) forms << f;
+    for (const QString& f : result.forms[size_t(slot)]) forms << f;
     return u8(forms.join(QLatin1Char('/')));
 }
 
@@ -37,20 +37,20 @@ TEST_F(PortugueseDefectiveTest, ReaverTakesTheFormsOfHaverThatKeepTheV)
     };
     ASSERT_TRUE(conjugate("reaver"));
     for (const Row& r : rows) {
-        EXPECT_EQ(slotRow(r.slot), r.forms) << r.slot;
+        EXPECT_EQ(slotRow(result(), r.slot), r.forms) << r.slot;
         EXPECT_EQ(marks(MarkRowPor[r.slot]), r.marks) << r.slot;
     }
     EXPECT_EQ(form(3, 1), "reavido");
     EXPECT_EQ(form(4, 0), "reavendo");
-    EXPECT_EQ(u8(IrregularModel), "haver");
-    EXPECT_EQ(u8(funcGetSpecialsPor(QStringLiteral("reaver"))), "haver");
+    EXPECT_EQ(u8(result().irregularModel), "haver");
+    EXPECT_EQ(u8(engine->specials(QStringLiteral("reaver"))), "haver");
 
     // haver itself, and a verb that only ends in -aver, keep their forms.
     ASSERT_TRUE(conjugate("haver"));
-    EXPECT_EQ(slotRow(spPresente), "hei/hás/há/havemos/haveis/hão");
-    EXPECT_EQ(slotRow(spPerfeito), "houve/houveste/houve/houvemos/houvestes/houveram");
+    EXPECT_EQ(slotRow(result(), spPresente), "hei/hás/há/havemos/haveis/hão");
+    EXPECT_EQ(slotRow(result(), spPerfeito), "houve/houveste/houve/houvemos/houvestes/houveram");
     ASSERT_TRUE(conjugate("lavar"));
-    EXPECT_EQ(slotRow(spPresente), "lavo/lavas/lava/lavamos/lavais/lavam");
+    EXPECT_EQ(slotRow(result(), spPresente), "lavo/lavas/lava/lavamos/lavais/lavam");
 
     // Passive: ser + participle in every person.
     ASSERT_TRUE(conjugateVoice("reaver", true));

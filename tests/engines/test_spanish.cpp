@@ -32,13 +32,13 @@ TEST_F(SpanishEngine, FullTablesOfTheSpread)
     }
     ASSERT_GE(order.size(), 50);
     for (const QString& verb : order) {
-        ASSERT_TRUE(funcConjugateSpa(verb, false, false, true)) << u8(verb);
+        ASSERT_TRUE(conjugateAs(verb, voiceOf(buildPassive), false, false, true)) << u8(verb);
         QStringList got;
         for (int m = 0; m < ModeCount; ++m)
             for (int t = 0; t < TenseCount; ++t) {
                 if (TenseNames[m][t].isEmpty()) continue;
                 for (int p = 0; p < PersonCount; ++p)
-                    got << verb + QStringLiteral("\t%1\t%2\t%3\t").arg(m).arg(t).arg(p) + funcGetFormSpa(m, t, p);
+                    got << verb + QStringLiteral("\t%1\t%2\t%3\t").arg(m).arg(t).arg(p) + engine->form(m, t, p);
             }
         ASSERT_EQ(got.size(), expected[verb].size()) << u8(verb);
         for (int i = 0; i < got.size(); ++i) EXPECT_EQ(u8(got[i]), u8(expected[verb][i]));
@@ -135,74 +135,74 @@ TEST_F(SpanishEngine, ModelNamesOfThePasses)
         {"actuar", "~uar"},       {"construir", "~uir/üir"}, {"reír", "~eír"},         {"enviar", "~i+ar"},
         {"unir", "-"},            {"exhibir", "-"}};
     for (const auto& [verb, model] : cases) {
-        ASSERT_TRUE(funcConjugateSpa(QString::fromUtf8(verb), false, false, true)) << verb;
-        EXPECT_EQ(u8(IrregularModel), model) << verb;
+        ASSERT_TRUE(conjugateAs(QString::fromUtf8(verb), voiceOf(buildPassive), false, false, true)) << verb;
+        EXPECT_EQ(u8(result().irregularModel), model) << verb;
     }
-    funcConjugateSpa(QStringLiteral("hablar"), false, false, true);
-    EXPECT_EQ(u8(ConjugationGroup), "AR");
-    EXPECT_EQ(u8(funcGetSpecialsSpa(QStringLiteral("hablar"))), "-");
-    funcConjugateSpa(QStringLiteral("ser"), false, false, true);
-    EXPECT_EQ(u8(funcGetSpecialsSpa(QStringLiteral("ser"))), "irregular verb");
-    funcConjugateSpa(QStringLiteral("obtener"), false, false, true);
-    EXPECT_EQ(u8(funcGetSpecialsSpa(QStringLiteral("obtener"))), "~tener");
+    conjugateAs(QStringLiteral("hablar"), voiceOf(buildPassive), false, false, true);
+    EXPECT_EQ(u8(result().conjugationGroup), "AR");
+    EXPECT_EQ(u8(engine->specials(QStringLiteral("hablar"))), "-");
+    conjugateAs(QStringLiteral("ser"), voiceOf(buildPassive), false, false, true);
+    EXPECT_EQ(u8(engine->specials(QStringLiteral("ser"))), "irregular verb");
+    conjugateAs(QStringLiteral("obtener"), voiceOf(buildPassive), false, false, true);
+    EXPECT_EQ(u8(engine->specials(QStringLiteral("obtener"))), "~tener");
 }
 
 TEST_F(SpanishEngine, MarksFollowTheIrregularCells)
 {
-    funcConjugateSpa(QStringLiteral("hablar"), false, false, true);
-    for (const auto& r : IrregularMarks)
+    conjugateAs(QStringLiteral("hablar"), voiceOf(buildPassive), false, false, true);
+    for (const auto& r : result().irregularMarks)
         for (bool m : r) EXPECT_FALSE(m);
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(IrregularMarksNonFinite[i]);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(result().irregularMarksNonFinite[i]);
 
-    funcConjugateSpa(QStringLiteral("romper"), false, false, true);
-    EXPECT_TRUE(IrregularMarksNonFinite[nfPastParticiple]);
-    EXPECT_FALSE(IrregularMarks[slPerfecto][0]);   // compounds show through the participle
+    conjugateAs(QStringLiteral("romper"), voiceOf(buildPassive), false, false, true);
+    EXPECT_TRUE(result().irregularMarksNonFinite[nfPastParticiple]);
+    EXPECT_FALSE(result().irregularMarks[slPerfecto][0]);   // compounds show through the participle
 
-    funcConjugateSpa(QStringLiteral("pensar"), false, false, true);
-    EXPECT_TRUE(IrregularMarks[slPresente][0]);
-    EXPECT_FALSE(IrregularMarks[slPresente][3]);
-    EXPECT_TRUE(IrregularMarks[slImperativo][1]);
+    conjugateAs(QStringLiteral("pensar"), voiceOf(buildPassive), false, false, true);
+    EXPECT_TRUE(result().irregularMarks[slPresente][0]);
+    EXPECT_FALSE(result().irregularMarks[slPresente][3]);
+    EXPECT_TRUE(result().irregularMarks[slImperativo][1]);
 
-    funcConjugateSpa(QStringLiteral("haber"), false, false, true);
-    for (bool m : IrregularMarks[slImperativo]) EXPECT_FALSE(m);   // "-" cells carry no mark
-    EXPECT_TRUE(IrregularMarks[slPresente][0]);
+    conjugateAs(QStringLiteral("haber"), voiceOf(buildPassive), false, false, true);
+    for (bool m : result().irregularMarks[slImperativo]) EXPECT_FALSE(m);   // "-" cells carry no mark
+    EXPECT_TRUE(result().irregularMarks[slPresente][0]);
 }
 
 TEST_F(SpanishEngine, PassiveWithSerAgrees)
 {
-    BuildPassive = true;
-    ASSERT_TRUE(funcConjugateSpa(QStringLiteral("amar"), false, false, false));
-    EXPECT_TRUE(BuildPassive);
+    buildPassive = true;
+    ASSERT_TRUE(conjugateAs(QStringLiteral("amar"), voiceOf(buildPassive), false, false, false));
+    EXPECT_TRUE(buildPassive);
     EXPECT_EQ(row(0, 0), "soy amada/eres amada/es amada/somos amadas/sois amadas/son amadas");
-    EXPECT_EQ(u8(funcGetFormSpa(1, 1, 0)), "fuera amada, fuese amada");
-    EXPECT_EQ(u8(funcGetFormSpa(0, 4, 0)), "he sido amada");
+    EXPECT_EQ(u8(engine->form(1, 1, 0)), "fuera amada, fuese amada");
+    EXPECT_EQ(u8(engine->form(0, 4, 0)), "he sido amada");
     EXPECT_EQ(row(5, 0), "-/sé amada/sea amada/seamos amadas/sed amadas/sean amadas");
-    EXPECT_EQ(u8(GerundSpa), "siendo amada");
-    EXPECT_EQ(u8(PresentParticipleSpa), "-");
-    EXPECT_EQ(u8(PastParticipleSpa), "sido amada");
-    EXPECT_EQ(u8(CompoundGerundSpa), "habiendo sido amada");
+    EXPECT_EQ(u8(result().gerund), "siendo amada");
+    EXPECT_EQ(u8(result().presentParticiple), "-");
+    EXPECT_EQ(u8(result().pastParticiple), "sido amada");
+    EXPECT_EQ(u8(result().compoundGerund), "habiendo sido amada");
 
-    ASSERT_TRUE(funcConjugateSpa(QStringLiteral("despertar"), false, false, true));
-    EXPECT_EQ(u8(funcGetFormSpa(0, 0, 3)), "somos despertados, somos despiertos");
-    ASSERT_TRUE(funcConjugateSpa(QStringLiteral("amar mucho"), false, false, true));
-    EXPECT_EQ(u8(PresentParticipleSpa), "- mucho");
+    ASSERT_TRUE(conjugateAs(QStringLiteral("despertar"), voiceOf(buildPassive), false, false, true));
+    EXPECT_EQ(u8(engine->form(0, 0, 3)), "somos despertados, somos despiertos");
+    ASSERT_TRUE(conjugateAs(QStringLiteral("amar mucho"), voiceOf(buildPassive), false, false, true));
+    EXPECT_EQ(u8(result().presentParticiple), "- mucho");
 
     // A reflexive verb is never passive: the hint, then the active forms.
-    ASSERT_TRUE(funcConjugateSpa(QStringLiteral("Lavarse"), false, true, true));
+    ASSERT_TRUE(conjugateAs(QStringLiteral("Lavarse"), voiceOf(buildPassive), false, true, true));
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("The current verb (lavarse) is a reflexive verb.")));
-    EXPECT_EQ(u8(funcGetFormSpa(0, 0, 0)), "me lavo");
-    EXPECT_TRUE(BuildPassive);
+    EXPECT_EQ(u8(engine->form(0, 0, 0)), "me lavo");
+    EXPECT_TRUE(buildPassive);
 }
 
 TEST_F(SpanishEngine, EmptyAndUnknownVerbsLeaveTheFormsBefore)
 {
-    ASSERT_TRUE(funcConjugateSpa(QStringLiteral("hablar"), false, false, true));
-    EXPECT_FALSE(funcConjugateSpa(QString(), false, false, true));
-    EXPECT_FALSE(funcConjugateSpa(QStringLiteral("xyz"), false, false, true));
+    ASSERT_TRUE(conjugateAs(QStringLiteral("hablar"), voiceOf(buildPassive), false, false, true));
+    EXPECT_FALSE(conjugateAs(QString(), voiceOf(buildPassive), false, false, true));
+    EXPECT_FALSE(conjugateAs(QStringLiteral("xyz"), voiceOf(buildPassive), false, false, true));
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_EQ(u8(FormsSpa[0][0]), "hablo");   // the last verb's forms stay
-    EXPECT_EQ(u8(IrregularModel), "-");
+    EXPECT_EQ(u8(engine->form(0, 0, 0)), "hablo");   // the last verb's forms stay
+    EXPECT_EQ(u8(result().irregularModel), "-");
 }
 
 TEST_F(SpanishEngine, SettingsListsSwitchTheStemChanges)
@@ -253,11 +253,11 @@ TEST_F(SpanishEngine, AccessorsAndCaptions)
     EXPECT_EQ(u8(ModelVerbsSpa[23]), "entrever");
     EXPECT_EQ(u8(ModelEndingsSpa[44]), "zar");
 
-    funcConjugateSpa(QStringLiteral("hablar"), false, false, true);
-    EXPECT_EQ(u8(funcGetFormSpa(3, 0, 4)), "hablante");
-    EXPECT_EQ(u8(funcGetFormSpa(5, 0, 0)), "-");
-    EXPECT_EQ(u8(funcGetFormSpa(1, 4, 0)), "");
-    EXPECT_EQ(u8(funcGetFormSpa(6, 0, 0)), "");
+    conjugateAs(QStringLiteral("hablar"), voiceOf(buildPassive), false, false, true);
+    EXPECT_EQ(u8(engine->form(3, 0, 4)), "hablante");
+    EXPECT_EQ(u8(engine->form(5, 0, 0)), "-");
+    EXPECT_EQ(u8(engine->form(1, 4, 0)), "");
+    EXPECT_EQ(u8(engine->form(6, 0, 0)), "");
     EXPECT_EQ(u8(funcGetPronounSpa(QString(), 0, 3, false)), "(nosotras) ");
     EXPECT_EQ(u8(funcGetPronounSpa(QString(), 1, 1, true)), "(tú) ");
     EXPECT_EQ(u8(funcGetPronounSpa(QString(), 4, 0, true)), "");
@@ -265,8 +265,8 @@ TEST_F(SpanishEngine, AccessorsAndCaptions)
 
 TEST_F(SpanishEngine, PatternDataForThePatternWindow)
 {
-    // The pattern object, filled on its first read after a conjugation.
-    funcConjugateSpa(QStringLiteral("hablar"), false, false, true);
+    // The pattern object, built with the conjugation that asks for it.
+    ASSERT_TRUE(conjugate("hablar"));
     EXPECT_EQ(u8(pattern().Description), "AR");
     EXPECT_EQ(u8(pattern().Endings[0][0][4]), "áis");
     EXPECT_EQ(u8(pattern().Endings[1][1][0]), "ara / hablase");
@@ -274,17 +274,17 @@ TEST_F(SpanishEngine, PatternDataForThePatternWindow)
     EXPECT_EQ(u8(pattern().IrregularForms[3][1][5]), "hablado");
     EXPECT_TRUE(pattern().IrregularForms[0][0][0].isEmpty());
 
-    funcConjugateSpa(QStringLiteral("ser"), false, false, true);
+    ASSERT_TRUE(conjugate("ser"));
     EXPECT_EQ(u8(pattern().Description), "ser (irregular)");
     EXPECT_EQ(u8(pattern().IrregularForms[0][0][0]), "soy");
     EXPECT_EQ(u8(pattern().Endings[0][0][4]), "éis");
 
-    funcConjugateSpa(QStringLiteral("lavarse las manos"), false, false, true);
+    ASSERT_TRUE(conjugate("lavarse las manos"));
     EXPECT_EQ(u8(pattern().Endings[0][0][0]), "o");
-    EXPECT_EQ(u8(PatternKey), "lavarse");
+    EXPECT_EQ(u8(result().patternKey), "lavarse");
 
-    BuildPassive = true;
-    funcConjugateSpa(QStringLiteral("amar"), false, false, true);
+    buildPassive = true;
+    ASSERT_TRUE(conjugate("amar"));
     EXPECT_EQ(u8(pattern().Endings[0][0][0]), "soy");
     EXPECT_EQ(u8(pattern().Endings[1][1][0]), "fuera/fuese");
     EXPECT_EQ(u8(pattern().Endings[0][4][0]), "he sido");
@@ -319,12 +319,12 @@ TEST_F(SpanishEngine, EveryVerbLeadsToItsHelpPage)
         EXPECT_EQ(file.pageForContext(1010), QStringLiteral("passive.html"));
         for (const auto& [verb, page] : cases) {
             const QString v = QString::fromUtf8(verb);
-            ASSERT_TRUE(funcConjugateSpa(v, false, false, true)) << verb;
+            ASSERT_TRUE(conjugateAs(v, voiceOf(buildPassive), false, false, true)) << verb;
             TTopicFacts facts;
             facts.verb = v;
-            facts.patternKey = PatternKey;
-            facts.conjugationGroup = ConjugationGroup;
-            facts.specials = funcGetSpecialsSpa(v);
+            facts.patternKey = result().patternKey;
+            facts.conjugationGroup = result().conjugationGroup;
+            facts.specials = engine->specials(v);
             const QString topic = funcPatternPage(lgSpa, facts);
             EXPECT_EQ(u8(file.pageForContext(funcGetHelpContextSpa(QStringLiteral("IDH_spa_") + topic))), page) << verb;
         }

@@ -21,7 +21,6 @@ protected:
     {
         UiGerman = false;
         procSetLanguageTexts();
-        BuildPassive = false;
         for (TLanguage lang : {lgGer, lgDut, lgEng, lgPor}) {
             env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[lang]);
             procLoadSettings(lang);
@@ -79,7 +78,6 @@ TEST_F(TableBuildTest, FeminineAndPassiveAndRestoredSwitches)
     const TTableResult r = build(lgGer, QStringLiteral("loben"), rq);
     EXPECT_EQ(r.items[0][2], QStringLiteral("sie ") + funcGetForm(lgGer, 0, 0, 2));
     EXPECT_TRUE(r.items[0][2].endsWith(QStringLiteral(" gelobt")));
-    EXPECT_FALSE(BuildPassive);   // the window's choice does not stay behind
     const TTableResult aux = build(lgGer, QStringLiteral("gehen"));
     EXPECT_EQ(aux.values[QStringLiteral("LabelAux")].text, QStringLiteral("sein"));
     EXPECT_TRUE(aux.values[QStringLiteral("LabelAux")].bold);
@@ -104,7 +102,7 @@ TEST_F(TableBuildTest, DutchEnglishAndPortugueseValues)
     const TTableResult dut = build(lgDut, QStringLiteral("lopen"));
     EXPECT_EQ(dut.items[1][0], QStringLiteral("ik liep"));
     EXPECT_TRUE(dut.marks[1][0]);
-    EXPECT_EQ(dut.values[QStringLiteral("Edit4")].text, ImperativeDut);
+    EXPECT_EQ(dut.values[QStringLiteral("Edit4")].text, QStringLiteral("loop / loopt u"));
 
     EXPECT_EQ(tableInputText(lgEng, QStringLiteral(" to go ")), QStringLiteral("go"));
     const TTableResult eng = build(lgEng, QStringLiteral("go"));
