@@ -5,7 +5,8 @@
 //   SIZES: comma-separated box sizes, e.g. 16,24,32,48,64,128. Each picture
 //   is drawn into each box with its own proportions kept and written as
 //   OUTDIR/<name>_<box>.png, and once in its own size as OUTDIR/<name>.png.
-//   READY: the boxes (among SIZES) the program shows at start; their
+//   READY: the boxes (among SIZES) the program shows at start, each either
+//   for every picture (e.g. 24) or for one picture (e.g. flexoro:48); their
 //   drawings are also written as OUTDIR/<name>_<box>.pix, the pixels as the
 //   program holds them, so that no picture has to be decoded then.
 //   OUTDIR/pictures.index lists every picture's own size ("name w h"),
@@ -54,8 +55,18 @@ int main(int argc, char** argv)
         }
         return true;
     };
-    QList<int> boxes, ready;
-    if (!sizeList(args.at(2), boxes) || !sizeList(args.at(3), ready)) return 2;
+    QList<int> boxes;
+    if (!sizeList(args.at(2), boxes)) return 2;
+    QList<QPair<QString, int>> ready;   // an empty name stands for every picture
+    for (const QString& entry : args.at(3).split(QLatin1Char(','))) {
+        const qsizetype colon = entry.indexOf(QLatin1Char(':'));
+        QList<int> box;
+        if (!sizeList(entry.mid(colon + 1), box) || !boxes.contains(box.first())) {
+            std::fprintf(stderr, "flexoro-iconbake: bad ready size '%s'\n", qPrintable(entry));
+            return 2;
+        }
+        ready.append({colon < 0 ? QString() : entry.left(colon), box.first()});
+    }
     QByteArray index;
     auto write = [&](const QString& file, const QByteArray& data) {
         QSaveFile out(outDir + QLatin1Char('/') + file);
@@ -87,7 +98,7 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "flexoro-iconbake: cannot write %s\n", qPrintable(out.fileName()));
                 return 1;
             }
-            if (box && ready.contains(box)) {
+            if (box && (ready.contains({QString(), box}) || ready.contains({name, box}))) {
                 // Read back from the PNG file, so that these pixels are exactly
                 // the ones the program would decode from it.
                 const QImage shown = QImage(out.fileName()).convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -22,15 +22,18 @@ QStringList pictureNames()
 
 } // namespace
 
-// Every picture in each box shown at start: the ready pixels are there,
-// stored uncompressed, and draw the very pixels of the PNG drawing.
+// Every picture in each box shown at start (the logo also in the larger
+// window-icon sizes): the ready pixels are there, stored uncompressed, and
+// draw the very pixels of the PNG drawing.
 TEST(ProgramPictures, ReadyPixelsMatchTheDrawings)
 {
     const QStringList names = pictureNames();
     ASSERT_GE(names.size(), 40);
     ASSERT_TRUE(names.contains(QStringLiteral("flexoro")));
     for (const QString& name : names) {
-        for (int box : {16, 24, 32}) {
+        QList<int> boxes = {16, 24, 32};
+        if (name == QLatin1String("flexoro")) boxes << 48 << 64;
+        for (int box : boxes) {
             SCOPED_TRACE(qPrintable(QStringLiteral("%1 %2").arg(name).arg(box)));
             const QResource ready(QStringLiteral(":/icons/%1_%2.pix").arg(name).arg(box));
             ASSERT_TRUE(ready.isValid());
