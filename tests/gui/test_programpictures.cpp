@@ -60,7 +60,9 @@ TEST(ProgramPictures, ReadyPixelsMatchTheDrawings)
 // sizes between the boxes keep them.
 TEST(ProgramPictures, ProportionsFollowTheDrawingsInTheirOwnSize)
 {
-    for (const QString& name : pictureNames()) {
+    const QStringList names = pictureNames();
+    ASSERT_GE(names.size(), 40);
+    for (const QString& name : names) {
         SCOPED_TRACE(qPrintable(name));
         const QSize own = QImageReader(QStringLiteral(":/icons/%1.png").arg(name)).size();
         ASSERT_FALSE(own.isEmpty());
