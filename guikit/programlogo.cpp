@@ -6,10 +6,12 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -24,14 +26,45 @@ QString pictureFile(const QString& name, int box)
     return box ? QStringLiteral(":/icons/%1_%2.png").arg(name).arg(box) : QStringLiteral(":/icons/%1.png").arg(name);
 }
 
-// A picture's own size, which gives its proportions: the header of the
-// drawing in that size (no picture is decoded for it).
+// A picture's own size, which gives its proportions: from the list the build
+// writes beside the drawings, else from the header of the drawing in that
+// size (no picture is decoded for it).
 QSize pictureProportions(const QString& name)
 {
-    static QHash<QString, QSize> known;
+    static QHash<QString, QSize> known = [] {
+        QHash<QString, QSize> sizes;
+        const QResource index(QStringLiteral(":/icons/pictures.index"));
+        const QList<QByteArray> lines = index.uncompressedData().split('\n');
+        for (const QByteArray& line : lines) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() != 3) continue;
+            bool okW = false, okH = false;
+            const QSize size(fields.at(1).toInt(&okW), fields.at(2).toInt(&okH));
+            if (okW && okH && !size.isEmpty()) sizes.insert(QString::fromUtf8(fields.at(0)), size);
+        }
+        return sizes;
+    }();
     auto it = known.find(name);
     if (it == known.end()) it = known.insert(name, QImageReader(pictureFile(name, 0)).size());
     return *it;
+}
+
+// The drawing of a picture in a box as ready pixels, for the boxes the build
+// keeps so (see tools/iconbake.cpp); a null image for any other.
+QImage readyDrawing(const QString& name, int box)
+{
+    const QResource res(QStringLiteral(":/icons/%1_%2.pix").arg(name).arg(box));
+    if (!res.isValid() || res.compressionAlgorithm() != QResource::NoCompression) return QImage();
+    const auto* data = res.data();
+    constexpr qint64 head = 8;
+    if (!data || res.size() < head || std::memcmp(data, "FXPX", 4) != 0) return QImage();
+    const int width = data[4] | (data[5] << 8);
+    const int height = data[6] | (data[7] << 8);
+    if (width <= 0 || height <= 0 || res.size() != head + qint64(width) * height * 4) return QImage();
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return image;
+    for (int y = 0; y < height; ++y) std::memcpy(image.scanLine(y), data + head + qint64(y) * width * 4, size_t(width) * 4);
+    return image;
 }
 
 // Hands out the drawing of the size asked for, read when first asked for and
@@ -63,7 +96,9 @@ public:
         // largest, which keeps the lines as sharp as a drawing in that size.
         const int longer = std::max(want.width(), want.height());
         const bool drawn = std::find(std::begin(PictureBoxes), std::end(PictureBoxes), longer) != std::end(PictureBoxes);
-        pm = QPixmap(pictureFile(m_name, drawn ? longer : LargestBox));
+        const int box = drawn ? longer : LargestBox;
+        const QImage ready = readyDrawing(m_name, box);
+        pm = ready.isNull() ? QPixmap(pictureFile(m_name, box)) : QPixmap::fromImage(ready);
         if (pm.isNull()) return pm;
         if (pm.size() != want) pm = pm.scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {

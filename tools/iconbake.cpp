@@ -1,14 +1,20 @@
 // Draws the program's SVG pictures as PNG files at build time, so that the
 // program reads ready pictures instead of loading an SVG renderer at start.
 //
-// flexoro-iconbake OUTDIR SIZES PICTURE.svg...
+// flexoro-iconbake OUTDIR SIZES READY PICTURE.svg...
 //   SIZES: comma-separated box sizes, e.g. 16,24,32,48,64,128. Each picture
 //   is drawn into each box with its own proportions kept and written as
-//   OUTDIR/<name>_<box>.png, and once in its own size as OUTDIR/<name>.png,
-//   which gives the program its proportions.
+//   OUTDIR/<name>_<box>.png, and once in its own size as OUTDIR/<name>.png.
+//   READY: the boxes (among SIZES) the program shows at start, each either
+//   for every picture (e.g. 24) or for one picture (e.g. flexoro:48); their
+//   drawings are also written as OUTDIR/<name>_<box>.pix, the pixels as the
+//   program holds them, so that no picture has to be decoded then.
+//   OUTDIR/pictures.index lists every picture's own size ("name w h"),
+//   which gives the program their proportions.
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QSaveFile>
 #include <QStringList>
@@ -16,27 +22,61 @@
 
 #include <cstdio>
 
+// "FXPX", width and height (two bytes each, low byte first), then the rows
+// of premultiplied ARGB 32-bit words in the machine's byte order.
+static QByteArray readyPixels(const QImage& image)
+{
+    QByteArray data("FXPX");
+    for (int v : {image.width(), image.height()}) data += char(v & 0xff), data += char(v >> 8);
+    for (int y = 0; y < image.height(); ++y)
+        data.append(reinterpret_cast<const char*>(image.constScanLine(y)), qsizetype(image.width()) * 4);
+    return data;
+}
+
 int main(int argc, char** argv)
 {
     // Pictures with letters need the font machinery of a GUI application.
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 4) {
-        std::fprintf(stderr, "usage: flexoro-iconbake OUTDIR SIZES PICTURE.svg...\n");
+    if (args.size() < 5) {
+        std::fprintf(stderr, "usage: flexoro-iconbake OUTDIR SIZES READY PICTURE.svg...\n");
         return 2;
     }
     const QString outDir = args.at(1);
+    auto sizeList = [](const QString& list, QList<int>& boxes) {
+        for (const QString& s : list.split(QLatin1Char(','))) {
+            bool ok = false;
+            const int box = s.toInt(&ok);
+            if (!ok || box <= 0 || box > 0xffff) {
+                std::fprintf(stderr, "flexoro-iconbake: bad size '%s'\n", qPrintable(s));
+                return false;
+            }
+            boxes << box;
+        }
+        return true;
+    };
     QList<int> boxes;
-    for (const QString& s : args.at(2).split(QLatin1Char(','))) {
-        bool ok = false;
-        const int box = s.toInt(&ok);
-        if (!ok || box <= 0) {
-            std::fprintf(stderr, "flexoro-iconbake: bad size '%s'\n", qPrintable(s));
+    if (!sizeList(args.at(2), boxes)) return 2;
+    QList<QPair<QString, int>> ready;   // an empty name stands for every picture
+    for (const QString& entry : args.at(3).split(QLatin1Char(','))) {
+        const qsizetype colon = entry.indexOf(QLatin1Char(':'));
+        QList<int> box;
+        if (!sizeList(entry.mid(colon + 1), box) || !boxes.contains(box.first())) {
+            std::fprintf(stderr, "flexoro-iconbake: bad ready size '%s'\n", qPrintable(entry));
             return 2;
         }
-        boxes << box;
+        ready.append({colon < 0 ? QString() : entry.left(colon), box.first()});
     }
-    for (int i = 3; i < args.size(); ++i) {
+    QByteArray index;
+    auto write = [&](const QString& file, const QByteArray& data) {
+        QSaveFile out(outDir + QLatin1Char('/') + file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) {
+            std::fprintf(stderr, "flexoro-iconbake: cannot write %s\n", qPrintable(out.fileName()));
+            return false;
+        }
+        return true;
+    };
+    for (int i = 4; i < args.size(); ++i) {
         const QString path = args.at(i);
         QSvgRenderer renderer(path);
         if (!renderer.isValid() || renderer.defaultSize().isEmpty()) {
@@ -58,7 +98,20 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "flexoro-iconbake: cannot write %s\n", qPrintable(out.fileName()));
                 return 1;
             }
+            if (box && (ready.contains({QString(), box}) || ready.contains({name, box}))) {
+                // Read back from the PNG file, so that these pixels are exactly
+                // the ones the program would decode from it.
+                const QImage shown = QImage(out.fileName()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                if (shown.isNull() || shown.width() > 0xffff || shown.height() > 0xffff) {
+                    std::fprintf(stderr, "flexoro-iconbake: cannot read back %s\n", qPrintable(out.fileName()));
+                    return 1;
+                }
+                if (!write(name + QLatin1Char('_') + QString::number(box) + QStringLiteral(".pix"), readyPixels(shown)))
+                    return 1;
+            }
         }
+        index += name.toUtf8() + ' ' + QByteArray::number(renderer.defaultSize().width()) + ' '
+                 + QByteArray::number(renderer.defaultSize().height()) + '\n';
     }
-    return 0;
+    return write(QStringLiteral("pictures.index"), index) ? 0 : 1;
 }

@@ -88,10 +88,12 @@ QString withoutAccelerator(QString caption)
     return caption;
 }
 
-// Draws a tool bar's background as the style does, in pieces 64 pixels
-// wide. Qt's raster engine hands a line as long as the window to its pool of
-// paint threads, which would be started by the window's first paint and
-// hold it up; short pieces are drawn on the GUI thread.
+// Draws a tool bar's background as the style does, in pieces at most 1024
+// pixels wide. Qt's raster engine hands a run as long as a wide window to its
+// pool of paint threads, which would be started by the window's first paint
+// and hold it up; pieces of this width are drawn on the GUI thread (no paint
+// thread starts even for a bar 3800 pixels wide), and each piece redraws the
+// style's whole background, so fewer pieces make the first paint cheaper.
 class TToolBarStyle final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -113,7 +115,7 @@ public:
     }
 
 private:
-    static constexpr int Piece = 64;
+    static constexpr int Piece = 1024;
 };
 
 QSize screenSize()
