@@ -347,17 +347,7 @@ TFrenchEngine::TFrenchEngine() : TEngine(lgFra) { m_result.language = lgFra; }
 
 const TConjugation& TFrenchEngine::conjugate(const TConjugationRequest& request)
 {
-    kit::SharedResultsScope shared;
-    passive = request.voice == vcPassive;
-    withPattern = request.withPattern;
-    TConjugation& r = m_result;
-    r.verb = request.verb;
-    r.voice = request.voice;
-    r.ok = funcConjugateFra(*this, request.verb, request.showErrors, request.showHints, request.masculine);
-    kit::SharedResultsScope::take(r);
-    writeResultFieldsFra(*this, r);
-    r.patternObject = request.withPattern ? &patternObject : nullptr;
-    return r;
+    return kit::conjugateThroughSharedResults(*this, m_result, request, funcConjugateFra, writeResultFieldsFra);
 }
 
 QString TFrenchEngine::form(TMode mode, TTense tense, TPerson person) const

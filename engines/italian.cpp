@@ -206,17 +206,7 @@ TItalianEngine::TItalianEngine() : TEngine(lgIta) { m_result.language = lgIta; }
 
 const TConjugation& TItalianEngine::conjugate(const TConjugationRequest& request)
 {
-    kit::SharedResultsScope shared;
-    passive = request.voice == vcPassive;
-    withPattern = request.withPattern;
-    TConjugation& r = m_result;
-    r.verb = request.verb;
-    r.voice = request.voice;
-    r.ok = funcConjugateIta(*this, request.verb, request.showErrors, request.showHints, request.masculine);
-    kit::SharedResultsScope::take(r);
-    writeResultFieldsIta(*this, r);
-    r.patternObject = request.withPattern ? &patternObject : nullptr;
-    return r;
+    return kit::conjugateThroughSharedResults(*this, m_result, request, funcConjugateIta, writeResultFieldsIta);
 }
 
 QString TItalianEngine::form(TMode mode, TTense tense, TPerson person) const

@@ -23,4 +23,25 @@ private:
     decltype(IrregularMarksNonFinite) m_marksNonFinite;
 };
 
+// The conjugation of an engine that still hands its marks and keys over
+// through the shared results: runs conjugate(engine, verb, showErrors,
+// showHints, masculine) in the voice asked, takes the shared results into r,
+// lets write(engine, r) add the engine's own fields, and leaves the shared
+// results as they were.
+template <class Engine, class Request, class Conjugate, class Write>
+const TConjugation& conjugateThroughSharedResults(Engine& e, TConjugation& r, const Request& request,
+                                                  Conjugate conjugate, Write write)
+{
+    SharedResultsScope shared;
+    e.passive = request.voice == vcPassive;
+    e.withPattern = request.withPattern;
+    r.verb = request.verb;
+    r.voice = request.voice;
+    r.ok = conjugate(e, request.verb, request.showErrors, request.showHints, request.masculine);
+    SharedResultsScope::take(r);
+    write(e, r);
+    r.patternObject = request.withPattern ? &e.patternObject : nullptr;
+    return r;
+}
+
 } // namespace kit

@@ -195,17 +195,7 @@ TPortugueseEngine::TPortugueseEngine() : TEngine(lgPor) { m_result.language = lg
 
 const TConjugation& TPortugueseEngine::conjugate(const TConjugationRequest& request)
 {
-    kit::SharedResultsScope shared;
-    passive = request.voice == vcPassive;
-    withPattern = request.withPattern;
-    TConjugation& r = m_result;
-    r.verb = request.verb;
-    r.voice = request.voice;
-    r.ok = funcConjugatePor(*this, request.verb, request.showErrors, request.showHints, request.masculine);
-    kit::SharedResultsScope::take(r);
-    writeResultFieldsPor(*this, r);
-    r.patternObject = request.withPattern ? &patternObject : nullptr;
-    return r;
+    return kit::conjugateThroughSharedResults(*this, m_result, request, funcConjugatePor, writeResultFieldsPor);
 }
 
 QString TPortugueseEngine::form(TMode mode, TTense tense, TPerson person) const

@@ -165,17 +165,7 @@ TSpanishEngine::TSpanishEngine() : TEngine(lgSpa) { m_result.language = lgSpa; }
 
 const TConjugation& TSpanishEngine::conjugate(const TConjugationRequest& request)
 {
-    kit::SharedResultsScope shared;
-    passive = request.voice == vcPassive;
-    withPattern = request.withPattern;
-    TConjugation& r = m_result;
-    r.verb = request.verb;
-    r.voice = request.voice;
-    r.ok = funcConjugateSpa(*this, request.verb, request.showErrors, request.showHints, request.masculine);
-    kit::SharedResultsScope::take(r);
-    writeResultFieldsSpa(*this, r);
-    r.patternObject = request.withPattern ? &patternObject : nullptr;
-    return r;
+    return kit::conjugateThroughSharedResults(*this, m_result, request, funcConjugateSpa, writeResultFieldsSpa);
 }
 
 QString TSpanishEngine::form(TMode mode, TTense tense, TPerson person) const
