@@ -324,6 +324,8 @@ romance::TFormsTarget TFrenchEngine::target()
     x.markRows = MarkRowOfSlotFra.data();
     x.nonFinite = {&presentParticiple, &pastParticiple[0], nullptr, nullptr};
     x.nonFiniteMark = {2, 3, -1, -1};
+    x.marks = &out.irregularMarks;
+    x.marksNonFinite = &out.irregularMarksNonFinite;
     return x;
 }
 
@@ -343,11 +345,11 @@ void writeResultFieldsFra(const TFrenchEngine& e, TConjugation& r)
 
 // ---- The engine -------------------------------------------------------------------
 
-TFrenchEngine::TFrenchEngine() : TEngine(lgFra) { m_result.language = lgFra; }
+TFrenchEngine::TFrenchEngine() : TEngine(lgFra) { out.language = lgFra; }
 
 const TConjugation& TFrenchEngine::conjugate(const TConjugationRequest& request)
 {
-    return kit::conjugateThroughSharedResults(*this, m_result, request, funcConjugateFra, writeResultFieldsFra);
+    return kit::conjugateInto(*this, out, request, funcConjugateFra, writeResultFieldsFra);
 }
 
 QString TFrenchEngine::form(TMode mode, TTense tense, TPerson person) const
@@ -362,7 +364,7 @@ QStringView TFrenchEngine::formView(TMode mode, TTense tense, TPerson person)
 
 QString TFrenchEngine::auxiliary(const QString& verb) { return funcGetAuxiliaryFra(verb); }
 
-QString TFrenchEngine::specials(const QString& verb) const { return funcGetSpecialsFra(m_result.irregularModel, verb); }
+QString TFrenchEngine::specials(const QString& verb) const { return funcGetSpecialsFra(out.irregularModel, verb); }
 
 QString TFrenchEngine::patternPage(const TTopicFacts& facts) const { return funcPatternPageFra(facts); }
 

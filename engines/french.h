@@ -26,7 +26,7 @@ enum TSlotFra : int {
     sfConditionnelPasse, sfImperatif
 };
 
-// The IrregularMarks row of each slot (display order of the table).
+// The row of marks of each slot (display order of the table).
 extern const std::array<int, SlotCountFra> MarkRowOfSlotFra;
 
 // The French engine. Its members are the working state of the conjugation
@@ -36,7 +36,7 @@ public:
     TFrenchEngine();
 
     const TConjugation& conjugate(const TConjugationRequest& request) override;
-    const TConjugation& result() const override { return m_result; }
+    const TConjugation& result() const override { return out; }
     QString form(TMode mode, TTense tense, TPerson person) const override;
     QStringView formView(TMode mode, TTense tense, TPerson person) override;
     QString auxiliary(const QString& verb) override;
@@ -69,8 +69,9 @@ public:
     // (non-finite 1).
     romance::TFormsTarget target();
 
-private:
-    TConjugation m_result;
+    // The result under way: the marks, the keys and the model are written
+    // into it during the run; result() hands it over.
+    TConjugation out;
 };
 
 constexpr int ModelVerbCountFra = 24;

@@ -208,7 +208,7 @@ void passiveSimpleTenses(TFrenchEngine& e, bool impersonal)
         for (const PassiveRow& r : passiveRows()) {
             if (r.slot == sfImperatif) continue;
             set(e.forms[r.slot][2], {r.forms[2], e.pastParticiple[0]});
-            IrregularMarks[MarkRowOfSlotFra[r.slot]][2] = false;
+            e.out.irregularMarks[MarkRowOfSlotFra[r.slot]][2] = false;
         }
         return;
     }
@@ -216,12 +216,12 @@ void passiveSimpleTenses(TFrenchEngine& e, bool impersonal)
         for (int p = 0; p < PersonCount; ++p) {
             if (r.forms[p].startsWith(QLatin1Char('-'))) set(e.forms[r.slot][p], {u"-"});
             else set(e.forms[r.slot][p], {r.forms[p], e.pastParticiple[p < 3 ? 0 : 1]});
-            IrregularMarks[MarkRowOfSlotFra[r.slot]][p] = false;
+            e.out.irregularMarks[MarkRowOfSlotFra[r.slot]][p] = false;
         }
     set(e.gerund, {u"en étant ", e.pastParticiple[0]});
     set(e.presentParticiple, {u"étant ", e.pastParticiple[0]});
-    IrregularMarksNonFinite[0] = false;
-    IrregularMarksNonFinite[2] = false;
+    e.out.irregularMarksNonFinite[0] = false;
+    e.out.irregularMarksNonFinite[2] = false;
 }
 
 void compoundTenses(TFrenchEngine& e, bool withEtre, bool passive)
@@ -299,7 +299,7 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
     }
 
     // 6-7.
-    PatternKey = verb;
+    e.out.patternKey = verb;
     const QString& infinitive = verb;
     const qsizetype endingLength = infinitive.endsWith(QLatin1String("oir")) ? 3 : qMin<qsizetype>(2, infinitive.size());
     const QString ending = infinitive.right(endingLength);
@@ -315,24 +315,24 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
     const bool withEtre = e.perfectAuxiliary == QStringView(u"être");
 
     // 10.
-    kit::clearMarks();
+    kit::clearMarks(e.out);
 
     // 11: the regular group.
     bool groupFound = true;
     bool finirGroupApplied = false;
     if (ending == QLatin1String("er")) {
-        ConjugationGroup = QStringLiteral("ER");
+        e.out.conjugationGroup = QStringLiteral("ER");
         applyGroup(e, erGroup, stem);
         set(e.presentParticiple, {stem, u"ant"});
         groupParticiple(e, stem, u"é", withEtre, Masculine);
     } else if (ending == QLatin1String("re") || ending == QLatin1String("oir")) {
-        ConjugationGroup = QStringLiteral("RE");
+        e.out.conjugationGroup = QStringLiteral("RE");
         applyGroup(e, reGroup, stem);
         if (!stem.isEmpty() && isAVowel(stem.back())) {
             set(e.forms[sfPresent][2], {stem, u"t"});
         } else {
             set(e.forms[sfPresent][2], {stem});
-            IrregularMarks[0][2] = true;
+            e.out.irregularMarks[0][2] = true;
         }
         const QStringView stem2 = stem.endsWith(QLatin1Char('i')) ? QStringView(stem).chopped(1) : QStringView(stem);
         applyGroup(e, reGroupStem2, stem2);
@@ -340,12 +340,12 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
         groupParticiple(e, stem, (stem.isEmpty() || stem.endsWith(QLatin1Char('u'))) ? u"" : u"u", withEtre, Masculine);
     } else if (ending == QLatin1String("ir")) {
         if (fraindex::current().finir.contains(infinitive)) {
-            ConjugationGroup = QStringLiteral("IR (finir)");
+            e.out.conjugationGroup = QStringLiteral("IR (finir)");
             finirGroupApplied = true;
             applyGroup(e, finirGroup, stem);
             set(e.presentParticiple, {stem, u"issant"});
         } else {
-            ConjugationGroup = QStringLiteral("IR");
+            e.out.conjugationGroup = QStringLiteral("IR");
             applyGroup(e, irGroup, stem);
             const bool shortened = !stem.isEmpty() && (stem.back() == QLatin1Char('t') || stem.back() == QLatin1Char('d'));
             const QStringView base = shortened ? QStringView(stem).chopped(1) : QStringView(stem);
@@ -353,8 +353,8 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
             set(e.forms[sfPresent][1], {base, u"s"});
             set(e.forms[sfPresent][2], {base, u"t"});
             set(e.forms[sfImperatif][1], {base, u"s"});
-            IrregularMarks[0][0] = IrregularMarks[0][1] = IrregularMarks[0][2] = shortened;
-            IrregularMarks[14][1] = shortened;
+            e.out.irregularMarks[0][0] = e.out.irregularMarks[0][1] = e.out.irregularMarks[0][2] = shortened;
+            e.out.irregularMarks[14][1] = shortened;
             set(e.presentParticiple, {stem, u"ant"});
         }
         applyGroup(e, irShared, stem);
@@ -372,16 +372,16 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
     // 13: the irregular passes. A verb of the finir group is regular even
     // when it ends like a family or pattern (asservir is not a servir verb).
     e.passWrote = 0;
-    IrregularModel = funcIrregularFormsFra(e, stem, infinitive);
-    if (IrregularModel == QLatin1String("-") && !finirGroupApplied) {
-        IrregularModel = funcIrregularModelsFra(e, stem, infinitive);
-        if (IrregularModel == QLatin1String("-")) IrregularModel = funcIrregularEndingsFra(e, stem, infinitive);
+    e.out.irregularModel = funcIrregularFormsFra(e, stem, infinitive);
+    if (e.out.irregularModel == QLatin1String("-") && !finirGroupApplied) {
+        e.out.irregularModel = funcIrregularModelsFra(e, stem, infinitive);
+        if (e.out.irregularModel == QLatin1String("-")) e.out.irregularModel = funcIrregularEndingsFra(e, stem, infinitive);
     }
-    if (!groupFound && IrregularModel != QLatin1String("-") && infinitive == QStringView(u"haïr"))
-        ConjugationGroup = QStringLiteral("IR (finir)");
+    if (!groupFound && e.out.irregularModel != QLatin1String("-") && infinitive == QStringView(u"haïr"))
+        e.out.conjugationGroup = QStringLiteral("IR (finir)");
 
     // 14.
-    if (IrregularModel == QLatin1String("-") && !groupFound) {
+    if (e.out.irregularModel == QLatin1String("-") && !groupFound) {
         if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), infinitive);
         return false;
     }

@@ -75,7 +75,7 @@ void procFillVerbExtensionFra(TFrenchEngine& e, const QString& Stem)
 void procFillVerbExtensionFormsFra(TFrenchEngine& e)
 {
     TVerbExtension& ve = e.patternObject;
-    ve.Description = kit::patternDescription();
+    ve.Description = kit::patternDescription(e.out);
 
     if (e.passive) {
         for (int p = 0; p < PersonCount; ++p) {
@@ -90,7 +90,7 @@ void procFillVerbExtensionFormsFra(TFrenchEngine& e)
         return;
     }
 
-    if (IrregularModel != QLatin1String("-"))
+    if (e.out.irregularModel != QLatin1String("-"))
         for (int p = 0; p < PersonCount; ++p) {
             for (const Cell& c : simpleCells) copy(ve.IrregularForms[c.mode][c.tense][p], e.forms[c.slot][p]);
             copy(ve.IrregularForms[3][0][p], e.presentParticiple);

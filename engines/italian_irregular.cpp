@@ -54,6 +54,8 @@ romance::TFormsTarget target(TItalianEngine& e)
     x.markRows = markRows.data();
     x.nonFinite = {&e.gerund, &e.presentParticiple, &e.pastParticiple[0], nullptr};
     x.nonFiniteMark = {MarkGerundIta, MarkPresentParticipleIta, MarkPastParticipleIta, -1};
+    x.marks = &IrregularMarks;
+    x.marksNonFinite = &IrregularMarksNonFinite;
     return x;
 }
 

@@ -132,8 +132,8 @@ TNonFiniteMask TPassRow::apply(QStringView stem, const TFormsTarget& target) con
         }
         else kit::set(*cell, {stem, w.text});
         if (!w.mark) continue;
-        if (markRow >= 0) IrregularMarks[markRow][w.person] = true;
-        if (nonFiniteMark >= 0) IrregularMarksNonFinite[nonFiniteMark] = true;
+        if (markRow >= 0) (*target.marks)[markRow][w.person] = true;
+        if (nonFiniteMark >= 0) (*target.marksNonFinite)[nonFiniteMark] = true;
     }
     return written;
 }

@@ -33,9 +33,12 @@ constexpr int MaxNonFinite = 4;
 // and the non-finite cells (participles) a row may name.
 struct TFormsTarget {
     TPersonForms* forms = nullptr;  
-    const int* markRows = nullptr;                  // IrregularMarks row of each slot; -1: never marked
+    const int* markRows = nullptr;                  // row of marks of each slot; -1: never marked
     std::array<QString*, MaxNonFinite> nonFinite{}; // null where the language has none
-    std::array<int, MaxNonFinite> nonFiniteMark{-1, -1, -1, -1};   // IrregularMarksNonFinite entry
+    std::array<int, MaxNonFinite> nonFiniteMark{-1, -1, -1, -1};   // entry of marksNonFinite
+    // The marks the rows write: those of the engine's result.
+    TIrregularMarks* marks = nullptr;
+    TIrregularMarksNonFinite* marksNonFinite = nullptr;
 };
 
 // The words a language's row texts use.
