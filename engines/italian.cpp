@@ -202,11 +202,11 @@ void writeResultFieldsIta(const TItalianEngine& e, TConjugation& r)
 
 // ---- The engine -------------------------------------------------------------------
 
-TItalianEngine::TItalianEngine() : TEngine(lgIta) { m_result.language = lgIta; }
+TItalianEngine::TItalianEngine() : TEngine(lgIta) { out.language = lgIta; }
 
 const TConjugation& TItalianEngine::conjugate(const TConjugationRequest& request)
 {
-    return kit::conjugateThroughSharedResults(*this, m_result, request, funcConjugateIta, writeResultFieldsIta);
+    return kit::conjugateInto(*this, out, request, funcConjugateIta, writeResultFieldsIta);
 }
 
 QString TItalianEngine::form(TMode mode, TTense tense, TPerson person) const
@@ -216,7 +216,7 @@ QString TItalianEngine::form(TMode mode, TTense tense, TPerson person) const
 
 QString TItalianEngine::auxiliary(const QString& verb) { return funcGetAuxiliaryIta(verb); }
 
-QString TItalianEngine::specials(const QString& verb) const { return funcGetSpecialsIta(m_result.irregularModel, verb); }
+QString TItalianEngine::specials(const QString& verb) const { return funcGetSpecialsIta(out.irregularModel, verb); }
 
 QString TItalianEngine::patternPage(const TTopicFacts& facts) const { return funcPatternPageIta(facts); }
 

@@ -16,8 +16,8 @@
 
 // ---- Forms table ------------------------------------------------------------
 
-// Slots of TItalianEngine::forms, in the order of display. The rows of IrregularMarks are
-// the slots.
+// Slots of TItalianEngine::forms, in the order of display. The rows of the
+// marks are the slots.
 constexpr int SlotCountIta = 15;
 enum TSlotIta : int {
     slPresente = 0, slImperfetto, slFuturo, slPassatoRemoto, slPassatoProssimo, slTrapassatoProssimo,
@@ -25,7 +25,7 @@ enum TSlotIta : int {
     slCondSemplice, slCondComposto, slImperativo
 };
 
-// Entries of IrregularMarksNonFinite the Italian engine uses.
+// Entries of the non-finite marks the Italian engine uses.
 constexpr int MarkGerundIta = 0;
 constexpr int MarkPresentParticipleIta = 2;
 constexpr int MarkPastParticipleIta = 3;
@@ -37,7 +37,7 @@ public:
     TItalianEngine();
 
     const TConjugation& conjugate(const TConjugationRequest& request) override;
-    const TConjugation& result() const override { return m_result; }
+    const TConjugation& result() const override { return out; }
     QString form(TMode mode, TTense tense, TPerson person) const override;
     QString auxiliary(const QString& verb) override;
     QString specials(const QString& verb) const override;
@@ -62,8 +62,9 @@ public:
     bool withPattern = false;     // the run builds the pattern object
     TVerbExtension patternObject;
 
-private:
-    TConjugation m_result;
+    // The result under way: the marks, the keys and the model are written
+    // into it during the run; result() hands it over.
+    TConjugation out;
 };
 
 constexpr int ModelVerbCountIta = 45;

@@ -153,7 +153,7 @@ void writeNoGroup(TItalianEngine& e)
     set(e.presentParticiple, {u"-"});
     set(e.pastParticiple[0], {u"-"});
     set(e.pastParticiple[1], {u"-"});
-    ConjugationGroup = dash();
+    e.out.conjugationGroup = dash();
 }
 
 // ---- Auxiliary forms ---------------------------------------------------------------------
@@ -264,13 +264,13 @@ void buildPassiveSimple(TItalianEngine& e)
         const int slot = groupSlots[i];
         for (int p = 0; p < PersonCount; ++p) {
             QString& cell = e.forms[slot][p];
-            IrregularMarks[slot][p] = false;
+            e.out.irregularMarks[slot][p] = false;
             if (x.essere[i][p] == dash() || cell == dash()) set(cell, {u"-"});
             else set(cell, {x.essere[i][p], e.pastParticiple[p < 3 ? 0 : 1]});
         }
     }
     set(e.gerund, {u"essendo ", e.pastParticiple[0]});
-    IrregularMarksNonFinite[MarkGerundIta] = false;
+    e.out.irregularMarksNonFinite[MarkGerundIta] = false;
     set(e.presentParticiple, {u"-"});
 }
 
@@ -287,7 +287,7 @@ void buildCompounds(TItalianEngine& e, bool masculine)
     const TPersonForms* rows = withEssere ? x.essereCompound : x.avereCompound;
     for (int i = 0; i < 7; ++i) {
         const int slot = compoundSlots[i];
-        IrregularMarks[slot].fill(false);
+        e.out.irregularMarks[slot].fill(false);
         for (int p = 0; p < PersonCount; ++p) {
             const bool plural = withEssere && p >= 3;
             set(e.forms[slot][p], {rows[i][p], plural ? prefixPl : prefixSg, e.pastParticiple[plural ? 1 : 0]});
@@ -415,7 +415,7 @@ bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, b
         e.complement = str::trim(whole.mid(blank + 1));
         verb = whole.left(blank);
     }
-    PatternKey = verb;
+    e.out.patternKey = verb;
 
     // A pronominal verb on -rsene (andarsene) is a reflexive verb whose
     // pronouns take "ne": it is analysed as its -rsi infinitive.
@@ -471,7 +471,7 @@ bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, b
     if (e.reflexive || e.passive) e.perfectAuxiliary = QStringLiteral("essere");
     else e.perfectAuxiliary = funcGetAuxiliaryIta(base);
 
-    kit::clearMarks();
+    kit::clearMarks(e.out);
 
     const Groups& g = groups();
     const Group* group = nullptr;
@@ -481,7 +481,7 @@ bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, b
         else if (ending == QLatin1String("ire")) group = listedIta(secIreIsc, base) ? &g.isc : &g.ire;
     }
     if (group) {
-        ConjugationGroup = group->name;
+        e.out.conjugationGroup = group->name;
         writeGroup(e, *group, stem, Masculine);
     } else {
         writeNoGroup(e);
@@ -493,13 +493,13 @@ bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, b
         procFillVerbExtensionIta(e, stem);
     }
 
-    IrregularModel = dash();
+    e.out.irregularModel = dash();
     if (!tooShort) {
-        IrregularModel = funcIrregularFormsIta(e, stem, base);
-        if (IrregularModel == dash()) IrregularModel = funcIrregularModelsIta(e, stem, base);
-        if (IrregularModel == dash()) IrregularModel = funcIrregularEndingsIta(e, stem, base);
+        e.out.irregularModel = funcIrregularFormsIta(e, stem, base);
+        if (e.out.irregularModel == dash()) e.out.irregularModel = funcIrregularModelsIta(e, stem, base);
+        if (e.out.irregularModel == dash()) e.out.irregularModel = funcIrregularEndingsIta(e, stem, base);
     }
-    if (IrregularModel == dash() && !group) {
+    if (e.out.irregularModel == dash() && !group) {
         if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), base);
         return false;
     }
@@ -513,7 +513,7 @@ bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, b
         set(e.pastParticiple[1], {u"-"});
         for (int slot : compoundSlots) {
             for (QString& cell : e.forms[slot]) set(cell, {u"-"});
-            IrregularMarks[slot].fill(false);
+            e.out.irregularMarks[slot].fill(false);
         }
         set(e.compoundGerund[0], {u"-"});
         set(e.compoundGerund[1], {u"-"});

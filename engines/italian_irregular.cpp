@@ -39,8 +39,8 @@ const romance::TRowVocabulary& vocabulary()
     return v;
 }
 
-// Where the passes write: the forms table (the rows of IrregularMarks are
-// the slots), the gerund, the participio presente and the singular
+// Where the passes write: the forms table (the rows of marks are the
+// slots), the gerund, the participio presente and the singular
 // participio passato.
 romance::TFormsTarget target(TItalianEngine& e)
 {
@@ -54,8 +54,8 @@ romance::TFormsTarget target(TItalianEngine& e)
     x.markRows = markRows.data();
     x.nonFinite = {&e.gerund, &e.presentParticiple, &e.pastParticiple[0], nullptr};
     x.nonFiniteMark = {MarkGerundIta, MarkPresentParticipleIta, MarkPastParticipleIta, -1};
-    x.marks = &IrregularMarks;
-    x.marksNonFinite = &IrregularMarksNonFinite;
+    x.marks = &e.out.irregularMarks;
+    x.marksNonFinite = &e.out.irregularMarksNonFinite;
     return x;
 }
 
@@ -542,8 +542,8 @@ void ciareFuture(TItalianEngine& e, const QString& stem)
     for (int p = 0; p < PersonCount; ++p) {
         kit::set(e.forms[slFuturo][p], {cut, fut[p]});
         kit::set(e.forms[slCondSemplice][p], {cut, cond[p]});
-        IrregularMarks[slFuturo][p] = true;
-        IrregularMarks[slCondSemplice][p] = true;
+        e.out.irregularMarks[slFuturo][p] = true;
+        e.out.irregularMarks[slCondSemplice][p] = true;
     }
 }
 

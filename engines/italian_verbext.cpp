@@ -74,7 +74,7 @@ void procFillVerbExtensionIta(TItalianEngine& e, const QString& Stem)
 void procFillVerbExtensionFormsIta(TItalianEngine& e)
 {
     TVerbExtension& ve = e.patternObject;
-    ve.Description = kit::patternDescription();
+    ve.Description = kit::patternDescription(e.out);
 
     if (e.passive) {
         for (int p = 0; p < PersonCount; ++p) {
@@ -89,7 +89,7 @@ void procFillVerbExtensionFormsIta(TItalianEngine& e)
         return;
     }
 
-    const bool irregular = IrregularModel != QLatin1String("-");
+    const bool irregular = e.out.irregularModel != QLatin1String("-");
     for (int p = 0; p < PersonCount; ++p) {
         if (irregular) {
             for (const Cell& c : simpleCells) ve.IrregularForms[c.mode][c.tense][p] = e.forms[c.slot][p];
