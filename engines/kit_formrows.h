@@ -34,6 +34,24 @@ inline void putSingle(QString& form, int markIndex, QStringView stem, QStringVie
     IrregularMarksNonFinite[markIndex] = true;
 }
 
+// The same, marked in the marks given (those of the engine's result).
+inline void put(TIrregularMarks& marks, TPersonForms& row, int markRow, int p, QStringView stem, QStringView ending)
+{
+    kit::set(row[p], {stem, ending});
+    marks[markRow][p] = true;
+}
+inline void putPair(TIrregularMarks& marks, TPersonForms& row, int markRow, int p, QStringView stem, QStringView a,
+                    QStringView b)
+{
+    kit::set(row[p], {stem, a, u" / ", stem, b});
+    marks[markRow][p] = true;
+}
+inline void putSingle(TIrregularMarksNonFinite& marks, QString& form, int markIndex, QStringView stem, QStringView ending)
+{
+    kit::set(form, {stem, ending});
+    marks[markIndex] = true;
+}
+
 // One row of a data table of whole forms: a slot and six cells, UTF-8;
 // "·" keeps the form already there.
 struct TRowData {

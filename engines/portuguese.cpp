@@ -191,11 +191,11 @@ void writeResultFieldsPor(const TPortugueseEngine& e, TConjugation& r)
 
 // ---- The engine -------------------------------------------------------------------
 
-TPortugueseEngine::TPortugueseEngine() : TEngine(lgPor) { m_result.language = lgPor; }
+TPortugueseEngine::TPortugueseEngine() : TEngine(lgPor) { out.language = lgPor; }
 
 const TConjugation& TPortugueseEngine::conjugate(const TConjugationRequest& request)
 {
-    return kit::conjugateThroughSharedResults(*this, m_result, request, funcConjugatePor, writeResultFieldsPor);
+    return kit::conjugateInto(*this, out, request, funcConjugatePor, writeResultFieldsPor);
 }
 
 QString TPortugueseEngine::form(TMode mode, TTense tense, TPerson person) const
@@ -203,7 +203,7 @@ QString TPortugueseEngine::form(TMode mode, TTense tense, TPerson person) const
     return funcGetFormPor(*this, mode, tense, person);
 }
 
-QString TPortugueseEngine::specials(const QString& verb) const { return funcGetSpecialsPor(m_result.irregularModel, verb); }
+QString TPortugueseEngine::specials(const QString& verb) const { return funcGetSpecialsPor(out.irregularModel, verb); }
 
 QString TPortugueseEngine::patternPage(const TTopicFacts& facts) const { return funcPatternPagePor(facts); }
 

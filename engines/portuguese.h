@@ -38,7 +38,7 @@ enum TSlotPor : int {
     spImperativo          // Imperativo
 };
 
-// The row of IrregularMarks that flags each slot (the rows follow the lists
+// The row of marks that flags each slot (the rows follow the lists
 // of the Portuguese table window).
 constexpr std::array<int, SlotCountPor> MarkRowPor = {0, 3, 4, 2, 1, 6, 7, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
@@ -49,7 +49,7 @@ public:
     TPortugueseEngine();
 
     const TConjugation& conjugate(const TConjugationRequest& request) override;
-    const TConjugation& result() const override { return m_result; }
+    const TConjugation& result() const override { return out; }
     QString form(TMode mode, TTense tense, TPerson person) const override;
     QString specials(const QString& verb) const override;
     QString patternPage(const TTopicFacts& facts) const override;
@@ -67,8 +67,9 @@ public:
     bool withPattern = false;     // the run builds the pattern object
     TVerbExtension patternObject;
 
-private:
-    TConjugation m_result;
+    // The result under way: the marks, the keys and the model are written
+    // into it during the run; result() hands it over.
+    TConjugation out;
 };
 
 constexpr int ModelVerbCountPor = 25;

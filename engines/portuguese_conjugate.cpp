@@ -235,7 +235,7 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
     iberian::splitVerb(verb, in, iberian::HyphenatedSe);
     kit::set(e.complement, {in.complement});
     e.reflexive = in.reflexive;
-    kit::set(PatternKey, {in.infinitive, e.reflexive ? u"se" : u""});
+    kit::set(e.out.patternKey, {in.infinitive, e.reflexive ? u"se" : u""});
     const QString& infinitive = in.infinitive;
     const QString& ending = in.ending;
     const QString& stem = in.stem;
@@ -247,7 +247,7 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
     }
 
     // 8. Marks.
-    kit::clearMarks();
+    kit::clearMarks(e.out);
 
     // 9. The regular group.
     const TGroupEndings* group = nullptr;
@@ -255,7 +255,7 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
     else if (ending == QLatin1String("er")) group = &groupEr;
     else if (ending == QLatin1String("ir") || ending == QStringView(u"ír")) group = &groupIr;
     if (group) {
-        ConjugationGroup = QString::fromRawData(reinterpret_cast<const QChar*>(group->name), 2);
+        kit::set(e.out.conjugationGroup, {QStringView(group->name, 2)});
         fillRegular(e, stem, *group);
     } else {
         kit::set(e.forms[spImperativo][0], {u"-"});
@@ -271,12 +271,12 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
     }
 
     // 12. The irregular passes, each while the verb is still regular.
-    IrregularModel = funcIrregularFormsPor(e, stem, infinitive);
-    if (IrregularModel == QLatin1String("-")) IrregularModel = funcIrregularModelsPor(e, stem, infinitive);
-    if (IrregularModel == QLatin1String("-")) IrregularModel = funcIrregularEndingsPor(e, stem, infinitive);
+    e.out.irregularModel = funcIrregularFormsPor(e, stem, infinitive);
+    if (e.out.irregularModel == QLatin1String("-")) e.out.irregularModel = funcIrregularModelsPor(e, stem, infinitive);
+    if (e.out.irregularModel == QLatin1String("-")) e.out.irregularModel = funcIrregularEndingsPor(e, stem, infinitive);
 
     // 13. Neither a group nor a model.
-    if (IrregularModel == QLatin1String("-") && !group) {
+    if (e.out.irregularModel == QLatin1String("-") && !group) {
         if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), infinitive);
         return false;
     }
@@ -308,8 +308,8 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
         wordsRow(e, spCondicional, passiveCondicional, sg, pl);
         wordsRow(e, spImperativo, passiveImperativo, sg, pl);
         kit::set(e.gerund, {u"sendo ", sg});
-        for (int slot : simpleSlots) kit::markRow(MarkRowPor[slot], false);
-        IrregularMarksNonFinite[0] = false;
+        for (int slot : simpleSlots) kit::markRow(e.out.irregularMarks, MarkRowPor[slot], false);
+        e.out.irregularMarksNonFinite[0] = false;
 
         // 15, passive: the compound tenses with "sido".
         wordsRow(e, spPerfeitoComp, terPresente, sg, pl, u"sido ");
@@ -321,7 +321,7 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
         wordsRow(e, spConjFuturoComp, terConjFuturo, sg, pl, u"sido ");
         kit::set(e.compoundGerund, {u"tendo sido ", sg});
         kit::set(e.pastParticiple, {u"sido ", sg});
-        IrregularMarksNonFinite[1] = IrregularMarksNonFinite[3] = false;
+        e.out.irregularMarksNonFinite[1] = e.out.irregularMarksNonFinite[3] = false;
     } else {
         // 15. The compound tenses with ter.
         const QString& pp = e.pastParticiple;

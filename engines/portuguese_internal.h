@@ -23,7 +23,7 @@ struct TRow {
 using TRows = std::vector<TRow>;
 
 // Writes the forms of the rows (stem + text) that apply to the verb and marks
-// each written person in the slot's row of IrregularMarks.
+// each written person in the slot's row of the result's marks.
 void writeRows(TPortugueseEngine& e, const TRows& rows, QStringView stem);
 // Writes one cell and marks it.
 void writeForm(TPortugueseEngine& e, int slot, int person, QStringView stem, QStringView text);

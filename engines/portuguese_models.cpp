@@ -16,7 +16,7 @@ void writeForm(TPortugueseEngine& e, int slot, int person, QStringView stem, QSt
 {
     // A form the verb lacks is "-", without a mark.
     if (text == QStringView(u"-")) kit::set(e.forms[slot][person], {u"-"});
-    else iberian::put(e.forms[slot], MarkRowPor[slot], person, stem, text);
+    else iberian::put(e.out.irregularMarks, e.forms[slot], MarkRowPor[slot], person, stem, text);
 }
 
 void writeRows(TPortugueseEngine& e, const TRows& rows, QStringView stem)
@@ -28,9 +28,9 @@ void writeRows(TPortugueseEngine& e, const TRows& rows, QStringView stem)
     }
 }
 
-void writeParticiple(TPortugueseEngine& e, QStringView stem, QStringView text) { iberian::putSingle(e.pastParticiple, 3, stem, text); }
+void writeParticiple(TPortugueseEngine& e, QStringView stem, QStringView text) { iberian::putSingle(e.out.irregularMarksNonFinite, e.pastParticiple, 3, stem, text); }
 
-void writeGerund(TPortugueseEngine& e, QStringView stem, QStringView text) { iberian::putSingle(e.gerund, 0, stem, text); }
+void writeGerund(TPortugueseEngine& e, QStringView stem, QStringView text) { iberian::putSingle(e.out.irregularMarksNonFinite, e.gerund, 0, stem, text); }
 
 } // namespace por
 

@@ -77,7 +77,7 @@ void procFillVerbExtensionPor(TPortugueseEngine& e, const QString& Stem)
 void procFillVerbExtensionFormsPor(TPortugueseEngine& e)
 {
     TVerbExtension& ve = e.patternObject;
-    ve.Description = kit::patternDescription();
+    ve.Description = kit::patternDescription(e.out);
 
     if (e.passive) {
         for (int p = 0; p < PersonCount; ++p) {
@@ -103,7 +103,7 @@ void procFillVerbExtensionFormsPor(TPortugueseEngine& e)
         return;
     }
 
-    const bool irregular = IrregularModel != QLatin1String("-");
+    const bool irregular = e.out.irregularModel != QLatin1String("-");
     const qsizetype n = e.pastParticiple.size();
     const bool gerundCompound = endsWithParticiple(e, e.compoundGerund);
     for (int p = 0; p < PersonCount; ++p) {
