@@ -19,14 +19,14 @@ FormRows::FormRows(std::initializer_list<TRowData> rows)
     }
 }
 
-void FormRows::apply(TPersonForms* forms, const int* markRowOf) const
+void FormRows::apply(TIrregularMarks& marks, TPersonForms* forms, const int* markRowOf) const
 {
     for (const Row& r : m_rows) {
         TPersonForms& row = forms[r.slot];
         for (int p = 0; p < PersonCount; ++p) {
             if (r.keep & (1u << p)) continue;
             row[size_t(p)] = r.cells[size_t(p)];
-            if (r.cells[size_t(p)] != kit::dash()) IrregularMarks[markRowOf[r.slot]][p] = true;
+            if (r.cells[size_t(p)] != kit::dash()) marks[markRowOf[r.slot]][p] = true;
         }
     }
 }

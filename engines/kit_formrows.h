@@ -63,9 +63,9 @@ class FormRows {
 public:
     FormRows(std::initializer_list<TRowData> rows);
     // Writes the rows into forms (rows indexed by slot); every cell written
-    // with a form gets its mark in IrregularMarks[markRowOf[slot]], a cell
-    // written "-" gets none.
-    void apply(TPersonForms* forms, const int* markRowOf) const;
+    // with a form gets its mark in marks[markRowOf[slot]], a cell written
+    // "-" gets none.
+    void apply(TIrregularMarks& marks, TPersonForms* forms, const int* markRowOf) const;
 
 private:
     struct Row {

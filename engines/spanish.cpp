@@ -161,11 +161,11 @@ void writeResultFieldsSpa(const TSpanishEngine& e, TConjugation& r)
 
 // ---- The engine -------------------------------------------------------------------
 
-TSpanishEngine::TSpanishEngine() : TEngine(lgSpa) { m_result.language = lgSpa; }
+TSpanishEngine::TSpanishEngine() : TEngine(lgSpa) { out.language = lgSpa; }
 
 const TConjugation& TSpanishEngine::conjugate(const TConjugationRequest& request)
 {
-    return kit::conjugateThroughSharedResults(*this, m_result, request, funcConjugateSpa, writeResultFieldsSpa);
+    return kit::conjugateInto(*this, out, request, funcConjugateSpa, writeResultFieldsSpa);
 }
 
 QString TSpanishEngine::form(TMode mode, TTense tense, TPerson person) const
@@ -173,7 +173,7 @@ QString TSpanishEngine::form(TMode mode, TTense tense, TPerson person) const
     return funcGetFormSpa(*this, mode, tense, person);
 }
 
-QString TSpanishEngine::specials(const QString& verb) const { return funcGetSpecialsSpa(m_result.irregularModel, verb); }
+QString TSpanishEngine::specials(const QString& verb) const { return funcGetSpecialsSpa(out.irregularModel, verb); }
 
 QString TSpanishEngine::patternPage(const TTopicFacts& facts) const { return funcPatternPageSpa(facts); }
 

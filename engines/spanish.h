@@ -16,14 +16,14 @@
 // ---- Forms table ------------------------------------------------------------
 
 // Slots of TSpanishEngine::forms, in the order the table shows them; the row of
-// IrregularMarks is the slot itself.
+// marks is the slot itself.
 constexpr int SlotCountSpa = 15;
 enum TSlotSpa : int {
     slPresente = 0, slImperfecto, slFuturo, slIndefinido, slPerfecto, slPluscuamperfecto, slFuturoPerfecto,
     slAnterior, slSubjPresente, slSubjImperfecto, slSubjPerfecto, slSubjPluscuamperfecto, slCondicional,
     slCondicionalPerfecto, slImperativo
 };
-// Entries of IrregularMarksNonFinite.
+// Entries of the non-finite marks.
 enum TNonFiniteSpa : int { nfGerund = 0, nfCompoundGerund = 1, nfPresentParticiple = 2, nfPastParticiple = 3 };
 
 // The Spanish engine. Its members are the working state of the conjugation
@@ -33,7 +33,7 @@ public:
     TSpanishEngine();
 
     const TConjugation& conjugate(const TConjugationRequest& request) override;
-    const TConjugation& result() const override { return m_result; }
+    const TConjugation& result() const override { return out; }
     QString form(TMode mode, TTense tense, TPerson person) const override;
     QString specials(const QString& verb) const override;
     QString patternPage(const TTopicFacts& facts) const override;
@@ -52,8 +52,9 @@ public:
     bool withPattern = false;     // the run builds the pattern object
     TVerbExtension patternObject;
 
-private:
-    TConjugation m_result;
+    // The result under way: the marks, the keys and the model are written
+    // into it during the run; result() hands it over.
+    TConjugation out;
 };
 
 constexpr int ModelVerbCountSpa = 24;

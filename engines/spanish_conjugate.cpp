@@ -144,13 +144,13 @@ void writePassive(TSpanishEngine& e, bool masculine)
             }
             set(e.forms[size_t(slot)][size_t(p)],
                 {a.ser[size_t(i)][size_t(p)], u" ", p < 3 ? e.passiveParticipleSg : e.passiveParticiplePl});
-            IrregularMarks[slot][p] = false;
+            e.out.irregularMarks[slot][p] = false;
         }
     }
     set(e.gerund, {u"siendo ", e.passiveParticipleSg});
     set(e.presentParticiple, {u"-"});
-    IrregularMarksNonFinite[nfGerund] = false;
-    IrregularMarksNonFinite[nfPresentParticiple] = false;
+    e.out.irregularMarksNonFinite[nfGerund] = false;
+    e.out.irregularMarksNonFinite[nfPresentParticiple] = false;
 }
 
 void writeCompounds(TSpanishEngine& e, bool passive)
@@ -168,8 +168,8 @@ void writeCompounds(TSpanishEngine& e, bool passive)
     if (passive) {
         set(e.compoundGerund, {u"habiendo sido ", e.passiveParticipleSg});
         set(e.pastParticiple, {u"sido ", e.passiveParticipleSg});
-        IrregularMarksNonFinite[nfCompoundGerund] = false;
-        IrregularMarksNonFinite[nfPastParticiple] = false;
+        e.out.irregularMarksNonFinite[nfCompoundGerund] = false;
+        e.out.irregularMarksNonFinite[nfPastParticiple] = false;
     } else {
         set(e.compoundGerund, {u"habiendo ", e.pastParticiple});
     }
@@ -197,7 +197,7 @@ void writeReflexive(TSpanishEngine& e, const QString& ending, const QString& inf
             if (cell != dash()) cell = pronouns[size_t(p)] + QLatin1Char(' ') + cell;
         }
     TPersonForms& imp = e.forms[slImperativo];
-    const bool tuAccent = IrregularModel != QLatin1String("~tener");
+    const bool tuAccent = e.out.irregularModel != QLatin1String("~tener");
     if (imp[1] != dash()) imp[1] = iberian::attachEnclitic(imp[1], u"te", tuAccent);
     if (imp[2] != dash()) imp[2] = iberian::attachEnclitic(imp[2], u"se", true);
     if (imp[3] != dash()) imp[3] = iberian::attachEnclitic(imp[3], u"nos", true);
@@ -243,26 +243,26 @@ bool funcConjugateSpa(TSpanishEngine& e, const QString& Verb, bool ShowErrors, b
     static iberian::TVerbInput in;
     iberian::splitVerb(input, in);
     set(e.complement, {in.complement});
-    set(PatternKey, {in.verb});
+    set(e.out.patternKey, {in.verb});
     e.reflexive = in.reflexive;
 
     if (e.reflexive && e.passive) {
         if (ShowHints) kit::showReflexivePassive(messageWords, input);
         e.passive = false;
     }
-    kit::clearMarks();
+    kit::clearMarks(e.out);
 
     const Groups& g = groups();
     const Group* group = nullptr;
     if (in.ending == QLatin1String("ar")) {
         group = &g.ar;
-        set(ConjugationGroup, {u"AR"});
+        set(e.out.conjugationGroup, {u"AR"});
     } else if (in.ending == QLatin1String("er")) {
         group = &g.er;
-        set(ConjugationGroup, {u"ER"});
+        set(e.out.conjugationGroup, {u"ER"});
     } else if (in.ending == QLatin1String("ir") || in.ending == QStringLiteral("ír")) {
         group = &g.ir;
-        set(ConjugationGroup, {u"IR"});
+        set(e.out.conjugationGroup, {u"IR"});
     }
     if (group) writeRegular(e, *group, in.stem);
 
@@ -274,7 +274,7 @@ bool funcConjugateSpa(TSpanishEngine& e, const QString& Verb, bool ShowErrors, b
     QString model = funcIrregularFormsSpa(e, in.stem, in.infinitive);
     if (model == dash()) model = funcIrregularModelsSpa(e, in.stem, in.infinitive);
     if (model == dash()) model = funcIrregularEndingsSpa(e, in.stem, in.infinitive);
-    set(IrregularModel, {model});
+    set(e.out.irregularModel, {model});
 
     if (model == dash() && !group) {
         if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), in.infinitive);

@@ -23,7 +23,7 @@ struct Writer {
     void cell(int slot, int p, QStringView x, QStringView e = {})
     {
         set(eng->forms[size_t(slot)][size_t(p)], {S, x, e});
-        IrregularMarks[slot][p] = true;
+        eng->out.irregularMarks[slot][p] = true;
     }
     // SUB-E(X) with ends = subjA, SUB-A(X) with ends = subjE.
     void sub(QStringView x, const char16_t* const* ends)
@@ -37,8 +37,8 @@ struct Writer {
     {
         static const char16_t* const ra[] = {u"yera", u"yeras", u"yera", u"yéramos", u"yerais", u"yeran"};
         static const char16_t* const se[] = {u"yese", u"yeses", u"yese", u"yésemos", u"yeseis", u"yesen"};
-        for (int p = 0; p < PersonCount; ++p) iberian::putPair(eng->forms[slSubjImperfecto], slSubjImperfecto, p, S, ra[p], se[p]);
-        iberian::putSingle(eng->gerund, nfGerund, S, u"yendo");
+        for (int p = 0; p < PersonCount; ++p) iberian::putPair(eng->out.irregularMarks, eng->forms[slSubjImperfecto], slSubjImperfecto, p, S, ra[p], se[p]);
+        iberian::putSingle(eng->out.irregularMarksNonFinite, eng->gerund, nfGerund, S, u"yendo");
     }
     void cut(int n) { S.chop(std::min<qsizetype>(n, S.size())); }
 };
@@ -51,7 +51,7 @@ struct Change {
     void cell(int slot, int p, QStringView n, QStringView e)
     {
         set(eng.forms[size_t(slot)][size_t(p)], {B, n, A, e});
-        IrregularMarks[slot][p] = true;
+        eng.out.irregularMarks[slot][p] = true;
     }
     void pairs(QStringView n, QStringView infix, bool withI)
     {
@@ -61,7 +61,7 @@ struct Change {
             const QStringView a = withI ? QStringView(ra[p]) : QStringView(ra[p]).mid(1);
             const QStringView b = withI ? QStringView(se[p]) : QStringView(se[p]).mid(1);
             set(eng.forms[slSubjImperfecto][size_t(p)], {B, n, A, infix, a, u" / ", B, n, A, infix, b});
-            IrregularMarks[slSubjImperfecto][p] = true;
+            eng.out.irregularMarks[slSubjImperfecto][p] = true;
         }
     }
     // The boot of the -ar and -er changes: present, subjunctive and
@@ -93,7 +93,7 @@ struct Change {
         cell(slImperativo, 3, weakN, imp[2]);
         cell(slImperativo, 5, strongN, imp[3]);
         set(eng.gerund, {B, weakN, A, gerund});
-        IrregularMarksNonFinite[nfGerund] = true;
+        eng.out.irregularMarksNonFinite[nfGerund] = true;
     }
 };
 
@@ -143,7 +143,7 @@ void reflexiveVosotros(TSpanishEngine& e, const QString& infinitive)
     QString& cell = e.forms[slImperativo][4];
     cell.chop(2);
     cell += QChar(u'í');
-    IrregularMarks[slImperativo][4] = true;
+    e.out.irregularMarks[slImperativo][4] = true;
 }
 
 } // namespace
@@ -179,7 +179,7 @@ QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QS
         w.sub(u"zc", subjA);
     } else if (last(5) == u"olver") {
         apply("~olver", 0, true);
-        iberian::putSingle(e.pastParticiple, nfPastParticiple, QStringView(w.S).left(std::max<qsizetype>(0, w.S.size() - 3)),
+        iberian::putSingle(e.out.irregularMarksNonFinite, e.pastParticiple, nfPastParticiple, QStringView(w.S).left(std::max<qsizetype>(0, w.S.size() - 3)),
                            u"uelto");
     }
     // Four-letter endings.
@@ -217,7 +217,7 @@ QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QS
             w.cell(slIndefinido, 5, u"yeron");
             w.yForms();
             const QString ido = w.S + QStringLiteral("ído");
-            if (kit::indexOf(e.pastParticiple, ido) < 0) iberian::putSingle(e.pastParticiple, nfPastParticiple, w.S, u"ído");
+            if (kit::indexOf(e.pastParticiple, ido) < 0) iberian::putSingle(e.out.irregularMarksNonFinite, e.pastParticiple, nfPastParticiple, w.S, u"ído");
         } else if (l3 == u"eír") {
             apply("~eír", 1, false);
             static const char16_t* const pres[] = {u"ío", u"íes", u"íe", u"eímos"};
@@ -232,15 +232,15 @@ QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QS
             static const char16_t* const ra[] = {u"iera", u"ieras", u"iera", u"iéramos", u"ierais", u"ieran"};
             static const char16_t* const se[] = {u"iese", u"ieses", u"iese", u"iésemos", u"ieseis", u"iesen"};
             for (int p = 0; p < PersonCount; ++p)
-                iberian::putPair(e.forms[slSubjImperfecto], slSubjImperfecto, p, w.S, ra[p], se[p]);
+                iberian::putPair(e.out.irregularMarks, e.forms[slSubjImperfecto], slSubjImperfecto, p, w.S, ra[p], se[p]);
             static const char16_t* const imp[] = {u"íe", u"ía", u"iamos", u"eíd", u"ían"};
             for (int p = 1; p < PersonCount; ++p) w.cell(slImperativo, p, imp[p - 1]);
-            iberian::putSingle(e.gerund, nfGerund, w.S, u"iendo");
+            iberian::putSingle(e.out.irregularMarksNonFinite, e.gerund, nfGerund, w.S, u"iendo");
             if (kit::endsWithFirstOccurrence(inf, u"freír")) {
                 set(e.pastParticiple, {w.S, u"eído / ", w.S, u"ito"});
-                IrregularMarksNonFinite[nfPastParticiple] = true;
+                e.out.irregularMarksNonFinite[nfPastParticiple] = true;
             } else {
-                iberian::putSingle(e.pastParticiple, nfPastParticiple, w.S, u"eído");
+                iberian::putSingle(e.out.irregularMarksNonFinite, e.pastParticiple, nfPastParticiple, w.S, u"eído");
             }
         } else if (l3 == u"gar") {
             apply("~gar", 1, true);
@@ -252,7 +252,7 @@ QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QS
             w.sub(u"j", subjA);
             if (inf == QLatin1String("elegir")) {
                 e.pastParticiple = QStringLiteral("elegido / electo");
-                IrregularMarksNonFinite[nfPastParticiple] = true;
+                e.out.irregularMarksNonFinite[nfPastParticiple] = true;
             }
         } else if (l3 == u"uar") {
             apply("~uar", 1, false);
@@ -303,7 +303,7 @@ QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QS
         s.cell(slIndefinido, 5, {}, u"eron");
         s.pairs({}, {}, false);
         set(e.gerund, {w.S, u"endo"});
-        IrregularMarksNonFinite[nfGerund] = true;
+        e.out.irregularMarksNonFinite[nfGerund] = true;
         return QStringLiteral("~tañer");
     };
     qsizetype pos = -1;
@@ -430,7 +430,7 @@ QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QS
         c.cell(slIndefinido, 5, u"u", u"eron");
         c.pairs(u"u", u"", false);
         set(e.gerund, {c.B, u"u", c.A, u"endo"});
-        IrregularMarksNonFinite[nfGerund] = true;
+        e.out.irregularMarksNonFinite[nfGerund] = true;
         return QStringLiteral("~u+ir");
     }
     return absorbI();

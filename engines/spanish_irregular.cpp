@@ -16,7 +16,7 @@ namespace {
 using kit::set;
 using kit::endsWithFirstOccurrence;
 
-// The row of IrregularMarks of each slot: the slot itself.
+// The row of marks of each slot: the slot itself.
 constexpr int markRows[SlotCountSpa] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 
 // ---- Pass 1: data ------------------------------------------------------------------
@@ -203,34 +203,35 @@ void writeVerGroup(TSpanishEngine& e, const QString& infinitive, bool base)
     const qsizetype v = kit::indexOf(infinitive, u"ver");
     const QStringView s = QStringView(infinitive).left(v + 1);
     using iberian::put;
+    TIrregularMarks& m = e.out.irregularMarks;
     TPersonForms* f = e.forms.data();
-    put(f[slPresente], slPresente, 0, s, u"eo");
+    put(m, f[slPresente], slPresente, 0, s, u"eo");
     if (base) {
-        put(f[slPresente], slPresente, 4, s, u"eis");
+        put(m, f[slPresente], slPresente, 4, s, u"eis");
     } else {
-        put(f[slPresente], slPresente, 1, s, u"és");
-        put(f[slPresente], slPresente, 2, s, u"é");
-        put(f[slPresente], slPresente, 5, s, u"én");
+        put(m, f[slPresente], slPresente, 1, s, u"és");
+        put(m, f[slPresente], slPresente, 2, s, u"é");
+        put(m, f[slPresente], slPresente, 5, s, u"én");
     }
     static const char16_t* const imperfecto[] = {u"eía", u"eías", u"eía", u"eíamos", u"eíais", u"eían"};
     static const char16_t* const subj[] = {u"ea", u"eas", u"ea", u"eamos", u"eáis", u"ean"};
     for (int p = 0; p < PersonCount; ++p) {
-        put(f[slImperfecto], slImperfecto, p, s, imperfecto[p]);
-        put(f[slSubjPresente], slSubjPresente, p, s, subj[p]);
+        put(m, f[slImperfecto], slImperfecto, p, s, imperfecto[p]);
+        put(m, f[slSubjPresente], slSubjPresente, p, s, subj[p]);
     }
     // vi, vio for ver itself; the compounds keep their accents (preví, previó).
     if (base) {
-        put(f[slIndefinido], slIndefinido, 0, s, u"i");
-        put(f[slIndefinido], slIndefinido, 2, s, u"io");
+        put(m, f[slIndefinido], slIndefinido, 0, s, u"i");
+        put(m, f[slIndefinido], slIndefinido, 2, s, u"io");
     } else {
-        put(f[slIndefinido], slIndefinido, 0, s, u"í");
-        put(f[slIndefinido], slIndefinido, 2, s, u"ió");
-        put(f[slImperativo], slImperativo, 1, s, u"é");
+        put(m, f[slIndefinido], slIndefinido, 0, s, u"í");
+        put(m, f[slIndefinido], slIndefinido, 2, s, u"ió");
+        put(m, f[slImperativo], slImperativo, 1, s, u"é");
     }
-    put(f[slImperativo], slImperativo, 2, s, u"ea");
-    put(f[slImperativo], slImperativo, 3, s, u"eamos");
-    put(f[slImperativo], slImperativo, 5, s, u"ean");
-    iberian::putSingle(e.pastParticiple, nfPastParticiple, s, u"isto");
+    put(m, f[slImperativo], slImperativo, 2, s, u"ea");
+    put(m, f[slImperativo], slImperativo, 3, s, u"eamos");
+    put(m, f[slImperativo], slImperativo, 5, s, u"ean");
+    iberian::putSingle(e.out.irregularMarksNonFinite, e.pastParticiple, nfPastParticiple, s, u"isto");
 }
 
 // ---- Pass 2: families ------------------------------------------------------------
@@ -240,9 +241,9 @@ class Family {
 public:
     Family(TSpanishEngine& engine, QStringView s) : eng(engine), S(s) {}
 
-    void cell(int slot, int p, QStringView x) { iberian::put(eng.forms[size_t(slot)], slot, p, S, x); }
+    void cell(int slot, int p, QStringView x) { iberian::put(eng.out.irregularMarks, eng.forms[size_t(slot)], slot, p, S, x); }
     void cell2(int slot, int p, QStringView x, QStringView e) { set2(slot, p, x, e); }
-    void pair(int slot, int p, QStringView a, QStringView b) { iberian::putPair(eng.forms[size_t(slot)], slot, p, S, a, b); }
+    void pair(int slot, int p, QStringView a, QStringView b) { iberian::putPair(eng.out.irregularMarks, eng.forms[size_t(slot)], slot, p, S, a, b); }
 
     void sub(QStringView x)
     {
@@ -260,7 +261,7 @@ public:
             const QStringView a = j ? QStringView(ra[p]).mid(1) : QStringView(ra[p]);
             const QStringView b = j ? QStringView(se[p]).mid(1) : QStringView(se[p]);
             kit::set(eng.forms[slSubjImperfecto][size_t(p)], {S, x, a, u" / ", S, x, b});
-            IrregularMarks[slSubjImperfecto][p] = true;
+            eng.out.irregularMarks[slSubjImperfecto][p] = true;
         }
     }
     void strong(QStringView x, bool j = false)
@@ -301,8 +302,8 @@ public:
         set2(slImperativo, 2, x, u"a");
         set2(slImperativo, 5, x, u"an");
     }
-    void participle(QStringView x) { iberian::putSingle(eng.pastParticiple, nfPastParticiple, S, x); }
-    void gerund(QStringView x) { iberian::putSingle(eng.gerund, nfGerund, S, x); }
+    void participle(QStringView x) { iberian::putSingle(eng.out.irregularMarksNonFinite, eng.pastParticiple, nfPastParticiple, S, x); }
+    void gerund(QStringView x) { iberian::putSingle(eng.out.irregularMarksNonFinite, eng.gerund, nfGerund, S, x); }
 
     TSpanishEngine& eng;
     QStringView S;
@@ -311,7 +312,7 @@ private:
     void set2(int slot, int p, QStringView x, QStringView e)
     {
         kit::set(eng.forms[size_t(slot)][size_t(p)], {S, x, e});
-        IrregularMarks[slot][p] = true;
+        eng.out.irregularMarks[slot][p] = true;
     }
 };
 
@@ -342,7 +343,7 @@ void writeDecir(TSpanishEngine& e, Family& f, bool second, const QString& infini
     f.cell(slImperativo, 1, second ? u"ice" : u"i");
     if (second && (infinitive == QLatin1String("bendecir") || infinitive == QLatin1String("maldecir"))) {
         kit::set(e.pastParticiple, {f.S, u"ecido / ", f.S, u"ito"});
-        IrregularMarksNonFinite[nfPastParticiple] = true;
+        e.out.irregularMarksNonFinite[nfPastParticiple] = true;
     } else {
         f.participle(u"icho");
     }
@@ -376,19 +377,19 @@ QString funcIrregularFormsSpa(TSpanishEngine& e, const QString&, const QString& 
     const auto participle = d.participles.constFind(Infinitive);
     if (participle != d.participles.constEnd()) {
         e.pastParticiple = *participle;
-        IrregularMarksNonFinite[nfPastParticiple] = true;
+        e.out.irregularMarksNonFinite[nfPastParticiple] = true;
     }
     const auto whole = d.verbs.constFind(Infinitive);
     if (whole != d.verbs.constEnd() && (Infinitive != QLatin1String("aburrir") || e.reflexive)) {
         const WholeVerb& v = **whole;
-        v.rows.apply(e.forms.data(), markRows);
+        v.rows.apply(e.out.irregularMarks, e.forms.data(), markRows);
         if (v.gerund) {
             e.gerund = QString::fromUtf8(v.gerund);
-            IrregularMarksNonFinite[nfGerund] = true;
+            e.out.irregularMarksNonFinite[nfGerund] = true;
         }
         if (v.pastParticiple) {
             e.pastParticiple = QString::fromUtf8(v.pastParticiple);
-            IrregularMarksNonFinite[nfPastParticiple] = true;
+            e.out.irregularMarksNonFinite[nfPastParticiple] = true;
         }
         if (v.presentParticiple) e.presentParticiple = QString::fromUtf8(v.presentParticiple);
         return Infinitive;
@@ -402,10 +403,10 @@ QString funcIrregularFormsSpa(TSpanishEngine& e, const QString&, const QString& 
                 QString& cell = e.forms[size_t(slot)][size_t(p)];
                 if (!cell.contains(QLatin1String("podr"))) continue;
                 cell.replace(QLatin1String("podr"), QLatin1String("pudr"));
-                IrregularMarks[slot][p] = true;
+                e.out.irregularMarks[slot][p] = true;
             }
         e.gerund = QStringLiteral("pudriendo");
-        IrregularMarksNonFinite[nfGerund] = true;
+        e.out.irregularMarksNonFinite[nfGerund] = true;
         e.presentParticiple = QStringLiteral("pudriente");
         return kit::dash();
     }
@@ -445,7 +446,7 @@ QString funcIrregularModelsSpa(TSpanishEngine& e, const QString& Stem, const QSt
         f.sub(u"ig");
         f.y();
         f.participle(u"ído");
-        IrregularMarksNonFinite[nfCompoundGerund] = true;
+        e.out.irregularMarksNonFinite[nfCompoundGerund] = true;
         return QStringLiteral("~caer");
     }
     if (ends(u"cernir")) {
@@ -543,7 +544,7 @@ QString funcIrregularModelsSpa(TSpanishEngine& e, const QString& Stem, const QSt
     if (ends(u"primir") && ends(u"imprimir")) {
         Family f(e, cut(Stem, 2));
         kit::set(e.pastParticiple, {f.S, u"imido / ", f.S, u"eso"});
-        IrregularMarksNonFinite[nfPastParticiple] = true;
+        e.out.irregularMarksNonFinite[nfPastParticiple] = true;
         return QStringLiteral("~primir");
     }
     if (ends(u"quirir")) {
@@ -604,7 +605,7 @@ QString funcIrregularModelsSpa(TSpanishEngine& e, const QString& Stem, const QSt
         f.gerund(u"rayendo");
         if (inf == QLatin1String("abstraer")) {
             e.pastParticiple = QStringLiteral("abstraído / abstracto");
-            IrregularMarksNonFinite[nfPastParticiple] = true;
+            e.out.irregularMarksNonFinite[nfPastParticiple] = true;
         } else {
             f.participle(u"raído");
         }

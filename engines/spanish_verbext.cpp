@@ -60,7 +60,7 @@ void procFillVerbExtensionSpa(TSpanishEngine& e, const QString& Stem)
 void procFillVerbExtensionFormsSpa(TSpanishEngine& e)
 {
     TVerbExtension& ve = e.patternObject;
-    ve.Description = kit::patternDescription();
+    ve.Description = kit::patternDescription(e.out);
 
     if (e.passive) {
         for (const Cell& c : simpleCells)
@@ -73,7 +73,7 @@ void procFillVerbExtensionFormsSpa(TSpanishEngine& e)
             for (int p = 0; p < PersonCount; ++p) stripParticiple(ve.Endings[cell.first][cell.second][p], *form);
         return;
     }
-    if (IrregularModel != kit::dash()) {
+    if (e.out.irregularModel != kit::dash()) {
         for (const Cell& c : simpleCells)
             for (int p = 0; p < PersonCount; ++p) set(ve.IrregularForms[c.mode][c.tense][p], {e.forms[size_t(c.slot)][size_t(p)]});
         setAll(ve.IrregularForms[3][0], e.presentParticiple);
