@@ -132,7 +132,7 @@ void conjugateList(benchmark::State& state, bool passive, const char* switchName
             benchmark::DoNotOptimize(&r.pattern());
         } else {
             failed += !funcConjugate(lang, list[i], voiceOf(passive), false, false, true);
-            benchmark::DoNotOptimize(IrregularMarks);
+            benchmark::DoNotOptimize(conjugationResult(lang).irregularMarks);
         }
         if (++i == list.size()) i = 0;
     }

@@ -17,11 +17,11 @@
 // ---- Forms table ------------------------------------------------------------
 
 // Slots of FormsDut: OTT, OVT, OTTT, VTT, VVT, VTTT, OVTT, VVTT. Rows 0-7 of
-// IrregularMarks are these slots.
+// the marks are these slots.
 constexpr int SlotCountDut = 8;
 enum TSlotDut : int { slOTT = 0, slOVT, slOTTT, slVTT, slVVT, slVTTT, slOVTT, slVVTT };
 
-// Entries of IrregularMarksNonFinite: the OD, the VD and the imperative.
+// Entries of the non-finite marks: the OD, the VD and the imperative.
 constexpr int MarkODDut = 0, MarkVDDut = 1, MarkImperativeDut = 3;
 
 constexpr int ModelVerbCountDut = 33;

@@ -73,12 +73,6 @@ const EntrySet& SectionSets::operator[](int section) const
     return size_t(section) < m_sets.size() ? m_sets[size_t(section)] : none;
 }
 
-void clearMarks()
-{
-    for (auto& row : IrregularMarks) row.fill(false);
-    IrregularMarksNonFinite.fill(false);
-}
-
 void clearMarks(TConjugation& result)
 {
     for (auto& row : result.irregularMarks) row.fill(false);
@@ -122,12 +116,6 @@ QStringView auxiliaryPart(QStringView form)
     QStringView part = beforeLastWord(form);
     if (!part.isEmpty() && part.back() == QLatin1Char('/')) part = beforeLastWord(part.left(qMax<qsizetype>(0, part.size() - 2)));
     return part;
-}
-
-QString patternDescription()
-{
-    if (IrregularModel == dash()) return ConjugationGroup;
-    return IrregularModel + QStringLiteral(" (") + UiTexts.Irregular + QLatin1Char(')');
 }
 
 QString patternDescription(const TConjugation& result)

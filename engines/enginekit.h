@@ -244,21 +244,13 @@ private:
 
 // ---- Conjugation frame -----------------------------------------------------------
 
-// Sets or clears the six marks of one row of IrregularMarks.
-inline void markRow(int row, bool value = true)
-{
-    for (int p = 0; p < PersonCount; ++p) IrregularMarks[row][p] = value;
-}
-
-// Clears every mark of IrregularMarks and IrregularMarksNonFinite, so that
-// nothing of an earlier conjugation in another language stays behind.
-void clearMarks();
-
-// The same for the marks of an engine's own result.
+// Sets or clears the six marks of one row of a result's marks.
 inline void markRow(TIrregularMarks& marks, int row, bool value = true)
 {
     for (int p = 0; p < PersonCount; ++p) marks[row][p] = value;
 }
+
+// Clears every mark of a result, the personal and the non-finite ones.
 void clearMarks(TConjugation& result);
 
 // A compound form for each person: auxiliary[p] + " " + participle, where
@@ -303,10 +295,8 @@ inline bool endsWithFirstOccurrence(QStringView s, QStringView x)
 // "soy despertado / despierto" -> "soy").
 QStringView auxiliaryPart(QStringView form);
 
-// The pattern object's description of the verb: "model (irregular)" when an
-// irregular pass changed it, else its group.
-QString patternDescription();
-// The same from an engine's own result.
+// The pattern object's description of the verb in a result: "model
+// (irregular)" when an irregular pass changed it, else its group.
 QString patternDescription(const TConjugation& result);
 
 // ---- Subject pronouns ------------------------------------------------------------

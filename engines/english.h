@@ -27,7 +27,7 @@ enum TSlotEng : int {
     slFuture2ContEng
 };
 
-// Row of IrregularMarks for a slot: the English table shows the simple
+// Row of marks for a slot: the English table shows the simple
 // indicative (rows 0-5), then the continuous indicative (6-11), then the
 // conditionals (12-15).
 constexpr int markRowEng(int slot) { return slot < 6 ? slot : slot < 10 ? slot + 6 : slot - 4; }

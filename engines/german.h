@@ -27,7 +27,7 @@ enum TSlotGer : int {
     slKonditional1, slKonditional2, slImperativ
 };
 
-// Rows of IrregularMarks in the order of the German table's lists: rows 0-11
+// Rows of marks in the order of the German table's lists: rows 0-11
 // are slots 0-11, row 12 the Imperativ, rows 13 and 14 Konditional I and II.
 constexpr int MarkRowImperativGer = 12;
 

@@ -15,37 +15,21 @@ namespace iberian {
 
 // ---- Writing irregular cells ---------------------------------------------------------
 
-// row[p] := stem + ending, and its mark in IrregularMarks[markRow].
-inline void put(TPersonForms& row, int markRow, int p, QStringView stem, QStringView ending)
-{
-    kit::set(row[p], {stem, ending});
-    IrregularMarks[markRow][p] = true;
-}
-// row[p] := stem + a + " / " + stem + b, and its mark.
-inline void putPair(TPersonForms& row, int markRow, int p, QStringView stem, QStringView a, QStringView b)
-{
-    kit::set(row[p], {stem, a, u" / ", stem, b});
-    IrregularMarks[markRow][p] = true;
-}
-// A non-personal form := stem + ending, and its mark in IrregularMarksNonFinite.
-inline void putSingle(QString& form, int markIndex, QStringView stem, QStringView ending)
-{
-    kit::set(form, {stem, ending});
-    IrregularMarksNonFinite[markIndex] = true;
-}
-
-// The same, marked in the marks given (those of the engine's result).
+// row[p] := stem + ending, and its mark in marks[markRow] (the marks of the
+// engine's result).
 inline void put(TIrregularMarks& marks, TPersonForms& row, int markRow, int p, QStringView stem, QStringView ending)
 {
     kit::set(row[p], {stem, ending});
     marks[markRow][p] = true;
 }
+// row[p] := stem + a + " / " + stem + b, and its mark.
 inline void putPair(TIrregularMarks& marks, TPersonForms& row, int markRow, int p, QStringView stem, QStringView a,
                     QStringView b)
 {
     kit::set(row[p], {stem, a, u" / ", stem, b});
     marks[markRow][p] = true;
 }
+// A non-personal form := stem + ending, and its mark in marks[markIndex].
 inline void putSingle(TIrregularMarksNonFinite& marks, QString& form, int markIndex, QStringView stem, QStringView ending)
 {
     kit::set(form, {stem, ending});

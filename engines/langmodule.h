@@ -15,9 +15,9 @@
 // configuration shared by every instance and reached through the descriptor.
 //   - conjugate(request) resets what the last verb left, builds every form
 //     into the instance and hands back the instance's TConjugation: ok, the
-//     shared results (patternKey, conjugationGroup, irregularModel, the
-//     marks), the language's own fields and `forms`, a view into the
-//     instance's forms table. The voice comes from request.voice; the engine
+//     facts every language has (patternKey, conjugationGroup,
+//     irregularModel, the marks), the language's own fields and `forms`, a
+//     view into the instance's forms table. The voice comes from request.voice; the engine
 //     keeps the voice of the forms it builds in a member of its own.
 //   - The pattern object is built in the same run only when
 //     request.withPattern is set (into patternObject()), so that a plain
@@ -48,8 +48,8 @@ class TEngine;
 // from its own state.
 struct TTopicFacts {
     QString verb;               // the verb as asked
-    QString patternKey;         // PatternKey
-    QString conjugationGroup;   // ConjugationGroup
+    QString patternKey;         // the result's patternKey
+    QString conjugationGroup;   // the result's conjugationGroup
     QString specials;           // the language's specials text, trimmed
     bool reflexive = false;     // the language's reflexive flag
     bool buildPassive = false;  // the conjugation was asked for the passive
@@ -193,12 +193,12 @@ QString funcGetPronoun(TLanguage lang, const QString& form, TMode mode, TPerson 
 // German, Dutch, French, Italian: the perfect auxiliary; English: the
 // American spelling (funcUsSpellingEng); the others: empty.
 QString funcGetAuxiliary(TLanguage lang, const QString& verb);
-// German, Dutch, English take no verb; the others compare it with IrregularModel.
+// German, Dutch, English take no verb; the others compare it with the irregular model.
 QString funcGetSpecials(TLanguage lang, const QString& verb);
 int funcGetHelpContext(TLanguage lang, const QString& topicName);
 
 // Flags of the last conjugation in that language, as the verb-set loader
-// reads them: irregular (IrregularModel not "-", or the engine's strong or
+// reads them: irregular (the irregular model not "-", or the engine's strong or
 // irregular flag) and reflexive (never for Latin).
 bool lastVerbIrregular(TLanguage lang);
 bool lastVerbReflexive(TLanguage lang);

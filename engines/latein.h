@@ -21,14 +21,14 @@
 // Slots of FormsLat: 0-5 indicative Präsens, Imperfekt, Futur I, Perfekt,
 // Plusquamperfekt, Futur II; 6-9 Konjunktiv Präsens, Imperfekt, Perfekt,
 // Plusquamperfekt; 10 Imperativ I (persons 1, 4), 11 Imperativ II (persons
-// 1, 2, 4, 5). The rows of IrregularMarks are the slots.
+// 1, 2, 4, 5). The rows of marks are the slots.
 constexpr int SlotCountLat = 12;
 enum TSlotLat : int {
     slPresLat = 0, slImpfLat, slFut1Lat, slPerfLat, slPlupLat, slFut2Lat,
     slSubjPresLat, slSubjImpfLat, slSubjPerfLat, slSubjPlupLat, slImp1Lat, slImp2Lat
 };
 
-// Entries of IrregularMarksNonFinite.
+// Entries of the non-finite marks.
 enum TNonFiniteLat : int {
     nfSupineILat = 0, nfSupineIILat, nfGerundLat, nfGerundiveLat, nfPresPartLat, nfFutPartLat, nfPerfPartLat
 };

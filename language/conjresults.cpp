@@ -3,11 +3,6 @@
 std::array<QString, ModeCount> ModeNames;
 std::array<std::array<QString, TenseCount>, ModeCount> TenseNames;
 std::array<QString, PersonCount> PersonNames;
-TIrregularMarks IrregularMarks{};
-TIrregularMarksNonFinite IrregularMarksNonFinite{};
-QString PatternKey;
-QString ConjugationGroup;
-QString IrregularModel;
 
 void clearCaptions()
 {

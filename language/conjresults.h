@@ -1,6 +1,6 @@
 #pragma once
-// What an engine hands over after a conjugation: the captions of the
-// language initialised last and the shared results of the last conjugation.
+// What an engine hands over: the captions of the language initialised last
+// and the result of a conjugation.
 #include "language/languages.h"
 
 #include <QString>
@@ -23,12 +23,6 @@ extern std::array<QString, PersonCount> PersonNames;
 // table (17 at most), and those of the forms without persons.
 using TIrregularMarks = std::array<std::array<bool, PersonCount>, 17>;
 using TIrregularMarksNonFinite = std::array<bool, 8>;
-
-extern TIrregularMarks IrregularMarks;
-extern TIrregularMarksNonFinite IrregularMarksNonFinite;
-extern QString PatternKey;
-extern QString ConjugationGroup;
-extern QString IrregularModel;
 
 // Empties every caption cell; each engine's table initialiser starts with it.
 void clearCaptions();

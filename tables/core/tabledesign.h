@@ -29,7 +29,7 @@ struct TListDesign {
 struct TFieldDesign {
     const char* name;      // object name
     const char* caption;   // label above it
-    int markIndex;         // IrregularMarksNonFinite index that selects it, or -1
+    int markIndex;         // irregularMarksNonFinite index that selects it, or -1
 };
 
 // A value in the input area: a label ("Verbinfo:") with a value label or a

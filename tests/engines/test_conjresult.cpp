@@ -1,7 +1,8 @@
 // The result of a conjugation as the tables and the pattern window read it
 // through the language-module interface: the facts of a known verb per
-// language, the voice as a parameter that leaves nothing behind, and a
-// result read after another language has conjugated.
+// language, the voice as a parameter that leaves nothing behind, a result
+// read after another language has conjugated, and nothing of an earlier
+// verb in the next result.
 #include "app/core/common.h"
 #include "language/conjresults.h"
 #include "engines/langmodule.h"
@@ -9,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -97,11 +100,6 @@ TEST_F(ConjugationResult, CarriesTheFactsTheTableWindowShows)
         EXPECT_EQ(r.gerund, QString::fromUtf8(c.gerund)) << verb;
         const bool flag = c.lang == lgLat ? r.latin.deponent : c.lang == lgEng ? r.irregular : r.strong;
         EXPECT_EQ(flag, c.strongOrIrregular) << verb;
-        if (!languageModule(c.lang).makeEngine) {
-            // An engine on the older routines writes the shared results.
-            EXPECT_EQ(r.irregularMarks, IrregularMarks) << verb;
-            EXPECT_EQ(r.irregularModel, IrregularModel) << verb;
-        }
     }
 }
 
@@ -129,33 +127,53 @@ TEST_F(ConjugationResult, ReadAfterAnotherLanguageConjugatedIsStillItsOwn)
     const Snapshot german(conjugationResult(lgGer));
     ASSERT_TRUE(funcConjugate(lgGer, QStringLiteral("gehen"), vcPassive, false, false, true));
     ASSERT_TRUE(funcConjugate(lgFra, QStringLiteral("aller"), vcActive, false, false, true));
-    const QString model = IrregularModel, group = ConjugationGroup;
-    const auto marks = IrregularMarks;
-    // Read only now: the shared results are the French verb's, the German
-    // result is still German, and reading it changes nothing of the French.
+    const Snapshot french(conjugationResult(lgFra));
+    // Read only now: the German result is still German, and reading it
+    // changes nothing of the French.
     expectSame(Snapshot(conjugationResult(lgGer)), german, "gehen");
-    EXPECT_EQ(IrregularModel, model);
-    EXPECT_EQ(ConjugationGroup, group);
-    EXPECT_EQ(IrregularMarks, marks);
+    expectSame(Snapshot(conjugationResult(lgFra)), french, "aller");
     EXPECT_EQ(conjugationResult(lgFra).auxiliary, QStringLiteral("être"));
+    EXPECT_EQ(conjugationResult(lgFra).irregularModel, QStringLiteral("aller"));
 }
 
-TEST_F(ConjugationResult, NoMarkOfAnEarlierConjugationStaysBehind)
+TEST_F(ConjugationResult, NothingOfAnEarlierVerbStaysInTheNextResult)
 {
-    // Marks left by whatever conjugated before, in any language, do not
-    // show up in a verb's result: it is the same as after a clean start.
-    const std::pair<TLanguage, const char*> verbs[] = {
-        {lgGer, "gehen"}, {lgDut, "werken"}, {lgEng, "walk"}, {lgFra, "parler"},
-        {lgIta, "parlare"}, {lgSpa, "hablar"}, {lgPor, "falar"}, {lgLat, "amare"}};
-    for (const auto& [lang, verb] : verbs) {
-        auto marksAfter = [&, lang = lang, verb = verb](bool leftOver) {
-            for (auto& row : IrregularMarks) row.fill(leftOver);
-            IrregularMarksNonFinite.fill(leftOver);
-            EXPECT_TRUE(funcConjugate(lang, QString::fromLatin1(verb), vcPassive, false, false, true)) << verb;
-            const TConjugation& result = conjugationResult(lang);
-            return std::make_pair(result.irregularMarks, result.irregularMarksNonFinite);
-        };
-        EXPECT_EQ(marksAfter(true), marksAfter(false)) << verb;
+    // An instance that conjugated an irregular verb hands over, for the next
+    // verb, the same marks and keys as a fresh instance: for a regular verb,
+    // and for a verb that cannot be conjugated at all.
+    struct Case {
+        TLanguage lang;
+        const char* before;   // irregular, with many marks
+        const char* verb;
+    };
+    const Case cases[] = {
+        {lgGer, "gehen", "lieben"},   {lgDut, "lopen", "werken"},   {lgEng, "go", "walk"},
+        {lgFra, "aller", "parler"},   {lgIta, "andare", "parlare"}, {lgPor, "ter", "falar"},
+        {lgSpa, "tener", "hablar"},   {lgLat, "ferre", "amare"},    {lgFra, "aller", ""},
+        {lgIta, "andare", ""},        {lgPor, "ter", ""},           {lgSpa, "tener", ""},
+        {lgFra, "aller", "xyz"},      {lgIta, "andare", "xyz"},     {lgPor, "ter", "xyz"},
+        {lgSpa, "tener", "xyz"}};
+    for (const Case& c : cases) {
+        for (TVoice voice : {vcActive, vcPassive}) {
+            const std::string what = std::string(c.before) + " then '" + c.verb + "'";
+            TConjugationRequest rq;
+            rq.voice = voice;
+            rq.verb = QString::fromUtf8(c.verb);
+            const std::unique_ptr<TEngine> fresh = makeEngine(c.lang);
+            const TConjugation expected = fresh->conjugate(rq);
+
+            const std::unique_ptr<TEngine> used = makeEngine(c.lang);
+            TConjugationRequest first = rq;
+            first.verb = QString::fromUtf8(c.before);
+            ASSERT_TRUE(used->conjugate(first).ok) << what;
+            const TConjugation& r = used->conjugate(rq);
+            EXPECT_EQ(r.ok, expected.ok) << what;
+            EXPECT_EQ(r.irregularMarks, expected.irregularMarks) << what;
+            EXPECT_EQ(r.irregularMarksNonFinite, expected.irregularMarksNonFinite) << what;
+            EXPECT_EQ(r.patternKey, expected.patternKey) << what;
+            EXPECT_EQ(r.conjugationGroup, expected.conjugationGroup) << what;
+            EXPECT_EQ(r.irregularModel, expected.irregularModel) << what;
+        }
     }
 }
 

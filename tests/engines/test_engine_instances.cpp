@@ -126,6 +126,8 @@ TEST_F(EngineInstances, TwoInstancesOfAnEngineKeepTheirOwnState)
         EXPECT_EQ(r.verb, QString::fromUtf8(v.first));
         EXPECT_EQ(r.voice, vcActive) << v.first;
         EXPECT_EQ(r.irregularMarks, copy.irregularMarks) << v.first;
+        EXPECT_EQ(r.irregularMarksNonFinite, copy.irregularMarksNonFinite) << v.first;
+        EXPECT_EQ(r.irregularModel, copy.irregularModel) << v.first;
         EXPECT_EQ(r.patternKey, copy.patternKey) << v.first;
         EXPECT_EQ(r.conjugationGroup, copy.conjugationGroup) << v.first;
         EXPECT_EQ(r.reflexive, copy.reflexive) << v.first;

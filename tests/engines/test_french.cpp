@@ -239,7 +239,6 @@ TEST_F(FrenchEngineTest, RegularVerbsThatEndLikeAFamilyStayRegular)
 TEST_F(FrenchEngineTest, HairSetsItsGroupAndImperative)
 {
     ASSERT_TRUE(conjugateFra(QStringLiteral("parler"), true));
-    ConjugationGroup = QStringLiteral("stale");
     ASSERT_TRUE(conjugateFra(QStringLiteral("haïr"), true));
     EXPECT_EQ(result().conjugationGroup.toStdString(), "IR (finir)");
     EXPECT_EQ(row(5, 0), "-/hais/-/haïssons/haïssez/-");
