@@ -1145,19 +1145,28 @@ void TFormMain::buildToolBars()
 // The longest texts each status panel shows in the UI language: the
 // language pair, the file-name panel's own texts, the set with the most
 // verbs a set can hold, and the limits at their largest values.
+std::array<TPanelTexts, 8> statusPanelLongestParts()
+{
+    std::array<TPanelTexts, 8> texts;
+    // " mother => training"
+    for (const QString& mother : LanguageNames) texts[0].heads << QStringLiteral(" ") + mother + QStringLiteral(" =>");
+    for (const QString& training : LanguageNames) texts[0].tails << training;
+    texts[1].heads << uiText("keine Verbdatei geladen", "no verbfile loaded") << QStringLiteral("flexoro_verbs.ini");
+    // " set  (rows)"
+    for (const QString& set : VerbsetNames) texts[2].heads << QStringLiteral(" ") + set;
+    texts[2].tails << QStringLiteral(" (") + QString::number(MaxVerbRows) + QLatin1Char(')');
+    texts[3].heads << UiTexts.RemainVerbs + QString::number(MaxLimitCount);
+    texts[4].heads << UiTexts.RemainHits + QString::number(MaxLimitCount);
+    texts[5].heads << UiTexts.RemainFaults + QString::number(MaxLimitCount);
+    texts[6].heads << UiTexts.RemainMinutes + QString::number(MaxLimitMinutes);
+    return texts;
+}
+
 std::array<QStringList, 8> statusPanelLongestTexts()
 {
+    const std::array<TPanelTexts, 8> parts = statusPanelLongestParts();
     std::array<QStringList, 8> texts;
-    for (const QString& mother : LanguageNames)
-        for (const QString& training : LanguageNames)
-            texts[0] << QStringLiteral(" ") + mother + QStringLiteral(" => ") + training;
-    texts[1] << uiText("keine Verbdatei geladen", "no verbfile loaded") << QStringLiteral("flexoro_verbs.ini");
-    for (const QString& set : VerbsetNames)
-        texts[2] << QStringLiteral(" ") + set + QStringLiteral("  (") + QString::number(MaxVerbRows) + QLatin1Char(')');
-    texts[3] << UiTexts.RemainVerbs + QString::number(MaxLimitCount);
-    texts[4] << UiTexts.RemainHits + QString::number(MaxLimitCount);
-    texts[5] << UiTexts.RemainFaults + QString::number(MaxLimitCount);
-    texts[6] << UiTexts.RemainMinutes + QString::number(MaxLimitMinutes);
+    for (int i = 0; i < 8; ++i) texts[i] = parts[i].joined();
     return texts;
 }
 
@@ -1165,7 +1174,7 @@ void TFormMain::buildStatusBar()
 {
     m_status = new TStatusPanels(StatusPanelWidths, &StatusHintsMain, this);
     m_status->setObjectName(QStringLiteral("StatusBar1"));
-    m_status->fitWidthsTo(statusPanelLongestTexts());
+    m_status->fitWidthsTo(statusPanelLongestParts());
     setStatusBar(m_status);
     m_status->setVerbsetPopup(m_popupVerbset);
 }

@@ -23,6 +23,7 @@ class QStyle;
 class QToolBar;
 class QToolButton;
 class TStatusPanels;
+struct TPanelTexts;
 class TFormMain;
 
 // ---- State owned by the main window's module ----------------------------
@@ -244,4 +245,5 @@ private:
 // The text widths of the eight status panels, widened at start to the
 // longest texts they show (statusPanelLongestTexts).
 constexpr std::array<int, 8> StatusPanelWidths = {160, 160, 160, 110, 110, 110, 110, 50};
+std::array<TPanelTexts, 8> statusPanelLongestParts();
 std::array<QStringList, 8> statusPanelLongestTexts();

@@ -8,6 +8,7 @@
 #include "app/gui/mainwindow.h"
 #include "platform/msgbox.h"
 
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -45,11 +46,36 @@ bool TStatusPanels::textFits(int panel, const QString& text) const
     return fontMetrics().horizontalAdvance(text) <= panelWidth(panel) - PanelChrome;
 }
 
-void TStatusPanels::fitWidthsTo(const std::array<QStringList, 8>& longestTexts)
+QStringList TPanelTexts::joined() const
 {
-    for (int i = 0; i < int(m_widths.size()); ++i)
-        for (const QString& text : longestTexts[i])
-            m_widths[i] = std::max(m_widths[i], fontMetrics().horizontalAdvance(text) + PanelChrome);
+    if (tails.isEmpty()) return heads;
+    QStringList texts;
+    for (const QString& head : heads)
+        for (const QString& tail : tails) texts << head + QLatin1Char(' ') + tail;
+    return texts;
+}
+
+void TStatusPanels::fitWidthsTo(const std::array<TPanelTexts, 8>& longestTexts)
+{
+    // A line's width is the sum of its glyphs' advances, each corrected by
+    // the kerning with its neighbour. "head " and " tail" hold every pair of
+    // neighbours of "head tail", so the widest joined text is the widest
+    // head and the widest tail, less the space counted twice: the heads and
+    // tails are measured once each, not every text they make.
+    const QFontMetricsF metrics(font());
+    const QString space(QLatin1Char(' '));
+    const qreal spaceWidth = metrics.horizontalAdvance(space);
+    for (int i = 0; i < int(m_widths.size()); ++i) {
+        const TPanelTexts& texts = longestTexts[i];
+        if (texts.heads.isEmpty()) continue;
+        const bool joined = !texts.tails.isEmpty();
+        qreal head = 0, tail = 0;
+        for (const QString& h : texts.heads)
+            head = std::max(head, metrics.horizontalAdvance(joined ? h + space : h));
+        for (const QString& t : texts.tails) tail = std::max(tail, metrics.horizontalAdvance(space + t));
+        const qreal widest = joined ? head + tail - spaceWidth : head;
+        m_widths[i] = std::max(m_widths[i], qRound(widest) + PanelChrome);
+    }
     update();
 }
 

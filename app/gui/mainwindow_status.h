@@ -8,6 +8,14 @@
 
 class QMenu;
 
+// The longest texts a status panel shows: every head joined to every tail by
+// one space; without tails the heads are the texts themselves.
+struct TPanelTexts {
+    QStringList heads;
+    QStringList tails;
+    QStringList joined() const;
+};
+
 // How long a hint of the main window stays up, in milliseconds.
 constexpr int HintShowTime = 60000;
 
@@ -23,7 +31,7 @@ public:
     // Whether a text shows whole in a panel (the rest is cut off with "...").
     bool textFits(int panel, const QString& text) const;
     // Each panel at least as wide as the longest text it shows.
-    void fitWidthsTo(const std::array<QStringList, 8>& longestTexts);
+    void fitWidthsTo(const std::array<TPanelTexts, 8>& longestTexts);
     // The panel under x: the first whose running right edge lies right of x;
     // the number of panels right of all of them.
     int panelAt(int x) const;
