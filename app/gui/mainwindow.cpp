@@ -222,7 +222,6 @@ void TFormMain::FormCreate()
     if (!VerbFilePath.isEmpty()) removeStaleTempFilesOf(VerbFilePath);
     procReadOptions(QStringLiteral("statistics"));
     procReadOptions(QStringLiteral("passive"));
-    procFindBrowsers();
     resize(1284, 739);   // kept when the store cannot be read
     procReadWindowSettings();
     // The special-character hot keys are registered here once the
@@ -437,6 +436,8 @@ void TFormMain::TimerStartAppTimer()
             HeldMessages held;
             BusyCursor::Quiet quiet;
             for (TLanguage lang : AllLanguages) procLoadSettings(lang);
+            // Only the homepage command starts a browser.
+            procFindBrowsers();
             procLoadVerbset(CurrentVerbset, true);
             if (VerbFilePath.isEmpty()) {
                 setStatusPanelText(1, uiText("keine Verbdatei geladen", "no verbfile loaded"));
