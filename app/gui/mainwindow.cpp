@@ -245,7 +245,9 @@ void TFormMain::FormCreate()
         m_recent[n]->setText(QStringLiteral("&%1  ").arg(n + 1) + funcShortenPath(RecentFiles[n]));
         m_recent[n]->setVisible(true);
     }
+    m_holdCommandUpdates = true;
     installBuiltModules(this);
+    m_holdCommandUpdates = false;
     updateCommandAvailability();
 }
 

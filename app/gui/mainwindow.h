@@ -240,6 +240,9 @@ private:
     QToolButton* m_tbModulesEng = nullptr;
     bool m_shownOnce = false;
     bool m_closed = false;
+    // While the built-in modules plug in, the commands' states wait for the
+    // last one: each command changes its state once, not once a module.
+    bool m_holdCommandUpdates = false;
 };
 
 // The text widths of the eight status panels, widened at start to the
