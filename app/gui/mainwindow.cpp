@@ -647,7 +647,9 @@ void TFormMain::procReadWindowSettings()
         else if (from > position)
             std::rotate(order.begin() + position, order.begin() + from, order.begin() + from + 1);
     }
-    arrangeToolBars(order, breaks);
+    // The bars stand in their design order since they were built: taken
+    // out and put back only when the stored order differs.
+    if (order != m_order || breaks != m_breaks) arrangeToolBars(order, breaks);
     m_bars[0]->setVisible(m_actSBDefault->isChecked());
     m_bars[1]->setVisible(m_actSBModules->isChecked());
     m_bars[2]->setVisible(m_actSBTraining->isChecked());
