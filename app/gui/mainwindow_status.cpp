@@ -89,6 +89,29 @@ int TStatusPanels::panelAt(int x) const
     return int(m_widths.size());
 }
 
+void drawSunkenFrame(QPainter* p, const QRect& r, const QPalette& pal)
+{
+    // Outlines and lines drawn with a pen take the painter's general stroke
+    // path; the same pixels as strips are plain fills. Small frames and
+    // scaled devices keep the drawing they had.
+    if (r.width() < 5 || r.height() < 5 || p->device()->devicePixelRatio() != 1.0 || !p->transform().isIdentity()) {
+        qDrawShadeRect(p, r, pal, true, 1);
+        return;
+    }
+    const int x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
+    const QColor dark = pal.dark().color(), light = pal.light().color();
+    // The dark outline of all but the last row and column.
+    p->fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y1)), dark);
+    p->fillRect(QRect(QPoint(x1, y2 - 1), QPoint(x2 - 1, y2 - 1)), dark);
+    p->fillRect(QRect(QPoint(x1, y1 + 1), QPoint(x1, y2 - 2)), dark);
+    p->fillRect(QRect(QPoint(x2 - 1, y1 + 1), QPoint(x2 - 1, y2 - 2)), dark);
+    // The light lines inside it and along the last row and column.
+    p->fillRect(QRect(QPoint(x1 + 1, y1 + 1), QPoint(x2 - 2, y1 + 1)), light);
+    p->fillRect(QRect(QPoint(x1 + 1, y1 + 2), QPoint(x1 + 1, y2 - 2)), light);
+    p->fillRect(QRect(QPoint(x1, y2), QPoint(x2, y2)), light);
+    p->fillRect(QRect(QPoint(x2, y1), QPoint(x2, y2 - 1)), light);
+}
+
 void TStatusPanels::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -98,7 +121,7 @@ void TStatusPanels::paintEvent(QPaintEvent*)
         const QRect r(left, 1, m_widths[i] - 2, h - 2);
         // A sunken frame per panel, whatever the style draws for status-bar
         // items (some draw nothing), so the panels can be told apart.
-        qDrawShadeRect(&p, r, palette(), true, 1);
+        drawSunkenFrame(&p, r, palette());
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                    fontMetrics().elidedText(m_texts[i], Qt::ElideRight, r.width() - 6));

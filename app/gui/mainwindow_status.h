@@ -16,6 +16,13 @@ struct TPanelTexts {
     QStringList joined() const;
 };
 
+class QPainter;
+class QPalette;
+
+// A panel's sunken frame of one pixel, as qDrawShadeRect draws it (dark
+// above and left, light below and right), in solid strips.
+void drawSunkenFrame(QPainter* painter, const QRect& rect, const QPalette& palette);
+
 // How long a hint of the main window stays up, in milliseconds.
 constexpr int HintShowTime = 60000;
 
