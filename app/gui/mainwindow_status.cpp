@@ -92,9 +92,10 @@ int TStatusPanels::panelAt(int x) const
 void drawSunkenFrame(QPainter* p, const QRect& r, const QPalette& pal)
 {
     // Outlines and lines drawn with a pen take the painter's general stroke
-    // path; the same pixels as strips are plain fills. Small frames and
-    // scaled devices keep the drawing they had.
-    if (r.width() < 5 || r.height() < 5 || p->device()->devicePixelRatio() != 1.0 || !p->transform().isIdentity()) {
+    // path; the same pixels as strips are plain fills. Small frames,
+    // scaled devices and smoothed drawing keep the drawing they had.
+    if (r.width() < 5 || r.height() < 5 || p->device()->devicePixelRatio() != 1.0 || !p->transform().isIdentity() ||
+        p->testRenderHint(QPainter::Antialiasing)) {
         qDrawShadeRect(p, r, pal, true, 1);
         return;
     }
