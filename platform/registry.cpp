@@ -38,6 +38,13 @@ struct Hive {
     bool savePending = false;          // changed while a write batch runs
     QString keptAs;                    // the copy of a file that could not be read, not yet named in a message
     std::map<QString, Key> keys;       // by lower-case path
+    // The key found last, by the path it was asked for: the values of one
+    // key are read one after another. Any key that goes (or all) makes it
+    // stale; a key added leaves it right.
+    int keysDropped = 0;
+    QString foundPath;
+    Key* found = nullptr;
+    int foundWhen = -1;
 };
 
 int g_batchDepth = 0;
@@ -179,6 +186,7 @@ void load(RegRoot root)
     h.loaded = true;
     h.unreadable = false;
     h.keys.clear();
+    ++h.keysDropped;
     const QString path = registryFilePath(root);
     QByteArray bytes;
     const FileResult read = readFileBytes(path, bytes);
@@ -247,6 +255,7 @@ void load(RegRoot root)
     }
     if (!recognized && !blank && root == RegRoot::CurrentUser) {
         h.keys.clear();
+        ++h.keysDropped;
         h.keptAs = keepUnreadableStore(path);
         h.unreadable = h.keptAs.isEmpty();
     }
@@ -335,9 +344,14 @@ bool writeAllowed(RegRoot root, bool open, bool writable)
 Key* findKey(RegRoot root, const QString& path)
 {
     load(root);
-    auto& keys = hive(root).keys;
-    auto it = keys.find(fold(normKey(path)));
-    return it == keys.end() ? nullptr : &it->second;
+    Hive& h = hive(root);
+    if (h.found && h.foundWhen == h.keysDropped && h.foundPath == path) return h.found;
+    auto it = h.keys.find(fold(normKey(path)));
+    if (it == h.keys.end()) return nullptr;
+    h.foundPath = path;
+    h.found = &it->second;
+    h.foundWhen = h.keysDropped;
+    return h.found;
 }
 
 } // namespace
@@ -363,6 +377,7 @@ void setRegistryFilePath(RegRoot root, const QString& path)
     h.savePending = false;
     h.keptAs.clear();
     h.keys.clear();
+    ++h.keysDropped;
 }
 
 RegistryWriteBatch::RegistryWriteBatch() { ++g_batchDepth; }
@@ -404,6 +419,7 @@ void resetRegistryCache()
         hive(r).savePending = false;
         hive(r).keptAs.clear();
         hive(r).keys.clear();
+        ++hive(r).keysDropped;
     }
 }
 
@@ -480,6 +496,7 @@ bool TRegistry::DeleteKey(const QString& key)
     for (auto it = keys.begin(); it != keys.end();) {
         if (it->first == path || it->first.startsWith(path + QLatin1Char('\\'))) {
             it = keys.erase(it);
+            ++hive(m_root).keysDropped;
             any = true;
         } else {
             ++it;

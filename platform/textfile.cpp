@@ -5,17 +5,16 @@
 #include "platform/uitext.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -511,17 +510,35 @@ int createTempFileBeside(const QByteArray& targetName, mode_t mode, QByteArray& 
 
 int removeStaleTempFilesOf(const QString& path)
 {
+    // Runs for every file of the data folder at each start: the folder is
+    // read by name, and only names of our own temporaries are looked at.
     const QFileInfo info(path);
-    const QString prefix = info.fileName() + QLatin1String(TempFileMarker);
-    static const QRegularExpression suffix(QStringLiteral("^[A-Za-z0-9]{6}$"));
-    const QDateTime before = QDateTime::currentDateTime().addSecs(-StaleTempSeconds);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    const QByteArray prefix = QFile::encodeName(info.fileName()) + TempFileMarker;
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir) return 0;
+    const qint64 before = QDateTime::currentMSecsSinceEpoch() - qint64(StaleTempSeconds) * 1000;
+    auto isSuffix = [](const char* tail) {
+        int n = 0;
+        for (; tail[n]; ++n)
+            if (n == 6 || !((tail[n] >= 'A' && tail[n] <= 'Z') || (tail[n] >= 'a' && tail[n] <= 'z') ||
+                            (tail[n] >= '0' && tail[n] <= '9')))
+                return false;
+        return n == 6;
+    };
     int removed = 0;
-    const QFileInfoList entries = QDir(info.absolutePath()).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo& e : entries) {
-        if (!e.fileName().startsWith(prefix) || !suffix.match(e.fileName().mid(prefix.size())).hasMatch()) continue;
-        if (e.lastModified() > before) continue;
-        if (QFile::remove(e.absoluteFilePath())) ++removed;
+    while (const dirent* e = ::readdir(dir)) {
+        if (std::strncmp(e->d_name, prefix.constData(), size_t(prefix.size())) != 0) continue;
+        if (!isSuffix(e->d_name + prefix.size())) continue;
+        const QByteArray file = folder + '/' + e->d_name;
+        struct stat st {};
+        // Plain files only: no links, folders or devices of that name.
+        if (::lstat(file.constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        const qint64 modified = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+        if (modified > before) continue;
+        if (::unlink(file.constData()) == 0) ++removed;
     }
+    ::closedir(dir);
     return removed;
 }
 

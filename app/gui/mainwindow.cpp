@@ -222,7 +222,6 @@ void TFormMain::FormCreate()
     if (!VerbFilePath.isEmpty()) removeStaleTempFilesOf(VerbFilePath);
     procReadOptions(QStringLiteral("statistics"));
     procReadOptions(QStringLiteral("passive"));
-    procFindBrowsers();
     resize(1284, 739);   // kept when the store cannot be read
     procReadWindowSettings();
     // The special-character hot keys are registered here once the
@@ -246,7 +245,9 @@ void TFormMain::FormCreate()
         m_recent[n]->setText(QStringLiteral("&%1  ").arg(n + 1) + funcShortenPath(RecentFiles[n]));
         m_recent[n]->setVisible(true);
     }
+    m_holdCommandUpdates = true;
     installBuiltModules(this);
+    m_holdCommandUpdates = false;
     updateCommandAvailability();
 }
 
@@ -437,6 +438,8 @@ void TFormMain::TimerStartAppTimer()
             HeldMessages held;
             BusyCursor::Quiet quiet;
             for (TLanguage lang : AllLanguages) procLoadSettings(lang);
+            // Only the homepage command starts a browser.
+            procFindBrowsers();
             procLoadVerbset(CurrentVerbset, true);
             if (VerbFilePath.isEmpty()) {
                 setStatusPanelText(1, uiText("keine Verbdatei geladen", "no verbfile loaded"));
@@ -644,7 +647,9 @@ void TFormMain::procReadWindowSettings()
         else if (from > position)
             std::rotate(order.begin() + position, order.begin() + from, order.begin() + from + 1);
     }
-    arrangeToolBars(order, breaks);
+    // The bars stand in their design order since they were built: taken
+    // out and put back only when the stored order differs.
+    if (order != m_order || breaks != m_breaks) arrangeToolBars(order, breaks);
     m_bars[0]->setVisible(m_actSBDefault->isChecked());
     m_bars[1]->setVisible(m_actSBModules->isChecked());
     m_bars[2]->setVisible(m_actSBTraining->isChecked());
@@ -723,7 +728,12 @@ QAction* TFormMain::makeAction(const char* name, const char* german, const char*
 {
     auto* a = new QAction(uiText(german, english), this);
     a->setObjectName(QString::fromLatin1(name));
-    if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+    if (!shortcut.isEmpty()) {
+        a->setShortcut(shortcut);
+        // The key works before the command's menu was first opened, and
+        // while its tool bar is hidden.
+        addAction(a);
+    }
     a->setToolTip(withoutAccelerator(a->text()));
     if (slot) connect(a, &QAction::triggered, this, slot);
     m_actions.insert(a->objectName(), a);
@@ -896,84 +906,96 @@ void TFormMain::buildMenus()
         m->setObjectName(QLatin1String(name));
         return m;
     };
+    // A menu's entries are put in when it first opens; its title is in the
+    // bar from the start, and the commands with a key are reached through
+    // the window until then (makeAction).
+    auto onFirstOpening = [this](QMenu* m, auto&& fill) {
+        connect(m, &QMenu::aboutToShow, this, [m, fill] { fill(m); }, Qt::SingleShotConnection);
+    };
 
-    QMenu* file = menu("MFile", "&Datei", "&File");
-    for (const char* n : {"MFile_NewFile", "MFile_LoadFile", "MFile_LoadDefFile", "MFile_SaveFile", "MFile_SaveFileAs"})
-        add(file, n);
-    file->addSeparator();
-    QMenu* recent = file->addMenu(uiText("&Zuletzt verwendete Verbdateien", "&Recently Used Verbfiles"));
-    recent->setObjectName(QStringLiteral("MFile_Recent"));
-    for (QAction* a : m_recent) recent->addAction(a);
-    add(file, "MFile_Favorites");
-    file->addSeparator();
-    add(file, "MFile_Import");
-    add(file, "MFile_Export");
-    file->addSeparator();
-    add(file, "MFile_Print");
-    file->addSeparator();
-    add(file, "MFile_Exit");
+    onFirstOpening(menu("MFile", "&Datei", "&File"), [this, add](QMenu* file) {
+        for (const char* n : {"MFile_NewFile", "MFile_LoadFile", "MFile_LoadDefFile", "MFile_SaveFile", "MFile_SaveFileAs"})
+            add(file, n);
+        file->addSeparator();
+        QMenu* recent = file->addMenu(uiText("&Zuletzt verwendete Verbdateien", "&Recently Used Verbfiles"));
+        recent->setObjectName(QStringLiteral("MFile_Recent"));
+        for (QAction* a : m_recent) recent->addAction(a);
+        add(file, "MFile_Favorites");
+        file->addSeparator();
+        add(file, "MFile_Import");
+        add(file, "MFile_Export");
+        file->addSeparator();
+        add(file, "MFile_Print");
+        file->addSeparator();
+        add(file, "MFile_Exit");
+    });
 
-    QMenu* edit = menu("MEdit", "&Bearbeiten", "&Edit");
-    add(edit, "MEdit_Verbsets");
-    add(edit, "MEdit_Verbinfos");
-    edit->addSeparator();
-    for (const char* n : {"MEdit_NewLine", "MEdit_DelLine", "MEdit_DelDblLine"}) add(edit, n);
-    edit->addSeparator();
-    for (const char* n : {"MEdit_Copy", "MEdit_Paste", "MEdit_Delete", "MEdit_Sort"}) add(edit, n);
-    edit->addSeparator();
-    QMenu* bars = edit->addMenu(uiText("Sym&bolleisten", "&Toolbars"));
-    bars->setObjectName(QStringLiteral("MEdit_SymbolBars"));
-    bars->addAction(m_actSBDefault);
-    bars->addAction(m_actSBTraining);
-    bars->addAction(m_actSBModules);
+    onFirstOpening(menu("MEdit", "&Bearbeiten", "&Edit"), [this, add](QMenu* edit) {
+        add(edit, "MEdit_Verbsets");
+        add(edit, "MEdit_Verbinfos");
+        edit->addSeparator();
+        for (const char* n : {"MEdit_NewLine", "MEdit_DelLine", "MEdit_DelDblLine"}) add(edit, n);
+        edit->addSeparator();
+        for (const char* n : {"MEdit_Copy", "MEdit_Paste", "MEdit_Delete", "MEdit_Sort"}) add(edit, n);
+        edit->addSeparator();
+        QMenu* bars = edit->addMenu(uiText("Sym&bolleisten", "&Toolbars"));
+        bars->setObjectName(QStringLiteral("MEdit_SymbolBars"));
+        bars->addAction(m_actSBDefault);
+        bars->addAction(m_actSBTraining);
+        bars->addAction(m_actSBModules);
+    });
 
-    QMenu* modules = menu("MModules", "&Module", "&Modules");
-    for (const char* n : {"MModules_Training", "MModules_Training2", "MModules_Multi"}) add(modules, n);
-    modules->addSeparator();
-    QMenu* conj = modules->addMenu(uiText("&Beliebiges Verb konjugieren", "&Conjugate any verb"));
-    conj->setObjectName(QStringLiteral("MModules_Conj"));
-    for (const char* n : {"MModules_ConjGer", "MModules_ConjDut", "MModules_ConjEng", "MModules_ConjFra",
-                          "MModules_ConjIta", "MModules_ConjPor", "MModules_ConjSpa", "MModules_ConjLat"})
-        add(conj, n);
-    add(modules, "MModules_Search");
-    modules->addSeparator();
-    add(modules, "MModules_Stat1");
-    add(modules, "MModules_Stat2");
+    onFirstOpening(menu("MModules", "&Module", "&Modules"), [add](QMenu* modules) {
+        for (const char* n : {"MModules_Training", "MModules_Training2", "MModules_Multi"}) add(modules, n);
+        modules->addSeparator();
+        QMenu* conj = modules->addMenu(uiText("&Beliebiges Verb konjugieren", "&Conjugate any verb"));
+        conj->setObjectName(QStringLiteral("MModules_Conj"));
+        for (const char* n : {"MModules_ConjGer", "MModules_ConjDut", "MModules_ConjEng", "MModules_ConjFra",
+                              "MModules_ConjIta", "MModules_ConjPor", "MModules_ConjSpa", "MModules_ConjLat"})
+            add(conj, n);
+        add(modules, "MModules_Search");
+        modules->addSeparator();
+        add(modules, "MModules_Stat1");
+        add(modules, "MModules_Stat2");
+    });
 
-    QMenu* table = menu("MTable", "&Verbtabellen", "&Verb tables");
-    add(table, "MTable_ConHelp");
-    add(table, "MTable_ShowVerb");
-    table->addSeparator();
-    for (const char* n : {"MTable_Ger", "MTable_Dut", "MTable_Eng", "MTable_Fra", "MTable_Ita", "MTable_Por",
-                          "MTable_Spa", "MTable_Lat"})
-        add(table, n);
+    onFirstOpening(menu("MTable", "&Verbtabellen", "&Verb tables"), [add](QMenu* table) {
+        add(table, "MTable_ConHelp");
+        add(table, "MTable_ShowVerb");
+        table->addSeparator();
+        for (const char* n : {"MTable_Ger", "MTable_Dut", "MTable_Eng", "MTable_Fra", "MTable_Ita", "MTable_Por",
+                              "MTable_Spa", "MTable_Lat"})
+            add(table, n);
+    });
 
-    QMenu* extras = menu("MExtras", "E&xtras", "E&xtras");
-    add(extras, "MExtras_Options");
-    add(extras, "MExtras_Limit");
-    extras->addSeparator();
-    add(extras, "MExtras_Symbol");
-    add(extras, "MExtras_Symbol2");
-    extras->addSeparator();
-    add(extras, "MExtras_OldVerbs");
-    add(extras, "MExtras_tipp");
-    extras->addSeparator();
     // The verb-set choice of the status bar, reachable from the keyboard.
     buildVerbsetPopup();
     m_popupVerbset->setTitle(uiText("&Verbset wählen", "Choose &verbset"));
-    extras->addMenu(m_popupVerbset)->setObjectName(QStringLiteral("MExtras_Verbset"));
+    onFirstOpening(menu("MExtras", "E&xtras", "E&xtras"), [this, add](QMenu* extras) {
+        add(extras, "MExtras_Options");
+        add(extras, "MExtras_Limit");
+        extras->addSeparator();
+        add(extras, "MExtras_Symbol");
+        add(extras, "MExtras_Symbol2");
+        extras->addSeparator();
+        add(extras, "MExtras_OldVerbs");
+        add(extras, "MExtras_tipp");
+        extras->addSeparator();
+        extras->addMenu(m_popupVerbset)->setObjectName(QStringLiteral("MExtras_Verbset"));
+    });
 
     QMenu* window = menu("MWindow", "&Fenster", "&Window");
     connect(window, &QMenu::aboutToShow, this, [this, window] { fillWindowMenu(window); });
     fillWindowMenu(window);
 
-    QMenu* help = menu("MHelp", "&Hilfe", "&Help");
-    add(help, "MHelp_Contents");
-    add(help, "MHelp_Index");
-    help->addSeparator();
-    add(help, "MHelp_Homepage");
-    help->addSeparator();
-    add(help, "MHelp_Info");
+    onFirstOpening(menu("MHelp", "&Hilfe", "&Help"), [add](QMenu* help) {
+        add(help, "MHelp_Contents");
+        add(help, "MHelp_Index");
+        help->addSeparator();
+        add(help, "MHelp_Homepage");
+        help->addSeparator();
+        add(help, "MHelp_Info");
+    });
 }
 
 // The window menu: the child-window arrangements and the open child windows.
@@ -1145,19 +1167,28 @@ void TFormMain::buildToolBars()
 // The longest texts each status panel shows in the UI language: the
 // language pair, the file-name panel's own texts, the set with the most
 // verbs a set can hold, and the limits at their largest values.
+std::array<TPanelTexts, 8> statusPanelLongestParts()
+{
+    std::array<TPanelTexts, 8> texts;
+    // " mother => training"
+    for (const QString& mother : LanguageNames) texts[0].heads << QStringLiteral(" ") + mother + QStringLiteral(" =>");
+    for (const QString& training : LanguageNames) texts[0].tails << training;
+    texts[1].heads << uiText("keine Verbdatei geladen", "no verbfile loaded") << QStringLiteral("flexoro_verbs.ini");
+    // " set  (rows)"
+    for (const QString& set : VerbsetNames) texts[2].heads << QStringLiteral(" ") + set;
+    texts[2].tails << QStringLiteral(" (") + QString::number(MaxVerbRows) + QLatin1Char(')');
+    texts[3].heads << UiTexts.RemainVerbs + QString::number(MaxLimitCount);
+    texts[4].heads << UiTexts.RemainHits + QString::number(MaxLimitCount);
+    texts[5].heads << UiTexts.RemainFaults + QString::number(MaxLimitCount);
+    texts[6].heads << UiTexts.RemainMinutes + QString::number(MaxLimitMinutes);
+    return texts;
+}
+
 std::array<QStringList, 8> statusPanelLongestTexts()
 {
+    const std::array<TPanelTexts, 8> parts = statusPanelLongestParts();
     std::array<QStringList, 8> texts;
-    for (const QString& mother : LanguageNames)
-        for (const QString& training : LanguageNames)
-            texts[0] << QStringLiteral(" ") + mother + QStringLiteral(" => ") + training;
-    texts[1] << uiText("keine Verbdatei geladen", "no verbfile loaded") << QStringLiteral("flexoro_verbs.ini");
-    for (const QString& set : VerbsetNames)
-        texts[2] << QStringLiteral(" ") + set + QStringLiteral("  (") + QString::number(MaxVerbRows) + QLatin1Char(')');
-    texts[3] << UiTexts.RemainVerbs + QString::number(MaxLimitCount);
-    texts[4] << UiTexts.RemainHits + QString::number(MaxLimitCount);
-    texts[5] << UiTexts.RemainFaults + QString::number(MaxLimitCount);
-    texts[6] << UiTexts.RemainMinutes + QString::number(MaxLimitMinutes);
+    for (int i = 0; i < 8; ++i) texts[i] = parts[i].joined();
     return texts;
 }
 
@@ -1165,7 +1196,7 @@ void TFormMain::buildStatusBar()
 {
     m_status = new TStatusPanels(StatusPanelWidths, &StatusHintsMain, this);
     m_status->setObjectName(QStringLiteral("StatusBar1"));
-    m_status->fitWidthsTo(statusPanelLongestTexts());
+    m_status->fitWidthsTo(statusPanelLongestParts());
     setStatusBar(m_status);
     m_status->setVerbsetPopup(m_popupVerbset);
 }

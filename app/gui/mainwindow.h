@@ -23,6 +23,7 @@ class QStyle;
 class QToolBar;
 class QToolButton;
 class TStatusPanels;
+struct TPanelTexts;
 class TFormMain;
 
 // ---- State owned by the main window's module ----------------------------
@@ -239,9 +240,13 @@ private:
     QToolButton* m_tbModulesEng = nullptr;
     bool m_shownOnce = false;
     bool m_closed = false;
+    // While the built-in modules plug in, the commands' states wait for the
+    // last one: each command changes its state once, not once a module.
+    bool m_holdCommandUpdates = false;
 };
 
 // The text widths of the eight status panels, widened at start to the
 // longest texts they show (statusPanelLongestTexts).
 constexpr std::array<int, 8> StatusPanelWidths = {160, 160, 160, 110, 110, 110, 110, 50};
+std::array<TPanelTexts, 8> statusPanelLongestParts();
 std::array<QStringList, 8> statusPanelLongestTexts();

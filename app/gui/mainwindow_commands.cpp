@@ -176,13 +176,13 @@ void TFormMain::setModuleFactory(int slot, ModuleFactory factory)
 {
     if (slot < 0 || slot >= 16) return;
     m_factories[slot] = std::move(factory);
-    updateCommandAvailability();
+    if (!m_holdCommandUpdates) updateCommandAvailability();
 }
 
 void TFormMain::setDialogRunner(MainDialog dialog, DialogRunner runner)
 {
     m_dialogs[int(dialog)] = std::move(runner);
-    updateCommandAvailability();
+    if (!m_holdCommandUpdates) updateCommandAvailability();
 }
 
 bool TFormMain::hasDialog(MainDialog dialog) const { return bool(m_dialogs[int(dialog)]); }

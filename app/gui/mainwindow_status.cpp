@@ -8,6 +8,7 @@
 #include "app/gui/mainwindow.h"
 #include "platform/msgbox.h"
 
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -45,11 +46,36 @@ bool TStatusPanels::textFits(int panel, const QString& text) const
     return fontMetrics().horizontalAdvance(text) <= panelWidth(panel) - PanelChrome;
 }
 
-void TStatusPanels::fitWidthsTo(const std::array<QStringList, 8>& longestTexts)
+QStringList TPanelTexts::joined() const
 {
-    for (int i = 0; i < int(m_widths.size()); ++i)
-        for (const QString& text : longestTexts[i])
-            m_widths[i] = std::max(m_widths[i], fontMetrics().horizontalAdvance(text) + PanelChrome);
+    if (tails.isEmpty()) return heads;
+    QStringList texts;
+    for (const QString& head : heads)
+        for (const QString& tail : tails) texts << head + QLatin1Char(' ') + tail;
+    return texts;
+}
+
+void TStatusPanels::fitWidthsTo(const std::array<TPanelTexts, 8>& longestTexts)
+{
+    // A line's width is the sum of its glyphs' advances, each corrected by
+    // the kerning with its neighbour. "head " and " tail" hold every pair of
+    // neighbours of "head tail", so the widest joined text is the widest
+    // head and the widest tail, less the space counted twice: the heads and
+    // tails are measured once each, not every text they make.
+    const QFontMetricsF metrics(font());
+    const QString space(QLatin1Char(' '));
+    const qreal spaceWidth = metrics.horizontalAdvance(space);
+    for (int i = 0; i < int(m_widths.size()); ++i) {
+        const TPanelTexts& texts = longestTexts[i];
+        if (texts.heads.isEmpty()) continue;
+        const bool joined = !texts.tails.isEmpty();
+        qreal head = 0, tail = 0;
+        for (const QString& h : texts.heads)
+            head = std::max(head, metrics.horizontalAdvance(joined ? h + space : h));
+        for (const QString& t : texts.tails) tail = std::max(tail, metrics.horizontalAdvance(space + t));
+        const qreal widest = joined ? head + tail - spaceWidth : head;
+        m_widths[i] = std::max(m_widths[i], qRound(widest) + PanelChrome);
+    }
     update();
 }
 
@@ -63,6 +89,30 @@ int TStatusPanels::panelAt(int x) const
     return int(m_widths.size());
 }
 
+void drawSunkenFrame(QPainter* p, const QRect& r, const QPalette& pal)
+{
+    // Outlines and lines drawn with a pen take the painter's general stroke
+    // path; the same pixels as strips are plain fills. Small frames,
+    // scaled devices and smoothed drawing keep the drawing they had.
+    if (r.width() < 5 || r.height() < 5 || p->device()->devicePixelRatio() != 1.0 || !p->transform().isIdentity() ||
+        p->testRenderHint(QPainter::Antialiasing)) {
+        qDrawShadeRect(p, r, pal, true, 1);
+        return;
+    }
+    const int x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
+    const QColor dark = pal.dark().color(), light = pal.light().color();
+    // The dark outline of all but the last row and column.
+    p->fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y1)), dark);
+    p->fillRect(QRect(QPoint(x1, y2 - 1), QPoint(x2 - 1, y2 - 1)), dark);
+    p->fillRect(QRect(QPoint(x1, y1 + 1), QPoint(x1, y2 - 2)), dark);
+    p->fillRect(QRect(QPoint(x2 - 1, y1 + 1), QPoint(x2 - 1, y2 - 2)), dark);
+    // The light lines inside it and along the last row and column.
+    p->fillRect(QRect(QPoint(x1 + 1, y1 + 1), QPoint(x2 - 2, y1 + 1)), light);
+    p->fillRect(QRect(QPoint(x1 + 1, y1 + 2), QPoint(x1 + 1, y2 - 2)), light);
+    p->fillRect(QRect(QPoint(x1, y2), QPoint(x2, y2)), light);
+    p->fillRect(QRect(QPoint(x2, y1), QPoint(x2, y2 - 1)), light);
+}
+
 void TStatusPanels::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -72,7 +122,7 @@ void TStatusPanels::paintEvent(QPaintEvent*)
         const QRect r(left, 1, m_widths[i] - 2, h - 2);
         // A sunken frame per panel, whatever the style draws for status-bar
         // items (some draw nothing), so the panels can be told apart.
-        qDrawShadeRect(&p, r, palette(), true, 1);
+        drawSunkenFrame(&p, r, palette());
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                    fontMetrics().elidedText(m_texts[i], Qt::ElideRight, r.width() - 6));

@@ -8,6 +8,21 @@
 
 class QMenu;
 
+// The longest texts a status panel shows: every head joined to every tail by
+// one space; without tails the heads are the texts themselves.
+struct TPanelTexts {
+    QStringList heads;
+    QStringList tails;
+    QStringList joined() const;
+};
+
+class QPainter;
+class QPalette;
+
+// A panel's sunken frame of one pixel, as qDrawShadeRect draws it (dark
+// above and left, light below and right), in solid strips.
+void drawSunkenFrame(QPainter* painter, const QRect& rect, const QPalette& palette);
+
 // How long a hint of the main window stays up, in milliseconds.
 constexpr int HintShowTime = 60000;
 
@@ -23,7 +38,7 @@ public:
     // Whether a text shows whole in a panel (the rest is cut off with "...").
     bool textFits(int panel, const QString& text) const;
     // Each panel at least as wide as the longest text it shows.
-    void fitWidthsTo(const std::array<QStringList, 8>& longestTexts);
+    void fitWidthsTo(const std::array<TPanelTexts, 8>& longestTexts);
     // The panel under x: the first whose running right edge lies right of x;
     // the number of panels right of all of them.
     int panelAt(int x) const;

@@ -373,8 +373,9 @@ TEST_F(MainWindowTest, EnglishMenusNameWhatTheMessagesName)
     for (const auto& [menuName, path] : named) {
         SCOPED_TRACE(path);
         const QStringList parts = QString::fromUtf8(path).split(QLatin1Char('/'));
-        const QMenu* menu = main->findChild<QMenu*>(QLatin1String(menuName));
+        QMenu* menu = main->findChild<QMenu*>(QLatin1String(menuName));
         ASSERT_NE(menu, nullptr);
+        emit menu->aboutToShow();   // opened
         EXPECT_EQ(plain(menu->title()), parts[0]);
         bool found = false;
         for (const QAction* a : menu->actions()) {

@@ -87,7 +87,7 @@ TEST_F(NewUser, MenuAcceleratorsAreUniqueInEveryMenu)
             for (QAction* a : menus[m].second) {
                 if (a->isSeparator() || !a->isVisible()) continue;
                 if (QMenu* sub = a->menu()) {
-                    if (sub->objectName() == QLatin1String("MWindow")) emit sub->aboutToShow();
+                    emit sub->aboutToShow();   // as it opens
                     menus.push_back({a->text(), sub->actions()});
                 }
                 const QChar key = accelerator(a->text());
@@ -136,6 +136,7 @@ TEST_F(NewUser, VerbSetIsChosenFromTheExtrasMenu)
     start();
     auto* menu = main->findChild<QMenu*>(QStringLiteral("MExtras"));
     ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();   // opened
     QMenu* sets = nullptr;
     for (QAction* a : menu->actions())
         if (a->menu() && a->menu() == main->popupMenuVerbset()) sets = a->menu();
