@@ -18,6 +18,71 @@ constexpr TPersonSet ImperativePersonsLatII = 0x36;
 // participle and gerund without; the imperative with persons.
 const std::vector<TMoodDescription> RomanceMoods = {{0, true}, {1, true}, {2, true}, {3, false}, {4, false}, {5, true}};
 
+// The cells the infinitive search compares.
+using Cells = std::vector<TCellRef>;
+Cells germanSearchCells() { return {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {3, 0}, {3, 1}, {4, 0}, {5, 0}}; }
+Cells romanceSearchCells()
+{
+    return {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {2, 0}, {3, 0}, {3, 1}, {4, 0}, {5, 0}};
+}
+
+// Every tense of moods 0 and 1 up to tenses, then the extra cells.
+Cells firstMoodsAnd(TTense tenses, const Cells& extra)
+{
+    Cells c;
+    for (TMode m = 0; m < 2; ++m)
+        for (TTense t = 0; t < tenses; ++t) c.push_back({m, t});
+    c.insert(c.end(), extra.begin(), extra.end());
+    return c;
+}
+
+TSearchDescription search(Cells regular, Cells irregular, std::vector<const char*> sections)
+{
+    TSearchDescription s;
+    s.regularCells = std::move(regular);
+    s.irregularCells = std::move(irregular);
+    s.sections = std::move(sections);
+    return s;
+}
+
+TSearchDescription germanicSearch(Cells regular, Cells irregular)
+{
+    TSearchDescription s = search(std::move(regular), std::move(irregular), {"[STARKE_VERBEN]"});
+    s.cutEntries = true;
+    s.splitsPrefixes = true;
+    s.infinitiveNoteAlone = true;
+    return s;
+}
+
+TSearchDescription alternativesSearch(std::vector<const char*> sections, Cells regular = romanceSearchCells(),
+                                      Cells irregular = romanceSearchCells())
+{
+    TSearchDescription s = search(std::move(regular), std::move(irregular), std::move(sections));
+    s.firstSectionOnly = true;
+    return s;
+}
+
+TSearchDescription englishSearch()
+{
+    const Cells cells = {{0, 0}, {0, 1}, {3, 0}, {3, 1}, {4, 0}, {5, 0}};
+    TSearchDescription s = search(cells, cells, {"[IRREGULAR_VERBS]"});
+    s.cutEntries = true;
+    s.variantSwitch = "USEnglish";
+    s.variantSections = {"[IRREGULAR_VERBS_US]"};
+    s.hitsNamePersons = false;
+    return s;
+}
+
+TSearchDescription latinSearch()
+{
+    TSearchDescription s = search(romanceSearchCells(),
+                                  firstMoodsAnd(8, {{2, 0}, {3, 0}, {3, 1}, {4, 0}, {4, 1}, {5, 0}, {5, 1}}),
+                                  {"[ARE]", "[ERE]", "[IRE]", "[KURZ_VOKAL_KONJ]", "[KONS_KONJ]"});
+    s.cutEntries = true;
+    s.trimEntries = true;
+    return s;
+}
+
 TLanguageDescription german()
 {
     return {lgGer,
@@ -44,7 +109,9 @@ TLanguageDescription german()
             "Plural",
             true, false, false,
             {0, 6, 6, 2, 2, 1, 1, 0, 0},
-            {"en", "eln", "ern"}};
+            {"en", "eln", "ern"},
+            "", "ge", false,
+            germanicSearch(germanSearchCells(), germanSearchCells())};
 }
 
 TLanguageDescription dutch()
@@ -69,7 +136,9 @@ TLanguageDescription dutch()
             "Plural",
             true, false, false,
             {0, 8, 4, 2, 2, 1, 1, 0, 0},
-            {"en"}};
+            {"en"},
+            "", "ge", false,
+            germanicSearch(romanceSearchCells(), germanSearchCells())};
 }
 
 TLanguageDescription english()
@@ -100,7 +169,9 @@ TLanguageDescription english()
             "Plural",
             true, false, false,
             {0, 6, 4, 4, 2, 1, 1, 0, 6},
-            {}};
+            {},
+            "to ", "", false,
+            englishSearch()};
 }
 
 TLanguageDescription french()
@@ -129,7 +200,9 @@ TLanguageDescription french()
             "Pluriel",
             true, false, true,
             {0, 8, 4, 2, 2, 1, 1, 0, 0},
-            {"er", "ir", "re"}};
+            {"er", "ir", "re"},
+            "", "", true,
+            alternativesSearch({"[ELER]", "[ETER]"})};
 }
 
 TLanguageDescription italian()
@@ -159,7 +232,9 @@ TLanguageDescription italian()
             "Plurale",
             true, true, true,
             {0, 8, 4, 2, 2, 2, 1, 0, 0},
-            {"are", "ere", "ire"}};
+            {"are", "ere", "ire"},
+            "", "", false,
+            search(romanceSearchCells(), romanceSearchCells(), {"[DERE]"})};
 }
 
 TLanguageDescription portuguese()
@@ -190,7 +265,13 @@ TLanguageDescription portuguese()
             "Plural",
             true, true, true,
             {0, 6, 6, 2, 1, 2, 1, 0, 0},
-            {"ar", "er", "ir"}};
+            {"ar", "er", "ir"},
+            "", "", false,
+            alternativesSearch({"[AR_ACCENT]", "[IR_ACCENT]", "[IAR]", "[E_IR_1]", "[E_IR_2]", "[IR_UO]", "[TER]", "[UAR]",
+                                "[VER]", "[VIR]"},
+                               {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 0}, {1, 1}, {1, 2}, {1, 4}, {2, 0},
+                                {3, 0}, {3, 1}, {4, 0}, {5, 0}},
+                               firstMoodsAnd(6, {{2, 0}, {3, 0}, {3, 1}, {4, 0}, {5, 0}}))};
 }
 
 TLanguageDescription spanish()
@@ -220,7 +301,10 @@ TLanguageDescription spanish()
             "Plural",
             true, true, true,
             {0, 8, 4, 2, 2, 2, 1, 0, 0},
-            {"ar", "er", "ir"}};
+            {"ar", "er", "ir"},
+            "", "", false,
+            alternativesSearch({"[AEO_CER]", "[E_AR]", "[I_AR]", "[O_AR]", "[U_AR]", "[E_ER]", "[O_ER]", "[E_IR_1]",
+                                "[E_IR_2]", "[O_IR]", "[U_IR]"})};
 }
 
 TLanguageDescription latin()
@@ -250,7 +334,9 @@ TLanguageDescription latin()
             "Plural",
             false, false, true,
             {0, 6, 4, 2, 2, 2, 2, 2, 0},
-            {"are", "ere", "ire"}};
+            {"are", "ere", "ire"},
+            "", "", false,
+            latinSearch()};
 }
 
 } // namespace

@@ -165,4 +165,47 @@ TEST_F(LanguageDescriptionTable, TableWindowListsEveryTenseWithPersons)
     }
 }
 
+// What the infinitive search reads of a language: the settings sections it
+// goes through and the engine switch of its second run exist; the past
+// participle takes the participle prefix; the present of a reflexive verb
+// beginning with a vowel shows an elided pronoun exactly where the language
+// elides.
+TEST_F(LanguageDescriptionTable, InfinitiveSearchFactsMatchTheEngine)
+{
+    const std::map<TLanguage, const char*> vowelVerb = {
+        {lgGer, "sich ärgern"}, {lgDut, "zich amuseren"}, {lgEng, "enjoy oneself"}, {lgFra, "s'amuser"},
+        {lgIta, "alzarsi"},     {lgPor, "aborrecer-se"},  {lgSpa, "acostarse"},     {lgLat, "amare"}};
+    for (TLanguage lang : AllLanguages) {
+        const TLanguageDescription& d = languageDescription(lang);
+        const TSearchDescription& s = d.search;
+        const QStringList& headers = settingsSectionHeaders(lang);
+        for (const auto* list : {&s.sections, &s.variantSections})
+            for (const char* section : *list)
+                EXPECT_TRUE(headers.contains(QString::fromUtf8(section))) << name(lang) << " no section " << section;
+        EXPECT_EQ(s.variantSwitch != nullptr, !s.variantSections.empty()) << name(lang);
+        if (s.variantSwitch) {
+            bool known = false;
+            for (const TEngineSwitch& sw : languageModule(lang).options.languageSwitches)
+                known = known || QByteArray(sw.valueName) == s.variantSwitch;
+            for (const TEngineSwitch& sw : languageModule(lang).options.rootSwitches)
+                known = known || QByteArray(sw.valueName) == s.variantSwitch;
+            EXPECT_TRUE(known) << name(lang) << " no engine switch " << s.variantSwitch;
+        }
+        EXPECT_FALSE(s.regularCells.empty()) << name(lang);
+        EXPECT_FALSE(s.irregularCells.empty()) << name(lang);
+
+        const QString first = QString::fromUtf8(tableDesign(lang).firstVerb);
+        ASSERT_TRUE(funcConjugate(lang, first, vcActive, false, false, true)) << name(lang);
+        const QString participle = funcGetForm(lang, 3, 1, 0);
+        const QString prefix = QString::fromUtf8(d.participlePrefix);
+        EXPECT_EQ(!prefix.isEmpty() && participle.startsWith(prefix), !prefix.isEmpty())
+            << name(lang) << " " << participle.toStdString();
+
+        ASSERT_TRUE(funcConjugate(lang, QString::fromUtf8(vowelVerb.at(lang)), vcActive, false, false, true)) << name(lang);
+        bool elided = false;
+        for (TPerson p = 0; p < PersonCount; ++p) elided = elided || funcGetForm(lang, 0, 0, p).contains(QLatin1Char('\''));
+        EXPECT_EQ(elided, d.elidedPronouns) << name(lang);
+    }
+}
+
 } // namespace
