@@ -74,6 +74,32 @@ struct TSearchDescription {
     bool infinitiveNoteAlone = false;
 };
 
+// The short captions of the training overview, in the language itself:
+// the headings of its moods and the columns of its grids (indicative simple
+// and compound tenses, conditional, subjunctive, imperative, gerund,
+// participle). An empty caption is a column the language does not fill.
+struct TOverviewCaptions {
+    const char* indic;
+    const char* cong;
+    const char* imper;
+    const char* gerund;
+    const char* part;
+    const char* cond;
+    const char* indic1[4];
+    const char* indic2[4];
+    const char* cond1[2];
+    const char* cond2[2];
+    const char* cong1[3];
+    const char* cong2[3];
+    const char* imper1;
+    const char* imper2;
+    const char* gerund1;
+    const char* gerund2;
+    const char* part1;
+    const char* part2;
+    const char* part3;
+};
+
 struct TMoodDescription {
     TMode mode;
     bool persons;   // its forms are conjugated by person (finite mood)
@@ -109,6 +135,10 @@ struct TLanguageDescription {
     // it by an apostrophe (French "m'amuse").
     bool elidedPronouns;
     TSearchDescription search;
+    // The captions of the training overview; in the English UI the second
+    // set where there is one (Latin names its tenses in the UI language).
+    const TOverviewCaptions* overviewCaptions;
+    const TOverviewCaptions* overviewCaptionsEnglish;
 
     // The tense of (mode, tense), or null when the language has none.
     const TTenseDescription* find(TMode mode, TTense tense) const;

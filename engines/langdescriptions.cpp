@@ -18,6 +18,74 @@ constexpr TPersonSet ImperativePersonsLatII = 0x36;
 // participle and gerund without; the imperative with persons.
 const std::vector<TMoodDescription> RomanceMoods = {{0, true}, {1, true}, {2, true}, {3, false}, {4, false}, {5, true}};
 
+// The captions of the training overview.
+const TOverviewCaptions GermanOverview = {
+    "Indikativ", "Konjunktiv", "Imperativ", "Gerundium", "Partizip", "Konditional",
+    {"Präsens", "Präteritum", "Futur I", ""}, {"Perfekt", "Plusquamperfekt", "Futur II", ""},
+    {"Konditional I", ""}, {"Konditional II", ""},
+    {"Konjunktiv I", "Konjunktiv II", "Konj.I, Futur I"}, {"Konj.I, Perfekt", "Konj.II, PQ-perfekt", "Konj.I, Futur II"},
+    "Imperativ", "", "Gerundium", "", "Partizip I", "Partizip II", ""};
+
+const TOverviewCaptions DutchOverview = {
+    "Indicatief", "-", "Imperatief", "Naamwoord", "Deelwoord", "Conditionalis",
+    {"OTT", "OVT", "OTTT", ""}, {"VTT", "VVT", "VTTT", ""},
+    {"OVTT", ""}, {"VVTT", ""},
+    {"", "", ""}, {"", "", ""},
+    "Imperatief", "", "Zelfs. naamwoord", "", "Onv. deelwoord", "V. deelwoord", ""};
+
+const TOverviewCaptions EnglishOverview = {
+    "Indic (simp)", "Indic (cont)", "Imperative", "Gerund", "Participle", "Conditional",
+    {"Present", "Past", "Future I", ""}, {"Present Perfect", "Past Perfect", "Future II", ""},
+    {"Conditional I", "Conditional I (cont)"}, {"Conditional II", "Conditional II (cont)"},
+    {"Present (cont)", "Past (cont)", "Future I (cont)"}, {"Pres Perf (cont)", "Past Perf (cont)", "Future II (cont)"},
+    "Imperative", "", "Gerund", "", "Present Partic.", "Past Participle", ""};
+
+const TOverviewCaptions FrenchOverview = {
+    "Indicatif", "Subjonctif", "Impératif", "Gérondif", "Participe", "Conditionnel",
+    {"présent", "imparfait", "futur simple", "passé simple"},
+    {"passé composé", "plus-que-parfait", "futur antérieur", "passé antérieur"},
+    {"présent", ""}, {"passé", ""},
+    {"présent", "imparfait", ""}, {"passé", "plus-que-parfait", ""},
+    "impératif", "", "gérondif", "", "présent", "passé", ""};
+
+const TOverviewCaptions ItalianOverview = {
+    "Indicativo", "Congiuntivo", "Imperativo", "Gerundio", "Participio", "Condizionale",
+    {"presente", "imperfetto", "futuro", "passato remoto"},
+    {"passato prossimo", "trapassato prossimo", "futuro anteriore", "trapassato remoto"},
+    {"semplice", ""}, {"composto", ""},
+    {"presente", "imperfetto", ""}, {"passato", "trapassato", ""},
+    "imperativo", "", "semplice", "composto", "semplice", "passato", ""};
+
+const TOverviewCaptions PortugueseOverview = {
+    "Indicativo", "Conjuntivo", "Imperativo", "Gerúndio", "Particípio", "Condicional",
+    {"presente", "pret. imperfeito", "futuro simples", "pret. perfeito"},
+    {"pret. perf. comp.", "pret. m-q-perf. comp.", "futuro composto", "pret. m-q-perfeito"},
+    {"simples", ""}, {"composto", ""},
+    {"presente", "pret. imperfeito", "futuro simples"}, {"pret. perf. comp.", "pret. m-q-perf. comp.", "futuro composto"},
+    "imperativo", "", "simples", "composto", "", "part. passado", ""};
+
+const TOverviewCaptions SpanishOverview = {
+    "Indicativo", "Subjuntivo", "Imperativo", "Gerundio", "Participio", "Condicional",
+    {"presente", "pret. imperfecto", "futuro simple", "pret. indefinido"},
+    {"pret. perfecto", "pret. pluscuam.", "futuro perfecto", "pret. anterior"},
+    {"simple", ""}, {"perfecto", ""},
+    {"presente", "pret. imperfecto", ""}, {"pret. perfecto", "pret. pluscuam.", ""},
+    "imperativo", "", "gerundio", "perfecto", "presente", "pasado", ""};
+
+const TOverviewCaptions LatinOverview = {
+    "Indikativ", "Konjunktiv", "Imperativ", "Gerundium", "Partizip", "Supinum",
+    {"Präsens", "Imperfekt", "Futur I", ""}, {"Perfekt", "Plusquamperfekt", "Futur II", ""},
+    {"Supinum I", ""}, {"Supinum II", ""},
+    {"Präsens", "Imperfekt", ""}, {"Perfekt", "Plusquamperf.", ""},
+    "Imperativ I", "Imperativ II", "Gerundium", "Gerundiv", "Präsens", "Futur", "Perfekt Passiv"};
+
+const TOverviewCaptions LatinOverviewEnglish = {
+    "Indicative", "Subjunctive", "Imperative", "Gerund", "Participle", "Supine",
+    {"Present", "Imperfect", "Future I", ""}, {"Perfect", "Pluperfect", "Future II", ""},
+    {"Supine I", ""}, {"Supine II", ""},
+    {"Present", "Imperfect", ""}, {"Perfect", "Pluperfect", ""},
+    "Imperative I", "Imperative II", "Gerund", "Gerundive", "Present", "Future", "Perfect Passive"};
+
 // The cells the infinitive search compares.
 using Cells = std::vector<TCellRef>;
 Cells germanSearchCells() { return {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {3, 0}, {3, 1}, {4, 0}, {5, 0}}; }
@@ -111,7 +179,8 @@ TLanguageDescription german()
             {0, 6, 6, 2, 2, 1, 1, 0, 0},
             {"en", "eln", "ern"},
             "", "ge", false,
-            germanicSearch(germanSearchCells(), germanSearchCells())};
+            germanicSearch(germanSearchCells(), germanSearchCells()),
+            &GermanOverview, nullptr};
 }
 
 TLanguageDescription dutch()
@@ -138,7 +207,8 @@ TLanguageDescription dutch()
             {0, 8, 4, 2, 2, 1, 1, 0, 0},
             {"en"},
             "", "ge", false,
-            germanicSearch(romanceSearchCells(), germanSearchCells())};
+            germanicSearch(romanceSearchCells(), germanSearchCells()),
+            &DutchOverview, nullptr};
 }
 
 TLanguageDescription english()
@@ -171,7 +241,8 @@ TLanguageDescription english()
             {0, 6, 4, 4, 2, 1, 1, 0, 6},
             {},
             "to ", "", false,
-            englishSearch()};
+            englishSearch(),
+            &EnglishOverview, nullptr};
 }
 
 TLanguageDescription french()
@@ -202,7 +273,8 @@ TLanguageDescription french()
             {0, 8, 4, 2, 2, 1, 1, 0, 0},
             {"er", "ir", "re"},
             "", "", true,
-            alternativesSearch({"[ELER]", "[ETER]"})};
+            alternativesSearch({"[ELER]", "[ETER]"}),
+            &FrenchOverview, nullptr};
 }
 
 TLanguageDescription italian()
@@ -234,7 +306,8 @@ TLanguageDescription italian()
             {0, 8, 4, 2, 2, 2, 1, 0, 0},
             {"are", "ere", "ire"},
             "", "", false,
-            search(romanceSearchCells(), romanceSearchCells(), {"[DERE]"})};
+            search(romanceSearchCells(), romanceSearchCells(), {"[DERE]"}),
+            &ItalianOverview, nullptr};
 }
 
 TLanguageDescription portuguese()
@@ -271,7 +344,8 @@ TLanguageDescription portuguese()
                                 "[VER]", "[VIR]"},
                                {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 0}, {1, 1}, {1, 2}, {1, 4}, {2, 0},
                                 {3, 0}, {3, 1}, {4, 0}, {5, 0}},
-                               firstMoodsAnd(6, {{2, 0}, {3, 0}, {3, 1}, {4, 0}, {5, 0}}))};
+                               firstMoodsAnd(6, {{2, 0}, {3, 0}, {3, 1}, {4, 0}, {5, 0}})),
+            &PortugueseOverview, nullptr};
 }
 
 TLanguageDescription spanish()
@@ -304,7 +378,8 @@ TLanguageDescription spanish()
             {"ar", "er", "ir"},
             "", "", false,
             alternativesSearch({"[AEO_CER]", "[E_AR]", "[I_AR]", "[O_AR]", "[U_AR]", "[E_ER]", "[O_ER]", "[E_IR_1]",
-                                "[E_IR_2]", "[O_IR]", "[U_IR]"})};
+                                "[E_IR_2]", "[O_IR]", "[U_IR]"}),
+            &SpanishOverview, nullptr};
 }
 
 TLanguageDescription latin()
@@ -336,7 +411,8 @@ TLanguageDescription latin()
             {0, 6, 4, 2, 2, 2, 2, 2, 0},
             {"are", "ere", "ire"},
             "", "", false,
-            latinSearch()};
+            latinSearch(),
+            &LatinOverview, &LatinOverviewEnglish};
 }
 
 } // namespace

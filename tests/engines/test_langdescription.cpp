@@ -1,10 +1,12 @@
 // Each language's description against the tables that lay it out: the
 // options page and its stored tense groups, the passive page and its stored
-// slots, and the conjugation-table window.
+// slots, the conjugation-table window, the training overview and the
+// infinitive search.
 #include "app/core/common.h"
 #include "app/core/passiveslots.h"
 #include "app/core/tensegroups.h"
 #include "engines/langmodule.h"
+#include "statistics/core/overviewmodel.h"
 #include "tables/core/tabledesign.h"
 #include "tests/support/testenv.h"
 
@@ -206,6 +208,28 @@ TEST_F(LanguageDescriptionTable, InfinitiveSearchFactsMatchTheEngine)
         for (TPerson p = 0; p < PersonCount; ++p) elided = elided || funcGetForm(lang, 0, 0, p).contains(QLatin1Char('\''));
         EXPECT_EQ(elided, d.elidedPronouns) << name(lang);
     }
+}
+
+// The training overview captions each column it counts and no other: in
+// every shown grid a column has a caption exactly when it has a counter,
+// in both UI languages, and every heading of a shown grid is set.
+TEST(LanguageDescription, OverviewCaptionsEveryCountedColumn)
+{
+    for (TLanguage lang : AllLanguages)
+        for (bool uiGerman : {true, false}) {
+            const TOverviewModel m = overviewModel(lang, uiGerman);
+            for (int g = 0; g < OverviewGridCount; ++g) {
+                const TGridModel& grid = m.grids[size_t(g)];
+                if (!grid.visible) continue;
+                for (int c = 1; c < grid.columns; ++c)
+                    EXPECT_EQ(!grid.captions[size_t(c)].isEmpty(), grid.cells[size_t(c)].valid())
+                        << name(lang) << (uiGerman ? " DE " : " UK ") << OverviewGridNames[size_t(g)].toStdString() << " column " << c;
+            }
+            for (const QString* heading : {&m.LabelIndic1, &m.LabelImper, &m.LabelGerund, &m.LabelPart, &m.LabelCond})
+                EXPECT_FALSE(heading->isEmpty()) << name(lang);
+            for (const auto& row : m.rows)
+                for (const TScanCell& cell : row) EXPECT_FALSE(cell.name.isEmpty()) << name(lang);
+        }
 }
 
 } // namespace
