@@ -1,12 +1,13 @@
 // Each language's description against the tables that lay it out: the
 // options page and its stored tense groups, the passive page and its stored
-// slots, the conjugation-table window, the training overview and the
-// infinitive search.
+// slots, the conjugation-table window, the pattern window, the training
+// overview and the infinitive search.
 #include "app/core/common.h"
 #include "app/core/passiveslots.h"
 #include "app/core/tensegroups.h"
 #include "engines/langmodule.h"
 #include "statistics/core/overviewmodel.h"
+#include "tables/core/pattern.h"
 #include "tables/core/tabledesign.h"
 #include "tests/support/testenv.h"
 
@@ -230,6 +231,36 @@ TEST(LanguageDescription, OverviewCaptionsEveryCountedColumn)
             for (const auto& row : m.rows)
                 for (const TScanCell& cell : row) EXPECT_FALSE(cell.name.isEmpty()) << name(lang);
         }
+}
+
+// The pattern window shows "-" for every person an imperative lacks, in
+// the active and the passive, and in the active a line for some person it
+// has.
+TEST_F(LanguageDescriptionTable, PatternWindowDashesThePersonsAnImperativeLacks)
+{
+    for (TLanguage lang : AllLanguages) {
+        const TLanguageDescription& d = languageDescription(lang);
+        VerbLists[lang] = QStringList{QString::fromUtf8(tableDesign(lang).firstVerb)};
+        for (const TTenseDescription& t : d.tenses) {
+            if (t.mode != 5) continue;
+            for (TVoice voice : {vcActive, vcPassive}) {
+                if (voice == vcPassive && !t.passiveCaption) continue;
+                TPatternRequest rq;
+                rq.mode = t.mode;
+                rq.tense = t.tense;
+                rq.voice = voice;
+                TPatternResult out;
+                ASSERT_TRUE(funcBuildPattern(lang, rq, out)) << name(lang);
+                bool shown = false;
+                for (TPerson p = 0; p < PersonCount; ++p) {
+                    const bool dash = out.lines[size_t(p)] == QLatin1String("-");
+                    if (!personIn(t.persons, p)) EXPECT_TRUE(dash) << name(lang) << " " << t.caption << " person " << p;
+                    shown = shown || !dash;
+                }
+                EXPECT_TRUE(shown || voice == vcPassive) << name(lang) << " " << t.caption;
+            }
+        }
+    }
 }
 
 } // namespace
