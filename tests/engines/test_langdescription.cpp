@@ -1,13 +1,14 @@
 // Each language's description against the tables that lay it out: the
 // options page and its stored tense groups, the passive page and its stored
 // slots, the conjugation-table window, the pattern window, the training
-// overview and the infinitive search.
+// overview, the training's settings check and the infinitive search.
 #include "app/core/common.h"
 #include "app/core/passiveslots.h"
 #include "app/core/tensegroups.h"
 #include "engines/langmodule.h"
 #include "statistics/core/overviewmodel.h"
 #include "tables/core/pattern.h"
+#include "training/core/trainingcore.h"
 #include "tables/core/tabledesign.h"
 #include "tests/support/testenv.h"
 
@@ -259,6 +260,40 @@ TEST_F(LanguageDescriptionTable, PatternWindowDashesThePersonsAnImperativeLacks)
                 }
                 EXPECT_TRUE(shown || voice == vcPassive) << name(lang) << " " << t.caption;
             }
+        }
+    }
+}
+
+// The training refuses an imperative whose allowed persons it all lacks,
+// with a message that names them, and accepts it with one person it has.
+// Only the first person singular allowed, which no imperative has, is
+// refused by a message of its own.
+TEST(LanguageDescription, TrainingRefusesAnImperativeWithoutItsPersons)
+{
+    for (TLanguage lang : AllLanguages) {
+        const TLanguageDescription& d = languageDescription(lang);
+        MotherLanguage = lang == lgGer ? lgEng : lgGer;
+        TrainingLanguage = lang;
+        VerbCountByLanguage.fill(1);
+        ModeAllowed = {};
+        ModeAllowed[5] = true;
+        for (const TTenseDescription& t : d.tenses) {
+            if (t.mode != 5) continue;
+            for (TTense other = 0; other < TenseCount; ++other) TenseAllowed[5][other] = other == t.tense;
+            for (TPerson has = 0; has < PersonCount; ++has) {
+                if (!personIn(t.persons, has)) continue;
+                PersonAllowed = {};
+                PersonAllowed[has] = true;
+                EXPECT_EQ(funcCheckTrainingSettings(true), 0) << name(lang) << " " << t.caption << " person " << has;
+            }
+            PersonAllowed = {};
+            for (TPerson p = 0; p < PersonCount; ++p) PersonAllowed[p] = !personIn(t.persons, p);
+            const uint8_t refused = funcCheckTrainingSettings(true);
+            EXPECT_NE(refused, 0) << name(lang) << " " << t.caption;
+            EXPECT_FALSE(trainingSettingsMessage(refused, true).isEmpty()) << name(lang) << " " << t.caption;
+            PersonAllowed = {};
+            PersonAllowed[0] = true;
+            EXPECT_EQ(funcCheckTrainingSettings(true), 5) << name(lang) << " " << t.caption;
         }
     }
 }

@@ -409,6 +409,20 @@ bool anyPerson(std::initializer_list<int> persons)
         if (PersonAllowed[p]) return true;
     return false;
 }
+
+// The message that names the persons an imperative with these persons
+// lacks beyond the first person singular: French (tu, nous, vous only),
+// Latin's first imperative (second persons) and its second (second and
+// third persons); 0 for any other set.
+uint8_t lackingPersonsMessage(TPersonSet persons)
+{
+    switch (persons) {
+    case 0x1A: return 6;
+    case 0x12: return 7;
+    case 0x36: return 8;
+    default: return 0;
+    }
+}
 } // namespace
 
 uint8_t funcCheckTrainingSettings(bool training1)
@@ -422,10 +436,18 @@ uint8_t funcCheckTrainingSettings(bool training1)
     if (!anyPerson({0, 1, 2, 3, 4, 5})) return 4;
     const bool impOnly = onlyMood(5);
     if (impOnly && PersonAllowed[0] && !anyPerson({1, 2, 3, 4, 5})) return 5;
-    const TLanguage lang = TrainingLanguage;
-    if (lang == lgFra && impOnly && anyPerson({0, 2, 5}) && !anyPerson({1, 3, 4})) return 6;
-    if (lang == lgLat && impOnly && TenseAllowed[5][0] && anyPerson({0, 2, 3, 5}) && !anyPerson({1, 4})) return 7;
-    if (lang == lgLat && impOnly && TenseAllowed[5][1] && anyPerson({0, 3}) && !anyPerson({1, 2, 4, 5})) return 8;
+    if (!impOnly) return 0;
+    // An allowed imperative none of whose persons is allowed (a language
+    // with one imperative has it allowed with the mood).
+    const TLanguageDescription& d = languageDescription(TrainingLanguage);
+    const bool several = d.tenseCount(5) > 1;
+    for (const TTenseDescription& t : d.tenses) {
+        if (t.mode != 5 || (several && !TenseAllowed[5][t.tense])) continue;
+        bool allowed = false;
+        for (TPerson p = 0; p < PersonCount; ++p) allowed = allowed || (personIn(t.persons, p) && PersonAllowed[p]);
+        const uint8_t message = allowed ? 0 : lackingPersonsMessage(t.persons);
+        if (message) return message;
+    }
     return 0;
 }
 
