@@ -100,6 +100,15 @@ struct TOverviewCaptions {
     const char* part3;
 };
 
+// The auxiliaries the training names for a compound tense: that of the
+// passive, and the two an active verb chooses between.
+struct TAuxiliaryDescription {
+    const char* passive;   // null: as in the active
+    const char* be;        // null: an active verb does not choose, it takes have
+    const char* have;      // null: the language has no auxiliary (Latin)
+    bool reflexiveBe;      // a reflexive verb takes be (French, Italian)
+};
+
 struct TMoodDescription {
     TMode mode;
     bool persons;   // its forms are conjugated by person (finite mood)
@@ -134,6 +143,7 @@ struct TLanguageDescription {
     // A pronoun written with a form elides before a vowel and is joined to
     // it by an apostrophe (French "m'amuse").
     bool elidedPronouns;
+    TAuxiliaryDescription auxiliaries;
     TSearchDescription search;
     // The captions of the training overview; in the English UI the second
     // set where there is one (Latin names its tenses in the UI language).

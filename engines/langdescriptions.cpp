@@ -179,6 +179,7 @@ TLanguageDescription german()
             {0, 6, 6, 2, 2, 1, 1, 0, 0},
             {"en", "eln", "ern"},
             "", "ge", false,
+            {"sein", "sein", "haben", false},
             germanicSearch(germanSearchCells(), germanSearchCells()),
             &GermanOverview, nullptr};
 }
@@ -207,6 +208,7 @@ TLanguageDescription dutch()
             {0, 8, 4, 2, 2, 1, 1, 0, 0},
             {"en"},
             "", "ge", false,
+            {"zijn", "zijn", "hebben", false},
             germanicSearch(romanceSearchCells(), germanSearchCells()),
             &DutchOverview, nullptr};
 }
@@ -241,6 +243,7 @@ TLanguageDescription english()
             {0, 6, 4, 4, 2, 1, 1, 0, 6},
             {},
             "to ", "", false,
+            {nullptr, nullptr, "have", false},
             englishSearch(),
             &EnglishOverview, nullptr};
 }
@@ -273,6 +276,7 @@ TLanguageDescription french()
             {0, 8, 4, 2, 2, 1, 1, 0, 0},
             {"er", "ir", "re"},
             "", "", true,
+            {"être", "être", "avoir", true},
             alternativesSearch({"[ELER]", "[ETER]"}),
             &FrenchOverview, nullptr};
 }
@@ -306,6 +310,7 @@ TLanguageDescription italian()
             {0, 8, 4, 2, 2, 2, 1, 0, 0},
             {"are", "ere", "ire"},
             "", "", false,
+            {"essere", "essere", "avere", true},
             search(romanceSearchCells(), romanceSearchCells(), {"[DERE]"}),
             &ItalianOverview, nullptr};
 }
@@ -340,6 +345,7 @@ TLanguageDescription portuguese()
             {0, 6, 6, 2, 1, 2, 1, 0, 0},
             {"ar", "er", "ir"},
             "", "", false,
+            {"ser", nullptr, "ter", false},
             alternativesSearch({"[AR_ACCENT]", "[IR_ACCENT]", "[IAR]", "[E_IR_1]", "[E_IR_2]", "[IR_UO]", "[TER]", "[UAR]",
                                 "[VER]", "[VIR]"},
                                {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 0}, {1, 1}, {1, 2}, {1, 4}, {2, 0},
@@ -377,6 +383,7 @@ TLanguageDescription spanish()
             {0, 8, 4, 2, 2, 2, 1, 0, 0},
             {"ar", "er", "ir"},
             "", "", false,
+            {"ser", nullptr, "haber", false},
             alternativesSearch({"[AEO_CER]", "[E_AR]", "[I_AR]", "[O_AR]", "[U_AR]", "[E_ER]", "[O_ER]", "[E_IR_1]",
                                 "[E_IR_2]", "[O_IR]", "[U_IR]"}),
             &SpanishOverview, nullptr};
@@ -411,6 +418,7 @@ TLanguageDescription latin()
             {0, 6, 4, 2, 2, 2, 2, 2, 0},
             {"are", "ere", "ire"},
             "", "", false,
+            {nullptr, nullptr, nullptr, false},
             latinSearch(),
             &LatinOverview, &LatinOverviewEnglish};
 }

@@ -366,26 +366,13 @@ QString auxiliaryLabel(TLanguage lang, const QString& verb)
         if (value == QLatin1String(second)) return QString::fromUtf8(second);
         return QString::fromUtf8(first) + QLatin1Char('/') + QString::fromUtf8(second);
     };
-    switch (lang) {
-    case lgGer:
-        return passive ? QStringLiteral("sein") : pick(funcGetAuxiliary(lgGer, verb), "sein", "haben");
-    case lgDut:
-        return passive ? QStringLiteral("zijn") : pick(funcGetAuxiliary(lgDut, verb), "zijn", "hebben");
-    case lgEng:
-        return QStringLiteral("have");
-    case lgFra:
-        if (passive || lastVerbReflexive(lgFra)) return QStringLiteral("être");
-        return pick(funcGetAuxiliary(lgFra, verb), "être", "avoir");
-    case lgIta:
-        if (passive || lastVerbReflexive(lgIta)) return QStringLiteral("essere");
-        return pick(funcGetAuxiliary(lgIta, verb), "essere", "avere");
-    case lgPor:
-        return passive ? QStringLiteral("ser") : QStringLiteral("ter");
-    case lgSpa:
-        return passive ? QStringLiteral("ser") : QStringLiteral("haber");
-    default:
-        return QStringLiteral("-");
-    }
+    const TLanguageDescription* d = describe(lang);
+    if (!d || !d->auxiliaries.have) return QStringLiteral("-");
+    const TAuxiliaryDescription& aux = d->auxiliaries;
+    if (passive && aux.passive) return QString::fromUtf8(aux.passive);
+    if (aux.reflexiveBe && lastVerbReflexive(lang)) return QString::fromUtf8(aux.be);
+    if (!aux.be) return QString::fromUtf8(aux.have);
+    return pick(funcGetAuxiliary(lang, verb), aux.be, aux.have);
 }
 
 // ---- Settings check ------------------------------------------------------------------------

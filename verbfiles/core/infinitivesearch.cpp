@@ -60,7 +60,7 @@ bool endsAtLast(QStringView part, QStringView word)
     return at + part.size() == word.size();
 }
 
-// A form of the irregular search cut into its two parts: French elisions
+// A form of the irregular search cut into its two parts: elided pronouns
 // dropped, split at the first "+", each part trimmed and, where the language
 // compares single words, reduced to its last word. The parts are views into
 // the form, which must outlive them.
@@ -74,15 +74,23 @@ QStringView lastWord(QStringView s)
     return blank < 0 ? s : s.mid(blank + 1);
 }
 
-FormParts cutForm(TLanguage lang, QStringView form)
+// How a language's forms are cut.
+struct FormCut {
+    bool elided;     // drop an elided pronoun ("m'")
+    bool lastWord;   // keep the last word of each part
+};
+
+FormCut formCut(TLanguage lang) { return {languageDescription(lang).elidedPronouns, lastWordOnly(lang)}; }
+
+FormParts cutForm(FormCut how, QStringView form)
 {
-    if (languageDescription(lang).elidedPronouns) {
+    if (how.elided) {
         const qsizetype apo = form.lastIndexOf(QLatin1Char('\''));
         if (apo >= 0) form = form.mid(apo + 1);
     }
     const qsizetype plus = form.indexOf(QLatin1Char('+'));
     FormParts parts{str::trim(plus < 0 ? form : form.left(plus)), plus < 0 ? QStringView() : str::trim(form.mid(plus + 1))};
-    if (lastWordOnly(lang)) {
+    if (how.lastWord) {
         parts.first = lastWord(parts.first);
         parts.second = lastWord(parts.second);
     }
@@ -292,6 +300,7 @@ bool TInfinitiveSearch::searchOneVerb(TLanguage lang, const QString& verb, bool 
     if (d.search.splitsPrefixes) splitPrefix(lang, state);
     if (!funcConjugate(lang, verb, vcActive, false, false, masculine)) return false;
     const Cells& cells = d.search.irregularCells;
+    const FormCut how = formCut(lang);
     const QString& word = state.word;
     bool found = false;
     auto keyFor = [&](QStringView part) {
@@ -306,7 +315,7 @@ bool TInfinitiveSearch::searchOneVerb(TLanguage lang, const QString& verb, bool 
         for (int p = 0; p < PersonCount; ++p) {
             if (lang == lgDut && state.found && p != 0) continue;
             const QString form = funcGetForm(lang, cell.mode, cell.tense, p);
-            const FormParts part = cutForm(lang, form);
+            const FormParts part = cutForm(how, form);
             QStringView match;
             if (endsAtLast(part.first, word)) match = part.first;
             else if (endsAtLast(part.second, word)) match = part.second;
