@@ -9,6 +9,7 @@
 #include "statistics/core/overviewmodel.h"
 #include "tables/core/pattern.h"
 #include "training/core/trainingcore.h"
+#include "training/core/trainingflags.h"
 #include "tables/core/tabledesign.h"
 #include "tests/support/testenv.h"
 
@@ -294,6 +295,37 @@ TEST(LanguageDescription, TrainingRefusesAnImperativeWithoutItsPersons)
             PersonAllowed = {};
             PersonAllowed[0] = true;
             EXPECT_EQ(funcCheckTrainingSettings(true), 5) << name(lang) << " " << t.caption;
+        }
+    }
+}
+
+// The training names the auxiliary the engine gives a verb, one of the
+// two the language chooses between, or the one it always takes; the
+// passive's own; none for a language without auxiliaries.
+TEST_F(LanguageDescriptionTable, TrainingNamesTheAuxiliaryTheEngineGives)
+{
+    const std::map<TLanguage, std::pair<const char*, const char*>> verbs = {
+        {lgGer, {"gehen", "machen"}}, {lgDut, {"gaan", "werken"}},  {lgEng, {"go", "work"}},
+        {lgFra, {"aller", "parler"}}, {lgIta, {"andare", "parlare"}}, {lgPor, {"andar", "falar"}},
+        {lgSpa, {"ir", "hablar"}},    {lgLat, {"ire", "amare"}}};
+    for (TLanguage lang : AllLanguages) {
+        const TAuxiliaryDescription& aux = languageDescription(lang).auxiliaries;
+        for (const char* v : {verbs.at(lang).first, verbs.at(lang).second}) {
+            const QString verb = QString::fromUtf8(v);
+            ASSERT_TRUE(funcConjugate(lang, verb, vcActive, false, false, true)) << name(lang) << " " << v;
+            QuestionPassive = false;
+            const QString active = auxiliaryLabel(lang, verb);
+            QuestionPassive = true;
+            const QString passive = auxiliaryLabel(lang, verb);
+            QuestionPassive = false;
+            if (!aux.have) {
+                EXPECT_EQ(active, QStringLiteral("-")) << name(lang);
+                continue;
+            }
+            const QString given = funcGetAuxiliary(lang, verb);
+            if (aux.be) EXPECT_EQ(active, given) << name(lang) << " " << v;
+            else EXPECT_EQ(active, QString::fromUtf8(aux.have)) << name(lang) << " " << v;
+            EXPECT_EQ(passive, QString::fromUtf8(aux.passive ? aux.passive : aux.have)) << name(lang) << " " << v;
         }
     }
 }

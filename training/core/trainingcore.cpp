@@ -362,8 +362,9 @@ QString auxiliaryLabel(TLanguage lang, const QString& verb)
 {
     const bool passive = QuestionPassive;
     auto pick = [&](const QString& value, const char* first, const char* second) {
-        if (value == QLatin1String(first)) return QString::fromUtf8(first);
-        if (value == QLatin1String(second)) return QString::fromUtf8(second);
+        // The auxiliaries are UTF-8 ("être").
+        if (value == QString::fromUtf8(first)) return QString::fromUtf8(first);
+        if (value == QString::fromUtf8(second)) return QString::fromUtf8(second);
         return QString::fromUtf8(first) + QLatin1Char('/') + QString::fromUtf8(second);
     };
     const TLanguageDescription* d = describe(lang);
