@@ -6,6 +6,7 @@
 #include "app/core/passiveslots.h"
 #include "app/core/tensegroups.h"
 #include "engines/langmodule.h"
+#include "statistics/core/counters.h"
 #include "statistics/core/overviewmodel.h"
 #include "tables/core/pattern.h"
 #include "training/core/trainingcore.h"
@@ -328,6 +329,22 @@ TEST_F(LanguageDescriptionTable, TrainingNamesTheAuxiliaryTheEngineGives)
             EXPECT_EQ(passive, QString::fromUtf8(aux.passive ? aux.passive : aux.have)) << name(lang) << " " << v;
         }
     }
+}
+
+// Every tense counts its answers in a counter of its own, whichever form a
+// cell with a compound form shows.
+TEST(LanguageDescription, EveryTenseHasACounterOfItsOwn)
+{
+    for (TLanguage lang : AllLanguages)
+        for (bool simpleShown : {false, true}) {
+            std::set<std::pair<int, int>> used;
+            for (const TTenseDescription& t : languageDescription(lang).tenses) {
+                const std::optional<TCounterRef> slot = counterSlotOf(lang, t.mode, t.tense, simpleShown, simpleShown);
+                ASSERT_TRUE(slot.has_value()) << name(lang) << " " << t.caption;
+                EXPECT_TRUE(used.insert({slot->pair, slot->slot}).second)
+                    << name(lang) << " " << t.caption << " shares its counter";
+            }
+        }
 }
 
 } // namespace
