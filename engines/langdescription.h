@@ -35,6 +35,80 @@ struct TTenseDescription {
     const char* compoundSwitch = nullptr;
 };
 
+// A cell (mode, tense) of the engine's forms.
+struct TCellRef {
+    TMode mode;
+    TTense tense;
+};
+
+// How the infinitive search goes through the language: which cells of a
+// candidate verb it compares, which settings sections it conjugates after
+// the engine's built-in lists, and how it reads words and writes hits.
+struct TSearchDescription {
+    // The cells compared for a regular candidate (an ending added to the
+    // start of the word) and for a listed verb.
+    std::vector<TCellRef> regularCells;
+    std::vector<TCellRef> irregularCells;
+    // The settings sections whose verbs are conjugated after the built-in
+    // lists, in order; an entry is cut at its first comma ("verb, ...") when
+    // cutEntries is set, and the cut then trimmed when trimEntries is.
+    std::vector<const char*> sections;
+    bool cutEntries = false;
+    bool trimEntries = false;
+    // The sections are alternatives: the first one with a hit ends the list.
+    bool firstSectionOnly = false;
+    // English: the whole search runs twice, with this engine switch off and
+    // then on; the second run goes through variantSections in place of
+    // sections. Null: one run.
+    const char* variantSwitch = nullptr;
+    std::vector<const char*> variantSections;
+    // A hit names mood, tense and person; false: mood and tense only, once
+    // per cell (English, whose persons share most forms).
+    bool hitsNamePersons = true;
+    // The word may carry a prefix of the verb in front (German, Dutch):
+    // prepositions and verb prefixes are split off before the lists are
+    // searched, and a hit names the prefix.
+    bool splitsPrefixes = false;
+    // The note that the word looks like an infinitive is written even when
+    // nothing was found (German, Dutch).
+    bool infinitiveNoteAlone = false;
+};
+
+// The short captions of the training overview, in the language itself:
+// the headings of its moods and the columns of its grids (indicative simple
+// and compound tenses, conditional, subjunctive, imperative, gerund,
+// participle). An empty caption is a column the language does not fill.
+struct TOverviewCaptions {
+    const char* indic;
+    const char* cong;
+    const char* imper;
+    const char* gerund;
+    const char* part;
+    const char* cond;
+    const char* indic1[4];
+    const char* indic2[4];
+    const char* cond1[2];
+    const char* cond2[2];
+    const char* cong1[3];
+    const char* cong2[3];
+    const char* imper1;
+    const char* imper2;
+    const char* gerund1;
+    const char* gerund2;
+    const char* part1;
+    const char* part2;
+    const char* part3;
+};
+
+// The auxiliaries the training names for a compound tense: that of the
+// passive, and the two an active verb chooses between.
+struct TAuxiliaryDescription {
+    const char* passive;   // null: as in the active
+    const char* be;        // null: an active verb does not choose, it takes have
+    const char* have;      // null: the language has no auxiliary (Latin)
+    bool reflexiveBe;      // a reflexive verb takes be (French, Italian)
+};
+
 struct TMoodDescription {
     TMode mode;
     bool persons;   // its forms are conjugated by person (finite mood)
@@ -60,6 +134,21 @@ struct TLanguageDescription {
     // The endings an infinitive has (none for English, whose infinitive
     // has none of its own).
     std::vector<const char*> infinitiveEndings;
+    // How an infinitive is named: the particle before it (English "to ");
+    // empty for none.
+    const char* infinitiveParticle;
+    // The prefix a past participle takes (German, Dutch "ge"); an infinitive
+    // never begins with it. Empty for none.
+    const char* participlePrefix;
+    // A pronoun written with a form elides before a vowel and is joined to
+    // it by an apostrophe (French "m'amuse").
+    bool elidedPronouns;
+    TAuxiliaryDescription auxiliaries;
+    TSearchDescription search;
+    // The captions of the training overview; in the English UI the second
+    // set where there is one (Latin names its tenses in the UI language).
+    const TOverviewCaptions* overviewCaptions;
+    const TOverviewCaptions* overviewCaptionsEnglish;
 
     // The tense of (mode, tense), or null when the language has none.
     const TTenseDescription* find(TMode mode, TTense tense) const;

@@ -18,6 +18,139 @@ constexpr TPersonSet ImperativePersonsLatII = 0x36;
 // participle and gerund without; the imperative with persons.
 const std::vector<TMoodDescription> RomanceMoods = {{0, true}, {1, true}, {2, true}, {3, false}, {4, false}, {5, true}};
 
+// The captions of the training overview.
+const TOverviewCaptions GermanOverview = {
+    "Indikativ", "Konjunktiv", "Imperativ", "Gerundium", "Partizip", "Konditional",
+    {"Präsens", "Präteritum", "Futur I", ""}, {"Perfekt", "Plusquamperfekt", "Futur II", ""},
+    {"Konditional I", ""}, {"Konditional II", ""},
+    {"Konjunktiv I", "Konjunktiv II", "Konj.I, Futur I"}, {"Konj.I, Perfekt", "Konj.II, PQ-perfekt", "Konj.I, Futur II"},
+    "Imperativ", "", "Gerundium", "", "Partizip I", "Partizip II", ""};
+
+const TOverviewCaptions DutchOverview = {
+    "Indicatief", "-", "Imperatief", "Naamwoord", "Deelwoord", "Conditionalis",
+    {"OTT", "OVT", "OTTT", ""}, {"VTT", "VVT", "VTTT", ""},
+    {"OVTT", ""}, {"VVTT", ""},
+    {"", "", ""}, {"", "", ""},
+    "Imperatief", "", "Zelfs. naamwoord", "", "Onv. deelwoord", "V. deelwoord", ""};
+
+const TOverviewCaptions EnglishOverview = {
+    "Indic (simp)", "Indic (cont)", "Imperative", "Gerund", "Participle", "Conditional",
+    {"Present", "Past", "Future I", ""}, {"Present Perfect", "Past Perfect", "Future II", ""},
+    {"Conditional I", "Conditional I (cont)"}, {"Conditional II", "Conditional II (cont)"},
+    {"Present (cont)", "Past (cont)", "Future I (cont)"}, {"Pres Perf (cont)", "Past Perf (cont)", "Future II (cont)"},
+    "Imperative", "", "Gerund", "", "Present Partic.", "Past Participle", ""};
+
+const TOverviewCaptions FrenchOverview = {
+    "Indicatif", "Subjonctif", "Impératif", "Gérondif", "Participe", "Conditionnel",
+    {"présent", "imparfait", "futur simple", "passé simple"},
+    {"passé composé", "plus-que-parfait", "futur antérieur", "passé antérieur"},
+    {"présent", ""}, {"passé", ""},
+    {"présent", "imparfait", ""}, {"passé", "plus-que-parfait", ""},
+    "impératif", "", "gérondif", "", "présent", "passé", ""};
+
+const TOverviewCaptions ItalianOverview = {
+    "Indicativo", "Congiuntivo", "Imperativo", "Gerundio", "Participio", "Condizionale",
+    {"presente", "imperfetto", "futuro", "passato remoto"},
+    {"passato prossimo", "trapassato prossimo", "futuro anteriore", "trapassato remoto"},
+    {"semplice", ""}, {"composto", ""},
+    {"presente", "imperfetto", ""}, {"passato", "trapassato", ""},
+    "imperativo", "", "semplice", "composto", "semplice", "passato", ""};
+
+const TOverviewCaptions PortugueseOverview = {
+    "Indicativo", "Conjuntivo", "Imperativo", "Gerúndio", "Particípio", "Condicional",
+    {"presente", "pret. imperfeito", "futuro simples", "pret. perfeito"},
+    {"pret. perf. comp.", "pret. m-q-perf. comp.", "futuro composto", "pret. m-q-perfeito"},
+    {"simples", ""}, {"composto", ""},
+    {"presente", "pret. imperfeito", "futuro simples"}, {"pret. perf. comp.", "pret. m-q-perf. comp.", "futuro composto"},
+    "imperativo", "", "simples", "composto", "", "part. passado", ""};
+
+const TOverviewCaptions SpanishOverview = {
+    "Indicativo", "Subjuntivo", "Imperativo", "Gerundio", "Participio", "Condicional",
+    {"presente", "pret. imperfecto", "futuro simple", "pret. indefinido"},
+    {"pret. perfecto", "pret. pluscuam.", "futuro perfecto", "pret. anterior"},
+    {"simple", ""}, {"perfecto", ""},
+    {"presente", "pret. imperfecto", ""}, {"pret. perfecto", "pret. pluscuam.", ""},
+    "imperativo", "", "gerundio", "perfecto", "presente", "pasado", ""};
+
+const TOverviewCaptions LatinOverview = {
+    "Indikativ", "Konjunktiv", "Imperativ", "Gerundium", "Partizip", "Supinum",
+    {"Präsens", "Imperfekt", "Futur I", ""}, {"Perfekt", "Plusquamperfekt", "Futur II", ""},
+    {"Supinum I", ""}, {"Supinum II", ""},
+    {"Präsens", "Imperfekt", ""}, {"Perfekt", "Plusquamperf.", ""},
+    "Imperativ I", "Imperativ II", "Gerundium", "Gerundiv", "Präsens", "Futur", "Perfekt Passiv"};
+
+const TOverviewCaptions LatinOverviewEnglish = {
+    "Indicative", "Subjunctive", "Imperative", "Gerund", "Participle", "Supine",
+    {"Present", "Imperfect", "Future I", ""}, {"Perfect", "Pluperfect", "Future II", ""},
+    {"Supine I", ""}, {"Supine II", ""},
+    {"Present", "Imperfect", ""}, {"Perfect", "Pluperfect", ""},
+    "Imperative I", "Imperative II", "Gerund", "Gerundive", "Present", "Future", "Perfect Passive"};
+
+// The cells the infinitive search compares.
+using Cells = std::vector<TCellRef>;
+Cells germanSearchCells() { return {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {3, 0}, {3, 1}, {4, 0}, {5, 0}}; }
+Cells romanceSearchCells()
+{
+    return {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {2, 0}, {3, 0}, {3, 1}, {4, 0}, {5, 0}};
+}
+
+// Every tense of moods 0 and 1 up to tenses, then the extra cells.
+Cells firstMoodsAnd(TTense tenses, const Cells& extra)
+{
+    Cells c;
+    for (TMode m = 0; m < 2; ++m)
+        for (TTense t = 0; t < tenses; ++t) c.push_back({m, t});
+    c.insert(c.end(), extra.begin(), extra.end());
+    return c;
+}
+
+TSearchDescription search(Cells regular, Cells irregular, std::vector<const char*> sections)
+{
+    TSearchDescription s;
+    s.regularCells = std::move(regular);
+    s.irregularCells = std::move(irregular);
+    s.sections = std::move(sections);
+    return s;
+}
+
+TSearchDescription germanicSearch(Cells regular, Cells irregular)
+{
+    TSearchDescription s = search(std::move(regular), std::move(irregular), {"[STARKE_VERBEN]"});
+    s.cutEntries = true;
+    s.splitsPrefixes = true;
+    s.infinitiveNoteAlone = true;
+    return s;
+}
+
+TSearchDescription alternativesSearch(std::vector<const char*> sections, Cells regular = romanceSearchCells(),
+                                      Cells irregular = romanceSearchCells())
+{
+    TSearchDescription s = search(std::move(regular), std::move(irregular), std::move(sections));
+    s.firstSectionOnly = true;
+    return s;
+}
+
+TSearchDescription englishSearch()
+{
+    const Cells cells = {{0, 0}, {0, 1}, {3, 0}, {3, 1}, {4, 0}, {5, 0}};
+    TSearchDescription s = search(cells, cells, {"[IRREGULAR_VERBS]"});
+    s.cutEntries = true;
+    s.variantSwitch = "USEnglish";
+    s.variantSections = {"[IRREGULAR_VERBS_US]"};
+    s.hitsNamePersons = false;
+    return s;
+}
+
+TSearchDescription latinSearch()
+{
+    TSearchDescription s = search(romanceSearchCells(),
+                                  firstMoodsAnd(8, {{2, 0}, {3, 0}, {3, 1}, {4, 0}, {4, 1}, {5, 0}, {5, 1}}),
+                                  {"[ARE]", "[ERE]", "[IRE]", "[KURZ_VOKAL_KONJ]", "[KONS_KONJ]"});
+    s.cutEntries = true;
+    s.trimEntries = true;
+    return s;
+}
+
 TLanguageDescription german()
 {
     return {lgGer,
@@ -44,7 +177,11 @@ TLanguageDescription german()
             "Plural",
             true, false, false,
             {0, 6, 6, 2, 2, 1, 1, 0, 0},
-            {"en", "eln", "ern"}};
+            {"en", "eln", "ern"},
+            "", "ge", false,
+            {"sein", "sein", "haben", false},
+            germanicSearch(germanSearchCells(), germanSearchCells()),
+            &GermanOverview, nullptr};
 }
 
 TLanguageDescription dutch()
@@ -69,7 +206,11 @@ TLanguageDescription dutch()
             "Plural",
             true, false, false,
             {0, 8, 4, 2, 2, 1, 1, 0, 0},
-            {"en"}};
+            {"en"},
+            "", "ge", false,
+            {"zijn", "zijn", "hebben", false},
+            germanicSearch(romanceSearchCells(), germanSearchCells()),
+            &DutchOverview, nullptr};
 }
 
 TLanguageDescription english()
@@ -100,7 +241,11 @@ TLanguageDescription english()
             "Plural",
             true, false, false,
             {0, 6, 4, 4, 2, 1, 1, 0, 6},
-            {}};
+            {},
+            "to ", "", false,
+            {nullptr, nullptr, "have", false},
+            englishSearch(),
+            &EnglishOverview, nullptr};
 }
 
 TLanguageDescription french()
@@ -129,7 +274,11 @@ TLanguageDescription french()
             "Pluriel",
             true, false, true,
             {0, 8, 4, 2, 2, 1, 1, 0, 0},
-            {"er", "ir", "re"}};
+            {"er", "ir", "re"},
+            "", "", true,
+            {"être", "être", "avoir", true},
+            alternativesSearch({"[ELER]", "[ETER]"}),
+            &FrenchOverview, nullptr};
 }
 
 TLanguageDescription italian()
@@ -159,7 +308,11 @@ TLanguageDescription italian()
             "Plurale",
             true, true, true,
             {0, 8, 4, 2, 2, 2, 1, 0, 0},
-            {"are", "ere", "ire"}};
+            {"are", "ere", "ire"},
+            "", "", false,
+            {"essere", "essere", "avere", true},
+            search(romanceSearchCells(), romanceSearchCells(), {"[DERE]"}),
+            &ItalianOverview, nullptr};
 }
 
 TLanguageDescription portuguese()
@@ -190,7 +343,15 @@ TLanguageDescription portuguese()
             "Plural",
             true, true, true,
             {0, 6, 6, 2, 1, 2, 1, 0, 0},
-            {"ar", "er", "ir"}};
+            {"ar", "er", "ir"},
+            "", "", false,
+            {"ser", nullptr, "ter", false},
+            alternativesSearch({"[AR_ACCENT]", "[IR_ACCENT]", "[IAR]", "[E_IR_1]", "[E_IR_2]", "[IR_UO]", "[TER]", "[UAR]",
+                                "[VER]", "[VIR]"},
+                               {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 0}, {1, 1}, {1, 2}, {1, 4}, {2, 0},
+                                {3, 0}, {3, 1}, {4, 0}, {5, 0}},
+                               firstMoodsAnd(6, {{2, 0}, {3, 0}, {3, 1}, {4, 0}, {5, 0}})),
+            &PortugueseOverview, nullptr};
 }
 
 TLanguageDescription spanish()
@@ -220,7 +381,12 @@ TLanguageDescription spanish()
             "Plural",
             true, true, true,
             {0, 8, 4, 2, 2, 2, 1, 0, 0},
-            {"ar", "er", "ir"}};
+            {"ar", "er", "ir"},
+            "", "", false,
+            {"ser", nullptr, "haber", false},
+            alternativesSearch({"[AEO_CER]", "[E_AR]", "[I_AR]", "[O_AR]", "[U_AR]", "[E_ER]", "[O_ER]", "[E_IR_1]",
+                                "[E_IR_2]", "[O_IR]", "[U_IR]"}),
+            &SpanishOverview, nullptr};
 }
 
 TLanguageDescription latin()
@@ -250,7 +416,11 @@ TLanguageDescription latin()
             "Plural",
             false, false, true,
             {0, 6, 4, 2, 2, 2, 2, 2, 0},
-            {"are", "ere", "ire"}};
+            {"are", "ere", "ire"},
+            "", "", false,
+            {nullptr, nullptr, nullptr, false},
+            latinSearch(),
+            &LatinOverview, &LatinOverviewEnglish};
 }
 
 } // namespace

@@ -67,11 +67,18 @@ QString counterValueName(int pair, bool right)
 
 std::optional<TCounterRef> counterSlotOf(TLanguage language, int mode, int tense, bool pretPerfPor, bool maisQuePerfPor)
 {
-    const bool portuguese = language == lgPor;
+    const TLanguageDescription* d =
+        language >= 0 && language < LanguageCount ? &languageDescription(TLanguage(language)) : nullptr;
+    // A cell that holds a compound form as well (Portuguese) counts its
+    // simple form apart when the switch shows it.
+    auto withCompound = [d](TTense t) {
+        const TTenseDescription* cell = d ? d->find(0, t) : nullptr;
+        return cell && cell->compoundCaption;
+    };
     switch (mode) {
     case 0:
-        if (tense == 4) return TCounterRef{cpIndicative, portuguese && pretPerfPor ? 3 : 4};
-        if (tense == 5) return TCounterRef{cpIndicative, portuguese && maisQuePerfPor ? 7 : 5};
+        if (tense == 4) return TCounterRef{cpIndicative, withCompound(4) && pretPerfPor ? 3 : 4};
+        if (tense == 5) return TCounterRef{cpIndicative, withCompound(5) && maisQuePerfPor ? 7 : 5};
         if (tense >= 0 && tense <= 7) return TCounterRef{cpIndicative, tense};
         break;
     case 1:
@@ -92,8 +99,9 @@ std::optional<TCounterRef> counterSlotOf(TLanguage language, int mode, int tense
         break;
     case 6:
         if (tense == 0 || tense == 1) {
-            if (language == lgEng) return TCounterRef{cpExtra, tense};
-            if (language == lgLat) return TCounterRef{cpOthers, 6 + tense};
+            // The extra mood: English's continuous forms, the Latin supine.
+            if (d && d->personalMood(6)) return TCounterRef{cpExtra, tense};
+            if (d && d->nonFiniteMood(6)) return TCounterRef{cpOthers, 6 + tense};
             break;
         }
         if (tense == 2 || tense == 4 || tense == 5 || tense == 6) return TCounterRef{cpExtra, tense};

@@ -13,109 +13,11 @@ const std::array<QString, OverviewGridCount> OverviewGridNames = {
 
 namespace {
 
-// The captions of one language, in the language itself (Latin in the UI
-// language). Empty entries are cells the language does not have.
-struct TCaptions {
-    const char* indic;
-    const char* cong;
-    const char* imper;
-    const char* gerund;
-    const char* part;
-    const char* cond;
-    const char* indic1[4];
-    const char* indic2[4];
-    const char* cond1[2];
-    const char* cond2[2];
-    const char* cong1[3];
-    const char* cong2[3];
-    const char* imper1;
-    const char* imper2;
-    const char* gerund1;
-    const char* gerund2;
-    const char* part1;
-    const char* part2;
-    const char* part3;
-};
-
-const TCaptions German = {
-    "Indikativ", "Konjunktiv", "Imperativ", "Gerundium", "Partizip", "Konditional",
-    {"Präsens", "Präteritum", "Futur I", ""}, {"Perfekt", "Plusquamperfekt", "Futur II", ""},
-    {"Konditional I", ""}, {"Konditional II", ""},
-    {"Konjunktiv I", "Konjunktiv II", "Konj.I, Futur I"}, {"Konj.I, Perfekt", "Konj.II, PQ-perfekt", "Konj.I, Futur II"},
-    "Imperativ", "", "Gerundium", "", "Partizip I", "Partizip II", ""};
-
-const TCaptions Dutch = {
-    "Indicatief", "-", "Imperatief", "Naamwoord", "Deelwoord", "Conditionalis",
-    {"OTT", "OVT", "OTTT", ""}, {"VTT", "VVT", "VTTT", ""},
-    {"OVTT", ""}, {"VVTT", ""},
-    {"", "", ""}, {"", "", ""},
-    "Imperatief", "", "Zelfs. naamwoord", "", "Onv. deelwoord", "V. deelwoord", ""};
-
-const TCaptions English = {
-    "Indic (simp)", "Indic (cont)", "Imperative", "Gerund", "Participle", "Conditional",
-    {"Present", "Past", "Future I", ""}, {"Present Perfect", "Past Perfect", "Future II", ""},
-    {"Conditional I", "Conditional I (cont)"}, {"Conditional II", "Conditional II (cont)"},
-    {"Present (cont)", "Past (cont)", "Future I (cont)"}, {"Pres Perf (cont)", "Past Perf (cont)", "Future II (cont)"},
-    "Imperative", "", "Gerund", "", "Present Partic.", "Past Participle", ""};
-
-const TCaptions French = {
-    "Indicatif", "Subjonctif", "Impératif", "Gérondif", "Participe", "Conditionnel",
-    {"présent", "imparfait", "futur simple", "passé simple"},
-    {"passé composé", "plus-que-parfait", "futur antérieur", "passé antérieur"},
-    {"présent", ""}, {"passé", ""},
-    {"présent", "imparfait", ""}, {"passé", "plus-que-parfait", ""},
-    "impératif", "", "gérondif", "", "présent", "passé", ""};
-
-const TCaptions Italian = {
-    "Indicativo", "Congiuntivo", "Imperativo", "Gerundio", "Participio", "Condizionale",
-    {"presente", "imperfetto", "futuro", "passato remoto"},
-    {"passato prossimo", "trapassato prossimo", "futuro anteriore", "trapassato remoto"},
-    {"semplice", ""}, {"composto", ""},
-    {"presente", "imperfetto", ""}, {"passato", "trapassato", ""},
-    "imperativo", "", "semplice", "composto", "semplice", "passato", ""};
-
-const TCaptions Portuguese = {
-    "Indicativo", "Conjuntivo", "Imperativo", "Gerúndio", "Particípio", "Condicional",
-    {"presente", "pret. imperfeito", "futuro simples", "pret. perfeito"},
-    {"pret. perf. comp.", "pret. m-q-perf. comp.", "futuro composto", "pret. m-q-perfeito"},
-    {"simples", ""}, {"composto", ""},
-    {"presente", "pret. imperfeito", "futuro simples"}, {"pret. perf. comp.", "pret. m-q-perf. comp.", "futuro composto"},
-    "imperativo", "", "simples", "composto", "", "part. passado", ""};
-
-const TCaptions Spanish = {
-    "Indicativo", "Subjuntivo", "Imperativo", "Gerundio", "Participio", "Condicional",
-    {"presente", "pret. imperfecto", "futuro simple", "pret. indefinido"},
-    {"pret. perfecto", "pret. pluscuam.", "futuro perfecto", "pret. anterior"},
-    {"simple", ""}, {"perfecto", ""},
-    {"presente", "pret. imperfecto", ""}, {"pret. perfecto", "pret. pluscuam.", ""},
-    "imperativo", "", "gerundio", "perfecto", "presente", "pasado", ""};
-
-const TCaptions LatinGerman = {
-    "Indikativ", "Konjunktiv", "Imperativ", "Gerundium", "Partizip", "Supinum",
-    {"Präsens", "Imperfekt", "Futur I", ""}, {"Perfekt", "Plusquamperfekt", "Futur II", ""},
-    {"Supinum I", ""}, {"Supinum II", ""},
-    {"Präsens", "Imperfekt", ""}, {"Perfekt", "Plusquamperf.", ""},
-    "Imperativ I", "Imperativ II", "Gerundium", "Gerundiv", "Präsens", "Futur", "Perfekt Passiv"};
-
-const TCaptions LatinEnglish = {
-    "Indicative", "Subjunctive", "Imperative", "Gerund", "Participle", "Supine",
-    {"Present", "Imperfect", "Future I", ""}, {"Perfect", "Pluperfect", "Future II", ""},
-    {"Supine I", ""}, {"Supine II", ""},
-    {"Present", "Imperfect", ""}, {"Perfect", "Pluperfect", ""},
-    "Imperative I", "Imperative II", "Gerund", "Gerundive", "Present", "Future", "Perfect Passive"};
-
-const TCaptions& captionsOf(TLanguage language, bool uiGerman)
+const TOverviewCaptions& captionsOf(TLanguage language, bool uiGerman)
 {
-    switch (language) {
-    case lgDut: return Dutch;
-    case lgEng: return English;
-    case lgFra: return French;
-    case lgIta: return Italian;
-    case lgPor: return Portuguese;
-    case lgSpa: return Spanish;
-    case lgLat: return uiGerman ? LatinGerman : LatinEnglish;
-    default: return German;
-    }
+    // A value that names no language gets the German captions.
+    const TLanguageDescription& d = languageDescription(language >= 0 && language < LanguageCount ? language : lgGer);
+    return !uiGerman && d.overviewCaptionsEnglish ? *d.overviewCaptionsEnglish : *d.overviewCaptions;
 }
 
 QString q(const char* s) { return QString::fromUtf8(s); }
@@ -131,7 +33,7 @@ void setCaptions(TGridModel& g, std::initializer_list<const char*> captions)
 TOverviewModel overviewModel(TLanguage language, bool uiGerman)
 {
     TOverviewModel m;
-    const TCaptions& t = captionsOf(language, uiGerman);
+    const TOverviewCaptions& t = captionsOf(language, uiGerman);
     // A value that names no language gets the German grids without the
     // subjunctive future.
     const TLanguageDescription* d =

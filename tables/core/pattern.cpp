@@ -29,6 +29,11 @@ TPatternBuilder patternBuilder(TLanguage lang)
     return nullptr;
 }
 
+TPersonSet patternPersons(TLanguage lang, int mode, int tense)
+{
+    return languageDescription(lang).personsOf(mode, tense);
+}
+
 bool patternAvailable(TLanguage lang) { return engineAvailable(lang) && patternBuilder(lang); }
 
 void TPatternContext::irregular(int p, const QString& x) const

@@ -3,6 +3,7 @@
 // "ich Verbstamm + e" or "j'ai + Participe Passé", built from the result of
 // the training language's engine's last conjugation and its pattern object.
 // One builder per language.
+#include "engines/langdescription.h"
 #include "language/conjresults.h"
 #include "language/languages.h"
 #include "training/core/trainingflags.h"
@@ -52,3 +53,5 @@ struct TPatternContext {
     void irregular(int p, const QString& x) const;
     bool is(int m, int t) const { return rq.mode == m && rq.tense == t; }
 };
+// The persons the language's (mode, tense) has; an imperative lacks some.
+TPersonSet patternPersons(TLanguage lang, int mode, int tense);

@@ -17,13 +17,14 @@ void patternFra(const TConjugation& c, const TPatternRequest& rq, TPatternResult
     // s'en aller: "en" follows the reflexive pronoun (je m'en vais, va-t'en).
     const bool en = c.reflexive && !c.reflexiveParticle.isEmpty();
     const QString particle = en ? c.reflexiveParticle + QLatin1Char(' ') : QString();
+    const TPersonSet imperative = patternPersons(lgFra, 5, 0);
     for (int p = 0; p < PersonCount; ++p) {
         const QString& E = x.Endings[m][t][p];
         const QString& I = x.IrregularForms[m][t][p];
         QString& line = out.lines[p];
         if (c.voice == vcPassive) {
             const QString aux = E.trimmed() + QStringLiteral(" + Participe Passé");
-            line = (m == 5 && (p == 0 || p == 2 || p == 5)) ? QStringLiteral("-") : funcGetPronoun(lgFra, aux, m, p, rq.masculine) + aux;
+            line = (m == 5 && !personIn(imperative, p)) ? QStringLiteral("-") : funcGetPronoun(lgFra, aux, m, p, rq.masculine) + aux;
             continue;
         }
         if (simple) {
@@ -55,7 +56,7 @@ void patternFra(const TConjugation& c, const TPatternRequest& rq, TPatternResult
                    : c.reflexive ? QStringLiteral("en se + Participe Présent")
                                  : QStringLiteral("en + Participe Présent");
         } else if (m == 5) {
-            if (p == 0 || p == 2 || p == 5) {
+            if (!personIn(imperative, p)) {
                 line = QStringLiteral("-");
                 continue;
             }

@@ -38,12 +38,10 @@ void patternLat(const TConjugation& c, const TPatternRequest& rq, TPatternResult
             out.lines[p] = QStringLiteral("-");
             out.marks[p] = false;
         };
-        if (t == 0) {
-            dash(2);
-            dash(3);
-            dash(5);
-        } else if (t == 1) {
-            dash(3);
+        const TPersonSet persons = patternPersons(lgLat, m, t);
+        for (int p = 0; p < PersonCount; ++p)
+            if (!personIn(persons, p)) dash(p);
+        if (t == 1) {
             // The passive future imperative has no second person plural either.
             if (c.latin.deponent || c.latin.semiDeponent || c.forms.back()[4] == QLatin1String("-")) dash(4);
         }

@@ -1,10 +1,16 @@
 // Each language's description against the tables that lay it out: the
 // options page and its stored tense groups, the passive page and its stored
-// slots, and the conjugation-table window.
+// slots, the conjugation-table window, the pattern window, the training
+// overview, the training's settings check and the infinitive search.
 #include "app/core/common.h"
 #include "app/core/passiveslots.h"
 #include "app/core/tensegroups.h"
 #include "engines/langmodule.h"
+#include "statistics/core/counters.h"
+#include "statistics/core/overviewmodel.h"
+#include "tables/core/pattern.h"
+#include "training/core/trainingcore.h"
+#include "training/core/trainingflags.h"
 #include "tables/core/tabledesign.h"
 #include "tests/support/testenv.h"
 
@@ -163,6 +169,182 @@ TEST_F(LanguageDescriptionTable, TableWindowListsEveryTenseWithPersons)
             EXPECT_TRUE(listsShown.count(n)) << name(lang) << " list " << design.lists[size_t(n)].caption
                                              << " shows no tense of the language";
     }
+}
+
+// What the infinitive search reads of a language: the settings sections it
+// goes through and the engine switch of its second run exist; the past
+// participle takes the participle prefix; the present of a reflexive verb
+// beginning with a vowel shows an elided pronoun exactly where the language
+// elides.
+TEST_F(LanguageDescriptionTable, InfinitiveSearchFactsMatchTheEngine)
+{
+    const std::map<TLanguage, const char*> vowelVerb = {
+        {lgGer, "sich ärgern"}, {lgDut, "zich amuseren"}, {lgEng, "enjoy oneself"}, {lgFra, "s'amuser"},
+        {lgIta, "alzarsi"},     {lgPor, "aborrecer-se"},  {lgSpa, "acostarse"},     {lgLat, "amare"}};
+    for (TLanguage lang : AllLanguages) {
+        const TLanguageDescription& d = languageDescription(lang);
+        const TSearchDescription& s = d.search;
+        const QStringList& headers = settingsSectionHeaders(lang);
+        for (const auto* list : {&s.sections, &s.variantSections})
+            for (const char* section : *list)
+                EXPECT_TRUE(headers.contains(QString::fromUtf8(section))) << name(lang) << " no section " << section;
+        EXPECT_EQ(s.variantSwitch != nullptr, !s.variantSections.empty()) << name(lang);
+        if (s.variantSwitch) {
+            bool known = false;
+            for (const TEngineSwitch& sw : languageModule(lang).options.languageSwitches)
+                known = known || QByteArray(sw.valueName) == s.variantSwitch;
+            for (const TEngineSwitch& sw : languageModule(lang).options.rootSwitches)
+                known = known || QByteArray(sw.valueName) == s.variantSwitch;
+            EXPECT_TRUE(known) << name(lang) << " no engine switch " << s.variantSwitch;
+        }
+        EXPECT_FALSE(s.regularCells.empty()) << name(lang);
+        EXPECT_FALSE(s.irregularCells.empty()) << name(lang);
+
+        const QString first = QString::fromUtf8(tableDesign(lang).firstVerb);
+        ASSERT_TRUE(funcConjugate(lang, first, vcActive, false, false, true)) << name(lang);
+        const QString participle = funcGetForm(lang, 3, 1, 0);
+        const QString prefix = QString::fromUtf8(d.participlePrefix);
+        EXPECT_EQ(!prefix.isEmpty() && participle.startsWith(prefix), !prefix.isEmpty())
+            << name(lang) << " " << participle.toStdString();
+
+        ASSERT_TRUE(funcConjugate(lang, QString::fromUtf8(vowelVerb.at(lang)), vcActive, false, false, true)) << name(lang);
+        bool elided = false;
+        for (TPerson p = 0; p < PersonCount; ++p) elided = elided || funcGetForm(lang, 0, 0, p).contains(QLatin1Char('\''));
+        EXPECT_EQ(elided, d.elidedPronouns) << name(lang);
+    }
+}
+
+// The training overview captions each column it counts and no other: in
+// every shown grid a column has a caption exactly when it has a counter,
+// in both UI languages, and every heading of a shown grid is set.
+TEST(LanguageDescription, OverviewCaptionsEveryCountedColumn)
+{
+    for (TLanguage lang : AllLanguages)
+        for (bool uiGerman : {true, false}) {
+            const TOverviewModel m = overviewModel(lang, uiGerman);
+            for (int g = 0; g < OverviewGridCount; ++g) {
+                const TGridModel& grid = m.grids[size_t(g)];
+                if (!grid.visible) continue;
+                for (int c = 1; c < grid.columns; ++c)
+                    EXPECT_EQ(!grid.captions[size_t(c)].isEmpty(), grid.cells[size_t(c)].valid())
+                        << name(lang) << (uiGerman ? " DE " : " UK ") << OverviewGridNames[size_t(g)].toStdString() << " column " << c;
+            }
+            for (const QString* heading : {&m.LabelIndic1, &m.LabelImper, &m.LabelGerund, &m.LabelPart, &m.LabelCond})
+                EXPECT_FALSE(heading->isEmpty()) << name(lang);
+            for (const auto& row : m.rows)
+                for (const TScanCell& cell : row) EXPECT_FALSE(cell.name.isEmpty()) << name(lang);
+        }
+}
+
+// The pattern window shows "-" for every person an imperative lacks, in
+// the active and the passive, and in the active a line for some person it
+// has.
+TEST_F(LanguageDescriptionTable, PatternWindowDashesThePersonsAnImperativeLacks)
+{
+    for (TLanguage lang : AllLanguages) {
+        const TLanguageDescription& d = languageDescription(lang);
+        VerbLists[lang] = QStringList{QString::fromUtf8(tableDesign(lang).firstVerb)};
+        for (const TTenseDescription& t : d.tenses) {
+            if (t.mode != 5) continue;
+            for (TVoice voice : {vcActive, vcPassive}) {
+                if (voice == vcPassive && !t.passiveCaption) continue;
+                TPatternRequest rq;
+                rq.mode = t.mode;
+                rq.tense = t.tense;
+                rq.voice = voice;
+                TPatternResult out;
+                ASSERT_TRUE(funcBuildPattern(lang, rq, out)) << name(lang);
+                bool shown = false;
+                for (TPerson p = 0; p < PersonCount; ++p) {
+                    const bool dash = out.lines[size_t(p)] == QLatin1String("-");
+                    if (!personIn(t.persons, p)) EXPECT_TRUE(dash) << name(lang) << " " << t.caption << " person " << p;
+                    shown = shown || !dash;
+                }
+                EXPECT_TRUE(shown || voice == vcPassive) << name(lang) << " " << t.caption;
+            }
+        }
+    }
+}
+
+// The training refuses an imperative whose allowed persons it all lacks,
+// with a message that names them, and accepts it with one person it has.
+// Only the first person singular allowed, which no imperative has, is
+// refused by a message of its own.
+TEST(LanguageDescription, TrainingRefusesAnImperativeWithoutItsPersons)
+{
+    for (TLanguage lang : AllLanguages) {
+        const TLanguageDescription& d = languageDescription(lang);
+        MotherLanguage = lang == lgGer ? lgEng : lgGer;
+        TrainingLanguage = lang;
+        VerbCountByLanguage.fill(1);
+        ModeAllowed = {};
+        ModeAllowed[5] = true;
+        for (const TTenseDescription& t : d.tenses) {
+            if (t.mode != 5) continue;
+            for (TTense other = 0; other < TenseCount; ++other) TenseAllowed[5][other] = other == t.tense;
+            for (TPerson has = 0; has < PersonCount; ++has) {
+                if (!personIn(t.persons, has)) continue;
+                PersonAllowed = {};
+                PersonAllowed[has] = true;
+                EXPECT_EQ(funcCheckTrainingSettings(true), 0) << name(lang) << " " << t.caption << " person " << has;
+            }
+            PersonAllowed = {};
+            for (TPerson p = 0; p < PersonCount; ++p) PersonAllowed[p] = !personIn(t.persons, p);
+            const uint8_t refused = funcCheckTrainingSettings(true);
+            EXPECT_NE(refused, 0) << name(lang) << " " << t.caption;
+            EXPECT_FALSE(trainingSettingsMessage(refused, true).isEmpty()) << name(lang) << " " << t.caption;
+            PersonAllowed = {};
+            PersonAllowed[0] = true;
+            EXPECT_EQ(funcCheckTrainingSettings(true), 5) << name(lang) << " " << t.caption;
+        }
+    }
+}
+
+// The training names the auxiliary the engine gives a verb, one of the
+// two the language chooses between, or the one it always takes; the
+// passive's own; none for a language without auxiliaries.
+TEST_F(LanguageDescriptionTable, TrainingNamesTheAuxiliaryTheEngineGives)
+{
+    const std::map<TLanguage, std::pair<const char*, const char*>> verbs = {
+        {lgGer, {"gehen", "machen"}}, {lgDut, {"gaan", "werken"}},  {lgEng, {"go", "work"}},
+        {lgFra, {"aller", "parler"}}, {lgIta, {"andare", "parlare"}}, {lgPor, {"andar", "falar"}},
+        {lgSpa, {"ir", "hablar"}},    {lgLat, {"ire", "amare"}}};
+    for (TLanguage lang : AllLanguages) {
+        const TAuxiliaryDescription& aux = languageDescription(lang).auxiliaries;
+        for (const char* v : {verbs.at(lang).first, verbs.at(lang).second}) {
+            const QString verb = QString::fromUtf8(v);
+            ASSERT_TRUE(funcConjugate(lang, verb, vcActive, false, false, true)) << name(lang) << " " << v;
+            QuestionPassive = false;
+            const QString active = auxiliaryLabel(lang, verb);
+            QuestionPassive = true;
+            const QString passive = auxiliaryLabel(lang, verb);
+            QuestionPassive = false;
+            if (!aux.have) {
+                EXPECT_EQ(active, QStringLiteral("-")) << name(lang);
+                continue;
+            }
+            const QString given = funcGetAuxiliary(lang, verb);
+            if (aux.be) EXPECT_EQ(active, given) << name(lang) << " " << v;
+            else EXPECT_EQ(active, QString::fromUtf8(aux.have)) << name(lang) << " " << v;
+            EXPECT_EQ(passive, QString::fromUtf8(aux.passive ? aux.passive : aux.have)) << name(lang) << " " << v;
+        }
+    }
+}
+
+// Every tense counts its answers in a counter of its own, whichever form a
+// cell with a compound form shows.
+TEST(LanguageDescription, EveryTenseHasACounterOfItsOwn)
+{
+    for (TLanguage lang : AllLanguages)
+        for (bool simpleShown : {false, true}) {
+            std::set<std::pair<int, int>> used;
+            for (const TTenseDescription& t : languageDescription(lang).tenses) {
+                const std::optional<TCounterRef> slot = counterSlotOf(lang, t.mode, t.tense, simpleShown, simpleShown);
+                ASSERT_TRUE(slot.has_value()) << name(lang) << " " << t.caption;
+                EXPECT_TRUE(used.insert({slot->pair, slot->slot}).second)
+                    << name(lang) << " " << t.caption << " shares its counter";
+            }
+        }
 }
 
 } // namespace

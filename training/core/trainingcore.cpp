@@ -362,30 +362,18 @@ QString auxiliaryLabel(TLanguage lang, const QString& verb)
 {
     const bool passive = QuestionPassive;
     auto pick = [&](const QString& value, const char* first, const char* second) {
-        if (value == QLatin1String(first)) return QString::fromUtf8(first);
-        if (value == QLatin1String(second)) return QString::fromUtf8(second);
+        // The auxiliaries are UTF-8 ("être").
+        if (value == QString::fromUtf8(first)) return QString::fromUtf8(first);
+        if (value == QString::fromUtf8(second)) return QString::fromUtf8(second);
         return QString::fromUtf8(first) + QLatin1Char('/') + QString::fromUtf8(second);
     };
-    switch (lang) {
-    case lgGer:
-        return passive ? QStringLiteral("sein") : pick(funcGetAuxiliary(lgGer, verb), "sein", "haben");
-    case lgDut:
-        return passive ? QStringLiteral("zijn") : pick(funcGetAuxiliary(lgDut, verb), "zijn", "hebben");
-    case lgEng:
-        return QStringLiteral("have");
-    case lgFra:
-        if (passive || lastVerbReflexive(lgFra)) return QStringLiteral("être");
-        return pick(funcGetAuxiliary(lgFra, verb), "être", "avoir");
-    case lgIta:
-        if (passive || lastVerbReflexive(lgIta)) return QStringLiteral("essere");
-        return pick(funcGetAuxiliary(lgIta, verb), "essere", "avere");
-    case lgPor:
-        return passive ? QStringLiteral("ser") : QStringLiteral("ter");
-    case lgSpa:
-        return passive ? QStringLiteral("ser") : QStringLiteral("haber");
-    default:
-        return QStringLiteral("-");
-    }
+    const TLanguageDescription* d = describe(lang);
+    if (!d || !d->auxiliaries.have) return QStringLiteral("-");
+    const TAuxiliaryDescription& aux = d->auxiliaries;
+    if (passive && aux.passive) return QString::fromUtf8(aux.passive);
+    if (aux.reflexiveBe && lastVerbReflexive(lang)) return QString::fromUtf8(aux.be);
+    if (!aux.be) return QString::fromUtf8(aux.have);
+    return pick(funcGetAuxiliary(lang, verb), aux.be, aux.have);
 }
 
 // ---- Settings check ------------------------------------------------------------------------
@@ -409,6 +397,20 @@ bool anyPerson(std::initializer_list<int> persons)
         if (PersonAllowed[p]) return true;
     return false;
 }
+
+// The message that names the persons an imperative with these persons
+// lacks beyond the first person singular: French (tu, nous, vous only),
+// Latin's first imperative (second persons) and its second (second and
+// third persons); 0 for any other set.
+uint8_t lackingPersonsMessage(TPersonSet persons)
+{
+    switch (persons) {
+    case 0x1A: return 6;
+    case 0x12: return 7;
+    case 0x36: return 8;
+    default: return 0;
+    }
+}
 } // namespace
 
 uint8_t funcCheckTrainingSettings(bool training1)
@@ -422,10 +424,18 @@ uint8_t funcCheckTrainingSettings(bool training1)
     if (!anyPerson({0, 1, 2, 3, 4, 5})) return 4;
     const bool impOnly = onlyMood(5);
     if (impOnly && PersonAllowed[0] && !anyPerson({1, 2, 3, 4, 5})) return 5;
-    const TLanguage lang = TrainingLanguage;
-    if (lang == lgFra && impOnly && anyPerson({0, 2, 5}) && !anyPerson({1, 3, 4})) return 6;
-    if (lang == lgLat && impOnly && TenseAllowed[5][0] && anyPerson({0, 2, 3, 5}) && !anyPerson({1, 4})) return 7;
-    if (lang == lgLat && impOnly && TenseAllowed[5][1] && anyPerson({0, 3}) && !anyPerson({1, 2, 4, 5})) return 8;
+    if (!impOnly) return 0;
+    // An allowed imperative none of whose persons is allowed (a language
+    // with one imperative has it allowed with the mood).
+    const TLanguageDescription& d = languageDescription(TrainingLanguage);
+    const bool several = d.tenseCount(5) > 1;
+    for (const TTenseDescription& t : d.tenses) {
+        if (t.mode != 5 || (several && !TenseAllowed[5][t.tense])) continue;
+        bool allowed = false;
+        for (TPerson p = 0; p < PersonCount; ++p) allowed = allowed || (personIn(t.persons, p) && PersonAllowed[p]);
+        const uint8_t message = allowed ? 0 : lackingPersonsMessage(t.persons);
+        if (message) return message;
+    }
     return 0;
 }
 

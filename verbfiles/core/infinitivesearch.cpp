@@ -10,58 +10,10 @@ namespace {
 
 // ---- Per-language data ----------------------------------------------------------
 
-struct Cell {
-    quint8 mode, tense;
-};
+using Cell = TCellRef;
 using Cells = std::vector<Cell>;
 
-const Cells& germanCells()
-{
-    static const Cells c = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {3, 0}, {3, 1}, {4, 0}, {5, 0}};
-    return c;
-}
-const Cells& romanceCells()
-{
-    static const Cells c = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {2, 0}, {3, 0}, {3, 1}, {4, 0}, {5, 0}};
-    return c;
-}
-
-const Cells& regularCells(TLanguage lang)
-{
-    static const Cells english = {{0, 0}, {0, 1}, {3, 0}, {3, 1}, {4, 0}, {5, 0}};
-    static const Cells portuguese = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 0}, {1, 1},
-                                     {1, 2}, {1, 4}, {2, 0}, {3, 0}, {3, 1}, {4, 0}, {5, 0}};
-    switch (lang) {
-    case lgGer: return germanCells();
-    case lgEng: return english;
-    case lgPor: return portuguese;
-    default: return romanceCells();   // Dutch, French, Italian, Spanish, Latin
-    }
-}
-
-const Cells& irregularCells(TLanguage lang)
-{
-    static const Cells latin = [] {
-        Cells c;
-        for (quint8 m = 0; m < 2; ++m)
-            for (quint8 t = 0; t < 8; ++t) c.push_back({m, t});
-        for (Cell x : {Cell{2, 0}, Cell{3, 0}, Cell{3, 1}, Cell{4, 0}, Cell{4, 1}, Cell{5, 0}, Cell{5, 1}}) c.push_back(x);
-        return c;
-    }();
-    static const Cells portuguese = [] {
-        Cells c;
-        for (quint8 m = 0; m < 2; ++m)
-            for (quint8 t = 0; t < 6; ++t) c.push_back({m, t});
-        for (Cell x : {Cell{2, 0}, Cell{3, 0}, Cell{3, 1}, Cell{4, 0}, Cell{5, 0}}) c.push_back(x);
-        return c;
-    }();
-    switch (lang) {
-    case lgDut: return germanCells();
-    case lgLat: return latin;
-    case lgPor: return portuguese;
-    default: return regularCells(lang);
-    }
-}
+const TSearchDescription& searchOf(TLanguage lang) { return languageDescription(lang).search; }
 
 // The infinitive endings (look and regular search); English has none.
 QStringList infinitiveEndings(TLanguage lang)
@@ -108,7 +60,7 @@ bool endsAtLast(QStringView part, QStringView word)
     return at + part.size() == word.size();
 }
 
-// A form of the irregular search cut into its two parts: French elisions
+// A form of the irregular search cut into its two parts: elided pronouns
 // dropped, split at the first "+", each part trimmed and, where the language
 // compares single words, reduced to its last word. The parts are views into
 // the form, which must outlive them.
@@ -122,15 +74,23 @@ QStringView lastWord(QStringView s)
     return blank < 0 ? s : s.mid(blank + 1);
 }
 
-FormParts cutForm(TLanguage lang, QStringView form)
+// How a language's forms are cut.
+struct FormCut {
+    bool elided;     // drop an elided pronoun ("m'")
+    bool lastWord;   // keep the last word of each part
+};
+
+FormCut formCut(TLanguage lang) { return {languageDescription(lang).elidedPronouns, lastWordOnly(lang)}; }
+
+FormParts cutForm(FormCut how, QStringView form)
 {
-    if (lang == lgFra) {
+    if (how.elided) {
         const qsizetype apo = form.lastIndexOf(QLatin1Char('\''));
         if (apo >= 0) form = form.mid(apo + 1);
     }
     const qsizetype plus = form.indexOf(QLatin1Char('+'));
     FormParts parts{str::trim(plus < 0 ? form : form.left(plus)), plus < 0 ? QStringView() : str::trim(form.mid(plus + 1))};
-    if (lastWordOnly(lang)) {
+    if (how.lastWord) {
         parts.first = lastWord(parts.first);
         parts.second = lastWord(parts.second);
     }
@@ -140,7 +100,7 @@ FormParts cutForm(TLanguage lang, QStringView form)
 // The details of a matching person, or a null string when the person gives no line.
 QString details(TLanguage lang, const Cell& cell, int person)
 {
-    const bool nonFinite = cell.mode == 3 || cell.mode == 4 || lang == lgEng;
+    const bool nonFinite = cell.mode == 3 || cell.mode == 4 || !searchOf(lang).hitsNamePersons;
     if (nonFinite && person != 0) return QString();
     QString d;
     const QString& mode = ModeNames[cell.mode];
@@ -279,12 +239,14 @@ struct TInfinitiveSearch::PassState {
 bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending, const QString& word, bool masculine)
 {
     bool found = false;
-    const Cells& cells = regularCells(lang);
+    const TLanguageDescription& d = languageDescription(lang);
+    const Cells& cells = d.search.regularCells;
     const bool lastWordParts = lastWordOnly(lang);
-    const QString keyStart = lang == lgEng ? QStringLiteral("R_to ") : QStringLiteral("R_");
+    const QString keyStart = QStringLiteral("R_") + QString::fromUtf8(d.infinitiveParticle);
+    const QLatin1String participlePrefix(d.participlePrefix);
     for (int k = 1; k <= word.size(); ++k) {
         QString candidate = word.left(k) + ending;
-        if ((lang == lgGer || lang == lgDut) && candidate.startsWith(QLatin1String("ge"))) candidate.remove(0, 2);
+        if (!participlePrefix.isEmpty() && candidate.startsWith(participlePrefix)) candidate.remove(0, participlePrefix.size());
         if (!funcConjugate(lang, candidate, vcActive, false, false, masculine)) continue;
         for (const Cell& cell : cells) {
             for (int p = 0; p < PersonCount; ++p) {
@@ -315,7 +277,7 @@ void TInfinitiveSearch::splitPrefix(TLanguage lang, PassState& state)
     if (state.prefix.isEmpty()) {
         const QStringList& prefixes = section(lang, "[VERB_PREFIXE]");
         for (int i = 1; i < prefixes.size(); ++i) {
-            if (prefixes[i] == QLatin1String("ge")) continue;
+            if (prefixes[i] == QLatin1String(languageDescription(lang).participlePrefix)) continue;
             if (str::startsWith(state.word, prefixes[i])) {
                 state.prefix = prefixes[i];
                 state.word = state.word.mid(prefixes[i].size());
@@ -334,14 +296,16 @@ void TInfinitiveSearch::splitPrefix(TLanguage lang, PassState& state)
 
 bool TInfinitiveSearch::searchOneVerb(TLanguage lang, const QString& verb, bool masculine, PassState& state)
 {
-    if (lang == lgGer || lang == lgDut) splitPrefix(lang, state);
+    const TLanguageDescription& d = languageDescription(lang);
+    if (d.search.splitsPrefixes) splitPrefix(lang, state);
     if (!funcConjugate(lang, verb, vcActive, false, false, masculine)) return false;
-    const Cells& cells = irregularCells(lang);
+    const Cells& cells = d.search.irregularCells;
+    const FormCut how = formCut(lang);
     const QString& word = state.word;
     bool found = false;
     auto keyFor = [&](QStringView part) {
-        QString key = lang == lgEng ? QStringLiteral("I_to ") : QStringLiteral("I_");
-        if ((lang == lgGer || lang == lgDut) && !state.prefix.isEmpty()) key += QLatin1Char('(') + state.prefix + QLatin1Char(')');
+        QString key = QStringLiteral("I_") + QString::fromUtf8(d.infinitiveParticle);
+        if (d.search.splitsPrefixes && !state.prefix.isEmpty()) key += QLatin1Char('(') + state.prefix + QLatin1Char(')');
         const qsizetype at = word.indexOf(part);
         if (at > 0) key += QLatin1Char('(') + word.left(at) + QLatin1Char(')');
         return key + verb;
@@ -351,7 +315,7 @@ bool TInfinitiveSearch::searchOneVerb(TLanguage lang, const QString& verb, bool 
         for (int p = 0; p < PersonCount; ++p) {
             if (lang == lgDut && state.found && p != 0) continue;
             const QString form = funcGetForm(lang, cell.mode, cell.tense, p);
-            const FormParts part = cutForm(lang, form);
+            const FormParts part = cutForm(how, form);
             QStringView match;
             if (endsAtLast(part.first, word)) match = part.first;
             else if (endsAtLast(part.second, word)) match = part.second;
@@ -433,62 +397,29 @@ bool TInfinitiveSearch::funcSearchIrregular(TLanguage lang, const QString& word,
         return searchList(lang, m.builtInLists[size_t(i)].entries, m.builtInLists[size_t(i)].count, false, false, w,
                           masculine, state);
     };
+    const TSearchDescription& plan = searchOf(lang);
     bool found = false;
-    switch (lang) {
-    case lgGer:
-        found |= builtIn(0, word);
-        found |= searchSection(lang, "[STARKE_VERBEN]", true, false, word, masculine);
-        break;
-    case lgDut:
-        found |= builtIn(0, word);
-        found |= searchSection(lang, "[STARKE_VERBEN]", true, false, word, masculine);
-        if (!found) found = guessDutch(word, masculine);
-        break;
-    case lgEng: {
-        {
-            TSwitchGuard us(lang, "USEnglish", false);
-            found |= builtIn(0, word);
-            found |= searchSection(lang, "[IRREGULAR_VERBS]", true, false, word, masculine);
-        }
-        TSwitchGuard us(lang, "USEnglish", true);
-        found |= builtIn(0, word);
-        found |= searchSection(lang, "[IRREGULAR_VERBS_US]", true, false, word, masculine);
-        break;
-    }
-    case lgFra:
-        found |= builtIn(0, word);
-        found |= builtIn(1, word);
-        if (searchSection(lang, "[ELER]", false, false, word, masculine)) found = true;
-        else found |= searchSection(lang, "[ETER]", false, false, word, masculine);
-        break;
-    case lgIta:
-        found |= builtIn(0, word);
-        found |= builtIn(1, word);
-        found |= searchSection(lang, "[DERE]", false, false, word, masculine);
-        break;
-    case lgPor:
-    case lgSpa: {
-        found |= builtIn(0, word);
-        found |= builtIn(1, word);
-        static const char* const por[] = {"[AR_ACCENT]", "[IR_ACCENT]", "[IAR]", "[E_IR_1]", "[E_IR_2]",
-                                          "[IR_UO]",     "[TER]",       "[UAR]", "[VER]",    "[VIR]"};
-        static const char* const spa[] = {"[AEO_CER]", "[E_AR]",   "[I_AR]",   "[O_AR]", "[U_AR]", "[E_ER]",
-                                          "[O_ER]",    "[E_IR_1]", "[E_IR_2]", "[O_IR]", "[U_IR]"};
-        const auto* list = lang == lgPor ? por : spa;
-        const int n = lang == lgPor ? 10 : 11;
-        for (int i = 0; i < n; ++i)
-            if (searchSection(lang, list[i], false, false, word, masculine)) {
-                found = true;
-                break;
-            }
-        break;
-    }
-    case lgLat:
+    // The built-in lists, then the settings sections.
+    auto pass = [&](const std::vector<const char*>& sections) {
         for (int i = 0; i < int(m.builtInLists.size()); ++i) found |= builtIn(i, word);
-        for (const char* s : {"[ARE]", "[ERE]", "[IRE]", "[KURZ_VOKAL_KONJ]", "[KONS_KONJ]"})
-            found |= searchSection(lang, s, true, true, word, masculine);
-        break;
+        for (const char* s : sections)
+            if (searchSection(lang, s, plan.cutEntries, plan.trimEntries, word, masculine)) {
+                found = true;
+                if (plan.firstSectionOnly) break;
+            }
+    };
+    if (plan.variantSwitch) {
+        {
+            TSwitchGuard variant(lang, plan.variantSwitch, false);
+            pass(plan.sections);
+        }
+        TSwitchGuard variant(lang, plan.variantSwitch, true);
+        pass(plan.variantSections);
+    } else {
+        pass(plan.sections);
     }
+    // Dutch: a strong verb not in the lists may be guessed from its vowel.
+    if (!found && lang == lgDut) found = guessDutch(word, masculine);
     return found;
 }
 
@@ -575,21 +506,27 @@ bool TInfinitiveSearch::languageStep(TLanguage lang, const QString& word, QStrin
     if (bothGenders(lang)) found |= funcSearchIrregular(lang, word, false);
     const bool skipRegular = found && m_settings.showBest && !m_settings.similar;
     if (!skipRegular) {
-        if (lang == lgEng) {
-            {
-                TSwitchGuard us(lang, "USEnglish", false);
-                found |= funcSearchRegular(lang, QString(), word, true);
-            }
-            TSwitchGuard us(lang, "USEnglish", true);
-            found |= funcSearchRegular(lang, QString(), word, true);
-        } else {
-            for (const QString& e : endings) {
+        // A language without infinitive endings tries the start of the word as it is.
+        const QStringList regularEndings = endings.isEmpty() ? QStringList{QString()} : endings;
+        auto regular = [&] {
+            for (const QString& e : regularEndings) {
                 found |= funcSearchRegular(lang, e, word, true);
                 if (bothGenders(lang)) found |= funcSearchRegular(lang, e, word, false);
             }
+        };
+        const char* variant = searchOf(lang).variantSwitch;
+        if (variant) {
+            {
+                TSwitchGuard off(lang, variant, false);
+                regular();
+            }
+            TSwitchGuard on(lang, variant, true);
+            regular();
+        } else {
+            regular();
         }
     }
-    const bool infinitiveNote = looksInfinitive && (lang == lgGer || lang == lgDut || found);
+    const bool infinitiveNote = looksInfinitive && (searchOf(lang).infinitiveNoteAlone || found);
     if (!found && !infinitiveNote) return false;
     const QString title = blockTitle(lang);
     out << QString() << QString(50, QLatin1Char('=')) << title << QString(title.size(), QLatin1Char('-'));
