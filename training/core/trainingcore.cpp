@@ -261,6 +261,26 @@ bool cueApproximation(TLanguage m, TLanguage t, TMode mode, TTense tense)
     return isOneOf(m, {lgGer, lgDut}) && mode == 1;
 }
 
+QString cuePersonNote(TLanguage motherLang, TPerson person)
+{
+    // English "you" and the Portuguese forms that stand for two persons (when
+    // the pronoun is not shown) do not tell which person is asked.
+    if (motherLang == lgEng) {
+        if (person == 1) return QStringLiteral("   (Singular II)");
+        if (person == 4) return QStringLiteral("   (Plural II)");
+    } else if (motherLang == lgPor && !pronounGiven(lgPor)) {
+        if (portugueseSwitch("SamePluralPor")) {
+            if (person == 4) return QStringLiteral("   (Plural II)");
+            if (person == 5) return QStringLiteral("   (Plural III)");
+        }
+        if (portugueseSwitch("SameSingularPor")) {
+            if (person == 1) return QStringLiteral("   (Singular II)");
+            if (person == 2) return QStringLiteral("   (Singular III)");
+        }
+    }
+    return {};
+}
+
 TCue buildCueTraining1(TLanguage m, TLanguage t, TMode mode, TTense tense, TPerson person, bool male, const QString& inf)
 {
     TCue cue;
@@ -290,21 +310,9 @@ TCue buildCueTraining1(TLanguage m, TLanguage t, TMode mode, TTense tense, TPers
             if (m == lgEng) cue.text += imperativeSuffixEnglish(person);
         }
         cue.approximation = cueApproximation(m, t, mode, tense);
-        if (m == lgPor && !pronounGiven(lgPor)) {
-            if (portugueseSwitch("SamePluralPor")) {
-                if (person == 4) cue.text += QLatin1String("   (Plural II)");
-                if (person == 5) cue.text += QLatin1String("   (Plural III)");
-            }
-            if (portugueseSwitch("SameSingularPor")) {
-                if (person == 1) cue.text += QLatin1String("   (Singular II)");
-                if (person == 2) cue.text += QLatin1String("   (Singular III)");
-            }
-        }
     }
-    if (m == lgEng) {
-        if (person == 1) cue.text += QLatin1String("   (Singular II)");
-        if (person == 4) cue.text += QLatin1String("   (Plural II)");
-    }
+    // English names the person also where the mother language has no form.
+    if (cue.text != QLatin1String("-") || m == lgEng) cue.text += cuePersonNote(M, person);
     return cue;
 }
 

@@ -48,6 +48,9 @@ struct TCue {
     bool formName = false;       // the cue names the form (the person label turns bold)
     bool approximation = false;  // the mood label turns bold
 };
+// What follows a mother-language cue where its form does not tell the person
+// asked ("   (Singular II)"), or nothing.
+QString cuePersonNote(TLanguage motherLang, TPerson person);
 TCue buildCueTraining1(TLanguage motherLang, TLanguage trainingLang, TMode mode, TTense tense, TPerson person, bool male,
                        const QString& motherInfinitive);
 // The six cues of a Training II question.

@@ -320,15 +320,7 @@ void TFormMulti::ButtonNextClick()
     procInitTables(TLanguage(t));
     QFont f = LabelMother->font();
     if (hasForm) {
-        QString text = pronoun + m_motherForm;
-        if (m == lgEng && d.person == 1) text += QLatin1String("   (Singular II)");
-        if (m == lgEng && d.person == 4) text += QLatin1String("   (Plural II)");
-        if (m == lgPor && !pronounGiven(lgPor)) {
-            if (portugueseSwitch("SamePluralPor") && d.person == 4) text += QLatin1String("   (Plural II)");
-            if (portugueseSwitch("SamePluralPor") && d.person == 5) text += QLatin1String("   (Plural III)");
-            if (portugueseSwitch("SameSingularPor") && d.person == 1) text += QLatin1String("   (Singular II)");
-            if (portugueseSwitch("SameSingularPor") && d.person == 2) text += QLatin1String("   (Singular III)");
-        }
+        const QString text = pronoun + m_motherForm + cuePersonNote(TLanguage(m), d.person);
         f.setPointSize(14);
         LabelMother->setFont(f);
         setLabel(LabelMother, text, Green);
