@@ -3,6 +3,7 @@
 // for both genders, when the form is not found). Each should stay well
 // under a millisecond.
 #include "app/core/common.h"
+#include "app/core/trainingsession.h"
 #include "engines/langmodule.h"
 #include "training/core/verbengine.h"
 
@@ -29,7 +30,8 @@ void run(benchmark::State& state, TLanguage lang, const char* verb, const char* 
 {
     setUp(lang, QString::fromUtf8(verb));
     const QString a = QString::fromUtf8(answer);
-    for (auto _ : state) benchmark::DoNotOptimize(funcCheckAnswer(a, 0, 0, 0, 0, true));
+    const TTrainingSession session;
+    for (auto _ : state) benchmark::DoNotOptimize(funcCheckAnswer(session, a, 0, 0, 0, 0, true));
 }
 
 void BM_RightGerman(benchmark::State& s) { run(s, lgGer, "gehen", "ich gehe"); }

@@ -3,6 +3,7 @@
 // schedule. The schedule draw looks up the card of each row it passes.
 #include "app/core/common.h"
 #include "app/core/statfile.h"
+#include "app/core/trainingsession.h"
 #include "training/core/verbengine.h"
 
 #include <benchmark/benchmark.h>
@@ -52,7 +53,8 @@ void setUp(int rows, TSelectionMode mode)
 void BM_ChooseVerb(benchmark::State& state, TSelectionMode mode)
 {
     setUp(int(state.range(0)), mode);
-    for (auto _ : state) benchmark::DoNotOptimize(funcChooseVerb());
+    const TTrainingSession session;
+    for (auto _ : state) benchmark::DoNotOptimize(funcChooseVerb(session));
 }
 BENCHMARK_CAPTURE(BM_ChooseVerb, Random, smRandom)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(BM_ChooseVerb, Schedule, smSchedule)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

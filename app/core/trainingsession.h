@@ -1,6 +1,6 @@
 #pragma once
 // The state of one training run that the training windows and the main
-// window share: the question each training window asks. The main window
+// window share: the question each training window asks and its voice. The main window
 // owns the session; module windows reach it through TMainServices.
 #include <array>
 
@@ -18,4 +18,9 @@ public:
     TCurrentQuestions Question;
     // The person Training I asks.
     int Person = 0;
+    // The voice of the question asked (Training I, Training II, multiple
+    // choice): the training language's passive option until a question's
+    // mood and tense have no passive. The answer check, the verb draw, the
+    // auxiliary label, the pattern window and the help read it.
+    bool QuestionPassive = false;
 };

@@ -129,19 +129,19 @@ QSize screenSize()
 namespace {
 
 // The answer counters of the statistics and the question voice of the
-// training windows, for the data controller.
-TDataControllerHooks dataControllerHooks()
+// training windows (in the session), for the data controller.
+TDataControllerHooks dataControllerHooks(TTrainingSession& session)
 {
     TDataControllerHooks hooks;
     hooks.saveCounters = [](TLanguage language) { procSaveCounters(language); };
     hooks.clearCounters = [] { procClearCounters(); };
-    hooks.setTrainingPassive = [](bool passive) { QuestionPassive = TrainingPassive = passive; };
+    hooks.setTrainingPassive = [&session](bool passive) { session.QuestionPassive = TrainingPassive = passive; };
     return hooks;
 }
 
 } // namespace
 
-TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), m_data(dataControllerHooks())
+TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), m_data(dataControllerHooks(m_session))
 {
     setObjectName(QStringLiteral("FormMain"));
     FormMain = this;
@@ -259,7 +259,7 @@ void TFormMain::selectTrainingLanguageTables()
     if (lang < 0) return;
     procReadOptions(OptionSections[lang]);
     procInitTables(TLanguage(lang));
-    QuestionPassive = PassiveByLanguage[lang];
+    m_session.QuestionPassive = PassiveByLanguage[lang];
     TrainingPassive = PassiveByLanguage[lang];
 }
 

@@ -399,7 +399,7 @@ void TFormMain::MTable_ShowVerbClick()
         return;
     }
     const int row = m_session.Question.VerbIndex[kind] & 0xFFFF;
-    openVerbtableAt(this, lang, voiceOf(QuestionPassive), lang < 0 ? QString() : VerbLists[lang].value(row));
+    openVerbtableAt(this, lang, voiceOf(m_session.QuestionPassive), lang < 0 ? QString() : VerbLists[lang].value(row));
 }
 
 void TFormMain::MTable_LangClick(TLanguage lang)

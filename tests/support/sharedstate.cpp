@@ -56,7 +56,6 @@ void resetSharedState()
     VerbformChoice.clear();
     PassiveByLanguage = {};
     PassiveSlots = {};
-    QuestionPassive = false;
     AnswerLog.clear();
     ActiveModule = 0;
     MultipleChoiceActive = false;

@@ -47,7 +47,7 @@ struct ChooserTest : TrainingTest {
     std::set<int> draws(int n = 200)
     {
         std::set<int> rows;
-        for (int i = 0; i < n; ++i) rows.insert(funcChooseVerb());
+        for (int i = 0; i < n; ++i) rows.insert(funcChooseVerb(session));
         return rows;
     }
     void allow(TMode m, std::initializer_list<int> tenses)
@@ -86,7 +86,7 @@ TEST_F(ChooserTest, FiltersOnVerbClasses)
     for (const Case& c : cases) {
         RegularFilter = c.regular;
         ReflexiveFilter = c.reflexive;
-        QuestionPassive = c.passive;
+        session.QuestionPassive = c.passive;
         EXPECT_EQ(draws(400), c.rows) << int(c.regular) << "/" << int(c.reflexive) << "/" << c.passive;
     }
 }
@@ -107,7 +107,7 @@ TEST_F(ChooserTest, EmptyOrImpossibleBoxGivesMinusTwoAndKeepsTheMode)
     SelectionMode = smOneBox;
     for (int box : {2, 4, 0, 6, 250, -3}) {
         SelectedBox = box;
-        EXPECT_EQ(funcChooseVerb(), -2) << box;
+        EXPECT_EQ(funcChooseVerb(session), -2) << box;
         EXPECT_EQ(SelectionMode, smOneBox);
     }
 }
@@ -284,7 +284,7 @@ TEST_F(ChooserTest, CardMovesChangeTheNextDraws)
     };
     SelectionMode = smOneBox;
     SelectedBox = 2;
-    EXPECT_EQ(funcChooseVerb(), -2);
+    EXPECT_EQ(funcChooseVerb(session), -2);
     procCountTrainingAnswer("v1", true, 0, 0);
     procCountTrainingAnswer("v3", true, 0, 0);
     EXPECT_EQ(draws(100), (std::set<int>{1, 3}));

@@ -3,6 +3,7 @@
 // built engines in a private data directory, English UI texts, and helpers
 // that make a language the training language with a small verb set.
 #include "app/core/common.h"
+#include "app/core/trainingsession.h"
 #include "engines/english.h"
 #include "engines/langmodule.h"
 #include "engines/portuguese.h"
@@ -18,6 +19,8 @@
 struct TrainingTest : ::testing::Test {
     TestEnv env;
     MessageRecorder boxes;
+    // The session the test's questions are asked in.
+    TTrainingSession session;
 
     void SetUp() override
     {
@@ -32,7 +35,6 @@ struct TrainingTest : ::testing::Test {
         }
         TrainingOptions = TTrainingOptions{};
         TrainingOptions.CheckError = true;
-        QuestionPassive = false;
         // British English and the Portuguese second persons as their own
         // forms, whatever a test before set.
         OptUSEnglish = false;
@@ -45,7 +47,6 @@ struct TrainingTest : ::testing::Test {
     void TearDown() override
     {
         trainingHooks() = TTrainingHooks{};
-        QuestionPassive = false;
         MultipleChoiceActive = false;
     }
 

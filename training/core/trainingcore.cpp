@@ -358,9 +358,8 @@ QString solutionLine(const QString& text, TMode mode)
     return mode == 5 ? text + QLatin1Char('!') : text;
 }
 
-QString auxiliaryLabel(TLanguage lang, const QString& verb)
+QString auxiliaryLabel(TLanguage lang, const QString& verb, bool passive)
 {
-    const bool passive = QuestionPassive;
     auto pick = [&](const QString& value, const char* first, const char* second) {
         if (value == QLatin1String(first)) return QString::fromUtf8(first);
         if (value == QLatin1String(second)) return QString::fromUtf8(second);

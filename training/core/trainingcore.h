@@ -68,8 +68,9 @@ QString fullPronoun(TLanguage lang, const QString& form, TMode mode, TPerson per
 // A solution line: text + "!" in the imperative, and the "does not exist"
 // note for "-".
 QString solutionLine(const QString& text, TMode mode);
-// The auxiliary label of a verb ("-" for Latin and for an unknown language).
-QString auxiliaryLabel(TLanguage lang, const QString& verb);
+// The auxiliary label of a verb in the active or passive voice ("-" for Latin
+// and for an unknown language).
+QString auxiliaryLabel(TLanguage lang, const QString& verb, bool passive);
 
 // ---- Settings check -------------------------------------------------------------------
 

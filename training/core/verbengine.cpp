@@ -1,6 +1,7 @@
 #include "training/core/verbengine.h"
 
 #include "app/core/routines.h"
+#include "app/core/trainingsession.h"
 #include "language/strutil.h"
 #include "engines/langmodule.h"
 #include "training/core/trainingflags.h"
@@ -272,7 +273,7 @@ void singularPluralHint(TCheckState& cs, const QString& text)
 }
 
 void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString& rawAnswer, int verbIndex, TMode mode, TTense tense,
-                            TPerson person, bool male, const QString& strippedPronoun, const QString& solution)
+                            TPerson person, bool male, bool passive, const QString& strippedPronoun, const QString& solution)
 {
     const TLanguage lang = TLanguage(f.lang);
     TSearch s{f, VerbLists[lang].value(verbIndex), solution, male, mode, tense, person};
@@ -287,7 +288,7 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
     };
     searchParts();
     if (!found) {
-        if (!funcConjugate(lang, s.infinitive, voiceOf(QuestionPassive), false, false, !male)) return;
+        if (!funcConjugate(lang, s.infinitive, voiceOf(passive), false, false, !male)) return;
         s.male = !male;
         searchParts();
         cs.GenderInfoText = QLatin1String(", ") + (s.male ? UiTexts.Male : UiTexts.Female);
@@ -324,7 +325,7 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
     if (differentVerb) {
         if (cs.TooManyAnswers)
             cs.CheckResultText = uiText("zu viele Lösungen gegeben (max 4)", "too many solutions given (max 4)");
-        else if (QuestionPassive)
+        else if (passive)
             cs.CheckResultText = uiText("leider falsch: Eventuell anderes Verb (oder aktiv/passiv)",
                                                 "unfortunately wrong: possibly different verb (or active/passive)");
         else
@@ -356,7 +357,7 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
         static const int cut[4] = {0, 1, 1, 2};
         if (str::dropLast(rawLast, cut[rc]) == str::dropLast(solLast, cut[sc]) && rc != sc) {
             const bool etre = funcGetAuxiliary(lgFra, s.infinitive) == QStringLiteral("être") || lastVerbReflexive(lgFra) ||
-                              QuestionPassive;
+                              passive;
             singularPluralHint(cs, etre ? QStringLiteral("singular/plural")
                                     : uiText("singular/plural + avoir-Verb", "singular/plural + avoir-verb"));
         } else {
@@ -369,7 +370,7 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
         if (str::dropLast(rawLast, 1) == str::dropLast(solLast, 1) &&
             (end == QLatin1Char('a') || end == QLatin1Char('o') || end == QLatin1Char('e') || end == QLatin1Char('i'))) {
             const bool essere = funcGetAuxiliary(lgIta, s.infinitive) == QStringLiteral("essere") ||
-                                lastVerbReflexive(lgIta) || QuestionPassive;
+                                lastVerbReflexive(lgIta) || passive;
             singularPluralHint(cs, essere ? QStringLiteral("singular/plural")
                                       : uiText("singular/plural + avere-Verb", "singular/plural + avere-verb"));
         } else {
@@ -398,14 +399,15 @@ QString procExpandAlternatives(const QString& text)
     return second.isEmpty() ? first : first + QLatin1String(", ") + second;
 }
 
-TCheckState funcCheckAnswer(const QString& AnswerIn, int VerbIndex, TMode Mode, TTense Tense, TPerson Person, bool Male)
+TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& AnswerIn, int VerbIndex, TMode Mode, TTense Tense,
+                            TPerson Person, bool Male)
 {
     TCheckState cs;
     QString& Solution = cs.Solution;
     const TLangFacts f = trainingFacts();
     if (f.lang < 0 || VerbIndex < 0 || VerbIndex >= VerbLists[f.lang].size()) return cs;
     const TLanguage lang = TLanguage(f.lang);
-    if (!funcConjugate(lang, VerbLists[lang][VerbIndex], voiceOf(QuestionPassive), true, true, Male)) return cs;
+    if (!funcConjugate(lang, VerbLists[lang][VerbIndex], voiceOf(Session.QuestionPassive), true, true, Male)) return cs;
 
     Solution = funcGetForm(lang, Mode, Tense, Person);
     const TLanguageDescription& d = languageDescription(lang);
@@ -471,7 +473,7 @@ TCheckState funcCheckAnswer(const QString& AnswerIn, int VerbIndex, TMode Mode, 
         else if (cs.TooManyAnswers)
             cs.CheckResultText = uiText("zu viele Lösungen gegeben (max 4)", "too many solutions given (max 4)");
         else
-            procExplainWrongAnswer(cs, f, AnswerIn, VerbIndex, Mode, Tense, Person, Male, stripped, Solution);
+            procExplainWrongAnswer(cs, f, AnswerIn, VerbIndex, Mode, Tense, Person, Male, Session.QuestionPassive, stripped, Solution);
     }
     if (lang == lgDut && !cs.TenseInfoText.isEmpty()) {
         const QString& t = cs.TenseInfoText;
@@ -522,6 +524,7 @@ struct TDraw {
     bool classesDone = true;
     int targetBox = 1;     // the box this draw looks for
     bool useBox = false;   // the card box decides
+    bool passive = false;  // the question's voice
 };
 
 // The card-box entry of each verb-set row: the first entry with the row's
@@ -581,7 +584,7 @@ bool funcVerbAllowed(TDraw& d, int index)
     if ((RegularFilter == 1 && (f & 1)) || (RegularFilter == 2 && !(f & 1)) || (ReflexiveFilter == 1 && (f & 2)) ||
         (ReflexiveFilter == 2 && !(f & 2)))
         allowed = false;
-    if (QuestionPassive) {
+    if (d.passive) {
         f = flagNumber(MotherVerbFlags, index);
         if (ReflexiveFilter == 1 && (f & 2)) allowed = false;
     }
@@ -623,7 +626,7 @@ int scanRows(TDraw& d)
 
 } // namespace
 
-int funcChooseVerb()
+int funcChooseVerb(const TTrainingSession& session)
 {
     const int savedMode = SelectionMode;
     if (MultipleChoiceActive) SelectionMode = smRandom;
@@ -638,7 +641,9 @@ int funcChooseVerb()
     if (ReflexiveFilter == 2) ClassSkipCounters[3] = trainingRandom(TrainingClassCounts[3]) + 1;
 
     const bool cardBox = SelectionMode != smRandom && (BoxedVerbCount != 0 || UnratedVerbCount != 0);
-    TDraw d;
+    TDraw fresh;
+    fresh.passive = session.QuestionPassive;
+    TDraw d = fresh;
     if (SelectionMode == smSchedule && cardBox && BoxScheduleLen > 0) {
         int box = 0;
         for (int guard = 0; guard <= BoxScheduleLen; ++guard) {
@@ -659,7 +664,7 @@ int funcChooseVerb()
         for (int next = 0; result == -1 && next < 6; ++next) {
             const int b = next == 0 ? box : next;
             if (next > 0 && (b == box || !boxHoldsVerbs(b))) continue;
-            d = TDraw{};
+            d = fresh;
             d.useBox = true;
             d.targetBox = b;
             result = scanRows(d);
@@ -674,7 +679,7 @@ int funcChooseVerb()
         d.skipCount = trainingRandom(BoxCounts[box]);
         int result = scanRows(d);
         if (result == -1 && d.useBox) {
-            d = TDraw{};
+            d = fresh;
             d.useBox = true;
             d.targetBox = box;
             result = scanRows(d);

@@ -287,7 +287,7 @@ void TFormMulti::ButtonNextClick()
                                trainingLanguageName() + QStringLiteral("').")),
                     mbOK);
     };
-    const int index = funcChooseVerb();
+    const int index = funcChooseVerb(session());
     session().Question.VerbIndex[2] = index;
     if (index < 0 || m < 0 || t < 0) {
         // No verb passes the filters: the question area shows nothing to pick.
@@ -303,9 +303,10 @@ void TFormMulti::ButtonNextClick()
     const bool male = funcChooseMale();
     session().Question.Male[2] = male;
     // The question keeps its own voice.
-    QuestionPassive = TrainingPassive && funcIsPassive(d.mode, d.tense);
+    bool& questionPassive = session().QuestionPassive;
+    questionPassive = TrainingPassive && funcIsPassive(d.mode, d.tense);
     const QString motherVerb = VerbLists[m].value(index);
-    if (!funcConjugate(TLanguage(m), motherVerb, voiceOf(QuestionPassive), false, false, male)) {
+    if (!funcConjugate(TLanguage(m), motherVerb, voiceOf(questionPassive), false, false, male)) {
         fail(motherVerb);
         return;
     }
@@ -341,7 +342,7 @@ void TFormMulti::ButtonNextClick()
     for (QLabel* l : {LabelModo, LabelPersona, LabelMale}) styleLabel(l, !hasForm, hasForm ? Black : Blue);
 
     const QString trainingVerb = VerbLists[t].value(index);
-    if (!funcConjugate(TLanguage(t), trainingVerb, voiceOf(QuestionPassive), false, false, male)) {
+    if (!funcConjugate(TLanguage(t), trainingVerb, voiceOf(questionPassive), false, false, male)) {
         fail(trainingVerb);
         return;
     }
@@ -365,7 +366,7 @@ void TFormMulti::ButtonNextClick()
         LabelPersona->setText(PersonNames[d.person]);
     LabelMale->setText(male ? UiTexts.Male : UiTexts.Female);
     // A Latin verb without a passive was conjugated in the active.
-    const bool passive = QuestionPassive && !(t == lgLat && lastVerbLacksPassive(lgLat));
+    const bool passive = questionPassive && !(t == lgLat && lastVerbLacksPassive(lgLat));
     LabelPassive->setText(passive ? UiTexts.Passive : UiTexts.Active);
 
     std::array<QString, 5> cells;

@@ -189,7 +189,7 @@ void TFormTraining1::procCheckAnswer(QObject* sender)
 {
     if (!m_questionShown) return;
     applyVoice();
-    m_lastCheck = funcCheckAnswer(EditData->text(), verbIndex(), session().Question.Mode[0], session().Question.Tense[0],
+    m_lastCheck = funcCheckAnswer(session(), EditData->text(), verbIndex(), session().Question.Mode[0], session().Question.Tense[0],
                                   session().Person, session().Question.Male[0]);
     const uint8_t grade = m_lastCheck.Grade;
     const QString solution = m_lastCheck.Solution;

@@ -209,7 +209,7 @@ std::array<uint8_t, 6> TFormTraining2::procCheckRows(int row)
         applyVoice();
         const QString raw = EditData[k]->text();
         const TCheckState cs =
-            funcCheckAnswer(raw, verbIndex(), session().Question.Mode[1], session().Question.Tense[1], k, session().Question.Male[1]);
+            funcCheckAnswer(session(), raw, verbIndex(), session().Question.Mode[1], session().Question.Tense[1], k, session().Question.Male[1]);
         const QString& solution = cs.Solution;
         results[k] = cs.Grade;
         // A row with nothing but its pronoun is as empty as a row with nothing.

@@ -537,7 +537,7 @@ void TTrainingFrame::procShowNativeVerb(int index)
     const QString verb = VerbLists[lang].value(index);
     if (verb.isEmpty()) return;
     LabelVerb->setText(TrainingOptions.ShowCurrVerb ? shownInfinitive(lang, verb) : QStringLiteral("-"));
-    LabelAux1->setText(TrainingOptions.ShowAux1 ? auxiliaryLabel(lang, verb) : QStringLiteral("-"));
+    LabelAux1->setText(TrainingOptions.ShowAux1 ? auxiliaryLabel(lang, verb, session().QuestionPassive) : QStringLiteral("-"));
 }
 
 void TTrainingFrame::procShowTargetVerb(int index, bool showVerb, bool showAux)
@@ -547,7 +547,7 @@ void TTrainingFrame::procShowTargetVerb(int index, bool showVerb, bool showAux)
     const QString verb = VerbLists[lang].value(index);
     if (verb.isEmpty()) return;
     LabelTrans->setText(showVerb ? shownInfinitive(lang, verb) : QStringLiteral("-"));
-    LabelAux2->setText(showAux ? auxiliaryLabel(lang, verb) : QStringLiteral("-"));
+    LabelAux2->setText(showAux ? auxiliaryLabel(lang, verb, session().QuestionPassive) : QStringLiteral("-"));
 }
 
 // ---- Question helpers -----------------------------------------------------------------------
@@ -555,7 +555,7 @@ void TTrainingFrame::procShowTargetVerb(int index, bool showVerb, bool showAux)
 bool TTrainingFrame::startQuestion()
 {
     const TLanguage lang = TrainingLanguage;
-    QuestionPassive = TrainingPassive;
+    session().QuestionPassive = TrainingPassive;
     if (lang >= 0) procInitTables(TLanguage(lang));
     procShowVerbsetStatus();
     if (TMainServices* main = mainServices(); main && m_verbCounted) main->procCountDownLimit(0);
@@ -566,7 +566,7 @@ bool TTrainingFrame::startQuestion()
 int TTrainingFrame::drawQuestionVerb()
 {
     session().Question.Male[kind()] = funcChooseMale();
-    const int index = session().Question.VerbIndex[kind()] = funcChooseVerb();
+    const int index = session().Question.VerbIndex[kind()] = funcChooseVerb(session());
     if (index < 0) {
         drawFailed(index);
         return -1;
@@ -580,14 +580,15 @@ int TTrainingFrame::drawQuestionVerb()
 
 bool TTrainingFrame::conjugateQuestion(int index, int mode, int tense, bool male)
 {
-    if (QuestionPassive) {
-        if (!funcIsPassive(mode, tense)) QuestionPassive = false;
-        LabelPassive->setText(TrainingOptions.Special && QuestionPassive ? uiText("Passiv", "passive") : QStringLiteral("-"));
+    bool& passive = session().QuestionPassive;
+    if (passive) {
+        if (!funcIsPassive(mode, tense)) passive = false;
+        LabelPassive->setText(TrainingOptions.Special && passive ? uiText("Passiv", "passive") : QStringLiteral("-"));
     }
-    m_passive = QuestionPassive;
+    m_passive = passive;
     const TLanguage t = TrainingLanguage;
     const QString verb = VerbLists[t].value(index);
-    if (!funcConjugate(TLanguage(t), verb, voiceOf(QuestionPassive), true, !firstActivation(), male)) return false;
+    if (!funcConjugate(TLanguage(t), verb, voiceOf(passive), true, !firstActivation(), male)) return false;
     labelVoice();
     m_targetInfinitive = verb;
     return true;
@@ -600,7 +601,7 @@ bool TTrainingFrame::conjugateMotherVerb(int index, bool male)
     procShowNativeVerb(index);
     const QString motherEntry = m >= 0 ? VerbLists[m].value(index) : QString();
     m_motherInfinitive = shownInfinitive(m, motherEntry);
-    return m >= 0 && funcConjugate(TLanguage(m), motherEntry, voiceOf(QuestionPassive), m != t, m != t, male);
+    return m >= 0 && funcConjugate(TLanguage(m), motherEntry, voiceOf(session().QuestionPassive), m != t, m != t, male);
 }
 
 bool TTrainingFrame::keypadCommand(int key, const std::function<void()>& showSolution)
@@ -643,7 +644,7 @@ void TTrainingFrame::labelVoice()
 {
     const TLanguage lang = TrainingLanguage;
     const bool reflexive = lang >= 0 && lang != lgLat && lastVerbReflexive(TLanguage(lang));
-    m_passive = QuestionPassive;
+    m_passive = session().QuestionPassive;
     // A Latin verb without a passive was conjugated in the active.
     if (lang == lgLat && lastVerbLacksPassive(lgLat)) LabelPassive->setText(QStringLiteral("-"));
     if (TrainingOptions.Special && reflexive) {

@@ -111,8 +111,9 @@ void procChooseLanguage(bool training, TLanguage lang)
 }
 
 // Stores the chosen mother tongue and training language and puts the
-// training language's options, tables and passive setting into effect.
-void procApplyLanguageChoice()
+// training language's options, tables and passive setting (the session's
+// question voice) into effect.
+void procApplyLanguageChoice(TTrainingSession& session)
 {
     TRegistry reg;
     if (reg.OpenKey(optionKey(), true)) {
@@ -127,7 +128,7 @@ void procApplyLanguageChoice()
     if (t >= 0) {
         procReadOptions(OptionSections[t]);
         procInitTables(t);
-        QuestionPassive = TrainingPassive = PassiveByLanguage[t];
+        session.QuestionPassive = TrainingPassive = PassiveByLanguage[t];
         CurrentVerbtable = VerbtablePaths[t];
     }
 }
@@ -306,7 +307,7 @@ void TTrainingWindow::chooseLanguage(bool training, TLanguage lang)
 
 void TTrainingWindow::procChangeLanguages(QObject* sender)
 {
-    procApplyLanguageChoice();
+    procApplyLanguageChoice(session());
     // Every training window reloads, this one at once.
     announceChange(TDataChange::Options);
     for (int k = 0; k < 3; ++k) {
