@@ -10,6 +10,10 @@
 
 namespace {
 
+// The session the verbs are drawn for.
+TTrainingSession session;
+TCardBox& cardBox = session.CardBox;
+
 void setUp(int rows, TSelectionMode mode)
 {
     static bool once = [] {
@@ -24,10 +28,10 @@ void setUp(int rows, TSelectionMode mode)
     TrainingVerbs.clear();
     MotherVerbFlags.clear();
     TrainingVerbFlags.clear();
-    CardVerbs.clear();
-    CardCounters.clear();
-    CardBoxes.clear();
-    BoxCounts.fill(0);
+    cardBox.CardVerbs.clear();
+    cardBox.CardCounters.clear();
+    cardBox.CardBoxes.clear();
+    cardBox.BoxCounts.fill(0);
     for (int r = 0; r < rows; ++r) {
         MotherVerbs << QStringLiteral("Mutterverb%1").arg(r);
         TrainingVerbs << QStringLiteral("verb%1").arg(r);
@@ -36,24 +40,23 @@ void setUp(int rows, TSelectionMode mode)
         // The cards in the file's order, not the set's; counters spread over the boxes.
         const int card = (r * 7919) % rows;
         const int counter = (card * 37) % (BoxLimits[5] + 1);
-        CardVerbs << QStringLiteral("Verb%1").arg(card);
-        CardCounters << QString::number(counter);
+        cardBox.CardVerbs << QStringLiteral("Verb%1").arg(card);
+        cardBox.CardCounters << QString::number(counter);
         const int box = boxOfCounter(counter);
-        CardBoxes << QString::number(box);
-        ++BoxCounts[box];
+        cardBox.CardBoxes << QString::number(box);
+        ++cardBox.BoxCounts[box];
     }
     VerbRowCount = rows;
-    BoxedVerbCount = rows;
-    UnratedVerbCount = 0;
+    cardBox.BoxedVerbCount = rows;
+    cardBox.UnratedVerbCount = 0;
     RegularFilter = ReflexiveFilter = 0;
     SelectionMode = mode;
-    procBuildBoxSchedule();
+    procBuildBoxSchedule(cardBox);
 }
 
 void BM_ChooseVerb(benchmark::State& state, TSelectionMode mode)
 {
     setUp(int(state.range(0)), mode);
-    const TTrainingSession session;
     for (auto _ : state) benchmark::DoNotOptimize(funcChooseVerb(session));
 }
 BENCHMARK_CAPTURE(BM_ChooseVerb, Random, smRandom)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

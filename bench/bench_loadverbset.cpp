@@ -14,6 +14,9 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// The card box the runs work on.
+TCardBox cardBox;
 struct Fixture {
     QTemporaryDir dir;
     Fixture()
@@ -55,7 +58,7 @@ static void loadSet(benchmark::State& state, bool flags)
     static Fixture fixture;
     const QString name = VerbsetNames[setOfRows(int(state.range(0)))];
     for (auto _ : state) {
-        procLoadVerbset(name, flags);
+        procLoadVerbset(cardBox, name, flags);
         benchmark::DoNotOptimize(VerbRowCount);
     }
     state.counters["rows"] = VerbRowCount;
@@ -71,7 +74,7 @@ static void BM_LoadVerbsetAloneOrInLargeFile(benchmark::State& state)
     const QString before = VerbFilePath;
     VerbFilePath = state.range(0) ? before : fixture.alonePath();
     for (auto _ : state) {
-        procLoadVerbset(VerbsetNames[2], false);
+        procLoadVerbset(cardBox, VerbsetNames[2], false);
         benchmark::DoNotOptimize(VerbRowCount);
     }
     state.counters["rows"] = VerbRowCount;

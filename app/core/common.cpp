@@ -60,18 +60,10 @@ std::array<int, 4> TrainingClassCounts{};
 std::array<int, 4> ClassSkipCounters{};
 
 QString StatFilePath;
-QStringList CardVerbs, CardCounters, CardBoxes;
-std::array<int, 6> BoxCounts{};
-int BoxedVerbCount = 0;
-int UnratedVerbCount = 0;
 int SelectionMode = 0;
 int WrongAnswerRule = 0;
-int SelectedBox = 0;
 std::array<int, 6> BoxLimits{0, 25, 50, 75, 100, 150};
 std::array<int, 5> BoxFactors{0, 30, 10, 5, 2};
-std::array<uint8_t, 123> BoxSchedule{};
-uint8_t BoxScheduleLen = 0;
-uint8_t BoxSchedulePos = 0;
 
 TTrainingOptions TrainingOptions;
 uint8_t RegularFilter = 0;

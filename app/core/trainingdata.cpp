@@ -8,16 +8,16 @@ namespace {
 void (*g_statsModeHook)() = nullptr;
 } // namespace
 
-void procLoadVerbset(const QString& SetName, bool ComputeFlags)
+void procLoadVerbset(TCardBox& box, const QString& SetName, bool ComputeFlags)
 {
-    if (!loadVerbsetLists(SetName, ComputeFlags)) clearCardBox();
+    if (!loadVerbsetLists(SetName, ComputeFlags)) clearCardBox(box);
 }
 
-void procApplyStatsMode(uint8_t OldMode)
+void procApplyStatsMode(TCardBox& box, uint8_t OldMode)
 {
     if (OldMode == smRandom && SelectionMode != smRandom) {
-        procLoadVerbset(CurrentVerbset, false);
-        funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+        procLoadVerbset(box, CurrentVerbset, false);
+        funcLoadStatistics(box, StatFilePath, TrainingLanguage, false, false);
     }
     if (g_statsModeHook) g_statsModeHook();
 }

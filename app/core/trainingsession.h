@@ -1,7 +1,10 @@
 #pragma once
 // The state of one training run that the training windows and the main
-// window share: the question each training window asks and its voice. The main window
+// window share: the question each training window asks and its voice, and
+// the card box of the training language. The main window
 // owns the session; module windows reach it through TMainServices.
+#include "app/core/cardbox.h"
+
 #include <array>
 
 // Per training window (0 Training I, 1 Training II, 2 the multiple-choice
@@ -23,4 +26,5 @@ public:
     // mood and tense have no passive. The answer check, the verb draw, the
     // auxiliary label, the pattern window and the help read it.
     bool QuestionPassive = false;
+    TCardBox CardBox;
 };

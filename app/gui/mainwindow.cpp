@@ -141,7 +141,7 @@ TDataControllerHooks dataControllerHooks(TTrainingSession& session)
 
 } // namespace
 
-TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), m_data(dataControllerHooks(m_session))
+TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), m_data(dataControllerHooks(m_session), m_session)
 {
     setObjectName(QStringLiteral("FormMain"));
     FormMain = this;
@@ -221,6 +221,7 @@ void TFormMain::FormCreate()
     // as the data files' leftovers went at the start.
     if (!VerbFilePath.isEmpty()) removeStaleTempFilesOf(VerbFilePath);
     procReadOptions(QStringLiteral("statistics"));
+    procReadCardBoxOptions(m_session.CardBox);
     procReadOptions(QStringLiteral("passive"));
     procFindBrowsers();
     resize(1284, 739);   // kept when the store cannot be read
@@ -437,13 +438,13 @@ void TFormMain::TimerStartAppTimer()
             HeldMessages held;
             BusyCursor::Quiet quiet;
             for (TLanguage lang : AllLanguages) procLoadSettings(lang);
-            procLoadVerbset(CurrentVerbset, true);
+            procLoadVerbset(m_session.CardBox, CurrentVerbset, true);
             if (VerbFilePath.isEmpty()) {
                 setStatusPanelText(1, uiText("keine Verbdatei geladen", "no verbfile loaded"));
                 StatusHintsMain[1] = statusPanelText(1);
             }
             showSetInStatusBar();
-            const bool statistics = funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+            const bool statistics = funcLoadStatistics(m_session.CardBox, StatFilePath, TrainingLanguage, false, false);
             // Without a writable data folder the start has said so once.
             if (!statistics && !DataFolderUnwritable) {
                 showMessage(MsgType::Error,
@@ -487,8 +488,8 @@ void TFormMain::TimerStartAppTimer()
         // current set and its card box, so the status bar and the verb lists
         // follow the change at once.
         if (!reloaded && !anyTrainingWindowOpen() && !VerbFilePath.isEmpty()) {
-            procLoadVerbset(CurrentVerbset, true);
-            procRenewCardBox(true);
+            procLoadVerbset(m_session.CardBox, CurrentVerbset, true);
+            procRenewCardBox(m_session.CardBox, true);
             showFileNameInPanel1();
             showSetInStatusBar();
         }
@@ -599,9 +600,9 @@ void TFormMain::releaseSharedObjects()
     MotherVerbFlags.clear();
     TrainingVerbFlags.clear();
     AnswerLog.clear();
-    CardVerbs.clear();
-    CardCounters.clear();
-    CardBoxes.clear();
+    m_session.CardBox.CardVerbs.clear();
+    m_session.CardBox.CardCounters.clear();
+    m_session.CardBox.CardBoxes.clear();
 }
 
 // ---- Window layout ------------------------------------------------------------------

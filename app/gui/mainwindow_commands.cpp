@@ -352,7 +352,7 @@ void TFormMain::MTable_ConHelpClick()
         return;
     }
     m_actConHelp->setChecked(true);
-    procLoadVerbset(CurrentVerbset, false);
+    procLoadVerbset(m_session.CardBox, CurrentVerbset, false);
     TPatternView* pattern = patternWindow();
     if (!pattern) return;
     static constexpr struct {

@@ -8,6 +8,8 @@
 namespace {
 // A verb file in the data directory, loaded as the current file.
 struct VerbFileTest : ::testing::Test {
+    // The card box the test works on.
+    TCardBox cardBox;
     TestEnv env;
     MessageRecorder messages;
     void SetUp() override
@@ -21,7 +23,7 @@ struct VerbFileTest : ::testing::Test {
     {
         env.writeFile("data/flexoro/v.ini", text);
         VerbFilePath = env.dataDir() + QStringLiteral("/v.ini");
-        procLoadVerbset(set, flags);
+        procLoadVerbset(cardBox, set, flags);
     }
 };
 
@@ -106,11 +108,11 @@ TEST_F(VerbFileTest, FaultyFilesAreRefusedAndNothingStaysFromThePreviousSet)
 {
     // The card box of the set loaded before stays while the verb file can
     // be used, and goes with it.
-    auto fillCardBox = [] {
-        CardVerbs = QStringList{"gehen"};
-        BoxCounts[1] = 1;
+    auto fillCardBox = [this] {
+        cardBox.CardVerbs = QStringList{"gehen"};
+        cardBox.BoxCounts[1] = 1;
     };
-    auto cardBoxEmpty = [] { return CardVerbs.isEmpty() && BoxCounts[1] == 0; };
+    auto cardBoxEmpty = [this] { return cardBox.CardVerbs.isEmpty() && cardBox.BoxCounts[1] == 0; };
     fillCardBox();
     load(kOptions + QStringLiteral("[Verbset_1]\r\ngehen = gaan = go\r\n"), QStringLiteral("verbset 1"), true);
     ASSERT_EQ(TrainingVerbs.size(), 1);
@@ -144,7 +146,7 @@ TEST_F(VerbFileTest, FaultyFilesAreRefusedAndNothingStaysFromThePreviousSet)
     messages.clear();
     fillCardBox();
     VerbFilePath = env.path("data/flexoro/missing.ini");
-    procLoadVerbset(QStringLiteral("verbset 1"), true);
+    procLoadVerbset(cardBox, QStringLiteral("verbset 1"), true);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().startsWith("The verbfile couldn't be loaded:\r"));
     EXPECT_TRUE(VerbFilePath.isEmpty());
@@ -154,7 +156,7 @@ TEST_F(VerbFileTest, FaultyFilesAreRefusedAndNothingStaysFromThePreviousSet)
     messages.clear();
     env.writeBytes("data/flexoro/v.ini", QByteArray("\x00\x01\xff\xfe[Verbset_1]\x00", 16));
     VerbFilePath = env.dataDir() + QStringLiteral("/v.ini");
-    procLoadVerbset(QStringLiteral("verbset 1"), true);
+    procLoadVerbset(cardBox, QStringLiteral("verbset 1"), true);
     EXPECT_EQ(VerbRowCount, 0);
     EXPECT_TRUE(TrainingVerbs.isEmpty());
 

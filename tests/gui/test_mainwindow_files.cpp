@@ -93,8 +93,8 @@ TEST_F(FileCommands, LoadChecksTheFileBeforeItBecomesCurrent)
 TEST_F(FileCommands, LoadStoresTheCardBoxAndReloadsTheStatusBar)
 {
     start();
-    CardCounters[0] = QStringLiteral("11");
-    markCardBoxChanged();
+    sessionCardBox().CardCounters[0] = QStringLiteral("11");
+    markCardBoxChanged(sessionCardBox());
     const QString other = fixture(QStringLiteral("other.ini"),
                                   QString::fromUtf8(Codes) + QStringLiteral("[Verbset_1]\r\na = b = c = d = e = f = g = h\r\n"));
     answerDialogs({other});
@@ -159,8 +159,8 @@ TEST_F(FileCommands, DefaultFileAndRecentFiles)
 TEST_F(FileCommands, NewFileWritesTheTemplateAndEmptiesTheSet)
 {
     start();
-    CardCounters[0] = QStringLiteral("5");
-    markCardBoxChanged();
+    sessionCardBox().CardCounters[0] = QStringLiteral("5");
+    markCardBoxChanged(sessionCardBox());
     // Cancel: nothing but the stored card box.
     answerDialogs({});
     act("MFile_NewFile")->trigger();

@@ -258,8 +258,8 @@ TEST_F(NewUser, DataFolderRemovedWhileRunning)
     answerDialogs({other});
     act("MFile_LoadFile")->trigger();
     settle();
-    CardCounters[0] = QStringLiteral("7");
-    markCardBoxChanged();
+    sessionCardBox().CardCounters[0] = QStringLiteral("7");
+    markCardBoxChanged(sessionCardBox());
     ASSERT_TRUE(QDir(ExeDir).removeRecursively());
 
     // The default file comes back from the pristine set; the card box of
@@ -289,7 +289,7 @@ TEST_F(NewUser, DataFolderRemovedWhileRunning)
     env.writeFile(QStringLiteral("blocker"), QStringLiteral("x"));
     StatFilePath = env.path(QStringLiteral("blocker/stats.ini"));
     SelectionMode = smSchedule;
-    markCardBoxChanged();   // something to store
+    markCardBoxChanged(sessionCardBox());   // something to store
     messages.clear();
     answerDialogs({});
     act("MFile_NewFile")->trigger();

@@ -37,14 +37,11 @@ void resetSharedState()
     TrainingClassCounts = {};
     ClassSkipCounters = {};
 
-    // Card box and statistics.
+    // Card-box settings and statistics (each test's card box is its own).
     StatFilePath.clear();
-    clearCardBox();
-    SelectionMode = WrongAnswerRule = SelectedBox = 0;
+    SelectionMode = WrongAnswerRule = 0;
     BoxLimits = {0, 25, 50, 75, 100, 150};
     BoxFactors = {0, 30, 10, 5, 2};
-    BoxSchedule = {};
-    BoxScheduleLen = BoxSchedulePos = 0;
     SessionCounters.clear();
 
     // Training options and the running training.

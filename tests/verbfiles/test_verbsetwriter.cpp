@@ -103,7 +103,8 @@ TEST(VerbsetWriter, SaveRefusesBadCellsAndKeepsTheFileOnFailure)
 
     VerbFilePath = env.dataDir() + "/v.ini";
     ASSERT_TRUE(funcWriteVerbset(0, {row("neu")}));
-    procLoadVerbset(VerbsetNames[0], false);
+    TCardBox cardBox;
+    procLoadVerbset(cardBox, VerbsetNames[0], false);
     EXPECT_EQ(VerbLists[lgGer], QStringList{"neu"});
 }
 

@@ -80,7 +80,7 @@ uint8_t funcCheckTrainingSettings(bool training1);
 QString trainingSettingsMessage(uint8_t result, bool training1);
 // The messages of a failed draw (-1 no common verb, -2 box exhausted).
 QString noCommonVerbMessage(bool training1);
-QString boxExhaustedMessage(bool training1);
+QString boxExhaustedMessage(const TCardBox& box, bool training1);
 
 // ---- Card-box panel ---------------------------------------------------------------------
 
@@ -89,14 +89,14 @@ struct TVerbBox {
     QString knownText;   // status panel 5
     QString boxText;     // status panel 4
 };
-TVerbBox verbBoxOf(const QString& verb);
+TVerbBox verbBoxOf(const TCardBox& box, const QString& verb);
 // Status panel 3; a null string leaves the panel as it is.
-QString selectionModeText();
-// The count shown under box k (box 1 with the unrated verbs).
-int shownBoxCount(int box);
+QString selectionModeText(const TCardBox& box);
+// The count shown under box k of cardBox (box 1 with the unrated verbs).
+int shownBoxCount(const TCardBox& cardBox, int box);
 // 1..5: which fill picture a box shows; the flame's top over that box.
-int fillLevel(int box);
-int flameTop(int box);
+int fillLevel(const TCardBox& cardBox, int box);
+int flameTop(const TCardBox& cardBox, int box);
 
 // ---- Answer log, counting, saving ---------------------------------------------------------
 
@@ -109,12 +109,12 @@ QString funcBlankControls(const QString& answer);
 // the verdict from the right). Keeps at most MaxAnswerLogLines lines.
 void procAppendAnswerLog(const std::array<QString, 9>& fields, bool correct);
 // Counts one answer of the training language in the statistics and moves
-// the verb's card (not while verbs are drawn at random).
-void procCountTrainingAnswer(const QString& verb, bool correct, TMode mode, TTense tense);
-// Stores the card box (when it changed, under the language it belongs to)
+// the verb's card in box (not while verbs are drawn at random).
+void procCountTrainingAnswer(TCardBox& box, const QString& verb, bool correct, TMode mode, TTense tense);
+// Stores the card box box (when it changed, under the language it belongs to)
 // and the running counters of a training language before the state changes
 // (languages, selection mode, restart).
-void procSaveTrainingState(TLanguage language);
+void procSaveTrainingState(TCardBox& box, TLanguage language);
 // Clears the running counters (a first training window starts).
 void procClearTrainingCounters();
 

@@ -508,10 +508,10 @@ const std::array<TSlot, 31>& moodSlots()
     return cells;
 }
 
-bool boxHoldsVerbs(int box)
+bool boxHoldsVerbs(const TCardBox& cardBox, int box)
 {
-    if (box == 1) return BoxCounts[1] != 0 || UnratedVerbCount != 0;
-    if (box >= 2 && box <= 5) return BoxCounts[box] != 0;
+    if (box == 1) return cardBox.BoxCounts[1] != 0 || cardBox.UnratedVerbCount != 0;
+    if (box >= 2 && box <= 5) return cardBox.BoxCounts[box] != 0;
     return false;
 }
 
@@ -519,6 +519,7 @@ int flagNumber(const QStringList& flags, int row) { return flags.value(row).toIn
 
 // One verb draw.
 struct TDraw {
+    const TCardBox* cardBox = nullptr;
     int skipCount = 0;
     bool boxOK = true;
     bool classesDone = true;
@@ -531,23 +532,24 @@ struct TDraw {
 // verb without regard to case (as str::indexOfAnsi finds it), or -1. Made
 // once for the card box and the rows it was made from and kept while both
 // are unchanged: the kept copies (only read, never detached) share their
-// data with CardVerbs and TrainingVerbs, so any change to either gives it
-// new data, and a draw finds its entries in constant time per row.
+// data with the box's CardVerbs and TrainingVerbs, so any change to either
+// (or another box) gives it new data, and a draw finds its entries in
+// constant time per row.
 class TRowCards {
 public:
-    int cardOf(int row)
+    int cardOf(const QStringList& CardVerbs, int row)
     {
-        if (!current()) rebuild();
+        if (!current(CardVerbs)) rebuild(CardVerbs);
         return row >= 0 && row < int(m_cards.size()) ? m_cards[size_t(row)] : m_emptyVerbCard;
     }
 
 private:
-    bool current() const
+    bool current(const QStringList& CardVerbs) const
     {
         return m_verbs.constData() == CardVerbs.constData() && m_verbs.size() == CardVerbs.size() &&
                m_rows.constData() == TrainingVerbs.constData() && m_rows.size() == TrainingVerbs.size();
     }
-    void rebuild()
+    void rebuild(const QStringList& CardVerbs)
     {
         m_verbs = CardVerbs;
         m_rows = TrainingVerbs;
@@ -564,13 +566,13 @@ private:
     int m_emptyVerbCard = -1;
 };
 
-int boxOfRow(int row)
+int boxOfRow(const TCardBox& cardBox, int row)
 {
     static TRowCards rowCards;
-    const int k = rowCards.cardOf(row);
+    const int k = rowCards.cardOf(cardBox.CardVerbs, row);
     if (k < 0) return 1;
     bool ok = false;
-    const int box = CardBoxes.value(k).toInt(&ok);
+    const int box = cardBox.CardBoxes.value(k).toInt(&ok);
     return ok ? box : 1;
 }
 
@@ -590,7 +592,7 @@ bool funcVerbAllowed(TDraw& d, int index)
     }
     if (d.useBox) {
         d.boxOK = false;
-        if (boxOfRow(index) == d.targetBox) {
+        if (boxOfRow(*d.cardBox, index) == d.targetBox) {
             if (d.skipCount > 0) --d.skipCount;
             else d.boxOK = true;
         }
@@ -626,8 +628,9 @@ int scanRows(TDraw& d)
 
 } // namespace
 
-int funcChooseVerb(const TTrainingSession& session)
+int funcChooseVerb(TTrainingSession& session)
 {
+    TCardBox& cb = session.CardBox;
     const int savedMode = SelectionMode;
     if (MultipleChoiceActive) SelectionMode = smRandom;
     struct Restore {
@@ -640,30 +643,31 @@ int funcChooseVerb(const TTrainingSession& session)
     if (ReflexiveFilter == 1) ClassSkipCounters[2] = trainingRandom(TrainingClassCounts[2]) + 1;
     if (ReflexiveFilter == 2) ClassSkipCounters[3] = trainingRandom(TrainingClassCounts[3]) + 1;
 
-    const bool cardBox = SelectionMode != smRandom && (BoxedVerbCount != 0 || UnratedVerbCount != 0);
+    const bool cardBox = SelectionMode != smRandom && (cb.BoxedVerbCount != 0 || cb.UnratedVerbCount != 0);
     TDraw fresh;
+    fresh.cardBox = &cb;
     fresh.passive = session.QuestionPassive;
     TDraw d = fresh;
-    if (SelectionMode == smSchedule && cardBox && BoxScheduleLen > 0) {
+    if (SelectionMode == smSchedule && cardBox && cb.BoxScheduleLen > 0) {
         int box = 0;
-        for (int guard = 0; guard <= BoxScheduleLen; ++guard) {
-            BoxSchedulePos = uint8_t(BoxSchedulePos + 1);
-            if (BoxSchedulePos > BoxScheduleLen || BoxSchedulePos >= BoxSchedule.size()) BoxSchedulePos = 1;
-            if (boxHoldsVerbs(BoxSchedule[BoxSchedulePos])) {
-                box = BoxSchedule[BoxSchedulePos];
+        for (int guard = 0; guard <= cb.BoxScheduleLen; ++guard) {
+            cb.BoxSchedulePos = uint8_t(cb.BoxSchedulePos + 1);
+            if (cb.BoxSchedulePos > cb.BoxScheduleLen || cb.BoxSchedulePos >= cb.BoxSchedule.size()) cb.BoxSchedulePos = 1;
+            if (boxHoldsVerbs(cb, cb.BoxSchedule[cb.BoxSchedulePos])) {
+                box = cb.BoxSchedule[cb.BoxSchedulePos];
                 break;
             }
         }
         if (box == 0) return -1;
         d.useBox = true;
         d.targetBox = box;
-        d.skipCount = trainingRandom(BoxCounts[box]);
+        d.skipCount = trainingRandom(cb.BoxCounts[box]);
         int result = scanRows(d);
         // The box may hold no verb that passes the filters: the same box
         // without skipping, then the other boxes, before giving up.
         for (int next = 0; result == -1 && next < 6; ++next) {
             const int b = next == 0 ? box : next;
-            if (next > 0 && (b == box || !boxHoldsVerbs(b))) continue;
+            if (next > 0 && (b == box || !boxHoldsVerbs(cb, b))) continue;
             d = fresh;
             d.useBox = true;
             d.targetBox = b;
@@ -672,11 +676,11 @@ int funcChooseVerb(const TTrainingSession& session)
         return result;
     }
     if (SelectionMode == smOneBox) {
-        const int box = SelectedBox;
-        if (!boxHoldsVerbs(box)) return -2;   // also any box outside 1..5
+        const int box = cb.SelectedBox;
+        if (!boxHoldsVerbs(cb, box)) return -2;   // also any box outside 1..5
         d.useBox = cardBox;
         d.targetBox = box;
-        d.skipCount = trainingRandom(BoxCounts[box]);
+        d.skipCount = trainingRandom(cb.BoxCounts[box]);
         int result = scanRows(d);
         if (result == -1 && d.useBox) {
             d = fresh;

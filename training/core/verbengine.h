@@ -77,7 +77,7 @@ TAllowedForms standardForms(TLanguage lang, const TAllowedForms& base);
 // A verb row for the session's next question (a passive question leaves out
 // the rows whose mother verb is reflexive when the filter excludes reflexive
 // verbs), -1 when no row qualifies, -2 when the one chosen box holds no verbs.
-int funcChooseVerb(const TTrainingSession& session);
+int funcChooseVerb(TTrainingSession& session);
 TMode funcChooseMode(const TAllowedForms& forms = userAllowedForms());
 TTense funcChooseTense(TMode Mode, const TAllowedForms& forms = userAllowedForms());
 // A person, or 255 when the drawn person does not exist for that mood and

@@ -100,13 +100,13 @@ QPixmap flagPicture(TLanguage lang)
 
 // A language chosen from a window's flag pop-up (training language or
 // mother tongue): stores the training so far, then takes the choice.
-void procChooseLanguage(bool training, TLanguage lang)
+void procChooseLanguage(TCardBox& box, bool training, TLanguage lang)
 {
     // The card box is stored under the language it belongs to before it is
     // loaded for the new pair; the counters of the training so far go to
     // the language trained so far when that language changes.
-    if (training && TrainingLanguage != lang) procSaveTrainingState(TrainingLanguage);
-    else procStoreCardBox();
+    if (training && TrainingLanguage != lang) procSaveTrainingState(box, TrainingLanguage);
+    else procStoreCardBox(box);
     (training ? TrainingLanguage : MotherLanguage) = lang;
 }
 
@@ -301,7 +301,7 @@ void TTrainingWindow::procShowVerbTable()
 
 void TTrainingWindow::chooseLanguage(bool training, TLanguage lang)
 {
-    procChooseLanguage(training, lang);
+    procChooseLanguage(session().CardBox, training, lang);
     procChangeLanguages(this);
 }
 
