@@ -23,7 +23,7 @@ void setUp(TLanguage lang, const QString& verb)
     (void)once;
     TrainingLanguage = lang;
     procInitTables(lang);
-    VerbLists[lang] = QStringList{verb};
+    LoadedVerbs.VerbLists[lang] = QStringList{verb};
 }
 
 void run(benchmark::State& state, TLanguage lang, const char* verb, const char* answer)

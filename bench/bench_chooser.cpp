@@ -24,19 +24,19 @@ void setUp(int rows, TSelectionMode mode)
         return true;
     }();
     (void)once;
-    MotherVerbs.clear();
-    TrainingVerbs.clear();
-    MotherVerbFlags.clear();
-    TrainingVerbFlags.clear();
+    LoadedVerbs.MotherVerbs.clear();
+    LoadedVerbs.TrainingVerbs.clear();
+    LoadedVerbs.MotherVerbFlags.clear();
+    LoadedVerbs.TrainingVerbFlags.clear();
     cardBox.CardVerbs.clear();
     cardBox.CardCounters.clear();
     cardBox.CardBoxes.clear();
     cardBox.BoxCounts.fill(0);
     for (int r = 0; r < rows; ++r) {
-        MotherVerbs << QStringLiteral("Mutterverb%1").arg(r);
-        TrainingVerbs << QStringLiteral("verb%1").arg(r);
-        MotherVerbFlags << QStringLiteral("0");
-        TrainingVerbFlags << QString::number(r % 4);
+        LoadedVerbs.MotherVerbs << QStringLiteral("Mutterverb%1").arg(r);
+        LoadedVerbs.TrainingVerbs << QStringLiteral("verb%1").arg(r);
+        LoadedVerbs.MotherVerbFlags << QStringLiteral("0");
+        LoadedVerbs.TrainingVerbFlags << QString::number(r % 4);
         // The cards in the file's order, not the set's; counters spread over the boxes.
         const int card = (r * 7919) % rows;
         const int counter = (card * 37) % (BoxLimits[5] + 1);
@@ -46,7 +46,7 @@ void setUp(int rows, TSelectionMode mode)
         cardBox.CardBoxes << QString::number(box);
         ++cardBox.BoxCounts[box];
     }
-    VerbRowCount = rows;
+    LoadedVerbs.VerbRowCount = rows;
     cardBox.BoxedVerbCount = rows;
     cardBox.UnratedVerbCount = 0;
     RegularFilter = ReflexiveFilter = 0;

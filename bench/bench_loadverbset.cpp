@@ -59,9 +59,9 @@ static void loadSet(benchmark::State& state, bool flags)
     const QString name = VerbsetNames[setOfRows(int(state.range(0)))];
     for (auto _ : state) {
         procLoadVerbset(cardBox, name, flags);
-        benchmark::DoNotOptimize(VerbRowCount);
+        benchmark::DoNotOptimize(LoadedVerbs.VerbRowCount);
     }
-    state.counters["rows"] = VerbRowCount;
+    state.counters["rows"] = LoadedVerbs.VerbRowCount;
 }
 static void BM_LoadVerbset(benchmark::State& state) { loadSet(state, false); }
 static void BM_LoadVerbsetWithFlags(benchmark::State& state) { loadSet(state, true); }
@@ -75,9 +75,9 @@ static void BM_LoadVerbsetAloneOrInLargeFile(benchmark::State& state)
     VerbFilePath = state.range(0) ? before : fixture.alonePath();
     for (auto _ : state) {
         procLoadVerbset(cardBox, VerbsetNames[2], false);
-        benchmark::DoNotOptimize(VerbRowCount);
+        benchmark::DoNotOptimize(LoadedVerbs.VerbRowCount);
     }
-    state.counters["rows"] = VerbRowCount;
+    state.counters["rows"] = LoadedVerbs.VerbRowCount;
     VerbFilePath = before;
 }
 BENCHMARK(BM_LoadVerbsetAloneOrInLargeFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

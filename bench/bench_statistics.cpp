@@ -43,10 +43,10 @@ struct Fixture {
         }
         lines = lines.mid(0, 1) + body + lines.mid(1);
         // A verb set has at most 1000 rows: the loader looks each entry up there.
-        TrainingVerbs = cardBox.CardVerbs.mid(0, 1000);
-        TrainingVerbFlags = QStringList(TrainingVerbs.size(), QStringLiteral("0"));
-        MotherVerbs = QStringList(TrainingVerbs.size(), QStringLiteral("cue"));
-        VerbRowCount = int(TrainingVerbs.size());
+        LoadedVerbs.TrainingVerbs = cardBox.CardVerbs.mid(0, 1000);
+        LoadedVerbs.TrainingVerbFlags = QStringList(LoadedVerbs.TrainingVerbs.size(), QStringLiteral("0"));
+        LoadedVerbs.MotherVerbs = QStringList(LoadedVerbs.TrainingVerbs.size(), QStringLiteral("cue"));
+        LoadedVerbs.VerbRowCount = int(LoadedVerbs.TrainingVerbs.size());
         StatFilePath = dir.path() + QStringLiteral("/flexoro_statistics.ini");
         writeTextLines(StatFilePath, lines);
         // The file as the program keeps it: its section sorted by a save,

@@ -47,17 +47,7 @@ void procInstallVerbSource()
 
 QString VerbsetCountText;
 std::array<QString, 8> VerbFileLangCodes;
-std::array<QStringList, LanguageCount> VerbLists;
-std::array<QStringList, LanguageCount> VerbFlagLists;
-QStringList MotherVerbs, MotherVerbFlags, TrainingVerbs, TrainingVerbFlags;
-int VerbRowCount = 0;
-std::array<int, LanguageCount> VerbCountByLanguage{};
-int DuplicateVerbCount = 0;
-int MissingMotherVerbCount = 0;
-int ExcludedVerbCount = 0;
-std::array<std::array<int, 4>, LanguageCount> ClassCountsByLanguage{};
-std::array<int, 4> TrainingClassCounts{};
-std::array<int, 4> ClassSkipCounters{};
+TVerbSet LoadedVerbs;
 
 QString StatFilePath;
 int SelectionMode = 0;

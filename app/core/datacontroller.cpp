@@ -39,10 +39,10 @@ bool TDataController::startNewVerbFile()
     const bool recentChanged = procAddToMRUList(VerbFilePath);
     procLoadVerbset(m_session.CardBox, CurrentVerbset, true);
     funcLoadStatistics(m_session.CardBox, StatFilePath, TrainingLanguage, false, false);
-    for (auto& l : VerbLists) l.clear();
-    for (auto& l : VerbFlagLists) l.clear();
-    VerbRowCount = 0;
-    VerbCountByLanguage.fill(0);
+    for (auto& l : LoadedVerbs.VerbLists) l.clear();
+    for (auto& l : LoadedVerbs.VerbFlagLists) l.clear();
+    LoadedVerbs.VerbRowCount = 0;
+    LoadedVerbs.VerbCountByLanguage.fill(0);
     return recentChanged;
 }
 

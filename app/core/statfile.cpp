@@ -116,11 +116,11 @@ int boxOfCounter(int c) { return boxOfCounterBy(c, BoxLimits); }
 void procRecountCardBox(TCardBox& box)
 {
     box.BoxedVerbCount = box.BoxCounts[1] + box.BoxCounts[2] + box.BoxCounts[3] + box.BoxCounts[4] + box.BoxCounts[5];
-    int unrated = VerbRowCount - box.BoxedVerbCount - DuplicateVerbCount - MissingMotherVerbCount - ExcludedVerbCount;
-    if (RegularFilter == 1) unrated -= TrainingClassCounts[1];
-    if (RegularFilter == 2) unrated -= TrainingClassCounts[0];
-    if (ReflexiveFilter == 1) unrated -= TrainingClassCounts[3];
-    if (ReflexiveFilter == 2) unrated -= TrainingClassCounts[2];
+    int unrated = LoadedVerbs.VerbRowCount - box.BoxedVerbCount - LoadedVerbs.DuplicateVerbCount - LoadedVerbs.MissingMotherVerbCount - LoadedVerbs.ExcludedVerbCount;
+    if (RegularFilter == 1) unrated -= LoadedVerbs.TrainingClassCounts[1];
+    if (RegularFilter == 2) unrated -= LoadedVerbs.TrainingClassCounts[0];
+    if (ReflexiveFilter == 1) unrated -= LoadedVerbs.TrainingClassCounts[3];
+    if (ReflexiveFilter == 2) unrated -= LoadedVerbs.TrainingClassCounts[2];
     box.UnratedVerbCount = std::max(unrated, 0);
 }
 
@@ -198,8 +198,8 @@ bool funcLoadStatistics(TCardBox& box, const QString& FileName, TLanguage Langua
         // verb is lowered into one buffer, and only the entries of the set
         // are copied out of their lines.
         QStringList loweredVerbs;
-        loweredVerbs.reserve(TrainingVerbs.size());
-        for (const QString& v : TrainingVerbs) loweredVerbs << str::lowerAnsi(v);
+        loweredVerbs.reserve(LoadedVerbs.TrainingVerbs.size());
+        for (const QString& v : LoadedVerbs.TrainingVerbs) loweredVerbs << str::lowerAnsi(v);
         TTextIndex rowOf(loweredVerbs.size());
         for (int r = 0; r < loweredVerbs.size(); ++r)
             if (!rowOf.find(loweredVerbs[r])) rowOf.insert(loweredVerbs[r], r);
@@ -213,10 +213,10 @@ bool funcLoadStatistics(TCardBox& box, const QString& FileName, TLanguage Langua
             const int row = *found;
             statEntryOf(lines[i], &verb, &counter);
             bool isNumber = false;
-            const int flags = row < TrainingVerbFlags.size() ? TrainingVerbFlags[row].toInt(&isNumber) : 0;
+            const int flags = row < LoadedVerbs.TrainingVerbFlags.size() ? LoadedVerbs.TrainingVerbFlags[row].toInt(&isNumber) : 0;
             if (!isNumber || !flagsPassFilters(flags)) continue;
-            if (row >= MotherVerbs.size()) continue;
-            const QString& cue = MotherVerbs[row];
+            if (row >= LoadedVerbs.MotherVerbs.size()) continue;
+            const QString& cue = LoadedVerbs.MotherVerbs[row];
             if (cue.isEmpty() || cue == QLatin1String("-")) continue;
             box.CardVerbs.append(verb);
             box.CardCounters.append(counter);

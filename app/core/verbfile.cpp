@@ -98,15 +98,15 @@ QString path() { return funcShortenPath(VerbFilePath); }
 
 void clearLoadResults()
 {
-    VerbRowCount = 0;
-    VerbCountByLanguage.fill(0);
-    for (auto& c : ClassCountsByLanguage) c.fill(0);
-    TrainingClassCounts.fill(0);
-    ClassSkipCounters.fill(0);
-    MotherVerbs.clear();
-    MotherVerbFlags.clear();
-    TrainingVerbs.clear();
-    TrainingVerbFlags.clear();
+    LoadedVerbs.VerbRowCount = 0;
+    LoadedVerbs.VerbCountByLanguage.fill(0);
+    for (auto& c : LoadedVerbs.ClassCountsByLanguage) c.fill(0);
+    LoadedVerbs.TrainingClassCounts.fill(0);
+    LoadedVerbs.ClassSkipCounters.fill(0);
+    LoadedVerbs.MotherVerbs.clear();
+    LoadedVerbs.MotherVerbFlags.clear();
+    LoadedVerbs.TrainingVerbs.clear();
+    LoadedVerbs.TrainingVerbFlags.clear();
 }
 
 void showSelectedLanguagesMessage()
@@ -228,22 +228,22 @@ VerbFileRows parseVerbFile(const QStringList& lines, int setIndex, bool countBey
 void procCopyLanguagePair(int which)
 {
     if (which == 1) {
-        MotherVerbs.clear();
-        MotherVerbFlags.clear();
+        LoadedVerbs.MotherVerbs.clear();
+        LoadedVerbs.MotherVerbFlags.clear();
         const TLanguage lang = MotherLanguage;
         if (lang >= 0) {
-            MotherVerbs = VerbLists[lang];
-            MotherVerbFlags = VerbFlagLists[lang];
+            LoadedVerbs.MotherVerbs = LoadedVerbs.VerbLists[lang];
+            LoadedVerbs.MotherVerbFlags = LoadedVerbs.VerbFlagLists[lang];
         }
     } else if (which == 2) {
-        TrainingVerbs.clear();
-        TrainingVerbFlags.clear();
-        ClassSkipCounters.fill(0);
+        LoadedVerbs.TrainingVerbs.clear();
+        LoadedVerbs.TrainingVerbFlags.clear();
+        LoadedVerbs.ClassSkipCounters.fill(0);
         const TLanguage lang = TrainingLanguage;
         if (lang >= 0) {
-            TrainingVerbs = VerbLists[lang];
-            TrainingVerbFlags = VerbFlagLists[lang];
-            TrainingClassCounts = ClassCountsByLanguage[lang];
+            LoadedVerbs.TrainingVerbs = LoadedVerbs.VerbLists[lang];
+            LoadedVerbs.TrainingVerbFlags = LoadedVerbs.VerbFlagLists[lang];
+            LoadedVerbs.TrainingClassCounts = LoadedVerbs.ClassCountsByLanguage[lang];
         }
     }
 }
@@ -272,12 +272,12 @@ bool loadVerbsetLists(const QString& SetName, bool ComputeFlags)
     }
     BusyCursor busy;
     for (int i = 0; i < LanguageCount; ++i) {
-        VerbLists[i].clear();
-        VerbFlagLists[i].clear();
+        LoadedVerbs.VerbLists[i].clear();
+        LoadedVerbs.VerbFlagLists[i].clear();
     }
-    DuplicateVerbCount = 0;
-    MissingMotherVerbCount = 0;
-    ExcludedVerbCount = 0;
+    LoadedVerbs.DuplicateVerbCount = 0;
+    LoadedVerbs.MissingMotherVerbCount = 0;
+    LoadedVerbs.ExcludedVerbCount = 0;
     for (auto& c : VerbFileLangCodes) c.clear();
 
     const VerbFileRows parsed = parseVerbFile(lines, setIndex, false);
@@ -300,11 +300,11 @@ bool loadVerbsetLists(const QString& SetName, bool ComputeFlags)
     VerbFileLangCodes = parsed.codes;
     if (!parsed.found) {
         // No such set: it is simply empty.
-        VerbRowCount = 0;
-        VerbCountByLanguage.fill(0);
+        LoadedVerbs.VerbRowCount = 0;
+        LoadedVerbs.VerbCountByLanguage.fill(0);
         if (ComputeFlags) {
-            for (auto& c : ClassCountsByLanguage) c.fill(0);
-            TrainingClassCounts.fill(0);
+            for (auto& c : LoadedVerbs.ClassCountsByLanguage) c.fill(0);
+            LoadedVerbs.TrainingClassCounts.fill(0);
             procCopyLanguagePair(1);
             procCopyLanguagePair(2);
         }
@@ -315,32 +315,32 @@ bool loadVerbsetLists(const QString& SetName, bool ComputeFlags)
     const TLanguage training = TrainingLanguage;
     std::array<int, 8> columnLang;
     for (int n = 0; n < 8; ++n) columnLang[n] = languageByCode(parsed.codes[n]);
-    for (auto& l : VerbLists) l.reserve(parsed.rows.size());
-    for (auto& l : VerbFlagLists) l.reserve(parsed.rows.size());
+    for (auto& l : LoadedVerbs.VerbLists) l.reserve(parsed.rows.size());
+    for (auto& l : LoadedVerbs.VerbFlagLists) l.reserve(parsed.rows.size());
 
     // The training language's entries so far, folded to lower case, so the
     // duplicate check costs one look-up per verb.
     QSet<QString> trainingSeen;
     trainingSeen.reserve(parsed.rows.size());
-    VerbRowCount = 0;
+    LoadedVerbs.VerbRowCount = 0;
     for (const auto& cells : parsed.rows) {
         for (int n = 0; n < 8; ++n) {
             const int lang = columnLang[n];
             const QString& verb = cells[n];
             const bool missing = verb.isEmpty() || verb == QLatin1String("-");
             if (lang == mother) {
-                if (missing) ++MissingMotherVerbCount;
+                if (missing) ++LoadedVerbs.MissingMotherVerbCount;
             } else if (lang == training) {
                 if (missing)
-                    ++ExcludedVerbCount;
+                    ++LoadedVerbs.ExcludedVerbCount;
                 else if (trainingSeen.contains(str::lowerAnsi(verb)))
-                    ++DuplicateVerbCount;
+                    ++LoadedVerbs.DuplicateVerbCount;
                 trainingSeen.insert(str::lowerAnsi(verb));
             }
-            VerbLists[lang].append(verb);
-            VerbFlagLists[lang].append(QString());
+            LoadedVerbs.VerbLists[lang].append(verb);
+            LoadedVerbs.VerbFlagLists[lang].append(QString());
         }
-        ++VerbRowCount;
+        ++LoadedVerbs.VerbRowCount;
     }
     if (parsed.truncated) {
         const QString text =
@@ -354,14 +354,14 @@ bool loadVerbsetLists(const QString& SetName, bool ComputeFlags)
     }
     if (!ComputeFlags) return true;
 
-    TrainingClassCounts.fill(0);
+    LoadedVerbs.TrainingClassCounts.fill(0);
     for (TLanguage lang : AllLanguages) {
-        int& count = VerbCountByLanguage[verbCountIndex(lang)];
+        int& count = LoadedVerbs.VerbCountByLanguage[verbCountIndex(lang)];
         count = 0;
-        auto& classes = ClassCountsByLanguage[lang];
+        auto& classes = LoadedVerbs.ClassCountsByLanguage[lang];
         classes.fill(0);
         const bool inUse = lang == mother || lang == training;
-        const QStringList& verbs = VerbLists[lang];
+        const QStringList& verbs = LoadedVerbs.VerbLists[lang];
         for (int k = 0; k < verbs.size(); ++k) {
             const QString& verb = verbs[k];
             if (verb.isEmpty() || verb == QLatin1String("-")) continue;
@@ -374,7 +374,7 @@ bool loadVerbsetLists(const QString& SetName, bool ComputeFlags)
             }
             ++classes[(flags & 1) ? 1 : 0];
             ++classes[(flags & 2) ? 3 : 2];
-            VerbFlagLists[lang][k] = QString::number(flags);
+            LoadedVerbs.VerbFlagLists[lang][k] = QString::number(flags);
         }
     }
     procCopyLanguagePair(1);

@@ -208,8 +208,8 @@ void TFormMain::FormCreate()
 
     // The shared lists start empty.
     releaseSharedObjects();
-    VerbRowCount = 0;
-    VerbCountByLanguage.fill(0);
+    LoadedVerbs.VerbRowCount = 0;
+    LoadedVerbs.VerbCountByLanguage.fill(0);
 
     procReadOptions(QStringLiteral("common"));
     if (OptionStoreFatal) {
@@ -402,7 +402,7 @@ void TFormMain::showFileNameInPanel1()
 void TFormMain::showSetInStatusBar()
 {
     const TLanguage lang = TrainingLanguage;
-    VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
+    VerbsetCountText = QString::number(lang >= 0 ? LoadedVerbs.VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
     setStatusPanelText(0, QStringLiteral(" ") + motherLanguageName() + QStringLiteral(" => ") + trainingLanguageName());
     setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") + VerbsetCountText + QLatin1Char(')'));
 }
@@ -506,7 +506,7 @@ void TFormMain::showPatternFor(int kind, int person)
     const TLanguage lang = TrainingLanguage;
     // Row 0 stands for a question not asked yet; a row the set does not
     // have shows nothing.
-    if (row == 0 || lang < 0 || row < 0 || row >= VerbLists[lang].size()) return;
+    if (row == 0 || lang < 0 || row < 0 || row >= LoadedVerbs.VerbLists[lang].size()) return;
     TPatternView* pattern = patternWindow();
     if (!pattern) return;
     m_actConHelp->setChecked(true);
@@ -593,12 +593,12 @@ bool TFormMain::FormClose()
 
 void TFormMain::releaseSharedObjects()
 {
-    for (auto& l : VerbLists) l.clear();
-    for (auto& l : VerbFlagLists) l.clear();
-    MotherVerbs.clear();
-    TrainingVerbs.clear();
-    MotherVerbFlags.clear();
-    TrainingVerbFlags.clear();
+    for (auto& l : LoadedVerbs.VerbLists) l.clear();
+    for (auto& l : LoadedVerbs.VerbFlagLists) l.clear();
+    LoadedVerbs.MotherVerbs.clear();
+    LoadedVerbs.TrainingVerbs.clear();
+    LoadedVerbs.MotherVerbFlags.clear();
+    LoadedVerbs.TrainingVerbFlags.clear();
     AnswerLog.clear();
     m_session.CardBox.CardVerbs.clear();
     m_session.CardBox.CardCounters.clear();

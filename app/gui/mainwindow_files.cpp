@@ -283,10 +283,10 @@ void TFormMain::MFile_SaveFileAsClick()
             complete = false;
             break;
         }
-        for (int row = 0; row < VerbRowCount; ++row) {
+        for (int row = 0; row < LoadedVerbs.VerbRowCount; ++row) {
             std::array<QString, 8> cells;
             for (TLanguage lang : AllLanguages)
-                cells[lang] = row < VerbLists[lang].size() ? VerbLists[lang][row] : QString();
+                cells[lang] = row < LoadedVerbs.VerbLists[lang].size() ? LoadedVerbs.VerbLists[lang][row] : QString();
             for (const QString& cell : cells) {
                 if (cell.contains(QLatin1Char('=')) || cell.startsWith(QLatin1Char('['))) {
                     showMessage(MsgType::Error,
@@ -308,9 +308,9 @@ void TFormMain::MFile_SaveFileAsClick()
     if (!VerbFilePath.isEmpty()) {
         procLoadVerbset(m_session.CardBox, CurrentVerbset, false);
     } else {
-        for (auto& l : VerbLists) l.clear();
-        for (auto& l : VerbFlagLists) l.clear();
-        VerbRowCount = 0;
+        for (auto& l : LoadedVerbs.VerbLists) l.clear();
+        for (auto& l : LoadedVerbs.VerbFlagLists) l.clear();
+        LoadedVerbs.VerbRowCount = 0;
         showFileNameInPanel1();
     }
     if (!complete) return;

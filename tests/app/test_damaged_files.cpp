@@ -73,17 +73,17 @@ TEST_F(DamagedFiles, NulInTheStatisticsFileHidesNothingAndIsNamedOnce)
         UiGerman = german;
         boxes.clear();
         QByteArray file = "[Statistik It]\r\n";
-        TrainingVerbs.clear();
-        TrainingVerbFlags.clear();
-        MotherVerbs.clear();
+        LoadedVerbs.TrainingVerbs.clear();
+        LoadedVerbs.TrainingVerbFlags.clear();
+        LoadedVerbs.MotherVerbs.clear();
         for (int i = 0; i < 30; ++i) {
             const QString verb = QStringLiteral("verbo%1").arg(i);
             file += verb.toLatin1() + ", 2\r\n";
-            TrainingVerbs << verb;
-            TrainingVerbFlags << QStringLiteral("0");
-            MotherVerbs << QStringLiteral("Verb%1").arg(i);
+            LoadedVerbs.TrainingVerbs << verb;
+            LoadedVerbs.TrainingVerbFlags << QStringLiteral("0");
+            LoadedVerbs.MotherVerbs << QStringLiteral("Verb%1").arg(i);
         }
-        VerbRowCount = int(TrainingVerbs.size());
+        LoadedVerbs.VerbRowCount = int(LoadedVerbs.TrainingVerbs.size());
         file += "\r\n[Statistik Sp]\r\n\r\n";
         file += QByteArray("\0[Statistik Lt]\r\namare, 7\r\nmonere, 3\r\n", 39);
         env.writeBytes("data/flexoro/flexoro_statistics.ini", file);
@@ -121,15 +121,15 @@ TEST_F(DamagedFiles, NulInTheVerbFileAndTheSettingsFileHidesNothing)
     MotherLanguage = lgGer;
     TrainingLanguage = lgDut;
     procLoadVerbset(cardBox, VerbsetNames[1], false);
-    EXPECT_EQ(VerbLists[lgGer], QStringList{"laufen"});
+    EXPECT_EQ(LoadedVerbs.VerbLists[lgGer], QStringList{"laufen"});
     procLoadVerbset(cardBox, VerbsetNames[0], false);
     TVerbRow row;
     row[lgGer] = QStringLiteral("kommen");
     row[lgDut] = QStringLiteral("komen");
     ASSERT_TRUE(funcWriteVerbset(0, {row}));
     procLoadVerbset(cardBox, VerbsetNames[1], false);
-    EXPECT_EQ(VerbLists[lgGer], QStringList{"laufen"});
-    EXPECT_EQ(VerbLists[lgDut], QStringList{"lopen"});
+    EXPECT_EQ(LoadedVerbs.VerbLists[lgGer], QStringList{"laufen"});
+    EXPECT_EQ(LoadedVerbs.VerbLists[lgDut], QStringList{"lopen"});
     EXPECT_EQ(nulMessages(), 1);
 
     // A settings file with a section after the NUL: it is read, and a save

@@ -89,10 +89,10 @@ TEST_F(DataFileEncoding, EveryLeadingByteOrderMarkIsSkipped)
     env.writeBytes("data/flexoro/flexoro_statistics.ini",
                    "\xEF\xBB\xBF\xEF\xBB\xBF[Statistik De]\r\ngehen, 3\r\n\r\n[Statistik Du]\r\n");
     TrainingLanguage = lgDut;
-    TrainingVerbs = {QStringLiteral("gaan")};
-    TrainingVerbFlags = {QStringLiteral("0")};
-    MotherVerbs = {QStringLiteral("go")};
-    VerbRowCount = 1;
+    LoadedVerbs.TrainingVerbs = {QStringLiteral("gaan")};
+    LoadedVerbs.TrainingVerbFlags = {QStringLiteral("0")};
+    LoadedVerbs.MotherVerbs = {QStringLiteral("go")};
+    LoadedVerbs.VerbRowCount = 1;
     ASSERT_TRUE(funcLoadStatistics(cardBox, StatFilePath, TrainingLanguage, false, false));
     procSaveStatistics(cardBox, TrainingLanguage);
     const QByteArray once = env.readBytes("data/flexoro/flexoro_statistics.ini");
@@ -110,8 +110,8 @@ TEST_F(DataFileEncoding, Utf8VerbFileImportFileAndSettingsFileAreReadAsUtf8)
     VerbFilePath = env.dataDir() + QStringLiteral("/verbs.ini");
     EXPECT_EQ(funcCheckVerbFile(VerbFilePath), TVerbFileCheck::Ok);
     procLoadVerbset(cardBox, VerbsetNames[0], false);
-    EXPECT_EQ(VerbLists[lgGer].value(0), QStringLiteral("können"));
-    EXPECT_EQ(VerbLists[lgFra].value(0), QStringLiteral("être"));
+    EXPECT_EQ(LoadedVerbs.VerbLists[lgGer].value(0), QStringLiteral("können"));
+    EXPECT_EQ(LoadedVerbs.VerbLists[lgFra].value(0), QStringLiteral("être"));
 
     // An import file in UTF-8 lands in the verb file as Windows-1252.
     env.writeBytes("import.txt", "Lang1 = de\r\nLang2 = en\r\n[Verbset_1]\r\nm\xC3\xBCssen = must\r\n");

@@ -24,11 +24,11 @@ struct StatFileTest : ::testing::Test {
         SelectionMode = smSchedule;
         RegularFilter = ReflexiveFilter = 0;
         BoxLimits = {0, 25, 50, 75, 100, 150};
-        TrainingVerbs = {"anfangen", "an", "gehen", "sein", "lernen"};
-        TrainingVerbFlags = {"0", "0", "1", "3", "0"};
-        MotherVerbs = {"begin", "at", "go", "be", "-"};
-        VerbRowCount = 5;
-        DuplicateVerbCount = MissingMotherVerbCount = ExcludedVerbCount = 0;
+        LoadedVerbs.TrainingVerbs = {"anfangen", "an", "gehen", "sein", "lernen"};
+        LoadedVerbs.TrainingVerbFlags = {"0", "0", "1", "3", "0"};
+        LoadedVerbs.MotherVerbs = {"begin", "at", "go", "be", "-"};
+        LoadedVerbs.VerbRowCount = 5;
+        LoadedVerbs.DuplicateVerbCount = LoadedVerbs.MissingMotherVerbCount = LoadedVerbs.ExcludedVerbCount = 0;
         StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
     }
     void write(const QString& text) { env.writeFile("data/flexoro/flexoro_statistics.ini", text); }
@@ -243,9 +243,9 @@ TEST_F(StatFileTest, LoaderSaveAndDeleteAgreeOnSectionsAndEntries)
     // the German save keeps the Dutch lines in the Dutch section.
     const QString file = "[Statistik De]\r\ngehen, 1\r\n  [Statistik Du]\r\ngaan, 4\r\n\t[Statistik En]\r\ngo, 2\r\n";
     write(file);
-    TrainingVerbs << "gaan";
-    TrainingVerbFlags << "0";
-    MotherVerbs << "go";
+    LoadedVerbs.TrainingVerbs << "gaan";
+    LoadedVerbs.TrainingVerbFlags << "0";
+    LoadedVerbs.MotherVerbs << "go";
     ASSERT_TRUE(funcLoadStatistics(cardBox, StatFilePath, TrainingLanguage, false, false));
     EXPECT_EQ(cardBox.CardVerbs, QStringList{"gehen"});
     procSaveStatistics(cardBox, TrainingLanguage);

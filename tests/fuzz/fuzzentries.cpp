@@ -154,10 +154,10 @@ bool gatherSets(TSets& sets)
         sets[k].clear();
         procLoadVerbset(cardBox, VerbsetNames[k], false);
         if (VerbFilePath.isEmpty()) return false;
-        for (int row = 0; row < VerbRowCount; ++row) {
+        for (int row = 0; row < LoadedVerbs.VerbRowCount; ++row) {
             std::array<QString, 8> cells;
             for (TLanguage lang : AllLanguages) {
-                cells[lang] = row < VerbLists[lang].size() ? VerbLists[lang][row] : QString();
+                cells[lang] = row < LoadedVerbs.VerbLists[lang].size() ? LoadedVerbs.VerbLists[lang][row] : QString();
                 if (cells[lang].contains(QLatin1Char('=')) || cells[lang].startsWith(QLatin1Char('['))) return false;
             }
             sets[k].append(cells);
@@ -248,11 +248,11 @@ QString fuzzStatFile(const uint8_t* data, size_t size)
     RegularFilter = ReflexiveFilter = 0;
     BoxLimits = {0, 25, 50, 75, 100, 150};
     // Verbs of every kind the loader tells apart: case, flags, a missing cue.
-    TrainingVerbs = {"gehen", "fahren", "Lesen", "sein", "amare", "x", "\u00FCben", "lopen"};
-    TrainingVerbFlags = {"0", "1", "2", "3", "0", "x", "0", "0"};
-    MotherVerbs = {"go", "drive", "read", "be", "love", "x", "practise", "-"};
-    VerbRowCount = int(TrainingVerbs.size());
-    DuplicateVerbCount = MissingMotherVerbCount = ExcludedVerbCount = 0;
+    LoadedVerbs.TrainingVerbs = {"gehen", "fahren", "Lesen", "sein", "amare", "x", "\u00FCben", "lopen"};
+    LoadedVerbs.TrainingVerbFlags = {"0", "1", "2", "3", "0", "x", "0", "0"};
+    LoadedVerbs.MotherVerbs = {"go", "drive", "read", "be", "love", "x", "practise", "-"};
+    LoadedVerbs.VerbRowCount = int(LoadedVerbs.TrainingVerbs.size());
+    LoadedVerbs.DuplicateVerbCount = LoadedVerbs.MissingMotherVerbCount = LoadedVerbs.ExcludedVerbCount = 0;
 
     // What the file holds, from its bytes: a save must keep it.
     const std::optional<QStringList> raw = linesOfBytes(bytes);
@@ -496,7 +496,7 @@ SetCounts setCounts(const QString& path)
         for (int i = at + 1; at >= 0 && i < lines.size() && !headers.contains(lines[i]); ++i)
             if (!lines[i].isEmpty()) ++c.lines[k];
         procLoadVerbset(cardBox, VerbsetNames[k], false);
-        c.loaded[k] = VerbRowCount;
+        c.loaded[k] = LoadedVerbs.VerbRowCount;
     }
     return c;
 }

@@ -109,7 +109,7 @@ TEST_F(EditorKeys, SaveKeepsTheCursorForTheNextWord)
         key(Qt::Key_S, Qt::ControlModifier);
         if (FormVerbsets) {
             procLoadVerbset(sessionCardBox(), VerbsetNames[0], false);
-            EXPECT_EQ(VerbLists[col], expected.mid(0, row + 3));
+            EXPECT_EQ(LoadedVerbs.VerbLists[col], expected.mid(0, row + 3));
         } else {
             EXPECT_EQ(loadVerbinfoEntries(FormSettings->language(), VerbinfoSection), expected.mid(0, row + 3));
         }

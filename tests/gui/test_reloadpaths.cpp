@@ -83,7 +83,7 @@ TEST_P(ReloadPathsTest, KeepsTheTrainedVerb)
     ASSERT_TRUE(w);
     const int index = session().Question.VerbIndex[path.window];
     ASSERT_GE(index, 0);
-    const QString verb = VerbLists[lgGer][index];
+    const QString verb = LoadedVerbs.VerbLists[lgGer][index];
     act("VerbKnownAll")->trigger();
     ASSERT_TRUE(sessionCardBox().CardVerbs.contains(verb));
 

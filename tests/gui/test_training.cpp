@@ -68,7 +68,7 @@ TEST_F(TrainingWindowTest, TrainingOneSessionWithALanguageSwitch)
     AnswerLog.clear();
 
     // A wrong answer, then the right one: counted once, as wrong.
-    const QString verb = VerbLists[lgGer][session().Question.VerbIndex[0]];
+    const QString verb = LoadedVerbs.VerbLists[lgGer][session().Question.VerbIndex[0]];
     w->EditData->setText("xyz qqq");
     QTest::keyClick(w->EditData, Qt::Key_Return);
     EXPECT_EQ(w->statusText(2), "1");
@@ -86,7 +86,7 @@ TEST_F(TrainingWindowTest, TrainingOneSessionWithALanguageSwitch)
 
     // The next question, answered right at once (Continue moves on, the verdict stays).
     act("NextVerbAll")->trigger();
-    const QString verb2 = VerbLists[lgGer][session().Question.VerbIndex[0]];
+    const QString verb2 = LoadedVerbs.VerbLists[lgGer][session().Question.VerbIndex[0]];
     w->EditData->setText(expected(0, session().Person));
     QTest::keyClick(w->EditData, Qt::Key_Return);
     EXPECT_EQ(w->statusText(1), "1");
@@ -124,7 +124,7 @@ TEST_F(TrainingWindowTest, TrainingOneAfterAFailedDrawIgnoresTheShortcuts)
     act("MModules_Training")->trigger();
     TFormTraining1* w = FormTraining1;
     ASSERT_TRUE(w);
-    MotherVerbs = QStringList(MotherVerbs.size(), "-");
+    LoadedVerbs.MotherVerbs = QStringList(LoadedVerbs.MotherVerbs.size(), "-");
     messages.clear();
     w->procNextVerb(nullptr);
     EXPECT_EQ(session().Question.VerbIndex[0], -1);

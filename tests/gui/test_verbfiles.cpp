@@ -116,7 +116,7 @@ TEST_F(VerbFileWindows, EditorSavesInPlaceAndKeepsEditsWhenTheSaveFails)
     EXPECT_FALSE(w->modified());
     EXPECT_TRUE(VerbsetChangedTraining1 && VerbsetChangedTraining2 && VerbsetChangedMulti);
     procLoadVerbset(sessionCardBox(), VerbsetNames[0], false);
-    EXPECT_EQ(VerbLists[lgGer], (QStringList{"gehen", "machen"}));
+    EXPECT_EQ(LoadedVerbs.VerbLists[lgGer], (QStringList{"gehen", "machen"}));
     EXPECT_TRUE(env.readBytes("data/flexoro/v.ini").contains("[Mine]\r\nkeep"));
 
     // A cell that would break the file: refused, the edits and the modified

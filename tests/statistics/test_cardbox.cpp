@@ -37,11 +37,11 @@ struct CardBoxTest : ::testing::Test {
         cardBox.CardCounters = {"25", "x", "200"};
         cardBox.CardBoxes = {"1", "1", "5"};
         cardBox.BoxCounts = {0, 2, 0, 0, 0, 1};
-        VerbRowCount = 10;
-        DuplicateVerbCount = 1;
-        MissingMotherVerbCount = ExcludedVerbCount = 0;
+        LoadedVerbs.VerbRowCount = 10;
+        LoadedVerbs.DuplicateVerbCount = 1;
+        LoadedVerbs.MissingMotherVerbCount = LoadedVerbs.ExcludedVerbCount = 0;
         RegularFilter = ReflexiveFilter = 0;
-        TrainingClassCounts = {7, 3, 9, 1};
+        LoadedVerbs.TrainingClassCounts = {7, 3, 9, 1};
         ActiveModule = miTraining1;
         previousHook = setCardBoxRefreshHook([this](int id, const QString& verb) { refreshed.push_back({id, verb}); });
         procClearCounters();

@@ -25,17 +25,7 @@ void resetSharedState()
     CurrentVerbset.clear();
     VerbsetCountText.clear();
     VerbFileLangCodes = {};
-    for (auto& l : VerbLists) l.clear();
-    for (auto& l : VerbFlagLists) l.clear();
-    MotherVerbs.clear();
-    MotherVerbFlags.clear();
-    TrainingVerbs.clear();
-    TrainingVerbFlags.clear();
-    VerbRowCount = DuplicateVerbCount = MissingMotherVerbCount = ExcludedVerbCount = 0;
-    VerbCountByLanguage = {};
-    ClassCountsByLanguage = {};
-    TrainingClassCounts = {};
-    ClassSkipCounters = {};
+    LoadedVerbs = TVerbSet{};
 
     // Card-box settings and statistics (each test's card box is its own).
     StatFilePath.clear();

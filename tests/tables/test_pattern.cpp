@@ -21,7 +21,7 @@ protected:
     }
     TPatternResult build(TLanguage lang, const char* verb, int mode, int tense, bool irregular = false, TVoice voice = vcActive)
     {
-        VerbLists[lang] = QStringList{QString::fromUtf8(verb)};
+        LoadedVerbs.VerbLists[lang] = QStringList{QString::fromUtf8(verb)};
         TPatternRequest rq;
         rq.mode = mode;
         rq.tense = tense;

@@ -23,7 +23,7 @@ protected:
     // The six lines, joined by "|".
     std::string lines(TLanguage lang, const char* verb, int mode, int tense, TVoice voice = vcActive)
     {
-        VerbLists[lang] = QStringList{QString::fromUtf8(verb)};
+        LoadedVerbs.VerbLists[lang] = QStringList{QString::fromUtf8(verb)};
         TPatternRequest rq;
         rq.mode = mode;
         rq.tense = tense;
@@ -68,13 +68,13 @@ TEST_F(RomancePatternTest, FrenchLinesOfAVerbWithEn)
     EXPECT_EQ(lines(lgFra, "s'en aller", 4, 0),
               gerondif + "|" + gerondif + "|" + gerondif + "|" + gerondif + "|" + gerondif + "|" + gerondif);
     // The subject pronoun of an irregular line elides by that line's form.
-    VerbLists[lgFra] = QStringList{QStringLiteral("aller")};
+    LoadedVerbs.VerbLists[lgFra] = QStringList{QStringLiteral("aller")};
     TPatternRequest rq;
     rq.showIrregular = true;
     TPatternResult r;
     ASSERT_TRUE(funcBuildPattern(lgFra, rq, r));
     EXPECT_EQ(r.lines[0].toStdString(), "je vais");
-    VerbLists[lgFra] = QStringList{QStringLiteral("avoir")};
+    LoadedVerbs.VerbLists[lgFra] = QStringList{QStringLiteral("avoir")};
     ASSERT_TRUE(funcBuildPattern(lgFra, rq, r));
     EXPECT_EQ(r.lines[0].toStdString(), "j'ai");
     // A reflexive verb without en keeps its lines.

@@ -15,10 +15,10 @@ struct ChooserTest : TrainingTest {
         // Rows 0..7; flags: 1 irregular, 2 reflexive.
         useLanguages(lgEng, lgGer, {"a0", "a1", "a2", "a3", "a4", "a5", "a6", "a7"},
                      {"v0", "v1", "v2", "v3", "v4", "v5", "v6", "v7"});
-        TrainingVerbFlags = {"0", "1", "2", "3", "0", "1", "0", "0"};
-        MotherVerbFlags = {"0", "0", "0", "0", "2", "0", "0", "0"};
-        TrainingClassCounts = {5, 3, 6, 2};
-        ClassSkipCounters = {0, 0, 0, 0};
+        LoadedVerbs.TrainingVerbFlags = {"0", "1", "2", "3", "0", "1", "0", "0"};
+        LoadedVerbs.MotherVerbFlags = {"0", "0", "0", "0", "2", "0", "0", "0"};
+        LoadedVerbs.TrainingClassCounts = {5, 3, 6, 2};
+        LoadedVerbs.ClassSkipCounters = {0, 0, 0, 0};
         SelectionMode = smRandom;
         session.CardBox.SelectedBox = 1;
         session.CardBox.CardVerbs.clear();
@@ -62,10 +62,10 @@ struct ChooserTest : TrainingTest {
 
 TEST_F(ChooserTest, RandomDrawReachesEveryCommonRow)
 {
-    MotherVerbs[6] = "-";
-    MotherVerbs[7] = "";
+    LoadedVerbs.MotherVerbs[6] = "-";
+    LoadedVerbs.MotherVerbs[7] = "";
     EXPECT_EQ(draws(), (std::set<int>{0, 1, 2, 3, 4, 5}));
-    MotherVerbs = QStringList(8, "-");
+    LoadedVerbs.MotherVerbs = QStringList(8, "-");
     EXPECT_EQ(draws(20), (std::set<int>{-1}));
 }
 
@@ -153,10 +153,10 @@ TEST_F(ChooserTest, ScheduleDrawsTheScheduledBoxAndFallsBackWhenItsVerbsAreFilte
     // Box 2 holds no regular non-reflexive verb; box 1 does.
     ReflexiveFilter = 1;
     RegularFilter = 2;
-    TrainingVerbFlags = {"0", "0", "0", "0", "1", "1", "0", "0"};
+    LoadedVerbs.TrainingVerbFlags = {"0", "0", "0", "0", "1", "1", "0", "0"};
     EXPECT_EQ(draws(), (std::set<int>{4, 5}));
     // Nothing anywhere: -1.
-    TrainingVerbFlags = QStringList(8, "0");
+    LoadedVerbs.TrainingVerbFlags = QStringList(8, "0");
     EXPECT_EQ(draws(20), (std::set<int>{-1}));
 }
 
@@ -298,7 +298,7 @@ TEST_F(ChooserTest, CardMovesChangeTheNextDraws)
     // A stand-in for the statistics: a right answer moves the verb one box up.
     boxes4({1, 1, 1, 1});
     session.CardBox.UnratedVerbCount = 0;
-    VerbRowCount = 4;
+    LoadedVerbs.VerbRowCount = 4;
     trainingHooks().moveCard = [](TCardBox& box, const QString& verb, bool right) {
         const int k = box.CardVerbs.indexOf(verb);
         const int from = box.CardBoxes[k].toInt();
@@ -338,7 +338,7 @@ TEST_F(ChooserTest, FindsTheCardOfARowWithoutRegardToCaseAndFollowsChangedLists)
     session.CardBox.CardBoxes << "4";
     ++session.CardBox.BoxCounts[4];
     EXPECT_EQ(draws(50), (std::set<int>{5}));
-    TrainingVerbs[6] = "v2";
+    LoadedVerbs.TrainingVerbs[6] = "v2";
     session.CardBox.SelectedBox = 2;
     EXPECT_EQ(draws(100), (std::set<int>{2, 6}));
     session.CardBox.CardVerbs[1] = "v7";

@@ -109,7 +109,7 @@ TEST_F(TrainingTest, SettingsCheck)
         if (c.training1) { EXPECT_FALSE(trainingSettingsMessage(c.training1, true).isEmpty()); }
     }
     useLanguages(lgEng, lgGer, {"a"}, {"b"});
-    VerbCountByLanguage[verbCountIndex(lgEng)] = 0;
+    LoadedVerbs.VerbCountByLanguage[verbCountIndex(lgEng)] = 0;
     CurrentVerbset = "verbset 1";
     ASSERT_EQ(funcCheckTrainingSettings(true), 1);
     EXPECT_TRUE(trainingSettingsMessage(1, true)
@@ -139,7 +139,7 @@ TEST_F(TrainingTest, CardBoxTexts)
     UiGerman = true;
     EXPECT_EQ(verbBoxOf(session.CardBox, "sein").knownText, "richtig gewusst: 1 mal");
 
-    VerbRowCount = 40;
+    LoadedVerbs.VerbRowCount = 40;
     session.CardBox.BoxCounts = {0, 9, 0, 0, 0, 0};
     session.CardBox.UnratedVerbCount = 1;
     EXPECT_EQ(shownBoxCount(session.CardBox, 1), 10);
@@ -148,7 +148,7 @@ TEST_F(TrainingTest, CardBoxTexts)
     session.CardBox.BoxCounts[1] = 7;
     session.CardBox.UnratedVerbCount = 0;
     EXPECT_EQ(fillLevel(session.CardBox, 1), 1);
-    VerbRowCount = 0;
+    LoadedVerbs.VerbRowCount = 0;
     EXPECT_EQ(fillLevel(session.CardBox, 1), 1);
 }
 

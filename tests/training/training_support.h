@@ -64,19 +64,19 @@ struct TrainingTest : ::testing::Test {
     static void useLanguages(TLanguage mother, TLanguage training, const QStringList& motherVerbs,
                              const QStringList& trainingVerbs)
     {
-        for (auto& l : VerbLists) l.clear();
+        for (auto& l : LoadedVerbs.VerbLists) l.clear();
         MotherLanguage = mother;
         TrainingLanguage = training;
-        VerbLists[mother] = motherVerbs;
-        VerbLists[training] = trainingVerbs;
-        MotherVerbs = motherVerbs;
-        TrainingVerbs = trainingVerbs;
-        MotherVerbFlags = TrainingVerbFlags = QStringList();
-        for (int i = 0; i < trainingVerbs.size(); ++i) MotherVerbFlags << "0", TrainingVerbFlags << "0";
-        VerbRowCount = int(trainingVerbs.size());
-        VerbCountByLanguage.fill(0);
-        VerbCountByLanguage[verbCountIndex(mother)] = int(motherVerbs.size());
-        VerbCountByLanguage[verbCountIndex(training)] = int(trainingVerbs.size());
+        LoadedVerbs.VerbLists[mother] = motherVerbs;
+        LoadedVerbs.VerbLists[training] = trainingVerbs;
+        LoadedVerbs.MotherVerbs = motherVerbs;
+        LoadedVerbs.TrainingVerbs = trainingVerbs;
+        LoadedVerbs.MotherVerbFlags = LoadedVerbs.TrainingVerbFlags = QStringList();
+        for (int i = 0; i < trainingVerbs.size(); ++i) LoadedVerbs.MotherVerbFlags << "0", LoadedVerbs.TrainingVerbFlags << "0";
+        LoadedVerbs.VerbRowCount = int(trainingVerbs.size());
+        LoadedVerbs.VerbCountByLanguage.fill(0);
+        LoadedVerbs.VerbCountByLanguage[verbCountIndex(mother)] = int(motherVerbs.size());
+        LoadedVerbs.VerbCountByLanguage[verbCountIndex(training)] = int(trainingVerbs.size());
         procInitTables(training);
     }
 };

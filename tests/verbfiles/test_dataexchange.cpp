@@ -121,9 +121,9 @@ TEST_F(DataExchange, VerbsetMergeModes)
     TImportData d = importOf(file);
     EXPECT_EQ(d.runImport(cardBox, TImportMode::Compare), TImportOutcome::Stored);
     procLoadVerbset(cardBox, VerbsetNames[0], false);
-    EXPECT_EQ(VerbLists[lgGer], (QStringList{"gehen", "schwimmen", "machen", ""}));
-    EXPECT_EQ(VerbLists[lgLat].value(0), "ire");
-    EXPECT_EQ(VerbLists[lgEng].value(3), "walk");
+    EXPECT_EQ(LoadedVerbs.VerbLists[lgGer], (QStringList{"gehen", "schwimmen", "machen", ""}));
+    EXPECT_EQ(LoadedVerbs.VerbLists[lgLat].value(0), "ire");
+    EXPECT_EQ(LoadedVerbs.VerbLists[lgEng].value(3), "walk");
     EXPECT_EQ(verbFileLines().value(0), "[Options]");
     EXPECT_EQ(env.readBytes("data/flexoro/verbs.sav"), fixture("export_verbs.ini"));
     // A row that brings nothing new leaves the set as it is.
@@ -134,13 +134,13 @@ TEST_F(DataExchange, VerbsetMergeModes)
     // and an unticked set keeps its rows.
     EXPECT_EQ(d.runImport(cardBox, TImportMode::Append), TImportOutcome::Stored);
     procLoadVerbset(cardBox, VerbsetNames[0], false);
-    EXPECT_EQ(VerbRowCount, 6);
+    EXPECT_EQ(LoadedVerbs.VerbRowCount, 6);
     EXPECT_EQ(d.runImport(cardBox, TImportMode::Replace), TImportOutcome::Stored);
     procLoadVerbset(cardBox, VerbsetNames[0], false);
-    EXPECT_EQ(VerbLists[lgGer], (QStringList{"gehen", "schwimmen"}));
-    EXPECT_EQ(VerbLists[lgLat], (QStringList{"", ""}));
+    EXPECT_EQ(LoadedVerbs.VerbLists[lgGer], (QStringList{"gehen", "schwimmen"}));
+    EXPECT_EQ(LoadedVerbs.VerbLists[lgLat], (QStringList{"", ""}));
     procLoadVerbset(cardBox, VerbsetNames[6], false);
-    EXPECT_EQ(VerbLists[lgGer], QStringList{"sein"});
+    EXPECT_EQ(LoadedVerbs.VerbLists[lgGer], QStringList{"sein"});
 }
 
 TEST_F(DataExchange, VerbsetImportRefusalsAndBackupName)
@@ -291,8 +291,8 @@ TEST_F(DataExchange, MergesTakeTheFirstLineOfEachKey)
     EXPECT_EQ(importOf("Lang1 = de\nLang2 = en\n[Verbset_1]\ngehen = go\ngehen = go\ngehen = go\n").runImport(cardBox, TImportMode::Compare),
               TImportOutcome::Stored);
     procLoadVerbset(cardBox, VerbsetNames[0], false);
-    EXPECT_EQ(VerbLists[lgGer], (QStringList{"gehen", "gehen", "gehen", "machen"}));
-    EXPECT_EQ(VerbLists[lgLat], (QStringList{"ire", "vadere", "", ""}));
+    EXPECT_EQ(LoadedVerbs.VerbLists[lgGer], (QStringList{"gehen", "gehen", "gehen", "machen"}));
+    EXPECT_EQ(LoadedVerbs.VerbLists[lgLat], (QStringList{"ire", "vadere", "", ""}));
 }
 
 TEST(Favorites, RenumberedOnWriteAndContainment)

@@ -42,7 +42,7 @@ protected:
     QStringList set(int s)
     {
         procLoadVerbset(cardBox, VerbsetNames[s], false);
-        return VerbLists[lgGer];
+        return LoadedVerbs.VerbLists[lgGer];
     }
     TestEnv env;
     MessageRecorder boxes;

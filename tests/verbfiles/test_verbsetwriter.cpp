@@ -105,7 +105,7 @@ TEST(VerbsetWriter, SaveRefusesBadCellsAndKeepsTheFileOnFailure)
     ASSERT_TRUE(funcWriteVerbset(0, {row("neu")}));
     TCardBox cardBox;
     procLoadVerbset(cardBox, VerbsetNames[0], false);
-    EXPECT_EQ(VerbLists[lgGer], QStringList{"neu"});
+    EXPECT_EQ(LoadedVerbs.VerbLists[lgGer], QStringList{"neu"});
 }
 
 TEST(VerbsetWriter, ColumnChoiceInTheStore)

@@ -392,7 +392,7 @@ QString auxiliaryLabel(TLanguage lang, const QString& verb, bool passive)
 namespace {
 int verbCountOf(TLanguage lang)
 {
-    return lang < 0 ? 0 : VerbCountByLanguage[verbCountIndex(lang)];
+    return lang < 0 ? 0 : LoadedVerbs.VerbCountByLanguage[verbCountIndex(lang)];
 }
 
 bool onlyMood(int mode)
@@ -580,7 +580,7 @@ int shownBoxCount(const TCardBox& cardBox, int box)
 
 int fillLevel(const TCardBox& cardBox, int box)
 {
-    const double ratio = VerbRowCount <= 0 ? 0.0 : double(shownBoxCount(cardBox, box)) / VerbRowCount;
+    const double ratio = LoadedVerbs.VerbRowCount <= 0 ? 0.0 : double(shownBoxCount(cardBox, box)) / LoadedVerbs.VerbRowCount;
     return ratio < 0.2 ? 1 : ratio < 0.4 ? 2 : ratio < 0.6 ? 3 : ratio < 0.8 ? 4 : 5;
 }
 

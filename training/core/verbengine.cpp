@@ -276,7 +276,7 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
                             TPerson person, bool male, bool passive, const QString& strippedPronoun, const QString& solution)
 {
     const TLanguage lang = TLanguage(f.lang);
-    TSearch s{f, VerbLists[lang].value(verbIndex), solution, male, mode, tense, person};
+    TSearch s{f, LoadedVerbs.VerbLists[lang].value(verbIndex), solution, male, mode, tense, person};
     const bool multiSolution = solution.contains(QLatin1Char(','));
     cs.GenderInfoText.clear();
     bool found = false;
@@ -405,9 +405,9 @@ TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& Answ
     TCheckState cs;
     QString& Solution = cs.Solution;
     const TLangFacts f = trainingFacts();
-    if (f.lang < 0 || VerbIndex < 0 || VerbIndex >= VerbLists[f.lang].size()) return cs;
+    if (f.lang < 0 || VerbIndex < 0 || VerbIndex >= LoadedVerbs.VerbLists[f.lang].size()) return cs;
     const TLanguage lang = TLanguage(f.lang);
-    if (!funcConjugate(lang, VerbLists[lang][VerbIndex], voiceOf(Session.QuestionPassive), true, true, Male)) return cs;
+    if (!funcConjugate(lang, LoadedVerbs.VerbLists[lang][VerbIndex], voiceOf(Session.QuestionPassive), true, true, Male)) return cs;
 
     Solution = funcGetForm(lang, Mode, Tense, Person);
     const TLanguageDescription& d = languageDescription(lang);
@@ -547,12 +547,12 @@ private:
     bool current(const QStringList& CardVerbs) const
     {
         return m_verbs.constData() == CardVerbs.constData() && m_verbs.size() == CardVerbs.size() &&
-               m_rows.constData() == TrainingVerbs.constData() && m_rows.size() == TrainingVerbs.size();
+               m_rows.constData() == LoadedVerbs.TrainingVerbs.constData() && m_rows.size() == LoadedVerbs.TrainingVerbs.size();
     }
     void rebuild(const QStringList& CardVerbs)
     {
         m_verbs = CardVerbs;
-        m_rows = TrainingVerbs;
+        m_rows = LoadedVerbs.TrainingVerbs;
         QHash<QString, int> first;
         first.reserve(m_verbs.size());
         for (int k = int(m_verbs.size()) - 1; k >= 0; --k) first.insert(str::lowerAnsi(m_verbs.at(k)), k);
@@ -579,15 +579,15 @@ int boxOfRow(const TCardBox& cardBox, int row)
 bool funcVerbAllowed(TDraw& d, int index)
 {
     bool allowed = true;
-    const QString mother = MotherVerbs.value(index), target = TrainingVerbs.value(index);
+    const QString mother = LoadedVerbs.MotherVerbs.value(index), target = LoadedVerbs.TrainingVerbs.value(index);
     if (mother.isEmpty() || mother == QLatin1String("-") || target.isEmpty() || target == QLatin1String("-"))
         allowed = false;
-    int f = flagNumber(TrainingVerbFlags, index);
+    int f = flagNumber(LoadedVerbs.TrainingVerbFlags, index);
     if ((RegularFilter == 1 && (f & 1)) || (RegularFilter == 2 && !(f & 1)) || (ReflexiveFilter == 1 && (f & 2)) ||
         (ReflexiveFilter == 2 && !(f & 2)))
         allowed = false;
     if (d.passive) {
-        f = flagNumber(MotherVerbFlags, index);
+        f = flagNumber(LoadedVerbs.MotherVerbFlags, index);
         if (ReflexiveFilter == 1 && (f & 2)) allowed = false;
     }
     if (d.useBox) {
@@ -600,18 +600,18 @@ bool funcVerbAllowed(TDraw& d, int index)
     } else {
         d.boxOK = true;
     }
-    if (!(f & 1) && ClassSkipCounters[0] > 0) --ClassSkipCounters[0];
-    else if ((f & 1) && ClassSkipCounters[1] > 0) --ClassSkipCounters[1];
-    if (!(f & 2) && ClassSkipCounters[2] > 0) --ClassSkipCounters[2];
-    else if ((f & 2) && ClassSkipCounters[3] > 0) --ClassSkipCounters[3];
-    d.classesDone = ClassSkipCounters[0] == 0 && ClassSkipCounters[1] == 0 && ClassSkipCounters[2] == 0 &&
-                    ClassSkipCounters[3] == 0;
+    if (!(f & 1) && LoadedVerbs.ClassSkipCounters[0] > 0) --LoadedVerbs.ClassSkipCounters[0];
+    else if ((f & 1) && LoadedVerbs.ClassSkipCounters[1] > 0) --LoadedVerbs.ClassSkipCounters[1];
+    if (!(f & 2) && LoadedVerbs.ClassSkipCounters[2] > 0) --LoadedVerbs.ClassSkipCounters[2];
+    else if ((f & 2) && LoadedVerbs.ClassSkipCounters[3] > 0) --LoadedVerbs.ClassSkipCounters[3];
+    d.classesDone = LoadedVerbs.ClassSkipCounters[0] == 0 && LoadedVerbs.ClassSkipCounters[1] == 0 && LoadedVerbs.ClassSkipCounters[2] == 0 &&
+                    LoadedVerbs.ClassSkipCounters[3] == 0;
     return allowed;
 }
 
 int scanRows(TDraw& d)
 {
-    const int rows = VerbRowCount;
+    const int rows = LoadedVerbs.VerbRowCount;
     if (rows <= 0) return -1;
     const int start = trainingRandom(rows);
     int result = -1;
@@ -638,10 +638,10 @@ int funcChooseVerb(TTrainingSession& session)
         ~Restore() { SelectionMode = mode; }
     } restore{savedMode};
 
-    if (RegularFilter == 1) ClassSkipCounters[0] = trainingRandom(TrainingClassCounts[0]) + 1;
-    if (RegularFilter == 2) ClassSkipCounters[1] = trainingRandom(TrainingClassCounts[1]) + 1;
-    if (ReflexiveFilter == 1) ClassSkipCounters[2] = trainingRandom(TrainingClassCounts[2]) + 1;
-    if (ReflexiveFilter == 2) ClassSkipCounters[3] = trainingRandom(TrainingClassCounts[3]) + 1;
+    if (RegularFilter == 1) LoadedVerbs.ClassSkipCounters[0] = trainingRandom(LoadedVerbs.TrainingClassCounts[0]) + 1;
+    if (RegularFilter == 2) LoadedVerbs.ClassSkipCounters[1] = trainingRandom(LoadedVerbs.TrainingClassCounts[1]) + 1;
+    if (ReflexiveFilter == 1) LoadedVerbs.ClassSkipCounters[2] = trainingRandom(LoadedVerbs.TrainingClassCounts[2]) + 1;
+    if (ReflexiveFilter == 2) LoadedVerbs.ClassSkipCounters[3] = trainingRandom(LoadedVerbs.TrainingClassCounts[3]) + 1;
 
     const bool cardBox = SelectionMode != smRandom && (cb.BoxedVerbCount != 0 || cb.UnratedVerbCount != 0);
     TDraw fresh;

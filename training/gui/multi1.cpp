@@ -305,7 +305,7 @@ void TFormMulti::ButtonNextClick()
     // The question keeps its own voice.
     bool& questionPassive = session().QuestionPassive;
     questionPassive = TrainingPassive && funcIsPassive(d.mode, d.tense);
-    const QString motherVerb = VerbLists[m].value(index);
+    const QString motherVerb = LoadedVerbs.VerbLists[m].value(index);
     if (!funcConjugate(TLanguage(m), motherVerb, voiceOf(questionPassive), false, false, male)) {
         fail(motherVerb);
         return;
@@ -341,7 +341,7 @@ void TFormMulti::ButtonNextClick()
     }
     for (QLabel* l : {LabelModo, LabelPersona, LabelMale}) styleLabel(l, !hasForm, hasForm ? Black : Blue);
 
-    const QString trainingVerb = VerbLists[t].value(index);
+    const QString trainingVerb = LoadedVerbs.VerbLists[t].value(index);
     if (!funcConjugate(TLanguage(t), trainingVerb, voiceOf(questionPassive), false, false, male)) {
         fail(trainingVerb);
         return;

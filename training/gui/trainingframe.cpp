@@ -535,7 +535,7 @@ void TTrainingFrame::procShowNativeVerb(int index)
 {
     const TLanguage lang = MotherLanguage;
     if (lang < 0) return;
-    const QString verb = VerbLists[lang].value(index);
+    const QString verb = LoadedVerbs.VerbLists[lang].value(index);
     if (verb.isEmpty()) return;
     LabelVerb->setText(TrainingOptions.ShowCurrVerb ? shownInfinitive(lang, verb) : QStringLiteral("-"));
     LabelAux1->setText(TrainingOptions.ShowAux1 ? auxiliaryLabel(lang, verb, session().QuestionPassive) : QStringLiteral("-"));
@@ -545,7 +545,7 @@ void TTrainingFrame::procShowTargetVerb(int index, bool showVerb, bool showAux)
 {
     const TLanguage lang = TrainingLanguage;
     if (lang < 0) return;
-    const QString verb = VerbLists[lang].value(index);
+    const QString verb = LoadedVerbs.VerbLists[lang].value(index);
     if (verb.isEmpty()) return;
     LabelTrans->setText(showVerb ? shownInfinitive(lang, verb) : QStringLiteral("-"));
     LabelAux2->setText(showAux ? auxiliaryLabel(lang, verb, session().QuestionPassive) : QStringLiteral("-"));
@@ -574,7 +574,7 @@ int TTrainingFrame::drawQuestionVerb()
     }
     if (SelectionMode != smRandom) {
         procShowCardBoxes();
-        procShowVerbBox(TrainingVerbs.value(index));
+        procShowVerbBox(LoadedVerbs.TrainingVerbs.value(index));
     }
     return index;
 }
@@ -588,7 +588,7 @@ bool TTrainingFrame::conjugateQuestion(int index, int mode, int tense, bool male
     }
     m_passive = passive;
     const TLanguage t = TrainingLanguage;
-    const QString verb = VerbLists[t].value(index);
+    const QString verb = LoadedVerbs.VerbLists[t].value(index);
     if (!funcConjugate(TLanguage(t), verb, voiceOf(passive), true, !firstActivation(), male)) return false;
     labelVoice();
     m_targetInfinitive = verb;
@@ -600,7 +600,7 @@ bool TTrainingFrame::conjugateMotherVerb(int index, bool male)
     const TLanguage t = TrainingLanguage;
     const TLanguage m = MotherLanguage;
     procShowNativeVerb(index);
-    const QString motherEntry = m >= 0 ? VerbLists[m].value(index) : QString();
+    const QString motherEntry = m >= 0 ? LoadedVerbs.VerbLists[m].value(index) : QString();
     m_motherInfinitive = shownInfinitive(m, motherEntry);
     return m >= 0 && funcConjugate(TLanguage(m), motherEntry, voiceOf(session().QuestionPassive), m != t, m != t, male);
 }

@@ -54,7 +54,7 @@ void setLabel(QLabel* label, const QString& text, const QColor& color)
 void procSetVerbsetCount()
 {
     const TLanguage lang = TrainingLanguage;
-    VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(lang)] : 0);
+    VerbsetCountText = QString::number(lang >= 0 ? LoadedVerbs.VerbCountByLanguage[verbCountIndex(lang)] : 0);
 }
 
 void procShowVerbsetStatus()
@@ -294,7 +294,7 @@ void TTrainingWindow::procShowVerbTable()
 {
     if (!canAskQuestion()) return;
     const TLanguage lang = TrainingLanguage;
-    openVerbtableAt(this, lang, questionVoice(), lang < 0 ? QString() : VerbLists[lang].value(verbIndex()));
+    openVerbtableAt(this, lang, questionVoice(), lang < 0 ? QString() : LoadedVerbs.VerbLists[lang].value(verbIndex()));
 }
 
 // ---- Languages -----------------------------------------------------------------------------

@@ -101,11 +101,11 @@ QStringList exportVerbsetLines(TCardBox& cardBox, int setIndex, const std::array
         if (setIndex >= 0 && setIndex != s) continue;
         procLoadVerbset(cardBox, VerbsetNames[s], false);
         out << QString() << sectionHeaderOf(verbsetSectionNames()[s]);
-        for (int i = 0; i < VerbRowCount; ++i) {
+        for (int i = 0; i < LoadedVerbs.VerbRowCount; ++i) {
             QString line;
             for (int l = 0; l < LanguageCount; ++l) {
                 if (!languages[l]) continue;
-                const QString cell = i < VerbLists[l].size() ? VerbLists[l][i] : QString();
+                const QString cell = i < LoadedVerbs.VerbLists[l].size() ? LoadedVerbs.VerbLists[l][i] : QString();
                 line += (l == lgLat ? cell : str::padRight(cell, l == lgGer ? 19 : 18)) + QStringLiteral("= ");
             }
             line = str::trim(line);
@@ -394,10 +394,10 @@ TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TImportMode mode)
         procLoadVerbset(cardBox, VerbsetNames[s], false);
         if (VerbFilePath.isEmpty()) return TImportOutcome::Failed;   // the loader has said why
         QList<TVerbRow> current;
-        current.reserve(VerbRowCount);
-        for (int i = 0; i < VerbRowCount; ++i) {
+        current.reserve(LoadedVerbs.VerbRowCount);
+        for (int i = 0; i < LoadedVerbs.VerbRowCount; ++i) {
             TVerbRow row;
-            for (int l = 0; l < LanguageCount; ++l) row[l] = i < VerbLists[l].size() ? VerbLists[l][i] : QString();
+            for (int l = 0; l < LanguageCount; ++l) row[l] = i < LoadedVerbs.VerbLists[l].size() ? LoadedVerbs.VerbLists[l][i] : QString();
             current << row;
         }
         // The import rows, their cells moved into the languages' places (a

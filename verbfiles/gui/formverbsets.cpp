@@ -274,8 +274,8 @@ void TFormVerbsets::procLoadGrid(bool withStatistics)
     m_loading = true;
     for (int i = 0; i < Rows; ++i) {
         TVerbRow row;
-        if (i < VerbRowCount)
-            for (int l = 0; l < LanguageCount; ++l) row[l] = VerbLists[l].value(i);
+        if (i < LoadedVerbs.VerbRowCount)
+            for (int l = 0; l < LanguageCount; ++l) row[l] = LoadedVerbs.VerbLists[l].value(i);
         setRow(i, row);
     }
     m_loading = false;
@@ -538,9 +538,9 @@ void TFormVerbsets::procSendTo(int target)
     }
     procLoadVerbset(sessionCardBox(), VerbsetNames[target], false);
     QList<TVerbRow> targetRows;
-    for (int i = 0; i < VerbRowCount; ++i) {
+    for (int i = 0; i < LoadedVerbs.VerbRowCount; ++i) {
         TVerbRow row;
-        for (int l = 0; l < LanguageCount; ++l) row[l] = VerbLists[l].value(i);
+        for (int l = 0; l < LanguageCount; ++l) row[l] = LoadedVerbs.VerbLists[l].value(i);
         targetRows << row;
     }
     if (buffer.size() + std::max<qsizetype>(1, targetRows.size()) > Rows) {
