@@ -64,7 +64,7 @@ static void BM_ImportStatistics(benchmark::State& state)
         state.ResumeTiming();
         TImportData d;
         d.load(f.path(QStringLiteral("import.txt")));
-        if (d.runImport(cardBox, TImportMode::Compare) != TImportOutcome::Stored) state.SkipWithError("not imported");
+        if (d.runImport(cardBox, LoadedVerbs, TImportMode::Compare) != TImportOutcome::Stored) state.SkipWithError("not imported");
     }
     state.SetComplexityN(n);
 }
@@ -93,7 +93,7 @@ static void importVerbRows(benchmark::State& state, bool allKnown, TImportOutcom
     for (auto _ : state) {
         TImportData d;
         d.load(f.path(QStringLiteral("import.txt")));
-        if (d.runImport(cardBox, TImportMode::Compare) != expected) state.SkipWithError("unexpected outcome");
+        if (d.runImport(cardBox, LoadedVerbs, TImportMode::Compare) != expected) state.SkipWithError("unexpected outcome");
     }
     state.SetComplexityN(n);
 }

@@ -58,7 +58,7 @@ static void loadSet(benchmark::State& state, bool flags)
     static Fixture fixture;
     const QString name = VerbsetNames[setOfRows(int(state.range(0)))];
     for (auto _ : state) {
-        procLoadVerbset(cardBox, name, flags);
+        procLoadVerbset(cardBox, LoadedVerbs, name, flags);
         benchmark::DoNotOptimize(LoadedVerbs.VerbRowCount);
     }
     state.counters["rows"] = LoadedVerbs.VerbRowCount;
@@ -74,7 +74,7 @@ static void BM_LoadVerbsetAloneOrInLargeFile(benchmark::State& state)
     const QString before = VerbFilePath;
     VerbFilePath = state.range(0) ? before : fixture.alonePath();
     for (auto _ : state) {
-        procLoadVerbset(cardBox, VerbsetNames[2], false);
+        procLoadVerbset(cardBox, LoadedVerbs, VerbsetNames[2], false);
         benchmark::DoNotOptimize(LoadedVerbs.VerbRowCount);
     }
     state.counters["rows"] = LoadedVerbs.VerbRowCount;

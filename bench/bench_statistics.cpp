@@ -73,7 +73,7 @@ static void BM_LoadStatistics(benchmark::State& state)
 {
     Fixture fixture(int(state.range(0)));
     for (auto _ : state) {
-        funcLoadStatistics(cardBox, StatFilePath, TrainingLanguage, false, false);
+        funcLoadStatistics(cardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, false);
         benchmark::DoNotOptimize(cardBox.BoxedVerbCount);
     }
     state.counters["cards"] = cardBox.BoxedVerbCount;
@@ -85,8 +85,8 @@ BENCHMARK(BM_LoadStatistics)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisec
 static void BM_ActivationNothingChanged(benchmark::State& state)
 {
     Fixture fixture(int(state.range(0)));
-    funcLoadStatistics(cardBox, StatFilePath, TrainingLanguage, false, false);
-    for (auto _ : state) procRenewCardBox(cardBox, false);
+    funcLoadStatistics(cardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, false);
+    for (auto _ : state) procRenewCardBox(cardBox, LoadedVerbs, false);
     state.counters["cards"] = cardBox.BoxedVerbCount;
 }
 BENCHMARK(BM_ActivationNothingChanged)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -96,10 +96,10 @@ bool cardBoxCurrent(const TCardBox& box)
     return box.Stamp.language && box.Stamp == currentStamp(StatFilePath, TrainingLanguage);
 }
 
-void procRenewCardBox(TCardBox& box, bool Force)
+void procRenewCardBox(TCardBox& box, const TVerbSet& verbs, bool Force)
 {
     procStoreCardBox(box);
-    if (Force || !cardBoxCurrent(box)) funcLoadStatistics(box, StatFilePath, TrainingLanguage, false, false);
+    if (Force || !cardBoxCurrent(box)) funcLoadStatistics(box, verbs, StatFilePath, TrainingLanguage, false, false);
 }
 
 int boxOfCounterBy(int c, const std::array<int, 6>& limits)
@@ -113,14 +113,14 @@ int boxOfCounterBy(int c, const std::array<int, 6>& limits)
 
 int boxOfCounter(int c) { return boxOfCounterBy(c, BoxLimits); }
 
-void procRecountCardBox(TCardBox& box)
+void procRecountCardBox(TCardBox& box, const TVerbSet& verbs)
 {
     box.BoxedVerbCount = box.BoxCounts[1] + box.BoxCounts[2] + box.BoxCounts[3] + box.BoxCounts[4] + box.BoxCounts[5];
-    int unrated = LoadedVerbs.VerbRowCount - box.BoxedVerbCount - LoadedVerbs.DuplicateVerbCount - LoadedVerbs.MissingMotherVerbCount - LoadedVerbs.ExcludedVerbCount;
-    if (RegularFilter == 1) unrated -= LoadedVerbs.TrainingClassCounts[1];
-    if (RegularFilter == 2) unrated -= LoadedVerbs.TrainingClassCounts[0];
-    if (ReflexiveFilter == 1) unrated -= LoadedVerbs.TrainingClassCounts[3];
-    if (ReflexiveFilter == 2) unrated -= LoadedVerbs.TrainingClassCounts[2];
+    int unrated = verbs.VerbRowCount - box.BoxedVerbCount - verbs.DuplicateVerbCount - verbs.MissingMotherVerbCount - verbs.ExcludedVerbCount;
+    if (RegularFilter == 1) unrated -= verbs.TrainingClassCounts[1];
+    if (RegularFilter == 2) unrated -= verbs.TrainingClassCounts[0];
+    if (ReflexiveFilter == 1) unrated -= verbs.TrainingClassCounts[3];
+    if (ReflexiveFilter == 2) unrated -= verbs.TrainingClassCounts[2];
     box.UnratedVerbCount = std::max(unrated, 0);
 }
 
@@ -134,7 +134,7 @@ QStringList newStatisticsFile()
     return out;
 }
 
-bool funcLoadStatistics(TCardBox& box, const QString& FileName, TLanguage Language, bool AskCreate, bool CheckFormat)
+bool funcLoadStatistics(TCardBox& box, const TVerbSet& verbs, const QString& FileName, TLanguage Language, bool AskCreate, bool CheckFormat)
 {
     const QString shown = funcShortenPath(FileName);
     if (!QFileInfo::exists(FileName)) {
@@ -198,8 +198,8 @@ bool funcLoadStatistics(TCardBox& box, const QString& FileName, TLanguage Langua
         // verb is lowered into one buffer, and only the entries of the set
         // are copied out of their lines.
         QStringList loweredVerbs;
-        loweredVerbs.reserve(LoadedVerbs.TrainingVerbs.size());
-        for (const QString& v : LoadedVerbs.TrainingVerbs) loweredVerbs << str::lowerAnsi(v);
+        loweredVerbs.reserve(verbs.TrainingVerbs.size());
+        for (const QString& v : verbs.TrainingVerbs) loweredVerbs << str::lowerAnsi(v);
         TTextIndex rowOf(loweredVerbs.size());
         for (int r = 0; r < loweredVerbs.size(); ++r)
             if (!rowOf.find(loweredVerbs[r])) rowOf.insert(loweredVerbs[r], r);
@@ -213,10 +213,10 @@ bool funcLoadStatistics(TCardBox& box, const QString& FileName, TLanguage Langua
             const int row = *found;
             statEntryOf(lines[i], &verb, &counter);
             bool isNumber = false;
-            const int flags = row < LoadedVerbs.TrainingVerbFlags.size() ? LoadedVerbs.TrainingVerbFlags[row].toInt(&isNumber) : 0;
+            const int flags = row < verbs.TrainingVerbFlags.size() ? verbs.TrainingVerbFlags[row].toInt(&isNumber) : 0;
             if (!isNumber || !flagsPassFilters(flags)) continue;
-            if (row >= LoadedVerbs.MotherVerbs.size()) continue;
-            const QString& cue = LoadedVerbs.MotherVerbs[row];
+            if (row >= verbs.MotherVerbs.size()) continue;
+            const QString& cue = verbs.MotherVerbs[row];
             if (cue.isEmpty() || cue == QLatin1String("-")) continue;
             box.CardVerbs.append(verb);
             box.CardCounters.append(counter);
@@ -243,7 +243,7 @@ bool funcLoadStatistics(TCardBox& box, const QString& FileName, TLanguage Langua
                    "also see: menu \"Modules\", \"Statistics\" and \"Verbselection, Card-Boxes\"");
         showMessage(MsgType::Warning, text, mbOK);
     }
-    procRecountCardBox(box);
+    procRecountCardBox(box, verbs);
     box.Stamp = currentStamp(FileName, Language);
     return true;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/core/cardbox.h"
+#include "app/core/verbset.h"
 #include "language/languages.h"
 
 // Empties the card box and its counts.
@@ -17,13 +18,13 @@ void clearCardBox(TCardBox& box);
 int boxOfCounterBy(int counter, const std::array<int, 6>& limits);
 int boxOfCounter(int counter);
 // The box's BoxedVerbCount and UnratedVerbCount from its BoxCounts, the
-// verb-set counts and the verb filters.
-void procRecountCardBox(TCardBox& box);
+// counts of verbs and the verb filters.
+void procRecountCardBox(TCardBox& box, const TVerbSet& verbs);
 // The content of a new statistics file: the eight empty sections.
 QStringList newStatisticsFile();
 
-// Loads box with the cards of Language in FileName for the current verb set.
-bool funcLoadStatistics(TCardBox& box, const QString& FileName, TLanguage Language, bool AskCreate, bool CheckFormat);
+// Loads box with the cards of Language in FileName for the verb set verbs.
+bool funcLoadStatistics(TCardBox& box, const TVerbSet& verbs, const QString& FileName, TLanguage Language, bool AskCreate, bool CheckFormat);
 // Writes the cards of box into the section of Language. True when the
 // section was written (or nothing was to be written).
 bool procSaveStatistics(const TCardBox& box, TLanguage Language);
@@ -43,7 +44,7 @@ void procStoreCardBox(TCardBox& box);
 bool cardBoxCurrent(const TCardBox& box);
 // Brings the card box in line with the training language: stores it (when
 // changed) and loads it again when Force is set or it is not current.
-void procRenewCardBox(TCardBox& box, bool Force);
+void procRenewCardBox(TCardBox& box, const TVerbSet& verbs, bool Force);
 // The box's drawing cycle from BoxFactors.
 void procBuildBoxSchedule(TCardBox& box);
 // Sets SelectionMode and stores it (value ConsiderStats) when that value exists.

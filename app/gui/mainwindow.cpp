@@ -438,13 +438,13 @@ void TFormMain::TimerStartAppTimer()
             HeldMessages held;
             BusyCursor::Quiet quiet;
             for (TLanguage lang : AllLanguages) procLoadSettings(lang);
-            procLoadVerbset(m_session.CardBox, CurrentVerbset, true);
+            procLoadVerbset(m_session.CardBox, LoadedVerbs, CurrentVerbset, true);
             if (VerbFilePath.isEmpty()) {
                 setStatusPanelText(1, uiText("keine Verbdatei geladen", "no verbfile loaded"));
                 StatusHintsMain[1] = statusPanelText(1);
             }
             showSetInStatusBar();
-            const bool statistics = funcLoadStatistics(m_session.CardBox, StatFilePath, TrainingLanguage, false, false);
+            const bool statistics = funcLoadStatistics(m_session.CardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, false);
             // Without a writable data folder the start has said so once.
             if (!statistics && !DataFolderUnwritable) {
                 showMessage(MsgType::Error,
@@ -488,8 +488,8 @@ void TFormMain::TimerStartAppTimer()
         // current set and its card box, so the status bar and the verb lists
         // follow the change at once.
         if (!reloaded && !anyTrainingWindowOpen() && !VerbFilePath.isEmpty()) {
-            procLoadVerbset(m_session.CardBox, CurrentVerbset, true);
-            procRenewCardBox(m_session.CardBox, true);
+            procLoadVerbset(m_session.CardBox, LoadedVerbs, CurrentVerbset, true);
+            procRenewCardBox(m_session.CardBox, LoadedVerbs, true);
             showFileNameInPanel1();
             showSetInStatusBar();
         }

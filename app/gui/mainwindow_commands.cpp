@@ -352,7 +352,7 @@ void TFormMain::MTable_ConHelpClick()
         return;
     }
     m_actConHelp->setChecked(true);
-    procLoadVerbset(m_session.CardBox, CurrentVerbset, false);
+    procLoadVerbset(m_session.CardBox, LoadedVerbs, CurrentVerbset, false);
     TPatternView* pattern = patternWindow();
     if (!pattern) return;
     static constexpr struct {

@@ -278,7 +278,7 @@ void TFormMain::MFile_SaveFileAsClick()
     std::array<QList<std::array<QString, 8>>, 9> sets;
     bool complete = true;
     for (int k = 0; k < 9 && complete; ++k) {
-        procLoadVerbset(m_session.CardBox, VerbsetNames[k], false);
+        procLoadVerbset(m_session.CardBox, LoadedVerbs, VerbsetNames[k], false);
         if (VerbFilePath.isEmpty()) {
             complete = false;
             break;
@@ -306,7 +306,7 @@ void TFormMain::MFile_SaveFileAsClick()
     // The verb lists hold the current set again, so the readers of the
     // current question (F3, F4) never meet another set's rows.
     if (!VerbFilePath.isEmpty()) {
-        procLoadVerbset(m_session.CardBox, CurrentVerbset, false);
+        procLoadVerbset(m_session.CardBox, LoadedVerbs, CurrentVerbset, false);
     } else {
         for (auto& l : LoadedVerbs.VerbLists) l.clear();
         for (auto& l : LoadedVerbs.VerbFlagLists) l.clear();
@@ -359,7 +359,7 @@ void TFormMain::MFile_ExportClick()
         return;
     }
     if (!runDialog(MainDialog::Export)) return;
-    procLoadVerbset(m_session.CardBox, CurrentVerbset, false);
+    procLoadVerbset(m_session.CardBox, LoadedVerbs, CurrentVerbset, false);
 }
 
 void TFormMain::MFile_PrintClick()

@@ -56,7 +56,7 @@ void procMoveCardBox(TCardBox& box, const QString& Verb, bool Correct)
         CardCounters.append(Correct ? QStringLiteral("1") : QStringLiteral("0"));
         CardBoxes.append(QStringLiteral("1"));
         ++BoxCounts[1];
-        procRecountCardBox(box);
+        procRecountCardBox(box, LoadedVerbs);
     } else {
         bool isNumber = false;
         int c = i < CardCounters.size() ? CardCounters[i].toInt(&isNumber) : 0;
@@ -73,7 +73,7 @@ void procMoveCardBox(TCardBox& box, const QString& Verb, bool Correct)
         while (CardCounters.size() <= i) CardCounters.append(QStringLiteral("0"));
         CardBoxes[i] = QString::number(target);
         ++BoxCounts[target];
-        procRecountCardBox(box);
+        procRecountCardBox(box, LoadedVerbs);
         CardCounters[i] = QString::number(c);
     }
     markCardBoxChanged(box);

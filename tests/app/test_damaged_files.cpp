@@ -89,7 +89,7 @@ TEST_F(DamagedFiles, NulInTheStatisticsFileHidesNothingAndIsNamedOnce)
         env.writeBytes("data/flexoro/flexoro_statistics.ini", file);
         StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
 
-        ASSERT_TRUE(funcLoadStatistics(cardBox, StatFilePath, TrainingLanguage, false, true));
+        ASSERT_TRUE(funcLoadStatistics(cardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, true));
         ASSERT_EQ(cardBox.CardVerbs.size(), 30);
         cardBox.CardCounters[0] = QStringLiteral("3");   // one answer right
         markCardBoxChanged(cardBox);
@@ -120,14 +120,14 @@ TEST_F(DamagedFiles, NulInTheVerbFileAndTheSettingsFileHidesNothing)
     VerbFilePath = env.dataDir() + QStringLiteral("/verbs.ini");
     MotherLanguage = lgGer;
     TrainingLanguage = lgDut;
-    procLoadVerbset(cardBox, VerbsetNames[1], false);
+    procLoadVerbset(cardBox, LoadedVerbs, VerbsetNames[1], false);
     EXPECT_EQ(LoadedVerbs.VerbLists[lgGer], QStringList{"laufen"});
-    procLoadVerbset(cardBox, VerbsetNames[0], false);
+    procLoadVerbset(cardBox, LoadedVerbs, VerbsetNames[0], false);
     TVerbRow row;
     row[lgGer] = QStringLiteral("kommen");
     row[lgDut] = QStringLiteral("komen");
     ASSERT_TRUE(funcWriteVerbset(0, {row}));
-    procLoadVerbset(cardBox, VerbsetNames[1], false);
+    procLoadVerbset(cardBox, LoadedVerbs, VerbsetNames[1], false);
     EXPECT_EQ(LoadedVerbs.VerbLists[lgGer], QStringList{"laufen"});
     EXPECT_EQ(LoadedVerbs.VerbLists[lgDut], QStringList{"lopen"});
     EXPECT_EQ(nulMessages(), 1);
@@ -328,7 +328,7 @@ TEST_F(DamagedFiles, StatisticsSaveNamesTheRealReason)
     for (const bool german : {true, false}) {
         UiGerman = german;
         boxes.clear();
-        EXPECT_FALSE(funcLoadStatistics(cardBox, StatFilePath, TrainingLanguage, false, false));
+        EXPECT_FALSE(funcLoadStatistics(cardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, false));
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_FALSE(boxes.last().contains(german ? QStringLiteral("Benutzerrechte") : QStringLiteral("user-rights")))
             << boxes.last().toStdString();

@@ -93,7 +93,7 @@ TEST_F(DataFileEncoding, EveryLeadingByteOrderMarkIsSkipped)
     LoadedVerbs.TrainingVerbFlags = {QStringLiteral("0")};
     LoadedVerbs.MotherVerbs = {QStringLiteral("go")};
     LoadedVerbs.VerbRowCount = 1;
-    ASSERT_TRUE(funcLoadStatistics(cardBox, StatFilePath, TrainingLanguage, false, false));
+    ASSERT_TRUE(funcLoadStatistics(cardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, false));
     procSaveStatistics(cardBox, TrainingLanguage);
     const QByteArray once = env.readBytes("data/flexoro/flexoro_statistics.ini");
     procSaveStatistics(cardBox, TrainingLanguage);
@@ -109,7 +109,7 @@ TEST_F(DataFileEncoding, Utf8VerbFileImportFileAndSettingsFileAreReadAsUtf8)
     env.writeBytes("data/flexoro/verbs.ini", kOptions + "[Verbset_1]\r\nk\xC3\xB6nnen = = can = \xC3\xAAtre\r\n");
     VerbFilePath = env.dataDir() + QStringLiteral("/verbs.ini");
     EXPECT_EQ(funcCheckVerbFile(VerbFilePath), TVerbFileCheck::Ok);
-    procLoadVerbset(cardBox, VerbsetNames[0], false);
+    procLoadVerbset(cardBox, LoadedVerbs, VerbsetNames[0], false);
     EXPECT_EQ(LoadedVerbs.VerbLists[lgGer].value(0), QStringLiteral("können"));
     EXPECT_EQ(LoadedVerbs.VerbLists[lgFra].value(0), QStringLiteral("être"));
 
@@ -117,7 +117,7 @@ TEST_F(DataFileEncoding, Utf8VerbFileImportFileAndSettingsFileAreReadAsUtf8)
     env.writeBytes("import.txt", "Lang1 = de\r\nLang2 = en\r\n[Verbset_1]\r\nm\xC3\xBCssen = must\r\n");
     TImportData d;
     ASSERT_TRUE(d.load(env.path("import.txt")));
-    EXPECT_EQ(d.runImport(cardBox, TImportMode::Compare), TImportOutcome::Stored);
+    EXPECT_EQ(d.runImport(cardBox, LoadedVerbs, TImportMode::Compare), TImportOutcome::Stored);
     const QByteArray written = env.readBytes("data/flexoro/verbs.ini");
     EXPECT_TRUE(written.contains("m\xFCssen")) << written.toStdString();
     EXPECT_TRUE(written.contains("k\xF6nnen")) << written.toStdString();
@@ -149,7 +149,7 @@ TEST_F(DataFileEncoding, CharacterWindows1252CannotHoldIsNamedWithFileAndLine)
     StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
     env.writeBytes("data/flexoro/flexoro_statistics.ini", "[Statistik De]\r\nk\xC3\xB6nnen, 3\r\n\xC5\x91, 1\r\n");
     boxes.clear();
-    EXPECT_FALSE(funcLoadStatistics(cardBox, StatFilePath, TrainingLanguage, false, false));
+    EXPECT_FALSE(funcLoadStatistics(cardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, false));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().contains(QStringLiteral("flexoro_statistics.ini, line 3:"))) << boxes.last().toStdString();
 }

@@ -23,7 +23,7 @@ struct VerbFileTest : ::testing::Test {
     {
         env.writeFile("data/flexoro/v.ini", text);
         VerbFilePath = env.dataDir() + QStringLiteral("/v.ini");
-        procLoadVerbset(cardBox, set, flags);
+        procLoadVerbset(cardBox, LoadedVerbs, set, flags);
     }
 };
 
@@ -146,7 +146,7 @@ TEST_F(VerbFileTest, FaultyFilesAreRefusedAndNothingStaysFromThePreviousSet)
     messages.clear();
     fillCardBox();
     VerbFilePath = env.path("data/flexoro/missing.ini");
-    procLoadVerbset(cardBox, QStringLiteral("verbset 1"), true);
+    procLoadVerbset(cardBox, LoadedVerbs, QStringLiteral("verbset 1"), true);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().startsWith("The verbfile couldn't be loaded:\r"));
     EXPECT_TRUE(VerbFilePath.isEmpty());
@@ -156,7 +156,7 @@ TEST_F(VerbFileTest, FaultyFilesAreRefusedAndNothingStaysFromThePreviousSet)
     messages.clear();
     env.writeBytes("data/flexoro/v.ini", QByteArray("\x00\x01\xff\xfe[Verbset_1]\x00", 16));
     VerbFilePath = env.dataDir() + QStringLiteral("/v.ini");
-    procLoadVerbset(cardBox, QStringLiteral("verbset 1"), true);
+    procLoadVerbset(cardBox, LoadedVerbs, QStringLiteral("verbset 1"), true);
     EXPECT_EQ(LoadedVerbs.VerbRowCount, 0);
     EXPECT_TRUE(LoadedVerbs.TrainingVerbs.isEmpty());
 

@@ -89,7 +89,7 @@ TEST(ShippedData, EverySetLoadsWithoutAMessage)
     TrainingLanguage = lgGer;
     TCardBox cardBox;
     for (const QString& set : VerbsetNames) {
-        procLoadVerbset(cardBox, set, false);
+        procLoadVerbset(cardBox, LoadedVerbs, set, false);
         EXPECT_FALSE(VerbFilePath.isEmpty());
     }
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();

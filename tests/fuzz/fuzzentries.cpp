@@ -152,7 +152,7 @@ bool gatherSets(TSets& sets)
     TCardBox cardBox;
     for (int k = 0; k < 9; ++k) {
         sets[k].clear();
-        procLoadVerbset(cardBox, VerbsetNames[k], false);
+        procLoadVerbset(cardBox, LoadedVerbs, VerbsetNames[k], false);
         if (VerbFilePath.isEmpty()) return false;
         for (int row = 0; row < LoadedVerbs.VerbRowCount; ++row) {
             std::array<QString, 8> cells;
@@ -259,7 +259,7 @@ QString fuzzStatFile(const uint8_t* data, size_t size)
     for (TLanguage lang : AllLanguages) {
         writeRaw(StatFilePath, bytes);
         TrainingLanguage = lang;
-        if (!funcLoadStatistics(cardBox, StatFilePath, TrainingLanguage, false, lang % 2 == 0)) continue;
+        if (!funcLoadStatistics(cardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, lang % 2 == 0)) continue;
         if (!raw) return QStringLiteral("a file refused for its characters was loaded");
         const QStringList& before = *raw;
         const QStringList loaded = cards(cardBox);
@@ -276,7 +276,7 @@ QString fuzzStatFile(const uint8_t* data, size_t size)
                 return QStringLiteral("saving %1 changed the entries of %2: %3 became %4")
                     .arg(StatisticsSections[lang], header, shown(entriesOf(before, header)), shown(entriesOf(after, header)));
         }
-        if (!funcLoadStatistics(cardBox, StatFilePath, TrainingLanguage, false, false))
+        if (!funcLoadStatistics(cardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, false))
             return QStringLiteral("the saved file cannot be loaded");
         if (cards(cardBox) != loaded)
             return QStringLiteral("the card box of %1 changed in the round trip: %2 became %3")
@@ -495,7 +495,7 @@ SetCounts setCounts(const QString& path)
         c.found[k] = at >= 0;
         for (int i = at + 1; at >= 0 && i < lines.size() && !headers.contains(lines[i]); ++i)
             if (!lines[i].isEmpty()) ++c.lines[k];
-        procLoadVerbset(cardBox, VerbsetNames[k], false);
+        procLoadVerbset(cardBox, LoadedVerbs, VerbsetNames[k], false);
         c.loaded[k] = LoadedVerbs.VerbRowCount;
     }
     return c;
@@ -600,20 +600,20 @@ QString fuzzImport(const uint8_t* data, size_t size)
     if (!raw || d.lines != *raw) return QStringLiteral("the import file was read as other lines than its bytes hold");
     switch (d.offered) {
     case TImportKind::Verbsets: {
-        const TImportOutcome outcome = d.runImport(cardBox, mode);
+        const TImportOutcome outcome = d.runImport(cardBox, LoadedVerbs, mode);
         VerbFilePath = verbFile;
         return checkVerbsetImport(verbFile, ImportVerbFile, outcome);
     }
     case TImportKind::Verbinfos: {
         const TLanguage lang = TLanguage(d.verbinfoLanguage());
         const QByteArray old = readRaw(settingsFilePath(lang));
-        const TImportOutcome outcome = d.runImport(cardBox, mode);
+        const TImportOutcome outcome = d.runImport(cardBox, LoadedVerbs, mode);
         if (outcome == TImportOutcome::Stored) e.shippedSettings[lang] = false;   // the engine holds the import
         return checkVerbinfoImport(lang, old, outcome);
     }
     case TImportKind::Statistics: {
         const QByteArray old = readRaw(StatFilePath);
-        return checkStatisticsImport(d.lines, old, d.runImport(cardBox, mode));
+        return checkStatisticsImport(d.lines, old, d.runImport(cardBox, LoadedVerbs, mode));
     }
     case TImportKind::None: break;
     }

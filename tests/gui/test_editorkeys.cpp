@@ -108,7 +108,7 @@ TEST_F(EditorKeys, SaveKeepsTheCursorForTheNextWord)
         // Read back: the file holds the typed words in their rows.
         key(Qt::Key_S, Qt::ControlModifier);
         if (FormVerbsets) {
-            procLoadVerbset(sessionCardBox(), VerbsetNames[0], false);
+            procLoadVerbset(sessionCardBox(), LoadedVerbs, VerbsetNames[0], false);
             EXPECT_EQ(LoadedVerbs.VerbLists[col], expected.mid(0, row + 3));
         } else {
             EXPECT_EQ(loadVerbinfoEntries(FormSettings->language(), VerbinfoSection), expected.mid(0, row + 3));

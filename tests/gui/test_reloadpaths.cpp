@@ -158,7 +158,7 @@ const ReloadPath Paths[] = {
          t.main->setDialogRunner(MainDialog::Import, [file](TMainServices*) {
              TImportData data;
              ASSERT_TRUE(data.load(file));
-             EXPECT_EQ(data.runImport(sessionCardBox(), TImportMode::Replace), TImportOutcome::Stored);
+             EXPECT_EQ(data.runImport(sessionCardBox(), LoadedVerbs, TImportMode::Replace), TImportOutcome::Stored);
          });
          t.act("MFile_Import")->trigger();
      }},

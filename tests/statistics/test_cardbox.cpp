@@ -110,10 +110,10 @@ TEST_F(CardBoxTest, AnswersMoveVerbsBetweenBoxes)
 
     // The filters leave out what cannot be trained; never below 0.
     RegularFilter = 1;
-    procRecountCardBox(cardBox);
+    procRecountCardBox(cardBox, LoadedVerbs);
     EXPECT_EQ(cardBox.UnratedVerbCount, 10 - 4 - 1 - 3);
     ReflexiveFilter = 2;
-    procRecountCardBox(cardBox);
+    procRecountCardBox(cardBox, LoadedVerbs);
     EXPECT_EQ(cardBox.UnratedVerbCount, 0);
 }
 

@@ -28,7 +28,7 @@ protected:
         rq.showIrregular = irregular;
         rq.voice = voice;
         TPatternResult r;
-        EXPECT_TRUE(funcBuildPattern(lang, rq, r)) << verb;
+        EXPECT_TRUE(funcBuildPattern(LoadedVerbs, lang, rq, r)) << verb;
         return r;
     }
     TestEnv env;
@@ -55,7 +55,7 @@ TEST_F(PatternTest, DutchEnglishAndPortugueseLines)
     TPatternRequest rq;
     rq.verbIndex = 3;
     TPatternResult r;
-    EXPECT_FALSE(funcBuildPattern(lgEng, rq, r));
+    EXPECT_FALSE(funcBuildPattern(LoadedVerbs, lgEng, rq, r));
 }
 
 // The reflexive pronouns of the Italian lines: attached to the imperative

@@ -29,7 +29,7 @@ protected:
         rq.tense = tense;
         rq.voice = voice;
         TPatternResult r;
-        EXPECT_TRUE(funcBuildPattern(lang, rq, r)) << verb;
+        EXPECT_TRUE(funcBuildPattern(LoadedVerbs, lang, rq, r)) << verb;
         QStringList l;
         for (const QString& s : r.lines) l << s;
         return l.join(QLatin1Char('|')).toStdString();
@@ -72,10 +72,10 @@ TEST_F(RomancePatternTest, FrenchLinesOfAVerbWithEn)
     TPatternRequest rq;
     rq.showIrregular = true;
     TPatternResult r;
-    ASSERT_TRUE(funcBuildPattern(lgFra, rq, r));
+    ASSERT_TRUE(funcBuildPattern(LoadedVerbs, lgFra, rq, r));
     EXPECT_EQ(r.lines[0].toStdString(), "je vais");
     LoadedVerbs.VerbLists[lgFra] = QStringList{QStringLiteral("avoir")};
-    ASSERT_TRUE(funcBuildPattern(lgFra, rq, r));
+    ASSERT_TRUE(funcBuildPattern(LoadedVerbs, lgFra, rq, r));
     EXPECT_EQ(r.lines[0].toStdString(), "j'ai");
     // A reflexive verb without en keeps its lines.
     EXPECT_EQ(lines(lgFra, "se laver", 5, 0), "-|verb primitive + e-toi|-|verb primitive + ons-nous|verb primitive + ez-vous|-");

@@ -104,14 +104,14 @@ TEST_F(TrainingTest, SettingsCheck)
         PersonAllowed = c.persons;
         TenseAllowed[5][0] = c.imperativeOne;
         TenseAllowed[5][1] = c.imperativeTwo;
-        EXPECT_EQ(funcCheckTrainingSettings(true), c.training1) << int(c.training);
-        EXPECT_EQ(funcCheckTrainingSettings(false), c.training2) << int(c.training);
+        EXPECT_EQ(funcCheckTrainingSettings(LoadedVerbs, true), c.training1) << int(c.training);
+        EXPECT_EQ(funcCheckTrainingSettings(LoadedVerbs, false), c.training2) << int(c.training);
         if (c.training1) { EXPECT_FALSE(trainingSettingsMessage(c.training1, true).isEmpty()); }
     }
     useLanguages(lgEng, lgGer, {"a"}, {"b"});
     LoadedVerbs.VerbCountByLanguage[verbCountIndex(lgEng)] = 0;
     CurrentVerbset = "verbset 1";
-    ASSERT_EQ(funcCheckTrainingSettings(true), 1);
+    ASSERT_EQ(funcCheckTrainingSettings(LoadedVerbs, true), 1);
     EXPECT_TRUE(trainingSettingsMessage(1, true)
                     .startsWith("No verbs have been found for language 'English' in verbset 'verbset 1'!\rA training is not possible!\r\r"));
 }
@@ -143,13 +143,13 @@ TEST_F(TrainingTest, CardBoxTexts)
     session.CardBox.BoxCounts = {0, 9, 0, 0, 0, 0};
     session.CardBox.UnratedVerbCount = 1;
     EXPECT_EQ(shownBoxCount(session.CardBox, 1), 10);
-    EXPECT_EQ(fillLevel(session.CardBox, 1), 2);
-    EXPECT_EQ(flameTop(session.CardBox, 1), 55);
+    EXPECT_EQ(fillLevel(session.CardBox, LoadedVerbs, 1), 2);
+    EXPECT_EQ(flameTop(session.CardBox, LoadedVerbs, 1), 55);
     session.CardBox.BoxCounts[1] = 7;
     session.CardBox.UnratedVerbCount = 0;
-    EXPECT_EQ(fillLevel(session.CardBox, 1), 1);
+    EXPECT_EQ(fillLevel(session.CardBox, LoadedVerbs, 1), 1);
     LoadedVerbs.VerbRowCount = 0;
-    EXPECT_EQ(fillLevel(session.CardBox, 1), 1);
+    EXPECT_EQ(fillLevel(session.CardBox, LoadedVerbs, 1), 1);
 }
 
 TEST_F(TrainingTest, ExhaustedBoxMessageNamesTheMenuAsEachTrainingDoes)

@@ -37,11 +37,11 @@ protected:
         d.lines = splitTextLines(text);
         d.filePath = env.path("import.ini");
         EXPECT_TRUE(d.recognise(nullptr));
-        return d.runImport(cardBox, mode);
+        return d.runImport(cardBox, LoadedVerbs, mode);
     }
     QStringList set(int s)
     {
-        procLoadVerbset(cardBox, VerbsetNames[s], false);
+        procLoadVerbset(cardBox, LoadedVerbs, VerbsetNames[s], false);
         return LoadedVerbs.VerbLists[lgGer];
     }
     TestEnv env;

@@ -104,7 +104,7 @@ TEST(VerbsetWriter, SaveRefusesBadCellsAndKeepsTheFileOnFailure)
     VerbFilePath = env.dataDir() + "/v.ini";
     ASSERT_TRUE(funcWriteVerbset(0, {row("neu")}));
     TCardBox cardBox;
-    procLoadVerbset(cardBox, VerbsetNames[0], false);
+    procLoadVerbset(cardBox, LoadedVerbs, VerbsetNames[0], false);
     EXPECT_EQ(LoadedVerbs.VerbLists[lgGer], QStringList{"neu"});
 }
 

@@ -390,9 +390,9 @@ QString auxiliaryLabel(TLanguage lang, const QString& verb, bool passive)
 // ---- Settings check ------------------------------------------------------------------------
 
 namespace {
-int verbCountOf(TLanguage lang)
+int verbCountOf(const TVerbSet& verbs, TLanguage lang)
 {
-    return lang < 0 ? 0 : LoadedVerbs.VerbCountByLanguage[verbCountIndex(lang)];
+    return lang < 0 ? 0 : verbs.VerbCountByLanguage[verbCountIndex(lang)];
 }
 
 bool onlyMood(int mode)
@@ -410,10 +410,10 @@ bool anyPerson(std::initializer_list<int> persons)
 }
 } // namespace
 
-uint8_t funcCheckTrainingSettings(bool training1)
+uint8_t funcCheckTrainingSettings(const TVerbSet& verbs, bool training1)
 {
-    if (verbCountOf(MotherLanguage) == 0) return 1;
-    if (verbCountOf(TrainingLanguage) == 0) return 2;
+    if (verbCountOf(verbs, MotherLanguage) == 0) return 1;
+    if (verbCountOf(verbs, TrainingLanguage) == 0) return 2;
     bool anyMood = false;
     for (bool b : ModeAllowed) anyMood = anyMood || b;
     if (!anyMood) return 3;
@@ -578,16 +578,16 @@ int shownBoxCount(const TCardBox& cardBox, int box)
     return box == 1 ? cardBox.BoxCounts[1] + cardBox.UnratedVerbCount : cardBox.BoxCounts[box];
 }
 
-int fillLevel(const TCardBox& cardBox, int box)
+int fillLevel(const TCardBox& cardBox, const TVerbSet& verbs, int box)
 {
-    const double ratio = LoadedVerbs.VerbRowCount <= 0 ? 0.0 : double(shownBoxCount(cardBox, box)) / LoadedVerbs.VerbRowCount;
+    const double ratio = verbs.VerbRowCount <= 0 ? 0.0 : double(shownBoxCount(cardBox, box)) / verbs.VerbRowCount;
     return ratio < 0.2 ? 1 : ratio < 0.4 ? 2 : ratio < 0.6 ? 3 : ratio < 0.8 ? 4 : 5;
 }
 
-int flameTop(const TCardBox& cardBox, int box)
+int flameTop(const TCardBox& cardBox, const TVerbSet& verbs, int box)
 {
     static const int tops[6] = {0, 67, 55, 43, 31, 19};
-    return tops[fillLevel(cardBox, box)];
+    return tops[fillLevel(cardBox, verbs, box)];
 }
 
 // ---- Answer log, counting, saving --------------------------------------------------------

@@ -4,6 +4,7 @@
 // messages, the solution texts, the verb labels, the card-box panel texts,
 // the answer log, the counting of an answer and the multiple-choice build.
 #include "app/core/common.h"
+#include "app/core/verbset.h"
 #include "training/core/verbengine.h"
 
 #include <QString>
@@ -76,7 +77,7 @@ QString auxiliaryLabel(TLanguage lang, const QString& verb, bool passive);
 
 // 0 a training is possible; 1 no mother-tongue verb; 2 no training-language
 // verb; 3 no allowed mood; 4-8 (Training I only) no person that exists.
-uint8_t funcCheckTrainingSettings(bool training1);
+uint8_t funcCheckTrainingSettings(const TVerbSet& verbs, bool training1);
 QString trainingSettingsMessage(uint8_t result, bool training1);
 // The messages of a failed draw (-1 no common verb, -2 box exhausted).
 QString noCommonVerbMessage(bool training1);
@@ -94,9 +95,10 @@ TVerbBox verbBoxOf(const TCardBox& box, const QString& verb);
 QString selectionModeText(const TCardBox& box);
 // The count shown under box k of cardBox (box 1 with the unrated verbs).
 int shownBoxCount(const TCardBox& cardBox, int box);
-// 1..5: which fill picture a box shows; the flame's top over that box.
-int fillLevel(const TCardBox& cardBox, int box);
-int flameTop(const TCardBox& cardBox, int box);
+// 1..5: which fill picture a box shows (its share of the rows of verbs);
+// the flame's top over that box.
+int fillLevel(const TCardBox& cardBox, const TVerbSet& verbs, int box);
+int flameTop(const TCardBox& cardBox, const TVerbSet& verbs, int box);
 
 // ---- Answer log, counting, saving ---------------------------------------------------------
 

@@ -272,11 +272,11 @@ void singularPluralHint(TCheckState& cs, const QString& text)
     cs.PersonInfoText = text;
 }
 
-void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString& rawAnswer, int verbIndex, TMode mode, TTense tense,
+void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString& rawAnswer, const QString& verb, TMode mode, TTense tense,
                             TPerson person, bool male, bool passive, const QString& strippedPronoun, const QString& solution)
 {
     const TLanguage lang = TLanguage(f.lang);
-    TSearch s{f, LoadedVerbs.VerbLists[lang].value(verbIndex), solution, male, mode, tense, person};
+    TSearch s{f, verb, solution, male, mode, tense, person};
     const bool multiSolution = solution.contains(QLatin1Char(','));
     cs.GenderInfoText.clear();
     bool found = false;
@@ -473,7 +473,7 @@ TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& Answ
         else if (cs.TooManyAnswers)
             cs.CheckResultText = uiText("zu viele Lösungen gegeben (max 4)", "too many solutions given (max 4)");
         else
-            procExplainWrongAnswer(cs, f, AnswerIn, VerbIndex, Mode, Tense, Person, Male, Session.QuestionPassive, stripped, Solution);
+            procExplainWrongAnswer(cs, f, AnswerIn, LoadedVerbs.VerbLists[lang][VerbIndex], Mode, Tense, Person, Male, Session.QuestionPassive, stripped, Solution);
     }
     if (lang == lgDut && !cs.TenseInfoText.isEmpty()) {
         const QString& t = cs.TenseInfoText;
@@ -520,6 +520,7 @@ int flagNumber(const QStringList& flags, int row) { return flags.value(row).toIn
 // One verb draw.
 struct TDraw {
     const TCardBox* cardBox = nullptr;
+    TVerbSet* verbs = nullptr;
     int skipCount = 0;
     bool boxOK = true;
     bool classesDone = true;
@@ -537,22 +538,22 @@ struct TDraw {
 // constant time per row.
 class TRowCards {
 public:
-    int cardOf(const QStringList& CardVerbs, int row)
+    int cardOf(const QStringList& CardVerbs, const QStringList& TrainingVerbs, int row)
     {
-        if (!current(CardVerbs)) rebuild(CardVerbs);
+        if (!current(CardVerbs, TrainingVerbs)) rebuild(CardVerbs, TrainingVerbs);
         return row >= 0 && row < int(m_cards.size()) ? m_cards[size_t(row)] : m_emptyVerbCard;
     }
 
 private:
-    bool current(const QStringList& CardVerbs) const
+    bool current(const QStringList& CardVerbs, const QStringList& TrainingVerbs) const
     {
         return m_verbs.constData() == CardVerbs.constData() && m_verbs.size() == CardVerbs.size() &&
-               m_rows.constData() == LoadedVerbs.TrainingVerbs.constData() && m_rows.size() == LoadedVerbs.TrainingVerbs.size();
+               m_rows.constData() == TrainingVerbs.constData() && m_rows.size() == TrainingVerbs.size();
     }
-    void rebuild(const QStringList& CardVerbs)
+    void rebuild(const QStringList& CardVerbs, const QStringList& TrainingVerbs)
     {
         m_verbs = CardVerbs;
-        m_rows = LoadedVerbs.TrainingVerbs;
+        m_rows = TrainingVerbs;
         QHash<QString, int> first;
         first.reserve(m_verbs.size());
         for (int k = int(m_verbs.size()) - 1; k >= 0; --k) first.insert(str::lowerAnsi(m_verbs.at(k)), k);
@@ -566,10 +567,10 @@ private:
     int m_emptyVerbCard = -1;
 };
 
-int boxOfRow(const TCardBox& cardBox, int row)
+int boxOfRow(const TCardBox& cardBox, const QStringList& TrainingVerbs, int row)
 {
     static TRowCards rowCards;
-    const int k = rowCards.cardOf(cardBox.CardVerbs, row);
+    const int k = rowCards.cardOf(cardBox.CardVerbs, TrainingVerbs, row);
     if (k < 0) return 1;
     bool ok = false;
     const int box = cardBox.CardBoxes.value(k).toInt(&ok);
@@ -579,20 +580,20 @@ int boxOfRow(const TCardBox& cardBox, int row)
 bool funcVerbAllowed(TDraw& d, int index)
 {
     bool allowed = true;
-    const QString mother = LoadedVerbs.MotherVerbs.value(index), target = LoadedVerbs.TrainingVerbs.value(index);
+    const QString mother = d.verbs->MotherVerbs.value(index), target = d.verbs->TrainingVerbs.value(index);
     if (mother.isEmpty() || mother == QLatin1String("-") || target.isEmpty() || target == QLatin1String("-"))
         allowed = false;
-    int f = flagNumber(LoadedVerbs.TrainingVerbFlags, index);
+    int f = flagNumber(d.verbs->TrainingVerbFlags, index);
     if ((RegularFilter == 1 && (f & 1)) || (RegularFilter == 2 && !(f & 1)) || (ReflexiveFilter == 1 && (f & 2)) ||
         (ReflexiveFilter == 2 && !(f & 2)))
         allowed = false;
     if (d.passive) {
-        f = flagNumber(LoadedVerbs.MotherVerbFlags, index);
+        f = flagNumber(d.verbs->MotherVerbFlags, index);
         if (ReflexiveFilter == 1 && (f & 2)) allowed = false;
     }
     if (d.useBox) {
         d.boxOK = false;
-        if (boxOfRow(*d.cardBox, index) == d.targetBox) {
+        if (boxOfRow(*d.cardBox, d.verbs->TrainingVerbs, index) == d.targetBox) {
             if (d.skipCount > 0) --d.skipCount;
             else d.boxOK = true;
         }
@@ -600,18 +601,18 @@ bool funcVerbAllowed(TDraw& d, int index)
     } else {
         d.boxOK = true;
     }
-    if (!(f & 1) && LoadedVerbs.ClassSkipCounters[0] > 0) --LoadedVerbs.ClassSkipCounters[0];
-    else if ((f & 1) && LoadedVerbs.ClassSkipCounters[1] > 0) --LoadedVerbs.ClassSkipCounters[1];
-    if (!(f & 2) && LoadedVerbs.ClassSkipCounters[2] > 0) --LoadedVerbs.ClassSkipCounters[2];
-    else if ((f & 2) && LoadedVerbs.ClassSkipCounters[3] > 0) --LoadedVerbs.ClassSkipCounters[3];
-    d.classesDone = LoadedVerbs.ClassSkipCounters[0] == 0 && LoadedVerbs.ClassSkipCounters[1] == 0 && LoadedVerbs.ClassSkipCounters[2] == 0 &&
-                    LoadedVerbs.ClassSkipCounters[3] == 0;
+    if (!(f & 1) && d.verbs->ClassSkipCounters[0] > 0) --d.verbs->ClassSkipCounters[0];
+    else if ((f & 1) && d.verbs->ClassSkipCounters[1] > 0) --d.verbs->ClassSkipCounters[1];
+    if (!(f & 2) && d.verbs->ClassSkipCounters[2] > 0) --d.verbs->ClassSkipCounters[2];
+    else if ((f & 2) && d.verbs->ClassSkipCounters[3] > 0) --d.verbs->ClassSkipCounters[3];
+    d.classesDone = d.verbs->ClassSkipCounters[0] == 0 && d.verbs->ClassSkipCounters[1] == 0 && d.verbs->ClassSkipCounters[2] == 0 &&
+                    d.verbs->ClassSkipCounters[3] == 0;
     return allowed;
 }
 
 int scanRows(TDraw& d)
 {
-    const int rows = LoadedVerbs.VerbRowCount;
+    const int rows = d.verbs->VerbRowCount;
     if (rows <= 0) return -1;
     const int start = trainingRandom(rows);
     int result = -1;
@@ -646,6 +647,7 @@ int funcChooseVerb(TTrainingSession& session)
     const bool cardBox = SelectionMode != smRandom && (cb.BoxedVerbCount != 0 || cb.UnratedVerbCount != 0);
     TDraw fresh;
     fresh.cardBox = &cb;
+    fresh.verbs = &LoadedVerbs;
     fresh.passive = session.QuestionPassive;
     TDraw d = fresh;
     if (SelectionMode == smSchedule && cardBox && cb.BoxScheduleLen > 0) {

@@ -207,7 +207,7 @@ void TFormMulti::FormActivate(QObject* sender)
     if (m_firstActivation) {
         m_firstActivation = false;
         for (TLanguage lang : AllLanguages) procLoadSettings(lang);
-        procLoadVerbset(session().CardBox, CurrentVerbset, true);
+        procLoadVerbset(session().CardBox, LoadedVerbs, CurrentVerbset, true);
         reloadFlag() = VerbsetChangedMulti = false;
         procSetVerbsetCount();
         const TLanguage lang = TrainingLanguage;
@@ -222,7 +222,7 @@ void TFormMulti::FormActivate(QObject* sender)
         if (ButtonNext->isEnabled()) ButtonNextClick();
     } else {
         if (reloadFlag() || VerbsetChangedMulti) {
-            procLoadVerbset(session().CardBox, CurrentVerbset, true);
+            procLoadVerbset(session().CardBox, LoadedVerbs, CurrentVerbset, true);
             reloadFlag() = VerbsetChangedMulti = false;
         }
         fillPronounBox();

@@ -308,8 +308,8 @@ void TTrainingFrame::FormActivate(QObject* sender)
             procSaveTrainingState(session().CardBox, TrainingLanguage);
             procClearTrainingCounters();
             for (TLanguage lang : AllLanguages) procLoadSettings(lang);
-            procLoadVerbset(session().CardBox, CurrentVerbset, true);
-            if (SelectionMode != smRandom) procRenewCardBox(session().CardBox, false);
+            procLoadVerbset(session().CardBox, LoadedVerbs, CurrentVerbset, true);
+            if (SelectionMode != smRandom) procRenewCardBox(session().CardBox, LoadedVerbs, false);
             procShowTrainingStatus();
         }
         const TTrainingLayout layout = procReadTrainingLayout(ModuleOpen[0], ModuleOpen[1]);
@@ -338,8 +338,8 @@ void TTrainingFrame::FormActivate(QObject* sender)
     }
     const bool wasEnabled = canAskQuestion();
     if (reloadFlag() || verbsetChanged()) {
-        procLoadVerbset(session().CardBox, CurrentVerbset, true);
-        procRenewCardBox(session().CardBox, true);
+        procLoadVerbset(session().CardBox, LoadedVerbs, CurrentVerbset, true);
+        procRenewCardBox(session().CardBox, LoadedVerbs, true);
     }
     procRefreshTraining(sender, true);
     const bool enabled = canAskQuestion();
@@ -379,8 +379,8 @@ void TTrainingFrame::procRefreshTraining(QObject* sender, bool showMessages)
 void TTrainingFrame::procReloadInactive()
 {
     if (AppClosing || firstActivation()) return;   // its first activation builds the question
-    procLoadVerbset(session().CardBox, CurrentVerbset, true);
-    procRenewCardBox(session().CardBox, true);
+    procLoadVerbset(session().CardBox, LoadedVerbs, CurrentVerbset, true);
+    procRenewCardBox(session().CardBox, LoadedVerbs, true);
     m_lastVerbset = CurrentVerbset;
     procShowLanguageFlags();
     procShowCardBoxes();
@@ -455,7 +455,7 @@ void TTrainingFrame::procShowCardBoxes()
     if (SelectionMode == smRandom) return;
     for (int k = 0; k < 5; ++k) {
         LabelBox[k]->setText(QString::number(shownBoxCount(session().CardBox, k + 1)));
-        Image[k]->setPixmap(boxPicture(fillLevel(session().CardBox, k + 1)));
+        Image[k]->setPixmap(boxPicture(fillLevel(session().CardBox, LoadedVerbs, k + 1)));
         Image[k]->show();
     }
 }
@@ -463,7 +463,7 @@ void TTrainingFrame::procShowCardBoxes()
 void TTrainingFrame::placeFlame(int box)
 {
     m_flameBox = box;
-    ImageFlame->move(Image[box - 1]->x(), flameTop(session().CardBox, box));
+    ImageFlame->move(Image[box - 1]->x(), flameTop(session().CardBox, LoadedVerbs, box));
     ImageFlame->raise();
 }
 
@@ -514,7 +514,7 @@ void TTrainingFrame::procSetSelectionMode(QObject* sender, int mode)
     procReadOptions(QStringLiteral("statistics"));
     procReadCardBoxOptions(session().CardBox);
     SelectionMode = mode;
-    procApplyStatsMode(session().CardBox, uint8_t(old));
+    procApplyStatsMode(session().CardBox, LoadedVerbs, uint8_t(old));
     FirstActivationTraining1 = FirstActivationTraining2 = true;
     FormActivate(sender);
 }

@@ -272,7 +272,7 @@ bool TTrainingWindow::event(QEvent* e)
 uint8_t TTrainingWindow::checkSettings(bool showMessages)
 {
     const bool oneForm = m_kind != 1;
-    const uint8_t r = funcCheckTrainingSettings(oneForm);
+    const uint8_t r = funcCheckTrainingSettings(LoadedVerbs, oneForm);
     if (r != 0 && showMessages) showMessage(MsgType::Warning, trainingSettingsMessage(r, oneForm), mbOK);
     return r;
 }

@@ -3,6 +3,7 @@
 // export files, the recognition of an import file, the merges and the
 // stores with their backups. Messages are shown here, in the UI language.
 #include "app/core/cardbox.h"
+#include "app/core/verbset.h"
 #include "language/languages.h"
 
 #include <QString>
@@ -15,8 +16,8 @@
 const QStringList& verbinfoSections(TLanguage lang);
 
 // The verb-set export file: setIndex -1 for all nine sets. Loads each set
-// into VerbLists on the way.
-QStringList exportVerbsetLines(TCardBox& cardBox, int setIndex, const std::array<bool, LanguageCount>& languages);
+// into verbs on the way.
+QStringList exportVerbsetLines(TCardBox& cardBox, TVerbSet& verbs, int setIndex, const std::array<bool, LanguageCount>& languages);
 // The verb-info export file of a language, from the engine's lists.
 QStringList exportVerbinfoLines(TLanguage lang);
 // The statistics export file; commits the running counters and card box
@@ -60,10 +61,10 @@ struct TImportData {
 
     // Runs the kind offered, with its checks and messages; the card box in
     // use (cardBox) is stored before and follows the files after.
-    TImportOutcome runImport(TCardBox& cardBox, TImportMode mode);
-    TImportOutcome importVerbsets(TCardBox& cardBox, TImportMode mode);
+    TImportOutcome runImport(TCardBox& cardBox, TVerbSet& verbs, TImportMode mode);
+    TImportOutcome importVerbsets(TCardBox& cardBox, TVerbSet& verbs, TImportMode mode);
     TImportOutcome importVerbinfos(TImportMode mode);
-    TImportOutcome importStatistics(TCardBox& cardBox);
+    TImportOutcome importStatistics(TCardBox& cardBox, TVerbSet& verbs);
 };
 
 // <folder>/<file name without its last suffix>.sav

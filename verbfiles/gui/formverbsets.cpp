@@ -263,10 +263,10 @@ void TFormVerbsets::ComboBox1Change()
 void TFormVerbsets::procLoadGrid(bool withStatistics)
 {
     if (withStatistics) {
-        procLoadVerbset(sessionCardBox(), m_editedSet, true);
-        procRenewCardBox(sessionCardBox(), true);
+        procLoadVerbset(sessionCardBox(), LoadedVerbs, m_editedSet, true);
+        procRenewCardBox(sessionCardBox(), LoadedVerbs, true);
     } else {
-        procLoadVerbset(sessionCardBox(), m_editedSet, false);
+        procLoadVerbset(sessionCardBox(), LoadedVerbs, m_editedSet, false);
     }
     // The cells get their new texts in place: the cursor, the marked cells
     // and an open editor stay where they are (emptying the table would
@@ -536,7 +536,7 @@ void TFormVerbsets::procSendTo(int target)
             buffer << row;
         }
     }
-    procLoadVerbset(sessionCardBox(), VerbsetNames[target], false);
+    procLoadVerbset(sessionCardBox(), LoadedVerbs, VerbsetNames[target], false);
     QList<TVerbRow> targetRows;
     for (int i = 0; i < LoadedVerbs.VerbRowCount; ++i) {
         TVerbRow row;
@@ -625,8 +625,8 @@ void TFormVerbsets::closeEvent(QCloseEvent* e)
     for (int l = 0; l < LanguageCount; ++l) columns.shown[l] = m_lang[l]->isChecked();
     columns.save = cbSaveSettings->isChecked();
     procSaveVerbsetLang(columns);
-    procLoadVerbset(sessionCardBox(), CurrentVerbset, true);
-    procRenewCardBox(sessionCardBox(), true);
+    procLoadVerbset(sessionCardBox(), LoadedVerbs, CurrentVerbset, true);
+    procRenewCardBox(sessionCardBox(), LoadedVerbs, true);
     unregister();
     if (TMainServices* main = mainServices()) {
         const bool infoEditor = ModuleOpen[miVerbInfos - 1];
