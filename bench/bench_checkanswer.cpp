@@ -10,7 +10,7 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-void setUp(TLanguage lang, const QString& verb)
+void setUp(TTrainingSession& session, TLanguage lang, const QString& verb)
 {
     static bool once = [] {
         ExeDir = QStringLiteral(FLEXORO_SOURCE_DIR) + QStringLiteral("/data");
@@ -23,14 +23,14 @@ void setUp(TLanguage lang, const QString& verb)
     (void)once;
     TrainingLanguage = lang;
     procInitTables(lang);
-    LoadedVerbs.VerbLists[lang] = QStringList{verb};
+    session.Verbs.VerbLists[lang] = QStringList{verb};
 }
 
 void run(benchmark::State& state, TLanguage lang, const char* verb, const char* answer)
 {
-    setUp(lang, QString::fromUtf8(verb));
+    TTrainingSession session;
+    setUp(session, lang, QString::fromUtf8(verb));
     const QString a = QString::fromUtf8(answer);
-    const TTrainingSession session;
     for (auto _ : state) benchmark::DoNotOptimize(funcCheckAnswer(session, a, 0, 0, 0, 0, true));
 }
 

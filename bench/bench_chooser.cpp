@@ -24,19 +24,19 @@ void setUp(int rows, TSelectionMode mode)
         return true;
     }();
     (void)once;
-    LoadedVerbs.MotherVerbs.clear();
-    LoadedVerbs.TrainingVerbs.clear();
-    LoadedVerbs.MotherVerbFlags.clear();
-    LoadedVerbs.TrainingVerbFlags.clear();
+    session.Verbs.MotherVerbs.clear();
+    session.Verbs.TrainingVerbs.clear();
+    session.Verbs.MotherVerbFlags.clear();
+    session.Verbs.TrainingVerbFlags.clear();
     cardBox.CardVerbs.clear();
     cardBox.CardCounters.clear();
     cardBox.CardBoxes.clear();
     cardBox.BoxCounts.fill(0);
     for (int r = 0; r < rows; ++r) {
-        LoadedVerbs.MotherVerbs << QStringLiteral("Mutterverb%1").arg(r);
-        LoadedVerbs.TrainingVerbs << QStringLiteral("verb%1").arg(r);
-        LoadedVerbs.MotherVerbFlags << QStringLiteral("0");
-        LoadedVerbs.TrainingVerbFlags << QString::number(r % 4);
+        session.Verbs.MotherVerbs << QStringLiteral("Mutterverb%1").arg(r);
+        session.Verbs.TrainingVerbs << QStringLiteral("verb%1").arg(r);
+        session.Verbs.MotherVerbFlags << QStringLiteral("0");
+        session.Verbs.TrainingVerbFlags << QString::number(r % 4);
         // The cards in the file's order, not the set's; counters spread over the boxes.
         const int card = (r * 7919) % rows;
         const int counter = (card * 37) % (BoxLimits[5] + 1);
@@ -46,7 +46,7 @@ void setUp(int rows, TSelectionMode mode)
         cardBox.CardBoxes << QString::number(box);
         ++cardBox.BoxCounts[box];
     }
-    LoadedVerbs.VerbRowCount = rows;
+    session.Verbs.VerbRowCount = rows;
     cardBox.BoxedVerbCount = rows;
     cardBox.UnratedVerbCount = 0;
     RegularFilter = ReflexiveFilter = 0;

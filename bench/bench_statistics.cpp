@@ -17,6 +17,7 @@ namespace {
 
 // The card box the runs work on.
 TCardBox cardBox;
+TVerbSet verbs;
 struct Fixture {
     QTemporaryDir dir;
     explicit Fixture(int entries)
@@ -43,10 +44,10 @@ struct Fixture {
         }
         lines = lines.mid(0, 1) + body + lines.mid(1);
         // A verb set has at most 1000 rows: the loader looks each entry up there.
-        LoadedVerbs.TrainingVerbs = cardBox.CardVerbs.mid(0, 1000);
-        LoadedVerbs.TrainingVerbFlags = QStringList(LoadedVerbs.TrainingVerbs.size(), QStringLiteral("0"));
-        LoadedVerbs.MotherVerbs = QStringList(LoadedVerbs.TrainingVerbs.size(), QStringLiteral("cue"));
-        LoadedVerbs.VerbRowCount = int(LoadedVerbs.TrainingVerbs.size());
+        verbs.TrainingVerbs = cardBox.CardVerbs.mid(0, 1000);
+        verbs.TrainingVerbFlags = QStringList(verbs.TrainingVerbs.size(), QStringLiteral("0"));
+        verbs.MotherVerbs = QStringList(verbs.TrainingVerbs.size(), QStringLiteral("cue"));
+        verbs.VerbRowCount = int(verbs.TrainingVerbs.size());
         StatFilePath = dir.path() + QStringLiteral("/flexoro_statistics.ini");
         writeTextLines(StatFilePath, lines);
         // The file as the program keeps it: its section sorted by a save,
@@ -73,7 +74,7 @@ static void BM_LoadStatistics(benchmark::State& state)
 {
     Fixture fixture(int(state.range(0)));
     for (auto _ : state) {
-        funcLoadStatistics(cardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, false);
+        funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false);
         benchmark::DoNotOptimize(cardBox.BoxedVerbCount);
     }
     state.counters["cards"] = cardBox.BoxedVerbCount;
@@ -85,8 +86,8 @@ BENCHMARK(BM_LoadStatistics)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisec
 static void BM_ActivationNothingChanged(benchmark::State& state)
 {
     Fixture fixture(int(state.range(0)));
-    funcLoadStatistics(cardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, false);
-    for (auto _ : state) procRenewCardBox(cardBox, LoadedVerbs, false);
+    funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false);
+    for (auto _ : state) procRenewCardBox(cardBox, verbs, false);
     state.counters["cards"] = cardBox.BoxedVerbCount;
 }
 BENCHMARK(BM_ActivationNothingChanged)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

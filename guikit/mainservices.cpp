@@ -47,6 +47,12 @@ TCardBox& sessionCardBox()
     return services ? services->trainingSession().CardBox : withoutMainWindow;
 }
 
+TVerbSet& sessionVerbSet()
+{
+    static TVerbSet withoutMainWindow;
+    return services ? services->trainingSession().Verbs : withoutMainWindow;
+}
+
 // ---- File dialogs ------------------------------------------------------------------
 
 namespace {

@@ -16,6 +16,7 @@ class QObject;
 class TMainServices;
 class TTrainingSession;
 struct TCardBox;
+struct TVerbSet;
 
 // ---- Shared state ---------------------------------------------------------------
 
@@ -171,6 +172,8 @@ void setMainServices(TMainServices* main);
 // windows and dialogs work on; while there is no main window (a window or
 // dialog opened on its own) an empty box of their own.
 TCardBox& sessionCardBox();
+// Likewise the verb set of the main window's training session.
+TVerbSet& sessionVerbSet();
 
 // ---- File dialogs ------------------------------------------------------------------
 

@@ -47,7 +47,6 @@ void procInstallVerbSource()
 
 QString VerbsetCountText;
 std::array<QString, 8> VerbFileLangCodes;
-TVerbSet LoadedVerbs;
 
 QString StatFilePath;
 int SelectionMode = 0;

@@ -37,12 +37,12 @@ bool TDataController::startNewVerbFile()
 {
     procSaveVerbFileName();
     const bool recentChanged = procAddToMRUList(VerbFilePath);
-    procLoadVerbset(m_session.CardBox, LoadedVerbs, CurrentVerbset, true);
-    funcLoadStatistics(m_session.CardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, false);
-    for (auto& l : LoadedVerbs.VerbLists) l.clear();
-    for (auto& l : LoadedVerbs.VerbFlagLists) l.clear();
-    LoadedVerbs.VerbRowCount = 0;
-    LoadedVerbs.VerbCountByLanguage.fill(0);
+    procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, true);
+    funcLoadStatistics(m_session.CardBox, m_session.Verbs, StatFilePath, TrainingLanguage, false, false);
+    for (auto& l : m_session.Verbs.VerbLists) l.clear();
+    for (auto& l : m_session.Verbs.VerbFlagLists) l.clear();
+    m_session.Verbs.VerbRowCount = 0;
+    m_session.Verbs.VerbCountByLanguage.fill(0);
     return recentChanged;
 }
 
@@ -77,7 +77,7 @@ TVerbFileLoad TDataController::loadDefaultVerbFile()
 
 void TDataController::verbsImported()
 {
-    procLoadVerbset(m_session.CardBox, LoadedVerbs, CurrentVerbset, false);
+    procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, false);
     for (TLanguage lang : AllLanguages) procLoadSettings(lang);
     announceChange(TDataChange::VerbFile);
 }
@@ -112,8 +112,8 @@ void TDataController::applyOptions(const TOptionsBefore& before)
     if (MotherLanguage != before.mother || TrainingLanguage != before.training || CurrentVerbset != before.verbset ||
         RegularFilter != before.regularFilter || ReflexiveFilter != before.reflexiveFilter) {
         if (CurrentVerbset != before.verbset && m_hooks.clearCounters) m_hooks.clearCounters();
-        procLoadVerbset(m_session.CardBox, LoadedVerbs, CurrentVerbset, true);
-        procRenewCardBox(m_session.CardBox, LoadedVerbs, true);
+        procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, true);
+        procRenewCardBox(m_session.CardBox, m_session.Verbs, true);
     }
     announceChange(TDataChange::Options);
 }
@@ -129,6 +129,6 @@ void TDataController::applyCardBoxOptions(int before)
     if (SelectionMode == smUnsaved)
         SelectionMode = before;
     else
-        procApplyStatsMode(m_session.CardBox, LoadedVerbs, uint8_t(before));
+        procApplyStatsMode(m_session.CardBox, m_session.Verbs, uint8_t(before));
     announceChange(TDataChange::Options);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The state of one training run that the training windows and the main
-// window share: the question each training window asks and its voice, and
-// the card box of the training language. The main window
+// window share: the question each training window asks and its voice, the
+// card box of the training language and the verb set loaded. The main window
 // owns the session; module windows reach it through TMainServices.
 #include "app/core/cardbox.h"
+#include "app/core/verbset.h"
 
 #include <array>
 
@@ -27,4 +28,6 @@ public:
     // auxiliary label, the pattern window and the help read it.
     bool QuestionPassive = false;
     TCardBox CardBox;
+    // The verb set loaded for it, which the data controller fills.
+    TVerbSet Verbs;
 };

@@ -31,4 +31,3 @@ struct TVerbSet {
     std::array<int, 4> TrainingClassCounts{};
     std::array<int, 4> ClassSkipCounters{};
 };
-extern TVerbSet LoadedVerbs;

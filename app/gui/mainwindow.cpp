@@ -208,8 +208,8 @@ void TFormMain::FormCreate()
 
     // The shared lists start empty.
     releaseSharedObjects();
-    LoadedVerbs.VerbRowCount = 0;
-    LoadedVerbs.VerbCountByLanguage.fill(0);
+    m_session.Verbs.VerbRowCount = 0;
+    m_session.Verbs.VerbCountByLanguage.fill(0);
 
     procReadOptions(QStringLiteral("common"));
     if (OptionStoreFatal) {
@@ -402,7 +402,7 @@ void TFormMain::showFileNameInPanel1()
 void TFormMain::showSetInStatusBar()
 {
     const TLanguage lang = TrainingLanguage;
-    VerbsetCountText = QString::number(lang >= 0 ? LoadedVerbs.VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
+    VerbsetCountText = QString::number(lang >= 0 ? m_session.Verbs.VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
     setStatusPanelText(0, QStringLiteral(" ") + motherLanguageName() + QStringLiteral(" => ") + trainingLanguageName());
     setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") + VerbsetCountText + QLatin1Char(')'));
 }
@@ -438,13 +438,13 @@ void TFormMain::TimerStartAppTimer()
             HeldMessages held;
             BusyCursor::Quiet quiet;
             for (TLanguage lang : AllLanguages) procLoadSettings(lang);
-            procLoadVerbset(m_session.CardBox, LoadedVerbs, CurrentVerbset, true);
+            procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, true);
             if (VerbFilePath.isEmpty()) {
                 setStatusPanelText(1, uiText("keine Verbdatei geladen", "no verbfile loaded"));
                 StatusHintsMain[1] = statusPanelText(1);
             }
             showSetInStatusBar();
-            const bool statistics = funcLoadStatistics(m_session.CardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, false);
+            const bool statistics = funcLoadStatistics(m_session.CardBox, m_session.Verbs, StatFilePath, TrainingLanguage, false, false);
             // Without a writable data folder the start has said so once.
             if (!statistics && !DataFolderUnwritable) {
                 showMessage(MsgType::Error,
@@ -488,8 +488,8 @@ void TFormMain::TimerStartAppTimer()
         // current set and its card box, so the status bar and the verb lists
         // follow the change at once.
         if (!reloaded && !anyTrainingWindowOpen() && !VerbFilePath.isEmpty()) {
-            procLoadVerbset(m_session.CardBox, LoadedVerbs, CurrentVerbset, true);
-            procRenewCardBox(m_session.CardBox, LoadedVerbs, true);
+            procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, true);
+            procRenewCardBox(m_session.CardBox, m_session.Verbs, true);
             showFileNameInPanel1();
             showSetInStatusBar();
         }
@@ -506,7 +506,7 @@ void TFormMain::showPatternFor(int kind, int person)
     const TLanguage lang = TrainingLanguage;
     // Row 0 stands for a question not asked yet; a row the set does not
     // have shows nothing.
-    if (row == 0 || lang < 0 || row < 0 || row >= LoadedVerbs.VerbLists[lang].size()) return;
+    if (row == 0 || lang < 0 || row < 0 || row >= m_session.Verbs.VerbLists[lang].size()) return;
     TPatternView* pattern = patternWindow();
     if (!pattern) return;
     m_actConHelp->setChecked(true);
@@ -593,12 +593,12 @@ bool TFormMain::FormClose()
 
 void TFormMain::releaseSharedObjects()
 {
-    for (auto& l : LoadedVerbs.VerbLists) l.clear();
-    for (auto& l : LoadedVerbs.VerbFlagLists) l.clear();
-    LoadedVerbs.MotherVerbs.clear();
-    LoadedVerbs.TrainingVerbs.clear();
-    LoadedVerbs.MotherVerbFlags.clear();
-    LoadedVerbs.TrainingVerbFlags.clear();
+    for (auto& l : m_session.Verbs.VerbLists) l.clear();
+    for (auto& l : m_session.Verbs.VerbFlagLists) l.clear();
+    m_session.Verbs.MotherVerbs.clear();
+    m_session.Verbs.TrainingVerbs.clear();
+    m_session.Verbs.MotherVerbFlags.clear();
+    m_session.Verbs.TrainingVerbFlags.clear();
     AnswerLog.clear();
     m_session.CardBox.CardVerbs.clear();
     m_session.CardBox.CardCounters.clear();

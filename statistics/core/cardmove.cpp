@@ -43,7 +43,7 @@ int movedCounter(int c, bool correct, int rule, const std::array<int, 6>& limits
 }
 
 
-void procMoveCardBox(TCardBox& box, const QString& Verb, bool Correct)
+void procMoveCardBox(TCardBox& box, const TVerbSet& verbs, const QString& Verb, bool Correct)
 {
     if (SelectionMode == smRandom) return;
     QStringList& CardVerbs = box.CardVerbs;
@@ -56,7 +56,7 @@ void procMoveCardBox(TCardBox& box, const QString& Verb, bool Correct)
         CardCounters.append(Correct ? QStringLiteral("1") : QStringLiteral("0"));
         CardBoxes.append(QStringLiteral("1"));
         ++BoxCounts[1];
-        procRecountCardBox(box, LoadedVerbs);
+        procRecountCardBox(box, verbs);
     } else {
         bool isNumber = false;
         int c = i < CardCounters.size() ? CardCounters[i].toInt(&isNumber) : 0;
@@ -73,7 +73,7 @@ void procMoveCardBox(TCardBox& box, const QString& Verb, bool Correct)
         while (CardCounters.size() <= i) CardCounters.append(QStringLiteral("0"));
         CardBoxes[i] = QString::number(target);
         ++BoxCounts[target];
-        procRecountCardBox(box, LoadedVerbs);
+        procRecountCardBox(box, verbs);
         CardCounters[i] = QString::number(c);
     }
     markCardBoxChanged(box);

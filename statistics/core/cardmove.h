@@ -20,7 +20,7 @@ int movedCounter(int c, bool correct, int rule, const std::array<int, 6>& limits
 // WrongAnswerRule; a verb without entry joins box 1. Nothing happens while
 // verbs are drawn at random. Then redraws the card-box panel of the active
 // training window through the hook below.
-void procMoveCardBox(TCardBox& box, const QString& Verb, bool Correct);
+void procMoveCardBox(TCardBox& box, const TVerbSet& verbs, const QString& Verb, bool Correct);
 
 // Installed by the training windows: redraw the card-box panel of the
 // window of moduleId (Training I or II) and show Verb's box. Called only

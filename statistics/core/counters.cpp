@@ -118,11 +118,11 @@ bool countAnswer(TAnswerCounters& counters, TLanguage language, int mode, int te
 
 void procClearCounters() { SessionCounters.clear(); }
 
-void procCountAnswer(TCardBox& box, const QString& Verb, bool Correct, int Mode, int Tense)
+void procCountAnswer(TCardBox& box, const TVerbSet& verbs, const QString& Verb, bool Correct, int Mode, int Tense)
 {
     countAnswer(SessionCounters, TrainingLanguage, Mode, Tense, Correct, engineSwitch(lgPor, "PretPerf"),
                 engineSwitch(lgPor, "MaisQuePerf"));
-    procMoveCardBox(box, Verb, Correct);
+    procMoveCardBox(box, verbs, Verb, Correct);
 }
 
 bool procSaveCounters(TLanguage Language)

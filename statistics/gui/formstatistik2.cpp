@@ -692,9 +692,9 @@ void TFormStatistik2::ButtonDeleteClick()
         // deleted counters must never be written back.
         if (r == TSectionDelete::Deleted) {
             clearCardBox(sessionCardBox());
-            procRecountCardBox(sessionCardBox(), LoadedVerbs);
+            procRecountCardBox(sessionCardBox(), sessionVerbSet());
         }
-        funcLoadStatistics(sessionCardBox(), LoadedVerbs, StatFilePath, TrainingLanguage, false, false);
+        funcLoadStatistics(sessionCardBox(), sessionVerbSet(), StatFilePath, TrainingLanguage, false, false);
     }
     ComboBox1Change();
 }
@@ -725,7 +725,7 @@ void TFormStatistik2::ButtonLoadClick()
     }
     if (chosen.isEmpty()) return;
     procStoreCardBox(sessionCardBox());
-    if (!funcLoadStatistics(sessionCardBox(), LoadedVerbs, chosen, TrainingLanguage, true, true)) return;
+    if (!funcLoadStatistics(sessionCardBox(), sessionVerbSet(), chosen, TrainingLanguage, true, true)) return;
     StatFilePath = chosen;
     procSaveStatFileName();
     fillFileLabel();

@@ -198,7 +198,7 @@ void TFormConhelp::procShowPattern(int verbIndex, int mode, int tense, int perso
         for (QLabel* l : m_lines) l->clear();
         return;
     }
-    if (!funcBuildPattern(LoadedVerbs, TLanguage(lang), rq, result)) {
+    if (!funcBuildPattern(sessionVerbSet(), TLanguage(lang), rq, result)) {
         Label16->setText(QStringLiteral("-"));
         return;
     }

@@ -38,6 +38,7 @@ class DamagedFiles : public ::testing::Test {
 protected:
     // The card box the test works on.
     TCardBox cardBox;
+    TVerbSet verbs;
     void SetUp() override
     {
         UiGerman = false;
@@ -73,23 +74,23 @@ TEST_F(DamagedFiles, NulInTheStatisticsFileHidesNothingAndIsNamedOnce)
         UiGerman = german;
         boxes.clear();
         QByteArray file = "[Statistik It]\r\n";
-        LoadedVerbs.TrainingVerbs.clear();
-        LoadedVerbs.TrainingVerbFlags.clear();
-        LoadedVerbs.MotherVerbs.clear();
+        verbs.TrainingVerbs.clear();
+        verbs.TrainingVerbFlags.clear();
+        verbs.MotherVerbs.clear();
         for (int i = 0; i < 30; ++i) {
             const QString verb = QStringLiteral("verbo%1").arg(i);
             file += verb.toLatin1() + ", 2\r\n";
-            LoadedVerbs.TrainingVerbs << verb;
-            LoadedVerbs.TrainingVerbFlags << QStringLiteral("0");
-            LoadedVerbs.MotherVerbs << QStringLiteral("Verb%1").arg(i);
+            verbs.TrainingVerbs << verb;
+            verbs.TrainingVerbFlags << QStringLiteral("0");
+            verbs.MotherVerbs << QStringLiteral("Verb%1").arg(i);
         }
-        LoadedVerbs.VerbRowCount = int(LoadedVerbs.TrainingVerbs.size());
+        verbs.VerbRowCount = int(verbs.TrainingVerbs.size());
         file += "\r\n[Statistik Sp]\r\n\r\n";
         file += QByteArray("\0[Statistik Lt]\r\namare, 7\r\nmonere, 3\r\n", 39);
         env.writeBytes("data/flexoro/flexoro_statistics.ini", file);
         StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
 
-        ASSERT_TRUE(funcLoadStatistics(cardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, true));
+        ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, true));
         ASSERT_EQ(cardBox.CardVerbs.size(), 30);
         cardBox.CardCounters[0] = QStringLiteral("3");   // one answer right
         markCardBoxChanged(cardBox);
@@ -120,16 +121,16 @@ TEST_F(DamagedFiles, NulInTheVerbFileAndTheSettingsFileHidesNothing)
     VerbFilePath = env.dataDir() + QStringLiteral("/verbs.ini");
     MotherLanguage = lgGer;
     TrainingLanguage = lgDut;
-    procLoadVerbset(cardBox, LoadedVerbs, VerbsetNames[1], false);
-    EXPECT_EQ(LoadedVerbs.VerbLists[lgGer], QStringList{"laufen"});
-    procLoadVerbset(cardBox, LoadedVerbs, VerbsetNames[0], false);
+    procLoadVerbset(cardBox, verbs, VerbsetNames[1], false);
+    EXPECT_EQ(verbs.VerbLists[lgGer], QStringList{"laufen"});
+    procLoadVerbset(cardBox, verbs, VerbsetNames[0], false);
     TVerbRow row;
     row[lgGer] = QStringLiteral("kommen");
     row[lgDut] = QStringLiteral("komen");
     ASSERT_TRUE(funcWriteVerbset(0, {row}));
-    procLoadVerbset(cardBox, LoadedVerbs, VerbsetNames[1], false);
-    EXPECT_EQ(LoadedVerbs.VerbLists[lgGer], QStringList{"laufen"});
-    EXPECT_EQ(LoadedVerbs.VerbLists[lgDut], QStringList{"lopen"});
+    procLoadVerbset(cardBox, verbs, VerbsetNames[1], false);
+    EXPECT_EQ(verbs.VerbLists[lgGer], QStringList{"laufen"});
+    EXPECT_EQ(verbs.VerbLists[lgDut], QStringList{"lopen"});
     EXPECT_EQ(nulMessages(), 1);
 
     // A settings file with a section after the NUL: it is read, and a save
@@ -328,7 +329,7 @@ TEST_F(DamagedFiles, StatisticsSaveNamesTheRealReason)
     for (const bool german : {true, false}) {
         UiGerman = german;
         boxes.clear();
-        EXPECT_FALSE(funcLoadStatistics(cardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, false));
+        EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_FALSE(boxes.last().contains(german ? QStringLiteral("Benutzerrechte") : QStringLiteral("user-rights")))
             << boxes.last().toStdString();

@@ -14,6 +14,7 @@ namespace {
 struct StatFileTest : ::testing::Test {
     // The card box the test works on.
     TCardBox cardBox;
+    TVerbSet verbs;
     TestEnv env;
     MessageRecorder messages;
     void SetUp() override
@@ -24,11 +25,11 @@ struct StatFileTest : ::testing::Test {
         SelectionMode = smSchedule;
         RegularFilter = ReflexiveFilter = 0;
         BoxLimits = {0, 25, 50, 75, 100, 150};
-        LoadedVerbs.TrainingVerbs = {"anfangen", "an", "gehen", "sein", "lernen"};
-        LoadedVerbs.TrainingVerbFlags = {"0", "0", "1", "3", "0"};
-        LoadedVerbs.MotherVerbs = {"begin", "at", "go", "be", "-"};
-        LoadedVerbs.VerbRowCount = 5;
-        LoadedVerbs.DuplicateVerbCount = LoadedVerbs.MissingMotherVerbCount = LoadedVerbs.ExcludedVerbCount = 0;
+        verbs.TrainingVerbs = {"anfangen", "an", "gehen", "sein", "lernen"};
+        verbs.TrainingVerbFlags = {"0", "0", "1", "3", "0"};
+        verbs.MotherVerbs = {"begin", "at", "go", "be", "-"};
+        verbs.VerbRowCount = 5;
+        verbs.DuplicateVerbCount = verbs.MissingMotherVerbCount = verbs.ExcludedVerbCount = 0;
         StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
     }
     void write(const QString& text) { env.writeFile("data/flexoro/flexoro_statistics.ini", text); }
@@ -43,7 +44,7 @@ TEST_F(StatFileTest, LoadsTheTrainingLanguageThroughTheFilters)
 {
     write("[Statistik De]\r\nGEHEN, 30\r\nsein, x\r\nlernen, 3\r\nfremd, 9\r\nanfangen, 151\r\nan, -3\r\nno comma\r\n"
           "[Statistik Du]\r\ngehen, 99\r\n");
-    ASSERT_TRUE(funcLoadStatistics(cardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, true));
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, true));
     // lernen has no mother verb, fremd is not in the set.
     EXPECT_EQ(cardBox.CardVerbs, (QStringList{"GEHEN", "sein", "anfangen", "an"}));
     EXPECT_EQ(cardBox.CardBoxes, (QStringList{"2", "1", "5", "1"}));
@@ -55,7 +56,7 @@ TEST_F(StatFileTest, LoadsTheTrainingLanguageThroughTheFilters)
     EXPECT_TRUE(messages.last().endsWith("also see: menu \"Modules\", \"Statistics\" and \"Verbselection, Card-Boxes\""));
 
     RegularFilter = 1;   // only regular: gehen and sein drop out
-    ASSERT_TRUE(funcLoadStatistics(cardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, false));
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
     EXPECT_EQ(cardBox.CardVerbs, (QStringList{"anfangen", "an"}));
 }
 
@@ -63,31 +64,31 @@ TEST_F(StatFileTest, MissingWrongAndRandomFiles)
 {
     // Missing, not offered for creation.
     cardBox.CardVerbs = {"old"};
-    EXPECT_FALSE(funcLoadStatistics(cardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, false));
+    EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
     EXPECT_EQ(messages.count(), 0);
     EXPECT_TRUE(cardBox.CardVerbs.isEmpty());   // nothing of a previous language survives
     // Offered and created, even in random mode.
     SelectionMode = smRandom;
-    ASSERT_TRUE(funcLoadStatistics(cardBox, LoadedVerbs, StatFilePath, TrainingLanguage, true, true));
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, true, true));
     EXPECT_EQ(messages.shown().at(0).type, MsgType::Confirmation);
     EXPECT_TRUE(read().startsWith("[Statistik De]\r\n\r\n[Statistik Du]"));
     EXPECT_TRUE(read().endsWith("[Statistik Lt]\r\n"));
     // Random mode and an existing file: nothing is read.
     cardBox.CardVerbs = {"kept"};
-    EXPECT_TRUE(funcLoadStatistics(cardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, true));
+    EXPECT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, true));
     EXPECT_EQ(cardBox.CardVerbs, QStringList{"kept"});
     // A file of another kind.
     SelectionMode = smSchedule;
     messages.clear();
     write("[Options]\r\nLang1=de\r\n");
-    EXPECT_FALSE(funcLoadStatistics(cardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, true));
+    EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, true));
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().contains("However, it seems that this data is no Flexoro statistics-data:"));
     EXPECT_TRUE(cardBox.CardVerbs.isEmpty());
     // An empty file is fine: no section, empty card box.
     messages.clear();
     write("");
-    EXPECT_TRUE(funcLoadStatistics(cardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, true));
+    EXPECT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, true));
     EXPECT_EQ(messages.count(), 0);
 }
 
@@ -175,7 +176,7 @@ TEST_F(StatFileTest, SaveSortsAsTheCaseInsensitiveLocaleComparison)
 TEST_F(StatFileTest, CardBoxIsStoredOnlyWhenChangedAndUnderItsOwnLanguage)
 {
     write("[Statistik De]\r\ngehen, 3\r\n\r\n[Statistik Du]\r\n");
-    ASSERT_TRUE(funcLoadStatistics(cardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, false));
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
     EXPECT_EQ(cardBoxLanguage(cardBox), lgGer);
     EXPECT_TRUE(cardBoxCurrent(cardBox));
     EXPECT_FALSE(cardBoxChanged(cardBox));
@@ -183,7 +184,7 @@ TEST_F(StatFileTest, CardBoxIsStoredOnlyWhenChangedAndUnderItsOwnLanguage)
     // Nothing changed: nothing is written, not even a file that went away.
     QFile::remove(StatFilePath);
     procStoreCardBox(cardBox);
-    procRenewCardBox(cardBox, LoadedVerbs, false);
+    procRenewCardBox(cardBox, verbs, false);
     EXPECT_FALSE(QFile::exists(StatFilePath));
 
     // A change goes to the language the card box was loaded for, once,
@@ -202,12 +203,12 @@ TEST_F(StatFileTest, CardBoxIsStoredOnlyWhenChangedAndUnderItsOwnLanguage)
 
     // A renewal for the new language loads its section; a set, filter or
     // limit change makes the card box stale again.
-    procRenewCardBox(cardBox, LoadedVerbs, false);
+    procRenewCardBox(cardBox, verbs, false);
     EXPECT_EQ(cardBoxLanguage(cardBox), lgDut);
     EXPECT_TRUE(cardBox.CardVerbs.isEmpty());
     TrainingLanguage = lgGer;
     write("[Statistik De]\r\ngehen, 9\r\n");
-    procRenewCardBox(cardBox, LoadedVerbs, false);
+    procRenewCardBox(cardBox, verbs, false);
     EXPECT_EQ(cardBox.CardCounters, QStringList{"9"});
     RegularFilter = 1;
     EXPECT_FALSE(cardBoxCurrent(cardBox));
@@ -231,22 +232,22 @@ TEST_F(StatFileTest, LoaderSaveAndDeleteAgreeOnSectionsAndEntries)
     // A bare line naming a verb is no entry: it neither takes the card's
     // place nor lets the real entry survive beside the card.
     write("[Statistik De]\r\ngehen\r\ngehen, 3\r\nanfangen, 1\r\nanfangen, 2\r\n");
-    ASSERT_TRUE(funcLoadStatistics(cardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, false));
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
     EXPECT_EQ(cardBox.CardVerbs, (QStringList{"gehen", "anfangen", "anfangen"}));
     cardBox.CardCounters = {"4", "5", "6"};
     procSaveStatistics(cardBox, TrainingLanguage);
     EXPECT_EQ(read(), "[Statistik De]\r\nanfangen, 5\r\nanfangen, 6\r\ngehen\r\ngehen, 4\r\n\r\n");
-    ASSERT_TRUE(funcLoadStatistics(cardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, false));
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
     EXPECT_EQ(cardBox.CardCounters, (QStringList{"5", "6", "4"}));
 
     // An indented header starts its section for every reader and writer:
     // the German save keeps the Dutch lines in the Dutch section.
     const QString file = "[Statistik De]\r\ngehen, 1\r\n  [Statistik Du]\r\ngaan, 4\r\n\t[Statistik En]\r\ngo, 2\r\n";
     write(file);
-    LoadedVerbs.TrainingVerbs << "gaan";
-    LoadedVerbs.TrainingVerbFlags << "0";
-    LoadedVerbs.MotherVerbs << "go";
-    ASSERT_TRUE(funcLoadStatistics(cardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, false));
+    verbs.TrainingVerbs << "gaan";
+    verbs.TrainingVerbFlags << "0";
+    verbs.MotherVerbs << "go";
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
     EXPECT_EQ(cardBox.CardVerbs, QStringList{"gehen"});
     procSaveStatistics(cardBox, TrainingLanguage);
     EXPECT_EQ(read(), "[Statistik De]\r\ngehen, 1\r\n\r\n  [Statistik Du]\r\ngaan, 4\r\n\t[Statistik En]\r\ngo, 2\r\n");
@@ -254,7 +255,7 @@ TEST_F(StatFileTest, LoaderSaveAndDeleteAgreeOnSectionsAndEntries)
     EXPECT_EQ(statSectionOf(lines, "[Statistik Du]").verbs, QStringList{"gaan"});
     EXPECT_EQ(withoutStatSection(lines, "[Statistik De]").mid(0, 3), (QStringList{"[Statistik De]", "", "  [Statistik Du]"}));
     TrainingLanguage = lgDut;
-    ASSERT_TRUE(funcLoadStatistics(cardBox, LoadedVerbs, StatFilePath, TrainingLanguage, false, false));
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
     EXPECT_EQ(cardBox.CardVerbs, QStringList{"gaan"});
     cardBox.CardCounters = {"5"};
     procSaveStatistics(cardBox, TrainingLanguage);
@@ -264,6 +265,7 @@ TEST_F(StatFileTest, LoaderSaveAndDeleteAgreeOnSectionsAndEntries)
 TEST(BoxSchedule, WorkedExampleAndExtremes)
 {
     TCardBox cardBox;
+    TVerbSet verbs;
     auto cycle = [&cardBox](std::array<int, 5> factors) {
         BoxFactors = factors;
         procBuildBoxSchedule(cardBox);

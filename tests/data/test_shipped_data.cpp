@@ -88,8 +88,9 @@ TEST(ShippedData, EverySetLoadsWithoutAMessage)
     MotherLanguage = lgEng;
     TrainingLanguage = lgGer;
     TCardBox cardBox;
+    TVerbSet verbs;
     for (const QString& set : VerbsetNames) {
-        procLoadVerbset(cardBox, LoadedVerbs, set, false);
+        procLoadVerbset(cardBox, verbs, set, false);
         EXPECT_FALSE(VerbFilePath.isEmpty());
     }
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();

@@ -448,7 +448,7 @@ TEST_F(MainWindowTest, VerbsetPopupStoresTheCardBoxAndSwitchesTheSet)
     EXPECT_EQ(storedString(optionSubKey(QStringLiteral("Italian")), QStringLiteral("Verbset")), "Example_Verbs_All");
     settle();
     EXPECT_EQ(panel(2), " example verbs (all)  (1)");
-    EXPECT_EQ(LoadedVerbs.VerbLists[lgIta], QStringList{"mangiare"});
+    EXPECT_EQ(sessionVerbSet().VerbLists[lgIta], QStringList{"mangiare"});
 }
 
 TEST_F(MainWindowTest, StatusBarOffersThePopupOverTheSetPanelOnly)
@@ -594,7 +594,7 @@ TEST_F(MainWindowTest, OptionsCommandBringsTheProgramInLineWithTheStore)
     // Without a training window the status bar follows at once.
     EXPECT_EQ(panel(0), " English => French");
     EXPECT_EQ(panel(2), " example verbs (all)  (1)");
-    EXPECT_EQ(LoadedVerbs.TrainingVerbs, QStringList{"manger"});
+    EXPECT_EQ(sessionVerbSet().TrainingVerbs, QStringList{"manger"});
 }
 
 TEST_F(MainWindowTest, CardBoxDialogLeftUnsavedKeepsTheSelectionMode)

@@ -185,8 +185,8 @@ TEST_F(FileCommands, NewFileWritesTheTemplateAndEmptiesTheSet)
     EXPECT_EQ(readText(fresh).split('\n').first(), "[Options]");
     EXPECT_TRUE(readText(fresh).endsWith("\n\n[Example_Verbs_All]"));
     EXPECT_EQ(panel(1), "fresh.ini");
-    EXPECT_EQ(LoadedVerbs.VerbRowCount, 0);
-    EXPECT_TRUE(LoadedVerbs.VerbLists[lgIta].isEmpty());
+    EXPECT_EQ(sessionVerbSet().VerbRowCount, 0);
+    EXPECT_TRUE(sessionVerbSet().VerbLists[lgIta].isEmpty());
     EXPECT_EQ(RecentFiles[0], fresh);
     EXPECT_EQ(training->calls, QStringList{"refresh"});
     EXPECT_FALSE(ReactivateRequest);
@@ -208,7 +208,7 @@ TEST_F(FileCommands, SaveAsWritesTheCanonicalLayout)
         reg.CloseKey();
     }
     start();
-    const QStringList currentSet = LoadedVerbs.VerbLists[lgGer];
+    const QStringList currentSet = sessionVerbSet().VerbLists[lgGer];
     ASSERT_EQ(currentSet, (QStringList{"sein", "nur"}));
     const QString target = env.path(QStringLiteral("canonical.ini"));
     answerDialogs({target});
@@ -230,7 +230,7 @@ TEST_F(FileCommands, SaveAsWritesTheCanonicalLayout)
     // The new file is current and the verb lists hold the current set again.
     EXPECT_EQ(VerbFilePath, target);
     EXPECT_EQ(panel(1), "canonical.ini");
-    EXPECT_EQ(LoadedVerbs.VerbLists[lgGer], currentSet);
+    EXPECT_EQ(sessionVerbSet().VerbLists[lgGer], currentSet);
     EXPECT_EQ(RecentFiles[0], target);
 }
 
@@ -281,7 +281,7 @@ TEST_F(FileCommands, SaveAsRefusesWhatItCannotWriteSoundly)
     EXPECT_TRUE(messages.last().startsWith("The verbfile couldn't be loaded:"));
     EXPECT_TRUE(dialogTitles.isEmpty());
     EXPECT_FALSE(QFile::exists(target));
-    for (const QStringList& l : LoadedVerbs.VerbLists) EXPECT_TRUE(l.isEmpty());
+    for (const QStringList& l : sessionVerbSet().VerbLists) EXPECT_TRUE(l.isEmpty());
     EXPECT_EQ(panel(1), "no verbfile loaded");
 
     // A target that cannot be written.

@@ -383,7 +383,7 @@ TEST_F(NewUser, OversizedSetIsReportedOnceTheWindowIsUp)
     EXPECT_EQ(countStartingWith(QStringLiteral("File ")), 1);
     EXPECT_TRUE(windowUp);
     EXPECT_EQ(setPanel, " verbset 1  (1000)");
-    EXPECT_EQ(LoadedVerbs.VerbRowCount, 1000);
+    EXPECT_EQ(sessionVerbSet().VerbRowCount, 1000);
 }
 
 TEST_F(NewUser, QtTextsAreGermanInTheGermanUi)

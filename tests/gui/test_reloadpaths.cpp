@@ -83,7 +83,7 @@ TEST_P(ReloadPathsTest, KeepsTheTrainedVerb)
     ASSERT_TRUE(w);
     const int index = session().Question.VerbIndex[path.window];
     ASSERT_GE(index, 0);
-    const QString verb = LoadedVerbs.VerbLists[lgGer][index];
+    const QString verb = sessionVerbSet().VerbLists[lgGer][index];
     act("VerbKnownAll")->trigger();
     ASSERT_TRUE(sessionCardBox().CardVerbs.contains(verb));
 
@@ -158,7 +158,7 @@ const ReloadPath Paths[] = {
          t.main->setDialogRunner(MainDialog::Import, [file](TMainServices*) {
              TImportData data;
              ASSERT_TRUE(data.load(file));
-             EXPECT_EQ(data.runImport(sessionCardBox(), LoadedVerbs, TImportMode::Replace), TImportOutcome::Stored);
+             EXPECT_EQ(data.runImport(sessionCardBox(), sessionVerbSet(), TImportMode::Replace), TImportOutcome::Stored);
          });
          t.act("MFile_Import")->trigger();
      }},

@@ -334,7 +334,7 @@ TEST_F(TablesTest, PatternWindowShowsStemAndEndingAndChecksTheRow)
     auto* pattern = dynamic_cast<TFormConhelp*>(patternWindow());
     ASSERT_NE(pattern, nullptr);
     TrainingLanguage = lgGer;
-    LoadedVerbs.VerbLists[lgGer] = QStringList{QStringLiteral("sprechen")};
+    sessionVerbSet().VerbLists[lgGer] = QStringList{QStringLiteral("sprechen")};
     ModeTenseCaption = QStringLiteral("Indikativ, Präsens");
     pattern->procShowPattern(0, 0, 0, 0, true);
     EXPECT_EQ(pattern->line(0)->text(), QStringLiteral("ich verb primitive + e"));
@@ -354,7 +354,7 @@ TEST_F(TablesTest, PatternWindowFollowsTheVoiceOfTheSessionsQuestion)
     auto* pattern = dynamic_cast<TFormConhelp*>(patternWindow());
     ASSERT_NE(pattern, nullptr);
     TrainingLanguage = lgGer;
-    LoadedVerbs.VerbLists[lgGer] = QStringList{QStringLiteral("loben")};
+    sessionVerbSet().VerbLists[lgGer] = QStringList{QStringLiteral("loben")};
     ModeTenseCaption = QStringLiteral("Indikativ, Präsens");
     auto* caption = pattern->findChild<QLabel*>(QStringLiteral("Label16"));
     ASSERT_NE(caption, nullptr);

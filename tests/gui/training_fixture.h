@@ -26,7 +26,7 @@ protected:
     static QString expected(int kind, int person)
     {
         const TLanguage lang = TrainingLanguage;
-        const QString verb = LoadedVerbs.VerbLists[lang][session().Question.VerbIndex[kind]];
+        const QString verb = sessionVerbSet().VerbLists[lang][session().Question.VerbIndex[kind]];
         EXPECT_TRUE(funcConjugate(TLanguage(lang), verb, voiceOf(session().QuestionPassive), false, false, session().Question.Male[kind]));
         const QString form = funcGetForm(TLanguage(lang), session().Question.Mode[kind], session().Question.Tense[kind], person);
         return funcGetPronoun(TLanguage(lang), form, session().Question.Mode[kind], person, session().Question.Male[kind]) + form;

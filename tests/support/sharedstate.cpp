@@ -25,7 +25,6 @@ void resetSharedState()
     CurrentVerbset.clear();
     VerbsetCountText.clear();
     VerbFileLangCodes = {};
-    LoadedVerbs = TVerbSet{};
 
     // Card-box settings and statistics (each test's card box is its own).
     StatFilePath.clear();

@@ -15,10 +15,10 @@ struct ChooserTest : TrainingTest {
         // Rows 0..7; flags: 1 irregular, 2 reflexive.
         useLanguages(lgEng, lgGer, {"a0", "a1", "a2", "a3", "a4", "a5", "a6", "a7"},
                      {"v0", "v1", "v2", "v3", "v4", "v5", "v6", "v7"});
-        LoadedVerbs.TrainingVerbFlags = {"0", "1", "2", "3", "0", "1", "0", "0"};
-        LoadedVerbs.MotherVerbFlags = {"0", "0", "0", "0", "2", "0", "0", "0"};
-        LoadedVerbs.TrainingClassCounts = {5, 3, 6, 2};
-        LoadedVerbs.ClassSkipCounters = {0, 0, 0, 0};
+        session.Verbs.TrainingVerbFlags = {"0", "1", "2", "3", "0", "1", "0", "0"};
+        session.Verbs.MotherVerbFlags = {"0", "0", "0", "0", "2", "0", "0", "0"};
+        session.Verbs.TrainingClassCounts = {5, 3, 6, 2};
+        session.Verbs.ClassSkipCounters = {0, 0, 0, 0};
         SelectionMode = smRandom;
         session.CardBox.SelectedBox = 1;
         session.CardBox.CardVerbs.clear();
@@ -62,10 +62,10 @@ struct ChooserTest : TrainingTest {
 
 TEST_F(ChooserTest, RandomDrawReachesEveryCommonRow)
 {
-    LoadedVerbs.MotherVerbs[6] = "-";
-    LoadedVerbs.MotherVerbs[7] = "";
+    session.Verbs.MotherVerbs[6] = "-";
+    session.Verbs.MotherVerbs[7] = "";
     EXPECT_EQ(draws(), (std::set<int>{0, 1, 2, 3, 4, 5}));
-    LoadedVerbs.MotherVerbs = QStringList(8, "-");
+    session.Verbs.MotherVerbs = QStringList(8, "-");
     EXPECT_EQ(draws(20), (std::set<int>{-1}));
 }
 
@@ -110,6 +110,7 @@ TEST_F(ChooserTest, EachSessionDrawsFromItsOwnCardBox)
     SelectionMode = smOneBox;
     session.CardBox.SelectedBox = 3;
     TTrainingSession other;
+    other.Verbs = session.Verbs;
     other.CardBox = session.CardBox;
     other.CardBox.SelectedBox = 5;
     EXPECT_EQ(draws(), (std::set<int>{1, 2}));
@@ -153,10 +154,10 @@ TEST_F(ChooserTest, ScheduleDrawsTheScheduledBoxAndFallsBackWhenItsVerbsAreFilte
     // Box 2 holds no regular non-reflexive verb; box 1 does.
     ReflexiveFilter = 1;
     RegularFilter = 2;
-    LoadedVerbs.TrainingVerbFlags = {"0", "0", "0", "0", "1", "1", "0", "0"};
+    session.Verbs.TrainingVerbFlags = {"0", "0", "0", "0", "1", "1", "0", "0"};
     EXPECT_EQ(draws(), (std::set<int>{4, 5}));
     // Nothing anywhere: -1.
-    LoadedVerbs.TrainingVerbFlags = QStringList(8, "0");
+    session.Verbs.TrainingVerbFlags = QStringList(8, "0");
     EXPECT_EQ(draws(20), (std::set<int>{-1}));
 }
 
@@ -275,12 +276,12 @@ TEST_F(ChooserTest, CountedAnswersGoToTheStatisticsAndMoveTheCard)
     std::vector<Count> counts;
     std::vector<std::pair<QString, bool>> moves;
     trainingHooks().countAnswer = [&](TLanguage l, int m, int t, bool r) { counts.push_back({languageName(l), m, t, r}); };
-    trainingHooks().moveCard = [&](TCardBox&, const QString& v, bool r) { moves.push_back({v, r}); };
+    trainingHooks().moveCard = [&](TCardBox&, const TVerbSet&, const QString& v, bool r) { moves.push_back({v, r}); };
     SelectionMode = smSchedule;
-    procCountTrainingAnswer(session.CardBox, "gehen", true, 0, 4);
-    procCountTrainingAnswer(session.CardBox, "sein", false, 1, 2);
+    procCountTrainingAnswer(session.CardBox, session.Verbs, "gehen", true, 0, 4);
+    procCountTrainingAnswer(session.CardBox, session.Verbs, "sein", false, 1, 2);
     SelectionMode = smRandom;   // drawn at random: counted, the card stays
-    procCountTrainingAnswer(session.CardBox, "haben", true, 2, 0);
+    procCountTrainingAnswer(session.CardBox, session.Verbs, "haben", true, 2, 0);
     ASSERT_EQ(counts.size(), 3u);
     EXPECT_EQ(counts[0].language, LanguageNames[lgGer]);
     EXPECT_EQ(counts[1].mode, 1);
@@ -290,7 +291,7 @@ TEST_F(ChooserTest, CountedAnswersGoToTheStatisticsAndMoveTheCard)
     EXPECT_EQ(moves[0], std::make_pair(QString("gehen"), true));
     EXPECT_EQ(moves[1], std::make_pair(QString("sein"), false));
     trainingHooks() = TTrainingHooks{};
-    procCountTrainingAnswer(session.CardBox, "gehen", true, 0, 0);   // no statistics installed: nothing happens
+    procCountTrainingAnswer(session.CardBox, session.Verbs, "gehen", true, 0, 0);   // no statistics installed: nothing happens
 }
 
 TEST_F(ChooserTest, CardMovesChangeTheNextDraws)
@@ -298,8 +299,8 @@ TEST_F(ChooserTest, CardMovesChangeTheNextDraws)
     // A stand-in for the statistics: a right answer moves the verb one box up.
     boxes4({1, 1, 1, 1});
     session.CardBox.UnratedVerbCount = 0;
-    LoadedVerbs.VerbRowCount = 4;
-    trainingHooks().moveCard = [](TCardBox& box, const QString& verb, bool right) {
+    session.Verbs.VerbRowCount = 4;
+    trainingHooks().moveCard = [](TCardBox& box, const TVerbSet&, const QString& verb, bool right) {
         const int k = box.CardVerbs.indexOf(verb);
         const int from = box.CardBoxes[k].toInt();
         const int to = std::clamp(from + (right ? 1 : -1), 1, 5);
@@ -310,10 +311,10 @@ TEST_F(ChooserTest, CardMovesChangeTheNextDraws)
     SelectionMode = smOneBox;
     session.CardBox.SelectedBox = 2;
     EXPECT_EQ(funcChooseVerb(session), -2);
-    procCountTrainingAnswer(session.CardBox, "v1", true, 0, 0);
-    procCountTrainingAnswer(session.CardBox, "v3", true, 0, 0);
+    procCountTrainingAnswer(session.CardBox, session.Verbs, "v1", true, 0, 0);
+    procCountTrainingAnswer(session.CardBox, session.Verbs, "v3", true, 0, 0);
     EXPECT_EQ(draws(100), (std::set<int>{1, 3}));
-    procCountTrainingAnswer(session.CardBox, "v1", false, 0, 0);
+    procCountTrainingAnswer(session.CardBox, session.Verbs, "v1", false, 0, 0);
     EXPECT_EQ(draws(100), (std::set<int>{3}));
 }
 
@@ -338,7 +339,7 @@ TEST_F(ChooserTest, FindsTheCardOfARowWithoutRegardToCaseAndFollowsChangedLists)
     session.CardBox.CardBoxes << "4";
     ++session.CardBox.BoxCounts[4];
     EXPECT_EQ(draws(50), (std::set<int>{5}));
-    LoadedVerbs.TrainingVerbs[6] = "v2";
+    session.Verbs.TrainingVerbs[6] = "v2";
     session.CardBox.SelectedBox = 2;
     EXPECT_EQ(draws(100), (std::set<int>{2, 6}));
     session.CardBox.CardVerbs[1] = "v7";

@@ -104,14 +104,14 @@ TEST_F(TrainingTest, SettingsCheck)
         PersonAllowed = c.persons;
         TenseAllowed[5][0] = c.imperativeOne;
         TenseAllowed[5][1] = c.imperativeTwo;
-        EXPECT_EQ(funcCheckTrainingSettings(LoadedVerbs, true), c.training1) << int(c.training);
-        EXPECT_EQ(funcCheckTrainingSettings(LoadedVerbs, false), c.training2) << int(c.training);
+        EXPECT_EQ(funcCheckTrainingSettings(session.Verbs, true), c.training1) << int(c.training);
+        EXPECT_EQ(funcCheckTrainingSettings(session.Verbs, false), c.training2) << int(c.training);
         if (c.training1) { EXPECT_FALSE(trainingSettingsMessage(c.training1, true).isEmpty()); }
     }
     useLanguages(lgEng, lgGer, {"a"}, {"b"});
-    LoadedVerbs.VerbCountByLanguage[verbCountIndex(lgEng)] = 0;
+    session.Verbs.VerbCountByLanguage[verbCountIndex(lgEng)] = 0;
     CurrentVerbset = "verbset 1";
-    ASSERT_EQ(funcCheckTrainingSettings(LoadedVerbs, true), 1);
+    ASSERT_EQ(funcCheckTrainingSettings(session.Verbs, true), 1);
     EXPECT_TRUE(trainingSettingsMessage(1, true)
                     .startsWith("No verbs have been found for language 'English' in verbset 'verbset 1'!\rA training is not possible!\r\r"));
 }
@@ -139,17 +139,17 @@ TEST_F(TrainingTest, CardBoxTexts)
     UiGerman = true;
     EXPECT_EQ(verbBoxOf(session.CardBox, "sein").knownText, "richtig gewusst: 1 mal");
 
-    LoadedVerbs.VerbRowCount = 40;
+    session.Verbs.VerbRowCount = 40;
     session.CardBox.BoxCounts = {0, 9, 0, 0, 0, 0};
     session.CardBox.UnratedVerbCount = 1;
     EXPECT_EQ(shownBoxCount(session.CardBox, 1), 10);
-    EXPECT_EQ(fillLevel(session.CardBox, LoadedVerbs, 1), 2);
-    EXPECT_EQ(flameTop(session.CardBox, LoadedVerbs, 1), 55);
+    EXPECT_EQ(fillLevel(session.CardBox, session.Verbs, 1), 2);
+    EXPECT_EQ(flameTop(session.CardBox, session.Verbs, 1), 55);
     session.CardBox.BoxCounts[1] = 7;
     session.CardBox.UnratedVerbCount = 0;
-    EXPECT_EQ(fillLevel(session.CardBox, LoadedVerbs, 1), 1);
-    LoadedVerbs.VerbRowCount = 0;
-    EXPECT_EQ(fillLevel(session.CardBox, LoadedVerbs, 1), 1);
+    EXPECT_EQ(fillLevel(session.CardBox, session.Verbs, 1), 1);
+    session.Verbs.VerbRowCount = 0;
+    EXPECT_EQ(fillLevel(session.CardBox, session.Verbs, 1), 1);
 }
 
 TEST_F(TrainingTest, ExhaustedBoxMessageNamesTheMenuAsEachTrainingDoes)

@@ -61,22 +61,22 @@ struct TrainingTest : ::testing::Test {
         if (bool* b = languageModule(lang).options.checkSymbols) *b = on;
     }
     // The training language with one verb per row in both columns.
-    static void useLanguages(TLanguage mother, TLanguage training, const QStringList& motherVerbs,
-                             const QStringList& trainingVerbs)
+    void useLanguages(TLanguage mother, TLanguage training, const QStringList& motherVerbs,
+                      const QStringList& trainingVerbs)
     {
-        for (auto& l : LoadedVerbs.VerbLists) l.clear();
+        for (auto& l : session.Verbs.VerbLists) l.clear();
         MotherLanguage = mother;
         TrainingLanguage = training;
-        LoadedVerbs.VerbLists[mother] = motherVerbs;
-        LoadedVerbs.VerbLists[training] = trainingVerbs;
-        LoadedVerbs.MotherVerbs = motherVerbs;
-        LoadedVerbs.TrainingVerbs = trainingVerbs;
-        LoadedVerbs.MotherVerbFlags = LoadedVerbs.TrainingVerbFlags = QStringList();
-        for (int i = 0; i < trainingVerbs.size(); ++i) LoadedVerbs.MotherVerbFlags << "0", LoadedVerbs.TrainingVerbFlags << "0";
-        LoadedVerbs.VerbRowCount = int(trainingVerbs.size());
-        LoadedVerbs.VerbCountByLanguage.fill(0);
-        LoadedVerbs.VerbCountByLanguage[verbCountIndex(mother)] = int(motherVerbs.size());
-        LoadedVerbs.VerbCountByLanguage[verbCountIndex(training)] = int(trainingVerbs.size());
+        session.Verbs.VerbLists[mother] = motherVerbs;
+        session.Verbs.VerbLists[training] = trainingVerbs;
+        session.Verbs.MotherVerbs = motherVerbs;
+        session.Verbs.TrainingVerbs = trainingVerbs;
+        session.Verbs.MotherVerbFlags = session.Verbs.TrainingVerbFlags = QStringList();
+        for (int i = 0; i < trainingVerbs.size(); ++i) session.Verbs.MotherVerbFlags << "0", session.Verbs.TrainingVerbFlags << "0";
+        session.Verbs.VerbRowCount = int(trainingVerbs.size());
+        session.Verbs.VerbCountByLanguage.fill(0);
+        session.Verbs.VerbCountByLanguage[verbCountIndex(mother)] = int(motherVerbs.size());
+        session.Verbs.VerbCountByLanguage[verbCountIndex(training)] = int(trainingVerbs.size());
         procInitTables(training);
     }
 };

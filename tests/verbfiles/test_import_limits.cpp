@@ -21,6 +21,7 @@ class ImportLimits : public ::testing::Test {
 protected:
     // The card box the test works on.
     TCardBox cardBox;
+    TVerbSet verbs;
     void SetUp() override
     {
         RegistryVersionKey = "Flexoro 2.6";
@@ -37,12 +38,12 @@ protected:
         d.lines = splitTextLines(text);
         d.filePath = env.path("import.ini");
         EXPECT_TRUE(d.recognise(nullptr));
-        return d.runImport(cardBox, LoadedVerbs, mode);
+        return d.runImport(cardBox, verbs, mode);
     }
     QStringList set(int s)
     {
-        procLoadVerbset(cardBox, LoadedVerbs, VerbsetNames[s], false);
-        return LoadedVerbs.VerbLists[lgGer];
+        procLoadVerbset(cardBox, verbs, VerbsetNames[s], false);
+        return verbs.VerbLists[lgGer];
     }
     TestEnv env;
     MessageRecorder boxes;

@@ -104,8 +104,9 @@ TEST(VerbsetWriter, SaveRefusesBadCellsAndKeepsTheFileOnFailure)
     VerbFilePath = env.dataDir() + "/v.ini";
     ASSERT_TRUE(funcWriteVerbset(0, {row("neu")}));
     TCardBox cardBox;
-    procLoadVerbset(cardBox, LoadedVerbs, VerbsetNames[0], false);
-    EXPECT_EQ(LoadedVerbs.VerbLists[lgGer], QStringList{"neu"});
+    TVerbSet verbs;
+    procLoadVerbset(cardBox, verbs, VerbsetNames[0], false);
+    EXPECT_EQ(verbs.VerbLists[lgGer], QStringList{"neu"});
 }
 
 TEST(VerbsetWriter, ColumnChoiceInTheStore)

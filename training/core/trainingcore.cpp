@@ -614,12 +614,12 @@ void procAppendAnswerLog(const std::array<QString, 9>& fields, bool correct)
     AnswerLog.append(parts.join(QLatin1Char(';')));
 }
 
-void procCountTrainingAnswer(TCardBox& box, const QString& verb, bool correct, TMode mode, TTense tense)
+void procCountTrainingAnswer(TCardBox& box, const TVerbSet& verbs, const QString& verb, bool correct, TMode mode, TTense tense)
 {
     TTrainingHooks& h = trainingHooks();
     if (h.countAnswer) h.countAnswer(TrainingLanguage, mode, tense, correct);
     if (SelectionMode != smRandom) {
-        if (h.moveCard) h.moveCard(box, verb, correct);
+        if (h.moveCard) h.moveCard(box, verbs, verb, correct);
         if (h.refreshCardBoxPanels) h.refreshCardBoxPanels(verb);
     }
 }

@@ -112,7 +112,7 @@ QString funcBlankControls(const QString& answer);
 void procAppendAnswerLog(const std::array<QString, 9>& fields, bool correct);
 // Counts one answer of the training language in the statistics and moves
 // the verb's card in box (not while verbs are drawn at random).
-void procCountTrainingAnswer(TCardBox& box, const QString& verb, bool correct, TMode mode, TTense tense);
+void procCountTrainingAnswer(TCardBox& box, const TVerbSet& verbs, const QString& verb, bool correct, TMode mode, TTense tense);
 // Stores the card box box (when it changed, under the language it belongs to)
 // and the running counters of a training language before the state changes
 // (languages, selection mode, restart).

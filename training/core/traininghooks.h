@@ -4,6 +4,7 @@
 // windows that show it. The statistics module installs these; until then
 // every hook does nothing, so the training runs on its own.
 #include "app/core/cardbox.h"
+#include "app/core/verbset.h"
 #include "language/languages.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ struct TTrainingHooks {
     // Moves the verb's card-box counter and box in box after an answer
     // (adding the verb when it is new) and updates its BoxCounts,
     // BoxedVerbCount and UnratedVerbCount.
-    std::function<void(TCardBox& box, const QString& verb, bool right)> moveCard;
+    std::function<void(TCardBox& box, const TVerbSet& verbs, const QString& verb, bool right)> moveCard;
     // Refreshes the card-box views outside the training windows (the
     // card-box verb list) after a move.
     std::function<void(const QString& verb)> refreshCardBoxPanels;

@@ -405,9 +405,9 @@ TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& Answ
     TCheckState cs;
     QString& Solution = cs.Solution;
     const TLangFacts f = trainingFacts();
-    if (f.lang < 0 || VerbIndex < 0 || VerbIndex >= LoadedVerbs.VerbLists[f.lang].size()) return cs;
+    if (f.lang < 0 || VerbIndex < 0 || VerbIndex >= Session.Verbs.VerbLists[f.lang].size()) return cs;
     const TLanguage lang = TLanguage(f.lang);
-    if (!funcConjugate(lang, LoadedVerbs.VerbLists[lang][VerbIndex], voiceOf(Session.QuestionPassive), true, true, Male)) return cs;
+    if (!funcConjugate(lang, Session.Verbs.VerbLists[lang][VerbIndex], voiceOf(Session.QuestionPassive), true, true, Male)) return cs;
 
     Solution = funcGetForm(lang, Mode, Tense, Person);
     const TLanguageDescription& d = languageDescription(lang);
@@ -473,7 +473,7 @@ TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& Answ
         else if (cs.TooManyAnswers)
             cs.CheckResultText = uiText("zu viele Lösungen gegeben (max 4)", "too many solutions given (max 4)");
         else
-            procExplainWrongAnswer(cs, f, AnswerIn, LoadedVerbs.VerbLists[lang][VerbIndex], Mode, Tense, Person, Male, Session.QuestionPassive, stripped, Solution);
+            procExplainWrongAnswer(cs, f, AnswerIn, Session.Verbs.VerbLists[lang][VerbIndex], Mode, Tense, Person, Male, Session.QuestionPassive, stripped, Solution);
     }
     if (lang == lgDut && !cs.TenseInfoText.isEmpty()) {
         const QString& t = cs.TenseInfoText;
@@ -639,15 +639,15 @@ int funcChooseVerb(TTrainingSession& session)
         ~Restore() { SelectionMode = mode; }
     } restore{savedMode};
 
-    if (RegularFilter == 1) LoadedVerbs.ClassSkipCounters[0] = trainingRandom(LoadedVerbs.TrainingClassCounts[0]) + 1;
-    if (RegularFilter == 2) LoadedVerbs.ClassSkipCounters[1] = trainingRandom(LoadedVerbs.TrainingClassCounts[1]) + 1;
-    if (ReflexiveFilter == 1) LoadedVerbs.ClassSkipCounters[2] = trainingRandom(LoadedVerbs.TrainingClassCounts[2]) + 1;
-    if (ReflexiveFilter == 2) LoadedVerbs.ClassSkipCounters[3] = trainingRandom(LoadedVerbs.TrainingClassCounts[3]) + 1;
+    if (RegularFilter == 1) session.Verbs.ClassSkipCounters[0] = trainingRandom(session.Verbs.TrainingClassCounts[0]) + 1;
+    if (RegularFilter == 2) session.Verbs.ClassSkipCounters[1] = trainingRandom(session.Verbs.TrainingClassCounts[1]) + 1;
+    if (ReflexiveFilter == 1) session.Verbs.ClassSkipCounters[2] = trainingRandom(session.Verbs.TrainingClassCounts[2]) + 1;
+    if (ReflexiveFilter == 2) session.Verbs.ClassSkipCounters[3] = trainingRandom(session.Verbs.TrainingClassCounts[3]) + 1;
 
     const bool cardBox = SelectionMode != smRandom && (cb.BoxedVerbCount != 0 || cb.UnratedVerbCount != 0);
     TDraw fresh;
     fresh.cardBox = &cb;
-    fresh.verbs = &LoadedVerbs;
+    fresh.verbs = &session.Verbs;
     fresh.passive = session.QuestionPassive;
     TDraw d = fresh;
     if (SelectionMode == smSchedule && cardBox && cb.BoxScheduleLen > 0) {

@@ -207,7 +207,7 @@ void TFormMulti::FormActivate(QObject* sender)
     if (m_firstActivation) {
         m_firstActivation = false;
         for (TLanguage lang : AllLanguages) procLoadSettings(lang);
-        procLoadVerbset(session().CardBox, LoadedVerbs, CurrentVerbset, true);
+        procLoadVerbset(session().CardBox, session().Verbs, CurrentVerbset, true);
         reloadFlag() = VerbsetChangedMulti = false;
         procSetVerbsetCount();
         const TLanguage lang = TrainingLanguage;
@@ -222,7 +222,7 @@ void TFormMulti::FormActivate(QObject* sender)
         if (ButtonNext->isEnabled()) ButtonNextClick();
     } else {
         if (reloadFlag() || VerbsetChangedMulti) {
-            procLoadVerbset(session().CardBox, LoadedVerbs, CurrentVerbset, true);
+            procLoadVerbset(session().CardBox, session().Verbs, CurrentVerbset, true);
             reloadFlag() = VerbsetChangedMulti = false;
         }
         fillPronounBox();
@@ -305,7 +305,7 @@ void TFormMulti::ButtonNextClick()
     // The question keeps its own voice.
     bool& questionPassive = session().QuestionPassive;
     questionPassive = TrainingPassive && funcIsPassive(d.mode, d.tense);
-    const QString motherVerb = LoadedVerbs.VerbLists[m].value(index);
+    const QString motherVerb = session().Verbs.VerbLists[m].value(index);
     if (!funcConjugate(TLanguage(m), motherVerb, voiceOf(questionPassive), false, false, male)) {
         fail(motherVerb);
         return;
@@ -341,7 +341,7 @@ void TFormMulti::ButtonNextClick()
     }
     for (QLabel* l : {LabelModo, LabelPersona, LabelMale}) styleLabel(l, !hasForm, hasForm ? Black : Blue);
 
-    const QString trainingVerb = LoadedVerbs.VerbLists[t].value(index);
+    const QString trainingVerb = session().Verbs.VerbLists[t].value(index);
     if (!funcConjugate(TLanguage(t), trainingVerb, voiceOf(questionPassive), false, false, male)) {
         fail(trainingVerb);
         return;

@@ -215,10 +215,10 @@ void TFormTraining1::procCheckAnswer(QObject* sender)
 
 void TFormTraining1::procShowSolutionColored(QObject*, const QColor& color)
 {
-    if (LoadedVerbs.VerbRowCount == 0 || !m_questionShown) return;
+    if (session().Verbs.VerbRowCount == 0 || !m_questionShown) return;
     const TLanguage t = TrainingLanguage;
     applyVoice();
-    if (!funcConjugate(TLanguage(t), LoadedVerbs.VerbLists[t].value(verbIndex()), questionVoice(), m_solutionMessages, m_solutionMessages,
+    if (!funcConjugate(TLanguage(t), session().Verbs.VerbLists[t].value(verbIndex()), questionVoice(), m_solutionMessages, m_solutionMessages,
                        session().Question.Male[0]))
         return;
     const TMode mode = session().Question.Mode[0];
@@ -241,9 +241,9 @@ void TFormTraining1::procTranslateVerb()
 void TFormTraining1::selfAssessment(bool known)
 {
     // After a failed draw no question stands: nothing to mark.
-    if (LoadedVerbs.VerbRowCount == 0 || !m_questionShown) return;
+    if (session().Verbs.VerbRowCount == 0 || !m_questionShown) return;
     const TLanguage t = TrainingLanguage;
-    const QString verb = LoadedVerbs.VerbLists[t].value(verbIndex());
+    const QString verb = session().Verbs.VerbLists[t].value(verbIndex());
     applyVoice();
     if (!funcConjugate(TLanguage(t), verb, questionVoice(), true, true, session().Question.Male[0])) return;
     const TMode mode = session().Question.Mode[0];

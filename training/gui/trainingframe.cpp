@@ -308,8 +308,8 @@ void TTrainingFrame::FormActivate(QObject* sender)
             procSaveTrainingState(session().CardBox, TrainingLanguage);
             procClearTrainingCounters();
             for (TLanguage lang : AllLanguages) procLoadSettings(lang);
-            procLoadVerbset(session().CardBox, LoadedVerbs, CurrentVerbset, true);
-            if (SelectionMode != smRandom) procRenewCardBox(session().CardBox, LoadedVerbs, false);
+            procLoadVerbset(session().CardBox, session().Verbs, CurrentVerbset, true);
+            if (SelectionMode != smRandom) procRenewCardBox(session().CardBox, session().Verbs, false);
             procShowTrainingStatus();
         }
         const TTrainingLayout layout = procReadTrainingLayout(ModuleOpen[0], ModuleOpen[1]);
@@ -338,8 +338,8 @@ void TTrainingFrame::FormActivate(QObject* sender)
     }
     const bool wasEnabled = canAskQuestion();
     if (reloadFlag() || verbsetChanged()) {
-        procLoadVerbset(session().CardBox, LoadedVerbs, CurrentVerbset, true);
-        procRenewCardBox(session().CardBox, LoadedVerbs, true);
+        procLoadVerbset(session().CardBox, session().Verbs, CurrentVerbset, true);
+        procRenewCardBox(session().CardBox, session().Verbs, true);
     }
     procRefreshTraining(sender, true);
     const bool enabled = canAskQuestion();
@@ -379,8 +379,8 @@ void TTrainingFrame::procRefreshTraining(QObject* sender, bool showMessages)
 void TTrainingFrame::procReloadInactive()
 {
     if (AppClosing || firstActivation()) return;   // its first activation builds the question
-    procLoadVerbset(session().CardBox, LoadedVerbs, CurrentVerbset, true);
-    procRenewCardBox(session().CardBox, LoadedVerbs, true);
+    procLoadVerbset(session().CardBox, session().Verbs, CurrentVerbset, true);
+    procRenewCardBox(session().CardBox, session().Verbs, true);
     m_lastVerbset = CurrentVerbset;
     procShowLanguageFlags();
     procShowCardBoxes();
@@ -455,7 +455,7 @@ void TTrainingFrame::procShowCardBoxes()
     if (SelectionMode == smRandom) return;
     for (int k = 0; k < 5; ++k) {
         LabelBox[k]->setText(QString::number(shownBoxCount(session().CardBox, k + 1)));
-        Image[k]->setPixmap(boxPicture(fillLevel(session().CardBox, LoadedVerbs, k + 1)));
+        Image[k]->setPixmap(boxPicture(fillLevel(session().CardBox, session().Verbs, k + 1)));
         Image[k]->show();
     }
 }
@@ -463,7 +463,7 @@ void TTrainingFrame::procShowCardBoxes()
 void TTrainingFrame::placeFlame(int box)
 {
     m_flameBox = box;
-    ImageFlame->move(Image[box - 1]->x(), flameTop(session().CardBox, LoadedVerbs, box));
+    ImageFlame->move(Image[box - 1]->x(), flameTop(session().CardBox, session().Verbs, box));
     ImageFlame->raise();
 }
 
@@ -514,7 +514,7 @@ void TTrainingFrame::procSetSelectionMode(QObject* sender, int mode)
     procReadOptions(QStringLiteral("statistics"));
     procReadCardBoxOptions(session().CardBox);
     SelectionMode = mode;
-    procApplyStatsMode(session().CardBox, LoadedVerbs, uint8_t(old));
+    procApplyStatsMode(session().CardBox, session().Verbs, uint8_t(old));
     FirstActivationTraining1 = FirstActivationTraining2 = true;
     FormActivate(sender);
 }
@@ -535,7 +535,7 @@ void TTrainingFrame::procShowNativeVerb(int index)
 {
     const TLanguage lang = MotherLanguage;
     if (lang < 0) return;
-    const QString verb = LoadedVerbs.VerbLists[lang].value(index);
+    const QString verb = session().Verbs.VerbLists[lang].value(index);
     if (verb.isEmpty()) return;
     LabelVerb->setText(TrainingOptions.ShowCurrVerb ? shownInfinitive(lang, verb) : QStringLiteral("-"));
     LabelAux1->setText(TrainingOptions.ShowAux1 ? auxiliaryLabel(lang, verb, session().QuestionPassive) : QStringLiteral("-"));
@@ -545,7 +545,7 @@ void TTrainingFrame::procShowTargetVerb(int index, bool showVerb, bool showAux)
 {
     const TLanguage lang = TrainingLanguage;
     if (lang < 0) return;
-    const QString verb = LoadedVerbs.VerbLists[lang].value(index);
+    const QString verb = session().Verbs.VerbLists[lang].value(index);
     if (verb.isEmpty()) return;
     LabelTrans->setText(showVerb ? shownInfinitive(lang, verb) : QStringLiteral("-"));
     LabelAux2->setText(showAux ? auxiliaryLabel(lang, verb, session().QuestionPassive) : QStringLiteral("-"));
@@ -574,7 +574,7 @@ int TTrainingFrame::drawQuestionVerb()
     }
     if (SelectionMode != smRandom) {
         procShowCardBoxes();
-        procShowVerbBox(LoadedVerbs.TrainingVerbs.value(index));
+        procShowVerbBox(session().Verbs.TrainingVerbs.value(index));
     }
     return index;
 }
@@ -588,7 +588,7 @@ bool TTrainingFrame::conjugateQuestion(int index, int mode, int tense, bool male
     }
     m_passive = passive;
     const TLanguage t = TrainingLanguage;
-    const QString verb = LoadedVerbs.VerbLists[t].value(index);
+    const QString verb = session().Verbs.VerbLists[t].value(index);
     if (!funcConjugate(TLanguage(t), verb, voiceOf(passive), true, !firstActivation(), male)) return false;
     labelVoice();
     m_targetInfinitive = verb;
@@ -600,7 +600,7 @@ bool TTrainingFrame::conjugateMotherVerb(int index, bool male)
     const TLanguage t = TrainingLanguage;
     const TLanguage m = MotherLanguage;
     procShowNativeVerb(index);
-    const QString motherEntry = m >= 0 ? LoadedVerbs.VerbLists[m].value(index) : QString();
+    const QString motherEntry = m >= 0 ? session().Verbs.VerbLists[m].value(index) : QString();
     m_motherInfinitive = shownInfinitive(m, motherEntry);
     return m >= 0 && funcConjugate(TLanguage(m), motherEntry, voiceOf(session().QuestionPassive), m != t, m != t, male);
 }
@@ -664,7 +664,7 @@ void TTrainingFrame::countVerb(bool right, const QString& verb)
     else setStatus(2, QString::number(++m_wrong));
     setStatus(0, QString::number(m_right + m_wrong));
     const int mode = session().Question.Mode[kind()], tense = session().Question.Tense[kind()];
-    procCountTrainingAnswer(session().CardBox, verb, right, mode, tense);
+    procCountTrainingAnswer(session().CardBox, session().Verbs, verb, right, mode, tense);
     if (SelectionMode != smRandom) {
         procShowCardBoxes();
         procShowVerbBox(verb);

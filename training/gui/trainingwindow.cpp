@@ -54,7 +54,7 @@ void setLabel(QLabel* label, const QString& text, const QColor& color)
 void procSetVerbsetCount()
 {
     const TLanguage lang = TrainingLanguage;
-    VerbsetCountText = QString::number(lang >= 0 ? LoadedVerbs.VerbCountByLanguage[verbCountIndex(lang)] : 0);
+    VerbsetCountText = QString::number(lang >= 0 ? sessionVerbSet().VerbCountByLanguage[verbCountIndex(lang)] : 0);
 }
 
 void procShowVerbsetStatus()
@@ -272,7 +272,7 @@ bool TTrainingWindow::event(QEvent* e)
 uint8_t TTrainingWindow::checkSettings(bool showMessages)
 {
     const bool oneForm = m_kind != 1;
-    const uint8_t r = funcCheckTrainingSettings(LoadedVerbs, oneForm);
+    const uint8_t r = funcCheckTrainingSettings(session().Verbs, oneForm);
     if (r != 0 && showMessages) showMessage(MsgType::Warning, trainingSettingsMessage(r, oneForm), mbOK);
     return r;
 }
@@ -294,7 +294,7 @@ void TTrainingWindow::procShowVerbTable()
 {
     if (!canAskQuestion()) return;
     const TLanguage lang = TrainingLanguage;
-    openVerbtableAt(this, lang, questionVoice(), lang < 0 ? QString() : LoadedVerbs.VerbLists[lang].value(verbIndex()));
+    openVerbtableAt(this, lang, questionVoice(), lang < 0 ? QString() : session().Verbs.VerbLists[lang].value(verbIndex()));
 }
 
 // ---- Languages -----------------------------------------------------------------------------

@@ -260,7 +260,7 @@ void TFormExportData::ButtonExpVerbsetsClick()
                     mbOK);
         return;
     }
-    const QStringList lines = exportVerbsetLines(sessionCardBox(), LoadedVerbs, cbExpVerbset->currentIndex() - 1, langs);
+    const QStringList lines = exportVerbsetLines(sessionCardBox(), sessionVerbSet(), cbExpVerbset->currentIndex() - 1, langs);
     const QString file = chooseFileName(this, FileDialogKind::SaveAs, uiText("Flexoro - Verbsets Export", "Flexoro - verbsets export"),
                                         uiText("flexoro_verbs_export.ini|*.ini|Ini-Dateien (*.ini)|*.ini|Textdateien (*.txt)|*.txt",
                                                "flexoro_verbs_export.ini|*.ini|Ini files (*.ini)|*.ini|Text files (*.txt)|*.txt"),
@@ -471,7 +471,7 @@ void TFormImportData::ButtonImportClick()
     const TImportMode mode = rbReplace->isChecked() ? TImportMode::Replace
                              : rbAppend->isChecked() ? TImportMode::Append
                                                      : TImportMode::Compare;
-    const TImportOutcome outcome = m_data.runImport(sessionCardBox(), LoadedVerbs, mode);
+    const TImportOutcome outcome = m_data.runImport(sessionCardBox(), sessionVerbSet(), mode);
     if (outcome == TImportOutcome::Stored || outcome == TImportOutcome::Failed) {
         m_data.offered = TImportKind::None;
         procInitForm();

@@ -476,8 +476,8 @@ TEST_F(StatisticsInMainWindow, CountersReachTheTotalsAndTheTip)
     start();
     EXPECT_TRUE(act("MModules_Stat1")->isEnabled());
     EXPECT_TRUE(act("MModules_Stat2")->isEnabled());
-    procCountAnswer(sessionCardBox(), QStringLiteral("parlare"), false, 1, 0);
-    procCountAnswer(sessionCardBox(), QStringLiteral("parlare"), true, 0, 0);
+    procCountAnswer(sessionCardBox(), sessionVerbSet(), QStringLiteral("parlare"), false, 1, 0);
+    procCountAnswer(sessionCardBox(), sessionVerbSet(), QStringLiteral("parlare"), true, 0, 0);
 
     // The tip dialog's source reads the stored totals: none yet.
     TTipRecommendation r;
