@@ -15,9 +15,9 @@ void procInstallVerbSource();
 extern QString VerbsetCountText;
 extern std::array<QString, 8> VerbFileLangCodes;  // column 1..8 at index 0..7
 // The verb set loaded from the verb file: the row-aligned lists of each
-// language with their class flags (a number: 1 irregular, 2
-// reflexive), the copies for the mother and training language, and the
-// counts the training and the card box work from.
+// language with their class flags (a number: 1 irregular, 2 reflexive), the
+// copies for the mother and training language, and the counts the training
+// and the card box work from.
 struct TVerbSet {
     std::array<QStringList, LanguageCount> VerbLists;
     std::array<QStringList, LanguageCount> VerbFlagLists;
