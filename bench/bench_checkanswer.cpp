@@ -3,13 +3,14 @@
 // for both genders, when the form is not found). Each should stay well
 // under a millisecond.
 #include "app/core/common.h"
+#include "app/core/trainingsession.h"
 #include "engines/langmodule.h"
 #include "training/core/verbengine.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-void setUp(TLanguage lang, const QString& verb)
+void setUp(TTrainingSession& session, TLanguage lang, const QString& verb)
 {
     static bool once = [] {
         ExeDir = QStringLiteral(FLEXORO_SOURCE_DIR) + QStringLiteral("/data");
@@ -22,14 +23,15 @@ void setUp(TLanguage lang, const QString& verb)
     (void)once;
     TrainingLanguage = lang;
     procInitTables(lang);
-    VerbLists[lang] = QStringList{verb};
+    session.Verbs.VerbLists[lang] = QStringList{verb};
 }
 
 void run(benchmark::State& state, TLanguage lang, const char* verb, const char* answer)
 {
-    setUp(lang, QString::fromUtf8(verb));
+    TTrainingSession session;
+    setUp(session, lang, QString::fromUtf8(verb));
     const QString a = QString::fromUtf8(answer);
-    for (auto _ : state) benchmark::DoNotOptimize(funcCheckAnswer(a, 0, 0, 0, 0, true));
+    for (auto _ : state) benchmark::DoNotOptimize(funcCheckAnswer(session, a, 0, 0, 0, 0, true));
 }
 
 void BM_RightGerman(benchmark::State& s) { run(s, lgGer, "gehen", "ich gehe"); }

@@ -3,11 +3,16 @@
 // schedule. The schedule draw looks up the card of each row it passes.
 #include "app/core/common.h"
 #include "app/core/statfile.h"
+#include "app/core/trainingsession.h"
 #include "training/core/verbengine.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// The session the verbs are drawn for.
+TTrainingSession session;
+TCardBox& cardBox = session.CardBox;
 
 void setUp(int rows, TSelectionMode mode)
 {
@@ -19,40 +24,40 @@ void setUp(int rows, TSelectionMode mode)
         return true;
     }();
     (void)once;
-    MotherVerbs.clear();
-    TrainingVerbs.clear();
-    MotherVerbFlags.clear();
-    TrainingVerbFlags.clear();
-    CardVerbs.clear();
-    CardCounters.clear();
-    CardBoxes.clear();
-    BoxCounts.fill(0);
+    session.Verbs.MotherVerbs.clear();
+    session.Verbs.TrainingVerbs.clear();
+    session.Verbs.MotherVerbFlags.clear();
+    session.Verbs.TrainingVerbFlags.clear();
+    cardBox.CardVerbs.clear();
+    cardBox.CardCounters.clear();
+    cardBox.CardBoxes.clear();
+    cardBox.BoxCounts.fill(0);
     for (int r = 0; r < rows; ++r) {
-        MotherVerbs << QStringLiteral("Mutterverb%1").arg(r);
-        TrainingVerbs << QStringLiteral("verb%1").arg(r);
-        MotherVerbFlags << QStringLiteral("0");
-        TrainingVerbFlags << QString::number(r % 4);
+        session.Verbs.MotherVerbs << QStringLiteral("Mutterverb%1").arg(r);
+        session.Verbs.TrainingVerbs << QStringLiteral("verb%1").arg(r);
+        session.Verbs.MotherVerbFlags << QStringLiteral("0");
+        session.Verbs.TrainingVerbFlags << QString::number(r % 4);
         // The cards in the file's order, not the set's; counters spread over the boxes.
         const int card = (r * 7919) % rows;
         const int counter = (card * 37) % (BoxLimits[5] + 1);
-        CardVerbs << QStringLiteral("Verb%1").arg(card);
-        CardCounters << QString::number(counter);
+        cardBox.CardVerbs << QStringLiteral("Verb%1").arg(card);
+        cardBox.CardCounters << QString::number(counter);
         const int box = boxOfCounter(counter);
-        CardBoxes << QString::number(box);
-        ++BoxCounts[box];
+        cardBox.CardBoxes << QString::number(box);
+        ++cardBox.BoxCounts[box];
     }
-    VerbRowCount = rows;
-    BoxedVerbCount = rows;
-    UnratedVerbCount = 0;
+    session.Verbs.VerbRowCount = rows;
+    cardBox.BoxedVerbCount = rows;
+    cardBox.UnratedVerbCount = 0;
     RegularFilter = ReflexiveFilter = 0;
     SelectionMode = mode;
-    procBuildBoxSchedule();
+    procBuildBoxSchedule(cardBox);
 }
 
 void BM_ChooseVerb(benchmark::State& state, TSelectionMode mode)
 {
     setUp(int(state.range(0)), mode);
-    for (auto _ : state) benchmark::DoNotOptimize(funcChooseVerb());
+    for (auto _ : state) benchmark::DoNotOptimize(funcChooseVerb(session));
 }
 BENCHMARK_CAPTURE(BM_ChooseVerb, Random, smRandom)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(BM_ChooseVerb, Schedule, smSchedule)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -14,6 +14,10 @@
 
 namespace {
 
+// The card box the runs work on.
+TCardBox cardBox;
+TVerbSet verbSet;
+
 struct Fixture {
     QTemporaryDir dir;
     Fixture()
@@ -61,7 +65,7 @@ static void BM_ImportStatistics(benchmark::State& state)
         state.ResumeTiming();
         TImportData d;
         d.load(f.path(QStringLiteral("import.txt")));
-        if (d.runImport(TImportMode::Compare) != TImportOutcome::Stored) state.SkipWithError("not imported");
+        if (d.runImport(cardBox, verbSet, TImportMode::Compare) != TImportOutcome::Stored) state.SkipWithError("not imported");
     }
     state.SetComplexityN(n);
 }
@@ -90,7 +94,7 @@ static void importVerbRows(benchmark::State& state, bool allKnown, TImportOutcom
     for (auto _ : state) {
         TImportData d;
         d.load(f.path(QStringLiteral("import.txt")));
-        if (d.runImport(TImportMode::Compare) != expected) state.SkipWithError("unexpected outcome");
+        if (d.runImport(cardBox, verbSet, TImportMode::Compare) != expected) state.SkipWithError("unexpected outcome");
     }
     state.SetComplexityN(n);
 }

@@ -14,6 +14,10 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// The card box the runs work on.
+TCardBox cardBox;
+TVerbSet verbs;
 struct Fixture {
     QTemporaryDir dir;
     Fixture()
@@ -55,10 +59,10 @@ static void loadSet(benchmark::State& state, bool flags)
     static Fixture fixture;
     const QString name = VerbsetNames[setOfRows(int(state.range(0)))];
     for (auto _ : state) {
-        procLoadVerbset(name, flags);
-        benchmark::DoNotOptimize(VerbRowCount);
+        procLoadVerbset(cardBox, verbs, name, flags);
+        benchmark::DoNotOptimize(verbs.VerbRowCount);
     }
-    state.counters["rows"] = VerbRowCount;
+    state.counters["rows"] = verbs.VerbRowCount;
 }
 static void BM_LoadVerbset(benchmark::State& state) { loadSet(state, false); }
 static void BM_LoadVerbsetWithFlags(benchmark::State& state) { loadSet(state, true); }
@@ -71,10 +75,10 @@ static void BM_LoadVerbsetAloneOrInLargeFile(benchmark::State& state)
     const QString before = VerbFilePath;
     VerbFilePath = state.range(0) ? before : fixture.alonePath();
     for (auto _ : state) {
-        procLoadVerbset(VerbsetNames[2], false);
-        benchmark::DoNotOptimize(VerbRowCount);
+        procLoadVerbset(cardBox, verbs, VerbsetNames[2], false);
+        benchmark::DoNotOptimize(verbs.VerbRowCount);
     }
-    state.counters["rows"] = VerbRowCount;
+    state.counters["rows"] = verbs.VerbRowCount;
     VerbFilePath = before;
 }
 BENCHMARK(BM_LoadVerbsetAloneOrInLargeFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -14,6 +14,10 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// The card box the runs work on.
+TCardBox cardBox;
+TVerbSet verbs;
 struct Fixture {
     QTemporaryDir dir;
     explicit Fixture(int entries)
@@ -29,31 +33,31 @@ struct Fixture {
         BoxLimits = {0, 25, 50, 75, 100, 150};
         QStringList lines = newStatisticsFile();
         QStringList body;
-        CardVerbs.clear();
-        CardCounters.clear();
+        cardBox.CardVerbs.clear();
+        cardBox.CardCounters.clear();
         for (int i = 0; i < entries; ++i) {
             // Spread over the alphabet and mixed case, as real verbs are.
             const QString verb = QChar(u'a' + (i * 7) % 26) + QStringLiteral("Verb%1").arg((i * 7919) % entries, 5, 10, QChar(u'0'));
             body << verb + QStringLiteral(", ") + QString::number(i % 150);
-            CardVerbs << verb;
-            CardCounters << QString::number((i + 1) % 150);
+            cardBox.CardVerbs << verb;
+            cardBox.CardCounters << QString::number((i + 1) % 150);
         }
         lines = lines.mid(0, 1) + body + lines.mid(1);
         // A verb set has at most 1000 rows: the loader looks each entry up there.
-        TrainingVerbs = CardVerbs.mid(0, 1000);
-        TrainingVerbFlags = QStringList(TrainingVerbs.size(), QStringLiteral("0"));
-        MotherVerbs = QStringList(TrainingVerbs.size(), QStringLiteral("cue"));
-        VerbRowCount = int(TrainingVerbs.size());
+        verbs.TrainingVerbs = cardBox.CardVerbs.mid(0, 1000);
+        verbs.TrainingVerbFlags = QStringList(verbs.TrainingVerbs.size(), QStringLiteral("0"));
+        verbs.MotherVerbs = QStringList(verbs.TrainingVerbs.size(), QStringLiteral("cue"));
+        verbs.VerbRowCount = int(verbs.TrainingVerbs.size());
         StatFilePath = dir.path() + QStringLiteral("/flexoro_statistics.ini");
         writeTextLines(StatFilePath, lines);
         // The file as the program keeps it: its section sorted by a save,
         // and the cards in the order of the section, as the loader reads it.
-        procSaveStatistics(TrainingLanguage);
+        procSaveStatistics(cardBox, TrainingLanguage);
         readTextLines(StatFilePath, lines);
         const TStatSection section = statSectionOf(lines, StatisticsSections[lgGer]);
-        CardVerbs = section.verbs;
-        CardCounters.clear();
-        for (const QString& c : section.counters) CardCounters << QString::number((c.toInt() + 1) % 150);
+        cardBox.CardVerbs = section.verbs;
+        cardBox.CardCounters.clear();
+        for (const QString& c : section.counters) cardBox.CardCounters << QString::number((c.toInt() + 1) % 150);
     }
 };
 } // namespace
@@ -61,7 +65,7 @@ struct Fixture {
 static void BM_SaveStatistics(benchmark::State& state)
 {
     Fixture fixture(int(state.range(0)));
-    for (auto _ : state) procSaveStatistics(TrainingLanguage);
+    for (auto _ : state) procSaveStatistics(cardBox, TrainingLanguage);
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_SaveStatistics)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
@@ -70,10 +74,10 @@ static void BM_LoadStatistics(benchmark::State& state)
 {
     Fixture fixture(int(state.range(0)));
     for (auto _ : state) {
-        funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
-        benchmark::DoNotOptimize(BoxedVerbCount);
+        funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false);
+        benchmark::DoNotOptimize(cardBox.BoxedVerbCount);
     }
-    state.counters["cards"] = BoxedVerbCount;
+    state.counters["cards"] = cardBox.BoxedVerbCount;
 }
 BENCHMARK(BM_LoadStatistics)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -82,8 +86,8 @@ BENCHMARK(BM_LoadStatistics)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisec
 static void BM_ActivationNothingChanged(benchmark::State& state)
 {
     Fixture fixture(int(state.range(0)));
-    funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
-    for (auto _ : state) procRenewCardBox(false);
-    state.counters["cards"] = BoxedVerbCount;
+    funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false);
+    for (auto _ : state) procRenewCardBox(cardBox, verbs, false);
+    state.counters["cards"] = cardBox.BoxedVerbCount;
 }
 BENCHMARK(BM_ActivationNothingChanged)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

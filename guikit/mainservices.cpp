@@ -3,6 +3,7 @@
 #include "guikit/mainservices.h"
 
 #include "app/core/common.h"
+#include "app/core/trainingsession.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -39,6 +40,18 @@ TPatternView* patternWindow()
 
 TMainServices* mainServices() { return services; }
 void setMainServices(TMainServices* main) { services = main; }
+
+TCardBox& sessionCardBox()
+{
+    static TCardBox withoutMainWindow;
+    return services ? services->trainingSession().CardBox : withoutMainWindow;
+}
+
+TVerbSet& sessionVerbSet()
+{
+    static TVerbSet withoutMainWindow;
+    return services ? services->trainingSession().Verbs : withoutMainWindow;
+}
 
 // ---- File dialogs ------------------------------------------------------------------
 

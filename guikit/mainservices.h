@@ -15,6 +15,8 @@ class QMenu;
 class QObject;
 class TMainServices;
 class TTrainingSession;
+struct TCardBox;
+struct TVerbSet;
 
 // ---- Shared state ---------------------------------------------------------------
 
@@ -166,6 +168,12 @@ public:
 TMainServices* mainServices();
 // The main window enters itself at creation and leaves at destruction.
 void setMainServices(TMainServices* main);
+// The card box of the main window's training session, which the module
+// windows and dialogs work on; while there is no main window (a window or
+// dialog opened on its own) an empty box of their own.
+TCardBox& sessionCardBox();
+// Likewise the verb set of the main window's training session.
+TVerbSet& sessionVerbSet();
 
 // ---- File dialogs ------------------------------------------------------------------
 

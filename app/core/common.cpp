@@ -47,31 +47,12 @@ void procInstallVerbSource()
 
 QString VerbsetCountText;
 std::array<QString, 8> VerbFileLangCodes;
-std::array<QStringList, LanguageCount> VerbLists;
-std::array<QStringList, LanguageCount> VerbFlagLists;
-QStringList MotherVerbs, MotherVerbFlags, TrainingVerbs, TrainingVerbFlags;
-int VerbRowCount = 0;
-std::array<int, LanguageCount> VerbCountByLanguage{};
-int DuplicateVerbCount = 0;
-int MissingMotherVerbCount = 0;
-int ExcludedVerbCount = 0;
-std::array<std::array<int, 4>, LanguageCount> ClassCountsByLanguage{};
-std::array<int, 4> TrainingClassCounts{};
-std::array<int, 4> ClassSkipCounters{};
 
 QString StatFilePath;
-QStringList CardVerbs, CardCounters, CardBoxes;
-std::array<int, 6> BoxCounts{};
-int BoxedVerbCount = 0;
-int UnratedVerbCount = 0;
 int SelectionMode = 0;
 int WrongAnswerRule = 0;
-int SelectedBox = 0;
 std::array<int, 6> BoxLimits{0, 25, 50, 75, 100, 150};
 std::array<int, 5> BoxFactors{0, 30, 10, 5, 2};
-std::array<uint8_t, 123> BoxSchedule{};
-uint8_t BoxScheduleLen = 0;
-uint8_t BoxSchedulePos = 0;
 
 TTrainingOptions TrainingOptions;
 uint8_t RegularFilter = 0;

@@ -9,16 +9,20 @@
 #include "app/core/startup.h"
 #include "app/core/statfile.h"
 #include "app/core/trainingdata.h"
+#include "app/core/trainingsession.h"
 #include "app/core/trainingstate.h"
 #include "app/core/verbset.h"
 #include "engines/langmodule.h"
 #include "platform/paths.h"
 
-TDataController::TDataController(TDataControllerHooks hooks) : m_hooks(std::move(hooks)) {}
+TDataController::TDataController(TDataControllerHooks hooks, TTrainingSession& session)
+    : m_hooks(std::move(hooks)), m_session(session)
+{
+}
 
 void TDataController::storeTrainingData()
 {
-    procStoreCardBox();
+    procStoreCardBox(m_session.CardBox);
     if (m_hooks.saveCounters) m_hooks.saveCounters(TrainingLanguage);
 }
 
@@ -33,12 +37,12 @@ bool TDataController::startNewVerbFile()
 {
     procSaveVerbFileName();
     const bool recentChanged = procAddToMRUList(VerbFilePath);
-    procLoadVerbset(CurrentVerbset, true);
-    funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
-    for (auto& l : VerbLists) l.clear();
-    for (auto& l : VerbFlagLists) l.clear();
-    VerbRowCount = 0;
-    VerbCountByLanguage.fill(0);
+    procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, true);
+    funcLoadStatistics(m_session.CardBox, m_session.Verbs, StatFilePath, TrainingLanguage, false, false);
+    for (auto& l : m_session.Verbs.VerbLists) l.clear();
+    for (auto& l : m_session.Verbs.VerbFlagLists) l.clear();
+    m_session.Verbs.VerbRowCount = 0;
+    m_session.Verbs.VerbCountByLanguage.fill(0);
     return recentChanged;
 }
 
@@ -73,7 +77,7 @@ TVerbFileLoad TDataController::loadDefaultVerbFile()
 
 void TDataController::verbsImported()
 {
-    procLoadVerbset(CurrentVerbset, false);
+    procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, false);
     for (TLanguage lang : AllLanguages) procLoadSettings(lang);
     announceChange(TDataChange::VerbFile);
 }
@@ -82,7 +86,7 @@ void TDataController::selectVerbset(const QString& setName)
 {
     // The card box of the set in use goes back to its file before the set
     // changes, as on every other path that changes the set.
-    procStoreCardBox();
+    procStoreCardBox(m_session.CardBox);
     CurrentVerbset = setName;
     procSaveVerbsetChoice(TrainingLanguage, setName);
     announceChange(TDataChange::VerbsetChoice);
@@ -108,15 +112,15 @@ void TDataController::applyOptions(const TOptionsBefore& before)
     if (MotherLanguage != before.mother || TrainingLanguage != before.training || CurrentVerbset != before.verbset ||
         RegularFilter != before.regularFilter || ReflexiveFilter != before.reflexiveFilter) {
         if (CurrentVerbset != before.verbset && m_hooks.clearCounters) m_hooks.clearCounters();
-        procLoadVerbset(CurrentVerbset, true);
-        procRenewCardBox(true);
+        procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, true);
+        procRenewCardBox(m_session.CardBox, m_session.Verbs, true);
     }
     announceChange(TDataChange::Options);
 }
 
 int TDataController::beginCardBoxOptions()
 {
-    procStoreCardBox();
+    procStoreCardBox(m_session.CardBox);
     return SelectionMode;
 }
 
@@ -125,6 +129,6 @@ void TDataController::applyCardBoxOptions(int before)
     if (SelectionMode == smUnsaved)
         SelectionMode = before;
     else
-        procApplyStatsMode(uint8_t(before));
+        procApplyStatsMode(m_session.CardBox, m_session.Verbs, uint8_t(before));
     announceChange(TDataChange::Options);
 }

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <functional>
 
+class TTrainingSession;
+
 // What the controller needs of the layers above it.
 struct TDataControllerHooks {
     // Adds the running answer counters to the totals of a language (display
@@ -45,7 +47,8 @@ struct TOptionsBefore {
 
 class TDataController {
 public:
-    explicit TDataController(TDataControllerHooks hooks);
+    // Works on the card box of session.
+    TDataController(TDataControllerHooks hooks, TTrainingSession& session);
 
     // Stores the card box and the counters of the training so far, before
     // another verb file comes into use.
@@ -98,4 +101,5 @@ public:
 
 private:
     TDataControllerHooks m_hooks;
+    TTrainingSession& m_session;
 };

@@ -214,7 +214,6 @@ void readStatistics(TRegistry& reg)
     if (!reg.OpenKey(optionSubKey(QStringLiteral("Statistics")), true)) return;
     const uint32_t consider = readNumber(reg, QStringLiteral("ConsiderStats"), 1, 0);
     SelectionMode = consider == 0 ? smSchedule : consider == 1 ? smOneBox : smRandom;
-    SelectedBox = int(readNumber(reg, QStringLiteral("SelectBox"), 1, 1, within(1, 5)));
     WrongAnswerRule = int(readNumber(reg, QStringLiteral("VerbWrong"), 1, 1, within(0, 2)));
 
     // The card box needs strictly rising limits within 0..1000 (the bounds
@@ -237,7 +236,6 @@ void readStatistics(TRegistry& reg)
     for (int b = 1; b <= 4; ++b)
         BoxFactors[b] = int(readNumber(reg, QStringLiteral("FactorBox") + QString::number(b), 1, defaultFactors[b - 1],
                                        within(1, 30)));
-    if (SelectionMode == smSchedule) procBuildBoxSchedule();
     reg.CloseKey();
 }
 
@@ -282,6 +280,15 @@ void deriveModeAllowed()
 }
 
 } // namespace
+
+void procReadCardBoxOptions(TCardBox& box)
+{
+    TRegistry reg(RegRoot::CurrentUser);
+    if (!reg.OpenKey(optionSubKey(QStringLiteral("Statistics")), true)) return;
+    box.SelectedBox = int(readNumber(reg, QStringLiteral("SelectBox"), 1, 1, within(1, 5)));
+    if (SelectionMode == smSchedule) procBuildBoxSchedule(box);
+    reg.CloseKey();
+}
 
 void procReadOptions(const QString& Section)
 {

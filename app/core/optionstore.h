@@ -1,6 +1,7 @@
 #pragma once
 // The option store: reads one section of the stored options into the
 // option globals and writes the default of every missing value back.
+#include "app/core/cardbox.h"
 #include "app/core/common.h"
 
 #include <QByteArray>
@@ -44,3 +45,7 @@ uint8_t helpBits(const TTrainingOptions& options);
 // OptionStoreFatal and shows the error box; the caller then closes the
 // main window.
 void procReadOptions(const QString& Section);
+// The stored options that belong to a card box: the box trained alone, and
+// the drawing cycle when verbs are drawn by it (from the factors the
+// "statistics" section read, so after it).
+void procReadCardBoxOptions(TCardBox& box);

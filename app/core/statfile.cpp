@@ -17,19 +17,6 @@
 
 namespace {
 
-// What the card box in memory was loaded for; no language while it belongs
-// to none (nothing loaded, or the load failed).
-struct TCardBoxStamp {
-    QString file, verbFile, verbset;
-    std::optional<TLanguage> language;
-    TLanguage mother = NoLanguage;
-    int regular = -1, reflexive = -1;
-    std::array<int, 6> limits{};
-    bool operator==(const TCardBoxStamp&) const = default;
-};
-TCardBoxStamp g_cardBoxStamp;
-bool g_cardBoxChanged = false;
-
 // The language a card box loaded for lang belongs to: none when the store
 // left the training language empty.
 std::optional<TLanguage> stampLanguage(TLanguage lang)
@@ -46,11 +33,11 @@ TCardBoxStamp currentStamp(const QString& file, TLanguage language)
 
 // A card box emptied by a failed load still belongs to its language (what
 // is trained next is stored there), but is never current.
-bool failedLoad(TLanguage language)
+bool failedLoad(TCardBox& box, TLanguage language)
 {
-    clearCardBox();
-    g_cardBoxStamp = TCardBoxStamp{};
-    g_cardBoxStamp.language = stampLanguage(language);
+    clearCardBox(box);
+    box.Stamp = TCardBoxStamp{};
+    box.Stamp.language = stampLanguage(language);
     return false;
 }
 
@@ -83,36 +70,36 @@ int clampFactor(int f) { return std::clamp(f, 1, 30); }
 
 } // namespace
 
-void clearCardBox()
+void clearCardBox(TCardBox& box)
 {
-    CardVerbs.clear();
-    CardCounters.clear();
-    CardBoxes.clear();
-    BoxCounts.fill(0);
-    BoxedVerbCount = 0;
-    UnratedVerbCount = 0;
-    g_cardBoxChanged = false;
+    box.CardVerbs.clear();
+    box.CardCounters.clear();
+    box.CardBoxes.clear();
+    box.BoxCounts.fill(0);
+    box.BoxedVerbCount = 0;
+    box.UnratedVerbCount = 0;
+    box.Changed = false;
 }
 
-void markCardBoxChanged() { g_cardBoxChanged = true; }
-bool cardBoxChanged() { return g_cardBoxChanged; }
-std::optional<TLanguage> cardBoxLanguage() { return g_cardBoxStamp.language; }
+void markCardBoxChanged(TCardBox& box) { box.Changed = true; }
+bool cardBoxChanged(const TCardBox& box) { return box.Changed; }
+std::optional<TLanguage> cardBoxLanguage(const TCardBox& box) { return box.Stamp.language; }
 
-void procStoreCardBox()
+void procStoreCardBox(TCardBox& box)
 {
-    if (!g_cardBoxChanged || !g_cardBoxStamp.language) return;
-    if (procSaveStatistics(*g_cardBoxStamp.language)) g_cardBoxChanged = false;
+    if (!box.Changed || !box.Stamp.language) return;
+    if (procSaveStatistics(box, *box.Stamp.language)) box.Changed = false;
 }
 
-bool cardBoxCurrent()
+bool cardBoxCurrent(const TCardBox& box)
 {
-    return g_cardBoxStamp.language && g_cardBoxStamp == currentStamp(StatFilePath, TrainingLanguage);
+    return box.Stamp.language && box.Stamp == currentStamp(StatFilePath, TrainingLanguage);
 }
 
-void procRenewCardBox(bool Force)
+void procRenewCardBox(TCardBox& box, const TVerbSet& verbs, bool Force)
 {
-    procStoreCardBox();
-    if (Force || !cardBoxCurrent()) funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+    procStoreCardBox(box);
+    if (Force || !cardBoxCurrent(box)) funcLoadStatistics(box, verbs, StatFilePath, TrainingLanguage, false, false);
 }
 
 int boxOfCounterBy(int c, const std::array<int, 6>& limits)
@@ -126,15 +113,15 @@ int boxOfCounterBy(int c, const std::array<int, 6>& limits)
 
 int boxOfCounter(int c) { return boxOfCounterBy(c, BoxLimits); }
 
-void procRecountCardBox()
+void procRecountCardBox(TCardBox& box, const TVerbSet& verbs)
 {
-    BoxedVerbCount = BoxCounts[1] + BoxCounts[2] + BoxCounts[3] + BoxCounts[4] + BoxCounts[5];
-    int unrated = VerbRowCount - BoxedVerbCount - DuplicateVerbCount - MissingMotherVerbCount - ExcludedVerbCount;
-    if (RegularFilter == 1) unrated -= TrainingClassCounts[1];
-    if (RegularFilter == 2) unrated -= TrainingClassCounts[0];
-    if (ReflexiveFilter == 1) unrated -= TrainingClassCounts[3];
-    if (ReflexiveFilter == 2) unrated -= TrainingClassCounts[2];
-    UnratedVerbCount = std::max(unrated, 0);
+    box.BoxedVerbCount = box.BoxCounts[1] + box.BoxCounts[2] + box.BoxCounts[3] + box.BoxCounts[4] + box.BoxCounts[5];
+    int unrated = verbs.VerbRowCount - box.BoxedVerbCount - verbs.DuplicateVerbCount - verbs.MissingMotherVerbCount - verbs.ExcludedVerbCount;
+    if (RegularFilter == 1) unrated -= verbs.TrainingClassCounts[1];
+    if (RegularFilter == 2) unrated -= verbs.TrainingClassCounts[0];
+    if (ReflexiveFilter == 1) unrated -= verbs.TrainingClassCounts[3];
+    if (ReflexiveFilter == 2) unrated -= verbs.TrainingClassCounts[2];
+    box.UnratedVerbCount = std::max(unrated, 0);
 }
 
 QStringList newStatisticsFile()
@@ -147,16 +134,16 @@ QStringList newStatisticsFile()
     return out;
 }
 
-bool funcLoadStatistics(const QString& FileName, TLanguage Language, bool AskCreate, bool CheckFormat)
+bool funcLoadStatistics(TCardBox& box, const TVerbSet& verbs, const QString& FileName, TLanguage Language, bool AskCreate, bool CheckFormat)
 {
     const QString shown = funcShortenPath(FileName);
     if (!QFileInfo::exists(FileName)) {
         if (!AskCreate) {
-            return failedLoad(Language);
+            return failedLoad(box, Language);
         }
         if (showMessage(MsgType::Confirmation, UiTexts.AskCreateStatFile + QLatin1Char('\r') + shown, mbOKCancel) !=
             MsgResult::OK) {
-            return failedLoad(Language);
+            return failedLoad(box, Language);
         }
         if (!writeTextLines(FileName, newStatisticsFile()).ok()) {
             const QString text =
@@ -166,7 +153,7 @@ bool funcLoadStatistics(const QString& FileName, TLanguage Language, bool AskCre
                        "\r\rPlease check that the file is not write-protected (e.g. after copying from CD)\r"
                        "and that you have sufficient user-rights to access the file.");
             showMessage(MsgType::Error, text, mbOK);
-            return failedLoad(Language);
+            return failedLoad(box, Language);
         }
     } else if (SelectionMode == smRandom) {
         return true;
@@ -184,7 +171,7 @@ bool funcLoadStatistics(const QString& FileName, TLanguage Language, bool AskCre
                                 "\r\rPlease check that you have sufficient user-rights to use this file.")
                        : QString());
         showMessage(MsgType::Error, text, mbOK);
-        return failedLoad(Language);
+        return failedLoad(box, Language);
     }
     // The lines are views into the text, no string per line.
     const QList<QStringView> lines = splitTextLineViews(text);
@@ -198,10 +185,10 @@ bool funcLoadStatistics(const QString& FileName, TLanguage Language, bool AskCre
             uiText("\r\rDie Datei kann nicht als Statistikdatei verwendet werden!",
                    "\r\rThe file cannot be used as statistics-file!");
         showMessage(MsgType::Error, text, mbOK);
-        return failedLoad(Language);
+        return failedLoad(box, Language);
     }
 
-    clearCardBox();
+    clearCardBox(box);
     bool outOfRange = false;
     const int header = findStatSectionHeader(lines, headerOf(Language));
     if (header >= 0) {
@@ -211,8 +198,8 @@ bool funcLoadStatistics(const QString& FileName, TLanguage Language, bool AskCre
         // verb is lowered into one buffer, and only the entries of the set
         // are copied out of their lines.
         QStringList loweredVerbs;
-        loweredVerbs.reserve(TrainingVerbs.size());
-        for (const QString& v : TrainingVerbs) loweredVerbs << str::lowerAnsi(v);
+        loweredVerbs.reserve(verbs.TrainingVerbs.size());
+        for (const QString& v : verbs.TrainingVerbs) loweredVerbs << str::lowerAnsi(v);
         TTextIndex rowOf(loweredVerbs.size());
         for (int r = 0; r < loweredVerbs.size(); ++r)
             if (!rowOf.find(loweredVerbs[r])) rowOf.insert(loweredVerbs[r], r);
@@ -226,22 +213,22 @@ bool funcLoadStatistics(const QString& FileName, TLanguage Language, bool AskCre
             const int row = *found;
             statEntryOf(lines[i], &verb, &counter);
             bool isNumber = false;
-            const int flags = row < TrainingVerbFlags.size() ? TrainingVerbFlags[row].toInt(&isNumber) : 0;
+            const int flags = row < verbs.TrainingVerbFlags.size() ? verbs.TrainingVerbFlags[row].toInt(&isNumber) : 0;
             if (!isNumber || !flagsPassFilters(flags)) continue;
-            if (row >= MotherVerbs.size()) continue;
-            const QString& cue = MotherVerbs[row];
+            if (row >= verbs.MotherVerbs.size()) continue;
+            const QString& cue = verbs.MotherVerbs[row];
             if (cue.isEmpty() || cue == QLatin1String("-")) continue;
-            CardVerbs.append(verb);
-            CardCounters.append(counter);
+            box.CardVerbs.append(verb);
+            box.CardCounters.append(counter);
             bool ok = false;
             const int c = counter.toInt(&ok);
-            int box = 1;
+            int cardBox = 1;
             if (ok) {
                 if (c < 0 || c > BoxLimits[5]) outOfRange = true;
-                box = c < 0 ? 1 : boxOfCounter(c);
+                cardBox = c < 0 ? 1 : boxOfCounter(c);
             }
-            CardBoxes.append(QString::number(box));
-            ++BoxCounts[box];
+            box.CardBoxes.append(QString::number(cardBox));
+            ++box.BoxCounts[cardBox];
         }
     }
     if (CheckFormat && outOfRange) {
@@ -256,12 +243,12 @@ bool funcLoadStatistics(const QString& FileName, TLanguage Language, bool AskCre
                    "also see: menu \"Modules\", \"Statistics\" and \"Verbselection, Card-Boxes\"");
         showMessage(MsgType::Warning, text, mbOK);
     }
-    procRecountCardBox();
-    g_cardBoxStamp = currentStamp(FileName, Language);
+    procRecountCardBox(box, verbs);
+    box.Stamp = currentStamp(FileName, Language);
     return true;
 }
 
-bool procSaveStatistics(TLanguage Language)
+bool procSaveStatistics(const TCardBox& box, TLanguage Language)
 {
     if (SelectionMode == smRandom) return true;
     const QString header = headerOf(Language);
@@ -299,7 +286,7 @@ bool procSaveStatistics(TLanguage Language)
     // so the counters always land where they are read back.
     QString fresh;
     const QList<QStringView> out =
-        mergeStatSectionViews(splitTextLineViews(old), header, CardVerbs, CardCounters, fresh);
+        mergeStatSectionViews(splitTextLineViews(old), header, box.CardVerbs, box.CardCounters, fresh);
     const FileResult r = writeTextLineViews(StatFilePath, out);
     if (!r.ok()) {
         const QString text = r.error == FileError::NotEncodable
@@ -314,22 +301,22 @@ bool procSaveStatistics(TLanguage Language)
 }
 
 namespace {
-void procPlaceBox(uint8_t Box, int Step, int Count, int N)
+void procPlaceBox(std::array<uint8_t, 123>& schedule, uint8_t Box, int Step, int Count, int N)
 {
     int target = Box;
     for (int i = 1; i <= N; ++i) {
         if (i == target && Count > 0) {
             target = i + Step;
             for (int s = i; s <= N; ++s) {
-                if (BoxSchedule[s] == 0) {
-                    BoxSchedule[s] = Box;
+                if (schedule[s] == 0) {
+                    schedule[s] = Box;
                     --Count;
                     break;
                 }
             }
         }
     }
-    if (Box == 5 && Count == 1) BoxSchedule[N] = 5;
+    if (Box == 5 && Count == 1) schedule[N] = 5;
 }
 
 // N / f rounded to the nearest integer, an exact half to the even neighbour.
@@ -342,22 +329,23 @@ int roundedStep(int N, int f)
 }
 } // namespace
 
-void procBuildBoxSchedule()
+void procBuildBoxSchedule(TCardBox& box)
 {
+    std::array<uint8_t, 123>& schedule = box.BoxSchedule;
     std::array<int, 5> f{};
     for (int b = 1; b <= 4; ++b) f[b] = clampFactor(BoxFactors[b]);
     const int N = f[1] + f[2] + f[3] + f[4] + 1;
-    for (int s = 1; s <= 121; ++s) BoxSchedule[s] = 0;
-    BoxSchedule[N + 1] = BoxScheduleEnd;
-    BoxScheduleLen = uint8_t(N);
-    for (int b = 1; b <= 4; ++b) procPlaceBox(uint8_t(b), roundedStep(N, f[b]), f[b], N);
-    procPlaceBox(5, N, 1, N);
+    for (int s = 1; s <= 121; ++s) schedule[s] = 0;
+    schedule[N + 1] = BoxScheduleEnd;
+    box.BoxScheduleLen = uint8_t(N);
+    for (int b = 1; b <= 4; ++b) procPlaceBox(schedule, uint8_t(b), roundedStep(N, f[b]), f[b], N);
+    procPlaceBox(schedule, 5, N, 1, N);
     int largest = 1;
     for (int b = 2; b <= 4; ++b)
         if (f[b] > f[largest]) largest = b;
     for (int s = 1; s <= N; ++s)
-        if (BoxSchedule[s] == 0) BoxSchedule[s] = uint8_t(largest);
-    BoxSchedulePos = 0;
+        if (schedule[s] == 0) schedule[s] = uint8_t(largest);
+    box.BoxSchedulePos = 0;
 }
 
 void procSaveConsiderStats(uint8_t State)

@@ -7,40 +7,45 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/core/cardbox.h"
+#include "app/core/verbset.h"
 #include "language/languages.h"
 
-// Empties the card box of the training language and its counts.
-void clearCardBox();
+// Empties the card box and its counts.
+void clearCardBox(TCardBox& box);
 // Box 1..5 of a counter by limits[1..5] (counters above L4 in box 5, below
 // 0 in box 1), and by BoxLimits.
 int boxOfCounterBy(int counter, const std::array<int, 6>& limits);
 int boxOfCounter(int counter);
-// BoxedVerbCount and UnratedVerbCount from BoxCounts, the verb-set counts
-// and the verb filters.
-void procRecountCardBox();
+// The box's BoxedVerbCount and UnratedVerbCount from its BoxCounts, the
+// counts of verbs and the verb filters.
+void procRecountCardBox(TCardBox& box, const TVerbSet& verbs);
 // The content of a new statistics file: the eight empty sections.
 QStringList newStatisticsFile();
 
-bool funcLoadStatistics(const QString& FileName, TLanguage Language, bool AskCreate, bool CheckFormat);
-// True when the section was written (or nothing was to be written).
-bool procSaveStatistics(TLanguage Language);
+// Loads box with the cards of Language in FileName for the verb set verbs.
+bool funcLoadStatistics(TCardBox& box, const TVerbSet& verbs, const QString& FileName, TLanguage Language, bool AskCreate, bool CheckFormat);
+// Writes the cards of box into the section of Language. True when the
+// section was written (or nothing was to be written).
+bool procSaveStatistics(const TCardBox& box, TLanguage Language);
 
 // The card box in memory belongs to the language it was loaded for and
 // carries a mark of whether it changed since it was loaded or stored.
-void markCardBoxChanged();
-bool cardBoxChanged();
-std::optional<TLanguage> cardBoxLanguage();
+void markCardBoxChanged(TCardBox& box);
+bool cardBoxChanged(const TCardBox& box);
+std::optional<TLanguage> cardBoxLanguage(const TCardBox& box);
 // Stores the card box into the section of the language it belongs to, when
 // it changed since it was loaded or stored; the mark is cleared once the
 // file is written. Every path that reloads the card box or the verb set
 // calls this first.
-void procStoreCardBox();
+void procStoreCardBox(TCardBox& box);
 // Whether the card box was loaded from StatFilePath for the current verb
 // file, verb set, languages, filters and box limits.
-bool cardBoxCurrent();
+bool cardBoxCurrent(const TCardBox& box);
 // Brings the card box in line with the training language: stores it (when
 // changed) and loads it again when Force is set or it is not current.
-void procRenewCardBox(bool Force);
-void procBuildBoxSchedule();
+void procRenewCardBox(TCardBox& box, const TVerbSet& verbs, bool Force);
+// The box's drawing cycle from BoxFactors.
+void procBuildBoxSchedule(TCardBox& box);
 // Sets SelectionMode and stores it (value ConsiderStats) when that value exists.
 void procSaveConsiderStats(uint8_t State);

@@ -8,16 +8,16 @@ namespace {
 void (*g_statsModeHook)() = nullptr;
 } // namespace
 
-void procLoadVerbset(const QString& SetName, bool ComputeFlags)
+void procLoadVerbset(TCardBox& box, TVerbSet& verbs, const QString& SetName, bool ComputeFlags)
 {
-    if (!loadVerbsetLists(SetName, ComputeFlags)) clearCardBox();
+    if (!loadVerbsetLists(verbs, SetName, ComputeFlags)) clearCardBox(box);
 }
 
-void procApplyStatsMode(uint8_t OldMode)
+void procApplyStatsMode(TCardBox& box, TVerbSet& verbs, uint8_t OldMode)
 {
     if (OldMode == smRandom && SelectionMode != smRandom) {
-        procLoadVerbset(CurrentVerbset, false);
-        funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+        procLoadVerbset(box, verbs, CurrentVerbset, false);
+        funcLoadStatistics(box, verbs, StatFilePath, TrainingLanguage, false, false);
     }
     if (g_statsModeHook) g_statsModeHook();
 }

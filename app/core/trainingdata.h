@@ -2,15 +2,18 @@
 // The verb set and its card box, loaded in the order the card box depends
 // on the verb set. The verb-file and the statistics-file routines each load
 // their own and call nothing of the other; what needs both goes through here.
+#include "app/core/cardbox.h"
+#include "app/core/verbset.h"
+
 #include <QString>
 #include <cstdint>
 
-// Loads set SetName (a display name) of VerbFilePath (loadVerbsetLists);
-// when the verb file cannot be used, the card box is emptied as well.
-void procLoadVerbset(const QString& SetName, bool ComputeFlags);
-// Reloads the card box after a change from OldMode; the training windows
+// Loads set SetName (a display name) of VerbFilePath into verbs (loadVerbsetLists);
+// when the verb file cannot be used, box is emptied as well.
+void procLoadVerbset(TCardBox& box, TVerbSet& verbs, const QString& SetName, bool ComputeFlags);
+// Reloads box after a change from OldMode; the training windows
 // refresh their card-box panels through the hook below.
-void procApplyStatsMode(uint8_t OldMode);
+void procApplyStatsMode(TCardBox& box, TVerbSet& verbs, uint8_t OldMode);
 // Installed by the main window: brings the open training windows in line
 // with SelectionMode.
 void setStatsModeHook(void (*hook)());

@@ -1,7 +1,11 @@
 #pragma once
 // The state of one training run that the training windows and the main
-// window share: the question each training window asks. The main window
+// window share: the question each training window asks and its voice, the
+// card box of the training language and the verb set loaded. The main window
 // owns the session; module windows reach it through TMainServices.
+#include "app/core/cardbox.h"
+#include "app/core/verbset.h"
+
 #include <array>
 
 // Per training window (0 Training I, 1 Training II, 2 the multiple-choice
@@ -18,4 +22,12 @@ public:
     TCurrentQuestions Question;
     // The person Training I asks.
     int Person = 0;
+    // The voice of the question asked (Training I, Training II, multiple
+    // choice): the training language's passive option until a question's
+    // mood and tense have no passive. The answer check, the verb draw, the
+    // auxiliary label, the pattern window and the help read it.
+    bool QuestionPassive = false;
+    TCardBox CardBox;
+    // The verb set loaded for it, which the data controller fills.
+    TVerbSet Verbs;
 };

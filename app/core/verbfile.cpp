@@ -96,17 +96,17 @@ std::array<QString, 8> splitRow(const QString& line)
 
 QString path() { return funcShortenPath(VerbFilePath); }
 
-void clearLoadResults()
+void clearLoadResults(TVerbSet& verbs)
 {
-    VerbRowCount = 0;
-    VerbCountByLanguage.fill(0);
-    for (auto& c : ClassCountsByLanguage) c.fill(0);
-    TrainingClassCounts.fill(0);
-    ClassSkipCounters.fill(0);
-    MotherVerbs.clear();
-    MotherVerbFlags.clear();
-    TrainingVerbs.clear();
-    TrainingVerbFlags.clear();
+    verbs.VerbRowCount = 0;
+    verbs.VerbCountByLanguage.fill(0);
+    for (auto& c : verbs.ClassCountsByLanguage) c.fill(0);
+    verbs.TrainingClassCounts.fill(0);
+    verbs.ClassSkipCounters.fill(0);
+    verbs.MotherVerbs.clear();
+    verbs.MotherVerbFlags.clear();
+    verbs.TrainingVerbs.clear();
+    verbs.TrainingVerbFlags.clear();
 }
 
 void showSelectedLanguagesMessage()
@@ -225,30 +225,30 @@ VerbFileRows parseVerbFile(const QStringList& lines, int setIndex, bool countBey
     return r;
 }
 
-void procCopyLanguagePair(int which)
+void procCopyLanguagePair(TVerbSet& verbs, int which)
 {
     if (which == 1) {
-        MotherVerbs.clear();
-        MotherVerbFlags.clear();
+        verbs.MotherVerbs.clear();
+        verbs.MotherVerbFlags.clear();
         const TLanguage lang = MotherLanguage;
         if (lang >= 0) {
-            MotherVerbs = VerbLists[lang];
-            MotherVerbFlags = VerbFlagLists[lang];
+            verbs.MotherVerbs = verbs.VerbLists[lang];
+            verbs.MotherVerbFlags = verbs.VerbFlagLists[lang];
         }
     } else if (which == 2) {
-        TrainingVerbs.clear();
-        TrainingVerbFlags.clear();
-        ClassSkipCounters.fill(0);
+        verbs.TrainingVerbs.clear();
+        verbs.TrainingVerbFlags.clear();
+        verbs.ClassSkipCounters.fill(0);
         const TLanguage lang = TrainingLanguage;
         if (lang >= 0) {
-            TrainingVerbs = VerbLists[lang];
-            TrainingVerbFlags = VerbFlagLists[lang];
-            TrainingClassCounts = ClassCountsByLanguage[lang];
+            verbs.TrainingVerbs = verbs.VerbLists[lang];
+            verbs.TrainingVerbFlags = verbs.VerbFlagLists[lang];
+            verbs.TrainingClassCounts = verbs.ClassCountsByLanguage[lang];
         }
     }
 }
 
-bool loadVerbsetLists(const QString& SetName, bool ComputeFlags)
+bool loadVerbsetLists(TVerbSet& verbs, const QString& SetName, bool ComputeFlags)
 {
     if (VerbFilePath.isEmpty()) return true;
     const int setIndex = verbsetIndexByDisplayName(SetName);
@@ -257,7 +257,7 @@ bool loadVerbsetLists(const QString& SetName, bool ComputeFlags)
     if (!read.ok()) {
         if (missingInUnwritableDataFolder(VerbFilePath)) {
             VerbFilePath.clear();
-            clearLoadResults();
+            clearLoadResults(verbs);
             return false;
         }
         const QString text =
@@ -267,17 +267,17 @@ bool loadVerbsetLists(const QString& SetName, bool ComputeFlags)
             uiText("\r\rBitte eine andere Verbdatei laden.", "\r\rPlease choose another verbfile.");
         showMessage(MsgType::Error, text, mbOK);
         VerbFilePath.clear();
-        clearLoadResults();
+        clearLoadResults(verbs);
         return false;
     }
     BusyCursor busy;
     for (int i = 0; i < LanguageCount; ++i) {
-        VerbLists[i].clear();
-        VerbFlagLists[i].clear();
+        verbs.VerbLists[i].clear();
+        verbs.VerbFlagLists[i].clear();
     }
-    DuplicateVerbCount = 0;
-    MissingMotherVerbCount = 0;
-    ExcludedVerbCount = 0;
+    verbs.DuplicateVerbCount = 0;
+    verbs.MissingMotherVerbCount = 0;
+    verbs.ExcludedVerbCount = 0;
     for (auto& c : VerbFileLangCodes) c.clear();
 
     const VerbFileRows parsed = parseVerbFile(lines, setIndex, false);
@@ -294,19 +294,19 @@ bool loadVerbsetLists(const QString& SetName, bool ComputeFlags)
     if (!verbFileCodesValid(parsed.codes)) {
         showSelectedLanguagesMessage();
         VerbFilePath.clear();
-        clearLoadResults();
+        clearLoadResults(verbs);
         return false;
     }
     VerbFileLangCodes = parsed.codes;
     if (!parsed.found) {
         // No such set: it is simply empty.
-        VerbRowCount = 0;
-        VerbCountByLanguage.fill(0);
+        verbs.VerbRowCount = 0;
+        verbs.VerbCountByLanguage.fill(0);
         if (ComputeFlags) {
-            for (auto& c : ClassCountsByLanguage) c.fill(0);
-            TrainingClassCounts.fill(0);
-            procCopyLanguagePair(1);
-            procCopyLanguagePair(2);
+            for (auto& c : verbs.ClassCountsByLanguage) c.fill(0);
+            verbs.TrainingClassCounts.fill(0);
+            procCopyLanguagePair(verbs, 1);
+            procCopyLanguagePair(verbs, 2);
         }
         return true;
     }
@@ -315,32 +315,32 @@ bool loadVerbsetLists(const QString& SetName, bool ComputeFlags)
     const TLanguage training = TrainingLanguage;
     std::array<int, 8> columnLang;
     for (int n = 0; n < 8; ++n) columnLang[n] = languageByCode(parsed.codes[n]);
-    for (auto& l : VerbLists) l.reserve(parsed.rows.size());
-    for (auto& l : VerbFlagLists) l.reserve(parsed.rows.size());
+    for (auto& l : verbs.VerbLists) l.reserve(parsed.rows.size());
+    for (auto& l : verbs.VerbFlagLists) l.reserve(parsed.rows.size());
 
     // The training language's entries so far, folded to lower case, so the
     // duplicate check costs one look-up per verb.
     QSet<QString> trainingSeen;
     trainingSeen.reserve(parsed.rows.size());
-    VerbRowCount = 0;
+    verbs.VerbRowCount = 0;
     for (const auto& cells : parsed.rows) {
         for (int n = 0; n < 8; ++n) {
             const int lang = columnLang[n];
             const QString& verb = cells[n];
             const bool missing = verb.isEmpty() || verb == QLatin1String("-");
             if (lang == mother) {
-                if (missing) ++MissingMotherVerbCount;
+                if (missing) ++verbs.MissingMotherVerbCount;
             } else if (lang == training) {
                 if (missing)
-                    ++ExcludedVerbCount;
+                    ++verbs.ExcludedVerbCount;
                 else if (trainingSeen.contains(str::lowerAnsi(verb)))
-                    ++DuplicateVerbCount;
+                    ++verbs.DuplicateVerbCount;
                 trainingSeen.insert(str::lowerAnsi(verb));
             }
-            VerbLists[lang].append(verb);
-            VerbFlagLists[lang].append(QString());
+            verbs.VerbLists[lang].append(verb);
+            verbs.VerbFlagLists[lang].append(QString());
         }
-        ++VerbRowCount;
+        ++verbs.VerbRowCount;
     }
     if (parsed.truncated) {
         const QString text =
@@ -354,16 +354,16 @@ bool loadVerbsetLists(const QString& SetName, bool ComputeFlags)
     }
     if (!ComputeFlags) return true;
 
-    TrainingClassCounts.fill(0);
+    verbs.TrainingClassCounts.fill(0);
     for (TLanguage lang : AllLanguages) {
-        int& count = VerbCountByLanguage[verbCountIndex(lang)];
+        int& count = verbs.VerbCountByLanguage[verbCountIndex(lang)];
         count = 0;
-        auto& classes = ClassCountsByLanguage[lang];
+        auto& classes = verbs.ClassCountsByLanguage[lang];
         classes.fill(0);
         const bool inUse = lang == mother || lang == training;
-        const QStringList& verbs = VerbLists[lang];
-        for (int k = 0; k < verbs.size(); ++k) {
-            const QString& verb = verbs[k];
+        const QStringList& column = verbs.VerbLists[lang];
+        for (int k = 0; k < column.size(); ++k) {
+            const QString& verb = column[k];
             if (verb.isEmpty() || verb == QLatin1String("-")) continue;
             ++count;
             if (!inUse) continue;
@@ -374,11 +374,11 @@ bool loadVerbsetLists(const QString& SetName, bool ComputeFlags)
             }
             ++classes[(flags & 1) ? 1 : 0];
             ++classes[(flags & 2) ? 3 : 2];
-            VerbFlagLists[lang][k] = QString::number(flags);
+            verbs.VerbFlagLists[lang][k] = QString::number(flags);
         }
     }
-    procCopyLanguagePair(1);
-    procCopyLanguagePair(2);
+    procCopyLanguagePair(verbs, 1);
+    procCopyLanguagePair(verbs, 2);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The verb file: eight language columns and nine named verb sets, loaded
-// one set at a time into the row-aligned VerbLists.
+// one set at a time into the row-aligned lists of a TVerbSet.
+#include "app/core/verbset.h"
 #include "platform/textfile.h"
 
 #include <QString>
@@ -12,13 +13,13 @@ const std::array<QString, 9>& verbsetSectionNames();
 // Index 0..8 of a set by its display name (VerbsetNames) or -1.
 int verbsetIndexByDisplayName(const QString& displayName);
 
-// Loads set SetName (a display name) of VerbFilePath into the verb lists.
+// Loads set SetName (a display name) of VerbFilePath into the lists of verbs.
 // With ComputeFlags the engines of the mother and training language flag
 // each verb, and the training copies are made. False when the verb file
 // cannot be used (reported in a box): VerbFilePath and the lists are then
 // cleared. The card box goes with it: procLoadVerbset (trainingdata.h).
-bool loadVerbsetLists(const QString& SetName, bool ComputeFlags);
-void procCopyLanguagePair(int which);   // 1 mother, 2 training
+bool loadVerbsetLists(TVerbSet& verbs, const QString& SetName, bool ComputeFlags);
+void procCopyLanguagePair(TVerbSet& verbs, int which);   // 1 mother, 2 training
 
 // The check a file passes before it becomes the verb file: it can be read,
 // it is not empty, and it holds all eight column codes ("Lang1=" ..

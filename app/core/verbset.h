@@ -14,14 +14,20 @@ extern QString CurrentVerbset;
 void procInstallVerbSource();
 extern QString VerbsetCountText;
 extern std::array<QString, 8> VerbFileLangCodes;  // column 1..8 at index 0..7
-extern std::array<QStringList, LanguageCount> VerbLists;
-extern std::array<QStringList, LanguageCount> VerbFlagLists;
-extern QStringList MotherVerbs, MotherVerbFlags, TrainingVerbs, TrainingVerbFlags;
-extern int VerbRowCount;
-extern std::array<int, LanguageCount> VerbCountByLanguage;   // Italian before French
-extern int DuplicateVerbCount;
-extern int MissingMotherVerbCount;
-extern int ExcludedVerbCount;
-extern std::array<std::array<int, 4>, LanguageCount> ClassCountsByLanguage;  // regular, irregular, non-reflexive, reflexive
-extern std::array<int, 4> TrainingClassCounts;
-extern std::array<int, 4> ClassSkipCounters;
+// The verb set loaded from the verb file: the row-aligned lists of each
+// language with their class flags (a number: 1 irregular, 2 reflexive), the
+// copies for the mother and training language, and the counts the training
+// and the card box work from.
+struct TVerbSet {
+    std::array<QStringList, LanguageCount> VerbLists;
+    std::array<QStringList, LanguageCount> VerbFlagLists;
+    QStringList MotherVerbs, MotherVerbFlags, TrainingVerbs, TrainingVerbFlags;
+    int VerbRowCount = 0;
+    std::array<int, LanguageCount> VerbCountByLanguage{};   // Italian before French
+    int DuplicateVerbCount = 0;
+    int MissingMotherVerbCount = 0;
+    int ExcludedVerbCount = 0;
+    std::array<std::array<int, 4>, LanguageCount> ClassCountsByLanguage{};  // regular, irregular, non-reflexive, reflexive
+    std::array<int, 4> TrainingClassCounts{};
+    std::array<int, 4> ClassSkipCounters{};
+};

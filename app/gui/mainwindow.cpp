@@ -129,19 +129,19 @@ QSize screenSize()
 namespace {
 
 // The answer counters of the statistics and the question voice of the
-// training windows, for the data controller.
-TDataControllerHooks dataControllerHooks()
+// training windows (in the session), for the data controller.
+TDataControllerHooks dataControllerHooks(TTrainingSession& session)
 {
     TDataControllerHooks hooks;
     hooks.saveCounters = [](TLanguage language) { procSaveCounters(language); };
     hooks.clearCounters = [] { procClearCounters(); };
-    hooks.setTrainingPassive = [](bool passive) { QuestionPassive = TrainingPassive = passive; };
+    hooks.setTrainingPassive = [&session](bool passive) { session.QuestionPassive = TrainingPassive = passive; };
     return hooks;
 }
 
 } // namespace
 
-TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), m_data(dataControllerHooks())
+TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), m_data(dataControllerHooks(m_session), m_session)
 {
     setObjectName(QStringLiteral("FormMain"));
     FormMain = this;
@@ -208,8 +208,8 @@ void TFormMain::FormCreate()
 
     // The shared lists start empty.
     releaseSharedObjects();
-    VerbRowCount = 0;
-    VerbCountByLanguage.fill(0);
+    m_session.Verbs.VerbRowCount = 0;
+    m_session.Verbs.VerbCountByLanguage.fill(0);
 
     procReadOptions(QStringLiteral("common"));
     if (OptionStoreFatal) {
@@ -221,6 +221,7 @@ void TFormMain::FormCreate()
     // as the data files' leftovers went at the start.
     if (!VerbFilePath.isEmpty()) removeStaleTempFilesOf(VerbFilePath);
     procReadOptions(QStringLiteral("statistics"));
+    procReadCardBoxOptions(m_session.CardBox);
     procReadOptions(QStringLiteral("passive"));
     resize(1284, 739);   // kept when the store cannot be read
     procReadWindowSettings();
@@ -260,7 +261,7 @@ void TFormMain::selectTrainingLanguageTables()
     if (lang < 0) return;
     procReadOptions(OptionSections[lang]);
     procInitTables(TLanguage(lang));
-    QuestionPassive = PassiveByLanguage[lang];
+    m_session.QuestionPassive = PassiveByLanguage[lang];
     TrainingPassive = PassiveByLanguage[lang];
 }
 
@@ -402,7 +403,7 @@ void TFormMain::showFileNameInPanel1()
 void TFormMain::showSetInStatusBar()
 {
     const TLanguage lang = TrainingLanguage;
-    VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
+    VerbsetCountText = QString::number(lang >= 0 ? m_session.Verbs.VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
     setStatusPanelText(0, QStringLiteral(" ") + motherLanguageName() + QStringLiteral(" => ") + trainingLanguageName());
     setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") + VerbsetCountText + QLatin1Char(')'));
 }
@@ -440,13 +441,13 @@ void TFormMain::TimerStartAppTimer()
             for (TLanguage lang : AllLanguages) procLoadSettings(lang);
             // Only the homepage command starts a browser.
             procFindBrowsers();
-            procLoadVerbset(CurrentVerbset, true);
+            procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, true);
             if (VerbFilePath.isEmpty()) {
                 setStatusPanelText(1, uiText("keine Verbdatei geladen", "no verbfile loaded"));
                 StatusHintsMain[1] = statusPanelText(1);
             }
             showSetInStatusBar();
-            const bool statistics = funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+            const bool statistics = funcLoadStatistics(m_session.CardBox, m_session.Verbs, StatFilePath, TrainingLanguage, false, false);
             // Without a writable data folder the start has said so once.
             if (!statistics && !DataFolderUnwritable) {
                 showMessage(MsgType::Error,
@@ -490,8 +491,8 @@ void TFormMain::TimerStartAppTimer()
         // current set and its card box, so the status bar and the verb lists
         // follow the change at once.
         if (!reloaded && !anyTrainingWindowOpen() && !VerbFilePath.isEmpty()) {
-            procLoadVerbset(CurrentVerbset, true);
-            procRenewCardBox(true);
+            procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, true);
+            procRenewCardBox(m_session.CardBox, m_session.Verbs, true);
             showFileNameInPanel1();
             showSetInStatusBar();
         }
@@ -508,7 +509,7 @@ void TFormMain::showPatternFor(int kind, int person)
     const TLanguage lang = TrainingLanguage;
     // Row 0 stands for a question not asked yet; a row the set does not
     // have shows nothing.
-    if (row == 0 || lang < 0 || row < 0 || row >= VerbLists[lang].size()) return;
+    if (row == 0 || lang < 0 || row < 0 || row >= m_session.Verbs.VerbLists[lang].size()) return;
     TPatternView* pattern = patternWindow();
     if (!pattern) return;
     m_actConHelp->setChecked(true);
@@ -595,16 +596,16 @@ bool TFormMain::FormClose()
 
 void TFormMain::releaseSharedObjects()
 {
-    for (auto& l : VerbLists) l.clear();
-    for (auto& l : VerbFlagLists) l.clear();
-    MotherVerbs.clear();
-    TrainingVerbs.clear();
-    MotherVerbFlags.clear();
-    TrainingVerbFlags.clear();
+    for (auto& l : m_session.Verbs.VerbLists) l.clear();
+    for (auto& l : m_session.Verbs.VerbFlagLists) l.clear();
+    m_session.Verbs.MotherVerbs.clear();
+    m_session.Verbs.TrainingVerbs.clear();
+    m_session.Verbs.MotherVerbFlags.clear();
+    m_session.Verbs.TrainingVerbFlags.clear();
     AnswerLog.clear();
-    CardVerbs.clear();
-    CardCounters.clear();
-    CardBoxes.clear();
+    m_session.CardBox.CardVerbs.clear();
+    m_session.CardBox.CardCounters.clear();
+    m_session.CardBox.CardBoxes.clear();
 }
 
 // ---- Window layout ------------------------------------------------------------------

@@ -352,7 +352,7 @@ void TFormMain::MTable_ConHelpClick()
         return;
     }
     m_actConHelp->setChecked(true);
-    procLoadVerbset(CurrentVerbset, false);
+    procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, false);
     TPatternView* pattern = patternWindow();
     if (!pattern) return;
     static constexpr struct {
@@ -364,7 +364,7 @@ void TFormMain::MTable_ConHelpClick()
         if (ActiveModule != t.module || !activeTarget(t.module)) continue;
         // A question whose row the current set does not have shows no pattern.
         const int row = m_session.Question.VerbIndex[t.kind];
-        if (lang < 0 || row < 0 || row >= VerbLists[lang].size()) return;
+        if (lang < 0 || row < 0 || row >= m_session.Verbs.VerbLists[lang].size()) return;
         pattern->procShowPattern(row, m_session.Question.Mode[t.kind], m_session.Question.Tense[t.kind],
                                  t.kind == tkTraining1 ? m_session.Person : 0, m_session.Question.Male[t.kind]);
         pattern->patternWidget()->show();
@@ -399,7 +399,7 @@ void TFormMain::MTable_ShowVerbClick()
         return;
     }
     const int row = m_session.Question.VerbIndex[kind] & 0xFFFF;
-    openVerbtableAt(this, lang, voiceOf(QuestionPassive), lang < 0 ? QString() : VerbLists[lang].value(row));
+    openVerbtableAt(this, lang, voiceOf(m_session.QuestionPassive), lang < 0 ? QString() : m_session.Verbs.VerbLists[lang].value(row));
 }
 
 void TFormMain::MTable_LangClick(TLanguage lang)

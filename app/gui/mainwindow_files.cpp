@@ -278,15 +278,15 @@ void TFormMain::MFile_SaveFileAsClick()
     std::array<QList<std::array<QString, 8>>, 9> sets;
     bool complete = true;
     for (int k = 0; k < 9 && complete; ++k) {
-        procLoadVerbset(VerbsetNames[k], false);
+        procLoadVerbset(m_session.CardBox, m_session.Verbs, VerbsetNames[k], false);
         if (VerbFilePath.isEmpty()) {
             complete = false;
             break;
         }
-        for (int row = 0; row < VerbRowCount; ++row) {
+        for (int row = 0; row < m_session.Verbs.VerbRowCount; ++row) {
             std::array<QString, 8> cells;
             for (TLanguage lang : AllLanguages)
-                cells[lang] = row < VerbLists[lang].size() ? VerbLists[lang][row] : QString();
+                cells[lang] = row < m_session.Verbs.VerbLists[lang].size() ? m_session.Verbs.VerbLists[lang][row] : QString();
             for (const QString& cell : cells) {
                 if (cell.contains(QLatin1Char('=')) || cell.startsWith(QLatin1Char('['))) {
                     showMessage(MsgType::Error,
@@ -306,11 +306,11 @@ void TFormMain::MFile_SaveFileAsClick()
     // The verb lists hold the current set again, so the readers of the
     // current question (F3, F4) never meet another set's rows.
     if (!VerbFilePath.isEmpty()) {
-        procLoadVerbset(CurrentVerbset, false);
+        procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, false);
     } else {
-        for (auto& l : VerbLists) l.clear();
-        for (auto& l : VerbFlagLists) l.clear();
-        VerbRowCount = 0;
+        for (auto& l : m_session.Verbs.VerbLists) l.clear();
+        for (auto& l : m_session.Verbs.VerbFlagLists) l.clear();
+        m_session.Verbs.VerbRowCount = 0;
         showFileNameInPanel1();
     }
     if (!complete) return;
@@ -359,7 +359,7 @@ void TFormMain::MFile_ExportClick()
         return;
     }
     if (!runDialog(MainDialog::Export)) return;
-    procLoadVerbset(CurrentVerbset, false);
+    procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, false);
 }
 
 void TFormMain::MFile_PrintClick()

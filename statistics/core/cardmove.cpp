@@ -43,16 +43,20 @@ int movedCounter(int c, bool correct, int rule, const std::array<int, 6>& limits
 }
 
 
-void procMoveCardBox(const QString& Verb, bool Correct)
+void procMoveCardBox(TCardBox& box, const TVerbSet& verbs, const QString& Verb, bool Correct)
 {
     if (SelectionMode == smRandom) return;
+    QStringList& CardVerbs = box.CardVerbs;
+    QStringList& CardCounters = box.CardCounters;
+    QStringList& CardBoxes = box.CardBoxes;
+    std::array<int, 6>& BoxCounts = box.BoxCounts;
     const int i = str::indexOfAnsi(CardVerbs, Verb);
     if (i < 0) {
         CardVerbs.append(Verb);
         CardCounters.append(Correct ? QStringLiteral("1") : QStringLiteral("0"));
         CardBoxes.append(QStringLiteral("1"));
         ++BoxCounts[1];
-        procRecountCardBox();
+        procRecountCardBox(box, verbs);
     } else {
         bool isNumber = false;
         int c = i < CardCounters.size() ? CardCounters[i].toInt(&isNumber) : 0;
@@ -64,15 +68,15 @@ void procMoveCardBox(const QString& Verb, bool Correct)
             --BoxCounts[boxOfCounterBy(std::clamp(c, 0, std::max(BoxLimits[5], 0)), BoxLimits)];
             c = movedCounter(c, Correct, WrongAnswerRule, BoxLimits);
         }
-        const int box = boxOfCounterBy(c, BoxLimits);
+        const int target = boxOfCounterBy(c, BoxLimits);
         while (CardBoxes.size() <= i) CardBoxes.append(QStringLiteral("1"));
         while (CardCounters.size() <= i) CardCounters.append(QStringLiteral("0"));
-        CardBoxes[i] = QString::number(box);
-        ++BoxCounts[box];
-        procRecountCardBox();
+        CardBoxes[i] = QString::number(target);
+        ++BoxCounts[target];
+        procRecountCardBox(box, verbs);
         CardCounters[i] = QString::number(c);
     }
-    markCardBoxChanged();
+    markCardBoxChanged(box);
     if ((ActiveModule == miTraining1 || ActiveModule == miTraining2) && refreshHook())
         refreshHook()(ActiveModule, Verb);
 }

@@ -15,12 +15,12 @@ enum TWrongAnswerRule : int { wrOneBoxBack = 0, wrCounterMinusOne = 1, wrBackToS
 // are L1..L5 (index 0 unused).
 int movedCounter(int c, bool correct, int rule, const std::array<int, 6>& limits);
 
-// Moves Verb (training language) in the card box of the shared state
-// (CardVerbs, CardCounters, CardBoxes, BoxCounts) by Correct and
+// Moves Verb (training language) in box (its CardVerbs, CardCounters,
+// CardBoxes, BoxCounts) by Correct and
 // WrongAnswerRule; a verb without entry joins box 1. Nothing happens while
 // verbs are drawn at random. Then redraws the card-box panel of the active
 // training window through the hook below.
-void procMoveCardBox(const QString& Verb, bool Correct);
+void procMoveCardBox(TCardBox& box, const TVerbSet& verbs, const QString& Verb, bool Correct);
 
 // Installed by the training windows: redraw the card-box panel of the
 // window of moduleId (Training I or II) and show Verb's box. Called only

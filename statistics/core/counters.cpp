@@ -126,11 +126,11 @@ bool countAnswer(TAnswerCounters& counters, TLanguage language, int mode, int te
 
 void procClearCounters() { SessionCounters.clear(); }
 
-void procCountAnswer(const QString& Verb, bool Correct, int Mode, int Tense)
+void procCountAnswer(TCardBox& box, const TVerbSet& verbs, const QString& Verb, bool Correct, int Mode, int Tense)
 {
     countAnswer(SessionCounters, TrainingLanguage, Mode, Tense, Correct, engineSwitch(lgPor, "PretPerf"),
                 engineSwitch(lgPor, "MaisQuePerf"));
-    procMoveCardBox(Verb, Correct);
+    procMoveCardBox(box, verbs, Verb, Correct);
 }
 
 bool procSaveCounters(TLanguage Language)

@@ -7,6 +7,8 @@
 // The training windows call procCountAnswer once per asked verb,
 // procClearCounters when they start afresh and procSaveCounters when a
 // training ends; nothing else touches SessionCounters.
+#include "app/core/cardbox.h"
+#include "app/core/verbset.h"
 #include "language/languages.h"
 
 #include <QString>
@@ -70,8 +72,8 @@ extern TAnswerCounters SessionCounters;
 // Sets every counter of the current training to 0.
 void procClearCounters();
 // Counts one answer to a question of the training language: the counter of
-// (Mode, Tense), then the verb's card-box move (cardmove.h).
-void procCountAnswer(const QString& Verb, bool Correct, int Mode, int Tense);
+// (Mode, Tense), then the verb's card-box move in box (cardmove.h).
+void procCountAnswer(TCardBox& box, const TVerbSet& verbs, const QString& Verb, bool Correct, int Mode, int Tense);
 // Adds SessionCounters into the stored totals of Language
 // and zeroes each array once its sum is stored. False when the language's
 // key cannot be opened or a value cannot be written; what was not stored

@@ -293,6 +293,7 @@ TFormStatistik2::TFormStatistik2(QWidget* parent)
     m_changed = false;
     m_section.language = TrainingLanguage;
     procReadOptions(QStringLiteral("statistics"));
+    procReadCardBoxOptions(sessionCardBox());
     m_openingLimits = BoxLimits;
     for (int i = 1; i <= 4; ++i) m_openingFactors[i] = BoxFactors[i] & 0xFF;
     fillFileLabel();
@@ -375,7 +376,7 @@ void TFormStatistik2::RBChooseBoxClick()
 {
     SelectionMode = smOneBox;
     for (int b = 1; b <= 5; ++b) RBChooseBoxN[b]->setEnabled(true);
-    RBChooseBoxN[std::clamp(SelectedBox, 1, 5)]->setChecked(true);
+    RBChooseBoxN[std::clamp(sessionCardBox().SelectedBox, 1, 5)]->setChecked(true);
     for (QRadioButton* r : {RBWrongBoxBack, RBWrongCounter, RBWrongBox1}) r->setEnabled(true);
     procModified();
 }
@@ -469,7 +470,7 @@ void TFormStatistik2::procSaveBoxSettings()
     m_changed = false;
     TBoxSettings s;
     s.selectionMode = RBChoosePercent->isChecked() ? smSchedule : RBChooseBox->isChecked() ? smOneBox : smRandom;
-    s.selectedBox = SelectedBox;
+    s.selectedBox = sessionCardBox().SelectedBox;
     for (int b = 1; b <= 5; ++b)
         if (RBChooseBoxN[b]->isChecked()) {
             s.selectedBox = b;
@@ -485,7 +486,7 @@ void TFormStatistik2::procSaveBoxSettings()
         return;
     }
     SelectionMode = s.selectionMode;
-    SelectedBox = s.selectedBox;
+    sessionCardBox().SelectedBox = s.selectedBox;
     WrongAnswerRule = s.wrongAnswerRule;
     BoxLimits = s.limits;
     BoxFactors = s.factors;
@@ -495,7 +496,7 @@ void TFormStatistik2::ButtonOkClick()
 {
     if (!funcCalculateLimits() || !funcCalculateFactors()) return;
     procSaveBoxSettings();
-    if (SelectionMode != smRandom) procBuildBoxSchedule();
+    if (SelectionMode != smRandom) procBuildBoxSchedule(sessionCardBox());
     m_openingLimits = BoxLimits;
     for (int i = 1; i <= 4; ++i) m_openingFactors[i] = BoxFactors[i] & 0xFF;
     m_changed = false;
@@ -525,7 +526,7 @@ bool TFormStatistik2::FormClose()
         if (r == MsgResult::Yes) {
             if (!funcCalculateLimits() || !funcCalculateFactors()) return false;
             procSaveBoxSettings();
-            if (SelectionMode != smRandom) procBuildBoxSchedule();
+            if (SelectionMode != smRandom) procBuildBoxSchedule(sessionCardBox());
         } else {
             BoxLimits = m_openingLimits;
             for (int i = 1; i <= 4; ++i) BoxFactors[i] = m_openingFactors[i];
@@ -690,10 +691,10 @@ void TFormStatistik2::ButtonDeleteClick()
         // drawn at random (when the loader does not read the file): the
         // deleted counters must never be written back.
         if (r == TSectionDelete::Deleted) {
-            clearCardBox();
-            procRecountCardBox();
+            clearCardBox(sessionCardBox());
+            procRecountCardBox(sessionCardBox(), sessionVerbSet());
         }
-        funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+        funcLoadStatistics(sessionCardBox(), sessionVerbSet(), StatFilePath, TrainingLanguage, false, false);
     }
     ComboBox1Change();
 }
@@ -723,8 +724,8 @@ void TFormStatistik2::ButtonLoadClick()
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) chosen = dialog.selectedFiles().first();
     }
     if (chosen.isEmpty()) return;
-    procStoreCardBox();
-    if (!funcLoadStatistics(chosen, TrainingLanguage, true, true)) return;
+    procStoreCardBox(sessionCardBox());
+    if (!funcLoadStatistics(sessionCardBox(), sessionVerbSet(), chosen, TrainingLanguage, true, true)) return;
     StatFilePath = chosen;
     procSaveStatFileName();
     fillFileLabel();

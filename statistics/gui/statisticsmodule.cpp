@@ -35,7 +35,9 @@ void installStatistics(TMainServices* main)
         countAnswer(SessionCounters, language, mode, tense, right,
                     engineSwitch(lgPor, "PretPerf"), engineSwitch(lgPor, "MaisQuePerf"));
     };
-    hooks.moveCard = [](const QString& verb, bool right) { procMoveCardBox(verb, right); };
+    hooks.moveCard = [](TCardBox& box, const TVerbSet& verbs, const QString& verb, bool right) {
+        procMoveCardBox(box, verbs, verb, right);
+    };
     hooks.saveCounters = [](TLanguage language) { procSaveCounters(language); };
     hooks.clearCounters = [] { procClearCounters(); };
 }

@@ -42,15 +42,15 @@ void TPatternContext::irregular(int p, const QString& x) const
     out.lines[p] = rq.showIrregular ? x : UiTexts.Irregular;
 }
 
-bool funcBuildPattern(TLanguage lang, const TPatternRequest& rq, TPatternResult& out)
+bool funcBuildPattern(const TVerbSet& verbs, TLanguage lang, const TPatternRequest& rq, TPatternResult& out)
 {
     out.lines = {};
     out.marks = {};
     const TPatternBuilder build = patternBuilder(lang);
     // A reload may have left a smaller set than the question was asked from.
-    if (!build || rq.verbIndex < 0 || rq.verbIndex >= VerbLists[lang].size()) return false;
+    if (!build || rq.verbIndex < 0 || rq.verbIndex >= verbs.VerbLists[lang].size()) return false;
     if (rq.mode < 0 || rq.mode >= ModeCount || rq.tense < 0 || rq.tense >= TenseCount) return false;
-    const QString verb = VerbLists[lang][rq.verbIndex];
+    const QString verb = verbs.VerbLists[lang][rq.verbIndex];
     TConjugationRequest asked;
     asked.verb = verb;
     asked.voice = rq.voice;

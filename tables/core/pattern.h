@@ -3,6 +3,7 @@
 // "ich Verbstamm + e" or "j'ai + Participe Passé", built from the result of
 // the training language's engine's last conjugation and its pattern object.
 // One builder per language.
+#include "app/core/verbset.h"
 #include "engines/langdescription.h"
 #include "language/conjresults.h"
 #include "language/languages.h"
@@ -34,11 +35,11 @@ struct TPatternResult {
 // Whether this build has the pattern builder of lang's engine.
 bool patternAvailable(TLanguage lang);
 
-// Conjugates row verbIndex of VerbLists[lang] (no boxes) and builds its
-// pattern; false when the row does not exist in the current set or the
+// Conjugates row verbIndex of verbs.VerbLists[lang] (no boxes) and builds
+// its pattern; false when the row does not exist in the set or the
 // engine cannot conjugate the verb. result.tenseCaption comes in as the
 // caption shown so far.
-bool funcBuildPattern(TLanguage lang, const TPatternRequest& request, TPatternResult& result);
+bool funcBuildPattern(const TVerbSet& verbs, TLanguage lang, const TPatternRequest& request, TPatternResult& result);
 
 // ---- Per-language builders (pattern_<language>.cpp) --------------------------
 

@@ -1,6 +1,7 @@
 #include "tables/gui/formconhelp.h"
 
 #include "app/core/common.h"
+#include "app/core/trainingsession.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/toolwindows.h"
 #include "platform/registry.h"
@@ -178,7 +179,10 @@ void TFormConhelp::procShowPattern(int verbIndex, int mode, int tense, int perso
         const int close = open >= 0 ? int(tenseCaption.indexOf(QLatin1Char(')'), open)) : -1;
         if (open >= 0 && close > open) tenseCaption.remove(open, close - open + 2);
     }
-    if (QuestionPassive) tenseCaption += QStringLiteral(", (") + UiTexts.Passive + QLatin1Char(')');
+    // The voice of the training question the window follows.
+    TMainServices* main = mainServices();
+    const bool passive = main && main->trainingSession().QuestionPassive;
+    if (passive) tenseCaption += QStringLiteral(", (") + UiTexts.Passive + QLatin1Char(')');
     Label16->setText(tenseCaption);
 
     TPatternRequest rq;
@@ -186,7 +190,7 @@ void TFormConhelp::procShowPattern(int verbIndex, int mode, int tense, int perso
     rq.mode = mode;
     rq.tense = tense;
     rq.masculine = masculine;
-    rq.voice = voiceOf(QuestionPassive);
+    rq.voice = voiceOf(passive);
     rq.showIrregular = CBShowIrreg->isChecked();
     TPatternResult result;
     result.tenseCaption = tenseCaption;
@@ -194,7 +198,7 @@ void TFormConhelp::procShowPattern(int verbIndex, int mode, int tense, int perso
         for (QLabel* l : m_lines) l->clear();
         return;
     }
-    if (!funcBuildPattern(TLanguage(lang), rq, result)) {
+    if (!funcBuildPattern(sessionVerbSet(), TLanguage(lang), rq, result)) {
         Label16->setText(QStringLiteral("-"));
         return;
     }

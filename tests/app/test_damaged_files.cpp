@@ -36,6 +36,9 @@ const QByteArray kOptions = "[Options]\r\nLang1 = de\r\nLang2 = du\r\nLang3 = en
 
 class DamagedFiles : public ::testing::Test {
 protected:
+    // The card box the test works on.
+    TCardBox cardBox;
+    TVerbSet verbs;
     void SetUp() override
     {
         UiGerman = false;
@@ -71,27 +74,27 @@ TEST_F(DamagedFiles, NulInTheStatisticsFileHidesNothingAndIsNamedOnce)
         UiGerman = german;
         boxes.clear();
         QByteArray file = "[Statistik It]\r\n";
-        TrainingVerbs.clear();
-        TrainingVerbFlags.clear();
-        MotherVerbs.clear();
+        verbs.TrainingVerbs.clear();
+        verbs.TrainingVerbFlags.clear();
+        verbs.MotherVerbs.clear();
         for (int i = 0; i < 30; ++i) {
             const QString verb = QStringLiteral("verbo%1").arg(i);
             file += verb.toLatin1() + ", 2\r\n";
-            TrainingVerbs << verb;
-            TrainingVerbFlags << QStringLiteral("0");
-            MotherVerbs << QStringLiteral("Verb%1").arg(i);
+            verbs.TrainingVerbs << verb;
+            verbs.TrainingVerbFlags << QStringLiteral("0");
+            verbs.MotherVerbs << QStringLiteral("Verb%1").arg(i);
         }
-        VerbRowCount = int(TrainingVerbs.size());
+        verbs.VerbRowCount = int(verbs.TrainingVerbs.size());
         file += "\r\n[Statistik Sp]\r\n\r\n";
         file += QByteArray("\0[Statistik Lt]\r\namare, 7\r\nmonere, 3\r\n", 39);
         env.writeBytes("data/flexoro/flexoro_statistics.ini", file);
         StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
 
-        ASSERT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, true));
-        ASSERT_EQ(CardVerbs.size(), 30);
-        CardCounters[0] = QStringLiteral("3");   // one answer right
-        markCardBoxChanged();
-        procStoreCardBox();
+        ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, true));
+        ASSERT_EQ(cardBox.CardVerbs.size(), 30);
+        cardBox.CardCounters[0] = QStringLiteral("3");   // one answer right
+        markCardBoxChanged(cardBox);
+        procStoreCardBox(cardBox);
 
         QStringList lines;
         ASSERT_TRUE(readTextLines(StatFilePath, lines).ok());
@@ -118,16 +121,16 @@ TEST_F(DamagedFiles, NulInTheVerbFileAndTheSettingsFileHidesNothing)
     VerbFilePath = env.dataDir() + QStringLiteral("/verbs.ini");
     MotherLanguage = lgGer;
     TrainingLanguage = lgDut;
-    procLoadVerbset(VerbsetNames[1], false);
-    EXPECT_EQ(VerbLists[lgGer], QStringList{"laufen"});
-    procLoadVerbset(VerbsetNames[0], false);
+    procLoadVerbset(cardBox, verbs, VerbsetNames[1], false);
+    EXPECT_EQ(verbs.VerbLists[lgGer], QStringList{"laufen"});
+    procLoadVerbset(cardBox, verbs, VerbsetNames[0], false);
     TVerbRow row;
     row[lgGer] = QStringLiteral("kommen");
     row[lgDut] = QStringLiteral("komen");
     ASSERT_TRUE(funcWriteVerbset(0, {row}));
-    procLoadVerbset(VerbsetNames[1], false);
-    EXPECT_EQ(VerbLists[lgGer], QStringList{"laufen"});
-    EXPECT_EQ(VerbLists[lgDut], QStringList{"lopen"});
+    procLoadVerbset(cardBox, verbs, VerbsetNames[1], false);
+    EXPECT_EQ(verbs.VerbLists[lgGer], QStringList{"laufen"});
+    EXPECT_EQ(verbs.VerbLists[lgDut], QStringList{"lopen"});
     EXPECT_EQ(nulMessages(), 1);
 
     // A settings file with a section after the NUL: it is read, and a save
@@ -309,9 +312,9 @@ TEST_F(DamagedFiles, StatisticsSaveNamesTheRealReason)
 {
     env.writeBytes("data/flexoro/flexoro_statistics.ini", "[Statistik It]\r\nalt, 1\r\n");
     StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
-    CardVerbs = {QStringLiteral("neu")};
-    CardCounters = {QStringLiteral("2")};
-    const QString full = messageUnderLimit(16, [] { procSaveStatistics(TrainingLanguage); });
+    cardBox.CardVerbs = {QStringLiteral("neu")};
+    cardBox.CardCounters = {QStringLiteral("2")};
+    const QString full = messageUnderLimit(16, [this] { procSaveStatistics(cardBox, TrainingLanguage); });
     EXPECT_TRUE(full.contains(QString::fromLocal8Bit(::strerror(EFBIG)))) << full.toStdString();
     EXPECT_FALSE(full.contains(QStringLiteral("user-rights"))) << full.toStdString();
     EXPECT_EQ(env.readBytes("data/flexoro/flexoro_statistics.ini"), "[Statistik It]\r\nalt, 1\r\n");
@@ -319,14 +322,14 @@ TEST_F(DamagedFiles, StatisticsSaveNamesTheRealReason)
     // Over the limit of a data file (a sparse file takes no room).
     QFile big(StatFilePath);
     ASSERT_TRUE(big.resize(MaxDataFileBytes + 1));
-    EXPECT_FALSE(procSaveStatistics(TrainingLanguage));
+    EXPECT_FALSE(procSaveStatistics(cardBox, TrainingLanguage));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().contains(QStringLiteral("over 64 MB"))) << boxes.last().toStdString();
     EXPECT_FALSE(boxes.last().contains(QStringLiteral("user-rights"))) << boxes.last().toStdString();
     for (const bool german : {true, false}) {
         UiGerman = german;
         boxes.clear();
-        EXPECT_FALSE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, false));
+        EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_FALSE(boxes.last().contains(german ? QStringLiteral("Benutzerrechte") : QStringLiteral("user-rights")))
             << boxes.last().toStdString();

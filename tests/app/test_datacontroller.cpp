@@ -3,6 +3,7 @@
 #include "app/core/changes.h"
 #include "app/core/common.h"
 #include "app/core/datacontroller.h"
+#include "app/core/trainingsession.h"
 #include "platform/registry.h"
 #include "tests/support/testenv.h"
 
@@ -54,11 +55,13 @@ protected:
         static const char* const names[] = {"VerbSet", "VerbInfos", "CardBox", "VerbFile", "VerbsetChoice", "Options"};
         heard << QStringLiteral("announce ") + QLatin1String(names[int(what)]);
     }};
+    // The session whose card box the controller works on.
+    TTrainingSession session;
     TDataController controller{{
         [this](TLanguage language) { heard << QStringLiteral("save counters ") + LanguageNames[language]; },
         [this] { heard << QStringLiteral("clear counters"); },
         [this](bool passive) { heard << QStringLiteral("passive %1").arg(passive); },
-    }};
+    }, session};
 };
 
 } // namespace

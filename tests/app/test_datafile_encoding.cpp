@@ -17,6 +17,9 @@ namespace {
 
 class DataFileEncoding : public ::testing::Test {
 protected:
+    // The card box the test works on.
+    TCardBox cardBox;
+    TVerbSet verbs;
     void SetUp() override
     {
         UiGerman = false;
@@ -87,14 +90,14 @@ TEST_F(DataFileEncoding, EveryLeadingByteOrderMarkIsSkipped)
     env.writeBytes("data/flexoro/flexoro_statistics.ini",
                    "\xEF\xBB\xBF\xEF\xBB\xBF[Statistik De]\r\ngehen, 3\r\n\r\n[Statistik Du]\r\n");
     TrainingLanguage = lgDut;
-    TrainingVerbs = {QStringLiteral("gaan")};
-    TrainingVerbFlags = {QStringLiteral("0")};
-    MotherVerbs = {QStringLiteral("go")};
-    VerbRowCount = 1;
-    ASSERT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, false));
-    procSaveStatistics(TrainingLanguage);
+    verbs.TrainingVerbs = {QStringLiteral("gaan")};
+    verbs.TrainingVerbFlags = {QStringLiteral("0")};
+    verbs.MotherVerbs = {QStringLiteral("go")};
+    verbs.VerbRowCount = 1;
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
+    procSaveStatistics(cardBox, TrainingLanguage);
     const QByteArray once = env.readBytes("data/flexoro/flexoro_statistics.ini");
-    procSaveStatistics(TrainingLanguage);
+    procSaveStatistics(cardBox, TrainingLanguage);
     EXPECT_EQ(env.readBytes("data/flexoro/flexoro_statistics.ini"), once);
     EXPECT_TRUE(once.startsWith("[Statistik De]\r\ngehen, 3\r\n")) << once.toStdString();
     EXPECT_EQ(boxes.count(), 0);
@@ -107,15 +110,15 @@ TEST_F(DataFileEncoding, Utf8VerbFileImportFileAndSettingsFileAreReadAsUtf8)
     env.writeBytes("data/flexoro/verbs.ini", kOptions + "[Verbset_1]\r\nk\xC3\xB6nnen = = can = \xC3\xAAtre\r\n");
     VerbFilePath = env.dataDir() + QStringLiteral("/verbs.ini");
     EXPECT_EQ(funcCheckVerbFile(VerbFilePath), TVerbFileCheck::Ok);
-    procLoadVerbset(VerbsetNames[0], false);
-    EXPECT_EQ(VerbLists[lgGer].value(0), QStringLiteral("können"));
-    EXPECT_EQ(VerbLists[lgFra].value(0), QStringLiteral("être"));
+    procLoadVerbset(cardBox, verbs, VerbsetNames[0], false);
+    EXPECT_EQ(verbs.VerbLists[lgGer].value(0), QStringLiteral("können"));
+    EXPECT_EQ(verbs.VerbLists[lgFra].value(0), QStringLiteral("être"));
 
     // An import file in UTF-8 lands in the verb file as Windows-1252.
     env.writeBytes("import.txt", "Lang1 = de\r\nLang2 = en\r\n[Verbset_1]\r\nm\xC3\xBCssen = must\r\n");
     TImportData d;
     ASSERT_TRUE(d.load(env.path("import.txt")));
-    EXPECT_EQ(d.runImport(TImportMode::Compare), TImportOutcome::Stored);
+    EXPECT_EQ(d.runImport(cardBox, verbs, TImportMode::Compare), TImportOutcome::Stored);
     const QByteArray written = env.readBytes("data/flexoro/verbs.ini");
     EXPECT_TRUE(written.contains("m\xFCssen")) << written.toStdString();
     EXPECT_TRUE(written.contains("k\xF6nnen")) << written.toStdString();
@@ -147,7 +150,7 @@ TEST_F(DataFileEncoding, CharacterWindows1252CannotHoldIsNamedWithFileAndLine)
     StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
     env.writeBytes("data/flexoro/flexoro_statistics.ini", "[Statistik De]\r\nk\xC3\xB6nnen, 3\r\n\xC5\x91, 1\r\n");
     boxes.clear();
-    EXPECT_FALSE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, false));
+    EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().contains(QStringLiteral("flexoro_statistics.ini, line 3:"))) << boxes.last().toStdString();
 }

@@ -62,11 +62,14 @@ QStringList storedNames(const QString& sub)
     return names;
 }
 
-void readAllSections()
+// Every section, and the card-box options with the statistics, as at the start.
+void readAllSections(TCardBox& cardBox)
 {
     for (const char* s : {"common", "statistics", "passive", "german", "dutch", "english", "french", "italian",
-                          "portuguese", "spanish", "latin"})
+                          "portuguese", "spanish", "latin"}) {
         procReadOptions(QString::fromLatin1(s));
+        if (QLatin1String(s) == QLatin1String("statistics")) procReadCardBoxOptions(cardBox);
+    }
 }
 
 std::set<std::pair<int, int>> allowedCells()
@@ -80,6 +83,8 @@ std::set<std::pair<int, int>> allowedCells()
 
 class OptionStore : public ::testing::Test {
 protected:
+    // The card box the test works on.
+    TCardBox cardBox;
     void SetUp() override
     {
         RegistryVersionKey = QStringLiteral("Flexoro 2.6");
@@ -99,8 +104,8 @@ protected:
 
 TEST_F(OptionStore, FirstStartWritesEveryValueWithItsDefaultTypeAndWidth)
 {
-    BoxScheduleLen = 0;
-    readAllSections();
+    cardBox.BoxScheduleLen = 0;
+    readAllSections(cardBox);
     resetRegistryCache();   // what follows is read back from the file
 
     using Expected = std::variant<QByteArray, QString>;
@@ -189,7 +194,7 @@ TEST_F(OptionStore, FirstStartWritesEveryValueWithItsDefaultTypeAndWidth)
     EXPECT_EQ(TrainingLanguage, lgIta);
     EXPECT_EQ(RecentFiles[0], verbs);
     EXPECT_EQ(SelectionMode, smSchedule);
-    EXPECT_EQ(BoxScheduleLen, 48);   // the schedule was built from 30 + 10 + 5 + 2 + 1
+    EXPECT_EQ(cardBox.BoxScheduleLen, 48);   // the schedule was built from 30 + 10 + 5 + 2 + 1
     EXPECT_EQ(BoxLimits[5], 150);
     EXPECT_EQ(BoxFactors[1], 30);
     EXPECT_TRUE(engineSwitch(lgPor, "SamePluralPor"));
@@ -394,14 +399,14 @@ TEST_F(OptionStore, OutOfRangeValuesAreReplacedByTheirDefaults)
         {"", "Regular Verbs", bytes({3}), [] { return int(RegularFilter); }, 0, bytes({0})},
         {"", "Reflexive Verbs", bytes({0xFF}), [] { return int(ReflexiveFilter); }, 0, bytes({0})},
         {"", "OptionsRiter", bytes({10}), [] { return int(OptionsPage); }, 0, bytes({0})},
-        {"Statistics", "SelectBox", bytes({0}), [] { return SelectedBox; }, 1, bytes({1})},
+        {"Statistics", "SelectBox", bytes({0}), [this] { return cardBox.SelectedBox; }, 1, bytes({1})},
         {"Statistics", "VerbWrong", bytes({3}), [] { return WrongAnswerRule; }, 1, bytes({1})},
         {"Statistics", "FactorBox1", bytes({0}), [] { return BoxFactors[1]; }, 30, bytes({30})},
         {"Statistics", "FactorBox2", bytes({40}), [] { return BoxFactors[2]; }, 10, bytes({10})},
         // in range: kept as stored
         {"", "Regular Verbs", bytes({2}), [] { return int(RegularFilter); }, 2, bytes({2})},
         {"", "OptionsRiter", bytes({9}), [] { return int(OptionsPage); }, 9, bytes({9})},
-        {"Statistics", "SelectBox", bytes({5}), [] { return SelectedBox; }, 5, bytes({5})},
+        {"Statistics", "SelectBox", bytes({5}), [this] { return cardBox.SelectedBox; }, 5, bytes({5})},
         {"Statistics", "VerbWrong", bytes({0}), [] { return WrongAnswerRule; }, 0, bytes({0})},
         {"Statistics", "FactorBox4", bytes({30}), [] { return BoxFactors[4]; }, 30, bytes({30})},
     };
@@ -410,6 +415,7 @@ TEST_F(OptionStore, OutOfRangeValuesAreReplacedByTheirDefaults)
         SCOPED_TRACE(c.name);
         putBinary(sub, name, c.stored);
         procReadOptions(sub.isEmpty() ? QStringLiteral("common") : QStringLiteral("statistics"));
+        if (!sub.isEmpty()) procReadCardBoxOptions(cardBox);
         EXPECT_EQ(c.global(), c.expected);
         EXPECT_EQ(storedBinary(sub, name), c.storedAfter);
     }
@@ -449,10 +455,11 @@ TEST_F(OptionStore, ConsiderStatsAboveOneMeansRandomAndBuildsNoSchedule)
     } cases[] = {{0, smSchedule, true}, {1, smOneBox, false}, {2, smRandom, false}, {5, smRandom, false}};
     for (const auto& c : cases) {
         putBinary(QStringLiteral("Statistics"), QStringLiteral("ConsiderStats"), bytes({c.stored}));
-        BoxScheduleLen = 0;
+        cardBox.BoxScheduleLen = 0;
         procReadOptions(QStringLiteral("statistics"));
+        procReadCardBoxOptions(cardBox);
         EXPECT_EQ(SelectionMode, c.mode) << c.stored;
-        EXPECT_EQ(BoxScheduleLen != 0, c.built) << c.stored;
+        EXPECT_EQ(cardBox.BoxScheduleLen != 0, c.built) << c.stored;
         EXPECT_EQ(storedBinary(QStringLiteral("Statistics"), QStringLiteral("ConsiderStats")), bytes({c.stored}));
     }
 }
@@ -553,13 +560,14 @@ TEST_F(OptionStore, StoreThatCannotBeWrittenIsFatalOnlyForCommon)
     // Other sections skip their keys silently and keep their globals.
     boxes.clear();
     StatFilePath = QStringLiteral("/kept.ini");
-    SelectedBox = 4;
+    cardBox.SelectedBox = 4;
     TenseAllowed[0][0] = true;
     ModeAllowed[0] = true;
     for (const char* s : {"statistics", "passive", "german"}) procReadOptions(QString::fromLatin1(s));
+    procReadCardBoxOptions(cardBox);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(StatFilePath, QStringLiteral("/kept.ini"));
-    EXPECT_EQ(SelectedBox, 4);
+    EXPECT_EQ(cardBox.SelectedBox, 4);
     EXPECT_TRUE(allowedCells().empty());
     EXPECT_FALSE(ModeAllowed[0]);
 }

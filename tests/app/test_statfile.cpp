@@ -12,6 +12,9 @@
 
 namespace {
 struct StatFileTest : ::testing::Test {
+    // The card box the test works on.
+    TCardBox cardBox;
+    TVerbSet verbs;
     TestEnv env;
     MessageRecorder messages;
     void SetUp() override
@@ -22,11 +25,11 @@ struct StatFileTest : ::testing::Test {
         SelectionMode = smSchedule;
         RegularFilter = ReflexiveFilter = 0;
         BoxLimits = {0, 25, 50, 75, 100, 150};
-        TrainingVerbs = {"anfangen", "an", "gehen", "sein", "lernen"};
-        TrainingVerbFlags = {"0", "0", "1", "3", "0"};
-        MotherVerbs = {"begin", "at", "go", "be", "-"};
-        VerbRowCount = 5;
-        DuplicateVerbCount = MissingMotherVerbCount = ExcludedVerbCount = 0;
+        verbs.TrainingVerbs = {"anfangen", "an", "gehen", "sein", "lernen"};
+        verbs.TrainingVerbFlags = {"0", "0", "1", "3", "0"};
+        verbs.MotherVerbs = {"begin", "at", "go", "be", "-"};
+        verbs.VerbRowCount = 5;
+        verbs.DuplicateVerbCount = verbs.MissingMotherVerbCount = verbs.ExcludedVerbCount = 0;
         StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
     }
     void write(const QString& text) { env.writeFile("data/flexoro/flexoro_statistics.ini", text); }
@@ -41,90 +44,90 @@ TEST_F(StatFileTest, LoadsTheTrainingLanguageThroughTheFilters)
 {
     write("[Statistik De]\r\nGEHEN, 30\r\nsein, x\r\nlernen, 3\r\nfremd, 9\r\nanfangen, 151\r\nan, -3\r\nno comma\r\n"
           "[Statistik Du]\r\ngehen, 99\r\n");
-    ASSERT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, true));
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, true));
     // lernen has no mother verb, fremd is not in the set.
-    EXPECT_EQ(CardVerbs, (QStringList{"GEHEN", "sein", "anfangen", "an"}));
-    EXPECT_EQ(CardBoxes, (QStringList{"2", "1", "5", "1"}));
-    EXPECT_EQ(BoxCounts[1], 2);
-    EXPECT_EQ(BoxedVerbCount, 4);
-    EXPECT_EQ(UnratedVerbCount, 1);
+    EXPECT_EQ(cardBox.CardVerbs, (QStringList{"GEHEN", "sein", "anfangen", "an"}));
+    EXPECT_EQ(cardBox.CardBoxes, (QStringList{"2", "1", "5", "1"}));
+    EXPECT_EQ(cardBox.BoxCounts[1], 2);
+    EXPECT_EQ(cardBox.BoxedVerbCount, 4);
+    EXPECT_EQ(cardBox.UnratedVerbCount, 1);
     ASSERT_EQ(messages.count(), 1);   // 151 and -3 are out of range
     EXPECT_TRUE(messages.last().startsWith("Historical counters for German are beyond the current counter-limits."));
     EXPECT_TRUE(messages.last().endsWith("also see: menu \"Modules\", \"Statistics\" and \"Verbselection, Card-Boxes\""));
 
     RegularFilter = 1;   // only regular: gehen and sein drop out
-    ASSERT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, false));
-    EXPECT_EQ(CardVerbs, (QStringList{"anfangen", "an"}));
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
+    EXPECT_EQ(cardBox.CardVerbs, (QStringList{"anfangen", "an"}));
 }
 
 TEST_F(StatFileTest, MissingWrongAndRandomFiles)
 {
     // Missing, not offered for creation.
-    CardVerbs = {"old"};
-    EXPECT_FALSE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, false));
+    cardBox.CardVerbs = {"old"};
+    EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
     EXPECT_EQ(messages.count(), 0);
-    EXPECT_TRUE(CardVerbs.isEmpty());   // nothing of a previous language survives
+    EXPECT_TRUE(cardBox.CardVerbs.isEmpty());   // nothing of a previous language survives
     // Offered and created, even in random mode.
     SelectionMode = smRandom;
-    ASSERT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, true, true));
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, true, true));
     EXPECT_EQ(messages.shown().at(0).type, MsgType::Confirmation);
     EXPECT_TRUE(read().startsWith("[Statistik De]\r\n\r\n[Statistik Du]"));
     EXPECT_TRUE(read().endsWith("[Statistik Lt]\r\n"));
     // Random mode and an existing file: nothing is read.
-    CardVerbs = {"kept"};
-    EXPECT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, true));
-    EXPECT_EQ(CardVerbs, QStringList{"kept"});
+    cardBox.CardVerbs = {"kept"};
+    EXPECT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, true));
+    EXPECT_EQ(cardBox.CardVerbs, QStringList{"kept"});
     // A file of another kind.
     SelectionMode = smSchedule;
     messages.clear();
     write("[Options]\r\nLang1=de\r\n");
-    EXPECT_FALSE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, true));
+    EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, true));
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().contains("However, it seems that this data is no Flexoro statistics-data:"));
-    EXPECT_TRUE(CardVerbs.isEmpty());
+    EXPECT_TRUE(cardBox.CardVerbs.isEmpty());
     // An empty file is fine: no section, empty card box.
     messages.clear();
     write("");
-    EXPECT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, true));
+    EXPECT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, true));
     EXPECT_EQ(messages.count(), 0);
 }
 
 TEST_F(StatFileTest, SaveMergesIntoItsOwnSectionOnly)
 {
     write("[Statistik De]\r\nanfangen, 7\r\nZebra, 1\r\nan, 2\r\n\r\n[Statistik Du]\r\ngaan, 4\r\n");
-    CardVerbs = {"an", "apfel"};
-    CardCounters = {"12", "3"};
-    procSaveStatistics(TrainingLanguage);
+    cardBox.CardVerbs = {"an", "apfel"};
+    cardBox.CardCounters = {"12", "3"};
+    procSaveStatistics(cardBox, TrainingLanguage);
     EXPECT_EQ(read(), "[Statistik De]\r\nan, 12\r\nanfangen, 7\r\napfel, 3\r\nZebra, 1\r\n\r\n[Statistik Du]\r\ngaan, 4\r\n");
 
     // A header with trailing blanks is still the section the loader reads.
     write("[Statistik De]  \r\nan, 1\r\n");
-    CardVerbs = {"an"};
-    CardCounters = {"2"};
-    procSaveStatistics(TrainingLanguage);
+    cardBox.CardVerbs = {"an"};
+    cardBox.CardCounters = {"2"};
+    procSaveStatistics(cardBox, TrainingLanguage);
     EXPECT_EQ(read(), "[Statistik De]  \r\nan, 2\r\n\r\n");
 
     // A missing section is appended.
     TrainingLanguage = lgLat;
     write("[Statistik De]\r\nan, 1\r\n");
-    CardVerbs = {"esse", "amare"};
-    CardCounters = {"1", "2"};
-    procSaveStatistics(TrainingLanguage);
+    cardBox.CardVerbs = {"esse", "amare"};
+    cardBox.CardCounters = {"1", "2"};
+    procSaveStatistics(cardBox, TrainingLanguage);
     EXPECT_EQ(read(), "[Statistik De]\r\nan, 1\r\n[Statistik Lt]\r\namare, 2\r\nesse, 1\r\n\r\n");
 
     // A name that is no language has no section: the file stays as it is
     // (its entries must not end up in the last section).
     const QString before = read();
-    procSaveStatistics(NoLanguage);
+    procSaveStatistics(cardBox, NoLanguage);
     EXPECT_EQ(read(), before);
 
     // Random mode writes nothing; a missing file is reported and not created.
     SelectionMode = smRandom;
-    procSaveStatistics(TrainingLanguage);
+    procSaveStatistics(cardBox, TrainingLanguage);
     EXPECT_EQ(messages.count(), 0);
     SelectionMode = smSchedule;
     StatFilePath = env.path("nowhere.ini");
-    procSaveStatistics(TrainingLanguage);
+    procSaveStatistics(cardBox, TrainingLanguage);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().endsWith("Statistical data couldn't be stored!"));
 }
@@ -173,54 +176,54 @@ TEST_F(StatFileTest, SaveSortsAsTheCaseInsensitiveLocaleComparison)
 TEST_F(StatFileTest, CardBoxIsStoredOnlyWhenChangedAndUnderItsOwnLanguage)
 {
     write("[Statistik De]\r\ngehen, 3\r\n\r\n[Statistik Du]\r\n");
-    ASSERT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, false));
-    EXPECT_EQ(cardBoxLanguage(), lgGer);
-    EXPECT_TRUE(cardBoxCurrent());
-    EXPECT_FALSE(cardBoxChanged());
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
+    EXPECT_EQ(cardBoxLanguage(cardBox), lgGer);
+    EXPECT_TRUE(cardBoxCurrent(cardBox));
+    EXPECT_FALSE(cardBoxChanged(cardBox));
 
     // Nothing changed: nothing is written, not even a file that went away.
     QFile::remove(StatFilePath);
-    procStoreCardBox();
-    procRenewCardBox(false);
+    procStoreCardBox(cardBox);
+    procRenewCardBox(cardBox, verbs, false);
     EXPECT_FALSE(QFile::exists(StatFilePath));
 
     // A change goes to the language the card box was loaded for, once,
     // even when the training language has moved on.
     write("[Statistik De]\r\ngehen, 3\r\n\r\n[Statistik Du]\r\n");
-    CardCounters[0] = "4";
-    markCardBoxChanged();
+    cardBox.CardCounters[0] = "4";
+    markCardBoxChanged(cardBox);
     TrainingLanguage = lgDut;
-    EXPECT_FALSE(cardBoxCurrent());
-    procStoreCardBox();
+    EXPECT_FALSE(cardBoxCurrent(cardBox));
+    procStoreCardBox(cardBox);
     EXPECT_EQ(read(), "[Statistik De]\r\ngehen, 4\r\n\r\n[Statistik Du]\r\n");
-    EXPECT_FALSE(cardBoxChanged());
+    EXPECT_FALSE(cardBoxChanged(cardBox));
     write("[Statistik De]\r\n\r\n[Statistik Du]\r\n");
-    procStoreCardBox();
+    procStoreCardBox(cardBox);
     EXPECT_EQ(read(), "[Statistik De]\r\n\r\n[Statistik Du]\r\n");
 
     // A renewal for the new language loads its section; a set, filter or
     // limit change makes the card box stale again.
-    procRenewCardBox(false);
-    EXPECT_EQ(cardBoxLanguage(), lgDut);
-    EXPECT_TRUE(CardVerbs.isEmpty());
+    procRenewCardBox(cardBox, verbs, false);
+    EXPECT_EQ(cardBoxLanguage(cardBox), lgDut);
+    EXPECT_TRUE(cardBox.CardVerbs.isEmpty());
     TrainingLanguage = lgGer;
     write("[Statistik De]\r\ngehen, 9\r\n");
-    procRenewCardBox(false);
-    EXPECT_EQ(CardCounters, QStringList{"9"});
+    procRenewCardBox(cardBox, verbs, false);
+    EXPECT_EQ(cardBox.CardCounters, QStringList{"9"});
     RegularFilter = 1;
-    EXPECT_FALSE(cardBoxCurrent());
+    EXPECT_FALSE(cardBoxCurrent(cardBox));
     RegularFilter = 0;
     BoxLimits[1] = 20;
-    EXPECT_FALSE(cardBoxCurrent());
+    EXPECT_FALSE(cardBoxCurrent(cardBox));
     BoxLimits[1] = 25;
-    EXPECT_TRUE(cardBoxCurrent());
+    EXPECT_TRUE(cardBoxCurrent(cardBox));
 
     // A save that fails keeps the mark, so the next path tries again.
-    CardCounters[0] = "10";
-    markCardBoxChanged();
+    cardBox.CardCounters[0] = "10";
+    markCardBoxChanged(cardBox);
     StatFilePath = env.path("nowhere/stats.ini");
-    procStoreCardBox();
-    EXPECT_TRUE(cardBoxChanged());
+    procStoreCardBox(cardBox);
+    EXPECT_TRUE(cardBoxChanged(cardBox));
     EXPECT_EQ(messages.count(), 1);
 }
 
@@ -229,45 +232,47 @@ TEST_F(StatFileTest, LoaderSaveAndDeleteAgreeOnSectionsAndEntries)
     // A bare line naming a verb is no entry: it neither takes the card's
     // place nor lets the real entry survive beside the card.
     write("[Statistik De]\r\ngehen\r\ngehen, 3\r\nanfangen, 1\r\nanfangen, 2\r\n");
-    ASSERT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, false));
-    EXPECT_EQ(CardVerbs, (QStringList{"gehen", "anfangen", "anfangen"}));
-    CardCounters = {"4", "5", "6"};
-    procSaveStatistics(TrainingLanguage);
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
+    EXPECT_EQ(cardBox.CardVerbs, (QStringList{"gehen", "anfangen", "anfangen"}));
+    cardBox.CardCounters = {"4", "5", "6"};
+    procSaveStatistics(cardBox, TrainingLanguage);
     EXPECT_EQ(read(), "[Statistik De]\r\nanfangen, 5\r\nanfangen, 6\r\ngehen\r\ngehen, 4\r\n\r\n");
-    ASSERT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, false));
-    EXPECT_EQ(CardCounters, (QStringList{"5", "6", "4"}));
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
+    EXPECT_EQ(cardBox.CardCounters, (QStringList{"5", "6", "4"}));
 
     // An indented header starts its section for every reader and writer:
     // the German save keeps the Dutch lines in the Dutch section.
     const QString file = "[Statistik De]\r\ngehen, 1\r\n  [Statistik Du]\r\ngaan, 4\r\n\t[Statistik En]\r\ngo, 2\r\n";
     write(file);
-    TrainingVerbs << "gaan";
-    TrainingVerbFlags << "0";
-    MotherVerbs << "go";
-    ASSERT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, false));
-    EXPECT_EQ(CardVerbs, QStringList{"gehen"});
-    procSaveStatistics(TrainingLanguage);
+    verbs.TrainingVerbs << "gaan";
+    verbs.TrainingVerbFlags << "0";
+    verbs.MotherVerbs << "go";
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
+    EXPECT_EQ(cardBox.CardVerbs, QStringList{"gehen"});
+    procSaveStatistics(cardBox, TrainingLanguage);
     EXPECT_EQ(read(), "[Statistik De]\r\ngehen, 1\r\n\r\n  [Statistik Du]\r\ngaan, 4\r\n\t[Statistik En]\r\ngo, 2\r\n");
     const QStringList lines = read().split("\r\n");
     EXPECT_EQ(statSectionOf(lines, "[Statistik Du]").verbs, QStringList{"gaan"});
     EXPECT_EQ(withoutStatSection(lines, "[Statistik De]").mid(0, 3), (QStringList{"[Statistik De]", "", "  [Statistik Du]"}));
     TrainingLanguage = lgDut;
-    ASSERT_TRUE(funcLoadStatistics(StatFilePath, TrainingLanguage, false, false));
-    EXPECT_EQ(CardVerbs, QStringList{"gaan"});
-    CardCounters = {"5"};
-    procSaveStatistics(TrainingLanguage);
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
+    EXPECT_EQ(cardBox.CardVerbs, QStringList{"gaan"});
+    cardBox.CardCounters = {"5"};
+    procSaveStatistics(cardBox, TrainingLanguage);
     EXPECT_EQ(read(), "[Statistik De]\r\ngehen, 1\r\n\r\n  [Statistik Du]\r\ngaan, 5\r\n\r\n\t[Statistik En]\r\ngo, 2\r\n");
 }
 
 TEST(BoxSchedule, WorkedExampleAndExtremes)
 {
-    auto cycle = [](std::array<int, 5> factors) {
+    TCardBox cardBox;
+    TVerbSet verbs;
+    auto cycle = [&cardBox](std::array<int, 5> factors) {
         BoxFactors = factors;
-        procBuildBoxSchedule();
+        procBuildBoxSchedule(cardBox);
         QString s;
-        for (int i = 1; i <= BoxScheduleLen; ++i) s += QString::number(BoxSchedule[i]);
-        EXPECT_EQ(BoxSchedule[BoxScheduleLen + 1], 255);
-        EXPECT_EQ(BoxSchedulePos, 0);
+        for (int i = 1; i <= cardBox.BoxScheduleLen; ++i) s += QString::number(cardBox.BoxSchedule[i]);
+        EXPECT_EQ(cardBox.BoxSchedule[cardBox.BoxScheduleLen + 1], 255);
+        EXPECT_EQ(cardBox.BoxSchedulePos, 0);
         return s;
     };
     EXPECT_EQ(cycle({0, 30, 10, 5, 2}), "121314121512131112111213111214121311121112131112");

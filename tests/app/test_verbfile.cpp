@@ -8,6 +8,9 @@
 namespace {
 // A verb file in the data directory, loaded as the current file.
 struct VerbFileTest : ::testing::Test {
+    // The card box the test works on.
+    TCardBox cardBox;
+    TVerbSet verbs;
     TestEnv env;
     MessageRecorder messages;
     void SetUp() override
@@ -21,7 +24,7 @@ struct VerbFileTest : ::testing::Test {
     {
         env.writeFile("data/flexoro/v.ini", text);
         VerbFilePath = env.dataDir() + QStringLiteral("/v.ini");
-        procLoadVerbset(set, flags);
+        procLoadVerbset(cardBox, verbs, set, flags);
     }
 };
 
@@ -34,9 +37,9 @@ TEST_F(VerbFileTest, ColumnsFollowTheCodesInAnyOrder)
     load(QStringLiteral("[Optionen]\nSprache1=lt\nSprache2 = du\nSprache3=en\nSprache4=fr\nSprache5=it\nSprache6=po\n"
                         "Sprache7=sp\nSprache8 = de\n[Verbset_1]\namare = gaan = go = aller = andare = ir = ir = gehen\n"));
     EXPECT_EQ(messages.count(), 0);
-    EXPECT_EQ(VerbRowCount, 1);
-    EXPECT_EQ(VerbLists[lgLat].value(0), "amare");
-    EXPECT_EQ(VerbLists[lgGer].value(0), "gehen");
+    EXPECT_EQ(verbs.VerbRowCount, 1);
+    EXPECT_EQ(verbs.VerbLists[lgLat].value(0), "amare");
+    EXPECT_EQ(verbs.VerbLists[lgGer].value(0), "gehen");
 }
 
 TEST_F(VerbFileTest, RowGrammar)
@@ -47,22 +50,22 @@ TEST_F(VerbFileTest, RowGrammar)
                                    "a=b=c=d=e=f=g=h=i=j\r\n"                        // after the eighth '=' ignored
                                    " [x] = - = sich freuen\r\n"                     // blank before '[': a row
                                    "[Verbset_2]\r\nnot = read\r\n"));
-    EXPECT_EQ(VerbRowCount, 3);
-    EXPECT_EQ(VerbLists[lgDut], (QStringList{"gaan", "b", "-"}));
-    EXPECT_EQ(VerbLists[lgLat], (QStringList{"", "h", ""}));
-    EXPECT_EQ(VerbLists[lgGer].value(2), "[x]");
-    EXPECT_EQ(VerbLists[lgEng].value(2), "sich freuen");
+    EXPECT_EQ(verbs.VerbRowCount, 3);
+    EXPECT_EQ(verbs.VerbLists[lgDut], (QStringList{"gaan", "b", "-"}));
+    EXPECT_EQ(verbs.VerbLists[lgLat], (QStringList{"", "h", ""}));
+    EXPECT_EQ(verbs.VerbLists[lgGer].value(2), "[x]");
+    EXPECT_EQ(verbs.VerbLists[lgEng].value(2), "sich freuen");
 }
 
 TEST_F(VerbFileTest, OlderSectionNamesAndTheFirstHeaderFromTheTop)
 {
     load(kOptions + QStringLiteral("[default Verben]\r\nerst\r\n[Example_Verbs_All]\r\nzweit\r\n"),
          QStringLiteral("example verbs (all)"));
-    EXPECT_EQ(VerbLists[lgGer], QStringList{"erst"});
+    EXPECT_EQ(verbs.VerbLists[lgGer], QStringList{"erst"});
     load(kOptions + QStringLiteral("[eigene 2]\r\nzwei\r\n"), QStringLiteral("verbset 2"));
-    EXPECT_EQ(VerbLists[lgGer], QStringList{"zwei"});
+    EXPECT_EQ(verbs.VerbLists[lgGer], QStringList{"zwei"});
     load(kOptions + QStringLiteral("[Verbset_3]"), QStringLiteral("verbset 3"));   // header on the last line
-    EXPECT_EQ(VerbRowCount, 0);
+    EXPECT_EQ(verbs.VerbRowCount, 0);
     EXPECT_EQ(messages.count(), 0);
 }
 
@@ -73,18 +76,18 @@ TEST_F(VerbFileTest, OptionsAfterTheSetAreStillRead)
     load(QStringLiteral("[Verbset_1]\r\namare = gaan\r\n[Verbset_2]\r\nx\r\n") +
          QString(kOptions).replace("Lang1 = de", "Lang1 = lt").replace("Lang8 = lt", "Lang8 = de"));
     EXPECT_EQ(messages.count(), 0);
-    EXPECT_EQ(VerbRowCount, 1);
-    EXPECT_EQ(VerbLists[lgLat], QStringList{"amare"});
-    EXPECT_EQ(VerbLists[lgDut], QStringList{"gaan"});
+    EXPECT_EQ(verbs.VerbRowCount, 1);
+    EXPECT_EQ(verbs.VerbLists[lgLat], QStringList{"amare"});
+    EXPECT_EQ(verbs.VerbLists[lgDut], QStringList{"gaan"});
 }
 
 TEST_F(VerbFileTest, CountsMissingExcludedAndDuplicateVerbs)
 {
     load(kOptions + QStringLiteral("[Verbset_1]\r\ngehen = = go\r\n- = = -\r\nGehen = = walk\r\n= = \r\n"));
     // German is trained, English is the mother tongue.
-    EXPECT_EQ(ExcludedVerbCount, 2);    // "-" and empty
-    EXPECT_EQ(DuplicateVerbCount, 1);   // Gehen repeats gehen
-    EXPECT_EQ(MissingMotherVerbCount, 2);
+    EXPECT_EQ(verbs.ExcludedVerbCount, 2);    // "-" and empty
+    EXPECT_EQ(verbs.DuplicateVerbCount, 1);   // Gehen repeats gehen
+    EXPECT_EQ(verbs.MissingMotherVerbCount, 2);
 }
 
 TEST_F(VerbFileTest, ThousandRowLimit)
@@ -92,11 +95,11 @@ TEST_F(VerbFileTest, ThousandRowLimit)
     QString rows;
     for (int i = 0; i < 1000; ++i) rows += QStringLiteral("v%1\r\n").arg(i);
     load(kOptions + QStringLiteral("[Verbset_1]\r\n") + rows);
-    EXPECT_EQ(VerbRowCount, 1000);
+    EXPECT_EQ(verbs.VerbRowCount, 1000);
     EXPECT_EQ(messages.count(), 0);
     load(kOptions + QStringLiteral("[Verbset_1]\r\n") + rows + QStringLiteral("extra\r\n"));
-    EXPECT_EQ(VerbRowCount, 1000);
-    EXPECT_EQ(VerbLists[lgGer].size(), 1000);
+    EXPECT_EQ(verbs.VerbRowCount, 1000);
+    EXPECT_EQ(verbs.VerbLists[lgGer].size(), 1000);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().startsWith("File "));
     EXPECT_TRUE(messages.last().contains("Maximum number of verbs (1000) in verbset 'verbset 1' exceeded!"));
@@ -106,14 +109,14 @@ TEST_F(VerbFileTest, FaultyFilesAreRefusedAndNothingStaysFromThePreviousSet)
 {
     // The card box of the set loaded before stays while the verb file can
     // be used, and goes with it.
-    auto fillCardBox = [] {
-        CardVerbs = QStringList{"gehen"};
-        BoxCounts[1] = 1;
+    auto fillCardBox = [this] {
+        cardBox.CardVerbs = QStringList{"gehen"};
+        cardBox.BoxCounts[1] = 1;
     };
-    auto cardBoxEmpty = [] { return CardVerbs.isEmpty() && BoxCounts[1] == 0; };
+    auto cardBoxEmpty = [this] { return cardBox.CardVerbs.isEmpty() && cardBox.BoxCounts[1] == 0; };
     fillCardBox();
     load(kOptions + QStringLiteral("[Verbset_1]\r\ngehen = gaan = go\r\n"), QStringLiteral("verbset 1"), true);
-    ASSERT_EQ(TrainingVerbs.size(), 1);
+    ASSERT_EQ(verbs.TrainingVerbs.size(), 1);
     EXPECT_FALSE(cardBoxEmpty());
 
     struct Case { QString text; QString message; };
@@ -136,15 +139,15 @@ TEST_F(VerbFileTest, FaultyFilesAreRefusedAndNothingStaysFromThePreviousSet)
         ASSERT_EQ(messages.count(), 1);
         EXPECT_TRUE(messages.last().contains(c.message));
         EXPECT_TRUE(VerbFilePath.isEmpty());
-        EXPECT_EQ(VerbRowCount, 0);
-        EXPECT_TRUE(TrainingVerbs.isEmpty());
+        EXPECT_EQ(verbs.VerbRowCount, 0);
+        EXPECT_TRUE(verbs.TrainingVerbs.isEmpty());
         EXPECT_TRUE(cardBoxEmpty());
     }
     // An unreadable file.
     messages.clear();
     fillCardBox();
     VerbFilePath = env.path("data/flexoro/missing.ini");
-    procLoadVerbset(QStringLiteral("verbset 1"), true);
+    procLoadVerbset(cardBox, verbs, QStringLiteral("verbset 1"), true);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().startsWith("The verbfile couldn't be loaded:\r"));
     EXPECT_TRUE(VerbFilePath.isEmpty());
@@ -154,16 +157,16 @@ TEST_F(VerbFileTest, FaultyFilesAreRefusedAndNothingStaysFromThePreviousSet)
     messages.clear();
     env.writeBytes("data/flexoro/v.ini", QByteArray("\x00\x01\xff\xfe[Verbset_1]\x00", 16));
     VerbFilePath = env.dataDir() + QStringLiteral("/v.ini");
-    procLoadVerbset(QStringLiteral("verbset 1"), true);
-    EXPECT_EQ(VerbRowCount, 0);
-    EXPECT_TRUE(TrainingVerbs.isEmpty());
+    procLoadVerbset(cardBox, verbs, QStringLiteral("verbset 1"), true);
+    EXPECT_EQ(verbs.VerbRowCount, 0);
+    EXPECT_TRUE(verbs.TrainingVerbs.isEmpty());
 
     // No options section: defaults, with a message.
     messages.clear();
     load(QStringLiteral("[Verbset_1]\r\nlernen\r\n"));
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().contains("Couldn't find section [Options]"));
-    EXPECT_EQ(VerbLists[lgGer], QStringList{"lernen"});
+    EXPECT_EQ(verbs.VerbLists[lgGer], QStringList{"lernen"});
 }
 
 TEST_F(VerbFileTest, FlagsAreComputedForTheTwoLanguagesInUse)
@@ -171,19 +174,19 @@ TEST_F(VerbFileTest, FlagsAreComputedForTheTwoLanguagesInUse)
     load(kOptions + QStringLiteral("[Verbset_1]\r\nlernen = leren = learn = apprendre = imparare = aprender = aprender = discere\r\n"),
          QStringLiteral("verbset 1"), true);
     // The Latin verb is neither mother nor training language: no flag.
-    EXPECT_EQ(VerbFlagLists[lgLat].value(0), "");
+    EXPECT_EQ(verbs.VerbFlagLists[lgLat].value(0), "");
     // A language in use always gets a number, "0" when its engine cannot
     // conjugate the verb (nothing is left from an earlier conjugation).
     load(kOptions + QStringLiteral("[Verbset_1]\r\nsich freuen = = xqzt\r\n"), QStringLiteral("verbset 1"), true);
-    EXPECT_EQ(VerbFlagLists[lgGer].value(0), "2");
-    EXPECT_EQ(VerbFlagLists[lgEng].value(0), "0");
+    EXPECT_EQ(verbs.VerbFlagLists[lgGer].value(0), "2");
+    EXPECT_EQ(verbs.VerbFlagLists[lgEng].value(0), "0");
     load(kOptions + QStringLiteral("[Verbset_1]\r\nlernen = leren = learn = apprendre = imparare = aprender = aprender = discere\r\n"),
          QStringLiteral("verbset 1"), true);
-    EXPECT_EQ(VerbCountByLanguage[verbCountIndex(lgIta)], 1);
+    EXPECT_EQ(verbs.VerbCountByLanguage[verbCountIndex(lgIta)], 1);
     EXPECT_EQ(verbCountIndex(lgIta), 3);
     EXPECT_EQ(verbCountIndex(lgFra), 4);
-    EXPECT_EQ(TrainingVerbs, QStringList{"lernen"});
-    EXPECT_EQ(MotherVerbs, QStringList{"learn"});
+    EXPECT_EQ(verbs.TrainingVerbs, QStringList{"lernen"});
+    EXPECT_EQ(verbs.MotherVerbs, QStringList{"learn"});
 }
 
 TEST(VerbFileLayout, CanonicalRowsAndTemplate)

@@ -87,8 +87,10 @@ TEST(ShippedData, EverySetLoadsWithoutAMessage)
     VerbFilePath = env.dataDir() + "/flexoro_verbs.ini";
     MotherLanguage = lgEng;
     TrainingLanguage = lgGer;
+    TCardBox cardBox;
+    TVerbSet verbs;
     for (const QString& set : VerbsetNames) {
-        procLoadVerbset(set, false);
+        procLoadVerbset(cardBox, verbs, set, false);
         EXPECT_FALSE(VerbFilePath.isEmpty());
     }
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();

@@ -241,9 +241,10 @@ TEST(LanguageDescription, OverviewCaptionsEveryCountedColumn)
 // has.
 TEST_F(LanguageDescriptionTable, PatternWindowDashesThePersonsAnImperativeLacks)
 {
+    TVerbSet verbs;
     for (TLanguage lang : AllLanguages) {
         const TLanguageDescription& d = languageDescription(lang);
-        VerbLists[lang] = QStringList{QString::fromUtf8(tableDesign(lang).firstVerb)};
+        verbs.VerbLists[lang] = QStringList{QString::fromUtf8(tableDesign(lang).firstVerb)};
         for (const TTenseDescription& t : d.tenses) {
             if (t.mode != 5) continue;
             for (TVoice voice : {vcActive, vcPassive}) {
@@ -253,7 +254,7 @@ TEST_F(LanguageDescriptionTable, PatternWindowDashesThePersonsAnImperativeLacks)
                 rq.tense = t.tense;
                 rq.voice = voice;
                 TPatternResult out;
-                ASSERT_TRUE(funcBuildPattern(lang, rq, out)) << name(lang);
+                ASSERT_TRUE(funcBuildPattern(verbs, lang, rq, out)) << name(lang);
                 bool shown = false;
                 for (TPerson p = 0; p < PersonCount; ++p) {
                     const bool dash = out.lines[size_t(p)] == QLatin1String("-");
@@ -276,7 +277,8 @@ TEST(LanguageDescription, TrainingRefusesAnImperativeWithoutItsPersons)
         const TLanguageDescription& d = languageDescription(lang);
         MotherLanguage = lang == lgGer ? lgEng : lgGer;
         TrainingLanguage = lang;
-        VerbCountByLanguage.fill(1);
+        TVerbSet verbs;
+        verbs.VerbCountByLanguage.fill(1);
         ModeAllowed = {};
         ModeAllowed[5] = true;
         for (const TTenseDescription& t : d.tenses) {
@@ -286,16 +288,16 @@ TEST(LanguageDescription, TrainingRefusesAnImperativeWithoutItsPersons)
                 if (!personIn(t.persons, has)) continue;
                 PersonAllowed = {};
                 PersonAllowed[has] = true;
-                EXPECT_EQ(funcCheckTrainingSettings(true), 0) << name(lang) << " " << t.caption << " person " << has;
+                EXPECT_EQ(funcCheckTrainingSettings(verbs, true), 0) << name(lang) << " " << t.caption << " person " << has;
             }
             PersonAllowed = {};
             for (TPerson p = 0; p < PersonCount; ++p) PersonAllowed[p] = !personIn(t.persons, p);
-            const uint8_t refused = funcCheckTrainingSettings(true);
+            const uint8_t refused = funcCheckTrainingSettings(verbs, true);
             EXPECT_NE(refused, 0) << name(lang) << " " << t.caption;
             EXPECT_FALSE(trainingSettingsMessage(refused, true).isEmpty()) << name(lang) << " " << t.caption;
             PersonAllowed = {};
             PersonAllowed[0] = true;
-            EXPECT_EQ(funcCheckTrainingSettings(true), 5) << name(lang) << " " << t.caption;
+            EXPECT_EQ(funcCheckTrainingSettings(verbs, true), 5) << name(lang) << " " << t.caption;
         }
     }
 }
@@ -314,11 +316,8 @@ TEST_F(LanguageDescriptionTable, TrainingNamesTheAuxiliaryTheEngineGives)
         for (const char* v : {verbs.at(lang).first, verbs.at(lang).second}) {
             const QString verb = QString::fromUtf8(v);
             ASSERT_TRUE(funcConjugate(lang, verb, vcActive, false, false, true)) << name(lang) << " " << v;
-            QuestionPassive = false;
-            const QString active = auxiliaryLabel(lang, verb);
-            QuestionPassive = true;
-            const QString passive = auxiliaryLabel(lang, verb);
-            QuestionPassive = false;
+            const QString active = auxiliaryLabel(lang, verb, false);
+            const QString passive = auxiliaryLabel(lang, verb, true);
             if (!aux.have) {
                 EXPECT_EQ(active, QStringLiteral("-")) << name(lang);
                 continue;

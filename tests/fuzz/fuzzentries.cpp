@@ -149,14 +149,16 @@ using TSets = std::array<QList<std::array<QString, 8>>, 9>;
 // cannot be read or a cell cannot be written in the layout.
 bool gatherSets(TSets& sets)
 {
+    TCardBox cardBox;
+    TVerbSet verbs;
     for (int k = 0; k < 9; ++k) {
         sets[k].clear();
-        procLoadVerbset(VerbsetNames[k], false);
+        procLoadVerbset(cardBox, verbs, VerbsetNames[k], false);
         if (VerbFilePath.isEmpty()) return false;
-        for (int row = 0; row < VerbRowCount; ++row) {
+        for (int row = 0; row < verbs.VerbRowCount; ++row) {
             std::array<QString, 8> cells;
             for (TLanguage lang : AllLanguages) {
-                cells[lang] = row < VerbLists[lang].size() ? VerbLists[lang][row] : QString();
+                cells[lang] = row < verbs.VerbLists[lang].size() ? verbs.VerbLists[lang][row] : QString();
                 if (cells[lang].contains(QLatin1Char('=')) || cells[lang].startsWith(QLatin1Char('['))) return false;
             }
             sets[k].append(cells);
@@ -228,10 +230,10 @@ QStringList entriesOf(const QStringList& lines, const QString& header)
     return out;
 }
 
-QStringList cards()
+QStringList cards(const TCardBox& cardBox)
 {
     QStringList out;
-    for (int i = 0; i < CardVerbs.size(); ++i) out << CardVerbs[i] + QLatin1Char('\t') + CardCounters.value(i);
+    for (int i = 0; i < cardBox.CardVerbs.size(); ++i) out << cardBox.CardVerbs[i] + QLatin1Char('\t') + cardBox.CardCounters.value(i);
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -239,6 +241,8 @@ QStringList cards()
 
 QString fuzzStatFile(const uint8_t* data, size_t size)
 {
+    TCardBox cardBox;
+    TVerbSet verbs;
     FuzzEnv& e = env();
     StatFilePath = e.path(QStringLiteral("flexoro_statistics.ini"));
     const QByteArray bytes = bytesOf(data, size);
@@ -246,22 +250,22 @@ QString fuzzStatFile(const uint8_t* data, size_t size)
     RegularFilter = ReflexiveFilter = 0;
     BoxLimits = {0, 25, 50, 75, 100, 150};
     // Verbs of every kind the loader tells apart: case, flags, a missing cue.
-    TrainingVerbs = {"gehen", "fahren", "Lesen", "sein", "amare", "x", "\u00FCben", "lopen"};
-    TrainingVerbFlags = {"0", "1", "2", "3", "0", "x", "0", "0"};
-    MotherVerbs = {"go", "drive", "read", "be", "love", "x", "practise", "-"};
-    VerbRowCount = int(TrainingVerbs.size());
-    DuplicateVerbCount = MissingMotherVerbCount = ExcludedVerbCount = 0;
+    verbs.TrainingVerbs = {"gehen", "fahren", "Lesen", "sein", "amare", "x", "\u00FCben", "lopen"};
+    verbs.TrainingVerbFlags = {"0", "1", "2", "3", "0", "x", "0", "0"};
+    verbs.MotherVerbs = {"go", "drive", "read", "be", "love", "x", "practise", "-"};
+    verbs.VerbRowCount = int(verbs.TrainingVerbs.size());
+    verbs.DuplicateVerbCount = verbs.MissingMotherVerbCount = verbs.ExcludedVerbCount = 0;
 
     // What the file holds, from its bytes: a save must keep it.
     const std::optional<QStringList> raw = linesOfBytes(bytes);
     for (TLanguage lang : AllLanguages) {
         writeRaw(StatFilePath, bytes);
         TrainingLanguage = lang;
-        if (!funcLoadStatistics(StatFilePath, TrainingLanguage, false, lang % 2 == 0)) continue;
+        if (!funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, lang % 2 == 0)) continue;
         if (!raw) return QStringLiteral("a file refused for its characters was loaded");
         const QStringList& before = *raw;
-        const QStringList loaded = cards();
-        procSaveStatistics(TrainingLanguage);
+        const QStringList loaded = cards(cardBox);
+        procSaveStatistics(cardBox, TrainingLanguage);
         const QByteArray once = readRaw(StatFilePath);
         QStringList read;
         if (!readTextLines(StatFilePath, read).ok()) return QStringLiteral("the saved file cannot be read");
@@ -274,12 +278,12 @@ QString fuzzStatFile(const uint8_t* data, size_t size)
                 return QStringLiteral("saving %1 changed the entries of %2: %3 became %4")
                     .arg(StatisticsSections[lang], header, shown(entriesOf(before, header)), shown(entriesOf(after, header)));
         }
-        if (!funcLoadStatistics(StatFilePath, TrainingLanguage, false, false))
+        if (!funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false))
             return QStringLiteral("the saved file cannot be loaded");
-        if (cards() != loaded)
+        if (cards(cardBox) != loaded)
             return QStringLiteral("the card box of %1 changed in the round trip: %2 became %3")
-                .arg(StatisticsSections[lang], shown(loaded), shown(cards()));
-        procSaveStatistics(TrainingLanguage);
+                .arg(StatisticsSections[lang], shown(loaded), shown(cards(cardBox)));
+        procSaveStatistics(cardBox, TrainingLanguage);
         if (readRaw(StatFilePath) != once) return QStringLiteral("a second save of %1 changed the file").arg(StatisticsSections[lang]);
     }
     return QString();
@@ -481,6 +485,8 @@ struct SetCounts {
 
 SetCounts setCounts(const QString& path)
 {
+    TCardBox cardBox;
+    TVerbSet verbs;
     SetCounts c;
     QStringList lines;
     readTextLines(path, lines);
@@ -492,8 +498,8 @@ SetCounts setCounts(const QString& path)
         c.found[k] = at >= 0;
         for (int i = at + 1; at >= 0 && i < lines.size() && !headers.contains(lines[i]); ++i)
             if (!lines[i].isEmpty()) ++c.lines[k];
-        procLoadVerbset(VerbsetNames[k], false);
-        c.loaded[k] = VerbRowCount;
+        procLoadVerbset(cardBox, verbs, VerbsetNames[k], false);
+        c.loaded[k] = verbs.VerbRowCount;
     }
     return c;
 }
@@ -570,6 +576,8 @@ QString checkStatisticsImport(const QStringList& importLines, const QByteArray& 
 
 QString fuzzImport(const uint8_t* data, size_t size)
 {
+    TCardBox cardBox;
+    TVerbSet verbs;
     FuzzEnv& e = env();
     if (size == 0) return QString();
     static const TImportMode modes[] = {TImportMode::Compare, TImportMode::Replace, TImportMode::Append};
@@ -596,20 +604,20 @@ QString fuzzImport(const uint8_t* data, size_t size)
     if (!raw || d.lines != *raw) return QStringLiteral("the import file was read as other lines than its bytes hold");
     switch (d.offered) {
     case TImportKind::Verbsets: {
-        const TImportOutcome outcome = d.runImport(mode);
+        const TImportOutcome outcome = d.runImport(cardBox, verbs, mode);
         VerbFilePath = verbFile;
         return checkVerbsetImport(verbFile, ImportVerbFile, outcome);
     }
     case TImportKind::Verbinfos: {
         const TLanguage lang = TLanguage(d.verbinfoLanguage());
         const QByteArray old = readRaw(settingsFilePath(lang));
-        const TImportOutcome outcome = d.runImport(mode);
+        const TImportOutcome outcome = d.runImport(cardBox, verbs, mode);
         if (outcome == TImportOutcome::Stored) e.shippedSettings[lang] = false;   // the engine holds the import
         return checkVerbinfoImport(lang, old, outcome);
     }
     case TImportKind::Statistics: {
         const QByteArray old = readRaw(StatFilePath);
-        return checkStatisticsImport(d.lines, old, d.runImport(mode));
+        return checkStatisticsImport(d.lines, old, d.runImport(cardBox, verbs, mode));
     }
     case TImportKind::None: break;
     }

@@ -63,7 +63,7 @@ TEST_F(MainWindowTest, StartsInTheStoredUiLanguageWithStatusPanels)
         EXPECT_EQ(panel(1), "flexoro_verbs.ini");
         EXPECT_EQ(panel(2), QString::fromUtf8(c.set));
         // The card box of the training language was loaded.
-        EXPECT_EQ(CardVerbs, QStringList{"parlare"});
+        EXPECT_EQ(sessionCardBox().CardVerbs, QStringList{"parlare"});
         main->close();
         main.reset();
     }
@@ -194,9 +194,9 @@ TEST_F(MainWindowTest, SavedBoundsAreKeptOnTheScreen)
 TEST_F(MainWindowTest, ClosingSavesStatisticsVerbFileAndLayout)
 {
     start();
-    ASSERT_EQ(CardVerbs, QStringList{"parlare"});
-    CardCounters[0] = QStringLiteral("7");
-    markCardBoxChanged();
+    ASSERT_EQ(sessionCardBox().CardVerbs, QStringList{"parlare"});
+    sessionCardBox().CardCounters[0] = QStringLiteral("7");
+    markCardBoxChanged(sessionCardBox());
     const QString other = env.path(QStringLiteral("other.ini"));
     env.writeFile(QStringLiteral("other.ini"), QString::fromUtf8(FixtureVerbFile));
     VerbFilePath = other;   // as a load leaves it
@@ -439,8 +439,8 @@ TEST_F(MainWindowTest, ModuleCommandsCheckTheVerbFileAndRaiseOpenWindows)
 TEST_F(MainWindowTest, VerbsetPopupStoresTheCardBoxAndSwitchesTheSet)
 {
     start();
-    CardCounters[0] = QStringLiteral("9");
-    markCardBoxChanged();
+    sessionCardBox().CardCounters[0] = QStringLiteral("9");
+    markCardBoxChanged(sessionCardBox());
     QAction* all = main->popupMenuVerbset()->findChild<QAction*>(QStringLiteral("exampleVerbsAll"));
     ASSERT_NE(all, nullptr);
     all->trigger();
@@ -449,7 +449,7 @@ TEST_F(MainWindowTest, VerbsetPopupStoresTheCardBoxAndSwitchesTheSet)
     EXPECT_EQ(storedString(optionSubKey(QStringLiteral("Italian")), QStringLiteral("Verbset")), "Example_Verbs_All");
     settle();
     EXPECT_EQ(panel(2), " example verbs (all)  (1)");
-    EXPECT_EQ(VerbLists[lgIta], QStringList{"mangiare"});
+    EXPECT_EQ(sessionVerbSet().VerbLists[lgIta], QStringList{"mangiare"});
 }
 
 TEST_F(MainWindowTest, StatusBarOffersThePopupOverTheSetPanelOnly)
@@ -573,8 +573,8 @@ TEST_F(MainWindowTest, VerbTableOfTheQuestionChecksItsRow)
 TEST_F(MainWindowTest, OptionsCommandBringsTheProgramInLineWithTheStore)
 {
     start();
-    CardCounters[0] = QStringLiteral("8");
-    markCardBoxChanged();
+    sessionCardBox().CardCounters[0] = QStringLiteral("8");
+    markCardBoxChanged(sessionCardBox());
     // The dialog changes the training language and the French verb set.
     main->setDialogRunner(MainDialog::Options, [](TMainServices*) {
         TRegistry reg;
@@ -595,7 +595,7 @@ TEST_F(MainWindowTest, OptionsCommandBringsTheProgramInLineWithTheStore)
     // Without a training window the status bar follows at once.
     EXPECT_EQ(panel(0), " English => French");
     EXPECT_EQ(panel(2), " example verbs (all)  (1)");
-    EXPECT_EQ(TrainingVerbs, QStringList{"manger"});
+    EXPECT_EQ(sessionVerbSet().TrainingVerbs, QStringList{"manger"});
 }
 
 TEST_F(MainWindowTest, CardBoxDialogLeftUnsavedKeepsTheSelectionMode)

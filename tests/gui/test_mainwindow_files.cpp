@@ -93,8 +93,8 @@ TEST_F(FileCommands, LoadChecksTheFileBeforeItBecomesCurrent)
 TEST_F(FileCommands, LoadStoresTheCardBoxAndReloadsTheStatusBar)
 {
     start();
-    CardCounters[0] = QStringLiteral("11");
-    markCardBoxChanged();
+    sessionCardBox().CardCounters[0] = QStringLiteral("11");
+    markCardBoxChanged(sessionCardBox());
     const QString other = fixture(QStringLiteral("other.ini"),
                                   QString::fromUtf8(Codes) + QStringLiteral("[Verbset_1]\r\na = b = c = d = e = f = g = h\r\n"));
     answerDialogs({other});
@@ -159,8 +159,8 @@ TEST_F(FileCommands, DefaultFileAndRecentFiles)
 TEST_F(FileCommands, NewFileWritesTheTemplateAndEmptiesTheSet)
 {
     start();
-    CardCounters[0] = QStringLiteral("5");
-    markCardBoxChanged();
+    sessionCardBox().CardCounters[0] = QStringLiteral("5");
+    markCardBoxChanged(sessionCardBox());
     // Cancel: nothing but the stored card box.
     answerDialogs({});
     act("MFile_NewFile")->trigger();
@@ -185,8 +185,8 @@ TEST_F(FileCommands, NewFileWritesTheTemplateAndEmptiesTheSet)
     EXPECT_EQ(readText(fresh).split('\n').first(), "[Options]");
     EXPECT_TRUE(readText(fresh).endsWith("\n\n[Example_Verbs_All]"));
     EXPECT_EQ(panel(1), "fresh.ini");
-    EXPECT_EQ(VerbRowCount, 0);
-    EXPECT_TRUE(VerbLists[lgIta].isEmpty());
+    EXPECT_EQ(sessionVerbSet().VerbRowCount, 0);
+    EXPECT_TRUE(sessionVerbSet().VerbLists[lgIta].isEmpty());
     EXPECT_EQ(RecentFiles[0], fresh);
     EXPECT_EQ(training->calls, QStringList{"refresh"});
     EXPECT_FALSE(ReactivateRequest);
@@ -208,7 +208,7 @@ TEST_F(FileCommands, SaveAsWritesTheCanonicalLayout)
         reg.CloseKey();
     }
     start();
-    const QStringList currentSet = VerbLists[lgGer];
+    const QStringList currentSet = sessionVerbSet().VerbLists[lgGer];
     ASSERT_EQ(currentSet, (QStringList{"sein", "nur"}));
     const QString target = env.path(QStringLiteral("canonical.ini"));
     answerDialogs({target});
@@ -230,7 +230,7 @@ TEST_F(FileCommands, SaveAsWritesTheCanonicalLayout)
     // The new file is current and the verb lists hold the current set again.
     EXPECT_EQ(VerbFilePath, target);
     EXPECT_EQ(panel(1), "canonical.ini");
-    EXPECT_EQ(VerbLists[lgGer], currentSet);
+    EXPECT_EQ(sessionVerbSet().VerbLists[lgGer], currentSet);
     EXPECT_EQ(RecentFiles[0], target);
 }
 
@@ -281,7 +281,7 @@ TEST_F(FileCommands, SaveAsRefusesWhatItCannotWriteSoundly)
     EXPECT_TRUE(messages.last().startsWith("The verbfile couldn't be loaded:"));
     EXPECT_TRUE(dialogTitles.isEmpty());
     EXPECT_FALSE(QFile::exists(target));
-    for (const QStringList& l : VerbLists) EXPECT_TRUE(l.isEmpty());
+    for (const QStringList& l : sessionVerbSet().VerbLists) EXPECT_TRUE(l.isEmpty());
     EXPECT_EQ(panel(1), "no verbfile loaded");
 
     // A target that cannot be written.

@@ -259,8 +259,8 @@ TEST_F(NewUser, DataFolderRemovedWhileRunning)
     answerDialogs({other});
     act("MFile_LoadFile")->trigger();
     settle();
-    CardCounters[0] = QStringLiteral("7");
-    markCardBoxChanged();
+    sessionCardBox().CardCounters[0] = QStringLiteral("7");
+    markCardBoxChanged(sessionCardBox());
     ASSERT_TRUE(QDir(ExeDir).removeRecursively());
 
     // The default file comes back from the pristine set; the card box of
@@ -290,7 +290,7 @@ TEST_F(NewUser, DataFolderRemovedWhileRunning)
     env.writeFile(QStringLiteral("blocker"), QStringLiteral("x"));
     StatFilePath = env.path(QStringLiteral("blocker/stats.ini"));
     SelectionMode = smSchedule;
-    markCardBoxChanged();   // something to store
+    markCardBoxChanged(sessionCardBox());   // something to store
     messages.clear();
     answerDialogs({});
     act("MFile_NewFile")->trigger();
@@ -384,7 +384,7 @@ TEST_F(NewUser, OversizedSetIsReportedOnceTheWindowIsUp)
     EXPECT_EQ(countStartingWith(QStringLiteral("File ")), 1);
     EXPECT_TRUE(windowUp);
     EXPECT_EQ(setPanel, " verbset 1  (1000)");
-    EXPECT_EQ(VerbRowCount, 1000);
+    EXPECT_EQ(sessionVerbSet().VerbRowCount, 1000);
 }
 
 TEST_F(NewUser, QtTextsAreGermanInTheGermanUi)

@@ -63,7 +63,7 @@ TEST_P(ReloadAnnouncementsTest, EveryOpenTrainingWindowStartsAfresh)
 
     EXPECT_EQ(answerTwo->text(), QString());
     EXPECT_EQ(answerOne->text(), QString());
-    EXPECT_EQ(VerbLists[lgGer], GetParam().germanVerbs);
+    EXPECT_EQ(sessionVerbSet().VerbLists[lgGer], GetParam().germanVerbs);
 }
 
 const ReloadCase Cases[] = {

@@ -74,7 +74,7 @@ TEST_P(ReloadPathsTest, KeepsTheTrainedVerb)
     const ReloadPath& path = GetParam();
     {
         QStringList exported;
-        ASSERT_TRUE(exportStatisticsLines(exported));
+        ASSERT_TRUE(exportStatisticsLines(sessionCardBox(), exported));
         importFile = env.path(QStringLiteral("export.txt"));
         ASSERT_TRUE(writeTextLines(importFile, exported).ok());
     }
@@ -83,9 +83,9 @@ TEST_P(ReloadPathsTest, KeepsTheTrainedVerb)
     ASSERT_TRUE(w);
     const int index = session().Question.VerbIndex[path.window];
     ASSERT_GE(index, 0);
-    const QString verb = VerbLists[lgGer][index];
+    const QString verb = sessionVerbSet().VerbLists[lgGer][index];
     act("VerbKnownAll")->trigger();
-    ASSERT_TRUE(CardVerbs.contains(verb));
+    ASSERT_TRUE(sessionCardBox().CardVerbs.contains(verb));
 
     path.take(*this);
     settle();
@@ -158,7 +158,7 @@ const ReloadPath Paths[] = {
          t.main->setDialogRunner(MainDialog::Import, [file](TMainServices*) {
              TImportData data;
              ASSERT_TRUE(data.load(file));
-             EXPECT_EQ(data.runImport(TImportMode::Replace), TImportOutcome::Stored);
+             EXPECT_EQ(data.runImport(sessionCardBox(), sessionVerbSet(), TImportMode::Replace), TImportOutcome::Stored);
          });
          t.act("MFile_Import")->trigger();
      }},

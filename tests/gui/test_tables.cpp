@@ -128,7 +128,6 @@ TEST_F(TablesTest, GermanWindowRebuildsWithItsBoxesAndKeepsATableThatFails)
     EXPECT_TRUE(w->listBox(1)->item(2)->text().startsWith(QStringLiteral("sie ")));
     child<QCheckBox>(w, "CBPassive")->click();
     EXPECT_TRUE(w->listBox(1)->item(0)->text().endsWith(QStringLiteral(" gelobt")));
-    EXPECT_FALSE(QuestionPassive);
     const QString before = w->listBox(1)->item(0)->text();
     messages.clear();
     type(w, QString());
@@ -178,7 +177,6 @@ TEST_F(TablesTest, F4OpensTheVerbTableAtTheVerbsPageInTheVoiceOfThePassiveBox)
         EXPECT_EQ(r.file, VerbtablePaths[lgGer]);
     }
     // The window's box decided the page only; the program help file is back.
-    EXPECT_FALSE(QuestionPassive);
     EXPECT_EQ(applicationHelpFile(), programHelp);
 }
 
@@ -336,7 +334,7 @@ TEST_F(TablesTest, PatternWindowShowsStemAndEndingAndChecksTheRow)
     auto* pattern = dynamic_cast<TFormConhelp*>(patternWindow());
     ASSERT_NE(pattern, nullptr);
     TrainingLanguage = lgGer;
-    VerbLists[lgGer] = QStringList{QStringLiteral("sprechen")};
+    sessionVerbSet().VerbLists[lgGer] = QStringList{QStringLiteral("sprechen")};
     ModeTenseCaption = QStringLiteral("Indikativ, Präsens");
     pattern->procShowPattern(0, 0, 0, 0, true);
     EXPECT_EQ(pattern->line(0)->text(), QStringLiteral("ich verb primitive + e"));
@@ -348,6 +346,28 @@ TEST_F(TablesTest, PatternWindowShowsStemAndEndingAndChecksTheRow)
     // A row the current set does not have shows dashes.
     pattern->procShowPattern(5, 0, 0, 0, true);
     EXPECT_EQ(pattern->line(0)->text(), QStringLiteral("-"));
+}
+
+TEST_F(TablesTest, PatternWindowFollowsTheVoiceOfTheSessionsQuestion)
+{
+    start();
+    auto* pattern = dynamic_cast<TFormConhelp*>(patternWindow());
+    ASSERT_NE(pattern, nullptr);
+    TrainingLanguage = lgGer;
+    sessionVerbSet().VerbLists[lgGer] = QStringList{QStringLiteral("loben")};
+    ModeTenseCaption = QStringLiteral("Indikativ, Präsens");
+    auto* caption = pattern->findChild<QLabel*>(QStringLiteral("Label16"));
+    ASSERT_NE(caption, nullptr);
+    QString firstLine[2];
+    for (bool passive : {false, true}) {
+        session().QuestionPassive = passive;
+        pattern->procShowPattern(0, 0, 0, 0, true);
+        EXPECT_EQ(caption->text(), passive ? QStringLiteral("Indikativ, Präsens, (") + UiTexts.Passive + QLatin1Char(')')
+                                           : QStringLiteral("Indikativ, Präsens"));
+        firstLine[passive] = pattern->line(0)->text();
+    }
+    EXPECT_NE(firstLine[0], firstLine[1]);
+    EXPECT_TRUE(firstLine[1].startsWith(QStringLiteral("ich bin "))) << firstLine[1].toStdString();
 }
 
 // What the user sees of a table window: every control and group caption with

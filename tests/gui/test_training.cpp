@@ -35,17 +35,17 @@ struct TrainingWindowTest : TrainingWindowsTest {
         h = TTrainingHooks{};
         h.countAnswer = [this](TLanguage l, int, int, bool r) { counts.push_back({languageName(l), r}); };
         // A small stand-in for the statistics: a right answer adds one to the counter.
-        h.moveCard = [this](const QString& verb, bool right) {
+        h.moveCard = [this](TCardBox& box, const TVerbSet&, const QString& verb, bool right) {
             moves << verb + (right ? "+" : "-");
-            int k = CardVerbs.indexOf(verb);
+            int k = box.CardVerbs.indexOf(verb);
             if (k < 0) {
-                CardVerbs << verb;
-                CardCounters << "0";
-                CardBoxes << "1";
-                k = int(CardVerbs.size()) - 1;
+                box.CardVerbs << verb;
+                box.CardCounters << "0";
+                box.CardBoxes << "1";
+                k = int(box.CardVerbs.size()) - 1;
             }
-            CardCounters[k] = QString::number(std::max(0, CardCounters[k].toInt() + (right ? 1 : -1)));
-            markCardBoxChanged();
+            box.CardCounters[k] = QString::number(std::max(0, box.CardCounters[k].toInt() + (right ? 1 : -1)));
+            markCardBoxChanged(box);
         };
         h.saveCounters = [this](TLanguage l) { saved << languageName(l); };
     }
@@ -68,7 +68,7 @@ TEST_F(TrainingWindowTest, TrainingOneSessionWithALanguageSwitch)
     AnswerLog.clear();
 
     // A wrong answer, then the right one: counted once, as wrong.
-    const QString verb = VerbLists[lgGer][session().Question.VerbIndex[0]];
+    const QString verb = sessionVerbSet().VerbLists[lgGer][session().Question.VerbIndex[0]];
     w->EditData->setText("xyz qqq");
     QTest::keyClick(w->EditData, Qt::Key_Return);
     EXPECT_EQ(w->statusText(2), "1");
@@ -86,7 +86,7 @@ TEST_F(TrainingWindowTest, TrainingOneSessionWithALanguageSwitch)
 
     // The next question, answered right at once (Continue moves on, the verdict stays).
     act("NextVerbAll")->trigger();
-    const QString verb2 = VerbLists[lgGer][session().Question.VerbIndex[0]];
+    const QString verb2 = sessionVerbSet().VerbLists[lgGer][session().Question.VerbIndex[0]];
     w->EditData->setText(expected(0, session().Person));
     QTest::keyClick(w->EditData, Qt::Key_Return);
     EXPECT_EQ(w->statusText(1), "1");
@@ -104,7 +104,7 @@ TEST_F(TrainingWindowTest, TrainingOneSessionWithALanguageSwitch)
 
     // Switching the training language stores the German card box and
     // counters first, then trains Dutch.
-    const QStringList germanCard = CardVerbs;
+    const QStringList germanCard = sessionCardBox().CardVerbs;
     ASSERT_FALSE(germanCard.isEmpty());
     saved.clear();
     w->PopupMenuLanguage2->findChild<QAction*>("Dutch2")->trigger();
@@ -124,7 +124,7 @@ TEST_F(TrainingWindowTest, TrainingOneAfterAFailedDrawIgnoresTheShortcuts)
     act("MModules_Training")->trigger();
     TFormTraining1* w = FormTraining1;
     ASSERT_TRUE(w);
-    MotherVerbs = QStringList(MotherVerbs.size(), "-");
+    sessionVerbSet().MotherVerbs = QStringList(sessionVerbSet().MotherVerbs.size(), "-");
     messages.clear();
     w->procNextVerb(nullptr);
     EXPECT_EQ(session().Question.VerbIndex[0], -1);

@@ -56,7 +56,7 @@ protected:
                                             "[Verbset_1]\r\ngehen = gaan = go\r\n\r\n[Mine]\r\nkeep\r\n");
         VerbFilePath = env.dataDir() + "/v.ini";
         StatFilePath = env.dataDir() + "/stats.ini";
-        procLoadVerbset(CurrentVerbset, false);
+        procLoadVerbset(sessionCardBox(), sessionVerbSet(), CurrentVerbset, false);
     }
     TestEnv env;
     MessageRecorder boxes;
@@ -115,8 +115,8 @@ TEST_F(VerbFileWindows, EditorSavesInPlaceAndKeepsEditsWhenTheSaveFails)
     w->procSaveFromMain(nullptr);
     EXPECT_FALSE(w->modified());
     EXPECT_TRUE(VerbsetChangedTraining1 && VerbsetChangedTraining2 && VerbsetChangedMulti);
-    procLoadVerbset(VerbsetNames[0], false);
-    EXPECT_EQ(VerbLists[lgGer], (QStringList{"gehen", "machen"}));
+    procLoadVerbset(sessionCardBox(), sessionVerbSet(), VerbsetNames[0], false);
+    EXPECT_EQ(sessionVerbSet().VerbLists[lgGer], (QStringList{"gehen", "machen"}));
     EXPECT_TRUE(env.readBytes("data/flexoro/v.ini").contains("[Mine]\r\nkeep"));
 
     // A cell that would break the file: refused, the edits and the modified

@@ -26,8 +26,8 @@ protected:
     static QString expected(int kind, int person)
     {
         const TLanguage lang = TrainingLanguage;
-        const QString verb = VerbLists[lang][session().Question.VerbIndex[kind]];
-        EXPECT_TRUE(funcConjugate(TLanguage(lang), verb, voiceOf(QuestionPassive), false, false, session().Question.Male[kind]));
+        const QString verb = sessionVerbSet().VerbLists[lang][session().Question.VerbIndex[kind]];
+        EXPECT_TRUE(funcConjugate(TLanguage(lang), verb, voiceOf(session().QuestionPassive), false, false, session().Question.Male[kind]));
         const QString form = funcGetForm(TLanguage(lang), session().Question.Mode[kind], session().Question.Tense[kind], person);
         return funcGetPronoun(TLanguage(lang), form, session().Question.Mode[kind], person, session().Question.Male[kind]) + form;
     }

@@ -84,14 +84,13 @@ const Writer kWriters[] = {
     {"statistics", "data/flexoro/flexoro_statistics.ini", "[Statistik De]\r\nalt, 1\r\n",
      [](const QString& path, int size, MessageRecorder& boxes) {
          StatFilePath = path;
-         CardVerbs.clear();
-         CardCounters.clear();
+         TCardBox cardBox;
          for (const QString& line : fillerLines(size)) {
-             CardVerbs << line.section(QLatin1Char(','), 0, 0);
-             CardCounters << QStringLiteral("2");
+             cardBox.CardVerbs << line.section(QLatin1Char(','), 0, 0);
+             cardBox.CardCounters << QStringLiteral("2");
          }
          boxes.clear();
-         procSaveStatistics(TrainingLanguage);
+         procSaveStatistics(cardBox, TrainingLanguage);
          return boxes.count() == 0;
      }},
     {"registry store", "config/flexoro/registry.reg", "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Flexoro]\r\n\"Alt\"=\"1\"\r\n",

@@ -18,6 +18,9 @@ namespace {
 constexpr std::array<int, 6> Defaults = {0, 25, 50, 75, 100, 150};
 
 struct CardBoxTest : ::testing::Test {
+    // The card box the test works on.
+    TCardBox cardBox;
+    TVerbSet verbs;
     TestEnv env;
     MessageRecorder messages;
     std::vector<std::pair<int, QString>> refreshed;
@@ -31,15 +34,15 @@ struct CardBoxTest : ::testing::Test {
         SelectionMode = smSchedule;
         WrongAnswerRule = wrOneBoxBack;
         BoxLimits = Defaults;
-        CardVerbs = {"gehen", "sehen", "lesen"};
-        CardCounters = {"25", "x", "200"};
-        CardBoxes = {"1", "1", "5"};
-        BoxCounts = {0, 2, 0, 0, 0, 1};
-        VerbRowCount = 10;
-        DuplicateVerbCount = 1;
-        MissingMotherVerbCount = ExcludedVerbCount = 0;
+        cardBox.CardVerbs = {"gehen", "sehen", "lesen"};
+        cardBox.CardCounters = {"25", "x", "200"};
+        cardBox.CardBoxes = {"1", "1", "5"};
+        cardBox.BoxCounts = {0, 2, 0, 0, 0, 1};
+        verbs.VerbRowCount = 10;
+        verbs.DuplicateVerbCount = 1;
+        verbs.MissingMotherVerbCount = verbs.ExcludedVerbCount = 0;
         RegularFilter = ReflexiveFilter = 0;
-        TrainingClassCounts = {7, 3, 9, 1};
+        verbs.TrainingClassCounts = {7, 3, 9, 1};
         ActiveModule = miTraining1;
         previousHook = setCardBoxRefreshHook([this](int id, const QString& verb) { refreshed.push_back({id, verb}); });
         procClearCounters();
@@ -80,27 +83,27 @@ TEST_F(CardBoxTest, CounterMovesByAnswerAndRule)
 TEST_F(CardBoxTest, AnswersMoveVerbsBetweenBoxes)
 {
     // 10 rows - 3 boxed - 1 duplicate = 6 unrated before any answer.
-    procMoveCardBox(QStringLiteral("GEHEN"), true);   // 25 -> 26, box 1 -> 2, found without regard to case
-    EXPECT_EQ(CardCounters[0], QStringLiteral("26"));
-    EXPECT_EQ(CardBoxes[0], QStringLiteral("2"));
-    EXPECT_EQ(BoxCounts, (std::array<int, 6>{0, 1, 1, 0, 0, 1}));
+    procMoveCardBox(cardBox, verbs, QStringLiteral("GEHEN"), true);   // 25 -> 26, box 1 -> 2, found without regard to case
+    EXPECT_EQ(cardBox.CardCounters[0], QStringLiteral("26"));
+    EXPECT_EQ(cardBox.CardBoxes[0], QStringLiteral("2"));
+    EXPECT_EQ(cardBox.BoxCounts, (std::array<int, 6>{0, 1, 1, 0, 0, 1}));
 
-    procMoveCardBox(QStringLiteral("sehen"), true);   // no number: starts again at 0 in box 1, no move
-    EXPECT_EQ(CardCounters[1], QStringLiteral("0"));
-    EXPECT_EQ(CardBoxes[1], QStringLiteral("1"));
-    EXPECT_EQ(BoxCounts[1], 1);
+    procMoveCardBox(cardBox, verbs, QStringLiteral("sehen"), true);   // no number: starts again at 0 in box 1, no move
+    EXPECT_EQ(cardBox.CardCounters[1], QStringLiteral("0"));
+    EXPECT_EQ(cardBox.CardBoxes[1], QStringLiteral("1"));
+    EXPECT_EQ(cardBox.BoxCounts[1], 1);
 
-    procMoveCardBox(QStringLiteral("lesen"), true);   // 200 is taken as 150 and stays in box 5
-    EXPECT_EQ(CardCounters[2], QStringLiteral("150"));
-    EXPECT_EQ(BoxCounts[5], 1);
+    procMoveCardBox(cardBox, verbs, QStringLiteral("lesen"), true);   // 200 is taken as 150 and stays in box 5
+    EXPECT_EQ(cardBox.CardCounters[2], QStringLiteral("150"));
+    EXPECT_EQ(cardBox.BoxCounts[5], 1);
 
-    procMoveCardBox(QStringLiteral("laufen"), false);   // a new verb joins box 1 at 0
-    EXPECT_EQ(CardVerbs.last(), QStringLiteral("laufen"));
-    EXPECT_EQ(CardCounters.last(), QStringLiteral("0"));
-    EXPECT_EQ(CardBoxes.last(), QStringLiteral("1"));
-    EXPECT_EQ(BoxCounts, (std::array<int, 6>{0, 2, 1, 0, 0, 1}));
-    EXPECT_EQ(BoxedVerbCount, 4);
-    EXPECT_EQ(UnratedVerbCount, 5);
+    procMoveCardBox(cardBox, verbs, QStringLiteral("laufen"), false);   // a new verb joins box 1 at 0
+    EXPECT_EQ(cardBox.CardVerbs.last(), QStringLiteral("laufen"));
+    EXPECT_EQ(cardBox.CardCounters.last(), QStringLiteral("0"));
+    EXPECT_EQ(cardBox.CardBoxes.last(), QStringLiteral("1"));
+    EXPECT_EQ(cardBox.BoxCounts, (std::array<int, 6>{0, 2, 1, 0, 0, 1}));
+    EXPECT_EQ(cardBox.BoxedVerbCount, 4);
+    EXPECT_EQ(cardBox.UnratedVerbCount, 5);
 
     // Each move redraws the active training window.
     ASSERT_EQ(refreshed.size(), 4u);
@@ -108,24 +111,24 @@ TEST_F(CardBoxTest, AnswersMoveVerbsBetweenBoxes)
 
     // The filters leave out what cannot be trained; never below 0.
     RegularFilter = 1;
-    procRecountCardBox();
-    EXPECT_EQ(UnratedVerbCount, 10 - 4 - 1 - 3);
+    procRecountCardBox(cardBox, verbs);
+    EXPECT_EQ(cardBox.UnratedVerbCount, 10 - 4 - 1 - 3);
     ReflexiveFilter = 2;
-    procRecountCardBox();
-    EXPECT_EQ(UnratedVerbCount, 0);
+    procRecountCardBox(cardBox, verbs);
+    EXPECT_EQ(cardBox.UnratedVerbCount, 0);
 }
 
 TEST_F(CardBoxTest, RandomModeAndOtherWindowsLeaveTheCardBoxAlone)
 {
     ActiveModule = miVerbsets;
-    procCountAnswer(QStringLiteral("gehen"), true, 0, 0);
-    EXPECT_EQ(CardCounters[0], QStringLiteral("26"));
+    procCountAnswer(cardBox, verbs, QStringLiteral("gehen"), true, 0, 0);
+    EXPECT_EQ(cardBox.CardCounters[0], QStringLiteral("26"));
     EXPECT_TRUE(refreshed.empty());   // the verb-set editor is active
 
     SelectionMode = smRandom;
     ActiveModule = miTraining2;
-    procCountAnswer(QStringLiteral("gehen"), true, 0, 0);
-    EXPECT_EQ(CardCounters[0], QStringLiteral("26"));
+    procCountAnswer(cardBox, verbs, QStringLiteral("gehen"), true, 0, 0);
+    EXPECT_EQ(cardBox.CardCounters[0], QStringLiteral("26"));
     EXPECT_TRUE(refreshed.empty());
     EXPECT_EQ(SessionCounters.T[cpIndicative][0], 2);   // the answer still counts
 }

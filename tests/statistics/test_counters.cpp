@@ -14,6 +14,9 @@
 namespace {
 
 struct CountersTest : ::testing::Test {
+    // The card box the test works on.
+    TCardBox cardBox;
+    TVerbSet verbs;
     TestEnv env;
     MessageRecorder messages;
     void SetUp() override
@@ -99,9 +102,9 @@ TEST_F(CountersTest, EachMoodAndTenseCountsInItsSlot)
     // of the engine decides, right and wrong go apart.
     TrainingLanguage = lgPor;
     OptPretPerfPor = true;
-    procCountAnswer(QStringLiteral("falar"), true, 0, 4);
-    procCountAnswer(QStringLiteral("falar"), false, 0, 4);
-    procCountAnswer(QStringLiteral("falar"), false, 6, 3);   // never counted, no error
+    procCountAnswer(cardBox, verbs, QStringLiteral("falar"), true, 0, 4);
+    procCountAnswer(cardBox, verbs, QStringLiteral("falar"), false, 0, 4);
+    procCountAnswer(cardBox, verbs, QStringLiteral("falar"), false, 6, 3);   // never counted, no error
     EXPECT_EQ(SessionCounters.T[cpIndicative][3], 1);
     EXPECT_EQ(SessionCounters.F[cpIndicative][3], 1);
     EXPECT_EQ(SessionCounters.rightTotal() + SessionCounters.wrongTotal(), 2);
@@ -110,8 +113,8 @@ TEST_F(CountersTest, EachMoodAndTenseCountsInItsSlot)
 TEST_F(CountersTest, CountsAndSumsStopAt65535)
 {
     SessionCounters.T[cpIndicative][0] = 65534;
-    procCountAnswer(QStringLiteral("gehen"), true, 0, 0);
-    procCountAnswer(QStringLiteral("gehen"), true, 0, 0);
+    procCountAnswer(cardBox, verbs, QStringLiteral("gehen"), true, 0, 0);
+    procCountAnswer(cardBox, verbs, QStringLiteral("gehen"), true, 0, 0);
     EXPECT_EQ(SessionCounters.T[cpIndicative][0], 65535);
 
     writeValue(lgGer, QStringLiteral("cntT0"), counters16({65000, 7}));

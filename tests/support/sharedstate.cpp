@@ -25,26 +25,12 @@ void resetSharedState()
     CurrentVerbset.clear();
     VerbsetCountText.clear();
     VerbFileLangCodes = {};
-    for (auto& l : VerbLists) l.clear();
-    for (auto& l : VerbFlagLists) l.clear();
-    MotherVerbs.clear();
-    MotherVerbFlags.clear();
-    TrainingVerbs.clear();
-    TrainingVerbFlags.clear();
-    VerbRowCount = DuplicateVerbCount = MissingMotherVerbCount = ExcludedVerbCount = 0;
-    VerbCountByLanguage = {};
-    ClassCountsByLanguage = {};
-    TrainingClassCounts = {};
-    ClassSkipCounters = {};
 
-    // Card box and statistics.
+    // Card-box settings and statistics (each test's card box is its own).
     StatFilePath.clear();
-    clearCardBox();
-    SelectionMode = WrongAnswerRule = SelectedBox = 0;
+    SelectionMode = WrongAnswerRule = 0;
     BoxLimits = {0, 25, 50, 75, 100, 150};
     BoxFactors = {0, 30, 10, 5, 2};
-    BoxSchedule = {};
-    BoxScheduleLen = BoxSchedulePos = 0;
     SessionCounters.clear();
 
     // Training options and the running training.
@@ -56,7 +42,6 @@ void resetSharedState()
     VerbformChoice.clear();
     PassiveByLanguage = {};
     PassiveSlots = {};
-    QuestionPassive = false;
     AnswerLog.clear();
     ActiveModule = 0;
     MultipleChoiceActive = false;

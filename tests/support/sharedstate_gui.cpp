@@ -1,6 +1,8 @@
 #include "tests/support/sharedstate.h"
 
+#include "app/core/verbset.h"
 #include "app/gui/mainwindow.h"
+#include "guikit/mainservices.h"
 #include "symbols/gui/formsymbol.h"
 
 void resetWindowState()
@@ -22,4 +24,6 @@ void resetWindowState()
     setSymbolReceiver({});
     SymbolHighlight = 1;
     SymbolFirstActivation = false;
+    // The verb set of windows opened without a main window.
+    sessionVerbSet() = TVerbSet{};
 }

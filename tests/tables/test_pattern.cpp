@@ -19,16 +19,17 @@ protected:
             procLoadSettings(lang);
         }
     }
+    TVerbSet verbs;
     TPatternResult build(TLanguage lang, const char* verb, int mode, int tense, bool irregular = false, TVoice voice = vcActive)
     {
-        VerbLists[lang] = QStringList{QString::fromUtf8(verb)};
+        verbs.VerbLists[lang] = QStringList{QString::fromUtf8(verb)};
         TPatternRequest rq;
         rq.mode = mode;
         rq.tense = tense;
         rq.showIrregular = irregular;
         rq.voice = voice;
         TPatternResult r;
-        EXPECT_TRUE(funcBuildPattern(lang, rq, r)) << verb;
+        EXPECT_TRUE(funcBuildPattern(verbs, lang, rq, r)) << verb;
         return r;
     }
     TestEnv env;
@@ -55,7 +56,7 @@ TEST_F(PatternTest, DutchEnglishAndPortugueseLines)
     TPatternRequest rq;
     rq.verbIndex = 3;
     TPatternResult r;
-    EXPECT_FALSE(funcBuildPattern(lgEng, rq, r));
+    EXPECT_FALSE(funcBuildPattern(verbs, lgEng, rq, r));
 }
 
 // The reflexive pronouns of the Italian lines: attached to the imperative

@@ -20,16 +20,17 @@ protected:
             procLoadSettings(lang);
         }
     }
+    TVerbSet verbs;
     // The six lines, joined by "|".
     std::string lines(TLanguage lang, const char* verb, int mode, int tense, TVoice voice = vcActive)
     {
-        VerbLists[lang] = QStringList{QString::fromUtf8(verb)};
+        verbs.VerbLists[lang] = QStringList{QString::fromUtf8(verb)};
         TPatternRequest rq;
         rq.mode = mode;
         rq.tense = tense;
         rq.voice = voice;
         TPatternResult r;
-        EXPECT_TRUE(funcBuildPattern(lang, rq, r)) << verb;
+        EXPECT_TRUE(funcBuildPattern(verbs, lang, rq, r)) << verb;
         QStringList l;
         for (const QString& s : r.lines) l << s;
         return l.join(QLatin1Char('|')).toStdString();
@@ -68,14 +69,14 @@ TEST_F(RomancePatternTest, FrenchLinesOfAVerbWithEn)
     EXPECT_EQ(lines(lgFra, "s'en aller", 4, 0),
               gerondif + "|" + gerondif + "|" + gerondif + "|" + gerondif + "|" + gerondif + "|" + gerondif);
     // The subject pronoun of an irregular line elides by that line's form.
-    VerbLists[lgFra] = QStringList{QStringLiteral("aller")};
+    verbs.VerbLists[lgFra] = QStringList{QStringLiteral("aller")};
     TPatternRequest rq;
     rq.showIrregular = true;
     TPatternResult r;
-    ASSERT_TRUE(funcBuildPattern(lgFra, rq, r));
+    ASSERT_TRUE(funcBuildPattern(verbs, lgFra, rq, r));
     EXPECT_EQ(r.lines[0].toStdString(), "je vais");
-    VerbLists[lgFra] = QStringList{QStringLiteral("avoir")};
-    ASSERT_TRUE(funcBuildPattern(lgFra, rq, r));
+    verbs.VerbLists[lgFra] = QStringList{QStringLiteral("avoir")};
+    ASSERT_TRUE(funcBuildPattern(verbs, lgFra, rq, r));
     EXPECT_EQ(r.lines[0].toStdString(), "j'ai");
     // A reflexive verb without en keeps its lines.
     EXPECT_EQ(lines(lgFra, "se laver", 5, 0), "-|verb primitive + e-toi|-|verb primitive + ons-nous|verb primitive + ez-vous|-");

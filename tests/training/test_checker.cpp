@@ -94,8 +94,8 @@ TEST_P(CheckerTest, GradesAndExplains)
     if (c.lang == lgEng) useLanguages(lgGer, c.lang, {"x"}, {QString::fromUtf8(c.verb)});
     setPronounOption(c.lang, c.pronounOption);
     setCheckSymbols(c.lang, c.checkSymbols);
-    QuestionPassive = c.passive;
-    const TCheckState cs = funcCheckAnswer(QString::fromUtf8(c.answer), 0, c.mode, c.tense, c.person, c.male);
+    session.QuestionPassive = c.passive;
+    const TCheckState cs = funcCheckAnswer(session, QString::fromUtf8(c.answer), 0, c.mode, c.tense, c.person, c.male);
     EXPECT_EQ(cs.Grade, c.grade) << cs.CheckResultText.toStdString();
     if (c.result) { EXPECT_EQ(cs.CheckResultText, QString::fromUtf8(c.result)); }
     if (c.info) { EXPECT_EQ(cs.CheckInfoText, QString::fromUtf8(c.info)); }
@@ -109,7 +109,7 @@ TEST_F(TrainingTest, ExplanationColoursPersonMoodTense)
 {
     useLanguages(lgEng, lgGer, {"go"}, {"gehen"});
     TCheckState cs;
-    cs = funcCheckAnswer("du gehst", 0, 0, 0, 0, true);
+    cs = funcCheckAnswer(session, "du gehst", 0, 0, 0, 0, true);
     ASSERT_EQ(cs.Grade, 4);
     EXPECT_EQ(cs.Solution, "gehe");
     EXPECT_TRUE(cs.ShowPersonInfo && cs.ShowModeInfo && cs.ShowTenseInfo);
@@ -119,7 +119,7 @@ TEST_F(TrainingTest, ExplanationColoursPersonMoodTense)
     EXPECT_EQ(cs.ModeInfoColor, TTextColor::Green);
     EXPECT_EQ(cs.TenseInfoColor, TTextColor::Green);
 
-    cs = funcCheckAnswer("ich ging", 0, 0, 0, 0, true);
+    cs = funcCheckAnswer(session, "ich ging", 0, 0, 0, 0, true);
     ASSERT_EQ(cs.Grade, 4);
     EXPECT_EQ(cs.PersonInfoColor, TTextColor::Green);
     EXPECT_EQ(cs.ModeInfoColor, TTextColor::Green);
@@ -127,7 +127,7 @@ TEST_F(TrainingTest, ExplanationColoursPersonMoodTense)
     EXPECT_EQ(cs.TenseInfoText, TenseNames[0][1]);
 
     // Subjunctive asked, indicative typed: mood and tense red.
-    cs = funcCheckAnswer("du gehst", 0, 1, 0, 1, true);
+    cs = funcCheckAnswer(session, "du gehst", 0, 1, 0, 1, true);
     ASSERT_EQ(cs.Grade, 4);
     EXPECT_EQ(cs.ModeInfoColor, TTextColor::Red);
     EXPECT_EQ(cs.TenseInfoColor, TTextColor::Red);
@@ -139,7 +139,7 @@ TEST_F(TrainingTest, DutchExplanationShowsTheGlossInBrackets)
 {
     useLanguages(lgEng, lgDut, {"walk"}, {"lopen"});
     TCheckState cs;
-    cs = funcCheckAnswer("ik liep", 0, 0, 0, 0, true);
+    cs = funcCheckAnswer(session, "ik liep", 0, 0, 0, 0, true);
     ASSERT_EQ(cs.Grade, 4);
     EXPECT_EQ(cs.TenseInfoText, "OVT (Past)");
 }
@@ -149,7 +149,7 @@ TEST_F(TrainingTest, PartlyRightCountsAsWrongWithoutErrorCheck)
     useLanguages(lgGer, lgEng, {"träumen"}, {"dream"});
     TrainingOptions.CheckError = false;
     TCheckState cs;
-    cs = funcCheckAnswer("I dreamt", 0, 0, 1, 0, true);
+    cs = funcCheckAnswer(session, "I dreamt", 0, 0, 1, 0, true);
     EXPECT_EQ(cs.Grade, 4);
     EXPECT_EQ(cs.CheckResultText, "I dreamt is wrong");
     EXPECT_EQ(cs.CheckResultColor, TTextColor::Red);
@@ -159,18 +159,18 @@ TEST_F(TrainingTest, RefusedVerbClearsTheOldTextsAndGradesWrong)
 {
     useLanguages(lgEng, lgGer, {"go", "x"}, {"gehen", ""});
     TCheckState cs;
-    cs = funcCheckAnswer("ich ging", 0, 0, 0, 0, true);
+    cs = funcCheckAnswer(session, "ich ging", 0, 0, 0, 0, true);
     ASSERT_EQ(cs.Grade, 4);
     ASSERT_FALSE(cs.CheckResultText.isEmpty());
     boxes.clear();
-    cs = funcCheckAnswer("ich gehe", 1, 0, 0, 0, true);
+    cs = funcCheckAnswer(session, "ich gehe", 1, 0, 0, 0, true);
     EXPECT_EQ(cs.Grade, 4);
     EXPECT_TRUE(cs.CheckResultText.isEmpty());
     EXPECT_FALSE(cs.ShowPersonInfo);
     // A row that does not exist is never read.
-    cs = funcCheckAnswer("ich gehe", -1, 0, 0, 0, true);
+    cs = funcCheckAnswer(session, "ich gehe", -1, 0, 0, 0, true);
     EXPECT_EQ(cs.Grade, 4);
-    cs = funcCheckAnswer("ich gehe", 5, 0, 0, 0, true);
+    cs = funcCheckAnswer(session, "ich gehe", 5, 0, 0, 0, true);
     EXPECT_EQ(cs.Grade, 4);
 }
 
@@ -181,11 +181,11 @@ TEST_F(TrainingTest, GermanUiTexts)
     setPronounOption(lgGer, 0);
     useLanguages(lgEng, lgGer, {"go"}, {"gehen"});
     TCheckState cs;
-    cs = funcCheckAnswer("Ich gehe", 0, 0, 0, 0, true);
+    cs = funcCheckAnswer(session, "Ich gehe", 0, 0, 0, 0, true);
     EXPECT_EQ(cs.Grade, 1);
     EXPECT_EQ(cs.CheckResultText, "'Ich gehe' war richtig!");
     EXPECT_EQ(cs.CheckInfoText, "vollständige Lösung: ich gehe");
-    cs = funcCheckAnswer("ich ging", 0, 0, 0, 0, true);
+    cs = funcCheckAnswer(session, "ich ging", 0, 0, 0, 0, true);
     EXPECT_EQ(cs.Grade, 4);
     EXPECT_EQ(cs.CheckResultText, "falsche Verbform: ");
 }

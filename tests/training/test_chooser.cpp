@@ -1,6 +1,7 @@
 // The question chooser: verb draw under filters and card box, mood, tense,
 // person and gender, the standard forms of the multiple-choice test, and
 // what a counted answer hands to the statistics.
+#include "app/core/statfile.h"
 #include "tests/training/training_support.h"
 
 #include <set>
@@ -14,18 +15,18 @@ struct ChooserTest : TrainingTest {
         // Rows 0..7; flags: 1 irregular, 2 reflexive.
         useLanguages(lgEng, lgGer, {"a0", "a1", "a2", "a3", "a4", "a5", "a6", "a7"},
                      {"v0", "v1", "v2", "v3", "v4", "v5", "v6", "v7"});
-        TrainingVerbFlags = {"0", "1", "2", "3", "0", "1", "0", "0"};
-        MotherVerbFlags = {"0", "0", "0", "0", "2", "0", "0", "0"};
-        TrainingClassCounts = {5, 3, 6, 2};
-        ClassSkipCounters = {0, 0, 0, 0};
+        session.Verbs.TrainingVerbFlags = {"0", "1", "2", "3", "0", "1", "0", "0"};
+        session.Verbs.MotherVerbFlags = {"0", "0", "0", "0", "2", "0", "0", "0"};
+        session.Verbs.TrainingClassCounts = {5, 3, 6, 2};
+        session.Verbs.ClassSkipCounters = {0, 0, 0, 0};
         SelectionMode = smRandom;
-        SelectedBox = 1;
-        CardVerbs.clear();
-        CardCounters.clear();
-        CardBoxes.clear();
-        BoxCounts.fill(0);
-        BoxedVerbCount = UnratedVerbCount = 0;
-        BoxSchedulePos = 0;
+        session.CardBox.SelectedBox = 1;
+        session.CardBox.CardVerbs.clear();
+        session.CardBox.CardCounters.clear();
+        session.CardBox.CardBoxes.clear();
+        session.CardBox.BoxCounts.fill(0);
+        session.CardBox.BoxedVerbCount = session.CardBox.UnratedVerbCount = 0;
+        session.CardBox.BoxSchedulePos = 0;
         for (auto& row : TenseAllowed) row.fill(false);
         ModeAllowed.fill(false);
         PersonAllowed.fill(true);
@@ -33,21 +34,21 @@ struct ChooserTest : TrainingTest {
     // v0..v3 in the boxes given, the other rows unrated.
     void boxes4(std::array<int, 4> box)
     {
-        CardVerbs = {"v0", "v1", "v2", "v3"};
-        CardCounters = {"0", "0", "0", "0"};
-        CardBoxes.clear();
-        BoxCounts.fill(0);
+        session.CardBox.CardVerbs = {"v0", "v1", "v2", "v3"};
+        session.CardBox.CardCounters = {"0", "0", "0", "0"};
+        session.CardBox.CardBoxes.clear();
+        session.CardBox.BoxCounts.fill(0);
         for (int b : box) {
-            CardBoxes << QString::number(b);
-            ++BoxCounts[b];
+            session.CardBox.CardBoxes << QString::number(b);
+            ++session.CardBox.BoxCounts[b];
         }
-        BoxedVerbCount = 4;
-        UnratedVerbCount = 4;
+        session.CardBox.BoxedVerbCount = 4;
+        session.CardBox.UnratedVerbCount = 4;
     }
     std::set<int> draws(int n = 200)
     {
         std::set<int> rows;
-        for (int i = 0; i < n; ++i) rows.insert(funcChooseVerb());
+        for (int i = 0; i < n; ++i) rows.insert(funcChooseVerb(session));
         return rows;
     }
     void allow(TMode m, std::initializer_list<int> tenses)
@@ -61,10 +62,10 @@ struct ChooserTest : TrainingTest {
 
 TEST_F(ChooserTest, RandomDrawReachesEveryCommonRow)
 {
-    MotherVerbs[6] = "-";
-    MotherVerbs[7] = "";
+    session.Verbs.MotherVerbs[6] = "-";
+    session.Verbs.MotherVerbs[7] = "";
     EXPECT_EQ(draws(), (std::set<int>{0, 1, 2, 3, 4, 5}));
-    MotherVerbs = QStringList(8, "-");
+    session.Verbs.MotherVerbs = QStringList(8, "-");
     EXPECT_EQ(draws(20), (std::set<int>{-1}));
 }
 
@@ -86,7 +87,7 @@ TEST_F(ChooserTest, FiltersOnVerbClasses)
     for (const Case& c : cases) {
         RegularFilter = c.regular;
         ReflexiveFilter = c.reflexive;
-        QuestionPassive = c.passive;
+        session.QuestionPassive = c.passive;
         EXPECT_EQ(draws(400), c.rows) << int(c.regular) << "/" << int(c.reflexive) << "/" << c.passive;
     }
 }
@@ -95,10 +96,35 @@ TEST_F(ChooserTest, OneBoxDrawsOnlyThatBox)
 {
     boxes4({1, 3, 3, 5});
     SelectionMode = smOneBox;
-    SelectedBox = 3;
+    session.CardBox.SelectedBox = 3;
     EXPECT_EQ(draws(), (std::set<int>{1, 2}));
-    SelectedBox = 1;   // box 1 holds v0 and the unrated rows
+    session.CardBox.SelectedBox = 1;   // box 1 holds v0 and the unrated rows
     EXPECT_EQ(draws(), (std::set<int>{0, 4, 5, 6, 7}));
+}
+
+TEST_F(ChooserTest, EachSessionDrawsFromItsOwnCardBox)
+{
+    // Two sessions over the same set and cards: the box trained alone and
+    // the place in the drawing cycle are each session's own.
+    boxes4({1, 3, 3, 5});
+    SelectionMode = smOneBox;
+    session.CardBox.SelectedBox = 3;
+    TTrainingSession other;
+    other.Verbs = session.Verbs;
+    other.CardBox = session.CardBox;
+    other.CardBox.SelectedBox = 5;
+    EXPECT_EQ(draws(), (std::set<int>{1, 2}));
+    std::set<int> otherRows;
+    for (int i = 0; i < 50; ++i) otherRows.insert(funcChooseVerb(other));
+    EXPECT_EQ(otherRows, (std::set<int>{3}));
+
+    SelectionMode = smSchedule;
+    procBuildBoxSchedule(session.CardBox);
+    procBuildBoxSchedule(other.CardBox);
+    ASSERT_GT(session.CardBox.BoxScheduleLen, 0);
+    EXPECT_GE(funcChooseVerb(session), 0);
+    EXPECT_GT(session.CardBox.BoxSchedulePos, 0);
+    EXPECT_EQ(other.CardBox.BoxSchedulePos, 0);
 }
 
 TEST_F(ChooserTest, EmptyOrImpossibleBoxGivesMinusTwoAndKeepsTheMode)
@@ -106,8 +132,8 @@ TEST_F(ChooserTest, EmptyOrImpossibleBoxGivesMinusTwoAndKeepsTheMode)
     boxes4({1, 3, 3, 5});
     SelectionMode = smOneBox;
     for (int box : {2, 4, 0, 6, 250, -3}) {
-        SelectedBox = box;
-        EXPECT_EQ(funcChooseVerb(), -2) << box;
+        session.CardBox.SelectedBox = box;
+        EXPECT_EQ(funcChooseVerb(session), -2) << box;
         EXPECT_EQ(SelectionMode, smOneBox);
     }
 }
@@ -115,11 +141,11 @@ TEST_F(ChooserTest, EmptyOrImpossibleBoxGivesMinusTwoAndKeepsTheMode)
 TEST_F(ChooserTest, ScheduleDrawsTheScheduledBoxAndFallsBackWhenItsVerbsAreFiltered)
 {
     boxes4({2, 2, 2, 2});
-    UnratedVerbCount = 4;
-    BoxSchedule.fill(0);
-    BoxSchedule[1] = 2;
-    BoxSchedule[2] = BoxScheduleEnd;
-    BoxScheduleLen = 1;
+    session.CardBox.UnratedVerbCount = 4;
+    session.CardBox.BoxSchedule.fill(0);
+    session.CardBox.BoxSchedule[1] = 2;
+    session.CardBox.BoxSchedule[2] = BoxScheduleEnd;
+    session.CardBox.BoxScheduleLen = 1;
     SelectionMode = smSchedule;
     EXPECT_EQ(draws(), (std::set<int>{0, 1, 2, 3}));
     // Only reflexive verbs: box 2 still has v2 and v3.
@@ -128,26 +154,26 @@ TEST_F(ChooserTest, ScheduleDrawsTheScheduledBoxAndFallsBackWhenItsVerbsAreFilte
     // Box 2 holds no regular non-reflexive verb; box 1 does.
     ReflexiveFilter = 1;
     RegularFilter = 2;
-    TrainingVerbFlags = {"0", "0", "0", "0", "1", "1", "0", "0"};
+    session.Verbs.TrainingVerbFlags = {"0", "0", "0", "0", "1", "1", "0", "0"};
     EXPECT_EQ(draws(), (std::set<int>{4, 5}));
     // Nothing anywhere: -1.
-    TrainingVerbFlags = QStringList(8, "0");
+    session.Verbs.TrainingVerbFlags = QStringList(8, "0");
     EXPECT_EQ(draws(20), (std::set<int>{-1}));
 }
 
 TEST_F(ChooserTest, ScheduleWalksToABoxThatHoldsVerbs)
 {
     boxes4({4, 4, 4, 4});
-    UnratedVerbCount = 0;
-    BoxSchedule.fill(0);
+    session.CardBox.UnratedVerbCount = 0;
+    session.CardBox.BoxSchedule.fill(0);
     const uint8_t cycle[] = {1, 1, 2, 3, 4, 5};
-    for (int i = 0; i < 6; ++i) BoxSchedule[i + 1] = cycle[i];
-    BoxScheduleLen = 6;
+    for (int i = 0; i < 6; ++i) session.CardBox.BoxSchedule[i + 1] = cycle[i];
+    session.CardBox.BoxScheduleLen = 6;
     SelectionMode = smSchedule;
     EXPECT_EQ(draws(50), (std::set<int>{0, 1, 2, 3}));
-    EXPECT_GE(BoxSchedulePos, 1);
-    EXPECT_LE(BoxSchedulePos, 6);
-    BoxScheduleLen = 0;   // a schedule without slots draws without the boxes
+    EXPECT_GE(session.CardBox.BoxSchedulePos, 1);
+    EXPECT_LE(session.CardBox.BoxSchedulePos, 6);
+    session.CardBox.BoxScheduleLen = 0;   // a schedule without slots draws without the boxes
     EXPECT_FALSE(draws(50).count(-1));
 }
 
@@ -155,7 +181,7 @@ TEST_F(ChooserTest, MultipleChoiceIgnoresTheCardBox)
 {
     boxes4({3, 3, 3, 3});
     SelectionMode = smOneBox;
-    SelectedBox = 3;
+    session.CardBox.SelectedBox = 3;
     MultipleChoiceActive = true;
     EXPECT_EQ(draws(), (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(SelectionMode, smOneBox);
@@ -250,12 +276,12 @@ TEST_F(ChooserTest, CountedAnswersGoToTheStatisticsAndMoveTheCard)
     std::vector<Count> counts;
     std::vector<std::pair<QString, bool>> moves;
     trainingHooks().countAnswer = [&](TLanguage l, int m, int t, bool r) { counts.push_back({languageName(l), m, t, r}); };
-    trainingHooks().moveCard = [&](const QString& v, bool r) { moves.push_back({v, r}); };
+    trainingHooks().moveCard = [&](TCardBox&, const TVerbSet&, const QString& v, bool r) { moves.push_back({v, r}); };
     SelectionMode = smSchedule;
-    procCountTrainingAnswer("gehen", true, 0, 4);
-    procCountTrainingAnswer("sein", false, 1, 2);
+    procCountTrainingAnswer(session.CardBox, session.Verbs, "gehen", true, 0, 4);
+    procCountTrainingAnswer(session.CardBox, session.Verbs, "sein", false, 1, 2);
     SelectionMode = smRandom;   // drawn at random: counted, the card stays
-    procCountTrainingAnswer("haben", true, 2, 0);
+    procCountTrainingAnswer(session.CardBox, session.Verbs, "haben", true, 2, 0);
     ASSERT_EQ(counts.size(), 3u);
     EXPECT_EQ(counts[0].language, LanguageNames[lgGer]);
     EXPECT_EQ(counts[1].mode, 1);
@@ -265,57 +291,57 @@ TEST_F(ChooserTest, CountedAnswersGoToTheStatisticsAndMoveTheCard)
     EXPECT_EQ(moves[0], std::make_pair(QString("gehen"), true));
     EXPECT_EQ(moves[1], std::make_pair(QString("sein"), false));
     trainingHooks() = TTrainingHooks{};
-    procCountTrainingAnswer("gehen", true, 0, 0);   // no statistics installed: nothing happens
+    procCountTrainingAnswer(session.CardBox, session.Verbs, "gehen", true, 0, 0);   // no statistics installed: nothing happens
 }
 
 TEST_F(ChooserTest, CardMovesChangeTheNextDraws)
 {
     // A stand-in for the statistics: a right answer moves the verb one box up.
     boxes4({1, 1, 1, 1});
-    UnratedVerbCount = 0;
-    VerbRowCount = 4;
-    trainingHooks().moveCard = [](const QString& verb, bool right) {
-        const int k = CardVerbs.indexOf(verb);
-        const int from = CardBoxes[k].toInt();
+    session.CardBox.UnratedVerbCount = 0;
+    session.Verbs.VerbRowCount = 4;
+    trainingHooks().moveCard = [](TCardBox& box, const TVerbSet&, const QString& verb, bool right) {
+        const int k = box.CardVerbs.indexOf(verb);
+        const int from = box.CardBoxes[k].toInt();
         const int to = std::clamp(from + (right ? 1 : -1), 1, 5);
-        CardBoxes[k] = QString::number(to);
-        --BoxCounts[from];
-        ++BoxCounts[to];
+        box.CardBoxes[k] = QString::number(to);
+        --box.BoxCounts[from];
+        ++box.BoxCounts[to];
     };
     SelectionMode = smOneBox;
-    SelectedBox = 2;
-    EXPECT_EQ(funcChooseVerb(), -2);
-    procCountTrainingAnswer("v1", true, 0, 0);
-    procCountTrainingAnswer("v3", true, 0, 0);
+    session.CardBox.SelectedBox = 2;
+    EXPECT_EQ(funcChooseVerb(session), -2);
+    procCountTrainingAnswer(session.CardBox, session.Verbs, "v1", true, 0, 0);
+    procCountTrainingAnswer(session.CardBox, session.Verbs, "v3", true, 0, 0);
     EXPECT_EQ(draws(100), (std::set<int>{1, 3}));
-    procCountTrainingAnswer("v1", false, 0, 0);
+    procCountTrainingAnswer(session.CardBox, session.Verbs, "v1", false, 0, 0);
     EXPECT_EQ(draws(100), (std::set<int>{3}));
 }
 
 TEST_F(ChooserTest, FindsTheCardOfARowWithoutRegardToCaseAndFollowsChangedLists)
 {
     // Row 1 is "v1"; its card is written "V1" and a later duplicate does not count.
-    CardVerbs = {"V1", "v2", "v1"};
-    CardCounters = {"0", "0", "0"};
-    CardBoxes = {"3", "2", "4"};
-    BoxCounts.fill(0);
-    BoxCounts[3] = BoxCounts[2] = BoxCounts[4] = 1;
-    BoxedVerbCount = 3;
-    UnratedVerbCount = 5;
+    session.CardBox.CardVerbs = {"V1", "v2", "v1"};
+    session.CardBox.CardCounters = {"0", "0", "0"};
+    session.CardBox.CardBoxes = {"3", "2", "4"};
+    session.CardBox.BoxCounts.fill(0);
+    session.CardBox.BoxCounts[3] = session.CardBox.BoxCounts[2] = session.CardBox.BoxCounts[4] = 1;
+    session.CardBox.BoxedVerbCount = 3;
+    session.CardBox.UnratedVerbCount = 5;
     SelectionMode = smOneBox;
-    SelectedBox = 3;
+    session.CardBox.SelectedBox = 3;
     EXPECT_EQ(draws(50), (std::set<int>{1}));
-    SelectedBox = 4;
+    session.CardBox.SelectedBox = 4;
     EXPECT_EQ(draws(50), (std::set<int>{-1}));
     // A card added to the box and a row renamed between draws.
-    CardVerbs << "V5";
-    CardCounters << "0";
-    CardBoxes << "4";
-    ++BoxCounts[4];
+    session.CardBox.CardVerbs << "V5";
+    session.CardBox.CardCounters << "0";
+    session.CardBox.CardBoxes << "4";
+    ++session.CardBox.BoxCounts[4];
     EXPECT_EQ(draws(50), (std::set<int>{5}));
-    TrainingVerbs[6] = "v2";
-    SelectedBox = 2;
+    session.Verbs.TrainingVerbs[6] = "v2";
+    session.CardBox.SelectedBox = 2;
     EXPECT_EQ(draws(100), (std::set<int>{2, 6}));
-    CardVerbs[1] = "v7";
+    session.CardBox.CardVerbs[1] = "v7";
     EXPECT_EQ(draws(100), (std::set<int>{7}));
 }

@@ -104,14 +104,14 @@ TEST_F(TrainingTest, SettingsCheck)
         PersonAllowed = c.persons;
         TenseAllowed[5][0] = c.imperativeOne;
         TenseAllowed[5][1] = c.imperativeTwo;
-        EXPECT_EQ(funcCheckTrainingSettings(true), c.training1) << int(c.training);
-        EXPECT_EQ(funcCheckTrainingSettings(false), c.training2) << int(c.training);
+        EXPECT_EQ(funcCheckTrainingSettings(session.Verbs, true), c.training1) << int(c.training);
+        EXPECT_EQ(funcCheckTrainingSettings(session.Verbs, false), c.training2) << int(c.training);
         if (c.training1) { EXPECT_FALSE(trainingSettingsMessage(c.training1, true).isEmpty()); }
     }
     useLanguages(lgEng, lgGer, {"a"}, {"b"});
-    VerbCountByLanguage[verbCountIndex(lgEng)] = 0;
+    session.Verbs.VerbCountByLanguage[verbCountIndex(lgEng)] = 0;
     CurrentVerbset = "verbset 1";
-    ASSERT_EQ(funcCheckTrainingSettings(true), 1);
+    ASSERT_EQ(funcCheckTrainingSettings(session.Verbs, true), 1);
     EXPECT_TRUE(trainingSettingsMessage(1, true)
                     .startsWith("No verbs have been found for language 'English' in verbset 'verbset 1'!\rA training is not possible!\r\r"));
 }
@@ -120,46 +120,46 @@ TEST_F(TrainingTest, CardBoxTexts)
 {
     BoxLimits = {0, 25, 50, 75, 100, 150};
     BoxFactors = {0, 30, 10, 5, 2};
-    CardVerbs = {"gehen", "sein", "haben"};
-    CardCounters = {"75", "1", "x"};
-    CardBoxes = {"3", "1", "1"};
+    session.CardBox.CardVerbs = {"gehen", "sein", "haben"};
+    session.CardBox.CardCounters = {"75", "1", "x"};
+    session.CardBox.CardBoxes = {"3", "1", "1"};
     UiGerman = false;
-    TVerbBox b = verbBoxOf("GEHEN");
+    TVerbBox b = verbBoxOf(session.CardBox, "GEHEN");
     EXPECT_EQ(b.box, 3);
     EXPECT_EQ(b.boxText, "Box: 3 (51..75), 10.42%");
     EXPECT_EQ(b.knownText, "known correctly: 75 times");
-    EXPECT_EQ(verbBoxOf("sein").knownText, "known correctly: 1 time");
-    EXPECT_EQ(verbBoxOf("sein").boxText, "Box: 1 (0..25), 62.50%");
-    EXPECT_EQ(verbBoxOf("haben").box, 1);
-    EXPECT_EQ(verbBoxOf("fremd").knownText, "known correctly: 0 times");
-    CardCounters[0] = "76";
-    EXPECT_EQ(verbBoxOf("gehen").box, 4);
-    CardCounters[0] = "151";
-    EXPECT_EQ(verbBoxOf("gehen").boxText, "Box: 5 (101..150), 2.08%");
+    EXPECT_EQ(verbBoxOf(session.CardBox, "sein").knownText, "known correctly: 1 time");
+    EXPECT_EQ(verbBoxOf(session.CardBox, "sein").boxText, "Box: 1 (0..25), 62.50%");
+    EXPECT_EQ(verbBoxOf(session.CardBox, "haben").box, 1);
+    EXPECT_EQ(verbBoxOf(session.CardBox, "fremd").knownText, "known correctly: 0 times");
+    session.CardBox.CardCounters[0] = "76";
+    EXPECT_EQ(verbBoxOf(session.CardBox, "gehen").box, 4);
+    session.CardBox.CardCounters[0] = "151";
+    EXPECT_EQ(verbBoxOf(session.CardBox, "gehen").boxText, "Box: 5 (101..150), 2.08%");
     UiGerman = true;
-    EXPECT_EQ(verbBoxOf("sein").knownText, "richtig gewusst: 1 mal");
+    EXPECT_EQ(verbBoxOf(session.CardBox, "sein").knownText, "richtig gewusst: 1 mal");
 
-    VerbRowCount = 40;
-    BoxCounts = {0, 9, 0, 0, 0, 0};
-    UnratedVerbCount = 1;
-    EXPECT_EQ(shownBoxCount(1), 10);
-    EXPECT_EQ(fillLevel(1), 2);
-    EXPECT_EQ(flameTop(1), 55);
-    BoxCounts[1] = 7;
-    UnratedVerbCount = 0;
-    EXPECT_EQ(fillLevel(1), 1);
-    VerbRowCount = 0;
-    EXPECT_EQ(fillLevel(1), 1);
+    session.Verbs.VerbRowCount = 40;
+    session.CardBox.BoxCounts = {0, 9, 0, 0, 0, 0};
+    session.CardBox.UnratedVerbCount = 1;
+    EXPECT_EQ(shownBoxCount(session.CardBox, 1), 10);
+    EXPECT_EQ(fillLevel(session.CardBox, session.Verbs, 1), 2);
+    EXPECT_EQ(flameTop(session.CardBox, session.Verbs, 1), 55);
+    session.CardBox.BoxCounts[1] = 7;
+    session.CardBox.UnratedVerbCount = 0;
+    EXPECT_EQ(fillLevel(session.CardBox, session.Verbs, 1), 1);
+    session.Verbs.VerbRowCount = 0;
+    EXPECT_EQ(fillLevel(session.CardBox, session.Verbs, 1), 1);
 }
 
 TEST_F(TrainingTest, ExhaustedBoxMessageNamesTheMenuAsEachTrainingDoes)
 {
-    SelectedBox = 2;
-    BoxCounts = {0, 0, 3, 0, 0, 0};
+    session.CardBox.SelectedBox = 2;
+    session.CardBox.BoxCounts = {0, 0, 3, 0, 0, 0};
     UiGerman = true;
     procSetLanguageTexts();
     CurrentVerbset = VerbsetNames[0];
-    const QString one = boxExhaustedMessage(true);
+    const QString one = boxExhaustedMessage(session.CardBox, true);
     EXPECT_EQ(one, QStringLiteral(
                        "Verbtraining aus Box 2\r\rAlle Verben wurden trainiert!\r\r"
                        "Die verbleibenden Verben konnten nicht gewählt werden (entweder unvollständig oder nicht erlaubt)\r"
@@ -168,12 +168,12 @@ TEST_F(TrainingTest, ExhaustedBoxMessageNamesTheMenuAsEachTrainingDoes)
                        "Prüfen Sie auch mögliche Einschränkungen wie 'nur regelmäßige oder reflexive Verben'\r"
                        "(Menu 'Extras', 'Konjugationstraining, Optionen', 'Allgemein')."));
     // Training II writes the menu item with its hyphen, as in its other hints.
-    EXPECT_EQ(boxExhaustedMessage(false), QString(one).replace("'Training Verbsets", "'Training-Verbsets"));
+    EXPECT_EQ(boxExhaustedMessage(session.CardBox, false), QString(one).replace("'Training Verbsets", "'Training-Verbsets"));
     UiGerman = false;
     procSetLanguageTexts();
     CurrentVerbset = VerbsetNames[0];
-    EXPECT_TRUE(boxExhaustedMessage(true).contains("(menu 'Edit', 'Administer verbsets of current verbfile', 'verbset 1')."));
-    EXPECT_EQ(boxExhaustedMessage(false), boxExhaustedMessage(true));
+    EXPECT_TRUE(boxExhaustedMessage(session.CardBox, true).contains("(menu 'Edit', 'Administer verbsets of current verbfile', 'verbset 1')."));
+    EXPECT_EQ(boxExhaustedMessage(session.CardBox, false), boxExhaustedMessage(session.CardBox, true));
 }
 
 TEST_F(TrainingTest, AnswerLogKeepsItsFieldsAndItsSize)

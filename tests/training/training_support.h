@@ -3,6 +3,7 @@
 // built engines in a private data directory, English UI texts, and helpers
 // that make a language the training language with a small verb set.
 #include "app/core/common.h"
+#include "app/core/trainingsession.h"
 #include "engines/english.h"
 #include "engines/langmodule.h"
 #include "engines/portuguese.h"
@@ -18,6 +19,8 @@
 struct TrainingTest : ::testing::Test {
     TestEnv env;
     MessageRecorder boxes;
+    // The session the test's questions are asked in.
+    TTrainingSession session;
 
     void SetUp() override
     {
@@ -32,7 +35,6 @@ struct TrainingTest : ::testing::Test {
         }
         TrainingOptions = TTrainingOptions{};
         TrainingOptions.CheckError = true;
-        QuestionPassive = false;
         // British English and the Portuguese second persons as their own
         // forms, whatever a test before set.
         OptUSEnglish = false;
@@ -45,7 +47,6 @@ struct TrainingTest : ::testing::Test {
     void TearDown() override
     {
         trainingHooks() = TTrainingHooks{};
-        QuestionPassive = false;
         MultipleChoiceActive = false;
     }
 
@@ -60,22 +61,22 @@ struct TrainingTest : ::testing::Test {
         if (bool* b = languageModule(lang).options.checkSymbols) *b = on;
     }
     // The training language with one verb per row in both columns.
-    static void useLanguages(TLanguage mother, TLanguage training, const QStringList& motherVerbs,
-                             const QStringList& trainingVerbs)
+    void useLanguages(TLanguage mother, TLanguage training, const QStringList& motherVerbs,
+                      const QStringList& trainingVerbs)
     {
-        for (auto& l : VerbLists) l.clear();
+        for (auto& l : session.Verbs.VerbLists) l.clear();
         MotherLanguage = mother;
         TrainingLanguage = training;
-        VerbLists[mother] = motherVerbs;
-        VerbLists[training] = trainingVerbs;
-        MotherVerbs = motherVerbs;
-        TrainingVerbs = trainingVerbs;
-        MotherVerbFlags = TrainingVerbFlags = QStringList();
-        for (int i = 0; i < trainingVerbs.size(); ++i) MotherVerbFlags << "0", TrainingVerbFlags << "0";
-        VerbRowCount = int(trainingVerbs.size());
-        VerbCountByLanguage.fill(0);
-        VerbCountByLanguage[verbCountIndex(mother)] = int(motherVerbs.size());
-        VerbCountByLanguage[verbCountIndex(training)] = int(trainingVerbs.size());
+        session.Verbs.VerbLists[mother] = motherVerbs;
+        session.Verbs.VerbLists[training] = trainingVerbs;
+        session.Verbs.MotherVerbs = motherVerbs;
+        session.Verbs.TrainingVerbs = trainingVerbs;
+        session.Verbs.MotherVerbFlags = session.Verbs.TrainingVerbFlags = QStringList();
+        for (int i = 0; i < trainingVerbs.size(); ++i) session.Verbs.MotherVerbFlags << "0", session.Verbs.TrainingVerbFlags << "0";
+        session.Verbs.VerbRowCount = int(trainingVerbs.size());
+        session.Verbs.VerbCountByLanguage.fill(0);
+        session.Verbs.VerbCountByLanguage[verbCountIndex(mother)] = int(motherVerbs.size());
+        session.Verbs.VerbCountByLanguage[verbCountIndex(training)] = int(trainingVerbs.size());
         procInitTables(training);
     }
 };

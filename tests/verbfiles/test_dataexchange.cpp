@@ -25,6 +25,9 @@ QByteArray joined(const QStringList& lines) { return cp1252::encode(lines.join("
 
 class DataExchange : public ::testing::Test {
 protected:
+    // The card box the test works on.
+    TCardBox cardBox;
+    TVerbSet verbs;
     void SetUp() override
     {
         RegistryVersionKey = "Flexoro 2.6";
@@ -67,7 +70,7 @@ TEST_F(DataExchange, ExportGoldenFiles)
 {
     std::array<bool, LanguageCount> langs{};
     langs[lgDut] = langs[lgLat] = true;
-    EXPECT_EQ(joined(exportVerbsetLines(-1, langs)), fixture("export_verbs_du_lt.golden"));
+    EXPECT_EQ(joined(exportVerbsetLines(cardBox, verbs, -1, langs)), fixture("export_verbs_du_lt.golden"));
 
     env.writeBytes("data/flexoro/flexoro_settings.fra", fixture("settings.fra"));
     procLoadSettings(lgFra);
@@ -80,7 +83,7 @@ TEST_F(DataExchange, ExportGoldenFiles)
     reg.WriteBinaryData("cntT0", QByteArray::fromHex("0100020003000400050006000700ffff"));
     reg.CloseKey();
     QStringList lines;
-    ASSERT_TRUE(exportStatisticsLines(lines));
+    ASSERT_TRUE(exportStatisticsLines(cardBox, lines));
     EXPECT_EQ(joined(lines), fixture("export_statistics.golden"));
 }
 
@@ -117,28 +120,28 @@ TEST_F(DataExchange, VerbsetMergeModes)
     // Compare: a matching row whose other languages are filled moves to the
     // front with them; a new row comes first; nothing new: nothing written.
     TImportData d = importOf(file);
-    EXPECT_EQ(d.runImport(TImportMode::Compare), TImportOutcome::Stored);
-    procLoadVerbset(VerbsetNames[0], false);
-    EXPECT_EQ(VerbLists[lgGer], (QStringList{"gehen", "schwimmen", "machen", ""}));
-    EXPECT_EQ(VerbLists[lgLat].value(0), "ire");
-    EXPECT_EQ(VerbLists[lgEng].value(3), "walk");
+    EXPECT_EQ(d.runImport(cardBox, verbs, TImportMode::Compare), TImportOutcome::Stored);
+    procLoadVerbset(cardBox, verbs, VerbsetNames[0], false);
+    EXPECT_EQ(verbs.VerbLists[lgGer], (QStringList{"gehen", "schwimmen", "machen", ""}));
+    EXPECT_EQ(verbs.VerbLists[lgLat].value(0), "ire");
+    EXPECT_EQ(verbs.VerbLists[lgEng].value(3), "walk");
     EXPECT_EQ(verbFileLines().value(0), "[Options]");
     EXPECT_EQ(env.readBytes("data/flexoro/verbs.sav"), fixture("export_verbs.ini"));
     // A row that brings nothing new leaves the set as it is.
-    EXPECT_EQ(importOf("Lang1 = en\nLang2 = de\n[Verbset_1]\nswim = schwimmen\n").runImport(TImportMode::Compare),
+    EXPECT_EQ(importOf("Lang1 = en\nLang2 = de\n[Verbset_1]\nswim = schwimmen\n").runImport(cardBox, verbs, TImportMode::Compare),
               TImportOutcome::NothingNew);
 
     // Append: every row twice; replace: only the file's rows in a ticked set,
     // and an unticked set keeps its rows.
-    EXPECT_EQ(d.runImport(TImportMode::Append), TImportOutcome::Stored);
-    procLoadVerbset(VerbsetNames[0], false);
-    EXPECT_EQ(VerbRowCount, 6);
-    EXPECT_EQ(d.runImport(TImportMode::Replace), TImportOutcome::Stored);
-    procLoadVerbset(VerbsetNames[0], false);
-    EXPECT_EQ(VerbLists[lgGer], (QStringList{"gehen", "schwimmen"}));
-    EXPECT_EQ(VerbLists[lgLat], (QStringList{"", ""}));
-    procLoadVerbset(VerbsetNames[6], false);
-    EXPECT_EQ(VerbLists[lgGer], QStringList{"sein"});
+    EXPECT_EQ(d.runImport(cardBox, verbs, TImportMode::Append), TImportOutcome::Stored);
+    procLoadVerbset(cardBox, verbs, VerbsetNames[0], false);
+    EXPECT_EQ(verbs.VerbRowCount, 6);
+    EXPECT_EQ(d.runImport(cardBox, verbs, TImportMode::Replace), TImportOutcome::Stored);
+    procLoadVerbset(cardBox, verbs, VerbsetNames[0], false);
+    EXPECT_EQ(verbs.VerbLists[lgGer], (QStringList{"gehen", "schwimmen"}));
+    EXPECT_EQ(verbs.VerbLists[lgLat], (QStringList{"", ""}));
+    procLoadVerbset(cardBox, verbs, VerbsetNames[6], false);
+    EXPECT_EQ(verbs.VerbLists[lgGer], QStringList{"sein"});
 }
 
 TEST_F(DataExchange, VerbsetImportRefusalsAndBackupName)
@@ -147,13 +150,13 @@ TEST_F(DataExchange, VerbsetImportRefusalsAndBackupName)
     for (int i = 0; i < 1000; ++i) big += QString("v%1\n").arg(i);
     const QByteArray before = env.readBytes("data/flexoro/verbs.ini");
     TImportData d = importOf(big);
-    EXPECT_EQ(d.runImport(TImportMode::Append), TImportOutcome::Refused);
+    EXPECT_EQ(d.runImport(cardBox, verbs, TImportMode::Append), TImportOutcome::Refused);
     EXPECT_TRUE(boxes.last().contains("verbset 1"));
     EXPECT_EQ(env.readBytes("data/flexoro/verbs.ini"), before);
     EXPECT_FALSE(QFile::exists(env.dataDir() + "/verbs.sav"));
 
     d.setFlags.fill(false);
-    EXPECT_EQ(d.runImport(TImportMode::Append), TImportOutcome::Refused);
+    EXPECT_EQ(d.runImport(cardBox, verbs, TImportMode::Append), TImportOutcome::Refused);
     EXPECT_EQ(verbFileBackupPath("/home/u/.flexoro/my.verbs.ini"), "/home/u/.flexoro/my.verbs.sav");
     EXPECT_EQ(verbFileBackupPath("/home/u/.hidden/verbs"), "/home/u/.hidden/verbs.sav");
 }
@@ -163,12 +166,12 @@ TEST_F(DataExchange, VerbinfoImportModes)
     env.writeBytes("data/flexoro/flexoro_settings.fra", fixture("settings.fra"));
     const QString file = "[FINIR]\nfinir\nbâtir\n[ELER]\n";
     TImportData d = importOf(file);
-    EXPECT_EQ(d.runImport(TImportMode::Compare), TImportOutcome::Stored);
+    EXPECT_EQ(d.runImport(cardBox, verbs, TImportMode::Compare), TImportOutcome::Stored);
     EXPECT_EQ(sectionList(lgFra, int(settingsSectionHeaders(lgFra).indexOf("[FINIR]"))),
               (QStringList{"finir", "choisir", "bâtir"}));
     EXPECT_EQ(env.readBytes("data/flexoro/flexoro_settings_save.fra"), fixture("settings.fra"));
-    EXPECT_EQ(d.runImport(TImportMode::Compare), TImportOutcome::NothingNew);
-    EXPECT_EQ(d.runImport(TImportMode::Replace), TImportOutcome::Stored);
+    EXPECT_EQ(d.runImport(cardBox, verbs, TImportMode::Compare), TImportOutcome::NothingNew);
+    EXPECT_EQ(d.runImport(cardBox, verbs, TImportMode::Replace), TImportOutcome::Stored);
     EXPECT_TRUE(sectionList(lgFra, int(settingsSectionHeaders(lgFra).indexOf("[ELER]"))).isEmpty());
     QStringList lines;
     readTextLines(env.dataDir() + "/flexoro_settings.fra", lines);
@@ -192,7 +195,7 @@ TEST_F(DataExchange, StatisticsImportRoundTripAndCardBoxReload)
     }
     text += "[Statistik De]\ngehen, 5\nneu, 1\n[Statistik Lt]\nire, 2\n";
     TImportData d = importOf(text);
-    EXPECT_EQ(d.runImport(TImportMode::Compare), TImportOutcome::Stored);
+    EXPECT_EQ(d.runImport(cardBox, verbs, TImportMode::Compare), TImportOutcome::Stored);
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKeyReadOnly(optionSubKey("German")));
     EXPECT_EQ(reg.readBinary("cntT0")->left(4), QByteArray::fromHex("70110400"));   // 70000 keeps its low 16 bits
@@ -223,7 +226,7 @@ QString counterBlocks()
 // entry and a statistics entry that would start a section.
 TEST_F(DataExchange, ImportRefusesWhatWouldBreakTheFileBeforeWritingAnything)
 {
-    const QByteArray verbs = env.readBytes("data/flexoro/verbs.ini");
+    const QByteArray verbFile = env.readBytes("data/flexoro/verbs.ini");
     struct Case {
         const char* file;
         const char* message;
@@ -242,16 +245,16 @@ TEST_F(DataExchange, ImportRefusesWhatWouldBreakTheFileBeforeWritingAnything)
         // The row is the one the set would have: after the three current
         // rows when they are kept first.
         for (auto [mode, row] : {std::pair{TImportMode::Compare, 1}, {TImportMode::Append, 4}, {TImportMode::Replace, 1}}) {
-            EXPECT_EQ(importOf(c.file).runImport(mode), TImportOutcome::Refused) << c.file;
+            EXPECT_EQ(importOf(c.file).runImport(cardBox, verbs, mode), TImportOutcome::Refused) << c.file;
             EXPECT_TRUE(boxes.last().contains(QString("Verbset 'verbset 1', row %1:").arg(row) + c.message))
                 << boxes.last().toStdString();
         }
-        EXPECT_EQ(env.readBytes("data/flexoro/verbs.ini"), verbs);
+        EXPECT_EQ(env.readBytes("data/flexoro/verbs.ini"), verbFile);
         EXPECT_FALSE(QFile::exists(env.dataDir() + "/verbs.sav"));
     }
 
     env.writeBytes("data/flexoro/flexoro_settings.fra", fixture("settings.fra"));
-    EXPECT_EQ(importOf("[FINIR]\nbâtir\n [ELER]\n").runImport(TImportMode::Append), TImportOutcome::Refused);
+    EXPECT_EQ(importOf("[FINIR]\nbâtir\n [ELER]\n").runImport(cardBox, verbs, TImportMode::Append), TImportOutcome::Refused);
     EXPECT_TRUE(boxes.last().startsWith("[FINIR]\rRow 4: This entry contains \"[\"")) << boxes.last().toStdString();
     EXPECT_EQ(env.readBytes("data/flexoro/flexoro_settings.fra"), fixture("settings.fra"));
     EXPECT_FALSE(QFile::exists(env.dataDir() + "/flexoro_settings_save.fra"));
@@ -259,7 +262,7 @@ TEST_F(DataExchange, ImportRefusesWhatWouldBreakTheFileBeforeWritingAnything)
     env.writeBytes("data/flexoro/stats.ini", fixture("statistics.ini"));
     StatFilePath = env.dataDir() + "/stats.ini";
     TImportData stats = importOf(counterBlocks() + "[Statistik De]\ngehen, 5\n [Statistik En], 1\nmachen, 4\n");
-    EXPECT_EQ(stats.runImport(TImportMode::Compare), TImportOutcome::Refused);
+    EXPECT_EQ(stats.runImport(cardBox, verbs, TImportMode::Compare), TImportOutcome::Refused);
     EXPECT_TRUE(boxes.last().contains("import.ini, line 99:\rThe entry \" [Statistik En], 1\"")) << boxes.last().toStdString();
     EXPECT_EQ(env.readBytes("data/flexoro/stats.ini"), fixture("statistics.ini"));
     TRegistry reg;
@@ -275,7 +278,7 @@ TEST_F(DataExchange, MergesTakeTheFirstLineOfEachKey)
                                              "[Statistik Du]\r\ngaan, 1\r\n");
     StatFilePath = env.dataDir() + "/stats.ini";
     EXPECT_EQ(importOf(counterBlocks() + "[Statistik De]\ngehen, 5\nneu, 1\nkein Komma\nneu, 2\ngehen, 6\n")
-                  .runImport(TImportMode::Compare),
+                  .runImport(cardBox, verbs, TImportMode::Compare),
               TImportOutcome::Stored);
     QStringList stat;
     readTextLines(StatFilePath, stat);
@@ -286,11 +289,11 @@ TEST_F(DataExchange, MergesTakeTheFirstLineOfEachKey)
     // first, the second the next one; a third finds none left and is new.
     useVerbFile(kCanonical.toLatin1().replace('\n', "\r\n") +
                 "[Verbset_1]\r\ngehen = = go = = = = = ire\r\ngehen = = go = = = = = vadere\r\nmachen\r\n");
-    EXPECT_EQ(importOf("Lang1 = de\nLang2 = en\n[Verbset_1]\ngehen = go\ngehen = go\ngehen = go\n").runImport(TImportMode::Compare),
+    EXPECT_EQ(importOf("Lang1 = de\nLang2 = en\n[Verbset_1]\ngehen = go\ngehen = go\ngehen = go\n").runImport(cardBox, verbs, TImportMode::Compare),
               TImportOutcome::Stored);
-    procLoadVerbset(VerbsetNames[0], false);
-    EXPECT_EQ(VerbLists[lgGer], (QStringList{"gehen", "gehen", "gehen", "machen"}));
-    EXPECT_EQ(VerbLists[lgLat], (QStringList{"ire", "vadere", "", ""}));
+    procLoadVerbset(cardBox, verbs, VerbsetNames[0], false);
+    EXPECT_EQ(verbs.VerbLists[lgGer], (QStringList{"gehen", "gehen", "gehen", "machen"}));
+    EXPECT_EQ(verbs.VerbLists[lgLat], (QStringList{"ire", "vadere", "", ""}));
 }
 
 TEST(Favorites, RenumberedOnWriteAndContainment)

@@ -19,6 +19,9 @@ const char* const Verbs = "[Options]\r\nLang1 = de\r\nLang2 = du\r\nLang3 = en\r
 
 class ImportLimits : public ::testing::Test {
 protected:
+    // The card box the test works on.
+    TCardBox cardBox;
+    TVerbSet verbs;
     void SetUp() override
     {
         RegistryVersionKey = "Flexoro 2.6";
@@ -35,12 +38,12 @@ protected:
         d.lines = splitTextLines(text);
         d.filePath = env.path("import.ini");
         EXPECT_TRUE(d.recognise(nullptr));
-        return d.runImport(mode);
+        return d.runImport(cardBox, verbs, mode);
     }
     QStringList set(int s)
     {
-        procLoadVerbset(VerbsetNames[s], false);
-        return VerbLists[lgGer];
+        procLoadVerbset(cardBox, verbs, VerbsetNames[s], false);
+        return verbs.VerbLists[lgGer];
     }
     TestEnv env;
     MessageRecorder boxes;

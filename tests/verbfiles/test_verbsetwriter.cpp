@@ -103,8 +103,10 @@ TEST(VerbsetWriter, SaveRefusesBadCellsAndKeepsTheFileOnFailure)
 
     VerbFilePath = env.dataDir() + "/v.ini";
     ASSERT_TRUE(funcWriteVerbset(0, {row("neu")}));
-    procLoadVerbset(VerbsetNames[0], false);
-    EXPECT_EQ(VerbLists[lgGer], QStringList{"neu"});
+    TCardBox cardBox;
+    TVerbSet verbs;
+    procLoadVerbset(cardBox, verbs, VerbsetNames[0], false);
+    EXPECT_EQ(verbs.VerbLists[lgGer], QStringList{"neu"});
 }
 
 TEST(VerbsetWriter, ColumnChoiceInTheStore)

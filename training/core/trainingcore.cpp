@@ -366,9 +366,8 @@ QString solutionLine(const QString& text, TMode mode)
     return mode == 5 ? text + QLatin1Char('!') : text;
 }
 
-QString auxiliaryLabel(TLanguage lang, const QString& verb)
+QString auxiliaryLabel(TLanguage lang, const QString& verb, bool passive)
 {
-    const bool passive = QuestionPassive;
     auto pick = [&](const QString& value, const char* first, const char* second) {
         // The auxiliaries are UTF-8 ("être").
         if (value == QString::fromUtf8(first)) return QString::fromUtf8(first);
@@ -387,9 +386,9 @@ QString auxiliaryLabel(TLanguage lang, const QString& verb)
 // ---- Settings check ------------------------------------------------------------------------
 
 namespace {
-int verbCountOf(TLanguage lang)
+int verbCountOf(const TVerbSet& verbs, TLanguage lang)
 {
-    return lang < 0 ? 0 : VerbCountByLanguage[verbCountIndex(lang)];
+    return lang < 0 ? 0 : verbs.VerbCountByLanguage[verbCountIndex(lang)];
 }
 
 bool onlyMood(int mode)
@@ -421,10 +420,10 @@ uint8_t lackingPersonsMessage(TPersonSet persons)
 }
 } // namespace
 
-uint8_t funcCheckTrainingSettings(bool training1)
+uint8_t funcCheckTrainingSettings(const TVerbSet& verbs, bool training1)
 {
-    if (verbCountOf(MotherLanguage) == 0) return 1;
-    if (verbCountOf(TrainingLanguage) == 0) return 2;
+    if (verbCountOf(verbs, MotherLanguage) == 0) return 1;
+    if (verbCountOf(verbs, TrainingLanguage) == 0) return 2;
     bool anyMood = false;
     for (bool b : ModeAllowed) anyMood = anyMood || b;
     if (!anyMood) return 3;
@@ -540,13 +539,14 @@ QString noCommonVerbMessage(bool training1)
            hintParagraphs(!training1, !training1);
 }
 
-QString boxExhaustedMessage(bool training1)
+QString boxExhaustedMessage(const TCardBox& box, bool training1)
 {
+    const int SelectedBox = box.SelectedBox;
     const QString n = QString::number(SelectedBox);
     QString text = uiText(QStringLiteral("Verbtraining aus Box ") + n + QStringLiteral("\r\rAlle Verben wurden trainiert!"),
                           QStringLiteral("Verb-training from box ") + n + QStringLiteral("\r\rall verbs have been trained!"));
     const bool inRange = SelectedBox >= 1 && SelectedBox <= 5;
-    if (!inRange || BoxCounts[SelectedBox] != 0)
+    if (!inRange || box.BoxCounts[SelectedBox] != 0)
         text += uiText(QStringLiteral("\r\rDie verbleibenden Verben konnten nicht gewählt werden (entweder unvollständig oder nicht erlaubt)\r"),
                        QStringLiteral("\r\rThe remaining verbs couldn't be taken (either incomplete or forbidden)\r")) +
                 hintParagraphs(!training1, true);
@@ -555,14 +555,14 @@ QString boxExhaustedMessage(bool training1)
 
 // ---- Card-box panel -----------------------------------------------------------------------
 
-TVerbBox verbBoxOf(const QString& verb)
+TVerbBox verbBoxOf(const TCardBox& box, const QString& verb)
 {
     TVerbBox r;
-    const int k = str::indexOfAnsi(CardVerbs, verb);
+    const int k = str::indexOfAnsi(box.CardVerbs, verb);
     if (k < 0) {
         r.knownText = uiText("richtig gewusst: 0 mal", "known correctly: 0 times");
     } else {
-        const QString c = CardCounters.value(k);
+        const QString c = box.CardCounters.value(k);
         bool ok = false;
         const int v = c.toInt(&ok);
         if (ok) r.box = v > BoxLimits[4] ? 5 : v > BoxLimits[3] ? 4 : v > BoxLimits[2] ? 3 : v > BoxLimits[1] ? 2 : 1;
@@ -581,30 +581,31 @@ TVerbBox verbBoxOf(const QString& verb)
     return r;
 }
 
-QString selectionModeText()
+QString selectionModeText(const TCardBox& box)
 {
+    const int SelectedBox = box.SelectedBox;
     if (SelectionMode == smRandom) return uiText("Verbauswahl: zufällig", "Verb selection: random");
     if (SelectionMode == smSchedule) return uiText("Verbauswahl: prozentual", "Verb selection: percent");
     if (SelectedBox < 1 || SelectedBox > 5) return QString();
     return uiText("Verbauswahl: Box ", "Verb selection: Box ") + QString::number(SelectedBox);
 }
 
-int shownBoxCount(int box)
+int shownBoxCount(const TCardBox& cardBox, int box)
 {
     if (box < 1 || box > 5) return 0;
-    return box == 1 ? BoxCounts[1] + UnratedVerbCount : BoxCounts[box];
+    return box == 1 ? cardBox.BoxCounts[1] + cardBox.UnratedVerbCount : cardBox.BoxCounts[box];
 }
 
-int fillLevel(int box)
+int fillLevel(const TCardBox& cardBox, const TVerbSet& verbs, int box)
 {
-    const double ratio = VerbRowCount <= 0 ? 0.0 : double(shownBoxCount(box)) / VerbRowCount;
+    const double ratio = verbs.VerbRowCount <= 0 ? 0.0 : double(shownBoxCount(cardBox, box)) / verbs.VerbRowCount;
     return ratio < 0.2 ? 1 : ratio < 0.4 ? 2 : ratio < 0.6 ? 3 : ratio < 0.8 ? 4 : 5;
 }
 
-int flameTop(int box)
+int flameTop(const TCardBox& cardBox, const TVerbSet& verbs, int box)
 {
     static const int tops[6] = {0, 67, 55, 43, 31, 19};
-    return tops[fillLevel(box)];
+    return tops[fillLevel(cardBox, verbs, box)];
 }
 
 // ---- Answer log, counting, saving --------------------------------------------------------
@@ -631,19 +632,19 @@ void procAppendAnswerLog(const std::array<QString, 9>& fields, bool correct)
     AnswerLog.append(parts.join(QLatin1Char(';')));
 }
 
-void procCountTrainingAnswer(const QString& verb, bool correct, TMode mode, TTense tense)
+void procCountTrainingAnswer(TCardBox& box, const TVerbSet& verbs, const QString& verb, bool correct, TMode mode, TTense tense)
 {
     TTrainingHooks& h = trainingHooks();
     if (h.countAnswer) h.countAnswer(TrainingLanguage, mode, tense, correct);
     if (SelectionMode != smRandom) {
-        if (h.moveCard) h.moveCard(verb, correct);
+        if (h.moveCard) h.moveCard(box, verbs, verb, correct);
         if (h.refreshCardBoxPanels) h.refreshCardBoxPanels(verb);
     }
 }
 
-void procSaveTrainingState(TLanguage language)
+void procSaveTrainingState(TCardBox& box, TLanguage language)
 {
-    procStoreCardBox();
+    procStoreCardBox(box);
     if (language < 0) return;
     if (trainingHooks().saveCounters) trainingHooks().saveCounters(language);
 }

@@ -4,6 +4,7 @@
 // messages, the solution texts, the verb labels, the card-box panel texts,
 // the answer log, the counting of an answer and the multiple-choice build.
 #include "app/core/common.h"
+#include "app/core/verbset.h"
 #include "training/core/verbengine.h"
 
 #include <QString>
@@ -71,18 +72,19 @@ QString fullPronoun(TLanguage lang, const QString& form, TMode mode, TPerson per
 // A solution line: text + "!" in the imperative, and the "does not exist"
 // note for "-".
 QString solutionLine(const QString& text, TMode mode);
-// The auxiliary label of a verb ("-" for Latin and for an unknown language).
-QString auxiliaryLabel(TLanguage lang, const QString& verb);
+// The auxiliary label of a verb in the active or passive voice ("-" for Latin
+// and for an unknown language).
+QString auxiliaryLabel(TLanguage lang, const QString& verb, bool passive);
 
 // ---- Settings check -------------------------------------------------------------------
 
 // 0 a training is possible; 1 no mother-tongue verb; 2 no training-language
 // verb; 3 no allowed mood; 4-8 (Training I only) no person that exists.
-uint8_t funcCheckTrainingSettings(bool training1);
+uint8_t funcCheckTrainingSettings(const TVerbSet& verbs, bool training1);
 QString trainingSettingsMessage(uint8_t result, bool training1);
 // The messages of a failed draw (-1 no common verb, -2 box exhausted).
 QString noCommonVerbMessage(bool training1);
-QString boxExhaustedMessage(bool training1);
+QString boxExhaustedMessage(const TCardBox& box, bool training1);
 
 // ---- Card-box panel ---------------------------------------------------------------------
 
@@ -91,14 +93,15 @@ struct TVerbBox {
     QString knownText;   // status panel 5
     QString boxText;     // status panel 4
 };
-TVerbBox verbBoxOf(const QString& verb);
+TVerbBox verbBoxOf(const TCardBox& box, const QString& verb);
 // Status panel 3; a null string leaves the panel as it is.
-QString selectionModeText();
-// The count shown under box k (box 1 with the unrated verbs).
-int shownBoxCount(int box);
-// 1..5: which fill picture a box shows; the flame's top over that box.
-int fillLevel(int box);
-int flameTop(int box);
+QString selectionModeText(const TCardBox& box);
+// The count shown under box k of cardBox (box 1 with the unrated verbs).
+int shownBoxCount(const TCardBox& cardBox, int box);
+// 1..5: which fill picture a box shows (its share of the rows of verbs);
+// the flame's top over that box.
+int fillLevel(const TCardBox& cardBox, const TVerbSet& verbs, int box);
+int flameTop(const TCardBox& cardBox, const TVerbSet& verbs, int box);
 
 // ---- Answer log, counting, saving ---------------------------------------------------------
 
@@ -111,12 +114,12 @@ QString funcBlankControls(const QString& answer);
 // the verdict from the right). Keeps at most MaxAnswerLogLines lines.
 void procAppendAnswerLog(const std::array<QString, 9>& fields, bool correct);
 // Counts one answer of the training language in the statistics and moves
-// the verb's card (not while verbs are drawn at random).
-void procCountTrainingAnswer(const QString& verb, bool correct, TMode mode, TTense tense);
-// Stores the card box (when it changed, under the language it belongs to)
+// the verb's card in box (not while verbs are drawn at random).
+void procCountTrainingAnswer(TCardBox& box, const TVerbSet& verbs, const QString& verb, bool correct, TMode mode, TTense tense);
+// Stores the card box box (when it changed, under the language it belongs to)
 // and the running counters of a training language before the state changes
 // (languages, selection mode, restart).
-void procSaveTrainingState(TLanguage language);
+void procSaveTrainingState(TCardBox& box, TLanguage language);
 // Clears the running counters (a first training window starts).
 void procClearTrainingCounters();
 

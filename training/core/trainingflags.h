@@ -9,10 +9,6 @@ extern bool VerbinfosChangedTraining1, VerbinfosChangedTraining2;               
 extern bool CardBoxChangedTraining1, CardBoxChangedTraining2;                         // card-box options, box training
 extern int TrainingRow;   // 1..6: the Training II row into which a special character goes
 extern QString ModeTenseCaption;   // the mood-and-tense caption of the Training I or multiple-choice question
-// The voice of the question asked (Training I, Training II, multiple choice):
-// the training language's passive option until a question's mood and tense
-// have no passive. The checker, the pattern window and the help read it.
-extern bool QuestionPassive;
 
 // Subscribes the flags above to the change announcements; only the first
 // call subscribes.

@@ -16,7 +16,6 @@ bool VerbinfosChangedTraining1 = false, VerbinfosChangedTraining2 = false;
 bool CardBoxChangedTraining1 = false, CardBoxChangedTraining2 = false;
 int TrainingRow = 1;
 QString ModeTenseCaption;
-bool QuestionPassive = false;
 
 void listenForDataChanges()
 {

@@ -3,6 +3,8 @@
 // the running training, the card box of the training language and the
 // windows that show it. The statistics module installs these; until then
 // every hook does nothing, so the training runs on its own.
+#include "app/core/cardbox.h"
+#include "app/core/verbset.h"
 #include "language/languages.h"
 
 #include <QString>
@@ -12,10 +14,10 @@ struct TTrainingHooks {
     // One answer of the running training: language, mood, tense, right or
     // wrong.
     std::function<void(TLanguage language, int mode, int tense, bool right)> countAnswer;
-    // Moves the verb's card-box counter and box after an answer (adding the
-    // verb when it is new) and updates BoxCounts, BoxedVerbCount and
-    // UnratedVerbCount.
-    std::function<void(const QString& verb, bool right)> moveCard;
+    // Moves the verb's card-box counter and box in box after an answer
+    // (adding the verb when it is new) and updates its BoxCounts,
+    // BoxedVerbCount and UnratedVerbCount.
+    std::function<void(TCardBox& box, const TVerbSet& verbs, const QString& verb, bool right)> moveCard;
     // Refreshes the card-box views outside the training windows (the
     // card-box verb list) after a move.
     std::function<void(const QString& verb)> refreshCardBoxPanels;

@@ -1,6 +1,7 @@
 #include "training/core/verbengine.h"
 
 #include "app/core/routines.h"
+#include "app/core/trainingsession.h"
 #include "language/strutil.h"
 #include "engines/langmodule.h"
 #include "training/core/trainingflags.h"
@@ -271,11 +272,11 @@ void singularPluralHint(TCheckState& cs, const QString& text)
     cs.PersonInfoText = text;
 }
 
-void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString& rawAnswer, int verbIndex, TMode mode, TTense tense,
-                            TPerson person, bool male, const QString& strippedPronoun, const QString& solution)
+void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString& rawAnswer, const QString& verb, TMode mode, TTense tense,
+                            TPerson person, bool male, bool passive, const QString& strippedPronoun, const QString& solution)
 {
     const TLanguage lang = TLanguage(f.lang);
-    TSearch s{f, VerbLists[lang].value(verbIndex), solution, male, mode, tense, person};
+    TSearch s{f, verb, solution, male, mode, tense, person};
     const bool multiSolution = solution.contains(QLatin1Char(','));
     cs.GenderInfoText.clear();
     bool found = false;
@@ -287,7 +288,7 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
     };
     searchParts();
     if (!found) {
-        if (!funcConjugate(lang, s.infinitive, voiceOf(QuestionPassive), false, false, !male)) return;
+        if (!funcConjugate(lang, s.infinitive, voiceOf(passive), false, false, !male)) return;
         s.male = !male;
         searchParts();
         cs.GenderInfoText = QLatin1String(", ") + (s.male ? UiTexts.Male : UiTexts.Female);
@@ -324,7 +325,7 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
     if (differentVerb) {
         if (cs.TooManyAnswers)
             cs.CheckResultText = uiText("zu viele Lösungen gegeben (max 4)", "too many solutions given (max 4)");
-        else if (QuestionPassive)
+        else if (passive)
             cs.CheckResultText = uiText("leider falsch: Eventuell anderes Verb (oder aktiv/passiv)",
                                                 "unfortunately wrong: possibly different verb (or active/passive)");
         else
@@ -356,7 +357,7 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
         static const int cut[4] = {0, 1, 1, 2};
         if (str::dropLast(rawLast, cut[rc]) == str::dropLast(solLast, cut[sc]) && rc != sc) {
             const bool etre = funcGetAuxiliary(lgFra, s.infinitive) == QStringLiteral("être") || lastVerbReflexive(lgFra) ||
-                              QuestionPassive;
+                              passive;
             singularPluralHint(cs, etre ? QStringLiteral("singular/plural")
                                     : uiText("singular/plural + avoir-Verb", "singular/plural + avoir-verb"));
         } else {
@@ -369,7 +370,7 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
         if (str::dropLast(rawLast, 1) == str::dropLast(solLast, 1) &&
             (end == QLatin1Char('a') || end == QLatin1Char('o') || end == QLatin1Char('e') || end == QLatin1Char('i'))) {
             const bool essere = funcGetAuxiliary(lgIta, s.infinitive) == QStringLiteral("essere") ||
-                                lastVerbReflexive(lgIta) || QuestionPassive;
+                                lastVerbReflexive(lgIta) || passive;
             singularPluralHint(cs, essere ? QStringLiteral("singular/plural")
                                       : uiText("singular/plural + avere-Verb", "singular/plural + avere-verb"));
         } else {
@@ -398,14 +399,15 @@ QString procExpandAlternatives(const QString& text)
     return second.isEmpty() ? first : first + QLatin1String(", ") + second;
 }
 
-TCheckState funcCheckAnswer(const QString& AnswerIn, int VerbIndex, TMode Mode, TTense Tense, TPerson Person, bool Male)
+TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& AnswerIn, int VerbIndex, TMode Mode, TTense Tense,
+                            TPerson Person, bool Male)
 {
     TCheckState cs;
     QString& Solution = cs.Solution;
     const TLangFacts f = trainingFacts();
-    if (f.lang < 0 || VerbIndex < 0 || VerbIndex >= VerbLists[f.lang].size()) return cs;
+    if (f.lang < 0 || VerbIndex < 0 || VerbIndex >= Session.Verbs.VerbLists[f.lang].size()) return cs;
     const TLanguage lang = TLanguage(f.lang);
-    if (!funcConjugate(lang, VerbLists[lang][VerbIndex], voiceOf(QuestionPassive), true, true, Male)) return cs;
+    if (!funcConjugate(lang, Session.Verbs.VerbLists[lang][VerbIndex], voiceOf(Session.QuestionPassive), true, true, Male)) return cs;
 
     Solution = funcGetForm(lang, Mode, Tense, Person);
     const TLanguageDescription& d = languageDescription(lang);
@@ -471,7 +473,7 @@ TCheckState funcCheckAnswer(const QString& AnswerIn, int VerbIndex, TMode Mode, 
         else if (cs.TooManyAnswers)
             cs.CheckResultText = uiText("zu viele Lösungen gegeben (max 4)", "too many solutions given (max 4)");
         else
-            procExplainWrongAnswer(cs, f, AnswerIn, VerbIndex, Mode, Tense, Person, Male, stripped, Solution);
+            procExplainWrongAnswer(cs, f, AnswerIn, Session.Verbs.VerbLists[lang][VerbIndex], Mode, Tense, Person, Male, Session.QuestionPassive, stripped, Solution);
     }
     if (lang == lgDut && !cs.TenseInfoText.isEmpty()) {
         const QString& t = cs.TenseInfoText;
@@ -506,10 +508,10 @@ const std::array<TSlot, 31>& moodSlots()
     return cells;
 }
 
-bool boxHoldsVerbs(int box)
+bool boxHoldsVerbs(const TCardBox& cardBox, int box)
 {
-    if (box == 1) return BoxCounts[1] != 0 || UnratedVerbCount != 0;
-    if (box >= 2 && box <= 5) return BoxCounts[box] != 0;
+    if (box == 1) return cardBox.BoxCounts[1] != 0 || cardBox.UnratedVerbCount != 0;
+    if (box >= 2 && box <= 5) return cardBox.BoxCounts[box] != 0;
     return false;
 }
 
@@ -517,34 +519,38 @@ int flagNumber(const QStringList& flags, int row) { return flags.value(row).toIn
 
 // One verb draw.
 struct TDraw {
+    const TCardBox* cardBox = nullptr;
+    TVerbSet* verbs = nullptr;
     int skipCount = 0;
     bool boxOK = true;
     bool classesDone = true;
     int targetBox = 1;     // the box this draw looks for
     bool useBox = false;   // the card box decides
+    bool passive = false;  // the question's voice
 };
 
 // The card-box entry of each verb-set row: the first entry with the row's
 // verb without regard to case (as str::indexOfAnsi finds it), or -1. Made
 // once for the card box and the rows it was made from and kept while both
 // are unchanged: the kept copies (only read, never detached) share their
-// data with CardVerbs and TrainingVerbs, so any change to either gives it
-// new data, and a draw finds its entries in constant time per row.
+// data with the box's CardVerbs and TrainingVerbs, so any change to either
+// (or another box) gives it new data, and a draw finds its entries in
+// constant time per row.
 class TRowCards {
 public:
-    int cardOf(int row)
+    int cardOf(const QStringList& CardVerbs, const QStringList& TrainingVerbs, int row)
     {
-        if (!current()) rebuild();
+        if (!current(CardVerbs, TrainingVerbs)) rebuild(CardVerbs, TrainingVerbs);
         return row >= 0 && row < int(m_cards.size()) ? m_cards[size_t(row)] : m_emptyVerbCard;
     }
 
 private:
-    bool current() const
+    bool current(const QStringList& CardVerbs, const QStringList& TrainingVerbs) const
     {
         return m_verbs.constData() == CardVerbs.constData() && m_verbs.size() == CardVerbs.size() &&
                m_rows.constData() == TrainingVerbs.constData() && m_rows.size() == TrainingVerbs.size();
     }
-    void rebuild()
+    void rebuild(const QStringList& CardVerbs, const QStringList& TrainingVerbs)
     {
         m_verbs = CardVerbs;
         m_rows = TrainingVerbs;
@@ -561,33 +567,33 @@ private:
     int m_emptyVerbCard = -1;
 };
 
-int boxOfRow(int row)
+int boxOfRow(const TCardBox& cardBox, const QStringList& TrainingVerbs, int row)
 {
     static TRowCards rowCards;
-    const int k = rowCards.cardOf(row);
+    const int k = rowCards.cardOf(cardBox.CardVerbs, TrainingVerbs, row);
     if (k < 0) return 1;
     bool ok = false;
-    const int box = CardBoxes.value(k).toInt(&ok);
+    const int box = cardBox.CardBoxes.value(k).toInt(&ok);
     return ok ? box : 1;
 }
 
 bool funcVerbAllowed(TDraw& d, int index)
 {
     bool allowed = true;
-    const QString mother = MotherVerbs.value(index), target = TrainingVerbs.value(index);
+    const QString mother = d.verbs->MotherVerbs.value(index), target = d.verbs->TrainingVerbs.value(index);
     if (mother.isEmpty() || mother == QLatin1String("-") || target.isEmpty() || target == QLatin1String("-"))
         allowed = false;
-    int f = flagNumber(TrainingVerbFlags, index);
+    int f = flagNumber(d.verbs->TrainingVerbFlags, index);
     if ((RegularFilter == 1 && (f & 1)) || (RegularFilter == 2 && !(f & 1)) || (ReflexiveFilter == 1 && (f & 2)) ||
         (ReflexiveFilter == 2 && !(f & 2)))
         allowed = false;
-    if (QuestionPassive) {
-        f = flagNumber(MotherVerbFlags, index);
+    if (d.passive) {
+        f = flagNumber(d.verbs->MotherVerbFlags, index);
         if (ReflexiveFilter == 1 && (f & 2)) allowed = false;
     }
     if (d.useBox) {
         d.boxOK = false;
-        if (boxOfRow(index) == d.targetBox) {
+        if (boxOfRow(*d.cardBox, d.verbs->TrainingVerbs, index) == d.targetBox) {
             if (d.skipCount > 0) --d.skipCount;
             else d.boxOK = true;
         }
@@ -595,18 +601,18 @@ bool funcVerbAllowed(TDraw& d, int index)
     } else {
         d.boxOK = true;
     }
-    if (!(f & 1) && ClassSkipCounters[0] > 0) --ClassSkipCounters[0];
-    else if ((f & 1) && ClassSkipCounters[1] > 0) --ClassSkipCounters[1];
-    if (!(f & 2) && ClassSkipCounters[2] > 0) --ClassSkipCounters[2];
-    else if ((f & 2) && ClassSkipCounters[3] > 0) --ClassSkipCounters[3];
-    d.classesDone = ClassSkipCounters[0] == 0 && ClassSkipCounters[1] == 0 && ClassSkipCounters[2] == 0 &&
-                    ClassSkipCounters[3] == 0;
+    if (!(f & 1) && d.verbs->ClassSkipCounters[0] > 0) --d.verbs->ClassSkipCounters[0];
+    else if ((f & 1) && d.verbs->ClassSkipCounters[1] > 0) --d.verbs->ClassSkipCounters[1];
+    if (!(f & 2) && d.verbs->ClassSkipCounters[2] > 0) --d.verbs->ClassSkipCounters[2];
+    else if ((f & 2) && d.verbs->ClassSkipCounters[3] > 0) --d.verbs->ClassSkipCounters[3];
+    d.classesDone = d.verbs->ClassSkipCounters[0] == 0 && d.verbs->ClassSkipCounters[1] == 0 && d.verbs->ClassSkipCounters[2] == 0 &&
+                    d.verbs->ClassSkipCounters[3] == 0;
     return allowed;
 }
 
 int scanRows(TDraw& d)
 {
-    const int rows = VerbRowCount;
+    const int rows = d.verbs->VerbRowCount;
     if (rows <= 0) return -1;
     const int start = trainingRandom(rows);
     int result = -1;
@@ -623,8 +629,9 @@ int scanRows(TDraw& d)
 
 } // namespace
 
-int funcChooseVerb()
+int funcChooseVerb(TTrainingSession& session)
 {
+    TCardBox& cb = session.CardBox;
     const int savedMode = SelectionMode;
     if (MultipleChoiceActive) SelectionMode = smRandom;
     struct Restore {
@@ -632,34 +639,38 @@ int funcChooseVerb()
         ~Restore() { SelectionMode = mode; }
     } restore{savedMode};
 
-    if (RegularFilter == 1) ClassSkipCounters[0] = trainingRandom(TrainingClassCounts[0]) + 1;
-    if (RegularFilter == 2) ClassSkipCounters[1] = trainingRandom(TrainingClassCounts[1]) + 1;
-    if (ReflexiveFilter == 1) ClassSkipCounters[2] = trainingRandom(TrainingClassCounts[2]) + 1;
-    if (ReflexiveFilter == 2) ClassSkipCounters[3] = trainingRandom(TrainingClassCounts[3]) + 1;
+    if (RegularFilter == 1) session.Verbs.ClassSkipCounters[0] = trainingRandom(session.Verbs.TrainingClassCounts[0]) + 1;
+    if (RegularFilter == 2) session.Verbs.ClassSkipCounters[1] = trainingRandom(session.Verbs.TrainingClassCounts[1]) + 1;
+    if (ReflexiveFilter == 1) session.Verbs.ClassSkipCounters[2] = trainingRandom(session.Verbs.TrainingClassCounts[2]) + 1;
+    if (ReflexiveFilter == 2) session.Verbs.ClassSkipCounters[3] = trainingRandom(session.Verbs.TrainingClassCounts[3]) + 1;
 
-    const bool cardBox = SelectionMode != smRandom && (BoxedVerbCount != 0 || UnratedVerbCount != 0);
-    TDraw d;
-    if (SelectionMode == smSchedule && cardBox && BoxScheduleLen > 0) {
+    const bool cardBox = SelectionMode != smRandom && (cb.BoxedVerbCount != 0 || cb.UnratedVerbCount != 0);
+    TDraw fresh;
+    fresh.cardBox = &cb;
+    fresh.verbs = &session.Verbs;
+    fresh.passive = session.QuestionPassive;
+    TDraw d = fresh;
+    if (SelectionMode == smSchedule && cardBox && cb.BoxScheduleLen > 0) {
         int box = 0;
-        for (int guard = 0; guard <= BoxScheduleLen; ++guard) {
-            BoxSchedulePos = uint8_t(BoxSchedulePos + 1);
-            if (BoxSchedulePos > BoxScheduleLen || BoxSchedulePos >= BoxSchedule.size()) BoxSchedulePos = 1;
-            if (boxHoldsVerbs(BoxSchedule[BoxSchedulePos])) {
-                box = BoxSchedule[BoxSchedulePos];
+        for (int guard = 0; guard <= cb.BoxScheduleLen; ++guard) {
+            cb.BoxSchedulePos = uint8_t(cb.BoxSchedulePos + 1);
+            if (cb.BoxSchedulePos > cb.BoxScheduleLen || cb.BoxSchedulePos >= cb.BoxSchedule.size()) cb.BoxSchedulePos = 1;
+            if (boxHoldsVerbs(cb, cb.BoxSchedule[cb.BoxSchedulePos])) {
+                box = cb.BoxSchedule[cb.BoxSchedulePos];
                 break;
             }
         }
         if (box == 0) return -1;
         d.useBox = true;
         d.targetBox = box;
-        d.skipCount = trainingRandom(BoxCounts[box]);
+        d.skipCount = trainingRandom(cb.BoxCounts[box]);
         int result = scanRows(d);
         // The box may hold no verb that passes the filters: the same box
         // without skipping, then the other boxes, before giving up.
         for (int next = 0; result == -1 && next < 6; ++next) {
             const int b = next == 0 ? box : next;
-            if (next > 0 && (b == box || !boxHoldsVerbs(b))) continue;
-            d = TDraw{};
+            if (next > 0 && (b == box || !boxHoldsVerbs(cb, b))) continue;
+            d = fresh;
             d.useBox = true;
             d.targetBox = b;
             result = scanRows(d);
@@ -667,14 +678,14 @@ int funcChooseVerb()
         return result;
     }
     if (SelectionMode == smOneBox) {
-        const int box = SelectedBox;
-        if (!boxHoldsVerbs(box)) return -2;   // also any box outside 1..5
+        const int box = cb.SelectedBox;
+        if (!boxHoldsVerbs(cb, box)) return -2;   // also any box outside 1..5
         d.useBox = cardBox;
         d.targetBox = box;
-        d.skipCount = trainingRandom(BoxCounts[box]);
+        d.skipCount = trainingRandom(cb.BoxCounts[box]);
         int result = scanRows(d);
         if (result == -1 && d.useBox) {
-            d = TDraw{};
+            d = fresh;
             d.useBox = true;
             d.targetBox = box;
             result = scanRows(d);

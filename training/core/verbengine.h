@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+class TTrainingSession;
+
 // ---- Random numbers ----------------------------------------------------------
 
 // A uniform integer 0 .. n-1 (0 when n <= 0) from the training's generator.
@@ -46,11 +48,13 @@ struct TCheckState {
 QString procExpandAlternatives(const QString& text);
 
 // Grades Answer against the form of row VerbIndex of the training language
-// in (Mode, Tense, Person) and gender Male: Grade 1 right, 2 partly right,
+// in (Mode, Tense, Person), gender Male and the voice of the session's
+// question: Grade 1 right, 2 partly right,
 // 4 wrong, with the texts that explain it. The training language's engine
 // conjugates the verb again (so its tables then hold this verb, or the
 // other gender after an explanation).
-TCheckState funcCheckAnswer(const QString& Answer, int VerbIndex, TMode Mode, TTense Tense, TPerson Person, bool Male);
+TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& Answer, int VerbIndex, TMode Mode, TTense Tense,
+                            TPerson Person, bool Male);
 
 // ---- Question chooser --------------------------------------------------------------
 
@@ -70,8 +74,10 @@ TAllowedForms userAllowedForms();
 // tenses; a tense the standard leaves open keeps its setting in Base.
 TAllowedForms standardForms(TLanguage lang, const TAllowedForms& base);
 
-// A verb row, -1 when no row qualifies, -2 when the one chosen box holds no verbs.
-int funcChooseVerb();
+// A verb row for the session's next question (a passive question leaves out
+// the rows whose mother verb is reflexive when the filter excludes reflexive
+// verbs), -1 when no row qualifies, -2 when the one chosen box holds no verbs.
+int funcChooseVerb(TTrainingSession& session);
 TMode funcChooseMode(const TAllowedForms& forms = userAllowedForms());
 TTense funcChooseTense(TMode Mode, const TAllowedForms& forms = userAllowedForms());
 // A person, or 255 when the drawn person does not exist for that mood and

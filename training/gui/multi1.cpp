@@ -207,7 +207,7 @@ void TFormMulti::FormActivate(QObject* sender)
     if (m_firstActivation) {
         m_firstActivation = false;
         for (TLanguage lang : AllLanguages) procLoadSettings(lang);
-        procLoadVerbset(CurrentVerbset, true);
+        procLoadVerbset(session().CardBox, session().Verbs, CurrentVerbset, true);
         reloadFlag() = VerbsetChangedMulti = false;
         procSetVerbsetCount();
         const TLanguage lang = TrainingLanguage;
@@ -222,7 +222,7 @@ void TFormMulti::FormActivate(QObject* sender)
         if (ButtonNext->isEnabled()) ButtonNextClick();
     } else {
         if (reloadFlag() || VerbsetChangedMulti) {
-            procLoadVerbset(CurrentVerbset, true);
+            procLoadVerbset(session().CardBox, session().Verbs, CurrentVerbset, true);
             reloadFlag() = VerbsetChangedMulti = false;
         }
         fillPronounBox();
@@ -287,7 +287,7 @@ void TFormMulti::ButtonNextClick()
                                trainingLanguageName() + QStringLiteral("').")),
                     mbOK);
     };
-    const int index = funcChooseVerb();
+    const int index = funcChooseVerb(session());
     session().Question.VerbIndex[2] = index;
     if (index < 0 || m < 0 || t < 0) {
         // No verb passes the filters: the question area shows nothing to pick.
@@ -303,9 +303,10 @@ void TFormMulti::ButtonNextClick()
     const bool male = funcChooseMale();
     session().Question.Male[2] = male;
     // The question keeps its own voice.
-    QuestionPassive = TrainingPassive && funcIsPassive(d.mode, d.tense);
-    const QString motherVerb = VerbLists[m].value(index);
-    if (!funcConjugate(TLanguage(m), motherVerb, voiceOf(QuestionPassive), false, false, male)) {
+    bool& questionPassive = session().QuestionPassive;
+    questionPassive = TrainingPassive && funcIsPassive(d.mode, d.tense);
+    const QString motherVerb = session().Verbs.VerbLists[m].value(index);
+    if (!funcConjugate(TLanguage(m), motherVerb, voiceOf(questionPassive), false, false, male)) {
         fail(motherVerb);
         return;
     }
@@ -332,8 +333,8 @@ void TFormMulti::ButtonNextClick()
     }
     for (QLabel* l : {LabelModo, LabelPersona, LabelMale}) styleLabel(l, !hasForm, hasForm ? Black : Blue);
 
-    const QString trainingVerb = VerbLists[t].value(index);
-    if (!funcConjugate(TLanguage(t), trainingVerb, voiceOf(QuestionPassive), false, false, male)) {
+    const QString trainingVerb = session().Verbs.VerbLists[t].value(index);
+    if (!funcConjugate(TLanguage(t), trainingVerb, voiceOf(questionPassive), false, false, male)) {
         fail(trainingVerb);
         return;
     }
@@ -357,7 +358,7 @@ void TFormMulti::ButtonNextClick()
         LabelPersona->setText(PersonNames[d.person]);
     LabelMale->setText(male ? UiTexts.Male : UiTexts.Female);
     // A Latin verb without a passive was conjugated in the active.
-    const bool passive = QuestionPassive && !(t == lgLat && lastVerbLacksPassive(lgLat));
+    const bool passive = questionPassive && !(t == lgLat && lastVerbLacksPassive(lgLat));
     LabelPassive->setText(passive ? UiTexts.Passive : UiTexts.Active);
 
     std::array<QString, 5> cells;

@@ -189,7 +189,7 @@ void TFormTraining1::procCheckAnswer(QObject* sender)
 {
     if (!m_questionShown) return;
     applyVoice();
-    m_lastCheck = funcCheckAnswer(EditData->text(), verbIndex(), session().Question.Mode[0], session().Question.Tense[0],
+    m_lastCheck = funcCheckAnswer(session(), EditData->text(), verbIndex(), session().Question.Mode[0], session().Question.Tense[0],
                                   session().Person, session().Question.Male[0]);
     const uint8_t grade = m_lastCheck.Grade;
     const QString solution = m_lastCheck.Solution;
@@ -215,10 +215,10 @@ void TFormTraining1::procCheckAnswer(QObject* sender)
 
 void TFormTraining1::procShowSolutionColored(QObject*, const QColor& color)
 {
-    if (VerbRowCount == 0 || !m_questionShown) return;
+    if (session().Verbs.VerbRowCount == 0 || !m_questionShown) return;
     const TLanguage t = TrainingLanguage;
     applyVoice();
-    if (!funcConjugate(TLanguage(t), VerbLists[t].value(verbIndex()), questionVoice(), m_solutionMessages, m_solutionMessages,
+    if (!funcConjugate(TLanguage(t), session().Verbs.VerbLists[t].value(verbIndex()), questionVoice(), m_solutionMessages, m_solutionMessages,
                        session().Question.Male[0]))
         return;
     const TMode mode = session().Question.Mode[0];
@@ -241,9 +241,9 @@ void TFormTraining1::procTranslateVerb()
 void TFormTraining1::selfAssessment(bool known)
 {
     // After a failed draw no question stands: nothing to mark.
-    if (VerbRowCount == 0 || !m_questionShown) return;
+    if (session().Verbs.VerbRowCount == 0 || !m_questionShown) return;
     const TLanguage t = TrainingLanguage;
-    const QString verb = VerbLists[t].value(verbIndex());
+    const QString verb = session().Verbs.VerbLists[t].value(verbIndex());
     applyVoice();
     if (!funcConjugate(TLanguage(t), verb, questionVoice(), true, true, session().Question.Male[0])) return;
     const TMode mode = session().Question.Mode[0];

@@ -209,7 +209,7 @@ std::array<uint8_t, 6> TFormTraining2::procCheckRows(int row)
         applyVoice();
         const QString raw = EditData[k]->text();
         const TCheckState cs =
-            funcCheckAnswer(raw, verbIndex(), session().Question.Mode[1], session().Question.Tense[1], k, session().Question.Male[1]);
+            funcCheckAnswer(session(), raw, verbIndex(), session().Question.Mode[1], session().Question.Tense[1], k, session().Question.Male[1]);
         const QString& solution = cs.Solution;
         results[k] = cs.Grade;
         // A row with nothing but its pronoun is as empty as a row with nothing.
@@ -269,10 +269,10 @@ void TFormTraining2::procCheckAnswers(QObject* sender, int row)
 
 void TFormTraining2::procShowSolutionRows(QObject*, const QColor& color, int row)
 {
-    if (VerbRowCount == 0 || !m_questionShown) return;
+    if (session().Verbs.VerbRowCount == 0 || !m_questionShown) return;
     const TLanguage t = TrainingLanguage;
     applyVoice();
-    if (!funcConjugate(TLanguage(t), VerbLists[t].value(verbIndex()), questionVoice(), m_solutionMessages, m_solutionMessages,
+    if (!funcConjugate(TLanguage(t), session().Verbs.VerbLists[t].value(verbIndex()), questionVoice(), m_solutionMessages, m_solutionMessages,
                        session().Question.Male[1]))
         return;
     const TMode mode = session().Question.Mode[1];
@@ -297,9 +297,9 @@ void TFormTraining2::procTranslateVerb()
 
 void TFormTraining2::selfAssessment(bool known)
 {
-    if (VerbRowCount == 0 || !m_questionShown) return;
+    if (session().Verbs.VerbRowCount == 0 || !m_questionShown) return;
     const TLanguage t = TrainingLanguage;
-    const QString verb = VerbLists[t].value(verbIndex());
+    const QString verb = session().Verbs.VerbLists[t].value(verbIndex());
     applyVoice();
     if (!funcConjugate(TLanguage(t), verb, questionVoice(), true, true, session().Question.Male[1])) return;
     const TMode mode = session().Question.Mode[1];

@@ -305,11 +305,11 @@ void TTrainingFrame::FormActivate(QObject* sender)
         if (!ModuleOpen[other]) {
             // A first activation that runs again (selection mode) stores
             // what the training so far has changed before it starts afresh.
-            procSaveTrainingState(TrainingLanguage);
+            procSaveTrainingState(session().CardBox, TrainingLanguage);
             procClearTrainingCounters();
             for (TLanguage lang : AllLanguages) procLoadSettings(lang);
-            procLoadVerbset(CurrentVerbset, true);
-            if (SelectionMode != smRandom) procRenewCardBox(false);
+            procLoadVerbset(session().CardBox, session().Verbs, CurrentVerbset, true);
+            if (SelectionMode != smRandom) procRenewCardBox(session().CardBox, session().Verbs, false);
             procShowTrainingStatus();
         }
         const TTrainingLayout layout = procReadTrainingLayout(ModuleOpen[0], ModuleOpen[1]);
@@ -338,8 +338,8 @@ void TTrainingFrame::FormActivate(QObject* sender)
     }
     const bool wasEnabled = canAskQuestion();
     if (reloadFlag() || verbsetChanged()) {
-        procLoadVerbset(CurrentVerbset, true);
-        procRenewCardBox(true);
+        procLoadVerbset(session().CardBox, session().Verbs, CurrentVerbset, true);
+        procRenewCardBox(session().CardBox, session().Verbs, true);
     }
     procRefreshTraining(sender, true);
     const bool enabled = canAskQuestion();
@@ -379,8 +379,8 @@ void TTrainingFrame::procRefreshTraining(QObject* sender, bool showMessages)
 void TTrainingFrame::procReloadInactive()
 {
     if (AppClosing || firstActivation()) return;   // its first activation builds the question
-    procLoadVerbset(CurrentVerbset, true);
-    procRenewCardBox(true);
+    procLoadVerbset(session().CardBox, session().Verbs, CurrentVerbset, true);
+    procRenewCardBox(session().CardBox, session().Verbs, true);
     m_lastVerbset = CurrentVerbset;
     procShowLanguageFlags();
     procShowCardBoxes();
@@ -450,12 +450,12 @@ bool TTrainingFrame::canAskQuestion() const
 void TTrainingFrame::procShowCardBoxes()
 {
     ImageFlame->hide();
-    const QString mode = selectionModeText();
+    const QString mode = selectionModeText(session().CardBox);
     if (!mode.isNull()) setStatus(3, mode);
     if (SelectionMode == smRandom) return;
     for (int k = 0; k < 5; ++k) {
-        LabelBox[k]->setText(QString::number(shownBoxCount(k + 1)));
-        Image[k]->setPixmap(boxPicture(fillLevel(k + 1)));
+        LabelBox[k]->setText(QString::number(shownBoxCount(session().CardBox, k + 1)));
+        Image[k]->setPixmap(boxPicture(fillLevel(session().CardBox, session().Verbs, k + 1)));
         Image[k]->show();
     }
 }
@@ -463,7 +463,7 @@ void TTrainingFrame::procShowCardBoxes()
 void TTrainingFrame::placeFlame(int box)
 {
     m_flameBox = box;
-    ImageFlame->move(Image[box - 1]->x(), flameTop(box));
+    ImageFlame->move(Image[box - 1]->x(), flameTop(session().CardBox, session().Verbs, box));
     ImageFlame->raise();
 }
 
@@ -474,7 +474,7 @@ void TTrainingFrame::procShowVerbBox(const QString& verb)
         return;
     }
     ImageFlame->show();
-    const TVerbBox b = verbBoxOf(verb);
+    const TVerbBox b = verbBoxOf(session().CardBox, verb);
     setStatus(5, b.knownText);
     setStatus(4, b.boxText);
     placeFlame(b.box);
@@ -491,13 +491,13 @@ void TTrainingFrame::procTrainBox(QObject* sender, int box, bool noQuestion)
     const int other = kind() == 0 ? miTraining2 - 1 : miTraining1 - 1;
     if (ModuleOpen[other]) (kind() == 0 ? CardBoxChangedTraining2 : CardBoxChangedTraining1) = true;
     SelectionMode = smOneBox;
-    SelectedBox = box;
+    session().CardBox.SelectedBox = box;
     TRegistry reg;
     if (reg.OpenKey(optionSubKey(QStringLiteral("Statistics")), false)) {
         if (reg.ValueExists(QStringLiteral("ConsiderStats")))
             reg.WriteBinaryData(QStringLiteral("ConsiderStats"), storeBytes(uint32_t(SelectionMode), 1));
         if (reg.ValueExists(QStringLiteral("SelectBox")))
-            reg.WriteBinaryData(QStringLiteral("SelectBox"), storeBytes(uint32_t(SelectedBox) & 0xFF, 1));
+            reg.WriteBinaryData(QStringLiteral("SelectBox"), storeBytes(uint32_t(session().CardBox.SelectedBox) & 0xFF, 1));
         reg.CloseKey();
     }
     procRefreshTraining(sender, false);
@@ -509,11 +509,12 @@ void TTrainingFrame::procSetSelectionMode(QObject* sender, int mode)
     const int old = SelectionMode;
     // The card box as trained so far goes to the file before the mode
     // changes (in random mode nothing would be stored any more).
-    procSaveTrainingState(TrainingLanguage);
+    procSaveTrainingState(session().CardBox, TrainingLanguage);
     procSaveConsiderStats(uint8_t(mode));
     procReadOptions(QStringLiteral("statistics"));
+    procReadCardBoxOptions(session().CardBox);
     SelectionMode = mode;
-    procApplyStatsMode(uint8_t(old));
+    procApplyStatsMode(session().CardBox, session().Verbs, uint8_t(old));
     FirstActivationTraining1 = FirstActivationTraining2 = true;
     FormActivate(sender);
 }
@@ -534,20 +535,20 @@ void TTrainingFrame::procShowNativeVerb(int index)
 {
     const TLanguage lang = MotherLanguage;
     if (lang < 0) return;
-    const QString verb = VerbLists[lang].value(index);
+    const QString verb = session().Verbs.VerbLists[lang].value(index);
     if (verb.isEmpty()) return;
     LabelVerb->setText(TrainingOptions.ShowCurrVerb ? shownInfinitive(lang, verb) : QStringLiteral("-"));
-    LabelAux1->setText(TrainingOptions.ShowAux1 ? auxiliaryLabel(lang, verb) : QStringLiteral("-"));
+    LabelAux1->setText(TrainingOptions.ShowAux1 ? auxiliaryLabel(lang, verb, session().QuestionPassive) : QStringLiteral("-"));
 }
 
 void TTrainingFrame::procShowTargetVerb(int index, bool showVerb, bool showAux)
 {
     const TLanguage lang = TrainingLanguage;
     if (lang < 0) return;
-    const QString verb = VerbLists[lang].value(index);
+    const QString verb = session().Verbs.VerbLists[lang].value(index);
     if (verb.isEmpty()) return;
     LabelTrans->setText(showVerb ? shownInfinitive(lang, verb) : QStringLiteral("-"));
-    LabelAux2->setText(showAux ? auxiliaryLabel(lang, verb) : QStringLiteral("-"));
+    LabelAux2->setText(showAux ? auxiliaryLabel(lang, verb, session().QuestionPassive) : QStringLiteral("-"));
 }
 
 // ---- Question helpers -----------------------------------------------------------------------
@@ -555,7 +556,7 @@ void TTrainingFrame::procShowTargetVerb(int index, bool showVerb, bool showAux)
 bool TTrainingFrame::startQuestion()
 {
     const TLanguage lang = TrainingLanguage;
-    QuestionPassive = TrainingPassive;
+    session().QuestionPassive = TrainingPassive;
     if (lang >= 0) procInitTables(TLanguage(lang));
     procShowVerbsetStatus();
     if (TMainServices* main = mainServices(); main && m_verbCounted) main->procCountDownLimit(0);
@@ -566,28 +567,29 @@ bool TTrainingFrame::startQuestion()
 int TTrainingFrame::drawQuestionVerb()
 {
     session().Question.Male[kind()] = funcChooseMale();
-    const int index = session().Question.VerbIndex[kind()] = funcChooseVerb();
+    const int index = session().Question.VerbIndex[kind()] = funcChooseVerb(session());
     if (index < 0) {
         drawFailed(index);
         return -1;
     }
     if (SelectionMode != smRandom) {
         procShowCardBoxes();
-        procShowVerbBox(TrainingVerbs.value(index));
+        procShowVerbBox(session().Verbs.TrainingVerbs.value(index));
     }
     return index;
 }
 
 bool TTrainingFrame::conjugateQuestion(int index, int mode, int tense, bool male)
 {
-    if (QuestionPassive) {
-        if (!funcIsPassive(mode, tense)) QuestionPassive = false;
-        LabelPassive->setText(TrainingOptions.Special && QuestionPassive ? uiText("Passiv", "passive") : QStringLiteral("-"));
+    bool& passive = session().QuestionPassive;
+    if (passive) {
+        if (!funcIsPassive(mode, tense)) passive = false;
+        LabelPassive->setText(TrainingOptions.Special && passive ? uiText("Passiv", "passive") : QStringLiteral("-"));
     }
-    m_passive = QuestionPassive;
+    m_passive = passive;
     const TLanguage t = TrainingLanguage;
-    const QString verb = VerbLists[t].value(index);
-    if (!funcConjugate(TLanguage(t), verb, voiceOf(QuestionPassive), true, !firstActivation(), male)) return false;
+    const QString verb = session().Verbs.VerbLists[t].value(index);
+    if (!funcConjugate(TLanguage(t), verb, voiceOf(passive), true, !firstActivation(), male)) return false;
     labelVoice();
     m_targetInfinitive = verb;
     return true;
@@ -598,9 +600,9 @@ bool TTrainingFrame::conjugateMotherVerb(int index, bool male)
     const TLanguage t = TrainingLanguage;
     const TLanguage m = MotherLanguage;
     procShowNativeVerb(index);
-    const QString motherEntry = m >= 0 ? VerbLists[m].value(index) : QString();
+    const QString motherEntry = m >= 0 ? session().Verbs.VerbLists[m].value(index) : QString();
     m_motherInfinitive = shownInfinitive(m, motherEntry);
-    return m >= 0 && funcConjugate(TLanguage(m), motherEntry, voiceOf(QuestionPassive), m != t, m != t, male);
+    return m >= 0 && funcConjugate(TLanguage(m), motherEntry, voiceOf(session().QuestionPassive), m != t, m != t, male);
 }
 
 bool TTrainingFrame::keypadCommand(int key, const std::function<void()>& showSolution)
@@ -631,7 +633,7 @@ void TTrainingFrame::drawFailed(int result)
     if (result == -2) {
         setStatus(4, QString());
         setStatus(5, QString());
-        showMessage(MsgType::Information, boxExhaustedMessage(kind() == 0), mbOK);
+        showMessage(MsgType::Information, boxExhaustedMessage(session().CardBox, kind() == 0), mbOK);
     } else {
         showMessage(MsgType::Warning, noCommonVerbMessage(kind() == 0), mbOK);
     }
@@ -643,7 +645,7 @@ void TTrainingFrame::labelVoice()
 {
     const TLanguage lang = TrainingLanguage;
     const bool reflexive = lang >= 0 && lang != lgLat && lastVerbReflexive(TLanguage(lang));
-    m_passive = QuestionPassive;
+    m_passive = session().QuestionPassive;
     // A Latin verb without a passive was conjugated in the active.
     if (lang == lgLat && lastVerbLacksPassive(lgLat)) LabelPassive->setText(QStringLiteral("-"));
     if (TrainingOptions.Special && reflexive) {
@@ -662,7 +664,7 @@ void TTrainingFrame::countVerb(bool right, const QString& verb)
     else setStatus(2, QString::number(++m_wrong));
     setStatus(0, QString::number(m_right + m_wrong));
     const int mode = session().Question.Mode[kind()], tense = session().Question.Tense[kind()];
-    procCountTrainingAnswer(verb, right, mode, tense);
+    procCountTrainingAnswer(session().CardBox, session().Verbs, verb, right, mode, tense);
     if (SelectionMode != smRandom) {
         procShowCardBoxes();
         procShowVerbBox(verb);
@@ -733,7 +735,7 @@ bool TTrainingFrame::eventFilter(QObject* watched, QEvent* event)
 void TTrainingFrame::closeEvent(QCloseEvent* event)
 {
     if (FormConhelp && FormConhelp->patternWidget()->isVisible()) FormConhelp->patternWidget()->hide();
-    procSaveTrainingState(TrainingLanguage);
+    procSaveTrainingState(session().CardBox, TrainingLanguage);
     procSaveVerbFileName();
     TTrainingLayout layout;
     for (int slot : {0, 1})

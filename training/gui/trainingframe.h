@@ -98,7 +98,7 @@ protected:
     // solution, + and - say whether the verb was known. True when key was one.
     bool keypadCommand(int key, const std::function<void()>& showSolution);
     // Makes this window's question voice the training's (the checker reads it).
-    void applyVoice() const { QuestionPassive = m_passive; }
+    void applyVoice() { session().QuestionPassive = m_passive; }
     // The voice this window's question is conjugated in.
     TVoice questionVoice() const override { return voiceOf(m_passive); }
     QMenu* editMenu() const { return PopupMenu1; }

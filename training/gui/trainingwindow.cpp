@@ -54,7 +54,7 @@ void setLabel(QLabel* label, const QString& text, const QColor& color)
 void procSetVerbsetCount()
 {
     const TLanguage lang = TrainingLanguage;
-    VerbsetCountText = QString::number(lang >= 0 ? VerbCountByLanguage[verbCountIndex(lang)] : 0);
+    VerbsetCountText = QString::number(lang >= 0 ? sessionVerbSet().VerbCountByLanguage[verbCountIndex(lang)] : 0);
 }
 
 void procShowVerbsetStatus()
@@ -100,19 +100,20 @@ QPixmap flagPicture(TLanguage lang)
 
 // A language chosen from a window's flag pop-up (training language or
 // mother tongue): stores the training so far, then takes the choice.
-void procChooseLanguage(bool training, TLanguage lang)
+void procChooseLanguage(TCardBox& box, bool training, TLanguage lang)
 {
     // The card box is stored under the language it belongs to before it is
     // loaded for the new pair; the counters of the training so far go to
     // the language trained so far when that language changes.
-    if (training && TrainingLanguage != lang) procSaveTrainingState(TrainingLanguage);
-    else procStoreCardBox();
+    if (training && TrainingLanguage != lang) procSaveTrainingState(box, TrainingLanguage);
+    else procStoreCardBox(box);
     (training ? TrainingLanguage : MotherLanguage) = lang;
 }
 
 // Stores the chosen mother tongue and training language and puts the
-// training language's options, tables and passive setting into effect.
-void procApplyLanguageChoice()
+// training language's options, tables and passive setting (the session's
+// question voice) into effect.
+void procApplyLanguageChoice(TTrainingSession& session)
 {
     TRegistry reg;
     if (reg.OpenKey(optionKey(), true)) {
@@ -127,7 +128,7 @@ void procApplyLanguageChoice()
     if (t >= 0) {
         procReadOptions(OptionSections[t]);
         procInitTables(t);
-        QuestionPassive = TrainingPassive = PassiveByLanguage[t];
+        session.QuestionPassive = TrainingPassive = PassiveByLanguage[t];
         CurrentVerbtable = VerbtablePaths[t];
     }
 }
@@ -271,7 +272,7 @@ bool TTrainingWindow::event(QEvent* e)
 uint8_t TTrainingWindow::checkSettings(bool showMessages)
 {
     const bool oneForm = m_kind != 1;
-    const uint8_t r = funcCheckTrainingSettings(oneForm);
+    const uint8_t r = funcCheckTrainingSettings(session().Verbs, oneForm);
     if (r != 0 && showMessages) showMessage(MsgType::Warning, trainingSettingsMessage(r, oneForm), mbOK);
     return r;
 }
@@ -293,20 +294,20 @@ void TTrainingWindow::procShowVerbTable()
 {
     if (!canAskQuestion()) return;
     const TLanguage lang = TrainingLanguage;
-    openVerbtableAt(this, lang, questionVoice(), lang < 0 ? QString() : VerbLists[lang].value(verbIndex()));
+    openVerbtableAt(this, lang, questionVoice(), lang < 0 ? QString() : session().Verbs.VerbLists[lang].value(verbIndex()));
 }
 
 // ---- Languages -----------------------------------------------------------------------------
 
 void TTrainingWindow::chooseLanguage(bool training, TLanguage lang)
 {
-    procChooseLanguage(training, lang);
+    procChooseLanguage(session().CardBox, training, lang);
     procChangeLanguages(this);
 }
 
 void TTrainingWindow::procChangeLanguages(QObject* sender)
 {
-    procApplyLanguageChoice();
+    procApplyLanguageChoice(session());
     // Every training window reloads, this one at once.
     announceChange(TDataChange::Options);
     for (int k = 0; k < 3; ++k) {

@@ -76,7 +76,7 @@ protected:
     // The verb of the window's question.
     int verbIndex() const { return session().Question.VerbIndex[m_kind]; }
     // The voice the question on screen is conjugated in.
-    virtual TVoice questionVoice() const { return voiceOf(QuestionPassive); }
+    virtual TVoice questionVoice() const { return voiceOf(session().QuestionPassive); }
     // Sizes the window: its width follows the main window's (mainless
     // without one) up to widest, less a margin.
     void fitToMainWindow(int widest, int height, int mainless);

@@ -91,7 +91,7 @@ const QStringList& engineSection(TLanguage lang, const QString& name)
 }
 } // namespace
 
-QStringList exportVerbsetLines(int setIndex, const std::array<bool, LanguageCount>& languages)
+QStringList exportVerbsetLines(TCardBox& cardBox, TVerbSet& verbs, int setIndex, const std::array<bool, LanguageCount>& languages)
 {
     QStringList out{QStringLiteral("[Options]")};
     int n = 0;
@@ -99,13 +99,13 @@ QStringList exportVerbsetLines(int setIndex, const std::array<bool, LanguageCoun
         if (languages[l]) out << QStringLiteral("Lang%1 = ").arg(++n) + LanguageCodes[l];
     for (int s = 0; s < 9; ++s) {
         if (setIndex >= 0 && setIndex != s) continue;
-        procLoadVerbset(VerbsetNames[s], false);
+        procLoadVerbset(cardBox, verbs, VerbsetNames[s], false);
         out << QString() << sectionHeaderOf(verbsetSectionNames()[s]);
-        for (int i = 0; i < VerbRowCount; ++i) {
+        for (int i = 0; i < verbs.VerbRowCount; ++i) {
             QString line;
             for (int l = 0; l < LanguageCount; ++l) {
                 if (!languages[l]) continue;
-                const QString cell = i < VerbLists[l].size() ? VerbLists[l][i] : QString();
+                const QString cell = i < verbs.VerbLists[l].size() ? verbs.VerbLists[l][i] : QString();
                 line += (l == lgLat ? cell : str::padRight(cell, l == lgGer ? 19 : 18)) + QStringLiteral("= ");
             }
             line = str::trim(line);
@@ -124,7 +124,7 @@ QStringList exportVerbinfoLines(TLanguage lang)
     return out;
 }
 
-bool exportStatisticsLines(QStringList& out)
+bool exportStatisticsLines(TCardBox& cardBox, QStringList& out)
 {
     procSaveCounters(TrainingLanguage);
     out.clear();
@@ -144,7 +144,7 @@ bool exportStatisticsLines(QStringList& out)
         }
         out << QString();
     }
-    procStoreCardBox();
+    procStoreCardBox(cardBox);
     QStringList stat;
     if (!readTextLines(StatFilePath, stat).ok()) {
         showMessage(MsgType::Error,
@@ -273,12 +273,12 @@ int TImportData::verbinfoLanguage() const
     return -1;
 }
 
-TImportOutcome TImportData::runImport(TImportMode mode)
+TImportOutcome TImportData::runImport(TCardBox& cardBox, TVerbSet& verbs, TImportMode mode)
 {
     switch (offered) {
-    case TImportKind::Verbsets: return importVerbsets(mode);
+    case TImportKind::Verbsets: return importVerbsets(cardBox, verbs, mode);
     case TImportKind::Verbinfos: return importVerbinfos(mode);
-    case TImportKind::Statistics: return importStatistics();
+    case TImportKind::Statistics: return importStatistics(cardBox, verbs);
     case TImportKind::None: break;
     }
     return TImportOutcome::Refused;
@@ -334,7 +334,7 @@ QList<std::array<QString, 8>> fetchImportRows(const QStringList& lines, int setI
     return rows;
 }
 
-TImportOutcome TImportData::importVerbsets(TImportMode mode)
+TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, TImportMode mode)
 {
     if (std::find(setFlags.begin(), setFlags.end(), true) == setFlags.end()) {
         showMessage(MsgType::Error,
@@ -391,13 +391,13 @@ TImportOutcome TImportData::importVerbsets(TImportMode mode)
     QString cutNotes;
     for (int s = 0; s < 9; ++s) {
         result << sectionHeaderOf(verbsetSectionNames()[s]);
-        procLoadVerbset(VerbsetNames[s], false);
+        procLoadVerbset(cardBox, verbs, VerbsetNames[s], false);
         if (VerbFilePath.isEmpty()) return TImportOutcome::Failed;   // the loader has said why
         QList<TVerbRow> current;
-        current.reserve(VerbRowCount);
-        for (int i = 0; i < VerbRowCount; ++i) {
+        current.reserve(verbs.VerbRowCount);
+        for (int i = 0; i < verbs.VerbRowCount; ++i) {
             TVerbRow row;
-            for (int l = 0; l < LanguageCount; ++l) row[l] = i < VerbLists[l].size() ? VerbLists[l][i] : QString();
+            for (int l = 0; l < LanguageCount; ++l) row[l] = i < verbs.VerbLists[l].size() ? verbs.VerbLists[l][i] : QString();
             current << row;
         }
         // The import rows, their cells moved into the languages' places (a
@@ -642,7 +642,7 @@ std::array<QPair<int, int>, LanguageCount> importStatSections(const QStringList&
 }
 } // namespace
 
-TImportOutcome TImportData::importStatistics()
+TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
 {
     // A line the statistics file would read as a section header (blanks,
     // then "[") would take the entries after it out of their section:
@@ -704,7 +704,7 @@ TImportOutcome TImportData::importStatistics()
     }
     // The card box trained so far goes into the file first: the import
     // merges into the file, and the card box is loaded again from it.
-    procStoreCardBox();
+    procStoreCardBox(cardBox);
     // The file is read as one text; its lines, and the import lines that
     // join them, are views, so a large section costs no string per line.
     QString statText;
@@ -783,7 +783,7 @@ TImportOutcome TImportData::importStatistics()
         return TImportOutcome::Failed;
     }
     // The card box in memory follows the file, so its next save keeps the imported counters.
-    funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
+    funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false);
     showMessage(MsgType::Information,
                 uiText("Statistische Daten wurden erfolgreich importiert.", "Statistical data has been imported successfully."),
                 mbOK);

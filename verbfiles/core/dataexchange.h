@@ -2,6 +2,8 @@
 // Export and import of verb sets, verb infos and statistics: the three
 // export files, the recognition of an import file, the merges and the
 // stores with their backups. Messages are shown here, in the UI language.
+#include "app/core/cardbox.h"
+#include "app/core/verbset.h"
 #include "language/languages.h"
 
 #include <QString>
@@ -14,13 +16,13 @@
 const QStringList& verbinfoSections(TLanguage lang);
 
 // The verb-set export file: setIndex -1 for all nine sets. Loads each set
-// into VerbLists on the way.
-QStringList exportVerbsetLines(int setIndex, const std::array<bool, LanguageCount>& languages);
+// into verbs on the way.
+QStringList exportVerbsetLines(TCardBox& cardBox, TVerbSet& verbs, int setIndex, const std::array<bool, LanguageCount>& languages);
 // The verb-info export file of a language, from the engine's lists.
 QStringList exportVerbinfoLines(TLanguage lang);
 // The statistics export file; commits the running counters and card box
 // first. False (after its message) when the statistics file cannot be read.
-bool exportStatisticsLines(QStringList& lines);
+bool exportStatisticsLines(TCardBox& cardBox, QStringList& lines);
 // Saves an export file; reports success or failure with the given success text.
 bool saveExportFile(const QString& path, const QStringList& lines, const QString& successText);
 // The counter values as the statistics file's blocks hold them.
@@ -57,11 +59,12 @@ struct TImportData {
     // The language offered for verb infos.
     int verbinfoLanguage() const;
 
-    // Runs the kind offered, with its checks and messages.
-    TImportOutcome runImport(TImportMode mode);
-    TImportOutcome importVerbsets(TImportMode mode);
+    // Runs the kind offered, with its checks and messages; the card box in
+    // use (cardBox) is stored before and follows the files after.
+    TImportOutcome runImport(TCardBox& cardBox, TVerbSet& verbs, TImportMode mode);
+    TImportOutcome importVerbsets(TCardBox& cardBox, TVerbSet& verbs, TImportMode mode);
     TImportOutcome importVerbinfos(TImportMode mode);
-    TImportOutcome importStatistics();
+    TImportOutcome importStatistics(TCardBox& cardBox, TVerbSet& verbs);
 };
 
 // <folder>/<file name without its last suffix>.sav

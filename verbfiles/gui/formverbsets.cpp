@@ -263,10 +263,10 @@ void TFormVerbsets::ComboBox1Change()
 void TFormVerbsets::procLoadGrid(bool withStatistics)
 {
     if (withStatistics) {
-        procLoadVerbset(m_editedSet, true);
-        procRenewCardBox(true);
+        procLoadVerbset(sessionCardBox(), sessionVerbSet(), m_editedSet, true);
+        procRenewCardBox(sessionCardBox(), sessionVerbSet(), true);
     } else {
-        procLoadVerbset(m_editedSet, false);
+        procLoadVerbset(sessionCardBox(), sessionVerbSet(), m_editedSet, false);
     }
     // The cells get their new texts in place: the cursor, the marked cells
     // and an open editor stay where they are (emptying the table would
@@ -274,8 +274,8 @@ void TFormVerbsets::procLoadGrid(bool withStatistics)
     m_loading = true;
     for (int i = 0; i < Rows; ++i) {
         TVerbRow row;
-        if (i < VerbRowCount)
-            for (int l = 0; l < LanguageCount; ++l) row[l] = VerbLists[l].value(i);
+        if (i < sessionVerbSet().VerbRowCount)
+            for (int l = 0; l < LanguageCount; ++l) row[l] = sessionVerbSet().VerbLists[l].value(i);
         setRow(i, row);
     }
     m_loading = false;
@@ -536,11 +536,11 @@ void TFormVerbsets::procSendTo(int target)
             buffer << row;
         }
     }
-    procLoadVerbset(VerbsetNames[target], false);
+    procLoadVerbset(sessionCardBox(), sessionVerbSet(), VerbsetNames[target], false);
     QList<TVerbRow> targetRows;
-    for (int i = 0; i < VerbRowCount; ++i) {
+    for (int i = 0; i < sessionVerbSet().VerbRowCount; ++i) {
         TVerbRow row;
-        for (int l = 0; l < LanguageCount; ++l) row[l] = VerbLists[l].value(i);
+        for (int l = 0; l < LanguageCount; ++l) row[l] = sessionVerbSet().VerbLists[l].value(i);
         targetRows << row;
     }
     if (buffer.size() + std::max<qsizetype>(1, targetRows.size()) > Rows) {
@@ -625,8 +625,8 @@ void TFormVerbsets::closeEvent(QCloseEvent* e)
     for (int l = 0; l < LanguageCount; ++l) columns.shown[l] = m_lang[l]->isChecked();
     columns.save = cbSaveSettings->isChecked();
     procSaveVerbsetLang(columns);
-    procLoadVerbset(CurrentVerbset, true);
-    procRenewCardBox(true);
+    procLoadVerbset(sessionCardBox(), sessionVerbSet(), CurrentVerbset, true);
+    procRenewCardBox(sessionCardBox(), sessionVerbSet(), true);
     unregister();
     if (TMainServices* main = mainServices()) {
         const bool infoEditor = ModuleOpen[miVerbInfos - 1];

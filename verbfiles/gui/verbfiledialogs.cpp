@@ -260,7 +260,7 @@ void TFormExportData::ButtonExpVerbsetsClick()
                     mbOK);
         return;
     }
-    const QStringList lines = exportVerbsetLines(cbExpVerbset->currentIndex() - 1, langs);
+    const QStringList lines = exportVerbsetLines(sessionCardBox(), sessionVerbSet(), cbExpVerbset->currentIndex() - 1, langs);
     const QString file = chooseFileName(this, FileDialogKind::SaveAs, uiText("Flexoro - Verbsets Export", "Flexoro - verbsets export"),
                                         uiText("flexoro_verbs_export.ini|*.ini|Ini-Dateien (*.ini)|*.ini|Textdateien (*.txt)|*.txt",
                                                "flexoro_verbs_export.ini|*.ini|Ini files (*.ini)|*.ini|Text files (*.txt)|*.txt"),
@@ -285,7 +285,7 @@ void TFormExportData::ButtonExpVerbinfosClick()
 void TFormExportData::ButtonExpStatClick()
 {
     QStringList lines;
-    if (!exportStatisticsLines(lines)) return;
+    if (!exportStatisticsLines(sessionCardBox(), lines)) return;
     const QString file = chooseFileName(this, FileDialogKind::SaveAs, uiText("Flexoro - Statistik Export", "Flexoro - statistics export"), QString(),
                                         QStringLiteral("flexoro_statistics_export.ini"));
     if (file.isEmpty()) return;
@@ -471,7 +471,7 @@ void TFormImportData::ButtonImportClick()
     const TImportMode mode = rbReplace->isChecked() ? TImportMode::Replace
                              : rbAppend->isChecked() ? TImportMode::Append
                                                      : TImportMode::Compare;
-    const TImportOutcome outcome = m_data.runImport(mode);
+    const TImportOutcome outcome = m_data.runImport(sessionCardBox(), sessionVerbSet(), mode);
     if (outcome == TImportOutcome::Stored || outcome == TImportOutcome::Failed) {
         m_data.offered = TImportKind::None;
         procInitForm();

@@ -40,7 +40,7 @@ protected:
         setUi(true);
         TrainingLanguage = lgGer;
         SelectionMode = smSchedule;
-        SelectedBox = 1;
+        sessionCardBox().SelectedBox = 1;
         WrongAnswerRule = 1;
         BoxLimits = DefaultBoxLimits;
         BoxFactors = DefaultBoxFactors;
@@ -51,14 +51,14 @@ protected:
             TRegistry reg;
             ASSERT_TRUE(reg.OpenKey(optionSubKey(RegistrySubKeys[lang]), true));
         }
-        clearCardBox();
+        clearCardBox(sessionCardBox());
         procClearCounters();
         AppClosing = false;
     }
     void TearDown() override
     {
         procClearCounters();
-        clearCardBox();
+        clearCardBox(sessionCardBox());
     }
     static void setUi(bool german)
     {
@@ -370,10 +370,10 @@ TEST_F(StatisticsWindows, DeletedStatisticsNeverComeBackFromMemory)
 {
     setUi(true);
     // Random mode: the loader leaves the card box alone, the delete empties it.
-    CardVerbs = {"gehen"};
-    CardCounters = {"30"};
-    CardBoxes = {"2"};
-    BoxCounts = {0, 0, 1, 0, 0, 0};
+    sessionCardBox().CardVerbs = {"gehen"};
+    sessionCardBox().CardCounters = {"30"};
+    sessionCardBox().CardBoxes = {"2"};
+    sessionCardBox().BoxCounts = {0, 0, 1, 0, 0, 0};
     SelectionMode = smRandom;
     const int before = SelectionMode;
     {
@@ -381,7 +381,7 @@ TEST_F(StatisticsWindows, DeletedStatisticsNeverComeBackFromMemory)
         d.show();
         child<QPushButton>(&d, "ButtonDelete")->click();
         EXPECT_EQ(d.shownSection().verbs.size(), 0);
-        EXPECT_TRUE(CardVerbs.isEmpty());
+        EXPECT_TRUE(sessionCardBox().CardVerbs.isEmpty());
         child<QLineEdit>(&d, "EditLimitBox1")->setText(QStringLiteral("20"));
         d.EditLimitBoxUpdate(1);
         messages.answer(MsgResult::No);
@@ -389,7 +389,7 @@ TEST_F(StatisticsWindows, DeletedStatisticsNeverComeBackFromMemory)
     }
     ASSERT_EQ(SelectionMode, smUnsaved);
     SelectionMode = smSchedule;   // the opener puts back a mode that keeps the card box
-    procSaveStatistics(TrainingLanguage);
+    procSaveStatistics(sessionCardBox(), TrainingLanguage);
     QStringList lines;
     ASSERT_TRUE(readTextLines(StatFilePath, lines).ok());
     EXPECT_EQ(lines.mid(0, 3), (QStringList{"[Statistik De]", "", "[Statistik Du]"}));
@@ -476,8 +476,8 @@ TEST_F(StatisticsInMainWindow, CountersReachTheTotalsAndTheTip)
     start();
     EXPECT_TRUE(act("MModules_Stat1")->isEnabled());
     EXPECT_TRUE(act("MModules_Stat2")->isEnabled());
-    procCountAnswer(QStringLiteral("parlare"), false, 1, 0);
-    procCountAnswer(QStringLiteral("parlare"), true, 0, 0);
+    procCountAnswer(sessionCardBox(), sessionVerbSet(), QStringLiteral("parlare"), false, 1, 0);
+    procCountAnswer(sessionCardBox(), sessionVerbSet(), QStringLiteral("parlare"), true, 0, 0);
 
     // The tip dialog's source reads the stored totals: none yet.
     TTipRecommendation r;
