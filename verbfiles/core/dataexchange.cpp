@@ -763,14 +763,9 @@ TImportOutcome TImportData::importStatistics()
         }
         for (size_t k = 0; k < replacedBy.size(); ++k)
             if (replacedBy[k] >= 0) stat[at + int(k)] = lines[replacedBy[k]];
-        if (!added.empty()) {
-            QList<QStringView> joined;
-            joined.reserve(stat.size() + qsizetype(added.size()));
-            joined << stat.mid(0, stop);
-            for (int i : added) joined << lines[i];
-            joined << stat.mid(stop);
-            stat = std::move(joined);
-        }
+        // The new lines go in before the rest of the file, in place.
+        stat.insert(stop, qsizetype(added.size()), QStringView());
+        for (size_t n = 0; n < added.size(); ++n) stat[stop + qsizetype(n)] = lines[added[n]];
     }
     const FileResult w = writeTextLineViews(StatFilePath, stat);
     if (!w.ok()) {
@@ -782,7 +777,10 @@ TImportOutcome TImportData::importStatistics()
                     mbOK);
         return TImportOutcome::Failed;
     }
-    // The card box in memory follows the file, so its next save keeps the imported counters.
+    // The card box in memory follows the file, so its next save keeps the
+    // imported counters; the merged lines are let go before it is read.
+    stat = {};
+    statText = {};
     funcLoadStatistics(StatFilePath, TrainingLanguage, false, false);
     showMessage(MsgType::Information,
                 uiText("Statistische Daten wurden erfolgreich importiert.", "Statistical data has been imported successfully."),
