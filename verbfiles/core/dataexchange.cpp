@@ -210,7 +210,9 @@ bool TImportData::recognise(QString* error)
     for (int s = 0; s < 9; ++s)
         for (const QString& name : setNamesOf(s)) setHeaders.insert(sectionHeaderOf(name), s);
     for (const QString& line : lines) {
-        for (int n = 1; n <= 8; ++n) {
+        // Every language line begins with "Lang" or "Sprache"; most lines do not.
+        const bool mayNameLanguage = line.startsWith(u"Lang") || line.startsWith(u"Sprache");
+        for (int n = 1; mayNameLanguage && n <= 8; ++n) {
             if (line.startsWith(langPrefixes[2 * n - 2]) || line.startsWith(langPrefixes[2 * n - 1])) {
                 const int eq = line.indexOf(QLatin1Char('='));
                 codes[n - 1] = str::trim(eq < 0 ? line : line.mid(eq + 1)).left(20);
