@@ -210,7 +210,9 @@ bool TImportData::recognise(QString* error)
     for (int s = 0; s < 9; ++s)
         for (const QString& name : setNamesOf(s)) setHeaders.insert(sectionHeaderOf(name), s);
     for (const QString& line : lines) {
-        for (int n = 1; n <= 8; ++n) {
+        // Every language line begins with "Lang" or "Sprache"; most lines do not.
+        const bool mayNameLanguage = line.startsWith(u"Lang") || line.startsWith(u"Sprache");
+        for (int n = 1; mayNameLanguage && n <= 8; ++n) {
             if (line.startsWith(langPrefixes[2 * n - 2]) || line.startsWith(langPrefixes[2 * n - 1])) {
                 const int eq = line.indexOf(QLatin1Char('='));
                 codes[n - 1] = str::trim(eq < 0 ? line : line.mid(eq + 1)).left(20);
@@ -763,14 +765,9 @@ TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
         }
         for (size_t k = 0; k < replacedBy.size(); ++k)
             if (replacedBy[k] >= 0) stat[at + int(k)] = lines[replacedBy[k]];
-        if (!added.empty()) {
-            QList<QStringView> joined;
-            joined.reserve(stat.size() + qsizetype(added.size()));
-            joined << stat.mid(0, stop);
-            for (int i : added) joined << lines[i];
-            joined << stat.mid(stop);
-            stat = std::move(joined);
-        }
+        // The new lines go in before the rest of the file, in place.
+        stat.insert(stop, qsizetype(added.size()), QStringView());
+        for (size_t n = 0; n < added.size(); ++n) stat[stop + qsizetype(n)] = lines[added[n]];
     }
     const FileResult w = writeTextLineViews(StatFilePath, stat);
     if (!w.ok()) {
@@ -782,7 +779,10 @@ TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
                     mbOK);
         return TImportOutcome::Failed;
     }
-    // The card box in memory follows the file, so its next save keeps the imported counters.
+    // The card box in memory follows the file, so its next save keeps the
+    // imported counters; the merged lines are let go before it is read.
+    stat = {};
+    statText = {};
     funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false);
     showMessage(MsgType::Information,
                 uiText("Statistische Daten wurden erfolgreich importiert.", "Statistical data has been imported successfully."),
