@@ -53,6 +53,12 @@ TVerbSet& sessionVerbSet()
     return services ? services->trainingSession().Verbs : withoutMainWindow;
 }
 
+QStringList& sessionAnswerLog()
+{
+    static QStringList withoutMainWindow;
+    return services ? services->trainingSession().AnswerLog : withoutMainWindow;
+}
+
 // ---- File dialogs ------------------------------------------------------------------
 
 namespace {

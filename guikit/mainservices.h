@@ -5,6 +5,7 @@
 // code includes this header, never the main window's own.
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -174,6 +175,8 @@ void setMainServices(TMainServices* main);
 TCardBox& sessionCardBox();
 // Likewise the verb set of the main window's training session.
 TVerbSet& sessionVerbSet();
+// Likewise the answer log of the main window's training session.
+QStringList& sessionAnswerLog();
 
 // ---- File dialogs ------------------------------------------------------------------
 

@@ -63,7 +63,6 @@ std::array<bool, PersonCount> PersonAllowed{};
 QString VerbformChoice;
 std::array<bool, LanguageCount> PassiveByLanguage{};
 
-QStringList AnswerLog;
 int ActiveModule = 0;
 QString CurrentVerbtable;
 std::array<QString, LanguageCount> VerbtablePaths;

@@ -1,10 +1,13 @@
 #pragma once
 // The state of one training run that the training windows and the main
 // window share: the question each training window asks and its voice, the
-// card box of the training language and the verb set loaded. The main window
+// card box of the training language, the verb set loaded and the log of the
+// answers checked. The main window
 // owns the session; module windows reach it through TMainServices.
 #include "app/core/cardbox.h"
 #include "app/core/verbset.h"
+
+#include <QStringList>
 
 #include <array>
 
@@ -30,4 +33,7 @@ public:
     TCardBox CardBox;
     // The verb set loaded for it, which the data controller fills.
     TVerbSet Verbs;
+    // The answers checked in Training I and II, oldest first, one line each
+    // (at most MaxAnswerLogLines): shown by the answer-log window.
+    QStringList AnswerLog;
 };

@@ -52,7 +52,6 @@ extern std::array<bool, LanguageCount> PassiveByLanguage;
 // ---- Training state and windows --------------------------------------------
 
 constexpr int MaxAnswerLogLines = 2001;
-extern QStringList AnswerLog;
 extern int ActiveModule;                 // TModuleId
 extern QString CurrentVerbtable;
 extern std::array<QString, LanguageCount> VerbtablePaths;

@@ -197,7 +197,7 @@ void TFormOldVerb::FormActivate(QObject*)
 
 void TFormOldVerb::buildReport()
 {
-    m_report = buildAnswerLogReport(AnswerLog);
+    m_report = buildAnswerLogReport(sessionAnswerLog());
     REOldVerbs->clear();
     QTextCursor c(REOldVerbs->document());
     QTextCharFormat plain;
@@ -234,7 +234,7 @@ void TFormOldVerb::ButtonDeleteClick()
     const QString question = uiText("Soll die Liste der zuletzt geprüften Verben gelöscht werden?",
                                     "Shall the list of trained verbs be deleted?");
     if (showMessage(MsgType::Confirmation, question, mbYesNo) != MsgResult::Yes) return;
-    AnswerLog.clear();
+    sessionAnswerLog().clear();
     m_build = true;
     FormActivate(this);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The answer-log window: the answers checked in Training I and II
-// (AnswerLog) as a report grouped by language pair, tense, verb and person,
-// each answer marked right (green) or wrong (red). The report can be built
+// The answer-log window: the answers checked in Training I and II (the
+// training session's log) as a report grouped by language pair, tense, verb
+// and person, each answer marked right (green) or wrong (red). The report can be built
 // again, the log deleted, the report saved as a text file and a selection
 // copied. A module window of the main window (module 5, window slot 4): it
 // lives in a QMdiSubWindow of the main window's QMdiArea and frees itself

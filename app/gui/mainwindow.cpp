@@ -602,7 +602,7 @@ void TFormMain::releaseSharedObjects()
     m_session.Verbs.TrainingVerbs.clear();
     m_session.Verbs.MotherVerbFlags.clear();
     m_session.Verbs.TrainingVerbFlags.clear();
-    AnswerLog.clear();
+    m_session.AnswerLog.clear();
     m_session.CardBox.CardVerbs.clear();
     m_session.CardBox.CardCounters.clear();
     m_session.CardBox.CardBoxes.clear();

@@ -628,15 +628,15 @@ protected:
     void SetUp() override
     {
         HelpDialogs::SetUp();
-        m_savedLog = AnswerLog;
-        AnswerLog = {logLine(QStringLiteral("Presente"), QStringLiteral("Plural I"), QStringLiteral("wir gehen"),
+        m_savedLog = sessionAnswerLog();
+        sessionAnswerLog() = {logLine(QStringLiteral("Presente"), QStringLiteral("Plural I"), QStringLiteral("wir gehen"),
                              QStringLiteral("andiamo"), QStringLiteral("andiamo"), true),
                      logLine(QStringLiteral("Presente"), QStringLiteral("Singular I"), QStringLiteral("ich gehe"),
                              QStringLiteral("vado"), QStringLiteral("va;do"), false)};
     }
     void TearDown() override
     {
-        AnswerLog = m_savedLog;
+        sessionAnswerLog() = m_savedLog;
         HelpDialogs::TearDown();
     }
     QStringList shownLines(TFormOldVerb& w) const
@@ -669,7 +669,7 @@ TEST_F(AnswerLogWindow, ReportIsBuiltOnceWithItsColours)
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("StatusPanel0"))->text(), QStringLiteral("0"));
 
     // New answers appear only after an update.
-    AnswerLog << logLine(QStringLiteral("Imperfetto"), QStringLiteral("Singular I"), QStringLiteral("ich ging"),
+    sessionAnswerLog() << logLine(QStringLiteral("Imperfetto"), QStringLiteral("Singular I"), QStringLiteral("ich ging"),
                          QStringLiteral("andavo"), QStringLiteral("andavo"), true);
     w.FormActivate(nullptr);
     EXPECT_EQ(shownLines(w).size(), 12);
@@ -682,7 +682,7 @@ TEST_F(AnswerLogWindow, ReportIsBuiltOnceWithItsColours)
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("StatusPanel0"))->text(), QStringLiteral("5"));
 
     AppClosing = true;
-    AnswerLog.clear();
+    sessionAnswerLog().clear();
     w.findChild<QPushButton*>(QStringLiteral("ButtonUpdate"))->click();
     EXPECT_EQ(shownLines(w).size(), 19);   // nothing happens while the program closes
     AppClosing = false;
@@ -697,11 +697,11 @@ TEST_F(AnswerLogWindow, DeleteAsksAndEmptiesTheLogForEveryone)
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.shown()[0].buttons, mbYesNo);
     EXPECT_EQ(messages.last(), QStringLiteral("Soll die Liste der zuletzt geprüften Verben gelöscht werden?"));
-    EXPECT_EQ(AnswerLog.size(), 2);
+    EXPECT_EQ(sessionAnswerLog().size(), 2);
 
     messages.answer(MsgResult::Yes);
     w.findChild<QPushButton*>(QStringLiteral("ButtonDelete"))->click();
-    EXPECT_TRUE(AnswerLog.isEmpty());
+    EXPECT_TRUE(sessionAnswerLog().isEmpty());
     EXPECT_TRUE(w.report().isEmpty());
     EXPECT_EQ(w.findChild<QTextEdit*>(QStringLiteral("REOldVerbs"))->toPlainText(), QString());
 }

@@ -47,7 +47,7 @@ TEST_F(TrainingWindowsTest, MinimisedTrainingOneGradesNothing)
     ASSERT_TRUE(w);
     const TCurrentQuestions before = session().Question;
     ASSERT_GE(before.VerbIndex[0], 0);
-    AnswerLog.clear();
+    session().AnswerLog.clear();
     auto button = [&](const char* name) {
         QToolButton* b = main->findChild<QToolButton*>(QLatin1String(name));
         EXPECT_TRUE(b && b->isVisible()) << name;
@@ -69,7 +69,7 @@ TEST_F(TrainingWindowsTest, MinimisedTrainingOneGradesNothing)
         QTest::keyClick(main.get(), Qt::Key(key), Qt::AltModifier);
     EXPECT_FALSE(button("TBTraining_True")->isEnabled());
     for (int i = 0; i < 3; ++i) EXPECT_EQ(w->statusText(i), "0") << i;
-    EXPECT_TRUE(AnswerLog.isEmpty());
+    EXPECT_TRUE(session().AnswerLog.isEmpty());
     EXPECT_EQ(session().Question.VerbIndex[0], before.VerbIndex[0]);
     EXPECT_EQ(w->EditData->text(), "we lived");
 

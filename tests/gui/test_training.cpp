@@ -65,7 +65,7 @@ TEST_F(TrainingWindowTest, TrainingOneSessionWithALanguageSwitch)
     ASSERT_TRUE(w);
     ASSERT_GE(session().Question.VerbIndex[0], 0);
     EXPECT_TRUE(act("NextVerbAll")->isEnabled());
-    AnswerLog.clear();
+    session().AnswerLog.clear();
 
     // A wrong answer, then the right one: counted once, as wrong.
     const QString verb = sessionVerbSet().VerbLists[lgGer][session().Question.VerbIndex[0]];
@@ -81,8 +81,8 @@ TEST_F(TrainingWindowTest, TrainingOneSessionWithALanguageSwitch)
     ASSERT_EQ(counts.size(), 1u);
     EXPECT_FALSE(counts[0].right);
     EXPECT_EQ(moves, QStringList{verb + "-"});
-    EXPECT_EQ(AnswerLog.size(), 1);   // the corrected answer is neither logged nor counted
-    EXPECT_TRUE(AnswerLog[0].endsWith(";false"));
+    EXPECT_EQ(session().AnswerLog.size(), 1);   // the corrected answer is neither logged nor counted
+    EXPECT_TRUE(session().AnswerLog[0].endsWith(";false"));
 
     // The next question, answered right at once (Continue moves on, the verdict stays).
     act("NextVerbAll")->trigger();
@@ -94,7 +94,7 @@ TEST_F(TrainingWindowTest, TrainingOneSessionWithALanguageSwitch)
     ASSERT_EQ(counts.size(), 2u);
     EXPECT_TRUE(counts[1].right);
     EXPECT_EQ(moves.last(), verb2 + "+");
-    EXPECT_TRUE(AnswerLog.last().endsWith(";true"));
+    EXPECT_TRUE(session().AnswerLog.last().endsWith(";true"));
 
     // Self-assessment through the main window's short-cut action.
     act("VerbKnownAll")->trigger();
@@ -143,7 +143,7 @@ TEST_F(TrainingWindowTest, TrainingTwoSession)
     TFormTraining2* w = FormTraining2;
     ASSERT_TRUE(w);
     ASSERT_GE(session().Question.VerbIndex[1], 0);
-    AnswerLog.clear();
+    session().AnswerLog.clear();
     TrainingOptions.Continue = false;
 
     // Five rows right and one wrong: the verb counts wrong at once.
@@ -152,20 +152,20 @@ TEST_F(TrainingWindowTest, TrainingTwoSession)
     EXPECT_EQ(w->statusText(2), "1");
     ASSERT_EQ(counts.size(), 1u);
     EXPECT_FALSE(counts[0].right);
-    EXPECT_EQ(AnswerLog.size(), 1);
+    EXPECT_EQ(session().AnswerLog.size(), 1);
 
     // A new question, all rows right: counted right once, all six logged.
     act("NextVerbAll")->trigger();
-    AnswerLog.clear();
+    session().AnswerLog.clear();
     for (int i = 0; i < 6; ++i) w->EditData[i]->setText(expected(1, i));
     w->sbCheckAll->click();
     EXPECT_EQ(w->statusText(1), "1");
     EXPECT_EQ(counts.size(), 2u);
-    EXPECT_EQ(AnswerLog.size(), 6);
-    for (const QString& line : AnswerLog) EXPECT_TRUE(line.endsWith(";true"));
+    EXPECT_EQ(session().AnswerLog.size(), 6);
+    for (const QString& line : session().AnswerLog) EXPECT_TRUE(line.endsWith(";true"));
     w->sbCheckAll->click();   // checked again: shown and logged, not counted
     EXPECT_EQ(counts.size(), 2u);
-    EXPECT_EQ(AnswerLog.size(), 12);
+    EXPECT_EQ(session().AnswerLog.size(), 12);
 
     // A row that holds only its pronoun counts as empty: nothing is counted.
     act("NextVerbAll")->trigger();

@@ -38,7 +38,7 @@ struct TrainingQuestionTest : TrainingWindowsTest {
     void startTraining(uint16_t behaviour = 0x0703)
     {
         startGermanTraining(behaviour);
-        AnswerLog.clear();
+        session().AnswerLog.clear();
     }
     // Training I and Training II, opened from the menu in that order.
     std::pair<TFormTraining1*, TFormTraining2*> openBothTrainings()
@@ -126,7 +126,7 @@ TEST_F(TrainingQuestionTest, NoAnswerIsGradedWithoutAQuestionOnScreen)
         EXPECT_EQ(w->statusText(0), "0");
         EXPECT_EQ(w->rightCount() + w->wrongCount(), 0);
     }
-    EXPECT_TRUE(AnswerLog.isEmpty());
+    EXPECT_TRUE(session().AnswerLog.isEmpty());
     EXPECT_EQ(LimitAnswers, 5);
     EXPECT_EQ(w1->LabelResult->text(), "-");
     EXPECT_EQ(w2->LabelResult[0]->text(), "-");
@@ -204,15 +204,15 @@ TEST_F(TrainingQuestionTest, ControlCharactersInAnAnswerBecomeBlanks)
     EXPECT_EQ(w2->EditData[1]->text(), QStringLiteral("x y z"));
     w2->procCheckAnswers(nullptr, 1);
 
-    ASSERT_EQ(AnswerLog.size(), 2);
-    for (const QString& line : AnswerLog) {
+    ASSERT_EQ(session().AnswerLog.size(), 2);
+    for (const QString& line : session().AnswerLog) {
         EXPECT_EQ(line.split(QLatin1Char(';')).size(), 10) << line.toStdString();
         for (QChar c : line) EXPECT_GE(c.unicode(), 32) << line.toStdString();
     }
-    EXPECT_TRUE(AnswerLog[1].endsWith(QStringLiteral(";x y z;false")));
+    EXPECT_TRUE(session().AnswerLog[1].endsWith(QStringLiteral(";x y z;false")));
     // The log takes no line break from any field.
-    procAppendAnswerLog({"a", "b", "c\r\nd", "e", "f", "g", "h", "i", "j\tk"}, true);
-    EXPECT_EQ(AnswerLog.last(), QStringLiteral("a;b;c  d;e;f;g;h;i;j k;true"));
+    procAppendAnswerLog(session().AnswerLog, {"a", "b", "c\r\nd", "e", "f", "g", "h", "i", "j\tk"}, true);
+    EXPECT_EQ(session().AnswerLog.last(), QStringLiteral("a;b;c  d;e;f;g;h;i;j k;true"));
 }
 
 TEST_F(TrainingQuestionTest, AnAutomaticNextQuestionWithItsSolutionClearsTheInfoLine)

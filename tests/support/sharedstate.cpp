@@ -42,7 +42,6 @@ void resetSharedState()
     VerbformChoice.clear();
     PassiveByLanguage = {};
     PassiveSlots = {};
-    AnswerLog.clear();
     ActiveModule = 0;
     MultipleChoiceActive = false;
     trainingHooks() = TTrainingHooks{};

@@ -178,16 +178,15 @@ TEST_F(TrainingTest, ExhaustedBoxMessageNamesTheMenuAsEachTrainingDoes)
 
 TEST_F(TrainingTest, AnswerLogKeepsItsFieldsAndItsSize)
 {
-    AnswerLog.clear();
-    procAppendAnswerLog({"German", "English", "a;b", "gehen", "go", "Singular I", "ich gehe", "I go", "I go; really"}, true);
-    EXPECT_EQ(AnswerLog.last(), "German;English;a,b;gehen;go;Singular I;ich gehe;I go;I go; really;true");
-    while (AnswerLog.size() < MaxAnswerLogLines) AnswerLog << "x";
-    AnswerLog[0] = "oldest";
-    procAppendAnswerLog({}, false);
-    EXPECT_EQ(AnswerLog.size(), MaxAnswerLogLines);
-    EXPECT_NE(AnswerLog.first(), "oldest");
-    EXPECT_EQ(AnswerLog.last(), ";;;;;;;;;false");
-    AnswerLog.clear();
+    QStringList log;
+    procAppendAnswerLog(log, {"German", "English", "a;b", "gehen", "go", "Singular I", "ich gehe", "I go", "I go; really"}, true);
+    EXPECT_EQ(log.last(), "German;English;a,b;gehen;go;Singular I;ich gehe;I go;I go; really;true");
+    while (log.size() < MaxAnswerLogLines) log << "x";
+    log[0] = "oldest";
+    procAppendAnswerLog(log, {}, false);
+    EXPECT_EQ(log.size(), MaxAnswerLogLines);
+    EXPECT_NE(log.first(), "oldest");
+    EXPECT_EQ(log.last(), ";;;;;;;;;false");
 }
 
 TEST_F(TrainingTest, MultipleChoiceGivesFiveDifferentChoicesOrGivesUp)

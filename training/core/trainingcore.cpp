@@ -619,7 +619,7 @@ QString funcBlankControls(const QString& answer)
     return text;
 }
 
-void procAppendAnswerLog(const std::array<QString, 9>& fields, bool correct)
+void procAppendAnswerLog(QStringList& log, const std::array<QString, 9>& fields, bool correct)
 {
     QStringList parts;
     for (int i = 0; i < 9; ++i) {
@@ -628,8 +628,8 @@ void procAppendAnswerLog(const std::array<QString, 9>& fields, bool correct)
         parts << f;
     }
     parts << (correct ? QStringLiteral("true") : QStringLiteral("false"));
-    while (AnswerLog.size() >= MaxAnswerLogLines) AnswerLog.removeFirst();
-    AnswerLog.append(parts.join(QLatin1Char(';')));
+    while (log.size() >= MaxAnswerLogLines) log.removeFirst();
+    log.append(parts.join(QLatin1Char(';')));
 }
 
 void procCountTrainingAnswer(TCardBox& box, const TVerbSet& verbs, const QString& verb, bool correct, TMode mode, TTense tense)

@@ -112,7 +112,7 @@ QString funcBlankControls(const QString& answer);
 // Appends one line; fields at index 0..8, verdict last. A ";" in the first
 // eight fields becomes ","; the typed answer keeps it (the log reader takes
 // the verdict from the right). Keeps at most MaxAnswerLogLines lines.
-void procAppendAnswerLog(const std::array<QString, 9>& fields, bool correct);
+void procAppendAnswerLog(QStringList& log, const std::array<QString, 9>& fields, bool correct);
 // Counts one answer of the training language in the statistics and moves
 // the verb's card in box (not while verbs are drawn at random).
 void procCountTrainingAnswer(TCardBox& box, const TVerbSet& verbs, const QString& verb, bool correct, TMode mode, TTense tense);

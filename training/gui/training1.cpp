@@ -262,7 +262,7 @@ void TFormTraining1::procLogAnswer(bool noAnswer, bool correct, const QString& s
 {
     QString cue = LabelText->text();
     while (cue.contains(QLatin1String("  "))) cue.replace(QLatin1String("  "), QLatin1String(" "));
-    procAppendAnswerLog({motherLanguageName(), trainingLanguageName(), ModeTenseCaption, m_motherInfinitive, m_targetInfinitive,
+    procAppendAnswerLog(session().AnswerLog, {motherLanguageName(), trainingLanguageName(), ModeTenseCaption, m_motherInfinitive, m_targetInfinitive,
                          m_personCaption, cue, solution, noAnswer ? QString() : EditData->text()},
                         correct);
 }

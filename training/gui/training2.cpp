@@ -322,7 +322,7 @@ void TFormTraining2::procLogAnswer(bool noAnswer, bool correct, int row, const Q
 {
     QString cue = LabelText[row]->text();
     while (cue.contains(QLatin1String("  "))) cue.replace(QLatin1String("  "), QLatin1String(" "));
-    procAppendAnswerLog({motherLanguageName(), trainingLanguageName(), m_modeCaption, m_motherInfinitive, m_targetInfinitive,
+    procAppendAnswerLog(session().AnswerLog, {motherLanguageName(), trainingLanguageName(), m_modeCaption, m_motherInfinitive, m_targetInfinitive,
                          QLatin1String(RowNames[row]), cue, solution, noAnswer ? QString() : EditData[row]->text()},
                         correct);
 }
