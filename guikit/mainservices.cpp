@@ -59,6 +59,12 @@ QStringList& sessionAnswerLog()
     return services ? services->trainingSession().AnswerLog : withoutMainWindow;
 }
 
+TAnswerCounters& sessionCounters()
+{
+    static TAnswerCounters withoutMainWindow;
+    return services ? services->trainingSession().Counters : withoutMainWindow;
+}
+
 // ---- File dialogs ------------------------------------------------------------------
 
 namespace {

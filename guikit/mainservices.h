@@ -16,6 +16,7 @@ class QMenu;
 class QObject;
 class TMainServices;
 class TTrainingSession;
+struct TAnswerCounters;
 struct TCardBox;
 struct TVerbSet;
 
@@ -177,6 +178,8 @@ TCardBox& sessionCardBox();
 TVerbSet& sessionVerbSet();
 // Likewise the answer log of the main window's training session.
 QStringList& sessionAnswerLog();
+// Likewise the answer counters of the main window's training session.
+TAnswerCounters& sessionCounters();
 
 // ---- File dialogs ------------------------------------------------------------------
 

@@ -1,9 +1,10 @@
 #pragma once
 // The state of one training run that the training windows and the main
 // window share: the question each training window asks and its voice, the
-// card box of the training language, the verb set loaded and the log of the
-// answers checked. The main window
+// card box of the training language, the verb set loaded, the log of the
+// answers checked and the answer counters. The main window
 // owns the session; module windows reach it through TMainServices.
+#include "app/core/answercounters.h"
 #include "app/core/cardbox.h"
 #include "app/core/verbset.h"
 
@@ -36,4 +37,6 @@ public:
     // The answers checked in Training I and II, oldest first, one line each
     // (at most MaxAnswerLogLines): shown by the answer-log window.
     QStringList AnswerLog;
+    // The answer counters of the running training of the training language.
+    TAnswerCounters Counters;
 };

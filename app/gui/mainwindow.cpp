@@ -133,8 +133,8 @@ namespace {
 TDataControllerHooks dataControllerHooks(TTrainingSession& session)
 {
     TDataControllerHooks hooks;
-    hooks.saveCounters = [](TLanguage language) { procSaveCounters(language); };
-    hooks.clearCounters = [] { procClearCounters(); };
+    hooks.saveCounters = [&session](TLanguage language) { procSaveCounters(session.Counters, language); };
+    hooks.clearCounters = [&session] { procClearCounters(session.Counters); };
     hooks.setTrainingPassive = [&session](bool passive) { session.QuestionPassive = TrainingPassive = passive; };
     return hooks;
 }

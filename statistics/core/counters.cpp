@@ -6,8 +6,6 @@
 #include "platform/registry.h"
 #include "statistics/core/cardmove.h"
 
-TAnswerCounters SessionCounters;
-
 namespace {
 
 // The key of a language's totals; empty for NoLanguage.
@@ -124,16 +122,17 @@ bool countAnswer(TAnswerCounters& counters, TLanguage language, int mode, int te
     return true;
 }
 
-void procClearCounters() { SessionCounters.clear(); }
+void procClearCounters(TAnswerCounters& counters) { counters.clear(); }
 
-void procCountAnswer(TCardBox& box, const TVerbSet& verbs, const QString& Verb, bool Correct, int Mode, int Tense)
+void procCountAnswer(TAnswerCounters& counters, TCardBox& box, const TVerbSet& verbs, const QString& Verb, bool Correct,
+                     int Mode, int Tense)
 {
-    countAnswer(SessionCounters, TrainingLanguage, Mode, Tense, Correct, engineSwitch(lgPor, "PretPerf"),
+    countAnswer(counters, TrainingLanguage, Mode, Tense, Correct, engineSwitch(lgPor, "PretPerf"),
                 engineSwitch(lgPor, "MaisQuePerf"));
     procMoveCardBox(box, verbs, Verb, Correct);
 }
 
-bool procSaveCounters(TLanguage Language)
+bool procSaveCounters(TAnswerCounters& counters, TLanguage Language)
 {
     const QString key = counterKey(Language);
     if (key.isEmpty()) return false;
@@ -142,7 +141,7 @@ bool procSaveCounters(TLanguage Language)
     bool allStored = true;
     for (int p = 0; p < CounterPairCount; ++p) {
         for (bool right : {true, false}) {
-            auto& session = right ? SessionCounters.T[p] : SessionCounters.F[p];
+            auto& session = right ? counters.T[p] : counters.F[p];
             const QString name = counterValueName(p, right);
             std::array<uint16_t, MaxCounterSlots> stored{};
             readArray(reg, name, p, stored);

@@ -1,12 +1,13 @@
 #pragma once
 // The answer counters: right and wrong answers per mood and tense, for the
-// current training (SessionCounters, always the training language) and as
+// current training (the training session's, always the training language) and as
 // totals per language in the option store (ten binary values cntT0 ... cntF6
 // in each language's sub-key, unsigned 16-bit little-endian counters).
 //
 // The training windows call procCountAnswer once per asked verb,
 // procClearCounters when they start afresh and procSaveCounters when a
-// training ends; nothing else touches SessionCounters.
+// training ends; nothing else touches the session's counters.
+#include "app/core/answercounters.h"
 #include "app/core/cardbox.h"
 #include "app/core/verbset.h"
 #include "language/languages.h"
@@ -17,36 +18,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-
-// The five groups of counters. Group g has a right array (cntT<n>) and a
-// wrong array (cntF<n>), n = 0, 1, 2, 3, 6.
-enum TCounterPair : int { cpIndicative = 0, cpSubjunctive = 1, cpConditional = 2, cpOthers = 3, cpExtra = 4 };
-constexpr int CounterPairCount = 5;
-constexpr std::array<int, CounterPairCount> CounterPairNumber = {0, 1, 2, 3, 6};
-constexpr std::array<int, CounterPairCount> CounterPairSlots = {8, 6, 4, 9, 8};
-constexpr int MaxCounterSlots = 9;
-constexpr uint16_t CounterMax = 65535;
-
-// One slot of one group.
-struct TCounterRef {
-    int pair = -1;
-    int slot = 0;
-    bool valid() const { return pair >= 0; }
-    bool operator==(const TCounterRef&) const = default;
-};
-
-struct TAnswerCounters {
-    std::array<std::array<uint16_t, MaxCounterSlots>, CounterPairCount> T{};   // right
-    std::array<std::array<uint16_t, MaxCounterSlots>, CounterPairCount> F{};   // wrong
-
-    uint16_t right(TCounterRef r) const { return r.valid() ? T[r.pair][r.slot] : 0; }
-    uint16_t wrong(TCounterRef r) const { return r.valid() ? F[r.pair][r.slot] : 0; }
-    void clear() { *this = TAnswerCounters{}; }
-    // Sums over the counted slots (slots 3 and 7 of the extra group are never counted).
-    int rightTotal() const;
-    int wrongTotal() const;
-    bool operator==(const TAnswerCounters&) const = default;
-};
 
 // Whether a slot is ever counted (the extra group skips slots 3 and 7).
 bool isCountedSlot(int pair, int slot);
@@ -66,19 +37,16 @@ bool countAnswer(TAnswerCounters& counters, TLanguage language, int mode, int te
 // a + b, held at 65535.
 uint16_t saturatedSum(uint32_t a, uint32_t b);
 
-// The counters of the current training of the training language.
-extern TAnswerCounters SessionCounters;
-
 // Sets every counter of the current training to 0.
-void procClearCounters();
+void procClearCounters(TAnswerCounters& counters);
 // Counts one answer to a question of the training language: the counter of
 // (Mode, Tense), then the verb's card-box move in box (cardmove.h).
-void procCountAnswer(TCardBox& box, const TVerbSet& verbs, const QString& Verb, bool Correct, int Mode, int Tense);
-// Adds SessionCounters into the stored totals of Language
-// and zeroes each array once its sum is stored. False when the language's
-// key cannot be opened or a value cannot be written; what was not stored
-// stays in SessionCounters.
-bool procSaveCounters(TLanguage Language);
+void procCountAnswer(TAnswerCounters& counters, TCardBox& box, const TVerbSet& verbs, const QString& Verb, bool Correct, int Mode, int Tense);
+// Adds the counters of the current training into the stored totals of
+// Language and zeroes each array once its sum is stored. False when the
+// language's key cannot be opened or a value cannot be written; what was not
+// stored stays in counters.
+bool procSaveCounters(TAnswerCounters& counters, TLanguage Language);
 
 // The stored totals of a language. Returns false when its key cannot be
 // opened (counters are then all 0). A value that is missing or not binary

@@ -1,6 +1,7 @@
 #include "statistics/gui/formstatistik.h"
 
 #include "app/core/common.h"
+#include "guikit/mainservices.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/programlogo.h"
 #include "platform/msgbox.h"
@@ -412,7 +413,7 @@ void TFormStatistik::RadioButton2Click()
 void TFormStatistik::procShowCurrentTraining()
 {
     if (m_language == TrainingLanguage)
-        m_counters = SessionCounters;
+        m_counters = sessionCounters();
     else
         m_counters.clear();
     procShow();
@@ -473,7 +474,7 @@ void TFormStatistik::ButtonDelClick()
                                                 "(first the counter values will be added to the \"last training's\" data)."));
         if (showMessage(MsgType::Warning, q, mbOKCancel) != MsgResult::OK) return;
         // The counts are zeroed only once they are in the totals.
-        if (!procSaveCounters(TrainingLanguage)) {
+        if (!procSaveCounters(sessionCounters(), TrainingLanguage)) {
             showMessage(MsgType::Error,
                         uiText(QStringLiteral("Die Zählerstände für '") + trainingLanguageName() +
                                    QStringLiteral("' konnten nicht zu den 'letzten Trainings' addiert werden.\r"

@@ -32,12 +32,12 @@ void installStatistics(TMainServices* main)
     // The training windows count their answers and move the cards through these.
     TTrainingHooks& hooks = trainingHooks();
     hooks.countAnswer = [](TLanguage language, int mode, int tense, bool right) {
-        countAnswer(SessionCounters, language, mode, tense, right,
+        countAnswer(sessionCounters(), language, mode, tense, right,
                     engineSwitch(lgPor, "PretPerf"), engineSwitch(lgPor, "MaisQuePerf"));
     };
     hooks.moveCard = [](TCardBox& box, const TVerbSet& verbs, const QString& verb, bool right) {
         procMoveCardBox(box, verbs, verb, right);
     };
-    hooks.saveCounters = [](TLanguage language) { procSaveCounters(language); };
-    hooks.clearCounters = [] { procClearCounters(); };
+    hooks.saveCounters = [](TLanguage language) { procSaveCounters(sessionCounters(), language); };
+    hooks.clearCounters = [] { procClearCounters(sessionCounters()); };
 }

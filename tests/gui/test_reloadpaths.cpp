@@ -74,7 +74,7 @@ TEST_P(ReloadPathsTest, KeepsTheTrainedVerb)
     const ReloadPath& path = GetParam();
     {
         QStringList exported;
-        ASSERT_TRUE(exportStatisticsLines(sessionCardBox(), exported));
+        ASSERT_TRUE(exportStatisticsLines(sessionCounters(), sessionCardBox(), exported));
         importFile = env.path(QStringLiteral("export.txt"));
         ASSERT_TRUE(writeTextLines(importFile, exported).ok());
     }

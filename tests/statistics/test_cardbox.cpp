@@ -21,6 +21,7 @@ struct CardBoxTest : ::testing::Test {
     // The card box the test works on.
     TCardBox cardBox;
     TVerbSet verbs;
+    TAnswerCounters counters;   // the running training's
     TestEnv env;
     MessageRecorder messages;
     std::vector<std::pair<int, QString>> refreshed;
@@ -45,12 +46,12 @@ struct CardBoxTest : ::testing::Test {
         verbs.TrainingClassCounts = {7, 3, 9, 1};
         ActiveModule = miTraining1;
         previousHook = setCardBoxRefreshHook([this](int id, const QString& verb) { refreshed.push_back({id, verb}); });
-        procClearCounters();
+        procClearCounters(counters);
     }
     void TearDown() override
     {
         setCardBoxRefreshHook(previousHook);
-        procClearCounters();
+        procClearCounters(counters);
     }
 };
 
@@ -121,16 +122,16 @@ TEST_F(CardBoxTest, AnswersMoveVerbsBetweenBoxes)
 TEST_F(CardBoxTest, RandomModeAndOtherWindowsLeaveTheCardBoxAlone)
 {
     ActiveModule = miVerbsets;
-    procCountAnswer(cardBox, verbs, QStringLiteral("gehen"), true, 0, 0);
+    procCountAnswer(counters, cardBox, verbs, QStringLiteral("gehen"), true, 0, 0);
     EXPECT_EQ(cardBox.CardCounters[0], QStringLiteral("26"));
     EXPECT_TRUE(refreshed.empty());   // the verb-set editor is active
 
     SelectionMode = smRandom;
     ActiveModule = miTraining2;
-    procCountAnswer(cardBox, verbs, QStringLiteral("gehen"), true, 0, 0);
+    procCountAnswer(counters, cardBox, verbs, QStringLiteral("gehen"), true, 0, 0);
     EXPECT_EQ(cardBox.CardCounters[0], QStringLiteral("26"));
     EXPECT_TRUE(refreshed.empty());
-    EXPECT_EQ(SessionCounters.T[cpIndicative][0], 2);   // the answer still counts
+    EXPECT_EQ(counters.T[cpIndicative][0], 2);   // the answer still counts
 }
 
 TEST_F(CardBoxTest, LimitChecksNameTheBoxAndItsRange)

@@ -17,6 +17,7 @@ struct CountersTest : ::testing::Test {
     // The card box the test works on.
     TCardBox cardBox;
     TVerbSet verbs;
+    TAnswerCounters counters;   // the running training's
     TestEnv env;
     MessageRecorder messages;
     void SetUp() override
@@ -27,9 +28,9 @@ struct CountersTest : ::testing::Test {
         TrainingLanguage = lgGer;
         SelectionMode = smRandom;   // counting only; the card box has its own tests
         OptPretPerfPor = OptMaisQuePerfPor = false;
-        procClearCounters();
+        procClearCounters(counters);
     }
-    void TearDown() override { procClearCounters(); }
+    void TearDown() override { procClearCounters(counters); }
 
     static QString key(TLanguage lang) { return optionSubKey(RegistrySubKeys[lang]); }
     static void makeKey(TLanguage lang)
@@ -102,25 +103,25 @@ TEST_F(CountersTest, EachMoodAndTenseCountsInItsSlot)
     // of the engine decides, right and wrong go apart.
     TrainingLanguage = lgPor;
     OptPretPerfPor = true;
-    procCountAnswer(cardBox, verbs, QStringLiteral("falar"), true, 0, 4);
-    procCountAnswer(cardBox, verbs, QStringLiteral("falar"), false, 0, 4);
-    procCountAnswer(cardBox, verbs, QStringLiteral("falar"), false, 6, 3);   // never counted, no error
-    EXPECT_EQ(SessionCounters.T[cpIndicative][3], 1);
-    EXPECT_EQ(SessionCounters.F[cpIndicative][3], 1);
-    EXPECT_EQ(SessionCounters.rightTotal() + SessionCounters.wrongTotal(), 2);
+    procCountAnswer(counters, cardBox, verbs, QStringLiteral("falar"), true, 0, 4);
+    procCountAnswer(counters, cardBox, verbs, QStringLiteral("falar"), false, 0, 4);
+    procCountAnswer(counters, cardBox, verbs, QStringLiteral("falar"), false, 6, 3);   // never counted, no error
+    EXPECT_EQ(counters.T[cpIndicative][3], 1);
+    EXPECT_EQ(counters.F[cpIndicative][3], 1);
+    EXPECT_EQ(counters.rightTotal() + counters.wrongTotal(), 2);
 }
 
 TEST_F(CountersTest, CountsAndSumsStopAt65535)
 {
-    SessionCounters.T[cpIndicative][0] = 65534;
-    procCountAnswer(cardBox, verbs, QStringLiteral("gehen"), true, 0, 0);
-    procCountAnswer(cardBox, verbs, QStringLiteral("gehen"), true, 0, 0);
-    EXPECT_EQ(SessionCounters.T[cpIndicative][0], 65535);
+    counters.T[cpIndicative][0] = 65534;
+    procCountAnswer(counters, cardBox, verbs, QStringLiteral("gehen"), true, 0, 0);
+    procCountAnswer(counters, cardBox, verbs, QStringLiteral("gehen"), true, 0, 0);
+    EXPECT_EQ(counters.T[cpIndicative][0], 65535);
 
     writeValue(lgGer, QStringLiteral("cntT0"), counters16({65000, 7}));
-    SessionCounters.T[cpIndicative][0] = 600;
-    SessionCounters.T[cpIndicative][1] = 3;
-    ASSERT_TRUE(procSaveCounters(lgGer));
+    counters.T[cpIndicative][0] = 600;
+    counters.T[cpIndicative][1] = 3;
+    ASSERT_TRUE(procSaveCounters(counters, lgGer));
     const TStoredCounters stored = readStoredCounters(lgGer);
     EXPECT_EQ(stored.counters.T[cpIndicative][0], 65535);
     EXPECT_EQ(stored.counters.T[cpIndicative][1], 10);
@@ -132,12 +133,12 @@ TEST_F(CountersTest, SavingAddsToTheTotalsAndZeroesTheCurrentTraining)
     writeValue(lgGer, QStringLiteral("cntT3"), counters16({1, 2, 3, 4, 5}));            // 10 bytes: short
     writeValue(lgGer, QStringLiteral("cntF0"), counters16({9, 9, 9, 9, 9, 9, 9, 9, 4}));  // 18 bytes: too long
     writeValue(lgGer, QStringLiteral("cntT6"), counters16({0, 0, 0, 77, 0, 0, 0, 88}));   // uncounted slots kept
-    SessionCounters.T[cpConditional][1] = 4;
-    SessionCounters.T[cpOthers][0] = 10;
-    SessionCounters.F[cpIndicative][7] = 1;
-    SessionCounters.T[cpExtra][2] = 2;
-    ASSERT_TRUE(procSaveCounters(lgGer));
-    EXPECT_EQ(SessionCounters, TAnswerCounters{});
+    counters.T[cpConditional][1] = 4;
+    counters.T[cpOthers][0] = 10;
+    counters.F[cpIndicative][7] = 1;
+    counters.T[cpExtra][2] = 2;
+    ASSERT_TRUE(procSaveCounters(counters, lgGer));
+    EXPECT_EQ(counters, TAnswerCounters{});
 
     EXPECT_EQ(value(lgGer, QStringLiteral("cntT2")), counters16({0, 4, 0, 0}));   // created, 8 bytes
     EXPECT_EQ(value(lgGer, QStringLiteral("cntT3")), counters16({11, 2, 3, 4, 5, 0, 0, 0, 0}));
@@ -150,11 +151,11 @@ TEST_F(CountersTest, SavingAddsToTheTotalsAndZeroesTheCurrentTraining)
     ASSERT_TRUE(reg.OpenKey(optionKey(), true));
     reg.DeleteKey(optionSubKey(RegistrySubKeys[lgDut]));
     reg.CloseKey();
-    SessionCounters.F[cpSubjunctive][2] = 5;
-    EXPECT_FALSE(procSaveCounters(lgDut));
-    EXPECT_EQ(SessionCounters.F[cpSubjunctive][2], 5);
+    counters.F[cpSubjunctive][2] = 5;
+    EXPECT_FALSE(procSaveCounters(counters, lgDut));
+    EXPECT_EQ(counters.F[cpSubjunctive][2], 5);
     EXPECT_FALSE(readStoredCounters(lgDut).keyOpened);
-    EXPECT_FALSE(procSaveCounters(NoLanguage));
+    EXPECT_FALSE(procSaveCounters(counters, NoLanguage));
 
     // Zeroing the totals overwrites the values there are, creates none.
     ASSERT_TRUE(zeroStoredCounters(lgGer));
@@ -230,9 +231,9 @@ TEST_F(CountersTest, RecommendationNeedsTheTrainingLanguagesTotals)
     EXPECT_EQ(TipPractiseText, QStringLiteral("0.00 mal (0 ges. / 6 tempora)"));
 
     // After a saved training there is a recommendation.
-    SessionCounters.T[cpIndicative][0] = 3;
-    SessionCounters.F[cpSubjunctive][0] = 1;
-    ASSERT_TRUE(procSaveCounters(TrainingLanguage));
+    counters.T[cpIndicative][0] = 3;
+    counters.F[cpSubjunctive][0] = 1;
+    ASSERT_TRUE(procSaveCounters(counters, TrainingLanguage));
     EXPECT_TRUE(funcGetRecommendedModes(worst, least));
     EXPECT_EQ(worst, 2);
     EXPECT_EQ(least, 2);

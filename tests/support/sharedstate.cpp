@@ -31,7 +31,6 @@ void resetSharedState()
     SelectionMode = WrongAnswerRule = 0;
     BoxLimits = {0, 25, 50, 75, 100, 150};
     BoxFactors = {0, 30, 10, 5, 2};
-    SessionCounters.clear();
 
     // Training options and the running training.
     TrainingOptions = TTrainingOptions{};

@@ -83,7 +83,8 @@ TEST_F(DataExchange, ExportGoldenFiles)
     reg.WriteBinaryData("cntT0", QByteArray::fromHex("0100020003000400050006000700ffff"));
     reg.CloseKey();
     QStringList lines;
-    ASSERT_TRUE(exportStatisticsLines(cardBox, lines));
+    TAnswerCounters counters;
+    ASSERT_TRUE(exportStatisticsLines(counters, cardBox, lines));
     EXPECT_EQ(joined(lines), fixture("export_statistics.golden"));
 }
 

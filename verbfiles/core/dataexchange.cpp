@@ -124,9 +124,9 @@ QStringList exportVerbinfoLines(TLanguage lang)
     return out;
 }
 
-bool exportStatisticsLines(TCardBox& cardBox, QStringList& out)
+bool exportStatisticsLines(TAnswerCounters& counters, TCardBox& cardBox, QStringList& out)
 {
-    procSaveCounters(TrainingLanguage);
+    procSaveCounters(counters, TrainingLanguage);
     out.clear();
     for (int l = 0; l < LanguageCount; ++l) {
         out << EnglishLanguageNames[l];

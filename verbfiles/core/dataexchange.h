@@ -2,6 +2,7 @@
 // Export and import of verb sets, verb infos and statistics: the three
 // export files, the recognition of an import file, the merges and the
 // stores with their backups. Messages are shown here, in the UI language.
+#include "app/core/answercounters.h"
 #include "app/core/cardbox.h"
 #include "app/core/verbset.h"
 #include "language/languages.h"
@@ -22,7 +23,7 @@ QStringList exportVerbsetLines(TCardBox& cardBox, TVerbSet& verbs, int setIndex,
 QStringList exportVerbinfoLines(TLanguage lang);
 // The statistics export file; commits the running counters and card box
 // first. False (after its message) when the statistics file cannot be read.
-bool exportStatisticsLines(TCardBox& cardBox, QStringList& lines);
+bool exportStatisticsLines(TAnswerCounters& counters, TCardBox& cardBox, QStringList& lines);
 // Saves an export file; reports success or failure with the given success text.
 bool saveExportFile(const QString& path, const QStringList& lines, const QString& successText);
 // The counter values as the statistics file's blocks hold them.

@@ -285,7 +285,7 @@ void TFormExportData::ButtonExpVerbinfosClick()
 void TFormExportData::ButtonExpStatClick()
 {
     QStringList lines;
-    if (!exportStatisticsLines(sessionCardBox(), lines)) return;
+    if (!exportStatisticsLines(sessionCounters(), sessionCardBox(), lines)) return;
     const QString file = chooseFileName(this, FileDialogKind::SaveAs, uiText("Flexoro - Statistik Export", "Flexoro - statistics export"), QString(),
                                         QStringLiteral("flexoro_statistics_export.ini"));
     if (file.isEmpty()) return;

@@ -52,12 +52,12 @@ protected:
             ASSERT_TRUE(reg.OpenKey(optionSubKey(RegistrySubKeys[lang]), true));
         }
         clearCardBox(sessionCardBox());
-        procClearCounters();
+        procClearCounters(sessionCounters());
         AppClosing = false;
     }
     void TearDown() override
     {
-        procClearCounters();
+        procClearCounters(sessionCounters());
         clearCardBox(sessionCardBox());
     }
     static void setUi(bool german)
@@ -137,12 +137,12 @@ TEST_F(StatisticsWindows, OverviewAndCardBoxOpenInBothLanguagesUnclipped)
 TEST_F(StatisticsWindows, OverviewShowsCountsPerLanguage)
 {
     setUi(true);
-    SessionCounters.T[cpIndicative][0] = 5;
-    SessionCounters.T[cpIndicative][1] = 5;
-    SessionCounters.T[cpIndicative][2] = 3;
-    SessionCounters.T[cpIndicative][4] = 2;
-    SessionCounters.F[cpIndicative][4] = 1;
-    SessionCounters.F[cpSubjunctive][0] = 5;
+    sessionCounters().T[cpIndicative][0] = 5;
+    sessionCounters().T[cpIndicative][1] = 5;
+    sessionCounters().T[cpIndicative][2] = 3;
+    sessionCounters().T[cpIndicative][4] = 2;
+    sessionCounters().F[cpIndicative][4] = 1;
+    sessionCounters().F[cpSubjunctive][0] = 5;
     TFormStatistik d;
     d.show();
     EXPECT_EQ(cell(&d, "sgIndic1", 0, 1), QStringLiteral("Präsens"));
@@ -199,17 +199,17 @@ TEST_F(StatisticsWindows, OverviewKeepsItsSizeAndPlaceForEveryLanguage)
 TEST_F(StatisticsWindows, OverviewDeleteAndTheLastTrainings)
 {
     setUi(false);
-    SessionCounters.T[cpIndicative][0] = 4;
+    sessionCounters().T[cpIndicative][0] = 4;
     TFormStatistik d;
     d.show();
     // Cancel changes nothing.
     messages.answer(MsgResult::Cancel);
     child<QPushButton>(&d, "ButtonDel")->click();
-    EXPECT_EQ(SessionCounters.T[cpIndicative][0], 4);
+    EXPECT_EQ(sessionCounters().T[cpIndicative][0], 4);
     // OK: the counts go to the totals first, then the view shows zeros.
     child<QPushButton>(&d, "ButtonDel")->click();
     EXPECT_TRUE(messages.last().contains(QStringLiteral("\"current training's\"")));
-    EXPECT_EQ(SessionCounters.T[cpIndicative][0], 0);
+    EXPECT_EQ(sessionCounters().T[cpIndicative][0], 0);
     EXPECT_EQ(readStoredCounters(TrainingLanguage).counters.T[cpIndicative][0], 4);
     EXPECT_EQ(cell(&d, "sgIndic1", 1, 1), QStringLiteral("0"));
 
@@ -235,10 +235,10 @@ TEST_F(StatisticsWindows, OverviewDeleteAndTheLastTrainings)
     ASSERT_TRUE(reg.OpenKey(optionKey(), true));
     reg.DeleteKey(optionSubKey(RegistrySubKeys[lgGer]));
     reg.CloseKey();
-    SessionCounters.F[cpIndicative][1] = 2;
+    sessionCounters().F[cpIndicative][1] = 2;
     messages.clear();
     child<QPushButton>(&d, "ButtonDel")->click();
-    EXPECT_EQ(SessionCounters.F[cpIndicative][1], 2);
+    EXPECT_EQ(sessionCounters().F[cpIndicative][1], 2);
     EXPECT_EQ(messages.count(), 2);
 }
 
@@ -476,8 +476,8 @@ TEST_F(StatisticsInMainWindow, CountersReachTheTotalsAndTheTip)
     start();
     EXPECT_TRUE(act("MModules_Stat1")->isEnabled());
     EXPECT_TRUE(act("MModules_Stat2")->isEnabled());
-    procCountAnswer(sessionCardBox(), sessionVerbSet(), QStringLiteral("parlare"), false, 1, 0);
-    procCountAnswer(sessionCardBox(), sessionVerbSet(), QStringLiteral("parlare"), true, 0, 0);
+    procCountAnswer(sessionCounters(), sessionCardBox(), sessionVerbSet(), QStringLiteral("parlare"), false, 1, 0);
+    procCountAnswer(sessionCounters(), sessionCardBox(), sessionVerbSet(), QStringLiteral("parlare"), true, 0, 0);
 
     // The tip dialog's source reads the stored totals: none yet.
     TTipRecommendation r;
@@ -490,7 +490,7 @@ TEST_F(StatisticsInMainWindow, CountersReachTheTotalsAndTheTip)
     const TStoredCounters stored = readStoredCounters(language);
     EXPECT_EQ(stored.counters.F[cpSubjunctive][0], 1);
     EXPECT_EQ(stored.counters.T[cpIndicative][0], 1);
-    EXPECT_EQ(SessionCounters, TAnswerCounters{});
+    EXPECT_EQ(sessionCounters(), TAnswerCounters{});
     start();
     EXPECT_TRUE(tipRecommendationAvailable());
     (void)r;
