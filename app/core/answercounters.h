@@ -29,8 +29,5 @@ struct TAnswerCounters {
     uint16_t right(TCounterRef r) const { return r.valid() ? T[r.pair][r.slot] : 0; }
     uint16_t wrong(TCounterRef r) const { return r.valid() ? F[r.pair][r.slot] : 0; }
     void clear() { *this = TAnswerCounters{}; }
-    // Sums over the counted slots (slots 3 and 7 of the extra group are never counted).
-    int rightTotal() const;
-    int wrongTotal() const;
     bool operator==(const TAnswerCounters&) const = default;
 };

@@ -49,8 +49,8 @@ int total(const std::array<std::array<uint16_t, MaxCounterSlots>, CounterPairCou
 
 } // namespace
 
-int TAnswerCounters::rightTotal() const { return total(T); }
-int TAnswerCounters::wrongTotal() const { return total(F); }
+int rightTotal(const TAnswerCounters& counters) { return total(counters.T); }
+int wrongTotal(const TAnswerCounters& counters) { return total(counters.F); }
 
 bool isCountedSlot(int pair, int slot)
 {

@@ -29,6 +29,10 @@ QString counterValueName(int pair, bool right);
 // options decide whether indicative tenses 4 and 5 are the simple forms.
 std::optional<TCounterRef> counterSlotOf(TLanguage language, int mode, int tense, bool pretPerfPor, bool maisQuePerfPor);
 
+// Sums over the counted slots (slots 3 and 7 of the extra group are never counted).
+int rightTotal(const TAnswerCounters& counters);
+int wrongTotal(const TAnswerCounters& counters);
+
 // Adds 1 to the slot of (mode, tense), right or wrong; stops at 65535.
 // False when the pair is not counted.
 bool countAnswer(TAnswerCounters& counters, TLanguage language, int mode, int tense, bool correct, bool pretPerfPor,

@@ -221,7 +221,7 @@ std::array<QString, 4> overviewRowTexts(const TOverviewModel& model, int row, co
 
 TOverviewTotals overviewTotals(const TAnswerCounters& counters)
 {
-    const int right = counters.rightTotal(), wrong = counters.wrongTotal(), total = right + wrong;
+    const int right = rightTotal(counters), wrong = wrongTotal(counters), total = right + wrong;
     // Whole percent, halves to the even neighbour.
     const int rightShare = total > 0 ? int(std::nearbyint(right * 100.0 / total)) : 0;
     const int wrongShare = total > 0 ? int(std::nearbyint(wrong * 100.0 / total)) : 0;

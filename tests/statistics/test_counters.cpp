@@ -108,7 +108,7 @@ TEST_F(CountersTest, EachMoodAndTenseCountsInItsSlot)
     procCountAnswer(counters, cardBox, verbs, QStringLiteral("falar"), false, 6, 3);   // never counted, no error
     EXPECT_EQ(counters.T[cpIndicative][3], 1);
     EXPECT_EQ(counters.F[cpIndicative][3], 1);
-    EXPECT_EQ(counters.rightTotal() + counters.wrongTotal(), 2);
+    EXPECT_EQ(rightTotal(counters) + wrongTotal(counters), 2);
 }
 
 TEST_F(CountersTest, CountsAndSumsStopAt65535)
