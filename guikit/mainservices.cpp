@@ -41,29 +41,22 @@ TPatternView* patternWindow()
 TMainServices* mainServices() { return services; }
 void setMainServices(TMainServices* main) { services = main; }
 
-TCardBox& sessionCardBox()
+namespace {
+
+// The main window's training session, or while there is none (a window or
+// dialog opened on its own) one of their own.
+TTrainingSession& currentSession()
 {
-    static TCardBox withoutMainWindow;
-    return services ? services->trainingSession().CardBox : withoutMainWindow;
+    static TTrainingSession withoutMainWindow;
+    return services ? services->trainingSession() : withoutMainWindow;
 }
 
-TVerbSet& sessionVerbSet()
-{
-    static TVerbSet withoutMainWindow;
-    return services ? services->trainingSession().Verbs : withoutMainWindow;
-}
+} // namespace
 
-QStringList& sessionAnswerLog()
-{
-    static QStringList withoutMainWindow;
-    return services ? services->trainingSession().AnswerLog : withoutMainWindow;
-}
-
-TAnswerCounters& sessionCounters()
-{
-    static TAnswerCounters withoutMainWindow;
-    return services ? services->trainingSession().Counters : withoutMainWindow;
-}
+TCardBox& sessionCardBox() { return currentSession().CardBox; }
+TVerbSet& sessionVerbSet() { return currentSession().Verbs; }
+QStringList& sessionAnswerLog() { return currentSession().AnswerLog; }
+TAnswerCounters& sessionCounters() { return currentSession().Counters; }
 
 // ---- File dialogs ------------------------------------------------------------------
 
