@@ -19,10 +19,16 @@ public:
         m_mask = size - 1;
         m_slots.resize(size);
     }
+    // The hash a key is filed under; callers that look up many keys compute
+    // them ahead so the slots can be fetched before they are needed.
+    static size_t hashOf(QStringView key) { return qHash(key); }
+    // Asks the processor for the slot of a hash: on a large index it is a
+    // cache miss that a lookup a few keys later need not wait for.
+    void prefetch(size_t h) const { __builtin_prefetch(&m_slots[h & m_mask]); }
     // The number stored under key, or nullptr.
-    int* find(QStringView key)
+    int* find(QStringView key) { return find(key, hashOf(key)); }
+    int* find(QStringView key, size_t h)
     {
-        const size_t h = qHash(key);
         const quint32 tag = quint32(h) | 1u;
         for (size_t i = h & m_mask;; i = (i + 1) & m_mask) {
             Slot& s = m_slots[i];
@@ -31,10 +37,11 @@ public:
         }
     }
     // Stores a key that is not in the index yet.
-    void insert(QStringView key, int value)
+    void insert(QStringView key, int value) { insert(key, hashOf(key), value); }
+    void insert(QStringView key, size_t h, int value)
     {
         if (++m_count * 2 > m_slots.size()) grow();
-        place(key, value);
+        place(key, h, value);
     }
 
 private:
@@ -43,9 +50,8 @@ private:
         int value = 0;
         QStringView key;
     };
-    void place(QStringView key, int value)
+    void place(QStringView key, size_t h, int value)
     {
-        const size_t h = qHash(key);
         size_t i = h & m_mask;
         while (m_slots[i].tag != 0) i = (i + 1) & m_mask;
         m_slots[i] = {quint32(h) | 1u, value, key};
@@ -56,7 +62,7 @@ private:
         old.swap(m_slots);
         m_mask = m_slots.size() - 1;
         for (const Slot& s : old)
-            if (s.tag != 0) place(s.key, s.value);
+            if (s.tag != 0) place(s.key, hashOf(s.key), s.value);
     }
     size_t m_mask = 0;
     size_t m_count = 0;

@@ -626,6 +626,9 @@ FileResult encodeLines(const Lines& lines, QByteArray& bytes)
     char* to = bytes.data();
     bool beyond = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
+        // Merged lines can lie anywhere in memory: the text of a line a few
+        // on is asked for while this one is encoded.
+        if (i + 8 < lines.size()) __builtin_prefetch(lines[i + 8].data());
         for (const QChar c : lines[i]) {
             const char16_t u = c.unicode();
             if (u >= 0x01 && u < 0x80) {

@@ -297,6 +297,41 @@ TEST_F(DataExchange, MergesTakeTheFirstLineOfEachKey)
     EXPECT_EQ(verbs.VerbLists[lgLat], (QStringList{"ire", "vadere", "", ""}));
 }
 
+// A section far longer than the lookup's read-ahead: every line keeps its
+// place or takes the last import line of its key, and new keys follow in the
+// order they first appear, whatever their neighbours.
+TEST_F(DataExchange, LargeStatisticsSectionsMergeLineByLine)
+{
+    auto key = [](int v) { return QString("v%1,").arg(v, 3, 10, QLatin1Char('0')); };
+    QStringList file{"[Statistik De]"};
+    for (int v = 0; v < 300; ++v) file << (v % 7 == 3 ? QString("ohne Komma %1").arg(v) : key(v) + " 0");
+    file << "" << "[Statistik Du]" << "gaan, 1";
+    writeTextLines(env.dataDir() + "/stats.ini", file);
+    StatFilePath = env.dataDir() + "/stats.ini";
+
+    QString import = counterBlocks() + "[Statistik De]\n";
+    QStringList expected = file;
+    QStringList added;
+    QHash<QString, QString> lastOf;
+    for (int i = 0; i < 900; ++i) {
+        const int v = (i * 37) % 450;   // every key twice, most of the first 300 already stored
+        const QString line = i % 11 == 5 ? QString("kein Komma %1").arg(i) : key(v) + QString(" %1").arg(i);
+        import += line + "\n";
+        if (!line.contains(',')) continue;
+        const bool stored = v < 300 && v % 7 != 3;
+        if (!stored && !lastOf.contains(key(v))) added << key(v);
+        lastOf[key(v)] = line;
+    }
+    for (QString& line : expected)
+        if (line.contains(',') && lastOf.contains(line.left(line.indexOf(',') + 1))) line = lastOf[line.left(line.indexOf(',') + 1)];
+    for (int n = 0; n < added.size(); ++n) expected.insert(301 + n, lastOf[added[n]]);
+
+    EXPECT_EQ(importOf(import).runImport(cardBox, verbs, TImportMode::Compare), TImportOutcome::Stored);
+    QStringList stat;
+    readTextLines(StatFilePath, stat);
+    EXPECT_EQ(stat.join('\n').toStdString(), expected.join('\n').toStdString());
+}
+
 TEST(Favorites, RenumberedOnWriteAndContainment)
 {
     TestEnv env;

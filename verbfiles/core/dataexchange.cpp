@@ -642,6 +642,38 @@ std::array<QPair<int, int>, LanguageCount> importStatSections(const QStringList&
     }
     return sections;
 }
+
+// Calls visit(n, key, hash) for each of count lines (lineAt(n)) that has a
+// key, the text up to its first comma, and asks the index for each key's slot
+// a few lines before its turn: in a large section every slot is a cache miss,
+// and the misses then overlap instead of coming one after the other.
+template <typename LineAt, typename Visit>
+void forEachKey(const TTextIndex& index, int count, LineAt lineAt, Visit visit)
+{
+    constexpr int ahead = 16;
+    struct Key {
+        QStringView key;
+        size_t hash = 0;
+        bool valid = false;
+    };
+    std::array<Key, ahead> ring;
+    auto take = [&](int n) {
+        Key& k = ring[size_t(n % ahead)];
+        const QStringView line = lineAt(n);
+        const qsizetype comma = line.indexOf(QLatin1Char(','));
+        k.valid = comma >= 0;
+        if (!k.valid) return;
+        k.key = line.first(comma + 1);
+        k.hash = TTextIndex::hashOf(k.key);
+        index.prefetch(k.hash);
+    };
+    for (int n = 0; n < qMin(ahead, count); ++n) take(n);
+    for (int n = 0; n < count; ++n) {
+        const Key k = ring[size_t(n % ahead)];
+        if (n + ahead < count) take(n + ahead);
+        if (k.valid) visit(n, k.key, k.hash);
+    }
+}
 } // namespace
 
 TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
@@ -739,35 +771,32 @@ TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
         // Keys are views into the lines; the stat lines change only after
         // the last lookup.
         TTextIndex byKey(stop - at + (from.second - from.first));   // an index into stat, or -1 - an index into added
-        for (int k = stop - 1; k > at; --k) {
-            const qsizetype comma = stat[k].indexOf(QLatin1Char(','));
-            if (comma < 0) continue;
-            const QStringView key = stat[k].left(comma + 1);
-            if (int* found = byKey.find(key)) *found = k;
-            else byKey.insert(key, k);
-        }
-        std::vector<int> replacedBy(size_t(stop - at), -1);   // the import line each stat line takes
-        std::vector<int> added;                              // import lines that join the section
-        for (int i = from.first; i < from.second; ++i) {
-            const QString& line = lines[i];
-            const qsizetype comma = line.indexOf(QLatin1Char(','));
-            if (comma < 0) continue;
-            const QStringView key = QStringView(line).left(comma + 1);
-            int* found = byKey.find(key);
-            if (!found) {
-                byKey.insert(key, -1 - int(added.size()));
-                added.push_back(i);
-            } else if (*found >= 0) {
-                replacedBy[size_t(*found - at)] = i;
-            } else {
-                added[size_t(-1 - *found)] = i;
-            }
-        }
+        forEachKey(byKey, stop - at - 1, [&](int n) { return stat[stop - 1 - n]; },
+                   [&](int n, QStringView key, size_t hash) {
+                       const int k = stop - 1 - n;
+                       if (int* found = byKey.find(key, hash)) *found = k;
+                       else byKey.insert(key, hash, k);
+                   });
+        std::vector<QStringView> replacedBy(size_t(stop - at));   // the import line each stat line takes
+        std::vector<QStringView> added;                          // import lines that join the section
+        forEachKey(byKey, from.second - from.first, [&](int n) { return QStringView(lines[from.first + n]); },
+                   [&](int n, QStringView key, size_t hash) {
+                       const QStringView line = lines[from.first + n];
+                       int* found = byKey.find(key, hash);
+                       if (!found) {
+                           byKey.insert(key, hash, -1 - int(added.size()));
+                           added.push_back(line);
+                       } else if (*found >= 0) {
+                           replacedBy[size_t(*found - at)] = line;
+                       } else {
+                           added[size_t(-1 - *found)] = line;
+                       }
+                   });
         for (size_t k = 0; k < replacedBy.size(); ++k)
-            if (replacedBy[k] >= 0) stat[at + int(k)] = lines[replacedBy[k]];
+            if (!replacedBy[k].isNull()) stat[at + int(k)] = replacedBy[k];
         // The new lines go in before the rest of the file, in place.
         stat.insert(stop, qsizetype(added.size()), QStringView());
-        for (size_t n = 0; n < added.size(); ++n) stat[stop + qsizetype(n)] = lines[added[n]];
+        std::copy(added.begin(), added.end(), stat.begin() + stop);
     }
     const FileResult w = writeTextLineViews(StatFilePath, stat);
     if (!w.ok()) {
