@@ -1,8 +1,8 @@
 // The import dialog's work from reading the file to the end of the merge:
-// statistics files of 10 000 and 40 000 entry lines, and verb-set files of
+// statistics imports of 10 000 and 100 000 entry lines, and verb-set files of
 // 10 000 and 100 000 rows compared with a set of 1000 rows (once all rows
 // already there, once all new, which the 1000-row limit refuses). The cost
-// per line should stay flat: 40 000 lines at most five times 10 000.
+// per line should stay flat: 100 000 lines at most eleven times 10 000.
 #include "app/core/common.h"
 #include "platform/msgbox.h"
 #include "platform/registry.h"
