@@ -26,9 +26,9 @@ bool TToolBarStyle::fillRows(const QStyleOption* option, QPainter* painter, cons
 {
     const auto* bar = qstyleoption_cast<const QStyleOptionToolBar*>(option);
     const QRect area = option->rect;
-    if (!bar || !baseStyle() || baseStyle()->name() != QLatin1String("fusion") || area.width() < SampleWidth ||
-        area.height() <= 0 || area.height() > 512)
+    if (!bar || !baseStyle() || baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         return false;
+    if (area.width() < SampleWidth || area.height() <= 0 || area.height() > 512) return false;
     const QPaintEngine* engine = painter->paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
         engine->paintDevice()->devType() != QInternal::Image)
