@@ -67,9 +67,38 @@ QImage readyDrawing(const QString& name, int box)
     return image;
 }
 
+// The greyed drawing of a disabled command in a box, as the build had the
+// style make it (see tools/iconbake.cpp), when the program runs with the
+// style, the disabled window colour and the Qt it was made with: these are
+// all the style's greying depends on. A null image otherwise.
+QImage readyGreyDrawing(const QString& name, int box, const QStyle* style, const QPalette& palette)
+{
+    const QResource res(QStringLiteral(":/icons/%1_%2.dis").arg(name).arg(box));
+    if (!res.isValid() || res.compressionAlgorithm() != QResource::NoCompression) return QImage();
+    const auto* data = res.data();
+    const qint64 size = res.size();
+    qint64 at = 12;
+    if (!data || size < at || std::memcmp(data, "FXDS", 4) != 0) return QImage();
+    const int width = data[4] | (data[5] << 8);
+    const int height = data[6] | (data[7] << 8);
+    const QRgb window = (QRgb(data[8]) << 24) | (QRgb(data[9]) << 16) | (QRgb(data[10]) << 8) | QRgb(data[11]);
+    if (window != palette.color(QPalette::Disabled, QPalette::Window).rgba()) return QImage();
+    for (const QByteArray& made : {style->name().toLatin1(), QByteArray(qVersion())}) {
+        if (at >= size || data[at] != made.size() || at + 1 + made.size() > size ||
+            std::memcmp(data + at + 1, made.constData(), size_t(made.size())) != 0)
+            return QImage();
+        at += 1 + made.size();
+    }
+    if (width <= 0 || height <= 0 || size != at + qint64(width) * height * 4) return QImage();
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return image;
+    for (int y = 0; y < height; ++y) std::memcpy(image.scanLine(y), data + at + qint64(y) * width * 4, size_t(width) * 4);
+    return image;
+}
+
 // Hands out the drawing of the size asked for, read when first asked for and
 // kept in the pixmap cache; other modes are derived by the style as for any
-// icon.
+// icon (a disabled one greyed at build time where that gives the same).
 class TPictureEngine final : public QIconEngine {
 public:
     explicit TPictureEngine(const QString& name) : m_name(name) {}
@@ -97,11 +126,20 @@ public:
         const int longer = std::max(want.width(), want.height());
         const bool drawn = std::find(std::begin(PictureBoxes), std::end(PictureBoxes), longer) != std::end(PictureBoxes);
         const int box = drawn ? longer : LargestBox;
+        const bool styled = mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance());
+        if (styled && drawn && mode == QIcon::Disabled) {
+            const QImage grey = readyGreyDrawing(m_name, box, QApplication::style(), QApplication::palette());
+            if (grey.size() == want) {
+                pm = QPixmap::fromImage(grey);
+                QPixmapCache::insert(key, pm);
+                return pm;
+            }
+        }
         const QImage ready = readyDrawing(m_name, box);
         pm = ready.isNull() ? QPixmap(pictureFile(m_name, box)) : QPixmap::fromImage(ready);
         if (pm.isNull()) return pm;
         if (pm.size() != want) pm = pm.scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        if (styled) {
             QStyleOption option;
             option.palette = QApplication::palette();
             const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pm, &option);

@@ -45,9 +45,14 @@ struct Hive {
     QString foundPath;
     Key* found = nullptr;
     int foundWhen = -1;
+    // Whether the file and its folder could be written, as found in the
+    // write batch of that number (see hiveWritable).
+    int writableBatch = 0;
+    bool writable = false;
 };
 
 int g_batchDepth = 0;
+int g_batchNumber = 0;   // of the outermost write batch, counted from 1
 int g_userFileWrites = 0;
 
 Hive& hive(RegRoot root)
@@ -84,15 +89,21 @@ QString escape(const QString& s)
 }
 
 // Reads a quoted string starting at line[i] == '"'; i ends after the closing quote.
-bool readQuoted(const QString& line, int& i, QString& out)
+bool readQuoted(QStringView line, int& i, QString& out)
 {
     if (i >= line.size() || line[i] != QLatin1Char('"')) return false;
     ++i;
     out.clear();
     while (i < line.size()) {
+        // The run up to the next quote or backslash goes over whole.
+        int end = i;
+        while (end < line.size() && line[end] != QLatin1Char('"') && line[end] != QLatin1Char('\\')) ++end;
+        out += line.mid(i, end - i);
+        i = end;
+        if (i >= line.size()) break;
         QChar c = line[i++];
         if (c == QLatin1Char('"')) return true;
-        if (c == QLatin1Char('\\') && i < line.size()) {
+        if (i < line.size()) {
             QChar n = line[i++];
             if (n == QLatin1Char('n')) out += QLatin1Char('\n');
             else if (n == QLatin1Char('r')) out += QLatin1Char('\r');
@@ -116,6 +127,13 @@ QStringList fileLines(const QByteArray& bytes)
     if (littleEndian || bigEndian) {
         QStringDecoder utf16(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
         return splitTextLines(utf16(bytes.mid(2)));
+    }
+    // Mostly the whole file is UTF-8: decoded at once, the same lines. (A
+    // UTF-8 byte-order mark that starts a later line goes, as below.)
+    if (bytes.indexOf("\xEF\xBB\xBF", 1) < 0) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(bytes);
+        if (!utf8.hasError()) return splitTextLines(text);
     }
     QStringList lines;
     qsizetype start = 0;
@@ -227,7 +245,7 @@ void load(RegRoot root)
         else if (!readQuoted(line, i, v.name)) continue;
         if (i >= line.size() || line[i] != QLatin1Char('=')) continue;
         ++i;
-        const QString rest = line.mid(i);
+        const QStringView rest = QStringView(line).mid(i);
         if (rest.startsWith(QLatin1Char('"'))) {
             int j = 0;
             if (!readQuoted(rest, j, v.text)) continue;
@@ -238,9 +256,9 @@ void load(RegRoot root)
             if (!ok) continue;
             v.type = RegType::Integer;
         } else if (rest.startsWith(QLatin1String("hex:"), Qt::CaseInsensitive)) {
-            const QString hex = rest.mid(4);
+            const QStringView hex = rest.mid(4);
             bool good = true;
-            for (const QString& part : hex.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            for (const QStringView part : hex.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
                 bool ok = false;
                 const uint b = part.trimmed().toUInt(&ok, 16);
                 if (!ok || b > 255) { good = false; break; }
@@ -319,16 +337,24 @@ bool save(RegRoot root, QString* error)
 // Whether the hive may be written: only the user's, only when its file was
 // read (or does not exist yet), and only when the file and its folder (the
 // write goes through a temporary file and a rename) can be written.
+// While a write batch runs, the file is looked at once: its writes are
+// stored when the batch ends, and a write that fails then is reported.
 bool hiveWritable(RegRoot root)
 {
     if (root != RegRoot::CurrentUser) return false;
     load(root);
-    if (hive(root).unreadable) return false;
+    Hive& h = hive(root);
+    if (h.unreadable) return false;
+    if (g_batchDepth > 0 && h.writableBatch == g_batchNumber) return h.writable;
     const QString path = registryFilePath(root);
     const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath())) return false;
-    if (!QFileInfo(info.absolutePath()).isWritable()) return false;
-    return !info.exists() || (info.isFile() && info.isWritable());
+    const bool writable = QDir().mkpath(info.absolutePath()) && QFileInfo(info.absolutePath()).isWritable() &&
+                          (!info.exists() || (info.isFile() && info.isWritable()));
+    if (g_batchDepth > 0) {
+        h.writableBatch = g_batchNumber;
+        h.writable = writable;
+    }
+    return writable;
 }
 
 // Whether a value may be written to the open key. A key of the user's store
@@ -378,9 +404,13 @@ void setRegistryFilePath(RegRoot root, const QString& path)
     h.keptAs.clear();
     h.keys.clear();
     ++h.keysDropped;
+    h.writableBatch = 0;
 }
 
-RegistryWriteBatch::RegistryWriteBatch() { ++g_batchDepth; }
+RegistryWriteBatch::RegistryWriteBatch()
+{
+    if (g_batchDepth++ == 0) ++g_batchNumber;
+}
 
 RegistryWriteBatch::~RegistryWriteBatch()
 {
@@ -420,6 +450,7 @@ void resetRegistryCache()
         hive(r).keptAs.clear();
         hive(r).keys.clear();
         ++hive(r).keysDropped;
+        hive(r).writableBatch = 0;
     }
 }
 

@@ -16,8 +16,10 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace cp1252 {
 namespace {
@@ -508,15 +510,16 @@ int createTempFileBeside(const QByteArray& targetName, mode_t mode, QByteArray& 
 }
 } // namespace
 
-int removeStaleTempFilesOf(const QString& path)
+int removeStaleTempFilesOf(const QStringList& paths)
 {
-    // Runs for every file of the data folder at each start: the folder is
-    // read by name, and only names of our own temporaries are looked at.
-    const QFileInfo info(path);
-    const QByteArray folder = QFile::encodeName(info.absolutePath());
-    const QByteArray prefix = QFile::encodeName(info.fileName()) + TempFileMarker;
-    DIR* dir = ::opendir(folder.constData());
-    if (!dir) return 0;
+    // Runs for every file of the data folder at each start: each folder is
+    // read once, by name, and only names of our own temporaries are looked at.
+    std::map<QByteArray, std::vector<QByteArray>> prefixesByFolder;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        prefixesByFolder[QFile::encodeName(info.absolutePath())].push_back(QFile::encodeName(info.fileName()) +
+                                                                            TempFileMarker);
+    }
     const qint64 before = QDateTime::currentMSecsSinceEpoch() - qint64(StaleTempSeconds) * 1000;
     auto isSuffix = [](const char* tail) {
         int n = 0;
@@ -527,20 +530,29 @@ int removeStaleTempFilesOf(const QString& path)
         return n == 6;
     };
     int removed = 0;
-    while (const dirent* e = ::readdir(dir)) {
-        if (std::strncmp(e->d_name, prefix.constData(), size_t(prefix.size())) != 0) continue;
-        if (!isSuffix(e->d_name + prefix.size())) continue;
-        const QByteArray file = folder + '/' + e->d_name;
-        struct stat st {};
-        // Plain files only: no links, folders or devices of that name.
-        if (::lstat(file.constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        const qint64 modified = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
-        if (modified > before) continue;
-        if (::unlink(file.constData()) == 0) ++removed;
+    for (const auto& [folder, prefixes] : prefixesByFolder) {
+        DIR* dir = ::opendir(folder.constData());
+        if (!dir) continue;
+        while (const dirent* e = ::readdir(dir)) {
+            const bool ours = std::any_of(prefixes.begin(), prefixes.end(), [&](const QByteArray& prefix) {
+                return std::strncmp(e->d_name, prefix.constData(), size_t(prefix.size())) == 0 &&
+                       isSuffix(e->d_name + prefix.size());
+            });
+            if (!ours) continue;
+            const QByteArray file = folder + '/' + e->d_name;
+            struct stat st {};
+            // Plain files only: no links, folders or devices of that name.
+            if (::lstat(file.constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+            const qint64 modified = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+            if (modified > before) continue;
+            if (::unlink(file.constData()) == 0) ++removed;
+        }
+        ::closedir(dir);
     }
-    ::closedir(dir);
     return removed;
 }
+
+int removeStaleTempFilesOf(const QString& path) { return removeStaleTempFilesOf(QStringList{path}); }
 
 namespace {
 // The system's reason for the last failed call.

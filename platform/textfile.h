@@ -81,6 +81,8 @@ inline constexpr char TempFileMarker[] = ".~flexoro-save-";
 // save running right now is safe) and returns how many went.
 constexpr int StaleTempSeconds = 10 * 60;
 int removeStaleTempFilesOf(const QString& path);
+// The same for several files; a folder they share is read once.
+int removeStaleTempFilesOf(const QStringList& paths);
 // Writes several new files at once: each through a temporary file, the data
 // of all of them synced in one go, then each renamed into place (a file
 // that appeared meanwhile is left alone) and each folder synced once.

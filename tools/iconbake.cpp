@@ -9,15 +9,22 @@
 //   for every picture (e.g. 24) or for one picture (e.g. flexoro:48); their
 //   drawings are also written as OUTDIR/<name>_<box>.pix, the pixels as the
 //   program holds them, so that no picture has to be decoded then.
+//   Beside each of them OUTDIR/<name>_<box>.dis holds the greyed drawing
+//   of a disabled command as the application's style makes it, with what
+//   it was made for (see disabledPixels), so that the first paint makes
+//   none while the program runs with the same style, palette and Qt.
 //   OUTDIR/pictures.index lists every picture's own size ("name w h"),
 //   which gives the program their proportions.
+#include <QApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QPixmap>
 #include <QSaveFile>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 
 #include <cstdio>
@@ -33,10 +40,36 @@ static QByteArray readyPixels(const QImage& image)
     return data;
 }
 
+// "FXDS", width and height (two bytes each, low byte first), the disabled
+// window colour of the palette it was made with (ARGB, four bytes, alpha
+// first), the style's name and Qt's version (each a byte of length and its
+// Latin-1 text), then the rows as readyPixels has them.
+static QByteArray disabledPixels(const QImage& shown)
+{
+    QStyleOption option;
+    option.palette = QApplication::palette();
+    const QImage grey = QApplication::style()
+                            ->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(shown), &option)
+                            .toImage()
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (grey.size() != shown.size()) return QByteArray();
+    QByteArray data("FXDS");
+    for (int v : {grey.width(), grey.height()}) data += char(v & 0xff), data += char(v >> 8);
+    const QRgb window = option.palette.color(QPalette::Disabled, QPalette::Window).rgba();
+    for (int shift : {24, 16, 8, 0}) data += char((window >> shift) & 0xff);
+    for (const QByteArray& text : {QApplication::style()->name().toLatin1(), QByteArray(qVersion())}) {
+        if (text.size() > 255) return QByteArray();
+        data += char(text.size());
+        data += text;
+    }
+    return data + readyPixels(grey).mid(8);
+}
+
 int main(int argc, char** argv)
 {
-    // Pictures with letters need the font machinery of a GUI application.
-    QGuiApplication app(argc, argv);
+    // Pictures with letters need the font machinery of a GUI application,
+    // the greyed drawings the application's style.
+    QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 5) {
         std::fprintf(stderr, "usage: flexoro-iconbake OUTDIR SIZES READY PICTURE.svg...\n");
@@ -108,6 +141,12 @@ int main(int argc, char** argv)
                 }
                 if (!write(name + QLatin1Char('_') + QString::number(box) + QStringLiteral(".pix"), readyPixels(shown)))
                     return 1;
+                const QByteArray grey = disabledPixels(shown);
+                if (grey.isEmpty()) {
+                    std::fprintf(stderr, "flexoro-iconbake: cannot grey %s\n", qPrintable(out.fileName()));
+                    return 1;
+                }
+                if (!write(name + QLatin1Char('_') + QString::number(box) + QStringLiteral(".dis"), grey)) return 1;
             }
         }
         index += name.toUtf8() + ' ' + QByteArray::number(renderer.defaultSize().width()) + ' '

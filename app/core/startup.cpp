@@ -89,10 +89,10 @@ void procInitProgramIdentity()
 
 int procRemoveStaleTempFiles()
 {
-    int removed = removeStaleTempFilesOf(registryFilePath(RegRoot::CurrentUser));
+    QStringList files{registryFilePath(RegRoot::CurrentUser)};
     if (!ExeDir.isEmpty())
-        for (const QString& name : cleanfilesRestoreSet()) removed += removeStaleTempFilesOf(dataFilePath(name));
-    return removed;
+        for (const QString& name : cleanfilesRestoreSet()) files << dataFilePath(name);
+    return removeStaleTempFilesOf(files);
 }
 
 const QString DataFolderLockName = QStringLiteral("flexoro.lock");

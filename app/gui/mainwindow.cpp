@@ -16,6 +16,7 @@
 #include "language/verbext.h"
 #include "guikit/htmlhelp.h"
 #include "app/gui/mainwindow_status.h"
+#include "app/gui/toolbarstyle.h"
 #include "engines/langmodule.h"
 #include "training/core/trainingflags.h"
 #include "platform/busy.h"
@@ -36,7 +37,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProcess>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -87,36 +87,6 @@ QString withoutAccelerator(QString caption)
     caption.remove(QLatin1Char('&'));
     return caption;
 }
-
-// Draws a tool bar's background as the style does, in pieces at most 1024
-// pixels wide. Qt's raster engine hands a run as long as a wide window to its
-// pool of paint threads, which would be started by the window's first paint
-// and hold it up; pieces of this width are drawn on the GUI thread (no paint
-// thread starts even for a bar 3800 pixels wide), and each piece redraws the
-// style's whole background, so fewer pieces make the first paint cheaper.
-class TToolBarStyle final : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override
-    {
-        if (element != CE_ToolBar) {
-            QProxyStyle::drawControl(element, option, painter, widget);
-            return;
-        }
-        const QRect area = option->rect;
-        for (int x = area.left(); x <= area.right(); x += Piece) {
-            painter->save();
-            painter->setClipRect(QRect(x, area.top(), std::min(Piece, area.right() - x + 1), area.height()),
-                                 Qt::IntersectClip);
-            QProxyStyle::drawControl(element, option, painter, widget);
-            painter->restore();
-        }
-    }
-
-private:
-    static constexpr int Piece = 1024;
-};
 
 QSize screenSize()
 {

@@ -2,10 +2,14 @@
 // and the list of proportions must give exactly what the PNG drawings give.
 #include "guikit/programlogo.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QPixmapCache>
 #include <QResource>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <gtest/gtest.h>
 
@@ -71,4 +75,48 @@ TEST(ProgramPictures, ProportionsFollowTheDrawingsInTheirOwnSize)
         for (int box : {16, 20, 24, 40, 128}) EXPECT_EQ(icon.actualSize(QSize(box, box)), own.scaled(box, box, Qt::KeepAspectRatio));
     }
     EXPECT_TRUE(programPicture(QStringLiteral("no_such_picture")).isNull());
+}
+
+// A disabled command's picture is greyed exactly as the style greys it, from
+// the drawings greyed at build time while the program runs with the style,
+// palette and Qt they were made with (as here), and by the style itself under
+// any other palette.
+TEST(ProgramPictures, DisabledPicturesAreGreyedAsTheStyleGreysThem)
+{
+    const QStringList names = pictureNames();
+    ASSERT_GE(names.size(), 40);
+    const QPalette original = QApplication::palette();
+    QPalette other = original;
+    other.setColor(QPalette::Disabled, QPalette::Window, QColor(200, 40, 90));
+    for (const QPalette& palette : {original, other}) {
+        QApplication::setPalette(palette);
+        QPixmapCache::clear();
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        for (const QString& name : names) {
+            QList<int> boxes = {16, 24, 32};
+            if (name == QLatin1String("flexoro")) boxes << 48 << 64;
+            for (int box : boxes) {
+                SCOPED_TRACE(qPrintable(QStringLiteral("%1 %2 %3").arg(name).arg(box).arg(palette == original)));
+                if (palette == original) {
+                    // Greyed at build time for this very style, palette and Qt.
+                    const QResource grey(QStringLiteral(":/icons/%1_%2.dis").arg(name).arg(box));
+                    ASSERT_TRUE(grey.isValid());
+                    const QByteArray head = QByteArray::fromRawData(reinterpret_cast<const char*>(grey.data()), 12);
+                    const QRgb window = original.color(QPalette::Disabled, QPalette::Window).rgba();
+                    EXPECT_EQ(head.left(4), "FXDS");
+                    const char colour[] = {char(window >> 24), char(window >> 16), char(window >> 8), char(window)};
+                    EXPECT_EQ(head.mid(8), QByteArray(colour, 4));
+                }
+                const QIcon icon = programPicture(name);
+                const QPixmap normal = icon.pixmap(QSize(box, box), QIcon::Normal);
+                const QImage expected = QApplication::style()->generatedIconPixmap(QIcon::Disabled, normal, &option).toImage();
+                const QImage shown = icon.pixmap(QSize(box, box), QIcon::Disabled).toImage();
+                EXPECT_EQ(shown.format(), expected.format());
+                EXPECT_TRUE(shown == expected);
+            }
+        }
+    }
+    QApplication::setPalette(original);
+    QPixmapCache::clear();
 }
