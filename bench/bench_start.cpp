@@ -6,6 +6,7 @@
 // medians of both and of the pairs' ratios, with the smallest and largest
 // ratio. Run under a real X server (xvfb-run); without DISPLAY both paint
 // offscreen.
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -50,8 +51,12 @@ static void BM_StartToFirstPaint(benchmark::State& state)
             state.SkipWithError("a program did not start");
             return;
         }
+    // A start ended this way leaves the data folder's lock behind; it goes
+    // before the next start, which then starts as after a normal end.
+    const QString lock = home.path() + QStringLiteral("/data/flexoro/flexoro.lock");
     std::vector<double> program, bare, ratio;
     for (auto _ : state) {
+        QFile::remove(lock);
         const bool programFirst = program.size() % 2 == 0;
         const double a = programFirst ? timeStart(FLEXORO_EXE) : timeStart(BARE_WINDOW_EXE);
         const double b = programFirst ? timeStart(BARE_WINDOW_EXE) : timeStart(FLEXORO_EXE);
