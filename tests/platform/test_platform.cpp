@@ -154,22 +154,32 @@ TEST(Registry, DamagedFileKeepsEveryReadableValue)
     check();
 }
 
+namespace {
+// Writes one option of the user's store; whether the write was stored.
+bool writeOption(const char* name)
+{
+    TRegistry reg;
+    if (!reg.OpenKey("Software\\Flexoro", true)) return false;
+    reg.WriteString(name, "1");
+    return reg.CloseKey();
+}
+
+// Puts a plain file where the store's folder was: the store cannot be written.
+void blockStoreFolder(TestEnv& env)
+{
+    ASSERT_TRUE(QDir(env.path("config/flexoro")).removeRecursively());
+    env.writeFile("config/flexoro", "x");
+}
+} // namespace
+
 TEST(Registry, FailedWritesAreReportedOnceUntilAWriteSucceeds)
 {
     TestEnv env;
     MessageRecorder boxes;
     UiGerman = false;
     const QString folder = env.path("config/flexoro");
-    auto block = [&] {
-        ASSERT_TRUE(QDir(folder).removeRecursively());
-        env.writeFile("config/flexoro", "x");   // a plain file where the store's folder was
-    };
-    auto write = [](const char* name) {
-        TRegistry reg;
-        if (!reg.OpenKey("Software\\Flexoro", true)) return false;
-        reg.WriteString(name, "1");
-        return reg.CloseKey();
-    };
+    auto block = [&] { blockStoreFolder(env); };
+    auto write = writeOption;
     ASSERT_TRUE(write("Kept"));
 
     // The store's folder goes while a key is open: the write of the file fails.
@@ -206,6 +216,37 @@ TEST(Registry, FailedWritesAreReportedOnceUntilAWriteSucceeds)
     ASSERT_TRUE(reg.OpenKey("Software\\Flexoro", false));
     EXPECT_FALSE(reg.WriteInteger("Layout1", 1));
     EXPECT_EQ(boxes.count(), 2);
+}
+
+// Options written while a write batch runs: a store that cannot be written
+// by the time the batch ends is reported once, and the values written in the
+// batch are kept for the next write that works.
+TEST(RegistryBatch, StoreBlockedDuringABatchIsReportedWhenItEnds)
+{
+    TestEnv env;
+    MessageRecorder boxes;
+    UiGerman = false;
+    const QString folder = env.path("config/flexoro");
+    auto write = writeOption;
+    ASSERT_TRUE(write("Kept"));
+    {
+        RegistryWriteBatch batch;
+        EXPECT_TRUE(write("First"));
+        blockStoreFolder(env);
+        EXPECT_TRUE(write("Second"));
+        EXPECT_EQ(boxes.count(), 0);   // nothing is written before the batch ends
+    }
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.shown()[0].type, MsgType::Error);
+    EXPECT_TRUE(boxes.last().contains("registry.reg"));
+
+    // Once the store can be written again, the values of the run are there.
+    QFile::remove(folder);
+    ASSERT_TRUE(write("Third"));
+    resetRegistryCache();
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKeyReadOnly("Software\\Flexoro"));
+    for (const char* name : {"Kept", "First", "Second", "Third"}) EXPECT_TRUE(reg.ValueExists(name)) << name;
 }
 
 TEST(Registry, FileThatCannotBeReadIsNeverOverwritten)
