@@ -49,22 +49,30 @@ QSize pictureProportions(const QString& name)
     return *it;
 }
 
+// The pixels of a drawing the build keeps ready (see tools/iconbake.cpp):
+// width and height stand in bytes 4 to 7 of res, the rows from byte at to
+// its end. A null image when they do not fill it exactly.
+QImage readyRows(const QResource& res, qint64 at)
+{
+    const auto* data = res.data();
+    const int width = data[4] | (data[5] << 8);
+    const int height = data[6] | (data[7] << 8);
+    if (width <= 0 || height <= 0 || res.size() != at + qint64(width) * height * 4) return QImage();
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return image;
+    for (int y = 0; y < height; ++y) std::memcpy(image.scanLine(y), data + at + qint64(y) * width * 4, size_t(width) * 4);
+    return image;
+}
+
 // The drawing of a picture in a box as ready pixels, for the boxes the build
-// keeps so (see tools/iconbake.cpp); a null image for any other.
+// keeps so; a null image for any other.
 QImage readyDrawing(const QString& name, int box)
 {
     const QResource res(QStringLiteral(":/icons/%1_%2.pix").arg(name).arg(box));
     if (!res.isValid() || res.compressionAlgorithm() != QResource::NoCompression) return QImage();
-    const auto* data = res.data();
     constexpr qint64 head = 8;
-    if (!data || res.size() < head || std::memcmp(data, "FXPX", 4) != 0) return QImage();
-    const int width = data[4] | (data[5] << 8);
-    const int height = data[6] | (data[7] << 8);
-    if (width <= 0 || height <= 0 || res.size() != head + qint64(width) * height * 4) return QImage();
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) return image;
-    for (int y = 0; y < height; ++y) std::memcpy(image.scanLine(y), data + head + qint64(y) * width * 4, size_t(width) * 4);
-    return image;
+    if (!res.data() || res.size() < head || std::memcmp(res.data(), "FXPX", 4) != 0) return QImage();
+    return readyRows(res, head);
 }
 
 // The greyed drawing of a disabled command in a box, as the build had the
@@ -79,8 +87,6 @@ QImage readyGreyDrawing(const QString& name, int box, const QStyle* style, const
     const qint64 size = res.size();
     qint64 at = 12;
     if (!data || size < at || std::memcmp(data, "FXDS", 4) != 0) return QImage();
-    const int width = data[4] | (data[5] << 8);
-    const int height = data[6] | (data[7] << 8);
     const QRgb window = (QRgb(data[8]) << 24) | (QRgb(data[9]) << 16) | (QRgb(data[10]) << 8) | QRgb(data[11]);
     if (window != palette.color(QPalette::Disabled, QPalette::Window).rgba()) return QImage();
     for (const QByteArray& made : {style->name().toLatin1(), QByteArray(qVersion())}) {
@@ -89,11 +95,7 @@ QImage readyGreyDrawing(const QString& name, int box, const QStyle* style, const
             return QImage();
         at += 1 + made.size();
     }
-    if (width <= 0 || height <= 0 || size != at + qint64(width) * height * 4) return QImage();
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) return image;
-    for (int y = 0; y < height; ++y) std::memcpy(image.scanLine(y), data + at + qint64(y) * width * 4, size_t(width) * 4);
-    return image;
+    return readyRows(res, at);
 }
 
 // Hands out the drawing of the size asked for, read when first asked for and
