@@ -2,6 +2,7 @@
 
 #include "app/core/common.h"
 #include "app/core/uilanguage.h"
+#include "platform/folderlock.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRegularExpression>
 
 #include <memory>
@@ -98,26 +98,22 @@ int procRemoveStaleTempFiles()
 const QString DataFolderLockName = QStringLiteral("flexoro.lock");
 
 namespace {
-std::unique_ptr<QLockFile>& dataFolderLock()
+TFolderLock& dataFolderLock()
 {
-    static std::unique_ptr<QLockFile> lock;
+    static TFolderLock lock;
     return lock;
 }
 } // namespace
 
 bool procLockDataFolder()
 {
-    auto& lock = dataFolderLock();
+    TFolderLock& lock = dataFolderLock();
     const QString path = dataFilePath(DataFolderLockName);
-    if (lock && lock->fileName() == path && lock->isLocked()) return true;
-    lock = std::make_unique<QLockFile>(path);
-    // The lock lasts the whole run, however long: only a copy that no
-    // longer runs leaves a stale one.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) return true;
-    const bool heldByAnother = lock->error() == QLockFile::LockFailedError;
-    lock.reset();
-    if (!heldByAnother) return true;
+    if (lock.held() && lock.fileName() == path) return true;
+    // A folder that cannot take the lock file cannot take the data files
+    // either: the copy runs on and saves nothing.
+    const TFolderLock::Result result = lock.take(path);
+    if (result != TFolderLock::Result::HeldByAnother) return true;
     // Not even the UI language is written: the running copy owns the store.
     UiGerman = storedUiGerman();
     showMessage(MsgType::Warning,
@@ -131,4 +127,4 @@ bool procLockDataFolder()
     return false;
 }
 
-void procUnlockDataFolder() { dataFolderLock().reset(); }
+void procUnlockDataFolder() { dataFolderLock().release(); }
