@@ -7,12 +7,13 @@
 //   OUTDIR/<name>_<box>.png, and once in its own size as OUTDIR/<name>.png.
 //   READY: the boxes (among SIZES) the program shows at start, each either
 //   for every picture (e.g. 24) or for one picture (e.g. flexoro:48); their
-//   drawings are also written as OUTDIR/<name>_<box>.pix, the pixels as the
+//   drawings are also kept as <name>_<box>.pix, the pixels as the
 //   program holds them, so that no picture has to be decoded then.
-//   Beside each of them OUTDIR/<name>_<box>.dis holds the greyed drawing
-//   of a disabled command as the application's style makes it, with what
-//   it was made for (see disabledPixels), so that the first paint makes
-//   none while the program runs with the same style, palette and Qt.
+//   Beside each of them <name>_<box>.dis holds the greyed drawing of a
+//   disabled command as the application's style makes it, with what it was
+//   made for (see disabledPixels), so that the first paint makes none while
+//   the program runs with the same style, palette and Qt. These files are
+//   all written into OUTDIR/pictures.ready (see readyArchive).
 //   OUTDIR/pictures.index lists every picture's own size ("name w h"),
 //   which gives the program their proportions.
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QStyleOption>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cstdio>
 
 // "FXPX", width and height (two bytes each, low byte first), then the rows
@@ -65,6 +67,33 @@ static QByteArray disabledPixels(const QImage& shown)
     return data + readyPixels(grey).mid(8);
 }
 
+// "FXRD", the number of files, then for each file in the byte order of their
+// names where its name starts, its length, where its contents start and
+// their length (each four bytes, low byte first, counted from the start);
+// then the names and the contents. An empty array when it would not fit
+// these numbers.
+static QByteArray readyArchive(QList<QPair<QByteArray, QByteArray>> files)
+{
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    qint64 nameAt = 8 + 16 * qint64(files.size());
+    qint64 contentsAt = nameAt;
+    for (const auto& file : files) contentsAt += file.first.size();
+    QByteArray table("FXRD"), names, contents;
+    const auto number = [&table](qint64 n) {
+        for (int shift : {0, 8, 16, 24}) table += char((n >> shift) & 0xff);
+    };
+    number(files.size());
+    for (const auto& [name, data] : files) {
+        number(nameAt), number(name.size()), number(contentsAt), number(data.size());
+        nameAt += name.size();
+        contentsAt += data.size();
+        names += name;
+        contents += data;
+    }
+    if (contentsAt > 0xffffffff) return QByteArray();
+    return table + names + contents;
+}
+
 int main(int argc, char** argv)
 {
     // Pictures with letters need the font machinery of a GUI application,
@@ -101,6 +130,7 @@ int main(int argc, char** argv)
         ready.append({colon < 0 ? QString() : entry.left(colon), box.first()});
     }
     QByteArray index;
+    QList<QPair<QByteArray, QByteArray>> readyFiles;
     auto write = [&](const QString& file, const QByteArray& data) {
         QSaveFile out(outDir + QLatin1Char('/') + file);
         if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) {
@@ -139,18 +169,23 @@ int main(int argc, char** argv)
                     std::fprintf(stderr, "flexoro-iconbake: cannot read back %s\n", qPrintable(out.fileName()));
                     return 1;
                 }
-                if (!write(name + QLatin1Char('_') + QString::number(box) + QStringLiteral(".pix"), readyPixels(shown)))
-                    return 1;
+                const QByteArray file = name.toUtf8() + '_' + QByteArray::number(box);
+                readyFiles.append({file + ".pix", readyPixels(shown)});
                 const QByteArray grey = disabledPixels(shown);
                 if (grey.isEmpty()) {
                     std::fprintf(stderr, "flexoro-iconbake: cannot grey %s\n", qPrintable(out.fileName()));
                     return 1;
                 }
-                if (!write(name + QLatin1Char('_') + QString::number(box) + QStringLiteral(".dis"), grey)) return 1;
+                readyFiles.append({file + ".dis", grey});
             }
         }
         index += name.toUtf8() + ' ' + QByteArray::number(renderer.defaultSize().width()) + ' '
                  + QByteArray::number(renderer.defaultSize().height()) + '\n';
     }
-    return write(QStringLiteral("pictures.index"), index) ? 0 : 1;
+    const QByteArray archive = readyArchive(readyFiles);
+    if (archive.isEmpty()) {
+        std::fprintf(stderr, "flexoro-iconbake: the ready drawings do not fit in one archive\n");
+        return 1;
+    }
+    return write(QStringLiteral("pictures.index"), index) && write(QStringLiteral("pictures.ready"), archive) ? 0 : 1;
 }
