@@ -7,14 +7,15 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QResource>
-#include <QStyle>
 #include <QStringBuilder>
+#include <QStyle>
 #include <QStyleOption>
 #include <QtEndian>
 
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -50,6 +51,7 @@ QSize pictureProportions(const QString& name)
     static QHash<QString, QSize> known = [] {
         QHash<QString, QSize> sizes;
         const QByteArray index = QResource(QStringLiteral(":/icons/pictures.index")).uncompressedData();
+        sizes.reserve(index.count('\n') + 1);
         for (QByteArrayView rest(index); !rest.isEmpty();) {
             const qsizetype end = rest.indexOf('\n');
             const QByteArrayView line = end < 0 ? rest : rest.first(end);
@@ -63,9 +65,8 @@ QSize pictureProportions(const QString& name)
         }
         return sizes;
     }();
-    auto it = known.find(name);
-    if (it == known.end()) it = known.insert(name, QImageReader(pictureFile(name, 0)).size());
-    return *it;
+    if (const auto it = std::as_const(known).find(name); it != known.cend()) return *it;
+    return *known.insert(name, QImageReader(pictureFile(name, 0)).size());
 }
 
 // The pixels of a drawing the build keeps ready (see tools/iconbake.cpp):
@@ -138,7 +139,7 @@ public:
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
     {
-        const QSize base = pictureProportions(m_name);
+        const QSize base = proportions();
         if (base.isEmpty()) return QSize();
         return base.scaled(size, Qt::KeepAspectRatio);
     }
@@ -201,10 +202,18 @@ public:
     QIconEngine* clone() const override { return new TPictureEngine(m_name); }
     QString key() const override { return QStringLiteral("flexoro-picture"); }
     QString iconName() override { return m_name; }
-    bool isNull() override { return pictureProportions(m_name).isEmpty(); }
+    bool isNull() override { return proportions().isEmpty(); }
 
 private:
+    // The picture's own size, looked up when first needed.
+    QSize proportions()
+    {
+        if (!m_proportions) m_proportions = pictureProportions(m_name);
+        return *m_proportions;
+    }
+
     QString m_name;
+    std::optional<QSize> m_proportions;
 };
 
 } // namespace
