@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QStringConverter>
 #include <QStringDecoder>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -69,7 +70,24 @@ QString normKey(QString key)
     return key;
 }
 
-QString fold(const QString& s) { return s.toCaseFolded(); }
+// The name as it is compared: case-folded. Names are mostly plain ASCII,
+// whose folding is A-Z to a-z alone; the Unicode tables are asked only for
+// a name with other characters.
+QString fold(const QString& s)
+{
+    qsizetype firstUpper = -1;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        if (c >= 0x80) return s.toCaseFolded();
+        if (firstUpper < 0 && c >= u'A' && c <= u'Z') firstUpper = i;
+    }
+    if (firstUpper < 0) return s;
+    QString folded = s;
+    QChar* d = folded.data();
+    for (qsizetype i = firstUpper; i < folded.size(); ++i)
+        if (d[i] >= u'A' && d[i] <= u'Z') d[i] = QChar(d[i].unicode() + (u'a' - u'A'));
+    return folded;
+}
 
 QString rootName(RegRoot root)
 {
@@ -115,34 +133,49 @@ bool readQuoted(QStringView line, int& i, QString& out)
     return false;
 }
 
-// The lines of the file. The store writes UTF-8; a line that is no valid
-// UTF-8 (edited by hand in another code page) is read as Windows-1252, so
-// the other lines keep their text. A NUL byte does not end the file here:
-// everything after it would be lost at the next write. A file that starts
-// with the byte-order mark of UTF-16 (as the registry editor of Windows
-// exports it) is read as UTF-16.
-QStringList fileLines(const QByteArray& bytes)
+// Whether a UTF-8 byte-order mark stands anywhere after the first byte.
+bool hasLaterByteOrderMark(const QByteArray& bytes)
+{
+    if (bytes.size() < 4) return false;
+    const char* const end = bytes.constData() + bytes.size();
+    for (const char* p = bytes.constData() + 1; end - p >= 3; ++p) {
+        p = static_cast<const char*>(memchr(p, '\xEF', size_t(end - p)));
+        if (!p || end - p < 3) return false;
+        if (p[1] == '\xBB' && p[2] == '\xBF') return true;
+    }
+    return false;
+}
+
+// The text of the file, its lines as the line rules split them. The store
+// writes UTF-8; a line that is no valid UTF-8 (edited by hand in another
+// code page) is read as Windows-1252, so the other lines keep their text. A
+// NUL byte does not end the file here: everything after it would be lost at
+// the next write. A file that starts with the byte-order mark of UTF-16 (as
+// the registry editor of Windows exports it) is read as UTF-16.
+QString fileText(const QByteArray& bytes)
 {
     const bool littleEndian = bytes.startsWith("\xFF\xFE"), bigEndian = bytes.startsWith("\xFE\xFF");
     if (littleEndian || bigEndian) {
         QStringDecoder utf16(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        return splitTextLines(utf16(bytes.mid(2)));
+        return utf16(QByteArrayView(bytes).sliced(2));
     }
     // Mostly the whole file is UTF-8: decoded at once, the same lines. (A
     // UTF-8 byte-order mark that starts a later line goes, as below.)
-    if (bytes.indexOf("\xEF\xBB\xBF", 1) < 0) {
+    if (!hasLaterByteOrderMark(bytes)) {
         QStringDecoder utf8(QStringDecoder::Utf8);
-        const QString text = utf8(bytes);
-        if (!utf8.hasError()) return splitTextLines(text);
+        QString text = utf8(bytes);
+        if (!utf8.hasError()) return text;
     }
-    QStringList lines;
+    // Line by line; each line ends in LF here, which splits as before.
+    QString text;
+    text.reserve(bytes.size());
     qsizetype start = 0;
     auto take = [&](qsizetype end) {
-        const QByteArray raw = bytes.mid(start, end - start);
+        const QByteArrayView raw = QByteArrayView(bytes).sliced(start, end - start);
         QStringDecoder utf8(QStringDecoder::Utf8);
-        QString line = utf8(raw);
-        if (utf8.hasError()) line = cp1252::decode(raw);
-        lines << line;
+        const QString line = utf8(raw);
+        text += utf8.hasError() ? cp1252::decode(raw.toByteArray()) : line;
+        text += QLatin1Char('\n');
     };
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
@@ -152,12 +185,44 @@ QStringList fileLines(const QByteArray& bytes)
         start = i + 1;
     }
     if (start < bytes.size()) take(bytes.size());
-    return lines;
+    return text;
+}
+
+int hexDigit(char16_t c)
+{
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    return -1;
+}
+
+// The bytes of a binary value: hex numbers separated by commas, spaces
+// around them allowed, empty places skipped. False when one is no byte.
+bool readHexBytes(QStringView hex, QByteArray& bytes)
+{
+    for (qsizetype start = 0; start <= hex.size();) {
+        qsizetype end = hex.indexOf(QLatin1Char(','), start);
+        if (end < 0) end = hex.size();
+        const QStringView part = hex.sliced(start, end - start);
+        start = end + 1;
+        if (part.isEmpty()) continue;
+        // One or two digits, as written: read here. Anything else as a number is.
+        const int high = hexDigit(part[0].unicode()), low = part.size() == 2 ? hexDigit(part[1].unicode()) : 0;
+        if (part.size() <= 2 && high >= 0 && low >= 0) {
+            bytes.append(char(part.size() == 2 ? high * 16 + low : high));
+            continue;
+        }
+        bool ok = false;
+        const uint b = part.trimmed().toUInt(&ok, 16);
+        if (!ok || b > 255) return false;
+        bytes.append(char(b));
+    }
+    return true;
 }
 
 // Whether a line is the first line of a store file (the program writes the
 // first, the registry editor of Windows the second).
-bool isStoreHeader(const QString& line)
+bool isStoreHeader(QStringView line)
 {
     return line == QLatin1String("REGEDIT4") || line == QLatin1String("Windows Registry Editor Version 5.00");
 }
@@ -215,7 +280,9 @@ void load(RegRoot root)
     }
     bool recognized = false, blank = true;
     Key* current = nullptr;
-    for (QString line : fileLines(bytes)) {
+    const QString rootPath = rootName(root), rootPrefix = rootPath + QLatin1Char('\\');
+    const QString text = fileText(bytes);
+    for (QStringView line : splitTextLineViews(text)) {
         line = line.trimmed();
         if (!line.isEmpty()) blank = false;
         if (isStoreHeader(line)) recognized = true;
@@ -227,11 +294,10 @@ void load(RegRoot root)
             continue;
         }
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            QString path = line.mid(1, line.size() - 2);
-            const QString prefix = rootName(root) + QLatin1Char('\\');
-            if (path.startsWith(prefix, Qt::CaseInsensitive)) path = path.mid(prefix.size());
-            else if (path.compare(rootName(root), Qt::CaseInsensitive) == 0) path.clear();
-            path = normKey(path);
+            QStringView inside = line.mid(1, line.size() - 2);
+            if (inside.startsWith(rootPrefix, Qt::CaseInsensitive)) inside = inside.mid(rootPrefix.size());
+            else if (inside.compare(rootPath, Qt::CaseInsensitive) == 0) inside = QStringView();
+            const QString path = normKey(inside.toString());
             Key& k = h.keys[fold(path)];
             if (k.path.isEmpty()) k.path = path;
             current = &k;
@@ -241,11 +307,11 @@ void load(RegRoot root)
         if (!current) continue;
         int i = 0;
         Value v;
-        if (line.startsWith(QLatin1Char('@'))) { i = 1; v.name.clear(); }
+        if (line.startsWith(QLatin1Char('@'))) i = 1;
         else if (!readQuoted(line, i, v.name)) continue;
         if (i >= line.size() || line[i] != QLatin1Char('=')) continue;
         ++i;
-        const QStringView rest = QStringView(line).mid(i);
+        const QStringView rest = line.mid(i);
         if (rest.startsWith(QLatin1Char('"'))) {
             int j = 0;
             if (!readQuoted(rest, j, v.text)) continue;
@@ -256,20 +322,12 @@ void load(RegRoot root)
             if (!ok) continue;
             v.type = RegType::Integer;
         } else if (rest.startsWith(QLatin1String("hex:"), Qt::CaseInsensitive)) {
-            const QStringView hex = rest.mid(4);
-            bool good = true;
-            for (const QStringView part : hex.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-                bool ok = false;
-                const uint b = part.trimmed().toUInt(&ok, 16);
-                if (!ok || b > 255) { good = false; break; }
-                v.bytes.append(char(b));
-            }
-            if (!good) continue;
+            if (!readHexBytes(rest.mid(4), v.bytes)) continue;
             v.type = RegType::Binary;
         } else {
             continue;
         }
-        current->values[fold(v.name)] = v;
+        current->values.insert_or_assign(fold(v.name), std::move(v));
     }
     if (!recognized && !blank && root == RegRoot::CurrentUser) {
         h.keys.clear();
