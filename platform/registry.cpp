@@ -11,11 +11,65 @@
 #include <QStandardPaths>
 #include <QStringConverter>
 #include <QStringDecoder>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <utility>
 
 namespace {
+
+// Names are compared case-folded. Names are mostly plain ASCII, whose
+// folding is A-Z to a-z alone; the Unicode tables are asked only for a name
+// with other characters.
+bool isAscii(QStringView s)
+{
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+void lowerAscii(QStringView s, char16_t* out)
+{
+    for (const QChar c : s) *out++ = c >= u'A' && c <= u'Z' ? char16_t(c.unicode() + (u'a' - u'A')) : c.unicode();
+}
+
+QString fold(const QString& s)
+{
+    if (!isAscii(s)) return s.toCaseFolded();
+    if (std::none_of(s.begin(), s.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; })) return s;
+    QString folded(s.size(), Qt::Uninitialized);
+    lowerAscii(s, reinterpret_cast<char16_t*>(folded.data()));
+    return folded;
+}
+
+// A name folded to be looked up: a plain ASCII name makes no string.
+class FoldedName {
+public:
+    explicit FoldedName(const QString& name)
+    {
+        if (isAscii(name)) {
+            m_ascii.resize(name.size());
+            lowerAscii(name, m_ascii.data());
+            m_view = QStringView(m_ascii.data(), m_ascii.size());
+        } else {
+            m_other = name.toCaseFolded();
+            m_view = m_other;
+        }
+    }
+    FoldedName(const FoldedName&) = delete;
+    FoldedName& operator=(const FoldedName&) = delete;
+    QStringView view() const { return m_view; }
+
+private:
+    QVarLengthArray<char16_t, 64> m_ascii;
+    QString m_other;
+    QStringView m_view;
+};
+
+// The order of the folded names, which also looks up a view of one.
+struct NameOrder {
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const { return a.compare(b) < 0; }
+};
 
 struct Value {
     QString name;     // spelling as written
@@ -27,7 +81,7 @@ struct Value {
 
 struct Key {
     QString path;     // spelling as first created
-    std::map<QString, Value> values;   // by lower-case name
+    std::map<QString, Value, NameOrder> values;   // by folded name
 };
 
 struct Hive {
@@ -38,7 +92,7 @@ struct Hive {
     bool pathSet = false;
     bool savePending = false;          // changed while a write batch runs
     QString keptAs;                    // the copy of a file that could not be read, not yet named in a message
-    std::map<QString, Key> keys;       // by lower-case path
+    std::map<QString, Key, NameOrder> keys;       // by folded path
     // The key found last, by the path it was asked for: the values of one
     // key are read one after another. Any key that goes (or all) makes it
     // stale; a key added leaves it right.
@@ -70,25 +124,6 @@ QString normKey(QString key)
     return key;
 }
 
-// The name as it is compared: case-folded. Names are mostly plain ASCII,
-// whose folding is A-Z to a-z alone; the Unicode tables are asked only for
-// a name with other characters.
-QString fold(const QString& s)
-{
-    qsizetype firstUpper = -1;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const char16_t c = s[i].unicode();
-        if (c >= 0x80) return s.toCaseFolded();
-        if (firstUpper < 0 && c >= u'A' && c <= u'Z') firstUpper = i;
-    }
-    if (firstUpper < 0) return s;
-    QString folded = s;
-    QChar* d = folded.data();
-    for (qsizetype i = firstUpper; i < folded.size(); ++i)
-        if (d[i] >= u'A' && d[i] <= u'Z') d[i] = QChar(d[i].unicode() + (u'a' - u'A'));
-    return folded;
-}
-
 QString rootName(RegRoot root)
 {
     return root == RegRoot::CurrentUser ? QStringLiteral("HKEY_CURRENT_USER") : QStringLiteral("HKEY_LOCAL_MACHINE");
@@ -116,7 +151,9 @@ bool readQuoted(QStringView line, int& i, QString& out)
         // The run up to the next quote or backslash goes over whole.
         int end = i;
         while (end < line.size() && line[end] != QLatin1Char('"') && line[end] != QLatin1Char('\\')) ++end;
-        out += line.mid(i, end - i);
+        // (Mostly the first run is all of the text: a string of its size.)
+        if (out.isEmpty() && end > i) out = line.sliced(i, end - i).toString();
+        else out += line.sliced(i, end - i);
         i = end;
         if (i >= line.size()) break;
         QChar c = line[i++];
@@ -316,14 +353,14 @@ void load(RegRoot root)
             int j = 0;
             if (!readQuoted(rest, j, v.text)) continue;
             v.type = RegType::String;
+        } else if (rest.startsWith(QLatin1String("hex:"), Qt::CaseInsensitive)) {
+            if (!readHexBytes(rest.mid(4), v.bytes)) continue;
+            v.type = RegType::Binary;
         } else if (rest.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
             bool ok = false;
             v.number = int(rest.mid(6).toUInt(&ok, 16));
             if (!ok) continue;
             v.type = RegType::Integer;
-        } else if (rest.startsWith(QLatin1String("hex:"), Qt::CaseInsensitive)) {
-            if (!readHexBytes(rest.mid(4), v.bytes)) continue;
-            v.type = RegType::Binary;
         } else {
             continue;
         }
@@ -430,7 +467,7 @@ Key* findKey(RegRoot root, const QString& path)
     load(root);
     Hive& h = hive(root);
     if (h.found && h.foundWhen == h.keysDropped && h.foundPath == path) return h.found;
-    auto it = h.keys.find(fold(normKey(path)));
+    auto it = h.keys.find(FoldedName(normKey(path)).view());
     if (it == h.keys.end()) return nullptr;
     h.foundPath = path;
     h.found = &it->second;
@@ -603,7 +640,7 @@ static const Value* findValue(RegRoot root, bool open, const QString& key, const
     if (!open) return nullptr;
     Key* k = findKey(root, key);
     if (!k) return nullptr;
-    auto it = k->values.find(fold(name));
+    auto it = k->values.find(FoldedName(name).view());
     return it == k->values.end() ? nullptr : &it->second;
 }
 
