@@ -237,6 +237,7 @@ int hexDigit(char16_t c)
 // around them allowed, empty places skipped. False when one is no byte.
 bool readHexBytes(QStringView hex, QByteArray& bytes)
 {
+    QVarLengthArray<char, 64> read;
     for (qsizetype start = 0; start <= hex.size();) {
         qsizetype end = hex.indexOf(QLatin1Char(','), start);
         if (end < 0) end = hex.size();
@@ -246,14 +247,15 @@ bool readHexBytes(QStringView hex, QByteArray& bytes)
         // One or two digits, as written: read here. Anything else as a number is.
         const int high = hexDigit(part[0].unicode()), low = part.size() == 2 ? hexDigit(part[1].unicode()) : 0;
         if (part.size() <= 2 && high >= 0 && low >= 0) {
-            bytes.append(char(part.size() == 2 ? high * 16 + low : high));
+            read.append(char(part.size() == 2 ? high * 16 + low : high));
             continue;
         }
         bool ok = false;
         const uint b = part.trimmed().toUInt(&ok, 16);
         if (!ok || b > 255) return false;
-        bytes.append(char(b));
+        read.append(char(b));
     }
+    if (!read.isEmpty()) bytes = QByteArray(read.data(), read.size());
     return true;
 }
 
