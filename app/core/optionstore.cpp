@@ -163,8 +163,8 @@ void showFatalMessage()
 // folders of pages installed with the program, not in the data directory.
 void setVerbtablePaths()
 {
-    for (TLanguage lang : AllLanguages)
-        VerbtablePaths[lang] = helpDirectory() + QStringLiteral("/verbtables/") + verbtableHelpName(lang, UiGerman);
+    const QString folder = helpDirectory() + QStringLiteral("/verbtables/");
+    for (TLanguage lang : AllLanguages) VerbtablePaths[lang] = folder + verbtableHelpName(lang, UiGerman);
 }
 
 void readCommon(TRegistry& reg)
