@@ -11,10 +11,65 @@
 #include <QStandardPaths>
 #include <QStringConverter>
 #include <QStringDecoder>
+#include <QVarLengthArray>
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <utility>
 
 namespace {
+
+// Names are compared case-folded. Names are mostly plain ASCII, whose
+// folding is A-Z to a-z alone; the Unicode tables are asked only for a name
+// with other characters.
+bool isAscii(QStringView s)
+{
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+void lowerAscii(QStringView s, char16_t* out)
+{
+    for (const QChar c : s) *out++ = c >= u'A' && c <= u'Z' ? char16_t(c.unicode() + (u'a' - u'A')) : c.unicode();
+}
+
+QString fold(const QString& s)
+{
+    if (!isAscii(s)) return s.toCaseFolded();
+    if (std::none_of(s.begin(), s.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; })) return s;
+    QString folded(s.size(), Qt::Uninitialized);
+    lowerAscii(s, reinterpret_cast<char16_t*>(folded.data()));
+    return folded;
+}
+
+// A name folded to be looked up: a plain ASCII name makes no string.
+class FoldedName {
+public:
+    explicit FoldedName(const QString& name)
+    {
+        if (isAscii(name)) {
+            m_ascii.resize(name.size());
+            lowerAscii(name, m_ascii.data());
+            m_view = QStringView(m_ascii.data(), m_ascii.size());
+        } else {
+            m_other = name.toCaseFolded();
+            m_view = m_other;
+        }
+    }
+    FoldedName(const FoldedName&) = delete;
+    FoldedName& operator=(const FoldedName&) = delete;
+    QStringView view() const { return m_view; }
+
+private:
+    QVarLengthArray<char16_t, 64> m_ascii;
+    QString m_other;
+    QStringView m_view;
+};
+
+// The order of the folded names, which also looks up a view of one.
+struct NameOrder {
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const { return a.compare(b) < 0; }
+};
 
 struct Value {
     QString name;     // spelling as written
@@ -26,7 +81,7 @@ struct Value {
 
 struct Key {
     QString path;     // spelling as first created
-    std::map<QString, Value> values;   // by lower-case name
+    std::map<QString, Value, NameOrder> values;   // by folded name
 };
 
 struct Hive {
@@ -37,7 +92,7 @@ struct Hive {
     bool pathSet = false;
     bool savePending = false;          // changed while a write batch runs
     QString keptAs;                    // the copy of a file that could not be read, not yet named in a message
-    std::map<QString, Key> keys;       // by lower-case path
+    std::map<QString, Key, NameOrder> keys;       // by folded path
     // The key found last, by the path it was asked for: the values of one
     // key are read one after another. Any key that goes (or all) makes it
     // stale; a key added leaves it right.
@@ -69,8 +124,6 @@ QString normKey(QString key)
     return key;
 }
 
-QString fold(const QString& s) { return s.toCaseFolded(); }
-
 QString rootName(RegRoot root)
 {
     return root == RegRoot::CurrentUser ? QStringLiteral("HKEY_CURRENT_USER") : QStringLiteral("HKEY_LOCAL_MACHINE");
@@ -98,7 +151,9 @@ bool readQuoted(QStringView line, int& i, QString& out)
         // The run up to the next quote or backslash goes over whole.
         int end = i;
         while (end < line.size() && line[end] != QLatin1Char('"') && line[end] != QLatin1Char('\\')) ++end;
-        out += line.mid(i, end - i);
+        // (Mostly the first run is all of the text: a string of its size.)
+        if (out.isEmpty() && end > i) out = line.sliced(i, end - i).toString();
+        else out += line.sliced(i, end - i);
         i = end;
         if (i >= line.size()) break;
         QChar c = line[i++];
@@ -115,34 +170,49 @@ bool readQuoted(QStringView line, int& i, QString& out)
     return false;
 }
 
-// The lines of the file. The store writes UTF-8; a line that is no valid
-// UTF-8 (edited by hand in another code page) is read as Windows-1252, so
-// the other lines keep their text. A NUL byte does not end the file here:
-// everything after it would be lost at the next write. A file that starts
-// with the byte-order mark of UTF-16 (as the registry editor of Windows
-// exports it) is read as UTF-16.
-QStringList fileLines(const QByteArray& bytes)
+// Whether a UTF-8 byte-order mark stands anywhere after the first byte.
+bool hasLaterByteOrderMark(const QByteArray& bytes)
+{
+    if (bytes.size() < 4) return false;
+    const char* const end = bytes.constData() + bytes.size();
+    for (const char* p = bytes.constData() + 1; end - p >= 3; ++p) {
+        p = static_cast<const char*>(memchr(p, '\xEF', size_t(end - p)));
+        if (!p || end - p < 3) return false;
+        if (p[1] == '\xBB' && p[2] == '\xBF') return true;
+    }
+    return false;
+}
+
+// The text of the file, its lines as the line rules split them. The store
+// writes UTF-8; a line that is no valid UTF-8 (edited by hand in another
+// code page) is read as Windows-1252, so the other lines keep their text. A
+// NUL byte does not end the file here: everything after it would be lost at
+// the next write. A file that starts with the byte-order mark of UTF-16 (as
+// the registry editor of Windows exports it) is read as UTF-16.
+QString fileText(const QByteArray& bytes)
 {
     const bool littleEndian = bytes.startsWith("\xFF\xFE"), bigEndian = bytes.startsWith("\xFE\xFF");
     if (littleEndian || bigEndian) {
         QStringDecoder utf16(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        return splitTextLines(utf16(bytes.mid(2)));
+        return utf16(QByteArrayView(bytes).sliced(2));
     }
     // Mostly the whole file is UTF-8: decoded at once, the same lines. (A
     // UTF-8 byte-order mark that starts a later line goes, as below.)
-    if (bytes.indexOf("\xEF\xBB\xBF", 1) < 0) {
+    if (!hasLaterByteOrderMark(bytes)) {
         QStringDecoder utf8(QStringDecoder::Utf8);
-        const QString text = utf8(bytes);
-        if (!utf8.hasError()) return splitTextLines(text);
+        QString text = utf8(bytes);
+        if (!utf8.hasError()) return text;
     }
-    QStringList lines;
+    // Line by line; each line ends in LF here, which splits as before.
+    QString text;
+    text.reserve(bytes.size());
     qsizetype start = 0;
     auto take = [&](qsizetype end) {
-        const QByteArray raw = bytes.mid(start, end - start);
+        const QByteArrayView raw = QByteArrayView(bytes).sliced(start, end - start);
         QStringDecoder utf8(QStringDecoder::Utf8);
-        QString line = utf8(raw);
-        if (utf8.hasError()) line = cp1252::decode(raw);
-        lines << line;
+        const QString line = utf8(raw);
+        text += utf8.hasError() ? cp1252::decode(raw.toByteArray()) : line;
+        text += QLatin1Char('\n');
     };
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
@@ -152,12 +222,46 @@ QStringList fileLines(const QByteArray& bytes)
         start = i + 1;
     }
     if (start < bytes.size()) take(bytes.size());
-    return lines;
+    return text;
+}
+
+int hexDigit(char16_t c)
+{
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    return -1;
+}
+
+// The bytes of a binary value: hex numbers separated by commas, spaces
+// around them allowed, empty places skipped. False when one is no byte.
+bool readHexBytes(QStringView hex, QByteArray& bytes)
+{
+    QVarLengthArray<char, 64> read;
+    for (qsizetype start = 0; start <= hex.size();) {
+        qsizetype end = hex.indexOf(QLatin1Char(','), start);
+        if (end < 0) end = hex.size();
+        const QStringView part = hex.sliced(start, end - start);
+        start = end + 1;
+        if (part.isEmpty()) continue;
+        // One or two digits, as written: read here. Anything else as a number is.
+        const int high = hexDigit(part[0].unicode()), low = part.size() == 2 ? hexDigit(part[1].unicode()) : 0;
+        if (part.size() <= 2 && high >= 0 && low >= 0) {
+            read.append(char(part.size() == 2 ? high * 16 + low : high));
+            continue;
+        }
+        bool ok = false;
+        const uint b = part.trimmed().toUInt(&ok, 16);
+        if (!ok || b > 255) return false;
+        read.append(char(b));
+    }
+    if (!read.isEmpty()) bytes = QByteArray(read.data(), read.size());
+    return true;
 }
 
 // Whether a line is the first line of a store file (the program writes the
 // first, the registry editor of Windows the second).
-bool isStoreHeader(const QString& line)
+bool isStoreHeader(QStringView line)
 {
     return line == QLatin1String("REGEDIT4") || line == QLatin1String("Windows Registry Editor Version 5.00");
 }
@@ -215,7 +319,9 @@ void load(RegRoot root)
     }
     bool recognized = false, blank = true;
     Key* current = nullptr;
-    for (QString line : fileLines(bytes)) {
+    const QString rootPath = rootName(root), rootPrefix = rootPath + QLatin1Char('\\');
+    const QString text = fileText(bytes);
+    for (QStringView line : splitTextLineViews(text)) {
         line = line.trimmed();
         if (!line.isEmpty()) blank = false;
         if (isStoreHeader(line)) recognized = true;
@@ -227,11 +333,10 @@ void load(RegRoot root)
             continue;
         }
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            QString path = line.mid(1, line.size() - 2);
-            const QString prefix = rootName(root) + QLatin1Char('\\');
-            if (path.startsWith(prefix, Qt::CaseInsensitive)) path = path.mid(prefix.size());
-            else if (path.compare(rootName(root), Qt::CaseInsensitive) == 0) path.clear();
-            path = normKey(path);
+            QStringView inside = line.mid(1, line.size() - 2);
+            if (inside.startsWith(rootPrefix, Qt::CaseInsensitive)) inside = inside.mid(rootPrefix.size());
+            else if (inside.compare(rootPath, Qt::CaseInsensitive) == 0) inside = QStringView();
+            const QString path = normKey(inside.toString());
             Key& k = h.keys[fold(path)];
             if (k.path.isEmpty()) k.path = path;
             current = &k;
@@ -241,35 +346,27 @@ void load(RegRoot root)
         if (!current) continue;
         int i = 0;
         Value v;
-        if (line.startsWith(QLatin1Char('@'))) { i = 1; v.name.clear(); }
+        if (line.startsWith(QLatin1Char('@'))) i = 1;
         else if (!readQuoted(line, i, v.name)) continue;
         if (i >= line.size() || line[i] != QLatin1Char('=')) continue;
         ++i;
-        const QStringView rest = QStringView(line).mid(i);
+        const QStringView rest = line.mid(i);
         if (rest.startsWith(QLatin1Char('"'))) {
             int j = 0;
             if (!readQuoted(rest, j, v.text)) continue;
             v.type = RegType::String;
+        } else if (rest.startsWith(QLatin1String("hex:"), Qt::CaseInsensitive)) {
+            if (!readHexBytes(rest.mid(4), v.bytes)) continue;
+            v.type = RegType::Binary;
         } else if (rest.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
             bool ok = false;
             v.number = int(rest.mid(6).toUInt(&ok, 16));
             if (!ok) continue;
             v.type = RegType::Integer;
-        } else if (rest.startsWith(QLatin1String("hex:"), Qt::CaseInsensitive)) {
-            const QStringView hex = rest.mid(4);
-            bool good = true;
-            for (const QStringView part : hex.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-                bool ok = false;
-                const uint b = part.trimmed().toUInt(&ok, 16);
-                if (!ok || b > 255) { good = false; break; }
-                v.bytes.append(char(b));
-            }
-            if (!good) continue;
-            v.type = RegType::Binary;
         } else {
             continue;
         }
-        current->values[fold(v.name)] = v;
+        current->values.insert_or_assign(fold(v.name), std::move(v));
     }
     if (!recognized && !blank && root == RegRoot::CurrentUser) {
         h.keys.clear();
@@ -372,7 +469,7 @@ Key* findKey(RegRoot root, const QString& path)
     load(root);
     Hive& h = hive(root);
     if (h.found && h.foundWhen == h.keysDropped && h.foundPath == path) return h.found;
-    auto it = h.keys.find(fold(normKey(path)));
+    auto it = h.keys.find(FoldedName(normKey(path)).view());
     if (it == h.keys.end()) return nullptr;
     h.foundPath = path;
     h.found = &it->second;
@@ -545,7 +642,7 @@ static const Value* findValue(RegRoot root, bool open, const QString& key, const
     if (!open) return nullptr;
     Key* k = findKey(root, key);
     if (!k) return nullptr;
-    auto it = k->values.find(fold(name));
+    auto it = k->values.find(FoldedName(name).view());
     return it == k->values.end() ? nullptr : &it->second;
 }
 

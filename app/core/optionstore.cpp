@@ -10,7 +10,6 @@
 #include "platform/registry.h"
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 uint8_t ChkScrRes = 0;
@@ -76,23 +75,23 @@ namespace {
 
 // ---- Reading single values ---------------------------------------------------
 
-using Check = std::function<bool(uint32_t)>;
+// The values a number may take.
+struct Range {
+    uint32_t lo = 0, hi = UINT32_MAX;
+};
 
-Check within(uint32_t lo, uint32_t hi)
-{
-    return [lo, hi](uint32_t v) { return v >= lo && v <= hi; };
-}
+Range within(uint32_t lo, uint32_t hi) { return {lo, hi}; }
 
 // A binary value of `width` bytes as an unsigned little-endian number. A
 // shorter value fills the low-order bytes; a longer one is read up to the
 // width. A missing value, one of another type (which the store reports as
-// missing) and one that fails `valid` all get the default, which is written
+// missing) and one outside `valid` all get the default, which is written
 // back with the value's width so that the next reader finds a sound value.
-uint32_t readNumber(TRegistry& reg, const QString& name, int width, uint32_t def, const Check& valid = {})
+uint32_t readNumber(TRegistry& reg, const QString& name, int width, uint32_t def, Range valid = {})
 {
     if (const auto bytes = reg.readBinary(name)) {
         const uint32_t v = storeNumber(*bytes, width);
-        if (!valid || valid(v)) return v;
+        if (v >= valid.lo && v <= valid.hi) return v;
     }
     reg.WriteBinaryData(name, storeBytes(def, width));
     return def;
@@ -164,8 +163,8 @@ void showFatalMessage()
 // folders of pages installed with the program, not in the data directory.
 void setVerbtablePaths()
 {
-    for (TLanguage lang : AllLanguages)
-        VerbtablePaths[lang] = helpDirectory() + QStringLiteral("/verbtables/") + verbtableHelpName(lang, UiGerman);
+    const QString folder = helpDirectory() + QStringLiteral("/verbtables/");
+    for (TLanguage lang : AllLanguages) VerbtablePaths[lang] = folder + verbtableHelpName(lang, UiGerman);
 }
 
 void readCommon(TRegistry& reg)

@@ -621,9 +621,12 @@ void TFormMain::procReadWindowSettings()
     // The bars stand in their design order since they were built: taken
     // out and put back only when the stored order differs.
     if (order != m_order || breaks != m_breaks) arrangeToolBars(order, breaks);
-    m_bars[0]->setVisible(m_actSBDefault->isChecked());
-    m_bars[1]->setVisible(m_actSBModules->isChecked());
-    m_bars[2]->setVisible(m_actSBTraining->isChecked());
+    // A bar not hidden shows with the window; only a bar whose state changes
+    // is told (one told to show now would be polished and laid out twice).
+    const std::array<bool, 3> shown = {m_actSBDefault->isChecked(), m_actSBModules->isChecked(),
+                                       m_actSBTraining->isChecked()};
+    for (int id = 0; id < 3; ++id)
+        if (m_bars[id]->isHidden() == shown[id]) m_bars[id]->setVisible(shown[id]);
 }
 
 void TFormMain::arrangeToolBars(const std::array<int, 3>& order, const std::array<int, 3>& breaks)
