@@ -170,19 +170,6 @@ bool readQuoted(QStringView line, int& i, QString& out)
     return false;
 }
 
-// Whether a UTF-8 byte-order mark stands anywhere after the first byte.
-bool hasLaterByteOrderMark(const QByteArray& bytes)
-{
-    if (bytes.size() < 4) return false;
-    const char* const end = bytes.constData() + bytes.size();
-    for (const char* p = bytes.constData() + 1; end - p >= 3; ++p) {
-        p = static_cast<const char*>(memchr(p, '\xEF', size_t(end - p)));
-        if (!p || end - p < 3) return false;
-        if (p[1] == '\xBB' && p[2] == '\xBF') return true;
-    }
-    return false;
-}
-
 // The text of the file, its lines as the line rules split them. The store
 // writes UTF-8; a line that is no valid UTF-8 (edited by hand in another
 // code page) is read as Windows-1252, so the other lines keep their text. A
@@ -198,7 +185,7 @@ QString fileText(const QByteArray& bytes)
     }
     // Mostly the whole file is UTF-8: decoded at once, the same lines. (A
     // UTF-8 byte-order mark that starts a later line goes, as below.)
-    if (!hasLaterByteOrderMark(bytes)) {
+    if (bytes.isEmpty() || !containsByteOrderMark(QByteArrayView(bytes).sliced(1))) {
         QStringDecoder utf8(QStringDecoder::Utf8);
         QString text = utf8(bytes);
         if (!utf8.hasError()) return text;

@@ -225,14 +225,9 @@ bool surelyNotUtf8(const QByteArray& bytes)
 }
 } // namespace
 
-namespace {
-const QByteArray kByteOrderMark("\xEF\xBB\xBF");
-
-// Whether bytes hold a byte-order mark anywhere; found through its first
-// byte, which is rare in text of either encoding.
-bool containsByteOrderMark(const QByteArray& bytes)
+bool containsByteOrderMark(QByteArrayView bytes)
 {
-    const char* p = bytes.constData();
+    const char* p = bytes.data();
     const char* end = p + bytes.size();
     while (end - p >= 3) {
         p = static_cast<const char*>(std::memchr(p, '\xEF', size_t(end - p - 2)));
@@ -242,6 +237,9 @@ bool containsByteOrderMark(const QByteArray& bytes)
     }
     return false;
 }
+
+namespace {
+const QByteArray kByteOrderMark("\xEF\xBB\xBF");
 
 // Whether bytes hold something that is no text: a NUL (a damaged file holds
 // them) or a byte-order mark past the start (files joined together).

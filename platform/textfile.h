@@ -6,6 +6,7 @@
 // whole through a temporary file and a rename, so a failed write leaves the
 // old file as it was.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +59,9 @@ QStringList splitTextLines(const QString& text);
 // The same lines as views into text, which must outlive them: a large file
 // read for a merge costs no string per line.
 QList<QStringView> splitTextLineViews(QStringView text);
+// Whether bytes hold a UTF-8 byte-order mark anywhere; found through its
+// first byte, which is rare in text of either encoding.
+bool containsByteOrderMark(QByteArrayView bytes);
 FileResult readTextLines(const QString& path, QStringList& lines);
 // Hands the lines of a file to take one by one, decoding each only then,
 // until take returns false: a reader that needs only the beginning of a
