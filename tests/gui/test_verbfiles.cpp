@@ -338,6 +338,26 @@ TEST_F(VerbFileWindows, FavouritesRefuseAddingWithoutACurrentFile)
     EXPECT_TRUE(dialog.paths().isEmpty());
 }
 
+// "Add current file" by mouse and keyboard: a file whose path differs from a
+// row only in letter case, or that only ends like a row, is another file and
+// is added; the same path again is refused.
+TEST_F(VerbFileWindows, FavouritesTellFilesApartByTheirWholePath)
+{
+    writeFavoritePaths({"/x/a/Verbs.ini", "/y/x/a/verbs.ini"});
+    TFormFavorites dialog(nullptr);
+    dialog.show();
+    auto* addCurrent = dialog.findChild<QPushButton*>("Button3");
+    ASSERT_TRUE(addCurrent);
+    VerbFilePath = "/x/a/verbs.ini";
+    QTest::mouseClick(addCurrent, Qt::LeftButton);
+    EXPECT_EQ(dialog.paths(), (QStringList{"/x/a/Verbs.ini", "/y/x/a/verbs.ini", "/x/a/verbs.ini"}));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().toStdString();
+    addCurrent->setFocus();
+    QTest::keyClick(addCurrent, Qt::Key_Space);
+    EXPECT_EQ(dialog.paths().size(), 3);
+    EXPECT_EQ(boxes.last(), QStringLiteral("The file is already included in the favorite list.\r\r/x/a/verbs.ini"));
+}
+
 TEST_F(VerbFileWindows, EditorKeysSkipHiddenColumnsAndWrapRows)
 {
     auto* w = new TFormVerbsets;

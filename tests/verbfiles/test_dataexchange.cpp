@@ -350,8 +350,9 @@ TEST(Favorites, RenumberedOnWriteAndContainment)
     names.sort();
     EXPECT_EQ(names, (QStringList{"0", "1", "2"}));
     reg.CloseKey();
-    EXPECT_TRUE(favoriteListed(paths, "/c/Three.ini", false));
-    EXPECT_FALSE(favoriteListed(paths, "/c/three.ini", false));
-    EXPECT_TRUE(favoriteListed(paths, "/c/three.ini", true));
+    // Paths are compared letter for letter, whole.
+    EXPECT_TRUE(favoriteListed(paths, "/c/Three.ini"));
+    EXPECT_FALSE(favoriteListed(paths, "/c/three.ini"));
+    EXPECT_FALSE(favoriteListed(paths, "/Three.ini"));
     EXPECT_EQ(favoriteFileName("/c/Three.ini"), "Three.ini");
 }

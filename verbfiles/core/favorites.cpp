@@ -1,7 +1,6 @@
 #include "verbfiles/core/favorites.h"
 
 #include "app/core/common.h"
-#include "language/strutil.h"
 #include "platform/registry.h"
 
 QStringList readFavoritePaths()
@@ -25,13 +24,7 @@ void writeFavoritePaths(const QStringList& paths)
     reg.CloseKey();
 }
 
-bool favoriteListed(const QStringList& paths, const QString& path, bool ignoreCase)
-{
-    for (const QString& p : paths) {
-        if (ignoreCase ? str::lower(p).endsWith(str::lower(path)) : p.endsWith(path)) return true;
-    }
-    return false;
-}
+bool favoriteListed(const QStringList& paths, const QString& path) { return paths.contains(path, Qt::CaseSensitive); }
 
 QString favoriteFileName(const QString& path)
 {

@@ -9,9 +9,9 @@
 QStringList readFavoritePaths();
 // Deletes the key and writes the list renumbered from "0".
 void writeFavoritePaths(const QStringList& paths);
-// Whether a row's path ends with path: letter case counts, or (ignoreCase)
-// A-Z are folded.
-bool favoriteListed(const QStringList& paths, const QString& path, bool ignoreCase);
+// Whether path is one of the rows, letter for letter: on Linux Verbs.ini and
+// verbs.ini are two files, and /x/a/verbs.ini is not /y/x/a/verbs.ini.
+bool favoriteListed(const QStringList& paths, const QString& path);
 // The name part of a path (after its last separator).
 QString favoriteFileName(const QString& path);
 // Keeps only the current verb file in the recent-files list, when the

@@ -124,9 +124,9 @@ void TFormFavorites::Button1Click()
     accept();
 }
 
-void TFormFavorites::add(const QString& path, bool ignoreCase)
+void TFormFavorites::add(const QString& path)
 {
-    if (favoriteListed(m_paths, path, ignoreCase)) {
+    if (favoriteListed(m_paths, path)) {
         showMessage(MsgType::Error,
                     uiText("Die Datei ist bereits in der Favoritenliste enthalten.\r\r",
                            "The file is already included in the favorite list.\r\r") + path,
@@ -145,7 +145,7 @@ void TFormFavorites::Button2Click()
     if (!file.isEmpty()) {
         const QString current = VerbFilePath;
         // The check shows its own message; adding never changes the current file.
-        if (m_main ? m_main->funcLoadVerbfile(this, file) : true) add(file, false);
+        if (m_main ? m_main->funcLoadVerbfile(this, file) : true) add(file);
         VerbFilePath = current;
     }
     procUpdateButtons();
@@ -160,7 +160,7 @@ void TFormFavorites::Button3Click()
                     mbOK);
         return;
     }
-    add(VerbFilePath, true);
+    add(VerbFilePath);
     procUpdateButtons();
 }
 

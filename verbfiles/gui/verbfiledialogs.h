@@ -29,7 +29,7 @@ protected:
 
 private:
     void addRow(const QString& path);
-    void add(const QString& path, bool ignoreCase);
+    void add(const QString& path);
     void procUpdateButtons();
     TMainServices* m_main;
     QStringList m_paths;
