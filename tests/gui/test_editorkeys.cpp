@@ -8,6 +8,8 @@
 #include "verbfiles/gui/formverbsets.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -250,5 +252,53 @@ TEST_F(EditorKeys, CtrlCCopiesFromTheSearchResult)
         key(Qt::Key_A, Qt::ControlModifier);
         key(Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(QApplication::clipboard()->text(), result->toPlainText());
+    }
+}
+
+// Sorting the verb-set editor by keyboard: every row is sorted, also the
+// rows below one that was emptied, and the emptied row goes last; then the
+// keyboard is back in the grid, so that Ctrl+End moves there instead of
+// sorting again by the combo box's last language.
+TEST_F(EditorKeys, SortTakesEveryRowAndGivesTheKeyboardBack)
+{
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        setUiLanguage(german ? QStringLiteral("DE") : QStringLiteral("UK"));
+        QTableView* grid = openEditor("MEdit_Verbsets");
+        ASSERT_TRUE(grid && FormVerbsets);
+        auto* all = FormVerbsets->findChild<QCheckBox*>(QStringLiteral("cbAll"));
+        ASSERT_TRUE(all);
+        if (!all->isChecked()) QTest::mouseClick(all, Qt::LeftButton);
+        grid->setFocus();
+        // gehen, sprechen, sehen, warten: sprechen's row emptied, anfangen added below.
+        key(Qt::Key_Home, Qt::ControlModifier);
+        key(Qt::Key_Down);
+        key(Qt::Key_End, Qt::ShiftModifier);
+        key(Qt::Key_Delete);
+        key(Qt::Key_End, Qt::ControlModifier);
+        key(Qt::Key_Home);
+        key(Qt::Key_Down);
+        type(QStringLiteral("anfangen"));
+        key(Qt::Key_Return);
+        ASSERT_EQ(column(grid, lgGer, 5),
+                  (QStringList{"gehen", QString(), "sehen", "warten", "anfangen"}));
+
+        key(Qt::Key_S, Qt::AltModifier);   // "&Sort" / "&Sortieren"
+        auto* sort = FormVerbsets->findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+        ASSERT_EQ(QApplication::focusWidget(), sort);
+        key(Qt::Key_Down);   // the first language: German
+        const QStringList sorted{"anfangen", "gehen", "sehen", "warten", QString()};
+        EXPECT_EQ(column(grid, lgGer, 5), sorted);
+        for (int c = 0; c < LanguageCount; ++c) EXPECT_TRUE(grid->model()->index(4, c).data().toString().isEmpty()) << c;
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+        key(Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(column(grid, lgGer, 5), sorted);
+        EXPECT_EQ(sort->currentIndex(), int(lgGer));
+        EXPECT_EQ(grid->currentIndex().row(), 3);
+        messages.answer(MsgResult::No);   // the sorted rows are not saved
+        cleanUp();
+        main->close();
+        main.reset();
+        AppClosing = false;
     }
 }

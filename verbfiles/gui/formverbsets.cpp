@@ -101,7 +101,12 @@ TFormVerbsets::TFormVerbsets(QWidget* parent) : QWidget(parent)
     for (const QString& n : LanguageNames) ComboBox2->addItem(n);
     ComboBox2->setCurrentIndex(-1);
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
-    connect(ComboBox2, &QComboBox::activated, this, [this](int i) { procSortGrid(i); });
+    // Once sorted, the keyboard is back in the grid (keys meant for the
+    // grid would otherwise sort again by another language).
+    connect(ComboBox2, &QComboBox::activated, this, [this](int i) {
+        procSortGrid(i);
+        sgVerbs->setFocus();
+    });
 
     auto* btnSave = new QPushButton(uiText("Verben speichern (Strg+S)", "Save verbs (Ctrl+S)"));
     btnSave->setObjectName(QStringLiteral("btnSave"));
@@ -152,7 +157,7 @@ TFormVerbsets::TFormVerbsets(QWidget* parent) : QWidget(parent)
 
     auto* right = new QVBoxLayout;
     right->addWidget(group);
-    auto* setLabel = new QLabel(uiText("&Training-Verbset:", "&Training verbset:"));
+    auto* setLabel = new QLabel(uiText("T&raining-Verbset:", "T&raining verbset:"));
     setLabel->setBuddy(ComboBox1);   // the & marks the shortcut key instead of showing
     right->addWidget(setLabel);
     right->addWidget(ComboBox1);
@@ -487,22 +492,29 @@ void TFormVerbsets::procDeleteCells()
 
 void TFormVerbsets::procSortGrid(int column)
 {
-    const int count = funcCountVerbs();
-    if (count == 0 || column < 0) return;
+    if (funcCountVerbs() == 0 || column < 0) return;
     const QString before = rowAt(std::max(0, sgVerbs->currentRow()))[column];
-    QList<TVerbRow> rows;
-    for (int r = 0; r < count; ++r) rows << rowAt(r);
-    bool changed = false;
+    // Every row with a verb takes part, also below a row that was emptied;
+    // the empty rows go last.
+    const int last = sgVerbs->lastFilledRow();
+    QList<TVerbRow> rows, empty;
+    for (int r = 0; r <= last; ++r) {
+        const TVerbRow row = rowAt(r);
+        (row == TVerbRow{} ? empty : rows) << row;
+    }
     for (int i = 0; i < rows.size(); ++i) {
         int best = i;
         for (int k = i + 1; k < rows.size(); ++k)
             if (QString::localeAwareCompare(rows[k][column], rows[best][column]) < 0) best = k;
-        if (best != i) {
-            std::swap(rows[i], rows[best]);
+        if (best != i) std::swap(rows[i], rows[best]);
+    }
+    rows += empty;
+    bool changed = false;
+    for (int r = 0; r < rows.size(); ++r)
+        if (rows[r] != rowAt(r)) {
+            setRow(r, rows[r]);
             changed = true;
         }
-    }
-    for (int r = 0; r < rows.size(); ++r) setRow(r, rows[r]);
     int target = 0;
     if (!before.isEmpty())
         for (int r = 0; r < rows.size(); ++r)

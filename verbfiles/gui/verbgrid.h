@@ -19,6 +19,8 @@ public:
     // Handles a key of the grid's own, in or outside edit mode; false for
     // every other key.
     bool navigationKey(const QKeyEvent* key);
+    // The last row with a non-empty cell; 0 when all are empty.
+    int lastFilledRow() const;
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
@@ -28,6 +30,4 @@ protected:
 private:
     // The first shown column from column on in direction step (+1 or -1); -1 when none.
     int shownColumn(int column, int step) const;
-    // The last row with a non-empty cell; 0 when all are empty.
-    int lastFilledRow() const;
 };
