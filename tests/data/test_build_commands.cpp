@@ -38,3 +38,15 @@ TEST(BuildCommands, WorkAsRootOrWithSudo)
     }
     EXPECT_TRUE(rootCheck);
 }
+
+// The README's list of what the program does not do names that the
+// special-character hot keys work only while Flexoro has the keyboard.
+TEST(BuildCommands, ReadmeNamesWhereTheHotKeysWork)
+{
+    const QString readme = linesOf(QStringLiteral("README.md")).join(QLatin1Char(' '));
+    const qsizetype list = readme.indexOf(QLatin1String("## What it does not do yet"));
+    ASSERT_GE(list, 0);
+    const QString notDone = readme.mid(list).simplified();
+    EXPECT_TRUE(notDone.contains(QLatin1String("special-character hot keys")));
+    EXPECT_TRUE(notDone.contains(QLatin1String("do not work while another program has the keyboard")));
+}
