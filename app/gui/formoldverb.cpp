@@ -81,11 +81,10 @@ TFormOldVerb::TFormOldVerb(QWidget* parent)
     REOldVerbs->document()->setDefaultFont(mono);
     REOldVerbs->installEventFilter(this);
 
+    // Ctrl+C in the list is the list's own key (eventFilter): as a shortcut
+    // it would share the key with the main window's Copy.
     kopieren1 = new QAction(uiText("&kopieren", "&copy"), this);
     kopieren1->setObjectName(QStringLiteral("kopieren1"));
-    kopieren1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    kopieren1->setShortcutContext(Qt::WidgetShortcut);
-    REOldVerbs->addAction(kopieren1);
     auto* popup = new QMenu(this);
     popup->setObjectName(QStringLiteral("PopupMenu1"));
     popup->addAction(kopieren1);
@@ -101,7 +100,7 @@ TFormOldVerb::TFormOldVerb(QWidget* parent)
         return b;
     };
     ButtonUpdate = makeButton(QStringLiteral("ButtonUpdate"), uiText("&aktualisieren", "&update"));
-    ButtonDelete = makeButton(QStringLiteral("ButtonDelete"), uiText("&löschen", "&delete"));
+    ButtonDelete = makeButton(QStringLiteral("ButtonDelete"), uiText("lös&chen", "&delete"));
     ButtonSave = makeButton(QStringLiteral("ButtonSave"), uiText("s&peichern", "&save"));
     ButtonClose = makeButton(QStringLiteral("ButtonClose"), uiText("&schließen", "&close"));
     connect(ButtonUpdate, &QPushButton::clicked, this, &TFormOldVerb::ButtonUpdateClick);
@@ -275,6 +274,12 @@ void TFormOldVerb::closeEvent(QCloseEvent* event)
 
 bool TFormOldVerb::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == REOldVerbs && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        if (event->type() == QEvent::KeyPress) kopieren1Click();
+        event->accept();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         ButtonCloseClick();
         return true;

@@ -140,12 +140,12 @@ TFormSettings::TFormSettings(QWidget* parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(100);
     auto* top = new QGridLayout(Panel1);
-    auto* Label1 = new QLabel(uiText("&Sprache:", "&Language:"));
+    auto* Label1 = new QLabel(uiText("&Sprache:", "Lan&guage:"));
     Label1->setObjectName(QStringLiteral("Label1"));
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     Label1->setBuddy(ComboBox1);
-    auto* Label2 = new QLabel(uiText("&Verb-Infos:", "&Verb-infos:"));
+    auto* Label2 = new QLabel(uiText("Verb-&Infos:", "Verb-&infos:"));
     Label2->setObjectName(QStringLiteral("Label2"));
     ComboBox2 = new QComboBox;
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
@@ -216,16 +216,14 @@ TFormSettings::TFormSettings(QWidget* parent)
     sgInfos->installEventFilter(this);
     connect(sgInfos->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { selectCell(current); });
+    // The grid's menu; Ctrl+C and Ctrl+V are the main window's Copy and
+    // Paste, which reach this window while it is active.
     sgInfos->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* kopieren1 = new QAction(uiText("&kopieren", "&copy"), sgInfos);
     kopieren1->setObjectName(QStringLiteral("kopieren1"));
-    kopieren1->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-    kopieren1->setShortcutContext(Qt::WidgetShortcut);
     connect(kopieren1, &QAction::triggered, this, [this] { procCopyClpbrd(nullptr); });
     auto* einfgen1 = new QAction(uiText("e&infügen", "&paste"), sgInfos);
     einfgen1->setObjectName(QStringLiteral("einfgen1"));
-    einfgen1->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
-    einfgen1->setShortcutContext(Qt::WidgetShortcut);
     connect(einfgen1, &QAction::triggered, this, [this] { procPasteClpbrd(nullptr); });
     sgInfos->addAction(kopieren1);
     sgInfos->addAction(einfgen1);

@@ -83,7 +83,7 @@ TFormConhelp::TFormConhelp(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool |
     CBShowIrreg->setObjectName(QStringLiteral("CBShowIrreg"));
     connect(CBShowIrreg, &QCheckBox::clicked, this, &TFormConhelp::CBShowIrregClick);
 
-    auto* help = new QPushButton(uiText("&Hilfe", "&Help"));
+    auto* help = new QPushButton(uiText("H&ilfe", "Hel&p"));
     help->setObjectName(QStringLiteral("Button1"));
     auto* close = new QPushButton(uiText("&schließen", "&close"));
     close->setObjectName(QStringLiteral("Button2"));

@@ -414,7 +414,7 @@ QFrame* TFormKonjugieren::buildInputPanel()
     m_inputLabel = inputLabel;
     // The hint of the input is its text.
     connect(m_input, &QLineEdit::textChanged, m_input, &QWidget::setToolTip);
-    ButtonBuild = new QPushButton(uiText("&Konjugieren", "&Conjugate"));
+    ButtonBuild = new QPushButton(uiText("Kon&jugieren", "&Conjugate"));
     ButtonBuild->setObjectName(QStringLiteral("ButtonBuild"));
     ButtonBuild->setFocusPolicy(Qt::NoFocus);
     ButtonBuild->installEventFilter(this);

@@ -105,11 +105,11 @@ TFormMulti::TFormMulti(QWidget* parent) : TTrainingWindow(2, parent)
         b->installEventFilter(this);
         return b;
     };
-    ButtonNext = button("ButtonNext", uiText("Nächstes &Verb", "Next &verb"));
+    ButtonNext = button("ButtonNext", uiText("Nächstes V&erb", "Next ve&rb"));
     BitBtnOk = button("BitBtnOk", uiText("(+): Lösung als gewusst markieren", "(+): mark the solution as known"));
     BitBtnNotOk = button("BitBtnNotOk", uiText("(-): Lösung als nicht gewusst markieren", "(-): mark the solution as not known"));
     ButtonRestart = button("ButtonRestart", uiText("Re&set", "Re&set"));
-    ButtonHelp = button("ButtonHelp", uiText("&Hilfe", "&Help"));
+    ButtonHelp = button("ButtonHelp", uiText("H&ilfe", "Hel&p"));
     ButtonBack = button("ButtonBack", uiText("&zurück", "&back"));
     connect(ButtonNext, &QPushButton::clicked, this, &TFormMulti::ButtonNextClick);
     connect(BitBtnOk, &QPushButton::clicked, this, &TFormMulti::BitBtnOkClick);

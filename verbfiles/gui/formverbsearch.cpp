@@ -43,7 +43,7 @@ TFormVerbSearch::TFormVerbSearch(QWidget* parent) : QWidget(parent)
     setWindowTitle(uiText("Infinitiv von Verben suchen", "Search infinitive of verbs"));
     setMinimumSize(220, 120);
 
-    auto* label1 = new QLabel(uiText("unbekannte &Verbform:", "unknown &verbform:"));
+    auto* label1 = new QLabel(uiText("&unbekannte Verbform:", "&unknown verbform:"));
     label1->setObjectName(QStringLiteral("Label1"));
     EditSearch = new QLineEdit;
     EditSearch->setObjectName(QStringLiteral("EditSearch"));
@@ -93,7 +93,7 @@ TFormVerbSearch::TFormVerbSearch(QWidget* parent) : QWidget(parent)
     threshold->addStretch();
     grid->addLayout(threshold, 2, 2);
 
-    ButtonHelp = new QPushButton(uiText("&Hilfe", "&Help"));
+    ButtonHelp = new QPushButton(uiText("H&ilfe", "Hel&p"));
     ButtonHelp->setObjectName(QStringLiteral("ButtonHelp"));
     ButtonBack = new QPushButton(uiText("&zurück", "&back"));
     ButtonBack->setObjectName(QStringLiteral("ButtonBack"));
