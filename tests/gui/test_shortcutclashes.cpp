@@ -130,8 +130,8 @@ std::vector<Binding> inForce(const Bindings& all, QWidget* active, QWidget* focu
         if (a->isEnabled() && a->isVisible() && actionInContext(a, a->shortcutContext(), active, focus))
             on.push_back({key, a, nullptr, a->shortcutContext(), describe(a, a->text())});
     for (QShortcut* s : all.shortcuts)
-        if (s->isEnabled() && s->parentWidget() && inContext(s->context(), s->parentWidget(), active, focus))
-            on.push_back({s->key(), s, s->parentWidget(), s->context(), describe(s, s->key().toString())});
+        if (auto* owner = qobject_cast<QWidget*>(s->parent()); s->isEnabled() && owner && inContext(s->context(), owner, active, focus))
+            on.push_back({s->key(), s, owner, s->context(), describe(s, s->key().toString())});
     return on;
 }
 
@@ -188,7 +188,7 @@ std::vector<Clash> clashesInEveryScope(QWidget* main, QMdiArea* area, const QLis
 struct Kind {
     const char* name;
     QList<const char*> commands;
-    QList<int> slots;
+    QList<int> windowSlots;
 };
 const Kind Kinds[] = {
     {"answer log", {"MExtras_OldVerbs"}, {miAnswerLog - 1}},
@@ -219,14 +219,14 @@ protected:
     {
         for (const char* command : k.commands) act(command)->trigger();
         QApplication::processEvents();
-        for (int slot : k.slots) ASSERT_TRUE(ModuleOpen[slot]) << k.name;
+        for (int slot : k.windowSlots) ASSERT_TRUE(ModuleOpen[slot]) << k.name;
     }
     void shut(const Kind& k)
     {
-        for (int slot : k.slots)
+        for (int slot : k.windowSlots)
             if (ModuleOpen[slot] && ModuleWindows[slot]) closeModuleWindow(ModuleWindows[slot]->moduleWidget());
         QApplication::processEvents();
-        for (int slot : k.slots) ASSERT_FALSE(ModuleOpen[slot]) << k.name;
+        for (int slot : k.windowSlots) ASSERT_FALSE(ModuleOpen[slot]) << k.name;
     }
     void closeAll()
     {
@@ -390,10 +390,11 @@ TEST_F(ShortcutClashes, MovedLettersReachTheirControls)
             focusIn(table, input->objectName().toLatin1().constData());
             QTest::keyClicks(input, QStringLiteral("gehen"));
             altKey(Qt::Key_J);
-            EXPECT_EQ(conjugated.count(), 1);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return conjugated.count() == 1; }, 1000));   // a button's key clicks it after a moment
             EXPECT_EQ(notKnown.count(), 0);
             focusIn(table, input->objectName().toLatin1().constData());
             altKey(Qt::Key_K);
+            QTest::qWait(200);
             EXPECT_EQ(conjugated.count(), 1);
             EXPECT_EQ(notKnown.count(), 1);
         }
