@@ -450,7 +450,7 @@ TEST_F(VerbFileWindows, EditorKeysSkipHiddenColumnsAndWrapRows)
     for (const char* box : {"ComboBox1", "ComboBox2"}) {
         int labelled = 0;
         for (const QLabel* label : w->findChildren<QLabel*>())
-            labelled += label->buddy() == w->findChild<QComboBox*>(box) && label->text().startsWith('&');
+            labelled += label->buddy() == w->findChild<QComboBox*>(box) && !QKeySequence::mnemonic(label->text()).isEmpty();
         EXPECT_EQ(labelled, 1) << box;
     }
     boxes.answer(MsgResult::No);
