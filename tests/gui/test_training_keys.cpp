@@ -14,6 +14,7 @@
 #include "training/gui/training1.h"
 #include "training/gui/training2.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,7 +105,7 @@ TEST_F(TrainingKeysTest, SpecialCharactersGoInWhereTheLearnerTypesInTrainingTwo)
     ASSERT_TRUE(focusedOn(main.get()));
     QTest::keyClicks(nullptr, answer.mid(umlaut + 1));
     EXPECT_EQ(row->text(), answer);
-    QTest::keyClick(nullptr, Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(w->LabelResult[0]->text().endsWith(UiTexts.WasCorrect)) << w->LabelResult[0]->text().toStdString();
 
     // Row 2 without a blank: the é goes behind the letters typed.
@@ -268,6 +269,12 @@ TEST_F(TrainingKeysTest, TrainingTwoSolutionsClearTheLastVerbsInfoLines)
     ASSERT_TRUE(w);
     TrainingOptions.Continue = true;
     TrainingOptions.Solution = false;
+    struct Restore {
+        QString& option;
+        const QString saved = option;
+        ~Restore() { option = saved; }
+    } persPron{*languageModule(lgGer).options.persPron};
+    persPron.option = UiTexts.PronIgnore;
     // Every row right without its pronoun: each info line gives the
     // complete solution, and the next question comes.
     std::array<QString, 6> forms;
