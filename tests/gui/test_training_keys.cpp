@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -234,10 +233,14 @@ TEST_F(TrainingKeysTest, PatternWindowFollowsTheQuestionAfterTheLimitMessage)
     FormConhelp = &pattern;
     keepBelowModalDialogs(&pattern);
     pattern.show();
+    // The statistics overview, closed with Esc before the tool windows are
+    // back (as when the user closes it: they come back a moment later).
     main->setDialogRunner(MainDialog::Statistics, [](TMainServices*) {
         QDialog overview;
-        QTimer::singleShot(0, &overview, &QDialog::accept);
-        overview.exec();
+        overview.setModal(true);
+        overview.show();
+        QTest::keyClick(&overview, Qt::Key_Escape);
+        ASSERT_FALSE(overview.isVisible());
     });
     act("MModules_Training")->trigger();
     TFormTraining1* w = FormTraining1;
