@@ -30,20 +30,7 @@ const char* const HoerenVerbFile =
     "Lang8 = lt\r\n\r\n\r\n[Verbset_1]\r\n"
     "hören = horen = hear = entendre = sentire = ouvir = oír = audire\r\n";
 
-struct TrainingKeysTest : TrainingWindowsTest {
-    // The shared state these tests change, put back for the tests after them.
-    const TTrainingOptions savedOptions = TrainingOptions;
-    const TLanguage savedMother = MotherLanguage, savedTraining = TrainingLanguage;
-
-    void TearDown() override
-    {
-        TrainingWindowsTest::TearDown();
-        TrainingOptions = savedOptions;
-        LimitAnswers = LimitCorrect = LimitWrong = 0;
-        MotherLanguage = savedMother;
-        TrainingLanguage = savedTraining;
-        if (TrainingLanguage >= 0) procInitTables(TrainingLanguage);
-    }
+struct TrainingKeysTest : TrainingStateTest {
     // The form a Training II row asks for, without its pronoun.
     static QString formOf(int person)
     {
