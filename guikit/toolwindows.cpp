@@ -1,5 +1,7 @@
 #include "guikit/toolwindows.h"
 
+#include "guikit/mainservices.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QList>
@@ -90,3 +92,10 @@ void keepBelowModalDialogs(QWidget* toolWindow)
 }
 
 bool standsAsideForModalDialog(const QWidget* toolWindow) { return modalWatch().aside(toolWindow); }
+
+bool patternWindowShown()
+{
+    if (!FormConhelp) return false;
+    const QWidget* w = FormConhelp->patternWidget();
+    return w->isVisible() || standsAsideForModalDialog(w);
+}

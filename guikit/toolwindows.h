@@ -8,3 +8,6 @@ class QWidget;
 void keepBelowModalDialogs(QWidget* toolWindow);
 // Whether the window is hidden for an open modal dialog and comes back.
 bool standsAsideForModalDialog(const QWidget* toolWindow);
+// The pattern window is on screen, or stands aside for a modal dialog and
+// comes back after it: either way it follows the question.
+bool patternWindowShown();

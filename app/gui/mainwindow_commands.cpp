@@ -137,7 +137,7 @@ void TFormMain::MEdit_SortClick()
 
 void TFormMain::TBTraining_NextClick()
 {
-    if (TModuleCommands* t = trainingTarget()) t->procNextVerb(this);
+    if (TModuleCommands* t = trainingTarget(true)) t->procNextVerb(this);
 }
 
 void TFormMain::TBTraining_CheckClick()

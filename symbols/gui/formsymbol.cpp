@@ -207,11 +207,12 @@ bool TFormSymbol::event(QEvent* e)
         break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
-        // Letters typed before the keyboard is back in the main window
-        // (right after a click here) go on into its input.
+        // Keys typed before the keyboard is back in the main window (right
+        // after a click here) go on into its input: letters, and keys
+        // without text such as Down, Home, End or Shift+Home.
         const auto* k = static_cast<QKeyEvent*>(e);
         QWidget* target = parentWidget() ? parentWidget()->focusWidget() : nullptr;
-        if (target && !k->text().isEmpty() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (target && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             QKeyEvent copy(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
             QCoreApplication::sendEvent(target, &copy);
             return true;

@@ -2,7 +2,8 @@
 // training window starts afresh at its next activation: it reads the verb
 // set again and asks a new question, so an answer typed to the old question
 // goes with it. The active window does so at once, the other one when it is
-// activated.
+// activated. A dialog that changed nothing the question depends on leaves
+// the question and the typed answer as they were.
 #include "tests/gui/training_fixture.h"
 
 #include "training/gui/training1.h"
@@ -20,6 +21,7 @@ struct ReloadCase {
     const char* name;
     std::function<void(ReloadAnnouncementsTest&)> take;
     QStringList germanVerbs;   // the verb set's German column afterwards
+    bool keepsQuestion = false;
 };
 void PrintTo(const ReloadCase& c, std::ostream* os) { *os << c.name; }
 
@@ -61,8 +63,9 @@ TEST_P(ReloadAnnouncementsTest, EveryOpenTrainingWindowStartsAfresh)
     settle();
     FormTraining1->FormActivate(nullptr);
 
-    EXPECT_EQ(answerTwo->text(), QString());
-    EXPECT_EQ(answerOne->text(), QString());
+    const bool keeps = GetParam().keepsQuestion;
+    EXPECT_EQ(answerTwo->text(), keeps ? QStringLiteral("gehe") : QString());
+    EXPECT_EQ(answerOne->text(), keeps ? QStringLiteral("geht") : QString());
     EXPECT_EQ(sessionVerbSet().VerbLists[lgGer], GetParam().germanVerbs);
 }
 
@@ -85,19 +88,19 @@ const ReloadCase Cases[] = {
      },
      {"essen"}},
     // The dialogs change nothing; what they were closed with is put into
-    // effect all the same.
+    // effect all the same, and the questions stand.
     {"Options",
      [](ReloadAnnouncementsTest& t) {
          t.main->setDialogRunner(MainDialog::Options, [](TMainServices*) {});
          t.act("MExtras_Options")->trigger();
      },
-     FixtureSetOne},
+     FixtureSetOne, true},
     {"CardBoxOptions",
      [](ReloadAnnouncementsTest& t) {
          t.main->setDialogRunner(MainDialog::CardBox, [](TMainServices*) {});
          t.act("MModules_Stat2")->trigger();
      },
-     FixtureSetOne},
+     FixtureSetOne, true},
     // A language chosen at a window's flag.
     {"LanguageAtTheFlag",
      [](ReloadAnnouncementsTest&) {

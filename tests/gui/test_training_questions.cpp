@@ -21,20 +21,7 @@
 
 namespace {
 
-struct TrainingQuestionTest : TrainingWindowsTest {
-    // The shared state these tests change, put back for the tests after them.
-    const TTrainingOptions savedOptions = TrainingOptions;
-    const TLanguage savedMother = MotherLanguage, savedTraining = TrainingLanguage;
-
-    void TearDown() override
-    {
-        TrainingWindowsTest::TearDown();
-        TrainingOptions = savedOptions;
-        LimitAnswers = LimitCorrect = LimitWrong = 0;
-        MotherLanguage = savedMother;
-        TrainingLanguage = savedTraining;
-        if (TrainingLanguage >= 0) procInitTables(TrainingLanguage);
-    }
+struct TrainingQuestionTest : TrainingStateTest {
     void startTraining(uint16_t behaviour = 0x0703)
     {
         startGermanTraining(behaviour);

@@ -4,6 +4,7 @@
 // current question expects.
 #include "tests/gui/mainwindow_fixture.h"
 
+#include "app/core/traininglimits.h"
 #include "engines/langmodule.h"
 #include "training/core/trainingcore.h"
 #include "training/core/trainingflags.h"
@@ -30,5 +31,23 @@ protected:
         EXPECT_TRUE(funcConjugate(TLanguage(lang), verb, voiceOf(session().QuestionPassive), false, false, session().Question.Male[kind]));
         const QString form = funcGetForm(TLanguage(lang), session().Question.Mode[kind], session().Question.Tense[kind], person);
         return funcGetPronoun(TLanguage(lang), form, session().Question.Mode[kind], person, session().Question.Male[kind]) + form;
+    }
+};
+
+// Training tests that change the training options, the languages or the
+// limits: put back for the tests after them.
+class TrainingStateTest : public TrainingWindowsTest {
+protected:
+    const TTrainingOptions savedOptions = TrainingOptions;
+    const TLanguage savedMother = MotherLanguage, savedTraining = TrainingLanguage;
+
+    void TearDown() override
+    {
+        TrainingWindowsTest::TearDown();
+        TrainingOptions = savedOptions;
+        LimitAnswers = LimitCorrect = LimitWrong = 0;
+        MotherLanguage = savedMother;
+        TrainingLanguage = savedTraining;
+        if (TrainingLanguage >= 0) procInitTables(TrainingLanguage);
     }
 };

@@ -5,6 +5,7 @@
 #include "app/core/places.h"
 #include "app/core/trainingdata.h"
 #include "guikit/childwindow.h"
+#include "guikit/toolwindows.h"
 #include "guikit/htmlhelp.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
@@ -31,6 +32,8 @@
 TFormMulti* FormMulti = nullptr;
 
 namespace {
+bool trainingWindowOpen() { return ModuleOpen[miTraining1 - 1] || ModuleOpen[miTraining2 - 1]; }
+
 const QColor Blue(0, 0, 255), Green(0, 128, 0), Red(255, 0, 0), Black(0, 0, 0);
 
 QLabel* named(const QString& name, const QString& text = QStringLiteral("-"))
@@ -237,6 +240,13 @@ void TFormMulti::FormActivate(QObject* sender)
     if (ButtonNext->isEnabled()) ButtonNext->setFocus();
 }
 
+void TFormMulti::procNextVerb(QObject*)
+{
+    if (!ButtonNext->isEnabled()) return;
+    ButtonNextClick();
+    ButtonNext->setFocus();
+}
+
 void TFormMulti::focusAfterReload()
 {
     if (ButtonNext->isEnabled()) ButtonNext->setFocus();
@@ -248,6 +258,10 @@ void TFormMulti::setEnabledControls(bool on)
                        static_cast<QWidget*>(BitBtnNotOk), static_cast<QWidget*>(ButtonRestart)})
         w->setEnabled(on);
     for (QRadioButton* r : rbSolution) r->setEnabled(on);
+    // The main window's next-verb command asks this test's next question
+    // while it is the active window; an open training window keeps it for
+    // its own question otherwise.
+    if (ActiveModule == miMultipleChoice && (on || !trainingWindowOpen())) enableMainAction("NextVerbAll", on);
     if (on) return;
     for (QLabel* l : rbSolutTxt) l->setText(QStringLiteral("-"));
     for (QLabel* l : {LabelVerb, LabelMother, LabelModo, LabelTempo, LabelPersona, LabelMale, LabelPassive, LabelLast})
@@ -381,7 +395,7 @@ void TFormMulti::ButtonNextClick()
     ModeTenseCaption = LabelModo->text() == QLatin1String("-")
                            ? LabelTempo->text()
                            : LabelModo->text() + QStringLiteral(", ") + LabelTempo->text();
-    if (FormConhelp && FormConhelp->patternWidget()->isVisible())
+    if (patternWindowShown())
         FormConhelp->procShowPattern(index, d.mode, d.tense, d.person, male);
 }
 
@@ -479,6 +493,7 @@ void TFormMulti::closeEvent(QCloseEvent* event)
     }
     unregisterWindow();
     MultipleChoiceActive = false;
+    if (!trainingWindowOpen()) enableMainAction("NextVerbAll", false);
     QWidget::closeEvent(event);
 }
 

@@ -20,6 +20,9 @@ public:
 
     void FormActivate(QObject* sender) override;
     void focusAfterReload() override;
+    // The main window's next-verb command (Alt+N): the next question, as
+    // the window's own button.
+    void procNextVerb(QObject* sender) override;
     void procRefreshTraining(QObject* sender, bool showMessages) override;
 
     void ButtonNextClick();

@@ -324,7 +324,3 @@ TFormTraining1* createFormTraining1(TMainServices* main)
     return window;
 }
 
-void TFormTraining1::insertSymbol(const QString& symbol)
-{
-    if (EditData->isEnabled()) insertSymbolIntoEdit(EditData, symbol);
-}

@@ -20,7 +20,6 @@ public:
     void copySelection(QObject*) override;
     void pasteClipboard(QObject*) override;
     void deleteSelection(QObject*) override;
-    void insertSymbol(const QString& symbol) override;
     void procClearTrainingFields(bool enable) override;
     void procLogAnswer(bool noAnswer, bool correct, const QString& solution);
     // What the checker found for the last answer.
@@ -41,6 +40,7 @@ protected:
     void enableAnswers(bool enable) override;
     void focusAnswer() override;
     QLineEdit* editTarget() const override { return EditData; }
+    QLineEdit* symbolTarget() const override { return EditData; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -283,6 +283,10 @@ void TFormTraining2::procShowSolutionRows(QObject*, const QColor& color, int row
     for (int j = 0; j < 6; ++j) {
         if (row != 255 && row != j) continue;
         setLabel(LabelResult[j], solutionLine(m_rowPronouns[j] + m_rowForms[j], mode), color);
+        // Asked for: what the info line said belongs to an earlier answer
+        // (perhaps of the last verb) and would mislead under this solution.
+        // A new question's own solution leaves the kept lines alone.
+        if (m_solutionMessages) setLabel(LabelInfo[j], QStringLiteral("-"));
         hideExplanations(j);
     }
     if (!m_background && row >= 0 && row <= 5 && EditData[row]->isEnabled()) EditData[row]->setFocus();
@@ -375,12 +379,19 @@ QLineEdit* TFormTraining2::editTarget() const
     return row < 0 ? nullptr : EditData[row];
 }
 
+void TFormTraining2::enterRow(int row)
+{
+    EditData[row]->setFocus();
+    const int blank = EditData[row]->text().indexOf(QLatin1Char(' '));
+    EditData[row]->setCursorPosition(blank < 0 ? 0 : blank + 1);
+}
+
 void TFormTraining2::focusAnswer()
 {
-    const int row = focusedRow();
-    if (row > 0) {
-        EditData[row]->end(false);
-    } else if (EditData[0]->isEnabled()) {
+    // The row being typed in keeps the focus and its caret (also while
+    // another window, such as the special-character window, is active).
+    if (std::find(EditData.begin(), EditData.end(), focusWidget()) != EditData.end()) return;
+    if (EditData[0]->isEnabled()) {
         EditData[0]->setFocus();
         EditData[0]->end(false);
     } else {
@@ -396,9 +407,10 @@ bool TFormTraining2::eventFilter(QObject* watched, QEvent* event)
         LabelResult[result]->setToolTip(resultHint(result));
     const int row = int(std::find(EditData.begin(), EditData.end(), watched) - EditData.begin());
     if (row < 6 && event->type() == QEvent::FocusIn) {
+        // The focus coming back (after a click in the special-character
+        // window, in another window or a menu) leaves the caret where the
+        // learner was typing; Up and Down place it themselves.
         TrainingRow = row + 1;
-        const int blank = EditData[row]->text().indexOf(QLatin1Char(' '));
-        EditData[row]->setCursorPosition(blank < 0 ? 0 : blank + 1);
     }
     if (row < 6 && event->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
@@ -418,10 +430,10 @@ bool TFormTraining2::eventFilter(QObject* watched, QEvent* event)
         case Qt::Key_Escape:
             return true;
         case Qt::Key_Up:
-            EditData[(row + 5) % 6]->setFocus();
+            enterRow((row + 5) % 6);
             return true;
         case Qt::Key_Down:
-            EditData[(row + 1) % 6]->setFocus();
+            enterRow((row + 1) % 6);
             return true;
         default:
             if (keypad && keypadCommand(ke->key(), [&] { procShowSolutionRows(this, Green, row); })) return true;
@@ -452,8 +464,8 @@ TFormTraining2* createFormTraining2(TMainServices* main)
     return window;
 }
 
-void TFormTraining2::insertSymbol(const QString& symbol)
+QLineEdit* TFormTraining2::symbolTarget() const
 {
     const int row = TrainingRow >= 1 && TrainingRow <= 5 ? TrainingRow : 6;
-    insertSymbolIntoEdit(EditData[row - 1], symbol);
+    return EditData[row - 1];
 }

@@ -25,8 +25,6 @@ public:
     void copySelection(QObject*) override;
     void pasteClipboard(QObject*) override;
     void deleteSelection(QObject*) override;
-    // Into the row whose answer field had the focus last.
-    void insertSymbol(const QString& symbol) override;
     void procClearTrainingFields(bool enable) override;
     void procLogAnswer(bool noAnswer, bool correct, int row, const QString& solution);
     // The hint of a row's result: its text and the explanations shown beside it.
@@ -45,6 +43,8 @@ protected:
     void enableAnswers(bool enable) override;
     void focusAnswer() override;
     QLineEdit* editTarget() const override;
+    // The row whose answer field had the focus last.
+    QLineEdit* symbolTarget() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -52,6 +52,9 @@ private:
     std::array<uint8_t, 6> procCheckRows(int row);
     int focusedRow() const;
     void hideExplanations(int row);
+    // Up and Down: the row gets the focus with the caret behind its first
+    // blank (the pronoun), at its start without one.
+    void enterRow(int row);
     std::array<QString, 6> m_rowForms, m_rowPronouns;
     std::array<QString, 6> m_prefill;   // the pronouns put into the rows
     QString m_modeCaption;

@@ -3,6 +3,7 @@
 #include "symbols/gui/formsymbol.h"
 
 #include "guikit/childwindow.h"
+#include "guikit/toolwindows.h"
 #include "app/core/optionstore.h"
 #include "app/core/passiveslots.h"
 #include "app/core/places.h"
@@ -73,16 +74,6 @@ QPixmap flamePicture()
 }
 
 
-QAction* mainAction(const char* name)
-{
-    TMainServices* main = mainServices();
-    return main ? main->action(QLatin1String(name)) : nullptr;
-}
-
-void enableAction(const char* name, bool on)
-{
-    if (QAction* a = mainAction(name)) a->setEnabled(on);
-}
 
 const char* const TrainingGroup[] = {"NextVerbAll", "TBTraining_CheckAction", "TransVerbAll", "ShowSolAll",
                                      "VerbKnownAll", "VerbNotKnownAll", "MTable_ConHelp", "TBTraining_TableAction",
@@ -93,10 +84,10 @@ const char* const EditGroup[] = {"MEdit_Copy", "MEdit_Paste", "MEdit_Delete"};
 
 void TTrainingFrame::setTrainingCommands(bool enabled)
 {
-    for (const char* n : TrainingGroup) enableAction(n, enabled);
+    for (const char* n : TrainingGroup) enableMainAction(n, enabled);
 }
 
-void TTrainingFrame::setCheckCommand(bool enabled) { enableAction("TBTraining_CheckAction", enabled); }
+void TTrainingFrame::setCheckCommand(bool enabled) { enableMainAction("TBTraining_CheckAction", enabled); }
 
 // ---- Creation ---------------------------------------------------------------------------
 
@@ -108,7 +99,7 @@ TTrainingFrame::TTrainingFrame(int kind, QWidget* parent) : TTrainingWindow(kind
     firstActivation() = true;
     reloadFlag() = true;
     setTrainingCommands(true);
-    for (const char* n : EditGroup) enableAction(n, true);
+    for (const char* n : EditGroup) enableMainAction(n, true);
     for (int i = 0; i < 7; ++i) setStatus(i, i < 3 ? QStringLiteral("0") : QString());
     m_lastVerbset = CurrentVerbset;
     m_solutionMessages = true;
@@ -344,12 +335,31 @@ void TTrainingFrame::FormActivate(QObject* sender)
     procRefreshTraining(sender, true);
     const bool enabled = canAskQuestion();
     // A window without a question on screen asks one rather than wait with
-    // an open answer field.
-    if ((enabled && !wasEnabled) || !m_questionShown || reloadFlag() || verbsetChanged() || verbinfosChanged() ||
+    // an open answer field. A reload after a dialog (options, card box)
+    // keeps the question and its typed answer while the question stands.
+    const bool renew = reloadFlag() && !questionStillStands();
+    if ((enabled && !wasEnabled) || !m_questionShown || renew || verbsetChanged() || verbinfosChanged() ||
         cardBoxChanged()) {
         reloadFlag() = verbsetChanged() = verbinfosChanged() = cardBoxChanged() = false;
         if (enabled) procNextVerb(sender);
+    } else if (reloadFlag()) {
+        reloadFlag() = false;
+        if (SelectionMode != smRandom) {
+            procShowCardBoxes();
+            procShowVerbBox(session().Verbs.TrainingVerbs.value(verbIndex()));
+        }
     }
+}
+
+bool TTrainingFrame::questionStillStands() const
+{
+    const TLanguage t = TrainingLanguage, m = MotherLanguage;
+    if (!m_questionShown || t != m_asked.training || m != m_asked.mother || CurrentVerbset != m_asked.verbset ||
+        TrainingPassive != m_asked.passive || t < 0 || m < 0)
+        return false;
+    const int index = verbIndex();
+    return session().Verbs.VerbLists[t].value(index) == m_targetInfinitive &&
+           session().Verbs.VerbLists[m].value(index) == m_asked.motherEntry;
 }
 
 void TTrainingFrame::procRefreshTraining(QObject* sender, bool showMessages)
@@ -403,6 +413,12 @@ void TTrainingFrame::focusEdit(QLineEdit* edit)
     if (m_background || !edit->isEnabled()) return;
     edit->setFocus();
     edit->end(false);
+}
+
+void TTrainingFrame::insertSymbol(const QString& symbol)
+{
+    QLineEdit* edit = symbolTarget();
+    if (edit && edit->isEnabled()) insertSymbolIntoEdit(edit, symbol);
 }
 
 void TTrainingFrame::blankControlsOnChange(QLineEdit* edit)
@@ -557,6 +573,7 @@ bool TTrainingFrame::startQuestion()
 {
     const TLanguage lang = TrainingLanguage;
     session().QuestionPassive = TrainingPassive;
+    m_asked = {MotherLanguage, lang, CurrentVerbset, TrainingPassive, QString()};
     if (lang >= 0) procInitTables(TLanguage(lang));
     procShowVerbsetStatus();
     if (TMainServices* main = mainServices(); main && m_verbCounted) main->procCountDownLimit(0);
@@ -601,6 +618,7 @@ bool TTrainingFrame::conjugateMotherVerb(int index, bool male)
     const TLanguage m = MotherLanguage;
     procShowNativeVerb(index);
     const QString motherEntry = m >= 0 ? session().Verbs.VerbLists[m].value(index) : QString();
+    m_asked.motherEntry = motherEntry;
     m_motherInfinitive = shownInfinitive(m, motherEntry);
     return m >= 0 && funcConjugate(TLanguage(m), motherEntry, voiceOf(session().QuestionPassive), m != t, m != t, male);
 }
@@ -684,7 +702,7 @@ void TTrainingFrame::syncVerbTable(QObject* sender, int person)
             if (TMainServices* main = mainServices()) main->mainWidget()->activateWindow();
         }
     }
-    if (FormConhelp && FormConhelp->patternWidget()->isVisible())
+    if (patternWindowShown())
         FormConhelp->procShowPattern(verbIndex(), session().Question.Mode[kind()], session().Question.Tense[kind()], person,
                                      session().Question.Male[kind()]);
 }
@@ -747,6 +765,6 @@ void TTrainingFrame::closeEvent(QCloseEvent* event)
     const int other = kind() == 0 ? 1 : 0;
     if (!ModuleOpen[other]) setTrainingCommands(false);
     if (!ModuleOpen[miVerbsets - 1] && !ModuleOpen[miVerbInfos - 1] && !ModuleOpen[0] && !ModuleOpen[1])
-        for (const char* n : EditGroup) enableAction(n, false);
+        for (const char* n : EditGroup) enableMainAction(n, false);
     QWidget::closeEvent(event);
 }

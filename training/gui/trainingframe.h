@@ -41,6 +41,9 @@ public:
     // A question stands on screen: drawn, conjugated and shown with its cue.
     // Only such a question is checked, counted and logged.
     bool questionShown() const { return m_questionShown; }
+    // A special character goes in at the caret of the answer field typed in
+    // last, replacing its selection; the typing goes on behind it.
+    void insertSymbol(const QString& symbol) override;
     // After a language change made in another window: builds this inactive
     // window's question for the new languages at once, so that it never
     // shows a question of the old pair; the active module stays as it is.
@@ -104,6 +107,8 @@ protected:
     QMenu* editMenu() const { return PopupMenu1; }
     void buildEditMenu();
     virtual QLineEdit* editTarget() const = 0;
+    // The answer field a special character goes into: the one typed in last.
+    virtual QLineEdit* symbolTarget() const = 0;
 
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -146,10 +151,21 @@ protected:
     QString m_targetInfinitive;
     QString m_motherInfinitive;
     int m_flameBox = 0;
+    // What the question on screen was asked in.
+    struct {
+        TLanguage mother = NoLanguage, training = NoLanguage;
+        QString verbset;
+        bool passive = false;
+        QString motherEntry;
+    } m_asked;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The question on screen can still be answered as it is: the languages,
+    // verb set and voice it was asked in are those in force and its verb
+    // still stands in its row.
+    bool questionStillStands() const;
     void drawFailed(int result);
     // After the training-language conjugation: labels of reflexive and passive.
     void labelVoice();

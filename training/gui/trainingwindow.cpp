@@ -72,6 +72,17 @@ void procShowTrainingStatus()
         main->setStatusPanelText(0, QStringLiteral(" ") + motherLanguageName() + QStringLiteral(" => ") + trainingLanguageName());
 }
 
+QAction* mainAction(const char* name)
+{
+    TMainServices* main = mainServices();
+    return main ? main->action(QLatin1String(name)) : nullptr;
+}
+
+void enableMainAction(const char* name, bool on)
+{
+    if (QAction* a = mainAction(name)) a->setEnabled(on);
+}
+
 namespace {
 
 // The module slot of each kind of training window.

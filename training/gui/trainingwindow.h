@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <vector>
 
+class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -31,6 +32,9 @@ void procSetVerbsetCount();
 void procShowTrainingStatus();
 // The verb-set panel alone.
 void procShowVerbsetStatus();
+// The main window's command of that name (null without a main window).
+QAction* mainAction(const char* name);
+void enableMainAction(const char* name, bool on);
 
 class TTrainingWindow : public QWidget, public TModuleCommands {
     Q_OBJECT

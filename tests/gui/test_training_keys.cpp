@@ -1,0 +1,285 @@
+// Keys, clicks and windows around a training question: the special-character
+// window's letters go in where the learner types in Training II, keys
+// pressed before the keyboard is back reach the answer row, the tool bar's
+// next-verb command in the multiple-choice test, a dialog left without a
+// change keeps the question and its typed answer, and the pattern window and
+// the info lines follow the new question.
+#include "tests/gui/training_fixture.h"
+
+#include "app/core/traininglimits.h"
+#include "guikit/toolwindows.h"
+#include "language/uitexts.h"
+#include "symbols/gui/formsymbol.h"
+#include "training/gui/multi1.h"
+#include "training/gui/training1.h"
+#include "training/gui/training2.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+// One verb with an umlaut in every German form: hören.
+const char* const HoerenVerbFile =
+    "[Options]\r\nLang1 = de\r\nLang2 = du\r\nLang3 = en\r\nLang4 = fr\r\nLang5 = it\r\nLang6 = po\r\nLang7 = sp\r\n"
+    "Lang8 = lt\r\n\r\n\r\n[Verbset_1]\r\n"
+    "hören = horen = hear = entendre = sentire = ouvir = oír = audire\r\n";
+
+struct TrainingKeysTest : TrainingStateTest {
+    // The form a Training II row asks for, without its pronoun.
+    static QString formOf(int person)
+    {
+        expected(1, person);   // conjugates the question's verb
+        return funcGetForm(TrainingLanguage, session().Question.Mode[1], session().Question.Tense[1], person);
+    }
+    static bool focusedOn(QWidget* w)
+    {
+        return QTest::qWaitFor([w] { return QGuiApplication::focusWindow() == w->windowHandle(); }, 1000);
+    }
+    // The special-character window, shown and active (as after a press on it).
+    TFormSymbol* activeSymbolWindow()
+    {
+        TFormSymbol* symbols = symbolWindow();
+        if (!symbols->isVisible()) act("MExtras_Symbol")->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !SymbolFirstActivation; }, 1000));
+        EXPECT_TRUE(focusedOn(main.get()));
+        symbols->activateWindow();
+        EXPECT_TRUE(focusedOn(symbols));
+        return symbols;
+    }
+    static QToolButton* symbolButton(TFormSymbol* symbols, const QString& letter)
+    {
+        for (int k = 1; k <= 29; ++k)
+            if (QToolButton* b = symbols->toolButton(k); b && b->text() == letter) return b;
+        ADD_FAILURE() << letter.toStdString();
+        return nullptr;
+    }
+};
+
+} // namespace
+
+// Training II: a letter clicked in the special-character window goes in at
+// the caret, and the typing goes on behind it; keys without text pressed
+// before the keyboard is back (Home, Shift+Home, Down) reach the row too.
+TEST_F(TrainingKeysTest, SpecialCharactersGoInWhereTheLearnerTypesInTrainingTwo)
+{
+    env.writeFile(QStringLiteral("data/flexoro/flexoro_verbs.ini"), QString::fromUtf8(HoerenVerbFile));
+    startGermanTraining();
+    main->activateWindow();
+    ASSERT_TRUE(focusedOn(main.get()));
+    act("MModules_Training2")->trigger();
+    TFormTraining2* w = FormTraining2;
+    ASSERT_TRUE(w && w->questionShown());
+    ASSERT_EQ(sessionVerbSet().VerbLists[lgGer][session().Question.VerbIndex[1]], "hören");
+
+    // Row "Singular I": the answer typed up to its first ö, the ö clicked,
+    // the rest typed.
+    const QString answer = expected(1, 0);
+    const int umlaut = int(answer.indexOf(QChar(0xF6)));
+    ASSERT_GT(umlaut, 0) << answer.toStdString();
+    QLineEdit* row = w->EditData[0];
+    row->setFocus();
+    row->clear();
+    QTest::keyClicks(row, answer.left(umlaut));
+    TFormSymbol* symbols = activeSymbolWindow();
+    QTest::mouseClick(symbolButton(symbols, QStringLiteral("ö")), Qt::LeftButton);
+    ASSERT_TRUE(focusedOn(main.get()));
+    QTest::keyClicks(nullptr, answer.mid(umlaut + 1));
+    EXPECT_EQ(row->text(), answer);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(w->LabelResult[0]->text().endsWith(UiTexts.WasCorrect)) << w->LabelResult[0]->text().toStdString();
+
+    // Row 2 without a blank: the é goes behind the letters typed.
+    row = w->EditData[1];
+    QTest::mouseClick(row, Qt::LeftButton);
+    ASSERT_TRUE(row->hasFocus());
+    row->clear();
+    QTest::keyClicks(row, QStringLiteral("abcdefghij"));
+    symbols = activeSymbolWindow();
+    QTest::mouseClick(symbolButton(symbols, QStringLiteral("é")), Qt::LeftButton);
+    ASSERT_TRUE(focusedOn(main.get()));
+    QTest::keyClicks(nullptr, QStringLiteral("X"));
+    EXPECT_EQ(row->text(), QStringLiteral("abcdefghijéX"));
+
+    // Keys without text pressed while the special-character window still
+    // has the keyboard.
+    symbols = activeSymbolWindow();
+    QTest::mouseClick(symbolButton(symbols, QStringLiteral("é")), Qt::LeftButton);
+    QTest::keyClick(symbols, Qt::Key_Home);
+    QTest::keyClicks(symbols, QStringLiteral("Y"));
+    EXPECT_EQ(row->text(), QStringLiteral("YabcdefghijéXé"));
+    QTest::keyClick(symbols, Qt::Key_End);
+    QTest::keyClick(symbols, Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(row->selectedText(), row->text());
+    QTest::keyClick(symbols, Qt::Key_Down);
+    EXPECT_EQ(main->focusWidget(), w->EditData[2]);
+    ASSERT_TRUE(focusedOn(main.get()));
+    EXPECT_TRUE(w->EditData[2]->hasFocus());
+    symbols->hide();
+}
+
+// The training tool bar's next-verb command and Alt+N ask the
+// multiple-choice test's next question, as its own button does; with the
+// test closed and no training window open the command is greyed.
+TEST_F(TrainingKeysTest, NextVerbCommandWorksInTheMultipleChoiceTest)
+{
+    startGermanTraining();
+    for (bool withTraining : {true, false}) {
+        SCOPED_TRACE(withTraining);
+        if (withTraining) act("MModules_Training")->trigger();
+        act("MModules_Multi")->trigger();
+        TFormMulti* w = FormMulti;
+        ASSERT_TRUE(w);
+        ASSERT_EQ(ActiveModule, miMultipleChoice);
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+        ASSERT_TRUE(act("NextVerbAll")->isEnabled());
+        // A wrong pick by keyboard shows its verdict; the next question clears it.
+        int wrong = 0;
+        while (wrong < 5 && w->rbSolutTxt[wrong]->text() == w->rightAnswer()) ++wrong;
+        ASSERT_LT(wrong, 5);
+        w->rbSolution[wrong]->setFocus();
+        QTest::keyClick(w->rbSolution[wrong], Qt::Key_Space);
+        ASSERT_EQ(w->LabelLast->text(), UiTexts.ConsoleMulti);
+        QTest::keyClick(w->rbSolution[wrong], Qt::Key_N, Qt::AltModifier);
+        EXPECT_EQ(w->LabelLast->text(), "-");
+        for (QRadioButton* r : w->rbSolution) EXPECT_FALSE(r->isChecked());
+        EXPECT_TRUE(w->ButtonNext->hasFocus());
+
+        w->ButtonBack->click();
+        QTest::qWait(1);
+        EXPECT_EQ(act("NextVerbAll")->isEnabled(), withTraining);
+        if (withTraining) {
+            FormTraining1->parentWidget()->close();
+            QTest::qWait(1);
+            EXPECT_FALSE(act("NextVerbAll")->isEnabled());
+        }
+    }
+}
+
+// A dialog left without a change (options cancelled or not saved, the card
+// box cancelled) keeps the question and its typed answer; a change the
+// question cannot survive (another training language) asks a new one.
+TEST_F(TrainingKeysTest, ADialogWithoutAChangeKeepsTheQuestionAndTheTypedAnswer)
+{
+    struct Case {
+        const char* name;
+        MainDialog dialog;
+        const char* action;
+        std::function<void()> run;
+        bool keeps;
+    };
+    const Case cases[] = {
+        {"options cancelled", MainDialog::Options, "MExtras_Options", [] {}, true},
+        {"card box cancelled", MainDialog::CardBox, "MModules_Stat2", [] { SelectionMode = smUnsaved; }, true},
+        {"another training language", MainDialog::Options, "MExtras_Options",
+         [] {
+             TRegistry reg;
+             ASSERT_TRUE(reg.OpenKey(optionKey(), true));
+             reg.WriteString(QStringLiteral("Language2"), QStringLiteral("Französisch"));
+             reg.CloseKey();
+         },
+         false},
+    };
+    startGermanTraining();
+    act("MModules_Training")->trigger();
+    TFormTraining1* w = FormTraining1;
+    ASSERT_TRUE(w);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(w->questionShown());
+        main->setDialogRunner(c.dialog, [&c](TMainServices*) { c.run(); });
+        w->EditData->setFocus();
+        w->EditData->clear();
+        QTest::keyClicks(w->EditData, QStringLiteral("ich geh"));
+        const QString cue = w->LabelText->text();
+        const int verb = session().Question.VerbIndex[0];
+        act(c.action)->trigger();
+        settle();
+        EXPECT_TRUE(w->questionShown());
+        EXPECT_EQ(w->EditData->text() == QStringLiteral("ich geh"), c.keeps) << w->EditData->text().toStdString();
+        if (c.keeps) {
+            EXPECT_EQ(session().Question.VerbIndex[0], verb);
+            EXPECT_EQ(w->LabelText->text(), cue);
+        }
+    }
+    EXPECT_EQ(TrainingLanguage, lgFra);
+}
+
+// After the message that a training limit is reached and the statistics
+// the user asked for, the pattern window shows the new question's verb.
+TEST_F(TrainingKeysTest, PatternWindowFollowsTheQuestionAfterTheLimitMessage)
+{
+    startGermanTraining();
+    FakePattern pattern;
+    FormConhelp = &pattern;
+    keepBelowModalDialogs(&pattern);
+    pattern.show();
+    // The statistics overview, closed with Esc before the tool windows are
+    // back (as when the user closes it: they come back a moment later).
+    main->setDialogRunner(MainDialog::Statistics, [](TMainServices*) {
+        QDialog overview;
+        overview.setModal(true);
+        overview.show();
+        QTest::keyClick(&overview, Qt::Key_Escape);
+        ASSERT_FALSE(overview.isVisible());
+    });
+    act("MModules_Training")->trigger();
+    TFormTraining1* w = FormTraining1;
+    ASSERT_TRUE(w);
+    TrainingOptions.Continue = true;
+    LimitAnswers = 1;
+    LimitAnswersText = QStringLiteral("1");
+    messages.answer(MsgResult::Yes);   // show the statistics
+    w->EditData->setFocus();
+    w->EditData->clear();
+    QTest::keyClicks(w->EditData, expected(0, session().Person));
+    pattern.shown.clear();
+    QTest::keyClick(w->EditData, Qt::Key_Return);
+    ASSERT_TRUE(messages.last().contains(QStringLiteral("Training has been finished")));
+    const TCurrentQuestions& q = session().Question;
+    ASSERT_FALSE(pattern.shown.isEmpty());
+    EXPECT_EQ(pattern.shown.last(), (QList<int>{q.VerbIndex[0], q.Mode[0], q.Tense[0], session().Person, q.Male[0] ? 1 : 0}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pattern.isVisible(); }, 1000));
+    FormConhelp = nullptr;
+}
+
+// Training II: the solutions asked for with "??" stand without the info
+// lines of the last verb's answers.
+TEST_F(TrainingKeysTest, TrainingTwoSolutionsClearTheLastVerbsInfoLines)
+{
+    startGermanTraining();
+    act("MModules_Training2")->trigger();
+    TFormTraining2* w = FormTraining2;
+    ASSERT_TRUE(w);
+    TrainingOptions.Continue = true;
+    TrainingOptions.Solution = false;
+    struct Restore {
+        QString& option;
+        const QString saved = option;
+        ~Restore() { option = saved; }
+    } persPron{*languageModule(lgGer).options.persPron};
+    persPron.option = UiTexts.PronIgnore;
+    // Every row right without its pronoun: each info line gives the
+    // complete solution, and the next question comes.
+    std::array<QString, 6> forms;
+    for (int i = 0; i < 6; ++i) {
+        forms[i] = formOf(i);
+        w->EditData[i]->setFocus();
+        w->EditData[i]->clear();
+        QTest::keyClicks(w->EditData[i], forms[i]);
+    }
+    QTest::keyClick(w->EditData[5], Qt::Key_Return);
+    ASSERT_EQ(w->statusText(1), "1");
+    ASSERT_TRUE(w->LabelInfo[0]->text().startsWith(UiTexts.CompleteSolution)) << w->LabelInfo[0]->text().toStdString();
+    QTest::mouseClick(w->sbSolAll, Qt::LeftButton);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(w->LabelInfo[i]->text(), "-") << i;
+        EXPECT_TRUE(w->LabelResult[i]->text().contains(formOf(i))) << i;
+    }
+}
