@@ -54,6 +54,43 @@ const RowCase german[] = {
 };
 INSTANTIATE_TEST_SUITE_P(German, WrongFormsTest, ::testing::ValuesIn(german));
 
+// German: adjectives before a verb are separable first parts, also one that
+// begins with ge (gesund-, geheim-, gefangen-), which leaves the verb its
+// own ge; verbs that begin with the prefix ge- and verbs that only begin
+// like an adjective keep theirs. Participles: (3, 1); Präteritum: (0, 1).
+const RowCase germanAdjectiveFirstParts[] = {
+    {lgGer, "rotfärben", 3, 1, "rotgefärbt/rotgefärbt/rotgefärbt/rotgefärbt/rotgefärbt/rotgefärbt"},
+    {lgGer, "geheimhalten", 0, 1, "hielt geheim/hieltest geheim/hielt geheim/hielten geheim/hieltet geheim/hielten geheim"},
+    {lgGer, "feinschleifen", 3, 1,
+     "feingeschliffen/feingeschliffen/feingeschliffen/feingeschliffen/feingeschliffen/feingeschliffen"},
+    {lgGer, "gesundbeten", 3, 1, "gesundgebetet/gesundgebetet/gesundgebetet/gesundgebetet/gesundgebetet/gesundgebetet"},
+    {lgGer, "gefangennehmen", 0, 1,
+     "nahm gefangen/nahmst gefangen/nahm gefangen/nahmen gefangen/nahmt gefangen/nahmen gefangen"},
+    {lgGer, "gehören", 3, 1, "gehört/gehört/gehört/gehört/gehört/gehört"},
+    {lgGer, "gestehen", 0, 1, "gestand/gestandst/gestand/gestanden/gestandet/gestanden"},
+    {lgGer, "genießen", 3, 1, "genossen/genossen/genossen/genossen/genossen/genossen"},
+    {lgGer, "gesunden", 0, 1, "gesundete/gesundetest/gesundete/gesundeten/gesundetet/gesundeten"},
+    {lgGer, "rotieren", 3, 1, "rotiert/rotiert/rotiert/rotiert/rotiert/rotiert"},
+};
+INSTANTIATE_TEST_SUITE_P(GermanAdjectiveFirstParts, WrongFormsTest, ::testing::ValuesIn(germanAdjectiveFirstParts));
+
+// German: the old spelling joins an infinitive or a participle in -en to a
+// strong verb; the first word follows the finite form. A verb whose first
+// syllables only end in -en, or that has a prefix ending in -t, stays whole.
+const RowCase germanVerbPlusVerb[] = {
+    {lgGer, "sitzenbleiben", 0, 1, "blieb sitzen/bliebst sitzen/blieb sitzen/blieben sitzen/bliebt sitzen/blieben sitzen"},
+    {lgGer, "sitzenbleiben", 3, 1,
+     "sitzengeblieben/sitzengeblieben/sitzengeblieben/sitzengeblieben/sitzengeblieben/sitzengeblieben"},
+    {lgGer, "spazierengehen", 0, 1,
+     "ging spazieren/gingst spazieren/ging spazieren/gingen spazieren/gingt spazieren/gingen spazieren"},
+    {lgGer, "verlorengehen", 3, 1,
+     "verlorengegangen/verlorengegangen/verlorengegangen/verlorengegangen/verlorengegangen/verlorengegangen"},
+    {lgGer, "kennenlernen", 0, 1, "lernte kennen/lerntest kennen/lernte kennen/lernten kennen/lerntet kennen/lernten kennen"},
+    {lgGer, "entgehen", 3, 1, "entgangen/entgangen/entgangen/entgangen/entgangen/entgangen"},
+    {lgGer, "begegnen", 0, 1, "begegnete/begegnetest/begegnete/begegneten/begegnetet/begegneten"},
+};
+INSTANTIATE_TEST_SUITE_P(GermanVerbPlusVerb, WrongFormsTest, ::testing::ValuesIn(germanVerbPlusVerb));
+
 // French: bruire is defective (il bruit, ils bruissent), not a verb like
 // nuire; in s'en faire se is the indirect object and the participle agrees
 // with nothing; a verb without participe passé keeps its gérondif.
