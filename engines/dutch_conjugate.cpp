@@ -306,6 +306,13 @@ void TDutchEngine::buildPresent(Work& w)
         }
     }
 
+    // A verb in -iën made from a noun in -ie has the infinitive less -n for
+    // its stem, written olie (ik olie, jij oliet); one made from a loan in
+    // -i after two consonants keeps the i (skiën: ik ski, taxiën: ik taxi).
+    // The noun in -ie ends in a vowel, one consonant and ie.
+    if (w.ending != QLatin1String("en") && kit::endsWithChar(s, u'i') && s.size() >= 3 && isVowelAt(s, s.size() - 3) &&
+        isConsonantAt(s, s.size() - 2) && s[s.size() - 2] != QLatin1Char('x'))
+        s += QLatin1Char('e');
     w.closedStem = s;
     if (w.ending != QLatin1String("en") && kit::endsWithChar(s, u'i')) w.closedStem += QLatin1Char('e');
     const QString& c = w.closedStem;

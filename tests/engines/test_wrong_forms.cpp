@@ -145,4 +145,17 @@ const RowCase dutch[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Dutch, WrongFormsTest, ::testing::ValuesIn(dutch));
 
+// Dutch: a verb in -iën made from a noun in -ie has the infinitive less -n
+// for its stem (ik olie, ik neurie); a loan in -i after two consonants keeps
+// the i (ik ski, ik taxi).
+const RowCase dutchIenVerbs[] = {
+    {lgDut, "oliën", 0, 0, "olie/oliet/oliet/oliën/oliën/oliën"},
+    {lgDut, "neuriën", 0, 0, "neurie/neuriet/neuriet/neuriën/neuriën/neuriën"},
+    {lgDut, "oliën", 0, 1, "oliede/oliede/oliede/olieden/olieden/olieden"},
+    {lgDut, "skiën", 0, 0, "ski/skiet/skiet/skiën/skiën/skiën"},
+    {lgDut, "taxiën", 0, 0, "taxi/taxiet/taxiet/taxiën/taxiën/taxiën"},
+    {lgDut, "skiën", 0, 1, "skiede/skiede/skiede/skieden/skieden/skieden"},
+};
+INSTANTIATE_TEST_SUITE_P(DutchIenVerbs, WrongFormsTest, ::testing::ValuesIn(dutchIenVerbs));
+
 } // namespace
