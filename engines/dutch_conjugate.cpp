@@ -151,12 +151,17 @@ bool onlyLooksPrefixed(const QString& infinitive, QStringView particle, const QS
 // er-, ge- and vol- never go before a loan verb in -eren: erigeren,
 // eroderen, gelatineren, generaliseren, volleren and voltigeren begin with a
 // syllable that only looks like a prefix, are stressed on -eer and take ge
-// in the participle (geërigeerd, gegelatineerd, gevolleerd).
+// in the participle (geërigeerd, gegelatineerd, gevolleerd). Nor does om-
+// before a vowel: that is the Latin ob- of a loan (omitteren: geomitteerd,
+// like geadmitteerd); the native om- verbs begin with a consonant after it
+// (omsingelen, omkaderen) but for omarmen, which is no -eren verb.
 bool loanBehindPrefixLikeSyllable(const QString& infinitive, const QString& stem, qsizetype prefixLength)
 {
     const QStringView prefix = QStringView(stem).left(prefixLength);
-    if (prefix != u"er" && prefix != u"ge" && prefix != u"vol") return false;
-    return unlistedLoanEren(infinitive, stem.mid(prefixLength), 1);
+    const QString rest = stem.mid(prefixLength);
+    const bool omBeforeVowel = prefix == u"om" && !rest.isEmpty() && funcIsVowelDut(rest[0]);
+    if (prefix != u"er" && prefix != u"ge" && prefix != u"vol" && !omBeforeVowel) return false;
+    return unlistedLoanEren(infinitive, rest, 1);
 }
 
 } // namespace
@@ -301,6 +306,13 @@ void TDutchEngine::buildPresent(Work& w)
         }
     }
 
+    // A verb in -iën made from a noun in -ie has the infinitive less -n for
+    // its stem, written olie (ik olie, jij oliet); one made from a loan in
+    // -i after two consonants keeps the i (skiën: ik ski, taxiën: ik taxi).
+    // The noun in -ie ends in a vowel, one consonant and ie.
+    if (w.ending != QLatin1String("en") && kit::endsWithChar(s, u'i') && s.size() >= 3 && isVowelAt(s, s.size() - 3) &&
+        isConsonantAt(s, s.size() - 2) && s[s.size() - 2] != QLatin1Char('x'))
+        s += QLatin1Char('e');
     w.closedStem = s;
     if (w.ending != QLatin1String("en") && kit::endsWithChar(s, u'i')) w.closedStem += QLatin1Char('e');
     const QString& c = w.closedStem;

@@ -36,7 +36,7 @@ void procInitTablesFra()
                        {"Singulier I", "Singulier II", "Singulier III", "Pluriel I", "Pluriel II", "Pluriel III"});
 
     static const char* const verbs[ModelVerbCountFra] = {
-        "aller", "avoir", "bouillir", "croire", "croître", "devoir", "être", "faillir", "falloir", "frire", "gésir",
+        "aller", "avoir", "bouillir", "bruire", "croire", "croître", "devoir", "être", "faillir", "falloir", "frire", "gésir",
         "haïr", "maudire", "mourir", "pleuvoir", "pourvoir", "pouvoir", "prévoir", "redevoir", "repleuvoir",
         "resavoir", "savoir", "surseoir", "vouloir"};
     static const char* const endings[ModelEndingCountFra] = {

@@ -74,7 +74,7 @@ public:
     TConjugation out;
 };
 
-constexpr int ModelVerbCountFra = 24;
+constexpr int ModelVerbCountFra = 25;
 constexpr int ModelEndingCountFra = 52;
 extern std::array<QString, ModelVerbCountFra> ModelVerbsFra;
 extern std::array<QString, ModelEndingCountFra> ModelEndingsFra;

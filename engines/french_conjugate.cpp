@@ -390,8 +390,10 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
     if (e.presentParticiple == dash()) set(e.gerund, {u"-"});
     else set(e.gerund, {u"en ", e.presentParticiple});
 
-    // 16.
-    if (e.passWrote & fra::PastParticipleBit) agreeReplacedParticiple(e, withEtre, Masculine);
+    // 16. In s'en faire (se faire du souci) se is the indirect object, so
+    // the participle agrees with nothing: nous nous en sommes fait.
+    const bool agrees = withEtre && !(e.reflexiveEn && infinitive == QStringView(u"faire"));
+    if (e.passWrote & fra::PastParticipleBit) agreeReplacedParticiple(e, agrees, Masculine);
 
     // 17.
     const bool impersonal = isImpersonal(infinitive);
@@ -409,11 +411,13 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
     if ((ending == QLatin1String("re") || ending == QLatin1String("oir")) && e.forms[sfPresent][2].isEmpty())
         e.forms[sfPresent][2] = QStringLiteral("il -");
 
-    // 20: no participe passé, no compound tenses.
+    // 20: no participe passé, no compound tenses; the gérondif is built on
+    // the participe présent and stays (en renaissant, en gisant), except in
+    // the passive, which has none.
     if (e.pastParticiple[0] == dash()) {
         for (int slot : compoundSlots)
             for (QString& form : e.forms[slot]) set(form, {u"-"});
-        set(e.gerund, {u"-"});
+        if (e.passive) set(e.gerund, {u"-"});
         set(e.pastParticiple[1], {u"-"});
         if (fillPattern) procFillVerbExtensionFormsFra(e);
         return complete();
@@ -421,6 +425,14 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
 
     // 21-22.
     compoundTenses(e, withEtre, e.passive);
+    // A person that a defective verb lacks in every simple tense has no
+    // compound tenses either (bruire: il a bruit, but no j'ai bruit).
+    for (int p = 0; p < PersonCount; ++p) {
+        bool lacking = true;
+        for (int slot : simpleSlots) lacking = lacking && e.forms[slot][p] == dash();
+        if (lacking)
+            for (int slot : compoundSlots) set(e.forms[slot][p], {u"-"});
+    }
     if (fillPattern) procFillVerbExtensionFormsFra(e);
 
     // 23.

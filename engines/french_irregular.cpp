@@ -82,6 +82,13 @@ const WholeVerb wholeVerbs[] = {
     {"gésir", "",
      "pres: gis, gis, gît, gisons, gisez, gisent; imp: gis+C; ps: -; fut: -; subj: -; subji: -; cond: -; "
      "impv 1,3,4: -; pprs: gisant; pp: -"},
+    // Defective: only the third persons of the présent, imparfait, futur,
+    // conditionnel and subjonctif présent (il bruit, ils bruissent), the
+    // participles (bruissant, bruit) and the infinitive exist.
+    {"bruire", "",
+     "pres 0,1,3,4: -; pres 2,5: bruit, bruissent; imp 0,1,3,4: -; imp 2,5: bruissait, bruissaient; ps: -; "
+     "fut 0,1,3,4: -; fut 2,5: bruira, bruiront; subj 0,1,3,4: -; subj 2,5: bruisse, bruissent; subji: -; "
+     "cond 0,1,3,4: -; cond 2,5: bruirait, bruiraient; impv 1,3,4: -; pprs: bruissant; pp: bruit"},
     // haïr keeps its tréma except in the singular présent and impératif.
     {"haïr", "",
      "pres 0-2: hais, hais, hait; !pres 3-5: haïssons, haïssez, haïssent; !imp: haïss+C; "

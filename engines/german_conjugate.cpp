@@ -770,6 +770,23 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
             }
         }
     }
+    // The old spelling also joins an infinitive or a participle in -en to a
+    // strong verb (sitzenbleiben, spazierengehen, gefangennehmen,
+    // verlorengehen): the first word is split off like a particle, so that
+    // it follows the finite form (blieb sitzen) and stands before the
+    // participle's ge (sitzengeblieben).
+    if (!x.prepIgnore.contains(inf) && a.particles.isEmpty()) {
+        QString v1, v2, v3;
+        for (qsizetype len = 4; len + 2 < a.stem.size(); ++len) {
+            const QString first = a.stem.left(len);
+            if (!first.endsWith(QLatin1String("en")) || funcCountVowelGroupsGer(first) < 2) continue;
+            if (!findStrongVerb(inf.mid(len), v1, v2, v3)) continue;
+            SeparablePrefixGer = a.particles = first;
+            a.stem.remove(0, len);
+            firstParticle = len;
+            break;
+        }
+    }
     // Behind two particles the strong verb is looked up behind the first:
     // wiederaufnehmen as aufnehmen.
     m_result.strong = findStrongVerb(inf.mid(firstParticle), a.stemVowel, a.pastVowel, a.participleVowel);

@@ -119,7 +119,7 @@ const Row rows[] = {
     {.name = "melken", .praeteritum = with(setC, "melk"), .konj2 = with(setC, "melk")},
     {.name = "messen", .praesens = duEr("misst", "misst"), .imperativ = impDu("miss")},
     {.name = "mögen", .praesens = ichDuEr("mag", "magst", "mag"), .praeteritum = with(setC, "moch"),
-     .konj2 = with(setC, "möch"), .imperativ = impDu("mögest"), .partizip2 = "gemocht", .modal = true},
+     .konj2 = with(setC, "möch"), .imperativ = noImperative(), .partizip2 = "gemocht", .modal = true},
     {.name = "müssen", .praesens = ichDuEr("muss", "musst", "muss"), .praeteritum = with(setC, "muss"),
      .imperativ = noImperative(), .partizip2 = "gemusst", .modal = true},
     {.name = "nehmen", .praesens = duEr("nimmst", "nimmt"), .imperativ = impDu("nimm"), .partizip2 = "genommen"},

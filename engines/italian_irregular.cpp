@@ -242,6 +242,7 @@ const WholeVerbRow wholeVerbRows[] = {
 struct CompiledWholeVerb {
     TPassRow row;
     bool onStem;
+    QString base;   // the row's first verb, of which the others are compounds
 };
 
 const QHash<QString, CompiledWholeVerb>& wholeVerbs()
@@ -249,8 +250,9 @@ const QHash<QString, CompiledWholeVerb>& wholeVerbs()
     static const QHash<QString, CompiledWholeVerb> table = [] {
         QHash<QString, CompiledWholeVerb> t;
         for (const WholeVerbRow& r : wholeVerbRows) {
-            const CompiledWholeVerb w{TPassRow(r.row, vocabulary()), r.onStem};
-            for (const QString& v : QString::fromUtf8(r.verbs).split(QLatin1Char(','))) t.insert(v, w);
+            const QStringList verbs = QString::fromUtf8(r.verbs).split(QLatin1Char(','));
+            const CompiledWholeVerb w{TPassRow(r.row, vocabulary()), r.onStem, verbs.front()};
+            for (const QString& v : verbs) t.insert(v, w);
         }
         return t;
     }();
@@ -547,11 +549,31 @@ void ciareFuture(TItalianEngine& e, const QString& stem)
     }
 }
 
+// A compound of a verb whose io or lui form has one syllable (do, sto, fa)
+// is stressed on that syllable, its last, and writes the accent: ridò,
+// sottostà, rifà, stupefà. prefix is what the compound puts before the base.
+void accentCompoundOfMonosyllable(TItalianEngine& e, QStringView prefix)
+{
+    if (prefix.isEmpty()) return;
+    for (int p : {0, 2}) {
+        QString& form = e.forms[slPresente][p];
+        if (!form.startsWith(prefix) || form.size() <= prefix.size()) continue;
+        const QStringView base = QStringView(form).mid(prefix.size());
+        if (funcCountVowelsIta(base.toString()) != 1) continue;
+        static const QString plain = QStringLiteral("aeiou"), grave = QStringLiteral("àèìòù");
+        const qsizetype v = plain.indexOf(form.back());
+        if (v < 0) continue;
+        form.back() = grave[v];
+        e.out.irregularMarks[slPresente][p] = true;
+    }
+}
+
 QString applyRow(TItalianEngine& e, const CompiledRow& r, const QString& stem, const QString& verb)
 {
     const QString name = nameOf(r, verb);
     if (name == dash()) return name;
     applyRow(e, r.pass, romance::cutStem(stem, r.row->cut));
+    if (r.row->condition == isFareCompound) accentCompoundOfMonosyllable(e, QStringView(verb).chopped(4));
     if (r.row->participle) kit::set(e.pastParticiple[0], {r.row->participle});
     if (r.row->ciareRule) ciareFuture(e, stem);
     return name;
@@ -565,6 +587,7 @@ QString funcIrregularFormsIta(TItalianEngine& e, const QString& Stem, const QStr
     const auto it = table.constFind(Verb);
     if (it == table.constEnd()) return dash();
     applyRow(e, it->row, it->onStem ? QStringView(Stem) : QStringView());
+    if (it->onStem && Verb.endsWith(it->base)) accentCompoundOfMonosyllable(e, QStringView(Verb).chopped(it->base.size()));
     return Verb;
 }
 

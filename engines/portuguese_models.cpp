@@ -480,6 +480,21 @@ const TRows& rowsProver()
     static const TRows r = {rowsVer()[0], rowsVer()[3], rowsVer()[6]};
     return r;
 }
+// vir and its compounds: a verb of the [VIR] list, alone or behind one
+// more prefix (porvir, devir, desconvir, reconvir). servir, ouvir and their
+// compounds only end in -vir: ser- and ou- are no prefixes.
+bool isVirCompound(const QString& verb)
+{
+    if (porindex::listed(secVir, verb)) return true;
+    static const char16_t* const prefixes[] = {u"a",     u"ad",   u"ante",  u"con", u"contra", u"de",   u"des",
+                                               u"entre", u"inter", u"por", u"pro",  u"re",     u"sobre"};
+    for (const char16_t* p : prefixes) {
+        const QStringView prefix(p);
+        if (verb.startsWith(prefix) && porindex::listed(secVir, verb.mid(prefix.size()))) return true;
+    }
+    return false;
+}
+
 const TRows& rowsVir(bool itself)
 {
     static const TRows compound = {
@@ -748,7 +763,7 @@ QString funcIrregularEndingsPor(TPortugueseEngine& e, const QString& Stem, const
                 }
             }
         } else if (is(u"vir")) {
-            if (porindex::listed(secVir, Verb)) {
+            if (isVirCompound(Verb)) {
                 apply(u"~vir", rowsVir(Verb == QLatin1String("vir")));
                 writeParticiple(e, s, u"indo");
             }

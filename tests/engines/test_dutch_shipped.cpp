@@ -30,7 +30,7 @@ const PrincipalParts parts[] = {
     {"bevrijden", "bevrijd", "bevrijdde / bevrijdden", "heeft bevrijd"},
     {"verdienen", "verdien", "verdiende / verdienden", "heeft verdiend"},
     {"opruimen", "ruim op", "ruimde / ruimden op", "heeft opgeruimd"},
-    {"verhuizen", "verhuis", "verhuisde / verhuisden", "heeft verhuisd"},
+    {"verhuizen", "verhuis", "verhuisde / verhuisden", "is verhuisd"},
     {"gebruiken", "gebruik", "gebruikte / gebruikten", "heeft gebruikt"},
     // weak verbs with a VD in -en, also behind prefixes
     {"ontspannen", "ontspan", "ontspande / ontspanden", "heeft ontspannen"},

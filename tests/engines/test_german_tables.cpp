@@ -89,10 +89,9 @@ const VerbTable simpleVerbs[] = {
     {"sollen", "haben", "soll/sollst/soll/sollen/sollt/sollen", "sollte/solltest/sollte/sollten/solltet/sollten",
      "solle/sollest/solle/sollen/sollet/sollen", "sollte/solltest/sollte/sollten/solltet/sollten", "-/-/-/-/-/-",
      "sollend", "gesollt", "das Sollen"},
-    // mögen keeps a du imperative (mögest) by design of its model row.
     {"mögen", "haben", "mag/magst/mag/mögen/mögt/mögen", "mochte/mochtest/mochte/mochten/mochtet/mochten",
-     "möge/mögest/möge/mögen/möget/mögen", "möchte/möchtest/möchte/möchten/möchtet/möchten",
-     "-/mögest/mögen Sie/mögen wir/mögt/mögen sie", "mögend", "gemocht", "das Mögen"},
+     "möge/mögest/möge/mögen/möget/mögen", "möchte/möchtest/möchte/möchten/möchtet/möchten", "-/-/-/-/-/-",
+     "mögend", "gemocht", "das Mögen"},
     {"müssen", "haben", "muss/musst/muss/müssen/müsst/müssen", "musste/musstest/musste/mussten/musstet/mussten",
      "müsse/müssest/müsse/müssen/müsset/müssen", "müsste/müsstest/müsste/müssten/müsstet/müssten", "-/-/-/-/-/-",
      "müssend", "gemusst", "das Müssen"},

@@ -493,7 +493,7 @@ TEST_F(ItalianEngineTest, ResultNamesAndMarks)
     const Case cases[] = {
         {"parlare", "-", "ARE", "......", "......", false},
         {"andare", "andare", "ARE", "xxx..x", "......", false},
-        {"rifare", "~fare", "ARE", "xx.x.x", "x.x..x", true},
+        {"rifare", "~fare", "ARE", "xxxx.x", "x.x..x", true},
         {"porre", "~porre", "-", "xxxxxx", "xxxxxx", true},
         {"prendere", "~endere", "ERE", "......", "x.x..x", true},
         {"vendere", "-", "ERE", "......", "......", false},
@@ -532,7 +532,7 @@ TEST_F(ItalianEngineTest, FormsOfFamiliesAndPatterns)
         const char* forms;
     };
     const Case cases[] = {
-        {"rifare", 0, 0, "rifaccio/rifai/rifa/rifacciamo/rifate/rifanno"},
+        {"rifare", 0, 0, "rifaccio/rifai/rifà/rifacciamo/rifate/rifanno"},
         {"comporre", 0, 3, "composi/componesti/compose/componemmo/componeste/composero"},
         {"tradurre", 3, 1, "tradotto/tradotto/tradotto/tradotto/tradotto/tradotto"},
         {"contrarre", 0, 0, "contraggo/contrai/contrae/contraiamo/contraete/contraggono"},
@@ -558,7 +558,7 @@ TEST_F(ItalianEngineTest, FormsOfFamiliesAndPatterns)
         {"ergere", 3, 1, "erto/erto/erto/erto/erto/erto"},
         {"esprimere", 0, 3, "espressi/esprimesti/espresse/esprimemmo/esprimeste/espressero"},
         {"benedire", 5, 0, "-/benedici/benedica/benediciamo/benedite/benedicano"},
-        {"ridare", 0, 0, "rido/ridai/ridà/ridiamo/ridate/ridanno"},
+        {"ridare", 0, 0, "ridò/ridai/ridà/ridiamo/ridate/ridanno"},
         // ri- compounds of andare and volere go like their verb
         {"riandare", 0, 0, "rivado/rivai/riva/riandiamo/riandate/rivanno"},
         {"riandare", 0, 2, "rianderò, riandrò/rianderai, riandrai/rianderà, riandrà/rianderemo, riandremo/"
