@@ -9,6 +9,7 @@
 // statistics file, then the new counts into the option store. With answers
 // further apart than that second, every answer costs both.
 #include "app/core/common.h"
+#include "bench/statbench.h"
 #include "app/core/places.h"
 #include "app/core/statfile.h"
 #include "app/core/trainingsession.h"
@@ -19,7 +20,6 @@
 #include "training/core/trainingcore.h"
 #include "training/core/traininghooks.h"
 
-#include <QLocale>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -31,13 +31,7 @@ struct Fixture {
     QTemporaryDir dir;
     explicit Fixture(int entries)
     {
-        UiGerman = false;
-        procSetLanguageTexts();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        TrainingLanguage = lgGer;
-        SelectionMode = smSchedule;
-        RegularFilter = ReflexiveFilter = 0;
-        BoxLimits = {0, 25, 50, 75, 100, 150};
+        setStatisticsBenchGlobals();
         setRegistryFilePath(RegRoot::CurrentUser, dir.path() + QStringLiteral("/registry.reg"));
         resetRegistryCache();
         {
