@@ -5,11 +5,11 @@
 // An activation of a training window with nothing changed since the card box
 // was loaded neither writes nor reads the file.
 #include "app/core/common.h"
+#include "bench/statbench.h"
 #include "app/core/statfile.h"
 #include "app/core/statsection.h"
 #include "platform/textfile.h"
 
-#include <QLocale>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -22,15 +22,7 @@ struct Fixture {
     QTemporaryDir dir;
     explicit Fixture(int entries)
     {
-        UiGerman = false;
-        procSetLanguageTexts();
-        // The order of the entries follows the user's locale; a German one,
-        // as most learners have, not the bare C locale.
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        TrainingLanguage = lgGer;
-        SelectionMode = smSchedule;
-        RegularFilter = ReflexiveFilter = 0;
-        BoxLimits = {0, 25, 50, 75, 100, 150};
+        setStatisticsBenchGlobals();
         QStringList lines = newStatisticsFile();
         QStringList body;
         cardBox.CardVerbs.clear();

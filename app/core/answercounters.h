@@ -25,6 +25,11 @@ struct TCounterRef {
 struct TAnswerCounters {
     std::array<std::array<uint16_t, MaxCounterSlots>, CounterPairCount> T{};   // right
     std::array<std::array<uint16_t, MaxCounterSlots>, CounterPairCount> F{};   // wrong
+    // The part of T and F that is already in the stored totals: a training
+    // stores its counts soon after each answer and goes on counting; the
+    // rest is added when it ends.
+    std::array<std::array<uint16_t, MaxCounterSlots>, CounterPairCount> StoredT{};
+    std::array<std::array<uint16_t, MaxCounterSlots>, CounterPairCount> StoredF{};
 
     uint16_t right(TCounterRef r) const { return r.valid() ? T[r.pair][r.slot] : 0; }
     uint16_t wrong(TCounterRef r) const { return r.valid() ? F[r.pair][r.slot] : 0; }

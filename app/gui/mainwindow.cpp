@@ -104,7 +104,8 @@ TDataControllerHooks dataControllerHooks(TTrainingSession& session)
 {
     TDataControllerHooks hooks;
     hooks.saveCounters = [&session](TLanguage language) { procSaveCounters(session.Counters, language); };
-    hooks.clearCounters = [&session] { procClearCounters(session.Counters); };
+    // Counts discarded are taken out of the totals the training stored them in.
+    hooks.clearCounters = [&session] { procDiscardCounters(session.Counters, TrainingLanguage); };
     hooks.setTrainingPassive = [&session](bool passive) { session.QuestionPassive = TrainingPassive = passive; };
     return hooks;
 }

@@ -6,6 +6,8 @@
 #include "platform/registry.h"
 #include "statistics/core/cardmove.h"
 
+#include <algorithm>
+
 namespace {
 
 // The key of a language's totals; empty for NoLanguage.
@@ -132,7 +134,15 @@ void procCountAnswer(TAnswerCounters& counters, TCardBox& box, const TVerbSet& v
     procMoveCardBox(box, verbs, Verb, Correct);
 }
 
-bool procSaveCounters(TAnswerCounters& counters, TLanguage Language)
+namespace {
+
+bool nothingNewCounted(const TAnswerCounters& c) { return c.T == c.StoredT && c.F == c.StoredF; }
+bool nothingStored(const TAnswerCounters& c) { return c.StoredT == TAnswerCounters{}.StoredT && c.StoredF == TAnswerCounters{}.StoredF; }
+
+// Adds the counts of the current training not yet stored to the totals of
+// Language; keep: they stay counted and are marked as stored, else they
+// are zeroed. Each array is marked or zeroed only once its sum is stored.
+bool addToStoredTotals(TAnswerCounters& counters, TLanguage Language, bool keep)
 {
     const QString key = counterKey(Language);
     if (key.isEmpty()) return false;
@@ -142,20 +152,77 @@ bool procSaveCounters(TAnswerCounters& counters, TLanguage Language)
     for (int p = 0; p < CounterPairCount; ++p) {
         for (bool right : {true, false}) {
             auto& session = right ? counters.T[p] : counters.F[p];
+            auto& stored = right ? counters.StoredT[p] : counters.StoredF[p];
+            if (keep && session == stored) continue;
             const QString name = counterValueName(p, right);
-            std::array<uint16_t, MaxCounterSlots> stored{};
-            readArray(reg, name, p, stored);
+            std::array<uint16_t, MaxCounterSlots> total{};
+            readArray(reg, name, p, total);
             std::array<uint16_t, MaxCounterSlots> sum{};
             for (int s = 0; s < CounterPairSlots[p]; ++s)
-                sum[s] = saturatedSum(stored[s], isCountedSlot(p, s) ? session[s] : 0);
-            if (reg.WriteBinaryData(name, arrayBytes(p, sum)))
-                session.fill(0);
-            else
+                sum[s] = saturatedSum(total[s], isCountedSlot(p, s) ? uint32_t(session[s] - std::min(stored[s], session[s])) : 0);
+            if (!reg.WriteBinaryData(name, arrayBytes(p, sum))) {
                 allStored = false;
+            } else if (keep) {
+                stored = session;
+            } else {
+                session.fill(0);
+                stored.fill(0);
+            }
         }
     }
     reg.CloseKey();
     return allStored;
+}
+
+} // namespace
+
+bool procSaveCounters(TAnswerCounters& counters, TLanguage Language)
+{
+    return addToStoredTotals(counters, Language, false);
+}
+
+bool procStoreRunningCounters(TAnswerCounters& counters, TLanguage Language)
+{
+    if (nothingNewCounted(counters)) return true;
+    return addToStoredTotals(counters, Language, true);
+}
+
+void procDiscardCounters(TAnswerCounters& counters, TLanguage Language)
+{
+    const QString key = counterKey(Language);
+    TRegistry reg;
+    if (!nothingStored(counters) && !key.isEmpty() && reg.OpenKey(key, false)) {
+        for (int p = 0; p < CounterPairCount; ++p) {
+            for (bool right : {true, false}) {
+                const auto& stored = right ? counters.StoredT[p] : counters.StoredF[p];
+                if (stored == std::array<uint16_t, MaxCounterSlots>{}) continue;
+                const QString name = counterValueName(p, right);
+                std::array<uint16_t, MaxCounterSlots> total{};
+                if (!readArray(reg, name, p, total)) continue;
+                for (int s = 0; s < CounterPairSlots[p]; ++s) total[s] = uint16_t(total[s] - std::min(stored[s], total[s]));
+                reg.WriteBinaryData(name, arrayBytes(p, total));
+            }
+        }
+        reg.CloseKey();
+    }
+    procClearCounters(counters);
+}
+
+void procForgetStoredPart(TAnswerCounters& counters)
+{
+    counters.StoredT = {};
+    counters.StoredF = {};
+}
+
+TAnswerCounters countersBeforeTraining(const TAnswerCounters& stored, const TAnswerCounters& running)
+{
+    TAnswerCounters out;
+    for (int p = 0; p < CounterPairCount; ++p)
+        for (int s = 0; s < CounterPairSlots[p]; ++s) {
+            out.T[p][s] = uint16_t(stored.T[p][s] - std::min(running.StoredT[p][s], stored.T[p][s]));
+            out.F[p][s] = uint16_t(stored.F[p][s] - std::min(running.StoredF[p][s], stored.F[p][s]));
+        }
+    return out;
 }
 
 TStoredCounters readStoredCounters(TLanguage Language)

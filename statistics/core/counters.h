@@ -5,8 +5,9 @@
 // in each language's sub-key, unsigned 16-bit little-endian counters).
 //
 // The training windows call procCountAnswer once per asked verb,
-// procClearCounters when they start afresh and procSaveCounters when a
-// training ends; nothing else touches the session's counters.
+// procStoreRunningCounters soon after, procClearCounters when they start
+// afresh and procSaveCounters when a training ends; nothing else touches
+// the session's counters.
 #include "app/core/answercounters.h"
 #include "app/core/cardbox.h"
 #include "app/core/verbset.h"
@@ -51,6 +52,20 @@ void procCountAnswer(TAnswerCounters& counters, TCardBox& box, const TVerbSet& v
 // language's key cannot be opened or a value cannot be written; what was not
 // stored stays in counters.
 bool procSaveCounters(TAnswerCounters& counters, TLanguage Language);
+// Adds what the current training counted since it was last stored into the
+// totals of Language and keeps the counts of the current training (their
+// stored part is remembered, so procSaveCounters adds only the rest).
+// Writes nothing when nothing new was counted. False as procSaveCounters.
+bool procStoreRunningCounters(TAnswerCounters& counters, TLanguage Language);
+// Discards the counters of the current training: takes their stored part
+// out of the totals of Language again and sets them to 0.
+void procDiscardCounters(TAnswerCounters& counters, TLanguage Language);
+// Forgets that part of the current training is in the stored totals (the
+// totals were replaced or deleted): the next store adds all of it.
+void procForgetStoredPart(TAnswerCounters& counters);
+// Stored totals without the part of the current training (running) that
+// is already stored in them: the totals of the last trainings.
+TAnswerCounters countersBeforeTraining(const TAnswerCounters& stored, const TAnswerCounters& running);
 
 // The stored totals of a language. Returns false when its key cannot be
 // opened (counters are then all 0). A value that is missing or not binary

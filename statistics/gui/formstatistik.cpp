@@ -434,7 +434,9 @@ void TFormStatistik::procShowLastTrainings()
         RadioButton1Click();
         return;
     }
-    m_counters = stored.counters;
+    // The current training stores its counts as it goes; they are not
+    // counted among the last trainings.
+    m_counters = m_language == TrainingLanguage ? countersBeforeTraining(stored.counters, sessionCounters()) : stored.counters;
     procShow();
 }
 
@@ -491,6 +493,11 @@ void TFormStatistik::ButtonDelClick()
                                      QStringLiteral("' will be deleted!"));
         if (showMessage(MsgType::Warning, q, mbOKCancel) != MsgResult::OK) return;
         zeroStoredCounters(m_language);
+        // What the current training stored is kept.
+        if (m_language == TrainingLanguage) {
+            procForgetStoredPart(sessionCounters());
+            procStoreRunningCounters(sessionCounters(), TrainingLanguage);
+        }
     }
     if (RadioButton1->isChecked())
         procShowCurrentTraining();

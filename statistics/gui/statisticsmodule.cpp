@@ -39,5 +39,6 @@ void installStatistics(TMainServices* main)
         procMoveCardBox(box, verbs, verb, right);
     };
     hooks.saveCounters = [](TLanguage language) { procSaveCounters(sessionCounters(), language); };
+    hooks.storeCounters = [](TLanguage language) { procStoreRunningCounters(sessionCounters(), language); };
     hooks.clearCounters = [] { procClearCounters(sessionCounters()); };
 }

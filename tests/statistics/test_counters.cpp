@@ -166,6 +166,63 @@ TEST_F(CountersTest, SavingAddsToTheTotalsAndZeroesTheCurrentTraining)
     EXPECT_FALSE(value(lgFra, QStringLiteral("cntT0")));
 }
 
+// A training stores its counts as it goes: each answer reaches the totals
+// once, whether the training then ends, goes on or is discarded, and the
+// current training still shows all its answers.
+TEST_F(CountersTest, StoringDuringATrainingAddsEachAnswerOnce)
+{
+    writeValue(lgGer, QStringLiteral("cntT0"), counters16({5, 0, 0, 0, 0, 0, 0, 0}));
+    writeValue(lgGer, QStringLiteral("cntF1"), counters16({0, 1, 0, 0, 0, 0}));
+    const TAnswerCounters before = readStoredCounters(lgGer).counters;
+    auto answer = [&](bool right, int mode, int tense) {
+        procCountAnswer(counters, cardBox, verbs, QStringLiteral("gehen"), right, mode, tense);
+    };
+    auto totals = [] { return readStoredCounters(lgGer).counters; };
+    answer(true, 0, 0);
+    answer(true, 0, 0);
+    answer(false, 1, 1);
+    ASSERT_TRUE(procStoreRunningCounters(counters, lgGer));
+    EXPECT_EQ(totals().T[cpIndicative][0], 7);
+    EXPECT_EQ(totals().F[cpSubjunctive][1], 2);
+    EXPECT_EQ(rightTotal(counters) + wrongTotal(counters), 3);   // still the current training's
+    EXPECT_EQ(countersBeforeTraining(totals(), counters), before);
+
+    // Nothing new: the store is not written.
+    const int writes = registryFileWrites();
+    ASSERT_TRUE(procStoreRunningCounters(counters, lgGer));
+    EXPECT_EQ(registryFileWrites(), writes);
+
+    answer(true, 0, 0);
+    ASSERT_TRUE(procStoreRunningCounters(counters, lgGer));
+    EXPECT_EQ(totals().T[cpIndicative][0], 8);
+    answer(false, 0, 2);
+    // The end of the training adds what is not stored yet, nothing twice.
+    ASSERT_TRUE(procSaveCounters(counters, lgGer));
+    EXPECT_EQ(counters, TAnswerCounters{});
+    EXPECT_EQ(totals().T[cpIndicative][0], 8);
+    EXPECT_EQ(totals().F[cpIndicative][2], 1);
+    EXPECT_EQ(totals().F[cpSubjunctive][1], 2);
+
+    // Discarded counts leave the totals again, stored or not.
+    const TAnswerCounters ended = totals();
+    answer(true, 0, 0);
+    answer(false, 1, 1);
+    ASSERT_TRUE(procStoreRunningCounters(counters, lgGer));
+    answer(true, 0, 0);
+    procDiscardCounters(counters, lgGer);
+    EXPECT_EQ(counters, TAnswerCounters{});
+    EXPECT_EQ(totals(), ended);
+
+    // Totals replaced (imported, deleted) no longer hold the stored part:
+    // the next store adds the whole current training.
+    answer(true, 0, 0);
+    ASSERT_TRUE(procStoreRunningCounters(counters, lgGer));
+    ASSERT_TRUE(zeroStoredCounters(lgGer));
+    procForgetStoredPart(counters);
+    ASSERT_TRUE(procStoreRunningCounters(counters, lgGer));
+    EXPECT_EQ(rightTotal(totals()), 1);
+}
+
 TEST_F(CountersTest, RecommendationFromStoredTotals)
 {
     struct Case {

@@ -649,6 +649,13 @@ void procSaveTrainingState(TCardBox& box, TLanguage language)
     if (trainingHooks().saveCounters) trainingHooks().saveCounters(language);
 }
 
+void procStoreAnswers(TCardBox& box, TLanguage language)
+{
+    procStoreCardBox(box);
+    if (language < 0) return;
+    if (trainingHooks().storeCounters) trainingHooks().storeCounters(language);
+}
+
 void procClearTrainingCounters()
 {
     if (trainingHooks().clearCounters) trainingHooks().clearCounters();

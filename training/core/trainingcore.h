@@ -120,6 +120,11 @@ void procCountTrainingAnswer(TCardBox& box, const TVerbSet& verbs, const QString
 // and the running counters of a training language before the state changes
 // (languages, selection mode, restart).
 void procSaveTrainingState(TCardBox& box, TLanguage language);
+// Stores what the answers so far changed and goes on training: the card
+// box box (when changed) and the new counts of the running counters into
+// the totals of language. Run soon after each counted answer, so that a
+// program that is killed keeps every answer given.
+void procStoreAnswers(TCardBox& box, TLanguage language);
 // Clears the running counters (a first training window starts).
 void procClearTrainingCounters();
 

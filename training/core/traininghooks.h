@@ -23,6 +23,9 @@ struct TTrainingHooks {
     std::function<void(const QString& verb)> refreshCardBoxPanels;
     // Adds the running counters to the totals of a language and clears them.
     std::function<void(TLanguage language)> saveCounters;
+    // Adds what the running counters counted since they were last stored to
+    // the totals of a language and keeps them running.
+    std::function<void(TLanguage language)> storeCounters;
     // Clears the running counters.
     std::function<void()> clearCounters;
 };

@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTime>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -94,6 +95,10 @@ void TTrainingFrame::setCheckCommand(bool enabled) { enableMainAction("TBTrainin
 TTrainingFrame::TTrainingFrame(int kind, QWidget* parent) : TTrainingWindow(kind, parent)
 {
     buildFrame();
+    m_answerSave = new QTimer(this);
+    m_answerSave->setSingleShot(true);
+    m_answerSave->setInterval(1000);
+    connect(m_answerSave, &QTimer::timeout, this, [this] { procStoreAnswers(session().CardBox, TrainingLanguage); });
     // Creation: width by the main window, first activation pending.
     fitToMainWindow(kind == 0 ? 1100 : 1350, kind == 0 ? 560 : 640, 1100);
     firstActivation() = true;
@@ -683,11 +688,22 @@ void TTrainingFrame::countVerb(bool right, const QString& verb)
     setStatus(0, QString::number(m_right + m_wrong));
     const int mode = session().Question.Mode[kind()], tense = session().Question.Tense[kind()];
     procCountTrainingAnswer(session().CardBox, session().Verbs, verb, right, mode, tense);
+    // Not restarted by later answers: a steady run of them is stored too.
+    if (!m_answerSave->isActive()) m_answerSave->start();
     if (SelectionMode != smRandom) {
         procShowCardBoxes();
         procShowVerbBox(verb);
     }
     if (TMainServices* main = mainServices()) main->procCountDownLimit(right ? 1 : 2);
+}
+
+bool TTrainingFrame::answerSavePending() const { return m_answerSave->isActive(); }
+
+void TTrainingFrame::flushAnswerSave()
+{
+    if (!m_answerSave->isActive()) return;
+    m_answerSave->stop();
+    procStoreAnswers(session().CardBox, TrainingLanguage);
 }
 
 void TTrainingFrame::syncVerbTable(QObject* sender, int person)
@@ -753,6 +769,7 @@ bool TTrainingFrame::eventFilter(QObject* watched, QEvent* event)
 void TTrainingFrame::closeEvent(QCloseEvent* event)
 {
     if (FormConhelp && FormConhelp->patternWidget()->isVisible()) FormConhelp->patternWidget()->hide();
+    m_answerSave->stop();
     procSaveTrainingState(session().CardBox, TrainingLanguage);
     procSaveVerbFileName();
     TTrainingLayout layout;

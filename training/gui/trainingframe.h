@@ -11,6 +11,7 @@
 
 class QGroupBox;
 class QLineEdit;
+class QTimer;
 class QVBoxLayout;
 
 class TTrainingFrame : public TTrainingWindow {
@@ -48,6 +49,13 @@ public:
     // window's question for the new languages at once, so that it never
     // shows a question of the old pair; the active module stays as it is.
     void procReloadInactive() override;
+
+    // The answers counted since the last store reach the disk about a
+    // second after the first of them (answers in quick succession share one
+    // write); the next question does not wait for it.
+    bool answerSavePending() const;
+    // Stores them now.
+    void flushAnswerSave();
 
     // Enables or disables the main window's training commands.
     static void setTrainingCommands(bool enabled);
@@ -158,6 +166,7 @@ protected:
         bool passive = false;
         QString motherEntry;
     } m_asked;
+    QTimer* m_answerSave = nullptr;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -5,6 +5,7 @@
 #include "guikit/mainservices.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "statistics/core/counters.h"
 #include "verbfiles/core/favorites.h"
 #include "verbfiles/gui/formverbsearch.h"
 #include "verbfiles/gui/formverbsets.h"
@@ -471,7 +472,15 @@ void TFormImportData::ButtonImportClick()
     const TImportMode mode = rbReplace->isChecked() ? TImportMode::Replace
                              : rbAppend->isChecked() ? TImportMode::Append
                                                      : TImportMode::Compare;
+    const bool statistics = m_data.offered == TImportKind::Statistics;
+    const TAnswerCounters before = statistics ? readStoredCounters(TrainingLanguage).counters : TAnswerCounters{};
     const TImportOutcome outcome = m_data.runImport(sessionCardBox(), sessionVerbSet(), mode);
+    // Imported totals replace those that held what the current training
+    // stored so far: it is stored into them again.
+    if (statistics && readStoredCounters(TrainingLanguage).counters != before) {
+        procForgetStoredPart(sessionCounters());
+        procStoreRunningCounters(sessionCounters(), TrainingLanguage);
+    }
     if (outcome == TImportOutcome::Stored || outcome == TImportOutcome::Failed) {
         m_data.offered = TImportKind::None;
         procInitForm();

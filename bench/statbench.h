@@ -1,0 +1,19 @@
+#pragma once
+// What the statistics benchmarks share: German training, the card box drawn
+// by its cycle, no filters and the usual box limits, English captions.
+#include "app/core/common.h"
+
+#include <QLocale>
+
+inline void setStatisticsBenchGlobals()
+{
+    UiGerman = false;
+    procSetLanguageTexts();
+    // The order of the entries follows the user's locale; a German one,
+    // as most learners have, not the bare C locale.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TrainingLanguage = lgGer;
+    SelectionMode = smSchedule;
+    RegularFilter = ReflexiveFilter = 0;
+    BoxLimits = {0, 25, 50, 75, 100, 150};
+}
