@@ -402,38 +402,42 @@ TEST_F(DataExchange, StatisticsImportOnAFullDiskChangesNothing)
     QString counters = counterBlocks();
     counters.replace(":  1 2", ":  7 7");
 
-    // The statistics file's folder is full: the store's counters are put back.
     QString many = counters + "[Statistik De]\n";
     for (int i = 0; i < 3000; ++i) many += QString("verb%1, 3\n").arg(i);
-    TImportData large = importOf(many);
-    const QByteArray store = env.readBytes("config/flexoro/registry.reg");
-    ASSERT_LT(store.size(), 16000);
-    QStringList shown = importUnderLimit(16000, large, cardBox, verbs);
-    EXPECT_EQ(shown.filter("successfully"), QStringList()) << shown.join('|').toStdString();
-    EXPECT_EQ(shown.filter("Error writing the statistics-file:").size(), 1) << shown.join('|').toStdString();
-    EXPECT_EQ(shown.filter(reason).size(), 1) << shown.join('|').toStdString();
-    EXPECT_EQ(shown.value(shown.size() - 1), "store: " + before);
-    EXPECT_EQ(env.readBytes("data/flexoro/stats.ini"), fixture("statistics.ini"));
-    EXPECT_EQ(env.readBytes("config/flexoro/registry.reg"), store);
-
-    // The store's folder is full: the statistics file stays as it was.
-    {
-        TRegistry reg;
-        ASSERT_TRUE(reg.OpenKey("Software\\Flexoro\\Ballast", true));
-        reg.WriteString("Ballast", QString(20000, 'x'));
+    const struct {
+        bool storeFull;      // the store outgrows the limit, else the statistics file
+        QString import;
+        const char* named;   // the failure shown
+    } cases[] = {
+        // The statistics file's folder is full: the store's counters are put back.
+        {false, many, "Error writing the statistics-file:"},
+        // The store's folder is full: the statistics file stays as it was.
+        {true, counters + "[Statistik De]\nneu, 1\n", "Error writing the counters to:"},
+    };
+    for (const auto& c : cases) {
+        if (c.storeFull) {
+            TRegistry reg;
+            ASSERT_TRUE(reg.OpenKey("Software\\Flexoro\\Ballast", true));
+            reg.WriteString("Ballast", QString(20000, 'x'));
+        }
+        const QByteArray store = env.readBytes("config/flexoro/registry.reg");
+        ASSERT_EQ(store.size() > 16000, c.storeFull);
+        TImportData import = importOf(c.import);
+        const QStringList shown = importUnderLimit(16000, import, cardBox, verbs);
+        const std::string all = shown.join('|').toStdString();
+        EXPECT_EQ(shown.filter("successfully"), QStringList()) << all;
+        ASSERT_EQ(shown.filter(c.named).size(), 1) << all;
+        EXPECT_TRUE(shown.filter(c.named)[0].contains(reason)) << all;
+        EXPECT_TRUE(shown.filter(c.named)[0].contains(c.storeFull ? "The statistical data have not been imported."
+                                                                    : "couldn't be imported!"))
+            << all;
+        EXPECT_EQ(shown.last(), "store: " + before);
+        EXPECT_EQ(env.readBytes("data/flexoro/stats.ini"), fixture("statistics.ini"));
+        EXPECT_EQ(env.readBytes("config/flexoro/registry.reg"), store);
     }
-    const QByteArray full = env.readBytes("config/flexoro/registry.reg");
-    TImportData small = importOf(counters + "[Statistik De]\nneu, 1\n");
-    shown = importUnderLimit(16000, small, cardBox, verbs);
-    EXPECT_EQ(shown.filter("successfully"), QStringList()) << shown.join('|').toStdString();
-    EXPECT_EQ(shown.filter("The statistical data have not been imported.").size(), 1) << shown.join('|').toStdString();
-    EXPECT_GE(shown.filter(reason).size(), 1) << shown.join('|').toStdString();
-    EXPECT_EQ(shown.value(shown.size() - 1), "store: " + before);
-    EXPECT_EQ(env.readBytes("data/flexoro/stats.ini"), fixture("statistics.ini"));
-    EXPECT_EQ(env.readBytes("config/flexoro/registry.reg"), full);
 
     // With room, the same import is stored whole.
-    EXPECT_EQ(small.runImport(cardBox, verbs, TImportMode::Compare), TImportOutcome::Stored);
+    EXPECT_EQ(importOf(cases[1].import).runImport(cardBox, verbs, TImportMode::Compare), TImportOutcome::Stored);
     EXPECT_TRUE(env.readBytes("data/flexoro/stats.ini").contains("neu, 1"));
 }
 
