@@ -496,10 +496,15 @@ RegistryWriteBatch::RegistryWriteBatch()
     if (g_batchDepth++ == 0) ++g_batchNumber;
 }
 
-RegistryWriteBatch::~RegistryWriteBatch()
+RegistryWriteBatch::~RegistryWriteBatch() { finish(); }
+
+bool RegistryWriteBatch::finish()
 {
-    if (--g_batchDepth > 0) return;
-    if (hive(RegRoot::CurrentUser).savePending) save(RegRoot::CurrentUser, nullptr);
+    if (m_finished) return m_saved;
+    m_finished = true;
+    if (--g_batchDepth > 0) return true;
+    if (hive(RegRoot::CurrentUser).savePending) m_saved = save(RegRoot::CurrentUser, &m_error);
+    return m_saved;
 }
 
 int registryFileWrites() { return g_userFileWrites; }

@@ -30,6 +30,16 @@ public:
     ~RegistryWriteBatch();
     RegistryWriteBatch(const RegistryWriteBatch&) = delete;
     RegistryWriteBatch& operator=(const RegistryWriteBatch&) = delete;
+    // Ends the batch now: false when its write of the store failed (inside
+    // another batch nothing is written yet: true). The system's reason then
+    // in error().
+    bool finish();
+    QString error() const { return m_error; }
+
+private:
+    bool m_finished = false;
+    bool m_saved = true;
+    QString m_error;
 };
 // How often the user's store file has been written whole in this run.
 int registryFileWrites();

@@ -303,6 +303,18 @@ QString verbinfoLine(TVerbinfoGrid& grid, int row, QString* why)
     return QString();
 }
 
+namespace {
+// The refusal of a row that holds cells but has an empty first cell.
+QString emptyFirstCellText(int row, const QString& path)
+{
+    return uiText("Zeile ", "Row ") + QString::number(row) +
+           uiText(": Die erste Spalte dieses Eintrags ist leer; ohne sie kann er nicht in die Datei\r",
+                  ": The first column of this entry is empty; without it the entry cannot be written to the file\r") +
+           funcShortenPath(path) +
+           uiText("\rgeschrieben werden.\r\rDie Änderungen wurden nicht gespeichert.", "\r\rThe changes have not been saved.");
+}
+} // namespace
+
 QString badVerbinfoEntryText(int row, const QString& why, const QString& path)
 {
     return uiText("Zeile ", "Row ") + QString::number(row) +
@@ -358,6 +370,11 @@ TVerbinfoSave saveVerbinfoSection(TLanguage lang, const QString& section, TVerbi
     // Every row must be writable before the file is touched.
     QStringList entries;
     for (int row = 1; row <= VerbinfoRows; ++row) {
+        // A row with cells but no first cell would be left out of the file.
+        if (grid.cell(0, row).isEmpty() && grid.holdsEntry(row)) {
+            showMessage(MsgType::Error, emptyFirstCellText(row, path), mbOK);
+            return TVerbinfoSave::BadCell;
+        }
         QString why;
         const QString line = verbinfoLine(grid, row, &why);
         if (!why.isEmpty()) {

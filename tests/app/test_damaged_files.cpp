@@ -277,32 +277,11 @@ TEST_F(DamagedFiles, OptionStoreThatCannotBeReadIsKeptAndNamed)
 }
 
 namespace {
-// Runs save in a child whose files cannot grow past limit bytes and returns
-// the last message it showed.
+// The last message a save showed in a child whose files cannot grow past limit bytes.
 QString messageUnderLimit(rlim_t limit, const std::function<void()>& save)
 {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return QStringLiteral("no pipe");
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(pipeFds[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit r{limit, limit};
-        if (::setrlimit(RLIMIT_FSIZE, &r) != 0) ::_exit(2);
-        MessageRecorder boxes;
-        save();
-        const QByteArray text = boxes.last().toUtf8();
-        if (::write(pipeFds[1], text.constData(), size_t(text.size())) != text.size()) ::_exit(3);
-        ::_exit(0);
-    }
-    ::close(pipeFds[1]);
-    QByteArray text;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return QString::fromUtf8(text);
+    const QStringList shown = messagesUnderLimit(limit, save);
+    return shown.isEmpty() ? QString() : shown.last();
 }
 } // namespace
 

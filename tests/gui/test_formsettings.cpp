@@ -148,6 +148,28 @@ TEST_F(SettingsEditor, FailedSaveKeepsTheGridAndStopsTheClose)
     EXPECT_EQ(VerbinfoLanguage, NoLanguage);
 }
 
+// Vowels typed into a new row without its verb: the save names the row and
+// the editor keeps it to be completed.
+TEST_F(SettingsEditor, ARowWithoutItsVerbIsKeptAtTheSave)
+{
+    TFormSettings& e = open();
+    choose("ComboBox2", 4);
+    const QString before = fileText("flexoro_settings.ger");
+    const QStringList vowels{"ei", "ie", "ie"};
+    for (int c = 1; c <= 3; ++c) {
+        grid()->setCurrentIndex(grid()->model()->index(2, c));
+        QWidget* cell = typeIntoCell(grid(), vowels[c - 1]);
+        ASSERT_TRUE(cell);
+        QTest::keyClick(cell, Qt::Key_Return);
+    }
+    e.procSaveFromMain(nullptr);
+    EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("Zeile 3: Die erste Spalte dieses Eintrags ist leer")))
+        << boxes.last().toStdString();
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(e.grid().cell(c, 3), vowels[c - 1]);
+    EXPECT_TRUE(VerbinfosModified);
+    EXPECT_EQ(fileText("flexoro_settings.ger"), before);
+}
+
 TEST_F(SettingsEditor, EnglishItemsEditTheGermanSections)
 {
     UiGerman = false;

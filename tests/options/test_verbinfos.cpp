@@ -172,7 +172,6 @@ TEST_F(Verbinfos, SaveRewritesOneSectionAndKeepsEveryOtherByte)
     g.setCell(1, 3, QStringLiteral("ie"));
     g.setCell(2, 3, QStringLiteral("o"));
     g.setCell(3, 3, QStringLiteral("o"));
-    g.setCell(1, 4, QStringLiteral("x"));   // no first cell: not written
 
     ASSERT_EQ(saveVerbinfoSection(lgGer, QStringLiteral("STARKE_VERBEN"), g), TVerbinfoSave::Saved);
     EXPECT_EQ(boxes.count(), 0);
@@ -212,7 +211,7 @@ TEST_F(Verbinfos, SaveFailuresLeaveTheFileAndTheGridAlone)
         QString cell;
         int column;
     } bad[] = {{QStringLiteral("ge,hen"), 0}, {QStringLiteral("e,i"), 2}, {QStringLiteral("gehen // x"), 0},
-               {QStringLiteral("[SEIN]"), 0}, {QStringLiteral("geh€€n\u0101"), 0}};
+               {QStringLiteral("[SEIN]"), 0}, {QStringLiteral("geh€€n\u0101"), 0}, {QString(), 0}};
     for (const auto& b : bad) {
         TVerbinfoGrid g = strongVerbs();
         g.setCell(b.column, 2, b.cell);
@@ -240,6 +239,29 @@ TEST_F(Verbinfos, SaveFailuresLeaveTheFileAndTheGridAlone)
     EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("Konnte Datei nicht öffnen:\r\r")));
     EXPECT_FALSE(QFile::exists(settingsFilePath(lgGer)));
     EXPECT_EQ(row(g, 1), QStringList({"gehen", "e", "i", "a"}));
+}
+
+// A row with cells but an empty first cell is not left out of the file
+// silently: the save stops and names the row, in both UI languages.
+TEST_F(Verbinfos, ARowWithoutItsFirstCellStopsTheSave)
+{
+    const QString before = fileText();
+    for (const bool german : {true, false}) {
+        UiGerman = german;
+        TVerbinfoGrid g = strongVerbs();
+        const QStringList cells{"", "ei", "ie", "ie"};
+        for (int c = 0; c < 4; ++c) g.setCell(c, 3, cells[c]);
+        boxes.clear();
+        EXPECT_EQ(saveVerbinfoSection(lgGer, QStringLiteral("STARKE_VERBEN"), g), TVerbinfoSave::BadCell);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().startsWith(german ? QStringLiteral("Zeile 3: Die erste Spalte dieses Eintrags ist leer")
+                                                   : QStringLiteral("Row 3: The first column of this entry is empty")))
+            << boxes.last().toStdString();
+        EXPECT_TRUE(boxes.last().endsWith(german ? QStringLiteral("Die Änderungen wurden nicht gespeichert.")
+                                                 : QStringLiteral("The changes have not been saved.")));
+        EXPECT_EQ(row(g, 3), cells);
+        EXPECT_EQ(fileText(), before);
+    }
 }
 
 TEST_F(Verbinfos, ALongSectionIsSavedWhole)

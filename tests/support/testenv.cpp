@@ -9,6 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 TestEnv::TestEnv()
 {
     QDir().mkpath(path(QStringLiteral("data")));
@@ -74,3 +79,32 @@ MessageRecorder::MessageRecorder()
 }
 
 MessageRecorder::~MessageRecorder() { setMessageHandler(m_previous); }
+
+QStringList messagesUnderLimit(unsigned long limit, const std::function<void()>& work)
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return {QStringLiteral("no pipe")};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit r{rlim_t(limit), rlim_t(limit)};
+        if (::setrlimit(RLIMIT_FSIZE, &r) != 0) ::_exit(2);
+        MessageRecorder boxes;
+        work();
+        QStringList texts;
+        for (const ShownMessage& m : boxes.shown()) texts << m.text;
+        const QByteArray text = texts.join(QChar(0)).toUtf8();
+        if (::write(pipeFds[1], text.constData(), size_t(text.size())) != text.size()) ::_exit(3);
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    QByteArray text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (text.isEmpty()) return {};
+    return QString::fromUtf8(text).split(QChar(0));
+}

@@ -56,6 +56,14 @@ private:
     MessageHandler m_previous;
 };
 
+// Runs work in a child process whose files cannot grow past limit bytes, as
+// on a full disk (a write past the limit fails with EFBIG); the texts of the
+// boxes it showed, in order. The child's changes to memory stay there; what
+// it wrote is on disk.
+#include <QStringList>
+#include <functional>
+QStringList messagesUnderLimit(unsigned long limit, const std::function<void()>& work);
+
 #include <ostream>
 // Readable QString values in test failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

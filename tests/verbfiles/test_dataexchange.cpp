@@ -11,7 +11,11 @@
 #include "verbfiles/core/favorites.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -176,8 +180,58 @@ TEST_F(DataExchange, VerbinfoImportModes)
     EXPECT_TRUE(sectionList(lgFra, int(settingsSectionHeaders(lgFra).indexOf("[ELER]"))).isEmpty());
     QStringList lines;
     readTextLines(env.dataDir() + "/flexoro_settings.fra", lines);
-    EXPECT_EQ(lines.value(0), "[FINIR]");
-    EXPECT_EQ(lines.filter("[").last(), "[ÊTRE_AVOIR]");
+    const QStringList headers = lines.filter(QRegularExpression("^\\["));
+    EXPECT_EQ(headers.value(0), "[FINIR]");
+    EXPECT_EQ(headers.last(), "[ÊTRE_AVOIR]");
+}
+
+// The settings file's comments survive an import in every mode, where they
+// stood; the compare reads cells as the settings reader does, blanks aside.
+TEST_F(DataExchange, VerbinfoImportKeepsTheCommentsAndComparesTrimmedCells)
+{
+    env.copyShipped("flexoro_settings.ger");
+    const QString path = env.dataDir() + "/flexoro_settings.ger";
+    QStringList shipped;
+    ASSERT_TRUE(readTextLines(path, shipped).ok());
+    const QStringList comments = shipped.filter("//");
+    ASSERT_GE(comments.size(), 27);
+    const QByteArray before = env.readBytes("data/flexoro/flexoro_settings.ger");
+
+    // Known entries written with other blanks, and the file itself, are nothing new.
+    for (const QString& known : {QString("[STARKE_VERBEN]\nbacken, a, u, a   \n  backen ,a,u ,a\n[SEIN]\n"), shipped.join("\n")}) {
+        boxes.clear();
+        EXPECT_EQ(importOf(known).runImport(cardBox, verbs, TImportMode::Compare), TImportOutcome::NothingNew);
+        EXPECT_TRUE(boxes.last().startsWith("The import-data are already included")) << boxes.last().toStdString();
+        EXPECT_EQ(env.readBytes("data/flexoro/flexoro_settings.ger"), before);
+    }
+
+    const QString strong = "[STARKE_VERBEN]\nbacken, a, u, a   \ngneifen, ei, i, i\n[SEIN]\n";
+    ASSERT_EQ(importOf(strong).runImport(cardBox, verbs, TImportMode::Compare), TImportOutcome::Stored);
+    QStringList lines;
+    readTextLines(path, lines);
+    EXPECT_EQ(lines.filter("//"), comments);
+    // Only the new entry is added, after the section's last entry; every
+    // other line stays as it was.
+    QStringList expected = shipped;
+    const int next = int(shipped.indexOf("[STARKE_IGNORIEREN]"));
+    int last = next - 1;
+    while (shipped[last].isEmpty()) --last;
+    expected.insert(last + 1, "gneifen, ei, i, i");
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(env.readBytes("data/flexoro/flexoro_settings_save.ger"), before);
+    const QStringList entries = sectionList(lgGer, int(settingsSectionHeaders(lgGer).indexOf("[STARKE_VERBEN]")));
+    EXPECT_EQ(entries.last(), "gneifen, ei, i, i");
+    EXPECT_EQ(entries.count("backen,             a,  u,  a"), 1);
+
+    // Replace: the section's comments stay ahead of the import's entries.
+    ASSERT_EQ(importOf(strong).runImport(cardBox, verbs, TImportMode::Replace), TImportOutcome::Stored);
+    readTextLines(path, lines);
+    EXPECT_EQ(lines.filter("//"), comments);
+    const int at = int(lines.indexOf("[STARKE_VERBEN]"));
+    EXPECT_EQ(lines.mid(at, 6), (QStringList{"[STARKE_VERBEN]", comments.filter("Stammvokal").value(0),
+                                             comments.filter("Grundverb").value(0), "backen, a, u, a   ",
+                                             "gneifen, ei, i, i", ""}));
+    EXPECT_EQ(lines.value(at + 6), "[STARKE_IGNORIEREN]");
 }
 
 TEST_F(DataExchange, StatisticsImportRoundTripAndCardBoxReload)
@@ -205,7 +259,9 @@ TEST_F(DataExchange, StatisticsImportRoundTripAndCardBoxReload)
     EXPECT_EQ(stat, (QStringList{"[Statistik De]", "gehen, 5", "machen, 1", "neu, 1", "", "[Statistik En]", "go, 2", "",
                                  "[Statistik Lt]", "ire, 2"}));
     EXPECT_EQ(counterValueBytes("1 2", 6), QByteArray::fromHex("010002000000"));
-    EXPECT_EQ(counterValueBytes("x 9", 4), QByteArray::fromHex("00000900"));
+    EXPECT_EQ(counterValueBytes(" 1\t 2  ", 6), QByteArray::fromHex("010002000000"));
+    EXPECT_EQ(counterValueBytes("x 9", 4), std::nullopt);
+    EXPECT_EQ(counterValueBytes("1 2 3", 4), std::nullopt);
 }
 
 namespace {
@@ -268,6 +324,121 @@ TEST_F(DataExchange, ImportRefusesWhatWouldBreakTheFileBeforeWritingAnything)
     EXPECT_EQ(env.readBytes("data/flexoro/stats.ini"), fixture("statistics.ini"));
     TRegistry reg;
     EXPECT_FALSE(reg.OpenKeyReadOnly(optionSubKey("German")));   // no counter written either
+}
+
+// Counter lines are read as whitespace-separated numbers, as a person types
+// them; a line with a number that cannot be read is named and nothing is
+// written.
+TEST_F(DataExchange, StatisticsImportReadsTheCountersOrRefusesTheLine)
+{
+    env.writeBytes("data/flexoro/stats.ini", fixture("statistics.ini"));
+    StatFilePath = env.dataDir() + "/stats.ini";
+    // German's block with one counter line in place of the exported one.
+    auto withLine = [](const QString& line) {
+        QString text = counterBlocks();
+        const QString name = line.left(line.indexOf(':') + 1);
+        text.replace(text.indexOf(name + "  1 2"), name.size() + 5, line);
+        return text + "[Statistik De]\nneu, 1\n";
+    };
+    const struct {
+        const char* line;
+        bool german;
+    } refused[] = {{"cntF1: 1 x 3", false}, {"cntT2:  1 2 3 4 5", true}, {"cntT0:\t5,6", false}};
+    for (const auto& c : refused) {
+        UiGerman = c.german;
+        const QString text = withLine(c.line);
+        const int line = int(splitTextLines(text).indexOf(c.line)) + 1;
+        boxes.clear();
+        EXPECT_EQ(importOf(text).runImport(cardBox, verbs, TImportMode::Compare), TImportOutcome::Refused) << c.line;
+        ASSERT_EQ(boxes.count(), 1) << c.line;
+        const QString named = c.german ? QString("Fehler in Importdatei:\r%1, Zeile %2:\rDie Zähler in \"%3\" können nicht gelesen werden")
+                                       : QString("Error in import-file:\r%1, line %2:\rThe counters in \"%3\" cannot be read");
+        EXPECT_TRUE(boxes.last().startsWith(named.arg(funcShortenPath(env.path("import.ini"))).arg(line).arg(c.line)))
+            << boxes.last().toStdString();
+        EXPECT_TRUE(boxes.last().endsWith(c.german ? "Die statistischen Daten wurden nicht importiert."
+                                                   : "The statistical data have not been imported."));
+        EXPECT_EQ(env.readBytes("data/flexoro/stats.ini"), fixture("statistics.ini"));
+        TRegistry reg;
+        EXPECT_FALSE(reg.OpenKeyReadOnly(optionSubKey("German")));
+    }
+
+    // One blank after the colon, as a person types it; blanks and TABs between.
+    UiGerman = false;
+    boxes.clear();
+    EXPECT_EQ(importOf(withLine("cntT0: 5 6 7 8 9 10\t 11 12")).runImport(cardBox, verbs, TImportMode::Compare),
+              TImportOutcome::Stored);
+    EXPECT_EQ(boxes.last(), "Statistical data has been imported successfully.");
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKeyReadOnly(optionSubKey("German")));
+    EXPECT_EQ(reg.readBinary("cntT0"), QByteArray::fromHex("050006000700080009000a000b000c00"));
+    EXPECT_EQ(reg.readBinary("cntF0"), QByteArray::fromHex("01000200000000000000000000000000"));
+}
+
+namespace {
+// What a statistics import in a child on a full disk showed, and what the
+// store held in that child's memory after it.
+QStringList importUnderLimit(unsigned long limit, TImportData& import, TCardBox& cardBox, TVerbSet& verbs)
+{
+    return messagesUnderLimit(limit, [&] {
+        import.runImport(cardBox, verbs, TImportMode::Compare);
+        TRegistry reg;
+        reg.OpenKeyReadOnly(optionSubKey("German"));
+        showMessage(MsgType::Information, "store: " + reg.readBinary("cntT0").value_or("none").toHex(), mbOK);
+    });
+}
+} // namespace
+
+// The statistics import is all or nothing: when the store or the statistics
+// file cannot be written, neither changes, nothing says success, and the
+// failure names the system's reason. A file-size limit stands in for the
+// full folder: the file that outgrows it is the one that fails.
+TEST_F(DataExchange, StatisticsImportOnAFullDiskChangesNothing)
+{
+    env.writeBytes("data/flexoro/stats.ini", fixture("statistics.ini"));
+    StatFilePath = env.dataDir() + "/stats.ini";
+    ASSERT_EQ(importOf(counterBlocks()).runImport(cardBox, verbs, TImportMode::Compare), TImportOutcome::Stored);   // counters only
+    const QString reason = QString::fromLocal8Bit(::strerror(EFBIG));
+    const QString before = QByteArray::fromHex("01000200000000000000000000000000").toHex();
+    QString counters = counterBlocks();
+    counters.replace(":  1 2", ":  7 7");
+
+    QString many = counters + "[Statistik De]\n";
+    for (int i = 0; i < 3000; ++i) many += QString("verb%1, 3\n").arg(i);
+    const struct {
+        bool storeFull;      // the store outgrows the limit, else the statistics file
+        QString import;
+        const char* named;   // the failure shown
+    } cases[] = {
+        // The statistics file's folder is full: the store's counters are put back.
+        {false, many, "Error writing the statistics-file:"},
+        // The store's folder is full: the statistics file stays as it was.
+        {true, counters + "[Statistik De]\nneu, 1\n", "Error writing the counters to:"},
+    };
+    for (const auto& c : cases) {
+        if (c.storeFull) {
+            TRegistry reg;
+            ASSERT_TRUE(reg.OpenKey("Software\\Flexoro\\Ballast", true));
+            reg.WriteString("Ballast", QString(20000, 'x'));
+        }
+        const QByteArray store = env.readBytes("config/flexoro/registry.reg");
+        ASSERT_EQ(store.size() > 16000, c.storeFull);
+        TImportData import = importOf(c.import);
+        const QStringList shown = importUnderLimit(16000, import, cardBox, verbs);
+        const std::string all = shown.join('|').toStdString();
+        EXPECT_EQ(shown.filter("successfully"), QStringList()) << all;
+        ASSERT_EQ(shown.filter(c.named).size(), 1) << all;
+        EXPECT_TRUE(shown.filter(c.named)[0].contains(reason)) << all;
+        EXPECT_TRUE(shown.filter(c.named)[0].contains(c.storeFull ? "The statistical data have not been imported."
+                                                                    : "couldn't be imported!"))
+            << all;
+        EXPECT_EQ(shown.last(), "store: " + before);
+        EXPECT_EQ(env.readBytes("data/flexoro/stats.ini"), fixture("statistics.ini"));
+        EXPECT_EQ(env.readBytes("config/flexoro/registry.reg"), store);
+    }
+
+    // With room, the same import is stored whole.
+    EXPECT_EQ(importOf(cases[1].import).runImport(cardBox, verbs, TImportMode::Compare), TImportOutcome::Stored);
+    EXPECT_TRUE(env.readBytes("data/flexoro/stats.ini").contains("neu, 1"));
 }
 
 // The merges find their lines through an index: the first line of a key is

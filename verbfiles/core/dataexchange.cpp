@@ -513,71 +513,143 @@ TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, T
 
 // ---- Import: verb infos -----------------------------------------------------------------------
 
+namespace {
+// A verb-info line as the compare sees it: each of its comma-separated cells
+// trimmed, as the settings reader and the editor read them; blanks that only
+// line up the columns make no line new.
+QString comparedCells(const QString& line)
+{
+    QStringList cells = line.split(QLatin1Char(','));
+    for (QString& cell : cells) cell = str::trim(cell);
+    return cells.join(QLatin1Char(','));
+}
+
+bool isSettingsComment(const QString& line) { return line.contains(QLatin1String("//")); }
+} // namespace
+
 TImportOutcome TImportData::importVerbinfos(TImportMode mode)
 {
     for (TLanguage l : AllLanguages) procLoadSettings(l);
     const int found = verbinfoLanguage();
     if (found < 0) return TImportOutcome::Refused;
     const TLanguage lang = TLanguage(found);
-    QStringList result;
-    bool changed = false;
-    // The first entry the verb-info editor would refuse to write: one that
-    // begins with "[" once trimmed would be read as a section of its own.
-    QString badSection;
-    int badRow = 0;
-    for (const QString& name : verbinfoSections(lang)) {
-        result << sectionHeaderOf(name);
-        QStringList section;
-        const int header = int(lines.indexOf(sectionHeaderOf(name)));
-        if (header >= 0)
-            for (int i = header + 1; i < lines.size() && !startsSection(lines[i]); ++i)
-                if (!lines[i].isEmpty()) section << lines[i];
-        QStringList list = engineSection(lang, name);
-        switch (mode) {
-        case TImportMode::Compare: {
-            const QSet<QString> known(list.begin(), list.end());
-            section.removeIf([&](const QString& line) { return known.contains(line); });
-            if (!section.isEmpty()) {
-                changed = true;
-                list << section;
-            }
-            break;
-        }
-        case TImportMode::Replace:
-            changed = true;
-            list = section;
-            break;
-        case TImportMode::Append:
-            changed = true;
-            list << section;
-            break;
-        }
-        for (int row = 0; row < list.size() && badSection.isEmpty(); ++row)
-            if (str::trim(list[row]).startsWith(QLatin1Char('['))) {
-                badSection = name;
-                badRow = row + 1;
-            }
-        result << list << QString();
-    }
-    if (!changed) {
-        showMessage(MsgType::Warning,
-                    uiText("Import-Daten sind bereits in Flexoro-Daten enthalten.\rDatenimport wurde nicht durchgeführt.",
-                           "The import-data are already included in Flexoro's data.\rData-import has not been done."),
-                    mbOK);
-        return TImportOutcome::NothingNew;
-    }
     const QString file = dataFilePath(QStringLiteral("flexoro_settings.") + LanguageSuffixes[lang]);
     const QString backup = dataFilePath(QStringLiteral("flexoro_settings_save.") + LanguageSuffixes[lang]);
-    if (!badSection.isEmpty()) {
-        showMessage(MsgType::Error, sectionHeaderOf(badSection) + QLatin1Char('\r') + badVerbinfoEntryText(badRow, QStringLiteral("["), file),
-                    mbOK);
-        return TImportOutcome::Refused;
-    }
     TDataFileReplace job = importReplace(file, backup, QStringLiteral("\r\r"));
     job.accessToFile = false;
-    switch (replaceDataFile(job, result)) {
+
+    // The settings file is written with the language's sections in export
+    // order, each with its comment lines; the lines before the first section
+    // and any other section stay. Compare and append add the new entries
+    // after a section's last line; replace puts the import's entries in place
+    // of the section's entries and keeps its comments.
+    TImportOutcome refused = TImportOutcome::NotRead;
+    auto compose = [&](const QByteArray& old) -> std::optional<TDataFileContent> {
+        QString text;
+        const FileResult decoded = decodeFileText(old, text);
+        if (!decoded.ok()) {
+            showMessage(MsgType::Error, decoded.error == FileError::NotEncodable ? fileErrorText(file, decoded, false)
+                                                                                  : job.notReadText(decoded),
+                        mbOK);
+            return std::nullopt;
+        }
+        // The file in blocks: what comes before its first section, then each
+        // section, from its header up to the next line that begins with "[".
+        QStringList preamble;
+        QList<QStringList> blocks;
+        for (const QString& line : splitTextLines(text)) {
+            if (startsSection(line)) blocks << QStringList{line};
+            else if (blocks.isEmpty()) preamble << line;
+            else blocks.last() << line;
+        }
+        QStringList result = preamble;
+        bool changed = false;
+        // The first entry the verb-info editor would refuse to write: one that
+        // begins with "[" once trimmed would be read as a section of its own.
+        QString badSection;
+        int badRow = 0;
+        for (const QString& name : verbinfoSections(lang)) {
+            const QString header = sectionHeaderOf(name);
+            QStringList section;
+            const int from = int(lines.indexOf(header));
+            if (from >= 0)
+                for (int i = from + 1; i < lines.size() && !startsSection(lines[i]); ++i)
+                    if (!lines[i].isEmpty()) section << lines[i];
+
+            // The section's block in the file (a new one when it has none);
+            // `filled` ends after its last non-empty line.
+            QStringList block{header};
+            const auto own = std::find_if(blocks.begin(), blocks.end(), [&](const QStringList& b) { return b.first() == header; });
+            if (own != blocks.end()) {
+                block = *own;
+                blocks.erase(own);
+            }
+            int filled = int(block.size());
+            while (filled > 1 && block[filled - 1].isEmpty()) --filled;
+            QStringList entries;   // the section's entries after the merge, for the check below
+            QSet<QString> held;    // its lines as the compare sees them, comments included
+            for (int i = 1; i < filled; ++i) {
+                if (block[i].isEmpty()) continue;
+                held.insert(comparedCells(block[i]));
+                if (!isSettingsComment(block[i])) entries << str::trim(block[i]);
+            }
+
+            switch (mode) {
+            case TImportMode::Compare:
+                section.removeIf([&](const QString& line) { return held.contains(comparedCells(line)); });
+                break;
+            case TImportMode::Replace: {
+                // The comment lines stay, ahead of the new entries, unless the
+                // import brings them itself.
+                QSet<QString> brought;
+                for (const QString& line : section) brought.insert(comparedCells(line));
+                QStringList kept{header};
+                for (int i = 1; i < filled; ++i)
+                    if (isSettingsComment(block[i]) && !brought.contains(comparedCells(block[i]))) kept << block[i];
+                block = kept;
+                filled = int(block.size());
+                entries.clear();
+                changed = true;
+                break;
+            }
+            case TImportMode::Append: changed = true; break;
+            }
+            if (!section.isEmpty()) changed = true;
+            for (int row = 0; row < section.size() && badSection.isEmpty(); ++row)
+                if (str::trim(section[row]).startsWith(QLatin1Char('['))) {
+                    badSection = name;
+                    badRow = int(entries.size()) + row + 1;
+                }
+            entries << section;
+            // The new lines follow the section's last line; one empty line
+            // at least ends the section.
+            QStringList trailing = block.mid(filled);
+            if (trailing.isEmpty()) trailing << QString();
+            result << block.first(filled) << section << trailing;
+        }
+        // Sections of the file that are no verb-info list of the language stay, in their order.
+        for (const QStringList& b : std::as_const(blocks)) result << b;
+        if (!changed) {
+            showMessage(MsgType::Warning,
+                        uiText("Import-Daten sind bereits in Flexoro-Daten enthalten.\rDatenimport wurde nicht durchgeführt.",
+                               "The import-data are already included in Flexoro's data.\rData-import has not been done."),
+                        mbOK);
+            refused = TImportOutcome::NothingNew;
+            return std::nullopt;
+        }
+        if (!badSection.isEmpty()) {
+            showMessage(MsgType::Error,
+                        sectionHeaderOf(badSection) + QLatin1Char('\r') + badVerbinfoEntryText(badRow, QStringLiteral("["), file),
+                        mbOK);
+            refused = TImportOutcome::Refused;
+            return std::nullopt;
+        }
+        return TDataFileContent(std::move(result));
+    };
+    switch (replaceDataFile(job, compose)) {
     case TDataFileReplaced::Done: break;
     case TDataFileReplaced::NotRead: return TImportOutcome::NotRead;
+    case TDataFileReplaced::NotComposed: return refused;
     default: return TImportOutcome::Failed;
     }
     // The engine reads its file again before the success is reported.
@@ -589,31 +661,19 @@ TImportOutcome TImportData::importVerbinfos(TImportMode mode)
 
 // ---- Import: statistics -----------------------------------------------------------------------
 
-QByteArray counterValueBytes(const QString& input, int bytes)
+std::optional<QByteArray> counterValueBytes(const QString& text, int bytes)
 {
     const int n = bytes / 2;
+    const QStringList numbers = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (numbers.size() > n) return std::nullopt;
     QByteArray out(bytes, '\0');
-    QString text = input;
-    auto number = [](const QString& t) {
+    for (int i = 0; i < numbers.size(); ++i) {
         bool ok = false;
-        const qlonglong v = t.toLongLong(&ok);
-        return ok ? quint16(v & 0xFFFF) : quint16(0);
-    };
-    auto put = [&](int i, quint16 v) {
+        const quint16 v = quint16(numbers[i].toLongLong(&ok) & 0xFFFF);
+        if (!ok) return std::nullopt;
         out[2 * i] = char(v & 0xFF);
         out[2 * i + 1] = char(v >> 8);
-    };
-    for (int i = 0; i < n - 1; ++i) {
-        const int blank = text.indexOf(QLatin1Char(' '));
-        if (blank > 0) {
-            put(i, number(text.left(blank)));
-            text = text.mid(blank + 1);
-        } else {
-            put(i, number(text));
-            text.clear();
-        }
     }
-    put(n - 1, number(text));
     return out;
 }
 
@@ -676,6 +736,86 @@ void forEachKey(const TTextIndex& index, int count, LineAt lineAt, Visit visit)
 }
 } // namespace
 
+namespace {
+// The ten counter values of a language as the store holds them; a value the
+// store lacks is an empty array.
+using TCounterBlock = std::array<QByteArray, 10>;
+
+QString notImportedText()
+{
+    return uiText("Die statistischen Daten wurden nicht importiert.", "The statistical data have not been imported.");
+}
+
+// The counter totals of every language in the store, to be put back.
+std::array<TCounterBlock, LanguageCount> storedCounterBlocks()
+{
+    std::array<TCounterBlock, LanguageCount> blocks;
+    for (int l = 0; l < LanguageCount; ++l) {
+        TRegistry reg;
+        if (!reg.OpenKeyReadOnly(optionSubKey(RegistrySubKeys[l]))) continue;
+        for (int k = 0; k < 10; ++k)
+            blocks[size_t(l)][size_t(k)] = reg.readBinary(QString::fromLatin1(counterValues()[k].name)).value_or(QByteArray());
+    }
+    return blocks;
+}
+
+// Puts the counters of before back into the store, in one write; the words
+// for a failure message, empty when all went back.
+QString restoreCounterBlocks(const std::array<TCounterBlock, LanguageCount>& before)
+{
+    RegistryWriteBatch batch;
+    for (int l = 0; l < LanguageCount; ++l) {
+        TRegistry reg;
+        if (!reg.OpenKey(optionSubKey(RegistrySubKeys[l]), false)) continue;   // never made: nothing to put back
+        for (int k = 0; k < 10; ++k) {
+            const QString name = QString::fromLatin1(counterValues()[k].name);
+            const QByteArray& old = before[size_t(l)][size_t(k)];
+            if (old.isEmpty()) reg.DeleteValue(name);
+            else reg.WriteBinaryData(name, old);
+        }
+    }
+    if (batch.finish()) return QString();
+    return uiText("\r\rDie Zähler in ", "\r\rThe counters in ") + funcShortenPath(registryFilePath(RegRoot::CurrentUser)) +
+           uiText(" konnten nicht zurückgesetzt werden.", " could not be set back.") +
+           (batch.error().isEmpty() ? QString() : QStringLiteral("\r\r") + batch.error());
+}
+
+// Writes the counters of each language that has a block, all in one write
+// of the store. When that fails, the store in memory is put back as it was
+// (the file was not changed) and the failure is shown with the system's
+// reason; false then.
+bool storeCounterBlocks(const std::array<std::optional<TCounterBlock>, LanguageCount>& blocks)
+{
+    const std::array<TCounterBlock, LanguageCount> before = storedCounterBlocks();
+    QString reason;
+    bool stored = true;
+    {
+        RegistryWriteBatch batch;
+        for (int l = 0; l < LanguageCount && stored; ++l) {
+            if (!blocks[size_t(l)]) continue;
+            TRegistry reg;
+            stored = reg.OpenKey(optionSubKey(RegistrySubKeys[l]), true);
+            for (int k = 0; k < 10 && stored; ++k)
+                stored = reg.WriteBinaryData(QString::fromLatin1(counterValues()[k].name), (*blocks[size_t(l)])[size_t(k)]);
+            if (!stored) reason = registryWriteProblem();
+        }
+        if (!batch.finish()) {
+            stored = false;
+            reason = batch.error();
+        }
+    }
+    if (stored) return true;
+    restoreCounterBlocks(before);
+    showMessage(MsgType::Error,
+                uiText("Fehler beim Schreiben der Zähler in:\r", "Error writing the counters to:\r") +
+                    funcShortenPath(registryFilePath(RegRoot::CurrentUser)) +
+                    (reason.isEmpty() ? QString() : QStringLiteral("\r\r") + reason) + QStringLiteral("\r\r") +
+                    notImportedText(),
+                mbOK);
+    return false;
+}
+} // namespace
+
 TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
 {
     // A line the statistics file would read as a section header (blanks,
@@ -697,9 +837,13 @@ TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
             return TImportOutcome::Refused;
         }
     }
+    // Every counter line is read before anything is written: a line whose
+    // numbers cannot be read is named, and nothing is imported.
     int incomplete = -1;
+    std::array<std::optional<TCounterBlock>, LanguageCount> blocks;
     for (int l = 0; l < LanguageCount; ++l) {
         std::array<QString, 10> texts;
+        std::array<int, 10> lineOf{};
         for (int i = 0; i < lines.size(); ++i) {
             if (lines[i] != EnglishLanguageNames[l]) continue;
             for (; i < lines.size() && !lines[i].isEmpty(); ++i) {
@@ -708,8 +852,8 @@ TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
                 for (int k : order) {
                     const QString name = QString::fromLatin1(counterValues()[k].name) + QLatin1Char(':');
                     if (!lines[i].startsWith(name)) continue;
-                    const int two = lines[i].indexOf(QStringLiteral("  "));
-                    texts[k] = str::trim(two < 0 ? lines[i] : lines[i].mid(two + 1));
+                    texts[k] = str::trim(lines[i].mid(name.size()));
+                    lineOf[k] = i;
                     break;
                 }
             }
@@ -719,14 +863,32 @@ TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
             if (incomplete < 0) incomplete = l;
             continue;
         }
-        TRegistry reg;
-        if (!reg.OpenKey(optionSubKey(RegistrySubKeys[l]), true)) continue;
-        for (int k = 0; k < 10; ++k)
-            reg.WriteBinaryData(QString::fromLatin1(counterValues()[k].name),
-                                counterValueBytes(texts[k], counterValues()[k].bytes));
-        reg.CloseKey();
+        TCounterBlock block;
+        for (int k = 0; k < 10; ++k) {
+            const std::optional<QByteArray> bytes = counterValueBytes(texts[k], counterValues()[k].bytes);
+            if (!bytes) {
+                const int i = lineOf[k];
+                showMessage(MsgType::Error,
+                            uiText("Fehler in Importdatei:\r", "Error in import-file:\r") + funcShortenPath(filePath) +
+                                uiText(", Zeile ", ", line ") + QString::number(i + 1) +
+                                uiText(":\rDie Zähler in \"", ":\rThe counters in \"") + lines[i] +
+                                uiText("\" können nicht gelesen werden: erwartet werden bis zu ",
+                                       "\" cannot be read: expected are up to ") +
+                                QString::number(counterValues()[k].bytes / 2) +
+                                uiText(" Zahlen, durch Leerzeichen getrennt.\r\r"
+                                       "Die statistischen Daten wurden nicht importiert.",
+                                       " numbers separated by blanks.\r\r"
+                                       "The statistical data have not been imported."),
+                            mbOK);
+                return TImportOutcome::Refused;
+            }
+            block[size_t(k)] = *bytes;
+        }
+        blocks[size_t(l)] = block;
     }
     if (incomplete >= 0) {
+        // The complete blocks are stored all the same.
+        if (!storeCounterBlocks(blocks)) return TImportOutcome::Failed;
         showMessage(MsgType::Error,
                     uiText("Die statistischen Daten für ", "The statistical data for ") + LanguageNames[incomplete] +
                         uiText(" sind unvollständig\roder konnten nicht gelesen werden!\r\r"
@@ -737,8 +899,14 @@ TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
         return TImportOutcome::Failed;
     }
     // The card box trained so far goes into the file first: the import
-    // merges into the file, and the card box is loaded again from it.
+    // merges into the file, and the card box is loaded again from it. When
+    // it cannot be stored (its save has said why), nothing is imported, so
+    // that the reload cannot take it back.
     procStoreCardBox(cardBox);
+    if (cardBoxChanged(cardBox)) {
+        showMessage(MsgType::Error, notImportedText(), mbOK);
+        return TImportOutcome::Failed;
+    }
     // The file is read as one text; its lines, and the import lines that
     // join them, are views, so a large section costs no string per line.
     QString statText;
@@ -798,13 +966,21 @@ TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
         stat.insert(stop, qsizetype(added.size()), QStringView());
         std::copy(added.begin(), added.end(), stat.begin() + stop);
     }
+    // All or nothing: the counters go into the store, then the file; when
+    // the file cannot be written, the store gets its old counters back.
+    const std::array<TCounterBlock, LanguageCount> before = storedCounterBlocks();
+    if (!storeCounterBlocks(blocks)) return TImportOutcome::Failed;
     const FileResult w = writeTextLineViews(StatFilePath, stat);
     if (!w.ok()) {
+        const QString restored = restoreCounterBlocks(before);
         showMessage(MsgType::Error,
-                    uiText("Fehler beim Schreiben der Statistikdatei:\r", "Error writing the statistics-file:\r") +
-                        funcShortenPath(StatFilePath) +
+                    (w.error == FileError::NotEncodable
+                         ? fileErrorText(StatFilePath, w, true)
+                         : uiText("Fehler beim Schreiben der Statistikdatei:\r", "Error writing the statistics-file:\r") +
+                               funcShortenPath(StatFilePath) + failureReasonPart(w) + writeRightsAdvice(w)) +
                         uiText("\r\rStatistische Zähler für Verbdetails können nicht importiert werden!",
-                               "\r\rStatistical counters for verbdetails couldn't be imported!"),
+                               "\r\rStatistical counters for verbdetails couldn't be imported!") +
+                        restored,
                     mbOK);
         return TImportOutcome::Failed;
     }

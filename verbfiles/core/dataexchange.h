@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 // ---- Export ------------------------------------------------------------------------------
 
@@ -81,5 +82,7 @@ struct TImportCut {
 // The import rows of one set: every non-empty line of its section, split
 // into eight cells (the eighth keeps further "=").
 QList<std::array<QString, 8>> fetchImportRows(const QStringList& lines, int setIndex, TImportCut* cut = nullptr);
-// One counter line's numbers: n = bytes / 2 little-endian 16-bit values.
-QByteArray counterValueBytes(const QString& text, int bytes);
+// One counter line's numbers, separated by blanks: n = bytes / 2
+// little-endian 16-bit values, those not given 0. Nothing when a number
+// cannot be read or there are more than n.
+std::optional<QByteArray> counterValueBytes(const QString& text, int bytes);
