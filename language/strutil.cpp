@@ -1,5 +1,7 @@
 #include "language/strutil.h"
 
+#include "platform/textfile.h"
+
 namespace str {
 
 namespace {
@@ -199,6 +201,21 @@ QString cellsText(const QList<QStringList>& rows)
     lines.reserve(rows.size());
     for (const QStringList& row : rows) lines << row.join(QLatin1Char('\t'));
     return lines.join(QStringLiteral("\r\n"));
+}
+
+QList<QStringList> pastedCells(const QString& text)
+{
+    QStringList lines = splitTextLines(text);
+    if (!lines.isEmpty() && trim(lines.last()).isEmpty()) lines.removeLast();
+    QList<QStringList> rows;
+    rows.reserve(lines.size());
+    for (const QString& line : std::as_const(lines)) {
+        QStringList cells = line.split(QLatin1Char('\t'));
+        for (QString& c : cells) c = trim(c);
+        if (cells.last().isEmpty()) cells.removeLast();
+        rows << cells;
+    }
+    return rows;
 }
 
 int indexOf(const QStringList& list, const QString& s)

@@ -47,6 +47,12 @@ QString padRight(const QString& s, int width);
 // between rows, no line end after the last row. Empty cells keep their TABs,
 // so a paste puts every cell back into its own column.
 QString cellsText(const QList<QStringList>& rows);
+// The cells of pasted text, one list per row, as every editable grid pastes
+// it: rows end at CR LF, LF or CR alike (so no cell holds a line break), a
+// last row that is blank is no row; cells are split at TAB first and then
+// trimmed, so an empty first column of a spreadsheet stays a column, and a
+// last empty cell of a row is no cell.
+QList<QStringList> pastedCells(const QString& text);
 // Index of the first entry equal to s (exact), -1 when none.
 int indexOf(const QStringList& list, const QString& s);
 // Index of the first entry equal to s without regard to case (Windows-1252 letters).

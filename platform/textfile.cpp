@@ -406,7 +406,7 @@ FileResult readTextLinesWhile(const QString& path, const std::function<bool(cons
     bytes.reserve(qsizetype(std::min<qint64>(info.size(), piece)) + 1);
     qsizetype done = 0, handed = 0;
     bool windows1252 = false, stopped = false, atEnd = false;
-    while (!atEnd) {
+    for (;;) {
         const qsizetype before = bytes.size();
         bytes.resize(before + piece);
         const qint64 n = f.read(bytes.data() + before, piece);
@@ -434,10 +434,12 @@ FileResult readTextLinesWhile(const QString& path, const std::function<bool(cons
             stopped = true;
             return false;
         });
-        if (stopped) return {};
+        if (stopped || atEnd) return {};
         done = cut;
     }
-    if (atEnd) return {};
+    // Left the loop for the whole file: its last piece too (the rest read
+    // below is then empty), or a last line that holds the first letter
+    // beyond ASCII would be lost.
     if (const FileResult r = readRest(f, bytes); !r.ok()) return r;
     return takeLinesOfWholeFile(path, bytes, handed, take);
 }

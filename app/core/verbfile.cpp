@@ -51,6 +51,14 @@ bool isSetHeader(const QString& line, int setIndex)
     return setNames()[setIndex].contains(t.mid(1, t.size() - 2));
 }
 
+// The line of the first header of set setIndex, or -1.
+int setHeaderAt(const QStringList& lines, int setIndex)
+{
+    for (int i = 0; i < lines.size(); ++i)
+        if (isSetHeader(lines[i], setIndex)) return i;
+    return -1;
+}
+
 // The lines of the verb file that the loader needs for set setIndex: up to
 // the end of the options section and the end of the set, or the first row
 // beyond the 1000th; the rest of the file is not decoded.
@@ -207,9 +215,7 @@ VerbFileRows parseVerbFile(const QStringList& lines, int setIndex, bool countBey
         for (int i = 0; i < LanguageCount; ++i) r.codes[i] = LanguageCodes[i];
     }
     if (setIndex < 0 || setIndex > 8) return r;
-    int header = -1;
-    for (int i = 0; i < lines.size() && header < 0; ++i)
-        if (isSetHeader(lines[i], setIndex)) header = i;
+    const int header = setHeaderAt(lines, setIndex);
     if (header < 0) return r;
     r.found = true;
     for (int i = header + 1; i < lines.size() && !isSectionStart(lines[i]); ++i) {
@@ -224,6 +230,18 @@ VerbFileRows parseVerbFile(const QStringList& lines, int setIndex, bool countBey
     }
     return r;
 }
+
+QStringList verbsetLinesOf(const QStringList& lines, int setIndex)
+{
+    const int header = setHeaderAt(lines, setIndex);
+    if (header < 0) return {};
+    int end = header + 1;
+    while (end < lines.size() && !isSectionStart(lines[end])) ++end;
+    while (end > header + 1 && str::trim(lines[end - 1]).isEmpty()) --end;
+    return lines.mid(header + 1, end - header - 1);
+}
+
+std::array<QString, 8> verbRowCells(const QString& line) { return splitRow(line); }
 
 void procCopyLanguagePair(TVerbSet& verbs, int which)
 {

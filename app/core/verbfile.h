@@ -44,6 +44,12 @@ struct VerbFileRows {
 // countBeyondCap false the set is read only up to the first row beyond the
 // 1000th (truncated set, totalRows 1001), as the loader needs it.
 VerbFileRows parseVerbFile(const QStringList& lines, int setIndex, bool countBeyondCap = true);
+// The lines of set setIndex (0..8) as lines hold them: every line after its
+// header up to the next section, rows beyond the 1000th too, without the
+// blank lines at its end. Empty when the set has no header.
+QStringList verbsetLinesOf(const QStringList& lines, int setIndex);
+// The cells of a row line in the file's column order, as the loader reads them.
+std::array<QString, 8> verbRowCells(const QString& line);
 // Whether the eight codes are exactly de du en fr it po sp lt, once each.
 bool verbFileCodesValid(const std::array<QString, 8>& codes);
 

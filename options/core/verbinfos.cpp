@@ -220,23 +220,14 @@ QString TVerbinfoGrid::copyText(const TCellRect& r) const
 TCellRect TVerbinfoGrid::paste(const QString& text, int col, int row)
 {
     TCellRect last{col, row, col, row};
-    QString normal = text;
-    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    QStringList lines = normal.split(QLatin1Char('\r'));
-    // A final line end opens no further line.
-    if (!lines.isEmpty() && str::trim(lines.last()).isEmpty()) lines.removeLast();
     int target = row;
-    for (const QString& line : lines) {
+    for (const QStringList& parts : str::pastedCells(text)) {
         if (target > VerbinfoRows) break;
-        const QStringList parts = line.split(QLatin1Char('\t'));
+        // Empty cells between TABs empty their cells.
         for (int i = 0; i < parts.size(); ++i) {
             const int c = col + i;
             if (c >= columns()) break;
-            // Empty parts between TABs empty their cells; an empty last part
-            // writes nothing.
-            const QString part = str::trim(parts[i]);
-            if (i == parts.size() - 1 && part.isEmpty()) break;
-            m_rows[size_t(target)][size_t(c)] = part;
+            m_rows[size_t(target)][size_t(c)] = parts[i];
             last.right = std::max(last.right, c);
         }
         last.bottom = target;
@@ -266,6 +257,8 @@ QString lastVowel(const QString& x) { return (x.size() == 1 ? QStringLiteral(" "
 QString cellProblem(const QString& cell, bool multiColumn)
 {
     if (cell.contains(QLatin1String("//"))) return QStringLiteral("//");
+    // A line break would split the entry into two lines of the file.
+    if (cell.contains(QLatin1Char('\r')) || cell.contains(QLatin1Char('\n'))) return uiText("Zeilenumbruch", "line break");
     if (multiColumn && cell.contains(QLatin1Char(','))) return QStringLiteral(",");
     QChar bad;
     if (!cp1252::canEncode(cell, &bad)) return QString(bad);

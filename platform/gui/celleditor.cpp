@@ -16,6 +16,16 @@ void TCellEditorDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
     QStyledItemDelegate::setEditorData(editor, index);
 }
 
+void TCellEditorDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    QStyledItemDelegate::setModelData(editor, model, index);
+    const QString text = index.data(Qt::EditRole).toString();
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) return;
+    QString oneLine = text;
+    oneLine.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    model->setData(index, oneLine, Qt::EditRole);
+}
+
 bool TCellEditorDelegate::eventFilter(QObject* editor, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {

@@ -4,7 +4,9 @@
 // same in and out of edit mode. Esc in the editor of a cell that was empty
 // keeps what was typed; in any other cell it restores the cell's text. A
 // letter that an input method commits (a dead key or compose sequence)
-// opens the cell editor with that letter, like any other typed key.
+// opens the cell editor with that letter, like any other typed key. A cell
+// never takes a line break from its editor (pasted text may bring one): each
+// becomes a blank.
 #include <QStyledItemDelegate>
 #include <functional>
 
@@ -18,6 +20,7 @@ public:
     // has handled it.
     TCellEditorDelegate(QObject* parent, std::function<bool(const QKeyEvent*)> gridKey);
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
 protected:
     bool eventFilter(QObject* editor, QEvent* event) override;

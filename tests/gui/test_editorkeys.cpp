@@ -3,6 +3,7 @@
 // the focus where they were, so that the next typed word lands in the row
 // the user is on; the editors' own window handling.
 #include "app/core/trainingdata.h"
+#include "app/core/verbfile.h"
 #include "options/gui/formsettings.h"
 #include "tests/gui/mainwindow_fixture.h"
 #include "verbfiles/gui/formverbsets.h"
@@ -117,6 +118,45 @@ TEST_F(EditorKeys, SaveKeepsTheCursorForTheNextWord)
         }
         cleanUp();
     }
+}
+
+// Ctrl+V of rows as a Linux program copies them (LF at each row's end) on
+// the first empty row, then Ctrl+S: each row lands in its own row, its cells
+// in the shown columns in the order shown, and the file holds no bare line
+// feed. In a cell's own editor a pasted line break becomes a blank.
+TEST_F(EditorKeys, PastedRowsFillTheShownColumnsAndNoCellHoldsALineBreak)
+{
+    QTableView* grid = openEditor("MEdit_Verbsets");
+    ASSERT_TRUE(grid);
+    key(Qt::Key_End, Qt::ControlModifier);
+    key(Qt::Key_Home);
+    key(Qt::Key_Down);
+    ASSERT_EQ(cursor(grid), std::make_pair(4, int(lgGer)));   // shown: German, English, Italian
+    QApplication::clipboard()->setText(QStringLiteral("tanzen\tdance\tballare\nsingen\tsing\tcantare\n"));
+    key(Qt::Key_V, Qt::ControlModifier);
+    key(Qt::Key_S, Qt::ControlModifier);
+
+    const QByteArray bytes = env.readBytes(QStringLiteral("data/flexoro/flexoro_verbs.ini"));
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+    EXPECT_EQ(bytes.count('\r'), bytes.count("\r\n"));
+    QStringList lines;
+    ASSERT_TRUE(readTextLines(dataPath(QStringLiteral("flexoro_verbs.ini")), lines).ok());
+    const VerbFileRows set1 = parseVerbFile(lines, 0);
+    ASSERT_EQ(set1.rows.size(), 6);
+    const std::array<QString, 8> tanzen{"tanzen", "", "dance", "", "ballare", "", "", ""};
+    const std::array<QString, 8> singen{"singen", "", "sing", "", "cantare", "", "", ""};
+    EXPECT_EQ(set1.rows[4], tanzen);
+    EXPECT_EQ(set1.rows[5], singen);
+
+    grid->setCurrentIndex(grid->model()->index(6, lgEng));
+    type(QStringLiteral("x"));
+    ASSERT_TRUE(grid->indexWidget(grid->currentIndex()));   // the cell is being edited
+    key(Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->setText(QStringLiteral("ballare\nsingen\r\n"));
+    key(Qt::Key_V, Qt::ControlModifier);
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid->model()->index(6, lgEng).data().toString(), QStringLiteral("ballare singen "));
+    cleanUp();
 }
 
 // A save keeps the marked cells marked.

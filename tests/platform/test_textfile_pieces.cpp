@@ -33,6 +33,10 @@ TEST(TextFilePieces, LinesAreThoseOfTheWholeFile)
         {"mark late", fileWith(border + 4000, "\xef\xbb\xbfmark")},
         {"mark across the border", fileWith(border - 1, "\xef\xbb\xbfmark")},
         {"one long line", QByteArray(3 * border, 'y') + "\r\nend"},
+        // The file's first letter beyond ASCII in its last line, after the last line end.
+        {"UTF-8 letter first in a last line without line end", "gehen\r\nhaben\r\nsein = \xc3\xaatre"},
+        {"UTF-8 letter first in a last line before a final CR", "gehen\r\n\xc3\xaatre\r"},
+        {"UTF-8 letter in the only line", "\xc3\xaatre"},
     };
     TestEnv env;
     MessageRecorder messages;

@@ -1,8 +1,11 @@
 // What an import cannot take is said, never passed over: a cell longer than
 // the verb-set editor holds refuses the import, naming the row; rows of a
 // set after a line beginning with "[" are counted in the outcome's message.
+// A set longer than the loader keeps loses nothing: the import writes it back
+// as it was, and a save of it from the editor asks first.
 #include "app/core/common.h"
 #include "app/core/trainingdata.h"
+#include "app/core/verbfile.h"
 #include "platform/textfile.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/core/dataexchange.h"
@@ -119,5 +122,89 @@ TEST_F(ImportLimits, RowsAfterALineBeginningWithABracketAreCountedNotDropped)
         EXPECT_EQ(boxes.last(), QString::fromUtf8(c.message));
         EXPECT_EQ(set(0), c.set1);
         EXPECT_EQ(set(1), c.set2);
+    }
+}
+
+namespace {
+// A verb file whose set 1 has `rows` rows (unevenly spaced, with a blank
+// line among them) in the column order of codes, and set 2 one row.
+QByteArray longSetFile(int rows, const QStringList& codes)
+{
+    QByteArray out = "[Options]\r\n";
+    for (int n = 0; n < 8; ++n) out += "Lang" + QByteArray::number(n + 1) + " = " + codes[n].toLatin1() + "\r\n";
+    out += "\r\n[Verbset_1]\r\n";
+    for (int i = 1; i <= rows; ++i) {
+        // German in the column of "de", English in the column of "en".
+        QList<QByteArray> cells(8);
+        cells[codes.indexOf("de")] = "gehen" + QByteArray::number(i);
+        cells[codes.indexOf("en")] = "go" + QByteArray::number(i);
+        out += cells.join(i % 2 ? " = " : "=") + "\r\n";
+        if (i == 10) out += "\r\n";
+    }
+    return out + "\r\n[Verbset_2]\r\nmachen = maken = make\r\n";
+}
+const QStringList Canonical = {"de", "du", "en", "fr", "it", "po", "sp", "lt"};
+} // namespace
+
+TEST_F(ImportLimits, ASetTheImportLeavesAloneKeepsEveryRow)
+{
+    for (const QStringList& codes : {Canonical, QStringList{"en", "du", "de", "fr", "it", "po", "sp", "lt"}}) {
+        SCOPED_TRACE(codes.join(' ').toStdString());
+        const QByteArray old = longSetFile(5000, codes);
+        env.writeBytes("data/flexoro/verbs.ini", old);
+        for (TImportMode mode : {TImportMode::Append, TImportMode::Compare, TImportMode::Replace}) {
+            env.writeBytes("data/flexoro/verbs.ini", old);
+            EXPECT_EQ(import("Lang1 = de\n[Verbset_2]\nkommen\n", mode), TImportOutcome::Stored);
+            QStringList before, after;
+            ASSERT_TRUE(readTextLines(env.dataDir() + "/verbs.ini", after).ok());
+            before = splitTextLines(QString::fromLatin1(old));
+            const QStringList set1 = verbsetLinesOf(after, 0);
+            ASSERT_EQ(set1.size(), 5001);   // 5000 rows and the blank line after the 10th
+            EXPECT_EQ(parseVerbFile(after, 0).totalRows, 5000);
+            if (codes == Canonical) {
+                EXPECT_EQ(set1, verbsetLinesOf(before, 0));   // line for line
+            } else {
+                // Moved into the columns the written file names.
+                const auto last = verbRowCells(set1.last());
+                EXPECT_EQ(last[0], "gehen5000");
+                EXPECT_EQ(last[2], "go5000");
+            }
+            EXPECT_EQ(set(1).contains("kommen"), true);
+        }
+    }
+}
+
+TEST_F(ImportLimits, SavingASetLongerThanTheEditorHoldsAsksFirst)
+{
+    const QByteArray old = longSetFile(1500, Canonical);
+    for (bool german : {false, true}) {
+        UiGerman = german;
+        procSetLanguageTexts();
+        env.writeBytes("data/flexoro/verbs.ini", old);
+        procLoadVerbset(cardBox, verbs, VerbsetNames[0], false);
+        QList<TVerbRow> rows;
+        for (int i = 0; i < verbs.VerbRowCount; ++i) {
+            TVerbRow row;
+            for (int l = 0; l < LanguageCount; ++l) row[l] = verbs.VerbLists[l][i];
+            rows << row;
+        }
+        ASSERT_EQ(rows.size(), MaxVerbRows);
+        rows[0][lgGer] = "laufen";
+        boxes.clear();
+        boxes.answer(MsgResult::No);
+        EXPECT_FALSE(funcWriteVerbset(0, rows));
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.shown().back().buttons, mbYesNo);
+        EXPECT_EQ(boxes.last(),
+                  german ? QString::fromUtf8("Verbset 'Verbset 1' enthält in der Datei 1500 Zeilen; geladen und bearbeitet "
+                                             "wurden nur die ersten 1000.\rBeim Speichern gehen die Zeilen über 1000 "
+                                             "verloren.\r\rTrotzdem speichern?")
+                         : QString("Verbset 'verbset 1' holds 1500 rows in the file; only the first 1000 were loaded and "
+                                   "edited.\rSaving loses the rows above 1000.\r\rSave anyway?"));
+        EXPECT_EQ(env.readBytes("data/flexoro/verbs.ini"), old);
+        boxes.answer(MsgResult::Yes);
+        EXPECT_TRUE(funcWriteVerbset(0, rows));
+        EXPECT_EQ(set(0).size(), MaxVerbRows);
+        EXPECT_EQ(set(0).first(), "laufen");
     }
 }

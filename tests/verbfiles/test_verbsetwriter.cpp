@@ -3,6 +3,7 @@
 #include "app/core/common.h"
 #include "app/core/trainingdata.h"
 #include "app/core/verbfile.h"
+#include "language/strutil.h"
 #include "tests/support/testenv.h"
 #include "platform/registry.h"
 #include "verbfiles/core/verbsetwriter.h"
@@ -95,6 +96,13 @@ TEST(VerbsetWriter, SaveRefusesBadCellsAndKeepsTheFileOnFailure)
     EXPECT_FALSE(funcWriteVerbset(0, {row("gut"), row("a=b")}));
     EXPECT_TRUE(boxes.last().contains("verbset 1', row 2"));
     EXPECT_FALSE(funcWriteVerbset(0, {row(" [neu")}));
+    const std::pair<const char*, const char*> breaks[] = {
+        {"ballare\nsingen", "ballare / singen"}, {"ballare\r\nsingen", "ballare / singen"}, {"ballare\r", "ballare"}};
+    for (const auto& [cell, shown] : breaks) {
+        EXPECT_FALSE(funcWriteVerbset(0, {row("gut"), row("tanzen", cell)}));
+        EXPECT_EQ(boxes.last(), QString("The file has not been saved.\r\rVerbset 'verbset 1', row 2:\r"
+                                        "The entry \"%1\" contains a line break.").arg(shown));
+    }
     EXPECT_EQ(env.readBytes("data/flexoro/v.ini"), text.toLatin1());
 
     VerbFilePath = env.dataDir() + "/missing/v.ini";
@@ -107,6 +115,41 @@ TEST(VerbsetWriter, SaveRefusesBadCellsAndKeepsTheFileOnFailure)
     TVerbSet verbs;
     procLoadVerbset(cardBox, verbs, VerbsetNames[0], false);
     EXPECT_EQ(verbs.VerbLists[lgGer], QStringList{"neu"});
+}
+
+// A UTF-8 file (as an editor saves it) whose first letter beyond ASCII is in
+// its last line, without a line end after it: the editor loads that row and
+// writes it back.
+TEST(VerbsetWriter, LoadAndSaveKeepALastLineWithTheFirstUtf8Letter)
+{
+    TestEnv env;
+    MessageRecorder boxes;
+    UiGerman = false;
+    procSetLanguageTexts();
+    const QString options = QString(kOptions).replace("\n", "\r\n");
+    for (const char* end : {"", "\r"}) {
+        SCOPED_TRACE(end);
+        env.writeBytes("data/flexoro/v.ini", (options + "[Verbset_1]\r\ngehen = gaan = go\r\nhaben = hebben = have\r\n"
+                                                        "sein = zijn = be = être = essere = ser = ser = esse")
+                                                           .toUtf8() + end);
+        VerbFilePath = env.dataDir() + "/v.ini";
+        TCardBox cardBox;
+        TVerbSet verbs;
+        procLoadVerbset(cardBox, verbs, VerbsetNames[0], false);
+        ASSERT_EQ(verbs.VerbRowCount, 3);
+        EXPECT_EQ(verbs.VerbLists[lgFra].value(2), "être");
+        QList<TVerbRow> rows;
+        for (int i = 0; i < verbs.VerbRowCount; ++i) {
+            TVerbRow r;
+            for (int l = 0; l < LanguageCount; ++l) r[l] = verbs.VerbLists[l][i];
+            rows << r;
+        }
+        ASSERT_TRUE(funcWriteVerbset(0, rows));
+        QStringList lines;
+        ASSERT_TRUE(readTextLines(VerbFilePath, lines).ok());
+        EXPECT_EQ(parseVerbFile(lines, 0).rows.value(2)[lgFra], "être");
+        EXPECT_TRUE(boxes.shown().empty());
+    }
 }
 
 TEST(VerbsetWriter, ColumnChoiceInTheStore)
@@ -133,10 +176,19 @@ TEST(VerbsetWriter, ColumnChoiceInTheStore)
     EXPECT_FALSE(back.save);
 }
 
-TEST(VerbsetWriter, PasteSplitsAtTabBeforeTrimming)
+// Both editable grids paste through this: rows end at CR LF, LF or CR.
+TEST(VerbsetWriter, PasteSplitsRowsAtEveryLineEndAndCellsAtTabBeforeTrimming)
 {
-    EXPECT_EQ(parsePastedCells("\tgo\t gehen \r\nswim\tschwimmen\r\n"),
-              (QList<QStringList>{{"", "go", "gehen"}, {"swim", "schwimmen"}}));
-    EXPECT_EQ(parsePastedCells("one line"), (QList<QStringList>{{"one line"}}));
-    EXPECT_EQ(parsePastedCells("a\t\r\n\r\nb"), (QList<QStringList>{{"a"}, {}, {"b"}}));
+    const struct {
+        const char* text;
+        QList<QStringList> cells;
+    } cases[] = {
+        {"\tgo\t gehen \r\nswim\tschwimmen\r\n", {{"", "go", "gehen"}, {"swim", "schwimmen"}}},
+        {"one line", {{"one line"}}},
+        {"a\t\r\n\r\nb", {{"a"}, {}, {"b"}}},
+        {"tanzen\tdance\tballare\nsingen\tsing\tcantare\n", {{"tanzen", "dance", "ballare"}, {"singen", "sing", "cantare"}}},
+        {"tanzen\tdance\rsingen\tsing\r", {{"tanzen", "dance"}, {"singen", "sing"}}},
+        {"a\n\nb\r\n  \t ", {{"a"}, {}, {"b"}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(str::pastedCells(QString::fromUtf8(c.text)), c.cells) << c.text;
 }

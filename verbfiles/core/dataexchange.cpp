@@ -389,6 +389,29 @@ TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, T
         return TImportOutcome::Refused;
     };
 
+    // A set the import leaves alone is written back as the file holds it:
+    // the loader keeps only its first 1000 rows. Its lines stay as they are
+    // unless the file's columns are in another order than the one written.
+    QStringList ownLines;
+    if (const FileResult read = readTextLines(verbFile, ownLines); !read.ok()) {
+        showMessage(MsgType::Error, fileErrorText(verbFile, read, false), mbOK);
+        return TImportOutcome::Failed;
+    }
+    const std::array<QString, 8> ownCodes = parseVerbFile(ownLines, -1).codes;
+    auto untouchedSetLines = [&](int s) {
+        QStringList out = verbsetLinesOf(ownLines, s);
+        if (ownCodes == canonicalCodes()) return out;
+        for (QString& line : out) {
+            if (str::trim(line).isEmpty()) continue;
+            const std::array<QString, 8> cells = verbRowCells(line);
+            TVerbRow row;
+            for (int n = 0; n < 8; ++n)
+                if (const int lang = languageByCode(ownCodes[n]); lang >= 0) row[lang] = cells[n];
+            line = verbRowLine(row, canonicalCodes());
+        }
+        return out;
+    };
+
     // What of the import file's sets was not taken, said with the outcome.
     QString cutNotes;
     for (int s = 0; s < 9; ++s) {
@@ -490,7 +513,11 @@ TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, T
             showMessage(MsgType::Error, badCellText(s, rows, bad), mbOK);
             return TImportOutcome::Refused;
         }
-        for (const TVerbRow& row : rows) result << verbRowLine(row, canonicalCodes());
+        if (setFlags[s]) {
+            for (const TVerbRow& row : rows) result << verbRowLine(row, canonicalCodes());
+        } else {
+            result << untouchedSetLines(s);
+        }
         result << QString();
     }
     if (!changed) {

@@ -116,6 +116,7 @@ TBadCell findBadCell(const QList<TVerbRow>& rows)
         for (int l = 0; l < LanguageCount; ++l) {
             const QString& cell = rows[r][l];
             if (cell.size() > MaxVerbCellLength) return {r, l, true};
+            if (cell.contains(QLatin1Char('\r')) || cell.contains(QLatin1Char('\n'))) return {r, l, false, true};
             if (cell.contains(QLatin1Char('=')) || str::trim(cell).startsWith(QLatin1Char('['))) return {r, l};
         }
     return {};
@@ -133,6 +134,10 @@ QString badCellText(int setIndex, const QList<TVerbRow>& rows, const TBadCell& b
                uiText(" Zeichen lang; eine Zelle des Verbset-Editors fasst höchstens ",
                       " characters long; a cell of the verbset editor holds at most ") +
                QString::number(MaxVerbCellLength) + uiText(" Zeichen.", " characters.");
+    if (bad.lineBreak)
+        // Its lines shown side by side: a break would split the box's line.
+        return head + uiText(":\rDer Eintrag \"", ":\rThe entry \"") + splitTextLines(cell).join(QStringLiteral(" / ")) +
+               uiText("\" enthält einen Zeilenumbruch.", "\" contains a line break.");
     return head + uiText(":\rDer Eintrag \"", ":\rThe entry \"") + cell +
            uiText("\" enthält \"=\" oder beginnt mit \"[\".", "\" contains \"=\" or begins with \"[\".");
 }
@@ -155,6 +160,17 @@ bool funcWriteVerbset(int setIndex, const QList<TVerbRow>& rows)
                         uiText("\r\rDie Änderungen können nicht gespeichert werden!", "\r\rThe changes cannot be stored!"),
                     mbOK);
         return false;
+    }
+    // The loader kept the first 1000 rows of a longer set: the rest would go.
+    if (const VerbFileRows inFile = parseVerbFile(old, setIndex); inFile.truncated) {
+        const QString text =
+            QStringLiteral("Verbset '") + VerbsetNames[setIndex] + uiText("' enthält in der Datei ", "' holds ") +
+            QString::number(inFile.totalRows) +
+            uiText(" Zeilen; geladen und bearbeitet wurden nur die ersten 1000.\r"
+                   "Beim Speichern gehen die Zeilen über 1000 verloren.\r\rTrotzdem speichern?",
+                   " rows in the file; only the first 1000 were loaded and edited.\r"
+                   "Saving loses the rows above 1000.\r\rSave anyway?");
+        if (showMessage(MsgType::Warning, text, mbYesNo) != MsgResult::Yes) return false;
     }
     // The file's own column order; a file without options has the canonical one.
     std::array<QString, 8> codes = VerbFileLangCodes;
@@ -203,20 +219,4 @@ void procSaveVerbsetLang(const TVerbsetColumns& columns)
     if (columns.save) reg.WriteInteger(QStringLiteral("VerbsetLang"), columnMask(columns.shown));
     reg.WriteInteger(QStringLiteral("VerbsetSave"), columns.save ? 1 : 0);
     reg.CloseKey();
-}
-
-QList<QStringList> parsePastedCells(const QString& text)
-{
-    QList<QStringList> rows;
-    QStringList lines = text.split(QLatin1Char('\r'));
-    for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        if (line.startsWith(QLatin1Char('\n'))) line.remove(0, 1);
-        if (i == lines.size() - 1 && line.isEmpty()) break;
-        QStringList cells = line.split(QLatin1Char('\t'));
-        for (QString& c : cells) c = str::trim(c);
-        if (!cells.isEmpty() && cells.last().isEmpty()) cells.removeLast();
-        rows << cells;
-    }
-    return rows;
 }

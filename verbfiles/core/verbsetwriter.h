@@ -28,13 +28,14 @@ QStringList buildVerbsetFile(const QStringList& oldLines, int setIndex, const QL
 // edit, which takes at most this many characters.
 constexpr int MaxVerbCellLength = 32767;
 
-// The first cell that would break the verb file ("=" anywhere, or "[" at the
-// start once trimmed) or that the editor cannot hold (longer than
-// MaxVerbCellLength): its row index in rows and language, or -1.
+// The first cell that would break the verb file ("=" or a line break
+// anywhere, or "[" at the start once trimmed) or that the editor cannot hold
+// (longer than MaxVerbCellLength): its row index in rows and language, or -1.
 struct TBadCell {
     int row = -1;
     int language = -1;
     bool tooLong = false;
+    bool lineBreak = false;
 };
 TBadCell findBadCell(const QList<TVerbRow>& rows);
 // The refusal of such a cell, naming the set and the row.
@@ -54,8 +55,3 @@ TVerbsetColumns procLoadVerbsetLang(bool currentSave);
 void procSaveVerbsetLang(const TVerbsetColumns& columns);
 int columnMask(const std::array<bool, LanguageCount>& shown);
 
-// The cells of pasted text, one list per line: lines end at CR (an LF after
-// it is dropped), cells are split at TAB first and then trimmed, so an
-// empty first column of a spreadsheet stays a column. A final line that is
-// empty is no line; a final empty cell of a line is no cell.
-QList<QStringList> parsePastedCells(const QString& text);

@@ -459,13 +459,19 @@ void TFormVerbsets::procPasteClpbrd()
     const QString text = QApplication::clipboard()->text();
     const int r0 = std::max(0, sgVerbs->currentRow());
     const int c0 = std::max(0, sgVerbs->currentColumn());
+    // The cells of a row go into the shown columns from the current one on,
+    // in the order shown; a hidden language gets none.
+    QList<int> columns;
+    const QHeaderView* header = sgVerbs->horizontalHeader();
+    for (int v = header->visualIndex(c0); v >= 0 && v < header->count(); ++v)
+        if (const int c = header->logicalIndex(v); !sgVerbs->isColumnHidden(c)) columns << c;
     int lastRow = r0, lastColumn = c0;
-    const QList<QStringList> rows = parsePastedCells(text);
+    const QList<QStringList> rows = str::pastedCells(text);
     for (int i = 0; i < rows.size() && r0 + i < Rows; ++i) {
         TVerbRow row = rowAt(r0 + i);
-        for (int k = 0; k < rows[i].size() && c0 + k < LanguageCount; ++k) {
-            row[c0 + k] = rows[i][k];
-            lastColumn = std::max(lastColumn, c0 + k);
+        for (int k = 0; k < rows[i].size() && k < columns.size(); ++k) {
+            row[columns[k]] = rows[i][k];
+            lastColumn = std::max(lastColumn, columns[k]);
         }
         setRow(r0 + i, row);
         lastRow = r0 + i;
