@@ -87,11 +87,13 @@ struct Key {
 struct Hive {
     bool loaded = false;
     bool unreadable = false;           // the file exists but could not be read: never overwrite it
+    FileResult readFailure;            // why it could not be read
     bool failureShown = false;         // a failed write was reported; quiet until a write succeeds
     QString path;
     bool pathSet = false;
     bool savePending = false;          // changed while a write batch runs
     QString keptAs;                    // the copy of a file that could not be read, not yet named in a message
+    bool notOwn = false;               // the file was no store: a new one replaces it (a link, not its target)
     std::map<QString, Key, NameOrder> keys;       // by folded path
     // The key found last, by the path it was asked for: the values of one
     // key are read one after another. Any key that goes (or all) makes it
@@ -178,11 +180,7 @@ bool readQuoted(QStringView line, int& i, QString& out)
 // the registry editor of Windows exports it) is read as UTF-16.
 QString fileText(const QByteArray& bytes)
 {
-    const bool littleEndian = bytes.startsWith("\xFF\xFE"), bigEndian = bytes.startsWith("\xFE\xFF");
-    if (littleEndian || bigEndian) {
-        QStringDecoder utf16(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        return utf16(QByteArrayView(bytes).sliced(2));
-    }
+    if (QString text; decodeUtf16WithMark(bytes, text)) return text;
     // Mostly the whole file is UTF-8: decoded at once, the same lines. (A
     // UTF-8 byte-order mark that starts a later line goes, as below.)
     if (bytes.isEmpty() || !containsByteOrderMark(QByteArrayView(bytes).sliced(1))) {
@@ -294,6 +292,8 @@ void load(RegRoot root)
     if (h.loaded) return;
     h.loaded = true;
     h.unreadable = false;
+    h.notOwn = false;
+    h.readFailure = {};
     h.keys.clear();
     ++h.keysDropped;
     const QString path = registryFilePath(root);
@@ -302,6 +302,7 @@ void load(RegRoot root)
     if (read.error == FileError::NotFound) return;
     if (!read.ok()) {
         h.unreadable = true;
+        h.readFailure = read;
         return;
     }
     bool recognized = false, blank = true;
@@ -360,6 +361,7 @@ void load(RegRoot root)
         ++h.keysDropped;
         h.keptAs = keepUnreadableStore(path);
         h.unreadable = h.keptAs.isEmpty();
+        h.notOwn = true;
     }
 }
 
@@ -407,10 +409,13 @@ bool save(RegRoot root, QString* error)
     }
     const QString path = registryFilePath(root);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const FileResult r = writeBytesAtomic(path, out.toUtf8());
+    // A file that was no store is never written over: where the store is a
+    // link to it, the link gives way to a store of its own.
+    const FileResult r = writeBytesAtomic(path, out.toUtf8(), !h.notOwn);
     if (root == RegRoot::CurrentUser) ++g_userFileWrites;
     if (r.ok()) {
         h.failureShown = false;
+        h.notOwn = false;
         return true;
     }
     if (error) *error = r.detail;
@@ -432,8 +437,9 @@ bool hiveWritable(RegRoot root)
     if (g_batchDepth > 0 && h.writableBatch == g_batchNumber) return h.writable;
     const QString path = registryFilePath(root);
     const QFileInfo info(path);
+    // A file that was no store is replaced, not written: only its folder counts.
     const bool writable = QDir().mkpath(info.absolutePath()) && QFileInfo(info.absolutePath()).isWritable() &&
-                          (!info.exists() || (info.isFile() && info.isWritable()));
+                          (h.notOwn || !info.exists() || (info.isFile() && info.isWritable()));
     if (g_batchDepth > 0) {
         h.writableBatch = g_batchNumber;
         h.writable = writable;
@@ -472,7 +478,7 @@ QString registryFilePath(RegRoot root)
     if (h.pathSet) return h.path;
     if (root == RegRoot::LocalMachine) return QStringLiteral("/etc/xdg/flexoro/registry.reg");
     QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty()) config = QDir::homePath() + QStringLiteral("/.config");
+    if (config.isEmpty()) config = homeDirectory() + QStringLiteral("/.config");
     return config + QStringLiteral("/flexoro/registry.reg");
 }
 
@@ -504,13 +510,20 @@ RegistryWriteBatch::~RegistryWriteBatch()
 
 int registryFileWrites() { return g_userFileWrites; }
 
+FileResult registryReadFailure()
+{
+    load(RegRoot::CurrentUser);
+    return hive(RegRoot::CurrentUser).readFailure;
+}
+
 QString registryWriteProblem()
 {
     const RegRoot root = RegRoot::CurrentUser;
     load(root);
     if (hive(root).unreadable)
         return uiText("Die Datei konnte nicht gelesen werden und wird daher nicht überschrieben.",
-                      "The file could not be read, so it is not overwritten.");
+                      "The file could not be read, so it is not overwritten.") +
+               (hive(root).readFailure.detail.isEmpty() ? QString() : QLatin1Char('\r') + hive(root).readFailure.detail);
     const QFileInfo info(registryFilePath(root));
     if (!QDir().mkpath(info.absolutePath()))
         return uiText("Der Ordner ", "The folder ") + info.absolutePath() +
@@ -518,7 +531,7 @@ QString registryWriteProblem()
     if (!QFileInfo(info.absolutePath()).isWritable())
         return uiText("Im Ordner ", "The folder ") + info.absolutePath() +
                uiText(" fehlen die Schreibrechte.", " is not writable.");
-    if (info.exists() && !(info.isFile() && info.isWritable()))
+    if (!hive(root).notOwn && info.exists() && !(info.isFile() && info.isWritable()))
         return uiText("Die Datei ist schreibgeschützt oder keine gewöhnliche Datei.",
                       "The file is write-protected or not a regular file.");
     return QString();
