@@ -87,7 +87,6 @@ struct Key {
 struct Hive {
     bool loaded = false;
     bool unreadable = false;           // the file exists but could not be read: never overwrite it
-    FileResult readFailure;            // why it could not be read
     bool failureShown = false;         // a failed write was reported; quiet until a write succeeds
     QString path;
     bool pathSet = false;
@@ -293,7 +292,6 @@ void load(RegRoot root)
     h.loaded = true;
     h.unreadable = false;
     h.notOwn = false;
-    h.readFailure = {};
     h.keys.clear();
     ++h.keysDropped;
     const QString path = registryFilePath(root);
@@ -302,7 +300,6 @@ void load(RegRoot root)
     if (read.error == FileError::NotFound) return;
     if (!read.ok()) {
         h.unreadable = true;
-        h.readFailure = read;
         return;
     }
     bool recognized = false, blank = true;
@@ -513,17 +510,24 @@ int registryFileWrites() { return g_userFileWrites; }
 FileResult registryReadFailure()
 {
     load(RegRoot::CurrentUser);
-    return hive(RegRoot::CurrentUser).readFailure;
+    if (!hive(RegRoot::CurrentUser).unreadable) return {};
+    // Asked again for the reason in the UI language known by now (the store
+    // is read before it). A file that could not be read is refused before
+    // its bytes are read, or when it is opened.
+    QByteArray bytes;
+    return readFileBytes(registryFilePath(RegRoot::CurrentUser), bytes);
 }
 
 QString registryWriteProblem()
 {
     const RegRoot root = RegRoot::CurrentUser;
     load(root);
-    if (hive(root).unreadable)
+    if (hive(root).unreadable) {
+        const QString reason = registryReadFailure().detail;
         return uiText("Die Datei konnte nicht gelesen werden und wird daher nicht überschrieben.",
                       "The file could not be read, so it is not overwritten.") +
-               (hive(root).readFailure.detail.isEmpty() ? QString() : QLatin1Char('\r') + hive(root).readFailure.detail);
+               (reason.isEmpty() ? QString() : QLatin1Char('\r') + reason);
+    }
     const QFileInfo info(registryFilePath(root));
     if (!QDir().mkpath(info.absolutePath()))
         return uiText("Der Ordner ", "The folder ") + info.absolutePath() +

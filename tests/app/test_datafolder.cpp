@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -176,6 +177,38 @@ TEST(DataFolder, OneRunningCopyPerStoreAndPerNamedFile)
     procUnlockDataFolder();
     EXPECT_FALSE(QFile::exists(shared + QStringLiteral("/flexoro.lock")));
     EXPECT_EQ(messages.count(), 2);
+}
+
+// Without HOME (as some service managers start programs) the data folder
+// and the store are in the account's home from the password database, not
+// under the root folder.
+TEST(DataFolder, WithoutHomeTheAccountsHomeIsUsed)
+{
+    const passwd* account = ::getpwuid(::getuid());
+    ASSERT_NE(account, nullptr);
+    const QString home = QFile::decodeName(account->pw_dir);
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        ::unsetenv("HOME");
+        ::unsetenv("XDG_DATA_HOME");
+        ::unsetenv("XDG_CONFIG_HOME");
+        setRegistryFilePath(RegRoot::CurrentUser, QString());
+        const QByteArray answer = (dataDirectory() + QLatin1Char('\n') + registryFilePath(RegRoot::CurrentUser)).toUtf8();
+        const bool written = ::write(out[1], answer.constData(), size_t(answer.size())) == answer.size();
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(out[1]);
+    QByteArray answer;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, qsizetype(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(QString::fromUtf8(answer), home + "/.local/share/flexoro\n" + home + "/.config/flexoro/registry.reg");
 }
 
 // A data folder that cannot take a lock file cannot take the data files
