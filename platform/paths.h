@@ -4,6 +4,9 @@
 // pristine copies and the help pages are installed with the program.
 #include <QString>
 
+// The account's home folder: $HOME, else (HOME unset or empty, as under
+// some service managers) the one the password database gives the user.
+QString homeDirectory();
 // $XDG_DATA_HOME/flexoro (default ~/.local/share/flexoro), no trailing separator.
 QString dataDirectory();
 // cleanfiles/ beside the executable (build tree), else <prefix>/share/flexoro/cleanfiles.

@@ -92,6 +92,7 @@ struct Hive {
     bool pathSet = false;
     bool savePending = false;          // changed while a write batch runs
     QString keptAs;                    // the copy of a file that could not be read, not yet named in a message
+    bool notOwn = false;               // the file was no store: a new one replaces it (a link, not its target)
     std::map<QString, Key, NameOrder> keys;       // by folded path
     // The key found last, by the path it was asked for: the values of one
     // key are read one after another. Any key that goes (or all) makes it
@@ -178,11 +179,7 @@ bool readQuoted(QStringView line, int& i, QString& out)
 // the registry editor of Windows exports it) is read as UTF-16.
 QString fileText(const QByteArray& bytes)
 {
-    const bool littleEndian = bytes.startsWith("\xFF\xFE"), bigEndian = bytes.startsWith("\xFE\xFF");
-    if (littleEndian || bigEndian) {
-        QStringDecoder utf16(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        return utf16(QByteArrayView(bytes).sliced(2));
-    }
+    if (QString text; decodeUtf16WithMark(bytes, text)) return text;
     // Mostly the whole file is UTF-8: decoded at once, the same lines. (A
     // UTF-8 byte-order mark that starts a later line goes, as below.)
     if (bytes.isEmpty() || !containsByteOrderMark(QByteArrayView(bytes).sliced(1))) {
@@ -294,6 +291,7 @@ void load(RegRoot root)
     if (h.loaded) return;
     h.loaded = true;
     h.unreadable = false;
+    h.notOwn = false;
     h.keys.clear();
     ++h.keysDropped;
     const QString path = registryFilePath(root);
@@ -360,6 +358,7 @@ void load(RegRoot root)
         ++h.keysDropped;
         h.keptAs = keepUnreadableStore(path);
         h.unreadable = h.keptAs.isEmpty();
+        h.notOwn = true;
     }
 }
 
@@ -407,10 +406,13 @@ bool save(RegRoot root, QString* error)
     }
     const QString path = registryFilePath(root);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const FileResult r = writeBytesAtomic(path, out.toUtf8());
+    // A file that was no store is never written over: where the store is a
+    // link to it, the link gives way to a store of its own.
+    const FileResult r = writeBytesAtomic(path, out.toUtf8(), !h.notOwn);
     if (root == RegRoot::CurrentUser) ++g_userFileWrites;
     if (r.ok()) {
         h.failureShown = false;
+        h.notOwn = false;
         return true;
     }
     if (error) *error = r.detail;
@@ -432,8 +434,9 @@ bool hiveWritable(RegRoot root)
     if (g_batchDepth > 0 && h.writableBatch == g_batchNumber) return h.writable;
     const QString path = registryFilePath(root);
     const QFileInfo info(path);
+    // A file that was no store is replaced, not written: only its folder counts.
     const bool writable = QDir().mkpath(info.absolutePath()) && QFileInfo(info.absolutePath()).isWritable() &&
-                          (!info.exists() || (info.isFile() && info.isWritable()));
+                          (h.notOwn || !info.exists() || (info.isFile() && info.isWritable()));
     if (g_batchDepth > 0) {
         h.writableBatch = g_batchNumber;
         h.writable = writable;
@@ -472,7 +475,7 @@ QString registryFilePath(RegRoot root)
     if (h.pathSet) return h.path;
     if (root == RegRoot::LocalMachine) return QStringLiteral("/etc/xdg/flexoro/registry.reg");
     QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty()) config = QDir::homePath() + QStringLiteral("/.config");
+    if (config.isEmpty()) config = homeDirectory() + QStringLiteral("/.config");
     return config + QStringLiteral("/flexoro/registry.reg");
 }
 
@@ -509,13 +512,27 @@ bool RegistryWriteBatch::finish()
 
 int registryFileWrites() { return g_userFileWrites; }
 
+FileResult registryReadFailure()
+{
+    load(RegRoot::CurrentUser);
+    if (!hive(RegRoot::CurrentUser).unreadable) return {};
+    // Asked again for the reason in the UI language known by now (the store
+    // is read before it). A file that could not be read is refused before
+    // its bytes are read, or when it is opened.
+    QByteArray bytes;
+    return readFileBytes(registryFilePath(RegRoot::CurrentUser), bytes);
+}
+
 QString registryWriteProblem()
 {
     const RegRoot root = RegRoot::CurrentUser;
     load(root);
-    if (hive(root).unreadable)
+    if (hive(root).unreadable) {
+        const QString reason = registryReadFailure().detail;
         return uiText("Die Datei konnte nicht gelesen werden und wird daher nicht überschrieben.",
-                      "The file could not be read, so it is not overwritten.");
+                      "The file could not be read, so it is not overwritten.") +
+               (reason.isEmpty() ? QString() : QLatin1Char('\r') + reason);
+    }
     const QFileInfo info(registryFilePath(root));
     if (!QDir().mkpath(info.absolutePath()))
         return uiText("Der Ordner ", "The folder ") + info.absolutePath() +
@@ -523,7 +540,7 @@ QString registryWriteProblem()
     if (!QFileInfo(info.absolutePath()).isWritable())
         return uiText("Im Ordner ", "The folder ") + info.absolutePath() +
                uiText(" fehlen die Schreibrechte.", " is not writable.");
-    if (info.exists() && !(info.isFile() && info.isWritable()))
+    if (!hive(root).notOwn && info.exists() && !(info.isFile() && info.isWritable()))
         return uiText("Die Datei ist schreibgeschützt oder keine gewöhnliche Datei.",
                       "The file is write-protected or not a regular file.");
     return QString();

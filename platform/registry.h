@@ -6,6 +6,8 @@
 // Values are strings, binary (exact byte count) or 32-bit integers; a value
 // of another type than the one asked for reads as missing. The file is
 // REGEDIT4-style text, written whole through a temporary file and a rename.
+#include "platform/textfile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -43,6 +45,11 @@ private:
 };
 // How often the user's store file has been written whole in this run.
 int registryFileWrites();
+
+// Why the user's store file could not be read: a folder, a FIFO, a file
+// over the size limit, no right to read it. ok() when it was read or is not
+// there.
+FileResult registryReadFailure();
 
 // Why the user's store cannot be written, in the UI language (the folder
 // cannot be made or written, the file is read-only or could not be read);

@@ -142,6 +142,7 @@ FileResult readFileBytes(const QString& path, QByteArray& bytes)
     bytes.clear();
     const QFileInfo info(path);
     if (!info.exists()) return {FileError::NotFound, QString()};
+    if (info.isDir()) return {FileError::Unreadable, uiText("Das ist ein Ordner, keine Datei.", "This is a folder, not a file.")};
     if (!info.isFile())
         return {FileError::Unreadable, uiText("Das ist keine gewöhnliche Datei.", "This is not a regular file.")};
     if (info.size() > MaxDataFileBytes)
@@ -283,32 +284,61 @@ void noteNulBytes(const QString& path)
                 mbOK);
 }
 
+// Text decoded from another encoding than Windows-1252: a character there
+// that Windows-1252 cannot hold would be lost at the next save.
+FileResult takeEncodable(QString&& decoded, QString& text)
+{
+    const qsizetype bad = cp1252::firstUnencodable(decoded);
+    if (bad >= 0) {
+        text.clear();
+        FileResult r{FileError::NotEncodable, QString(decoded[bad])};
+        // A character outside the basic plane shows whole.
+        if (decoded[bad].isHighSurrogate() && bad + 1 < decoded.size()) r.detail += decoded[bad + 1];
+        r.line = lineAt(decoded, bad);
+        return r;
+    }
+    text = std::move(decoded);
+    return {};
+}
+
 FileResult decodeCleanText(const QByteArray& bytes, QString& text)
 {
     if (beyondAscii(bytes) && !surelyNotUtf8(bytes)) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
         QString decoded = utf8(bytes);
-        if (!utf8.hasError()) {
-            const qsizetype bad = cp1252::firstUnencodable(decoded);
-            if (bad >= 0) {
-                text.clear();
-                FileResult r{FileError::NotEncodable, QString(decoded[bad])};
-                // A character outside the basic plane shows whole.
-                if (decoded[bad].isHighSurrogate() && bad + 1 < decoded.size()) r.detail += decoded[bad + 1];
-                r.line = lineAt(decoded, bad);
-                return r;
-            }
-            text = std::move(decoded);
-            return {};
-        }
+        if (!utf8.hasError()) return takeEncodable(std::move(decoded), text);
     }
     text = cp1252::decode(bytes);
     return {};
 }
+
+bool startsWithUtf16Mark(QByteArrayView bytes)
+{
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
+// Whether bytes hold NUL bytes that are no part of the text's encoding.
+bool holdsNulBytes(const QByteArray& bytes)
+{
+    return !startsWithUtf16Mark(bytes) && bytes.contains('\0');
+}
 } // namespace
+
+bool decodeUtf16WithMark(QByteArrayView bytes, QString& text)
+{
+    if (!startsWithUtf16Mark(bytes)) return false;
+    QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    text = utf16(bytes.sliced(2));
+    return true;
+}
 
 FileResult decodeFileText(const QByteArray& bytes, QString& text)
 {
+    if (QString decoded; decodeUtf16WithMark(bytes, decoded)) {
+        // What is no text here either: NUL characters and byte-order marks.
+        decoded.removeIf([](QChar c) { return c.unicode() == 0 || c.unicode() == 0xFEFF; });
+        return takeEncodable(std::move(decoded), text);
+    }
     if (!holdsNonText(bytes)) return decodeCleanText(bytes, text);
     QByteArray clean = bytes;
     dropNonText(clean);
@@ -321,7 +351,7 @@ FileResult readFileText(const QString& path, QString& text)
     QByteArray bytes;
     const FileResult r = readFileBytes(path, bytes);
     if (!r.ok()) return r;
-    if (bytes.contains('\0')) noteNulBytes(path);
+    if (holdsNulBytes(bytes)) noteNulBytes(path);
     return decodeFileText(bytes, text);
 }
 
@@ -341,7 +371,7 @@ namespace {
 FileResult takeLinesOfWholeFile(const QString& path, const QByteArray& bytes, qsizetype skip,
                                 const std::function<bool(const QString&)>& take)
 {
-    if (bytes.contains('\0')) noteNulBytes(path);
+    if (holdsNulBytes(bytes)) noteNulBytes(path);
     QString text;
     const FileResult d = decodeFileText(bytes, text);
     if (!d.ok()) return d;
@@ -416,8 +446,11 @@ FileResult readTextLinesWhile(const QString& path, const std::function<bool(cons
         if (bytes.size() > MaxDataFileBytes)
             return {FileError::Unreadable,
                     uiText("Die Datei ist zu groß (über 64 MB).", "The file is too large (over 64 MB).")};
-        if (before == 0)
+        if (before == 0) {
             while (bytes.startsWith(kByteOrderMark)) bytes.remove(0, 3);
+            // UTF-16: no byte is a character.
+            if (startsWithUtf16Mark(bytes)) break;
+        }
         // A mark or NUL may straddle two pieces: look from two bytes back.
         const QByteArray fresh = QByteArray::fromRawData(bytes.constData() + std::max<qsizetype>(before - 2, 0),
                                                          bytes.size() - std::max<qsizetype>(before - 2, 0));
@@ -445,13 +478,11 @@ FileResult readTextLinesWhile(const QString& path, const std::function<bool(cons
 }
 
 namespace {
-// The bytes of text that Windows-1252 can hold whole, by the rule of
-// encodeFileText.
 // Whether Windows-1252 bytes beyond ASCII may read back as other text: they
 // hold a byte-order mark or may form UTF-8.
 bool mayReadAsOtherText(const QByteArray& bytes)
 {
-    return containsByteOrderMark(bytes) || !surelyNotUtf8(bytes);
+    return startsWithUtf16Mark(bytes) || containsByteOrderMark(bytes) || !surelyNotUtf8(bytes);
 }
 
 QByteArray encodeCheckedText(const QString& text)
@@ -579,19 +610,20 @@ bool writeAll(int fd, const char* data, qsizetype size)
 }
 } // namespace
 
-FileResult writeBytesAtomic(const QString& path, const QByteArray& bytes)
+FileResult writeBytesAtomic(const QString& path, const QByteArray& bytes, bool followLink)
 {
     // A link is followed: the file it points to is replaced, the link stays.
     const QFileInfo info(path);
+    const bool replaceLink = !followLink && info.isSymLink();
     QString target = path;
-    if (info.isSymLink()) {
+    if (info.isSymLink() && !replaceLink) {
         target = info.canonicalFilePath();                  // the end of a chain of links
         if (target.isEmpty()) target = info.symLinkTarget();   // a link to a file not there yet
         if (target.isEmpty()) target = path;
     }
     const QByteArray targetName = QFile::encodeName(target);
     struct stat old {};
-    const bool exists = ::stat(targetName.constData(), &old) == 0;
+    const bool exists = !replaceLink && ::stat(targetName.constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
         return {FileError::Unwritable, uiText("Das ist keine gewöhnliche Datei.", "This is not a regular file.")};
     if (exists && ::access(targetName.constData(), W_OK) != 0) return systemFailure(errno);

@@ -41,15 +41,22 @@ constexpr qint64 MaxDataFileBytes = 64 * 1024 * 1024;
 // block or never end); otherwise the result says why.
 FileResult readFileBytes(const QString& path, QByteArray& bytes);
 
+// The text of bytes that start with the byte-order mark of UTF-16, little-
+// or big-endian (as Windows tools save text), without the mark; false, and
+// text untouched, when they start with none.
+bool decodeUtf16WithMark(QByteArrayView bytes, QString& text);
+
 // The text of a data file's bytes. The files are Windows-1252, but bytes
 // that are valid UTF-8 and hold at least one multi-byte sequence were saved
 // by an editor in UTF-8 (as Windows-1252 they would read as "Ã¶") and are
 // decoded as UTF-8. A character there that Windows-1252 cannot hold would
 // be lost at the next save: NotEncodable, naming the character and its line.
-// NUL bytes and byte-order marks are taken out before.
+// NUL bytes and byte-order marks are taken out before. Bytes that start with
+// the byte-order mark of UTF-16 are UTF-16, held to the same rule.
 FileResult decodeFileText(const QByteArray& bytes, QString& text);
 // The bytes of a file that holds text: Windows-1252, unless those bytes would
-// read back as other text (they happen to form UTF-8, or a byte-order mark);
+// read back as other text (they happen to form UTF-8, or a byte-order mark
+// of either kind);
 // then UTF-8, which reads back as written. NotEncodable, naming the character
 // and its line, when Windows-1252 cannot hold a character.
 FileResult encodeFileText(const QString& text, QByteArray& bytes);
@@ -74,8 +81,10 @@ FileResult writeTextLines(const QString& path, const QStringList& lines);
 FileResult writeTextLineViews(const QString& path, const QList<QStringView>& lines);
 // Every byte is written and synced before the rename; on any failure the
 // old file stays as it was and the temporary file is removed. A symbolic
-// link is followed; the new file keeps the old one's permissions.
-FileResult writeBytesAtomic(const QString& path, const QByteArray& bytes);
+// link is followed (unless followLink is false: then the link itself is
+// replaced by a new file, and the file it leads to is left alone); the new
+// file keeps the old one's permissions.
+FileResult writeBytesAtomic(const QString& path, const QByteArray& bytes, bool followLink = true);
 // A save writes "<file>" + TempFileMarker + six letters or digits next to
 // its file first; one cut short leaves it behind. The marker makes the name
 // one no person would give a file, so that only the program's own leftovers

@@ -2,7 +2,11 @@
 
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "platform/registry.h"
 #include "platform/uitext.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -33,6 +37,25 @@ FileResult writeContent(const QString& path, const TDataFileContent& content)
 }
 
 } // namespace
+
+bool insideProgramFolders(const QString& path)
+{
+    // Where a file that is not there yet would be made: in the folder its
+    // name (or its link) leads to.
+    const QFileInfo info(path);
+    QString real = info.canonicalFilePath();
+    if (real.isEmpty()) {
+        const QString folder = QFileInfo(info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath()).absolutePath();
+        real = QFileInfo(folder).canonicalFilePath();
+        if (real.isEmpty()) return false;
+        real += QStringLiteral("/x");
+    }
+    for (const QString& folder : {ExeDir, QFileInfo(registryFilePath(RegRoot::CurrentUser)).absolutePath()}) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        if (!canonical.isEmpty() && real.startsWith(canonical + QLatin1Char('/'))) return true;
+    }
+    return false;
+}
 
 QString writeFailureText(const QString& path, const FileResult& r, bool accessToFile)
 {

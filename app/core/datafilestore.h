@@ -18,6 +18,11 @@
 // ends "to access the file.". A character the file cannot hold is named instead.
 QString writeFailureText(const QString& path, const FileResult& r, bool accessToFile);
 
+// Whether path (a link: the file it leads to) lies in the data folder or in
+// the store's folder. A file elsewhere is rewritten only when it was read as
+// a file of its kind.
+bool insideProgramFolders(const QString& path);
+
 // What a replacement writes: lines, each followed by CR LF, or a text
 // written exactly as it stands (its line ends kept).
 using TDataFileContent = std::variant<QStringList, QString>;

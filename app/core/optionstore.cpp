@@ -142,16 +142,32 @@ QString persPronDisplayWord(const QString& word, bool twoWordsOnly)
 
 // ---- Sections --------------------------------------------------------------------
 
-// The store cannot be written: the box names its file and the reason.
+// The store cannot be written: the box names its file and the reason. A
+// store file that is no file the program can read (a folder, a FIFO, a file
+// over the size limit) is not a matter of rights: the box says to move it aside.
 void showFatalMessage()
 {
+    const QString store = funcShortenPath(registryFilePath(RegRoot::CurrentUser));
+    const FileResult unread = registryReadFailure();
+    if (!unread.ok() && !failureMayBeRights(unread)) {
+        showMessage(MsgType::Error,
+                    uiText("Flexoro konnte nicht initialisiert werden!\r\rDie Einstellungsdatei kann nicht gelesen werden:\r",
+                           "Flexoro couldn't be initialized!\r\rThe settings file cannot be read:\r") +
+                        store + failureReasonPart(unread) +
+                        uiText("\r\rBitte benennen Sie sie um oder verschieben Sie sie in einen anderen Ordner; "
+                               "Flexoro beginnt dann mit den Standardeinstellungen.\r\rDas Programm wird beendet!",
+                               "\r\rPlease rename it or move it to another folder; Flexoro then starts with its "
+                               "default settings.\r\rThe programme will be terminated!"),
+                    mbOK);
+        return;
+    }
     QString reason = registryWriteProblem();
     if (reason.isEmpty()) reason = uiText("Die Datei kann nicht geschrieben werden.", "The file cannot be written.");
     showMessage(MsgType::Error,
                 uiText("Flexoro konnte nicht initialisiert werden!\r\rDas Schreiben der Einstellungsdatei ist "
                        "fehlgeschlagen:\r",
                        "Flexoro couldn't be initialized!\r\rWriting the settings file failed:\r") +
-                    funcShortenPath(registryFilePath(RegRoot::CurrentUser)) + QLatin1Char('\r') + reason +
+                    store + QLatin1Char('\r') + reason +
                     uiText("\r\rBitte überprüfen Sie die Zugriffsrechte auf diese Datei und ihren Ordner."
                            "\r\rDas Programm wird beendet!",
                            "\r\rPlease check the access rights of this file and its folder."

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <map>
 #include <memory>
 
 const QStringList& cleanfilesRestoreSet()
@@ -98,33 +99,90 @@ int procRemoveStaleTempFiles()
 const QString DataFolderLockName = QStringLiteral("flexoro.lock");
 
 namespace {
-TFolderLock& dataFolderLock()
+// The folders this copy holds, by the name the kernel gives them: two
+// names of one folder share one lock (a second lock on it in this process
+// would be refused as another copy's).
+std::map<QString, std::unique_ptr<TFolderLock>>& folderLocks()
 {
-    static TFolderLock lock;
-    return lock;
+    static std::map<QString, std::unique_ptr<TFolderLock>> locks;
+    return locks;
 }
-} // namespace
 
-bool procLockDataFolder()
+QString folderKey(const QString& folder)
 {
-    TFolderLock& lock = dataFolderLock();
-    const QString path = dataFilePath(DataFolderLockName);
-    if (lock.held() && lock.fileName() == path) return true;
-    // A folder that cannot take the lock file cannot take the data files
-    // either: the copy runs on and saves nothing.
-    const TFolderLock::Result result = lock.take(path);
-    if (result != TFolderLock::Result::HeldByAnother) return true;
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : canonical;
+}
+
+// The folder a file is written in: that of the file a link leads to.
+QString writtenFolderOf(const QString& file)
+{
+    const QString canonical = QFileInfo(file).canonicalFilePath();
+    return QFileInfo(canonical.isEmpty() ? file : canonical).absolutePath();
+}
+
+// False when another running copy holds the folder. A folder that cannot
+// take the lock file cannot take the files the copy writes there either.
+bool lockFolder(const QString& folder)
+{
+    const QString key = folderKey(folder);
+    auto& locks = folderLocks();
+    if (locks.count(key)) return true;
+    auto lock = std::make_unique<TFolderLock>();
+    const TFolderLock::Result result = lock->take(folder + QLatin1Char('/') + DataFolderLockName);
+    if (result == TFolderLock::Result::HeldByAnother) return false;
+    if (result == TFolderLock::Result::Taken) locks.emplace(key, std::move(lock));
+    return true;
+}
+
+void showFolderHeld(const QString& folder)
+{
     // Not even the UI language is written: the running copy owns the store.
     UiGerman = storedUiGerman();
     showMessage(MsgType::Warning,
                 uiText("Flexoro läuft bereits mit den Dateien im Ordner\r\r\"", "Flexoro is already running with the files in\r\r\"") +
-                    funcShortenPath(ExeDir) +
+                    funcShortenPath(folder) +
                     uiText("\"\r\rDieses zweite Flexoro wird beendet, ohne etwas zu speichern, damit keines "
                            "die Arbeit des anderen überschreibt. Bitte arbeiten Sie im Fenster des laufenden Flexoro weiter.",
                            "\"\r\rThis second Flexoro ends without saving anything, so that neither overwrites the "
                            "other's work. Please go on in the window of the running Flexoro."),
                 mbOK);
-    return false;
 }
 
-void procUnlockDataFolder() { dataFolderLock().release(); }
+// Takes each folder; when another running copy holds one, lets go of all
+// and says so.
+bool lockFolders(const QStringList& folders)
+{
+    for (const QString& folder : folders) {
+        if (lockFolder(folder)) continue;
+        procUnlockDataFolder();
+        showFolderHeld(folder);
+        return false;
+    }
+    return true;
+}
+
+// The folders of the statistics and verb files the store names, wherever
+// they are, and that of the store's file when it is a link.
+QStringList namedFileFolders()
+{
+    QStringList folders{writtenFolderOf(registryFilePath(RegRoot::CurrentUser))};
+    TRegistry reg;
+    if (!reg.OpenKeyReadOnly(optionKey())) return folders;
+    for (const char* name : {"StatFile", "VerbFile"})
+        if (const auto file = reg.readString(QLatin1String(name)); file && !file->isEmpty())
+            folders << writtenFolderOf(*file);
+    return folders;
+}
+} // namespace
+
+bool procLockDataFolder()
+{
+    // The data folder and the store's folder first: the store is read only
+    // once its folder is held.
+    const QString storeFolder = QFileInfo(registryFilePath(RegRoot::CurrentUser)).absolutePath();
+    QDir().mkpath(storeFolder);
+    return lockFolders({ExeDir, storeFolder}) && lockFolders(namedFileFolders());
+}
+
+void procUnlockDataFolder() { folderLocks().clear(); }

@@ -28,13 +28,15 @@ void procInitProgramIdentity();
 
 // One running copy per data folder: each copy writes back at its close what
 // it loaded at its start, so a second copy would undo the first one's
-// training. Takes the lock file in ExeDir for this run (a lock left by a
-// copy that crashed is taken over). False when another running copy holds
-// it: the user has been told, in the stored UI language, and this copy must
-// end without writing anything. A data folder that cannot take the lock
-// file cannot take the data files either: the copy runs (it saves nothing).
+// training. Takes the lock file (DataFolderLockName) in ExeDir, in the
+// store's folder and in the folders of the statistics and verb files the
+// store names, for this run (a lock left by a copy that crashed is taken
+// over). False when another running copy holds one of them: the user has
+// been told, in the stored UI language, and this copy must end without
+// writing anything. A folder that cannot take the lock file cannot take the
+// files either: the copy runs (it saves nothing there).
 bool procLockDataFolder();
-// Gives the lock up (the program's end does it too).
+// Gives the locks up (the program's end does it too).
 void procUnlockDataFolder();
-// The lock file's name in the data folder.
+// The lock file's name in each folder.
 extern const QString DataFolderLockName;

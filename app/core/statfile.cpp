@@ -1,6 +1,7 @@
 #include "app/core/statfile.h"
 
 #include "app/core/common.h"
+#include "app/core/datafilestore.h"
 #include "app/core/routines.h"
 #include "app/core/startup.h"
 #include "app/core/statsection.h"
@@ -282,11 +283,21 @@ bool procSaveStatistics(const TCardBox& box, TLanguage Language)
         reportStatSaveFailure(text);
         return false;
     }
+    const QList<QStringView> lines = splitTextLineViews(old);
+    // A file elsewhere (or one a link leads to) that holds no statistics is
+    // not the program's to rewrite.
+    if (!isStatisticsFile(lines) && !insideProgramFolders(StatFilePath)) {
+        reportStatSaveFailure(uiText("Fehler beim Speichern der Datei \r", "Error when storing the file \r") + shown +
+                              uiText("\r\rDie Datei enthält keine Flexoro Statistikdaten und wird daher nicht überschrieben.",
+                                     "\r\rThe file holds no Flexoro statistics-data, so it is not overwritten.") +
+                              uiText("\r\rStatistische Daten können nicht gespeichert werden!",
+                                     "\r\rStatistical data couldn't be stored!"));
+        return false;
+    }
     // The section and its entries are found by the rules the loader uses,
     // so the counters always land where they are read back.
     QString fresh;
-    const QList<QStringView> out =
-        mergeStatSectionViews(splitTextLineViews(old), header, box.CardVerbs, box.CardCounters, fresh);
+    const QList<QStringView> out = mergeStatSectionViews(lines, header, box.CardVerbs, box.CardCounters, fresh);
     const FileResult r = writeTextLineViews(StatFilePath, out);
     if (!r.ok()) {
         const QString text = r.error == FileError::NotEncodable

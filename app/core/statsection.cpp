@@ -315,10 +315,21 @@ QStringList mergeStatSection(const QStringList& lines, const QString& header, co
     return out;
 }
 
+bool isStatisticsFile(const QList<QStringView>& lines)
+{
+    for (QStringView line : lines) {
+        const QStringView text = line.trimmed();
+        if (!text.isEmpty()) return text.startsWith(QLatin1String("[Statistik "));
+    }
+    return true;
+}
+
 TSectionDelete deleteStatSection(const QString& path, const QString& header)
 {
     QStringList lines;
     if (!readTextLines(path, lines).ok()) return TSectionDelete::ReadFailed;
+    // Nothing to delete: the file is not rewritten (it may be no statistics file at all).
+    if (findStatSectionHeader(lines, header) < 0) return TSectionDelete::Deleted;
     if (!writeTextLines(path, withoutStatSection(lines, header)).ok()) return TSectionDelete::WriteFailed;
     return TSectionDelete::Deleted;
 }

@@ -28,6 +28,9 @@ int findStatSectionHeader(const QList<QStringView>& lines, const QString& header
 // line `header`, or lines.size().
 int statSectionEnd(const QStringList& lines, int header);
 int statSectionEnd(const QList<QStringView>& lines, int header);
+// Whether the lines are a statistics file as the program writes one: all
+// blank, or the first line that is not a section header "[Statistik ...".
+bool isStatisticsFile(const QList<QStringView>& lines);
 // Whether line is an entry; if so its verb and counter.
 bool statEntryOf(QStringView line, QString* verb, QString* counter = nullptr);
 
@@ -64,5 +67,6 @@ QStringList withoutStatSection(const QStringList& lines, const QString& header);
 
 enum class TSectionDelete { Deleted, ReadFailed, WriteFailed };
 // Deletes the entries of a section from the file, written whole through a
-// temporary file; the messages are the caller's.
+// temporary file; the messages are the caller's. A file without the section
+// is not written.
 TSectionDelete deleteStatSection(const QString& path, const QString& header);

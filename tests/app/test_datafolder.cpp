@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -118,6 +119,96 @@ TEST(DataFolder, OneRunningCopyPerDataFolder)
         procUnlockDataFolder();
         EXPECT_FALSE(QFile::exists(dataFilePath(DataFolderLockName)));
     }
+}
+
+// Two copies with data folders of their own share what else they write: the
+// store's folder (one config folder), or a statistics file that both stores
+// name. The second start names the folder the first one holds and ends
+// before it writes anything.
+TEST(DataFolder, OneRunningCopyPerStoreAndPerNamedFile)
+{
+    TestEnv env;
+    MessageRecorder messages;
+    const QString shared = env.path(QStringLiteral("shared"));
+    QDir().mkpath(shared);
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(UiLanguageKey, true));
+        reg.WriteString(UiLanguageValueName, QStringLiteral("DE"));
+        RegistryVersionKey = QStringLiteral("Flexoro 2.6");
+        ASSERT_TRUE(reg.OpenKey(optionKey(), true));
+        reg.WriteString(QStringLiteral("StatFile"), shared + QStringLiteral("/stats.ini"));
+        reg.CloseKey();
+    }
+    FirstCopy first;
+    ASSERT_TRUE(first.locked());
+    const QMap<QString, QString> before = snapshot(env.root());
+
+    // Another data folder, the same store.
+    qputenv("XDG_DATA_HOME", env.path(QStringLiteral("data2")).toUtf8());
+    procInitProgramIdentity();
+    EXPECT_FALSE(procLockDataFolder());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().startsWith("Flexoro läuft bereits mit den Dateien im Ordner\r\r\"" + env.path("config/flexoro") + "\""))
+        << messages.last().toStdString();
+    EXPECT_EQ(snapshot(env.root()), before);
+
+    // Another data folder and another store, which names the same statistics file.
+    setRegistryFilePath(RegRoot::CurrentUser, env.path(QStringLiteral("config2/flexoro/registry.reg")));
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(UiLanguageKey, true));
+        reg.WriteString(UiLanguageValueName, QStringLiteral("UK"));
+        ASSERT_TRUE(reg.OpenKey(optionKey(), true));
+        reg.WriteString(QStringLiteral("StatFile"), shared + QStringLiteral("/stats.ini"));
+        reg.CloseKey();
+    }
+    EXPECT_FALSE(procLockDataFolder());
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_TRUE(messages.last().startsWith("Flexoro is already running with the files in\r\r\"" + shared + "\""))
+        << messages.last().toStdString();
+    EXPECT_FALSE(QFile::exists(env.path(QStringLiteral("data2/flexoro/flexoro.lock"))));
+    EXPECT_FALSE(QFile::exists(env.path(QStringLiteral("config2/flexoro/flexoro.lock"))));
+
+    // Once the first copy is gone, the second one holds them all.
+    first.crash();
+    EXPECT_TRUE(procLockDataFolder());
+    EXPECT_TRUE(QFile::exists(shared + QStringLiteral("/flexoro.lock")));
+    procUnlockDataFolder();
+    EXPECT_FALSE(QFile::exists(shared + QStringLiteral("/flexoro.lock")));
+    EXPECT_EQ(messages.count(), 2);
+}
+
+// Without HOME (as some service managers start programs) the data folder
+// and the store are in the account's home from the password database, not
+// under the root folder.
+TEST(DataFolder, WithoutHomeTheAccountsHomeIsUsed)
+{
+    const passwd* account = ::getpwuid(::getuid());
+    ASSERT_NE(account, nullptr);
+    const QString home = QFile::decodeName(account->pw_dir);
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        ::unsetenv("HOME");
+        ::unsetenv("XDG_DATA_HOME");
+        ::unsetenv("XDG_CONFIG_HOME");
+        setRegistryFilePath(RegRoot::CurrentUser, QString());
+        const QByteArray answer = (dataDirectory() + QLatin1Char('\n') + registryFilePath(RegRoot::CurrentUser)).toUtf8();
+        const bool written = ::write(out[1], answer.constData(), size_t(answer.size())) == answer.size();
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(out[1]);
+    QByteArray answer;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, qsizetype(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(QString::fromUtf8(answer), home + "/.local/share/flexoro\n" + home + "/.config/flexoro/registry.reg");
 }
 
 // A data folder that cannot take a lock file cannot take the data files
