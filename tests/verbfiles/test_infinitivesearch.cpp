@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -205,4 +206,37 @@ TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
     }
     UiGerman = true;
     procSetLanguageTexts();
+}
+
+// Only the best results keep every verb whose form is the whole word, never
+// leave a language without the full match it has, and take no candidate
+// with a letter the language does not write.
+TEST_F(InfinitiveSearch, BestResultsKeepEveryFullMatchAndNoForeignLetters)
+{
+    struct Case {
+        TLanguage lang;
+        const char16_t* word;
+        std::vector<const char16_t*> lines;    // among the result's lines
+        std::vector<const char16_t*> absent;   // in none of them
+    };
+    const Case cases[] = {
+        {lgIta, u"andr\u00F2", {u"Verb: ANDARE"}, {u"(AND"}},
+        {lgIta, u"potr\u00F2", {u"Verb: POTERE"}, {u"(POT"}},
+        {lgSpa, u"fui", {u"Verb: IR", u"Verb: SER"}, {}},
+        {lgPor, u"fui", {u"Verb: IR", u"Verb: SER"}, {}},
+        {lgSpa, u"f\u00FBmes", {u"kein passendes Verb gefunden!"}, {u"SER"}},
+        {lgLat, u"f\u00FBmes", {u"kein passendes Verb gefunden!"}, {u"ESSE"}},
+        {lgPor, u"f\u00FBmes", {u"kein passendes Verb gefunden!"}, {u"F\u00DBM"}},
+        {lgFra, u"f\u00FBmes", {u"Verb: \u00CATRE"}, {}},
+        {lgFra, u"pus", {u"Verb: POUVOIR"}, {u"AIRE"}},
+        {lgGer, u"ging", {u"Verb: GEHEN"}, {u"(mögliches) regelmäßiges"}},
+    };
+    for (const Case& c : cases) {
+        const QString word = QString::fromUtf16(c.word);
+        const QString text = search(word, c.lang);
+        SCOPED_TRACE(word.toStdString() + "\n" + text.toStdString());
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (const char16_t* line : c.lines) EXPECT_TRUE(lines.contains(QString::fromUtf16(line))) << QString::fromUtf16(line).toStdString();
+        for (const char16_t* part : c.absent) EXPECT_FALSE(text.contains(QString::fromUtf16(part))) << QString::fromUtf16(part).toStdString();
+    }
 }
