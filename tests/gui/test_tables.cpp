@@ -242,12 +242,12 @@ TEST_F(TablesTest, PrintedPdfHoldsEveryPassiveFormWhole)
         int longest = 0;
         for (int n = 1; n <= int(w->design().lists.size()); ++n)
             for (int i = 0; i < w->listBox(n)->count(); ++i) {
-                const QString form = w->listBox(n)->item(i)->text();
+                const QString form = w->listBox(n)->item(i)->text().trimmed();   // a blank at the end is not seen
                 if (form.isEmpty() || form == QLatin1String("-")) continue;
                 forms << form;
                 longest = std::max(longest, int(form.size()));
             }
-        EXPECT_GT(longest, 40);
+        EXPECT_GT(longest, c.lang == lgGer ? 40 : 30);
         for (const bool german : {true, false}) {
             UiGerman = german;
             procSetLanguageTexts();

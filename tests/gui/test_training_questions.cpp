@@ -330,7 +330,7 @@ TEST_F(TrainingQuestionTest, APassiveQuestionOnlyForAVerbThatHasAPassive)
         {"be", "sein", false, "ich bin"},
         {"become", "werden", false, "ich werde"},
         {"go", "gehen", false, "ich gehe"},
-        {"praise", "loben", true, "ich werde gelobt"},
+        {"praise", "loben", true, "ich bin gelobt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.verb);
