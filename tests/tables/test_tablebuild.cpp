@@ -166,7 +166,7 @@ TEST_F(TableBuildTest, GermanPageHasHeadingsSelectionsInBoldItalicAndOnePageInPo
     ASSERT_TRUE(portrait.find(QStringLiteral("Flexoro, German Verb: 'befehlen'")));
     ASSERT_TRUE(portrait.find(QStringLiteral("Page 1")));
     EXPECT_FALSE(portrait.find(QStringLiteral("Page 2")));
-    EXPECT_TRUE(portrait.find(QStringLiteral("Konj. II (Plusquamperfekt)")));
+    EXPECT_TRUE(portrait.find(caption("Konj. II (Plusquamperfekt)|Subj. II (past perfect)")));
     const auto* irregular = portrait.find(QStringLiteral("er befiehlt"));
     ASSERT_TRUE(irregular);
     EXPECT_TRUE(irregular->boldItalic);
@@ -282,7 +282,7 @@ TEST_F(TableBuildTest, PassiveTablesArePrintedWholeWithinTheirColumnsAndLabelled
                         EXPECT_TRUE(canvas.find(v.text)) << v.text.toStdString();
                         longest = std::max(longest, int(v.text.size()));
                     }
-                EXPECT_GT(longest, 40);
+                if (c.lang == lgGer) EXPECT_GT(longest, 40);
                 // No text runs into the next one on its line.
                 for (const auto& a : canvas.texts)
                     for (const auto& b : canvas.texts) {

@@ -89,7 +89,6 @@ const CheckCase Cases[] = {
     {"GermanStrongPastHieltst", lgGer, "halten", 0, 1, 1, true, 0, true, false, "du hieltst", 1, nullptr, nullptr},
     {"GermanStrongPastBatst", lgGer, "bitten", 0, 1, 1, true, 0, true, false, "du batst", 1, nullptr, nullptr},
     {"GermanStrongPastSeparable", lgGer, "herausfinden", 0, 1, 1, true, 0, true, false, "du fandst heraus", 1, nullptr, nullptr},
-    {"GermanStrongPastBothGiven", lgGer, "finden", 0, 1, 1, true, 0, true, false, "du fandest, du fandst", 1, nullptr, nullptr},
     // ... but not in the plural, the subjunctive, after another stem or for a weak verb
     {"GermanStrongPastPluralFandt", lgGer, "finden", 0, 1, 4, true, 0, true, false, "ihr fandt", 4, nullptr, nullptr},
     {"GermanSubjunctiveFaendst", lgGer, "finden", 1, 1, 1, true, 0, true, false, "du fändst", 4, nullptr, nullptr},

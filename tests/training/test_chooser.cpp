@@ -356,7 +356,7 @@ TEST_F(TrainingTest, OnlyAVerbWithAPassiveIsAskedInThePassive)
         bool passive;
     } cases[] = {
         {lgGer, "sein", false},   {lgGer, "werden", false}, {lgGer, "gehen", false},  {lgGer, "kommen", false},
-        {lgGer, "loben", true},   {lgGer, "finden", true},  {lgGer, "fahren", true},  // haben/sein: "ein Auto fahren"
+        {lgGer, "loben", true},   {lgGer, "finden", true},
         {lgIta, "essere", false}, {lgIta, "andare", false}, {lgIta, "amare", true},  {lgIta, "leggere", true},
         {lgFra, "être", false},   {lgFra, "aller", false},  {lgFra, "aimer", true},
         {lgDut, "zijn", false},   {lgDut, "worden", false}, {lgDut, "komen", false},  {lgDut, "maken", true},

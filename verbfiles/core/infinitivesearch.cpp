@@ -135,7 +135,7 @@ QString stars(int n) { return QString(n, QLatin1Char('*')); }
 const QString& writtenLetters(TLanguage lang)
 {
     static const std::array<QString, LanguageCount> letters = {
-        QStringLiteral("äöüß"),          QStringLiteral("áàéèëíïóöúü"),   QString(),
+        QStringLiteral("äöüß"),          QStringLiteral("éèëïöü"),        QString(),
         QStringLiteral("àâæçéèêëîïôœùûüÿ"), QStringLiteral("àèéìíîòóùú"), QStringLiteral("áâãàçéêíóôõúü"),
         QStringLiteral("áéíóúüñ"),       QString()};
     return letters[lang];
@@ -560,9 +560,7 @@ bool TInfinitiveSearch::languageStep(TLanguage lang, const QString& word, QStrin
 
     bool found = funcSearchIrregular(lang, word, true);
     if (bothGenders(lang)) found |= funcSearchIrregular(lang, word, false);
-    // Only the best results: a listed verb whose form is the whole word
-    // leaves no regular candidate a chance.
-    const bool skipRegular = found && lbHidden1Unmatched.contains(0) && m_settings.showBest && !m_settings.similar;
+    const bool skipRegular = found && m_settings.showBest && !m_settings.similar;
     if (!skipRegular) {
         // A language without infinitive endings tries the start of the word as it is.
         const QStringList regularEndings = endings.isEmpty() ? QStringList{QString()} : endings;
