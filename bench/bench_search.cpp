@@ -1,7 +1,8 @@
 // The infinitive search of one form in all eight languages with the
 // shipped settings files, similarity on (the widest search). "FirstOfRun"
 // is the first search after the settings files were read, as a learner's
-// first search of a session; "Later" is every further search.
+// first search of a session; "Later" is every further search; "BestOnly" a
+// further search with the window's defaults.
 #include "app/core/common.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
@@ -68,5 +69,22 @@ void BM_SearchAllLanguagesLater(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SearchAllLanguagesLater)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The window's defaults: only the best results, no similar verbs.
+void BM_SearchAllLanguagesBestOnly(benchmark::State& state)
+{
+    setUp();
+    TSearchSettings s = allLanguages();
+    s.showBest = true;
+    s.similar = false;
+    TInfinitiveSearch(s).run(QStringLiteral("x"));
+    static const char16_t* const bestWords[] = {u"gegangen", u"andr\u00F2", u"fui", u"f\u00FBmes", u"pus", u"went", u"faisons", u"tulerunt"};
+    int i = 0;
+    for (auto _ : state) {
+        QStringList lines = TInfinitiveSearch(s).run(QString::fromUtf16(bestWords[i++ % 8]));
+        benchmark::DoNotOptimize(lines);
+    }
+}
+BENCHMARK(BM_SearchAllLanguagesBestOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -19,6 +19,8 @@ public:
     // Height of text in the current font, from the top of its highest
     // letter to the bottom of its lowest descent.
     virtual int textHeight(const QString& text) const = 0;
+    // Width of text in the current font.
+    virtual int textWidth(const QString& text) const = 0;
     virtual void setFontSize(int points) = 0;
     virtual void setBoldItalic(bool on) = 0;
     virtual void setPenWidth(int width) = 0;
@@ -30,7 +32,8 @@ public:
 
 // Keeps everything drawn on it, for tests and previews. Its page is a sheet
 // of width x height units at `resolution` units per inch; text is 1.2 times
-// its point size high, as a line of a common printer font is.
+// its point size high, as a line of a common printer font is, and each
+// letter half its point size wide.
 class TRecordingCanvas : public TPrintCanvas {
 public:
     struct Text {
@@ -51,6 +54,7 @@ public:
     int resolution() const override { return m_resolution; }
     QSizeF paperSize() const override { return QSizeF(m_width, m_height) * (25.4 / m_resolution); }
     int textHeight(const QString&) const override { return m_size * m_resolution * 12 / 720; }
+    int textWidth(const QString& text) const override { return int(text.size()) * m_size * m_resolution / 144; }
     void setFontSize(int points) override { m_size = points; }
     void setBoldItalic(bool on) override { m_boldItalic = on; }
     void setPenWidth(int width) override { m_pen = width; }

@@ -44,7 +44,7 @@ struct TPrintModule {
     // baseline JPEG; empty when the encoder fails.
     QByteArray (*encodeJpeg)(const unsigned char* rgb, int width, int height, int stride, int quality);
 };
-constexpr int PrintModuleVersion = 1;
+constexpr int PrintModuleVersion = 2;
 // The module's one exported function: extern "C" const TPrintModule* flexoroPrintModule().
 #define FLEXORO_PRINT_MODULE_ENTRY "flexoroPrintModule"
 // The module's file name.

@@ -2,7 +2,9 @@
 
 #include "app/core/optionstore.h"
 #include "engines/langmodule.h"
+#include "language/strutil.h"
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -197,4 +199,26 @@ bool funcIsPassive(TMode Mode, TTense Tense)
     if (lang < 0) return false;
     const int slot = passiveSlotOf(TLanguage(lang), Mode, Tense);
     return slot >= 0 && PassiveSlots[lang][slot];
+}
+
+bool funcVerbHasPassive(TLanguage lang, const QString& verb)
+{
+    // Per language (in the order of TLanguage): the copulas and the passive
+    // auxiliary, which no passive is made of.
+    static const std::array<std::vector<const char*>, LanguageCount> noPassive = {{
+        {"sein", "werden"},
+        {"zijn", "worden"},
+        {"be", "to be"},
+        {"être"},
+        {"essere"},
+        {"ser", "estar"},
+        {"ser", "estar"},
+        {"esse"},
+    }};
+    if (lang < 0 || lang >= LanguageCount) return false;
+    const QString v = str::trim(verb);
+    for (const char* copula : noPassive[lang])
+        if (v == QString::fromUtf8(copula)) return false;
+    const char* be = languageDescription(lang).auxiliaries.be;
+    return !be || funcGetAuxiliary(lang, v) != QString::fromUtf8(be);
 }

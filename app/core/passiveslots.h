@@ -17,3 +17,10 @@ QString passiveSlotCaption(TLanguage lang, int slot);
 // display name or the pair has no slot. The language's use_passive switch
 // is not looked at; the callers combine both.
 bool funcIsPassive(TMode Mode, TTense Tense);
+
+// Whether verb (an entry of the language's verb list) has a passive: not
+// the copulas and the passive's own auxiliary (sein, werden; être; essere
+// ...), nor a verb the engine conjugates with "be" in the active, which is
+// intransitive (gehen, aller, andare). A passive question is asked only of
+// a verb that has one.
+bool funcVerbHasPassive(TLanguage lang, const QString& verb);

@@ -427,7 +427,13 @@ TVerbinfoSave saveVerbinfoSection(TLanguage lang, const QString& section, TVerbi
 
 // ---- Printing ----------------------------------------------------------------------------------
 
-bool printVerbinfos(TPrintCanvas& canvas, const TVerbinfoGrid& grid, const QStringList& captions, const QString& language)
+QString verbinfoPrintTitle(const QString& language, const QString& list)
+{
+    return QStringLiteral("Flexoro, Verbinfos '") + language + QStringLiteral("' - ") + list;
+}
+
+bool printVerbinfos(TPrintCanvas& canvas, const TVerbinfoGrid& grid, const QStringList& captions, const QString& language,
+                    const QString& list)
 {
     PrintLandscape = canvas.landscape();
     procSetPrintMetrics(canvas.pageWidth(), canvas.pageHeight());
@@ -445,7 +451,7 @@ bool printVerbinfos(TPrintCanvas& canvas, const TVerbinfoGrid& grid, const QStri
     for (int c = 0; c < columns; ++c) columnCaptions << captions.value(c);
     auto pageHeader = [&] {
         ++page;
-        y = printPageTop(canvas, QStringLiteral("Flexoro, Verbinfos '") + language + QLatin1Char('\''), page, m.VerbinfoTopY);
+        y = printPageTop(canvas, verbinfoPrintTitle(language, list), page, m.VerbinfoTopY);
         y = printColumnCaptions(canvas, columnCaptions, columnWidth, y);
         x = m.LeftX;
     };

@@ -129,6 +129,9 @@ TVerbinfoSave saveVerbinfoSection(TLanguage lang, const QString& section, TVerbi
 // ---- Printing -------------------------------------------------------------------------
 
 // Prints rows 1 .. the last that holds an entry (at least one row) with a
-// header on every page. False when the user cancels at the paper warning.
+// header on every page that names the language and the list. False when the
+// user cancels at the paper warning.
 bool printVerbinfos(TPrintCanvas& canvas, const TVerbinfoGrid& grid, const QStringList& captions,
-                    const QString& language);
+                    const QString& language, const QString& list);
+// The title of the printout: "Flexoro, Verbinfos 'Deutsch' - starke Verben".
+QString verbinfoPrintTitle(const QString& language, const QString& list);

@@ -640,10 +640,11 @@ void TFormSettings::procPrint()
 {
     sgInfos->finishEditing();
     const QString language = languageName(VerbinfoLanguage);
+    const QString list = ComboBox2->currentText();
     const PrintOutcome outcome =
-        runPrintJob(this, QStringLiteral("Flexoro - Verbinfos '") + language + QLatin1Char('\''), HelpContextPrint,
-                    [this, language](TPrintCanvas& canvas) {
-                        return printVerbinfos(canvas, m_grid, m_model->captions.mid(0, m_grid.columns()), language);
+        runPrintJob(this, QStringLiteral("Flexoro - Verbinfos '") + language + QStringLiteral("' - ") + list, HelpContextPrint,
+                    [this, language, list](TPrintCanvas& canvas) {
+                        return printVerbinfos(canvas, m_grid, m_model->captions.mid(0, m_grid.columns()), language, list);
                     });
     if (outcome == PrintOutcome::Failed)
         showMessage(MsgType::Error,

@@ -30,6 +30,7 @@ public:
     int resolution() const override { return m_printer.resolution(); }
     QSizeF paperSize() const override { return m_printer.pageLayout().fullRect(QPageLayout::Millimeter).size(); }
     int textHeight(const QString& text) const override { return QFontMetrics(m_font, &m_printer).boundingRect(text).height(); }
+    int textWidth(const QString& text) const override { return QFontMetrics(m_font, &m_printer).horizontalAdvance(text); }
 
     void setFontSize(int points) override
     {

@@ -36,18 +36,17 @@ TPrintOp s8() { return op(K::Size8); }
 TPrintOp lbreak() { return op(K::LandscapeBreak); }
 TPrintOp notes() { return op(K::NotesPage); }
 TPrintCell L(int n) { TPrintCell c; c.list = n; return c; }
-TPrintCell F(const char* name, const char* prefix = nullptr, int cut = 40)
+TPrintCell F(const char* name, const char* prefix = nullptr)
 {
     TPrintCell c;
     c.field = name;
     c.prefix = prefix;
-    c.cut = cut;
     return c;
 }
-// A label's value after a prefix: never highlighted, not cut.
+// A label's value after a prefix: never highlighted.
 TPrintCell PL(const char* prefix, const char* name)
 {
-    TPrintCell c = F(name, prefix, -1);
+    TPrintCell c = F(name, prefix);
     c.plain = true;
     return c;
 }
@@ -86,6 +85,7 @@ const char* tn(TLanguage lang, TMode mode, TTense tense)
 
 constexpr const char* Aux = "Hilfsverb: |Auxiliary verb: ";
 constexpr const char* Conj = "Konjugation: |Conjugation: ";
+constexpr const char* Rules = "zusätzliche Regeln: |additional rules: ";
 
 // ---- German -------------------------------------------------------------------------
 
@@ -127,20 +127,22 @@ TTableDesign german()
                 {"GroupBox5", " PARTIZIP / GERUNDIUM | PARTICIPLE / GERUND ", {}, {"Edit1", "Edit2", "Edit3"}, 1, 1, 2, 1, 1},
                 {"GroupBox2", " KONJUNKTIV | SUBJUNCTIVE ", {7, 8, 9, 10, 11, 12}, {}, 3, 2, 0, 1, 1}};
     s.columnShares = {596, 202, 202};
+    // The headings read as the window's captions of the lists.
+    const auto list = [&s](int n) { return s.lists[size_t(n - 1)].caption; };
     s.print = {title(), adv(3),
-               blk("Indikativ"), page(1), adv(), thick(), hd("Präsens", "Präteritum", "Futur I"), adv(), thin(), rows(1, 2, 3),
-               adv(), hd("Perfekt", "Plusquamperfekt", "Futur II"), adv(), thin(), rows(4, 5, 6), adv(2),
-               blk("Konjunktiv"), adv(), thick(), s8(), hd("Konjunktiv I", "Konjunktiv II", "Konj. I (Futur I)"), adv(), thin(),
-               rows(7, 8, 9), adv(), hd("Konj. I (Perfekt)", "Konj. II (Plusquamperfekt)", "Konj. I (Futur II)"), adv(), thin(),
+               blk("Indikativ|Indicative"), page(1), adv(), thick(), hd(list(1), list(2), list(3)), adv(), thin(), rows(1, 2, 3),
+               adv(), hd(list(4), list(5), list(6)), adv(), thin(), rows(4, 5, 6), adv(2),
+               blk("Konjunktiv|Subjunctive"), adv(), thick(), s8(), hd(list(7), list(8), list(9)), adv(), thin(),
+               rows(7, 8, 9), adv(), hd(list(10), list(11), list(12)), adv(), thin(),
                rows(10, 11, 12), adv(2),
                lbreak(),
-               blk("Konditional, Imperativ"), page(2), adv(), thick(), s8(), hd("Konditional I", "Konditional II", "Imperativ"),
+               blk("Konditional, Imperativ|Conditional, Imperative"), page(2), adv(), thick(), s8(), hd(list(14), list(15), list(13)),
                adv(), thin(), rows(14, 15, 13), adv(2),
-               blk(nullptr), adv(), thick(), s8(), hd("Partizip I", "Partizip II", "Gerundium"), adv(), thin(),
-               row(F("Edit1"), F("Edit2"), F("Edit3")), adv(2),
-               row(T("Konjugation:|Conjugation:")), adv(), thin(), row(PL("Infinitiv: |Infinitive: ", "LabelInfinitiv")), adv(),
-               row(PL("Präteritum: ", "LabelPraet")), adv(), row(PL("Partizip II: ", "LabelPart")), adv(),
-               row(PL("Hilfsverb: ", "LabelAux")), adv(2), row(PL("zusätzliche Regeln: ", "LabelRule")), adv()};
+               blk(nullptr), adv(), thick(), s8(), hd("Partizip I|Present participle", "Partizip II|Past participle", "Gerundium|Gerund"),
+               adv(), thin(), row(F("Edit1"), F("Edit2"), F("Edit3")), adv(2),
+               row(PL(Conj, "LabelConjugation")), adv(), thin(), row(PL("Infinitiv: |Infinitive: ", "LabelInfinitiv")), adv(),
+               row(PL("Präteritum: |Simple past: ", "LabelPraet")), adv(), row(PL("Partizip II: |Past participle: ", "LabelPart")), adv(),
+               row(PL(Aux, "LabelAux")), adv(2), row(PL(Rules, "LabelRule")), adv()};
     return s;
 }
 
@@ -176,17 +178,20 @@ TTableDesign dutch()
                 {"GroupBox2", " CONDITIONALIS ", {7, 8}, {}, 1, 0, 2, 1, 1},
                 {"GroupBox3", " PARTIZIP / GERUNDIUM | PARTICIPLE / GERUND ", {}, {"Edit4", "Edit1", "Edit2", "Edit3"}, 1, 1, 0, 1, 1}};
     s.columnShares = {256, 495, 256};
+    const auto list = [&s](int n) { return s.lists[size_t(n - 1)].caption; };
     s.print = {title(), adv(3),
-               blk("Indicatief"), page(1), adv(), thick(), hd("OTT (Präsens)", "OVT (Präteritum)", "OTTT (Futur I)"), adv(), thin(),
-               rows(1, 2, 3), adv(), hd("VTT (Perfekt)", "VVT (Plusquamperfekt)", "VTTT (Futur II)"), adv(), thin(), rows(4, 5, 6),
+               blk("Indicatief"), page(1), adv(), thick(), hd(list(1), list(2), list(3)), adv(), thin(),
+               rows(1, 2, 3), adv(), hd(list(4), list(5), list(6)), adv(), thin(), rows(4, 5, 6),
                adv(2),
-               blk("Conditionalis, Imperatief"), adv(), thick(), s8(), hd("OVTT (Konditional I)", "VVTT (Konditional II)", "Imperatief"),
+               blk("Conditionalis, Imperatief"), adv(), thick(), s8(), hd(list(7), list(8), "Imperatief"),
                adv(), thin(), rows(L(7), L(8), F("Edit4")), adv(2),
-               blk(nullptr), adv(), thick(), s8(), hd("OD (Partizip I)", "VD (Partizip II)", "ZN (Gerundium)"), adv(), thin(),
-               row(F("Edit1"), F("Edit2"), F("Edit3")), adv(2),
-               row(T("Konjugation:|Conjugation:")), adv(), thin(), row(PL("Infinitiv: |Infinitive: ", "LabelInfinitiv")), adv(),
-               row(PL("OVT (Präteritum): ", "LabelPraet")), adv(), row(PL("VD (Partizip II): ", "LabelPart")), adv(),
-               row(PL("Hilfsverb: ", "LabelAux")), adv(2), row(PL("zusätzliche Regeln: ", "LabelRule")), adv(),
+               blk(nullptr), adv(), thick(), s8(),
+               hd("OD (Partizip I)|OD (Present participle)", "VD (Partizip II)|VD (Past participle)", "ZN (Gerundium)|ZN (Gerund)"),
+               adv(), thin(), row(F("Edit1"), F("Edit2"), F("Edit3")), adv(2),
+               row(PL(Conj, "LabelKonj")), adv(), thin(), row(PL("Infinitiv: |Infinitive: ", "LabelInfinitiv")), adv(),
+               row(PL("OVT (Präteritum): |OVT (Past): ", "LabelPraet")), adv(),
+               row(PL("VD (Partizip II): |VD (Past participle): ", "LabelPart")), adv(),
+               row(PL(Aux, "LabelAux")), adv(2), row(PL(Rules, "LabelRule")), adv(),
                notes()};
     return s;
 }
@@ -241,8 +246,8 @@ TTableDesign english()
                adv(2),
                blk(nullptr), adv(), thick(), s8(), hd("Present Participle", "Past Participle", "Imperative"), adv(), thin(),
                row(F("Edit1"), F("Edit2"), F("Edit4")), adv(2),
-               row(T("Konjugation:|Conjugation:")), adv(), thin(), row(PL("Infinitiv: |Infinitive: ", "Label25")), adv(),
-               row(PL("Präteritum: ", "Label27")), adv(), row(PL("Partizip II: ", "Label29")), adv()};
+               row(PL(Conj, "Label33")), adv(), thin(), row(PL("Infinitiv: |Infinitive: ", "Label25")), adv(),
+               row(PL("Präteritum: |Past: ", "Label27")), adv(), row(PL("Partizip II: |Past participle: ", "Label29")), adv()};
     return s;
 }
 
@@ -464,7 +469,7 @@ TTableDesign latin()
                   "Partizip Futur|Future Participle"),
                adv(), thin(), row(F("Edit5"), F("Edit7"), F("Edit6")), adv(2), hd("Supinum I|Supine I", "Supinum II|Supine II"), adv(),
                thin(), row(F("Edit1"), F("Edit2")), adv(2),
-               row(T("Information:")), adv(), thin(), row(F("Edit8", Conj, 60)), adv(2), row(PL("Deponent: ", "Label22")), adv(),
+               row(T("Information:")), adv(), thin(), row(F("Edit8", Conj)), adv(2), row(PL("Deponent: ", "Label22")), adv(),
                row(PL("Praesens: |Present: ", "Label26"), PL("Perfekt: |Perfect: ", "Label28"), PL("PPP: ", "Label30")), adv()};
     return s;
 }

@@ -71,7 +71,6 @@ struct TPrintCell {
     int list = 0;                 // 1-based list number, 0 none
     const char* field = nullptr;  // object name of an edit or label
     const char* prefix = nullptr; // text before the field ("Hilfsverb: |Auxiliary verb: ")
-    int cut = 40;                 // characters of the item or field printed
     bool plain = false;           // never highlighted
 };
 

@@ -59,25 +59,40 @@ private:
     {
         return i == 0 ? PrintMetrics.LeftX : i == 1 ? PrintMetrics.Column2X : PrintMetrics.Column3X;
     }
-    void out(int column, const QString& text, bool highlighted)
+    void setSize(int points)
+    {
+        m_size = points;
+        m_c.setFontSize(points);
+    }
+    // Writes text whole at the column's left edge, in a smaller size where
+    // the current one would reach rightX (the next column, or the end of
+    // the rules).
+    void out(int column, const QString& text, bool highlighted, int rightX)
     {
         m_c.setBoldItalic(highlighted);
-        m_c.textOut(columnX(column), m_y, text);
+        const int x = columnX(column);
+        // A gap of a millimetre before the next column.
+        const int room = rightX - x - m_c.resolution() / 25;
+        int size = m_size;
+        while (size > MinFontSize && m_c.textWidth(text) > room) m_c.setFontSize(--size);
+        m_c.textOut(x, m_y, text);
+        if (size != m_size) m_c.setFontSize(m_size);
     }
     void title()
     {
         m_c.setBoldItalic(false);
-        m_c.setFontSize(12);
+        setSize(12);
         m_c.textOut(PrintMetrics.LeftX, m_y, tablePrintTitle(m_lang, m_s));
     }
-    static QString cut(const QString& s, int n) { return n < 0 ? s : s.left(n); }
+    // The smallest size a form is shrunk to so that it fits its column.
+    static constexpr int MinFontSize = 4;
 
     // The text of a cell for person p (list cells) and whether it is printed highlighted.
     bool cell(const TPrintCell& c, int p, QString& text, bool& highlighted) const
     {
         if (c.list > 0) {
             const TPrintValue& v = m_s.lists[c.list - 1][p];
-            text = cut(v.text, c.cut);
+            text = v.text;
             highlighted = v.selected;
             return true;
         }
@@ -86,19 +101,33 @@ private:
         highlighted = false;
         if (c.field) {
             const TPrintValue v = m_s.fields.value(QLatin1String(c.field));
-            text += cut(v.text, c.cut);
+            text += v.text;
             highlighted = !c.plain && v.selected;
         }
         return true;
     }
 
-    void writeRow(const TPrintOp& op, int p)
+    // Writes the cells of a row; each may reach up to the next written one.
+    void writeRow(const std::array<QString, 3>& texts, const std::array<bool, 3>& written, const std::array<bool, 3>& highlighted)
     {
         for (int i = 0; i < 3; ++i) {
-            QString text;
-            bool highlighted = false;
-            if (cell(op.cells[i], p, text, highlighted)) out(i, text, highlighted);
+            if (!written[i]) continue;
+            int rightX = PrintMetrics.RuleRightX;
+            for (int j = i + 1; j < 3; ++j)
+                if (written[j]) {
+                    rightX = columnX(j);
+                    break;
+                }
+            out(i, texts[i], highlighted[i], rightX);
         }
+    }
+
+    void writeRow(const TPrintOp& op, int p)
+    {
+        std::array<QString, 3> texts;
+        std::array<bool, 3> written{}, highlighted{};
+        for (int i = 0; i < 3; ++i) written[i] = cell(op.cells[i], p, texts[i], highlighted[i]);
+        writeRow(texts, written, highlighted);
     }
 
     bool newPage()
@@ -118,7 +147,7 @@ private:
             break;
         case TPrintOpKind::Block: {
             m_c.setBoldItalic(false);
-            m_c.setFontSize(12);
+            setSize(12);
             const QString heading = op.text ? caption(op.text) : UiTexts.Others;
             m_c.textOut(m.LeftX, m_y, heading);
             m_headingBottom = m_y + m_c.textHeight(heading);
@@ -126,7 +155,7 @@ private:
         }
         case TPrintOpKind::PageLabel:
             if (op.n == 2 && !PrintLandscape) break;
-            m_c.setFontSize(8);
+            setSize(8);
             m_c.setBoldItalic(false);
             m_c.textOut(m.PageNumberX, m_y + 20, op.n == 1 ? UiTexts.Page1 : UiTexts.Page2);
             break;
@@ -142,11 +171,15 @@ private:
             m_c.line(m.LeftX, m_y, m.RuleRightX, m_y);
             newLine();
             break;
-        case TPrintOpKind::Size8: m_c.setFontSize(8); break;
-        case TPrintOpKind::Headings:
+        case TPrintOpKind::Size8: setSize(8); break;
+        case TPrintOpKind::Headings: {
+            std::array<QString, 3> texts;
+            std::array<bool, 3> written{};
             for (int i = 0; i < 3; ++i)
-                if (op.cells[i].prefix) out(i, caption(op.cells[i].prefix), false);
+                if ((written[i] = op.cells[i].prefix != nullptr)) texts[i] = caption(op.cells[i].prefix);
+            writeRow(texts, written, {});
             break;
+        }
         case TPrintOpKind::Rows:
             for (int p = 0; p < PersonCount; ++p) {
                 writeRow(op, p);
@@ -163,17 +196,17 @@ private:
         case TPrintOpKind::NotesPage: {
             if (!newPage()) return false;
             m_c.setBoldItalic(false);
-            m_c.setFontSize(12);
+            setSize(12);
             m_c.textOut(m.LeftX, m_y, uiText("Hinweise:", "Notes:"));
             newLine();
-            m_c.setFontSize(8);
+            setSize(8);
             newLine();
             m_c.setPenWidth(2);
             m_c.line(m.LeftX, m_y, m.RuleRightX, m_y);
             newLine();
             newLine();
             for (const QString& line : dutchNotesLines()) {
-                if (!line.isEmpty()) out(0, line, false);
+                if (!line.isEmpty()) out(0, line, false, m.RuleRightX);
                 newLine();
             }
             break;
@@ -186,6 +219,7 @@ private:
     const TTableSnapshot& m_s;
     TPrintCanvas& m_c;
     int m_y = 0;
+    int m_size = 10;           // the size set last
     int m_headingBottom = 0;   // lowest point of the last block name
 };
 

@@ -282,8 +282,10 @@ TEST_F(SettingsEditor, RowCommandsClipboardAndPrint)
 
     int pages = 0;
     QString firstText;
+    const QString list = e.findChild<QComboBox*>(QStringLiteral("ComboBox2"))->currentText();
+    ASSERT_FALSE(list.isEmpty());
     const PrintJobRunner previous = setPrintJobRunner([&](QWidget*, const QString& title, int help, const PrintBody& body) {
-        EXPECT_EQ(title, QStringLiteral("Flexoro - Verbinfos 'Deutsch'"));
+        EXPECT_EQ(title, QStringLiteral("Flexoro - Verbinfos 'Deutsch' - ") + list);
         EXPECT_EQ(help, 1500);
         TRecordingCanvas canvas(4960, 7016, false);
         body(canvas);
@@ -294,7 +296,7 @@ TEST_F(SettingsEditor, RowCommandsClipboardAndPrint)
     e.procPrint();
     setPrintJobRunner(previous);
     EXPECT_EQ(pages, 1);
-    EXPECT_EQ(firstText, QStringLiteral("Flexoro, Verbinfos 'Deutsch'"));
+    EXPECT_EQ(firstText, QStringLiteral("Flexoro, Verbinfos 'Deutsch' - ") + list);
 }
 
 TEST_F(SettingsEditor, PrintoutToPdf)
@@ -305,7 +307,8 @@ TEST_F(SettingsEditor, PrintoutToPdf)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(env.path(QStringLiteral("verbinfos.pdf")));
     const PrintOutcome outcome = printOnPrinter(printer, QStringLiteral("Flexoro - Verbinfos 'Deutsch'"), [&](TPrintCanvas& c) {
-        return printVerbinfos(c, e.grid(), {"Starke Verben", "Verbstamm", "Präteritum", "Partizip"}, languageName(VerbinfoLanguage));
+        return printVerbinfos(c, e.grid(), {"Starke Verben", "Verbstamm", "Präteritum", "Partizip"}, languageName(VerbinfoLanguage),
+                              QStringLiteral("starke Verben"));
     });
     EXPECT_EQ(outcome, PrintOutcome::Printed);
     EXPECT_EQ(boxes.count(), 0);

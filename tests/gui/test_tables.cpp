@@ -14,6 +14,8 @@
 #include "tables/gui/formkonjugieren.h"
 #include "training/core/trainingflags.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -28,9 +30,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QToolButton>
@@ -208,6 +214,70 @@ TEST_F(TablesTest, PrintingToAPdfFileWritesTheTable)
     w->procPrint();
     setPrintDialogAnswer({});
     EXPECT_EQ(messages.count(), 0);
+}
+
+// The printout read back from a PDF on A4 (pdftotext, of poppler-utils): the
+// longest passive forms whole, whatever fonts the machine has, and the labels
+// in the UI language.
+TEST_F(TablesTest, PrintedPdfHoldsEveryPassiveFormWhole)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    start();
+    const bool savedGerman = UiGerman;
+    const struct {
+        TLanguage lang;
+        const char* verb;
+    } cases[] = {{lgGer, "wiederherstellen"}, {lgSpa, "responsabilizar"}, {lgPor, "responsabilizar"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.verb);
+        TFormKonjugieren* w = open(c.lang);
+        ASSERT_TRUE(w);
+        auto* passive = child<QCheckBox>(w, "CBPassive");
+        ASSERT_TRUE(passive);
+        if (!passive->isChecked()) QTest::mouseClick(passive, Qt::LeftButton, {}, QPoint(5, passive->height() / 2));
+        ASSERT_TRUE(passive->isChecked());
+        type(w, QString::fromUtf8(c.verb));
+        QStringList forms;
+        int longest = 0;
+        for (int n = 1; n <= int(w->design().lists.size()); ++n)
+            for (int i = 0; i < w->listBox(n)->count(); ++i) {
+                const QString form = w->listBox(n)->item(i)->text().trimmed();   // a blank at the end is not seen
+                if (form.isEmpty() || form == QLatin1String("-")) continue;
+                forms << form;
+                longest = std::max(longest, int(form.size()));
+            }
+        EXPECT_GT(longest, c.lang == lgGer ? 40 : 30);
+        for (const bool german : {true, false}) {
+            UiGerman = german;
+            procSetLanguageTexts();
+            const QString pdf = env.path(QStringLiteral("passive.pdf"));
+            QFile::remove(pdf);
+            setPrintDialogAnswer([pdf](QPrinter& printer, QWidget*) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdf);
+                printer.setPageSize(QPageSize(QPageSize::A4));
+                printer.setPageOrientation(QPageLayout::Portrait);
+                return true;
+            });
+            w->procPrint();
+            setPrintDialogAnswer({});
+            QProcess reader;
+            reader.start(pdftotext, {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+            ASSERT_TRUE(reader.waitForFinished(60000));
+            const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+            ASSERT_FALSE(text.isEmpty());
+            for (const QString& form : forms) EXPECT_TRUE(text.contains(form)) << form.toStdString() << (german ? " (German UI)" : " (English UI)");
+            if (c.lang == lgGer) {
+                EXPECT_EQ(text.contains(QStringLiteral("Hilfsverb: ")), german);
+                EXPECT_EQ(text.contains(QStringLiteral("Auxiliary verb: ")), !german);
+                EXPECT_EQ(text.contains(QStringLiteral("Präteritum: ")), german);
+                EXPECT_EQ(text.contains(QStringLiteral("Simple past: ")), !german);
+            }
+        }
+    }
+    UiGerman = savedGerman;
+    procSetLanguageTexts();
 }
 
 TEST_F(TablesTest, F8SavesAJpegOfTheWindowWithTheBanner)

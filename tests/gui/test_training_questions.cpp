@@ -6,9 +6,12 @@
 // captions and the widths of the answer fields.
 #include "tests/gui/training_fixture.h"
 
+#include "app/core/cardbox.h"
 #include "app/core/optionstore.h"
+#include "app/core/trainingstate.h"
 #include "app/core/traininglimits.h"
 #include "engines/langmodule.h"
+#include "guikit/mainservices.h"
 #include "training/core/trainingcore.h"
 #include "training/gui/multi1.h"
 #include "training/gui/training1.h"
@@ -286,5 +289,48 @@ TEST_F(TrainingQuestionTest, AnswerFieldsKeepTheirSizeWhateverTheResults)
         settleLayouts();
         EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(shortResult)) << l->objectName().toStdString();
         EXPECT_LT(l->height(), 2 * l->fontMetrics().lineSpacing()) << l->objectName().toStdString();
+    }
+}
+
+// With passive training on, Training I asks the passive only of a verb that
+// has one: sein, werden and a verb that takes sein in the active are asked
+// in the active, a transitive verb in the passive.
+TEST_F(TrainingQuestionTest, APassiveQuestionOnlyForAVerbThatHasAPassive)
+{
+    startTraining();
+    act("MModules_Training")->trigger();
+    TFormTraining1* w = FormTraining1;
+    ASSERT_TRUE(w);
+    TrainingOptions.Special = true;
+    TrainingPassive = true;
+    PassiveSlots[lgGer].fill(true);
+    SelectionMode = smRandom;
+    ModeAllowed = {};
+    TenseAllowed = {};
+    ModeAllowed[0] = TenseAllowed[0][0] = true;   // only the indicative present, which has a passive
+    const struct {
+        const char* mother;
+        const char* verb;
+        bool passive;
+        const char* form;   // the answer of the first person
+    } cases[] = {
+        {"be", "sein", false, "ich bin"},
+        {"become", "werden", false, "ich werde"},
+        {"go", "gehen", false, "ich gehe"},
+        {"praise", "loben", true, "ich bin gelobt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.verb);
+        TVerbSet& v = sessionVerbSet();
+        for (auto& l : v.VerbLists) l.clear();
+        v.VerbLists[lgEng] = v.MotherVerbs = QStringList{QString::fromUtf8(c.mother)};
+        v.VerbLists[lgGer] = v.TrainingVerbs = QStringList{QString::fromUtf8(c.verb)};
+        v.MotherVerbFlags = v.TrainingVerbFlags = QStringList{QStringLiteral("0")};
+        v.VerbRowCount = 1;
+        w->procNextVerb(nullptr);
+        expectQuestion(w);
+        EXPECT_EQ(session().QuestionPassive, c.passive);
+        EXPECT_EQ(w->LabelPassive->text(), c.passive ? QStringLiteral("passive") : QStringLiteral("-"));
+        EXPECT_EQ(expected(0, 0), QString::fromUtf8(c.form));
     }
 }

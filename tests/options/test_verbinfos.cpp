@@ -281,11 +281,11 @@ TEST_F(Verbinfos, PrintoutPagesAndHeader)
     for (int r = 3; r <= 100; ++r) g.setCell(0, r, QStringLiteral("v") + QString::number(r));
     const QStringList captions = {"Starke Verben", "Verbstamm", "Präteritum", "Partizip"};
     TRecordingCanvas portrait(4960, 7016, false);
-    ASSERT_TRUE(printVerbinfos(portrait, g, captions, QStringLiteral("Deutsch")));
+    ASSERT_TRUE(printVerbinfos(portrait, g, captions, QStringLiteral("Deutsch"), QStringLiteral("starke Verben")));
     EXPECT_EQ(portrait.page + 1, 2);   // rows 1..69, then 70..100
     std::vector<QString> texts;
     for (const auto& t : portrait.texts) texts.push_back(t.text);
-    EXPECT_EQ(texts[0], QStringLiteral("Flexoro, Verbinfos 'Deutsch'"));
+    EXPECT_EQ(texts[0], QStringLiteral("Flexoro, Verbinfos 'Deutsch' - starke Verben"));   // the list is named
     EXPECT_EQ(texts[1], QStringLiteral("Seite 1"));
     EXPECT_EQ(texts[2], QStringLiteral("Starke Verben"));
     EXPECT_NE(std::find(texts.begin(), texts.end(), QStringLiteral("Seite 2")), texts.end());
@@ -294,11 +294,11 @@ TEST_F(Verbinfos, PrintoutPagesAndHeader)
     // Letters as high as a line: the warning; Cancel abandons the job.
     TRecordingCanvas tiny(100, 100, true);
     boxes.answer(MsgResult::Cancel);
-    EXPECT_FALSE(printVerbinfos(tiny, g, captions, QStringLiteral("Deutsch")));
+    EXPECT_FALSE(printVerbinfos(tiny, g, captions, QStringLiteral("Deutsch"), QStringLiteral("starke Verben")));
     EXPECT_TRUE(tiny.texts.empty());
 
     // A page the printer refuses ends the job.
     TRecordingCanvas refusing(4960, 7016, false);
     refusing.failNewPage = true;
-    EXPECT_FALSE(printVerbinfos(refusing, g, captions, QStringLiteral("Deutsch")));
+    EXPECT_FALSE(printVerbinfos(refusing, g, captions, QStringLiteral("Deutsch"), QStringLiteral("starke Verben")));
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class TableBuildTest : public ::testing::Test {
@@ -156,7 +158,7 @@ TEST_F(TableBuildTest, EnglishVerbInfoAgreesWithTheConjugationForEveryIrregularV
 TEST_F(TableBuildTest, GermanPageHasHeadingsSelectionsInBoldItalicAndOnePageInPortrait)
 {
     TTableResult r = build(lgGer, QStringLiteral("befehlen"));
-    r.items[1][0] = QString(50, QLatin1Char('x'));   // a long item is cut to 40
+    r.items[1][0] = QString(50, QLatin1Char('x'));   // a long item is printed whole
     TTableSnapshot s = snapshot(lgGer, QStringLiteral("befehlen"), r);
     TRecordingCanvas portrait(4960, 7016, false);
     ASSERT_EQ(procPrintTable(lgGer, s, portrait), TPrintOutcome::Printed);
@@ -164,12 +166,12 @@ TEST_F(TableBuildTest, GermanPageHasHeadingsSelectionsInBoldItalicAndOnePageInPo
     ASSERT_TRUE(portrait.find(QStringLiteral("Flexoro, German Verb: 'befehlen'")));
     ASSERT_TRUE(portrait.find(QStringLiteral("Page 1")));
     EXPECT_FALSE(portrait.find(QStringLiteral("Page 2")));
-    EXPECT_TRUE(portrait.find(QStringLiteral("Konj. II (Plusquamperfekt)")));
+    EXPECT_TRUE(portrait.find(caption("Konj. II (Plusquamperfekt)|Subj. II (past perfect)")));
     const auto* irregular = portrait.find(QStringLiteral("er befiehlt"));
     ASSERT_TRUE(irregular);
     EXPECT_TRUE(irregular->boldItalic);
     EXPECT_FALSE(portrait.find(QStringLiteral("ich befehle"))->boldItalic);
-    EXPECT_TRUE(portrait.find(QString(40, QLatin1Char('x'))));
+    EXPECT_TRUE(portrait.find(QString(50, QLatin1Char('x'))));
     EXPECT_EQ(irregular->x, PrintMetrics.LeftX);
     EXPECT_TRUE(portrait.find(QStringLiteral("Infinitive: befehlen")));
     // The thick rule under each 12-pt block name stays clear of its descent.
@@ -242,3 +244,66 @@ TEST_F(TableBuildTest, DutchNotesPageNamesTheDutchTensesWhateverTheSharedCaption
 }
 
 } // namespace
+
+// The longest passive forms are printed whole, each within its column (in a
+// smaller size where needed), in both UI languages; the English UI prints
+// English labels, and the verb's conjugation is named.
+TEST_F(TableBuildTest, PassiveTablesArePrintedWholeWithinTheirColumnsAndLabelledInTheUiLanguage)
+{
+    env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[lgSpa]);
+    procLoadSettings(lgSpa);
+    const struct {
+        TLanguage lang;
+        const char* verb;
+        const char* longest;   // a form the old printout cut
+    } cases[] = {
+        {lgGer, "wiederherstellen", "wir werden wiederhergestellt gewesen sein"},
+        {lgSpa, "responsabilizar", nullptr},
+        {lgPor, "responsabilizar", nullptr},
+    };
+    for (const bool german : {true, false}) {
+        UiGerman = german;
+        procSetLanguageTexts();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.verb) + (german ? " (German UI)" : " (English UI)"));
+            TTableRequest rq;
+            rq.passive = true;
+            const TTableResult r = build(c.lang, QString::fromUtf8(c.verb), rq);
+            TTableSnapshot s = snapshot(c.lang, QString::fromUtf8(c.verb), r);
+            s.passive = true;
+            for (const bool landscape : {false, true}) {
+                TRecordingCanvas canvas(landscape ? 7016 : 4960, landscape ? 4960 : 7016, landscape);
+                ASSERT_EQ(procPrintTable(c.lang, s, canvas), TPrintOutcome::Printed);
+                if (c.longest) EXPECT_TRUE(canvas.find(QString::fromUtf8(c.longest)));
+                int longest = 0;
+                for (const auto& list : s.lists)
+                    for (const TPrintValue& v : list) {
+                        if (v.text.isEmpty()) continue;
+                        EXPECT_TRUE(canvas.find(v.text)) << v.text.toStdString();
+                        longest = std::max(longest, int(v.text.size()));
+                    }
+                if (c.lang == lgGer) EXPECT_GT(longest, 40);
+                // No text runs into the next one on its line.
+                for (const auto& a : canvas.texts)
+                    for (const auto& b : canvas.texts) {
+                        if (a.page != b.page || a.y != b.y || a.x >= b.x) continue;
+                        canvas.setFontSize(a.size);
+                        EXPECT_LE(a.x + canvas.textWidth(a.text), b.x) << a.text.toStdString() << " | " << b.text.toStdString();
+                    }
+                for (const auto& t : canvas.texts) {
+                    for (const char* german_only : {"Hilfsverb", "zusätzliche", "Präteritum:", "Partizip II:", "Konjugation:"})
+                        if (!german) EXPECT_FALSE(t.text.contains(QString::fromUtf8(german_only))) << t.text.toStdString();
+                }
+                if (c.lang == lgGer) {
+                    const QString conjugation = r.values.value(QStringLiteral("LabelConjugation")).text;
+                    ASSERT_FALSE(conjugation.isEmpty());
+                    EXPECT_TRUE(canvas.find((german ? QStringLiteral("Konjugation: ") : QStringLiteral("Conjugation: ")) + conjugation));
+                    EXPECT_TRUE(canvas.find((german ? QStringLiteral("Hilfsverb: ") : QStringLiteral("Auxiliary verb: ")) +
+                                            r.values.value(QStringLiteral("LabelAux")).text));
+                }
+            }
+        }
+    }
+    UiGerman = false;
+    procSetLanguageTexts();
+}

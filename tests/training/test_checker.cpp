@@ -55,8 +55,8 @@ const CheckCase Cases[] = {
     {"EnglishBothWithComma", lgEng, "dream", 0, 1, 0, true, 0, true, false, "I dreamed, I dreamt", 1, nullptr, nullptr},
     {"EnglishBothWithSlash", lgEng, "dream", 0, 1, 0, true, 0, true, false, "I dreamt/dreamed", 1, nullptr, nullptr},
     // five alternatives: only the first four are compared
-    {"TooManyAnswersOneRight", lgEng, "dream", 0, 1, 0, true, 0, true, false, "I dreamt, I b, I c, I d, I e", 2,
-     "too many solutions given (max 4)", ""},
+    {"TooManyAnswersOneRight", lgEng, "dream", 0, 1, 0, true, 0, true, false, "I dreamt, I b, I c, I d, I e", 4,
+     "too many solutions given (max 4)", "-"},
     {"TooManyAnswersFifthRight", lgEng, "dream", 0, 1, 0, true, 0, true, false, "I a, I b, I c, I d, I dreamt", 4,
      "too many solutions given (max 4)", "-"},
     // English contraction and lower-case i
@@ -81,6 +81,26 @@ const CheckCase Cases[] = {
     {"GermanReflexiveWithoutPronoun", lgGer, "sich waschen", 0, 0, 0, true, 0, true, false, "ich wasche", 4, nullptr, nullptr},
     {"GermanPassive", lgGer, "lieben", 0, 0, 0, true, 0, true, true, "ich bin geliebt", 1, nullptr, "-"},
     {"DutchExact", lgDut, "lopen", 0, 1, 0, true, 0, true, false, "ik liep", 1, "'ik liep' was correct!", "-"},
+    // A strong past whose stem ends in d or t: du fandest and du fandst.
+    {"GermanStrongPastEst", lgGer, "finden", 0, 1, 1, true, 0, true, false, "du fandest", 1, "'du fandest' was correct!", nullptr},
+    {"GermanStrongPastSt", lgGer, "finden", 0, 1, 1, true, 0, true, false, "du fandst", 1, "'du fandst' was correct!", nullptr},
+    {"GermanStrongPastStandst", lgGer, "stehen", 0, 1, 1, true, 0, true, false, "du standst", 1, nullptr, nullptr},
+    {"GermanStrongPastHieltest", lgGer, "halten", 0, 1, 1, true, 0, true, false, "du hieltest", 1, nullptr, nullptr},
+    {"GermanStrongPastHieltst", lgGer, "halten", 0, 1, 1, true, 0, true, false, "du hieltst", 1, nullptr, nullptr},
+    {"GermanStrongPastBatst", lgGer, "bitten", 0, 1, 1, true, 0, true, false, "du batst", 1, nullptr, nullptr},
+    {"GermanStrongPastSeparable", lgGer, "herausfinden", 0, 1, 1, true, 0, true, false, "du fandst heraus", 1, nullptr, nullptr},
+    // ... but not in the plural, the subjunctive, after another stem or for a weak verb
+    {"GermanStrongPastPluralFandt", lgGer, "finden", 0, 1, 4, true, 0, true, false, "ihr fandt", 4, nullptr, nullptr},
+    {"GermanSubjunctiveFaendst", lgGer, "finden", 1, 1, 1, true, 0, true, false, "du fändst", 4, nullptr, nullptr},
+    {"GermanStrongPastLast", lgGer, "lesen", 0, 1, 1, true, 0, true, false, "du last", 4, nullptr, nullptr},
+    {"GermanWeakPastRedetst", lgGer, "reden", 0, 1, 1, true, 0, true, false, "du redetst", 4, nullptr, nullptr},
+    {"GermanWeakPastMachtst", lgGer, "machen", 0, 1, 1, true, 0, true, false, "du machtst", 4, nullptr, nullptr},
+    // An answer is right only when every form it gives is right.
+    {"GermanRightAndWrongForm", lgGer, "kommen", 0, 1, 0, true, 0, true, false, "ich kam, ich komme", 4, "wrong verbform: ", "-"},
+    {"GermanWrongAndRightForm", lgGer, "kommen", 0, 1, 0, true, 0, true, false, "ich komme, ich kam", 4, "wrong verbform: ", "-"},
+    {"LatinRightAndWrongForm", lgLat, "legere", 0, 0, 5, true, 0, true, false, "legunt, legent", 4, nullptr, "-"},
+    {"EnglishOneRightOneWrong", lgEng, "dream", 0, 1, 0, true, 0, true, false, "I dreamt, I dream", 4, nullptr, "-"},
+    {"PortugueseAccentSlipAndWrong", lgPor, "falar", 0, 1, 3, true, 2, false, false, "falavamos, falamos", 4, nullptr, "-"},
 };
 
 struct CheckerTest : TrainingTest, ::testing::WithParamInterface<CheckCase> {};

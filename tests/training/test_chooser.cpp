@@ -1,6 +1,7 @@
 // The question chooser: verb draw under filters and card box, mood, tense,
 // person and gender, the standard forms of the multiple-choice test, and
 // what a counted answer hands to the statistics.
+#include "app/core/passiveslots.h"
 #include "app/core/statfile.h"
 #include "tests/training/training_support.h"
 
@@ -344,4 +345,27 @@ TEST_F(ChooserTest, FindsTheCardOfARowWithoutRegardToCaseAndFollowsChangedLists)
     EXPECT_EQ(draws(100), (std::set<int>{2, 6}));
     session.CardBox.CardVerbs[1] = "v7";
     EXPECT_EQ(draws(100), (std::set<int>{7}));
+}
+
+// The verbs a passive question may be asked of, with the shipped lists.
+TEST_F(TrainingTest, OnlyAVerbWithAPassiveIsAskedInThePassive)
+{
+    const struct {
+        TLanguage lang;
+        const char* verb;
+        bool passive;
+    } cases[] = {
+        {lgGer, "sein", false},   {lgGer, "werden", false}, {lgGer, "gehen", false},  {lgGer, "kommen", false},
+        {lgGer, "loben", true},   {lgGer, "finden", true},
+        {lgIta, "essere", false}, {lgIta, "andare", false}, {lgIta, "amare", true},  {lgIta, "leggere", true},
+        {lgFra, "être", false},   {lgFra, "aller", false},  {lgFra, "aimer", true},
+        {lgDut, "zijn", false},   {lgDut, "worden", false}, {lgDut, "komen", false},  {lgDut, "maken", true},
+        {lgSpa, "ser", false},    {lgSpa, "estar", false},  {lgSpa, "amar", true},
+        {lgPor, "ser", false},    {lgPor, "falar", true},   {lgEng, "be", false},     {lgEng, "love", true},
+        {lgLat, "esse", false},   {lgLat, "amare", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.verb));
+        EXPECT_EQ(funcVerbHasPassive(c.lang, QString::fromUtf8(c.verb)), c.passive);
+    }
 }

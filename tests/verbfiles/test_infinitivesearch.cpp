@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -183,7 +184,7 @@ TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
         {0, u"zzz", "4ef47e7a579140ca4aa499dffefa5f75b67c684a", 32},
         {1, u"abgegangen", "7602c76d26e1d323e3331cf34a703f63ceb71c30", 88},
         {1, u"walks", "2c44f3844b7e10bb946f6607a110bfcb47f23e4d", 51},
-        {1, u"sinti\u00F3", "8604370b7f062b7f16c8a66bfd6b6c88e831fbaa", 54},
+        {1, u"sinti\u00F3", "bdd3654770e67f10d7640edc2a7298f73e0374d8", 20},   // no Dutch candidate with ó
         {2, u"gevlogen", "7eaaa08a583b7560902933299dce5aff19c7dd94", 897},
         {2, u"ferunt", "2f2da09ed4781725b47ff8e7f49f31bf12546337", 290},
         {2, u"deviens", "0740457e9a9cfd883317a967765fe6022c442e4e", 368},
@@ -205,4 +206,37 @@ TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
     }
     UiGerman = true;
     procSetLanguageTexts();
+}
+
+// Only the best results keep every verb whose form is the whole word, never
+// leave a language without the full match it has, and take no candidate
+// with a letter the language does not write.
+TEST_F(InfinitiveSearch, BestResultsKeepEveryFullMatchAndNoForeignLetters)
+{
+    struct Case {
+        TLanguage lang;
+        const char16_t* word;
+        std::vector<const char16_t*> lines;    // among the result's lines
+        std::vector<const char16_t*> absent;   // in none of them
+    };
+    const Case cases[] = {
+        {lgIta, u"andr\u00F2", {u"Verb: ANDARE"}, {u"(AND"}},
+        {lgIta, u"potr\u00F2", {u"Verb: POTERE"}, {u"(POT"}},
+        {lgSpa, u"fui", {u"Verb: IR", u"Verb: SER"}, {}},
+        {lgPor, u"fui", {u"Verb: IR", u"Verb: SER"}, {}},
+        {lgSpa, u"f\u00FBmes", {u"kein passendes Verb gefunden!"}, {u"SER", u"Verb: "}},
+        {lgLat, u"f\u00FBmes", {u"kein passendes Verb gefunden!"}, {u"ESSE", u"Verb: "}},
+        {lgPor, u"f\u00FBmes", {u"kein passendes Verb gefunden!"}, {u"Verb: F"}},
+        {lgFra, u"f\u00FBmes", {u"Verb: \u00CATRE"}, {}},
+        {lgFra, u"pus", {u"Verb: POUVOIR"}, {u"AIRE"}},
+        {lgGer, u"ging", {u"Verb: GEHEN"}, {u"(mögliches) regelmäßiges"}},
+    };
+    for (const Case& c : cases) {
+        const QString word = QString::fromUtf16(c.word);
+        const QString text = search(word, c.lang);
+        SCOPED_TRACE(word.toStdString() + "\n" + text.toStdString());
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (const char16_t* line : c.lines) EXPECT_TRUE(lines.contains(QString::fromUtf16(line))) << QString::fromUtf16(line).toStdString();
+        for (const char16_t* part : c.absent) EXPECT_FALSE(text.contains(QString::fromUtf16(part))) << QString::fromUtf16(part).toStdString();
+    }
 }

@@ -130,8 +130,42 @@ QString procStripPronoun(TCheckState& cs, const QString& p, const QString& expec
     return stripped;
 }
 
+// Spellings the grammar gives beside the engine's: a word of a solution and
+// the other spelling of it.
+struct TSpelling {
+    QString word, other;
+};
+using TSpellings = std::vector<TSpelling>;
+
+// s with every whole word `from` written `to`; empty when s has none.
+QString withWord(const QString& s, const QString& from, const QString& to)
+{
+    QStringList words = s.split(QLatin1Char(' '));
+    bool any = false;
+    for (QString& w : words)
+        if (sameUpper(w, from)) {
+            w = to;
+            any = true;
+        }
+    return any ? words.join(QLatin1Char(' ')) : QString();
+}
+
+// Whether answer part a gives solution part s, in the engine's spelling or
+// in one the grammar allows beside it.
+bool partMatches(const QString& a, const QString& s, bool pronounFree, const QString& expected, const QString& stripped,
+                 const TSpellings& spellings)
+{
+    auto same = [&](const QString& solution) {
+        return pronounFree ? sameUpper(a, solution) : sameUpper(stripped + a, expected + solution);
+    };
+    if (same(s)) return true;
+    for (const TSpelling& v : spellings)
+        if (const QString other = withWord(s, v.word, v.other); !other.isEmpty() && same(other)) return true;
+    return false;
+}
+
 std::array<uint8_t, 4> statusOf(const std::array<QString, 4>& answers, const std::array<QString, 4>& solutions,
-                                bool pronounFree, const QString& expected, const QString& stripped)
+                                bool pronounFree, const QString& expected, const QString& stripped, const TSpellings& spellings)
 {
     std::array<uint8_t, 4> status{};
     for (int i = 0; i < 4; ++i) {
@@ -141,8 +175,7 @@ std::array<uint8_t, 4> statusOf(const std::array<QString, 4>& answers, const std
         }
         status[i] = 2;
         for (const QString& a : answers) {
-            const bool match = pronounFree ? sameUpper(a, solutions[i]) : sameUpper(stripped + a, expected + solutions[i]);
-            if (match) {
+            if (partMatches(a, solutions[i], pronounFree, expected, stripped, spellings)) {
                 status[i] = 3;
                 break;
             }
@@ -151,11 +184,23 @@ std::array<uint8_t, 4> statusOf(const std::array<QString, 4>& answers, const std
     return status;
 }
 
-uint8_t funcCompareSolutions(TCheckState& cs, bool pronounFree, const QString& expected, const QString& stripped)
+uint8_t funcCompareSolutions(TCheckState& cs, bool pronounFree, const QString& expected, const QString& stripped,
+                             const TSpellings& spellings)
 {
-    cs.PartStatus = statusOf(cs.AnswerParts, cs.SolutionParts, pronounFree, expected, stripped);
+    cs.PartStatus = statusOf(cs.AnswerParts, cs.SolutionParts, pronounFree, expected, stripped, spellings);
     cs.LenientPartStatus =
-        statusOf(cs.LenientAnswerParts, cs.LenientSolutionParts, pronounFree, expected, stripped);
+        statusOf(cs.LenientAnswerParts, cs.LenientSolutionParts, pronounFree, expected, stripped, spellings);
+    // Every form the answer gives must be one of the solution's.
+    bool anyWrong = false;
+    for (int i = 0; i < 4; ++i) {
+        const QString& a = cs.LenientAnswerParts[i];
+        bool right = a.isEmpty();
+        for (const QString& s : cs.LenientSolutionParts)
+            if (!right && !s.isEmpty() && partMatches(a, s, pronounFree, expected, stripped, spellings)) right = true;
+        cs.AnswerPartWrong[i] = !right;
+        anyWrong = anyWrong || !right;
+    }
+    if (anyWrong) return gradeWrong;
     bool exact = true;
     for (uint8_t s : cs.PartStatus)
         if (s == 1 || s == 2) exact = false;
@@ -163,6 +208,28 @@ uint8_t funcCompareSolutions(TCheckState& cs, bool pronounFree, const QString& e
     for (uint8_t s : cs.LenientPartStatus)
         if (s == 3) return gradePartly;
     return gradeWrong;
+}
+
+// The German indicative past, second person singular, of a strong verb
+// whose stem ends in d or t takes -est or -st (du fandest, du fandst; du
+// hieltest, du hieltst). The other spelling of each such word of the
+// solution, found beside the first person (ich fand, ich hielt).
+TSpellings germanPastSpellings(TMode mode, TTense tense, TPerson person)
+{
+    TSpellings spellings;
+    if (mode != 0 || tense != 1 || person != 1) return spellings;
+    const QStringList firsts = procExpandAlternatives(funcGetForm(lgGer, 0, 1, 0)).split(QLatin1String(", "));
+    const QStringList seconds = procExpandAlternatives(funcGetForm(lgGer, 0, 1, 1)).split(QLatin1String(", "));
+    for (int i = 0; i < firsts.size() && i < seconds.size(); ++i) {
+        const QStringList w1 = firsts[i].split(QLatin1Char(' ')), w2 = seconds[i].split(QLatin1Char(' '));
+        for (int k = 0; k < w1.size() && k < w2.size(); ++k) {
+            const QString& stem = w1[k];
+            if (!stem.endsWith(QLatin1Char('d')) && !stem.endsWith(QLatin1Char('t'))) continue;
+            if (w2[k] == stem + QLatin1String("est")) spellings.push_back({w2[k], stem + QLatin1String("st")});
+            else if (w2[k] == stem + QLatin1String("st")) spellings.push_back({w2[k], stem + QLatin1String("est")});
+        }
+    }
+    return spellings;
 }
 
 QString lastWord(const QString& s)
@@ -281,9 +348,12 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
     cs.GenderInfoText.clear();
     bool found = false;
     bool differentVerb = false;
+    // An answer that adds a wrong form to right ones is explained by its wrong forms.
+    bool someWrong = false;
+    for (bool w : cs.AnswerPartWrong) someWrong = someWrong || w;
     auto searchParts = [&] {
         for (int i = 0; i < 4 && !found; ++i)
-            if (!cs.AnswerParts[i].isEmpty())
+            if (!cs.AnswerParts[i].isEmpty() && (!someWrong || cs.AnswerPartWrong[i]))
                 found = funcFindVerbForm(s, strippedPronoun + cs.AnswerParts[i], differentVerb);
     };
     searchParts();
@@ -410,6 +480,7 @@ TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& Answ
     if (!funcConjugate(lang, Session.Verbs.VerbLists[lang][VerbIndex], voiceOf(Session.QuestionPassive), true, true, Male)) return cs;
 
     Solution = funcGetForm(lang, Mode, Tense, Person);
+    const TSpellings spellings = lang == lgGer ? germanPastSpellings(Mode, Tense, Person) : TSpellings();
     const TLanguageDescription& d = languageDescription(lang);
     const QString expected = d.pronouns ? funcGetPronoun(lang, Solution, Mode, Person, Male) : QString();
     Solution = procExpandAlternatives(Solution);
@@ -428,7 +499,7 @@ TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& Answ
         procSplitSolutions(cs, answer, Solution, expected, lang);
         stripped = procStripPronoun(cs, expected, expected);
     }
-    uint8_t grade = funcCompareSolutions(cs, f.pronounFree, expected, stripped);
+    uint8_t grade = funcCompareSolutions(cs, f.pronounFree, expected, stripped, spellings);
 
     if (grade == gradeWrong && german && !answerU.isEmpty() && !solutionU.isEmpty()) {
         // The transcribed answer loses its pronoun as in the first pass, so
@@ -439,7 +510,7 @@ TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& Answ
         cs.LenientSolutionParts = cs.SolutionParts;
         procSplitSolutions(cs, answer, Solution, expected, lang);
         stripped = procStripPronoun(cs, expected, expected);
-        grade = funcCompareSolutions(cs, f.pronounFree, expected, stripped);
+        grade = funcCompareSolutions(cs, f.pronounFree, expected, stripped, spellings);
     }
 
     // Result texts.

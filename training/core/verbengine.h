@@ -41,6 +41,9 @@ struct TCheckState {
     bool TooManyAnswers = false;
     std::array<QString, 4> AnswerParts, SolutionParts, LenientAnswerParts, LenientSolutionParts;
     std::array<uint8_t, 4> PartStatus{}, LenientPartStatus{};
+    // The answer parts that are none of the solution's forms, not even
+    // leniently: an answer with one of them is wrong.
+    std::array<bool, 4> AnswerPartWrong{};
 };
 
 // Normalises an answer or a solution: trims, drops a closing "!", single

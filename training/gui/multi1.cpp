@@ -318,7 +318,8 @@ void TFormMulti::ButtonNextClick()
     session().Question.Male[2] = male;
     // The question keeps its own voice.
     bool& questionPassive = session().QuestionPassive;
-    questionPassive = TrainingPassive && funcIsPassive(d.mode, d.tense);
+    questionPassive = TrainingPassive && funcIsPassive(d.mode, d.tense) &&
+                      funcVerbHasPassive(TLanguage(t), session().Verbs.VerbLists[t].value(index));
     const QString motherVerb = session().Verbs.VerbLists[m].value(index);
     if (!funcConjugate(TLanguage(m), motherVerb, voiceOf(questionPassive), false, false, male)) {
         fail(motherVerb);

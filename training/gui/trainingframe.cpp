@@ -604,13 +604,13 @@ int TTrainingFrame::drawQuestionVerb()
 bool TTrainingFrame::conjugateQuestion(int index, int mode, int tense, bool male)
 {
     bool& passive = session().QuestionPassive;
+    const TLanguage t = TrainingLanguage;
+    const QString verb = session().Verbs.VerbLists[t].value(index);
     if (passive) {
-        if (!funcIsPassive(mode, tense)) passive = false;
+        if (!funcIsPassive(mode, tense) || !funcVerbHasPassive(t, verb)) passive = false;
         LabelPassive->setText(TrainingOptions.Special && passive ? uiText("Passiv", "passive") : QStringLiteral("-"));
     }
     m_passive = passive;
-    const TLanguage t = TrainingLanguage;
-    const QString verb = session().Verbs.VerbLists[t].value(index);
     if (!funcConjugate(TLanguage(t), verb, voiceOf(passive), true, !firstActivation(), male)) return false;
     labelVoice();
     m_targetInfinitive = verb;

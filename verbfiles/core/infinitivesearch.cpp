@@ -4,6 +4,8 @@
 #include "language/strutil.h"
 #include "engines/langmodule.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -129,6 +131,28 @@ QString lineRest(const QString& line)
 
 QString stars(int n) { return QString(n, QLatin1Char('*')); }
 
+// The lower-case letters beyond a to z each language writes.
+const QString& writtenLetters(TLanguage lang)
+{
+    static const std::array<QString, LanguageCount> letters = {
+        QStringLiteral("äöüß"),          QStringLiteral("éèëïöü"),        QString(),
+        QStringLiteral("àâæçéèêëîïôœùûüÿ"), QStringLiteral("àèéìíîòóùú"), QStringLiteral("áâãàçéêíóôõúü"),
+        QStringLiteral("áéíóúüñ"),       QString()};
+    return letters[lang];
+}
+
+// The length of the start of word that the language can write: a candidate
+// made of more of the word holds a letter foreign to it and is no result.
+qsizetype writtenStart(TLanguage lang, QStringView word)
+{
+    const QString& letters = writtenLetters(lang);
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const QChar c = word[i].toLower();
+        if ((c < QLatin1Char('a') || c > QLatin1Char('z')) && !letters.contains(c)) return i;
+    }
+    return word.size();
+}
+
 } // namespace
 
 // ---- Input and similarity ------------------------------------------------------------
@@ -244,7 +268,8 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
     const bool lastWordParts = lastWordOnly(lang);
     const QString keyStart = QStringLiteral("R_") + QString::fromUtf8(d.infinitiveParticle);
     const QLatin1String participlePrefix(d.participlePrefix);
-    for (int k = 1; k <= word.size(); ++k) {
+    const qsizetype written = writtenStart(lang, word);
+    for (int k = 1; k <= written; ++k) {
         QString candidate = word.left(k) + ending;
         if (!participlePrefix.isEmpty() && candidate.startsWith(participlePrefix)) candidate.remove(0, participlePrefix.size());
         if (!funcConjugate(lang, candidate, vcActive, false, false, masculine)) continue;
@@ -254,7 +279,7 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
                 if ((lastWordParts ? lastWord(form) : QStringView(form)) != word) continue;
                 found = true;
                 const QString d = details(lang, cell, p);
-                if (!d.isNull()) lbHidden1 << keyStart + candidate + QStringLiteral(" - ") + d;
+                if (!d.isNull()) addHit(keyStart + candidate + QStringLiteral(" - ") + d, 0);
             }
         }
     }
@@ -310,6 +335,12 @@ bool TInfinitiveSearch::searchOneVerb(TLanguage lang, const QString& verb, bool 
         if (at > 0) key += QLatin1Char('(') + word.left(at) + QLatin1Char(')');
         return key + verb;
     };
+    // The letters before the part the form matched; -1 when one of them is
+    // foreign to the language.
+    auto unmatched = [&](QStringView part) {
+        const qsizetype at = std::max<qsizetype>(0, word.indexOf(part));
+        return writtenStart(lang, QStringView(word).left(at)) < at ? -1 : int(at);
+    };
     const bool gere = lang == lgIta && verb == QLatin1String("gere");
     for (const Cell& cell : cells) {
         for (int p = 0; p < PersonCount; ++p) {
@@ -324,8 +355,10 @@ bool TInfinitiveSearch::searchOneVerb(TLanguage lang, const QString& verb, bool 
                     if (endsAtLast(e, word)) match = QStringView();
             }
             if (!match.isEmpty()) {
+                const int rest = unmatched(match);
+                if (rest < 0) continue;
                 const QString d = details(lang, cell, p);
-                if (!d.isNull()) lbHidden1 << keyFor(match) + QStringLiteral(" - ") + d;
+                if (!d.isNull()) addHit(keyFor(match) + QStringLiteral(" - ") + d, rest);
                 found = state.found = true;
                 continue;
             }
@@ -334,7 +367,7 @@ bool TInfinitiveSearch::searchOneVerb(TLanguage lang, const QString& verb, bool 
             QStringView similarPart;
             if (similarForSearch(word, part.first, m_settings.factor, percent)) similarPart = part.first;
             else if (similarForSearch(word, part.second, m_settings.factor, percent)) similarPart = part.second;
-            if (similarPart.isEmpty()) continue;
+            if (similarPart.isEmpty() || unmatched(similarPart) < 0) continue;
             SimilarityPercent = percent;
             lbHidden2 << keyFor(similarPart) + UiTexts.SimilarVerbForm + similarPart.toString() + QStringLiteral(" (") +
                              SimilarityPercent + QStringLiteral("%)");
@@ -425,18 +458,40 @@ bool TInfinitiveSearch::funcSearchIrregular(TLanguage lang, const QString& word,
 
 // ---- The result writer -------------------------------------------------------------------
 
+void TInfinitiveSearch::addHit(const QString& line, int unmatched)
+{
+    lbHidden1 << line;
+    lbHidden1Unmatched << unmatched;
+}
+
 QStringList TInfinitiveSearch::procWriteResults()
 {
     QStringList out;
     if (!lbHidden1.isEmpty()) {
         if (m_settings.showBest) {
-            qsizetype shortest = -1;
-            for (const QString& line : lbHidden1) {
-                const qsizetype n = lineKey(line).size();
-                if (shortest < 0 || n < shortest) shortest = n;
+            // The best hits are those whose form matches most of the word
+            // (a full match, when there is one), every verb among them; of
+            // the regular candidates, which guess a stem, the shortest.
+            auto unmatchedAt = [&](qsizetype i) { return i < lbHidden1Unmatched.size() ? lbHidden1Unmatched[i] : 0; };
+            int fewest = -1;
+            for (qsizetype i = 0; i < lbHidden1.size(); ++i)
+                if (fewest < 0 || unmatchedAt(i) < fewest) fewest = unmatchedAt(i);
+            qsizetype shortestRegular = -1;
+            for (qsizetype i = 0; i < lbHidden1.size(); ++i) {
+                const QString key = lineKey(lbHidden1[i]);
+                if (unmatchedAt(i) == fewest && key.startsWith(QLatin1Char('R')) &&
+                    (shortestRegular < 0 || key.size() < shortestRegular))
+                    shortestRegular = key.size();
             }
-            lbHidden1.removeIf([&](const QString& line) { return lineKey(line).size() > shortest; });
+            QStringList best;
+            for (qsizetype i = 0; i < lbHidden1.size(); ++i) {
+                const QString key = lineKey(lbHidden1[i]);
+                if (unmatchedAt(i) == fewest && (!key.startsWith(QLatin1Char('R')) || key.size() == shortestRegular))
+                    best << lbHidden1[i];
+            }
+            lbHidden1 = best;
         }
+        lbHidden1Unmatched.clear();
         lbHidden1.removeDuplicates();
     }
     if (!lbHidden2.isEmpty()) {
@@ -494,6 +549,7 @@ QStringList TInfinitiveSearch::procWriteResults()
 bool TInfinitiveSearch::languageStep(TLanguage lang, const QString& word, QStringList& out)
 {
     lbHidden1.clear();
+    lbHidden1Unmatched.clear();
     lbHidden2.clear();
     if (!engineAvailable(lang)) return false;
     procInitTables(lang);

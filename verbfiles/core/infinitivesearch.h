@@ -52,6 +52,9 @@ public:
     QStringList procWriteResults();
 
     QStringList lbHidden1, lbHidden2;
+    // Per line of lbHidden1: the letters at the start of the word its
+    // verb's form leaves unmatched (0 for a full match).
+    QList<int> lbHidden1Unmatched;
     QString SimilarityPercent;
 
 private:
@@ -63,6 +66,7 @@ private:
     void splitPrefix(TLanguage lang, PassState& state);
     bool searchSection(TLanguage lang, const char* header, bool cut, bool trimCut, const QString& word, bool masculine);
     bool guessDutch(const QString& word, bool masculine);
+    void addHit(const QString& line, int unmatched);
 
     TSearchSettings m_settings;
 };
