@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ TEST(CardBoxVerbList, OpensWideEnoughForItsLongestVerbWithinTheScreen)
     list.show();
     QApplication::processEvents();
 
-    auto* grid = list.findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+    auto* grid = list.findChild<QTableView*>(QStringLiteral("StringGrid1"));
     ASSERT_NE(grid, nullptr);
     const QFontMetrics fm(grid->font());
     const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
@@ -37,10 +37,12 @@ TEST(CardBoxVerbList, OpensWideEnoughForItsLongestVerbWithinTheScreen)
     EXPECT_LE(list.width(), room);
     EXPECT_GE(list.width(), std::min(10 * longest, room - 20));
     if (10 * longest + 60 <= room - 20) {
-        for (int r = 0; r < grid->rowCount(); ++r)
-            for (int c = 0; c < 10; c += 2)
-                if (const QTableWidgetItem* item = grid->item(r, c))
-                    EXPECT_LE(fm.horizontalAdvance(item->text()) + margin, grid->columnWidth(c)) << item->text().toStdString();
+        const QAbstractItemModel* model = grid->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (int c = 0; c < 10; c += 2) {
+                const QString text = model->index(r, c).data().toString();
+                EXPECT_LE(fm.horizontalAdvance(text) + margin, grid->columnWidth(c)) << text.toStdString();
+            }
     }
 }
 
