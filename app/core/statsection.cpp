@@ -117,10 +117,23 @@ std::array<std::vector<int>, 6> sortIntoBoxIndices(const TStatSection& section, 
     auto lowered = [&pool, &from](int i) {
         return QStringView(pool).mid(from[size_t(i)], from[size_t(i) + 1] - from[size_t(i)]);
     };
-    auto less = [&lowered](int a, int b) { return QString::localeAwareCompare(lowered(a), lowered(b)) < 0; };
-    // A section as the program writes it is sorted already, and so is each box.
-    for (std::vector<int>& b : boxes)
-        if (!std::is_sorted(b.begin(), b.end(), less)) std::stable_sort(b.begin(), b.end(), less);
+    // A section as the program writes it is sorted already, and so is each
+    // box; one that is not is sorted by collation keys, each computed once.
+    const QCollator collator;
+    auto less = [&collator, &lowered](int a, int b) { return collator.compare(lowered(a), lowered(b)) < 0; };
+    for (std::vector<int>& b : boxes) {
+        if (std::is_sorted(b.begin(), b.end(), less)) continue;
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(b.size());
+        for (int i : b) keys.push_back(collator.sortKey(lowered(i).toString()));
+        std::vector<int> order(b.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&keys](int x, int y) { return keys[size_t(x)].compare(keys[size_t(y)]) < 0; });
+        std::vector<int> sorted;
+        sorted.reserve(b.size());
+        for (int k : order) sorted.push_back(b[size_t(k)]);
+        b = std::move(sorted);
+    }
     return boxes;
 }
 
