@@ -50,14 +50,21 @@ void BM_CardBoxVerbList(benchmark::State& state)
     const TStatSection section = sectionOf(int(state.range(0)), state.range(1) != 0);
     double grown = -1;
     for (auto _ : state) {
-        const double before = heapMB();
+        const bool measure = grown < 0;   // the heap's walk only on the first run
+        state.PauseTiming();
+        const double before = measure ? heapMB() : 0;
+        state.ResumeTiming();
         auto* list = new TFormShowList;
         list->setEntries(QStringLiteral("German"), section);
         list->show();
         QApplication::processEvents();
         const QPixmap painted = list->grab();
         benchmark::DoNotOptimize(painted.cacheKey());
-        grown = std::max(grown, heapMB() - before);
+        if (measure) {
+            state.PauseTiming();
+            grown = heapMB() - before;
+            state.ResumeTiming();
+        }
         list->close();
         delete list;
         QApplication::processEvents();

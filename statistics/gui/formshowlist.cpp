@@ -44,13 +44,16 @@ template <typename Each> int widestText(const QFontMetrics& fm, Each&& each)
         for (QChar c : t) w += advanceOf(c);
         return w;
     };
+    std::vector<std::pair<int, const QString*>> estimates;
     int most = 0;
-    each([&](const QString& t) { most = std::max(most, estimate(t)); });
+    each([&](const QString& t) {
+        estimates.emplace_back(estimate(t), &t);
+        most = std::max(most, estimates.back().first);
+    });
     const int from = most - most / 4 - 1;
     int widest = 0;
-    each([&](const QString& t) {
-        if (estimate(t) >= from) widest = std::max(widest, fm.horizontalAdvance(t));
-    });
+    for (const auto& [e, t] : estimates)
+        if (e >= from) widest = std::max(widest, fm.horizontalAdvance(*t));
     return widest;
 }
 } // namespace
