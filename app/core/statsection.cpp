@@ -88,16 +88,61 @@ QString boxRangeText(int box, const std::array<int, 6>& limits, const QString& s
     return QString::number(lo) + separator + QString::number(limits[box]);
 }
 
+std::array<std::vector<int>, 6> sortIntoBoxIndices(const TStatSection& section, const std::array<int, 6>& limits)
+{
+    std::array<std::vector<int>, 6> boxes;
+    const int n = int(std::min(section.verbs.size(), section.counters.size()));
+    // Each entry's text "<verb>,<counter>" lowered once, side by side in one
+    // buffer; the comparisons then are those of str::compareAnsi.
+    QString pool;
+    std::vector<qsizetype> from(size_t(n) + 1, 0);
+    {
+        qsizetype total = 0;
+        for (int i = 0; i < n; ++i) total += section.verbs[i].size() + 1 + section.counters[i].size();
+        QString joined;
+        joined.reserve(total);
+        for (int i = 0; i < n; ++i) {
+            from[size_t(i)] = joined.size();
+            bool ok = false;
+            const int c = section.counters[i].toInt(&ok);
+            if (!ok) continue;
+            boxes[boxOfCounterBy(c, limits)].push_back(i);
+            joined += section.verbs[i];
+            joined += QLatin1Char(',');
+            joined += section.counters[i];
+        }
+        from[size_t(n)] = joined.size();
+        str::lowerAnsiTo(joined, pool);
+    }
+    auto lowered = [&pool, &from](int i) {
+        return QStringView(pool).mid(from[size_t(i)], from[size_t(i) + 1] - from[size_t(i)]);
+    };
+    // A section as the program writes it is sorted already, and so is each
+    // box; one that is not is sorted by collation keys, each computed once.
+    const QCollator collator;
+    auto less = [&collator, &lowered](int a, int b) { return collator.compare(lowered(a), lowered(b)) < 0; };
+    for (std::vector<int>& b : boxes) {
+        if (std::is_sorted(b.begin(), b.end(), less)) continue;
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(b.size());
+        for (int i : b) keys.push_back(collator.sortKey(lowered(i).toString()));
+        std::vector<int> order(b.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&keys](int x, int y) { return keys[size_t(x)].compare(keys[size_t(y)]) < 0; });
+        std::vector<int> sorted;
+        sorted.reserve(b.size());
+        for (int k : order) sorted.push_back(b[size_t(k)]);
+        b = std::move(sorted);
+    }
+    return boxes;
+}
+
 std::array<QStringList, 6> sortIntoBoxes(const TStatSection& section, const std::array<int, 6>& limits)
 {
+    const std::array<std::vector<int>, 6> indices = sortIntoBoxIndices(section, limits);
     std::array<QStringList, 6> boxes;
-    for (int i = 0; i < section.verbs.size() && i < section.counters.size(); ++i) {
-        bool ok = false;
-        const int c = section.counters[i].toInt(&ok);
-        if (ok) boxes[boxOfCounterBy(c, limits)] << section.verbs[i] + QLatin1Char(',') + section.counters[i];
-    }
-    for (QStringList& b : boxes)
-        std::stable_sort(b.begin(), b.end(), [](const QString& x, const QString& y) { return str::compareAnsi(x, y) < 0; });
+    for (size_t b = 0; b < boxes.size(); ++b)
+        for (int i : indices[b]) boxes[b] << section.verbs[i] + QLatin1Char(',') + section.counters[i];
     return boxes;
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 struct TStatSection {
     QStringList verbs;      // file order
@@ -59,6 +60,8 @@ QString boxRangeText(int box, const std::array<int, 6>& limits, const QString& s
 // The entries of each box (index 1..5) as "<verb>,<counter>", sorted
 // without regard to case; entries whose counter is no number are left out.
 std::array<QStringList, 6> sortIntoBoxes(const TStatSection& section, const std::array<int, 6>& limits);
+// The same as indices into the section's entries, in the same order.
+std::array<std::vector<int>, 6> sortIntoBoxIndices(const TStatSection& section, const std::array<int, 6>& limits);
 
 // The lines with the section's entries removed: the header stays, followed
 // by one empty line when another section comes after it. Lines without the

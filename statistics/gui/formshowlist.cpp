@@ -7,17 +7,125 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int ListColumns = 10;
+
+// The widest of the texts in pixels. Each text's width is first estimated
+// from the advances of its characters; only the texts near the widest
+// estimate are shaped, since kerning moves a text by far less than a
+// quarter of its width.
+template <typename Each> int widestText(const QFontMetrics& fm, Each&& each)
+{
+    std::array<int, 0x250> advance;
+    advance.fill(-1);
+    QHash<char16_t, int> others;
+    auto advanceOf = [&](QChar c) {
+        const char16_t u = c.unicode();
+        if (u < advance.size()) {
+            if (advance[u] < 0) advance[u] = fm.horizontalAdvance(c);
+            return advance[u];
+        }
+        auto it = others.find(u);
+        if (it == others.end()) it = others.insert(u, fm.horizontalAdvance(c));
+        return *it;
+    };
+    auto estimate = [&](const QString& t) {
+        int w = 0;
+        for (QChar c : t) w += advanceOf(c);
+        return w;
+    };
+    std::vector<std::pair<int, const QString*>> estimates;
+    int most = 0;
+    each([&](const QString& t) {
+        estimates.emplace_back(estimate(t), &t);
+        most = std::max(most, estimates.back().first);
+    });
+    const int from = most - most / 4 - 1;
+    int widest = 0;
+    for (const auto& [e, t] : estimates)
+        if (e >= from) widest = std::max(widest, fm.horizontalAdvance(*t));
+    return widest;
+}
+} // namespace
+
+void TShowListModel::fill(const TStatSection& section, const std::array<int, 6>& limits)
+{
+    beginResetModel();
+    m_section = section;
+    m_boxes = sortIntoBoxIndices(m_section, limits);
+    m_headers.clear();
+    for (int b = 1; b <= 5; ++b)
+        m_headers << QStringLiteral("Box %1 (%2)").arg(b).arg(m_boxes[b].size())
+                  << boxRangeText(b, limits, QStringLiteral(" .. "));
+    endResetModel();
+}
+
+int TShowListModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid()) return 0;
+    size_t rows = 1;
+    for (int b = 1; b <= 5; ++b) rows = std::max(rows, m_boxes[b].size());
+    return int(rows);
+}
+
+int TShowListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ListColumns; }
+
+const QString* TShowListModel::text(int row, int column) const
+{
+    const std::vector<int>& box = m_boxes[size_t(column / 2 + 1)];
+    if (row < 0 || size_t(row) >= box.size()) return nullptr;
+    const int i = box[size_t(row)];
+    return column % 2 == 0 ? &m_section.verbs[i] : &m_section.counters[i];
+}
+
+QVariant TShowListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid()) return {};
+    const QString* t = text(index.row(), index.column());
+    if (!t) return {};
+    if (role == Qt::DisplayRole) return *t;
+    if (role == Qt::TextAlignmentRole && index.column() % 2 == 1) return int(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant TShowListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_headers.size())
+        return m_headers[section];
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags TShowListModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+int TShowListModel::widestCell(const QFontMetrics& fm) const
+{
+    return widestText(fm, [this](auto&& visit) {
+        for (int b = 1; b <= 5; ++b)
+            for (int i : m_boxes[b]) {
+                visit(m_section.verbs[i]);
+                visit(m_section.counters[i]);
+            }
+    });
+}
+
+int TShowListModel::widestHeading(const QFontMetrics& fm) const
+{
+    int widest = 0;
+    for (const QString& h : m_headers) widest = std::max(widest, fm.horizontalAdvance(h));
+    return widest;
 }
 
 TFormShowList::TFormShowList(QWidget* parent)
@@ -42,8 +150,10 @@ TFormShowList::TFormShowList(QWidget* parent)
     top->addWidget(Label1);
     top->addWidget(Label2, 1);
 
-    StringGrid1 = new QTableWidget(1, ListColumns, this);
+    m_model = new TShowListModel(this);
+    StringGrid1 = new QTableView(this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setModel(m_model);
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -85,9 +195,12 @@ TFormShowList::~TFormShowList() { ModuleOpen[SlotCardBoxList] = false; }
 
 void TFormShowList::setEntries(const QString& languageName, const TStatSection& section)
 {
+    const bool same = m_built && languageName == m_language && m_builtLimits == BoxLimits &&
+                      section.verbs == m_section.verbs && section.counters == m_section.counters;
     m_language = languageName;
     m_section = section;
-    FormActivate();
+    if (same) return;
+    rebuild();
     fitWidthToEntries();
 }
 
@@ -98,14 +211,9 @@ void TFormShowList::fitWidthToEntries()
     const QFontMetrics cells(StringGrid1->font());
     const int margin = 2 * (StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 1) + 2;
     int column = 0;
-    for (int r = 0; r < StringGrid1->rowCount(); ++r)
-        for (int c = 0; c < ListColumns; ++c)
-            if (const QTableWidgetItem* item = StringGrid1->item(r, c))
-                column = std::max(column, cells.horizontalAdvance(item->text()) + margin);
+    if (m_model->rowCount() > 0) column = m_model->widestCell(cells) + margin;
     const QFontMetrics headings(StringGrid1->horizontalHeader()->font());
-    for (int c = 0; c < ListColumns; ++c)
-        if (const QTableWidgetItem* item = StringGrid1->horizontalHeaderItem(c))
-            column = std::max(column, headings.horizontalAdvance(item->text()) + margin + 8);
+    column = std::max(column, m_model->widestHeading(headings) + margin + 8);
     // Room beside the grid's client area: the frames and a vertical scroll bar.
     const int bar = StringGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, StringGrid1);
     const int chrome = 2 * StringGrid1->frameWidth() + bar + 2;
@@ -117,26 +225,16 @@ void TFormShowList::fitWidthToEntries()
 void TFormShowList::FormActivate()
 {
     if (AppClosing) return;
+    if (m_built && m_builtLimits == BoxLimits) return;
+    rebuild();
+}
+
+void TFormShowList::rebuild()
+{
     Label2->setText(m_language);
-    const auto boxes = sortIntoBoxes(m_section, BoxLimits);
-    int rows = 0;
-    for (int b = 1; b <= 5; ++b) rows = std::max(rows, int(boxes[b].size()));
-    StringGrid1->clearContents();
-    StringGrid1->setRowCount(std::max(rows, 1));
-    QStringList headers;
-    for (int b = 1; b <= 5; ++b) {
-        headers << QStringLiteral("Box %1 (%2)").arg(b).arg(boxes[b].size())
-                << boxRangeText(b, BoxLimits, QStringLiteral(" .. "));
-        for (int r = 0; r < boxes[b].size(); ++r) {
-            const QString& entry = boxes[b][r];
-            const int comma = entry.indexOf(QLatin1Char(','));
-            StringGrid1->setItem(r, 2 * (b - 1), new QTableWidgetItem(entry.left(comma)));
-            auto* counter = new QTableWidgetItem(entry.mid(comma + 1));
-            counter->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            StringGrid1->setItem(r, 2 * (b - 1) + 1, counter);
-        }
-    }
-    StringGrid1->setHorizontalHeaderLabels(headers);
+    m_model->fill(m_section, BoxLimits);
+    m_builtLimits = BoxLimits;
+    m_built = true;
     layoutColumns();
 }
 

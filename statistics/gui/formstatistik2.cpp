@@ -447,10 +447,10 @@ void TFormStatistik2::EditLimitBoxUpdate(int box)
         return;
     }
     const int value = funcCheckBox(box);
-    if (value < 0) return;
+    if (value < 0 || value == BoxLimits[box]) return;
     BoxLimits[box] = value;
     if (box < 5) LabelBox[box + 1]->setText(QString::number(value + 1));
-    ComboBox1Change();
+    if (m_sectionRead) showSection();
 }
 
 void TFormStatistik2::EditPercentBoxChange(int box)
@@ -550,7 +550,7 @@ void TFormStatistik2::ButtonDefaultClick()
     RBWrongCounter->setChecked(true);
     RBChoosePercent->setChecked(true);
     RBChoosePercentClick();
-    ComboBox1Change();
+    if (m_sectionRead) showSection();
     m_filling = true;
     const int rule = WrongAnswerRule;
     WrongAnswerRule = DefaultWrongAnswerRule;   // the activation fills the radios with the default rule
@@ -619,11 +619,19 @@ void TFormStatistik2::ComboBox1Change()
                     mbOK);
         LabelFile->setEnabled(false);
         ButtonList->setEnabled(false);
+        m_sectionRead = false;
         return;
     }
+    m_sectionRead = true;
     LabelFile->setEnabled(true);
     ButtonList->setEnabled(true);
     m_section.entries = statSectionOf(lines, lang >= 0 ? StatisticsSections[lang] : QString());
+    showSection();
+}
+
+// The section read last, by the current limits: counts, chart and list.
+void TFormStatistik2::showSection()
+{
     LabelVerbsTrained->setText(QString::number(m_section.entries.verbs.size()));
     m_section.boxCounts = countBoxes(m_section.entries.counters, BoxLimits);
     for (int k = 1; k <= 5; ++k) LabelBoxVerbs[k]->setText(QString::number(m_section.boxCounts[k]) + QLatin1Char(')'));

@@ -49,7 +49,9 @@ public:
     void ButtonHelpClick();
 
     // Statistics-file tools.
+    // Reads the chosen language's section from the file and shows it.
     void ComboBox1Change();
+    void showSection();
     void procShowChart();
     void ButtonDeleteClick();
     void ButtonLoadClick();
@@ -80,6 +82,7 @@ private:
         TStatSection entries;
         std::array<int, 6> boxCounts{};
     } m_section;
+    bool m_sectionRead = false;   // the last read of the section succeeded
     bool m_filling = true;
     bool m_changed = false;
     bool m_inCheck = false;

@@ -1,13 +1,16 @@
 // The card-box verb list opens wide enough for its longest verb, within the
 // screen: on a screen with room for it, no verb of the list is cut.
 #include "app/core/common.h"
+#include "app/core/statfile.h"
+#include "language/strutil.h"
 #include "statistics/gui/formshowlist.h"
 #include "tests/support/testenv.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -27,7 +30,7 @@ TEST(CardBoxVerbList, OpensWideEnoughForItsLongestVerbWithinTheScreen)
     list.show();
     QApplication::processEvents();
 
-    auto* grid = list.findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+    auto* grid = list.findChild<QTableView*>(QStringLiteral("StringGrid1"));
     ASSERT_NE(grid, nullptr);
     const QFontMetrics fm(grid->font());
     const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
@@ -37,10 +40,101 @@ TEST(CardBoxVerbList, OpensWideEnoughForItsLongestVerbWithinTheScreen)
     EXPECT_LE(list.width(), room);
     EXPECT_GE(list.width(), std::min(10 * longest, room - 20));
     if (10 * longest + 60 <= room - 20) {
-        for (int r = 0; r < grid->rowCount(); ++r)
-            for (int c = 0; c < 10; c += 2)
-                if (const QTableWidgetItem* item = grid->item(r, c))
-                    EXPECT_LE(fm.horizontalAdvance(item->text()) + margin, grid->columnWidth(c)) << item->text().toStdString();
+        const QAbstractItemModel* model = grid->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (int c = 0; c < 10; c += 2) {
+                const QString text = model->index(r, c).data().toString();
+                EXPECT_LE(fm.horizontalAdvance(text) + margin, grid->columnWidth(c)) << text.toStdString();
+            }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Each box as the whole list was built before the list kept indices: the
+// entries "<verb>,<counter>" whose counter is a number, by box, sorted by
+// str::compareAnsi, equal ones in file order.
+std::array<QStringList, 6> wholeListBoxes(const TStatSection& s, const std::array<int, 6>& limits)
+{
+    std::array<QStringList, 6> boxes;
+    for (int i = 0; i < s.verbs.size(); ++i) {
+        bool ok = false;
+        const int c = s.counters[i].toInt(&ok);
+        if (ok) boxes[boxOfCounterBy(c, limits)] << s.verbs[i] + QLatin1Char(',') + s.counters[i];
+    }
+    for (QStringList& b : boxes)
+        std::stable_sort(b.begin(), b.end(), [](const QString& x, const QString& y) { return str::compareAnsi(x, y) < 0; });
+    return boxes;
+}
+
+TEST(CardBoxVerbList, ShowsEveryBoxInOrderWithTheWidestTextAsTheWholeListDid)
+{
+    TestEnv env;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::array<int, 6> limits{0, 25, 50, 75, 100, 150};
+    struct Case {
+        const char* name;
+        QStringList lines;   // "<verb>,<counter>"
+    };
+    QStringList many;
+    for (int i = 0; i < 3000; ++i)
+        many << QStringLiteral("%1%2verb%3,%4")
+                    .arg(QChar(u'a' + (i * 7) % 26))
+                    .arg(i % 5 == 0 ? QStringLiteral("\u00e4") : i % 7 == 0 ? QStringLiteral("W") : QString())
+                    .arg((i * 7919) % 3000)
+                    .arg(i % 170 - 3);
+    const std::vector<Case> cases = {
+        {"empty", {}},
+        {"one", {QStringLiteral("gehen,3")}},
+        {"case and accents", {QStringLiteral("\u00e9tudier,1"), QStringLiteral("Etre,1"), QStringLiteral("etre,1"),
+                              QStringLiteral("\u00c9crire,30"), QStringLiteral("zeichnen,30"), QStringLiteral("\u00e4ndern,30"),
+                              QStringLiteral("Andern,30"), QStringLiteral("oeffnen,60"), QStringLiteral("\u0153uvrer,60")}},
+        {"same verb twice, counters out of range and no number",
+         {QStringLiteral("sehen,2"), QStringLiteral("sehen,2"), QStringLiteral("sehen,-4"), QStringLiteral("lesen,x"),
+          QStringLiteral("laufen,151"), QStringLiteral("laufen,9999"), QStringLiteral("MMMMMMMMMMMMMMMM,80"),
+          QStringLiteral("iiiiiiiiiiiiiiiiiiiiii,80"), QStringLiteral("WWW,12345678901")}},
+        {"many, shuffled", many},
+    };
+    QFont big;
+    big.setPixelSize(23);
+    big.setBold(true);
+    for (const Case& c : cases) {
+        TStatSection section;
+        for (const QString& line : c.lines) {
+            const int comma = int(line.indexOf(QLatin1Char(',')));
+            section.verbs << line.left(comma);
+            section.counters << line.mid(comma + 1);
+        }
+        TShowListModel model;
+        model.fill(section, limits);
+        const auto expected = wholeListBoxes(section, limits);
+        int rows = 1;
+        for (int b = 1; b <= 5; ++b) rows = std::max(rows, int(expected[b].size()));
+        ASSERT_EQ(model.rowCount(), rows) << c.name;
+        ASSERT_EQ(model.columnCount(), 10) << c.name;
+        QStringList cells;
+        for (int b = 1; b <= 5; ++b) {
+            EXPECT_EQ(model.headerData(2 * b - 2, Qt::Horizontal).toString(),
+                      QStringLiteral("Box %1 (%2)").arg(b).arg(expected[b].size()))
+                << c.name;
+            EXPECT_EQ(model.headerData(2 * b - 1, Qt::Horizontal).toString(), boxRangeText(b, limits, QStringLiteral(" .. ")))
+                << c.name;
+            for (int r = 0; r < rows; ++r) {
+                const QString verb = model.index(r, 2 * b - 2).data().toString();
+                const QString counter = model.index(r, 2 * b - 1).data().toString();
+                const QString want = r < expected[b].size() ? expected[b][r] : QString();
+                EXPECT_EQ(want.isEmpty() ? QString() : verb + QLatin1Char(',') + counter, want) << c.name << " box " << b << " row " << r;
+                cells << verb << counter;
+            }
+        }
+        for (const QFont& font : {QFont(), big}) {
+            const QFontMetrics fm(font);
+            int widest = 0;
+            for (const QString& cell : cells) widest = std::max(widest, fm.horizontalAdvance(cell));
+            EXPECT_EQ(model.widestCell(fm), widest) << c.name;
+        }
     }
 }
 

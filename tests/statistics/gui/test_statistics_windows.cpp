@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTableWidget>
 
 namespace {
@@ -410,21 +412,23 @@ TEST_F(StatisticsWindows, VerbListSortsByTheCurrentLimitsAndKeepsItsCopy)
         EXPECT_TRUE(ModuleOpen[SlotCardBoxList]);
         // It opens over the dialog.
         EXPECT_LE((list->frameGeometry().center() - d->frameGeometry().center()).manhattanLength(), 16);   // a frame's margins
-        auto* grid = child<QTableWidget>(list, "StringGrid1");
-        EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Box 1 (2)"));
-        EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), QStringLiteral("0 .. 25"));
-        EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("Gehen"));
-        EXPECT_EQ(grid->item(1, 0)->text(), QStringLiteral("sehen"));
-        EXPECT_EQ(grid->item(0, 8)->text(), QStringLiteral("laufen"));
-        EXPECT_EQ(grid->item(0, 9)->text(), QStringLiteral("151"));
+        QAbstractItemModel* grid = child<QTableView>(list, "StringGrid1")->model();
+        auto heading = [grid](int c) { return grid->headerData(c, Qt::Horizontal).toString(); };
+        auto text = [grid](int r, int c) { return grid->index(r, c).data().toString(); };
+        EXPECT_EQ(heading(0), QStringLiteral("Box 1 (2)"));
+        EXPECT_EQ(heading(1), QStringLiteral("0 .. 25"));
+        EXPECT_EQ(text(0, 0), QStringLiteral("Gehen"));
+        EXPECT_EQ(text(1, 0), QStringLiteral("sehen"));
+        EXPECT_EQ(text(0, 8), QStringLiteral("laufen"));
+        EXPECT_EQ(text(0, 9), QStringLiteral("151"));
         EXPECT_EQ(grid->rowCount(), 2);
 
         // A changed limit re-sorts and rewrites the ranges.
         child<QLineEdit>(d, "EditLimitBox1")->setText(QStringLiteral("2"));
         d->EditLimitBoxUpdate(1);
-        EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Box 1 (1)"));
-        EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), QStringLiteral("3 .. 50"));
-        EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("gehen"));
+        EXPECT_EQ(heading(0), QStringLiteral("Box 1 (1)"));
+        EXPECT_EQ(heading(3), QStringLiteral("3 .. 50"));
+        EXPECT_EQ(text(0, 2), QStringLiteral("gehen"));
 
         // The dialog goes; the list keeps what it shows.
         messages.answer(MsgResult::No);
@@ -433,12 +437,69 @@ TEST_F(StatisticsWindows, VerbListSortsByTheCurrentLimitsAndKeepsItsCopy)
         ASSERT_TRUE(list);
         list->FormActivate();
         EXPECT_EQ(child<QLabel>(list, "Label2")->text(), LanguageNames[lgGer]);
-        EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Box 1 (2)"));   // limits back as before
+        EXPECT_EQ(heading(0), QStringLiteral("Box 1 (2)"));   // limits back as before
         list->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_FALSE(list);
     EXPECT_FALSE(ModuleOpen[SlotCardBoxList]);
+}
+
+// Opening the list, switching between it and the dialog and leaving a limit
+// edit whose value did not change rebuild nothing and read nothing: the list's
+// model sends no change, and the statistics file (gone by then) is not read.
+// A limit that did change re-sorts the list without reading the file.
+TEST_F(StatisticsWindows, VerbListAndDialogRebuildNothingWhenNothingChanged)
+{
+    setUi(false);
+    QWidget owner;
+    auto* d = new TFormStatistik2(&owner);
+    d->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    child<QPushButton>(d, "ButtonList")->click();
+    QPointer<TFormShowList> list = d->verbList();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    auto* view = child<QAbstractItemView>(list, "StringGrid1");
+    QAbstractItemModel* model = view->model();
+    int changes = 0;
+    auto count = [&changes] { ++changes; };
+    QObject::connect(model, &QAbstractItemModel::modelReset, count);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, count);
+    QObject::connect(model, &QAbstractItemModel::headerDataChanged, count);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, count);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, count);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, count);
+    const int width = list->width();
+
+    // What each activation of the list runs (the offscreen platform does not
+    // switch between a dialog and its own windows).
+    list->FormActivate();
+    list->FormActivate();
+    EXPECT_EQ(changes, 0) << "window switches";
+
+    ASSERT_TRUE(QFile::remove(StatFilePath));
+    messages.clear();
+    auto* limit1 = child<QLineEdit>(d, "EditLimitBox1");
+    d->EditLimitBoxUpdate(1);   // the focus leaves the unchanged limit
+    EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+    EXPECT_TRUE(child<QPushButton>(d, "ButtonList")->isEnabled());
+    EXPECT_EQ(changes, 0) << "unchanged limit";
+    EXPECT_EQ(list->width(), width);
+
+    // A changed limit: the list follows, from the section already read.
+    limit1->setText(QStringLiteral("2"));
+    d->EditLimitBoxUpdate(1);
+    EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+    EXPECT_GT(changes, 0);
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Box 1 (1)"));
+    EXPECT_EQ(child<QLabel>(d, "LabelBox1Verbs")->text(), QStringLiteral("1)"));
+
+    messages.answer(MsgResult::No);
+    d->close();
+    delete d;
+    if (list) list->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The list opens with ten equal columns over the grid's width, the last
@@ -451,7 +512,7 @@ TEST_F(StatisticsWindows, VerbListOpensWithTenEqualColumns)
     section.verbs = {QStringLiteral("gehen"), QStringLiteral("laufen")};
     section.counters = {QStringLiteral("30"), QStringLiteral("151")};
     list.setEntries(LanguageNames[lgGer], section);
-    auto* grid = child<QTableWidget>(&list, "StringGrid1");
+    auto* grid = child<QTableView>(&list, "StringGrid1");
     auto expectTenColumns = [grid](const char* when) {
         const int client = grid->viewport()->width();
         const int w = int(std::nearbyint(client / 10.0));
