@@ -2,6 +2,7 @@
 // Training II store the card box and the answer counters soon after each
 // answer, and a run killed with SIGKILL leaves them on the disk.
 #include "tests/gui/training_fixture.h"
+#include "tests/support/testenv.h"
 
 #include "app/core/statsection.h"
 #include "statistics/core/counters.h"
@@ -75,10 +76,7 @@ struct AnswerSaveTest : TrainingWindowsTest {
             answerAndDie(kind, fds[1]);
         }
         ::close(fds[1]);
-        QByteArray bytes;
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) bytes.append(buffer, n);
-        ::close(fds[0]);
+        const QByteArray bytes = readPipeToEnd(fds[0]);
         int status = 0;
         ::waitpid(pid, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)

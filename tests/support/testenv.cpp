@@ -80,6 +80,15 @@ MessageRecorder::MessageRecorder()
 
 MessageRecorder::~MessageRecorder() { setMessageHandler(m_previous); }
 
+QByteArray readPipeToEnd(int fd)
+{
+    QByteArray bytes;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, n);
+    ::close(fd);
+    return bytes;
+}
+
 QStringList messagesUnderLimit(unsigned long limit, const std::function<void()>& work)
 {
     int pipeFds[2];
@@ -99,10 +108,7 @@ QStringList messagesUnderLimit(unsigned long limit, const std::function<void()>&
         ::_exit(0);
     }
     ::close(pipeFds[1]);
-    QByteArray text;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-    ::close(pipeFds[0]);
+    const QByteArray text = readPipeToEnd(pipeFds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
     if (text.isEmpty()) return {};

@@ -63,6 +63,9 @@ private:
 #include <QStringList>
 #include <functional>
 QStringList messagesUnderLimit(unsigned long limit, const std::function<void()>& work);
+// Everything a forked child writes into the pipe end fd, read until the
+// child closes it; fd is closed.
+QByteArray readPipeToEnd(int fd);
 
 #include <ostream>
 // Readable QString values in test failure messages.
