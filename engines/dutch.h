@@ -112,7 +112,7 @@ public:
     bool findStrongVerb(const QString& Infinitive, QString& StemVowel, QString& PastVowel, QString& ParticipleVowel);
     bool ablautClass(const QString& Stem, QString& StemVowel, QString& PastVowel, QString& ParticipleVowel);
     // Writes the forms of a model verb; its name, "-" when Candidate is none.
-    QString irregularForms(const QString& Infinitive, const QString& Candidate);
+    QString irregularForms(const QString& Infinitive, const QString& Candidate, bool behindPrefix = false);
 
 private:
     bool conjugateVerb(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine, bool withPattern);

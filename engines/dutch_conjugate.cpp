@@ -221,6 +221,19 @@ bool keepsSilentE(const QString& stem, const QString& ending)
     return false;
 }
 
+// The single vowel before the last consonant of a stem of two syllables or
+// more is long, and written double when the syllable closes: a, o and u
+// always, e before d, g, k, v or z, where Dutch has no suffix with an
+// unstressed e (the e of adem, wasem, hannes, market, wandel, hamer and
+// teken is one; -el, -er and -en are judged elsewhere).
+bool longLastVowel(const QString& bare)
+{
+    const qsizetype b = bare.size();
+    const QChar vowel = letterAt(bare, b - 2);
+    if (kit::isOneOf(vowel, "aou")) return true;
+    return vowel == QLatin1Char('e') && kit::isOneOf(letterAt(bare, b - 1), "dgkvz");
+}
+
 // ---- Simple forms ------------------------------------------------------------------
 
 // Steps of the regular analysis: spelling flags, singular stem, OTT,
@@ -256,11 +269,13 @@ void TDutchEngine::buildPresent(Work& w)
             f.DoubledVowel = funcDoubleVowelDut(bare, w.infinitive, groups);
         } else if (groups > 1 && isVowelAt(bare, b - 2) && isConsonantAt(bare, b - 1) && !isVowelAt(bare, b - 3) &&
                    !kit::isOneOf(letterAt(bare, b - 1), "jwx") &&
-                   (kit::isOneOf(letterAt(bare, b - 2), "aou") ? !dutindex::listedWithPrefixes(x.rlnShort, w.infinitive)
-                                                               : dutindex::listedWithPrefixes(x.rlnLong, w.infinitive))) {
+                   (longLastVowel(bare) ? !dutindex::listedWithPrefixes(x.rlnShort, w.infinitive)
+                                        : dutindex::listedWithPrefixes(x.rlnLong, w.infinitive))) {
             // The last syllable of a longer stem keeps its long a, o or u
             // (gehoorzamen: gehoorzaam, wanhopen: wanhoop, handhaven:
-            // handhaaf), and a listed long e (raadplegen: raadpleeg).
+            // handhaaf), its long e where no unstressed e can stand
+            // (bloemlezen: bloemlees, chinezen: chinees, herbeleven:
+            // herbeleef), and a listed long e (raadplegen: raadpleeg).
             f.DoubledVowel = QString(bare[b - 2]);
         }
     }
@@ -593,8 +608,8 @@ bool TDutchEngine::ablautClass(const QString& Stem, QString& StemVowel, QString&
         const char *stem, *past, *participle, *text, *code, *strongBefore;
     };
     static const Class byStem[] = {{u'i', u'j', "ij", "ee", "e", "ij-ee-e (#1)", "1", "dgknpstvz"},
-                                   {u'i', u'e', "ie", "oo", "o", "ie-oo-o (#2a)", "2a", "dgtvz"},
-                                   {u'u', u'i', "ui", "oo", "o", "ui-oo-o (#2b)", "2b", "gkptv"}};
+                                   {u'i', u'e', "ie", "oo", "o", "ie-oo-o (#2a)", "2a", "dgtz"},
+                                   {u'u', u'i', "ui", "oo", "o", "ui-oo-o (#2b)", "2b", "gptv"}};
     // Verbs made from adjectives in -lijk are weak (vergoelijken,
     // verheerlijken, billijken); only lijken, blijken and (ver)gelijken go
     // like kijken.
@@ -783,7 +798,7 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
         const QString firstPrefix = InseparablePrefixDut;
         QString bare = w.bareStem;
         for (;;) {
-            m_result.irregularModel = irregularForms(inf, bare + w.ending);
+            m_result.irregularModel = irregularForms(inf, bare + w.ending, true);
             if (m_result.irregularModel != dash()) break;
             const qsizetype len = x.verbPrefixes.longestPrefixOf(bare);
             if (len <= 0 || funcCountVowelGroupsDut(bare.mid(len)) == 0) break;

@@ -170,11 +170,16 @@ void TDutchEngine::apply(const Row& r, const QString& infinitive)
     }
 }
 
-QString TDutchEngine::irregularForms(const QString& Infinitive, const QString& Candidate)
+// behindPrefix: Candidate is the base behind an inseparable prefix. A verb
+// made with one on a defective or modal base is an ordinary verb (ik
+// verduur, het duurt; ontmoeten), so such a base is no model for it; a
+// prefixed verb that is modal itself has a row of its own (vermogen).
+QString TDutchEngine::irregularForms(const QString& Infinitive, const QString& Candidate, bool behindPrefix)
 {
     for (const Row& r : rows) {
         if (Candidate != QLatin1String(r.name)) continue;
         if (r.notFor && Infinitive == QLatin1String(r.notFor)) return kit::dash();
+        if (behindPrefix && (r.impersonal || r.modal)) return kit::dash();
         apply(r, Infinitive);
         return Candidate;
     }

@@ -135,6 +135,69 @@ const Parts nounVerbCompounds[] = {
     {"klemtonen", "klemtoon", "klemtoonde / klemtoonden", "heeft geklemtoond"},
 };
 
+// Weak verbs made from a noun or adjective that look like a strong verb
+// (ie or ui before v or k): lief, brief, dief, gerief; stuiken and the
+// verbs made from it. The strong verbs of those shapes stay strong.
+const Parts denominalLookingStrong[] = {
+    {"gelieven", "gelief", "geliefde / geliefden", "heeft geliefd"},
+    {"verlieven", "verlief", "verliefde / verliefden", "heeft verliefd"},
+    {"ontrieven", "ontrief", "ontriefde / ontriefden", "heeft ontriefd"},
+    {"dieven", "dief", "diefde / diefden", "heeft gediefd"},
+    {"overbrieven", "brief over", "briefde / briefden over", "heeft overgebriefd"},
+    {"verstuiken", "verstuik", "verstuikte / verstuikten", "heeft verstuikt"},
+    {"sluiken", "sluik", "sluikte / sluikten", "heeft gesluikt"},
+    // the strong verbs of those shapes
+    {"klieven", "klief", "kloof / kloven", "heeft gekloven"},
+    {"ruiken", "ruik", "rook / roken", "heeft geroken"},
+    {"bedriegen", "bedrieg", "bedroog / bedrogen", "heeft bedrogen"},
+    {"verliezen", "verlies", "verloor / verloren", "heeft verloren"},
+    {"vreten", "vreet", "vrat / vraten", "heeft gevreten"},
+};
+
+// vol- stressed on the base is inseparable and leaves the participle
+// without ge; vol- meaning full is separable; volgen and volksdansen are no
+// vol- verbs.
+const Parts volVerbs[] = {
+    {"volstaan", "volsta", "volstond / volstonden", "heeft volstaan"},
+    {"volgroeien", "volgroei", "volgroeide / volgroeiden", "is volgroeid"},
+    {"voldoen", "voldoe", "voldeed / voldeden", "heeft voldaan"},
+    {"voltooien", "voltooi", "voltooide / voltooiden", "heeft voltooid"},
+    {"voltrekken", "voltrek", "voltrok / voltrokken", "heeft voltrokken"},
+    {"volharden", "volhard", "volhardde / volhardden", "heeft volhard"},
+    {"volbrengen", "volbreng", "volbracht / volbrachten", "heeft volbracht"},
+    {"volhouden", "houd vol", "hield / hielden vol", "heeft volgehouden"},
+    {"volgieten", "giet vol", "goot / goten vol", "heeft volgegoten"},
+    {"volgen", "volg", "volgde / volgden", "heeft gevolgd"},
+    {"volksdansen", "volksdans", "volksdanste / volksdansten", "heeft gevolksdanst"},
+};
+
+// The long e of the last syllable of a longer stem is written double when
+// the syllable closes, where no unstressed e can stand (before d, g, k, v,
+// z); adem, wasem, hannes, market have an unstressed or short e.
+const Parts longEInClosedSyllable[] = {
+    {"bloemlezen", "bloemlees", "bloemleesde / bloemleesden", "heeft gebloemleesd"},
+    {"chinezen", "chinees", "chineesde / chineesden", "heeft gechineesd"},
+    {"herbeleven", "herbeleef", "herbeleefde / herbeleefden", "heeft herbeleefd"},
+    {"raadplegen", "raadpleeg", "raadpleegde / raadpleegden", "heeft geraadpleegd"},
+    {"handhaven", "handhaaf", "handhaafde / handhaafden", "heeft gehandhaafd"},
+    {"liefkozen", "liefkoos", "liefkoosde / liefkoosden", "heeft geliefkoosd"},
+    {"stofzuigen", "stofzuig", "stofzuigde / stofzuigden", "heeft gestofzuigd"},
+    {"ademen", "adem", "ademde / ademden", "heeft geademd"},
+    {"wasemen", "wasem", "wasemde / wasemden", "heeft gewasemd"},
+    {"hannesen", "hannes", "hanneste / hannesten", "heeft gehannest"},
+    {"marketen", "market", "markette / marketten", "heeft gemarket"},
+    {"tekenen", "teken", "tekende / tekenden", "heeft getekend"},
+};
+
+// A verb made with an inseparable prefix on a defective or modal base is
+// ordinary; vermogen is modal itself.
+const Parts ordinaryOnDefectiveBase[] = {
+    {"verduren", "verduur", "verduurde / verduurden", "heeft verduurd"},
+    {"ontmoeten", "ontmoet", "ontmoette / ontmoetten", "heeft ontmoet"},
+    {"vermogen", "vermag", "vermocht / vermochten", "heeft vermocht"},
+    {"toekunnen", "kan toe", "kon / konden toe", "heeft toegekund"},
+};
+
 } // namespace
 
 class DutchVerbClassesTest : public DutchPartsTest {};
@@ -151,6 +214,14 @@ TEST_F(DutchVerbClassesTest, ParticleIsSplitOffBeforeAVerbTheListsDoNotName)
 TEST_F(DutchVerbClassesTest, AdjectiveAndAdverbFirstPartsAreSeparable) { expectParts(adjectiveAndAdverbFirstParts); }
 
 TEST_F(DutchVerbClassesTest, NounFirstPartsAreSeparable) { expectParts(nounVerbCompounds); }
+
+TEST_F(DutchVerbClassesTest, WeakVerbsThatLookStrongStayWeak) { expectParts(denominalLookingStrong); }
+
+TEST_F(DutchVerbClassesTest, VolStressedOnTheBaseIsInseparable) { expectParts(volVerbs); }
+
+TEST_F(DutchVerbClassesTest, LongEOfALongerStemIsWrittenDouble) { expectParts(longEInClosedSyllable); }
+
+TEST_F(DutchVerbClassesTest, OrdinaryVerbOnADefectiveOrModalBase) { expectParts(ordinaryOnDefectiveBase); }
 
 // The other cells follow the principal parts: the imperative, the
 // participles and the passive of a split verb and of a loan taking ge.

@@ -185,7 +185,7 @@ TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
         {1, u"abgegangen", "7602c76d26e1d323e3331cf34a703f63ceb71c30", 88},
         {1, u"walks", "2c44f3844b7e10bb946f6607a110bfcb47f23e4d", 51},
         {1, u"sinti\u00F3", "bdd3654770e67f10d7640edc2a7298f73e0374d8", 20},   // no Dutch candidate with ó
-        {2, u"gevlogen", "7eaaa08a583b7560902933299dce5aff19c7dd94", 897},
+        {2, u"gevlogen", "28eebac8c85d055b1d1801f72f54e775be0632b2", 901},   // with VRETEN: gevreten
         {2, u"ferunt", "2f2da09ed4781725b47ff8e7f49f31bf12546337", 290},
         {2, u"deviens", "0740457e9a9cfd883317a967765fe6022c442e4e", 368},
     };
