@@ -1,5 +1,7 @@
 #include "app/core/datafilestore.h"
 
+#include "engines/langmodule.h"
+#include "language/strutil.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
@@ -57,6 +59,33 @@ bool insideProgramFolders(const QString& path)
     return false;
 }
 
+bool refuseForeignFile(const QString& path, bool ownKind)
+{
+    if (ownKind || insideProgramFolders(path)) return false;
+    showMessage(MsgType::Error,
+                uiText("Fehler beim Speichern der Datei \r", "Error when storing the file \r") + funcShortenPath(path) +
+                    uiText("\r\rDie Datei ist keine Datei dieser Art von Flexoro und wird daher nicht überschrieben.",
+                           "\r\rThe file is not a Flexoro file of this kind, so it is not overwritten."),
+                mbOK);
+    return true;
+}
+
+bool isSettingsFileOf(TLanguage lang, const QByteArray& bytes)
+{
+    QString text;
+    if (!decodeFileText(bytes, text).ok()) return false;
+    const QStringList& headers = languageModule(lang).sectionHeaders;
+    bool blank = true;
+    for (const QString& line : splitTextLines(text)) {
+        const QString t = str::trim(line);
+        if (t.isEmpty()) continue;
+        blank = false;
+        if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')) && headers.contains(t.mid(1, t.size() - 2)))
+            return true;
+    }
+    return blank;
+}
+
 QString writeFailureText(const QString& path, const FileResult& r, bool accessToFile)
 {
     return r.error == FileError::NotEncodable ? fileErrorText(path, r, true) : notSavedText(path, r, accessToFile);
@@ -71,6 +100,7 @@ TDataFileReplaced replaceDataFile(const TDataFileReplace& job,
         showMessage(MsgType::Error, job.notReadText(read), mbOK);
         return TDataFileReplaced::NotRead;
     }
+    if (job.ownKind && refuseForeignFile(job.path, job.ownKind(bytes))) return TDataFileReplaced::NotComposed;
     const std::optional<TDataFileContent> content = compose(bytes);
     if (!content) return TDataFileReplaced::NotComposed;
     if (!job.backup.isEmpty()) {

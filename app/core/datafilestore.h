@@ -3,6 +3,7 @@
 // the program reads (the imports, the verb-info editor's save). The old
 // bytes are read, kept in a backup copy when one is asked for, and the new
 // content written through a temporary file. Each failure is shown in a box.
+#include "language/languages.h"
 #include "platform/textfile.h"
 
 #include <QByteArray>
@@ -22,6 +23,13 @@ QString writeFailureText(const QString& path, const FileResult& r, bool accessTo
 // the store's folder. A file elsewhere is rewritten only when it was read as
 // a file of its kind.
 bool insideProgramFolders(const QString& path);
+// A file outside those folders that was not read as a file of its kind
+// (ownKind false) is not rewritten: shows why, naming the file, and gives
+// true.
+bool refuseForeignFile(const QString& path, bool ownKind);
+// Whether bytes are a settings file of lang: blank, or holding one of its
+// section headers.
+bool isSettingsFileOf(TLanguage lang, const QByteArray& bytes);
 
 // What a replacement writes: lines, each followed by CR LF, or a text
 // written exactly as it stands (its line ends kept).
@@ -35,6 +43,8 @@ struct TDataFileReplace {
     bool accessToFile = true;     // the wording of the write-failure texts
     QString notWrittenTail;       // added to the message when the new content cannot be written
     QString doneText;             // shown when all went well; empty: nothing
+    // Whether the old bytes are a file of the kind written; unset: any file.
+    std::function<bool(const QByteArray&)> ownKind;
 };
 
 enum class TDataFileReplaced { Done, NotRead, NotComposed, NotBackedUp, NotWritten };

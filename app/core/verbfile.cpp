@@ -444,3 +444,12 @@ QStringList newVerbFileTemplate()
     }
     return out;
 }
+
+bool isVerbFile(const QStringList& lines)
+{
+    if (std::all_of(lines.begin(), lines.end(), [](const QString& l) { return str::trim(l).isEmpty(); })) return true;
+    if (parseVerbFile(lines, -1).hasOptions) return true;
+    for (int set = 0; set < 9; ++set)
+        if (parseVerbFile(lines, set, false).found) return true;
+    return false;
+}

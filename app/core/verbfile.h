@@ -48,6 +48,9 @@ VerbFileRows parseVerbFile(const QStringList& lines, int setIndex, bool countBey
 // header up to the next section, rows beyond the 1000th too, without the
 // blank lines at its end. Empty when the set has no header.
 QStringList verbsetLinesOf(const QStringList& lines, int setIndex);
+// Whether lines are those of a verb file: blank, or with the options section
+// or the header of a verb set.
+bool isVerbFile(const QStringList& lines);
 // The cells of a row line in the file's column order, as the loader reads them.
 std::array<QString, 8> verbRowCells(const QString& line);
 // Whether the eight codes are exactly de du en fr it po sp lt, once each.

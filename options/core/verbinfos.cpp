@@ -380,6 +380,7 @@ TVerbinfoSave saveVerbinfoSection(TLanguage lang, const QString& section, TVerbi
     const QString notStored = uiText("Die Änderungen können nicht gespeichert werden!", "The changes cannot be stored!");
     TDataFileReplace job;
     job.path = path;
+    job.ownKind = [lang](const QByteArray& bytes) { return isSettingsFileOf(lang, bytes); };
     job.notReadText = [&](const FileResult&) {
         return uiText("Konnte Datei nicht öffnen:\r\r", "Couldn't open file:\r\r") + P + QStringLiteral("\r\r") + notStored +
                QStringLiteral("\r\r") +

@@ -515,6 +515,52 @@ TEST_F(DamagedFiles, AStatisticsFileThatIsNoneIsNeverWrittenOutsideTheFolders)
     EXPECT_TRUE(env.readBytes("elsewhere/stats.ini").startsWith("[Statistik It]\r\namare, 3\r\n"));
 }
 
+// A verb file or a settings file that leads outside the program's folders to
+// a file of another kind: the editors' saves leave it as it is and say why,
+// naming the file. A verb file kept elsewhere is written as before.
+TEST_F(DamagedFiles, VerbAndSettingsFilesThatAreNoneAreNeverWrittenOutsideTheFolders)
+{
+    const QString passwd = systemFileStandIn(env);
+    const QString settingsLink = dataFilePath(QStringLiteral("flexoro_settings.ger"));
+    QFile::remove(settingsLink);
+    ASSERT_TRUE(QFile::link(passwd, settingsLink));
+    const QString verbLink = dataFilePath(QStringLiteral("verbs.ini"));
+    ASSERT_TRUE(QFile::link(passwd, verbLink));
+    TVerbRow row;
+    row[lgGer] = QStringLiteral("kommen");
+    row[lgDut] = QStringLiteral("komen");
+    for (const bool german : {true, false}) {
+        UiGerman = german;
+        const QString why = german ? QStringLiteral("keine Datei dieser Art von Flexoro und wird daher nicht überschrieben")
+                                   : QStringLiteral("not a Flexoro file of this kind, so it is not overwritten");
+        for (const QString& file : {verbLink, passwd}) {
+            boxes.clear();
+            VerbFilePath = file;
+            EXPECT_FALSE(funcWriteVerbset(0, {row}));
+            EXPECT_EQ(env.readBytes("etc/passwd"), kPasswd);
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_TRUE(boxes.last().contains(funcShortenPath(file))) << boxes.last().toStdString();
+            EXPECT_TRUE(boxes.last().contains(why)) << boxes.last().toStdString();
+        }
+        boxes.clear();
+        TVerbinfoGrid g;
+        g.load(TVerbinfoKind::StrongVerbs, {QStringLiteral("gehen, e, i, a")});
+        EXPECT_NE(saveVerbinfoSection(lgGer, QStringLiteral("STARKE_VERBEN"), g), TVerbinfoSave::Saved);
+        EXPECT_EQ(env.readBytes("etc/passwd"), kPasswd);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().contains(why)) << boxes.last().toStdString();
+    }
+
+    // A verb file kept elsewhere is the user's own: the save goes through.
+    env.writeBytes("elsewhere/verbs.ini", kOptions + "[Verbset_1]\r\ngehen = gaan\r\n");
+    QFile::remove(verbLink);
+    ASSERT_TRUE(QFile::link(env.path("elsewhere/verbs.ini"), verbLink));
+    VerbFilePath = verbLink;
+    EXPECT_TRUE(funcWriteVerbset(0, {row}));
+    EXPECT_TRUE(env.readBytes("elsewhere/verbs.ini").contains("kommen"));
+    EXPECT_TRUE(QFileInfo(verbLink).isSymLink());
+}
+
 // A store that is a folder, a FIFO or a file over the size limit is no
 // matter of access rights: the start ends with a box that names the file,
 // the real reason and the way out, in the UI language.

@@ -532,6 +532,10 @@ TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, T
         return TImportOutcome::NothingNew;
     }
     TDataFileReplace job = importReplace(verbFile, verbFileBackupPath(verbFile), QStringLiteral("\r"));
+    job.ownKind = [](const QByteArray& bytes) {
+        QString text;
+        return decodeFileText(bytes, text).ok() && isVerbFile(splitTextLines(text));
+    };
     job.doneText = uiText("Training-Verbset-Daten wurden erfolgreich importiert.",
                           "Training-verbset-data have been imported successfully.") +
                    cutNotes;
@@ -564,6 +568,7 @@ TImportOutcome TImportData::importVerbinfos(TImportMode mode)
     const QString backup = dataFilePath(QStringLiteral("flexoro_settings_save.") + LanguageSuffixes[lang]);
     TDataFileReplace job = importReplace(file, backup, QStringLiteral("\r\r"));
     job.accessToFile = false;
+    job.ownKind = [lang](const QByteArray& bytes) { return isSettingsFileOf(lang, bytes); };
 
     // The settings file is written with the language's sections in export
     // order, each with its comment lines; the lines before the first section

@@ -1,6 +1,7 @@
 #include "verbfiles/core/verbsetwriter.h"
 
 #include "app/core/common.h"
+#include "app/core/datafilestore.h"
 #include "language/strutil.h"
 #include "app/core/verbfile.h"
 #include "platform/msgbox.h"
@@ -161,6 +162,7 @@ bool funcWriteVerbset(int setIndex, const QList<TVerbRow>& rows)
                     mbOK);
         return false;
     }
+    if (refuseForeignFile(VerbFilePath, isVerbFile(old))) return false;
     // The loader kept the first 1000 rows of a longer set: the rest would go.
     if (const VerbFileRows inFile = parseVerbFile(old, setIndex); inFile.truncated) {
         const QString text =
