@@ -49,6 +49,10 @@ bool TDataController::startNewVerbFile()
 TVerbFileLoad TDataController::takeVerbFile(const QString& fileName)
 {
     TVerbFileLoad load;
+    if (!procLockFolderOf(fileName)) {
+        load.heldByAnother = true;
+        return load;
+    }
     load.check = funcCheckVerbFile(fileName, &load.read);
     if (load.ok()) {
         VerbFilePath = fileName;

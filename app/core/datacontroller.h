@@ -33,7 +33,8 @@ struct TVerbFileLoad {
     TVerbFileCheck check = TVerbFileCheck::Unreadable;
     FileResult read;              // the read's failure, for an unreadable file
     bool recentChanged = false;   // the recent-file list changed (its menu items follow)
-    bool ok() const { return check == TVerbFileCheck::Ok; }
+    bool heldByAnother = false;   // another running copy holds its folder (the user was told)
+    bool ok() const { return check == TVerbFileCheck::Ok && !heldByAnother; }
 };
 
 // What the options dialog may change, as it was before the dialog.

@@ -185,4 +185,18 @@ bool procLockDataFolder()
     return lockFolders({ExeDir, storeFolder}) && lockFolders(namedFileFolders());
 }
 
+bool procLockFolderOf(const QString& file)
+{
+    const QString folder = writtenFolderOf(file);
+    if (lockFolder(folder)) return true;
+    showMessage(MsgType::Warning,
+                uiText("Ein anderes laufendes Flexoro arbeitet mit den Dateien im Ordner\r\r\"",
+                       "Another running Flexoro works with the files in\r\r\"") +
+                    funcShortenPath(folder) + uiText("\"\r\rDie Datei\r\"", "\"\r\rThe file\r\"") + funcShortenPath(file) +
+                    uiText("\"\rwird daher nicht genommen, damit keines die Arbeit des anderen überschreibt.",
+                           "\"\ris therefore not taken, so that neither overwrites the other's work."),
+                mbOK);
+    return false;
+}
+
 void procUnlockDataFolder() { folderLocks().clear(); }

@@ -36,6 +36,10 @@ void procInitProgramIdentity();
 // writing anything. A folder that cannot take the lock file cannot take the
 // files either: the copy runs (it saves nothing there).
 bool procLockDataFolder();
+// Takes the lock of the folder file is written in, when the running program
+// switches to a file there. False when another running copy holds it: the
+// user has been told, naming the file, and the file must not be taken.
+bool procLockFolderOf(const QString& file);
 // Gives the locks up (the program's end does it too).
 void procUnlockDataFolder();
 // The lock file's name in each folder.

@@ -64,6 +64,7 @@ bool TFormMain::funcLoadVerbfile(QObject*, const QString& fileName)
 
 bool TFormMain::verbFileAccepted(const QString& fileName, const TVerbFileLoad& load)
 {
+    if (load.heldByAnother) return false;
     const TVerbFileCheck check = load.check;
     const FileResult& read = load.read;
     if (check == TVerbFileCheck::Unreadable && read.error == FileError::NotEncodable) {
@@ -130,7 +131,7 @@ void TFormMain::MFile_NewFileClick()
     const QString fileName = chooseFileName(this, FileDialogKind::New, uiText("Neue Verbdatei anlegen", "Create new verbfile"),
                                             verbFileFilter(),
                                             uiText("flexoro_verbs_neu.ini", "flexoro_verbs_new.ini"));
-    if (fileName.isEmpty()) return;
+    if (fileName.isEmpty() || !procLockFolderOf(fileName)) return;
     if (const FileResult r = m_data.createVerbFile(fileName); !r.ok()) {
         showMessage(MsgType::Error, fileNotSavedText(fileName, r), mbOK);
         return;
@@ -318,7 +319,7 @@ void TFormMain::MFile_SaveFileAsClick()
     const QStringList lines = canonicalVerbFile(sets);
     const QString fileName = chooseFileName(this, FileDialogKind::SaveAs, uiText("Verbdatei speichern unter", "Save verbfile as"),
                                             verbFileFilter(), VerbFilePath);
-    if (fileName.isEmpty()) return;
+    if (fileName.isEmpty() || !procLockFolderOf(fileName)) return;
     if (!writeTextLines(fileName, lines).ok()) {
         showMessage(MsgType::Error,
                     uiText("Die Datei konnte nicht gespeichert werden:\r", "The file couldn't be stored:\r") +

@@ -1,6 +1,7 @@
 #include "statistics/gui/formstatistik2.h"
 
 #include "app/core/changes.h"
+#include "app/core/startup.h"
 #include "app/core/common.h"
 #include "app/core/optionstore.h"
 #include "app/core/regwriters.h"
@@ -731,7 +732,7 @@ void TFormStatistik2::ButtonLoadClick()
         dialog.selectFile(StatFilePath);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) chosen = dialog.selectedFiles().first();
     }
-    if (chosen.isEmpty()) return;
+    if (chosen.isEmpty() || !procLockFolderOf(chosen)) return;
     procStoreCardBox(sessionCardBox());
     if (!funcLoadStatistics(sessionCardBox(), sessionVerbSet(), chosen, TrainingLanguage, true, true)) return;
     StatFilePath = chosen;

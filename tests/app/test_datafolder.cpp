@@ -2,6 +2,9 @@
 // it that the program did not make are left alone; the files restored at
 // start are like any other file the program makes.
 #include "app/core/common.h"
+#include "app/core/datacontroller.h"
+#include "app/core/trainingsession.h"
+#include "app/core/verbfile.h"
 #include "app/core/startup.h"
 #include "app/core/uilanguage.h"
 #include "platform/paths.h"
@@ -177,6 +180,48 @@ TEST(DataFolder, OneRunningCopyPerStoreAndPerNamedFile)
     procUnlockDataFolder();
     EXPECT_FALSE(QFile::exists(shared + QStringLiteral("/flexoro.lock")));
     EXPECT_EQ(messages.count(), 2);
+}
+
+// A running copy that switches to a verb or statistics file in a folder
+// another copy holds is told so, naming the folder and the file, and keeps
+// its own file; once the other copy is gone the file is taken.
+TEST(DataFolder, ASwitchIntoAFolderAnotherCopyHoldsIsRefused)
+{
+    TestEnv env;
+    MessageRecorder messages;
+    procInitProgramIdentity();
+    const QString theirs = ExeDir;
+    const QString theirVerbs = theirs + QStringLiteral("/verbs.ini");
+    writeTextLines(theirVerbs, newVerbFileTemplate());
+    FirstCopy first;
+    ASSERT_TRUE(first.locked());
+
+    qputenv("XDG_DATA_HOME", env.path(QStringLiteral("data2")).toUtf8());
+    setRegistryFilePath(RegRoot::CurrentUser, env.path(QStringLiteral("config2/flexoro/registry.reg")));
+    procInitProgramIdentity();
+    ASSERT_TRUE(procLockDataFolder());
+    const QString ours = ExeDir + QStringLiteral("/flexoro_verbs.ini");
+    VerbFilePath = ours;
+    TTrainingSession session;
+    TDataController data({}, session);
+    for (const bool german : {true, false}) {
+        UiGerman = german;
+        const TVerbFileLoad load = data.takeVerbFile(theirVerbs);
+        EXPECT_FALSE(load.ok());
+        EXPECT_EQ(VerbFilePath, ours);
+        EXPECT_FALSE(procLockFolderOf(theirs + QStringLiteral("/flexoro_statistics.ini")));
+        ASSERT_EQ(messages.count(), german ? 2 : 4);
+        const QString text = messages.last();
+        EXPECT_TRUE(text.startsWith(german ? "Ein anderes laufendes Flexoro arbeitet mit den Dateien im Ordner\r\r\"" + theirs
+                                           : "Another running Flexoro works with the files in\r\r\"" + theirs))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(theirs + QStringLiteral("/flexoro_statistics.ini"))) << text.toStdString();
+    }
+
+    first.crash();
+    EXPECT_TRUE(data.takeVerbFile(theirVerbs).ok());
+    EXPECT_EQ(VerbFilePath, theirVerbs);
+    procUnlockDataFolder();
 }
 
 // Without HOME (as some service managers start programs) the data folder
