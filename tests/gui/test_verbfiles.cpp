@@ -296,13 +296,17 @@ TEST_F(VerbFileWindows, FavouriteRowsPadTheNameToItsColumn)
         const QString row = list->item(i)->text();
         const QString name = row.section('\t', 0, 0);
         SCOPED_TRACE(row.toStdString());
-        EXPECT_EQ(row.section('\t', 1), dialog.paths().value(i));
+        // The list sorts its rows by the user's locale: each row is matched
+        // with the path it stands for, not with a place in the file's order.
+        const QString path = list->item(i)->data(Qt::UserRole).toString();
+        EXPECT_TRUE(dialog.paths().contains(path));
+        EXPECT_EQ(row.section('\t', 1), path);
         // Blanks until the name is wider than 89 pixels, and not one more.
         EXPECT_GT(metrics.horizontalAdvance(name), 89);
         if (name.endsWith(' ')) {
             EXPECT_LE(metrics.horizontalAdvance(name.chopped(1)), 89);
         }
-        EXPECT_TRUE(name.trimmed() == favoriteFileName(dialog.paths().value(i)));
+        EXPECT_TRUE(name.trimmed() == favoriteFileName(path));
     }
 }
 

@@ -72,6 +72,12 @@ std::array<QStringList, 6> wholeListBoxes(const TStatSection& s, const std::arra
 TEST(CardBoxVerbList, ShowsEveryBoxInOrderWithTheWidestTextAsTheWholeListDid)
 {
     TestEnv env;
+    // The locale the comparisons follow, given back at the end: later tests
+    // read the default locale too.
+    struct LocaleBack {
+        QLocale before;
+        ~LocaleBack() { QLocale::setDefault(before); }
+    } localeBack;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const std::array<int, 6> limits{0, 25, 50, 75, 100, 150};
     struct Case {
