@@ -447,9 +447,12 @@ QStringList newVerbFileTemplate()
 
 bool isVerbFile(const QStringList& lines)
 {
-    if (std::all_of(lines.begin(), lines.end(), [](const QString& l) { return str::trim(l).isEmpty(); })) return true;
-    if (parseVerbFile(lines, -1).hasOptions) return true;
-    for (int set = 0; set < 9; ++set)
-        if (parseVerbFile(lines, set, false).found) return true;
-    return false;
+    bool blank = true;
+    for (const QString& line : lines) {
+        if (isOptionsHeader(line)) return true;
+        for (int set = 0; set < 9; ++set)
+            if (isSetHeader(line, set)) return true;
+        blank = blank && str::trim(line).isEmpty();
+    }
+    return blank;
 }
