@@ -13,7 +13,6 @@
 std::array<QString, ModelVerbCountDut> ModelVerbsDut;
 TSectionLists SectionListsDut(SectionCountDut);
 std::array<int, SectionCountDut> SectionCountsDut{};
-QString OptPersPronDut;
 
 // ---- Captions and model verbs ------------------------------------------------
 
@@ -232,9 +231,9 @@ const TLanguageModule& dutchModule()
         d.initTables = &procInitTablesDut;
         d.loadSettings = &procLoadSettingsDut;
         d.makeEngine = &makeDutchEngine;
-        d.getPronoun = &funcGetPronounDut;
+        d.getPronoun = [](const TEngineSettings&, const QString& f, TMode m, TPerson p, bool mas) { return funcGetPronounDut(f, m, p, mas); };
         d.getHelpContext = &funcGetHelpContextDut;
-        d.options.persPron = &OptPersPronDut;
+        d.options.persPron = true;
         return d;
     }();
     return m;

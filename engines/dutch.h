@@ -38,10 +38,6 @@ enum TSectionDut : int {
 extern TSectionLists SectionListsDut;   // one list per TSectionDut
 extern std::array<int, SectionCountDut> SectionCountsDut;
 
-// ---- Options (written by the option store) -----------------------------------
-
-extern QString OptPersPronDut;   // answer checker only
-
 // ---- Routines without state ------------------------------------------------------
 
 void procInitTablesDut();

@@ -15,8 +15,6 @@
 std::array<QString, ModelVerbCountEng> ModelVerbsEng;
 TSectionLists SectionListsEng(SectionCountEng);
 std::array<int, SectionCountEng> SectionCountsEng{};
-bool OptUSEnglish = false;
-QString OptPersPronEng;
 
 // ---- Captions and model verbs ------------------------------------------------
 
@@ -165,7 +163,7 @@ QString funcGetPronounEng(const QString&, TMode Mode, TPerson Person, bool Mascu
 
 QString TEnglishEngine::usSpelling(const QString& Verb)
 {
-    if (!OptUSEnglish || SectionListsEng[secAlwaysIseUS].isEmpty()) return Verb;
+    if (!settings().usEnglish || SectionListsEng[secAlwaysIseUS].isEmpty()) return Verb;
     if (Verb.endsWith(QLatin1String("yse"))) {   // analyse: analyze
         QString us = Verb;
         us[us.size() - 2] = QLatin1Char('z');
@@ -246,10 +244,10 @@ const TLanguageModule& englishModule()
         d.initTables = &procInitTablesEng;
         d.loadSettings = &procLoadSettingsEng;
         d.makeEngine = &makeEnglishEngine;
-        d.getPronoun = &funcGetPronounEng;
+        d.getPronoun = [](const TEngineSettings&, const QString& f, TMode m, TPerson p, bool mas) { return funcGetPronounEng(f, m, p, mas); };
         d.getHelpContext = &funcGetHelpContextEng;
-        d.options.persPron = &OptPersPronEng;
-        d.options.rootSwitches = {{"USEnglish", &OptUSEnglish, false}};
+        d.options.persPron = true;
+        d.options.rootSwitches = {{"USEnglish", &TEngineSettings::usEnglish, false}};
         return d;
     }();
     return m;

@@ -44,8 +44,6 @@ extern std::array<int, SectionCountEng> SectionCountsEng;
 
 // ---- Options (written by the option store) -----------------------------------
 
-extern bool OptUSEnglish;        // American spelling and irregular forms
-extern QString OptPersPronEng;   // answer checker only
 
 // ---- Routines without state ------------------------------------------------------
 

@@ -14,8 +14,6 @@ std::array<QString, ModelVerbCountFra> ModelVerbsFra;
 std::array<QString, ModelEndingCountFra> ModelEndingsFra;
 TSectionLists SectionListsFra(SectionCountFra);
 std::array<int, SectionCountFra> SectionCountsFra{};
-QString OptPersPronFra;
-bool OptCheckSymbolsFra = false;
 
 // présent 0, imparfait 1, passé simple 3, futur 2, compound rows, subjonctif
 // présent 8, passé 10, imparfait 9, plus-que-parfait 11, conditionnel 12, 13,
@@ -382,11 +380,11 @@ const TLanguageModule& frenchModule()
         d.initTables = &procInitTablesFra;
         d.loadSettings = &procLoadSettingsFra;
         d.makeEngine = [] { return std::unique_ptr<TEngine>(new TFrenchEngine); };
-        d.getPronoun = &funcGetPronounFra;
+        d.getPronoun = [](const TEngineSettings&, const QString& f, TMode m, TPerson p, bool mas) { return funcGetPronounFra(f, m, p, mas); };
         d.getHelpContext = &funcGetHelpContextFra;
         d.reflexiveBefore = &funcAddReflexivePronounFra;
-        d.options.persPron = &OptPersPronFra;
-        d.options.checkSymbols = &OptCheckSymbolsFra;
+        d.options.persPron = true;
+        d.options.checkSymbols = true;
         return d;
     }();
     return m;

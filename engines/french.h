@@ -86,11 +86,6 @@ enum TSectionFra : int { secEler = 0, secEter, secEer, secEacuteEr, secEtre, sec
 extern TSectionLists SectionListsFra;
 extern std::array<int, SectionCountFra> SectionCountsFra;
 
-// ---- Options (written by the option store) -----------------------------------
-
-extern QString OptPersPronFra;
-extern bool OptCheckSymbolsFra;
-
 // ---- Routines --------------------------------------------------------------------
 
 void procInitTablesFra();

@@ -15,10 +15,6 @@
 std::array<QString, ModelVerbCountGer> ModelVerbsGer;
 TSectionLists SectionListsGer(SectionCountGer);
 std::array<int, SectionCountGer> SectionCountsGer{};
-bool OptKeepSSGer = false;
-bool OptKonjAltGer = false;
-bool OptCheckSymbolsGer = false;
-QString OptPersPronGer;
 
 // ---- Captions and model verbs ------------------------------------------------
 
@@ -235,11 +231,12 @@ const TLanguageModule& germanModule()
         d.initTables = &procInitTablesGer;
         d.loadSettings = &procLoadSettingsGer;
         d.makeEngine = &makeGermanEngine;
-        d.getPronoun = &funcGetPronounGer;
+        d.getPronoun = [](const TEngineSettings&, const QString& f, TMode m, TPerson p, bool mas) { return funcGetPronounGer(f, m, p, mas); };
         d.getHelpContext = &funcGetHelpContextGer;
-        d.options.persPron = &OptPersPronGer;
-        d.options.checkSymbols = &OptCheckSymbolsGer;
-        d.options.rootSwitches = {{"KonjAltGer", &OptKonjAltGer, false}, {"KeepSSGer", &OptKeepSSGer, false}};
+        d.options.persPron = true;
+        d.options.checkSymbols = true;
+        d.options.rootSwitches = {{"KonjAltGer", &TEngineSettings::konjAltGer, false},
+                                  {"KeepSSGer", &TEngineSettings::keepSSGer, false}};
         return d;
     }();
     return m;

@@ -44,13 +44,6 @@ enum TSectionGer : int {
 extern TSectionLists SectionListsGer;         // one list per TSectionGer
 extern std::array<int, SectionCountGer> SectionCountsGer;
 
-// ---- Options (written by the option store) -----------------------------------
-
-extern bool OptKeepSSGer;        // Swiss spelling: keep ss where the reform writes ß
-extern bool OptKonjAltGer;       // Konjunktiv I and II with "möge " and "würde "
-extern bool OptCheckSymbolsGer;  // answer checker only
-extern QString OptPersPronGer;   // answer checker only
-
 // ---- Routines without state ------------------------------------------------------
 
 void procInitTablesGer();

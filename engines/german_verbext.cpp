@@ -99,7 +99,7 @@ void TGermanEngine::fillPattern(const QString& Stem)
         return;
     }
 
-    const bool konjAlt = OptKonjAltGer;
+    const bool konjAlt = settings().konjAltGer;
     const QString stemAndClass = stem + ve.EndingClass;
     for (int p = 0; p < PersonCount; ++p) {
         // Simple forms: stem + ending; the whole form where it is not.

@@ -14,7 +14,6 @@ std::array<QString, ModelVerbCountIta> ModelVerbsIta;
 std::array<QString, ModelEndingCountIta> ModelEndingsIta;
 TSectionLists SectionListsIta(SectionCountIta);
 std::array<int, SectionCountIta> SectionCountsIta{};
-QString OptPersPronIta;
 
 // ---- Captions and model tables ---------------------------------------------------
 
@@ -240,10 +239,10 @@ const TLanguageModule& italianModule()
         d.initTables = &procInitTablesIta;
         d.loadSettings = &procLoadSettingsIta;
         d.makeEngine = [] { return std::unique_ptr<TEngine>(new TItalianEngine); };
-        d.getPronoun = &funcGetPronounIta;
+        d.getPronoun = [](const TEngineSettings&, const QString& f, TMode m, TPerson p, bool mas) { return funcGetPronounIta(f, m, p, mas); };
         d.getHelpContext = &funcGetHelpContextIta;
         d.enclitic = &encliticIta;
-        d.options.persPron = &OptPersPronIta;
+        d.options.persPron = true;
         d.options.persPronTwoWords = true;
         return d;
     }();

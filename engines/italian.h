@@ -79,10 +79,6 @@ enum TSectionIta : int { secDere = 0, secEndere, secIare2, secEssere, secEssereA
 extern TSectionLists SectionListsIta;
 extern std::array<int, SectionCountIta> SectionCountsIta;
 
-// ---- Options (written by the option store) -----------------------------------
-
-extern QString OptPersPronIta;
-
 // ---- Routines --------------------------------------------------------------------
 
 void procInitTablesIta();

@@ -16,12 +16,6 @@ std::array<QString, ModelEndingCountPor> ModelEndingsPor;
 TSectionLists SectionListsPor(SectionCountPor);
 std::array<int, SectionCountPor> SectionCountsPor{};
 
-QString OptPersPronPor;
-bool OptCheckSymbolsPor = false;
-bool OptSameSingularPor = false;
-bool OptSamePluralPor = false;
-bool OptPretPerfPor = false;
-bool OptMaisQuePerfPor = false;
 
 // ---- Captions and model lists ------------------------------------------------
 
@@ -91,7 +85,7 @@ void procLoadSettingsPor()
 namespace {
 // Slot of (mode, tense) for the moods 0 to 2 and the imperative; -1 where the
 // cell has no form.
-int slotOf(TMode mode, TTense tense)
+int slotOf(const TEngineSettings& settings, TMode mode, TTense tense)
 {
     switch (mode) {
     case 0:
@@ -99,8 +93,8 @@ int slotOf(TMode mode, TTense tense)
         case 0: return spPresente;
         case 1: return spImperfeito;
         case 2: return spFuturo;
-        case 4: return OptPretPerfPor ? spPerfeito : spPerfeitoComp;
-        case 5: return OptMaisQuePerfPor ? spMaisQuePerfeito : spMaisQuePerfComp;
+        case 4: return settings.pretPerfPor ? spPerfeito : spPerfeitoComp;
+        case 5: return settings.maisQuePerfPor ? spMaisQuePerfeito : spMaisQuePerfComp;
         case 6: return spFuturoComp;
         default: return -1;
         }
@@ -127,21 +121,21 @@ QString funcGetFormPor(const TPortugueseEngine& e, TMode Mode, TTense Tense, TPe
     else if (Mode == 4 && Tense == 0) form = &e.gerund;
     else if (Mode == 4 && Tense == 1) form = &e.compoundGerund;
     else {
-        const int slot = slotOf(Mode, Tense);
+        const int slot = slotOf(e.settings(), Mode, Tense);
         if (slot < 0) return QString();
         form = &e.forms[slot][Person];
     }
     return kit::expandDoubleForm(*form);
 }
 
-QString funcGetPronounPor(const QString&, TMode Mode, TPerson Person, bool Masculine)
+QString funcGetPronounPor(const TEngineSettings& settings, const QString&, TMode Mode, TPerson Person, bool Masculine)
 {
     static const kit::TSubjectPronouns tuVos{{{u"(eu) ", u"(tu) ", u"(ele) ", u"(nós) ", u"(vós) ", u"(eles) "}},
                                              {{nullptr, nullptr, u"(ela) ", nullptr, nullptr, u"(elas) "}}};
     static const kit::TSubjectPronouns voce{{{u"(eu) ", u"(você) ", u"(ele) ", u"(nós) ", u"(vocês) ", u"(eles) "}},
                                             {{nullptr, nullptr, u"(ela) ", nullptr, nullptr, u"(elas) "}}};
     // você and vocês stand for tu and vós when the options say so.
-    const bool useVoce = (Person == 1 && OptSameSingularPor) || (Person == 4 && OptSamePluralPor);
+    const bool useVoce = (Person == 1 && settings.sameSingularPor) || (Person == 4 && settings.samePluralPor);
     return kit::subjectPronoun(useVoce ? voce : tuVos, Mode, Person, Masculine);
 }
 
@@ -224,11 +218,13 @@ const TLanguageModule& portugueseModule()
         d.makeEngine = [] { return std::unique_ptr<TEngine>(new TPortugueseEngine); };
         d.getPronoun = &funcGetPronounPor;
         d.getHelpContext = &funcGetHelpContextPor;
-        d.options.persPron = &OptPersPronPor;
+        d.options.persPron = true;
         d.options.persPronTwoWords = true;
-        d.options.checkSymbols = &OptCheckSymbolsPor;
-        d.options.rootSwitches = {{"SameSingularPor", &OptSameSingularPor, false}, {"SamePluralPor", &OptSamePluralPor, true}};
-        d.options.languageSwitches = {{"PretPerf", &OptPretPerfPor, false}, {"MaisQuePerf", &OptMaisQuePerfPor, false}};
+        d.options.checkSymbols = true;
+        d.options.rootSwitches = {{"SameSingularPor", &TEngineSettings::sameSingularPor, false},
+                                  {"SamePluralPor", &TEngineSettings::samePluralPor, true}};
+        d.options.languageSwitches = {{"PretPerf", &TEngineSettings::pretPerfPor, false},
+                                      {"MaisQuePerf", &TEngineSettings::maisQuePerfPor, false}};
         return d;
     }();
     return m;

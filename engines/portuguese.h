@@ -86,22 +86,14 @@ enum TSectionPor : int {
 extern TSectionLists SectionListsPor;   // one list per TSectionPor
 extern std::array<int, SectionCountPor> SectionCountsPor;
 
-// ---- Options (written by the option store) -----------------------------------
-
-extern QString OptPersPronPor;
-extern bool OptCheckSymbolsPor;
-extern bool OptSameSingularPor;   // tu takes the você forms
-extern bool OptSamePluralPor;     // vós takes the vocês forms
-extern bool OptPretPerfPor;       // (0,4) is the simple Pretérito Perfeito
-extern bool OptMaisQuePerfPor;    // (0,5) is the simple Mais-que-perfeito
-
 // ---- Routines --------------------------------------------------------------------
 
 void procInitTablesPor();
 void procLoadSettingsPor();
 bool funcConjugatePor(TPortugueseEngine& e, const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
 QString funcGetFormPor(const TPortugueseEngine& e, TMode Mode, TTense Tense, TPerson Person);
-QString funcGetPronounPor(const QString& Form, TMode Mode, TPerson Person, bool Masculine);
+// tu and vós take the você forms as settings say.
+QString funcGetPronounPor(const TEngineSettings& settings, const QString& Form, TMode Mode, TPerson Person, bool Masculine);
 // The specials text of a verb that followed the irregular model Model.
 QString funcGetSpecialsPor(const QString& Model, const QString& Verb);
 int funcGetHelpContextPor(const QString& TopicName);

@@ -12,8 +12,6 @@ std::array<QString, ModelVerbCountSpa> ModelVerbsSpa;
 std::array<QString, ModelEndingCountSpa> ModelEndingsSpa;
 TSectionLists SectionListsSpa(SectionCountSpa);
 std::array<int, SectionCountSpa> SectionCountsSpa{};
-QString OptPersPronSpa;
-bool OptCheckSymbolsSpa = false;
 
 // ---- Captions and model lists ------------------------------------------------
 
@@ -192,11 +190,11 @@ const TLanguageModule& spanishModule()
         d.initTables = &procInitTablesSpa;
         d.loadSettings = &procLoadSettingsSpa;
         d.makeEngine = [] { return std::unique_ptr<TEngine>(new TSpanishEngine); };
-        d.getPronoun = &funcGetPronounSpa;
+        d.getPronoun = [](const TEngineSettings&, const QString& f, TMode m, TPerson p, bool mas) { return funcGetPronounSpa(f, m, p, mas); };
         d.getHelpContext = &funcGetHelpContextSpa;
-        d.options.persPron = &OptPersPronSpa;
+        d.options.persPron = true;
         d.options.persPronTwoWords = true;
-        d.options.checkSymbols = &OptCheckSymbolsSpa;
+        d.options.checkSymbols = true;
         return d;
     }();
     return m;

@@ -71,11 +71,6 @@ enum TSectionSpa : int {
 extern TSectionLists SectionListsSpa;   // one list per TSectionSpa
 extern std::array<int, SectionCountSpa> SectionCountsSpa;
 
-// ---- Options (written by the option store) -----------------------------------
-
-extern QString OptPersPronSpa;
-extern bool OptCheckSymbolsSpa;
-
 // ---- Routines --------------------------------------------------------------------
 
 void procInitTablesSpa();

@@ -1,6 +1,7 @@
 // The main window: creation, activation and the deferred start, the
 // shutdown, the window layout and the building of menus and tool bars.
 #include "app/gui/mainwindow.h"
+#include "app/core/settings.h"
 #include "guikit/programlogo.h"
 
 #include "symbols/gui/formsymbol.h"

@@ -2,6 +2,7 @@
 
 #include "app/core/optionstore.h"
 #include "app/core/passiveslots.h"
+#include "app/core/settings.h"
 #include "app/core/uilanguage.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
@@ -109,7 +110,7 @@ void writeLanguage(TLanguage lang, const TOptionControls& c)
         // The simple-tense switches come from the engine, not from the boxes.
         if (i == 0)
             for (const TEngineSwitch& sw : options.languageSwitches)
-                writeBinary(reg, QLatin1String(sw.valueName), *sw.variable ? 1 : 0, 1);
+                writeBinary(reg, QLatin1String(sw.valueName), engineSettings(lang).*sw.field ? 1 : 0, 1);
     }
     std::array<bool, PersonCount> persons{};
     for (int p = 0; p < PersonCount; ++p) persons[p] = c.checked(personBoxName(lang, p));
@@ -157,15 +158,15 @@ void languageToControls(TLanguage lang, TOptionControls& c)
         }
     for (int p = 0; p < PersonCount; ++p) c.setChecked(personBoxName(lang, p), PersonAllowed[p]);
     if (options.persPron) {
-        const int i = indexIn(persPronDisplayWords(), *options.persPron, options.persPronTwoWords ? 1 : 0);
+        const int i = indexIn(persPronDisplayWords(), engineSettings(lang).persPron, options.persPronTwoWords ? 1 : 0);
         if (i >= 0) c.setComboIndex(persPronComboName(lang), options.persPronTwoWords ? i - 1 : i);
     }
     if (const int i = indexIn(VerbsetNames, CurrentVerbset); i >= 0) c.setComboIndex(verbsetComboName(lang), i);
     if (const int i = indexIn(VerbformNames, VerbformChoice); i >= 0) c.setComboIndex(verbformComboName(lang), i);
     for (const TEngineSwitch& sw : options.rootSwitches)
         if (const TSwitchControl* control = rootSwitchControl(sw.valueName))
-            c.setChecked(QLatin1String(control->control), *sw.variable);
-    if (options.checkSymbols) c.setChecked(checkSymbolsBoxName(lang), *options.checkSymbols);
+            c.setChecked(QLatin1String(control->control), engineSettings(lang).*sw.field);
+    if (options.checkSymbols) c.setChecked(checkSymbolsBoxName(lang), engineSettings(lang).checkSymbols);
 }
 
 void deleteValues(const QString& key, const QStringList& names)
@@ -332,11 +333,13 @@ QString deletePageValues(int page)
     // switches get their defaults here, as that read would give them.
     TRegistry reg;
     if (!options.rootSwitches.empty() && reg.OpenKey(optionKey(), true)) {
+        TEngineSettings settings = engineSettings(lang);
         for (const TEngineSwitch& sw : options.rootSwitches) {
             reg.DeleteValue(QLatin1String(sw.valueName));
             reg.WriteBinaryData(QLatin1String(sw.valueName), storeBytes(sw.defaultValue ? 1 : 0, 1));
-            *sw.variable = sw.defaultValue;
+            settings.*sw.field = sw.defaultValue;
         }
+        setEngineSettings(lang, settings);
         reg.CloseKey();
     }
     return OptionSections[lang];

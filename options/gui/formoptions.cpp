@@ -2,6 +2,7 @@
 #include "guikit/programlogo.h"
 
 #include "app/core/optionstore.h"
+#include "app/core/settings.h"
 #include "guikit/htmlhelp.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
@@ -63,13 +64,6 @@ QString dutchGloss(const char* suffix)
 
 const char* const FlagIcons[LanguageCount] = {"flag_ger", "flag_dut", "flag_eng", "flag_fra",
                                               "flag_ita", "flag_por", "flag_spa", "flag_lat"};
-
-bool* languageSwitch(TLanguage lang, const char* valueName)
-{
-    for (const TEngineSwitch& sw : languageModule(lang).options.languageSwitches)
-        if (qstrcmp(sw.valueName, valueName) == 0) return sw.variable;
-    return nullptr;
-}
 
 QStringList displayNames(const auto& names) { return QStringList(names.begin(), names.end()); }
 
@@ -461,7 +455,7 @@ void TFormOptions::personAllClick(TLanguage lang, bool on)
 void TFormOptions::pairClick(const TTenseBox& box, bool simple, bool on)
 {
     if (on) {
-        if (bool* sw = languageSwitch(lgPor, box.pairSwitch)) *sw = simple;
+        setEngineSwitch(lgPor, box.pairSwitch, simple);
         setChecked(tenseControlName(lgPor, simple ? box.pairBox : box.box), false);
     }
     procModified();

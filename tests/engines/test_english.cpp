@@ -101,7 +101,7 @@ TEST_F(EnglishEngineTest, ListsAreMatchedAsTheSpellingRulesSay)
     EXPECT_FALSE(result().irregular);
 
     // An American entry is matched with its comma: be is not bet.
-    OptUSEnglish = true;
+    setSwitch("USEnglish", true);
     ASSERT_TRUE(conjugate("be"));
     EXPECT_EQ(u8(engine->form(3, 1, 0)), "bed");
     ASSERT_TRUE(conjugate("bet"));
@@ -121,7 +121,7 @@ TEST_F(EnglishEngineTest, ListsAreMatchedAsTheSpellingRulesSay)
         {"a", false, "aed"},            {"ax", false, "axed"},           {"ab", false, "abbed"},
     };
     for (const Case& c : cases) {
-        OptUSEnglish = c.us;
+        setSwitch("USEnglish", c.us);
         ASSERT_TRUE(conjugate(c.verb)) << c.verb;
         EXPECT_EQ(u8(engine->form(0, 1, 3)), c.past) << c.verb << (c.us ? " US" : " GB");
     }
@@ -130,7 +130,7 @@ TEST_F(EnglishEngineTest, ListsAreMatchedAsTheSpellingRulesSay)
 TEST_F(EnglishEngineTest, AmericanSpellingOfTheInfinitive)
 {
     EXPECT_EQ(u8(english().usSpelling(QStringLiteral("organise"))), "organise");
-    OptUSEnglish = true;
+    setSwitch("USEnglish", true);
     EXPECT_EQ(u8(english().usSpelling(QStringLiteral("organise"))), "organize");
     EXPECT_EQ(u8(english().usSpelling(QStringLiteral("advertise"))), "advertise");
     EXPECT_TRUE(english().result().spellingEng.IseKept);

@@ -560,7 +560,7 @@ TEST_F(GermanEngineTest, VerbExtensionOfPassiveAndAlternativeKonjunktiv)
     EXPECT_TRUE(pattern().Endings[3][1][0].isEmpty());
 
     buildPassive = false;
-    OptKonjAltGer = true;
+    setSwitch("KonjAltGer", true);
     ASSERT_TRUE(conjugateShowing(QStringLiteral("sich freuen"), false, false, true));
     EXPECT_EQ(u8(pattern().Endings[1][0][0]), "möge mich");
     EXPECT_EQ(u8(pattern().Endings[1][1][1]), "würdest dich");

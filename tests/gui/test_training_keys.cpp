@@ -6,6 +6,7 @@
 // the info lines follow the new question.
 #include "tests/gui/training_fixture.h"
 
+#include "app/core/settings.h"
 #include "app/core/traininglimits.h"
 #include "guikit/toolwindows.h"
 #include "language/uitexts.h"
@@ -259,12 +260,7 @@ TEST_F(TrainingKeysTest, TrainingTwoSolutionsClearTheLastVerbsInfoLines)
     ASSERT_TRUE(w);
     TrainingOptions.Continue = true;
     TrainingOptions.Solution = false;
-    struct Restore {
-        QString& option;
-        const QString saved = option;
-        ~Restore() { option = saved; }
-    } persPron{*languageModule(lgGer).options.persPron};
-    persPron.option = UiTexts.PronIgnore;
+    changeEngineSettings(lgGer, [](TEngineSettings& s) { s.persPron = UiTexts.PronIgnore; });
     // Every row right without its pronoun: each info line gives the
     // complete solution, and the next question comes.
     std::array<QString, 6> forms;

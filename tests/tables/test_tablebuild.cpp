@@ -1,6 +1,7 @@
 // Building and printing conjugation tables without a window: the lists,
 // pronouns and pre-selected irregular forms each language's table shows,
 // and the printed page (headings, bold-italic selections, page breaks).
+#include "app/core/settings.h"
 #include "app/core/common.h"
 #include "app/core/printmetrics.h"
 #include "engines/langmodule.h"
@@ -115,14 +116,14 @@ TEST_F(TableBuildTest, DutchEnglishAndPortugueseValues)
 
     // Portuguese: bare forms unless pronouns are asked for; the window's
     // second-person switches hold for its conjugation only.
-    OptSamePluralPor = false;
+    setEngineSwitch(lgPor, "SamePluralPor", false);
     TTableRequest rq;
     rq.showPronouns = true;
     rq.samePlural = true;
     const TTableResult por = build(lgPor, QStringLiteral("falar"), rq);
     EXPECT_EQ(por.items[0][0], QStringLiteral("(eu) falo"));
     EXPECT_EQ(por.items[0][4].mid(por.items[0][4].indexOf(QLatin1Char(' '))), por.items[0][5].mid(por.items[0][5].indexOf(QLatin1Char(' '))));
-    EXPECT_FALSE(OptSamePluralPor);
+    EXPECT_FALSE(engineSwitch(lgPor, "SamePluralPor"));
     rq.showPronouns = false;
     const TTableResult bare = build(lgPor, QStringLiteral("falar"), rq);
     EXPECT_EQ(bare.items[0][0], QStringLiteral("falo"));

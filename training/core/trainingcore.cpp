@@ -1,5 +1,6 @@
 #include "training/core/trainingcore.h"
 
+#include "app/core/settings.h"
 #include "app/core/statfile.h"
 #include "language/strutil.h"
 #include "engines/langmodule.h"
@@ -11,8 +12,7 @@
 QString persPronOption(TLanguage lang)
 {
     if (lang < 0 || lang >= LanguageCount) return QString();
-    const QString* p = languageModule(TLanguage(lang)).options.persPron;
-    return p ? *p : QString();
+    return languageModule(lang).options.persPron ? engineSettings(lang).persPron : QString();
 }
 
 bool pronounGiven(TLanguage lang) { return persPronOption(lang) == UiTexts.PronAdd; }

@@ -1,6 +1,7 @@
 #include "training/core/verbengine.h"
 
 #include "app/core/routines.h"
+#include "app/core/settings.h"
 #include "app/core/trainingsession.h"
 #include "language/strutil.h"
 #include "engines/langmodule.h"
@@ -51,10 +52,11 @@ TLangFacts trainingFacts()
     const TLanguageDescription& d = languageDescription(TLanguage(f.lang));
     // A pronoun the language may leave out is never required; one it always
     // writes is not when the options say to ignore pronouns.
+    const TEngineSettings& settings = engineSettings(TLanguage(f.lang));
     if (d.dropsPronoun) f.pronounFree = true;
-    else if (d.pronouns) f.pronounFree = o.persPron && *o.persPron == UiTexts.PronIgnore;
+    else if (d.pronouns) f.pronounFree = o.persPron && settings.persPron == UiTexts.PronIgnore;
     // Only a language with the symbol check folds the answer.
-    f.folding = o.checkSymbols && !*o.checkSymbols;
+    f.folding = o.checkSymbols && !settings.checkSymbols;
     return f;
 }
 

@@ -3,6 +3,7 @@
 #include "app/core/optionstore.h"
 #include "app/core/passiveslots.h"
 #include "app/core/places.h"
+#include "app/core/settings.h"
 #include "app/core/trainingdata.h"
 #include "guikit/childwindow.h"
 #include "guikit/toolwindows.h"
@@ -453,7 +454,7 @@ void TFormMulti::cbPersPronChange()
             if (reg.ValueExists(QStringLiteral("PersPron")))
                 reg.WriteString(QStringLiteral("PersPron"), add ? PersPronStoreWords[1] : PersPronStoreWords[2]);
             reg.CloseKey();
-            if (QString* p = languageModule(TLanguage(lang)).options.persPron) *p = cbPersPron->currentText();
+            changeEngineSettings(lang, [this](TEngineSettings& s) { s.persPron = cbPersPron->currentText(); });
         }
     }
     if (ButtonNext->isEnabled()) {

@@ -1,4 +1,5 @@
 #include "training/gui/trainingwindow.h"
+#include "app/core/settings.h"
 #include "guikit/programlogo.h"
 
 #include "app/core/optionstore.h"
