@@ -12,9 +12,11 @@
 
 #include <QHash>
 
-std::array<QString, ModelVerbCountEng> ModelVerbsEng;
-TSectionLists SectionListsEng(SectionCountEng);
-std::array<int, SectionCountEng> SectionCountsEng{};
+TEnglishData& englishData()
+{
+    static TEnglishData data;
+    return data;
+}
 
 // ---- Captions and model verbs ------------------------------------------------
 
@@ -45,14 +47,14 @@ void procInitTablesEng()
                         {6, 7, "-"}},
                        {"Singular I", "Singular II", "Singular III", "Plural I", "Plural II", "Plural III"});
     static const char* const names[ModelVerbCountEng] = {"be", "can", "have", "may", "must", "shall", "will"};
-    for (int i = 0; i < ModelVerbCountEng; ++i) ModelVerbsEng[i] = QLatin1String(names[i]);
+    for (int i = 0; i < ModelVerbCountEng; ++i) englishData().modelVerbs[i] = QLatin1String(names[i]);
 }
 
 // ---- Settings ------------------------------------------------------------------
 
 void procLoadSettingsEng()
 {
-    kit::loadSectionLists(lgEng, SectionListsEng, SectionCountsEng.data(), SectionCountEng);
+    kit::loadSectionLists(lgEng, englishData().sectionLists, englishData().sectionCounts.data(), SectionCountEng);
 }
 
 namespace engindex {
@@ -90,7 +92,7 @@ void build(Index& x, const TSectionLists& s)
 
 kit::IndexedSections<Index>& indexed()
 {
-    static kit::IndexedSections<Index> index(SectionListsEng, SectionCountEng, &build);
+    static kit::IndexedSections<Index> index(englishData().sectionLists, SectionCountEng, &build);
     return index;
 }
 } // namespace
@@ -163,7 +165,7 @@ QString funcGetPronounEng(const QString&, TMode Mode, TPerson Person, bool Mascu
 
 QString TEnglishEngine::usSpelling(const QString& Verb)
 {
-    if (!settings().usEnglish || SectionListsEng[secAlwaysIseUS].isEmpty()) return Verb;
+    if (!settings().usEnglish || englishData().sectionLists[secAlwaysIseUS].isEmpty()) return Verb;
     if (Verb.endsWith(QLatin1String("yse"))) {   // analyse: analyze
         QString us = Verb;
         us[us.size() - 2] = QLatin1Char('z');
@@ -237,10 +239,10 @@ const TLanguageModule& englishModule()
         TLanguageModule d;
         d.language = lgEng;
         d.conjugates = true;
-        d.builtInLists = {{ModelVerbsEng.data(), int(ModelVerbsEng.size())}};
+        d.builtInLists = {{englishData().modelVerbs.data(), int(englishData().modelVerbs.size())}};
         d.sectionHeaders = {QStringLiteral("[IRREGULAR_VERBS]"), QStringLiteral("[IRREGULAR_VERBS_US]"),
                             QStringLiteral("[ALWAYS_ISE_US]"), QStringLiteral("[DOUBLE_CONSONANT]")};
-        d.sections = &SectionListsEng;
+        d.sections = &englishData().sectionLists;
         d.initTables = &procInitTablesEng;
         d.loadSettings = &procLoadSettingsEng;
         d.makeEngine = &makeEnglishEngine;

@@ -363,7 +363,7 @@ bool TEnglishEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sh
     // ---- Irregular lists ----
     if (const engindex::IrregularEntry* e = x.irregular.find(verb))
         if (!applyIrregularEntry(*e, verb, false, ShowHints)) return false;
-    if (settings().usEnglish && !SectionListsEng[secIrregularVerbsUS].isEmpty())
+    if (settings().usEnglish && !englishData().sectionLists[secIrregularVerbsUS].isEmpty())
         if (const engindex::IrregularEntry* e = x.irregularUS.find(verb))
             if (!applyIrregularEntry(*e, verb, true, ShowHints)) return false;
 

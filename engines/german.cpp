@@ -12,9 +12,11 @@
 #include <QHash>
 #include <algorithm>
 
-std::array<QString, ModelVerbCountGer> ModelVerbsGer;
-TSectionLists SectionListsGer(SectionCountGer);
-std::array<int, SectionCountGer> SectionCountsGer{};
+TGermanData& germanData()
+{
+    static TGermanData data;
+    return data;
+}
 
 // ---- Captions and model verbs ------------------------------------------------
 
@@ -40,14 +42,14 @@ void procInitTablesGer()
         "spalten", "sprechen", "stechen", "stehen", "stehlen", "sterben", "stoßen", "tragen", "treffen",
         "treten", "triefen", "tun", "verderben", "vergessen", "verlöschen", "wachsen", "waschen", "wenden",
         "werben", "werfen", "wissen", "werden", "wollen", "ziehen"};
-    for (int i = 0; i < ModelVerbCountGer; ++i) ModelVerbsGer[i] = QString::fromUtf8(names[i]);
+    for (int i = 0; i < ModelVerbCountGer; ++i) germanData().modelVerbs[i] = QString::fromUtf8(names[i]);
 }
 
 // ---- Settings ------------------------------------------------------------------
 
 void procLoadSettingsGer()
 {
-    kit::loadSectionLists(lgGer, SectionListsGer, SectionCountsGer.data(), SectionCountGer);
+    kit::loadSectionLists(lgGer, germanData().sectionLists, germanData().sectionCounts.data(), SectionCountGer);
 }
 
 namespace gerindex {
@@ -72,7 +74,7 @@ void build(Index& x, const TSectionLists& s)
 
 kit::IndexedSections<Index>& indexed()
 {
-    static kit::IndexedSections<Index> index(SectionListsGer, SectionCountGer, &build);
+    static kit::IndexedSections<Index> index(germanData().sectionLists, SectionCountGer, &build);
     return index;
 }
 } // namespace
@@ -221,13 +223,13 @@ const TLanguageModule& germanModule()
         TLanguageModule d;
         d.language = lgGer;
         d.conjugates = true;
-        d.builtInLists = {{ModelVerbsGer.data(), int(ModelVerbsGer.size())}};
+        d.builtInLists = {{germanData().modelVerbs.data(), int(germanData().modelVerbs.size())}};
         d.sectionHeaders = {QStringLiteral("[PRÄPOSITIONEN]"),     QStringLiteral("[PRÄP_IGNORIEREN]"),
                             QStringLiteral("[VERB_PREFIXE]"),      QStringLiteral("[PREFIX_IGNORIEREN]"),
                             QStringLiteral("[STARKE_VERBEN]"),     QStringLiteral("[STARKE_IGNORIEREN]"),
                             QStringLiteral("[SEIN]"),              QStringLiteral("[SEIN_HABEN]"),
                             QStringLiteral("[REFLEXIV_DATIV]")};
-        d.sections = &SectionListsGer;
+        d.sections = &germanData().sectionLists;
         d.initTables = &procInitTablesGer;
         d.loadSettings = &procLoadSettingsGer;
         d.makeEngine = &makeGermanEngine;

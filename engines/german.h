@@ -32,7 +32,6 @@ enum TSlotGer : int {
 constexpr int MarkRowImperativGer = 12;
 
 constexpr int ModelVerbCountGer = 90;
-extern std::array<QString, ModelVerbCountGer> ModelVerbsGer;
 
 // ---- Settings ------------------------------------------------------------------
 
@@ -41,8 +40,16 @@ enum TSectionGer : int {
     secPraepositionen = 0, secPraepIgnorieren, secVerbPrefixe, secPrefixIgnorieren, secStarkeVerben,
     secStarkeIgnorieren, secSein, secSeinHaben, secReflexivDativ
 };
-extern TSectionLists SectionListsGer;         // one list per TSectionGer
-extern std::array<int, SectionCountGer> SectionCountsGer;
+// What every German engine reads and none changes while it conjugates, held
+// once: the built-in lists (procInitTablesGer) and the settings sections as
+// last loaded (procLoadSettingsGer).
+struct TGermanData {
+    std::array<QString, ModelVerbCountGer> modelVerbs;
+    TSectionLists sectionLists = TSectionLists(SectionCountGer);   // one list per TSectionGer
+    std::array<int, SectionCountGer> sectionCounts{};
+};
+// Built on first use.
+TGermanData& germanData();
 
 // ---- Routines without state ------------------------------------------------------
 

@@ -11,10 +11,11 @@
 
 #include <QHash>
 
-std::array<QString, ModelVerbCountPor> ModelVerbsPor;
-std::array<QString, ModelEndingCountPor> ModelEndingsPor;
-TSectionLists SectionListsPor(SectionCountPor);
-std::array<int, SectionCountPor> SectionCountsPor{};
+TPortugueseData& portugueseData()
+{
+    static TPortugueseData data;
+    return data;
+}
 
 
 // ---- Captions and model lists ------------------------------------------------
@@ -52,8 +53,8 @@ void procInitTablesPor()
         "arguir", "erguer", "fazer", "izer", "pedir", "por", "pôr", "prazer", "uzir", "valer", "azer",
         "guar",   "quar",   "guir",  "ozer", "air",   "car", "çar", "cer",    "cir",  "ear",   "gar",
         "ger",    "gir",    "iar",   "ler",  "oer",   "ter", "uar", "uir",    "ver",  "vir"};
-    for (int i = 0; i < ModelVerbCountPor; ++i) ModelVerbsPor[i] = QString::fromUtf8(verbs[i]);
-    for (int i = 0; i < ModelEndingCountPor; ++i) ModelEndingsPor[i] = QString::fromUtf8(endings[i]);
+    for (int i = 0; i < ModelVerbCountPor; ++i) portugueseData().modelVerbs[i] = QString::fromUtf8(verbs[i]);
+    for (int i = 0; i < ModelEndingCountPor; ++i) portugueseData().modelEndings[i] = QString::fromUtf8(endings[i]);
 }
 
 // ---- Settings ------------------------------------------------------------------
@@ -62,7 +63,7 @@ namespace porindex {
 namespace {
 kit::IndexedSections<kit::SectionSets>& indexed()
 {
-    static kit::IndexedSections<kit::SectionSets> index(SectionListsPor, SectionCountPor, &kit::SectionSets::build);
+    static kit::IndexedSections<kit::SectionSets> index(portugueseData().sectionLists, SectionCountPor, &kit::SectionSets::build);
     return index;
 }
 } // namespace
@@ -77,7 +78,7 @@ bool listed(TSectionPor section, const QString& infinitive)
 
 void procLoadSettingsPor()
 {
-    kit::loadSectionLists(lgPor, SectionListsPor, SectionCountsPor.data(), SectionCountPor);
+    kit::loadSectionLists(lgPor, portugueseData().sectionLists, portugueseData().sectionCounts.data(), SectionCountPor);
 }
 
 // ---- Accessors ------------------------------------------------------------------
@@ -207,12 +208,12 @@ const TLanguageModule& portugueseModule()
         TLanguageModule d;
         d.language = lgPor;
         d.conjugates = true;
-        d.builtInLists = {{ModelVerbsPor.data(), int(ModelVerbsPor.size())}, {ModelEndingsPor.data(), int(ModelEndingsPor.size())}};
+        d.builtInLists = {{portugueseData().modelVerbs.data(), int(portugueseData().modelVerbs.size())}, {portugueseData().modelEndings.data(), int(portugueseData().modelEndings.size())}};
         d.sectionHeaders = {QStringLiteral("[AR_ACCENT]"), QStringLiteral("[IR_ACCENT]"), QStringLiteral("[IAR]"),
                             QStringLiteral("[E_IR_1]"),    QStringLiteral("[E_IR_2]"),    QStringLiteral("[IR_UO]"),
                             QStringLiteral("[TER]"),       QStringLiteral("[UAR]"),       QStringLiteral("[VER]"),
                             QStringLiteral("[VIR]")};
-        d.sections = &SectionListsPor;
+        d.sections = &portugueseData().sectionLists;
         d.initTables = &procInitTablesPor;
         d.loadSettings = &procLoadSettingsPor;
         d.makeEngine = [] { return std::unique_ptr<TEngine>(new TPortugueseEngine); };

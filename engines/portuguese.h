@@ -74,8 +74,6 @@ public:
 
 constexpr int ModelVerbCountPor = 25;
 constexpr int ModelEndingCountPor = 32;
-extern std::array<QString, ModelVerbCountPor> ModelVerbsPor;
-extern std::array<QString, ModelEndingCountPor> ModelEndingsPor;
 
 // ---- Settings ------------------------------------------------------------------
 
@@ -83,8 +81,17 @@ constexpr int SectionCountPor = 10;
 enum TSectionPor : int {
     secArAccent = 0, secIrAccent, secIar, secEIr1, secEIr2, secIrUo, secTer, secUar, secVer, secVir
 };
-extern TSectionLists SectionListsPor;   // one list per TSectionPor
-extern std::array<int, SectionCountPor> SectionCountsPor;
+// What every Portuguese engine reads and none changes while it conjugates, held
+// once: the built-in lists (procInitTablesPor) and the settings sections as
+// last loaded (procLoadSettingsPor).
+struct TPortugueseData {
+    std::array<QString, ModelVerbCountPor> modelVerbs;
+    std::array<QString, ModelEndingCountPor> modelEndings;
+    TSectionLists sectionLists = TSectionLists(SectionCountPor);   // one list per TSectionPor
+    std::array<int, SectionCountPor> sectionCounts{};
+};
+// Built on first use.
+TPortugueseData& portugueseData();
 
 // ---- Routines --------------------------------------------------------------------
 

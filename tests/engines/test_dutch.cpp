@@ -216,7 +216,7 @@ TEST_F(DutchEngineTest, PrefixesAndSpellingOfTheStem)
 TEST_F(DutchEngineTest, EmptySettingsEntriesNeverMatch)
 {
     // The fixture holds an entry of blanks in the prefix and strong lists.
-    ASSERT_TRUE(SectionListsDut[secPraepositionenDut].contains(QString()));
+    ASSERT_TRUE(dutchData().sectionLists[secPraepositionenDut].contains(QString()));
     ASSERT_TRUE(conjugateShowing(QStringLiteral("werken"), false, false, true));
     EXPECT_TRUE(dutch().separablePrefix().isEmpty());
     EXPECT_TRUE(dutch().inseparablePrefix().isEmpty());
@@ -228,7 +228,7 @@ TEST_F(DutchEngineTest, ReplacedSectionListsTakeEffect)
 {
     ASSERT_TRUE(conjugateShowing(QStringLiteral("wegwerken"), false, false, true));
     EXPECT_EQ(form(0, 0), "werk weg");
-    SectionListsDut[secPraepositionenDut] = QStringList{QStringLiteral("op")};
+    dutchData().sectionLists[secPraepositionenDut] = QStringList{QStringLiteral("op")};
     ASSERT_TRUE(conjugateShowing(QStringLiteral("wegwerken"), false, false, true));
     EXPECT_EQ(form(0, 0), "wegwerk");
 }
@@ -256,7 +256,7 @@ TEST_F(DutchEngineTest, ModelVerbsWithPrefixesAndImpersonalVerbs)
 
     // gaan and zijn live only as models; another verb in -an cannot be conjugated.
     EXPECT_FALSE(conjugateShowing(QStringLiteral("zaan"), false, false, true));
-    EXPECT_TRUE(ModelVerbsDut[7] == QStringLiteral("gaan"));
+    EXPECT_TRUE(dutchData().modelVerbs[7] == QStringLiteral("gaan"));
 }
 
 // ---- Accessors -------------------------------------------------------------------

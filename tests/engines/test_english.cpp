@@ -163,7 +163,7 @@ TEST_F(EnglishEngineTest, CaptionsAndCellsThatDoNotExist)
     EXPECT_TRUE(TenseNames[0][3].isEmpty());
     EXPECT_EQ(u8(TenseNames[2][3]), "Conditional II Continuous");
     EXPECT_EQ(u8(PersonNames[5]), "Plural III");
-    EXPECT_EQ(u8(ModelVerbsEng[1]), "can");
+    EXPECT_EQ(u8(englishData().modelVerbs[1]), "can");
 
     ASSERT_TRUE(conjugate("work"));
     for (int t = 0; t < TenseCount; ++t) EXPECT_EQ(row(1, t), "/////") << t;

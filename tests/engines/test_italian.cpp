@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        ASSERT_GT(SectionCountsIta[secIreIsc], 0);
+        ASSERT_GT(italianData().sectionCounts[secIreIsc], 0);
     }
 };
 
@@ -836,8 +836,8 @@ TEST_F(ItalianEngineTest, Accessors)
     EXPECT_EQ(u8(TenseNames[4][1]), "Gerundio Composto");
     EXPECT_EQ(u8(TenseNames[1][4]), "");
     EXPECT_EQ(u8(ModeNames[3]), "");
-    EXPECT_EQ(u8(ModelVerbsIta[0]), "andare");
-    EXPECT_EQ(u8(ModelEndingsIta[ModelEndingCountIta - 1]), "gare");
+    EXPECT_EQ(u8(italianData().modelVerbs[0]), "andare");
+    EXPECT_EQ(u8(italianData().modelEndings[ModelEndingCountIta - 1]), "gare");
 }
 
 TEST_F(ItalianEngineTest, PatternObject)

@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        ASSERT_GT(SectionCountsPor[secTer], 0);
+        ASSERT_GT(portugueseData().sectionCounts[secTer], 0);
     }
 };
 
@@ -452,7 +452,7 @@ TEST_F(PortugueseEngineTest, CompoundsChangeTheirStemLikeTheirBase)
 TEST_F(PortugueseEngineTest, ListsSwitchPatternsOn)
 {
     // Without the lists, ter and odiar are regular.
-    SectionListsPor = TSectionLists(SectionCountPor);
+    portugueseData().sectionLists = TSectionLists(SectionCountPor);
     ASSERT_TRUE(conjugate("ter"));
     EXPECT_EQ(result().irregularModel.toStdString(), "-");
     EXPECT_EQ(engine->form(0, 0, 0).toStdString(), "to");
@@ -487,6 +487,6 @@ TEST(PortugueseEngine, Captions)
     EXPECT_EQ(TenseNames[3][0].toStdString(), "Particípio");
     for (int m = 0; m < ModeCount; ++m) EXPECT_TRUE(TenseNames[m][7].isEmpty());
     EXPECT_TRUE(ModeNames[6].isEmpty());
-    EXPECT_EQ(ModelVerbsPor[0].toStdString(), "abrir");
-    EXPECT_EQ(ModelEndingsPor[6].toStdString(), "pôr");
+    EXPECT_EQ(portugueseData().modelVerbs[0].toStdString(), "abrir");
+    EXPECT_EQ(portugueseData().modelEndings[6].toStdString(), "pôr");
 }

@@ -207,15 +207,15 @@ TEST_F(SpanishEngine, EmptyAndUnknownVerbsLeaveTheFormsBefore)
 
 TEST_F(SpanishEngine, SettingsListsSwitchTheStemChanges)
 {
-    EXPECT_EQ(SectionCountsSpa[secEAr], SectionListsSpa[secEAr].size());
-    EXPECT_TRUE(SectionListsSpa[secEAr].contains(QStringLiteral("pensar")));
-    EXPECT_TRUE(SectionListsSpa[secAeoCer].contains(QStringLiteral("conocer")));
-    for (int s = 0; s < SectionCountSpa; ++s) EXPECT_GT(SectionCountsSpa[s], 0) << s;
+    EXPECT_EQ(spanishData().sectionCounts[secEAr], spanishData().sectionLists[secEAr].size());
+    EXPECT_TRUE(spanishData().sectionLists[secEAr].contains(QStringLiteral("pensar")));
+    EXPECT_TRUE(spanishData().sectionLists[secAeoCer].contains(QStringLiteral("conocer")));
+    for (int s = 0; s < SectionCountSpa; ++s) EXPECT_GT(spanishData().sectionCounts[s], 0) << s;
 
     // A file without a list: the verb is conjugated as regular.
     loadSettings(QStringLiteral("[E_AR]\r\n[O_AR]\r\ncontar\r\n"));
-    EXPECT_EQ(SectionCountsSpa[secEAr], 0);
-    EXPECT_EQ(SectionCountsSpa[secOAr], 1);
+    EXPECT_EQ(spanishData().sectionCounts[secEAr], 0);
+    EXPECT_EQ(spanishData().sectionCounts[secOAr], 1);
     EXPECT_EQ(formOf("pensar", 0, 0, 0), "penso");
     EXPECT_EQ(formOf("contar", 0, 0, 0), "cuento");
 
@@ -223,7 +223,7 @@ TEST_F(SpanishEngine, SettingsListsSwitchTheStemChanges)
     procLoadSettingsSpa();
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("Couldn't load file:")));
-    EXPECT_EQ(SectionCountsSpa[secOAr], 0);
+    EXPECT_EQ(spanishData().sectionCounts[secOAr], 0);
     EXPECT_EQ(formOf("contar", 0, 0, 0), "conto");
 }
 
@@ -250,8 +250,8 @@ TEST_F(SpanishEngine, AccessorsAndCaptions)
     EXPECT_EQ(u8(TenseNames[4][1]), "Gerundio Perfecto");
     EXPECT_TRUE(TenseNames[1][4].isEmpty());
     EXPECT_TRUE(ModeNames[6].isEmpty());
-    EXPECT_EQ(u8(ModelVerbsSpa[23]), "entrever");
-    EXPECT_EQ(u8(ModelEndingsSpa[44]), "zar");
+    EXPECT_EQ(u8(spanishData().modelVerbs[23]), "entrever");
+    EXPECT_EQ(u8(spanishData().modelEndings[44]), "zar");
 
     conjugateAs(QStringLiteral("hablar"), voiceOf(buildPassive), false, false, true);
     EXPECT_EQ(u8(engine->form(3, 0, 4)), "hablante");

@@ -139,7 +139,7 @@ TEST_F(TableBuildTest, EnglishVerbInfoAgreesWithTheConjugationForEveryIrregularV
     for (const bool us : {false, true}) {
         TTableRequest rq;
         rq.usEnglish = us;
-        for (const QString& entry : SectionListsEng[us ? secIrregularVerbsUS : secIrregularVerbs]) {
+        for (const QString& entry : englishData().sectionLists[us ? secIrregularVerbsUS : secIrregularVerbs]) {
             const QString verb = entry.section(QLatin1Char(','), 0, 0).trimmed();
             if (verb.isEmpty()) continue;
             SCOPED_TRACE(verb.toStdString() + (us ? " (US)" : ""));
