@@ -4,6 +4,7 @@
 // writes them) or shuffled. The counter "open_list_MB" is how much more heap
 // memory is in use while the list is open than before it was opened.
 #include "app/core/common.h"
+#include "app/core/settings.h"
 #include "app/core/statsection.h"
 #include "language/strutil.h"
 #include "statistics/gui/formshowlist.h"
@@ -46,7 +47,7 @@ void BM_CardBoxVerbList(benchmark::State& state)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     UiGerman = false;
-    BoxLimits = {0, 25, 50, 75, 100, 150};
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits = {0, 25, 50, 75, 100, 150}; });
     const TStatSection section = sectionOf(int(state.range(0)), state.range(1) != 0);
     double grown = -1;
     for (auto _ : state) {

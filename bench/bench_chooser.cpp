@@ -2,6 +2,7 @@
 // every row with a card in the card box, drawn at random or by the card-box
 // schedule. The schedule draw looks up the card of each row it passes.
 #include "app/core/common.h"
+#include "app/core/settings.h"
 #include "app/core/statfile.h"
 #include "app/core/trainingsession.h"
 #include "training/core/verbengine.h"
@@ -39,7 +40,7 @@ void setUp(int rows, TSelectionMode mode)
         session.Verbs.TrainingVerbFlags << QString::number(r % 4);
         // The cards in the file's order, not the set's; counters spread over the boxes.
         const int card = (r * 7919) % rows;
-        const int counter = (card * 37) % (BoxLimits[5] + 1);
+        const int counter = (card * 37) % (cardBoxSettings().BoxLimits[5] + 1);
         cardBox.CardVerbs << QStringLiteral("Verb%1").arg(card);
         cardBox.CardCounters << QString::number(counter);
         const int box = boxOfCounter(counter);
@@ -50,7 +51,7 @@ void setUp(int rows, TSelectionMode mode)
     cardBox.BoxedVerbCount = rows;
     cardBox.UnratedVerbCount = 0;
     RegularFilter = ReflexiveFilter = 0;
-    SelectionMode = mode;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = mode; });
     procBuildBoxSchedule(cardBox);
 }
 

@@ -4,6 +4,7 @@
 // already there, once all new, which the 1000-row limit refuses). The cost
 // per line should stay flat: 100 000 lines at most eleven times 10 000.
 #include "app/core/common.h"
+#include "app/core/settings.h"
 #include "platform/msgbox.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
@@ -27,9 +28,9 @@ struct Fixture {
         RegistryVersionKey = QStringLiteral("Flexoro 2.6");
         TrainingLanguage = lgGer;
         MotherLanguage = lgEng;
-        SelectionMode = smSchedule;
+        changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
         RegularFilter = ReflexiveFilter = 0;
-        BoxLimits = {0, 25, 50, 75, 100, 150};
+        changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits = {0, 25, 50, 75, 100, 150}; });
         setRegistryFilePath(RegRoot::CurrentUser, path(QStringLiteral("registry.reg")));
         setRegistryFilePath(RegRoot::LocalMachine, path(QStringLiteral("machine.reg")));
         setMessageHandler([](MsgType, const QString&, MsgButtons, int) { return MsgResult::OK; });

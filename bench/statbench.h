@@ -2,6 +2,7 @@
 // What the statistics benchmarks share: German training, the card box drawn
 // by its cycle, no filters and the usual box limits, English captions.
 #include "app/core/common.h"
+#include "app/core/settings.h"
 
 #include <QLocale>
 
@@ -13,7 +14,7 @@ inline void setStatisticsBenchGlobals()
     // as most learners have, not the bare C locale.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     TrainingLanguage = lgGer;
-    SelectionMode = smSchedule;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     RegularFilter = ReflexiveFilter = 0;
-    BoxLimits = {0, 25, 50, 75, 100, 150};
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits = {0, 25, 50, 75, 100, 150}; });
 }

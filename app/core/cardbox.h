@@ -10,12 +10,16 @@
 
 enum TSelectionMode : int { smSchedule = 0, smOneBox = 1, smRandom = 2, smUnsaved = 3 };
 
-// The card-box settings.
 extern QString StatFilePath;
-extern int SelectionMode;                  // TSelectionMode
-extern int WrongAnswerRule;
-extern std::array<int, 6> BoxLimits;       // 1..5 used
-extern std::array<int, 5> BoxFactors;      // 1..4 used
+// The card-box settings, part of the program's settings (settings.h).
+struct TCardBoxSettings {
+    int SelectionMode = smSchedule;        // TSelectionMode
+    int WrongAnswerRule = 0;
+    std::array<int, 6> BoxLimits{0, 25, 50, 75, 100, 150};   // 1..5 used
+    std::array<int, 5> BoxFactors{0, 30, 10, 5, 2};          // 1..4 used
+
+    bool operator==(const TCardBoxSettings&) const = default;
+};
 constexpr int BoxScheduleEnd = 255;
 
 // What a card box in memory was loaded for; no language while it belongs to

@@ -49,10 +49,6 @@ QString VerbsetCountText;
 std::array<QString, 8> VerbFileLangCodes;
 
 QString StatFilePath;
-int SelectionMode = 0;
-int WrongAnswerRule = 0;
-std::array<int, 6> BoxLimits{0, 25, 50, 75, 100, 150};
-std::array<int, 5> BoxFactors{0, 30, 10, 5, 2};
 
 TTrainingOptions TrainingOptions;
 uint8_t RegularFilter = 0;

@@ -6,6 +6,7 @@
 #include "app/core/optionstore.h"
 #include "app/core/regwriters.h"
 #include "app/core/routines.h"
+#include "app/core/settings.h"
 #include "app/core/startup.h"
 #include "app/core/statfile.h"
 #include "app/core/trainingdata.h"
@@ -125,13 +126,13 @@ void TDataController::applyOptions(const TOptionsBefore& before)
 int TDataController::beginCardBoxOptions()
 {
     procStoreCardBox(m_session.CardBox);
-    return SelectionMode;
+    return cardBoxSettings().SelectionMode;
 }
 
 void TDataController::applyCardBoxOptions(int before)
 {
-    if (SelectionMode == smUnsaved)
-        SelectionMode = before;
+    if (cardBoxSettings().SelectionMode == smUnsaved)
+        changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = before; });
     else
         procApplyStatsMode(m_session.CardBox, m_session.Verbs, uint8_t(before));
     announceChange(TDataChange::Options);

@@ -231,31 +231,34 @@ void readStatistics(TRegistry& reg)
         reg.CloseKey();
     }
     if (!reg.OpenKey(optionSubKey(QStringLiteral("Statistics")), true)) return;
+    TCardBoxSettings settings = cardBoxSettings();
     const uint32_t consider = readNumber(reg, QStringLiteral("ConsiderStats"), 1, 0);
-    SelectionMode = consider == 0 ? smSchedule : consider == 1 ? smOneBox : smRandom;
-    WrongAnswerRule = int(readNumber(reg, QStringLiteral("VerbWrong"), 1, 1, within(0, 2)));
+    settings.SelectionMode = consider == 0 ? smSchedule : consider == 1 ? smOneBox : smRandom;
+    settings.WrongAnswerRule = int(readNumber(reg, QStringLiteral("VerbWrong"), 1, 1, within(0, 2)));
+    std::array<int, 6>& limits = settings.BoxLimits;
 
     // The card box needs strictly rising limits within 0..1000 (the bounds
     // the card-box dialog keeps); limits that break that order would leave
     // boxes empty or unreachable, so the whole set goes back to the defaults.
     static constexpr std::array<int, 5> defaultLimits = {25, 50, 75, 100, 150};
     for (int b = 1; b <= 5; ++b)
-        BoxLimits[b] = int(readNumber(reg, QStringLiteral("LimitBox") + QString::number(b), 2, defaultLimits[b - 1]));
-    bool rising = BoxLimits[5] <= 1000;
-    for (int b = 2; b <= 5; ++b) rising = rising && BoxLimits[b - 1] < BoxLimits[b];
+        limits[b] = int(readNumber(reg, QStringLiteral("LimitBox") + QString::number(b), 2, defaultLimits[b - 1]));
+    bool rising = limits[5] <= 1000;
+    for (int b = 2; b <= 5; ++b) rising = rising && limits[b - 1] < limits[b];
     if (!rising) {
         for (int b = 1; b <= 5; ++b) {
-            BoxLimits[b] = defaultLimits[b - 1];
-            reg.WriteBinaryData(QStringLiteral("LimitBox") + QString::number(b), storeBytes(uint32_t(BoxLimits[b]), 2));
+            limits[b] = defaultLimits[b - 1];
+            reg.WriteBinaryData(QStringLiteral("LimitBox") + QString::number(b), storeBytes(uint32_t(limits[b]), 2));
         }
     }
     // Each factor 1..30: the drawing cycle divides by them and has room for
     // at most 4 x 30 + 1 slots.
     static constexpr std::array<int, 4> defaultFactors = {30, 10, 5, 2};
     for (int b = 1; b <= 4; ++b)
-        BoxFactors[b] = int(readNumber(reg, QStringLiteral("FactorBox") + QString::number(b), 1, defaultFactors[b - 1],
+        settings.BoxFactors[b] = int(readNumber(reg, QStringLiteral("FactorBox") + QString::number(b), 1, defaultFactors[b - 1],
                                        within(1, 30)));
     reg.CloseKey();
+    changeCardBoxSettings([&](TCardBoxSettings& held) { held = settings; });
 }
 
 void readPassive(TRegistry& reg, TLanguage lang)
@@ -307,7 +310,7 @@ void procReadCardBoxOptions(TCardBox& box)
     TRegistry reg(RegRoot::CurrentUser);
     if (!reg.OpenKey(optionSubKey(QStringLiteral("Statistics")), true)) return;
     box.SelectedBox = int(readNumber(reg, QStringLiteral("SelectBox"), 1, 1, within(1, 5)));
-    if (SelectionMode == smSchedule) procBuildBoxSchedule(box);
+    if (cardBoxSettings().SelectionMode == smSchedule) procBuildBoxSchedule(box);
     reg.CloseKey();
 }
 

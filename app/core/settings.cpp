@@ -16,7 +16,12 @@ const TSettings& programSettings() { return held(); }
 
 void setProgramSettings(const TSettings& settings)
 {
-    for (TLanguage lang : AllLanguages) setEngineSettings(lang, settings.Engines[lang]);
+    // Each shared engine holds its language's part already; only a changed
+    // part is handed on.
+    const std::array<TEngineSettings, LanguageCount> before = held().Engines;
+    held() = settings;
+    for (TLanguage lang : AllLanguages)
+        if (settings.Engines[lang] != before[lang]) setEngineSettings(lang, settings.Engines[lang]);
 }
 
 const TEngineSettings& engineSettings(TLanguage lang) { return held().Engines[lang]; }

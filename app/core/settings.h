@@ -1,7 +1,10 @@
 #pragma once
 // The settings of the running program, held in one place: what the option
-// store reads and writes, as far as it has been gathered here (the engines'
-// settings, one value per language).
+// store reads and writes, as far as it has been gathered here, and the
+// training limits the learner set for the running session.
+#include "app/core/cardbox.h"
+#include "app/core/traininglimits.h"
+#include "app/core/uilanguage.h"
 #include "engines/enginesettings.h"
 #include "language/languages.h"
 
@@ -9,6 +12,9 @@
 
 struct TSettings {
     std::array<TEngineSettings, LanguageCount> Engines{};
+    TCardBoxSettings CardBox;
+    TTrainingLimits Limits;
+    TBrowserPaths Browsers;
 
     bool operator==(const TSettings&) const = default;
 };
@@ -19,6 +25,22 @@ const TSettings& programSettings();
 // Replaces them; each language's shared engine (languageEngine) conjugates
 // with its part from then on.
 void setProgramSettings(const TSettings& settings);
+// Changes them through change(TSettings&).
+template <typename Change>
+void changeProgramSettings(Change change)
+{
+    TSettings settings = programSettings();
+    change(settings);
+    setProgramSettings(settings);
+}
+
+// The card-box settings, and their change through change(TCardBoxSettings&).
+inline const TCardBoxSettings& cardBoxSettings() { return programSettings().CardBox; }
+template <typename Change>
+void changeCardBoxSettings(Change change)
+{
+    changeProgramSettings([&](TSettings& settings) { change(settings.CardBox); });
+}
 
 // The settings of lang's engine, and their replacement (handed to the
 // language's shared engine at once).

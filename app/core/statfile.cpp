@@ -1,3 +1,4 @@
+#include "app/core/settings.h"
 #include "app/core/statfile.h"
 
 #include "app/core/common.h"
@@ -29,7 +30,7 @@ std::optional<TLanguage> stampLanguage(TLanguage lang)
 TCardBoxStamp currentStamp(const QString& file, TLanguage language)
 {
     return {file,           VerbFilePath,    CurrentVerbset, stampLanguage(language), MotherLanguage,
-            RegularFilter, ReflexiveFilter, BoxLimits};
+            RegularFilter, ReflexiveFilter, cardBoxSettings().BoxLimits};
 }
 
 // A card box emptied by a failed load still belongs to its language (what
@@ -112,7 +113,7 @@ int boxOfCounterBy(int c, const std::array<int, 6>& limits)
     return 1;
 }
 
-int boxOfCounter(int c) { return boxOfCounterBy(c, BoxLimits); }
+int boxOfCounter(int c) { return boxOfCounterBy(c, cardBoxSettings().BoxLimits); }
 
 void procRecountCardBox(TCardBox& box, const TVerbSet& verbs)
 {
@@ -156,7 +157,7 @@ bool funcLoadStatistics(TCardBox& box, const TVerbSet& verbs, const QString& Fil
             showMessage(MsgType::Error, text, mbOK);
             return failedLoad(box, Language);
         }
-    } else if (SelectionMode == smRandom) {
+    } else if (cardBoxSettings().SelectionMode == smRandom) {
         return true;
     }
 
@@ -225,7 +226,7 @@ bool funcLoadStatistics(TCardBox& box, const TVerbSet& verbs, const QString& Fil
             const int c = counter.toInt(&ok);
             int cardBox = 1;
             if (ok) {
-                if (c < 0 || c > BoxLimits[5]) outOfRange = true;
+                if (c < 0 || c > cardBoxSettings().BoxLimits[5]) outOfRange = true;
                 cardBox = c < 0 ? 1 : boxOfCounter(c);
             }
             box.CardBoxes.append(QString::number(cardBox));
@@ -237,7 +238,7 @@ bool funcLoadStatistics(TCardBox& box, const TVerbSet& verbs, const QString& Fil
             uiText("Historische Zählerstände für ", "Historical counters for ") + trainingLanguageName() +
             uiText(" liegen ausserhalb des aktuellen Bereichs.\rAktueller Bereich ist: 0 .. ",
                    " are beyond the current counter-limits.\rCurrent counter-limits are: 0 .. ") +
-            QString::number(BoxLimits[5]) +
+            QString::number(cardBoxSettings().BoxLimits[5]) +
             uiText(" mal richtig gewusst.\r\rDie Zählerstände werden beim Training auf die neuen Grenzen angepasst!\r\r"
                    "siehe auch: Menü \"Module\", \"Statistik\" und \"Verbauswahl, Karteikasten\"",
                    " times correctly known.\r\rThe counter values will be changed to the new limits during training!\r\r"
@@ -251,7 +252,7 @@ bool funcLoadStatistics(TCardBox& box, const TVerbSet& verbs, const QString& Fil
 
 bool procSaveStatistics(const TCardBox& box, TLanguage Language)
 {
-    if (SelectionMode == smRandom) return true;
+    if (cardBoxSettings().SelectionMode == smRandom) return true;
     const QString header = headerOf(Language);
     // A name that is no language has no section: appending its entries
     // under an empty line would put them into the section above.
@@ -344,7 +345,7 @@ void procBuildBoxSchedule(TCardBox& box)
 {
     std::array<uint8_t, 123>& schedule = box.BoxSchedule;
     std::array<int, 5> f{};
-    for (int b = 1; b <= 4; ++b) f[b] = clampFactor(BoxFactors[b]);
+    for (int b = 1; b <= 4; ++b) f[b] = clampFactor(cardBoxSettings().BoxFactors[b]);
     const int N = f[1] + f[2] + f[3] + f[4] + 1;
     for (int s = 1; s <= 121; ++s) schedule[s] = 0;
     schedule[N + 1] = BoxScheduleEnd;
@@ -364,7 +365,7 @@ void procSaveConsiderStats(uint8_t State)
     TRegistry reg;
     if (!reg.OpenKey(optionSubKey(QStringLiteral("Statistics")), true))
         return;
-    SelectionMode = State;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = State; });
     if (reg.ValueExists(QStringLiteral("ConsiderStats")))
         reg.WriteBinaryData(QStringLiteral("ConsiderStats"), QByteArray(1, char(State)));
     reg.CloseKey();

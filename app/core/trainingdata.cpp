@@ -1,3 +1,4 @@
+#include "app/core/settings.h"
 #include "app/core/trainingdata.h"
 
 #include "app/core/common.h"
@@ -15,7 +16,7 @@ void procLoadVerbset(TCardBox& box, TVerbSet& verbs, const QString& SetName, boo
 
 void procApplyStatsMode(TCardBox& box, TVerbSet& verbs, uint8_t OldMode)
 {
-    if (OldMode == smRandom && SelectionMode != smRandom) {
+    if (OldMode == smRandom && cardBoxSettings().SelectionMode != smRandom) {
         procLoadVerbset(box, verbs, CurrentVerbset, false);
         funcLoadStatistics(box, verbs, StatFilePath, TrainingLanguage, false, false);
     }

@@ -1,14 +1,5 @@
 #include "app/core/traininglimits.h"
 
-int LimitAnswers = 0;
-int LimitCorrect = 0;
-int LimitWrong = 0;
-int LimitMinutes = 0;
-QString LimitAnswersText;
-QString LimitCorrectText;
-QString LimitWrongText;
-QString LimitMinutesText;
-
 bool parseLimitText(const QString& field, int max, int& value)
 {
     const QString text = field.trimmed();

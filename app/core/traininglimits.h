@@ -5,15 +5,17 @@
 // 0 means no limit.
 #include <QString>
 
-extern int LimitAnswers;
-extern int LimitCorrect;
-extern int LimitWrong;
-extern int LimitMinutes;
-// The limits as last confirmed in the dialog, as decimal text.
-extern QString LimitAnswersText;
-extern QString LimitCorrectText;
-extern QString LimitWrongText;
-extern QString LimitMinutesText;
+// They are part of the program's settings (settings.h).
+struct TTrainingLimits {
+    int Answers = 0;
+    int Correct = 0;
+    int Wrong = 0;
+    int Minutes = 0;
+    // The limits as last confirmed in the dialog, as decimal text.
+    QString AnswersText, CorrectText, WrongText, MinutesText;
+
+    bool operator==(const TTrainingLimits&) const = default;
+};
 
 constexpr int MaxLimitCount = 1000;     // answers, correct and wrong answers
 constexpr int MaxLimitMinutes = 600;

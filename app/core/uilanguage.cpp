@@ -1,6 +1,7 @@
 #include "app/core/uilanguage.h"
 
 #include "app/core/common.h"
+#include "app/core/settings.h"
 #include "platform/registry.h"
 
 #include <QStandardPaths>
@@ -16,12 +17,6 @@ const QString UiLanguageValueName = QStringLiteral("flexoro");
 
 bool UiLanguageRequest = false;
 
-QString BrowserPathFirefox = QStringLiteral("-");
-QString BrowserPathOpera = QStringLiteral("-");
-QString BrowserPathIExplore = QStringLiteral("-");
-QString BrowserPathChrome = QStringLiteral("-");
-QString BrowserPathNetscape = QStringLiteral("-");
-QString BrowserPathDefault = QStringLiteral("-");
 
 QString localeUiLanguage()
 {
@@ -105,19 +100,19 @@ namespace {
 struct BrowserEntry {
     const char* name;
     std::initializer_list<const char*> programs;
-    QString* path;
+    QString TBrowserPaths::*path;
 };
 
 const std::array<BrowserEntry, 6>& browserTable()
 {
     // Internet Explorer's successor is the browser Microsoft ships for Linux.
     static const std::array<BrowserEntry, 6> table = {{
-        {"xdg-open", {"xdg-open"}, &BrowserPathDefault},
-        {"Firefox", {"firefox", "firefox-esr"}, &BrowserPathFirefox},
-        {"Opera", {"opera"}, &BrowserPathOpera},
-        {"Microsoft Edge", {"microsoft-edge", "microsoft-edge-stable"}, &BrowserPathIExplore},
-        {"Chrome / Chromium", {"google-chrome", "google-chrome-stable", "chromium", "chromium-browser"}, &BrowserPathChrome},
-        {"Netscape", {"netscape"}, &BrowserPathNetscape},
+        {"xdg-open", {"xdg-open"}, &TBrowserPaths::Default},
+        {"Firefox", {"firefox", "firefox-esr"}, &TBrowserPaths::Firefox},
+        {"Opera", {"opera"}, &TBrowserPaths::Opera},
+        {"Microsoft Edge", {"microsoft-edge", "microsoft-edge-stable"}, &TBrowserPaths::IExplore},
+        {"Chrome / Chromium", {"google-chrome", "google-chrome-stable", "chromium", "chromium-browser"}, &TBrowserPaths::Chrome},
+        {"Netscape", {"netscape"}, &TBrowserPaths::Netscape},
     }};
     return table;
 }
@@ -125,7 +120,9 @@ const std::array<BrowserEntry, 6>& browserTable()
 
 void procFindBrowsers()
 {
-    for (const BrowserEntry& b : browserTable()) *b.path = findProgram(b.programs);
+    changeProgramSettings([](TSettings& s) {
+        for (const BrowserEntry& b : browserTable()) s.Browsers.*b.path = findProgram(b.programs);
+    });
 }
 
 QString checkedBrowserNames()
@@ -140,8 +137,9 @@ QString checkedBrowserNames()
 QStringList browserLaunchOrder()
 {
     QStringList programs;
-    for (const QString* path : {&BrowserPathDefault, &BrowserPathIExplore, &BrowserPathChrome, &BrowserPathFirefox,
-                                &BrowserPathNetscape, &BrowserPathOpera})
+    const TBrowserPaths& paths = programSettings().Browsers;
+    for (const QString* path :
+         {&paths.Default, &paths.IExplore, &paths.Chrome, &paths.Firefox, &paths.Netscape, &paths.Opera})
         if (*path != QLatin1String("-") && !path->isEmpty()) programs << *path;
     return programs;
 }

@@ -29,14 +29,19 @@ std::optional<bool> userUiGerman();
 // "de", else "UK".
 QString localeUiLanguage();
 
-// Full paths of the browsers' programs, "-" when not found.
-extern QString BrowserPathFirefox;
-extern QString BrowserPathOpera;
-extern QString BrowserPathIExplore;
-extern QString BrowserPathChrome;
-extern QString BrowserPathNetscape;
-// The desktop's default handler for addresses (xdg-open), "-" when missing.
-extern QString BrowserPathDefault;
+// Full paths of the browsers' programs, "-" when not found; part of the
+// program's settings (settings.h).
+struct TBrowserPaths {
+    QString Firefox = QStringLiteral("-");
+    QString Opera = QStringLiteral("-");
+    QString IExplore = QStringLiteral("-");
+    QString Chrome = QStringLiteral("-");
+    QString Netscape = QStringLiteral("-");
+    // The desktop's default handler for addresses (xdg-open).
+    QString Default = QStringLiteral("-");
+
+    bool operator==(const TBrowserPaths&) const = default;
+};
 
 // Looks the browsers up on PATH and sets the six paths.
 void procFindBrowsers();

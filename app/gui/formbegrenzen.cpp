@@ -1,7 +1,7 @@
 #include "app/gui/formbegrenzen.h"
 
 #include "app/core/common.h"
-#include "app/core/traininglimits.h"
+#include "app/core/settings.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/programlogo.h"
 #include "platform/msgbox.h"
@@ -105,28 +105,32 @@ void TFormBegrenzen::showEvent(QShowEvent* event)
 
 void TFormBegrenzen::FormActivate()
 {
-    Edit1->setText(QString::number(LimitAnswers));
-    Edit2->setText(QString::number(LimitCorrect));
-    Edit3->setText(QString::number(LimitWrong));
-    Edit4->setText(QString::number(LimitMinutes));
+    const TTrainingLimits& limits = programSettings().Limits;
+    Edit1->setText(QString::number(limits.Answers));
+    Edit2->setText(QString::number(limits.Correct));
+    Edit3->setText(QString::number(limits.Wrong));
+    Edit4->setText(QString::number(limits.Minutes));
 }
 
 void TFormBegrenzen::Button1Click()
 {
     struct Field {
         QLineEdit* edit;
-        int* limit;
+        int TTrainingLimits::*limit;
         int max;
     };
-    const Field fields[] = {{Edit1, &LimitAnswers, MaxLimitCount},
-                            {Edit2, &LimitCorrect, MaxLimitCount},
-                            {Edit3, &LimitWrong, MaxLimitCount},
-                            {Edit4, &LimitMinutes, MaxLimitMinutes}};
+    const Field fields[] = {{Edit1, &TTrainingLimits::Answers, MaxLimitCount},
+                            {Edit2, &TTrainingLimits::Correct, MaxLimitCount},
+                            {Edit3, &TTrainingLimits::Wrong, MaxLimitCount},
+                            {Edit4, &TTrainingLimits::Minutes, MaxLimitMinutes}};
+    TSettings settings = programSettings();
+    TTrainingLimits& limits = settings.Limits;
     for (const Field& f : fields) {
         if (f.edit->text().isEmpty()) f.edit->setText(QStringLiteral("0"));
         int value = 0;
         if (!parseLimitText(f.edit->text(), f.max, value)) {
-            *f.limit = 0;
+            limits.*f.limit = 0;
+            setProgramSettings(settings);
             const QString text = f.max == MaxLimitMinutes
                 ? uiText("Bitte nur Zahlen zwischen 0 und 600 angeben.", "Please enter a number between 0 and 600.")
                 : uiText("Bitte nur Zahlen zwischen 0 und 1000 angeben.", "Please enter a number between 0 and 1000.");
@@ -135,12 +139,13 @@ void TFormBegrenzen::Button1Click()
             f.edit->setFocus();
             return;
         }
-        *f.limit = value;
+        limits.*f.limit = value;
     }
-    LimitAnswersText = QString::number(LimitAnswers);
-    LimitCorrectText = QString::number(LimitCorrect);
-    LimitWrongText = QString::number(LimitWrong);
-    LimitMinutesText = QString::number(LimitMinutes);
+    limits.AnswersText = QString::number(limits.Answers);
+    limits.CorrectText = QString::number(limits.Correct);
+    limits.WrongText = QString::number(limits.Wrong);
+    limits.MinutesText = QString::number(limits.Minutes);
+    setProgramSettings(settings);
     accept();
 }
 

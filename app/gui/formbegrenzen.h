@@ -2,7 +2,7 @@
 // The training-limits dialog: after how many answers, correct answers,
 // wrong answers or minutes a training run ends (0 = no limit). The caller
 // creates it, runs it modally and frees it; the limits themselves are the
-// globals of app/core/traininglimits.h.
+// limits of the program's settings (app/core/settings.h).
 #include <QDialog>
 
 class QLineEdit;

@@ -12,7 +12,7 @@
 #include "app/core/startup.h"
 #include "app/core/statfile.h"
 #include "app/core/trainingdata.h"
-#include "app/core/traininglimits.h"
+#include "app/core/settings.h"
 #include "app/core/uilanguage.h"
 #include "language/verbext.h"
 #include "guikit/htmlhelp.h"
@@ -176,7 +176,7 @@ void TFormMain::FormCreate()
     setWindowIcon(programIcon());
     setMouseTracking(true);
 
-    LimitAnswers = LimitCorrect = LimitWrong = LimitMinutes = 0;
+    changeProgramSettings([](TSettings& s) { s.Limits.Answers = s.Limits.Correct = s.Limits.Wrong = s.Limits.Minutes = 0; });
 
     // The shared lists start empty.
     releaseSharedObjects();
@@ -433,7 +433,7 @@ void TFormMain::TimerStartAppTimer()
                                    "'Verbselection, Card-Boxes'."),
                             mbOK);
             }
-            if (!statistics) SelectionMode = smRandom;
+            if (!statistics) changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
             if (held.any()) repaint();
         }
         if (TrainingOptions.Tips) runDialog(MainDialog::Tip);

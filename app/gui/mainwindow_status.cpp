@@ -3,7 +3,7 @@
 
 #include "app/core/regwriters.h"
 #include "app/core/statfile.h"
-#include "app/core/traininglimits.h"
+#include "app/core/settings.h"
 #include "app/core/verbfile.h"
 #include "app/gui/mainwindow.h"
 #include "platform/msgbox.h"
@@ -205,11 +205,12 @@ void TFormMain::procShowLimits()
     auto show = [this](int panel, const QString& text, int value) {
         setStatusPanelText(panel, value != 0 ? text + QString::number(value) : QString());
     };
-    show(3, UiTexts.RemainVerbs, LimitAnswers);
-    show(4, UiTexts.RemainHits, LimitCorrect);
-    show(5, UiTexts.RemainFaults, LimitWrong);
-    if (LimitMinutes != 0) {
-        setStatusPanelText(6, UiTexts.RemainMinutes + QString::number(LimitMinutes));
+    const TTrainingLimits& limits = programSettings().Limits;
+    show(3, UiTexts.RemainVerbs, limits.Answers);
+    show(4, UiTexts.RemainHits, limits.Correct);
+    show(5, UiTexts.RemainFaults, limits.Wrong);
+    if (limits.Minutes != 0) {
+        setStatusPanelText(6, UiTexts.RemainMinutes + QString::number(limits.Minutes));
         // A running minute is not started again.
         if (!m_timerTrainingExpired.isActive() || m_timerTrainingExpired.interval() != 60000)
             m_timerTrainingExpired.start(60000);
@@ -221,51 +222,52 @@ void TFormMain::procShowLimits()
 
 void TFormMain::procCountDownLimit(int kind)
 {
-    int* limit = nullptr;
-    const QString* entered = nullptr;
+    int TTrainingLimits::*limit = nullptr;
+    QString TTrainingLimits::*entered = nullptr;
     const char* german = "";
     const char* english = "";
     switch (kind) {
     case 0:
-        limit = &LimitAnswers;
-        entered = &LimitAnswersText;
+        limit = &TTrainingLimits::Answers;
+        entered = &TTrainingLimits::AnswersText;
         german = " Verben geprüft.";
         english = " verbs have been checked.";
         break;
     case 1:
-        limit = &LimitCorrect;
-        entered = &LimitCorrectText;
+        limit = &TTrainingLimits::Correct;
+        entered = &TTrainingLimits::CorrectText;
         german = " Verben richtig eingegeben.";
         english = " verbs have been entered correctly.";
         break;
     case 2:
-        limit = &LimitWrong;
-        entered = &LimitWrongText;
+        limit = &TTrainingLimits::Wrong;
+        entered = &TTrainingLimits::WrongText;
         german = " Verben falsch eingegeben.";
         english = " verbs have been entered wrongly.";
         break;
     default: return;
     }
-    if (*limit <= 0) return;
-    --*limit;
+    if (programSettings().Limits.*limit <= 0) return;
+    changeProgramSettings([limit](TSettings& s) { --(s.Limits.*limit); });
     procShowLimits();
-    if (*limit != 0) return;
-    const QString done =
-        uiText("Training beendet! - Es wurden ", "Training has been finished! - ") + *entered + uiText(german, english);
+    const TTrainingLimits& limits = programSettings().Limits;
+    if (limits.*limit != 0) return;
+    const QString done = uiText("Training beendet! - Es wurden ", "Training has been finished! - ") + limits.*entered +
+                         uiText(german, english);
     limitReachedQuestion(done, false);
 }
 
 void TFormMain::TimerTrainingExpiredTimer()
 {
-    --LimitMinutes;
-    if (LimitMinutes > 0) {
-        setStatusPanelText(6, UiTexts.RemainMinutes + QString::number(LimitMinutes));
+    changeProgramSettings([](TSettings& s) { s.Limits.Minutes = std::max(s.Limits.Minutes - 1, 0); });
+    const TTrainingLimits& limits = programSettings().Limits;
+    if (limits.Minutes > 0) {
+        setStatusPanelText(6, UiTexts.RemainMinutes + QString::number(limits.Minutes));
         return;
     }
-    LimitMinutes = 0;
     m_timerTrainingExpired.stop();
     setStatusPanelText(6, QString());
-    const QString done = uiText("Die ", "The training-session (") + LimitMinutesText +
+    const QString done = uiText("Die ", "The training-session (") + limits.MinutesText +
                          uiText("-minütige Trainingszeit ist beendet!", " minute(s)) has expired!");
     limitReachedQuestion(done, true);
 }

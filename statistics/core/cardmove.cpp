@@ -1,6 +1,7 @@
 #include "statistics/core/cardmove.h"
 
 #include "app/core/common.h"
+#include "app/core/settings.h"
 #include "app/core/statfile.h"
 #include "language/strutil.h"
 
@@ -45,7 +46,7 @@ int movedCounter(int c, bool correct, int rule, const std::array<int, 6>& limits
 
 void procMoveCardBox(TCardBox& box, const TVerbSet& verbs, const QString& Verb, bool Correct)
 {
-    if (SelectionMode == smRandom) return;
+    if (cardBoxSettings().SelectionMode == smRandom) return;
     QStringList& CardVerbs = box.CardVerbs;
     QStringList& CardCounters = box.CardCounters;
     QStringList& CardBoxes = box.CardBoxes;
@@ -65,10 +66,10 @@ void procMoveCardBox(TCardBox& box, const TVerbSet& verbs, const QString& Verb, 
             c = 0;
             --BoxCounts[1];
         } else {
-            --BoxCounts[boxOfCounterBy(std::clamp(c, 0, std::max(BoxLimits[5], 0)), BoxLimits)];
-            c = movedCounter(c, Correct, WrongAnswerRule, BoxLimits);
+            --BoxCounts[boxOfCounterBy(std::clamp(c, 0, std::max(cardBoxSettings().BoxLimits[5], 0)), cardBoxSettings().BoxLimits)];
+            c = movedCounter(c, Correct, cardBoxSettings().WrongAnswerRule, cardBoxSettings().BoxLimits);
         }
-        const int target = boxOfCounterBy(c, BoxLimits);
+        const int target = boxOfCounterBy(c, cardBoxSettings().BoxLimits);
         while (CardBoxes.size() <= i) CardBoxes.append(QStringLiteral("1"));
         while (CardCounters.size() <= i) CardCounters.append(QStringLiteral("0"));
         CardBoxes[i] = QString::number(target);

@@ -1,6 +1,7 @@
 #include "statistics/gui/formshowlist.h"
 
 #include "app/core/common.h"
+#include "app/core/settings.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/mainservices.h"
 #include "guikit/programlogo.h"
@@ -195,7 +196,7 @@ TFormShowList::~TFormShowList() { ModuleOpen[SlotCardBoxList] = false; }
 
 void TFormShowList::setEntries(const QString& languageName, const TStatSection& section)
 {
-    const bool same = m_built && languageName == m_language && m_builtLimits == BoxLimits &&
+    const bool same = m_built && languageName == m_language && m_builtLimits == cardBoxSettings().BoxLimits &&
                       section.verbs == m_section.verbs && section.counters == m_section.counters;
     m_language = languageName;
     m_section = section;
@@ -225,15 +226,15 @@ void TFormShowList::fitWidthToEntries()
 void TFormShowList::FormActivate()
 {
     if (AppClosing) return;
-    if (m_built && m_builtLimits == BoxLimits) return;
+    if (m_built && m_builtLimits == cardBoxSettings().BoxLimits) return;
     rebuild();
 }
 
 void TFormShowList::rebuild()
 {
     Label2->setText(m_language);
-    m_model->fill(m_section, BoxLimits);
-    m_builtLimits = BoxLimits;
+    m_model->fill(m_section, cardBoxSettings().BoxLimits);
+    m_builtLimits = cardBoxSettings().BoxLimits;
     m_built = true;
     layoutColumns();
 }

@@ -1,6 +1,7 @@
 #include "statistics/gui/formstatistik2.h"
 
 #include "app/core/changes.h"
+#include "app/core/settings.h"
 #include "app/core/startup.h"
 #include "app/core/common.h"
 #include "app/core/optionstore.h"
@@ -295,12 +296,12 @@ TFormStatistik2::TFormStatistik2(QWidget* parent)
     m_section.language = TrainingLanguage;
     procReadOptions(QStringLiteral("statistics"));
     procReadCardBoxOptions(sessionCardBox());
-    m_openingLimits = BoxLimits;
-    for (int i = 1; i <= 4; ++i) m_openingFactors[i] = BoxFactors[i] & 0xFF;
+    m_openingLimits = cardBoxSettings().BoxLimits;
+    for (int i = 1; i <= 4; ++i) m_openingFactors[i] = cardBoxSettings().BoxFactors[i] & 0xFF;
     fillFileLabel();
     for (const QString& name : LanguageNames) ComboBox1->addItem(name);
     ComboBox1->setCurrentIndex(m_section.language);
-    for (int k = 1; k <= 5; ++k) EditLimitBox[k]->setText(QString::number(BoxLimits[k]));
+    for (int k = 1; k <= 5; ++k) EditLimitBox[k]->setText(QString::number(cardBoxSettings().BoxLimits[k]));
     setRangeLabels();
     ComboBox1Change();
 
@@ -332,7 +333,7 @@ void TFormStatistik2::fillFileLabel()
 void TFormStatistik2::setRangeLabels()
 {
     LabelBox[1]->setText(QStringLiteral("0"));
-    for (int k = 2; k <= 5; ++k) LabelBox[k]->setText(QString::number(BoxLimits[k - 1] + 1));
+    for (int k = 2; k <= 5; ++k) LabelBox[k]->setText(QString::number(cardBoxSettings().BoxLimits[k - 1] + 1));
 }
 
 std::array<QString, 6> TFormStatistik2::limitTexts() const
@@ -347,16 +348,16 @@ std::array<QString, 6> TFormStatistik2::limitTexts() const
 void TFormStatistik2::FormActivate()
 {
     if (!m_filling) return;
-    QRadioButton* mode = SelectionMode == smSchedule ? RBChoosePercent : SelectionMode == smOneBox ? RBChooseBox : RBChooseRandom;
+    QRadioButton* mode = cardBoxSettings().SelectionMode == smSchedule ? RBChoosePercent : cardBoxSettings().SelectionMode == smOneBox ? RBChooseBox : RBChooseRandom;
     mode->setChecked(true);
     if (mode == RBChoosePercent) RBChoosePercentClick();
     else if (mode == RBChooseBox) RBChooseBoxClick();
     else RBChooseRandomClick();
-    (WrongAnswerRule == wrOneBoxBack ? RBWrongBoxBack : WrongAnswerRule == wrCounterMinusOne ? RBWrongCounter : RBWrongBox1)
+    (cardBoxSettings().WrongAnswerRule == wrOneBoxBack ? RBWrongBoxBack : cardBoxSettings().WrongAnswerRule == wrCounterMinusOne ? RBWrongCounter : RBWrongBox1)
         ->setChecked(true);
-    for (int k = 1; k <= 5; ++k) EditLimitBox[k]->setText(QString::number(BoxLimits[k]));
+    for (int k = 1; k <= 5; ++k) EditLimitBox[k]->setText(QString::number(cardBoxSettings().BoxLimits[k]));
     setRangeLabels();
-    for (int i = 1; i <= 4; ++i) EditPercentBox[i]->setText(QString::number(BoxFactors[i]));
+    for (int i = 1; i <= 4; ++i) EditPercentBox[i]->setText(QString::number(cardBoxSettings().BoxFactors[i]));
     m_inCheck = true;
     funcCalculateLimits();
     funcCalculateFactors();
@@ -367,7 +368,7 @@ void TFormStatistik2::FormActivate()
 
 void TFormStatistik2::RBChoosePercentClick()
 {
-    SelectionMode = smSchedule;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     for (int b = 1; b <= 5; ++b) RBChooseBoxN[b]->setEnabled(false);
     for (QRadioButton* r : {RBWrongBoxBack, RBWrongCounter, RBWrongBox1}) r->setEnabled(true);
     procModified();
@@ -375,7 +376,7 @@ void TFormStatistik2::RBChoosePercentClick()
 
 void TFormStatistik2::RBChooseBoxClick()
 {
-    SelectionMode = smOneBox;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smOneBox; });
     for (int b = 1; b <= 5; ++b) RBChooseBoxN[b]->setEnabled(true);
     RBChooseBoxN[std::clamp(sessionCardBox().SelectedBox, 1, 5)]->setChecked(true);
     for (QRadioButton* r : {RBWrongBoxBack, RBWrongCounter, RBWrongBox1}) r->setEnabled(true);
@@ -384,7 +385,7 @@ void TFormStatistik2::RBChooseBoxClick()
 
 void TFormStatistik2::RBChooseRandomClick()
 {
-    SelectionMode = smRandom;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
     for (int b = 1; b <= 5; ++b) RBChooseBoxN[b]->setEnabled(false);
     for (QRadioButton* r : {RBWrongBoxBack, RBWrongCounter, RBWrongBox1}) r->setEnabled(false);
     procModified();
@@ -420,9 +421,9 @@ bool TFormStatistik2::funcCalculateLimits()
 bool TFormStatistik2::funcCalculateFactors()
 {
     // Checked into a copy; the factors change only when all four are valid.
-    std::array<int, 5> factors = BoxFactors;
+    std::array<int, 5> factors = cardBoxSettings().BoxFactors;
     for (int i = 1; i <= 4; ++i) {
-        if (EditPercentBox[i]->text().isEmpty()) EditPercentBox[i]->setText(QString::number(BoxFactors[i]));
+        if (EditPercentBox[i]->text().isEmpty()) EditPercentBox[i]->setText(QString::number(cardBoxSettings().BoxFactors[i]));
         if (!parseFactor(EditPercentBox[i]->text(), factors[i])) {
             const bool nested = m_inCheck;
             m_inCheck = true;
@@ -433,8 +434,8 @@ bool TFormStatistik2::funcCalculateFactors()
             return false;
         }
     }
-    BoxFactors = factors;
-    const TFactorLabels labels = factorLabels(BoxFactors);
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxFactors = factors; });
+    const TFactorLabels labels = factorLabels(cardBoxSettings().BoxFactors);
     for (int i = 1; i <= 5; ++i) LabelShare[i]->setText(labels.shares[i]);
     Label33->setText(labels.total);
     return true;
@@ -444,12 +445,12 @@ void TFormStatistik2::EditLimitBoxUpdate(int box)
 {
     if (m_filling || m_inCheck) return;
     if (EditLimitBox[box]->text().isEmpty()) {
-        EditLimitBox[box]->setText(QString::number(BoxLimits[box]));
+        EditLimitBox[box]->setText(QString::number(cardBoxSettings().BoxLimits[box]));
         return;
     }
     const int value = funcCheckBox(box);
-    if (value < 0 || value == BoxLimits[box]) return;
-    BoxLimits[box] = value;
+    if (value < 0 || value == cardBoxSettings().BoxLimits[box]) return;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits[box] = value; });
     if (box < 5) LabelBox[box + 1]->setText(QString::number(value + 1));
     if (m_sectionRead) showSection();
 }
@@ -463,7 +464,7 @@ void TFormStatistik2::EditPercentBoxChange(int box)
 void TFormStatistik2::EditPercentBoxExit(int box)
 {
     if (m_filling || m_inCheck) return;
-    if (EditPercentBox[box]->text().isEmpty()) EditPercentBox[box]->setText(QString::number(BoxFactors[box]));
+    if (EditPercentBox[box]->text().isEmpty()) EditPercentBox[box]->setText(QString::number(cardBoxSettings().BoxFactors[box]));
 }
 
 void TFormStatistik2::procSaveBoxSettings()
@@ -478,28 +479,30 @@ void TFormStatistik2::procSaveBoxSettings()
             break;
         }
     s.wrongAnswerRule = RBWrongBoxBack->isChecked() ? wrOneBoxBack : RBWrongCounter->isChecked() ? wrCounterMinusOne : wrBackToStart;
-    s.limits = BoxLimits;
+    s.limits = cardBoxSettings().BoxLimits;
     for (int k = 1; k <= 5; ++k) s.limits[k] = EditLimitBox[k]->text().toInt();
-    s.factors = BoxFactors;
+    s.factors = cardBoxSettings().BoxFactors;
     for (int i = 1; i <= 4; ++i) s.factors[i] = EditPercentBox[i]->text().toInt();
     if (!storeBoxSettings(s)) {
         showMessage(MsgType::Error, boxSettingsStoreError(), mbOK);
         return;
     }
-    SelectionMode = s.selectionMode;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) {
+        cbs.SelectionMode = s.selectionMode;
+        cbs.WrongAnswerRule = s.wrongAnswerRule;
+        cbs.BoxLimits = s.limits;
+        cbs.BoxFactors = s.factors;
+    });
     sessionCardBox().SelectedBox = s.selectedBox;
-    WrongAnswerRule = s.wrongAnswerRule;
-    BoxLimits = s.limits;
-    BoxFactors = s.factors;
 }
 
 void TFormStatistik2::ButtonOkClick()
 {
     if (!funcCalculateLimits() || !funcCalculateFactors()) return;
     procSaveBoxSettings();
-    if (SelectionMode != smRandom) procBuildBoxSchedule(sessionCardBox());
-    m_openingLimits = BoxLimits;
-    for (int i = 1; i <= 4; ++i) m_openingFactors[i] = BoxFactors[i] & 0xFF;
+    if (cardBoxSettings().SelectionMode != smRandom) procBuildBoxSchedule(sessionCardBox());
+    m_openingLimits = cardBoxSettings().BoxLimits;
+    for (int i = 1; i <= 4; ++i) m_openingFactors[i] = cardBoxSettings().BoxFactors[i] & 0xFF;
     m_changed = false;
     QDialog::accept();
 }
@@ -514,8 +517,8 @@ void TFormStatistik2::reject()
 bool TFormStatistik2::FormClose()
 {
     if (!m_changed) {
-        for (int k = 1; k <= 5; ++k) m_changed = m_changed || BoxLimits[k] != m_openingLimits[k];
-        for (int i = 1; i <= 4; ++i) m_changed = m_changed || BoxFactors[i] != m_openingFactors[i];
+        for (int k = 1; k <= 5; ++k) m_changed = m_changed || cardBoxSettings().BoxLimits[k] != m_openingLimits[k];
+        for (int i = 1; i <= 4; ++i) m_changed = m_changed || cardBoxSettings().BoxFactors[i] != m_openingFactors[i];
     }
     if (m_changed) {
         const MsgResult r = showMessage(MsgType::Confirmation,
@@ -527,11 +530,13 @@ bool TFormStatistik2::FormClose()
         if (r == MsgResult::Yes) {
             if (!funcCalculateLimits() || !funcCalculateFactors()) return false;
             procSaveBoxSettings();
-            if (SelectionMode != smRandom) procBuildBoxSchedule(sessionCardBox());
+            if (cardBoxSettings().SelectionMode != smRandom) procBuildBoxSchedule(sessionCardBox());
         } else {
-            BoxLimits = m_openingLimits;
-            for (int i = 1; i <= 4; ++i) BoxFactors[i] = m_openingFactors[i];
-            SelectionMode = smUnsaved;
+            changeCardBoxSettings([&](TCardBoxSettings& cbs) {
+                cbs.BoxLimits = m_openingLimits;
+                for (int i = 1; i <= 4; ++i) cbs.BoxFactors[i] = m_openingFactors[i];
+                cbs.SelectionMode = smUnsaved;
+            });
         }
     }
     m_changed = false;
@@ -546,17 +551,20 @@ void TFormStatistik2::ButtonDefaultClick()
                     mbOKCancel) != MsgResult::OK)
         return;
     m_changed = true;
-    BoxLimits = DefaultBoxLimits;
-    BoxFactors = DefaultBoxFactors;
+    changeCardBoxSettings([](TCardBoxSettings& cbs) {
+        cbs.BoxLimits = DefaultBoxLimits;
+        cbs.BoxFactors = DefaultBoxFactors;
+    });
     RBWrongCounter->setChecked(true);
     RBChoosePercent->setChecked(true);
     RBChoosePercentClick();
     if (m_sectionRead) showSection();
     m_filling = true;
-    const int rule = WrongAnswerRule;
-    WrongAnswerRule = DefaultWrongAnswerRule;   // the activation fills the radios with the default rule
+    const int rule = cardBoxSettings().WrongAnswerRule;
+    // The activation fills the radios with the default rule.
+    changeCardBoxSettings([](TCardBoxSettings& cbs) { cbs.WrongAnswerRule = DefaultWrongAnswerRule; });
     FormActivate();
-    WrongAnswerRule = rule;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.WrongAnswerRule = rule; });
 }
 
 void TFormStatistik2::ButtonHelpClick()
@@ -634,7 +642,7 @@ void TFormStatistik2::ComboBox1Change()
 void TFormStatistik2::showSection()
 {
     LabelVerbsTrained->setText(QString::number(m_section.entries.verbs.size()));
-    m_section.boxCounts = countBoxes(m_section.entries.counters, BoxLimits);
+    m_section.boxCounts = countBoxes(m_section.entries.counters, cardBoxSettings().BoxLimits);
     for (int k = 1; k <= 5; ++k) LabelBoxVerbs[k]->setText(QString::number(m_section.boxCounts[k]) + QLatin1Char(')'));
     procShowChart();
     if (m_list) m_list->setEntries(shownLanguageName(m_section.language), m_section.entries);
@@ -648,7 +656,7 @@ void TFormStatistik2::procShowChart()
     for (int k = 1; k <= 5; ++k) {
         values << m_section.boxCounts[k];
         highest = std::max(highest, m_section.boxCounts[k]);
-        categories << boxRangeText(k, BoxLimits, QStringLiteral(".."));
+        categories << boxRangeText(k, cardBoxSettings().BoxLimits, QStringLiteral(".."));
     }
     // Whole numbers from 0; all bars 0: the axis runs from 0 to 1. Room
     // above the highest bar for its mark.

@@ -6,6 +6,7 @@
 // names the file and the real reason.
 #include "app/core/common.h"
 #include "app/core/optionstore.h"
+#include "app/core/settings.h"
 #include "app/core/statfile.h"
 #include "app/core/statsection.h"
 #include "app/core/trainingdata.h"
@@ -51,9 +52,9 @@ protected:
         RegistryVersionKey = QStringLiteral("Flexoro 2.6");
         MotherLanguage = lgGer;
         TrainingLanguage = lgIta;
-        SelectionMode = smSchedule;
+        changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
         RegularFilter = ReflexiveFilter = 0;
-        BoxLimits = {0, 25, 50, 75, 100, 150};
+        changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits = {0, 25, 50, 75, 100, 150}; });
     }
     void TearDown() override { UiGerman = false; }
     // The messages that name a file for its NUL bytes.

@@ -3,6 +3,7 @@
 #include "app/core/changes.h"
 #include "app/core/common.h"
 #include "app/core/datacontroller.h"
+#include "app/core/settings.h"
 #include "app/core/trainingsession.h"
 #include "platform/registry.h"
 #include "tests/support/testenv.h"
@@ -124,11 +125,11 @@ TEST_F(DataController, EachCommandAnnouncesWhatCameIntoUse)
 
 TEST_F(DataController, CardBoxDialogLeftUnsavedKeepsTheModeBefore)
 {
-    SelectionMode = smOneBox;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smOneBox; });
     const int before = controller.beginCardBoxOptions();
-    SelectionMode = smUnsaved;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smUnsaved; });
     controller.applyCardBoxOptions(before);
-    EXPECT_EQ(SelectionMode, int(smOneBox));
+    EXPECT_EQ(cardBoxSettings().SelectionMode, int(smOneBox));
 }
 
 TEST_F(DataController, AFailedLoadOrCreationChangesNothing)

@@ -2,6 +2,7 @@
 // in UTF-8, through every reader (verb file, import file, settings file,
 // statistics file). The program writes Windows-1252 wherever those bytes read back as written.
 #include "app/core/common.h"
+#include "app/core/settings.h"
 #include "app/core/statfile.h"
 #include "app/core/trainingdata.h"
 #include "app/core/verbfile.h"
@@ -27,9 +28,9 @@ protected:
         RegistryVersionKey = QStringLiteral("Flexoro 2.6");
         MotherLanguage = lgEng;
         TrainingLanguage = lgGer;
-        SelectionMode = smSchedule;
+        changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
         RegularFilter = ReflexiveFilter = 0;
-        BoxLimits = {0, 25, 50, 75, 100, 150};
+        changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits = {0, 25, 50, 75, 100, 150}; });
     }
     TestEnv env;
     MessageRecorder boxes;

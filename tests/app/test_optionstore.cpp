@@ -194,10 +194,10 @@ TEST_F(OptionStore, FirstStartWritesEveryValueWithItsDefaultTypeAndWidth)
     EXPECT_EQ(MotherLanguage, lgGer);
     EXPECT_EQ(TrainingLanguage, lgIta);
     EXPECT_EQ(RecentFiles[0], verbs);
-    EXPECT_EQ(SelectionMode, smSchedule);
+    EXPECT_EQ(cardBoxSettings().SelectionMode, smSchedule);
     EXPECT_EQ(cardBox.BoxScheduleLen, 48);   // the schedule was built from 30 + 10 + 5 + 2 + 1
-    EXPECT_EQ(BoxLimits[5], 150);
-    EXPECT_EQ(BoxFactors[1], 30);
+    EXPECT_EQ(cardBoxSettings().BoxLimits[5], 150);
+    EXPECT_EQ(cardBoxSettings().BoxFactors[1], 30);
     EXPECT_TRUE(engineSwitch(lgPor, "SamePluralPor"));
     EXPECT_FALSE(engineSwitch(lgEng, "USEnglish"));
     EXPECT_TRUE(engineSettings(lgSpa).checkSymbols);
@@ -401,15 +401,15 @@ TEST_F(OptionStore, OutOfRangeValuesAreReplacedByTheirDefaults)
         {"", "Reflexive Verbs", bytes({0xFF}), [] { return int(ReflexiveFilter); }, 0, bytes({0})},
         {"", "OptionsRiter", bytes({10}), [] { return int(OptionsPage); }, 0, bytes({0})},
         {"Statistics", "SelectBox", bytes({0}), [this] { return cardBox.SelectedBox; }, 1, bytes({1})},
-        {"Statistics", "VerbWrong", bytes({3}), [] { return WrongAnswerRule; }, 1, bytes({1})},
-        {"Statistics", "FactorBox1", bytes({0}), [] { return BoxFactors[1]; }, 30, bytes({30})},
-        {"Statistics", "FactorBox2", bytes({40}), [] { return BoxFactors[2]; }, 10, bytes({10})},
+        {"Statistics", "VerbWrong", bytes({3}), [] { return cardBoxSettings().WrongAnswerRule; }, 1, bytes({1})},
+        {"Statistics", "FactorBox1", bytes({0}), [] { return cardBoxSettings().BoxFactors[1]; }, 30, bytes({30})},
+        {"Statistics", "FactorBox2", bytes({40}), [] { return cardBoxSettings().BoxFactors[2]; }, 10, bytes({10})},
         // in range: kept as stored
         {"", "Regular Verbs", bytes({2}), [] { return int(RegularFilter); }, 2, bytes({2})},
         {"", "OptionsRiter", bytes({9}), [] { return int(OptionsPage); }, 9, bytes({9})},
         {"Statistics", "SelectBox", bytes({5}), [this] { return cardBox.SelectedBox; }, 5, bytes({5})},
-        {"Statistics", "VerbWrong", bytes({0}), [] { return WrongAnswerRule; }, 0, bytes({0})},
-        {"Statistics", "FactorBox4", bytes({30}), [] { return BoxFactors[4]; }, 30, bytes({30})},
+        {"Statistics", "VerbWrong", bytes({0}), [] { return cardBoxSettings().WrongAnswerRule; }, 0, bytes({0})},
+        {"Statistics", "FactorBox4", bytes({30}), [] { return cardBoxSettings().BoxFactors[4]; }, 30, bytes({30})},
     };
     for (const auto& c : cases) {
         const QString sub = QString::fromLatin1(c.sub), name = QString::fromLatin1(c.name);
@@ -441,7 +441,7 @@ TEST_F(OptionStore, BoxLimitsMustRiseWithin0To1000)
                       storeBytes(uint32_t(c.stored[b]), 2));
         procReadOptions(QStringLiteral("statistics"));
         for (int b = 0; b < 5; ++b) {
-            EXPECT_EQ(BoxLimits[b + 1], c.expected[b]) << "limit " << b + 1 << " of " << c.stored[4];
+            EXPECT_EQ(cardBoxSettings().BoxLimits[b + 1], c.expected[b]) << "limit " << b + 1 << " of " << c.stored[4];
             EXPECT_EQ(storedBinary(QStringLiteral("Statistics"), QStringLiteral("LimitBox") + QString::number(b + 1)),
                       storeBytes(uint32_t(c.expected[b]), 2));
         }
@@ -459,7 +459,7 @@ TEST_F(OptionStore, ConsiderStatsAboveOneMeansRandomAndBuildsNoSchedule)
         cardBox.BoxScheduleLen = 0;
         procReadOptions(QStringLiteral("statistics"));
         procReadCardBoxOptions(cardBox);
-        EXPECT_EQ(SelectionMode, c.mode) << c.stored;
+        EXPECT_EQ(cardBoxSettings().SelectionMode, c.mode) << c.stored;
         EXPECT_EQ(cardBox.BoxScheduleLen != 0, c.built) << c.stored;
         EXPECT_EQ(storedBinary(QStringLiteral("Statistics"), QStringLiteral("ConsiderStats")), bytes({c.stored}));
     }

@@ -1,4 +1,5 @@
 #include "app/core/common.h"
+#include "app/core/settings.h"
 #include "app/core/statfile.h"
 #include "platform/textfile.h"
 #include "app/core/statsection.h"
@@ -22,9 +23,9 @@ struct StatFileTest : ::testing::Test {
         UiGerman = false;
         procSetLanguageTexts();
         TrainingLanguage = lgGer;
-        SelectionMode = smSchedule;
+        changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
         RegularFilter = ReflexiveFilter = 0;
-        BoxLimits = {0, 25, 50, 75, 100, 150};
+        changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits = {0, 25, 50, 75, 100, 150}; });
         verbs.TrainingVerbs = {"anfangen", "an", "gehen", "sein", "lernen"};
         verbs.TrainingVerbFlags = {"0", "0", "1", "3", "0"};
         verbs.MotherVerbs = {"begin", "at", "go", "be", "-"};
@@ -68,7 +69,7 @@ TEST_F(StatFileTest, MissingWrongAndRandomFiles)
     EXPECT_EQ(messages.count(), 0);
     EXPECT_TRUE(cardBox.CardVerbs.isEmpty());   // nothing of a previous language survives
     // Offered and created, even in random mode.
-    SelectionMode = smRandom;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
     ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, true, true));
     EXPECT_EQ(messages.shown().at(0).type, MsgType::Confirmation);
     EXPECT_TRUE(read().startsWith("[Statistik De]\r\n\r\n[Statistik Du]"));
@@ -78,7 +79,7 @@ TEST_F(StatFileTest, MissingWrongAndRandomFiles)
     EXPECT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, true));
     EXPECT_EQ(cardBox.CardVerbs, QStringList{"kept"});
     // A file of another kind.
-    SelectionMode = smSchedule;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     messages.clear();
     write("[Options]\r\nLang1=de\r\n");
     EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, true));
@@ -122,10 +123,10 @@ TEST_F(StatFileTest, SaveMergesIntoItsOwnSectionOnly)
     EXPECT_EQ(read(), before);
 
     // Random mode writes nothing; a missing file is reported and not created.
-    SelectionMode = smRandom;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
     procSaveStatistics(cardBox, TrainingLanguage);
     EXPECT_EQ(messages.count(), 0);
-    SelectionMode = smSchedule;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     StatFilePath = env.path("nowhere.ini");
     procSaveStatistics(cardBox, TrainingLanguage);
     ASSERT_EQ(messages.count(), 1);
@@ -213,9 +214,9 @@ TEST_F(StatFileTest, CardBoxIsStoredOnlyWhenChangedAndUnderItsOwnLanguage)
     RegularFilter = 1;
     EXPECT_FALSE(cardBoxCurrent(cardBox));
     RegularFilter = 0;
-    BoxLimits[1] = 20;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits[1] = 20; });
     EXPECT_FALSE(cardBoxCurrent(cardBox));
-    BoxLimits[1] = 25;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits[1] = 25; });
     EXPECT_TRUE(cardBoxCurrent(cardBox));
 
     // A save that fails keeps the mark, so the next path tries again.
@@ -267,7 +268,7 @@ TEST(BoxSchedule, WorkedExampleAndExtremes)
     TCardBox cardBox;
     TVerbSet verbs;
     auto cycle = [&cardBox](std::array<int, 5> factors) {
-        BoxFactors = factors;
+        changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxFactors = factors; });
         procBuildBoxSchedule(cardBox);
         QString s;
         for (int i = 1; i <= cardBox.BoxScheduleLen; ++i) s += QString::number(cardBox.BoxSchedule[i]);

@@ -1,4 +1,5 @@
 #include "app/core/common.h"
+#include "app/core/settings.h"
 #include "app/core/uilanguage.h"
 #include "platform/registry.h"
 #include "tests/support/testenv.h"
@@ -175,19 +176,20 @@ TEST(Browsers, FoundOnThePathInTheirOrder)
     program("opera.txt");   // not the program's name
     path.set("PATH", bin.toUtf8().constData());
 
-    BrowserPathNetscape = QStringLiteral("/stale");
+    changeProgramSettings([](TSettings& s) { s.Browsers.Netscape = QStringLiteral("/stale"); });
+    const TBrowserPaths& paths = programSettings().Browsers;
     procFindBrowsers();
-    EXPECT_EQ(BrowserPathDefault, bin + QStringLiteral("/xdg-open"));
-    EXPECT_EQ(BrowserPathFirefox, bin + QStringLiteral("/firefox-esr"));
-    EXPECT_EQ(BrowserPathChrome, bin + QStringLiteral("/google-chrome"));   // the first name of the list wins
-    EXPECT_EQ(BrowserPathOpera, QStringLiteral("-"));
-    EXPECT_EQ(BrowserPathIExplore, QStringLiteral("-"));
-    EXPECT_EQ(BrowserPathNetscape, QStringLiteral("-"));
+    EXPECT_EQ(paths.Default, bin + QStringLiteral("/xdg-open"));
+    EXPECT_EQ(paths.Firefox, bin + QStringLiteral("/firefox-esr"));
+    EXPECT_EQ(paths.Chrome, bin + QStringLiteral("/google-chrome"));   // the first name of the list wins
+    EXPECT_EQ(paths.Opera, QStringLiteral("-"));
+    EXPECT_EQ(paths.IExplore, QStringLiteral("-"));
+    EXPECT_EQ(paths.Netscape, QStringLiteral("-"));
     EXPECT_EQ(browserLaunchOrder(), (QStringList{bin + QStringLiteral("/xdg-open"), bin + QStringLiteral("/google-chrome"),
                                                  bin + QStringLiteral("/firefox-esr")}));
 
     path.set("PATH", env.path(QStringLiteral("empty")).toUtf8().constData());
     procFindBrowsers();
-    EXPECT_EQ(BrowserPathDefault, QStringLiteral("-"));
+    EXPECT_EQ(programSettings().Browsers.Default, QStringLiteral("-"));
     EXPECT_TRUE(browserLaunchOrder().isEmpty());
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/common.h"
 #include "app/core/optionstore.h"
+#include "app/core/settings.h"
 #include "app/core/statfile.h"
 #include "language/uitexts.h"
 #include "app/core/trainingdata.h"
@@ -246,9 +247,9 @@ QString fuzzStatFile(const uint8_t* data, size_t size)
     FuzzEnv& e = env();
     StatFilePath = e.path(QStringLiteral("flexoro_statistics.ini"));
     const QByteArray bytes = bytesOf(data, size);
-    SelectionMode = smSchedule;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     RegularFilter = ReflexiveFilter = 0;
-    BoxLimits = {0, 25, 50, 75, 100, 150};
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits = {0, 25, 50, 75, 100, 150}; });
     // Verbs of every kind the loader tells apart: case, flags, a missing cue.
     verbs.TrainingVerbs = {"gehen", "fahren", "Lesen", "sein", "amare", "x", "\u00FCben", "lopen"};
     verbs.TrainingVerbFlags = {"0", "1", "2", "3", "0", "x", "0", "0"};
@@ -584,7 +585,7 @@ QString fuzzImport(const uint8_t* data, size_t size)
     const TImportMode mode = modes[data[0] % 3];
     MotherLanguage = lgEng;
     TrainingLanguage = lgGer;
-    SelectionMode = smSchedule;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     QDir().mkpath(e.path(QStringLiteral("data/flexoro")));
     const QString verbFile = e.path(QStringLiteral("data/flexoro/verbs.ini"));
     writeRaw(verbFile, ImportVerbFile);

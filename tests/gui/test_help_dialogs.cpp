@@ -4,7 +4,7 @@
 #include "app/core/helpfiles.h"
 #include "app/core/optionstore.h"
 #include "app/core/routines.h"
-#include "app/core/traininglimits.h"
+#include "app/core/settings.h"
 #include "app/gui/formabout.h"
 #include "app/gui/formbegrenzen.h"
 #include "app/gui/formoldverb.h"
@@ -414,8 +414,10 @@ TEST_F(HelpDialogs, LimitsDialogTakesOverFieldsUntilTheFirstBadOne)
         {{QStringLiteral("99999999999"), QString(), QString(), QString()}, false, {0, 7, 7, 7}, msg1000, QStringLiteral("Edit1")},
     };
     for (const Case& c : cases) {
-        LimitAnswers = LimitCorrect = LimitWrong = LimitMinutes = 7;
-        LimitAnswersText = LimitCorrectText = LimitWrongText = LimitMinutesText = QStringLiteral("7");
+        changeProgramSettings([](TSettings& s) {
+            s.Limits.Answers = s.Limits.Correct = s.Limits.Wrong = s.Limits.Minutes = 7;
+            s.Limits.AnswersText = s.Limits.CorrectText = s.Limits.WrongText = s.Limits.MinutesText = QStringLiteral("7");
+        });
         messages.clear();
         TFormBegrenzen dlg;
         dlg.show();
@@ -429,11 +431,12 @@ TEST_F(HelpDialogs, LimitsDialogTakesOverFieldsUntilTheFirstBadOne)
         const std::string label = c.fields.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(dlg.result() == QDialog::Accepted, c.accepted) << label;
         EXPECT_EQ(dlg.isVisible(), !c.accepted) << label;
-        EXPECT_EQ((std::array<int, 4>{LimitAnswers, LimitCorrect, LimitWrong, LimitMinutes}), c.limits) << label;
+        const TTrainingLimits& limits = programSettings().Limits;
+        EXPECT_EQ((std::array<int, 4>{limits.Answers, limits.Correct, limits.Wrong, limits.Minutes}), c.limits) << label;
         if (c.accepted) {
             EXPECT_EQ(messages.count(), 0) << label;
-            EXPECT_EQ(LimitAnswersText, QString::number(c.limits[0]));
-            EXPECT_EQ(LimitMinutesText, QString::number(c.limits[3]));
+            EXPECT_EQ(limits.AnswersText, QString::number(c.limits[0]));
+            EXPECT_EQ(limits.MinutesText, QString::number(c.limits[3]));
             if (c.fields[0].isEmpty()) {
                 EXPECT_EQ(dlg.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("0"));
             }
@@ -444,14 +447,14 @@ TEST_F(HelpDialogs, LimitsDialogTakesOverFieldsUntilTheFirstBadOne)
             QLineEdit* bad = dlg.findChild<QLineEdit*>(c.badField);
             EXPECT_EQ(bad->selectedText(), bad->text()) << label;
             // The texts keep the values of the last successful OK.
-            EXPECT_EQ(LimitAnswersText, QStringLiteral("7"));
+            EXPECT_EQ(limits.AnswersText, QStringLiteral("7"));
         }
     }
 }
 
 TEST_F(HelpDialogs, LimitsDialogKeysAndEnglishMessage)
 {
-    LimitAnswers = LimitCorrect = LimitWrong = LimitMinutes = 0;
+    changeProgramSettings([](TSettings& s) { s.Limits = TTrainingLimits{}; });
     {
         TFormBegrenzen dlg;
         dlg.show();
@@ -459,7 +462,7 @@ TEST_F(HelpDialogs, LimitsDialogKeysAndEnglishMessage)
         minutes->setText(QStringLiteral("15"));
         QTest::keyClick(minutes, Qt::Key_Return);
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
-        EXPECT_EQ(LimitMinutes, 15);
+        EXPECT_EQ(programSettings().Limits.Minutes, 15);
         EXPECT_EQ(minutes->text(), QStringLiteral("15"));   // Return is not typed
     }
     {
@@ -470,7 +473,7 @@ TEST_F(HelpDialogs, LimitsDialogKeysAndEnglishMessage)
         QTest::keyClick(answers, Qt::Key_Escape);
         EXPECT_EQ(dlg.result(), QDialog::Rejected);
         EXPECT_FALSE(dlg.isVisible());
-        EXPECT_EQ(LimitAnswers, 0);
+        EXPECT_EQ(programSettings().Limits.Answers, 0);
     }
     setUi(false);
     TFormBegrenzen dlg;

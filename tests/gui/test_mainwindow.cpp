@@ -5,7 +5,7 @@
 #include "app/core/changes.h"
 #include "app/core/optionstore.h"
 #include "app/core/statfile.h"
-#include "app/core/traininglimits.h"
+#include "app/core/settings.h"
 #include "guikit/htmlhelp.h"
 #include "symbols/gui/formsymbol.h"
 
@@ -114,7 +114,7 @@ TEST_F(MainWindowTest, StartWithoutVerbFileSaysSoAndStillLoadsTheCardBox)
     EXPECT_EQ(panel(1), "no verbfile loaded");
     EXPECT_EQ(StatusHintsMain[1], "no verbfile loaded");
     EXPECT_EQ(panel(2), " verbset 1  (0)");
-    EXPECT_NE(SelectionMode, int(smRandom));
+    EXPECT_NE(cardBoxSettings().SelectionMode, int(smRandom));
 }
 
 TEST_F(MainWindowTest, UnreadableStatisticsFileSwitchesToRandomChoice)
@@ -122,7 +122,7 @@ TEST_F(MainWindowTest, UnreadableStatisticsFileSwitchesToRandomChoice)
     QFile::remove(dataPath(QStringLiteral("flexoro_statistics.ini")));
     QDir().mkpath(dataPath(QStringLiteral("flexoro_statistics.ini")));   // a folder cannot be read as a file
     start();
-    EXPECT_EQ(SelectionMode, int(smRandom));
+    EXPECT_EQ(cardBoxSettings().SelectionMode, int(smRandom));
     bool reported = false;
     for (const ShownMessage& m : messages.shown())
         reported |= m.text.startsWith("Statistical data for verb-details cannot be recorded.");
@@ -483,9 +483,11 @@ TEST_F(MainWindowTest, StatusBarOffersThePopupOverTheSetPanelOnly)
 TEST_F(MainWindowTest, TrainingLimitsCountDownAndEnd)
 {
     start();
-    LimitAnswers = 1;
-    LimitAnswersText = QStringLiteral("1");
-    LimitWrong = 0;
+    changeProgramSettings([](TSettings& s) {
+        s.Limits.Answers = 1;
+        s.Limits.AnswersText = QStringLiteral("1");
+        s.Limits.Wrong = 0;
+    });
     main->procShowLimits();
     EXPECT_EQ(panel(3), " remain.verbs: 1");
     EXPECT_EQ(panel(5), "");
@@ -497,8 +499,10 @@ TEST_F(MainWindowTest, TrainingLimitsCountDownAndEnd)
     EXPECT_EQ(panel(3), "");
     EXPECT_EQ(messages.last(), "Training has been finished! - 1 verbs have been checked.\r\rShall the statistics be shown?");
 
-    LimitMinutes = 2;
-    LimitMinutesText = QStringLiteral("2");
+    changeProgramSettings([](TSettings& s) {
+        s.Limits.Minutes = 2;
+        s.Limits.MinutesText = QStringLiteral("2");
+    });
     main->procShowLimits();
     EXPECT_TRUE(main->timerTrainingExpired()->isActive());
     main->TimerTrainingExpiredTimer();
@@ -601,12 +605,12 @@ TEST_F(MainWindowTest, OptionsCommandBringsTheProgramInLineWithTheStore)
 TEST_F(MainWindowTest, CardBoxDialogLeftUnsavedKeepsTheSelectionMode)
 {
     start();
-    SelectionMode = smOneBox;
-    main->setDialogRunner(MainDialog::CardBox, [](TMainServices*) { SelectionMode = smUnsaved; });
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smOneBox; });
+    main->setDialogRunner(MainDialog::CardBox, [](TMainServices*) { changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smUnsaved; }); });
     QList<TDataChange> heard;
     const TChangeSubscription listener([&heard](TDataChange what) { heard << what; });
     act("MModules_Stat2")->trigger();
-    EXPECT_EQ(SelectionMode, int(smOneBox));
+    EXPECT_EQ(cardBoxSettings().SelectionMode, int(smOneBox));
     // The training windows reload at their next activation.
     EXPECT_EQ(heard, QList<TDataChange>{TDataChange::Options});
     settle();
@@ -623,10 +627,12 @@ TEST_F(MainWindowTest, TipWithoutStatisticsExplainsWhy)
 TEST_F(MainWindowTest, HomepageTriesTheBrowsersInTurn)
 {
     start();
-    BrowserPathDefault = QStringLiteral("/usr/bin/xdg-open");
-    BrowserPathChrome = QStringLiteral("/usr/bin/chromium");
-    BrowserPathFirefox = QStringLiteral("/usr/bin/firefox");
-    BrowserPathIExplore = BrowserPathNetscape = BrowserPathOpera = QStringLiteral("-");
+    changeProgramSettings([](TSettings& s) {
+        s.Browsers = TBrowserPaths{};
+        s.Browsers.Default = QStringLiteral("/usr/bin/xdg-open");
+        s.Browsers.Chrome = QStringLiteral("/usr/bin/chromium");
+        s.Browsers.Firefox = QStringLiteral("/usr/bin/firefox");
+    });
     QStringList tried;
     bool firefoxWorks = true;
     setProgramStarter([&](const QString& program, const QStringList& args) {

@@ -6,7 +6,7 @@
 #include "app/core/routines.h"
 #include "app/core/startup.h"
 #include "app/core/statfile.h"
-#include "app/core/traininglimits.h"
+#include "app/core/settings.h"
 #include "app/gui/application.h"
 #include "platform/busy.h"
 #include "platform/paths.h"
@@ -159,13 +159,15 @@ TEST_F(NewUser, StatusPanelsHoldTheirLongestTexts)
         for (int p = 0; p < 8; ++p)
             for (const QString& text : longest[p]) EXPECT_TRUE(bar->textFits(p, text)) << p << " " << text.toStdString();
         // The largest limits, as the panels show them.
-        LimitAnswers = LimitCorrect = LimitWrong = MaxLimitCount;
-        LimitMinutes = MaxLimitMinutes;
+        changeProgramSettings([](TSettings& s) {
+            s.Limits.Answers = s.Limits.Correct = s.Limits.Wrong = MaxLimitCount;
+            s.Limits.Minutes = MaxLimitMinutes;
+        });
         main->procShowLimits();
         for (int p = 3; p <= 6; ++p) EXPECT_TRUE(bar->textFits(p, panel(p))) << panel(p).toStdString();
         EXPECT_TRUE(panel(3).endsWith("1000"));
         EXPECT_TRUE(panel(6).endsWith("600"));
-        LimitAnswers = LimitCorrect = LimitWrong = LimitMinutes = 0;
+        changeProgramSettings([](TSettings& s) { s.Limits = TTrainingLimits{}; });
         main->procShowLimits();
         // The click on the set panel finds it where it is drawn.
         EXPECT_EQ(bar->panelAt(bar->panelWidth(0) + bar->panelWidth(1)), 2);
@@ -289,7 +291,7 @@ TEST_F(NewUser, DataFolderRemovedWhileRunning)
     // of commands and the exit, naming the file.
     env.writeFile(QStringLiteral("blocker"), QStringLiteral("x"));
     StatFilePath = env.path(QStringLiteral("blocker/stats.ini"));
-    SelectionMode = smSchedule;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     markCardBoxChanged(sessionCardBox());   // something to store
     messages.clear();
     answerDialogs({});

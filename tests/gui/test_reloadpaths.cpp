@@ -4,6 +4,7 @@
 // in (and not under the language chosen afterwards).
 #include "tests/gui/training_fixture.h"
 
+#include "app/core/settings.h"
 #include "app/core/statfile.h"
 #include "app/core/statsection.h"
 #include "training/gui/multi1.h"
@@ -37,7 +38,7 @@ public:
     {
         TrainingWindowsTest::SetUp();
         startGermanTraining();
-        ASSERT_NE(SelectionMode, int(smRandom));
+        ASSERT_NE(cardBoxSettings().SelectionMode, int(smRandom));
     }
     void TearDown() override
     {

@@ -2,6 +2,7 @@
 // the homepage command finds them whether or not the window was built
 // before the lookup.
 #include "mainwindow_fixture.h"
+#include "app/core/settings.h"
 #include "app/core/uilanguage.h"
 
 #include <QFile>
@@ -17,11 +18,11 @@ TEST_F(MainWindowTest, BrowsersOnThePathAreKnownAfterTheStart)
     ASSERT_TRUE(firefox.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(bin));
-    BrowserPathFirefox = BrowserPathDefault = QStringLiteral("/stale");
+    changeProgramSettings([](TSettings& s) { s.Browsers.Firefox = s.Browsers.Default = QStringLiteral("/stale"); });
     start();
     qputenv("PATH", path);
-    EXPECT_EQ(BrowserPathFirefox, bin + QStringLiteral("/firefox"));
-    EXPECT_EQ(BrowserPathDefault, QStringLiteral("-"));
+    EXPECT_EQ(programSettings().Browsers.Firefox, bin + QStringLiteral("/firefox"));
+    EXPECT_EQ(programSettings().Browsers.Default, QStringLiteral("-"));
     QStringList tried;
     setProgramStarter([&](const QString& program, const QStringList&) {
         tried << program;

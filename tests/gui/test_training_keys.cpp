@@ -7,7 +7,7 @@
 #include "tests/gui/training_fixture.h"
 
 #include "app/core/settings.h"
-#include "app/core/traininglimits.h"
+#include "app/core/settings.h"
 #include "guikit/toolwindows.h"
 #include "language/uitexts.h"
 #include "symbols/gui/formsymbol.h"
@@ -177,7 +177,7 @@ TEST_F(TrainingKeysTest, ADialogWithoutAChangeKeepsTheQuestionAndTheTypedAnswer)
     };
     const Case cases[] = {
         {"options cancelled", MainDialog::Options, "MExtras_Options", [] {}, true},
-        {"card box cancelled", MainDialog::CardBox, "MModules_Stat2", [] { SelectionMode = smUnsaved; }, true},
+        {"card box cancelled", MainDialog::CardBox, "MModules_Stat2", [] { changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smUnsaved; }); }, true},
         {"another training language", MainDialog::Options, "MExtras_Options",
          [] {
              TRegistry reg;
@@ -234,8 +234,10 @@ TEST_F(TrainingKeysTest, PatternWindowFollowsTheQuestionAfterTheLimitMessage)
     TFormTraining1* w = FormTraining1;
     ASSERT_TRUE(w);
     TrainingOptions.Continue = true;
-    LimitAnswers = 1;
-    LimitAnswersText = QStringLiteral("1");
+    changeProgramSettings([](TSettings& s) {
+        s.Limits.Answers = 1;
+        s.Limits.AnswersText = QStringLiteral("1");
+    });
     messages.answer(MsgResult::Yes);   // show the statistics
     w->EditData->setFocus();
     w->EditData->clear();

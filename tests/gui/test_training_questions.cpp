@@ -9,7 +9,7 @@
 #include "app/core/cardbox.h"
 #include "app/core/optionstore.h"
 #include "app/core/trainingstate.h"
-#include "app/core/traininglimits.h"
+#include "app/core/settings.h"
 #include "engines/langmodule.h"
 #include "guikit/mainservices.h"
 #include "training/core/trainingcore.h"
@@ -83,7 +83,7 @@ TEST_F(TrainingQuestionTest, ALaterActivationKeepsTheQuestionAndTheTypedAnswer)
     // The multiple-choice test, a limit of two answers, back to Training I.
     act("MModules_Multi")->trigger();
     ASSERT_TRUE(FormMulti);
-    LimitAnswers = 2;
+    changeProgramSettings([](TSettings& s) { s.Limits.Answers = 2; });
     act("MModules_Training")->trigger();
     EXPECT_EQ(ActiveModule, miTraining1);
     EXPECT_EQ(session().Question.VerbIndex[0], verb);
@@ -98,7 +98,7 @@ TEST_F(TrainingQuestionTest, NoAnswerIsGradedWithoutAQuestionOnScreen)
     startTraining();
     auto [w1, w2] = openBothTrainings();
     ASSERT_TRUE(w1 && w2);
-    LimitAnswers = 5;
+    changeProgramSettings([](TSettings& s) { s.Limits.Answers = 5; });
     // The question fields emptied while the answer fields stay open: the
     // drawn verbs are not on screen any more.
     w1->procClearTrainingFields(true);
@@ -117,7 +117,7 @@ TEST_F(TrainingQuestionTest, NoAnswerIsGradedWithoutAQuestionOnScreen)
         EXPECT_EQ(w->rightCount() + w->wrongCount(), 0);
     }
     EXPECT_TRUE(session().AnswerLog.isEmpty());
-    EXPECT_EQ(LimitAnswers, 5);
+    EXPECT_EQ(programSettings().Limits.Answers, 5);
     EXPECT_EQ(w1->LabelResult->text(), "-");
     EXPECT_EQ(w2->LabelResult[0]->text(), "-");
 
@@ -304,7 +304,7 @@ TEST_F(TrainingQuestionTest, APassiveQuestionOnlyForAVerbThatHasAPassive)
     TrainingOptions.Special = true;
     TrainingPassive = true;
     PassiveSlots[lgGer].fill(true);
-    SelectionMode = smRandom;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
     ModeAllowed = {};
     TenseAllowed = {};
     ModeAllowed[0] = TenseAllowed[0][0] = true;   // only the indicative present, which has a passive

@@ -2,6 +2,7 @@
 // the editor's save, its refused save and close, its keys and printout, and
 // the favourites dialog.
 #include "app/core/common.h"
+#include "app/core/settings.h"
 #include "app/core/trainingdata.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
@@ -47,7 +48,7 @@ protected:
         MotherLanguage = lgEng;
         TrainingLanguage = lgGer;
         CurrentVerbset = VerbsetNames[0];
-        SelectionMode = 2;
+        changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = 2; });
         env.copyShipped("flexoro_settings.ger");
         procInitTables(lgGer);
         procLoadSettings(lgGer);

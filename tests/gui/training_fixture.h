@@ -4,7 +4,7 @@
 // current question expects.
 #include "tests/gui/mainwindow_fixture.h"
 
-#include "app/core/traininglimits.h"
+#include "app/core/settings.h"
 #include "engines/langmodule.h"
 #include "training/core/trainingcore.h"
 #include "training/core/trainingflags.h"
@@ -45,7 +45,7 @@ protected:
     {
         TrainingWindowsTest::TearDown();
         TrainingOptions = savedOptions;
-        LimitAnswers = LimitCorrect = LimitWrong = 0;
+        changeProgramSettings([](TSettings& s) { s.Limits.Answers = s.Limits.Correct = s.Limits.Wrong = 0; });
         MotherLanguage = savedMother;
         TrainingLanguage = savedTraining;
         if (TrainingLanguage >= 0) procInitTables(TrainingLanguage);

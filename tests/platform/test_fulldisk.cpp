@@ -4,6 +4,7 @@
 // process (with SIGXFSZ ignored a write past the limit fails with EFBIG, as
 // one on a full disk fails with ENOSPC), so the limit touches no other test.
 #include "app/core/common.h"
+#include "app/core/settings.h"
 #include "app/core/statfile.h"
 #include "engines/langmodule.h"
 #include "options/core/verbinfos.h"
@@ -66,7 +67,7 @@ protected:
         UiGerman = false;
         procSetLanguageTexts();
         TrainingLanguage = lgGer;
-        SelectionMode = smSchedule;
+        changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     }
     TestEnv env;
     MessageRecorder boxes;

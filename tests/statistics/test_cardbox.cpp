@@ -2,6 +2,7 @@
 // option checks and store, and the statistics-file section tools.
 #include "app/core/common.h"
 #include "app/core/optionstore.h"
+#include "app/core/settings.h"
 #include "app/core/startup.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
@@ -32,9 +33,11 @@ struct CardBoxTest : ::testing::Test {
         UiGerman = false;
         procSetLanguageTexts();
         TrainingLanguage = lgGer;
-        SelectionMode = smSchedule;
-        WrongAnswerRule = wrOneBoxBack;
-        BoxLimits = Defaults;
+        changeCardBoxSettings([&](TCardBoxSettings& cbs) {
+            cbs.SelectionMode = smSchedule;
+            cbs.WrongAnswerRule = wrOneBoxBack;
+            cbs.BoxLimits = Defaults;
+        });
         cardBox.CardVerbs = {"gehen", "sehen", "lesen"};
         cardBox.CardCounters = {"25", "x", "200"};
         cardBox.CardBoxes = {"1", "1", "5"};
@@ -126,7 +129,7 @@ TEST_F(CardBoxTest, RandomModeAndOtherWindowsLeaveTheCardBoxAlone)
     EXPECT_EQ(cardBox.CardCounters[0], QStringLiteral("26"));
     EXPECT_TRUE(refreshed.empty());   // the verb-set editor is active
 
-    SelectionMode = smRandom;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
     ActiveModule = miTraining2;
     procCountAnswer(counters, cardBox, verbs, QStringLiteral("gehen"), true, 0, 0);
     EXPECT_EQ(cardBox.CardCounters[0], QStringLiteral("26"));

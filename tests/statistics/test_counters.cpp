@@ -27,7 +27,7 @@ struct CountersTest : ::testing::Test {
         UiGerman = true;
         procSetLanguageTexts();
         TrainingLanguage = lgGer;
-        SelectionMode = smRandom;   // counting only; the card box has its own tests
+        changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });   // counting only; the card box has its own tests
         setEngineSwitch(lgPor, "PretPerf", false);
         setEngineSwitch(lgPor, "MaisQuePerf", false);
         procClearCounters(counters);

@@ -27,11 +27,8 @@ void resetSharedState()
     VerbsetCountText.clear();
     VerbFileLangCodes = {};
 
-    // Card-box settings and statistics (each test's card box is its own).
+    // The statistics file (each test's card box is its own).
     StatFilePath.clear();
-    SelectionMode = WrongAnswerRule = 0;
-    BoxLimits = {0, 25, 50, 75, 100, 150};
-    BoxFactors = {0, 30, 10, 5, 2};
 
     // Training options and the running training.
     TrainingOptions = TTrainingOptions{};
@@ -53,7 +50,8 @@ void resetSharedState()
     TrainingRow = 1;
     ModeTenseCaption.clear();
 
-    // The settings a program holds before it reads the option store.
+    // The settings a program holds before it reads the option store: card
+    // box, limits, browsers and engines.
     setProgramSettings(TSettings{});
 }
 

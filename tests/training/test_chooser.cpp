@@ -2,6 +2,7 @@
 // person and gender, the standard forms of the multiple-choice test, and
 // what a counted answer hands to the statistics.
 #include "app/core/passiveslots.h"
+#include "app/core/settings.h"
 #include "app/core/statfile.h"
 #include "tests/training/training_support.h"
 
@@ -20,7 +21,7 @@ struct ChooserTest : TrainingTest {
         session.Verbs.MotherVerbFlags = {"0", "0", "0", "0", "2", "0", "0", "0"};
         session.Verbs.TrainingClassCounts = {5, 3, 6, 2};
         session.Verbs.ClassSkipCounters = {0, 0, 0, 0};
-        SelectionMode = smRandom;
+        changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
         session.CardBox.SelectedBox = 1;
         session.CardBox.CardVerbs.clear();
         session.CardBox.CardCounters.clear();
@@ -96,7 +97,7 @@ TEST_F(ChooserTest, FiltersOnVerbClasses)
 TEST_F(ChooserTest, OneBoxDrawsOnlyThatBox)
 {
     boxes4({1, 3, 3, 5});
-    SelectionMode = smOneBox;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smOneBox; });
     session.CardBox.SelectedBox = 3;
     EXPECT_EQ(draws(), (std::set<int>{1, 2}));
     session.CardBox.SelectedBox = 1;   // box 1 holds v0 and the unrated rows
@@ -108,7 +109,7 @@ TEST_F(ChooserTest, EachSessionDrawsFromItsOwnCardBox)
     // Two sessions over the same set and cards: the box trained alone and
     // the place in the drawing cycle are each session's own.
     boxes4({1, 3, 3, 5});
-    SelectionMode = smOneBox;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smOneBox; });
     session.CardBox.SelectedBox = 3;
     TTrainingSession other;
     other.Verbs = session.Verbs;
@@ -119,7 +120,7 @@ TEST_F(ChooserTest, EachSessionDrawsFromItsOwnCardBox)
     for (int i = 0; i < 50; ++i) otherRows.insert(funcChooseVerb(other));
     EXPECT_EQ(otherRows, (std::set<int>{3}));
 
-    SelectionMode = smSchedule;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     procBuildBoxSchedule(session.CardBox);
     procBuildBoxSchedule(other.CardBox);
     ASSERT_GT(session.CardBox.BoxScheduleLen, 0);
@@ -131,11 +132,11 @@ TEST_F(ChooserTest, EachSessionDrawsFromItsOwnCardBox)
 TEST_F(ChooserTest, EmptyOrImpossibleBoxGivesMinusTwoAndKeepsTheMode)
 {
     boxes4({1, 3, 3, 5});
-    SelectionMode = smOneBox;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smOneBox; });
     for (int box : {2, 4, 0, 6, 250, -3}) {
         session.CardBox.SelectedBox = box;
         EXPECT_EQ(funcChooseVerb(session), -2) << box;
-        EXPECT_EQ(SelectionMode, smOneBox);
+        EXPECT_EQ(cardBoxSettings().SelectionMode, smOneBox);
     }
 }
 
@@ -147,7 +148,7 @@ TEST_F(ChooserTest, ScheduleDrawsTheScheduledBoxAndFallsBackWhenItsVerbsAreFilte
     session.CardBox.BoxSchedule[1] = 2;
     session.CardBox.BoxSchedule[2] = BoxScheduleEnd;
     session.CardBox.BoxScheduleLen = 1;
-    SelectionMode = smSchedule;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     EXPECT_EQ(draws(), (std::set<int>{0, 1, 2, 3}));
     // Only reflexive verbs: box 2 still has v2 and v3.
     ReflexiveFilter = 2;
@@ -170,7 +171,7 @@ TEST_F(ChooserTest, ScheduleWalksToABoxThatHoldsVerbs)
     const uint8_t cycle[] = {1, 1, 2, 3, 4, 5};
     for (int i = 0; i < 6; ++i) session.CardBox.BoxSchedule[i + 1] = cycle[i];
     session.CardBox.BoxScheduleLen = 6;
-    SelectionMode = smSchedule;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     EXPECT_EQ(draws(50), (std::set<int>{0, 1, 2, 3}));
     EXPECT_GE(session.CardBox.BoxSchedulePos, 1);
     EXPECT_LE(session.CardBox.BoxSchedulePos, 6);
@@ -181,11 +182,11 @@ TEST_F(ChooserTest, ScheduleWalksToABoxThatHoldsVerbs)
 TEST_F(ChooserTest, MultipleChoiceIgnoresTheCardBox)
 {
     boxes4({3, 3, 3, 3});
-    SelectionMode = smOneBox;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smOneBox; });
     session.CardBox.SelectedBox = 3;
     MultipleChoiceActive = true;
     EXPECT_EQ(draws(), (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(SelectionMode, smOneBox);
+    EXPECT_EQ(cardBoxSettings().SelectionMode, smOneBox);
 }
 
 TEST_F(ChooserTest, MoodAndTenseOnlyFromAllowedCells)
@@ -278,10 +279,10 @@ TEST_F(ChooserTest, CountedAnswersGoToTheStatisticsAndMoveTheCard)
     std::vector<std::pair<QString, bool>> moves;
     trainingHooks().countAnswer = [&](TLanguage l, int m, int t, bool r) { counts.push_back({languageName(l), m, t, r}); };
     trainingHooks().moveCard = [&](TCardBox&, const TVerbSet&, const QString& v, bool r) { moves.push_back({v, r}); };
-    SelectionMode = smSchedule;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     procCountTrainingAnswer(session.CardBox, session.Verbs, "gehen", true, 0, 4);
     procCountTrainingAnswer(session.CardBox, session.Verbs, "sein", false, 1, 2);
-    SelectionMode = smRandom;   // drawn at random: counted, the card stays
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });   // drawn at random: counted, the card stays
     procCountTrainingAnswer(session.CardBox, session.Verbs, "haben", true, 2, 0);
     ASSERT_EQ(counts.size(), 3u);
     EXPECT_EQ(counts[0].language, LanguageNames[lgGer]);
@@ -309,7 +310,7 @@ TEST_F(ChooserTest, CardMovesChangeTheNextDraws)
         --box.BoxCounts[from];
         ++box.BoxCounts[to];
     };
-    SelectionMode = smOneBox;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smOneBox; });
     session.CardBox.SelectedBox = 2;
     EXPECT_EQ(funcChooseVerb(session), -2);
     procCountTrainingAnswer(session.CardBox, session.Verbs, "v1", true, 0, 0);
@@ -329,7 +330,7 @@ TEST_F(ChooserTest, FindsTheCardOfARowWithoutRegardToCaseAndFollowsChangedLists)
     session.CardBox.BoxCounts[3] = session.CardBox.BoxCounts[2] = session.CardBox.BoxCounts[4] = 1;
     session.CardBox.BoxedVerbCount = 3;
     session.CardBox.UnratedVerbCount = 5;
-    SelectionMode = smOneBox;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smOneBox; });
     session.CardBox.SelectedBox = 3;
     EXPECT_EQ(draws(50), (std::set<int>{1}));
     session.CardBox.SelectedBox = 4;

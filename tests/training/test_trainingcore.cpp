@@ -1,5 +1,6 @@
 // Cues, captions, the settings check, the card-box texts and the answer log.
 #include "tests/training/training_support.h"
+#include "app/core/settings.h"
 
 TEST_F(TrainingTest, CuesOfTrainingOne)
 {
@@ -118,8 +119,10 @@ TEST_F(TrainingTest, SettingsCheck)
 
 TEST_F(TrainingTest, CardBoxTexts)
 {
-    BoxLimits = {0, 25, 50, 75, 100, 150};
-    BoxFactors = {0, 30, 10, 5, 2};
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) {
+        cbs.BoxLimits = {0, 25, 50, 75, 100, 150};
+        cbs.BoxFactors = {0, 30, 10, 5, 2};
+    });
     session.CardBox.CardVerbs = {"gehen", "sein", "haben"};
     session.CardBox.CardCounters = {"75", "1", "x"};
     session.CardBox.CardBoxes = {"3", "1", "1"};

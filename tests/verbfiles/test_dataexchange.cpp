@@ -1,6 +1,7 @@
 // Export files against golden files; the import's recognition of each file
 // kind, its three merge modes, its backups and refusals; favourites.
 #include "app/core/common.h"
+#include "app/core/settings.h"
 #include "app/core/trainingdata.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
@@ -39,7 +40,7 @@ protected:
         procSetLanguageTexts();
         MotherLanguage = lgEng;
         TrainingLanguage = lgGer;
-        SelectionMode = 2;
+        changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = 2; });
         useVerbFile(fixture("export_verbs.ini"));
     }
     void useVerbFile(const QByteArray& bytes)

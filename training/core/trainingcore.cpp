@@ -565,18 +565,18 @@ TVerbBox verbBoxOf(const TCardBox& box, const QString& verb)
         const QString c = box.CardCounters.value(k);
         bool ok = false;
         const int v = c.toInt(&ok);
-        if (ok) r.box = v > BoxLimits[4] ? 5 : v > BoxLimits[3] ? 4 : v > BoxLimits[2] ? 3 : v > BoxLimits[1] ? 2 : 1;
+        if (ok) r.box = v > cardBoxSettings().BoxLimits[4] ? 5 : v > cardBoxSettings().BoxLimits[3] ? 4 : v > cardBoxSettings().BoxLimits[2] ? 3 : v > cardBoxSettings().BoxLimits[1] ? 2 : 1;
         r.knownText = uiText(QStringLiteral("richtig gewusst: ") + c + QStringLiteral(" mal"),
                              QStringLiteral("known correctly: ") + c + (ok && v == 1 ? QStringLiteral(" time") : QStringLiteral(" times")));
     }
-    const double s = BoxFactors[1] + BoxFactors[2] + BoxFactors[3] + BoxFactors[4] + 1;
-    const double share = (r.box <= 4 ? BoxFactors[r.box] : 1) / s * 100.0;
+    const double s = cardBoxSettings().BoxFactors[1] + cardBoxSettings().BoxFactors[2] + cardBoxSettings().BoxFactors[3] + cardBoxSettings().BoxFactors[4] + 1;
+    const double share = (r.box <= 4 ? cardBoxSettings().BoxFactors[r.box] : 1) / s * 100.0;
     const QString shareText = QString::asprintf("%3.2f", share);
     if (r.box == 1)
-        r.boxText = QStringLiteral("Box: 1 (0..") + QString::number(BoxLimits[1]) + QStringLiteral("), ") + shareText + QLatin1Char('%');
+        r.boxText = QStringLiteral("Box: 1 (0..") + QString::number(cardBoxSettings().BoxLimits[1]) + QStringLiteral("), ") + shareText + QLatin1Char('%');
     else
         r.boxText = QStringLiteral("Box: ") + QString::number(r.box) + QStringLiteral(" (") +
-                    QString::number(BoxLimits[r.box - 1] + 1) + QStringLiteral("..") + QString::number(BoxLimits[r.box]) +
+                    QString::number(cardBoxSettings().BoxLimits[r.box - 1] + 1) + QStringLiteral("..") + QString::number(cardBoxSettings().BoxLimits[r.box]) +
                     QStringLiteral("), ") + shareText + QLatin1Char('%');
     return r;
 }
@@ -584,8 +584,8 @@ TVerbBox verbBoxOf(const TCardBox& box, const QString& verb)
 QString selectionModeText(const TCardBox& box)
 {
     const int SelectedBox = box.SelectedBox;
-    if (SelectionMode == smRandom) return uiText("Verbauswahl: zufällig", "Verb selection: random");
-    if (SelectionMode == smSchedule) return uiText("Verbauswahl: prozentual", "Verb selection: percent");
+    if (cardBoxSettings().SelectionMode == smRandom) return uiText("Verbauswahl: zufällig", "Verb selection: random");
+    if (cardBoxSettings().SelectionMode == smSchedule) return uiText("Verbauswahl: prozentual", "Verb selection: percent");
     if (SelectedBox < 1 || SelectedBox > 5) return QString();
     return uiText("Verbauswahl: Box ", "Verb selection: Box ") + QString::number(SelectedBox);
 }
@@ -636,7 +636,7 @@ void procCountTrainingAnswer(TCardBox& box, const TVerbSet& verbs, const QString
 {
     TTrainingHooks& h = trainingHooks();
     if (h.countAnswer) h.countAnswer(TrainingLanguage, mode, tense, correct);
-    if (SelectionMode != smRandom) {
+    if (cardBoxSettings().SelectionMode != smRandom) {
         if (h.moveCard) h.moveCard(box, verbs, verb, correct);
         if (h.refreshCardBoxPanels) h.refreshCardBoxPanels(verb);
     }

@@ -705,25 +705,21 @@ int scanRows(TDraw& d)
 int funcChooseVerb(TTrainingSession& session)
 {
     TCardBox& cb = session.CardBox;
-    const int savedMode = SelectionMode;
-    if (MultipleChoiceActive) SelectionMode = smRandom;
-    struct Restore {
-        int mode;
-        ~Restore() { SelectionMode = mode; }
-    } restore{savedMode};
+    // The multiple-choice test draws at random.
+    const int mode = MultipleChoiceActive ? int(smRandom) : cardBoxSettings().SelectionMode;
 
     if (RegularFilter == 1) session.Verbs.ClassSkipCounters[0] = trainingRandom(session.Verbs.TrainingClassCounts[0]) + 1;
     if (RegularFilter == 2) session.Verbs.ClassSkipCounters[1] = trainingRandom(session.Verbs.TrainingClassCounts[1]) + 1;
     if (ReflexiveFilter == 1) session.Verbs.ClassSkipCounters[2] = trainingRandom(session.Verbs.TrainingClassCounts[2]) + 1;
     if (ReflexiveFilter == 2) session.Verbs.ClassSkipCounters[3] = trainingRandom(session.Verbs.TrainingClassCounts[3]) + 1;
 
-    const bool cardBox = SelectionMode != smRandom && (cb.BoxedVerbCount != 0 || cb.UnratedVerbCount != 0);
+    const bool cardBox = mode != smRandom && (cb.BoxedVerbCount != 0 || cb.UnratedVerbCount != 0);
     TDraw fresh;
     fresh.cardBox = &cb;
     fresh.verbs = &session.Verbs;
     fresh.passive = session.QuestionPassive;
     TDraw d = fresh;
-    if (SelectionMode == smSchedule && cardBox && cb.BoxScheduleLen > 0) {
+    if (mode == smSchedule && cardBox && cb.BoxScheduleLen > 0) {
         int box = 0;
         for (int guard = 0; guard <= cb.BoxScheduleLen; ++guard) {
             cb.BoxSchedulePos = uint8_t(cb.BoxSchedulePos + 1);
@@ -750,7 +746,7 @@ int funcChooseVerb(TTrainingSession& session)
         }
         return result;
     }
-    if (SelectionMode == smOneBox) {
+    if (mode == smOneBox) {
         const int box = cb.SelectedBox;
         if (!boxHoldsVerbs(cb, box)) return -2;   // also any box outside 1..5
         d.useBox = cardBox;

@@ -10,7 +10,7 @@
 #include "app/core/regwriters.h"
 #include "app/core/statfile.h"
 #include "app/core/trainingdata.h"
-#include "app/core/traininglimits.h"
+#include "app/core/settings.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/windowfind.h"
 #include "engines/langmodule.h"
@@ -289,7 +289,7 @@ void TTrainingFrame::FormActivate(QObject* sender)
 {
     if (!beginActivation()) return;
     update();
-    if (SelectionMode == smRandom) {
+    if (cardBoxSettings().SelectionMode == smRandom) {
         GroupBox3->hide();
         setStatus(4, QString());
         setStatus(5, QString());
@@ -305,7 +305,7 @@ void TTrainingFrame::FormActivate(QObject* sender)
             procClearTrainingCounters();
             for (TLanguage lang : AllLanguages) procLoadSettings(lang);
             procLoadVerbset(session().CardBox, session().Verbs, CurrentVerbset, true);
-            if (SelectionMode != smRandom) procRenewCardBox(session().CardBox, session().Verbs, false);
+            if (cardBoxSettings().SelectionMode != smRandom) procRenewCardBox(session().CardBox, session().Verbs, false);
             procShowTrainingStatus();
         }
         const TTrainingLayout layout = procReadTrainingLayout(ModuleOpen[0], ModuleOpen[1]);
@@ -349,7 +349,7 @@ void TTrainingFrame::FormActivate(QObject* sender)
         if (enabled) procNextVerb(sender);
     } else if (reloadFlag()) {
         reloadFlag() = false;
-        if (SelectionMode != smRandom) {
+        if (cardBoxSettings().SelectionMode != smRandom) {
             procShowCardBoxes();
             procShowVerbBox(session().Verbs.TrainingVerbs.value(verbIndex()));
         }
@@ -376,7 +376,7 @@ void TTrainingFrame::procRefreshTraining(QObject* sender, bool showMessages)
         procShowCardBoxes();
         procShowVerbBox(QStringLiteral("-"));
         procClearTrainingFields(false);
-        LimitAnswers = LimitCorrect = LimitWrong = 0;
+        changeProgramSettings([](TSettings& s) { s.Limits.Answers = s.Limits.Correct = s.Limits.Wrong = 0; });
         if (TMainServices* main = mainServices()) main->procShowLimits();
         return;
     }
@@ -473,7 +473,7 @@ void TTrainingFrame::procShowCardBoxes()
     ImageFlame->hide();
     const QString mode = selectionModeText(session().CardBox);
     if (!mode.isNull()) setStatus(3, mode);
-    if (SelectionMode == smRandom) return;
+    if (cardBoxSettings().SelectionMode == smRandom) return;
     for (int k = 0; k < 5; ++k) {
         LabelBox[k]->setText(QString::number(shownBoxCount(session().CardBox, k + 1)));
         Image[k]->setPixmap(boxPicture(fillLevel(session().CardBox, session().Verbs, k + 1)));
@@ -511,12 +511,12 @@ void TTrainingFrame::procTrainBox(QObject* sender, int box, bool noQuestion)
         return;
     const int other = kind() == 0 ? miTraining2 - 1 : miTraining1 - 1;
     if (ModuleOpen[other]) (kind() == 0 ? CardBoxChangedTraining2 : CardBoxChangedTraining1) = true;
-    SelectionMode = smOneBox;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smOneBox; });
     session().CardBox.SelectedBox = box;
     TRegistry reg;
     if (reg.OpenKey(optionSubKey(QStringLiteral("Statistics")), false)) {
         if (reg.ValueExists(QStringLiteral("ConsiderStats")))
-            reg.WriteBinaryData(QStringLiteral("ConsiderStats"), storeBytes(uint32_t(SelectionMode), 1));
+            reg.WriteBinaryData(QStringLiteral("ConsiderStats"), storeBytes(uint32_t(cardBoxSettings().SelectionMode), 1));
         if (reg.ValueExists(QStringLiteral("SelectBox")))
             reg.WriteBinaryData(QStringLiteral("SelectBox"), storeBytes(uint32_t(session().CardBox.SelectedBox) & 0xFF, 1));
         reg.CloseKey();
@@ -527,14 +527,14 @@ void TTrainingFrame::procTrainBox(QObject* sender, int box, bool noQuestion)
 
 void TTrainingFrame::procSetSelectionMode(QObject* sender, int mode)
 {
-    const int old = SelectionMode;
+    const int old = cardBoxSettings().SelectionMode;
     // The card box as trained so far goes to the file before the mode
     // changes (in random mode nothing would be stored any more).
     procSaveTrainingState(session().CardBox, TrainingLanguage);
     procSaveConsiderStats(uint8_t(mode));
     procReadOptions(QStringLiteral("statistics"));
     procReadCardBoxOptions(session().CardBox);
-    SelectionMode = mode;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = mode; });
     procApplyStatsMode(session().CardBox, session().Verbs, uint8_t(old));
     FirstActivationTraining1 = FirstActivationTraining2 = true;
     FormActivate(sender);
@@ -542,7 +542,7 @@ void TTrainingFrame::procSetSelectionMode(QObject* sender, int mode)
 
 void TTrainingFrame::procSelectBox(QObject* sender, int box)
 {
-    const int old = SelectionMode;
+    const int old = cardBoxSettings().SelectionMode;
     procTrainBox(sender, box, true);
     if (old == smRandom) {
         FirstActivationTraining1 = FirstActivationTraining2 = true;
@@ -594,7 +594,7 @@ int TTrainingFrame::drawQuestionVerb()
         drawFailed(index);
         return -1;
     }
-    if (SelectionMode != smRandom) {
+    if (cardBoxSettings().SelectionMode != smRandom) {
         procShowCardBoxes();
         procShowVerbBox(session().Verbs.TrainingVerbs.value(index));
     }
@@ -690,7 +690,7 @@ void TTrainingFrame::countVerb(bool right, const QString& verb)
     procCountTrainingAnswer(session().CardBox, session().Verbs, verb, right, mode, tense);
     // Not restarted by later answers: a steady run of them is stored too.
     if (!m_answerSave->isActive()) m_answerSave->start();
-    if (SelectionMode != smRandom) {
+    if (cardBoxSettings().SelectionMode != smRandom) {
         procShowCardBoxes();
         procShowVerbBox(verb);
     }

@@ -1,5 +1,6 @@
 #include "training/gui/trainingmodules.h"
 
+#include "app/core/settings.h"
 #include "app/core/trainingdata.h"
 #include "guikit/mainservices.h"
 #include "training/core/trainingflags.h"
@@ -17,7 +18,7 @@ void applyStatsModeToWindows()
     for (int slot : {miTraining1 - 1, miTraining2 - 1}) {
         auto* frame = ModuleOpen[slot] ? dynamic_cast<TTrainingFrame*>(ModuleWindows[slot]) : nullptr;
         if (!frame) continue;
-        if (SelectionMode == smRandom) {
+        if (cardBoxSettings().SelectionMode == smRandom) {
             frame->GroupBox3->hide();
             frame->procShowCardBoxes();
             frame->procShowVerbBox(QStringLiteral("-"));

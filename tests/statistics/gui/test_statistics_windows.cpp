@@ -3,7 +3,7 @@
 #include "../../gui/mainwindow_fixture.h"
 
 #include "app/core/statfile.h"
-#include "app/core/traininglimits.h"
+#include "app/core/settings.h"
 #include "guikit/formtip.h"
 #include "statistics/core/boxsettings.h"
 #include "statistics/core/counters.h"
@@ -41,11 +41,13 @@ protected:
         procInitProgramIdentity();
         setUi(true);
         TrainingLanguage = lgGer;
-        SelectionMode = smSchedule;
+        changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
         sessionCardBox().SelectedBox = 1;
-        WrongAnswerRule = 1;
-        BoxLimits = DefaultBoxLimits;
-        BoxFactors = DefaultBoxFactors;
+        changeCardBoxSettings([&](TCardBoxSettings& cbs) {
+            cbs.WrongAnswerRule = 1;
+            cbs.BoxLimits = DefaultBoxLimits;
+            cbs.BoxFactors = DefaultBoxFactors;
+        });
         StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
         env.writeFile(QStringLiteral("data/flexoro/flexoro_statistics.ini"), QString::fromUtf8(StatFile));
         procReadOptions(QStringLiteral("statistics"));   // writes the defaults of the card-box options
@@ -308,31 +310,31 @@ TEST_F(StatisticsWindows, CardBoxOptionsAreCheckedStoredOrDropped)
         f1->setText(QStringLiteral("35"));
         d.EditPercentBoxChange(1);
         EXPECT_EQ(messages.last(), QStringLiteral("Please enter a number between 1 and 30."));
-        EXPECT_EQ(BoxFactors[1], 30);
+        EXPECT_EQ(cardBoxSettings().BoxFactors[1], 30);
         // A limit equal to its neighbour is refused with the range.
         auto* l2 = child<QLineEdit>(&d, "EditLimitBox2");
         l2->setText(QStringLiteral("25"));
         d.EditLimitBoxUpdate(2);
         EXPECT_EQ(messages.last(), QStringLiteral("The indicated limits for box 2 are not valid!\r\rValid limits are: 26 to 74"));
-        EXPECT_EQ(BoxLimits[2], 50);
+        EXPECT_EQ(cardBoxSettings().BoxLimits[2], 50);
         // An accepted change, then No: everything as before opening.
         f1->setText(QStringLiteral("20"));
         d.EditPercentBoxChange(1);
         l2->setText(QStringLiteral("60"));
         d.EditLimitBoxUpdate(2);
-        EXPECT_EQ(BoxLimits[2], 60);
-        EXPECT_EQ(BoxFactors[1], 20);
+        EXPECT_EQ(cardBoxSettings().BoxLimits[2], 60);
+        EXPECT_EQ(cardBoxSettings().BoxFactors[1], 20);
         messages.answer(MsgResult::Cancel);   // abort: stays open
         child<QPushButton>(&d, "ButtonCancel")->click();
         EXPECT_TRUE(d.isVisible());
         messages.answer(MsgResult::No);
         child<QPushButton>(&d, "ButtonCancel")->click();
         EXPECT_FALSE(d.isVisible());
-        EXPECT_EQ(BoxLimits, DefaultBoxLimits);
-        EXPECT_EQ(BoxFactors, DefaultBoxFactors);
-        EXPECT_EQ(SelectionMode, smUnsaved);
+        EXPECT_EQ(cardBoxSettings().BoxLimits, DefaultBoxLimits);
+        EXPECT_EQ(cardBoxSettings().BoxFactors, DefaultBoxFactors);
+        EXPECT_EQ(cardBoxSettings().SelectionMode, smUnsaved);
     }
-    SelectionMode = smSchedule;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     {
         TFormStatistik2 d;
         d.show();
@@ -345,9 +347,9 @@ TEST_F(StatisticsWindows, CardBoxOptionsAreCheckedStoredOrDropped)
         child<QPushButton>(&d, "ButtonOk")->click();
         EXPECT_FALSE(d.isVisible());
     }
-    EXPECT_EQ(SelectionMode, smRandom);
-    EXPECT_EQ(WrongAnswerRule, 2);
-    EXPECT_EQ(BoxLimits[5], 1000);
+    EXPECT_EQ(cardBoxSettings().SelectionMode, smRandom);
+    EXPECT_EQ(cardBoxSettings().WrongAnswerRule, 2);
+    EXPECT_EQ(cardBoxSettings().BoxLimits[5], 1000);
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKeyReadOnly(optionSubKey(QStringLiteral("Statistics"))));
     EXPECT_EQ(reg.readBinary(QStringLiteral("LimitBox5")), storeBytes(1000, 2));
@@ -363,9 +365,9 @@ TEST_F(StatisticsWindows, CardBoxOptionsAreCheckedStoredOrDropped)
         EXPECT_EQ(child<QLineEdit>(&d, "EditLimitBox5")->text(), QStringLiteral("150"));
         child<QPushButton>(&d, "ButtonOk")->click();
     }
-    EXPECT_EQ(SelectionMode, smSchedule);
-    EXPECT_EQ(WrongAnswerRule, 1);
-    EXPECT_EQ(BoxLimits[5], 150);
+    EXPECT_EQ(cardBoxSettings().SelectionMode, smSchedule);
+    EXPECT_EQ(cardBoxSettings().WrongAnswerRule, 1);
+    EXPECT_EQ(cardBoxSettings().BoxLimits[5], 150);
 }
 
 TEST_F(StatisticsWindows, DeletedStatisticsNeverComeBackFromMemory)
@@ -376,8 +378,8 @@ TEST_F(StatisticsWindows, DeletedStatisticsNeverComeBackFromMemory)
     sessionCardBox().CardCounters = {"30"};
     sessionCardBox().CardBoxes = {"2"};
     sessionCardBox().BoxCounts = {0, 0, 1, 0, 0, 0};
-    SelectionMode = smRandom;
-    const int before = SelectionMode;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
+    const int before = cardBoxSettings().SelectionMode;
     {
         TFormStatistik2 d;
         d.show();
@@ -389,8 +391,8 @@ TEST_F(StatisticsWindows, DeletedStatisticsNeverComeBackFromMemory)
         messages.answer(MsgResult::No);
         child<QPushButton>(&d, "ButtonCancel")->click();
     }
-    ASSERT_EQ(SelectionMode, smUnsaved);
-    SelectionMode = smSchedule;   // the opener puts back a mode that keeps the card box
+    ASSERT_EQ(cardBoxSettings().SelectionMode, smUnsaved);
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });   // the opener puts back a mode that keeps the card box
     procSaveStatistics(sessionCardBox(), TrainingLanguage);
     QStringList lines;
     ASSERT_TRUE(readTextLines(StatFilePath, lines).ok());
@@ -559,8 +561,10 @@ TEST_F(StatisticsInMainWindow, CountersReachTheTotalsAndTheTip)
     // The end of a training limit offers the overview.
     int shown = 0;
     main->setDialogRunner(MainDialog::Statistics, [&shown](TMainServices*) { ++shown; });
-    LimitAnswers = 1;
-    LimitAnswersText = QStringLiteral("1");
+    changeProgramSettings([](TSettings& s) {
+        s.Limits.Answers = 1;
+        s.Limits.AnswersText = QStringLiteral("1");
+    });
     messages.answer(MsgResult::Yes);
     main->procCountDownLimit(0);
     EXPECT_TRUE(messages.last().endsWith(QStringLiteral("\r\rShall the statistics be shown?")));
