@@ -50,7 +50,7 @@ void setUp(int rows, TSelectionMode mode)
     session.Verbs.VerbRowCount = rows;
     cardBox.BoxedVerbCount = rows;
     cardBox.UnratedVerbCount = 0;
-    RegularFilter = ReflexiveFilter = 0;
+    changeTrainingChoices([](TTrainingChoices& tc) { tc.RegularFilter = tc.ReflexiveFilter = 0; });
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = mode; });
     procBuildBoxSchedule(cardBox);
 }

@@ -29,7 +29,7 @@ struct Fixture {
         TrainingLanguage = lgGer;
         MotherLanguage = lgEng;
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
-        RegularFilter = ReflexiveFilter = 0;
+        changeTrainingChoices([](TTrainingChoices& tc) { tc.RegularFilter = tc.ReflexiveFilter = 0; });
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits = {0, 25, 50, 75, 100, 150}; });
         setRegistryFilePath(RegRoot::CurrentUser, path(QStringLiteral("registry.reg")));
         setRegistryFilePath(RegRoot::LocalMachine, path(QStringLiteral("machine.reg")));

@@ -51,13 +51,6 @@ std::array<QString, 8> VerbFileLangCodes;
 QString StatFilePath;
 
 TTrainingOptions TrainingOptions;
-uint8_t RegularFilter = 0;
-uint8_t ReflexiveFilter = 0;
-std::array<bool, ModeCount> ModeAllowed{};
-std::array<std::array<bool, TenseCount>, ModeCount> TenseAllowed{};
-std::array<bool, PersonCount> PersonAllowed{};
-QString VerbformChoice;
-std::array<bool, LanguageCount> PassiveByLanguage{};
 
 int ActiveModule = 0;
 QString CurrentVerbtable;

@@ -99,7 +99,7 @@ void TDataController::selectVerbset(const QString& setName)
 
 TOptionsBefore TDataController::optionsBefore() const
 {
-    return {MotherLanguage, TrainingLanguage, CurrentVerbset, RegularFilter, ReflexiveFilter};
+    return {MotherLanguage, TrainingLanguage, CurrentVerbset, trainingChoices().RegularFilter, trainingChoices().ReflexiveFilter};
 }
 
 void TDataController::applyOptions(const TOptionsBefore& before)
@@ -111,11 +111,11 @@ void TDataController::applyOptions(const TOptionsBefore& before)
         if (TrainingLanguage != before.training && m_hooks.saveCounters) m_hooks.saveCounters(before.training);
         procReadOptions(OptionSections[lang]);
         procInitTables(lang);
-        if (m_hooks.setTrainingPassive) m_hooks.setTrainingPassive(PassiveByLanguage[lang]);
+        if (m_hooks.setTrainingPassive) m_hooks.setTrainingPassive(trainingChoices().PassiveByLanguage[lang]);
         CurrentVerbtable = VerbtablePaths[lang];
     }
     if (MotherLanguage != before.mother || TrainingLanguage != before.training || CurrentVerbset != before.verbset ||
-        RegularFilter != before.regularFilter || ReflexiveFilter != before.reflexiveFilter) {
+        trainingChoices().RegularFilter != before.regularFilter || trainingChoices().ReflexiveFilter != before.reflexiveFilter) {
         if (CurrentVerbset != before.verbset && m_hooks.clearCounters) m_hooks.clearCounters();
         procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, true);
         procRenewCardBox(m_session.CardBox, m_session.Verbs, true);

@@ -184,7 +184,7 @@ void setVerbtablePaths()
     for (TLanguage lang : AllLanguages) VerbtablePaths[lang] = folder + verbtableHelpName(lang, UiGerman);
 }
 
-void readCommon(TRegistry& reg)
+void readCommon(TRegistry& reg, TTrainingChoices& choices)
 {
     setVerbtablePaths();
     if (!reg.OpenKey(optionKey(), true)) {
@@ -199,8 +199,8 @@ void readCommon(TRegistry& reg)
         readText(reg, QStringLiteral("Language1"), UiGerman ? QStringLiteral("Deutsch") : QStringLiteral("Englisch")));
     setLearnerLanguages(mother, languageDisplayName(readText(reg, QStringLiteral("Language2"), QStringLiteral("Italienisch"))));
     const uint32_t behaviour = readNumber(reg, QStringLiteral("Behaviour"), 2, 0x0747);
-    RegularFilter = uint8_t(readNumber(reg, QStringLiteral("Regular Verbs"), 1, 0, within(0, 2)));
-    ReflexiveFilter = uint8_t(readNumber(reg, QStringLiteral("Reflexive Verbs"), 1, 0, within(0, 2)));
+    choices.RegularFilter = uint8_t(readNumber(reg, QStringLiteral("Regular Verbs"), 1, 0, within(0, 2)));
+    choices.ReflexiveFilter = uint8_t(readNumber(reg, QStringLiteral("Reflexive Verbs"), 1, 0, within(0, 2)));
     const uint32_t help = readNumber(reg, QStringLiteral("Help"), 1, 0x1E);
     TrainingOptions = trainingOptionsFromBits(uint16_t(behaviour), uint8_t(help));
     VerbFilePath = readText(reg, QStringLiteral("VerbFile"), dataFilePath(QStringLiteral("flexoro_verbs.ini")));
@@ -261,14 +261,14 @@ void readStatistics(TRegistry& reg)
     changeCardBoxSettings([&](TCardBoxSettings& held) { held = settings; });
 }
 
-void readPassive(TRegistry& reg, TLanguage lang)
+void readPassive(TRegistry& reg, TLanguage lang, TTrainingChoices& choices)
 {
-    PassiveByLanguage[lang] = readBit0(reg, QStringLiteral("use_passive"), 0);
+    choices.PassiveByLanguage[lang] = readBit0(reg, QStringLiteral("use_passive"), 0);
     const uint32_t v = readNumber(reg, QStringLiteral("passive"), 3, 0);
     for (int n = 0; n < StoredPassiveSlots; ++n) PassiveSlots[lang][n] = ((v >> (19 - n)) & 1u) != 0;
 }
 
-void readLanguage(TRegistry& reg, TLanguage lang)
+void readLanguage(TRegistry& reg, TLanguage lang, TTrainingChoices& choices)
 {
     if (!reg.OpenKey(optionSubKey(RegistrySubKeys[lang]), true)) return;
     const TTenseLayout& layout = tenseLayout(lang);
@@ -277,12 +277,12 @@ void readLanguage(TRegistry& reg, TLanguage lang)
     for (size_t i = 0; i < layout.groups.size(); ++i) {
         const TTenseGroup& group = layout.groups[i];
         const uint32_t v = readNumber(reg, QLatin1String(group.valueName), group.width, group.defaultBits);
-        unpackTenseGroup(group, v, TenseAllowed);
+        unpackTenseGroup(group, v, choices.TenseAllowed);
         if (i == 0)
             for (const TEngineSwitch& sw : options.languageSwitches)
                 settings.*sw.field = readBit0(reg, QLatin1String(sw.valueName), sw.defaultValue ? 1 : 0);
     }
-    PersonAllowed = unpackPersons(readNumber(reg, QStringLiteral("Person"), 1, 0x3F));
+    choices.PersonAllowed = unpackPersons(readNumber(reg, QStringLiteral("Person"), 1, 0x3F));
     if (options.persPron) {
         const QString def = options.persPronTwoWords ? PersPronStoreWords[2] : PersPronStoreWords[0];
         settings.persPron = persPronDisplayWord(readText(reg, QStringLiteral("PersPron"), def), options.persPronTwoWords);
@@ -290,16 +290,17 @@ void readLanguage(TRegistry& reg, TLanguage lang)
     if (options.checkSymbols) settings.checkSymbols = readBit0(reg, QStringLiteral("CheckSymbols"), 1);
     setEngineSettings(lang, settings);
     CurrentVerbset = verbsetDisplayName(readText(reg, QStringLiteral("Verbset"), verbsetSectionNames()[0]));
-    VerbformChoice = verbformDisplayName(readText(reg, QStringLiteral("Verbform"), VerbformStoreWords[0]));
+    choices.VerbformChoice = verbformDisplayName(readText(reg, QStringLiteral("Verbform"), VerbformStoreWords[0]));
     reg.CloseKey();
 }
 
-void deriveModeAllowed()
+void deriveModeAllowed(TTrainingChoices& choices)
 {
     static constexpr std::array<int, ModeCount> tensesOfMood = {8, 6, 4, 3, 2, 2, 8};
     for (int m = 0; m < ModeCount; ++m) {
-        ModeAllowed[m] = false;
-        for (int t = 0; t < tensesOfMood[m]; ++t) ModeAllowed[m] = ModeAllowed[m] || TenseAllowed[m][t];
+        bool& allowed = choices.ModeAllowed[m];
+        allowed = false;
+        for (int t = 0; t < tensesOfMood[m]; ++t) allowed = allowed || choices.TenseAllowed[m][t];
     }
 }
 
@@ -319,23 +320,25 @@ void procReadOptions(const QString& Section)
     TRegistry reg(RegRoot::CurrentUser);
     const bool languageSection = Section != QLatin1String("common") && Section != QLatin1String("passive") &&
                                  Section != QLatin1String("statistics");
+    TTrainingChoices choices = trainingChoices();
     if (languageSection)
-        for (auto& row : TenseAllowed) row.fill(false);
+        for (auto& row : choices.TenseAllowed) row.fill(false);
 
     if (Section == QLatin1String("common")) {
-        readCommon(reg);
+        readCommon(reg, choices);
     } else if (Section == QLatin1String("statistics")) {
         readStatistics(reg);
     } else if (Section == QLatin1String("passive")) {
         for (TLanguage lang : AllLanguages) {
             if (!reg.OpenKey(optionSubKey(RegistrySubKeys[lang]), true)) continue;
-            readPassive(reg, lang);
+            readPassive(reg, lang, choices);
             reg.CloseKey();
         }
     } else {
         for (TLanguage lang : AllLanguages)
-            if (Section == OptionSections[lang]) readLanguage(reg, lang);
+            if (Section == OptionSections[lang]) readLanguage(reg, lang, choices);
     }
 
-    if (languageSection) deriveModeAllowed();
+    if (languageSection) deriveModeAllowed(choices);
+    changeTrainingChoices([&](TTrainingChoices& held) { held = choices; });
 }

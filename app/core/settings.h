@@ -4,6 +4,7 @@
 // training limits the learner set for the running session.
 #include "app/core/cardbox.h"
 #include "app/core/traininglimits.h"
+#include "app/core/trainingstate.h"
 #include "app/core/uilanguage.h"
 #include "engines/enginesettings.h"
 #include "language/languages.h"
@@ -12,6 +13,7 @@
 
 struct TSettings {
     std::array<TEngineSettings, LanguageCount> Engines{};
+    TTrainingChoices Choices;
     TCardBoxSettings CardBox;
     TTrainingLimits Limits;
     TBrowserPaths Browsers;
@@ -32,6 +34,15 @@ void changeProgramSettings(Change change)
     TSettings settings = programSettings();
     change(settings);
     setProgramSettings(settings);
+}
+
+// The verbs and forms trained, and their change through
+// change(TTrainingChoices&).
+inline const TTrainingChoices& trainingChoices() { return programSettings().Choices; }
+template <typename Change>
+void changeTrainingChoices(Change change)
+{
+    changeProgramSettings([&](TSettings& settings) { change(settings.Choices); });
 }
 
 // The card-box settings, and their change through change(TCardBoxSettings&).

@@ -30,7 +30,7 @@ std::optional<TLanguage> stampLanguage(TLanguage lang)
 TCardBoxStamp currentStamp(const QString& file, TLanguage language)
 {
     return {file,           VerbFilePath,    CurrentVerbset, stampLanguage(language), MotherLanguage,
-            RegularFilter, ReflexiveFilter, cardBoxSettings().BoxLimits};
+            trainingChoices().RegularFilter, trainingChoices().ReflexiveFilter, cardBoxSettings().BoxLimits};
 }
 
 // A card box emptied by a failed load still belongs to its language (what
@@ -62,9 +62,9 @@ QString headerOf(TLanguage lang)
 bool flagsPassFilters(int flags)
 {
     const bool irregular = flags & 1, reflexive = flags & 2;
-    const bool regularOk = RegularFilter == 0 || (RegularFilter == 1 && !irregular) || (RegularFilter == 2 && irregular);
+    const bool regularOk = trainingChoices().RegularFilter == 0 || (trainingChoices().RegularFilter == 1 && !irregular) || (trainingChoices().RegularFilter == 2 && irregular);
     const bool reflexiveOk =
-        ReflexiveFilter == 0 || (ReflexiveFilter == 1 && !reflexive) || (ReflexiveFilter == 2 && reflexive);
+        trainingChoices().ReflexiveFilter == 0 || (trainingChoices().ReflexiveFilter == 1 && !reflexive) || (trainingChoices().ReflexiveFilter == 2 && reflexive);
     return regularOk && reflexiveOk;
 }
 
@@ -119,10 +119,10 @@ void procRecountCardBox(TCardBox& box, const TVerbSet& verbs)
 {
     box.BoxedVerbCount = box.BoxCounts[1] + box.BoxCounts[2] + box.BoxCounts[3] + box.BoxCounts[4] + box.BoxCounts[5];
     int unrated = verbs.VerbRowCount - box.BoxedVerbCount - verbs.DuplicateVerbCount - verbs.MissingMotherVerbCount - verbs.ExcludedVerbCount;
-    if (RegularFilter == 1) unrated -= verbs.TrainingClassCounts[1];
-    if (RegularFilter == 2) unrated -= verbs.TrainingClassCounts[0];
-    if (ReflexiveFilter == 1) unrated -= verbs.TrainingClassCounts[3];
-    if (ReflexiveFilter == 2) unrated -= verbs.TrainingClassCounts[2];
+    if (trainingChoices().RegularFilter == 1) unrated -= verbs.TrainingClassCounts[1];
+    if (trainingChoices().RegularFilter == 2) unrated -= verbs.TrainingClassCounts[0];
+    if (trainingChoices().ReflexiveFilter == 1) unrated -= verbs.TrainingClassCounts[3];
+    if (trainingChoices().ReflexiveFilter == 2) unrated -= verbs.TrainingClassCounts[2];
     box.UnratedVerbCount = std::max(unrated, 0);
 }
 

@@ -41,13 +41,21 @@ struct TTrainingOptions {
          Start2 = false, Start3 = false, Symbol = false, Tips = false, Translat = false, Verbtable = false;
 };
 extern TTrainingOptions TrainingOptions;
-extern uint8_t RegularFilter;
-extern uint8_t ReflexiveFilter;
-extern std::array<bool, ModeCount> ModeAllowed;
-extern std::array<std::array<bool, TenseCount>, ModeCount> TenseAllowed;
-extern std::array<bool, PersonCount> PersonAllowed;
-extern QString VerbformChoice;
-extern std::array<bool, LanguageCount> PassiveByLanguage;
+// The verbs and forms trained: the filters of regular and reflexive verbs
+// (0 all, 1 and 2 one kind), the moods, tenses and persons allowed, the
+// verb form shown and the passive of each language. Part of the program's
+// settings (settings.h).
+struct TTrainingChoices {
+    uint8_t RegularFilter = 0;
+    uint8_t ReflexiveFilter = 0;
+    std::array<bool, ModeCount> ModeAllowed{};
+    std::array<std::array<bool, TenseCount>, ModeCount> TenseAllowed{};
+    std::array<bool, PersonCount> PersonAllowed{};
+    QString VerbformChoice;
+    std::array<bool, LanguageCount> PassiveByLanguage{};
+
+    bool operator==(const TTrainingChoices&) const = default;
+};
 
 // ---- Training state and windows --------------------------------------------
 

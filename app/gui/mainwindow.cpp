@@ -233,8 +233,8 @@ void TFormMain::selectTrainingLanguageTables()
     if (lang < 0) return;
     procReadOptions(OptionSections[lang]);
     procInitTables(TLanguage(lang));
-    m_session.QuestionPassive = PassiveByLanguage[lang];
-    TrainingPassive = PassiveByLanguage[lang];
+    m_session.QuestionPassive = trainingChoices().PassiveByLanguage[lang];
+    TrainingPassive = trainingChoices().PassiveByLanguage[lang];
 }
 
 void TFormMain::applyUsEnglishImage()

@@ -73,8 +73,8 @@ void writeCommon(const TOptionControls& c, int visiblePage)
     TTrainingOptions o;
     for (const TGeneralSwitch& s : generalSwitches()) o.*s.option = c.checked(QLatin1String(s.control));
     writeBinary(reg, QStringLiteral("Behaviour"), behaviourBits(o), 2);
-    writeBinary(reg, QStringLiteral("regular Verbs"), RegularFilter, 1);
-    writeBinary(reg, QStringLiteral("reflexive Verbs"), ReflexiveFilter, 1);
+    writeBinary(reg, QStringLiteral("regular Verbs"), trainingChoices().RegularFilter, 1);
+    writeBinary(reg, QStringLiteral("reflexive Verbs"), trainingChoices().ReflexiveFilter, 1);
     writeBinary(reg, QStringLiteral("Help"), helpBits(o), 1);
     for (TLanguage lang : AllLanguages)
         for (const TEngineSwitch& sw : languageModule(lang).options.rootSwitches)
@@ -88,7 +88,7 @@ void writePassive()
     TRegistry reg;
     for (TLanguage lang : AllLanguages) {
         if (!reg.OpenKey(optionSubKey(RegistrySubKeys[lang]), true)) continue;
-        writeBinary(reg, QStringLiteral("use_passive"), PassiveByLanguage[lang] ? 1 : 0, 1);
+        writeBinary(reg, QStringLiteral("use_passive"), trainingChoices().PassiveByLanguage[lang] ? 1 : 0, 1);
         uint32_t bits = 0;
         for (int n = 0; n < StoredPassiveSlots; ++n)
             if (PassiveSlots[lang][n]) bits |= 1u << (19 - n);
@@ -129,8 +129,8 @@ void commonToControls(TOptionControls& c)
 {
     if (MotherLanguage >= 0) c.setComboIndex(QStringLiteral("CBLanguage1"), MotherLanguage);
     if (TrainingLanguage >= 0) c.setComboIndex(QStringLiteral("CBLanguage2"), TrainingLanguage);
-    if (RegularFilter <= 2) c.setComboIndex(QStringLiteral("CBRegular"), RegularFilter);
-    if (ReflexiveFilter <= 2) c.setComboIndex(QStringLiteral("CBReflexive"), ReflexiveFilter);
+    if (trainingChoices().RegularFilter <= 2) c.setComboIndex(QStringLiteral("CBRegular"), trainingChoices().RegularFilter);
+    if (trainingChoices().ReflexiveFilter <= 2) c.setComboIndex(QStringLiteral("CBReflexive"), trainingChoices().ReflexiveFilter);
     for (const TGeneralSwitch& s : generalSwitches()) c.setChecked(QLatin1String(s.control), TrainingOptions.*s.option);
     // The choice is stored as soon as it is made, for the next start: show
     // that, not the language of this session.
@@ -145,7 +145,7 @@ void languageToControls(TLanguage lang, TOptionControls& c)
     const TEngineOptions& options = languageModule(lang).options;
     for (const TTenseGroup& g : tenseLayout(lang).groups)
         for (const TTenseBox& b : g.boxes) {
-            const bool allowed = TenseAllowed[b.mode][b.tense];
+            const bool allowed = trainingChoices().TenseAllowed[b.mode][b.tense];
             if (!b.pairBox) {
                 c.setChecked(tenseControlName(lang, b.box), allowed);
                 continue;
@@ -156,13 +156,13 @@ void languageToControls(TLanguage lang, TOptionControls& c)
             const bool simple = engineSwitch(lang, b.pairSwitch);
             c.setChecked(tenseControlName(lang, simple ? b.box : b.pairBox), true);
         }
-    for (int p = 0; p < PersonCount; ++p) c.setChecked(personBoxName(lang, p), PersonAllowed[p]);
+    for (int p = 0; p < PersonCount; ++p) c.setChecked(personBoxName(lang, p), trainingChoices().PersonAllowed[p]);
     if (options.persPron) {
         const int i = indexIn(persPronDisplayWords(), engineSettings(lang).persPron, options.persPronTwoWords ? 1 : 0);
         if (i >= 0) c.setComboIndex(persPronComboName(lang), options.persPronTwoWords ? i - 1 : i);
     }
     if (const int i = indexIn(VerbsetNames, CurrentVerbset); i >= 0) c.setComboIndex(verbsetComboName(lang), i);
-    if (const int i = indexIn(VerbformNames, VerbformChoice); i >= 0) c.setComboIndex(verbformComboName(lang), i);
+    if (const int i = indexIn(VerbformNames, trainingChoices().VerbformChoice); i >= 0) c.setComboIndex(verbformComboName(lang), i);
     for (const TEngineSwitch& sw : options.rootSwitches)
         if (const TSwitchControl* control = rootSwitchControl(sw.valueName))
             c.setChecked(QLatin1String(control->control), engineSettings(lang).*sw.field);

@@ -519,7 +519,7 @@ void TFormOptions::procOptionsToControls(const QString& section)
         // takes the training language's value only while that one is shown.
         const TLanguage training = TrainingLanguage;
         if (m_passiveLanguage < 0 || m_passiveLanguage == training)
-            CBPassive->setChecked(training >= 0 && PassiveByLanguage[training]);
+            CBPassive->setChecked(training >= 0 && trainingChoices().PassiveByLanguage[training]);
         const bool on = CBPassive->isChecked();
         for (QWidget* w : {static_cast<QWidget*>(LBPassive), static_cast<QWidget*>(LBActive),
                            static_cast<QWidget*>(SpeedButton91), static_cast<QWidget*>(SpeedButton92)})
@@ -610,13 +610,13 @@ void TFormOptions::CBLanguage2Change()
 
 void TFormOptions::CBRegularChange()
 {
-    RegularFilter = uint8_t(std::max(0, comboIndex(QStringLiteral("CBRegular"))));
+    changeTrainingChoices([&](TTrainingChoices& tc) { tc.RegularFilter = uint8_t(std::max(0, comboIndex(QStringLiteral("CBRegular")))); });
     OptionsModified = true;
 }
 
 void TFormOptions::CBReflexiveChange()
 {
-    ReflexiveFilter = uint8_t(std::max(0, comboIndex(QStringLiteral("CBReflexive"))));
+    changeTrainingChoices([&](TTrainingChoices& tc) { tc.ReflexiveFilter = uint8_t(std::max(0, comboIndex(QStringLiteral("CBReflexive")))); });
     OptionsModified = true;
 }
 
@@ -641,7 +641,7 @@ void TFormOptions::CBLangPassChange()
     const int lang = languageByDisplayName(CBLangPass->currentText());
     m_passiveLanguage = lang;
     if (lang >= 0) {
-        CBPassive->setChecked(PassiveByLanguage[lang]);
+        CBPassive->setChecked(trainingChoices().PassiveByLanguage[lang]);
         const TPassiveLists lists = passiveLists(TLanguage(lang));
         for (int j : lists.passive) LBPassive->addItem(passiveCaption(TLanguage(lang), j));
         for (int j : lists.active) LBActive->addItem(passiveCaption(TLanguage(lang), j));
@@ -653,7 +653,7 @@ void TFormOptions::CBPassiveClick()
 {
     const bool on = CBPassive->isChecked();
     // Only a language shown on the page takes the switch.
-    if (m_passiveLanguage >= 0) PassiveByLanguage[m_passiveLanguage] = on;
+    if (m_passiveLanguage >= 0) changeTrainingChoices([&](TTrainingChoices& tc) { tc.PassiveByLanguage[m_passiveLanguage] = on; });
     for (QWidget* w : {static_cast<QWidget*>(LBPassive), static_cast<QWidget*>(LBActive),
                        static_cast<QWidget*>(SpeedButton91), static_cast<QWidget*>(SpeedButton92)})
         w->setEnabled(on);

@@ -576,7 +576,7 @@ void TFormKonjugieren::FormActivate(QObject*)
     showFlag();
     if (m_firstActivation) {
         // The check boxes take their defaults without a build of their own.
-        CBPassive->setChecked(PassiveByLanguage[m_lang]);
+        CBPassive->setChecked(trainingChoices().PassiveByLanguage[m_lang]);
         CBMaleFemale->setChecked(true);
         if (CBSingular) {
             CBSingular->setChecked(engineSwitch(lgPor, "SameSingularPor"));

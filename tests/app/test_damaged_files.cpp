@@ -53,7 +53,7 @@ protected:
         MotherLanguage = lgGer;
         TrainingLanguage = lgIta;
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
-        RegularFilter = ReflexiveFilter = 0;
+        changeTrainingChoices([](TTrainingChoices& tc) { tc.RegularFilter = tc.ReflexiveFilter = 0; });
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits = {0, 25, 50, 75, 100, 150}; });
     }
     void TearDown() override { UiGerman = false; }

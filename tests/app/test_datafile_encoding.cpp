@@ -29,7 +29,7 @@ protected:
         MotherLanguage = lgEng;
         TrainingLanguage = lgGer;
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
-        RegularFilter = ReflexiveFilter = 0;
+        changeTrainingChoices([](TTrainingChoices& tc) { tc.RegularFilter = tc.ReflexiveFilter = 0; });
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits = {0, 25, 50, 75, 100, 150}; });
     }
     TestEnv env;

@@ -78,7 +78,7 @@ std::set<std::pair<int, int>> allowedCells()
     std::set<std::pair<int, int>> cells;
     for (int m = 0; m < ModeCount; ++m)
         for (int t = 0; t < TenseCount; ++t)
-            if (TenseAllowed[m][t]) cells.insert({m, t});
+            if (trainingChoices().TenseAllowed[m][t]) cells.insert({m, t});
     return cells;
 }
 
@@ -205,10 +205,10 @@ TEST_F(OptionStore, FirstStartWritesEveryValueWithItsDefaultTypeAndWidth)
     EXPECT_EQ(engineSettings(lgIta).persPron, QStringLiteral("ignorieren"));
     // Latin was read last: its defaults allow (0,0), (0,1) and (0,4).
     EXPECT_EQ(allowedCells(), (std::set<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 4}}));
-    EXPECT_EQ(ModeAllowed, (std::array<bool, ModeCount>{true, false, false, false, false, false, false}));
-    EXPECT_EQ(PersonAllowed, (std::array<bool, PersonCount>{true, true, true, true, true, true}));
+    EXPECT_EQ(trainingChoices().ModeAllowed, (std::array<bool, ModeCount>{true, false, false, false, false, false, false}));
+    EXPECT_EQ(trainingChoices().PersonAllowed, (std::array<bool, PersonCount>{true, true, true, true, true, true}));
     EXPECT_EQ(CurrentVerbset, QStringLiteral("Verbset 1"));
-    EXPECT_EQ(VerbformChoice, QStringLiteral("beide Verbformen"));
+    EXPECT_EQ(trainingChoices().VerbformChoice, QStringLiteral("beide Verbformen"));
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_FALSE(OptionStoreFatal);
 }
@@ -224,7 +224,7 @@ TEST_F(OptionStore, EnglishUiDefaultsAndVerbtablePaths)
     EXPECT_EQ(trainingLanguageName(), QStringLiteral("Italian"));
     EXPECT_EQ(engineSettings(lgGer).persPron, QStringLiteral("check"));
     EXPECT_EQ(CurrentVerbset, QStringLiteral("verbset 1"));
-    EXPECT_EQ(VerbformChoice, QStringLiteral("both verbforms"));
+    EXPECT_EQ(trainingChoices().VerbformChoice, QStringLiteral("both verbforms"));
     EXPECT_TRUE(VerbtablePaths[lgSpa].endsWith(QStringLiteral("/verbtables/flexoro_verbtable_spa")));
     useUi(true);
     procReadOptions(QStringLiteral("common"));
@@ -264,7 +264,7 @@ TEST_F(OptionStore, StoredGermanWordsBecomeDisplayWordsOfEitherUi)
         EXPECT_EQ(TrainingLanguage, lgFra);
         EXPECT_EQ(trainingLanguageName(), QString::fromUtf8(c.training));
         EXPECT_EQ(CurrentVerbset, QString::fromUtf8(c.verbset));
-        EXPECT_EQ(VerbformChoice, QString::fromUtf8(c.verbform));
+        EXPECT_EQ(trainingChoices().VerbformChoice, QString::fromUtf8(c.verbform));
         EXPECT_EQ(engineSettings(lgGer).persPron, QString::fromUtf8(c.pronGer));
         EXPECT_EQ(engineSettings(lgIta).persPron, QStringLiteral("prüfen"));
     }
@@ -340,20 +340,20 @@ TEST_F(OptionStore, TenseGroupsAllowOnlyTheCellsTheirBitsName)
     }
     // Person bit 5 is Singular I, bit 0 Plural III.
     procReadOptions(QStringLiteral("german"));
-    EXPECT_EQ(PersonAllowed, (std::array<bool, PersonCount>{true, false, false, false, false, true}));
+    EXPECT_EQ(trainingChoices().PersonAllowed, (std::array<bool, PersonCount>{true, false, false, false, false, true}));
 
     // Latin then: moods 3..6 allowed, never mood 2.
     procReadOptions(QStringLiteral("latin"));
-    EXPECT_EQ(ModeAllowed, (std::array<bool, ModeCount>{false, false, false, true, true, true, true}));
+    EXPECT_EQ(trainingChoices().ModeAllowed, (std::array<bool, ModeCount>{false, false, false, true, true, true, true}));
     // Imperativ II alone, tense 1 of mood 5, still allows its mood.
     putBinary(QStringLiteral("Latin"), QStringLiteral("Diverse"), bytes({0x01, 0x00}));
     procReadOptions(QStringLiteral("latin"));
-    EXPECT_EQ(ModeAllowed, (std::array<bool, ModeCount>{false, false, false, false, false, true, false}));
+    EXPECT_EQ(trainingChoices().ModeAllowed, (std::array<bool, ModeCount>{false, false, false, false, false, true, false}));
 
     // A section name in the wrong case reads nothing and clears the choice.
     procReadOptions(QStringLiteral("Latin"));
     EXPECT_TRUE(allowedCells().empty());
-    EXPECT_EQ(ModeAllowed, (std::array<bool, ModeCount>{}));
+    EXPECT_EQ(trainingChoices().ModeAllowed, (std::array<bool, ModeCount>{}));
     // "passive" and "statistics" leave the tense choice alone.
     procReadOptions(QStringLiteral("german"));
     procReadOptions(QStringLiteral("passive"));
@@ -369,7 +369,7 @@ TEST_F(OptionStore, PassiveSlotsAreStoredFromBit19Down)
     putBinary(QStringLiteral("French"), QStringLiteral("passive"), bytes({0x00, 0x10}));         // short: bit 12
     for (auto& row : PassiveSlots) row.fill(false);   // whatever a test before left
     PassiveSlots[lgDut].fill(true);
-    TenseAllowed[0][3] = true;
+    changeTrainingChoices([&](TTrainingChoices& tc) { tc.TenseAllowed[0][3] = true; });
     procReadOptions(QStringLiteral("passive"));
 
     auto slotsSet = [](TLanguage lang) {
@@ -382,9 +382,9 @@ TEST_F(OptionStore, PassiveSlotsAreStoredFromBit19Down)
     EXPECT_EQ(slotsSet(lgLat), std::vector<int>{19});
     EXPECT_EQ(slotsSet(lgFra), std::vector<int>{7});
     EXPECT_TRUE(slotsSet(lgDut).size() == 4u);   // slots 20..23 are not stored and keep their values
-    EXPECT_TRUE(PassiveByLanguage[lgGer]);
-    EXPECT_FALSE(PassiveByLanguage[lgLat]);
-    EXPECT_TRUE(TenseAllowed[0][3]);   // a passive read touches no language global
+    EXPECT_TRUE(trainingChoices().PassiveByLanguage[lgGer]);
+    EXPECT_FALSE(trainingChoices().PassiveByLanguage[lgLat]);
+    EXPECT_TRUE(trainingChoices().TenseAllowed[0][3]);   // a passive read touches no language global
     EXPECT_EQ(storedBinary(QStringLiteral("Spanish"), QStringLiteral("passive")), bytes({0, 0, 0}));
 }
 
@@ -397,15 +397,15 @@ TEST_F(OptionStore, OutOfRangeValuesAreReplacedByTheirDefaults)
         int expected;
         QByteArray storedAfter;
     } cases[] = {
-        {"", "Regular Verbs", bytes({3}), [] { return int(RegularFilter); }, 0, bytes({0})},
-        {"", "Reflexive Verbs", bytes({0xFF}), [] { return int(ReflexiveFilter); }, 0, bytes({0})},
+        {"", "Regular Verbs", bytes({3}), [] { return int(trainingChoices().RegularFilter); }, 0, bytes({0})},
+        {"", "Reflexive Verbs", bytes({0xFF}), [] { return int(trainingChoices().ReflexiveFilter); }, 0, bytes({0})},
         {"", "OptionsRiter", bytes({10}), [] { return int(OptionsPage); }, 0, bytes({0})},
         {"Statistics", "SelectBox", bytes({0}), [this] { return cardBox.SelectedBox; }, 1, bytes({1})},
         {"Statistics", "VerbWrong", bytes({3}), [] { return cardBoxSettings().WrongAnswerRule; }, 1, bytes({1})},
         {"Statistics", "FactorBox1", bytes({0}), [] { return cardBoxSettings().BoxFactors[1]; }, 30, bytes({30})},
         {"Statistics", "FactorBox2", bytes({40}), [] { return cardBoxSettings().BoxFactors[2]; }, 10, bytes({10})},
         // in range: kept as stored
-        {"", "Regular Verbs", bytes({2}), [] { return int(RegularFilter); }, 2, bytes({2})},
+        {"", "Regular Verbs", bytes({2}), [] { return int(trainingChoices().RegularFilter); }, 2, bytes({2})},
         {"", "OptionsRiter", bytes({9}), [] { return int(OptionsPage); }, 9, bytes({9})},
         {"Statistics", "SelectBox", bytes({5}), [this] { return cardBox.SelectedBox; }, 5, bytes({5})},
         {"Statistics", "VerbWrong", bytes({0}), [] { return cardBoxSettings().WrongAnswerRule; }, 0, bytes({0})},
@@ -488,7 +488,7 @@ TEST_F(OptionStore, ValuesOfTheWrongTypeOrWidth)
     // Longer than the width: only the first bytes count, and the value stays as stored.
     EXPECT_TRUE(engineSwitch(lgEng, "USEnglish"));
     EXPECT_EQ(storedBinary(QString(), QStringLiteral("USEnglish"))->size(), 5);
-    EXPECT_EQ(PersonAllowed, (std::array<bool, PersonCount>{false, false, false, false, false, true}));
+    EXPECT_EQ(trainingChoices().PersonAllowed, (std::array<bool, PersonCount>{false, false, false, false, false, true}));
     // Shorter: the low-order bytes; an empty value is 0.
     EXPECT_EQ(allowedCells(), (std::set<std::pair<int, int>>{{5, 0}, {5, 1}}));
 }
@@ -500,9 +500,9 @@ TEST_F(OptionStore, ValueNamesIgnoreCaseAndKeepTheirSpelling)
     putString(QStringLiteral("german"), QStringLiteral("VerbForm"), QStringLiteral("nur weibliche"));
     procReadOptions(QStringLiteral("common"));
     procReadOptions(QStringLiteral("german"));
-    EXPECT_EQ(RegularFilter, 2);
-    EXPECT_EQ(ReflexiveFilter, 1);
-    EXPECT_EQ(VerbformChoice, QStringLiteral("nur weibliche"));
+    EXPECT_EQ(trainingChoices().RegularFilter, 2);
+    EXPECT_EQ(trainingChoices().ReflexiveFilter, 1);
+    EXPECT_EQ(trainingChoices().VerbformChoice, QStringLiteral("nur weibliche"));
     const QStringList root = storedNames(QString());
     EXPECT_TRUE(root.contains(QStringLiteral("regular Verbs")));
     EXPECT_FALSE(root.contains(QStringLiteral("Regular Verbs")));
@@ -562,13 +562,15 @@ TEST_F(OptionStore, StoreThatCannotBeWrittenIsFatalOnlyForCommon)
     boxes.clear();
     StatFilePath = QStringLiteral("/kept.ini");
     cardBox.SelectedBox = 4;
-    TenseAllowed[0][0] = true;
-    ModeAllowed[0] = true;
+    changeTrainingChoices([&](TTrainingChoices& tc) {
+        tc.TenseAllowed[0][0] = true;
+        tc.ModeAllowed[0] = true;
+    });
     for (const char* s : {"statistics", "passive", "german"}) procReadOptions(QString::fromLatin1(s));
     procReadCardBoxOptions(cardBox);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(StatFilePath, QStringLiteral("/kept.ini"));
     EXPECT_EQ(cardBox.SelectedBox, 4);
     EXPECT_TRUE(allowedCells().empty());
-    EXPECT_FALSE(ModeAllowed[0]);
+    EXPECT_FALSE(trainingChoices().ModeAllowed[0]);
 }

@@ -1,6 +1,7 @@
 #include "app/core/common.h"
 #include "app/core/optionstore.h"
 #include "app/core/passiveslots.h"
+#include "app/core/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST_F(PassiveSlotTest, IgnoresUsePassiveAndNeedsADisplayName)
 {
     TrainingLanguage = lgGer;
     PassiveSlots[lgGer][8] = true;
-    PassiveByLanguage[lgGer] = false;
+    changeTrainingChoices([&](TTrainingChoices& tc) { tc.PassiveByLanguage[lgGer] = false; });
     EXPECT_TRUE(funcIsPassive(1, 4));
     EXPECT_FALSE(funcIsPassive(1, 2));
 

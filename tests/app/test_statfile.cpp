@@ -24,7 +24,7 @@ struct StatFileTest : ::testing::Test {
         procSetLanguageTexts();
         TrainingLanguage = lgGer;
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
-        RegularFilter = ReflexiveFilter = 0;
+        changeTrainingChoices([](TTrainingChoices& tc) { tc.RegularFilter = tc.ReflexiveFilter = 0; });
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits = {0, 25, 50, 75, 100, 150}; });
         verbs.TrainingVerbs = {"anfangen", "an", "gehen", "sein", "lernen"};
         verbs.TrainingVerbFlags = {"0", "0", "1", "3", "0"};
@@ -56,7 +56,7 @@ TEST_F(StatFileTest, LoadsTheTrainingLanguageThroughTheFilters)
     EXPECT_TRUE(messages.last().startsWith("Historical counters for German are beyond the current counter-limits."));
     EXPECT_TRUE(messages.last().endsWith("also see: menu \"Modules\", \"Statistics\" and \"Verbselection, Card-Boxes\""));
 
-    RegularFilter = 1;   // only regular: gehen and sein drop out
+    changeTrainingChoices([&](TTrainingChoices& tc) { tc.RegularFilter = 1; });   // only regular: gehen and sein drop out
     ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
     EXPECT_EQ(cardBox.CardVerbs, (QStringList{"anfangen", "an"}));
 }
@@ -211,9 +211,9 @@ TEST_F(StatFileTest, CardBoxIsStoredOnlyWhenChangedAndUnderItsOwnLanguage)
     write("[Statistik De]\r\ngehen, 9\r\n");
     procRenewCardBox(cardBox, verbs, false);
     EXPECT_EQ(cardBox.CardCounters, QStringList{"9"});
-    RegularFilter = 1;
+    changeTrainingChoices([&](TTrainingChoices& tc) { tc.RegularFilter = 1; });
     EXPECT_FALSE(cardBoxCurrent(cardBox));
-    RegularFilter = 0;
+    changeTrainingChoices([&](TTrainingChoices& tc) { tc.RegularFilter = 0; });
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits[1] = 20; });
     EXPECT_FALSE(cardBoxCurrent(cardBox));
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits[1] = 25; });

@@ -280,24 +280,30 @@ TEST(LanguageDescription, TrainingRefusesAnImperativeWithoutItsPersons)
         TrainingLanguage = lang;
         TVerbSet verbs;
         verbs.VerbCountByLanguage.fill(1);
-        ModeAllowed = {};
-        ModeAllowed[5] = true;
+        changeTrainingChoices([&](TTrainingChoices& tc) {
+            tc.ModeAllowed = {};
+            tc.ModeAllowed[5] = true;
+        });
         for (const TTenseDescription& t : d.tenses) {
             if (t.mode != 5) continue;
-            for (TTense other = 0; other < TenseCount; ++other) TenseAllowed[5][other] = other == t.tense;
+            for (TTense other = 0; other < TenseCount; ++other) changeTrainingChoices([&](TTrainingChoices& tc) { tc.TenseAllowed[5][other] = other == t.tense; });
             for (TPerson has = 0; has < PersonCount; ++has) {
                 if (!personIn(t.persons, has)) continue;
-                PersonAllowed = {};
-                PersonAllowed[has] = true;
+                changeTrainingChoices([&](TTrainingChoices& tc) {
+                    tc.PersonAllowed = {};
+                    tc.PersonAllowed[has] = true;
+                });
                 EXPECT_EQ(funcCheckTrainingSettings(verbs, true), 0) << name(lang) << " " << t.caption << " person " << has;
             }
-            PersonAllowed = {};
-            for (TPerson p = 0; p < PersonCount; ++p) PersonAllowed[p] = !personIn(t.persons, p);
+            changeTrainingChoices([&](TTrainingChoices& tc) { tc.PersonAllowed = {}; });
+            for (TPerson p = 0; p < PersonCount; ++p) changeTrainingChoices([&](TTrainingChoices& tc) { tc.PersonAllowed[p] = !personIn(t.persons, p); });
             const uint8_t refused = funcCheckTrainingSettings(verbs, true);
             EXPECT_NE(refused, 0) << name(lang) << " " << t.caption;
             EXPECT_FALSE(trainingSettingsMessage(refused, true).isEmpty()) << name(lang) << " " << t.caption;
-            PersonAllowed = {};
-            PersonAllowed[0] = true;
+            changeTrainingChoices([&](TTrainingChoices& tc) {
+                tc.PersonAllowed = {};
+                tc.PersonAllowed[0] = true;
+            });
             EXPECT_EQ(funcCheckTrainingSettings(verbs, true), 5) << name(lang) << " " << t.caption;
         }
     }

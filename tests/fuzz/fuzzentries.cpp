@@ -248,7 +248,7 @@ QString fuzzStatFile(const uint8_t* data, size_t size)
     StatFilePath = e.path(QStringLiteral("flexoro_statistics.ini"));
     const QByteArray bytes = bytesOf(data, size);
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
-    RegularFilter = ReflexiveFilter = 0;
+    changeTrainingChoices([](TTrainingChoices& tc) { tc.RegularFilter = tc.ReflexiveFilter = 0; });
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits = {0, 25, 50, 75, 100, 150}; });
     // Verbs of every kind the loader tells apart: case, flags, a missing cue.
     verbs.TrainingVerbs = {"gehen", "fahren", "Lesen", "sein", "amare", "x", "\u00FCben", "lopen"};

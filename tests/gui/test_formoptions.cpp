@@ -207,8 +207,8 @@ TEST_F(OptionsDialog, PassivePageActsOnTheLanguageShown)
     lang->setCurrentIndex(lgDut);
     d.CBLangPassChange();
     child<QCheckBox>("CBPassive")->click();
-    EXPECT_TRUE(PassiveByLanguage[lgDut]);
-    EXPECT_FALSE(PassiveByLanguage[lgIta]);
+    EXPECT_TRUE(trainingChoices().PassiveByLanguage[lgDut]);
+    EXPECT_FALSE(trainingChoices().PassiveByLanguage[lgIta]);
     auto* active = child<QListWidget>("LBActive");
     ASSERT_EQ(active->count(), 12);
     // Without a selection: the error box.
@@ -224,13 +224,13 @@ TEST_F(OptionsDialog, PassivePageActsOnTheLanguageShown)
     d.pageControl()->setCurrentIndex(PageGeneral);
     boxes.answer(MsgResult::Yes);
     d.ButtonDefaultClick();
-    EXPECT_TRUE(PassiveByLanguage[lgDut]);
+    EXPECT_TRUE(trainingChoices().PassiveByLanguage[lgDut]);
     EXPECT_TRUE(d.checked(QStringLiteral("CBPassive")));
 
     // Declined: the store's values come back.
     boxes.answer(MsgResult::No);
     d.close();
-    EXPECT_FALSE(PassiveByLanguage[lgDut]);
+    EXPECT_FALSE(trainingChoices().PassiveByLanguage[lgDut]);
     EXPECT_FALSE(PassiveSlots[lgDut][2]);
 }
 

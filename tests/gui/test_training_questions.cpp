@@ -305,9 +305,11 @@ TEST_F(TrainingQuestionTest, APassiveQuestionOnlyForAVerbThatHasAPassive)
     TrainingPassive = true;
     PassiveSlots[lgGer].fill(true);
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
-    ModeAllowed = {};
-    TenseAllowed = {};
-    ModeAllowed[0] = TenseAllowed[0][0] = true;   // only the indicative present, which has a passive
+    changeTrainingChoices([&](TTrainingChoices& tc) {
+        tc.ModeAllowed = {};
+        tc.TenseAllowed = {};
+    });
+    changeTrainingChoices([](TTrainingChoices& tc) { tc.ModeAllowed[0] = tc.TenseAllowed[0][0] = true; });   // only the indicative present, which has a passive
     const struct {
         const char* mother;
         const char* verb;

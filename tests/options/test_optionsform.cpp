@@ -3,6 +3,7 @@
 #include "app/core/common.h"
 #include "app/core/optionstore.h"
 #include "app/core/passiveslots.h"
+#include "app/core/settings.h"
 #include "app/core/tensegroups.h"
 #include "app/core/uilanguage.h"
 #include "engines/portuguese.h"
@@ -217,7 +218,7 @@ TEST_F(OptionsForm, WriterStoresWhatTheControlsShow)
     c.select(QStringLiteral("CBLanguage2"), QStringLiteral("Französisch"));
     c.setChecked(QStringLiteral("CBCheckError"), false);
     c.setChecked(QStringLiteral("CBEngUS"), true);
-    RegularFilter = 2;
+    changeTrainingChoices([&](TTrainingChoices& tc) { tc.RegularFilter = 2; });
     // A value that is missing is not created.
     {
         TRegistry reg;
@@ -272,7 +273,7 @@ TEST_F(OptionsForm, DefaultsOfAPageComeBackFromTheStore)
     c.setChecked(QStringLiteral("CBGerInd1"), false);
     c.setChecked(QStringLiteral("CBKeepSSGer"), true);
     for (auto& row : PassiveSlots) row.fill(true);
-    PassiveByLanguage.fill(true);
+    changeTrainingChoices([](TTrainingChoices& tc) { tc.PassiveByLanguage.fill(true); });
     writeAll(c);
 
     EXPECT_EQ(deletePageValues(pageOfLanguage(lgFra)), QStringLiteral("french"));
@@ -297,7 +298,7 @@ TEST_F(OptionsForm, DefaultsOfAPageComeBackFromTheStore)
     EXPECT_EQ(deletePageValues(PagePassive), QStringLiteral("passive"));
     procReadOptions(QStringLiteral("passive"));
     for (TLanguage lang : AllLanguages) {
-        EXPECT_FALSE(PassiveByLanguage[lang]);
+        EXPECT_FALSE(trainingChoices().PassiveByLanguage[lang]);
         EXPECT_EQ(stored(RegistrySubKeys[lang], QStringLiteral("passive")), bytes({0, 0, 0}));
     }
 }
@@ -312,7 +313,7 @@ TEST_F(OptionsForm, PassiveListsKeepTableOrder)
     EXPECT_EQ(movePassiveEntry(lgGer, 1, false), 1);
     EXPECT_EQ(passiveLists(lgGer).passive, (std::vector<int>{0, 2, 4}));
     EXPECT_EQ(passiveCaption(lgGer, 2), QStringLiteral("Indikativ, Futur I"));
-    PassiveByLanguage[lgGer] = true;
+    changeTrainingChoices([&](TTrainingChoices& tc) { tc.PassiveByLanguage[lgGer] = true; });
     writeOptions(QStringLiteral("passive"), MapControls{}, 0);
     // Bits 19 ("a"), 17 ("c") and 15 ("e").
     EXPECT_EQ(stored(QStringLiteral("German"), QStringLiteral("passive")), bytes({0x00, 0x80, 0x0A}));

@@ -45,7 +45,7 @@ struct CardBoxTest : ::testing::Test {
         verbs.VerbRowCount = 10;
         verbs.DuplicateVerbCount = 1;
         verbs.MissingMotherVerbCount = verbs.ExcludedVerbCount = 0;
-        RegularFilter = ReflexiveFilter = 0;
+        changeTrainingChoices([](TTrainingChoices& tc) { tc.RegularFilter = tc.ReflexiveFilter = 0; });
         verbs.TrainingClassCounts = {7, 3, 9, 1};
         ActiveModule = miTraining1;
         previousHook = setCardBoxRefreshHook([this](int id, const QString& verb) { refreshed.push_back({id, verb}); });
@@ -114,10 +114,10 @@ TEST_F(CardBoxTest, AnswersMoveVerbsBetweenBoxes)
     EXPECT_EQ(refreshed.back(), (std::pair<int, QString>{miTraining1, QStringLiteral("laufen")}));
 
     // The filters leave out what cannot be trained; never below 0.
-    RegularFilter = 1;
+    changeTrainingChoices([&](TTrainingChoices& tc) { tc.RegularFilter = 1; });
     procRecountCardBox(cardBox, verbs);
     EXPECT_EQ(cardBox.UnratedVerbCount, 10 - 4 - 1 - 3);
-    ReflexiveFilter = 2;
+    changeTrainingChoices([&](TTrainingChoices& tc) { tc.ReflexiveFilter = 2; });
     procRecountCardBox(cardBox, verbs);
     EXPECT_EQ(cardBox.UnratedVerbCount, 0);
 }

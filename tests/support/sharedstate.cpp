@@ -32,12 +32,6 @@ void resetSharedState()
 
     // Training options and the running training.
     TrainingOptions = TTrainingOptions{};
-    RegularFilter = ReflexiveFilter = 0;
-    ModeAllowed = {};
-    TenseAllowed = {};
-    PersonAllowed = {};
-    VerbformChoice.clear();
-    PassiveByLanguage = {};
     PassiveSlots = {};
     ActiveModule = 0;
     MultipleChoiceActive = false;
@@ -51,7 +45,7 @@ void resetSharedState()
     ModeTenseCaption.clear();
 
     // The settings a program holds before it reads the option store: card
-    // box, limits, browsers and engines.
+    // filters and forms trained, card box, limits, browsers and engines.
     setProgramSettings(TSettings{});
 }
 

@@ -29,9 +29,11 @@ struct ChooserTest : TrainingTest {
         session.CardBox.BoxCounts.fill(0);
         session.CardBox.BoxedVerbCount = session.CardBox.UnratedVerbCount = 0;
         session.CardBox.BoxSchedulePos = 0;
-        for (auto& row : TenseAllowed) row.fill(false);
-        ModeAllowed.fill(false);
-        PersonAllowed.fill(true);
+        changeTrainingChoices([](TTrainingChoices& tc) {
+            for (auto& row : tc.TenseAllowed) row.fill(false);
+            tc.ModeAllowed.fill(false);
+            tc.PersonAllowed.fill(true);
+        });
     }
     // v0..v3 in the boxes given, the other rows unrated.
     void boxes4(std::array<int, 4> box)
@@ -55,8 +57,8 @@ struct ChooserTest : TrainingTest {
     }
     void allow(TMode m, std::initializer_list<int> tenses)
     {
-        for (int t : tenses) TenseAllowed[m][t] = true;
-        ModeAllowed[m] = true;
+        for (int t : tenses) changeTrainingChoices([&](TTrainingChoices& tc) { tc.TenseAllowed[m][t] = true; });
+        changeTrainingChoices([&](TTrainingChoices& tc) { tc.ModeAllowed[m] = true; });
     }
 };
 
@@ -87,8 +89,10 @@ TEST_F(ChooserTest, FiltersOnVerbClasses)
         {0, 1, true, {0, 1, 5, 6, 7}},    // passive: the mother verb must not be reflexive either
     };
     for (const Case& c : cases) {
-        RegularFilter = c.regular;
-        ReflexiveFilter = c.reflexive;
+        changeTrainingChoices([&](TTrainingChoices& tc) {
+            tc.RegularFilter = c.regular;
+            tc.ReflexiveFilter = c.reflexive;
+        });
         session.QuestionPassive = c.passive;
         EXPECT_EQ(draws(400), c.rows) << int(c.regular) << "/" << int(c.reflexive) << "/" << c.passive;
     }
@@ -151,11 +155,13 @@ TEST_F(ChooserTest, ScheduleDrawsTheScheduledBoxAndFallsBackWhenItsVerbsAreFilte
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     EXPECT_EQ(draws(), (std::set<int>{0, 1, 2, 3}));
     // Only reflexive verbs: box 2 still has v2 and v3.
-    ReflexiveFilter = 2;
+    changeTrainingChoices([&](TTrainingChoices& tc) { tc.ReflexiveFilter = 2; });
     EXPECT_EQ(draws(), (std::set<int>{2, 3}));
     // Box 2 holds no regular non-reflexive verb; box 1 does.
-    ReflexiveFilter = 1;
-    RegularFilter = 2;
+    changeTrainingChoices([&](TTrainingChoices& tc) {
+        tc.ReflexiveFilter = 1;
+        tc.RegularFilter = 2;
+    });
     session.Verbs.TrainingVerbFlags = {"0", "0", "0", "0", "1", "1", "0", "0"};
     EXPECT_EQ(draws(), (std::set<int>{4, 5}));
     // Nothing anywhere: -1.
@@ -218,12 +224,12 @@ TEST_F(ChooserTest, PersonsOfTheImperative)
     };
     for (const Case& c : cases) {
         TrainingLanguage = c.lang;
-        PersonAllowed = c.allowed;
+        changeTrainingChoices([&](TTrainingChoices& tc) { tc.PersonAllowed = c.allowed; });
         std::set<int> seen;
         for (int i = 0; i < 300; ++i) seen.insert(funcChoosePerson(5, c.tense));
         EXPECT_EQ(seen, c.persons) << int(c.lang) << "/" << c.tense;
     }
-    PersonAllowed = {false, false, true, false, false, true};
+    changeTrainingChoices([&](TTrainingChoices& tc) { tc.PersonAllowed = {false, false, true, false, false, true}; });
     std::set<int> seen;
     for (int i = 0; i < 100; ++i) seen.insert(funcChoosePerson(0, 0));
     EXPECT_EQ(seen, (std::set<int>{2, 5}));
@@ -231,11 +237,11 @@ TEST_F(ChooserTest, PersonsOfTheImperative)
 
 TEST_F(ChooserTest, GenderFollowsTheOption)
 {
-    VerbformChoice = UiTexts.OnlyMale;
+    changeTrainingChoices([&](TTrainingChoices& tc) { tc.VerbformChoice = UiTexts.OnlyMale; });
     EXPECT_TRUE(funcChooseMale());
-    VerbformChoice = UiTexts.OnlyFemale;
+    changeTrainingChoices([&](TTrainingChoices& tc) { tc.VerbformChoice = UiTexts.OnlyFemale; });
     EXPECT_FALSE(funcChooseMale());
-    VerbformChoice = VerbformNames[0];
+    changeTrainingChoices([&](TTrainingChoices& tc) { tc.VerbformChoice = VerbformNames[0]; });
     std::set<bool> seen;
     for (int i = 0; i < 50; ++i) seen.insert(funcChooseMale());
     EXPECT_EQ(seen.size(), 2u);
@@ -245,10 +251,10 @@ TEST_F(ChooserTest, StandardFormsWidenTheChoiceAndLeaveTheOptionsAlone)
 {
     TrainingLanguage = lgDut;
     allow(1, {0, 1});
-    PersonAllowed = {true, false, false, false, false, false};
-    const auto tenses = TenseAllowed;
-    const auto modes = ModeAllowed;
-    const auto persons = PersonAllowed;
+    changeTrainingChoices([&](TTrainingChoices& tc) { tc.PersonAllowed = {true, false, false, false, false, false}; });
+    const auto tenses = trainingChoices().TenseAllowed;
+    const auto modes = trainingChoices().ModeAllowed;
+    const auto persons = trainingChoices().PersonAllowed;
     const TAllowedForms forms = standardForms(lgDut, userAllowedForms());
     EXPECT_FALSE(forms.modes[1]);   // Dutch: no subjunctive
     EXPECT_TRUE(forms.modes[0] && forms.tenses[0][0] && !forms.tenses[0][3]);
@@ -263,9 +269,9 @@ TEST_F(ChooserTest, StandardFormsWidenTheChoiceAndLeaveTheOptionsAlone)
     }
     EXPECT_EQ(moods.count(1), 0u);
     EXPECT_GT(people.size(), 1u);
-    EXPECT_EQ(TenseAllowed, tenses);
-    EXPECT_EQ(ModeAllowed, modes);
-    EXPECT_EQ(PersonAllowed, persons);
+    EXPECT_EQ(trainingChoices().TenseAllowed, tenses);
+    EXPECT_EQ(trainingChoices().ModeAllowed, modes);
+    EXPECT_EQ(trainingChoices().PersonAllowed, persons);
 }
 
 TEST_F(ChooserTest, CountedAnswersGoToTheStatisticsAndMoveTheCard)

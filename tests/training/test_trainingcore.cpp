@@ -101,10 +101,12 @@ TEST_F(TrainingTest, SettingsCheck)
     };
     for (const Case& c : cases) {
         useLanguages(lgEng, c.training, {"a"}, {"b"});
-        ModeAllowed = c.modes;
-        PersonAllowed = c.persons;
-        TenseAllowed[5][0] = c.imperativeOne;
-        TenseAllowed[5][1] = c.imperativeTwo;
+        changeTrainingChoices([&](TTrainingChoices& tc) {
+            tc.ModeAllowed = c.modes;
+            tc.PersonAllowed = c.persons;
+            tc.TenseAllowed[5][0] = c.imperativeOne;
+            tc.TenseAllowed[5][1] = c.imperativeTwo;
+        });
         EXPECT_EQ(funcCheckTrainingSettings(session.Verbs, true), c.training1) << int(c.training);
         EXPECT_EQ(funcCheckTrainingSettings(session.Verbs, false), c.training2) << int(c.training);
         if (c.training1) { EXPECT_FALSE(trainingSettingsMessage(c.training1, true).isEmpty()); }

@@ -41,8 +41,10 @@ struct TrainingTest : ::testing::Test {
         setEngineSwitch(lgEng, "USEnglish", false);
         setEngineSwitch(lgPor, "SameSingularPor", false);
         setEngineSwitch(lgPor, "SamePluralPor", false);
-        RegularFilter = ReflexiveFilter = 0;
-        VerbformChoice.clear();
+        changeTrainingChoices([](TTrainingChoices& tc) {
+            tc.RegularFilter = tc.ReflexiveFilter = 0;
+            tc.VerbformChoice.clear();
+        });
         trainingHooks() = TTrainingHooks{};
         seedTrainingRandom(7);
     }

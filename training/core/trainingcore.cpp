@@ -394,14 +394,14 @@ int verbCountOf(const TVerbSet& verbs, TLanguage lang)
 bool onlyMood(int mode)
 {
     for (int m = 0; m < ModeCount; ++m)
-        if (ModeAllowed[m] != (m == mode)) return false;
+        if (trainingChoices().ModeAllowed[m] != (m == mode)) return false;
     return true;
 }
 
 bool anyPerson(std::initializer_list<int> persons)
 {
     for (int p : persons)
-        if (PersonAllowed[p]) return true;
+        if (trainingChoices().PersonAllowed[p]) return true;
     return false;
 }
 
@@ -425,21 +425,21 @@ uint8_t funcCheckTrainingSettings(const TVerbSet& verbs, bool training1)
     if (verbCountOf(verbs, MotherLanguage) == 0) return 1;
     if (verbCountOf(verbs, TrainingLanguage) == 0) return 2;
     bool anyMood = false;
-    for (bool b : ModeAllowed) anyMood = anyMood || b;
+    for (bool b : trainingChoices().ModeAllowed) anyMood = anyMood || b;
     if (!anyMood) return 3;
     if (!training1) return 0;
     if (!anyPerson({0, 1, 2, 3, 4, 5})) return 4;
     const bool impOnly = onlyMood(5);
-    if (impOnly && PersonAllowed[0] && !anyPerson({1, 2, 3, 4, 5})) return 5;
+    if (impOnly && trainingChoices().PersonAllowed[0] && !anyPerson({1, 2, 3, 4, 5})) return 5;
     if (!impOnly) return 0;
     // An allowed imperative none of whose persons is allowed (a language
     // with one imperative has it allowed with the mood).
     const TLanguageDescription& d = languageDescription(TrainingLanguage);
     const bool several = d.tenseCount(5) > 1;
     for (const TTenseDescription& t : d.tenses) {
-        if (t.mode != 5 || (several && !TenseAllowed[5][t.tense])) continue;
+        if (t.mode != 5 || (several && !trainingChoices().TenseAllowed[5][t.tense])) continue;
         bool allowed = false;
-        for (TPerson p = 0; p < PersonCount; ++p) allowed = allowed || (personIn(t.persons, p) && PersonAllowed[p]);
+        for (TPerson p = 0; p < PersonCount; ++p) allowed = allowed || (personIn(t.persons, p) && trainingChoices().PersonAllowed[p]);
         const uint8_t message = allowed ? 0 : lackingPersonsMessage(t.persons);
         if (message) return message;
     }

@@ -656,13 +656,13 @@ bool funcVerbAllowed(TDraw& d, int index)
     const QString mother = d.verbs->MotherVerbs.value(index), target = d.verbs->TrainingVerbs.value(index);
     if (mother.isEmpty() || mother == QLatin1String("-") || target.isEmpty() || target == QLatin1String("-"))
         allowed = false;
+    const int regular = trainingChoices().RegularFilter, reflexive = trainingChoices().ReflexiveFilter;
     int f = flagNumber(d.verbs->TrainingVerbFlags, index);
-    if ((RegularFilter == 1 && (f & 1)) || (RegularFilter == 2 && !(f & 1)) || (ReflexiveFilter == 1 && (f & 2)) ||
-        (ReflexiveFilter == 2 && !(f & 2)))
+    if ((regular == 1 && (f & 1)) || (regular == 2 && !(f & 1)) || (reflexive == 1 && (f & 2)) || (reflexive == 2 && !(f & 2)))
         allowed = false;
     if (d.passive) {
         f = flagNumber(d.verbs->MotherVerbFlags, index);
-        if (ReflexiveFilter == 1 && (f & 2)) allowed = false;
+        if (reflexive == 1 && (f & 2)) allowed = false;
     }
     if (d.useBox) {
         d.boxOK = false;
@@ -708,10 +708,10 @@ int funcChooseVerb(TTrainingSession& session)
     // The multiple-choice test draws at random.
     const int mode = MultipleChoiceActive ? int(smRandom) : cardBoxSettings().SelectionMode;
 
-    if (RegularFilter == 1) session.Verbs.ClassSkipCounters[0] = trainingRandom(session.Verbs.TrainingClassCounts[0]) + 1;
-    if (RegularFilter == 2) session.Verbs.ClassSkipCounters[1] = trainingRandom(session.Verbs.TrainingClassCounts[1]) + 1;
-    if (ReflexiveFilter == 1) session.Verbs.ClassSkipCounters[2] = trainingRandom(session.Verbs.TrainingClassCounts[2]) + 1;
-    if (ReflexiveFilter == 2) session.Verbs.ClassSkipCounters[3] = trainingRandom(session.Verbs.TrainingClassCounts[3]) + 1;
+    if (trainingChoices().RegularFilter == 1) session.Verbs.ClassSkipCounters[0] = trainingRandom(session.Verbs.TrainingClassCounts[0]) + 1;
+    if (trainingChoices().RegularFilter == 2) session.Verbs.ClassSkipCounters[1] = trainingRandom(session.Verbs.TrainingClassCounts[1]) + 1;
+    if (trainingChoices().ReflexiveFilter == 1) session.Verbs.ClassSkipCounters[2] = trainingRandom(session.Verbs.TrainingClassCounts[2]) + 1;
+    if (trainingChoices().ReflexiveFilter == 2) session.Verbs.ClassSkipCounters[3] = trainingRandom(session.Verbs.TrainingClassCounts[3]) + 1;
 
     const bool cardBox = mode != smRandom && (cb.BoxedVerbCount != 0 || cb.UnratedVerbCount != 0);
     TDraw fresh;
@@ -767,9 +767,9 @@ int funcChooseVerb(TTrainingSession& session)
 TAllowedForms userAllowedForms()
 {
     TAllowedForms forms;
-    forms.modes = ModeAllowed;
-    forms.tenses = TenseAllowed;
-    forms.persons = PersonAllowed;
+    forms.modes = trainingChoices().ModeAllowed;
+    forms.tenses = trainingChoices().TenseAllowed;
+    forms.persons = trainingChoices().PersonAllowed;
     return forms;
 }
 
@@ -816,8 +816,8 @@ int funcChoosePerson(TMode Mode, TTense Tense, const TAllowedForms& forms)
 
 bool funcChooseMale()
 {
-    if (VerbformChoice == UiTexts.OnlyMale) return true;
-    if (VerbformChoice == UiTexts.OnlyFemale) return false;
+    if (trainingChoices().VerbformChoice == UiTexts.OnlyMale) return true;
+    if (trainingChoices().VerbformChoice == UiTexts.OnlyFemale) return false;
     return trainingRandom(2) == 1;
 }
 

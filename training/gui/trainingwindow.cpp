@@ -140,7 +140,7 @@ void procApplyLanguageChoice(TTrainingSession& session)
     if (t >= 0) {
         procReadOptions(OptionSections[t]);
         procInitTables(t);
-        session.QuestionPassive = TrainingPassive = PassiveByLanguage[t];
+        session.QuestionPassive = TrainingPassive = trainingChoices().PassiveByLanguage[t];
         CurrentVerbtable = VerbtablePaths[t];
     }
 }
