@@ -13,13 +13,19 @@
 #
 # This file is read by CMakeLists.txt and, in script mode, by the check.
 
+# An entry of a table: its name joins FLEXORO_<kind>S and each of its
+# keywords becomes FLEXORO_<kind>_<name>_<keyword>.
+function(flexoro_table_entry kind name options single multi)
+  cmake_parse_arguments(entry "${options}" "${single}" "${multi}" ${ARGN})
+  foreach(key ${options} ${single} ${multi})
+    set(FLEXORO_${kind}_${name}_${key} ${entry_${key}} PARENT_SCOPE)
+  endforeach()
+  set(FLEXORO_${kind}S ${FLEXORO_${kind}S} ${name} PARENT_SCOPE)
+endfunction()
+
 set(FLEXORO_LAYERS)
 macro(flexoro_layer name)
-  cmake_parse_arguments(_flexoro_layer "MODULE" "" "HOMES;STANDS_ON" ${ARGN})
-  list(APPEND FLEXORO_LAYERS ${name})
-  set(FLEXORO_LAYER_${name}_HOMES ${_flexoro_layer_HOMES})
-  set(FLEXORO_LAYER_${name}_STANDS_ON ${_flexoro_layer_STANDS_ON})
-  set(FLEXORO_LAYER_${name}_MODULE ${_flexoro_layer_MODULE})
+  flexoro_table_entry(LAYER ${name} "MODULE" "" "HOMES;STANDS_ON" ${ARGN})
 endmacro()
 
 # GUI-free floors.
@@ -59,27 +65,24 @@ flexoro_layer(mainwindow       HOMES app/gui
 # layer not listed for it. Announcements (app/core/changes.h) are not hooks.
 set(FLEXORO_HOOKS)
 macro(flexoro_hook name)
-  cmake_parse_arguments(_flexoro_hook "" "DECLARED_IN" "INSTALLED_BY;USED_BY" ${ARGN})
-  list(APPEND FLEXORO_HOOKS ${name})
-  set(FLEXORO_HOOK_${name}_DECLARED_IN ${_flexoro_hook_DECLARED_IN})
-  set(FLEXORO_HOOK_${name}_INSTALLED_BY ${_flexoro_hook_INSTALLED_BY})
-  set(FLEXORO_HOOK_${name}_USED_BY ${_flexoro_hook_USED_BY})
+  flexoro_table_entry(HOOK ${name} "" "DECLARED_IN" "INSTALLED_BY;USED_BY" ${ARGN})
 endmacro()
 
-# Messages, the busy cursor and the folder locks reach the windows.
+# The messages and the busy cursor (BusyCursor::setHooks) reach the windows.
 flexoro_hook(setMessageHandler           DECLARED_IN platform        INSTALLED_BY platform_gui mainwindow)
 flexoro_hook(setHooks                    DECLARED_IN platform        INSTALLED_BY platform_gui)
 flexoro_hook(setBeforeLockHook           DECLARED_IN platform)
 # The engines ask the program core for the verb file in use.
 flexoro_hook(setVerbSourceProvider       DECLARED_IN engines         INSTALLED_BY appcore)
-# The program core reaches the training windows and the counters.
+# The program core reaches the training windows, and through the main window
+# the counters and the training's passive option.
 flexoro_hook(setStatsModeHook            DECLARED_IN appcore         INSTALLED_BY training_gui)
 flexoro_hook(TDataControllerHooks        DECLARED_IN appcore         INSTALLED_BY mainwindow)
 # The training core counts answers and moves cards through the statistics.
 flexoro_hook(trainingHooks               DECLARED_IN training_core   INSTALLED_BY statistics_gui)
 flexoro_hook(TTrainingHooks              DECLARED_IN training_core   INSTALLED_BY statistics_gui)
 flexoro_hook(setCardBoxRefreshHook       DECLARED_IN statistics_core)
-# Hotkeys are registered with the symbol window.
+# Hotkeys are registered by the symbol window.
 flexoro_hook(setHotkeyRegistrar          DECLARED_IN symbols_core    INSTALLED_BY symbols_gui)
 flexoro_hook(setPrintJobRunner           DECLARED_IN platform_gui)
 flexoro_hook(setPrintDialogAnswer        DECLARED_IN platform_gui)
