@@ -67,8 +67,8 @@ TFormTraining2::TFormTraining2(QWidget* parent) : TTrainingFrame(1, parent)
         LabelMaleInfo[i] = named(QStringLiteral("LabelMaleInfo") + n, QString());
         LabelResult[i]->installEventFilter(this);
         keepAnswerWidth(EditData[i]);
-        oneLineResult(LabelResult[i]);
-        oneLineResult(LabelInfo[i]);
+        wrapResultLine(LabelResult[i]);
+        wrapResultLine(LabelInfo[i]);
         LabelRow[i] = named(QStringLiteral("Label%1").arg(i + 2), QLatin1String(RowNames[i]) + QLatin1Char(':'));
         const int r = 2 * i;
         grid->addWidget(LabelRow[i], r, 0);

@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTime>
@@ -273,7 +274,14 @@ void TTrainingFrame::buildFrame()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(PanelVerb, 1);
+    // The questions scroll where the main window is too low for them, so
+    // that the verb info and the status bar below them stay in sight.
+    auto* verbScroll = new QScrollArea;
+    verbScroll->setObjectName(QStringLiteral("ScrollVerb"));
+    verbScroll->setFrameShape(QFrame::NoFrame);
+    verbScroll->setWidgetResizable(true);
+    verbScroll->setWidget(PanelVerb);
+    layout->addWidget(verbScroll, 1);
     layout->addWidget(PanelInfo);
     layout->addWidget(StatusBar1);
 }

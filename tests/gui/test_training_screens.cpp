@@ -1,0 +1,105 @@
+// The training windows and the multiple-choice test on laptop screens, as
+// the program opens them in a main window that is not maximised: every
+// control lies in the part of the window one can see, and every text, the
+// longest result lines too, shows whole. Texts are measured with the
+// widgets' own fonts, places against the windows' geometry.
+#include "tests/gui/cuttexts.h"
+#include "tests/gui/training_fixture.h"
+
+#include "app/core/regwriters.h"
+#include "training/gui/multi1.h"
+#include "training/gui/training1.h"
+#include "training/gui/training2.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QScrollArea>
+
+namespace {
+
+void settleLayouts()
+{
+    for (int i = 0; i < 8; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
+const QString LongResults[] = {
+    QStringLiteral("'wir hatten wiederhergestellt, wir hatten wiederhergestellt' war richtig (weitere Lösungen, Pers.Pron. oder ',`,´ Unterschiede)"),
+    QStringLiteral("'we had restored, we had restored' was correct (further solutions, pers.pron. or ',`,´ differences)"),
+};
+
+// What of window w one cannot see or read: controls outside the visible part
+// of the main window's work space (a scroll area inside the window shows
+// what it holds), and texts wider than their labels or, wrapped, taller.
+QStringList hidden(QWidget* w, QMdiArea* mdi)
+{
+    QStringList out;
+    QWidget* view = mdi->viewport();
+    const QRect visible = view->rect();
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(w) || c->objectName() == QLatin1String("ButtonFocus")) continue;
+        const bool control = qobject_cast<QLabel*>(c) || qobject_cast<QLineEdit*>(c) || qobject_cast<QAbstractButton*>(c);
+        if (!control) continue;
+        const QString name = c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName();
+        // Inside a scroll area the control can be scrolled to: the area must show.
+        QWidget* shown = c;
+        for (QWidget* p = c->parentWidget(); p && p != w; p = p->parentWidget())
+            if (auto* sa = qobject_cast<QScrollArea*>(p)) shown = sa;
+        const QRect r(shown->mapTo(view, QPoint(0, 0)), shown->size());
+        if (!visible.contains(r)) out << QStringLiteral("%1 at %2,%3 %4x%5 outside %6x%7").arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(visible.width()).arg(visible.height());
+        if (const QString t = cutText(c); !t.isEmpty()) out << t;
+        if (auto* l = qobject_cast<QLabel*>(c); l && l->wordWrap() && !l->text().isEmpty() &&
+                                                l->heightForWidth(l->width()) > l->height())
+            out << QStringLiteral("%1 wrapped needs %2 px in %3").arg(name).arg(l->heightForWidth(l->width())).arg(l->height());
+    }
+    return out;
+}
+
+class TrainingScreensTest : public TrainingStateTest {};
+
+TEST_F(TrainingScreensTest, EveryControlAndResultShowsOnLaptopScreens)
+{
+    const QMargins frame(4, 28, 4, 4);
+    for (const QSize screen : {QSize(1280, 800), QSize(1366, 768)})
+        for (const char* ui : {"DE", "UK"}) {
+            SCOPED_TRACE(QStringLiteral("%1x%2 %3").arg(screen.width()).arg(screen.height()).arg(QLatin1String(ui)).toStdString());
+            setUiLanguage(QLatin1String(ui));
+            if (main) main->close(), main.reset();
+            AppClosing = false;
+            startGermanTraining();
+            // The offscreen screen is small: the main window is put into it
+            // for a while after its start (until its frame would be known).
+            QTest::qWait(2200);
+            // The place a first start gives the main window on this screen:
+            // 100 pixels narrower and lower than the screen, 50 from its corner.
+            const QRect first(50, 50, screen.width() - 100, screen.height() - 100);
+            main->resize(funcPlaceInWorkArea(first, QRect(QPoint(0, 0), screen), frame).size());
+            settleLayouts();
+            for (const char* module : {"MModules_Training", "MModules_Training2", "MModules_Multi"}) {
+                SCOPED_TRACE(module);
+                act(module)->trigger();
+                settleLayouts();
+                QWidget* w = std::string(module) == "MModules_Training" ? static_cast<QWidget*>(FormTraining1)
+                             : std::string(module) == "MModules_Training2" ? static_cast<QWidget*>(FormTraining2)
+                                                                          : static_cast<QWidget*>(FormMulti);
+                ASSERT_NE(w, nullptr);
+                for (const QString& text : LongResults) {
+                    for (QLabel* l : w->findChildren<QLabel*>())
+                        if (l->objectName().startsWith(QLatin1String("LabelResult")) || l->objectName().startsWith(QLatin1String("LabelInfo")))
+                            setLabel(l, text);
+                    settleLayouts();
+                    const QStringList h = hidden(w, main->mdiArea());
+                    EXPECT_TRUE(h.isEmpty()) << h.size() << " hidden, first: " << h.mid(0, 30).join(QStringLiteral("\n")).toStdString();
+                }
+                w->parentWidget()->close();
+                settleLayouts();
+            }
+        }
+}
+
+} // namespace
