@@ -32,6 +32,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QStyle>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTime>
@@ -76,6 +78,19 @@ QPixmap flamePicture()
 }
 
 
+
+// A scroll area that scrolls only down: it is never narrower than what it
+// holds needs, so that the rows keep their width and their results.
+class TVerticalScroll : public QScrollArea {
+public:
+    QSize minimumSizeHint() const override
+    {
+        const QSize s = QScrollArea::minimumSizeHint();
+        if (!widget()) return s;
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+        return {widget()->minimumSizeHint().width() + bar + 2 * frameWidth(), s.height()};
+    }
+};
 
 const char* const TrainingGroup[] = {"NextVerbAll", "TBTraining_CheckAction", "TransVerbAll", "ShowSolAll",
                                      "VerbKnownAll", "VerbNotKnownAll", "MTable_ConHelp", "TBTraining_TableAction",
@@ -276,10 +291,11 @@ void TTrainingFrame::buildFrame()
     layout->setSpacing(0);
     // The questions scroll where the main window is too low for them, so
     // that the verb info and the status bar below them stay in sight.
-    auto* verbScroll = new QScrollArea;
+    auto* verbScroll = new TVerticalScroll;
     verbScroll->setObjectName(QStringLiteral("ScrollVerb"));
     verbScroll->setFrameShape(QFrame::NoFrame);
     verbScroll->setWidgetResizable(true);
+    verbScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verbScroll->setWidget(PanelVerb);
     layout->addWidget(verbScroll, 1);
     layout->addWidget(PanelInfo);
