@@ -90,6 +90,17 @@ public:
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
         return {widget()->minimumSizeHint().width() + bar + 2 * frameWidth(), s.height()};
     }
+
+protected:
+    // What it holds grows with its texts: the window grows with it.
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == widget() && e->type() == QEvent::LayoutRequest) {
+            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+            setMinimumWidth(widget()->minimumSizeHint().width() + bar + 2 * frameWidth());
+        }
+        return QScrollArea::eventFilter(watched, e);
+    }
 };
 
 const char* const TrainingGroup[] = {"NextVerbAll", "TBTraining_CheckAction", "TransVerbAll", "ShowSolAll",
