@@ -100,6 +100,31 @@ TEST_F(TrainingLayoutTest, TrainingTwoRowsStayWhereTheyAreWhenAResultIsLong)
     }
 }
 
+// Training II is sized before its first question: a longer question than
+// the window had room for widens the window, its results are not cut at
+// the right. The window is narrowed first to what its layout asked for.
+TEST_F(TrainingLayoutTest, ALongerQuestionWidensTrainingTwoInsteadOfCuttingItsResults)
+{
+    startGermanTraining();
+    main->resize(1280, 760);
+    act("MModules_Training2")->trigger();
+    ASSERT_NE(FormTraining2, nullptr);
+    QWidget* sub = FormTraining2->parentWidget();
+    for (int i = 1; i <= 6; ++i) {
+        setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelText%1").arg(i)), QStringLiteral("-"));
+        setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelResult%1").arg(i)), LongResult);
+    }
+    settle();
+    sub->resize(sub->minimumSizeHint().width(), sub->height());
+    settle();
+    setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelText6")), QStringLiteral("they would have been restored"));
+    settle();
+    for (int i = 1; i <= 6; ++i) {
+        auto* result = FormTraining2->findChild<QLabel*>(QStringLiteral("LabelResult%1").arg(i));
+        EXPECT_LE(result->mapTo(FormTraining2, QPoint(result->width(), 0)).x(), FormTraining2->width()) << i;
+    }
+}
+
 // Tiled side by side, the training windows' status panels give way rather
 // than print over one another or past the window's edge.
 TEST_F(TrainingLayoutTest, StatusPanelsNeverLieOverEachOtherInANarrowWindow)

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -30,12 +31,12 @@ void settleLayouts()
 
 const QString LongResults[] = {
     QStringLiteral("'wir hatten wiederhergestellt, wir hatten wiederhergestellt' war richtig (weitere Lösungen, Pers.Pron. oder ',`,´ Unterschiede)"),
-    QStringLiteral("'we had restored, we had restored' was correct (further solutions, pers.pron. or ',`,´ differences)"),
+    QStringLiteral("'noi avremmo riconosciuto, noi avremmo riconosciuto' was correct (further solutions, pers.pron. or ',`,´ different)!"),
 };
 
 // What of window w one cannot see or read: controls outside the visible part
-// of the main window's work space (a scroll area inside the window shows
-// what it holds), and texts wider than their labels or, wrapped, taller.
+// of the main window's work space, or out of reach in a scroll area inside
+// the window, and texts wider than their labels or, wrapped, taller.
 QStringList hidden(QWidget* w, QMdiArea* mdi)
 {
     QStringList out;
@@ -46,10 +47,19 @@ QStringList hidden(QWidget* w, QMdiArea* mdi)
         const bool control = qobject_cast<QLabel*>(c) || qobject_cast<QLineEdit*>(c) || qobject_cast<QAbstractButton*>(c);
         if (!control) continue;
         const QString name = c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName();
-        // Inside a scroll area the control can be scrolled to: the area must show.
+        // Inside a scroll area the control can be scrolled to where the area
+        // has a scroll bar in that direction; the area itself must show.
         QWidget* shown = c;
         for (QWidget* p = c->parentWidget(); p && p != w; p = p->parentWidget())
-            if (auto* sa = qobject_cast<QScrollArea*>(p)) shown = sa;
+            if (auto* sa = qobject_cast<QScrollArea*>(p)) {
+                const QRect inner(c->mapTo(sa->widget(), QPoint(0, 0)), c->size());
+                const bool across = sa->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+                if (!across && inner.right() >= sa->viewport()->width())
+                    out << QStringLiteral("%1 ends at %2 in a view %3 wide without a scroll bar").arg(name).arg(inner.right() + 1).arg(sa->viewport()->width());
+                if (inner.bottom() >= sa->viewport()->height() + sa->verticalScrollBar()->maximum())
+                    out << QStringLiteral("%1 lies below what its view scrolls to").arg(name);
+                shown = sa;
+            }
         const QRect r(shown->mapTo(view, QPoint(0, 0)), shown->size());
         if (!visible.contains(r)) out << QStringLiteral("%1 at %2,%3 %4x%5 outside %6x%7").arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(visible.width()).arg(visible.height());
         if (const QString t = cutText(c); !t.isEmpty()) out << t;
@@ -62,44 +72,51 @@ QStringList hidden(QWidget* w, QMdiArea* mdi)
 
 class TrainingScreensTest : public TrainingStateTest {};
 
+// Each screen with the main window as a first start places it (100 pixels
+// narrower and lower than the screen, 50 from its corner) and maximised,
+// in both UI languages; the training windows open as the program opens them
+// and show the longest result lines in every result and info line.
 TEST_F(TrainingScreensTest, EveryControlAndResultShowsOnLaptopScreens)
 {
     const QMargins frame(4, 28, 4, 4);
-    for (const QSize screen : {QSize(1280, 800), QSize(1366, 768)})
-        for (const char* ui : {"DE", "UK"}) {
-            SCOPED_TRACE(QStringLiteral("%1x%2 %3").arg(screen.width()).arg(screen.height()).arg(QLatin1String(ui)).toStdString());
-            setUiLanguage(QLatin1String(ui));
-            if (main) main->close(), main.reset();
-            AppClosing = false;
-            startGermanTraining();
-            // The offscreen screen is small: the main window is put into it
-            // for a while after its start (until its frame would be known).
-            QTest::qWait(2200);
-            // The place a first start gives the main window on this screen:
-            // 100 pixels narrower and lower than the screen, 50 from its corner.
-            const QRect first(50, 50, screen.width() - 100, screen.height() - 100);
-            main->resize(funcPlaceInWorkArea(first, QRect(QPoint(0, 0), screen), frame).size());
-            settleLayouts();
-            for (const char* module : {"MModules_Training", "MModules_Training2", "MModules_Multi"}) {
-                SCOPED_TRACE(module);
-                act(module)->trigger();
+    for (const char* ui : {"DE", "UK"}) {
+        SCOPED_TRACE(ui);
+        setUiLanguage(QLatin1String(ui));
+        if (main) main->close(), main.reset();
+        AppClosing = false;
+        startGermanTraining();
+        // The offscreen screen is small: the main window is put into it
+        // for a while after its start (until its frame would be known).
+        QTest::qWait(2200);
+        for (const QSize screen : {QSize(1280, 800), QSize(1366, 768)})
+            for (const bool maximised : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("%1x%2%3").arg(screen.width()).arg(screen.height()).arg(maximised ? QStringLiteral(" maximised") : QString()).toStdString());
+                const QRect screenRect(QPoint(0, 0), screen);
+                const QRect place = maximised ? screenRect : QRect(50, 50, screen.width() - 100, screen.height() - 100);
+                main->resize(funcPlaceInWorkArea(place, screenRect, frame).size());
                 settleLayouts();
-                QWidget* w = std::string(module) == "MModules_Training" ? static_cast<QWidget*>(FormTraining1)
-                             : std::string(module) == "MModules_Training2" ? static_cast<QWidget*>(FormTraining2)
-                                                                          : static_cast<QWidget*>(FormMulti);
-                ASSERT_NE(w, nullptr);
-                for (const QString& text : LongResults) {
-                    for (QLabel* l : w->findChildren<QLabel*>())
-                        if (l->objectName().startsWith(QLatin1String("LabelResult")) || l->objectName().startsWith(QLatin1String("LabelInfo")))
-                            setLabel(l, text);
+                for (const char* module : {"MModules_Training", "MModules_Training2", "MModules_Multi"}) {
+                    SCOPED_TRACE(module);
+                    act(module)->trigger();
                     settleLayouts();
-                    const QStringList h = hidden(w, main->mdiArea());
-                    EXPECT_TRUE(h.isEmpty()) << h.size() << " hidden, first: " << h.mid(0, 30).join(QStringLiteral("\n")).toStdString();
+                    QWidget* w = std::string(module) == "MModules_Training" ? static_cast<QWidget*>(FormTraining1)
+                                 : std::string(module) == "MModules_Training2" ? static_cast<QWidget*>(FormTraining2)
+                                                                              : static_cast<QWidget*>(FormMulti);
+                    ASSERT_NE(w, nullptr);
+                    for (const QString& text : LongResults) {
+                        for (QLabel* l : w->findChildren<QLabel*>())
+                            if (l->objectName().startsWith(QLatin1String("LabelResult")) || l->objectName().startsWith(QLatin1String("LabelInfo")) ||
+                                l->objectName() == QLatin1String("LabelLast"))
+                                setLabel(l, text);
+                        settleLayouts();
+                        const QStringList h = hidden(w, main->mdiArea());
+                        EXPECT_TRUE(h.isEmpty()) << h.size() << " hidden, first: " << h.mid(0, 30).join(QStringLiteral("\n")).toStdString();
+                    }
+                    w->parentWidget()->close();
+                    settleLayouts();
                 }
-                w->parentWidget()->close();
-                settleLayouts();
             }
-        }
+    }
 }
 
 } // namespace
