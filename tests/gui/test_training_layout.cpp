@@ -125,6 +125,31 @@ TEST_F(TrainingLayoutTest, ALongerQuestionWidensTrainingTwoInsteadOfCuttingItsRe
     }
 }
 
+// In a window too low for all six rows, the row the keyboard moves to
+// scrolls into sight.
+TEST_F(TrainingLayoutTest, TrainingTwoScrollsToTheAnswerFieldThatTakesTheKeyboard)
+{
+    startGermanTraining();
+    main->resize(1280, 760);
+    act("MModules_Training2")->trigger();
+    ASSERT_NE(FormTraining2, nullptr);
+    QWidget* sub = FormTraining2->parentWidget();
+    sub->resize(sub->width(), 420);
+    settle();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    QWidget* view = FormTraining2->findChild<QScrollArea*>(QStringLiteral("ScrollVerb"))->viewport();
+    auto* first = FormTraining2->findChild<QLineEdit*>(QStringLiteral("EditData1"));
+    first->setFocus();
+    for (int row = 2; row <= 6; ++row) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        settle();
+        auto* edit = FormTraining2->findChild<QLineEdit*>(QStringLiteral("EditData%1").arg(row));
+        ASSERT_TRUE(edit->hasFocus()) << row;
+        EXPECT_TRUE(view->rect().contains(QRect(edit->mapTo(view, QPoint(0, 0)), edit->size()))) << row;
+    }
+}
+
 // Tiled side by side, the training windows' status panels give way rather
 // than print over one another or past the window's edge.
 TEST_F(TrainingLayoutTest, StatusPanelsNeverLieOverEachOtherInANarrowWindow)

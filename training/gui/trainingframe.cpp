@@ -308,6 +308,10 @@ void TTrainingFrame::buildFrame()
     verbScroll->setWidgetResizable(true);
     verbScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verbScroll->setWidget(PanelVerb);
+    // The answer field that takes the keyboard scrolls into sight.
+    connect(qApp, &QApplication::focusChanged, verbScroll, [verbScroll](QWidget*, QWidget* now) {
+        if (now && verbScroll->widget() && verbScroll->widget()->isAncestorOf(now)) verbScroll->ensureWidgetVisible(now);
+    });
     layout->addWidget(verbScroll, 1);
     layout->addWidget(PanelInfo);
     layout->addWidget(StatusBar1);
