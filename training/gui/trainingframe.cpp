@@ -489,12 +489,6 @@ void TTrainingFrame::wrapResultLine(QLabel* label)
     label->setMinimumWidth(0);
 }
 
-void TTrainingFrame::oneLineResult(QLabel* label)
-{
-    label->setWordWrap(false);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    label->setMinimumWidth(0);
-}
 
 
 // ---- Commands ---------------------------------------------------------------------------
