@@ -1,6 +1,6 @@
 // The result lines of Training I and II use the width their row has: a long
-// result stays on one line where it fits, and in Training II it never makes
-// its row taller, so the rows below stay under the pointer.
+// result stays on one line where it fits; in Training II a longer one wraps
+// in its own row, which moves no row above it.
 #include "tests/gui/training_fixture.h"
 
 #include "training/gui/training1.h"
@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 
 namespace {
 
@@ -79,13 +80,73 @@ TEST_F(TrainingLayoutTest, TrainingTwoRowsStayWhereTheyAreWhenAResultIsLong)
         setLabel(result, LongResult);
         setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelInfo2")), LongResult);
         settle();
-        EXPECT_EQ(rows(), before);
-        // The result uses the room right of the answer up to the window's
-        // edge (in a window not narrower than its rows need).
-        const int right = result->mapTo(FormTraining2, QPoint(result->width(), 0)).x();
-        if (FormTraining2->width() >= FormTraining2->minimumSizeHint().width()) EXPECT_LE(right, FormTraining2->width());
-        const int room = FormTraining2->width() - result->mapTo(FormTraining2, QPoint(0, 0)).x() - 40;
+        const auto after = rows();
+        // The row above stays; the long one and those below keep their
+        // order and their height, and the wrapped result shows whole.
+        EXPECT_EQ(after[0], before[0]);
+        for (int i = 1; i < 6; ++i) {
+            EXPECT_GE(after[i].first, after[i - 1].second);
+            EXPECT_EQ(after[i].second - after[i].first, before[i].second - before[i].first);
+        }
+        EXPECT_LE(result->heightForWidth(result->width()), result->height());
+        // The result uses the room right of the answer up to the visible
+        // edge of the questions (in a window not narrower than its rows need).
+        QWidget* view = FormTraining2->findChild<QScrollArea*>(QStringLiteral("ScrollVerb"))->viewport();
+        const int right = result->mapTo(view, QPoint(result->width(), 0)).x();
+        if (view->width() >= FormTraining2->findChild<QWidget*>(QStringLiteral("PanelVerb"))->minimumSizeHint().width())
+            EXPECT_LE(right, view->width());
+        const int room = view->width() - result->mapTo(view, QPoint(0, 0)).x() - 40;
         EXPECT_GE(result->width(), std::min(QFontMetrics(result->font()).horizontalAdvance(LongResult), room));
+    }
+}
+
+// Training II is sized before its first question: a longer question than
+// the window had room for widens the window, its results are not cut at
+// the right. The window is narrowed first to what its layout asked for.
+TEST_F(TrainingLayoutTest, ALongerQuestionWidensTrainingTwoInsteadOfCuttingItsResults)
+{
+    startGermanTraining();
+    main->resize(1280, 760);
+    act("MModules_Training2")->trigger();
+    ASSERT_NE(FormTraining2, nullptr);
+    QWidget* sub = FormTraining2->parentWidget();
+    for (int i = 1; i <= 6; ++i) {
+        setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelText%1").arg(i)), QStringLiteral("-"));
+        setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelResult%1").arg(i)), LongResult);
+    }
+    settle();
+    sub->resize(sub->minimumSizeHint().width(), sub->height());
+    settle();
+    setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelText6")), QStringLiteral("they would have been restored"));
+    settle();
+    for (int i = 1; i <= 6; ++i) {
+        auto* result = FormTraining2->findChild<QLabel*>(QStringLiteral("LabelResult%1").arg(i));
+        EXPECT_LE(result->mapTo(FormTraining2, QPoint(result->width(), 0)).x(), FormTraining2->width()) << i;
+    }
+}
+
+// In a window too low for all six rows, the row the keyboard moves to
+// scrolls into sight.
+TEST_F(TrainingLayoutTest, TrainingTwoScrollsToTheAnswerFieldThatTakesTheKeyboard)
+{
+    startGermanTraining();
+    main->resize(1280, 760);
+    act("MModules_Training2")->trigger();
+    ASSERT_NE(FormTraining2, nullptr);
+    QWidget* sub = FormTraining2->parentWidget();
+    sub->resize(sub->width(), 420);
+    settle();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    QWidget* view = FormTraining2->findChild<QScrollArea*>(QStringLiteral("ScrollVerb"))->viewport();
+    auto* first = FormTraining2->findChild<QLineEdit*>(QStringLiteral("EditData1"));
+    first->setFocus();
+    for (int row = 2; row <= 6; ++row) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        settle();
+        auto* edit = FormTraining2->findChild<QLineEdit*>(QStringLiteral("EditData%1").arg(row));
+        ASSERT_TRUE(edit->hasFocus()) << row;
+        EXPECT_TRUE(view->rect().contains(QRect(edit->mapTo(view, QPoint(0, 0)), edit->size()))) << row;
     }
 }
 

@@ -67,8 +67,14 @@ TFormTraining2::TFormTraining2(QWidget* parent) : TTrainingFrame(1, parent)
         LabelMaleInfo[i] = named(QStringLiteral("LabelMaleInfo") + n, QString());
         LabelResult[i]->installEventFilter(this);
         keepAnswerWidth(EditData[i]);
-        oneLineResult(LabelResult[i]);
-        oneLineResult(LabelInfo[i]);
+        for (QLabel* l : {LabelResult[i], LabelInfo[i]}) {
+            // Wrapped in the width the row has: a long text makes the row
+            // taller, never the window wider.
+            wrapResultLine(l);
+            QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            policy.setHeightForWidth(true);
+            l->setSizePolicy(policy);
+        }
         LabelRow[i] = named(QStringLiteral("Label%1").arg(i + 2), QLatin1String(RowNames[i]) + QLatin1Char(':'));
         const int r = 2 * i;
         grid->addWidget(LabelRow[i], r, 0);

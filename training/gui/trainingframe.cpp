@@ -31,6 +31,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QStyle>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTime>
@@ -75,6 +78,30 @@ QPixmap flamePicture()
 }
 
 
+
+// A scroll area that scrolls only down: it is never narrower than what it
+// holds needs, so that the rows keep their width and their results.
+class TVerticalScroll : public QScrollArea {
+public:
+    QSize minimumSizeHint() const override
+    {
+        const QSize s = QScrollArea::minimumSizeHint();
+        if (!widget()) return s;
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+        return {widget()->minimumSizeHint().width() + bar + 2 * frameWidth(), s.height()};
+    }
+
+protected:
+    // What it holds grows with its texts: the window grows with it.
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == widget() && e->type() == QEvent::LayoutRequest) {
+            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+            setMinimumWidth(widget()->minimumSizeHint().width() + bar + 2 * frameWidth());
+        }
+        return QScrollArea::eventFilter(watched, e);
+    }
+};
 
 const char* const TrainingGroup[] = {"NextVerbAll", "TBTraining_CheckAction", "TransVerbAll", "ShowSolAll",
                                      "VerbKnownAll", "VerbNotKnownAll", "MTable_ConHelp", "TBTraining_TableAction",
@@ -273,7 +300,19 @@ void TTrainingFrame::buildFrame()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(PanelVerb, 1);
+    // The questions scroll where the main window is too low for them, so
+    // that the verb info and the status bar below them stay in sight.
+    auto* verbScroll = new TVerticalScroll;
+    verbScroll->setObjectName(QStringLiteral("ScrollVerb"));
+    verbScroll->setFrameShape(QFrame::NoFrame);
+    verbScroll->setWidgetResizable(true);
+    verbScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verbScroll->setWidget(PanelVerb);
+    // The answer field that takes the keyboard scrolls into sight.
+    connect(qApp, &QApplication::focusChanged, verbScroll, [verbScroll](QWidget*, QWidget* now) {
+        if (now && verbScroll->widget() && verbScroll->widget()->isAncestorOf(now)) verbScroll->ensureWidgetVisible(now);
+    });
+    layout->addWidget(verbScroll, 1);
     layout->addWidget(PanelInfo);
     layout->addWidget(StatusBar1);
 }
@@ -450,12 +489,6 @@ void TTrainingFrame::wrapResultLine(QLabel* label)
     label->setMinimumWidth(0);
 }
 
-void TTrainingFrame::oneLineResult(QLabel* label)
-{
-    label->setWordWrap(false);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    label->setMinimumWidth(0);
-}
 
 
 // ---- Commands ---------------------------------------------------------------------------

@@ -277,7 +277,12 @@ QString TTrainingWindow::statusText(int panel) const
 bool TTrainingWindow::event(QEvent* e)
 {
     forwardActivation(this, e, [this] { FormActivate(this); });
-    return QWidget::event(e);
+    const bool handled = QWidget::event(e);
+    // The window was sized before its first question: a longer question or
+    // result than it had room for widens its frame instead of being cut at
+    // the right.
+    if (e->type() == QEvent::LayoutRequest) growToLayout(this);
+    return handled;
 }
 
 uint8_t TTrainingWindow::checkSettings(bool showMessages)
