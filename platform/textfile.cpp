@@ -1,5 +1,6 @@
 #include "platform/textfile.h"
 
+#include "platform/backgroundsave.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/uitext.h"
@@ -140,6 +141,7 @@ QList<QStringView> splitTextLineViews(QStringView text)
 FileResult readFileBytes(const QString& path, QByteArray& bytes)
 {
     bytes.clear();
+    waitForBackgroundSave(path);
     const QFileInfo info(path);
     if (!info.exists()) return {FileError::NotFound, QString()};
     if (info.isDir()) return {FileError::Unreadable, uiText("Das ist ein Ordner, keine Datei.", "This is a folder, not a file.")};
@@ -420,6 +422,7 @@ FileResult readTextLinesWhile(const QString& path, const std::function<bool(cons
     // reads and decodes no more. Once the file may be UTF-8, or holds
     // something that is no text, the rest is read and the whole file decoded
     // as every other reader does it.
+    waitForBackgroundSave(path);
     const QFileInfo info(path);
     if (!info.exists()) return {FileError::NotFound, QString()};
     if (!info.isFile() || info.size() > MaxDataFileBytes) {
@@ -612,6 +615,7 @@ bool writeAll(int fd, const char* data, qsizetype size)
 
 FileResult writeBytesAtomic(const QString& path, const QByteArray& bytes, bool followLink)
 {
+    waitForBackgroundSave(path);
     // A link is followed: the file it points to is replaced, the link stays.
     const QFileInfo info(path);
     const bool replaceLink = !followLink && info.isSymLink();
@@ -722,6 +726,7 @@ FileResult writeNewTextFiles(const QStringList& paths, const QList<QStringList>&
     auto dropTemps = [&temps](qsizetype from) {
         for (qsizetype i = from; i < temps.size(); ++i) QFile::remove(temps[i]);
     };
+    for (const QString& path : paths) waitForBackgroundSave(path);
     FileResult result;
     for (qsizetype i = 0; i < paths.size() && i < contents.size(); ++i) {
         QByteArray bytes;
