@@ -114,12 +114,24 @@ static void BM_StoreAnswers(benchmark::State& state)
     if (cardBoxChanged(session.CardBox)) state.SkipWithError("the card box was not stored");
     state.counters["cards"] = double(session.CardBox.CardVerbs.size());
 }
-BENCHMARK(BM_StoreAnswers)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+// A fixed count: each iteration waits, untimed, for the save before it.
+BENCHMARK(BM_StoreAnswers)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 static void BM_StoreAnswersInBackground(benchmark::State& state)
 {
     Fixture fixture(int(state.range(0)));
     int i = 0;
+    // The file as the program leaves it: the first save sorts the section
+    // the fixture wrote unsorted (a cost of that save alone).
+    answer(i++);
+    procStoreAnswers(session.CardBox, TrainingLanguage);
+    finishBackgroundSaves();
     for (auto _ : state) {
         state.PauseTiming();
         answer(i++);
