@@ -5,12 +5,14 @@
 #include "platform/paths.h"
 #include "platform/uitext.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QStringDecoder>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
@@ -271,6 +273,12 @@ QHash<QString, QPair<QDateTime, qint64>>& namedForNul()
 // skipped.
 void noteNulBytes(const QString& path)
 {
+    // A background save's read tells the main thread, which shows the box.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread()) {
+        QMetaObject::invokeMethod(app, [path] { noteNulBytes(path); }, Qt::QueuedConnection);
+        return;
+    }
     const QFileInfo info(path);
     const QPair<QDateTime, qint64> state(info.lastModified(), info.size());
     auto& named = namedForNul();

@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLocale>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <chrono>
@@ -427,4 +428,27 @@ TEST_F(StatFileTest, AFailedBackgroundWriteIsReportedAsTheSaveInPlaceReportsIt)
         EXPECT_EQ(shown.join("|").toStdString(), (inPlace[0] + "|after").toStdString());
         EXPECT_EQ(env.readBytes("data/flexoro/flexoro_statistics.ini"), old);
     }
+}
+
+TEST_F(StatFileTest, ABackgroundSaveNamesAFileWithNulBytesOnTheMainThread)
+{
+    write("[Statistik De]\r\ngehen, 3\r\n");
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, lgGer, false, false));
+    // Damaged while the training runs.
+    env.writeBytes("data/flexoro/flexoro_statistics.ini", QByteArray("[Statistik De]\r\ngehen, 3\r\n\0\0\r\n", 29));
+    std::vector<bool> onMainThread;
+    QString text;
+    const MessageHandler before = setMessageHandler([&](MsgType, const QString& t, MsgButtons, int) {
+        onMainThread.push_back(QThread::currentThread() == QCoreApplication::instance()->thread());
+        text = t;
+        return MsgResult::OK;
+    });
+    answered(4);
+    procStoreAnswers(cardBox, lgGer);
+    finishBackgroundSaves();
+    QCoreApplication::processEvents();
+    setMessageHandler(before);
+    EXPECT_EQ(onMainThread, std::vector<bool>{true});
+    EXPECT_TRUE(text.contains("NUL bytes")) << text.toStdString();
+    EXPECT_TRUE(read().startsWith("[Statistik De]\r\ngehen, 4\r\n")) << read().toStdString();
 }
