@@ -4,6 +4,7 @@
 #include "app/core/optionstore.h"
 #include "app/core/statfile.h"
 #include "engines/langmodule.h"
+#include "platform/backgroundsave.h"
 #include "platform/filemessage.h"
 #include "statistics/core/counters.h"
 #include "training/core/trainingflags.h"
@@ -14,6 +15,8 @@
 
 void resetSharedState()
 {
+    // A save the last test left running ends (and reports) before anything is reset.
+    finishBackgroundSaves();
     // Languages, UI texts and the verb file; no file reported yet.
     forgetFileMessages();
     UiGerman = false;

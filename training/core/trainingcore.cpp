@@ -651,7 +651,9 @@ void procSaveTrainingState(TCardBox& box, TLanguage language)
 
 void procStoreAnswers(TCardBox& box, TLanguage language)
 {
-    procStoreCardBox(box);
+    // The next question must not wait for the statistics file: it is
+    // written in the background. The counters go to the store at once.
+    procStoreCardBoxInBackground(box);
     if (language < 0) return;
     if (trainingHooks().storeCounters) trainingHooks().storeCounters(language);
 }

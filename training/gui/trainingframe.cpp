@@ -15,6 +15,7 @@
 #include "guikit/windowfind.h"
 #include "engines/langmodule.h"
 #include "symbols/gui/inputmenu.h"
+#include "platform/backgroundsave.h"
 #include "platform/msgbox.h"
 #include "platform/registry.h"
 #include "training/core/trainingflags.h"
@@ -737,6 +738,7 @@ void TTrainingFrame::flushAnswerSave()
     if (!m_answerSave->isActive()) return;
     m_answerSave->stop();
     procStoreAnswers(session().CardBox, TrainingLanguage);
+    finishBackgroundSaves();
 }
 
 void TTrainingFrame::syncVerbTable(QObject* sender, int person)

@@ -54,7 +54,7 @@ public:
     // second after the first of them (answers in quick succession share one
     // write); the next question does not wait for it.
     bool answerSavePending() const;
-    // Stores them now.
+    // Stores them now and waits until they are on the disk.
     void flushAnswerSave();
 
     // Enables or disables the main window's training commands.
