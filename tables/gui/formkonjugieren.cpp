@@ -402,6 +402,15 @@ QFrame* TFormKonjugieren::buildInputPanel()
     m_input = new QLineEdit;
     m_input->setObjectName(QLatin1String(m_design.inputName));
     m_input->setFont(verdana(10));
+    {
+        // Whatever the arrangement, the input shows a whole infinitive: the
+        // longest ones the program ships have 26 letters.
+        const QString longest(26, QLatin1Char('n'));
+        QLineEdit probe;
+        probe.setFont(m_input->font());
+        probe.setText(longest);
+        m_input->setMinimumWidth(lineEditNeed(&probe));
+    }
     m_input->setContextMenuPolicy(Qt::CustomContextMenu);
     m_input->installEventFilter(this);
     QMenu* inputMenu = makeInputMenu(this, [this] { return m_input; });

@@ -160,4 +160,31 @@ TEST_F(TableGeometryTest, TheTableReflowsBackAndForthWithTheWidth)
     EXPECT_EQ(boxes(), wide);
 }
 
+// After the longest forms, in whatever arrangement the width brings, the
+// input keeps room for the longest infinitive of the shipped verb file.
+TEST_F(TableGeometryTest, TheInputKeepsRoomForALongInfinitiveInEveryArrangement)
+{
+    const QString longest = QStringLiteral("prendre le petit déjeuner");
+    start();
+    main->resize(2000, 900);
+    for (const LongCase& c : LongCases) {
+        SCOPED_TRACE(std::string(c.verb) + (c.passive ? " passive" : ""));
+        TFormKonjugieren* w = open(c.lang);
+        ASSERT_NE(w, nullptr);
+        build(w, c);
+        for (int width : Widths) {
+            SCOPED_TRACE(width);
+            w->parentWidget()->resize(width, w->design().normalHeight);
+            settle();
+            QLineEdit* input = w->inputEdit();
+            QStyleOptionFrame opt;
+            opt.initFrom(input);
+            opt.rect = input->rect();
+            opt.lineWidth = input->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, input);
+            const int room = input->style()->subElementRect(QStyle::SE_LineEditContents, &opt, input).width() - 4;
+            EXPECT_GE(room, QFontMetrics(input->font()).horizontalAdvance(longest));
+        }
+    }
+}
+
 } // namespace
