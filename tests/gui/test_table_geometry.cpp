@@ -187,4 +187,51 @@ TEST_F(TableGeometryTest, TheInputKeepsRoomForALongInfinitiveInEveryArrangement)
     }
 }
 
+// A long verb may bring another arrangement of the table; the input stays
+// where it was, at the window's bottom right, and in view.
+TEST_F(TableGeometryTest, TheInputKeepsItsPlaceAfterALongVerb)
+{
+    for (const char* ui : {"DE", "UK"}) {
+        setUiLanguage(QLatin1String(ui));
+        if (main)
+            restart();
+        else
+            start();
+        main->resize(2000, 900);
+        for (const LongCase& c : LongCases) {
+            for (int width : Widths) {
+                SCOPED_TRACE(std::string(ui) + " " + c.verb + (c.passive ? " passive " : " ") + std::to_string(width));
+                TFormKonjugieren* w = open(c.lang);
+                ASSERT_NE(w, nullptr);
+                QWidget* sub = w->parentWidget();
+                sub->resize(width, w->design().normalHeight);
+                settle();
+                QLineEdit* input = w->inputEdit();
+                QWidget* view = w->findChild<QScrollArea*>()->viewport();
+                auto place = [&] {
+                    const QRect r(input->mapTo(sub, QPoint(0, 0)), input->size());
+                    // Measured from the window's bottom right corner.
+                    return QRect(r.topLeft() - QPoint(sub->width(), sub->height()), r.size());
+                };
+                auto inView = [&] { return view->rect().contains(QRect(input->mapTo(view, QPoint(0, 0)), input->size())); };
+                w->inputEdit()->setText(QString::fromUtf8(w->design().firstVerb));
+                QTest::keyClick(input, Qt::Key_Return);
+                settle();
+                const QRect before = place();
+                EXPECT_TRUE(inView());
+                build(w, c);
+                settle();
+                const QRect after = place();
+                EXPECT_TRUE(inView());
+                // The input area flows its check boxes and values anew in
+                // another width: the input may move a little, never away.
+                EXPECT_LE(std::abs(after.right() - before.right()), sub->width() / 10) << before.right() << " -> " << after.right();
+                EXPECT_LE(std::abs(after.bottom() - before.bottom()), sub->height() / 10) << before.bottom() << " -> " << after.bottom();
+                sub->close();
+                settle();
+            }
+        }
+    }
+}
+
 } // namespace
