@@ -61,6 +61,17 @@ const int Widths[] = {800, 980, 1084, 1280, 1920};
 
 class TableGeometryTest : public MainWindowTest {
 protected:
+    // The main window, wide enough for every table width, in a UI language.
+    void startIn(const char* ui)
+    {
+        setUiLanguage(QLatin1String(ui));
+        if (main)
+            restart();
+        else
+            start();
+        main->resize(2000, 900);
+    }
+
     TFormKonjugieren* open(TLanguage lang)
     {
         static const char* const names[LanguageCount] = {"MModules_ConjGer", "MModules_ConjDut", "MModules_ConjEng",
@@ -105,12 +116,7 @@ protected:
 TEST_F(TableGeometryTest, NoFormOrCaptionIsCutAtAnyWidthFrom800)
 {
     for (const char* ui : {"DE", "UK"}) {
-        setUiLanguage(QLatin1String(ui));
-        if (main)
-            restart();
-        else
-            start();
-        main->resize(2000, 900);
+        startIn(ui);
         for (const LongCase& c : LongCases) {
             SCOPED_TRACE(std::string(ui) + " " + c.verb + (c.passive ? " passive" : ""));
             TFormKonjugieren* w = open(c.lang);
@@ -192,12 +198,7 @@ TEST_F(TableGeometryTest, TheInputKeepsRoomForALongInfinitiveInEveryArrangement)
 TEST_F(TableGeometryTest, TheInputKeepsItsPlaceAfterALongVerb)
 {
     for (const char* ui : {"DE", "UK"}) {
-        setUiLanguage(QLatin1String(ui));
-        if (main)
-            restart();
-        else
-            start();
-        main->resize(2000, 900);
+        startIn(ui);
         for (const LongCase& c : LongCases) {
             for (int width : Widths) {
                 SCOPED_TRACE(std::string(ui) + " " + c.verb + (c.passive ? " passive " : " ") + std::to_string(width));
