@@ -327,7 +327,7 @@ QMdiSubWindow* servedWindow()
 
 class TBesideServed : public QObject {
 public:
-    explicit TBesideServed(QWidget* tool) : QObject(tool), m_tool(tool)
+    TBesideServed(QWidget* tool, bool mayShrink) : QObject(tool), m_tool(tool), m_mayShrink(mayShrink)
     {
         tool->installEventFilter(this);
         TMainServices* main = mainServices();
@@ -360,7 +360,7 @@ private:
         // A window made smaller for want of room gets its size back where
         // there is room again, unless the user has sized it since.
         if (inner.size() != m_given) m_wanted = inner.size();
-        const QSize smallest = m_tool->minimumSizeHint().expandedTo(m_tool->minimumSize());
+        const QSize smallest = m_mayShrink ? m_tool->minimumSizeHint().expandedTo(m_tool->minimumSize()) : m_wanted;
         const QRect place = toolWindowPlace(m_wanted + frame, smallest + frame, outer.topLeft(),
                                             toolWindowRoom(m_tool, screenWorkArea(m_tool)));
         m_given = place.size() - frame;
@@ -380,6 +380,7 @@ private:
     }
 
     QWidget* m_tool;
+    bool m_mayShrink;
     QPointer<QMdiSubWindow> m_served;
     QSize m_wanted, m_given;   // the size the window wants, and the one it was given
 };
@@ -412,9 +413,9 @@ TToolWindowRoom toolWindowRoom(const QWidget* tool, const QRect& workArea)
     return room;
 }
 
-void keepBesideServedWindow(QWidget* tool)
+void keepBesideServedWindow(QWidget* tool, bool mayShrink)
 {
-    if (tool) new TBesideServed(tool);
+    if (tool) new TBesideServed(tool, mayShrink);
 }
 
 void setToolWindowWorkArea(const QRect& area) { ToolWorkArea = area; }

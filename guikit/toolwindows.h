@@ -38,8 +38,11 @@ QRect toolWindowPlace(const QSize& size, const QSize& smallest, const QPoint& fr
 // tool bars (controls) and the other tool windows on screen (content).
 TToolWindowRoom toolWindowRoom(const QWidget* tool, const QRect& workArea);
 // The tool window takes its place whenever it is shown, and again when
-// another module window becomes the active one while it is on screen.
-void keepBesideServedWindow(QWidget* tool);
+// another module window becomes the active one while it is on screen. A
+// window whose layout shows all of it at its smallest size may shrink for
+// want of room; one that would hide something (buttons behind a tool bar's
+// extension) keeps its size.
+void keepBesideServedWindow(QWidget* tool, bool mayShrink);
 // The work area tool windows are placed in, instead of their screen's (a
 // test's screen); an empty rectangle gives the screen's back.
 void setToolWindowWorkArea(const QRect& area);

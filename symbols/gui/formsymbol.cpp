@@ -175,7 +175,7 @@ TFormSymbol::TFormSymbol(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool | Q
     installF1Help(this, 3002);
     keepBelowModalDialogs(this);
     if (mainWindow) move(mainWindow->width() - 339 + 30, mainWindow->y() + 100);
-    keepBesideServedWindow(this);
+    keepBesideServedWindow(this, false);   // smaller, its tool bars would hide letters
     FormSymbolWindow = this;
 }
 

@@ -134,13 +134,16 @@ TEST_F(ToolWindowPlaceTest, PatternAndSpecialCharacterWindowsLeaveTheServedWindo
             ASSERT_TRUE(FormConhelp && FormConhelp->patternWidget()->isVisible());
             QWidget* pattern = FormConhelp->patternWidget();
             settle();
-            for (const QWidget* tool : {static_cast<QWidget*>(FormSymbolWindow), pattern}) {
-                SCOPED_TRACE(tool->objectName().toStdString());
-                EXPECT_TRUE(area.contains(tool->frameGeometry()));
-                // The training verb stays readable as well.
-                const QStringList over = covered(tool, training, {QStringLiteral("LabelTrans")});
-                EXPECT_TRUE(over.isEmpty()) << over.join(QStringLiteral(", ")).toStdString();
-            }
+            auto leaveFree = [&](const QWidget* served, const QStringList& labels) {
+                for (const QWidget* tool : {static_cast<QWidget*>(FormSymbolWindow), pattern}) {
+                    SCOPED_TRACE(tool->objectName().toStdString());
+                    EXPECT_TRUE(area.contains(tool->frameGeometry()));
+                    const QStringList over = covered(tool, served, labels);
+                    EXPECT_TRUE(over.isEmpty()) << over.join(QStringLiteral(", ")).toStdString();
+                }
+            };
+            // The training verb stays readable as well.
+            leaveFree(training, {QStringLiteral("LabelTrans")});
 
             // The verb-set editor opened over the training: the tool windows
             // step off its buttons.
@@ -149,12 +152,14 @@ TEST_F(ToolWindowPlaceTest, PatternAndSpecialCharacterWindowsLeaveTheServedWindo
             QWidget* editor = main->mdiArea()->currentSubWindow();
             ASSERT_NE(editor, nullptr);
             ASSERT_NE(editor, training);
-            for (const QWidget* tool : {static_cast<QWidget*>(FormSymbolWindow), pattern}) {
-                SCOPED_TRACE(tool->objectName().toStdString());
-                EXPECT_TRUE(area.contains(tool->frameGeometry()));
-                const QStringList over = covered(tool, editor);
-                EXPECT_TRUE(over.isEmpty()) << over.join(QStringLiteral(", ")).toStdString();
-            }
+            leaveFree(editor, {});
+
+            // A table window: the tool windows step off its input and buttons.
+            act("MModules_ConjGer")->trigger();
+            settle();
+            QMdiSubWindow* table = main->mdiArea()->currentSubWindow();
+            ASSERT_NE(table, editor);
+            leaveFree(table, {});
         }
     }
 }
