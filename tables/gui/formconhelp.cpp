@@ -123,6 +123,7 @@ TFormConhelp::TFormConhelp(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool |
     installF1Help(this, 2501);
     keepBelowModalDialogs(this);
     if (mainWindow) move(mainWindow->width() - width() + 30, mainWindow->height() - height() + 10);
+    keepBesideServedWindow(this, true);
     m_loading = false;
     FormConhelp = this;
 }
