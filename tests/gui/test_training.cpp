@@ -173,14 +173,14 @@ TEST_F(TrainingWindowTest, TrainingTwoSession)
     for (int i = 0; i < 6; ++i) w->EditData[i]->setText(expected(1, i));
     w->EditData[2]->setText(funcGetPronoun(TrainingLanguage, "-", session().Question.Mode[1], 2, session().Question.Male[1]));
     if (!w->EditData[2]->text().isEmpty()) {
-        changeEngineSettings(TrainingLanguage, [](TEngineSettings& s) { s.persPron = UiTexts.PronAdd; });
+        changeEngineSettings(TrainingLanguage, [](TEngineSettings& s) { s.persPron = uiTexts().PronAdd; });
         act("NextVerbAll")->trigger();
         for (int i = 0; i < 6; ++i)
             if (i != 2) w->EditData[i]->setText(expected(1, i));
         ASSERT_FALSE(w->EditData[2]->text().isEmpty());   // the pronoun the row was given
         w->sbCheckAll->click();
         EXPECT_EQ(counts.size(), 2u);
-        changeEngineSettings(TrainingLanguage, [](TEngineSettings& s) { s.persPron = UiTexts.PronCheck; });
+        changeEngineSettings(TrainingLanguage, [](TEngineSettings& s) { s.persPron = uiTexts().PronCheck; });
     }
 }
 
