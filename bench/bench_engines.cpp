@@ -5,6 +5,7 @@
 // prefixed and reflexive verbs and verbs with a complement; the other
 // languages use their column of the shipped verb file's largest set.
 #include "app/core/common.h"
+#include "app/core/settings.h"
 #include "language/verbext.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
@@ -102,13 +103,6 @@ QStringList verbList(TLanguage lang)
     return list;
 }
 
-bool* engineSwitchVariable(TLanguage lang, const char* name)
-{
-    for (const TEngineSwitch& sw : languageModule(lang).options.rootSwitches)
-        if (qstrcmp(sw.valueName, name) == 0) return sw.variable;
-    return nullptr;
-}
-
 void conjugateList(benchmark::State& state, bool passive, const char* switchName = nullptr, bool readPattern = false)
 {
     const TLanguage lang = TLanguage(state.range(0));
@@ -118,8 +112,7 @@ void conjugateList(benchmark::State& state, bool passive, const char* switchName
     }
     setUp(lang);
     const QStringList list = verbList(lang);
-    bool* option = switchName ? engineSwitchVariable(lang, switchName) : nullptr;
-    if (option) *option = true;
+    if (switchName) setEngineSwitch(lang, switchName, true);
     int i = 0, failed = 0;
     TConjugationRequest withPattern;
     withPattern.voice = voiceOf(passive);
@@ -136,7 +129,7 @@ void conjugateList(benchmark::State& state, bool passive, const char* switchName
         }
         if (++i == list.size()) i = 0;
     }
-    if (option) *option = false;
+    if (switchName) setEngineSwitch(lang, switchName, false);
     state.SetLabel(LanguageSuffixes[lang].toStdString());
     state.counters["verbs"] = double(list.size());
     state.counters["failed"] = benchmark::Counter(failed, benchmark::Counter::kAvgIterations);

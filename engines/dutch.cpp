@@ -10,10 +10,11 @@
 
 #include <QHash>
 
-std::array<QString, ModelVerbCountDut> ModelVerbsDut;
-TSectionLists SectionListsDut(SectionCountDut);
-std::array<int, SectionCountDut> SectionCountsDut{};
-QString OptPersPronDut;
+TDutchData& dutchData()
+{
+    static TDutchData data;
+    return data;
+}
 
 // ---- Captions and model verbs ------------------------------------------------
 
@@ -57,14 +58,14 @@ void procInitTablesDut()
         "hebben",   "heffen",  "houden", "houwen", "komen",     "kopen",    "kunnen",  "moeten", "mogen",
         "slaan",    "staan",   "verliezen", "vermogen", "vriezen", "wanhopen", "weten", "willen", "wreken",
         "zien",     "zeggen",  "zieden", "zijn",   "zoeken",    "zullen"};
-    for (int i = 0; i < ModelVerbCountDut; ++i) ModelVerbsDut[i] = QString::fromLatin1(names[i]);
+    for (int i = 0; i < ModelVerbCountDut; ++i) dutchData().modelVerbs[i] = QString::fromLatin1(names[i]);
 }
 
 // ---- Settings ------------------------------------------------------------------
 
 void procLoadSettingsDut()
 {
-    kit::loadSectionLists(lgDut, SectionListsDut, SectionCountsDut.data(), SectionCountDut);
+    kit::loadSectionLists(lgDut, dutchData().sectionLists, dutchData().sectionCounts.data(), SectionCountDut);
 }
 
 namespace dutindex {
@@ -88,7 +89,7 @@ void build(Index& x, const TSectionLists& s)
 
 kit::IndexedSections<Index>& indexed()
 {
-    static kit::IndexedSections<Index> index(SectionListsDut, SectionCountDut, &build);
+    static kit::IndexedSections<Index> index(dutchData().sectionLists, SectionCountDut, &build);
     return index;
 }
 } // namespace
@@ -156,7 +157,7 @@ QString TDutchEngine::specials(const QString&) const
 {
     const TSpellingFlagsDut& f = m_result.spellingDut;
     QString text;
-    if (m_result.irregularModel != QLatin1String("-")) text = UiTexts.IrregularVerb;
+    if (m_result.irregularModel != QLatin1String("-")) text = uiTexts().IrregularVerb;
     if (!AblautTextDut.isEmpty()) text += QStringLiteral(", ") + AblautTextDut;
     if (f.KofschipT) text += QStringLiteral(", 't kofschip OVT/VD(t)");
     if (f.VToF) text += QStringLiteral(", v => f");
@@ -221,20 +222,20 @@ const TLanguageModule& dutchModule()
         TLanguageModule d;
         d.language = lgDut;
         d.conjugates = true;
-        d.builtInLists = {{ModelVerbsDut.data(), int(ModelVerbsDut.size())}};
+        d.builtInLists = {{dutchData().modelVerbs.data(), int(dutchData().modelVerbs.size())}};
         d.sectionHeaders = {QStringLiteral("[PRÄPOSITIONEN]"),    QStringLiteral("[PRÄP_IGNORIEREN]"),
                             QStringLiteral("[VERB_PREFIXE]"),     QStringLiteral("[PREFIX_IGNORIEREN]"),
                             QStringLiteral("[STARKE_VERBEN]"),    QStringLiteral("[STARKE_IGNORIEREN]"),
                             QStringLiteral("[RLN_LONG]"),         QStringLiteral("[RLN_SHORT]"),
                             QStringLiteral("[VD_EN]"),            QStringLiteral("[VD_DT]"),
                             QStringLiteral("[ZIJN]"),             QStringLiteral("[ZIJN_HEBBEN]")};
-        d.sections = &SectionListsDut;
+        d.sections = &dutchData().sectionLists;
         d.initTables = &procInitTablesDut;
         d.loadSettings = &procLoadSettingsDut;
         d.makeEngine = &makeDutchEngine;
-        d.getPronoun = &funcGetPronounDut;
+        d.getPronoun = [](const TEngineSettings&, const QString& f, TMode m, TPerson p, bool mas) { return funcGetPronounDut(f, m, p, mas); };
         d.getHelpContext = &funcGetHelpContextDut;
-        d.options.persPron = &OptPersPronDut;
+        d.options.persPron = true;
         return d;
     }();
     return m;

@@ -25,7 +25,6 @@ enum TSlotDut : int { slOTT = 0, slOVT, slOTTT, slVTT, slVVT, slVTTT, slOVTT, sl
 constexpr int MarkODDut = 0, MarkVDDut = 1, MarkImperativeDut = 3;
 
 constexpr int ModelVerbCountDut = 33;
-extern std::array<QString, ModelVerbCountDut> ModelVerbsDut;
 
 // ---- Settings ------------------------------------------------------------------
 
@@ -35,12 +34,16 @@ enum TSectionDut : int {
     secStarkeVerbenDut, secStarkeIgnorierenDut, secRlnLongDut, secRlnShortDut, secVdEnDut, secVdDtDut,
     secZijnDut, secZijnHebbenDut
 };
-extern TSectionLists SectionListsDut;   // one list per TSectionDut
-extern std::array<int, SectionCountDut> SectionCountsDut;
-
-// ---- Options (written by the option store) -----------------------------------
-
-extern QString OptPersPronDut;   // answer checker only
+// What every Dutch engine reads and none changes while it conjugates, held
+// once: the built-in lists (procInitTablesDut) and the settings sections as
+// last loaded (procLoadSettingsDut).
+struct TDutchData {
+    std::array<QString, ModelVerbCountDut> modelVerbs;
+    TSectionLists sectionLists = TSectionLists(SectionCountDut);   // one list per TSectionDut
+    std::array<int, SectionCountDut> sectionCounts{};
+};
+// Built on first use.
+TDutchData& dutchData();
 
 // ---- Routines without state ------------------------------------------------------
 

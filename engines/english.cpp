@@ -12,11 +12,11 @@
 
 #include <QHash>
 
-std::array<QString, ModelVerbCountEng> ModelVerbsEng;
-TSectionLists SectionListsEng(SectionCountEng);
-std::array<int, SectionCountEng> SectionCountsEng{};
-bool OptUSEnglish = false;
-QString OptPersPronEng;
+TEnglishData& englishData()
+{
+    static TEnglishData data;
+    return data;
+}
 
 // ---- Captions and model verbs ------------------------------------------------
 
@@ -47,14 +47,14 @@ void procInitTablesEng()
                         {6, 7, "-"}},
                        {"Singular I", "Singular II", "Singular III", "Plural I", "Plural II", "Plural III"});
     static const char* const names[ModelVerbCountEng] = {"be", "can", "have", "may", "must", "shall", "will"};
-    for (int i = 0; i < ModelVerbCountEng; ++i) ModelVerbsEng[i] = QLatin1String(names[i]);
+    for (int i = 0; i < ModelVerbCountEng; ++i) englishData().modelVerbs[i] = QLatin1String(names[i]);
 }
 
 // ---- Settings ------------------------------------------------------------------
 
 void procLoadSettingsEng()
 {
-    kit::loadSectionLists(lgEng, SectionListsEng, SectionCountsEng.data(), SectionCountEng);
+    kit::loadSectionLists(lgEng, englishData().sectionLists, englishData().sectionCounts.data(), SectionCountEng);
 }
 
 namespace engindex {
@@ -92,7 +92,7 @@ void build(Index& x, const TSectionLists& s)
 
 kit::IndexedSections<Index>& indexed()
 {
-    static kit::IndexedSections<Index> index(SectionListsEng, SectionCountEng, &build);
+    static kit::IndexedSections<Index> index(englishData().sectionLists, SectionCountEng, &build);
     return index;
 }
 } // namespace
@@ -165,7 +165,7 @@ QString funcGetPronounEng(const QString&, TMode Mode, TPerson Person, bool Mascu
 
 QString TEnglishEngine::usSpelling(const QString& Verb)
 {
-    if (!OptUSEnglish || SectionListsEng[secAlwaysIseUS].isEmpty()) return Verb;
+    if (!settings().usEnglish || englishData().sectionLists[secAlwaysIseUS].isEmpty()) return Verb;
     if (Verb.endsWith(QLatin1String("yse"))) {   // analyse: analyze
         QString us = Verb;
         us[us.size() - 2] = QLatin1Char('z');
@@ -194,9 +194,9 @@ QString TEnglishEngine::specials(const QString&) const
     if (f.ConsonantDoubling) text += QStringLiteral(", cons x2");
     if (f.CToCk) text += QStringLiteral(", (c,ck)");
     if (f.IseKept) text += QStringLiteral(", (ise)");
-    if (m_result.conjugationGroup != UiTexts.RegularWeakVerb) text += QStringLiteral(", ") + UiTexts.StrongVerb;
+    if (m_result.conjugationGroup != uiTexts().RegularWeakVerb) text += QStringLiteral(", ") + uiTexts().StrongVerb;
     if (text.startsWith(QLatin1Char(','))) text.remove(0, 1);
-    if (text.isEmpty()) text = m_result.irregularModel != QLatin1String("-") ? UiTexts.IrregularVerb : QStringLiteral("-");
+    if (text.isEmpty()) text = m_result.irregularModel != QLatin1String("-") ? uiTexts().IrregularVerb : QStringLiteral("-");
     return str::trim(text);
 }
 
@@ -239,17 +239,17 @@ const TLanguageModule& englishModule()
         TLanguageModule d;
         d.language = lgEng;
         d.conjugates = true;
-        d.builtInLists = {{ModelVerbsEng.data(), int(ModelVerbsEng.size())}};
+        d.builtInLists = {{englishData().modelVerbs.data(), int(englishData().modelVerbs.size())}};
         d.sectionHeaders = {QStringLiteral("[IRREGULAR_VERBS]"), QStringLiteral("[IRREGULAR_VERBS_US]"),
                             QStringLiteral("[ALWAYS_ISE_US]"), QStringLiteral("[DOUBLE_CONSONANT]")};
-        d.sections = &SectionListsEng;
+        d.sections = &englishData().sectionLists;
         d.initTables = &procInitTablesEng;
         d.loadSettings = &procLoadSettingsEng;
         d.makeEngine = &makeEnglishEngine;
-        d.getPronoun = &funcGetPronounEng;
+        d.getPronoun = [](const TEngineSettings&, const QString& f, TMode m, TPerson p, bool mas) { return funcGetPronounEng(f, m, p, mas); };
         d.getHelpContext = &funcGetHelpContextEng;
-        d.options.persPron = &OptPersPronEng;
-        d.options.rootSwitches = {{"USEnglish", &OptUSEnglish, false}};
+        d.options.persPron = true;
+        d.options.rootSwitches = {{"USEnglish", &TEngineSettings::usEnglish, false}};
         return d;
     }();
     return m;

@@ -33,19 +33,24 @@ enum TSlotEng : int {
 constexpr int markRowEng(int slot) { return slot < 6 ? slot : slot < 10 ? slot + 6 : slot - 4; }
 
 constexpr int ModelVerbCountEng = 7;
-extern std::array<QString, ModelVerbCountEng> ModelVerbsEng;   // be, can, have, may, must, shall, will
 
 // ---- Settings ------------------------------------------------------------------
 
 constexpr int SectionCountEng = 4;
 enum TSectionEng : int { secIrregularVerbs = 0, secIrregularVerbsUS, secAlwaysIseUS, secDoubleConsonant };
-extern TSectionLists SectionListsEng;
-extern std::array<int, SectionCountEng> SectionCountsEng;
+// What every English engine reads and none changes while it conjugates, held
+// once: the built-in lists (procInitTablesEng) and the settings sections as
+// last loaded (procLoadSettingsEng).
+struct TEnglishData {
+    std::array<QString, ModelVerbCountEng> modelVerbs;   // be, can, have, may, must, shall, will
+    TSectionLists sectionLists = TSectionLists(SectionCountEng);   // one list per TSectionEng
+    std::array<int, SectionCountEng> sectionCounts{};
+};
+// Built on first use.
+TEnglishData& englishData();
 
 // ---- Options (written by the option store) -----------------------------------
 
-extern bool OptUSEnglish;        // American spelling and irregular forms
-extern QString OptPersPronEng;   // answer checker only
 
 // ---- Routines without state ------------------------------------------------------
 

@@ -87,7 +87,7 @@ int countVowelLetters(const QString& w)
 enum class FinalConsonant { Kept, Doubled, CK };
 
 // What happens to the final consonant before -ed and -ing.
-FinalConsonant finalConsonant(const QString& v, const engindex::Index& x)
+FinalConsonant finalConsonant(const QString& v, const engindex::Index& x, bool us)
 {
     const qsizetype n = v.size();
     const QChar last = letterAt(v, n - 1);
@@ -97,13 +97,13 @@ FinalConsonant finalConsonant(const QString& v, const engindex::Index& x)
         // bivouac: bivouacked
         if (last == QLatin1Char('c') && vowelAt(v, n - 2)) return FinalConsonant::CK;
         // British dial, fuel, duel, trial: the two vowels are two syllables.
-        if (!OptUSEnglish && last == QLatin1Char('l') && kit::isOneOf(letterAt(v, n - 2), "ae") &&
+        if (!us && last == QLatin1Char('l') && kit::isOneOf(letterAt(v, n - 2), "ae") &&
             kit::isOneOf(letterAt(v, n - 3), "iu") && vowelAt(v, n - 3) && !vowelAt(v, n - 4))
             return FinalConsonant::Doubled;
         return FinalConsonant::Kept;
     }
     if (countVowelLetters(v) == 1) return FinalConsonant::Doubled;
-    if (last == QLatin1Char('l') && !OptUSEnglish)
+    if (last == QLatin1Char('l') && !us)
         return v == QLatin1String("parallel") ? FinalConsonant::Kept : FinalConsonant::Doubled;   // paralleled
     if (last == QLatin1Char('c')) return FinalConsonant::CK;
     return x.doubleConsonant.contains(v) ? FinalConsonant::Doubled : FinalConsonant::Kept;
@@ -129,7 +129,7 @@ bool takesPlainS(const QString& v)
 // The -ing form of the verbs in -e that keep the e the rules would drop
 // (singeing, not singing); where usage allows both, the usual form first.
 // Null for every other verb; all of them end in -ge or -ie.
-const char16_t* keptEIngForm(const QString& v)
+const char16_t* keptEIngForm(const QString& v, bool us)
 {
     struct Entry {
         const char16_t* verb;
@@ -149,7 +149,7 @@ const char16_t* keptEIngForm(const QString& v)
         {u"whinge", u"whingeing / whinging", u"whingeing / whinging"},
     };
     for (const Entry& e : entries)
-        if (v == QStringView(e.verb)) return OptUSEnglish ? e.american : e.british;
+        if (v == QStringView(e.verb)) return us ? e.american : e.british;
     return nullptr;
 }
 
@@ -277,7 +277,7 @@ bool TEnglishEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sh
     if (m_passive && verb == QLatin1String("be")) m_passive = false;
 
     kit::clearMarks(m_result);
-    m_result.conjugationGroup = UiTexts.RegularWeakVerb;
+    m_result.conjugationGroup = uiTexts().RegularWeakVerb;
     m_result.irregular = false;
     const bool iseKept = m_result.spellingEng.IseKept;
     m_result.spellingEng = TSpellingFlagsEng();
@@ -289,7 +289,7 @@ bool TEnglishEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sh
     const QChar last = verb[n - 1];
     const QChar beforeLast = letterAt(verb, n - 2);
     const bool yAfterConsonant = last == QLatin1Char('y') && !beforeLast.isNull() && !isVowel(beforeLast);
-    const FinalConsonant fc = finalConsonant(verb, x);
+    const FinalConsonant fc = finalConsonant(verb, x, settings().usEnglish);
     const QStringView stemWithoutLast = QStringView(verb).left(n - 1);
 
     TPersonForms& present = FormsEng[slPresentEng];
@@ -343,7 +343,7 @@ bool TEnglishEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sh
     } else if (fc == FinalConsonant::CK) {
         set(ing, {verb, u"king"});
         m_result.irregularMarksNonFinite[0] = true;
-    } else if (const char16_t* kept = last == QLatin1Char('e') && kit::isOneOf(beforeLast, "gi") ? keptEIngForm(verb) : nullptr) {
+    } else if (const char16_t* kept = last == QLatin1Char('e') && kit::isOneOf(beforeLast, "gi") ? keptEIngForm(verb, settings().usEnglish) : nullptr) {
         set(ing, {kept});
         m_result.irregularMarksNonFinite[0] = ing != verb + QLatin1String("ing");
     } else if (last == QLatin1Char('e') && !beforeLast.isNull() && !kit::isOneOf(beforeLast, "aeoy")) {
@@ -363,7 +363,7 @@ bool TEnglishEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sh
     // ---- Irregular lists ----
     if (const engindex::IrregularEntry* e = x.irregular.find(verb))
         if (!applyIrregularEntry(*e, verb, false, ShowHints)) return false;
-    if (OptUSEnglish && !SectionListsEng[secIrregularVerbsUS].isEmpty())
+    if (settings().usEnglish && !englishData().sectionLists[secIrregularVerbsUS].isEmpty())
         if (const engindex::IrregularEntry* e = x.irregularUS.find(verb))
             if (!applyIrregularEntry(*e, verb, true, ShowHints)) return false;
 

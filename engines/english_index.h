@@ -36,7 +36,7 @@ struct Index {
     kit::EntrySet alwaysIse, doubleConsonant;
 };
 
-// The index of the current SectionListsEng.
+// The index of the current englishData().sectionLists.
 const Index& current();
 
 } // namespace engindex

@@ -10,12 +10,11 @@
 #include <QHash>
 #include <QSet>
 
-std::array<QString, ModelVerbCountFra> ModelVerbsFra;
-std::array<QString, ModelEndingCountFra> ModelEndingsFra;
-TSectionLists SectionListsFra(SectionCountFra);
-std::array<int, SectionCountFra> SectionCountsFra{};
-QString OptPersPronFra;
-bool OptCheckSymbolsFra = false;
+TFrenchData& frenchData()
+{
+    static TFrenchData data;
+    return data;
+}
 
 // présent 0, imparfait 1, passé simple 3, futur 2, compound rows, subjonctif
 // présent 8, passé 10, imparfait 9, plus-que-parfait 11, conditionnel 12, 13,
@@ -46,15 +45,15 @@ void procInitTablesFra()
         "crire", "faire", "ffrir", "raire", "vêtir", "vivre", "aire", "ayer", "dire", "eler",
         "enir", "eter", "fuir", "lire", "oyer", "rire", "uire", "uyer", "voir", "cer",
         "ger", "ire"};
-    for (int i = 0; i < ModelVerbCountFra; ++i) ModelVerbsFra[i] = QString::fromUtf8(verbs[i]);
-    for (int i = 0; i < ModelEndingCountFra; ++i) ModelEndingsFra[i] = QString::fromUtf8(endings[i]);
+    for (int i = 0; i < ModelVerbCountFra; ++i) frenchData().modelVerbs[i] = QString::fromUtf8(verbs[i]);
+    for (int i = 0; i < ModelEndingCountFra; ++i) frenchData().modelEndings[i] = QString::fromUtf8(endings[i]);
 }
 
 // ---- Settings ------------------------------------------------------------------
 
 void procLoadSettingsFra()
 {
-    kit::loadSectionLists(lgFra, SectionListsFra, SectionCountsFra.data(), SectionCountFra);
+    kit::loadSectionLists(lgFra, frenchData().sectionLists, frenchData().sectionCounts.data(), SectionCountFra);
 }
 
 namespace fraindex {
@@ -73,7 +72,7 @@ void build(Index& x, const TSectionLists& s)
 
 kit::IndexedSections<Index>& indexed()
 {
-    static kit::IndexedSections<Index> index(SectionListsFra, SectionCountFra, &build);
+    static kit::IndexedSections<Index> index(frenchData().sectionLists, SectionCountFra, &build);
     return index;
 }
 } // namespace
@@ -286,7 +285,7 @@ QString funcGetAuxiliaryFra(const QString& Verb)
 
 QString funcGetSpecialsFra(const QString& Model, const QString& Verb)
 {
-    if (Model == Verb) return UiTexts.IrregularVerb.trimmed();
+    if (Model == Verb) return uiTexts().IrregularVerb.trimmed();
     if (Model != QLatin1String("-")) return Model.trimmed();
     return QStringLiteral("-");
 }
@@ -374,19 +373,19 @@ const TLanguageModule& frenchModule()
         TLanguageModule d;
         d.language = lgFra;
         d.conjugates = true;
-        d.builtInLists = {{ModelVerbsFra.data(), int(ModelVerbsFra.size())}, {ModelEndingsFra.data(), int(ModelEndingsFra.size())}};
+        d.builtInLists = {{frenchData().modelVerbs.data(), int(frenchData().modelVerbs.size())}, {frenchData().modelEndings.data(), int(frenchData().modelEndings.size())}};
         d.sectionHeaders = {QStringLiteral("[ELER]"),  QStringLiteral("[ETER]"),       QStringLiteral("[EER]"),
                             QStringLiteral("[ÉER]"),   QStringLiteral("[ÊTRE]"),       QStringLiteral("[ÊTRE_AVOIR]"),
                             QStringLiteral("[FINIR]")};
-        d.sections = &SectionListsFra;
+        d.sections = &frenchData().sectionLists;
         d.initTables = &procInitTablesFra;
         d.loadSettings = &procLoadSettingsFra;
         d.makeEngine = [] { return std::unique_ptr<TEngine>(new TFrenchEngine); };
-        d.getPronoun = &funcGetPronounFra;
+        d.getPronoun = [](const TEngineSettings&, const QString& f, TMode m, TPerson p, bool mas) { return funcGetPronounFra(f, m, p, mas); };
         d.getHelpContext = &funcGetHelpContextFra;
         d.reflexiveBefore = &funcAddReflexivePronounFra;
-        d.options.persPron = &OptPersPronFra;
-        d.options.checkSymbols = &OptCheckSymbolsFra;
+        d.options.persPron = true;
+        d.options.checkSymbols = true;
         return d;
     }();
     return m;

@@ -76,20 +76,22 @@ public:
 
 constexpr int ModelVerbCountFra = 25;
 constexpr int ModelEndingCountFra = 52;
-extern std::array<QString, ModelVerbCountFra> ModelVerbsFra;
-extern std::array<QString, ModelEndingCountFra> ModelEndingsFra;
 
 // ---- Settings ------------------------------------------------------------------
 
 constexpr int SectionCountFra = 7;
 enum TSectionFra : int { secEler = 0, secEter, secEer, secEacuteEr, secEtre, secEtreAvoir, secFinir };
-extern TSectionLists SectionListsFra;
-extern std::array<int, SectionCountFra> SectionCountsFra;
-
-// ---- Options (written by the option store) -----------------------------------
-
-extern QString OptPersPronFra;
-extern bool OptCheckSymbolsFra;
+// What every French engine reads and none changes while it conjugates, held
+// once: the built-in lists (procInitTablesFra) and the settings sections as
+// last loaded (procLoadSettingsFra).
+struct TFrenchData {
+    std::array<QString, ModelVerbCountFra> modelVerbs;
+    std::array<QString, ModelEndingCountFra> modelEndings;
+    TSectionLists sectionLists = TSectionLists(SectionCountFra);   // one list per TSectionFra
+    std::array<int, SectionCountFra> sectionCounts{};
+};
+// Built on first use.
+TFrenchData& frenchData();
 
 // ---- Routines --------------------------------------------------------------------
 

@@ -11,7 +11,7 @@ struct Index {
     kit::EntrySet eler, eter, eer, eacuteEr, etre, etreAvoir, finir;
 };
 
-// The index of the current SectionListsFra, rebuilt when a list was replaced.
+// The index of the current frenchData().sectionLists, rebuilt when a list was replaced.
 const Index& current();
 
 } // namespace fraindex

@@ -12,13 +12,11 @@
 #include <QHash>
 #include <algorithm>
 
-std::array<QString, ModelVerbCountGer> ModelVerbsGer;
-TSectionLists SectionListsGer(SectionCountGer);
-std::array<int, SectionCountGer> SectionCountsGer{};
-bool OptKeepSSGer = false;
-bool OptKonjAltGer = false;
-bool OptCheckSymbolsGer = false;
-QString OptPersPronGer;
+TGermanData& germanData()
+{
+    static TGermanData data;
+    return data;
+}
 
 // ---- Captions and model verbs ------------------------------------------------
 
@@ -44,14 +42,14 @@ void procInitTablesGer()
         "spalten", "sprechen", "stechen", "stehen", "stehlen", "sterben", "stoßen", "tragen", "treffen",
         "treten", "triefen", "tun", "verderben", "vergessen", "verlöschen", "wachsen", "waschen", "wenden",
         "werben", "werfen", "wissen", "werden", "wollen", "ziehen"};
-    for (int i = 0; i < ModelVerbCountGer; ++i) ModelVerbsGer[i] = QString::fromUtf8(names[i]);
+    for (int i = 0; i < ModelVerbCountGer; ++i) germanData().modelVerbs[i] = QString::fromUtf8(names[i]);
 }
 
 // ---- Settings ------------------------------------------------------------------
 
 void procLoadSettingsGer()
 {
-    kit::loadSectionLists(lgGer, SectionListsGer, SectionCountsGer.data(), SectionCountGer);
+    kit::loadSectionLists(lgGer, germanData().sectionLists, germanData().sectionCounts.data(), SectionCountGer);
 }
 
 namespace gerindex {
@@ -76,7 +74,7 @@ void build(Index& x, const TSectionLists& s)
 
 kit::IndexedSections<Index>& indexed()
 {
-    static kit::IndexedSections<Index> index(SectionListsGer, SectionCountGer, &build);
+    static kit::IndexedSections<Index> index(germanData().sectionLists, SectionCountGer, &build);
     return index;
 }
 } // namespace
@@ -156,7 +154,7 @@ QString TGermanEngine::specials(const QString&) const
 {
     const auto& f = m_result.spellingGer;
     QString text;
-    if (m_result.irregularModel != QLatin1String("-")) text = UiTexts.IrregularVerb;
+    if (m_result.irregularModel != QLatin1String("-")) text = uiTexts().IrregularVerb;
     if (f[sfE1]) text += QStringLiteral(", e1");
     if (f[sfE2]) text += QStringLiteral(", e2");
     if (f[sfE3]) text += QStringLiteral(", e3");
@@ -225,21 +223,22 @@ const TLanguageModule& germanModule()
         TLanguageModule d;
         d.language = lgGer;
         d.conjugates = true;
-        d.builtInLists = {{ModelVerbsGer.data(), int(ModelVerbsGer.size())}};
+        d.builtInLists = {{germanData().modelVerbs.data(), int(germanData().modelVerbs.size())}};
         d.sectionHeaders = {QStringLiteral("[PRÄPOSITIONEN]"),     QStringLiteral("[PRÄP_IGNORIEREN]"),
                             QStringLiteral("[VERB_PREFIXE]"),      QStringLiteral("[PREFIX_IGNORIEREN]"),
                             QStringLiteral("[STARKE_VERBEN]"),     QStringLiteral("[STARKE_IGNORIEREN]"),
                             QStringLiteral("[SEIN]"),              QStringLiteral("[SEIN_HABEN]"),
                             QStringLiteral("[REFLEXIV_DATIV]")};
-        d.sections = &SectionListsGer;
+        d.sections = &germanData().sectionLists;
         d.initTables = &procInitTablesGer;
         d.loadSettings = &procLoadSettingsGer;
         d.makeEngine = &makeGermanEngine;
-        d.getPronoun = &funcGetPronounGer;
+        d.getPronoun = [](const TEngineSettings&, const QString& f, TMode m, TPerson p, bool mas) { return funcGetPronounGer(f, m, p, mas); };
         d.getHelpContext = &funcGetHelpContextGer;
-        d.options.persPron = &OptPersPronGer;
-        d.options.checkSymbols = &OptCheckSymbolsGer;
-        d.options.rootSwitches = {{"KonjAltGer", &OptKonjAltGer, false}, {"KeepSSGer", &OptKeepSSGer, false}};
+        d.options.persPron = true;
+        d.options.checkSymbols = true;
+        d.options.rootSwitches = {{"KonjAltGer", &TEngineSettings::konjAltGer, false},
+                                  {"KeepSSGer", &TEngineSettings::keepSSGer, false}};
         return d;
     }();
     return m;

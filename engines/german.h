@@ -32,7 +32,6 @@ enum TSlotGer : int {
 constexpr int MarkRowImperativGer = 12;
 
 constexpr int ModelVerbCountGer = 90;
-extern std::array<QString, ModelVerbCountGer> ModelVerbsGer;
 
 // ---- Settings ------------------------------------------------------------------
 
@@ -41,15 +40,16 @@ enum TSectionGer : int {
     secPraepositionen = 0, secPraepIgnorieren, secVerbPrefixe, secPrefixIgnorieren, secStarkeVerben,
     secStarkeIgnorieren, secSein, secSeinHaben, secReflexivDativ
 };
-extern TSectionLists SectionListsGer;         // one list per TSectionGer
-extern std::array<int, SectionCountGer> SectionCountsGer;
-
-// ---- Options (written by the option store) -----------------------------------
-
-extern bool OptKeepSSGer;        // Swiss spelling: keep ss where the reform writes ß
-extern bool OptKonjAltGer;       // Konjunktiv I and II with "möge " and "würde "
-extern bool OptCheckSymbolsGer;  // answer checker only
-extern QString OptPersPronGer;   // answer checker only
+// What every German engine reads and none changes while it conjugates, held
+// once: the built-in lists (procInitTablesGer) and the settings sections as
+// last loaded (procLoadSettingsGer).
+struct TGermanData {
+    std::array<QString, ModelVerbCountGer> modelVerbs;
+    TSectionLists sectionLists = TSectionLists(SectionCountGer);   // one list per TSectionGer
+    std::array<int, SectionCountGer> sectionCounts{};
+};
+// Built on first use.
+TGermanData& germanData();
 
 // ---- Routines without state ------------------------------------------------------
 

@@ -234,7 +234,7 @@ bool TGermanEngine::buildClassEN(Analysis& a, bool showHints)
     f[sfLLtoL] = str::endsWith(stem, QStringLiteral("ll"));
     f[sfMMtoM] = str::endsWith(stem, QStringLiteral("mm"));
     f[sfTTtoT] = str::endsWith(stem, QStringLiteral("tt"));
-    f[sfSStoSZ] = str::endsWith(stem, QStringLiteral("ss")) && !OptKeepSSGer;
+    f[sfSStoSZ] = str::endsWith(stem, QStringLiteral("ss")) && !settings().keepSSGer;
     f[sfCKtoK] = str::endsWith(stem, QStringLiteral("ck"));
     f[sfS] = isOneOf(last, "sxz") || last == QChar(u'ß');
     // The ier that ends the stem counts, also after an earlier one
@@ -501,7 +501,7 @@ void TGermanEngine::buildCompoundTenses(const QString& infinitive)
     const QStringView C = ComplementGer.isEmpty() ? QStringView() : QStringView(ComplementGer);
     const QStringView blank = C.isEmpty() ? QStringView() : QStringView(u" ");
     const QString& PP = m_result.pastParticiple;
-    const bool konjAlt = OptKonjAltGer;
+    const bool konjAlt = settings().konjAltGer;
 
     if (m_passive) {
         const QStringView sein = u" sein", gewesen = u" gewesen", gewesenSein = u" gewesen sein";
@@ -853,7 +853,7 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
 
     m_result.principalParts = {inf, FormsGer[slPraeteritum][0], m_result.pastParticiple};
 
-    const bool konjAlt = OptKonjAltGer;
+    const bool konjAlt = settings().konjAltGer;
     const AuxForms& A = aux();
     const QString complement = ComplementGer.isEmpty() ? QString() : ComplementGer + QLatin1Char(' ');
     if (konjAlt) {

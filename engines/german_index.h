@@ -21,7 +21,7 @@ struct Index {
     kit::KeyedList strong;
 };
 
-// The index of the current SectionListsGer.
+// The index of the current germanData().sectionLists.
 const Index& current();
 
 } // namespace gerindex

@@ -10,11 +10,11 @@
 
 #include <QHash>
 
-std::array<QString, ModelVerbCountIta> ModelVerbsIta;
-std::array<QString, ModelEndingCountIta> ModelEndingsIta;
-TSectionLists SectionListsIta(SectionCountIta);
-std::array<int, SectionCountIta> SectionCountsIta{};
-QString OptPersPronIta;
+TItalianData& italianData()
+{
+    static TItalianData data;
+    return data;
+}
 
 // ---- Captions and model tables ---------------------------------------------------
 
@@ -42,8 +42,8 @@ void procInitTablesIta()
         "tenere", "trarre", "uscire", "valere", "vedere", "vellere", "venire", "vivere", "figgere", "primere",
         "sistere", "endere", "ergere", "ettere", "gliere", "incere", "orcere", "parire", "sumere", "uotere",
         "acere", "ggere", "guere", "igere", "dere", "gere", "care", "gare"};
-    for (int i = 0; i < ModelVerbCountIta; ++i) ModelVerbsIta[i] = QString::fromUtf8(verbs[i]);
-    for (int i = 0; i < ModelEndingCountIta; ++i) ModelEndingsIta[i] = QString::fromUtf8(endings[i]);
+    for (int i = 0; i < ModelVerbCountIta; ++i) italianData().modelVerbs[i] = QString::fromUtf8(verbs[i]);
+    for (int i = 0; i < ModelEndingCountIta; ++i) italianData().modelEndings[i] = QString::fromUtf8(endings[i]);
 }
 
 // ---- Settings ------------------------------------------------------------------
@@ -52,7 +52,7 @@ namespace {
 
 kit::IndexedSections<kit::SectionSets>& indexed()
 {
-    static kit::IndexedSections<kit::SectionSets> index(SectionListsIta, SectionCountIta, &kit::SectionSets::build);
+    static kit::IndexedSections<kit::SectionSets> index(italianData().sectionLists, SectionCountIta, &kit::SectionSets::build);
     return index;
 }
 
@@ -60,7 +60,7 @@ kit::IndexedSections<kit::SectionSets>& indexed()
 
 void procLoadSettingsIta()
 {
-    kit::loadSectionLists(lgIta, SectionListsIta, SectionCountsIta.data(), SectionCountIta);
+    kit::loadSectionLists(lgIta, italianData().sectionLists, italianData().sectionCounts.data(), SectionCountIta);
 }
 
 bool listedIta(TSectionIta section, const QString& Verb)
@@ -106,7 +106,7 @@ QString funcGetFormIta(const TItalianEngine& e, TMode Mode, TTense Tense, TPerso
 QString funcGetSpecialsIta(const QString& Model, const QString& Verb)
 {
     QString text;
-    if (Model == Verb) text = UiTexts.IrregularVerb;
+    if (Model == Verb) text = uiTexts().IrregularVerb;
     else if (Model != QLatin1String("-")) text = Model;
     else text = kit::dash();
     return kit::trimmed(text).toString();
@@ -233,17 +233,17 @@ const TLanguageModule& italianModule()
         TLanguageModule d;
         d.language = lgIta;
         d.conjugates = true;
-        d.builtInLists = {{ModelVerbsIta.data(), int(ModelVerbsIta.size())}, {ModelEndingsIta.data(), int(ModelEndingsIta.size())}};
+        d.builtInLists = {{italianData().modelVerbs.data(), int(italianData().modelVerbs.size())}, {italianData().modelEndings.data(), int(italianData().modelEndings.size())}};
         d.sectionHeaders = {QStringLiteral("[DERE]"),   QStringLiteral("[ENDERE]"),       QStringLiteral("[IARE2]"),
                             QStringLiteral("[ESSERE]"), QStringLiteral("[ESSERE_AVERE]"), QStringLiteral("[IRE(ISC)]")};
-        d.sections = &SectionListsIta;
+        d.sections = &italianData().sectionLists;
         d.initTables = &procInitTablesIta;
         d.loadSettings = &procLoadSettingsIta;
         d.makeEngine = [] { return std::unique_ptr<TEngine>(new TItalianEngine); };
-        d.getPronoun = &funcGetPronounIta;
+        d.getPronoun = [](const TEngineSettings&, const QString& f, TMode m, TPerson p, bool mas) { return funcGetPronounIta(f, m, p, mas); };
         d.getHelpContext = &funcGetHelpContextIta;
         d.enclitic = &encliticIta;
-        d.options.persPron = &OptPersPronIta;
+        d.options.persPron = true;
         d.options.persPronTwoWords = true;
         return d;
     }();

@@ -69,19 +69,22 @@ public:
 
 constexpr int ModelVerbCountIta = 45;
 constexpr int ModelEndingCountIta = 55;
-extern std::array<QString, ModelVerbCountIta> ModelVerbsIta;
-extern std::array<QString, ModelEndingCountIta> ModelEndingsIta;
 
 // ---- Settings ------------------------------------------------------------------
 
 constexpr int SectionCountIta = 6;
 enum TSectionIta : int { secDere = 0, secEndere, secIare2, secEssere, secEssereAvere, secIreIsc };
-extern TSectionLists SectionListsIta;
-extern std::array<int, SectionCountIta> SectionCountsIta;
-
-// ---- Options (written by the option store) -----------------------------------
-
-extern QString OptPersPronIta;
+// What every Italian engine reads and none changes while it conjugates, held
+// once: the built-in lists (procInitTablesIta) and the settings sections as
+// last loaded (procLoadSettingsIta).
+struct TItalianData {
+    std::array<QString, ModelVerbCountIta> modelVerbs;
+    std::array<QString, ModelEndingCountIta> modelEndings;
+    TSectionLists sectionLists = TSectionLists(SectionCountIta);   // one list per TSectionIta
+    std::array<int, SectionCountIta> sectionCounts{};
+};
+// Built on first use.
+TItalianData& italianData();
 
 // ---- Routines --------------------------------------------------------------------
 

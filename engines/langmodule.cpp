@@ -3,7 +3,6 @@
 #include "language/verbext.h"
 #include "engines/enginekit.h"
 
-#include <utility>
 
 // The one registration line of each engine: its descriptor.
 const TLanguageModule& germanModule();
@@ -47,9 +46,11 @@ QString TEngine::specials(const QString&) const { return QStringLiteral("-"); }
 
 QString TEngine::patternPage(const TTopicFacts&) const { return QString(); }
 
-std::unique_ptr<TEngine> makeEngine(TLanguage lang)
+std::unique_ptr<TEngine> makeEngine(TLanguage lang, const TEngineSettings& settings)
 {
-    return languageModule(lang).makeEngine();
+    std::unique_ptr<TEngine> e = languageModule(lang).makeEngine();
+    e->setSettings(settings);
+    return e;
 }
 
 TEngine& languageEngine(TLanguage lang)
@@ -110,7 +111,7 @@ QStringView funcFormView(TLanguage lang, TMode mode, TTense tense, TPerson perso
 QString funcGetPronoun(TLanguage lang, const QString& form, TMode mode, TPerson person, bool masculine)
 {
     auto get = languageModule(lang).getPronoun;
-    return get ? get(form, mode, person, masculine) : emptyText();
+    return get ? get(languageEngine(lang).settings(), form, mode, person, masculine) : emptyText();
 }
 
 QString funcGetAuxiliary(TLanguage lang, const QString& verb)
@@ -167,27 +168,26 @@ QString funcPatternPage(TLanguage lang, const TTopicFacts& facts)
 }
 
 namespace {
-bool* switchVariable(TLanguage lang, const char* valueName)
+const TEngineSwitch* findSwitch(TLanguage lang, const char* valueName)
 {
     const TEngineOptions& o = languageModule(lang).options;
     for (const auto* list : {&o.rootSwitches, &o.languageSwitches})
         for (const TEngineSwitch& sw : *list)
-            if (qstrcmp(sw.valueName, valueName) == 0) return sw.variable;
+            if (qstrcmp(sw.valueName, valueName) == 0) return &sw;
     return nullptr;
 }
 } // namespace
 
-bool engineSwitch(TLanguage lang, const char* valueName)
+bool* engineSwitchField(TEngineSettings& settings, TLanguage lang, const char* valueName)
 {
-    const bool* variable = switchVariable(lang, valueName);
-    return variable && *variable;
+    const TEngineSwitch* sw = findSwitch(lang, valueName);
+    return sw ? &(settings.*sw->field) : nullptr;
 }
 
-bool setEngineSwitch(TLanguage lang, const char* valueName, bool value)
+bool engineSwitchIn(const TEngineSettings& settings, TLanguage lang, const char* valueName)
 {
-    bool* variable = switchVariable(lang, valueName);
-    if (!variable) return false;
-    return std::exchange(*variable, value);
+    const TEngineSwitch* sw = findSwitch(lang, valueName);
+    return sw && settings.*sw->field;
 }
 
 QString funcReflexiveBefore(TLanguage lang, const QString& form, TPerson person)

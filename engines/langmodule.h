@@ -11,8 +11,9 @@
 // An engine is a class derived from TEngine. Its working state (the forms
 // table, the participles, the flags of the verb, the voice of the forms under
 // way) are members of the class, never variables outside it; its settings
-// (the section lists as loaded, the switches the option store writes) are
-// configuration shared by every instance and reached through the descriptor.
+// (the switches and the answer checker's choices, TEngineSettings) are the
+// instance's own copy, given when it is made; the section lists as loaded
+// are shared read-only by every instance and reached through the descriptor.
 //   - conjugate(request) resets what the last verb left, builds every form
 //     into the instance and hands back the instance's TConjugation: ok, the
 //     facts every language has (patternKey, conjugationGroup,
@@ -30,6 +31,7 @@
 // language.
 #include "language/conjresults.h"
 #include "language/languages.h"
+#include "engines/enginesettings.h"
 #include "engines/langdescription.h"
 #include "engines/settingsfile.h"
 
@@ -56,18 +58,18 @@ struct TTopicFacts {
 };
 
 // A switch of an engine kept in the option store as a one-byte binary value
-// whose lowest bit is the switch.
+// whose lowest bit is the switch; field is where it stands in the settings.
 struct TEngineSwitch {
     const char* valueName;
-    bool* variable;
+    bool TEngineSettings::* field;
     bool defaultValue;
 };
 
-// The engine's option variables that the option store fills.
+// Which of the settings fields the language uses and the option store keeps.
 struct TEngineOptions {
-    QString* persPron = nullptr;        // the pronoun choice; none for Latin
+    bool persPron = false;              // the pronoun choice; none for Latin
     bool persPronTwoWords = false;      // Italian, Portuguese, Spanish keep the two-word list
-    bool* checkSymbols = nullptr;       // German, French, Portuguese, Spanish
+    bool checkSymbols = false;          // German, French, Portuguese, Spanish
     std::vector<TEngineSwitch> rootSwitches;       // in the root key, read with the "common" section
     std::vector<TEngineSwitch> languageSwitches;   // in the language's key, after its first tense group
 };
@@ -87,9 +89,11 @@ struct TLanguageModule {
 
     void (*initTables)() = nullptr;
     void (*loadSettings)() = nullptr;
-    // A new instance of the engine, with its own working state.
+    // A new instance of the engine, with its own working state and default
+    // settings.
     std::unique_ptr<TEngine> (*makeEngine)() = nullptr;
-    QString (*getPronoun)(const QString& form, TMode mode, TPerson person, bool masculine) = nullptr;
+    QString (*getPronoun)(const TEngineSettings& settings, const QString& form, TMode mode, TPerson person,
+                          bool masculine) = nullptr;
     int (*getHelpContext)(const QString& topicName) = nullptr;
 
     // French: the form with the reflexive pronoun before it, elided where the
@@ -140,6 +144,11 @@ public:
 
     TLanguage language() const { return m_language; }
 
+    // The switches this instance conjugates with; they hold from the next
+    // conjugation on.
+    const TEngineSettings& settings() const { return m_settings; }
+    void setSettings(const TEngineSettings& settings) { m_settings = settings; }
+
     // Conjugates request.verb. The result and what it views (forms, pattern
     // object) belong to this instance and hold until its next conjugation;
     // result.ok is false when the verb cannot be conjugated.
@@ -163,13 +172,15 @@ public:
 
 private:
     TLanguage m_language;
+    TEngineSettings m_settings;
     QString m_heldForm;   // the default formView's copy
 };
 
-// A new engine of the language, with its own working state.
-std::unique_ptr<TEngine> makeEngine(TLanguage lang);
+// A new engine of the language, with its own working state and settings.
+std::unique_ptr<TEngine> makeEngine(TLanguage lang, const TEngineSettings& settings = {});
 
-// The instance the routines by language below use.
+// The instance the routines by language below use; the program hands it the
+// settings it holds for the language (setSettings) whenever they change.
 TEngine& languageEngine(TLanguage lang);
 
 // Conjugates in the language's shared instance; the result holds until the
@@ -211,29 +222,11 @@ const QStringList& sectionList(TLanguage lang, int section);
 int sectionCount(TLanguage lang);
 const QStringList& settingsSectionHeaders(TLanguage lang);
 
-// The current value of an engine switch by its stored name; false when the
-// language has no such switch.
-bool engineSwitch(TLanguage lang, const char* valueName);
-// Sets an engine switch by its stored name and answers its value before;
-// nothing happens (false) when the language has no such switch.
-bool setEngineSwitch(TLanguage lang, const char* valueName, bool value);
-// Sets an engine switch for the lifetime of the guard, then gives the old
-// value back.
-class TSwitchGuard {
-public:
-    TSwitchGuard(TLanguage lang, const char* valueName, bool value)
-        : m_lang(lang), m_name(valueName), m_saved(setEngineSwitch(lang, valueName, value))
-    {
-    }
-    ~TSwitchGuard() { setEngineSwitch(m_lang, m_name, m_saved); }
-    TSwitchGuard(const TSwitchGuard&) = delete;
-    TSwitchGuard& operator=(const TSwitchGuard&) = delete;
-
-private:
-    TLanguage m_lang;
-    const char* m_name;
-    bool m_saved;
-};
+// The switch of lang stored under valueName (compared exactly), as a field
+// of settings; null when the language has no such switch.
+bool* engineSwitchField(TEngineSettings& settings, TLanguage lang, const char* valueName);
+// Its value in settings; false when the language has no such switch.
+bool engineSwitchIn(const TEngineSettings& settings, TLanguage lang, const char* valueName);
 
 // French: the form with its reflexive pronoun before it; Italian: the
 // reflexive pronoun attached to a form's end. The form unchanged (French) or

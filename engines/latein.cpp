@@ -8,10 +8,11 @@
 
 #include <QHash>
 
-std::array<QString, ModelVerbCountLat> ModelVerbsLat;
-std::array<QString, CompoundBaseCountLat> CompoundBasesLat;
-TSectionLists SectionListsLat(SectionCountLat);
-std::array<int, SectionCountLat> SectionCountsLat{};
+TLatinData& latinData()
+{
+    static TLatinData data;
+    return data;
+}
 
 // ---- Captions and name tables --------------------------------------------------
 
@@ -38,14 +39,14 @@ void procInitTablesLat()
 
     static const char* const models[ModelVerbCountLat] = {"fieri", "ire",       "malle",    "nolle", "odisse",
                                                           "patefieri", "posse", "prodesse", "velle"};
-    for (int i = 0; i < ModelVerbCountLat; ++i) ModelVerbsLat[i] = QString::fromLatin1(models[i]);
+    for (int i = 0; i < ModelVerbCountLat; ++i) latinData().modelVerbs[i] = QString::fromLatin1(models[i]);
     static const char* const bases[CompoundBaseCountLat] = {
         "cedere",   "cipere",   "currere", "dicere",  "ducere",   "esse",      "facere",    "ferre",    "ficere",
         "figere",   "fodere",   "fringere", "fundere", "ire",     "iungere",   "ludere",    "mittere",  "pellere",
         "petere",   "picere",   "ponere",  "primere", "rumpere",  "scendere",  "scindere",  "scribere", "sentire",
         "sidere",   "solvere",  "sternere", "stituere", "stringere", "struere", "sumere",   "tegere",   "tendere",
         "texere",   "trahere",  "vehere",  "vellere", "venire",   "vertere",   "volvere"};
-    for (int i = 0; i < CompoundBaseCountLat; ++i) CompoundBasesLat[i] = QString::fromLatin1(bases[i]);
+    for (int i = 0; i < CompoundBaseCountLat; ++i) latinData().compoundBases[i] = QString::fromLatin1(bases[i]);
 }
 
 // ---- Settings ------------------------------------------------------------------
@@ -97,7 +98,7 @@ void build(Index& x, const TSectionLists& lists)
 
 kit::IndexedSections<Index>& indexed()
 {
-    static kit::IndexedSections<Index> index(SectionListsLat, SectionCountLat, &build);
+    static kit::IndexedSections<Index> index(latinData().sectionLists, SectionCountLat, &build);
     return index;
 }
 
@@ -114,7 +115,7 @@ const TPrincipalPartsLat* find(TSectionLat sec, const QString& verb)
 
 void procLoadSettingsLat()
 {
-    kit::loadSectionLists(lgLat, SectionListsLat, SectionCountsLat.data(), SectionCountLat);
+    kit::loadSectionLists(lgLat, latinData().sectionLists, latinData().sectionCounts.data(), SectionCountLat);
 }
 
 // ---- Accessors ------------------------------------------------------------------
@@ -167,7 +168,7 @@ QString TLatinEngine::form(TMode Mode, TTense Tense, TPerson Person) const
 
 QString TLatinEngine::specials(const QString& Verb) const
 {
-    if (m_result.irregularModel == Verb) return str::trim(UiTexts.IrregularVerb);
+    if (m_result.irregularModel == Verb) return str::trim(uiTexts().IrregularVerb);
     if (m_result.irregularModel != QLatin1String("-")) return str::trim(m_result.irregularModel);
     return QStringLiteral("-");
 }
@@ -215,14 +216,14 @@ const TLanguageModule& latinModule()
         d.conjugates = true;
         // The search also finds the two defectives conjugated beside odisse.
         static const QString defectives[] = {QStringLiteral("coepisse"), QStringLiteral("meminisse")};
-        d.builtInLists = {{ModelVerbsLat.data(), int(ModelVerbsLat.size())},
+        d.builtInLists = {{latinData().modelVerbs.data(), int(latinData().modelVerbs.size())},
                           {defectives, int(std::size(defectives))},
-                          {CompoundBasesLat.data(), int(CompoundBasesLat.size())}};
+                          {latinData().compoundBases.data(), int(latinData().compoundBases.size())}};
         d.sectionHeaders = {QStringLiteral("[ARE]"),          QStringLiteral("[ERE]"),
                             QStringLiteral("[IRE]"),          QStringLiteral("[KURZ_VOKAL_KONJ]"),
                             QStringLiteral("[KONS_KONJ]"),    QStringLiteral("[IRREG_ESSE]"),
                             QStringLiteral("[IRREG_FERRE]"),  QStringLiteral("[IRREG_IRE]")};
-        d.sections = &SectionListsLat;
+        d.sections = &latinData().sectionLists;
         d.initTables = &procInitTablesLat;
         d.loadSettings = &procLoadSettingsLat;
         d.makeEngine = &makeLatinEngine;

@@ -35,8 +35,6 @@ enum TNonFiniteLat : int {
 
 constexpr int ModelVerbCountLat = 9;
 constexpr int CompoundBaseCountLat = 43;
-extern std::array<QString, ModelVerbCountLat> ModelVerbsLat;
-extern std::array<QString, CompoundBaseCountLat> CompoundBasesLat;
 
 // ---- Settings ------------------------------------------------------------------
 
@@ -44,8 +42,17 @@ constexpr int SectionCountLat = 8;
 enum TSectionLat : int {
     secAreLat = 0, secEreLat, secIreLat, secKurzVokalLat, secKonsLat, secIrregEsseLat, secIrregFerreLat, secIrregIreLat
 };
-extern TSectionLists SectionListsLat;
-extern std::array<int, SectionCountLat> SectionCountsLat;
+// What every Latin engine reads and none changes while it conjugates, held
+// once: the built-in lists (procInitTablesLat) and the settings sections as
+// last loaded (procLoadSettingsLat).
+struct TLatinData {
+    std::array<QString, ModelVerbCountLat> modelVerbs;
+    std::array<QString, CompoundBaseCountLat> compoundBases;
+    TSectionLists sectionLists = TSectionLists(SectionCountLat);   // one list per TSectionLat
+    std::array<int, SectionCountLat> sectionCounts{};
+};
+// Built on first use.
+TLatinData& latinData();
 
 // ---- Routines without state ------------------------------------------------------
 

@@ -11,17 +11,12 @@
 
 #include <QHash>
 
-std::array<QString, ModelVerbCountPor> ModelVerbsPor;
-std::array<QString, ModelEndingCountPor> ModelEndingsPor;
-TSectionLists SectionListsPor(SectionCountPor);
-std::array<int, SectionCountPor> SectionCountsPor{};
+TPortugueseData& portugueseData()
+{
+    static TPortugueseData data;
+    return data;
+}
 
-QString OptPersPronPor;
-bool OptCheckSymbolsPor = false;
-bool OptSameSingularPor = false;
-bool OptSamePluralPor = false;
-bool OptPretPerfPor = false;
-bool OptMaisQuePerfPor = false;
 
 // ---- Captions and model lists ------------------------------------------------
 
@@ -58,8 +53,8 @@ void procInitTablesPor()
         "arguir", "erguer", "fazer", "izer", "pedir", "por", "pôr", "prazer", "uzir", "valer", "azer",
         "guar",   "quar",   "guir",  "ozer", "air",   "car", "çar", "cer",    "cir",  "ear",   "gar",
         "ger",    "gir",    "iar",   "ler",  "oer",   "ter", "uar", "uir",    "ver",  "vir"};
-    for (int i = 0; i < ModelVerbCountPor; ++i) ModelVerbsPor[i] = QString::fromUtf8(verbs[i]);
-    for (int i = 0; i < ModelEndingCountPor; ++i) ModelEndingsPor[i] = QString::fromUtf8(endings[i]);
+    for (int i = 0; i < ModelVerbCountPor; ++i) portugueseData().modelVerbs[i] = QString::fromUtf8(verbs[i]);
+    for (int i = 0; i < ModelEndingCountPor; ++i) portugueseData().modelEndings[i] = QString::fromUtf8(endings[i]);
 }
 
 // ---- Settings ------------------------------------------------------------------
@@ -68,7 +63,7 @@ namespace porindex {
 namespace {
 kit::IndexedSections<kit::SectionSets>& indexed()
 {
-    static kit::IndexedSections<kit::SectionSets> index(SectionListsPor, SectionCountPor, &kit::SectionSets::build);
+    static kit::IndexedSections<kit::SectionSets> index(portugueseData().sectionLists, SectionCountPor, &kit::SectionSets::build);
     return index;
 }
 } // namespace
@@ -83,7 +78,7 @@ bool listed(TSectionPor section, const QString& infinitive)
 
 void procLoadSettingsPor()
 {
-    kit::loadSectionLists(lgPor, SectionListsPor, SectionCountsPor.data(), SectionCountPor);
+    kit::loadSectionLists(lgPor, portugueseData().sectionLists, portugueseData().sectionCounts.data(), SectionCountPor);
 }
 
 // ---- Accessors ------------------------------------------------------------------
@@ -91,7 +86,7 @@ void procLoadSettingsPor()
 namespace {
 // Slot of (mode, tense) for the moods 0 to 2 and the imperative; -1 where the
 // cell has no form.
-int slotOf(TMode mode, TTense tense)
+int slotOf(const TEngineSettings& settings, TMode mode, TTense tense)
 {
     switch (mode) {
     case 0:
@@ -99,8 +94,8 @@ int slotOf(TMode mode, TTense tense)
         case 0: return spPresente;
         case 1: return spImperfeito;
         case 2: return spFuturo;
-        case 4: return OptPretPerfPor ? spPerfeito : spPerfeitoComp;
-        case 5: return OptMaisQuePerfPor ? spMaisQuePerfeito : spMaisQuePerfComp;
+        case 4: return settings.pretPerfPor ? spPerfeito : spPerfeitoComp;
+        case 5: return settings.maisQuePerfPor ? spMaisQuePerfeito : spMaisQuePerfComp;
         case 6: return spFuturoComp;
         default: return -1;
         }
@@ -127,27 +122,27 @@ QString funcGetFormPor(const TPortugueseEngine& e, TMode Mode, TTense Tense, TPe
     else if (Mode == 4 && Tense == 0) form = &e.gerund;
     else if (Mode == 4 && Tense == 1) form = &e.compoundGerund;
     else {
-        const int slot = slotOf(Mode, Tense);
+        const int slot = slotOf(e.settings(), Mode, Tense);
         if (slot < 0) return QString();
         form = &e.forms[slot][Person];
     }
     return kit::expandDoubleForm(*form);
 }
 
-QString funcGetPronounPor(const QString&, TMode Mode, TPerson Person, bool Masculine)
+QString funcGetPronounPor(const TEngineSettings& settings, const QString&, TMode Mode, TPerson Person, bool Masculine)
 {
     static const kit::TSubjectPronouns tuVos{{{u"(eu) ", u"(tu) ", u"(ele) ", u"(nós) ", u"(vós) ", u"(eles) "}},
                                              {{nullptr, nullptr, u"(ela) ", nullptr, nullptr, u"(elas) "}}};
     static const kit::TSubjectPronouns voce{{{u"(eu) ", u"(você) ", u"(ele) ", u"(nós) ", u"(vocês) ", u"(eles) "}},
                                             {{nullptr, nullptr, u"(ela) ", nullptr, nullptr, u"(elas) "}}};
     // você and vocês stand for tu and vós when the options say so.
-    const bool useVoce = (Person == 1 && OptSameSingularPor) || (Person == 4 && OptSamePluralPor);
+    const bool useVoce = (Person == 1 && settings.sameSingularPor) || (Person == 4 && settings.samePluralPor);
     return kit::subjectPronoun(useVoce ? voce : tuVos, Mode, Person, Masculine);
 }
 
 QString funcGetSpecialsPor(const QString& Model, const QString& Verb)
 {
-    if (Model == Verb) return str::trim(UiTexts.IrregularVerb);
+    if (Model == Verb) return str::trim(uiTexts().IrregularVerb);
     if (Model != QLatin1String("-")) return str::trim(Model);
     return QStringLiteral("-");
 }
@@ -213,22 +208,24 @@ const TLanguageModule& portugueseModule()
         TLanguageModule d;
         d.language = lgPor;
         d.conjugates = true;
-        d.builtInLists = {{ModelVerbsPor.data(), int(ModelVerbsPor.size())}, {ModelEndingsPor.data(), int(ModelEndingsPor.size())}};
+        d.builtInLists = {{portugueseData().modelVerbs.data(), int(portugueseData().modelVerbs.size())}, {portugueseData().modelEndings.data(), int(portugueseData().modelEndings.size())}};
         d.sectionHeaders = {QStringLiteral("[AR_ACCENT]"), QStringLiteral("[IR_ACCENT]"), QStringLiteral("[IAR]"),
                             QStringLiteral("[E_IR_1]"),    QStringLiteral("[E_IR_2]"),    QStringLiteral("[IR_UO]"),
                             QStringLiteral("[TER]"),       QStringLiteral("[UAR]"),       QStringLiteral("[VER]"),
                             QStringLiteral("[VIR]")};
-        d.sections = &SectionListsPor;
+        d.sections = &portugueseData().sectionLists;
         d.initTables = &procInitTablesPor;
         d.loadSettings = &procLoadSettingsPor;
         d.makeEngine = [] { return std::unique_ptr<TEngine>(new TPortugueseEngine); };
         d.getPronoun = &funcGetPronounPor;
         d.getHelpContext = &funcGetHelpContextPor;
-        d.options.persPron = &OptPersPronPor;
+        d.options.persPron = true;
         d.options.persPronTwoWords = true;
-        d.options.checkSymbols = &OptCheckSymbolsPor;
-        d.options.rootSwitches = {{"SameSingularPor", &OptSameSingularPor, false}, {"SamePluralPor", &OptSamePluralPor, true}};
-        d.options.languageSwitches = {{"PretPerf", &OptPretPerfPor, false}, {"MaisQuePerf", &OptMaisQuePerfPor, false}};
+        d.options.checkSymbols = true;
+        d.options.rootSwitches = {{"SameSingularPor", &TEngineSettings::sameSingularPor, false},
+                                  {"SamePluralPor", &TEngineSettings::samePluralPor, true}};
+        d.options.languageSwitches = {{"PretPerf", &TEngineSettings::pretPerfPor, false},
+                                      {"MaisQuePerf", &TEngineSettings::maisQuePerfPor, false}};
         return d;
     }();
     return m;

@@ -74,8 +74,6 @@ public:
 
 constexpr int ModelVerbCountPor = 25;
 constexpr int ModelEndingCountPor = 32;
-extern std::array<QString, ModelVerbCountPor> ModelVerbsPor;
-extern std::array<QString, ModelEndingCountPor> ModelEndingsPor;
 
 // ---- Settings ------------------------------------------------------------------
 
@@ -83,17 +81,17 @@ constexpr int SectionCountPor = 10;
 enum TSectionPor : int {
     secArAccent = 0, secIrAccent, secIar, secEIr1, secEIr2, secIrUo, secTer, secUar, secVer, secVir
 };
-extern TSectionLists SectionListsPor;   // one list per TSectionPor
-extern std::array<int, SectionCountPor> SectionCountsPor;
-
-// ---- Options (written by the option store) -----------------------------------
-
-extern QString OptPersPronPor;
-extern bool OptCheckSymbolsPor;
-extern bool OptSameSingularPor;   // tu takes the você forms
-extern bool OptSamePluralPor;     // vós takes the vocês forms
-extern bool OptPretPerfPor;       // (0,4) is the simple Pretérito Perfeito
-extern bool OptMaisQuePerfPor;    // (0,5) is the simple Mais-que-perfeito
+// What every Portuguese engine reads and none changes while it conjugates, held
+// once: the built-in lists (procInitTablesPor) and the settings sections as
+// last loaded (procLoadSettingsPor).
+struct TPortugueseData {
+    std::array<QString, ModelVerbCountPor> modelVerbs;
+    std::array<QString, ModelEndingCountPor> modelEndings;
+    TSectionLists sectionLists = TSectionLists(SectionCountPor);   // one list per TSectionPor
+    std::array<int, SectionCountPor> sectionCounts{};
+};
+// Built on first use.
+TPortugueseData& portugueseData();
 
 // ---- Routines --------------------------------------------------------------------
 
@@ -101,7 +99,8 @@ void procInitTablesPor();
 void procLoadSettingsPor();
 bool funcConjugatePor(TPortugueseEngine& e, const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine);
 QString funcGetFormPor(const TPortugueseEngine& e, TMode Mode, TTense Tense, TPerson Person);
-QString funcGetPronounPor(const QString& Form, TMode Mode, TPerson Person, bool Masculine);
+// tu and vós take the você forms as settings say.
+QString funcGetPronounPor(const TEngineSettings& settings, const QString& Form, TMode Mode, TPerson Person, bool Masculine);
 // The specials text of a verb that followed the irregular model Model.
 QString funcGetSpecialsPor(const QString& Model, const QString& Verb);
 int funcGetHelpContextPor(const QString& TopicName);

@@ -169,8 +169,8 @@ void copyVoce(TPortugueseEngine& e, const int* slotList, size_t count)
 {
     for (size_t i = 0; i < count; ++i) {
         TPersonForms& row = e.forms[size_t(slotList[i])];
-        if (OptSameSingularPor) row[1] = row[2];
-        if (OptSamePluralPor) row[4] = row[5];
+        if (e.settings().sameSingularPor) row[1] = row[2];
+        if (e.settings().samePluralPor) row[4] = row[5];
     }
 }
 
@@ -381,8 +381,8 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
 
     // 20. The você / vocês copies over every slot, reflexive forms included.
     for (auto& row : e.forms) {
-        if (OptSameSingularPor) row[1] = row[2];
-        if (OptSamePluralPor) row[4] = row[5];
+        if (e.settings().sameSingularPor) row[1] = row[2];
+        if (e.settings().samePluralPor) row[4] = row[5];
     }
     return true;
 }

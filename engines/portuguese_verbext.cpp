@@ -18,23 +18,23 @@ constexpr Cell compoundCells[] = {{0, 6, spFuturoComp},     {1, 2, spConjPerfeit
                                   {1, 5, spConjFuturoComp}, {2, 1, spCondicionalComp}};
 constexpr Cell compoundPast[] = {{0, 4, spPerfeitoComp}, {0, 5, spMaisQuePerfComp}};
 
-bool pastSimple(int i) { return i == 0 ? OptPretPerfPor : OptMaisQuePerfPor; }
+bool pastSimple(const TEngineSettings& s, int i) { return i == 0 ? s.pretPerfPor : s.maisQuePerfPor; }
 
 // Calls f(cell) for every simple cell that the form look-up shows.
 template <typename F>
-void forSimpleCells(F f)
+void forSimpleCells(const TEngineSettings& s, F f)
 {
     for (const Cell& c : simpleCells) f(c);
     for (int i = 0; i < 2; ++i)
-        if (pastSimple(i)) f(simplePast[i]);
+        if (pastSimple(s, i)) f(simplePast[i]);
 }
 
 template <typename F>
-void forCompoundCells(F f)
+void forCompoundCells(const TEngineSettings& s, F f)
 {
     for (const Cell& c : compoundCells) f(c);
     for (int i = 0; i < 2; ++i)
-        if (!pastSimple(i)) f(compoundPast[i]);
+        if (!pastSimple(s, i)) f(compoundPast[i]);
 }
 
 // The auxiliary part of a passive form: the form up to its last blank.
@@ -68,7 +68,7 @@ void procFillVerbExtensionPor(TPortugueseEngine& e, const QString& Stem)
     const qsizetype n = Stem.size();
     auto tail = [n](const QString& form) { return QStringView(form).mid(qMin(n, form.size())); };
     for (int p = 0; p < PersonCount; ++p) {
-        forSimpleCells([&](const Cell& cell) { kit::set(ve.Endings[cell.mode][cell.tense][p], {tail(e.forms[cell.slot][p])}); });
+        forSimpleCells(e.settings(), [&](const Cell& cell) { kit::set(ve.Endings[cell.mode][cell.tense][p], {tail(e.forms[cell.slot][p])}); });
         kit::set(ve.Endings[3][1][p], {tail(e.pastParticiple)});
         kit::set(ve.Endings[4][0][p], {tail(e.gerund)});
     }
@@ -84,8 +84,8 @@ void procFillVerbExtensionFormsPor(TPortugueseEngine& e)
             auto strip = [&](const Cell& cell) {
                 kit::set(ve.Endings[cell.mode][cell.tense][p], {stripParticiple(e.forms[cell.slot][p])});
             };
-            forSimpleCells(strip);
-            forCompoundCells(strip);
+            forSimpleCells(e.settings(), strip);
+            forCompoundCells(e.settings(), strip);
             kit::set(ve.Endings[3][1][p], {stripParticiple(e.pastParticiple)});
             kit::set(ve.Endings[4][0][p], {stripParticiple(e.gerund)});
             kit::set(ve.Endings[4][1][p], {stripParticiple(e.compoundGerund)});
@@ -94,12 +94,12 @@ void procFillVerbExtensionFormsPor(TPortugueseEngine& e)
             auto one = [&](const Cell& cell) {
                 ve.Endings[cell.mode][cell.tense][to] = ve.Endings[cell.mode][cell.tense][from];
             };
-            forSimpleCells(one);
-            forCompoundCells(one);
+            forSimpleCells(e.settings(), one);
+            forCompoundCells(e.settings(), one);
             for (const Cell& cell : {Cell{3, 1, 0}, Cell{4, 0, 0}, Cell{4, 1, 0}}) one(cell);
         };
-        if (OptSameSingularPor) copy(2, 1);
-        if (OptSamePluralPor) copy(5, 4);
+        if (e.settings().sameSingularPor) copy(2, 1);
+        if (e.settings().samePluralPor) copy(5, 4);
         return;
     }
 
@@ -108,10 +108,10 @@ void procFillVerbExtensionFormsPor(TPortugueseEngine& e)
     const bool gerundCompound = endsWithParticiple(e, e.compoundGerund);
     for (int p = 0; p < PersonCount; ++p) {
         if (irregular) {
-            forSimpleCells([&](const Cell& cell) { ve.IrregularForms[cell.mode][cell.tense][p] = e.forms[cell.slot][p]; });
+            forSimpleCells(e.settings(), [&](const Cell& cell) { ve.IrregularForms[cell.mode][cell.tense][p] = e.forms[cell.slot][p]; });
             ve.IrregularForms[4][0][p] = e.gerund;
         }
-        forCompoundCells([&](const Cell& cell) {
+        forCompoundCells(e.settings(), [&](const Cell& cell) {
             const QString& form = e.forms[cell.slot][p];
             if (endsWithParticiple(e, form)) kit::set(ve.Endings[cell.mode][cell.tense][p], {QStringView(form).chopped(n)});
         });

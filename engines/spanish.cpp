@@ -8,12 +8,11 @@
 
 #include <QHash>
 
-std::array<QString, ModelVerbCountSpa> ModelVerbsSpa;
-std::array<QString, ModelEndingCountSpa> ModelEndingsSpa;
-TSectionLists SectionListsSpa(SectionCountSpa);
-std::array<int, SectionCountSpa> SectionCountsSpa{};
-QString OptPersPronSpa;
-bool OptCheckSymbolsSpa = false;
+TSpanishData& spanishData()
+{
+    static TSpanishData data;
+    return data;
+}
 
 // ---- Captions and model lists ------------------------------------------------
 
@@ -49,8 +48,8 @@ void procInitTablesSpa()
         "hibir", "lucir", "oír",      "poner", "primir", "quirir", "roer",  "salir", "tañer", "tener", "traer", "unir",
         "valer", "venir", "yacer",    "escer", "olver",  "acer",   "ecer",  "ocer",  "guir",  "quir",  "car",  "cer",
         "cir",   "eer",   "eír",      "gar",   "ger",    "gir",    "uar",   "uir",   "zar"};
-    for (int i = 0; i < ModelVerbCountSpa; ++i) ModelVerbsSpa[size_t(i)] = QString::fromUtf8(verbs[i]);
-    for (int i = 0; i < ModelEndingCountSpa; ++i) ModelEndingsSpa[size_t(i)] = QString::fromUtf8(endings[i]);
+    for (int i = 0; i < ModelVerbCountSpa; ++i) spanishData().modelVerbs[size_t(i)] = QString::fromUtf8(verbs[i]);
+    for (int i = 0; i < ModelEndingCountSpa; ++i) spanishData().modelEndings[size_t(i)] = QString::fromUtf8(endings[i]);
 }
 
 // ---- Settings ------------------------------------------------------------------
@@ -58,14 +57,14 @@ void procInitTablesSpa()
 namespace {
 kit::IndexedSections<kit::SectionSets>& indexed()
 {
-    static kit::IndexedSections<kit::SectionSets> index(SectionListsSpa, SectionCountSpa, &kit::SectionSets::build);
+    static kit::IndexedSections<kit::SectionSets> index(spanishData().sectionLists, SectionCountSpa, &kit::SectionSets::build);
     return index;
 }
 } // namespace
 
 void procLoadSettingsSpa()
 {
-    kit::loadSectionLists(lgSpa, SectionListsSpa, SectionCountsSpa.data(), SectionCountSpa);
+    kit::loadSectionLists(lgSpa, spanishData().sectionLists, spanishData().sectionCounts.data(), SectionCountSpa);
 }
 
 bool inSectionSpa(TSectionSpa section, const QString& infinitive)
@@ -116,7 +115,7 @@ QString funcGetPronounSpa(const QString&, TMode Mode, TPerson Person, bool Mascu
 
 QString funcGetSpecialsSpa(const QString& Model, const QString& Verb)
 {
-    if (Model == Verb) return UiTexts.IrregularVerb.trimmed();
+    if (Model == Verb) return uiTexts().IrregularVerb.trimmed();
     if (Model != kit::dash()) return kit::trimmed(Model).toString();
     return kit::dash();
 }
@@ -183,20 +182,20 @@ const TLanguageModule& spanishModule()
         TLanguageModule d;
         d.language = lgSpa;
         d.conjugates = true;
-        d.builtInLists = {{ModelVerbsSpa.data(), int(ModelVerbsSpa.size())}, {ModelEndingsSpa.data(), int(ModelEndingsSpa.size())}};
+        d.builtInLists = {{spanishData().modelVerbs.data(), int(spanishData().modelVerbs.size())}, {spanishData().modelEndings.data(), int(spanishData().modelEndings.size())}};
         d.sectionHeaders = {QStringLiteral("[AEO_CER]"), QStringLiteral("[E_AR]"),   QStringLiteral("[I_AR]"),
                             QStringLiteral("[O_AR]"),    QStringLiteral("[U_AR]"),   QStringLiteral("[E_ER]"),
                             QStringLiteral("[O_ER]"),    QStringLiteral("[E_IR_1]"), QStringLiteral("[E_IR_2]"),
                             QStringLiteral("[O_IR]"),    QStringLiteral("[U_IR]")};
-        d.sections = &SectionListsSpa;
+        d.sections = &spanishData().sectionLists;
         d.initTables = &procInitTablesSpa;
         d.loadSettings = &procLoadSettingsSpa;
         d.makeEngine = [] { return std::unique_ptr<TEngine>(new TSpanishEngine); };
-        d.getPronoun = &funcGetPronounSpa;
+        d.getPronoun = [](const TEngineSettings&, const QString& f, TMode m, TPerson p, bool mas) { return funcGetPronounSpa(f, m, p, mas); };
         d.getHelpContext = &funcGetHelpContextSpa;
-        d.options.persPron = &OptPersPronSpa;
+        d.options.persPron = true;
         d.options.persPronTwoWords = true;
-        d.options.checkSymbols = &OptCheckSymbolsSpa;
+        d.options.checkSymbols = true;
         return d;
     }();
     return m;

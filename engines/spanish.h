@@ -59,8 +59,6 @@ public:
 
 constexpr int ModelVerbCountSpa = 24;
 constexpr int ModelEndingCountSpa = 45;
-extern std::array<QString, ModelVerbCountSpa> ModelVerbsSpa;
-extern std::array<QString, ModelEndingCountSpa> ModelEndingsSpa;
 
 // ---- Settings ------------------------------------------------------------------
 
@@ -68,13 +66,17 @@ constexpr int SectionCountSpa = 11;
 enum TSectionSpa : int {
     secAeoCer = 0, secEAr, secIAr, secOAr, secUAr, secEEr, secOEr, secEIr1, secEIr2, secOIr, secUIr
 };
-extern TSectionLists SectionListsSpa;   // one list per TSectionSpa
-extern std::array<int, SectionCountSpa> SectionCountsSpa;
-
-// ---- Options (written by the option store) -----------------------------------
-
-extern QString OptPersPronSpa;
-extern bool OptCheckSymbolsSpa;
+// What every Spanish engine reads and none changes while it conjugates, held
+// once: the built-in lists (procInitTablesSpa) and the settings sections as
+// last loaded (procLoadSettingsSpa).
+struct TSpanishData {
+    std::array<QString, ModelVerbCountSpa> modelVerbs;
+    std::array<QString, ModelEndingCountSpa> modelEndings;
+    TSectionLists sectionLists = TSectionLists(SectionCountSpa);   // one list per TSectionSpa
+    std::array<int, SectionCountSpa> sectionCounts{};
+};
+// Built on first use.
+TSpanishData& spanishData();
 
 // ---- Routines --------------------------------------------------------------------
 

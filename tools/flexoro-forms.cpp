@@ -149,24 +149,25 @@ QStringList inputLines()
 // The switch of that name: the language's own switches first, then the
 // switches kept in the root key of any language. Names compare without
 // regard to case, as in the option store.
-bool* findSwitch(TLanguage lang, const QString& name)
+bool TEngineSettings::* findSwitch(TLanguage lang, const QString& name)
 {
     for (const TEngineSwitch& s : languageModule(lang).options.languageSwitches)
-        if (name.compare(QLatin1String(s.valueName), Qt::CaseInsensitive) == 0) return s.variable;
+        if (name.compare(QLatin1String(s.valueName), Qt::CaseInsensitive) == 0) return s.field;
     for (TLanguage l : AllLanguages)
         for (const TEngineSwitch& s : languageModule(l).options.rootSwitches)
-            if (name.compare(QLatin1String(s.valueName), Qt::CaseInsensitive) == 0) return s.variable;
+            if (name.compare(QLatin1String(s.valueName), Qt::CaseInsensitive) == 0) return s.field;
     return nullptr;
 }
 
-// Applies one NAME=VALUE; false (with a message) when it is refused.
-bool applySetting(TLanguage lang, const char* arg)
+// Applies one NAME=VALUE to settings; false (with a message) when it is
+// refused.
+bool applySetting(TLanguage lang, const char* arg, TEngineSettings& settings)
 {
     const QString text = QString::fromLocal8Bit(arg);
     const qsizetype eq = text.indexOf(QLatin1Char('='));
     const QString name = eq < 0 ? text : text.left(eq);
-    bool* variable = findSwitch(lang, name);
-    if (!variable) {
+    bool TEngineSettings::* field = findSwitch(lang, name);
+    if (!field) {
         std::fprintf(stderr, "flexoro-forms: unknown option '%s'\n", name.toLocal8Bit().constData());
         return false;
     }
@@ -176,7 +177,7 @@ bool applySetting(TLanguage lang, const char* arg)
                      value.toLocal8Bit().constData());
         return false;
     }
-    *variable = value == QLatin1String("1");
+    settings.*field = value == QLatin1String("1");
     return true;
 }
 
@@ -191,11 +192,12 @@ int main(int argc, char** argv)
     if (lang < 0) return usage();
 
     bool passive = false, feminine = false;
+    TEngineSettings settings;
     QString dataDir;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--set") == 0) {
             if (i + 1 >= argc) return usage();
-            if (!applySetting(TLanguage(lang), argv[++i])) return 2;
+            if (!applySetting(TLanguage(lang), argv[++i], settings)) return 2;
         } else if (std::strcmp(argv[i], "--passive") == 0) passive = true;
         else if (std::strcmp(argv[i], "--feminine") == 0) feminine = true;
         else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) dataDir = QString::fromLocal8Bit(argv[++i]);
@@ -232,7 +234,7 @@ int main(int argc, char** argv)
 
     OutputBuffer out;
     std::string verbUtf8;
-    const std::unique_ptr<TEngine> engine = makeEngine(language);
+    const std::unique_ptr<TEngine> engine = makeEngine(language, settings);
     TConjugationRequest request;
     request.voice = voiceOf(passive);
     request.masculine = !feminine;
@@ -257,7 +259,7 @@ int main(int argc, char** argv)
         }
         for (int m = 0; m < ModeCount; ++m)
             for (int t = 0; t < TenseCount; ++t) {
-                if (TenseNames[m][t].isEmpty()) continue;
+                if (tenseNames()[m][t].isEmpty()) continue;
                 for (int p = 0; p < PersonCount; ++p) {
                     // verb TAB mode TAB tense TAB person TAB form LF
                     const QStringView form = engine->formView(m, t, p);

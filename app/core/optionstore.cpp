@@ -3,6 +3,7 @@
 #include "app/core/helpfiles.h"
 #include "app/core/statfile.h"
 #include "app/core/tensegroups.h"
+#include "app/core/settings.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
@@ -112,7 +113,7 @@ QString readText(TRegistry& reg, const QString& name, const QString& def)
 QString languageDisplayName(const QString& germanName)
 {
     for (int i = 0; i < LanguageCount; ++i)
-        if (germanName == LanguageNamesGerman[i]) return LanguageNames[i];
+        if (germanName == GermanLanguageNames[i]) return languageNames()[i];
     return germanName;
 }
 
@@ -120,21 +121,21 @@ QString verbsetDisplayName(const QString& section)
 {
     const auto& names = verbsetSectionNames();
     for (int i = 0; i < int(names.size()); ++i)
-        if (section == names[i]) return VerbsetNames[i];
+        if (section == names[i]) return verbsetNames()[i];
     return section;
 }
 
 QString verbformDisplayName(const QString& word)
 {
     for (int i = 0; i < 3; ++i)
-        if (word == VerbformStoreWords[i]) return VerbformNames[i];
+        if (word == VerbformStoreWords[i]) return verbformNames()[i];
     return word;
 }
 
 // Italian, Portuguese and Spanish know only "vorgeben" and "ignorieren".
 QString persPronDisplayWord(const QString& word, bool twoWordsOnly)
 {
-    const std::array<QString, 3> shown = {UiTexts.PronCheck, UiTexts.PronAdd, UiTexts.PronIgnore};
+    const std::array<QString, 3> shown = {uiTexts().PronCheck, uiTexts().PronAdd, uiTexts().PronIgnore};
     for (int i = twoWordsOnly ? 1 : 0; i < 3; ++i)
         if (word == PersPronStoreWords[i]) return shown[i];
     return word;
@@ -203,9 +204,12 @@ void readCommon(TRegistry& reg)
     const uint32_t help = readNumber(reg, QStringLiteral("Help"), 1, 0x1E);
     TrainingOptions = trainingOptionsFromBits(uint16_t(behaviour), uint8_t(help));
     VerbFilePath = readText(reg, QStringLiteral("VerbFile"), dataFilePath(QStringLiteral("flexoro_verbs.ini")));
-    for (TLanguage lang : AllLanguages)
+    for (TLanguage lang : AllLanguages) {
+        TEngineSettings settings = engineSettings(lang);
         for (const TEngineSwitch& sw : languageModule(lang).options.rootSwitches)
-            *sw.variable = readBit0(reg, QLatin1String(sw.valueName), sw.defaultValue ? 1 : 0);
+            settings.*sw.field = readBit0(reg, QLatin1String(sw.valueName), sw.defaultValue ? 1 : 0);
+        setEngineSettings(lang, settings);
+    }
     reg.CloseKey();
 
     if (!reg.OpenKey(optionSubKey(QStringLiteral("MRU List")), true)) return;
@@ -266,20 +270,22 @@ void readLanguage(TRegistry& reg, TLanguage lang)
     if (!reg.OpenKey(optionSubKey(RegistrySubKeys[lang]), true)) return;
     const TTenseLayout& layout = tenseLayout(lang);
     const TEngineOptions& options = languageModule(lang).options;
+    TEngineSettings settings = engineSettings(lang);
     for (size_t i = 0; i < layout.groups.size(); ++i) {
         const TTenseGroup& group = layout.groups[i];
         const uint32_t v = readNumber(reg, QLatin1String(group.valueName), group.width, group.defaultBits);
         unpackTenseGroup(group, v, TenseAllowed);
         if (i == 0)
             for (const TEngineSwitch& sw : options.languageSwitches)
-                *sw.variable = readBit0(reg, QLatin1String(sw.valueName), sw.defaultValue ? 1 : 0);
+                settings.*sw.field = readBit0(reg, QLatin1String(sw.valueName), sw.defaultValue ? 1 : 0);
     }
     PersonAllowed = unpackPersons(readNumber(reg, QStringLiteral("Person"), 1, 0x3F));
     if (options.persPron) {
         const QString def = options.persPronTwoWords ? PersPronStoreWords[2] : PersPronStoreWords[0];
-        *options.persPron = persPronDisplayWord(readText(reg, QStringLiteral("PersPron"), def), options.persPronTwoWords);
+        settings.persPron = persPronDisplayWord(readText(reg, QStringLiteral("PersPron"), def), options.persPronTwoWords);
     }
-    if (options.checkSymbols) *options.checkSymbols = readBit0(reg, QStringLiteral("CheckSymbols"), 1);
+    if (options.checkSymbols) settings.checkSymbols = readBit0(reg, QStringLiteral("CheckSymbols"), 1);
+    setEngineSettings(lang, settings);
     CurrentVerbset = verbsetDisplayName(readText(reg, QStringLiteral("Verbset"), verbsetSectionNames()[0]));
     VerbformChoice = verbformDisplayName(readText(reg, QStringLiteral("Verbform"), VerbformStoreWords[0]));
     reg.CloseKey();

@@ -154,7 +154,7 @@ bool funcLoadStatistics(TCardBox& box, const TVerbSet& verbs, const QString& Fil
         if (!AskCreate) {
             return failedLoad(box, Language);
         }
-        if (showMessage(MsgType::Confirmation, UiTexts.AskCreateStatFile + QLatin1Char('\r') + shown, mbOKCancel) !=
+        if (showMessage(MsgType::Confirmation, uiTexts().AskCreateStatFile + QLatin1Char('\r') + shown, mbOKCancel) !=
             MsgResult::OK) {
             return failedLoad(box, Language);
         }

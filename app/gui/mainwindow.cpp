@@ -1,6 +1,7 @@
 // The main window: creation, activation and the deferred start, the
 // shutdown, the window layout and the building of menus and tool bars.
 #include "app/gui/mainwindow.h"
+#include "app/core/settings.h"
 #include "guikit/programlogo.h"
 
 #include "symbols/gui/formsymbol.h"
@@ -1146,16 +1147,16 @@ std::array<TPanelTexts, 8> statusPanelLongestParts()
 {
     std::array<TPanelTexts, 8> texts;
     // " mother => training"
-    for (const QString& mother : LanguageNames) texts[0].heads << QStringLiteral(" ") + mother + QStringLiteral(" =>");
-    for (const QString& training : LanguageNames) texts[0].tails << training;
+    for (const QString& mother : languageNames()) texts[0].heads << QStringLiteral(" ") + mother + QStringLiteral(" =>");
+    for (const QString& training : languageNames()) texts[0].tails << training;
     texts[1].heads << uiText("keine Verbdatei geladen", "no verbfile loaded") << QStringLiteral("flexoro_verbs.ini");
     // " set  (rows)"
-    for (const QString& set : VerbsetNames) texts[2].heads << QStringLiteral(" ") + set;
+    for (const QString& set : verbsetNames()) texts[2].heads << QStringLiteral(" ") + set;
     texts[2].tails << QStringLiteral(" (") + QString::number(MaxVerbRows) + QLatin1Char(')');
-    texts[3].heads << UiTexts.RemainVerbs + QString::number(MaxLimitCount);
-    texts[4].heads << UiTexts.RemainHits + QString::number(MaxLimitCount);
-    texts[5].heads << UiTexts.RemainFaults + QString::number(MaxLimitCount);
-    texts[6].heads << UiTexts.RemainMinutes + QString::number(MaxLimitMinutes);
+    texts[3].heads << uiTexts().RemainVerbs + QString::number(MaxLimitCount);
+    texts[4].heads << uiTexts().RemainHits + QString::number(MaxLimitCount);
+    texts[5].heads << uiTexts().RemainFaults + QString::number(MaxLimitCount);
+    texts[6].heads << uiTexts().RemainMinutes + QString::number(MaxLimitMinutes);
     return texts;
 }
 

@@ -182,7 +182,7 @@ void TStatusPanels::mousePressEvent(QMouseEvent* e)
 void TFormMain::selectVerbsetFromPopup(int index)
 {
     if (index < 0 || index >= 9) return;
-    procSelectVerbset(sender(), VerbsetNames[index]);
+    procSelectVerbset(sender(), verbsetNames()[index]);
     FormActivate(this);
 }
 
@@ -205,11 +205,11 @@ void TFormMain::procShowLimits()
     auto show = [this](int panel, const QString& text, int value) {
         setStatusPanelText(panel, value != 0 ? text + QString::number(value) : QString());
     };
-    show(3, UiTexts.RemainVerbs, LimitAnswers);
-    show(4, UiTexts.RemainHits, LimitCorrect);
-    show(5, UiTexts.RemainFaults, LimitWrong);
+    show(3, uiTexts().RemainVerbs, LimitAnswers);
+    show(4, uiTexts().RemainHits, LimitCorrect);
+    show(5, uiTexts().RemainFaults, LimitWrong);
     if (LimitMinutes != 0) {
-        setStatusPanelText(6, UiTexts.RemainMinutes + QString::number(LimitMinutes));
+        setStatusPanelText(6, uiTexts().RemainMinutes + QString::number(LimitMinutes));
         // A running minute is not started again.
         if (!m_timerTrainingExpired.isActive() || m_timerTrainingExpired.interval() != 60000)
             m_timerTrainingExpired.start(60000);
@@ -259,7 +259,7 @@ void TFormMain::TimerTrainingExpiredTimer()
 {
     --LimitMinutes;
     if (LimitMinutes > 0) {
-        setStatusPanelText(6, UiTexts.RemainMinutes + QString::number(LimitMinutes));
+        setStatusPanelText(6, uiTexts().RemainMinutes + QString::number(LimitMinutes));
         return;
     }
     LimitMinutes = 0;

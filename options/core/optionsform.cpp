@@ -2,6 +2,7 @@
 
 #include "app/core/optionstore.h"
 #include "app/core/passiveslots.h"
+#include "app/core/settings.h"
 #include "app/core/uilanguage.h"
 #include "app/core/verbfile.h"
 #include "engines/langmodule.h"
@@ -31,7 +32,7 @@ int indexIn(const std::array<QString, N>& names, const QString& text, int from =
 
 std::array<QString, 3> persPronDisplayWords()
 {
-    return {UiTexts.PronCheck, UiTexts.PronAdd, UiTexts.PronIgnore};
+    return {uiTexts().PronCheck, uiTexts().PronAdd, uiTexts().PronIgnore};
 }
 
 // Writes only values that exist; a missing one is left for the store's
@@ -63,10 +64,10 @@ void writeCommon(const TOptionControls& c, int visiblePage)
 {
     TRegistry reg;
     if (!reg.OpenKey(optionKey(), true)) return;
-    writeComboWord(reg, QStringLiteral("Language1"), c, QStringLiteral("CBLanguage1"), LanguageNames,
-                   LanguageNamesGerman);
-    writeComboWord(reg, QStringLiteral("Language2"), c, QStringLiteral("CBLanguage2"), LanguageNames,
-                   LanguageNamesGerman);
+    writeComboWord(reg, QStringLiteral("Language1"), c, QStringLiteral("CBLanguage1"), languageNames(),
+                   GermanLanguageNames);
+    writeComboWord(reg, QStringLiteral("Language2"), c, QStringLiteral("CBLanguage2"), languageNames(),
+                   GermanLanguageNames);
     OptionsPage = uint8_t(visiblePage);
     writeBinary(reg, QStringLiteral("OptionsRiter"), OptionsPage, 1);
     TTrainingOptions o;
@@ -109,7 +110,7 @@ void writeLanguage(TLanguage lang, const TOptionControls& c)
         // The simple-tense switches come from the engine, not from the boxes.
         if (i == 0)
             for (const TEngineSwitch& sw : options.languageSwitches)
-                writeBinary(reg, QLatin1String(sw.valueName), *sw.variable ? 1 : 0, 1);
+                writeBinary(reg, QLatin1String(sw.valueName), engineSettings(lang).*sw.field ? 1 : 0, 1);
     }
     std::array<bool, PersonCount> persons{};
     for (int p = 0; p < PersonCount; ++p) persons[p] = c.checked(personBoxName(lang, p));
@@ -117,8 +118,8 @@ void writeLanguage(TLanguage lang, const TOptionControls& c)
     if (options.persPron)
         writeComboWord(reg, QStringLiteral("PersPron"), c, persPronComboName(lang), persPronDisplayWords(),
                        PersPronStoreWords, options.persPronTwoWords ? 1 : 0);
-    writeComboWord(reg, QStringLiteral("Verbset"), c, verbsetComboName(lang), VerbsetNames, verbsetSectionNames());
-    writeComboWord(reg, QStringLiteral("Verbform"), c, verbformComboName(lang), VerbformNames, VerbformStoreWords);
+    writeComboWord(reg, QStringLiteral("Verbset"), c, verbsetComboName(lang), verbsetNames(), verbsetSectionNames());
+    writeComboWord(reg, QStringLiteral("Verbform"), c, verbformComboName(lang), verbformNames(), VerbformStoreWords);
     if (options.checkSymbols)
         writeBinary(reg, QStringLiteral("CheckSymbols"), c.checked(checkSymbolsBoxName(lang)) ? 1 : 0, 1);
     reg.CloseKey();
@@ -157,15 +158,15 @@ void languageToControls(TLanguage lang, TOptionControls& c)
         }
     for (int p = 0; p < PersonCount; ++p) c.setChecked(personBoxName(lang, p), PersonAllowed[p]);
     if (options.persPron) {
-        const int i = indexIn(persPronDisplayWords(), *options.persPron, options.persPronTwoWords ? 1 : 0);
+        const int i = indexIn(persPronDisplayWords(), engineSettings(lang).persPron, options.persPronTwoWords ? 1 : 0);
         if (i >= 0) c.setComboIndex(persPronComboName(lang), options.persPronTwoWords ? i - 1 : i);
     }
-    if (const int i = indexIn(VerbsetNames, CurrentVerbset); i >= 0) c.setComboIndex(verbsetComboName(lang), i);
-    if (const int i = indexIn(VerbformNames, VerbformChoice); i >= 0) c.setComboIndex(verbformComboName(lang), i);
+    if (const int i = indexIn(verbsetNames(), CurrentVerbset); i >= 0) c.setComboIndex(verbsetComboName(lang), i);
+    if (const int i = indexIn(verbformNames(), VerbformChoice); i >= 0) c.setComboIndex(verbformComboName(lang), i);
     for (const TEngineSwitch& sw : options.rootSwitches)
         if (const TSwitchControl* control = rootSwitchControl(sw.valueName))
-            c.setChecked(QLatin1String(control->control), *sw.variable);
-    if (options.checkSymbols) c.setChecked(checkSymbolsBoxName(lang), *options.checkSymbols);
+            c.setChecked(QLatin1String(control->control), engineSettings(lang).*sw.field);
+    if (options.checkSymbols) c.setChecked(checkSymbolsBoxName(lang), engineSettings(lang).checkSymbols);
 }
 
 void deleteValues(const QString& key, const QStringList& names)
@@ -332,11 +333,13 @@ QString deletePageValues(int page)
     // switches get their defaults here, as that read would give them.
     TRegistry reg;
     if (!options.rootSwitches.empty() && reg.OpenKey(optionKey(), true)) {
+        TEngineSettings settings = engineSettings(lang);
         for (const TEngineSwitch& sw : options.rootSwitches) {
             reg.DeleteValue(QLatin1String(sw.valueName));
             reg.WriteBinaryData(QLatin1String(sw.valueName), storeBytes(sw.defaultValue ? 1 : 0, 1));
-            *sw.variable = sw.defaultValue;
+            settings.*sw.field = sw.defaultValue;
         }
+        setEngineSettings(lang, settings);
         reg.CloseKey();
     }
     return OptionSections[lang];

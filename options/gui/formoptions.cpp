@@ -2,6 +2,7 @@
 #include "guikit/programlogo.h"
 
 #include "app/core/optionstore.h"
+#include "app/core/settings.h"
 #include "guikit/htmlhelp.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
@@ -64,13 +65,6 @@ QString dutchGloss(const char* suffix)
 const char* const FlagIcons[LanguageCount] = {"flag_ger", "flag_dut", "flag_eng", "flag_fra",
                                               "flag_ita", "flag_por", "flag_spa", "flag_lat"};
 
-bool* languageSwitch(TLanguage lang, const char* valueName)
-{
-    for (const TEngineSwitch& sw : languageModule(lang).options.languageSwitches)
-        if (qstrcmp(sw.valueName, valueName) == 0) return sw.variable;
-    return nullptr;
-}
-
 QStringList displayNames(const auto& names) { return QStringList(names.begin(), names.end()); }
 
 } // namespace
@@ -98,7 +92,7 @@ TFormOptions::TFormOptions(QWidget* parent)
     for (TLanguage lang : AllLanguages) {
         QWidget* page = buildLanguagePage(lang);
         page->setObjectName(QStringLiteral("TS") + QString::number(pageOfLanguage(lang) + 1));
-        PageControl->addTab(page, LanguageNames[lang]);
+        PageControl->addTab(page, languageNames()[lang]);
     }
     connect(PageControl, &QTabWidget::currentChanged, this,
             [this](int page) { installF1Help(this, HelpContextOptions + page); });
@@ -205,8 +199,8 @@ QWidget* TFormOptions::buildGeneralPage()
 
     auto* languages = new QGroupBox(text("Sprachoptionen", "Language options"));
     auto* lg = new QGridLayout(languages);
-    auto* cb1 = makeCombo(QStringLiteral("CBLanguage1"), displayNames(LanguageNames), false);
-    auto* cb2 = makeCombo(QStringLiteral("CBLanguage2"), displayNames(LanguageNames), false);
+    auto* cb1 = makeCombo(QStringLiteral("CBLanguage1"), displayNames(languageNames()), false);
+    auto* cb2 = makeCombo(QStringLiteral("CBLanguage2"), displayNames(languageNames()), false);
     connect(cb1, &QComboBox::activated, this, &TFormOptions::CBLanguage1Change);
     connect(cb2, &QComboBox::activated, this, &TFormOptions::CBLanguage2Change);
     lg->addWidget(new QLabel(text("Muttersprache:", "Mother tongue:")), 0, 0);
@@ -282,7 +276,7 @@ QWidget* TFormOptions::buildPassivePage()
     auto* label91 = new QLabel(text("Trainingssprache", "Training language"));
     label91->setObjectName(QStringLiteral("Label91"));
     layout->addWidget(label91, 1, 0);
-    CBLangPass = makeCombo(QStringLiteral("CBLangPass"), displayNames(LanguageNames), false);
+    CBLangPass = makeCombo(QStringLiteral("CBLangPass"), displayNames(languageNames()), false);
     connect(CBLangPass, &QComboBox::activated, this, &TFormOptions::CBLangPassChange);
     layout->addWidget(CBLangPass, 2, 0);
     CBPassive = makeBox(QStringLiteral("CBPassive"),
@@ -386,9 +380,9 @@ QWidget* TFormOptions::buildLanguagePage(TLanguage lang)
     auto* ml = new QGridLayout(more);
     int r = 0;
     ml->addWidget(new QLabel(text("Training-Verbset", "Training verb set")), r, 0);
-    ml->addWidget(makeCombo(verbsetComboName(lang), displayNames(VerbsetNames)), r++, 1);
+    ml->addWidget(makeCombo(verbsetComboName(lang), displayNames(verbsetNames())), r++, 1);
     ml->addWidget(new QLabel(text("Verbformen", "Verb forms")), r, 0);
-    ml->addWidget(makeCombo(verbformComboName(lang), displayNames(VerbformNames)), r++, 1);
+    ml->addWidget(makeCombo(verbformComboName(lang), displayNames(verbformNames())), r++, 1);
     if (options.persPron) {
         ml->addWidget(new QLabel(text("Personalpronomen", "Personal pronoun")), r, 0);
         ml->addWidget(makeCombo(persPronComboName(lang), persPronItems(lang)), r++, 1);
@@ -461,7 +455,7 @@ void TFormOptions::personAllClick(TLanguage lang, bool on)
 void TFormOptions::pairClick(const TTenseBox& box, bool simple, bool on)
 {
     if (on) {
-        if (bool* sw = languageSwitch(lgPor, box.pairSwitch)) *sw = simple;
+        setEngineSwitch(lgPor, box.pairSwitch, simple);
         setChecked(tenseControlName(lgPor, simple ? box.pairBox : box.box), false);
     }
     procModified();

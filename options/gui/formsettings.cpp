@@ -309,7 +309,7 @@ void TFormSettings::FormActivate(QObject*)
             if (QAction* a = main->action(QStringLiteral("MFile_Print"))) a->setEnabled(true);
         ComboBox1->clear();
         ComboBox2->clear();
-        for (const QString& name : LanguageNames) ComboBox1->addItem(name);
+        for (const QString& name : languageNames()) ComboBox1->addItem(name);
         ComboBox1->setCurrentIndex(language());
         ComboBox2->addItems(verbinfoItems(language(), UiGerman));
         ComboBox2->setCurrentIndex(0);

@@ -2,6 +2,7 @@
 
 #include "app/core/common.h"
 #include "app/core/optionstore.h"
+#include "app/core/settings.h"
 #include "engines/langmodule.h"
 #include "platform/registry.h"
 #include "statistics/core/cardmove.h"

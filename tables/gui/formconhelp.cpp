@@ -183,7 +183,7 @@ void TFormConhelp::procShowPattern(int verbIndex, int mode, int tense, int perso
     // The voice of the training question the window follows.
     TMainServices* main = mainServices();
     const bool passive = main && main->trainingSession().QuestionPassive;
-    if (passive) tenseCaption += QStringLiteral(", (") + UiTexts.Passive + QLatin1Char(')');
+    if (passive) tenseCaption += QStringLiteral(", (") + uiTexts().Passive + QLatin1Char(')');
     Label16->setText(tenseCaption);
 
     TPatternRequest rq;

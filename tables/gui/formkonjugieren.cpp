@@ -1,4 +1,5 @@
 #include "tables/gui/formkonjugieren.h"
+#include "app/core/settings.h"
 #include "guikit/programlogo.h"
 
 #include "guikit/childwindow.h"

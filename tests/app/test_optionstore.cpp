@@ -1,5 +1,6 @@
 #include "app/core/common.h"
 #include "app/core/optionstore.h"
+#include "app/core/settings.h"
 #include "engines/german.h"
 #include "engines/langmodule.h"
 #include "platform/paths.h"
@@ -199,9 +200,9 @@ TEST_F(OptionStore, FirstStartWritesEveryValueWithItsDefaultTypeAndWidth)
     EXPECT_EQ(BoxFactors[1], 30);
     EXPECT_TRUE(engineSwitch(lgPor, "SamePluralPor"));
     EXPECT_FALSE(engineSwitch(lgEng, "USEnglish"));
-    EXPECT_TRUE(*languageModule(lgSpa).options.checkSymbols);
-    EXPECT_EQ(OptPersPronGer, QStringLiteral("prüfen"));
-    EXPECT_EQ(*languageModule(lgIta).options.persPron, QStringLiteral("ignorieren"));
+    EXPECT_TRUE(engineSettings(lgSpa).checkSymbols);
+    EXPECT_EQ(engineSettings(lgGer).persPron, QStringLiteral("prüfen"));
+    EXPECT_EQ(engineSettings(lgIta).persPron, QStringLiteral("ignorieren"));
     // Latin was read last: its defaults allow (0,0), (0,1) and (0,4).
     EXPECT_EQ(allowedCells(), (std::set<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 4}}));
     EXPECT_EQ(ModeAllowed, (std::array<bool, ModeCount>{true, false, false, false, false, false, false}));
@@ -221,7 +222,7 @@ TEST_F(OptionStore, EnglishUiDefaultsAndVerbtablePaths)
     EXPECT_EQ(MotherLanguage, lgEng);
     EXPECT_EQ(TrainingLanguage, lgIta);
     EXPECT_EQ(trainingLanguageName(), QStringLiteral("Italian"));
-    EXPECT_EQ(OptPersPronGer, QStringLiteral("check"));
+    EXPECT_EQ(engineSettings(lgGer).persPron, QStringLiteral("check"));
     EXPECT_EQ(CurrentVerbset, QStringLiteral("verbset 1"));
     EXPECT_EQ(VerbformChoice, QStringLiteral("both verbforms"));
     EXPECT_TRUE(VerbtablePaths[lgSpa].endsWith(QStringLiteral("/verbtables/flexoro_verbtable_spa")));
@@ -254,7 +255,7 @@ TEST_F(OptionStore, StoredGermanWordsBecomeDisplayWordsOfEitherUi)
         procReadOptions(QStringLiteral("common"));
         procReadOptions(QStringLiteral("italian"));
         procReadOptions(QStringLiteral("spanish"));
-        EXPECT_EQ(*languageModule(lgSpa).options.persPron, QString::fromUtf8(c.pronSpa));
+        EXPECT_EQ(engineSettings(lgSpa).persPron, QString::fromUtf8(c.pronSpa));
         EXPECT_EQ(CurrentVerbset, QStringLiteral("eigene 1"));   // no set name: kept
         procReadOptions(QStringLiteral("german"));
         // A word that names no language stays, as it stands, for showing.
@@ -264,8 +265,8 @@ TEST_F(OptionStore, StoredGermanWordsBecomeDisplayWordsOfEitherUi)
         EXPECT_EQ(trainingLanguageName(), QString::fromUtf8(c.training));
         EXPECT_EQ(CurrentVerbset, QString::fromUtf8(c.verbset));
         EXPECT_EQ(VerbformChoice, QString::fromUtf8(c.verbform));
-        EXPECT_EQ(OptPersPronGer, QString::fromUtf8(c.pronGer));
-        EXPECT_EQ(*languageModule(lgIta).options.persPron, QStringLiteral("prüfen"));
+        EXPECT_EQ(engineSettings(lgGer).persPron, QString::fromUtf8(c.pronGer));
+        EXPECT_EQ(engineSettings(lgIta).persPron, QStringLiteral("prüfen"));
     }
     // The store keeps the German words.
     EXPECT_EQ(storedString(QStringLiteral("German"), QStringLiteral("Verbset")), QStringLiteral("Example_Verbs_All"));

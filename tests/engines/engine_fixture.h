@@ -1,8 +1,8 @@
 #pragma once
 // The set-up every engine test shares, for one language: a private data
 // directory with a settings file (the small one of the tests or the one that
-// ships), English UI texts, the language's captions, the active voice and the
-// engine's switches off, and a recorder for the message boxes. The helpers
+// ships), English UI texts, the language's captions, the active voice, an
+// engine with default settings (its switches off), and a recorder for the message boxes. The helpers
 // conjugate with an engine instance of the test's own and read its forms,
 // result and pattern object.
 #include "app/core/common.h"
@@ -31,20 +31,20 @@ protected:
         else QFile::copy(smallSettingsPath(lang), settingsPath());
         UiGerman = false;
         procSetLanguageTexts();
-        resetSwitches();
         procInitTables(lang);
         procLoadSettings(lang);
         ASSERT_EQ(boxes.count(), 0) << u8(boxes.last());
         engine = makeEngine(lang);
     }
-    void TearDown() override { resetSwitches(); }
 
-    // The engine's own switches off.
-    void resetSwitches() const
+    // Sets a switch of the test's engine by its stored name.
+    void setSwitch(const char* valueName, bool on)
     {
-        const TEngineOptions& options = languageModule(lang).options;
-        for (const auto* list : {&options.rootSwitches, &options.languageSwitches})
-            for (const TEngineSwitch& s : *list) *s.variable = false;
+        TEngineSettings s = engine->settings();
+        bool* field = engineSwitchField(s, lang, valueName);
+        ASSERT_TRUE(field) << valueName;
+        *field = on;
+        engine->setSettings(s);
     }
 
     QString settingsName() const { return QStringLiteral("flexoro_settings.") + LanguageSuffixes[lang]; }

@@ -216,7 +216,7 @@ TEST_F(DutchEngineTest, PrefixesAndSpellingOfTheStem)
 TEST_F(DutchEngineTest, EmptySettingsEntriesNeverMatch)
 {
     // The fixture holds an entry of blanks in the prefix and strong lists.
-    ASSERT_TRUE(SectionListsDut[secPraepositionenDut].contains(QString()));
+    ASSERT_TRUE(dutchData().sectionLists[secPraepositionenDut].contains(QString()));
     ASSERT_TRUE(conjugateShowing(QStringLiteral("werken"), false, false, true));
     EXPECT_TRUE(dutch().separablePrefix().isEmpty());
     EXPECT_TRUE(dutch().inseparablePrefix().isEmpty());
@@ -228,7 +228,7 @@ TEST_F(DutchEngineTest, ReplacedSectionListsTakeEffect)
 {
     ASSERT_TRUE(conjugateShowing(QStringLiteral("wegwerken"), false, false, true));
     EXPECT_EQ(form(0, 0), "werk weg");
-    SectionListsDut[secPraepositionenDut] = QStringList{QStringLiteral("op")};
+    dutchData().sectionLists[secPraepositionenDut] = QStringList{QStringLiteral("op")};
     ASSERT_TRUE(conjugateShowing(QStringLiteral("wegwerken"), false, false, true));
     EXPECT_EQ(form(0, 0), "wegwerk");
 }
@@ -256,21 +256,21 @@ TEST_F(DutchEngineTest, ModelVerbsWithPrefixesAndImpersonalVerbs)
 
     // gaan and zijn live only as models; another verb in -an cannot be conjugated.
     EXPECT_FALSE(conjugateShowing(QStringLiteral("zaan"), false, false, true));
-    EXPECT_TRUE(ModelVerbsDut[7] == QStringLiteral("gaan"));
+    EXPECT_TRUE(dutchData().modelVerbs[7] == QStringLiteral("gaan"));
 }
 
 // ---- Accessors -------------------------------------------------------------------
 
 TEST_F(DutchEngineTest, CaptionsAndCellsThatDoNotExist)
 {
-    EXPECT_EQ(u8(TenseNames[3][0]), "OD (Onvoltooid deelwoord) - Present Participle");
-    EXPECT_EQ(u8(TenseNames[2][1]), "VVTT (Voltooid verleden toekomende tijd) - Conditional II");
-    EXPECT_TRUE(TenseNames[0][3].isEmpty() && TenseNames[0][7].isEmpty() && TenseNames[2][2].isEmpty());
-    EXPECT_TRUE(ModeNames[1].isEmpty() && ModeNames[6].isEmpty());
+    EXPECT_EQ(u8(tenseNames()[3][0]), "OD (Onvoltooid deelwoord) - Present Participle");
+    EXPECT_EQ(u8(tenseNames()[2][1]), "VVTT (Voltooid verleden toekomende tijd) - Conditional II");
+    EXPECT_TRUE(tenseNames()[0][3].isEmpty() && tenseNames()[0][7].isEmpty() && tenseNames()[2][2].isEmpty());
+    EXPECT_TRUE(modeNames()[1].isEmpty() && modeNames()[6].isEmpty());
     UiGerman = true;
     procInitTablesDut();
-    EXPECT_EQ(u8(TenseNames[3][0]), "OD (Onvoltooid Deelwoord) - Partizip I");
-    EXPECT_EQ(u8(TenseNames[0][0]), "OTT (Onvoltooid tegenwoordige tijd) - Präsens");
+    EXPECT_EQ(u8(tenseNames()[3][0]), "OD (Onvoltooid Deelwoord) - Partizip I");
+    EXPECT_EQ(u8(tenseNames()[0][0]), "OTT (Onvoltooid tegenwoordige tijd) - Präsens");
     UiGerman = false;
 
     ASSERT_TRUE(conjugateShowing(QStringLiteral("maken"), false, false, true));

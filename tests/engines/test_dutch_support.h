@@ -10,7 +10,7 @@ protected:
     void SetUp() override
     {
         EngineTest<lgDut, Settings>::SetUp();
-        ASSERT_GT(SectionCountsDut[secStarkeVerbenDut], 0);
+        ASSERT_GT(dutchData().sectionCounts[secStarkeVerbenDut], 0);
     }
     TDutchEngine& dutch() { return static_cast<TDutchEngine&>(*this->engine); }
 };

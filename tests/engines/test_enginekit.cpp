@@ -1,5 +1,6 @@
 // The engines' shared toolkit and the language table.
 #include "app/core/common.h"
+#include "app/core/settings.h"
 #include "language/verbext.h"
 #include "engines/enginekit.h"
 #include "engines/langmodule.h"
@@ -58,13 +59,15 @@ TEST(EngineKit, CompoundRowsAndCaptions)
     EXPECT_EQ(out[0], "ho parlato");
     EXPECT_EQ(out[2], "-");
 
-    TenseNames[6][7] = QStringLiteral("left over");
+    TCaptions leftOver;
+    leftOver.tenses[6][7] = QStringLiteral("left over");
+    setCaptions(leftOver);
     kit::writeCaptions({nullptr, "Mood"}, {{1, 2, "Tense"}}, {"one"});
-    EXPECT_EQ(ModeNames[0], "");
-    EXPECT_EQ(ModeNames[1], "Mood");
-    EXPECT_EQ(TenseNames[1][2], "Tense");
-    EXPECT_EQ(TenseNames[6][7], "");
-    EXPECT_EQ(PersonNames[0], "one");
+    EXPECT_EQ(modeNames()[0], "");
+    EXPECT_EQ(modeNames()[1], "Mood");
+    EXPECT_EQ(tenseNames()[1][2], "Tense");
+    EXPECT_EQ(tenseNames()[6][7], "");
+    EXPECT_EQ(personNames()[0], "one");
 }
 
 TEST(LanguageTable, EveryLanguageHasItsDescriptor)
@@ -76,7 +79,7 @@ TEST(LanguageTable, EveryLanguageHasItsDescriptor)
         for (const QString& h : m.sectionHeaders) EXPECT_TRUE(h.startsWith('[') && h.endsWith(']')) << h.toStdString();
         EXPECT_TRUE(m.loadSettings && m.initTables) << lang;
         // Latin has no subject pronouns to choose.
-        EXPECT_EQ(m.options.persPron == nullptr, lang == lgLat) << lang;
+        EXPECT_EQ(m.options.persPron, lang != lgLat) << lang;
     }
 }
 
@@ -134,17 +137,13 @@ TEST(PatternObject, IsFilledOnItsFirstReadAsTheConjugationLeftIt)
     EXPECT_EQ(funcGetForm(lgFra, 0, 0, 0), form);
 
     // The engine's switches count as they were at the conjugation.
-    bool* konjAlt = nullptr;
-    for (const TEngineSwitch& sw : languageModule(lgGer).options.rootSwitches)
-        if (qstrcmp(sw.valueName, "KonjAltGer") == 0) konjAlt = sw.variable;
-    ASSERT_NE(konjAlt, nullptr);
-    *konjAlt = true;
+    setEngineSwitch(lgGer, "KonjAltGer", true);
     ASSERT_TRUE(withPattern("fahren", vcActive).ok);
     const TVerbExtension withKonjAlt = verbExtension(lgGer);
     ASSERT_TRUE(withPattern("fahren", vcActive).ok);
-    *konjAlt = false;
+    setEngineSwitch(lgGer, "KonjAltGer", false);
     EXPECT_TRUE(same(verbExtension(lgGer), withKonjAlt));
-    EXPECT_FALSE(*konjAlt);
+    EXPECT_FALSE(languageEngine(lgGer).settings().konjAltGer);
     EXPECT_EQ(funcGetForm(lgGer, 1, 0, 0), QStringLiteral("möge fahren"));
 
     // A second read builds nothing again; tun's group comes from the

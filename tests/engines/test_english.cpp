@@ -101,7 +101,7 @@ TEST_F(EnglishEngineTest, ListsAreMatchedAsTheSpellingRulesSay)
     EXPECT_FALSE(result().irregular);
 
     // An American entry is matched with its comma: be is not bet.
-    OptUSEnglish = true;
+    setSwitch("USEnglish", true);
     ASSERT_TRUE(conjugate("be"));
     EXPECT_EQ(u8(engine->form(3, 1, 0)), "bed");
     ASSERT_TRUE(conjugate("bet"));
@@ -121,7 +121,7 @@ TEST_F(EnglishEngineTest, ListsAreMatchedAsTheSpellingRulesSay)
         {"a", false, "aed"},            {"ax", false, "axed"},           {"ab", false, "abbed"},
     };
     for (const Case& c : cases) {
-        OptUSEnglish = c.us;
+        setSwitch("USEnglish", c.us);
         ASSERT_TRUE(conjugate(c.verb)) << c.verb;
         EXPECT_EQ(u8(engine->form(0, 1, 3)), c.past) << c.verb << (c.us ? " US" : " GB");
     }
@@ -130,7 +130,7 @@ TEST_F(EnglishEngineTest, ListsAreMatchedAsTheSpellingRulesSay)
 TEST_F(EnglishEngineTest, AmericanSpellingOfTheInfinitive)
 {
     EXPECT_EQ(u8(english().usSpelling(QStringLiteral("organise"))), "organise");
-    OptUSEnglish = true;
+    setSwitch("USEnglish", true);
     EXPECT_EQ(u8(english().usSpelling(QStringLiteral("organise"))), "organize");
     EXPECT_EQ(u8(english().usSpelling(QStringLiteral("advertise"))), "advertise");
     EXPECT_TRUE(english().result().spellingEng.IseKept);
@@ -154,16 +154,16 @@ TEST_F(EnglishEngineTest, AmericanSpellingOfTheInfinitive)
 
 TEST_F(EnglishEngineTest, CaptionsAndCellsThatDoNotExist)
 {
-    EXPECT_EQ(u8(ModeNames[0]), "Indicative");
-    EXPECT_EQ(u8(ModeNames[6]), "Indicative");
-    EXPECT_EQ(u8(ModeNames[2]), "Conditional");
-    EXPECT_TRUE(ModeNames[1].isEmpty());
-    EXPECT_EQ(u8(TenseNames[6][3]), "-");
-    EXPECT_EQ(u8(TenseNames[6][7]), "-");
-    EXPECT_TRUE(TenseNames[0][3].isEmpty());
-    EXPECT_EQ(u8(TenseNames[2][3]), "Conditional II Continuous");
-    EXPECT_EQ(u8(PersonNames[5]), "Plural III");
-    EXPECT_EQ(u8(ModelVerbsEng[1]), "can");
+    EXPECT_EQ(u8(modeNames()[0]), "Indicative");
+    EXPECT_EQ(u8(modeNames()[6]), "Indicative");
+    EXPECT_EQ(u8(modeNames()[2]), "Conditional");
+    EXPECT_TRUE(modeNames()[1].isEmpty());
+    EXPECT_EQ(u8(tenseNames()[6][3]), "-");
+    EXPECT_EQ(u8(tenseNames()[6][7]), "-");
+    EXPECT_TRUE(tenseNames()[0][3].isEmpty());
+    EXPECT_EQ(u8(tenseNames()[2][3]), "Conditional II Continuous");
+    EXPECT_EQ(u8(personNames()[5]), "Plural III");
+    EXPECT_EQ(u8(englishData().modelVerbs[1]), "can");
 
     ASSERT_TRUE(conjugate("work"));
     for (int t = 0; t < TenseCount; ++t) EXPECT_EQ(row(1, t), "/////") << t;

@@ -11,7 +11,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        ASSERT_GT(SectionCountsEng[secIrregularVerbs], 150);
+        ASSERT_GT(englishData().sectionCounts[secIrregularVerbs], 150);
     }
     TEnglishEngine& english() { return static_cast<TEnglishEngine&>(*engine); }
 };

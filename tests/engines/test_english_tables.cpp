@@ -107,7 +107,7 @@ TEST_F(EnglishEngineTest, SimpleAndNonFiniteForms)
 {
     for (const SimpleForms& c : simpleForms) {
         SCOPED_TRACE(std::string(c.verb) + (c.us ? " (US)" : " (GB)"));
-        OptUSEnglish = c.us;
+        setSwitch("USEnglish", c.us);
         ASSERT_TRUE(conjugate(c.verb));
         EXPECT_EQ(row(0, 0), c.present);
         EXPECT_EQ(row(0, 1), c.past);

@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        ASSERT_GT(SectionCountsFra[secFinir], 200);
+        ASSERT_GT(frenchData().sectionCounts[secFinir], 200);
     }
     // Conjugates through the language-module interface, in the voice
     // buildPassive names.
@@ -282,17 +282,17 @@ TEST_F(FrenchEngineTest, VerbWithALeadingBlankIsRefused)
 
 TEST_F(FrenchEngineTest, FormGetterSlotsAndCaptions)
 {
-    EXPECT_EQ(TenseNames[0][2].toStdString(), "Futur Simple");
-    EXPECT_EQ(TenseNames[5][0].toStdString(), "Impératif");
-    EXPECT_TRUE(ModeNames[3].isEmpty());
+    EXPECT_EQ(tenseNames()[0][2].toStdString(), "Futur Simple");
+    EXPECT_EQ(tenseNames()[5][0].toStdString(), "Impératif");
+    EXPECT_TRUE(modeNames()[3].isEmpty());
     ASSERT_TRUE(conjugateFra(QStringLiteral("parler"), true));
     EXPECT_EQ(form(0, 2, 0), "parlerai");
     EXPECT_EQ(form(0, 3, 0), "parlai");
     EXPECT_EQ(form(1, 1, 0), "parlasse");
     EXPECT_EQ(form(4, 1, 0), "");
     EXPECT_EQ(form(6, 0, 0), "");
-    EXPECT_EQ(ModelVerbsFra[0].toStdString(), "aller");
-    EXPECT_EQ(ModelEndingsFra[51].toStdString(), "ire");
+    EXPECT_EQ(frenchData().modelVerbs[0].toStdString(), "aller");
+    EXPECT_EQ(frenchData().modelEndings[51].toStdString(), "ire");
 }
 
 // Every page name the French engine's help rule can give leads to a section

@@ -303,8 +303,8 @@ TEST_F(GermanEngineTest, EmptySettingsEntriesNeverMatch)
     // of every verb, as an ending, or as the beginning of every verb.
     loadSettings(QStringLiteral("[PRÄPOSITIONEN]\n   \nab\n[VERB_PREFIXE]\n \nbe\n[STARKE_VERBEN]\n  \n"
                                 ", a, u, a\nfahren, a, u, a\nfahren, e, i, e\n[SEIN]\n  \n[REFLEXIV_DATIV]\n\t\n"));
-    ASSERT_EQ(SectionCountsGer[secVerbPrefixe], 2);
-    ASSERT_EQ(SectionCountsGer[secStarkeVerben], 4);
+    ASSERT_EQ(germanData().sectionCounts[secVerbPrefixe], 2);
+    ASSERT_EQ(germanData().sectionCounts[secStarkeVerben], 4);
 
     ASSERT_TRUE(conjugateShowing(QStringLiteral("arbeiten"), true, true, true));
     EXPECT_EQ(u8(result().pastParticiple), "gearbeitet");
@@ -322,8 +322,8 @@ TEST_F(GermanEngineTest, EmptySettingsEntriesNeverMatch)
 TEST_F(GermanEngineTest, ReplacedSectionListsTakeEffect)
 {
     EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("lernen"))), "haben");
-    SectionListsGer[secSein] = QStringList{QStringLiteral("lernen")};
-    SectionListsGer[secSeinHaben] = QStringList{QStringLiteral("lernen"), QStringLiteral("tanzen")};
+    germanData().sectionLists[secSein] = QStringList{QStringLiteral("lernen")};
+    germanData().sectionLists[secSeinHaben] = QStringList{QStringLiteral("lernen"), QStringLiteral("tanzen")};
     EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("lernen"))), "sein");
     EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("tanzen"))), "haben/sein");
     EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("gehen"))), "haben");
@@ -336,13 +336,13 @@ TEST_F(GermanEngineTest, ReplacedSectionListsTakeEffect)
 
 TEST_F(GermanEngineTest, CaptionsAndCellsThatDoNotExist)
 {
-    EXPECT_EQ(u8(ModeNames[0] + ModeNames[1] + ModeNames[2]), "IndikativKonjunktivKonditional");
-    EXPECT_TRUE(ModeNames[3].isEmpty() && ModeNames[5].isEmpty() && ModeNames[6].isEmpty());
-    EXPECT_TRUE(TenseNames[0][3].isEmpty() && TenseNames[0][7].isEmpty() && TenseNames[1][6].isEmpty());
-    EXPECT_EQ(u8(TenseNames[1][4]), "Futur I");
-    EXPECT_EQ(u8(TenseNames[5][0]), "Imperativ");
-    EXPECT_EQ(u8(PersonNames[5]), "Plural III");
-    EXPECT_EQ(u8(ModelVerbsGer[0] + ModelVerbsGer[72] + ModelVerbsGer[89]), "blasenstoßenziehen");
+    EXPECT_EQ(u8(modeNames()[0] + modeNames()[1] + modeNames()[2]), "IndikativKonjunktivKonditional");
+    EXPECT_TRUE(modeNames()[3].isEmpty() && modeNames()[5].isEmpty() && modeNames()[6].isEmpty());
+    EXPECT_TRUE(tenseNames()[0][3].isEmpty() && tenseNames()[0][7].isEmpty() && tenseNames()[1][6].isEmpty());
+    EXPECT_EQ(u8(tenseNames()[1][4]), "Futur I");
+    EXPECT_EQ(u8(tenseNames()[5][0]), "Imperativ");
+    EXPECT_EQ(u8(personNames()[5]), "Plural III");
+    EXPECT_EQ(u8(germanData().modelVerbs[0] + germanData().modelVerbs[72] + germanData().modelVerbs[89]), "blasenstoßenziehen");
 
     ASSERT_TRUE(conjugateShowing(QStringLiteral("lernen"), false, false, true));
     for (int p = 0; p < PersonCount; ++p) {
@@ -560,7 +560,7 @@ TEST_F(GermanEngineTest, VerbExtensionOfPassiveAndAlternativeKonjunktiv)
     EXPECT_TRUE(pattern().Endings[3][1][0].isEmpty());
 
     buildPassive = false;
-    OptKonjAltGer = true;
+    setSwitch("KonjAltGer", true);
     ASSERT_TRUE(conjugateShowing(QStringLiteral("sich freuen"), false, false, true));
     EXPECT_EQ(u8(pattern().Endings[1][0][0]), "möge mich");
     EXPECT_EQ(u8(pattern().Endings[1][1][1]), "würdest dich");

@@ -8,7 +8,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        ASSERT_GT(SectionCountsGer[secStarkeVerben], 0);
+        ASSERT_GT(germanData().sectionCounts[secStarkeVerben], 0);
     }
     TGermanEngine& german() { return static_cast<TGermanEngine&>(*engine); }
 };

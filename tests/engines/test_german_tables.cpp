@@ -359,7 +359,7 @@ TEST_F(GermanEngineTest, PassiveSetsSeinAndClearsEveryMark)
 
 TEST_F(GermanEngineTest, KonjunktivWithMoegenAndWuerden)
 {
-    OptKonjAltGer = true;
+    setSwitch("KonjAltGer", true);
     ASSERT_TRUE(conjugateShowing(QStringLiteral("spielen"), false, false, true));
     EXPECT_EQ(row(1, 0), "möge spielen/mögest spielen/möge spielen/mögen spielen/möget spielen/mögen spielen");
     EXPECT_EQ(row(1, 1), "würde spielen/würdest spielen/würde spielen/würden spielen/würdet spielen/würden spielen");
@@ -411,12 +411,12 @@ TEST_F(GermanEngineTest, SwissSpellingKeepsSs)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.verb) + (c.keepSS ? " ss" : " ß"));
-        OptKeepSSGer = c.keepSS;
+        setSwitch("KeepSSGer", c.keepSS);
         ASSERT_TRUE(conjugateShowing(QString::fromUtf8(c.verb), false, false, true));
         EXPECT_EQ(row(0, 1), c.praeteritum);
         EXPECT_EQ(row(1, 1), c.konj2);
     }
-    OptKeepSSGer = true;
+    setSwitch("KeepSSGer", true);
     ASSERT_TRUE(conjugateShowing(QStringLiteral("messen"), false, false, true));
     EXPECT_EQ(u8(result().pastParticiple), "gemessen");
     EXPECT_FALSE(result().spellingGer[sfSStoSZ]);

@@ -205,52 +205,46 @@ class HelpForms : public ::testing::TestWithParam<HelpLanguage> {
 protected:
     void SetUp() override
     {
-        // The engines' switches are shared state: they are set as the pages
-        // assume and given back as they were.
-        for (TLanguage l : AllLanguages) {
-            for (const TEngineSwitch& s : languageModule(l).options.languageSwitches) saved.emplace_back(s.variable, *s.variable);
-            for (const TEngineSwitch& s : languageModule(l).options.rootSwitches) saved.emplace_back(s.variable, *s.variable);
-        }
-        saved.emplace_back(&UiGerman, UiGerman);
+        savedUiGerman = UiGerman;
         const TLanguage lang = GetParam().language;
         env.copyShipped(settingsFileName(lang));
         UiGerman = false;
         procSetLanguageTexts();
         procInitTables(lang);
+        // The engine's switches as the pages assume: their stored defaults,
+        // then those the language's pages are written for.
         const TLanguageModule& module = languageModule(lang);
-        for (const TEngineSwitch& s : module.options.languageSwitches) *s.variable = s.defaultValue;
-        for (TLanguage l : AllLanguages)
-            for (const TEngineSwitch& s : languageModule(l).options.rootSwitches) *s.variable = s.defaultValue;
+        TEngineSettings settings;
+        for (const auto* list : {&module.options.languageSwitches, &module.options.rootSwitches})
+            for (const TEngineSwitch& s : *list) settings.*s.field = s.defaultValue;
         for (const auto& [name, value] : GetParam().switches) {
-            bool* variable = nullptr;
-            for (const TEngineSwitch& s : module.options.languageSwitches)
-                if (qstrcmp(s.valueName, name) == 0) variable = s.variable;
-            for (const TEngineSwitch& s : module.options.rootSwitches)
-                if (qstrcmp(s.valueName, name) == 0) variable = s.variable;
-            ASSERT_TRUE(variable) << name;
-            *variable = value;
+            bool* field = engineSwitchField(settings, lang, name);
+            ASSERT_TRUE(field) << name;
+            *field = value;
         }
+        engine = makeEngine(lang, settings);
         procLoadSettings(lang);
         ASSERT_EQ(boxes.count(), 0) << boxes.last().toStdString();
     }
 
     void TearDown() override
     {
-        for (const auto& [variable, value] : saved) *variable = value;
+        UiGerman = savedUiGerman;
     }
 
     // Every form of the verb, conjugated once.
     const Forms* formsOf(const QString& verb)
     {
-        const TLanguage lang = GetParam().language;
         auto it = cache.find(verb);
         if (it != cache.end()) return it->second.get();
         std::unique_ptr<Forms> forms;
-        if (funcConjugate(lang, verb, vcActive, false, false, true)) {
+        TConjugationRequest request;
+        request.verb = verb;
+        if (engine->conjugate(request).ok) {
             forms = std::make_unique<Forms>();
             for (int m = 0; m < ModeCount; ++m)
                 for (int t = 0; t < TenseCount; ++t)
-                    for (int p = 0; p < PersonCount; ++p) (*forms)[m][t][p] = funcGetForm(lang, m, t, p);
+                    for (int p = 0; p < PersonCount; ++p) (*forms)[m][t][p] = engine->form(m, t, p);
         }
         return cache.emplace(verb, std::move(forms)).first->second.get();
     }
@@ -381,7 +375,8 @@ protected:
     TestEnv env;
     MessageRecorder boxes;
     std::map<QString, std::unique_ptr<Forms>> cache;
-    std::vector<std::pair<bool*, bool>> saved;
+    bool savedUiGerman = false;
+    std::unique_ptr<TEngine> engine;   // with the settings the pages assume
 };
 
 TEST_P(HelpForms, EveryTableOfFormsIsTheEngines)

@@ -4,6 +4,7 @@
 // overview, the training's settings check and the infinitive search.
 #include "app/core/common.h"
 #include "app/core/passiveslots.h"
+#include "app/core/settings.h"
 #include "app/core/tensegroups.h"
 #include "engines/langmodule.h"
 #include "statistics/core/counters.h"

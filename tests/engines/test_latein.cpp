@@ -502,18 +502,18 @@ TEST_F(LatinEngineTest, PatternObject)
 
 TEST_F(LatinEngineTest, Captions)
 {
-    EXPECT_EQ(u8(TenseNames[0][4]), "Perfect");
-    EXPECT_TRUE(TenseNames[0][3].isEmpty());
-    EXPECT_TRUE(TenseNames[0][7].isEmpty());
-    EXPECT_TRUE(ModeNames[2].isEmpty());
-    EXPECT_EQ(u8(TenseNames[6][1]), "Supine II");
-    EXPECT_EQ(ModelVerbsLat[0], QStringLiteral("fieri"));
-    EXPECT_EQ(CompoundBasesLat[42], QStringLiteral("volvere"));
+    EXPECT_EQ(u8(tenseNames()[0][4]), "Perfect");
+    EXPECT_TRUE(tenseNames()[0][3].isEmpty());
+    EXPECT_TRUE(tenseNames()[0][7].isEmpty());
+    EXPECT_TRUE(modeNames()[2].isEmpty());
+    EXPECT_EQ(u8(tenseNames()[6][1]), "Supine II");
+    EXPECT_EQ(latinData().modelVerbs[0], QStringLiteral("fieri"));
+    EXPECT_EQ(latinData().compoundBases[42], QStringLiteral("volvere"));
 }
 
 TEST_F(LatinEngineTest, EveryVerbOfTheSettingsFileConjugates)
 {
-    for (const QStringList& section : SectionListsLat)
+    for (const QStringList& section : latinData().sectionLists)
         for (const QString& entry : section) {
             const QString verb = entry.section(QLatin1Char(','), 0, 0).trimmed();
             buildPassive = false;

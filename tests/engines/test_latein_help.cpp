@@ -16,7 +16,7 @@ TEST(LatinHelp, EveryTopicLeadsToAPage)
     QStringList patterns = {QStringLiteral("regular_are"), QStringLiteral("regular_ere"), QStringLiteral("regular_shortvoc"),
                             QStringLiteral("regular_cons"), QStringLiteral("regular_ire")};
     procInitTablesLat();
-    for (const QString& base : CompoundBasesLat)
+    for (const QString& base : latinData().compoundBases)
         if (base != QLatin1String("esse") && base != QLatin1String("ferre") && base != QLatin1String("ire")) patterns << base;
     ASSERT_EQ(patterns.size(), 45);
     for (const QString& p : patterns) pages << p + QLatin1Char('1') << p + QLatin1Char('2');

@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        ASSERT_GT(SectionCountsPor[secTer], 0);
+        ASSERT_GT(portugueseData().sectionCounts[secTer], 0);
     }
 };
 
@@ -196,7 +196,8 @@ const std::vector<VerbCase>& verbCases()
 
 TEST_F(PortugueseEngineTest, FormsOfASpreadOfVerbs)
 {
-    OptPretPerfPor = OptMaisQuePerfPor = true;
+    setSwitch("PretPerf", true);
+    setSwitch("MaisQuePerf", true);
     for (const VerbCase& c : verbCases()) {
         SCOPED_TRACE(c.verb);
         ASSERT_TRUE(conjugate(c.verb));
@@ -214,10 +215,10 @@ TEST_F(PortugueseEngineTest, SimpleOrCompoundPastTenses)
     ASSERT_TRUE(conjugate("falar"));
     EXPECT_EQ(row(0, 4), "tenho falado/tens falado/tem falado/temos falado/tendes falado/têm falado");
     EXPECT_EQ(row(0, 5), "tinha falado/tinhas falado/tinha falado/tínhamos falado/tínheis falado/tinham falado");
-    OptPretPerfPor = true;
+    setSwitch("PretPerf", true);
     EXPECT_EQ(engine->form(0, 4, 0).toStdString(), "falei");
     EXPECT_EQ(engine->form(0, 5, 0).toStdString(), "tinha falado");
-    OptMaisQuePerfPor = true;
+    setSwitch("MaisQuePerf", true);
     EXPECT_EQ(engine->form(0, 5, 0).toStdString(), "falara");
     // Cells without a form.
     for (auto [m, t] : {std::pair{0, 3}, {0, 7}, {3, 0}, {6, 0}, {2, 2}}) EXPECT_TRUE(engine->form(m, t, 0).isEmpty());
@@ -282,21 +283,23 @@ TEST_F(PortugueseEngineTest, ComplementFollowsEveryFormButNotThePatternData)
 
 TEST_F(PortugueseEngineTest, VoceAndVocesOptions)
 {
-    OptSameSingularPor = OptSamePluralPor = true;
+    setSwitch("SameSingularPor", true);
+    setSwitch("SamePluralPor", true);
     ASSERT_TRUE(conjugate("querer"));
     EXPECT_EQ(row(0, 0), "quero/quer/quer/queremos/querem/querem");
     EXPECT_EQ(engine->form(0, 4, 1).toStdString(), "tem querido");
     EXPECT_FALSE(result().irregularMarks[0][1]);   // the copies move forms, not marks
     EXPECT_TRUE(result().irregularMarks[0][2]);
-    EXPECT_EQ(funcGetPronounPor(QString(), 0, 1, true).toStdString(), "(você) ");
-    EXPECT_EQ(funcGetPronounPor(QString(), 0, 4, true).toStdString(), "(vocês) ");
+    EXPECT_EQ(funcGetPronounPor(engine->settings(), QString(), 0, 1, true).toStdString(), "(você) ");
+    EXPECT_EQ(funcGetPronounPor(engine->settings(), QString(), 0, 4, true).toStdString(), "(vocês) ");
     ASSERT_TRUE(conjugate("lavarse"));
     EXPECT_EQ(engine->form(0, 0, 1).toStdString(), "lava-se");
     EXPECT_EQ(engine->form(5, 0, 1).toStdString(), "lave-se");
-    OptSameSingularPor = OptSamePluralPor = false;
-    EXPECT_EQ(funcGetPronounPor(QString(), 0, 1, true).toStdString(), "(tu) ");
-    EXPECT_EQ(funcGetPronounPor(QString(), 1, 5, false).toStdString(), "(elas) ");
-    EXPECT_TRUE(funcGetPronounPor(QString(), 5, 1, true).isEmpty());
+    setSwitch("SameSingularPor", false);
+    setSwitch("SamePluralPor", false);
+    EXPECT_EQ(funcGetPronounPor(engine->settings(), QString(), 0, 1, true).toStdString(), "(tu) ");
+    EXPECT_EQ(funcGetPronounPor(engine->settings(), QString(), 1, 5, false).toStdString(), "(elas) ");
+    EXPECT_TRUE(funcGetPronounPor(engine->settings(), QString(), 5, 1, true).isEmpty());
 }
 
 TEST_F(PortugueseEngineTest, Passive)
@@ -449,7 +452,7 @@ TEST_F(PortugueseEngineTest, CompoundsChangeTheirStemLikeTheirBase)
 TEST_F(PortugueseEngineTest, ListsSwitchPatternsOn)
 {
     // Without the lists, ter and odiar are regular.
-    SectionListsPor = TSectionLists(SectionCountPor);
+    portugueseData().sectionLists = TSectionLists(SectionCountPor);
     ASSERT_TRUE(conjugate("ter"));
     EXPECT_EQ(result().irregularModel.toStdString(), "-");
     EXPECT_EQ(engine->form(0, 0, 0).toStdString(), "to");
@@ -476,14 +479,16 @@ TEST(PortugueseEngine, LastStemVowel)
 
 TEST(PortugueseEngine, Captions)
 {
-    for (int m = 0; m < ModeCount; ++m) TenseNames[m][7] = QStringLiteral("stale");
-    ModeNames[6] = QStringLiteral("stale");
+    TCaptions stale;
+    for (int m = 0; m < ModeCount; ++m) stale.tenses[m][7] = QStringLiteral("stale");
+    stale.modes[6] = QStringLiteral("stale");
+    setCaptions(stale);
     procInitTablesPor();
-    EXPECT_EQ(ModeNames[1].toStdString(), "Conjuntivo");
-    EXPECT_EQ(TenseNames[1][3].toStdString(), "Pret. Mais-Que-Perf. Comp.");
-    EXPECT_EQ(TenseNames[3][0].toStdString(), "Particípio");
-    for (int m = 0; m < ModeCount; ++m) EXPECT_TRUE(TenseNames[m][7].isEmpty());
-    EXPECT_TRUE(ModeNames[6].isEmpty());
-    EXPECT_EQ(ModelVerbsPor[0].toStdString(), "abrir");
-    EXPECT_EQ(ModelEndingsPor[6].toStdString(), "pôr");
+    EXPECT_EQ(modeNames()[1].toStdString(), "Conjuntivo");
+    EXPECT_EQ(tenseNames()[1][3].toStdString(), "Pret. Mais-Que-Perf. Comp.");
+    EXPECT_EQ(tenseNames()[3][0].toStdString(), "Particípio");
+    for (int m = 0; m < ModeCount; ++m) EXPECT_TRUE(tenseNames()[m][7].isEmpty());
+    EXPECT_TRUE(modeNames()[6].isEmpty());
+    EXPECT_EQ(portugueseData().modelVerbs[0].toStdString(), "abrir");
+    EXPECT_EQ(portugueseData().modelEndings[6].toStdString(), "pôr");
 }

@@ -36,7 +36,7 @@ TEST_F(SpanishEngine, FullTablesOfTheSpread)
         QStringList got;
         for (int m = 0; m < ModeCount; ++m)
             for (int t = 0; t < TenseCount; ++t) {
-                if (TenseNames[m][t].isEmpty()) continue;
+                if (tenseNames()[m][t].isEmpty()) continue;
                 for (int p = 0; p < PersonCount; ++p)
                     got << verb + QStringLiteral("\t%1\t%2\t%3\t").arg(m).arg(t).arg(p) + engine->form(m, t, p);
             }
@@ -207,15 +207,15 @@ TEST_F(SpanishEngine, EmptyAndUnknownVerbsLeaveTheFormsBefore)
 
 TEST_F(SpanishEngine, SettingsListsSwitchTheStemChanges)
 {
-    EXPECT_EQ(SectionCountsSpa[secEAr], SectionListsSpa[secEAr].size());
-    EXPECT_TRUE(SectionListsSpa[secEAr].contains(QStringLiteral("pensar")));
-    EXPECT_TRUE(SectionListsSpa[secAeoCer].contains(QStringLiteral("conocer")));
-    for (int s = 0; s < SectionCountSpa; ++s) EXPECT_GT(SectionCountsSpa[s], 0) << s;
+    EXPECT_EQ(spanishData().sectionCounts[secEAr], spanishData().sectionLists[secEAr].size());
+    EXPECT_TRUE(spanishData().sectionLists[secEAr].contains(QStringLiteral("pensar")));
+    EXPECT_TRUE(spanishData().sectionLists[secAeoCer].contains(QStringLiteral("conocer")));
+    for (int s = 0; s < SectionCountSpa; ++s) EXPECT_GT(spanishData().sectionCounts[s], 0) << s;
 
     // A file without a list: the verb is conjugated as regular.
     loadSettings(QStringLiteral("[E_AR]\r\n[O_AR]\r\ncontar\r\n"));
-    EXPECT_EQ(SectionCountsSpa[secEAr], 0);
-    EXPECT_EQ(SectionCountsSpa[secOAr], 1);
+    EXPECT_EQ(spanishData().sectionCounts[secEAr], 0);
+    EXPECT_EQ(spanishData().sectionCounts[secOAr], 1);
     EXPECT_EQ(formOf("pensar", 0, 0, 0), "penso");
     EXPECT_EQ(formOf("contar", 0, 0, 0), "cuento");
 
@@ -223,7 +223,7 @@ TEST_F(SpanishEngine, SettingsListsSwitchTheStemChanges)
     procLoadSettingsSpa();
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("Couldn't load file:")));
-    EXPECT_EQ(SectionCountsSpa[secOAr], 0);
+    EXPECT_EQ(spanishData().sectionCounts[secOAr], 0);
     EXPECT_EQ(formOf("contar", 0, 0, 0), "conto");
 }
 
@@ -245,13 +245,13 @@ TEST_F(SpanishEngine, AccentsForEncliticPronouns)
 
 TEST_F(SpanishEngine, AccessorsAndCaptions)
 {
-    EXPECT_EQ(u8(ModeNames[0]), "Indicativo");
-    EXPECT_EQ(u8(TenseNames[0][3]), "Pretérito Indefinido");
-    EXPECT_EQ(u8(TenseNames[4][1]), "Gerundio Perfecto");
-    EXPECT_TRUE(TenseNames[1][4].isEmpty());
-    EXPECT_TRUE(ModeNames[6].isEmpty());
-    EXPECT_EQ(u8(ModelVerbsSpa[23]), "entrever");
-    EXPECT_EQ(u8(ModelEndingsSpa[44]), "zar");
+    EXPECT_EQ(u8(modeNames()[0]), "Indicativo");
+    EXPECT_EQ(u8(tenseNames()[0][3]), "Pretérito Indefinido");
+    EXPECT_EQ(u8(tenseNames()[4][1]), "Gerundio Perfecto");
+    EXPECT_TRUE(tenseNames()[1][4].isEmpty());
+    EXPECT_TRUE(modeNames()[6].isEmpty());
+    EXPECT_EQ(u8(spanishData().modelVerbs[23]), "entrever");
+    EXPECT_EQ(u8(spanishData().modelEndings[44]), "zar");
 
     conjugateAs(QStringLiteral("hablar"), voiceOf(buildPassive), false, false, true);
     EXPECT_EQ(u8(engine->form(3, 0, 4)), "hablante");

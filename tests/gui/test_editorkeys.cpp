@@ -111,7 +111,7 @@ TEST_F(EditorKeys, SaveKeepsTheCursorForTheNextWord)
         // Read back: the file holds the typed words in their rows.
         key(Qt::Key_S, Qt::ControlModifier);
         if (FormVerbsets) {
-            procLoadVerbset(sessionCardBox(), sessionVerbSet(), VerbsetNames[0], false);
+            procLoadVerbset(sessionCardBox(), sessionVerbSet(), verbsetNames()[0], false);
             EXPECT_EQ(sessionVerbSet().VerbLists[col], expected.mid(0, row + 3));
         } else {
             EXPECT_EQ(loadVerbinfoEntries(FormSettings->language(), VerbinfoSection), expected.mid(0, row + 3));

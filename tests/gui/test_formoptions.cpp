@@ -1,5 +1,6 @@
 // The options dialog: what its buttons, its save prompt, its keys and its
 // pages write into the option store.
+#include "app/core/settings.h"
 #include "app/core/common.h"
 #include "app/core/optionstore.h"
 #include "engines/portuguese.h"
@@ -175,13 +176,13 @@ TEST_F(OptionsDialog, DefaultsOfTheVisiblePage)
 
 TEST_F(OptionsDialog, PortuguesePairsAndSelectAll)
 {
-    OptPretPerfPor = false;
+    setEngineSwitch(lgPor, "PretPerf", false);
     TFormOptions& d = open();
     child<QCheckBox>("CBPorInd41")->click();
-    EXPECT_TRUE(OptPretPerfPor);   // at once
+    EXPECT_TRUE(engineSwitch(lgPor, "PretPerf"));   // at once
     EXPECT_FALSE(d.checked(QStringLiteral("CBPorInd42")));
     child<QCheckBox>("CBPorInd42")->click();
-    EXPECT_FALSE(OptPretPerfPor);
+    EXPECT_FALSE(engineSwitch(lgPor, "PretPerf"));
     EXPECT_FALSE(d.checked(QStringLiteral("CBPorInd41")));
 
     // Select-all keeps a checked pair and checks the compound box of an empty one.

@@ -3,6 +3,7 @@
 // counters, the statistics hooks, the card box and a language switch.
 #include "tests/gui/training_fixture.h"
 
+#include "app/core/settings.h"
 #include "app/core/statfile.h"
 #include "engines/langmodule.h"
 #include "training/core/traininghooks.h"
@@ -172,14 +173,14 @@ TEST_F(TrainingWindowTest, TrainingTwoSession)
     for (int i = 0; i < 6; ++i) w->EditData[i]->setText(expected(1, i));
     w->EditData[2]->setText(funcGetPronoun(TrainingLanguage, "-", session().Question.Mode[1], 2, session().Question.Male[1]));
     if (!w->EditData[2]->text().isEmpty()) {
-        *languageModule(TrainingLanguage).options.persPron = UiTexts.PronAdd;
+        changeEngineSettings(TrainingLanguage, [](TEngineSettings& s) { s.persPron = uiTexts().PronAdd; });
         act("NextVerbAll")->trigger();
         for (int i = 0; i < 6; ++i)
             if (i != 2) w->EditData[i]->setText(expected(1, i));
         ASSERT_FALSE(w->EditData[2]->text().isEmpty());   // the pronoun the row was given
         w->sbCheckAll->click();
         EXPECT_EQ(counts.size(), 2u);
-        *languageModule(TrainingLanguage).options.persPron = UiTexts.PronCheck;
+        changeEngineSettings(TrainingLanguage, [](TEngineSettings& s) { s.persPron = uiTexts().PronCheck; });
     }
 }
 

@@ -6,6 +6,7 @@
 // the info lines follow the new question.
 #include "tests/gui/training_fixture.h"
 
+#include "app/core/settings.h"
 #include "app/core/traininglimits.h"
 #include "guikit/toolwindows.h"
 #include "language/uitexts.h"
@@ -92,7 +93,7 @@ TEST_F(TrainingKeysTest, SpecialCharactersGoInWhereTheLearnerTypesInTrainingTwo)
     QTest::keyClicks(nullptr, answer.mid(umlaut + 1));
     EXPECT_EQ(row->text(), answer);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_TRUE(w->LabelResult[0]->text().endsWith(UiTexts.WasCorrect)) << w->LabelResult[0]->text().toStdString();
+    EXPECT_TRUE(w->LabelResult[0]->text().endsWith(uiTexts().WasCorrect)) << w->LabelResult[0]->text().toStdString();
 
     // Row 2 without a blank: the é goes behind the letters typed.
     row = w->EditData[1];
@@ -145,7 +146,7 @@ TEST_F(TrainingKeysTest, NextVerbCommandWorksInTheMultipleChoiceTest)
         ASSERT_LT(wrong, 5);
         w->rbSolution[wrong]->setFocus();
         QTest::keyClick(w->rbSolution[wrong], Qt::Key_Space);
-        ASSERT_EQ(w->LabelLast->text(), UiTexts.ConsoleMulti);
+        ASSERT_EQ(w->LabelLast->text(), uiTexts().ConsoleMulti);
         QTest::keyClick(w->rbSolution[wrong], Qt::Key_N, Qt::AltModifier);
         EXPECT_EQ(w->LabelLast->text(), "-");
         for (QRadioButton* r : w->rbSolution) EXPECT_FALSE(r->isChecked());
@@ -259,12 +260,7 @@ TEST_F(TrainingKeysTest, TrainingTwoSolutionsClearTheLastVerbsInfoLines)
     ASSERT_TRUE(w);
     TrainingOptions.Continue = true;
     TrainingOptions.Solution = false;
-    struct Restore {
-        QString& option;
-        const QString saved = option;
-        ~Restore() { option = saved; }
-    } persPron{*languageModule(lgGer).options.persPron};
-    persPron.option = UiTexts.PronIgnore;
+    changeEngineSettings(lgGer, [](TEngineSettings& s) { s.persPron = uiTexts().PronIgnore; });
     // Every row right without its pronoun: each info line gives the
     // complete solution, and the next question comes.
     std::array<QString, 6> forms;
@@ -276,7 +272,7 @@ TEST_F(TrainingKeysTest, TrainingTwoSolutionsClearTheLastVerbsInfoLines)
     }
     QTest::keyClick(w->EditData[5], Qt::Key_Return);
     ASSERT_EQ(w->statusText(1), "1");
-    ASSERT_TRUE(w->LabelInfo[0]->text().startsWith(UiTexts.CompleteSolution)) << w->LabelInfo[0]->text().toStdString();
+    ASSERT_TRUE(w->LabelInfo[0]->text().startsWith(uiTexts().CompleteSolution)) << w->LabelInfo[0]->text().toStdString();
     QTest::mouseClick(w->sbSolAll, Qt::LeftButton);
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(w->LabelInfo[i]->text(), "-") << i;

@@ -146,7 +146,7 @@ TEST_F(TrainingQuestionTest, ALanguageChangeGivesTheInactiveWindowAQuestionOfThe
     expectQuestion(w2);
     EXPECT_EQ(w1->LabelModo->text(),
               questionModeCaption(lgFra, session().Question.Mode[0], session().Question.Tense[0]));
-    EXPECT_TRUE(w1->LabelPersona->text().startsWith(PersonNames[session().Person])) << w1->LabelPersona->text().toStdString();
+    EXPECT_TRUE(w1->LabelPersona->text().startsWith(personNames()[session().Person])) << w1->LabelPersona->text().toStdString();
     ASSERT_FALSE(pattern.shown.isEmpty());
     EXPECT_EQ(pattern.shown.last()[0], session().Question.VerbIndex[1]);
 

@@ -46,7 +46,7 @@ protected:
         procSetLanguageTexts();
         MotherLanguage = lgEng;
         TrainingLanguage = lgGer;
-        CurrentVerbset = VerbsetNames[0];
+        CurrentVerbset = verbsetNames()[0];
         SelectionMode = 2;
         env.copyShipped("flexoro_settings.ger");
         procInitTables(lgGer);
@@ -115,7 +115,7 @@ TEST_F(VerbFileWindows, EditorSavesInPlaceAndKeepsEditsWhenTheSaveFails)
     w->procSaveFromMain(nullptr);
     EXPECT_FALSE(w->modified());
     EXPECT_TRUE(VerbsetChangedTraining1 && VerbsetChangedTraining2 && VerbsetChangedMulti);
-    procLoadVerbset(sessionCardBox(), sessionVerbSet(), VerbsetNames[0], false);
+    procLoadVerbset(sessionCardBox(), sessionVerbSet(), verbsetNames()[0], false);
     EXPECT_EQ(sessionVerbSet().VerbLists[lgGer], (QStringList{"gehen", "machen"}));
     EXPECT_TRUE(env.readBytes("data/flexoro/v.ini").contains("[Mine]\r\nkeep"));
 
@@ -321,7 +321,7 @@ TEST_F(VerbFileWindows, VerbinfoImportKeepsItsOfferWhenTheSettingsFileCannotBeRe
     auto* importButton = dialog.findChild<QPushButton*>("ButtonImport");
     auto* language = dialog.findChild<QLabel*>("Label4");
     ASSERT_TRUE(importButton->isEnabled());
-    ASSERT_EQ(language->text(), LanguageNames[lgIta]);
+    ASSERT_EQ(language->text(), languageNames()[lgIta]);
 
     QDir(env.dataDir()).mkpath("flexoro_settings.ita");   // a folder where the file should be
     dialog.ButtonImportClick();
@@ -329,7 +329,7 @@ TEST_F(VerbFileWindows, VerbinfoImportKeepsItsOfferWhenTheSettingsFileCannotBeRe
     // Nothing was written, and the offer stays for another try.
     EXPECT_TRUE(importButton->isEnabled());
     EXPECT_TRUE(language->isEnabled());
-    EXPECT_EQ(language->text(), LanguageNames[lgIta]);
+    EXPECT_EQ(language->text(), languageNames()[lgIta]);
     EXPECT_FALSE(QFileInfo::exists(env.dataDir() + "/flexoro_settings_save.ita"));
 }
 
@@ -489,7 +489,7 @@ TEST_F(VerbFileWindows, EditorPrintsTheShownSetAndReportsAFailedPrinter)
     w->procPrint();
     EXPECT_EQ(title, QStringLiteral("Flexoro - Training-Verbset"));
     EXPECT_EQ(help, 1500);
-    EXPECT_EQ(header, QStringLiteral("Flexoro, Training-Verbset '") + VerbsetNames[0] + "'");
+    EXPECT_EQ(header, QStringLiteral("Flexoro, Training-Verbset '") + verbsetNames()[0] + "'");
     EXPECT_TRUE(edited);
     EXPECT_EQ(boxes.count(), 0);
 
@@ -513,7 +513,7 @@ TEST_F(VerbFileWindows, VerbsetPrintoutToPdf)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(env.path(QStringLiteral("verbset.pdf")));
     const PrintOutcome outcome = printOnPrinter(printer, QStringLiteral("Flexoro - Training-Verbset"), [&](TPrintCanvas& c) {
-        return printVerbset(c, rows, VerbsetNames[0]) == TPrintOutcome::Printed;
+        return printVerbset(c, rows, verbsetNames()[0]) == TPrintOutcome::Printed;
     });
     EXPECT_EQ(outcome, PrintOutcome::Printed);
     EXPECT_EQ(boxes.count(), 0);

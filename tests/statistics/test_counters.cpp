@@ -1,5 +1,6 @@
 // The answer counters: the slot of each (mood, tense) per language, the sums
 // in the store, saturation, and the recommendation made from the totals.
+#include "app/core/settings.h"
 #include "app/core/common.h"
 #include "app/core/optionstore.h"
 #include "app/core/startup.h"
@@ -27,7 +28,8 @@ struct CountersTest : ::testing::Test {
         procSetLanguageTexts();
         TrainingLanguage = lgGer;
         SelectionMode = smRandom;   // counting only; the card box has its own tests
-        OptPretPerfPor = OptMaisQuePerfPor = false;
+        setEngineSwitch(lgPor, "PretPerf", false);
+        setEngineSwitch(lgPor, "MaisQuePerf", false);
         procClearCounters(counters);
     }
     void TearDown() override { procClearCounters(counters); }
@@ -102,7 +104,7 @@ TEST_F(CountersTest, EachMoodAndTenseCountsInItsSlot)
     // Through the routine the training windows call: the Portuguese option
     // of the engine decides, right and wrong go apart.
     TrainingLanguage = lgPor;
-    OptPretPerfPor = true;
+    setEngineSwitch(lgPor, "PretPerf", true);
     procCountAnswer(counters, cardBox, verbs, QStringLiteral("falar"), true, 0, 4);
     procCountAnswer(counters, cardBox, verbs, QStringLiteral("falar"), false, 0, 4);
     procCountAnswer(counters, cardBox, verbs, QStringLiteral("falar"), false, 6, 3);   // never counted, no error

@@ -2,6 +2,7 @@
 
 #include "app/core/common.h"
 #include "app/core/optionstore.h"
+#include "app/core/settings.h"
 #include "app/core/statfile.h"
 #include "engines/langmodule.h"
 #include "platform/backgroundsave.h"
@@ -55,14 +56,8 @@ void resetSharedState()
     TrainingRow = 1;
     ModeTenseCaption.clear();
 
-    // The engines' options: pronoun choice, symbol check and switches.
-    for (TLanguage lang : AllLanguages) {
-        const TEngineOptions& o = languageModule(lang).options;
-        if (o.persPron) o.persPron->clear();
-        if (o.checkSymbols) *o.checkSymbols = false;
-        for (const auto* switches : {&o.rootSwitches, &o.languageSwitches})
-            for (const TEngineSwitch& s : *switches) *s.variable = false;
-    }
+    // The settings a program holds before it reads the option store.
+    setProgramSettings(TSettings{});
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // Building and printing conjugation tables without a window: the lists,
 // pronouns and pre-selected irregular forms each language's table shows,
 // and the printed page (headings, bold-italic selections, page breaks).
+#include "app/core/settings.h"
 #include "app/core/common.h"
 #include "app/core/printmetrics.h"
 #include "engines/langmodule.h"
@@ -66,8 +67,8 @@ TEST_F(TableBuildTest, GermanListsFollowTheDisplayOrderWithPronounsAndMarks)
     EXPECT_EQ(r.items[12][1].trimmed(), QStringLiteral("befiehl"));
     EXPECT_TRUE(r.marks[12][1]);
     for (int p = 0; p < PersonCount; ++p) EXPECT_FALSE(r.marks[13][p] || r.marks[14][p]);
-    EXPECT_EQ(r.values[QStringLiteral("LabelVerbInfo")].text, UiTexts.IrregularVerb);
-    EXPECT_EQ(r.values[QStringLiteral("LabelConjugation")].text, UiTexts.StrongVerb);
+    EXPECT_EQ(r.values[QStringLiteral("LabelVerbInfo")].text, uiTexts().IrregularVerb);
+    EXPECT_EQ(r.values[QStringLiteral("LabelConjugation")].text, uiTexts().StrongVerb);
     EXPECT_EQ(r.values[QStringLiteral("Edit2")].text, QStringLiteral("befohlen"));
     EXPECT_TRUE(r.values[QStringLiteral("Edit2")].highlighted);
 }
@@ -111,18 +112,18 @@ TEST_F(TableBuildTest, DutchEnglishAndPortugueseValues)
     EXPECT_EQ(eng.items[1][0], QStringLiteral("I went"));
     EXPECT_EQ(eng.values[QStringLiteral("Label27")].text, QStringLiteral("went"));
     EXPECT_EQ(eng.values[QStringLiteral("Label29")].text, QStringLiteral("gone"));
-    EXPECT_EQ(eng.values[QStringLiteral("Label33")].text, UiTexts.StrongVerb);
+    EXPECT_EQ(eng.values[QStringLiteral("Label33")].text, uiTexts().StrongVerb);
 
     // Portuguese: bare forms unless pronouns are asked for; the window's
     // second-person switches hold for its conjugation only.
-    OptSamePluralPor = false;
+    setEngineSwitch(lgPor, "SamePluralPor", false);
     TTableRequest rq;
     rq.showPronouns = true;
     rq.samePlural = true;
     const TTableResult por = build(lgPor, QStringLiteral("falar"), rq);
     EXPECT_EQ(por.items[0][0], QStringLiteral("(eu) falo"));
     EXPECT_EQ(por.items[0][4].mid(por.items[0][4].indexOf(QLatin1Char(' '))), por.items[0][5].mid(por.items[0][5].indexOf(QLatin1Char(' '))));
-    EXPECT_FALSE(OptSamePluralPor);
+    EXPECT_FALSE(engineSwitch(lgPor, "SamePluralPor"));
     rq.showPronouns = false;
     const TTableResult bare = build(lgPor, QStringLiteral("falar"), rq);
     EXPECT_EQ(bare.items[0][0], QStringLiteral("falo"));
@@ -138,21 +139,21 @@ TEST_F(TableBuildTest, EnglishVerbInfoAgreesWithTheConjugationForEveryIrregularV
     for (const bool us : {false, true}) {
         TTableRequest rq;
         rq.usEnglish = us;
-        for (const QString& entry : SectionListsEng[us ? secIrregularVerbsUS : secIrregularVerbs]) {
+        for (const QString& entry : englishData().sectionLists[us ? secIrregularVerbsUS : secIrregularVerbs]) {
             const QString verb = entry.section(QLatin1Char(','), 0, 0).trimmed();
             if (verb.isEmpty()) continue;
             SCOPED_TRACE(verb.toStdString() + (us ? " (US)" : ""));
             const TTableResult r = build(lgEng, verb, rq);
-            EXPECT_EQ(r.values[QStringLiteral("Label32")].text, UiTexts.IrregularVerb);
-            EXPECT_TRUE(r.values[QStringLiteral("Label33")].text.startsWith(UiTexts.StrongVerb))
+            EXPECT_EQ(r.values[QStringLiteral("Label32")].text, uiTexts().IrregularVerb);
+            EXPECT_TRUE(r.values[QStringLiteral("Label33")].text.startsWith(uiTexts().StrongVerb))
                 << r.values[QStringLiteral("Label33")].text.toStdString();
             ++checked;
         }
     }
     EXPECT_GT(checked, 300);
     const TTableResult walk = build(lgEng, QStringLiteral("walk"));
-    EXPECT_EQ(walk.values[QStringLiteral("Label32")].text, UiTexts.Regular + QLatin1Char(' ') + UiTexts.Verb);
-    EXPECT_EQ(walk.values[QStringLiteral("Label33")].text, UiTexts.WeakVerb);
+    EXPECT_EQ(walk.values[QStringLiteral("Label32")].text, uiTexts().Regular + QLatin1Char(' ') + uiTexts().Verb);
+    EXPECT_EQ(walk.values[QStringLiteral("Label33")].text, uiTexts().WeakVerb);
 }
 
 TEST_F(TableBuildTest, GermanPageHasHeadingsSelectionsInBoldItalicAndOnePageInPortrait)

@@ -230,11 +230,11 @@ TEST_F(ChooserTest, PersonsOfTheImperative)
 
 TEST_F(ChooserTest, GenderFollowsTheOption)
 {
-    VerbformChoice = UiTexts.OnlyMale;
+    VerbformChoice = uiTexts().OnlyMale;
     EXPECT_TRUE(funcChooseMale());
-    VerbformChoice = UiTexts.OnlyFemale;
+    VerbformChoice = uiTexts().OnlyFemale;
     EXPECT_FALSE(funcChooseMale());
-    VerbformChoice = VerbformNames[0];
+    VerbformChoice = verbformNames()[0];
     std::set<bool> seen;
     for (int i = 0; i < 50; ++i) seen.insert(funcChooseMale());
     EXPECT_EQ(seen.size(), 2u);
@@ -284,7 +284,7 @@ TEST_F(ChooserTest, CountedAnswersGoToTheStatisticsAndMoveTheCard)
     SelectionMode = smRandom;   // drawn at random: counted, the card stays
     procCountTrainingAnswer(session.CardBox, session.Verbs, "haben", true, 2, 0);
     ASSERT_EQ(counts.size(), 3u);
-    EXPECT_EQ(counts[0].language, LanguageNames[lgGer]);
+    EXPECT_EQ(counts[0].language, languageNames()[lgGer]);
     EXPECT_EQ(counts[1].mode, 1);
     EXPECT_EQ(counts[1].tense, 2);
     EXPECT_FALSE(counts[1].right);

@@ -3,6 +3,7 @@
 // built engines in a private data directory, English UI texts, and helpers
 // that make a language the training language with a small verb set.
 #include "app/core/common.h"
+#include "app/core/settings.h"
 #include "app/core/trainingsession.h"
 #include "engines/english.h"
 #include "engines/langmodule.h"
@@ -37,8 +38,9 @@ struct TrainingTest : ::testing::Test {
         TrainingOptions.CheckError = true;
         // British English and the Portuguese second persons as their own
         // forms, whatever a test before set.
-        OptUSEnglish = false;
-        OptSameSingularPor = OptSamePluralPor = false;
+        setEngineSwitch(lgEng, "USEnglish", false);
+        setEngineSwitch(lgPor, "SameSingularPor", false);
+        setEngineSwitch(lgPor, "SamePluralPor", false);
         RegularFilter = ReflexiveFilter = 0;
         VerbformChoice.clear();
         trainingHooks() = TTrainingHooks{};
@@ -53,12 +55,15 @@ struct TrainingTest : ::testing::Test {
     // word 0 check, 1 add, 2 ignore
     static void setPronounOption(TLanguage lang, int word)
     {
-        if (QString* p = languageModule(lang).options.persPron)
-            *p = word == 0 ? UiTexts.PronCheck : word == 1 ? UiTexts.PronAdd : UiTexts.PronIgnore;
+        if (languageModule(lang).options.persPron)
+            changeEngineSettings(lang, [word](TEngineSettings& s) {
+                s.persPron = word == 0 ? uiTexts().PronCheck : word == 1 ? uiTexts().PronAdd : uiTexts().PronIgnore;
+            });
     }
     static void setCheckSymbols(TLanguage lang, bool on)
     {
-        if (bool* b = languageModule(lang).options.checkSymbols) *b = on;
+        if (languageModule(lang).options.checkSymbols)
+            changeEngineSettings(lang, [on](TEngineSettings& s) { s.checkSymbols = on; });
     }
     // The training language with one verb per row in both columns.
     void useLanguages(TLanguage mother, TLanguage training, const QStringList& motherVerbs,

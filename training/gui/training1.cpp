@@ -253,7 +253,7 @@ void TFormTraining1::selfAssessment(bool known)
     procLogAnswer(true, known, pronoun + form);
     if (!form.isEmpty()) m_keepResult = true;
     setLabel(LabelInfo, uiText("letztes Verb:  ", "last verb:  ") + pronoun + form, Black);
-    setLabel(LabelResult, known ? UiTexts.PraiseTraining : UiTexts.ConsoleTraining, known ? Green : Red);
+    setLabel(LabelResult, known ? uiTexts().PraiseTraining : uiTexts().ConsoleTraining, known ? Green : Red);
     for (QLabel* l : {LabelPersonaInfo, LabelModoInfo, LabelTempoInfo, LabelMaleInfo}) l->hide();
     procNextVerb(this);
 }

@@ -144,7 +144,7 @@ void TFormTraining2::procNextVerb(QObject* sender)
     startQuestion();
     // The rows are captioned with the training language's own person names.
     for (int i = 0; i < 6; ++i)
-        if (!PersonNames[i].isEmpty()) LabelRow[i]->setText(PersonNames[i] + QLatin1Char(':'));
+        if (!personNames()[i].isEmpty()) LabelRow[i]->setText(personNames()[i] + QLatin1Char(':'));
     m_prefill = {};
     for (QLineEdit* e : EditData) e->clear();
     for (QLabel* l : {LabelAux1, LabelAux2, LabelTrans, LabelSpecial, LabelReflx, LabelPassive}) l->setText(QStringLiteral("-"));
@@ -166,7 +166,7 @@ void TFormTraining2::procNextVerb(QObject* sender)
     const TDrawnForm d = drawModeTensePerson(false);
     session().Question.Mode[1] = d.mode;
     session().Question.Tense[1] = d.tense;
-    m_modeCaption = questionModeCaption(t, d.mode, d.tense) + QLatin1String(" / ") + (male ? UiTexts.Male : UiTexts.Female);
+    m_modeCaption = questionModeCaption(t, d.mode, d.tense) + QLatin1String(" / ") + (male ? uiTexts().Male : uiTexts().Female);
     setLabel(LabelModo, TrainingOptions.ShowPersMod ? m_modeCaption : QStringLiteral("-"), Blue);
     if (!conjugateQuestion(index, d.mode, d.tense, male)) return;
     const QString verb = m_targetInfinitive;
@@ -321,7 +321,7 @@ void TFormTraining2::selfAssessment(bool known)
     countVerb(known, verb);
     if (!m_rowForms[1].isEmpty()) m_keepResult = true;
     for (int i = 0; i < 6; ++i) {
-        setLabel(LabelResult[i], i == 0 ? (known ? UiTexts.PraiseTraining : UiTexts.ConsoleTraining) : QString(), Black);
+        setLabel(LabelResult[i], i == 0 ? (known ? uiTexts().PraiseTraining : uiTexts().ConsoleTraining) : QString(), Black);
         setLabel(LabelInfo[i], uiText("letztes Verb: ", "last verb: ") + m_rowPronouns[i] + m_rowForms[i], known ? Green : Red);
         hideExplanations(i);
     }

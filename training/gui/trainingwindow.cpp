@@ -1,4 +1,5 @@
 #include "training/gui/trainingwindow.h"
+#include "app/core/settings.h"
 #include "guikit/programlogo.h"
 
 #include "app/core/optionstore.h"
@@ -130,9 +131,9 @@ void procApplyLanguageChoice(TTrainingSession& session)
     if (reg.OpenKey(optionKey(), true)) {
         const TLanguage m = MotherLanguage, t = TrainingLanguage;
         if (m >= 0 && reg.ValueExists(QStringLiteral("Language1")))
-            reg.WriteString(QStringLiteral("Language1"), LanguageNamesGerman[m]);
+            reg.WriteString(QStringLiteral("Language1"), GermanLanguageNames[m]);
         if (t >= 0 && reg.ValueExists(QStringLiteral("Language2")))
-            reg.WriteString(QStringLiteral("Language2"), LanguageNamesGerman[t]);
+            reg.WriteString(QStringLiteral("Language2"), GermanLanguageNames[t]);
         reg.CloseKey();
     }
     const TLanguage t = TrainingLanguage;
@@ -180,7 +181,7 @@ TTrainingWindow::TTrainingWindow(int kind, QWidget* parent)
     PopupMenuLanguage2->setObjectName(QStringLiteral("PopupMenuLanguage2"));
     for (TLanguage k : AllLanguages) {
         for (bool training : {false, true}) {
-            QAction* a = (training ? PopupMenuLanguage2 : PopupMenuLanguage1)->addAction(LanguageNames[k]);   // in the UI language
+            QAction* a = (training ? PopupMenuLanguage2 : PopupMenuLanguage1)->addAction(languageNames()[k]);   // in the UI language
             a->setObjectName(QLatin1String(items[k]) + (training ? QStringLiteral("2") : QStringLiteral("1")));
             connect(a, &QAction::triggered, this, [this, training, k] { chooseLanguage(training, k); });
         }

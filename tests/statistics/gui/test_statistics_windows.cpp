@@ -123,7 +123,7 @@ TEST_F(StatisticsWindows, OverviewAndCardBoxOpenInBothLanguagesUnclipped)
             TFormStatistik overview;
             overview.show();
             QTest::qWait(5);
-            expectNothingClipped(&overview, QStringLiteral("overview ") + LanguageNames[lang]);
+            expectNothingClipped(&overview, QStringLiteral("overview ") + languageNames()[lang]);
         }
         TrainingLanguage = lgGer;
         TFormStatistik2 cardBox;
@@ -192,8 +192,8 @@ TEST_F(StatisticsWindows, OverviewKeepsItsSizeAndPlaceForEveryLanguage)
             combo->setCurrentIndex(lang);
             emit combo->activated(lang);
             QTest::qWait(5);
-            EXPECT_EQ(d.geometry(), opened) << LanguageNames[lang].toStdString();
-            expectNothingClipped(&d, QStringLiteral("overview after choosing ") + LanguageNames[lang]);
+            EXPECT_EQ(d.geometry(), opened) << languageNames()[lang].toStdString();
+            expectNothingClipped(&d, QStringLiteral("overview after choosing ") + languageNames()[lang]);
         }
     }
 }
@@ -436,7 +436,7 @@ TEST_F(StatisticsWindows, VerbListSortsByTheCurrentLimitsAndKeepsItsCopy)
         delete d;
         ASSERT_TRUE(list);
         list->FormActivate();
-        EXPECT_EQ(child<QLabel>(list, "Label2")->text(), LanguageNames[lgGer]);
+        EXPECT_EQ(child<QLabel>(list, "Label2")->text(), languageNames()[lgGer]);
         EXPECT_EQ(heading(0), QStringLiteral("Box 1 (2)"));   // limits back as before
         list->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -511,7 +511,7 @@ TEST_F(StatisticsWindows, VerbListOpensWithTenEqualColumns)
     TStatSection section;
     section.verbs = {QStringLiteral("gehen"), QStringLiteral("laufen")};
     section.counters = {QStringLiteral("30"), QStringLiteral("151")};
-    list.setEntries(LanguageNames[lgGer], section);
+    list.setEntries(languageNames()[lgGer], section);
     auto* grid = child<QTableView>(&list, "StringGrid1");
     auto expectTenColumns = [grid](const char* when) {
         const int client = grid->viewport()->width();
