@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QList>
 #include <QMdiArea>
@@ -246,7 +247,8 @@ QRect shownRect(const QWidget* w)
 
 bool isControl(const QWidget* w)
 {
-    if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w))
+    if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+        qobject_cast<const QScrollBar*>(w))
         return true;
     const auto* edit = qobject_cast<const QLineEdit*>(w);
     return edit && !edit->isReadOnly();
@@ -287,6 +289,21 @@ void gatherWindow(const QWidget* window, TToolWindowRoom& room)
             part = isControl(p) || isContentBlock(p);
         if (part) continue;
         if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            if (label->wordWrap()) {
+                // A line the window fills as it goes (an answer's result):
+                // content as far as it can grow, to the right edge of the
+                // area that holds it, whatever it shows now.
+                const QWidget* holder = window;
+                for (const QWidget* p = label->parentWidget(); p && p != window; p = p->parentWidget())
+                    if (const auto* scroll = qobject_cast<const QAbstractScrollArea*>(p)) {
+                        holder = scroll->viewport();
+                        break;
+                    }
+                QRect line = shown;
+                line.setRight(shownRect(holder).right());
+                room.content << line;
+                continue;
+            }
             const QRect text = labelContent(label);
             if (!text.isEmpty()) room.content << (QRect(label->mapToGlobal(text.topLeft()), text.size()) & shown);
             continue;
@@ -296,7 +313,7 @@ void gatherWindow(const QWidget* window, TToolWindowRoom& room)
             continue;
         }
         // Anything else that paints something of its own (a chart); frames,
-        // panels and scroll bars show no content.
+        // panels and sliders show no content.
         const QMetaObject* kind = w->metaObject();
         if (kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject || w->inherits("QAbstractSlider") ||
             w->inherits("QSizeGrip") || w->inherits("QGroupBox") || w->inherits("QAbstractScrollArea"))
@@ -344,6 +361,15 @@ protected:
         if (watched == m_tool && event->type() == QEvent::Show) {
             place();
             placeWhenFramed(10);
+        } else if (watched == m_served && (event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
+                   m_tool->isVisible() && !m_placeQueued) {
+            // The served window grew under the tool window (a longer text in
+            // it) or was moved or resized: the place is taken again, once.
+            m_placeQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                m_placeQueued = false;
+                place();
+            });
         }
         return false;
     }
@@ -352,7 +378,12 @@ private:
     void place()
     {
         if (!m_tool->isVisible()) return;
-        m_served = servedWindow();
+        QMdiSubWindow* served = servedWindow();
+        if (served != m_served) {
+            if (m_served) m_served->removeEventFilter(this);
+            if (served) served->installEventFilter(this);
+            m_served = served;
+        }
         const QRect inner = m_tool->geometry();
         // Until the window manager has framed the window, its frame is unknown.
         const QRect outer = m_tool->frameGeometry().contains(inner) ? m_tool->frameGeometry() : inner;
@@ -382,6 +413,7 @@ private:
     QWidget* m_tool;
     bool m_mayShrink;
     QPointer<QMdiSubWindow> m_served;
+    bool m_placeQueued = false;
     QSize m_wanted, m_given;   // the size the window wants, and the one it was given
 };
 

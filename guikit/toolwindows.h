@@ -38,7 +38,8 @@ QRect toolWindowPlace(const QSize& size, const QSize& smallest, const QPoint& fr
 // tool bars (controls) and the other tool windows on screen (content).
 TToolWindowRoom toolWindowRoom(const QWidget* tool, const QRect& workArea);
 // The tool window takes its place whenever it is shown, and again when
-// another module window becomes the active one while it is on screen. A
+// another module window becomes the active one while it is on screen or the
+// one it serves is moved or resized. A
 // window whose layout shows all of it at its smallest size may shrink for
 // want of room; one that would hide something (buttons behind a tool bar's
 // extension) keeps its size.

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 
 namespace {
 
@@ -85,7 +86,8 @@ protected:
     }
 
     // What of the served module window the tool window covers: its buttons,
-    // its input fields, and the text of the labels named.
+    // input fields and scroll bars and the text of the labels named ("*wrapping":
+    // every label that wraps, as the result lines the answers fill later).
     static QStringList covered(const QWidget* tool, const QWidget* served, const QStringList& labels = {})
     {
         QStringList over;
@@ -98,7 +100,10 @@ protected:
             if (label && labels.contains(label->objectName()))
                 r = QRect(label->mapToGlobal(label->contentsRect().topLeft()),
                           QSize(label->fontMetrics().horizontalAdvance(label->text()), label->fontMetrics().height()));
-            else if (!qobject_cast<const QAbstractButton*>(w) && !(edit && !edit->isReadOnly()))
+            else if (label && label->wordWrap() && labels.contains(QStringLiteral("*wrapping")))
+                ;   // a result line: the answer's result fills it later
+            else if (!qobject_cast<const QAbstractButton*>(w) && !(edit && !edit->isReadOnly()) &&
+                     !qobject_cast<const QScrollBar*>(w))
                 continue;
             if (place.intersects(r)) over << w->objectName();
         }
@@ -138,12 +143,29 @@ TEST_F(ToolWindowPlaceTest, PatternAndSpecialCharacterWindowsLeaveTheServedWindo
                 for (const QWidget* tool : {static_cast<QWidget*>(FormSymbolWindow), pattern}) {
                     SCOPED_TRACE(tool->objectName().toStdString());
                     EXPECT_TRUE(area.contains(tool->frameGeometry()));
-                    const QStringList over = covered(tool, served, labels);
+                    // The pattern window beside Training II on a laptop screen
+                    // finds no free place: it may lie over the result lines, the
+                    // part with the least content then.
+                    QStringList named = labels;
+                    if (tool == pattern && screen.width() < 1920) named.removeAll(QStringLiteral("*wrapping"));
+                    const QStringList over = covered(tool, served, named);
                     EXPECT_TRUE(over.isEmpty()) << over.join(QStringLiteral(", ")).toStdString();
                 }
             };
-            // The training verb stays readable as well.
-            leaveFree(training, {QStringLiteral("LabelTrans")});
+            // The training verb and the result lines stay readable as well.
+            leaveFree(training, {QStringLiteral("LabelTrans"), QStringLiteral("*wrapping")});
+            // The tool windows open beside a narrower Training II, which then
+            // grows under them (a longer question): they step off it again.
+            const QRect trainingPlace = training->geometry();
+            training->resize(trainingPlace.width() / 2, trainingPlace.height());
+            for (QWidget* tool : {static_cast<QWidget*>(FormSymbolWindow), pattern}) {
+                tool->hide();
+                tool->show();
+            }
+            settle();
+            training->setGeometry(trainingPlace);
+            settle();
+            leaveFree(training, {QStringLiteral("LabelTrans"), QStringLiteral("*wrapping")});
 
             // The verb-set editor opened over the training: the tool windows
             // step off its buttons.
