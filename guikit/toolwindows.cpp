@@ -128,17 +128,19 @@ QRect ToolWorkArea;   // a test's screen
 
 // What a place costs, compared in this order: the area of controls it
 // covers; whether it lies over the served window at all; the area of
-// content it covers; the area of the served window it covers; how far the
-// window moves to get there.
+// content it covers; the area of room for later lines it covers; the area
+// of the served window it covers; how far the window moves to get there.
 struct TPlaceCost {
     qint64 controls = 0;
     int over = 0;
     qint64 content = 0;
+    qint64 growth = 0;
     qint64 served = 0;
     qint64 moved = 0;
     bool operator<(const TPlaceCost& o) const
     {
-        return std::tie(controls, over, content, served, moved) < std::tie(o.controls, o.over, o.content, o.served, o.moved);
+        return std::tie(controls, over, content, growth, served, moved) <
+               std::tie(o.controls, o.over, o.content, o.growth, o.served, o.moved);
     }
 };
 
@@ -164,6 +166,7 @@ QRect bestPlace(const QSize& size, const QPoint& from, const TToolWindowRoom& ro
     if (!room.served.isEmpty()) edges(room.served);
     for (const QRect& r : room.controls) edges(r);
     for (const QRect& r : room.content) edges(r);
+    for (const QRect& r : room.growth) edges(r);
     auto inside = [](std::vector<int>& v, int low, int high) {
         for (int& p : v) p = std::clamp(p, low, high);
         std::sort(v.begin(), v.end());
@@ -183,6 +186,7 @@ QRect bestPlace(const QSize& size, const QPoint& from, const TToolWindowRoom& ro
             c.served = overlap(r, room.served);
             c.over = c.served > 0 ? 1 : 0;
             for (const QRect& k : room.content) c.content += overlap(r, k);
+            for (const QRect& k : room.growth) c.growth += overlap(r, k);
             c.moved = qint64(std::abs(x - from.x())) + std::abs(y - from.y());
             if (!found || c < least) {
                 best = r;
@@ -291,8 +295,7 @@ void gatherWindow(const QWidget* window, TToolWindowRoom& room)
         if (const auto* label = qobject_cast<const QLabel*>(w)) {
             if (label->wordWrap()) {
                 // A line the window fills as it goes (an answer's result):
-                // content as far as it can grow, to the right edge of the
-                // area that holds it, whatever it shows now.
+                // it may grow to the right edge of the area that holds it.
                 const QWidget* holder = window;
                 for (const QWidget* p = label->parentWidget(); p && p != window; p = p->parentWidget())
                     if (const auto* scroll = qobject_cast<const QAbstractScrollArea*>(p)) {
@@ -301,8 +304,7 @@ void gatherWindow(const QWidget* window, TToolWindowRoom& room)
                     }
                 QRect line = shown;
                 line.setRight(shownRect(holder).right());
-                room.content << line;
-                continue;
+                room.growth << line;
             }
             const QRect text = labelContent(label);
             if (!text.isEmpty()) room.content << (QRect(label->mapToGlobal(text.topLeft()), text.size()) & shown);

@@ -24,6 +24,7 @@ struct TToolWindowRoom {
     QRect served;            // the visible part of the window served; empty: none
     QList<QRect> controls;   // buttons and input fields, left free
     QList<QRect> content;    // texts, lists and pictures, covered as little as can be
+    QList<QRect> growth;     // room that lines (an answer's result) fill later: covered after content
 };
 // The place of a tool window of the given frame size: inside the work area,
 // beside the served window where there is room, else over the part of it

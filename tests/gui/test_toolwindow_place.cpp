@@ -152,8 +152,11 @@ TEST_F(ToolWindowPlaceTest, PatternAndSpecialCharacterWindowsLeaveTheServedWindo
                     EXPECT_TRUE(over.isEmpty()) << over.join(QStringLiteral(", ")).toStdString();
                 }
             };
-            // The training verb and the result lines stay readable as well.
-            leaveFree(training, {QStringLiteral("LabelTrans"), QStringLiteral("*wrapping")});
+            // The training verb, the questions and the result lines stay
+            // readable as well.
+            QStringList trainingTexts{QStringLiteral("LabelTrans"), QStringLiteral("*wrapping")};
+            for (int row = 1; row <= 6; ++row) trainingTexts << QStringLiteral("LabelText%1").arg(row);
+            leaveFree(training, trainingTexts);
             // The tool windows open beside a narrower Training II, which then
             // grows under them (a longer question): they step off it again.
             const QRect trainingPlace = training->geometry();
@@ -165,7 +168,7 @@ TEST_F(ToolWindowPlaceTest, PatternAndSpecialCharacterWindowsLeaveTheServedWindo
             settle();
             training->setGeometry(trainingPlace);
             settle();
-            leaveFree(training, {QStringLiteral("LabelTrans"), QStringLiteral("*wrapping")});
+            leaveFree(training, trainingTexts);
 
             // The verb-set editor opened over the training: the tool windows
             // step off its buttons.
