@@ -31,16 +31,6 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-TLanguage VerbinfoLanguage = NoLanguage;
-QString VerbinfoSection;
-int VerbinfoCount = 0;
-bool VerbinfosModified = false;
-bool SettingsFirstActivation = true;
-bool VerbinfosSortMoved = false;
-int VerbinfoLanguageItem = 0, VerbinfoListItem = 0;
-QString VerbinfoCellText;
-QString VerbinfoRowKey;
-std::array<QString, 4> StatusHintsSettings;
 TFormSettings* FormSettings = nullptr;
 
 namespace {
@@ -250,10 +240,6 @@ TFormSettings::TFormSettings(QWidget* parent)
 
     if (TMainServices* main = mainServices())
         resize(std::max(200, main->mainWidget()->width() - 100), std::max(200, main->mainWidget()->height() - 250));
-    VerbinfosModified = VerbinfosSortMoved = false;
-    SettingsFirstActivation = true;
-    VerbinfoCellText.clear();
-    VerbinfoLanguage = NoLanguage;
 
     installF1Help(this, HelpContextSettings);
     ModuleOpen[WindowSlot] = true;

@@ -62,8 +62,10 @@ protected:
     }
     static void cleanUp()
     {
-        VerbinfosModified = false;
-        if (FormSettings) FormSettings->close();
+        if (FormSettings) {
+            FormSettings->forgetChanges();
+            FormSettings->close();
+        }
         if (FormVerbsets) FormVerbsets->close();
     }
 };
@@ -114,7 +116,7 @@ TEST_F(EditorKeys, SaveKeepsTheCursorForTheNextWord)
             procLoadVerbset(sessionCardBox(), sessionVerbSet(), VerbsetNames[0], false);
             EXPECT_EQ(sessionVerbSet().VerbLists[col], expected.mid(0, row + 3));
         } else {
-            EXPECT_EQ(loadVerbinfoEntries(FormSettings->language(), VerbinfoSection), expected.mid(0, row + 3));
+            EXPECT_EQ(loadVerbinfoEntries(FormSettings->language(), FormSettings->section()), expected.mid(0, row + 3));
         }
         cleanUp();
     }

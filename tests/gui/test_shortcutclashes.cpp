@@ -230,7 +230,7 @@ protected:
     }
     void closeAll()
     {
-        VerbinfosModified = false;
+        if (FormSettings) FormSettings->forgetChanges();
         for (const Kind& k : Kinds) shut(k);
     }
     // Focuses a module window's widget as a click would.
