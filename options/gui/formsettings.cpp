@@ -31,8 +31,6 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-TFormSettings* FormSettings = nullptr;
-
 namespace {
 
 constexpr int WindowSlot = miVerbInfos - 1;
@@ -244,7 +242,6 @@ TFormSettings::TFormSettings(QWidget* parent)
     installF1Help(this, HelpContextSettings);
     ModuleOpen[WindowSlot] = true;
     ModuleWindows[WindowSlot] = this;
-    FormSettings = this;
     m_registered = true;
 }
 
@@ -256,7 +253,6 @@ void TFormSettings::unregister()
     m_registered = false;
     ModuleOpen[WindowSlot] = false;
     if (ModuleWindows[WindowSlot] == this) ModuleWindows[WindowSlot] = nullptr;
-    if (FormSettings == this) FormSettings = nullptr;
 }
 
 TLanguage TFormSettings::language() const

@@ -114,9 +114,6 @@ private:
     QLabel* m_panels[4] = {nullptr, nullptr, nullptr, nullptr};
 };
 
-// The open editor, or null.
-extern TFormSettings* FormSettings;
-
 // Creates the editor in the main window's QMdiArea and shows it; the main
 // window's factory for window slot 3.
 TFormSettings* createFormSettings(TMainServices* main);

@@ -4,6 +4,7 @@
 #include "verbfiles/gui/formverbsets.h"
 #include "platform/gui/printjob.h"
 #include "tests/gui/celltyping.h"
+#include "tests/gui/openwindows.h"
 #include "tests/support/testenv.h"
 
 #include <QApplication>
@@ -322,38 +323,38 @@ TEST_F(MainWindowTest, VerbinfoEditorInTheMainWindow)
     start();
     ASSERT_TRUE(act("MEdit_Verbinfos")->isEnabled());
     act("MEdit_Verbinfos")->trigger();
-    ASSERT_TRUE(FormSettings);
+    ASSERT_TRUE(formSettings());
     EXPECT_EQ(ActiveModule, int(miVerbInfos));
     EXPECT_TRUE(act("MEdit_Sort")->isEnabled());
     EXPECT_TRUE(act("MFile_Print")->isEnabled());
-    EXPECT_EQ(FormSettings->shownLanguage(), TrainingLanguage);
+    EXPECT_EQ(formSettings()->shownLanguage(), TrainingLanguage);
     // Its frame takes the size it was given, not the grid's wish (but never
     // less than its controls need).
     auto given = [this](QWidget* frame) {
         return QSize(main->width() - 100, main->height() - 250).expandedTo(frame->minimumSizeHint());
     };
-    EXPECT_EQ(FormSettings->parentWidget()->size(), given(FormSettings->parentWidget()));
+    EXPECT_EQ(formSettings()->parentWidget()->size(), given(formSettings()->parentWidget()));
 
     // Unsaved changes: Cancel in the editor's question stops the program's close.
-    QAbstractItemModel* cells = FormSettings->findChild<QTableView*>(QStringLiteral("sgInfos"))->model();
+    QAbstractItemModel* cells = formSettings()->findChild<QTableView*>(QStringLiteral("sgInfos"))->model();
     cells->setData(cells->index(0, 0), QStringLiteral("changed"));
-    ASSERT_TRUE(FormSettings->modified());
+    ASSERT_TRUE(formSettings()->modified());
     messages.answer(MsgResult::Cancel);
     EXPECT_FALSE(main->close());
     EXPECT_TRUE(main->isVisible());
-    EXPECT_TRUE(FormSettings);
+    EXPECT_TRUE(formSettings());
 
     messages.answer(MsgResult::No);
-    FormSettings->parentWidget()->close();   // its sub-window
-    EXPECT_TRUE(QTest::qWaitFor([] { return FormSettings == nullptr; }, 2000));
+    formSettings()->parentWidget()->close();   // its sub-window
+    EXPECT_TRUE(QTest::qWaitFor([] { return formSettings() == nullptr; }, 2000));
     EXPECT_FALSE(act("MEdit_Sort")->isEnabled());
     EXPECT_FALSE(act("MFile_Print")->isEnabled());
 
     // The verb-set editor's frame likewise.
     act("MEdit_Verbsets")->trigger();
-    ASSERT_TRUE(FormVerbsets);
-    EXPECT_EQ(FormVerbsets->parentWidget()->size(), given(FormVerbsets->parentWidget()));
+    ASSERT_TRUE(formVerbsets());
+    EXPECT_EQ(formVerbsets()->parentWidget()->size(), given(formVerbsets()->parentWidget()));
     messages.answer(MsgResult::No);
-    FormVerbsets->parentWidget()->close();
-    EXPECT_TRUE(QTest::qWaitFor([] { return FormVerbsets == nullptr; }, 2000));
+    formVerbsets()->parentWidget()->close();
+    EXPECT_TRUE(QTest::qWaitFor([] { return formVerbsets() == nullptr; }, 2000));
 }

@@ -6,6 +6,7 @@
 #include "training/gui/training1.h"
 #include "training/gui/training2.h"
 #include "training/gui/trainingwindow.h"
+#include "tests/gui/openwindows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -32,17 +33,17 @@ TEST_F(TrainingLayoutTest, TrainingOneShowsALongResultOnOneLineWhereTheRowHasRoo
     startGermanTraining();
     main->resize(1280, 760);
     act("MModules_Training")->trigger();
-    ASSERT_NE(FormTraining1, nullptr);
-    QWidget* sub = FormTraining1->parentWidget();
+    ASSERT_NE(formTraining1(), nullptr);
+    QWidget* sub = formTraining1()->parentWidget();
     sub->resize(1180, sub->height());
     settle();
-    auto* result = FormTraining1->findChild<QLabel*>(QStringLiteral("LabelResult"));
+    auto* result = formTraining1()->findChild<QLabel*>(QStringLiteral("LabelResult"));
     ASSERT_NE(result, nullptr);
     setLabel(result, LongResult);
     settle();
     const QFontMetrics fm(result->font());
     // The row is wider than the text on one line (checked), so the text keeps to one line.
-    const int row = FormTraining1->findChild<QLineEdit*>(QStringLiteral("EditData"))->width();
+    const int row = formTraining1()->findChild<QLineEdit*>(QStringLiteral("EditData"))->width();
     ASSERT_GT(row, fm.horizontalAdvance(LongResult) + 10);
     EXPECT_GE(result->width(), fm.horizontalAdvance(LongResult));
     EXPECT_LT(result->height(), 2 * fm.lineSpacing());
@@ -53,38 +54,38 @@ TEST_F(TrainingLayoutTest, TrainingTwoRowsStayWhereTheyAreWhenAResultIsLong)
     startGermanTraining();
     main->resize(1280, 760);
     act("MModules_Training2")->trigger();
-    ASSERT_NE(FormTraining2, nullptr);
+    ASSERT_NE(formTraining2(), nullptr);
     settle();
     auto rows = [] {
         // Where each row's answer field stands, top and bottom.
         std::vector<std::pair<int, int>> r;
         for (int i = 1; i <= 6; ++i) {
-            auto* edit = FormTraining2->findChild<QLineEdit*>(QStringLiteral("EditData%1").arg(i));
-            const int top = edit->mapTo(FormTraining2, QPoint(0, 0)).y();
+            auto* edit = formTraining2()->findChild<QLineEdit*>(QStringLiteral("EditData%1").arg(i));
+            const int top = edit->mapTo(formTraining2(), QPoint(0, 0)).y();
             r.emplace_back(top, top + edit->height());
         }
         return r;
     };
     for (int width : {1180, 620}) {
         SCOPED_TRACE(width);
-        QWidget* sub = FormTraining2->parentWidget();
+        QWidget* sub = formTraining2()->parentWidget();
         sub->resize(width, sub->height());
         for (int i = 1; i <= 6; ++i) {
-            setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelResult%1").arg(i)), QStringLiteral("-"));
-            setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelInfo%1").arg(i)), QStringLiteral("-"));
+            setLabel(formTraining2()->findChild<QLabel*>(QStringLiteral("LabelResult%1").arg(i)), QStringLiteral("-"));
+            setLabel(formTraining2()->findChild<QLabel*>(QStringLiteral("LabelInfo%1").arg(i)), QStringLiteral("-"));
         }
         settle();
         const auto before = rows();
-        auto* result = FormTraining2->findChild<QLabel*>(QStringLiteral("LabelResult2"));
+        auto* result = formTraining2()->findChild<QLabel*>(QStringLiteral("LabelResult2"));
         setLabel(result, LongResult);
-        setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelInfo2")), LongResult);
+        setLabel(formTraining2()->findChild<QLabel*>(QStringLiteral("LabelInfo2")), LongResult);
         settle();
         EXPECT_EQ(rows(), before);
         // The result uses the room right of the answer up to the window's
         // edge (in a window not narrower than its rows need).
-        const int right = result->mapTo(FormTraining2, QPoint(result->width(), 0)).x();
-        if (FormTraining2->width() >= FormTraining2->minimumSizeHint().width()) EXPECT_LE(right, FormTraining2->width());
-        const int room = FormTraining2->width() - result->mapTo(FormTraining2, QPoint(0, 0)).x() - 40;
+        const int right = result->mapTo(formTraining2(), QPoint(result->width(), 0)).x();
+        if (formTraining2()->width() >= formTraining2()->minimumSizeHint().width()) EXPECT_LE(right, formTraining2()->width());
+        const int room = formTraining2()->width() - result->mapTo(formTraining2(), QPoint(0, 0)).x() - 40;
         EXPECT_GE(result->width(), std::min(QFontMetrics(result->font()).horizontalAdvance(LongResult), room));
     }
 }
@@ -97,8 +98,8 @@ TEST_F(TrainingLayoutTest, StatusPanelsNeverLieOverEachOtherInANarrowWindow)
     main->resize(1280, 760);
     act("MModules_Training")->trigger();
     act("MModules_Training2")->trigger();
-    ASSERT_TRUE(FormTraining1 && FormTraining2);
-    for (QWidget* w : {static_cast<QWidget*>(FormTraining1), static_cast<QWidget*>(FormTraining2)}) {
+    ASSERT_TRUE(formTraining1() && formTraining2());
+    for (QWidget* w : {static_cast<QWidget*>(formTraining1()), static_cast<QWidget*>(formTraining2())}) {
         SCOPED_TRACE(w->objectName().toStdString());
         for (int width : {640, 420}) {
             SCOPED_TRACE(width);
