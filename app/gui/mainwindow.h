@@ -159,6 +159,8 @@ protected:
 
 private:
     TTrainingSession m_session;
+    // The session's requests to the training windows hear the announcements.
+    TChangeSubscription m_requestListener{[this](TDataChange what) { m_session.Requests.hear(what); }};
     void FormCreate();
     void buildActions();
     void buildMenus();
