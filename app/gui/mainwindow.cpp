@@ -46,14 +46,6 @@
 #include <QWindow>
 #include <algorithm>
 
-// ---- Module state -----------------------------------------------------------
-
-TFormMain* FormMain = nullptr;
-bool FirstStart = false;
-bool ReactivateRequest = false;
-std::array<QString, 8> StatusHintsMain;
-QString VerbsetBeforeOptions;
-
 // ---- Seams ----------------------------------------------------------------------
 
 namespace {
@@ -116,7 +108,6 @@ TDataControllerHooks dataControllerHooks(TTrainingSession& session)
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), m_data(dataControllerHooks(m_session), m_session)
 {
     setObjectName(QStringLiteral("FormMain"));
-    FormMain = this;
     setMainServices(this);
     m_timerStartApp.setObjectName(QStringLiteral("TimerStartApp"));
     m_timerStartApp.setSingleShot(true);
@@ -129,7 +120,6 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), m_data(dataControll
 
 TFormMain::~TFormMain()
 {
-    if (FormMain == this) FormMain = nullptr;
     if (mainServices() == this) setMainServices(nullptr);
     // The module windows go with the frame's children, after this part of
     // the window is gone: their activation and state no longer reach it.

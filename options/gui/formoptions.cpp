@@ -27,9 +27,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-bool OptionsModified = false;
-bool OptionsLoading = true;
-
 namespace {
 
 QString text(const char* german, const char* english)
@@ -72,7 +69,6 @@ QStringList displayNames(const auto& names) { return QStringList(names.begin(), 
 TFormOptions::TFormOptions(QWidget* parent)
     : QDialog(parent)
 {
-    OptionsLoading = true;
     setObjectName(QStringLiteral("FormOptions"));
     setWindowTitle(text("Optionen, Konjugationstraining", "Options, conjugation training"));
     setAttribute(Qt::WA_DeleteOnClose, false);

@@ -2,6 +2,7 @@
 // the work area, beside the window they serve where there is room, else over
 // its emptiest part, and never over its buttons or its answer fields.
 #include "tests/gui/training_fixture.h"
+#include "tests/gui/openwindows.h"
 
 #include "guikit/toolwindows.h"
 #include "symbols/gui/formsymbol.h"
@@ -129,9 +130,9 @@ TEST_F(ToolWindowPlaceTest, PatternAndSpecialCharacterWindowsLeaveTheServedWindo
             main->activateWindow();
             settle();
             act("MModules_Training2")->trigger();
-            ASSERT_NE(FormTraining2, nullptr);
+            ASSERT_NE(formTraining2(), nullptr);
             settle();
-            QWidget* training = FormTraining2->parentWidget();
+            QWidget* training = formTraining2()->parentWidget();
 
             act("MExtras_Symbol")->trigger();
             ASSERT_TRUE(FormSymbolWindow && FormSymbolWindow->isVisible());

@@ -14,6 +14,7 @@
 #include "training/gui/multi1.h"
 #include "training/gui/training1.h"
 #include "training/gui/training2.h"
+#include "tests/gui/openwindows.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -74,7 +75,7 @@ TEST_F(TrainingKeysTest, SpecialCharactersGoInWhereTheLearnerTypesInTrainingTwo)
     main->activateWindow();
     ASSERT_TRUE(focusedOn(main.get()));
     act("MModules_Training2")->trigger();
-    TFormTraining2* w = FormTraining2;
+    TFormTraining2* w = formTraining2();
     ASSERT_TRUE(w && w->questionShown());
     ASSERT_EQ(sessionVerbSet().VerbLists[lgGer][session().Question.VerbIndex[1]], "hören");
 
@@ -134,7 +135,7 @@ TEST_F(TrainingKeysTest, NextVerbCommandWorksInTheMultipleChoiceTest)
         SCOPED_TRACE(withTraining);
         if (withTraining) act("MModules_Training")->trigger();
         act("MModules_Multi")->trigger();
-        TFormMulti* w = FormMulti;
+        TFormMulti* w = formMulti();
         ASSERT_TRUE(w);
         ASSERT_EQ(ActiveModule, miMultipleChoice);
         main->activateWindow();
@@ -156,7 +157,7 @@ TEST_F(TrainingKeysTest, NextVerbCommandWorksInTheMultipleChoiceTest)
         QTest::qWait(1);
         EXPECT_EQ(act("NextVerbAll")->isEnabled(), withTraining);
         if (withTraining) {
-            FormTraining1->parentWidget()->close();
+            formTraining1()->parentWidget()->close();
             QTest::qWait(1);
             EXPECT_FALSE(act("NextVerbAll")->isEnabled());
         }
@@ -189,7 +190,7 @@ TEST_F(TrainingKeysTest, ADialogWithoutAChangeKeepsTheQuestionAndTheTypedAnswer)
     };
     startGermanTraining();
     act("MModules_Training")->trigger();
-    TFormTraining1* w = FormTraining1;
+    TFormTraining1* w = formTraining1();
     ASSERT_TRUE(w);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,7 +232,7 @@ TEST_F(TrainingKeysTest, PatternWindowFollowsTheQuestionAfterTheLimitMessage)
         ASSERT_FALSE(overview.isVisible());
     });
     act("MModules_Training")->trigger();
-    TFormTraining1* w = FormTraining1;
+    TFormTraining1* w = formTraining1();
     ASSERT_TRUE(w);
     TrainingOptions.Continue = true;
     LimitAnswers = 1;
@@ -256,7 +257,7 @@ TEST_F(TrainingKeysTest, TrainingTwoSolutionsClearTheLastVerbsInfoLines)
 {
     startGermanTraining();
     act("MModules_Training2")->trigger();
-    TFormTraining2* w = FormTraining2;
+    TFormTraining2* w = formTraining2();
     ASSERT_TRUE(w);
     TrainingOptions.Continue = true;
     TrainingOptions.Solution = false;

@@ -6,6 +6,7 @@
 #include "training/gui/training1.h"
 #include "training/gui/training2.h"
 #include "training/gui/trainingwindow.h"
+#include "tests/gui/openwindows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -33,17 +34,17 @@ TEST_F(TrainingLayoutTest, TrainingOneShowsALongResultOnOneLineWhereTheRowHasRoo
     startGermanTraining();
     main->resize(1280, 760);
     act("MModules_Training")->trigger();
-    ASSERT_NE(FormTraining1, nullptr);
-    QWidget* sub = FormTraining1->parentWidget();
+    ASSERT_NE(formTraining1(), nullptr);
+    QWidget* sub = formTraining1()->parentWidget();
     sub->resize(1180, sub->height());
     settle();
-    auto* result = FormTraining1->findChild<QLabel*>(QStringLiteral("LabelResult"));
+    auto* result = formTraining1()->findChild<QLabel*>(QStringLiteral("LabelResult"));
     ASSERT_NE(result, nullptr);
     setLabel(result, LongResult);
     settle();
     const QFontMetrics fm(result->font());
     // The row is wider than the text on one line (checked), so the text keeps to one line.
-    const int row = FormTraining1->findChild<QLineEdit*>(QStringLiteral("EditData"))->width();
+    const int row = formTraining1()->findChild<QLineEdit*>(QStringLiteral("EditData"))->width();
     ASSERT_GT(row, fm.horizontalAdvance(LongResult) + 10);
     EXPECT_GE(result->width(), fm.horizontalAdvance(LongResult));
     EXPECT_LT(result->height(), 2 * fm.lineSpacing());
@@ -54,31 +55,31 @@ TEST_F(TrainingLayoutTest, TrainingTwoRowsStayWhereTheyAreWhenAResultIsLong)
     startGermanTraining();
     main->resize(1280, 760);
     act("MModules_Training2")->trigger();
-    ASSERT_NE(FormTraining2, nullptr);
+    ASSERT_NE(formTraining2(), nullptr);
     settle();
     auto rows = [] {
         // Where each row's answer field stands, top and bottom.
         std::vector<std::pair<int, int>> r;
         for (int i = 1; i <= 6; ++i) {
-            auto* edit = FormTraining2->findChild<QLineEdit*>(QStringLiteral("EditData%1").arg(i));
-            const int top = edit->mapTo(FormTraining2, QPoint(0, 0)).y();
+            auto* edit = formTraining2()->findChild<QLineEdit*>(QStringLiteral("EditData%1").arg(i));
+            const int top = edit->mapTo(formTraining2(), QPoint(0, 0)).y();
             r.emplace_back(top, top + edit->height());
         }
         return r;
     };
     for (int width : {1180, 620}) {
         SCOPED_TRACE(width);
-        QWidget* sub = FormTraining2->parentWidget();
+        QWidget* sub = formTraining2()->parentWidget();
         sub->resize(width, sub->height());
         for (int i = 1; i <= 6; ++i) {
-            setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelResult%1").arg(i)), QStringLiteral("-"));
-            setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelInfo%1").arg(i)), QStringLiteral("-"));
+            setLabel(formTraining2()->findChild<QLabel*>(QStringLiteral("LabelResult%1").arg(i)), QStringLiteral("-"));
+            setLabel(formTraining2()->findChild<QLabel*>(QStringLiteral("LabelInfo%1").arg(i)), QStringLiteral("-"));
         }
         settle();
         const auto before = rows();
-        auto* result = FormTraining2->findChild<QLabel*>(QStringLiteral("LabelResult2"));
+        auto* result = formTraining2()->findChild<QLabel*>(QStringLiteral("LabelResult2"));
         setLabel(result, LongResult);
-        setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelInfo2")), LongResult);
+        setLabel(formTraining2()->findChild<QLabel*>(QStringLiteral("LabelInfo2")), LongResult);
         settle();
         const auto after = rows();
         // The row above stays; the long one and those below keep their
@@ -91,9 +92,9 @@ TEST_F(TrainingLayoutTest, TrainingTwoRowsStayWhereTheyAreWhenAResultIsLong)
         EXPECT_LE(result->heightForWidth(result->width()), result->height());
         // The result uses the room right of the answer up to the visible
         // edge of the questions (in a window not narrower than its rows need).
-        QWidget* view = FormTraining2->findChild<QScrollArea*>(QStringLiteral("ScrollVerb"))->viewport();
+        QWidget* view = formTraining2()->findChild<QScrollArea*>(QStringLiteral("ScrollVerb"))->viewport();
         const int right = result->mapTo(view, QPoint(result->width(), 0)).x();
-        if (view->width() >= FormTraining2->findChild<QWidget*>(QStringLiteral("PanelVerb"))->minimumSizeHint().width())
+        if (view->width() >= formTraining2()->findChild<QWidget*>(QStringLiteral("PanelVerb"))->minimumSizeHint().width())
             EXPECT_LE(right, view->width());
         const int room = view->width() - result->mapTo(view, QPoint(0, 0)).x() - 40;
         EXPECT_GE(result->width(), std::min(QFontMetrics(result->font()).horizontalAdvance(LongResult), room));
@@ -108,20 +109,20 @@ TEST_F(TrainingLayoutTest, ALongerQuestionWidensTrainingTwoInsteadOfCuttingItsRe
     startGermanTraining();
     main->resize(1280, 760);
     act("MModules_Training2")->trigger();
-    ASSERT_NE(FormTraining2, nullptr);
-    QWidget* sub = FormTraining2->parentWidget();
+    ASSERT_NE(formTraining2(), nullptr);
+    QWidget* sub = formTraining2()->parentWidget();
     for (int i = 1; i <= 6; ++i) {
-        setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelText%1").arg(i)), QStringLiteral("-"));
-        setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelResult%1").arg(i)), LongResult);
+        setLabel(formTraining2()->findChild<QLabel*>(QStringLiteral("LabelText%1").arg(i)), QStringLiteral("-"));
+        setLabel(formTraining2()->findChild<QLabel*>(QStringLiteral("LabelResult%1").arg(i)), LongResult);
     }
     settle();
     sub->resize(sub->minimumSizeHint().width(), sub->height());
     settle();
-    setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelText6")), QStringLiteral("they would have been restored"));
+    setLabel(formTraining2()->findChild<QLabel*>(QStringLiteral("LabelText6")), QStringLiteral("they would have been restored"));
     settle();
     for (int i = 1; i <= 6; ++i) {
-        auto* result = FormTraining2->findChild<QLabel*>(QStringLiteral("LabelResult%1").arg(i));
-        EXPECT_LE(result->mapTo(FormTraining2, QPoint(result->width(), 0)).x(), FormTraining2->width()) << i;
+        auto* result = formTraining2()->findChild<QLabel*>(QStringLiteral("LabelResult%1").arg(i));
+        EXPECT_LE(result->mapTo(formTraining2(), QPoint(result->width(), 0)).x(), formTraining2()->width()) << i;
     }
 }
 
@@ -132,19 +133,19 @@ TEST_F(TrainingLayoutTest, TrainingTwoScrollsToTheAnswerFieldThatTakesTheKeyboar
     startGermanTraining();
     main->resize(1280, 760);
     act("MModules_Training2")->trigger();
-    ASSERT_NE(FormTraining2, nullptr);
-    QWidget* sub = FormTraining2->parentWidget();
+    ASSERT_NE(formTraining2(), nullptr);
+    QWidget* sub = formTraining2()->parentWidget();
     sub->resize(sub->width(), 420);
     settle();
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
-    QWidget* view = FormTraining2->findChild<QScrollArea*>(QStringLiteral("ScrollVerb"))->viewport();
-    auto* first = FormTraining2->findChild<QLineEdit*>(QStringLiteral("EditData1"));
+    QWidget* view = formTraining2()->findChild<QScrollArea*>(QStringLiteral("ScrollVerb"))->viewport();
+    auto* first = formTraining2()->findChild<QLineEdit*>(QStringLiteral("EditData1"));
     first->setFocus();
     for (int row = 2; row <= 6; ++row) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         settle();
-        auto* edit = FormTraining2->findChild<QLineEdit*>(QStringLiteral("EditData%1").arg(row));
+        auto* edit = formTraining2()->findChild<QLineEdit*>(QStringLiteral("EditData%1").arg(row));
         ASSERT_TRUE(edit->hasFocus()) << row;
         EXPECT_TRUE(view->rect().contains(QRect(edit->mapTo(view, QPoint(0, 0)), edit->size()))) << row;
     }
@@ -158,8 +159,8 @@ TEST_F(TrainingLayoutTest, StatusPanelsNeverLieOverEachOtherInANarrowWindow)
     main->resize(1280, 760);
     act("MModules_Training")->trigger();
     act("MModules_Training2")->trigger();
-    ASSERT_TRUE(FormTraining1 && FormTraining2);
-    for (QWidget* w : {static_cast<QWidget*>(FormTraining1), static_cast<QWidget*>(FormTraining2)}) {
+    ASSERT_TRUE(formTraining1() && formTraining2());
+    for (QWidget* w : {static_cast<QWidget*>(formTraining1()), static_cast<QWidget*>(formTraining2())}) {
         SCOPED_TRACE(w->objectName().toStdString());
         for (int width : {640, 420}) {
             SCOPED_TRACE(width);

@@ -4,6 +4,7 @@
 // longest result lines too, shows whole. Texts are measured with the
 // widgets' own fonts, places against the windows' geometry.
 #include "tests/gui/cuttexts.h"
+#include "tests/gui/openwindows.h"
 #include "tests/gui/training_fixture.h"
 
 #include "app/core/regwriters.h"
@@ -99,9 +100,9 @@ TEST_F(TrainingScreensTest, EveryControlAndResultShowsOnLaptopScreens)
                     SCOPED_TRACE(module);
                     act(module)->trigger();
                     settleLayouts();
-                    QWidget* w = std::string(module) == "MModules_Training" ? static_cast<QWidget*>(FormTraining1)
-                                 : std::string(module) == "MModules_Training2" ? static_cast<QWidget*>(FormTraining2)
-                                                                              : static_cast<QWidget*>(FormMulti);
+                    QWidget* w = std::string(module) == "MModules_Training" ? static_cast<QWidget*>(formTraining1())
+                                 : std::string(module) == "MModules_Training2" ? static_cast<QWidget*>(formTraining2())
+                                                                              : static_cast<QWidget*>(formMulti());
                     ASSERT_NE(w, nullptr);
                     for (const QString& text : LongResults) {
                         for (QLabel* l : w->findChildren<QLabel*>())

@@ -9,7 +9,7 @@
 #include "options/gui/formsettings.h"
 #include "tests/gui/celltyping.h"
 #include "tests/support/testenv.h"
-#include "training/core/trainingflags.h"
+#include "app/core/changes.h"
 #include "verbfiles/gui/formverbsearch.h"
 #include "verbfiles/core/verbsetprint.h"
 #include "verbfiles/gui/formverbsets.h"
@@ -33,6 +33,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -105,6 +106,8 @@ TEST_F(VerbFileWindows, SearchWindowRunsAndGuardsItsThreshold)
 
 TEST_F(VerbFileWindows, EditorSavesInPlaceAndKeepsEditsWhenTheSaveFails)
 {
+    std::vector<TDataChange> heard;
+    const TChangeSubscription listener([&heard](TDataChange what) { heard.push_back(what); });
     auto* w = new TFormVerbsets;
     w->FormActivate();
     QTableWidget* grid = w->grid();
@@ -114,7 +117,7 @@ TEST_F(VerbFileWindows, EditorSavesInPlaceAndKeepsEditsWhenTheSaveFails)
     EXPECT_TRUE(w->modified());
     w->procSaveFromMain(nullptr);
     EXPECT_FALSE(w->modified());
-    EXPECT_TRUE(VerbsetChangedTraining1 && VerbsetChangedTraining2 && VerbsetChangedMulti);
+    EXPECT_EQ(heard, std::vector<TDataChange>{TDataChange::VerbSet});
     procLoadVerbset(sessionCardBox(), sessionVerbSet(), verbsetNames()[0], false);
     EXPECT_EQ(sessionVerbSet().VerbLists[lgGer], (QStringList{"gehen", "machen"}));
     EXPECT_TRUE(env.readBytes("data/flexoro/v.ini").contains("[Mine]\r\nkeep"));

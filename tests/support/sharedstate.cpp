@@ -48,11 +48,6 @@ void resetSharedState()
     ActiveModule = 0;
     MultipleChoiceActive = false;
     trainingHooks() = TTrainingHooks{};
-    FirstActivationTraining1 = FirstActivationTraining2 = true;
-    VerbsetChangedTraining1 = VerbsetChangedTraining2 = VerbsetChangedMulti = false;
-    VerbinfosChangedTraining1 = VerbinfosChangedTraining2 = false;
-    CardBoxChangedTraining1 = CardBoxChangedTraining2 = false;
-    listenForDataChanges();   // as the training module does at start
     TrainingRow = 1;
     ModeTenseCaption.clear();
 

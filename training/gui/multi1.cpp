@@ -30,8 +30,6 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-TFormMulti* FormMulti = nullptr;
-
 namespace {
 bool trainingWindowOpen() { return ModuleOpen[miTraining1 - 1] || ModuleOpen[miTraining2 - 1]; }
 
@@ -173,12 +171,10 @@ TFormMulti::TFormMulti(QWidget* parent) : TTrainingWindow(2, parent)
         reg.CloseKey();
     }
     installF1Help(this, 2011);
-    FormMulti = this;
 }
 
 TFormMulti::~TFormMulti()
 {
-    if (FormMulti == this) FormMulti = nullptr;
     MultipleChoiceActive = false;
 }
 
@@ -212,7 +208,7 @@ void TFormMulti::FormActivate(QObject* sender)
         m_firstActivation = false;
         for (TLanguage lang : AllLanguages) procLoadSettings(lang);
         procLoadVerbset(session().CardBox, session().Verbs, CurrentVerbset, true);
-        reloadFlag() = VerbsetChangedMulti = false;
+        reloadFlag() = session().Requests.VerbsetChanged[2] = false;
         procSetVerbsetCount();
         const TLanguage lang = TrainingLanguage;
         fillPronounBox();
@@ -225,9 +221,9 @@ void TFormMulti::FormActivate(QObject* sender)
         setEnabledControls(checkSettings(true) == 0);
         if (ButtonNext->isEnabled()) ButtonNextClick();
     } else {
-        if (reloadFlag() || VerbsetChangedMulti) {
+        if (reloadFlag() || session().Requests.VerbsetChanged[2]) {
             procLoadVerbset(session().CardBox, session().Verbs, CurrentVerbset, true);
-            reloadFlag() = VerbsetChangedMulti = false;
+            reloadFlag() = session().Requests.VerbsetChanged[2] = false;
         }
         fillPronounBox();
         procRefreshTraining(sender, true);

@@ -18,8 +18,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
-TFormTraining1* FormTraining1 = nullptr;
-
 namespace {
 const QColor Blue(0, 0, 255), Green(0, 128, 0), Red(255, 0, 0), Black(0, 0, 0);
 
@@ -91,12 +89,6 @@ TFormTraining1::TFormTraining1(QWidget* parent) : TTrainingFrame(0, parent)
                 [this](const QPoint& p) { mainServices()->popupMenuVerbset()->popup(mapToGlobal(p)); });
     }
     procClearTrainingFields(false);
-    FormTraining1 = this;
-}
-
-TFormTraining1::~TFormTraining1()
-{
-    if (FormTraining1 == this) FormTraining1 = nullptr;
 }
 
 // ---- Question ------------------------------------------------------------------------------

@@ -18,8 +18,6 @@
 #include <QMenu>
 #include <QToolButton>
 
-TFormTraining2* FormTraining2 = nullptr;
-
 namespace {
 const QColor Blue(0, 0, 255), Green(0, 128, 0), Red(255, 0, 0), Black(0, 0, 0);
 const char* const RowNames[6] = {"Singular I", "Singular II", "Singular III", "Plural I", "Plural II", "Plural III"};
@@ -115,12 +113,6 @@ TFormTraining2::TFormTraining2(QWidget* parent) : TTrainingFrame(1, parent)
         connect(e, &QWidget::customContextMenuRequested, this, [this, e](const QPoint& p) { PopupMenu1->popup(e->mapToGlobal(p)); });
     }
     procClearTrainingFields(false);
-    FormTraining2 = this;
-}
-
-TFormTraining2::~TFormTraining2()
-{
-    if (FormTraining2 == this) FormTraining2 = nullptr;
 }
 
 QString TFormTraining2::resultHint(int row) const

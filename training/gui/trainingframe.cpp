@@ -18,7 +18,6 @@
 #include "platform/backgroundsave.h"
 #include "platform/msgbox.h"
 #include "platform/registry.h"
-#include "training/core/trainingflags.h"
 #include "training/core/traininghooks.h"
 
 #include <QAction>
@@ -150,10 +149,10 @@ TTrainingFrame::TTrainingFrame(int kind, QWidget* parent) : TTrainingWindow(kind
     installF1Help(this, kind == 0 ? 1003 : 1004);
 }
 
-bool& TTrainingFrame::firstActivation() { return kind() == 0 ? FirstActivationTraining1 : FirstActivationTraining2; }
-bool& TTrainingFrame::verbsetChanged() { return kind() == 0 ? VerbsetChangedTraining1 : VerbsetChangedTraining2; }
-bool& TTrainingFrame::verbinfosChanged() { return kind() == 0 ? VerbinfosChangedTraining1 : VerbinfosChangedTraining2; }
-bool& TTrainingFrame::cardBoxChanged() { return kind() == 0 ? CardBoxChangedTraining1 : CardBoxChangedTraining2; }
+bool& TTrainingFrame::firstActivation() { return session().Requests.FirstActivation[size_t(kind())]; }
+bool& TTrainingFrame::verbsetChanged() { return session().Requests.VerbsetChanged[size_t(kind())]; }
+bool& TTrainingFrame::verbinfosChanged() { return session().Requests.VerbinfosChanged[size_t(kind())]; }
+bool& TTrainingFrame::cardBoxChanged() { return session().Requests.CardBoxChanged[size_t(kind())]; }
 
 void TTrainingFrame::buildFrame()
 {
@@ -544,7 +543,7 @@ void TTrainingFrame::procTrainBox(QObject* sender, int box, bool noQuestion)
                     mbOKCancel) != MsgResult::OK)
         return;
     const int other = kind() == 0 ? miTraining2 - 1 : miTraining1 - 1;
-    if (ModuleOpen[other]) (kind() == 0 ? CardBoxChangedTraining2 : CardBoxChangedTraining1) = true;
+    if (ModuleOpen[other]) session().Requests.CardBoxChanged[kind() == 0 ? 1 : 0] = true;
     SelectionMode = smOneBox;
     session().CardBox.SelectedBox = box;
     TRegistry reg;
@@ -570,7 +569,7 @@ void TTrainingFrame::procSetSelectionMode(QObject* sender, int mode)
     procReadCardBoxOptions(session().CardBox);
     SelectionMode = mode;
     procApplyStatsMode(session().CardBox, session().Verbs, uint8_t(old));
-    FirstActivationTraining1 = FirstActivationTraining2 = true;
+    session().Requests.FirstActivation.fill(true);
     FormActivate(sender);
 }
 
@@ -579,7 +578,7 @@ void TTrainingFrame::procSelectBox(QObject* sender, int box)
     const int old = SelectionMode;
     procTrainBox(sender, box, true);
     if (old == smRandom) {
-        FirstActivationTraining1 = FirstActivationTraining2 = true;
+        session().Requests.FirstActivation.fill(true);
         FormActivate(sender);
     }
 }

@@ -162,6 +162,8 @@ QLabel* flagLabel(const char* name, const QString& tip, QObject* filter)
 TTrainingWindow::TTrainingWindow(int kind, QWidget* parent)
     : QWidget(parent), m_kind(kind), m_slot(KindSlots[kind]), m_changes([this](TDataChange what) {
           if (reloadsTraining(what)) m_reload = true;
+          // Without a main window the window's own session hears for it.
+          if (!mainServices()) m_ownSession.Requests.hear(what);
       })
 {
     ButtonFocus = new QPushButton(this);

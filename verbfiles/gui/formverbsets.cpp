@@ -34,8 +34,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TFormVerbsets* FormVerbsets = nullptr;
-
 namespace {
 constexpr int WindowSlot = miVerbsets - 1;
 constexpr int HelpContextVerbsets = 3509;
@@ -183,7 +181,6 @@ TFormVerbsets::TFormVerbsets(QWidget* parent) : QWidget(parent)
 
     ModuleOpen[WindowSlot] = true;
     ModuleWindows[WindowSlot] = this;
-    FormVerbsets = this;
     m_registered = true;
 }
 
@@ -195,7 +192,6 @@ void TFormVerbsets::unregister()
     m_registered = false;
     ModuleOpen[WindowSlot] = false;
     if (ModuleWindows[WindowSlot] == this) ModuleWindows[WindowSlot] = nullptr;
-    if (FormVerbsets == this) FormVerbsets = nullptr;
 }
 
 bool TFormVerbsets::event(QEvent* e)

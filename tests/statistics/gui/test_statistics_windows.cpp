@@ -11,7 +11,7 @@
 #include "statistics/gui/formshowlist.h"
 #include "statistics/gui/formstatistik.h"
 #include "statistics/gui/formstatistik2.h"
-#include "training/core/trainingflags.h"
+#include "app/core/changes.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -297,6 +299,8 @@ TEST(BoxChart, PaintsEmptyLargeAndCrampedCharts)
 
 TEST_F(StatisticsWindows, CardBoxOptionsAreCheckedStoredOrDropped)
 {
+    std::vector<TDataChange> heard;
+    const TChangeSubscription listener([&heard](TDataChange what) { heard.push_back(what); });
     setUi(false);
     {
         TFormStatistik2 d;
@@ -340,7 +344,9 @@ TEST_F(StatisticsWindows, CardBoxOptionsAreCheckedStoredOrDropped)
         child<QRadioButton>(&d, "RBChooseRandom")->click();
         EXPECT_FALSE(child<QRadioButton>(&d, "RBWrongBoxBack")->isEnabled());
         EXPECT_TRUE(child<QLineEdit>(&d, "EditLimitBox1")->isEnabled());
-        EXPECT_TRUE(CardBoxChangedTraining1 && CardBoxChangedTraining2);
+        // Each accepted change is announced as one of the card box.
+        EXPECT_FALSE(heard.empty());
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), TDataChange::CardBox), qsizetype(heard.size()));
         child<QLineEdit>(&d, "EditLimitBox5")->setText(QStringLiteral("1000"));
         child<QPushButton>(&d, "ButtonOk")->click();
         EXPECT_FALSE(d.isVisible());
