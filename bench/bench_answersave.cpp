@@ -3,16 +3,20 @@
 // rows, all of them on cards.
 //
 // BM_CountAnswer: the answer itself (the counters and the card move), what
-// the next question waits for. BM_StoreAnswers: the store the training
+// the next question waits for. BM_StoreAnswers: what the store the training
 // window runs about a second after an answer (answers in quick succession
-// share it): the card box through the merge and atomic write of the
-// statistics file, then the new counts into the option store. With answers
+// share it) costs the main thread: the card box copied and handed to the
+// background saver, then the new counts into the option store. With answers
 // further apart than that second, every answer costs both.
+// BM_StoreAnswersInBackground: the background save that follows on its own
+// thread, the merge and atomic write of the statistics file, as the time
+// until it has ended.
 #include "app/core/common.h"
 #include "bench/statbench.h"
 #include "app/core/places.h"
 #include "app/core/statfile.h"
 #include "app/core/trainingsession.h"
+#include "platform/backgroundsave.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
 #include "statistics/core/cardmove.h"
@@ -71,7 +75,11 @@ struct Fixture {
         };
         hooks.storeCounters = [](TLanguage language) { procStoreRunningCounters(session.Counters, language); };
     }
-    ~Fixture() { trainingHooks() = TTrainingHooks{}; }
+    ~Fixture()
+    {
+        finishBackgroundSaves();
+        trainingHooks() = TTrainingHooks{};
+    }
 };
 
 void answer(int i)
@@ -97,11 +105,47 @@ static void BM_StoreAnswers(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        finishBackgroundSaves();   // the worker idle, as a second after the last save
         answer(i++);
         state.ResumeTiming();
         procStoreAnswers(session.CardBox, TrainingLanguage);
     }
+    finishBackgroundSaves();
     if (cardBoxChanged(session.CardBox)) state.SkipWithError("the card box was not stored");
     state.counters["cards"] = double(session.CardBox.CardVerbs.size());
 }
-BENCHMARK(BM_StoreAnswers)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+// A fixed count: each iteration waits, untimed, for the save before it.
+BENCHMARK(BM_StoreAnswers)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+static void BM_StoreAnswersInBackground(benchmark::State& state)
+{
+    Fixture fixture(int(state.range(0)));
+    int i = 0;
+    // The file as the program leaves it: the first save sorts the section
+    // the fixture wrote unsorted (a cost of that save alone).
+    answer(i++);
+    procStoreAnswers(session.CardBox, TrainingLanguage);
+    finishBackgroundSaves();
+    for (auto _ : state) {
+        state.PauseTiming();
+        answer(i++);
+        procStoreAnswers(session.CardBox, TrainingLanguage);
+        state.ResumeTiming();
+        finishBackgroundSaves();
+    }
+    if (cardBoxChanged(session.CardBox)) state.SkipWithError("the card box was not stored");
+    state.counters["cards"] = double(session.CardBox.CardVerbs.size());
+}
+BENCHMARK(BM_StoreAnswersInBackground)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);

@@ -74,6 +74,29 @@ void BM_CardBoxVerbList(benchmark::State& state)
 }
 BENCHMARK(BM_CardBoxVerbList)->ArgNames({"entries", "sorted"})->Args({10000, 1})->Args({100000, 1})->Args({10000, 0})->Args({100000, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The phases of an opening on their own: the entries sorted into the boxes,
+// the model filled (which sorts them too) and the widest cell text found.
+void BM_CardBoxVerbListSort(benchmark::State& state)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::array<int, 6> limits{0, 25, 50, 75, 100, 150};
+    const TStatSection section = sectionOf(int(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) benchmark::DoNotOptimize(sortIntoBoxIndices(section, limits));
+}
+BENCHMARK(BM_CardBoxVerbListSort)->ArgNames({"entries", "sorted"})->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CardBoxVerbListWidest(benchmark::State& state)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::array<int, 6> limits{0, 25, 50, 75, 100, 150};
+    const TStatSection section = sectionOf(int(state.range(0)), state.range(1) != 0);
+    TShowListModel model;
+    model.fill(section, limits);
+    const QFontMetrics fm{QFont()};
+    for (auto _ : state) benchmark::DoNotOptimize(model.widestCell(fm));
+}
+BENCHMARK(BM_CardBoxVerbListWidest)->ArgNames({"entries", "sorted"})->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char** argv)

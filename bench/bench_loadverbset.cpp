@@ -57,7 +57,7 @@ int setOfRows(int rows) { return rows == 100 ? 0 : rows == 400 ? 1 : rows == 100
 static void loadSet(benchmark::State& state, bool flags)
 {
     static Fixture fixture;
-    const QString name = VerbsetNames[setOfRows(int(state.range(0)))];
+    const QString name = verbsetNames()[setOfRows(int(state.range(0)))];
     for (auto _ : state) {
         procLoadVerbset(cardBox, verbs, name, flags);
         benchmark::DoNotOptimize(verbs.VerbRowCount);
@@ -75,7 +75,7 @@ static void BM_LoadVerbsetAloneOrInLargeFile(benchmark::State& state)
     const QString before = VerbFilePath;
     VerbFilePath = state.range(0) ? before : fixture.alonePath();
     for (auto _ : state) {
-        procLoadVerbset(cardBox, verbs, VerbsetNames[2], false);
+        procLoadVerbset(cardBox, verbs, verbsetNames()[2], false);
         benchmark::DoNotOptimize(verbs.VerbRowCount);
     }
     state.counters["rows"] = verbs.VerbRowCount;

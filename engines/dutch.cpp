@@ -157,7 +157,7 @@ QString TDutchEngine::specials(const QString&) const
 {
     const TSpellingFlagsDut& f = m_result.spellingDut;
     QString text;
-    if (m_result.irregularModel != QLatin1String("-")) text = UiTexts.IrregularVerb;
+    if (m_result.irregularModel != QLatin1String("-")) text = uiTexts().IrregularVerb;
     if (!AblautTextDut.isEmpty()) text += QStringLiteral(", ") + AblautTextDut;
     if (f.KofschipT) text += QStringLiteral(", 't kofschip OVT/VD(t)");
     if (f.VToF) text += QStringLiteral(", v => f");

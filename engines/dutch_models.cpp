@@ -224,7 +224,7 @@ void TDutchEngine::fillPattern(const QString& Stem)
     const bool special = ending == QLatin1String("an") || ending == QLatin1String("jn") || Stem == QLatin1String("do");
     auto regularLooking = [&](QStringView form) { return !special && n > 0 && form.startsWith(Stem); };
 
-    ve.Description = m_result.irregularModel != QLatin1String("-") ? m_result.conjugationGroup + QStringLiteral(", ") + UiTexts.Irregular
+    ve.Description = m_result.irregularModel != QLatin1String("-") ? m_result.conjugationGroup + QStringLiteral(", ") + uiTexts().Irregular
                                                           : m_result.conjugationGroup;
     if (!StrongEntryVowelsDut.isEmpty()) {
         const QString& pp = m_result.principalParts[1];

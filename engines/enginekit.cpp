@@ -90,21 +90,22 @@ void compoundRow(TPersonForms& out, const TPersonForms& auxiliary, QStringView p
 void writeCaptions(std::initializer_list<const char*> modes, std::initializer_list<TCaptionCell> tenses,
                    std::initializer_list<const char*> persons)
 {
-    clearCaptions();
+    TCaptions captions;
     int m = 0;
     for (const char* name : modes) {
         if (m >= ModeCount) break;
-        if (name) ModeNames[m] = QString::fromUtf8(name);
+        if (name) captions.modes[m] = QString::fromUtf8(name);
         ++m;
     }
     for (const TCaptionCell& c : tenses)
         if (c.mode >= 0 && c.mode < ModeCount && c.tense >= 0 && c.tense < TenseCount)
-            TenseNames[c.mode][c.tense] = QString::fromUtf8(c.text);
+            captions.tenses[c.mode][c.tense] = QString::fromUtf8(c.text);
     int p = 0;
     for (const char* name : persons) {
         if (p >= PersonCount) break;
-        PersonNames[p++] = QString::fromUtf8(name);
+        captions.persons[p++] = QString::fromUtf8(name);
     }
+    setCaptions(captions);
 }
 
 QStringView auxiliaryPart(QStringView form)
@@ -121,7 +122,7 @@ QStringView auxiliaryPart(QStringView form)
 QString patternDescription(const TConjugation& result)
 {
     if (result.irregularModel == dash()) return result.conjugationGroup;
-    return result.irregularModel + QStringLiteral(" (") + UiTexts.Irregular + QLatin1Char(')');
+    return result.irregularModel + QStringLiteral(" (") + uiTexts().Irregular + QLatin1Char(')');
 }
 
 QString subjectPronoun(const TSubjectPronouns& pronouns, TMode mode, TPerson person, bool masculine)

@@ -194,9 +194,9 @@ QString TEnglishEngine::specials(const QString&) const
     if (f.ConsonantDoubling) text += QStringLiteral(", cons x2");
     if (f.CToCk) text += QStringLiteral(", (c,ck)");
     if (f.IseKept) text += QStringLiteral(", (ise)");
-    if (m_result.conjugationGroup != UiTexts.RegularWeakVerb) text += QStringLiteral(", ") + UiTexts.StrongVerb;
+    if (m_result.conjugationGroup != uiTexts().RegularWeakVerb) text += QStringLiteral(", ") + uiTexts().StrongVerb;
     if (text.startsWith(QLatin1Char(','))) text.remove(0, 1);
-    if (text.isEmpty()) text = m_result.irregularModel != QLatin1String("-") ? UiTexts.IrregularVerb : QStringLiteral("-");
+    if (text.isEmpty()) text = m_result.irregularModel != QLatin1String("-") ? uiTexts().IrregularVerb : QStringLiteral("-");
     return str::trim(text);
 }
 

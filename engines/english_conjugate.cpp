@@ -277,7 +277,7 @@ bool TEnglishEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sh
     if (m_passive && verb == QLatin1String("be")) m_passive = false;
 
     kit::clearMarks(m_result);
-    m_result.conjugationGroup = UiTexts.RegularWeakVerb;
+    m_result.conjugationGroup = uiTexts().RegularWeakVerb;
     m_result.irregular = false;
     const bool iseKept = m_result.spellingEng.IseKept;
     m_result.spellingEng = TSpellingFlagsEng();

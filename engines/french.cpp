@@ -285,7 +285,7 @@ QString funcGetAuxiliaryFra(const QString& Verb)
 
 QString funcGetSpecialsFra(const QString& Model, const QString& Verb)
 {
-    if (Model == Verb) return UiTexts.IrregularVerb.trimmed();
+    if (Model == Verb) return uiTexts().IrregularVerb.trimmed();
     if (Model != QLatin1String("-")) return Model.trimmed();
     return QStringLiteral("-");
 }

@@ -154,7 +154,7 @@ QString TGermanEngine::specials(const QString&) const
 {
     const auto& f = m_result.spellingGer;
     QString text;
-    if (m_result.irregularModel != QLatin1String("-")) text = UiTexts.IrregularVerb;
+    if (m_result.irregularModel != QLatin1String("-")) text = uiTexts().IrregularVerb;
     if (f[sfE1]) text += QStringLiteral(", e1");
     if (f[sfE2]) text += QStringLiteral(", e2");
     if (f[sfE3]) text += QStringLiteral(", e3");

@@ -75,7 +75,7 @@ void TGermanEngine::fillPattern(const QString& Stem)
     const int n = int(stem.size());
 
     ve.Description = m_result.conjugationGroup;
-    if (m_result.irregularModel != QLatin1String("-")) ve.Description += QStringLiteral(", ") + UiTexts.Irregular;
+    if (m_result.irregularModel != QLatin1String("-")) ve.Description += QStringLiteral(", ") + uiTexts().Irregular;
     if (m_result.strong)
         ve.Description += QStringLiteral(" (") + m_result.principalParts[0] + QStringLiteral(", ") + m_result.principalParts[1] +
                           QStringLiteral(", ") + m_result.principalParts[2] + QLatin1Char(')');

@@ -106,7 +106,7 @@ QString funcGetFormIta(const TItalianEngine& e, TMode Mode, TTense Tense, TPerso
 QString funcGetSpecialsIta(const QString& Model, const QString& Verb)
 {
     QString text;
-    if (Model == Verb) text = UiTexts.IrregularVerb;
+    if (Model == Verb) text = uiTexts().IrregularVerb;
     else if (Model != QLatin1String("-")) text = Model;
     else text = kit::dash();
     return kit::trimmed(text).toString();

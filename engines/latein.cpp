@@ -168,7 +168,7 @@ QString TLatinEngine::form(TMode Mode, TTense Tense, TPerson Person) const
 
 QString TLatinEngine::specials(const QString& Verb) const
 {
-    if (m_result.irregularModel == Verb) return str::trim(UiTexts.IrregularVerb);
+    if (m_result.irregularModel == Verb) return str::trim(uiTexts().IrregularVerb);
     if (m_result.irregularModel != QLatin1String("-")) return str::trim(m_result.irregularModel);
     return QStringLiteral("-");
 }

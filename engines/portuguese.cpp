@@ -142,7 +142,7 @@ QString funcGetPronounPor(const TEngineSettings& settings, const QString&, TMode
 
 QString funcGetSpecialsPor(const QString& Model, const QString& Verb)
 {
-    if (Model == Verb) return str::trim(UiTexts.IrregularVerb);
+    if (Model == Verb) return str::trim(uiTexts().IrregularVerb);
     if (Model != QLatin1String("-")) return str::trim(Model);
     return QStringLiteral("-");
 }

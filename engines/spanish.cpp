@@ -115,7 +115,7 @@ QString funcGetPronounSpa(const QString&, TMode Mode, TPerson Person, bool Mascu
 
 QString funcGetSpecialsSpa(const QString& Model, const QString& Verb)
 {
-    if (Model == Verb) return UiTexts.IrregularVerb.trimmed();
+    if (Model == Verb) return uiTexts().IrregularVerb.trimmed();
     if (Model != kit::dash()) return kit::trimmed(Model).toString();
     return kit::dash();
 }

@@ -18,7 +18,7 @@ bool endsInFirst(const QString& key, const QString& x) { return kit::endsWithFir
 QString romanceBase(const TTopicFacts& f, std::initializer_list<std::pair<const char*, const char*>> groups)
 {
     QString page = f.specials;
-    if (page == UiTexts.IrregularVerb) {
+    if (page == uiTexts().IrregularVerb) {
         page = f.patternKey;
     } else if (page == QLatin1String("-")) {
         for (const auto& [group, p] : groups)

@@ -43,6 +43,14 @@ void keepInsideWorkArea(QMdiSubWindow* sub)
     if (g != sub->geometry()) sub->setGeometry(g);
 }
 
+void growToLayout(QWidget* window)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (!sub || sub->isMaximized() || sub->isMinimized()) return;
+    const QSize need = sub->minimumSizeHint();
+    if (sub->width() < need.width() || sub->height() < need.height()) keepInsideWorkArea(sub);
+}
+
 QMdiSubWindow* showSizedModuleWindow(TMainServices* main, QWidget* window)
 {
     const QSize wanted = window->size();

@@ -25,6 +25,11 @@ QMdiSubWindow* showSizedModuleWindow(TMainServices* main, QWidget* window);
 // larger than the work area is cut to it (its contents then scroll), but
 // never below what its layout needs.
 void keepInsideWorkArea(QMdiSubWindow* sub);
+// A module window whose layout has come to need more room than its frame
+// gives it (a longer text in it): the frame grows to that, inside the work
+// area where the work area has room. Call it after the window's layout has
+// run; a maximised frame or a window of its own is left alone.
+void growToLayout(QWidget* window);
 
 // Called from a module window's event(): runs activate whenever the window
 // becomes the active one, as a child of the work area (connected once per

@@ -2,14 +2,34 @@
 
 #include "guikit/mainservices.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <QLineEdit>
 #include <QList>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 #include <QWidget>
 
+#include <algorithm>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -99,3 +119,337 @@ bool patternWindowShown()
     const QWidget* w = FormConhelp->patternWidget();
     return w->isVisible() || standsAsideForModalDialog(w);
 }
+
+// ---- Where a tool window opens ---------------------------------------------------------
+
+namespace {
+
+QRect ToolWorkArea;   // a test's screen
+
+// What a place costs, compared in this order: the area of controls it
+// covers; whether it lies over the served window at all; the area of
+// content it covers; the area of room for later lines it covers; the area
+// of the served window it covers; how far the window moves to get there.
+struct TPlaceCost {
+    qint64 controls = 0;
+    int over = 0;
+    qint64 content = 0;
+    qint64 growth = 0;
+    qint64 served = 0;
+    qint64 moved = 0;
+    bool operator<(const TPlaceCost& o) const
+    {
+        return std::tie(controls, over, content, growth, served, moved) <
+               std::tie(o.controls, o.over, o.content, o.growth, o.served, o.moved);
+    }
+};
+
+qint64 overlap(const QRect& a, const QRect& b)
+{
+    const QRect r = a & b;
+    return r.isEmpty() ? 0 : qint64(r.width()) * r.height();
+}
+
+// The best place of a window of the given size, and what it costs.
+QRect bestPlace(const QSize& size, const QPoint& from, const TToolWindowRoom& room, TPlaceCost& least)
+{
+    const QRect& area = room.workArea;
+    // The cost changes only where an edge of the window crosses an edge of
+    // something it covers: the best place starts at such an edge, at an
+    // edge of the area, or where the window is.
+    std::vector<int> xs{from.x()}, ys{from.y()};
+    auto edges = [&](const QRect& r) {
+        xs.insert(xs.end(), {r.left() - size.width(), r.left(), r.right() + 1 - size.width(), r.right() + 1});
+        ys.insert(ys.end(), {r.top() - size.height(), r.top(), r.bottom() + 1 - size.height(), r.bottom() + 1});
+    };
+    edges(area);
+    if (!room.served.isEmpty()) edges(room.served);
+    for (const QRect& r : room.controls) edges(r);
+    for (const QRect& r : room.content) edges(r);
+    for (const QRect& r : room.growth) edges(r);
+    auto inside = [](std::vector<int>& v, int low, int high) {
+        for (int& p : v) p = std::clamp(p, low, high);
+        std::sort(v.begin(), v.end());
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+    };
+    inside(xs, area.left(), area.right() + 1 - size.width());
+    inside(ys, area.top(), area.bottom() + 1 - size.height());
+
+    QRect best;
+    bool found = false;
+    for (int y : ys) {
+        for (int x : xs) {
+            const QRect r(QPoint(x, y), size);
+            TPlaceCost c;
+            for (const QRect& k : room.controls) c.controls += overlap(r, k);
+            if (found && least.controls < c.controls) continue;
+            c.served = overlap(r, room.served);
+            c.over = c.served > 0 ? 1 : 0;
+            for (const QRect& k : room.content) c.content += overlap(r, k);
+            for (const QRect& k : room.growth) c.growth += overlap(r, k);
+            c.moved = qint64(std::abs(x - from.x())) + std::abs(y - from.y());
+            if (!found || c < least) {
+                best = r;
+                least = c;
+                found = true;
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+QRect toolWindowPlace(const QSize& wanted, const QSize& smallest, const QPoint& from, const TToolWindowRoom& room)
+{
+    const QRect& area = room.workArea;
+    const QSize size = wanted.boundedTo(area.size());
+    if (area.isEmpty() || size.isEmpty()) return QRect(from, wanted);
+    TPlaceCost cost;
+    const QRect whole = bestPlace(size, from, room, cost);
+    const QSize least = smallest.boundedTo(size);
+    if ((cost.controls == 0 && cost.content == 0) || least == size || least.isEmpty()) return whole;
+    // No place of the full size leaves the controls free, or none covers
+    // nothing: the window takes the best place of its smallest size where
+    // that covers no control and less content, and grows from there over
+    // what shows nothing, as far as its full size.
+    TPlaceCost smallCost;
+    QRect r = bestPlace(least, from, room, smallCost);
+    if (smallCost.controls > 0 || (cost.controls == 0 && smallCost.content >= cost.content)) return whole;
+    auto grows = [&](const QRect& c) {
+        if (!area.contains(c)) return false;
+        qint64 content = 0;
+        for (const QRect& k : room.controls)
+            if (c.intersects(k)) return false;
+        for (const QRect& k : room.content) content += overlap(c, k);
+        return content <= smallCost.content;
+    };
+    for (bool grown = true; grown;) {
+        grown = false;
+        const QMargins steps[] = {{0, 0, 1, 0}, {1, 0, 0, 0}, {0, 0, 0, 1}, {0, 1, 0, 0}};
+        for (const QMargins& step : steps) {
+            const QRect c = r.marginsAdded(step);
+            if (c.width() <= size.width() && c.height() <= size.height() && grows(c)) {
+                r = c;
+                grown = true;
+            }
+        }
+    }
+    return r;
+}
+
+namespace {
+
+// The part of a widget on screen: its rectangle cut by those of its parents.
+QRect shownRect(const QWidget* w)
+{
+    QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+    for (const QWidget* p = w; !p->isWindow() && p->parentWidget(); p = p->parentWidget())
+        r &= QRect(p->parentWidget()->mapToGlobal(QPoint(0, 0)), p->parentWidget()->size());
+    return r;
+}
+
+bool isControl(const QWidget* w)
+{
+    if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+        qobject_cast<const QScrollBar*>(w))
+        return true;
+    const auto* edit = qobject_cast<const QLineEdit*>(w);
+    return edit && !edit->isReadOnly();
+}
+
+// Lists, grids, text views and read-only fields: content as a whole.
+bool isContentBlock(const QWidget* w)
+{
+    return qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QProgressBar*>(w);
+}
+
+// What a label shows, in its own coordinates.
+QRect labelContent(const QLabel* l)
+{
+    const QRect inside = l->contentsRect();
+    const QPixmap picture = l->pixmap();
+    if (!picture.isNull()) return QStyle::alignedRect(l->layoutDirection(), l->alignment(), picture.deviceIndependentSize().toSize(), inside);
+    if (l->text().isEmpty()) return {};
+    if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()))) return inside;
+    const int flags = int(l->alignment()) | Qt::TextShowMnemonic | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    return l->fontMetrics().boundingRect(inside, flags, l->text()) & inside;
+}
+
+// The controls and the content of a window, as the tool window's room has them.
+void gatherWindow(const QWidget* window, TToolWindowRoom& room)
+{
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        const QRect shown = shownRect(w);
+        if (shown.isEmpty()) continue;
+        if (isControl(w)) {
+            room.controls << shown;
+            continue;
+        }
+        bool part = false;   // of a list, a field or a control counted as a whole
+        for (const QWidget* p = w->parentWidget(); p && p != window && !part; p = p->parentWidget())
+            part = isControl(p) || isContentBlock(p);
+        if (part) continue;
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            if (label->wordWrap()) {
+                // A line the window fills as it goes (an answer's result):
+                // it may grow to the right edge of the area that holds it.
+                const QWidget* holder = window;
+                for (const QWidget* p = label->parentWidget(); p && p != window; p = p->parentWidget())
+                    if (const auto* scroll = qobject_cast<const QAbstractScrollArea*>(p)) {
+                        holder = scroll->viewport();
+                        break;
+                    }
+                QRect line = shown;
+                line.setRight(shownRect(holder).right());
+                room.growth << line;
+            }
+            const QRect text = labelContent(label);
+            if (!text.isEmpty()) room.content << (QRect(label->mapToGlobal(text.topLeft()), text.size()) & shown);
+            continue;
+        }
+        if (isContentBlock(w)) {
+            room.content << shown;
+            continue;
+        }
+        // Anything else that paints something of its own (a chart); frames,
+        // panels and sliders show no content.
+        const QMetaObject* kind = w->metaObject();
+        if (kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject || w->inherits("QAbstractSlider") ||
+            w->inherits("QSizeGrip") || w->inherits("QGroupBox") || w->inherits("QAbstractScrollArea"))
+            continue;
+        bool holdsOthers = false;
+        for (const QObject* c : w->children())
+            if (c->isWidgetType() && static_cast<const QWidget*>(c)->isVisible()) holdsOthers = true;
+        if (!holdsOthers) room.content << shown;
+    }
+}
+
+QRect screenWorkArea(const QWidget* w)
+{
+    if (!ToolWorkArea.isEmpty()) return ToolWorkArea;
+    const QScreen* screen = w->screen();
+    if (TMainServices* main = mainServices()) screen = main->mainWidget()->screen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// The module window a tool window serves, or null.
+QMdiSubWindow* servedWindow()
+{
+    TMainServices* main = mainServices();
+    QMdiArea* mdi = main ? main->mdiArea() : nullptr;
+    QMdiSubWindow* sub = mdi ? mdi->currentSubWindow() : nullptr;
+    return sub && sub->isVisible() && !sub->isMinimized() ? sub : nullptr;
+}
+
+class TBesideServed : public QObject {
+public:
+    TBesideServed(QWidget* tool, bool mayShrink) : QObject(tool), m_tool(tool), m_mayShrink(mayShrink)
+    {
+        tool->installEventFilter(this);
+        TMainServices* main = mainServices();
+        if (QMdiArea* mdi = main ? main->mdiArea() : nullptr)
+            connect(mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+                // Once the new window has its size.
+                if (sub && sub != m_served && m_tool->isVisible()) QTimer::singleShot(0, this, [this] { place(); });
+            });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_tool && event->type() == QEvent::Show) {
+            place();
+            placeWhenFramed(10);
+        } else if (watched == m_served && (event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
+                   m_tool->isVisible() && !m_placeQueued) {
+            // The served window grew under the tool window (a longer text in
+            // it) or was moved or resized: the place is taken again, once.
+            m_placeQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                m_placeQueued = false;
+                place();
+            });
+        }
+        return false;
+    }
+
+private:
+    void place()
+    {
+        if (!m_tool->isVisible()) return;
+        QMdiSubWindow* served = servedWindow();
+        if (served != m_served) {
+            if (m_served) m_served->removeEventFilter(this);
+            if (served) served->installEventFilter(this);
+            m_served = served;
+        }
+        const QRect inner = m_tool->geometry();
+        // Until the window manager has framed the window, its frame is unknown.
+        const QRect outer = m_tool->frameGeometry().contains(inner) ? m_tool->frameGeometry() : inner;
+        const QSize frame = outer.size() - inner.size();
+        // A window made smaller for want of room gets its size back where
+        // there is room again, unless the user has sized it since.
+        if (inner.size() != m_given) m_wanted = inner.size();
+        const QSize smallest = m_mayShrink ? m_tool->minimumSizeHint().expandedTo(m_tool->minimumSize()) : m_wanted;
+        const QRect place = toolWindowPlace(m_wanted + frame, smallest + frame, outer.topLeft(),
+                                            toolWindowRoom(m_tool, screenWorkArea(m_tool)));
+        m_given = place.size() - frame;
+        if (m_given != inner.size()) m_tool->resize(m_given);
+        if (place.topLeft() != outer.topLeft()) m_tool->move(place.topLeft());
+    }
+    // The window manager frames a window a little after its first show: its
+    // place is taken again with the frame.
+    void placeWhenFramed(int tries)
+    {
+        const QRect outer = m_tool->frameGeometry(), inner = m_tool->geometry();
+        if (outer != inner && outer.contains(inner)) {
+            if (tries < 10) place();
+            return;
+        }
+        if (tries > 0) QTimer::singleShot(50, this, [this, tries] { placeWhenFramed(tries - 1); });
+    }
+
+    QWidget* m_tool;
+    bool m_mayShrink;
+    QPointer<QMdiSubWindow> m_served;
+    bool m_placeQueued = false;
+    QSize m_wanted, m_given;   // the size the window wants, and the one it was given
+};
+
+} // namespace
+
+TToolWindowRoom toolWindowRoom(const QWidget* tool, const QRect& workArea)
+{
+    TToolWindowRoom room;
+    room.workArea = workArea;
+    TMainServices* main = mainServices();
+    if (!main) return room;
+    QWidget* frame = main->mainWidget();
+    for (const QMenuBar* bar : frame->findChildren<QMenuBar*>())
+        if (bar->isVisible() && bar->window() == frame) room.controls << shownRect(bar);
+    for (const QToolBar* bar : frame->findChildren<QToolBar*>())
+        if (bar->isVisible() && bar->window() == frame) room.controls << shownRect(bar);
+    for (const QWidget* other : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != tool && other->isWindow() && other->isVisible() && other->windowType() == Qt::Tool)
+            room.content << other->frameGeometry();
+    if (const QMdiSubWindow* sub = servedWindow()) {
+        room.served = shownRect(sub);
+        // The frame's title bar with its buttons.
+        if (const QWidget* inside = sub->widget()) {
+            const int top = inside->mapTo(sub, QPoint(0, 0)).y();
+            if (top > 0) room.controls << (QRect(sub->mapToGlobal(QPoint(0, 0)), QSize(sub->width(), top)) & room.served);
+        }
+        gatherWindow(sub, room);
+    }
+    return room;
+}
+
+void keepBesideServedWindow(QWidget* tool, bool mayShrink)
+{
+    if (tool) new TBesideServed(tool, mayShrink);
+}
+
+void setToolWindowWorkArea(const QRect& area) { ToolWorkArea = area; }

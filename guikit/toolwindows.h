@@ -2,7 +2,10 @@
 // The stay-on-top tool windows (the pattern window, the special-character
 // window) never cover a modal dialog: while one is open they step aside
 // (hidden) and come back, without taking the keyboard, once the last modal
-// dialog has closed.
+// dialog has closed. They open beside the window they serve.
+#include <QList>
+#include <QRect>
+
 class QWidget;
 
 void keepBelowModalDialogs(QWidget* toolWindow);
@@ -11,3 +14,37 @@ bool standsAsideForModalDialog(const QWidget* toolWindow);
 // The pattern window is on screen, or stands aside for a modal dialog and
 // comes back after it: either way it follows the question.
 bool patternWindowShown();
+
+// ---- Where a tool window opens ---------------------------------------------------
+//
+// Rectangles in screen coordinates, window frames included.
+
+struct TToolWindowRoom {
+    QRect workArea;          // the screen without its panels
+    QRect served;            // the visible part of the window served; empty: none
+    QList<QRect> controls;   // buttons and input fields, left free
+    QList<QRect> content;    // texts, lists and pictures, covered as little as can be
+    QList<QRect> growth;     // room that lines (an answer's result) fill later: covered after content
+};
+// The place of a tool window of the given frame size: inside the work area,
+// beside the served window where there is room, else over the part of it
+// with the least content; over a button or an input field only when every
+// place covers one. Where no place of the full size leaves the controls
+// free or covers no content, the window shrinks (down to `smallest`) when
+// that spares them, growing back over what shows nothing. Of equal places,
+// the one nearest `from`.
+QRect toolWindowPlace(const QSize& size, const QSize& smallest, const QPoint& from, const TToolWindowRoom& room);
+// The room of a tool window of the main window: the work area, the active
+// module window with its controls and contents, the main window's menu and
+// tool bars (controls) and the other tool windows on screen (content).
+TToolWindowRoom toolWindowRoom(const QWidget* tool, const QRect& workArea);
+// The tool window takes its place whenever it is shown, and again when
+// another module window becomes the active one while it is on screen or the
+// one it serves is moved or resized. A
+// window whose layout shows all of it at its smallest size may shrink for
+// want of room; one that would hide something (buttons behind a tool bar's
+// extension) keeps its size.
+void keepBesideServedWindow(QWidget* tool, bool mayShrink);
+// The work area tool windows are placed in, instead of their screen's (a
+// test's screen); an empty rectangle gives the screen's back.
+void setToolWindowWorkArea(const QRect& area);

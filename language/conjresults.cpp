@@ -1,13 +1,15 @@
 #include "language/conjresults.h"
 
-std::array<QString, ModeCount> ModeNames;
-std::array<std::array<QString, TenseCount>, ModeCount> TenseNames;
-std::array<QString, PersonCount> PersonNames;
-
-void clearCaptions()
+namespace {
+TCaptions& held()
 {
-    for (auto& m : ModeNames) m.clear();
-    for (auto& row : TenseNames)
-        for (auto& t : row) t.clear();
-    for (auto& p : PersonNames) p.clear();
+    static TCaptions captions;
+    return captions;
 }
+} // namespace
+
+const TCaptions& captions() { return held(); }
+
+void setCaptions(const TCaptions& captions) { held() = captions; }
+
+void clearCaptions() { held() = TCaptions{}; }

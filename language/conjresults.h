@@ -16,15 +16,26 @@ constexpr TVoice voiceOf(bool passive) { return passive ? vcPassive : vcActive; 
 // The six forms of one tense, first person singular to third plural.
 using TPersonForms = std::array<QString, PersonCount>;
 
-extern std::array<QString, ModeCount> ModeNames;
-extern std::array<std::array<QString, TenseCount>, ModeCount> TenseNames;
-extern std::array<QString, PersonCount> PersonNames;
+// The captions of the language whose tables were initialised last
+// (procInitTables): its moods, tenses and persons; a cell the language does
+// not have is empty.
+struct TCaptions {
+    std::array<QString, ModeCount> modes;
+    std::array<std::array<QString, TenseCount>, ModeCount> tenses;
+    std::array<QString, PersonCount> persons;
+};
+const TCaptions& captions();
+inline const std::array<QString, ModeCount>& modeNames() { return captions().modes; }
+inline const std::array<std::array<QString, TenseCount>, ModeCount>& tenseNames() { return captions().tenses; }
+inline const std::array<QString, PersonCount>& personNames() { return captions().persons; }
+// Each engine's table initialiser sets them.
+void setCaptions(const TCaptions& captions);
 // The irregular marks of a conjugation: one row per row of the language's
 // table (17 at most), and those of the forms without persons.
 using TIrregularMarks = std::array<std::array<bool, PersonCount>, 17>;
 using TIrregularMarksNonFinite = std::array<bool, 8>;
 
-// Empties every caption cell; each engine's table initialiser starts with it.
+// Empties every caption cell (setCaptions with none).
 void clearCaptions();
 
 // ---- The result of a conjugation ---------------------------------------------------

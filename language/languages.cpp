@@ -27,11 +27,11 @@ const std::array<QString, LanguageCount> EnglishLanguageNames = {
 TLanguage languageByDisplayName(const QString& name)
 {
     for (int i = 0; i < LanguageCount; ++i)
-        if (!name.isEmpty() && LanguageNames[i] == name) return TLanguage(i);
+        if (!name.isEmpty() && languageNames()[i] == name) return TLanguage(i);
     return NoLanguage;
 }
 
-QString languageName(TLanguage lang) { return lang >= 0 && lang < LanguageCount ? LanguageNames[lang] : QString(); }
+QString languageName(TLanguage lang) { return lang >= 0 && lang < LanguageCount ? languageNames()[lang] : QString(); }
 
 TLanguage languageByCode(const QString& code)
 {
@@ -47,5 +47,14 @@ int verbCountIndex(TLanguage lang)
     return lang;
 }
 
-std::array<QString, LanguageCount> LanguageNames;
-std::array<QString, LanguageCount> LanguageNamesGerman;
+namespace {
+std::array<QString, LanguageCount>& shownNames()
+{
+    static std::array<QString, LanguageCount> names;
+    return names;
+}
+} // namespace
+
+const std::array<QString, LanguageCount>& languageNames() { return shownNames(); }
+
+void setLanguageNames(bool german) { shownNames() = german ? GermanLanguageNames : EnglishLanguageNames; }

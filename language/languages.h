@@ -30,7 +30,7 @@ extern const std::array<QString, LanguageCount> OptionSections;        // german
 extern const std::array<QString, LanguageCount> GermanLanguageNames;   // Deutsch ...
 extern const std::array<QString, LanguageCount> EnglishLanguageNames;  // German ...
 
-// Language whose display name (LanguageNames) equals name; NoLanguage when none.
+// Language whose display name (languageNames) equals name; NoLanguage when none.
 TLanguage languageByDisplayName(const QString& name);
 // Language of a verb-file code; NoLanguage when none.
 TLanguage languageByCode(const QString& code);
@@ -39,8 +39,10 @@ int verbCountIndex(TLanguage lang);
 
 // ---- Display names in the user-interface language ---------------------------
 
-extern std::array<QString, LanguageCount> LanguageNames;
-extern std::array<QString, LanguageCount> LanguageNamesGerman;
+// The names as procSetLanguageTexts (language/uitexts.h) set them last,
+// GermanLanguageNames or EnglishLanguageNames; empty before.
+const std::array<QString, LanguageCount>& languageNames();
+void setLanguageNames(bool german);
 
 // The display name of lang; empty for NoLanguage.
 QString languageName(TLanguage lang);

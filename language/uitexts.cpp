@@ -1,13 +1,29 @@
 #include "language/uitexts.h"
 
-TUiTexts UiTexts;
-std::array<QString, 9> VerbsetNames;
-std::array<QString, 3> VerbformNames;
-QString AllVerbsetsName;
+namespace {
+// The texts of the UI language, as procSetLanguageTexts set them.
+struct TShownTexts {
+    TUiTexts ui;
+    std::array<QString, 9> verbsets;
+    std::array<QString, 3> verbforms;
+    QString allVerbsets;
+};
+TShownTexts& shown()
+{
+    static TShownTexts texts;
+    return texts;
+}
+} // namespace
+
+const TUiTexts& uiTexts() { return shown().ui; }
+const std::array<QString, 9>& verbsetNames() { return shown().verbsets; }
+const std::array<QString, 3>& verbformNames() { return shown().verbforms; }
+const QString& allVerbsetsName() { return shown().allVerbsets; }
 
 void procSetLanguageTexts()
 {
-    TUiTexts& t = UiTexts;
+    TShownTexts& shownTexts = shown();
+    TUiTexts& t = shownTexts.ui;
     if (UiGerman) {
         t.Male = QStringLiteral("männlich");
         t.Female = QStringLiteral("weiblich");
@@ -58,13 +74,12 @@ void procSetLanguageTexts()
         t.PronCheck = QStringLiteral("prüfen");
         t.PronAdd = QStringLiteral("vorgeben");
         t.PronIgnore = QStringLiteral("ignorieren");
-        VerbsetNames = {QStringLiteral("Verbset 1"), QStringLiteral("Verbset 2"), QStringLiteral("Verbset 3"),
+        shownTexts.verbsets = {QStringLiteral("Verbset 1"), QStringLiteral("Verbset 2"), QStringLiteral("Verbset 3"),
                         QStringLiteral("Verbset 4"), QStringLiteral("Verbset 5"), QStringLiteral("Beispielverben 1"),
                         QStringLiteral("Beispielverben 2"), QStringLiteral("Beispielverben 3"),
                         QStringLiteral("Beispielverben (alle)")};
-        VerbformNames = {QStringLiteral("beide Verbformen"), QStringLiteral("nur weibliche"), QStringLiteral("nur männliche")};
-        LanguageNames = GermanLanguageNames;
-        AllVerbsetsName = QStringLiteral("alle Training-Verbsets");
+        shownTexts.verbforms = {QStringLiteral("beide Verbformen"), QStringLiteral("nur weibliche"), QStringLiteral("nur männliche")};
+        shownTexts.allVerbsets = QStringLiteral("alle Training-Verbsets");
     } else {
         t.Male = QStringLiteral("male");
         t.Female = QStringLiteral("female");
@@ -115,13 +130,12 @@ void procSetLanguageTexts()
         t.PronCheck = QStringLiteral("check");
         t.PronAdd = QStringLiteral("add");
         t.PronIgnore = QStringLiteral("ignore");
-        VerbsetNames = {QStringLiteral("verbset 1"), QStringLiteral("verbset 2"), QStringLiteral("verbset 3"),
+        shownTexts.verbsets = {QStringLiteral("verbset 1"), QStringLiteral("verbset 2"), QStringLiteral("verbset 3"),
                         QStringLiteral("verbset 4"), QStringLiteral("verbset 5"), QStringLiteral("example verbs 1"),
                         QStringLiteral("example verbs 2"), QStringLiteral("example verbs 3"),
                         QStringLiteral("example verbs (all)")};
-        VerbformNames = {QStringLiteral("both verbforms"), QStringLiteral("only female"), QStringLiteral("only male")};
-        LanguageNames = EnglishLanguageNames;
-        AllVerbsetsName = QStringLiteral("all training verbsets");
+        shownTexts.verbforms = {QStringLiteral("both verbforms"), QStringLiteral("only female"), QStringLiteral("only male")};
+        shownTexts.allVerbsets = QStringLiteral("all training verbsets");
     }
-    LanguageNamesGerman = GermanLanguageNames;
+    setLanguageNames(UiGerman);
 }

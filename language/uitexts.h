@@ -14,11 +14,12 @@ struct TUiTexts {
         SimilarVerbForm, PronCheck, PronAdd, PronIgnore;
     std::array<QString, LanguageCount> TableTitles;
 };
-extern TUiTexts UiTexts;
-extern std::array<QString, 9> VerbsetNames;
-extern std::array<QString, 3> VerbformNames;
-extern QString AllVerbsetsName;
+// The texts in the UI language procSetLanguageTexts chose last (empty before).
+const TUiTexts& uiTexts();
+const std::array<QString, 9>& verbsetNames();
+const std::array<QString, 3>& verbformNames();
+const QString& allVerbsetsName();
 
-// Fills UiTexts, VerbsetNames, VerbformNames, LanguageNames and
-// AllVerbsetsName in the UI language, and LanguageNamesGerman.
+// Sets uiTexts, verbsetNames, verbformNames, languageNames and
+// allVerbsetsName to the UI language (UiGerman).
 void procSetLanguageTexts();

@@ -1,15 +1,18 @@
 #include "platform/textfile.h"
 
+#include "platform/backgroundsave.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/uitext.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QStringDecoder>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
@@ -140,6 +143,7 @@ QList<QStringView> splitTextLineViews(QStringView text)
 FileResult readFileBytes(const QString& path, QByteArray& bytes)
 {
     bytes.clear();
+    waitForBackgroundSave(path);
     const QFileInfo info(path);
     if (!info.exists()) return {FileError::NotFound, QString()};
     if (info.isDir()) return {FileError::Unreadable, uiText("Das ist ein Ordner, keine Datei.", "This is a folder, not a file.")};
@@ -269,6 +273,12 @@ QHash<QString, QPair<QDateTime, qint64>>& namedForNul()
 // skipped.
 void noteNulBytes(const QString& path)
 {
+    // A background save's read tells the main thread, which shows the box.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread()) {
+        QMetaObject::invokeMethod(app, [path] { noteNulBytes(path); }, Qt::QueuedConnection);
+        return;
+    }
     const QFileInfo info(path);
     const QPair<QDateTime, qint64> state(info.lastModified(), info.size());
     auto& named = namedForNul();
@@ -420,6 +430,7 @@ FileResult readTextLinesWhile(const QString& path, const std::function<bool(cons
     // reads and decodes no more. Once the file may be UTF-8, or holds
     // something that is no text, the rest is read and the whole file decoded
     // as every other reader does it.
+    waitForBackgroundSave(path);
     const QFileInfo info(path);
     if (!info.exists()) return {FileError::NotFound, QString()};
     if (!info.isFile() || info.size() > MaxDataFileBytes) {
@@ -612,6 +623,7 @@ bool writeAll(int fd, const char* data, qsizetype size)
 
 FileResult writeBytesAtomic(const QString& path, const QByteArray& bytes, bool followLink)
 {
+    waitForBackgroundSave(path);
     // A link is followed: the file it points to is replaced, the link stays.
     const QFileInfo info(path);
     const bool replaceLink = !followLink && info.isSymLink();
@@ -722,6 +734,7 @@ FileResult writeNewTextFiles(const QStringList& paths, const QList<QStringList>&
     auto dropTemps = [&temps](qsizetype from) {
         for (qsizetype i = from; i < temps.size(); ++i) QFile::remove(temps[i]);
     };
+    for (const QString& path : paths) waitForBackgroundSave(path);
     FileResult result;
     for (qsizetype i = 0; i < paths.size() && i < contents.size(); ++i) {
         QByteArray bytes;

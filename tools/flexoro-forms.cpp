@@ -259,7 +259,7 @@ int main(int argc, char** argv)
         }
         for (int m = 0; m < ModeCount; ++m)
             for (int t = 0; t < TenseCount; ++t) {
-                if (TenseNames[m][t].isEmpty()) continue;
+                if (tenseNames()[m][t].isEmpty()) continue;
                 for (int p = 0; p < PersonCount; ++p) {
                     // verb TAB mode TAB tense TAB person TAB form LF
                     const QStringView form = engine->formView(m, t, p);

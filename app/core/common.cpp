@@ -20,8 +20,8 @@ namespace {
 QString g_motherWord, g_trainingWord;
 } // namespace
 
-QString motherLanguageName() { return MotherLanguage >= 0 ? LanguageNames[MotherLanguage] : g_motherWord; }
-QString trainingLanguageName() { return TrainingLanguage >= 0 ? LanguageNames[TrainingLanguage] : g_trainingWord; }
+QString motherLanguageName() { return MotherLanguage >= 0 ? languageNames()[MotherLanguage] : g_motherWord; }
+QString trainingLanguageName() { return TrainingLanguage >= 0 ? languageNames()[TrainingLanguage] : g_trainingWord; }
 
 QString shownLanguageName(TLanguage lang)
 {

@@ -113,7 +113,7 @@ QString readText(TRegistry& reg, const QString& name, const QString& def)
 QString languageDisplayName(const QString& germanName)
 {
     for (int i = 0; i < LanguageCount; ++i)
-        if (germanName == LanguageNamesGerman[i]) return LanguageNames[i];
+        if (germanName == GermanLanguageNames[i]) return languageNames()[i];
     return germanName;
 }
 
@@ -121,21 +121,21 @@ QString verbsetDisplayName(const QString& section)
 {
     const auto& names = verbsetSectionNames();
     for (int i = 0; i < int(names.size()); ++i)
-        if (section == names[i]) return VerbsetNames[i];
+        if (section == names[i]) return verbsetNames()[i];
     return section;
 }
 
 QString verbformDisplayName(const QString& word)
 {
     for (int i = 0; i < 3; ++i)
-        if (word == VerbformStoreWords[i]) return VerbformNames[i];
+        if (word == VerbformStoreWords[i]) return verbformNames()[i];
     return word;
 }
 
 // Italian, Portuguese and Spanish know only "vorgeben" and "ignorieren".
 QString persPronDisplayWord(const QString& word, bool twoWordsOnly)
 {
-    const std::array<QString, 3> shown = {UiTexts.PronCheck, UiTexts.PronAdd, UiTexts.PronIgnore};
+    const std::array<QString, 3> shown = {uiTexts().PronCheck, uiTexts().PronAdd, uiTexts().PronIgnore};
     for (int i = twoWordsOnly ? 1 : 0; i < 3; ++i)
         if (word == PersPronStoreWords[i]) return shown[i];
     return word;

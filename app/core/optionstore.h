@@ -20,7 +20,7 @@ extern bool OptionStoreFatal;
 // The root key of the options, optionKey(), and its sub-keys: places.h.
 
 // The German words the store keeps, in the order of the display lists they
-// stand for: VerbformNames and the pronoun words PronCheck, PronAdd,
+// stand for: verbformNames() and the pronoun words PronCheck, PronAdd,
 // PronIgnore. (The verb-set names are the canonical section names of the
 // verb file, verbsetSectionNames().)
 extern const std::array<QString, 3> VerbformStoreWords;    // "beide Verbformen", "nur weibliche", "nur männliche"

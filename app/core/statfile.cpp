@@ -8,6 +8,7 @@
 #include "app/core/statsection.h"
 #include "language/strutil.h"
 #include "language/textindex.h"
+#include "platform/backgroundsave.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
@@ -47,10 +48,19 @@ bool failedLoad(TCardBox& box, TLanguage language)
 // a save succeeds, so a run of commands (and the exit) gives one box.
 QString g_statSaveFailureShown;
 
-void reportStatSaveFailure(const QString& text)
+// The card boxes (by their stamps) whose background save failed: the next
+// store of such a box writes it again.
+QList<TCardBoxStamp> g_unstoredBoxes;
+
+void takeUnstoredMark(TCardBox& box)
 {
-    if (g_statSaveFailureShown == StatFilePath) return;
-    g_statSaveFailureShown = StatFilePath;
+    if (g_unstoredBoxes.removeAll(box.Stamp) > 0) box.Changed = true;
+}
+
+void reportStatSaveFailure(const QString& path, const QString& text)
+{
+    if (g_statSaveFailureShown == path) return;
+    g_statSaveFailureShown = path;
     showMessage(MsgType::Error, text, mbOK);
 }
 
@@ -89,6 +99,8 @@ std::optional<TLanguage> cardBoxLanguage(const TCardBox& box) { return box.Stamp
 
 void procStoreCardBox(TCardBox& box)
 {
+    finishBackgroundSaves();
+    takeUnstoredMark(box);
     if (!box.Changed || !box.Stamp.language) return;
     if (procSaveStatistics(box, *box.Stamp.language)) box.Changed = false;
 }
@@ -143,7 +155,7 @@ bool funcLoadStatistics(TCardBox& box, const TVerbSet& verbs, const QString& Fil
         if (!AskCreate) {
             return failedLoad(box, Language);
         }
-        if (showMessage(MsgType::Confirmation, UiTexts.AskCreateStatFile + QLatin1Char('\r') + shown, mbOKCancel) !=
+        if (showMessage(MsgType::Confirmation, uiTexts().AskCreateStatFile + QLatin1Char('\r') + shown, mbOKCancel) !=
             MsgResult::OK) {
             return failedLoad(box, Language);
         }
@@ -250,6 +262,101 @@ bool funcLoadStatistics(TCardBox& box, const TVerbSet& verbs, const QString& Fil
     return true;
 }
 
+namespace {
+
+// What a save of a card box writes, taken on the main thread: the file, the
+// section and copies of the cards.
+struct TStatSaveJob {
+    QString path, header;
+    QStringList verbs, counters;
+    bool insideProgram = false;   // the file lies in the program's folders
+};
+
+enum class TStatSaveStage { Written, ReadFailed, NoStatistics, WriteFailed };
+
+struct TStatSaveOutcome {
+    TStatSaveStage stage = TStatSaveStage::Written;
+    FileResult result;
+};
+
+TStatSaveJob statSaveJob(const TCardBox& box, const QString& header)
+{
+    return {StatFilePath, header, box.CardVerbs, box.CardCounters, insideProgramFolders(StatFilePath)};
+}
+
+// Merges the job's cards into its file and writes it; touches nothing but
+// the file, so it may run off the main thread. restore: the program's own
+// statistics file that went missing (its folder was removed while the
+// program ran) comes back from the pristine set first, so the counters of
+// the other languages are kept.
+TStatSaveOutcome writeStatSave(const TStatSaveJob& job, bool restore)
+{
+    // The file is read as one text and merged as views of its lines: a
+    // large section costs no string per line.
+    QString old;
+    FileResult read = readFileText(job.path, old);
+    if (restore && read.error == FileError::NotFound &&
+        job.path == dataFilePath(QStringLiteral("flexoro_statistics.ini")) &&
+        funcRestoreIniFile(QStringLiteral("flexoro_statistics.ini")) == 0)
+        read = readFileText(job.path, old);
+    if (!read.ok()) return {TStatSaveStage::ReadFailed, read};
+    const QList<QStringView> lines = splitTextLineViews(old);
+    // A file elsewhere (or one a link leads to) that holds no statistics is
+    // not the program's to rewrite.
+    if (!isStatisticsFile(lines) && !job.insideProgram) return {TStatSaveStage::NoStatistics, {}};
+    // The section and its entries are found by the rules the loader uses,
+    // so the counters always land where they are read back.
+    QString fresh;
+    const QList<QStringView> out = mergeStatSectionViews(lines, job.header, job.verbs, job.counters, fresh);
+    const FileResult written = writeTextLineViews(job.path, out);
+    return {written.ok() ? TStatSaveStage::Written : TStatSaveStage::WriteFailed, written};
+}
+
+// Tells the user why the job's save failed (main thread); true when it was
+// written.
+bool reportStatSave(const TStatSaveJob& job, const TStatSaveOutcome& outcome)
+{
+    const QString shown = funcShortenPath(job.path);
+    const FileResult& r = outcome.result;
+    switch (outcome.stage) {
+    case TStatSaveStage::Written:
+        g_statSaveFailureShown.clear();
+        return true;
+    case TStatSaveStage::ReadFailed:
+        // A reason the system or the reader gives (the file is too large, not
+        // a regular file) is named; the advice only where it may apply.
+        reportStatSaveFailure(
+            job.path,
+            uiText("Fehler beim Öffnen der Statistikdatei:\r", "Error when loading the statistics-file:\r") + shown +
+                (r.error == FileError::NotFound || failureMayBeRights(r)
+                     ? failureReasonPart(r) +
+                           uiText("\r\rBitte überprüfen Sie, ob die Datei nicht versehentlich gelöscht wurde und \r"
+                                  "ob Ihre Benutzerrechte ausreichen die Datei zu verwenden.",
+                                  "\r\rPlease ensure that the file still exists (has not been deleted) and \r"
+                                  "that you have sufficient user-rights to access the file.")
+                     : failureReasonPart(r)) +
+                uiText("\r\rStatistische Daten können nicht gespeichert werden!", "\r\rStatistical data couldn't be stored!"));
+        return false;
+    case TStatSaveStage::NoStatistics:
+        reportStatSaveFailure(job.path,
+                              uiText("Fehler beim Speichern der Datei \r", "Error when storing the file \r") + shown +
+                                  uiText("\r\rDie Datei enthält keine Flexoro Statistikdaten und wird daher nicht überschrieben.",
+                                         "\r\rThe file holds no Flexoro statistics-data, so it is not overwritten.") +
+                                  uiText("\r\rStatistische Daten können nicht gespeichert werden!",
+                                         "\r\rStatistical data couldn't be stored!"));
+        return false;
+    case TStatSaveStage::WriteFailed:
+        reportStatSaveFailure(job.path, r.error == FileError::NotEncodable
+                                            ? fileErrorText(job.path, r, true)
+                                            : uiText("Fehler beim Speichern der Datei \r", "Error when storing the file \r") +
+                                                  shown + failureReasonPart(r) + writeRightsAdvice(r));
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
 bool procSaveStatistics(const TCardBox& box, TLanguage Language)
 {
     if (cardBoxSettings().SelectionMode == smRandom) return true;
@@ -257,59 +364,31 @@ bool procSaveStatistics(const TCardBox& box, TLanguage Language)
     // A name that is no language has no section: appending its entries
     // under an empty line would put them into the section above.
     if (header.isEmpty()) return false;
-    const QString shown = funcShortenPath(StatFilePath);
-    // The file is read as one text and merged as views of its lines: a
-    // large section costs no string per line.
-    QString old;
-    FileResult read = readFileText(StatFilePath, old);
-    // The program's own statistics file that went missing (its folder was
-    // removed while the program ran) comes back from the pristine set, so
-    // the counters of the training language are kept.
-    if (read.error == FileError::NotFound && StatFilePath == dataFilePath(QStringLiteral("flexoro_statistics.ini")) &&
-        funcRestoreIniFile(QStringLiteral("flexoro_statistics.ini")) == 0)
-        read = readFileText(StatFilePath, old);
-    if (!read.ok()) {
-        // A reason the system or the reader gives (the file is too large, not
-        // a regular file) is named; the advice only where it may apply.
-        const QString text =
-            uiText("Fehler beim Öffnen der Statistikdatei:\r", "Error when loading the statistics-file:\r") + shown +
-            (read.error == FileError::NotFound || failureMayBeRights(read)
-                 ? failureReasonPart(read) +
-                       uiText("\r\rBitte überprüfen Sie, ob die Datei nicht versehentlich gelöscht wurde und \r"
-                              "ob Ihre Benutzerrechte ausreichen die Datei zu verwenden.",
-                              "\r\rPlease ensure that the file still exists (has not been deleted) and \r"
-                              "that you have sufficient user-rights to access the file.")
-                 : failureReasonPart(read)) +
-            uiText("\r\rStatistische Daten können nicht gespeichert werden!", "\r\rStatistical data couldn't be stored!");
-        reportStatSaveFailure(text);
-        return false;
+    finishBackgroundSaves();
+    const TStatSaveJob job = statSaveJob(box, header);
+    return reportStatSave(job, writeStatSave(job, true));
+}
+
+void procStoreCardBoxInBackground(TCardBox& box)
+{
+    takeUnstoredMark(box);
+    if (!box.Changed || !box.Stamp.language) return;
+    const QString header = headerOf(*box.Stamp.language);
+    // What the save in place does at once: nothing to write, no section, or
+    // a missing file to bring back first.
+    if (SelectionMode == smRandom || header.isEmpty() || !QFileInfo::exists(StatFilePath)) {
+        procStoreCardBox(box);
+        return;
     }
-    const QList<QStringView> lines = splitTextLineViews(old);
-    // A file elsewhere (or one a link leads to) that holds no statistics is
-    // not the program's to rewrite.
-    if (!isStatisticsFile(lines) && !insideProgramFolders(StatFilePath)) {
-        reportStatSaveFailure(uiText("Fehler beim Speichern der Datei \r", "Error when storing the file \r") + shown +
-                              uiText("\r\rDie Datei enthält keine Flexoro Statistikdaten und wird daher nicht überschrieben.",
-                                     "\r\rThe file holds no Flexoro statistics-data, so it is not overwritten.") +
-                              uiText("\r\rStatistische Daten können nicht gespeichert werden!",
-                                     "\r\rStatistical data couldn't be stored!"));
-        return false;
-    }
-    // The section and its entries are found by the rules the loader uses,
-    // so the counters always land where they are read back.
-    QString fresh;
-    const QList<QStringView> out = mergeStatSectionViews(lines, header, box.CardVerbs, box.CardCounters, fresh);
-    const FileResult r = writeTextLineViews(StatFilePath, out);
-    if (!r.ok()) {
-        const QString text = r.error == FileError::NotEncodable
-            ? fileErrorText(StatFilePath, r, true)
-            : uiText("Fehler beim Speichern der Datei \r", "Error when storing the file \r") + shown + failureReasonPart(r) +
-                  writeRightsAdvice(r);
-        reportStatSaveFailure(text);
-        return false;
-    }
-    g_statSaveFailureShown.clear();
-    return true;
+    const TStatSaveJob job = statSaveJob(box, header);
+    box.Changed = false;
+    const TCardBoxStamp stamp = box.Stamp;
+    startBackgroundSave(job.path, job.path + QLatin1Char('\n') + job.header, [job, stamp]() -> BackgroundSaveReport {
+        const TStatSaveOutcome outcome = writeStatSave(job, false);
+        return [job, outcome, stamp] {
+            if (!reportStatSave(job, outcome)) g_unstoredBoxes.append(stamp);
+        };
+    });
 }
 
 namespace {

@@ -39,6 +39,11 @@ std::optional<TLanguage> cardBoxLanguage(const TCardBox& box);
 // file is written. Every path that reloads the card box or the verb set
 // calls this first.
 void procStoreCardBox(TCardBox& box);
+// The same, with the file's merge and write on the background saver
+// (platform/backgroundsave.h): box's cards are copied and the mark cleared
+// at once. A failed write is reported on the main thread, and the next
+// store of a card box of the same stamp writes it again.
+void procStoreCardBoxInBackground(TCardBox& box);
 // Whether the card box was loaded from StatFilePath for the current verb
 // file, verb set, languages, filters and box limits.
 bool cardBoxCurrent(const TCardBox& box);

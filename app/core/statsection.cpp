@@ -125,7 +125,10 @@ std::array<std::vector<int>, 6> sortIntoBoxIndices(const TStatSection& section, 
         if (std::is_sorted(b.begin(), b.end(), less)) continue;
         std::vector<QCollatorSortKey> keys;
         keys.reserve(b.size());
-        for (int i : b) keys.push_back(collator.sortKey(lowered(i).toString()));
+        for (int i : b) {
+            const QStringView t = lowered(i);   // read in place: the pool outlives the keys
+            keys.push_back(collator.sortKey(QString::fromRawData(t.data(), t.size())));
+        }
         std::vector<int> order(b.size());
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(), [&keys](int x, int y) { return keys[size_t(x)].compare(keys[size_t(y)]) < 0; });

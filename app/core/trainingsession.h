@@ -6,6 +6,7 @@
 // owns the session; module windows reach it through TMainServices.
 #include "app/core/answercounters.h"
 #include "app/core/cardbox.h"
+#include "app/core/changes.h"
 #include "app/core/verbset.h"
 
 #include <QStringList>
@@ -19,6 +20,31 @@ struct TCurrentQuestions {
     std::array<int, 3> VerbIndex{};
     std::array<int, 3> Mode{};
     std::array<int, 3> Tense{};
+};
+
+// Requests to the training windows (0 Training I, 1 Training II, 2 the
+// multiple-choice test), read and cleared on their next activation; they
+// wait while a window is closed. A first activation starts the training
+// afresh; the others renew the question because its data changed.
+struct TTrainingRequests {
+    std::array<bool, 2> FirstActivation{true, true};
+    std::array<bool, 3> VerbsetChanged{};
+    std::array<bool, 2> VerbinfosChanged{};
+    std::array<bool, 2> CardBoxChanged{};
+
+    // What an announced change asks of the windows. Another verb file, verb
+    // set or options each window hears itself (its reload).
+    void hear(TDataChange what)
+    {
+        switch (what) {
+        case TDataChange::VerbSet: VerbsetChanged.fill(true); break;
+        case TDataChange::VerbInfos: VerbinfosChanged.fill(true); break;
+        case TDataChange::CardBox: CardBoxChanged.fill(true); break;
+        case TDataChange::VerbFile:
+        case TDataChange::VerbsetChoice:
+        case TDataChange::Options: break;
+        }
+    }
 };
 
 class TTrainingSession {
@@ -39,4 +65,5 @@ public:
     QStringList AnswerLog;
     // The answer counters of the running training of the training language.
     TAnswerCounters Counters;
+    TTrainingRequests Requests;
 };

@@ -146,7 +146,7 @@ const std::array<QString, 9>& verbsetSectionNames()
 int verbsetIndexByDisplayName(const QString& displayName)
 {
     for (int i = 0; i < 9; ++i)
-        if (!displayName.isEmpty() && VerbsetNames[i] == displayName) return i;
+        if (!displayName.isEmpty() && verbsetNames()[i] == displayName) return i;
     return -1;
 }
 

@@ -10,7 +10,7 @@
 
 // Canonical and older section names of the nine sets, in set order.
 const std::array<QString, 9>& verbsetSectionNames();
-// Index 0..8 of a set by its display name (VerbsetNames) or -1.
+// Index 0..8 of a set by its display name (verbsetNames()) or -1.
 int verbsetIndexByDisplayName(const QString& displayName);
 
 // Loads set SetName (a display name) of VerbFilePath into the lists of verbs.

@@ -4,6 +4,7 @@
 #include "app/core/startup.h"
 #include "app/core/uilanguage.h"
 #include "app/gui/mainwindow.h"
+#include "platform/backgroundsave.h"
 #include "platform/gui/firstpaint.h"
 #include "platform/gui/guimessages.h"
 #include "platform/registry.h"
@@ -62,5 +63,8 @@ int runFlexoro(int argc, char** argv)
     main.setQuitOnClose(true);
     if (quitAfterFirstPaintAsked(argc, argv)) quitAfterFirstPaint(&main);
     main.show();
-    return app.exec();
+    const int result = app.exec();
+    // The last answers' statistics reach the disk before the program ends.
+    finishBackgroundSaves();
+    return result;
 }

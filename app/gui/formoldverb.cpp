@@ -24,8 +24,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-TFormOldVerb* FormOldVerb = nullptr;
-
 namespace {
 
 constexpr int WindowSlot = miAnswerLog - 1;
@@ -139,7 +137,6 @@ TFormOldVerb::TFormOldVerb(QWidget* parent)
     // Creation registers the window with the main window.
     ModuleOpen[WindowSlot] = true;
     ModuleWindows[WindowSlot] = this;
-    FormOldVerb = this;
     m_registered = true;
 }
 
@@ -151,7 +148,6 @@ void TFormOldVerb::unregister()
     m_registered = false;
     ModuleOpen[WindowSlot] = false;
     if (ModuleWindows[WindowSlot] == this) ModuleWindows[WindowSlot] = nullptr;
-    if (FormOldVerb == this) FormOldVerb = nullptr;
 }
 
 bool TFormOldVerb::event(QEvent* e)

@@ -72,9 +72,6 @@ private:
     QLabel* m_panels[2] = {nullptr, nullptr};
 };
 
-// The open answer-log window, or null.
-extern TFormOldVerb* FormOldVerb;
-
 // Creates the answer-log window in the main window's QMdiArea and shows it;
 // the main window's factory for window slot 4.
 TFormOldVerb* createFormOldVerb(TMainServices* main);

@@ -46,14 +46,6 @@
 #include <QWindow>
 #include <algorithm>
 
-// ---- Module state -----------------------------------------------------------
-
-TFormMain* FormMain = nullptr;
-bool FirstStart = false;
-bool ReactivateRequest = false;
-std::array<QString, 8> StatusHintsMain;
-QString VerbsetBeforeOptions;
-
 // ---- Seams ----------------------------------------------------------------------
 
 namespace {
@@ -116,7 +108,6 @@ TDataControllerHooks dataControllerHooks(TTrainingSession& session)
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), m_data(dataControllerHooks(m_session), m_session)
 {
     setObjectName(QStringLiteral("FormMain"));
-    FormMain = this;
     setMainServices(this);
     m_timerStartApp.setObjectName(QStringLiteral("TimerStartApp"));
     m_timerStartApp.setSingleShot(true);
@@ -129,7 +120,6 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), m_data(dataControll
 
 TFormMain::~TFormMain()
 {
-    if (FormMain == this) FormMain = nullptr;
     if (mainServices() == this) setMainServices(nullptr);
     // The module windows go with the frame's children, after this part of
     // the window is gone: their activation and state no longer reach it.
@@ -1147,16 +1137,16 @@ std::array<TPanelTexts, 8> statusPanelLongestParts()
 {
     std::array<TPanelTexts, 8> texts;
     // " mother => training"
-    for (const QString& mother : LanguageNames) texts[0].heads << QStringLiteral(" ") + mother + QStringLiteral(" =>");
-    for (const QString& training : LanguageNames) texts[0].tails << training;
+    for (const QString& mother : languageNames()) texts[0].heads << QStringLiteral(" ") + mother + QStringLiteral(" =>");
+    for (const QString& training : languageNames()) texts[0].tails << training;
     texts[1].heads << uiText("keine Verbdatei geladen", "no verbfile loaded") << QStringLiteral("flexoro_verbs.ini");
     // " set  (rows)"
-    for (const QString& set : VerbsetNames) texts[2].heads << QStringLiteral(" ") + set;
+    for (const QString& set : verbsetNames()) texts[2].heads << QStringLiteral(" ") + set;
     texts[2].tails << QStringLiteral(" (") + QString::number(MaxVerbRows) + QLatin1Char(')');
-    texts[3].heads << UiTexts.RemainVerbs + QString::number(MaxLimitCount);
-    texts[4].heads << UiTexts.RemainHits + QString::number(MaxLimitCount);
-    texts[5].heads << UiTexts.RemainFaults + QString::number(MaxLimitCount);
-    texts[6].heads << UiTexts.RemainMinutes + QString::number(MaxLimitMinutes);
+    texts[3].heads << uiTexts().RemainVerbs + QString::number(MaxLimitCount);
+    texts[4].heads << uiTexts().RemainHits + QString::number(MaxLimitCount);
+    texts[5].heads << uiTexts().RemainFaults + QString::number(MaxLimitCount);
+    texts[6].heads << uiTexts().RemainMinutes + QString::number(MaxLimitMinutes);
     return texts;
 }
 

@@ -26,14 +26,6 @@ class TStatusPanels;
 struct TPanelTexts;
 class TFormMain;
 
-// ---- State owned by the main window's module ----------------------------
-
-extern TFormMain* FormMain;
-extern bool FirstStart;          // the next deferred start is the first one
-extern bool ReactivateRequest;   // the next activation re-runs the active training window
-extern std::array<QString, 8> StatusHintsMain;
-extern QString VerbsetBeforeOptions;
-
 // ---- Seams ---------------------------------------------------------------------
 
 // Starts a program with arguments, without a shell; true when it started.
@@ -72,6 +64,13 @@ public:
     void FormActivate(QObject* sender = nullptr);
     void TimerStartAppTimer();
     QTimer* timerStartApp() { return &m_timerStartApp; }
+    // The first deferred start has not run yet.
+    bool firstStartPending() const { return FirstStart; }
+    // The next activation re-runs the active training window; reloadRequest()
+    // asks for that and activates the frame.
+    bool reloadPending() const { return ReactivateRequest; }
+    void reloadRequest();
+    const std::array<QString, 8>& statusHints() const { return StatusHintsMain; }
     QTimer* timerTrainingExpired() { return &m_timerTrainingExpired; }
 
     // File commands.
@@ -160,6 +159,8 @@ protected:
 
 private:
     TTrainingSession m_session;
+    // The session's requests to the training windows hear the announcements.
+    TChangeSubscription m_requestListener{[this](TDataChange what) { m_session.Requests.hear(what); }};
     void FormCreate();
     void buildActions();
     void buildMenus();
@@ -191,8 +192,6 @@ private:
     bool editorVeto();
     void storeTrainingData();
     void recordFile(const QString& fileName);
-    // The next activation re-runs the active training window.
-    void reloadRequest();
     void showLoadedMessage();
     void showFileNameInPanel1();
     // Reports a file that failed the verb-file check; true for a verb file.
@@ -218,6 +217,10 @@ private:
     TDataController m_data;
     QMdiArea* m_mdi = nullptr;
     TStatusPanels* m_status = nullptr;
+    bool FirstStart = false;          // the next deferred start is the first one
+    bool ReactivateRequest = false;   // the next activation re-runs the active training window
+    std::array<QString, 8> StatusHintsMain;
+    QString VerbsetBeforeOptions;
     QMenu* m_popupVerbset = nullptr;
     QTimer m_timerStartApp;
     QTimer m_timerTrainingExpired;

@@ -260,7 +260,7 @@ void TFormMain::MFile_SaveFileAsClick()
                 if (!parsed.truncated) continue;
                 showMessage(MsgType::Error,
                             uiText("Die Datei wurde nicht gespeichert.\r\rVerbset '", "The file has not been saved.\r\rVerbset '") +
-                                VerbsetNames[k] + uiText("' enthält ", "' contains ") + QString::number(parsed.totalRows) +
+                                verbsetNames()[k] + uiText("' enthält ", "' contains ") + QString::number(parsed.totalRows) +
                                 uiText(" Zeilen; Flexoro kann höchstens 1000 Zeilen je Verbset laden und speichern.\r"
                                        "Die Zeilen über 1000 gingen in der neuen Datei verloren.",
                                        " rows; Flexoro can load and save at most 1000 rows per verbset.\r"
@@ -279,7 +279,7 @@ void TFormMain::MFile_SaveFileAsClick()
     std::array<QList<std::array<QString, 8>>, 9> sets;
     bool complete = true;
     for (int k = 0; k < 9 && complete; ++k) {
-        procLoadVerbset(m_session.CardBox, m_session.Verbs, VerbsetNames[k], false);
+        procLoadVerbset(m_session.CardBox, m_session.Verbs, verbsetNames()[k], false);
         if (VerbFilePath.isEmpty()) {
             complete = false;
             break;
@@ -292,7 +292,7 @@ void TFormMain::MFile_SaveFileAsClick()
                 if (cell.contains(QLatin1Char('=')) || cell.startsWith(QLatin1Char('['))) {
                     showMessage(MsgType::Error,
                                 uiText("Die Datei wurde nicht gespeichert.\r\rVerbset '", "The file has not been saved.\r\rVerbset '") +
-                                    VerbsetNames[k] + uiText("', Zeile ", "', row ") + QString::number(row + 1) +
+                                    verbsetNames()[k] + uiText("', Zeile ", "', row ") + QString::number(row + 1) +
                                     uiText(":\rDer Eintrag \"", ":\rThe entry \"") + cell +
                                     uiText("\" enthält \"=\" oder beginnt mit \"[\".", "\" contains \"=\" or begins with \"[\"."),
                                 mbOK);

@@ -182,7 +182,7 @@ void TStatusPanels::mousePressEvent(QMouseEvent* e)
 void TFormMain::selectVerbsetFromPopup(int index)
 {
     if (index < 0 || index >= 9) return;
-    procSelectVerbset(sender(), VerbsetNames[index]);
+    procSelectVerbset(sender(), verbsetNames()[index]);
     FormActivate(this);
 }
 
@@ -206,11 +206,11 @@ void TFormMain::procShowLimits()
         setStatusPanelText(panel, value != 0 ? text + QString::number(value) : QString());
     };
     const TTrainingLimits& limits = programSettings().Limits;
-    show(3, UiTexts.RemainVerbs, limits.Answers);
-    show(4, UiTexts.RemainHits, limits.Correct);
-    show(5, UiTexts.RemainFaults, limits.Wrong);
+    show(3, uiTexts().RemainVerbs, limits.Answers);
+    show(4, uiTexts().RemainHits, limits.Correct);
+    show(5, uiTexts().RemainFaults, limits.Wrong);
     if (limits.Minutes != 0) {
-        setStatusPanelText(6, UiTexts.RemainMinutes + QString::number(limits.Minutes));
+        setStatusPanelText(6, uiTexts().RemainMinutes + QString::number(limits.Minutes));
         // A running minute is not started again.
         if (!m_timerTrainingExpired.isActive() || m_timerTrainingExpired.interval() != 60000)
             m_timerTrainingExpired.start(60000);
@@ -262,7 +262,7 @@ void TFormMain::TimerTrainingExpiredTimer()
     changeProgramSettings([](TSettings& s) { s.Limits.Minutes = std::max(s.Limits.Minutes - 1, 0); });
     const TTrainingLimits& limits = programSettings().Limits;
     if (limits.Minutes > 0) {
-        setStatusPanelText(6, UiTexts.RemainMinutes + QString::number(limits.Minutes));
+        setStatusPanelText(6, uiTexts().RemainMinutes + QString::number(limits.Minutes));
         return;
     }
     m_timerTrainingExpired.stop();

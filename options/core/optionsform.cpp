@@ -32,7 +32,7 @@ int indexIn(const std::array<QString, N>& names, const QString& text, int from =
 
 std::array<QString, 3> persPronDisplayWords()
 {
-    return {UiTexts.PronCheck, UiTexts.PronAdd, UiTexts.PronIgnore};
+    return {uiTexts().PronCheck, uiTexts().PronAdd, uiTexts().PronIgnore};
 }
 
 // Writes only values that exist; a missing one is left for the store's
@@ -64,10 +64,10 @@ void writeCommon(const TOptionControls& c, int visiblePage)
 {
     TRegistry reg;
     if (!reg.OpenKey(optionKey(), true)) return;
-    writeComboWord(reg, QStringLiteral("Language1"), c, QStringLiteral("CBLanguage1"), LanguageNames,
-                   LanguageNamesGerman);
-    writeComboWord(reg, QStringLiteral("Language2"), c, QStringLiteral("CBLanguage2"), LanguageNames,
-                   LanguageNamesGerman);
+    writeComboWord(reg, QStringLiteral("Language1"), c, QStringLiteral("CBLanguage1"), languageNames(),
+                   GermanLanguageNames);
+    writeComboWord(reg, QStringLiteral("Language2"), c, QStringLiteral("CBLanguage2"), languageNames(),
+                   GermanLanguageNames);
     OptionsPage = uint8_t(visiblePage);
     writeBinary(reg, QStringLiteral("OptionsRiter"), OptionsPage, 1);
     TTrainingOptions o;
@@ -118,8 +118,8 @@ void writeLanguage(TLanguage lang, const TOptionControls& c)
     if (options.persPron)
         writeComboWord(reg, QStringLiteral("PersPron"), c, persPronComboName(lang), persPronDisplayWords(),
                        PersPronStoreWords, options.persPronTwoWords ? 1 : 0);
-    writeComboWord(reg, QStringLiteral("Verbset"), c, verbsetComboName(lang), VerbsetNames, verbsetSectionNames());
-    writeComboWord(reg, QStringLiteral("Verbform"), c, verbformComboName(lang), VerbformNames, VerbformStoreWords);
+    writeComboWord(reg, QStringLiteral("Verbset"), c, verbsetComboName(lang), verbsetNames(), verbsetSectionNames());
+    writeComboWord(reg, QStringLiteral("Verbform"), c, verbformComboName(lang), verbformNames(), VerbformStoreWords);
     if (options.checkSymbols)
         writeBinary(reg, QStringLiteral("CheckSymbols"), c.checked(checkSymbolsBoxName(lang)) ? 1 : 0, 1);
     reg.CloseKey();
@@ -161,8 +161,8 @@ void languageToControls(TLanguage lang, TOptionControls& c)
         const int i = indexIn(persPronDisplayWords(), engineSettings(lang).persPron, options.persPronTwoWords ? 1 : 0);
         if (i >= 0) c.setComboIndex(persPronComboName(lang), options.persPronTwoWords ? i - 1 : i);
     }
-    if (const int i = indexIn(VerbsetNames, CurrentVerbset); i >= 0) c.setComboIndex(verbsetComboName(lang), i);
-    if (const int i = indexIn(VerbformNames, trainingChoices().VerbformChoice); i >= 0) c.setComboIndex(verbformComboName(lang), i);
+    if (const int i = indexIn(verbsetNames(), CurrentVerbset); i >= 0) c.setComboIndex(verbsetComboName(lang), i);
+    if (const int i = indexIn(verbformNames(), trainingChoices().VerbformChoice); i >= 0) c.setComboIndex(verbformComboName(lang), i);
     for (const TEngineSwitch& sw : options.rootSwitches)
         if (const TSwitchControl* control = rootSwitchControl(sw.valueName))
             c.setChecked(QLatin1String(control->control), engineSettings(lang).*sw.field);

@@ -27,9 +27,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-bool OptionsModified = false;
-bool OptionsLoading = true;
-
 namespace {
 
 QString text(const char* german, const char* english)
@@ -72,7 +69,6 @@ QStringList displayNames(const auto& names) { return QStringList(names.begin(), 
 TFormOptions::TFormOptions(QWidget* parent)
     : QDialog(parent)
 {
-    OptionsLoading = true;
     setObjectName(QStringLiteral("FormOptions"));
     setWindowTitle(text("Optionen, Konjugationstraining", "Options, conjugation training"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -92,7 +88,7 @@ TFormOptions::TFormOptions(QWidget* parent)
     for (TLanguage lang : AllLanguages) {
         QWidget* page = buildLanguagePage(lang);
         page->setObjectName(QStringLiteral("TS") + QString::number(pageOfLanguage(lang) + 1));
-        PageControl->addTab(page, LanguageNames[lang]);
+        PageControl->addTab(page, languageNames()[lang]);
     }
     connect(PageControl, &QTabWidget::currentChanged, this,
             [this](int page) { installF1Help(this, HelpContextOptions + page); });
@@ -199,8 +195,8 @@ QWidget* TFormOptions::buildGeneralPage()
 
     auto* languages = new QGroupBox(text("Sprachoptionen", "Language options"));
     auto* lg = new QGridLayout(languages);
-    auto* cb1 = makeCombo(QStringLiteral("CBLanguage1"), displayNames(LanguageNames), false);
-    auto* cb2 = makeCombo(QStringLiteral("CBLanguage2"), displayNames(LanguageNames), false);
+    auto* cb1 = makeCombo(QStringLiteral("CBLanguage1"), displayNames(languageNames()), false);
+    auto* cb2 = makeCombo(QStringLiteral("CBLanguage2"), displayNames(languageNames()), false);
     connect(cb1, &QComboBox::activated, this, &TFormOptions::CBLanguage1Change);
     connect(cb2, &QComboBox::activated, this, &TFormOptions::CBLanguage2Change);
     lg->addWidget(new QLabel(text("Muttersprache:", "Mother tongue:")), 0, 0);
@@ -276,7 +272,7 @@ QWidget* TFormOptions::buildPassivePage()
     auto* label91 = new QLabel(text("Trainingssprache", "Training language"));
     label91->setObjectName(QStringLiteral("Label91"));
     layout->addWidget(label91, 1, 0);
-    CBLangPass = makeCombo(QStringLiteral("CBLangPass"), displayNames(LanguageNames), false);
+    CBLangPass = makeCombo(QStringLiteral("CBLangPass"), displayNames(languageNames()), false);
     connect(CBLangPass, &QComboBox::activated, this, &TFormOptions::CBLangPassChange);
     layout->addWidget(CBLangPass, 2, 0);
     CBPassive = makeBox(QStringLiteral("CBPassive"),
@@ -380,9 +376,9 @@ QWidget* TFormOptions::buildLanguagePage(TLanguage lang)
     auto* ml = new QGridLayout(more);
     int r = 0;
     ml->addWidget(new QLabel(text("Training-Verbset", "Training verb set")), r, 0);
-    ml->addWidget(makeCombo(verbsetComboName(lang), displayNames(VerbsetNames)), r++, 1);
+    ml->addWidget(makeCombo(verbsetComboName(lang), displayNames(verbsetNames())), r++, 1);
     ml->addWidget(new QLabel(text("Verbformen", "Verb forms")), r, 0);
-    ml->addWidget(makeCombo(verbformComboName(lang), displayNames(VerbformNames)), r++, 1);
+    ml->addWidget(makeCombo(verbformComboName(lang), displayNames(verbformNames())), r++, 1);
     if (options.persPron) {
         ml->addWidget(new QLabel(text("Personalpronomen", "Personal pronoun")), r, 0);
         ml->addWidget(makeCombo(persPronComboName(lang), persPronItems(lang)), r++, 1);

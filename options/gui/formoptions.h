@@ -14,10 +14,6 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 
-// Module state of the dialog; it outlives one showing.
-extern bool OptionsModified;   // changes not yet written
-extern bool OptionsLoading;    // the controls are being filled
-
 class TFormOptions : public QDialog, public TOptionControls {
     Q_OBJECT
 public:
@@ -55,6 +51,8 @@ public:
     QTabWidget* pageControl() const { return PageControl; }
     // The page shown (0 general ... 9 Latin).
     int visiblePage() const;
+    bool modified() const { return OptionsModified; }
+    bool loading() const { return OptionsLoading; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -63,6 +61,9 @@ protected:
     void reject() override;
 
 private:
+    bool OptionsModified = false;   // changes not yet written
+    bool OptionsLoading = true;     // the controls are being filled
+
     QWidget* buildGeneralPage();
     QWidget* buildPassivePage();
     QWidget* buildLanguagePage(TLanguage lang);

@@ -31,18 +31,6 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-TLanguage VerbinfoLanguage = NoLanguage;
-QString VerbinfoSection;
-int VerbinfoCount = 0;
-bool VerbinfosModified = false;
-bool SettingsFirstActivation = true;
-bool VerbinfosSortMoved = false;
-int VerbinfoLanguageItem = 0, VerbinfoListItem = 0;
-QString VerbinfoCellText;
-QString VerbinfoRowKey;
-std::array<QString, 4> StatusHintsSettings;
-TFormSettings* FormSettings = nullptr;
-
 namespace {
 
 constexpr int WindowSlot = miVerbInfos - 1;
@@ -250,15 +238,10 @@ TFormSettings::TFormSettings(QWidget* parent)
 
     if (TMainServices* main = mainServices())
         resize(std::max(200, main->mainWidget()->width() - 100), std::max(200, main->mainWidget()->height() - 250));
-    VerbinfosModified = VerbinfosSortMoved = false;
-    SettingsFirstActivation = true;
-    VerbinfoCellText.clear();
-    VerbinfoLanguage = NoLanguage;
 
     installF1Help(this, HelpContextSettings);
     ModuleOpen[WindowSlot] = true;
     ModuleWindows[WindowSlot] = this;
-    FormSettings = this;
     m_registered = true;
 }
 
@@ -270,7 +253,6 @@ void TFormSettings::unregister()
     m_registered = false;
     ModuleOpen[WindowSlot] = false;
     if (ModuleWindows[WindowSlot] == this) ModuleWindows[WindowSlot] = nullptr;
-    if (FormSettings == this) FormSettings = nullptr;
 }
 
 TLanguage TFormSettings::language() const
@@ -309,7 +291,7 @@ void TFormSettings::FormActivate(QObject*)
             if (QAction* a = main->action(QStringLiteral("MFile_Print"))) a->setEnabled(true);
         ComboBox1->clear();
         ComboBox2->clear();
-        for (const QString& name : LanguageNames) ComboBox1->addItem(name);
+        for (const QString& name : languageNames()) ComboBox1->addItem(name);
         ComboBox1->setCurrentIndex(language());
         ComboBox2->addItems(verbinfoItems(language(), UiGerman));
         ComboBox2->setCurrentIndex(0);

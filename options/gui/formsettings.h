@@ -14,18 +14,6 @@ class QPushButton;
 class QStatusBar;
 class TVerbinfoModel;
 
-// Editor state; it outlives one window.
-extern TLanguage VerbinfoLanguage;   // the language shown; NoLanguage while closed
-extern QString VerbinfoSection;      // section of the list shown, without brackets
-extern int VerbinfoCount;
-extern bool VerbinfosModified;
-extern bool SettingsFirstActivation;
-extern bool VerbinfosSortMoved;
-extern int VerbinfoLanguageItem, VerbinfoListItem;
-extern QString VerbinfoCellText;
-extern QString VerbinfoRowKey;
-extern std::array<QString, 4> StatusHintsSettings;
-
 // The grid: browsing with the arrow keys and Enter, typing opens a cell
 // editor. Enter in the editor writes the text back and moves on at once.
 class TVerbinfoView : public QTableView {
@@ -73,6 +61,13 @@ public:
 
     TVerbinfoGrid& grid() { return m_grid; }
     TLanguage language() const;
+    // The language shown; NoLanguage while the editor is closed.
+    TLanguage shownLanguage() const { return VerbinfoLanguage; }
+    // The section of the list shown, without brackets.
+    const QString& section() const { return VerbinfoSection; }
+    // Changes not yet saved; forgetChanges() closes without the save question.
+    bool modified() const { return VerbinfosModified; }
+    void forgetChanges() { VerbinfosModified = false; }
     // Refreshes the grid from the core after a change made there.
     void refreshGrid();
 
@@ -97,6 +92,16 @@ private:
     void unregister();
 
     TVerbinfoGrid m_grid;
+    TLanguage VerbinfoLanguage = NoLanguage;
+    QString VerbinfoSection;
+    int VerbinfoCount = 0;
+    bool VerbinfosModified = false;
+    bool SettingsFirstActivation = true;
+    bool VerbinfosSortMoved = false;
+    int VerbinfoLanguageItem = 0, VerbinfoListItem = 0;
+    QString VerbinfoCellText;
+    QString VerbinfoRowKey;
+    std::array<QString, 4> StatusHintsSettings;
     TVerbinfoModel* m_model = nullptr;
     bool m_registered = false;
     QComboBox* ComboBox1 = nullptr;
@@ -108,9 +113,6 @@ private:
     QStatusBar* StatusBar1 = nullptr;
     QLabel* m_panels[4] = {nullptr, nullptr, nullptr, nullptr};
 };
-
-// The open editor, or null.
-extern TFormSettings* FormSettings;
 
 // Creates the editor in the main window's QMdiArea and shows it; the main
 // window's factory for window slot 3.

@@ -8,7 +8,6 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,43 +17,99 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 constexpr int ListColumns = 10;
 
-// The widest of the texts in pixels. Each text's width is first estimated
-// from the advances of its characters; only the texts near the widest
-// estimate are shaped, since kerning moves a text by far less than a
-// quarter of its width.
+// The widest of the texts in pixels, as QFontMetrics::horizontalAdvance
+// gives it. Shaping each of a hundred thousand texts takes long, so each
+// text is first estimated from its characters and its pairs of neighbouring
+// characters, each shaped once on its own: that is the text's width wherever
+// the font moves glyphs only pair by pair, as kerning does. Then the texts
+// whose estimate comes near the widest estimate are shaped, "near" being
+// twice the largest error of their estimates plus a pixel: a text left out
+// could be the widest only if its estimate were more than a pixel further
+// off than any of theirs. A text with a character outside the letters,
+// signs and spaces below the combining marks is always shaped.
 template <typename Each> int widestText(const QFontMetrics& fm, Each&& each)
 {
-    std::array<int, 0x250> advance;
-    advance.fill(-1);
-    QHash<char16_t, int> others;
-    auto advanceOf = [&](QChar c) {
-        const char16_t u = c.unicode();
-        if (u < advance.size()) {
-            if (advance[u] < 0) advance[u] = fm.horizontalAdvance(c);
-            return advance[u];
+    // Widths in 1/64 pixel, the unit the font engines measure in.
+    const QFontMetricsF exact(fm);
+    auto units = [&exact](const QString& t) { return qRound(exact.horizontalAdvance(t) * 64); };
+
+    // The characters met so far by slot, with their widths and, for each
+    // pair of slots, what shaping the pair adds to its two characters.
+    constexpr char16_t Plain = 0x300;   // below the combining marks
+    auto isPlain = [](char16_t u) { return u >= 0x20 && u < Plain && !(u >= 0x7F && u < 0xA0) && u != 0xAD; };
+    constexpr int Unknown = std::numeric_limits<int>::min();
+    std::array<int, Plain> slot;
+    slot.fill(-1);
+    QString chars;
+    std::vector<int> single;
+    size_t stride = 0;
+    std::vector<int> pair;
+    auto slotOf = [&](char16_t u) {
+        if (slot[u] >= 0) return slot[u];
+        slot[u] = int(chars.size());
+        chars += QChar(u);
+        single.push_back(units(QString(QChar(u))));
+        if (size_t(chars.size()) > stride) {
+            const size_t wider = std::max<size_t>(64, 2 * stride);
+            std::vector<int> grown(wider * wider, Unknown);
+            for (size_t a = 0; a < stride; ++a) std::copy_n(pair.begin() + qsizetype(a * stride), stride, grown.begin() + qsizetype(a * wider));
+            pair = std::move(grown);
+            stride = wider;
         }
-        auto it = others.find(u);
-        if (it == others.end()) it = others.insert(u, fm.horizontalAdvance(c));
-        return *it;
+        return slot[u];
     };
-    auto estimate = [&](const QString& t) {
-        int w = 0;
-        for (QChar c : t) w += advanceOf(c);
-        return w;
+    auto pairAdds = [&](int a, int b) {
+        int& d = pair[size_t(a) * stride + size_t(b)];
+        if (d == Unknown) {
+            const QChar ab[2] = {chars[a], chars[b]};
+            d = units(QString(ab, 2)) - single[size_t(a)] - single[size_t(b)];
+        }
+        return d;
     };
-    std::vector<std::pair<int, const QString*>> estimates;
-    int most = 0;
+
+    constexpr qint64 Whole = std::numeric_limits<qint64>::max();   // always shaped
+    std::vector<const QString*> texts;
+    std::vector<qint64> estimate;
+    qint64 most = 0;
     each([&](const QString& t) {
-        estimates.emplace_back(estimate(t), &t);
-        most = std::max(most, estimates.back().first);
+        qint64 e = 0;
+        int before = -1;
+        for (QChar c : t) {
+            const char16_t u = c.unicode();
+            if (!isPlain(u)) {
+                e = Whole;
+                break;
+            }
+            const int s = slotOf(u);
+            e += single[size_t(s)];
+            if (before >= 0) e += pairAdds(before, s);
+            before = s;
+        }
+        texts.push_back(&t);
+        estimate.push_back(e);
+        if (e != Whole) most = std::max(most, e);
     });
-    const int from = most - most / 4 - 1;
+
+    constexpr qint64 slack = 64;   // one pixel
+    std::vector<bool> shaped(texts.size(), false);
     int widest = 0;
-    for (const auto& [e, t] : estimates)
-        if (e >= from) widest = std::max(widest, fm.horizontalAdvance(*t));
+    qint64 error = 0;   // the largest difference between a shaped width and its estimate
+    for (qint64 reach = slack;;) {
+        for (size_t i = 0; i < texts.size(); ++i) {
+            if (shaped[i] || estimate[i] < most - reach) continue;
+            shaped[i] = true;
+            const int w = fm.horizontalAdvance(*texts[i]);
+            widest = std::max(widest, w);
+            if (estimate[i] != Whole) error = std::max(error, std::abs(qint64(w) * 64 - estimate[i]));
+        }
+        if (2 * error + slack <= reach) break;
+        reach = 2 * error + slack;
+    }
     return widest;
 }
 } // namespace
@@ -113,11 +168,16 @@ Qt::ItemFlags TShowListModel::flags(const QModelIndex& index) const
 
 int TShowListModel::widestCell(const QFontMetrics& fm) const
 {
-    return widestText(fm, [this](auto&& visit) {
-        for (int b = 1; b <= 5; ++b)
-            for (int i : m_boxes[b]) {
-                visit(m_section.verbs[i]);
-                visit(m_section.counters[i]);
+    // The entries of the boxes in file order, the order their texts lie in
+    // memory, which a large section reads much faster than the boxes' order.
+    std::vector<bool> shown(size_t(m_section.verbs.size()), false);
+    for (int b = 1; b <= 5; ++b)
+        for (int i : m_boxes[b]) shown[size_t(i)] = true;
+    return widestText(fm, [this, &shown](auto&& visit) {
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (shown[i]) {
+                visit(m_section.verbs[qsizetype(i)]);
+                visit(m_section.counters[qsizetype(i)]);
             }
     });
 }

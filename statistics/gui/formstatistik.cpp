@@ -264,7 +264,7 @@ TFormStatistik::TFormStatistik(QWidget* parent)
 
     // Creation: the training language, the eight languages in the box.
     m_language = TrainingLanguage;
-    for (const QString& name : LanguageNames) ComboBox1->addItem(name);
+    for (const QString& name : languageNames()) ComboBox1->addItem(name);
     ComboBox1->setCurrentIndex(m_language);
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
@@ -337,9 +337,9 @@ void TFormStatistik::showCaptions(TLanguage lang)
         grid->setColumnCount(gm.columns);
         grid->setVisible(gm.visible);
         setCell(grid, 0, 0, QString());
-        setCell(grid, 1, 0, UiTexts.Correct);
-        setCell(grid, 2, 0, UiTexts.Wrong);
-        setCell(grid, 3, 0, QStringLiteral("% ") + UiTexts.Correct);
+        setCell(grid, 1, 0, uiTexts().Correct);
+        setCell(grid, 2, 0, uiTexts().Wrong);
+        setCell(grid, 3, 0, QStringLiteral("% ") + uiTexts().Correct);
         for (int c = 1; c < gm.columns; ++c) setCell(grid, 0, c, gm.captions[c]);
     }
     LabelIndic1->setText(m_model.LabelIndic1);

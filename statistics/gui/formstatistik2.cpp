@@ -299,7 +299,7 @@ TFormStatistik2::TFormStatistik2(QWidget* parent)
     m_openingLimits = cardBoxSettings().BoxLimits;
     for (int i = 1; i <= 4; ++i) m_openingFactors[i] = cardBoxSettings().BoxFactors[i] & 0xFF;
     fillFileLabel();
-    for (const QString& name : LanguageNames) ComboBox1->addItem(name);
+    for (const QString& name : languageNames()) ComboBox1->addItem(name);
     ComboBox1->setCurrentIndex(m_section.language);
     for (int k = 1; k <= 5; ++k) EditLimitBox[k]->setText(QString::number(cardBoxSettings().BoxLimits[k]));
     setRangeLabels();

@@ -1,6 +1,5 @@
 #include "symbols/gui/formsymbol.h"
 
-#include "app/core/regwriters.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/toolwindows.h"
 #include "platform/uitext.h"
@@ -14,7 +13,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -177,6 +175,7 @@ TFormSymbol::TFormSymbol(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool | Q
     installF1Help(this, 3002);
     keepBelowModalDialogs(this);
     if (mainWindow) move(mainWindow->width() - 339 + 30, mainWindow->y() + 100);
+    keepBesideServedWindow(this, false);   // smaller, its tool bars would hide letters
     FormSymbolWindow = this;
 }
 
@@ -190,16 +189,6 @@ bool TFormSymbol::event(QEvent* e)
     switch (e->type()) {
     case QEvent::WindowActivate:
         if (SymbolFirstActivation) Timer1.start();
-        break;
-    case QEvent::Show:
-        // Placed beside the main window's right edge: never beyond the screen.
-        if (const QScreen* screen = this->screen()) {
-            const QRect outer = frameGeometry(), inner = geometry();
-            const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                                 outer.bottom() - inner.bottom());
-            const QRect fitted = funcPlaceInWorkArea(QRect(pos(), size()), screen->availableGeometry(), frame);
-            if (fitted.topLeft() != pos()) move(fitted.topLeft());
-        }
         break;
     case QEvent::Hide:
         // Moving, minimising or closing first puts the captions back.

@@ -39,7 +39,7 @@ bool patternAvailable(TLanguage lang) { return engineAvailable(lang) && patternB
 void TPatternContext::irregular(int p, const QString& x) const
 {
     out.marks[p] = true;
-    out.lines[p] = rq.showIrregular ? x : UiTexts.Irregular;
+    out.lines[p] = rq.showIrregular ? x : uiTexts().Irregular;
 }
 
 bool funcBuildPattern(const TVerbSet& verbs, TLanguage lang, const TPatternRequest& rq, TPatternResult& out)

@@ -24,7 +24,7 @@ void patternEng(const TConjugation& c, const TPatternRequest& rq, TPatternResult
     const int m = rq.mode;
     auto is = [&](int mm, int tt) { return ctx.is(mm, tt); };
     const auto& F = c.spellingEng;
-    const bool regular = x.Description == UiTexts.RegularWeakVerb;
+    const bool regular = x.Description == uiTexts().RegularWeakVerb;
     struct Mark {
         const char* text;
         bool on;
@@ -108,7 +108,7 @@ void patternPor(const TConjugation& c, const TPatternRequest& rq, TPatternResult
                         is(1, 4) || is(2, 0) || is(3, 0) || is(3, 1) || is(4, 0);
     const bool compound = (!pp && is(0, 4)) || (!mqp && is(0, 5)) || is(0, 6) || is(1, 2) || is(1, 3) || is(1, 5) || is(2, 1) ||
                           is(4, 1);
-    const QString stem = UiTexts.VerbStem;
+    const QString stem = uiTexts().VerbStem;
     for (int p = 0; p < PersonCount; ++p) {
         const QString& E = x.Endings[m][t][p];
         const QString& I = x.IrregularForms[m][t][p];

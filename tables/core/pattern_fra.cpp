@@ -13,7 +13,7 @@ void patternFra(const TConjugation& c, const TPatternRequest& rq, TPatternResult
     auto is = [&](int mm, int tt) { return ctx.is(mm, tt); };
     const bool simple = (m == 0 && t <= 3) || is(1, 0) || is(1, 1) || is(2, 0);
     const bool compound = (m == 0 && t >= 4 && t <= 7) || is(1, 2) || is(1, 3) || is(2, 1);
-    const QString stem = UiTexts.VerbStem;
+    const QString stem = uiTexts().VerbStem;
     // s'en aller: "en" follows the reflexive pronoun (je m'en vais, va-t'en).
     const bool en = c.reflexive && !c.reflexiveParticle.isEmpty();
     const QString particle = en ? c.reflexiveParticle + QLatin1Char(' ') : QString();

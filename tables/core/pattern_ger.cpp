@@ -55,7 +55,7 @@ void patternGer(const TConjugation& c, const TPatternRequest& rq, TPatternResult
     const bool groupB = is(0, 2) || is(1, 4) || is(2, 0) || (ka && (is(1, 0) || is(1, 1)));
     const bool groupC = is(0, 3) || is(0, 4) || is(0, 5) || is(1, 3) || (!ka && is(1, 2));
     const bool groupD = is(0, 6) || is(1, 5) || is(2, 1) || (ka && is(1, 2));
-    const QString stem = UiTexts.VerbStem;
+    const QString stem = uiTexts().VerbStem;
     for (int p = 0; p < PersonCount; ++p) {
         const QString& E = x.Endings[m][t][p];
         const QString& I = x.IrregularForms[m][t][p];
@@ -146,7 +146,7 @@ void patternDut(const TConjugation& c, const TPatternRequest& rq, TPatternResult
     for (const Mark& mk : marks)
         if (mk.on) out.description += mk.text;
 
-    const QString stem = UiTexts.VerbStem;
+    const QString stem = uiTexts().VerbStem;
     for (int p = 0; p < PersonCount; ++p) {
         const QString& E = x.Endings[m][rq.tense][p];
         const QString& I = x.IrregularForms[m][rq.tense][p];

@@ -13,7 +13,7 @@ void patternIta(const TConjugation& c, const TPatternRequest& rq, TPatternResult
     auto is = [&](int mm, int tt) { return ctx.is(mm, tt); };
     const bool simple = (m == 0 && t <= 3) || is(1, 0) || is(1, 1) || is(2, 0) || is(3, 0) || is(3, 1) || is(4, 0);
     const bool compound = (m == 0 && t >= 4 && t <= 7) || is(1, 2) || is(1, 3) || is(2, 1) || is(4, 1);
-    const QString stem = UiTexts.VerbStem;
+    const QString stem = uiTexts().VerbStem;
     // farcela is not reflexive but takes its pronouns as the reflexive verbs do.
     const bool clitics = c.reflexive || !c.reflexiveParticle.isEmpty();
     for (int p = 0; p < PersonCount; ++p) {

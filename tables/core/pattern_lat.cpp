@@ -10,15 +10,15 @@ void patternLat(const TConjugation& c, const TPatternRequest& rq, TPatternResult
     const TPatternContext ctx{rq, out};
     const TVerbExtension& x = c.pattern();
     const int m = rq.mode, t = rq.tense;
-    const QString passiveNote = QStringLiteral(", (") + UiTexts.Passive + QLatin1Char(')');
+    const QString passiveNote = QStringLiteral(", (") + uiTexts().Passive + QLatin1Char(')');
     if (c.voice == vcPassive && x.Endings[6][0][0] == QLatin1String("-")) {
         const int at = int(out.tenseCaption.indexOf(passiveNote));
         if (at >= 0) out.tenseCaption.truncate(at);
     }
     // The deponent note describes the verb just conjugated.
-    if (c.latin.deponent) out.tenseCaption += QStringLiteral(", (") + UiTexts.Deponent + QLatin1Char(')');
-    else if (c.latin.semiDeponent) out.tenseCaption += QStringLiteral(", (") + UiTexts.SemiDeponent + QLatin1Char(')');
-    const QString stem = UiTexts.VerbStem;
+    if (c.latin.deponent) out.tenseCaption += QStringLiteral(", (") + uiTexts().Deponent + QLatin1Char(')');
+    else if (c.latin.semiDeponent) out.tenseCaption += QStringLiteral(", (") + uiTexts().SemiDeponent + QLatin1Char(')');
+    const QString stem = uiTexts().VerbStem;
     for (int p = 0; p < PersonCount; ++p) {
         const QString& E = x.Endings[m][t][p];
         const QString& I = x.IrregularForms[m][t][p];

@@ -8,9 +8,9 @@ namespace {
 
 void fillDut(const TConjugation& c, TTableResult& r)
 {
-    const QString& irregular = UiTexts.IrregularVerb;
+    const QString& irregular = uiTexts().IrregularVerb;
     r.values[QStringLiteral("Label9")].text =
-        c.irregularModel == QLatin1String("-") ? UiTexts.Regular + QStringLiteral(" EN-") + UiTexts.Verb : irregular;
+        c.irregularModel == QLatin1String("-") ? uiTexts().Regular + QStringLiteral(" EN-") + uiTexts().Verb : irregular;
     r.values[QStringLiteral("LabelKonj")].text = verbClassText(c);
     r.values[QStringLiteral("LabelAux")] = auxiliaryValue(c.auxiliary, "hebben", "zijn", "hebben/zijn");
     r.values[QStringLiteral("LabelAux")].highlighted = false;

@@ -41,7 +41,7 @@ void fillEng(const TConjugation& c, TTableResult& r)
     // "to go (went, gone)".
     std::array<QString, 3> parts = c.principalParts;
     QString group = c.conjugationGroup;
-    if (group != UiTexts.RegularWeakVerb && group != QLatin1String("-")) {
+    if (group != uiTexts().RegularWeakVerb && group != QLatin1String("-")) {
         const QString s = str::trim(str::dropLast(str::copyFrom(group, 4), 1));
         const int open = str::pos(QStringLiteral("("), s);
         if (open > 0) {
@@ -53,21 +53,21 @@ void fillEng(const TConjugation& c, TTableResult& r)
                 parts[2] = str::trim(str::copyFrom(rest, comma + 1));
             }
         }
-        group = UiTexts.StrongVerb;
+        group = uiTexts().StrongVerb;
     }
     // Irregular: a verb of the irregular lists (go, give) as well as one of the
     // auxiliary and modal verbs the engine finishes itself.
     const bool irregular = c.irregular || c.irregularModel != QLatin1String("-");
     r.values[QStringLiteral("Label32")].text =
-        irregular ? UiTexts.IrregularVerb : UiTexts.Regular + QLatin1Char(' ') + UiTexts.Verb;
+        irregular ? uiTexts().IrregularVerb : uiTexts().Regular + QLatin1Char(' ') + uiTexts().Verb;
     QString model = c.irregularModel;
     if (model == QLatin1String("to be") || model == QLatin1String("to have"))
-        model = UiTexts.AuxiliaryVerb;
+        model = uiTexts().AuxiliaryVerb;
     else if (model == QLatin1String("to can") || model == QLatin1String("to shall") || model == QLatin1String("to will") ||
              model == QLatin1String("to may") || model == QLatin1String("to must"))
-        model = UiTexts.ModalVerb;
-    QString conj = group == UiTexts.StrongVerb ? group : UiTexts.WeakVerb;
-    if (model == UiTexts.AuxiliaryVerb || model == UiTexts.ModalVerb) conj += QStringLiteral(" (") + model + QLatin1Char(')');
+        model = uiTexts().ModalVerb;
+    QString conj = group == uiTexts().StrongVerb ? group : uiTexts().WeakVerb;
+    if (model == uiTexts().AuxiliaryVerb || model == uiTexts().ModalVerb) conj += QStringLiteral(" (") + model + QLatin1Char(')');
     r.values[QStringLiteral("Label33")].text = conj;
     const TSpellingFlagsEng& f = c.spellingEng;
     const std::pair<bool, const char*> flags[] = {{f.EsEnding, "~es"},   {f.YToIe, "(y,ie)"},

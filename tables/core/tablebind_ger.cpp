@@ -8,7 +8,7 @@ namespace {
 
 void fillGer(const TConjugation& c, TTableResult& r)
 {
-    const QString& irregular = UiTexts.IrregularVerb;
+    const QString& irregular = uiTexts().IrregularVerb;
     r.values[QStringLiteral("LabelVerbInfo")].text =
         str::startsWith(c.specials, irregular) ? irregular : regularVerbText(c.conjugationGroup);
     r.values[QStringLiteral("LabelConjugation")].text = verbClassText(c);

@@ -35,7 +35,7 @@ const TTableBinding* tableBinding(TLanguage lang)
 
 bool tableAvailable(TLanguage lang) { return engineAvailable(lang) && tableBinding(lang); }
 
-QString regularVerbText(const QString& group) { return UiTexts.Regular + QLatin1Char(' ') + group + QLatin1Char('-') + UiTexts.Verb; }
+QString regularVerbText(const QString& group) { return uiTexts().Regular + QLatin1Char(' ') + group + QLatin1Char('-') + uiTexts().Verb; }
 
 TTableValue auxiliaryValue(const QString& aux, const char* plain, const char* marked, const char* both)
 {
@@ -46,11 +46,11 @@ TTableValue auxiliaryValue(const QString& aux, const char* plain, const char* ma
 
 QString verbClassText(const TConjugation& conj)
 {
-    QString text = conj.strong ? UiTexts.StrongVerb : UiTexts.WeakVerb;
+    QString text = conj.strong ? uiTexts().StrongVerb : uiTexts().WeakVerb;
     if (conj.auxiliaryVerb)
-        text += QStringLiteral(" (") + UiTexts.AuxiliaryVerb + QLatin1Char(')');
+        text += QStringLiteral(" (") + uiTexts().AuxiliaryVerb + QLatin1Char(')');
     else if (conj.modalVerb)
-        text += QStringLiteral(" (") + UiTexts.ModalVerb + QLatin1Char(')');
+        text += QStringLiteral(" (") + uiTexts().ModalVerb + QLatin1Char(')');
     return text;
 }
 

@@ -7,8 +7,8 @@
 
 QString tablePrintTitle(TLanguage lang, const TTableSnapshot& s)
 {
-    QString title = UiTexts.TableTitles[lang] + QLatin1Char('\'') + s.input;
-    if (s.passive) return title + QStringLiteral("' - ") + UiTexts.Passive;
+    QString title = uiTexts().TableTitles[lang] + QLatin1Char('\'') + s.input;
+    if (s.passive) return title + QStringLiteral("' - ") + uiTexts().Passive;
     return title + QLatin1Char('\'');
 }
 
@@ -33,7 +33,7 @@ QStringList dutchNotesLines()
     QStringList lines{uiText("Indikativ:", "Indicative:")};
     for (int i = 0; i < 6; ++i) lines << t(i);
     lines << QString() << uiText("Konditional:", "Conditional:") << t(6) << t(7) << QString()
-          << UiTexts.Others + QLatin1Char(':') << t(8) << t(9) << t(10);
+          << uiTexts().Others + QLatin1Char(':') << t(8) << t(9) << t(10);
     return lines;
 }
 
@@ -148,7 +148,7 @@ private:
         case TPrintOpKind::Block: {
             m_c.setBoldItalic(false);
             setSize(12);
-            const QString heading = op.text ? caption(op.text) : UiTexts.Others;
+            const QString heading = op.text ? caption(op.text) : uiTexts().Others;
             m_c.textOut(m.LeftX, m_y, heading);
             m_headingBottom = m_y + m_c.textHeight(heading);
             break;
@@ -157,7 +157,7 @@ private:
             if (op.n == 2 && !PrintLandscape) break;
             setSize(8);
             m_c.setBoldItalic(false);
-            m_c.textOut(m.PageNumberX, m_y + 20, op.n == 1 ? UiTexts.Page1 : UiTexts.Page2);
+            m_c.textOut(m.PageNumberX, m_y + 20, op.n == 1 ? uiTexts().Page1 : uiTexts().Page2);
             break;
         case TPrintOpKind::ThickRule: {
             const int y = thickRuleY(m_y + 20, m_headingBottom);

@@ -123,6 +123,7 @@ TFormConhelp::TFormConhelp(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool |
     installF1Help(this, 2501);
     keepBelowModalDialogs(this);
     if (mainWindow) move(mainWindow->width() - width() + 30, mainWindow->height() - height() + 10);
+    keepBesideServedWindow(this, true);
     m_loading = false;
     FormConhelp = this;
 }
@@ -182,7 +183,7 @@ void TFormConhelp::procShowPattern(int verbIndex, int mode, int tense, int perso
     // The voice of the training question the window follows.
     TMainServices* main = mainServices();
     const bool passive = main && main->trainingSession().QuestionPassive;
-    if (passive) tenseCaption += QStringLiteral(", (") + UiTexts.Passive + QLatin1Char(')');
+    if (passive) tenseCaption += QStringLiteral(", (") + uiTexts().Passive + QLatin1Char(')');
     Label16->setText(tenseCaption);
 
     TPatternRequest rq;

@@ -327,7 +327,9 @@ void TFormKonjugieren::arrange(int arrangement)
         // Each column keeps its share of the width beyond what its texts need.
         for (int c = 0; c < int(m_design.columnShares.size()); ++c) m_grid->setColumnStretch(c, m_design.columnShares[c]);
     } else {
-        // The input area first, then the boxes in reading order, each the full width.
+        // The boxes in reading order, each the full width; below them the
+        // input area keeps its place at the bottom right, with the share of
+        // the width it has in the window's own grid (at least what it needs).
         const int columns = arrangement == Stacked3 ? 3 : arrangement == Stacked2 ? 2 : 1;
         std::vector<int> order(groupCount);
         for (int i = 0; i < groupCount; ++i) order[i] = i;
@@ -336,13 +338,19 @@ void TFormKonjugieren::arrange(int arrangement)
             return ga.column != gb.column ? ga.column < gb.column : ga.row < gb.row;
         });
         int row = 0;
-        m_grid->addWidget(PanelCtrl, row++, 0);
         for (int i : order) {
             fillGroup(i, columns, columns == m_design.groups[i].columns);
-            m_grid->addWidget(m_boxes[i], row++, 0);
+            m_grid->addWidget(m_boxes[i], row++, 0, 1, 2);
         }
-        m_grid->setColumnStretch(0, 1);
-        m_grid->setRowStretch(row, 1);
+        m_grid->setRowStretch(row++, 1);
+        m_grid->addWidget(PanelCtrl, row, 1);
+        int all = 0, panel = 0;
+        for (int c = 0; c < int(m_design.columnShares.size()); ++c) {
+            all += m_design.columnShares[c];
+            if (c >= m_design.panelColumn && c < m_design.panelColumn + m_design.panelColumnSpan) panel += m_design.columnShares[c];
+        }
+        m_grid->setColumnStretch(0, all - panel);
+        m_grid->setColumnStretch(1, panel);
     }
     m_grid->invalidate();
 }
@@ -386,6 +394,16 @@ void TFormKonjugieren::fitTable()
     m_fitting = false;
 }
 
+void TFormKonjugieren::showInputArea()
+{
+    // The table is laid out for its arrangement now, not when the posted
+    // layout requests come: the scroll area sizes the table at once.
+    m_grid->activate();
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(ScrollAll, &relayout);
+    ScrollAll->ensureWidgetVisible(PanelCtrl, 0, 0);
+}
+
 QFrame* TFormKonjugieren::buildInputPanel()
 {
     auto* panel = new QFrame;
@@ -403,6 +421,15 @@ QFrame* TFormKonjugieren::buildInputPanel()
     m_input = new QLineEdit;
     m_input->setObjectName(QLatin1String(m_design.inputName));
     m_input->setFont(verdana(10));
+    {
+        // Whatever the arrangement, the input shows a whole infinitive: the
+        // longest ones the program ships have 26 letters.
+        const QString longest(26, QLatin1Char('n'));
+        QLineEdit probe;
+        probe.setFont(m_input->font());
+        probe.setText(longest);
+        m_input->setMinimumWidth(lineEditNeed(&probe));
+    }
     m_input->setContextMenuPolicy(Qt::CustomContextMenu);
     m_input->installEventFilter(this);
     QMenu* inputMenu = makeInputMenu(this, [this] { return m_input; });
@@ -689,6 +716,7 @@ void TFormKonjugieren::ButtonBuildClick()
     }
     showValues(result);
     fitTable();
+    showInputArea();
     if (m_lang == lgLat) CBPassive->setEnabled(result.passiveEnabled);
     m_input->selectAll();
     m_input->setFocus();
@@ -736,7 +764,13 @@ TTableSnapshot TFormKonjugieren::snapshot() const
 bool TFormKonjugieren::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == ScrollAll && e->type() == QEvent::Resize) {
-        if (ScrollAll->width() != m_fittedWidth) fitTable();
+        if (ScrollAll->width() != m_fittedWidth) {
+            const int before = m_arrangement;
+            fitTable();
+            // The input area moved with the arrangement: once the scroll
+            // area has its new size, it is brought into view.
+            if (m_arrangement != before) QTimer::singleShot(0, this, &TFormKonjugieren::showInputArea);
+        }
         return false;
     }
     if (watched == m_inputLabel && e->type() == QEvent::Shortcut) {

@@ -76,6 +76,8 @@ private:
     // the widest arrangement in which all of them fit the window's width.
     void fitTable();
     int availableWidth() const;
+    // Scrolls the table so that the whole input area is in view.
+    void showInputArea();
 
     struct TCell {
         QWidget* label = nullptr;

@@ -127,14 +127,14 @@ TEST_F(DamagedFiles, NulInTheVerbFileAndTheSettingsFileHidesNothing)
     VerbFilePath = env.dataDir() + QStringLiteral("/verbs.ini");
     MotherLanguage = lgGer;
     TrainingLanguage = lgDut;
-    procLoadVerbset(cardBox, verbs, VerbsetNames[1], false);
+    procLoadVerbset(cardBox, verbs, verbsetNames()[1], false);
     EXPECT_EQ(verbs.VerbLists[lgGer], QStringList{"laufen"});
-    procLoadVerbset(cardBox, verbs, VerbsetNames[0], false);
+    procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
     TVerbRow row;
     row[lgGer] = QStringLiteral("kommen");
     row[lgDut] = QStringLiteral("komen");
     ASSERT_TRUE(funcWriteVerbset(0, {row}));
-    procLoadVerbset(cardBox, verbs, VerbsetNames[1], false);
+    procLoadVerbset(cardBox, verbs, verbsetNames()[1], false);
     EXPECT_EQ(verbs.VerbLists[lgGer], QStringList{"laufen"});
     EXPECT_EQ(verbs.VerbLists[lgDut], QStringList{"lopen"});
     EXPECT_EQ(nulMessages(), 1);
@@ -404,7 +404,7 @@ TEST_F(DamagedFiles, VerbAndSettingsFilesInUtf16AreRead)
         VerbFilePath = dataFilePath(QStringLiteral("verbs.ini"));
         MotherLanguage = lgGer;
         TrainingLanguage = lgDut;
-        procLoadVerbset(cardBox, verbs, VerbsetNames[0], false);
+        procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
         EXPECT_EQ(verbs.VerbLists[lgGer], (QStringList{"gehen", "müssen"}));
         EXPECT_EQ(verbs.VerbLists[lgDut], (QStringList{"gaan", "moeten"}));
         TVerbRow row;

@@ -31,7 +31,7 @@ protected:
         RegistryVersionKey = QStringLiteral("Flexoro 2.6");
         MotherLanguage = lgEng;
         TrainingLanguage = lgGer;
-        CurrentVerbset = VerbsetNames[0];
+        CurrentVerbset = verbsetNames()[0];
         env.writeFile("data/flexoro/in_use.ini", Codes + Sets);
         VerbFilePath = file("in_use.ini");
         RecentFiles = {VerbFilePath, QString(), QString(), QString()};
@@ -59,7 +59,7 @@ protected:
     // The session whose card box the controller works on.
     TTrainingSession session;
     TDataController controller{{
-        [this](TLanguage language) { heard << QStringLiteral("save counters ") + LanguageNames[language]; },
+        [this](TLanguage language) { heard << QStringLiteral("save counters ") + languageNames()[language]; },
         [this] { heard << QStringLiteral("clear counters"); },
         [this](bool passive) { heard << QStringLiteral("passive %1").arg(passive); },
     }, session};
@@ -94,7 +94,7 @@ TEST_F(DataController, EachCommandAnnouncesWhatCameIntoUse)
         // The check of a file (the favourites take it so) announces nothing.
         {"take", [this](TDataController& c) { EXPECT_TRUE(c.takeVerbFile(file("other.ini")).ok()); }, {}},
         {"import", [](TDataController& c) { c.verbsImported(); }, {"announce VerbFile"}},
-        {"set", [](TDataController& c) { c.selectVerbset(VerbsetNames[1]); }, {"announce VerbsetChoice"}},
+        {"set", [](TDataController& c) { c.selectVerbset(verbsetNames()[1]); }, {"announce VerbsetChoice"}},
         {"store", [](TDataController& c) { c.storeTrainingData(); }, {"save counters German"}},
         {"options unchanged",
          [](TDataController& c) { c.applyOptions(c.optionsBefore()); },
@@ -105,7 +105,7 @@ TEST_F(DataController, EachCommandAnnouncesWhatCameIntoUse)
          [](TDataController& c) {
              TOptionsBefore before = c.optionsBefore();
              before.training = lgIta;
-             before.verbset = VerbsetNames[0];
+             before.verbset = verbsetNames()[0];
              c.applyOptions(before);
          },
          {"save counters Italian", "passive 0", "clear counters", "announce Options"}},
@@ -120,7 +120,7 @@ TEST_F(DataController, EachCommandAnnouncesWhatCameIntoUse)
     }
     EXPECT_EQ(VerbFilePath, file("other.ini"));
     EXPECT_EQ(storedVerbFile(), file("other.ini"));
-    EXPECT_EQ(CurrentVerbset, VerbsetNames[1]);
+    EXPECT_EQ(CurrentVerbset, verbsetNames()[1]);
 }
 
 TEST_F(DataController, CardBoxDialogLeftUnsavedKeepsTheModeBefore)

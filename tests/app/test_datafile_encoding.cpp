@@ -111,7 +111,7 @@ TEST_F(DataFileEncoding, Utf8VerbFileImportFileAndSettingsFileAreReadAsUtf8)
     env.writeBytes("data/flexoro/verbs.ini", kOptions + "[Verbset_1]\r\nk\xC3\xB6nnen = = can = \xC3\xAAtre\r\n");
     VerbFilePath = env.dataDir() + QStringLiteral("/verbs.ini");
     EXPECT_EQ(funcCheckVerbFile(VerbFilePath), TVerbFileCheck::Ok);
-    procLoadVerbset(cardBox, verbs, VerbsetNames[0], false);
+    procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
     EXPECT_EQ(verbs.VerbLists[lgGer].value(0), QStringLiteral("können"));
     EXPECT_EQ(verbs.VerbLists[lgFra].value(0), QStringLiteral("être"));
 

@@ -118,7 +118,7 @@ TEST_F(PatternPage, GermanRules)
 
 TEST_F(PatternPage, OtherLanguagesTable)
 {
-    const QString irregular = UiTexts.IrregularVerb;
+    const QString irregular = uiTexts().IrregularVerb;
     TTopicFactsDut dutch;   // what the Dutch page rule reads besides the common facts
     const PageCase cases[] = {
         {"dutch model", lgDut, [](TTopicFacts& f) { f.patternKey = "zwemmen"; }, "zwemmen"},

@@ -89,7 +89,7 @@ TEST(ShippedData, EverySetLoadsWithoutAMessage)
     TrainingLanguage = lgGer;
     TCardBox cardBox;
     TVerbSet verbs;
-    for (const QString& set : VerbsetNames) {
+    for (const QString& set : verbsetNames()) {
         procLoadVerbset(cardBox, verbs, set, false);
         EXPECT_FALSE(VerbFilePath.isEmpty());
     }

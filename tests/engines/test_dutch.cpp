@@ -263,14 +263,14 @@ TEST_F(DutchEngineTest, ModelVerbsWithPrefixesAndImpersonalVerbs)
 
 TEST_F(DutchEngineTest, CaptionsAndCellsThatDoNotExist)
 {
-    EXPECT_EQ(u8(TenseNames[3][0]), "OD (Onvoltooid deelwoord) - Present Participle");
-    EXPECT_EQ(u8(TenseNames[2][1]), "VVTT (Voltooid verleden toekomende tijd) - Conditional II");
-    EXPECT_TRUE(TenseNames[0][3].isEmpty() && TenseNames[0][7].isEmpty() && TenseNames[2][2].isEmpty());
-    EXPECT_TRUE(ModeNames[1].isEmpty() && ModeNames[6].isEmpty());
+    EXPECT_EQ(u8(tenseNames()[3][0]), "OD (Onvoltooid deelwoord) - Present Participle");
+    EXPECT_EQ(u8(tenseNames()[2][1]), "VVTT (Voltooid verleden toekomende tijd) - Conditional II");
+    EXPECT_TRUE(tenseNames()[0][3].isEmpty() && tenseNames()[0][7].isEmpty() && tenseNames()[2][2].isEmpty());
+    EXPECT_TRUE(modeNames()[1].isEmpty() && modeNames()[6].isEmpty());
     UiGerman = true;
     procInitTablesDut();
-    EXPECT_EQ(u8(TenseNames[3][0]), "OD (Onvoltooid Deelwoord) - Partizip I");
-    EXPECT_EQ(u8(TenseNames[0][0]), "OTT (Onvoltooid tegenwoordige tijd) - Präsens");
+    EXPECT_EQ(u8(tenseNames()[3][0]), "OD (Onvoltooid Deelwoord) - Partizip I");
+    EXPECT_EQ(u8(tenseNames()[0][0]), "OTT (Onvoltooid tegenwoordige tijd) - Präsens");
     UiGerman = false;
 
     ASSERT_TRUE(conjugateShowing(QStringLiteral("maken"), false, false, true));

@@ -3,6 +3,7 @@
 // comes with the result when it is asked for; and two instances of an engine
 // written as a class keep their own working state.
 #include "app/core/common.h"
+#include "app/core/settings.h"
 #include "language/conjresults.h"
 #include "language/verbext.h"
 #include "engines/langmodule.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -139,3 +141,45 @@ TEST_F(EngineInstances, TwoInstancesOfAnEngineKeepTheirOwnState)
 }
 
 } // namespace
+
+// Each instance conjugates with the settings it was made with: another
+// instance's settings and those the program holds for the shared engine
+// change nothing in it, and the shared engine follows the program's.
+TEST_F(EngineInstances, AnInstanceKeepsItsOwnSettings)
+{
+    struct Case {
+        TLanguage lang;
+        const char* valueName;
+        const char* verb;
+        TMode mode;
+        TTense tense;
+        TPerson person;
+        const char* off;
+        const char* on;
+    };
+    const Case cases[] = {
+        {lgGer, "KonjAltGer", "spielen", 1, 0, 0, "spiele", "möge spielen"},
+        {lgGer, "KeepSSGer", "messen", 0, 1, 0, "maß", "mass"},
+        {lgEng, "USEnglish", "cancel", 0, 1, 0, "cancelled", "canceled"},
+        {lgPor, "PretPerf", "falar", 0, 4, 0, "tenho falado", "falei"},
+        {lgPor, "SameSingularPor", "querer", 0, 0, 1, "queres", "quer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.valueName);
+        TEngineSettings on;
+        ASSERT_TRUE(engineSwitchField(on, c.lang, c.valueName));
+        *engineSwitchField(on, c.lang, c.valueName) = true;
+        const std::unique_ptr<TEngine> plain = makeEngine(c.lang);
+        const std::unique_ptr<TEngine> switched = makeEngine(c.lang, on);
+        TSwitchGuard programOn(c.lang, c.valueName, true);
+        ASSERT_TRUE(plain->conjugate(request(c.verb)).ok);
+        ASSERT_TRUE(switched->conjugate(request(c.verb)).ok);
+        EXPECT_EQ(plain->form(c.mode, c.tense, c.person).toStdString(), c.off);
+        EXPECT_EQ(switched->form(c.mode, c.tense, c.person).toStdString(), c.on);
+        ASSERT_TRUE(funcConjugate(c.lang, QString::fromUtf8(c.verb), vcActive, false, false, true));
+        EXPECT_EQ(funcGetForm(c.lang, c.mode, c.tense, c.person).toStdString(), c.on);
+    }
+    // The guards gave the program's switches back.
+    EXPECT_EQ(programSettings(), TSettings{});
+    EXPECT_EQ(languageEngine(lgGer).settings(), TEngineSettings{});
+}

@@ -59,13 +59,15 @@ TEST(EngineKit, CompoundRowsAndCaptions)
     EXPECT_EQ(out[0], "ho parlato");
     EXPECT_EQ(out[2], "-");
 
-    TenseNames[6][7] = QStringLiteral("left over");
+    TCaptions leftOver;
+    leftOver.tenses[6][7] = QStringLiteral("left over");
+    setCaptions(leftOver);
     kit::writeCaptions({nullptr, "Mood"}, {{1, 2, "Tense"}}, {"one"});
-    EXPECT_EQ(ModeNames[0], "");
-    EXPECT_EQ(ModeNames[1], "Mood");
-    EXPECT_EQ(TenseNames[1][2], "Tense");
-    EXPECT_EQ(TenseNames[6][7], "");
-    EXPECT_EQ(PersonNames[0], "one");
+    EXPECT_EQ(modeNames()[0], "");
+    EXPECT_EQ(modeNames()[1], "Mood");
+    EXPECT_EQ(tenseNames()[1][2], "Tense");
+    EXPECT_EQ(tenseNames()[6][7], "");
+    EXPECT_EQ(personNames()[0], "one");
 }
 
 TEST(LanguageTable, EveryLanguageHasItsDescriptor)

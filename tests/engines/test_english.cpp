@@ -154,15 +154,15 @@ TEST_F(EnglishEngineTest, AmericanSpellingOfTheInfinitive)
 
 TEST_F(EnglishEngineTest, CaptionsAndCellsThatDoNotExist)
 {
-    EXPECT_EQ(u8(ModeNames[0]), "Indicative");
-    EXPECT_EQ(u8(ModeNames[6]), "Indicative");
-    EXPECT_EQ(u8(ModeNames[2]), "Conditional");
-    EXPECT_TRUE(ModeNames[1].isEmpty());
-    EXPECT_EQ(u8(TenseNames[6][3]), "-");
-    EXPECT_EQ(u8(TenseNames[6][7]), "-");
-    EXPECT_TRUE(TenseNames[0][3].isEmpty());
-    EXPECT_EQ(u8(TenseNames[2][3]), "Conditional II Continuous");
-    EXPECT_EQ(u8(PersonNames[5]), "Plural III");
+    EXPECT_EQ(u8(modeNames()[0]), "Indicative");
+    EXPECT_EQ(u8(modeNames()[6]), "Indicative");
+    EXPECT_EQ(u8(modeNames()[2]), "Conditional");
+    EXPECT_TRUE(modeNames()[1].isEmpty());
+    EXPECT_EQ(u8(tenseNames()[6][3]), "-");
+    EXPECT_EQ(u8(tenseNames()[6][7]), "-");
+    EXPECT_TRUE(tenseNames()[0][3].isEmpty());
+    EXPECT_EQ(u8(tenseNames()[2][3]), "Conditional II Continuous");
+    EXPECT_EQ(u8(personNames()[5]), "Plural III");
     EXPECT_EQ(u8(englishData().modelVerbs[1]), "can");
 
     ASSERT_TRUE(conjugate("work"));

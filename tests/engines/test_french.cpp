@@ -282,9 +282,9 @@ TEST_F(FrenchEngineTest, VerbWithALeadingBlankIsRefused)
 
 TEST_F(FrenchEngineTest, FormGetterSlotsAndCaptions)
 {
-    EXPECT_EQ(TenseNames[0][2].toStdString(), "Futur Simple");
-    EXPECT_EQ(TenseNames[5][0].toStdString(), "Impératif");
-    EXPECT_TRUE(ModeNames[3].isEmpty());
+    EXPECT_EQ(tenseNames()[0][2].toStdString(), "Futur Simple");
+    EXPECT_EQ(tenseNames()[5][0].toStdString(), "Impératif");
+    EXPECT_TRUE(modeNames()[3].isEmpty());
     ASSERT_TRUE(conjugateFra(QStringLiteral("parler"), true));
     EXPECT_EQ(form(0, 2, 0), "parlerai");
     EXPECT_EQ(form(0, 3, 0), "parlai");

@@ -336,12 +336,12 @@ TEST_F(GermanEngineTest, ReplacedSectionListsTakeEffect)
 
 TEST_F(GermanEngineTest, CaptionsAndCellsThatDoNotExist)
 {
-    EXPECT_EQ(u8(ModeNames[0] + ModeNames[1] + ModeNames[2]), "IndikativKonjunktivKonditional");
-    EXPECT_TRUE(ModeNames[3].isEmpty() && ModeNames[5].isEmpty() && ModeNames[6].isEmpty());
-    EXPECT_TRUE(TenseNames[0][3].isEmpty() && TenseNames[0][7].isEmpty() && TenseNames[1][6].isEmpty());
-    EXPECT_EQ(u8(TenseNames[1][4]), "Futur I");
-    EXPECT_EQ(u8(TenseNames[5][0]), "Imperativ");
-    EXPECT_EQ(u8(PersonNames[5]), "Plural III");
+    EXPECT_EQ(u8(modeNames()[0] + modeNames()[1] + modeNames()[2]), "IndikativKonjunktivKonditional");
+    EXPECT_TRUE(modeNames()[3].isEmpty() && modeNames()[5].isEmpty() && modeNames()[6].isEmpty());
+    EXPECT_TRUE(tenseNames()[0][3].isEmpty() && tenseNames()[0][7].isEmpty() && tenseNames()[1][6].isEmpty());
+    EXPECT_EQ(u8(tenseNames()[1][4]), "Futur I");
+    EXPECT_EQ(u8(tenseNames()[5][0]), "Imperativ");
+    EXPECT_EQ(u8(personNames()[5]), "Plural III");
     EXPECT_EQ(u8(germanData().modelVerbs[0] + germanData().modelVerbs[72] + germanData().modelVerbs[89]), "blasenstoßenziehen");
 
     ASSERT_TRUE(conjugateShowing(QStringLiteral("lernen"), false, false, true));

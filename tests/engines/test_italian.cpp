@@ -814,7 +814,7 @@ TEST_F(ItalianEngineTest, Accessors)
     EXPECT_EQ(u8(engine->form(0, 0, 6)), "");
     EXPECT_EQ(u8(engine->specials(QStringLiteral("parlare"))), "-");
     ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("andare"), true));
-    EXPECT_EQ(u8(engine->specials(QStringLiteral("andare"))), u8(UiTexts.IrregularVerb));
+    EXPECT_EQ(u8(engine->specials(QStringLiteral("andare"))), u8(uiTexts().IrregularVerb));
     ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("rifare"), true));
     EXPECT_EQ(u8(engine->specials(QStringLiteral("rifare"))), "~fare");
 
@@ -832,10 +832,10 @@ TEST_F(ItalianEngineTest, Accessors)
     EXPECT_EQ(u8(funcGetPronounIta(QString(), 2, 5, true)), "(loro) ");
     EXPECT_EQ(u8(funcGetPronounIta(QString(), 5, 1, true)), "");
 
-    EXPECT_EQ(u8(TenseNames[0][3]), "Passato Remoto");
-    EXPECT_EQ(u8(TenseNames[4][1]), "Gerundio Composto");
-    EXPECT_EQ(u8(TenseNames[1][4]), "");
-    EXPECT_EQ(u8(ModeNames[3]), "");
+    EXPECT_EQ(u8(tenseNames()[0][3]), "Passato Remoto");
+    EXPECT_EQ(u8(tenseNames()[4][1]), "Gerundio Composto");
+    EXPECT_EQ(u8(tenseNames()[1][4]), "");
+    EXPECT_EQ(u8(modeNames()[3]), "");
     EXPECT_EQ(u8(italianData().modelVerbs[0]), "andare");
     EXPECT_EQ(u8(italianData().modelEndings[ModelEndingCountIta - 1]), "gare");
 }

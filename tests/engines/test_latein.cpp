@@ -502,11 +502,11 @@ TEST_F(LatinEngineTest, PatternObject)
 
 TEST_F(LatinEngineTest, Captions)
 {
-    EXPECT_EQ(u8(TenseNames[0][4]), "Perfect");
-    EXPECT_TRUE(TenseNames[0][3].isEmpty());
-    EXPECT_TRUE(TenseNames[0][7].isEmpty());
-    EXPECT_TRUE(ModeNames[2].isEmpty());
-    EXPECT_EQ(u8(TenseNames[6][1]), "Supine II");
+    EXPECT_EQ(u8(tenseNames()[0][4]), "Perfect");
+    EXPECT_TRUE(tenseNames()[0][3].isEmpty());
+    EXPECT_TRUE(tenseNames()[0][7].isEmpty());
+    EXPECT_TRUE(modeNames()[2].isEmpty());
+    EXPECT_EQ(u8(tenseNames()[6][1]), "Supine II");
     EXPECT_EQ(latinData().modelVerbs[0], QStringLiteral("fieri"));
     EXPECT_EQ(latinData().compoundBases[42], QStringLiteral("volvere"));
 }

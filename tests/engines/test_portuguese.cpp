@@ -479,14 +479,16 @@ TEST(PortugueseEngine, LastStemVowel)
 
 TEST(PortugueseEngine, Captions)
 {
-    for (int m = 0; m < ModeCount; ++m) TenseNames[m][7] = QStringLiteral("stale");
-    ModeNames[6] = QStringLiteral("stale");
+    TCaptions stale;
+    for (int m = 0; m < ModeCount; ++m) stale.tenses[m][7] = QStringLiteral("stale");
+    stale.modes[6] = QStringLiteral("stale");
+    setCaptions(stale);
     procInitTablesPor();
-    EXPECT_EQ(ModeNames[1].toStdString(), "Conjuntivo");
-    EXPECT_EQ(TenseNames[1][3].toStdString(), "Pret. Mais-Que-Perf. Comp.");
-    EXPECT_EQ(TenseNames[3][0].toStdString(), "Particípio");
-    for (int m = 0; m < ModeCount; ++m) EXPECT_TRUE(TenseNames[m][7].isEmpty());
-    EXPECT_TRUE(ModeNames[6].isEmpty());
+    EXPECT_EQ(modeNames()[1].toStdString(), "Conjuntivo");
+    EXPECT_EQ(tenseNames()[1][3].toStdString(), "Pret. Mais-Que-Perf. Comp.");
+    EXPECT_EQ(tenseNames()[3][0].toStdString(), "Particípio");
+    for (int m = 0; m < ModeCount; ++m) EXPECT_TRUE(tenseNames()[m][7].isEmpty());
+    EXPECT_TRUE(modeNames()[6].isEmpty());
     EXPECT_EQ(portugueseData().modelVerbs[0].toStdString(), "abrir");
     EXPECT_EQ(portugueseData().modelEndings[6].toStdString(), "pôr");
 }

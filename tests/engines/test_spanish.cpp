@@ -36,7 +36,7 @@ TEST_F(SpanishEngine, FullTablesOfTheSpread)
         QStringList got;
         for (int m = 0; m < ModeCount; ++m)
             for (int t = 0; t < TenseCount; ++t) {
-                if (TenseNames[m][t].isEmpty()) continue;
+                if (tenseNames()[m][t].isEmpty()) continue;
                 for (int p = 0; p < PersonCount; ++p)
                     got << verb + QStringLiteral("\t%1\t%2\t%3\t").arg(m).arg(t).arg(p) + engine->form(m, t, p);
             }
@@ -245,11 +245,11 @@ TEST_F(SpanishEngine, AccentsForEncliticPronouns)
 
 TEST_F(SpanishEngine, AccessorsAndCaptions)
 {
-    EXPECT_EQ(u8(ModeNames[0]), "Indicativo");
-    EXPECT_EQ(u8(TenseNames[0][3]), "Pretérito Indefinido");
-    EXPECT_EQ(u8(TenseNames[4][1]), "Gerundio Perfecto");
-    EXPECT_TRUE(TenseNames[1][4].isEmpty());
-    EXPECT_TRUE(ModeNames[6].isEmpty());
+    EXPECT_EQ(u8(modeNames()[0]), "Indicativo");
+    EXPECT_EQ(u8(tenseNames()[0][3]), "Pretérito Indefinido");
+    EXPECT_EQ(u8(tenseNames()[4][1]), "Gerundio Perfecto");
+    EXPECT_TRUE(tenseNames()[1][4].isEmpty());
+    EXPECT_TRUE(modeNames()[6].isEmpty());
     EXPECT_EQ(u8(spanishData().modelVerbs[23]), "entrever");
     EXPECT_EQ(u8(spanishData().modelEndings[44]), "zar");
 

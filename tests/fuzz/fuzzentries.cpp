@@ -154,7 +154,7 @@ bool gatherSets(TSets& sets)
     TVerbSet verbs;
     for (int k = 0; k < 9; ++k) {
         sets[k].clear();
-        procLoadVerbset(cardBox, verbs, VerbsetNames[k], false);
+        procLoadVerbset(cardBox, verbs, verbsetNames()[k], false);
         if (VerbFilePath.isEmpty()) return false;
         for (int row = 0; row < verbs.VerbRowCount; ++row) {
             std::array<QString, 8> cells;
@@ -499,7 +499,7 @@ SetCounts setCounts(const QString& path)
         c.found[k] = at >= 0;
         for (int i = at + 1; at >= 0 && i < lines.size() && !headers.contains(lines[i]); ++i)
             if (!lines[i].isEmpty()) ++c.lines[k];
-        procLoadVerbset(cardBox, verbs, VerbsetNames[k], false);
+        procLoadVerbset(cardBox, verbs, verbsetNames()[k], false);
         c.loaded[k] = verbs.VerbRowCount;
     }
     return c;

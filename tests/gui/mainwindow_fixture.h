@@ -145,7 +145,7 @@ protected:
     {
         main = std::make_unique<TFormMain>();
         main->show();
-        EXPECT_TRUE(QTest::qWaitFor([] { return !FirstStart; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !main->firstStartPending(); }, 5000));
         return main.get();
     }
     void restart()
@@ -157,7 +157,7 @@ protected:
     // Lets the reload timer of a request run.
     void settle()
     {
-        EXPECT_TRUE(QTest::qWaitFor([] { return !ReactivateRequest; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !main->reloadPending(); }, 2000));
         QTest::qWait(10);
     }
 

@@ -8,6 +8,7 @@
 #include "statistics/core/counters.h"
 #include "training/gui/training1.h"
 #include "training/gui/training2.h"
+#include "tests/gui/openwindows.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -35,18 +36,18 @@ struct AnswerSaveTest : TrainingWindowsTest {
         start();
         act(kind == 0 ? "MModules_Training" : "MModules_Training2")->trigger();
         TrainingOptions.Continue = false;
-        TTrainingFrame* w = kind == 0 ? static_cast<TTrainingFrame*>(FormTraining1) : FormTraining2;
+        TTrainingFrame* w = kind == 0 ? static_cast<TTrainingFrame*>(formTraining1()) : formTraining2();
         if (!w || session().Question.VerbIndex[kind] < 0) ::_exit(3);
         Report r;
         for (int i = 0; i < 5; ++i) {
             const bool right = i != 1 && i != 4;
             if (kind == 0) {
-                FormTraining1->EditData->setText(right ? expected(0, session().Person) : QStringLiteral("xyz"));
-                QTest::keyClick(FormTraining1->EditData, Qt::Key_Return);
+                formTraining1()->EditData->setText(right ? expected(0, session().Person) : QStringLiteral("xyz"));
+                QTest::keyClick(formTraining1()->EditData, Qt::Key_Return);
             } else {
                 for (int row = 0; row < 6; ++row)
-                    FormTraining2->EditData[row]->setText(right || row != 2 ? expected(1, row) : QStringLiteral("xyz"));
-                FormTraining2->sbCheckAll->click();
+                    formTraining2()->EditData[row]->setText(right || row != 2 ? expected(1, row) : QStringLiteral("xyz"));
+                formTraining2()->sbCheckAll->click();
             }
             // Every answer is counted and leaves its store pending.
             if (w->statusText(right ? 1 : 2).toInt() != (right ? r.right : r.wrong) + 1 || !w->answerSavePending())
@@ -130,7 +131,7 @@ TEST_F(AnswerSaveTest, AKilledTrainingKeepsEveryAnswer)
         // A new start trains on with that card box.
         start();
         act("MModules_Training")->trigger();
-        ASSERT_TRUE(FormTraining1);
+        ASSERT_TRUE(formTraining1());
         QStringList loaded;
         for (qsizetype k = 0; k < sessionCardBox().CardVerbs.size(); ++k)
             loaded << sessionCardBox().CardVerbs[k] + QStringLiteral(", ") + sessionCardBox().CardCounters[k];

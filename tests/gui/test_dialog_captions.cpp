@@ -40,7 +40,6 @@ TEST_F(DialogCaptions, EveryOptionsPageShowsItsCaptionsWhole)
     for (bool german : {true, false}) {
         SCOPED_TRACE(german ? "DE" : "UK");
         setUi(german);
-        OptionsLoading = true;
         for (const QString& s : optionWriteOrder()) procReadOptions(s);
         TFormOptions dialog;
         dialog.show();
@@ -64,7 +63,6 @@ TEST_F(DialogCaptions, EveryOptionsPageShowsItsCaptionsWhole)
         const int textEnd = us->mapTo(&dialog, QPoint(us->sizeHint().width(), 0)).x();
         const int labelStart = usLabel->mapTo(&dialog, QPoint(0, 0)).x();
         EXPECT_TRUE(labelStart >= textEnd && labelStart - textEnd <= 12) << textEnd << " " << labelStart;
-        OptionsModified = false;
     }
 }
 

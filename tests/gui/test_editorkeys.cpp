@@ -7,6 +7,7 @@
 #include "options/gui/formsettings.h"
 #include "tests/gui/mainwindow_fixture.h"
 #include "verbfiles/gui/formverbsets.h"
+#include "tests/gui/openwindows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,8 +30,8 @@ protected:
         main->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
         act(command)->trigger();
-        QTableView* grid = FormVerbsets ? static_cast<QTableView*>(FormVerbsets->grid())
-                         : FormSettings ? FormSettings->findChild<QTableView*>(QStringLiteral("sgInfos"))
+        QTableView* grid = formVerbsets() ? static_cast<QTableView*>(formVerbsets()->grid())
+                         : formSettings() ? formSettings()->findChild<QTableView*>(QStringLiteral("sgInfos"))
                                         : nullptr;
         if (grid) grid->setFocus();
         return grid;
@@ -62,9 +63,11 @@ protected:
     }
     static void cleanUp()
     {
-        VerbinfosModified = false;
-        if (FormSettings) FormSettings->close();
-        if (FormVerbsets) FormVerbsets->close();
+        if (formSettings()) {
+            formSettings()->forgetChanges();
+            formSettings()->close();
+        }
+        if (formVerbsets()) formVerbsets()->close();
     }
 };
 
@@ -98,8 +101,8 @@ TEST_F(EditorKeys, SaveKeepsTheCursorForTheNextWord)
         type(QStringLiteral("singen"));
         key(Qt::Key_Return);
         // The editor's save button leaves the keyboard in the grid too.
-        QWidget* editor = FormVerbsets ? static_cast<QWidget*>(FormVerbsets) : FormSettings;
-        QTest::mouseClick(editor->findChild<QPushButton*>(FormVerbsets ? "btnSave" : "Button1"), Qt::LeftButton);
+        QWidget* editor = formVerbsets() ? static_cast<QWidget*>(formVerbsets()) : formSettings();
+        QTest::mouseClick(editor->findChild<QPushButton*>(formVerbsets() ? "btnSave" : "Button1"), Qt::LeftButton);
         type(QStringLiteral("tanzen"));
         key(Qt::Key_Return);
         expected[row] = QStringLiteral("lachen");
@@ -110,11 +113,11 @@ TEST_F(EditorKeys, SaveKeepsTheCursorForTheNextWord)
 
         // Read back: the file holds the typed words in their rows.
         key(Qt::Key_S, Qt::ControlModifier);
-        if (FormVerbsets) {
-            procLoadVerbset(sessionCardBox(), sessionVerbSet(), VerbsetNames[0], false);
+        if (formVerbsets()) {
+            procLoadVerbset(sessionCardBox(), sessionVerbSet(), verbsetNames()[0], false);
             EXPECT_EQ(sessionVerbSet().VerbLists[col], expected.mid(0, row + 3));
         } else {
-            EXPECT_EQ(loadVerbinfoEntries(FormSettings->language(), VerbinfoSection), expected.mid(0, row + 3));
+            EXPECT_EQ(loadVerbinfoEntries(formSettings()->language(), formSettings()->section()), expected.mid(0, row + 3));
         }
         cleanUp();
     }
@@ -245,23 +248,23 @@ TEST_F(EditorKeys, BackClosesTheEditorAndItsCommands)
         act(c.command)->trigger();
         act(c.command)->trigger();
         EXPECT_EQ(editorFrames(), 1);
-        EXPECT_EQ(enabled().size(), FormSettings ? 6 : 5);   // Sort is the verb-info editor's
-        QWidget* editor = FormVerbsets ? static_cast<QWidget*>(FormVerbsets) : FormSettings;
+        EXPECT_EQ(enabled().size(), formSettings() ? 6 : 5);   // Sort is the verb-info editor's
+        QWidget* editor = formVerbsets() ? static_cast<QWidget*>(formVerbsets()) : formSettings();
         ASSERT_TRUE(editor);
-        QTest::mouseClick(editor->findChild<QPushButton*>(FormVerbsets ? "btnBack" : "Button2"), Qt::LeftButton);
+        QTest::mouseClick(editor->findChild<QPushButton*>(formVerbsets() ? "btnBack" : "Button2"), Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([&] { return editorFrames() == 0; }, 2000));
-        EXPECT_FALSE(FormVerbsets || FormSettings);
+        EXPECT_FALSE(formVerbsets() || formSettings());
         EXPECT_EQ(enabled(), none);
 
         act(c.command)->trigger();
         EXPECT_EQ(editorFrames(), 1);
-        EXPECT_EQ(enabled().size(), FormSettings ? 6 : 5);   // Sort is the verb-info editor's
+        EXPECT_EQ(enabled().size(), formSettings() ? 6 : 5);   // Sort is the verb-info editor's
         // Esc in the verb-info editor's boxes closes it the same way.
-        if (FormSettings) {
-            FormSettings->findChild<QWidget*>(QStringLiteral("ComboBox1"))->setFocus();
+        if (formSettings()) {
+            formSettings()->findChild<QWidget*>(QStringLiteral("ComboBox1"))->setFocus();
             key(Qt::Key_Escape);
         } else {
-            FormVerbsets->parentWidget()->close();
+            formVerbsets()->parentWidget()->close();
         }
         EXPECT_TRUE(QTest::qWaitFor([&] { return editorFrames() == 0; }, 2000));
         EXPECT_EQ(enabled(), none);
@@ -305,8 +308,8 @@ TEST_F(EditorKeys, SortTakesEveryRowAndGivesTheKeyboardBack)
         SCOPED_TRACE(german ? "German" : "English");
         setUiLanguage(german ? QStringLiteral("DE") : QStringLiteral("UK"));
         QTableView* grid = openEditor("MEdit_Verbsets");
-        ASSERT_TRUE(grid && FormVerbsets);
-        auto* all = FormVerbsets->findChild<QCheckBox*>(QStringLiteral("cbAll"));
+        ASSERT_TRUE(grid && formVerbsets());
+        auto* all = formVerbsets()->findChild<QCheckBox*>(QStringLiteral("cbAll"));
         ASSERT_TRUE(all);
         if (!all->isChecked()) QTest::mouseClick(all, Qt::LeftButton);
         grid->setFocus();
@@ -324,7 +327,7 @@ TEST_F(EditorKeys, SortTakesEveryRowAndGivesTheKeyboardBack)
                   (QStringList{"gehen", QString(), "sehen", "warten", "anfangen"}));
 
         key(Qt::Key_S, Qt::AltModifier);   // "&Sort" / "&Sortieren"
-        auto* sort = FormVerbsets->findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+        auto* sort = formVerbsets()->findChild<QComboBox*>(QStringLiteral("ComboBox2"));
         ASSERT_EQ(QApplication::focusWidget(), sort);
         key(Qt::Key_Down);   // the first language: German
         const QStringList sorted{"anfangen", "gehen", "sehen", "warten", QString()};

@@ -38,7 +38,6 @@ protected:
         RegistryVersionKey = QStringLiteral("Flexoro 2.6");
         UiGerman = true;
         procSetLanguageTexts();
-        OptionsLoading = true;
         for (const QString& s : optionWriteOrder()) procReadOptions(s);
         storeFile = registryFilePath(RegRoot::CurrentUser);
     }
@@ -75,13 +74,13 @@ TEST_F(OptionsDialog, CloseWithoutChangesAsksAndWritesNothing)
 {
     const QByteArray before = store();
     TFormOptions& d = open();
-    EXPECT_FALSE(OptionsModified);
-    EXPECT_FALSE(OptionsLoading);
+    EXPECT_FALSE(dialog->modified());
+    EXPECT_FALSE(dialog->loading());
     child<QPushButton>("ButtonAbort")->click();
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(store(), before);
-    EXPECT_TRUE(OptionsLoading);
+    EXPECT_TRUE(dialog->loading());
 }
 
 TEST_F(OptionsDialog, SavePromptAbortNoAndYes)
@@ -92,14 +91,14 @@ TEST_F(OptionsDialog, SavePromptAbortNoAndYes)
     child<QCheckBox>("CBGerPlur2")->click();
     child<QCheckBox>("CBGerPlur2")->click();
     child<QCheckBox>("CBGerPlur2")->click();   // off
-    EXPECT_TRUE(OptionsModified);
+    EXPECT_TRUE(dialog->modified());
 
     boxes.answer(MsgResult::Cancel);
     child<QPushButton>("ButtonAbort")->click();
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last(), QStringLiteral("Es wurden Änderungen an den Einstellungen vorgenommen.\rSollen die Änderungen gespeichert werden?"));
     EXPECT_TRUE(d.isVisible());
-    EXPECT_TRUE(OptionsModified);
+    EXPECT_TRUE(dialog->modified());
     EXPECT_FALSE(d.checked(QStringLiteral("CBGerPlur2")));
 
     boxes.answer(MsgResult::No);
@@ -122,7 +121,7 @@ TEST_F(OptionsDialog, OkAndApplyWriteWithoutAPrompt)
     for (const QString& n : tenseBoxNames(lgLat)) d.setChecked(n, false);
     d.setChecked(QStringLiteral("CBLatDiv1"), true);
     child<QPushButton>("ButtonConf")->click();
-    EXPECT_FALSE(OptionsModified);
+    EXPECT_FALSE(dialog->modified());
     EXPECT_EQ(stored(QStringLiteral("Latin"), QStringLiteral("Diverse")), QByteArray("\x00\x01", 2));
     EXPECT_EQ(stored({}, QStringLiteral("OptionsRiter")), QByteArray(1, char(9)));
     EXPECT_TRUE(d.isVisible());
@@ -171,7 +170,7 @@ TEST_F(OptionsDialog, DefaultsOfTheVisiblePage)
     EXPECT_TRUE(d.checked(QStringLiteral("CBGerSing1")));
     EXPECT_TRUE(d.checked(QStringLiteral("CBGerAllPers")));
     EXPECT_EQ(stored(QStringLiteral("German"), QStringLiteral("Indikativ")), QByteArray(1, char(0x34)));
-    EXPECT_FALSE(OptionsModified);
+    EXPECT_FALSE(dialog->modified());
 }
 
 TEST_F(OptionsDialog, PortuguesePairsAndSelectAll)

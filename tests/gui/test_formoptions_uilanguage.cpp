@@ -30,7 +30,6 @@ TEST(OptionsUiLanguage, ReopenedDialogShowsTheStoredChoice)
         RegistryVersionKey = QStringLiteral("Flexoro 2.6");
         UiGerman = c.germanUi;
         procSetLanguageTexts();
-        OptionsLoading = true;
         for (const QString& s : optionWriteOrder()) procReadOptions(s);
 
         auto dialog = std::make_unique<TFormOptions>();

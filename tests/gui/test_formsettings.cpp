@@ -4,6 +4,7 @@
 #include "verbfiles/gui/formverbsets.h"
 #include "platform/gui/printjob.h"
 #include "tests/gui/celltyping.h"
+#include "tests/gui/openwindows.h"
 #include "tests/support/testenv.h"
 
 #include <QApplication>
@@ -41,7 +42,7 @@ protected:
     void TearDown() override
     {
         if (editor) {
-            VerbinfosModified = false;
+            editor->forgetChanges();
             delete editor.data();
         }
     }
@@ -90,7 +91,7 @@ TEST_F(SettingsEditor, OpensOnTheTrainingLanguageAndItsFirstList)
     EXPECT_EQ(e.findChild<QLabel*>(QStringLiteral("LabelInfo2"))->text(),
               QStringLiteral("z.B. Präposition 'mit': mitmachen => 'du machst mit' (Partizip II = mitgemacht)"));
     choose("ComboBox2", 4);
-    EXPECT_EQ(VerbinfoSection, QStringLiteral("STARKE_VERBEN"));
+    EXPECT_EQ(e.section(), QStringLiteral("STARKE_VERBEN"));
     EXPECT_EQ(grid()->model()->columnCount(), 4);
     EXPECT_EQ(e.grid().cell(3, 2), QStringLiteral("o"));
     EXPECT_EQ(grid()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Verbstamm"));
@@ -100,7 +101,7 @@ TEST_F(SettingsEditor, SaveQuestionOnSwitchingLists)
 {
     TFormSettings& e = open();
     type(0, 1, QStringLiteral("auf"));
-    EXPECT_TRUE(VerbinfosModified);
+    EXPECT_TRUE(e.modified());
     EXPECT_EQ(panel(2), QStringLiteral(" mod"));
 
     // Abort: the list, its change and both boxes stay.
@@ -114,14 +115,14 @@ TEST_F(SettingsEditor, SaveQuestionOnSwitchingLists)
     boxes.answer(MsgResult::No);
     choose("ComboBox2", 0);
     EXPECT_EQ(e.grid().cell(0, 1), QStringLiteral("ab"));
-    EXPECT_FALSE(VerbinfosModified);
+    EXPECT_FALSE(e.modified());
     EXPECT_TRUE(fileText("flexoro_settings.ger").contains(QStringLiteral("\r\nab\r\n")));
 
     // Yes: saved, then the other list.
     type(0, 3, QStringLiteral("bei"));
     boxes.answer(MsgResult::Yes);
     choose("ComboBox2", 6);
-    EXPECT_EQ(VerbinfoSection, QStringLiteral("SEIN"));
+    EXPECT_EQ(e.section(), QStringLiteral("SEIN"));
     EXPECT_TRUE(fileText("flexoro_settings.ger").startsWith(QStringLiteral("[PRÄPOSITIONEN]\r\nab\r\nan\r\nbei\r\n\r\n[STARKE")));
 }
 
@@ -134,7 +135,7 @@ TEST_F(SettingsEditor, FailedSaveKeepsTheGridAndStopsTheClose)
     e.procSaveFromMain(nullptr);
     EXPECT_TRUE(boxes.last().contains(QStringLiteral("Konnte Sektion [PRÄPOSITIONEN] nicht finden")));
     EXPECT_EQ(e.grid().cell(0, 3), QStringLiteral("bei"));
-    EXPECT_TRUE(VerbinfosModified);
+    EXPECT_TRUE(e.modified());
 
     boxes.answer(MsgResult::Yes);
     EXPECT_FALSE(e.close());
@@ -145,7 +146,7 @@ TEST_F(SettingsEditor, FailedSaveKeepsTheGridAndStopsTheClose)
     boxes.answer(MsgResult::No);
     EXPECT_TRUE(e.close());
     EXPECT_TRUE(SettingsClosed);
-    EXPECT_EQ(VerbinfoLanguage, NoLanguage);
+    EXPECT_EQ(e.shownLanguage(), NoLanguage);
 }
 
 // Vowels typed into a new row without its verb: the save names the row and
@@ -166,7 +167,7 @@ TEST_F(SettingsEditor, ARowWithoutItsVerbIsKeptAtTheSave)
     EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("Zeile 3: Die erste Spalte dieses Eintrags ist leer")))
         << boxes.last().toStdString();
     for (int c = 1; c <= 3; ++c) EXPECT_EQ(e.grid().cell(c, 3), vowels[c - 1]);
-    EXPECT_TRUE(VerbinfosModified);
+    EXPECT_TRUE(e.modified());
     EXPECT_EQ(fileText("flexoro_settings.ger"), before);
 }
 
@@ -178,12 +179,12 @@ TEST_F(SettingsEditor, EnglishItemsEditTheGermanSections)
     choose("ComboBox1", lgDut);
     EXPECT_EQ(combo("ComboBox2")->itemText(4), QStringLiteral("STRONG_VERBS"));
     choose("ComboBox2", 4);
-    EXPECT_EQ(VerbinfoSection, QStringLiteral("STARKE_VERBEN"));
+    EXPECT_EQ(e.section(), QStringLiteral("STARKE_VERBEN"));
     type(1, 1, QStringLiteral("o"));
     e.procSaveFromMain(nullptr);
     EXPECT_EQ(fileText("flexoro_settings.dut"), QStringLiteral("[STARKE_VERBEN]\r\nlopen,              o, ie, oo\r\n\r\n"));
     EXPECT_EQ(e.grid().cell(1, 1), QStringLiteral("o"));
-    EXPECT_FALSE(VerbinfosModified);
+    EXPECT_FALSE(e.modified());
 }
 
 TEST_F(SettingsEditor, KeysOfTheGrid)
@@ -227,7 +228,7 @@ TEST_F(SettingsEditor, KeysThroughTheCellEditor)
     EXPECT_EQ(e.grid().cell(0, 3), QStringLiteral("laufen"));
     EXPECT_EQ(grid()->currentIndex(), cell(4));
     EXPECT_FALSE(grid()->indexWidget(cell(3)));
-    EXPECT_TRUE(VerbinfosModified);
+    EXPECT_TRUE(e.modified());
 
     // Esc: a cell that was empty keeps the typed text, another one gets its
     // text back; either way edit mode ends.
@@ -307,7 +308,7 @@ TEST_F(SettingsEditor, PrintoutToPdf)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(env.path(QStringLiteral("verbinfos.pdf")));
     const PrintOutcome outcome = printOnPrinter(printer, QStringLiteral("Flexoro - Verbinfos 'Deutsch'"), [&](TPrintCanvas& c) {
-        return printVerbinfos(c, e.grid(), {"Starke Verben", "Verbstamm", "Präteritum", "Partizip"}, languageName(VerbinfoLanguage),
+        return printVerbinfos(c, e.grid(), {"Starke Verben", "Verbstamm", "Präteritum", "Partizip"}, languageName(e.shownLanguage()),
                               QStringLiteral("starke Verben"));
     });
     EXPECT_EQ(outcome, PrintOutcome::Printed);
@@ -322,37 +323,38 @@ TEST_F(MainWindowTest, VerbinfoEditorInTheMainWindow)
     start();
     ASSERT_TRUE(act("MEdit_Verbinfos")->isEnabled());
     act("MEdit_Verbinfos")->trigger();
-    ASSERT_TRUE(FormSettings);
+    ASSERT_TRUE(formSettings());
     EXPECT_EQ(ActiveModule, int(miVerbInfos));
     EXPECT_TRUE(act("MEdit_Sort")->isEnabled());
     EXPECT_TRUE(act("MFile_Print")->isEnabled());
-    EXPECT_EQ(VerbinfoLanguage, TrainingLanguage);
+    EXPECT_EQ(formSettings()->shownLanguage(), TrainingLanguage);
     // Its frame takes the size it was given, not the grid's wish (but never
     // less than its controls need).
     auto given = [this](QWidget* frame) {
         return QSize(main->width() - 100, main->height() - 250).expandedTo(frame->minimumSizeHint());
     };
-    EXPECT_EQ(FormSettings->parentWidget()->size(), given(FormSettings->parentWidget()));
+    EXPECT_EQ(formSettings()->parentWidget()->size(), given(formSettings()->parentWidget()));
 
     // Unsaved changes: Cancel in the editor's question stops the program's close.
-    FormSettings->grid().setCell(0, 1, QStringLiteral("changed"));
-    VerbinfosModified = true;
+    QAbstractItemModel* cells = formSettings()->findChild<QTableView*>(QStringLiteral("sgInfos"))->model();
+    cells->setData(cells->index(0, 0), QStringLiteral("changed"));
+    ASSERT_TRUE(formSettings()->modified());
     messages.answer(MsgResult::Cancel);
     EXPECT_FALSE(main->close());
     EXPECT_TRUE(main->isVisible());
-    EXPECT_TRUE(FormSettings);
+    EXPECT_TRUE(formSettings());
 
     messages.answer(MsgResult::No);
-    FormSettings->parentWidget()->close();   // its sub-window
-    EXPECT_TRUE(QTest::qWaitFor([] { return FormSettings == nullptr; }, 2000));
+    formSettings()->parentWidget()->close();   // its sub-window
+    EXPECT_TRUE(QTest::qWaitFor([] { return formSettings() == nullptr; }, 2000));
     EXPECT_FALSE(act("MEdit_Sort")->isEnabled());
     EXPECT_FALSE(act("MFile_Print")->isEnabled());
 
     // The verb-set editor's frame likewise.
     act("MEdit_Verbsets")->trigger();
-    ASSERT_TRUE(FormVerbsets);
-    EXPECT_EQ(FormVerbsets->parentWidget()->size(), given(FormVerbsets->parentWidget()));
+    ASSERT_TRUE(formVerbsets());
+    EXPECT_EQ(formVerbsets()->parentWidget()->size(), given(formVerbsets()->parentWidget()));
     messages.answer(MsgResult::No);
-    FormVerbsets->parentWidget()->close();
-    EXPECT_TRUE(QTest::qWaitFor([] { return FormVerbsets == nullptr; }, 2000));
+    formVerbsets()->parentWidget()->close();
+    EXPECT_TRUE(QTest::qWaitFor([] { return formVerbsets() == nullptr; }, 2000));
 }

@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "tests/support/testenv.h"
+#include "tests/gui/openwindows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -770,7 +771,7 @@ TEST_F(AnswerLogWindow, LivesInTheMdiAreaAndLeavesItsSlotWhenClosed)
     EXPECT_TRUE(guard.isNull());
     EXPECT_FALSE(ModuleOpen[miAnswerLog - 1]);
     EXPECT_EQ(ModuleWindows[miAnswerLog - 1], nullptr);
-    EXPECT_EQ(FormOldVerb, nullptr);
+    EXPECT_EQ(formOldVerb(), nullptr);
 }
 
 TEST_F(AnswerLogWindow, EnglishCaptions)

@@ -14,6 +14,7 @@
 #include "tables/gui/formkonjugieren.h"
 #include "training/gui/training1.h"
 #include "training/gui/trainingwindow.h"
+#include "tests/gui/openwindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -44,7 +45,7 @@ TEST_F(TrainingWindowsTest, MinimisedTrainingOneGradesNothing)
 {
     startGermanTraining();
     act("MModules_Training")->trigger();
-    TFormTraining1* w = FormTraining1;
+    TFormTraining1* w = formTraining1();
     ASSERT_TRUE(w);
     const TCurrentQuestions before = session().Question;
     ASSERT_GE(before.VerbIndex[0], 0);
@@ -269,7 +270,7 @@ TEST_F(TrainingWindowsTest, MasculineBoxKeyWorksBesideATrainingWindow)
         start();
         main->activateWindow();
         act("MModules_Training")->trigger();
-        ASSERT_TRUE(FormTraining1);
+        ASSERT_TRUE(formTraining1());
         ASSERT_TRUE(act("NextVerbAll")->isEnabled());
         QList<QKeySequence> taken;
         for (QAction* a : main->findChildren<QAction*>()) {
@@ -294,7 +295,7 @@ TEST_F(TrainingWindowsTest, MasculineBoxKeyWorksBesideATrainingWindow)
         QTest::keyClick(w->inputEdit(), Qt::Key(key[0].key()), key[0].keyboardModifiers());
         EXPECT_TRUE(QTest::qWaitFor([&] { return box->isChecked() != checked; }, 1000));   // a short animated click
         EXPECT_EQ(session().Question.VerbIndex[0], before.VerbIndex[0]);
-        EXPECT_EQ(FormTraining1->statusText(0), "0");
+        EXPECT_EQ(formTraining1()->statusText(0), "0");
     }
 }
 

@@ -112,7 +112,7 @@ TEST_F(MainWindowTest, StartWithoutVerbFileSaysSoAndStillLoadsTheCardBox)
     start();
     EXPECT_TRUE(VerbFilePath.isEmpty());
     EXPECT_EQ(panel(1), "no verbfile loaded");
-    EXPECT_EQ(StatusHintsMain[1], "no verbfile loaded");
+    EXPECT_EQ(main->statusHints()[1], "no verbfile loaded");
     EXPECT_EQ(panel(2), " verbset 1  (0)");
     EXPECT_NE(cardBoxSettings().SelectionMode, int(smRandom));
 }
@@ -203,8 +203,7 @@ TEST_F(MainWindowTest, ClosingSavesStatisticsVerbFileAndLayout)
     // A reload requested just before the close does not run after it.
     auto* training = new FakeModule(main.get(), miTraining1 - 1);
     ActiveModule = miTraining1;
-    ReactivateRequest = true;
-    main->FormActivate();
+    main->reloadRequest();
     main->close();
     QTest::qWait(20);
     EXPECT_TRUE(training->calls.isEmpty());
@@ -391,18 +390,16 @@ TEST_F(MainWindowTest, ReloadRequestReactivatesTheActiveTrainingWindow)
     start();
     auto* training = new FakeModule(main.get(), miTraining2 - 1);
     ActiveModule = miTraining2;
-    ReactivateRequest = true;
-    main->FormActivate();
+    main->reloadRequest();
     settle();
     EXPECT_EQ(training->calls, (QStringList{"activate", "focus"}));
     // While another module is active the request is used up without effect.
     training->calls.clear();
     ActiveModule = miAnswerLog;
-    ReactivateRequest = true;
-    main->FormActivate();
+    main->reloadRequest();
     settle();
     EXPECT_TRUE(training->calls.isEmpty());
-    EXPECT_FALSE(ReactivateRequest);
+    EXPECT_FALSE(main->reloadPending());
 }
 
 TEST_F(MainWindowTest, ModuleCommandsCheckTheVerbFileAndRaiseOpenWindows)

@@ -189,7 +189,7 @@ TEST_F(FileCommands, NewFileWritesTheTemplateAndEmptiesTheSet)
     EXPECT_TRUE(sessionVerbSet().VerbLists[lgIta].isEmpty());
     EXPECT_EQ(RecentFiles[0], fresh);
     EXPECT_EQ(training->calls, QStringList{"refresh"});
-    EXPECT_FALSE(ReactivateRequest);
+    EXPECT_FALSE(main->reloadPending());
 }
 
 TEST_F(FileCommands, SaveAsWritesTheCanonicalLayout)

@@ -138,11 +138,11 @@ TEST_F(MessagesOnce, AChangedFileIsReportedAfresh)
 
     // Read again unchanged (another verb set chosen): nothing new to say.
     messages.clear();
-    procLoadVerbset(sessionCardBox(), sessionVerbSet(), VerbsetNames[1], true);
+    procLoadVerbset(sessionCardBox(), sessionVerbSet(), verbsetNames()[1], true);
     EXPECT_EQ(count(options), 0);
     // Changed (here: written anew with the same empty content): said again.
     QFile::remove(dataFilePath("flexoro_verbs.ini"));
     env.writeFile(QStringLiteral("data/flexoro/flexoro_verbs.ini"), QString());
-    procLoadVerbset(sessionCardBox(), sessionVerbSet(), VerbsetNames[1], true);
+    procLoadVerbset(sessionCardBox(), sessionVerbSet(), verbsetNames()[1], true);
     EXPECT_EQ(count(options), 1);
 }

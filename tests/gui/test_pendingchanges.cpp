@@ -7,7 +7,6 @@
 
 #include "app/core/changes.h"
 #include "statistics/gui/formstatistik2.h"
-#include "training/core/trainingflags.h"
 
 #include <functional>
 #include <vector>
@@ -20,15 +19,16 @@ TEST_F(TrainingWindowsTest, OpeningAnEditorKeepsTheChangesTheTrainingHasNotTaken
         std::vector<bool*> flags;
         std::function<void()> openEditor;
     };
+    startGermanTraining();
+    auto requests = []() -> TTrainingRequests& { return session().Requests; };
     const Case cases[] = {
-        {"verb sets", TDataChange::VerbSet, {&VerbsetChangedTraining1, &VerbsetChangedTraining2, &VerbsetChangedMulti},
+        {"verb sets", TDataChange::VerbSet, {&requests().VerbsetChanged[0], &requests().VerbsetChanged[1], &requests().VerbsetChanged[2]},
          [this] { act("MEdit_Verbsets")->trigger(); }},
-        {"verb infos", TDataChange::VerbInfos, {&VerbinfosChangedTraining1, &VerbinfosChangedTraining2},
+        {"verb infos", TDataChange::VerbInfos, {&requests().VerbinfosChanged[0], &requests().VerbinfosChanged[1]},
          [this] { act("MEdit_Verbinfos")->trigger(); }},
-        {"card box", TDataChange::CardBox, {&CardBoxChangedTraining1, &CardBoxChangedTraining2},
+        {"card box", TDataChange::CardBox, {&requests().CardBoxChanged[0], &requests().CardBoxChanged[1]},
          [] { TFormStatistik2 dialog; }},
     };
-    startGermanTraining();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         announceChange(c.what);

@@ -8,6 +8,7 @@
 
 #include "training/gui/training1.h"
 #include "training/gui/training2.h"
+#include "tests/gui/openwindows.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -49,10 +50,10 @@ TEST_P(ReloadAnnouncementsTest, EveryOpenTrainingWindowStartsAfresh)
 {
     act("MModules_Training")->trigger();
     act("MModules_Training2")->trigger();
-    ASSERT_TRUE(FormTraining1 && FormTraining2);
+    ASSERT_TRUE(formTraining1() && formTraining2());
     ASSERT_EQ(ActiveModule, int(miTraining2));
-    QLineEdit* answerOne = FormTraining1->EditData;
-    QLineEdit* answerTwo = FormTraining2->findChild<QLineEdit*>(QStringLiteral("EditData1"));
+    QLineEdit* answerOne = formTraining1()->EditData;
+    QLineEdit* answerTwo = formTraining2()->findChild<QLineEdit*>(QStringLiteral("EditData1"));
     ASSERT_TRUE(answerOne && answerTwo);
     QTest::keyClicks(answerOne, QStringLiteral("geht"));
     QTest::keyClicks(answerTwo, QStringLiteral("gehe"));
@@ -61,7 +62,7 @@ TEST_P(ReloadAnnouncementsTest, EveryOpenTrainingWindowStartsAfresh)
 
     GetParam().take(*this);
     settle();
-    FormTraining1->FormActivate(nullptr);
+    formTraining1()->FormActivate(nullptr);
 
     const bool keeps = GetParam().keepsQuestion;
     EXPECT_EQ(answerTwo->text(), keeps ? QStringLiteral("gehe") : QString());
@@ -104,7 +105,7 @@ const ReloadCase Cases[] = {
     // A language chosen at a window's flag.
     {"LanguageAtTheFlag",
      [](ReloadAnnouncementsTest&) {
-         QAction* dutch = FormTraining2->PopupMenuLanguage2->findChild<QAction*>(QStringLiteral("Dutch2"));
+         QAction* dutch = formTraining2()->PopupMenuLanguage2->findChild<QAction*>(QStringLiteral("Dutch2"));
          ASSERT_TRUE(dutch);
          dutch->trigger();
      },

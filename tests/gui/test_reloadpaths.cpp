@@ -11,6 +11,7 @@
 #include "training/gui/training1.h"
 #include "training/gui/training2.h"
 #include "verbfiles/core/dataexchange.h"
+#include "tests/gui/openwindows.h"
 
 #include <QFile>
 #include <QMenu>
@@ -48,8 +49,8 @@ public:
 
     TTrainingFrame* window() const
     {
-        return GetParam().window == 0 ? static_cast<TTrainingFrame*>(FormTraining1)
-                                      : static_cast<TTrainingFrame*>(FormTraining2);
+        return GetParam().window == 0 ? static_cast<TTrainingFrame*>(formTraining1())
+                                      : static_cast<TTrainingFrame*>(formTraining2());
     }
     QStringList section(const char* header) const
     {
@@ -107,17 +108,17 @@ TEST_P(ReloadPathsTest, KeepsTheTrainedVerb)
 TEST_F(ReloadPathsTest, ActivationWithNothingChangedWritesNothing)
 {
     act("MModules_Training")->trigger();
-    ASSERT_TRUE(FormTraining1);
+    ASSERT_TRUE(formTraining1());
     QStringList lines;
     ASSERT_TRUE(readTextLines(dataPath(QStringLiteral("flexoro_statistics.ini")), lines).ok());
     ASSERT_TRUE(QFile::remove(dataPath(QStringLiteral("flexoro_statistics.ini"))));
-    FormTraining1->FormActivate(nullptr);
+    formTraining1()->FormActivate(nullptr);
     act("MModules_Training2")->trigger();
-    ASSERT_TRUE(FormTraining2);
-    FormTraining2->parentWidget()->close();
+    ASSERT_TRUE(formTraining2());
+    formTraining2()->parentWidget()->close();
     QTest::qWait(10);
-    EXPECT_FALSE(FormTraining2);
-    FormTraining1->FormActivate(nullptr);
+    EXPECT_FALSE(formTraining2());
+    formTraining1()->FormActivate(nullptr);
     EXPECT_FALSE(QFile::exists(dataPath(QStringLiteral("flexoro_statistics.ini"))));
 }
 
@@ -130,14 +131,14 @@ const ReloadPath Paths[] = {
          t.act("MExtras_Options")->trigger();
      }},
     {"TrainingOneLanguage", 0,
-     [](ReloadPathsTest& t) { t.chooseTrainingLanguage(FormTraining1->PopupMenuLanguage2, "Dutch2"); }, "[Statistik Du]"},
+     [](ReloadPathsTest& t) { t.chooseTrainingLanguage(formTraining1()->PopupMenuLanguage2, "Dutch2"); }, "[Statistik Du]"},
     {"TrainingTwoLanguage", 1,
-     [](ReloadPathsTest& t) { t.chooseTrainingLanguage(FormTraining2->PopupMenuLanguage2, "Dutch2"); }, "[Statistik Du]"},
+     [](ReloadPathsTest& t) { t.chooseTrainingLanguage(formTraining2()->PopupMenuLanguage2, "Dutch2"); }, "[Statistik Du]"},
     {"MultipleChoiceLanguage", 0,
      [](ReloadPathsTest& t) {
          t.act("MModules_Multi")->trigger();
-         ASSERT_TRUE(FormMulti);
-         t.chooseTrainingLanguage(FormMulti->PopupMenuLanguage2, "Dutch2");
+         ASSERT_TRUE(formMulti());
+         t.chooseTrainingLanguage(formMulti()->PopupMenuLanguage2, "Dutch2");
      },
      "[Statistik Du]"},
     {"VerbsetChange", 0,

@@ -13,6 +13,7 @@
 #include "symbols/gui/formsymbol.h"
 #include "tables/gui/formkonjugieren.h"
 #include "verbfiles/gui/formverbsets.h"
+#include "tests/gui/openwindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -230,7 +231,7 @@ protected:
     }
     void closeAll()
     {
-        VerbinfosModified = false;
+        if (formSettings()) formSettings()->forgetChanges();
         for (const Kind& k : Kinds) shut(k);
     }
     // Focuses a module window's widget as a click would.
@@ -312,8 +313,8 @@ TEST_F(ShortcutClashes, VerbinfoEditorCopiesAndPastesWithTheKeys)
         startIn(german);
         act("MModules_Training")->trigger();
         act("MEdit_Verbinfos")->trigger();
-        ASSERT_TRUE(FormSettings);
-        QWidget* grid = focusIn(FormSettings, "sgInfos");
+        ASSERT_TRUE(formSettings());
+        QWidget* grid = focusIn(formSettings(), "sgInfos");
         ASSERT_TRUE(grid);
         auto* view = static_cast<QTableView*>(grid);
         altKey(Qt::Key_Home, Qt::ControlModifier);

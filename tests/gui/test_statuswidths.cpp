@@ -17,9 +17,9 @@ TEST(StatusPanelWidths, PartsGiveTheWidthsOfTheWholeTexts)
         procSetLanguageTexts();
         const std::array<QStringList, 8> whole = statusPanelLongestTexts();
         // The joined parts are exactly the texts the panels show.
-        EXPECT_TRUE(whole[0].contains(QStringLiteral(" ") + LanguageNames[0] + QStringLiteral(" => ") + LanguageNames[7]));
-        EXPECT_EQ(whole[0].size(), int(LanguageNames.size() * LanguageNames.size()));
-        EXPECT_TRUE(whole[2].contains(QStringLiteral(" ") + VerbsetNames[8] + QStringLiteral("  (1000)")));
+        EXPECT_TRUE(whole[0].contains(QStringLiteral(" ") + languageNames()[0] + QStringLiteral(" => ") + languageNames()[7]));
+        EXPECT_EQ(whole[0].size(), int(languageNames().size() * languageNames().size()));
+        EXPECT_TRUE(whole[2].contains(QStringLiteral(" ") + verbsetNames()[8] + QStringLiteral("  (1000)")));
         struct FontCase { const char* name; QFont font; };
         QFont big, bold, italic, serif, mono;
         big.setPointSize(17);

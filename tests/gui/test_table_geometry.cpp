@@ -61,6 +61,17 @@ const int Widths[] = {800, 980, 1084, 1280, 1920};
 
 class TableGeometryTest : public MainWindowTest {
 protected:
+    // The main window, wide enough for every table width, in a UI language.
+    void startIn(const char* ui)
+    {
+        setUiLanguage(QLatin1String(ui));
+        if (main)
+            restart();
+        else
+            start();
+        main->resize(2000, 900);
+    }
+
     TFormKonjugieren* open(TLanguage lang)
     {
         static const char* const names[LanguageCount] = {"MModules_ConjGer", "MModules_ConjDut", "MModules_ConjEng",
@@ -105,12 +116,7 @@ protected:
 TEST_F(TableGeometryTest, NoFormOrCaptionIsCutAtAnyWidthFrom800)
 {
     for (const char* ui : {"DE", "UK"}) {
-        setUiLanguage(QLatin1String(ui));
-        if (main)
-            restart();
-        else
-            start();
-        main->resize(2000, 900);
+        startIn(ui);
         for (const LongCase& c : LongCases) {
             SCOPED_TRACE(std::string(ui) + " " + c.verb + (c.passive ? " passive" : ""));
             TFormKonjugieren* w = open(c.lang);
@@ -158,6 +164,75 @@ TEST_F(TableGeometryTest, TheTableReflowsBackAndForthWithTheWidth)
     sub->resize(1920, 600);
     settle();
     EXPECT_EQ(boxes(), wide);
+}
+
+// After the longest forms, in whatever arrangement the width brings, the
+// input keeps room for the longest infinitive of the shipped verb file.
+TEST_F(TableGeometryTest, TheInputKeepsRoomForALongInfinitiveInEveryArrangement)
+{
+    const QString longest = QStringLiteral("prendre le petit déjeuner");
+    start();
+    main->resize(2000, 900);
+    for (const LongCase& c : LongCases) {
+        SCOPED_TRACE(std::string(c.verb) + (c.passive ? " passive" : ""));
+        TFormKonjugieren* w = open(c.lang);
+        ASSERT_NE(w, nullptr);
+        build(w, c);
+        for (int width : Widths) {
+            SCOPED_TRACE(width);
+            w->parentWidget()->resize(width, w->design().normalHeight);
+            settle();
+            QLineEdit* input = w->inputEdit();
+            QStyleOptionFrame opt;
+            opt.initFrom(input);
+            opt.rect = input->rect();
+            opt.lineWidth = input->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, input);
+            const int room = input->style()->subElementRect(QStyle::SE_LineEditContents, &opt, input).width() - 4;
+            EXPECT_GE(room, QFontMetrics(input->font()).horizontalAdvance(longest));
+        }
+    }
+}
+
+// A long verb may bring another arrangement of the table; the input stays
+// where it was, at the window's bottom right, and in view.
+TEST_F(TableGeometryTest, TheInputKeepsItsPlaceAfterALongVerb)
+{
+    for (const char* ui : {"DE", "UK"}) {
+        startIn(ui);
+        for (const LongCase& c : LongCases) {
+            for (int width : Widths) {
+                SCOPED_TRACE(std::string(ui) + " " + c.verb + (c.passive ? " passive " : " ") + std::to_string(width));
+                TFormKonjugieren* w = open(c.lang);
+                ASSERT_NE(w, nullptr);
+                QWidget* sub = w->parentWidget();
+                sub->resize(width, w->design().normalHeight);
+                settle();
+                QLineEdit* input = w->inputEdit();
+                QWidget* view = w->findChild<QScrollArea*>()->viewport();
+                auto place = [&] {
+                    const QRect r(input->mapTo(sub, QPoint(0, 0)), input->size());
+                    // Measured from the window's bottom right corner.
+                    return QRect(r.topLeft() - QPoint(sub->width(), sub->height()), r.size());
+                };
+                auto inView = [&] { return view->rect().contains(QRect(input->mapTo(view, QPoint(0, 0)), input->size())); };
+                w->inputEdit()->setText(QString::fromUtf8(w->design().firstVerb));
+                QTest::keyClick(input, Qt::Key_Return);
+                settle();
+                const QRect before = place();
+                EXPECT_TRUE(inView());
+                build(w, c);
+                settle();
+                const QRect after = place();
+                EXPECT_TRUE(inView());
+                // The input area flows its check boxes and values anew in
+                // another width: the input may move a little, never away.
+                EXPECT_LE(std::abs(after.right() - before.right()), sub->width() / 10) << before.right() << " -> " << after.right();
+                EXPECT_LE(std::abs(after.bottom() - before.bottom()), sub->height() / 10) << before.bottom() << " -> " << after.bottom();
+                sub->close();
+                settle();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -409,7 +409,7 @@ TEST_F(TablesTest, PatternWindowShowsStemAndEndingAndChecksTheRow)
     pattern->procShowPattern(0, 0, 0, 0, true);
     EXPECT_EQ(pattern->line(0)->text(), QStringLiteral("ich verb primitive + e"));
     EXPECT_TRUE(pattern->line(1)->font().bold());   // sprichst
-    EXPECT_EQ(pattern->line(1)->text(), UiTexts.Irregular);
+    EXPECT_EQ(pattern->line(1)->text(), uiTexts().Irregular);
     auto* irregular = pattern->findChild<QCheckBox*>(QStringLiteral("CBShowIrreg"));
     irregular->click();
     EXPECT_EQ(pattern->line(1)->text(), QStringLiteral("du sprichst"));
@@ -432,7 +432,7 @@ TEST_F(TablesTest, PatternWindowFollowsTheVoiceOfTheSessionsQuestion)
     for (bool passive : {false, true}) {
         session().QuestionPassive = passive;
         pattern->procShowPattern(0, 0, 0, 0, true);
-        EXPECT_EQ(caption->text(), passive ? QStringLiteral("Indikativ, Präsens, (") + UiTexts.Passive + QLatin1Char(')')
+        EXPECT_EQ(caption->text(), passive ? QStringLiteral("Indikativ, Präsens, (") + uiTexts().Passive + QLatin1Char(')')
                                            : QStringLiteral("Indikativ, Präsens"));
         firstLine[passive] = pattern->line(0)->text();
     }
@@ -483,7 +483,7 @@ TEST_F(TablesTest, EveryListShowsItsSixPersonsUnderItsCaptionAtTheDefaultSize)
         else
             start();
         for (TLanguage lang : AllLanguages) {
-            SCOPED_TRACE(std::string(ui) + " " + LanguageNames[lang].toStdString());
+            SCOPED_TRACE(std::string(ui) + " " + languageNames()[lang].toStdString());
             ASSERT_TRUE(tableAvailable(lang));
             TFormKonjugieren* w = open(lang);
             ASSERT_NE(w, nullptr);
@@ -544,7 +544,7 @@ TEST_F(TablesTest, ALongVerbKeepsTheColumnsAndTheInputHintsItsText)
     start();
     const char* const endings[LanguageCount] = {"en", "en", "", "er", "are", "ar", "ar", "are"};
     for (TLanguage lang : AllLanguages) {
-        SCOPED_TRACE(LanguageNames[lang].toStdString());
+        SCOPED_TRACE(languageNames()[lang].toStdString());
         TFormKonjugieren* w = open(lang);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->inputEdit()->toolTip(), QString::fromUtf8(w->design().firstVerb));
@@ -583,7 +583,7 @@ TEST_F(TablesTest, NewWindowsStayInsideTheWorkAreaAndScrollWhenLow)
     QApplication::processEvents();
     QMdiArea* area = main->mdiArea();
     for (TLanguage lang : {lgGer, lgPor}) {
-        SCOPED_TRACE(LanguageNames[lang].toStdString());
+        SCOPED_TRACE(languageNames()[lang].toStdString());
         TFormKonjugieren* w = open(lang);
         ASSERT_NE(w, nullptr);
         QApplication::processEvents();

@@ -40,7 +40,7 @@ TEST_F(MainWindowTest, ToolBarsAtStartLookAsIfEachWereToldToShowOrHide)
     static const char* const toggles[3] = {"MEdit_SBDefault", "MEdit_SBModules", "MEdit_SBTraining"};
     auto shownAndGrabbed = [this] {
         main->show();
-        EXPECT_TRUE(QTest::qWaitFor([] { return !FirstStart; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !main->firstStartPending(); }, 5000));
         QTest::qWait(5);
         return main->grab().toImage();
     };

@@ -10,6 +10,7 @@
 #include "training/gui/multi1.h"
 #include "training/gui/training1.h"
 #include "training/gui/training2.h"
+#include "tests/gui/openwindows.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -62,7 +63,7 @@ struct TrainingWindowTest : TrainingWindowsTest {
 TEST_F(TrainingWindowTest, TrainingOneSessionWithALanguageSwitch)
 {
     act("MModules_Training")->trigger();
-    TFormTraining1* w = FormTraining1;
+    TFormTraining1* w = formTraining1();
     ASSERT_TRUE(w);
     ASSERT_GE(session().Question.VerbIndex[0], 0);
     EXPECT_TRUE(act("NextVerbAll")->isEnabled());
@@ -123,7 +124,7 @@ TEST_F(TrainingWindowTest, TrainingOneSessionWithALanguageSwitch)
 TEST_F(TrainingWindowTest, TrainingOneAfterAFailedDrawIgnoresTheShortcuts)
 {
     act("MModules_Training")->trigger();
-    TFormTraining1* w = FormTraining1;
+    TFormTraining1* w = formTraining1();
     ASSERT_TRUE(w);
     sessionVerbSet().MotherVerbs = QStringList(sessionVerbSet().MotherVerbs.size(), "-");
     messages.clear();
@@ -141,7 +142,7 @@ TEST_F(TrainingWindowTest, TrainingOneAfterAFailedDrawIgnoresTheShortcuts)
 TEST_F(TrainingWindowTest, TrainingTwoSession)
 {
     act("MModules_Training2")->trigger();
-    TFormTraining2* w = FormTraining2;
+    TFormTraining2* w = formTraining2();
     ASSERT_TRUE(w);
     ASSERT_GE(session().Question.VerbIndex[1], 0);
     session().AnswerLog.clear();
@@ -173,21 +174,21 @@ TEST_F(TrainingWindowTest, TrainingTwoSession)
     for (int i = 0; i < 6; ++i) w->EditData[i]->setText(expected(1, i));
     w->EditData[2]->setText(funcGetPronoun(TrainingLanguage, "-", session().Question.Mode[1], 2, session().Question.Male[1]));
     if (!w->EditData[2]->text().isEmpty()) {
-        changeEngineSettings(TrainingLanguage, [](TEngineSettings& s) { s.persPron = UiTexts.PronAdd; });
+        changeEngineSettings(TrainingLanguage, [](TEngineSettings& s) { s.persPron = uiTexts().PronAdd; });
         act("NextVerbAll")->trigger();
         for (int i = 0; i < 6; ++i)
             if (i != 2) w->EditData[i]->setText(expected(1, i));
         ASSERT_FALSE(w->EditData[2]->text().isEmpty());   // the pronoun the row was given
         w->sbCheckAll->click();
         EXPECT_EQ(counts.size(), 2u);
-        changeEngineSettings(TrainingLanguage, [](TEngineSettings& s) { s.persPron = UiTexts.PronCheck; });
+        changeEngineSettings(TrainingLanguage, [](TEngineSettings& s) { s.persPron = uiTexts().PronCheck; });
     }
 }
 
 TEST_F(TrainingWindowTest, MultipleChoiceSession)
 {
     act("MModules_Multi")->trigger();
-    TFormMulti* w = FormMulti;
+    TFormMulti* w = formMulti();
     ASSERT_TRUE(w);
     ASSERT_FALSE(w->rightAnswer().isEmpty());
     int right = -1;
@@ -221,7 +222,7 @@ TEST_F(TrainingWindowTest, MultipleChoiceSession)
 TEST_F(TrainingWindowTest, TrainingTwoRowHintJoinsResultAndExplanation)
 {
     act("MModules_Training2")->trigger();
-    TFormTraining2* w = FormTraining2;
+    TFormTraining2* w = formTraining2();
     ASSERT_TRUE(w);
     ASSERT_GE(session().Question.VerbIndex[1], 0);
     // The first row answered with the form of another person: the result
@@ -246,7 +247,7 @@ TEST_F(TrainingWindowTest, TrainingTwoRowHintJoinsResultAndExplanation)
 TEST_F(TrainingWindowTest, StatusPanelsOfTheCardBoxOpenTheirMenus)
 {
     act("MModules_Training")->trigger();
-    TFormTraining1* w = FormTraining1;
+    TFormTraining1* w = formTraining1();
     ASSERT_TRUE(w);
     auto panel = [&](int i) { return w->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(i)); };
     // The selection mode (panel 3) and the box (panel 4) answer the mouse; the counters do not.

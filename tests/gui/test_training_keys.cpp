@@ -14,6 +14,7 @@
 #include "training/gui/multi1.h"
 #include "training/gui/training1.h"
 #include "training/gui/training2.h"
+#include "tests/gui/openwindows.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -74,7 +75,7 @@ TEST_F(TrainingKeysTest, SpecialCharactersGoInWhereTheLearnerTypesInTrainingTwo)
     main->activateWindow();
     ASSERT_TRUE(focusedOn(main.get()));
     act("MModules_Training2")->trigger();
-    TFormTraining2* w = FormTraining2;
+    TFormTraining2* w = formTraining2();
     ASSERT_TRUE(w && w->questionShown());
     ASSERT_EQ(sessionVerbSet().VerbLists[lgGer][session().Question.VerbIndex[1]], "hören");
 
@@ -93,7 +94,7 @@ TEST_F(TrainingKeysTest, SpecialCharactersGoInWhereTheLearnerTypesInTrainingTwo)
     QTest::keyClicks(nullptr, answer.mid(umlaut + 1));
     EXPECT_EQ(row->text(), answer);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_TRUE(w->LabelResult[0]->text().endsWith(UiTexts.WasCorrect)) << w->LabelResult[0]->text().toStdString();
+    EXPECT_TRUE(w->LabelResult[0]->text().endsWith(uiTexts().WasCorrect)) << w->LabelResult[0]->text().toStdString();
 
     // Row 2 without a blank: the é goes behind the letters typed.
     row = w->EditData[1];
@@ -134,7 +135,7 @@ TEST_F(TrainingKeysTest, NextVerbCommandWorksInTheMultipleChoiceTest)
         SCOPED_TRACE(withTraining);
         if (withTraining) act("MModules_Training")->trigger();
         act("MModules_Multi")->trigger();
-        TFormMulti* w = FormMulti;
+        TFormMulti* w = formMulti();
         ASSERT_TRUE(w);
         ASSERT_EQ(ActiveModule, miMultipleChoice);
         main->activateWindow();
@@ -146,7 +147,7 @@ TEST_F(TrainingKeysTest, NextVerbCommandWorksInTheMultipleChoiceTest)
         ASSERT_LT(wrong, 5);
         w->rbSolution[wrong]->setFocus();
         QTest::keyClick(w->rbSolution[wrong], Qt::Key_Space);
-        ASSERT_EQ(w->LabelLast->text(), UiTexts.ConsoleMulti);
+        ASSERT_EQ(w->LabelLast->text(), uiTexts().ConsoleMulti);
         QTest::keyClick(w->rbSolution[wrong], Qt::Key_N, Qt::AltModifier);
         EXPECT_EQ(w->LabelLast->text(), "-");
         for (QRadioButton* r : w->rbSolution) EXPECT_FALSE(r->isChecked());
@@ -156,7 +157,7 @@ TEST_F(TrainingKeysTest, NextVerbCommandWorksInTheMultipleChoiceTest)
         QTest::qWait(1);
         EXPECT_EQ(act("NextVerbAll")->isEnabled(), withTraining);
         if (withTraining) {
-            FormTraining1->parentWidget()->close();
+            formTraining1()->parentWidget()->close();
             QTest::qWait(1);
             EXPECT_FALSE(act("NextVerbAll")->isEnabled());
         }
@@ -189,7 +190,7 @@ TEST_F(TrainingKeysTest, ADialogWithoutAChangeKeepsTheQuestionAndTheTypedAnswer)
     };
     startGermanTraining();
     act("MModules_Training")->trigger();
-    TFormTraining1* w = FormTraining1;
+    TFormTraining1* w = formTraining1();
     ASSERT_TRUE(w);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,7 +232,7 @@ TEST_F(TrainingKeysTest, PatternWindowFollowsTheQuestionAfterTheLimitMessage)
         ASSERT_FALSE(overview.isVisible());
     });
     act("MModules_Training")->trigger();
-    TFormTraining1* w = FormTraining1;
+    TFormTraining1* w = formTraining1();
     ASSERT_TRUE(w);
     TrainingOptions.Continue = true;
     changeProgramSettings([](TSettings& s) {
@@ -258,11 +259,11 @@ TEST_F(TrainingKeysTest, TrainingTwoSolutionsClearTheLastVerbsInfoLines)
 {
     startGermanTraining();
     act("MModules_Training2")->trigger();
-    TFormTraining2* w = FormTraining2;
+    TFormTraining2* w = formTraining2();
     ASSERT_TRUE(w);
     TrainingOptions.Continue = true;
     TrainingOptions.Solution = false;
-    changeEngineSettings(lgGer, [](TEngineSettings& s) { s.persPron = UiTexts.PronIgnore; });
+    changeEngineSettings(lgGer, [](TEngineSettings& s) { s.persPron = uiTexts().PronIgnore; });
     // Every row right without its pronoun: each info line gives the
     // complete solution, and the next question comes.
     std::array<QString, 6> forms;
@@ -274,7 +275,7 @@ TEST_F(TrainingKeysTest, TrainingTwoSolutionsClearTheLastVerbsInfoLines)
     }
     QTest::keyClick(w->EditData[5], Qt::Key_Return);
     ASSERT_EQ(w->statusText(1), "1");
-    ASSERT_TRUE(w->LabelInfo[0]->text().startsWith(UiTexts.CompleteSolution)) << w->LabelInfo[0]->text().toStdString();
+    ASSERT_TRUE(w->LabelInfo[0]->text().startsWith(uiTexts().CompleteSolution)) << w->LabelInfo[0]->text().toStdString();
     QTest::mouseClick(w->sbSolAll, Qt::LeftButton);
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(w->LabelInfo[i]->text(), "-") << i;

@@ -1,15 +1,17 @@
 // The result lines of Training I and II use the width their row has: a long
-// result stays on one line where it fits, and in Training II it never makes
-// its row taller, so the rows below stay under the pointer.
+// result stays on one line where it fits; in Training II a longer one wraps
+// in its own row, which moves no row above it.
 #include "tests/gui/training_fixture.h"
 
 #include "training/gui/training1.h"
 #include "training/gui/training2.h"
 #include "training/gui/trainingwindow.h"
+#include "tests/gui/openwindows.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 
 namespace {
 
@@ -32,17 +34,17 @@ TEST_F(TrainingLayoutTest, TrainingOneShowsALongResultOnOneLineWhereTheRowHasRoo
     startGermanTraining();
     main->resize(1280, 760);
     act("MModules_Training")->trigger();
-    ASSERT_NE(FormTraining1, nullptr);
-    QWidget* sub = FormTraining1->parentWidget();
+    ASSERT_NE(formTraining1(), nullptr);
+    QWidget* sub = formTraining1()->parentWidget();
     sub->resize(1180, sub->height());
     settle();
-    auto* result = FormTraining1->findChild<QLabel*>(QStringLiteral("LabelResult"));
+    auto* result = formTraining1()->findChild<QLabel*>(QStringLiteral("LabelResult"));
     ASSERT_NE(result, nullptr);
     setLabel(result, LongResult);
     settle();
     const QFontMetrics fm(result->font());
     // The row is wider than the text on one line (checked), so the text keeps to one line.
-    const int row = FormTraining1->findChild<QLineEdit*>(QStringLiteral("EditData"))->width();
+    const int row = formTraining1()->findChild<QLineEdit*>(QStringLiteral("EditData"))->width();
     ASSERT_GT(row, fm.horizontalAdvance(LongResult) + 10);
     EXPECT_GE(result->width(), fm.horizontalAdvance(LongResult));
     EXPECT_LT(result->height(), 2 * fm.lineSpacing());
@@ -53,39 +55,99 @@ TEST_F(TrainingLayoutTest, TrainingTwoRowsStayWhereTheyAreWhenAResultIsLong)
     startGermanTraining();
     main->resize(1280, 760);
     act("MModules_Training2")->trigger();
-    ASSERT_NE(FormTraining2, nullptr);
+    ASSERT_NE(formTraining2(), nullptr);
     settle();
     auto rows = [] {
         // Where each row's answer field stands, top and bottom.
         std::vector<std::pair<int, int>> r;
         for (int i = 1; i <= 6; ++i) {
-            auto* edit = FormTraining2->findChild<QLineEdit*>(QStringLiteral("EditData%1").arg(i));
-            const int top = edit->mapTo(FormTraining2, QPoint(0, 0)).y();
+            auto* edit = formTraining2()->findChild<QLineEdit*>(QStringLiteral("EditData%1").arg(i));
+            const int top = edit->mapTo(formTraining2(), QPoint(0, 0)).y();
             r.emplace_back(top, top + edit->height());
         }
         return r;
     };
     for (int width : {1180, 620}) {
         SCOPED_TRACE(width);
-        QWidget* sub = FormTraining2->parentWidget();
+        QWidget* sub = formTraining2()->parentWidget();
         sub->resize(width, sub->height());
         for (int i = 1; i <= 6; ++i) {
-            setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelResult%1").arg(i)), QStringLiteral("-"));
-            setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelInfo%1").arg(i)), QStringLiteral("-"));
+            setLabel(formTraining2()->findChild<QLabel*>(QStringLiteral("LabelResult%1").arg(i)), QStringLiteral("-"));
+            setLabel(formTraining2()->findChild<QLabel*>(QStringLiteral("LabelInfo%1").arg(i)), QStringLiteral("-"));
         }
         settle();
         const auto before = rows();
-        auto* result = FormTraining2->findChild<QLabel*>(QStringLiteral("LabelResult2"));
+        auto* result = formTraining2()->findChild<QLabel*>(QStringLiteral("LabelResult2"));
         setLabel(result, LongResult);
-        setLabel(FormTraining2->findChild<QLabel*>(QStringLiteral("LabelInfo2")), LongResult);
+        setLabel(formTraining2()->findChild<QLabel*>(QStringLiteral("LabelInfo2")), LongResult);
         settle();
-        EXPECT_EQ(rows(), before);
-        // The result uses the room right of the answer up to the window's
-        // edge (in a window not narrower than its rows need).
-        const int right = result->mapTo(FormTraining2, QPoint(result->width(), 0)).x();
-        if (FormTraining2->width() >= FormTraining2->minimumSizeHint().width()) EXPECT_LE(right, FormTraining2->width());
-        const int room = FormTraining2->width() - result->mapTo(FormTraining2, QPoint(0, 0)).x() - 40;
+        const auto after = rows();
+        // The row above stays; the long one and those below keep their
+        // order and their height, and the wrapped result shows whole.
+        EXPECT_EQ(after[0], before[0]);
+        for (int i = 1; i < 6; ++i) {
+            EXPECT_GE(after[i].first, after[i - 1].second);
+            EXPECT_EQ(after[i].second - after[i].first, before[i].second - before[i].first);
+        }
+        EXPECT_LE(result->heightForWidth(result->width()), result->height());
+        // The result uses the room right of the answer up to the visible
+        // edge of the questions (in a window not narrower than its rows need).
+        QWidget* view = formTraining2()->findChild<QScrollArea*>(QStringLiteral("ScrollVerb"))->viewport();
+        const int right = result->mapTo(view, QPoint(result->width(), 0)).x();
+        if (view->width() >= formTraining2()->findChild<QWidget*>(QStringLiteral("PanelVerb"))->minimumSizeHint().width())
+            EXPECT_LE(right, view->width());
+        const int room = view->width() - result->mapTo(view, QPoint(0, 0)).x() - 40;
         EXPECT_GE(result->width(), std::min(QFontMetrics(result->font()).horizontalAdvance(LongResult), room));
+    }
+}
+
+// Training II is sized before its first question: a longer question than
+// the window had room for widens the window, its results are not cut at
+// the right. The window is narrowed first to what its layout asked for.
+TEST_F(TrainingLayoutTest, ALongerQuestionWidensTrainingTwoInsteadOfCuttingItsResults)
+{
+    startGermanTraining();
+    main->resize(1280, 760);
+    act("MModules_Training2")->trigger();
+    ASSERT_NE(formTraining2(), nullptr);
+    QWidget* sub = formTraining2()->parentWidget();
+    for (int i = 1; i <= 6; ++i) {
+        setLabel(formTraining2()->findChild<QLabel*>(QStringLiteral("LabelText%1").arg(i)), QStringLiteral("-"));
+        setLabel(formTraining2()->findChild<QLabel*>(QStringLiteral("LabelResult%1").arg(i)), LongResult);
+    }
+    settle();
+    sub->resize(sub->minimumSizeHint().width(), sub->height());
+    settle();
+    setLabel(formTraining2()->findChild<QLabel*>(QStringLiteral("LabelText6")), QStringLiteral("they would have been restored"));
+    settle();
+    for (int i = 1; i <= 6; ++i) {
+        auto* result = formTraining2()->findChild<QLabel*>(QStringLiteral("LabelResult%1").arg(i));
+        EXPECT_LE(result->mapTo(formTraining2(), QPoint(result->width(), 0)).x(), formTraining2()->width()) << i;
+    }
+}
+
+// In a window too low for all six rows, the row the keyboard moves to
+// scrolls into sight.
+TEST_F(TrainingLayoutTest, TrainingTwoScrollsToTheAnswerFieldThatTakesTheKeyboard)
+{
+    startGermanTraining();
+    main->resize(1280, 760);
+    act("MModules_Training2")->trigger();
+    ASSERT_NE(formTraining2(), nullptr);
+    QWidget* sub = formTraining2()->parentWidget();
+    sub->resize(sub->width(), 420);
+    settle();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    QWidget* view = formTraining2()->findChild<QScrollArea*>(QStringLiteral("ScrollVerb"))->viewport();
+    auto* first = formTraining2()->findChild<QLineEdit*>(QStringLiteral("EditData1"));
+    first->setFocus();
+    for (int row = 2; row <= 6; ++row) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        settle();
+        auto* edit = formTraining2()->findChild<QLineEdit*>(QStringLiteral("EditData%1").arg(row));
+        ASSERT_TRUE(edit->hasFocus()) << row;
+        EXPECT_TRUE(view->rect().contains(QRect(edit->mapTo(view, QPoint(0, 0)), edit->size()))) << row;
     }
 }
 
@@ -97,8 +159,8 @@ TEST_F(TrainingLayoutTest, StatusPanelsNeverLieOverEachOtherInANarrowWindow)
     main->resize(1280, 760);
     act("MModules_Training")->trigger();
     act("MModules_Training2")->trigger();
-    ASSERT_TRUE(FormTraining1 && FormTraining2);
-    for (QWidget* w : {static_cast<QWidget*>(FormTraining1), static_cast<QWidget*>(FormTraining2)}) {
+    ASSERT_TRUE(formTraining1() && formTraining2());
+    for (QWidget* w : {static_cast<QWidget*>(formTraining1()), static_cast<QWidget*>(formTraining2())}) {
         SCOPED_TRACE(w->objectName().toStdString());
         for (int width : {640, 420}) {
             SCOPED_TRACE(width);

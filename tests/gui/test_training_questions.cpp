@@ -16,6 +16,7 @@
 #include "training/gui/multi1.h"
 #include "training/gui/training1.h"
 #include "training/gui/training2.h"
+#include "tests/gui/openwindows.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -35,7 +36,7 @@ struct TrainingQuestionTest : TrainingStateTest {
     {
         act("MModules_Training")->trigger();
         act("MModules_Training2")->trigger();
-        return {FormTraining1, FormTraining2};
+        return {formTraining1(), formTraining2()};
     }
     // A question stands on screen and may be answered.
     static void expectQuestion(TFormTraining1* w)
@@ -60,11 +61,11 @@ TEST_F(TrainingQuestionTest, WindowsOpenWithTheirFirstQuestion)
     // Training I at program start, Training II from the tool bar.
     startTraining(0x0703 | 1 << 6);
     TrainingOptions.ShowPersMod = true;
-    ASSERT_TRUE(FormTraining1);
-    expectQuestion(FormTraining1);
+    ASSERT_TRUE(formTraining1());
+    expectQuestion(formTraining1());
     act("MModules_Training2")->trigger();
-    ASSERT_TRUE(FormTraining2);
-    expectQuestion(FormTraining2);
+    ASSERT_TRUE(formTraining2());
+    expectQuestion(formTraining2());
     EXPECT_EQ(ActiveModule, miTraining2);
 }
 
@@ -73,7 +74,7 @@ TEST_F(TrainingQuestionTest, ALaterActivationKeepsTheQuestionAndTheTypedAnswer)
     startTraining();
     TrainingOptions.ShowPersMod = true;
     act("MModules_Training")->trigger();
-    TFormTraining1* w = FormTraining1;
+    TFormTraining1* w = formTraining1();
     ASSERT_TRUE(w);
     expectQuestion(w);
     const QString cue = w->LabelText->text(), mode = w->LabelModo->text();
@@ -82,7 +83,7 @@ TEST_F(TrainingQuestionTest, ALaterActivationKeepsTheQuestionAndTheTypedAnswer)
 
     // The multiple-choice test, a limit of two answers, back to Training I.
     act("MModules_Multi")->trigger();
-    ASSERT_TRUE(FormMulti);
+    ASSERT_TRUE(formMulti());
     changeProgramSettings([](TSettings& s) { s.Limits.Answers = 2; });
     act("MModules_Training")->trigger();
     EXPECT_EQ(ActiveModule, miTraining1);
@@ -146,7 +147,7 @@ TEST_F(TrainingQuestionTest, ALanguageChangeGivesTheInactiveWindowAQuestionOfThe
     expectQuestion(w2);
     EXPECT_EQ(w1->LabelModo->text(),
               questionModeCaption(lgFra, session().Question.Mode[0], session().Question.Tense[0]));
-    EXPECT_TRUE(w1->LabelPersona->text().startsWith(PersonNames[session().Person])) << w1->LabelPersona->text().toStdString();
+    EXPECT_TRUE(w1->LabelPersona->text().startsWith(personNames()[session().Person])) << w1->LabelPersona->text().toStdString();
     ASSERT_FALSE(pattern.shown.isEmpty());
     EXPECT_EQ(pattern.shown.last()[0], session().Question.VerbIndex[1]);
 
@@ -160,8 +161,8 @@ TEST_F(TrainingQuestionTest, ALanguageChangeGivesTheInactiveWindowAQuestionOfThe
 
     // A change from the multiple-choice test renews both training windows.
     act("MModules_Multi")->trigger();
-    ASSERT_TRUE(FormMulti);
-    FormMulti->findChild<QMenu*>("PopupMenuLanguage2")->findChild<QAction*>("Spanish2")->trigger();
+    ASSERT_TRUE(formMulti());
+    formMulti()->findChild<QMenu*>("PopupMenuLanguage2")->findChild<QAction*>("Spanish2")->trigger();
     ASSERT_EQ(TrainingLanguage, lgSpa);
     EXPECT_EQ(ActiveModule, miMultipleChoice);
     expectQuestion(w1);
@@ -175,7 +176,7 @@ TEST_F(TrainingQuestionTest, ControlCharactersInAnAnswerBecomeBlanks)
 {
     startTraining();
     act("MModules_Training")->trigger();
-    TFormTraining1* w1 = FormTraining1;
+    TFormTraining1* w1 = formTraining1();
     ASSERT_TRUE(w1);
     // A pasted answer with a tab between pronoun and form and a line break after it.
     QString answer = expected(0, session().Person);
@@ -188,7 +189,7 @@ TEST_F(TrainingQuestionTest, ControlCharactersInAnAnswerBecomeBlanks)
     EXPECT_EQ(w1->statusText(1), "1") << w1->LabelResult->text().toStdString();
 
     act("MModules_Training2")->trigger();
-    TFormTraining2* w2 = FormTraining2;
+    TFormTraining2* w2 = formTraining2();
     ASSERT_TRUE(w2);
     w2->EditData[1]->setText(QStringLiteral("x\ty\nz"));
     EXPECT_EQ(w2->EditData[1]->text(), QStringLiteral("x y z"));
@@ -209,7 +210,7 @@ TEST_F(TrainingQuestionTest, AnAutomaticNextQuestionWithItsSolutionClearsTheInfo
 {
     startTraining();
     act("MModules_Training")->trigger();
-    TFormTraining1* w = FormTraining1;
+    TFormTraining1* w = formTraining1();
     ASSERT_TRUE(w);
     TrainingOptions.Solution = TrainingOptions.Continue = true;
     // An answer in capitals is right, and the checker's info line gives
@@ -223,7 +224,7 @@ TEST_F(TrainingQuestionTest, AnAutomaticNextQuestionWithItsSolutionClearsTheInfo
     EXPECT_EQ(w->LabelInfo->text(), "-");
 
     act("MModules_Training2")->trigger();
-    TFormTraining2* w2 = FormTraining2;
+    TFormTraining2* w2 = formTraining2();
     ASSERT_TRUE(w2);
     for (int i = 0; i < 6; ++i) w2->EditData[i]->setText(expected(1, i).toUpper());
     w2->sbCheckAll->click();
@@ -235,7 +236,7 @@ TEST_F(TrainingQuestionTest, PersonCaptionsAreTheTrainingLanguagesOwn)
 {
     startTraining();
     act("MModules_Training2")->trigger();
-    TFormTraining2* w = FormTraining2;
+    TFormTraining2* w = formTraining2();
     ASSERT_TRUE(w);
     struct Case {
         const char* item;
@@ -299,7 +300,7 @@ TEST_F(TrainingQuestionTest, APassiveQuestionOnlyForAVerbThatHasAPassive)
 {
     startTraining();
     act("MModules_Training")->trigger();
-    TFormTraining1* w = FormTraining1;
+    TFormTraining1* w = formTraining1();
     ASSERT_TRUE(w);
     TrainingOptions.Special = true;
     TrainingPassive = true;

@@ -4,6 +4,7 @@
 
 #include "verbfiles/core/verbsetwriter.h"
 #include "verbfiles/gui/formverbsets.h"
+#include "tests/gui/openwindows.h"
 
 #include <QLineEdit>
 #include <QTableWidget>
@@ -12,8 +13,8 @@ TEST_F(MainWindowTest, TheVerbsetEditorsCellHoldsTheLongestCellAccepted)
 {
     start();
     act("MEdit_Verbsets")->trigger();
-    ASSERT_TRUE(FormVerbsets);
-    QTableWidget* grid = FormVerbsets->grid();
+    ASSERT_TRUE(formVerbsets());
+    QTableWidget* grid = formVerbsets()->grid();
     grid->setCurrentCell(0, 0);
     ASSERT_TRUE(grid->item(0, 0));
     grid->editItem(grid->item(0, 0));

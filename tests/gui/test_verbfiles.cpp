@@ -10,7 +10,7 @@
 #include "options/gui/formsettings.h"
 #include "tests/gui/celltyping.h"
 #include "tests/support/testenv.h"
-#include "training/core/trainingflags.h"
+#include "app/core/changes.h"
 #include "verbfiles/gui/formverbsearch.h"
 #include "verbfiles/core/verbsetprint.h"
 #include "verbfiles/gui/formverbsets.h"
@@ -34,6 +34,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -47,7 +48,7 @@ protected:
         procSetLanguageTexts();
         MotherLanguage = lgEng;
         TrainingLanguage = lgGer;
-        CurrentVerbset = VerbsetNames[0];
+        CurrentVerbset = verbsetNames()[0];
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = 2; });
         env.copyShipped("flexoro_settings.ger");
         procInitTables(lgGer);
@@ -106,6 +107,8 @@ TEST_F(VerbFileWindows, SearchWindowRunsAndGuardsItsThreshold)
 
 TEST_F(VerbFileWindows, EditorSavesInPlaceAndKeepsEditsWhenTheSaveFails)
 {
+    std::vector<TDataChange> heard;
+    const TChangeSubscription listener([&heard](TDataChange what) { heard.push_back(what); });
     auto* w = new TFormVerbsets;
     w->FormActivate();
     QTableWidget* grid = w->grid();
@@ -115,8 +118,8 @@ TEST_F(VerbFileWindows, EditorSavesInPlaceAndKeepsEditsWhenTheSaveFails)
     EXPECT_TRUE(w->modified());
     w->procSaveFromMain(nullptr);
     EXPECT_FALSE(w->modified());
-    EXPECT_TRUE(VerbsetChangedTraining1 && VerbsetChangedTraining2 && VerbsetChangedMulti);
-    procLoadVerbset(sessionCardBox(), sessionVerbSet(), VerbsetNames[0], false);
+    EXPECT_EQ(heard, std::vector<TDataChange>{TDataChange::VerbSet});
+    procLoadVerbset(sessionCardBox(), sessionVerbSet(), verbsetNames()[0], false);
     EXPECT_EQ(sessionVerbSet().VerbLists[lgGer], (QStringList{"gehen", "machen"}));
     EXPECT_TRUE(env.readBytes("data/flexoro/v.ini").contains("[Mine]\r\nkeep"));
 
@@ -322,7 +325,7 @@ TEST_F(VerbFileWindows, VerbinfoImportKeepsItsOfferWhenTheSettingsFileCannotBeRe
     auto* importButton = dialog.findChild<QPushButton*>("ButtonImport");
     auto* language = dialog.findChild<QLabel*>("Label4");
     ASSERT_TRUE(importButton->isEnabled());
-    ASSERT_EQ(language->text(), LanguageNames[lgIta]);
+    ASSERT_EQ(language->text(), languageNames()[lgIta]);
 
     QDir(env.dataDir()).mkpath("flexoro_settings.ita");   // a folder where the file should be
     dialog.ButtonImportClick();
@@ -330,7 +333,7 @@ TEST_F(VerbFileWindows, VerbinfoImportKeepsItsOfferWhenTheSettingsFileCannotBeRe
     // Nothing was written, and the offer stays for another try.
     EXPECT_TRUE(importButton->isEnabled());
     EXPECT_TRUE(language->isEnabled());
-    EXPECT_EQ(language->text(), LanguageNames[lgIta]);
+    EXPECT_EQ(language->text(), languageNames()[lgIta]);
     EXPECT_FALSE(QFileInfo::exists(env.dataDir() + "/flexoro_settings_save.ita"));
 }
 
@@ -490,7 +493,7 @@ TEST_F(VerbFileWindows, EditorPrintsTheShownSetAndReportsAFailedPrinter)
     w->procPrint();
     EXPECT_EQ(title, QStringLiteral("Flexoro - Training-Verbset"));
     EXPECT_EQ(help, 1500);
-    EXPECT_EQ(header, QStringLiteral("Flexoro, Training-Verbset '") + VerbsetNames[0] + "'");
+    EXPECT_EQ(header, QStringLiteral("Flexoro, Training-Verbset '") + verbsetNames()[0] + "'");
     EXPECT_TRUE(edited);
     EXPECT_EQ(boxes.count(), 0);
 
@@ -514,7 +517,7 @@ TEST_F(VerbFileWindows, VerbsetPrintoutToPdf)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(env.path(QStringLiteral("verbset.pdf")));
     const PrintOutcome outcome = printOnPrinter(printer, QStringLiteral("Flexoro - Training-Verbset"), [&](TPrintCanvas& c) {
-        return printVerbset(c, rows, VerbsetNames[0]) == TPrintOutcome::Printed;
+        return printVerbset(c, rows, verbsetNames()[0]) == TPrintOutcome::Printed;
     });
     EXPECT_EQ(outcome, PrintOutcome::Printed);
     EXPECT_EQ(boxes.count(), 0);

@@ -96,12 +96,12 @@ protected:
     {
         MapControls c;
         for (TLanguage lang : AllLanguages) {
-            c.items[verbsetComboName(lang)] = QStringList(VerbsetNames.begin(), VerbsetNames.end());
-            c.items[verbformComboName(lang)] = QStringList(VerbformNames.begin(), VerbformNames.end());
+            c.items[verbsetComboName(lang)] = QStringList(verbsetNames().begin(), verbsetNames().end());
+            c.items[verbformComboName(lang)] = QStringList(verbformNames().begin(), verbformNames().end());
             if (!persPronComboName(lang).isEmpty()) c.items[persPronComboName(lang)] = persPronItems(lang);
         }
         c.items[QStringLiteral("CBLanguage1")] = c.items[QStringLiteral("CBLanguage2")] =
-            QStringList(LanguageNames.begin(), LanguageNames.end());
+            QStringList(languageNames().begin(), languageNames().end());
         for (const QString& s : optionWriteOrder()) {
             procReadOptions(s);
             optionsToControls(s, c);
@@ -247,7 +247,7 @@ TEST_F(OptionsForm, EnglishUiWritesTheGermanStoreWords)
     procSetLanguageTexts();
     MapControls c = filled();
     c.select(persPronComboName(lgDut), QStringLiteral("add"));
-    c.select(verbformComboName(lgDut), VerbformNames[2]);
+    c.select(verbformComboName(lgDut), verbformNames()[2]);
     c.select(QStringLiteral("CBLanguage1"), QStringLiteral("Dutch"));
     writeAll(c);
     EXPECT_EQ(storedText(QStringLiteral("Dutch"), QStringLiteral("PersPron")), QStringLiteral("vorgeben"));

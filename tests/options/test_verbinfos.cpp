@@ -1,14 +1,15 @@
 // The verb-info lists editor's core on fixture settings files: the
 // catalogue, loading and splitting, the grid commands, the section rewrite
 // and its failures, and the printout.
+#include "app/core/changes.h"
 #include "app/core/common.h"
 #include "engines/langmodule.h"
 #include "options/core/verbinfos.h"
 #include "platform/printcanvas.h"
-#include "training/core/trainingflags.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -165,6 +166,8 @@ TEST(VerbinfoGrid, SortDuplicatesAppendAndClipboard)
 
 TEST_F(Verbinfos, SaveRewritesOneSectionAndKeepsEveryOtherByte)
 {
+    std::vector<TDataChange> heard;
+    const TChangeSubscription listener([&heard](TDataChange what) { heard.push_back(what); });
     TVerbinfoGrid g = strongVerbs();
     EXPECT_EQ(row(g, 1), QStringList({"gehen", "e", "i", "a"}));
     EXPECT_EQ(row(g, 2), QStringList({"schwimmen", "i", "a", "o"}));
@@ -185,7 +188,7 @@ TEST_F(Verbinfos, SaveRewritesOneSectionAndKeepsEveryOtherByte)
         "\r\n"
         "[STARKE_IGNORIEREN]\r\nbegleiten\r\n\r\n[SEIN]\r\ngehen\r\n");
     EXPECT_EQ(fileText(), QString::fromLatin1(expected.toLatin1()));
-    EXPECT_TRUE(VerbinfosChangedTraining1 && VerbinfosChangedTraining2);
+    EXPECT_EQ(heard, std::vector<TDataChange>{TDataChange::VerbInfos});
     // The engine reads the list back as it was written.
     EXPECT_EQ(loadVerbinfoEntries(lgGer, QStringLiteral("STARKE_VERBEN")),
               QStringList({"gehen,              e,  i,  a", "schwimmen,          i,  a,  o", "biegen,            ie,  o,  o"}));

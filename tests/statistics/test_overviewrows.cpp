@@ -18,7 +18,7 @@ TEST(OverviewRows, NoCellNameRepeatsItsFirstWord)
                     const QStringList words = c.name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
                     ASSERT_FALSE(words.isEmpty());
                     EXPECT_FALSE(words.size() > 1 && words[0] == words[1])
-                        << LanguageNames[lang].toStdString() << " row " << row << ": " << c.name.toStdString();
+                        << languageNames()[lang].toStdString() << " row " << row << ": " << c.name.toStdString();
                 }
         }
     // The conditional cells of the "others" row read as their captions.

@@ -5,6 +5,7 @@
 #include "app/core/settings.h"
 #include "app/core/statfile.h"
 #include "engines/langmodule.h"
+#include "platform/backgroundsave.h"
 #include "platform/filemessage.h"
 #include "statistics/core/counters.h"
 #include "training/core/trainingflags.h"
@@ -15,6 +16,8 @@
 
 void resetSharedState()
 {
+    // A save the last test left running ends (and reports) before anything is reset.
+    finishBackgroundSaves();
     // Languages, UI texts and the verb file; no file reported yet.
     forgetFileMessages();
     UiGerman = false;
@@ -36,11 +39,6 @@ void resetSharedState()
     ActiveModule = 0;
     MultipleChoiceActive = false;
     trainingHooks() = TTrainingHooks{};
-    FirstActivationTraining1 = FirstActivationTraining2 = true;
-    VerbsetChangedTraining1 = VerbsetChangedTraining2 = VerbsetChangedMulti = false;
-    VerbinfosChangedTraining1 = VerbinfosChangedTraining2 = false;
-    CardBoxChangedTraining1 = CardBoxChangedTraining2 = false;
-    listenForDataChanges();   // as the training module does at start
     TrainingRow = 1;
     ModeTenseCaption.clear();
 

@@ -7,12 +7,9 @@
 
 void resetWindowState()
 {
-    FormMain = nullptr;
-    FirstStart = ReactivateRequest = AppClosing = TrainingPassive = false;
+    AppClosing = TrainingPassive = false;
     ModuleOpen = {};
     ModuleWindows = {};
-    StatusHintsMain = {};
-    VerbsetBeforeOptions.clear();
     LastVerbsetTraining1.clear();
     LastVerbsetTraining2.clear();
     VerbsetsClosed = SettingsClosed = true;

@@ -67,8 +67,8 @@ TEST_F(TableBuildTest, GermanListsFollowTheDisplayOrderWithPronounsAndMarks)
     EXPECT_EQ(r.items[12][1].trimmed(), QStringLiteral("befiehl"));
     EXPECT_TRUE(r.marks[12][1]);
     for (int p = 0; p < PersonCount; ++p) EXPECT_FALSE(r.marks[13][p] || r.marks[14][p]);
-    EXPECT_EQ(r.values[QStringLiteral("LabelVerbInfo")].text, UiTexts.IrregularVerb);
-    EXPECT_EQ(r.values[QStringLiteral("LabelConjugation")].text, UiTexts.StrongVerb);
+    EXPECT_EQ(r.values[QStringLiteral("LabelVerbInfo")].text, uiTexts().IrregularVerb);
+    EXPECT_EQ(r.values[QStringLiteral("LabelConjugation")].text, uiTexts().StrongVerb);
     EXPECT_EQ(r.values[QStringLiteral("Edit2")].text, QStringLiteral("befohlen"));
     EXPECT_TRUE(r.values[QStringLiteral("Edit2")].highlighted);
 }
@@ -112,7 +112,7 @@ TEST_F(TableBuildTest, DutchEnglishAndPortugueseValues)
     EXPECT_EQ(eng.items[1][0], QStringLiteral("I went"));
     EXPECT_EQ(eng.values[QStringLiteral("Label27")].text, QStringLiteral("went"));
     EXPECT_EQ(eng.values[QStringLiteral("Label29")].text, QStringLiteral("gone"));
-    EXPECT_EQ(eng.values[QStringLiteral("Label33")].text, UiTexts.StrongVerb);
+    EXPECT_EQ(eng.values[QStringLiteral("Label33")].text, uiTexts().StrongVerb);
 
     // Portuguese: bare forms unless pronouns are asked for; the window's
     // second-person switches hold for its conjugation only.
@@ -144,16 +144,16 @@ TEST_F(TableBuildTest, EnglishVerbInfoAgreesWithTheConjugationForEveryIrregularV
             if (verb.isEmpty()) continue;
             SCOPED_TRACE(verb.toStdString() + (us ? " (US)" : ""));
             const TTableResult r = build(lgEng, verb, rq);
-            EXPECT_EQ(r.values[QStringLiteral("Label32")].text, UiTexts.IrregularVerb);
-            EXPECT_TRUE(r.values[QStringLiteral("Label33")].text.startsWith(UiTexts.StrongVerb))
+            EXPECT_EQ(r.values[QStringLiteral("Label32")].text, uiTexts().IrregularVerb);
+            EXPECT_TRUE(r.values[QStringLiteral("Label33")].text.startsWith(uiTexts().StrongVerb))
                 << r.values[QStringLiteral("Label33")].text.toStdString();
             ++checked;
         }
     }
     EXPECT_GT(checked, 300);
     const TTableResult walk = build(lgEng, QStringLiteral("walk"));
-    EXPECT_EQ(walk.values[QStringLiteral("Label32")].text, UiTexts.Regular + QLatin1Char(' ') + UiTexts.Verb);
-    EXPECT_EQ(walk.values[QStringLiteral("Label33")].text, UiTexts.WeakVerb);
+    EXPECT_EQ(walk.values[QStringLiteral("Label32")].text, uiTexts().Regular + QLatin1Char(' ') + uiTexts().Verb);
+    EXPECT_EQ(walk.values[QStringLiteral("Label33")].text, uiTexts().WeakVerb);
 }
 
 TEST_F(TableBuildTest, GermanPageHasHeadingsSelectionsInBoldItalicAndOnePageInPortrait)

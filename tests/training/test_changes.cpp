@@ -1,7 +1,7 @@
-// The announcements of other modules reach the training windows' flags, each
-// announcement only its own.
+// The announcements of other modules become requests to the training
+// windows, each announcement only its own.
 #include "app/core/changes.h"
-#include "training/core/trainingflags.h"
+#include "app/core/trainingsession.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -10,14 +10,15 @@
 
 TEST(Changes, EachAnnouncementSetsOnlyTheTrainingFlagsOfItsData)
 {
+    TTrainingRequests r;
     struct Case {
         TDataChange what;
         std::vector<bool*> flags;
     };
     const Case cases[] = {
-        {TDataChange::VerbSet, {&VerbsetChangedTraining1, &VerbsetChangedTraining2, &VerbsetChangedMulti}},
-        {TDataChange::VerbInfos, {&VerbinfosChangedTraining1, &VerbinfosChangedTraining2}},
-        {TDataChange::CardBox, {&CardBoxChangedTraining1, &CardBoxChangedTraining2}},
+        {TDataChange::VerbSet, {&r.VerbsetChanged[0], &r.VerbsetChanged[1], &r.VerbsetChanged[2]}},
+        {TDataChange::VerbInfos, {&r.VerbinfosChanged[0], &r.VerbinfosChanged[1]}},
+        {TDataChange::CardBox, {&r.CardBoxChanged[0], &r.CardBoxChanged[1]}},
         // The training windows hear these themselves.
         {TDataChange::VerbFile, {}},
         {TDataChange::VerbsetChoice, {}},
@@ -30,7 +31,7 @@ TEST(Changes, EachAnnouncementSetsOnlyTheTrainingFlagsOfItsData)
     };
     for (const Case& c : cases) {
         for (bool* flag : all()) *flag = false;
-        announceChange(c.what);
+        r.hear(c.what);
         for (bool* flag : all())
             EXPECT_EQ(*flag, std::count(c.flags.begin(), c.flags.end(), flag) == 1) << int(c.what);
     }

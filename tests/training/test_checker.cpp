@@ -144,7 +144,7 @@ TEST_F(TrainingTest, ExplanationColoursPersonMoodTense)
     EXPECT_EQ(cs.PersonInfoColor, TTextColor::Green);
     EXPECT_EQ(cs.ModeInfoColor, TTextColor::Green);
     EXPECT_EQ(cs.TenseInfoColor, TTextColor::Red);
-    EXPECT_EQ(cs.TenseInfoText, TenseNames[0][1]);
+    EXPECT_EQ(cs.TenseInfoText, tenseNames()[0][1]);
 
     // Subjunctive asked, indicative typed: mood and tense red.
     cs = funcCheckAnswer(session, "du gehst", 0, 1, 0, 1, true);

@@ -237,11 +237,11 @@ TEST_F(ChooserTest, PersonsOfTheImperative)
 
 TEST_F(ChooserTest, GenderFollowsTheOption)
 {
-    changeTrainingChoices([&](TTrainingChoices& tc) { tc.VerbformChoice = UiTexts.OnlyMale; });
+    changeTrainingChoices([&](TTrainingChoices& tc) { tc.VerbformChoice = uiTexts().OnlyMale; });
     EXPECT_TRUE(funcChooseMale());
-    changeTrainingChoices([&](TTrainingChoices& tc) { tc.VerbformChoice = UiTexts.OnlyFemale; });
+    changeTrainingChoices([&](TTrainingChoices& tc) { tc.VerbformChoice = uiTexts().OnlyFemale; });
     EXPECT_FALSE(funcChooseMale());
-    changeTrainingChoices([&](TTrainingChoices& tc) { tc.VerbformChoice = VerbformNames[0]; });
+    changeTrainingChoices([&](TTrainingChoices& tc) { tc.VerbformChoice = verbformNames()[0]; });
     std::set<bool> seen;
     for (int i = 0; i < 50; ++i) seen.insert(funcChooseMale());
     EXPECT_EQ(seen.size(), 2u);
@@ -291,7 +291,7 @@ TEST_F(ChooserTest, CountedAnswersGoToTheStatisticsAndMoveTheCard)
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });   // drawn at random: counted, the card stays
     procCountTrainingAnswer(session.CardBox, session.Verbs, "haben", true, 2, 0);
     ASSERT_EQ(counts.size(), 3u);
-    EXPECT_EQ(counts[0].language, LanguageNames[lgGer]);
+    EXPECT_EQ(counts[0].language, languageNames()[lgGer]);
     EXPECT_EQ(counts[1].mode, 1);
     EXPECT_EQ(counts[1].tense, 2);
     EXPECT_FALSE(counts[1].right);

@@ -71,8 +71,8 @@ TEST_F(TrainingTest, RemapAndApproximationOfTheRomanceTenses)
 TEST_F(TrainingTest, QuestionCaptions)
 {
     useLanguages(lgEng, lgGer, {"go"}, {"gehen"});
-    EXPECT_EQ(questionModeCaption(lgGer, 0, 1), ModeNames[0] + ", " + TenseNames[0][1]);
-    EXPECT_EQ(questionModeCaption(lgGer, 3, 1), TenseNames[3][1]);
+    EXPECT_EQ(questionModeCaption(lgGer, 0, 1), modeNames()[0] + ", " + tenseNames()[0][1]);
+    EXPECT_EQ(questionModeCaption(lgGer, 3, 1), tenseNames()[3][1]);
     EXPECT_EQ(questionPersonCaption(lgGer, 3, 4, true), "Plural / male");
     EXPECT_EQ(questionPersonCaption(lgGer, 0, 4, false), "Plural II / female");
     EXPECT_EQ(questionPersonCaption(lgLat, 6, 0, true), "-");
@@ -163,7 +163,7 @@ TEST_F(TrainingTest, ExhaustedBoxMessageNamesTheMenuAsEachTrainingDoes)
     session.CardBox.BoxCounts = {0, 0, 3, 0, 0, 0};
     UiGerman = true;
     procSetLanguageTexts();
-    CurrentVerbset = VerbsetNames[0];
+    CurrentVerbset = verbsetNames()[0];
     const QString one = boxExhaustedMessage(session.CardBox, true);
     EXPECT_EQ(one, QStringLiteral(
                        "Verbtraining aus Box 2\r\rAlle Verben wurden trainiert!\r\r"
@@ -176,7 +176,7 @@ TEST_F(TrainingTest, ExhaustedBoxMessageNamesTheMenuAsEachTrainingDoes)
     EXPECT_EQ(boxExhaustedMessage(session.CardBox, false), QString(one).replace("'Training Verbsets", "'Training-Verbsets"));
     UiGerman = false;
     procSetLanguageTexts();
-    CurrentVerbset = VerbsetNames[0];
+    CurrentVerbset = verbsetNames()[0];
     EXPECT_TRUE(boxExhaustedMessage(session.CardBox, true).contains("(menu 'Edit', 'Administer verbsets of current verbfile', 'verbset 1')."));
     EXPECT_EQ(boxExhaustedMessage(session.CardBox, false), boxExhaustedMessage(session.CardBox, true));
 }
@@ -199,7 +199,7 @@ TEST_F(TrainingTest, MultipleChoiceGivesFiveDifferentChoicesOrGivesUp)
     useLanguages(lgEng, lgGer, {"go"}, {"gehen"});
     ASSERT_TRUE(funcConjugate(lgGer, "gehen", vcActive, false, false, true));
     std::array<QString, 5> cells;
-    ASSERT_TRUE(buildMultipleChoices(lgGer, "ich gehe", UiTexts.PronAdd, cells));
+    ASSERT_TRUE(buildMultipleChoices(lgGer, "ich gehe", uiTexts().PronAdd, cells));
     EXPECT_EQ(cells[0], "ich gehe");
     const std::set<QString> distinct(cells.begin(), cells.end());
     EXPECT_EQ(distinct.size(), 5u);
@@ -214,5 +214,5 @@ TEST_F(TrainingTest, MultipleChoiceGivesFiveDifferentChoicesOrGivesUp)
     EXPECT_EQ(positions.size(), 5u);
     // A language without an engine gives no forms: the build gives up.
     useLanguages(lgEng, lgLat, {"go"}, {"amare"});
-    if (!engineAvailable(lgLat)) { EXPECT_FALSE(buildMultipleChoices(lgLat, "amo", UiTexts.PronIgnore, cells)); }
+    if (!engineAvailable(lgLat)) { EXPECT_FALSE(buildMultipleChoices(lgLat, "amo", uiTexts().PronIgnore, cells)); }
 }

@@ -59,7 +59,7 @@ struct TrainingTest : ::testing::Test {
     {
         if (languageModule(lang).options.persPron)
             changeEngineSettings(lang, [word](TEngineSettings& s) {
-                s.persPron = word == 0 ? UiTexts.PronCheck : word == 1 ? UiTexts.PronAdd : UiTexts.PronIgnore;
+                s.persPron = word == 0 ? uiTexts().PronCheck : word == 1 ? uiTexts().PronAdd : uiTexts().PronIgnore;
             });
     }
     static void setCheckSymbols(TLanguage lang, bool on)

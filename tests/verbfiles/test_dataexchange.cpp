@@ -127,7 +127,7 @@ TEST_F(DataExchange, VerbsetMergeModes)
     // front with them; a new row comes first; nothing new: nothing written.
     TImportData d = importOf(file);
     EXPECT_EQ(d.runImport(cardBox, verbs, TImportMode::Compare), TImportOutcome::Stored);
-    procLoadVerbset(cardBox, verbs, VerbsetNames[0], false);
+    procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
     EXPECT_EQ(verbs.VerbLists[lgGer], (QStringList{"gehen", "schwimmen", "machen", ""}));
     EXPECT_EQ(verbs.VerbLists[lgLat].value(0), "ire");
     EXPECT_EQ(verbs.VerbLists[lgEng].value(3), "walk");
@@ -140,13 +140,13 @@ TEST_F(DataExchange, VerbsetMergeModes)
     // Append: every row twice; replace: only the file's rows in a ticked set,
     // and an unticked set keeps its rows.
     EXPECT_EQ(d.runImport(cardBox, verbs, TImportMode::Append), TImportOutcome::Stored);
-    procLoadVerbset(cardBox, verbs, VerbsetNames[0], false);
+    procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
     EXPECT_EQ(verbs.VerbRowCount, 6);
     EXPECT_EQ(d.runImport(cardBox, verbs, TImportMode::Replace), TImportOutcome::Stored);
-    procLoadVerbset(cardBox, verbs, VerbsetNames[0], false);
+    procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
     EXPECT_EQ(verbs.VerbLists[lgGer], (QStringList{"gehen", "schwimmen"}));
     EXPECT_EQ(verbs.VerbLists[lgLat], (QStringList{"", ""}));
-    procLoadVerbset(cardBox, verbs, VerbsetNames[6], false);
+    procLoadVerbset(cardBox, verbs, verbsetNames()[6], false);
     EXPECT_EQ(verbs.VerbLists[lgGer], QStringList{"sein"});
 }
 
@@ -464,7 +464,7 @@ TEST_F(DataExchange, MergesTakeTheFirstLineOfEachKey)
                 "[Verbset_1]\r\ngehen = = go = = = = = ire\r\ngehen = = go = = = = = vadere\r\nmachen\r\n");
     EXPECT_EQ(importOf("Lang1 = de\nLang2 = en\n[Verbset_1]\ngehen = go\ngehen = go\ngehen = go\n").runImport(cardBox, verbs, TImportMode::Compare),
               TImportOutcome::Stored);
-    procLoadVerbset(cardBox, verbs, VerbsetNames[0], false);
+    procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
     EXPECT_EQ(verbs.VerbLists[lgGer], (QStringList{"gehen", "gehen", "gehen", "machen"}));
     EXPECT_EQ(verbs.VerbLists[lgLat], (QStringList{"ire", "vadere", "", ""}));
 }

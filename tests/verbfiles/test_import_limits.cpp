@@ -45,7 +45,7 @@ protected:
     }
     QStringList set(int s)
     {
-        procLoadVerbset(cardBox, verbs, VerbsetNames[s], false);
+        procLoadVerbset(cardBox, verbs, verbsetNames()[s], false);
         return verbs.VerbLists[lgGer];
     }
     TestEnv env;
@@ -181,7 +181,7 @@ TEST_F(ImportLimits, SavingASetLongerThanTheEditorHoldsAsksFirst)
         UiGerman = german;
         procSetLanguageTexts();
         env.writeBytes("data/flexoro/verbs.ini", old);
-        procLoadVerbset(cardBox, verbs, VerbsetNames[0], false);
+        procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
         QList<TVerbRow> rows;
         for (int i = 0; i < verbs.VerbRowCount; ++i) {
             TVerbRow row;

@@ -113,7 +113,7 @@ TEST(VerbsetWriter, SaveRefusesBadCellsAndKeepsTheFileOnFailure)
     ASSERT_TRUE(funcWriteVerbset(0, {row("neu")}));
     TCardBox cardBox;
     TVerbSet verbs;
-    procLoadVerbset(cardBox, verbs, VerbsetNames[0], false);
+    procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
     EXPECT_EQ(verbs.VerbLists[lgGer], QStringList{"neu"});
 }
 
@@ -135,7 +135,7 @@ TEST(VerbsetWriter, LoadAndSaveKeepALastLineWithTheFirstUtf8Letter)
         VerbFilePath = env.dataDir() + "/v.ini";
         TCardBox cardBox;
         TVerbSet verbs;
-        procLoadVerbset(cardBox, verbs, VerbsetNames[0], false);
+        procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
         ASSERT_EQ(verbs.VerbRowCount, 3);
         EXPECT_EQ(verbs.VerbLists[lgFra].value(2), "être");
         QList<TVerbRow> rows;

@@ -15,8 +15,8 @@ QString persPronOption(TLanguage lang)
     return languageModule(lang).options.persPron ? engineSettings(lang).persPron : QString();
 }
 
-bool pronounGiven(TLanguage lang) { return persPronOption(lang) == UiTexts.PronAdd; }
-bool pronounIgnored(TLanguage lang) { return persPronOption(lang) == UiTexts.PronIgnore; }
+bool pronounGiven(TLanguage lang) { return persPronOption(lang) == uiTexts().PronAdd; }
+bool pronounIgnored(TLanguage lang) { return persPronOption(lang) == uiTexts().PronIgnore; }
 bool portugueseSwitch(const char* name) { return engineSwitch(lgPor, name); }
 
 namespace {
@@ -41,12 +41,12 @@ bool compoundFormShown(TLanguage lang, TMode mode, TTense tense)
 QString questionModeCaption(TLanguage lang, TMode mode, TTense tense)
 {
     QString caption;
-    const QString& tenseName = TenseNames[mode][tense];
+    const QString& tenseName = tenseNames()[mode][tense];
     // The moods with persons name themselves before the tense (the
     // imperative excepted).
     const TLanguageDescription* d = describe(lang);
     if (mode <= 2 || (mode == 6 && d && d->personalMood(6))) {
-        caption = ModeNames[mode];
+        caption = modeNames()[mode];
         if (tenseName != QLatin1String("-") && !tenseName.isEmpty()) caption += QLatin1String(", ") + tenseName;
     } else {
         caption = tenseName;
@@ -57,16 +57,16 @@ QString questionModeCaption(TLanguage lang, TMode mode, TTense tense)
 
 QString questionPersonCaption(TLanguage lang, TMode mode, TPerson person, bool male)
 {
-    const QString gender = male ? UiTexts.Male : UiTexts.Female;
+    const QString gender = male ? uiTexts().Male : uiTexts().Female;
     if (mode == 3 || mode == 4) {
-        const QString& name = PersonNames[person];
+        const QString& name = personNames()[person];
         const int blank = name.indexOf(QLatin1Char(' '));
         return (blank < 0 ? name : name.left(blank)) + QLatin1String(" / ") + gender;
     }
     // A mood without persons of its own (the Latin supine).
     const TLanguageDescription* d = describe(lang);
     if (d && d->nonFiniteMood(mode)) return QStringLiteral("-");
-    return PersonNames[person] + QLatin1String(" / ") + gender;
+    return personNames()[person] + QLatin1String(" / ") + gender;
 }
 
 QString shownInfinitive(TLanguage lang, const QString& entry)
@@ -651,7 +651,9 @@ void procSaveTrainingState(TCardBox& box, TLanguage language)
 
 void procStoreAnswers(TCardBox& box, TLanguage language)
 {
-    procStoreCardBox(box);
+    // The next question must not wait for the statistics file: it is
+    // written in the background. The counters go to the store at once.
+    procStoreCardBoxInBackground(box);
     if (language < 0) return;
     if (trainingHooks().storeCounters) trainingHooks().storeCounters(language);
 }
@@ -665,8 +667,8 @@ void procClearTrainingCounters()
 
 bool multiPronounShown(TLanguage lang, const QString& setting)
 {
-    if (isOneOf(lang, {lgGer, lgDut, lgEng, lgFra})) return setting != UiTexts.PronIgnore;
-    if (isOneOf(lang, {lgIta, lgPor, lgSpa})) return setting == UiTexts.PronAdd;
+    if (isOneOf(lang, {lgGer, lgDut, lgEng, lgFra})) return setting != uiTexts().PronIgnore;
+    if (isOneOf(lang, {lgIta, lgPor, lgSpa})) return setting == uiTexts().PronAdd;
     return false;
 }
 

@@ -54,7 +54,7 @@ TLangFacts trainingFacts()
     // writes is not when the options say to ignore pronouns.
     const TEngineSettings& settings = engineSettings(TLanguage(f.lang));
     if (d.dropsPronoun) f.pronounFree = true;
-    else if (d.pronouns) f.pronounFree = o.persPron && settings.persPron == UiTexts.PronIgnore;
+    else if (d.pronouns) f.pronounFree = o.persPron && settings.persPron == uiTexts().PronIgnore;
     // Only a language with the symbol check folds the answer.
     f.folding = o.checkSymbols && !settings.checkSymbols;
     return f;
@@ -363,7 +363,7 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
         if (!funcConjugate(lang, s.infinitive, voiceOf(passive), false, false, !male)) return;
         s.male = !male;
         searchParts();
-        cs.GenderInfoText = QLatin1String(", ") + (s.male ? UiTexts.Male : UiTexts.Female);
+        cs.GenderInfoText = QLatin1String(", ") + (s.male ? uiTexts().Male : uiTexts().Female);
     }
     if (found) {
         cs.ShowPersonInfo = cs.ShowModeInfo = cs.ShowTenseInfo = cs.ShowGenderInfo = true;
@@ -372,9 +372,9 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
         cs.CheckInfoText = QStringLiteral("-");
         cs.CheckInfoColor = TTextColor::Black;
         cs.GenderInfoColor = cs.GenderInfoText.isEmpty() ? TTextColor::Black : TTextColor::Red;
-        cs.PersonInfoText = PersonNames[s.person] + QLatin1String(", ");
-        cs.ModeInfoText = ModeNames[s.mode].isEmpty() ? QString() : ModeNames[s.mode] + QLatin1String(", ");
-        cs.TenseInfoText = TenseNames[s.mode][s.tense];
+        cs.PersonInfoText = personNames()[s.person] + QLatin1String(", ");
+        cs.ModeInfoText = modeNames()[s.mode].isEmpty() ? QString() : modeNames()[s.mode] + QLatin1String(", ");
+        cs.TenseInfoText = tenseNames()[s.mode][s.tense];
         if (s.mode != mode) {
             cs.ModeInfoColor = cs.TenseInfoColor = TTextColor::Red;
         } else {
@@ -422,7 +422,7 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
     }
     switch (lang) {
     case lgGer: case lgDut: case lgEng:
-        cs.CheckResultText = UiTexts.WrongConjugationOrPronoun;
+        cs.CheckResultText = uiTexts().WrongConjugationOrPronoun;
         break;
     case lgFra: {
         const int rc = frenchEndingClass(rawLast), sc = frenchEndingClass(solLast);
@@ -433,7 +433,7 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
             singularPluralHint(cs, etre ? QStringLiteral("singular/plural")
                                     : uiText("singular/plural + avoir-Verb", "singular/plural + avoir-verb"));
         } else {
-            cs.CheckResultText = UiTexts.WrongConjugationOrPronoun;
+            cs.CheckResultText = uiTexts().WrongConjugationOrPronoun;
         }
         break;
     }
@@ -446,12 +446,12 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
             singularPluralHint(cs, essere ? QStringLiteral("singular/plural")
                                       : uiText("singular/plural + avere-Verb", "singular/plural + avere-verb"));
         } else {
-            cs.CheckResultText = UiTexts.WrongConjugation;
+            cs.CheckResultText = uiTexts().WrongConjugation;
         }
         break;
     }
     default:
-        cs.CheckResultText = UiTexts.WrongConjugation;
+        cs.CheckResultText = uiTexts().WrongConjugation;
         break;
     }
 }
@@ -518,10 +518,10 @@ TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& Answ
     // Result texts.
     const bool fullPronoun = d.pronouns && !d.dropsPronoun;
     if (grade == gradeRight) {
-        cs.CheckResultText = QLatin1Char('\'') + answer + QLatin1Char('\'') + UiTexts.WasCorrect;
+        cs.CheckResultText = QLatin1Char('\'') + answer + QLatin1Char('\'') + uiTexts().WasCorrect;
         cs.CheckInfoText = QStringLiteral("-");
         if (fullPronoun && answer != expected + Solution)
-            cs.CheckInfoText = UiTexts.CompleteSolution + expected + Solution;
+            cs.CheckInfoText = uiTexts().CompleteSolution + expected + Solution;
     } else if (grade == gradePartly) {
         if (!TrainingOptions.CheckError) {
             grade = gradeWrong;
@@ -529,8 +529,8 @@ TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& Answ
             cs.CheckResultText = uiText("zu viele Lösungen gegeben (max 4)", "too many solutions given (max 4)");
         } else {
             cs.CheckInfoColor = TTextColor::Blue;
-            cs.CheckResultText = QLatin1Char('\'') + answer + QLatin1Char('\'') + UiTexts.WasCorrectVariant;
-            cs.CheckInfoText = UiTexts.CompleteSolution + expected + Solution;
+            cs.CheckResultText = QLatin1Char('\'') + answer + QLatin1Char('\'') + uiTexts().WasCorrectVariant;
+            cs.CheckInfoText = uiTexts().CompleteSolution + expected + Solution;
         }
     }
     if (grade == gradeWrong) {
@@ -538,11 +538,11 @@ TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& Answ
         cs.CheckInfoColor = TTextColor::Black;
         cs.CheckInfoText = QStringLiteral("-");
         if (answer.isEmpty())
-            cs.CheckResultText = QStringLiteral("''") + UiTexts.IsWrong;
+            cs.CheckResultText = QStringLiteral("''") + uiTexts().IsWrong;
         else if (answer == QLatin1String("-"))
-            cs.CheckResultText = QStringLiteral("-") + UiTexts.IsWrong;
+            cs.CheckResultText = QStringLiteral("-") + uiTexts().IsWrong;
         else if (!TrainingOptions.CheckError)
-            cs.CheckResultText = answer + UiTexts.IsWrong;
+            cs.CheckResultText = answer + uiTexts().IsWrong;
         else if (cs.TooManyAnswers)
             cs.CheckResultText = uiText("zu viele Lösungen gegeben (max 4)", "too many solutions given (max 4)");
         else
@@ -816,8 +816,8 @@ int funcChoosePerson(TMode Mode, TTense Tense, const TAllowedForms& forms)
 
 bool funcChooseMale()
 {
-    if (trainingChoices().VerbformChoice == UiTexts.OnlyMale) return true;
-    if (trainingChoices().VerbformChoice == UiTexts.OnlyFemale) return false;
+    if (trainingChoices().VerbformChoice == uiTexts().OnlyMale) return true;
+    if (trainingChoices().VerbformChoice == uiTexts().OnlyFemale) return false;
     return trainingRandom(2) == 1;
 }
 

@@ -30,8 +30,6 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-TFormMulti* FormMulti = nullptr;
-
 namespace {
 bool trainingWindowOpen() { return ModuleOpen[miTraining1 - 1] || ModuleOpen[miTraining2 - 1]; }
 
@@ -173,12 +171,10 @@ TFormMulti::TFormMulti(QWidget* parent) : TTrainingWindow(2, parent)
         reg.CloseKey();
     }
     installF1Help(this, 2011);
-    FormMulti = this;
 }
 
 TFormMulti::~TFormMulti()
 {
-    if (FormMulti == this) FormMulti = nullptr;
     MultipleChoiceActive = false;
 }
 
@@ -188,21 +184,21 @@ void TFormMulti::fillPronounBox()
 {
     const TLanguage lang = TrainingLanguage;
     cbPersPron->clear();
-    if (lang != lgLat) cbPersPron->addItem(UiTexts.PronAdd);
-    cbPersPron->addItem(UiTexts.PronIgnore);
+    if (lang != lgLat) cbPersPron->addItem(uiTexts().PronAdd);
+    cbPersPron->addItem(uiTexts().PronIgnore);
     if (lang == lgLat) {
         cbPersPron->setCurrentIndex(0);
         return;
     }
     const QString option = persPronOption(lang);
-    cbPersPron->setCurrentIndex(option == UiTexts.PronCheck || option == UiTexts.PronAdd ? 0 : 1);
+    cbPersPron->setCurrentIndex(option == uiTexts().PronCheck || option == uiTexts().PronAdd ? 0 : 1);
 }
 
 void TFormMulti::showCounters()
 {
-    setStatus(0, UiTexts.Total + QStringLiteral(": ") + QString::number(m_right + m_wrong));
-    setStatus(1, UiTexts.Correct + QStringLiteral(": ") + QString::number(m_right));
-    setStatus(2, UiTexts.Wrong + QStringLiteral(": ") + QString::number(m_wrong));
+    setStatus(0, uiTexts().Total + QStringLiteral(": ") + QString::number(m_right + m_wrong));
+    setStatus(1, uiTexts().Correct + QStringLiteral(": ") + QString::number(m_right));
+    setStatus(2, uiTexts().Wrong + QStringLiteral(": ") + QString::number(m_wrong));
 }
 
 void TFormMulti::FormActivate(QObject* sender)
@@ -212,7 +208,7 @@ void TFormMulti::FormActivate(QObject* sender)
         m_firstActivation = false;
         for (TLanguage lang : AllLanguages) procLoadSettings(lang);
         procLoadVerbset(session().CardBox, session().Verbs, CurrentVerbset, true);
-        reloadFlag() = VerbsetChangedMulti = false;
+        reloadFlag() = session().Requests.VerbsetChanged[2] = false;
         procSetVerbsetCount();
         const TLanguage lang = TrainingLanguage;
         fillPronounBox();
@@ -225,9 +221,9 @@ void TFormMulti::FormActivate(QObject* sender)
         setEnabledControls(checkSettings(true) == 0);
         if (ButtonNext->isEnabled()) ButtonNextClick();
     } else {
-        if (reloadFlag() || VerbsetChangedMulti) {
+        if (reloadFlag() || session().Requests.VerbsetChanged[2]) {
             procLoadVerbset(session().CardBox, session().Verbs, CurrentVerbset, true);
-            reloadFlag() = VerbsetChangedMulti = false;
+            reloadFlag() = session().Requests.VerbsetChanged[2] = false;
         }
         fillPronounBox();
         procRefreshTraining(sender, true);
@@ -342,7 +338,7 @@ void TFormMulti::ButtonNextClick()
         LabelMother->setFont(f);
         setLabel(LabelMother, text, Green);
     } else {
-        m_motherForm = TenseNames[d.mode][d.tense];
+        m_motherForm = tenseNames()[d.mode][d.tense];
         f.setPointSize(12);
         LabelMother->setFont(f);
         setLabel(LabelMother, pronoun + QStringLiteral("  (") + m_motherForm + QLatin1Char(')'), Blue);
@@ -359,8 +355,8 @@ void TFormMulti::ButtonNextClick()
     const QString rightAnswer =
         (multiPronounShown(t, setting) ? funcGetPronoun(TLanguage(t), form, d.mode, d.person, male) : QString()) + form;
     LabelVerb->setText(LabelVerb->text() + QStringLiteral(" (") + trainingVerb + QLatin1Char(')'));
-    LabelModo->setText(ModeNames[d.mode].isEmpty() ? QStringLiteral("-") : ModeNames[d.mode]);
-    QString tense = TenseNames[d.mode][d.tense];
+    LabelModo->setText(modeNames()[d.mode].isEmpty() ? QStringLiteral("-") : modeNames()[d.mode]);
+    QString tense = tenseNames()[d.mode][d.tense];
     if (t == lgDut && tense.contains(QLatin1Char('('))) {
         const int open = tense.indexOf(QLatin1Char('('));
         const int close = tense.indexOf(QLatin1Char(')'), open);
@@ -371,11 +367,11 @@ void TFormMulti::ButtonNextClick()
     if (languageDescription(TLanguage(t)).nonFiniteMood(d.mode))
         LabelPersona->setText(d.person < 3 ? QStringLiteral("Singular") : QStringLiteral("Plural"));
     else
-        LabelPersona->setText(PersonNames[d.person]);
-    LabelMale->setText(male ? UiTexts.Male : UiTexts.Female);
+        LabelPersona->setText(personNames()[d.person]);
+    LabelMale->setText(male ? uiTexts().Male : uiTexts().Female);
     // A Latin verb without a passive was conjugated in the active.
     const bool passive = questionPassive && !(t == lgLat && lastVerbLacksPassive(lgLat));
-    LabelPassive->setText(passive ? UiTexts.Passive : UiTexts.Active);
+    LabelPassive->setText(passive ? uiTexts().Passive : uiTexts().Active);
 
     std::array<QString, 5> cells;
     if (!buildMultipleChoices(t, rightAnswer, setting, cells)) {
@@ -404,18 +400,18 @@ void TFormMulti::ButtonNextClick()
 void TFormMulti::pick(int n)
 {
     if (LabelVerb->text() == QLatin1String("-") || n < 1 || n > 5) return;
-    if (rbSolutTxt[n - 1]->text() == m_rightAnswer) procCountVerb(true, cbContinue->isChecked(), UiTexts.PraiseMulti);
-    else procCountVerb(false, false, UiTexts.ConsoleMulti);
+    if (rbSolutTxt[n - 1]->text() == m_rightAnswer) procCountVerb(true, cbContinue->isChecked(), uiTexts().PraiseMulti);
+    else procCountVerb(false, false, uiTexts().ConsoleMulti);
 }
 
 void TFormMulti::BitBtnOkClick()
 {
-    if (LabelVerb->text() != QLatin1String("-")) procCountVerb(true, true, UiTexts.PraiseTraining);
+    if (LabelVerb->text() != QLatin1String("-")) procCountVerb(true, true, uiTexts().PraiseTraining);
 }
 
 void TFormMulti::BitBtnNotOkClick()
 {
-    if (LabelVerb->text() != QLatin1String("-")) procCountVerb(false, true, UiTexts.ConsoleTraining);
+    if (LabelVerb->text() != QLatin1String("-")) procCountVerb(false, true, uiTexts().ConsoleTraining);
 }
 
 void TFormMulti::procCountVerb(bool right, bool goNext, const QString& text)
@@ -450,7 +446,7 @@ void TFormMulti::cbPersPronChange()
     if (lang >= 0 && lang != lgLat) {
         TRegistry reg;
         if (reg.OpenKey(optionSubKey(RegistrySubKeys[lang]), false)) {
-            const bool add = cbPersPron->currentText() == UiTexts.PronAdd;
+            const bool add = cbPersPron->currentText() == uiTexts().PronAdd;
             if (reg.ValueExists(QStringLiteral("PersPron")))
                 reg.WriteString(QStringLiteral("PersPron"), add ? PersPronStoreWords[1] : PersPronStoreWords[2]);
             reg.CloseKey();

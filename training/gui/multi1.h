@@ -72,5 +72,4 @@ private:
     QString m_lastVerbset;
 };
 
-extern TFormMulti* FormMulti;
 TFormMulti* createFormMulti(TMainServices* main);

@@ -18,8 +18,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
-TFormTraining1* FormTraining1 = nullptr;
-
 namespace {
 const QColor Blue(0, 0, 255), Green(0, 128, 0), Red(255, 0, 0), Black(0, 0, 0);
 
@@ -91,12 +89,6 @@ TFormTraining1::TFormTraining1(QWidget* parent) : TTrainingFrame(0, parent)
                 [this](const QPoint& p) { mainServices()->popupMenuVerbset()->popup(mapToGlobal(p)); });
     }
     procClearTrainingFields(false);
-    FormTraining1 = this;
-}
-
-TFormTraining1::~TFormTraining1()
-{
-    if (FormTraining1 == this) FormTraining1 = nullptr;
 }
 
 // ---- Question ------------------------------------------------------------------------------
@@ -253,7 +245,7 @@ void TFormTraining1::selfAssessment(bool known)
     procLogAnswer(true, known, pronoun + form);
     if (!form.isEmpty()) m_keepResult = true;
     setLabel(LabelInfo, uiText("letztes Verb:  ", "last verb:  ") + pronoun + form, Black);
-    setLabel(LabelResult, known ? UiTexts.PraiseTraining : UiTexts.ConsoleTraining, known ? Green : Red);
+    setLabel(LabelResult, known ? uiTexts().PraiseTraining : uiTexts().ConsoleTraining, known ? Green : Red);
     for (QLabel* l : {LabelPersonaInfo, LabelModoInfo, LabelTempoInfo, LabelMaleInfo}) l->hide();
     procNextVerb(this);
 }

@@ -8,7 +8,6 @@ class TFormTraining1 : public TTrainingFrame {
     Q_OBJECT
 public:
     explicit TFormTraining1(QWidget* parent = nullptr);
-    ~TFormTraining1() override;
 
     void procNextVerb(QObject* sender) override;
     void procCheckAnswer(QObject* sender) override;
@@ -51,5 +50,4 @@ private:
     QString m_modeCaption;
 };
 
-extern TFormTraining1* FormTraining1;
 TFormTraining1* createFormTraining1(TMainServices* main);

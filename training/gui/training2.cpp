@@ -18,8 +18,6 @@
 #include <QMenu>
 #include <QToolButton>
 
-TFormTraining2* FormTraining2 = nullptr;
-
 namespace {
 const QColor Blue(0, 0, 255), Green(0, 128, 0), Red(255, 0, 0), Black(0, 0, 0);
 const char* const RowNames[6] = {"Singular I", "Singular II", "Singular III", "Plural I", "Plural II", "Plural III"};
@@ -67,8 +65,14 @@ TFormTraining2::TFormTraining2(QWidget* parent) : TTrainingFrame(1, parent)
         LabelMaleInfo[i] = named(QStringLiteral("LabelMaleInfo") + n, QString());
         LabelResult[i]->installEventFilter(this);
         keepAnswerWidth(EditData[i]);
-        oneLineResult(LabelResult[i]);
-        oneLineResult(LabelInfo[i]);
+        for (QLabel* l : {LabelResult[i], LabelInfo[i]}) {
+            // Wrapped in the width the row has: a long text makes the row
+            // taller, never the window wider.
+            wrapResultLine(l);
+            QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            policy.setHeightForWidth(true);
+            l->setSizePolicy(policy);
+        }
         LabelRow[i] = named(QStringLiteral("Label%1").arg(i + 2), QLatin1String(RowNames[i]) + QLatin1Char(':'));
         const int r = 2 * i;
         grid->addWidget(LabelRow[i], r, 0);
@@ -109,12 +113,6 @@ TFormTraining2::TFormTraining2(QWidget* parent) : TTrainingFrame(1, parent)
         connect(e, &QWidget::customContextMenuRequested, this, [this, e](const QPoint& p) { PopupMenu1->popup(e->mapToGlobal(p)); });
     }
     procClearTrainingFields(false);
-    FormTraining2 = this;
-}
-
-TFormTraining2::~TFormTraining2()
-{
-    if (FormTraining2 == this) FormTraining2 = nullptr;
 }
 
 QString TFormTraining2::resultHint(int row) const
@@ -138,7 +136,7 @@ void TFormTraining2::procNextVerb(QObject* sender)
     startQuestion();
     // The rows are captioned with the training language's own person names.
     for (int i = 0; i < 6; ++i)
-        if (!PersonNames[i].isEmpty()) LabelRow[i]->setText(PersonNames[i] + QLatin1Char(':'));
+        if (!personNames()[i].isEmpty()) LabelRow[i]->setText(personNames()[i] + QLatin1Char(':'));
     m_prefill = {};
     for (QLineEdit* e : EditData) e->clear();
     for (QLabel* l : {LabelAux1, LabelAux2, LabelTrans, LabelSpecial, LabelReflx, LabelPassive}) l->setText(QStringLiteral("-"));
@@ -160,7 +158,7 @@ void TFormTraining2::procNextVerb(QObject* sender)
     const TDrawnForm d = drawModeTensePerson(false);
     session().Question.Mode[1] = d.mode;
     session().Question.Tense[1] = d.tense;
-    m_modeCaption = questionModeCaption(t, d.mode, d.tense) + QLatin1String(" / ") + (male ? UiTexts.Male : UiTexts.Female);
+    m_modeCaption = questionModeCaption(t, d.mode, d.tense) + QLatin1String(" / ") + (male ? uiTexts().Male : uiTexts().Female);
     setLabel(LabelModo, TrainingOptions.ShowPersMod ? m_modeCaption : QStringLiteral("-"), Blue);
     if (!conjugateQuestion(index, d.mode, d.tense, male)) return;
     const QString verb = m_targetInfinitive;
@@ -315,7 +313,7 @@ void TFormTraining2::selfAssessment(bool known)
     countVerb(known, verb);
     if (!m_rowForms[1].isEmpty()) m_keepResult = true;
     for (int i = 0; i < 6; ++i) {
-        setLabel(LabelResult[i], i == 0 ? (known ? UiTexts.PraiseTraining : UiTexts.ConsoleTraining) : QString(), Black);
+        setLabel(LabelResult[i], i == 0 ? (known ? uiTexts().PraiseTraining : uiTexts().ConsoleTraining) : QString(), Black);
         setLabel(LabelInfo[i], uiText("letztes Verb: ", "last verb: ") + m_rowPronouns[i] + m_rowForms[i], known ? Green : Red);
         hideExplanations(i);
     }

@@ -11,7 +11,6 @@ class TFormTraining2 : public TTrainingFrame {
     Q_OBJECT
 public:
     explicit TFormTraining2(QWidget* parent = nullptr);
-    ~TFormTraining2() override;
 
     void procNextVerb(QObject* sender) override;
     // The main window's check: the row whose edit has the focus, none else.
@@ -60,5 +59,4 @@ private:
     QString m_modeCaption;
 };
 
-extern TFormTraining2* FormTraining2;
 TFormTraining2* createFormTraining2(TMainServices* main);

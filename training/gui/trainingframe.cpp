@@ -15,9 +15,9 @@
 #include "guikit/windowfind.h"
 #include "engines/langmodule.h"
 #include "symbols/gui/inputmenu.h"
+#include "platform/backgroundsave.h"
 #include "platform/msgbox.h"
 #include "platform/registry.h"
-#include "training/core/trainingflags.h"
 #include "training/core/traininghooks.h"
 
 #include <QAction>
@@ -31,6 +31,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QStyle>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTime>
@@ -75,6 +78,30 @@ QPixmap flamePicture()
 }
 
 
+
+// A scroll area that scrolls only down: it is never narrower than what it
+// holds needs, so that the rows keep their width and their results.
+class TVerticalScroll : public QScrollArea {
+public:
+    QSize minimumSizeHint() const override
+    {
+        const QSize s = QScrollArea::minimumSizeHint();
+        if (!widget()) return s;
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+        return {widget()->minimumSizeHint().width() + bar + 2 * frameWidth(), s.height()};
+    }
+
+protected:
+    // What it holds grows with its texts: the window grows with it.
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == widget() && e->type() == QEvent::LayoutRequest) {
+            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+            setMinimumWidth(widget()->minimumSizeHint().width() + bar + 2 * frameWidth());
+        }
+        return QScrollArea::eventFilter(watched, e);
+    }
+};
 
 const char* const TrainingGroup[] = {"NextVerbAll", "TBTraining_CheckAction", "TransVerbAll", "ShowSolAll",
                                      "VerbKnownAll", "VerbNotKnownAll", "MTable_ConHelp", "TBTraining_TableAction",
@@ -122,10 +149,10 @@ TTrainingFrame::TTrainingFrame(int kind, QWidget* parent) : TTrainingWindow(kind
     installF1Help(this, kind == 0 ? 1003 : 1004);
 }
 
-bool& TTrainingFrame::firstActivation() { return kind() == 0 ? FirstActivationTraining1 : FirstActivationTraining2; }
-bool& TTrainingFrame::verbsetChanged() { return kind() == 0 ? VerbsetChangedTraining1 : VerbsetChangedTraining2; }
-bool& TTrainingFrame::verbinfosChanged() { return kind() == 0 ? VerbinfosChangedTraining1 : VerbinfosChangedTraining2; }
-bool& TTrainingFrame::cardBoxChanged() { return kind() == 0 ? CardBoxChangedTraining1 : CardBoxChangedTraining2; }
+bool& TTrainingFrame::firstActivation() { return session().Requests.FirstActivation[size_t(kind())]; }
+bool& TTrainingFrame::verbsetChanged() { return session().Requests.VerbsetChanged[size_t(kind())]; }
+bool& TTrainingFrame::verbinfosChanged() { return session().Requests.VerbinfosChanged[size_t(kind())]; }
+bool& TTrainingFrame::cardBoxChanged() { return session().Requests.CardBoxChanged[size_t(kind())]; }
 
 void TTrainingFrame::buildFrame()
 {
@@ -273,7 +300,19 @@ void TTrainingFrame::buildFrame()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(PanelVerb, 1);
+    // The questions scroll where the main window is too low for them, so
+    // that the verb info and the status bar below them stay in sight.
+    auto* verbScroll = new TVerticalScroll;
+    verbScroll->setObjectName(QStringLiteral("ScrollVerb"));
+    verbScroll->setFrameShape(QFrame::NoFrame);
+    verbScroll->setWidgetResizable(true);
+    verbScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verbScroll->setWidget(PanelVerb);
+    // The answer field that takes the keyboard scrolls into sight.
+    connect(qApp, &QApplication::focusChanged, verbScroll, [verbScroll](QWidget*, QWidget* now) {
+        if (now && verbScroll->widget() && verbScroll->widget()->isAncestorOf(now)) verbScroll->ensureWidgetVisible(now);
+    });
+    layout->addWidget(verbScroll, 1);
     layout->addWidget(PanelInfo);
     layout->addWidget(StatusBar1);
 }
@@ -450,12 +489,6 @@ void TTrainingFrame::wrapResultLine(QLabel* label)
     label->setMinimumWidth(0);
 }
 
-void TTrainingFrame::oneLineResult(QLabel* label)
-{
-    label->setWordWrap(false);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    label->setMinimumWidth(0);
-}
 
 
 // ---- Commands ---------------------------------------------------------------------------
@@ -510,7 +543,7 @@ void TTrainingFrame::procTrainBox(QObject* sender, int box, bool noQuestion)
                     mbOKCancel) != MsgResult::OK)
         return;
     const int other = kind() == 0 ? miTraining2 - 1 : miTraining1 - 1;
-    if (ModuleOpen[other]) (kind() == 0 ? CardBoxChangedTraining2 : CardBoxChangedTraining1) = true;
+    if (ModuleOpen[other]) session().Requests.CardBoxChanged[kind() == 0 ? 1 : 0] = true;
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smOneBox; });
     session().CardBox.SelectedBox = box;
     TRegistry reg;
@@ -536,7 +569,7 @@ void TTrainingFrame::procSetSelectionMode(QObject* sender, int mode)
     procReadCardBoxOptions(session().CardBox);
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = mode; });
     procApplyStatsMode(session().CardBox, session().Verbs, uint8_t(old));
-    FirstActivationTraining1 = FirstActivationTraining2 = true;
+    session().Requests.FirstActivation.fill(true);
     FormActivate(sender);
 }
 
@@ -545,7 +578,7 @@ void TTrainingFrame::procSelectBox(QObject* sender, int box)
     const int old = cardBoxSettings().SelectionMode;
     procTrainBox(sender, box, true);
     if (old == smRandom) {
-        FirstActivationTraining1 = FirstActivationTraining2 = true;
+        session().Requests.FirstActivation.fill(true);
         FormActivate(sender);
     }
 }
@@ -704,6 +737,7 @@ void TTrainingFrame::flushAnswerSave()
     if (!m_answerSave->isActive()) return;
     m_answerSave->stop();
     procStoreAnswers(session().CardBox, TrainingLanguage);
+    finishBackgroundSaves();
 }
 
 void TTrainingFrame::syncVerbTable(QObject* sender, int person)

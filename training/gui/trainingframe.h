@@ -54,7 +54,7 @@ public:
     // second after the first of them (answers in quick succession share one
     // write); the next question does not wait for it.
     bool answerSavePending() const;
-    // Stores them now.
+    // Stores them now and waits until they are on the disk.
     void flushAnswerSave();
 
     // Enables or disables the main window's training commands.
@@ -78,10 +78,6 @@ protected:
     // wrap instead of widening their column at the answer field's expense.
     static void keepAnswerWidth(QLineEdit* edit);
     static void wrapResultLine(QLabel* label);
-    // A result or info line of a row among others: one line at the row's
-    // width, so that a long result never makes its row taller and moves the
-    // rows below; its whole text is its hint.
-    static void oneLineResult(QLabel* label);
     virtual void focusAnswer() = 0;
     bool& firstActivation();
     bool& verbsetChanged();

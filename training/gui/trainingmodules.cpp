@@ -3,7 +3,6 @@
 #include "app/core/settings.h"
 #include "app/core/trainingdata.h"
 #include "guikit/mainservices.h"
-#include "training/core/trainingflags.h"
 #include "training/gui/multi1.h"
 #include "training/gui/training1.h"
 #include "training/gui/training2.h"
@@ -35,5 +34,4 @@ void installTrainingModules(TMainServices* main)
     main->setModuleFactory(miTraining2 - 1, [](TMainServices* m) { createFormTraining2(m); });
     main->setModuleFactory(miMultipleChoice - 1, [](TMainServices* m) { createFormMulti(m); });
     setStatsModeHook(&applyStatsModeToWindows);
-    listenForDataChanges();
 }

@@ -131,9 +131,9 @@ void procApplyLanguageChoice(TTrainingSession& session)
     if (reg.OpenKey(optionKey(), true)) {
         const TLanguage m = MotherLanguage, t = TrainingLanguage;
         if (m >= 0 && reg.ValueExists(QStringLiteral("Language1")))
-            reg.WriteString(QStringLiteral("Language1"), LanguageNamesGerman[m]);
+            reg.WriteString(QStringLiteral("Language1"), GermanLanguageNames[m]);
         if (t >= 0 && reg.ValueExists(QStringLiteral("Language2")))
-            reg.WriteString(QStringLiteral("Language2"), LanguageNamesGerman[t]);
+            reg.WriteString(QStringLiteral("Language2"), GermanLanguageNames[t]);
         reg.CloseKey();
     }
     const TLanguage t = TrainingLanguage;
@@ -162,6 +162,8 @@ QLabel* flagLabel(const char* name, const QString& tip, QObject* filter)
 TTrainingWindow::TTrainingWindow(int kind, QWidget* parent)
     : QWidget(parent), m_kind(kind), m_slot(KindSlots[kind]), m_changes([this](TDataChange what) {
           if (reloadsTraining(what)) m_reload = true;
+          // Without a main window the window's own session hears for it.
+          if (!mainServices()) m_ownSession.Requests.hear(what);
       })
 {
     ButtonFocus = new QPushButton(this);
@@ -181,7 +183,7 @@ TTrainingWindow::TTrainingWindow(int kind, QWidget* parent)
     PopupMenuLanguage2->setObjectName(QStringLiteral("PopupMenuLanguage2"));
     for (TLanguage k : AllLanguages) {
         for (bool training : {false, true}) {
-            QAction* a = (training ? PopupMenuLanguage2 : PopupMenuLanguage1)->addAction(LanguageNames[k]);   // in the UI language
+            QAction* a = (training ? PopupMenuLanguage2 : PopupMenuLanguage1)->addAction(languageNames()[k]);   // in the UI language
             a->setObjectName(QLatin1String(items[k]) + (training ? QStringLiteral("2") : QStringLiteral("1")));
             connect(a, &QAction::triggered, this, [this, training, k] { chooseLanguage(training, k); });
         }
@@ -278,7 +280,12 @@ QString TTrainingWindow::statusText(int panel) const
 bool TTrainingWindow::event(QEvent* e)
 {
     forwardActivation(this, e, [this] { FormActivate(this); });
-    return QWidget::event(e);
+    const bool handled = QWidget::event(e);
+    // The window was sized before its first question: a longer question or
+    // result than it had room for widens its frame instead of being cut at
+    // the right.
+    if (e->type() == QEvent::LayoutRequest) growToLayout(this);
+    return handled;
 }
 
 uint8_t TTrainingWindow::checkSettings(bool showMessages)

@@ -99,7 +99,7 @@ QStringList exportVerbsetLines(TCardBox& cardBox, TVerbSet& verbs, int setIndex,
         if (languages[l]) out << QStringLiteral("Lang%1 = ").arg(++n) + LanguageCodes[l];
     for (int s = 0; s < 9; ++s) {
         if (setIndex >= 0 && setIndex != s) continue;
-        procLoadVerbset(cardBox, verbs, VerbsetNames[s], false);
+        procLoadVerbset(cardBox, verbs, verbsetNames()[s], false);
         out << QString() << sectionHeaderOf(verbsetSectionNames()[s]);
         for (int i = 0; i < verbs.VerbRowCount; ++i) {
             QString line;
@@ -382,7 +382,7 @@ TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, T
     auto refuseTooMany = [&](int s) {
         showMessage(MsgType::Error,
                     uiText("Training-Verbsets importieren:\rVerbset '", "Import of training-verbsets:\rVerbset '") +
-                        VerbsetNames[s] +
+                        verbsetNames()[s] +
                         uiText("' hätte nach dem Import mehr als 1000 Verben.\r\rDatenimport wurde nicht durchgeführt.",
                                "' would hold more than 1000 verbs after the import.\r\rThe data-import has not been done."),
                     mbOK);
@@ -416,7 +416,7 @@ TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, T
     QString cutNotes;
     for (int s = 0; s < 9; ++s) {
         result << sectionHeaderOf(verbsetSectionNames()[s]);
-        procLoadVerbset(cardBox, verbs, VerbsetNames[s], false);
+        procLoadVerbset(cardBox, verbs, verbsetNames()[s], false);
         if (VerbFilePath.isEmpty()) return TImportOutcome::Failed;   // the loader has said why
         QList<TVerbRow> current;
         current.reserve(verbs.VerbRowCount);
@@ -432,7 +432,7 @@ TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, T
             TImportCut cut;
             imported = fetchImportRows(lines, s, &cut);
             if (cut.left > 0)
-                cutNotes += uiText("\r\rVerbset '", "\r\rVerbset '") + VerbsetNames[s] + QStringLiteral("': ") +
+                cutNotes += uiText("\r\rVerbset '", "\r\rVerbset '") + verbsetNames()[s] + QStringLiteral("': ") +
                             uiText(QStringLiteral("übernommene Zeilen: %1. Zeile %2 der Importdatei beginnt mit \"[\" und "
                                                   "beendet damit das Verbset; ab dort nicht übernommene Zeilen: %3.")
                                        .arg(imported.size())
@@ -922,7 +922,7 @@ TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
         // The complete blocks are stored all the same.
         if (!storeCounterBlocks(blocks)) return TImportOutcome::Failed;
         showMessage(MsgType::Error,
-                    uiText("Die statistischen Daten für ", "The statistical data for ") + LanguageNames[incomplete] +
+                    uiText("Die statistischen Daten für ", "The statistical data for ") + languageNames()[incomplete] +
                         uiText(" sind unvollständig\roder konnten nicht gelesen werden!\r\r"
                                "Die statistischen Daten konnten nicht komplett importiert werden!",
                                " are incomplete\ror couldn't be read!\r\r"

@@ -106,15 +106,15 @@ QString details(TLanguage lang, const Cell& cell, int person)
     const bool nonFinite = cell.mode == 3 || cell.mode == 4 || !searchOf(lang).hitsNamePersons;
     if (nonFinite && person != 0) return QString();
     QString d;
-    const QString& mode = ModeNames[cell.mode];
+    const QString& mode = modeNames()[cell.mode];
     if (mode != QLatin1String("-")) d += mode + QStringLiteral(" - ");
-    const QString& tense = TenseNames[cell.mode][cell.tense];
+    const QString& tense = tenseNames()[cell.mode][cell.tense];
     if (nonFinite) {
         if (tense != QLatin1String("-")) d += tense;
         return d;
     }
     if (tense != QLatin1String("-")) d += tense + QStringLiteral(" - ");
-    if (PersonNames[person] != QLatin1String("-")) d += PersonNames[person];
+    if (personNames()[person] != QLatin1String("-")) d += personNames()[person];
     return d;
 }
 
@@ -370,7 +370,7 @@ bool TInfinitiveSearch::searchOneVerb(TLanguage lang, const QString& verb, bool 
             else if (similarForSearch(word, part.second, m_settings.factor, percent)) similarPart = part.second;
             if (similarPart.isEmpty() || unmatched(similarPart) < 0) continue;
             SimilarityPercent = percent;
-            lbHidden2 << keyFor(similarPart) + UiTexts.SimilarVerbForm + similarPart.toString() + QStringLiteral(" (") +
+            lbHidden2 << keyFor(similarPart) + uiTexts().SimilarVerbForm + similarPart.toString() + QStringLiteral(" (") +
                              SimilarityPercent + QStringLiteral("%)");
             found = state.found = true;
         }
@@ -496,7 +496,7 @@ QStringList TInfinitiveSearch::procWriteResults()
         lbHidden1.removeDuplicates();
     }
     if (!lbHidden2.isEmpty()) {
-        const QString& mark = UiTexts.SimilarOpen;
+        const QString& mark = uiTexts().SimilarOpen;
         auto similarKey = [&](const QString& line) {
             const int at = line.indexOf(mark);
             return at < 0 ? line : str::trim(line.left(at));
@@ -516,7 +516,7 @@ QStringList TInfinitiveSearch::procWriteResults()
     }
     QString previous;
     bool regularHeading = false, irregularHeading = false;
-    const QString similarTag = QLatin1Char('(') + UiTexts.SimilarVerb + QLatin1Char(')');
+    const QString similarTag = QLatin1Char('(') + uiTexts().SimilarVerb + QLatin1Char(')');
     for (const QString& line : lbHidden1) {
         const QString key = lineKey(line);
         if (key != previous) {
@@ -531,7 +531,7 @@ QStringList TInfinitiveSearch::procWriteResults()
                     << uiText("gefunden als (mögliches) unregelmäßiges Verb:", "found as (possible) irregular verb:");
             }
             previous = key;
-            if (key.contains(UiTexts.SimilarVerb)) {
+            if (key.contains(uiTexts().SimilarVerb)) {
                 const int at = key.indexOf(similarTag);
                 const QString cut = str::trim(at < 0 ? key : key.left(at));
                 out << QString() << uiText("Ähnliches Verb: ", "Similar verb: ") + str::upperAnsi(cut.mid(2)) << QString();

@@ -42,7 +42,7 @@ TPrintOutcome printVerbset(TPrintCanvas& canvas, const QList<TVerbRow>& rows, co
         x = m.LeftX;
     };
     QStringList captions;
-    for (int l : columns) captions << LanguageNames[l];
+    for (int l : columns) captions << languageNames()[l];
     auto pageHeader = [&] {
         ++page;
         y = printPageTop(canvas, QStringLiteral("Flexoro, Training-Verbset '") + setName + QLatin1Char('\''), page, m.VerbsetTopY);

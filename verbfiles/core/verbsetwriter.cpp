@@ -126,7 +126,7 @@ TBadCell findBadCell(const QList<TVerbRow>& rows)
 QString badCellText(int setIndex, const QList<TVerbRow>& rows, const TBadCell& bad)
 {
     const QString head = uiText("Die Datei wurde nicht gespeichert.\r\rVerbset '", "The file has not been saved.\r\rVerbset '") +
-                         VerbsetNames[setIndex] + uiText("', Zeile ", "', row ") + QString::number(bad.row + 1);
+                         verbsetNames()[setIndex] + uiText("', Zeile ", "', row ") + QString::number(bad.row + 1);
     const QString& cell = rows[bad.row][bad.language];
     if (bad.tooLong)
         // The entry's beginning names it; the whole would not fit any box.
@@ -166,7 +166,7 @@ bool funcWriteVerbset(int setIndex, const QList<TVerbRow>& rows)
     // The loader kept the first 1000 rows of a longer set: the rest would go.
     if (const VerbFileRows inFile = parseVerbFile(old, setIndex); inFile.truncated) {
         const QString text =
-            QStringLiteral("Verbset '") + VerbsetNames[setIndex] + uiText("' enthält in der Datei ", "' holds ") +
+            QStringLiteral("Verbset '") + verbsetNames()[setIndex] + uiText("' enthält in der Datei ", "' holds ") +
             QString::number(inFile.totalRows) +
             uiText(" Zeilen; geladen und bearbeitet wurden nur die ersten 1000.\r"
                    "Beim Speichern gehen die Zeilen über 1000 verloren.\r\rTrotzdem speichern?",

@@ -28,9 +28,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-TFormVerbSearch* FormVerbSearch = nullptr;
-double SearchFactor = 0.9;
-
 namespace {
 constexpr int WindowSlot = miSearch - 1;
 constexpr int HelpContextSearch = 2012;
@@ -166,7 +163,6 @@ TFormVerbSearch::TFormVerbSearch(QWidget* parent) : QWidget(parent)
     readOptions();
     ModuleOpen[WindowSlot] = true;
     ModuleWindows[WindowSlot] = this;
-    FormVerbSearch = this;
     m_registered = true;
 }
 
@@ -178,7 +174,6 @@ void TFormVerbSearch::unregister()
     m_registered = false;
     ModuleOpen[WindowSlot] = false;
     if (ModuleWindows[WindowSlot] == this) ModuleWindows[WindowSlot] = nullptr;
-    if (FormVerbSearch == this) FormVerbSearch = nullptr;
 }
 
 void TFormVerbSearch::readOptions()

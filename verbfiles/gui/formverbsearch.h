@@ -42,6 +42,7 @@ private:
     void unregister();
 
     bool m_registered = false;
+    double SearchFactor = 0.9;   // the threshold / 100
     QLineEdit* EditSearch = nullptr;
     QPushButton* ButtonSearch = nullptr;
     QPushButton* ButtonDel = nullptr;
@@ -58,6 +59,4 @@ private:
     QMenu* PopupMenu2 = nullptr;   // the result's Copy
 };
 
-extern TFormVerbSearch* FormVerbSearch;
-extern double SearchFactor;
 TFormVerbSearch* createFormVerbSearch(TMainServices* main);

@@ -34,8 +34,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TFormVerbsets* FormVerbsets = nullptr;
-
 namespace {
 constexpr int WindowSlot = miVerbsets - 1;
 constexpr int HelpContextVerbsets = 3509;
@@ -51,7 +49,7 @@ TFormVerbsets::TFormVerbsets(QWidget* parent) : QWidget(parent)
     sgVerbs = new TVerbGrid(Rows, LanguageCount);
     sgVerbs->setObjectName(QStringLiteral("sgVerbs"));
     QStringList header;
-    for (const QString& n : LanguageNames) header << n;
+    for (const QString& n : languageNames()) header << n;
     sgVerbs->setHorizontalHeaderLabels(header);
     sgVerbs->setSelectionMode(QAbstractItemView::ContiguousSelection);
     sgVerbs->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
@@ -95,10 +93,10 @@ TFormVerbsets::TFormVerbsets(QWidget* parent) : QWidget(parent)
 
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    for (const QString& n : VerbsetNames) ComboBox1->addItem(n);
+    for (const QString& n : verbsetNames()) ComboBox1->addItem(n);
     ComboBox2 = new QComboBox;
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    for (const QString& n : LanguageNames) ComboBox2->addItem(n);
+    for (const QString& n : languageNames()) ComboBox2->addItem(n);
     ComboBox2->setCurrentIndex(-1);
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     // Once sorted, the keyboard is back in the grid (keys meant for the
@@ -128,7 +126,7 @@ TFormVerbsets::TFormVerbsets(QWidget* parent) : QWidget(parent)
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     for (int s = 0; s < 9; ++s) {
-        m_send[s] = PopupMenu1->addAction(uiText("markierte Felder an '", "send marked cells to '") + VerbsetNames[s] +
+        m_send[s] = PopupMenu1->addAction(uiText("markierte Felder an '", "send marked cells to '") + verbsetNames()[s] +
                                           uiText("' senden", "'"));
         connect(m_send[s], &QAction::triggered, this, [this, s] { procSendTo(s); });
     }
@@ -183,7 +181,6 @@ TFormVerbsets::TFormVerbsets(QWidget* parent) : QWidget(parent)
 
     ModuleOpen[WindowSlot] = true;
     ModuleWindows[WindowSlot] = this;
-    FormVerbsets = this;
     m_registered = true;
 }
 
@@ -195,7 +192,6 @@ void TFormVerbsets::unregister()
     m_registered = false;
     ModuleOpen[WindowSlot] = false;
     if (ModuleWindows[WindowSlot] == this) ModuleWindows[WindowSlot] = nullptr;
-    if (FormVerbsets == this) FormVerbsets = nullptr;
 }
 
 bool TFormVerbsets::event(QEvent* e)
@@ -239,7 +235,7 @@ void TFormVerbsets::FormActivate(QObject*)
 
 void TFormVerbsets::updateSendItems()
 {
-    for (int s = 0; s < 9; ++s) m_send[s]->setEnabled(VerbsetNames[s] != m_editedSet);
+    for (int s = 0; s < 9; ++s) m_send[s]->setEnabled(verbsetNames()[s] != m_editedSet);
 }
 
 void TFormVerbsets::ComboBox1Change()
@@ -255,7 +251,7 @@ void TFormVerbsets::ComboBox1Change()
         }
     }
     setModified(false);
-    m_editedSet = VerbsetNames[std::max(0, ComboBox1->currentIndex())];
+    m_editedSet = verbsetNames()[std::max(0, ComboBox1->currentIndex())];
     updateSendItems();
     procLoadGrid(true);
     ComboBox2->setCurrentIndex(-1);
@@ -554,7 +550,7 @@ void TFormVerbsets::procSendTo(int target)
             buffer << row;
         }
     }
-    procLoadVerbset(sessionCardBox(), sessionVerbSet(), VerbsetNames[target], false);
+    procLoadVerbset(sessionCardBox(), sessionVerbSet(), verbsetNames()[target], false);
     QList<TVerbRow> targetRows;
     for (int i = 0; i < sessionVerbSet().VerbRowCount; ++i) {
         TVerbRow row;

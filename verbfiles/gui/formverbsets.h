@@ -85,5 +85,4 @@ private:
     std::array<QLabel*, 5> m_panels{};
 };
 
-extern TFormVerbsets* FormVerbsets;
 TFormVerbsets* createFormVerbsets(TMainServices* main);

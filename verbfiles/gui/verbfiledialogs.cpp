@@ -202,8 +202,8 @@ TFormExportData::TFormExportData(QWidget* parent) : QDialog(parent)
     auto* sets = new QGroupBox(uiText(" Training-Verbsets - Exporteinstellungen ", " Training verbsets - export settings "));
     cbExpVerbset = new QComboBox;
     cbExpVerbset->setObjectName(QStringLiteral("cbExpVerbset"));
-    cbExpVerbset->addItem(AllVerbsetsName);
-    for (const QString& n : VerbsetNames) cbExpVerbset->addItem(n);
+    cbExpVerbset->addItem(allVerbsetsName());
+    for (const QString& n : verbsetNames()) cbExpVerbset->addItem(n);
     auto* setGrid = new QGridLayout(sets);
     setGrid->addWidget(new QLabel(QStringLiteral("Verbset:")), 0, 0);
     setGrid->addWidget(cbExpVerbset, 0, 1, 1, 3);
@@ -220,7 +220,7 @@ TFormExportData::TFormExportData(QWidget* parent) : QDialog(parent)
     auto* infos = new QGroupBox(uiText(" Unregelmäßige Verb-Infos - Exporteinstellungen ", " Irregular verb infos - export settings "));
     cbExpLang = new QComboBox;
     cbExpLang->setObjectName(QStringLiteral("cbExpLang"));
-    for (const QString& n : LanguageNames) cbExpLang->addItem(n);
+    for (const QString& n : languageNames()) cbExpLang->addItem(n);
     QPushButton* expInfos = button(this, "ButtonExpVerbinfos", uiText("Verbinfos exportieren", "Export verb infos"));
     auto* infoRow = new QHBoxLayout(infos);
     infoRow->addWidget(new QLabel(uiText("Sprache:", "Language:")));
@@ -307,7 +307,7 @@ TFormImportData::TFormImportData(QWidget* parent) : QDialog(parent)
     static const char* const setBoxes[] = {"cbVerbset1", "cbVerbset2", "cbVerbset3", "cbVerbset4", "cbVerbset5",
                                            "cbExampleVerbs1", "cbExampleVerbs2", "cbExampleVerbs3", "cbExampleVerbsAll"};
     for (int s = 0; s < 9; ++s) {
-        m_sets[s] = new QCheckBox(VerbsetNames[s]);
+        m_sets[s] = new QCheckBox(verbsetNames()[s]);
         m_sets[s]->setObjectName(QString::fromLatin1(setBoxes[s]));
         grid->addWidget(m_sets[s], 1 + s, 0);
         connect(m_sets[s], &QCheckBox::toggled, this, [this, s](bool on) { m_data.setFlags[s] = on; });
@@ -429,7 +429,7 @@ void TFormImportData::procSwitchOn()
     } else if (found.offered == TImportKind::Verbinfos) {
         Label4->setEnabled(true);
         Label4->setStyleSheet(QStringLiteral("font-weight: bold; color: blue;"));
-        Label4->setText(LanguageNames[found.verbinfoLanguage()]);
+        Label4->setText(languageNames()[found.verbinfoLanguage()]);
     } else {
         Label6->setEnabled(true);
         Label6->setStyleSheet(QStringLiteral("font-weight: bold; color: blue;"));

@@ -102,6 +102,11 @@ TEST(CardBoxVerbList, ShowsEveryBoxInOrderWithTheWidestTextAsTheWholeListDid)
           QStringLiteral("laufen,151"), QStringLiteral("laufen,9999"), QStringLiteral("MMMMMMMMMMMMMMMM,80"),
           QStringLiteral("iiiiiiiiiiiiiiiiiiiiii,80"), QStringLiteral("WWW,12345678901")}},
         {"many, shuffled", many},
+        {"marks, tabs, soft hyphens, other scripts and the text separator",
+         {QStringLiteral("e\u0301e\u0301e\u0301e\u0301,30"), QStringLiteral("x\tx\tx,60"), QStringLiteral("a\u00adb\u00adc\u00add,60"),
+          QStringLiteral("\U0001F600\U0001F600,60"), QStringLiteral("\u01c4\u01c7\u0298,80"), QStringLiteral("\u2003\u2003\u2003,80"),
+          QStringLiteral("x\u009cMMMMMMMMMMMMMMMMMMMM,80"), QStringLiteral("\u05e9\u05dc\u05d5\u05dd abc,90"),
+          QStringLiteral("ffiffl fjord,12"), QStringLiteral("eeeeee,12"), QStringLiteral("iiiiiiiiiiii,12")}},
     };
     QFont big;
     big.setPixelSize(23);
@@ -141,6 +146,46 @@ TEST(CardBoxVerbList, ShowsEveryBoxInOrderWithTheWidestTextAsTheWholeListDid)
             for (const QString& cell : cells) widest = std::max(widest, fm.horizontalAdvance(cell));
             EXPECT_EQ(model.widestCell(fm), widest) << c.name;
         }
+    }
+}
+
+// Where the font kerns, a text of kerned pairs measures less than its
+// letters do one by one; texts of letters that do not kern, between the two
+// widths, are then wider than it although their letters are narrower.
+TEST(CardBoxVerbList, FindsTheWidestTextWhereKerningDecides)
+{
+    TestEnv env;
+    const std::array<int, 6> limits{0, 25, 50, 75, 100, 150};
+    QFont big;
+    big.setPixelSize(23);
+    big.setBold(true);
+    QFont italic;
+    italic.setPixelSize(17);
+    italic.setItalic(true);
+    for (const QFont& font : {QFont(), big, italic}) {
+        const QFontMetrics fm(font);
+        const QFontMetricsF exact(font);
+        TStatSection section;
+        auto add = [&section](const QString& verb) {
+            section.verbs << verb;
+            section.counters << QString::number(section.verbs.size() % 160);
+        };
+        const QString kerned = QStringLiteral("AVAVAVAVAVAVAV");
+        qreal apart = 0;
+        for (QChar c : kerned) apart += exact.horizontalAdvance(QString(c));
+        add(kerned);
+        for (int h = 1; h <= 20; ++h)
+            for (int i = 0; i <= 6; ++i) {
+                const QString plain = QString(h, QLatin1Char('H')) + QString(i, QLatin1Char('i'));
+                const int w = fm.horizontalAdvance(plain);
+                if (w > fm.horizontalAdvance(kerned) && w < apart - 1) add(plain);
+            }
+        TShowListModel model;
+        model.fill(section, limits);
+        int widest = 0;
+        for (int i = 0; i < section.verbs.size(); ++i)
+            widest = std::max({widest, fm.horizontalAdvance(section.verbs[i]), fm.horizontalAdvance(section.counters[i])});
+        EXPECT_EQ(model.widestCell(fm), widest) << font.toString().toStdString() << ", texts: " << section.verbs.size();
     }
 }
 

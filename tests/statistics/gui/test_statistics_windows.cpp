@@ -11,7 +11,7 @@
 #include "statistics/gui/formshowlist.h"
 #include "statistics/gui/formstatistik.h"
 #include "statistics/gui/formstatistik2.h"
-#include "training/core/trainingflags.h"
+#include "app/core/changes.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -125,7 +127,7 @@ TEST_F(StatisticsWindows, OverviewAndCardBoxOpenInBothLanguagesUnclipped)
             TFormStatistik overview;
             overview.show();
             QTest::qWait(5);
-            expectNothingClipped(&overview, QStringLiteral("overview ") + LanguageNames[lang]);
+            expectNothingClipped(&overview, QStringLiteral("overview ") + languageNames()[lang]);
         }
         TrainingLanguage = lgGer;
         TFormStatistik2 cardBox;
@@ -194,8 +196,8 @@ TEST_F(StatisticsWindows, OverviewKeepsItsSizeAndPlaceForEveryLanguage)
             combo->setCurrentIndex(lang);
             emit combo->activated(lang);
             QTest::qWait(5);
-            EXPECT_EQ(d.geometry(), opened) << LanguageNames[lang].toStdString();
-            expectNothingClipped(&d, QStringLiteral("overview after choosing ") + LanguageNames[lang]);
+            EXPECT_EQ(d.geometry(), opened) << languageNames()[lang].toStdString();
+            expectNothingClipped(&d, QStringLiteral("overview after choosing ") + languageNames()[lang]);
         }
     }
 }
@@ -299,6 +301,8 @@ TEST(BoxChart, PaintsEmptyLargeAndCrampedCharts)
 
 TEST_F(StatisticsWindows, CardBoxOptionsAreCheckedStoredOrDropped)
 {
+    std::vector<TDataChange> heard;
+    const TChangeSubscription listener([&heard](TDataChange what) { heard.push_back(what); });
     setUi(false);
     {
         TFormStatistik2 d;
@@ -342,7 +346,9 @@ TEST_F(StatisticsWindows, CardBoxOptionsAreCheckedStoredOrDropped)
         child<QRadioButton>(&d, "RBChooseRandom")->click();
         EXPECT_FALSE(child<QRadioButton>(&d, "RBWrongBoxBack")->isEnabled());
         EXPECT_TRUE(child<QLineEdit>(&d, "EditLimitBox1")->isEnabled());
-        EXPECT_TRUE(CardBoxChangedTraining1 && CardBoxChangedTraining2);
+        // Each accepted change is announced as one of the card box.
+        EXPECT_FALSE(heard.empty());
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), TDataChange::CardBox), qsizetype(heard.size()));
         child<QLineEdit>(&d, "EditLimitBox5")->setText(QStringLiteral("1000"));
         child<QPushButton>(&d, "ButtonOk")->click();
         EXPECT_FALSE(d.isVisible());
@@ -438,7 +444,7 @@ TEST_F(StatisticsWindows, VerbListSortsByTheCurrentLimitsAndKeepsItsCopy)
         delete d;
         ASSERT_TRUE(list);
         list->FormActivate();
-        EXPECT_EQ(child<QLabel>(list, "Label2")->text(), LanguageNames[lgGer]);
+        EXPECT_EQ(child<QLabel>(list, "Label2")->text(), languageNames()[lgGer]);
         EXPECT_EQ(heading(0), QStringLiteral("Box 1 (2)"));   // limits back as before
         list->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -513,7 +519,7 @@ TEST_F(StatisticsWindows, VerbListOpensWithTenEqualColumns)
     TStatSection section;
     section.verbs = {QStringLiteral("gehen"), QStringLiteral("laufen")};
     section.counters = {QStringLiteral("30"), QStringLiteral("151")};
-    list.setEntries(LanguageNames[lgGer], section);
+    list.setEntries(languageNames()[lgGer], section);
     auto* grid = child<QTableView>(&list, "StringGrid1");
     auto expectTenColumns = [grid](const char* when) {
         const int client = grid->viewport()->width();

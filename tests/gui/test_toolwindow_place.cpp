@@ -1,0 +1,193 @@
+// Where the pattern window and the special-character window open: inside
+// the work area, beside the window they serve where there is room, else over
+// its emptiest part, and never over its buttons or its answer fields.
+#include "tests/gui/training_fixture.h"
+#include "tests/gui/openwindows.h"
+
+#include "guikit/toolwindows.h"
+#include "symbols/gui/formsymbol.h"
+#include "training/gui/training2.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+namespace {
+
+TEST(ToolWindowPlace, ChosenRectangles)
+{
+    const struct {
+        const char* what;
+        QRect area;
+        TToolWindowRoom room;   // its work area is `area`
+        QSize size, smallest;
+        QPoint from;
+        QRect place;
+    } cases[] = {
+        {"beside the served window, the nearest place to where it was",
+         {0, 0, 1280, 800}, {{}, {100, 100, 500, 500}, {{450, 550, 100, 30}}, {}},
+         {580, 360}, {350, 290}, {300, 300}, {600, 300, 580, 360}},
+        {"a place that covers nothing stays", {0, 0, 1280, 800}, {{}, {100, 100, 400, 400}, {}, {}},
+         {580, 360}, {350, 290}, {600, 50}, {600, 50, 580, 360}},
+        {"partly off the screen: back inside", {0, 0, 1280, 800}, {}, {579, 333}, {350, 290}, {730, 300},
+         {701, 300, 579, 333}},
+        {"a work area beside a panel, on a second screen", {1280, 30, 1920, 1170}, {}, {579, 333}, {350, 290},
+         {100, 10}, {1280, 30, 579, 333}},
+        {"larger than the work area: cut to it", {0, 0, 800, 600}, {}, {900, 700}, {350, 290}, {100, 100},
+         {0, 0, 800, 600}},
+        // The served window fills the screen: the empty right part, above the
+        // buttons at its bottom right, nearest to where the window was.
+        {"no room beside: over the emptiest part, off the buttons and the answer field",
+         {0, 0, 1280, 800},
+         {{}, {0, 0, 1280, 800}, {{1100, 740, 80, 30}, {1190, 740, 80, 30}, {100, 100, 600, 24}}, {{20, 20, 400, 600}}},
+         {580, 360}, {350, 290}, {700, 420}, {700, 380, 580, 360}},
+        // A column of answer fields leaves no room for the full width: the
+        // window shrinks into the emptier side and grows over what shows
+        // nothing, as far as the screen lets it.
+        {"shrinks rather than cover an answer field",
+         {0, 0, 1000, 600},
+         {{}, {0, 0, 1000, 600}, {{400, 0, 20, 600}}, {{0, 0, 380, 600}, {420, 0, 100, 100}}},
+         {600, 300}, {300, 200}, {300, 250}, {420, 200, 580, 300}},
+        // The full width covers text on any place; the smaller window fits
+        // beside it and grows over the empty part.
+        {"shrinks rather than cover text",
+         {0, 0, 1000, 600}, {{}, {0, 0, 1000, 600}, {}, {{0, 0, 400, 600}}},
+         {700, 300}, {300, 200}, {300, 250}, {400, 200, 600, 300}},
+        // Not even the smallest size finds room: the full size, over as
+        // little of the controls as can be.
+        {"no room at all", {0, 0, 400, 300}, {{}, {}, {{0, 140, 400, 20}}, {}}, {300, 200}, {300, 150}, {50, 50},
+         {50, 50, 300, 200}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TToolWindowRoom room = c.room;
+        room.workArea = c.area;
+        const QRect got = toolWindowPlace(c.size, c.smallest, c.from, room);
+        EXPECT_EQ(got, c.place) << got.x() << "," << got.y() << " " << got.width() << "x" << got.height();
+        EXPECT_TRUE(c.area.contains(got));
+    }
+}
+
+// Runs every pending layout and the placements that wait for them.
+void settle()
+{
+    for (int i = 0; i < 8; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
+class ToolWindowPlaceTest : public TrainingWindowsTest {
+protected:
+    void TearDown() override
+    {
+        TrainingWindowsTest::TearDown();
+        setToolWindowWorkArea({});
+    }
+
+    // What of the served module window the tool window covers: its buttons,
+    // input fields and scroll bars and the text of the labels named ("*wrapping":
+    // every label that wraps, as the result lines the answers fill later).
+    static QStringList covered(const QWidget* tool, const QWidget* served, const QStringList& labels = {})
+    {
+        QStringList over;
+        const QRect place = tool->frameGeometry();
+        for (const QWidget* w : served->findChildren<QWidget*>()) {
+            if (!w->isVisible()) continue;
+            QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+            const auto* edit = qobject_cast<const QLineEdit*>(w);
+            const auto* label = qobject_cast<const QLabel*>(w);
+            if (label && labels.contains(label->objectName()))
+                r = QRect(label->mapToGlobal(label->contentsRect().topLeft()),
+                          QSize(label->fontMetrics().horizontalAdvance(label->text()), label->fontMetrics().height()));
+            else if (label && label->wordWrap() && labels.contains(QStringLiteral("*wrapping")))
+                ;   // a result line: the answer's result fills it later
+            else if (!qobject_cast<const QAbstractButton*>(w) && !(edit && !edit->isReadOnly()) &&
+                     !qobject_cast<const QScrollBar*>(w))
+                continue;
+            if (place.intersects(r)) over << w->objectName();
+        }
+        return over;
+    }
+};
+
+TEST_F(ToolWindowPlaceTest, PatternAndSpecialCharacterWindowsLeaveTheServedWindowFree)
+{
+    for (const char* ui : {"DE", "UK"}) {
+        for (const QSize screen : {QSize(1280, 800), QSize(1920, 1200)}) {
+            SCOPED_TRACE(std::string(ui) + " " + std::to_string(screen.width()));
+            const QRect area(QPoint(0, 0), screen);
+            setToolWindowWorkArea(area);
+            setUiLanguage(QLatin1String(ui));
+            if (main) {
+                main->close();
+                main.reset();
+            }
+            startGermanTraining();
+            // As the program opens on such a screen.
+            main->setGeometry(50, 50, screen.width() - 100, screen.height() - 100);
+            main->activateWindow();
+            settle();
+            act("MModules_Training2")->trigger();
+            ASSERT_NE(formTraining2(), nullptr);
+            settle();
+            QWidget* training = formTraining2()->parentWidget();
+
+            act("MExtras_Symbol")->trigger();
+            ASSERT_TRUE(FormSymbolWindow && FormSymbolWindow->isVisible());
+            act("MTable_ConHelp")->trigger();
+            ASSERT_TRUE(FormConhelp && FormConhelp->patternWidget()->isVisible());
+            QWidget* pattern = FormConhelp->patternWidget();
+            settle();
+            auto leaveFree = [&](const QWidget* served, const QStringList& labels) {
+                for (const QWidget* tool : {static_cast<QWidget*>(FormSymbolWindow), pattern}) {
+                    SCOPED_TRACE(tool->objectName().toStdString());
+                    EXPECT_TRUE(area.contains(tool->frameGeometry()));
+                    // The pattern window beside Training II on a laptop screen
+                    // finds no free place: it may lie over the result lines, the
+                    // part with the least content then.
+                    QStringList named = labels;
+                    if (tool == pattern && screen.width() < 1920) named.removeAll(QStringLiteral("*wrapping"));
+                    const QStringList over = covered(tool, served, named);
+                    EXPECT_TRUE(over.isEmpty()) << over.join(QStringLiteral(", ")).toStdString();
+                }
+            };
+            // The training verb, the questions and the result lines stay
+            // readable as well.
+            QStringList trainingTexts{QStringLiteral("LabelTrans"), QStringLiteral("*wrapping")};
+            for (int row = 1; row <= 6; ++row) trainingTexts << QStringLiteral("LabelText%1").arg(row);
+            leaveFree(training, trainingTexts);
+            // The tool windows open beside a narrower Training II, which then
+            // grows under them (a longer question): they step off it again.
+            const QRect trainingPlace = training->geometry();
+            training->resize(trainingPlace.width() / 2, trainingPlace.height());
+            for (QWidget* tool : {static_cast<QWidget*>(FormSymbolWindow), pattern}) {
+                tool->hide();
+                tool->show();
+            }
+            settle();
+            training->setGeometry(trainingPlace);
+            settle();
+            leaveFree(training, trainingTexts);
+
+            // The verb-set editor opened over the training: the tool windows
+            // step off its buttons.
+            act("MEdit_Verbsets")->trigger();
+            settle();
+            QWidget* editor = main->mdiArea()->currentSubWindow();
+            ASSERT_NE(editor, nullptr);
+            ASSERT_NE(editor, training);
+            leaveFree(editor, {});
+
+            // A table window: the tool windows step off its input and buttons.
+            act("MModules_ConjGer")->trigger();
+            settle();
+            QMdiSubWindow* table = main->mdiArea()->currentSubWindow();
+            ASSERT_NE(table, editor);
+            leaveFree(table, {});
+        }
+    }
+}
+
+} // namespace
