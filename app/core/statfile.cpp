@@ -376,7 +376,7 @@ void procStoreCardBoxInBackground(TCardBox& box)
     const QString header = headerOf(*box.Stamp.language);
     // What the save in place does at once: nothing to write, no section, or
     // a missing file to bring back first.
-    if (SelectionMode == smRandom || header.isEmpty() || !QFileInfo::exists(StatFilePath)) {
+    if (cardBoxSettings().SelectionMode == smRandom || header.isEmpty() || !QFileInfo::exists(StatFilePath)) {
         procStoreCardBox(box);
         return;
     }
