@@ -1,4 +1,4 @@
-#include "app/gui/application.h"
+#include "mainwindow/application.h"
 
 int main(int argc, char** argv)
 {

@@ -11,11 +11,11 @@
 // BM_StoreAnswersInBackground: the background save that follows on its own
 // thread, the merge and atomic write of the statistics file, as the time
 // until it has ended.
-#include "app/core/common.h"
+#include "appcore/common.h"
 #include "bench/statbench.h"
-#include "app/core/places.h"
-#include "app/core/statfile.h"
-#include "app/core/trainingsession.h"
+#include "appcore/places.h"
+#include "appcore/statfile.h"
+#include "appcore/trainingsession.h"
 #include "platform/backgroundsave.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"

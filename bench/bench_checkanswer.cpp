@@ -2,8 +2,8 @@
 // explanation searches every mood, tense and person of the verb (twice,
 // for both genders, when the form is not found). Each should stay well
 // under a millisecond.
-#include "app/core/common.h"
-#include "app/core/trainingsession.h"
+#include "appcore/common.h"
+#include "appcore/trainingsession.h"
 #include "engines/langmodule.h"
 #include "training/core/verbengine.h"
 

@@ -4,10 +4,10 @@
 // one conjugation. German uses a list of weak, strong, mixed, modal,
 // prefixed and reflexive verbs and verbs with a complement; the other
 // languages use their column of the shipped verb file's largest set.
-#include "app/core/common.h"
-#include "app/core/settings.h"
+#include "appcore/common.h"
+#include "appcore/settings.h"
 #include "language/verbext.h"
-#include "app/core/verbfile.h"
+#include "appcore/verbfile.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
 #include "platform/textfile.h"

@@ -4,11 +4,11 @@
 // each key or file is written on its own; arg 1 the way the program starts
 // (the store written once, the restored files synced together). The
 // counters give the whole-file writes of the store per start.
-#include "app/core/common.h"
-#include "app/core/optionstore.h"
-#include "app/core/regwriters.h"
-#include "app/core/startup.h"
-#include "app/core/uilanguage.h"
+#include "appcore/common.h"
+#include "appcore/optionstore.h"
+#include "appcore/regwriters.h"
+#include "appcore/startup.h"
+#include "appcore/uilanguage.h"
 #include "engines/langmodule.h"
 #include "platform/paths.h"
 #include "platform/registry.h"

@@ -3,8 +3,8 @@
 // 10 000 and 100 000 rows compared with a set of 1000 rows (once all rows
 // already there, once all new, which the 1000-row limit refuses). The cost
 // per line should stay flat: 100 000 lines at most eleven times 10 000.
-#include "app/core/common.h"
-#include "app/core/settings.h"
+#include "appcore/common.h"
+#include "appcore/settings.h"
 #include "platform/msgbox.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"

@@ -3,9 +3,9 @@
 // English (the mother tongue). The time should grow with the rows, no faster.
 // The file also holds a set of 100 000 rows after them (of which a load
 // uses the first 1000): it costs the smaller sets nothing.
-#include "app/core/common.h"
-#include "app/core/trainingdata.h"
-#include "app/core/verbfile.h"
+#include "appcore/common.h"
+#include "appcore/trainingdata.h"
+#include "appcore/verbfile.h"
 #include "engines/langmodule.h"
 #include "platform/textfile.h"
 

@@ -3,7 +3,7 @@
 // is the first search after the settings files were read, as a learner's
 // first search of a session; "Later" is every further search; "BestOnly" a
 // further search with the window's defaults.
-#include "app/core/common.h"
+#include "appcore/common.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
 #include "verbfiles/core/infinitivesearch.h"

@@ -4,10 +4,10 @@
 // with the entries, no faster (100 000 entries at most 4 times 30 000).
 // An activation of a training window with nothing changed since the card box
 // was loaded neither writes nor reads the file.
-#include "app/core/common.h"
+#include "appcore/common.h"
 #include "bench/statbench.h"
-#include "app/core/statfile.h"
-#include "app/core/statsection.h"
+#include "appcore/statfile.h"
+#include "appcore/statsection.h"
 #include "platform/textfile.h"
 
 #include <QTemporaryDir>

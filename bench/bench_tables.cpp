@@ -1,8 +1,8 @@
 // From Enter to the filled table: one table build per iteration (the
 // engine's conjugation, the pronouns, the marks, the description), cycling
 // through every verb of the language's column of the shipped verb file.
-#include "app/core/common.h"
-#include "app/core/verbfile.h"
+#include "appcore/common.h"
+#include "appcore/verbfile.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
 #include "platform/textfile.h"

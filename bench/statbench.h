@@ -1,8 +1,8 @@
 #pragma once
 // What the statistics benchmarks share: German training, the card box drawn
 // by its cycle, no filters and the usual box limits, English captions.
-#include "app/core/common.h"
-#include "app/core/settings.h"
+#include "appcore/common.h"
+#include "appcore/settings.h"
 
 #include <QLocale>
 

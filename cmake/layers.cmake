@@ -31,10 +31,10 @@ endmacro()
 # GUI-free floors.
 flexoro_layer(platform         HOMES platform)
 # Printing and the JPEG encoder (platform/printmodule.h loads it).
-flexoro_layer(printmodule      MODULE HOMES platform/printmodule STANDS_ON platform)
+flexoro_layer(printmodule      MODULE HOMES printmodule STANDS_ON platform)
 flexoro_layer(language         HOMES language         STANDS_ON platform)
 flexoro_layer(engines          HOMES engines          STANDS_ON language)
-flexoro_layer(appcore          HOMES app/core         STANDS_ON engines)
+flexoro_layer(appcore          HOMES appcore          STANDS_ON engines)
 flexoro_layer(symbols_core     HOMES symbols/core     STANDS_ON appcore)
 flexoro_layer(statistics_core  HOMES statistics/core  STANDS_ON appcore)
 flexoro_layer(training_core    HOMES training/core    STANDS_ON appcore)
@@ -52,7 +52,7 @@ flexoro_layer(training_gui     HOMES training/gui     STANDS_ON training_core sy
 flexoro_layer(options_gui      HOMES options/gui      STANDS_ON options_core symbols_gui)
 flexoro_layer(tables_gui       HOMES tables/gui       STANDS_ON tables_core symbols_gui)
 flexoro_layer(verbfiles_gui    HOMES verbfiles/gui    STANDS_ON verbfiles_core symbols_gui)
-flexoro_layer(mainwindow       HOMES app/gui
+flexoro_layer(mainwindow       HOMES mainwindow
   STANDS_ON symbols_gui statistics_gui training_gui options_gui tables_gui verbfiles_gui)
 
 # Calls upward: a hook is a callable a layer keeps and calls, installed at run
@@ -62,7 +62,7 @@ flexoro_layer(mainwindow       HOMES app/gui
 # declares it, the layers whose code it reaches (INSTALLED_BY) and those that
 # read or put back what is installed (USED_BY). The check fails on a hook
 # setter, hooks accessor or hooks struct missing here and on a hook named in a
-# layer not listed for it. Announcements (app/core/changes.h) are not hooks.
+# layer not listed for it. Announcements (appcore/changes.h) are not hooks.
 set(FLEXORO_HOOKS)
 macro(flexoro_hook name)
   flexoro_table_entry(HOOK ${name} "" "DECLARED_IN" "INSTALLED_BY;USED_BY" ${ARGN})

@@ -6,7 +6,7 @@
 // double forms "A / B".
 //
 // Positions: every routine here counts from 0, as QString does. (The core's
-// app/core/strutil keeps the 1-based, clamped rules of the data formats; an
+// appcore/strutil keeps the 1-based, clamped rules of the data formats; an
 // engine that needs those calls strutil explicitly.)
 #include "language/conjresults.h"
 #include "language/languages.h"

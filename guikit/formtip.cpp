@@ -1,7 +1,7 @@
 #include "guikit/formtip.h"
 
-#include "app/core/common.h"
-#include "app/core/regwriters.h"
+#include "appcore/common.h"
+#include "appcore/regwriters.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/programlogo.h"
 

@@ -5,7 +5,7 @@
 // request into an HTML-help request on the application's current help
 // file, so no window talks to the help viewer directly. The main window sets
 // the current help file: the program help, or for one request a verb table.
-#include "app/core/helpfiles.h"
+#include "appcore/helpfiles.h"
 
 #include <QPointer>
 #include <QString>

@@ -2,8 +2,8 @@
 // the way to the main window's services and the file-dialog seam.
 #include "guikit/mainservices.h"
 
-#include "app/core/common.h"
-#include "app/core/trainingsession.h"
+#include "appcore/common.h"
+#include "appcore/trainingsession.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 #include "guikit/verbtablehelp.h"
 
-#include "app/core/patterntopic.h"
-#include "app/core/trainingstate.h"
+#include "appcore/patterntopic.h"
+#include "appcore/trainingstate.h"
 #include "guikit/htmlhelp.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"

@@ -1,7 +1,7 @@
 #include "guikit/windowfind.h"
 
-#include "app/core/common.h"
-#include "app/core/routines.h"
+#include "appcore/common.h"
+#include "appcore/routines.h"
 
 #include <QApplication>
 #include <QWidget>

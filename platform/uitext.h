@@ -2,7 +2,7 @@
 // The user-interface language and the one way to pick a text in it: every
 // message and caption built at run time is written twice, German first.
 // The platform layers use it directly; the program reaches it through
-// app/core/uitext.h.
+// appcore/uitext.h.
 #include <QString>
 
 // True when the user interface speaks German, false for English.

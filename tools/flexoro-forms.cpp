@@ -12,7 +12,7 @@
 // --set gives an engine switch of the option store (PretPerf, MaisQuePerf,
 // USEnglish, KonjAltGer, ...) the value 0 or 1 for the run; the switches
 // not set keep their built-in values.
-#include "app/core/common.h"
+#include "appcore/common.h"
 #include "language/strutil.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"

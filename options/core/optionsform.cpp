@@ -1,10 +1,10 @@
 #include "options/core/optionsform.h"
 
-#include "app/core/optionstore.h"
-#include "app/core/passiveslots.h"
-#include "app/core/settings.h"
-#include "app/core/uilanguage.h"
-#include "app/core/verbfile.h"
+#include "appcore/optionstore.h"
+#include "appcore/passiveslots.h"
+#include "appcore/settings.h"
+#include "appcore/uilanguage.h"
+#include "appcore/verbfile.h"
 #include "engines/langmodule.h"
 #include "platform/registry.h"
 

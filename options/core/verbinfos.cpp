@@ -1,9 +1,9 @@
 #include "options/core/verbinfos.h"
 
-#include "app/core/changes.h"
-#include "app/core/common.h"
-#include "app/core/datafilestore.h"
-#include "app/core/printmetrics.h"
+#include "appcore/changes.h"
+#include "appcore/common.h"
+#include "appcore/datafilestore.h"
+#include "appcore/printmetrics.h"
 #include "language/strutil.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"

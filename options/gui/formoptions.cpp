@@ -1,8 +1,8 @@
 #include "options/gui/formoptions.h"
 #include "guikit/programlogo.h"
 
-#include "app/core/optionstore.h"
-#include "app/core/settings.h"
+#include "appcore/optionstore.h"
+#include "appcore/settings.h"
 #include "guikit/htmlhelp.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"

@@ -4,8 +4,8 @@
 #include "guikit/childwindow.h"
 #include "symbols/gui/formsymbol.h"
 
-#include "app/core/changes.h"
-#include "app/core/common.h"
+#include "appcore/changes.h"
+#include "appcore/common.h"
 #include "guikit/htmlhelp.h"
 #include "engines/langmodule.h"
 #include "platform/busy.h"

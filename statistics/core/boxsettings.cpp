@@ -1,6 +1,6 @@
 #include "statistics/core/boxsettings.h"
 
-#include "app/core/optionstore.h"
+#include "appcore/optionstore.h"
 #include "platform/uitext.h"
 #include "platform/registry.h"
 

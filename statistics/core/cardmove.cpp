@@ -1,8 +1,8 @@
 #include "statistics/core/cardmove.h"
 
-#include "app/core/common.h"
-#include "app/core/settings.h"
-#include "app/core/statfile.h"
+#include "appcore/common.h"
+#include "appcore/settings.h"
+#include "appcore/statfile.h"
 #include "language/strutil.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "statistics/core/counters.h"
 
-#include "app/core/common.h"
-#include "app/core/optionstore.h"
-#include "app/core/settings.h"
+#include "appcore/common.h"
+#include "appcore/optionstore.h"
+#include "appcore/settings.h"
 #include "engines/langmodule.h"
 #include "platform/registry.h"
 #include "statistics/core/cardmove.h"

@@ -8,9 +8,9 @@
 // procStoreRunningCounters soon after, procClearCounters when they start
 // afresh and procSaveCounters when a training ends; nothing else touches
 // the session's counters.
-#include "app/core/answercounters.h"
-#include "app/core/cardbox.h"
-#include "app/core/verbset.h"
+#include "appcore/answercounters.h"
+#include "appcore/cardbox.h"
+#include "appcore/verbset.h"
 #include "language/languages.h"
 
 #include <QString>

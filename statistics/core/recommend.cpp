@@ -1,6 +1,6 @@
 #include "statistics/core/recommend.h"
 
-#include "app/core/common.h"
+#include "appcore/common.h"
 #include "engines/langmodule.h"
 
 #include <algorithm>

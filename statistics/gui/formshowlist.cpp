@@ -1,7 +1,7 @@
 #include "statistics/gui/formshowlist.h"
 
-#include "app/core/common.h"
-#include "app/core/settings.h"
+#include "appcore/common.h"
+#include "appcore/settings.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/mainservices.h"
 #include "guikit/programlogo.h"

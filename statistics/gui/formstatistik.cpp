@@ -1,6 +1,6 @@
 #include "statistics/gui/formstatistik.h"
 
-#include "app/core/common.h"
+#include "appcore/common.h"
 #include "guikit/mainservices.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/programlogo.h"

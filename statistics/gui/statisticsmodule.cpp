@@ -1,6 +1,6 @@
 #include "statistics/gui/statisticsmodule.h"
 
-#include "app/core/settings.h"
+#include "appcore/settings.h"
 #include "guikit/formtip.h"
 #include "guikit/mainservices.h"
 #include "engines/langmodule.h"

@@ -1,6 +1,6 @@
 #include "symbols/core/hotkeys.h"
 
-#include "app/core/places.h"
+#include "appcore/places.h"
 #include "platform/uitext.h"
 #include "platform/registry.h"
 

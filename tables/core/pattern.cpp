@@ -1,6 +1,6 @@
 #include "tables/core/pattern.h"
 
-#include "app/core/common.h"
+#include "appcore/common.h"
 #include "language/verbext.h"
 #include "engines/langmodule.h"
 

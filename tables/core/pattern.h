@@ -3,7 +3,7 @@
 // "ich Verbstamm + e" or "j'ai + Participe Passé", built from the result of
 // the training language's engine's last conjugation and its pattern object.
 // One builder per language.
-#include "app/core/verbset.h"
+#include "appcore/verbset.h"
 #include "engines/langdescription.h"
 #include "language/conjresults.h"
 #include "language/languages.h"

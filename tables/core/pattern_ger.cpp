@@ -1,7 +1,7 @@
 // Pattern lines of German and Dutch verbs.
 #include "engines/langmodule.h"
-#include "app/core/common.h"
-#include "app/core/settings.h"
+#include "appcore/common.h"
+#include "appcore/settings.h"
 #include "language/verbext.h"
 #include "tables/core/pattern.h"
 

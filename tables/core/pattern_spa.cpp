@@ -1,6 +1,6 @@
 // The Spanish pattern builder.
 #include "engines/langmodule.h"
-#include "app/core/common.h"
+#include "appcore/common.h"
 #include "language/verbext.h"
 #include "tables/core/pattern.h"
 

@@ -1,6 +1,6 @@
 #include "tables/core/tablebuild.h"
 
-#include "app/core/settings.h"
+#include "appcore/settings.h"
 #include "language/conjresults.h"
 #include "language/strutil.h"
 #include "language/uitexts.h"

@@ -1,6 +1,6 @@
 #include "tables/core/tabledesign.h"
 
-#include "app/core/trainingstate.h"
+#include "appcore/trainingstate.h"
 #include "engines/langmodule.h"
 #include "platform/uitext.h"
 

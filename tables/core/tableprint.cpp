@@ -1,7 +1,7 @@
 #include "tables/core/tableprint.h"
 
-#include "app/core/printmetrics.h"
-#include "app/core/trainingstate.h"
+#include "appcore/printmetrics.h"
+#include "appcore/trainingstate.h"
 #include "language/uitexts.h"
 #include "platform/msgbox.h"
 

@@ -2,7 +2,7 @@
 // The page of a conjugation table: what a table window shows, drawn on a
 // printer canvas by its language's page plan (tabledesign.h). A form is
 // printed in bold italics exactly when it is selected on screen.
-#include "app/core/printmetrics.h"
+#include "appcore/printmetrics.h"
 #include "platform/printcanvas.h"
 #include "tables/core/tabledesign.h"
 
@@ -22,7 +22,7 @@ struct TTableSnapshot {
     QHash<QString, TPrintValue> fields;   // edits and value labels by object name
 };
 
-// TPrintOutcome: app/core/printmetrics.h
+// TPrintOutcome: appcore/printmetrics.h
 
 // The title line: "Flexoro, deutsches Verb: 'gehen'" (+ " - passiv").
 QString tablePrintTitle(TLanguage lang, const TTableSnapshot& snapshot);

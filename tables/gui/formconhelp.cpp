@@ -1,7 +1,7 @@
 #include "tables/gui/formconhelp.h"
 
-#include "app/core/common.h"
-#include "app/core/trainingsession.h"
+#include "appcore/common.h"
+#include "appcore/trainingsession.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/toolwindows.h"
 #include "platform/registry.h"

@@ -1,10 +1,10 @@
 #include "tables/gui/formkonjugieren.h"
-#include "app/core/settings.h"
+#include "appcore/settings.h"
 #include "guikit/programlogo.h"
 
 #include "guikit/childwindow.h"
-#include "app/core/common.h"
-#include "app/core/regwriters.h"
+#include "appcore/common.h"
+#include "appcore/regwriters.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/verbtablehelp.h"
 #include "engines/langmodule.h"

@@ -1,6 +1,6 @@
 #include "tables/gui/tablesmodule.h"
 
-#include "app/core/trainingstate.h"
+#include "appcore/trainingstate.h"
 #include "guikit/mainservices.h"
 #include "tables/gui/formconhelp.h"
 #include "tables/gui/formkonjugieren.h"

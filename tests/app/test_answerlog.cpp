@@ -1,7 +1,7 @@
 // The answer-log report: splitting the log lines, the order of the rows and
 // the grouped report in both UI languages.
-#include "app/core/answerlog.h"
-#include "app/core/common.h"
+#include "appcore/answerlog.h"
+#include "appcore/common.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 // no file, links to files that are none of the program's, and saves that
 // fail for a reason other than rights. Nothing the file holds may be lost, and the message
 // names the file and the real reason.
-#include "app/core/common.h"
-#include "app/core/optionstore.h"
-#include "app/core/settings.h"
-#include "app/core/statfile.h"
-#include "app/core/statsection.h"
-#include "app/core/trainingdata.h"
-#include "app/core/verbfile.h"
+#include "appcore/common.h"
+#include "appcore/optionstore.h"
+#include "appcore/settings.h"
+#include "appcore/statfile.h"
+#include "appcore/statsection.h"
+#include "appcore/trainingdata.h"
+#include "appcore/verbfile.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
 #include "options/core/verbinfos.h"

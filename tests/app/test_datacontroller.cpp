@@ -1,10 +1,10 @@
 // The data controller: what each command announces, and that a file which
 // fails the verb-file check changes nothing.
-#include "app/core/changes.h"
-#include "app/core/common.h"
-#include "app/core/datacontroller.h"
-#include "app/core/settings.h"
-#include "app/core/trainingsession.h"
+#include "appcore/changes.h"
+#include "appcore/common.h"
+#include "appcore/datacontroller.h"
+#include "appcore/settings.h"
+#include "appcore/trainingsession.h"
 #include "platform/registry.h"
 #include "tests/support/testenv.h"
 

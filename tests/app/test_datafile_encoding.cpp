@@ -1,11 +1,11 @@
 // How the data files are read: byte-order marks, and files an editor saved
 // in UTF-8, through every reader (verb file, import file, settings file,
 // statistics file). The program writes Windows-1252 wherever those bytes read back as written.
-#include "app/core/common.h"
-#include "app/core/settings.h"
-#include "app/core/statfile.h"
-#include "app/core/trainingdata.h"
-#include "app/core/verbfile.h"
+#include "appcore/common.h"
+#include "appcore/settings.h"
+#include "appcore/statfile.h"
+#include "appcore/trainingdata.h"
+#include "appcore/verbfile.h"
 #include "engines/langmodule.h"
 #include "platform/textfile.h"
 #include "tests/support/testenv.h"

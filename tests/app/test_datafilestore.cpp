@@ -1,6 +1,6 @@
 // Replacing a data file whole, with its backup copy: each step that fails
 // stops the ones after it and leaves the file as it was.
-#include "app/core/datafilestore.h"
+#include "appcore/datafilestore.h"
 #include "platform/uitext.h"
 #include "tests/support/testenv.h"
 

@@ -1,12 +1,12 @@
 // The data folder belongs to one running copy of the program; the files in
 // it that the program did not make are left alone; the files restored at
 // start are like any other file the program makes.
-#include "app/core/common.h"
-#include "app/core/datacontroller.h"
-#include "app/core/trainingsession.h"
-#include "app/core/verbfile.h"
-#include "app/core/startup.h"
-#include "app/core/uilanguage.h"
+#include "appcore/common.h"
+#include "appcore/datacontroller.h"
+#include "appcore/trainingsession.h"
+#include "appcore/verbfile.h"
+#include "appcore/startup.h"
+#include "appcore/uilanguage.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"

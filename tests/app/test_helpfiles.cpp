@@ -1,7 +1,7 @@
 // Help files: how a help file name finds its folder, how the maps are read,
 // and whether the shipped help answers every context the program asks for.
-#include "app/core/common.h"
-#include "app/core/helpfiles.h"
+#include "appcore/common.h"
+#include "appcore/helpfiles.h"
 #include "engines/german.h"
 #include "platform/paths.h"
 #include "tests/support/testenv.h"

@@ -1,7 +1,7 @@
-#include "app/core/common.h"
-#include "app/core/optionstore.h"
-#include "app/core/passiveslots.h"
-#include "app/core/settings.h"
+#include "appcore/common.h"
+#include "appcore/optionstore.h"
+#include "appcore/passiveslots.h"
+#include "appcore/settings.h"
 
 #include <gtest/gtest.h>
 

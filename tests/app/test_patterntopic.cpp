@@ -1,6 +1,6 @@
 // Choice of the verb-table help page from what an engine found out about a verb.
-#include "app/core/patterntopic.h"
-#include "app/core/common.h"
+#include "appcore/patterntopic.h"
+#include "appcore/common.h"
 #include "engines/dutch.h"
 #include "engines/german.h"
 #include "engines/langmodule.h"

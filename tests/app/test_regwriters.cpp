@@ -1,7 +1,7 @@
-#include "app/core/common.h"
-#include "app/core/optionstore.h"
-#include "app/core/printmetrics.h"
-#include "app/core/regwriters.h"
+#include "appcore/common.h"
+#include "appcore/optionstore.h"
+#include "appcore/printmetrics.h"
+#include "appcore/regwriters.h"
 #include "platform/registry.h"
 #include "tests/support/testenv.h"
 

@@ -1,5 +1,5 @@
-#include "app/core/common.h"
-#include "app/core/routines.h"
+#include "appcore/common.h"
+#include "appcore/routines.h"
 #include "language/strutil.h"
 #include "platform/registry.h"
 #include "tests/support/testenv.h"

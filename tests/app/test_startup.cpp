@@ -1,5 +1,5 @@
-#include "app/core/common.h"
-#include "app/core/startup.h"
+#include "appcore/common.h"
+#include "appcore/startup.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "tests/support/testenv.h"

@@ -1,6 +1,6 @@
-#include "app/core/common.h"
-#include "app/core/settings.h"
-#include "app/core/uilanguage.h"
+#include "appcore/common.h"
+#include "appcore/settings.h"
+#include "appcore/uilanguage.h"
 #include "platform/registry.h"
 #include "tests/support/testenv.h"
 

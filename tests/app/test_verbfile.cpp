@@ -1,6 +1,6 @@
-#include "app/core/common.h"
-#include "app/core/trainingdata.h"
-#include "app/core/verbfile.h"
+#include "appcore/common.h"
+#include "appcore/trainingdata.h"
+#include "appcore/verbfile.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The main window's stored place brought into the work area at start.
-#include "app/core/regwriters.h"
+#include "appcore/regwriters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Checks of the data files that ship with the program.
-#include "app/core/common.h"
-#include "app/core/trainingdata.h"
-#include "app/core/verbfile.h"
+#include "appcore/common.h"
+#include "appcore/trainingdata.h"
+#include "appcore/verbfile.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
 #include "platform/textfile.h"

@@ -5,7 +5,7 @@
 // engine with default settings (its switches off), and a recorder for the message boxes. The helpers
 // conjugate with an engine instance of the test's own and read its forms,
 // result and pattern object.
-#include "app/core/common.h"
+#include "appcore/common.h"
 #include "language/verbext.h"
 #include "engines/enginekit.h"
 #include "engines/langmodule.h"

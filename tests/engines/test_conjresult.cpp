@@ -3,7 +3,7 @@
 // language, the voice as a parameter that leaves nothing behind, a result
 // read after another language has conjugated, and nothing of an earlier
 // verb in the next result.
-#include "app/core/common.h"
+#include "appcore/common.h"
 #include "language/conjresults.h"
 #include "engines/langmodule.h"
 #include "tests/support/testenv.h"

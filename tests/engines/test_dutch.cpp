@@ -2,8 +2,8 @@
 // the pattern object and the help pages.
 #include "tests/engines/test_dutch_support.h"
 
-#include "app/core/patterntopic.h"
-#include "app/core/routines.h"
+#include "appcore/patterntopic.h"
+#include "appcore/routines.h"
 #include "language/verbext.h"
 #include "engines/langmodule.h"
 #include "engines/kit_prefixes.h"

@@ -1,8 +1,8 @@
 // The Dutch verb-table help answers every topic the Dutch engine can name,
 // in both user-interface languages, and a model verb's number leads to the
 // row of that verb.
-#include "app/core/common.h"
-#include "app/core/helpfiles.h"
+#include "appcore/common.h"
+#include "appcore/helpfiles.h"
 #include "engines/dutch.h"
 #include "platform/paths.h"
 #include "tests/support/testenv.h"

@@ -2,8 +2,8 @@
 // its result, the same as the routines by language give; the pattern object
 // comes with the result when it is asked for; and two instances of an engine
 // written as a class keep their own working state.
-#include "app/core/common.h"
-#include "app/core/settings.h"
+#include "appcore/common.h"
+#include "appcore/settings.h"
 #include "language/conjresults.h"
 #include "language/verbext.h"
 #include "engines/langmodule.h"

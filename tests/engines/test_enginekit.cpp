@@ -1,6 +1,6 @@
 // The engines' shared toolkit and the language table.
-#include "app/core/common.h"
-#include "app/core/settings.h"
+#include "appcore/common.h"
+#include "appcore/settings.h"
 #include "language/verbext.h"
 #include "engines/enginekit.h"
 #include "engines/langmodule.h"

@@ -2,7 +2,7 @@
 // text, the help page and the description for the pattern window.
 #include "tests/engines/test_english_support.h"
 
-#include "app/core/patterntopic.h"
+#include "appcore/patterntopic.h"
 #include "language/verbext.h"
 #include "engines/langmodule.h"
 #include "engines/enginekit.h"

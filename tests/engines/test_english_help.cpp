@@ -1,7 +1,7 @@
 // The English verb-table help answers every topic the English engine can
 // name, in both user-interface languages.
-#include "app/core/common.h"
-#include "app/core/helpfiles.h"
+#include "appcore/common.h"
+#include "appcore/helpfiles.h"
 #include "engines/english.h"
 #include "platform/paths.h"
 #include "tests/support/testenv.h"

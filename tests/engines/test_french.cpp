@@ -1,6 +1,6 @@
 // The French engine: full tables of a spread of verbs covering every rule,
 // checked against a standard grammar, and the behaviours around them.
-#include "app/core/helpfiles.h"
+#include "appcore/helpfiles.h"
 #include "platform/paths.h"
 #include "engines/french.h"
 #include "tests/engines/engine_fixture.h"

@@ -2,7 +2,7 @@
 // description for the pattern window.
 #include "tests/engines/test_german_support.h"
 
-#include "app/core/routines.h"
+#include "appcore/routines.h"
 #include "language/verbext.h"
 #include "engines/langmodule.h"
 

@@ -10,8 +10,8 @@
 //  - lists with a verb a row and principal parts across.
 // Anything else (tense overviews, example columns, reflexive and passive
 // examples, free lists of forms) is prose and counted as not compared.
-#include "app/core/common.h"
-#include "app/core/helpfiles.h"
+#include "appcore/common.h"
+#include "appcore/helpfiles.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
 #include "tests/support/testenv.h"

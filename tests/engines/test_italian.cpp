@@ -2,7 +2,7 @@
 // and the behaviour around them (agreement, passive, reflexive forms,
 // complements, messages, accessors, the pattern object).
 #include "language/uitexts.h"
-#include "app/core/verbset.h"
+#include "appcore/verbset.h"
 #include "engines/italian.h"
 #include "tests/engines/engine_fixture.h"
 

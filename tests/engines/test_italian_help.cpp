@@ -1,8 +1,8 @@
 // The Italian verb-table help: every context the engine names opens a page
 // of its own in both UI languages, and the verbs of every pattern reach it.
-#include "app/core/common.h"
-#include "app/core/helpfiles.h"
-#include "app/core/patterntopic.h"
+#include "appcore/common.h"
+#include "appcore/helpfiles.h"
+#include "appcore/patterntopic.h"
 #include "engines/italian.h"
 #include "platform/paths.h"
 #include "tests/support/testenv.h"

@@ -2,10 +2,10 @@
 // options page and its stored tense groups, the passive page and its stored
 // slots, the conjugation-table window, the pattern window, the training
 // overview, the training's settings check and the infinitive search.
-#include "app/core/common.h"
-#include "app/core/passiveslots.h"
-#include "app/core/settings.h"
-#include "app/core/tensegroups.h"
+#include "appcore/common.h"
+#include "appcore/passiveslots.h"
+#include "appcore/settings.h"
+#include "appcore/tensegroups.h"
 #include "engines/langmodule.h"
 #include "statistics/core/counters.h"
 #include "statistics/core/overviewmodel.h"

@@ -1,7 +1,7 @@
 // Latin engine: the forms of every class and voice, deponents and
 // semi-deponents, the irregular verbs and families, the settings entries,
 // the messages, the accessors and the pattern object.
-#include "app/core/routines.h"
+#include "appcore/routines.h"
 #include "engines/latein.h"
 #include "tests/engines/engine_fixture.h"
 

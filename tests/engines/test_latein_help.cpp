@@ -1,6 +1,6 @@
 // The Latin verb-table help answers every topic the Latin engine can name,
 // in both user-interface languages.
-#include "app/core/helpfiles.h"
+#include "appcore/helpfiles.h"
 #include "engines/latein.h"
 #include "platform/paths.h"
 #include "tests/support/testenv.h"

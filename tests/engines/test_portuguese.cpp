@@ -1,7 +1,7 @@
 // The Portuguese engine with the shipped settings file: the forms of a spread
 // of verbs covering every rule, the options, reflexive and passive forms, the
 // pattern data, the messages and the help pages.
-#include "app/core/patterntopic.h"
+#include "appcore/patterntopic.h"
 #include "engines/portuguese.h"
 #include "tests/engines/engine_fixture.h"
 

@@ -1,8 +1,8 @@
 // The Spanish engine: whole tables of a spread of verbs, the rules one by
 // one, reflexive and passive forms, messages, settings lists, accessors and
 // the pattern data.
-#include "app/core/helpfiles.h"
-#include "app/core/verbset.h"
+#include "appcore/helpfiles.h"
+#include "appcore/verbset.h"
 #include "engines/spanish.h"
 #include "platform/paths.h"
 #include "tests/engines/engine_fixture.h"

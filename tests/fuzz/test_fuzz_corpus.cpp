@@ -3,8 +3,8 @@
 // every finding stays fixed and every build checks the data it ships.
 #include "tests/fuzz/fuzzentries.h"
 
-#include "app/core/common.h"
-#include "app/core/verbfile.h"
+#include "appcore/common.h"
+#include "appcore/verbfile.h"
 #include "platform/textfile.h"
 
 #include <QDir>

@@ -2,12 +2,12 @@
 // Shared set-up of the main-window tests: a private data and config folder,
 // the UI language in the store, a small verb file and statistics file, and
 // a fake module window that records what the main window routes to it.
-#include "app/core/common.h"
-#include "app/core/optionstore.h"
-#include "app/core/startup.h"
-#include "app/core/uilanguage.h"
-#include "app/gui/mainwindow.h"
-#include "app/gui/mainwindow_status.h"
+#include "appcore/common.h"
+#include "appcore/optionstore.h"
+#include "appcore/startup.h"
+#include "appcore/uilanguage.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindow_status.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
 #include "tests/support/testenv.h"

@@ -2,8 +2,8 @@
 // The module windows as the tests reach them. A training window is found
 // from its making to its deletion; an editor or the answer log while it is
 // entered in its window slot (from its making to its close).
-#include "app/core/trainingstate.h"
-#include "app/gui/formoldverb.h"
+#include "appcore/trainingstate.h"
+#include "mainwindow/formoldverb.h"
 #include "guikit/mainservices.h"
 #include "options/gui/formsettings.h"
 #include "training/gui/multi1.h"

@@ -1,8 +1,8 @@
 // The options dialog and the verb-info editor show their captions and list
 // entries whole, in both UI languages: nothing cut, no check boxes on top of
 // one another.
-#include "app/core/common.h"
-#include "app/core/optionstore.h"
+#include "appcore/common.h"
+#include "appcore/optionstore.h"
 #include "options/gui/formoptions.h"
 #include "options/gui/formsettings.h"
 #include "tests/gui/cuttexts.h"

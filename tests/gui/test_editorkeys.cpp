@@ -2,8 +2,8 @@
 // learner drives them: Ctrl+S and Del leave the cursor, the marked cells and
 // the focus where they were, so that the next typed word lands in the row
 // the user is on; the editors' own window handling.
-#include "app/core/trainingdata.h"
-#include "app/core/verbfile.h"
+#include "appcore/trainingdata.h"
+#include "appcore/verbfile.h"
 #include "options/gui/formsettings.h"
 #include "tests/gui/mainwindow_fixture.h"
 #include "verbfiles/gui/formverbsets.h"

@@ -1,8 +1,8 @@
 // The options dialog: what its buttons, its save prompt, its keys and its
 // pages write into the option store.
-#include "app/core/settings.h"
-#include "app/core/common.h"
-#include "app/core/optionstore.h"
+#include "appcore/settings.h"
+#include "appcore/common.h"
+#include "appcore/optionstore.h"
 #include "engines/portuguese.h"
 #include "options/gui/formoptions.h"
 #include "platform/registry.h"

@@ -1,9 +1,9 @@
 // The options dialog's choice of the user-interface language: it is stored
 // at once for the next start, so the dialog shows what is stored, also
 // after a later Cancel.
-#include "app/core/common.h"
-#include "app/core/optionstore.h"
-#include "app/core/uilanguage.h"
+#include "appcore/common.h"
+#include "appcore/optionstore.h"
+#include "appcore/uilanguage.h"
 #include "options/gui/formoptions.h"
 #include "platform/registry.h"
 #include "tests/support/testenv.h"

@@ -1,5 +1,5 @@
 // The verb-info lists editor window on fixture settings files.
-#include "app/core/common.h"
+#include "appcore/common.h"
 #include "options/gui/formsettings.h"
 #include "verbfiles/gui/formverbsets.h"
 #include "platform/gui/printjob.h"

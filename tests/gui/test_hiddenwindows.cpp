@@ -7,7 +7,7 @@
 // the options and the UI language.
 #include "tests/gui/training_fixture.h"
 
-#include "app/core/settings.h"
+#include "appcore/settings.h"
 #include "guikit/programlogo.h"
 #include "engines/langmodule.h"
 #include "symbols/gui/formsymbol.h"

@@ -2,10 +2,10 @@
 // kept across a restart, the ordered shutdown, routing, limits and help.
 #include "mainwindow_fixture.h"
 
-#include "app/core/changes.h"
-#include "app/core/optionstore.h"
-#include "app/core/statfile.h"
-#include "app/core/settings.h"
+#include "appcore/changes.h"
+#include "appcore/optionstore.h"
+#include "appcore/statfile.h"
+#include "appcore/settings.h"
 #include "guikit/htmlhelp.h"
 #include "symbols/gui/formsymbol.h"
 

@@ -2,8 +2,8 @@
 // recent files and save as, with their messages.
 #include "mainwindow_fixture.h"
 
-#include "app/core/optionstore.h"
-#include "app/core/statfile.h"
+#include "appcore/optionstore.h"
+#include "appcore/statfile.h"
 
 namespace {
 

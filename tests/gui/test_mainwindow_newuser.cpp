@@ -3,11 +3,11 @@
 // start-up's store writes, cursor and messages.
 #include "mainwindow_fixture.h"
 
-#include "app/core/routines.h"
-#include "app/core/startup.h"
-#include "app/core/statfile.h"
-#include "app/core/settings.h"
-#include "app/gui/application.h"
+#include "appcore/routines.h"
+#include "appcore/startup.h"
+#include "appcore/statfile.h"
+#include "appcore/settings.h"
+#include "mainwindow/application.h"
 #include "platform/busy.h"
 #include "platform/paths.h"
 #include "tables/gui/formkonjugieren.h"

@@ -4,7 +4,7 @@
 // right after its own first one.
 #include "mainwindow_fixture.h"
 
-#include "app/core/trainingdata.h"
+#include "appcore/trainingdata.h"
 #include "engines/settingsfile.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 // question, whose verb number may name another verb by then.
 #include "tests/gui/training_fixture.h"
 
-#include "app/core/changes.h"
+#include "appcore/changes.h"
 #include "statistics/gui/formstatistik2.h"
 
 #include <functional>

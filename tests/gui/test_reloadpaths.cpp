@@ -4,9 +4,9 @@
 // in (and not under the language chosen afterwards).
 #include "tests/gui/training_fixture.h"
 
-#include "app/core/settings.h"
-#include "app/core/statfile.h"
-#include "app/core/statsection.h"
+#include "appcore/settings.h"
+#include "appcore/statfile.h"
+#include "appcore/statsection.h"
 #include "training/gui/multi1.h"
 #include "training/gui/training1.h"
 #include "training/gui/training2.h"

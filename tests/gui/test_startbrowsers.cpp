@@ -2,8 +2,8 @@
 // the homepage command finds them whether or not the window was built
 // before the lookup.
 #include "mainwindow_fixture.h"
-#include "app/core/settings.h"
-#include "app/core/uilanguage.h"
+#include "appcore/settings.h"
+#include "appcore/uilanguage.h"
 
 #include <QFile>
 

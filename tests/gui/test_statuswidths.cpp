@@ -1,8 +1,8 @@
 // The status panels are fitted to their longest texts from each text's
 // parts (a head, a space, a tail): the widths come out as if every whole
 // text had been measured, in both UI languages and whatever the font.
-#include "app/gui/mainwindow.h"
-#include "app/gui/mainwindow_status.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindow_status.h"
 #include "language/uitexts.h"
 #include "platform/uitext.h"
 

@@ -1,6 +1,6 @@
 // The status panels' frames drawn in strips look exactly like the shaded
 // rectangles of the toolkit, for panels of any size and any palette.
-#include "app/gui/mainwindow_status.h"
+#include "mainwindow/mainwindow_status.h"
 
 #include <QImage>
 #include <QPainter>

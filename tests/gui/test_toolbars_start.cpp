@@ -3,7 +3,7 @@
 // told to show or hide before the window appears.
 #include "mainwindow_fixture.h"
 
-#include "app/core/optionstore.h"
+#include "appcore/optionstore.h"
 
 #include <QToolBar>
 

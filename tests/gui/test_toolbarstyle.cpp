@@ -1,6 +1,6 @@
 // The main window's tool bars look exactly as the application's style draws
 // them, whatever the bar's size, place in its row, palette or device.
-#include "app/gui/toolbarstyle.h"
+#include "mainwindow/toolbarstyle.h"
 
 #include <QImage>
 #include <QMainWindow>

@@ -3,8 +3,8 @@
 // counters, the statistics hooks, the card box and a language switch.
 #include "tests/gui/training_fixture.h"
 
-#include "app/core/settings.h"
-#include "app/core/statfile.h"
+#include "appcore/settings.h"
+#include "appcore/statfile.h"
 #include "engines/langmodule.h"
 #include "training/core/traininghooks.h"
 #include "training/gui/multi1.h"

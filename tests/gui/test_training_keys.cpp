@@ -6,8 +6,8 @@
 // the info lines follow the new question.
 #include "tests/gui/training_fixture.h"
 
-#include "app/core/settings.h"
-#include "app/core/settings.h"
+#include "appcore/settings.h"
+#include "appcore/settings.h"
 #include "guikit/toolwindows.h"
 #include "language/uitexts.h"
 #include "symbols/gui/formsymbol.h"

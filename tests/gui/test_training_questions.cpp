@@ -6,10 +6,10 @@
 // captions and the widths of the answer fields.
 #include "tests/gui/training_fixture.h"
 
-#include "app/core/cardbox.h"
-#include "app/core/optionstore.h"
-#include "app/core/trainingstate.h"
-#include "app/core/settings.h"
+#include "appcore/cardbox.h"
+#include "appcore/optionstore.h"
+#include "appcore/trainingstate.h"
+#include "appcore/settings.h"
 #include "engines/langmodule.h"
 #include "guikit/mainservices.h"
 #include "training/core/trainingcore.h"

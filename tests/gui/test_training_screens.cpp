@@ -7,7 +7,7 @@
 #include "tests/gui/openwindows.h"
 #include "tests/gui/training_fixture.h"
 
-#include "app/core/regwriters.h"
+#include "appcore/regwriters.h"
 #include "training/gui/multi1.h"
 #include "training/gui/training1.h"
 #include "training/gui/training2.h"

@@ -1,16 +1,16 @@
 // The verb-file windows offscreen: the search window's run and threshold,
 // the editor's save, its refused save and close, its keys and printout, and
 // the favourites dialog.
-#include "app/core/common.h"
-#include "app/core/settings.h"
-#include "app/core/trainingdata.h"
-#include "app/core/verbfile.h"
+#include "appcore/common.h"
+#include "appcore/settings.h"
+#include "appcore/trainingdata.h"
+#include "appcore/verbfile.h"
 #include "engines/langmodule.h"
 #include "platform/gui/printjob.h"
 #include "options/gui/formsettings.h"
 #include "tests/gui/celltyping.h"
 #include "tests/support/testenv.h"
-#include "app/core/changes.h"
+#include "appcore/changes.h"
 #include "verbfiles/gui/formverbsearch.h"
 #include "verbfiles/core/verbsetprint.h"
 #include "verbfiles/gui/formverbsets.h"

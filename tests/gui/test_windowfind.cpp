@@ -1,4 +1,4 @@
-#include "app/core/common.h"
+#include "appcore/common.h"
 #include "guikit/windowfind.h"
 #include "tests/support/testenv.h"
 

@@ -4,7 +4,7 @@
 // current question expects.
 #include "tests/gui/mainwindow_fixture.h"
 
-#include "app/core/settings.h"
+#include "appcore/settings.h"
 #include "engines/langmodule.h"
 #include "training/core/trainingcore.h"
 #include "training/core/trainingflags.h"

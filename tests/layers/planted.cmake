@@ -53,8 +53,8 @@ endfunction()
 if(CASE STREQUAL "angle")
   check_planted(engines/planted.cpp [=[
 #include "engines/langmodule.h"
-#include <app/gui/mainwindow.h>
-]=] "engines/planted.cpp: #include <app/gui/mainwindow.h>: engines does not stand on mainwindow")
+#include <mainwindow/mainwindow.h>
+]=] "engines/planted.cpp: #include <mainwindow/mainwindow.h>: engines does not stand on mainwindow")
   check_planted(statistics/core/planted.h [=[
 #pragma once
 #include <QString>
@@ -64,8 +64,8 @@ if(CASE STREQUAL "angle")
 elseif(CASE STREQUAL "subfolder")
   check_planted(engines/detail/planted.h [=[
 #pragma once
-#include "app/gui/mainwindow.h"
-]=] "engines/detail/planted.h: #include \"app/gui/mainwindow.h\": engines does not stand on mainwindow")
+#include "mainwindow/mainwindow.h"
+]=] "engines/detail/planted.h: #include \"mainwindow/mainwindow.h\": engines does not stand on mainwindow")
   # A header named from the file's folder is read from there.
   check_planted(options/core/detail/planted.cpp [=[
 #include "../../gui/formoptions.h"
@@ -125,10 +125,10 @@ void setPlantedHook(std::function<void()> hook);
 using PlantedNotifier = std::function<void(int)>;
 PlantedNotifier setPlantedNotifier(PlantedNotifier notifier);
 ]=] "engines/detail/planted.h: setPlantedNotifier installs a call upward")
-  check_planted(app/core/planted.cpp [=[
+  check_planted(appcore/planted.cpp [=[
 static void (*planted)(int) = nullptr;
 void setPlantedProvider(void (*provider)(int)) { planted = provider; }
-]=] "app/core/planted.cpp: setPlantedProvider installs a call upward")
+]=] "appcore/planted.cpp: setPlantedProvider installs a call upward")
   set(hooks_struct [=[
 #pragma once
 #include <functional>
@@ -145,7 +145,7 @@ struct TPlantedHooks {
 void plantedInstall() { trainingHooks().clearCounters = [] {}; }
 ]=] "options/core/planted.cpp: trainingHooks: options_core is not listed for this hook")
   check_planted(tables/gui/planted.cpp [=[
-#include "app/core/trainingdata.h"
+#include "appcore/trainingdata.h"
 static void planted() {}
 void plantedInstall() { setStatsModeHook(&planted); }
 ]=] "tables/gui/planted.cpp: setStatsModeHook: tables_gui is not listed for this hook")

@@ -1,11 +1,11 @@
 // The tense-group table, and the options dialog's fill, writer, defaults
 // and passive lists, driven through a map of named controls.
-#include "app/core/common.h"
-#include "app/core/optionstore.h"
-#include "app/core/passiveslots.h"
-#include "app/core/settings.h"
-#include "app/core/tensegroups.h"
-#include "app/core/uilanguage.h"
+#include "appcore/common.h"
+#include "appcore/optionstore.h"
+#include "appcore/passiveslots.h"
+#include "appcore/settings.h"
+#include "appcore/tensegroups.h"
+#include "appcore/uilanguage.h"
 #include "engines/portuguese.h"
 #include "options/core/optionsform.h"
 #include "platform/registry.h"

@@ -1,8 +1,8 @@
 // The verb-info lists editor's core on fixture settings files: the
 // catalogue, loading and splitting, the grid commands, the section rewrite
 // and its failures, and the printout.
-#include "app/core/changes.h"
-#include "app/core/common.h"
+#include "appcore/changes.h"
+#include "appcore/common.h"
 #include "engines/langmodule.h"
 #include "options/core/verbinfos.h"
 #include "platform/printcanvas.h"

@@ -3,9 +3,9 @@
 // temporary file stays. The disk is simulated by a file-size limit in a child
 // process (with SIGXFSZ ignored a write past the limit fails with EFBIG, as
 // one on a full disk fails with ENOSPC), so the limit touches no other test.
-#include "app/core/common.h"
-#include "app/core/settings.h"
-#include "app/core/statfile.h"
+#include "appcore/common.h"
+#include "appcore/settings.h"
+#include "appcore/statfile.h"
 #include "engines/langmodule.h"
 #include "options/core/verbinfos.h"
 #include "platform/registry.h"

@@ -1,4 +1,4 @@
-#include "app/core/common.h"
+#include "appcore/common.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"

@@ -1,15 +1,15 @@
 // The card box: the move of a verb per answer, the box populations, the
 // option checks and store, and the statistics-file section tools.
-#include "app/core/common.h"
-#include "app/core/optionstore.h"
-#include "app/core/settings.h"
-#include "app/core/startup.h"
+#include "appcore/common.h"
+#include "appcore/optionstore.h"
+#include "appcore/settings.h"
+#include "appcore/startup.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
 #include "statistics/core/boxsettings.h"
 #include "statistics/core/cardmove.h"
 #include "statistics/core/counters.h"
-#include "app/core/statsection.h"
+#include "appcore/statsection.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>

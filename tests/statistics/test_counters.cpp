@@ -1,9 +1,9 @@
 // The answer counters: the slot of each (mood, tense) per language, the sums
 // in the store, saturation, and the recommendation made from the totals.
-#include "app/core/settings.h"
-#include "app/core/common.h"
-#include "app/core/optionstore.h"
-#include "app/core/startup.h"
+#include "appcore/settings.h"
+#include "appcore/common.h"
+#include "appcore/optionstore.h"
+#include "appcore/startup.h"
 #include "engines/portuguese.h"
 #include "platform/registry.h"
 #include "statistics/core/counters.h"

@@ -1,9 +1,9 @@
 #include "tests/support/sharedstate.h"
 
-#include "app/core/common.h"
-#include "app/core/optionstore.h"
-#include "app/core/settings.h"
-#include "app/core/statfile.h"
+#include "appcore/common.h"
+#include "appcore/optionstore.h"
+#include "appcore/settings.h"
+#include "appcore/statfile.h"
 #include "engines/langmodule.h"
 #include "platform/backgroundsave.h"
 #include "platform/filemessage.h"

@@ -1,7 +1,7 @@
 #include "tests/support/sharedstate.h"
 
-#include "app/core/verbset.h"
-#include "app/gui/mainwindow.h"
+#include "appcore/verbset.h"
+#include "mainwindow/mainwindow.h"
 #include "guikit/mainservices.h"
 #include "symbols/gui/formsymbol.h"
 

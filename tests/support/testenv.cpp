@@ -1,6 +1,6 @@
 #include "tests/support/testenv.h"
 
-#include "app/core/common.h"
+#include "appcore/common.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"

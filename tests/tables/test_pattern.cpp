@@ -1,5 +1,5 @@
 // Pattern lines of the builders whose engines are built.
-#include "app/core/common.h"
+#include "appcore/common.h"
 #include "engines/langmodule.h"
 #include "tables/core/pattern.h"
 #include "tests/support/testenv.h"

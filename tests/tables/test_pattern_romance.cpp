@@ -1,6 +1,6 @@
 // Pattern lines of the French passive and of the French and Italian verbs
 // with two pronouns (s'en aller, cavarsela, farcela).
-#include "app/core/common.h"
+#include "appcore/common.h"
 #include "engines/langmodule.h"
 #include "tables/core/pattern.h"
 #include "tests/support/testenv.h"

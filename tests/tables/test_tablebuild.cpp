@@ -1,9 +1,9 @@
 // Building and printing conjugation tables without a window: the lists,
 // pronouns and pre-selected irregular forms each language's table shows,
 // and the printed page (headings, bold-italic selections, page breaks).
-#include "app/core/settings.h"
-#include "app/core/common.h"
-#include "app/core/printmetrics.h"
+#include "appcore/settings.h"
+#include "appcore/common.h"
+#include "appcore/printmetrics.h"
 #include "engines/langmodule.h"
 #include "engines/dutch.h"
 #include "engines/english.h"

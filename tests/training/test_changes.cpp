@@ -1,7 +1,7 @@
 // The announcements of other modules become requests to the training
 // windows, each announcement only its own.
-#include "app/core/changes.h"
-#include "app/core/trainingsession.h"
+#include "appcore/changes.h"
+#include "appcore/trainingsession.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>

@@ -1,9 +1,9 @@
 // The question chooser: verb draw under filters and card box, mood, tense,
 // person and gender, the standard forms of the multiple-choice test, and
 // what a counted answer hands to the statistics.
-#include "app/core/passiveslots.h"
-#include "app/core/settings.h"
-#include "app/core/statfile.h"
+#include "appcore/passiveslots.h"
+#include "appcore/settings.h"
+#include "appcore/statfile.h"
 #include "tests/training/training_support.h"
 
 #include <set>

@@ -1,6 +1,6 @@
 // Cues, captions, the settings check, the card-box texts and the answer log.
 #include "tests/training/training_support.h"
-#include "app/core/settings.h"
+#include "appcore/settings.h"
 
 TEST_F(TrainingTest, CuesOfTrainingOne)
 {

@@ -2,9 +2,9 @@
 // Shared set-up of the training tests: the shipped settings files of the
 // built engines in a private data directory, English UI texts, and helpers
 // that make a language the training language with a small verb set.
-#include "app/core/common.h"
-#include "app/core/settings.h"
-#include "app/core/trainingsession.h"
+#include "appcore/common.h"
+#include "appcore/settings.h"
+#include "appcore/trainingsession.h"
 #include "engines/english.h"
 #include "engines/langmodule.h"
 #include "engines/portuguese.h"

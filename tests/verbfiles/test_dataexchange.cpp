@@ -1,9 +1,9 @@
 // Export files against golden files; the import's recognition of each file
 // kind, its three merge modes, its backups and refusals; favourites.
-#include "app/core/common.h"
-#include "app/core/settings.h"
-#include "app/core/trainingdata.h"
-#include "app/core/verbfile.h"
+#include "appcore/common.h"
+#include "appcore/settings.h"
+#include "appcore/trainingdata.h"
+#include "appcore/verbfile.h"
 #include "engines/langmodule.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"

@@ -3,9 +3,9 @@
 // set after a line beginning with "[" are counted in the outcome's message.
 // A set longer than the loader keeps loses nothing: the import writes it back
 // as it was, and a save of it from the editor asks first.
-#include "app/core/common.h"
-#include "app/core/trainingdata.h"
-#include "app/core/verbfile.h"
+#include "appcore/common.h"
+#include "appcore/trainingdata.h"
+#include "appcore/verbfile.h"
 #include "platform/textfile.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/core/dataexchange.h"

@@ -1,8 +1,8 @@
 // The infinitive search against the real engines and the shipped settings
 // files: regular and irregular forms in every language, the similarity
 // measure, best-only and similar modes, and the result text.
-#include "app/core/settings.h"
-#include "app/core/common.h"
+#include "appcore/settings.h"
+#include "appcore/common.h"
 #include "engines/langmodule.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/core/infinitivesearch.h"

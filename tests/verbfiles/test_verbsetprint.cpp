@@ -1,7 +1,7 @@
 // The verb-set printout on a recording canvas: which columns are printed,
 // the page header, where pages break, the empty set, the small-paper
 // question and a printer that refuses a page.
-#include "app/core/common.h"
+#include "appcore/common.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/core/verbsetprint.h"
 

@@ -1,7 +1,7 @@
 // The verb-set printout keeps every language column on the page: with all
 // eight languages, upright or across, the last column has as much room
 // before the rule's end as the others have.
-#include "app/core/common.h"
+#include "appcore/common.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/core/verbsetprint.h"
 

@@ -1,8 +1,8 @@
 // Writing one verb set back into its verb file: what is rebuilt, what is
 // kept byte for byte, and the failures that must leave the file alone.
-#include "app/core/common.h"
-#include "app/core/trainingdata.h"
-#include "app/core/verbfile.h"
+#include "appcore/common.h"
+#include "appcore/trainingdata.h"
+#include "appcore/verbfile.h"
 #include "language/strutil.h"
 #include "tests/support/testenv.h"
 #include "platform/registry.h"

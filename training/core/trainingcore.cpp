@@ -1,7 +1,7 @@
 #include "training/core/trainingcore.h"
 
-#include "app/core/settings.h"
-#include "app/core/statfile.h"
+#include "appcore/settings.h"
+#include "appcore/statfile.h"
 #include "language/strutil.h"
 #include "engines/langmodule.h"
 #include "training/core/trainingflags.h"

@@ -3,8 +3,8 @@
 // test: captions and cues of a question, the settings check and its
 // messages, the solution texts, the verb labels, the card-box panel texts,
 // the answer log, the counting of an answer and the multiple-choice build.
-#include "app/core/common.h"
-#include "app/core/verbset.h"
+#include "appcore/common.h"
+#include "appcore/verbset.h"
 #include "training/core/verbengine.h"
 
 #include <QString>

@@ -3,8 +3,8 @@
 // the running training, the card box of the training language and the
 // windows that show it. The statistics module installs these; until then
 // every hook does nothing, so the training runs on its own.
-#include "app/core/cardbox.h"
-#include "app/core/verbset.h"
+#include "appcore/cardbox.h"
+#include "appcore/verbset.h"
 #include "language/languages.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #include "training/core/verbengine.h"
 
-#include "app/core/routines.h"
-#include "app/core/settings.h"
-#include "app/core/trainingsession.h"
+#include "appcore/routines.h"
+#include "appcore/settings.h"
+#include "appcore/trainingsession.h"
 #include "language/strutil.h"
 #include "engines/langmodule.h"
 #include "training/core/trainingflags.h"

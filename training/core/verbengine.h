@@ -2,7 +2,7 @@
 // The answer checker and the question chooser of the training windows.
 // GUI-free: the windows read the checker's result texts and colours right
 // after each check and show them.
-#include "app/core/common.h"
+#include "appcore/common.h"
 
 #include <QString>
 #include <array>

@@ -1,7 +1,7 @@
 #include "training/gui/training1.h"
 
 #include "symbols/gui/formsymbol.h"
-#include "app/core/passiveslots.h"
+#include "appcore/passiveslots.h"
 #include "language/strutil.h"
 #include "guikit/childwindow.h"
 #include "engines/langmodule.h"

@@ -1,7 +1,7 @@
 #include "training/gui/trainingmodules.h"
 
-#include "app/core/settings.h"
-#include "app/core/trainingdata.h"
+#include "appcore/settings.h"
+#include "appcore/trainingdata.h"
 #include "guikit/mainservices.h"
 #include "training/gui/multi1.h"
 #include "training/gui/training1.h"

@@ -4,9 +4,9 @@
 // language flags with their pop-ups and the language change they start,
 // the status bar's panels, the settings check, the verb-table help at the
 // question's verb and the hidden button that takes the focus.
-#include "app/core/changes.h"
-#include "app/core/common.h"
-#include "app/core/trainingsession.h"
+#include "appcore/changes.h"
+#include "appcore/common.h"
+#include "appcore/trainingsession.h"
 #include "guikit/mainservices.h"
 #include "training/core/trainingcore.h"
 #include "training/core/trainingflags.h"

@@ -2,9 +2,9 @@
 // Export and import of verb sets, verb infos and statistics: the three
 // export files, the recognition of an import file, the merges and the
 // stores with their backups. Messages are shown here, in the UI language.
-#include "app/core/answercounters.h"
-#include "app/core/cardbox.h"
-#include "app/core/verbset.h"
+#include "appcore/answercounters.h"
+#include "appcore/cardbox.h"
+#include "appcore/verbset.h"
 #include "language/languages.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "verbfiles/core/favorites.h"
 
-#include "app/core/common.h"
+#include "appcore/common.h"
 #include "platform/registry.h"
 
 QStringList readFavoritePaths()

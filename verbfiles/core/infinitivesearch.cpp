@@ -1,7 +1,7 @@
 #include "verbfiles/core/infinitivesearch.h"
 
-#include "app/core/common.h"
-#include "app/core/settings.h"
+#include "appcore/common.h"
+#include "appcore/settings.h"
 #include "language/strutil.h"
 #include "engines/langmodule.h"
 

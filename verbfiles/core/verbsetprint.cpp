@@ -1,6 +1,6 @@
 #include "verbfiles/core/verbsetprint.h"
 
-#include "app/core/trainingstate.h"
+#include "appcore/trainingstate.h"
 #include "platform/uitext.h"
 #include "language/languages.h"
 

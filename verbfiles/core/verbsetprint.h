@@ -2,7 +2,7 @@
 // The printout of a verb set: the language columns that hold a verb, one
 // line per grid row, 43 rows on the first page and 44 (landscape) or 70
 // (portrait) on every further one.
-#include "app/core/printmetrics.h"
+#include "appcore/printmetrics.h"
 #include "platform/printcanvas.h"
 #include "verbfiles/core/verbsetwriter.h"
 

@@ -1,9 +1,9 @@
 #include "verbfiles/core/verbsetwriter.h"
 
-#include "app/core/common.h"
-#include "app/core/datafilestore.h"
+#include "appcore/common.h"
+#include "appcore/datafilestore.h"
 #include "language/strutil.h"
-#include "app/core/verbfile.h"
+#include "appcore/verbfile.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/registry.h"

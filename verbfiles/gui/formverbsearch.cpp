@@ -4,7 +4,7 @@
 #include "symbols/gui/formsymbol.h"
 #include "symbols/gui/inputmenu.h"
 
-#include "app/core/common.h"
+#include "appcore/common.h"
 #include "guikit/htmlhelp.h"
 #include "engines/langmodule.h"
 #include "platform/busy.h"

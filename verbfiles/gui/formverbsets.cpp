@@ -2,12 +2,12 @@
 
 #include "symbols/gui/formsymbol.h"
 
-#include "app/core/changes.h"
-#include "app/core/common.h"
-#include "app/core/statfile.h"
+#include "appcore/changes.h"
+#include "appcore/common.h"
+#include "appcore/statfile.h"
 #include "language/strutil.h"
-#include "app/core/trainingdata.h"
-#include "app/core/verbfile.h"
+#include "appcore/trainingdata.h"
+#include "appcore/verbfile.h"
 #include "guikit/childwindow.h"
 #include "guikit/htmlhelp.h"
 #include "platform/busy.h"

@@ -1,6 +1,6 @@
 #include "verbfiles/gui/verbfiledialogs.h"
 
-#include "app/core/common.h"
+#include "appcore/common.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/mainservices.h"
 #include "platform/msgbox.h"

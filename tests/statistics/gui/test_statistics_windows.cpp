@@ -2,8 +2,8 @@
 // its chart and file tools, the verb list, and how the main window uses them.
 #include "../../gui/mainwindow_fixture.h"
 
-#include "app/core/statfile.h"
-#include "app/core/settings.h"
+#include "appcore/statfile.h"
+#include "appcore/settings.h"
 #include "guikit/formtip.h"
 #include "statistics/core/boxsettings.h"
 #include "statistics/core/counters.h"
@@ -11,7 +11,7 @@
 #include "statistics/gui/formshowlist.h"
 #include "statistics/gui/formstatistik.h"
 #include "statistics/gui/formstatistik2.h"
-#include "app/core/changes.h"
+#include "appcore/changes.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,0 +1,139 @@
+#include "appcore/datacontroller.h"
+
+#include "appcore/cardbox.h"
+#include "appcore/changes.h"
+#include "appcore/common.h"
+#include "appcore/optionstore.h"
+#include "appcore/regwriters.h"
+#include "appcore/routines.h"
+#include "appcore/settings.h"
+#include "appcore/startup.h"
+#include "appcore/statfile.h"
+#include "appcore/trainingdata.h"
+#include "appcore/trainingsession.h"
+#include "appcore/trainingstate.h"
+#include "appcore/verbset.h"
+#include "engines/langmodule.h"
+#include "platform/paths.h"
+
+TDataController::TDataController(TDataControllerHooks hooks, TTrainingSession& session)
+    : m_hooks(std::move(hooks)), m_session(session)
+{
+}
+
+void TDataController::storeTrainingData()
+{
+    procStoreCardBox(m_session.CardBox);
+    if (m_hooks.saveCounters) m_hooks.saveCounters(TrainingLanguage);
+}
+
+FileResult TDataController::createVerbFile(const QString& fileName)
+{
+    const FileResult written = writeTextLines(fileName, newVerbFileTemplate());
+    if (written.ok()) VerbFilePath = fileName;
+    return written;
+}
+
+bool TDataController::startNewVerbFile()
+{
+    procSaveVerbFileName();
+    const bool recentChanged = procAddToMRUList(VerbFilePath);
+    procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, true);
+    funcLoadStatistics(m_session.CardBox, m_session.Verbs, StatFilePath, TrainingLanguage, false, false);
+    for (auto& l : m_session.Verbs.VerbLists) l.clear();
+    for (auto& l : m_session.Verbs.VerbFlagLists) l.clear();
+    m_session.Verbs.VerbRowCount = 0;
+    m_session.Verbs.VerbCountByLanguage.fill(0);
+    return recentChanged;
+}
+
+TVerbFileLoad TDataController::takeVerbFile(const QString& fileName)
+{
+    TVerbFileLoad load;
+    if (!procLockFolderOf(fileName)) {
+        load.heldByAnother = true;
+        return load;
+    }
+    load.check = funcCheckVerbFile(fileName, &load.read);
+    if (load.ok()) {
+        VerbFilePath = fileName;
+        // What a save of this file cut short left next to it.
+        removeStaleTempFilesOf(fileName);
+    }
+    return load;
+}
+
+TVerbFileLoad TDataController::loadVerbFile(const QString& fileName)
+{
+    TVerbFileLoad load = takeVerbFile(fileName);
+    if (!load.ok()) return load;
+    procSaveVerbFileName();
+    load.recentChanged = procAddToMRUList(fileName);
+    announceChange(TDataChange::VerbFile);
+    return load;
+}
+
+TVerbFileLoad TDataController::loadDefaultVerbFile()
+{
+    const QString name = QStringLiteral("flexoro_verbs.ini");
+    funcRestoreIniFile(name);
+    return loadVerbFile(dataFilePath(name));
+}
+
+void TDataController::verbsImported()
+{
+    procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, false);
+    for (TLanguage lang : AllLanguages) procLoadSettings(lang);
+    announceChange(TDataChange::VerbFile);
+}
+
+void TDataController::selectVerbset(const QString& setName)
+{
+    // The card box of the set in use goes back to its file before the set
+    // changes, as on every other path that changes the set.
+    procStoreCardBox(m_session.CardBox);
+    CurrentVerbset = setName;
+    procSaveVerbsetChoice(TrainingLanguage, setName);
+    announceChange(TDataChange::VerbsetChoice);
+}
+
+TOptionsBefore TDataController::optionsBefore() const
+{
+    return {MotherLanguage, TrainingLanguage, CurrentVerbset, trainingChoices().RegularFilter, trainingChoices().ReflexiveFilter};
+}
+
+void TDataController::applyOptions(const TOptionsBefore& before)
+{
+    procReadOptions(QStringLiteral("common"));
+    for (TLanguage lang : AllLanguages) procReadOptions(OptionSections[lang]);
+    const TLanguage lang = TrainingLanguage;
+    if (lang >= 0) {
+        if (TrainingLanguage != before.training && m_hooks.saveCounters) m_hooks.saveCounters(before.training);
+        procReadOptions(OptionSections[lang]);
+        procInitTables(lang);
+        if (m_hooks.setTrainingPassive) m_hooks.setTrainingPassive(trainingChoices().PassiveByLanguage[lang]);
+        CurrentVerbtable = VerbtablePaths[lang];
+    }
+    if (MotherLanguage != before.mother || TrainingLanguage != before.training || CurrentVerbset != before.verbset ||
+        trainingChoices().RegularFilter != before.regularFilter || trainingChoices().ReflexiveFilter != before.reflexiveFilter) {
+        if (CurrentVerbset != before.verbset && m_hooks.clearCounters) m_hooks.clearCounters();
+        procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, true);
+        procRenewCardBox(m_session.CardBox, m_session.Verbs, true);
+    }
+    announceChange(TDataChange::Options);
+}
+
+int TDataController::beginCardBoxOptions()
+{
+    procStoreCardBox(m_session.CardBox);
+    return cardBoxSettings().SelectionMode;
+}
+
+void TDataController::applyCardBoxOptions(int before)
+{
+    if (cardBoxSettings().SelectionMode == smUnsaved)
+        changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = before; });
+    else
+        procApplyStatsMode(m_session.CardBox, m_session.Verbs, uint8_t(before));
+    announceChange(TDataChange::Options);
+}

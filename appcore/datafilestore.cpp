@@ -1,0 +1,125 @@
+#include "appcore/datafilestore.h"
+
+#include "engines/langmodule.h"
+#include "language/strutil.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "platform/uitext.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The system's reason comes first; the advice about write protection and
+// user rights only where they may be the cause.
+QString notSavedText(const QString& path, const FileResult& r, bool accessToFile)
+{
+    return uiText("Die Datei \r", "The file \r") + funcShortenPath(path) +
+           uiText("\rkonnte nicht gespeichert werden.", accessToFile ? "\rcouldn't be stored." : "\rcouldn't be saved.") +
+           failureReasonPart(r) +
+           (failureMayBeRights(r)
+                ? uiText("\r\rBitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und\r"
+                         "Sie über ausreichende Benutzerrechte verfügen.",
+                         accessToFile ? "\r\rPlease check that the file is not write-protected (e.g. after copying from CD) and\r"
+                                        "that you have sufficient user-rights to access the file."
+                                      : "\r\rPlease check that the file is not write-protected (e.g. after copying from CD) and\r"
+                                        "that you have sufficient user-rights.")
+                : QString());
+}
+
+FileResult writeContent(const QString& path, const TDataFileContent& content)
+{
+    if (const auto* lines = std::get_if<QStringList>(&content)) return writeTextLines(path, *lines);
+    QByteArray bytes;
+    const FileResult r = encodeFileText(std::get<QString>(content), bytes);
+    if (!r.ok()) return r;
+    return writeBytesAtomic(path, bytes);
+}
+
+} // namespace
+
+bool insideProgramFolders(const QString& path)
+{
+    // Where a file that is not there yet would be made: in the folder its
+    // name (or its link) leads to.
+    const QFileInfo info(path);
+    QString real = info.canonicalFilePath();
+    if (real.isEmpty()) {
+        const QString folder = QFileInfo(info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath()).absolutePath();
+        real = QFileInfo(folder).canonicalFilePath();
+        if (real.isEmpty()) return false;
+        real += QStringLiteral("/x");
+    }
+    for (const QString& folder : {ExeDir, QFileInfo(registryFilePath(RegRoot::CurrentUser)).absolutePath()}) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        if (!canonical.isEmpty() && real.startsWith(canonical + QLatin1Char('/'))) return true;
+    }
+    return false;
+}
+
+bool refuseForeignFile(const QString& path, bool ownKind)
+{
+    if (ownKind || insideProgramFolders(path)) return false;
+    showMessage(MsgType::Error,
+                uiText("Fehler beim Speichern der Datei \r", "Error when storing the file \r") + funcShortenPath(path) +
+                    uiText("\r\rDie Datei ist keine Datei dieser Art von Flexoro und wird daher nicht überschrieben.",
+                           "\r\rThe file is not a Flexoro file of this kind, so it is not overwritten."),
+                mbOK);
+    return true;
+}
+
+bool isSettingsFileOf(TLanguage lang, const QByteArray& bytes)
+{
+    QString text;
+    if (!decodeFileText(bytes, text).ok()) return false;
+    const QStringList& headers = languageModule(lang).sectionHeaders;
+    bool blank = true;
+    for (const QString& line : splitTextLines(text)) {
+        const QString t = str::trim(line);
+        if (t.isEmpty()) continue;
+        blank = false;
+        if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')) && headers.contains(t.mid(1, t.size() - 2)))
+            return true;
+    }
+    return blank;
+}
+
+QString writeFailureText(const QString& path, const FileResult& r, bool accessToFile)
+{
+    return r.error == FileError::NotEncodable ? fileErrorText(path, r, true) : notSavedText(path, r, accessToFile);
+}
+
+TDataFileReplaced replaceDataFile(const TDataFileReplace& job,
+                                  const std::function<std::optional<TDataFileContent>(const QByteArray& old)>& compose)
+{
+    QByteArray bytes;
+    const FileResult read = readFileBytes(job.path, bytes);
+    if (!read.ok()) {
+        showMessage(MsgType::Error, job.notReadText(read), mbOK);
+        return TDataFileReplaced::NotRead;
+    }
+    if (job.ownKind && refuseForeignFile(job.path, job.ownKind(bytes))) return TDataFileReplaced::NotComposed;
+    const std::optional<TDataFileContent> content = compose(bytes);
+    if (!content) return TDataFileReplaced::NotComposed;
+    if (!job.backup.isEmpty()) {
+        const FileResult b = writeBytesAtomic(job.backup, bytes);
+        if (!b.ok()) {
+            showMessage(MsgType::Error, writeFailureText(job.backup, b, job.accessToFile), mbOK);
+            return TDataFileReplaced::NotBackedUp;
+        }
+    }
+    const FileResult w = writeContent(job.path, *content);
+    if (!w.ok()) {
+        showMessage(MsgType::Error, writeFailureText(job.path, w, job.accessToFile) + job.notWrittenTail, mbOK);
+        return TDataFileReplaced::NotWritten;
+    }
+    if (!job.doneText.isEmpty()) showMessage(MsgType::Information, job.doneText, mbOK);
+    return TDataFileReplaced::Done;
+}
+
+TDataFileReplaced replaceDataFile(const TDataFileReplace& job, const TDataFileContent& content)
+{
+    return replaceDataFile(job, [&content](const QByteArray&) { return std::optional<TDataFileContent>(content); });
+}

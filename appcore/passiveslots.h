@@ -1,0 +1,26 @@
+#pragma once
+// Which moods and tenses of the training language are asked in the
+// passive: the fixed slot table of each language's passive tense list and
+// the test the training windows call for each question.
+#include "appcore/common.h"
+
+// The slot of (mode, tense) in the language's passive tense table, -1 when
+// the pair has none.
+int passiveSlotOf(TLanguage lang, TMode mode, TTense tense);
+// Entries in the language's passive tense table (German 18 ... Latin 19).
+int passiveSlotCountOf(TLanguage lang);
+// The caption of the slot as the options dialog lists it; empty when none.
+QString passiveSlotCaption(TLanguage lang, int slot);
+
+// Whether (Mode, Tense) of the training language is to be asked in the
+// passive: PassiveSlots of its slot. False when TrainingLanguage is no
+// display name or the pair has no slot. The language's use_passive switch
+// is not looked at; the callers combine both.
+bool funcIsPassive(TMode Mode, TTense Tense);
+
+// Whether verb (an entry of the language's verb list) has a passive: not
+// the copulas and the passive's own auxiliary (sein, werden; être; essere
+// ...), nor a verb the engine conjugates with "be" in the active, which is
+// intransitive (gehen, aller, andare). A passive question is asked only of
+// a verb that has one.
+bool funcVerbHasPassive(TLanguage lang, const QString& verb);

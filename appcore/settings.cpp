@@ -1,0 +1,44 @@
+#include "appcore/settings.h"
+
+#include "engines/langmodule.h"
+
+#include <utility>
+
+namespace {
+TSettings& held()
+{
+    static TSettings settings;
+    return settings;
+}
+} // namespace
+
+const TSettings& programSettings() { return held(); }
+
+void setProgramSettings(const TSettings& settings)
+{
+    // Each shared engine holds its language's part already; only a changed
+    // part is handed on.
+    const std::array<TEngineSettings, LanguageCount> before = held().Engines;
+    held() = settings;
+    for (TLanguage lang : AllLanguages)
+        if (settings.Engines[lang] != before[lang]) setEngineSettings(lang, settings.Engines[lang]);
+}
+
+const TEngineSettings& engineSettings(TLanguage lang) { return held().Engines[lang]; }
+
+void setEngineSettings(TLanguage lang, const TEngineSettings& settings)
+{
+    held().Engines[lang] = settings;
+    languageEngine(lang).setSettings(settings);
+}
+
+bool engineSwitch(TLanguage lang, const char* valueName) { return engineSwitchIn(engineSettings(lang), lang, valueName); }
+
+bool setEngineSwitch(TLanguage lang, const char* valueName, bool value)
+{
+    bool before = false;
+    changeEngineSettings(lang, [&](TEngineSettings& s) {
+        if (bool* field = engineSwitchField(s, lang, valueName)) before = std::exchange(*field, value);
+    });
+    return before;
+}

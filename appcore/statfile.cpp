@@ -1,0 +1,451 @@
+#include "appcore/settings.h"
+#include "appcore/statfile.h"
+
+#include "appcore/common.h"
+#include "appcore/datafilestore.h"
+#include "appcore/routines.h"
+#include "appcore/startup.h"
+#include "appcore/statsection.h"
+#include "language/strutil.h"
+#include "language/textindex.h"
+#include "platform/backgroundsave.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "platform/textfile.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <algorithm>
+
+namespace {
+
+// The language a card box loaded for lang belongs to: none when the store
+// left the training language empty.
+std::optional<TLanguage> stampLanguage(TLanguage lang)
+{
+    if (lang < 0 && TrainingLanguage < 0 && trainingLanguageName().isEmpty()) return std::nullopt;
+    return lang;
+}
+
+TCardBoxStamp currentStamp(const QString& file, TLanguage language)
+{
+    return {file,           VerbFilePath,    CurrentVerbset, stampLanguage(language), MotherLanguage,
+            trainingChoices().RegularFilter, trainingChoices().ReflexiveFilter, cardBoxSettings().BoxLimits};
+}
+
+// A card box emptied by a failed load still belongs to its language (what
+// is trained next is stored there), but is never current.
+bool failedLoad(TCardBox& box, TLanguage language)
+{
+    clearCardBox(box);
+    box.Stamp = TCardBoxStamp{};
+    box.Stamp.language = stampLanguage(language);
+    return false;
+}
+
+// The statistics file whose failed save was reported; quiet about it until
+// a save succeeds, so a run of commands (and the exit) gives one box.
+QString g_statSaveFailureShown;
+
+// The card boxes (by their stamps) whose background save failed: the next
+// store of such a box writes it again.
+QList<TCardBoxStamp> g_unstoredBoxes;
+
+void takeUnstoredMark(TCardBox& box)
+{
+    if (g_unstoredBoxes.removeAll(box.Stamp) > 0) box.Changed = true;
+}
+
+void reportStatSaveFailure(const QString& path, const QString& text)
+{
+    if (g_statSaveFailureShown == path) return;
+    g_statSaveFailureShown = path;
+    showMessage(MsgType::Error, text, mbOK);
+}
+
+QString headerOf(TLanguage lang)
+{
+    return lang < 0 ? QString() : StatisticsSections[lang];
+}
+
+bool flagsPassFilters(int flags)
+{
+    const bool irregular = flags & 1, reflexive = flags & 2;
+    const bool regularOk = trainingChoices().RegularFilter == 0 || (trainingChoices().RegularFilter == 1 && !irregular) || (trainingChoices().RegularFilter == 2 && irregular);
+    const bool reflexiveOk =
+        trainingChoices().ReflexiveFilter == 0 || (trainingChoices().ReflexiveFilter == 1 && !reflexive) || (trainingChoices().ReflexiveFilter == 2 && reflexive);
+    return regularOk && reflexiveOk;
+}
+
+int clampFactor(int f) { return std::clamp(f, 1, 30); }
+
+} // namespace
+
+void clearCardBox(TCardBox& box)
+{
+    box.CardVerbs.clear();
+    box.CardCounters.clear();
+    box.CardBoxes.clear();
+    box.BoxCounts.fill(0);
+    box.BoxedVerbCount = 0;
+    box.UnratedVerbCount = 0;
+    box.Changed = false;
+}
+
+void markCardBoxChanged(TCardBox& box) { box.Changed = true; }
+bool cardBoxChanged(const TCardBox& box) { return box.Changed; }
+std::optional<TLanguage> cardBoxLanguage(const TCardBox& box) { return box.Stamp.language; }
+
+void procStoreCardBox(TCardBox& box)
+{
+    finishBackgroundSaves();
+    takeUnstoredMark(box);
+    if (!box.Changed || !box.Stamp.language) return;
+    if (procSaveStatistics(box, *box.Stamp.language)) box.Changed = false;
+}
+
+bool cardBoxCurrent(const TCardBox& box)
+{
+    return box.Stamp.language && box.Stamp == currentStamp(StatFilePath, TrainingLanguage);
+}
+
+void procRenewCardBox(TCardBox& box, const TVerbSet& verbs, bool Force)
+{
+    procStoreCardBox(box);
+    if (Force || !cardBoxCurrent(box)) funcLoadStatistics(box, verbs, StatFilePath, TrainingLanguage, false, false);
+}
+
+int boxOfCounterBy(int c, const std::array<int, 6>& limits)
+{
+    if (c > limits[4]) return 5;
+    if (c > limits[3]) return 4;
+    if (c > limits[2]) return 3;
+    if (c > limits[1]) return 2;
+    return 1;
+}
+
+int boxOfCounter(int c) { return boxOfCounterBy(c, cardBoxSettings().BoxLimits); }
+
+void procRecountCardBox(TCardBox& box, const TVerbSet& verbs)
+{
+    box.BoxedVerbCount = box.BoxCounts[1] + box.BoxCounts[2] + box.BoxCounts[3] + box.BoxCounts[4] + box.BoxCounts[5];
+    int unrated = verbs.VerbRowCount - box.BoxedVerbCount - verbs.DuplicateVerbCount - verbs.MissingMotherVerbCount - verbs.ExcludedVerbCount;
+    if (trainingChoices().RegularFilter == 1) unrated -= verbs.TrainingClassCounts[1];
+    if (trainingChoices().RegularFilter == 2) unrated -= verbs.TrainingClassCounts[0];
+    if (trainingChoices().ReflexiveFilter == 1) unrated -= verbs.TrainingClassCounts[3];
+    if (trainingChoices().ReflexiveFilter == 2) unrated -= verbs.TrainingClassCounts[2];
+    box.UnratedVerbCount = std::max(unrated, 0);
+}
+
+QStringList newStatisticsFile()
+{
+    QStringList out;
+    for (int i = 0; i < LanguageCount; ++i) {
+        out << StatisticsSections[i];
+        if (i < LanguageCount - 1) out << QString();
+    }
+    return out;
+}
+
+bool funcLoadStatistics(TCardBox& box, const TVerbSet& verbs, const QString& FileName, TLanguage Language, bool AskCreate, bool CheckFormat)
+{
+    const QString shown = funcShortenPath(FileName);
+    if (!QFileInfo::exists(FileName)) {
+        if (!AskCreate) {
+            return failedLoad(box, Language);
+        }
+        if (showMessage(MsgType::Confirmation, uiTexts().AskCreateStatFile + QLatin1Char('\r') + shown, mbOKCancel) !=
+            MsgResult::OK) {
+            return failedLoad(box, Language);
+        }
+        if (!writeTextLines(FileName, newStatisticsFile()).ok()) {
+            const QString text =
+                uiText("Fehler beim Erstellen der Statistikdatei:\r", "Error when creating the statistics-file:\r") + shown +
+                uiText("\r\rBitte überprüfen Sie, ob das Verzeichnis nicht schreibgeschützt ist (z.B. nach Kopieren von CD)\r"
+                       "und ob Ihre Benutzerrechte ausreichen die Datei zu erstellen.",
+                       "\r\rPlease check that the file is not write-protected (e.g. after copying from CD)\r"
+                       "and that you have sufficient user-rights to access the file.");
+            showMessage(MsgType::Error, text, mbOK);
+            return failedLoad(box, Language);
+        }
+    } else if (cardBoxSettings().SelectionMode == smRandom) {
+        return true;
+    }
+
+    QString text;
+    const FileResult read = readFileText(FileName, text);
+    if (!read.ok()) {
+        const QString text = read.error == FileError::NotEncodable
+            ? fileErrorText(FileName, read, false)
+            : uiText("Fehler beim Laden der Statistikdatei:\r", "Error when loading the statistics-file:\r") + shown +
+                  failureReasonPart(read) +
+                  (failureMayBeRights(read)
+                       ? uiText("\r\rBitte überprüfen Sie, ob Ihre Benutzerrechte ausreichen die Datei zu verwenden.",
+                                "\r\rPlease check that you have sufficient user-rights to use this file.")
+                       : QString());
+        showMessage(MsgType::Error, text, mbOK);
+        return failedLoad(box, Language);
+    }
+    // The lines are views into the text, no string per line.
+    const QList<QStringView> lines = splitTextLineViews(text);
+    if (CheckFormat && !lines.isEmpty() && !lines.first().startsWith(QLatin1String("[Statistik "))) {
+        const QString text =
+            uiText("Laden der Statistikdatei:\rDie angegebene Datei enthält bereits Daten.\r"
+                   "Es scheint sich hier aber nicht um Flexoro Statistikdaten zu handeln:\r\r",
+                   "Loading the statistics-file:\rThe indicated file already contains data.\r"
+                   "However, it seems that this data is no Flexoro statistics-data:\r\r") +
+            shown +
+            uiText("\r\rDie Datei kann nicht als Statistikdatei verwendet werden!",
+                   "\r\rThe file cannot be used as statistics-file!");
+        showMessage(MsgType::Error, text, mbOK);
+        return failedLoad(box, Language);
+    }
+
+    clearCardBox(box);
+    bool outOfRange = false;
+    const int header = findStatSectionHeader(lines, headerOf(Language));
+    if (header >= 0) {
+        const int end = statSectionEnd(lines, header);
+        // The first row of each verb without regard to case, as
+        // str::indexOfAnsi finds it, looked up once per entry; an entry's
+        // verb is lowered into one buffer, and only the entries of the set
+        // are copied out of their lines.
+        QStringList loweredVerbs;
+        loweredVerbs.reserve(verbs.TrainingVerbs.size());
+        for (const QString& v : verbs.TrainingVerbs) loweredVerbs << str::lowerAnsi(v);
+        TTextIndex rowOf(loweredVerbs.size());
+        for (int r = 0; r < loweredVerbs.size(); ++r)
+            if (!rowOf.find(loweredVerbs[r])) rowOf.insert(loweredVerbs[r], r);
+        QString lowered, verb, counter;
+        for (int i = header + 1; i < end; ++i) {
+            const qsizetype comma = lines[i].indexOf(QLatin1Char(','));
+            if (comma < 0) continue;
+            str::lowerAnsiTo(str::trim(lines[i].left(comma)), lowered);
+            const int* found = rowOf.find(lowered);
+            if (!found) continue;
+            const int row = *found;
+            statEntryOf(lines[i], &verb, &counter);
+            bool isNumber = false;
+            const int flags = row < verbs.TrainingVerbFlags.size() ? verbs.TrainingVerbFlags[row].toInt(&isNumber) : 0;
+            if (!isNumber || !flagsPassFilters(flags)) continue;
+            if (row >= verbs.MotherVerbs.size()) continue;
+            const QString& cue = verbs.MotherVerbs[row];
+            if (cue.isEmpty() || cue == QLatin1String("-")) continue;
+            box.CardVerbs.append(verb);
+            box.CardCounters.append(counter);
+            bool ok = false;
+            const int c = counter.toInt(&ok);
+            int cardBox = 1;
+            if (ok) {
+                if (c < 0 || c > cardBoxSettings().BoxLimits[5]) outOfRange = true;
+                cardBox = c < 0 ? 1 : boxOfCounter(c);
+            }
+            box.CardBoxes.append(QString::number(cardBox));
+            ++box.BoxCounts[cardBox];
+        }
+    }
+    if (CheckFormat && outOfRange) {
+        const QString text =
+            uiText("Historische Zählerstände für ", "Historical counters for ") + trainingLanguageName() +
+            uiText(" liegen ausserhalb des aktuellen Bereichs.\rAktueller Bereich ist: 0 .. ",
+                   " are beyond the current counter-limits.\rCurrent counter-limits are: 0 .. ") +
+            QString::number(cardBoxSettings().BoxLimits[5]) +
+            uiText(" mal richtig gewusst.\r\rDie Zählerstände werden beim Training auf die neuen Grenzen angepasst!\r\r"
+                   "siehe auch: Menü \"Module\", \"Statistik\" und \"Verbauswahl, Karteikasten\"",
+                   " times correctly known.\r\rThe counter values will be changed to the new limits during training!\r\r"
+                   "also see: menu \"Modules\", \"Statistics\" and \"Verbselection, Card-Boxes\"");
+        showMessage(MsgType::Warning, text, mbOK);
+    }
+    procRecountCardBox(box, verbs);
+    box.Stamp = currentStamp(FileName, Language);
+    return true;
+}
+
+namespace {
+
+// What a save of a card box writes, taken on the main thread: the file, the
+// section and copies of the cards.
+struct TStatSaveJob {
+    QString path, header;
+    QStringList verbs, counters;
+    bool insideProgram = false;   // the file lies in the program's folders
+};
+
+enum class TStatSaveStage { Written, ReadFailed, NoStatistics, WriteFailed };
+
+struct TStatSaveOutcome {
+    TStatSaveStage stage = TStatSaveStage::Written;
+    FileResult result;
+};
+
+TStatSaveJob statSaveJob(const TCardBox& box, const QString& header)
+{
+    return {StatFilePath, header, box.CardVerbs, box.CardCounters, insideProgramFolders(StatFilePath)};
+}
+
+// Merges the job's cards into its file and writes it; touches nothing but
+// the file, so it may run off the main thread. restore: the program's own
+// statistics file that went missing (its folder was removed while the
+// program ran) comes back from the pristine set first, so the counters of
+// the other languages are kept.
+TStatSaveOutcome writeStatSave(const TStatSaveJob& job, bool restore)
+{
+    // The file is read as one text and merged as views of its lines: a
+    // large section costs no string per line.
+    QString old;
+    FileResult read = readFileText(job.path, old);
+    if (restore && read.error == FileError::NotFound &&
+        job.path == dataFilePath(QStringLiteral("flexoro_statistics.ini")) &&
+        funcRestoreIniFile(QStringLiteral("flexoro_statistics.ini")) == 0)
+        read = readFileText(job.path, old);
+    if (!read.ok()) return {TStatSaveStage::ReadFailed, read};
+    const QList<QStringView> lines = splitTextLineViews(old);
+    // A file elsewhere (or one a link leads to) that holds no statistics is
+    // not the program's to rewrite.
+    if (!isStatisticsFile(lines) && !job.insideProgram) return {TStatSaveStage::NoStatistics, {}};
+    // The section and its entries are found by the rules the loader uses,
+    // so the counters always land where they are read back.
+    QString fresh;
+    const QList<QStringView> out = mergeStatSectionViews(lines, job.header, job.verbs, job.counters, fresh);
+    const FileResult written = writeTextLineViews(job.path, out);
+    return {written.ok() ? TStatSaveStage::Written : TStatSaveStage::WriteFailed, written};
+}
+
+// Tells the user why the job's save failed (main thread); true when it was
+// written.
+bool reportStatSave(const TStatSaveJob& job, const TStatSaveOutcome& outcome)
+{
+    const QString shown = funcShortenPath(job.path);
+    const FileResult& r = outcome.result;
+    switch (outcome.stage) {
+    case TStatSaveStage::Written:
+        g_statSaveFailureShown.clear();
+        return true;
+    case TStatSaveStage::ReadFailed:
+        // A reason the system or the reader gives (the file is too large, not
+        // a regular file) is named; the advice only where it may apply.
+        reportStatSaveFailure(
+            job.path,
+            uiText("Fehler beim Öffnen der Statistikdatei:\r", "Error when loading the statistics-file:\r") + shown +
+                (r.error == FileError::NotFound || failureMayBeRights(r)
+                     ? failureReasonPart(r) +
+                           uiText("\r\rBitte überprüfen Sie, ob die Datei nicht versehentlich gelöscht wurde und \r"
+                                  "ob Ihre Benutzerrechte ausreichen die Datei zu verwenden.",
+                                  "\r\rPlease ensure that the file still exists (has not been deleted) and \r"
+                                  "that you have sufficient user-rights to access the file.")
+                     : failureReasonPart(r)) +
+                uiText("\r\rStatistische Daten können nicht gespeichert werden!", "\r\rStatistical data couldn't be stored!"));
+        return false;
+    case TStatSaveStage::NoStatistics:
+        reportStatSaveFailure(job.path,
+                              uiText("Fehler beim Speichern der Datei \r", "Error when storing the file \r") + shown +
+                                  uiText("\r\rDie Datei enthält keine Flexoro Statistikdaten und wird daher nicht überschrieben.",
+                                         "\r\rThe file holds no Flexoro statistics-data, so it is not overwritten.") +
+                                  uiText("\r\rStatistische Daten können nicht gespeichert werden!",
+                                         "\r\rStatistical data couldn't be stored!"));
+        return false;
+    case TStatSaveStage::WriteFailed:
+        reportStatSaveFailure(job.path, r.error == FileError::NotEncodable
+                                            ? fileErrorText(job.path, r, true)
+                                            : uiText("Fehler beim Speichern der Datei \r", "Error when storing the file \r") +
+                                                  shown + failureReasonPart(r) + writeRightsAdvice(r));
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
+bool procSaveStatistics(const TCardBox& box, TLanguage Language)
+{
+    if (cardBoxSettings().SelectionMode == smRandom) return true;
+    const QString header = headerOf(Language);
+    // A name that is no language has no section: appending its entries
+    // under an empty line would put them into the section above.
+    if (header.isEmpty()) return false;
+    finishBackgroundSaves();
+    const TStatSaveJob job = statSaveJob(box, header);
+    return reportStatSave(job, writeStatSave(job, true));
+}
+
+void procStoreCardBoxInBackground(TCardBox& box)
+{
+    takeUnstoredMark(box);
+    if (!box.Changed || !box.Stamp.language) return;
+    const QString header = headerOf(*box.Stamp.language);
+    // What the save in place does at once: nothing to write, no section, or
+    // a missing file to bring back first.
+    if (cardBoxSettings().SelectionMode == smRandom || header.isEmpty() || !QFileInfo::exists(StatFilePath)) {
+        procStoreCardBox(box);
+        return;
+    }
+    const TStatSaveJob job = statSaveJob(box, header);
+    box.Changed = false;
+    const TCardBoxStamp stamp = box.Stamp;
+    startBackgroundSave(job.path, job.path + QLatin1Char('\n') + job.header, [job, stamp]() -> BackgroundSaveReport {
+        const TStatSaveOutcome outcome = writeStatSave(job, false);
+        return [job, outcome, stamp] {
+            if (!reportStatSave(job, outcome)) g_unstoredBoxes.append(stamp);
+        };
+    });
+}
+
+namespace {
+void procPlaceBox(std::array<uint8_t, 123>& schedule, uint8_t Box, int Step, int Count, int N)
+{
+    int target = Box;
+    for (int i = 1; i <= N; ++i) {
+        if (i == target && Count > 0) {
+            target = i + Step;
+            for (int s = i; s <= N; ++s) {
+                if (schedule[s] == 0) {
+                    schedule[s] = Box;
+                    --Count;
+                    break;
+                }
+            }
+        }
+    }
+    if (Box == 5 && Count == 1) schedule[N] = 5;
+}
+
+// N / f rounded to the nearest integer, an exact half to the even neighbour.
+int roundedStep(int N, int f)
+{
+    int q = N / f;
+    const int r = N % f;
+    if (2 * r > f || (2 * r == f && (q % 2) == 1)) ++q;
+    return q;
+}
+} // namespace
+
+void procBuildBoxSchedule(TCardBox& box)
+{
+    std::array<uint8_t, 123>& schedule = box.BoxSchedule;
+    std::array<int, 5> f{};
+    for (int b = 1; b <= 4; ++b) f[b] = clampFactor(cardBoxSettings().BoxFactors[b]);
+    const int N = f[1] + f[2] + f[3] + f[4] + 1;
+    for (int s = 1; s <= 121; ++s) schedule[s] = 0;
+    schedule[N + 1] = BoxScheduleEnd;
+    box.BoxScheduleLen = uint8_t(N);
+    for (int b = 1; b <= 4; ++b) procPlaceBox(schedule, uint8_t(b), roundedStep(N, f[b]), f[b], N);
+    procPlaceBox(schedule, 5, N, 1, N);
+    int largest = 1;
+    for (int b = 2; b <= 4; ++b)
+        if (f[b] > f[largest]) largest = b;
+    for (int s = 1; s <= N; ++s)
+        if (schedule[s] == 0) schedule[s] = uint8_t(largest);
+    box.BoxSchedulePos = 0;
+}
+
+void procSaveConsiderStats(uint8_t State)
+{
+    TRegistry reg;
+    if (!reg.OpenKey(optionSubKey(QStringLiteral("Statistics")), true))
+        return;
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = State; });
+    if (reg.ValueExists(QStringLiteral("ConsiderStats")))
+        reg.WriteBinaryData(QStringLiteral("ConsiderStats"), QByteArray(1, char(State)));
+    reg.CloseKey();
+}

@@ -1,0 +1,70 @@
+#include "mainwindow/application.h"
+
+#include "appcore/common.h"
+#include "appcore/startup.h"
+#include "appcore/uilanguage.h"
+#include "mainwindow/mainwindow.h"
+#include "platform/backgroundsave.h"
+#include "platform/gui/firstpaint.h"
+#include "platform/gui/guimessages.h"
+#include "platform/registry.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
+
+bool installQtTranslations()
+{
+    static QTranslator* installed = nullptr;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    if (!UiGerman || !QCoreApplication::instance()) return false;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
+    return true;
+}
+
+int runFlexoro(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    installGuiMessageHandler();
+    installGuiBusyCursor();
+    procInitProgramIdentity();
+    // One running copy per data folder: a second one says so and ends
+    // here, before it has written anything.
+    if (!procLockDataFolder()) return 1;
+    // Every option the start reads goes to the store file in one write,
+    // when the main window is built.
+    auto storeWrites = std::make_unique<RegistryWriteBatch>();
+    // The UI language first: the messages of the restore below speak it.
+    UiLanguageRequest = true;
+    procDetectMenuLanguage();
+    installQtTranslations();
+    procRemoveStaleTempFiles();
+    procPrepareIniFiles();
+    // No display name: the window system would append it to every window's
+    // caption, and the captions are the program's own.
+    QApplication::setApplicationName(QStringLiteral("Flexoro 2.6"));
+
+    TFormMain main;
+    storeWrites.reset();
+    if (main.creationFailed()) return 1;
+    main.setQuitOnClose(true);
+    if (quitAfterFirstPaintAsked(argc, argv)) quitAfterFirstPaint(&main);
+    main.show();
+    const int result = app.exec();
+    // The last answers' statistics reach the disk before the program ends.
+    finishBackgroundSaves();
+    return result;
+}
