@@ -90,7 +90,10 @@ bool applicationHelpCommand(QWidget* owner, quint16 command, qintptr data)
     return hookInstance().funcHTMLHelpHook(owner, command, data, callHelp);
 }
 
-bool applicationHelpContext(QWidget* owner, int context) { return applicationHelpCommand(owner, HELP_CONTEXT, context); }
+bool applicationHelpContext(QWidget* owner, int context)
+{
+    return applicationHelpCommand(owner, HELP_CONTEXT, context);
+}
 
 bool applicationHelpKeyword(QWidget* owner, const QString& keyword)
 {

@@ -99,7 +99,9 @@ TDataControllerHooks dataControllerHooks(TTrainingSession& session)
     hooks.saveCounters = [&session](TLanguage language) { procSaveCounters(session.Counters, language); };
     // Counts discarded are taken out of the totals the training stored them in.
     hooks.clearCounters = [&session] { procDiscardCounters(session.Counters, TrainingLanguage); };
-    hooks.setTrainingPassive = [&session](bool passive) { session.QuestionPassive = session.TrainingPassive = passive; };
+    hooks.setTrainingPassive = [&session](bool passive) {
+        session.QuestionPassive = session.TrainingPassive = passive;
+    };
     return hooks;
 }
 
@@ -368,7 +370,8 @@ void TFormMain::showSetInStatusBar()
 
 bool TFormMain::anyTrainingWindowOpen() const
 {
-    return m_windows->isOpen(miTraining1 - 1) || m_windows->isOpen(miTraining2 - 1) || m_windows->isOpen(miMultipleChoice - 1);
+    return m_windows->isOpen(miTraining1 - 1) || m_windows->isOpen(miTraining2 - 1) ||
+           m_windows->isOpen(miMultipleChoice - 1);
 }
 
 void TFormMain::TimerStartAppTimer()

@@ -33,8 +33,9 @@ QFont verdana(int points, bool bold = false)
 bool trainingWaits()
 {
     for (auto [id, field] : {std::pair{miTraining1, "EditData"}, std::pair{miTraining2, "EditData2"}}) {
-        if (ActiveModule != id || !windowRegistry()->openWindow(id - 1)) continue;
-        const auto* edit = windowRegistry()->window(id - 1)->moduleWidget()->findChild<QLineEdit*>(QLatin1String(field));
+        TModuleCommands* window = ActiveModule == id ? windowRegistry()->openWindow(id - 1) : nullptr;
+        if (!window) continue;
+        const auto* edit = window->moduleWidget()->findChild<QLineEdit*>(QLatin1String(field));
         if (edit && !edit->isEnabled()) return true;
     }
     return false;

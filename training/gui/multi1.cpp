@@ -396,7 +396,7 @@ void TFormMulti::ButtonNextClick()
                            ? LabelTempo->text()
                            : LabelModo->text() + QStringLiteral(", ") + LabelTempo->text();
     if (patternWindowShown())
-        m_windows->patternWindow()->procShowPattern(index, d.mode, d.tense, d.person, male);
+        patternWindow()->procShowPattern(index, d.mode, d.tense, d.person, male);
 }
 
 void TFormMulti::pick(int n)

@@ -753,8 +753,8 @@ void TTrainingFrame::syncVerbTable(QObject* sender, int person)
         }
     }
     if (patternWindowShown())
-        m_windows->patternWindow()->procShowPattern(verbIndex(), session().Question.Mode[kind()], session().Question.Tense[kind()], person,
-                                     session().Question.Male[kind()]);
+        patternWindow()->procShowPattern(verbIndex(), session().Question.Mode[kind()], session().Question.Tense[kind()],
+                                         person, session().Question.Male[kind()]);
 }
 
 // ---- Layout, panel position, closing ------------------------------------------------------------
