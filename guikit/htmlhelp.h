@@ -1,13 +1,13 @@
 #pragma once
 // The help hook. Windows ask for help the old way: their help handler sends
 // a window-help command with a number to the application
-// (applicationHelpCommand), naming itself as the window that asks. The one hook turns every such
-// request into an HTML-help request on the application's current help
-// file, so no window talks to the help viewer directly. The main window sets
+// (applicationHelpCommand), naming itself as the window that asks. The one
+// hook turns every such request into an HTML-help request on the
+// application's current help file, so no window talks to the help viewer
+// directly. The main window sets
 // the current help file: the program help, or for one request a verb table.
 #include "appcore/helpfiles.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -48,6 +48,6 @@ bool applicationHelpContext(QWidget* owner, int context);                 // HEL
 bool applicationHelpKeyword(QWidget* owner, const QString& keyword);      // HELP_KEY; empty: the index
 
 // F1 over w (or over any control inside it that has no context of its own)
-// asks for context with w as the help window's owner. Module windows, dialogs and
-// the main window each call it once for themselves.
+// asks for context with w as the help window's owner. Module windows,
+// dialogs and the main window each call it once for themselves.
 void installF1Help(QWidget* w, int context);
