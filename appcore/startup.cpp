@@ -138,7 +138,7 @@ bool lockFolder(const QString& folder)
 void showFolderHeld(const QString& folder)
 {
     // Not even the UI language is written: the running copy owns the store.
-    UiGerman = storedUiGerman();
+    setUiGerman(storedUiGerman());
     showMessage(MsgType::Warning,
                 uiText("Flexoro läuft bereits mit den Dateien im Ordner\r\r\"", "Flexoro is already running with the files in\r\r\"") +
                     funcShortenPath(folder) +

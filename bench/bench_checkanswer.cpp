@@ -14,7 +14,7 @@ void setUp(TTrainingSession& session, TLanguage lang, const QString& verb)
 {
     static bool once = [] {
         ExeDir = QStringLiteral(FLEXORO_SOURCE_DIR) + QStringLiteral("/data");
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         for (TLanguage l : AllLanguages) procLoadSettings(l);
         TrainingOptions.CheckError = true;

@@ -19,7 +19,7 @@ void setUp(int rows, TSelectionMode mode)
 {
     static bool once = [] {
         ExeDir = QStringLiteral(FLEXORO_SOURCE_DIR "/data");
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         seedTrainingRandom(7);
         return true;

@@ -23,7 +23,7 @@ struct Fixture {
     Fixture()
     {
         ExeDir = QStringLiteral(FLEXORO_SOURCE_DIR) + QStringLiteral("/data");
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         for (TLanguage l : {lgGer, lgEng}) {
             procInitTables(l);

@@ -27,7 +27,7 @@ void setUp()
     done = true;
     setMessageHandler([](MsgType, const QString&, MsgButtons, int) { return MsgResult::OK; });
     ExeDir = QStringLiteral(FLEXORO_SOURCE_DIR "/data");
-    UiGerman = true;
+    setUiGerman(true);
     procSetLanguageTexts();
     loadSettings();
 }

@@ -198,7 +198,7 @@ void TFormMain::FormCreate()
 
     fillStatusHints();
     setWindowTitle(uiText("Flexoro - der Konjugationstrainer", "Flexoro - the conjugation trainer"));
-    setApplicationHelpFile(ExeDir + QLatin1Char('/') + programHelpName(UiGerman) + QStringLiteral(".chm"));
+    setApplicationHelpFile(ExeDir + QLatin1Char('/') + programHelpName(uiGerman()) + QStringLiteral(".chm"));
     installF1Help(this, HelpContextMainWindow);
 
     screenCheck();

@@ -227,7 +227,7 @@ int main(int argc, char** argv)
     });
 
     ExeDir = dataDir;
-    UiGerman = false;
+    setUiGerman(false);
     procSetLanguageTexts();
     procInitTables(language);
     procLoadSettings(language);

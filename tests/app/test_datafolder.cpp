@@ -103,7 +103,7 @@ TEST(DataFolder, OneRunningCopyPerDataFolder)
         const QMap<QString, QString> before = snapshot(env.root());
         ASSERT_TRUE(QFile::exists(dataFilePath(DataFolderLockName)));
 
-        UiGerman = !german;
+        setUiGerman(!german);
         procInitProgramIdentity();
         EXPECT_FALSE(procLockDataFolder());
         ASSERT_EQ(messages.count(), 1);
@@ -205,7 +205,7 @@ TEST(DataFolder, ASwitchIntoAFolderAnotherCopyHoldsIsRefused)
     TTrainingSession session;
     TDataController data({}, session);
     for (const bool german : {true, false}) {
-        UiGerman = german;
+        setUiGerman(german);
         const TVerbFileLoad load = data.takeVerbFile(theirVerbs);
         EXPECT_FALSE(load.ok());
         EXPECT_EQ(VerbFilePath, ours);

@@ -38,7 +38,7 @@ TEST(Startup, StopsAtTheFirstFailureWithTheInitMessage)
 {
     TestEnv env;
     MessageRecorder messages;
-    UiGerman = false;
+    setUiGerman(false);
     setCleanfilesDirectory(env.path("no-such-dir"));
     procPrepareIniFiles();
     ASSERT_EQ(messages.count(), 1);
@@ -61,7 +61,7 @@ TEST(Startup, StopsAtTheFirstFailureWithTheInitMessage)
     EXPECT_TRUE(DataFolderUnwritable);
     EXPECT_TRUE(missingInUnwritableDataFolder(dataFilePath("flexoro_settings.ger")));
     EXPECT_FALSE(missingInUnwritableDataFolder(env.path("clean/flexoro_settings.ger")));
-    UiGerman = true;
+    setUiGerman(true);
     messages.clear();
     procPrepareIniFiles();
     EXPECT_TRUE(messages.last().startsWith("In den Datenordner\r\r\"" + ExeDir + "\"\r\rkönnen keine Dateien geschrieben werden."));

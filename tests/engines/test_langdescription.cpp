@@ -118,7 +118,7 @@ class LanguageDescriptionTable : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         for (TLanguage lang : AllLanguages) {
             env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[lang]);

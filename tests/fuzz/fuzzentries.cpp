@@ -57,7 +57,7 @@ struct FuzzEnv {
             if (b & mbYes) return MsgResult::Yes;
             return MsgResult::Cancel;
         });
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         for (TLanguage lang : AllLanguages) {
             procInitTables(lang);

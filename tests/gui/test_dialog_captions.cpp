@@ -23,12 +23,12 @@ protected:
     void SetUp() override { AppClosing = false; }
     void TearDown() override
     {
-        UiGerman = true;
+        setUiGerman(true);
         procSetLanguageTexts();
     }
     static void setUi(bool german)
     {
-        UiGerman = german;
+        setUiGerman(german);
         procSetLanguageTexts();
     }
     TestEnv env;

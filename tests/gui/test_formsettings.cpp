@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         AppClosing = false;   // a main window closed by an earlier test leaves it set
-        UiGerman = true;
+        setUiGerman(true);
         procSetLanguageTexts();
         TrainingLanguage = lgGer;
         env.writeFile(QStringLiteral("data/flexoro/flexoro_settings.ger"), QString::fromUtf8(GermanFixture));
@@ -173,7 +173,7 @@ TEST_F(SettingsEditor, ARowWithoutItsVerbIsKeptAtTheSave)
 
 TEST_F(SettingsEditor, EnglishItemsEditTheGermanSections)
 {
-    UiGerman = false;
+    setUiGerman(false);
     procSetLanguageTexts();
     TFormSettings& e = open();
     choose("ComboBox1", lgDut);

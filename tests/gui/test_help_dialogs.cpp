@@ -69,7 +69,7 @@ class HelpDialogs : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_savedGerman = UiGerman;
+        m_savedGerman = uiGerman();
         setUi(true);
         setHelpDirectory(TestEnv::sourceDir() + QStringLiteral("/help"));
         AppClosing = false;
@@ -85,7 +85,7 @@ protected:
     }
     static void setUi(bool german)
     {
-        UiGerman = german;
+        setUiGerman(german);
         procSetLanguageTexts();
     }
 

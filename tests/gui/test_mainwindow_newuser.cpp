@@ -329,13 +329,13 @@ TEST_F(NewUser, UnwritableDataFolderGivesOneMessageAndStarts)
                 shown << m.text;
         ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1String("\n---\n")).toStdString();
         const QString text = shown[0];
-        EXPECT_EQ(text, UiGerman ? "In den Datenordner\r\r\"" + ExeDir +
+        EXPECT_EQ(text, uiGerman() ? "In den Datenordner\r\r\"" + ExeDir +
                                        "\"\r\rkönnen keine Dateien geschrieben werden.\r\r"
                                        "Flexoro läuft mit den Standardeinstellungen, kann aber nichts speichern."
                                  : "The data folder\r\r\"" + ExeDir +
                                        "\"\r\rcannot be written.\r\rFlexoro runs with its default settings but cannot save anything.");
         EXPECT_TRUE(main->isVisible());
-        EXPECT_EQ(panel(1), UiGerman ? "keine Verbdatei geladen" : "no verbfile loaded");
+        EXPECT_EQ(panel(1), uiGerman() ? "keine Verbdatei geladen" : "no verbfile loaded");
         main->close();
         main.reset();
         ExeDir = saved;
@@ -391,11 +391,11 @@ TEST_F(NewUser, OversizedSetIsReportedOnceTheWindowIsUp)
 
 TEST_F(NewUser, QtTextsAreGermanInTheGermanUi)
 {
-    UiGerman = true;
+    setUiGerman(true);
     if (!installQtTranslations()) GTEST_SKIP() << "Qt's translations are not installed";
     QDialogButtonBox box(QDialogButtonBox::Cancel);
     EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), "Abbrechen");
-    UiGerman = false;
+    setUiGerman(false);
     EXPECT_FALSE(installQtTranslations());
     QDialogButtonBox english(QDialogButtonBox::Cancel);
     EXPECT_EQ(english.button(QDialogButtonBox::Cancel)->text(), "Cancel");

@@ -224,7 +224,7 @@ TEST_F(TablesTest, PrintedPdfHoldsEveryPassiveFormWhole)
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
     start();
-    const bool savedGerman = UiGerman;
+    const bool savedGerman = uiGerman();
     const struct {
         TLanguage lang;
         const char* verb;
@@ -249,7 +249,7 @@ TEST_F(TablesTest, PrintedPdfHoldsEveryPassiveFormWhole)
             }
         EXPECT_GT(longest, c.lang == lgGer ? 40 : 30);
         for (const bool german : {true, false}) {
-            UiGerman = german;
+            setUiGerman(german);
             procSetLanguageTexts();
             const QString pdf = env.path(QStringLiteral("passive.pdf"));
             QFile::remove(pdf);
@@ -276,7 +276,7 @@ TEST_F(TablesTest, PrintedPdfHoldsEveryPassiveFormWhole)
             }
         }
     }
-    UiGerman = savedGerman;
+    setUiGerman(savedGerman);
     procSetLanguageTexts();
 }
 

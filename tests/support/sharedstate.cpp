@@ -20,7 +20,7 @@ void resetSharedState()
     finishBackgroundSaves();
     // Languages, UI texts and the verb file; no file reported yet.
     forgetFileMessages();
-    UiGerman = false;
+    setUiGerman(false);
     procSetLanguageTexts();
     setLearnerLanguages(QString(), QString());
     VerbFilePath.clear();

@@ -25,7 +25,7 @@ struct TrainingTest : ::testing::Test {
 
     void SetUp() override
     {
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         for (TLanguage lang : AllLanguages) {
             const QString name = QStringLiteral("flexoro_settings.") + LanguageSuffixes[lang];

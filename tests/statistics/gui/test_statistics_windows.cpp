@@ -68,7 +68,7 @@ protected:
     }
     static void setUi(bool german)
     {
-        UiGerman = german;
+        setUiGerman(german);
         procSetLanguageTexts();
         TrainingLanguage = lgGer;
     }
