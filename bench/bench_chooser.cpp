@@ -18,7 +18,7 @@ TCardBox& cardBox = session.CardBox;
 void setUp(int rows, TSelectionMode mode)
 {
     static bool once = [] {
-        ExeDir = QStringLiteral(FLEXORO_SOURCE_DIR "/data");
+        setProgramPaths({QStringLiteral(FLEXORO_SOURCE_DIR "/data")});
         setUiGerman(false);
         procSetLanguageTexts();
         seedTrainingRandom(7);

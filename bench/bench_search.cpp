@@ -26,7 +26,7 @@ void setUp()
     if (done) return;
     done = true;
     setMessageHandler([](MsgType, const QString&, MsgButtons, int) { return MsgResult::OK; });
-    ExeDir = QStringLiteral(FLEXORO_SOURCE_DIR "/data");
+    setProgramPaths({QStringLiteral(FLEXORO_SOURCE_DIR "/data")});
     setUiGerman(true);
     procSetLanguageTexts();
     loadSettings();

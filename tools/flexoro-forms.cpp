@@ -226,7 +226,7 @@ int main(int argc, char** argv)
         return (buttons & mbYes) ? MsgResult::Yes : MsgResult::Cancel;
     });
 
-    ExeDir = dataDir;
+    setProgramPaths({dataDir});
     setUiGerman(false);
     procSetLanguageTexts();
     procInitTables(language);

@@ -11,7 +11,6 @@
 #include "statistics/core/overviewmodel.h"
 #include "tables/core/pattern.h"
 #include "training/core/trainingcore.h"
-#include "training/core/trainingflags.h"
 #include "tables/core/tabledesign.h"
 #include "tests/support/testenv.h"
 

@@ -192,7 +192,7 @@ TEST_F(HelpDialogs, ContextRequestsOpenTheirPageInBothUiLanguages)
         QString page;
         QString title;
     };
-    const QString exe = ExeDir;
+    const QString exe = programPaths().ExeDir;
     const Case cases[] = {
         {true, exe + QStringLiteral("/Flexoro_Hilfe.chm"), HelpContextLimits, QStringLiteral("training_begrenzen.html"),
          QStringLiteral("Flexoro Hilfe")},

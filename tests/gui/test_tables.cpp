@@ -12,7 +12,6 @@
 #include "tables/core/pattern.h"
 #include "tables/gui/formconhelp.h"
 #include "tables/gui/formkonjugieren.h"
-#include "training/core/trainingflags.h"
 
 #include <algorithm>
 
@@ -405,7 +404,7 @@ TEST_F(TablesTest, PatternWindowShowsStemAndEndingAndChecksTheRow)
     ASSERT_NE(pattern, nullptr);
     TrainingLanguage = lgGer;
     sessionVerbSet().VerbLists[lgGer] = QStringList{QStringLiteral("sprechen")};
-    ModeTenseCaption = QStringLiteral("Indikativ, Präsens");
+    session().ModeTenseCaption = QStringLiteral("Indikativ, Präsens");
     pattern->procShowPattern(0, 0, 0, 0, true);
     EXPECT_EQ(pattern->line(0)->text(), QStringLiteral("ich verb primitive + e"));
     EXPECT_TRUE(pattern->line(1)->font().bold());   // sprichst
@@ -425,7 +424,7 @@ TEST_F(TablesTest, PatternWindowFollowsTheVoiceOfTheSessionsQuestion)
     ASSERT_NE(pattern, nullptr);
     TrainingLanguage = lgGer;
     sessionVerbSet().VerbLists[lgGer] = QStringList{QStringLiteral("loben")};
-    ModeTenseCaption = QStringLiteral("Indikativ, Präsens");
+    session().ModeTenseCaption = QStringLiteral("Indikativ, Präsens");
     auto* caption = pattern->findChild<QLabel*>(QStringLiteral("Label16"));
     ASSERT_NE(caption, nullptr);
     QString firstLine[2];
@@ -639,7 +638,6 @@ TEST_F(TablesTest, SpecialCharactersGoIntoTheInputOfTheActiveWindow)
         TModuleCommands* module = ModuleWindows[c.module - 1];
         ASSERT_NE(module, nullptr);
         ActiveModule = c.module;
-        TrainingRow = 2;
         if (c.grid) {
             auto* grid = child<QAbstractItemView>(module->moduleWidget(), c.input);
             ASSERT_NE(grid, nullptr);
@@ -651,6 +649,13 @@ TEST_F(TablesTest, SpecialCharactersGoIntoTheInputOfTheActiveWindow)
         } else {
             QLineEdit* edit = c.input ? child<QLineEdit>(module->moduleWidget(), c.input) : formKonjugieren(lgFra)->inputEdit();
             ASSERT_NE(edit, nullptr);
+            if (c.module == miTraining2) {
+                // The learner enters the second row: the letter goes there.
+                main->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+                edit->setFocus();
+                ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }, 1000));
+            }
             edit->setText(QStringLiteral("abcd"));
             edit->setSelection(1, 2);
             FormSymbolWindow->toolButton(14)->click();

@@ -8,7 +8,6 @@
 #include "platform/backgroundsave.h"
 #include "platform/filemessage.h"
 #include "statistics/core/counters.h"
-#include "training/core/trainingflags.h"
 #include "training/core/traininghooks.h"
 #include "training/core/verbengine.h"
 
@@ -37,10 +36,7 @@ void resetSharedState()
     TrainingOptions = TTrainingOptions{};
     PassiveSlots = {};
     ActiveModule = 0;
-    MultipleChoiceActive = false;
     trainingHooks() = TTrainingHooks{};
-    TrainingRow = 1;
-    ModeTenseCaption.clear();
 
     // The settings a program holds before it reads the option store: card
     // filters and forms trained, card box, limits, browsers and engines.

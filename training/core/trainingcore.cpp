@@ -4,7 +4,6 @@
 #include "appcore/statfile.h"
 #include "language/strutil.h"
 #include "engines/langmodule.h"
-#include "training/core/trainingflags.h"
 #include "training/core/traininghooks.h"
 
 // ---- Engine options ------------------------------------------------------------------
