@@ -9,7 +9,6 @@
 #include "platform/filemessage.h"
 #include "statistics/core/counters.h"
 #include "training/core/traininghooks.h"
-#include "training/core/verbengine.h"
 
 #include <gtest/gtest.h>
 
