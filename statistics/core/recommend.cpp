@@ -112,7 +112,7 @@ bool funcGetRecommendedModes(int& WorstMode, int& LeastMode)
     LeastMode = 1;
     const TStoredCounters stored = readStoredCounters(TrainingLanguage);
     if (!stored.keyOpened) return false;
-    const TRecommendation r = computeRecommendation(stored.counters, TrainingLanguage, UiGerman);
+    const TRecommendation r = computeRecommendation(stored.counters, TrainingLanguage, uiGerman());
     WorstMode = r.WorstMode;
     LeastMode = r.LeastMode;
     TipErrorText = r.ErrorText;
