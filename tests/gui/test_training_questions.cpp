@@ -354,7 +354,7 @@ TEST_F(TrainingQuestionTest, TheMultipleChoiceTestDrawsWithoutTheBoxWhileItIsAct
     EXPECT_TRUE(session().MultipleChoiceActive);
 
     act("MTable_ConHelp")->trigger();
-    auto* pattern = dynamic_cast<TFormConhelp*>(FormConhelp);
+    auto* pattern = dynamic_cast<TFormConhelp*>(patternWindow());
     ASSERT_NE(pattern, nullptr);
     auto* caption = pattern->findChild<QLabel*>(QStringLiteral("Label16"));
     ASSERT_NE(caption, nullptr);
