@@ -48,8 +48,6 @@ void procInstallVerbSource()
 QString VerbsetCountText;
 std::array<QString, 8> VerbFileLangCodes;
 
-QString StatFilePath;
-
 TTrainingOptions TrainingOptions;
 
 int ActiveModule = 0;

@@ -39,7 +39,7 @@ bool TDataController::startNewVerbFile()
     procSaveVerbFileName();
     const bool recentChanged = procAddToMRUList(VerbFilePath);
     procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, true);
-    funcLoadStatistics(m_session.CardBox, m_session.Verbs, StatFilePath, TrainingLanguage, false, false);
+    funcLoadStatistics(m_session.CardBox, m_session.Verbs, statFilePath(), TrainingLanguage, false, false);
     for (auto& l : m_session.Verbs.VerbLists) l.clear();
     for (auto& l : m_session.Verbs.VerbFlagLists) l.clear();
     m_session.Verbs.VerbRowCount = 0;

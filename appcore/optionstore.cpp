@@ -227,7 +227,7 @@ void readCommon(TRegistry& reg, TTrainingChoices& choices)
 void readStatistics(TRegistry& reg)
 {
     if (reg.OpenKey(optionKey(), true)) {
-        StatFilePath = readText(reg, QStringLiteral("StatFile"), dataFilePath(QStringLiteral("flexoro_statistics.ini")));
+        setStatFilePath(readText(reg, QStringLiteral("StatFile"), dataFilePath(QStringLiteral("flexoro_statistics.ini"))));
         reg.CloseKey();
     }
     if (!reg.OpenKey(optionSubKey(QStringLiteral("Statistics")), true)) return;

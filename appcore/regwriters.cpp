@@ -1,4 +1,5 @@
 #include "appcore/regwriters.h"
+#include "appcore/settings.h"
 
 
 #include "appcore/common.h"
@@ -38,7 +39,7 @@ const char* const barBreakNames[3] = {"SymbBar1Break", "SymbBar2Break", "SymbBar
 
 void procSaveVerbFileName() { saveExistingString(QStringLiteral("VerbFile"), VerbFilePath); }
 
-void procSaveStatFileName() { saveExistingString(QStringLiteral("StatFile"), StatFilePath); }
+void procSaveStatFileName() { saveExistingString(QStringLiteral("StatFile"), statFilePath()); }
 
 void procSaveTrainingLayout(const TTrainingLayout& layout)
 {

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-// Stores VerbFilePath / StatFilePath, each only when its value exists.
+// Stores VerbFilePath / statFilePath(), each only when its value exists.
 void procSaveVerbFileName();
 void procSaveStatFileName();
 

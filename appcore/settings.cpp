@@ -24,6 +24,11 @@ void setProgramSettings(const TSettings& settings)
         if (settings.Engines[lang] != before[lang]) setEngineSettings(lang, settings.Engines[lang]);
 }
 
+void setStatFilePath(const QString& path)
+{
+    changeProgramSettings([&](TSettings& settings) { settings.StatFilePath = path; });
+}
+
 const TEngineSettings& engineSettings(TLanguage lang) { return held().Engines[lang]; }
 
 void setEngineSettings(TLanguage lang, const TEngineSettings& settings)

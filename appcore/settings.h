@@ -17,6 +17,8 @@ struct TSettings {
     TCardBoxSettings CardBox;
     TTrainingLimits Limits;
     TBrowserPaths Browsers;
+    // The statistics file the card boxes are kept in.
+    QString StatFilePath;
 
     bool operator==(const TSettings&) const = default;
 };
@@ -52,6 +54,10 @@ void changeCardBoxSettings(Change change)
 {
     changeProgramSettings([&](TSettings& settings) { change(settings.CardBox); });
 }
+
+// The statistics file, and its replacement.
+inline const QString& statFilePath() { return programSettings().StatFilePath; }
+void setStatFilePath(const QString& path);
 
 // The settings of lang's engine, and their replacement (handed to the
 // language's shared engine at once).

@@ -107,13 +107,13 @@ void procStoreCardBox(TCardBox& box)
 
 bool cardBoxCurrent(const TCardBox& box)
 {
-    return box.Stamp.language && box.Stamp == currentStamp(StatFilePath, TrainingLanguage);
+    return box.Stamp.language && box.Stamp == currentStamp(statFilePath(), TrainingLanguage);
 }
 
 void procRenewCardBox(TCardBox& box, const TVerbSet& verbs, bool Force)
 {
     procStoreCardBox(box);
-    if (Force || !cardBoxCurrent(box)) funcLoadStatistics(box, verbs, StatFilePath, TrainingLanguage, false, false);
+    if (Force || !cardBoxCurrent(box)) funcLoadStatistics(box, verbs, statFilePath(), TrainingLanguage, false, false);
 }
 
 int boxOfCounterBy(int c, const std::array<int, 6>& limits)
@@ -281,7 +281,7 @@ struct TStatSaveOutcome {
 
 TStatSaveJob statSaveJob(const TCardBox& box, const QString& header)
 {
-    return {StatFilePath, header, box.CardVerbs, box.CardCounters, insideProgramFolders(StatFilePath)};
+    return {statFilePath(), header, box.CardVerbs, box.CardCounters, insideProgramFolders(statFilePath())};
 }
 
 // Merges the job's cards into its file and writes it; touches nothing but
@@ -376,7 +376,7 @@ void procStoreCardBoxInBackground(TCardBox& box)
     const QString header = headerOf(*box.Stamp.language);
     // What the save in place does at once: nothing to write, no section, or
     // a missing file to bring back first.
-    if (cardBoxSettings().SelectionMode == smRandom || header.isEmpty() || !QFileInfo::exists(StatFilePath)) {
+    if (cardBoxSettings().SelectionMode == smRandom || header.isEmpty() || !QFileInfo::exists(statFilePath())) {
         procStoreCardBox(box);
         return;
     }

@@ -18,7 +18,7 @@ void procApplyStatsMode(TCardBox& box, TVerbSet& verbs, uint8_t OldMode)
 {
     if (OldMode == smRandom && cardBoxSettings().SelectionMode != smRandom) {
         procLoadVerbset(box, verbs, CurrentVerbset, false);
-        funcLoadStatistics(box, verbs, StatFilePath, TrainingLanguage, false, false);
+        funcLoadStatistics(box, verbs, statFilePath(), TrainingLanguage, false, false);
     }
     if (g_statsModeHook) g_statsModeHook();
 }

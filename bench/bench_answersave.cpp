@@ -12,6 +12,7 @@
 // thread, the merge and atomic write of the statistics file, as the time
 // until it has ended.
 #include "appcore/common.h"
+#include "appcore/settings.h"
 #include "bench/statbench.h"
 #include "appcore/places.h"
 #include "appcore/statfile.h"
@@ -52,8 +53,8 @@ struct Fixture {
             body << QChar(u'a' + (i * 7) % 26) + QStringLiteral("Verb%1").arg((i * 7919) % entries, 6, 10, QChar(u'0')) +
                         QStringLiteral(", ") + QString::number(i % 150);
         lines = lines.mid(0, 1) + body + lines.mid(1);
-        StatFilePath = dir.path() + QStringLiteral("/flexoro_statistics.ini");
-        writeTextLines(StatFilePath, lines);
+        setStatFilePath(dir.path() + QStringLiteral("/flexoro_statistics.ini"));
+        writeTextLines(statFilePath(), lines);
         // The verb set: its 1000 rows are among the entries.
         TVerbSet& verbs = session.Verbs;
         verbs = TVerbSet{};
@@ -63,7 +64,7 @@ struct Fixture {
         verbs.VerbRowCount = int(verbs.TrainingVerbs.size());
         // The card box as the training loads it: the cards of the set's rows.
         session.CardBox = TCardBox{};
-        funcLoadStatistics(session.CardBox, verbs, StatFilePath, lgGer, false, false);
+        funcLoadStatistics(session.CardBox, verbs, statFilePath(), lgGer, false, false);
         session.Counters.clear();
         // The hooks the statistics install for the training windows.
         TTrainingHooks& hooks = trainingHooks();

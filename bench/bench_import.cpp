@@ -59,10 +59,10 @@ static void BM_ImportStatistics(benchmark::State& state)
     import << QStringLiteral("[Statistik De]");
     for (int i = 0; i < n; ++i) import << verb((i * 7919) % n) + QStringLiteral(", 3");
     writeTextLines(f.path(QStringLiteral("import.txt")), import);
-    StatFilePath = f.path(QStringLiteral("flexoro_statistics.ini"));
+    setStatFilePath(f.path(QStringLiteral("flexoro_statistics.ini")));
     for (auto _ : state) {
         state.PauseTiming();
-        writeTextLines(StatFilePath, stat);
+        writeTextLines(statFilePath(), stat);
         state.ResumeTiming();
         TImportData d;
         d.load(f.path(QStringLiteral("import.txt")));

@@ -5,6 +5,7 @@
 // An activation of a training window with nothing changed since the card box
 // was loaded neither writes nor reads the file.
 #include "appcore/common.h"
+#include "appcore/settings.h"
 #include "bench/statbench.h"
 #include "appcore/statfile.h"
 #include "appcore/statsection.h"
@@ -40,12 +41,12 @@ struct Fixture {
         verbs.TrainingVerbFlags = QStringList(verbs.TrainingVerbs.size(), QStringLiteral("0"));
         verbs.MotherVerbs = QStringList(verbs.TrainingVerbs.size(), QStringLiteral("cue"));
         verbs.VerbRowCount = int(verbs.TrainingVerbs.size());
-        StatFilePath = dir.path() + QStringLiteral("/flexoro_statistics.ini");
-        writeTextLines(StatFilePath, lines);
+        setStatFilePath(dir.path() + QStringLiteral("/flexoro_statistics.ini"));
+        writeTextLines(statFilePath(), lines);
         // The file as the program keeps it: its section sorted by a save,
         // and the cards in the order of the section, as the loader reads it.
         procSaveStatistics(cardBox, TrainingLanguage);
-        readTextLines(StatFilePath, lines);
+        readTextLines(statFilePath(), lines);
         const TStatSection section = statSectionOf(lines, StatisticsSections[lgGer]);
         cardBox.CardVerbs = section.verbs;
         cardBox.CardCounters.clear();
@@ -66,7 +67,7 @@ static void BM_LoadStatistics(benchmark::State& state)
 {
     Fixture fixture(int(state.range(0)));
     for (auto _ : state) {
-        funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false);
+        funcLoadStatistics(cardBox, verbs, statFilePath(), TrainingLanguage, false, false);
         benchmark::DoNotOptimize(cardBox.BoxedVerbCount);
     }
     state.counters["cards"] = cardBox.BoxedVerbCount;
@@ -78,7 +79,7 @@ BENCHMARK(BM_LoadStatistics)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisec
 static void BM_ActivationNothingChanged(benchmark::State& state)
 {
     Fixture fixture(int(state.range(0)));
-    funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false);
+    funcLoadStatistics(cardBox, verbs, statFilePath(), TrainingLanguage, false, false);
     for (auto _ : state) procRenewCardBox(cardBox, verbs, false);
     state.counters["cards"] = cardBox.BoxedVerbCount;
 }

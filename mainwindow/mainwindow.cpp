@@ -409,7 +409,7 @@ void TFormMain::TimerStartAppTimer()
                 StatusHintsMain[1] = statusPanelText(1);
             }
             showSetInStatusBar();
-            const bool statistics = funcLoadStatistics(m_session.CardBox, m_session.Verbs, StatFilePath, TrainingLanguage, false, false);
+            const bool statistics = funcLoadStatistics(m_session.CardBox, m_session.Verbs, statFilePath(), TrainingLanguage, false, false);
             // Without a writable data folder the start has said so once.
             if (!statistics && !DataFolderUnwritable) {
                 showMessage(MsgType::Error,

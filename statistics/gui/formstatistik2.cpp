@@ -326,8 +326,8 @@ void TFormStatistik2::showEvent(QShowEvent* event)
 
 void TFormStatistik2::fillFileLabel()
 {
-    LabelFile->setToolTip(StatFilePath);
-    LabelFile->setText(fileNameOf(StatFilePath));
+    LabelFile->setToolTip(statFilePath());
+    LabelFile->setText(fileNameOf(statFilePath()));
 }
 
 void TFormStatistik2::setRangeLabels()
@@ -618,13 +618,13 @@ void TFormStatistik2::ComboBox1Change()
     m_section.language = languageByDisplayName(ComboBox1->currentText());
     m_section.entries = TStatSection{};
     QStringList lines;
-    if (!readTextLines(StatFilePath, lines).ok()) {
+    if (!readTextLines(statFilePath(), lines).ok()) {
         showMessage(MsgType::Error,
                     uiText(QStringLiteral("Fehler beim Laden der Statistikdatei:\r%1\r\rBitte überprüfen Sie, ob die angegebene Datei "
                                           "existiert und\rob Sie über ausreichende Benutzerrechte verfügen, sie zu benutzen."),
                            QStringLiteral("Error loading the statistics-file:\r%1\r\rPlease check that the indicated file really "
                                           "exists and\rthat you have sufficient user rights to access the file."))
-                        .arg(funcShortenPath(StatFilePath)),
+                        .arg(funcShortenPath(statFilePath())),
                     mbOK);
         LabelFile->setEnabled(false);
         ButtonList->setEnabled(false);
@@ -678,8 +678,8 @@ void TFormStatistik2::ButtonDeleteClick()
                     mbOKCancel) != MsgResult::OK)
         return;
     m_section.entries = TStatSection{};
-    const QString shown = funcShortenPath(StatFilePath);
-    const TSectionDelete r = deleteStatSection(StatFilePath, language >= 0 ? StatisticsSections[language] : QString());
+    const QString shown = funcShortenPath(statFilePath());
+    const TSectionDelete r = deleteStatSection(statFilePath(), language >= 0 ? StatisticsSections[language] : QString());
     if (r == TSectionDelete::ReadFailed) {
         showMessage(MsgType::Error,
                     uiText(QStringLiteral("Fehler beim Öffnen der Statistikdatei:\r%1\r\rBitte überprüfen Sie, ob die Datei nicht "
@@ -711,7 +711,7 @@ void TFormStatistik2::ButtonDeleteClick()
             clearCardBox(sessionCardBox());
             procRecountCardBox(sessionCardBox(), sessionVerbSet());
         }
-        funcLoadStatistics(sessionCardBox(), sessionVerbSet(), StatFilePath, TrainingLanguage, false, false);
+        funcLoadStatistics(sessionCardBox(), sessionVerbSet(), statFilePath(), TrainingLanguage, false, false);
     }
     ComboBox1Change();
 }
@@ -729,21 +729,21 @@ void TFormStatistik2::ButtonLoadClick()
     const FileNameChooser chooser = setFileNameChooser({});
     setFileNameChooser(chooser);
     if (chooser) {
-        chosen = chooser(FileDialogKind::Open, title, filter, StatFilePath);
+        chosen = chooser(FileDialogKind::Open, title, filter, statFilePath());
     } else {
         const QStringList parts = filter.split(QLatin1Char('|'));
         QStringList qtFilters;
         for (int i = 0; i + 1 < parts.size(); i += 2) qtFilters << parts[i];
-        QFileDialog dialog(this, title, QFileInfo(StatFilePath).absolutePath(), qtFilters.join(QStringLiteral(";;")));
+        QFileDialog dialog(this, title, QFileInfo(statFilePath()).absolutePath(), qtFilters.join(QStringLiteral(";;")));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.selectFile(StatFilePath);
+        dialog.selectFile(statFilePath());
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) chosen = dialog.selectedFiles().first();
     }
     if (chosen.isEmpty() || !procLockFolderOf(chosen)) return;
     procStoreCardBox(sessionCardBox());
     if (!funcLoadStatistics(sessionCardBox(), sessionVerbSet(), chosen, TrainingLanguage, true, true)) return;
-    StatFilePath = chosen;
+    setStatFilePath(chosen);
     procSaveStatFileName();
     fillFileLabel();
     ComboBox1Change();

@@ -94,16 +94,16 @@ TEST_F(DamagedFiles, NulInTheStatisticsFileHidesNothingAndIsNamedOnce)
         file += "\r\n[Statistik Sp]\r\n\r\n";
         file += QByteArray("\0[Statistik Lt]\r\namare, 7\r\nmonere, 3\r\n", 39);
         env.writeBytes("data/flexoro/flexoro_statistics.ini", file);
-        StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
+        setStatFilePath(env.dataDir() + QStringLiteral("/flexoro_statistics.ini"));
 
-        ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, true));
+        ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), TrainingLanguage, false, true));
         ASSERT_EQ(cardBox.CardVerbs.size(), 30);
         cardBox.CardCounters[0] = QStringLiteral("3");   // one answer right
         markCardBoxChanged(cardBox);
         procStoreCardBox(cardBox);
 
         QStringList lines;
-        ASSERT_TRUE(readTextLines(StatFilePath, lines).ok());
+        ASSERT_TRUE(readTextLines(statFilePath(), lines).ok());
         const TStatSection latin = statSectionOf(lines, QStringLiteral("[Statistik Lt]"));
         EXPECT_EQ(latin.verbs, (QStringList{"amare", "monere"}));
         EXPECT_EQ(latin.counters, (QStringList{"7", "3"}));
@@ -296,7 +296,7 @@ QString messageUnderLimit(rlim_t limit, const std::function<void()>& save)
 TEST_F(DamagedFiles, StatisticsSaveNamesTheRealReason)
 {
     env.writeBytes("data/flexoro/flexoro_statistics.ini", "[Statistik It]\r\nalt, 1\r\n");
-    StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
+    setStatFilePath(env.dataDir() + QStringLiteral("/flexoro_statistics.ini"));
     cardBox.CardVerbs = {QStringLiteral("neu")};
     cardBox.CardCounters = {QStringLiteral("2")};
     const QString full = messageUnderLimit(16, [this] { procSaveStatistics(cardBox, TrainingLanguage); });
@@ -305,7 +305,7 @@ TEST_F(DamagedFiles, StatisticsSaveNamesTheRealReason)
     EXPECT_EQ(env.readBytes("data/flexoro/flexoro_statistics.ini"), "[Statistik It]\r\nalt, 1\r\n");
 
     // Over the limit of a data file (a sparse file takes no room).
-    QFile big(StatFilePath);
+    QFile big(statFilePath());
     ASSERT_TRUE(big.resize(MaxDataFileBytes + 1));
     EXPECT_FALSE(procSaveStatistics(cardBox, TrainingLanguage));
     ASSERT_EQ(boxes.count(), 1);
@@ -314,14 +314,14 @@ TEST_F(DamagedFiles, StatisticsSaveNamesTheRealReason)
     for (const bool german : {true, false}) {
         UiGerman = german;
         boxes.clear();
-        EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
+        EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, statFilePath(), TrainingLanguage, false, false));
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_FALSE(boxes.last().contains(german ? QStringLiteral("Benutzerrechte") : QStringLiteral("user-rights")))
             << boxes.last().toStdString();
         EXPECT_TRUE(boxes.last().contains(german ? QStringLiteral("über 64 MB") : QStringLiteral("over 64 MB")))
             << boxes.last().toStdString();
     }
-    EXPECT_EQ(QFileInfo(StatFilePath).size(), MaxDataFileBytes + 1);
+    EXPECT_EQ(QFileInfo(statFilePath()).size(), MaxDataFileBytes + 1);
 }
 
 // ---- Files of other programs and files that are none of the program's ----
@@ -369,10 +369,10 @@ TEST_F(DamagedFiles, StatisticsFileInUtf16IsReadAndWrittenBackAsOurOwn)
         const QString text = QStringLiteral("[Statistik De]\r\nmüssen, 4\r\ngehen, 3\r\n\r\n"
                                             "[Statistik It]\r\namare, 7\r\nvedere, 2\r\n");
         env.writeBytes("data/flexoro/flexoro_statistics.ini", utf16WithMark(text, encoding));
-        StatFilePath = dataFilePath(QStringLiteral("flexoro_statistics.ini"));
+        setStatFilePath(dataFilePath(QStringLiteral("flexoro_statistics.ini")));
         verbs = italianVerbs({QStringLiteral("amare"), QStringLiteral("vedere")});
 
-        ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, lgIta, false, true));
+        ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), lgIta, false, true));
         EXPECT_EQ(cardBox.CardVerbs, (QStringList{"amare", "vedere"}));
         EXPECT_EQ(cardBox.CardCounters, (QStringList{"7", "2"}));
         for (int save = 0; save < 2; ++save) {
@@ -483,8 +483,8 @@ TEST_F(DamagedFiles, AStatisticsFileThatIsNoneIsNeverWrittenOutsideTheFolders)
         for (const QString& file : {link, passwd}) {
             UiGerman = german;
             boxes.clear();
-            StatFilePath = file;
-            ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, lgIta, false, false));
+            setStatFilePath(file);
+            ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), lgIta, false, false));
             cardBox.CardVerbs = {QStringLiteral("amare")};
             cardBox.CardCounters = {QStringLiteral("5")};
             markCardBoxChanged(cardBox);
@@ -506,8 +506,8 @@ TEST_F(DamagedFiles, AStatisticsFileThatIsNoneIsNeverWrittenOutsideTheFolders)
     env.writeBytes("elsewhere/stats.ini", "[Statistik It]\r\namare, 2\r\n");
     QFile::remove(link);
     ASSERT_TRUE(QFile::link(env.path("elsewhere/stats.ini"), link));
-    StatFilePath = link;
-    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, lgIta, false, true));
+    setStatFilePath(link);
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), lgIta, false, true));
     cardBox.CardCounters[0] = QStringLiteral("3");
     markCardBoxChanged(cardBox);
     procStoreCardBox(cardBox);

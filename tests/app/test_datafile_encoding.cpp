@@ -87,7 +87,7 @@ TEST(TextFile, DecodesUtf8FilesAndRefusesWhatWindows1252CannotHold)
 // changes nothing leaves the file as it is.
 TEST_F(DataFileEncoding, EveryLeadingByteOrderMarkIsSkipped)
 {
-    StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
+    setStatFilePath(env.dataDir() + QStringLiteral("/flexoro_statistics.ini"));
     env.writeBytes("data/flexoro/flexoro_statistics.ini",
                    "\xEF\xBB\xBF\xEF\xBB\xBF[Statistik De]\r\ngehen, 3\r\n\r\n[Statistik Du]\r\n");
     TrainingLanguage = lgDut;
@@ -95,7 +95,7 @@ TEST_F(DataFileEncoding, EveryLeadingByteOrderMarkIsSkipped)
     verbs.TrainingVerbFlags = {QStringLiteral("0")};
     verbs.MotherVerbs = {QStringLiteral("go")};
     verbs.VerbRowCount = 1;
-    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), TrainingLanguage, false, false));
     procSaveStatistics(cardBox, TrainingLanguage);
     const QByteArray once = env.readBytes("data/flexoro/flexoro_statistics.ini");
     procSaveStatistics(cardBox, TrainingLanguage);
@@ -148,10 +148,10 @@ TEST_F(DataFileEncoding, CharacterWindows1252CannotHoldIsNamedWithFileAndLine)
     EXPECT_EQ(funcCheckVerbFile(VerbFilePath, &why), TVerbFileCheck::Unreadable);
     EXPECT_EQ(why.line, 12);
 
-    StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
+    setStatFilePath(env.dataDir() + QStringLiteral("/flexoro_statistics.ini"));
     env.writeBytes("data/flexoro/flexoro_statistics.ini", "[Statistik De]\r\nk\xC3\xB6nnen, 3\r\n\xC5\x91, 1\r\n");
     boxes.clear();
-    EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
+    EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, statFilePath(), TrainingLanguage, false, false));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().contains(QStringLiteral("flexoro_statistics.ini, line 3:"))) << boxes.last().toStdString();
 }

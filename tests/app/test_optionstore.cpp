@@ -560,7 +560,7 @@ TEST_F(OptionStore, StoreThatCannotBeWrittenIsFatalOnlyForCommon)
 
     // Other sections skip their keys silently and keep their globals.
     boxes.clear();
-    StatFilePath = QStringLiteral("/kept.ini");
+    setStatFilePath(QStringLiteral("/kept.ini"));
     cardBox.SelectedBox = 4;
     changeTrainingChoices([&](TTrainingChoices& tc) {
         tc.TenseAllowed[0][0] = true;
@@ -569,7 +569,7 @@ TEST_F(OptionStore, StoreThatCannotBeWrittenIsFatalOnlyForCommon)
     for (const char* s : {"statistics", "passive", "german"}) procReadOptions(QString::fromLatin1(s));
     procReadCardBoxOptions(cardBox);
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_EQ(StatFilePath, QStringLiteral("/kept.ini"));
+    EXPECT_EQ(statFilePath(), QStringLiteral("/kept.ini"));
     EXPECT_EQ(cardBox.SelectedBox, 4);
     EXPECT_TRUE(allowedCells().empty());
     EXPECT_FALSE(trainingChoices().ModeAllowed[0]);

@@ -1,4 +1,5 @@
 #include "appcore/common.h"
+#include "appcore/settings.h"
 #include "appcore/optionstore.h"
 #include "appcore/printmetrics.h"
 #include "appcore/regwriters.h"
@@ -25,7 +26,7 @@ protected:
 TEST_F(RegistryWriters, FileNamesOnlyOverwriteExistingValues)
 {
     VerbFilePath = QStringLiteral("/v/new.ini");
-    StatFilePath = QStringLiteral("/s/new.ini");
+    setStatFilePath(QStringLiteral("/s/new.ini"));
     // No option key yet: nothing is created.
     procSaveVerbFileName();
     {

@@ -245,7 +245,7 @@ QString fuzzStatFile(const uint8_t* data, size_t size)
     TCardBox cardBox;
     TVerbSet verbs;
     FuzzEnv& e = env();
-    StatFilePath = e.path(QStringLiteral("flexoro_statistics.ini"));
+    setStatFilePath(e.path(QStringLiteral("flexoro_statistics.ini")));
     const QByteArray bytes = bytesOf(data, size);
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     changeTrainingChoices([](TTrainingChoices& tc) { tc.RegularFilter = tc.ReflexiveFilter = 0; });
@@ -260,16 +260,16 @@ QString fuzzStatFile(const uint8_t* data, size_t size)
     // What the file holds, from its bytes: a save must keep it.
     const std::optional<QStringList> raw = linesOfBytes(bytes);
     for (TLanguage lang : AllLanguages) {
-        writeRaw(StatFilePath, bytes);
+        writeRaw(statFilePath(), bytes);
         TrainingLanguage = lang;
-        if (!funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, lang % 2 == 0)) continue;
+        if (!funcLoadStatistics(cardBox, verbs, statFilePath(), TrainingLanguage, false, lang % 2 == 0)) continue;
         if (!raw) return QStringLiteral("a file refused for its characters was loaded");
         const QStringList& before = *raw;
         const QStringList loaded = cards(cardBox);
         procSaveStatistics(cardBox, TrainingLanguage);
-        const QByteArray once = readRaw(StatFilePath);
+        const QByteArray once = readRaw(statFilePath());
         QStringList read;
-        if (!readTextLines(StatFilePath, read).ok()) return QStringLiteral("the saved file cannot be read");
+        if (!readTextLines(statFilePath(), read).ok()) return QStringLiteral("the saved file cannot be read");
         const std::optional<QStringList> saved = linesOfBytes(once);
         if (!saved || *saved != read) return QStringLiteral("the saved file reads as other text than it holds");
         const QStringList& after = *saved;
@@ -279,13 +279,13 @@ QString fuzzStatFile(const uint8_t* data, size_t size)
                 return QStringLiteral("saving %1 changed the entries of %2: %3 became %4")
                     .arg(StatisticsSections[lang], header, shown(entriesOf(before, header)), shown(entriesOf(after, header)));
         }
-        if (!funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false))
+        if (!funcLoadStatistics(cardBox, verbs, statFilePath(), TrainingLanguage, false, false))
             return QStringLiteral("the saved file cannot be loaded");
         if (cards(cardBox) != loaded)
             return QStringLiteral("the card box of %1 changed in the round trip: %2 became %3")
                 .arg(StatisticsSections[lang], shown(loaded), shown(cards(cardBox)));
         procSaveStatistics(cardBox, TrainingLanguage);
-        if (readRaw(StatFilePath) != once) return QStringLiteral("a second save of %1 changed the file").arg(StatisticsSections[lang]);
+        if (readRaw(statFilePath()) != once) return QStringLiteral("a second save of %1 changed the file").arg(StatisticsSections[lang]);
     }
     return QString();
 }
@@ -552,9 +552,9 @@ QString checkVerbinfoImport(TLanguage lang, const QByteArray& old, TImportOutcom
 QString checkStatisticsImport(const QStringList& importLines, const QByteArray& old, TImportOutcome outcome)
 {
     if (outcome != TImportOutcome::Stored)
-        return readRaw(StatFilePath) == old ? QString() : QStringLiteral("an import that stored nothing changed the statistics file");
+        return readRaw(statFilePath()) == old ? QString() : QStringLiteral("an import that stored nothing changed the statistics file");
     QStringList stat;
-    if (!readTextLines(StatFilePath, stat).ok()) return QStringLiteral("the imported statistics file cannot be read");
+    if (!readTextLines(statFilePath(), stat).ok()) return QStringLiteral("the imported statistics file cannot be read");
     for (const QString& header : StatisticsSections) {
         int from = -1;
         for (int i = 0; i < importLines.size() && from < 0; ++i)
@@ -590,9 +590,9 @@ QString fuzzImport(const uint8_t* data, size_t size)
     const QString verbFile = e.path(QStringLiteral("data/flexoro/verbs.ini"));
     writeRaw(verbFile, ImportVerbFile);
     QFile::remove(e.path(QStringLiteral("data/flexoro/verbs.sav")));
-    StatFilePath = dataFilePath(QStringLiteral("flexoro_statistics.ini"));
-    QFile::remove(StatFilePath);
-    QFile::copy(FuzzEnv::shippedDir() + QStringLiteral("/flexoro_statistics.ini"), StatFilePath);
+    setStatFilePath(dataFilePath(QStringLiteral("flexoro_statistics.ini")));
+    QFile::remove(statFilePath());
+    QFile::copy(FuzzEnv::shippedDir() + QStringLiteral("/flexoro_statistics.ini"), statFilePath());
     for (TLanguage lang : AllLanguages)
         if (!e.shippedSettings[lang]) e.loadShippedSettings(lang);
     const QString importFile = e.path(QStringLiteral("import.txt"));
@@ -617,7 +617,7 @@ QString fuzzImport(const uint8_t* data, size_t size)
         return checkVerbinfoImport(lang, old, outcome);
     }
     case TImportKind::Statistics: {
-        const QByteArray old = readRaw(StatFilePath);
+        const QByteArray old = readRaw(statFilePath());
         return checkStatisticsImport(d.lines, old, d.runImport(cardBox, verbs, mode));
     }
     case TImportKind::None: break;

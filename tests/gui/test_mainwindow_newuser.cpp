@@ -290,7 +290,7 @@ TEST_F(NewUser, DataFolderRemovedWhileRunning)
     // A statistics file that really cannot be written: one box for the run
     // of commands and the exit, naming the file.
     env.writeFile(QStringLiteral("blocker"), QStringLiteral("x"));
-    StatFilePath = env.path(QStringLiteral("blocker/stats.ini"));
+    setStatFilePath(env.path(QStringLiteral("blocker/stats.ini")));
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     markCardBoxChanged(sessionCardBox());   // something to store
     messages.clear();
@@ -298,7 +298,7 @@ TEST_F(NewUser, DataFolderRemovedWhileRunning)
     act("MFile_NewFile")->trigger();
     act("MFile_NewFile")->trigger();
     main->close();
-    EXPECT_EQ(countStartingWith(QStringLiteral("Error when loading the statistics-file:\r") + funcShortenPath(StatFilePath)), 1);
+    EXPECT_EQ(countStartingWith(QStringLiteral("Error when loading the statistics-file:\r") + funcShortenPath(statFilePath())), 1);
     EXPECT_EQ(messages.count(), 1);
 }
 

@@ -57,7 +57,7 @@ protected:
                                             "Lang5 = it\r\nLang6 = po\r\nLang7 = sp\r\nLang8 = lt\r\n\r\n"
                                             "[Verbset_1]\r\ngehen = gaan = go\r\n\r\n[Mine]\r\nkeep\r\n");
         VerbFilePath = env.dataDir() + "/v.ini";
-        StatFilePath = env.dataDir() + "/stats.ini";
+        setStatFilePath(env.dataDir() + "/stats.ini");
         procLoadVerbset(sessionCardBox(), sessionVerbSet(), CurrentVerbset, false);
     }
     TestEnv env;

@@ -84,7 +84,7 @@ struct Writer {
 const Writer kWriters[] = {
     {"statistics", "data/flexoro/flexoro_statistics.ini", "[Statistik De]\r\nalt, 1\r\n",
      [](const QString& path, int size, MessageRecorder& boxes) {
-         StatFilePath = path;
+         setStatFilePath(path);
          TCardBox cardBox;
          for (const QString& line : fillerLines(size)) {
              cardBox.CardVerbs << line.section(QLatin1Char(','), 0, 0);

@@ -30,9 +30,6 @@ void resetSharedState()
     VerbsetCountText.clear();
     VerbFileLangCodes = {};
 
-    // The statistics file (each test's card box is its own).
-    StatFilePath.clear();
-
     // Training options and the running training.
     TrainingOptions = TTrainingOptions{};
     PassiveSlots = {};

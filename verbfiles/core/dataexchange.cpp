@@ -1,4 +1,5 @@
 #include "verbfiles/core/dataexchange.h"
+#include "appcore/settings.h"
 
 #include "language/textindex.h"
 
@@ -146,10 +147,10 @@ bool exportStatisticsLines(TAnswerCounters& counters, TCardBox& cardBox, QString
     }
     procStoreCardBox(cardBox);
     QStringList stat;
-    if (!readTextLines(StatFilePath, stat).ok()) {
+    if (!readTextLines(statFilePath(), stat).ok()) {
         showMessage(MsgType::Error,
                     uiText("Fehler beim Laden der Statistikdatei:\r", "Error loading the statistics-file:\r") +
-                        funcShortenPath(StatFilePath) +
+                        funcShortenPath(statFilePath()) +
                         uiText("\r\rStatistische Zähler können nicht exportiert werden!",
                                "\r\rStatistical counters cannot be exported!"),
                     mbOK);
@@ -942,10 +943,10 @@ TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
     // The file is read as one text; its lines, and the import lines that
     // join them, are views, so a large section costs no string per line.
     QString statText;
-    if (!readFileText(StatFilePath, statText).ok()) {
+    if (!readFileText(statFilePath(), statText).ok()) {
         showMessage(MsgType::Error,
                     uiText("Fehler beim Laden der Statistikdatei:\r", "Error loading the statistics-file:\r") +
-                        funcShortenPath(StatFilePath) +
+                        funcShortenPath(statFilePath()) +
                         uiText("\r\rStatistische Zähler können nicht importiert werden!",
                                "\r\rStatistical counters couldn't be imported!"),
                     mbOK);
@@ -1002,14 +1003,14 @@ TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
     // the file cannot be written, the store gets its old counters back.
     const std::array<TCounterBlock, LanguageCount> before = storedCounterBlocks();
     if (!storeCounterBlocks(blocks)) return TImportOutcome::Failed;
-    const FileResult w = writeTextLineViews(StatFilePath, stat);
+    const FileResult w = writeTextLineViews(statFilePath(), stat);
     if (!w.ok()) {
         const QString restored = restoreCounterBlocks(before);
         showMessage(MsgType::Error,
                     (w.error == FileError::NotEncodable
-                         ? fileErrorText(StatFilePath, w, true)
+                         ? fileErrorText(statFilePath(), w, true)
                          : uiText("Fehler beim Schreiben der Statistikdatei:\r", "Error writing the statistics-file:\r") +
-                               funcShortenPath(StatFilePath) + failureReasonPart(w) + writeRightsAdvice(w)) +
+                               funcShortenPath(statFilePath()) + failureReasonPart(w) + writeRightsAdvice(w)) +
                         uiText("\r\rStatistische Zähler für Verbdetails können nicht importiert werden!",
                                "\r\rStatistical counters for verbdetails couldn't be imported!") +
                         restored,
@@ -1020,7 +1021,7 @@ TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
     // imported counters; the merged lines are let go before it is read.
     stat = {};
     statText = {};
-    funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false);
+    funcLoadStatistics(cardBox, verbs, statFilePath(), TrainingLanguage, false, false);
     showMessage(MsgType::Information,
                 uiText("Statistische Daten wurden erfolgreich importiert.", "Statistical data has been imported successfully."),
                 mbOK);

@@ -50,7 +50,7 @@ protected:
             cbs.BoxLimits = DefaultBoxLimits;
             cbs.BoxFactors = DefaultBoxFactors;
         });
-        StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
+        setStatFilePath(env.dataDir() + QStringLiteral("/flexoro_statistics.ini"));
         env.writeFile(QStringLiteral("data/flexoro/flexoro_statistics.ini"), QString::fromUtf8(StatFile));
         procReadOptions(QStringLiteral("statistics"));   // writes the defaults of the card-box options
         for (TLanguage lang : AllLanguages) {
@@ -401,7 +401,7 @@ TEST_F(StatisticsWindows, DeletedStatisticsNeverComeBackFromMemory)
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });   // the opener puts back a mode that keeps the card box
     procSaveStatistics(sessionCardBox(), TrainingLanguage);
     QStringList lines;
-    ASSERT_TRUE(readTextLines(StatFilePath, lines).ok());
+    ASSERT_TRUE(readTextLines(statFilePath(), lines).ok());
     EXPECT_EQ(lines.mid(0, 3), (QStringList{"[Statistik De]", "", "[Statistik Du]"}));
     (void)before;
 }
@@ -486,7 +486,7 @@ TEST_F(StatisticsWindows, VerbListAndDialogRebuildNothingWhenNothingChanged)
     list->FormActivate();
     EXPECT_EQ(changes, 0) << "window switches";
 
-    ASSERT_TRUE(QFile::remove(StatFilePath));
+    ASSERT_TRUE(QFile::remove(statFilePath()));
     messages.clear();
     auto* limit1 = child<QLineEdit>(d, "EditLimitBox1");
     d->EditLimitBoxUpdate(1);   // the focus leaves the unchanged limit
