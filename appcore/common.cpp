@@ -1,5 +1,6 @@
 #include "appcore/common.h"
 
+#include "appcore/settings.h"
 #include "engines/langmodule.h"
 
 TModuleId tableModuleOf(TLanguage lang)
@@ -9,52 +10,43 @@ TModuleId tableModuleOf(TLanguage lang)
     return ids[lang];
 }
 
-QString VersionText;
-QString RegistryVersionKey;
+const QString VersionText = QStringLiteral("2.6");
+const QString RegistryVersionKey = QStringLiteral("Flexoro 2.6");
 
-TLanguage MotherLanguage = NoLanguage;
-TLanguage TrainingLanguage = NoLanguage;
+QString motherLanguageName()
+{
+    const TSettings& s = programSettings();
+    return s.MotherLanguage >= 0 ? languageNames()[s.MotherLanguage] : s.MotherWord;
+}
 
-namespace {
-// The words read for a learner language that names none of the eight.
-QString g_motherWord, g_trainingWord;
-} // namespace
-
-QString motherLanguageName() { return MotherLanguage >= 0 ? languageNames()[MotherLanguage] : g_motherWord; }
-QString trainingLanguageName() { return TrainingLanguage >= 0 ? languageNames()[TrainingLanguage] : g_trainingWord; }
+QString trainingLanguageName()
+{
+    const TSettings& s = programSettings();
+    return s.TrainingLanguage >= 0 ? languageNames()[s.TrainingLanguage] : s.TrainingWord;
+}
 
 QString shownLanguageName(TLanguage lang)
 {
-    return lang == TrainingLanguage ? trainingLanguageName() : languageName(lang);
+    return lang == trainingLanguage() ? trainingLanguageName() : languageName(lang);
+}
+
+void setLearnerLanguagesIn(TSettings& settings, const QString& motherWord, const QString& trainingWord)
+{
+    settings.MotherLanguage = languageByDisplayName(motherWord);
+    settings.TrainingLanguage = languageByDisplayName(trainingWord);
+    settings.MotherWord = motherWord;
+    settings.TrainingWord = trainingWord;
 }
 
 void setLearnerLanguages(const QString& motherWord, const QString& trainingWord)
 {
-    MotherLanguage = languageByDisplayName(motherWord);
-    TrainingLanguage = languageByDisplayName(trainingWord);
-    g_motherWord = motherWord;
-    g_trainingWord = trainingWord;
+    changeProgramSettings([&](TSettings& settings) { setLearnerLanguagesIn(settings, motherWord, trainingWord); });
 }
-
-QString VerbFilePath;
-std::array<QString, 4> RecentFiles;
-QString CurrentVerbset;
 
 void procInstallVerbSource()
 {
-    setVerbSourceProvider([] { return TVerbSource{VerbFilePath, CurrentVerbset}; });
+    setVerbSourceProvider([] { return TVerbSource{verbFilePath(), currentVerbset()}; });
 }
-
-QString VerbsetCountText;
-std::array<QString, 8> VerbFileLangCodes;
-
-TTrainingOptions TrainingOptions;
-
-int ActiveModule = 0;
-QString CurrentVerbtable;
-std::array<QString, LanguageCount> VerbtablePaths;
-std::array<bool, LanguageCount> VerbtableExists{};
-bool PrintLandscape = false;
 
 QString optionKey() { return QStringLiteral("Software\\Flexoro\\") + RegistryVersionKey; }
 

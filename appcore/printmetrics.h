@@ -22,10 +22,11 @@ struct TPrintMetrics {
     int VerbinfoTopY = 0;     // first line of a verb-info page
 };
 
-extern TPrintMetrics PrintMetrics;
+// The metrics of the page printed on are part of the program's run-time
+// state: programState().PrintMetrics (program.h).
 
-// Fills PrintMetrics for a page of pageWidth x pageHeight device pixels in
-// the orientation PrintLandscape gives. Each value is its factor times the
+// Fills the print metrics for a page of pageWidth x pageHeight device pixels
+// in the orientation programState().PrintLandscape gives. Each value is its factor times the
 // width or height, rounded to the nearest integer (a half to even).
 void procSetPrintMetrics(int pageWidth, int pageHeight);
 

@@ -37,7 +37,7 @@ const char* const barIdNames[3] = {"SymbBar1ID", "SymbBar2ID", "SymbBar3ID"};
 const char* const barBreakNames[3] = {"SymbBar1Break", "SymbBar2Break", "SymbBar3Break"};
 } // namespace
 
-void procSaveVerbFileName() { saveExistingString(QStringLiteral("VerbFile"), VerbFilePath); }
+void procSaveVerbFileName() { saveExistingString(QStringLiteral("VerbFile"), verbFilePath()); }
 
 void procSaveStatFileName() { saveExistingString(QStringLiteral("StatFile"), statFilePath()); }
 
@@ -67,7 +67,7 @@ void procSaveChkScrRes()
 {
     TRegistry reg;
     if (!reg.OpenKey(optionKey(), false)) return;
-    if (reg.ValueExists(QStringLiteral("ChkScrRes"))) reg.WriteBinaryData(QStringLiteral("ChkScrRes"), storeBytes(ChkScrRes, 1));
+    if (reg.ValueExists(QStringLiteral("ChkScrRes"))) reg.WriteBinaryData(QStringLiteral("ChkScrRes"), storeBytes(programSettings().ChkScrRes, 1));
     reg.CloseKey();
 }
 

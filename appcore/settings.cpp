@@ -1,15 +1,12 @@
 #include "appcore/settings.h"
 
+#include "appcore/program.h"
 #include "engines/langmodule.h"
 
 #include <utility>
 
 namespace {
-TSettings& held()
-{
-    static TSettings settings;
-    return settings;
-}
+TSettings& held() { return currentProgram().Settings; }
 } // namespace
 
 const TSettings& programSettings() { return held(); }
@@ -22,6 +19,31 @@ void setProgramSettings(const TSettings& settings)
     held() = settings;
     for (TLanguage lang : AllLanguages)
         if (settings.Engines[lang] != before[lang]) setEngineSettings(lang, settings.Engines[lang]);
+}
+
+void setMotherLanguage(TLanguage lang)
+{
+    changeProgramSettings([&](TSettings& settings) { settings.MotherLanguage = lang; });
+}
+
+void setTrainingLanguage(TLanguage lang)
+{
+    changeProgramSettings([&](TSettings& settings) { settings.TrainingLanguage = lang; });
+}
+
+void setVerbFilePath(const QString& path)
+{
+    changeProgramSettings([&](TSettings& settings) { settings.VerbFilePath = path; });
+}
+
+void setRecentFiles(const std::array<QString, 4>& files)
+{
+    changeProgramSettings([&](TSettings& settings) { settings.RecentFiles = files; });
+}
+
+void setCurrentVerbset(const QString& verbset)
+{
+    changeProgramSettings([&](TSettings& settings) { settings.CurrentVerbset = verbset; });
 }
 
 void setStatFilePath(const QString& path)

@@ -81,8 +81,6 @@ void procPrepareIniFiles()
 
 void procInitProgramIdentity()
 {
-    VersionText = QStringLiteral("2.6");
-    RegistryVersionKey = QStringLiteral("Flexoro ") + VersionText;
     ExeDir = dataDirectory();
     QDir().mkpath(ExeDir);
     procInstallVerbSource();

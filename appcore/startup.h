@@ -23,7 +23,7 @@ void procPrepareIniFiles();
 // TempFileMarker, textfile.h) untouched for ten minutes. Returns how many went.
 int procRemoveStaleTempFiles();
 
-// Sets VersionText, RegistryVersionKey and ExeDir (creating the directory).
+// Sets ExeDir (creating the directory).
 void procInitProgramIdentity();
 
 // One running copy per data folder: each copy writes back at its close what

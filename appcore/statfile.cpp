@@ -24,13 +24,13 @@ namespace {
 // left the training language empty.
 std::optional<TLanguage> stampLanguage(TLanguage lang)
 {
-    if (lang < 0 && TrainingLanguage < 0 && trainingLanguageName().isEmpty()) return std::nullopt;
+    if (lang < 0 && trainingLanguage() < 0 && trainingLanguageName().isEmpty()) return std::nullopt;
     return lang;
 }
 
 TCardBoxStamp currentStamp(const QString& file, TLanguage language)
 {
-    return {file,           VerbFilePath,    CurrentVerbset, stampLanguage(language), MotherLanguage,
+    return {file,           verbFilePath(),    currentVerbset(), stampLanguage(language), motherLanguage(),
             trainingChoices().RegularFilter, trainingChoices().ReflexiveFilter, cardBoxSettings().BoxLimits};
 }
 
@@ -107,13 +107,13 @@ void procStoreCardBox(TCardBox& box)
 
 bool cardBoxCurrent(const TCardBox& box)
 {
-    return box.Stamp.language && box.Stamp == currentStamp(statFilePath(), TrainingLanguage);
+    return box.Stamp.language && box.Stamp == currentStamp(statFilePath(), trainingLanguage());
 }
 
 void procRenewCardBox(TCardBox& box, const TVerbSet& verbs, bool Force)
 {
     procStoreCardBox(box);
-    if (Force || !cardBoxCurrent(box)) funcLoadStatistics(box, verbs, statFilePath(), TrainingLanguage, false, false);
+    if (Force || !cardBoxCurrent(box)) funcLoadStatistics(box, verbs, statFilePath(), trainingLanguage(), false, false);
 }
 
 int boxOfCounterBy(int c, const std::array<int, 6>& limits)

@@ -17,8 +17,8 @@ void procLoadVerbset(TCardBox& box, TVerbSet& verbs, const QString& SetName, boo
 void procApplyStatsMode(TCardBox& box, TVerbSet& verbs, uint8_t OldMode)
 {
     if (OldMode == smRandom && cardBoxSettings().SelectionMode != smRandom) {
-        procLoadVerbset(box, verbs, CurrentVerbset, false);
-        funcLoadStatistics(box, verbs, statFilePath(), TrainingLanguage, false, false);
+        procLoadVerbset(box, verbs, currentVerbset(), false);
+        funcLoadStatistics(box, verbs, statFilePath(), trainingLanguage(), false, false);
     }
     if (g_statsModeHook) g_statsModeHook();
 }

@@ -1,6 +1,7 @@
 #include "appcore/uilanguage.h"
 
 #include "appcore/common.h"
+#include "appcore/program.h"
 #include "appcore/settings.h"
 #include "platform/registry.h"
 
@@ -15,7 +16,6 @@
 const QString UiLanguageKey = QStringLiteral("Software\\Borland\\Locales");
 const QString UiLanguageValueName = QStringLiteral("flexoro");
 
-bool UiLanguageRequest = false;
 
 
 QString localeUiLanguage()
@@ -57,9 +57,9 @@ bool storedUiGerman()
 
 void procDetectMenuLanguage()
 {
-    if (!UiLanguageRequest) return;
+    if (!programState().UiLanguageRequest) return;
     UiGerman = true;
-    UiLanguageRequest = false;
+    programState().UiLanguageRequest = false;
 
     TRegistry user(RegRoot::CurrentUser);
     if (!user.OpenKey(UiLanguageKey, true)) {

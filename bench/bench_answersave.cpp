@@ -109,7 +109,7 @@ static void BM_StoreAnswers(benchmark::State& state)
         finishBackgroundSaves();   // the worker idle, as a second after the last save
         answer(i++);
         state.ResumeTiming();
-        procStoreAnswers(session.CardBox, TrainingLanguage);
+        procStoreAnswers(session.CardBox, trainingLanguage());
     }
     finishBackgroundSaves();
     if (cardBoxChanged(session.CardBox)) state.SkipWithError("the card box was not stored");
@@ -131,12 +131,12 @@ static void BM_StoreAnswersInBackground(benchmark::State& state)
     // The file as the program leaves it: the first save sorts the section
     // the fixture wrote unsorted (a cost of that save alone).
     answer(i++);
-    procStoreAnswers(session.CardBox, TrainingLanguage);
+    procStoreAnswers(session.CardBox, trainingLanguage());
     finishBackgroundSaves();
     for (auto _ : state) {
         state.PauseTiming();
         answer(i++);
-        procStoreAnswers(session.CardBox, TrainingLanguage);
+        procStoreAnswers(session.CardBox, trainingLanguage());
         state.ResumeTiming();
         finishBackgroundSaves();
     }

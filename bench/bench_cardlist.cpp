@@ -4,6 +4,7 @@
 // writes them) or shuffled. The counter "open_list_MB" is how much more heap
 // memory is in use while the list is open than before it was opened.
 #include "appcore/common.h"
+#include "appcore/program.h"
 #include "appcore/settings.h"
 #include "appcore/statsection.h"
 #include "language/strutil.h"
@@ -103,6 +104,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    TProgram program;
+    const TProgramScope installed(program);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -3,6 +3,7 @@
 // for both genders, when the form is not found). Each should stay well
 // under a millisecond.
 #include "appcore/common.h"
+#include "appcore/settings.h"
 #include "appcore/trainingsession.h"
 #include "engines/langmodule.h"
 #include "training/core/verbengine.h"
@@ -17,11 +18,11 @@ void setUp(TTrainingSession& session, TLanguage lang, const QString& verb)
         UiGerman = false;
         procSetLanguageTexts();
         for (TLanguage l : AllLanguages) procLoadSettings(l);
-        TrainingOptions.CheckError = true;
+        changeTrainingOptions([](TTrainingOptions& o) { o.CheckError = true; });
         return true;
     }();
     (void)once;
-    TrainingLanguage = lang;
+    setTrainingLanguage(lang);
     procInitTables(lang);
     session.Verbs.VerbLists[lang] = QStringList{verb};
 }

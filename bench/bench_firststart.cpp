@@ -5,6 +5,7 @@
 // (the store written once, the restored files synced together). The
 // counters give the whole-file writes of the store per start.
 #include "appcore/common.h"
+#include "appcore/program.h"
 #include "appcore/optionstore.h"
 #include "appcore/regwriters.h"
 #include "appcore/startup.h"
@@ -20,7 +21,7 @@
 namespace {
 void readStartupOptions()
 {
-    UiLanguageRequest = true;
+    programState().UiLanguageRequest = true;
     procDetectMenuLanguage();
     procReadOptions(QStringLiteral("common"));
     procReadOptions(QStringLiteral("statistics"));
@@ -34,7 +35,6 @@ void readStartupOptions()
 static void BM_StartupOptionsIntoEmptyStore(benchmark::State& state)
 {
     const bool batched = state.range(0) != 0;
-    RegistryVersionKey = QStringLiteral("Flexoro 2.6");
     QTemporaryDir data;
     ExeDir = data.path();
     procSetLanguageTexts();

@@ -25,9 +25,8 @@ struct Fixture {
     {
         UiGerman = false;
         procSetLanguageTexts();
-        RegistryVersionKey = QStringLiteral("Flexoro 2.6");
-        TrainingLanguage = lgGer;
-        MotherLanguage = lgEng;
+        setTrainingLanguage(lgGer);
+        setMotherLanguage(lgEng);
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
         changeTrainingChoices([](TTrainingChoices& tc) { tc.RegularFilter = tc.ReflexiveFilter = 0; });
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits = {0, 25, 50, 75, 100, 150}; });
@@ -84,7 +83,7 @@ static void importVerbRows(benchmark::State& state, bool allKnown, TImportOutcom
     verbs << QString() << QStringLiteral("[Verbset_1]");
     for (int i = 0; i < 1000; ++i) verbs << verb(i) + QStringLiteral(" = = to ") + verb(i);
     writeTextLines(f.path(QStringLiteral("verbs.ini")), verbs);
-    VerbFilePath = f.path(QStringLiteral("verbs.ini"));
+    setVerbFilePath(f.path(QStringLiteral("verbs.ini")));
     QStringList import{QStringLiteral("[Options]"), QStringLiteral("Lang1 = de"), QStringLiteral("Lang2 = en"), QString(),
                        QStringLiteral("[Verbset_1]")};
     for (int i = 0; i < n; ++i) {

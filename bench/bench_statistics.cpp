@@ -45,7 +45,7 @@ struct Fixture {
         writeTextLines(statFilePath(), lines);
         // The file as the program keeps it: its section sorted by a save,
         // and the cards in the order of the section, as the loader reads it.
-        procSaveStatistics(cardBox, TrainingLanguage);
+        procSaveStatistics(cardBox, trainingLanguage());
         readTextLines(statFilePath(), lines);
         const TStatSection section = statSectionOf(lines, StatisticsSections[lgGer]);
         cardBox.CardVerbs = section.verbs;
@@ -58,7 +58,7 @@ struct Fixture {
 static void BM_SaveStatistics(benchmark::State& state)
 {
     Fixture fixture(int(state.range(0)));
-    for (auto _ : state) procSaveStatistics(cardBox, TrainingLanguage);
+    for (auto _ : state) procSaveStatistics(cardBox, trainingLanguage());
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_SaveStatistics)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
@@ -67,7 +67,7 @@ static void BM_LoadStatistics(benchmark::State& state)
 {
     Fixture fixture(int(state.range(0)));
     for (auto _ : state) {
-        funcLoadStatistics(cardBox, verbs, statFilePath(), TrainingLanguage, false, false);
+        funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, false);
         benchmark::DoNotOptimize(cardBox.BoxedVerbCount);
     }
     state.counters["cards"] = cardBox.BoxedVerbCount;
@@ -79,7 +79,7 @@ BENCHMARK(BM_LoadStatistics)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisec
 static void BM_ActivationNothingChanged(benchmark::State& state)
 {
     Fixture fixture(int(state.range(0)));
-    funcLoadStatistics(cardBox, verbs, statFilePath(), TrainingLanguage, false, false);
+    funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, false);
     for (auto _ : state) procRenewCardBox(cardBox, verbs, false);
     state.counters["cards"] = cardBox.BoxedVerbCount;
 }

@@ -13,7 +13,7 @@ inline void setStatisticsBenchGlobals()
     // The order of the entries follows the user's locale; a German one,
     // as most learners have, not the bare C locale.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    TrainingLanguage = lgGer;
+    setTrainingLanguage(lgGer);
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     changeTrainingChoices([](TTrainingChoices& tc) { tc.RegularFilter = tc.ReflexiveFilter = 0; });
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits = {0, 25, 50, 75, 100, 150}; });

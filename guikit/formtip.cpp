@@ -2,6 +2,7 @@
 
 #include "appcore/common.h"
 #include "appcore/regwriters.h"
+#include "appcore/settings.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/programlogo.h"
 
@@ -180,7 +181,7 @@ void TFormTip::FormActivate()
         Label2->show();
         Label9->show();
 
-        const TLanguage lang = TrainingLanguage;
+        const TLanguage lang = trainingLanguage();
         setTextColour(Label3, Qt::blue);
         setTextColour(Label4, Qt::blue);
         const QString worst = tipModeCaption(lang, rec.WorstMode);

@@ -3,6 +3,7 @@
 #include "guikit/mainservices.h"
 
 #include "appcore/common.h"
+#include "appcore/settings.h"
 #include "appcore/trainingsession.h"
 
 #include <QDir>
@@ -115,8 +116,8 @@ QString fileDialogStart(const QString& preset)
 {
     if (preset.contains(QLatin1Char('/'))) return preset;
     QString folder;
-    if (!VerbFilePath.isEmpty()) {
-        const QFileInfo current(VerbFilePath);
+    if (!verbFilePath().isEmpty()) {
+        const QFileInfo current(verbFilePath());
         if (current.absoluteDir().exists()) folder = current.absolutePath();
     }
     if (folder.isEmpty()) folder = ExeDir;

@@ -1,6 +1,7 @@
 #include "mainwindow/formoldverb.h"
 
 #include "appcore/common.h"
+#include "appcore/program.h"
 #include "guikit/htmlhelp.h"
 #include "platform/busy.h"
 #include "platform/msgbox.h"
@@ -177,7 +178,7 @@ void TFormOldVerb::subWindowStateChanged(Qt::WindowStates oldState, Qt::WindowSt
 void TFormOldVerb::FormActivate(QObject*)
 {
     if (AppClosing) return;
-    ActiveModule = miAnswerLog;
+    programState().ActiveModule = miAnswerLog;
     update();
     if (m_build) {
         m_build = false;

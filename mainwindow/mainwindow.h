@@ -3,6 +3,7 @@
 // QMdiArea, with the one menu, the three tool bars, the status bar, the
 // deferred start, the reload protocol and the ordered shutdown.
 #include "appcore/common.h"
+#include "appcore/program.h"
 #include "appcore/datacontroller.h"
 #include "appcore/optionstore.h"
 #include "appcore/trainingsession.h"
@@ -149,7 +150,7 @@ public:
     // The program quits when the main window has closed.
     void setQuitOnClose(bool quit) { m_quitOnClose = quit; }
     // Creation failed (the option store cannot be written).
-    bool creationFailed() const { return OptionStoreFatal; }
+    bool creationFailed() const { return programState().OptionStoreFatal; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

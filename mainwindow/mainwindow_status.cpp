@@ -1,9 +1,10 @@
 // The main window's status bar, the verb-set choice and the training limits.
 #include "mainwindow/mainwindow_status.h"
 
+#include "appcore/program.h"
 #include "appcore/regwriters.h"
-#include "appcore/statfile.h"
 #include "appcore/settings.h"
+#include "appcore/statfile.h"
 #include "appcore/verbfile.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/msgbox.h"
@@ -190,7 +191,7 @@ void TFormMain::procSelectVerbset(QObject*, const QString& setName)
 {
     m_data.selectVerbset(setName);
     for (int id : {miTraining1, miTraining2, miMultipleChoice}) {
-        if (ModuleOpen[id - 1] && ModuleWindows[id - 1] && ActiveModule == id) {
+        if (ModuleOpen[id - 1] && ModuleWindows[id - 1] && programState().ActiveModule == id) {
             ModuleWindows[id - 1]->procRemoveFocus();
             break;
         }

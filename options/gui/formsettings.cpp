@@ -1,4 +1,6 @@
 #include "options/gui/formsettings.h"
+#include "appcore/program.h"
+#include "appcore/settings.h"
 #include "guikit/programlogo.h"
 
 #include "guikit/childwindow.h"
@@ -280,12 +282,12 @@ void TFormSettings::enableMainItems()
 void TFormSettings::FormActivate(QObject*)
 {
     if (AppClosing || !m_registered) return;   // a window already closed takes no part any more
-    ActiveModule = miVerbInfos;
+    programState().ActiveModule = miVerbInfos;
     ModuleOpen[WindowSlot] = true;
     enableMainItems();
     if (SettingsFirstActivation) {
         SettingsFirstActivation = false;
-        if (VerbinfoLanguage < 0) VerbinfoLanguage = TrainingLanguage;
+        if (VerbinfoLanguage < 0) VerbinfoLanguage = trainingLanguage();
         if (VerbinfoLanguage < 0) VerbinfoLanguage = lgGer;
         if (TMainServices* main = mainServices())
             if (QAction* a = main->action(QStringLiteral("MFile_Print"))) a->setEnabled(true);

@@ -1,6 +1,7 @@
 #include "statistics/core/cardmove.h"
 
 #include "appcore/common.h"
+#include "appcore/program.h"
 #include "appcore/settings.h"
 #include "appcore/statfile.h"
 #include "language/strutil.h"
@@ -78,6 +79,6 @@ void procMoveCardBox(TCardBox& box, const TVerbSet& verbs, const QString& Verb, 
         CardCounters[i] = QString::number(c);
     }
     markCardBoxChanged(box);
-    if ((ActiveModule == miTraining1 || ActiveModule == miTraining2) && refreshHook())
-        refreshHook()(ActiveModule, Verb);
+    if ((programState().ActiveModule == miTraining1 || programState().ActiveModule == miTraining2) && refreshHook())
+        refreshHook()(programState().ActiveModule, Verb);
 }

@@ -130,7 +130,7 @@ void procClearCounters(TAnswerCounters& counters) { counters.clear(); }
 void procCountAnswer(TAnswerCounters& counters, TCardBox& box, const TVerbSet& verbs, const QString& Verb, bool Correct,
                      int Mode, int Tense)
 {
-    countAnswer(counters, TrainingLanguage, Mode, Tense, Correct, engineSwitch(lgPor, "PretPerf"),
+    countAnswer(counters, trainingLanguage(), Mode, Tense, Correct, engineSwitch(lgPor, "PretPerf"),
                 engineSwitch(lgPor, "MaisQuePerf"));
     procMoveCardBox(box, verbs, Verb, Correct);
 }

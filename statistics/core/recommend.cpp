@@ -1,6 +1,7 @@
 #include "statistics/core/recommend.h"
 
 #include "appcore/common.h"
+#include "appcore/settings.h"
 #include "engines/langmodule.h"
 
 #include <algorithm>
@@ -110,9 +111,9 @@ bool funcGetRecommendedModes(int& WorstMode, int& LeastMode)
 {
     WorstMode = 1;
     LeastMode = 1;
-    const TStoredCounters stored = readStoredCounters(TrainingLanguage);
+    const TStoredCounters stored = readStoredCounters(trainingLanguage());
     if (!stored.keyOpened) return false;
-    const TRecommendation r = computeRecommendation(stored.counters, TrainingLanguage, UiGerman);
+    const TRecommendation r = computeRecommendation(stored.counters, trainingLanguage(), UiGerman);
     WorstMode = r.WorstMode;
     LeastMode = r.LeastMode;
     TipErrorText = r.ErrorText;

@@ -293,7 +293,7 @@ TFormStatistik2::TFormStatistik2(QWidget* parent)
     // ---- Creation.
     m_filling = true;
     m_changed = false;
-    m_section.language = TrainingLanguage;
+    m_section.language = trainingLanguage();
     procReadOptions(QStringLiteral("statistics"));
     procReadCardBoxOptions(sessionCardBox());
     m_openingLimits = cardBoxSettings().BoxLimits;
@@ -703,7 +703,7 @@ void TFormStatistik2::ButtonDeleteClick()
                         .arg(shown),
                     mbOK);
     }
-    if (language == TrainingLanguage) {
+    if (language == trainingLanguage()) {
         // The card box in memory follows the file, also while verbs are
         // drawn at random (when the loader does not read the file): the
         // deleted counters must never be written back.
@@ -711,7 +711,7 @@ void TFormStatistik2::ButtonDeleteClick()
             clearCardBox(sessionCardBox());
             procRecountCardBox(sessionCardBox(), sessionVerbSet());
         }
-        funcLoadStatistics(sessionCardBox(), sessionVerbSet(), statFilePath(), TrainingLanguage, false, false);
+        funcLoadStatistics(sessionCardBox(), sessionVerbSet(), statFilePath(), trainingLanguage(), false, false);
     }
     ComboBox1Change();
 }
@@ -742,7 +742,7 @@ void TFormStatistik2::ButtonLoadClick()
     }
     if (chosen.isEmpty() || !procLockFolderOf(chosen)) return;
     procStoreCardBox(sessionCardBox());
-    if (!funcLoadStatistics(sessionCardBox(), sessionVerbSet(), chosen, TrainingLanguage, true, true)) return;
+    if (!funcLoadStatistics(sessionCardBox(), sessionVerbSet(), chosen, trainingLanguage(), true, true)) return;
     setStatFilePath(chosen);
     procSaveStatFileName();
     fillFileLabel();

@@ -1,6 +1,8 @@
 #include "tables/gui/formconhelp.h"
 
 #include "appcore/common.h"
+#include "appcore/program.h"
+#include "appcore/settings.h"
 #include "appcore/trainingsession.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/toolwindows.h"
@@ -33,7 +35,7 @@ QFont verdana(int points, bool bold = false)
 bool trainingWaits()
 {
     for (auto [id, field] : {std::pair{miTraining1, "EditData"}, std::pair{miTraining2, "EditData2"}}) {
-        if (ActiveModule != id || !ModuleOpen[id - 1] || !ModuleWindows[id - 1]) continue;
+        if (programState().ActiveModule != id || !ModuleOpen[id - 1] || !ModuleWindows[id - 1]) continue;
         const auto* edit = ModuleWindows[id - 1]->moduleWidget()->findChild<QLineEdit*>(QLatin1String(field));
         if (edit && !edit->isEnabled()) return true;
     }
@@ -173,7 +175,7 @@ void TFormConhelp::procShowPattern(int verbIndex, int mode, int tense, int perso
     setWindowTitle(uiText("Konjugationsmuster (ein/aus: F3)", "Conjugation Scheme (on/off: F3)"));
 
     QString tenseCaption = ModeTenseCaption;
-    const TLanguage lang = TrainingLanguage;
+    const TLanguage lang = trainingLanguage();
     if (lang == lgDut) {
         // "OTT (Onvoltooid tegenwoordige tijd) - Präsens" is shown as "OTT - Präsens".
         const int open = int(tenseCaption.indexOf(QLatin1Char('(')));
@@ -206,7 +208,7 @@ void TFormConhelp::procShowPattern(int verbIndex, int mode, int tense, int perso
     Label14->setText(result.verb);
     Label16->setText(result.tenseCaption);
     Label18->setText(result.description);
-    const bool training1 = ModuleOpen[miTraining1 - 1] && ActiveModule == miTraining1;
+    const bool training1 = ModuleOpen[miTraining1 - 1] && programState().ActiveModule == miTraining1;
     for (int p = 0; p < PersonCount; ++p) {
         m_lines[p]->setText(result.lines[p]);
         QFont f = m_lines[p]->font();

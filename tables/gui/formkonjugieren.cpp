@@ -1,4 +1,5 @@
 #include "tables/gui/formkonjugieren.h"
+#include "appcore/program.h"
 #include "appcore/settings.h"
 #include "guikit/programlogo.h"
 
@@ -594,7 +595,7 @@ void TFormKonjugieren::closeEvent(QCloseEvent* e)
 void TFormKonjugieren::FormActivate(QObject*)
 {
     if (AppClosing) return;
-    ActiveModule = m_design.moduleId;
+    programState().ActiveModule = m_design.moduleId;
     update();
     if (CBUSEn && m_firstActivation) {
         const QSignalBlocker block(CBUSEn);

@@ -5,6 +5,7 @@
 // fail for a reason other than rights. Nothing the file holds may be lost, and the message
 // names the file and the real reason.
 #include "appcore/common.h"
+#include "appcore/program.h"
 #include "appcore/optionstore.h"
 #include "appcore/settings.h"
 #include "appcore/statfile.h"
@@ -49,9 +50,8 @@ protected:
     {
         UiGerman = false;
         procSetLanguageTexts();
-        RegistryVersionKey = QStringLiteral("Flexoro 2.6");
-        MotherLanguage = lgGer;
-        TrainingLanguage = lgIta;
+        setMotherLanguage(lgGer);
+        setTrainingLanguage(lgIta);
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
         changeTrainingChoices([](TTrainingChoices& tc) { tc.RegularFilter = tc.ReflexiveFilter = 0; });
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits = {0, 25, 50, 75, 100, 150}; });
@@ -96,7 +96,7 @@ TEST_F(DamagedFiles, NulInTheStatisticsFileHidesNothingAndIsNamedOnce)
         env.writeBytes("data/flexoro/flexoro_statistics.ini", file);
         setStatFilePath(env.dataDir() + QStringLiteral("/flexoro_statistics.ini"));
 
-        ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), TrainingLanguage, false, true));
+        ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, true));
         ASSERT_EQ(cardBox.CardVerbs.size(), 30);
         cardBox.CardCounters[0] = QStringLiteral("3");   // one answer right
         markCardBoxChanged(cardBox);
@@ -124,9 +124,9 @@ TEST_F(DamagedFiles, NulInTheVerbFileAndTheSettingsFileHidesNothing)
 {
     env.writeBytes("data/flexoro/verbs.ini", kOptions + "[Verbset_1]\r\ngehen = gaan\r\n\r\n" +
                                                  QByteArray("\0\0[Verbset_2]\r\nlaufen = lopen\r\n", 31));
-    VerbFilePath = env.dataDir() + QStringLiteral("/verbs.ini");
-    MotherLanguage = lgGer;
-    TrainingLanguage = lgDut;
+    setVerbFilePath(env.dataDir() + QStringLiteral("/verbs.ini"));
+    setMotherLanguage(lgGer);
+    setTrainingLanguage(lgDut);
     procLoadVerbset(cardBox, verbs, verbsetNames()[1], false);
     EXPECT_EQ(verbs.VerbLists[lgGer], QStringList{"laufen"});
     procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
@@ -226,7 +226,7 @@ TEST_F(DamagedFiles, OptionStoreInUtf16IsRead)
         resetRegistryCache();
         boxes.clear();
         procReadOptions(QStringLiteral("common"));
-        EXPECT_EQ(TrainingLanguage, lgSpa);
+        EXPECT_EQ(trainingLanguage(), lgSpa);
         EXPECT_EQ(boxes.count(), 0);
         resetRegistryCache();
         TRegistry reg;
@@ -258,7 +258,7 @@ TEST_F(DamagedFiles, OptionStoreThatCannotBeReadIsKeptAndNamed)
             boxes.clear();
             procReadOptions(QStringLiteral("common"));
             EXPECT_FALSE(QFile::exists(env.path("config/flexoro/registry.reg.unreadable2")));
-            EXPECT_FALSE(OptionStoreFatal);
+            EXPECT_FALSE(programState().OptionStoreFatal);
             EXPECT_EQ(env.readBytes("config/flexoro/registry.reg.unreadable"), bytes);
             EXPECT_TRUE(env.readBytes("config/flexoro/registry.reg").startsWith("REGEDIT4\r\n"));
             ASSERT_EQ(boxes.count(), 1);
@@ -299,7 +299,7 @@ TEST_F(DamagedFiles, StatisticsSaveNamesTheRealReason)
     setStatFilePath(env.dataDir() + QStringLiteral("/flexoro_statistics.ini"));
     cardBox.CardVerbs = {QStringLiteral("neu")};
     cardBox.CardCounters = {QStringLiteral("2")};
-    const QString full = messageUnderLimit(16, [this] { procSaveStatistics(cardBox, TrainingLanguage); });
+    const QString full = messageUnderLimit(16, [this] { procSaveStatistics(cardBox, trainingLanguage()); });
     EXPECT_TRUE(full.contains(QString::fromLocal8Bit(::strerror(EFBIG)))) << full.toStdString();
     EXPECT_FALSE(full.contains(QStringLiteral("user-rights"))) << full.toStdString();
     EXPECT_EQ(env.readBytes("data/flexoro/flexoro_statistics.ini"), "[Statistik It]\r\nalt, 1\r\n");
@@ -307,14 +307,14 @@ TEST_F(DamagedFiles, StatisticsSaveNamesTheRealReason)
     // Over the limit of a data file (a sparse file takes no room).
     QFile big(statFilePath());
     ASSERT_TRUE(big.resize(MaxDataFileBytes + 1));
-    EXPECT_FALSE(procSaveStatistics(cardBox, TrainingLanguage));
+    EXPECT_FALSE(procSaveStatistics(cardBox, trainingLanguage()));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().contains(QStringLiteral("over 64 MB"))) << boxes.last().toStdString();
     EXPECT_FALSE(boxes.last().contains(QStringLiteral("user-rights"))) << boxes.last().toStdString();
     for (const bool german : {true, false}) {
         UiGerman = german;
         boxes.clear();
-        EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, statFilePath(), TrainingLanguage, false, false));
+        EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, false));
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_FALSE(boxes.last().contains(german ? QStringLiteral("Benutzerrechte") : QStringLiteral("user-rights")))
             << boxes.last().toStdString();
@@ -401,9 +401,9 @@ TEST_F(DamagedFiles, VerbAndSettingsFilesInUtf16AreRead)
                                                 "Lang5 = it\r\nLang6 = po\r\nLang7 = sp\r\nLang8 = lt\r\n\r\n"
                                                 "[Verbset_1]\r\ngehen = gaan\r\nmüssen = moeten\r\n");
         env.writeBytes("data/flexoro/verbs.ini", utf16WithMark(verbFile, encoding));
-        VerbFilePath = dataFilePath(QStringLiteral("verbs.ini"));
-        MotherLanguage = lgGer;
-        TrainingLanguage = lgDut;
+        setVerbFilePath(dataFilePath(QStringLiteral("verbs.ini")));
+        setMotherLanguage(lgGer);
+        setTrainingLanguage(lgDut);
         procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
         EXPECT_EQ(verbs.VerbLists[lgGer], (QStringList{"gehen", "müssen"}));
         EXPECT_EQ(verbs.VerbLists[lgDut], (QStringList{"gaan", "moeten"}));
@@ -444,7 +444,7 @@ TEST_F(DamagedFiles, AStoreLinkedToAForeignFileNeverWritesIt)
     ASSERT_TRUE(QFile::link(passwd, env.path("config/flexoro/registry.reg")));
     resetRegistryCache();
     procReadOptions(QStringLiteral("common"));
-    EXPECT_FALSE(OptionStoreFatal);
+    EXPECT_FALSE(programState().OptionStoreFatal);
     EXPECT_EQ(env.readBytes("etc/passwd"), kPasswd);
     EXPECT_EQ(env.readBytes("config/flexoro/registry.reg.unreadable"), kPasswd);
     const QFileInfo store(env.path("config/flexoro/registry.reg"));
@@ -536,7 +536,7 @@ TEST_F(DamagedFiles, VerbAndSettingsFilesThatAreNoneAreNeverWrittenOutsideTheFol
                                    : QStringLiteral("not a Flexoro file of this kind, so it is not overwritten");
         for (const QString& file : {verbLink, passwd}) {
             boxes.clear();
-            VerbFilePath = file;
+            setVerbFilePath(file);
             EXPECT_FALSE(funcWriteVerbset(0, {row}));
             EXPECT_EQ(env.readBytes("etc/passwd"), kPasswd);
             ASSERT_EQ(boxes.count(), 1);
@@ -556,7 +556,7 @@ TEST_F(DamagedFiles, VerbAndSettingsFilesThatAreNoneAreNeverWrittenOutsideTheFol
     env.writeBytes("elsewhere/verbs.ini", kOptions + "[Verbset_1]\r\ngehen = gaan\r\n");
     QFile::remove(verbLink);
     ASSERT_TRUE(QFile::link(env.path("elsewhere/verbs.ini"), verbLink));
-    VerbFilePath = verbLink;
+    setVerbFilePath(verbLink);
     EXPECT_TRUE(funcWriteVerbset(0, {row}));
     EXPECT_TRUE(env.readBytes("elsewhere/verbs.ini").contains("kommen"));
     EXPECT_TRUE(QFileInfo(verbLink).isSymLink());
@@ -599,7 +599,7 @@ TEST_F(DamagedFiles, AStoreThatIsNoFileNamesTheReasonAndTheWayOut)
             UiGerman = german;
             boxes.clear();
             procReadOptions(QStringLiteral("common"));
-            EXPECT_TRUE(OptionStoreFatal);
+            EXPECT_TRUE(programState().OptionStoreFatal);
             ASSERT_EQ(boxes.count(), 1);
             const QString expected =
                 german ? "Flexoro konnte nicht initialisiert werden!\r\rDie Einstellungsdatei kann nicht gelesen werden:\r" +

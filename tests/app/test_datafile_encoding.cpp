@@ -25,9 +25,8 @@ protected:
     {
         UiGerman = false;
         procSetLanguageTexts();
-        RegistryVersionKey = QStringLiteral("Flexoro 2.6");
-        MotherLanguage = lgEng;
-        TrainingLanguage = lgGer;
+        setMotherLanguage(lgEng);
+        setTrainingLanguage(lgGer);
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
         changeTrainingChoices([](TTrainingChoices& tc) { tc.RegularFilter = tc.ReflexiveFilter = 0; });
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits = {0, 25, 50, 75, 100, 150}; });
@@ -90,15 +89,15 @@ TEST_F(DataFileEncoding, EveryLeadingByteOrderMarkIsSkipped)
     setStatFilePath(env.dataDir() + QStringLiteral("/flexoro_statistics.ini"));
     env.writeBytes("data/flexoro/flexoro_statistics.ini",
                    "\xEF\xBB\xBF\xEF\xBB\xBF[Statistik De]\r\ngehen, 3\r\n\r\n[Statistik Du]\r\n");
-    TrainingLanguage = lgDut;
+    setTrainingLanguage(lgDut);
     verbs.TrainingVerbs = {QStringLiteral("gaan")};
     verbs.TrainingVerbFlags = {QStringLiteral("0")};
     verbs.MotherVerbs = {QStringLiteral("go")};
     verbs.VerbRowCount = 1;
-    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), TrainingLanguage, false, false));
-    procSaveStatistics(cardBox, TrainingLanguage);
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, false));
+    procSaveStatistics(cardBox, trainingLanguage());
     const QByteArray once = env.readBytes("data/flexoro/flexoro_statistics.ini");
-    procSaveStatistics(cardBox, TrainingLanguage);
+    procSaveStatistics(cardBox, trainingLanguage());
     EXPECT_EQ(env.readBytes("data/flexoro/flexoro_statistics.ini"), once);
     EXPECT_TRUE(once.startsWith("[Statistik De]\r\ngehen, 3\r\n")) << once.toStdString();
     EXPECT_EQ(boxes.count(), 0);
@@ -109,8 +108,8 @@ TEST_F(DataFileEncoding, Utf8VerbFileImportFileAndSettingsFileAreReadAsUtf8)
     // A verb file saved in UTF-8: the loader reads "können", a save writes it
     // in Windows-1252.
     env.writeBytes("data/flexoro/verbs.ini", kOptions + "[Verbset_1]\r\nk\xC3\xB6nnen = = can = \xC3\xAAtre\r\n");
-    VerbFilePath = env.dataDir() + QStringLiteral("/verbs.ini");
-    EXPECT_EQ(funcCheckVerbFile(VerbFilePath), TVerbFileCheck::Ok);
+    setVerbFilePath(env.dataDir() + QStringLiteral("/verbs.ini"));
+    EXPECT_EQ(funcCheckVerbFile(verbFilePath()), TVerbFileCheck::Ok);
     procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
     EXPECT_EQ(verbs.VerbLists[lgGer].value(0), QStringLiteral("können"));
     EXPECT_EQ(verbs.VerbLists[lgFra].value(0), QStringLiteral("être"));
@@ -143,15 +142,15 @@ TEST_F(DataFileEncoding, CharacterWindows1252CannotHoldIsNamedWithFileAndLine)
     EXPECT_TRUE(boxes.last().contains(QStringLiteral("import.txt, line 4:\rThe character 'ő'"))) << boxes.last().toStdString();
 
     env.writeBytes("data/flexoro/verbs.ini", kOptions + "[Verbset_1]\r\nk\xC3\xB6nnen = = can = \xC5\x91\r\n");
-    VerbFilePath = env.dataDir() + QStringLiteral("/verbs.ini");
+    setVerbFilePath(env.dataDir() + QStringLiteral("/verbs.ini"));
     FileResult why;
-    EXPECT_EQ(funcCheckVerbFile(VerbFilePath, &why), TVerbFileCheck::Unreadable);
+    EXPECT_EQ(funcCheckVerbFile(verbFilePath(), &why), TVerbFileCheck::Unreadable);
     EXPECT_EQ(why.line, 12);
 
     setStatFilePath(env.dataDir() + QStringLiteral("/flexoro_statistics.ini"));
     env.writeBytes("data/flexoro/flexoro_statistics.ini", "[Statistik De]\r\nk\xC3\xB6nnen, 3\r\n\xC5\x91, 1\r\n");
     boxes.clear();
-    EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, statFilePath(), TrainingLanguage, false, false));
+    EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, false));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().contains(QStringLiteral("flexoro_statistics.ini, line 3:"))) << boxes.last().toStdString();
 }

@@ -1,4 +1,5 @@
 #include "appcore/common.h"
+#include "appcore/program.h"
 #include "appcore/settings.h"
 #include "appcore/uilanguage.h"
 #include "platform/registry.h"
@@ -66,9 +67,9 @@ protected:
     }
     bool detect()
     {
-        UiLanguageRequest = true;
+        programState().UiLanguageRequest = true;
         procDetectMenuLanguage();
-        EXPECT_FALSE(UiLanguageRequest);
+        EXPECT_FALSE(programState().UiLanguageRequest);
         return UiGerman;
     }
     TestEnv env;
@@ -103,7 +104,7 @@ TEST_F(UiLanguage, RunsOnlyOnRequest)
     setUserValue(QStringLiteral("UK"));
     EXPECT_FALSE(detect());
     UiGerman = true;
-    procDetectMenuLanguage();   // UiLanguageRequest is now False
+    procDetectMenuLanguage();   // programState().UiLanguageRequest is now False
     EXPECT_TRUE(UiGerman);
 }
 

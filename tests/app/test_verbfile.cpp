@@ -1,4 +1,5 @@
 #include "appcore/common.h"
+#include "appcore/settings.h"
 #include "appcore/trainingdata.h"
 #include "appcore/verbfile.h"
 #include "tests/support/testenv.h"
@@ -17,13 +18,13 @@ struct VerbFileTest : ::testing::Test {
     {
         UiGerman = false;
         procSetLanguageTexts();
-        MotherLanguage = lgEng;
-        TrainingLanguage = lgGer;
+        setMotherLanguage(lgEng);
+        setTrainingLanguage(lgGer);
     }
     void load(const QString& text, const QString& set = QStringLiteral("verbset 1"), bool flags = false)
     {
         env.writeFile("data/flexoro/v.ini", text);
-        VerbFilePath = env.dataDir() + QStringLiteral("/v.ini");
+        setVerbFilePath(env.dataDir() + QStringLiteral("/v.ini"));
         procLoadVerbset(cardBox, verbs, set, flags);
     }
 };
@@ -138,7 +139,7 @@ TEST_F(VerbFileTest, FaultyFilesAreRefusedAndNothingStaysFromThePreviousSet)
         load(c.text, QStringLiteral("verbset 1"), true);
         ASSERT_EQ(messages.count(), 1);
         EXPECT_TRUE(messages.last().contains(c.message));
-        EXPECT_TRUE(VerbFilePath.isEmpty());
+        EXPECT_TRUE(verbFilePath().isEmpty());
         EXPECT_EQ(verbs.VerbRowCount, 0);
         EXPECT_TRUE(verbs.TrainingVerbs.isEmpty());
         EXPECT_TRUE(cardBoxEmpty());
@@ -146,17 +147,17 @@ TEST_F(VerbFileTest, FaultyFilesAreRefusedAndNothingStaysFromThePreviousSet)
     // An unreadable file.
     messages.clear();
     fillCardBox();
-    VerbFilePath = env.path("data/flexoro/missing.ini");
+    setVerbFilePath(env.path("data/flexoro/missing.ini"));
     procLoadVerbset(cardBox, verbs, QStringLiteral("verbset 1"), true);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().startsWith("The verbfile couldn't be loaded:\r"));
-    EXPECT_TRUE(VerbFilePath.isEmpty());
+    EXPECT_TRUE(verbFilePath().isEmpty());
     EXPECT_TRUE(cardBoxEmpty());
 
     // Binary junk: no options section and no set; nothing is loaded.
     messages.clear();
     env.writeBytes("data/flexoro/v.ini", QByteArray("\x00\x01\xff\xfe[Verbset_1]\x00", 16));
-    VerbFilePath = env.dataDir() + QStringLiteral("/v.ini");
+    setVerbFilePath(env.dataDir() + QStringLiteral("/v.ini"));
     procLoadVerbset(cardBox, verbs, QStringLiteral("verbset 1"), true);
     EXPECT_EQ(verbs.VerbRowCount, 0);
     EXPECT_TRUE(verbs.TrainingVerbs.isEmpty());

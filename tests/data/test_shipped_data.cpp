@@ -1,5 +1,6 @@
 // Checks of the data files that ship with the program.
 #include "appcore/common.h"
+#include "appcore/settings.h"
 #include "appcore/trainingdata.h"
 #include "appcore/verbfile.h"
 #include "engines/langmodule.h"
@@ -84,14 +85,14 @@ TEST(ShippedData, EverySetLoadsWithoutAMessage)
     UiGerman = false;
     procSetLanguageTexts();
     env.copyShipped("flexoro_verbs.ini");
-    VerbFilePath = env.dataDir() + "/flexoro_verbs.ini";
-    MotherLanguage = lgEng;
-    TrainingLanguage = lgGer;
+    setVerbFilePath(env.dataDir() + "/flexoro_verbs.ini");
+    setMotherLanguage(lgEng);
+    setTrainingLanguage(lgGer);
     TCardBox cardBox;
     TVerbSet verbs;
     for (const QString& set : verbsetNames()) {
         procLoadVerbset(cardBox, verbs, set, false);
-        EXPECT_FALSE(VerbFilePath.isEmpty());
+        EXPECT_FALSE(verbFilePath().isEmpty());
     }
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
 }

@@ -276,8 +276,8 @@ TEST(LanguageDescription, TrainingRefusesAnImperativeWithoutItsPersons)
 {
     for (TLanguage lang : AllLanguages) {
         const TLanguageDescription& d = languageDescription(lang);
-        MotherLanguage = lang == lgGer ? lgEng : lgGer;
-        TrainingLanguage = lang;
+        setMotherLanguage(lang == lgGer ? lgEng : lgGer);
+        setTrainingLanguage(lang);
         TVerbSet verbs;
         verbs.VerbCountByLanguage.fill(1);
         changeTrainingChoices([&](TTrainingChoices& tc) {

@@ -155,7 +155,7 @@ bool gatherSets(TSets& sets)
     for (int k = 0; k < 9; ++k) {
         sets[k].clear();
         procLoadVerbset(cardBox, verbs, verbsetNames()[k], false);
-        if (VerbFilePath.isEmpty()) return false;
+        if (verbFilePath().isEmpty()) return false;
         for (int row = 0; row < verbs.VerbRowCount; ++row) {
             std::array<QString, 8> cells;
             for (TLanguage lang : AllLanguages) {
@@ -181,13 +181,13 @@ TSets withoutEmptyRows(TSets sets)
 QString fuzzVerbFile(const uint8_t* data, size_t size)
 {
     FuzzEnv& e = env();
-    MotherLanguage = lgEng;
-    TrainingLanguage = lgGer;
+    setMotherLanguage(lgEng);
+    setTrainingLanguage(lgGer);
     const QString input = e.path(QStringLiteral("verbs_in.ini"));
     const QString saved = e.path(QStringLiteral("verbs_saved.ini"));
     writeRaw(input, bytesOf(data, size));
     funcCheckVerbFile(input);
-    VerbFilePath = input;
+    setVerbFilePath(input);
     TSets first;
     if (!gatherSets(first)) return QString();   // refused as Save As refuses it
     const std::optional<QStringList> raw = linesOfBytes(bytesOf(data, size));
@@ -202,7 +202,7 @@ QString fuzzVerbFile(const uint8_t* data, size_t size)
     if (!writeTextLines(saved, lines).ok()) return QStringLiteral("Save As could not write the canonical file");
     if (funcCheckVerbFile(saved) != TVerbFileCheck::Ok)
         return QStringLiteral("the file written by Save As does not pass the verb-file check");
-    VerbFilePath = saved;
+    setVerbFilePath(saved);
     TSets second;
     if (!gatherSets(second)) return QStringLiteral("the file written by Save As cannot be loaded again");
     const TSets expected = withoutEmptyRows(first);
@@ -261,12 +261,12 @@ QString fuzzStatFile(const uint8_t* data, size_t size)
     const std::optional<QStringList> raw = linesOfBytes(bytes);
     for (TLanguage lang : AllLanguages) {
         writeRaw(statFilePath(), bytes);
-        TrainingLanguage = lang;
-        if (!funcLoadStatistics(cardBox, verbs, statFilePath(), TrainingLanguage, false, lang % 2 == 0)) continue;
+        setTrainingLanguage(lang);
+        if (!funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, lang % 2 == 0)) continue;
         if (!raw) return QStringLiteral("a file refused for its characters was loaded");
         const QStringList& before = *raw;
         const QStringList loaded = cards(cardBox);
-        procSaveStatistics(cardBox, TrainingLanguage);
+        procSaveStatistics(cardBox, trainingLanguage());
         const QByteArray once = readRaw(statFilePath());
         QStringList read;
         if (!readTextLines(statFilePath(), read).ok()) return QStringLiteral("the saved file cannot be read");
@@ -279,12 +279,12 @@ QString fuzzStatFile(const uint8_t* data, size_t size)
                 return QStringLiteral("saving %1 changed the entries of %2: %3 became %4")
                     .arg(StatisticsSections[lang], header, shown(entriesOf(before, header)), shown(entriesOf(after, header)));
         }
-        if (!funcLoadStatistics(cardBox, verbs, statFilePath(), TrainingLanguage, false, false))
+        if (!funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, false))
             return QStringLiteral("the saved file cannot be loaded");
         if (cards(cardBox) != loaded)
             return QStringLiteral("the card box of %1 changed in the round trip: %2 became %3")
                 .arg(StatisticsSections[lang], shown(loaded), shown(cards(cardBox)));
-        procSaveStatistics(cardBox, TrainingLanguage);
+        procSaveStatistics(cardBox, trainingLanguage());
         if (readRaw(statFilePath()) != once) return QStringLiteral("a second save of %1 changed the file").arg(StatisticsSections[lang]);
     }
     return QString();
@@ -493,7 +493,7 @@ SetCounts setCounts(const QString& path)
     readTextLines(path, lines);
     QStringList headers;
     for (const QString& name : verbsetSectionNames()) headers << QLatin1Char('[') + name + QLatin1Char(']');
-    VerbFilePath = path;
+    setVerbFilePath(path);
     for (int k = 0; k < 9; ++k) {
         const int at = int(lines.indexOf(headers[k]));
         c.found[k] = at >= 0;
@@ -583,8 +583,8 @@ QString fuzzImport(const uint8_t* data, size_t size)
     if (size == 0) return QString();
     static const TImportMode modes[] = {TImportMode::Compare, TImportMode::Replace, TImportMode::Append};
     const TImportMode mode = modes[data[0] % 3];
-    MotherLanguage = lgEng;
-    TrainingLanguage = lgGer;
+    setMotherLanguage(lgEng);
+    setTrainingLanguage(lgGer);
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     QDir().mkpath(e.path(QStringLiteral("data/flexoro")));
     const QString verbFile = e.path(QStringLiteral("data/flexoro/verbs.ini"));
@@ -598,7 +598,7 @@ QString fuzzImport(const uint8_t* data, size_t size)
     const QString importFile = e.path(QStringLiteral("import.txt"));
     writeRaw(importFile, bytesOf(data + 1, size - 1));
 
-    VerbFilePath = verbFile;
+    setVerbFilePath(verbFile);
     TImportData d;
     if (!d.load(importFile)) return QString();
     const std::optional<QStringList> raw = linesOfBytes(bytesOf(data + 1, size - 1));
@@ -606,7 +606,7 @@ QString fuzzImport(const uint8_t* data, size_t size)
     switch (d.offered) {
     case TImportKind::Verbsets: {
         const TImportOutcome outcome = d.runImport(cardBox, verbs, mode);
-        VerbFilePath = verbFile;
+        setVerbFilePath(verbFile);
         return checkVerbsetImport(verbFile, ImportVerbFile, outcome);
     }
     case TImportKind::Verbinfos: {

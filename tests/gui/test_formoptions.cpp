@@ -35,7 +35,6 @@ class OptionsDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegistryVersionKey = QStringLiteral("Flexoro 2.6");
         UiGerman = true;
         procSetLanguageTexts();
         for (const QString& s : optionWriteOrder()) procReadOptions(s);
@@ -201,7 +200,7 @@ TEST_F(OptionsDialog, PassivePageActsOnTheLanguageShown)
 {
     TFormOptions& d = open();
     auto* lang = child<QComboBox>("CBLangPass");
-    EXPECT_EQ(lang->currentText(), languageName(TrainingLanguage));
+    EXPECT_EQ(lang->currentText(), languageName(trainingLanguage()));
     EXPECT_FALSE(child<QListWidget>("LBActive")->isEnabled());
     lang->setCurrentIndex(lgDut);
     d.CBLangPassChange();
@@ -217,7 +216,7 @@ TEST_F(OptionsDialog, PassivePageActsOnTheLanguageShown)
     d.SpeedButton92Click();
     EXPECT_EQ(child<QListWidget>("LBPassive")->item(0)->text(),
               QStringLiteral("Indicatief, OTTT - Tegenwoordige Toekomende Tijd"));
-    EXPECT_TRUE(PassiveSlots[lgDut][2]);
+    EXPECT_TRUE(passiveSlots()[lgDut][2]);
 
     // Restoring the general page leaves the switch of the language shown alone.
     d.pageControl()->setCurrentIndex(PageGeneral);
@@ -230,7 +229,7 @@ TEST_F(OptionsDialog, PassivePageActsOnTheLanguageShown)
     boxes.answer(MsgResult::No);
     d.close();
     EXPECT_FALSE(trainingChoices().PassiveByLanguage[lgDut]);
-    EXPECT_FALSE(PassiveSlots[lgDut][2]);
+    EXPECT_FALSE(passiveSlots()[lgDut][2]);
 }
 
 TEST_F(OptionsDialog, OpensOnTheTrainingLanguageAndFollowsItsChange)

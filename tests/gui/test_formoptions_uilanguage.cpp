@@ -27,7 +27,6 @@ TEST(OptionsUiLanguage, ReopenedDialogShowsTheStoredChoice)
         SCOPED_TRACE(c.other);
         TestEnv env;
         MessageRecorder boxes;
-        RegistryVersionKey = QStringLiteral("Flexoro 2.6");
         UiGerman = c.germanUi;
         procSetLanguageTexts();
         for (const QString& s : optionWriteOrder()) procReadOptions(s);

@@ -1,5 +1,7 @@
 // The verb-info lists editor window on fixture settings files.
 #include "appcore/common.h"
+#include "appcore/program.h"
+#include "appcore/settings.h"
 #include "options/gui/formsettings.h"
 #include "verbfiles/gui/formverbsets.h"
 #include "platform/gui/printjob.h"
@@ -35,7 +37,7 @@ protected:
         AppClosing = false;   // a main window closed by an earlier test leaves it set
         UiGerman = true;
         procSetLanguageTexts();
-        TrainingLanguage = lgGer;
+        setTrainingLanguage(lgGer);
         env.writeFile(QStringLiteral("data/flexoro/flexoro_settings.ger"), QString::fromUtf8(GermanFixture));
         env.writeFile(QStringLiteral("data/flexoro/flexoro_settings.dut"), QString::fromUtf8(DutchFixture));
     }
@@ -324,10 +326,10 @@ TEST_F(MainWindowTest, VerbinfoEditorInTheMainWindow)
     ASSERT_TRUE(act("MEdit_Verbinfos")->isEnabled());
     act("MEdit_Verbinfos")->trigger();
     ASSERT_TRUE(formSettings());
-    EXPECT_EQ(ActiveModule, int(miVerbInfos));
+    EXPECT_EQ(programState().ActiveModule, int(miVerbInfos));
     EXPECT_TRUE(act("MEdit_Sort")->isEnabled());
     EXPECT_TRUE(act("MFile_Print")->isEnabled());
-    EXPECT_EQ(formSettings()->shownLanguage(), TrainingLanguage);
+    EXPECT_EQ(formSettings()->shownLanguage(), trainingLanguage());
     // Its frame takes the size it was given, not the grid's wish (but never
     // less than its controls need).
     auto given = [this](QWidget* frame) {

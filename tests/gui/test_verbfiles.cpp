@@ -42,13 +42,12 @@ class VerbFileWindows : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegistryVersionKey = "Flexoro 2.6";
         AppClosing = false;   // a main window closed by an earlier test leaves it set
         UiGerman = false;
         procSetLanguageTexts();
-        MotherLanguage = lgEng;
-        TrainingLanguage = lgGer;
-        CurrentVerbset = verbsetNames()[0];
+        setMotherLanguage(lgEng);
+        setTrainingLanguage(lgGer);
+        setCurrentVerbset(verbsetNames()[0]);
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = 2; });
         env.copyShipped("flexoro_settings.ger");
         procInitTables(lgGer);
@@ -56,9 +55,9 @@ protected:
         env.writeFile("data/flexoro/v.ini", "[Options]\r\nLang1 = de\r\nLang2 = du\r\nLang3 = en\r\nLang4 = fr\r\n"
                                             "Lang5 = it\r\nLang6 = po\r\nLang7 = sp\r\nLang8 = lt\r\n\r\n"
                                             "[Verbset_1]\r\ngehen = gaan = go\r\n\r\n[Mine]\r\nkeep\r\n");
-        VerbFilePath = env.dataDir() + "/v.ini";
+        setVerbFilePath(env.dataDir() + "/v.ini");
         setStatFilePath(env.dataDir() + "/stats.ini");
-        procLoadVerbset(sessionCardBox(), sessionVerbSet(), CurrentVerbset, false);
+        procLoadVerbset(sessionCardBox(), sessionVerbSet(), currentVerbset(), false);
     }
     TestEnv env;
     MessageRecorder boxes;
@@ -339,7 +338,7 @@ TEST_F(VerbFileWindows, VerbinfoImportKeepsItsOfferWhenTheSettingsFileCannotBeRe
 
 TEST_F(VerbFileWindows, FavouritesRefuseAddingWithoutACurrentFile)
 {
-    VerbFilePath.clear();
+    setVerbFilePath(QString());
     TFormFavorites dialog(nullptr);
     dialog.Button3Click();
     EXPECT_TRUE(boxes.last().contains("no verbfile"));
@@ -356,7 +355,7 @@ TEST_F(VerbFileWindows, FavouritesTellFilesApartByTheirWholePath)
     dialog.show();
     auto* addCurrent = dialog.findChild<QPushButton*>("Button3");
     ASSERT_TRUE(addCurrent);
-    VerbFilePath = "/x/a/verbs.ini";
+    setVerbFilePath("/x/a/verbs.ini");
     QTest::mouseClick(addCurrent, Qt::LeftButton);
     EXPECT_EQ(dialog.paths(), (QStringList{"/x/a/Verbs.ini", "/y/x/a/verbs.ini", "/x/a/verbs.ini"}));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().toStdString();

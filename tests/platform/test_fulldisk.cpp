@@ -4,6 +4,7 @@
 // process (with SIGXFSZ ignored a write past the limit fails with EFBIG, as
 // one on a full disk fails with ENOSPC), so the limit touches no other test.
 #include "appcore/common.h"
+#include "appcore/program.h"
 #include "appcore/settings.h"
 #include "appcore/statfile.h"
 #include "engines/langmodule.h"
@@ -66,7 +67,7 @@ protected:
     {
         UiGerman = false;
         procSetLanguageTexts();
-        TrainingLanguage = lgGer;
+        setTrainingLanguage(lgGer);
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     }
     TestEnv env;
@@ -91,7 +92,7 @@ const Writer kWriters[] = {
              cardBox.CardCounters << QStringLiteral("2");
          }
          boxes.clear();
-         procSaveStatistics(cardBox, TrainingLanguage);
+         procSaveStatistics(cardBox, trainingLanguage());
          return boxes.count() == 0;
      }},
     {"registry store", "config/flexoro/registry.reg", "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Flexoro]\r\n\"Alt\"=\"1\"\r\n",
@@ -116,8 +117,8 @@ const Writer kWriters[] = {
      }},
     {"verb file", "verbs/meine.ini", kOptions + "[Verbset_1]\r\nalt\r\n",
      [](const QString& path, int size, MessageRecorder&) {
-         VerbFilePath = path;
-         VerbFileLangCodes = canonicalCodes();
+         setVerbFilePath(path);
+         programState().VerbFileLangCodes = canonicalCodes();
          QList<TVerbRow> rows;
          for (const QString& line : fillerLines(size / 8)) {   // a row line holds about 150 bytes
              TVerbRow row;

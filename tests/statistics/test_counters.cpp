@@ -26,7 +26,7 @@ struct CountersTest : ::testing::Test {
         procInitProgramIdentity();
         UiGerman = true;
         procSetLanguageTexts();
-        TrainingLanguage = lgGer;
+        setTrainingLanguage(lgGer);
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });   // counting only; the card box has its own tests
         setEngineSwitch(lgPor, "PretPerf", false);
         setEngineSwitch(lgPor, "MaisQuePerf", false);
@@ -103,7 +103,7 @@ TEST_F(CountersTest, EachMoodAndTenseCountsInItsSlot)
 
     // Through the routine the training windows call: the Portuguese option
     // of the engine decides, right and wrong go apart.
-    TrainingLanguage = lgPor;
+    setTrainingLanguage(lgPor);
     setEngineSwitch(lgPor, "PretPerf", true);
     procCountAnswer(counters, cardBox, verbs, QStringLiteral("falar"), true, 0, 4);
     procCountAnswer(counters, cardBox, verbs, QStringLiteral("falar"), false, 0, 4);
@@ -292,7 +292,7 @@ TEST_F(CountersTest, RecommendationNeedsTheTrainingLanguagesTotals)
     // After a saved training there is a recommendation.
     counters.T[cpIndicative][0] = 3;
     counters.F[cpSubjunctive][0] = 1;
-    ASSERT_TRUE(procSaveCounters(counters, TrainingLanguage));
+    ASSERT_TRUE(procSaveCounters(counters, trainingLanguage()));
     EXPECT_TRUE(funcGetRecommendedModes(worst, least));
     EXPECT_EQ(worst, 2);
     EXPECT_EQ(least, 2);

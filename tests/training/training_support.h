@@ -34,8 +34,8 @@ struct TrainingTest : ::testing::Test {
             setPronounOption(lang, lang == lgIta || lang == lgPor || lang == lgSpa ? 2 : 0);
             setCheckSymbols(lang, true);
         }
-        TrainingOptions = TTrainingOptions{};
-        TrainingOptions.CheckError = true;
+        changeTrainingOptions([](TTrainingOptions& o) { o = TTrainingOptions{}; });
+        changeTrainingOptions([&](TTrainingOptions& o) { o.CheckError = true; });
         // British English and the Portuguese second persons as their own
         // forms, whatever a test before set.
         setEngineSwitch(lgEng, "USEnglish", false);
@@ -72,8 +72,8 @@ struct TrainingTest : ::testing::Test {
                       const QStringList& trainingVerbs)
     {
         for (auto& l : session.Verbs.VerbLists) l.clear();
-        MotherLanguage = mother;
-        TrainingLanguage = training;
+        setMotherLanguage(mother);
+        setTrainingLanguage(training);
         session.Verbs.VerbLists[mother] = motherVerbs;
         session.Verbs.VerbLists[training] = trainingVerbs;
         session.Verbs.MotherVerbs = motherVerbs;

@@ -35,23 +35,22 @@ protected:
     TVerbSet verbs;
     void SetUp() override
     {
-        RegistryVersionKey = "Flexoro 2.6";
         UiGerman = false;
         procSetLanguageTexts();
-        MotherLanguage = lgEng;
-        TrainingLanguage = lgGer;
+        setMotherLanguage(lgEng);
+        setTrainingLanguage(lgGer);
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = 2; });
         useVerbFile(fixture("export_verbs.ini"));
     }
     void useVerbFile(const QByteArray& bytes)
     {
         env.writeBytes("data/flexoro/verbs.ini", bytes);
-        VerbFilePath = env.dataDir() + "/verbs.ini";
+        setVerbFilePath(env.dataDir() + "/verbs.ini");
     }
     QStringList verbFileLines()
     {
         QStringList lines;
-        readTextLines(VerbFilePath, lines);
+        readTextLines(verbFilePath(), lines);
         return lines;
     }
     TImportData importOf(const QString& text)
@@ -507,7 +506,6 @@ TEST_F(DataExchange, LargeStatisticsSectionsMergeLineByLine)
 TEST(Favorites, RenumberedOnWriteAndContainment)
 {
     TestEnv env;
-    RegistryVersionKey = "Flexoro 2.6";
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKey(optionSubKey("Favorites"), true));
     reg.WriteString("0", "/a/one.ini");

@@ -4,6 +4,7 @@
 // A set longer than the loader keeps loses nothing: the import writes it back
 // as it was, and a save of it from the editor asks first.
 #include "appcore/common.h"
+#include "appcore/settings.h"
 #include "appcore/trainingdata.h"
 #include "appcore/verbfile.h"
 #include "platform/textfile.h"
@@ -27,13 +28,12 @@ protected:
     TVerbSet verbs;
     void SetUp() override
     {
-        RegistryVersionKey = "Flexoro 2.6";
         UiGerman = false;
         procSetLanguageTexts();
-        MotherLanguage = lgEng;
-        TrainingLanguage = lgGer;
+        setMotherLanguage(lgEng);
+        setTrainingLanguage(lgGer);
         env.writeBytes("data/flexoro/verbs.ini", Verbs);
-        VerbFilePath = env.dataDir() + "/verbs.ini";
+        setVerbFilePath(env.dataDir() + "/verbs.ini");
     }
     TImportOutcome import(const QString& text, TImportMode mode)
     {

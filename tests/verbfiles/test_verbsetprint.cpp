@@ -2,6 +2,7 @@
 // the page header, where pages break, the empty set, the small-paper
 // question and a printer that refuses a page.
 #include "appcore/common.h"
+#include "appcore/program.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/core/verbsetprint.h"
 
@@ -38,7 +39,7 @@ TEST_F(VerbsetPrint, PrintsOnlyColumnsWithVerbsUnderAHeader)
     rows[3][lgGer] = QStringLiteral("de4");   // an empty row inside the set stays a line
     TRecordingCanvas canvas(4960, 7016, false);
     ASSERT_EQ(printVerbset(canvas, rows, QStringLiteral("Verbset 2")), TPrintOutcome::Printed);
-    const TPrintMetrics& m = PrintMetrics;
+    const TPrintMetrics& m = programState().PrintMetrics;
 
     ASSERT_GE(canvas.texts.size(), 2u);
     EXPECT_EQ(canvas.texts[0].text, QStringLiteral("Flexoro, Training-Verbset 'Verbset 2'"));

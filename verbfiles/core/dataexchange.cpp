@@ -1,6 +1,6 @@
 #include "verbfiles/core/dataexchange.h"
-#include "appcore/settings.h"
 
+#include "appcore/settings.h"
 #include "language/textindex.h"
 
 #include "appcore/common.h"
@@ -127,7 +127,7 @@ QStringList exportVerbinfoLines(TLanguage lang)
 
 bool exportStatisticsLines(TAnswerCounters& counters, TCardBox& cardBox, QStringList& out)
 {
-    procSaveCounters(counters, TrainingLanguage);
+    procSaveCounters(counters, trainingLanguage());
     out.clear();
     for (int l = 0; l < LanguageCount; ++l) {
         out << EnglishLanguageNames[l];
@@ -363,7 +363,7 @@ TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, T
                     mbOK);
         return TImportOutcome::Refused;
     }
-    const QString verbFile = VerbFilePath;
+    const QString verbFile = verbFilePath();
     QStringList result{QStringLiteral("[Options]")};
     for (int n = 0; n < 8; ++n) result << QStringLiteral("Lang%1 = ").arg(n + 1) + LanguageCodes[n];
     result << QString();
@@ -418,7 +418,7 @@ TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, T
     for (int s = 0; s < 9; ++s) {
         result << sectionHeaderOf(verbsetSectionNames()[s]);
         procLoadVerbset(cardBox, verbs, verbsetNames()[s], false);
-        if (VerbFilePath.isEmpty()) return TImportOutcome::Failed;   // the loader has said why
+        if (verbFilePath().isEmpty()) return TImportOutcome::Failed;   // the loader has said why
         QList<TVerbRow> current;
         current.reserve(verbs.VerbRowCount);
         for (int i = 0; i < verbs.VerbRowCount; ++i) {
@@ -1021,7 +1021,7 @@ TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
     // imported counters; the merged lines are let go before it is read.
     stat = {};
     statText = {};
-    funcLoadStatistics(cardBox, verbs, statFilePath(), TrainingLanguage, false, false);
+    funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, false);
     showMessage(MsgType::Information,
                 uiText("Statistische Daten wurden erfolgreich importiert.", "Statistical data has been imported successfully."),
                 mbOK);

@@ -1,6 +1,7 @@
 #include "verbfiles/core/favorites.h"
 
 #include "appcore/common.h"
+#include "appcore/settings.h"
 #include "platform/registry.h"
 
 QStringList readFavoritePaths()
@@ -36,8 +37,8 @@ bool clearRecentFiles()
 {
     TRegistry reg;
     if (!reg.OpenKey(optionSubKey(QStringLiteral("MRU List")), false)) return false;
-    RecentFiles = {VerbFilePath, QString(), QString(), QString()};
-    for (int i = 0; i < 4; ++i) reg.WriteString(QStringLiteral("File%1").arg(i + 1), RecentFiles[i]);
+    setRecentFiles({verbFilePath(), QString(), QString(), QString()});
+    for (int i = 0; i < 4; ++i) reg.WriteString(QStringLiteral("File%1").arg(i + 1), recentFiles()[i]);
     reg.CloseKey();
     return true;
 }

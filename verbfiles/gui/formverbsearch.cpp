@@ -1,5 +1,7 @@
 #include "verbfiles/gui/formverbsearch.h"
 
+#include "appcore/program.h"
+#include "appcore/settings.h"
 #include "guikit/childwindow.h"
 #include "symbols/gui/formsymbol.h"
 #include "symbols/gui/inputmenu.h"
@@ -193,7 +195,7 @@ void TFormVerbSearch::readOptions()
             cbSimilar->setChecked(false);
             cbShowBest->setChecked(true);
             int word = 0x100;
-            const TLanguage training = TrainingLanguage;
+            const TLanguage training = trainingLanguage();
             if (training >= 0) {
                 m_lang[training]->setChecked(true);
                 word |= 0x80 >> training;
@@ -241,7 +243,7 @@ bool TFormVerbSearch::event(QEvent* e)
 void TFormVerbSearch::FormActivate(QObject*)
 {
     if (AppClosing) return;
-    ActiveModule = miSearch;
+    programState().ActiveModule = miSearch;
     ButtonSearch->setEnabled(!EditSearch->text().isEmpty());
 }
 
@@ -316,7 +318,7 @@ void TFormVerbSearch::closeEvent(QCloseEvent* e)
         return;
     }
     saveOptions();
-    const TLanguage training = TrainingLanguage;
+    const TLanguage training = trainingLanguage();
     if (training >= 0) procInitTables(TLanguage(training));
     unregister();
     QWidget::closeEvent(e);

@@ -1,6 +1,7 @@
 #include "verbfiles/gui/verbfiledialogs.h"
 
 #include "appcore/common.h"
+#include "appcore/settings.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/mainservices.h"
 #include "platform/msgbox.h"
@@ -144,24 +145,24 @@ void TFormFavorites::Button2Click()
                                         verbFileFilter(),
                                         QString());
     if (!file.isEmpty()) {
-        const QString current = VerbFilePath;
+        const QString current = verbFilePath();
         // The check shows its own message; adding never changes the current file.
         if (m_main ? m_main->funcLoadVerbfile(this, file) : true) add(file);
-        VerbFilePath = current;
+        setVerbFilePath(current);
     }
     procUpdateButtons();
 }
 
 void TFormFavorites::Button3Click()
 {
-    if (VerbFilePath.isEmpty()) {
+    if (verbFilePath().isEmpty()) {
         showMessage(MsgType::Error,
                     uiText("Derzeitig ist keine Verbdatei geladen.\rEs kann keine aktuelle Datei hinzugefügt werden.",
                            "Currently no verbfile is loaded.\rThere is no current file to be added."),
                     mbOK);
         return;
     }
-    add(VerbFilePath);
+    add(verbFilePath());
     procUpdateButtons();
 }
 
@@ -321,7 +322,7 @@ TFormImportData::TFormImportData(QWidget* parent) : QDialog(parent)
         });
     }
     grid->addWidget(new QLabel(uiText("Aktuell geladene Verbdatei:", "Currently loaded verbfile:")), 10, 0, 1, 2);
-    Label8 = new QLabel(funcShortenPath(VerbFilePath));
+    Label8 = new QLabel(funcShortenPath(verbFilePath()));
     Label8->setObjectName(QStringLiteral("Label8"));
     Label8->setToolTip(Label8->text());
     grid->addWidget(Label8, 11, 0, 1, 2);
@@ -473,13 +474,13 @@ void TFormImportData::ButtonImportClick()
                              : rbAppend->isChecked() ? TImportMode::Append
                                                      : TImportMode::Compare;
     const bool statistics = m_data.offered == TImportKind::Statistics;
-    const TAnswerCounters before = statistics ? readStoredCounters(TrainingLanguage).counters : TAnswerCounters{};
+    const TAnswerCounters before = statistics ? readStoredCounters(trainingLanguage()).counters : TAnswerCounters{};
     const TImportOutcome outcome = m_data.runImport(sessionCardBox(), sessionVerbSet(), mode);
     // Imported totals replace those that held what the current training
     // stored so far: it is stored into them again.
-    if (statistics && readStoredCounters(TrainingLanguage).counters != before) {
+    if (statistics && readStoredCounters(trainingLanguage()).counters != before) {
         procForgetStoredPart(sessionCounters());
-        procStoreRunningCounters(sessionCounters(), TrainingLanguage);
+        procStoreRunningCounters(sessionCounters(), trainingLanguage());
     }
     if (outcome == TImportOutcome::Stored || outcome == TImportOutcome::Failed) {
         m_data.offered = TImportKind::None;

@@ -42,7 +42,7 @@ protected:
         resetRegistryCache();
         procInitProgramIdentity();
         setUi(true);
-        TrainingLanguage = lgGer;
+        setTrainingLanguage(lgGer);
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
         sessionCardBox().SelectedBox = 1;
         changeCardBoxSettings([&](TCardBoxSettings& cbs) {
@@ -70,7 +70,7 @@ protected:
     {
         UiGerman = german;
         procSetLanguageTexts();
-        TrainingLanguage = lgGer;
+        setTrainingLanguage(lgGer);
     }
     template <typename T> static T* child(QWidget* w, const char* name)
     {
@@ -123,13 +123,13 @@ TEST_F(StatisticsWindows, OverviewAndCardBoxOpenInBothLanguagesUnclipped)
     for (bool german : {true, false}) {
         setUi(german);
         for (TLanguage lang : {lgGer, lgEng, lgPor, lgLat}) {
-            TrainingLanguage = lang;
+            setTrainingLanguage(lang);
             TFormStatistik overview;
             overview.show();
             QTest::qWait(5);
             expectNothingClipped(&overview, QStringLiteral("overview ") + languageNames()[lang]);
         }
-        TrainingLanguage = lgGer;
+        setTrainingLanguage(lgGer);
         TFormStatistik2 cardBox;
         cardBox.show();
         QTest::qWait(5);
@@ -216,13 +216,13 @@ TEST_F(StatisticsWindows, OverviewDeleteAndTheLastTrainings)
     child<QPushButton>(&d, "ButtonDel")->click();
     EXPECT_TRUE(messages.last().contains(QStringLiteral("\"current training's\"")));
     EXPECT_EQ(sessionCounters().T[cpIndicative][0], 0);
-    EXPECT_EQ(readStoredCounters(TrainingLanguage).counters.T[cpIndicative][0], 4);
+    EXPECT_EQ(readStoredCounters(trainingLanguage()).counters.T[cpIndicative][0], 4);
     EXPECT_EQ(cell(&d, "sgIndic1", 1, 1), QStringLiteral("0"));
 
     child<QRadioButton>(&d, "RadioButton2")->click();
     EXPECT_EQ(cell(&d, "sgIndic1", 1, 1), QStringLiteral("4"));
     child<QPushButton>(&d, "ButtonDel")->click();
-    EXPECT_EQ(readStoredCounters(TrainingLanguage).counters.T[cpIndicative][0], 0);
+    EXPECT_EQ(readStoredCounters(trainingLanguage()).counters.T[cpIndicative][0], 0);
 
     // A language without stored totals: the information, then the current training.
     TRegistry reg;
@@ -399,7 +399,7 @@ TEST_F(StatisticsWindows, DeletedStatisticsNeverComeBackFromMemory)
     }
     ASSERT_EQ(cardBoxSettings().SelectionMode, smUnsaved);
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });   // the opener puts back a mode that keeps the card box
-    procSaveStatistics(sessionCardBox(), TrainingLanguage);
+    procSaveStatistics(sessionCardBox(), trainingLanguage());
     QStringList lines;
     ASSERT_TRUE(readTextLines(statFilePath(), lines).ok());
     EXPECT_EQ(lines.mid(0, 3), (QStringList{"[Statistik De]", "", "[Statistik Du]"}));
@@ -553,7 +553,7 @@ TEST_F(StatisticsInMainWindow, CountersReachTheTotalsAndTheTip)
     EXPECT_FALSE(tipRecommendationAvailable());
 
     // Loading another verb file stores the training's counters first.
-    const TLanguage language = TrainingLanguage;
+    const TLanguage language = trainingLanguage();
     main->close();
     main.reset();
     const TStoredCounters stored = readStoredCounters(language);
