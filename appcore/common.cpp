@@ -1,6 +1,7 @@
-#include "appcore/common.h"
-
+#include "appcore/places.h"
 #include "appcore/settings.h"
+#include "appcore/trainingstate.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
 
 TModuleId tableModuleOf(TLanguage lang)

@@ -2,7 +2,6 @@
 
 #include "appcore/cardbox.h"
 #include "appcore/changes.h"
-#include "appcore/common.h"
 #include "appcore/optionstore.h"
 #include "appcore/program.h"
 #include "appcore/regwriters.h"
@@ -15,6 +14,8 @@
 #include "appcore/trainingstate.h"
 #include "appcore/verbset.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
 #include "platform/paths.h"
 
 TDataController::TDataController(TDataControllerHooks hooks, TTrainingSession& session)

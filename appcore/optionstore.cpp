@@ -1,15 +1,22 @@
 #include "appcore/optionstore.h"
 
+#include "appcore/cardbox.h"
 #include "appcore/helpfiles.h"
+#include "appcore/places.h"
 #include "appcore/program.h"
+#include "appcore/settings.h"
 #include "appcore/statfile.h"
 #include "appcore/tensegroups.h"
-#include "appcore/settings.h"
+#include "appcore/trainingstate.h"
 #include "appcore/verbfile.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,7 +2,7 @@
 // The option store: reads one section of the stored options into the
 // program's settings and writes the default of every missing value back.
 #include "appcore/cardbox.h"
-#include "appcore/common.h"
+#include "appcore/trainingstate.h"
 
 #include <QByteArray>
 #include <QString>

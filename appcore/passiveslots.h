@@ -2,7 +2,7 @@
 // Which moods and tenses of the training language are asked in the
 // passive: the fixed slot table of each language's passive tense list and
 // the test the training windows call for each question.
-#include "appcore/common.h"
+#include "language/languages.h"
 
 // The slot of (mode, tense) in the language's passive tense table, -1 when
 // the pair has none.

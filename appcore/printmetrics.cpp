@@ -1,7 +1,7 @@
 #include "appcore/printmetrics.h"
 
-#include "appcore/common.h"
 #include "appcore/program.h"
+#include "language/conjresults.h"
 #include "platform/msgbox.h"
 #include "platform/printcanvas.h"
 #include "platform/uitext.h"

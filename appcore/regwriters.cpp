@@ -2,10 +2,12 @@
 #include "appcore/settings.h"
 
 
-#include "appcore/common.h"
 #include "appcore/optionstore.h"
+#include "appcore/places.h"
 #include "appcore/verbfile.h"
+#include "language/languages.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,9 +1,12 @@
 #include "appcore/routines.h"
 
-#include "appcore/common.h"
+#include "appcore/places.h"
 #include "appcore/settings.h"
+#include "language/languages.h"
 #include "language/strutil.h"
+#include "language/uitexts.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 
 namespace {
 void storeRecentFiles()

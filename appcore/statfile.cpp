@@ -1,18 +1,26 @@
-#include "appcore/settings.h"
 #include "appcore/statfile.h"
 
-#include "appcore/common.h"
+#include "appcore/settings.h"
+
+#include "appcore/cardbox.h"
 #include "appcore/datafilestore.h"
+#include "appcore/places.h"
 #include "appcore/routines.h"
 #include "appcore/startup.h"
 #include "appcore/statsection.h"
+#include "appcore/trainingstate.h"
+#include "appcore/verbset.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
 #include "language/strutil.h"
 #include "language/textindex.h"
+#include "language/uitexts.h"
 #include "platform/backgroundsave.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -1,9 +1,11 @@
-#include "appcore/settings.h"
 #include "appcore/trainingdata.h"
 
-#include "appcore/common.h"
+#include "appcore/settings.h"
+
+#include "appcore/cardbox.h"
 #include "appcore/statfile.h"
 #include "appcore/verbfile.h"
+#include "appcore/verbset.h"
 
 namespace {
 void (*g_statsModeHook)() = nullptr;

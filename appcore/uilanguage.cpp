@@ -1,9 +1,10 @@
 #include "appcore/uilanguage.h"
 
-#include "appcore/common.h"
 #include "appcore/program.h"
 #include "appcore/settings.h"
+#include "language/languages.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 
 #include <QStandardPaths>
 #include <array>

@@ -1,15 +1,19 @@
 #include "appcore/verbfile.h"
 
-#include "appcore/common.h"
 #include "appcore/program.h"
 #include "appcore/routines.h"
 #include "appcore/settings.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
 #include "language/strutil.h"
+#include "language/uitexts.h"
 #include "platform/filemessage.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 
 #include <QSet>
 

@@ -11,12 +11,15 @@
 // BM_StoreAnswersInBackground: the background save that follows on its own
 // thread, the merge and atomic write of the statistics file, as the time
 // until it has ended.
-#include "appcore/common.h"
-#include "appcore/settings.h"
-#include "bench/statbench.h"
+#include "appcore/cardbox.h"
 #include "appcore/places.h"
+#include "appcore/settings.h"
 #include "appcore/statfile.h"
 #include "appcore/trainingsession.h"
+#include "appcore/verbset.h"
+#include "bench/statbench.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/backgroundsave.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"

@@ -4,13 +4,14 @@
 // each key or file is written on its own; arg 1 the way the program starts
 // (the store written once, the restored files synced together). The
 // counters give the whole-file writes of the store per start.
-#include "appcore/common.h"
-#include "appcore/program.h"
 #include "appcore/optionstore.h"
+#include "appcore/program.h"
 #include "appcore/regwriters.h"
 #include "appcore/startup.h"
 #include "appcore/uilanguage.h"
 #include "engines/langmodule.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 

@@ -3,12 +3,17 @@
 // English (the mother tongue). The time should grow with the rows, no faster.
 // The file also holds a set of 100 000 rows after them (of which a load
 // uses the first 1000): it costs the smaller sets nothing.
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
 #include "appcore/settings.h"
 #include "appcore/trainingdata.h"
 #include "appcore/verbfile.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/paths.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -1,8 +1,12 @@
 #pragma once
 // What the statistics benchmarks share: German training, the card box drawn
 // by its cycle, no filters and the usual box limits, English captions.
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
 #include "appcore/settings.h"
+#include "appcore/trainingstate.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 
 #include <QLocale>
 

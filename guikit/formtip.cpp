@@ -1,10 +1,13 @@
 #include "guikit/formtip.h"
 
-#include "appcore/common.h"
 #include "appcore/regwriters.h"
 #include "appcore/settings.h"
+#include "appcore/trainingstate.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/programlogo.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "platform/uitext.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -2,9 +2,13 @@
 // the way to the main window's services and the file-dialog seam.
 #include "guikit/mainservices.h"
 
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
 #include "appcore/settings.h"
 #include "appcore/trainingsession.h"
+#include "appcore/verbset.h"
+#include "language/languages.h"
+#include "platform/paths.h"
+#include "platform/uitext.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,8 +1,8 @@
 #include "guikit/windowfind.h"
 
-#include "appcore/common.h"
 #include "appcore/program.h"
 #include "appcore/routines.h"
+#include "language/languages.h"
 
 #include <QApplication>
 #include <QWidget>

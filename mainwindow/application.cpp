@@ -1,6 +1,5 @@
 #include "mainwindow/application.h"
 
-#include "appcore/common.h"
 #include "appcore/program.h"
 #include "appcore/startup.h"
 #include "appcore/uilanguage.h"
@@ -9,6 +8,7 @@
 #include "platform/gui/firstpaint.h"
 #include "platform/gui/guimessages.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

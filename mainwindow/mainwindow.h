@@ -2,12 +2,12 @@
 // The main window: the frame that hosts every module window in its
 // QMdiArea, with the one menu, the three tool bars, the status bar, the
 // deferred start, the reload protocol and the ordered shutdown.
-#include "appcore/common.h"
-#include "appcore/program.h"
 #include "appcore/datacontroller.h"
 #include "appcore/optionstore.h"
+#include "appcore/program.h"
 #include "appcore/trainingsession.h"
 #include "guikit/mainservices.h"
+#include "language/languages.h"
 
 #include <QHash>
 #include <QKeySequence>

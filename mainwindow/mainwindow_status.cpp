@@ -5,9 +5,12 @@
 #include "appcore/regwriters.h"
 #include "appcore/settings.h"
 #include "appcore/statfile.h"
+#include "appcore/trainingstate.h"
 #include "appcore/verbfile.h"
+#include "language/uitexts.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/msgbox.h"
+#include "platform/uitext.h"
 
 #include <QFontMetricsF>
 #include <QHelpEvent>

@@ -2,11 +2,17 @@
 
 #include "appcore/optionstore.h"
 #include "appcore/passiveslots.h"
+#include "appcore/places.h"
 #include "appcore/settings.h"
+#include "appcore/trainingstate.h"
 #include "appcore/uilanguage.h"
 #include "appcore/verbfile.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 
 #include <QCoreApplication>
 

@@ -4,8 +4,9 @@
 // globals, writing them back into the option store, the defaults of a page
 // and the passive page's lists. The dialog hands its controls over by name
 // (their object names) through TOptionControls; tests use a map.
-#include "appcore/common.h"
 #include "appcore/tensegroups.h"
+#include "appcore/trainingstate.h"
+#include "language/languages.h"
 
 #include <QString>
 #include <vector>

@@ -1,16 +1,18 @@
 #include "options/core/verbinfos.h"
 
 #include "appcore/changes.h"
-#include "appcore/common.h"
 #include "appcore/datafilestore.h"
 #include "appcore/printmetrics.h"
 #include "appcore/program.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
 #include "language/strutil.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/printcanvas.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 
 #include <QCollator>
 

@@ -3,6 +3,7 @@
 
 #include "appcore/optionstore.h"
 #include "appcore/settings.h"
+#include "language/uitexts.h"
 #include "guikit/htmlhelp.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"

@@ -7,13 +7,17 @@
 #include "symbols/gui/formsymbol.h"
 
 #include "appcore/changes.h"
-#include "appcore/common.h"
-#include "guikit/htmlhelp.h"
+#include "appcore/trainingstate.h"
 #include "engines/langmodule.h"
+#include "guikit/htmlhelp.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/busy.h"
 #include "platform/gui/celleditor.h"
 #include "platform/gui/printjob.h"
 #include "platform/msgbox.h"
+#include "platform/uitext.h"
 
 #include <QAbstractTableModel>
 #include <QAction>

@@ -1,10 +1,13 @@
 #include "statistics/core/cardmove.h"
 
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
 #include "appcore/program.h"
 #include "appcore/settings.h"
 #include "appcore/statfile.h"
+#include "appcore/trainingstate.h"
+#include "appcore/verbset.h"
 #include "language/strutil.h"
+#include "language/uitexts.h"
 
 #include <algorithm>
 

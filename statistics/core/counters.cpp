@@ -1,9 +1,14 @@
 #include "statistics/core/counters.h"
 
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
 #include "appcore/optionstore.h"
+#include "appcore/places.h"
 #include "appcore/settings.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/registry.h"
 #include "statistics/core/cardmove.h"
 

@@ -1,8 +1,10 @@
 #include "statistics/core/recommend.h"
 
-#include "appcore/common.h"
 #include "appcore/settings.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "platform/uitext.h"
 
 #include <algorithm>
 

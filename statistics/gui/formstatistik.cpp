@@ -1,11 +1,15 @@
 #include "statistics/gui/formstatistik.h"
 
-#include "appcore/common.h"
 #include "appcore/settings.h"
+#include "appcore/trainingstate.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/mainservices.h"
 #include "guikit/programlogo.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/msgbox.h"
+#include "platform/uitext.h"
 
 #include <QComboBox>
 #include <QFrame>

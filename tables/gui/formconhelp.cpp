@@ -1,12 +1,17 @@
 #include "tables/gui/formconhelp.h"
 
-#include "appcore/common.h"
+#include "appcore/places.h"
 #include "appcore/program.h"
 #include "appcore/settings.h"
 #include "appcore/trainingsession.h"
+#include "appcore/trainingstate.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/toolwindows.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 #include "training/core/trainingflags.h"
 
 #include <QAction>

@@ -1,11 +1,16 @@
 // The data controller: what each command announces, and that a file which
 // fails the verb-file check changes nothing.
+#include "appcore/cardbox.h"
 #include "appcore/changes.h"
-#include "appcore/common.h"
 #include "appcore/datacontroller.h"
+#include "appcore/places.h"
 #include "appcore/settings.h"
 #include "appcore/trainingsession.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>

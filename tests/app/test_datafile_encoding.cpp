@@ -1,13 +1,19 @@
 // How the data files are read: byte-order marks, and files an editor saved
 // in UTF-8, through every reader (verb file, import file, settings file,
 // statistics file). The program writes Windows-1252 wherever those bytes read back as written.
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
 #include "appcore/settings.h"
 #include "appcore/statfile.h"
 #include "appcore/trainingdata.h"
+#include "appcore/trainingstate.h"
 #include "appcore/verbfile.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/core/dataexchange.h"
 #include "verbfiles/core/verbsetwriter.h"

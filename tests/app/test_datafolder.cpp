@@ -1,16 +1,19 @@
 // The data folder belongs to one running copy of the program; the files in
 // it that the program did not make are left alone; the files restored at
 // start are like any other file the program makes.
-#include "appcore/common.h"
-#include "appcore/settings.h"
 #include "appcore/datacontroller.h"
-#include "appcore/trainingsession.h"
-#include "appcore/verbfile.h"
+#include "appcore/places.h"
+#include "appcore/settings.h"
 #include "appcore/startup.h"
+#include "appcore/trainingsession.h"
 #include "appcore/uilanguage.h"
+#include "appcore/verbfile.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <QDateTime>

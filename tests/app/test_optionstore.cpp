@@ -1,11 +1,16 @@
-#include "appcore/common.h"
-#include "appcore/program.h"
+#include "appcore/cardbox.h"
 #include "appcore/optionstore.h"
+#include "appcore/program.h"
 #include "appcore/settings.h"
+#include "appcore/trainingstate.h"
 #include "engines/german.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <QFile>

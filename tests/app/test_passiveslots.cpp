@@ -1,7 +1,10 @@
-#include "appcore/common.h"
 #include "appcore/optionstore.h"
 #include "appcore/passiveslots.h"
 #include "appcore/settings.h"
+#include "appcore/trainingstate.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 
 #include <gtest/gtest.h>
 

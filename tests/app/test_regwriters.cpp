@@ -1,10 +1,10 @@
-#include "appcore/common.h"
-#include "appcore/program.h"
-#include "appcore/settings.h"
 #include "appcore/optionstore.h"
 #include "appcore/printmetrics.h"
+#include "appcore/program.h"
 #include "appcore/regwriters.h"
+#include "appcore/settings.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>

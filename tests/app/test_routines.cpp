@@ -1,6 +1,5 @@
-#include "appcore/common.h"
-#include "appcore/settings.h"
 #include "appcore/routines.h"
+#include "appcore/settings.h"
 #include "language/strutil.h"
 #include "platform/registry.h"
 #include "tests/support/testenv.h"

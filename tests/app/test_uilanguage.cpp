@@ -1,8 +1,9 @@
-#include "appcore/common.h"
 #include "appcore/program.h"
 #include "appcore/settings.h"
 #include "appcore/uilanguage.h"
+#include "language/languages.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>

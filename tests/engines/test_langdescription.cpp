@@ -2,18 +2,23 @@
 // options page and its stored tense groups, the passive page and its stored
 // slots, the conjugation-table window, the pattern window, the training
 // overview, the training's settings check and the infinitive search.
-#include "appcore/common.h"
 #include "appcore/passiveslots.h"
 #include "appcore/settings.h"
 #include "appcore/tensegroups.h"
+#include "appcore/trainingstate.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 #include "statistics/core/counters.h"
 #include "statistics/core/overviewmodel.h"
 #include "tables/core/pattern.h"
-#include "training/core/trainingcore.h"
-#include "training/core/trainingflags.h"
 #include "tables/core/tabledesign.h"
 #include "tests/support/testenv.h"
+#include "training/core/trainingcore.h"
+#include "training/core/trainingflags.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

@@ -1,11 +1,13 @@
 // The options dialog and the verb-info editor show their captions and list
 // entries whole, in both UI languages: nothing cut, no check boxes on top of
 // one another.
-#include "appcore/common.h"
-#include "appcore/settings.h"
 #include "appcore/optionstore.h"
+#include "appcore/settings.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "options/gui/formoptions.h"
 #include "options/gui/formsettings.h"
+#include "platform/uitext.h"
 #include "tests/gui/cuttexts.h"
 #include "tests/support/testenv.h"
 

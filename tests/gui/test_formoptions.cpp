@@ -1,11 +1,14 @@
 // The options dialog: what its buttons, its save prompt, its keys and its
 // pages write into the option store.
-#include "appcore/settings.h"
-#include "appcore/common.h"
 #include "appcore/optionstore.h"
+#include "appcore/settings.h"
+#include "appcore/trainingstate.h"
 #include "engines/portuguese.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "options/gui/formoptions.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <QCheckBox>

@@ -1,13 +1,16 @@
 // The verb-info lists editor window on fixture settings files.
-#include "appcore/common.h"
 #include "appcore/program.h"
 #include "appcore/settings.h"
+#include "appcore/trainingstate.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "options/gui/formsettings.h"
-#include "verbfiles/gui/formverbsets.h"
 #include "platform/gui/printjob.h"
+#include "platform/uitext.h"
 #include "tests/gui/celltyping.h"
 #include "tests/gui/openwindows.h"
 #include "tests/support/testenv.h"
+#include "verbfiles/gui/formverbsets.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,11 +3,18 @@
 // inside the main window (offscreen).
 #include "tests/gui/mainwindow_fixture.h"
 
+#include "appcore/places.h"
 #include "appcore/program.h"
 #include "appcore/settings.h"
+#include "appcore/trainingstate.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
 #include "guikit/htmlhelp.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/gui/printjob.h"
+#include "platform/uitext.h"
 #include "symbols/core/hotkeys.h"
 #include "symbols/gui/formsymbol.h"
 #include "symbols/gui/formsymbol2.h"

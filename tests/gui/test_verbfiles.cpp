@@ -1,20 +1,24 @@
 // The verb-file windows offscreen: the search window's run and threshold,
 // the editor's save, its refused save and close, its keys and printout, and
 // the favourites dialog.
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
+#include "appcore/changes.h"
 #include "appcore/settings.h"
 #include "appcore/trainingdata.h"
 #include "appcore/verbfile.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
-#include "platform/gui/printjob.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "options/gui/formsettings.h"
+#include "platform/gui/printjob.h"
+#include "platform/uitext.h"
 #include "tests/gui/celltyping.h"
 #include "tests/support/testenv.h"
-#include "appcore/changes.h"
-#include "verbfiles/gui/formverbsearch.h"
-#include "verbfiles/core/verbsetprint.h"
-#include "verbfiles/gui/formverbsets.h"
 #include "verbfiles/core/favorites.h"
+#include "verbfiles/core/verbsetprint.h"
+#include "verbfiles/gui/formverbsearch.h"
+#include "verbfiles/gui/formverbsets.h"
 #include "verbfiles/gui/verbfiledialogs.h"
 
 #include <QApplication>

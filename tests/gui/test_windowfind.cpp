@@ -1,6 +1,8 @@
-#include "appcore/common.h"
 #include "appcore/program.h"
 #include "guikit/windowfind.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <QWidget>

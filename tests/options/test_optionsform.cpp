@@ -1,14 +1,17 @@
 // The tense-group table, and the options dialog's fill, writer, defaults
 // and passive lists, driven through a map of named controls.
-#include "appcore/common.h"
 #include "appcore/optionstore.h"
 #include "appcore/passiveslots.h"
 #include "appcore/settings.h"
 #include "appcore/tensegroups.h"
+#include "appcore/trainingstate.h"
 #include "appcore/uilanguage.h"
 #include "engines/portuguese.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "options/core/optionsform.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <QMap>

@@ -3,14 +3,17 @@
 // temporary file stays. The disk is simulated by a file-size limit in a child
 // process (with SIGXFSZ ignored a write past the limit fails with EFBIG, as
 // one on a full disk fails with ENOSPC), so the limit touches no other test.
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
 #include "appcore/program.h"
 #include "appcore/settings.h"
 #include "appcore/statfile.h"
 #include "engines/langmodule.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "options/core/verbinfos.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/core/dataexchange.h"
 #include "verbfiles/core/verbsetwriter.h"

@@ -1,16 +1,23 @@
 // The card box: the move of a verb per answer, the box populations, the
 // option checks and store, and the statistics-file section tools.
-#include "appcore/common.h"
-#include "appcore/program.h"
+#include "appcore/cardbox.h"
 #include "appcore/optionstore.h"
+#include "appcore/places.h"
+#include "appcore/program.h"
 #include "appcore/settings.h"
 #include "appcore/startup.h"
+#include "appcore/statsection.h"
+#include "appcore/trainingstate.h"
+#include "appcore/verbset.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 #include "statistics/core/boxsettings.h"
 #include "statistics/core/cardmove.h"
 #include "statistics/core/counters.h"
-#include "appcore/statsection.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>

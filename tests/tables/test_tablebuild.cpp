@@ -1,14 +1,17 @@
 // Building and printing conjugation tables without a window: the lists,
 // pronouns and pre-selected irregular forms each language's table shows,
 // and the printed page (headings, bold-italic selections, page breaks).
-#include "appcore/settings.h"
-#include "appcore/program.h"
-#include "appcore/common.h"
 #include "appcore/printmetrics.h"
-#include "engines/langmodule.h"
+#include "appcore/program.h"
+#include "appcore/settings.h"
 #include "engines/dutch.h"
 #include "engines/english.h"
+#include "engines/langmodule.h"
 #include "engines/portuguese.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 #include "tables/core/tablebuild.h"
 #include "tables/core/tableprint.h"
 #include "tests/support/testenv.h"

@@ -2,12 +2,16 @@
 // Shared set-up of the training tests: the shipped settings files of the
 // built engines in a private data directory, English UI texts, and helpers
 // that make a language the training language with a small verb set.
-#include "appcore/common.h"
 #include "appcore/settings.h"
 #include "appcore/trainingsession.h"
+#include "appcore/trainingstate.h"
+#include "appcore/verbset.h"
 #include "engines/english.h"
 #include "engines/langmodule.h"
 #include "engines/portuguese.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 #include "training/core/trainingcore.h"
 #include "training/core/trainingflags.h"

@@ -1,8 +1,11 @@
 // The verb-set printout on a recording canvas: which columns are printed,
 // the page header, where pages break, the empty set, the small-paper
 // question and a printer that refuses a page.
-#include "appcore/common.h"
 #include "appcore/program.h"
+#include "appcore/verbset.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/core/verbsetprint.h"
 

@@ -1,8 +1,11 @@
 // The verb-set printout keeps every language column on the page: with all
 // eight languages, upright or across, the last column has as much room
 // before the rule's end as the others have.
-#include "appcore/common.h"
 #include "appcore/program.h"
+#include "appcore/verbset.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/core/verbsetprint.h"
 

@@ -1,13 +1,19 @@
 // Writing one verb set back into its verb file: what is rebuilt, what is
 // kept byte for byte, and the failures that must leave the file alone.
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
+#include "appcore/places.h"
 #include "appcore/program.h"
 #include "appcore/settings.h"
 #include "appcore/trainingdata.h"
 #include "appcore/verbfile.h"
+#include "appcore/verbset.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
 #include "language/strutil.h"
-#include "tests/support/testenv.h"
+#include "language/uitexts.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
+#include "tests/support/testenv.h"
 #include "verbfiles/core/verbsetwriter.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 
 #include "appcore/optionstore.h"
 #include "appcore/passiveslots.h"
+#include "appcore/places.h"
 #include "appcore/statfile.h"
 #include "appcore/trainingdata.h"
 #include "guikit/childwindow.h"

@@ -5,9 +5,10 @@
 // the status bar's panels, the settings check, the verb-table help at the
 // question's verb and the hidden button that takes the focus.
 #include "appcore/changes.h"
-#include "appcore/common.h"
 #include "appcore/trainingsession.h"
 #include "guikit/mainservices.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
 #include "training/core/trainingcore.h"
 #include "training/core/trainingflags.h"
 

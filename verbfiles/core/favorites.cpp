@@ -1,7 +1,8 @@
 #include "verbfiles/core/favorites.h"
 
-#include "appcore/common.h"
+#include "appcore/places.h"
 #include "appcore/settings.h"
+#include "language/languages.h"
 #include "platform/registry.h"
 
 QStringList readFavoritePaths()

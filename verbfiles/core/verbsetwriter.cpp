@@ -1,15 +1,19 @@
 #include "verbfiles/core/verbsetwriter.h"
 
-#include "appcore/common.h"
 #include "appcore/datafilestore.h"
+#include "appcore/places.h"
 #include "appcore/program.h"
 #include "appcore/settings.h"
 #include "appcore/verbfile.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
 #include "language/strutil.h"
+#include "language/uitexts.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 
 namespace {
 

@@ -6,12 +6,16 @@
 #include "symbols/gui/formsymbol.h"
 #include "symbols/gui/inputmenu.h"
 
-#include "appcore/common.h"
-#include "guikit/htmlhelp.h"
+#include "appcore/places.h"
+#include "appcore/trainingstate.h"
 #include "engines/langmodule.h"
+#include "guikit/htmlhelp.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
 #include "platform/busy.h"
 #include "platform/msgbox.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 #include "verbfiles/core/infinitivesearch.h"
 
 #include <QCheckBox>

@@ -2,16 +2,23 @@
 // its chart and file tools, the verb list, and how the main window uses them.
 #include "../../gui/mainwindow_fixture.h"
 
-#include "appcore/statfile.h"
+#include "appcore/cardbox.h"
+#include "appcore/changes.h"
+#include "appcore/places.h"
 #include "appcore/settings.h"
+#include "appcore/statfile.h"
+#include "appcore/trainingstate.h"
 #include "guikit/formtip.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 #include "statistics/core/boxsettings.h"
 #include "statistics/core/counters.h"
 #include "statistics/gui/boxchart.h"
 #include "statistics/gui/formshowlist.h"
 #include "statistics/gui/formstatistik.h"
 #include "statistics/gui/formstatistik2.h"
-#include "appcore/changes.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
