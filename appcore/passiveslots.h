@@ -13,7 +13,7 @@ int passiveSlotCountOf(TLanguage lang);
 QString passiveSlotCaption(TLanguage lang, int slot);
 
 // Whether (Mode, Tense) of the training language is to be asked in the
-// passive: PassiveSlots of its slot. False when TrainingLanguage is no
+// passive: passiveSlots() of its slot. False when trainingLanguage() is no
 // display name or the pair has no slot. The language's use_passive switch
 // is not looked at; the callers combine both.
 bool funcIsPassive(TMode Mode, TTense Tense);

@@ -39,7 +39,7 @@ enum class TPrintOutcome {
 
 // Whether a sheet of paperMm (millimetres) printed at resolution units per
 // inch is too small for the printouts: smaller than both A4 and Letter in
-// either direction, or its lines (PrintMetrics) lower than the 8-pt text.
+// either direction, or its lines (the print metrics) lower than the 8-pt text.
 bool paperTooSmall(const QSizeF& paperMm, int resolution);
 // Paper too small: asks whether to print anyway. True when the printout
 // goes on.

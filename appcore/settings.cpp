@@ -7,6 +7,13 @@
 
 namespace {
 TSettings& held() { return currentProgram().Settings; }
+
+// Replaces one part of the settings.
+template <typename Part>
+void setPart(Part TSettings::*part, const Part& value)
+{
+    changeSettingsPart(part, [&](Part& old) { old = value; });
+}
 } // namespace
 
 const TSettings& programSettings() { return held(); }
@@ -21,35 +28,12 @@ void setProgramSettings(const TSettings& settings)
         if (settings.Engines[lang] != before[lang]) setEngineSettings(lang, settings.Engines[lang]);
 }
 
-void setMotherLanguage(TLanguage lang)
-{
-    changeProgramSettings([&](TSettings& settings) { settings.MotherLanguage = lang; });
-}
-
-void setTrainingLanguage(TLanguage lang)
-{
-    changeProgramSettings([&](TSettings& settings) { settings.TrainingLanguage = lang; });
-}
-
-void setVerbFilePath(const QString& path)
-{
-    changeProgramSettings([&](TSettings& settings) { settings.VerbFilePath = path; });
-}
-
-void setRecentFiles(const std::array<QString, 4>& files)
-{
-    changeProgramSettings([&](TSettings& settings) { settings.RecentFiles = files; });
-}
-
-void setCurrentVerbset(const QString& verbset)
-{
-    changeProgramSettings([&](TSettings& settings) { settings.CurrentVerbset = verbset; });
-}
-
-void setStatFilePath(const QString& path)
-{
-    changeProgramSettings([&](TSettings& settings) { settings.StatFilePath = path; });
-}
+void setMotherLanguage(TLanguage lang) { setPart(&TSettings::MotherLanguage, lang); }
+void setTrainingLanguage(TLanguage lang) { setPart(&TSettings::TrainingLanguage, lang); }
+void setVerbFilePath(const QString& path) { setPart(&TSettings::VerbFilePath, path); }
+void setRecentFiles(const std::array<QString, 4>& files) { setPart(&TSettings::RecentFiles, files); }
+void setCurrentVerbset(const QString& verbset) { setPart(&TSettings::CurrentVerbset, verbset); }
+void setStatFilePath(const QString& path) { setPart(&TSettings::StatFilePath, path); }
 
 const TEngineSettings& engineSettings(TLanguage lang) { return held().Engines[lang]; }
 

@@ -52,6 +52,13 @@ void changeProgramSettings(Change change)
     setProgramSettings(settings);
 }
 
+// Changes one part of them through change(Part&).
+template <typename Part, typename Change>
+void changeSettingsPart(Part TSettings::*part, Change change)
+{
+    changeProgramSettings([&](TSettings& settings) { change(settings.*part); });
+}
+
 // The learner's languages.
 inline TLanguage motherLanguage() { return programSettings().MotherLanguage; }
 inline TLanguage trainingLanguage() { return programSettings().TrainingLanguage; }
@@ -67,7 +74,7 @@ inline const TTrainingOptions& trainingOptions() { return programSettings().Trai
 template <typename Change>
 void changeTrainingOptions(Change change)
 {
-    changeProgramSettings([&](TSettings& settings) { change(settings.TrainingOptions); });
+    changeSettingsPart(&TSettings::TrainingOptions, change);
 }
 // The passive slots of each language, and their change through
 // change(TPassiveSlots&).
@@ -75,7 +82,7 @@ inline const TPassiveSlots& passiveSlots() { return programSettings().PassiveSlo
 template <typename Change>
 void changePassiveSlots(Change change)
 {
-    changeProgramSettings([&](TSettings& settings) { change(settings.PassiveSlots); });
+    changeSettingsPart(&TSettings::PassiveSlots, change);
 }
 // The verb file, the files opened last and the verb set trained, and their
 // replacement.
@@ -92,7 +99,7 @@ inline const TTrainingChoices& trainingChoices() { return programSettings().Choi
 template <typename Change>
 void changeTrainingChoices(Change change)
 {
-    changeProgramSettings([&](TSettings& settings) { change(settings.Choices); });
+    changeSettingsPart(&TSettings::Choices, change);
 }
 
 // The card-box settings, and their change through change(TCardBoxSettings&).
@@ -100,7 +107,7 @@ inline const TCardBoxSettings& cardBoxSettings() { return programSettings().Card
 template <typename Change>
 void changeCardBoxSettings(Change change)
 {
-    changeProgramSettings([&](TSettings& settings) { change(settings.CardBox); });
+    changeSettingsPart(&TSettings::CardBox, change);
 }
 
 // The statistics file, and its replacement.

@@ -4,7 +4,6 @@
 // writes them) or shuffled. The counter "open_list_MB" is how much more heap
 // memory is in use while the list is open than before it was opened.
 #include "appcore/cardbox.h"
-#include "appcore/program.h"
 #include "appcore/settings.h"
 #include "appcore/statsection.h"
 #include "language/strutil.h"
@@ -100,16 +99,3 @@ void BM_CardBoxVerbListWidest(benchmark::State& state)
 BENCHMARK(BM_CardBoxVerbListWidest)->ArgNames({"entries", "sorted"})->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TProgram program;
-    const TProgramScope installed(program);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

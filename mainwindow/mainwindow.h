@@ -143,7 +143,7 @@ public:
     void procReadWindowSettings();
     void procSaveWindowSettings();
     void procSaveChkScrRes();
-    // Refreshes the four recent-file items from RecentFiles.
+    // Refreshes the four recent-file items from recentFiles().
     void procShowRecentFiles() override;
     QToolBar* toolBar(int id) const;   // 0 TBEdit, 1 TBModules, 2 TBTraining
     QAction* action(const QString& name) const override;

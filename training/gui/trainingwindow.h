@@ -26,10 +26,10 @@ class QStatusBar;
 // Colours of the training windows.
 QColor textColor(TTextColor c);
 void setLabel(QLabel* label, const QString& text, const QColor& color = Qt::black);
-// Sets VerbsetCountText: the training language's verb count.
+// Sets programState().VerbsetCountText: the training language's verb count.
 void procSetVerbsetCount();
 // The status bar's verb-set panel (with the training language's verb count,
-// which it sets in VerbsetCountText) and language-pair panel.
+// which it sets in programState().VerbsetCountText) and language-pair panel.
 void procShowTrainingStatus();
 // The verb-set panel alone.
 void procShowVerbsetStatus();
