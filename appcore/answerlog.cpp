@@ -1,6 +1,7 @@
 #include "appcore/answerlog.h"
 
-#include "appcore/common.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 
 #include <QLocale>
 #include <algorithm>

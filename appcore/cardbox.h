@@ -10,7 +10,6 @@
 
 enum TSelectionMode : int { smSchedule = 0, smOneBox = 1, smRandom = 2, smUnsaved = 3 };
 
-extern QString StatFilePath;
 // The card-box settings, part of the program's settings (settings.h).
 struct TCardBoxSettings {
     int SelectionMode = smSchedule;        // TSelectionMode

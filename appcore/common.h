@@ -1,6 +1,7 @@
 #pragma once
-// State shared across modules. One thread; nothing is locked. Each concern
-// has its own header; this one gathers them for the windows and the core.
+// The core's common headers gathered in one. Each concern has its own
+// header, and a file includes those it uses; the program's settings and
+// run-time state are in settings.h and program.h.
 #include "appcore/cardbox.h"
 #include "language/conjresults.h"
 #include "language/languages.h"

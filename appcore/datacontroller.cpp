@@ -2,8 +2,8 @@
 
 #include "appcore/cardbox.h"
 #include "appcore/changes.h"
-#include "appcore/common.h"
 #include "appcore/optionstore.h"
+#include "appcore/program.h"
 #include "appcore/regwriters.h"
 #include "appcore/routines.h"
 #include "appcore/settings.h"
@@ -14,6 +14,8 @@
 #include "appcore/trainingstate.h"
 #include "appcore/verbset.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
 #include "platform/paths.h"
 
 TDataController::TDataController(TDataControllerHooks hooks, TTrainingSession& session)
@@ -24,22 +26,22 @@ TDataController::TDataController(TDataControllerHooks hooks, TTrainingSession& s
 void TDataController::storeTrainingData()
 {
     procStoreCardBox(m_session.CardBox);
-    if (m_hooks.saveCounters) m_hooks.saveCounters(TrainingLanguage);
+    if (m_hooks.saveCounters) m_hooks.saveCounters(trainingLanguage());
 }
 
 FileResult TDataController::createVerbFile(const QString& fileName)
 {
     const FileResult written = writeTextLines(fileName, newVerbFileTemplate());
-    if (written.ok()) VerbFilePath = fileName;
+    if (written.ok()) setVerbFilePath(fileName);
     return written;
 }
 
 bool TDataController::startNewVerbFile()
 {
     procSaveVerbFileName();
-    const bool recentChanged = procAddToMRUList(VerbFilePath);
-    procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, true);
-    funcLoadStatistics(m_session.CardBox, m_session.Verbs, StatFilePath, TrainingLanguage, false, false);
+    const bool recentChanged = procAddToMRUList(verbFilePath());
+    procLoadVerbset(m_session.CardBox, m_session.Verbs, currentVerbset(), true);
+    funcLoadStatistics(m_session.CardBox, m_session.Verbs, statFilePath(), trainingLanguage(), false, false);
     for (auto& l : m_session.Verbs.VerbLists) l.clear();
     for (auto& l : m_session.Verbs.VerbFlagLists) l.clear();
     m_session.Verbs.VerbRowCount = 0;
@@ -56,7 +58,7 @@ TVerbFileLoad TDataController::takeVerbFile(const QString& fileName)
     }
     load.check = funcCheckVerbFile(fileName, &load.read);
     if (load.ok()) {
-        VerbFilePath = fileName;
+        setVerbFilePath(fileName);
         // What a save of this file cut short left next to it.
         removeStaleTempFilesOf(fileName);
     }
@@ -82,7 +84,7 @@ TVerbFileLoad TDataController::loadDefaultVerbFile()
 
 void TDataController::verbsImported()
 {
-    procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, false);
+    procLoadVerbset(m_session.CardBox, m_session.Verbs, currentVerbset(), false);
     for (TLanguage lang : AllLanguages) procLoadSettings(lang);
     announceChange(TDataChange::VerbFile);
 }
@@ -92,32 +94,32 @@ void TDataController::selectVerbset(const QString& setName)
     // The card box of the set in use goes back to its file before the set
     // changes, as on every other path that changes the set.
     procStoreCardBox(m_session.CardBox);
-    CurrentVerbset = setName;
-    procSaveVerbsetChoice(TrainingLanguage, setName);
+    setCurrentVerbset(setName);
+    procSaveVerbsetChoice(trainingLanguage(), setName);
     announceChange(TDataChange::VerbsetChoice);
 }
 
 TOptionsBefore TDataController::optionsBefore() const
 {
-    return {MotherLanguage, TrainingLanguage, CurrentVerbset, trainingChoices().RegularFilter, trainingChoices().ReflexiveFilter};
+    return {motherLanguage(), trainingLanguage(), currentVerbset(), trainingChoices().RegularFilter, trainingChoices().ReflexiveFilter};
 }
 
 void TDataController::applyOptions(const TOptionsBefore& before)
 {
     procReadOptions(QStringLiteral("common"));
     for (TLanguage lang : AllLanguages) procReadOptions(OptionSections[lang]);
-    const TLanguage lang = TrainingLanguage;
+    const TLanguage lang = trainingLanguage();
     if (lang >= 0) {
-        if (TrainingLanguage != before.training && m_hooks.saveCounters) m_hooks.saveCounters(before.training);
+        if (trainingLanguage() != before.training && m_hooks.saveCounters) m_hooks.saveCounters(before.training);
         procReadOptions(OptionSections[lang]);
         procInitTables(lang);
         if (m_hooks.setTrainingPassive) m_hooks.setTrainingPassive(trainingChoices().PassiveByLanguage[lang]);
-        CurrentVerbtable = VerbtablePaths[lang];
+        programState().CurrentVerbtable = programState().VerbtablePaths[lang];
     }
-    if (MotherLanguage != before.mother || TrainingLanguage != before.training || CurrentVerbset != before.verbset ||
+    if (motherLanguage() != before.mother || trainingLanguage() != before.training || currentVerbset() != before.verbset ||
         trainingChoices().RegularFilter != before.regularFilter || trainingChoices().ReflexiveFilter != before.reflexiveFilter) {
-        if (CurrentVerbset != before.verbset && m_hooks.clearCounters) m_hooks.clearCounters();
-        procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, true);
+        if (currentVerbset() != before.verbset && m_hooks.clearCounters) m_hooks.clearCounters();
+        procLoadVerbset(m_session.CardBox, m_session.Verbs, currentVerbset(), true);
         procRenewCardBox(m_session.CardBox, m_session.Verbs, true);
     }
     announceChange(TDataChange::Options);

@@ -56,7 +56,7 @@ public:
     void storeTrainingData();
 
     // The new-file command, in two steps around its report: writes the
-    // empty template as fileName and makes it VerbFilePath (a file that
+    // empty template as fileName and makes it verbFilePath() (a file that
     // cannot be written changes nothing); then stores it as the file in use
     // and at the head of the recent files, loads its set and the card box
     // and empties the verb lists. Announces nothing: the caller refreshes the
@@ -65,7 +65,7 @@ public:
     FileResult createVerbFile(const QString& fileName);
     bool startNewVerbFile();
 
-    // Checks fileName and, when it is a verb file, makes it VerbFilePath
+    // Checks fileName and, when it is a verb file, makes it verbFilePath()
     // (what a save cut short left next to it goes). Announces nothing; a
     // file that fails the check changes nothing.
     TVerbFileLoad takeVerbFile(const QString& fileName);

@@ -1,7 +1,8 @@
 #include "appcore/helpfiles.h"
 
-#include "appcore/common.h"
 #include "appcore/routines.h"
+#include "language/languages.h"
+#include "platform/uitext.h"
 
 namespace {
 const QString GermanVerbtablePrefix = QStringLiteral("flexoro_verbtabelle_");

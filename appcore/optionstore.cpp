@@ -1,22 +1,25 @@
 #include "appcore/optionstore.h"
 
+#include "appcore/cardbox.h"
 #include "appcore/helpfiles.h"
+#include "appcore/places.h"
+#include "appcore/program.h"
+#include "appcore/settings.h"
 #include "appcore/statfile.h"
 #include "appcore/tensegroups.h"
-#include "appcore/settings.h"
+#include "appcore/trainingstate.h"
 #include "appcore/verbfile.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 
 #include <algorithm>
 #include <vector>
-
-uint8_t ChkScrRes = 0;
-uint8_t OptionsPage = 0;
-std::array<std::array<bool, PassiveSlotCount>, LanguageCount> PassiveSlots{};
-bool OptionStoreFatal = false;
 
 const std::array<QString, 3> VerbformStoreWords = {
     QStringLiteral("beide Verbformen"), QStringLiteral("nur weibliche"), QStringLiteral("nur männliche")};
@@ -181,57 +184,56 @@ void showFatalMessage()
 void setVerbtablePaths()
 {
     const QString folder = helpDirectory() + QStringLiteral("/verbtables/");
-    for (TLanguage lang : AllLanguages) VerbtablePaths[lang] = folder + verbtableHelpName(lang, uiGerman());
+    for (TLanguage lang : AllLanguages) programState().VerbtablePaths[lang] = folder + verbtableHelpName(lang, uiGerman());
 }
 
-void readCommon(TRegistry& reg, TTrainingChoices& choices)
+void readCommon(TRegistry& reg, TSettings& settings)
 {
+    TTrainingChoices& choices = settings.Choices;
     setVerbtablePaths();
     if (!reg.OpenKey(optionKey(), true)) {
-        OptionStoreFatal = true;
+        programState().OptionStoreFatal = true;
         showFatalMessage();
         return;
     }
-    OptionStoreFatal = false;
-    ChkScrRes = uint8_t(readNumber(reg, QStringLiteral("ChkScrRes"), 1, 1));
-    OptionsPage = uint8_t(readNumber(reg, QStringLiteral("OptionsRiter"), 1, 0, within(0, 9)));
+    programState().OptionStoreFatal = false;
+    settings.ChkScrRes = uint8_t(readNumber(reg, QStringLiteral("ChkScrRes"), 1, 1));
+    settings.OptionsPage = uint8_t(readNumber(reg, QStringLiteral("OptionsRiter"), 1, 0, within(0, 9)));
     const QString mother = languageDisplayName(
         readText(reg, QStringLiteral("Language1"), uiGerman() ? QStringLiteral("Deutsch") : QStringLiteral("Englisch")));
-    setLearnerLanguages(mother, languageDisplayName(readText(reg, QStringLiteral("Language2"), QStringLiteral("Italienisch"))));
+    setLearnerLanguagesIn(settings, mother, languageDisplayName(readText(reg, QStringLiteral("Language2"), QStringLiteral("Italienisch"))));
     const uint32_t behaviour = readNumber(reg, QStringLiteral("Behaviour"), 2, 0x0747);
     choices.RegularFilter = uint8_t(readNumber(reg, QStringLiteral("Regular Verbs"), 1, 0, within(0, 2)));
     choices.ReflexiveFilter = uint8_t(readNumber(reg, QStringLiteral("Reflexive Verbs"), 1, 0, within(0, 2)));
     const uint32_t help = readNumber(reg, QStringLiteral("Help"), 1, 0x1E);
-    TrainingOptions = trainingOptionsFromBits(uint16_t(behaviour), uint8_t(help));
-    VerbFilePath = readText(reg, QStringLiteral("VerbFile"), dataFilePath(QStringLiteral("flexoro_verbs.ini")));
-    for (TLanguage lang : AllLanguages) {
-        TEngineSettings settings = engineSettings(lang);
+    settings.TrainingOptions = trainingOptionsFromBits(uint16_t(behaviour), uint8_t(help));
+    settings.VerbFilePath = readText(reg, QStringLiteral("VerbFile"), dataFilePath(QStringLiteral("flexoro_verbs.ini")));
+    for (TLanguage lang : AllLanguages)
         for (const TEngineSwitch& sw : languageModule(lang).options.rootSwitches)
-            settings.*sw.field = readBit0(reg, QLatin1String(sw.valueName), sw.defaultValue ? 1 : 0);
-        setEngineSettings(lang, settings);
-    }
+            settings.Engines[lang].*sw.field = readBit0(reg, QLatin1String(sw.valueName), sw.defaultValue ? 1 : 0);
     reg.CloseKey();
 
     if (!reg.OpenKey(optionSubKey(QStringLiteral("MRU List")), true)) return;
     const auto file1 = reg.readString(QStringLiteral("File1"));
-    RecentFiles[0] = file1.value_or(QString());
-    if (RecentFiles[0].isEmpty()) {
-        RecentFiles[0] = dataFilePath(QStringLiteral("flexoro_verbs.ini"));
-        reg.WriteString(QStringLiteral("File1"), RecentFiles[0]);
+    std::array<QString, 4>& recent = settings.RecentFiles;
+    recent[0] = file1.value_or(QString());
+    if (recent[0].isEmpty()) {
+        recent[0] = dataFilePath(QStringLiteral("flexoro_verbs.ini"));
+        reg.WriteString(QStringLiteral("File1"), recent[0]);
     }
     for (int n = 1; n < 4; ++n)
-        RecentFiles[n] = readText(reg, QStringLiteral("File") + QString::number(n + 1), QString());
+        recent[n] = readText(reg, QStringLiteral("File") + QString::number(n + 1), QString());
     reg.CloseKey();
 }
 
-void readStatistics(TRegistry& reg)
+void readStatistics(TRegistry& reg, TSettings& held)
 {
     if (reg.OpenKey(optionKey(), true)) {
-        StatFilePath = readText(reg, QStringLiteral("StatFile"), dataFilePath(QStringLiteral("flexoro_statistics.ini")));
+        held.StatFilePath = readText(reg, QStringLiteral("StatFile"), dataFilePath(QStringLiteral("flexoro_statistics.ini")));
         reg.CloseKey();
     }
     if (!reg.OpenKey(optionSubKey(QStringLiteral("Statistics")), true)) return;
-    TCardBoxSettings settings = cardBoxSettings();
+    TCardBoxSettings& settings = held.CardBox;
     const uint32_t consider = readNumber(reg, QStringLiteral("ConsiderStats"), 1, 0);
     settings.SelectionMode = consider == 0 ? smSchedule : consider == 1 ? smOneBox : smRandom;
     settings.WrongAnswerRule = int(readNumber(reg, QStringLiteral("VerbWrong"), 1, 1, within(0, 2)));
@@ -258,22 +260,22 @@ void readStatistics(TRegistry& reg)
         settings.BoxFactors[b] = int(readNumber(reg, QStringLiteral("FactorBox") + QString::number(b), 1, defaultFactors[b - 1],
                                        within(1, 30)));
     reg.CloseKey();
-    changeCardBoxSettings([&](TCardBoxSettings& held) { held = settings; });
 }
 
-void readPassive(TRegistry& reg, TLanguage lang, TTrainingChoices& choices)
+void readPassive(TRegistry& reg, TLanguage lang, TSettings& settings)
 {
-    choices.PassiveByLanguage[lang] = readBit0(reg, QStringLiteral("use_passive"), 0);
+    settings.Choices.PassiveByLanguage[lang] = readBit0(reg, QStringLiteral("use_passive"), 0);
     const uint32_t v = readNumber(reg, QStringLiteral("passive"), 3, 0);
-    for (int n = 0; n < StoredPassiveSlots; ++n) PassiveSlots[lang][n] = ((v >> (19 - n)) & 1u) != 0;
+    for (int n = 0; n < StoredPassiveSlots; ++n) settings.PassiveSlots[lang][n] = ((v >> (19 - n)) & 1u) != 0;
 }
 
-void readLanguage(TRegistry& reg, TLanguage lang, TTrainingChoices& choices)
+void readLanguage(TRegistry& reg, TLanguage lang, TSettings& held)
 {
     if (!reg.OpenKey(optionSubKey(RegistrySubKeys[lang]), true)) return;
+    TTrainingChoices& choices = held.Choices;
     const TTenseLayout& layout = tenseLayout(lang);
     const TEngineOptions& options = languageModule(lang).options;
-    TEngineSettings settings = engineSettings(lang);
+    TEngineSettings& settings = held.Engines[lang];
     for (size_t i = 0; i < layout.groups.size(); ++i) {
         const TTenseGroup& group = layout.groups[i];
         const uint32_t v = readNumber(reg, QLatin1String(group.valueName), group.width, group.defaultBits);
@@ -288,8 +290,7 @@ void readLanguage(TRegistry& reg, TLanguage lang, TTrainingChoices& choices)
         settings.persPron = persPronDisplayWord(readText(reg, QStringLiteral("PersPron"), def), options.persPronTwoWords);
     }
     if (options.checkSymbols) settings.checkSymbols = readBit0(reg, QStringLiteral("CheckSymbols"), 1);
-    setEngineSettings(lang, settings);
-    CurrentVerbset = verbsetDisplayName(readText(reg, QStringLiteral("Verbset"), verbsetSectionNames()[0]));
+    held.CurrentVerbset = verbsetDisplayName(readText(reg, QStringLiteral("Verbset"), verbsetSectionNames()[0]));
     choices.VerbformChoice = verbformDisplayName(readText(reg, QStringLiteral("Verbform"), VerbformStoreWords[0]));
     reg.CloseKey();
 }
@@ -320,25 +321,26 @@ void procReadOptions(const QString& Section)
     TRegistry reg(RegRoot::CurrentUser);
     const bool languageSection = Section != QLatin1String("common") && Section != QLatin1String("passive") &&
                                  Section != QLatin1String("statistics");
-    TTrainingChoices choices = trainingChoices();
+    // The section is read into a copy of the settings, handed on whole.
+    TSettings settings = programSettings();
     if (languageSection)
-        for (auto& row : choices.TenseAllowed) row.fill(false);
+        for (auto& row : settings.Choices.TenseAllowed) row.fill(false);
 
     if (Section == QLatin1String("common")) {
-        readCommon(reg, choices);
+        readCommon(reg, settings);
     } else if (Section == QLatin1String("statistics")) {
-        readStatistics(reg);
+        readStatistics(reg, settings);
     } else if (Section == QLatin1String("passive")) {
         for (TLanguage lang : AllLanguages) {
             if (!reg.OpenKey(optionSubKey(RegistrySubKeys[lang]), true)) continue;
-            readPassive(reg, lang, choices);
+            readPassive(reg, lang, settings);
             reg.CloseKey();
         }
     } else {
         for (TLanguage lang : AllLanguages)
-            if (Section == OptionSections[lang]) readLanguage(reg, lang, choices);
+            if (Section == OptionSections[lang]) readLanguage(reg, lang, settings);
     }
 
-    if (languageSection) deriveModeAllowed(choices);
-    changeTrainingChoices([&](TTrainingChoices& held) { held = choices; });
+    if (languageSection) deriveModeAllowed(settings.Choices);
+    setProgramSettings(settings);
 }

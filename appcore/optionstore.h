@@ -1,21 +1,12 @@
 #pragma once
 // The option store: reads one section of the stored options into the
-// option globals and writes the default of every missing value back.
+// program's settings and writes the default of every missing value back.
 #include "appcore/cardbox.h"
-#include "appcore/common.h"
+#include "appcore/trainingstate.h"
 
 #include <QByteArray>
 #include <QString>
 #include <array>
-
-// Globals filled by the store that no other module declares.
-extern uint8_t ChkScrRes;        // screen-resolution warning still to be shown
-extern uint8_t OptionsPage;      // tab of the options dialog shown last
-constexpr int PassiveSlotCount = 24;
-constexpr int StoredPassiveSlots = 20;   // slots 0..19 are kept in the store
-extern std::array<std::array<bool, PassiveSlotCount>, LanguageCount> PassiveSlots;
-// Set when the root key could not be opened for writing at start.
-extern bool OptionStoreFatal;
 
 // The root key of the options, optionKey(), and its sub-keys: places.h.
 
@@ -42,7 +33,7 @@ uint8_t helpBits(const TTrainingOptions& options);
 // (procSetLanguageTexts). Values that are missing, of the wrong type or out
 // of their range are given their default, which is written back.
 // With "common", a root key that cannot be opened for writing sets
-// OptionStoreFatal and shows the error box; the caller then closes the
+// programState().OptionStoreFatal and shows the error box; the caller then closes the
 // main window.
 void procReadOptions(const QString& Section);
 // The stored options that belong to a card box: the box trained alone, and

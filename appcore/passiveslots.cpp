@@ -1,6 +1,7 @@
 #include "appcore/passiveslots.h"
 
 #include "appcore/optionstore.h"
+#include "appcore/settings.h"
 #include "engines/langmodule.h"
 #include "language/strutil.h"
 
@@ -195,10 +196,10 @@ QString passiveSlotCaption(TLanguage lang, int slot)
 
 bool funcIsPassive(TMode Mode, TTense Tense)
 {
-    const TLanguage lang = TrainingLanguage;
+    const TLanguage lang = trainingLanguage();
     if (lang < 0) return false;
     const int slot = passiveSlotOf(TLanguage(lang), Mode, Tense);
-    return slot >= 0 && PassiveSlots[lang][slot];
+    return slot >= 0 && passiveSlots()[lang][slot];
 }
 
 bool funcVerbHasPassive(TLanguage lang, const QString& verb)

@@ -2,7 +2,7 @@
 // Which moods and tenses of the training language are asked in the
 // passive: the fixed slot table of each language's passive tense list and
 // the test the training windows call for each question.
-#include "appcore/common.h"
+#include "language/languages.h"
 
 // The slot of (mode, tense) in the language's passive tense table, -1 when
 // the pair has none.
@@ -13,7 +13,7 @@ int passiveSlotCountOf(TLanguage lang);
 QString passiveSlotCaption(TLanguage lang, int slot);
 
 // Whether (Mode, Tense) of the training language is to be asked in the
-// passive: PassiveSlots of its slot. False when TrainingLanguage is no
+// passive: passiveSlots() of its slot. False when trainingLanguage() is no
 // display name or the pair has no slot. The language's use_passive switch
 // is not looked at; the callers combine both.
 bool funcIsPassive(TMode Mode, TTense Tense);

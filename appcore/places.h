@@ -5,8 +5,8 @@
 
 #include <QString>
 
-extern QString VersionText;          // "2.6"
-extern QString RegistryVersionKey;   // "Flexoro 2.6"
+extern const QString VersionText;          // "2.6"
+extern const QString RegistryVersionKey;   // "Flexoro 2.6"
 
 // The option key "Software\Flexoro\Flexoro 2.6" (from RegistryVersionKey)
 // and a sub-key of it ("...\German", "...\Statistics", "...\MRU List").

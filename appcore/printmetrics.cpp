@@ -1,14 +1,13 @@
 #include "appcore/printmetrics.h"
 
-#include "appcore/common.h"
-#include "platform/uitext.h"
+#include "appcore/program.h"
+#include "language/conjresults.h"
 #include "platform/msgbox.h"
 #include "platform/printcanvas.h"
+#include "platform/uitext.h"
 
 #include <algorithm>
 #include <cstdint>
-
-TPrintMetrics PrintMetrics;
 
 namespace {
 // Factors in hundred-thousandths, so that rounding is exact.
@@ -37,9 +36,9 @@ constexpr Factors Landscape = {92600, 5900, 95600, 98500, 1792, 35300, 64700, 31
 
 void procSetPrintMetrics(int pageWidth, int pageHeight)
 {
-    const Factors& f = PrintLandscape ? Landscape : Portrait;
+    const Factors& f = programState().PrintLandscape ? Landscape : Portrait;
     const int W = pageWidth, H = pageHeight;
-    TPrintMetrics& m = PrintMetrics;
+    TPrintMetrics& m = programState().PrintMetrics;
     m.PageNumberX = scaled(f.pageNumberX, W);
     m.LeftX = scaled(f.leftX, W);
     m.RuleRightX = scaled(f.ruleRightX, W);
@@ -62,7 +61,7 @@ bool paperTooSmall(const QSizeF& paperMm, int resolution)
     const double longSide = std::max(paperMm.width(), paperMm.height());
     if (shortSide < ShortSide || longSide < LongSide) return true;
     // A line must hold the 8-pt text of the printouts.
-    return PrintMetrics.LineHeight * 72 < 8 * resolution;
+    return programState().PrintMetrics.LineHeight * 72 < 8 * resolution;
 }
 
 bool confirmPaperSize(TPrintCanvas& canvas)
@@ -79,7 +78,7 @@ bool confirmPaperSize(TPrintCanvas& canvas)
 
 int printPageTop(TPrintCanvas& canvas, const QString& title, int page, int top)
 {
-    const TPrintMetrics& m = PrintMetrics;
+    const TPrintMetrics& m = programState().PrintMetrics;
     canvas.setFontSize(12);
     canvas.textOut(m.LeftX, top, title);
     const int titleBottom = top + canvas.textHeight(title);
@@ -93,12 +92,12 @@ int printPageTop(TPrintCanvas& canvas, const QString& title, int page, int top)
 
 int thickRuleY(int ruleY, int headingBottom)
 {
-    return std::max(ruleY, headingBottom + PrintMetrics.LineHeight / 8);
+    return std::max(ruleY, headingBottom + programState().PrintMetrics.LineHeight / 8);
 }
 
 int printColumnCaptions(TPrintCanvas& canvas, const QStringList& captions, int step, int y)
 {
-    const TPrintMetrics& m = PrintMetrics;
+    const TPrintMetrics& m = programState().PrintMetrics;
     int x = m.LeftX;
     for (const QString& caption : captions) {
         canvas.textOut(x, y, caption);

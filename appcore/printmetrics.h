@@ -22,10 +22,11 @@ struct TPrintMetrics {
     int VerbinfoTopY = 0;     // first line of a verb-info page
 };
 
-extern TPrintMetrics PrintMetrics;
+// The metrics of the page printed on are part of the program's run-time
+// state: programState().PrintMetrics (program.h).
 
-// Fills PrintMetrics for a page of pageWidth x pageHeight device pixels in
-// the orientation PrintLandscape gives. Each value is its factor times the
+// Fills the print metrics for a page of pageWidth x pageHeight device pixels
+// in the orientation programState().PrintLandscape gives. Each value is its factor times the
 // width or height, rounded to the nearest integer (a half to even).
 void procSetPrintMetrics(int pageWidth, int pageHeight);
 
@@ -38,7 +39,7 @@ enum class TPrintOutcome {
 
 // Whether a sheet of paperMm (millimetres) printed at resolution units per
 // inch is too small for the printouts: smaller than both A4 and Letter in
-// either direction, or its lines (PrintMetrics) lower than the 8-pt text.
+// either direction, or its lines (the print metrics) lower than the 8-pt text.
 bool paperTooSmall(const QSizeF& paperMm, int resolution);
 // Paper too small: asks whether to print anyway. True when the printout
 // goes on.

@@ -1,10 +1,13 @@
 #include "appcore/regwriters.h"
+#include "appcore/settings.h"
 
 
-#include "appcore/common.h"
 #include "appcore/optionstore.h"
+#include "appcore/places.h"
 #include "appcore/verbfile.h"
+#include "language/languages.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 
 #include <QByteArray>
 #include <QString>
@@ -36,9 +39,9 @@ const char* const barIdNames[3] = {"SymbBar1ID", "SymbBar2ID", "SymbBar3ID"};
 const char* const barBreakNames[3] = {"SymbBar1Break", "SymbBar2Break", "SymbBar3Break"};
 } // namespace
 
-void procSaveVerbFileName() { saveExistingString(QStringLiteral("VerbFile"), VerbFilePath); }
+void procSaveVerbFileName() { saveExistingString(QStringLiteral("VerbFile"), verbFilePath()); }
 
-void procSaveStatFileName() { saveExistingString(QStringLiteral("StatFile"), StatFilePath); }
+void procSaveStatFileName() { saveExistingString(QStringLiteral("StatFile"), statFilePath()); }
 
 void procSaveTrainingLayout(const TTrainingLayout& layout)
 {
@@ -66,7 +69,7 @@ void procSaveChkScrRes()
 {
     TRegistry reg;
     if (!reg.OpenKey(optionKey(), false)) return;
-    if (reg.ValueExists(QStringLiteral("ChkScrRes"))) reg.WriteBinaryData(QStringLiteral("ChkScrRes"), storeBytes(ChkScrRes, 1));
+    if (reg.ValueExists(QStringLiteral("ChkScrRes"))) reg.WriteBinaryData(QStringLiteral("ChkScrRes"), storeBytes(programSettings().ChkScrRes, 1));
     reg.CloseKey();
 }
 

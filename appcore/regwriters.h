@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-// Stores VerbFilePath / StatFilePath, each only when its value exists.
+// Stores verbFilePath() / statFilePath(), each only when its value exists.
 void procSaveVerbFileName();
 void procSaveStatFileName();
 
@@ -28,7 +28,7 @@ void procSaveTrainingLayout(const TTrainingLayout& layout);
 // missing leaves its entry empty (the window keeps its panel where it is).
 TTrainingLayout procReadTrainingLayout(bool training1Open, bool training2Open);
 
-// Stores the flag ChkScrRes (1 byte), only when its value exists.
+// Stores the settings' flag ChkScrRes (1 byte), only when its value exists.
 void procSaveChkScrRes();
 
 // The show-tip-at-start switch of the training recommendation, bit 2 of

@@ -7,11 +7,11 @@
 
 #include <QString>
 
-// Puts a file at the head of RecentFiles (a listed one moves up from its
+// Puts a file at the head of recentFiles() (a listed one moves up from its
 // place), and writes the entries whose registry values exist. Returns
 // whether the list changed (the main window then refreshes its menu).
 bool procAddToMRUList(const QString& fileName);
-// Takes entry n (0..3) out of RecentFiles; the entries below move up. The
+// Takes entry n (0..3) out of recentFiles(); the entries below move up. The
 // stored list follows as above. Returns whether an entry went.
 bool procRemoveFromMRUList(int n);
 // The title of a language's verb-table help window in the UI language;

@@ -1,14 +1,18 @@
 #include "appcore/settings.h"
 
+#include "appcore/program.h"
 #include "engines/langmodule.h"
 
 #include <utility>
 
 namespace {
-TSettings& held()
+TSettings& held() { return currentProgram().Settings; }
+
+// Replaces one part of the settings.
+template <typename Part>
+void setPart(Part TSettings::*part, const Part& value)
 {
-    static TSettings settings;
-    return settings;
+    changeSettingsPart(part, [&](Part& old) { old = value; });
 }
 } // namespace
 
@@ -23,6 +27,13 @@ void setProgramSettings(const TSettings& settings)
     for (TLanguage lang : AllLanguages)
         if (settings.Engines[lang] != before[lang]) setEngineSettings(lang, settings.Engines[lang]);
 }
+
+void setMotherLanguage(TLanguage lang) { setPart(&TSettings::MotherLanguage, lang); }
+void setTrainingLanguage(TLanguage lang) { setPart(&TSettings::TrainingLanguage, lang); }
+void setVerbFilePath(const QString& path) { setPart(&TSettings::VerbFilePath, path); }
+void setRecentFiles(const std::array<QString, 4>& files) { setPart(&TSettings::RecentFiles, files); }
+void setCurrentVerbset(const QString& verbset) { setPart(&TSettings::CurrentVerbset, verbset); }
+void setStatFilePath(const QString& path) { setPart(&TSettings::StatFilePath, path); }
 
 const TEngineSettings& engineSettings(TLanguage lang) { return held().Engines[lang]; }
 

@@ -12,6 +12,20 @@
 #include <array>
 
 struct TSettings {
+    // The learner's two languages, NoLanguage when the word the option store
+    // read names none; the words themselves are kept for showing.
+    TLanguage MotherLanguage = NoLanguage;
+    TLanguage TrainingLanguage = NoLanguage;
+    QString MotherWord, TrainingWord;
+    TTrainingOptions TrainingOptions;
+    TPassiveSlots PassiveSlots{};
+    // The verb file, the files opened last (index 0 = entry 1, newest first)
+    // and the verb set trained.
+    QString VerbFilePath;
+    std::array<QString, 4> RecentFiles;
+    QString CurrentVerbset;
+    uint8_t ChkScrRes = 0;        // screen-resolution warning still to be shown
+    uint8_t OptionsPage = 0;      // tab of the options dialog shown last
     std::array<TEngineSettings, LanguageCount> Engines{};
     TTrainingChoices Choices;
     TCardBoxSettings CardBox;
@@ -19,12 +33,14 @@ struct TSettings {
     TBrowserPaths Browsers;
     // The shortcut (1..30, 0 none) of each letter of the special-character window.
     std::array<uint8_t, 24> Hotkeys{};
+    // The statistics file the card boxes are kept in.
+    QString StatFilePath;
 
     bool operator==(const TSettings&) const = default;
 };
 
 // The program's settings, as the option store read them or the learner
-// changed them since.
+// changed them since: those of the program object installed (program.h).
 const TSettings& programSettings();
 // Replaces them; each language's shared engine (languageEngine) conjugates
 // with its part from then on.
@@ -38,13 +54,54 @@ void changeProgramSettings(Change change)
     setProgramSettings(settings);
 }
 
+// Changes one part of them through change(Part&).
+template <typename Part, typename Change>
+void changeSettingsPart(Part TSettings::*part, Change change)
+{
+    changeProgramSettings([&](TSettings& settings) { change(settings.*part); });
+}
+
+// The learner's languages.
+inline TLanguage motherLanguage() { return programSettings().MotherLanguage; }
+inline TLanguage trainingLanguage() { return programSettings().TrainingLanguage; }
+// Sets one of them, the word kept for showing unchanged
+// (setLearnerLanguages, trainingstate.h, sets both from words).
+void setMotherLanguage(TLanguage lang);
+void setTrainingLanguage(TLanguage lang);
+// Sets both in settings from the words the option store read
+// (setLearnerLanguages, trainingstate.h, does it in the program's settings).
+void setLearnerLanguagesIn(TSettings& settings, const QString& motherWord, const QString& trainingWord);
+// The training switches, and their change through change(TTrainingOptions&).
+inline const TTrainingOptions& trainingOptions() { return programSettings().TrainingOptions; }
+template <typename Change>
+void changeTrainingOptions(Change change)
+{
+    changeSettingsPart(&TSettings::TrainingOptions, change);
+}
+// The passive slots of each language, and their change through
+// change(TPassiveSlots&).
+inline const TPassiveSlots& passiveSlots() { return programSettings().PassiveSlots; }
+template <typename Change>
+void changePassiveSlots(Change change)
+{
+    changeSettingsPart(&TSettings::PassiveSlots, change);
+}
+// The verb file, the files opened last and the verb set trained, and their
+// replacement.
+inline const QString& verbFilePath() { return programSettings().VerbFilePath; }
+void setVerbFilePath(const QString& path);
+inline const std::array<QString, 4>& recentFiles() { return programSettings().RecentFiles; }
+void setRecentFiles(const std::array<QString, 4>& files);
+inline const QString& currentVerbset() { return programSettings().CurrentVerbset; }
+void setCurrentVerbset(const QString& verbset);
+
 // The verbs and forms trained, and their change through
 // change(TTrainingChoices&).
 inline const TTrainingChoices& trainingChoices() { return programSettings().Choices; }
 template <typename Change>
 void changeTrainingChoices(Change change)
 {
-    changeProgramSettings([&](TSettings& settings) { change(settings.Choices); });
+    changeSettingsPart(&TSettings::Choices, change);
 }
 
 // The card-box settings, and their change through change(TCardBoxSettings&).
@@ -52,8 +109,12 @@ inline const TCardBoxSettings& cardBoxSettings() { return programSettings().Card
 template <typename Change>
 void changeCardBoxSettings(Change change)
 {
-    changeProgramSettings([&](TSettings& settings) { change(settings.CardBox); });
+    changeSettingsPart(&TSettings::CardBox, change);
 }
+
+// The statistics file, and its replacement.
+inline const QString& statFilePath() { return programSettings().StatFilePath; }
+void setStatFilePath(const QString& path);
 
 // The settings of lang's engine, and their replacement (handed to the
 // language's shared engine at once).

@@ -1,12 +1,16 @@
 #include "appcore/startup.h"
 
-#include "appcore/common.h"
+#include "appcore/places.h"
 #include "appcore/uilanguage.h"
+#include "appcore/verbset.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
 #include "platform/folderlock.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -84,8 +88,6 @@ void procPrepareIniFiles()
 
 void procInitProgramIdentity()
 {
-    VersionText = QStringLiteral("2.6");
-    RegistryVersionKey = QStringLiteral("Flexoro ") + VersionText;
     TProgramPaths paths = programPaths();
     paths.ExeDir = dataDirectory();
     setProgramPaths(paths);

@@ -1,18 +1,26 @@
-#include "appcore/settings.h"
 #include "appcore/statfile.h"
 
-#include "appcore/common.h"
+#include "appcore/settings.h"
+
+#include "appcore/cardbox.h"
 #include "appcore/datafilestore.h"
+#include "appcore/places.h"
 #include "appcore/routines.h"
 #include "appcore/startup.h"
 #include "appcore/statsection.h"
+#include "appcore/trainingstate.h"
+#include "appcore/verbset.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
 #include "language/strutil.h"
 #include "language/textindex.h"
+#include "language/uitexts.h"
 #include "platform/backgroundsave.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -24,13 +32,13 @@ namespace {
 // left the training language empty.
 std::optional<TLanguage> stampLanguage(TLanguage lang)
 {
-    if (lang < 0 && TrainingLanguage < 0 && trainingLanguageName().isEmpty()) return std::nullopt;
+    if (lang < 0 && trainingLanguage() < 0 && trainingLanguageName().isEmpty()) return std::nullopt;
     return lang;
 }
 
 TCardBoxStamp currentStamp(const QString& file, TLanguage language)
 {
-    return {file,           VerbFilePath,    CurrentVerbset, stampLanguage(language), MotherLanguage,
+    return {file,           verbFilePath(),    currentVerbset(), stampLanguage(language), motherLanguage(),
             trainingChoices().RegularFilter, trainingChoices().ReflexiveFilter, cardBoxSettings().BoxLimits};
 }
 
@@ -107,13 +115,13 @@ void procStoreCardBox(TCardBox& box)
 
 bool cardBoxCurrent(const TCardBox& box)
 {
-    return box.Stamp.language && box.Stamp == currentStamp(StatFilePath, TrainingLanguage);
+    return box.Stamp.language && box.Stamp == currentStamp(statFilePath(), trainingLanguage());
 }
 
 void procRenewCardBox(TCardBox& box, const TVerbSet& verbs, bool Force)
 {
     procStoreCardBox(box);
-    if (Force || !cardBoxCurrent(box)) funcLoadStatistics(box, verbs, StatFilePath, TrainingLanguage, false, false);
+    if (Force || !cardBoxCurrent(box)) funcLoadStatistics(box, verbs, statFilePath(), trainingLanguage(), false, false);
 }
 
 int boxOfCounterBy(int c, const std::array<int, 6>& limits)
@@ -281,7 +289,7 @@ struct TStatSaveOutcome {
 
 TStatSaveJob statSaveJob(const TCardBox& box, const QString& header)
 {
-    return {StatFilePath, header, box.CardVerbs, box.CardCounters, insideProgramFolders(StatFilePath)};
+    return {statFilePath(), header, box.CardVerbs, box.CardCounters, insideProgramFolders(statFilePath())};
 }
 
 // Merges the job's cards into its file and writes it; touches nothing but
@@ -376,7 +384,7 @@ void procStoreCardBoxInBackground(TCardBox& box)
     const QString header = headerOf(*box.Stamp.language);
     // What the save in place does at once: nothing to write, no section, or
     // a missing file to bring back first.
-    if (cardBoxSettings().SelectionMode == smRandom || header.isEmpty() || !QFileInfo::exists(StatFilePath)) {
+    if (cardBoxSettings().SelectionMode == smRandom || header.isEmpty() || !QFileInfo::exists(statFilePath())) {
         procStoreCardBox(box);
         return;
     }

@@ -44,7 +44,7 @@ void procStoreCardBox(TCardBox& box);
 // at once. A failed write is reported on the main thread, and the next
 // store of a card box of the same stamp writes it again.
 void procStoreCardBoxInBackground(TCardBox& box);
-// Whether the card box was loaded from StatFilePath for the current verb
+// Whether the card box was loaded from statFilePath() for the current verb
 // file, verb set, languages, filters and box limits.
 bool cardBoxCurrent(const TCardBox& box);
 // Brings the card box in line with the training language: stores it (when

@@ -1,9 +1,11 @@
-#include "appcore/settings.h"
 #include "appcore/trainingdata.h"
 
-#include "appcore/common.h"
+#include "appcore/settings.h"
+
+#include "appcore/cardbox.h"
 #include "appcore/statfile.h"
 #include "appcore/verbfile.h"
+#include "appcore/verbset.h"
 
 namespace {
 void (*g_statsModeHook)() = nullptr;
@@ -17,8 +19,8 @@ void procLoadVerbset(TCardBox& box, TVerbSet& verbs, const QString& SetName, boo
 void procApplyStatsMode(TCardBox& box, TVerbSet& verbs, uint8_t OldMode)
 {
     if (OldMode == smRandom && cardBoxSettings().SelectionMode != smRandom) {
-        procLoadVerbset(box, verbs, CurrentVerbset, false);
-        funcLoadStatistics(box, verbs, StatFilePath, TrainingLanguage, false, false);
+        procLoadVerbset(box, verbs, currentVerbset(), false);
+        funcLoadStatistics(box, verbs, statFilePath(), trainingLanguage(), false, false);
     }
     if (g_statsModeHook) g_statsModeHook();
 }

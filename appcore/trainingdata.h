@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdint>
 
-// Loads set SetName (a display name) of VerbFilePath into verbs (loadVerbsetLists);
+// Loads set SetName (a display name) of verbFilePath() into verbs (loadVerbsetLists);
 // when the verb file cannot be used, box is emptied as well.
 void procLoadVerbset(TCardBox& box, TVerbSet& verbs, const QString& SetName, bool ComputeFlags);
 // Reloads box after a change from OldMode; the training windows

@@ -19,9 +19,8 @@ enum TTrainingKind : int { tkTraining1 = 0, tkTraining2 = 1, tkMultipleChoice = 
 // Conjugation-table module id of a language (Spanish 13 before Portuguese 14).
 TModuleId tableModuleOf(TLanguage lang);
 
-// The learner's two languages; NoLanguage when the stored word names none.
-extern TLanguage MotherLanguage;
-extern TLanguage TrainingLanguage;
+// The learner's two languages (motherLanguage(), trainingLanguage() in
+// settings.h); NoLanguage when the stored word names none.
 // Their names as shown: the display name in the user-interface language, or
 // for NoLanguage the word the option store read, as it stands.
 QString motherLanguageName();
@@ -39,8 +38,14 @@ struct TTrainingOptions {
     bool Continue = false, CheckError = false, ShowAux1 = false, ShowAux2 = false, ConHelp = false,
          ShowCurrVerb = false, ShowPersMod = false, Solution = false, Special = false, Start1 = false,
          Start2 = false, Start3 = false, Symbol = false, Tips = false, Translat = false, Verbtable = false;
+
+    bool operator==(const TTrainingOptions&) const = default;
 };
-extern TTrainingOptions TrainingOptions;
+// The passive slots of each language: which moods and tenses are asked in
+// the passive (passiveslots.h).
+constexpr int PassiveSlotCount = 24;
+constexpr int StoredPassiveSlots = 20;   // slots 0..19 are kept in the store
+using TPassiveSlots = std::array<std::array<bool, PassiveSlotCount>, LanguageCount>;
 // The verbs and forms trained: the filters of regular and reflexive verbs
 // (0 all, 1 and 2 one kind), the moods, tenses and persons allowed, the
 // verb form shown and the passive of each language. Part of the program's
@@ -60,8 +65,3 @@ struct TTrainingChoices {
 // ---- Training state and windows --------------------------------------------
 
 constexpr int MaxAnswerLogLines = 2001;
-extern int ActiveModule;                 // TModuleId
-extern QString CurrentVerbtable;
-extern std::array<QString, LanguageCount> VerbtablePaths;
-extern std::array<bool, LanguageCount> VerbtableExists;
-extern bool PrintLandscape;

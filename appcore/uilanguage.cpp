@@ -1,8 +1,10 @@
 #include "appcore/uilanguage.h"
 
-#include "appcore/common.h"
+#include "appcore/program.h"
 #include "appcore/settings.h"
+#include "language/languages.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 
 #include <QStandardPaths>
 #include <array>
@@ -15,7 +17,6 @@
 const QString UiLanguageKey = QStringLiteral("Software\\Borland\\Locales");
 const QString UiLanguageValueName = QStringLiteral("flexoro");
 
-bool UiLanguageRequest = false;
 
 
 QString localeUiLanguage()
@@ -57,9 +58,9 @@ bool storedUiGerman()
 
 void procDetectMenuLanguage()
 {
-    if (!UiLanguageRequest) return;
+    if (!programState().UiLanguageRequest) return;
     setUiGerman(true);
-    UiLanguageRequest = false;
+    programState().UiLanguageRequest = false;
 
     TRegistry user(RegRoot::CurrentUser);
     if (!user.OpenKey(UiLanguageKey, true)) {

@@ -10,9 +10,9 @@
 extern const QString UiLanguageKey;         // "Software\Borland\Locales"
 extern const QString UiLanguageValueName;   // "flexoro"
 
-// Set by the main window's creation before procDetectMenuLanguage; the
-// routine runs only while it is set and clears it.
-extern bool UiLanguageRequest;
+// programState().UiLanguageRequest (program.h) is set by the main window's
+// creation before procDetectMenuLanguage; the routine runs only while it is
+// set and clears it.
 
 // Sets uiGerman(): the user's value decides; without one the machine-wide
 // value (or, where no system store holds it, the one an installer would

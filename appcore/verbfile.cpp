@@ -1,13 +1,19 @@
 #include "appcore/verbfile.h"
 
-#include "appcore/common.h"
+#include "appcore/program.h"
 #include "appcore/routines.h"
-#include "language/strutil.h"
+#include "appcore/settings.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/strutil.h"
+#include "language/uitexts.h"
 #include "platform/filemessage.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 
 #include <QSet>
 
@@ -102,7 +108,7 @@ std::array<QString, 8> splitRow(const QString& line)
     return cells;
 }
 
-QString path() { return funcShortenPath(VerbFilePath); }
+QString path() { return funcShortenPath(verbFilePath()); }
 
 void clearLoadResults(TVerbSet& verbs)
 {
@@ -248,7 +254,7 @@ void procCopyLanguagePair(TVerbSet& verbs, int which)
     if (which == 1) {
         verbs.MotherVerbs.clear();
         verbs.MotherVerbFlags.clear();
-        const TLanguage lang = MotherLanguage;
+        const TLanguage lang = motherLanguage();
         if (lang >= 0) {
             verbs.MotherVerbs = verbs.VerbLists[lang];
             verbs.MotherVerbFlags = verbs.VerbFlagLists[lang];
@@ -257,7 +263,7 @@ void procCopyLanguagePair(TVerbSet& verbs, int which)
         verbs.TrainingVerbs.clear();
         verbs.TrainingVerbFlags.clear();
         verbs.ClassSkipCounters.fill(0);
-        const TLanguage lang = TrainingLanguage;
+        const TLanguage lang = trainingLanguage();
         if (lang >= 0) {
             verbs.TrainingVerbs = verbs.VerbLists[lang];
             verbs.TrainingVerbFlags = verbs.VerbFlagLists[lang];
@@ -268,23 +274,23 @@ void procCopyLanguagePair(TVerbSet& verbs, int which)
 
 bool loadVerbsetLists(TVerbSet& verbs, const QString& SetName, bool ComputeFlags)
 {
-    if (VerbFilePath.isEmpty()) return true;
+    if (verbFilePath().isEmpty()) return true;
     const int setIndex = verbsetIndexByDisplayName(SetName);
     QStringList lines;
-    const FileResult read = readVerbFileFor(VerbFilePath, setIndex, lines);
+    const FileResult read = readVerbFileFor(verbFilePath(), setIndex, lines);
     if (!read.ok()) {
-        if (missingInUnwritableDataFolder(VerbFilePath)) {
-            VerbFilePath.clear();
+        if (missingInUnwritableDataFolder(verbFilePath())) {
+            setVerbFilePath(QString());
             clearLoadResults(verbs);
             return false;
         }
         const QString text =
             (read.error == FileError::NotEncodable
-                 ? fileErrorText(VerbFilePath, read, false)
+                 ? fileErrorText(verbFilePath(), read, false)
                  : uiText("Die Verbdatei konnte nicht geladen werden:\r", "The verbfile couldn't be loaded:\r") + path()) +
             uiText("\r\rBitte eine andere Verbdatei laden.", "\r\rPlease choose another verbfile.");
         showMessage(MsgType::Error, text, mbOK);
-        VerbFilePath.clear();
+        setVerbFilePath(QString());
         clearLoadResults(verbs);
         return false;
     }
@@ -296,7 +302,7 @@ bool loadVerbsetLists(TVerbSet& verbs, const QString& SetName, bool ComputeFlags
     verbs.DuplicateVerbCount = 0;
     verbs.MissingMotherVerbCount = 0;
     verbs.ExcludedVerbCount = 0;
-    for (auto& c : VerbFileLangCodes) c.clear();
+    for (auto& c : programState().VerbFileLangCodes) c.clear();
 
     const VerbFileRows parsed = parseVerbFile(lines, setIndex, false);
     if (!parsed.hasOptions) {
@@ -306,16 +312,16 @@ bool loadVerbsetLists(TVerbSet& verbs, const QString& SetName, bool ComputeFlags
                    "Benutze Defaultwerte: Lang1=de, 2=du, 3=en, 4=fr, 5=it, 6=po, 7=sp, 8=lt",
                    "\rCouldn't find section [Options]\r\r"
                    "Using default values: Lang1=de, 2=du, 3=en, 4=fr, 5=it, 6=po, 7=sp, 8=lt");
-        showFileMessageOnce(VerbFilePath, MsgType::Error, text);
+        showFileMessageOnce(verbFilePath(), MsgType::Error, text);
     }
     // Every code exactly once, or the columns would no longer line up.
     if (!verbFileCodesValid(parsed.codes)) {
         showSelectedLanguagesMessage();
-        VerbFilePath.clear();
+        setVerbFilePath(QString());
         clearLoadResults(verbs);
         return false;
     }
-    VerbFileLangCodes = parsed.codes;
+    programState().VerbFileLangCodes = parsed.codes;
     if (!parsed.found) {
         // No such set: it is simply empty.
         verbs.VerbRowCount = 0;
@@ -329,8 +335,8 @@ bool loadVerbsetLists(TVerbSet& verbs, const QString& SetName, bool ComputeFlags
         return true;
     }
 
-    const TLanguage mother = MotherLanguage;
-    const TLanguage training = TrainingLanguage;
+    const TLanguage mother = motherLanguage();
+    const TLanguage training = trainingLanguage();
     std::array<int, 8> columnLang;
     for (int n = 0; n < 8; ++n) columnLang[n] = languageByCode(parsed.codes[n]);
     for (auto& l : verbs.VerbLists) l.reserve(parsed.rows.size());
@@ -368,7 +374,7 @@ bool loadVerbsetLists(TVerbSet& verbs, const QString& SetName, bool ComputeFlags
             uiText("' überschritten!\r\rAchtung:\rFalls Sie Änderungen an diesem Verbset vornehmen und dann speichern,\r"
                    "werden nur die Einträge bis 1000 berücksichtigt!",
                    "' exceeded!\r\rAttention:\rIf you modify and save this verbset, all entries above 1000 will not be considered!");
-        showFileMessageOnce(VerbFilePath, MsgType::Warning, text);
+        showFileMessageOnce(verbFilePath(), MsgType::Warning, text);
     }
     if (!ComputeFlags) return true;
 

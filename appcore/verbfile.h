@@ -13,10 +13,10 @@ const std::array<QString, 9>& verbsetSectionNames();
 // Index 0..8 of a set by its display name (verbsetNames()) or -1.
 int verbsetIndexByDisplayName(const QString& displayName);
 
-// Loads set SetName (a display name) of VerbFilePath into the lists of verbs.
+// Loads set SetName (a display name) of verbFilePath() into the lists of verbs.
 // With ComputeFlags the engines of the mother and training language flag
 // each verb, and the training copies are made. False when the verb file
-// cannot be used (reported in a box): VerbFilePath and the lists are then
+// cannot be used (reported in a box): verbFilePath() and the lists are then
 // cleared. The card box goes with it: procLoadVerbset (trainingdata.h).
 bool loadVerbsetLists(TVerbSet& verbs, const QString& SetName, bool ComputeFlags);
 void procCopyLanguagePair(TVerbSet& verbs, int which);   // 1 mother, 2 training

@@ -7,13 +7,11 @@
 #include <array>
 
 constexpr int MaxVerbRows = 1000;
-extern QString VerbFilePath;
-extern std::array<QString, 4> RecentFiles;      // index 0 = entry 1, newest first
-extern QString CurrentVerbset;
-// Lets the engines name VerbFilePath and CurrentVerbset in their messages.
+// The verb file, the files opened last and the verb set trained are part of
+// the program's settings (settings.h); the count text and the language codes
+// of the verb file of its run-time state (program.h).
+// Lets the engines name the verb file and the verb set in their messages.
 void procInstallVerbSource();
-extern QString VerbsetCountText;
-extern std::array<QString, 8> VerbFileLangCodes;  // column 1..8 at index 0..7
 // The verb set loaded from the verb file: the row-aligned lists of each
 // language with their class flags (a number: 1 irregular, 2 reflexive), the
 // copies for the mother and training language, and the counts the training

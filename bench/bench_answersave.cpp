@@ -11,11 +11,15 @@
 // BM_StoreAnswersInBackground: the background save that follows on its own
 // thread, the merge and atomic write of the statistics file, as the time
 // until it has ended.
-#include "appcore/common.h"
-#include "bench/statbench.h"
+#include "appcore/cardbox.h"
 #include "appcore/places.h"
+#include "appcore/settings.h"
 #include "appcore/statfile.h"
 #include "appcore/trainingsession.h"
+#include "appcore/verbset.h"
+#include "bench/statbench.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/backgroundsave.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
@@ -52,8 +56,8 @@ struct Fixture {
             body << QChar(u'a' + (i * 7) % 26) + QStringLiteral("Verb%1").arg((i * 7919) % entries, 6, 10, QChar(u'0')) +
                         QStringLiteral(", ") + QString::number(i % 150);
         lines = lines.mid(0, 1) + body + lines.mid(1);
-        StatFilePath = dir.path() + QStringLiteral("/flexoro_statistics.ini");
-        writeTextLines(StatFilePath, lines);
+        setStatFilePath(dir.path() + QStringLiteral("/flexoro_statistics.ini"));
+        writeTextLines(statFilePath(), lines);
         // The verb set: its 1000 rows are among the entries.
         TVerbSet& verbs = session.Verbs;
         verbs = TVerbSet{};
@@ -63,7 +67,7 @@ struct Fixture {
         verbs.VerbRowCount = int(verbs.TrainingVerbs.size());
         // The card box as the training loads it: the cards of the set's rows.
         session.CardBox = TCardBox{};
-        funcLoadStatistics(session.CardBox, verbs, StatFilePath, lgGer, false, false);
+        funcLoadStatistics(session.CardBox, verbs, statFilePath(), lgGer, false, false);
         session.Counters.clear();
         // The hooks the statistics install for the training windows.
         TTrainingHooks& hooks = trainingHooks();
@@ -108,7 +112,7 @@ static void BM_StoreAnswers(benchmark::State& state)
         finishBackgroundSaves();   // the worker idle, as a second after the last save
         answer(i++);
         state.ResumeTiming();
-        procStoreAnswers(session.CardBox, TrainingLanguage);
+        procStoreAnswers(session.CardBox, trainingLanguage());
     }
     finishBackgroundSaves();
     if (cardBoxChanged(session.CardBox)) state.SkipWithError("the card box was not stored");
@@ -130,12 +134,12 @@ static void BM_StoreAnswersInBackground(benchmark::State& state)
     // The file as the program leaves it: the first save sorts the section
     // the fixture wrote unsorted (a cost of that save alone).
     answer(i++);
-    procStoreAnswers(session.CardBox, TrainingLanguage);
+    procStoreAnswers(session.CardBox, trainingLanguage());
     finishBackgroundSaves();
     for (auto _ : state) {
         state.PauseTiming();
         answer(i++);
-        procStoreAnswers(session.CardBox, TrainingLanguage);
+        procStoreAnswers(session.CardBox, trainingLanguage());
         state.ResumeTiming();
         finishBackgroundSaves();
     }

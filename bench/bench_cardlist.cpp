@@ -3,10 +3,11 @@
 // closed; the entries in the order the file keeps them (sorted, as a save
 // writes them) or shuffled. The counter "open_list_MB" is how much more heap
 // memory is in use while the list is open than before it was opened.
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
 #include "appcore/settings.h"
 #include "appcore/statsection.h"
 #include "language/strutil.h"
+#include "platform/uitext.h"
 #include "statistics/gui/formshowlist.h"
 
 #include <QApplication>
@@ -98,14 +99,3 @@ void BM_CardBoxVerbListWidest(benchmark::State& state)
 BENCHMARK(BM_CardBoxVerbListWidest)->ArgNames({"entries", "sorted"})->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

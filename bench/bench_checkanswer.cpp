@@ -2,9 +2,15 @@
 // explanation searches every mood, tense and person of the verb (twice,
 // for both genders, when the form is not found). Each should stay well
 // under a millisecond.
-#include "appcore/common.h"
+#include "appcore/settings.h"
 #include "appcore/trainingsession.h"
+#include "appcore/trainingstate.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/paths.h"
+#include "platform/uitext.h"
 #include "training/core/verbengine.h"
 
 #include <benchmark/benchmark.h>
@@ -17,11 +23,11 @@ void setUp(TTrainingSession& session, TLanguage lang, const QString& verb)
         setUiGerman(false);
         procSetLanguageTexts();
         for (TLanguage l : AllLanguages) procLoadSettings(l);
-        TrainingOptions.CheckError = true;
+        changeTrainingOptions([](TTrainingOptions& o) { o.CheckError = true; });
         return true;
     }();
     (void)once;
-    TrainingLanguage = lang;
+    setTrainingLanguage(lang);
     procInitTables(lang);
     session.Verbs.VerbLists[lang] = QStringList{verb};
 }

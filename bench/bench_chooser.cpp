@@ -1,10 +1,15 @@
 // Choosing the verb of one question from a verb set of 100 and 1 000 rows,
 // every row with a card in the card box, drawn at random or by the card-box
 // schedule. The schedule draw looks up the card of each row it passes.
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
 #include "appcore/settings.h"
 #include "appcore/statfile.h"
 #include "appcore/trainingsession.h"
+#include "appcore/trainingstate.h"
+#include "appcore/verbset.h"
+#include "language/uitexts.h"
+#include "platform/paths.h"
+#include "platform/uitext.h"
 #include "training/core/verbengine.h"
 
 #include <benchmark/benchmark.h>

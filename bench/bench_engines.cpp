@@ -4,12 +4,15 @@
 // one conjugation. German uses a list of weak, strong, mixed, modal,
 // prefixed and reflexive verbs and verbs with a complement; the other
 // languages use their column of the shipped verb file's largest set.
-#include "appcore/common.h"
 #include "appcore/settings.h"
-#include "language/verbext.h"
 #include "appcore/verbfile.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "language/verbext.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "platform/textfile.h"
 
 #include <benchmark/benchmark.h>

@@ -4,12 +4,14 @@
 // each key or file is written on its own; arg 1 the way the program starts
 // (the store written once, the restored files synced together). The
 // counters give the whole-file writes of the store per start.
-#include "appcore/common.h"
 #include "appcore/optionstore.h"
+#include "appcore/program.h"
 #include "appcore/regwriters.h"
 #include "appcore/startup.h"
 #include "appcore/uilanguage.h"
 #include "engines/langmodule.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 
@@ -20,7 +22,7 @@
 namespace {
 void readStartupOptions()
 {
-    UiLanguageRequest = true;
+    programState().UiLanguageRequest = true;
     procDetectMenuLanguage();
     procReadOptions(QStringLiteral("common"));
     procReadOptions(QStringLiteral("statistics"));
@@ -34,7 +36,6 @@ void readStartupOptions()
 static void BM_StartupOptionsIntoEmptyStore(benchmark::State& state)
 {
     const bool batched = state.range(0) != 0;
-    RegistryVersionKey = QStringLiteral("Flexoro 2.6");
     QTemporaryDir data;
     setProgramPaths({data.path()});
     procSetLanguageTexts();

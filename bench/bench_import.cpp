@@ -3,11 +3,16 @@
 // 10 000 and 100 000 rows compared with a set of 1000 rows (once all rows
 // already there, once all new, which the 1000-row limit refuses). The cost
 // per line should stay flat: 100 000 lines at most eleven times 10 000.
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
 #include "appcore/settings.h"
+#include "appcore/trainingstate.h"
+#include "appcore/verbset.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/msgbox.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 #include "verbfiles/core/dataexchange.h"
 
 #include <QTemporaryDir>
@@ -25,9 +30,8 @@ struct Fixture {
     {
         setUiGerman(false);
         procSetLanguageTexts();
-        RegistryVersionKey = QStringLiteral("Flexoro 2.6");
-        TrainingLanguage = lgGer;
-        MotherLanguage = lgEng;
+        setTrainingLanguage(lgGer);
+        setMotherLanguage(lgEng);
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
         changeTrainingChoices([](TTrainingChoices& tc) { tc.RegularFilter = tc.ReflexiveFilter = 0; });
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits = {0, 25, 50, 75, 100, 150}; });
@@ -59,10 +63,10 @@ static void BM_ImportStatistics(benchmark::State& state)
     import << QStringLiteral("[Statistik De]");
     for (int i = 0; i < n; ++i) import << verb((i * 7919) % n) + QStringLiteral(", 3");
     writeTextLines(f.path(QStringLiteral("import.txt")), import);
-    StatFilePath = f.path(QStringLiteral("flexoro_statistics.ini"));
+    setStatFilePath(f.path(QStringLiteral("flexoro_statistics.ini")));
     for (auto _ : state) {
         state.PauseTiming();
-        writeTextLines(StatFilePath, stat);
+        writeTextLines(statFilePath(), stat);
         state.ResumeTiming();
         TImportData d;
         d.load(f.path(QStringLiteral("import.txt")));
@@ -84,7 +88,7 @@ static void importVerbRows(benchmark::State& state, bool allKnown, TImportOutcom
     verbs << QString() << QStringLiteral("[Verbset_1]");
     for (int i = 0; i < 1000; ++i) verbs << verb(i) + QStringLiteral(" = = to ") + verb(i);
     writeTextLines(f.path(QStringLiteral("verbs.ini")), verbs);
-    VerbFilePath = f.path(QStringLiteral("verbs.ini"));
+    setVerbFilePath(f.path(QStringLiteral("verbs.ini")));
     QStringList import{QStringLiteral("[Options]"), QStringLiteral("Lang1 = de"), QStringLiteral("Lang2 = en"), QString(),
                        QStringLiteral("[Verbset_1]")};
     for (int i = 0; i < n; ++i) {

@@ -3,11 +3,17 @@
 // English (the mother tongue). The time should grow with the rows, no faster.
 // The file also holds a set of 100 000 rows after them (of which a load
 // uses the first 1000): it costs the smaller sets nothing.
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
+#include "appcore/settings.h"
 #include "appcore/trainingdata.h"
 #include "appcore/verbfile.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/paths.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -29,8 +35,8 @@ struct Fixture {
             procInitTables(l);
             procLoadSettings(l);
         }
-        MotherLanguage = lgEng;
-        TrainingLanguage = lgGer;
+        setMotherLanguage(lgEng);
+        setTrainingLanguage(lgGer);
         // Sets 1-4 of 100, 400, 1000 and 100 000 rows made of the shipped example verbs, repeated.
         QStringList lines;
         readTextLines(programPaths().ExeDir + QStringLiteral("/flexoro_verbs.ini"), lines);
@@ -40,8 +46,8 @@ struct Fixture {
         for (int s = 0; s < 4; ++s)
             for (int i = 0; !all.rows.isEmpty() && sets[s].size() < sizes[s]; ++i)
                 sets[s].append(all.rows[i % all.rows.size()]);
-        VerbFilePath = dir.path() + QStringLiteral("/bench.ini");
-        writeTextLines(VerbFilePath, canonicalVerbFile(sets));
+        setVerbFilePath(dir.path() + QStringLiteral("/bench.ini"));
+        writeTextLines(verbFilePath(), canonicalVerbFile(sets));
         // The 1000-row set alone in a file: what its load costs without the
         // rest of the file.
         std::array<QList<std::array<QString, 8>>, 9> alone;
@@ -72,14 +78,14 @@ BENCHMARK(BM_LoadVerbset)->Arg(100)->Arg(400)->Arg(1000)->Arg(100000)->Unit(benc
 static void BM_LoadVerbsetAloneOrInLargeFile(benchmark::State& state)
 {
     static Fixture fixture;
-    const QString before = VerbFilePath;
-    VerbFilePath = state.range(0) ? before : fixture.alonePath();
+    const QString before = verbFilePath();
+    setVerbFilePath(state.range(0) ? before : fixture.alonePath());
     for (auto _ : state) {
         procLoadVerbset(cardBox, verbs, verbsetNames()[2], false);
         benchmark::DoNotOptimize(verbs.VerbRowCount);
     }
     state.counters["rows"] = verbs.VerbRowCount;
-    VerbFilePath = before;
+    setVerbFilePath(before);
 }
 BENCHMARK(BM_LoadVerbsetAloneOrInLargeFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadVerbsetWithFlags)->Arg(100)->Arg(400)->Arg(1000)->Unit(benchmark::kMillisecond);

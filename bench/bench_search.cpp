@@ -3,9 +3,12 @@
 // is the first search after the settings files were read, as a learner's
 // first search of a session; "Later" is every further search; "BestOnly" a
 // further search with the window's defaults.
-#include "appcore/common.h"
 #include "engines/langmodule.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/uitext.h"
 #include "verbfiles/core/infinitivesearch.h"
 
 #include <benchmark/benchmark.h>

@@ -4,10 +4,14 @@
 // with the entries, no faster (100 000 entries at most 4 times 30 000).
 // An activation of a training window with nothing changed since the card box
 // was loaded neither writes nor reads the file.
-#include "appcore/common.h"
-#include "bench/statbench.h"
+#include "appcore/cardbox.h"
+#include "appcore/settings.h"
 #include "appcore/statfile.h"
 #include "appcore/statsection.h"
+#include "appcore/verbset.h"
+#include "bench/statbench.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/textfile.h"
 
 #include <QTemporaryDir>
@@ -40,12 +44,12 @@ struct Fixture {
         verbs.TrainingVerbFlags = QStringList(verbs.TrainingVerbs.size(), QStringLiteral("0"));
         verbs.MotherVerbs = QStringList(verbs.TrainingVerbs.size(), QStringLiteral("cue"));
         verbs.VerbRowCount = int(verbs.TrainingVerbs.size());
-        StatFilePath = dir.path() + QStringLiteral("/flexoro_statistics.ini");
-        writeTextLines(StatFilePath, lines);
+        setStatFilePath(dir.path() + QStringLiteral("/flexoro_statistics.ini"));
+        writeTextLines(statFilePath(), lines);
         // The file as the program keeps it: its section sorted by a save,
         // and the cards in the order of the section, as the loader reads it.
-        procSaveStatistics(cardBox, TrainingLanguage);
-        readTextLines(StatFilePath, lines);
+        procSaveStatistics(cardBox, trainingLanguage());
+        readTextLines(statFilePath(), lines);
         const TStatSection section = statSectionOf(lines, StatisticsSections[lgGer]);
         cardBox.CardVerbs = section.verbs;
         cardBox.CardCounters.clear();
@@ -57,7 +61,7 @@ struct Fixture {
 static void BM_SaveStatistics(benchmark::State& state)
 {
     Fixture fixture(int(state.range(0)));
-    for (auto _ : state) procSaveStatistics(cardBox, TrainingLanguage);
+    for (auto _ : state) procSaveStatistics(cardBox, trainingLanguage());
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_SaveStatistics)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
@@ -66,7 +70,7 @@ static void BM_LoadStatistics(benchmark::State& state)
 {
     Fixture fixture(int(state.range(0)));
     for (auto _ : state) {
-        funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false);
+        funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, false);
         benchmark::DoNotOptimize(cardBox.BoxedVerbCount);
     }
     state.counters["cards"] = cardBox.BoxedVerbCount;
@@ -78,7 +82,7 @@ BENCHMARK(BM_LoadStatistics)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisec
 static void BM_ActivationNothingChanged(benchmark::State& state)
 {
     Fixture fixture(int(state.range(0)));
-    funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false);
+    funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, false);
     for (auto _ : state) procRenewCardBox(cardBox, verbs, false);
     state.counters["cards"] = cardBox.BoxedVerbCount;
 }

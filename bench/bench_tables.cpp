@@ -1,10 +1,12 @@
 // From Enter to the filled table: one table build per iteration (the
 // engine's conjugation, the pronouns, the marks, the description), cycling
 // through every verb of the language's column of the shipped verb file.
-#include "appcore/common.h"
 #include "appcore/verbfile.h"
 #include "engines/langmodule.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "platform/textfile.h"
 #include "tables/core/tablebuild.h"
 

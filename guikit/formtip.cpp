@@ -1,9 +1,13 @@
 #include "guikit/formtip.h"
 
-#include "appcore/common.h"
 #include "appcore/regwriters.h"
+#include "appcore/settings.h"
+#include "appcore/trainingstate.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/programlogo.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "platform/uitext.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -180,7 +184,7 @@ void TFormTip::FormActivate()
         Label2->show();
         Label9->show();
 
-        const TLanguage lang = TrainingLanguage;
+        const TLanguage lang = trainingLanguage();
         setTextColour(Label3, Qt::blue);
         setTextColour(Label4, Qt::blue);
         const QString worst = tipModeCaption(lang, rec.WorstMode);

@@ -2,8 +2,13 @@
 // the way to the main window's services and the file-dialog seam.
 #include "guikit/mainservices.h"
 
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
+#include "appcore/settings.h"
 #include "appcore/trainingsession.h"
+#include "appcore/verbset.h"
+#include "language/languages.h"
+#include "platform/paths.h"
+#include "platform/uitext.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -111,8 +116,8 @@ QString fileDialogStart(const QString& preset)
 {
     if (preset.contains(QLatin1Char('/'))) return preset;
     QString folder;
-    if (!VerbFilePath.isEmpty()) {
-        const QFileInfo current(VerbFilePath);
+    if (!verbFilePath().isEmpty()) {
+        const QFileInfo current(verbFilePath());
         if (current.absoluteDir().exists()) folder = current.absolutePath();
     }
     if (folder.isEmpty()) folder = programPaths().ExeDir;

@@ -1,9 +1,10 @@
 #include "guikit/verbtablehelp.h"
 
 #include "appcore/patterntopic.h"
+#include "appcore/program.h"
 #include "appcore/trainingstate.h"
-#include "guikit/htmlhelp.h"
 #include "engines/langmodule.h"
+#include "guikit/htmlhelp.h"
 #include "platform/msgbox.h"
 #include "platform/uitext.h"
 
@@ -15,7 +16,7 @@ void showVerbtableMissing(TLanguage lang)
                 uiText("Die ", "The ") + uiText(QString::fromUtf8(german[lang]), EnglishLanguageNames[lang]) +
                     uiText(" Verbtabelle konnte nicht geladen werden.\r\rBitte überprüfen Sie die folgende Datei:\r",
                            " verb table couldn't be loaded.\r\rPlease check the following file:\r") +
-                    VerbtablePaths[lang] +
+                    programState().VerbtablePaths[lang] +
                     uiText("\r\rInstallieren Sie Flexoro gegebenenfalls neu.", "\r\rRe-install Flexoro if necessary."),
                 mbOK);
 }
@@ -24,7 +25,7 @@ void openVerbtableAt(QWidget* owner, TLanguage lang, TVoice voice, const QString
 {
     if (lang < 0 || lang >= LanguageCount) return;
     const TLanguage language = TLanguage(lang);
-    if (!VerbtableExists[language]) {
+    if (!programState().VerbtableExists[language]) {
         showVerbtableMissing(language);
         return;
     }
@@ -38,7 +39,7 @@ void openVerbtableAt(QWidget* owner, TLanguage lang, TVoice voice, const QString
         topic = QStringLiteral("IDH_") + LanguageSuffixes[language] + QStringLiteral("_main");
     if (topic.isEmpty()) return;
     const QString saved = applicationHelpFile();
-    setApplicationHelpFile(VerbtablePaths[language]);
+    setApplicationHelpFile(programState().VerbtablePaths[language]);
     applicationHelpContext(owner, funcGetHelpContext(language, topic));
     setApplicationHelpFile(saved);
 }

@@ -1,7 +1,8 @@
 #include "guikit/windowfind.h"
 
-#include "appcore/common.h"
+#include "appcore/program.h"
 #include "appcore/routines.h"
+#include "language/languages.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -25,6 +26,6 @@ QWidget* funcFindWindowByTitle(const QString& Prefix)
 
 QWidget* funcFindVerbtableWindow(QObject*, TLanguage lang)
 {
-    if (lang >= 0 && !VerbtableExists[lang]) return nullptr;
+    if (lang >= 0 && !programState().VerbtableExists[lang]) return nullptr;
     return funcFindWindowByTitle(verbtableWindowTitle(lang));
 }

@@ -1,6 +1,6 @@
 #include "mainwindow/application.h"
 
-#include "appcore/common.h"
+#include "appcore/program.h"
 #include "appcore/startup.h"
 #include "appcore/uilanguage.h"
 #include "mainwindow/mainwindow.h"
@@ -8,6 +8,7 @@
 #include "platform/gui/firstpaint.h"
 #include "platform/gui/guimessages.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -48,7 +49,7 @@ int runFlexoro(int argc, char** argv)
     // when the main window is built.
     auto storeWrites = std::make_unique<RegistryWriteBatch>();
     // The UI language first: the messages of the restore below speak it.
-    UiLanguageRequest = true;
+    programState().UiLanguageRequest = true;
     procDetectMenuLanguage();
     installQtTranslations();
     procRemoveStaleTempFiles();

@@ -1,8 +1,10 @@
 #include "mainwindow/formabout.h"
 
-#include "appcore/common.h"
+#include "appcore/places.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/programlogo.h"
+#include "language/conjresults.h"
+#include "platform/uitext.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

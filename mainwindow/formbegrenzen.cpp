@@ -1,10 +1,13 @@
 #include "mainwindow/formbegrenzen.h"
 
-#include "appcore/common.h"
 #include "appcore/settings.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/programlogo.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/msgbox.h"
+#include "platform/uitext.h"
 
 #include <QFrame>
 #include <QGridLayout>

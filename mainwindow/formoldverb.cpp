@@ -1,10 +1,14 @@
 #include "mainwindow/formoldverb.h"
 
-#include "appcore/common.h"
+#include "appcore/program.h"
+#include "appcore/trainingstate.h"
 #include "guikit/htmlhelp.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
 #include "platform/busy.h"
 #include "platform/msgbox.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -175,7 +179,7 @@ void TFormOldVerb::subWindowStateChanged(Qt::WindowStates oldState, Qt::WindowSt
 void TFormOldVerb::FormActivate(QObject*)
 {
     if (m_windows->closing()) return;
-    ActiveModule = miAnswerLog;
+    programState().ActiveModule = miAnswerLog;
     update();
     if (m_build) {
         m_build = false;

@@ -1,21 +1,29 @@
 // The main window: creation, activation and the deferred start, the
 // shutdown, the window layout and the building of menus and tool bars.
 #include "mainwindow/mainwindow.h"
+#include "appcore/program.h"
 #include "appcore/settings.h"
 #include "guikit/programlogo.h"
 
 #include "symbols/gui/formsymbol.h"
 #include "statistics/core/counters.h"
 
+#include "appcore/cardbox.h"
 #include "appcore/optionstore.h"
 #include "appcore/regwriters.h"
+#include "appcore/settings.h"
 #include "appcore/startup.h"
 #include "appcore/statfile.h"
 #include "appcore/trainingdata.h"
-#include "appcore/settings.h"
+#include "appcore/trainingstate.h"
 #include "appcore/uilanguage.h"
-#include "language/verbext.h"
+#include "appcore/verbset.h"
+#include "engines/langmodule.h"
 #include "guikit/htmlhelp.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "language/verbext.h"
 #include "mainwindow/mainwindow_status.h"
 #include "mainwindow/toolbarstyle.h"
 #include "engines/langmodule.h"
@@ -24,6 +32,7 @@
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -97,7 +106,7 @@ TDataControllerHooks dataControllerHooks(TTrainingSession& session)
     TDataControllerHooks hooks;
     hooks.saveCounters = [&session](TLanguage language) { procSaveCounters(session.Counters, language); };
     // Counts discarded are taken out of the totals the training stored them in.
-    hooks.clearCounters = [&session] { procDiscardCounters(session.Counters, TrainingLanguage); };
+    hooks.clearCounters = [&session] { procDiscardCounters(session.Counters, trainingLanguage()); };
     hooks.setTrainingPassive = [&session](bool passive) {
         session.QuestionPassive = session.TrainingPassive = passive;
     };
@@ -132,10 +141,10 @@ TFormMain::~TFormMain()
 
 void TFormMain::FormCreate()
 {
-    UiLanguageRequest = true;
+    programState().UiLanguageRequest = true;
     FirstStart = true;
     ReactivateRequest = true;
-    ActiveModule = miNone;
+    programState().ActiveModule = miNone;
 
     // Reading the options writes the default of every missing value; the
     // store file is written once, when all of them are read.
@@ -172,14 +181,14 @@ void TFormMain::FormCreate()
     m_session.Verbs.VerbCountByLanguage.fill(0);
 
     procReadOptions(QStringLiteral("common"));
-    if (OptionStoreFatal) {
+    if (programState().OptionStoreFatal) {
         // The store cannot be written: the program ends (the box was shown).
         m_closed = true;
         return;
     }
     // What a save of the user's verb file cut short left next to it goes,
     // as the data files' leftovers went at the start.
-    if (!VerbFilePath.isEmpty()) removeStaleTempFilesOf(VerbFilePath);
+    if (!verbFilePath().isEmpty()) removeStaleTempFilesOf(verbFilePath());
     procReadOptions(QStringLiteral("statistics"));
     procReadCardBoxOptions(m_session.CardBox);
     procReadOptions(QStringLiteral("passive"));
@@ -202,8 +211,8 @@ void TFormMain::FormCreate()
     screenCheck();
     procCheckVerbtables();
     for (int n = 0; n < 4; ++n) {
-        if (RecentFiles[n].isEmpty()) continue;
-        m_recent[n]->setText(QStringLiteral("&%1  ").arg(n + 1) + funcShortenPath(RecentFiles[n]));
+        if (recentFiles()[n].isEmpty()) continue;
+        m_recent[n]->setText(QStringLiteral("&%1  ").arg(n + 1) + funcShortenPath(recentFiles()[n]));
         m_recent[n]->setVisible(true);
     }
     m_holdCommandUpdates = true;
@@ -217,7 +226,7 @@ void TFormMain::FormCreate()
 // captions.
 void TFormMain::selectTrainingLanguageTables()
 {
-    const TLanguage lang = TrainingLanguage;
+    const TLanguage lang = trainingLanguage();
     if (lang < 0) return;
     procReadOptions(OptionSections[lang]);
     procInitTables(TLanguage(lang));
@@ -235,7 +244,7 @@ void TFormMain::applyUsEnglishImage()
 void TFormMain::fillStatusHints()
 {
     StatusHintsMain[0] = uiText("Muttersprache => Trainingssprache", "mother tongue => training language");
-    StatusHintsMain[1] = uiText("Aktuelle Verbdatei\r", "current verbfile: \r") + VerbFilePath;
+    StatusHintsMain[1] = uiText("Aktuelle Verbdatei\r", "current verbfile: \r") + verbFilePath();
     StatusHintsMain[2] = uiText("Aktuelles Verbset / Anzahl Verben im Verbset", "current verbset / number of verbs in verbset");
     StatusHintsMain[3] = uiText("Training-Begrenzung: verbleibende Verben", "training-limitation: remaining verbs");
     StatusHintsMain[4] = uiText("Training-Begrenzung: verbleibende richtig gewusste Verben",
@@ -249,8 +258,8 @@ void TFormMain::fillStatusHints()
 void TFormMain::screenCheck()
 {
     const QSize s = screenSize();
-    if (ChkScrRes != 1 || (s.width() >= 1280 && s.height() >= 1050)) return;
-    ChkScrRes = 0;
+    if (programSettings().ChkScrRes != 1 || (s.width() >= 1280 && s.height() >= 1050)) return;
+    changeProgramSettings([](TSettings& settings) { settings.ChkScrRes = 0; });
     procSaveChkScrRes();
     const QString w = QString::number(s.width()), h = QString::number(s.height());
     const QString text =
@@ -349,22 +358,22 @@ void TFormMain::changeEvent(QEvent* event)
 void TFormMain::FormActivate(QObject* sender)
 {
     if (m_windows->closing()) return;
-    StatusHintsMain[1] = uiText("Aktuelle Verbdatei\r", "current verbfile: \r") + VerbFilePath;
+    StatusHintsMain[1] = uiText("Aktuelle Verbdatei\r", "current verbfile: \r") + verbFilePath();
     if (ReactivateRequest) m_timerStartApp.start();
 }
 
 void TFormMain::showFileNameInPanel1()
 {
-    const QString name = VerbFilePath.mid(VerbFilePath.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString name = verbFilePath().mid(verbFilePath().lastIndexOf(QLatin1Char('/')) + 1);
     setStatusPanelText(1, name.isEmpty() ? uiText("keine Verbdatei geladen", "no verbfile loaded") : name);
 }
 
 void TFormMain::showSetInStatusBar()
 {
-    const TLanguage lang = TrainingLanguage;
-    VerbsetCountText = QString::number(lang >= 0 ? m_session.Verbs.VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
+    const TLanguage lang = trainingLanguage();
+    programState().VerbsetCountText = QString::number(lang >= 0 ? m_session.Verbs.VerbCountByLanguage[verbCountIndex(TLanguage(lang))] : 0);
     setStatusPanelText(0, QStringLiteral(" ") + motherLanguageName() + QStringLiteral(" => ") + trainingLanguageName());
-    setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") + VerbsetCountText + QLatin1Char(')'));
+    setStatusPanelText(2, QStringLiteral(" ") + currentVerbset() + QStringLiteral("  (") + programState().VerbsetCountText + QLatin1Char(')'));
 }
 
 bool TFormMain::anyTrainingWindowOpen() const
@@ -401,13 +410,13 @@ void TFormMain::TimerStartAppTimer()
             for (TLanguage lang : AllLanguages) procLoadSettings(lang);
             // Only the homepage command starts a browser.
             procFindBrowsers();
-            procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, true);
-            if (VerbFilePath.isEmpty()) {
+            procLoadVerbset(m_session.CardBox, m_session.Verbs, currentVerbset(), true);
+            if (verbFilePath().isEmpty()) {
                 setStatusPanelText(1, uiText("keine Verbdatei geladen", "no verbfile loaded"));
                 StatusHintsMain[1] = statusPanelText(1);
             }
             showSetInStatusBar();
-            const bool statistics = funcLoadStatistics(m_session.CardBox, m_session.Verbs, StatFilePath, TrainingLanguage, false, false);
+            const bool statistics = funcLoadStatistics(m_session.CardBox, m_session.Verbs, statFilePath(), trainingLanguage(), false, false);
             // Without a writable data folder the start has said so once.
             if (!statistics && !programPaths().DataFolderUnwritable) {
                 showMessage(MsgType::Error,
@@ -424,20 +433,20 @@ void TFormMain::TimerStartAppTimer()
             if (!statistics) changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
             if (held.any()) repaint();
         }
-        if (TrainingOptions.Tips) runDialog(MainDialog::Tip);
-        if (TrainingOptions.Symbol) {
+        if (trainingOptions().Tips) runDialog(MainDialog::Tip);
+        if (trainingOptions().Symbol) {
             if (TFormSymbol* symbols = symbolWindow()) symbols->showFromStart(false);
         }
-        if (TrainingOptions.Start1 && openModule(miTraining1 - 1, &m_timerStartApp) && TrainingOptions.ConHelp)
+        if (trainingOptions().Start1 && openModule(miTraining1 - 1, &m_timerStartApp) && trainingOptions().ConHelp)
             showPatternFor(tkTraining1, m_session.Person);
-        if (TrainingOptions.Start2 && openModule(miTraining2 - 1, &m_timerStartApp) && TrainingOptions.ConHelp)
+        if (trainingOptions().Start2 && openModule(miTraining2 - 1, &m_timerStartApp) && trainingOptions().ConHelp)
             showPatternFor(tkTraining2, 0);
-        if (TrainingOptions.Start3) openModule(miMultipleChoice - 1, &m_timerStartApp);
+        if (trainingOptions().Start3) openModule(miMultipleChoice - 1, &m_timerStartApp);
     } else if (ReactivateRequest) {
         static constexpr int trainingModules[] = {miTraining1, miTraining2, miMultipleChoice};
         bool reloaded = false;
         for (int id : trainingModules) {
-            if (m_windows->isOpen(id - 1) && ActiveModule == id && m_windows->window(id - 1)) {
+            if (m_windows->isOpen(id - 1) && programState().ActiveModule == id && m_windows->window(id - 1)) {
                 m_windows->window(id - 1)->FormActivate(&m_timerStartApp);
                 m_windows->window(id - 1)->focusAfterReload();
                 reloaded = true;
@@ -447,8 +456,8 @@ void TFormMain::TimerStartAppTimer()
         // No training window to reload itself: the main window loads the
         // current set and its card box, so the status bar and the verb lists
         // follow the change at once.
-        if (!reloaded && !anyTrainingWindowOpen() && !VerbFilePath.isEmpty()) {
-            procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, true);
+        if (!reloaded && !anyTrainingWindowOpen() && !verbFilePath().isEmpty()) {
+            procLoadVerbset(m_session.CardBox, m_session.Verbs, currentVerbset(), true);
             procRenewCardBox(m_session.CardBox, m_session.Verbs, true);
             showFileNameInPanel1();
             showSetInStatusBar();
@@ -463,7 +472,7 @@ void TFormMain::TimerStartAppTimer()
 void TFormMain::showPatternFor(int kind, int person)
 {
     const int row = m_session.Question.VerbIndex[kind];
-    const TLanguage lang = TrainingLanguage;
+    const TLanguage lang = trainingLanguage();
     // Row 0 stands for a question not asked yet; a row the set does not
     // have shows nothing.
     if (row == 0 || lang < 0 || row < 0 || row >= m_session.Verbs.VerbLists[lang].size()) return;
@@ -530,7 +539,7 @@ bool TFormMain::FormClose()
 
     procSaveWindowSettings();
     storeTrainingData();
-    if (!VerbFilePath.isEmpty()) procSaveVerbFileName();
+    if (!verbFilePath().isEmpty()) procSaveVerbFileName();
     TTrainingLayout layout;
     if (m_windows->openWindow(miTraining1 - 1))
         layout.Training1InfoTop = m_windows->window(miTraining1 - 1)->infoPanelAtTop();
@@ -1197,8 +1206,8 @@ void TFormMain::showToolBar(int id, bool shown)
 void TFormMain::procShowRecentFiles()
 {
     for (int n = 0; n < 4; ++n) {
-        const bool used = !RecentFiles[n].isEmpty();
-        if (used) m_recent[n]->setText(QStringLiteral("&%1  ").arg(n + 1) + funcShortenPath(RecentFiles[n]));
+        const bool used = !recentFiles()[n].isEmpty();
+        if (used) m_recent[n]->setText(QStringLiteral("&%1  ").arg(n + 1) + funcShortenPath(recentFiles()[n]));
         m_recent[n]->setVisible(used);
     }
 }

@@ -2,11 +2,12 @@
 // The main window: the frame that hosts every module window in its
 // QMdiArea, with the one menu, the three tool bars, the status bar, the
 // deferred start, the reload protocol and the ordered shutdown.
-#include "appcore/common.h"
 #include "appcore/datacontroller.h"
 #include "appcore/optionstore.h"
+#include "appcore/program.h"
 #include "appcore/trainingsession.h"
 #include "guikit/mainservices.h"
+#include "language/languages.h"
 
 #include <QHash>
 #include <QKeySequence>
@@ -144,14 +145,14 @@ public:
     void procReadWindowSettings();
     void procSaveWindowSettings();
     void procSaveChkScrRes();
-    // Refreshes the four recent-file items from RecentFiles.
+    // Refreshes the four recent-file items from recentFiles().
     void procShowRecentFiles() override;
     QToolBar* toolBar(int id) const;   // 0 TBEdit, 1 TBModules, 2 TBTraining
     QAction* action(const QString& name) const override;
     // The program quits when the main window has closed.
     void setQuitOnClose(bool quit) { m_quitOnClose = quit; }
     // Creation failed (the option store cannot be written).
-    bool creationFailed() const { return OptionStoreFatal; }
+    bool creationFailed() const { return programState().OptionStoreFatal; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

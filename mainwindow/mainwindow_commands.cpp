@@ -2,8 +2,10 @@
 // dialog commands, the options command, the verb tables and the help menu.
 #include "mainwindow/mainwindow.h"
 
-#include "symbols/gui/formsymbol.h"
+#include "appcore/program.h"
+#include "appcore/settings.h"
 #include "statistics/core/counters.h"
+#include "symbols/gui/formsymbol.h"
 
 #include "appcore/optionstore.h"
 #include "appcore/helpfiles.h"
@@ -74,8 +76,8 @@ bool minimisedWindow(const QWidget* w)
 
 TModuleCommands* TFormMain::trainingTarget(bool withMultipleChoice) const
 {
-    if (!isTraining(ActiveModule) && !(withMultipleChoice && ActiveModule == miMultipleChoice)) return nullptr;
-    TModuleCommands* t = activeTarget(ActiveModule);
+    if (!isTraining(programState().ActiveModule) && !(withMultipleChoice && programState().ActiveModule == miMultipleChoice)) return nullptr;
+    TModuleCommands* t = activeTarget(programState().ActiveModule);
     // A minimised training window shows no question: nothing is answered,
     // graded or drawn until it is back on screen.
     if (!t || minimisedWindow(t->moduleWidget())) return nullptr;
@@ -84,7 +86,7 @@ TModuleCommands* TFormMain::trainingTarget(bool withMultipleChoice) const
 
 void TFormMain::updateTrainingBar()
 {
-    TModuleCommands* t = (isTraining(ActiveModule) || ActiveModule == miMultipleChoice) ? activeTarget(ActiveModule) : nullptr;
+    TModuleCommands* t = (isTraining(programState().ActiveModule) || programState().ActiveModule == miMultipleChoice) ? activeTarget(programState().ActiveModule) : nullptr;
     // Disabling the bar leaves the actions' own states alone; the buttons
     // come back as their actions say.
     const QMdiSubWindow* active = m_mdi ? m_mdi->activeSubWindow() : nullptr;
@@ -94,44 +96,44 @@ void TFormMain::updateTrainingBar()
 
 void TFormMain::MEdit_NewLineClick()
 {
-    if (isEditor(ActiveModule))
-        if (TModuleCommands* t = activeTarget(ActiveModule)) t->procAppend();
+    if (isEditor(programState().ActiveModule))
+        if (TModuleCommands* t = activeTarget(programState().ActiveModule)) t->procAppend();
 }
 
 void TFormMain::MEdit_DelLineClick()
 {
-    if (isEditor(ActiveModule))
-        if (TModuleCommands* t = activeTarget(ActiveModule)) t->procDelete();
+    if (isEditor(programState().ActiveModule))
+        if (TModuleCommands* t = activeTarget(programState().ActiveModule)) t->procDelete();
 }
 
 void TFormMain::MEdit_DelDblLineClick()
 {
-    if (isEditor(ActiveModule))
-        if (TModuleCommands* t = activeTarget(ActiveModule)) t->procDelDouble();
+    if (isEditor(programState().ActiveModule))
+        if (TModuleCommands* t = activeTarget(programState().ActiveModule)) t->procDelDouble();
 }
 
 void TFormMain::MEdit_CopyClick()
 {
-    if (isEditor(ActiveModule) || isTraining(ActiveModule))
-        if (TModuleCommands* t = activeTarget(ActiveModule)) t->copySelection(this);
+    if (isEditor(programState().ActiveModule) || isTraining(programState().ActiveModule))
+        if (TModuleCommands* t = activeTarget(programState().ActiveModule)) t->copySelection(this);
 }
 
 void TFormMain::MEdit_PasteClick()
 {
-    if (isEditor(ActiveModule) || isTraining(ActiveModule))
-        if (TModuleCommands* t = activeTarget(ActiveModule)) t->pasteClipboard(this);
+    if (isEditor(programState().ActiveModule) || isTraining(programState().ActiveModule))
+        if (TModuleCommands* t = activeTarget(programState().ActiveModule)) t->pasteClipboard(this);
 }
 
 void TFormMain::MEdit_DeleteClick()
 {
-    if (isEditor(ActiveModule) || isTraining(ActiveModule))
-        if (TModuleCommands* t = activeTarget(ActiveModule)) t->deleteSelection(this);
+    if (isEditor(programState().ActiveModule) || isTraining(programState().ActiveModule))
+        if (TModuleCommands* t = activeTarget(programState().ActiveModule)) t->deleteSelection(this);
 }
 
 void TFormMain::MEdit_SortClick()
 {
-    if (ActiveModule == miVerbInfos)
-        if (TModuleCommands* t = activeTarget(ActiveModule)) t->procSort();
+    if (programState().ActiveModule == miVerbInfos)
+        if (TModuleCommands* t = activeTarget(programState().ActiveModule)) t->procSort();
 }
 
 void TFormMain::TBTraining_NextClick()
@@ -245,7 +247,7 @@ bool TFormMain::openModule(int slot, QObject* sender)
 
 void TFormMain::openModuleCommand(int slot, QObject* sender)
 {
-    if (needsVerbFile(slot) && VerbFilePath.isEmpty()) {
+    if (needsVerbFile(slot) && verbFilePath().isEmpty()) {
         noVerbFileError();
         return;
     }
@@ -304,11 +306,11 @@ void TFormMain::MExtras_SymbolClick()
 
 void TFormMain::MExtras_OptionsClick()
 {
-    if (VerbFilePath.isEmpty()) {
+    if (verbFilePath().isEmpty()) {
         noVerbFileError();
         return;
     }
-    VerbsetBeforeOptions = CurrentVerbset;
+    VerbsetBeforeOptions = currentVerbset();
     const TOptionsBefore before = m_data.optionsBefore();
     runDialog(MainDialog::Options);
     m_data.applyOptions(before);
@@ -331,9 +333,9 @@ void TFormMain::MExtras_OptionsClick()
 
 void TFormMain::procCheckVerbtables()
 {
-    for (TLanguage lang : AllLanguages) VerbtableExists[lang] = helpFileExists(VerbtablePaths[lang]);
-    const TLanguage lang = TrainingLanguage;
-    if (lang >= 0 && VerbtableExists[lang]) CurrentVerbtable = VerbtablePaths[lang];
+    for (TLanguage lang : AllLanguages) programState().VerbtableExists[lang] = helpFileExists(programState().VerbtablePaths[lang]);
+    const TLanguage lang = trainingLanguage();
+    if (lang >= 0 && programState().VerbtableExists[lang]) programState().CurrentVerbtable = programState().VerbtablePaths[lang];
 }
 
 void TFormMain::MTable_ConHelpClick()
@@ -343,22 +345,22 @@ void TFormMain::MTable_ConHelpClick()
         pattern->patternWidget()->close();
         return;
     }
-    if (VerbFilePath.isEmpty()) {
+    if (verbFilePath().isEmpty()) {
         m_actConHelp->setChecked(false);
         noVerbFileError();
         return;
     }
     m_actConHelp->setChecked(true);
-    procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, false);
+    procLoadVerbset(m_session.CardBox, m_session.Verbs, currentVerbset(), false);
     TPatternView* pattern = patternWindow();
     if (!pattern) return;
     static constexpr struct {
         int module;
         int kind;
     } trainings[] = {{miTraining1, tkTraining1}, {miTraining2, tkTraining2}, {miMultipleChoice, tkMultipleChoice}};
-    const TLanguage lang = TrainingLanguage;
+    const TLanguage lang = trainingLanguage();
     for (const auto& t : trainings) {
-        if (ActiveModule != t.module || !activeTarget(t.module)) continue;
+        if (programState().ActiveModule != t.module || !activeTarget(t.module)) continue;
         // A question whose row the current set does not have shows no pattern.
         const int row = m_session.Question.VerbIndex[t.kind];
         if (lang < 0 || row < 0 || row >= m_session.Verbs.VerbLists[lang].size()) return;
@@ -379,20 +381,20 @@ void TFormMain::MTable_ConHelpClick()
 
 void TFormMain::MTable_ShowVerbClick()
 {
-    if (ActiveModule >= miConjGer && ActiveModule <= miConjLat) {
-        if (TModuleCommands* t = activeTarget(ActiveModule)) t->procVerbtable();
+    if (programState().ActiveModule >= miConjGer && programState().ActiveModule <= miConjLat) {
+        if (TModuleCommands* t = activeTarget(programState().ActiveModule)) t->procVerbtable();
         return;
     }
     const QWidget* next = findChild<QToolButton*>(QStringLiteral("TBTraining_Next"));
     if (!next || !next->isEnabled()) return;
-    const TLanguage lang = TrainingLanguage;
+    const TLanguage lang = trainingLanguage();
     int kind = -1;
-    if (ActiveModule == miTraining1) kind = tkTraining1;
-    else if (ActiveModule == miTraining2) kind = tkTraining2;
-    else if (ActiveModule == miMultipleChoice) kind = tkMultipleChoice;
+    if (programState().ActiveModule == miTraining1) kind = tkTraining1;
+    else if (programState().ActiveModule == miTraining2) kind = tkTraining2;
+    else if (programState().ActiveModule == miMultipleChoice) kind = tkMultipleChoice;
     if (kind < 0) {
         // No question to look up; a missing table is still reported.
-        if (lang >= 0 && !VerbtableExists[lang]) showVerbtableMissing(TLanguage(lang));
+        if (lang >= 0 && !programState().VerbtableExists[lang]) showVerbtableMissing(TLanguage(lang));
         return;
     }
     const int row = m_session.Question.VerbIndex[kind] & 0xFFFF;
@@ -401,8 +403,8 @@ void TFormMain::MTable_ShowVerbClick()
 
 void TFormMain::MTable_LangClick(TLanguage lang)
 {
-    if (VerbtableExists[lang]) {
-        HelpFileSwitch helpFile(VerbtablePaths[lang]);
+    if (programState().VerbtableExists[lang]) {
+        HelpFileSwitch helpFile(programState().VerbtablePaths[lang]);
         // The start page of the verb table.
         applicationHelpCommand(this, HELP_FINDER, 0);
         return;

@@ -1,6 +1,8 @@
 // The main window's file commands: new, load, default, recent, favourites,
 // save, save as, import, export.
 #include "mainwindow/mainwindow.h"
+#include "appcore/program.h"
+#include "appcore/settings.h"
 #include "statistics/core/counters.h"
 
 #include "appcore/regwriters.h"
@@ -8,11 +10,17 @@
 #include "appcore/startup.h"
 #include "appcore/statfile.h"
 #include "appcore/trainingdata.h"
+#include "appcore/trainingstate.h"
 #include "appcore/verbfile.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 
 #include <QFileInfo>
 
@@ -50,7 +58,7 @@ void TFormMain::reloadRequest()
 void TFormMain::showLoadedMessage()
 {
     showMessage(MsgType::Information,
-                uiText("Die Verbdatei wurde geladen.\r", "The verbfile has been loaded.\r") + VerbFilePath, mbOK);
+                uiText("Die Verbdatei wurde geladen.\r", "The verbfile has been loaded.\r") + verbFilePath(), mbOK);
 }
 
 // ---- The verb-file check ------------------------------------------------------------
@@ -136,7 +144,7 @@ void TFormMain::MFile_NewFileClick()
     }
     showFileNameInPanel1();
     showMessage(MsgType::Information,
-                uiText("Die Verbdatei wurde angelegt:\r", "The verbfile has been created:\r") + funcShortenPath(VerbFilePath) +
+                uiText("Die Verbdatei wurde angelegt:\r", "The verbfile has been created:\r") + funcShortenPath(verbFilePath()) +
                     uiText("\r\rSie können nun neue Verben hinzufügen (Menü 'Bearbeiten', "
                            "'Training-Verbsets der aktuellen Verbdatei bearbeiten')\r"
                            "oder importieren (Menü 'Datei', 'Daten importieren').",
@@ -182,7 +190,7 @@ void TFormMain::MFile_LoadFileClick()
 void TFormMain::MFile_LoadDefFileClick()
 {
     const QString defaultFile = dataFilePath(QStringLiteral("flexoro_verbs.ini"));
-    if (VerbFilePath.compare(defaultFile, Qt::CaseInsensitive) == 0) {
+    if (verbFilePath().compare(defaultFile, Qt::CaseInsensitive) == 0) {
         showMessage(MsgType::Information,
                     uiText("Die Flexoro Standard-Verbdatei (flexoro_verbs.ini) ist bereits geladen.",
                            "The Flexoro default verbfile (flexoro_verbs.ini) is already loaded."),
@@ -204,7 +212,7 @@ void TFormMain::MFile_LoadDefFileClick()
 void TFormMain::MFile_RecFileClick(int n)
 {
     if (n < 1 || n > 4) return;
-    const QString fileName = RecentFiles[n - 1];
+    const QString fileName = recentFiles()[n - 1];
     const QFileInfo entry(fileName);
     if (!entry.exists() && !entry.isSymLink()) {
         showMessage(MsgType::Error,
@@ -233,16 +241,16 @@ void TFormMain::loadFavoriteFile(const QString& fileName)
 
 void TFormMain::MFile_SaveFileClick()
 {
-    if (ActiveModule == miVerbsets) {
+    if (programState().ActiveModule == miVerbsets) {
         if (TModuleCommands* t = activeTarget(miVerbsets)) t->procSaveFromMain(this);
-    } else if (ActiveModule == miVerbInfos) {
+    } else if (programState().ActiveModule == miVerbInfos) {
         if (TModuleCommands* t = activeTarget(miVerbInfos)) t->procSaveFromMain(this);
     }
 }
 
 void TFormMain::MFile_SaveFileAsClick()
 {
-    if (VerbFilePath.isEmpty()) {
+    if (verbFilePath().isEmpty()) {
         showMessage(MsgType::Error,
                     noVerbFileText("Das Speichern kann nicht ausgeführt werden!", "The save-procedure cannot be executed!"),
                     mbOK);
@@ -252,7 +260,7 @@ void TFormMain::MFile_SaveFileAsClick()
     // lose the rest in the new file, so nothing is written.
     {
         QStringList lines;
-        if (readTextLines(VerbFilePath, lines).ok()) {
+        if (readTextLines(verbFilePath(), lines).ok()) {
             for (int k = 0; k < 9; ++k) {
                 const VerbFileRows parsed = parseVerbFile(lines, k);
                 if (!parsed.truncated) continue;
@@ -278,7 +286,7 @@ void TFormMain::MFile_SaveFileAsClick()
     bool complete = true;
     for (int k = 0; k < 9 && complete; ++k) {
         procLoadVerbset(m_session.CardBox, m_session.Verbs, verbsetNames()[k], false);
-        if (VerbFilePath.isEmpty()) {
+        if (verbFilePath().isEmpty()) {
             complete = false;
             break;
         }
@@ -304,8 +312,8 @@ void TFormMain::MFile_SaveFileAsClick()
     }
     // The verb lists hold the current set again, so the readers of the
     // current question (F3, F4) never meet another set's rows.
-    if (!VerbFilePath.isEmpty()) {
-        procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, false);
+    if (!verbFilePath().isEmpty()) {
+        procLoadVerbset(m_session.CardBox, m_session.Verbs, currentVerbset(), false);
     } else {
         for (auto& l : m_session.Verbs.VerbLists) l.clear();
         for (auto& l : m_session.Verbs.VerbFlagLists) l.clear();
@@ -316,7 +324,7 @@ void TFormMain::MFile_SaveFileAsClick()
 
     const QStringList lines = canonicalVerbFile(sets);
     const QString fileName = chooseFileName(this, FileDialogKind::SaveAs, uiText("Verbdatei speichern unter", "Save verbfile as"),
-                                            verbFileFilter(), VerbFilePath);
+                                            verbFileFilter(), verbFilePath());
     if (fileName.isEmpty() || !procLockFolderOf(fileName)) return;
     if (!writeTextLines(fileName, lines).ok()) {
         showMessage(MsgType::Error,
@@ -329,16 +337,16 @@ void TFormMain::MFile_SaveFileAsClick()
                     mbOK);
         return;
     }
-    VerbFilePath = fileName;
+    setVerbFilePath(fileName);
     showFileNameInPanel1();
-    recordFile(VerbFilePath);
+    recordFile(verbFilePath());
 }
 
 // ---- Import, export, print ------------------------------------------------------------------
 
 void TFormMain::MFile_ImportClick()
 {
-    if (VerbFilePath.isEmpty()) {
+    if (verbFilePath().isEmpty()) {
         showMessage(MsgType::Error,
                     noVerbFileText("Das Importieren kann nicht ausgeführt werden!", "The import-procedure cannot be executed!"),
                     mbOK);
@@ -351,19 +359,19 @@ void TFormMain::MFile_ImportClick()
 
 void TFormMain::MFile_ExportClick()
 {
-    if (VerbFilePath.isEmpty()) {
+    if (verbFilePath().isEmpty()) {
         showMessage(MsgType::Error,
                     noVerbFileText("Das Exportieren kann nicht ausgeführt werden!", "The export procedure cannot be executed!"),
                     mbOK);
         return;
     }
     if (!runDialog(MainDialog::Export)) return;
-    procLoadVerbset(m_session.CardBox, m_session.Verbs, CurrentVerbset, false);
+    procLoadVerbset(m_session.CardBox, m_session.Verbs, currentVerbset(), false);
 }
 
 void TFormMain::MFile_PrintClick()
 {
-    const int id = ActiveModule;
+    const int id = programState().ActiveModule;
     if (id == miVerbsets || id == miVerbInfos || (id >= miConjGer && id <= miConjLat))
         if (TModuleCommands* t = activeTarget(id)) t->procPrint();
 }

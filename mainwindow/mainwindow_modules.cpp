@@ -3,18 +3,19 @@
 // is missing stays disabled.
 #include "mainwindow/mainwindow.h"
 
+#include "appcore/program.h"
+#include "guikit/formtip.h"
 #include "mainwindow/formabout.h"
 #include "mainwindow/formbegrenzen.h"
 #include "mainwindow/formoldverb.h"
-#include "guikit/formtip.h"
-#include "statistics/gui/statisticsmodule.h"
-#include "training/gui/trainingmodules.h"
-#include "tables/gui/tablesmodule.h"
 #include "options/gui/formoptions.h"
 #include "options/gui/formsettings.h"
+#include "statistics/gui/statisticsmodule.h"
 #include "symbols/core/hotkeys.h"
 #include "symbols/gui/formsymbol.h"
 #include "symbols/gui/formsymbol2.h"
+#include "tables/gui/tablesmodule.h"
+#include "training/gui/trainingmodules.h"
 #include "verbfiles/gui/verbfiledialogs.h"
 
 namespace {
@@ -30,7 +31,7 @@ void installSpecialCharacters(TFormMain* main)
     // The window is made when first shown and lives as long as the main window.
     setSymbolWindowParent(main->mainWidget());
     setSymbolReceiver([](const QString& symbol) {
-        const int slot = ActiveModule - 1;
+        const int slot = programState().ActiveModule - 1;
         if (slot >= 0 && slot < WindowSlotCount && windowRegistry()->openWindow(slot))
             windowRegistry()->window(slot)->insertSymbol(symbol);
     });

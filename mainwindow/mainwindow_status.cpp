@@ -1,12 +1,16 @@
 // The main window's status bar, the verb-set choice and the training limits.
 #include "mainwindow/mainwindow_status.h"
 
+#include "appcore/program.h"
 #include "appcore/regwriters.h"
-#include "appcore/statfile.h"
 #include "appcore/settings.h"
+#include "appcore/statfile.h"
+#include "appcore/trainingstate.h"
 #include "appcore/verbfile.h"
+#include "language/uitexts.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/msgbox.h"
+#include "platform/uitext.h"
 
 #include <QFontMetricsF>
 #include <QHelpEvent>
@@ -190,7 +194,7 @@ void TFormMain::procSelectVerbset(QObject*, const QString& setName)
 {
     m_data.selectVerbset(setName);
     for (int id : {miTraining1, miTraining2, miMultipleChoice}) {
-        if (m_windows->openWindow(id - 1) && ActiveModule == id) {
+        if (m_windows->openWindow(id - 1) && programState().ActiveModule == id) {
             m_windows->window(id - 1)->procRemoveFocus();
             break;
         }

@@ -12,13 +12,16 @@
 // --set gives an engine switch of the option store (PretPerf, MaisQuePerf,
 // USEnglish, KonjAltGer, ...) the value 0 or 1 for the run; the switches
 // not set keep their built-in values.
-#include "appcore/common.h"
-#include "language/strutil.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/strutil.h"
+#include "language/uitexts.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 
 #include <QFileInfo>
 

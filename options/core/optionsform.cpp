@@ -2,11 +2,17 @@
 
 #include "appcore/optionstore.h"
 #include "appcore/passiveslots.h"
+#include "appcore/places.h"
 #include "appcore/settings.h"
+#include "appcore/trainingstate.h"
 #include "appcore/uilanguage.h"
 #include "appcore/verbfile.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 
 #include <QCoreApplication>
 
@@ -68,8 +74,8 @@ void writeCommon(const TOptionControls& c, int visiblePage)
                    GermanLanguageNames);
     writeComboWord(reg, QStringLiteral("Language2"), c, QStringLiteral("CBLanguage2"), languageNames(),
                    GermanLanguageNames);
-    OptionsPage = uint8_t(visiblePage);
-    writeBinary(reg, QStringLiteral("OptionsRiter"), OptionsPage, 1);
+    changeProgramSettings([&](TSettings& settings) { settings.OptionsPage = uint8_t(visiblePage); });
+    writeBinary(reg, QStringLiteral("OptionsRiter"), programSettings().OptionsPage, 1);
     TTrainingOptions o;
     for (const TGeneralSwitch& s : generalSwitches()) o.*s.option = c.checked(QLatin1String(s.control));
     writeBinary(reg, QStringLiteral("Behaviour"), behaviourBits(o), 2);
@@ -91,7 +97,7 @@ void writePassive()
         writeBinary(reg, QStringLiteral("use_passive"), trainingChoices().PassiveByLanguage[lang] ? 1 : 0, 1);
         uint32_t bits = 0;
         for (int n = 0; n < StoredPassiveSlots; ++n)
-            if (PassiveSlots[lang][n]) bits |= 1u << (19 - n);
+            if (passiveSlots()[lang][n]) bits |= 1u << (19 - n);
         writeBinary(reg, QStringLiteral("passive"), bits, 3);
         reg.CloseKey();
     }
@@ -127,11 +133,11 @@ void writeLanguage(TLanguage lang, const TOptionControls& c)
 
 void commonToControls(TOptionControls& c)
 {
-    if (MotherLanguage >= 0) c.setComboIndex(QStringLiteral("CBLanguage1"), MotherLanguage);
-    if (TrainingLanguage >= 0) c.setComboIndex(QStringLiteral("CBLanguage2"), TrainingLanguage);
+    if (motherLanguage() >= 0) c.setComboIndex(QStringLiteral("CBLanguage1"), motherLanguage());
+    if (trainingLanguage() >= 0) c.setComboIndex(QStringLiteral("CBLanguage2"), trainingLanguage());
     if (trainingChoices().RegularFilter <= 2) c.setComboIndex(QStringLiteral("CBRegular"), trainingChoices().RegularFilter);
     if (trainingChoices().ReflexiveFilter <= 2) c.setComboIndex(QStringLiteral("CBReflexive"), trainingChoices().ReflexiveFilter);
-    for (const TGeneralSwitch& s : generalSwitches()) c.setChecked(QLatin1String(s.control), TrainingOptions.*s.option);
+    for (const TGeneralSwitch& s : generalSwitches()) c.setChecked(QLatin1String(s.control), trainingOptions().*s.option);
     // The choice is stored as soon as it is made, for the next start: show
     // that, not the language of this session.
     // What the next start shows: the stored choice, else the language shown now.
@@ -161,7 +167,7 @@ void languageToControls(TLanguage lang, TOptionControls& c)
         const int i = indexIn(persPronDisplayWords(), engineSettings(lang).persPron, options.persPronTwoWords ? 1 : 0);
         if (i >= 0) c.setComboIndex(persPronComboName(lang), options.persPronTwoWords ? i - 1 : i);
     }
-    if (const int i = indexIn(verbsetNames(), CurrentVerbset); i >= 0) c.setComboIndex(verbsetComboName(lang), i);
+    if (const int i = indexIn(verbsetNames(), currentVerbset()); i >= 0) c.setComboIndex(verbsetComboName(lang), i);
     if (const int i = indexIn(verbformNames(), trainingChoices().VerbformChoice); i >= 0) c.setComboIndex(verbformComboName(lang), i);
     for (const TEngineSwitch& sw : options.rootSwitches)
         if (const TSwitchControl* control = rootSwitchControl(sw.valueName))
@@ -362,7 +368,7 @@ TPassiveLists passiveLists(TLanguage lang)
 {
     TPassiveLists lists;
     const int n = std::min(passiveSlotCountOf(lang), StoredPassiveSlots);
-    for (int j = 0; j < n; ++j) (PassiveSlots[lang][j] ? lists.passive : lists.active).push_back(j);
+    for (int j = 0; j < n; ++j) (passiveSlots()[lang][j] ? lists.passive : lists.active).push_back(j);
     return lists;
 }
 
@@ -373,7 +379,7 @@ int movePassiveEntry(TLanguage lang, int row, bool toActive)
     const TPassiveLists before = passiveLists(lang);
     const std::vector<int>& from = toActive ? before.passive : before.active;
     if (row < 0 || row >= int(from.size())) return -2;
-    PassiveSlots[lang][from[row]] = !toActive;
+    changePassiveSlots([&](TPassiveSlots& held) { held[lang][from[row]] = !toActive; });
     const int left = int(from.size()) - 1;
     if (left == 0) return -1;
     return std::min(row, left - 1);

@@ -4,8 +4,9 @@
 // globals, writing them back into the option store, the defaults of a page
 // and the passive page's lists. The dialog hands its controls over by name
 // (their object names) through TOptionControls; tests use a map.
-#include "appcore/common.h"
 #include "appcore/tensegroups.h"
+#include "appcore/trainingstate.h"
+#include "language/languages.h"
 
 #include <QString>
 #include <vector>
@@ -24,7 +25,7 @@ public:
     virtual void setComboIndex(const QString& name, int index) = 0;
 };
 
-// The ten pages, numbered as OptionsPage keeps them.
+// The ten pages, numbered as the settings' OptionsPage keeps them.
 constexpr int OptionsPageCount = 10;
 constexpr int PageGeneral = 0;
 constexpr int PagePassive = 1;
@@ -97,7 +98,7 @@ QString storeUiLanguage(bool german);
 
 // ---- Passive page ---------------------------------------------------------------------
 
-// The entries of a language's passive tense table, split by PassiveSlots.
+// The entries of a language's passive tense table, split by passiveSlots().
 struct TPassiveLists {
     std::vector<int> passive;   // entry numbers, in table order
     std::vector<int> active;
@@ -106,6 +107,6 @@ TPassiveLists passiveLists(TLanguage lang);
 // Caption of entry n of the language's passive tense table.
 QString passiveCaption(TLanguage lang, int n);
 // Moves row `row` of the passive list (toActive) or of the active list to
-// the other list by its PassiveSlots flag. Returns the row to select in the
+// the other list by its passiveSlots() flag. Returns the row to select in the
 // list it came from afterwards (-1: none left), or -2 when `row` is no row.
 int movePassiveEntry(TLanguage lang, int row, bool toActive);

@@ -1,15 +1,18 @@
 #include "options/core/verbinfos.h"
 
 #include "appcore/changes.h"
-#include "appcore/common.h"
 #include "appcore/datafilestore.h"
 #include "appcore/printmetrics.h"
-#include "language/strutil.h"
+#include "appcore/program.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/strutil.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/printcanvas.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 
 #include <QCollator>
 
@@ -436,9 +439,9 @@ QString verbinfoPrintTitle(const QString& language, const QString& list)
 bool printVerbinfos(TPrintCanvas& canvas, const TVerbinfoGrid& grid, const QStringList& captions, const QString& language,
                     const QString& list)
 {
-    PrintLandscape = canvas.landscape();
+    programState().PrintLandscape = canvas.landscape();
     procSetPrintMetrics(canvas.pageWidth(), canvas.pageHeight());
-    const TPrintMetrics& m = PrintMetrics;
+    const TPrintMetrics& m = programState().PrintMetrics;
     canvas.setFontSize(8);
     if (!confirmPaperSize(canvas)) return false;
     const int columns = grid.columns();

@@ -3,6 +3,7 @@
 
 #include "appcore/optionstore.h"
 #include "appcore/settings.h"
+#include "language/uitexts.h"
 #include "guikit/htmlhelp.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
@@ -477,8 +478,8 @@ void TFormOptions::FormActivate()
         procReadOptions(section);
         procOptionsToControls(section);
     }
-    const TLanguage training = TrainingLanguage;
-    if (OptionsPage == PageGeneral || OptionsPage == PagePassive) PageControl->setCurrentIndex(OptionsPage);
+    const TLanguage training = trainingLanguage();
+    if (programSettings().OptionsPage == PageGeneral || programSettings().OptionsPage == PagePassive) PageControl->setCurrentIndex(programSettings().OptionsPage);
     else if (training >= 0) PageControl->setCurrentIndex(pageOfLanguage(TLanguage(training)));
     for (TLanguage lang : AllLanguages) {
         setChecked(tenseAllBoxName(lang), allTensesChecked(lang, *this));
@@ -513,7 +514,7 @@ void TFormOptions::procOptionsToControls(const QString& section)
     if (section == QLatin1String("common")) {
         // The switch belongs to the language the passive page shows; it
         // takes the training language's value only while that one is shown.
-        const TLanguage training = TrainingLanguage;
+        const TLanguage training = trainingLanguage();
         if (m_passiveLanguage < 0 || m_passiveLanguage == training)
             CBPassive->setChecked(training >= 0 && trainingChoices().PassiveByLanguage[training]);
         const bool on = CBPassive->isChecked();
@@ -568,7 +569,7 @@ void TFormOptions::closeEvent(QCloseEvent* event)
         if (r == MsgResult::Yes) writeAll();
     }
     procReadOptions(QStringLiteral("common"));
-    const TLanguage training = TrainingLanguage;
+    const TLanguage training = trainingLanguage();
     if (training >= 0) procReadOptions(OptionSections[training]);
     // Passive edits that were not saved must not steer the training.
     procReadOptions(QStringLiteral("passive"));

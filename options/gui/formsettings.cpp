@@ -1,17 +1,23 @@
 #include "options/gui/formsettings.h"
+#include "appcore/program.h"
+#include "appcore/settings.h"
 #include "guikit/programlogo.h"
 
 #include "guikit/childwindow.h"
 #include "symbols/gui/formsymbol.h"
 
 #include "appcore/changes.h"
-#include "appcore/common.h"
-#include "guikit/htmlhelp.h"
+#include "appcore/trainingstate.h"
 #include "engines/langmodule.h"
+#include "guikit/htmlhelp.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/busy.h"
 #include "platform/gui/celleditor.h"
 #include "platform/gui/printjob.h"
 #include "platform/msgbox.h"
+#include "platform/uitext.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
@@ -278,12 +284,12 @@ void TFormSettings::enableMainItems()
 void TFormSettings::FormActivate(QObject*)
 {
     if (m_windows->closing() || !m_registered) return;   // a window already closed takes no part any more
-    ActiveModule = miVerbInfos;
+    programState().ActiveModule = miVerbInfos;
     m_windows->setOpen(WindowSlot, true);
     enableMainItems();
     if (SettingsFirstActivation) {
         SettingsFirstActivation = false;
-        if (VerbinfoLanguage < 0) VerbinfoLanguage = TrainingLanguage;
+        if (VerbinfoLanguage < 0) VerbinfoLanguage = trainingLanguage();
         if (VerbinfoLanguage < 0) VerbinfoLanguage = lgGer;
         if (TMainServices* main = mainServices())
             if (QAction* a = main->action(QStringLiteral("MFile_Print"))) a->setEnabled(true);

@@ -1,8 +1,11 @@
 #include "statistics/core/boxsettings.h"
 
 #include "appcore/optionstore.h"
-#include "platform/uitext.h"
+#include "appcore/places.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 
 namespace {
 bool wholeNumber(const QString& text, int& value)

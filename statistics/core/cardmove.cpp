@@ -1,9 +1,13 @@
 #include "statistics/core/cardmove.h"
 
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
+#include "appcore/program.h"
 #include "appcore/settings.h"
 #include "appcore/statfile.h"
+#include "appcore/trainingstate.h"
+#include "appcore/verbset.h"
 #include "language/strutil.h"
+#include "language/uitexts.h"
 
 #include <algorithm>
 
@@ -78,6 +82,6 @@ void procMoveCardBox(TCardBox& box, const TVerbSet& verbs, const QString& Verb, 
         CardCounters[i] = QString::number(c);
     }
     markCardBoxChanged(box);
-    if ((ActiveModule == miTraining1 || ActiveModule == miTraining2) && refreshHook())
-        refreshHook()(ActiveModule, Verb);
+    if ((programState().ActiveModule == miTraining1 || programState().ActiveModule == miTraining2) && refreshHook())
+        refreshHook()(programState().ActiveModule, Verb);
 }

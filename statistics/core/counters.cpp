@@ -1,9 +1,14 @@
 #include "statistics/core/counters.h"
 
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
 #include "appcore/optionstore.h"
+#include "appcore/places.h"
 #include "appcore/settings.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/registry.h"
 #include "statistics/core/cardmove.h"
 
@@ -130,7 +135,7 @@ void procClearCounters(TAnswerCounters& counters) { counters.clear(); }
 void procCountAnswer(TAnswerCounters& counters, TCardBox& box, const TVerbSet& verbs, const QString& Verb, bool Correct,
                      int Mode, int Tense)
 {
-    countAnswer(counters, TrainingLanguage, Mode, Tense, Correct, engineSwitch(lgPor, "PretPerf"),
+    countAnswer(counters, trainingLanguage(), Mode, Tense, Correct, engineSwitch(lgPor, "PretPerf"),
                 engineSwitch(lgPor, "MaisQuePerf"));
     procMoveCardBox(box, verbs, Verb, Correct);
 }

@@ -1,7 +1,10 @@
 #include "statistics/core/recommend.h"
 
-#include "appcore/common.h"
+#include "appcore/settings.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "platform/uitext.h"
 
 #include <algorithm>
 
@@ -110,9 +113,9 @@ bool funcGetRecommendedModes(int& WorstMode, int& LeastMode)
 {
     WorstMode = 1;
     LeastMode = 1;
-    const TStoredCounters stored = readStoredCounters(TrainingLanguage);
+    const TStoredCounters stored = readStoredCounters(trainingLanguage());
     if (!stored.keyOpened) return false;
-    const TRecommendation r = computeRecommendation(stored.counters, TrainingLanguage, uiGerman());
+    const TRecommendation r = computeRecommendation(stored.counters, trainingLanguage(), uiGerman());
     WorstMode = r.WorstMode;
     LeastMode = r.LeastMode;
     TipErrorText = r.ErrorText;

@@ -28,7 +28,7 @@ TRecommendation computeRecommendation(const TAnswerCounters& totals, TLanguage l
 // language's key cannot be opened.
 extern QString TipErrorText;
 extern QString TipPractiseText;
-// Reads the totals of TrainingLanguage and sets both modes and both texts.
+// Reads the totals of trainingLanguage() and sets both modes and both texts.
 // True when the value cntT0 or cntT6 exists; false (both modes 1, texts
 // unchanged) when the key cannot be opened.
 bool funcGetRecommendedModes(int& WorstMode, int& LeastMode);

@@ -1,10 +1,13 @@
 #include "statistics/gui/formshowlist.h"
 
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
 #include "appcore/settings.h"
+#include "appcore/trainingstate.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/mainservices.h"
 #include "guikit/programlogo.h"
+#include "language/languages.h"
+#include "platform/uitext.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

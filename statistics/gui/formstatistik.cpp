@@ -1,10 +1,15 @@
 #include "statistics/gui/formstatistik.h"
 
-#include "appcore/common.h"
-#include "guikit/mainservices.h"
+#include "appcore/settings.h"
+#include "appcore/trainingstate.h"
 #include "guikit/htmlhelp.h"
+#include "guikit/mainservices.h"
 #include "guikit/programlogo.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/msgbox.h"
+#include "platform/uitext.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -263,7 +268,7 @@ TFormStatistik::TFormStatistik(QWidget* parent)
     outer->addLayout(bottom);
 
     // Creation: the training language, the eight languages in the box.
-    m_language = TrainingLanguage;
+    m_language = trainingLanguage();
     for (const QString& name : languageNames()) ComboBox1->addItem(name);
     ComboBox1->setCurrentIndex(m_language);
 
@@ -412,7 +417,7 @@ void TFormStatistik::RadioButton2Click()
 
 void TFormStatistik::procShowCurrentTraining()
 {
-    if (m_language == TrainingLanguage)
+    if (m_language == trainingLanguage())
         m_counters = sessionCounters();
     else
         m_counters.clear();
@@ -436,7 +441,7 @@ void TFormStatistik::procShowLastTrainings()
     }
     // The current training stores its counts as it goes; they are not
     // counted among the last trainings.
-    m_counters = m_language == TrainingLanguage ? countersBeforeTraining(stored.counters, sessionCounters()) : stored.counters;
+    m_counters = m_language == trainingLanguage() ? countersBeforeTraining(stored.counters, sessionCounters()) : stored.counters;
     procShow();
 }
 
@@ -476,7 +481,7 @@ void TFormStatistik::ButtonDelClick()
                                                 "(first the counter values will be added to the \"last training's\" data)."));
         if (showMessage(MsgType::Warning, q, mbOKCancel) != MsgResult::OK) return;
         // The counts are zeroed only once they are in the totals.
-        if (!procSaveCounters(sessionCounters(), TrainingLanguage)) {
+        if (!procSaveCounters(sessionCounters(), trainingLanguage())) {
             showMessage(MsgType::Error,
                         uiText(QStringLiteral("Die Zählerstände für '") + trainingLanguageName() +
                                    QStringLiteral("' konnten nicht zu den 'letzten Trainings' addiert werden.\r"
@@ -494,9 +499,9 @@ void TFormStatistik::ButtonDelClick()
         if (showMessage(MsgType::Warning, q, mbOKCancel) != MsgResult::OK) return;
         zeroStoredCounters(m_language);
         // What the current training stored is kept.
-        if (m_language == TrainingLanguage) {
+        if (m_language == trainingLanguage()) {
             procForgetStoredPart(sessionCounters());
-            procStoreRunningCounters(sessionCounters(), TrainingLanguage);
+            procStoreRunningCounters(sessionCounters(), trainingLanguage());
         }
     }
     if (RadioButton1->isChecked())

@@ -1,18 +1,23 @@
 #include "statistics/gui/formstatistik2.h"
 
+#include "appcore/cardbox.h"
 #include "appcore/changes.h"
-#include "appcore/settings.h"
-#include "appcore/startup.h"
-#include "appcore/common.h"
 #include "appcore/optionstore.h"
 #include "appcore/regwriters.h"
 #include "appcore/routines.h"
+#include "appcore/settings.h"
+#include "appcore/startup.h"
 #include "appcore/statfile.h"
+#include "appcore/trainingstate.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/mainservices.h"
 #include "guikit/programlogo.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/msgbox.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 #include "statistics/core/boxsettings.h"
 #include "statistics/core/cardmove.h"
 #include "statistics/gui/boxchart.h"
@@ -293,7 +298,7 @@ TFormStatistik2::TFormStatistik2(QWidget* parent)
     // ---- Creation.
     m_filling = true;
     m_changed = false;
-    m_section.language = TrainingLanguage;
+    m_section.language = trainingLanguage();
     procReadOptions(QStringLiteral("statistics"));
     procReadCardBoxOptions(sessionCardBox());
     m_openingLimits = cardBoxSettings().BoxLimits;
@@ -326,8 +331,8 @@ void TFormStatistik2::showEvent(QShowEvent* event)
 
 void TFormStatistik2::fillFileLabel()
 {
-    LabelFile->setToolTip(StatFilePath);
-    LabelFile->setText(fileNameOf(StatFilePath));
+    LabelFile->setToolTip(statFilePath());
+    LabelFile->setText(fileNameOf(statFilePath()));
 }
 
 void TFormStatistik2::setRangeLabels()
@@ -617,13 +622,13 @@ void TFormStatistik2::ComboBox1Change()
     m_section.language = languageByDisplayName(ComboBox1->currentText());
     m_section.entries = TStatSection{};
     QStringList lines;
-    if (!readTextLines(StatFilePath, lines).ok()) {
+    if (!readTextLines(statFilePath(), lines).ok()) {
         showMessage(MsgType::Error,
                     uiText(QStringLiteral("Fehler beim Laden der Statistikdatei:\r%1\r\rBitte überprüfen Sie, ob die angegebene Datei "
                                           "existiert und\rob Sie über ausreichende Benutzerrechte verfügen, sie zu benutzen."),
                            QStringLiteral("Error loading the statistics-file:\r%1\r\rPlease check that the indicated file really "
                                           "exists and\rthat you have sufficient user rights to access the file."))
-                        .arg(funcShortenPath(StatFilePath)),
+                        .arg(funcShortenPath(statFilePath())),
                     mbOK);
         LabelFile->setEnabled(false);
         ButtonList->setEnabled(false);
@@ -677,8 +682,8 @@ void TFormStatistik2::ButtonDeleteClick()
                     mbOKCancel) != MsgResult::OK)
         return;
     m_section.entries = TStatSection{};
-    const QString shown = funcShortenPath(StatFilePath);
-    const TSectionDelete r = deleteStatSection(StatFilePath, language >= 0 ? StatisticsSections[language] : QString());
+    const QString shown = funcShortenPath(statFilePath());
+    const TSectionDelete r = deleteStatSection(statFilePath(), language >= 0 ? StatisticsSections[language] : QString());
     if (r == TSectionDelete::ReadFailed) {
         showMessage(MsgType::Error,
                     uiText(QStringLiteral("Fehler beim Öffnen der Statistikdatei:\r%1\r\rBitte überprüfen Sie, ob die Datei nicht "
@@ -702,7 +707,7 @@ void TFormStatistik2::ButtonDeleteClick()
                         .arg(shown),
                     mbOK);
     }
-    if (language == TrainingLanguage) {
+    if (language == trainingLanguage()) {
         // The card box in memory follows the file, also while verbs are
         // drawn at random (when the loader does not read the file): the
         // deleted counters must never be written back.
@@ -710,7 +715,7 @@ void TFormStatistik2::ButtonDeleteClick()
             clearCardBox(sessionCardBox());
             procRecountCardBox(sessionCardBox(), sessionVerbSet());
         }
-        funcLoadStatistics(sessionCardBox(), sessionVerbSet(), StatFilePath, TrainingLanguage, false, false);
+        funcLoadStatistics(sessionCardBox(), sessionVerbSet(), statFilePath(), trainingLanguage(), false, false);
     }
     ComboBox1Change();
 }
@@ -728,21 +733,21 @@ void TFormStatistik2::ButtonLoadClick()
     const FileNameChooser chooser = setFileNameChooser({});
     setFileNameChooser(chooser);
     if (chooser) {
-        chosen = chooser(FileDialogKind::Open, title, filter, StatFilePath);
+        chosen = chooser(FileDialogKind::Open, title, filter, statFilePath());
     } else {
         const QStringList parts = filter.split(QLatin1Char('|'));
         QStringList qtFilters;
         for (int i = 0; i + 1 < parts.size(); i += 2) qtFilters << parts[i];
-        QFileDialog dialog(this, title, QFileInfo(StatFilePath).absolutePath(), qtFilters.join(QStringLiteral(";;")));
+        QFileDialog dialog(this, title, QFileInfo(statFilePath()).absolutePath(), qtFilters.join(QStringLiteral(";;")));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.selectFile(StatFilePath);
+        dialog.selectFile(statFilePath());
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) chosen = dialog.selectedFiles().first();
     }
     if (chosen.isEmpty() || !procLockFolderOf(chosen)) return;
     procStoreCardBox(sessionCardBox());
-    if (!funcLoadStatistics(sessionCardBox(), sessionVerbSet(), chosen, TrainingLanguage, true, true)) return;
-    StatFilePath = chosen;
+    if (!funcLoadStatistics(sessionCardBox(), sessionVerbSet(), chosen, trainingLanguage(), true, true)) return;
+    setStatFilePath(chosen);
     procSaveStatFileName();
     fillFileLabel();
     ComboBox1Change();

@@ -1,8 +1,11 @@
 #include "tables/core/pattern.h"
 
-#include "appcore/common.h"
-#include "language/verbext.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "language/verbext.h"
 
 
 TPatternBuilder patternBuilderGer();

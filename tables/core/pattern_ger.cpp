@@ -1,7 +1,9 @@
 // Pattern lines of German and Dutch verbs.
-#include "engines/langmodule.h"
-#include "appcore/common.h"
 #include "appcore/settings.h"
+#include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "language/verbext.h"
 #include "tables/core/pattern.h"
 

@@ -1,6 +1,8 @@
 // The Italian pattern builder.
 #include "engines/langmodule.h"
-#include "appcore/common.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "language/verbext.h"
 #include "tables/core/pattern.h"
 

@@ -1,6 +1,7 @@
 #include "tables/core/tableprint.h"
 
 #include "appcore/printmetrics.h"
+#include "appcore/program.h"
 #include "appcore/trainingstate.h"
 #include "language/uitexts.h"
 #include "platform/msgbox.h"
@@ -45,7 +46,7 @@ public:
 
     TPrintOutcome run()
     {
-        const TPrintMetrics& m = PrintMetrics;
+        const TPrintMetrics& m = programState().PrintMetrics;
         if (!confirmPaperSize(m_c)) return TPrintOutcome::Cancelled;
         m_y = m.TableTopY;
         for (const TPrintOp& op : tableDesign(m_lang).print)
@@ -54,10 +55,10 @@ public:
     }
 
 private:
-    void newLine() { m_y += PrintMetrics.LineHeight; }
+    void newLine() { m_y += programState().PrintMetrics.LineHeight; }
     int columnX(int i) const
     {
-        return i == 0 ? PrintMetrics.LeftX : i == 1 ? PrintMetrics.Column2X : PrintMetrics.Column3X;
+        return i == 0 ? programState().PrintMetrics.LeftX : i == 1 ? programState().PrintMetrics.Column2X : programState().PrintMetrics.Column3X;
     }
     void setSize(int points)
     {
@@ -82,7 +83,7 @@ private:
     {
         m_c.setBoldItalic(false);
         setSize(12);
-        m_c.textOut(PrintMetrics.LeftX, m_y, tablePrintTitle(m_lang, m_s));
+        m_c.textOut(programState().PrintMetrics.LeftX, m_y, tablePrintTitle(m_lang, m_s));
     }
     // The smallest size a form is shrunk to so that it fits its column.
     static constexpr int MinFontSize = 4;
@@ -112,7 +113,7 @@ private:
     {
         for (int i = 0; i < 3; ++i) {
             if (!written[i]) continue;
-            int rightX = PrintMetrics.RuleRightX;
+            int rightX = programState().PrintMetrics.RuleRightX;
             for (int j = i + 1; j < 3; ++j)
                 if (written[j]) {
                     rightX = columnX(j);
@@ -133,13 +134,13 @@ private:
     bool newPage()
     {
         if (!m_c.newPage()) return false;
-        m_y = PrintMetrics.TableTopY;
+        m_y = programState().PrintMetrics.TableTopY;
         return true;
     }
 
     bool step(const TPrintOp& op)
     {
-        const TPrintMetrics& m = PrintMetrics;
+        const TPrintMetrics& m = programState().PrintMetrics;
         switch (op.kind) {
         case TPrintOpKind::Title: title(); break;
         case TPrintOpKind::Advance:
@@ -154,7 +155,7 @@ private:
             break;
         }
         case TPrintOpKind::PageLabel:
-            if (op.n == 2 && !PrintLandscape) break;
+            if (op.n == 2 && !programState().PrintLandscape) break;
             setSize(8);
             m_c.setBoldItalic(false);
             m_c.textOut(m.PageNumberX, m_y + 20, op.n == 1 ? uiTexts().Page1 : uiTexts().Page2);
@@ -188,7 +189,7 @@ private:
             break;
         case TPrintOpKind::Row: writeRow(op, 0); break;
         case TPrintOpKind::LandscapeBreak:
-            if (!PrintLandscape) break;
+            if (!programState().PrintLandscape) break;
             if (!newPage()) return false;
             title();
             for (int i = 0; i < 3; ++i) newLine();
@@ -227,7 +228,7 @@ private:
 
 TPrintOutcome procPrintTable(TLanguage lang, const TTableSnapshot& snapshot, TPrintCanvas& canvas)
 {
-    PrintLandscape = canvas.landscape();
+    programState().PrintLandscape = canvas.landscape();
     procSetPrintMetrics(canvas.pageWidth(), canvas.pageHeight());
     return PagePrinter(lang, snapshot, canvas).run();
 }

@@ -28,7 +28,7 @@ struct TTableSnapshot {
 QString tablePrintTitle(TLanguage lang, const TTableSnapshot& snapshot);
 
 // Draws the pages on canvas (the print job is begun and ended by the caller).
-// Sets PrintLandscape and PrintMetrics from the canvas.
+// Sets the print orientation and metrics (programState()) from the canvas.
 TPrintOutcome procPrintTable(TLanguage lang, const TTableSnapshot& snapshot, TPrintCanvas& canvas);
 
 // The Dutch tense names of the notes page, in the UI language.

@@ -1,10 +1,17 @@
 #include "tables/gui/formconhelp.h"
 
-#include "appcore/common.h"
+#include "appcore/places.h"
+#include "appcore/program.h"
+#include "appcore/settings.h"
 #include "appcore/trainingsession.h"
+#include "appcore/trainingstate.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/toolwindows.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 #include "training/core/trainingcore.h"
 
 #include <QAction>
@@ -33,7 +40,7 @@ QFont verdana(int points, bool bold = false)
 bool trainingWaits()
 {
     for (auto [id, field] : {std::pair{miTraining1, "EditData"}, std::pair{miTraining2, "EditData2"}}) {
-        TModuleCommands* window = ActiveModule == id ? windowRegistry()->openWindow(id - 1) : nullptr;
+        TModuleCommands* window = programState().ActiveModule == id ? windowRegistry()->openWindow(id - 1) : nullptr;
         if (!window) continue;
         const auto* edit = window->moduleWidget()->findChild<QLineEdit*>(QLatin1String(field));
         if (edit && !edit->isEnabled()) return true;
@@ -175,7 +182,7 @@ void TFormConhelp::procShowPattern(int verbIndex, int mode, int tense, int perso
     // The mood and tense of the question the window follows, named as
     // Training I names them (whichever training asked).
     TMainServices* main = mainServices();
-    const TLanguage lang = TrainingLanguage;
+    const TLanguage lang = trainingLanguage();
     QString tenseCaption = lang >= 0 ? questionModeCaption(lang, TMode(mode), TTense(tense)) : QString();
     if (lang == lgDut) {
         // "OTT (Onvoltooid tegenwoordige tijd) - Präsens" is shown as "OTT - Präsens".
@@ -208,7 +215,7 @@ void TFormConhelp::procShowPattern(int verbIndex, int mode, int tense, int perso
     Label14->setText(result.verb);
     Label16->setText(result.tenseCaption);
     Label18->setText(result.description);
-    const bool training1 = m_windows->isOpen(miTraining1 - 1) && ActiveModule == miTraining1;
+    const bool training1 = m_windows->isOpen(miTraining1 - 1) && programState().ActiveModule == miTraining1;
     for (int p = 0; p < PersonCount; ++p) {
         m_lines[p]->setText(result.lines[p]);
         QFont f = m_lines[p]->font();

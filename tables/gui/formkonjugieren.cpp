@@ -1,18 +1,23 @@
 #include "tables/gui/formkonjugieren.h"
+#include "appcore/program.h"
 #include "appcore/settings.h"
 #include "guikit/programlogo.h"
 
-#include "guikit/childwindow.h"
-#include "appcore/common.h"
 #include "appcore/regwriters.h"
+#include "appcore/trainingstate.h"
+#include "engines/langmodule.h"
+#include "guikit/childwindow.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/verbtablehelp.h"
-#include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/gui/flowlayout.h"
 #include "platform/gui/printjob.h"
 #include "platform/jpegwriter.h"
 #include "platform/msgbox.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 #include "symbols/gui/formsymbol.h"
 #include "symbols/gui/inputmenu.h"
 
@@ -592,7 +597,7 @@ void TFormKonjugieren::closeEvent(QCloseEvent* e)
 void TFormKonjugieren::FormActivate(QObject*)
 {
     if (m_windows->closing()) return;
-    ActiveModule = m_design.moduleId;
+    programState().ActiveModule = m_design.moduleId;
     update();
     if (CBUSEn && m_firstActivation) {
         const QSignalBlocker block(CBUSEn);

@@ -1,7 +1,8 @@
 // The answer-log report: splitting the log lines, the order of the rows and
 // the grouped report in both UI languages.
 #include "appcore/answerlog.h"
-#include "appcore/common.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 
 #include <gtest/gtest.h>
 

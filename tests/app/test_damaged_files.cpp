@@ -4,19 +4,27 @@
 // no file, links to files that are none of the program's, and saves that
 // fail for a reason other than rights. Nothing the file holds may be lost, and the message
 // names the file and the real reason.
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
 #include "appcore/optionstore.h"
+#include "appcore/places.h"
+#include "appcore/program.h"
 #include "appcore/settings.h"
 #include "appcore/statfile.h"
 #include "appcore/statsection.h"
 #include "appcore/trainingdata.h"
+#include "appcore/trainingstate.h"
 #include "appcore/verbfile.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "options/core/verbinfos.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/core/verbsetwriter.h"
 
@@ -49,9 +57,8 @@ protected:
     {
         setUiGerman(false);
         procSetLanguageTexts();
-        RegistryVersionKey = QStringLiteral("Flexoro 2.6");
-        MotherLanguage = lgGer;
-        TrainingLanguage = lgIta;
+        setMotherLanguage(lgGer);
+        setTrainingLanguage(lgIta);
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
         changeTrainingChoices([](TTrainingChoices& tc) { tc.RegularFilter = tc.ReflexiveFilter = 0; });
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits = {0, 25, 50, 75, 100, 150}; });
@@ -94,16 +101,16 @@ TEST_F(DamagedFiles, NulInTheStatisticsFileHidesNothingAndIsNamedOnce)
         file += "\r\n[Statistik Sp]\r\n\r\n";
         file += QByteArray("\0[Statistik Lt]\r\namare, 7\r\nmonere, 3\r\n", 39);
         env.writeBytes("data/flexoro/flexoro_statistics.ini", file);
-        StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
+        setStatFilePath(env.dataDir() + QStringLiteral("/flexoro_statistics.ini"));
 
-        ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, true));
+        ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, true));
         ASSERT_EQ(cardBox.CardVerbs.size(), 30);
         cardBox.CardCounters[0] = QStringLiteral("3");   // one answer right
         markCardBoxChanged(cardBox);
         procStoreCardBox(cardBox);
 
         QStringList lines;
-        ASSERT_TRUE(readTextLines(StatFilePath, lines).ok());
+        ASSERT_TRUE(readTextLines(statFilePath(), lines).ok());
         const TStatSection latin = statSectionOf(lines, QStringLiteral("[Statistik Lt]"));
         EXPECT_EQ(latin.verbs, (QStringList{"amare", "monere"}));
         EXPECT_EQ(latin.counters, (QStringList{"7", "3"}));
@@ -124,9 +131,9 @@ TEST_F(DamagedFiles, NulInTheVerbFileAndTheSettingsFileHidesNothing)
 {
     env.writeBytes("data/flexoro/verbs.ini", kOptions + "[Verbset_1]\r\ngehen = gaan\r\n\r\n" +
                                                  QByteArray("\0\0[Verbset_2]\r\nlaufen = lopen\r\n", 31));
-    VerbFilePath = env.dataDir() + QStringLiteral("/verbs.ini");
-    MotherLanguage = lgGer;
-    TrainingLanguage = lgDut;
+    setVerbFilePath(env.dataDir() + QStringLiteral("/verbs.ini"));
+    setMotherLanguage(lgGer);
+    setTrainingLanguage(lgDut);
     procLoadVerbset(cardBox, verbs, verbsetNames()[1], false);
     EXPECT_EQ(verbs.VerbLists[lgGer], QStringList{"laufen"});
     procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
@@ -226,7 +233,7 @@ TEST_F(DamagedFiles, OptionStoreInUtf16IsRead)
         resetRegistryCache();
         boxes.clear();
         procReadOptions(QStringLiteral("common"));
-        EXPECT_EQ(TrainingLanguage, lgSpa);
+        EXPECT_EQ(trainingLanguage(), lgSpa);
         EXPECT_EQ(boxes.count(), 0);
         resetRegistryCache();
         TRegistry reg;
@@ -258,7 +265,7 @@ TEST_F(DamagedFiles, OptionStoreThatCannotBeReadIsKeptAndNamed)
             boxes.clear();
             procReadOptions(QStringLiteral("common"));
             EXPECT_FALSE(QFile::exists(env.path("config/flexoro/registry.reg.unreadable2")));
-            EXPECT_FALSE(OptionStoreFatal);
+            EXPECT_FALSE(programState().OptionStoreFatal);
             EXPECT_EQ(env.readBytes("config/flexoro/registry.reg.unreadable"), bytes);
             EXPECT_TRUE(env.readBytes("config/flexoro/registry.reg").startsWith("REGEDIT4\r\n"));
             ASSERT_EQ(boxes.count(), 1);
@@ -296,32 +303,32 @@ QString messageUnderLimit(rlim_t limit, const std::function<void()>& save)
 TEST_F(DamagedFiles, StatisticsSaveNamesTheRealReason)
 {
     env.writeBytes("data/flexoro/flexoro_statistics.ini", "[Statistik It]\r\nalt, 1\r\n");
-    StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
+    setStatFilePath(env.dataDir() + QStringLiteral("/flexoro_statistics.ini"));
     cardBox.CardVerbs = {QStringLiteral("neu")};
     cardBox.CardCounters = {QStringLiteral("2")};
-    const QString full = messageUnderLimit(16, [this] { procSaveStatistics(cardBox, TrainingLanguage); });
+    const QString full = messageUnderLimit(16, [this] { procSaveStatistics(cardBox, trainingLanguage()); });
     EXPECT_TRUE(full.contains(QString::fromLocal8Bit(::strerror(EFBIG)))) << full.toStdString();
     EXPECT_FALSE(full.contains(QStringLiteral("user-rights"))) << full.toStdString();
     EXPECT_EQ(env.readBytes("data/flexoro/flexoro_statistics.ini"), "[Statistik It]\r\nalt, 1\r\n");
 
     // Over the limit of a data file (a sparse file takes no room).
-    QFile big(StatFilePath);
+    QFile big(statFilePath());
     ASSERT_TRUE(big.resize(MaxDataFileBytes + 1));
-    EXPECT_FALSE(procSaveStatistics(cardBox, TrainingLanguage));
+    EXPECT_FALSE(procSaveStatistics(cardBox, trainingLanguage()));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().contains(QStringLiteral("over 64 MB"))) << boxes.last().toStdString();
     EXPECT_FALSE(boxes.last().contains(QStringLiteral("user-rights"))) << boxes.last().toStdString();
     for (const bool german : {true, false}) {
         setUiGerman(german);
         boxes.clear();
-        EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
+        EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, false));
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_FALSE(boxes.last().contains(german ? QStringLiteral("Benutzerrechte") : QStringLiteral("user-rights")))
             << boxes.last().toStdString();
         EXPECT_TRUE(boxes.last().contains(german ? QStringLiteral("über 64 MB") : QStringLiteral("over 64 MB")))
             << boxes.last().toStdString();
     }
-    EXPECT_EQ(QFileInfo(StatFilePath).size(), MaxDataFileBytes + 1);
+    EXPECT_EQ(QFileInfo(statFilePath()).size(), MaxDataFileBytes + 1);
 }
 
 // ---- Files of other programs and files that are none of the program's ----
@@ -369,10 +376,10 @@ TEST_F(DamagedFiles, StatisticsFileInUtf16IsReadAndWrittenBackAsOurOwn)
         const QString text = QStringLiteral("[Statistik De]\r\nmüssen, 4\r\ngehen, 3\r\n\r\n"
                                             "[Statistik It]\r\namare, 7\r\nvedere, 2\r\n");
         env.writeBytes("data/flexoro/flexoro_statistics.ini", utf16WithMark(text, encoding));
-        StatFilePath = dataFilePath(QStringLiteral("flexoro_statistics.ini"));
+        setStatFilePath(dataFilePath(QStringLiteral("flexoro_statistics.ini")));
         verbs = italianVerbs({QStringLiteral("amare"), QStringLiteral("vedere")});
 
-        ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, lgIta, false, true));
+        ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), lgIta, false, true));
         EXPECT_EQ(cardBox.CardVerbs, (QStringList{"amare", "vedere"}));
         EXPECT_EQ(cardBox.CardCounters, (QStringList{"7", "2"}));
         for (int save = 0; save < 2; ++save) {
@@ -401,9 +408,9 @@ TEST_F(DamagedFiles, VerbAndSettingsFilesInUtf16AreRead)
                                                 "Lang5 = it\r\nLang6 = po\r\nLang7 = sp\r\nLang8 = lt\r\n\r\n"
                                                 "[Verbset_1]\r\ngehen = gaan\r\nmüssen = moeten\r\n");
         env.writeBytes("data/flexoro/verbs.ini", utf16WithMark(verbFile, encoding));
-        VerbFilePath = dataFilePath(QStringLiteral("verbs.ini"));
-        MotherLanguage = lgGer;
-        TrainingLanguage = lgDut;
+        setVerbFilePath(dataFilePath(QStringLiteral("verbs.ini")));
+        setMotherLanguage(lgGer);
+        setTrainingLanguage(lgDut);
         procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
         EXPECT_EQ(verbs.VerbLists[lgGer], (QStringList{"gehen", "müssen"}));
         EXPECT_EQ(verbs.VerbLists[lgDut], (QStringList{"gaan", "moeten"}));
@@ -444,7 +451,7 @@ TEST_F(DamagedFiles, AStoreLinkedToAForeignFileNeverWritesIt)
     ASSERT_TRUE(QFile::link(passwd, env.path("config/flexoro/registry.reg")));
     resetRegistryCache();
     procReadOptions(QStringLiteral("common"));
-    EXPECT_FALSE(OptionStoreFatal);
+    EXPECT_FALSE(programState().OptionStoreFatal);
     EXPECT_EQ(env.readBytes("etc/passwd"), kPasswd);
     EXPECT_EQ(env.readBytes("config/flexoro/registry.reg.unreadable"), kPasswd);
     const QFileInfo store(env.path("config/flexoro/registry.reg"));
@@ -483,8 +490,8 @@ TEST_F(DamagedFiles, AStatisticsFileThatIsNoneIsNeverWrittenOutsideTheFolders)
         for (const QString& file : {link, passwd}) {
             setUiGerman(german);
             boxes.clear();
-            StatFilePath = file;
-            ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, lgIta, false, false));
+            setStatFilePath(file);
+            ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), lgIta, false, false));
             cardBox.CardVerbs = {QStringLiteral("amare")};
             cardBox.CardCounters = {QStringLiteral("5")};
             markCardBoxChanged(cardBox);
@@ -506,8 +513,8 @@ TEST_F(DamagedFiles, AStatisticsFileThatIsNoneIsNeverWrittenOutsideTheFolders)
     env.writeBytes("elsewhere/stats.ini", "[Statistik It]\r\namare, 2\r\n");
     QFile::remove(link);
     ASSERT_TRUE(QFile::link(env.path("elsewhere/stats.ini"), link));
-    StatFilePath = link;
-    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, lgIta, false, true));
+    setStatFilePath(link);
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), lgIta, false, true));
     cardBox.CardCounters[0] = QStringLiteral("3");
     markCardBoxChanged(cardBox);
     procStoreCardBox(cardBox);
@@ -536,7 +543,7 @@ TEST_F(DamagedFiles, VerbAndSettingsFilesThatAreNoneAreNeverWrittenOutsideTheFol
                                    : QStringLiteral("not a Flexoro file of this kind, so it is not overwritten");
         for (const QString& file : {verbLink, passwd}) {
             boxes.clear();
-            VerbFilePath = file;
+            setVerbFilePath(file);
             EXPECT_FALSE(funcWriteVerbset(0, {row}));
             EXPECT_EQ(env.readBytes("etc/passwd"), kPasswd);
             ASSERT_EQ(boxes.count(), 1);
@@ -556,7 +563,7 @@ TEST_F(DamagedFiles, VerbAndSettingsFilesThatAreNoneAreNeverWrittenOutsideTheFol
     env.writeBytes("elsewhere/verbs.ini", kOptions + "[Verbset_1]\r\ngehen = gaan\r\n");
     QFile::remove(verbLink);
     ASSERT_TRUE(QFile::link(env.path("elsewhere/verbs.ini"), verbLink));
-    VerbFilePath = verbLink;
+    setVerbFilePath(verbLink);
     EXPECT_TRUE(funcWriteVerbset(0, {row}));
     EXPECT_TRUE(env.readBytes("elsewhere/verbs.ini").contains("kommen"));
     EXPECT_TRUE(QFileInfo(verbLink).isSymLink());
@@ -599,7 +606,7 @@ TEST_F(DamagedFiles, AStoreThatIsNoFileNamesTheReasonAndTheWayOut)
             setUiGerman(german);
             boxes.clear();
             procReadOptions(QStringLiteral("common"));
-            EXPECT_TRUE(OptionStoreFatal);
+            EXPECT_TRUE(programState().OptionStoreFatal);
             ASSERT_EQ(boxes.count(), 1);
             const QString expected =
                 german ? "Flexoro konnte nicht initialisiert werden!\r\rDie Einstellungsdatei kann nicht gelesen werden:\r" +

@@ -1,11 +1,16 @@
 // The data controller: what each command announces, and that a file which
 // fails the verb-file check changes nothing.
+#include "appcore/cardbox.h"
 #include "appcore/changes.h"
-#include "appcore/common.h"
 #include "appcore/datacontroller.h"
+#include "appcore/places.h"
 #include "appcore/settings.h"
 #include "appcore/trainingsession.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -28,16 +33,15 @@ protected:
     {
         setUiGerman(false);
         procSetLanguageTexts();
-        RegistryVersionKey = QStringLiteral("Flexoro 2.6");
-        MotherLanguage = lgEng;
-        TrainingLanguage = lgGer;
-        CurrentVerbset = verbsetNames()[0];
+        setMotherLanguage(lgEng);
+        setTrainingLanguage(lgGer);
+        setCurrentVerbset(verbsetNames()[0]);
         env.writeFile("data/flexoro/in_use.ini", Codes + Sets);
-        VerbFilePath = file("in_use.ini");
-        RecentFiles = {VerbFilePath, QString(), QString(), QString()};
+        setVerbFilePath(file("in_use.ini"));
+        setRecentFiles({verbFilePath(), QString(), QString(), QString()});
         TRegistry reg;
         ASSERT_TRUE(reg.OpenKey(optionKey(), true));
-        reg.WriteString(QStringLiteral("VerbFile"), VerbFilePath);
+        reg.WriteString(QStringLiteral("VerbFile"), verbFilePath());
         // The pair above, as the options dialog leaves it.
         reg.WriteString(QStringLiteral("Language1"), QStringLiteral("Englisch"));
         reg.WriteString(QStringLiteral("Language2"), QStringLiteral("Deutsch"));
@@ -80,7 +84,7 @@ TEST_F(DataController, EachCommandAnnouncesWhatCameIntoUse)
         {"new",
          [this](TDataController& c) {
              EXPECT_TRUE(c.createVerbFile(file("new.ini")).ok());
-             EXPECT_EQ(VerbFilePath, file("new.ini"));
+             EXPECT_EQ(verbFilePath(), file("new.ini"));
              EXPECT_TRUE(c.startNewVerbFile());
              EXPECT_EQ(funcCheckVerbFile(file("new.ini")), TVerbFileCheck::Ok);
          },
@@ -88,7 +92,7 @@ TEST_F(DataController, EachCommandAnnouncesWhatCameIntoUse)
         {"load",
          [this](TDataController& c) {
              EXPECT_TRUE(c.loadVerbFile(file("other.ini")).recentChanged);
-             EXPECT_EQ(RecentFiles[0], file("other.ini"));
+             EXPECT_EQ(recentFiles()[0], file("other.ini"));
          },
          {"announce VerbFile"}},
         // The check of a file (the favourites take it so) announces nothing.
@@ -118,9 +122,9 @@ TEST_F(DataController, EachCommandAnnouncesWhatCameIntoUse)
         c.command(controller);
         EXPECT_EQ(heard.join(u" | "), c.heard.join(u" | ")) << c.name;
     }
-    EXPECT_EQ(VerbFilePath, file("other.ini"));
+    EXPECT_EQ(verbFilePath(), file("other.ini"));
     EXPECT_EQ(storedVerbFile(), file("other.ini"));
-    EXPECT_EQ(CurrentVerbset, verbsetNames()[1]);
+    EXPECT_EQ(currentVerbset(), verbsetNames()[1]);
 }
 
 TEST_F(DataController, CardBoxDialogLeftUnsavedKeepsTheModeBefore)
@@ -146,8 +150,8 @@ TEST_F(DataController, AFailedLoadOrCreationChangesNothing)
         {"incomplete.ini", TVerbFileCheck::Incomplete},
         {"badcodes.ini", TVerbFileCheck::BadCodes},
     };
-    const QString inUse = VerbFilePath;
-    const std::array<QString, 4> recent = RecentFiles;
+    const QString inUse = verbFilePath();
+    const std::array<QString, 4> recent = recentFiles();
     for (const auto& c : cases) {
         heard.clear();
         for (const auto& load : {controller.loadVerbFile(file(c.name)), controller.takeVerbFile(file(c.name))}) {
@@ -155,12 +159,12 @@ TEST_F(DataController, AFailedLoadOrCreationChangesNothing)
             EXPECT_FALSE(load.recentChanged) << c.name;
         }
         EXPECT_EQ(heard.join(u" | "), QString()) << c.name;
-        EXPECT_EQ(VerbFilePath, inUse) << c.name;
-        EXPECT_EQ(RecentFiles, recent) << c.name;
+        EXPECT_EQ(verbFilePath(), inUse) << c.name;
+        EXPECT_EQ(recentFiles(), recent) << c.name;
         EXPECT_EQ(storedVerbFile(), inUse) << c.name;
     }
     // A new file that cannot be written (its folder is a file).
     EXPECT_FALSE(controller.createVerbFile(inUse + QStringLiteral("/new.ini")).ok());
-    EXPECT_EQ(VerbFilePath, inUse);
+    EXPECT_EQ(verbFilePath(), inUse);
     EXPECT_EQ(heard.join(u" | "), QString());
 }

@@ -1,13 +1,19 @@
 // How the data files are read: byte-order marks, and files an editor saved
 // in UTF-8, through every reader (verb file, import file, settings file,
 // statistics file). The program writes Windows-1252 wherever those bytes read back as written.
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
 #include "appcore/settings.h"
 #include "appcore/statfile.h"
 #include "appcore/trainingdata.h"
+#include "appcore/trainingstate.h"
 #include "appcore/verbfile.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/core/dataexchange.h"
 #include "verbfiles/core/verbsetwriter.h"
@@ -25,9 +31,8 @@ protected:
     {
         setUiGerman(false);
         procSetLanguageTexts();
-        RegistryVersionKey = QStringLiteral("Flexoro 2.6");
-        MotherLanguage = lgEng;
-        TrainingLanguage = lgGer;
+        setMotherLanguage(lgEng);
+        setTrainingLanguage(lgGer);
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
         changeTrainingChoices([](TTrainingChoices& tc) { tc.RegularFilter = tc.ReflexiveFilter = 0; });
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits = {0, 25, 50, 75, 100, 150}; });
@@ -87,18 +92,18 @@ TEST(TextFile, DecodesUtf8FilesAndRefusesWhatWindows1252CannotHold)
 // changes nothing leaves the file as it is.
 TEST_F(DataFileEncoding, EveryLeadingByteOrderMarkIsSkipped)
 {
-    StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
+    setStatFilePath(env.dataDir() + QStringLiteral("/flexoro_statistics.ini"));
     env.writeBytes("data/flexoro/flexoro_statistics.ini",
                    "\xEF\xBB\xBF\xEF\xBB\xBF[Statistik De]\r\ngehen, 3\r\n\r\n[Statistik Du]\r\n");
-    TrainingLanguage = lgDut;
+    setTrainingLanguage(lgDut);
     verbs.TrainingVerbs = {QStringLiteral("gaan")};
     verbs.TrainingVerbFlags = {QStringLiteral("0")};
     verbs.MotherVerbs = {QStringLiteral("go")};
     verbs.VerbRowCount = 1;
-    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
-    procSaveStatistics(cardBox, TrainingLanguage);
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, false));
+    procSaveStatistics(cardBox, trainingLanguage());
     const QByteArray once = env.readBytes("data/flexoro/flexoro_statistics.ini");
-    procSaveStatistics(cardBox, TrainingLanguage);
+    procSaveStatistics(cardBox, trainingLanguage());
     EXPECT_EQ(env.readBytes("data/flexoro/flexoro_statistics.ini"), once);
     EXPECT_TRUE(once.startsWith("[Statistik De]\r\ngehen, 3\r\n")) << once.toStdString();
     EXPECT_EQ(boxes.count(), 0);
@@ -109,8 +114,8 @@ TEST_F(DataFileEncoding, Utf8VerbFileImportFileAndSettingsFileAreReadAsUtf8)
     // A verb file saved in UTF-8: the loader reads "können", a save writes it
     // in Windows-1252.
     env.writeBytes("data/flexoro/verbs.ini", kOptions + "[Verbset_1]\r\nk\xC3\xB6nnen = = can = \xC3\xAAtre\r\n");
-    VerbFilePath = env.dataDir() + QStringLiteral("/verbs.ini");
-    EXPECT_EQ(funcCheckVerbFile(VerbFilePath), TVerbFileCheck::Ok);
+    setVerbFilePath(env.dataDir() + QStringLiteral("/verbs.ini"));
+    EXPECT_EQ(funcCheckVerbFile(verbFilePath()), TVerbFileCheck::Ok);
     procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
     EXPECT_EQ(verbs.VerbLists[lgGer].value(0), QStringLiteral("können"));
     EXPECT_EQ(verbs.VerbLists[lgFra].value(0), QStringLiteral("être"));
@@ -143,15 +148,15 @@ TEST_F(DataFileEncoding, CharacterWindows1252CannotHoldIsNamedWithFileAndLine)
     EXPECT_TRUE(boxes.last().contains(QStringLiteral("import.txt, line 4:\rThe character 'ő'"))) << boxes.last().toStdString();
 
     env.writeBytes("data/flexoro/verbs.ini", kOptions + "[Verbset_1]\r\nk\xC3\xB6nnen = = can = \xC5\x91\r\n");
-    VerbFilePath = env.dataDir() + QStringLiteral("/verbs.ini");
+    setVerbFilePath(env.dataDir() + QStringLiteral("/verbs.ini"));
     FileResult why;
-    EXPECT_EQ(funcCheckVerbFile(VerbFilePath, &why), TVerbFileCheck::Unreadable);
+    EXPECT_EQ(funcCheckVerbFile(verbFilePath(), &why), TVerbFileCheck::Unreadable);
     EXPECT_EQ(why.line, 12);
 
-    StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
+    setStatFilePath(env.dataDir() + QStringLiteral("/flexoro_statistics.ini"));
     env.writeBytes("data/flexoro/flexoro_statistics.ini", "[Statistik De]\r\nk\xC3\xB6nnen, 3\r\n\xC5\x91, 1\r\n");
     boxes.clear();
-    EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
+    EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, false));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().contains(QStringLiteral("flexoro_statistics.ini, line 3:"))) << boxes.last().toStdString();
 }

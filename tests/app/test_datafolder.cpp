@@ -1,15 +1,19 @@
 // The data folder belongs to one running copy of the program; the files in
 // it that the program did not make are left alone; the files restored at
 // start are like any other file the program makes.
-#include "appcore/common.h"
 #include "appcore/datacontroller.h"
-#include "appcore/trainingsession.h"
-#include "appcore/verbfile.h"
+#include "appcore/places.h"
+#include "appcore/settings.h"
 #include "appcore/startup.h"
+#include "appcore/trainingsession.h"
 #include "appcore/uilanguage.h"
+#include "appcore/verbfile.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <QDateTime>
@@ -138,7 +142,6 @@ TEST(DataFolder, OneRunningCopyPerStoreAndPerNamedFile)
         TRegistry reg;
         ASSERT_TRUE(reg.OpenKey(UiLanguageKey, true));
         reg.WriteString(UiLanguageValueName, QStringLiteral("DE"));
-        RegistryVersionKey = QStringLiteral("Flexoro 2.6");
         ASSERT_TRUE(reg.OpenKey(optionKey(), true));
         reg.WriteString(QStringLiteral("StatFile"), shared + QStringLiteral("/stats.ini"));
         reg.CloseKey();
@@ -201,14 +204,14 @@ TEST(DataFolder, ASwitchIntoAFolderAnotherCopyHoldsIsRefused)
     procInitProgramIdentity();
     ASSERT_TRUE(procLockDataFolder());
     const QString ours = programPaths().ExeDir + QStringLiteral("/flexoro_verbs.ini");
-    VerbFilePath = ours;
+    setVerbFilePath(ours);
     TTrainingSession session;
     TDataController data({}, session);
     for (const bool german : {true, false}) {
         setUiGerman(german);
         const TVerbFileLoad load = data.takeVerbFile(theirVerbs);
         EXPECT_FALSE(load.ok());
-        EXPECT_EQ(VerbFilePath, ours);
+        EXPECT_EQ(verbFilePath(), ours);
         EXPECT_FALSE(procLockFolderOf(theirs + QStringLiteral("/flexoro_statistics.ini")));
         ASSERT_EQ(messages.count(), german ? 2 : 4);
         const QString text = messages.last();
@@ -220,7 +223,7 @@ TEST(DataFolder, ASwitchIntoAFolderAnotherCopyHoldsIsRefused)
 
     first.crash();
     EXPECT_TRUE(data.takeVerbFile(theirVerbs).ok());
-    EXPECT_EQ(VerbFilePath, theirVerbs);
+    EXPECT_EQ(verbFilePath(), theirVerbs);
     procUnlockDataFolder();
 }
 

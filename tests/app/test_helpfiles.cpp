@@ -1,9 +1,12 @@
 // Help files: how a help file name finds its folder, how the maps are read,
 // and whether the shipped help answers every context the program asks for.
-#include "appcore/common.h"
 #include "appcore/helpfiles.h"
 #include "engines/german.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/paths.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>

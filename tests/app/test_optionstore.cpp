@@ -1,10 +1,16 @@
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
 #include "appcore/optionstore.h"
+#include "appcore/program.h"
 #include "appcore/settings.h"
+#include "appcore/trainingstate.h"
 #include "engines/german.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <QFile>
@@ -88,9 +94,8 @@ protected:
     TCardBox cardBox;
     void SetUp() override
     {
-        RegistryVersionKey = QStringLiteral("Flexoro 2.6");
         useUi(true);
-        OptionStoreFatal = false;
+        programState().OptionStoreFatal = false;
     }
     static void useUi(bool german)
     {
@@ -191,9 +196,9 @@ TEST_F(OptionStore, FirstStartWritesEveryValueWithItsDefaultTypeAndWidth)
     EXPECT_EQ(storedNames(QStringLiteral("Statistics")).size(), 12);
 
     // The globals of the first start.
-    EXPECT_EQ(MotherLanguage, lgGer);
-    EXPECT_EQ(TrainingLanguage, lgIta);
-    EXPECT_EQ(RecentFiles[0], verbs);
+    EXPECT_EQ(motherLanguage(), lgGer);
+    EXPECT_EQ(trainingLanguage(), lgIta);
+    EXPECT_EQ(recentFiles()[0], verbs);
     EXPECT_EQ(cardBoxSettings().SelectionMode, smSchedule);
     EXPECT_EQ(cardBox.BoxScheduleLen, 48);   // the schedule was built from 30 + 10 + 5 + 2 + 1
     EXPECT_EQ(cardBoxSettings().BoxLimits[5], 150);
@@ -207,10 +212,10 @@ TEST_F(OptionStore, FirstStartWritesEveryValueWithItsDefaultTypeAndWidth)
     EXPECT_EQ(allowedCells(), (std::set<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 4}}));
     EXPECT_EQ(trainingChoices().ModeAllowed, (std::array<bool, ModeCount>{true, false, false, false, false, false, false}));
     EXPECT_EQ(trainingChoices().PersonAllowed, (std::array<bool, PersonCount>{true, true, true, true, true, true}));
-    EXPECT_EQ(CurrentVerbset, QStringLiteral("Verbset 1"));
+    EXPECT_EQ(currentVerbset(), QStringLiteral("Verbset 1"));
     EXPECT_EQ(trainingChoices().VerbformChoice, QStringLiteral("beide Verbformen"));
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_FALSE(OptionStoreFatal);
+    EXPECT_FALSE(programState().OptionStoreFatal);
 }
 
 TEST_F(OptionStore, EnglishUiDefaultsAndVerbtablePaths)
@@ -219,16 +224,16 @@ TEST_F(OptionStore, EnglishUiDefaultsAndVerbtablePaths)
     procReadOptions(QStringLiteral("common"));
     procReadOptions(QStringLiteral("german"));
     EXPECT_EQ(storedString(QString(), QStringLiteral("Language1")), QStringLiteral("Englisch"));
-    EXPECT_EQ(MotherLanguage, lgEng);
-    EXPECT_EQ(TrainingLanguage, lgIta);
+    EXPECT_EQ(motherLanguage(), lgEng);
+    EXPECT_EQ(trainingLanguage(), lgIta);
     EXPECT_EQ(trainingLanguageName(), QStringLiteral("Italian"));
     EXPECT_EQ(engineSettings(lgGer).persPron, QStringLiteral("check"));
-    EXPECT_EQ(CurrentVerbset, QStringLiteral("verbset 1"));
+    EXPECT_EQ(currentVerbset(), QStringLiteral("verbset 1"));
     EXPECT_EQ(trainingChoices().VerbformChoice, QStringLiteral("both verbforms"));
-    EXPECT_TRUE(VerbtablePaths[lgSpa].endsWith(QStringLiteral("/verbtables/flexoro_verbtable_spa")));
+    EXPECT_TRUE(programState().VerbtablePaths[lgSpa].endsWith(QStringLiteral("/verbtables/flexoro_verbtable_spa")));
     useUi(true);
     procReadOptions(QStringLiteral("common"));
-    EXPECT_TRUE(VerbtablePaths[lgGer].endsWith(QStringLiteral("/verbtables/flexoro_verbtabelle_ger")));
+    EXPECT_TRUE(programState().VerbtablePaths[lgGer].endsWith(QStringLiteral("/verbtables/flexoro_verbtabelle_ger")));
 }
 
 TEST_F(OptionStore, StoredGermanWordsBecomeDisplayWordsOfEitherUi)
@@ -256,14 +261,14 @@ TEST_F(OptionStore, StoredGermanWordsBecomeDisplayWordsOfEitherUi)
         procReadOptions(QStringLiteral("italian"));
         procReadOptions(QStringLiteral("spanish"));
         EXPECT_EQ(engineSettings(lgSpa).persPron, QString::fromUtf8(c.pronSpa));
-        EXPECT_EQ(CurrentVerbset, QStringLiteral("eigene 1"));   // no set name: kept
+        EXPECT_EQ(currentVerbset(), QStringLiteral("eigene 1"));   // no set name: kept
         procReadOptions(QStringLiteral("german"));
         // A word that names no language stays, as it stands, for showing.
-        EXPECT_EQ(MotherLanguage, NoLanguage);
+        EXPECT_EQ(motherLanguage(), NoLanguage);
         EXPECT_EQ(motherLanguageName(), QStringLiteral("Klingonisch"));
-        EXPECT_EQ(TrainingLanguage, lgFra);
+        EXPECT_EQ(trainingLanguage(), lgFra);
         EXPECT_EQ(trainingLanguageName(), QString::fromUtf8(c.training));
-        EXPECT_EQ(CurrentVerbset, QString::fromUtf8(c.verbset));
+        EXPECT_EQ(currentVerbset(), QString::fromUtf8(c.verbset));
         EXPECT_EQ(trainingChoices().VerbformChoice, QString::fromUtf8(c.verbform));
         EXPECT_EQ(engineSettings(lgGer).persPron, QString::fromUtf8(c.pronGer));
         EXPECT_EQ(engineSettings(lgIta).persPron, QStringLiteral("prüfen"));
@@ -367,15 +372,15 @@ TEST_F(OptionStore, PassiveSlotsAreStoredFromBit19Down)
     putBinary(QStringLiteral("German"), QStringLiteral("use_passive"), bytes({0x01}));
     putBinary(QStringLiteral("Latin"), QStringLiteral("passive"), bytes({0x01, 0x00, 0xF0}));    // bit 0 and unused 20..23
     putBinary(QStringLiteral("French"), QStringLiteral("passive"), bytes({0x00, 0x10}));         // short: bit 12
-    for (auto& row : PassiveSlots) row.fill(false);   // whatever a test before left
-    PassiveSlots[lgDut].fill(true);
+    changePassiveSlots([&](TPassiveSlots& held) { for (auto& row : held) row.fill(false); });   // whatever a test before left
+    changePassiveSlots([&](TPassiveSlots& held) { held[lgDut].fill(true); });
     changeTrainingChoices([&](TTrainingChoices& tc) { tc.TenseAllowed[0][3] = true; });
     procReadOptions(QStringLiteral("passive"));
 
     auto slotsSet = [](TLanguage lang) {
         std::vector<int> set;
         for (int n = 0; n < PassiveSlotCount; ++n)
-            if (PassiveSlots[lang][n]) set.push_back(n);
+            if (passiveSlots()[lang][n]) set.push_back(n);
         return set;
     };
     EXPECT_EQ(slotsSet(lgGer), std::vector<int>{0});
@@ -399,14 +404,14 @@ TEST_F(OptionStore, OutOfRangeValuesAreReplacedByTheirDefaults)
     } cases[] = {
         {"", "Regular Verbs", bytes({3}), [] { return int(trainingChoices().RegularFilter); }, 0, bytes({0})},
         {"", "Reflexive Verbs", bytes({0xFF}), [] { return int(trainingChoices().ReflexiveFilter); }, 0, bytes({0})},
-        {"", "OptionsRiter", bytes({10}), [] { return int(OptionsPage); }, 0, bytes({0})},
+        {"", "OptionsRiter", bytes({10}), [] { return int(programSettings().OptionsPage); }, 0, bytes({0})},
         {"Statistics", "SelectBox", bytes({0}), [this] { return cardBox.SelectedBox; }, 1, bytes({1})},
         {"Statistics", "VerbWrong", bytes({3}), [] { return cardBoxSettings().WrongAnswerRule; }, 1, bytes({1})},
         {"Statistics", "FactorBox1", bytes({0}), [] { return cardBoxSettings().BoxFactors[1]; }, 30, bytes({30})},
         {"Statistics", "FactorBox2", bytes({40}), [] { return cardBoxSettings().BoxFactors[2]; }, 10, bytes({10})},
         // in range: kept as stored
         {"", "Regular Verbs", bytes({2}), [] { return int(trainingChoices().RegularFilter); }, 2, bytes({2})},
-        {"", "OptionsRiter", bytes({9}), [] { return int(OptionsPage); }, 9, bytes({9})},
+        {"", "OptionsRiter", bytes({9}), [] { return int(programSettings().OptionsPage); }, 9, bytes({9})},
         {"Statistics", "SelectBox", bytes({5}), [this] { return cardBox.SelectedBox; }, 5, bytes({5})},
         {"Statistics", "VerbWrong", bytes({0}), [] { return cardBoxSettings().WrongAnswerRule; }, 0, bytes({0})},
         {"Statistics", "FactorBox4", bytes({30}), [] { return cardBoxSettings().BoxFactors[4]; }, 30, bytes({30})},
@@ -481,9 +486,9 @@ TEST_F(OptionStore, ValuesOfTheWrongTypeOrWidth)
     procReadOptions(QStringLiteral("common"));
     procReadOptions(QStringLiteral("latin"));
     // Another type reads as missing: the default is taken and written back with the right type.
-    EXPECT_TRUE(TrainingOptions.Tips && TrainingOptions.ShowAux1);
+    EXPECT_TRUE(trainingOptions().Tips && trainingOptions().ShowAux1);
     EXPECT_EQ(storedBinary(QString(), QStringLiteral("Behaviour")), bytes({0x47, 0x07}));
-    EXPECT_EQ(TrainingLanguage, lgIta);
+    EXPECT_EQ(trainingLanguage(), lgIta);
     EXPECT_EQ(storedString(QString(), QStringLiteral("Language2")), QStringLiteral("Italienisch"));
     // Longer than the width: only the first bytes count, and the value stays as stored.
     EXPECT_TRUE(engineSwitch(lgEng, "USEnglish"));
@@ -518,7 +523,7 @@ TEST_F(OptionStore, RecentFiles)
     putString(QStringLiteral("MRU List"), QStringLiteral("File3"), QString());
     procReadOptions(QStringLiteral("common"));
     const QString verbs = dataFilePath(QStringLiteral("flexoro_verbs.ini"));
-    EXPECT_EQ(RecentFiles, (std::array<QString, 4>{verbs, QStringLiteral("/x/second.ini"), QString(), QString()}));
+    EXPECT_EQ(recentFiles(), (std::array<QString, 4>{verbs, QStringLiteral("/x/second.ini"), QString(), QString()}));
     EXPECT_EQ(storedString(QStringLiteral("MRU List"), QStringLiteral("File1")), verbs);
     EXPECT_EQ(storedString(QStringLiteral("MRU List"), QStringLiteral("File3")), QString());
     EXPECT_EQ(storedString(QStringLiteral("MRU List"), QStringLiteral("File4")), QString());
@@ -546,21 +551,21 @@ TEST_F(OptionStore, StoreThatCannotBeWrittenIsFatalOnlyForCommon)
     for (const auto& c : cases) {
         useUi(c.german);
         boxes.clear();
-        MotherLanguage = lgLat;   // no value the store would read
-        VerbtablePaths.fill(QString());
+        setMotherLanguage(lgLat);   // no value the store would read
+        programState().VerbtablePaths.fill(QString());
         procReadOptions(QStringLiteral("common"));
-        EXPECT_TRUE(OptionStoreFatal);
+        EXPECT_TRUE(programState().OptionStoreFatal);
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.shown()[0].type, MsgType::Error);
         EXPECT_EQ(boxes.shown()[0].buttons, mbOK);
         EXPECT_EQ(boxes.last(), c.text);
-        EXPECT_EQ(MotherLanguage, lgLat);
-        EXPECT_FALSE(VerbtablePaths[lgLat].isEmpty());
+        EXPECT_EQ(motherLanguage(), lgLat);
+        EXPECT_FALSE(programState().VerbtablePaths[lgLat].isEmpty());
     }
 
     // Other sections skip their keys silently and keep their globals.
     boxes.clear();
-    StatFilePath = QStringLiteral("/kept.ini");
+    setStatFilePath(QStringLiteral("/kept.ini"));
     cardBox.SelectedBox = 4;
     changeTrainingChoices([&](TTrainingChoices& tc) {
         tc.TenseAllowed[0][0] = true;
@@ -569,7 +574,7 @@ TEST_F(OptionStore, StoreThatCannotBeWrittenIsFatalOnlyForCommon)
     for (const char* s : {"statistics", "passive", "german"}) procReadOptions(QString::fromLatin1(s));
     procReadCardBoxOptions(cardBox);
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_EQ(StatFilePath, QStringLiteral("/kept.ini"));
+    EXPECT_EQ(statFilePath(), QStringLiteral("/kept.ini"));
     EXPECT_EQ(cardBox.SelectedBox, 4);
     EXPECT_TRUE(allowedCells().empty());
     EXPECT_FALSE(trainingChoices().ModeAllowed[0]);

@@ -1,7 +1,10 @@
-#include "appcore/common.h"
 #include "appcore/optionstore.h"
 #include "appcore/passiveslots.h"
 #include "appcore/settings.h"
+#include "appcore/trainingstate.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +15,11 @@ protected:
     {
         setUiGerman(false);
         procSetLanguageTexts();
-        for (auto& row : PassiveSlots) row.fill(false);
+        changePassiveSlots([&](TPassiveSlots& held) { for (auto& row : held) row.fill(false); });
     }
     void TearDown() override
     {
-        for (auto& row : PassiveSlots) row.fill(false);
+        changePassiveSlots([&](TPassiveSlots& held) { for (auto& row : held) row.fill(false); });
     }
 };
 } // namespace
@@ -51,11 +54,11 @@ TEST_F(PassiveSlotTest, LooksUpTheTrainingLanguagesSlot)
     for (const auto& c : cells) {
         SCOPED_TRACE(testing::Message() << c.lang << " (" << c.mode << "," << c.tense << ")");
         EXPECT_EQ(passiveSlotOf(c.lang, c.mode, c.tense), c.slot);
-        TrainingLanguage = c.lang;
-        for (auto& row : PassiveSlots) row.fill(true);
+        setTrainingLanguage(c.lang);
+        changePassiveSlots([&](TPassiveSlots& held) { for (auto& row : held) row.fill(true); });
         EXPECT_EQ(funcIsPassive(c.mode, c.tense), c.slot >= 0);   // no slot: False whatever is stored
         if (c.slot >= 0) {
-            PassiveSlots[c.lang][c.slot] = false;
+            changePassiveSlots([&](TPassiveSlots& held) { held[c.lang][c.slot] = false; });
             EXPECT_FALSE(funcIsPassive(c.mode, c.tense));
         }
     }
@@ -63,14 +66,14 @@ TEST_F(PassiveSlotTest, LooksUpTheTrainingLanguagesSlot)
 
 TEST_F(PassiveSlotTest, IgnoresUsePassiveAndNeedsADisplayName)
 {
-    TrainingLanguage = lgGer;
-    PassiveSlots[lgGer][8] = true;
+    setTrainingLanguage(lgGer);
+    changePassiveSlots([&](TPassiveSlots& held) { held[lgGer][8] = true; });
     changeTrainingChoices([&](TTrainingChoices& tc) { tc.PassiveByLanguage[lgGer] = false; });
     EXPECT_TRUE(funcIsPassive(1, 4));
     EXPECT_FALSE(funcIsPassive(1, 2));
 
     // The German name in the English UI is no display name.
-    PassiveSlots[lgEng].fill(true);
+    changePassiveSlots([&](TPassiveSlots& held) { held[lgEng].fill(true); });
     setLearnerLanguages(QString(), QStringLiteral("Englisch"));
     EXPECT_FALSE(funcIsPassive(0, 0));
     setLearnerLanguages(QString(), QStringLiteral("English"));

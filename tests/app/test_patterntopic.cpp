@@ -1,10 +1,13 @@
 // Choice of the verb-table help page from what an engine found out about a verb.
 #include "appcore/patterntopic.h"
-#include "appcore/common.h"
 #include "engines/dutch.h"
 #include "engines/german.h"
 #include "engines/langmodule.h"
 #include "engines/latein.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>

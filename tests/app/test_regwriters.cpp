@@ -1,8 +1,10 @@
-#include "appcore/common.h"
 #include "appcore/optionstore.h"
 #include "appcore/printmetrics.h"
+#include "appcore/program.h"
 #include "appcore/regwriters.h"
+#include "appcore/settings.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +14,6 @@ const QString Root = QStringLiteral("Software\\Flexoro\\Flexoro 2.6");
 
 class RegistryWriters : public ::testing::Test {
 protected:
-    void SetUp() override { RegistryVersionKey = QStringLiteral("Flexoro 2.6"); }
     static TRegistry& root(TRegistry& reg)
     {
         EXPECT_TRUE(reg.OpenKey(Root, true));
@@ -24,8 +25,8 @@ protected:
 
 TEST_F(RegistryWriters, FileNamesOnlyOverwriteExistingValues)
 {
-    VerbFilePath = QStringLiteral("/v/new.ini");
-    StatFilePath = QStringLiteral("/s/new.ini");
+    setVerbFilePath(QStringLiteral("/v/new.ini"));
+    setStatFilePath(QStringLiteral("/s/new.ini"));
     // No option key yet: nothing is created.
     procSaveVerbFileName();
     {
@@ -69,7 +70,7 @@ TEST_F(RegistryWriters, TrainingLayoutOfTheOpenWindows)
 
 TEST_F(RegistryWriters, ChkScrResIsWrittenOnlyWhenItExists)
 {
-    ChkScrRes = 0;
+    changeProgramSettings([](TSettings& settings) { settings.ChkScrRes = 0; });
     { TRegistry reg; root(reg); }
     procSaveChkScrRes();
     {
@@ -123,9 +124,9 @@ TEST_F(RegistryWriters, WindowSettingsFirstRunAndSave)
 
 TEST(PrintMetrics, PortraitAndLandscapePages)
 {
-    PrintLandscape = false;
+    programState().PrintLandscape = false;
     procSetPrintMetrics(4800, 6800);
-    const TPrintMetrics& m = PrintMetrics;
+    const TPrintMetrics& m = programState().PrintMetrics;
     EXPECT_EQ(m.LeftX, 398);
     EXPECT_EQ(m.RuleRightX, 4498);
     EXPECT_EQ(m.LineHeight, 86);
@@ -140,7 +141,7 @@ TEST(PrintMetrics, PortraitAndLandscapePages)
     EXPECT_EQ(m.VerbinfoTopY, 211);
     EXPECT_EQ(m.ColumnSteps[6], 1210);    // 1209.6
 
-    PrintLandscape = true;
+    programState().PrintLandscape = true;
     procSetPrintMetrics(6800, 4800);
     EXPECT_EQ(m.PageNumberX, 6297);       // 6296.8
     EXPECT_EQ(m.LeftX, 401);              // 401.2
@@ -157,20 +158,20 @@ TEST(PrintMetrics, PortraitAndLandscapePages)
     EXPECT_EQ(m.ColumnSteps[7], 0);
 
     // An exact half goes to the even neighbour: 0.083 x 500 = 41.5, x 1500 = 124.5.
-    PrintLandscape = false;
+    programState().PrintLandscape = false;
     procSetPrintMetrics(500, 800);
     EXPECT_EQ(m.LeftX, 42);
     EXPECT_EQ(m.TableTopY, 18);   // 17.68
     procSetPrintMetrics(1500, 200);
     EXPECT_EQ(m.LeftX, 124);
     EXPECT_EQ(m.VerbsetTopY, 6);  // 6.2
-    PrintLandscape = true;
+    programState().PrintLandscape = true;
     procSetPrintMetrics(1000, 1200);
     EXPECT_EQ(m.ColumnSteps[2], 180);
     EXPECT_EQ(m.TableTopY, 38);   // 37.5 -> 38
     procSetPrintMetrics(1000, 1400);
     EXPECT_EQ(m.TableTopY, 44);   // 43.75
-    PrintLandscape = false;
+    programState().PrintLandscape = false;
 }
 
 // Small paper is told by the sheet's size, whatever font the printer has.
@@ -199,11 +200,11 @@ TEST(PrintMetrics, PaperIsTooSmallBySizeAndLineHeight)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.paper);
-        PrintLandscape = c.landscape;
+        programState().PrintLandscape = c.landscape;
         procSetPrintMetrics(c.pageWidth, c.pageHeight);
         EXPECT_EQ(paperTooSmall(QSizeF(c.widthMm, c.heightMm), c.resolution), c.tooSmall);
     }
-    PrintLandscape = false;
+    programState().PrintLandscape = false;
 }
 
 // The stored home page reaches a browser only as an http or https address.

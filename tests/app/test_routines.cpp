@@ -1,5 +1,5 @@
-#include "appcore/common.h"
 #include "appcore/routines.h"
+#include "appcore/settings.h"
 #include "language/strutil.h"
 #include "platform/registry.h"
 #include "tests/support/testenv.h"
@@ -23,8 +23,7 @@ TEST(Routines, RemoveAccentsAndReplaceUmlauts)
 TEST(Routines, RecentFilesMoveReopenedFilesUpAndWriteOnlyExistingValues)
 {
     TestEnv env;
-    RegistryVersionKey = QStringLiteral("Flexoro 2.6");
-    RecentFiles = {QStringLiteral("/a.ini"), QStringLiteral("/b.ini"), QStringLiteral("/C.ini"), QString()};
+    setRecentFiles({QStringLiteral("/a.ini"), QStringLiteral("/b.ini"), QStringLiteral("/C.ini"), QString()});
     {
         TRegistry reg;
         ASSERT_TRUE(reg.OpenKey(QStringLiteral("Software\\Flexoro\\Flexoro 2.6\\MRU List"), true));
@@ -32,15 +31,15 @@ TEST(Routines, RecentFilesMoveReopenedFilesUpAndWriteOnlyExistingValues)
         reg.WriteString(QStringLiteral("File2"), QStringLiteral("/b.ini"));
     }
     EXPECT_FALSE(procAddToMRUList(QStringLiteral("/A.ini")));   // already at the head, other case
-    EXPECT_EQ(RecentFiles[0], QStringLiteral("/a.ini"));
+    EXPECT_EQ(recentFiles()[0], QStringLiteral("/a.ini"));
     // A listed file (other case) moves to the head; the ones above it move down.
     EXPECT_TRUE(procAddToMRUList(QStringLiteral("/c.INI")));
-    EXPECT_EQ(RecentFiles, (std::array<QString, 4>{"/c.INI", "/a.ini", "/b.ini", ""}));
+    EXPECT_EQ(recentFiles(), (std::array<QString, 4>{"/c.INI", "/a.ini", "/b.ini", ""}));
     EXPECT_TRUE(procAddToMRUList(QStringLiteral("/d.ini")));
     EXPECT_TRUE(procAddToMRUList(QStringLiteral("/e.ini")));
-    EXPECT_EQ(RecentFiles, (std::array<QString, 4>{"/e.ini", "/d.ini", "/c.INI", "/a.ini"}));
+    EXPECT_EQ(recentFiles(), (std::array<QString, 4>{"/e.ini", "/d.ini", "/c.INI", "/a.ini"}));
     EXPECT_TRUE(procAddToMRUList(QStringLiteral("/a.ini")));   // from the last place
-    EXPECT_EQ(RecentFiles, (std::array<QString, 4>{"/a.ini", "/e.ini", "/d.ini", "/c.INI"}));
+    EXPECT_EQ(recentFiles(), (std::array<QString, 4>{"/a.ini", "/e.ini", "/d.ini", "/c.INI"}));
     {
         TRegistry reg;
         ASSERT_TRUE(reg.OpenKeyReadOnly(QStringLiteral("Software\\Flexoro\\Flexoro 2.6\\MRU List")));
@@ -51,7 +50,7 @@ TEST(Routines, RecentFilesMoveReopenedFilesUpAndWriteOnlyExistingValues)
 
     // Removing an entry moves the ones below it up.
     EXPECT_TRUE(procRemoveFromMRUList(1));
-    EXPECT_EQ(RecentFiles, (std::array<QString, 4>{"/a.ini", "/d.ini", "/c.INI", ""}));
+    EXPECT_EQ(recentFiles(), (std::array<QString, 4>{"/a.ini", "/d.ini", "/c.INI", ""}));
     EXPECT_FALSE(procRemoveFromMRUList(3));
     EXPECT_FALSE(procRemoveFromMRUList(4));
     TRegistry reg;

@@ -1,7 +1,8 @@
-#include "appcore/common.h"
 #include "appcore/startup.h"
+#include "language/languages.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <QDateTime>

@@ -1,10 +1,15 @@
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
 #include "appcore/settings.h"
 #include "appcore/statfile.h"
+#include "appcore/statsection.h"
+#include "appcore/trainingstate.h"
+#include "appcore/verbset.h"
+#include "language/languages.h"
+#include "language/strutil.h"
+#include "language/uitexts.h"
 #include "platform/backgroundsave.h"
 #include "platform/textfile.h"
-#include "appcore/statsection.h"
-#include "language/strutil.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 #include "training/core/trainingcore.h"
 
@@ -31,7 +36,7 @@ struct StatFileTest : ::testing::Test {
     {
         setUiGerman(false);
         procSetLanguageTexts();
-        TrainingLanguage = lgGer;
+        setTrainingLanguage(lgGer);
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
         changeTrainingChoices([](TTrainingChoices& tc) { tc.RegularFilter = tc.ReflexiveFilter = 0; });
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits = {0, 25, 50, 75, 100, 150}; });
@@ -40,7 +45,7 @@ struct StatFileTest : ::testing::Test {
         verbs.MotherVerbs = {"begin", "at", "go", "be", "-"};
         verbs.VerbRowCount = 5;
         verbs.DuplicateVerbCount = verbs.MissingMotherVerbCount = verbs.ExcludedVerbCount = 0;
-        StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
+        setStatFilePath(env.dataDir() + QStringLiteral("/flexoro_statistics.ini"));
     }
     void write(const QString& text) { env.writeFile("data/flexoro/flexoro_statistics.ini", text); }
     QString read() const
@@ -81,7 +86,7 @@ TEST_F(StatFileTest, LoadsTheTrainingLanguageThroughTheFilters)
 {
     write("[Statistik De]\r\nGEHEN, 30\r\nsein, x\r\nlernen, 3\r\nfremd, 9\r\nanfangen, 151\r\nan, -3\r\nno comma\r\n"
           "[Statistik Du]\r\ngehen, 99\r\n");
-    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, true));
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, true));
     // lernen has no mother verb, fremd is not in the set.
     EXPECT_EQ(cardBox.CardVerbs, (QStringList{"GEHEN", "sein", "anfangen", "an"}));
     EXPECT_EQ(cardBox.CardBoxes, (QStringList{"2", "1", "5", "1"}));
@@ -93,7 +98,7 @@ TEST_F(StatFileTest, LoadsTheTrainingLanguageThroughTheFilters)
     EXPECT_TRUE(messages.last().endsWith("also see: menu \"Modules\", \"Statistics\" and \"Verbselection, Card-Boxes\""));
 
     changeTrainingChoices([&](TTrainingChoices& tc) { tc.RegularFilter = 1; });   // only regular: gehen and sein drop out
-    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, false));
     EXPECT_EQ(cardBox.CardVerbs, (QStringList{"anfangen", "an"}));
 }
 
@@ -101,31 +106,31 @@ TEST_F(StatFileTest, MissingWrongAndRandomFiles)
 {
     // Missing, not offered for creation.
     cardBox.CardVerbs = {"old"};
-    EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
+    EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, false));
     EXPECT_EQ(messages.count(), 0);
     EXPECT_TRUE(cardBox.CardVerbs.isEmpty());   // nothing of a previous language survives
     // Offered and created, even in random mode.
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
-    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, true, true));
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), true, true));
     EXPECT_EQ(messages.shown().at(0).type, MsgType::Confirmation);
     EXPECT_TRUE(read().startsWith("[Statistik De]\r\n\r\n[Statistik Du]"));
     EXPECT_TRUE(read().endsWith("[Statistik Lt]\r\n"));
     // Random mode and an existing file: nothing is read.
     cardBox.CardVerbs = {"kept"};
-    EXPECT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, true));
+    EXPECT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, true));
     EXPECT_EQ(cardBox.CardVerbs, QStringList{"kept"});
     // A file of another kind.
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     messages.clear();
     write("[Options]\r\nLang1=de\r\n");
-    EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, true));
+    EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, true));
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().contains("However, it seems that this data is no Flexoro statistics-data:"));
     EXPECT_TRUE(cardBox.CardVerbs.isEmpty());
     // An empty file is fine: no section, empty card box.
     messages.clear();
     write("");
-    EXPECT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, true));
+    EXPECT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, true));
     EXPECT_EQ(messages.count(), 0);
 }
 
@@ -134,22 +139,22 @@ TEST_F(StatFileTest, SaveMergesIntoItsOwnSectionOnly)
     write("[Statistik De]\r\nanfangen, 7\r\nZebra, 1\r\nan, 2\r\n\r\n[Statistik Du]\r\ngaan, 4\r\n");
     cardBox.CardVerbs = {"an", "apfel"};
     cardBox.CardCounters = {"12", "3"};
-    procSaveStatistics(cardBox, TrainingLanguage);
+    procSaveStatistics(cardBox, trainingLanguage());
     EXPECT_EQ(read(), "[Statistik De]\r\nan, 12\r\nanfangen, 7\r\napfel, 3\r\nZebra, 1\r\n\r\n[Statistik Du]\r\ngaan, 4\r\n");
 
     // A header with trailing blanks is still the section the loader reads.
     write("[Statistik De]  \r\nan, 1\r\n");
     cardBox.CardVerbs = {"an"};
     cardBox.CardCounters = {"2"};
-    procSaveStatistics(cardBox, TrainingLanguage);
+    procSaveStatistics(cardBox, trainingLanguage());
     EXPECT_EQ(read(), "[Statistik De]  \r\nan, 2\r\n\r\n");
 
     // A missing section is appended.
-    TrainingLanguage = lgLat;
+    setTrainingLanguage(lgLat);
     write("[Statistik De]\r\nan, 1\r\n");
     cardBox.CardVerbs = {"esse", "amare"};
     cardBox.CardCounters = {"1", "2"};
-    procSaveStatistics(cardBox, TrainingLanguage);
+    procSaveStatistics(cardBox, trainingLanguage());
     EXPECT_EQ(read(), "[Statistik De]\r\nan, 1\r\n[Statistik Lt]\r\namare, 2\r\nesse, 1\r\n\r\n");
 
     // A name that is no language has no section: the file stays as it is
@@ -160,11 +165,11 @@ TEST_F(StatFileTest, SaveMergesIntoItsOwnSectionOnly)
 
     // Random mode writes nothing; a missing file is reported and not created.
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
-    procSaveStatistics(cardBox, TrainingLanguage);
+    procSaveStatistics(cardBox, trainingLanguage());
     EXPECT_EQ(messages.count(), 0);
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
-    StatFilePath = env.path("nowhere.ini");
-    procSaveStatistics(cardBox, TrainingLanguage);
+    setStatFilePath(env.path("nowhere.ini"));
+    procSaveStatistics(cardBox, trainingLanguage());
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().endsWith("Statistical data couldn't be stored!"));
 }
@@ -213,23 +218,23 @@ TEST_F(StatFileTest, SaveSortsAsTheCaseInsensitiveLocaleComparison)
 TEST_F(StatFileTest, CardBoxIsStoredOnlyWhenChangedAndUnderItsOwnLanguage)
 {
     write("[Statistik De]\r\ngehen, 3\r\n\r\n[Statistik Du]\r\n");
-    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, false));
     EXPECT_EQ(cardBoxLanguage(cardBox), lgGer);
     EXPECT_TRUE(cardBoxCurrent(cardBox));
     EXPECT_FALSE(cardBoxChanged(cardBox));
 
     // Nothing changed: nothing is written, not even a file that went away.
-    QFile::remove(StatFilePath);
+    QFile::remove(statFilePath());
     procStoreCardBox(cardBox);
     procRenewCardBox(cardBox, verbs, false);
-    EXPECT_FALSE(QFile::exists(StatFilePath));
+    EXPECT_FALSE(QFile::exists(statFilePath()));
 
     // A change goes to the language the card box was loaded for, once,
     // even when the training language has moved on.
     write("[Statistik De]\r\ngehen, 3\r\n\r\n[Statistik Du]\r\n");
     cardBox.CardCounters[0] = "4";
     markCardBoxChanged(cardBox);
-    TrainingLanguage = lgDut;
+    setTrainingLanguage(lgDut);
     EXPECT_FALSE(cardBoxCurrent(cardBox));
     procStoreCardBox(cardBox);
     EXPECT_EQ(read(), "[Statistik De]\r\ngehen, 4\r\n\r\n[Statistik Du]\r\n");
@@ -243,7 +248,7 @@ TEST_F(StatFileTest, CardBoxIsStoredOnlyWhenChangedAndUnderItsOwnLanguage)
     procRenewCardBox(cardBox, verbs, false);
     EXPECT_EQ(cardBoxLanguage(cardBox), lgDut);
     EXPECT_TRUE(cardBox.CardVerbs.isEmpty());
-    TrainingLanguage = lgGer;
+    setTrainingLanguage(lgGer);
     write("[Statistik De]\r\ngehen, 9\r\n");
     procRenewCardBox(cardBox, verbs, false);
     EXPECT_EQ(cardBox.CardCounters, QStringList{"9"});
@@ -258,7 +263,7 @@ TEST_F(StatFileTest, CardBoxIsStoredOnlyWhenChangedAndUnderItsOwnLanguage)
     // A save that fails keeps the mark, so the next path tries again.
     cardBox.CardCounters[0] = "10";
     markCardBoxChanged(cardBox);
-    StatFilePath = env.path("nowhere/stats.ini");
+    setStatFilePath(env.path("nowhere/stats.ini"));
     procStoreCardBox(cardBox);
     EXPECT_TRUE(cardBoxChanged(cardBox));
     EXPECT_EQ(messages.count(), 1);
@@ -269,12 +274,12 @@ TEST_F(StatFileTest, LoaderSaveAndDeleteAgreeOnSectionsAndEntries)
     // A bare line naming a verb is no entry: it neither takes the card's
     // place nor lets the real entry survive beside the card.
     write("[Statistik De]\r\ngehen\r\ngehen, 3\r\nanfangen, 1\r\nanfangen, 2\r\n");
-    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, false));
     EXPECT_EQ(cardBox.CardVerbs, (QStringList{"gehen", "anfangen", "anfangen"}));
     cardBox.CardCounters = {"4", "5", "6"};
-    procSaveStatistics(cardBox, TrainingLanguage);
+    procSaveStatistics(cardBox, trainingLanguage());
     EXPECT_EQ(read(), "[Statistik De]\r\nanfangen, 5\r\nanfangen, 6\r\ngehen\r\ngehen, 4\r\n\r\n");
-    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, false));
     EXPECT_EQ(cardBox.CardCounters, (QStringList{"5", "6", "4"}));
 
     // An indented header starts its section for every reader and writer:
@@ -284,18 +289,18 @@ TEST_F(StatFileTest, LoaderSaveAndDeleteAgreeOnSectionsAndEntries)
     verbs.TrainingVerbs << "gaan";
     verbs.TrainingVerbFlags << "0";
     verbs.MotherVerbs << "go";
-    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, false));
     EXPECT_EQ(cardBox.CardVerbs, QStringList{"gehen"});
-    procSaveStatistics(cardBox, TrainingLanguage);
+    procSaveStatistics(cardBox, trainingLanguage());
     EXPECT_EQ(read(), "[Statistik De]\r\ngehen, 1\r\n\r\n  [Statistik Du]\r\ngaan, 4\r\n\t[Statistik En]\r\ngo, 2\r\n");
     const QStringList lines = read().split("\r\n");
     EXPECT_EQ(statSectionOf(lines, "[Statistik Du]").verbs, QStringList{"gaan"});
     EXPECT_EQ(withoutStatSection(lines, "[Statistik De]").mid(0, 3), (QStringList{"[Statistik De]", "", "  [Statistik Du]"}));
-    TrainingLanguage = lgDut;
-    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
+    setTrainingLanguage(lgDut);
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, false));
     EXPECT_EQ(cardBox.CardVerbs, QStringList{"gaan"});
     cardBox.CardCounters = {"5"};
-    procSaveStatistics(cardBox, TrainingLanguage);
+    procSaveStatistics(cardBox, trainingLanguage());
     EXPECT_EQ(read(), "[Statistik De]\r\ngehen, 1\r\n\r\n  [Statistik Du]\r\ngaan, 5\r\n\r\n\t[Statistik En]\r\ngo, 2\r\n");
 }
 
@@ -335,19 +340,19 @@ TEST_F(StatFileTest, WhoReadsTheFileAfterAnAnswerSeesIt)
         {"the statistics window's list",
          [](StatFileTest&) {
              QStringList lines;
-             readTextLines(StatFilePath, lines);
+             readTextLines(statFilePath(), lines);
              const TStatSection s = statSectionOf(lines, StatisticsSections[lgGer]);
              return s.counters.value(s.verbs.indexOf("gehen"));
          }},
         {"a card box loaded anew",
          [](StatFileTest& t) {
              TCardBox box;
-             funcLoadStatistics(box, t.verbs, StatFilePath, lgGer, false, false);
+             funcLoadStatistics(box, t.verbs, statFilePath(), lgGer, false, false);
              return box.CardCounters.value(box.CardVerbs.indexOf("gehen"));
          }},
         {"the removal of another section",
          [](StatFileTest& t) {
-             deleteStatSection(StatFilePath, StatisticsSections[lgDut]);
+             deleteStatSection(statFilePath(), StatisticsSections[lgDut]);
              const QString text = t.read();
              return text.contains("lopen") ? QStringLiteral("Dutch kept") : text.section("gehen, ", 1).left(1);
          }},
@@ -355,9 +360,9 @@ TEST_F(StatFileTest, WhoReadsTheFileAfterAnAnswerSeesIt)
     for (const Reader& r : readers) {
         SCOPED_TRACE(r.name);
         write("[Statistik De]\r\ngehen, 3\r\n\r\n[Statistik Du]\r\nlopen, 2\r\n");
-        ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, lgGer, false, false));
+        ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), lgGer, false, false));
         {
-            BusySaver busy(StatFilePath);
+            BusySaver busy(statFilePath());
             // Two stores while the saver is busy: the later one's cards are
             // what reaches the file, not the earlier ones after them.
             answered(4);
@@ -378,7 +383,7 @@ TEST_F(StatFileTest, WhoReadsTheFileAfterAnAnswerSeesIt)
 TEST_F(StatFileTest, AFailedBackgroundWriteIsReportedAsTheSaveInPlaceReportsIt)
 {
     write("[Statistik De]\r\ngehen, 3\r\n");
-    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, lgGer, false, false));
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), lgGer, false, false));
     // Cards enough that the file outgrows the limit of a full disk.
     for (int i = 0; i < 100; ++i) {
         verbs.TrainingVerbs << QStringLiteral("verb%1").arg(i, 3, 10, QChar(u'0'));
@@ -434,7 +439,7 @@ TEST_F(StatFileTest, AFailedBackgroundWriteIsReportedAsTheSaveInPlaceReportsIt)
 TEST_F(StatFileTest, ABackgroundSaveNamesAFileWithNulBytesOnTheMainThread)
 {
     write("[Statistik De]\r\ngehen, 3\r\n");
-    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, lgGer, false, false));
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), lgGer, false, false));
     // Damaged while the training runs.
     env.writeBytes("data/flexoro/flexoro_statistics.ini", QByteArray("[Statistik De]\r\ngehen, 3\r\n\0\0\r\n", 29));
     std::vector<bool> onMainThread;

@@ -1,7 +1,9 @@
-#include "appcore/common.h"
+#include "appcore/program.h"
 #include "appcore/settings.h"
 #include "appcore/uilanguage.h"
+#include "language/languages.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
@@ -66,9 +68,9 @@ protected:
     }
     bool detect()
     {
-        UiLanguageRequest = true;
+        programState().UiLanguageRequest = true;
         procDetectMenuLanguage();
-        EXPECT_FALSE(UiLanguageRequest);
+        EXPECT_FALSE(programState().UiLanguageRequest);
         return uiGerman();
     }
     TestEnv env;
@@ -103,7 +105,7 @@ TEST_F(UiLanguage, RunsOnlyOnRequest)
     setUserValue(QStringLiteral("UK"));
     EXPECT_FALSE(detect());
     setUiGerman(true);
-    procDetectMenuLanguage();   // UiLanguageRequest is now False
+    procDetectMenuLanguage();   // programState().UiLanguageRequest is now False
     EXPECT_TRUE(uiGerman());
 }
 

@@ -1,6 +1,11 @@
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
+#include "appcore/settings.h"
 #include "appcore/trainingdata.h"
 #include "appcore/verbfile.h"
+#include "appcore/verbset.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +22,13 @@ struct VerbFileTest : ::testing::Test {
     {
         setUiGerman(false);
         procSetLanguageTexts();
-        MotherLanguage = lgEng;
-        TrainingLanguage = lgGer;
+        setMotherLanguage(lgEng);
+        setTrainingLanguage(lgGer);
     }
     void load(const QString& text, const QString& set = QStringLiteral("verbset 1"), bool flags = false)
     {
         env.writeFile("data/flexoro/v.ini", text);
-        VerbFilePath = env.dataDir() + QStringLiteral("/v.ini");
+        setVerbFilePath(env.dataDir() + QStringLiteral("/v.ini"));
         procLoadVerbset(cardBox, verbs, set, flags);
     }
 };
@@ -138,7 +143,7 @@ TEST_F(VerbFileTest, FaultyFilesAreRefusedAndNothingStaysFromThePreviousSet)
         load(c.text, QStringLiteral("verbset 1"), true);
         ASSERT_EQ(messages.count(), 1);
         EXPECT_TRUE(messages.last().contains(c.message));
-        EXPECT_TRUE(VerbFilePath.isEmpty());
+        EXPECT_TRUE(verbFilePath().isEmpty());
         EXPECT_EQ(verbs.VerbRowCount, 0);
         EXPECT_TRUE(verbs.TrainingVerbs.isEmpty());
         EXPECT_TRUE(cardBoxEmpty());
@@ -146,17 +151,17 @@ TEST_F(VerbFileTest, FaultyFilesAreRefusedAndNothingStaysFromThePreviousSet)
     // An unreadable file.
     messages.clear();
     fillCardBox();
-    VerbFilePath = env.path("data/flexoro/missing.ini");
+    setVerbFilePath(env.path("data/flexoro/missing.ini"));
     procLoadVerbset(cardBox, verbs, QStringLiteral("verbset 1"), true);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().startsWith("The verbfile couldn't be loaded:\r"));
-    EXPECT_TRUE(VerbFilePath.isEmpty());
+    EXPECT_TRUE(verbFilePath().isEmpty());
     EXPECT_TRUE(cardBoxEmpty());
 
     // Binary junk: no options section and no set; nothing is loaded.
     messages.clear();
     env.writeBytes("data/flexoro/v.ini", QByteArray("\x00\x01\xff\xfe[Verbset_1]\x00", 16));
-    VerbFilePath = env.dataDir() + QStringLiteral("/v.ini");
+    setVerbFilePath(env.dataDir() + QStringLiteral("/v.ini"));
     procLoadVerbset(cardBox, verbs, QStringLiteral("verbset 1"), true);
     EXPECT_EQ(verbs.VerbRowCount, 0);
     EXPECT_TRUE(verbs.TrainingVerbs.isEmpty());

@@ -1,10 +1,16 @@
 // Checks of the data files that ship with the program.
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
+#include "appcore/settings.h"
 #include "appcore/trainingdata.h"
 #include "appcore/verbfile.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <QFile>
@@ -84,14 +90,14 @@ TEST(ShippedData, EverySetLoadsWithoutAMessage)
     setUiGerman(false);
     procSetLanguageTexts();
     env.copyShipped("flexoro_verbs.ini");
-    VerbFilePath = env.dataDir() + "/flexoro_verbs.ini";
-    MotherLanguage = lgEng;
-    TrainingLanguage = lgGer;
+    setVerbFilePath(env.dataDir() + "/flexoro_verbs.ini");
+    setMotherLanguage(lgEng);
+    setTrainingLanguage(lgGer);
     TCardBox cardBox;
     TVerbSet verbs;
     for (const QString& set : verbsetNames()) {
         procLoadVerbset(cardBox, verbs, set, false);
-        EXPECT_FALSE(VerbFilePath.isEmpty());
+        EXPECT_FALSE(verbFilePath().isEmpty());
     }
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
 }

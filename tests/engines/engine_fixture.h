@@ -5,10 +5,13 @@
 // engine with default settings (its switches off), and a recorder for the message boxes. The helpers
 // conjugate with an engine instance of the test's own and read its forms,
 // result and pattern object.
-#include "appcore/common.h"
-#include "language/verbext.h"
 #include "engines/enginekit.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "language/verbext.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>

@@ -3,9 +3,11 @@
 // language, the voice as a parameter that leaves nothing behind, a result
 // read after another language has conjugated, and nothing of an earlier
 // verb in the next result.
-#include "appcore/common.h"
-#include "language/conjresults.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,10 @@
 // The Dutch verb-table help answers every topic the Dutch engine can name,
 // in both user-interface languages, and a model verb's number leads to the
 // row of that verb.
-#include "appcore/common.h"
 #include "appcore/helpfiles.h"
 #include "engines/dutch.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
 #include "platform/paths.h"
 #include "tests/support/testenv.h"
 

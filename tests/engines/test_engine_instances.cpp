@@ -2,11 +2,13 @@
 // its result, the same as the routines by language give; the pattern object
 // comes with the result when it is asked for; and two instances of an engine
 // written as a class keep their own working state.
-#include "appcore/common.h"
 #include "appcore/settings.h"
-#include "language/conjresults.h"
-#include "language/verbext.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "language/verbext.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>

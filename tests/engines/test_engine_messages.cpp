@@ -2,6 +2,7 @@
 // a verb of no class or model are refused, with a warning that names the
 // verb file and the verb set only when errors are to be shown.
 #include "tests/engines/engine_fixture.h"
+#include "appcore/settings.h"
 
 #include <vector>
 
@@ -116,8 +117,8 @@ protected:
     void SetUp() override
     {
         EveryEngineTest::SetUp();
-        VerbFilePath = QStringLiteral("/home/user/verbs.ini");
-        CurrentVerbset = QStringLiteral("Verbset_2");
+        setVerbFilePath(QStringLiteral("/home/user/verbs.ini"));
+        setCurrentVerbset(QStringLiteral("Verbset_2"));
     }
 
     // verb is refused without a box unless errors are shown, then with a

@@ -1,9 +1,12 @@
 // The engines' shared toolkit and the language table.
-#include "appcore/common.h"
 #include "appcore/settings.h"
-#include "language/verbext.h"
 #include "engines/enginekit.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "language/verbext.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <QFile>

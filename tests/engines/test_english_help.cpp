@@ -1,8 +1,9 @@
 // The English verb-table help answers every topic the English engine can
 // name, in both user-interface languages.
-#include "appcore/common.h"
 #include "appcore/helpfiles.h"
 #include "engines/english.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
 #include "platform/paths.h"
 #include "tests/support/testenv.h"
 

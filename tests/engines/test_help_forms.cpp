@@ -10,10 +10,13 @@
 //  - lists with a verb a row and principal parts across.
 // Anything else (tense overviews, example columns, reflexive and passive
 // examples, free lists of forms) is prose and counted as not compared.
-#include "appcore/common.h"
 #include "appcore/helpfiles.h"
 #include "engines/langmodule.h"
 #include "engines/settingsfile.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>

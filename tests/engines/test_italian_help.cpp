@@ -1,9 +1,10 @@
 // The Italian verb-table help: every context the engine names opens a page
 // of its own in both UI languages, and the verbs of every pattern reach it.
-#include "appcore/common.h"
 #include "appcore/helpfiles.h"
 #include "appcore/patterntopic.h"
 #include "engines/italian.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
 #include "platform/paths.h"
 #include "tests/support/testenv.h"
 

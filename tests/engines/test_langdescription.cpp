@@ -2,17 +2,23 @@
 // options page and its stored tense groups, the passive page and its stored
 // slots, the conjugation-table window, the pattern window, the training
 // overview, the training's settings check and the infinitive search.
-#include "appcore/common.h"
 #include "appcore/passiveslots.h"
 #include "appcore/settings.h"
 #include "appcore/tensegroups.h"
+#include "appcore/trainingstate.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 #include "statistics/core/counters.h"
 #include "statistics/core/overviewmodel.h"
 #include "tables/core/pattern.h"
 #include "training/core/trainingcore.h"
 #include "tables/core/tabledesign.h"
 #include "tests/support/testenv.h"
+#include "training/core/trainingcore.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -275,8 +281,8 @@ TEST(LanguageDescription, TrainingRefusesAnImperativeWithoutItsPersons)
 {
     for (TLanguage lang : AllLanguages) {
         const TLanguageDescription& d = languageDescription(lang);
-        MotherLanguage = lang == lgGer ? lgEng : lgGer;
-        TrainingLanguage = lang;
+        setMotherLanguage(lang == lgGer ? lgEng : lgGer);
+        setTrainingLanguage(lang);
         TVerbSet verbs;
         verbs.VerbCountByLanguage.fill(1);
         changeTrainingChoices([&](TTrainingChoices& tc) {

@@ -1,20 +1,25 @@
 #include "tests/fuzz/fuzzentries.h"
 
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
 #include "appcore/optionstore.h"
 #include "appcore/settings.h"
 #include "appcore/statfile.h"
-#include "language/uitexts.h"
+#include "appcore/statsection.h"
 #include "appcore/trainingdata.h"
+#include "appcore/trainingstate.h"
 #include "appcore/verbfile.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
+#include "engines/settingsfile.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/helpfile.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
-#include "appcore/statsection.h"
-#include "engines/settingsfile.h"
+#include "platform/uitext.h"
 #include "verbfiles/core/dataexchange.h"
 
 #include <QDir>
@@ -155,7 +160,7 @@ bool gatherSets(TSets& sets)
     for (int k = 0; k < 9; ++k) {
         sets[k].clear();
         procLoadVerbset(cardBox, verbs, verbsetNames()[k], false);
-        if (VerbFilePath.isEmpty()) return false;
+        if (verbFilePath().isEmpty()) return false;
         for (int row = 0; row < verbs.VerbRowCount; ++row) {
             std::array<QString, 8> cells;
             for (TLanguage lang : AllLanguages) {
@@ -181,13 +186,13 @@ TSets withoutEmptyRows(TSets sets)
 QString fuzzVerbFile(const uint8_t* data, size_t size)
 {
     FuzzEnv& e = env();
-    MotherLanguage = lgEng;
-    TrainingLanguage = lgGer;
+    setMotherLanguage(lgEng);
+    setTrainingLanguage(lgGer);
     const QString input = e.path(QStringLiteral("verbs_in.ini"));
     const QString saved = e.path(QStringLiteral("verbs_saved.ini"));
     writeRaw(input, bytesOf(data, size));
     funcCheckVerbFile(input);
-    VerbFilePath = input;
+    setVerbFilePath(input);
     TSets first;
     if (!gatherSets(first)) return QString();   // refused as Save As refuses it
     const std::optional<QStringList> raw = linesOfBytes(bytesOf(data, size));
@@ -202,7 +207,7 @@ QString fuzzVerbFile(const uint8_t* data, size_t size)
     if (!writeTextLines(saved, lines).ok()) return QStringLiteral("Save As could not write the canonical file");
     if (funcCheckVerbFile(saved) != TVerbFileCheck::Ok)
         return QStringLiteral("the file written by Save As does not pass the verb-file check");
-    VerbFilePath = saved;
+    setVerbFilePath(saved);
     TSets second;
     if (!gatherSets(second)) return QStringLiteral("the file written by Save As cannot be loaded again");
     const TSets expected = withoutEmptyRows(first);
@@ -245,7 +250,7 @@ QString fuzzStatFile(const uint8_t* data, size_t size)
     TCardBox cardBox;
     TVerbSet verbs;
     FuzzEnv& e = env();
-    StatFilePath = e.path(QStringLiteral("flexoro_statistics.ini"));
+    setStatFilePath(e.path(QStringLiteral("flexoro_statistics.ini")));
     const QByteArray bytes = bytesOf(data, size);
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     changeTrainingChoices([](TTrainingChoices& tc) { tc.RegularFilter = tc.ReflexiveFilter = 0; });
@@ -260,16 +265,16 @@ QString fuzzStatFile(const uint8_t* data, size_t size)
     // What the file holds, from its bytes: a save must keep it.
     const std::optional<QStringList> raw = linesOfBytes(bytes);
     for (TLanguage lang : AllLanguages) {
-        writeRaw(StatFilePath, bytes);
-        TrainingLanguage = lang;
-        if (!funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, lang % 2 == 0)) continue;
+        writeRaw(statFilePath(), bytes);
+        setTrainingLanguage(lang);
+        if (!funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, lang % 2 == 0)) continue;
         if (!raw) return QStringLiteral("a file refused for its characters was loaded");
         const QStringList& before = *raw;
         const QStringList loaded = cards(cardBox);
-        procSaveStatistics(cardBox, TrainingLanguage);
-        const QByteArray once = readRaw(StatFilePath);
+        procSaveStatistics(cardBox, trainingLanguage());
+        const QByteArray once = readRaw(statFilePath());
         QStringList read;
-        if (!readTextLines(StatFilePath, read).ok()) return QStringLiteral("the saved file cannot be read");
+        if (!readTextLines(statFilePath(), read).ok()) return QStringLiteral("the saved file cannot be read");
         const std::optional<QStringList> saved = linesOfBytes(once);
         if (!saved || *saved != read) return QStringLiteral("the saved file reads as other text than it holds");
         const QStringList& after = *saved;
@@ -279,13 +284,13 @@ QString fuzzStatFile(const uint8_t* data, size_t size)
                 return QStringLiteral("saving %1 changed the entries of %2: %3 became %4")
                     .arg(StatisticsSections[lang], header, shown(entriesOf(before, header)), shown(entriesOf(after, header)));
         }
-        if (!funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false))
+        if (!funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, false))
             return QStringLiteral("the saved file cannot be loaded");
         if (cards(cardBox) != loaded)
             return QStringLiteral("the card box of %1 changed in the round trip: %2 became %3")
                 .arg(StatisticsSections[lang], shown(loaded), shown(cards(cardBox)));
-        procSaveStatistics(cardBox, TrainingLanguage);
-        if (readRaw(StatFilePath) != once) return QStringLiteral("a second save of %1 changed the file").arg(StatisticsSections[lang]);
+        procSaveStatistics(cardBox, trainingLanguage());
+        if (readRaw(statFilePath()) != once) return QStringLiteral("a second save of %1 changed the file").arg(StatisticsSections[lang]);
     }
     return QString();
 }
@@ -493,7 +498,7 @@ SetCounts setCounts(const QString& path)
     readTextLines(path, lines);
     QStringList headers;
     for (const QString& name : verbsetSectionNames()) headers << QLatin1Char('[') + name + QLatin1Char(']');
-    VerbFilePath = path;
+    setVerbFilePath(path);
     for (int k = 0; k < 9; ++k) {
         const int at = int(lines.indexOf(headers[k]));
         c.found[k] = at >= 0;
@@ -552,9 +557,9 @@ QString checkVerbinfoImport(TLanguage lang, const QByteArray& old, TImportOutcom
 QString checkStatisticsImport(const QStringList& importLines, const QByteArray& old, TImportOutcome outcome)
 {
     if (outcome != TImportOutcome::Stored)
-        return readRaw(StatFilePath) == old ? QString() : QStringLiteral("an import that stored nothing changed the statistics file");
+        return readRaw(statFilePath()) == old ? QString() : QStringLiteral("an import that stored nothing changed the statistics file");
     QStringList stat;
-    if (!readTextLines(StatFilePath, stat).ok()) return QStringLiteral("the imported statistics file cannot be read");
+    if (!readTextLines(statFilePath(), stat).ok()) return QStringLiteral("the imported statistics file cannot be read");
     for (const QString& header : StatisticsSections) {
         int from = -1;
         for (int i = 0; i < importLines.size() && from < 0; ++i)
@@ -583,22 +588,22 @@ QString fuzzImport(const uint8_t* data, size_t size)
     if (size == 0) return QString();
     static const TImportMode modes[] = {TImportMode::Compare, TImportMode::Replace, TImportMode::Append};
     const TImportMode mode = modes[data[0] % 3];
-    MotherLanguage = lgEng;
-    TrainingLanguage = lgGer;
+    setMotherLanguage(lgEng);
+    setTrainingLanguage(lgGer);
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     QDir().mkpath(e.path(QStringLiteral("data/flexoro")));
     const QString verbFile = e.path(QStringLiteral("data/flexoro/verbs.ini"));
     writeRaw(verbFile, ImportVerbFile);
     QFile::remove(e.path(QStringLiteral("data/flexoro/verbs.sav")));
-    StatFilePath = dataFilePath(QStringLiteral("flexoro_statistics.ini"));
-    QFile::remove(StatFilePath);
-    QFile::copy(FuzzEnv::shippedDir() + QStringLiteral("/flexoro_statistics.ini"), StatFilePath);
+    setStatFilePath(dataFilePath(QStringLiteral("flexoro_statistics.ini")));
+    QFile::remove(statFilePath());
+    QFile::copy(FuzzEnv::shippedDir() + QStringLiteral("/flexoro_statistics.ini"), statFilePath());
     for (TLanguage lang : AllLanguages)
         if (!e.shippedSettings[lang]) e.loadShippedSettings(lang);
     const QString importFile = e.path(QStringLiteral("import.txt"));
     writeRaw(importFile, bytesOf(data + 1, size - 1));
 
-    VerbFilePath = verbFile;
+    setVerbFilePath(verbFile);
     TImportData d;
     if (!d.load(importFile)) return QString();
     const std::optional<QStringList> raw = linesOfBytes(bytesOf(data + 1, size - 1));
@@ -606,7 +611,7 @@ QString fuzzImport(const uint8_t* data, size_t size)
     switch (d.offered) {
     case TImportKind::Verbsets: {
         const TImportOutcome outcome = d.runImport(cardBox, verbs, mode);
-        VerbFilePath = verbFile;
+        setVerbFilePath(verbFile);
         return checkVerbsetImport(verbFile, ImportVerbFile, outcome);
     }
     case TImportKind::Verbinfos: {
@@ -617,7 +622,7 @@ QString fuzzImport(const uint8_t* data, size_t size)
         return checkVerbinfoImport(lang, old, outcome);
     }
     case TImportKind::Statistics: {
-        const QByteArray old = readRaw(StatFilePath);
+        const QByteArray old = readRaw(statFilePath());
         return checkStatisticsImport(d.lines, old, d.runImport(cardBox, verbs, mode));
     }
     case TImportKind::None: break;

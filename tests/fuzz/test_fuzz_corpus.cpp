@@ -3,8 +3,9 @@
 // every finding stays fixed and every build checks the data it ships.
 #include "tests/fuzz/fuzzentries.h"
 
-#include "appcore/common.h"
 #include "appcore/verbfile.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
 #include "platform/textfile.h"
 
 #include <QDir>

@@ -2,10 +2,11 @@
 // Shared set-up of the main-window tests: a private data and config folder,
 // the UI language in the store, a small verb file and statistics file, and
 // a fake module window that records what the main window routes to it.
-#include "appcore/common.h"
 #include "appcore/optionstore.h"
+#include "appcore/places.h"
 #include "appcore/startup.h"
 #include "appcore/uilanguage.h"
+#include "language/languages.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindow_status.h"
 #include "platform/registry.h"

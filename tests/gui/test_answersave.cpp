@@ -2,6 +2,7 @@
 // Training II store the card box and the answer counters soon after each
 // answer, and a run killed with SIGKILL leaves them on the disk.
 #include "tests/gui/training_fixture.h"
+#include "appcore/settings.h"
 #include "tests/support/testenv.h"
 
 #include "appcore/statsection.h"
@@ -35,7 +36,7 @@ struct AnswerSaveTest : TrainingWindowsTest {
         ::alarm(120);   // a child that hangs ends
         start();
         act(kind == 0 ? "MModules_Training" : "MModules_Training2")->trigger();
-        TrainingOptions.Continue = false;
+        changeTrainingOptions([&](TTrainingOptions& o) { o.Continue = false; });
         TTrainingFrame* w = kind == 0 ? static_cast<TTrainingFrame*>(formTraining1()) : formTraining2();
         if (!w || session().Question.VerbIndex[kind] < 0) ::_exit(3);
         Report r;

@@ -1,10 +1,13 @@
 // The options dialog and the verb-info editor show their captions and list
 // entries whole, in both UI languages: nothing cut, no check boxes on top of
 // one another.
-#include "appcore/common.h"
 #include "appcore/optionstore.h"
+#include "appcore/settings.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "options/gui/formoptions.h"
 #include "options/gui/formsettings.h"
+#include "platform/uitext.h"
 #include "tests/gui/cuttexts.h"
 #include "tests/support/testenv.h"
 
@@ -71,7 +74,7 @@ TEST_F(DialogCaptions, VerbInfoEditorListBoxShowsItsLongestEntry)
     for (bool german : {true, false}) {
         SCOPED_TRACE(german ? "DE" : "UK");
         setUi(german);
-        TrainingLanguage = lgGer;
+        setTrainingLanguage(lgGer);
         env.writeFile(QStringLiteral("data/flexoro/flexoro_settings.ger"),
                       QStringLiteral("[STARKE_VERBEN]\r\ngehen, ging, gegangen\r\n\r\n[UNTRENNBARE_VORSILBEN]\r\nbe\r\n"));
         QPointer<TFormSettings> editor = createFormSettings(nullptr);

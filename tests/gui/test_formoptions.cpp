@@ -1,11 +1,14 @@
 // The options dialog: what its buttons, its save prompt, its keys and its
 // pages write into the option store.
-#include "appcore/settings.h"
-#include "appcore/common.h"
 #include "appcore/optionstore.h"
+#include "appcore/settings.h"
+#include "appcore/trainingstate.h"
 #include "engines/portuguese.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "options/gui/formoptions.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <QCheckBox>
@@ -35,7 +38,6 @@ class OptionsDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegistryVersionKey = QStringLiteral("Flexoro 2.6");
         setUiGerman(true);
         procSetLanguageTexts();
         for (const QString& s : optionWriteOrder()) procReadOptions(s);
@@ -201,7 +203,7 @@ TEST_F(OptionsDialog, PassivePageActsOnTheLanguageShown)
 {
     TFormOptions& d = open();
     auto* lang = child<QComboBox>("CBLangPass");
-    EXPECT_EQ(lang->currentText(), languageName(TrainingLanguage));
+    EXPECT_EQ(lang->currentText(), languageName(trainingLanguage()));
     EXPECT_FALSE(child<QListWidget>("LBActive")->isEnabled());
     lang->setCurrentIndex(lgDut);
     d.CBLangPassChange();
@@ -217,7 +219,7 @@ TEST_F(OptionsDialog, PassivePageActsOnTheLanguageShown)
     d.SpeedButton92Click();
     EXPECT_EQ(child<QListWidget>("LBPassive")->item(0)->text(),
               QStringLiteral("Indicatief, OTTT - Tegenwoordige Toekomende Tijd"));
-    EXPECT_TRUE(PassiveSlots[lgDut][2]);
+    EXPECT_TRUE(passiveSlots()[lgDut][2]);
 
     // Restoring the general page leaves the switch of the language shown alone.
     d.pageControl()->setCurrentIndex(PageGeneral);
@@ -230,7 +232,7 @@ TEST_F(OptionsDialog, PassivePageActsOnTheLanguageShown)
     boxes.answer(MsgResult::No);
     d.close();
     EXPECT_FALSE(trainingChoices().PassiveByLanguage[lgDut]);
-    EXPECT_FALSE(PassiveSlots[lgDut][2]);
+    EXPECT_FALSE(passiveSlots()[lgDut][2]);
 }
 
 TEST_F(OptionsDialog, OpensOnTheTrainingLanguageAndFollowsItsChange)

@@ -1,11 +1,12 @@
 // The options dialog's choice of the user-interface language: it is stored
 // at once for the next start, so the dialog shows what is stored, also
 // after a later Cancel.
-#include "appcore/common.h"
 #include "appcore/optionstore.h"
 #include "appcore/uilanguage.h"
+#include "language/uitexts.h"
 #include "options/gui/formoptions.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <QPushButton>
@@ -27,7 +28,6 @@ TEST(OptionsUiLanguage, ReopenedDialogShowsTheStoredChoice)
         SCOPED_TRACE(c.other);
         TestEnv env;
         MessageRecorder boxes;
-        RegistryVersionKey = QStringLiteral("Flexoro 2.6");
         setUiGerman(c.germanUi);
         procSetLanguageTexts();
         for (const QString& s : optionWriteOrder()) procReadOptions(s);

@@ -1,11 +1,16 @@
 // The verb-info lists editor window on fixture settings files.
-#include "appcore/common.h"
+#include "appcore/program.h"
+#include "appcore/settings.h"
+#include "appcore/trainingstate.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "options/gui/formsettings.h"
-#include "verbfiles/gui/formverbsets.h"
 #include "platform/gui/printjob.h"
+#include "platform/uitext.h"
 #include "tests/gui/celltyping.h"
 #include "tests/gui/openwindows.h"
 #include "tests/support/testenv.h"
+#include "verbfiles/gui/formverbsets.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -34,7 +39,7 @@ protected:
     {
         setUiGerman(true);
         procSetLanguageTexts();
-        TrainingLanguage = lgGer;
+        setTrainingLanguage(lgGer);
         env.writeFile(QStringLiteral("data/flexoro/flexoro_settings.ger"), QString::fromUtf8(GermanFixture));
         env.writeFile(QStringLiteral("data/flexoro/flexoro_settings.dut"), QString::fromUtf8(DutchFixture));
     }
@@ -321,10 +326,10 @@ TEST_F(MainWindowTest, VerbinfoEditorInTheMainWindow)
     ASSERT_TRUE(act("MEdit_Verbinfos")->isEnabled());
     act("MEdit_Verbinfos")->trigger();
     ASSERT_TRUE(formSettings());
-    EXPECT_EQ(ActiveModule, int(miVerbInfos));
+    EXPECT_EQ(programState().ActiveModule, int(miVerbInfos));
     EXPECT_TRUE(act("MEdit_Sort")->isEnabled());
     EXPECT_TRUE(act("MFile_Print")->isEnabled());
-    EXPECT_EQ(formSettings()->shownLanguage(), TrainingLanguage);
+    EXPECT_EQ(formSettings()->shownLanguage(), trainingLanguage());
     // Its frame takes the size it was given, not the grid's wish (but never
     // less than its controls need).
     auto given = [this](QWidget* frame) {

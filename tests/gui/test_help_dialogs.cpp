@@ -1,22 +1,28 @@
 // The help hook and viewer, F1, and the small windows of the application
 // core: training limits, tip of the day, about box and answer log.
-#include "appcore/common.h"
 #include "appcore/helpfiles.h"
 #include "appcore/optionstore.h"
+#include "appcore/places.h"
+#include "appcore/program.h"
 #include "appcore/routines.h"
 #include "appcore/settings.h"
+#include "appcore/trainingstate.h"
+#include "engines/german.h"
+#include "guikit/formtip.h"
+#include "guikit/htmlhelp.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "mainwindow/formabout.h"
 #include "mainwindow/formbegrenzen.h"
 #include "mainwindow/formoldverb.h"
-#include "guikit/formtip.h"
-#include "guikit/htmlhelp.h"
 #include "mainwindow/mainwindow.h"
-#include "engines/german.h"
 #include "platform/gui/helpviewer.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
-#include "tests/support/testenv.h"
+#include "platform/uitext.h"
 #include "tests/gui/openwindows.h"
+#include "tests/support/testenv.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -526,9 +532,9 @@ TEST_F(HelpDialogs, TipShowsTheRecommendationOrTheGreeting)
         {lgEng, 8, 4, QStringLiteral(" Continuous "), QStringLiteral(" Participle ")},
         {lgLat, 7, 5, QStringLiteral("Supinum"), QStringLiteral(" Gerundium ")},
     };
-    const TLanguage savedLanguage = TrainingLanguage;
+    const TLanguage savedLanguage = trainingLanguage();
     for (const Case& c : cases) {
-        TrainingLanguage = c.language;
+        setTrainingLanguage(c.language);
         const auto previous = setTipRecommendationSource([&c](TTipRecommendation& r) {
             r.WorstMode = c.worst;
             r.LeastMode = c.least;
@@ -562,7 +568,7 @@ TEST_F(HelpDialogs, TipShowsTheRecommendationOrTheGreeting)
         EXPECT_FALSE(tip.findChild<QLabel*>(QStringLiteral("Label8"))->isVisible());
         setTipRecommendationSource(previous);
     }
-    TrainingLanguage = savedLanguage;
+    setTrainingLanguage(savedLanguage);
 
     setUi(false);
     const auto previous = setTipRecommendationSource([](TTipRecommendation&) { return false; });
@@ -596,8 +602,6 @@ TEST_F(HelpDialogs, TipShowsTheRecommendationOrTheGreeting)
 
 TEST_F(HelpDialogs, AboutShowsVersionAndClosesOnEscapeInTheTerms)
 {
-    const QString savedVersion = VersionText;
-    VersionText = QStringLiteral("2.6");
     TFormAbout about;
     about.show();
     EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Flexoro v.2.6"));
@@ -609,7 +613,6 @@ TEST_F(HelpDialogs, AboutShowsVersionAndClosesOnEscapeInTheTerms)
     QTest::keyClick(about.findChild<QPlainTextEdit*>(QStringLiteral("Memo1")), Qt::Key_Escape);
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(about.result(), QDialog::Accepted);
-    VersionText = savedVersion;
 }
 
 // ---- Answer log ----------------------------------------------------------------------
@@ -642,9 +645,9 @@ TEST_F(AnswerLogWindow, ReportIsBuiltOnceWithItsColours)
     TFormOldVerb w;
     EXPECT_TRUE(windowRegistry()->isOpen(miAnswerLog - 1));
     EXPECT_EQ(windowRegistry()->window(miAnswerLog - 1), &w);
-    ActiveModule = miNone;
+    programState().ActiveModule = miNone;
     w.FormActivate(nullptr);
-    EXPECT_EQ(ActiveModule, miAnswerLog);
+    EXPECT_EQ(programState().ActiveModule, miAnswerLog);
     const QStringList lines = shownLines(w);
     ASSERT_EQ(lines.size(), 12);
     EXPECT_EQ(lines[8], QStringLiteral("  falsch:  ich gehe => va;do (vado)"));
@@ -751,7 +754,7 @@ TEST_F(AnswerLogWindow, LivesInTheMdiAreaAndLeavesItsSlotWhenClosed)
     sub->show();
     area.setActiveSubWindow(sub);
     EXPECT_FALSE(w->report().isEmpty());   // built on activation
-    EXPECT_EQ(ActiveModule, miAnswerLog);
+    EXPECT_EQ(programState().ActiveModule, miAnswerLog);
     QPointer<QMdiSubWindow> guard(sub);
     QTest::keyClick(w->findChild<QPushButton*>(QStringLiteral("ButtonUpdate")), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

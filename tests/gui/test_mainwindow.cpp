@@ -4,8 +4,9 @@
 
 #include "appcore/changes.h"
 #include "appcore/optionstore.h"
-#include "appcore/statfile.h"
+#include "appcore/program.h"
 #include "appcore/settings.h"
+#include "appcore/statfile.h"
 #include "guikit/htmlhelp.h"
 #include "symbols/gui/formsymbol.h"
 
@@ -110,7 +111,7 @@ TEST_F(MainWindowTest, StartWithoutVerbFileSaysSoAndStillLoadsTheCardBox)
         reg.CloseKey();
     }
     start();
-    EXPECT_TRUE(VerbFilePath.isEmpty());
+    EXPECT_TRUE(verbFilePath().isEmpty());
     EXPECT_EQ(panel(1), "no verbfile loaded");
     EXPECT_EQ(main->statusHints()[1], "no verbfile loaded");
     EXPECT_EQ(panel(2), " verbset 1  (0)");
@@ -199,10 +200,10 @@ TEST_F(MainWindowTest, ClosingSavesStatisticsVerbFileAndLayout)
     markCardBoxChanged(sessionCardBox());
     const QString other = env.path(QStringLiteral("other.ini"));
     env.writeFile(QStringLiteral("other.ini"), QString::fromUtf8(FixtureVerbFile));
-    VerbFilePath = other;   // as a load leaves it
+    setVerbFilePath(other);   // as a load leaves it
     // A reload requested just before the close does not run after it.
     auto* training = new FakeModule(main.get(), miTraining1 - 1);
-    ActiveModule = miTraining1;
+    programState().ActiveModule = miTraining1;
     main->reloadRequest();
     main->close();
     QTest::qWait(20);
@@ -240,7 +241,7 @@ TEST_F(MainWindowTest, RoutesCommandsToTheActiveModuleOnly)
     start();
     auto* training = new FakeModule(main.get(), miTraining1 - 1);
     auto* editor = new FakeModule(main.get(), miVerbInfos - 1);
-    ActiveModule = miTraining1;
+    programState().ActiveModule = miTraining1;
     main->TBTraining_NextClick();
     main->TBTraining_CheckClick();
     main->MEdit_CopyClick();
@@ -250,16 +251,16 @@ TEST_F(MainWindowTest, RoutesCommandsToTheActiveModuleOnly)
     EXPECT_EQ(training->calls, (QStringList{"next", "check", "copy", "table"}));
     EXPECT_TRUE(editor->calls.isEmpty());
 
-    ActiveModule = miVerbInfos;
+    programState().ActiveModule = miVerbInfos;
     main->MEdit_SortClick();
     main->MFile_PrintClick();
     main->TBTraining_NextClick();
     EXPECT_EQ(editor->calls, (QStringList{"sort", "print"}));
 
     // The answer log and a window that has closed receive nothing.
-    ActiveModule = miAnswerLog;
+    programState().ActiveModule = miAnswerLog;
     main->MEdit_CopyClick();
-    ActiveModule = miTraining1;
+    programState().ActiveModule = miTraining1;
     windowRegistry()->setOpen(miTraining1 - 1, false);
     main->TBTraining_NextClick();
     windowRegistry()->setOpen(miTraining1 - 1, true);
@@ -270,7 +271,7 @@ TEST_F(MainWindowTest, TrainingShortcutsWorkWhileTheTrainingBarIsHidden)
 {
     start();
     auto* training = new FakeModule(main.get(), miTraining1 - 1);
-    ActiveModule = miTraining1;
+    programState().ActiveModule = miTraining1;
     act("NextVerbAll")->setEnabled(true);   // a training is running
     act("MEdit_SBTraining")->trigger();
     ASSERT_FALSE(main->toolBar(2)->isVisible());
@@ -303,7 +304,7 @@ TEST_F(MainWindowTest, PatternCommandShowsTheActiveQuestion)
         SCOPED_TRACE(c.module);
         auto* training = new FakeModule(main.get(), c.module - 1);
         auto* log = new FakeModule(main.get(), miAnswerLog - 1);   // the last window opened
-        ActiveModule = c.module;
+        programState().ActiveModule = c.module;
         session().Question.VerbIndex[c.kind] = 2;
         session().Question.Mode[c.kind] = 1;
         session().Question.Tense[c.kind] = 4;
@@ -389,13 +390,13 @@ TEST_F(MainWindowTest, ReloadRequestReactivatesTheActiveTrainingWindow)
 {
     start();
     auto* training = new FakeModule(main.get(), miTraining2 - 1);
-    ActiveModule = miTraining2;
+    programState().ActiveModule = miTraining2;
     main->reloadRequest();
     settle();
     EXPECT_EQ(training->calls, (QStringList{"activate", "focus"}));
     // While another module is active the request is used up without effect.
     training->calls.clear();
-    ActiveModule = miAnswerLog;
+    programState().ActiveModule = miAnswerLog;
     main->reloadRequest();
     settle();
     EXPECT_TRUE(training->calls.isEmpty());
@@ -418,8 +419,8 @@ TEST_F(MainWindowTest, ModuleCommandsCheckTheVerbFileAndRaiseOpenWindows)
     main->setModuleFactory(miTraining2 - 1, {});   // a window that is not built: its command is disabled
     EXPECT_FALSE(act("MModules_Training2")->isEnabled());
 
-    const QString file = VerbFilePath;
-    VerbFilePath.clear();
+    const QString file = verbFilePath();
+    setVerbFilePath(QString());
     act("MModules_Training")->trigger();
     EXPECT_EQ(created, 0);
     EXPECT_EQ(messages.last(), "Currently no verbfile is loaded.\rThe function cannot be executed!");
@@ -428,7 +429,7 @@ TEST_F(MainWindowTest, ModuleCommandsCheckTheVerbFileAndRaiseOpenWindows)
     act("MModules_ConjGer")->trigger();
     EXPECT_EQ(created, 1);
     EXPECT_EQ(static_cast<FakeModule*>(windowRegistry()->window(miConjGer - 1))->calls, QStringList{"activate"});
-    VerbFilePath = file;
+    setVerbFilePath(file);
     act("MModules_Training")->trigger();
     EXPECT_EQ(created, 2);
 }
@@ -442,7 +443,7 @@ TEST_F(MainWindowTest, VerbsetPopupStoresTheCardBoxAndSwitchesTheSet)
     ASSERT_NE(all, nullptr);
     all->trigger();
     EXPECT_TRUE(readText(dataPath(QStringLiteral("flexoro_statistics.ini"))).contains("parlare, 9"));
-    EXPECT_EQ(CurrentVerbset, "example verbs (all)");
+    EXPECT_EQ(currentVerbset(), "example verbs (all)");
     EXPECT_EQ(storedString(optionSubKey(QStringLiteral("Italian")), QStringLiteral("Verbset")), "Example_Verbs_All");
     settle();
     EXPECT_EQ(panel(2), " example verbs (all)  (1)");
@@ -532,12 +533,12 @@ TEST_F(MainWindowTest, HelpCommandsAndVerbTables)
 
     // A verb table that is there opens at its start page; the program help
     // file is back afterwards. A missing one is reported.
-    VerbtableExists[lgLat] = true;
+    programState().VerbtableExists[lgLat] = true;
     act("MTable_Lat")->trigger();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[1].file, VerbtablePaths[lgLat]);
+    EXPECT_EQ(requests[1].file, programState().VerbtablePaths[lgLat]);
     EXPECT_EQ(applicationHelpFile(), programHelp);
-    VerbtableExists[lgDut] = false;
+    programState().VerbtableExists[lgDut] = false;
     act("MTable_Dut")->trigger();
     EXPECT_EQ(requests.size(), 2u);
     EXPECT_TRUE(messages.last().startsWith("The Dutch verb table couldn't be loaded.\r\rPlease check the following file:\r"));
@@ -551,10 +552,10 @@ TEST_F(MainWindowTest, VerbTableOfTheQuestionChecksItsRow)
     setHtmlHelpFunction([&files](QWidget*, const QString& file, quint32, qintptr) { files.push_back(file); });
     start();
     new FakeModule(main.get(), miTraining1 - 1);
-    ActiveModule = miTraining1;
+    programState().ActiveModule = miTraining1;
     act("NextVerbAll")->setEnabled(true);   // a training is running
-    VerbtableExists[lgIta] = true;
-    CurrentVerbtable = VerbtablePaths[lgIta];
+    programState().VerbtableExists[lgIta] = true;
+    programState().CurrentVerbtable = programState().VerbtablePaths[lgIta];
     const QString programHelp = applicationHelpFile();
     session().Question.VerbIndex[tkTraining1] = 999;   // beyond the loaded set
     messages.answer(MsgResult::Cancel);
@@ -567,7 +568,7 @@ TEST_F(MainWindowTest, VerbTableOfTheQuestionChecksItsRow)
     messages.answer(MsgResult::OK);
     main->MTable_ShowVerbClick();
     ASSERT_EQ(files.size(), 1u);
-    EXPECT_EQ(files[0], VerbtablePaths[lgIta]);
+    EXPECT_EQ(files[0], programState().VerbtablePaths[lgIta]);
     setHtmlHelpFunction({});
 }
 
@@ -588,8 +589,8 @@ TEST_F(MainWindowTest, OptionsCommandBringsTheProgramInLineWithTheStore)
     });
     ASSERT_TRUE(act("MExtras_Options")->isEnabled());
     act("MExtras_Options")->trigger();
-    EXPECT_EQ(TrainingLanguage, lgFra);
-    EXPECT_EQ(CurrentVerbtable, VerbtablePaths[lgFra]);
+    EXPECT_EQ(trainingLanguage(), lgFra);
+    EXPECT_EQ(programState().CurrentVerbtable, programState().VerbtablePaths[lgFra]);
     // The Italian card box went back to its section before the switch.
     EXPECT_TRUE(readText(dataPath(QStringLiteral("flexoro_statistics.ini"))).contains("[Statistik It]\nparlare, 8"));
     // Without a training window the status bar follows at once.

@@ -3,6 +3,7 @@
 #include "mainwindow_fixture.h"
 
 #include "appcore/optionstore.h"
+#include "appcore/settings.h"
 #include "appcore/statfile.h"
 #include "verbfiles/core/favorites.h"
 #include "verbfiles/gui/verbfiledialogs.h"
@@ -63,25 +64,25 @@ TEST_F(FileCommands, LoadChecksTheFileBeforeItBecomesCurrent)
          false, "Verbfile: "},
     };
     start();
-    const QString before = VerbFilePath;
+    const QString before = verbFilePath();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString recentBefore = RecentFiles[0];
+        const QString recentBefore = recentFiles()[0];
         const auto storedBefore = storedString(optionKey(), QStringLiteral("VerbFile"));
         const QString path = c.text.isNull() ? env.path(QLatin1String(c.name)) : fixture(QLatin1String(c.name), c.text);
-        VerbFilePath = before;
+        setVerbFilePath(before);
         messages.clear();
         answerDialogs({path});
         act("MFile_LoadFile")->trigger();
         ASSERT_EQ(messages.count(), 1);
         EXPECT_TRUE(messages.last().startsWith(QLatin1String(c.messageStart))) << messages.last().toStdString();
-        EXPECT_EQ(VerbFilePath, c.accepted ? path : before);
+        EXPECT_EQ(verbFilePath(), c.accepted ? path : before);
         if (c.accepted) {
             EXPECT_EQ(messages.last(), "The verbfile has been loaded.\r" + path);
-            EXPECT_EQ(RecentFiles[0], path);
+            EXPECT_EQ(recentFiles()[0], path);
             EXPECT_EQ(storedString(optionKey(), QStringLiteral("VerbFile")), path);
         } else {
-            EXPECT_EQ(RecentFiles[0], recentBefore);
+            EXPECT_EQ(recentFiles()[0], recentBefore);
             EXPECT_EQ(storedString(optionKey(), QStringLiteral("VerbFile")), storedBefore);
             if (QLatin1String(c.name) == QLatin1String("twice.ini") || QLatin1String(c.name) == QLatin1String("unknown.ini")) {
                 EXPECT_TRUE(messages.last().contains("The language codes of the columns (Lang1 to Lang8 in section [Options]) "
@@ -116,7 +117,7 @@ TEST_F(FileCommands, LoadStoresTheCardBoxAndReloadsTheStatusBar)
     answerDialogs({});
     act("MFile_LoadFile")->trigger();
     EXPECT_EQ(messages.count(), 0);
-    EXPECT_EQ(VerbFilePath, other);
+    EXPECT_EQ(verbFilePath(), other);
 }
 
 TEST_F(FileCommands, EditorVetoStopsLoadBeforeTheDialog)
@@ -138,7 +139,7 @@ TEST_F(FileCommands, FavouriteChosenInTheDialogIsLoaded)
     start();
     const QString favourite = fixture(QStringLiteral("favourite.ini"), QString::fromUtf8(FixtureVerbFile));
     writeFavoritePaths({favourite});
-    const QString before = VerbFilePath;
+    const QString before = verbFilePath();
     ASSERT_NE(before, favourite);
     // Runs the command; the dialog loads its one row or goes back.
     auto runFavourites = [this](bool load) {
@@ -159,16 +160,16 @@ TEST_F(FileCommands, FavouriteChosenInTheDialogIsLoaded)
     };
     ASSERT_TRUE(act("MFile_Favorites")->isEnabled());
     ASSERT_TRUE(runFavourites(false));
-    EXPECT_EQ(VerbFilePath, before);
+    EXPECT_EQ(verbFilePath(), before);
 
     auto* editor = new FakeModule(main.get(), miVerbsets - 1);
     editor->refuseClose = true;
     ASSERT_TRUE(runFavourites(true));
-    EXPECT_EQ(VerbFilePath, before);
+    EXPECT_EQ(verbFilePath(), before);
 
     editor->refuseClose = false;
     ASSERT_TRUE(runFavourites(true));
-    EXPECT_EQ(VerbFilePath, favourite);
+    EXPECT_EQ(verbFilePath(), favourite);
     EXPECT_EQ(main->findChild<TFormFavorites*>(), nullptr);
     settle();
 }
@@ -177,29 +178,29 @@ TEST_F(FileCommands, DefaultFileAndRecentFiles)
 {
     start();
     // Already current (in other letter case): only the information.
-    VerbFilePath = VerbFilePath.toUpper();
+    setVerbFilePath(verbFilePath().toUpper());
     messages.clear();
     act("MFile_LoadDefFile")->trigger();
     EXPECT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last(), "The Flexoro default verbfile (flexoro_verbs.ini) is already loaded.");
 
     const QString other = fixture(QStringLiteral("recent.ini"), QString::fromUtf8(FixtureVerbFile));
-    VerbFilePath = other;
+    setVerbFilePath(other);
     messages.clear();
     messages.answer(MsgResult::No);
     act("MFile_LoadDefFile")->trigger();
     EXPECT_EQ(messages.count(), 1);
-    EXPECT_EQ(VerbFilePath, other);
+    EXPECT_EQ(verbFilePath(), other);
     act("MFile_LoadDefFile")->trigger();   // Yes
-    EXPECT_EQ(VerbFilePath, dataPath(QStringLiteral("flexoro_verbs.ini")));
+    EXPECT_EQ(verbFilePath(), dataPath(QStringLiteral("flexoro_verbs.ini")));
     settle();
 
     // A recent file is loaded by its menu item.
-    RecentFiles[1] = other;
+    changeProgramSettings([&](TSettings& settings) { settings.RecentFiles[1] = other; });
     main->procShowRecentFiles();
     ASSERT_TRUE(act("MFile_RecFile2")->isVisible());
     act("MFile_RecFile2")->trigger();
-    EXPECT_EQ(VerbFilePath, other);
+    EXPECT_EQ(verbFilePath(), other);
     EXPECT_EQ(messages.last(), "The verbfile has been loaded.\r" + other);
     settle();
 }
@@ -214,20 +215,20 @@ TEST_F(FileCommands, NewFileWritesTheTemplateAndEmptiesTheSet)
     act("MFile_NewFile")->trigger();
     EXPECT_TRUE(readText(dataPath(QStringLiteral("flexoro_statistics.ini"))).contains("parlare, 5"));
     EXPECT_EQ(dialogPresets.last(), "flexoro_verbs_new.ini");
-    EXPECT_EQ(VerbFilePath, dataPath(QStringLiteral("flexoro_verbs.ini")));
+    EXPECT_EQ(verbFilePath(), dataPath(QStringLiteral("flexoro_verbs.ini")));
 
     // A folder that does not exist cannot take the file.
     const QString bad = env.path(QStringLiteral("no/such/dir/new.ini"));
     answerDialogs({bad});
     act("MFile_NewFile")->trigger();
     EXPECT_TRUE(messages.last().startsWith("The file \r" + bad + "\rcouldn't be saved."));
-    EXPECT_EQ(VerbFilePath, dataPath(QStringLiteral("flexoro_verbs.ini")));
+    EXPECT_EQ(verbFilePath(), dataPath(QStringLiteral("flexoro_verbs.ini")));
 
     auto* training = new FakeModule(main.get(), miTraining1 - 1);
     const QString fresh = env.path(QStringLiteral("fresh.ini"));
     answerDialogs({fresh});
     act("MFile_NewFile")->trigger();
-    EXPECT_EQ(VerbFilePath, fresh);
+    EXPECT_EQ(verbFilePath(), fresh);
     EXPECT_TRUE(messages.last().startsWith("The verbfile has been created:\r" + fresh +
                                            "\r\rYou can now add new verbs (menu 'Edit', 'Administer verbsets of current verbfile')"));
     EXPECT_EQ(readText(fresh).split('\n').first(), "[Options]");
@@ -235,7 +236,7 @@ TEST_F(FileCommands, NewFileWritesTheTemplateAndEmptiesTheSet)
     EXPECT_EQ(panel(1), "fresh.ini");
     EXPECT_EQ(sessionVerbSet().VerbRowCount, 0);
     EXPECT_TRUE(sessionVerbSet().VerbLists[lgIta].isEmpty());
-    EXPECT_EQ(RecentFiles[0], fresh);
+    EXPECT_EQ(recentFiles()[0], fresh);
     EXPECT_EQ(training->calls, QStringList{"refresh"});
     EXPECT_FALSE(main->reloadPending());
 }
@@ -276,10 +277,10 @@ TEST_F(FileCommands, SaveAsWritesTheCanonicalLayout)
     EXPECT_TRUE(lines.last().startsWith("gehen              = gaan"));
     EXPECT_TRUE(lines.last().endsWith(QStringLiteral(" ir                =                   = ire")));
     // The new file is current and the verb lists hold the current set again.
-    EXPECT_EQ(VerbFilePath, target);
+    EXPECT_EQ(verbFilePath(), target);
     EXPECT_EQ(panel(1), "canonical.ini");
     EXPECT_EQ(sessionVerbSet().VerbLists[lgGer], currentSet);
-    EXPECT_EQ(RecentFiles[0], target);
+    EXPECT_EQ(recentFiles()[0], target);
 }
 
 TEST_F(FileCommands, SaveAsRefusesWhatItCannotWriteSoundly)
@@ -291,7 +292,7 @@ TEST_F(FileCommands, SaveAsRefusesWhatItCannotWriteSoundly)
     QString big = QString::fromUtf8(Codes) + QStringLiteral("[Verbset_1]\r\na = b\r\n[Verbset_3]\r\n");
     for (int i = 0; i < 1002; ++i) big += QStringLiteral("v%1 = w%1\r\n").arg(i);
     const QString bigFile = fixture(QStringLiteral("big.ini"), big);
-    VerbFilePath = bigFile;
+    setVerbFilePath(bigFile);
     messages.clear();
     answerDialogs({target});
     act("MFile_SaveFileAs")->trigger();
@@ -300,12 +301,12 @@ TEST_F(FileCommands, SaveAsRefusesWhatItCannotWriteSoundly)
                                "and save at most 1000 rows per verbset.\rThe rows above 1000 would be lost in the new file.");
     EXPECT_TRUE(dialogTitles.isEmpty());
     EXPECT_FALSE(QFile::exists(target));
-    EXPECT_EQ(VerbFilePath, bigFile);
-    VerbFilePath = dataPath(QStringLiteral("flexoro_verbs.ini"));
+    EXPECT_EQ(verbFilePath(), bigFile);
+    setVerbFilePath(dataPath(QStringLiteral("flexoro_verbs.ini")));
     dialogTitles.clear();
 
-    const QString file = VerbFilePath;
-    VerbFilePath.clear();
+    const QString file = verbFilePath();
+    setVerbFilePath(QString());
     answerDialogs({target});
     act("MFile_SaveFileAs")->trigger();
     EXPECT_EQ(messages.last(), "Currently no verbfile is loaded.\rThe save-procedure cannot be executed!");
@@ -314,17 +315,17 @@ TEST_F(FileCommands, SaveAsRefusesWhatItCannotWriteSoundly)
     // A cell that would start a section when written in the first column.
     const QString bracket = fixture(QStringLiteral("bracket.ini"),
                                     QString::fromUtf8(Codes) + QStringLiteral("[Verbset_2]\r\nok = a\r\n [oops = b\r\n"));
-    VerbFilePath = bracket;
+    setVerbFilePath(bracket);
     act("MFile_SaveFileAs")->trigger();
     EXPECT_EQ(messages.last(), "The file has not been saved.\r\rVerbset 'verbset 2', row 2:\rThe entry \"[oops\" contains "
                                "\"=\" or begins with \"[\".");
     EXPECT_TRUE(dialogTitles.isEmpty());
     EXPECT_FALSE(QFile::exists(target));
-    EXPECT_EQ(VerbFilePath, bracket);
+    EXPECT_EQ(verbFilePath(), bracket);
 
     // A file that can no longer be read: nothing is written and no stale
     // rows stay in the lists.
-    VerbFilePath = env.path(QStringLiteral("gone.ini"));
+    setVerbFilePath(env.path(QStringLiteral("gone.ini")));
     act("MFile_SaveFileAs")->trigger();
     EXPECT_TRUE(messages.last().startsWith("The verbfile couldn't be loaded:"));
     EXPECT_TRUE(dialogTitles.isEmpty());
@@ -333,12 +334,12 @@ TEST_F(FileCommands, SaveAsRefusesWhatItCannotWriteSoundly)
     EXPECT_EQ(panel(1), "no verbfile loaded");
 
     // A target that cannot be written.
-    VerbFilePath = file;
+    setVerbFilePath(file);
     const QString bad = env.path(QStringLiteral("missing/dir/x.ini"));
     answerDialogs({bad});
     act("MFile_SaveFileAs")->trigger();
     EXPECT_TRUE(messages.last().startsWith("The file couldn't be stored:\r" + bad));
-    EXPECT_EQ(VerbFilePath, file);
+    EXPECT_EQ(verbFilePath(), file);
 }
 
 } // namespace
@@ -362,7 +363,7 @@ TEST_F(FileCommands, StartSweepsStaleTemporariesOfTheUsersVerbFile)
         reg.CloseKey();
     }
     start();
-    EXPECT_EQ(VerbFilePath, mine);
+    EXPECT_EQ(verbFilePath(), mine);
     EXPECT_FALSE(QFile::exists(mine + marker + "Ab3dE9"));
     EXPECT_TRUE(QFile::exists(mine + marker + "zzzzzz"));
 }

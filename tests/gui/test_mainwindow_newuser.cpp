@@ -3,10 +3,11 @@
 // start-up's store writes, cursor and messages.
 #include "mainwindow_fixture.h"
 
+#include "appcore/program.h"
 #include "appcore/routines.h"
+#include "appcore/settings.h"
 #include "appcore/startup.h"
 #include "appcore/statfile.h"
-#include "appcore/settings.h"
 #include "mainwindow/application.h"
 #include "platform/busy.h"
 #include "platform/paths.h"
@@ -143,7 +144,7 @@ TEST_F(NewUser, VerbSetIsChosenFromTheExtrasMenu)
     ASSERT_NE(sets, nullptr);
     EXPECT_EQ(sets->title(), "Choose &verbset");
     sets->findChild<QAction*>(QStringLiteral("exampleVerbsAll"))->trigger();
-    EXPECT_EQ(CurrentVerbset, "example verbs (all)");
+    EXPECT_EQ(currentVerbset(), "example verbs (all)");
     settle();
     EXPECT_EQ(panel(2), " example verbs (all)  (1)");
 }
@@ -206,10 +207,10 @@ TEST_F(NewUser, NewFileNameAndDialogFolderFollowTheUser)
         {elsewhere, QStringLiteral("/abs/x.ini"), QStringLiteral("/abs/x.ini")},
     };
     for (const Case& c : cases) {
-        VerbFilePath = c.verbFile;
+        setVerbFilePath(c.verbFile);
         EXPECT_EQ(fileDialogStart(c.preset), c.expected) << c.verbFile.toStdString() << " " << c.preset.toStdString();
     }
-    VerbFilePath = dataPath(QStringLiteral("flexoro_verbs.ini"));
+    setVerbFilePath(dataPath(QStringLiteral("flexoro_verbs.ini")));
 }
 
 TEST_F(NewUser, WindowMenuRestoresAMinimizedWindow)
@@ -244,11 +245,11 @@ TEST_F(NewUser, ReopenedFileMovesToTheTopOfTheRecentList)
     settle();
     act("MFile_LoadFile")->trigger();
     settle();
-    ASSERT_EQ(RecentFiles[0], b);
+    ASSERT_EQ(recentFiles()[0], b);
     act("MFile_RecFile2")->trigger();   // a
     settle();
-    EXPECT_EQ(RecentFiles[0], a);
-    EXPECT_EQ(RecentFiles[1], b);
+    EXPECT_EQ(recentFiles()[0], a);
+    EXPECT_EQ(recentFiles()[1], b);
     EXPECT_EQ(act("MFile_RecFile1")->text(), "&1  " + a);
     EXPECT_EQ(storedString(optionSubKey(QStringLiteral("MRU List")), QStringLiteral("File1")), a);
 }
@@ -269,28 +270,28 @@ TEST_F(NewUser, DataFolderRemovedWhileRunning)
     // the training language goes into a restored statistics file.
     messages.clear();
     act("MFile_LoadDefFile")->trigger();   // Yes
-    EXPECT_EQ(VerbFilePath, dataPath(QStringLiteral("flexoro_verbs.ini")));
-    EXPECT_EQ(messages.last(), "The verbfile has been loaded.\r" + VerbFilePath);
+    EXPECT_EQ(verbFilePath(), dataPath(QStringLiteral("flexoro_verbs.ini")));
+    EXPECT_EQ(messages.last(), "The verbfile has been loaded.\r" + verbFilePath());
     EXPECT_EQ(countStartingWith(QStringLiteral("Error when")), 0);
     EXPECT_TRUE(readText(dataPath(QStringLiteral("flexoro_statistics.ini"))).contains("parlare, 7"));
     settle();
 
     // A recent file that is gone is reported as missing and leaves the list.
     QFile::remove(other);
-    ASSERT_EQ(RecentFiles[1], other);
+    ASSERT_EQ(recentFiles()[1], other);
     messages.clear();
     act("MFile_RecFile2")->trigger();
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last(), "The verbfile\r" + funcShortenPath(other) +
                                    "\rcouldn't be found.\r\rIt is removed from the list of recently used verbfiles.");
-    EXPECT_FALSE(RecentFiles.at(1) == other || RecentFiles.at(0) == other);
-    EXPECT_EQ(VerbFilePath, dataPath(QStringLiteral("flexoro_verbs.ini")));
+    EXPECT_FALSE(recentFiles().at(1) == other || recentFiles().at(0) == other);
+    EXPECT_EQ(verbFilePath(), dataPath(QStringLiteral("flexoro_verbs.ini")));
     EXPECT_FALSE(act("MFile_RecFile2")->isVisible());
 
     // A statistics file that really cannot be written: one box for the run
     // of commands and the exit, naming the file.
     env.writeFile(QStringLiteral("blocker"), QStringLiteral("x"));
-    StatFilePath = env.path(QStringLiteral("blocker/stats.ini"));
+    setStatFilePath(env.path(QStringLiteral("blocker/stats.ini")));
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     markCardBoxChanged(sessionCardBox());   // something to store
     messages.clear();
@@ -298,7 +299,7 @@ TEST_F(NewUser, DataFolderRemovedWhileRunning)
     act("MFile_NewFile")->trigger();
     act("MFile_NewFile")->trigger();
     main->close();
-    EXPECT_EQ(countStartingWith(QStringLiteral("Error when loading the statistics-file:\r") + funcShortenPath(StatFilePath)), 1);
+    EXPECT_EQ(countStartingWith(QStringLiteral("Error when loading the statistics-file:\r") + funcShortenPath(statFilePath())), 1);
     EXPECT_EQ(messages.count(), 1);
 }
 
@@ -307,7 +308,7 @@ TEST_F(NewUser, UnwritableDataFolderGivesOneMessageAndStarts)
     for (const char* ui : {"DE", "UK"}) {
         SCOPED_TRACE(ui);
         setUiLanguage(QLatin1String(ui));
-        UiLanguageRequest = true;
+        programState().UiLanguageRequest = true;
         procDetectMenuLanguage();
         env.writeFile(QStringLiteral("blocker"), QStringLiteral("x"));
         const QString saved = programPaths().ExeDir;

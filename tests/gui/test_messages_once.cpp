@@ -4,8 +4,12 @@
 // right after its own first one.
 #include "mainwindow_fixture.h"
 
+#include "appcore/places.h"
 #include "appcore/trainingdata.h"
 #include "engines/settingsfile.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 
 #include <QDir>
 #include <functional>

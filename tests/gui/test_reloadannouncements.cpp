@@ -6,9 +6,10 @@
 // the question and the typed answer as they were.
 #include "tests/gui/training_fixture.h"
 
+#include "appcore/program.h"
+#include "tests/gui/openwindows.h"
 #include "training/gui/training1.h"
 #include "training/gui/training2.h"
-#include "tests/gui/openwindows.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -51,7 +52,7 @@ TEST_P(ReloadAnnouncementsTest, EveryOpenTrainingWindowStartsAfresh)
     act("MModules_Training")->trigger();
     act("MModules_Training2")->trigger();
     ASSERT_TRUE(formTraining1() && formTraining2());
-    ASSERT_EQ(ActiveModule, int(miTraining2));
+    ASSERT_EQ(programState().ActiveModule, int(miTraining2));
     QLineEdit* answerOne = formTraining1()->EditData;
     QLineEdit* answerTwo = formTraining2()->findChild<QLineEdit*>(QStringLiteral("EditData1"));
     ASSERT_TRUE(answerOne && answerTwo);

@@ -3,10 +3,19 @@
 // inside the main window (offscreen).
 #include "tests/gui/mainwindow_fixture.h"
 
+#include "appcore/places.h"
+#include "appcore/program.h"
 #include "appcore/settings.h"
+#include "appcore/trainingstate.h"
+#include "appcore/verbset.h"
 #include "guikit/htmlhelp.h"
 #include "engines/langmodule.h"
+#include "guikit/htmlhelp.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/gui/printjob.h"
+#include "platform/uitext.h"
 #include "symbols/core/hotkeys.h"
 #include "symbols/gui/formsymbol.h"
 #include "symbols/gui/formsymbol2.h"
@@ -97,7 +106,7 @@ TEST_F(TablesTest, EachBuiltLanguageShowsItsTableAndTheOthersStayDisabled)
         ASSERT_TRUE(tableAvailable(c.lang));
         TFormKonjugieren* w = open(c.lang);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(ActiveModule, w->design().moduleId);
+        EXPECT_EQ(programState().ActiveModule, w->design().moduleId);
         EXPECT_GT(w->listBox(1)->count(), 0);   // the first verb is built on opening
         type(w, QString::fromUtf8(c.verb));
         EXPECT_EQ(w->listBox(c.list)->item(c.person)->text(), QString::fromUtf8(c.item));
@@ -141,7 +150,7 @@ TEST_F(TablesTest, GermanWindowRebuildsWithItsBoxesAndKeepsATableThatFails)
     EXPECT_EQ(w->listBox(1)->item(0)->text(), before);
     // The main window's F4 opens the verb table at the verb's page, or says the file is missing.
     messages.clear();
-    VerbtableExists[lgGer] = false;
+    programState().VerbtableExists[lgGer] = false;
     main->MTable_ShowVerbClick();
     EXPECT_TRUE(messages.last().startsWith(QStringLiteral("The German verb table couldn't be loaded.")));
     // Closing leaves the print command to the other windows.
@@ -165,7 +174,7 @@ TEST_F(TablesTest, F4OpensTheVerbTableAtTheVerbsPageInTheVoiceOfThePassiveBox)
     start();
     TFormKonjugieren* w = open(lgGer);
     ASSERT_NE(w, nullptr);
-    VerbtableExists[lgGer] = true;
+    programState().VerbtableExists[lgGer] = true;
     const QString programHelp = applicationHelpFile();
     type(w, QStringLiteral("machen"));
     main->MTable_ShowVerbClick();
@@ -180,7 +189,7 @@ TEST_F(TablesTest, F4OpensTheVerbTableAtTheVerbsPageInTheVoiceOfThePassiveBox)
     EXPECT_EQ(requests[1].data, passive);
     for (const Request& r : requests) {
         EXPECT_EQ(r.owner, w);
-        EXPECT_EQ(r.file, VerbtablePaths[lgGer]);
+        EXPECT_EQ(r.file, programState().VerbtablePaths[lgGer]);
     }
     // The window's box decided the page only; the program help file is back.
     EXPECT_EQ(applicationHelpFile(), programHelp);
@@ -337,7 +346,7 @@ TEST_F(TablesTest, SpecialCharactersGoIntoTheTableInputAndFollowShiftAndCtrl)
     symbols->show();
     w->inputEdit()->setText(QStringLiteral("abcd"));
     w->inputEdit()->setSelection(1, 2);
-    ActiveModule = miConjGer;
+    programState().ActiveModule = miConjGer;
     symbols->toolButton(14)->click();   // ü
     EXPECT_EQ(w->inputEdit()->text(), QStringLiteral("aüd"));
     EXPECT_EQ(w->inputEdit()->cursorPosition(), 2);
@@ -404,7 +413,7 @@ TEST_F(TablesTest, PatternWindowShowsStemAndEndingAndChecksTheRow)
     start();
     auto* pattern = dynamic_cast<TFormConhelp*>(patternWindow());
     ASSERT_NE(pattern, nullptr);
-    TrainingLanguage = lgGer;
+    setTrainingLanguage(lgGer);
     sessionVerbSet().VerbLists[lgGer] = QStringList{QStringLiteral("sprechen")};
     pattern->procShowPattern(0, 0, 0, 0, true);
     EXPECT_EQ(pattern->line(0)->text(), QStringLiteral("ich verb primitive + e"));
@@ -423,7 +432,7 @@ TEST_F(TablesTest, PatternWindowFollowsTheVoiceOfTheSessionsQuestion)
     start();
     auto* pattern = dynamic_cast<TFormConhelp*>(patternWindow());
     ASSERT_NE(pattern, nullptr);
-    TrainingLanguage = lgGer;
+    setTrainingLanguage(lgGer);
     procInitTables(lgGer);
     sessionVerbSet().VerbLists[lgGer] = QStringList{QStringLiteral("loben")};
     auto* caption = pattern->findChild<QLabel*>(QStringLiteral("Label16"));
@@ -639,7 +648,7 @@ TEST_F(TablesTest, SpecialCharactersGoIntoTheInputOfTheActiveWindow)
         act(c.action)->trigger();
         TModuleCommands* module = windowRegistry()->window(c.module - 1);
         ASSERT_NE(module, nullptr);
-        ActiveModule = c.module;
+        programState().ActiveModule = c.module;
         if (c.grid) {
             auto* grid = child<QAbstractItemView>(module->moduleWidget(), c.input);
             ASSERT_NE(grid, nullptr);
@@ -666,7 +675,7 @@ TEST_F(TablesTest, SpecialCharactersGoIntoTheInputOfTheActiveWindow)
     }
     // A window without an input (the multiple-choice test) leaves the others alone.
     act("MModules_Multi")->trigger();
-    ActiveModule = miMultipleChoice;
+    programState().ActiveModule = miMultipleChoice;
     auto* search = child<QLineEdit>(windowRegistry()->window(miSearch - 1)->moduleWidget(), "EditSearch");
     symbols->toolButton(14)->click();
     EXPECT_EQ(search->text(), QStringLiteral("aüd"));

@@ -110,7 +110,7 @@ TEST_F(TrainingWindowTest, TrainingOneSessionWithALanguageSwitch)
     ASSERT_FALSE(germanCard.isEmpty());
     saved.clear();
     w->PopupMenuLanguage2->findChild<QAction*>("Dutch2")->trigger();
-    EXPECT_EQ(TrainingLanguage, lgDut);
+    EXPECT_EQ(trainingLanguage(), lgDut);
     EXPECT_EQ(saved, QStringList{"German"});
     const QString stats = readText(dataPath("flexoro_statistics.ini"));
     for (const QString& v : germanCard) EXPECT_TRUE(stats.contains(v + ", ")) << v.toStdString();
@@ -146,7 +146,7 @@ TEST_F(TrainingWindowTest, TrainingTwoSession)
     ASSERT_TRUE(w);
     ASSERT_GE(session().Question.VerbIndex[1], 0);
     session().AnswerLog.clear();
-    TrainingOptions.Continue = false;
+    changeTrainingOptions([&](TTrainingOptions& o) { o.Continue = false; });
 
     // Five rows right and one wrong: the verb counts wrong at once.
     for (int i = 0; i < 6; ++i) w->EditData[i]->setText(i == 3 ? QStringLiteral("xyz") : expected(1, i));
@@ -172,16 +172,16 @@ TEST_F(TrainingWindowTest, TrainingTwoSession)
     // A row that holds only its pronoun counts as empty: nothing is counted.
     act("NextVerbAll")->trigger();
     for (int i = 0; i < 6; ++i) w->EditData[i]->setText(expected(1, i));
-    w->EditData[2]->setText(funcGetPronoun(TrainingLanguage, "-", session().Question.Mode[1], 2, session().Question.Male[1]));
+    w->EditData[2]->setText(funcGetPronoun(trainingLanguage(), "-", session().Question.Mode[1], 2, session().Question.Male[1]));
     if (!w->EditData[2]->text().isEmpty()) {
-        changeEngineSettings(TrainingLanguage, [](TEngineSettings& s) { s.persPron = uiTexts().PronAdd; });
+        changeEngineSettings(trainingLanguage(), [](TEngineSettings& s) { s.persPron = uiTexts().PronAdd; });
         act("NextVerbAll")->trigger();
         for (int i = 0; i < 6; ++i)
             if (i != 2) w->EditData[i]->setText(expected(1, i));
         ASSERT_FALSE(w->EditData[2]->text().isEmpty());   // the pronoun the row was given
         w->sbCheckAll->click();
         EXPECT_EQ(counts.size(), 2u);
-        changeEngineSettings(TrainingLanguage, [](TEngineSettings& s) { s.persPron = uiTexts().PronCheck; });
+        changeEngineSettings(trainingLanguage(), [](TEngineSettings& s) { s.persPron = uiTexts().PronCheck; });
     }
 }
 

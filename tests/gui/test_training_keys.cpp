@@ -6,15 +6,16 @@
 // the info lines follow the new question.
 #include "tests/gui/training_fixture.h"
 
+#include "appcore/program.h"
 #include "appcore/settings.h"
 #include "appcore/settings.h"
 #include "guikit/toolwindows.h"
 #include "language/uitexts.h"
 #include "symbols/gui/formsymbol.h"
+#include "tests/gui/openwindows.h"
 #include "training/gui/multi1.h"
 #include "training/gui/training1.h"
 #include "training/gui/training2.h"
-#include "tests/gui/openwindows.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -37,7 +38,7 @@ struct TrainingKeysTest : TrainingStateTest {
     static QString formOf(int person)
     {
         expected(1, person);   // conjugates the question's verb
-        return funcGetForm(TrainingLanguage, session().Question.Mode[1], session().Question.Tense[1], person);
+        return funcGetForm(trainingLanguage(), session().Question.Mode[1], session().Question.Tense[1], person);
     }
     static bool focusedOn(QWidget* w)
     {
@@ -137,7 +138,7 @@ TEST_F(TrainingKeysTest, NextVerbCommandWorksInTheMultipleChoiceTest)
         act("MModules_Multi")->trigger();
         TFormMulti* w = formMulti();
         ASSERT_TRUE(w);
-        ASSERT_EQ(ActiveModule, miMultipleChoice);
+        ASSERT_EQ(programState().ActiveModule, miMultipleChoice);
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
         ASSERT_TRUE(act("NextVerbAll")->isEnabled());
@@ -210,7 +211,7 @@ TEST_F(TrainingKeysTest, ADialogWithoutAChangeKeepsTheQuestionAndTheTypedAnswer)
             EXPECT_EQ(w->LabelText->text(), cue);
         }
     }
-    EXPECT_EQ(TrainingLanguage, lgFra);
+    EXPECT_EQ(trainingLanguage(), lgFra);
 }
 
 // After the message that a training limit is reached and the statistics
@@ -233,7 +234,7 @@ TEST_F(TrainingKeysTest, PatternWindowFollowsTheQuestionAfterTheLimitMessage)
     act("MModules_Training")->trigger();
     TFormTraining1* w = formTraining1();
     ASSERT_TRUE(w);
-    TrainingOptions.Continue = true;
+    changeTrainingOptions([&](TTrainingOptions& o) { o.Continue = true; });
     changeProgramSettings([](TSettings& s) {
         s.Limits.Answers = 1;
         s.Limits.AnswersText = QStringLiteral("1");
@@ -259,8 +260,8 @@ TEST_F(TrainingKeysTest, TrainingTwoSolutionsClearTheLastVerbsInfoLines)
     act("MModules_Training2")->trigger();
     TFormTraining2* w = formTraining2();
     ASSERT_TRUE(w);
-    TrainingOptions.Continue = true;
-    TrainingOptions.Solution = false;
+    changeTrainingOptions([&](TTrainingOptions& o) { o.Continue = true; });
+    changeTrainingOptions([&](TTrainingOptions& o) { o.Solution = false; });
     changeEngineSettings(lgGer, [](TEngineSettings& s) { s.persPron = uiTexts().PronIgnore; });
     // Every row right without its pronoun: each info line gives the
     // complete solution, and the next question comes.

@@ -9,10 +9,12 @@
 
 #include "appcore/cardbox.h"
 #include "appcore/optionstore.h"
-#include "appcore/trainingstate.h"
+#include "appcore/program.h"
 #include "appcore/settings.h"
+#include "appcore/trainingstate.h"
 #include "engines/langmodule.h"
 #include "guikit/mainservices.h"
+#include "tests/gui/openwindows.h"
 #include "training/core/trainingcore.h"
 #include "training/gui/multi1.h"
 #include "training/gui/training1.h"
@@ -62,19 +64,19 @@ TEST_F(TrainingQuestionTest, WindowsOpenWithTheirFirstQuestion)
 {
     // Training I at program start, Training II from the tool bar.
     startTraining(0x0703 | 1 << 6);
-    TrainingOptions.ShowPersMod = true;
+    changeTrainingOptions([&](TTrainingOptions& o) { o.ShowPersMod = true; });
     ASSERT_TRUE(formTraining1());
     expectQuestion(formTraining1());
     act("MModules_Training2")->trigger();
     ASSERT_TRUE(formTraining2());
     expectQuestion(formTraining2());
-    EXPECT_EQ(ActiveModule, miTraining2);
+    EXPECT_EQ(programState().ActiveModule, miTraining2);
 }
 
 TEST_F(TrainingQuestionTest, ALaterActivationKeepsTheQuestionAndTheTypedAnswer)
 {
     startTraining();
-    TrainingOptions.ShowPersMod = true;
+    changeTrainingOptions([&](TTrainingOptions& o) { o.ShowPersMod = true; });
     act("MModules_Training")->trigger();
     TFormTraining1* w = formTraining1();
     ASSERT_TRUE(w);
@@ -88,7 +90,7 @@ TEST_F(TrainingQuestionTest, ALaterActivationKeepsTheQuestionAndTheTypedAnswer)
     ASSERT_TRUE(formMulti());
     changeProgramSettings([](TSettings& s) { s.Limits.Answers = 2; });
     act("MModules_Training")->trigger();
-    EXPECT_EQ(ActiveModule, miTraining1);
+    EXPECT_EQ(programState().ActiveModule, miTraining1);
     EXPECT_EQ(session().Question.VerbIndex[0], verb);
     EXPECT_EQ(w->LabelText->text(), cue);
     EXPECT_EQ(w->LabelModo->text(), mode);
@@ -132,7 +134,7 @@ TEST_F(TrainingQuestionTest, NoAnswerIsGradedWithoutAQuestionOnScreen)
 TEST_F(TrainingQuestionTest, ALanguageChangeGivesTheInactiveWindowAQuestionOfTheNewPair)
 {
     startTraining();
-    TrainingOptions.ShowPersMod = true;
+    changeTrainingOptions([&](TTrainingOptions& o) { o.ShowPersMod = true; });
     FakePattern pattern;
     auto [w1, w2] = openBothTrainings();
     ASSERT_TRUE(w1 && w2);
@@ -142,8 +144,8 @@ TEST_F(TrainingQuestionTest, ALanguageChangeGivesTheInactiveWindowAQuestionOfThe
     // French from Training II's flag menu: Training I, inactive, shows a
     // French question at once; the pattern window follows the active window.
     w2->PopupMenuLanguage2->findChild<QAction*>("French2")->trigger();
-    ASSERT_EQ(TrainingLanguage, lgFra);
-    EXPECT_EQ(ActiveModule, miTraining2);
+    ASSERT_EQ(trainingLanguage(), lgFra);
+    EXPECT_EQ(programState().ActiveModule, miTraining2);
     expectQuestion(w1);
     expectQuestion(w2);
     EXPECT_EQ(w1->LabelModo->text(),
@@ -164,8 +166,8 @@ TEST_F(TrainingQuestionTest, ALanguageChangeGivesTheInactiveWindowAQuestionOfThe
     act("MModules_Multi")->trigger();
     ASSERT_TRUE(formMulti());
     formMulti()->findChild<QMenu*>("PopupMenuLanguage2")->findChild<QAction*>("Spanish2")->trigger();
-    ASSERT_EQ(TrainingLanguage, lgSpa);
-    EXPECT_EQ(ActiveModule, miMultipleChoice);
+    ASSERT_EQ(trainingLanguage(), lgSpa);
+    EXPECT_EQ(programState().ActiveModule, miMultipleChoice);
     expectQuestion(w1);
     expectQuestion(w2);
     EXPECT_EQ(w1->LabelModo->text(),
@@ -212,7 +214,7 @@ TEST_F(TrainingQuestionTest, AnAutomaticNextQuestionWithItsSolutionClearsTheInfo
     act("MModules_Training")->trigger();
     TFormTraining1* w = formTraining1();
     ASSERT_TRUE(w);
-    TrainingOptions.Solution = TrainingOptions.Continue = true;
+    changeTrainingOptions([&](TTrainingOptions& o) { o.Solution = o.Continue = true; });
     // An answer in capitals is right, and the checker's info line gives
     // the solution as written.
     w->EditData->setText(expected(0, session().Person).toUpper());
@@ -302,9 +304,9 @@ TEST_F(TrainingQuestionTest, APassiveQuestionOnlyForAVerbThatHasAPassive)
     act("MModules_Training")->trigger();
     TFormTraining1* w = formTraining1();
     ASSERT_TRUE(w);
-    TrainingOptions.Special = true;
+    changeTrainingOptions([&](TTrainingOptions& o) { o.Special = true; });
     session().TrainingPassive = true;
-    PassiveSlots[lgGer].fill(true);
+    changePassiveSlots([&](TPassiveSlots& held) { held[lgGer].fill(true); });
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
     changeTrainingChoices([&](TTrainingChoices& tc) {
         tc.ModeAllowed = {};
@@ -402,7 +404,7 @@ TEST_F(TrainingQuestionTest, PatternWindowAndAnswerLogNameTheirOwnQuestionsMoodA
         multi->ButtonNextClick();
     ASSERT_FALSE(q.Mode[tkMultipleChoice] == q.Mode[tkTraining1] && q.Tense[tkMultipleChoice] == q.Tense[tkTraining1]);
     act("MModules_Training")->trigger();
-    ASSERT_EQ(ActiveModule, miTraining1);
+    ASSERT_EQ(programState().ActiveModule, miTraining1);
     w1->EditData->setText(QStringLiteral("xyz"));
     QTest::keyClick(w1->EditData, Qt::Key_Return);
     ASSERT_FALSE(session().AnswerLog.isEmpty());

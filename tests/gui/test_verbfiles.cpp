@@ -1,20 +1,24 @@
 // The verb-file windows offscreen: the search window's run and threshold,
 // the editor's save, its refused save and close, its keys and printout, and
 // the favourites dialog.
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
+#include "appcore/changes.h"
 #include "appcore/settings.h"
 #include "appcore/trainingdata.h"
 #include "appcore/verbfile.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
-#include "platform/gui/printjob.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "options/gui/formsettings.h"
+#include "platform/gui/printjob.h"
+#include "platform/uitext.h"
 #include "tests/gui/celltyping.h"
 #include "tests/support/testenv.h"
-#include "appcore/changes.h"
-#include "verbfiles/gui/formverbsearch.h"
-#include "verbfiles/core/verbsetprint.h"
-#include "verbfiles/gui/formverbsets.h"
 #include "verbfiles/core/favorites.h"
+#include "verbfiles/core/verbsetprint.h"
+#include "verbfiles/gui/formverbsearch.h"
+#include "verbfiles/gui/formverbsets.h"
 #include "verbfiles/gui/verbfiledialogs.h"
 
 #include <QApplication>
@@ -42,12 +46,11 @@ class VerbFileWindows : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegistryVersionKey = "Flexoro 2.6";
         setUiGerman(false);
         procSetLanguageTexts();
-        MotherLanguage = lgEng;
-        TrainingLanguage = lgGer;
-        CurrentVerbset = verbsetNames()[0];
+        setMotherLanguage(lgEng);
+        setTrainingLanguage(lgGer);
+        setCurrentVerbset(verbsetNames()[0]);
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = 2; });
         env.copyShipped("flexoro_settings.ger");
         procInitTables(lgGer);
@@ -55,9 +58,9 @@ protected:
         env.writeFile("data/flexoro/v.ini", "[Options]\r\nLang1 = de\r\nLang2 = du\r\nLang3 = en\r\nLang4 = fr\r\n"
                                             "Lang5 = it\r\nLang6 = po\r\nLang7 = sp\r\nLang8 = lt\r\n\r\n"
                                             "[Verbset_1]\r\ngehen = gaan = go\r\n\r\n[Mine]\r\nkeep\r\n");
-        VerbFilePath = env.dataDir() + "/v.ini";
-        StatFilePath = env.dataDir() + "/stats.ini";
-        procLoadVerbset(sessionCardBox(), sessionVerbSet(), CurrentVerbset, false);
+        setVerbFilePath(env.dataDir() + "/v.ini");
+        setStatFilePath(env.dataDir() + "/stats.ini");
+        procLoadVerbset(sessionCardBox(), sessionVerbSet(), currentVerbset(), false);
     }
     TestEnv env;
     MessageRecorder boxes;
@@ -336,7 +339,7 @@ TEST_F(VerbFileWindows, VerbinfoImportKeepsItsOfferWhenTheSettingsFileCannotBeRe
 
 TEST_F(VerbFileWindows, FavouritesRefuseAddingWithoutACurrentFile)
 {
-    VerbFilePath.clear();
+    setVerbFilePath(QString());
     TFormFavorites dialog(nullptr);
     dialog.Button3Click();
     EXPECT_TRUE(boxes.last().contains("no verbfile"));
@@ -353,7 +356,7 @@ TEST_F(VerbFileWindows, FavouritesTellFilesApartByTheirWholePath)
     dialog.show();
     auto* addCurrent = dialog.findChild<QPushButton*>("Button3");
     ASSERT_TRUE(addCurrent);
-    VerbFilePath = "/x/a/verbs.ini";
+    setVerbFilePath("/x/a/verbs.ini");
     QTest::mouseClick(addCurrent, Qt::LeftButton);
     EXPECT_EQ(dialog.paths(), (QStringList{"/x/a/Verbs.ini", "/y/x/a/verbs.ini", "/x/a/verbs.ini"}));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().toStdString();

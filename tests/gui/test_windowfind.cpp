@@ -1,5 +1,8 @@
-#include "appcore/common.h"
+#include "appcore/program.h"
 #include "guikit/windowfind.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <QWidget>
@@ -20,11 +23,11 @@ TEST(WindowFind, FindsAVisibleWindowByTheBeginningOfItsTitle)
     EXPECT_EQ(funcFindWindowByTitle(QString()), nullptr);
     EXPECT_EQ(funcFindWindowByTitle(QStringLiteral("Flexoro, Verb table, Latin")), nullptr);   // not shown
 
-    VerbtableExists.fill(true);
+    programState().VerbtableExists.fill(true);
     EXPECT_EQ(funcFindVerbtableWindow(nullptr, lgGer), &help);
     EXPECT_EQ(funcFindVerbtableWindow(nullptr, lgDut), nullptr);
     EXPECT_EQ(funcFindVerbtableWindow(nullptr, NoLanguage), nullptr);
-    VerbtableExists[lgGer] = false;   // help not installed: never found
+    programState().VerbtableExists[lgGer] = false;   // help not installed: never found
     EXPECT_EQ(funcFindVerbtableWindow(nullptr, lgGer), nullptr);
-    VerbtableExists.fill(false);
+    programState().VerbtableExists.fill(false);
 }

@@ -20,12 +20,12 @@ protected:
         reg.WriteBinaryData(QStringLiteral("Behaviour"), storeBytes(behaviour, 2));
         reg.CloseKey();
         start();
-        ASSERT_EQ(TrainingLanguage, lgGer);
+        ASSERT_EQ(trainingLanguage(), lgGer);
     }
     // The expected answer of a question's person with its pronoun.
     static QString expected(int kind, int person)
     {
-        const TLanguage lang = TrainingLanguage;
+        const TLanguage lang = trainingLanguage();
         const QString verb = sessionVerbSet().VerbLists[lang][session().Question.VerbIndex[kind]];
         EXPECT_TRUE(funcConjugate(TLanguage(lang), verb, voiceOf(session().QuestionPassive), false, false, session().Question.Male[kind]));
         const QString form = funcGetForm(TLanguage(lang), session().Question.Mode[kind], session().Question.Tense[kind], person);
@@ -37,16 +37,16 @@ protected:
 // limits: put back for the tests after them.
 class TrainingStateTest : public TrainingWindowsTest {
 protected:
-    const TTrainingOptions savedOptions = TrainingOptions;
-    const TLanguage savedMother = MotherLanguage, savedTraining = TrainingLanguage;
+    const TTrainingOptions savedOptions = trainingOptions();
+    const TLanguage savedMother = motherLanguage(), savedTraining = trainingLanguage();
 
     void TearDown() override
     {
         TrainingWindowsTest::TearDown();
-        TrainingOptions = savedOptions;
+        changeTrainingOptions([&](TTrainingOptions& o) { o = savedOptions; });
         changeProgramSettings([](TSettings& s) { s.Limits.Answers = s.Limits.Correct = s.Limits.Wrong = 0; });
-        MotherLanguage = savedMother;
-        TrainingLanguage = savedTraining;
-        if (TrainingLanguage >= 0) procInitTables(TrainingLanguage);
+        setMotherLanguage(savedMother);
+        setTrainingLanguage(savedTraining);
+        if (trainingLanguage() >= 0) procInitTables(trainingLanguage());
     }
 };

@@ -1,14 +1,17 @@
 // The tense-group table, and the options dialog's fill, writer, defaults
 // and passive lists, driven through a map of named controls.
-#include "appcore/common.h"
 #include "appcore/optionstore.h"
 #include "appcore/passiveslots.h"
 #include "appcore/settings.h"
 #include "appcore/tensegroups.h"
+#include "appcore/trainingstate.h"
 #include "appcore/uilanguage.h"
 #include "engines/portuguese.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "options/core/optionsform.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <QMap>
@@ -86,7 +89,6 @@ class OptionsForm : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegistryVersionKey = QStringLiteral("Flexoro 2.6");
         setUiGerman(true);
         procSetLanguageTexts();
         for (const QString& s : optionWriteOrder()) procReadOptions(s);
@@ -237,7 +239,7 @@ TEST_F(OptionsForm, WriterStoresWhatTheControlsShow)
     EXPECT_EQ(stored({}, QStringLiteral("Regular Verbs")), bytes({2}));
     EXPECT_EQ(stored({}, QStringLiteral("USEnglish")), bytes({1}));
     EXPECT_EQ(stored({}, QStringLiteral("OptionsRiter")), bytes({7}));
-    EXPECT_EQ(OptionsPage, 7);
+    EXPECT_EQ(programSettings().OptionsPage, 7);
     EXPECT_FALSE(stored({}, QStringLiteral("Help")).has_value());
 }
 
@@ -272,7 +274,7 @@ TEST_F(OptionsForm, DefaultsOfAPageComeBackFromTheStore)
     c.setChecked(QStringLiteral("CBChkSymFra"), false);
     c.setChecked(QStringLiteral("CBGerInd1"), false);
     c.setChecked(QStringLiteral("CBKeepSSGer"), true);
-    for (auto& row : PassiveSlots) row.fill(true);
+    changePassiveSlots([&](TPassiveSlots& held) { for (auto& row : held) row.fill(true); });
     changeTrainingChoices([](TTrainingChoices& tc) { tc.PassiveByLanguage.fill(true); });
     writeAll(c);
 
@@ -305,8 +307,8 @@ TEST_F(OptionsForm, DefaultsOfAPageComeBackFromTheStore)
 
 TEST_F(OptionsForm, PassiveListsKeepTableOrder)
 {
-    PassiveSlots[lgGer].fill(false);
-    PassiveSlots[lgGer][0] = PassiveSlots[lgGer][4] = true;   // "a", "e"
+    changePassiveSlots([&](TPassiveSlots& held) { held[lgGer].fill(false); });
+    changePassiveSlots([&](TPassiveSlots& held) { held[lgGer][0] = held[lgGer][4] = true; });   // "a", "e"
     auto lists = passiveLists(lgGer);
     EXPECT_EQ(lists.passive, (std::vector<int>{0, 4}));
     ASSERT_EQ(lists.active[1], 2);   // "c" is the second active row
@@ -319,8 +321,8 @@ TEST_F(OptionsForm, PassiveListsKeepTableOrder)
     EXPECT_EQ(stored(QStringLiteral("German"), QStringLiteral("passive")), bytes({0x00, 0x80, 0x0A}));
 
     // The last row out leaves the list empty; a further move has no row.
-    PassiveSlots[lgDut].fill(false);
-    PassiveSlots[lgDut][3] = true;
+    changePassiveSlots([&](TPassiveSlots& held) { held[lgDut].fill(false); });
+    changePassiveSlots([&](TPassiveSlots& held) { held[lgDut][3] = true; });
     EXPECT_EQ(movePassiveEntry(lgDut, 0, true), -1);
     EXPECT_TRUE(passiveLists(lgDut).passive.empty());
     EXPECT_EQ(movePassiveEntry(lgDut, 0, true), -2);

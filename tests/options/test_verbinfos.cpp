@@ -2,10 +2,13 @@
 // catalogue, loading and splitting, the grid commands, the section rewrite
 // and its failures, and the printout.
 #include "appcore/changes.h"
-#include "appcore/common.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "options/core/verbinfos.h"
 #include "platform/printcanvas.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>

@@ -3,13 +3,17 @@
 // temporary file stays. The disk is simulated by a file-size limit in a child
 // process (with SIGXFSZ ignored a write past the limit fails with EFBIG, as
 // one on a full disk fails with ENOSPC), so the limit touches no other test.
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
+#include "appcore/program.h"
 #include "appcore/settings.h"
 #include "appcore/statfile.h"
 #include "engines/langmodule.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "options/core/verbinfos.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/core/dataexchange.h"
 #include "verbfiles/core/verbsetwriter.h"
@@ -66,7 +70,7 @@ protected:
     {
         setUiGerman(false);
         procSetLanguageTexts();
-        TrainingLanguage = lgGer;
+        setTrainingLanguage(lgGer);
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     }
     TestEnv env;
@@ -84,14 +88,14 @@ struct Writer {
 const Writer kWriters[] = {
     {"statistics", "data/flexoro/flexoro_statistics.ini", "[Statistik De]\r\nalt, 1\r\n",
      [](const QString& path, int size, MessageRecorder& boxes) {
-         StatFilePath = path;
+         setStatFilePath(path);
          TCardBox cardBox;
          for (const QString& line : fillerLines(size)) {
              cardBox.CardVerbs << line.section(QLatin1Char(','), 0, 0);
              cardBox.CardCounters << QStringLiteral("2");
          }
          boxes.clear();
-         procSaveStatistics(cardBox, TrainingLanguage);
+         procSaveStatistics(cardBox, trainingLanguage());
          return boxes.count() == 0;
      }},
     {"registry store", "config/flexoro/registry.reg", "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Flexoro]\r\n\"Alt\"=\"1\"\r\n",
@@ -116,8 +120,8 @@ const Writer kWriters[] = {
      }},
     {"verb file", "verbs/meine.ini", kOptions + "[Verbset_1]\r\nalt\r\n",
      [](const QString& path, int size, MessageRecorder&) {
-         VerbFilePath = path;
-         VerbFileLangCodes = canonicalCodes();
+         setVerbFilePath(path);
+         programState().VerbFileLangCodes = canonicalCodes();
          QList<TVerbRow> rows;
          for (const QString& line : fillerLines(size / 8)) {   // a row line holds about 150 bytes
              TVerbRow row;

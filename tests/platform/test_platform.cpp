@@ -1,7 +1,10 @@
-#include "appcore/common.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
 #include <QDateTime>

@@ -1,15 +1,23 @@
 // The card box: the move of a verb per answer, the box populations, the
 // option checks and store, and the statistics-file section tools.
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
 #include "appcore/optionstore.h"
+#include "appcore/places.h"
+#include "appcore/program.h"
 #include "appcore/settings.h"
 #include "appcore/startup.h"
+#include "appcore/statsection.h"
+#include "appcore/trainingstate.h"
+#include "appcore/verbset.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 #include "statistics/core/boxsettings.h"
 #include "statistics/core/cardmove.h"
 #include "statistics/core/counters.h"
-#include "appcore/statsection.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +40,7 @@ struct CardBoxTest : ::testing::Test {
         procInitProgramIdentity();
         setUiGerman(false);
         procSetLanguageTexts();
-        TrainingLanguage = lgGer;
+        setTrainingLanguage(lgGer);
         changeCardBoxSettings([&](TCardBoxSettings& cbs) {
             cbs.SelectionMode = smSchedule;
             cbs.WrongAnswerRule = wrOneBoxBack;
@@ -47,7 +55,7 @@ struct CardBoxTest : ::testing::Test {
         verbs.MissingMotherVerbCount = verbs.ExcludedVerbCount = 0;
         changeTrainingChoices([](TTrainingChoices& tc) { tc.RegularFilter = tc.ReflexiveFilter = 0; });
         verbs.TrainingClassCounts = {7, 3, 9, 1};
-        ActiveModule = miTraining1;
+        programState().ActiveModule = miTraining1;
         previousHook = setCardBoxRefreshHook([this](int id, const QString& verb) { refreshed.push_back({id, verb}); });
         procClearCounters(counters);
     }
@@ -124,13 +132,13 @@ TEST_F(CardBoxTest, AnswersMoveVerbsBetweenBoxes)
 
 TEST_F(CardBoxTest, RandomModeAndOtherWindowsLeaveTheCardBoxAlone)
 {
-    ActiveModule = miVerbsets;
+    programState().ActiveModule = miVerbsets;
     procCountAnswer(counters, cardBox, verbs, QStringLiteral("gehen"), true, 0, 0);
     EXPECT_EQ(cardBox.CardCounters[0], QStringLiteral("26"));
     EXPECT_TRUE(refreshed.empty());   // the verb-set editor is active
 
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
-    ActiveModule = miTraining2;
+    programState().ActiveModule = miTraining2;
     procCountAnswer(counters, cardBox, verbs, QStringLiteral("gehen"), true, 0, 0);
     EXPECT_EQ(cardBox.CardCounters[0], QStringLiteral("26"));
     EXPECT_TRUE(refreshed.empty());

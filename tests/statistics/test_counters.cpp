@@ -1,11 +1,17 @@
 // The answer counters: the slot of each (mood, tense) per language, the sums
 // in the store, saturation, and the recommendation made from the totals.
-#include "appcore/settings.h"
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
 #include "appcore/optionstore.h"
+#include "appcore/places.h"
+#include "appcore/settings.h"
 #include "appcore/startup.h"
+#include "appcore/verbset.h"
 #include "engines/portuguese.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 #include "statistics/core/counters.h"
 #include "statistics/core/recommend.h"
 #include "tests/support/testenv.h"
@@ -26,7 +32,7 @@ struct CountersTest : ::testing::Test {
         procInitProgramIdentity();
         setUiGerman(true);
         procSetLanguageTexts();
-        TrainingLanguage = lgGer;
+        setTrainingLanguage(lgGer);
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });   // counting only; the card box has its own tests
         setEngineSwitch(lgPor, "PretPerf", false);
         setEngineSwitch(lgPor, "MaisQuePerf", false);
@@ -103,7 +109,7 @@ TEST_F(CountersTest, EachMoodAndTenseCountsInItsSlot)
 
     // Through the routine the training windows call: the Portuguese option
     // of the engine decides, right and wrong go apart.
-    TrainingLanguage = lgPor;
+    setTrainingLanguage(lgPor);
     setEngineSwitch(lgPor, "PretPerf", true);
     procCountAnswer(counters, cardBox, verbs, QStringLiteral("falar"), true, 0, 4);
     procCountAnswer(counters, cardBox, verbs, QStringLiteral("falar"), false, 0, 4);
@@ -292,7 +298,7 @@ TEST_F(CountersTest, RecommendationNeedsTheTrainingLanguagesTotals)
     // After a saved training there is a recommendation.
     counters.T[cpIndicative][0] = 3;
     counters.F[cpSubjunctive][0] = 1;
-    ASSERT_TRUE(procSaveCounters(counters, TrainingLanguage));
+    ASSERT_TRUE(procSaveCounters(counters, trainingLanguage()));
     EXPECT_TRUE(funcGetRecommendedModes(worst, least));
     EXPECT_EQ(worst, 2);
     EXPECT_EQ(least, 2);

@@ -1,45 +1,51 @@
 #include "tests/support/sharedstate.h"
 
-#include "appcore/common.h"
-#include "appcore/optionstore.h"
-#include "appcore/settings.h"
+#include "appcore/program.h"
 #include "appcore/statfile.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
+#include "language/uitexts.h"
 #include "platform/backgroundsave.h"
 #include "platform/filemessage.h"
+#include "platform/uitext.h"
 #include "statistics/core/counters.h"
 #include "training/core/traininghooks.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+namespace {
+// The program object of the running test, installed in place of the one
+// the test before used.
+std::unique_ptr<TProgram> g_program;
+std::unique_ptr<TProgramScope> g_installed;
+
+void installFreshProgram()
+{
+    g_installed.reset();
+    g_program = std::make_unique<TProgram>();
+    g_installed = std::make_unique<TProgramScope>(*g_program);
+}
+} // namespace
+
 void resetSharedState()
 {
     // A save the last test left running ends (and reports) before anything is reset.
     finishBackgroundSaves();
-    // Languages, UI texts and the verb file; no file reported yet.
+    // The settings a program holds before it reads the option store
+    // (languages, verb file, training options, card filters and forms
+    // trained, card box, limits, browsers and engines) and the core's
+    // run-time state of a program just started.
+    installFreshProgram();
+    // UI texts; no file reported yet.
     forgetFileMessages();
     setUiGerman(false);
     procSetLanguageTexts();
-    setLearnerLanguages(QString(), QString());
-    VerbFilePath.clear();
     procInstallVerbSource();
-    RecentFiles = {};
-    CurrentVerbset.clear();
-    VerbsetCountText.clear();
-    VerbFileLangCodes = {};
 
-    // The statistics file (each test's card box is its own).
-    StatFilePath.clear();
-
-    // Training options and the running training.
-    TrainingOptions = TTrainingOptions{};
-    PassiveSlots = {};
-    ActiveModule = 0;
+    // The running training.
     trainingHooks() = TTrainingHooks{};
-
-    // The settings a program holds before it reads the option store: card
-    // filters and forms trained, card box, limits, browsers and engines.
-    setProgramSettings(TSettings{});
 }
 
 namespace {
@@ -56,5 +62,7 @@ private:
 
 void resetBeforeEachTest(void (*reset)())
 {
+    // A program object for what runs before the first test (suite set-ups).
+    installFreshProgram();
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetListener(reset));
 }

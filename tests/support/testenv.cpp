@@ -1,6 +1,6 @@
 #include "tests/support/testenv.h"
 
-#include "appcore/common.h"
+#include "language/languages.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"

@@ -1,6 +1,6 @@
 // The special-character highlight and insertion, the hot-key names and
 // duplicate hot keys.
-#include "appcore/common.h"
+#include "platform/uitext.h"
 #include "symbols/core/hotkeys.h"
 #include "symbols/core/symbols.h"
 

@@ -1,6 +1,10 @@
 // Pattern lines of the builders whose engines are built.
-#include "appcore/common.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 #include "tables/core/pattern.h"
 #include "tests/support/testenv.h"
 

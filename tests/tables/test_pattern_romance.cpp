@@ -1,7 +1,11 @@
 // Pattern lines of the French passive and of the French and Italian verbs
 // with two pronouns (s'en aller, cavarsela, farcela).
-#include "appcore/common.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 #include "tables/core/pattern.h"
 #include "tests/support/testenv.h"
 

@@ -1,13 +1,17 @@
 // Building and printing conjugation tables without a window: the lists,
 // pronouns and pre-selected irregular forms each language's table shows,
 // and the printed page (headings, bold-italic selections, page breaks).
-#include "appcore/settings.h"
-#include "appcore/common.h"
 #include "appcore/printmetrics.h"
-#include "engines/langmodule.h"
+#include "appcore/program.h"
+#include "appcore/settings.h"
 #include "engines/dutch.h"
 #include "engines/english.h"
+#include "engines/langmodule.h"
 #include "engines/portuguese.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 #include "tables/core/tablebuild.h"
 #include "tables/core/tableprint.h"
 #include "tests/support/testenv.h"
@@ -173,7 +177,7 @@ TEST_F(TableBuildTest, GermanPageHasHeadingsSelectionsInBoldItalicAndOnePageInPo
     EXPECT_TRUE(irregular->boldItalic);
     EXPECT_FALSE(portrait.find(QStringLiteral("ich befehle"))->boldItalic);
     EXPECT_TRUE(portrait.find(QString(50, QLatin1Char('x'))));
-    EXPECT_EQ(irregular->x, PrintMetrics.LeftX);
+    EXPECT_EQ(irregular->x, programState().PrintMetrics.LeftX);
     EXPECT_TRUE(portrait.find(QStringLiteral("Infinitive: befehlen")));
     // The thick rule under each 12-pt block name stays clear of its descent.
     portrait.setFontSize(12);
@@ -186,7 +190,7 @@ TEST_F(TableBuildTest, GermanPageHasHeadingsSelectionsInBoldItalicAndOnePageInPo
                                        [&](const auto& l) { return l.width == 3 && l.y1 > t.y; });
         ASSERT_NE(rule, portrait.lines.end()) << t.text.toStdString();
         EXPECT_GT(rule->y1, t.y + headingHeight) << t.text.toStdString();
-        EXPECT_LT(rule->y1, t.y + 2 * PrintMetrics.LineHeight) << t.text.toStdString();   // above the next line
+        EXPECT_LT(rule->y1, t.y + 2 * programState().PrintMetrics.LineHeight) << t.text.toStdString();   // above the next line
     }
     EXPECT_EQ(blocks, 4);
 
@@ -212,7 +216,7 @@ TEST_F(TableBuildTest, PortuguesePageAndFailures)
     const auto* fiz = c.find(QStringLiteral("(eu) fiz"));
     ASSERT_TRUE(fiz);
     EXPECT_TRUE(fiz->boldItalic);
-    EXPECT_EQ(fiz->x, PrintMetrics.LeftX);   // the pretérito perfeito opens its block
+    EXPECT_EQ(fiz->x, programState().PrintMetrics.LeftX);   // the pretérito perfeito opens its block
     const auto* model = c.find(QStringLiteral("Conjugation: ") + r.values[QStringLiteral("Edit7")].text);
     ASSERT_TRUE(model);
     EXPECT_TRUE(model->boldItalic);

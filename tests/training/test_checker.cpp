@@ -1,6 +1,7 @@
 // The answer checker on real forms of the built engines.
 #include "tests/training/training_support.h"
 
+#include "appcore/settings.h"
 #include "engines/portuguese.h"
 
 namespace {
@@ -167,7 +168,7 @@ TEST_F(TrainingTest, DutchExplanationShowsTheGlossInBrackets)
 TEST_F(TrainingTest, PartlyRightCountsAsWrongWithoutErrorCheck)
 {
     useLanguages(lgGer, lgEng, {"träumen"}, {"dream"});
-    TrainingOptions.CheckError = false;
+    changeTrainingOptions([&](TTrainingOptions& o) { o.CheckError = false; });
     TCheckState cs;
     cs = funcCheckAnswer(session, "I dreamt", 0, 0, 1, 0, true);
     EXPECT_EQ(cs.Grade, 4);

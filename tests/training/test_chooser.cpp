@@ -223,7 +223,7 @@ TEST_F(ChooserTest, PersonsOfTheImperative)
         {lgLat, 1, {false, true, true, true, true, true}, {1, 2, 4, 5, 255}},
     };
     for (const Case& c : cases) {
-        TrainingLanguage = c.lang;
+        setTrainingLanguage(c.lang);
         changeTrainingChoices([&](TTrainingChoices& tc) { tc.PersonAllowed = c.allowed; });
         std::set<int> seen;
         for (int i = 0; i < 300; ++i) seen.insert(funcChoosePerson(5, c.tense));
@@ -249,7 +249,7 @@ TEST_F(ChooserTest, GenderFollowsTheOption)
 
 TEST_F(ChooserTest, StandardFormsWidenTheChoiceAndLeaveTheOptionsAlone)
 {
-    TrainingLanguage = lgDut;
+    setTrainingLanguage(lgDut);
     allow(1, {0, 1});
     changeTrainingChoices([&](TTrainingChoices& tc) { tc.PersonAllowed = {true, false, false, false, false, false}; });
     const auto tenses = trainingChoices().TenseAllowed;

@@ -113,7 +113,7 @@ TEST_F(TrainingTest, SettingsCheck)
     }
     useLanguages(lgEng, lgGer, {"a"}, {"b"});
     session.Verbs.VerbCountByLanguage[verbCountIndex(lgEng)] = 0;
-    CurrentVerbset = "verbset 1";
+    setCurrentVerbset("verbset 1");
     ASSERT_EQ(funcCheckTrainingSettings(session.Verbs, true), 1);
     EXPECT_TRUE(trainingSettingsMessage(1, true)
                     .startsWith("No verbs have been found for language 'English' in verbset 'verbset 1'!\rA training is not possible!\r\r"));
@@ -163,7 +163,7 @@ TEST_F(TrainingTest, ExhaustedBoxMessageNamesTheMenuAsEachTrainingDoes)
     session.CardBox.BoxCounts = {0, 0, 3, 0, 0, 0};
     setUiGerman(true);
     procSetLanguageTexts();
-    CurrentVerbset = verbsetNames()[0];
+    setCurrentVerbset(verbsetNames()[0]);
     const QString one = boxExhaustedMessage(session.CardBox, true);
     EXPECT_EQ(one, QStringLiteral(
                        "Verbtraining aus Box 2\r\rAlle Verben wurden trainiert!\r\r"
@@ -176,7 +176,7 @@ TEST_F(TrainingTest, ExhaustedBoxMessageNamesTheMenuAsEachTrainingDoes)
     EXPECT_EQ(boxExhaustedMessage(session.CardBox, false), QString(one).replace("'Training Verbsets", "'Training-Verbsets"));
     setUiGerman(false);
     procSetLanguageTexts();
-    CurrentVerbset = verbsetNames()[0];
+    setCurrentVerbset(verbsetNames()[0]);
     EXPECT_TRUE(boxExhaustedMessage(session.CardBox, true).contains("(menu 'Edit', 'Administer verbsets of current verbfile', 'verbset 1')."));
     EXPECT_EQ(boxExhaustedMessage(session.CardBox, false), boxExhaustedMessage(session.CardBox, true));
 }

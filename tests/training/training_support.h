@@ -2,12 +2,16 @@
 // Shared set-up of the training tests: the shipped settings files of the
 // built engines in a private data directory, English UI texts, and helpers
 // that make a language the training language with a small verb set.
-#include "appcore/common.h"
 #include "appcore/settings.h"
 #include "appcore/trainingsession.h"
+#include "appcore/trainingstate.h"
+#include "appcore/verbset.h"
 #include "engines/english.h"
 #include "engines/langmodule.h"
 #include "engines/portuguese.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 #include "training/core/trainingcore.h"
 #include "training/core/traininghooks.h"
@@ -33,8 +37,8 @@ struct TrainingTest : ::testing::Test {
             setPronounOption(lang, lang == lgIta || lang == lgPor || lang == lgSpa ? 2 : 0);
             setCheckSymbols(lang, true);
         }
-        TrainingOptions = TTrainingOptions{};
-        TrainingOptions.CheckError = true;
+        changeTrainingOptions([](TTrainingOptions& o) { o = TTrainingOptions{}; });
+        changeTrainingOptions([&](TTrainingOptions& o) { o.CheckError = true; });
         // British English and the Portuguese second persons as their own
         // forms, whatever a test before set.
         setEngineSwitch(lgEng, "USEnglish", false);
@@ -70,8 +74,8 @@ struct TrainingTest : ::testing::Test {
                       const QStringList& trainingVerbs)
     {
         for (auto& l : session.Verbs.VerbLists) l.clear();
-        MotherLanguage = mother;
-        TrainingLanguage = training;
+        setMotherLanguage(mother);
+        setTrainingLanguage(training);
         session.Verbs.VerbLists[mother] = motherVerbs;
         session.Verbs.VerbLists[training] = trainingVerbs;
         session.Verbs.MotherVerbs = motherVerbs;

@@ -1,12 +1,18 @@
 // Export files against golden files; the import's recognition of each file
 // kind, its three merge modes, its backups and refusals; favourites.
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
+#include "appcore/places.h"
 #include "appcore/settings.h"
 #include "appcore/trainingdata.h"
 #include "appcore/verbfile.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/core/dataexchange.h"
 #include "verbfiles/core/favorites.h"
@@ -35,23 +41,22 @@ protected:
     TVerbSet verbs;
     void SetUp() override
     {
-        RegistryVersionKey = "Flexoro 2.6";
         setUiGerman(false);
         procSetLanguageTexts();
-        MotherLanguage = lgEng;
-        TrainingLanguage = lgGer;
+        setMotherLanguage(lgEng);
+        setTrainingLanguage(lgGer);
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = 2; });
         useVerbFile(fixture("export_verbs.ini"));
     }
     void useVerbFile(const QByteArray& bytes)
     {
         env.writeBytes("data/flexoro/verbs.ini", bytes);
-        VerbFilePath = env.dataDir() + "/verbs.ini";
+        setVerbFilePath(env.dataDir() + "/verbs.ini");
     }
     QStringList verbFileLines()
     {
         QStringList lines;
-        readTextLines(VerbFilePath, lines);
+        readTextLines(verbFilePath(), lines);
         return lines;
     }
     TImportData importOf(const QString& text)
@@ -82,7 +87,7 @@ TEST_F(DataExchange, ExportGoldenFiles)
     EXPECT_EQ(joined(exportVerbinfoLines(lgFra)), fixture("export_settings_fra.golden"));
 
     env.writeBytes("data/flexoro/stats.ini", fixture("statistics.ini"));
-    StatFilePath = env.dataDir() + "/stats.ini";
+    setStatFilePath(env.dataDir() + "/stats.ini");
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKey(optionSubKey("German"), true));
     reg.WriteBinaryData("cntT0", QByteArray::fromHex("0100020003000400050006000700ffff"));
@@ -238,7 +243,7 @@ TEST_F(DataExchange, VerbinfoImportKeepsTheCommentsAndComparesTrimmedCells)
 TEST_F(DataExchange, StatisticsImportRoundTripAndCardBoxReload)
 {
     env.writeBytes("data/flexoro/stats.ini", fixture("statistics.ini"));
-    StatFilePath = env.dataDir() + "/stats.ini";
+    setStatFilePath(env.dataDir() + "/stats.ini");
     QString text;
     for (const QString& name : EnglishLanguageNames) {
         text += name + "\n";
@@ -256,7 +261,7 @@ TEST_F(DataExchange, StatisticsImportRoundTripAndCardBoxReload)
     ASSERT_TRUE(reg.OpenKeyReadOnly(optionSubKey("German")));
     EXPECT_EQ(reg.readBinary("cntT0")->left(4), QByteArray::fromHex("70110400"));   // 70000 keeps its low 16 bits
     QStringList stat;
-    readTextLines(StatFilePath, stat);
+    readTextLines(statFilePath(), stat);
     EXPECT_EQ(stat, (QStringList{"[Statistik De]", "gehen, 5", "machen, 1", "neu, 1", "", "[Statistik En]", "go, 2", "",
                                  "[Statistik Lt]", "ire, 2"}));
     EXPECT_EQ(counterValueBytes("1 2", 6), QByteArray::fromHex("010002000000"));
@@ -318,7 +323,7 @@ TEST_F(DataExchange, ImportRefusesWhatWouldBreakTheFileBeforeWritingAnything)
     EXPECT_FALSE(QFile::exists(env.dataDir() + "/flexoro_settings_save.fra"));
 
     env.writeBytes("data/flexoro/stats.ini", fixture("statistics.ini"));
-    StatFilePath = env.dataDir() + "/stats.ini";
+    setStatFilePath(env.dataDir() + "/stats.ini");
     TImportData stats = importOf(counterBlocks() + "[Statistik De]\ngehen, 5\n [Statistik En], 1\nmachen, 4\n");
     EXPECT_EQ(stats.runImport(cardBox, verbs, TImportMode::Compare), TImportOutcome::Refused);
     EXPECT_TRUE(boxes.last().contains("import.ini, line 99:\rThe entry \" [Statistik En], 1\"")) << boxes.last().toStdString();
@@ -333,7 +338,7 @@ TEST_F(DataExchange, ImportRefusesWhatWouldBreakTheFileBeforeWritingAnything)
 TEST_F(DataExchange, StatisticsImportReadsTheCountersOrRefusesTheLine)
 {
     env.writeBytes("data/flexoro/stats.ini", fixture("statistics.ini"));
-    StatFilePath = env.dataDir() + "/stats.ini";
+    setStatFilePath(env.dataDir() + "/stats.ini");
     // German's block with one counter line in place of the exported one.
     auto withLine = [](const QString& line) {
         QString text = counterBlocks();
@@ -396,7 +401,7 @@ QStringList importUnderLimit(unsigned long limit, TImportData& import, TCardBox&
 TEST_F(DataExchange, StatisticsImportOnAFullDiskChangesNothing)
 {
     env.writeBytes("data/flexoro/stats.ini", fixture("statistics.ini"));
-    StatFilePath = env.dataDir() + "/stats.ini";
+    setStatFilePath(env.dataDir() + "/stats.ini");
     ASSERT_EQ(importOf(counterBlocks()).runImport(cardBox, verbs, TImportMode::Compare), TImportOutcome::Stored);   // counters only
     const QString reason = QString::fromLocal8Bit(::strerror(EFBIG));
     const QString before = QByteArray::fromHex("01000200000000000000000000000000").toHex();
@@ -449,12 +454,12 @@ TEST_F(DataExchange, MergesTakeTheFirstLineOfEachKey)
 {
     env.writeBytes("data/flexoro/stats.ini", "[Statistik De]\r\ngehen, 1\r\ngehen, 2\r\ngehend, 3\r\n\r\nspät, 4\r\n"
                                              "[Statistik Du]\r\ngaan, 1\r\n");
-    StatFilePath = env.dataDir() + "/stats.ini";
+    setStatFilePath(env.dataDir() + "/stats.ini");
     EXPECT_EQ(importOf(counterBlocks() + "[Statistik De]\ngehen, 5\nneu, 1\nkein Komma\nneu, 2\ngehen, 6\n")
                   .runImport(cardBox, verbs, TImportMode::Compare),
               TImportOutcome::Stored);
     QStringList stat;
-    readTextLines(StatFilePath, stat);
+    readTextLines(statFilePath(), stat);
     EXPECT_EQ(stat, (QStringList{"[Statistik De]", "gehen, 6", "gehen, 2", "gehend, 3", "neu, 2", "", "spät, 4",
                                  "[Statistik Du]", "gaan, 1"}));
 
@@ -479,7 +484,7 @@ TEST_F(DataExchange, LargeStatisticsSectionsMergeLineByLine)
     for (int v = 0; v < 300; ++v) file << (v % 7 == 3 ? QString("ohne Komma %1").arg(v) : key(v) + " 0");
     file << "" << "[Statistik Du]" << "gaan, 1";
     writeTextLines(env.dataDir() + "/stats.ini", file);
-    StatFilePath = env.dataDir() + "/stats.ini";
+    setStatFilePath(env.dataDir() + "/stats.ini");
 
     QString import = counterBlocks() + "[Statistik De]\n";
     QStringList expected = file;
@@ -500,14 +505,13 @@ TEST_F(DataExchange, LargeStatisticsSectionsMergeLineByLine)
 
     EXPECT_EQ(importOf(import).runImport(cardBox, verbs, TImportMode::Compare), TImportOutcome::Stored);
     QStringList stat;
-    readTextLines(StatFilePath, stat);
+    readTextLines(statFilePath(), stat);
     EXPECT_EQ(stat.join('\n').toStdString(), expected.join('\n').toStdString());
 }
 
 TEST(Favorites, RenumberedOnWriteAndContainment)
 {
     TestEnv env;
-    RegistryVersionKey = "Flexoro 2.6";
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKey(optionSubKey("Favorites"), true));
     reg.WriteString("0", "/a/one.ini");

@@ -3,10 +3,16 @@
 // set after a line beginning with "[" are counted in the outcome's message.
 // A set longer than the loader keeps loses nothing: the import writes it back
 // as it was, and a save of it from the editor asks first.
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
+#include "appcore/settings.h"
 #include "appcore/trainingdata.h"
 #include "appcore/verbfile.h"
+#include "appcore/verbset.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/core/dataexchange.h"
 #include "verbfiles/core/verbsetwriter.h"
@@ -27,13 +33,12 @@ protected:
     TVerbSet verbs;
     void SetUp() override
     {
-        RegistryVersionKey = "Flexoro 2.6";
         setUiGerman(false);
         procSetLanguageTexts();
-        MotherLanguage = lgEng;
-        TrainingLanguage = lgGer;
+        setMotherLanguage(lgEng);
+        setTrainingLanguage(lgGer);
         env.writeBytes("data/flexoro/verbs.ini", Verbs);
-        VerbFilePath = env.dataDir() + "/verbs.ini";
+        setVerbFilePath(env.dataDir() + "/verbs.ini");
     }
     TImportOutcome import(const QString& text, TImportMode mode)
     {

@@ -2,8 +2,10 @@
 // files: regular and irregular forms in every language, the similarity
 // measure, best-only and similar modes, and the result text.
 #include "appcore/settings.h"
-#include "appcore/common.h"
 #include "engines/langmodule.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/core/infinitivesearch.h"
 

@@ -1,7 +1,11 @@
 // The verb-set printout on a recording canvas: which columns are printed,
 // the page header, where pages break, the empty set, the small-paper
 // question and a printer that refuses a page.
-#include "appcore/common.h"
+#include "appcore/program.h"
+#include "appcore/verbset.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/core/verbsetprint.h"
 
@@ -38,7 +42,7 @@ TEST_F(VerbsetPrint, PrintsOnlyColumnsWithVerbsUnderAHeader)
     rows[3][lgGer] = QStringLiteral("de4");   // an empty row inside the set stays a line
     TRecordingCanvas canvas(4960, 7016, false);
     ASSERT_EQ(printVerbset(canvas, rows, QStringLiteral("Verbset 2")), TPrintOutcome::Printed);
-    const TPrintMetrics& m = PrintMetrics;
+    const TPrintMetrics& m = programState().PrintMetrics;
 
     ASSERT_GE(canvas.texts.size(), 2u);
     EXPECT_EQ(canvas.texts[0].text, QStringLiteral("Flexoro, Training-Verbset 'Verbset 2'"));

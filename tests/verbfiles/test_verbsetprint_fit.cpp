@@ -1,7 +1,11 @@
 // The verb-set printout keeps every language column on the page: with all
 // eight languages, upright or across, the last column has as much room
 // before the rule's end as the others have.
-#include "appcore/common.h"
+#include "appcore/program.h"
+#include "appcore/verbset.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/core/verbsetprint.h"
 
@@ -24,7 +28,7 @@ TEST(VerbsetPrintFit, EveryColumnHasItsRoomInsideThePage)
             for (int l = count; l < LanguageCount; ++l) set[0][l].clear();
             TRecordingCanvas canvas(landscape ? 7016 : 4960, landscape ? 4960 : 7016, landscape);
             ASSERT_EQ(printVerbset(canvas, set, QStringLiteral("Verbset 1")), TPrintOutcome::Printed);
-            const TPrintMetrics& m = PrintMetrics;
+            const TPrintMetrics& m = programState().PrintMetrics;
             std::vector<int> xs;
             for (int l = 0; l < count; ++l) {
                 const auto* cell = canvas.find(QStringLiteral("verb%1").arg(l));

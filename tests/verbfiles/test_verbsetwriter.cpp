@@ -1,11 +1,19 @@
 // Writing one verb set back into its verb file: what is rebuilt, what is
 // kept byte for byte, and the failures that must leave the file alone.
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
+#include "appcore/places.h"
+#include "appcore/program.h"
+#include "appcore/settings.h"
 #include "appcore/trainingdata.h"
 #include "appcore/verbfile.h"
+#include "appcore/verbset.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
 #include "language/strutil.h"
-#include "tests/support/testenv.h"
+#include "language/uitexts.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
+#include "tests/support/testenv.h"
 #include "verbfiles/core/verbsetwriter.h"
 
 #include <gtest/gtest.h>
@@ -90,8 +98,8 @@ TEST(VerbsetWriter, SaveRefusesBadCellsAndKeepsTheFileOnFailure)
     procSetLanguageTexts();
     const QString text = kOptions + "[Verbset_1]\nalt\n";
     env.writeFile("data/flexoro/v.ini", text);
-    VerbFilePath = env.dataDir() + "/v.ini";
-    VerbFileLangCodes = canonicalCodes();
+    setVerbFilePath(env.dataDir() + "/v.ini");
+    programState().VerbFileLangCodes = canonicalCodes();
 
     EXPECT_FALSE(funcWriteVerbset(0, {row("gut"), row("a=b")}));
     EXPECT_TRUE(boxes.last().contains("verbset 1', row 2"));
@@ -105,11 +113,11 @@ TEST(VerbsetWriter, SaveRefusesBadCellsAndKeepsTheFileOnFailure)
     }
     EXPECT_EQ(env.readBytes("data/flexoro/v.ini"), text.toLatin1());
 
-    VerbFilePath = env.dataDir() + "/missing/v.ini";
+    setVerbFilePath(env.dataDir() + "/missing/v.ini");
     EXPECT_FALSE(funcWriteVerbset(0, {row("x")}));
     EXPECT_TRUE(boxes.last().startsWith("Couldn't open file:"));
 
-    VerbFilePath = env.dataDir() + "/v.ini";
+    setVerbFilePath(env.dataDir() + "/v.ini");
     ASSERT_TRUE(funcWriteVerbset(0, {row("neu")}));
     TCardBox cardBox;
     TVerbSet verbs;
@@ -132,7 +140,7 @@ TEST(VerbsetWriter, LoadAndSaveKeepALastLineWithTheFirstUtf8Letter)
         env.writeBytes("data/flexoro/v.ini", (options + "[Verbset_1]\r\ngehen = gaan = go\r\nhaben = hebben = have\r\n"
                                                         "sein = zijn = be = être = essere = ser = ser = esse")
                                                            .toUtf8() + end);
-        VerbFilePath = env.dataDir() + "/v.ini";
+        setVerbFilePath(env.dataDir() + "/v.ini");
         TCardBox cardBox;
         TVerbSet verbs;
         procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
@@ -146,7 +154,7 @@ TEST(VerbsetWriter, LoadAndSaveKeepALastLineWithTheFirstUtf8Letter)
         }
         ASSERT_TRUE(funcWriteVerbset(0, rows));
         QStringList lines;
-        ASSERT_TRUE(readTextLines(VerbFilePath, lines).ok());
+        ASSERT_TRUE(readTextLines(verbFilePath(), lines).ok());
         EXPECT_EQ(parseVerbFile(lines, 0).rows.value(2)[lgFra], "être");
         EXPECT_TRUE(boxes.shown().empty());
     }
@@ -155,7 +163,6 @@ TEST(VerbsetWriter, LoadAndSaveKeepALastLineWithTheFirstUtf8Letter)
 TEST(VerbsetWriter, ColumnChoiceInTheStore)
 {
     TestEnv env;
-    RegistryVersionKey = "Flexoro 2.6";
     TVerbsetColumns c = procLoadVerbsetLang(true);   // no option key yet: every column
     EXPECT_EQ(columnMask(c.shown), 0xFF);
     TRegistry reg;

@@ -421,8 +421,8 @@ uint8_t lackingPersonsMessage(TPersonSet persons)
 
 uint8_t funcCheckTrainingSettings(const TVerbSet& verbs, bool training1)
 {
-    if (verbCountOf(verbs, MotherLanguage) == 0) return 1;
-    if (verbCountOf(verbs, TrainingLanguage) == 0) return 2;
+    if (verbCountOf(verbs, motherLanguage()) == 0) return 1;
+    if (verbCountOf(verbs, trainingLanguage()) == 0) return 2;
     bool anyMood = false;
     for (bool b : trainingChoices().ModeAllowed) anyMood = anyMood || b;
     if (!anyMood) return 3;
@@ -433,7 +433,7 @@ uint8_t funcCheckTrainingSettings(const TVerbSet& verbs, bool training1)
     if (!impOnly) return 0;
     // An allowed imperative none of whose persons is allowed (a language
     // with one imperative has it allowed with the mood).
-    const TLanguageDescription& d = languageDescription(TrainingLanguage);
+    const TLanguageDescription& d = languageDescription(trainingLanguage());
     const bool several = d.tenseCount(5) > 1;
     for (const TTenseDescription& t : d.tenses) {
         if (t.mode != 5 || (several && !trainingChoices().TenseAllowed[5][t.tense])) continue;
@@ -447,7 +447,7 @@ uint8_t funcCheckTrainingSettings(const TVerbSet& verbs, bool training1)
 
 QString trainingSettingsMessage(uint8_t result, bool training1)
 {
-    const QString set = CurrentVerbset;
+    const QString set = currentVerbset();
     const QString language = result == 1 ? motherLanguageName() : trainingLanguageName();
     const QString hintDe = QStringLiteral("Bitte überprüfen Sie die erlaubten Zeitformen unter Menu 'Extras', 'Konjugationstraining, Optionen'.");
     const QString hintEn = QStringLiteral("Please check the allowed time forms in menu 'Extras', 'Conjugation Training, Options'.");
@@ -518,12 +518,12 @@ QString hintParagraphs(bool hyphen, bool lowerVerbsets)
 {
     return uiText(QStringLiteral("Bitte überprüfen Sie die Vollständigkeit der Verben dieser Sprachen\r(Menu 'Bearbeiten', '") +
                       (hyphen ? QStringLiteral("Training-Verbsets") : QStringLiteral("Training Verbsets")) +
-                      QStringLiteral(" der aktuellen Verbdatei verwalten', '") + CurrentVerbset +
+                      QStringLiteral(" der aktuellen Verbdatei verwalten', '") + currentVerbset() +
                       QStringLiteral("').\r\rPrüfen Sie auch mögliche Einschränkungen wie 'nur regelmäßige oder reflexive Verben'\r"
                                      "(Menu 'Extras', 'Konjugationstraining, Optionen', 'Allgemein')."),
                   QStringLiteral("Please check the completeness of the verbs in these languages\r(menu 'Edit', '") +
                       (lowerVerbsets ? QStringLiteral("Administer verbsets") : QStringLiteral("Administer Verbsets")) +
-                      QStringLiteral(" of current verbfile', '") + CurrentVerbset +
+                      QStringLiteral(" of current verbfile', '") + currentVerbset() +
                       QStringLiteral("').\r\rPlease also check possible training-limitations like 'only regular- or reflexive verbs'\r"
                                      "(menu 'Extras', 'Conjugation-Training, Options', 'General')."));
 }
@@ -634,7 +634,7 @@ void procAppendAnswerLog(QStringList& log, const std::array<QString, 9>& fields,
 void procCountTrainingAnswer(TCardBox& box, const TVerbSet& verbs, const QString& verb, bool correct, TMode mode, TTense tense)
 {
     TTrainingHooks& h = trainingHooks();
-    if (h.countAnswer) h.countAnswer(TrainingLanguage, mode, tense, correct);
+    if (h.countAnswer) h.countAnswer(trainingLanguage(), mode, tense, correct);
     if (cardBoxSettings().SelectionMode != smRandom) {
         if (h.moveCard) h.moveCard(box, verbs, verb, correct);
         if (h.refreshCardBoxPanels) h.refreshCardBoxPanels(verb);

@@ -44,7 +44,7 @@ struct TLangFacts {
 TLangFacts trainingFacts()
 {
     TLangFacts f;
-    f.lang = TrainingLanguage;
+    f.lang = trainingLanguage();
     if (f.lang < 0) return f;
     const TEngineOptions& o = languageModule(TLanguage(f.lang)).options;
     const TLanguageDescription& d = languageDescription(TLanguage(f.lang));
@@ -521,7 +521,7 @@ TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& Answ
         if (fullPronoun && answer != expected + Solution)
             cs.CheckInfoText = uiTexts().CompleteSolution + expected + Solution;
     } else if (grade == gradePartly) {
-        if (!TrainingOptions.CheckError) {
+        if (!trainingOptions().CheckError) {
             grade = gradeWrong;
         } else if (cs.TooManyAnswers) {
             cs.CheckResultText = uiText("zu viele Lösungen gegeben (max 4)", "too many solutions given (max 4)");
@@ -539,7 +539,7 @@ TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& Answ
             cs.CheckResultText = QStringLiteral("''") + uiTexts().IsWrong;
         else if (answer == QLatin1String("-"))
             cs.CheckResultText = QStringLiteral("-") + uiTexts().IsWrong;
-        else if (!TrainingOptions.CheckError)
+        else if (!trainingOptions().CheckError)
             cs.CheckResultText = answer + uiTexts().IsWrong;
         else if (cs.TooManyAnswers)
             cs.CheckResultText = uiText("zu viele Lösungen gegeben (max 4)", "too many solutions given (max 4)");
@@ -806,7 +806,7 @@ int funcChoosePerson(TMode Mode, TTense Tense, const TAllowedForms& forms)
         if (forms.persons[p]) allowed[n++] = p;
     if (n == 0) return 255;
     const int p = allowed[trainingRandom(n)];
-    const TLanguage lang = TrainingLanguage;
+    const TLanguage lang = trainingLanguage();
     // A person the imperative lacks is drawn again.
     if (lang >= 0 && !personIn(languageDescription(TLanguage(lang)).personsOf(Mode, Tense), p)) return 255;
     return p;

@@ -2,7 +2,9 @@
 // The answer checker and the question chooser of the training windows.
 // GUI-free: the windows read the checker's result texts and colours right
 // after each check and show them.
-#include "appcore/common.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 
 #include <QString>
 #include <array>

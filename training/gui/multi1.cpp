@@ -3,12 +3,14 @@
 #include "appcore/optionstore.h"
 #include "appcore/passiveslots.h"
 #include "appcore/places.h"
+#include "appcore/program.h"
 #include "appcore/settings.h"
 #include "appcore/trainingdata.h"
-#include "guikit/childwindow.h"
-#include "guikit/toolwindows.h"
-#include "guikit/htmlhelp.h"
 #include "engines/langmodule.h"
+#include "guikit/childwindow.h"
+#include "guikit/htmlhelp.h"
+#include "guikit/toolwindows.h"
+#include "language/strutil.h"
 #include "platform/msgbox.h"
 #include "platform/registry.h"
 #include "training/core/trainingcore.h"
@@ -160,9 +162,9 @@ TFormMulti::TFormMulti(QWidget* parent) : TTrainingWindow(2, parent)
 
     // Creation.
     fitToMainWindow(1160, 520, 1200);
-    m_lastMother = MotherLanguage;
-    m_lastTraining = TrainingLanguage;
-    m_lastVerbset = CurrentVerbset;
+    m_lastMother = motherLanguage();
+    m_lastTraining = trainingLanguage();
+    m_lastVerbset = currentVerbset();
     reloadFlag() = true;
     TRegistry reg;
     if (reg.OpenKey(optionKey(), true)) {
@@ -183,7 +185,7 @@ TFormMulti::~TFormMulti()
 
 void TFormMulti::fillPronounBox()
 {
-    const TLanguage lang = TrainingLanguage;
+    const TLanguage lang = trainingLanguage();
     cbPersPron->clear();
     if (lang != lgLat) cbPersPron->addItem(uiTexts().PronAdd);
     cbPersPron->addItem(uiTexts().PronIgnore);
@@ -208,10 +210,10 @@ void TFormMulti::FormActivate(QObject* sender)
     if (m_firstActivation) {
         m_firstActivation = false;
         for (TLanguage lang : AllLanguages) procLoadSettings(lang);
-        procLoadVerbset(session().CardBox, session().Verbs, CurrentVerbset, true);
+        procLoadVerbset(session().CardBox, session().Verbs, currentVerbset(), true);
         reloadFlag() = session().Requests.VerbsetChanged[2] = false;
         procSetVerbsetCount();
-        const TLanguage lang = TrainingLanguage;
+        const TLanguage lang = trainingLanguage();
         fillPronounBox();
         if (lang >= 0) procInitTables(TLanguage(lang));
         m_motherForm.clear();
@@ -223,15 +225,15 @@ void TFormMulti::FormActivate(QObject* sender)
         if (ButtonNext->isEnabled()) ButtonNextClick();
     } else {
         if (reloadFlag() || session().Requests.VerbsetChanged[2]) {
-            procLoadVerbset(session().CardBox, session().Verbs, CurrentVerbset, true);
+            procLoadVerbset(session().CardBox, session().Verbs, currentVerbset(), true);
             reloadFlag() = session().Requests.VerbsetChanged[2] = false;
         }
         fillPronounBox();
         procRefreshTraining(sender, true);
-        if (MotherLanguage != m_lastMother || TrainingLanguage != m_lastTraining || CurrentVerbset != m_lastVerbset) {
-            m_lastMother = MotherLanguage;
-            m_lastTraining = TrainingLanguage;
-            m_lastVerbset = CurrentVerbset;
+        if (motherLanguage() != m_lastMother || trainingLanguage() != m_lastTraining || currentVerbset() != m_lastVerbset) {
+            m_lastMother = motherLanguage();
+            m_lastTraining = trainingLanguage();
+            m_lastVerbset = currentVerbset();
             if (ButtonNext->isEnabled()) ButtonNextClick();
         }
     }
@@ -259,7 +261,7 @@ void TFormMulti::setEnabledControls(bool on)
     // The main window's next-verb command asks this test's next question
     // while it is the active window; an open training window keeps it for
     // its own question otherwise.
-    if (ActiveModule == miMultipleChoice && (on || !trainingWindowOpen())) enableMainAction("NextVerbAll", on);
+    if (programState().ActiveModule == miMultipleChoice && (on || !trainingWindowOpen())) enableMainAction("NextVerbAll", on);
     if (on) return;
     for (QLabel* l : rbSolutTxt) l->setText(QStringLiteral("-"));
     for (QLabel* l : {LabelVerb, LabelMother, LabelModo, LabelTempo, LabelPersona, LabelMale, LabelPassive, LabelLast})
@@ -288,7 +290,7 @@ void TFormMulti::ButtonNextClick()
     m_answered = false;
     if (m_keepLastResult) m_keepLastResult = false;
     else setLabel(LabelLast, QStringLiteral("-"));
-    const TLanguage m = MotherLanguage, t = TrainingLanguage;
+    const TLanguage m = motherLanguage(), t = trainingLanguage();
     auto fail = [this](const QString& verb) {
         showMessage(MsgType::Error,
                     uiText(QStringLiteral("Konnte Verb '") + verb +
@@ -440,7 +442,7 @@ void TFormMulti::ButtonRestartClick()
 
 void TFormMulti::cbPersPronChange()
 {
-    const TLanguage lang = TrainingLanguage;
+    const TLanguage lang = trainingLanguage();
     if (lang >= 0 && lang != lgLat) {
         TRegistry reg;
         if (reg.OpenKey(optionSubKey(RegistrySubKeys[lang]), false)) {

@@ -1,10 +1,10 @@
 #include "training/gui/training1.h"
 
-#include "symbols/gui/formsymbol.h"
 #include "appcore/passiveslots.h"
-#include "language/strutil.h"
-#include "guikit/childwindow.h"
+#include "appcore/settings.h"
 #include "engines/langmodule.h"
+#include "guikit/childwindow.h"
+#include "language/strutil.h"
 #include "platform/msgbox.h"
 
 #include <QAction>
@@ -108,8 +108,8 @@ void TFormTraining1::procNextVerb(QObject* sender)
     }
     const int index = drawQuestionVerb();
     if (index < 0) return;
-    const TLanguage t = TrainingLanguage;
-    const TLanguage m = MotherLanguage;
+    const TLanguage t = trainingLanguage();
+    const TLanguage m = motherLanguage();
     const bool male = session().Question.Male[0];
     const TDrawnForm d = drawModeTensePerson(true);
     session().Question.Mode[0] = d.mode;
@@ -119,7 +119,7 @@ void TFormTraining1::procNextVerb(QObject* sender)
     setLabel(LabelModo, m_modeCaption, Blue);
     m_personCaption = questionPersonCaption(t, d.mode, d.person, male);
     setLabel(LabelPersona, m_personCaption, Blue);
-    if (!TrainingOptions.ShowPersMod) {
+    if (!trainingOptions().ShowPersMod) {
         LabelPersona->setText(QStringLiteral("-"));
         LabelModo->setText(QStringLiteral("-"));
     }
@@ -130,7 +130,7 @@ void TFormTraining1::procNextVerb(QObject* sender)
                                                d.mode, d.person, male);
         if (pronounGiven(t)) EditData->setText(pronoun);
     }
-    if (TrainingOptions.Special) LabelSpecial->setText(funcGetSpecials(TLanguage(t), verb));
+    if (trainingOptions().Special) LabelSpecial->setText(funcGetSpecials(TLanguage(t), verb));
 
     // The cue from the mother tongue.
     QFont f = LabelModo->font();
@@ -150,10 +150,10 @@ void TFormTraining1::procNextVerb(QObject* sender)
         b.setBold(true);
         LabelModo->setFont(b);
     }
-    procShowTargetVerb(index, TrainingOptions.Translat, TrainingOptions.ShowAux2);
+    procShowTargetVerb(index, trainingOptions().Translat, trainingOptions().ShowAux2);
     m_questionShown = true;
     m_solutionMessages = false;
-    if (TrainingOptions.Solution) procShowSolutionColored(sender, Blue);
+    if (trainingOptions().Solution) procShowSolutionColored(sender, Blue);
     m_solutionMessages = true;
     syncVerbTable(sender, d.person);
     focusEdit(EditData);
@@ -193,11 +193,11 @@ void TFormTraining1::procCheckAnswer(QObject* sender)
         procLogAnswer(false, true, solution);
         countVerb(true, m_targetInfinitive);
     }
-    if (TrainingOptions.Continue) {
+    if (trainingOptions().Continue) {
         m_keepResult = true;
         // The new question shows its own solution in the result line; the
         // info line of this answer would stand under it unexplained.
-        if (TrainingOptions.Solution) setLabel(LabelInfo, QStringLiteral("-"));
+        if (trainingOptions().Solution) setLabel(LabelInfo, QStringLiteral("-"));
         if (TMainServices* main = mainServices()) main->TBTraining_NextClick();
         else procNextVerb(sender);
     }
@@ -206,7 +206,7 @@ void TFormTraining1::procCheckAnswer(QObject* sender)
 void TFormTraining1::procShowSolutionColored(QObject*, const QColor& color)
 {
     if (session().Verbs.VerbRowCount == 0 || !m_questionShown) return;
-    const TLanguage t = TrainingLanguage;
+    const TLanguage t = trainingLanguage();
     applyVoice();
     if (!funcConjugate(TLanguage(t), session().Verbs.VerbLists[t].value(verbIndex()), questionVoice(), m_solutionMessages, m_solutionMessages,
                        session().Question.Male[0]))
@@ -232,7 +232,7 @@ void TFormTraining1::selfAssessment(bool known)
 {
     // After a failed draw no question stands: nothing to mark.
     if (session().Verbs.VerbRowCount == 0 || !m_questionShown) return;
-    const TLanguage t = TrainingLanguage;
+    const TLanguage t = trainingLanguage();
     const QString verb = session().Verbs.VerbLists[t].value(verbIndex());
     applyVoice();
     if (!funcConjugate(TLanguage(t), verb, questionVoice(), true, true, session().Question.Male[0])) return;

@@ -1,10 +1,10 @@
 #include "training/gui/training2.h"
 
-#include "symbols/gui/formsymbol.h"
 #include "appcore/passiveslots.h"
-#include "language/strutil.h"
-#include "guikit/childwindow.h"
+#include "appcore/settings.h"
 #include "engines/langmodule.h"
+#include "guikit/childwindow.h"
+#include "language/strutil.h"
 #include "platform/msgbox.h"
 
 #include <QGridLayout>
@@ -151,14 +151,14 @@ void TFormTraining2::procNextVerb(QObject* sender)
     }
     const int index = drawQuestionVerb();
     if (index < 0) return;
-    const TLanguage t = TrainingLanguage;
-    const TLanguage m = MotherLanguage;
+    const TLanguage t = trainingLanguage();
+    const TLanguage m = motherLanguage();
     const bool male = session().Question.Male[1];
     const TDrawnForm d = drawModeTensePerson(false);
     session().Question.Mode[1] = d.mode;
     session().Question.Tense[1] = d.tense;
     m_modeCaption = questionModeCaption(t, d.mode, d.tense) + QLatin1String(" / ") + (male ? uiTexts().Male : uiTexts().Female);
-    setLabel(LabelModo, TrainingOptions.ShowPersMod ? m_modeCaption : QStringLiteral("-"), Blue);
+    setLabel(LabelModo, trainingOptions().ShowPersMod ? m_modeCaption : QStringLiteral("-"), Blue);
     if (!conjugateQuestion(index, d.mode, d.tense, male)) return;
     const QString verb = m_targetInfinitive;
     if (t != lgLat) {
@@ -175,7 +175,7 @@ void TFormTraining2::procNextVerb(QObject* sender)
             }
         }
     }
-    if (TrainingOptions.Special) LabelSpecial->setText(funcGetSpecials(TLanguage(t), verb));
+    if (trainingOptions().Special) LabelSpecial->setText(funcGetSpecials(TLanguage(t), verb));
 
     QFont f = LabelModo->font();
     f.setBold(false);
@@ -187,10 +187,10 @@ void TFormTraining2::procNextVerb(QObject* sender)
         f.setBold(true);
         LabelModo->setFont(f);
     }
-    procShowTargetVerb(index, TrainingOptions.Translat, TrainingOptions.ShowAux2);
+    procShowTargetVerb(index, trainingOptions().Translat, trainingOptions().ShowAux2);
     m_questionShown = true;
     m_solutionMessages = false;
-    if (TrainingOptions.Solution) procShowSolutionRows(sender, Blue, 255);
+    if (trainingOptions().Solution) procShowSolutionRows(sender, Blue, 255);
     m_solutionMessages = true;
     syncVerbTable(sender, 0);
     const int focused = focusedRow();
@@ -253,11 +253,11 @@ void TFormTraining2::procCheckAnswers(QObject* sender, int row)
     if (flags & gradeEmpty) return;
     countVerb(true, m_targetInfinitive);
     if (row != 255) procCheckRows(255);
-    if (TrainingOptions.Continue) {
+    if (trainingOptions().Continue) {
         m_keepResult = true;
         // The new question shows its own solutions in the result lines; the
         // info lines of these answers would stand under them unexplained.
-        if (TrainingOptions.Solution)
+        if (trainingOptions().Solution)
             for (QLabel* l : LabelInfo) setLabel(l, QStringLiteral("-"));
         if (TMainServices* main = mainServices()) main->TBTraining_NextClick();
         else procNextVerb(sender);
@@ -267,7 +267,7 @@ void TFormTraining2::procCheckAnswers(QObject* sender, int row)
 void TFormTraining2::procShowSolutionRows(QObject*, const QColor& color, int row)
 {
     if (session().Verbs.VerbRowCount == 0 || !m_questionShown) return;
-    const TLanguage t = TrainingLanguage;
+    const TLanguage t = trainingLanguage();
     applyVoice();
     if (!funcConjugate(TLanguage(t), session().Verbs.VerbLists[t].value(verbIndex()), questionVoice(), m_solutionMessages, m_solutionMessages,
                        session().Question.Male[1]))
@@ -299,7 +299,7 @@ void TFormTraining2::procTranslateVerb()
 void TFormTraining2::selfAssessment(bool known)
 {
     if (session().Verbs.VerbRowCount == 0 || !m_questionShown) return;
-    const TLanguage t = TrainingLanguage;
+    const TLanguage t = trainingLanguage();
     const QString verb = session().Verbs.VerbLists[t].value(verbIndex());
     applyVoice();
     if (!funcConjugate(TLanguage(t), verb, questionVoice(), true, true, session().Question.Male[1])) return;

@@ -125,7 +125,7 @@ TTrainingFrame::TTrainingFrame(int kind, QWidget* parent) : TTrainingWindow(kind
     m_answerSave = new QTimer(this);
     m_answerSave->setSingleShot(true);
     m_answerSave->setInterval(1000);
-    connect(m_answerSave, &QTimer::timeout, this, [this] { procStoreAnswers(session().CardBox, TrainingLanguage); });
+    connect(m_answerSave, &QTimer::timeout, this, [this] { procStoreAnswers(session().CardBox, trainingLanguage()); });
     // Creation: width by the main window, first activation pending.
     fitToMainWindow(kind == 0 ? 1100 : 1350, kind == 0 ? 560 : 640, 1100);
     firstActivation() = true;
@@ -133,7 +133,7 @@ TTrainingFrame::TTrainingFrame(int kind, QWidget* parent) : TTrainingWindow(kind
     setTrainingCommands(true);
     for (const char* n : EditGroup) enableMainAction(n, true);
     for (int i = 0; i < 7; ++i) setStatus(i, i < 3 ? QStringLiteral("0") : QString());
-    m_lastVerbset = CurrentVerbset;
+    m_lastVerbset = currentVerbset();
     m_solutionMessages = true;
     StatusHints = {uiText("Aktuelles Training: Anzahl geprüfter Verben", "current training: number of checked verbs"),
                    uiText("Aktuelles Training: Anzahl richtig gewusster Verben", "current training: number of correctly known verbs"),
@@ -340,10 +340,10 @@ void TTrainingFrame::FormActivate(QObject* sender)
         if (!m_windows->isOpen(other)) {
             // A first activation that runs again (selection mode) stores
             // what the training so far has changed before it starts afresh.
-            procSaveTrainingState(session().CardBox, TrainingLanguage);
+            procSaveTrainingState(session().CardBox, trainingLanguage());
             procClearTrainingCounters();
             for (TLanguage lang : AllLanguages) procLoadSettings(lang);
-            procLoadVerbset(session().CardBox, session().Verbs, CurrentVerbset, true);
+            procLoadVerbset(session().CardBox, session().Verbs, currentVerbset(), true);
             if (cardBoxSettings().SelectionMode != smRandom) procRenewCardBox(session().CardBox, session().Verbs, false);
             procShowTrainingStatus();
         }
@@ -373,7 +373,7 @@ void TTrainingFrame::FormActivate(QObject* sender)
     }
     const bool wasEnabled = canAskQuestion();
     if (reloadFlag() || verbsetChanged()) {
-        procLoadVerbset(session().CardBox, session().Verbs, CurrentVerbset, true);
+        procLoadVerbset(session().CardBox, session().Verbs, currentVerbset(), true);
         procRenewCardBox(session().CardBox, session().Verbs, true);
     }
     procRefreshTraining(sender, true);
@@ -397,8 +397,8 @@ void TTrainingFrame::FormActivate(QObject* sender)
 
 bool TTrainingFrame::questionStillStands() const
 {
-    const TLanguage t = TrainingLanguage, m = MotherLanguage;
-    if (!m_questionShown || t != m_asked.training || m != m_asked.mother || CurrentVerbset != m_asked.verbset ||
+    const TLanguage t = trainingLanguage(), m = motherLanguage();
+    if (!m_questionShown || t != m_asked.training || m != m_asked.mother || currentVerbset() != m_asked.verbset ||
         session().TrainingPassive != m_asked.passive || t < 0 || m < 0)
         return false;
     const int index = verbIndex();
@@ -421,11 +421,11 @@ void TTrainingFrame::procRefreshTraining(QObject* sender, bool showMessages)
     }
     setTrainingCommands(true);
     setCheckCommand(anyAnswerText());
-    if (m_lastVerbset == CurrentVerbset && m_questionShown) {
+    if (m_lastVerbset == currentVerbset() && m_questionShown) {
         enableAnswers(true);   // the question and the typed answer stay
     } else {
         procClearTrainingFields(true);
-        m_lastVerbset = CurrentVerbset;
+        m_lastVerbset = currentVerbset();
     }
     focusAnswer();
 }
@@ -433,9 +433,9 @@ void TTrainingFrame::procRefreshTraining(QObject* sender, bool showMessages)
 void TTrainingFrame::procReloadInactive()
 {
     if (m_windows->closing() || firstActivation()) return;   // its first activation builds the question
-    procLoadVerbset(session().CardBox, session().Verbs, CurrentVerbset, true);
+    procLoadVerbset(session().CardBox, session().Verbs, currentVerbset(), true);
     procRenewCardBox(session().CardBox, session().Verbs, true);
-    m_lastVerbset = CurrentVerbset;
+    m_lastVerbset = currentVerbset();
     procShowLanguageFlags();
     procShowCardBoxes();
     // A failed settings check leaves the window empty; its activation
@@ -563,7 +563,7 @@ void TTrainingFrame::procSetSelectionMode(QObject* sender, int mode)
     const int old = cardBoxSettings().SelectionMode;
     // The card box as trained so far goes to the file before the mode
     // changes (in random mode nothing would be stored any more).
-    procSaveTrainingState(session().CardBox, TrainingLanguage);
+    procSaveTrainingState(session().CardBox, trainingLanguage());
     procSaveConsiderStats(uint8_t(mode));
     procReadOptions(QStringLiteral("statistics"));
     procReadCardBoxOptions(session().CardBox);
@@ -587,17 +587,17 @@ void TTrainingFrame::procSelectBox(QObject* sender, int box)
 
 void TTrainingFrame::procShowNativeVerb(int index)
 {
-    const TLanguage lang = MotherLanguage;
+    const TLanguage lang = motherLanguage();
     if (lang < 0) return;
     const QString verb = session().Verbs.VerbLists[lang].value(index);
     if (verb.isEmpty()) return;
-    LabelVerb->setText(TrainingOptions.ShowCurrVerb ? shownInfinitive(lang, verb) : QStringLiteral("-"));
-    LabelAux1->setText(TrainingOptions.ShowAux1 ? auxiliaryLabel(lang, verb, session().QuestionPassive) : QStringLiteral("-"));
+    LabelVerb->setText(trainingOptions().ShowCurrVerb ? shownInfinitive(lang, verb) : QStringLiteral("-"));
+    LabelAux1->setText(trainingOptions().ShowAux1 ? auxiliaryLabel(lang, verb, session().QuestionPassive) : QStringLiteral("-"));
 }
 
 void TTrainingFrame::procShowTargetVerb(int index, bool showVerb, bool showAux)
 {
-    const TLanguage lang = TrainingLanguage;
+    const TLanguage lang = trainingLanguage();
     if (lang < 0) return;
     const QString verb = session().Verbs.VerbLists[lang].value(index);
     if (verb.isEmpty()) return;
@@ -609,9 +609,9 @@ void TTrainingFrame::procShowTargetVerb(int index, bool showVerb, bool showAux)
 
 bool TTrainingFrame::startQuestion()
 {
-    const TLanguage lang = TrainingLanguage;
+    const TLanguage lang = trainingLanguage();
     session().QuestionPassive = session().TrainingPassive;
-    m_asked = {MotherLanguage, lang, CurrentVerbset, session().TrainingPassive, QString()};
+    m_asked = {motherLanguage(), lang, currentVerbset(), session().TrainingPassive, QString()};
     if (lang >= 0) procInitTables(TLanguage(lang));
     procShowVerbsetStatus();
     if (TMainServices* main = mainServices(); main && m_verbCounted) main->procCountDownLimit(0);
@@ -637,11 +637,11 @@ int TTrainingFrame::drawQuestionVerb()
 bool TTrainingFrame::conjugateQuestion(int index, int mode, int tense, bool male)
 {
     bool& passive = session().QuestionPassive;
-    const TLanguage t = TrainingLanguage;
+    const TLanguage t = trainingLanguage();
     const QString verb = session().Verbs.VerbLists[t].value(index);
     if (passive) {
         if (!funcIsPassive(mode, tense) || !funcVerbHasPassive(t, verb)) passive = false;
-        LabelPassive->setText(TrainingOptions.Special && passive ? uiText("Passiv", "passive") : QStringLiteral("-"));
+        LabelPassive->setText(trainingOptions().Special && passive ? uiText("Passiv", "passive") : QStringLiteral("-"));
     }
     m_passive = passive;
     if (!funcConjugate(TLanguage(t), verb, voiceOf(passive), true, !firstActivation(), male)) return false;
@@ -652,8 +652,8 @@ bool TTrainingFrame::conjugateQuestion(int index, int mode, int tense, bool male
 
 bool TTrainingFrame::conjugateMotherVerb(int index, bool male)
 {
-    const TLanguage t = TrainingLanguage;
-    const TLanguage m = MotherLanguage;
+    const TLanguage t = trainingLanguage();
+    const TLanguage m = motherLanguage();
     procShowNativeVerb(index);
     const QString motherEntry = m >= 0 ? session().Verbs.VerbLists[m].value(index) : QString();
     m_asked.motherEntry = motherEntry;
@@ -699,12 +699,12 @@ void TTrainingFrame::drawFailed(int result)
 
 void TTrainingFrame::labelVoice()
 {
-    const TLanguage lang = TrainingLanguage;
+    const TLanguage lang = trainingLanguage();
     const bool reflexive = lang >= 0 && lang != lgLat && lastVerbReflexive(TLanguage(lang));
     m_passive = session().QuestionPassive;
     // A Latin verb without a passive was conjugated in the active.
     if (lang == lgLat && lastVerbLacksPassive(lgLat)) LabelPassive->setText(QStringLiteral("-"));
-    if (TrainingOptions.Special && reflexive) {
+    if (trainingOptions().Special && reflexive) {
         LabelReflx->setText(uiText("Reflexiv", "reflexive"));
         LabelPassive->setText(QStringLiteral("-"));
     } else {
@@ -736,7 +736,7 @@ void TTrainingFrame::flushAnswerSave()
 {
     if (!m_answerSave->isActive()) return;
     m_answerSave->stop();
-    procStoreAnswers(session().CardBox, TrainingLanguage);
+    procStoreAnswers(session().CardBox, trainingLanguage());
     finishBackgroundSaves();
 }
 
@@ -744,8 +744,8 @@ void TTrainingFrame::syncVerbTable(QObject* sender, int person)
 {
     // The verb table and the pattern window follow the active window only.
     if (m_background) return;
-    if (TrainingOptions.Verbtable) {
-        if (QWidget* w = funcFindVerbtableWindow(sender, TrainingLanguage)) {
+    if (trainingOptions().Verbtable) {
+        if (QWidget* w = funcFindVerbtableWindow(sender, trainingLanguage())) {
             w->setEnabled(false);
             if (TMainServices* main = mainServices()) main->MTable_ShowVerbClick();
             w->setEnabled(true);
@@ -805,7 +805,7 @@ void TTrainingFrame::closeEvent(QCloseEvent* event)
     if (TPatternView* pattern = m_windows->patternWindow(); pattern && pattern->patternWidget()->isVisible())
         pattern->patternWidget()->hide();
     m_answerSave->stop();
-    procSaveTrainingState(session().CardBox, TrainingLanguage);
+    procSaveTrainingState(session().CardBox, trainingLanguage());
     procSaveVerbFileName();
     TTrainingLayout layout;
     for (int slot : {0, 1})

@@ -1,9 +1,11 @@
 #include "training/gui/trainingwindow.h"
+#include "appcore/program.h"
 #include "appcore/settings.h"
 #include "guikit/programlogo.h"
 
 #include "appcore/optionstore.h"
 #include "appcore/passiveslots.h"
+#include "appcore/places.h"
 #include "appcore/statfile.h"
 #include "appcore/trainingdata.h"
 #include "guikit/childwindow.h"
@@ -54,15 +56,15 @@ void setLabel(QLabel* label, const QString& text, const QColor& color)
 
 void procSetVerbsetCount()
 {
-    const TLanguage lang = TrainingLanguage;
-    VerbsetCountText = QString::number(lang >= 0 ? sessionVerbSet().VerbCountByLanguage[verbCountIndex(lang)] : 0);
+    const TLanguage lang = trainingLanguage();
+    programState().VerbsetCountText = QString::number(lang >= 0 ? sessionVerbSet().VerbCountByLanguage[verbCountIndex(lang)] : 0);
 }
 
 void procShowVerbsetStatus()
 {
     procSetVerbsetCount();
     if (TMainServices* main = mainServices())
-        main->setStatusPanelText(2, QStringLiteral(" ") + CurrentVerbset + QStringLiteral("  (") + VerbsetCountText +
+        main->setStatusPanelText(2, QStringLiteral(" ") + currentVerbset() + QStringLiteral("  (") + programState().VerbsetCountText +
                                             QLatin1Char(')'));
 }
 
@@ -117,9 +119,10 @@ void procChooseLanguage(TCardBox& box, bool training, TLanguage lang)
     // The card box is stored under the language it belongs to before it is
     // loaded for the new pair; the counters of the training so far go to
     // the language trained so far when that language changes.
-    if (training && TrainingLanguage != lang) procSaveTrainingState(box, TrainingLanguage);
+    if (training && trainingLanguage() != lang) procSaveTrainingState(box, trainingLanguage());
     else procStoreCardBox(box);
-    (training ? TrainingLanguage : MotherLanguage) = lang;
+    if (training) setTrainingLanguage(lang);
+    else setMotherLanguage(lang);
 }
 
 // Stores the chosen mother tongue and training language and puts the
@@ -129,19 +132,19 @@ void procApplyLanguageChoice(TTrainingSession& session)
 {
     TRegistry reg;
     if (reg.OpenKey(optionKey(), true)) {
-        const TLanguage m = MotherLanguage, t = TrainingLanguage;
+        const TLanguage m = motherLanguage(), t = trainingLanguage();
         if (m >= 0 && reg.ValueExists(QStringLiteral("Language1")))
             reg.WriteString(QStringLiteral("Language1"), GermanLanguageNames[m]);
         if (t >= 0 && reg.ValueExists(QStringLiteral("Language2")))
             reg.WriteString(QStringLiteral("Language2"), GermanLanguageNames[t]);
         reg.CloseKey();
     }
-    const TLanguage t = TrainingLanguage;
+    const TLanguage t = trainingLanguage();
     if (t >= 0) {
         procReadOptions(OptionSections[t]);
         procInitTables(t);
         session.QuestionPassive = session.TrainingPassive = trainingChoices().PassiveByLanguage[t];
-        CurrentVerbtable = VerbtablePaths[t];
+        programState().CurrentVerbtable = programState().VerbtablePaths[t];
     }
 }
 
@@ -219,7 +222,7 @@ bool TTrainingWindow::beginActivation()
 {
     if (m_windows->closing()) return false;
     m_activated = true;
-    ActiveModule = m_slot + 1;
+    programState().ActiveModule = m_slot + 1;
     session().MultipleChoiceActive = m_kind == 2;
     return true;
 }
@@ -310,7 +313,7 @@ void TTrainingWindow::procRemoveFocus()
 void TTrainingWindow::procShowVerbTable()
 {
     if (!canAskQuestion()) return;
-    const TLanguage lang = TrainingLanguage;
+    const TLanguage lang = trainingLanguage();
     openVerbtableAt(this, lang, questionVoice(), lang < 0 ? QString() : session().Verbs.VerbLists[lang].value(verbIndex()));
 }
 
@@ -345,8 +348,8 @@ void TTrainingWindow::procChangeLanguages(QObject* sender)
 
 void TTrainingWindow::procShowLanguageFlags()
 {
-    ImageCorner1->setPixmap(flagPicture(MotherLanguage));
-    ImageCorner2->setPixmap(flagPicture(TrainingLanguage));
+    ImageCorner1->setPixmap(flagPicture(motherLanguage()));
+    ImageCorner2->setPixmap(flagPicture(trainingLanguage()));
 }
 
 bool TTrainingWindow::eventFilter(QObject* watched, QEvent* event)

@@ -5,9 +5,10 @@
 // the status bar's panels, the settings check, the verb-table help at the
 // question's verb and the hidden button that takes the focus.
 #include "appcore/changes.h"
-#include "appcore/common.h"
 #include "appcore/trainingsession.h"
 #include "guikit/mainservices.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
 #include "training/core/trainingcore.h"
 
 #include <QColor>
@@ -24,10 +25,10 @@ class QStatusBar;
 // Colours of the training windows.
 QColor textColor(TTextColor c);
 void setLabel(QLabel* label, const QString& text, const QColor& color = Qt::black);
-// Sets VerbsetCountText: the training language's verb count.
+// Sets programState().VerbsetCountText: the training language's verb count.
 void procSetVerbsetCount();
 // The status bar's verb-set panel (with the training language's verb count,
-// which it sets in VerbsetCountText) and language-pair panel.
+// which it sets in programState().VerbsetCountText) and language-pair panel.
 void procShowTrainingStatus();
 // The verb-set panel alone.
 void procShowVerbsetStatus();

@@ -1,23 +1,30 @@
 #include "verbfiles/core/dataexchange.h"
 
+#include "appcore/settings.h"
 #include "language/textindex.h"
 
-#include "appcore/common.h"
+#include "appcore/cardbox.h"
 #include "appcore/datafilestore.h"
+#include "appcore/places.h"
 #include "appcore/statfile.h"
-#include "language/strutil.h"
-#include "language/textindex.h"
+#include "appcore/statsection.h"
 #include "appcore/trainingdata.h"
 #include "appcore/verbfile.h"
+#include "appcore/verbset.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/strutil.h"
+#include "language/textindex.h"
+#include "language/uitexts.h"
+#include "options/core/verbinfos.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 #include "statistics/core/counters.h"
-#include "appcore/statsection.h"
 #include "verbfiles/core/verbsetwriter.h"
-#include "options/core/verbinfos.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -126,7 +133,7 @@ QStringList exportVerbinfoLines(TLanguage lang)
 
 bool exportStatisticsLines(TAnswerCounters& counters, TCardBox& cardBox, QStringList& out)
 {
-    procSaveCounters(counters, TrainingLanguage);
+    procSaveCounters(counters, trainingLanguage());
     out.clear();
     for (int l = 0; l < LanguageCount; ++l) {
         out << EnglishLanguageNames[l];
@@ -146,10 +153,10 @@ bool exportStatisticsLines(TAnswerCounters& counters, TCardBox& cardBox, QString
     }
     procStoreCardBox(cardBox);
     QStringList stat;
-    if (!readTextLines(StatFilePath, stat).ok()) {
+    if (!readTextLines(statFilePath(), stat).ok()) {
         showMessage(MsgType::Error,
                     uiText("Fehler beim Laden der Statistikdatei:\r", "Error loading the statistics-file:\r") +
-                        funcShortenPath(StatFilePath) +
+                        funcShortenPath(statFilePath()) +
                         uiText("\r\rStatistische Zähler können nicht exportiert werden!",
                                "\r\rStatistical counters cannot be exported!"),
                     mbOK);
@@ -362,7 +369,7 @@ TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, T
                     mbOK);
         return TImportOutcome::Refused;
     }
-    const QString verbFile = VerbFilePath;
+    const QString verbFile = verbFilePath();
     QStringList result{QStringLiteral("[Options]")};
     for (int n = 0; n < 8; ++n) result << QStringLiteral("Lang%1 = ").arg(n + 1) + LanguageCodes[n];
     result << QString();
@@ -417,7 +424,7 @@ TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, T
     for (int s = 0; s < 9; ++s) {
         result << sectionHeaderOf(verbsetSectionNames()[s]);
         procLoadVerbset(cardBox, verbs, verbsetNames()[s], false);
-        if (VerbFilePath.isEmpty()) return TImportOutcome::Failed;   // the loader has said why
+        if (verbFilePath().isEmpty()) return TImportOutcome::Failed;   // the loader has said why
         QList<TVerbRow> current;
         current.reserve(verbs.VerbRowCount);
         for (int i = 0; i < verbs.VerbRowCount; ++i) {
@@ -942,10 +949,10 @@ TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
     // The file is read as one text; its lines, and the import lines that
     // join them, are views, so a large section costs no string per line.
     QString statText;
-    if (!readFileText(StatFilePath, statText).ok()) {
+    if (!readFileText(statFilePath(), statText).ok()) {
         showMessage(MsgType::Error,
                     uiText("Fehler beim Laden der Statistikdatei:\r", "Error loading the statistics-file:\r") +
-                        funcShortenPath(StatFilePath) +
+                        funcShortenPath(statFilePath()) +
                         uiText("\r\rStatistische Zähler können nicht importiert werden!",
                                "\r\rStatistical counters couldn't be imported!"),
                     mbOK);
@@ -1002,14 +1009,14 @@ TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
     // the file cannot be written, the store gets its old counters back.
     const std::array<TCounterBlock, LanguageCount> before = storedCounterBlocks();
     if (!storeCounterBlocks(blocks)) return TImportOutcome::Failed;
-    const FileResult w = writeTextLineViews(StatFilePath, stat);
+    const FileResult w = writeTextLineViews(statFilePath(), stat);
     if (!w.ok()) {
         const QString restored = restoreCounterBlocks(before);
         showMessage(MsgType::Error,
                     (w.error == FileError::NotEncodable
-                         ? fileErrorText(StatFilePath, w, true)
+                         ? fileErrorText(statFilePath(), w, true)
                          : uiText("Fehler beim Schreiben der Statistikdatei:\r", "Error writing the statistics-file:\r") +
-                               funcShortenPath(StatFilePath) + failureReasonPart(w) + writeRightsAdvice(w)) +
+                               funcShortenPath(statFilePath()) + failureReasonPart(w) + writeRightsAdvice(w)) +
                         uiText("\r\rStatistische Zähler für Verbdetails können nicht importiert werden!",
                                "\r\rStatistical counters for verbdetails couldn't be imported!") +
                         restored,
@@ -1020,7 +1027,7 @@ TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
     // imported counters; the merged lines are let go before it is read.
     stat = {};
     statText = {};
-    funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false);
+    funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, false);
     showMessage(MsgType::Information,
                 uiText("Statistische Daten wurden erfolgreich importiert.", "Statistical data has been imported successfully."),
                 mbOK);

@@ -1,6 +1,8 @@
 #include "verbfiles/core/favorites.h"
 
-#include "appcore/common.h"
+#include "appcore/places.h"
+#include "appcore/settings.h"
+#include "language/languages.h"
 #include "platform/registry.h"
 
 QStringList readFavoritePaths()
@@ -36,8 +38,8 @@ bool clearRecentFiles()
 {
     TRegistry reg;
     if (!reg.OpenKey(optionSubKey(QStringLiteral("MRU List")), false)) return false;
-    RecentFiles = {VerbFilePath, QString(), QString(), QString()};
-    for (int i = 0; i < 4; ++i) reg.WriteString(QStringLiteral("File%1").arg(i + 1), RecentFiles[i]);
+    setRecentFiles({verbFilePath(), QString(), QString(), QString()});
+    for (int i = 0; i < 4; ++i) reg.WriteString(QStringLiteral("File%1").arg(i + 1), recentFiles()[i]);
     reg.CloseKey();
     return true;
 }

@@ -1,9 +1,12 @@
 #include "verbfiles/core/infinitivesearch.h"
 
-#include "appcore/common.h"
 #include "appcore/settings.h"
-#include "language/strutil.h"
 #include "engines/langmodule.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/strutil.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 
 #include <algorithm>
 #include <array>

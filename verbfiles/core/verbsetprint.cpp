@@ -1,8 +1,9 @@
 #include "verbfiles/core/verbsetprint.h"
 
+#include "appcore/program.h"
 #include "appcore/trainingstate.h"
-#include "platform/uitext.h"
 #include "language/languages.h"
+#include "platform/uitext.h"
 
 #include <algorithm>
 #include <vector>
@@ -14,10 +15,10 @@ bool holdsVerb(const QString& cell) { return !cell.isEmpty() && cell != QLatin1S
 
 TPrintOutcome printVerbset(TPrintCanvas& canvas, const QList<TVerbRow>& rows, const QString& setName)
 {
-    PrintLandscape = canvas.landscape();
+    programState().PrintLandscape = canvas.landscape();
     procSetPrintMetrics(canvas.pageWidth(), canvas.pageHeight());
     if (!confirmPaperSize(canvas)) return TPrintOutcome::Cancelled;
-    const TPrintMetrics& m = PrintMetrics;
+    const TPrintMetrics& m = programState().PrintMetrics;
 
     std::vector<int> columns;
     for (int l = 0; l < LanguageCount; ++l)
@@ -55,7 +56,7 @@ TPrintOutcome printVerbset(TPrintCanvas& canvas, const QList<TVerbRow>& rows, co
         y = printColumnCaptions(canvas, captions, step, y);
     };
     pageHeader();
-    const int rowsPerPage = PrintLandscape ? 44 : 70;
+    const int rowsPerPage = programState().PrintLandscape ? 44 : 70;
     for (qsizetype r = 1; r <= lastRow; ++r) {
         if (r % rowsPerPage == 0) {
             if (!canvas.newPage()) return TPrintOutcome::PageFailed;

@@ -8,5 +8,5 @@
 
 // rows are the editor's grid rows from the first one on, empty rows
 // included; printing ends with the last row that holds a printed entry.
-// Sets PrintLandscape and PrintMetrics from the canvas.
+// Sets the print orientation and metrics (programState()) from the canvas.
 TPrintOutcome printVerbset(TPrintCanvas& canvas, const QList<TVerbRow>& rows, const QString& setName);

@@ -1,13 +1,19 @@
 #include "verbfiles/core/verbsetwriter.h"
 
-#include "appcore/common.h"
 #include "appcore/datafilestore.h"
-#include "language/strutil.h"
+#include "appcore/places.h"
+#include "appcore/program.h"
+#include "appcore/settings.h"
 #include "appcore/verbfile.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/strutil.h"
+#include "language/uitexts.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
 
 namespace {
 
@@ -145,7 +151,7 @@ QString badCellText(int setIndex, const QList<TVerbRow>& rows, const TBadCell& b
 
 bool funcWriteVerbset(int setIndex, const QList<TVerbRow>& rows)
 {
-    if (VerbFilePath.isEmpty()) {
+    if (verbFilePath().isEmpty()) {
         showMessage(MsgType::Error, uiText("Die Datei konnte nicht gespeichert werden", "The file couldn't be saved"), mbOK);
         return false;
     }
@@ -155,14 +161,14 @@ bool funcWriteVerbset(int setIndex, const QList<TVerbRow>& rows)
         return false;
     }
     QStringList old;
-    if (!readTextLines(VerbFilePath, old).ok()) {
+    if (!readTextLines(verbFilePath(), old).ok()) {
         showMessage(MsgType::Error,
-                    uiText("Konnte Datei nicht öffnen:\r\r", "Couldn't open file:\r\r") + funcShortenPath(VerbFilePath) +
+                    uiText("Konnte Datei nicht öffnen:\r\r", "Couldn't open file:\r\r") + funcShortenPath(verbFilePath()) +
                         uiText("\r\rDie Änderungen können nicht gespeichert werden!", "\r\rThe changes cannot be stored!"),
                     mbOK);
         return false;
     }
-    if (refuseForeignFile(VerbFilePath, isVerbFile(old))) return false;
+    if (refuseForeignFile(verbFilePath(), isVerbFile(old))) return false;
     // The loader kept the first 1000 rows of a longer set: the rest would go.
     if (const VerbFileRows inFile = parseVerbFile(old, setIndex); inFile.truncated) {
         const QString text =
@@ -175,13 +181,13 @@ bool funcWriteVerbset(int setIndex, const QList<TVerbRow>& rows)
         if (showMessage(MsgType::Warning, text, mbYesNo) != MsgResult::Yes) return false;
     }
     // The file's own column order; a file without options has the canonical one.
-    std::array<QString, 8> codes = VerbFileLangCodes;
+    std::array<QString, 8> codes = programState().VerbFileLangCodes;
     if (!verbFileCodesValid(codes)) codes = parseVerbFile(old, -1).codes;
     if (!verbFileCodesValid(codes)) codes = canonicalCodes();
-    const FileResult r = writeTextLines(VerbFilePath, buildVerbsetFile(old, setIndex, rows, codes));
+    const FileResult r = writeTextLines(verbFilePath(), buildVerbsetFile(old, setIndex, rows, codes));
     if (r.ok()) return true;
-    if (r.error == FileError::NotEncodable) showMessage(MsgType::Error, fileErrorText(VerbFilePath, r, true), mbOK);
-    else showMessage(MsgType::Error, fileNotSavedText(VerbFilePath, r), mbOK);
+    if (r.error == FileError::NotEncodable) showMessage(MsgType::Error, fileErrorText(verbFilePath(), r, true), mbOK);
+    else showMessage(MsgType::Error, fileNotSavedText(verbFilePath(), r), mbOK);
     return false;
 }
 

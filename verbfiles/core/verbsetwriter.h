@@ -41,7 +41,7 @@ TBadCell findBadCell(const QList<TVerbRow>& rows);
 // The refusal of such a cell, naming the set and the row.
 QString badCellText(int setIndex, const QList<TVerbRow>& rows, const TBadCell& bad);
 
-// Writes set setIndex of VerbFilePath with rows, through a temporary file
+// Writes set setIndex of verbFilePath() with rows, through a temporary file
 // and a rename; every failure is reported in a box. True when written.
 bool funcWriteVerbset(int setIndex, const QList<TVerbRow>& rows);
 

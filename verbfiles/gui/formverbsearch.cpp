@@ -1,15 +1,21 @@
 #include "verbfiles/gui/formverbsearch.h"
 
+#include "appcore/program.h"
+#include "appcore/settings.h"
 #include "guikit/childwindow.h"
 #include "symbols/gui/formsymbol.h"
 #include "symbols/gui/inputmenu.h"
 
-#include "appcore/common.h"
-#include "guikit/htmlhelp.h"
+#include "appcore/places.h"
+#include "appcore/trainingstate.h"
 #include "engines/langmodule.h"
+#include "guikit/htmlhelp.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
 #include "platform/busy.h"
 #include "platform/msgbox.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 #include "verbfiles/core/infinitivesearch.h"
 
 #include <QCheckBox>
@@ -190,7 +196,7 @@ void TFormVerbSearch::readOptions()
             cbSimilar->setChecked(false);
             cbShowBest->setChecked(true);
             int word = 0x100;
-            const TLanguage training = TrainingLanguage;
+            const TLanguage training = trainingLanguage();
             if (training >= 0) {
                 m_lang[training]->setChecked(true);
                 word |= 0x80 >> training;
@@ -238,7 +244,7 @@ bool TFormVerbSearch::event(QEvent* e)
 void TFormVerbSearch::FormActivate(QObject*)
 {
     if (m_windows->closing()) return;
-    ActiveModule = miSearch;
+    programState().ActiveModule = miSearch;
     ButtonSearch->setEnabled(!EditSearch->text().isEmpty());
 }
 
@@ -313,7 +319,7 @@ void TFormVerbSearch::closeEvent(QCloseEvent* e)
         return;
     }
     saveOptions();
-    const TLanguage training = TrainingLanguage;
+    const TLanguage training = trainingLanguage();
     if (training >= 0) procInitTables(TLanguage(training));
     unregister();
     QWidget::closeEvent(e);

@@ -1,19 +1,26 @@
 #include "verbfiles/gui/formverbsets.h"
 
+#include "appcore/program.h"
+#include "appcore/settings.h"
 #include "symbols/gui/formsymbol.h"
 
 #include "appcore/changes.h"
-#include "appcore/common.h"
+#include "appcore/places.h"
 #include "appcore/statfile.h"
-#include "language/strutil.h"
 #include "appcore/trainingdata.h"
+#include "appcore/trainingstate.h"
 #include "appcore/verbfile.h"
+#include "appcore/verbset.h"
 #include "guikit/childwindow.h"
 #include "guikit/htmlhelp.h"
+#include "language/languages.h"
+#include "language/strutil.h"
+#include "language/uitexts.h"
 #include "platform/busy.h"
 #include "platform/gui/printjob.h"
 #include "platform/msgbox.h"
 #include "platform/registry.h"
+#include "platform/uitext.h"
 #include "verbfiles/core/verbsetprint.h"
 
 #include <QApplication>
@@ -211,7 +218,7 @@ void TFormVerbsets::enableMainCommands(bool on)
 void TFormVerbsets::FormActivate(QObject*)
 {
     if (m_windows->closing() || !m_registered) return;   // a window already closed takes no part any more
-    ActiveModule = miVerbsets;
+    programState().ActiveModule = miVerbsets;
     const TVerbsetColumns columns = procLoadVerbsetLang(cbSaveSettings->isChecked());
     cbSaveSettings->setChecked(columns.save);
     for (int l = 0; l < LanguageCount; ++l) m_lang[l]->setChecked(columns.shown[l]);
@@ -220,10 +227,10 @@ void TFormVerbsets::FormActivate(QObject*)
     if (m_firstActivation) {
         m_firstActivation = false;
         m_offerTrainingSet = true;
-        m_editedSet = CurrentVerbset;
+        m_editedSet = currentVerbset();
         const int index = verbsetIndexByDisplayName(m_editedSet);
         ComboBox1->setCurrentIndex(index >= 0 && index < 8 ? index : 8);
-        m_panels[0]->setText(QLatin1Char(' ') + VerbFilePath.mid(std::max(VerbFilePath.lastIndexOf('/'), VerbFilePath.lastIndexOf('\\')) + 1));
+        m_panels[0]->setText(QLatin1Char(' ') + verbFilePath().mid(std::max(verbFilePath().lastIndexOf('/'), verbFilePath().lastIndexOf('\\')) + 1));
         ComboBox1Change();
         sgVerbs->setCurrentCell(0, 0);
     }
@@ -608,21 +615,21 @@ void TFormVerbsets::closeEvent(QCloseEvent* e)
     }
     setModified(false);
     m_firstActivation = true;
-    if (CurrentVerbset != m_editedSet && m_offerTrainingSet && !m_editedSet.isEmpty()) {
+    if (currentVerbset() != m_editedSet && m_offerTrainingSet && !m_editedSet.isEmpty()) {
         const QString question =
             uiGerman() ? QStringLiteral("Training von ") + trainingLanguageName() + QStringLiteral(":\r\rDas aktuelle Training-Verbset ist '") +
-                           CurrentVerbset + QStringLiteral("',\rzuletzt geändert wurde Verbset '") + m_editedSet +
+                           currentVerbset() + QStringLiteral("',\rzuletzt geändert wurde Verbset '") + m_editedSet +
                            QStringLiteral("'.\r\rSoll das ") + trainingLanguageName() + QStringLiteral("-Training mit Training-Verbset '") +
                            m_editedSet + QStringLiteral("' fortgesetzt werden?")
                      : QStringLiteral("Training of ") + trainingLanguageName() +
-                           QStringLiteral(":\r\rThe currently used training verbset is '") + CurrentVerbset +
+                           QStringLiteral(":\r\rThe currently used training verbset is '") + currentVerbset() +
                            QStringLiteral("',\rlastly changed however was verbset '") + m_editedSet +
                            QStringLiteral("'.\r\rShall the training of ") + trainingLanguageName() +
                            QStringLiteral(" be continued with training-verbset '") + m_editedSet + QStringLiteral("'?");
         if (showMessage(MsgType::Confirmation, question, mbYesNo) == MsgResult::Yes) {
             announceChange(TDataChange::VerbSet);
-            CurrentVerbset = m_editedSet;
-            const TLanguage lang = TrainingLanguage;
+            setCurrentVerbset(m_editedSet);
+            const TLanguage lang = trainingLanguage();
             const int index = verbsetIndexByDisplayName(m_editedSet);
             TRegistry reg;
             if (lang >= 0 && index >= 0 && reg.OpenKey(optionSubKey(RegistrySubKeys[lang]), true)) {
@@ -635,7 +642,7 @@ void TFormVerbsets::closeEvent(QCloseEvent* e)
     for (int l = 0; l < LanguageCount; ++l) columns.shown[l] = m_lang[l]->isChecked();
     columns.save = cbSaveSettings->isChecked();
     procSaveVerbsetLang(columns);
-    procLoadVerbset(sessionCardBox(), sessionVerbSet(), CurrentVerbset, true);
+    procLoadVerbset(sessionCardBox(), sessionVerbSet(), currentVerbset(), true);
     procRenewCardBox(sessionCardBox(), sessionVerbSet(), true);
     unregister();
     if (TMainServices* main = mainServices()) {

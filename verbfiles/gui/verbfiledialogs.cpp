@@ -1,10 +1,15 @@
 #include "verbfiles/gui/verbfiledialogs.h"
 
-#include "appcore/common.h"
+#include "appcore/settings.h"
+#include "appcore/trainingstate.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/mainservices.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "platform/uitext.h"
 #include "statistics/core/counters.h"
 #include "verbfiles/core/favorites.h"
 #include "verbfiles/gui/formverbsearch.h"
@@ -142,24 +147,24 @@ void TFormFavorites::Button2Click()
                                         verbFileFilter(),
                                         QString());
     if (!file.isEmpty()) {
-        const QString current = VerbFilePath;
+        const QString current = verbFilePath();
         // The check shows its own message; adding never changes the current file.
         if (m_main ? m_main->funcLoadVerbfile(this, file) : true) add(file);
-        VerbFilePath = current;
+        setVerbFilePath(current);
     }
     procUpdateButtons();
 }
 
 void TFormFavorites::Button3Click()
 {
-    if (VerbFilePath.isEmpty()) {
+    if (verbFilePath().isEmpty()) {
         showMessage(MsgType::Error,
                     uiText("Derzeitig ist keine Verbdatei geladen.\rEs kann keine aktuelle Datei hinzugefügt werden.",
                            "Currently no verbfile is loaded.\rThere is no current file to be added."),
                     mbOK);
         return;
     }
-    add(VerbFilePath);
+    add(verbFilePath());
     procUpdateButtons();
 }
 
@@ -319,7 +324,7 @@ TFormImportData::TFormImportData(QWidget* parent) : QDialog(parent)
         });
     }
     grid->addWidget(new QLabel(uiText("Aktuell geladene Verbdatei:", "Currently loaded verbfile:")), 10, 0, 1, 2);
-    Label8 = new QLabel(funcShortenPath(VerbFilePath));
+    Label8 = new QLabel(funcShortenPath(verbFilePath()));
     Label8->setObjectName(QStringLiteral("Label8"));
     Label8->setToolTip(Label8->text());
     grid->addWidget(Label8, 11, 0, 1, 2);
@@ -471,13 +476,13 @@ void TFormImportData::ButtonImportClick()
                              : rbAppend->isChecked() ? TImportMode::Append
                                                      : TImportMode::Compare;
     const bool statistics = m_data.offered == TImportKind::Statistics;
-    const TAnswerCounters before = statistics ? readStoredCounters(TrainingLanguage).counters : TAnswerCounters{};
+    const TAnswerCounters before = statistics ? readStoredCounters(trainingLanguage()).counters : TAnswerCounters{};
     const TImportOutcome outcome = m_data.runImport(sessionCardBox(), sessionVerbSet(), mode);
     // Imported totals replace those that held what the current training
     // stored so far: it is stored into them again.
-    if (statistics && readStoredCounters(TrainingLanguage).counters != before) {
+    if (statistics && readStoredCounters(trainingLanguage()).counters != before) {
         procForgetStoredPart(sessionCounters());
-        procStoreRunningCounters(sessionCounters(), TrainingLanguage);
+        procStoreRunningCounters(sessionCounters(), trainingLanguage());
     }
     if (outcome == TImportOutcome::Stored || outcome == TImportOutcome::Failed) {
         m_data.offered = TImportKind::None;

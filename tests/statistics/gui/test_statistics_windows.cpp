@@ -2,16 +2,23 @@
 // its chart and file tools, the verb list, and how the main window uses them.
 #include "../../gui/mainwindow_fixture.h"
 
-#include "appcore/statfile.h"
+#include "appcore/cardbox.h"
+#include "appcore/changes.h"
+#include "appcore/places.h"
 #include "appcore/settings.h"
+#include "appcore/statfile.h"
+#include "appcore/trainingstate.h"
 #include "guikit/formtip.h"
+#include "language/conjresults.h"
+#include "language/languages.h"
+#include "language/uitexts.h"
+#include "platform/uitext.h"
 #include "statistics/core/boxsettings.h"
 #include "statistics/core/counters.h"
 #include "statistics/gui/boxchart.h"
 #include "statistics/gui/formshowlist.h"
 #include "statistics/gui/formstatistik.h"
 #include "statistics/gui/formstatistik2.h"
-#include "appcore/changes.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -42,7 +49,7 @@ protected:
         resetRegistryCache();
         procInitProgramIdentity();
         setUi(true);
-        TrainingLanguage = lgGer;
+        setTrainingLanguage(lgGer);
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
         sessionCardBox().SelectedBox = 1;
         changeCardBoxSettings([&](TCardBoxSettings& cbs) {
@@ -50,7 +57,7 @@ protected:
             cbs.BoxLimits = DefaultBoxLimits;
             cbs.BoxFactors = DefaultBoxFactors;
         });
-        StatFilePath = env.dataDir() + QStringLiteral("/flexoro_statistics.ini");
+        setStatFilePath(env.dataDir() + QStringLiteral("/flexoro_statistics.ini"));
         env.writeFile(QStringLiteral("data/flexoro/flexoro_statistics.ini"), QString::fromUtf8(StatFile));
         procReadOptions(QStringLiteral("statistics"));   // writes the defaults of the card-box options
         for (TLanguage lang : AllLanguages) {
@@ -69,7 +76,7 @@ protected:
     {
         setUiGerman(german);
         procSetLanguageTexts();
-        TrainingLanguage = lgGer;
+        setTrainingLanguage(lgGer);
     }
     template <typename T> static T* child(QWidget* w, const char* name)
     {
@@ -122,13 +129,13 @@ TEST_F(StatisticsWindows, OverviewAndCardBoxOpenInBothLanguagesUnclipped)
     for (bool german : {true, false}) {
         setUi(german);
         for (TLanguage lang : {lgGer, lgEng, lgPor, lgLat}) {
-            TrainingLanguage = lang;
+            setTrainingLanguage(lang);
             TFormStatistik overview;
             overview.show();
             QTest::qWait(5);
             expectNothingClipped(&overview, QStringLiteral("overview ") + languageNames()[lang]);
         }
-        TrainingLanguage = lgGer;
+        setTrainingLanguage(lgGer);
         TFormStatistik2 cardBox;
         cardBox.show();
         QTest::qWait(5);
@@ -215,13 +222,13 @@ TEST_F(StatisticsWindows, OverviewDeleteAndTheLastTrainings)
     child<QPushButton>(&d, "ButtonDel")->click();
     EXPECT_TRUE(messages.last().contains(QStringLiteral("\"current training's\"")));
     EXPECT_EQ(sessionCounters().T[cpIndicative][0], 0);
-    EXPECT_EQ(readStoredCounters(TrainingLanguage).counters.T[cpIndicative][0], 4);
+    EXPECT_EQ(readStoredCounters(trainingLanguage()).counters.T[cpIndicative][0], 4);
     EXPECT_EQ(cell(&d, "sgIndic1", 1, 1), QStringLiteral("0"));
 
     child<QRadioButton>(&d, "RadioButton2")->click();
     EXPECT_EQ(cell(&d, "sgIndic1", 1, 1), QStringLiteral("4"));
     child<QPushButton>(&d, "ButtonDel")->click();
-    EXPECT_EQ(readStoredCounters(TrainingLanguage).counters.T[cpIndicative][0], 0);
+    EXPECT_EQ(readStoredCounters(trainingLanguage()).counters.T[cpIndicative][0], 0);
 
     // A language without stored totals: the information, then the current training.
     TRegistry reg;
@@ -398,9 +405,9 @@ TEST_F(StatisticsWindows, DeletedStatisticsNeverComeBackFromMemory)
     }
     ASSERT_EQ(cardBoxSettings().SelectionMode, smUnsaved);
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });   // the opener puts back a mode that keeps the card box
-    procSaveStatistics(sessionCardBox(), TrainingLanguage);
+    procSaveStatistics(sessionCardBox(), trainingLanguage());
     QStringList lines;
-    ASSERT_TRUE(readTextLines(StatFilePath, lines).ok());
+    ASSERT_TRUE(readTextLines(statFilePath(), lines).ok());
     EXPECT_EQ(lines.mid(0, 3), (QStringList{"[Statistik De]", "", "[Statistik Du]"}));
     (void)before;
 }
@@ -485,7 +492,7 @@ TEST_F(StatisticsWindows, VerbListAndDialogRebuildNothingWhenNothingChanged)
     list->FormActivate();
     EXPECT_EQ(changes, 0) << "window switches";
 
-    ASSERT_TRUE(QFile::remove(StatFilePath));
+    ASSERT_TRUE(QFile::remove(statFilePath()));
     messages.clear();
     auto* limit1 = child<QLineEdit>(d, "EditLimitBox1");
     d->EditLimitBoxUpdate(1);   // the focus leaves the unchanged limit
@@ -552,7 +559,7 @@ TEST_F(StatisticsInMainWindow, CountersReachTheTotalsAndTheTip)
     EXPECT_FALSE(tipRecommendationAvailable());
 
     // Loading another verb file stores the training's counters first.
-    const TLanguage language = TrainingLanguage;
+    const TLanguage language = trainingLanguage();
     main->close();
     main.reset();
     const TStoredCounters stored = readStoredCounters(language);
