@@ -1,7 +1,7 @@
 #pragma once
 // State shared across modules. One thread; nothing is locked. Each concern
 // has its own header; this one gathers them for the windows and the core.
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "language/conjresults.h"
 #include "language/languages.h"
 #include "appcore/places.h"

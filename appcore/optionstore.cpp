@@ -1,7 +1,7 @@
 #include "appcore/optionstore.h"
 
 #include "appcore/helpfiles.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "appcore/tensegroups.h"
 #include "appcore/settings.h"
 #include "appcore/verbfile.h"

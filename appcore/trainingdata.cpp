@@ -2,7 +2,7 @@
 #include "appcore/trainingdata.h"
 
 #include "appcore/common.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "appcore/verbfile.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "appcore/common.h"
 #include "bench/statbench.h"
 #include "appcore/places.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "appcore/trainingsession.h"
 #include "platform/backgroundsave.h"
 #include "platform/registry.h"

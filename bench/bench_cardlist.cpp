@@ -5,7 +5,7 @@
 // memory is in use while the list is open than before it was opened.
 #include "appcore/common.h"
 #include "appcore/settings.h"
-#include "appcore/statsection.h"
+#include "statistics/store/statsection.h"
 #include "language/strutil.h"
 #include "statistics/gui/formshowlist.h"
 

@@ -3,7 +3,7 @@
 // schedule. The schedule draw looks up the card of each row it passes.
 #include "appcore/common.h"
 #include "appcore/settings.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "appcore/trainingsession.h"
 #include "training/core/verbengine.h"
 

@@ -6,8 +6,8 @@
 // was loaded neither writes nor reads the file.
 #include "appcore/common.h"
 #include "bench/statbench.h"
-#include "appcore/statfile.h"
-#include "appcore/statsection.h"
+#include "statistics/store/statfile.h"
+#include "statistics/store/statsection.h"
 #include "platform/textfile.h"
 
 #include <QTemporaryDir>

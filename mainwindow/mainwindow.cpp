@@ -10,7 +10,7 @@
 #include "appcore/optionstore.h"
 #include "appcore/regwriters.h"
 #include "appcore/startup.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "appcore/trainingdata.h"
 #include "appcore/settings.h"
 #include "appcore/uilanguage.h"

@@ -2,7 +2,7 @@
 #include "mainwindow/mainwindow_status.h"
 
 #include "appcore/regwriters.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "appcore/settings.h"
 #include "appcore/verbfile.h"
 #include "mainwindow/mainwindow.h"

@@ -2,7 +2,7 @@
 
 #include "appcore/common.h"
 #include "appcore/settings.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "language/strutil.h"
 
 #include <algorithm>

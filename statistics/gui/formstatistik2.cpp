@@ -7,7 +7,7 @@
 #include "appcore/optionstore.h"
 #include "appcore/regwriters.h"
 #include "appcore/routines.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "guikit/htmlhelp.h"
 #include "guikit/mainservices.h"
 #include "guikit/programlogo.h"

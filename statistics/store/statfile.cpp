@@ -1,11 +1,11 @@
 #include "appcore/settings.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 
 #include "appcore/common.h"
 #include "appcore/datafilestore.h"
 #include "appcore/routines.h"
 #include "appcore/startup.h"
-#include "appcore/statsection.h"
+#include "statistics/store/statsection.h"
 #include "language/strutil.h"
 #include "language/textindex.h"
 #include "platform/backgroundsave.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/verbset.h"
 #include "language/languages.h"
 

@@ -1,9 +1,9 @@
-#include "appcore/statsection.h"
+#include "statistics/store/statsection.h"
 
 #include "language/strutil.h"
 #include "language/textindex.h"
 #include "platform/textfile.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 
 #include <QCollator>
 #include <algorithm>

@@ -3,7 +3,7 @@
 // statistics file). The program writes Windows-1252 wherever those bytes read back as written.
 #include "appcore/common.h"
 #include "appcore/settings.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "appcore/trainingdata.h"
 #include "appcore/verbfile.h"
 #include "engines/langmodule.h"

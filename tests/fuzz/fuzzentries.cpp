@@ -3,7 +3,7 @@
 #include "appcore/common.h"
 #include "appcore/optionstore.h"
 #include "appcore/settings.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "language/uitexts.h"
 #include "appcore/trainingdata.h"
 #include "appcore/verbfile.h"
@@ -13,7 +13,7 @@
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
-#include "appcore/statsection.h"
+#include "statistics/store/statsection.h"
 #include "engines/settingsfile.h"
 #include "verbfiles/core/dataexchange.h"
 

@@ -4,7 +4,7 @@
 #include "tests/gui/training_fixture.h"
 #include "tests/support/testenv.h"
 
-#include "appcore/statsection.h"
+#include "statistics/store/statsection.h"
 #include "statistics/core/counters.h"
 #include "training/gui/training1.h"
 #include "training/gui/training2.h"

@@ -4,7 +4,7 @@
 
 #include "appcore/changes.h"
 #include "appcore/optionstore.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "appcore/settings.h"
 #include "guikit/htmlhelp.h"
 #include "symbols/gui/formsymbol.h"

@@ -3,7 +3,7 @@
 #include "mainwindow_fixture.h"
 
 #include "appcore/optionstore.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 
 namespace {
 

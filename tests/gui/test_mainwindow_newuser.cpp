@@ -5,7 +5,7 @@
 
 #include "appcore/routines.h"
 #include "appcore/startup.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "appcore/settings.h"
 #include "mainwindow/application.h"
 #include "platform/busy.h"

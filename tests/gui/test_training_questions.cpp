@@ -6,7 +6,7 @@
 // captions and the widths of the answer fields.
 #include "tests/gui/training_fixture.h"
 
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/optionstore.h"
 #include "appcore/trainingstate.h"
 #include "appcore/settings.h"

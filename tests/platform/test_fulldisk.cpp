@@ -5,7 +5,7 @@
 // one on a full disk fails with ENOSPC), so the limit touches no other test.
 #include "appcore/common.h"
 #include "appcore/settings.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "engines/langmodule.h"
 #include "options/core/verbinfos.h"
 #include "platform/registry.h"

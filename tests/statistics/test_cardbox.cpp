@@ -9,7 +9,7 @@
 #include "statistics/core/boxsettings.h"
 #include "statistics/core/cardmove.h"
 #include "statistics/core/counters.h"
-#include "appcore/statsection.h"
+#include "statistics/store/statsection.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "appcore/common.h"
 #include "appcore/optionstore.h"
 #include "appcore/settings.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "engines/langmodule.h"
 #include "platform/backgroundsave.h"
 #include "platform/filemessage.h"

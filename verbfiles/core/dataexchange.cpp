@@ -4,7 +4,7 @@
 
 #include "appcore/common.h"
 #include "appcore/datafilestore.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "language/strutil.h"
 #include "language/textindex.h"
 #include "appcore/trainingdata.h"
@@ -15,7 +15,7 @@
 #include "platform/registry.h"
 #include "platform/textfile.h"
 #include "statistics/core/counters.h"
-#include "appcore/statsection.h"
+#include "statistics/store/statsection.h"
 #include "verbfiles/core/verbsetwriter.h"
 #include "options/core/verbinfos.h"
 

@@ -4,7 +4,7 @@
 
 #include "appcore/changes.h"
 #include "appcore/common.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "language/strutil.h"
 #include "appcore/trainingdata.h"
 #include "appcore/verbfile.h"

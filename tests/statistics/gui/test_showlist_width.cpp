@@ -1,7 +1,7 @@
 // The card-box verb list opens wide enough for its longest verb, within the
 // screen: on a screen with room for it, no verb of the list is cut.
 #include "appcore/common.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "language/strutil.h"
 #include "statistics/gui/formshowlist.h"
 #include "tests/support/testenv.h"

@@ -2,7 +2,7 @@
 // its chart and file tools, the verb list, and how the main window uses them.
 #include "../../gui/mainwindow_fixture.h"
 
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "appcore/settings.h"
 #include "guikit/formtip.h"
 #include "statistics/core/boxsettings.h"
