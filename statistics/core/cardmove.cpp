@@ -3,6 +3,7 @@
 #include "appcore/common.h"
 #include "appcore/settings.h"
 #include "statistics/store/statfile.h"
+#include "statistics/store/statsection.h"
 #include "language/strutil.h"
 
 #include <algorithm>

@@ -116,15 +116,6 @@ void procRenewCardBox(TCardBox& box, const TVerbSet& verbs, bool Force)
     if (Force || !cardBoxCurrent(box)) funcLoadStatistics(box, verbs, StatFilePath, TrainingLanguage, false, false);
 }
 
-int boxOfCounterBy(int c, const std::array<int, 6>& limits)
-{
-    if (c > limits[4]) return 5;
-    if (c > limits[3]) return 4;
-    if (c > limits[2]) return 3;
-    if (c > limits[1]) return 2;
-    return 1;
-}
-
 int boxOfCounter(int c) { return boxOfCounterBy(c, cardBoxSettings().BoxLimits); }
 
 void procRecountCardBox(TCardBox& box, const TVerbSet& verbs)
