@@ -17,6 +17,8 @@ struct TSettings {
     TCardBoxSettings CardBox;
     TTrainingLimits Limits;
     TBrowserPaths Browsers;
+    // The shortcut (1..30, 0 none) of each letter of the special-character window.
+    std::array<uint8_t, 24> Hotkeys{};
 
     bool operator==(const TSettings&) const = default;
 };

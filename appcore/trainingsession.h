@@ -57,6 +57,8 @@ public:
     // mood and tense have no passive. The answer check, the verb draw, the
     // auxiliary label, the pattern window and the help read it.
     bool QuestionPassive = false;
+    // The passive option of the training language, as the training took it.
+    bool TrainingPassive = false;
     TCardBox CardBox;
     // The verb set loaded for it, which the data controller fills.
     TVerbSet Verbs;

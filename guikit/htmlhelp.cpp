@@ -5,8 +5,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-QPointer<QWidget> HelpOwner;
-
 namespace {
 
 QString& helpFileName()
@@ -45,8 +43,7 @@ protected:
         for (; w; w = w->parentWidget()) {
             const QVariant ctx = w->property(HelpContextProperty);
             if (ctx.isValid()) {
-                HelpOwner = w;
-                applicationHelpContext(ctx.toInt());
+                applicationHelpContext(w, ctx.toInt());
                 return true;
             }
             if (w->isWindow()) break;
@@ -57,7 +54,7 @@ protected:
 
 } // namespace
 
-bool TdmHTMLHelp::funcHTMLHelpHook(quint16 Command, qintptr Data, bool& CallHelp)
+bool TdmHTMLHelp::funcHTMLHelpHook(QWidget* owner, quint16 Command, qintptr Data, bool& CallHelp)
 {
     CallHelp = false;
     quint32 command = HH_DISPLAY_TOPIC;
@@ -71,8 +68,8 @@ bool TdmHTMLHelp::funcHTMLHelpHook(quint16 Command, qintptr Data, bool& CallHelp
     case HELP_KEY: command = HH_DISPLAY_INDEX; data = Data; break;
     default: break;
     }
-    if (const THtmlHelpFunction& f = htmlHelpFunction()) f(HelpOwner.data(), helpFileName(), command, data);
-    else htmlHelp(HelpOwner.data(), helpFileName(), command, data, helpWindowTitle);
+    if (const THtmlHelpFunction& f = htmlHelpFunction()) f(owner, helpFileName(), command, data);
+    else htmlHelp(owner, helpFileName(), command, data, helpWindowTitle);
     return true;
 }
 
@@ -87,18 +84,21 @@ void setApplicationHelpFile(const QString& helpFile) { helpFileName() = helpFile
 
 QString applicationHelpFile() { return helpFileName(); }
 
-bool applicationHelpCommand(quint16 command, qintptr data)
+bool applicationHelpCommand(QWidget* owner, quint16 command, qintptr data)
 {
     bool callHelp = true;
-    return hookInstance().funcHTMLHelpHook(command, data, callHelp);
+    return hookInstance().funcHTMLHelpHook(owner, command, data, callHelp);
 }
 
-bool applicationHelpContext(int context) { return applicationHelpCommand(HELP_CONTEXT, context); }
+bool applicationHelpContext(QWidget* owner, int context)
+{
+    return applicationHelpCommand(owner, HELP_CONTEXT, context);
+}
 
-bool applicationHelpKeyword(const QString& keyword)
+bool applicationHelpKeyword(QWidget* owner, const QString& keyword)
 {
     const qintptr token = keywordToken(keyword);
-    const bool result = applicationHelpCommand(HELP_KEY, token);
+    const bool result = applicationHelpCommand(owner, HELP_KEY, token);
     releaseKeywordToken(token);
     return result;
 }

@@ -9,18 +9,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-bool AppClosing = false;
-bool TrainingPassive = false;
-std::array<bool, ModuleOpenSize> ModuleOpen{};
-QString LastVerbsetTraining1, LastVerbsetTraining2;
-bool VerbsetsClosed = true;
-bool SettingsClosed = true;
-int SearchThreshold = 90;
-QString FavoriteFile;
-
-std::array<TModuleCommands*, 16> ModuleWindows{};
-TPatternView* FormConhelp = nullptr;
-
 namespace {
 TMainServices* services = nullptr;
 PatternWindowMaker& patternWindowMaker()
@@ -34,8 +22,10 @@ void setPatternWindowMaker(PatternWindowMaker maker) { patternWindowMaker() = st
 
 TPatternView* patternWindow()
 {
-    if (!FormConhelp && patternWindowMaker()) FormConhelp = patternWindowMaker()();
-    return FormConhelp;
+    const std::shared_ptr<TWindowRegistry> windows = windowRegistry();
+    if (!windows->patternWindow() && patternWindowMaker())
+        if (TPatternView* made = patternWindowMaker()()) windows->setPatternWindow(made);
+    return windows->patternWindow();
 }
 
 TMainServices* mainServices() { return services; }
@@ -52,6 +42,12 @@ TTrainingSession& currentSession()
 }
 
 } // namespace
+
+std::shared_ptr<TWindowRegistry> windowRegistry()
+{
+    static const std::shared_ptr<TWindowRegistry> withoutMainWindow = std::make_shared<TWindowRegistry>();
+    return services ? services->windows() : withoutMainWindow;
+}
 
 TCardBox& sessionCardBox() { return currentSession().CardBox; }
 TVerbSet& sessionVerbSet() { return currentSession().Verbs; }

@@ -1,14 +1,17 @@
 #pragma once
 // What the module windows and dialogs of the other subsystems share with the
 // main window: the few services they ask of it, the commands it routes to
-// them, the slots they register in and the state flags they exchange. Module
-// code includes this header, never the main window's own.
+// them and the registry of its windows. Module code includes this header,
+// never the main window's own.
+#include "guikit/windowregistry.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QMdiArea;
@@ -20,27 +23,11 @@ struct TAnswerCounters;
 struct TCardBox;
 struct TVerbSet;
 
-// ---- Shared state ---------------------------------------------------------------
-
-extern bool AppClosing;          // set as the last step of the shutdown
-extern bool TrainingPassive;     // passive option of the training language
-constexpr int ModuleOpenSize = 32;
-extern std::array<bool, ModuleOpenSize> ModuleOpen;   // indexed by window slot (module id - 1)
-
-// State the module windows share with the main window. Each module owns the
-// meaning of its flag; they are declared here because the main window reads
-// and writes them on every path, whether or not that module is built.
-extern QString LastVerbsetTraining1, LastVerbsetTraining2;
-extern bool VerbsetsClosed;      // the verb-set editor agreed to close
-extern bool SettingsClosed;      // the verb-info editor agreed to close
-extern int SearchThreshold;      // 0 while the search window holds an invalid threshold
-extern QString FavoriteFile;     // the favourite chosen in the favourites dialog
-
 // ---- Module windows ---------------------------------------------------------
 //
 // What the main window asks of a module window. A module window derives from
 // this as well as from its widget class, and while it exists it is entered in
-// ModuleWindows[slot] and ModuleOpen[slot]. The routed edit, print and
+// its slot of the window registry. The routed edit, print and
 // training commands of the main window call the member that matches the
 // command; a window overrides only the commands its row of the routing table
 // names, the others do nothing.
@@ -89,7 +76,6 @@ public:
     // program shuts down.
     virtual void disableInputForShutdown() {}
 };
-extern std::array<TModuleCommands*, 16> ModuleWindows;   // by window slot
 
 // The conjugation-pattern window, kept for the whole run once it exists.
 class TPatternView {
@@ -98,10 +84,9 @@ public:
     virtual QWidget* patternWidget() = 0;
     virtual void procShowPattern(int verbIndex, int mode, int tense, int person, bool masculine) = 0;
 };
-extern TPatternView* FormConhelp;
 // The pattern window is made when it is first shown, by the maker the tables
-// install; patternWindow() is FormConhelp, made on the first call (null
-// without a maker).
+// install; patternWindow() is the registry's pattern window, made on the
+// first call (null without a maker).
 using PatternWindowMaker = std::function<TPatternView*()>;
 void setPatternWindowMaker(PatternWindowMaker maker);
 TPatternView* patternWindow();
@@ -155,9 +140,13 @@ public:
 
     // The training session the training windows ask their questions in.
     virtual TTrainingSession& trainingSession() = 0;
+    // The registry of the main window's windows.
+    virtual std::shared_ptr<TWindowRegistry> windows() = 0;
 
     // Verb files: loading one as the File menu does, and the recent-file items.
     virtual bool funcLoadVerbfile(QObject* sender, const QString& fileName) = 0;
+    // Loads the file the favourites dialog chose, after that dialog has gone.
+    virtual void loadFavoriteFile(const QString& fileName) = 0;
     virtual void procShowRecentFiles() = 0;
 
     // Plug-in points for the windows and dialogs of other subsystems.
@@ -170,6 +159,9 @@ public:
 TMainServices* mainServices();
 // The main window enters itself at creation and leaves at destruction.
 void setMainServices(TMainServices* main);
+// The registry of the main window's windows; while there is none, the one
+// the windows opened on their own share.
+std::shared_ptr<TWindowRegistry> windowRegistry();
 // The card box of the main window's training session, which the module
 // windows and dialogs work on; while there is no main window (a window or
 // dialog opened on its own) an empty box of their own.

@@ -115,8 +115,9 @@ bool standsAsideForModalDialog(const QWidget* toolWindow) { return modalWatch().
 
 bool patternWindowShown()
 {
-    if (!FormConhelp) return false;
-    const QWidget* w = FormConhelp->patternWidget();
+    TPatternView* pattern = windowRegistry()->patternWindow();
+    if (!pattern) return false;
+    const QWidget* w = pattern->patternWidget();
     return w->isVisible() || standsAsideForModalDialog(w);
 }
 

@@ -39,7 +39,6 @@ void openVerbtableAt(QWidget* owner, TLanguage lang, TVoice voice, const QString
     if (topic.isEmpty()) return;
     const QString saved = applicationHelpFile();
     setApplicationHelpFile(VerbtablePaths[language]);
-    HelpOwner = owner;
-    applicationHelpContext(funcGetHelpContext(language, topic));
+    applicationHelpContext(owner, funcGetHelpContext(language, topic));
     setApplicationHelpFile(saved);
 }

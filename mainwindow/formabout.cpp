@@ -181,8 +181,7 @@ void TFormAbout::Button1Click() { accept(); }
 
 void TFormAbout::Button3Click()
 {
-    HelpOwner = this;
-    applicationHelpContext(HelpContextAbout);
+    applicationHelpContext(this, HelpContextAbout);
 }
 
 bool TFormAbout::eventFilter(QObject* watched, QEvent* event)

@@ -153,8 +153,7 @@ void TFormBegrenzen::Button2Click() { reject(); }
 
 void TFormBegrenzen::Button3Click()
 {
-    HelpOwner = this;
-    applicationHelpContext(HelpContextLimits);
+    applicationHelpContext(this, HelpContextLimits);
 }
 
 bool TFormBegrenzen::eventFilter(QObject* watched, QEvent* event)

@@ -135,8 +135,7 @@ TFormOldVerb::TFormOldVerb(QWidget* parent)
     installF1Help(this, HelpContextAnswerLog);
 
     // Creation registers the window with the main window.
-    ModuleOpen[WindowSlot] = true;
-    ModuleWindows[WindowSlot] = this;
+    m_windows->enter(WindowSlot, this);
     m_registered = true;
 }
 
@@ -146,8 +145,7 @@ void TFormOldVerb::unregister()
 {
     if (!m_registered) return;
     m_registered = false;
-    ModuleOpen[WindowSlot] = false;
-    if (ModuleWindows[WindowSlot] == this) ModuleWindows[WindowSlot] = nullptr;
+    m_windows->leave(WindowSlot, this);
 }
 
 bool TFormOldVerb::event(QEvent* e)
@@ -176,7 +174,7 @@ void TFormOldVerb::subWindowStateChanged(Qt::WindowStates oldState, Qt::WindowSt
 
 void TFormOldVerb::FormActivate(QObject*)
 {
-    if (AppClosing) return;
+    if (m_windows->closing()) return;
     ActiveModule = miAnswerLog;
     update();
     if (m_build) {

@@ -60,6 +60,8 @@ private:
     void unregister();
 
     bool m_build = true;
+    // The registry this window entered (kept so that it leaves that one).
+    const std::shared_ptr<TWindowRegistry> m_windows = windowRegistry();
     bool m_registered = false;
     QList<TReportLine> m_report;
     QTextEdit* REOldVerbs = nullptr;

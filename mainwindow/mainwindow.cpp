@@ -99,7 +99,9 @@ TDataControllerHooks dataControllerHooks(TTrainingSession& session)
     hooks.saveCounters = [&session](TLanguage language) { procSaveCounters(session.Counters, language); };
     // Counts discarded are taken out of the totals the training stored them in.
     hooks.clearCounters = [&session] { procDiscardCounters(session.Counters, TrainingLanguage); };
-    hooks.setTrainingPassive = [&session](bool passive) { session.QuestionPassive = TrainingPassive = passive; };
+    hooks.setTrainingPassive = [&session](bool passive) {
+        session.QuestionPassive = session.TrainingPassive = passive;
+    };
     return hooks;
 }
 
@@ -131,13 +133,10 @@ TFormMain::~TFormMain()
 
 void TFormMain::FormCreate()
 {
-    AppClosing = false;
     UiLanguageRequest = true;
     FirstStart = true;
     ReactivateRequest = true;
     ActiveModule = miNone;
-    ModuleOpen.fill(false);
-    ModuleWindows.fill(nullptr);
 
     // Reading the options writes the default of every missing value; the
     // store file is written once, when all of them are read.
@@ -223,8 +222,7 @@ void TFormMain::selectTrainingLanguageTables()
     if (lang < 0) return;
     procReadOptions(OptionSections[lang]);
     procInitTables(TLanguage(lang));
-    m_session.QuestionPassive = trainingChoices().PassiveByLanguage[lang];
-    TrainingPassive = trainingChoices().PassiveByLanguage[lang];
+    m_session.QuestionPassive = m_session.TrainingPassive = trainingChoices().PassiveByLanguage[lang];
 }
 
 void TFormMain::applyUsEnglishImage()
@@ -351,7 +349,7 @@ void TFormMain::changeEvent(QEvent* event)
 
 void TFormMain::FormActivate(QObject* sender)
 {
-    if (AppClosing) return;
+    if (m_windows->closing()) return;
     StatusHintsMain[1] = uiText("Aktuelle Verbdatei\r", "current verbfile: \r") + VerbFilePath;
     if (ReactivateRequest) m_timerStartApp.start();
 }
@@ -372,7 +370,8 @@ void TFormMain::showSetInStatusBar()
 
 bool TFormMain::anyTrainingWindowOpen() const
 {
-    return ModuleOpen[miTraining1 - 1] || ModuleOpen[miTraining2 - 1] || ModuleOpen[miMultipleChoice - 1];
+    return m_windows->isOpen(miTraining1 - 1) || m_windows->isOpen(miTraining2 - 1) ||
+           m_windows->isOpen(miMultipleChoice - 1);
 }
 
 void TFormMain::TimerStartAppTimer()
@@ -428,10 +427,7 @@ void TFormMain::TimerStartAppTimer()
         }
         if (TrainingOptions.Tips) runDialog(MainDialog::Tip);
         if (TrainingOptions.Symbol) {
-            if (TFormSymbol* symbols = symbolWindow()) {
-                SymbolHighlight = 1;
-                symbols->show();
-            }
+            if (TFormSymbol* symbols = symbolWindow()) symbols->showFromStart(false);
         }
         if (TrainingOptions.Start1 && openModule(miTraining1 - 1, &m_timerStartApp) && TrainingOptions.ConHelp)
             showPatternFor(tkTraining1, m_session.Person);
@@ -442,9 +438,9 @@ void TFormMain::TimerStartAppTimer()
         static constexpr int trainingModules[] = {miTraining1, miTraining2, miMultipleChoice};
         bool reloaded = false;
         for (int id : trainingModules) {
-            if (ModuleOpen[id - 1] && ActiveModule == id && ModuleWindows[id - 1]) {
-                ModuleWindows[id - 1]->FormActivate(&m_timerStartApp);
-                ModuleWindows[id - 1]->focusAfterReload();
+            if (m_windows->isOpen(id - 1) && ActiveModule == id && m_windows->window(id - 1)) {
+                m_windows->window(id - 1)->FormActivate(&m_timerStartApp);
+                m_windows->window(id - 1)->focusAfterReload();
                 reloaded = true;
                 break;
             }
@@ -482,23 +478,19 @@ void TFormMain::showPatternFor(int kind, int person)
 
 // ---- Shutdown ----------------------------------------------------------------------
 
-void TFormMain::closeModule(int slot)
+bool TFormMain::closeModule(int slot)
 {
-    if (!ModuleOpen[slot] || !ModuleWindows[slot]) return;
-    QWidget* w = ModuleWindows[slot]->moduleWidget();
-    for (QWidget* p = w; p; p = p->parentWidget()) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) {
-            sub->close();
-            return;
-        }
-    }
-    w->close();
+    if (!m_windows->openWindow(slot)) return true;
+    QWidget* w = m_windows->window(slot)->moduleWidget();
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) return sub->close();
+    return w->close();
 }
 
 void TFormMain::focusModuleWindow(int slot)
 {
-    if (!ModuleOpen[slot] || !ModuleWindows[slot]) return;
-    QWidget* w = ModuleWindows[slot]->moduleWidget();
+    if (!m_windows->openWindow(slot)) return;
+    QWidget* w = m_windows->window(slot)->moduleWidget();
     for (QWidget* p = w; p; p = p->parentWidget()) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) {
             m_mdi->setActiveSubWindow(sub);
@@ -526,33 +518,31 @@ void TFormMain::closeEvent(QCloseEvent* event)
 bool TFormMain::FormClose()
 {
     for (int slot : {miConjPor - 1, miConjEng - 1})
-        if (ModuleOpen[slot] && ModuleWindows[slot]) ModuleWindows[slot]->disableInputForShutdown();
+        if (m_windows->openWindow(slot)) m_windows->window(slot)->disableInputForShutdown();
 
-    closeModule(miSearch - 1);
-    if (SearchThreshold == 0) return false;
-    VerbsetsClosed = true;
-    closeModule(miVerbsets - 1);
-    if (!VerbsetsClosed) return false;
-    SettingsClosed = true;
-    closeModule(miVerbInfos - 1);
-    if (!SettingsClosed) return false;
-    if (FormConhelp && FormConhelp->patternWidget()->isVisible()) FormConhelp->patternWidget()->close();
+    // The search window keeps an invalid threshold, the editors their
+    // unsaved changes, when the learner asks so: the shutdown stops.
+    if (!closeModule(miSearch - 1)) return false;
+    if (!closeModule(miVerbsets - 1)) return false;
+    if (!closeModule(miVerbInfos - 1)) return false;
+    if (TPatternView* pattern = m_windows->patternWindow(); pattern && pattern->patternWidget()->isVisible())
+        pattern->patternWidget()->close();
     closeModule(miMultipleChoice - 1);
 
     procSaveWindowSettings();
     storeTrainingData();
     if (!VerbFilePath.isEmpty()) procSaveVerbFileName();
     TTrainingLayout layout;
-    if (ModuleOpen[miTraining1 - 1] && ModuleWindows[miTraining1 - 1])
-        layout.Training1InfoTop = ModuleWindows[miTraining1 - 1]->infoPanelAtTop();
-    if (ModuleOpen[miTraining2 - 1] && ModuleWindows[miTraining2 - 1])
-        layout.Training2InfoTop = ModuleWindows[miTraining2 - 1]->infoPanelAtTop();
+    if (m_windows->openWindow(miTraining1 - 1))
+        layout.Training1InfoTop = m_windows->window(miTraining1 - 1)->infoPanelAtTop();
+    if (m_windows->openWindow(miTraining2 - 1))
+        layout.Training2InfoTop = m_windows->window(miTraining2 - 1)->infoPanelAtTop();
     procSaveTrainingLayout(layout);
     releaseSharedObjects();
     // A reload still pending must not reach the windows after the shutdown.
     m_timerStartApp.stop();
     m_timerTrainingExpired.stop();
-    AppClosing = true;
+    m_windows->setClosing(true);
     return true;
 }
 

@@ -75,7 +75,9 @@ public:
 
     // File commands.
     TTrainingSession& trainingSession() override { return m_session; }
+    std::shared_ptr<TWindowRegistry> windows() override { return m_windows; }
     bool funcLoadVerbfile(QObject* sender, const QString& fileName) override;
+    void loadFavoriteFile(const QString& fileName) override;
     void MFile_NewFileClick();
     void MFile_LoadFileClick();
     void MFile_LoadDefFileClick();
@@ -159,6 +161,9 @@ protected:
 
 private:
     TTrainingSession m_session;
+    // Shared with the module windows, which leave it as they go after the
+    // frame's part of the window.
+    const std::shared_ptr<TWindowRegistry> m_windows = std::make_shared<TWindowRegistry>();
     // The session's requests to the training windows hear the announcements.
     TChangeSubscription m_requestListener{[this](TDataChange what) { m_session.Requests.hear(what); }};
     void FormCreate();
@@ -170,7 +175,8 @@ private:
     void fillStatusHints();
     bool FormClose();
     void releaseSharedObjects();
-    void closeModule(int slot);
+    // Closes the window of a slot; false when it stays open (it refused).
+    bool closeModule(int slot);
     // Brings the window of a slot to the front and gives it the focus.
     void focusModuleWindow(int slot);
     bool anyTrainingWindowOpen() const;

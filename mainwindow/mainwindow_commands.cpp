@@ -58,7 +58,7 @@ TModuleCommands* TFormMain::activeTarget(int moduleId) const
 {
     if (moduleId < 1 || moduleId > 15) return nullptr;
     const int slot = moduleId - 1;
-    return ModuleOpen[slot] ? ModuleWindows[slot] : nullptr;
+    return m_windows->openWindow(slot);
 }
 
 namespace {
@@ -226,8 +226,8 @@ void TFormMain::updateCommandAvailability()
 bool TFormMain::openModule(int slot, QObject* sender)
 {
     if (slot < 0 || slot >= 16) return false;
-    if (ModuleOpen[slot] && ModuleWindows[slot]) {
-        QWidget* w = ModuleWindows[slot]->moduleWidget();
+    if (m_windows->openWindow(slot)) {
+        QWidget* w = m_windows->window(slot)->moduleWidget();
         for (QWidget* p = w; p; p = p->parentWidget()) {
             if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) {
                 if (sub->isMinimized()) sub->showNormal();
@@ -236,12 +236,12 @@ bool TFormMain::openModule(int slot, QObject* sender)
             }
         }
         w->raise();
-        ModuleWindows[slot]->FormActivate(sender);
+        m_windows->window(slot)->FormActivate(sender);
         return true;
     }
     if (!m_factories[slot]) return false;
     m_factories[slot](this);
-    return ModuleOpen[slot];
+    return m_windows->isOpen(slot);
 }
 
 void TFormMain::openModuleCommand(int slot, QObject* sender)
@@ -298,9 +298,7 @@ void TFormMain::MExtras_SymbolClick()
         symbols->close();
         return;
     }
-    SymbolFirstActivation = true;
-    SymbolHighlight = 1;
-    symbols->show();
+    symbols->showFromStart(true);
 }
 
 // ---- Options --------------------------------------------------------------------------
@@ -311,7 +309,7 @@ void TFormMain::MExtras_OptionsClick()
         noVerbFileError();
         return;
     }
-    VerbsetBeforeOptions = LastVerbsetTraining1 = LastVerbsetTraining2 = CurrentVerbset;
+    VerbsetBeforeOptions = CurrentVerbset;
     const TOptionsBefore before = m_data.optionsBefore();
     runDialog(MainDialog::Options);
     m_data.applyOptions(before);
@@ -341,9 +339,9 @@ void TFormMain::procCheckVerbtables()
 
 void TFormMain::MTable_ConHelpClick()
 {
-    if (FormConhelp && FormConhelp->patternWidget()->isVisible()) {
+    if (TPatternView* pattern = m_windows->patternWindow(); pattern && pattern->patternWidget()->isVisible()) {
         m_actConHelp->setChecked(false);
-        FormConhelp->patternWidget()->close();
+        pattern->patternWidget()->close();
         return;
     }
     if (VerbFilePath.isEmpty()) {
@@ -406,9 +404,8 @@ void TFormMain::MTable_LangClick(TLanguage lang)
 {
     if (VerbtableExists[lang]) {
         HelpFileSwitch helpFile(VerbtablePaths[lang]);
-        HelpOwner = this;
         // The start page of the verb table.
-        applicationHelpCommand(HELP_FINDER, 0);
+        applicationHelpCommand(this, HELP_FINDER, 0);
         return;
     }
     showVerbtableMissing(lang);
@@ -418,14 +415,12 @@ void TFormMain::MTable_LangClick(TLanguage lang)
 
 void TFormMain::MHelp_ContentsClick()
 {
-    HelpOwner = this;
-    applicationHelpCommand(HELP_CONTENTS, HelpContextContents);
+    applicationHelpCommand(this, HELP_CONTENTS, HelpContextContents);
 }
 
 void TFormMain::MHelp_IndexClick()
 {
-    HelpOwner = this;
-    applicationHelpKeyword(QString());
+    applicationHelpKeyword(this, QString());
 }
 
 QString TFormMain::homepageAddress() { return funcHomepageAddress(); }

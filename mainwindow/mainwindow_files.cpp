@@ -29,10 +29,8 @@ QString noVerbFileText(const char* german, const char* english)
 
 bool TFormMain::editorVeto()
 {
-    if (!ModuleOpen[miVerbsets - 1]) return true;
-    VerbsetsClosed = true;
-    closeModule(miVerbsets - 1);
-    return VerbsetsClosed;
+    if (!m_windows->isOpen(miVerbsets - 1)) return true;
+    return closeModule(miVerbsets - 1);
 }
 
 void TFormMain::storeTrainingData() { m_data.storeTrainingData(); }
@@ -148,8 +146,8 @@ void TFormMain::MFile_NewFileClick()
     if (m_data.startNewVerbFile()) procShowRecentFiles();
     bool refreshed = false;
     for (int id : {miTraining1, miTraining2, miMultipleChoice}) {
-        if (ModuleOpen[id - 1] && ModuleWindows[id - 1]) {
-            ModuleWindows[id - 1]->procRefreshTraining(this, false);
+        if (m_windows->openWindow(id - 1)) {
+            m_windows->window(id - 1)->procRefreshTraining(this, false);
             refreshed = true;
         }
     }
@@ -222,13 +220,13 @@ void TFormMain::MFile_RecFileClick(int n)
     loadFileCommand(fileName, true);
 }
 
-void TFormMain::MFile_FavoritesClick()
+void TFormMain::MFile_FavoritesClick() { runDialog(MainDialog::Favorites); }
+
+void TFormMain::loadFavoriteFile(const QString& fileName)
 {
-    FavoriteFile.clear();
-    if (!runDialog(MainDialog::Favorites) || FavoriteFile.isEmpty()) return;
-    if (!editorVeto()) return;
+    if (fileName.isEmpty() || !editorVeto()) return;
     storeTrainingData();
-    loadFileCommand(FavoriteFile, false);
+    loadFileCommand(fileName, false);
 }
 
 // ---- Save, save as ------------------------------------------------------------------------

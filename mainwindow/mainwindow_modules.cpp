@@ -31,8 +31,8 @@ void installSpecialCharacters(TFormMain* main)
     setSymbolWindowParent(main->mainWidget());
     setSymbolReceiver([](const QString& symbol) {
         const int slot = ActiveModule - 1;
-        if (slot >= 0 && slot < WindowSlotCount && ModuleOpen[slot] && ModuleWindows[slot])
-            ModuleWindows[slot]->insertSymbol(symbol);
+        if (slot >= 0 && slot < WindowSlotCount && windowRegistry()->openWindow(slot))
+            windowRegistry()->window(slot)->insertSymbol(symbol);
     });
     installHotkeyShortcuts(main->mainWidget());
     procLoadHotkeys();

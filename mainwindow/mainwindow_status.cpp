@@ -190,8 +190,8 @@ void TFormMain::procSelectVerbset(QObject*, const QString& setName)
 {
     m_data.selectVerbset(setName);
     for (int id : {miTraining1, miTraining2, miMultipleChoice}) {
-        if (ModuleOpen[id - 1] && ModuleWindows[id - 1] && ActiveModule == id) {
-            ModuleWindows[id - 1]->procRemoveFocus();
+        if (m_windows->openWindow(id - 1) && ActiveModule == id) {
+            m_windows->window(id - 1)->procRemoveFocus();
             break;
         }
     }

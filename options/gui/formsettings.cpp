@@ -240,8 +240,7 @@ TFormSettings::TFormSettings(QWidget* parent)
         resize(std::max(200, main->mainWidget()->width() - 100), std::max(200, main->mainWidget()->height() - 250));
 
     installF1Help(this, HelpContextSettings);
-    ModuleOpen[WindowSlot] = true;
-    ModuleWindows[WindowSlot] = this;
+    m_windows->enter(WindowSlot, this);
     m_registered = true;
 }
 
@@ -251,8 +250,7 @@ void TFormSettings::unregister()
 {
     if (!m_registered) return;
     m_registered = false;
-    ModuleOpen[WindowSlot] = false;
-    if (ModuleWindows[WindowSlot] == this) ModuleWindows[WindowSlot] = nullptr;
+    m_windows->leave(WindowSlot, this);
 }
 
 TLanguage TFormSettings::language() const
@@ -279,9 +277,9 @@ void TFormSettings::enableMainItems()
 
 void TFormSettings::FormActivate(QObject*)
 {
-    if (AppClosing || !m_registered) return;   // a window already closed takes no part any more
+    if (m_windows->closing() || !m_registered) return;   // a window already closed takes no part any more
     ActiveModule = miVerbInfos;
-    ModuleOpen[WindowSlot] = true;
+    m_windows->setOpen(WindowSlot, true);
     enableMainItems();
     if (SettingsFirstActivation) {
         SettingsFirstActivation = false;
@@ -713,11 +711,9 @@ void TFormSettings::closeEvent(QCloseEvent* event)
 {
     sgInfos->finishEditing();
     if (!askSave()) {
-        SettingsClosed = false;
         event->ignore();
         return;
     }
-    SettingsClosed = true;
     VerbinfosModified = false;
     SettingsFirstActivation = true;
     m_panels[2]->clear();
@@ -730,13 +726,13 @@ void TFormSettings::closeEvent(QCloseEvent* event)
             if (QAction* a = main->action(QLatin1String(name))) a->setEnabled(on);
         };
         enable("MEdit_Sort", false);
-        const bool verbsets = ModuleOpen[miVerbsets - 1];
+        const bool verbsets = m_windows->isOpen(miVerbsets - 1);
         if (!verbsets)
             for (const char* n : {"MFile_SaveFile", "MEdit_NewLine", "MEdit_DelLine", "MEdit_DelDblLine"}) enable(n, false);
-        if (!verbsets && !ModuleOpen[miTraining1 - 1] && !ModuleOpen[miTraining2 - 1])
+        if (!verbsets && !m_windows->isOpen(miTraining1 - 1) && !m_windows->isOpen(miTraining2 - 1))
             for (const char* n : {"MEdit_Copy", "MEdit_Paste", "MEdit_Delete"}) enable(n, false);
         bool print = verbsets;
-        for (TLanguage lang : AllLanguages) print = print || ModuleOpen[tableModuleOf(lang) - 1];
+        for (TLanguage lang : AllLanguages) print = print || m_windows->isOpen(tableModuleOf(lang) - 1);
         enable("MFile_Print", print);
     }
     QWidget::closeEvent(event);

@@ -103,6 +103,8 @@ private:
     QString VerbinfoRowKey;
     std::array<QString, 4> StatusHintsSettings;
     TVerbinfoModel* m_model = nullptr;
+    // The registry this window entered (kept so that it leaves that one).
+    const std::shared_ptr<TWindowRegistry> m_windows = windowRegistry();
     bool m_registered = false;
     QComboBox* ComboBox1 = nullptr;
     QComboBox* ComboBox2 = nullptr;

@@ -196,7 +196,7 @@ TFormShowList::TFormShowList(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(uiText("Statistik, Verbliste", "Statistics, verb list"));
     setWindowIcon(programIcon());
-    ModuleOpen[SlotCardBoxList] = true;
+    m_windows->setOpen(SlotCardBoxList, true);
 
     auto* Panel3 = new QWidget(this);
     Panel3->setObjectName(QStringLiteral("Panel3"));
@@ -252,7 +252,7 @@ TFormShowList::TFormShowList(QWidget* parent)
     FormActivate();
 }
 
-TFormShowList::~TFormShowList() { ModuleOpen[SlotCardBoxList] = false; }
+TFormShowList::~TFormShowList() { m_windows->setOpen(SlotCardBoxList, false); }
 
 void TFormShowList::setEntries(const QString& languageName, const TStatSection& section)
 {
@@ -285,7 +285,7 @@ void TFormShowList::fitWidthToEntries()
 
 void TFormShowList::FormActivate()
 {
-    if (AppClosing) return;
+    if (m_windows->closing()) return;
     if (m_built && m_builtLimits == cardBoxSettings().BoxLimits) return;
     rebuild();
 }
@@ -331,6 +331,5 @@ void TFormShowList::keyPressEvent(QKeyEvent* event)
 
 void TFormShowList::Button1Click()
 {
-    HelpOwner = this;
-    applicationHelpContext(HelpContextCardBoxList);
+    applicationHelpContext(this, HelpContextCardBoxList);
 }

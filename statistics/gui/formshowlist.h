@@ -4,6 +4,7 @@
 // Opened from the card-box dialog, not modal. It keeps its own copy of the
 // entries, so it stays valid when the dialog has gone.
 #include "statistics/store/statsection.h"
+#include "guikit/mainservices.h"
 
 #include <QAbstractTableModel>
 #include <QWidget>
@@ -61,6 +62,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The registry this window entered (its slot is marked there).
+    const std::shared_ptr<TWindowRegistry> m_windows = windowRegistry();
     void rebuild();
     void layoutColumns();
     void fitWidthToEntries();

@@ -508,6 +508,5 @@ void TFormStatistik::ButtonDelClick()
 
 void TFormStatistik::ButtonHelpClick()
 {
-    HelpOwner = this;
-    applicationHelpContext(HelpContextOverview);
+    applicationHelpContext(this, HelpContextOverview);
 }

@@ -569,8 +569,7 @@ void TFormStatistik2::ButtonDefaultClick()
 
 void TFormStatistik2::ButtonHelpClick()
 {
-    HelpOwner = this;
-    applicationHelpContext(HelpContextCardBox);
+    applicationHelpContext(this, HelpContextCardBox);
 }
 
 // Esc cancels from every control; Up, Down and Enter move between the edits.

@@ -1,11 +1,11 @@
 #include "symbols/core/hotkeys.h"
 
 #include "appcore/places.h"
+#include "appcore/settings.h"
 #include "platform/uitext.h"
 #include "platform/registry.h"
 
-THotkeyAssignment HotkeyAssignment{};
-bool HotkeyChanged = false;
+static_assert(std::is_same_v<THotkeyAssignment, decltype(TSettings::Hotkeys)>);
 
 namespace {
 
@@ -50,12 +50,23 @@ HotkeyRegistrar setHotkeyRegistrar(HotkeyRegistrar r)
     return previous;
 }
 
+namespace {
+
+// The assignments in force become these, and are registered.
+void putInForce(const THotkeyAssignment& assignment)
+{
+    changeProgramSettings([&assignment](TSettings& s) { s.Hotkeys = assignment; });
+    registerKeys(assignment);
+}
+
+} // namespace
+
 void procLoadHotkeys()
 {
-    HotkeyAssignment.fill(0);
+    THotkeyAssignment assignment{};
     TRegistry reg;
     if (!reg.OpenKey(optionSubKey(QStringLiteral("Keys")), true)) {
-        registerKeys(HotkeyAssignment);
+        putInForce(assignment);
         return;
     }
     for (int n = 1; n <= HotkeyCharCount; ++n) {
@@ -66,15 +77,15 @@ void procLoadHotkeys()
         }
         const int s = v->isEmpty() ? 0 : uint8_t(v->at(0));
         // A byte that names no shortcut reads as none.
-        HotkeyAssignment[n - 1] = uint8_t(s <= HotkeyCount ? s : 0);
+        assignment[n - 1] = uint8_t(s <= HotkeyCount ? s : 0);
     }
     reg.CloseKey();
-    registerKeys(HotkeyAssignment);
+    putInForce(assignment);
 }
 
 bool procSaveHotkeys(const THotkeyAssignment& assignment)
 {
-    HotkeyAssignment = assignment;
+    changeProgramSettings([&assignment](TSettings& s) { s.Hotkeys = assignment; });
     registerKeys(THotkeyAssignment{});
     TRegistry reg;
     if (!reg.OpenKey(optionSubKey(QStringLiteral("Keys")), true)) return false;
@@ -83,7 +94,7 @@ bool procSaveHotkeys(const THotkeyAssignment& assignment)
         ok = reg.WriteBinaryData(valueName(n), QByteArray(1, char(assignment[n - 1]))) && ok;
     reg.CloseKey();
     ok = ok && !reg.lastSaveFailed();
-    registerKeys(HotkeyAssignment);
+    registerKeys(assignment);
     return ok;
 }
 

@@ -23,9 +23,8 @@ int hotkeyFunctionKey(int s);
 bool hotkeyShift(int s);
 bool hotkeyAlt(int s);
 
-// The assignments in force (read by the main window's hot keys).
-extern THotkeyAssignment HotkeyAssignment;
-extern bool HotkeyChanged;
+// The assignments in force are the program's settings' Hotkeys
+// (appcore/settings.h).
 
 // Makes the assignments the active shortcuts (the GUI installs one; without
 // it nothing is registered). Called with all zeros to release every key.

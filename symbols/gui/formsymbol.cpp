@@ -17,10 +17,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TFormSymbol* FormSymbolWindow = nullptr;
-int SymbolHighlight = 1;
-bool SymbolFirstActivation = false;
-
 namespace {
 
 QPointer<QWidget>& symbolWindowParent()
@@ -54,18 +50,33 @@ TSymbolKey symbolKey(int key)
     }
 }
 
+// The window while it exists: a child of the main window, made when first shown.
+TFormSymbol* existingSymbolWindow()
+{
+    QWidget* main = symbolWindowParent();
+    return main ? main->findChild<TFormSymbol*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// The window while it shows.
+TFormSymbol* shownSymbolWindow()
+{
+    TFormSymbol* w = existingSymbolWindow();
+    return w && w->isVisible() ? w : nullptr;
+}
+
 Qt::KeyboardModifiers shiftCtrl(Qt::KeyboardModifiers m) { return m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier); }
 
 } // namespace
 
 void setSymbolWindowParent(QWidget* mainWindow) { symbolWindowParent() = mainWindow; }
 
-bool symbolWindowAvailable() { return FormSymbolWindow || symbolWindowParent(); }
+bool symbolWindowAvailable() { return symbolWindowParent(); }
 
 TFormSymbol* symbolWindow()
 {
-    if (!FormSymbolWindow && symbolWindowParent()) new TFormSymbol(symbolWindowParent());
-    return FormSymbolWindow;
+    TFormSymbol* w = existingSymbolWindow();
+    if (!w && symbolWindowParent()) w = new TFormSymbol(symbolWindowParent());
+    return w;
 }
 
 void setSymbolReceiver(std::function<void(const QString& symbol)> receiver) { symbolReceiver() = std::move(receiver); }
@@ -103,11 +114,12 @@ void insertSymbolIntoGrid(QAbstractItemView* grid, const QString& symbol)
 
 bool forwardSymbolKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
-    if (!FormSymbolWindow || !FormSymbolWindow->isVisible()) return false;
+    TFormSymbol* symbols = shownSymbolWindow();
+    if (!symbols) return false;
     const Qt::KeyboardModifiers m = shiftCtrl(modifiers);
-    if (m == Qt::ShiftModifier || m == (Qt::ShiftModifier | Qt::ControlModifier)) FormSymbolWindow->Button1KeyDown(key, m);
+    if (m == Qt::ShiftModifier || m == (Qt::ShiftModifier | Qt::ControlModifier)) symbols->Button1KeyDown(key, m);
     if (m == Qt::ControlModifier || m == (Qt::ShiftModifier | Qt::ControlModifier)) {
-        FormSymbolWindow->procSymbolNavigate(true, key);
+        symbols->procSymbolNavigate(true, key);
         return true;
     }
     return false;
@@ -115,14 +127,15 @@ bool forwardSymbolKeyDown(int key, Qt::KeyboardModifiers modifiers)
 
 void forwardSymbolKeyUp(int key, Qt::KeyboardModifiers modifiers)
 {
-    if (!FormSymbolWindow || !FormSymbolWindow->isVisible()) return;
+    TFormSymbol* symbols = shownSymbolWindow();
+    if (!symbols) return;
     // The release of a modifier key may still report that modifier.
     Qt::KeyboardModifiers m = shiftCtrl(modifiers);
     if (key == Qt::Key_Shift) m &= ~Qt::ShiftModifier;
     if (key == Qt::Key_Control) m &= ~Qt::ControlModifier;
     if (key == Qt::Key_Alt) m &= ~Qt::AltModifier;
-    if (m == Qt::NoModifier || m == Qt::ControlModifier) FormSymbolWindow->Button1KeyUp(key, m);
-    if (m == Qt::ShiftModifier) FormSymbolWindow->procSymbolNavigate(false, key);
+    if (m == Qt::NoModifier || m == Qt::ControlModifier) symbols->Button1KeyUp(key, m);
+    if (m == Qt::ShiftModifier) symbols->procSymbolNavigate(false, key);
 }
 
 TFormSymbol::TFormSymbol(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint)
@@ -169,26 +182,29 @@ TFormSymbol::TFormSymbol(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool | Q
     Timer1.setSingleShot(true);
     Timer1.setInterval(5);
     connect(&Timer1, &QTimer::timeout, this, [this] {
-        SymbolFirstActivation = false;
+        m_firstActivation = false;
         if (QWidget* main = parentWidget()) main->activateWindow();
     });
     installF1Help(this, 3002);
     keepBelowModalDialogs(this);
     if (mainWindow) move(mainWindow->width() - 339 + 30, mainWindow->y() + 100);
     keepBesideServedWindow(this, false);   // smaller, its tool bars would hide letters
-    FormSymbolWindow = this;
 }
 
-TFormSymbol::~TFormSymbol()
+TFormSymbol::~TFormSymbol() = default;
+
+void TFormSymbol::showFromStart(bool handFocusBack)
 {
-    if (FormSymbolWindow == this) FormSymbolWindow = nullptr;
+    if (handFocusBack) m_firstActivation = true;
+    m_highlight = 1;
+    show();
 }
 
 bool TFormSymbol::event(QEvent* e)
 {
     switch (e->type()) {
     case QEvent::WindowActivate:
-        if (SymbolFirstActivation) Timer1.start();
+        if (m_firstActivation) Timer1.start();
         break;
     case QEvent::Hide:
         // Moving, minimising or closing first puts the captions back.
@@ -233,18 +249,18 @@ void TFormSymbol::Button1KeyUp(int key, Qt::KeyboardModifiers shift)
 
 void TFormSymbol::procSymbolNavigate(bool active, int key)
 {
-    if (QToolButton* b = m_buttons[SymbolHighlight - 1]) b->setChecked(false);
+    if (QToolButton* b = m_buttons[m_highlight - 1]) b->setChecked(false);
     if (!active) return;
-    SymbolHighlight = symbolNavigate(SymbolHighlight, symbolKey(key));
-    if (QToolButton* b = m_buttons[SymbolHighlight - 1]) b->setChecked(true);
-    if (symbolKey(key) == TSymbolKey::Enter) ToolButtonClick(SymbolHighlight);
+    m_highlight = symbolNavigate(m_highlight, symbolKey(key));
+    if (QToolButton* b = m_buttons[m_highlight - 1]) b->setChecked(true);
+    if (symbolKey(key) == TSymbolKey::Enter) ToolButtonClick(m_highlight);
 }
 
 void TFormSymbol::ToolButtonClick(int k)
 {
     QToolButton* b = m_buttons[k - 1];
     if (!b) return;
-    b->setChecked(k == SymbolHighlight && b->isChecked());
+    b->setChecked(k == m_highlight && b->isChecked());
     procInsertSymbol(b, b->text().trimmed());
     // A click made this window the active one; the keyboard goes back to the
     // window that received the letter, so that typing carries on there.

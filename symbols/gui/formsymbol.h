@@ -32,6 +32,14 @@ public:
     // Button k (1 ... 29) and its current caption.
     QToolButton* toolButton(int k) const { return m_buttons[k - 1]; }
     void ToolButtonClick(int k);
+    // Shows the window with the keyboard highlight on the first button; a
+    // window opened by the learner hands the focus back at its first
+    // activation.
+    void showFromStart(bool handFocusBack);
+    // The button the keyboard highlight stands on (1 ... 29), and whether
+    // the window was just opened (its first activation hands the focus back).
+    int highlight() const { return m_highlight; }
+    bool firstActivation() const { return m_firstActivation; }
 
 protected:
     bool event(QEvent* e) override;
@@ -40,20 +48,16 @@ private:
     void setCapitals(bool on);
     std::array<QToolButton*, 29> m_buttons{};
     QTimer Timer1;
+    int m_highlight = 1;
+    bool m_firstActivation = false;
 };
 
-// The window while it exists (made when first shown).
-extern TFormSymbol* FormSymbolWindow;
 // The window belongs to the main window, which names itself here at start;
 // symbolWindow() makes the window on the first call (null without a main
 // window).
 void setSymbolWindowParent(QWidget* mainWindow);
 bool symbolWindowAvailable();
 TFormSymbol* symbolWindow();
-// The button the keyboard highlight stands on (1 ... 29), and whether the
-// window was just opened (its first activation hands the focus back).
-extern int SymbolHighlight;
-extern bool SymbolFirstActivation;
 
 // Where the letters go: the program hands them to its active window.
 void setSymbolReceiver(std::function<void(const QString& symbol)> receiver);

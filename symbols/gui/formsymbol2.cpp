@@ -1,5 +1,6 @@
 #include "symbols/gui/formsymbol2.h"
 
+#include "appcore/settings.h"
 #include "platform/uitext.h"
 #include "guikit/htmlhelp.h"
 #include "platform/msgbox.h"
@@ -21,7 +22,6 @@ TFormSymbol2::TFormSymbol2(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("FormSymbol2"));
     setWindowTitle(uiText("Sonderzeichen, Tastaturkürzel", "Special characters, shortcuts"));
     procLoadHotkeys();
-    HotkeyChanged = false;
 
     auto* group = new QGroupBox(uiText(" Sonderzeichen ", " Special characters "));
     group->setObjectName(QStringLiteral("GroupBox1"));
@@ -54,8 +54,7 @@ TFormSymbol2::TFormSymbol2(QWidget* parent) : QDialog(parent)
     QPushButton* abort = button("ButtonAbort", uiText("&abbrechen", "&cancel"));
     QPushButton* ok = button("ButtonOk", uiText("&ok", "&ok"));
     connect(help, &QPushButton::clicked, this, [this] {
-        HelpOwner = this;
-        applicationHelpContext(3003);
+        applicationHelpContext(this, 3003);
     });
     connect(reset, &QPushButton::clicked, this, &TFormSymbol2::ButtonResetClick);
     connect(abort, &QPushButton::clicked, this, &TFormSymbol2::ButtonAbortClick);
@@ -72,7 +71,7 @@ TFormSymbol2::TFormSymbol2(QWidget* parent) : QDialog(parent)
     ok->setDefault(true);
     ok->setFocus();
     installF1Help(this, 3003);
-    procShowAssignments(HotkeyAssignment);
+    procShowAssignments(programSettings().Hotkeys);
 }
 
 THotkeyAssignment TFormSymbol2::procReadAssignments() const
@@ -104,7 +103,7 @@ bool TFormSymbol2::reportDuplicate() const
 void TFormSymbol2::ComboBox1Change()
 {
     reportDuplicate();
-    HotkeyChanged = true;
+    m_changed = true;
 }
 
 void TFormSymbol2::ButtonResetClick()
@@ -113,7 +112,7 @@ void TFormSymbol2::ButtonResetClick()
                     mbOKCancel) != MsgResult::OK)
         return;
     procShowAssignments(THotkeyAssignment{});
-    HotkeyChanged = true;
+    m_changed = true;
 }
 
 void TFormSymbol2::ButtonOkClick() { close(); }
@@ -121,7 +120,7 @@ void TFormSymbol2::ButtonOkClick() { close(); }
 void TFormSymbol2::ButtonAbortClick()
 {
     // Nothing is saved: the shortcuts in force stay as they were.
-    HotkeyChanged = false;
+    m_changed = false;
     m_aborted = true;
     done(QDialog::Rejected);
 }
@@ -130,7 +129,7 @@ void TFormSymbol2::reject() { ButtonAbortClick(); }   // Esc and the abort butto
 
 void TFormSymbol2::closeEvent(QCloseEvent* e)
 {
-    if (!m_aborted && HotkeyChanged) {
+    if (!m_aborted && m_changed) {
         if (reportDuplicate()) {
             e->ignore();
             return;
@@ -138,7 +137,7 @@ void TFormSymbol2::closeEvent(QCloseEvent* e)
         if (!procSaveHotkeys(procReadAssignments()))
             showMessage(MsgType::Error,
                         uiText("Die Tastaturkürzel konnten nicht gespeichert werden.", "The shortcuts could not be saved."), mbOK);
-        HotkeyChanged = false;
+        m_changed = false;
     }
     e->accept();
     done(QDialog::Accepted);

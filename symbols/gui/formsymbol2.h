@@ -36,6 +36,7 @@ private:
     std::array<QComboBox*, HotkeyCharCount> m_combos{};
     bool m_accepting = false;
     bool m_aborted = false;
+    bool m_changed = false;   // an assignment was changed since the dialog opened
 };
 
 // Installs the application-wide shortcuts of the hot keys on the main window.

@@ -33,8 +33,9 @@ QFont verdana(int points, bool bold = false)
 bool trainingWaits()
 {
     for (auto [id, field] : {std::pair{miTraining1, "EditData"}, std::pair{miTraining2, "EditData2"}}) {
-        if (ActiveModule != id || !ModuleOpen[id - 1] || !ModuleWindows[id - 1]) continue;
-        const auto* edit = ModuleWindows[id - 1]->moduleWidget()->findChild<QLineEdit*>(QLatin1String(field));
+        TModuleCommands* window = ActiveModule == id ? windowRegistry()->openWindow(id - 1) : nullptr;
+        if (!window) continue;
+        const auto* edit = window->moduleWidget()->findChild<QLineEdit*>(QLatin1String(field));
         if (edit && !edit->isEnabled()) return true;
     }
     return false;
@@ -88,8 +89,7 @@ TFormConhelp::TFormConhelp(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool |
     auto* close = new QPushButton(uiText("&schließen", "&close"));
     close->setObjectName(QStringLiteral("Button2"));
     connect(help, &QPushButton::clicked, this, [this] {
-        HelpOwner = this;
-        applicationHelpContext(2501);
+        applicationHelpContext(this, 2501);
     });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* buttons = new QVBoxLayout;
@@ -125,12 +125,12 @@ TFormConhelp::TFormConhelp(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool |
     if (mainWindow) move(mainWindow->width() - width() + 30, mainWindow->height() - height() + 10);
     keepBesideServedWindow(this, true);
     m_loading = false;
-    FormConhelp = this;
+    m_windows->setPatternWindow(this);
 }
 
 TFormConhelp::~TFormConhelp()
 {
-    if (FormConhelp == this) FormConhelp = nullptr;
+    m_windows->forgetPatternWindow(this);
 }
 
 bool TFormConhelp::event(QEvent* e)
@@ -206,7 +206,7 @@ void TFormConhelp::procShowPattern(int verbIndex, int mode, int tense, int perso
     Label14->setText(result.verb);
     Label16->setText(result.tenseCaption);
     Label18->setText(result.description);
-    const bool training1 = ModuleOpen[miTraining1 - 1] && ActiveModule == miTraining1;
+    const bool training1 = m_windows->isOpen(miTraining1 - 1) && ActiveModule == miTraining1;
     for (int p = 0; p < PersonCount; ++p) {
         m_lines[p]->setText(result.lines[p]);
         QFont f = m_lines[p]->font();

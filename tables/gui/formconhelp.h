@@ -29,6 +29,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The registry this window entered (kept so that it leaves that one).
+    const std::shared_ptr<TWindowRegistry> m_windows = windowRegistry();
     std::array<QLabel*, PersonCount> m_lines{};
     std::array<QLabel*, PersonCount> m_persons{};
     QLabel* Label14 = nullptr;

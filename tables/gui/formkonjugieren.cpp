@@ -143,8 +143,7 @@ TFormKonjugieren::TFormKonjugieren(TLanguage lang, QWidget* parent)
     installF1Help(this, m_design.helpContext);
 
     const int slot = m_design.moduleId - 1;
-    ModuleOpen[slot] = true;
-    ModuleWindows[slot] = this;
+    m_windows->enter(slot, this);
     OpenTables[m_lang] = this;
     m_registered = true;
     setAction("MFile_Print", true);
@@ -158,16 +157,15 @@ void TFormKonjugieren::unregister()
     if (!m_registered) return;
     m_registered = false;
     const int slot = m_design.moduleId - 1;
-    ModuleOpen[slot] = false;
-    if (ModuleWindows[slot] == this) ModuleWindows[slot] = nullptr;
+    m_windows->leave(slot, this);
     if (OpenTables[m_lang] == this) OpenTables[m_lang] = nullptr;
     // Print stays for the editors and the other tables; the verb table for
     // the training windows and the other tables.
-    bool print = ModuleOpen[miVerbsets - 1] || ModuleOpen[miVerbInfos - 1];
-    bool verbTable = ModuleOpen[miTraining1 - 1] || ModuleOpen[miTraining2 - 1];
+    bool print = m_windows->isOpen(miVerbsets - 1) || m_windows->isOpen(miVerbInfos - 1);
+    bool verbTable = m_windows->isOpen(miTraining1 - 1) || m_windows->isOpen(miTraining2 - 1);
     for (int id = miConjGer; id <= miConjLat; ++id) {
-        print = print || ModuleOpen[id - 1];
-        verbTable = verbTable || ModuleOpen[id - 1];
+        print = print || m_windows->isOpen(id - 1);
+        verbTable = verbTable || m_windows->isOpen(id - 1);
     }
     setAction("MFile_Print", print);
     setAction("MTable_ShowVerb", verbTable);
@@ -593,7 +591,7 @@ void TFormKonjugieren::closeEvent(QCloseEvent* e)
 
 void TFormKonjugieren::FormActivate(QObject*)
 {
-    if (AppClosing) return;
+    if (m_windows->closing()) return;
     ActiveModule = m_design.moduleId;
     update();
     if (CBUSEn && m_firstActivation) {

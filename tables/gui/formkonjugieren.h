@@ -87,6 +87,8 @@ private:
     TLanguage m_lang;
     const TTableDesign& m_design;
     bool m_firstActivation = true;
+    // The registry this window entered (kept so that it leaves that one).
+    const std::shared_ptr<TWindowRegistry> m_windows = windowRegistry();
     bool m_registered = false;
     std::vector<QListWidget*> m_lists;
     QHash<QString, QLineEdit*> m_edits;    // output and information edits

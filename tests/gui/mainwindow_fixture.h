@@ -37,19 +37,14 @@ inline const char* const FixtureStatFile =
 
 class FakeModule : public QWidget, public TModuleCommands {
 public:
-    FakeModule(TMainServices* main, int slot) : m_slot(slot)
+    FakeModule(TMainServices* main, int slot) : m_windows(main->windows()), m_slot(slot)
     {
         m_sub = main->mdiArea()->addSubWindow(this);
         m_sub->setAttribute(Qt::WA_DeleteOnClose);
-        ModuleOpen[slot] = true;
-        ModuleWindows[slot] = this;
+        m_windows->enter(slot, this);
         m_sub->show();
     }
-    ~FakeModule() override
-    {
-        ModuleOpen[m_slot] = false;
-        if (ModuleWindows[m_slot] == this) ModuleWindows[m_slot] = nullptr;
-    }
+    ~FakeModule() override { m_windows->leave(m_slot, this); }
     QWidget* moduleWidget() override { return this; }
     void FormActivate(QObject*) override { calls << QStringLiteral("activate"); }
     void focusAfterReload() override { calls << QStringLiteral("focus"); }
@@ -66,35 +61,41 @@ public:
 
     QStringList calls;
     // What the window's close answers: an editor that keeps its unsaved
-    // changes sets its flag to false and stays open.
+    // changes stays open.
     bool refuseClose = false;
 
 protected:
     void closeEvent(QCloseEvent* e) override
     {
         if (refuseClose) {
-            VerbsetsClosed = false;
             e->ignore();
             return;
         }
-        ModuleOpen[m_slot] = false;   // a module window leaves its slot as it closes
+        m_windows->setOpen(m_slot, false);   // a module window leaves its slot as it closes
         QWidget::closeEvent(e);
     }
 
 private:
+    const std::shared_ptr<TWindowRegistry> m_windows;
     int m_slot;
     QMdiSubWindow* m_sub = nullptr;
 };
 
 // The conjugation-pattern window: records the patterns it is asked to show.
+// It enters itself as the pattern window of the main window (made before it).
 class FakePattern : public QWidget, public TPatternView {
 public:
+    FakePattern() { m_windows->setPatternWindow(this); }
+    ~FakePattern() override { m_windows->forgetPatternWindow(this); }
     QWidget* patternWidget() override { return this; }
     void procShowPattern(int verbIndex, int mode, int tense, int person, bool masculine) override
     {
         shown << QList<int>{verbIndex, mode, tense, person, masculine ? 1 : 0};
     }
     QList<QList<int>> shown;
+
+private:
+    const std::shared_ptr<TWindowRegistry> m_windows = windowRegistry();
 };
 
 class MainWindowTest : public ::testing::Test {
@@ -113,18 +114,13 @@ protected:
         ASSERT_TRUE(reg.OpenKey(optionKey(), true));
         reg.WriteBinaryData(QStringLiteral("Behaviour"), storeBytes(0x0703, 2));
         reg.CloseKey();
-        SearchThreshold = 90;
-        VerbsetsClosed = SettingsClosed = true;
     }
     void TearDown() override
     {
-        FormConhelp = nullptr;   // a test's pattern window is gone by now
         if (main) {
             main->close();
             main.reset();
         }
-        // The closed main window leaves the program closing; the next test's windows open anew.
-        AppClosing = false;
         setFileNameChooser({});
         setProgramStarter({});
     }

@@ -31,7 +31,7 @@ T* existingWindow()
 template <class T>
 T* registeredWindow(int moduleId)
 {
-    TModuleCommands* window = ModuleWindows[size_t(moduleId - 1)];
+    TModuleCommands* window = windowRegistry()->window(moduleId - 1);
     return window ? dynamic_cast<T*>(window) : nullptr;
 }
 

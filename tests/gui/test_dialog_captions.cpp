@@ -20,7 +20,6 @@ namespace {
 
 class DialogCaptions : public ::testing::Test {
 protected:
-    void SetUp() override { AppClosing = false; }
     void TearDown() override
     {
         UiGerman = true;

@@ -342,6 +342,5 @@ TEST_F(EditorKeys, SortTakesEveryRowAndGivesTheKeyboardBack)
         cleanUp();
         main->close();
         main.reset();
-        AppClosing = false;
     }
 }

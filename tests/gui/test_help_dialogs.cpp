@@ -72,15 +72,13 @@ protected:
         m_savedGerman = UiGerman;
         setUi(true);
         setHelpDirectory(TestEnv::sourceDir() + QStringLiteral("/help"));
-        AppClosing = false;
     }
     void TearDown() override
     {
-        applicationHelpCommand(HELP_QUIT, 0);
+        applicationHelpCommand(nullptr, HELP_QUIT, 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         setHelpDirectory(QString());
         setApplicationHelpFile(QString());
-        HelpOwner = nullptr;
         setUi(m_savedGerman);
     }
     static void setUi(bool german)
@@ -152,12 +150,11 @@ TEST_F(HelpDialogs, HookMapsEveryWindowHelpCommand)
     };
     HelpRecorder recorder;
     QWidget owner;
-    HelpOwner = &owner;
     setApplicationHelpFile(QStringLiteral("C:\\Flexoro\\Flexoro_Hilfe.chm"));
     TdmHTMLHelp hook;
     for (const Case& c : cases) {
         bool callHelp = true;
-        EXPECT_TRUE(hook.funcHTMLHelpHook(c.command, c.data, callHelp));
+        EXPECT_TRUE(hook.funcHTMLHelpHook(&owner, c.command, c.data, callHelp));
         EXPECT_FALSE(callHelp);
         ASSERT_FALSE(recorder.requests.empty());
         const HelpRequest& r = recorder.requests.back();
@@ -172,7 +169,7 @@ TEST_F(HelpDialogs, HookMapsEveryWindowHelpCommand)
 TEST_F(HelpDialogs, KeywordRequestCarriesTheKeyword)
 {
     HelpRecorder recorder;
-    EXPECT_TRUE(applicationHelpKeyword(QStringLiteral("Karteikasten")));
+    EXPECT_TRUE(applicationHelpKeyword(nullptr, QStringLiteral("Karteikasten")));
     ASSERT_EQ(recorder.requests.size(), 1u);
     EXPECT_EQ(recorder.requests[0].command, HH_DISPLAY_INDEX);
     EXPECT_EQ(recorder.requests[0].keyword, QStringLiteral("Karteikasten"));
@@ -209,9 +206,8 @@ TEST_F(HelpDialogs, ContextRequestsOpenTheirPageInBothUiLanguages)
     for (const Case& c : cases) {
         setUi(c.german);
         QWidget owner;
-        HelpOwner = &owner;
         setApplicationHelpFile(c.file);
-        EXPECT_TRUE(applicationHelpContext(c.context));
+        EXPECT_TRUE(applicationHelpContext(&owner, c.context));
         ASSERT_EQ(THelpViewer::all().size(), 1) << c.page.toStdString();
         THelpViewer* viewer = THelpViewer::all().first();
         EXPECT_EQ(viewer->currentPage(), c.page);
@@ -233,21 +229,19 @@ TEST_F(HelpDialogs, OneViewerPerHelpFileFollowsItsNewOwner)
 {
     QWidget first, second;
     setApplicationHelpFile(QStringLiteral("Flexoro_Hilfe.chm"));
-    HelpOwner = &first;
-    applicationHelpCommand(HELP_CONTENTS, HelpContextContents);
-    HelpOwner = &second;
-    applicationHelpKeyword(QStringLiteral("Karteikasten"));
+    applicationHelpCommand(&first, HELP_CONTENTS, HelpContextContents);
+    applicationHelpKeyword(&second, QStringLiteral("Karteikasten"));
     ASSERT_EQ(THelpViewer::all().size(), 1);
     THelpViewer* viewer = THelpViewer::all().first();
     EXPECT_EQ(viewer->parentWidget(), &second);
     EXPECT_EQ(viewer->currentPage(), QStringLiteral("menue_module.html"));
     EXPECT_EQ(viewer->findChild<QTabWidget*>(QStringLiteral("HelpTabs"))->currentIndex(), 1);
 
-    applicationHelpCommand(HELP_CONTENTS, 0);
+    applicationHelpCommand(&second, HELP_CONTENTS, 0);
     EXPECT_EQ(viewer->currentPage(), QStringLiteral("index.html"));
     EXPECT_EQ(viewer->findChild<QTabWidget*>(QStringLiteral("HelpTabs"))->currentIndex(), 0);
 
-    applicationHelpCommand(HELP_QUIT, 0);
+    applicationHelpCommand(nullptr, HELP_QUIT, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(THelpViewer::all().isEmpty());
 }
@@ -255,15 +249,14 @@ TEST_F(HelpDialogs, OneViewerPerHelpFileFollowsItsNewOwner)
 TEST_F(HelpDialogs, MissingHelpFileAndMissingTopicAreReported)
 {
     QWidget owner;
-    HelpOwner = &owner;
     setApplicationHelpFile(QStringLiteral("C:\\Flexoro\\verbtables\\flexoro_verbtabelle_xyz.chm"));
-    applicationHelpContext(1000);
+    applicationHelpContext(&owner, 1000);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.shown()[0].type, MsgType::Error);
     EXPECT_TRUE(messages.last().contains(QStringLiteral("flexoro_verbtabelle_xyz.chm")));
 
     setApplicationHelpFile(QStringLiteral("Flexoro_Hilfe.chm"));
-    applicationHelpContext(4711);
+    applicationHelpContext(&owner, 4711);
     ASSERT_EQ(messages.count(), 2);
     EXPECT_EQ(messages.shown()[1].type, MsgType::Warning);
     EXPECT_TRUE(messages.last().contains(QStringLiteral("4711")));
@@ -275,16 +268,14 @@ TEST_F(HelpDialogs, DialogBorrowsTheOpenHelpWindowAndGivesItBack)
     QWidget mainWindow;
     mainWindow.show();
     setApplicationHelpFile(QStringLiteral("Flexoro_Hilfe.chm"));
-    HelpOwner = &mainWindow;
-    applicationHelpCommand(HELP_CONTENTS, HelpContextContents);
+    applicationHelpCommand(&mainWindow, HELP_CONTENTS, HelpContextContents);
     ASSERT_EQ(THelpViewer::all().size(), 1);
     QPointer<THelpViewer> viewer = THelpViewer::all().first();
     {
         // F1 in a dialog: the open window serves the dialog while it shows...
         QDialog dialog(&mainWindow);
         dialog.show();
-        HelpOwner = &dialog;
-        applicationHelpContext(HelpContextLimits);
+        applicationHelpContext(&dialog, HelpContextLimits);
         ASSERT_EQ(THelpViewer::all().size(), 1);
         EXPECT_EQ(viewer->parentWidget(), &dialog);
         dialog.close();
@@ -302,8 +293,7 @@ TEST_F(HelpDialogs, DialogBorrowsTheOpenHelpWindowAndGivesItBack)
     {
         QDialog dialog(&mainWindow);
         dialog.show();
-        HelpOwner = &dialog;
-        applicationHelpContext(HelpContextLimits);
+        applicationHelpContext(&dialog, HelpContextLimits);
         EXPECT_EQ(THelpViewer::all().size(), 1);
         dialog.close();
     }
@@ -316,8 +306,7 @@ TEST_F(HelpDialogs, HelpWindowClosesByButtonAndEscAndDownEntersTheIndex)
     QWidget owner;
     setApplicationHelpFile(QStringLiteral("Flexoro_Hilfe.chm"));
     auto open = [&owner] {
-        HelpOwner = &owner;
-        applicationHelpCommand(HELP_CONTENTS, HelpContextContents);
+        applicationHelpCommand(&owner, HELP_CONTENTS, HelpContextContents);
         return THelpViewer::all().isEmpty() ? nullptr : THelpViewer::all().first();
     };
     THelpViewer* viewer = open();
@@ -335,8 +324,7 @@ TEST_F(HelpDialogs, HelpWindowClosesByButtonAndEscAndDownEntersTheIndex)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(THelpViewer::all().isEmpty());
 
-    HelpOwner = &owner;
-    applicationHelpKeyword(QString());
+    applicationHelpKeyword(&owner, QString());
     ASSERT_EQ(THelpViewer::all().size(), 1);
     viewer = THelpViewer::all().first();
     auto* filter = viewer->findChild<QLineEdit*>(QStringLiteral("HelpIndexFilter"));
@@ -373,7 +361,6 @@ TEST_F(HelpDialogs, F1AndHelpButtonsAskForTheWindowsContext)
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.focus, nullptr);
-        HelpOwner = nullptr;
         QTest::keyClick(c.focus, Qt::Key_F1);
         ASSERT_FALSE(recorder.requests.empty());
         EXPECT_EQ(recorder.requests.back().owner, c.window);
@@ -653,8 +640,8 @@ protected:
 TEST_F(AnswerLogWindow, ReportIsBuiltOnceWithItsColours)
 {
     TFormOldVerb w;
-    EXPECT_TRUE(ModuleOpen[miAnswerLog - 1]);
-    EXPECT_EQ(ModuleWindows[miAnswerLog - 1], &w);
+    EXPECT_TRUE(windowRegistry()->isOpen(miAnswerLog - 1));
+    EXPECT_EQ(windowRegistry()->window(miAnswerLog - 1), &w);
     ActiveModule = miNone;
     w.FormActivate(nullptr);
     EXPECT_EQ(ActiveModule, miAnswerLog);
@@ -685,11 +672,11 @@ TEST_F(AnswerLogWindow, ReportIsBuiltOnceWithItsColours)
     edit->setTextCursor(c);
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("StatusPanel0"))->text(), QStringLiteral("5"));
 
-    AppClosing = true;
+    windowRegistry()->setClosing(true);
     sessionAnswerLog().clear();
     w.findChild<QPushButton*>(QStringLiteral("ButtonUpdate"))->click();
     EXPECT_EQ(shownLines(w).size(), 19);   // nothing happens while the program closes
-    AppClosing = false;
+    windowRegistry()->setClosing(false);
 }
 
 TEST_F(AnswerLogWindow, DeleteAsksAndEmptiesTheLogForEveryone)
@@ -769,8 +756,8 @@ TEST_F(AnswerLogWindow, LivesInTheMdiAreaAndLeavesItsSlotWhenClosed)
     QTest::keyClick(w->findChild<QPushButton*>(QStringLiteral("ButtonUpdate")), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
-    EXPECT_FALSE(ModuleOpen[miAnswerLog - 1]);
-    EXPECT_EQ(ModuleWindows[miAnswerLog - 1], nullptr);
+    EXPECT_FALSE(windowRegistry()->isOpen(miAnswerLog - 1));
+    EXPECT_EQ(windowRegistry()->window(miAnswerLog - 1), nullptr);
     EXPECT_EQ(formOldVerb(), nullptr);
 }
 

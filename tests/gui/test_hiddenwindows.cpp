@@ -113,10 +113,10 @@ TEST_F(MainWindowTest, SpecialCharacterClickGivesTheKeyboardBack)
     ASSERT_EQ(input->text(), "fa");
 
     act("MExtras_Symbol")->trigger();
-    TFormSymbol* symbols = FormSymbolWindow;
+    TFormSymbol* symbols = symbolWindow();
     ASSERT_TRUE(symbols && symbols->isVisible());
     // Its first activation hands the keyboard back by itself.
-    ASSERT_TRUE(QTest::qWaitFor([] { return !SymbolFirstActivation; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([symbols] { return !symbols->firstActivation(); }, 1000));
     ASSERT_TRUE(focusedOn(main.get()));
     symbols->activateWindow();
     ASSERT_TRUE(focusedOn(symbols));
@@ -387,7 +387,7 @@ TEST_F(MainWindowTest, TrainingFlagMenusNameTheLanguagesInTheUiLanguage)
         for (const char* module : {"MModules_Training", "MModules_Training2", "MModules_Multi"}) {
             act(module)->trigger();
             for (int slot : {miTraining1 - 1, miTraining2 - 1, miMultipleChoice - 1}) {
-                auto* w = ModuleOpen[slot] ? dynamic_cast<TTrainingWindow*>(ModuleWindows[slot]) : nullptr;
+                auto* w = dynamic_cast<TTrainingWindow*>(windowRegistry()->openWindow(slot));
                 if (!w) continue;
                 for (QMenu* menu : {w->PopupMenuLanguage1, w->PopupMenuLanguage2}) {
                     QStringList texts;
@@ -409,6 +409,6 @@ TEST_F(MainWindowTest, SpecialCharacterWindowOpensOnTheScreen)
     const QRect area = main->screen()->availableGeometry();
     main->setGeometry(area);
     act("MExtras_Symbol")->trigger();
-    ASSERT_TRUE(FormSymbolWindow && FormSymbolWindow->isVisible());
-    EXPECT_TRUE(area.contains(FormSymbolWindow->frameGeometry()));
+    ASSERT_TRUE(symbolWindow() && symbolWindow()->isVisible());
+    EXPECT_TRUE(area.contains(symbolWindow()->frameGeometry()));
 }

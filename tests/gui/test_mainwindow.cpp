@@ -210,7 +210,7 @@ TEST_F(MainWindowTest, ClosingSavesStatisticsVerbFileAndLayout)
     EXPECT_TRUE(readText(dataPath(QStringLiteral("flexoro_statistics.ini"))).contains("[Statistik It]\nparlare, 7"));
     EXPECT_EQ(storedString(optionKey(), QStringLiteral("VerbFile")), other);
     EXPECT_FALSE(storedBinary(QStringLiteral("ClientWidth")).isEmpty());
-    EXPECT_TRUE(AppClosing);
+    EXPECT_TRUE(main->windows()->closing());
 }
 
 TEST_F(MainWindowTest, CloseIsRefusedWhileSearchOrEditorObjects)
@@ -218,20 +218,21 @@ TEST_F(MainWindowTest, CloseIsRefusedWhileSearchOrEditorObjects)
     start();
     const QSize before = main->size();
     main->resize(before.width() - 20, before.height());
-    SearchThreshold = 0;
+    auto* search = new FakeModule(main.get(), miSearch - 1);   // with an invalid threshold
+    search->refuseClose = true;
     EXPECT_FALSE(main->close());
-    EXPECT_FALSE(AppClosing);
+    EXPECT_FALSE(main->windows()->closing());
     EXPECT_NE(storedNumber(QStringLiteral("ClientWidth")), before.width() - 20);   // nothing saved
-    SearchThreshold = 90;
+    search->refuseClose = false;
 
     auto* editor = new FakeModule(main.get(), miVerbsets - 1);
     editor->refuseClose = true;
     EXPECT_FALSE(main->close());
-    EXPECT_TRUE(ModuleOpen[miVerbsets - 1]);
+    EXPECT_TRUE(windowRegistry()->isOpen(miVerbsets - 1));
     EXPECT_NE(storedNumber(QStringLiteral("ClientWidth")), before.width() - 20);
     editor->refuseClose = false;
     EXPECT_TRUE(main->close());
-    EXPECT_FALSE(ModuleOpen[miVerbsets - 1]);
+    EXPECT_FALSE(windowRegistry()->isOpen(miVerbsets - 1));
 }
 
 TEST_F(MainWindowTest, RoutesCommandsToTheActiveModuleOnly)
@@ -259,9 +260,9 @@ TEST_F(MainWindowTest, RoutesCommandsToTheActiveModuleOnly)
     ActiveModule = miAnswerLog;
     main->MEdit_CopyClick();
     ActiveModule = miTraining1;
-    ModuleOpen[miTraining1 - 1] = false;
+    windowRegistry()->setOpen(miTraining1 - 1, false);
     main->TBTraining_NextClick();
-    ModuleOpen[miTraining1 - 1] = true;
+    windowRegistry()->setOpen(miTraining1 - 1, true);
     EXPECT_EQ(training->calls.size(), 4);
 }
 
@@ -296,7 +297,6 @@ TEST_F(MainWindowTest, PatternCommandShowsTheActiveQuestion)
     };
     start();
     FakePattern pattern;
-    FormConhelp = &pattern;
     act("MTable_ConHelp")->setEnabled(true);   // as a training window leaves it
     session().Person = 3;
     for (const Case& c : cases) {
@@ -334,24 +334,24 @@ TEST_F(MainWindowTest, PatternAndSpecialCharacterWindowsAreMadeWhenFirstShown)
 {
     start();
     // Neither window is made at start; both commands are offered.
-    EXPECT_EQ(FormConhelp, nullptr);
-    EXPECT_EQ(FormSymbolWindow, nullptr);
+    EXPECT_EQ(main->windows()->patternWindow(), nullptr);
+    EXPECT_EQ(main->findChild<TFormSymbol*>(), nullptr);
     EXPECT_TRUE(act("MExtras_Symbol")->isEnabled());
 
     act("MExtras_Symbol")->trigger();
-    TFormSymbol* symbols = FormSymbolWindow;
+    TFormSymbol* symbols = main->findChild<TFormSymbol*>();
     ASSERT_NE(symbols, nullptr);
     EXPECT_TRUE(symbols->isVisible());
     EXPECT_EQ(symbols->parentWidget(), main.get());
     act("MExtras_Symbol")->trigger();   // hidden, not freed
     EXPECT_FALSE(symbols->isVisible());
     act("MExtras_Symbol")->trigger();
-    EXPECT_EQ(FormSymbolWindow, symbols);
+    EXPECT_EQ(main->findChild<TFormSymbol*>(), symbols);
     EXPECT_TRUE(symbols->isVisible());
 
     TPatternView* pattern = patternWindow();
     ASSERT_NE(pattern, nullptr);
-    EXPECT_EQ(pattern, FormConhelp);
+    EXPECT_EQ(pattern, main->windows()->patternWindow());
     EXPECT_EQ(pattern->patternWidget()->parentWidget(), main.get());
     EXPECT_EQ(patternWindow(), pattern);
 }
@@ -427,7 +427,7 @@ TEST_F(MainWindowTest, ModuleCommandsCheckTheVerbFileAndRaiseOpenWindows)
     act("MModules_ConjGer")->trigger();
     act("MModules_ConjGer")->trigger();
     EXPECT_EQ(created, 1);
-    EXPECT_EQ(static_cast<FakeModule*>(ModuleWindows[miConjGer - 1])->calls, QStringList{"activate"});
+    EXPECT_EQ(static_cast<FakeModule*>(windowRegistry()->window(miConjGer - 1))->calls, QStringList{"activate"});
     VerbFilePath = file;
     act("MModules_Training")->trigger();
     EXPECT_EQ(created, 2);
@@ -590,7 +590,6 @@ TEST_F(MainWindowTest, OptionsCommandBringsTheProgramInLineWithTheStore)
     act("MExtras_Options")->trigger();
     EXPECT_EQ(TrainingLanguage, lgFra);
     EXPECT_EQ(CurrentVerbtable, VerbtablePaths[lgFra]);
-    EXPECT_EQ(LastVerbsetTraining1, "verbset 1");
     // The Italian card box went back to its section before the switch.
     EXPECT_TRUE(readText(dataPath(QStringLiteral("flexoro_statistics.ini"))).contains("[Statistik It]\nparlare, 8"));
     // Without a training window the status bar follows at once.

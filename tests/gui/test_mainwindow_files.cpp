@@ -4,6 +4,11 @@
 
 #include "appcore/optionstore.h"
 #include "statistics/store/statfile.h"
+#include "verbfiles/core/favorites.h"
+#include "verbfiles/gui/verbfiledialogs.h"
+
+#include <QApplication>
+#include <QListWidget>
 
 namespace {
 
@@ -123,6 +128,49 @@ TEST_F(FileCommands, EditorVetoStopsLoadBeforeTheDialog)
     act("MFile_LoadFile")->trigger();
     EXPECT_TRUE(dialogTitles.isEmpty());
     editor->refuseClose = false;
+}
+
+// The favourite chosen in the favourites dialog is loaded after the dialog
+// has gone: not when the dialog is left with "back", nor while the verb-set
+// editor keeps its changes.
+TEST_F(FileCommands, FavouriteChosenInTheDialogIsLoaded)
+{
+    start();
+    const QString favourite = fixture(QStringLiteral("favourite.ini"), QString::fromUtf8(FixtureVerbFile));
+    writeFavoritePaths({favourite});
+    const QString before = VerbFilePath;
+    ASSERT_NE(before, favourite);
+    // Runs the command; the dialog loads its one row or goes back.
+    auto runFavourites = [this](bool load) {
+        bool dialogShown = false;
+        QTimer::singleShot(0, [&dialogShown, load] {
+            auto* dialog = qobject_cast<TFormFavorites*>(QApplication::activeModalWidget());
+            dialogShown = dialog != nullptr;
+            if (!dialog) return;
+            if (!load) {
+                dialog->reject();
+                return;
+            }
+            dialog->findChild<QListWidget*>(QStringLiteral("ListBox1"))->setCurrentRow(0);
+            dialog->Button1Click();
+        });
+        act("MFile_Favorites")->trigger();
+        return dialogShown;
+    };
+    ASSERT_TRUE(act("MFile_Favorites")->isEnabled());
+    ASSERT_TRUE(runFavourites(false));
+    EXPECT_EQ(VerbFilePath, before);
+
+    auto* editor = new FakeModule(main.get(), miVerbsets - 1);
+    editor->refuseClose = true;
+    ASSERT_TRUE(runFavourites(true));
+    EXPECT_EQ(VerbFilePath, before);
+
+    editor->refuseClose = false;
+    ASSERT_TRUE(runFavourites(true));
+    EXPECT_EQ(VerbFilePath, favourite);
+    EXPECT_EQ(main->findChild<TFormFavorites*>(), nullptr);
+    settle();
 }
 
 TEST_F(FileCommands, DefaultFileAndRecentFiles)

@@ -113,7 +113,6 @@ TEST_F(MessagesOnce, EachProblemIsReportedOnceAtStart)
             EXPECT_EQ(texts.size(), c.expected().size()) << texts.join("\n---\n").toStdString();
             main->close();
             main.reset();
-            AppClosing = false;
         }
     }
 }

@@ -165,7 +165,6 @@ TEST_F(PrintModuleTest, AModuleThatCannotBeLoadedIsNamedAndNothingHappens)
         setPrintModuleFile({});
         main->close();
         main.reset();
-        AppClosing = false;
     }
 }
 

@@ -220,14 +220,14 @@ protected:
     {
         for (const char* command : k.commands) act(command)->trigger();
         QApplication::processEvents();
-        for (int slot : k.windowSlots) ASSERT_TRUE(ModuleOpen[slot]) << k.name;
+        for (int slot : k.windowSlots) ASSERT_TRUE(windowRegistry()->isOpen(slot)) << k.name;
     }
     void shut(const Kind& k)
     {
         for (int slot : k.windowSlots)
-            if (ModuleOpen[slot] && ModuleWindows[slot]) closeModuleWindow(ModuleWindows[slot]->moduleWidget());
+            if (windowRegistry()->openWindow(slot)) closeModuleWindow(windowRegistry()->window(slot)->moduleWidget());
         QApplication::processEvents();
-        for (int slot : k.windowSlots) ASSERT_FALSE(ModuleOpen[slot]) << k.name;
+        for (int slot : k.windowSlots) ASSERT_FALSE(windowRegistry()->isOpen(slot)) << k.name;
     }
     void closeAll()
     {
@@ -299,7 +299,6 @@ TEST_F(ShortcutClashes, NoKeyIsSharedInAnyCombinationOfWindows)
         pattern->patternWidget()->hide();
         main->close();
         main.reset();
-        AppClosing = false;
     }
 }
 
@@ -332,7 +331,6 @@ TEST_F(ShortcutClashes, VerbinfoEditorCopiesAndPastesWithTheKeys)
         closeAll();
         main->close();
         main.reset();
-        AppClosing = false;
     }
 }
 
@@ -380,7 +378,7 @@ TEST_F(ShortcutClashes, MovedLettersReachTheirControls)
         if (german) {
             act("MModules_ConjGer")->trigger();
             QApplication::processEvents();
-            auto* table = qobject_cast<TFormKonjugieren*>(ModuleWindows[miConjGer - 1]->moduleWidget());
+            auto* table = qobject_cast<TFormKonjugieren*>(windowRegistry()->window(miConjGer - 1)->moduleWidget());
             ASSERT_TRUE(table);
             auto* build = table->findChild<QPushButton*>(QStringLiteral("ButtonBuild"));
             ASSERT_TRUE(build);
@@ -402,6 +400,5 @@ TEST_F(ShortcutClashes, MovedLettersReachTheirControls)
         closeAll();
         main->close();
         main.reset();
-        AppClosing = false;
     }
 }

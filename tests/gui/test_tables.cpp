@@ -3,6 +3,7 @@
 // inside the main window (offscreen).
 #include "tests/gui/mainwindow_fixture.h"
 
+#include "appcore/settings.h"
 #include "guikit/htmlhelp.h"
 #include "engines/langmodule.h"
 #include "platform/gui/printjob.h"
@@ -332,27 +333,28 @@ TEST_F(TablesTest, SpecialCharactersGoIntoTheTableInputAndFollowShiftAndCtrl)
 {
     start();
     TFormKonjugieren* w = open(lgGer);
-    ASSERT_NE(symbolWindow(), nullptr);
-    FormSymbolWindow->show();
+    TFormSymbol* symbols = symbolWindow();
+    ASSERT_NE(symbols, nullptr);
+    symbols->show();
     w->inputEdit()->setText(QStringLiteral("abcd"));
     w->inputEdit()->setSelection(1, 2);
     ActiveModule = miConjGer;
-    FormSymbolWindow->toolButton(14)->click();   // ü
+    symbols->toolButton(14)->click();   // ü
     EXPECT_EQ(w->inputEdit()->text(), QStringLiteral("aüd"));
     EXPECT_EQ(w->inputEdit()->cursorPosition(), 2);
     // Shift shows capitals except ß; releasing turns them back.
-    ASSERT_TRUE(FormSymbolWindow->isVisible());
+    ASSERT_TRUE(symbols->isVisible());
     QTest::keyPress(w->inputEdit(), Qt::Key_Shift, Qt::ShiftModifier);
-    EXPECT_EQ(FormSymbolWindow->toolButton(1)->text(), QStringLiteral("Á"));
-    EXPECT_EQ(FormSymbolWindow->toolButton(28)->text(), QStringLiteral("ß"));
+    EXPECT_EQ(symbols->toolButton(1)->text(), QStringLiteral("Á"));
+    EXPECT_EQ(symbols->toolButton(28)->text(), QStringLiteral("ß"));
     QTest::keyRelease(w->inputEdit(), Qt::Key_Shift, Qt::NoModifier);
-    EXPECT_EQ(FormSymbolWindow->toolButton(1)->text(), QStringLiteral("á"));
+    EXPECT_EQ(symbols->toolButton(1)->text(), QStringLiteral("á"));
     // Ctrl moves the highlight; Ctrl+Enter inserts and the Enter does not build.
-    SymbolHighlight = 1;
+    ASSERT_EQ(symbols->highlight(), 1);
     w->inputEdit()->setText(QStringLiteral("fa"));
     w->inputEdit()->end(false);
     QTest::keyClick(w->inputEdit(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(SymbolHighlight, 26);
+    EXPECT_EQ(symbols->highlight(), 26);
     const QString before = w->listBox(1)->item(0)->text();
     QTest::keyClick(w->inputEdit(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(w->inputEdit()->text(), QStringLiteral("faç"));
@@ -369,7 +371,7 @@ TEST_F(TablesTest, HotkeyDialogChecksACopyAndSavesOnlyOnOk)
         dialog.comboBox(6)->setCurrentIndex(1);   // é: Ctrl F1 as well
         emit dialog.comboBox(6)->activated(1);
         EXPECT_TRUE(messages.last().endsWith(QStringLiteral("Ctrl F1 = á / é")));
-        EXPECT_EQ(HotkeyAssignment[0], 0);          // the keys in force are untouched
+        EXPECT_EQ(programSettings().Hotkeys[0], 0);          // the keys in force are untouched
         dialog.show();
         dialog.ButtonOkClick();
         EXPECT_TRUE(dialog.isVisible());            // stays open until resolved
@@ -377,10 +379,10 @@ TEST_F(TablesTest, HotkeyDialogChecksACopyAndSavesOnlyOnOk)
         dialog.ButtonOkClick();
         EXPECT_FALSE(dialog.isVisible());
     }
-    EXPECT_EQ(HotkeyAssignment[0], 1);
+    EXPECT_EQ(programSettings().Hotkeys[0], 1);
     procLoadHotkeys();
-    EXPECT_EQ(HotkeyAssignment[0], 1);
-    EXPECT_EQ(hotkeyCharOfId(HotkeyAssignment, 112), 0);
+    EXPECT_EQ(programSettings().Hotkeys[0], 1);
+    EXPECT_EQ(hotkeyCharOfId(programSettings().Hotkeys, 112), 0);
     {
         TFormSymbol2 dialog(main.get());
         dialog.comboBox(2)->setCurrentIndex(30);
@@ -388,14 +390,14 @@ TEST_F(TablesTest, HotkeyDialogChecksACopyAndSavesOnlyOnOk)
         dialog.ButtonAbortClick();
     }
     procLoadHotkeys();
-    EXPECT_EQ(HotkeyAssignment[1], 0);
+    EXPECT_EQ(programSettings().Hotkeys[1], 0);
     // A stored byte outside 0 ... 30 reads as no key.
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKey(optionSubKey(QStringLiteral("Keys")), true));
     reg.WriteBinaryData(QStringLiteral("key3"), QByteArray(1, char(77)));
     reg.CloseKey();
     procLoadHotkeys();
-    EXPECT_EQ(HotkeyAssignment[2], 0);
+    EXPECT_EQ(programSettings().Hotkeys[2], 0);
 }
 
 TEST_F(TablesTest, PatternWindowShowsStemAndEndingAndChecksTheRow)
@@ -631,12 +633,13 @@ TEST_F(TablesTest, SpecialCharactersGoIntoTheInputOfTheActiveWindow)
         {"MEdit_Verbinfos", miVerbInfos, "sgInfos", true},
     };
     start();
-    ASSERT_NE(symbolWindow(), nullptr);
-    FormSymbolWindow->show();
+    TFormSymbol* symbols = symbolWindow();
+    ASSERT_NE(symbols, nullptr);
+    symbols->show();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         act(c.action)->trigger();
-        TModuleCommands* module = ModuleWindows[c.module - 1];
+        TModuleCommands* module = windowRegistry()->window(c.module - 1);
         ASSERT_NE(module, nullptr);
         ActiveModule = c.module;
         TrainingRow = 2;
@@ -646,21 +649,21 @@ TEST_F(TablesTest, SpecialCharactersGoIntoTheInputOfTheActiveWindow)
             const QModelIndex cell = grid->model()->index(1, 0);
             grid->model()->setData(cell, QStringLiteral("ber"), Qt::EditRole);
             grid->setCurrentIndex(cell);
-            FormSymbolWindow->toolButton(14)->click();   // ü
+            symbols->toolButton(14)->click();   // ü
             EXPECT_EQ(cell.data(Qt::EditRole).toString(), QStringLiteral("über"));
         } else {
             QLineEdit* edit = c.input ? child<QLineEdit>(module->moduleWidget(), c.input) : formKonjugieren(lgFra)->inputEdit();
             ASSERT_NE(edit, nullptr);
             edit->setText(QStringLiteral("abcd"));
             edit->setSelection(1, 2);
-            FormSymbolWindow->toolButton(14)->click();
+            symbols->toolButton(14)->click();
             EXPECT_EQ(edit->text(), QStringLiteral("aüd"));
         }
     }
     // A window without an input (the multiple-choice test) leaves the others alone.
     act("MModules_Multi")->trigger();
     ActiveModule = miMultipleChoice;
-    auto* search = child<QLineEdit>(ModuleWindows[miSearch - 1]->moduleWidget(), "EditSearch");
-    FormSymbolWindow->toolButton(14)->click();
+    auto* search = child<QLineEdit>(windowRegistry()->window(miSearch - 1)->moduleWidget(), "EditSearch");
+    symbols->toolButton(14)->click();
     EXPECT_EQ(search->text(), QStringLiteral("aüd"));
 }

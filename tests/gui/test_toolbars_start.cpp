@@ -58,7 +58,6 @@ TEST_F(MainWindowTest, ToolBarsAtStartLookAsIfEachWereToldToShowOrHide)
         }
         main->close();
         main.reset();
-        AppClosing = false;
 
         storeBarLayout(l);
         main = std::make_unique<TFormMain>();
@@ -68,6 +67,5 @@ TEST_F(MainWindowTest, ToolBarsAtStartLookAsIfEachWereToldToShowOrHide)
         EXPECT_TRUE(started == told);
         main->close();
         main.reset();
-        AppClosing = false;
     }
 }

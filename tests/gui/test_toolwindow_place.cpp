@@ -135,13 +135,13 @@ TEST_F(ToolWindowPlaceTest, PatternAndSpecialCharacterWindowsLeaveTheServedWindo
             QWidget* training = formTraining2()->parentWidget();
 
             act("MExtras_Symbol")->trigger();
-            ASSERT_TRUE(FormSymbolWindow && FormSymbolWindow->isVisible());
+            ASSERT_TRUE(symbolWindow() && symbolWindow()->isVisible());
             act("MTable_ConHelp")->trigger();
-            ASSERT_TRUE(FormConhelp && FormConhelp->patternWidget()->isVisible());
-            QWidget* pattern = FormConhelp->patternWidget();
+            ASSERT_TRUE(patternWindowShown());
+            QWidget* pattern = windowRegistry()->patternWindow()->patternWidget();
             settle();
             auto leaveFree = [&](const QWidget* served, const QStringList& labels) {
-                for (const QWidget* tool : {static_cast<QWidget*>(FormSymbolWindow), pattern}) {
+                for (const QWidget* tool : {static_cast<QWidget*>(symbolWindow()), pattern}) {
                     SCOPED_TRACE(tool->objectName().toStdString());
                     EXPECT_TRUE(area.contains(tool->frameGeometry()));
                     // The pattern window beside Training II on a laptop screen
@@ -162,7 +162,7 @@ TEST_F(ToolWindowPlaceTest, PatternAndSpecialCharacterWindowsLeaveTheServedWindo
             // grows under them (a longer question): they step off it again.
             const QRect trainingPlace = training->geometry();
             training->resize(trainingPlace.width() / 2, trainingPlace.height());
-            for (QWidget* tool : {static_cast<QWidget*>(FormSymbolWindow), pattern}) {
+            for (QWidget* tool : {static_cast<QWidget*>(symbolWindow()), pattern}) {
                 tool->hide();
                 tool->show();
             }

@@ -48,7 +48,7 @@ struct TrainingKeysTest : TrainingStateTest {
     {
         TFormSymbol* symbols = symbolWindow();
         if (!symbols->isVisible()) act("MExtras_Symbol")->trigger();
-        EXPECT_TRUE(QTest::qWaitFor([] { return !SymbolFirstActivation; }, 1000));
+        EXPECT_TRUE(QTest::qWaitFor([symbols] { return !symbols->firstActivation(); }, 1000));
         EXPECT_TRUE(focusedOn(main.get()));
         symbols->activateWindow();
         EXPECT_TRUE(focusedOn(symbols));
@@ -219,7 +219,6 @@ TEST_F(TrainingKeysTest, PatternWindowFollowsTheQuestionAfterTheLimitMessage)
 {
     startGermanTraining();
     FakePattern pattern;
-    FormConhelp = &pattern;
     keepBelowModalDialogs(&pattern);
     pattern.show();
     // The statistics overview, closed with Esc before the tool windows are
@@ -250,7 +249,6 @@ TEST_F(TrainingKeysTest, PatternWindowFollowsTheQuestionAfterTheLimitMessage)
     ASSERT_FALSE(pattern.shown.isEmpty());
     EXPECT_EQ(pattern.shown.last(), (QList<int>{q.VerbIndex[0], q.Mode[0], q.Tense[0], session().Person, q.Male[0] ? 1 : 0}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return pattern.isVisible(); }, 1000));
-    FormConhelp = nullptr;
 }
 
 // Training II: the solutions asked for with "??" stand without the info

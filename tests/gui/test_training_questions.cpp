@@ -134,7 +134,6 @@ TEST_F(TrainingQuestionTest, ALanguageChangeGivesTheInactiveWindowAQuestionOfThe
     FakePattern pattern;
     auto [w1, w2] = openBothTrainings();
     ASSERT_TRUE(w1 && w2);
-    FormConhelp = &pattern;
     pattern.show();
     pattern.shown.clear();
 
@@ -169,7 +168,6 @@ TEST_F(TrainingQuestionTest, ALanguageChangeGivesTheInactiveWindowAQuestionOfThe
     expectQuestion(w2);
     EXPECT_EQ(w1->LabelModo->text(),
               questionModeCaption(lgSpa, session().Question.Mode[0], session().Question.Tense[0]));
-    FormConhelp = nullptr;
 }
 
 TEST_F(TrainingQuestionTest, ControlCharactersInAnAnswerBecomeBlanks)
@@ -303,7 +301,7 @@ TEST_F(TrainingQuestionTest, APassiveQuestionOnlyForAVerbThatHasAPassive)
     TFormTraining1* w = formTraining1();
     ASSERT_TRUE(w);
     TrainingOptions.Special = true;
-    TrainingPassive = true;
+    session().TrainingPassive = true;
     PassiveSlots[lgGer].fill(true);
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
     changeTrainingChoices([&](TTrainingChoices& tc) {

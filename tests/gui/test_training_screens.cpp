@@ -84,7 +84,6 @@ TEST_F(TrainingScreensTest, EveryControlAndResultShowsOnLaptopScreens)
         SCOPED_TRACE(ui);
         setUiLanguage(QLatin1String(ui));
         if (main) main->close(), main.reset();
-        AppClosing = false;
         startGermanTraining();
         // The offscreen screen is small: the main window is put into it
         // for a while after its start (until its frame would be known).

@@ -43,7 +43,6 @@ protected:
     void SetUp() override
     {
         RegistryVersionKey = "Flexoro 2.6";
-        AppClosing = false;   // a main window closed by an earlier test leaves it set
         UiGerman = false;
         procSetLanguageTexts();
         MotherLanguage = lgEng;
@@ -98,10 +97,10 @@ TEST_F(VerbFileWindows, SearchWindowRunsAndGuardsItsThreshold)
 
     w->findChild<QLineEdit*>("EditThreshold")->setText("101");
     EXPECT_FALSE(w->close());
-    EXPECT_EQ(SearchThreshold, 0);
+    EXPECT_EQ(w->threshold(), 0);
     w->findChild<QLineEdit*>("EditThreshold")->setText("60");
     EXPECT_TRUE(w->close());
-    EXPECT_EQ(SearchThreshold, 60);
+    EXPECT_EQ(w->threshold(), 60);
     delete w;
 }
 
@@ -129,14 +128,12 @@ TEST_F(VerbFileWindows, EditorSavesInPlaceAndKeepsEditsWhenTheSaveFails)
     const QByteArray before = env.readBytes("data/flexoro/v.ini");
     boxes.answer(MsgResult::Yes);
     EXPECT_FALSE(w->close());
-    EXPECT_FALSE(VerbsetsClosed);
     EXPECT_TRUE(w->modified());
     EXPECT_EQ(grid->item(2, lgEng)->text(), "a = b");
     EXPECT_EQ(env.readBytes("data/flexoro/v.ini"), before);
 
     boxes.answer(MsgResult::No);
     EXPECT_TRUE(w->close());
-    EXPECT_TRUE(VerbsetsClosed);
     delete w;
 }
 

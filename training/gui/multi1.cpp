@@ -31,7 +31,10 @@
 #include <QVBoxLayout>
 
 namespace {
-bool trainingWindowOpen() { return ModuleOpen[miTraining1 - 1] || ModuleOpen[miTraining2 - 1]; }
+bool trainingWindowOpen()
+{
+    return windowRegistry()->isOpen(miTraining1 - 1) || windowRegistry()->isOpen(miTraining2 - 1);
+}
 
 const QColor Blue(0, 0, 255), Green(0, 128, 0), Red(255, 0, 0), Black(0, 0, 0);
 
@@ -118,8 +121,7 @@ TFormMulti::TFormMulti(QWidget* parent) : TTrainingWindow(2, parent)
     connect(BitBtnNotOk, &QPushButton::clicked, this, &TFormMulti::BitBtnNotOkClick);
     connect(ButtonRestart, &QPushButton::clicked, this, &TFormMulti::ButtonRestartClick);
     connect(ButtonHelp, &QPushButton::clicked, this, [this] {
-        HelpOwner = this;
-        applicationHelpContext(2011);
+        applicationHelpContext(this, 2011);
     });
     connect(ButtonBack, &QPushButton::clicked, this, [this] {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
@@ -315,7 +317,7 @@ void TFormMulti::ButtonNextClick()
     session().Question.Male[2] = male;
     // The question keeps its own voice.
     bool& questionPassive = session().QuestionPassive;
-    questionPassive = TrainingPassive && funcIsPassive(d.mode, d.tense) &&
+    questionPassive = session().TrainingPassive && funcIsPassive(d.mode, d.tense) &&
                       funcVerbHasPassive(TLanguage(t), session().Verbs.VerbLists[t].value(index));
     const QString motherVerb = session().Verbs.VerbLists[m].value(index);
     if (!funcConjugate(TLanguage(m), motherVerb, voiceOf(questionPassive), false, false, male)) {
@@ -394,7 +396,7 @@ void TFormMulti::ButtonNextClick()
                            ? LabelTempo->text()
                            : LabelModo->text() + QStringLiteral(", ") + LabelTempo->text();
     if (patternWindowShown())
-        FormConhelp->procShowPattern(index, d.mode, d.tense, d.person, male);
+        patternWindow()->procShowPattern(index, d.mode, d.tense, d.person, male);
 }
 
 void TFormMulti::pick(int n)

@@ -337,7 +337,7 @@ void TTrainingFrame::FormActivate(QObject* sender)
     }
     const int other = kind() == 0 ? miTraining2 - 1 : miTraining1 - 1;
     if (firstActivation()) {
-        if (!ModuleOpen[other]) {
+        if (!m_windows->isOpen(other)) {
             // A first activation that runs again (selection mode) stores
             // what the training so far has changed before it starts afresh.
             procSaveTrainingState(session().CardBox, TrainingLanguage);
@@ -347,7 +347,7 @@ void TTrainingFrame::FormActivate(QObject* sender)
             if (cardBoxSettings().SelectionMode != smRandom) procRenewCardBox(session().CardBox, session().Verbs, false);
             procShowTrainingStatus();
         }
-        const TTrainingLayout layout = procReadTrainingLayout(ModuleOpen[0], ModuleOpen[1]);
+        const TTrainingLayout layout = procReadTrainingLayout(m_windows->isOpen(0), m_windows->isOpen(1));
         const std::optional<bool> top = kind() == 0 ? layout.Training1InfoTop : layout.Training2InfoTop;
         if (top) (*top ? btnInfoPosUpClick() : btnInfoPosDownClick());
         procShowCardBoxes();
@@ -399,7 +399,7 @@ bool TTrainingFrame::questionStillStands() const
 {
     const TLanguage t = TrainingLanguage, m = MotherLanguage;
     if (!m_questionShown || t != m_asked.training || m != m_asked.mother || CurrentVerbset != m_asked.verbset ||
-        TrainingPassive != m_asked.passive || t < 0 || m < 0)
+        session().TrainingPassive != m_asked.passive || t < 0 || m < 0)
         return false;
     const int index = verbIndex();
     return session().Verbs.VerbLists[t].value(index) == m_targetInfinitive &&
@@ -432,7 +432,7 @@ void TTrainingFrame::procRefreshTraining(QObject* sender, bool showMessages)
 
 void TTrainingFrame::procReloadInactive()
 {
-    if (AppClosing || firstActivation()) return;   // its first activation builds the question
+    if (m_windows->closing() || firstActivation()) return;   // its first activation builds the question
     procLoadVerbset(session().CardBox, session().Verbs, CurrentVerbset, true);
     procRenewCardBox(session().CardBox, session().Verbs, true);
     m_lastVerbset = CurrentVerbset;
@@ -543,7 +543,7 @@ void TTrainingFrame::procTrainBox(QObject* sender, int box, bool noQuestion)
                     mbOKCancel) != MsgResult::OK)
         return;
     const int other = kind() == 0 ? miTraining2 - 1 : miTraining1 - 1;
-    if (ModuleOpen[other]) session().Requests.CardBoxChanged[kind() == 0 ? 1 : 0] = true;
+    if (m_windows->isOpen(other)) session().Requests.CardBoxChanged[kind() == 0 ? 1 : 0] = true;
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smOneBox; });
     session().CardBox.SelectedBox = box;
     TRegistry reg;
@@ -610,8 +610,8 @@ void TTrainingFrame::procShowTargetVerb(int index, bool showVerb, bool showAux)
 bool TTrainingFrame::startQuestion()
 {
     const TLanguage lang = TrainingLanguage;
-    session().QuestionPassive = TrainingPassive;
-    m_asked = {MotherLanguage, lang, CurrentVerbset, TrainingPassive, QString()};
+    session().QuestionPassive = session().TrainingPassive;
+    m_asked = {MotherLanguage, lang, CurrentVerbset, session().TrainingPassive, QString()};
     if (lang >= 0) procInitTables(TLanguage(lang));
     procShowVerbsetStatus();
     if (TMainServices* main = mainServices(); main && m_verbCounted) main->procCountDownLimit(0);
@@ -753,8 +753,8 @@ void TTrainingFrame::syncVerbTable(QObject* sender, int person)
         }
     }
     if (patternWindowShown())
-        FormConhelp->procShowPattern(verbIndex(), session().Question.Mode[kind()], session().Question.Tense[kind()], person,
-                                     session().Question.Male[kind()]);
+        patternWindow()->procShowPattern(verbIndex(), session().Question.Mode[kind()], session().Question.Tense[kind()],
+                                         person, session().Question.Male[kind()]);
 }
 
 // ---- Layout, panel position, closing ------------------------------------------------------------
@@ -802,20 +802,22 @@ bool TTrainingFrame::eventFilter(QObject* watched, QEvent* event)
 
 void TTrainingFrame::closeEvent(QCloseEvent* event)
 {
-    if (FormConhelp && FormConhelp->patternWidget()->isVisible()) FormConhelp->patternWidget()->hide();
+    if (TPatternView* pattern = m_windows->patternWindow(); pattern && pattern->patternWidget()->isVisible())
+        pattern->patternWidget()->hide();
     m_answerSave->stop();
     procSaveTrainingState(session().CardBox, TrainingLanguage);
     procSaveVerbFileName();
     TTrainingLayout layout;
     for (int slot : {0, 1})
-        if (auto* f = ModuleOpen[slot] ? dynamic_cast<TTrainingFrame*>(ModuleWindows[slot]) : nullptr)
+        if (auto* f = dynamic_cast<TTrainingFrame*>(m_windows->openWindow(slot)))
             (slot == 0 ? layout.Training1InfoTop : layout.Training2InfoTop) = f->infoPanelAtTop();
     procSaveTrainingLayout(layout);
     unregisterWindow();
     firstActivation() = true;
     const int other = kind() == 0 ? 1 : 0;
-    if (!ModuleOpen[other]) setTrainingCommands(false);
-    if (!ModuleOpen[miVerbsets - 1] && !ModuleOpen[miVerbInfos - 1] && !ModuleOpen[0] && !ModuleOpen[1])
+    if (!m_windows->isOpen(other)) setTrainingCommands(false);
+    if (!m_windows->isOpen(miVerbsets - 1) && !m_windows->isOpen(miVerbInfos - 1) && !m_windows->isOpen(0) &&
+        !m_windows->isOpen(1))
         for (const char* n : EditGroup) enableMainAction(n, false);
     QWidget::closeEvent(event);
 }

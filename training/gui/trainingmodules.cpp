@@ -15,7 +15,7 @@ namespace {
 void applyStatsModeToWindows()
 {
     for (int slot : {miTraining1 - 1, miTraining2 - 1}) {
-        auto* frame = ModuleOpen[slot] ? dynamic_cast<TTrainingFrame*>(ModuleWindows[slot]) : nullptr;
+        auto* frame = dynamic_cast<TTrainingFrame*>(windowRegistry()->openWindow(slot));
         if (!frame) continue;
         if (cardBoxSettings().SelectionMode == smRandom) {
             frame->GroupBox3->hide();

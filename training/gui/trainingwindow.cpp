@@ -98,7 +98,7 @@ bool reloadsTraining(TDataChange what)
 TTrainingWindow* openWindow(int kind)
 {
     const int slot = KindSlots[kind];
-    return ModuleOpen[slot] ? dynamic_cast<TTrainingWindow*>(ModuleWindows[slot]) : nullptr;
+    return dynamic_cast<TTrainingWindow*>(windowRegistry()->openWindow(slot));
 }
 
 // The flag of a language (the US flag for English with US spelling).
@@ -140,7 +140,7 @@ void procApplyLanguageChoice(TTrainingSession& session)
     if (t >= 0) {
         procReadOptions(OptionSections[t]);
         procInitTables(t);
-        session.QuestionPassive = TrainingPassive = trainingChoices().PassiveByLanguage[t];
+        session.QuestionPassive = session.TrainingPassive = trainingChoices().PassiveByLanguage[t];
         CurrentVerbtable = VerbtablePaths[t];
     }
 }
@@ -191,8 +191,7 @@ TTrainingWindow::TTrainingWindow(int kind, QWidget* parent)
 
     procShowLanguageFlags();
 
-    ModuleOpen[m_slot] = true;
-    ModuleWindows[m_slot] = this;
+    m_windows->enter(m_slot, this);
     m_registered = true;
 }
 
@@ -207,8 +206,7 @@ TTrainingWindow::~TTrainingWindow() { unregisterWindow(); }
 void TTrainingWindow::unregisterWindow()
 {
     if (!m_registered) return;
-    ModuleOpen[m_slot] = false;
-    if (ModuleWindows[m_slot] == this) ModuleWindows[m_slot] = nullptr;
+    m_windows->leave(m_slot, this);
     m_registered = false;
 }
 
@@ -219,7 +217,7 @@ void TTrainingWindow::activateAfterShow()
 
 bool TTrainingWindow::beginActivation()
 {
-    if (AppClosing) return false;
+    if (m_windows->closing()) return false;
     m_activated = true;
     ActiveModule = m_slot + 1;
     MultipleChoiceActive = m_kind == 2;
@@ -330,7 +328,7 @@ void TTrainingWindow::procChangeLanguages(QObject* sender)
     // Every training window reloads, this one at once.
     announceChange(TDataChange::Options);
     for (int k = 0; k < 3; ++k) {
-        TModuleCommands* other = ModuleOpen[KindSlots[k]] ? ModuleWindows[KindSlots[k]] : nullptr;
+        TModuleCommands* other = m_windows->openWindow(KindSlots[k]);
         if (k == m_kind || !other) continue;
         other->procShowLanguageFlags();
         other->procShowCardBoxes();

@@ -72,6 +72,8 @@ public:
     QStatusBar* StatusBar1 = nullptr;
 
 protected:
+    // The registry the window entered (kept so that it leaves that one).
+    const std::shared_ptr<TWindowRegistry> m_windows = windowRegistry();
     int kind() const { return m_kind; }
     // The training session the window asks its questions in: the main
     // window's, or the window's own while there is none.

@@ -145,8 +145,7 @@ TFormVerbSearch::TFormVerbSearch(QWidget* parent) : QWidget(parent)
     connect(ButtonDel, &QPushButton::clicked, this, &TFormVerbSearch::ButtonDelClick);
     connect(ButtonBack, &QPushButton::clicked, this, &TFormVerbSearch::ButtonBackClick);
     connect(ButtonHelp, &QPushButton::clicked, this, [this] {
-        HelpOwner = this;
-        applicationHelpContext(HelpContextSearch);
+        applicationHelpContext(this, HelpContextSearch);
     });
     connect(cbAll, &QCheckBox::clicked, this, &TFormVerbSearch::cbAllClick);
     connect(cbSimilar, &QCheckBox::toggled, EditThreshold, &QLineEdit::setEnabled);
@@ -161,8 +160,7 @@ TFormVerbSearch::TFormVerbSearch(QWidget* parent) : QWidget(parent)
     installF1Help(this, HelpContextSearch);
 
     readOptions();
-    ModuleOpen[WindowSlot] = true;
-    ModuleWindows[WindowSlot] = this;
+    m_windows->enter(WindowSlot, this);
     m_registered = true;
 }
 
@@ -172,8 +170,7 @@ void TFormVerbSearch::unregister()
 {
     if (!m_registered) return;
     m_registered = false;
-    ModuleOpen[WindowSlot] = false;
-    if (ModuleWindows[WindowSlot] == this) ModuleWindows[WindowSlot] = nullptr;
+    m_windows->leave(WindowSlot, this);
 }
 
 void TFormVerbSearch::readOptions()
@@ -206,7 +203,7 @@ void TFormVerbSearch::readOptions()
             reg.WriteInteger(QStringLiteral("Verbsearch_Threshold"), 90);
         }
         const int value = std::clamp(*threshold, 50, 100);
-        SearchThreshold = value;
+        m_threshold = value;
         SearchFactor = value / 100.0;
         EditThreshold->setText(QString::number(value));
         reg.CloseKey();
@@ -227,7 +224,7 @@ void TFormVerbSearch::saveOptions()
                 if (m_lang[l]->isChecked()) word |= 0x80 >> l;
             reg.WriteBinaryData(QStringLiteral("Verbsearch"), QByteArray{char(word & 0xFF), char(word >> 8)});
         }
-        reg.WriteInteger(QStringLiteral("Verbsearch_Threshold"), SearchThreshold);
+        reg.WriteInteger(QStringLiteral("Verbsearch_Threshold"), m_threshold);
     }
     reg.CloseKey();
 }
@@ -240,7 +237,7 @@ bool TFormVerbSearch::event(QEvent* e)
 
 void TFormVerbSearch::FormActivate(QObject*)
 {
-    if (AppClosing) return;
+    if (m_windows->closing()) return;
     ActiveModule = miSearch;
     ButtonSearch->setEnabled(!EditSearch->text().isEmpty());
 }
@@ -251,7 +248,7 @@ int TFormVerbSearch::funcCheckThreshold()
     bool ok = false;
     const int value = EditThreshold->text().toInt(&ok);
     if (!ok || value < 50 || value > 100) {
-        SearchThreshold = 0;
+        m_threshold = 0;
         showMessage(MsgType::Warning,
                     uiText("Bitte nur ganze Zahlen zwischen 50 (%) und 100 (%) angeben.",
                            "Please enter only numbers between 50 (%) and 100 (%)."),
@@ -260,7 +257,7 @@ int TFormVerbSearch::funcCheckThreshold()
         EditThreshold->setFocus();
         return 0;
     }
-    SearchThreshold = value;
+    m_threshold = value;
     SearchFactor = value / 100.0;
     return value;
 }

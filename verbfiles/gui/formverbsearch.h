@@ -30,6 +30,8 @@ public:
     // The threshold, or 0 (after its warning) when EditThreshold holds no
     // whole number from 50 to 100.
     int funcCheckThreshold();
+    // The threshold last read: 0 while EditThreshold holds an invalid one.
+    int threshold() const { return m_threshold; }
 
 protected:
     bool event(QEvent* event) override;
@@ -41,7 +43,10 @@ private:
     void saveOptions();
     void unregister();
 
+    // The registry this window entered (kept so that it leaves that one).
+    const std::shared_ptr<TWindowRegistry> m_windows = windowRegistry();
     bool m_registered = false;
+    int m_threshold = 90;
     double SearchFactor = 0.9;   // the threshold / 100
     QLineEdit* EditSearch = nullptr;
     QPushButton* ButtonSearch = nullptr;

@@ -179,8 +179,7 @@ TFormVerbsets::TFormVerbsets(QWidget* parent) : QWidget(parent)
         resize(std::max(400, main->mainWidget()->width() - 100), std::max(300, main->mainWidget()->height() - 250));
     installF1Help(this, HelpContextVerbsets);
 
-    ModuleOpen[WindowSlot] = true;
-    ModuleWindows[WindowSlot] = this;
+    m_windows->enter(WindowSlot, this);
     m_registered = true;
 }
 
@@ -190,8 +189,7 @@ void TFormVerbsets::unregister()
 {
     if (!m_registered) return;
     m_registered = false;
-    ModuleOpen[WindowSlot] = false;
-    if (ModuleWindows[WindowSlot] == this) ModuleWindows[WindowSlot] = nullptr;
+    m_windows->leave(WindowSlot, this);
 }
 
 bool TFormVerbsets::event(QEvent* e)
@@ -212,12 +210,12 @@ void TFormVerbsets::enableMainCommands(bool on)
 
 void TFormVerbsets::FormActivate(QObject*)
 {
-    if (AppClosing || !m_registered) return;   // a window already closed takes no part any more
+    if (m_windows->closing() || !m_registered) return;   // a window already closed takes no part any more
     ActiveModule = miVerbsets;
     const TVerbsetColumns columns = procLoadVerbsetLang(cbSaveSettings->isChecked());
     cbSaveSettings->setChecked(columns.save);
     for (int l = 0; l < LanguageCount; ++l) m_lang[l]->setChecked(columns.shown[l]);
-    ModuleOpen[WindowSlot] = true;
+    m_windows->setOpen(WindowSlot, true);
     enableMainCommands(true);
     if (m_firstActivation) {
         m_firstActivation = false;
@@ -603,13 +601,11 @@ void TFormVerbsets::closeEvent(QCloseEvent* e)
                                         mbYesNoCancel);
         // A failed save stops the close like Abort: the edits stay.
         if (r == MsgResult::Cancel || (r == MsgResult::Yes && !procSaveVerbset())) {
-            VerbsetsClosed = false;
             e->ignore();
             return;
         }
         if (r == MsgResult::No) m_offerTrainingSet = false;
     }
-    VerbsetsClosed = true;
     setModified(false);
     m_firstActivation = true;
     if (CurrentVerbset != m_editedSet && m_offerTrainingSet && !m_editedSet.isEmpty()) {
@@ -625,7 +621,7 @@ void TFormVerbsets::closeEvent(QCloseEvent* e)
                            QStringLiteral(" be continued with training-verbset '") + m_editedSet + QStringLiteral("'?");
         if (showMessage(MsgType::Confirmation, question, mbYesNo) == MsgResult::Yes) {
             announceChange(TDataChange::VerbSet);
-            CurrentVerbset = LastVerbsetTraining1 = LastVerbsetTraining2 = m_editedSet;
+            CurrentVerbset = m_editedSet;
             const TLanguage lang = TrainingLanguage;
             const int index = verbsetIndexByDisplayName(m_editedSet);
             TRegistry reg;
@@ -643,15 +639,15 @@ void TFormVerbsets::closeEvent(QCloseEvent* e)
     procRenewCardBox(sessionCardBox(), sessionVerbSet(), true);
     unregister();
     if (TMainServices* main = mainServices()) {
-        const bool infoEditor = ModuleOpen[miVerbInfos - 1];
-        const bool training = ModuleOpen[miTraining1 - 1] || ModuleOpen[miTraining2 - 1];
+        const bool infoEditor = m_windows->isOpen(miVerbInfos - 1);
+        const bool training = m_windows->isOpen(miTraining1 - 1) || m_windows->isOpen(miTraining2 - 1);
         for (const char* name : {"MFile_SaveFile", "MEdit_NewLine", "MEdit_DelLine", "MEdit_DelDblLine"})
             if (QAction* a = main->action(QString::fromLatin1(name))) a->setEnabled(infoEditor);
         for (const char* name : {"MEdit_Copy", "MEdit_Paste", "MEdit_Delete"})
             if (QAction* a = main->action(QString::fromLatin1(name))) a->setEnabled(infoEditor || training);
         if (QAction* a = main->action(QStringLiteral("MEdit_Sort"))) a->setEnabled(infoEditor);   // only that editor sorts
         bool table = infoEditor;
-        for (int id = miConjGer; id <= miConjLat; ++id) table |= ModuleOpen[id - 1];
+        for (int id = miConjGer; id <= miConjLat; ++id) table |= m_windows->isOpen(id - 1);
         if (QAction* a = main->action(QStringLiteral("MFile_Print"))) a->setEnabled(table);
     }
     QWidget::closeEvent(e);

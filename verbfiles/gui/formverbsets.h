@@ -66,6 +66,8 @@ private:
     void updateSendItems();
     void enableMainCommands(bool editorOpen);
 
+    // The registry this window entered (kept so that it leaves that one).
+    const std::shared_ptr<TWindowRegistry> m_windows = windowRegistry();
     bool m_registered = false;
     bool m_firstActivation = true;
     bool m_offerTrainingSet = true;

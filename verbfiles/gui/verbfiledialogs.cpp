@@ -38,8 +38,7 @@ QPushButton* helpButton(QDialog* d, int context)
 {
     QPushButton* b = button(d, "ButtonHelp", uiText("&Hilfe", "&Help"));
     QObject::connect(b, &QPushButton::clicked, d, [d, context] {
-        HelpOwner = d;
-        applicationHelpContext(context);
+        applicationHelpContext(d, context);
     });
     installF1Help(d, context);
     return b;
@@ -60,7 +59,6 @@ TFormFavorites::TFormFavorites(TMainServices* main, QWidget* parent) : QDialog(p
     setObjectName(QStringLiteral("FormFavorites"));
     setWindowTitle(uiText("Favoriten verwalten", "Manage favourites"));
     setMinimumSize(171, 100);
-    FavoriteFile.clear();
     ListBox1 = new QListWidget;
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setSortingEnabled(true);
@@ -121,7 +119,7 @@ void TFormFavorites::Button1Click()
         showMessage(MsgType::Error, uiText("Bitte zunächst eine Datei aus der Liste wählen.", "Please first choose a file from the list."), mbOK);
         return;
     }
-    FavoriteFile = item->data(Qt::UserRole).toString().trimmed();
+    m_chosen = item->data(Qt::UserRole).toString().trimmed();
     accept();
 }
 
@@ -494,8 +492,12 @@ void installVerbFiles(TMainServices* main)
     main->setModuleFactory(miSearch - 1, [](TMainServices* m) { createFormVerbSearch(m); });
     main->setModuleFactory(miVerbsets - 1, [](TMainServices* m) { createFormVerbsets(m); });
     main->setDialogRunner(MainDialog::Favorites, [](TMainServices* m) {
-        TFormFavorites dialog(m, m->mainWidget());
-        dialog.exec();
+        QString chosen;
+        {
+            TFormFavorites dialog(m, m->mainWidget());
+            if (dialog.exec() == QDialog::Accepted) chosen = dialog.chosenFile();
+        }
+        m->loadFavoriteFile(chosen);
     });
     main->setDialogRunner(MainDialog::Export, [](TMainServices* m) {
         TFormExportData dialog(m->mainWidget());

@@ -23,6 +23,8 @@ public:
     void Button4Click();   // remove the selected file
     void Button5Click();   // clear the recent-files list
     QStringList paths() const { return m_paths; }
+    // The file chosen to be loaded (empty when none was).
+    QString chosenFile() const { return m_chosen; }
 
 protected:
     void done(int r) override;
@@ -33,6 +35,7 @@ private:
     void procUpdateButtons();
     TMainServices* m_main;
     QStringList m_paths;
+    QString m_chosen;
     QListWidget* ListBox1 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button4 = nullptr;

@@ -59,7 +59,6 @@ protected:
         }
         clearCardBox(sessionCardBox());
         procClearCounters(sessionCounters());
-        AppClosing = false;
     }
     void TearDown() override
     {
@@ -417,7 +416,7 @@ TEST_F(StatisticsWindows, VerbListSortsByTheCurrentLimitsAndKeepsItsCopy)
         d->PopUpShowList1Click();
         list = d->verbList();
         ASSERT_TRUE(list);
-        EXPECT_TRUE(ModuleOpen[SlotCardBoxList]);
+        EXPECT_TRUE(windowRegistry()->isOpen(SlotCardBoxList));
         // It opens over the dialog.
         EXPECT_LE((list->frameGeometry().center() - d->frameGeometry().center()).manhattanLength(), 16);   // a frame's margins
         QAbstractItemModel* grid = child<QTableView>(list, "StringGrid1")->model();
@@ -450,7 +449,7 @@ TEST_F(StatisticsWindows, VerbListSortsByTheCurrentLimitsAndKeepsItsCopy)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_FALSE(list);
-    EXPECT_FALSE(ModuleOpen[SlotCardBoxList]);
+    EXPECT_FALSE(windowRegistry()->isOpen(SlotCardBoxList));
 }
 
 // Opening the list, switching between it and the dialog and leaving a limit
