@@ -52,7 +52,7 @@ bool insideProgramFolders(const QString& path)
         if (real.isEmpty()) return false;
         real += QStringLiteral("/x");
     }
-    for (const QString& folder : {ExeDir, QFileInfo(registryFilePath(RegRoot::CurrentUser)).absolutePath()}) {
+    for (const QString& folder : {programPaths().ExeDir, QFileInfo(registryFilePath(RegRoot::CurrentUser)).absolutePath()}) {
         const QString canonical = QFileInfo(folder).canonicalFilePath();
         if (!canonical.isEmpty() && real.startsWith(canonical + QLatin1Char('/'))) return true;
     }

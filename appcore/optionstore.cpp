@@ -181,7 +181,7 @@ void showFatalMessage()
 void setVerbtablePaths()
 {
     const QString folder = helpDirectory() + QStringLiteral("/verbtables/");
-    for (TLanguage lang : AllLanguages) VerbtablePaths[lang] = folder + verbtableHelpName(lang, UiGerman);
+    for (TLanguage lang : AllLanguages) VerbtablePaths[lang] = folder + verbtableHelpName(lang, uiGerman());
 }
 
 void readCommon(TRegistry& reg, TTrainingChoices& choices)
@@ -196,7 +196,7 @@ void readCommon(TRegistry& reg, TTrainingChoices& choices)
     ChkScrRes = uint8_t(readNumber(reg, QStringLiteral("ChkScrRes"), 1, 1));
     OptionsPage = uint8_t(readNumber(reg, QStringLiteral("OptionsRiter"), 1, 0, within(0, 9)));
     const QString mother = languageDisplayName(
-        readText(reg, QStringLiteral("Language1"), UiGerman ? QStringLiteral("Deutsch") : QStringLiteral("Englisch")));
+        readText(reg, QStringLiteral("Language1"), uiGerman() ? QStringLiteral("Deutsch") : QStringLiteral("Englisch")));
     setLearnerLanguages(mother, languageDisplayName(readText(reg, QStringLiteral("Language2"), QStringLiteral("Italienisch"))));
     const uint32_t behaviour = readNumber(reg, QStringLiteral("Behaviour"), 2, 0x0747);
     choices.RegularFilter = uint8_t(readNumber(reg, QStringLiteral("Regular Verbs"), 1, 0, within(0, 2)));

@@ -36,17 +36,19 @@ uint8_t funcRestoreIniFile(const QString& fileName)
     if (entry.exists() || entry.isSymLink()) return 0;
     QStringList lines;
     if (!readTextLines(cleanfilesDirectory() + QLatin1Char('/') + fileName, lines).ok()) return 1;
-    if (!QDir().mkpath(ExeDir)) return 2;
+    if (!QDir().mkpath(programPaths().ExeDir)) return 2;
     if (!writeTextLines(dataFilePath(fileName), lines).ok()) return 2;
     return 0;
 }
 
 void procPrepareIniFiles()
 {
-    DataFolderUnwritable = false;
+    TProgramPaths paths = programPaths();
+    paths.DataFolderUnwritable = false;
+    setProgramPaths(paths);
     // The missing files are read from the pristine set first and then
     // written together, so their data reaches the disk in one sync.
-    QStringList paths;
+    QStringList files;
     QList<QStringList> contents;
     bool unreadable = false;
     for (const QString& name : cleanfilesRestoreSet()) {
@@ -57,14 +59,15 @@ void procPrepareIniFiles()
             unreadable = true;
             break;
         }
-        paths << dataFilePath(name);
+        files << dataFilePath(name);
         contents << lines;
     }
-    const bool unwritable = !paths.isEmpty() && (!QDir().mkpath(ExeDir) || !writeNewTextFiles(paths, contents).ok());
+    const bool unwritable = !files.isEmpty() && (!QDir().mkpath(paths.ExeDir) || !writeNewTextFiles(files, contents).ok());
     if (unwritable) {
-        DataFolderUnwritable = true;
+        paths.DataFolderUnwritable = true;
+        setProgramPaths(paths);
         showMessage(MsgType::Error,
-                    uiText("In den Datenordner\r\r\"", "The data folder\r\r\"") + ExeDir +
+                    uiText("In den Datenordner\r\r\"", "The data folder\r\r\"") + paths.ExeDir +
                         uiText("\"\r\rkönnen keine Dateien geschrieben werden.\r\r"
                                "Flexoro läuft mit den Standardeinstellungen, kann aber nichts speichern.",
                                "\"\r\rcannot be written.\r\r"
@@ -83,15 +86,17 @@ void procInitProgramIdentity()
 {
     VersionText = QStringLiteral("2.6");
     RegistryVersionKey = QStringLiteral("Flexoro ") + VersionText;
-    ExeDir = dataDirectory();
-    QDir().mkpath(ExeDir);
+    TProgramPaths paths = programPaths();
+    paths.ExeDir = dataDirectory();
+    setProgramPaths(paths);
+    QDir().mkpath(paths.ExeDir);
     procInstallVerbSource();
 }
 
 int procRemoveStaleTempFiles()
 {
     QStringList files{registryFilePath(RegRoot::CurrentUser)};
-    if (!ExeDir.isEmpty())
+    if (!programPaths().ExeDir.isEmpty())
         for (const QString& name : cleanfilesRestoreSet()) files << dataFilePath(name);
     return removeStaleTempFilesOf(files);
 }
@@ -138,7 +143,7 @@ bool lockFolder(const QString& folder)
 void showFolderHeld(const QString& folder)
 {
     // Not even the UI language is written: the running copy owns the store.
-    UiGerman = storedUiGerman();
+    setUiGerman(storedUiGerman());
     showMessage(MsgType::Warning,
                 uiText("Flexoro läuft bereits mit den Dateien im Ordner\r\r\"", "Flexoro is already running with the files in\r\r\"") +
                     funcShortenPath(folder) +
@@ -182,7 +187,7 @@ bool procLockDataFolder()
     // once its folder is held.
     const QString storeFolder = QFileInfo(registryFilePath(RegRoot::CurrentUser)).absolutePath();
     QDir().mkpath(storeFolder);
-    return lockFolders({ExeDir, storeFolder}) && lockFolders(namedFileFolders());
+    return lockFolders({programPaths().ExeDir, storeFolder}) && lockFolders(namedFileFolders());
 }
 
 bool procLockFolderOf(const QString& file)

@@ -15,20 +15,21 @@ uint8_t funcRestoreIniFile(const QString& fileName);
 // once), stops at the first failure and reports it. The UI language must be
 // known (procDetectMenuLanguage) for the report.
 void procPrepareIniFiles();
-// It sets DataFolderUnwritable (places.h) when the data folder cannot take
-// the files.
+// It sets programPaths().DataFolderUnwritable when the data folder cannot
+// take the files.
 
 // Removes what interrupted saves left in the data and config folders: the
 // temporary files of the data files and the option store (named with
 // TempFileMarker, textfile.h) untouched for ten minutes. Returns how many went.
 int procRemoveStaleTempFiles();
 
-// Sets VersionText, RegistryVersionKey and ExeDir (creating the directory).
+// Sets VersionText, RegistryVersionKey and programPaths().ExeDir (creating
+// the directory).
 void procInitProgramIdentity();
 
 // One running copy per data folder: each copy writes back at its close what
 // it loaded at its start, so a second copy would undo the first one's
-// training. Takes the lock file (DataFolderLockName) in ExeDir, in the
+// training. Takes the lock file (DataFolderLockName) in the data folder, in the
 // store's folder and in the folders of the statistics and verb files the
 // store names, for this run (a lock left by a copy that crashed is taken
 // over). False when another running copy holds one of them: the user has

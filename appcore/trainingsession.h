@@ -59,6 +59,13 @@ public:
     bool QuestionPassive = false;
     // The passive option of the training language, as the training took it.
     bool TrainingPassive = false;
+    // Set while the multiple-choice test is the training window activated
+    // last (cleared when it closes): verbs are then drawn without the card box.
+    bool MultipleChoiceActive = false;
+    // The mood-and-tense caption of the Training I or multiple-choice
+    // question asked last ("<mood>, <tense>", also where the options hide
+    // it): the pattern window and the answer log show it.
+    QString ModeTenseCaption;
     TCardBox CardBox;
     // The verb set loaded for it, which the data controller fills.
     TVerbSet Verbs;

@@ -58,26 +58,26 @@ bool storedUiGerman()
 void procDetectMenuLanguage()
 {
     if (!UiLanguageRequest) return;
-    UiGerman = true;
+    setUiGerman(true);
     UiLanguageRequest = false;
 
     TRegistry user(RegRoot::CurrentUser);
     if (!user.OpenKey(UiLanguageKey, true)) {
         // A store that cannot be written still tells the language (its
         // messages say so in it).
-        UiGerman = storedUiGerman();
+        setUiGerman(storedUiGerman());
         return;
     }
     if (const auto text = user.readString(UiLanguageValueName)) {
-        UiGerman = *text == QLatin1String("DE");
+        setUiGerman(*text == QLatin1String("DE"));
         return;
     }
     user.CloseKey();
 
-    UiGerman = machineUiLanguage() == QLatin1String("DE");
+    setUiGerman(machineUiLanguage() == QLatin1String("DE"));
 
     if (user.OpenKey(UiLanguageKey, false)) {
-        user.WriteString(UiLanguageValueName, UiGerman ? QStringLiteral("DE") : QStringLiteral("UK"));
+        user.WriteString(UiLanguageValueName, uiGerman() ? QStringLiteral("DE") : QStringLiteral("UK"));
         user.CloseKey();
     }
 }

@@ -14,7 +14,7 @@ extern const QString UiLanguageValueName;   // "flexoro"
 // routine runs only while it is set and clears it.
 extern bool UiLanguageRequest;
 
-// Sets UiGerman: the user's value decides; without one the machine-wide
+// Sets uiGerman(): the user's value decides; without one the machine-wide
 // value (or, where no system store holds it, the one an installer would
 // have written from the user's locale) is taken and copied to the user.
 void procDetectMenuLanguage();

@@ -46,7 +46,7 @@ double heapMB() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 void BM_CardBoxVerbList(benchmark::State& state)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    UiGerman = false;
+    setUiGerman(false);
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits = {0, 25, 50, 75, 100, 150}; });
     const TStatSection section = sectionOf(int(state.range(0)), state.range(1) != 0);
     double grown = -1;

@@ -13,8 +13,8 @@ namespace {
 void setUp(TTrainingSession& session, TLanguage lang, const QString& verb)
 {
     static bool once = [] {
-        ExeDir = QStringLiteral(FLEXORO_SOURCE_DIR) + QStringLiteral("/data");
-        UiGerman = false;
+        setProgramPaths({QStringLiteral(FLEXORO_SOURCE_DIR) + QStringLiteral("/data")});
+        setUiGerman(false);
         procSetLanguageTexts();
         for (TLanguage l : AllLanguages) procLoadSettings(l);
         TrainingOptions.CheckError = true;

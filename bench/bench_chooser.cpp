@@ -18,8 +18,8 @@ TCardBox& cardBox = session.CardBox;
 void setUp(int rows, TSelectionMode mode)
 {
     static bool once = [] {
-        ExeDir = QStringLiteral(FLEXORO_SOURCE_DIR "/data");
-        UiGerman = false;
+        setProgramPaths({QStringLiteral(FLEXORO_SOURCE_DIR "/data")});
+        setUiGerman(false);
         procSetLanguageTexts();
         seedTrainingRandom(7);
         return true;

@@ -79,7 +79,7 @@ void setUp(TLanguage lang)
     if (done[lang]) return;
     done[lang] = true;
     setMessageHandler([](MsgType, const QString&, MsgButtons, int) { return MsgResult::OK; });
-    ExeDir = dataDir();
+    setProgramPaths({dataDir()});
     procSetLanguageTexts();
     procInitTables(lang);
     procLoadSettings(lang);

@@ -36,7 +36,7 @@ static void BM_StartupOptionsIntoEmptyStore(benchmark::State& state)
     const bool batched = state.range(0) != 0;
     RegistryVersionKey = QStringLiteral("Flexoro 2.6");
     QTemporaryDir data;
-    ExeDir = data.path();
+    setProgramPaths({data.path()});
     procSetLanguageTexts();
     int writes = 0;
     for (auto _ : state) {
@@ -67,7 +67,7 @@ static void BM_RestoreDataFiles(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto dir = std::make_unique<QTemporaryDir>();
-        ExeDir = dir->path() + QStringLiteral("/flexoro");
+        setProgramPaths({dir->path() + QStringLiteral("/flexoro")});
         state.ResumeTiming();
         if (together) {
             procPrepareIniFiles();

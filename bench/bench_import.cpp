@@ -23,7 +23,7 @@ struct Fixture {
     QTemporaryDir dir;
     Fixture()
     {
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         RegistryVersionKey = QStringLiteral("Flexoro 2.6");
         TrainingLanguage = lgGer;

@@ -22,8 +22,8 @@ struct Fixture {
     QTemporaryDir dir;
     Fixture()
     {
-        ExeDir = QStringLiteral(FLEXORO_SOURCE_DIR) + QStringLiteral("/data");
-        UiGerman = false;
+        setProgramPaths({QStringLiteral(FLEXORO_SOURCE_DIR) + QStringLiteral("/data")});
+        setUiGerman(false);
         procSetLanguageTexts();
         for (TLanguage l : {lgGer, lgEng}) {
             procInitTables(l);
@@ -33,7 +33,7 @@ struct Fixture {
         TrainingLanguage = lgGer;
         // Sets 1-4 of 100, 400, 1000 and 100 000 rows made of the shipped example verbs, repeated.
         QStringList lines;
-        readTextLines(ExeDir + QStringLiteral("/flexoro_verbs.ini"), lines);
+        readTextLines(programPaths().ExeDir + QStringLiteral("/flexoro_verbs.ini"), lines);
         const VerbFileRows all = parseVerbFile(lines, 8);
         std::array<QList<std::array<QString, 8>>, 9> sets;
         const int sizes[] = {100, 400, 1000, 100000};

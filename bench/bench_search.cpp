@@ -26,8 +26,8 @@ void setUp()
     if (done) return;
     done = true;
     setMessageHandler([](MsgType, const QString&, MsgButtons, int) { return MsgResult::OK; });
-    ExeDir = QStringLiteral(FLEXORO_SOURCE_DIR "/data");
-    UiGerman = true;
+    setProgramPaths({QStringLiteral(FLEXORO_SOURCE_DIR "/data")});
+    setUiGerman(true);
     procSetLanguageTexts();
     loadSettings();
 }

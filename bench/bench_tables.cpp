@@ -33,7 +33,7 @@ void BM_BuildTable(benchmark::State& state)
         return;
     }
     setMessageHandler([](MsgType, const QString&, MsgButtons, int) { return MsgResult::OK; });
-    ExeDir = QStringLiteral(FLEXORO_SOURCE_DIR "/data");
+    setProgramPaths({QStringLiteral(FLEXORO_SOURCE_DIR "/data")});
     procSetLanguageTexts();
     procInitTables(lang);
     procLoadSettings(lang);

@@ -8,7 +8,7 @@
 
 inline void setStatisticsBenchGlobals()
 {
-    UiGerman = false;
+    setUiGerman(false);
     procSetLanguageTexts();
     // The order of the entries follows the user's locale; a German one,
     // as most learners have, not the bare C locale.

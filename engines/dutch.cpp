@@ -20,7 +20,7 @@ TDutchData& dutchData()
 
 void procInitTablesDut()
 {
-    if (UiGerman) {
+    if (uiGerman()) {
         kit::writeCaptions(
             {"Indicatief", nullptr, "Conditionalis", nullptr, nullptr, nullptr},
             {{0, 0, "OTT (Onvoltooid tegenwoordige tijd) - Präsens"},

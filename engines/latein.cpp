@@ -18,7 +18,7 @@ TLatinData& latinData()
 
 void procInitTablesLat()
 {
-    if (UiGerman)
+    if (uiGerman())
         kit::writeCaptions({"Indikativ", "Konjunktiv"},
                            {{0, 0, "Präsens"}, {0, 1, "Imperfekt"}, {0, 2, "Futur I"}, {0, 4, "Perfekt"},
                             {0, 5, "Plusquamperfekt"}, {0, 6, "Futur II"}, {1, 0, "Präsens"}, {1, 1, "Imperfekt"},

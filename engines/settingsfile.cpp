@@ -30,7 +30,7 @@ QStringList readSettingsSection(const QStringList& lines, const QString& section
     if (count > MaxSectionEntries) {
         result.removeLast();
         const QString file = settingsFileName(lang);
-        const QString text = UiGerman
+        const QString text = uiGerman()
             ? QStringLiteral("Datei ") + file + QStringLiteral(":\rMaximale Anzahl Verben (5000) in Sektion ") + sectionName +
                   QStringLiteral(" überschritten!\r\rAchtung:\rFalls Sie Änderungen an dieser Liste vornehmen und dann speichern,\r"
                                  "werden alle Einträge über 5000 gelöscht!")

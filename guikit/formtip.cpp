@@ -129,7 +129,7 @@ TFormTip::TFormTip(QWidget* parent)
     Label6 = makeLabel(this, QStringLiteral("Label6"), 160, 143);
 
     Image2 = makeLabel(this, QStringLiteral("Image2"), 40, 190);
-    Image2->setPixmap(languageFlag(!UiGerman, 30, 18));
+    Image2->setPixmap(languageFlag(!uiGerman(), 30, 18));
     Image2->adjustSize();
     Image3 = makeLabel(this, QStringLiteral("Image3"), 76, 186);
     Image3->setPixmap(arrowPixmap(28, 24));

@@ -115,6 +115,6 @@ QString fileDialogStart(const QString& preset)
         const QFileInfo current(VerbFilePath);
         if (current.absoluteDir().exists()) folder = current.absolutePath();
     }
-    if (folder.isEmpty()) folder = ExeDir;
+    if (folder.isEmpty()) folder = programPaths().ExeDir;
     return preset.isEmpty() ? folder : folder + QLatin1Char('/') + preset;
 }

@@ -24,7 +24,7 @@ void procSetLanguageTexts()
 {
     TShownTexts& shownTexts = shown();
     TUiTexts& t = shownTexts.ui;
-    if (UiGerman) {
+    if (uiGerman()) {
         t.Male = QStringLiteral("männlich");
         t.Female = QStringLiteral("weiblich");
         t.IsWrong = QStringLiteral(" ist leider falsch");
@@ -137,5 +137,5 @@ void procSetLanguageTexts()
         shownTexts.verbforms = {QStringLiteral("both verbforms"), QStringLiteral("only female"), QStringLiteral("only male")};
         shownTexts.allVerbsets = QStringLiteral("all training verbsets");
     }
-    setLanguageNames(UiGerman);
+    setLanguageNames(uiGerman());
 }

@@ -21,5 +21,5 @@ const std::array<QString, 3>& verbformNames();
 const QString& allVerbsetsName();
 
 // Sets uiTexts, verbsetNames, verbformNames, languageNames and
-// allVerbsetsName to the UI language (UiGerman).
+// allVerbsetsName to the UI language (uiGerman()).
 void procSetLanguageTexts();

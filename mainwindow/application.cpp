@@ -23,7 +23,7 @@ bool installQtTranslations()
         delete installed;
         installed = nullptr;
     }
-    if (!UiGerman || !QCoreApplication::instance()) return false;
+    if (!uiGerman() || !QCoreApplication::instance()) return false;
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -19,7 +19,6 @@
 #include "mainwindow/mainwindow_status.h"
 #include "mainwindow/toolbarstyle.h"
 #include "engines/langmodule.h"
-#include "training/core/trainingflags.h"
 #include "platform/busy.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -197,7 +196,7 @@ void TFormMain::FormCreate()
 
     fillStatusHints();
     setWindowTitle(uiText("Flexoro - der Konjugationstrainer", "Flexoro - the conjugation trainer"));
-    setApplicationHelpFile(ExeDir + QLatin1Char('/') + programHelpName(UiGerman) + QStringLiteral(".chm"));
+    setApplicationHelpFile(programPaths().ExeDir + QLatin1Char('/') + programHelpName(uiGerman()) + QStringLiteral(".chm"));
     installF1Help(this, HelpContextMainWindow);
 
     screenCheck();
@@ -410,7 +409,7 @@ void TFormMain::TimerStartAppTimer()
             showSetInStatusBar();
             const bool statistics = funcLoadStatistics(m_session.CardBox, m_session.Verbs, StatFilePath, TrainingLanguage, false, false);
             // Without a writable data folder the start has said so once.
-            if (!statistics && !DataFolderUnwritable) {
+            if (!statistics && !programPaths().DataFolderUnwritable) {
                 showMessage(MsgType::Error,
                             uiText("Statistische Daten für Verbdetails können nicht erfasst werden.\r"
                                    "Statistik-Datei konnte nicht geladen werden.\r\r"

@@ -14,7 +14,6 @@
 #include "guikit/htmlhelp.h"
 #include "guikit/verbtablehelp.h"
 #include "engines/langmodule.h"
-#include "training/core/trainingflags.h"
 #include "platform/msgbox.h"
 
 #include <QAction>

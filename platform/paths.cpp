@@ -88,18 +88,33 @@ QString funcShortenPath(const QString& path)
     return path.left(cut) + QLatin1String("...") + path.mid(slash);
 }
 
-QString ExeDir;
+namespace {
+TProgramPaths& currentPaths()
+{
+    static TProgramPaths paths;
+    return paths;
+}
+} // namespace
+
+const TProgramPaths& programPaths()
+{
+    return currentPaths();
+}
+
+void setProgramPaths(const TProgramPaths& paths)
+{
+    currentPaths() = paths;
+}
 
 QString dataFilePath(const QString& fileName)
 {
-    return ExeDir + QLatin1Char('/') + fileName;
+    return programPaths().ExeDir + QLatin1Char('/') + fileName;
 }
-
-bool DataFolderUnwritable = false;
 
 bool missingInUnwritableDataFolder(const QString& path)
 {
-    if (!DataFolderUnwritable) return false;
+    const TProgramPaths& paths = programPaths();
+    if (!paths.DataFolderUnwritable) return false;
     const QFileInfo info(path);
-    return !info.exists() && info.absolutePath() == QFileInfo(ExeDir).absoluteFilePath();
+    return !info.exists() && info.absolutePath() == QFileInfo(paths.ExeDir).absoluteFilePath();
 }

@@ -21,15 +21,24 @@ void setHelpDirectory(const QString& dir);
 // replacing middle directories with "..." (for messages and menus).
 QString funcShortenPath(const QString& path);
 
-// The data directory the program runs with (dataDirectory() unless a test or
-// tool chose another), no trailing separator.
-extern QString ExeDir;
-// The path of a data file in ExeDir.
-QString dataFilePath(const QString& fileName);
+// The data folder the program runs with, as the start-up makes it
+// (procInitProgramIdentity, procPrepareIniFiles).
+struct TProgramPaths {
+    // The data directory (dataDirectory() unless a test or tool chose
+    // another), no trailing separator; empty until the start-up sets it.
+    QString ExeDir;
+    // Set at start when the data folder cannot take the data files: the
+    // program runs with its defaults, and the loaders do not report each
+    // data file that is missing there (one box at start said it all).
+    bool DataFolderUnwritable = false;
+};
+const TProgramPaths& programPaths();
+// The one way to set them: the start-up, and tools and tests that run with
+// a data folder of their own. The value lives in paths.cpp alone.
+void setProgramPaths(const TProgramPaths& paths);
 
-// Set at start when the data folder cannot take the data files: the
-// program runs with its defaults, and the loaders do not report each data
-// file that is missing there (one box at start said it all).
-extern bool DataFolderUnwritable;
-// Whether a load of path may stay quiet for that reason.
+// The path of a data file in the data directory (programPaths().ExeDir).
+QString dataFilePath(const QString& fileName);
+// Whether a load of path may stay quiet because the data folder is
+// unwritable (programPaths().DataFolderUnwritable).
 bool missingInUnwritableDataFolder(const QString& path);

@@ -1,3 +1,15 @@
 #include "platform/uitext.h"
 
-bool UiGerman = false;
+namespace {
+bool uiGermanValue = false;
+}
+
+bool uiGerman()
+{
+    return uiGermanValue;
+}
+
+void setUiGerman(bool german)
+{
+    uiGermanValue = german;
+}

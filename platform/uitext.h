@@ -5,15 +5,20 @@
 // appcore/uitext.h.
 #include <QString>
 
-// True when the user interface speaks German, false for English.
-extern bool UiGerman;
+// True when the user interface speaks German, false for English (the
+// default until the start-up reads the stored choice).
+bool uiGerman();
+// The one way the language is set: the start-up from the stored choice
+// (procDetectMenuLanguage), tools and tests. The value lives in uitext.cpp
+// alone, behind uiGerman() and this setter.
+void setUiGerman(bool german);
 
 inline QString uiText(const char* german, const char* english)
 {
-    return UiGerman ? QString::fromUtf8(german) : QString::fromUtf8(english);
+    return uiGerman() ? QString::fromUtf8(german) : QString::fromUtf8(english);
 }
 
 inline QString uiText(const QString& german, const QString& english)
 {
-    return UiGerman ? german : english;
+    return uiGerman() ? german : english;
 }

@@ -226,8 +226,8 @@ int main(int argc, char** argv)
         return (buttons & mbYes) ? MsgResult::Yes : MsgResult::Cancel;
     });
 
-    ExeDir = dataDir;
-    UiGerman = false;
+    setProgramPaths({dataDir});
+    setUiGerman(false);
     procSetLanguageTexts();
     procInitTables(language);
     procLoadSettings(language);

@@ -135,7 +135,7 @@ void commonToControls(TOptionControls& c)
     // The choice is stored as soon as it is made, for the next start: show
     // that, not the language of this session.
     // What the next start shows: the stored choice, else the language shown now.
-    const bool german = userUiGerman().value_or(UiGerman);
+    const bool german = userUiGerman().value_or(uiGerman());
     c.setChecked(QStringLiteral("RBMainLangGer"), german);
     c.setChecked(QStringLiteral("RBMainLangEng"), !german);
 }

@@ -31,12 +31,12 @@ namespace {
 
 QString text(const char* german, const char* english)
 {
-    return UiGerman ? QString::fromUtf8(german) : QString::fromUtf8(english);
+    return uiGerman() ? QString::fromUtf8(german) : QString::fromUtf8(english);
 }
 
 QString caption(const TTenseBox& b)
 {
-    return QString::fromUtf8(!UiGerman && b.captionEnglish ? b.captionEnglish : b.caption);
+    return QString::fromUtf8(!uiGerman() && b.captionEnglish ? b.captionEnglish : b.caption);
 }
 
 // The German or English tense a Dutch box stands for.

@@ -291,7 +291,7 @@ void TFormSettings::FormActivate(QObject*)
         ComboBox2->clear();
         for (const QString& name : languageNames()) ComboBox1->addItem(name);
         ComboBox1->setCurrentIndex(language());
-        ComboBox2->addItems(verbinfoItems(language(), UiGerman));
+        ComboBox2->addItems(verbinfoItems(language(), uiGerman()));
         ComboBox2->setCurrentIndex(0);
         // The info texts beside them never squeeze the list names.
         for (QComboBox* c : {ComboBox1, ComboBox2}) c->setMinimumWidth(c->sizeHint().width());
@@ -312,7 +312,7 @@ void TFormSettings::FormActivate(QObject*)
 
 void TFormSettings::showTexts(int list, bool opening)
 {
-    const TVerbinfoTexts t = verbinfoTexts(language(), list, UiGerman, opening);
+    const TVerbinfoTexts t = verbinfoTexts(language(), list, uiGerman(), opening);
     for (int i = 0; i < 3; ++i) LabelInfo[i]->setText(t.info[size_t(i)]);
     // Captions of columns the list does not use stay as they were.
     for (int c = 0; c < t.captions.size(); ++c) m_model->captions[c] = t.captions[c];

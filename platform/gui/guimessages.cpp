@@ -28,7 +28,7 @@ void installGuiMessageHandler()
         if (buttons & mbNo) std |= QMessageBox::No;
         if (buttons & mbCancel) std |= QMessageBox::Cancel;
         box.setStandardButtons(std);
-        if (UiGerman) {
+        if (uiGerman()) {
             if (auto* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("&Ja"));
             if (auto* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("&Nein"));
             if (auto* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("Abbrechen"));

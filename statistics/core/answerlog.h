@@ -34,7 +34,7 @@ struct TReportLine {
     TReportColour labelColour = TReportColour::Default;
 };
 
-// The report of a log in the UI language (UiGerman).
+// The report of a log in the UI language (uiGerman()).
 QList<TReportLine> buildAnswerLogReport(const QStringList& log);
 // The report as plain lines, without colours.
 QStringList reportPlainLines(const QList<TReportLine>& report);

@@ -109,6 +109,6 @@ bool funcGetRecommendedModes(TRecommendation& r)
     r.LeastMode = 1;
     const TStoredCounters stored = readStoredCounters(TrainingLanguage);
     if (!stored.keyOpened) return false;
-    r = computeRecommendation(stored.counters, TrainingLanguage, UiGerman);
+    r = computeRecommendation(stored.counters, TrainingLanguage, uiGerman());
     return stored.existsT0 || stored.existsT6;
 }

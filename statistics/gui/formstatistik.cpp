@@ -278,7 +278,7 @@ TFormStatistik::TFormStatistik(QWidget* parent)
     // Picking another language must not make the dialog grow and leave its
     // place in the middle: it opens large enough for every language.
     resize(sizeForEveryLanguage());
-    m_model = overviewModel(m_language, UiGerman);
+    m_model = overviewModel(m_language, uiGerman());
     placeBlocks();
 }
 
@@ -286,7 +286,7 @@ QSize TFormStatistik::sizeForEveryLanguage()
 {
     QSize size(1134, 586);
     for (TLanguage lang : AllLanguages) {
-        m_model = overviewModel(lang, UiGerman);
+        m_model = overviewModel(lang, uiGerman());
         placeBlocks(lang);
         showCaptions(lang);
         procShow();
@@ -355,7 +355,7 @@ void TFormStatistik::showCaptions(TLanguage lang)
 void TFormStatistik::FormActivate()
 {
     const TLanguage lang = m_language;
-    m_model = overviewModel(lang, UiGerman);
+    m_model = overviewModel(lang, uiGerman());
     showCaptions(lang);
 
     if (m_firstActivation) {
@@ -393,7 +393,7 @@ void TFormStatistik::fitGrid(QTableWidget* grid)
 void TFormStatistik::ComboBox1Change()
 {
     m_language = languageByDisplayName(ComboBox1->currentText());
-    m_model = overviewModel(m_language, UiGerman);
+    m_model = overviewModel(m_language, uiGerman());
     placeBlocks();
     FormActivate();
 }

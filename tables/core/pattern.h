@@ -7,14 +7,10 @@
 #include "engines/langdescription.h"
 #include "language/conjresults.h"
 #include "language/languages.h"
-#include "training/core/trainingflags.h"
 
 #include <QString>
 #include <array>
 
-// The mood and tense caption of the current question ("<mood>, <tense>"),
-// written by Training I and the multiple-choice test, shown by the pattern window.
-// ModeTenseCaption (training/core/trainingflags.h): the caption of the question asked.
 
 struct TPatternRequest {
     int verbIndex = 0;

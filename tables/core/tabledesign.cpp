@@ -10,7 +10,7 @@ QString caption(const char* text)
     const QString s = QString::fromUtf8(text);
     const int bar = s.indexOf(QLatin1Char('|'));
     if (bar < 0) return s;
-    return UiGerman ? s.left(bar) : s.mid(bar + 1);
+    return uiGerman() ? s.left(bar) : s.mid(bar + 1);
 }
 
 const TFieldDesign* TTableDesign::field(const QString& name) const

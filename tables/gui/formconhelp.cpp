@@ -5,7 +5,6 @@
 #include "guikit/htmlhelp.h"
 #include "guikit/toolwindows.h"
 #include "platform/registry.h"
-#include "training/core/trainingflags.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -172,7 +171,9 @@ void TFormConhelp::procShowPattern(int verbIndex, int mode, int tense, int perso
     if (trainingWaits()) return;
     setWindowTitle(uiText("Konjugationsmuster (ein/aus: F3)", "Conjugation Scheme (on/off: F3)"));
 
-    QString tenseCaption = ModeTenseCaption;
+    // The caption of the training question the window follows.
+    TMainServices* main = mainServices();
+    QString tenseCaption = main ? main->trainingSession().ModeTenseCaption : QString();
     const TLanguage lang = TrainingLanguage;
     if (lang == lgDut) {
         // "OTT (Onvoltooid tegenwoordige tijd) - Präsens" is shown as "OTT - Präsens".
@@ -180,8 +181,7 @@ void TFormConhelp::procShowPattern(int verbIndex, int mode, int tense, int perso
         const int close = open >= 0 ? int(tenseCaption.indexOf(QLatin1Char(')'), open)) : -1;
         if (open >= 0 && close > open) tenseCaption.remove(open, close - open + 2);
     }
-    // The voice of the training question the window follows.
-    TMainServices* main = mainServices();
+    // Its voice.
     const bool passive = main && main->trainingSession().QuestionPassive;
     if (passive) tenseCaption += QStringLiteral(", (") + uiTexts().Passive + QLatin1Char(')');
     Label16->setText(tenseCaption);

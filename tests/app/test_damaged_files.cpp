@@ -47,7 +47,7 @@ protected:
     TVerbSet verbs;
     void SetUp() override
     {
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         RegistryVersionKey = QStringLiteral("Flexoro 2.6");
         MotherLanguage = lgGer;
@@ -56,7 +56,7 @@ protected:
         changeTrainingChoices([](TTrainingChoices& tc) { tc.RegularFilter = tc.ReflexiveFilter = 0; });
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.BoxLimits = {0, 25, 50, 75, 100, 150}; });
     }
-    void TearDown() override { UiGerman = false; }
+    void TearDown() override { setUiGerman(false); }
     // The messages that name a file for its NUL bytes.
     int nulMessages() const
     {
@@ -77,7 +77,7 @@ protected:
 TEST_F(DamagedFiles, NulInTheStatisticsFileHidesNothingAndIsNamedOnce)
 {
     for (const bool german : {true, false}) {
-        UiGerman = german;
+        setUiGerman(german);
         boxes.clear();
         QByteArray file = "[Statistik It]\r\n";
         verbs.TrainingVerbs.clear();
@@ -247,7 +247,7 @@ TEST_F(DamagedFiles, OptionStoreThatCannotBeReadIsKeptAndNamed)
     };
     for (const bool german : {true, false}) {
         for (const QByteArray& bytes : damaged) {
-            UiGerman = german;
+            setUiGerman(german);
             QDir(env.path("config/flexoro")).removeRecursively();
             env.writeBytes("config/flexoro/registry.reg", bytes);
             // A start that ends before it writes anything: the copy it made
@@ -312,7 +312,7 @@ TEST_F(DamagedFiles, StatisticsSaveNamesTheRealReason)
     EXPECT_TRUE(boxes.last().contains(QStringLiteral("over 64 MB"))) << boxes.last().toStdString();
     EXPECT_FALSE(boxes.last().contains(QStringLiteral("user-rights"))) << boxes.last().toStdString();
     for (const bool german : {true, false}) {
-        UiGerman = german;
+        setUiGerman(german);
         boxes.clear();
         EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, StatFilePath, TrainingLanguage, false, false));
         ASSERT_EQ(boxes.count(), 1);
@@ -481,7 +481,7 @@ TEST_F(DamagedFiles, AStatisticsFileThatIsNoneIsNeverWrittenOutsideTheFolders)
     verbs = italianVerbs({QStringLiteral("amare")});
     for (const bool german : {true, false}) {
         for (const QString& file : {link, passwd}) {
-            UiGerman = german;
+            setUiGerman(german);
             boxes.clear();
             StatFilePath = file;
             ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, StatFilePath, lgIta, false, false));
@@ -531,7 +531,7 @@ TEST_F(DamagedFiles, VerbAndSettingsFilesThatAreNoneAreNeverWrittenOutsideTheFol
     row[lgGer] = QStringLiteral("kommen");
     row[lgDut] = QStringLiteral("komen");
     for (const bool german : {true, false}) {
-        UiGerman = german;
+        setUiGerman(german);
         const QString why = german ? QStringLiteral("keine Datei dieser Art von Flexoro und wird daher nicht überschrieben")
                                    : QStringLiteral("not a Flexoro file of this kind, so it is not overwritten");
         for (const QString& file : {verbLink, passwd}) {
@@ -594,9 +594,9 @@ TEST_F(DamagedFiles, AStoreThatIsNoFileNamesTheReasonAndTheWayOut)
             c.make();
             resetRegistryCache();
             // The start reads the store before it knows the UI language.
-            UiGerman = !german;
+            setUiGerman(!german);
             EXPECT_FALSE(TRegistry().OpenKeyReadOnly(optionKey()));
-            UiGerman = german;
+            setUiGerman(german);
             boxes.clear();
             procReadOptions(QStringLiteral("common"));
             EXPECT_TRUE(OptionStoreFatal);

@@ -26,7 +26,7 @@ class DataController : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         RegistryVersionKey = QStringLiteral("Flexoro 2.6");
         MotherLanguage = lgEng;

@@ -23,7 +23,7 @@ protected:
     TVerbSet verbs;
     void SetUp() override
     {
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         RegistryVersionKey = QStringLiteral("Flexoro 2.6");
         MotherLanguage = lgEng;
@@ -74,9 +74,9 @@ TEST(TextFile, DecodesUtf8FilesAndRefusesWhatWindows1252CannotHold)
     // The message names file, line and character, in both languages.
     TestEnv env;
     FileResult r{FileError::NotEncodable, QStringLiteral("ő"), 3};
-    UiGerman = true;
+    setUiGerman(true);
     EXPECT_TRUE(fileErrorText(env.path("v.ini"), r, false).contains(QStringLiteral("v.ini, Zeile 3:\rDas Zeichen 'ő'")));
-    UiGerman = false;
+    setUiGerman(false);
     EXPECT_TRUE(fileErrorText(env.path("v.ini"), r, false).contains(QStringLiteral("v.ini, line 3:\rThe character 'ő'")));
     // A write names the line too.
     EXPECT_EQ(writeTextLines(env.path("w.ini"), {"a", "b", QStringLiteral("cő")}).line, 3);

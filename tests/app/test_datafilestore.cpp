@@ -18,7 +18,7 @@ struct DataFileStoreTest : ::testing::Test {
     TDataFileReplace job;
     void SetUp() override
     {
-        UiGerman = false;
+        setUiGerman(false);
         job.path = file;
         job.backup = backup;
         job.notReadText = [](const FileResult& r) { return QStringLiteral("not read %1").arg(int(r.error)); };

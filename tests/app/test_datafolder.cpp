@@ -103,13 +103,13 @@ TEST(DataFolder, OneRunningCopyPerDataFolder)
         const QMap<QString, QString> before = snapshot(env.root());
         ASSERT_TRUE(QFile::exists(dataFilePath(DataFolderLockName)));
 
-        UiGerman = !german;
+        setUiGerman(!german);
         procInitProgramIdentity();
         EXPECT_FALSE(procLockDataFolder());
         ASSERT_EQ(messages.count(), 1);
         EXPECT_EQ(messages.shown()[0].type, MsgType::Warning);
-        EXPECT_TRUE(messages.last().startsWith(german ? "Flexoro läuft bereits mit den Dateien im Ordner\r\r\"" + ExeDir + "\""
-                                                      : "Flexoro is already running with the files in\r\r\"" + ExeDir + "\""))
+        EXPECT_TRUE(messages.last().startsWith(german ? "Flexoro läuft bereits mit den Dateien im Ordner\r\r\"" + programPaths().ExeDir + "\""
+                                                      : "Flexoro is already running with the files in\r\r\"" + programPaths().ExeDir + "\""))
             << messages.last().toStdString();
         // Nothing written: no data file restored, the store as it was.
         EXPECT_EQ(snapshot(env.root()), before);
@@ -190,7 +190,7 @@ TEST(DataFolder, ASwitchIntoAFolderAnotherCopyHoldsIsRefused)
     TestEnv env;
     MessageRecorder messages;
     procInitProgramIdentity();
-    const QString theirs = ExeDir;
+    const QString theirs = programPaths().ExeDir;
     const QString theirVerbs = theirs + QStringLiteral("/verbs.ini");
     writeTextLines(theirVerbs, newVerbFileTemplate());
     FirstCopy first;
@@ -200,12 +200,12 @@ TEST(DataFolder, ASwitchIntoAFolderAnotherCopyHoldsIsRefused)
     setRegistryFilePath(RegRoot::CurrentUser, env.path(QStringLiteral("config2/flexoro/registry.reg")));
     procInitProgramIdentity();
     ASSERT_TRUE(procLockDataFolder());
-    const QString ours = ExeDir + QStringLiteral("/flexoro_verbs.ini");
+    const QString ours = programPaths().ExeDir + QStringLiteral("/flexoro_verbs.ini");
     VerbFilePath = ours;
     TTrainingSession session;
     TDataController data({}, session);
     for (const bool german : {true, false}) {
-        UiGerman = german;
+        setUiGerman(german);
         const TVerbFileLoad load = data.takeVerbFile(theirVerbs);
         EXPECT_FALSE(load.ok());
         EXPECT_EQ(VerbFilePath, ours);
@@ -263,7 +263,7 @@ TEST(DataFolder, AFolderWithoutWriteAccessDoesNotStopTheStart)
     TestEnv env;
     MessageRecorder messages;
     env.writeFile(QStringLiteral("blocker"), QStringLiteral("x"));
-    ExeDir = env.path(QStringLiteral("blocker/flexoro"));
+    env.setDataDir(env.path(QStringLiteral("blocker/flexoro")));
     EXPECT_TRUE(procLockDataFolder());
     EXPECT_EQ(messages.count(), 0);
     procUnlockDataFolder();

@@ -232,7 +232,7 @@ TEST(HelpFiles, AbsurdRangesAndPagesOutsideTheFolder)
                    "2000 ../../secret.html\n");
     env.writeBytes(QStringLiteral("h/x/index.html"), "<html></html>");
     setHelpDirectory(env.path(QStringLiteral("h")));
-    UiGerman = false;
+    setUiGerman(false);
 
     THelpFile file;
     ASSERT_TRUE(file.load(QStringLiteral("x")));

@@ -94,7 +94,7 @@ protected:
     }
     static void useUi(bool german)
     {
-        UiGerman = german;
+        setUiGerman(german);
         procSetLanguageTexts();
     }
     TestEnv env;

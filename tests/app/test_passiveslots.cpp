@@ -10,7 +10,7 @@ class PassiveSlotTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         for (auto& row : PassiveSlots) row.fill(false);
     }

@@ -34,7 +34,7 @@ class PatternPage : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
     }
 };
@@ -198,7 +198,7 @@ class GermanTopic : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         env.copyShipped(QStringLiteral("flexoro_settings.ger"));
         procLoadSettings(lgGer);

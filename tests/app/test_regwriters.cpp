@@ -209,7 +209,7 @@ TEST(PrintMetrics, PaperIsTooSmallBySizeAndLineHeight)
 // The stored home page reaches a browser only as an http or https address.
 TEST_F(RegistryWriters, HomepageIsAWebAddressOrTheDefault)
 {
-    UiGerman = false;
+    setUiGerman(false);
     const QString fallback = funcHomepageAddress();
     const std::pair<const char*, bool> cases[] = {
         {"https://example.org/flexoro/", true}, {" http://example.org ", true}, {"-remote-debugging-port=9", false},

@@ -38,7 +38,7 @@ TEST(Startup, StopsAtTheFirstFailureWithTheInitMessage)
 {
     TestEnv env;
     MessageRecorder messages;
-    UiGerman = false;
+    setUiGerman(false);
     setCleanfilesDirectory(env.path("no-such-dir"));
     procPrepareIniFiles();
     ASSERT_EQ(messages.count(), 1);
@@ -50,24 +50,24 @@ TEST(Startup, StopsAtTheFirstFailureWithTheInitMessage)
     for (const QString& name : cleanfilesRestoreSet()) env.writeFile("clean/" + name, "x");
     setCleanfilesDirectory(env.path("clean"));
     messages.clear();
-    const QString saved = ExeDir;
+    const QString saved = programPaths().ExeDir;
     env.writeFile("blocker", "x");
-    ExeDir = env.path("blocker/sub");
+    env.setDataDir(env.path("blocker/sub"));
     procPrepareIniFiles();
     ASSERT_EQ(messages.count(), 1);
     // One box in the UI language that names the folder; the program runs on.
-    EXPECT_EQ(messages.last(), "The data folder\r\r\"" + ExeDir +
+    EXPECT_EQ(messages.last(), "The data folder\r\r\"" + programPaths().ExeDir +
                                    "\"\r\rcannot be written.\r\rFlexoro runs with its default settings but cannot save anything.");
-    EXPECT_TRUE(DataFolderUnwritable);
+    EXPECT_TRUE(programPaths().DataFolderUnwritable);
     EXPECT_TRUE(missingInUnwritableDataFolder(dataFilePath("flexoro_settings.ger")));
     EXPECT_FALSE(missingInUnwritableDataFolder(env.path("clean/flexoro_settings.ger")));
-    UiGerman = true;
+    setUiGerman(true);
     messages.clear();
     procPrepareIniFiles();
-    EXPECT_TRUE(messages.last().startsWith("In den Datenordner\r\r\"" + ExeDir + "\"\r\rkönnen keine Dateien geschrieben werden."));
-    ExeDir = saved;
+    EXPECT_TRUE(messages.last().startsWith("In den Datenordner\r\r\"" + programPaths().ExeDir + "\"\r\rkönnen keine Dateien geschrieben werden."));
+    env.setDataDir(saved);
     procPrepareIniFiles();
-    EXPECT_FALSE(DataFolderUnwritable);
+    EXPECT_FALSE(programPaths().DataFolderUnwritable);
 }
 
 // What an interrupted save left behind goes at start: our own file names
@@ -76,8 +76,6 @@ TEST(Startup, StopsAtTheFirstFailureWithTheInitMessage)
 TEST(Startup, RemovesStaleTempFilesOfOurOwnNaming)
 {
     TestEnv env;
-    ExeDir = dataDirectory();
-    QDir().mkpath(ExeDir);
     const QString configDir = env.path(QStringLiteral("config/flexoro"));
     QDir().mkpath(configDir);
     const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
@@ -89,15 +87,15 @@ TEST(Startup, RemovesStaleTempFilesOfOurOwnNaming)
         if (stale) { ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime)); }
     };
     const QString marker = QLatin1String(TempFileMarker);
-    make(ExeDir + "/flexoro_verbs.ini" + marker + "Ab3dE9", true);
+    make(programPaths().ExeDir + "/flexoro_verbs.ini" + marker + "Ab3dE9", true);
     make(configDir + "/registry.reg" + marker + "q1W2e3", true);
-    make(ExeDir + "/flexoro_statistics.ini" + marker + "zzzzzz", false);   // a save running now
-    make(ExeDir + "/notes.txt" + marker + "Ab3dE9", true);                 // not ours
-    make(ExeDir + QStringLiteral("/flexoro_verbs.ini"), true);             // the file itself
+    make(programPaths().ExeDir + "/flexoro_statistics.ini" + marker + "zzzzzz", false);   // a save running now
+    make(programPaths().ExeDir + "/notes.txt" + marker + "Ab3dE9", true);                 // not ours
+    make(programPaths().ExeDir + QStringLiteral("/flexoro_verbs.ini"), true);             // the file itself
     EXPECT_EQ(procRemoveStaleTempFiles(), 2);
-    EXPECT_FALSE(QFile::exists(ExeDir + "/flexoro_verbs.ini" + marker + "Ab3dE9"));
+    EXPECT_FALSE(QFile::exists(programPaths().ExeDir + "/flexoro_verbs.ini" + marker + "Ab3dE9"));
     EXPECT_FALSE(QFile::exists(configDir + "/registry.reg" + marker + "q1W2e3"));
-    EXPECT_TRUE(QFile::exists(ExeDir + "/flexoro_statistics.ini" + marker + "zzzzzz"));
-    EXPECT_TRUE(QFile::exists(ExeDir + "/notes.txt" + marker + "Ab3dE9"));
-    EXPECT_TRUE(QFile::exists(ExeDir + QStringLiteral("/flexoro_verbs.ini")));
+    EXPECT_TRUE(QFile::exists(programPaths().ExeDir + "/flexoro_statistics.ini" + marker + "zzzzzz"));
+    EXPECT_TRUE(QFile::exists(programPaths().ExeDir + "/notes.txt" + marker + "Ab3dE9"));
+    EXPECT_TRUE(QFile::exists(programPaths().ExeDir + QStringLiteral("/flexoro_verbs.ini")));
 }

@@ -69,7 +69,7 @@ protected:
         UiLanguageRequest = true;
         procDetectMenuLanguage();
         EXPECT_FALSE(UiLanguageRequest);
-        return UiGerman;
+        return uiGerman();
     }
     TestEnv env;
     EnvGuard locale;
@@ -102,9 +102,9 @@ TEST_F(UiLanguage, RunsOnlyOnRequest)
 {
     setUserValue(QStringLiteral("UK"));
     EXPECT_FALSE(detect());
-    UiGerman = true;
+    setUiGerman(true);
     procDetectMenuLanguage();   // UiLanguageRequest is now False
-    EXPECT_TRUE(UiGerman);
+    EXPECT_TRUE(uiGerman());
 }
 
 TEST_F(UiLanguage, WithoutAMachineValueTheLocaleDecidesAsAnInstallerWould)
@@ -150,7 +150,7 @@ TEST_F(UiLanguage, UserStoreThatCannotBeWrittenStillDecides)
     setMachineValue(QStringLiteral("UK"));
     env.writeFile(QStringLiteral("blocked"), QStringLiteral("x"));
     setRegistryFilePath(RegRoot::CurrentUser, env.path(QStringLiteral("blocked/registry.reg")));
-    UiGerman = true;
+    setUiGerman(true);
     EXPECT_FALSE(detect());
 
     setMachineValue(QStringLiteral("DE"));

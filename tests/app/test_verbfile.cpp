@@ -15,7 +15,7 @@ struct VerbFileTest : ::testing::Test {
     MessageRecorder messages;
     void SetUp() override
     {
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         MotherLanguage = lgEng;
         TrainingLanguage = lgGer;

@@ -81,7 +81,7 @@ TEST(ShippedData, EverySetLoadsWithoutAMessage)
 {
     TestEnv env;
     MessageRecorder messages;
-    UiGerman = false;
+    setUiGerman(false);
     procSetLanguageTexts();
     env.copyShipped("flexoro_verbs.ini");
     VerbFilePath = env.dataDir() + "/flexoro_verbs.ini";
@@ -123,7 +123,7 @@ TEST(ShippedData, EveryVerbConjugates)
 {
     TestEnv env;
     MessageRecorder messages;
-    UiGerman = false;
+    setUiGerman(false);
     procSetLanguageTexts();
     const QStringList lines = shippedLines("flexoro_verbs.ini");
     for (TLanguage lang : AllLanguages) {

@@ -29,7 +29,7 @@ protected:
     {
         if (settings == SettingsFile::Shipped) env.copyShipped(settingsName());
         else QFile::copy(smallSettingsPath(lang), settingsPath());
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         procInitTables(lang);
         procLoadSettings(lang);

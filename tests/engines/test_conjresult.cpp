@@ -20,7 +20,7 @@ class ConjugationResult : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         for (TLanguage lang : AllLanguages) {
             env.copyShipped(settingsFileName(lang));

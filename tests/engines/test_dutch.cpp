@@ -32,9 +32,9 @@ TEST_F(DutchEngineTest, FaultyVerbsReportOnlyWithTheirSwitch)
     EXPECT_EQ(u8(boxes.last()), "Verb's base-form 'oe' in verb 'zwaai' ('zwaaien') not found!\r\r"
                                 "The verb cannot be conjugated.\r\r"
                                 "Please check the verb's settings in menu 'Edit', 'Administer verb-infos'");
-    UiGerman = true;
+    setUiGerman(true);
     EXPECT_FALSE(conjugateShowing(QStringLiteral("zwaaien"), false, true, true));
-    UiGerman = false;
+    setUiGerman(false);
     EXPECT_EQ(u8(boxes.last()), "Verbbasis 'oe' in Verb 'zwaai' ('zwaaien') nicht gefunden!\r\r"
                                 "Verb kann nicht konjugiert werden.\r\r"
                                 "Bitte überprüfen Sie die Einstellungen des Verbs über Menu 'Bearbeiten', "
@@ -267,11 +267,11 @@ TEST_F(DutchEngineTest, CaptionsAndCellsThatDoNotExist)
     EXPECT_EQ(u8(tenseNames()[2][1]), "VVTT (Voltooid verleden toekomende tijd) - Conditional II");
     EXPECT_TRUE(tenseNames()[0][3].isEmpty() && tenseNames()[0][7].isEmpty() && tenseNames()[2][2].isEmpty());
     EXPECT_TRUE(modeNames()[1].isEmpty() && modeNames()[6].isEmpty());
-    UiGerman = true;
+    setUiGerman(true);
     procInitTablesDut();
     EXPECT_EQ(u8(tenseNames()[3][0]), "OD (Onvoltooid Deelwoord) - Partizip I");
     EXPECT_EQ(u8(tenseNames()[0][0]), "OTT (Onvoltooid tegenwoordige tijd) - Präsens");
-    UiGerman = false;
+    setUiGerman(false);
 
     ASSERT_TRUE(conjugateShowing(QStringLiteral("maken"), false, false, true));
     for (int t = 0; t < TenseCount; ++t) EXPECT_EQ(row(1, t), "/////") << t;

@@ -138,9 +138,9 @@ protected:
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
         EXPECT_EQ(u8(boxes.last()), english);
-        UiGerman = true;
+        setUiGerman(true);
         EXPECT_FALSE(funcConjugate(lang, QString::fromUtf8(verb), vcPassive, true, false, true));
-        UiGerman = false;
+        setUiGerman(false);
         ASSERT_EQ(boxes.count(), 2);
         EXPECT_EQ(boxes.shown()[1].type, MsgType::Warning);
         EXPECT_EQ(u8(boxes.last()), german);

@@ -90,7 +90,7 @@ TEST(PatternObject, IsFilledOnItsFirstReadAsTheConjugationLeftIt)
         const QString name = settingsFileName(lang);
         ASSERT_TRUE(QFile::copy(TestEnv::sourceDir() + QStringLiteral("/data/") + name, env.dataDir() + QLatin1Char('/') + name));
     }
-    UiGerman = false;
+    setUiGerman(false);
     procSetLanguageTexts();
     for (TLanguage lang : {lgGer, lgFra}) {
         procInitTables(lang);
@@ -175,7 +175,7 @@ TEST(PatternObject, FormViewsAreTheFormsOfTheAccessor)
     TestEnv env;
     const QString name = settingsFileName(lgFra);
     ASSERT_TRUE(QFile::copy(TestEnv::sourceDir() + QStringLiteral("/data/") + name, env.dataDir() + QLatin1Char('/') + name));
-    UiGerman = false;
+    setUiGerman(false);
     procSetLanguageTexts();
     procInitTables(lgFra);
     procLoadSettings(lgFra);

@@ -25,9 +25,9 @@ TEST_F(EnglishEngineTest, IncompleteIrregularEntryFailsWithAnErrorOnlyWithShowHi
                                         "' found!\r\rThe verb cannot be conjugated.\r\r"
                                         "Please check the verb's settings in menu 'Edit', 'Administer verb-infos'");
     }
-    UiGerman = true;
+    setUiGerman(true);
     EXPECT_FALSE(conjugate("go"));
-    UiGerman = false;
+    setUiGerman(false);
     EXPECT_EQ(u8(boxes.last()), "Unvollständige Definition des starken Verbs 'go' gefunden!\r\r"
                                 "Verb kann nicht konjugiert werden.\r\r"
                                 "Bitte überprüfen Sie die Einstellungen des Verbs über Menu 'Bearbeiten', "
@@ -56,7 +56,7 @@ TEST_F(EnglishEngineTest, PassiveHintsForReflexiveAndModalVerbs)
     };
     for (const Case& c : cases) {
         for (bool german : {false, true}) {
-            UiGerman = german;
+            setUiGerman(german);
             boxes.clear();
             buildPassive = true;
             ASSERT_TRUE(conjugateShowing(c.verb, false, true, true));
@@ -68,7 +68,7 @@ TEST_F(EnglishEngineTest, PassiveHintsForReflexiveAndModalVerbs)
             EXPECT_EQ(u8(result().forms[slPresentPerfectEng][2]),
                       c.verb == std::string("can") ? "has been able to" : "has washed himself");
         }
-        UiGerman = false;
+        setUiGerman(false);
         boxes.clear();
         buildPassive = true;
         ASSERT_TRUE(conjugateShowing(c.verb, true, false, true));
@@ -268,11 +268,11 @@ TEST_F(EnglishEngineTest, SpecialsTextAndHelpPage)
         EXPECT_EQ(u8(engine->specials(QString())), c.specials) << c.verb;
         EXPECT_EQ(u8(funcGetPatternTopic(lgEng, QString::fromUtf8(c.verb), vcActive)), c.topic) << c.verb;
     }
-    UiGerman = true;
+    setUiGerman(true);
     procSetLanguageTexts();
     ASSERT_TRUE(conjugate("swear"));
     EXPECT_EQ(u8(engine->specials(QString())), "starkes Verb");
-    UiGerman = false;
+    setUiGerman(false);
     procSetLanguageTexts();
 }
 

@@ -36,10 +36,10 @@ TEST_F(GermanEngineTest, FaultyStrongEntryReportsOnlyWithShowHints)
                                 "The verb cannot be conjugated.\r\r"
                                 "Please check the verb's settings in menu 'Edit', 'Administer verb-infos'");
 
-    UiGerman = true;
+    setUiGerman(true);
     EXPECT_FALSE(conjugateShowing(QStringLiteral("Kneifen"), false, true, true));
     EXPECT_FALSE(conjugateShowing(QStringLiteral("schinden"), false, true, true));
-    UiGerman = false;
+    setUiGerman(false);
     ASSERT_EQ(boxes.count(), 4);
     EXPECT_EQ(u8(boxes.shown()[2].text), "Unvollständige Definition des starken Verbs 'kneifen' gefunden!\r\r"
                                          "Verb kann nicht konjugiert werden.\r\r"
@@ -60,9 +60,9 @@ TEST_F(GermanEngineTest, ReflexiveVerbInPassiveGetsActiveFormsAndAHint)
     EXPECT_EQ(u8(engine->form(0, 4, 0)), "habe mich gefreut");
     EXPECT_EQ(u8(result().auxiliary), "haben");
 
-    UiGerman = true;
+    setUiGerman(true);
     EXPECT_TRUE(conjugateShowing(QStringLiteral("Sich freuen"), false, true, true));
-    UiGerman = false;
+    setUiGerman(false);
     EXPECT_TRUE(buildPassive);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
@@ -394,12 +394,12 @@ TEST_F(GermanEngineTest, SpecialsNameTheSpellingRules)
     EXPECT_EQ(row(0, 1), "erschrak/erschrakst/erschrak/erschraken/erschrakt/erschraken");
     EXPECT_EQ(u8(result().pastParticiple), "erschrocken");
 
-    UiGerman = true;
+    setUiGerman(true);
     procSetLanguageTexts();
     ASSERT_TRUE(conjugateShowing(QStringLiteral("blasen"), false, false, true));
     EXPECT_EQ(u8(result().specials), "unregelmäßiges Verb");
     EXPECT_EQ(u8(engine->form(0, 0, 1)), "bläst");
-    UiGerman = false;
+    setUiGerman(false);
     procSetLanguageTexts();
 }
 

@@ -205,10 +205,10 @@ class HelpForms : public ::testing::TestWithParam<HelpLanguage> {
 protected:
     void SetUp() override
     {
-        savedUiGerman = UiGerman;
+        savedUiGerman = uiGerman();
         const TLanguage lang = GetParam().language;
         env.copyShipped(settingsFileName(lang));
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         procInitTables(lang);
         // The engine's switches as the pages assume: their stored defaults,
@@ -229,7 +229,7 @@ protected:
 
     void TearDown() override
     {
-        UiGerman = savedUiGerman;
+        setUiGerman(savedUiGerman);
     }
 
     // Every form of the verb, conjugated once.

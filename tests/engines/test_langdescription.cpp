@@ -11,7 +11,6 @@
 #include "statistics/core/overviewmodel.h"
 #include "tables/core/pattern.h"
 #include "training/core/trainingcore.h"
-#include "training/core/trainingflags.h"
 #include "tables/core/tabledesign.h"
 #include "tests/support/testenv.h"
 
@@ -118,7 +117,7 @@ class LanguageDescriptionTable : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         for (TLanguage lang : AllLanguages) {
             env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[lang]);

@@ -412,7 +412,7 @@ TEST_F(LatinEngineTest, NoPassiveHintsOnlyWithShowHints)
     EXPECT_TRUE(conjugateShowing("timere", false, true));
     ASSERT_EQ(boxes.count(), 2);
     EXPECT_EQ(u8(boxes.last()), "The Latin verb 'timere' does not have a Passive-form!\rInstead the active forms will be built.");
-    UiGerman = true;
+    setUiGerman(true);
     EXPECT_TRUE(conjugateShowing("timere", false, true));
     EXPECT_EQ(u8(boxes.last()), "Das lateinische Verb 'timere' besitzt keine Passivform!\rStattdessen werden die Aktivformen gebildet.");
     EXPECT_TRUE(buildPassive);
@@ -492,7 +492,7 @@ TEST_F(LatinEngineTest, PatternObject)
     EXPECT_EQ(u8(pattern().IrregularForms[0][0][2]), "vult");
     EXPECT_EQ(u8(pattern().Description), "irregular verb");
 
-    UiGerman = true;
+    setUiGerman(true);
     ASSERT_TRUE(conjugate("capere"));
     EXPECT_EQ(u8(pattern().Description), "unregelmäßiges ere-Verb (kurzvokalische i-Konjugation)");
     ASSERT_TRUE(conjugate("gratias agere"));

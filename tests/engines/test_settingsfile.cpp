@@ -34,7 +34,7 @@ TEST(SettingsFile, SectionRules)
 TEST(SettingsFile, KeepsFiveThousandEntriesAndWarnsOnceForTheSameFile)
 {
     MessageRecorder messages;
-    UiGerman = false;
+    setUiGerman(false);
     QString text = "[ZIJN]\r\n";
     for (int i = 1; i <= 5001; ++i) text += QStringLiteral("v%1\r\n").arg(i);
     for (int round = 0; round < 2; ++round) {
@@ -55,7 +55,7 @@ TEST(SettingsFile, MissingOrDamagedFilesLeaveEmptyListsWithAWarning)
 {
     TestEnv env;
     MessageRecorder messages;
-    UiGerman = true;
+    setUiGerman(true);
     env.writeFile("data/flexoro/flexoro_settings.eng", "[IRREGULAR_VERBS]\r\ngo, went, gone\r\n");
     procLoadSettings(lgEng);
     EXPECT_EQ(sectionList(lgEng, 0), QStringList{"go, went, gone"});
@@ -71,5 +71,5 @@ TEST(SettingsFile, MissingOrDamagedFilesLeaveEmptyListsWithAWarning)
     env.writeBytes("data/flexoro/flexoro_settings.eng", QByteArray("\x01\xff[\x00IRREG", 10));
     procLoadSettings(lgEng);
     EXPECT_TRUE(sectionList(lgEng, 0).isEmpty());
-    UiGerman = false;
+    setUiGerman(false);
 }

@@ -50,14 +50,14 @@ struct FuzzEnv {
         setRegistryFilePath(RegRoot::CurrentUser, root + QStringLiteral("/config/flexoro/registry.reg"));
         setRegistryFilePath(RegRoot::LocalMachine, root + QStringLiteral("/etc/registry.reg"));
         setCleanfilesDirectory(shippedDir());
-        ExeDir = dataDirectory();
-        QDir().mkpath(ExeDir);
+        setProgramPaths({dataDirectory()});
+        QDir().mkpath(programPaths().ExeDir);
         setMessageHandler([](MsgType, const QString&, MsgButtons b, int) {
             if (b & mbOK) return MsgResult::OK;
             if (b & mbYes) return MsgResult::Yes;
             return MsgResult::Cancel;
         });
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         for (TLanguage lang : AllLanguages) {
             procInitTables(lang);

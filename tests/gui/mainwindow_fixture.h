@@ -159,7 +159,7 @@ protected:
 
     QString panel(int n) const { return main->statusPanelText(n); }
     QAction* act(const char* name) const { return main->action(QLatin1String(name)); }
-    QString dataPath(const QString& name) const { return ExeDir + QLatin1Char('/') + name; }
+    QString dataPath(const QString& name) const { return programPaths().ExeDir + QLatin1Char('/') + name; }
     QString readText(const QString& path) const
     {
         QStringList lines;

@@ -22,12 +22,12 @@ class DialogCaptions : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        UiGerman = true;
+        setUiGerman(true);
         procSetLanguageTexts();
     }
     static void setUi(bool german)
     {
-        UiGerman = german;
+        setUiGerman(german);
         procSetLanguageTexts();
     }
     TestEnv env;

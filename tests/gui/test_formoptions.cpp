@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         RegistryVersionKey = QStringLiteral("Flexoro 2.6");
-        UiGerman = true;
+        setUiGerman(true);
         procSetLanguageTexts();
         for (const QString& s : optionWriteOrder()) procReadOptions(s);
         storeFile = registryFilePath(RegRoot::CurrentUser);
@@ -256,7 +256,7 @@ TEST_F(OptionsDialog, OpensOnTheTrainingLanguageAndFollowsItsChange)
 
 TEST_F(OptionsDialog, EnglishUiCaptionsAndLanguageSwitch)
 {
-    UiGerman = false;
+    setUiGerman(false);
     procSetLanguageTexts();
     TFormOptions& d = open();
     EXPECT_EQ(child<QCheckBox>("CBDutInd1")->text(), QStringLiteral("OTT (Tegenwoordige tijd) - Present"));

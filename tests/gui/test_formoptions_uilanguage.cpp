@@ -28,7 +28,7 @@ TEST(OptionsUiLanguage, ReopenedDialogShowsTheStoredChoice)
         TestEnv env;
         MessageRecorder boxes;
         RegistryVersionKey = QStringLiteral("Flexoro 2.6");
-        UiGerman = c.germanUi;
+        setUiGerman(c.germanUi);
         procSetLanguageTexts();
         for (const QString& s : optionWriteOrder()) procReadOptions(s);
 

@@ -32,7 +32,7 @@ class SettingsEditor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UiGerman = true;
+        setUiGerman(true);
         procSetLanguageTexts();
         TrainingLanguage = lgGer;
         env.writeFile(QStringLiteral("data/flexoro/flexoro_settings.ger"), QString::fromUtf8(GermanFixture));
@@ -170,7 +170,7 @@ TEST_F(SettingsEditor, ARowWithoutItsVerbIsKeptAtTheSave)
 
 TEST_F(SettingsEditor, EnglishItemsEditTheGermanSections)
 {
-    UiGerman = false;
+    setUiGerman(false);
     procSetLanguageTexts();
     TFormSettings& e = open();
     choose("ComboBox1", lgDut);

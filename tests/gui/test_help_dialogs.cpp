@@ -69,7 +69,7 @@ class HelpDialogs : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_savedGerman = UiGerman;
+        m_savedGerman = uiGerman();
         setUi(true);
         setHelpDirectory(TestEnv::sourceDir() + QStringLiteral("/help"));
     }
@@ -83,7 +83,7 @@ protected:
     }
     static void setUi(bool german)
     {
-        UiGerman = german;
+        setUiGerman(german);
         procSetLanguageTexts();
     }
 
@@ -189,7 +189,7 @@ TEST_F(HelpDialogs, ContextRequestsOpenTheirPageInBothUiLanguages)
         QString page;
         QString title;
     };
-    const QString exe = ExeDir;
+    const QString exe = programPaths().ExeDir;
     const Case cases[] = {
         {true, exe + QStringLiteral("/Flexoro_Hilfe.chm"), HelpContextLimits, QStringLiteral("training_begrenzen.html"),
          QStringLiteral("Flexoro Hilfe")},

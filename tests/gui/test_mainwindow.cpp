@@ -56,7 +56,7 @@ TEST_F(MainWindowTest, StartsInTheStoredUiLanguageWithStatusPanels)
         }
         setUiLanguage(QLatin1String(c.store));
         start();
-        EXPECT_EQ(UiGerman, QLatin1String(c.store) == QLatin1String("DE"));
+        EXPECT_EQ(uiGerman(), QLatin1String(c.store) == QLatin1String("DE"));
         EXPECT_EQ(main->windowTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(main->menuBar()->actions().first()->text(), QString::fromUtf8(c.fileMenu));
         EXPECT_EQ(panel(0), QString::fromUtf8(c.languages));

@@ -201,8 +201,8 @@ TEST_F(NewUser, NewFileNameAndDialogFolderFollowTheUser)
     const Case cases[] = {
         {elsewhere, QStringLiteral("new.ini"), env.path(QStringLiteral("mine/new.ini"))},
         {elsewhere, QString(), env.path(QStringLiteral("mine"))},
-        {env.path(QStringLiteral("gone/verbs.ini")), QStringLiteral("new.ini"), ExeDir + QStringLiteral("/new.ini")},
-        {QString(), QString(), ExeDir},
+        {env.path(QStringLiteral("gone/verbs.ini")), QStringLiteral("new.ini"), programPaths().ExeDir + QStringLiteral("/new.ini")},
+        {QString(), QString(), programPaths().ExeDir},
         {elsewhere, QStringLiteral("/abs/x.ini"), QStringLiteral("/abs/x.ini")},
     };
     for (const Case& c : cases) {
@@ -263,7 +263,7 @@ TEST_F(NewUser, DataFolderRemovedWhileRunning)
     settle();
     sessionCardBox().CardCounters[0] = QStringLiteral("7");
     markCardBoxChanged(sessionCardBox());
-    ASSERT_TRUE(QDir(ExeDir).removeRecursively());
+    ASSERT_TRUE(QDir(programPaths().ExeDir).removeRecursively());
 
     // The default file comes back from the pristine set; the card box of
     // the training language goes into a restored statistics file.
@@ -310,8 +310,8 @@ TEST_F(NewUser, UnwritableDataFolderGivesOneMessageAndStarts)
         UiLanguageRequest = true;
         procDetectMenuLanguage();
         env.writeFile(QStringLiteral("blocker"), QStringLiteral("x"));
-        const QString saved = ExeDir;
-        ExeDir = env.path(QStringLiteral("blocker/flexoro"));
+        const QString saved = programPaths().ExeDir;
+        env.setDataDir(env.path(QStringLiteral("blocker/flexoro")));
         {
             // A fresh user: the defaults point into the data folder.
             TRegistry reg;
@@ -329,17 +329,16 @@ TEST_F(NewUser, UnwritableDataFolderGivesOneMessageAndStarts)
                 shown << m.text;
         ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1String("\n---\n")).toStdString();
         const QString text = shown[0];
-        EXPECT_EQ(text, UiGerman ? "In den Datenordner\r\r\"" + ExeDir +
+        EXPECT_EQ(text, uiGerman() ? "In den Datenordner\r\r\"" + programPaths().ExeDir +
                                        "\"\r\rkönnen keine Dateien geschrieben werden.\r\r"
                                        "Flexoro läuft mit den Standardeinstellungen, kann aber nichts speichern."
-                                 : "The data folder\r\r\"" + ExeDir +
+                                 : "The data folder\r\r\"" + programPaths().ExeDir +
                                        "\"\r\rcannot be written.\r\rFlexoro runs with its default settings but cannot save anything.");
         EXPECT_TRUE(main->isVisible());
-        EXPECT_EQ(panel(1), UiGerman ? "keine Verbdatei geladen" : "no verbfile loaded");
+        EXPECT_EQ(panel(1), uiGerman() ? "keine Verbdatei geladen" : "no verbfile loaded");
         main->close();
         main.reset();
-        ExeDir = saved;
-        DataFolderUnwritable = false;
+        setProgramPaths({saved});
     }
 }
 
@@ -391,11 +390,11 @@ TEST_F(NewUser, OversizedSetIsReportedOnceTheWindowIsUp)
 
 TEST_F(NewUser, QtTextsAreGermanInTheGermanUi)
 {
-    UiGerman = true;
+    setUiGerman(true);
     if (!installQtTranslations()) GTEST_SKIP() << "Qt's translations are not installed";
     QDialogButtonBox box(QDialogButtonBox::Cancel);
     EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), "Abbrechen");
-    UiGerman = false;
+    setUiGerman(false);
     EXPECT_FALSE(installQtTranslations());
     QDialogButtonBox english(QDialogButtonBox::Cancel);
     EXPECT_EQ(english.button(QDialogButtonBox::Cancel)->text(), "Cancel");

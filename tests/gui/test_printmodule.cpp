@@ -121,7 +121,7 @@ TEST_F(PrintModuleTest, AModuleThatCannotBeLoadedIsNamedAndNothingHappens)
         SCOPED_TRACE(c.what);
         setUiLanguage(QLatin1String(c.german ? "DE" : "UK"));
         start();
-        ASSERT_EQ(UiGerman, c.german);
+        ASSERT_EQ(uiGerman(), c.german);
         const QString file = env.path(QLatin1String(c.file));
         if (c.content) env.writeBytes(QLatin1String(c.file), c.content);
         setPrintModuleFile(file);

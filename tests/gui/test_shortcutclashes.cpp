@@ -212,7 +212,7 @@ protected:
     {
         setUiLanguage(german ? QStringLiteral("DE") : QStringLiteral("UK"));
         startGermanTraining();
-        ASSERT_EQ(UiGerman, german);
+        ASSERT_EQ(uiGerman(), german);
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     }

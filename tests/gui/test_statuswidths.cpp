@@ -11,9 +11,9 @@
 
 TEST(StatusPanelWidths, PartsGiveTheWidthsOfTheWholeTexts)
 {
-    const bool german = UiGerman;
+    const bool german = uiGerman();
     for (bool ui : {true, false}) {
-        UiGerman = ui;
+        setUiGerman(ui);
         procSetLanguageTexts();
         const std::array<QStringList, 8> whole = statusPanelLongestTexts();
         // The joined parts are exactly the texts the panels show.
@@ -43,6 +43,6 @@ TEST(StatusPanelWidths, PartsGiveTheWidthsOfTheWholeTexts)
             }
         }
     }
-    UiGerman = german;
+    setUiGerman(german);
     procSetLanguageTexts();
 }

@@ -13,7 +13,6 @@
 #include "tables/core/pattern.h"
 #include "tables/gui/formconhelp.h"
 #include "tables/gui/formkonjugieren.h"
-#include "training/core/trainingflags.h"
 
 #include <algorithm>
 
@@ -225,7 +224,7 @@ TEST_F(TablesTest, PrintedPdfHoldsEveryPassiveFormWhole)
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
     start();
-    const bool savedGerman = UiGerman;
+    const bool savedGerman = uiGerman();
     const struct {
         TLanguage lang;
         const char* verb;
@@ -250,7 +249,7 @@ TEST_F(TablesTest, PrintedPdfHoldsEveryPassiveFormWhole)
             }
         EXPECT_GT(longest, c.lang == lgGer ? 40 : 30);
         for (const bool german : {true, false}) {
-            UiGerman = german;
+            setUiGerman(german);
             procSetLanguageTexts();
             const QString pdf = env.path(QStringLiteral("passive.pdf"));
             QFile::remove(pdf);
@@ -277,7 +276,7 @@ TEST_F(TablesTest, PrintedPdfHoldsEveryPassiveFormWhole)
             }
         }
     }
-    UiGerman = savedGerman;
+    setUiGerman(savedGerman);
     procSetLanguageTexts();
 }
 
@@ -407,7 +406,7 @@ TEST_F(TablesTest, PatternWindowShowsStemAndEndingAndChecksTheRow)
     ASSERT_NE(pattern, nullptr);
     TrainingLanguage = lgGer;
     sessionVerbSet().VerbLists[lgGer] = QStringList{QStringLiteral("sprechen")};
-    ModeTenseCaption = QStringLiteral("Indikativ, Präsens");
+    session().ModeTenseCaption = QStringLiteral("Indikativ, Präsens");
     pattern->procShowPattern(0, 0, 0, 0, true);
     EXPECT_EQ(pattern->line(0)->text(), QStringLiteral("ich verb primitive + e"));
     EXPECT_TRUE(pattern->line(1)->font().bold());   // sprichst
@@ -427,7 +426,7 @@ TEST_F(TablesTest, PatternWindowFollowsTheVoiceOfTheSessionsQuestion)
     ASSERT_NE(pattern, nullptr);
     TrainingLanguage = lgGer;
     sessionVerbSet().VerbLists[lgGer] = QStringList{QStringLiteral("loben")};
-    ModeTenseCaption = QStringLiteral("Indikativ, Präsens");
+    session().ModeTenseCaption = QStringLiteral("Indikativ, Präsens");
     auto* caption = pattern->findChild<QLabel*>(QStringLiteral("Label16"));
     ASSERT_NE(caption, nullptr);
     QString firstLine[2];
@@ -642,7 +641,6 @@ TEST_F(TablesTest, SpecialCharactersGoIntoTheInputOfTheActiveWindow)
         TModuleCommands* module = windowRegistry()->window(c.module - 1);
         ASSERT_NE(module, nullptr);
         ActiveModule = c.module;
-        TrainingRow = 2;
         if (c.grid) {
             auto* grid = child<QAbstractItemView>(module->moduleWidget(), c.input);
             ASSERT_NE(grid, nullptr);
@@ -654,6 +652,13 @@ TEST_F(TablesTest, SpecialCharactersGoIntoTheInputOfTheActiveWindow)
         } else {
             QLineEdit* edit = c.input ? child<QLineEdit>(module->moduleWidget(), c.input) : formKonjugieren(lgFra)->inputEdit();
             ASSERT_NE(edit, nullptr);
+            if (c.module == miTraining2) {
+                // The learner enters the second row: the letter goes there.
+                main->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+                edit->setFocus();
+                ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }, 1000));
+            }
             edit->setText(QStringLiteral("abcd"));
             edit->setSelection(1, 2);
             symbols->toolButton(14)->click();

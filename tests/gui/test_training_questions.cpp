@@ -3,7 +3,8 @@
 // for a new language pair at once, and never checks, counts or logs an
 // answer while no question stands on screen. Answers with control
 // characters, the info line after an automatic next question, the person
-// captions and the widths of the answer fields.
+// captions, the widths of the answer fields, and the draw and pattern
+// caption of the multiple-choice test.
 #include "tests/gui/training_fixture.h"
 
 #include "statistics/store/cardbox.h"
@@ -16,6 +17,7 @@
 #include "training/gui/multi1.h"
 #include "training/gui/training1.h"
 #include "training/gui/training2.h"
+#include "tables/gui/formconhelp.h"
 #include "tests/gui/openwindows.h"
 
 #include <QLabel>
@@ -334,4 +336,36 @@ TEST_F(TrainingQuestionTest, APassiveQuestionOnlyForAVerbThatHasAPassive)
         EXPECT_EQ(w->LabelPassive->text(), c.passive ? QStringLiteral("passive") : QStringLiteral("-"));
         EXPECT_EQ(expected(0, 0), QString::fromUtf8(c.form));
     }
+}
+
+// The multiple-choice test draws without the card box while it is the
+// training window activated last; Training I activated again, or the test
+// closed, draws from the box. The pattern window shown for the test gives
+// the test question's mood and tense.
+TEST_F(TrainingQuestionTest, TheMultipleChoiceTestDrawsWithoutTheBoxWhileItIsActive)
+{
+    startTraining();
+    act("MModules_Training")->trigger();
+    ASSERT_TRUE(formTraining1());
+    EXPECT_FALSE(session().MultipleChoiceActive);
+    act("MModules_Multi")->trigger();
+    TFormMulti* multi = formMulti();
+    ASSERT_TRUE(multi);
+    EXPECT_TRUE(session().MultipleChoiceActive);
+
+    act("MTable_ConHelp")->trigger();
+    auto* pattern = dynamic_cast<TFormConhelp*>(patternWindow());
+    ASSERT_NE(pattern, nullptr);
+    auto* caption = pattern->findChild<QLabel*>(QStringLiteral("Label16"));
+    ASSERT_NE(caption, nullptr);
+    const QString mode = multi->LabelModo->text(), tense = multi->LabelTempo->text();
+    EXPECT_EQ(caption->text(), mode == "-" ? tense : mode + ", " + tense);
+    act("MTable_ConHelp")->trigger();
+
+    act("MModules_Training")->trigger();
+    EXPECT_FALSE(session().MultipleChoiceActive);
+    act("MModules_Multi")->trigger();
+    EXPECT_TRUE(session().MultipleChoiceActive);
+    multi->close();
+    EXPECT_FALSE(session().MultipleChoiceActive);
 }

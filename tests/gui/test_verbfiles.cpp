@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         RegistryVersionKey = "Flexoro 2.6";
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         MotherLanguage = lgEng;
         TrainingLanguage = lgGer;
@@ -229,7 +229,7 @@ TEST_F(VerbFileWindows, FileDialogsOfTheVerbFileDialogsSpeakTheUiLanguageAndFilt
                  "Flexoro - statistics export"}},
     };
     for (const Case& c : cases) {
-        UiGerman = c.german;
+        setUiGerman(c.german);
         procSetLanguageTexts();
         QStringList titles, filters;
         const FileNameChooser previous =
@@ -268,7 +268,7 @@ TEST_F(VerbFileWindows, SendToAsksWithYesAndAbort)
     ASSERT_TRUE(w->modified());
     const QByteArray before = env.readBytes("data/flexoro/v.ini");
     for (const bool german : {true, false}) {
-        UiGerman = german;
+        setUiGerman(german);
         boxes.answer(MsgResult::Cancel);
         w->procSendTo(1);
         ASSERT_FALSE(boxes.shown().empty());
@@ -280,7 +280,7 @@ TEST_F(VerbFileWindows, SendToAsksWithYesAndAbort)
         EXPECT_TRUE(w->modified());   // Abort sends nothing and keeps the edit
         EXPECT_EQ(env.readBytes("data/flexoro/v.ini"), before);
     }
-    UiGerman = false;
+    setUiGerman(false);
     boxes.answer(MsgResult::No);
     w->close();
     delete w;

@@ -7,7 +7,7 @@
 
 TEST(WindowFind, FindsAVisibleWindowByTheBeginningOfItsTitle)
 {
-    UiGerman = false;
+    setUiGerman(false);
     procSetLanguageTexts();
     QWidget help, other, hidden;
     help.setWindowTitle(QStringLiteral("Flexoro, Verb table, German"));

@@ -7,7 +7,6 @@
 #include "appcore/settings.h"
 #include "engines/langmodule.h"
 #include "training/core/trainingcore.h"
-#include "training/core/trainingflags.h"
 
 class TrainingWindowsTest : public MainWindowTest {
 protected:

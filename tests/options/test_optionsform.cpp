@@ -87,7 +87,7 @@ protected:
     void SetUp() override
     {
         RegistryVersionKey = QStringLiteral("Flexoro 2.6");
-        UiGerman = true;
+        setUiGerman(true);
         procSetLanguageTexts();
         for (const QString& s : optionWriteOrder()) procReadOptions(s);
     }
@@ -243,7 +243,7 @@ TEST_F(OptionsForm, WriterStoresWhatTheControlsShow)
 
 TEST_F(OptionsForm, EnglishUiWritesTheGermanStoreWords)
 {
-    UiGerman = false;
+    setUiGerman(false);
     procSetLanguageTexts();
     MapControls c = filled();
     c.select(persPronComboName(lgDut), QStringLiteral("add"));
@@ -333,5 +333,5 @@ TEST_F(OptionsForm, UiLanguageIsStoredForTheNextStart)
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKeyReadOnly(UiLanguageKey));
     EXPECT_EQ(reg.readString(UiLanguageValueName), QStringLiteral("UK"));
-    EXPECT_TRUE(UiGerman);   // the running program keeps its language
+    EXPECT_TRUE(uiGerman());   // the running program keeps its language
 }

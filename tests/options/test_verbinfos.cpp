@@ -35,7 +35,7 @@ class Verbinfos : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UiGerman = true;
+        setUiGerman(true);
         procSetLanguageTexts();
         env.writeFile(QStringLiteral("data/flexoro/flexoro_settings.ger"), GermanFixture);
         ASSERT_TRUE(QFile::exists(settingsFilePath(lgGer))) << settingsFilePath(lgGer).toStdString();
@@ -250,7 +250,7 @@ TEST_F(Verbinfos, ARowWithoutItsFirstCellStopsTheSave)
 {
     const QString before = fileText();
     for (const bool german : {true, false}) {
-        UiGerman = german;
+        setUiGerman(german);
         TVerbinfoGrid g = strongVerbs();
         const QStringList cells{"", "ei", "ie", "ie"};
         for (int c = 0; c < 4; ++c) g.setCell(c, 3, cells[c]);

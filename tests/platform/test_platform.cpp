@@ -176,7 +176,7 @@ TEST(Registry, FailedWritesAreReportedOnceUntilAWriteSucceeds)
 {
     TestEnv env;
     MessageRecorder boxes;
-    UiGerman = false;
+    setUiGerman(false);
     const QString folder = env.path("config/flexoro");
     auto block = [&] { blockStoreFolder(env); };
     auto write = writeOption;
@@ -225,7 +225,7 @@ TEST(RegistryBatch, StoreBlockedDuringABatchIsReportedWhenItEnds)
 {
     TestEnv env;
     MessageRecorder boxes;
-    UiGerman = false;
+    setUiGerman(false);
     const QString folder = env.path("config/flexoro");
     auto write = writeOption;
     ASSERT_TRUE(write("Kept"));

@@ -9,8 +9,8 @@ namespace {
 
 // Restores the UI language after a test.
 struct UiLanguage {
-    explicit UiLanguage(bool german) : saved(UiGerman) { UiGerman = german; }
-    ~UiLanguage() { UiGerman = saved; }
+    explicit UiLanguage(bool german) : saved(uiGerman()) { setUiGerman(german); }
+    ~UiLanguage() { setUiGerman(saved); }
     bool saved;
 };
 

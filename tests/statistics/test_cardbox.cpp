@@ -30,7 +30,7 @@ struct CardBoxTest : ::testing::Test {
     void SetUp() override
     {
         procInitProgramIdentity();
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         TrainingLanguage = lgGer;
         changeCardBoxSettings([&](TCardBoxSettings& cbs) {
@@ -139,7 +139,7 @@ TEST_F(CardBoxTest, RandomModeAndOtherWindowsLeaveTheCardBoxAlone)
 
 TEST_F(CardBoxTest, LimitChecksNameTheBoxAndItsRange)
 {
-    UiGerman = false;
+    setUiGerman(false);
     auto edits = [](std::initializer_list<const char*> texts) {
         std::array<QString, 6> e;
         int k = 1;
@@ -169,7 +169,7 @@ TEST_F(CardBoxTest, LimitChecksNameTheBoxAndItsRange)
         if (c.ok) { EXPECT_EQ(r.value, c.edits[c.box].toInt()); }
         if (!c.ok) { EXPECT_EQ(limitCheckMessage(c.box, r), QString::fromUtf8(c.message)); }
     }
-    UiGerman = true;
+    setUiGerman(true);
     EXPECT_EQ(limitCheckMessage(2, checkBoxLimit(2, edits({"a", "50", "75", "100", "150"}))),
               QStringLiteral("Der angegebene Grenzwert für Box 2 ist ungültig!"));
 

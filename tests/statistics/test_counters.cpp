@@ -24,7 +24,7 @@ struct CountersTest : ::testing::Test {
     void SetUp() override
     {
         procInitProgramIdentity();
-        UiGerman = true;
+        setUiGerman(true);
         procSetLanguageTexts();
         TrainingLanguage = lgGer;
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });   // counting only; the card box has its own tests

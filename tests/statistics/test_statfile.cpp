@@ -29,7 +29,7 @@ struct StatFileTest : ::testing::Test {
     MessageRecorder messages;
     void SetUp() override
     {
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         TrainingLanguage = lgGer;
         changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });

@@ -8,9 +8,7 @@
 #include "platform/backgroundsave.h"
 #include "platform/filemessage.h"
 #include "statistics/core/counters.h"
-#include "training/core/trainingflags.h"
 #include "training/core/traininghooks.h"
-#include "training/core/verbengine.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +18,7 @@ void resetSharedState()
     finishBackgroundSaves();
     // Languages, UI texts and the verb file; no file reported yet.
     forgetFileMessages();
-    UiGerman = false;
+    setUiGerman(false);
     procSetLanguageTexts();
     setLearnerLanguages(QString(), QString());
     VerbFilePath.clear();
@@ -37,10 +35,7 @@ void resetSharedState()
     TrainingOptions = TTrainingOptions{};
     PassiveSlots = {};
     ActiveModule = 0;
-    MultipleChoiceActive = false;
     trainingHooks() = TTrainingHooks{};
-    TrainingRow = 1;
-    ModeTenseCaption.clear();
 
     // The settings a program holds before it reads the option store: card
     // filters and forms trained, card box, limits, browsers and engines.

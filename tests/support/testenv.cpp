@@ -23,8 +23,8 @@ TestEnv::TestEnv()
     setRegistryFilePath(RegRoot::CurrentUser, path(QStringLiteral("config/flexoro/registry.reg")));
     setRegistryFilePath(RegRoot::LocalMachine, path(QStringLiteral("etc/flexoro/registry.reg")));
     setCleanfilesDirectory(QStringLiteral(FLEXORO_BINARY_DIR) + QStringLiteral("/cleanfiles"));
-    ExeDir = dataDirectory();
-    QDir().mkpath(ExeDir);
+    setProgramPaths({dataDirectory()});
+    QDir().mkpath(dataDir());
 }
 
 TestEnv::~TestEnv()
@@ -34,7 +34,14 @@ TestEnv::~TestEnv()
     setCleanfilesDirectory(QString());
 }
 
-QString TestEnv::dataDir() const { return ExeDir; }
+QString TestEnv::dataDir() const { return programPaths().ExeDir; }
+
+void TestEnv::setDataDir(const QString& folder) const
+{
+    TProgramPaths paths = programPaths();
+    paths.ExeDir = folder;
+    setProgramPaths(paths);
+}
 
 void TestEnv::writeFile(const QString& relative, const QString& text) const
 {
@@ -60,7 +67,7 @@ QString TestEnv::shippedDataDir() { return sourceDir() + QStringLiteral("/data")
 
 void TestEnv::copyShipped(const QString& name) const
 {
-    QFile::copy(shippedDataDir() + QLatin1Char('/') + name, ExeDir + QLatin1Char('/') + name);
+    QFile::copy(shippedDataDir() + QLatin1Char('/') + name, programPaths().ExeDir + QLatin1Char('/') + name);
 }
 
 MessageRecorder::MessageRecorder()

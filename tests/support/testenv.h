@@ -9,15 +9,18 @@
 #include <deque>
 #include <vector>
 
-// Points XDG_DATA_HOME, XDG_CONFIG_HOME, the store files, ExeDir and the
-// pristine set at a fresh temporary directory; restores nothing global on
-// exit except the store paths (every test makes its own).
+// Points XDG_DATA_HOME, XDG_CONFIG_HOME, the store files, the program's
+// paths (a writable data folder) and the pristine set at a fresh temporary
+// directory; restores nothing global on exit except the store paths (every
+// test makes its own).
 class TestEnv {
 public:
     TestEnv();
     ~TestEnv();
     QString root() const { return m_dir.path(); }
-    QString dataDir() const;     // ExeDir
+    QString dataDir() const;     // programPaths().ExeDir
+    // The program runs with another data folder (its unwritable flag stays).
+    void setDataDir(const QString& folder) const;
     QString path(const QString& relative) const { return m_dir.path() + QLatin1Char('/') + relative; }
     // Writes text as Windows-1252 (lines as given, no conversion of line ends).
     void writeFile(const QString& relative, const QString& text) const;

@@ -32,10 +32,10 @@ TEST(SpecialCharacters, HighlightMovesOverLettersAndWraps)
 
 TEST(SpecialCharacters, HotkeyNamesAndDuplicates)
 {
-    UiGerman = true;
+    setUiGerman(true);
     EXPECT_EQ(hotkeyName(1), QStringLiteral("Strg F1"));
     EXPECT_EQ(hotkeyName(24), QStringLiteral("Strg Shift Alt F4"));
-    UiGerman = false;
+    setUiGerman(false);
     EXPECT_EQ(hotkeyName(20), QStringLiteral("Ctrl Shift F10"));
     THotkeyAssignment a{};
     a[3] = 24;

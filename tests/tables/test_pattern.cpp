@@ -12,7 +12,7 @@ class PatternTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         for (TLanguage lang : {lgDut, lgEng, lgPor, lgIta, lgLat}) {
             env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[lang]);

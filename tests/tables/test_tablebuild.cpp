@@ -22,7 +22,7 @@ class TableBuildTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         for (TLanguage lang : {lgGer, lgDut, lgEng, lgPor}) {
             env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[lang]);
@@ -263,7 +263,7 @@ TEST_F(TableBuildTest, PassiveTablesArePrintedWholeWithinTheirColumnsAndLabelled
         {lgPor, "responsabilizar", nullptr},
     };
     for (const bool german : {true, false}) {
-        UiGerman = german;
+        setUiGerman(german);
         procSetLanguageTexts();
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.verb) + (german ? " (German UI)" : " (English UI)"));
@@ -305,6 +305,6 @@ TEST_F(TableBuildTest, PassiveTablesArePrintedWholeWithinTheirColumnsAndLabelled
             }
         }
     }
-    UiGerman = false;
+    setUiGerman(false);
     procSetLanguageTexts();
 }

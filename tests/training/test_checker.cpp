@@ -196,7 +196,7 @@ TEST_F(TrainingTest, RefusedVerbClearsTheOldTextsAndGradesWrong)
 
 TEST_F(TrainingTest, GermanUiTexts)
 {
-    UiGerman = true;
+    setUiGerman(true);
     procSetLanguageTexts();
     setPronounOption(lgGer, 0);
     useLanguages(lgEng, lgGer, {"go"}, {"gehen"});

@@ -190,7 +190,7 @@ TEST_F(ChooserTest, MultipleChoiceIgnoresTheCardBox)
     boxes4({3, 3, 3, 3});
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smOneBox; });
     session.CardBox.SelectedBox = 3;
-    MultipleChoiceActive = true;
+    session.MultipleChoiceActive = true;
     EXPECT_EQ(draws(), (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(cardBoxSettings().SelectionMode, smOneBox);
 }

@@ -128,7 +128,7 @@ TEST_F(TrainingTest, CardBoxTexts)
     session.CardBox.CardVerbs = {"gehen", "sein", "haben"};
     session.CardBox.CardCounters = {"75", "1", "x"};
     session.CardBox.CardBoxes = {"3", "1", "1"};
-    UiGerman = false;
+    setUiGerman(false);
     TVerbBox b = verbBoxOf(session.CardBox, "GEHEN");
     EXPECT_EQ(b.box, 3);
     EXPECT_EQ(b.boxText, "Box: 3 (51..75), 10.42%");
@@ -141,7 +141,7 @@ TEST_F(TrainingTest, CardBoxTexts)
     EXPECT_EQ(verbBoxOf(session.CardBox, "gehen").box, 4);
     session.CardBox.CardCounters[0] = "151";
     EXPECT_EQ(verbBoxOf(session.CardBox, "gehen").boxText, "Box: 5 (101..150), 2.08%");
-    UiGerman = true;
+    setUiGerman(true);
     EXPECT_EQ(verbBoxOf(session.CardBox, "sein").knownText, "richtig gewusst: 1 mal");
 
     session.Verbs.VerbRowCount = 40;
@@ -161,7 +161,7 @@ TEST_F(TrainingTest, ExhaustedBoxMessageNamesTheMenuAsEachTrainingDoes)
 {
     session.CardBox.SelectedBox = 2;
     session.CardBox.BoxCounts = {0, 0, 3, 0, 0, 0};
-    UiGerman = true;
+    setUiGerman(true);
     procSetLanguageTexts();
     CurrentVerbset = verbsetNames()[0];
     const QString one = boxExhaustedMessage(session.CardBox, true);
@@ -174,7 +174,7 @@ TEST_F(TrainingTest, ExhaustedBoxMessageNamesTheMenuAsEachTrainingDoes)
                        "(Menu 'Extras', 'Konjugationstraining, Optionen', 'Allgemein')."));
     // Training II writes the menu item with its hyphen, as in its other hints.
     EXPECT_EQ(boxExhaustedMessage(session.CardBox, false), QString(one).replace("'Training Verbsets", "'Training-Verbsets"));
-    UiGerman = false;
+    setUiGerman(false);
     procSetLanguageTexts();
     CurrentVerbset = verbsetNames()[0];
     EXPECT_TRUE(boxExhaustedMessage(session.CardBox, true).contains("(menu 'Edit', 'Administer verbsets of current verbfile', 'verbset 1')."));

@@ -10,7 +10,6 @@
 #include "engines/portuguese.h"
 #include "tests/support/testenv.h"
 #include "training/core/trainingcore.h"
-#include "training/core/trainingflags.h"
 #include "training/core/traininghooks.h"
 #include "training/core/verbengine.h"
 
@@ -25,7 +24,7 @@ struct TrainingTest : ::testing::Test {
 
     void SetUp() override
     {
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         for (TLanguage lang : AllLanguages) {
             const QString name = QStringLiteral("flexoro_settings.") + LanguageSuffixes[lang];
@@ -51,7 +50,6 @@ struct TrainingTest : ::testing::Test {
     void TearDown() override
     {
         trainingHooks() = TTrainingHooks{};
-        MultipleChoiceActive = false;
     }
 
     // word 0 check, 1 add, 2 ignore

@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         RegistryVersionKey = "Flexoro 2.6";
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         MotherLanguage = lgEng;
         TrainingLanguage = lgGer;
@@ -346,7 +346,7 @@ TEST_F(DataExchange, StatisticsImportReadsTheCountersOrRefusesTheLine)
         bool german;
     } refused[] = {{"cntF1: 1 x 3", false}, {"cntT2:  1 2 3 4 5", true}, {"cntT0:\t5,6", false}};
     for (const auto& c : refused) {
-        UiGerman = c.german;
+        setUiGerman(c.german);
         const QString text = withLine(c.line);
         const int line = int(splitTextLines(text).indexOf(c.line)) + 1;
         boxes.clear();
@@ -364,7 +364,7 @@ TEST_F(DataExchange, StatisticsImportReadsTheCountersOrRefusesTheLine)
     }
 
     // One blank after the colon, as a person types it; blanks and TABs between.
-    UiGerman = false;
+    setUiGerman(false);
     boxes.clear();
     EXPECT_EQ(importOf(withLine("cntT0: 5 6 7 8 9 10\t 11 12")).runImport(cardBox, verbs, TImportMode::Compare),
               TImportOutcome::Stored);

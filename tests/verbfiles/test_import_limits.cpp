@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         RegistryVersionKey = "Flexoro 2.6";
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
         MotherLanguage = lgEng;
         TrainingLanguage = lgGer;
@@ -77,7 +77,7 @@ TEST_F(ImportLimits, ACellLongerThanTheEditorHoldsRefusesTheImport)
     EXPECT_EQ(set(0).value(0).size(), MaxVerbCellLength);
 
     // The verb-set editor's own save refuses such a cell as well.
-    UiGerman = true;
+    setUiGerman(true);
     procSetLanguageTexts();
     boxes.clear();
     QList<TVerbRow> rows(1);
@@ -114,7 +114,7 @@ TEST_F(ImportLimits, RowsAfterALineBeginningWithABracketAreCountedNotDropped)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        UiGerman = c.german;
+        setUiGerman(c.german);
         procSetLanguageTexts();
         env.writeBytes("data/flexoro/verbs.ini", Verbs);
         boxes.clear();
@@ -178,7 +178,7 @@ TEST_F(ImportLimits, SavingASetLongerThanTheEditorHoldsAsksFirst)
 {
     const QByteArray old = longSetFile(1500, Canonical);
     for (bool german : {false, true}) {
-        UiGerman = german;
+        setUiGerman(german);
         procSetLanguageTexts();
         env.writeBytes("data/flexoro/verbs.ini", old);
         procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         for (TLanguage l : AllLanguages) env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[l]);
-        UiGerman = true;
+        setUiGerman(true);
         procSetLanguageTexts();
         for (TLanguage l : AllLanguages) {
             procInitTables(l);
@@ -198,14 +198,14 @@ TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
         s.showBest = c.mode != 0;
         s.similar = c.mode != 1;
         s.factor = c.mode == 2 ? 0.5 : 0.9;
-        UiGerman = c.mode != 2;
+        setUiGerman(c.mode != 2);
         procSetLanguageTexts();
         const QString text = TInfinitiveSearch(s).run(word).join(QLatin1Char('\n'));
         EXPECT_EQ(text.count(QLatin1Char('\n')) + 1, c.lines);
         EXPECT_EQ(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex().toStdString(), c.sha1)
             << text.toStdString();
     }
-    UiGerman = true;
+    setUiGerman(true);
     procSetLanguageTexts();
 }
 

@@ -13,7 +13,7 @@ class VerbsetPrint : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UiGerman = false;
+        setUiGerman(false);
         procSetLanguageTexts();
     }
     // n rows of German and English verbs, then 1000 - n empty grid rows.

@@ -13,7 +13,7 @@ TEST(VerbsetPrintFit, EveryColumnHasItsRoomInsideThePage)
 {
     TestEnv env;
     MessageRecorder boxes;
-    UiGerman = false;
+    setUiGerman(false);
     procSetLanguageTexts();
     QList<TVerbRow> rows(MaxVerbRows);
     for (int l = 0; l < LanguageCount; ++l) rows[0][l] = QStringLiteral("verb%1").arg(l);

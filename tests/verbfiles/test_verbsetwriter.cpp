@@ -86,7 +86,7 @@ TEST(VerbsetWriter, SaveRefusesBadCellsAndKeepsTheFileOnFailure)
 {
     TestEnv env;
     MessageRecorder boxes;
-    UiGerman = false;
+    setUiGerman(false);
     procSetLanguageTexts();
     const QString text = kOptions + "[Verbset_1]\nalt\n";
     env.writeFile("data/flexoro/v.ini", text);
@@ -124,7 +124,7 @@ TEST(VerbsetWriter, LoadAndSaveKeepALastLineWithTheFirstUtf8Letter)
 {
     TestEnv env;
     MessageRecorder boxes;
-    UiGerman = false;
+    setUiGerman(false);
     procSetLanguageTexts();
     const QString options = QString(kOptions).replace("\n", "\r\n");
     for (const char* end : {"", "\r"}) {

@@ -4,7 +4,6 @@
 #include "statistics/store/statfile.h"
 #include "language/strutil.h"
 #include "engines/langmodule.h"
-#include "training/core/trainingflags.h"
 #include "training/core/traininghooks.h"
 
 // ---- Engine options ------------------------------------------------------------------
@@ -223,7 +222,7 @@ QString formNameFor(TLanguage m, TLanguage t, TMode mode, TTense tense, TPerson 
         if (f.t != t || f.mode != mode || !(f.mothers & bit(m))) continue;
         if (f.person >= 0 && (!training1 || f.person != person)) continue;
         if (f.tense >= 0 && f.tense != tense) continue;
-        return QString::fromUtf8(f.english && !UiGerman ? f.english : f.german);
+        return QString::fromUtf8(f.english && !uiGerman() ? f.english : f.german);
     }
     return QString();
 }

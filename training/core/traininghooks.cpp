@@ -5,8 +5,3 @@ TTrainingHooks& trainingHooks()
     static TTrainingHooks hooks;
     return hooks;
 }
-
-#include "training/core/trainingflags.h"
-
-int TrainingRow = 1;
-QString ModeTenseCaption;

@@ -5,14 +5,12 @@
 #include "appcore/trainingsession.h"
 #include "language/strutil.h"
 #include "engines/langmodule.h"
-#include "training/core/trainingflags.h"
 
 #include <QHash>
 
 #include <random>
 #include <vector>
 
-bool MultipleChoiceActive = false;
 
 // ---- Random numbers ----------------------------------------------------------
 
@@ -706,7 +704,7 @@ int funcChooseVerb(TTrainingSession& session)
 {
     TCardBox& cb = session.CardBox;
     // The multiple-choice test draws at random.
-    const int mode = MultipleChoiceActive ? int(smRandom) : cardBoxSettings().SelectionMode;
+    const int mode = session.MultipleChoiceActive ? int(smRandom) : cardBoxSettings().SelectionMode;
 
     if (trainingChoices().RegularFilter == 1) session.Verbs.ClassSkipCounters[0] = trainingRandom(session.Verbs.TrainingClassCounts[0]) + 1;
     if (trainingChoices().RegularFilter == 2) session.Verbs.ClassSkipCounters[1] = trainingRandom(session.Verbs.TrainingClassCounts[1]) + 1;

@@ -61,10 +61,6 @@ TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& Answ
 
 // ---- Question chooser --------------------------------------------------------------
 
-// Set by the multiple-choice window while it is open and the active module:
-// verbs are then drawn without the card box.
-extern bool MultipleChoiceActive;
-
 // The moods, tenses and persons a question may ask.
 struct TAllowedForms {
     std::array<bool, ModeCount> modes{};

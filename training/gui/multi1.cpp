@@ -12,7 +12,6 @@
 #include "platform/msgbox.h"
 #include "platform/registry.h"
 #include "training/core/trainingcore.h"
-#include "training/core/trainingflags.h"
 #include "language/strutil.h"
 
 #include <QCheckBox>
@@ -177,7 +176,7 @@ TFormMulti::TFormMulti(QWidget* parent) : TTrainingWindow(2, parent)
 
 TFormMulti::~TFormMulti()
 {
-    MultipleChoiceActive = false;
+    session().MultipleChoiceActive = false;
 }
 
 // ---- Activation --------------------------------------------------------------------------------
@@ -392,7 +391,7 @@ void TFormMulti::ButtonNextClick()
     m_rightAnswer = rightAnswer;
     const std::array<QString, 5> placed = placeChoices(cells);
     for (int i = 0; i < 5; ++i) rbSolutTxt[i]->setText(placed[i]);
-    ModeTenseCaption = LabelModo->text() == QLatin1String("-")
+    session().ModeTenseCaption = LabelModo->text() == QLatin1String("-")
                            ? LabelTempo->text()
                            : LabelModo->text() + QStringLiteral(", ") + LabelTempo->text();
     if (patternWindowShown())
@@ -492,7 +491,7 @@ void TFormMulti::closeEvent(QCloseEvent* event)
         reg.CloseKey();
     }
     unregisterWindow();
-    MultipleChoiceActive = false;
+    session().MultipleChoiceActive = false;
     if (!trainingWindowOpen()) enableMainAction("NextVerbAll", false);
     QWidget::closeEvent(event);
 }

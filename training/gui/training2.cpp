@@ -6,7 +6,6 @@
 #include "guikit/childwindow.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
-#include "training/core/trainingflags.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

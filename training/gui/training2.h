@@ -57,6 +57,9 @@ private:
     std::array<QString, 6> m_rowForms, m_rowPronouns;
     std::array<QString, 6> m_prefill;   // the pronouns put into the rows
     QString m_modeCaption;
+    // 1..6: the row whose answer field got the focus last, into which a
+    // special character goes.
+    int TrainingRow = 1;
 };
 
 TFormTraining2* createFormTraining2(TMainServices* main);

@@ -220,7 +220,7 @@ bool TTrainingWindow::beginActivation()
     if (m_windows->closing()) return false;
     m_activated = true;
     ActiveModule = m_slot + 1;
-    MultipleChoiceActive = m_kind == 2;
+    session().MultipleChoiceActive = m_kind == 2;
     return true;
 }
 

@@ -9,7 +9,6 @@
 #include "appcore/trainingsession.h"
 #include "guikit/mainservices.h"
 #include "training/core/trainingcore.h"
-#include "training/core/trainingflags.h"
 
 #include <QColor>
 #include <QWidget>

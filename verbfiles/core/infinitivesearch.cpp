@@ -522,12 +522,12 @@ QStringList TInfinitiveSearch::procWriteResults()
         if (key != previous) {
             if (key.startsWith(QLatin1Char('R')) && !regularHeading) {
                 regularHeading = true;
-                out << QString() << QString(UiGerman ? 43 : 33, QLatin1Char('-'))
+                out << QString() << QString(uiGerman() ? 43 : 33, QLatin1Char('-'))
                     << uiText("gefunden als (mögliches) regelmäßiges Verb:", "found as (possible) regular verb:");
             }
             if (key.startsWith(QLatin1Char('I')) && !irregularHeading) {
                 irregularHeading = true;
-                out << QString() << QString(UiGerman ? 45 : 35, QLatin1Char('-'))
+                out << QString() << QString(uiGerman() ? 45 : 35, QLatin1Char('-'))
                     << uiText("gefunden als (mögliches) unregelmäßiges Verb:", "found as (possible) irregular verb:");
             }
             previous = key;

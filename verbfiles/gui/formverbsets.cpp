@@ -610,7 +610,7 @@ void TFormVerbsets::closeEvent(QCloseEvent* e)
     m_firstActivation = true;
     if (CurrentVerbset != m_editedSet && m_offerTrainingSet && !m_editedSet.isEmpty()) {
         const QString question =
-            UiGerman ? QStringLiteral("Training von ") + trainingLanguageName() + QStringLiteral(":\r\rDas aktuelle Training-Verbset ist '") +
+            uiGerman() ? QStringLiteral("Training von ") + trainingLanguageName() + QStringLiteral(":\r\rDas aktuelle Training-Verbset ist '") +
                            CurrentVerbset + QStringLiteral("',\rzuletzt geändert wurde Verbset '") + m_editedSet +
                            QStringLiteral("'.\r\rSoll das ") + trainingLanguageName() + QStringLiteral("-Training mit Training-Verbset '") +
                            m_editedSet + QStringLiteral("' fortgesetzt werden?")

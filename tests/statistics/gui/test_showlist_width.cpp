@@ -19,7 +19,7 @@ namespace {
 TEST(CardBoxVerbList, OpensWideEnoughForItsLongestVerbWithinTheScreen)
 {
     TestEnv env;
-    UiGerman = false;
+    setUiGerman(false);
     TFormShowList list;
     TStatSection section;
     // One long verb in each box (counters 0, 3, 6, 9, 12 under the default limits and beyond).

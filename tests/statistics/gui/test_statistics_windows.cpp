@@ -67,7 +67,7 @@ protected:
     }
     static void setUi(bool german)
     {
-        UiGerman = german;
+        setUiGerman(german);
         procSetLanguageTexts();
         TrainingLanguage = lgGer;
     }
