@@ -62,10 +62,6 @@ public:
     // Set while the multiple-choice test is the training window activated
     // last (cleared when it closes): verbs are then drawn without the card box.
     bool MultipleChoiceActive = false;
-    // The mood-and-tense caption of the Training I or multiple-choice
-    // question asked last ("<mood>, <tense>", also where the options hide
-    // it): the pattern window and the answer log show it.
-    QString ModeTenseCaption;
     TCardBox CardBox;
     // The verb set loaded for it, which the data controller fills.
     TVerbSet Verbs;

@@ -5,6 +5,7 @@
 #include "guikit/htmlhelp.h"
 #include "guikit/toolwindows.h"
 #include "platform/registry.h"
+#include "training/core/trainingcore.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -171,10 +172,11 @@ void TFormConhelp::procShowPattern(int verbIndex, int mode, int tense, int perso
     if (trainingWaits()) return;
     setWindowTitle(uiText("Konjugationsmuster (ein/aus: F3)", "Conjugation Scheme (on/off: F3)"));
 
-    // The caption of the training question the window follows.
+    // The mood and tense of the question the window follows, named as
+    // Training I names them (whichever training asked).
     TMainServices* main = mainServices();
-    QString tenseCaption = main ? main->trainingSession().ModeTenseCaption : QString();
     const TLanguage lang = TrainingLanguage;
+    QString tenseCaption = lang >= 0 ? questionModeCaption(lang, TMode(mode), TTense(tense)) : QString();
     if (lang == lgDut) {
         // "OTT (Onvoltooid tegenwoordige tijd) - Präsens" is shown as "OTT - Präsens".
         const int open = int(tenseCaption.indexOf(QLatin1Char('(')));

@@ -406,7 +406,6 @@ TEST_F(TablesTest, PatternWindowShowsStemAndEndingAndChecksTheRow)
     ASSERT_NE(pattern, nullptr);
     TrainingLanguage = lgGer;
     sessionVerbSet().VerbLists[lgGer] = QStringList{QStringLiteral("sprechen")};
-    session().ModeTenseCaption = QStringLiteral("Indikativ, Präsens");
     pattern->procShowPattern(0, 0, 0, 0, true);
     EXPECT_EQ(pattern->line(0)->text(), QStringLiteral("ich verb primitive + e"));
     EXPECT_TRUE(pattern->line(1)->font().bold());   // sprichst
@@ -425,8 +424,8 @@ TEST_F(TablesTest, PatternWindowFollowsTheVoiceOfTheSessionsQuestion)
     auto* pattern = dynamic_cast<TFormConhelp*>(patternWindow());
     ASSERT_NE(pattern, nullptr);
     TrainingLanguage = lgGer;
+    procInitTables(lgGer);
     sessionVerbSet().VerbLists[lgGer] = QStringList{QStringLiteral("loben")};
-    session().ModeTenseCaption = QStringLiteral("Indikativ, Präsens");
     auto* caption = pattern->findChild<QLabel*>(QStringLiteral("Label16"));
     ASSERT_NE(caption, nullptr);
     QString firstLine[2];

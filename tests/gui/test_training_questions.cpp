@@ -358,8 +358,8 @@ TEST_F(TrainingQuestionTest, TheMultipleChoiceTestDrawsWithoutTheBoxWhileItIsAct
     ASSERT_NE(pattern, nullptr);
     auto* caption = pattern->findChild<QLabel*>(QStringLiteral("Label16"));
     ASSERT_NE(caption, nullptr);
-    const QString mode = multi->LabelModo->text(), tense = multi->LabelTempo->text();
-    EXPECT_EQ(caption->text(), mode == "-" ? tense : mode + ", " + tense);
+    const auto& q = session().Question;
+    EXPECT_EQ(caption->text(), questionModeCaption(lgGer, TMode(q.Mode[tkMultipleChoice]), TTense(q.Tense[tkMultipleChoice])));
     act("MTable_ConHelp")->trigger();
 
     act("MModules_Training")->trigger();
@@ -368,4 +368,43 @@ TEST_F(TrainingQuestionTest, TheMultipleChoiceTestDrawsWithoutTheBoxWhileItIsAct
     EXPECT_TRUE(session().MultipleChoiceActive);
     multi->close();
     EXPECT_FALSE(session().MultipleChoiceActive);
+}
+
+// The pattern window names the mood and tense of the question it shows, and
+// Training I logs an answer with its own question's mood and tense, whichever
+// training asked last.
+TEST_F(TrainingQuestionTest, PatternWindowAndAnswerLogNameTheirOwnQuestionsMoodAndTense)
+{
+    startTraining();
+    auto [w1, w2] = openBothTrainings();
+    ASSERT_TRUE(w1 && w2);
+    auto& q = session().Question;
+    // Training II's question in another tense than Training I's.
+    q.Mode[tkTraining2] = 0;
+    q.Tense[tkTraining2] = q.Mode[tkTraining1] == 0 && q.Tense[tkTraining1] == 1 ? 2 : 1;
+    act("MTable_ConHelp")->trigger();
+    auto* pattern = dynamic_cast<TFormConhelp*>(patternWindow());
+    ASSERT_NE(pattern, nullptr);
+    auto* caption = pattern->findChild<QLabel*>(QStringLiteral("Label16"));
+    ASSERT_NE(caption, nullptr);
+    const QString training1Caption = questionModeCaption(lgGer, TMode(q.Mode[tkTraining1]), TTense(q.Tense[tkTraining1]));
+    const QString training2Caption = questionModeCaption(lgGer, TMode(q.Mode[tkTraining2]), TTense(q.Tense[tkTraining2]));
+    ASSERT_NE(training1Caption, training2Caption);
+    EXPECT_EQ(caption->text(), training2Caption);
+    act("MTable_ConHelp")->trigger();
+
+    // A multiple-choice question in another mood or tense, then an answer
+    // in Training I.
+    act("MModules_Multi")->trigger();
+    TFormMulti* multi = formMulti();
+    ASSERT_TRUE(multi);
+    for (int i = 0; i < 50 && q.Mode[tkMultipleChoice] == q.Mode[tkTraining1] && q.Tense[tkMultipleChoice] == q.Tense[tkTraining1]; ++i)
+        multi->ButtonNextClick();
+    ASSERT_FALSE(q.Mode[tkMultipleChoice] == q.Mode[tkTraining1] && q.Tense[tkMultipleChoice] == q.Tense[tkTraining1]);
+    act("MModules_Training")->trigger();
+    ASSERT_EQ(ActiveModule, miTraining1);
+    w1->EditData->setText(QStringLiteral("xyz"));
+    QTest::keyClick(w1->EditData, Qt::Key_Return);
+    ASSERT_FALSE(session().AnswerLog.isEmpty());
+    EXPECT_EQ(session().AnswerLog.last().split(QLatin1Char(';')).value(2), training1Caption);
 }

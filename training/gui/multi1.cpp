@@ -391,9 +391,6 @@ void TFormMulti::ButtonNextClick()
     m_rightAnswer = rightAnswer;
     const std::array<QString, 5> placed = placeChoices(cells);
     for (int i = 0; i < 5; ++i) rbSolutTxt[i]->setText(placed[i]);
-    session().ModeTenseCaption = LabelModo->text() == QLatin1String("-")
-                           ? LabelTempo->text()
-                           : LabelModo->text() + QStringLiteral(", ") + LabelTempo->text();
     if (patternWindowShown())
         patternWindow()->procShowPattern(index, d.mode, d.tense, d.person, male);
 }

@@ -117,7 +117,6 @@ void TFormTraining1::procNextVerb(QObject* sender)
     session().Person = d.person;
     m_modeCaption = questionModeCaption(t, d.mode, d.tense);
     setLabel(LabelModo, m_modeCaption, Blue);
-    session().ModeTenseCaption = m_modeCaption;
     m_personCaption = questionPersonCaption(t, d.mode, d.person, male);
     setLabel(LabelPersona, m_personCaption, Blue);
     if (!TrainingOptions.ShowPersMod) {
@@ -253,7 +252,7 @@ void TFormTraining1::procLogAnswer(bool noAnswer, bool correct, const QString& s
 {
     QString cue = LabelText->text();
     while (cue.contains(QLatin1String("  "))) cue.replace(QLatin1String("  "), QLatin1String(" "));
-    procAppendAnswerLog(session().AnswerLog, {motherLanguageName(), trainingLanguageName(), session().ModeTenseCaption, m_motherInfinitive, m_targetInfinitive,
+    procAppendAnswerLog(session().AnswerLog, {motherLanguageName(), trainingLanguageName(), m_modeCaption, m_motherInfinitive, m_targetInfinitive,
                          m_personCaption, cue, solution, noAnswer ? QString() : EditData->text()},
                         correct);
 }
