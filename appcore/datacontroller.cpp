@@ -1,6 +1,6 @@
 #include "appcore/datacontroller.h"
 
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/changes.h"
 #include "appcore/optionstore.h"
 #include "appcore/program.h"
@@ -8,7 +8,7 @@
 #include "appcore/routines.h"
 #include "appcore/settings.h"
 #include "appcore/startup.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "appcore/trainingdata.h"
 #include "appcore/trainingsession.h"
 #include "appcore/trainingstate.h"

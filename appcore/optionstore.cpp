@@ -1,11 +1,11 @@
 #include "appcore/optionstore.h"
 
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/helpfiles.h"
 #include "appcore/places.h"
 #include "appcore/program.h"
 #include "appcore/settings.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "appcore/tensegroups.h"
 #include "appcore/trainingstate.h"
 #include "appcore/verbfile.h"

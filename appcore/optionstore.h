@@ -1,7 +1,7 @@
 #pragma once
 // The option store: reads one section of the stored options into the
 // program's settings and writes the default of every missing value back.
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/trainingstate.h"
 
 #include <QByteArray>

@@ -2,7 +2,7 @@
 // The settings of the running program, held in one place: what the option
 // store reads and writes, as far as it has been gathered here, and the
 // training limits the learner set for the running session.
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/traininglimits.h"
 #include "appcore/trainingstate.h"
 #include "appcore/uilanguage.h"

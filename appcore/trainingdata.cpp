@@ -1,9 +1,8 @@
 #include "appcore/trainingdata.h"
 
 #include "appcore/settings.h"
-
-#include "appcore/cardbox.h"
-#include "appcore/statfile.h"
+#include "statistics/store/cardbox.h"
+#include "statistics/store/statfile.h"
 #include "appcore/verbfile.h"
 #include "appcore/verbset.h"
 

@@ -2,7 +2,7 @@
 // The verb set and its card box, loaded in the order the card box depends
 // on the verb set. The verb-file and the statistics-file routines each load
 // their own and call nothing of the other; what needs both goes through here.
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/verbset.h"
 
 #include <QString>

@@ -4,8 +4,8 @@
 // card box of the training language, the verb set loaded, the log of the
 // answers checked and the answer counters. The main window
 // owns the session; module windows reach it through TMainServices.
-#include "appcore/answercounters.h"
-#include "appcore/cardbox.h"
+#include "statistics/store/answercounters.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/changes.h"
 #include "appcore/verbset.h"
 

@@ -11,10 +11,10 @@
 // BM_StoreAnswersInBackground: the background save that follows on its own
 // thread, the merge and atomic write of the statistics file, as the time
 // until it has ended.
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/places.h"
 #include "appcore/settings.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "appcore/trainingsession.h"
 #include "appcore/verbset.h"
 #include "bench/statbench.h"

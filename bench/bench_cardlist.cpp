@@ -3,9 +3,9 @@
 // closed; the entries in the order the file keeps them (sorted, as a save
 // writes them) or shuffled. The counter "open_list_MB" is how much more heap
 // memory is in use while the list is open than before it was opened.
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/settings.h"
-#include "appcore/statsection.h"
+#include "statistics/store/statsection.h"
 #include "language/strutil.h"
 #include "platform/uitext.h"
 #include "statistics/gui/formshowlist.h"

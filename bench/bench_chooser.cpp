@@ -1,9 +1,9 @@
 // Choosing the verb of one question from a verb set of 100 and 1 000 rows,
 // every row with a card in the card box, drawn at random or by the card-box
 // schedule. The schedule draw looks up the card of each row it passes.
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/settings.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "appcore/trainingsession.h"
 #include "appcore/trainingstate.h"
 #include "appcore/verbset.h"

@@ -3,7 +3,7 @@
 // 10 000 and 100 000 rows compared with a set of 1000 rows (once all rows
 // already there, once all new, which the 1000-row limit refuses). The cost
 // per line should stay flat: 100 000 lines at most eleven times 10 000.
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/settings.h"
 #include "appcore/trainingstate.h"
 #include "appcore/verbset.h"

@@ -3,7 +3,7 @@
 // English (the mother tongue). The time should grow with the rows, no faster.
 // The file also holds a set of 100 000 rows after them (of which a load
 // uses the first 1000): it costs the smaller sets nothing.
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/settings.h"
 #include "appcore/trainingdata.h"
 #include "appcore/verbfile.h"

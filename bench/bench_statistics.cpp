@@ -4,14 +4,14 @@
 // with the entries, no faster (100 000 entries at most 4 times 30 000).
 // An activation of a training window with nothing changed since the card box
 // was loaded neither writes nor reads the file.
-#include "appcore/cardbox.h"
 #include "appcore/settings.h"
-#include "appcore/statfile.h"
-#include "appcore/statsection.h"
 #include "appcore/verbset.h"
 #include "bench/statbench.h"
 #include "language/languages.h"
 #include "language/uitexts.h"
+#include "statistics/store/cardbox.h"
+#include "statistics/store/statfile.h"
+#include "statistics/store/statsection.h"
 #include "platform/textfile.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #pragma once
 // What the statistics benchmarks share: German training, the card box drawn
 // by its cycle, no filters and the usual box limits, English captions.
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/settings.h"
 #include "appcore/trainingstate.h"
 #include "language/languages.h"

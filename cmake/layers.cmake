@@ -34,7 +34,13 @@ flexoro_layer(platform         HOMES platform)
 flexoro_layer(printmodule      MODULE HOMES printmodule STANDS_ON platform)
 flexoro_layer(language         HOMES language         STANDS_ON platform)
 flexoro_layer(engines          HOMES engines          STANDS_ON language)
-flexoro_layer(appcore          HOMES appcore          STANDS_ON engines)
+# The statistics' data, below the program core: the card box, the answer
+# counters and the rules of the statistics file's sections. The load and
+# save of the statistics file (statistics/store/statfile) read the program's
+# settings and are part of the program core, which loads the card box
+# through them.
+flexoro_layer(statistics_store HOMES statistics/store STANDS_ON language)
+flexoro_layer(appcore          HOMES appcore statistics/store/statfile STANDS_ON engines statistics_store)
 flexoro_layer(symbols_core     HOMES symbols/core     STANDS_ON appcore)
 flexoro_layer(statistics_core  HOMES statistics/core  STANDS_ON appcore)
 flexoro_layer(training_core    HOMES training/core    STANDS_ON appcore)

@@ -2,7 +2,7 @@
 // the way to the main window's services and the file-dialog seam.
 #include "guikit/mainservices.h"
 
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/settings.h"
 #include "appcore/trainingsession.h"
 #include "appcore/verbset.h"

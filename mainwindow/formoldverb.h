@@ -6,7 +6,7 @@
 // copied. A module window of the main window (module 5, window slot 4): it
 // lives in a QMdiSubWindow of the main window's QMdiArea and frees itself
 // when it closes.
-#include "appcore/answerlog.h"
+#include "statistics/core/answerlog.h"
 #include "guikit/mainservices.h"
 
 #include <QColor>

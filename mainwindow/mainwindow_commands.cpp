@@ -10,7 +10,7 @@
 #include "appcore/optionstore.h"
 #include "appcore/helpfiles.h"
 #include "appcore/regwriters.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "appcore/trainingdata.h"
 #include "appcore/uilanguage.h"
 #include "guikit/htmlhelp.h"

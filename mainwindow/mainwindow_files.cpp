@@ -8,7 +8,7 @@
 #include "appcore/regwriters.h"
 #include "appcore/routines.h"
 #include "appcore/startup.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "appcore/trainingdata.h"
 #include "appcore/trainingstate.h"
 #include "appcore/verbfile.h"

@@ -3,8 +3,9 @@
 
 #include "appcore/program.h"
 #include "appcore/regwriters.h"
+#include "statistics/store/statfile.h"
 #include "appcore/settings.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "appcore/trainingstate.h"
 #include "appcore/verbfile.h"
 #include "language/uitexts.h"

@@ -1,11 +1,12 @@
 #include "statistics/core/cardmove.h"
 
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/program.h"
 #include "appcore/settings.h"
-#include "appcore/statfile.h"
 #include "appcore/trainingstate.h"
 #include "appcore/verbset.h"
+#include "statistics/store/statfile.h"
+#include "statistics/store/statsection.h"
 #include "language/strutil.h"
 #include "language/uitexts.h"
 

@@ -2,7 +2,7 @@
 // The card-box move after each counted answer: the verb's counter goes up
 // when it was known and down by the user's rule when it was not, and the
 // box populations follow.
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 
 #include <QString>
 

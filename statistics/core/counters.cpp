@@ -1,6 +1,6 @@
 #include "statistics/core/counters.h"
 
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/optionstore.h"
 #include "appcore/places.h"
 #include "appcore/settings.h"

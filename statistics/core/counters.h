@@ -8,8 +8,8 @@
 // procStoreRunningCounters soon after, procClearCounters when they start
 // afresh and procSaveCounters when a training ends; nothing else touches
 // the session's counters.
-#include "appcore/answercounters.h"
-#include "appcore/cardbox.h"
+#include "statistics/store/answercounters.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/verbset.h"
 #include "language/languages.h"
 

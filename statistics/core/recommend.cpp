@@ -8,9 +8,6 @@
 
 #include <algorithm>
 
-QString TipErrorText;
-QString TipPractiseText;
-
 namespace {
 
 struct TGroupCount {
@@ -109,16 +106,12 @@ TRecommendation computeRecommendation(const TAnswerCounters& totals, TLanguage l
     return r;
 }
 
-bool funcGetRecommendedModes(int& WorstMode, int& LeastMode)
+bool funcGetRecommendedModes(TRecommendation& r)
 {
-    WorstMode = 1;
-    LeastMode = 1;
+    r.WorstMode = 1;
+    r.LeastMode = 1;
     const TStoredCounters stored = readStoredCounters(trainingLanguage());
     if (!stored.keyOpened) return false;
-    const TRecommendation r = computeRecommendation(stored.counters, trainingLanguage(), uiGerman());
-    WorstMode = r.WorstMode;
-    LeastMode = r.LeastMode;
-    TipErrorText = r.ErrorText;
-    TipPractiseText = r.PractiseText;
+    r = computeRecommendation(stored.counters, trainingLanguage(), uiGerman());
     return stored.existsT0 || stored.existsT6;
 }

@@ -24,11 +24,7 @@ int tipTenseCount(TLanguage language, int tipMode);
 // The recommendation from a set of totals, texts in the UI language.
 TRecommendation computeRecommendation(const TAnswerCounters& totals, TLanguage language, bool uiGerman);
 
-// The last texts computed; they keep their values when the training
-// language's key cannot be opened.
-extern QString TipErrorText;
-extern QString TipPractiseText;
-// Reads the totals of trainingLanguage() and sets both modes and both texts.
-// True when the value cntT0 or cntT6 exists; false (both modes 1, texts
-// unchanged) when the key cannot be opened.
-bool funcGetRecommendedModes(int& WorstMode, int& LeastMode);
+// Reads the totals of trainingLanguage() and sets both modes and both texts of
+// r. True when the value cntT0 or cntT6 exists; false (both modes 1, r's
+// texts as they were) when the key cannot be opened.
+bool funcGetRecommendedModes(TRecommendation& r);

@@ -1,6 +1,6 @@
 #include "statistics/gui/formshowlist.h"
 
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/settings.h"
 #include "appcore/trainingstate.h"
 #include "guikit/htmlhelp.h"

@@ -3,7 +3,7 @@
 // sorted into the five boxes by the current limits, each with its counter.
 // Opened from the card-box dialog, not modal. It keeps its own copy of the
 // entries, so it stays valid when the dialog has gone.
-#include "appcore/statsection.h"
+#include "statistics/store/statsection.h"
 #include "guikit/mainservices.h"
 
 #include <QAbstractTableModel>

@@ -5,7 +5,7 @@
 // Modal; the caller creates it, runs it and frees it, and afterwards reads
 // SelectionMode (3: the user dropped the changes).
 #include "language/languages.h"
-#include "appcore/statsection.h"
+#include "statistics/store/statsection.h"
 #include "statistics/gui/formshowlist.h"
 
 #include <QDialog>

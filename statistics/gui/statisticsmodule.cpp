@@ -22,12 +22,12 @@ void installStatistics(TMainServices* main)
         dialog.exec();
     });
     setTipRecommendationSource([](TTipRecommendation& r) {
-        int worst = 1, least = 1;
-        const bool available = funcGetRecommendedModes(worst, least);
-        r.WorstMode = uint8_t(worst);
-        r.LeastMode = uint8_t(least);
-        r.ErrorText = TipErrorText;
-        r.PractiseText = TipPractiseText;
+        TRecommendation recommended;
+        const bool available = funcGetRecommendedModes(recommended);
+        r.WorstMode = uint8_t(recommended.WorstMode);
+        r.LeastMode = uint8_t(recommended.LeastMode);
+        r.ErrorText = recommended.ErrorText;
+        r.PractiseText = recommended.PractiseText;
         return available;
     });
     // The training windows count their answers and move the cards through these.

@@ -4,13 +4,13 @@
 // no file, links to files that are none of the program's, and saves that
 // fail for a reason other than rights. Nothing the file holds may be lost, and the message
 // names the file and the real reason.
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/optionstore.h"
 #include "appcore/places.h"
 #include "appcore/program.h"
 #include "appcore/settings.h"
-#include "appcore/statfile.h"
-#include "appcore/statsection.h"
+#include "statistics/store/statfile.h"
+#include "statistics/store/statsection.h"
 #include "appcore/trainingdata.h"
 #include "appcore/trainingstate.h"
 #include "appcore/verbfile.h"

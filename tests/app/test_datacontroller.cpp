@@ -1,6 +1,6 @@
 // The data controller: what each command announces, and that a file which
 // fails the verb-file check changes nothing.
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/changes.h"
 #include "appcore/datacontroller.h"
 #include "appcore/places.h"

@@ -1,9 +1,9 @@
 // How the data files are read: byte-order marks, and files an editor saved
 // in UTF-8, through every reader (verb file, import file, settings file,
 // statistics file). The program writes Windows-1252 wherever those bytes read back as written.
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/settings.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "appcore/trainingdata.h"
 #include "appcore/trainingstate.h"
 #include "appcore/verbfile.h"

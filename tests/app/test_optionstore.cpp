@@ -1,4 +1,4 @@
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/optionstore.h"
 #include "appcore/program.h"
 #include "appcore/settings.h"

@@ -1,4 +1,4 @@
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/settings.h"
 #include "appcore/trainingdata.h"
 #include "appcore/verbfile.h"

@@ -1,5 +1,5 @@
 // Checks of the data files that ship with the program.
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/settings.h"
 #include "appcore/trainingdata.h"
 #include "appcore/verbfile.h"

@@ -1,10 +1,11 @@
 #include "tests/fuzz/fuzzentries.h"
 
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/optionstore.h"
 #include "appcore/settings.h"
-#include "appcore/statfile.h"
-#include "appcore/statsection.h"
+#include "language/uitexts.h"
+#include "statistics/store/statfile.h"
+#include "statistics/store/statsection.h"
 #include "appcore/trainingdata.h"
 #include "appcore/trainingstate.h"
 #include "appcore/verbfile.h"
@@ -19,7 +20,9 @@
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
+#include "engines/settingsfile.h"
 #include "platform/uitext.h"
+#include "statistics/store/statsection.h"
 #include "verbfiles/core/dataexchange.h"
 
 #include <QDir>

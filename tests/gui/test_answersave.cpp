@@ -5,7 +5,7 @@
 #include "appcore/settings.h"
 #include "tests/support/testenv.h"
 
-#include "appcore/statsection.h"
+#include "statistics/store/statsection.h"
 #include "statistics/core/counters.h"
 #include "training/gui/training1.h"
 #include "training/gui/training2.h"

@@ -5,8 +5,9 @@
 #include "appcore/changes.h"
 #include "appcore/optionstore.h"
 #include "appcore/program.h"
+#include "statistics/store/statfile.h"
 #include "appcore/settings.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "guikit/htmlhelp.h"
 #include "symbols/gui/formsymbol.h"
 

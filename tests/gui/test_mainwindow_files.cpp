@@ -4,7 +4,7 @@
 
 #include "appcore/optionstore.h"
 #include "appcore/settings.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "verbfiles/core/favorites.h"
 #include "verbfiles/gui/verbfiledialogs.h"
 

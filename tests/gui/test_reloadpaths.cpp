@@ -5,8 +5,8 @@
 #include "tests/gui/training_fixture.h"
 
 #include "appcore/settings.h"
-#include "appcore/statfile.h"
-#include "appcore/statsection.h"
+#include "statistics/store/statfile.h"
+#include "statistics/store/statsection.h"
 #include "training/gui/multi1.h"
 #include "training/gui/training1.h"
 #include "training/gui/training2.h"

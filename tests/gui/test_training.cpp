@@ -4,7 +4,7 @@
 #include "tests/gui/training_fixture.h"
 
 #include "appcore/settings.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "engines/langmodule.h"
 #include "training/core/traininghooks.h"
 #include "training/gui/multi1.h"

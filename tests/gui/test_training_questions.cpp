@@ -7,7 +7,7 @@
 // caption of the multiple-choice test.
 #include "tests/gui/training_fixture.h"
 
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/optionstore.h"
 #include "appcore/program.h"
 #include "appcore/settings.h"

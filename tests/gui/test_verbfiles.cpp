@@ -1,7 +1,7 @@
 // The verb-file windows offscreen: the search window's run and threshold,
 // the editor's save, its refused save and close, its keys and printout, and
 // the favourites dialog.
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/changes.h"
 #include "appcore/settings.h"
 #include "appcore/trainingdata.h"

@@ -3,10 +3,10 @@
 // temporary file stays. The disk is simulated by a file-size limit in a child
 // process (with SIGXFSZ ignored a write past the limit fails with EFBIG, as
 // one on a full disk fails with ENOSPC), so the limit touches no other test.
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/program.h"
 #include "appcore/settings.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "engines/langmodule.h"
 #include "language/languages.h"
 #include "language/uitexts.h"

@@ -1,12 +1,12 @@
 // The card box: the move of a verb per answer, the box populations, the
 // option checks and store, and the statistics-file section tools.
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/optionstore.h"
 #include "appcore/places.h"
 #include "appcore/program.h"
 #include "appcore/settings.h"
 #include "appcore/startup.h"
-#include "appcore/statsection.h"
+#include "statistics/store/statsection.h"
 #include "appcore/trainingstate.h"
 #include "appcore/verbset.h"
 #include "language/conjresults.h"
@@ -18,6 +18,7 @@
 #include "statistics/core/boxsettings.h"
 #include "statistics/core/cardmove.h"
 #include "statistics/core/counters.h"
+#include "statistics/store/statsection.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The answer counters: the slot of each (mood, tense) per language, the sums
 // in the store, saturation, and the recommendation made from the totals.
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/optionstore.h"
 #include "appcore/places.h"
 #include "appcore/settings.h"
@@ -278,29 +278,34 @@ TEST_F(CountersTest, RecommendationFromStoredTotals)
 
 TEST_F(CountersTest, RecommendationNeedsTheTrainingLanguagesTotals)
 {
-    int worst = 5, least = 5;
-    TipErrorText = QStringLiteral("kept");
+    // Without the key: false, both modes 1, the texts as they were.
+    TRecommendation r;
+    r.WorstMode = 5;
+    r.LeastMode = 5;
+    r.ErrorText = QStringLiteral("kept");
+    r.PractiseText = QStringLiteral("kept too");
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKey(optionKey(), true));
     reg.DeleteKey(optionSubKey(RegistrySubKeys[lgGer]));
     reg.CloseKey();
-    EXPECT_FALSE(funcGetRecommendedModes(worst, least));
-    EXPECT_EQ(worst, 1);
-    EXPECT_EQ(least, 1);
-    EXPECT_EQ(TipErrorText, QStringLiteral("kept"));
+    EXPECT_FALSE(funcGetRecommendedModes(r));
+    EXPECT_EQ(r.WorstMode, 1);
+    EXPECT_EQ(r.LeastMode, 1);
+    EXPECT_EQ(r.ErrorText, QStringLiteral("kept"));
+    EXPECT_EQ(r.PractiseText, QStringLiteral("kept too"));
 
     // Key present but no values: false, with texts for group 1.
     makeKey(lgGer);
-    EXPECT_FALSE(funcGetRecommendedModes(worst, least));
-    EXPECT_EQ(TipErrorText, QStringLiteral("0.00"));
-    EXPECT_EQ(TipPractiseText, QStringLiteral("0.00 mal (0 ges. / 6 tempora)"));
+    EXPECT_FALSE(funcGetRecommendedModes(r));
+    EXPECT_EQ(r.ErrorText, QStringLiteral("0.00"));
+    EXPECT_EQ(r.PractiseText, QStringLiteral("0.00 mal (0 ges. / 6 tempora)"));
 
     // After a saved training there is a recommendation.
     counters.T[cpIndicative][0] = 3;
     counters.F[cpSubjunctive][0] = 1;
     ASSERT_TRUE(procSaveCounters(counters, trainingLanguage()));
-    EXPECT_TRUE(funcGetRecommendedModes(worst, least));
-    EXPECT_EQ(worst, 2);
-    EXPECT_EQ(least, 2);
-    EXPECT_EQ(TipErrorText, QStringLiteral("100.00"));
+    EXPECT_TRUE(funcGetRecommendedModes(r));
+    EXPECT_EQ(r.WorstMode, 2);
+    EXPECT_EQ(r.LeastMode, 2);
+    EXPECT_EQ(r.ErrorText, QStringLiteral("100.00"));
 }

@@ -1,8 +1,10 @@
 #include "tests/support/sharedstate.h"
 
+#include "appcore/optionstore.h"
 #include "appcore/program.h"
-#include "appcore/statfile.h"
+#include "appcore/settings.h"
 #include "appcore/verbset.h"
+#include "statistics/store/statfile.h"
 #include "engines/langmodule.h"
 #include "language/uitexts.h"
 #include "platform/backgroundsave.h"

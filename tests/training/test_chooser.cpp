@@ -3,7 +3,7 @@
 // what a counted answer hands to the statistics.
 #include "appcore/passiveslots.h"
 #include "appcore/settings.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "tests/training/training_support.h"
 
 #include <set>

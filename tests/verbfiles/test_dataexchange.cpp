@@ -1,6 +1,6 @@
 // Export files against golden files; the import's recognition of each file
 // kind, its three merge modes, its backups and refusals; favourites.
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/places.h"
 #include "appcore/settings.h"
 #include "appcore/trainingdata.h"

@@ -3,7 +3,7 @@
 // set after a line beginning with "[" are counted in the outcome's message.
 // A set longer than the loader keeps loses nothing: the import writes it back
 // as it was, and a save of it from the editor asks first.
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/settings.h"
 #include "appcore/trainingdata.h"
 #include "appcore/verbfile.h"

@@ -1,6 +1,6 @@
 // Writing one verb set back into its verb file: what is rebuilt, what is
 // kept byte for byte, and the failures that must leave the file alone.
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/places.h"
 #include "appcore/program.h"
 #include "appcore/settings.h"

@@ -1,7 +1,7 @@
 #include "training/core/trainingcore.h"
 
 #include "appcore/settings.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "language/strutil.h"
 #include "engines/langmodule.h"
 #include "training/core/traininghooks.h"

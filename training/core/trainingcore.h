@@ -3,7 +3,7 @@
 // test: captions and cues of a question, the settings check and its
 // messages, the solution texts, the verb labels, the card-box panel texts,
 // the answer log, the counting of an answer and the multiple-choice build.
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/verbset.h"
 #include "language/languages.h"
 #include "training/core/verbengine.h"

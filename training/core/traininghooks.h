@@ -3,7 +3,7 @@
 // the running training, the card box of the training language and the
 // windows that show it. The statistics module installs these; until then
 // every hook does nothing, so the training runs on its own.
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/verbset.h"
 #include "language/languages.h"
 

@@ -8,7 +8,7 @@
 #include "appcore/passiveslots.h"
 #include "appcore/places.h"
 #include "appcore/regwriters.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "appcore/trainingdata.h"
 #include "appcore/settings.h"
 #include "guikit/htmlhelp.h"

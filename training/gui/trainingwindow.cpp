@@ -6,7 +6,7 @@
 #include "appcore/optionstore.h"
 #include "appcore/passiveslots.h"
 #include "appcore/places.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "appcore/trainingdata.h"
 #include "guikit/childwindow.h"
 #include "guikit/verbtablehelp.h"

@@ -3,11 +3,13 @@
 #include "appcore/settings.h"
 #include "language/textindex.h"
 
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/datafilestore.h"
 #include "appcore/places.h"
-#include "appcore/statfile.h"
-#include "appcore/statsection.h"
+#include "language/strutil.h"
+#include "language/textindex.h"
+#include "statistics/store/statfile.h"
+#include "statistics/store/statsection.h"
 #include "appcore/trainingdata.h"
 #include "appcore/verbfile.h"
 #include "appcore/verbset.h"
@@ -24,6 +26,7 @@
 #include "platform/textfile.h"
 #include "platform/uitext.h"
 #include "statistics/core/counters.h"
+#include "statistics/store/statsection.h"
 #include "verbfiles/core/verbsetwriter.h"
 
 #include <QFileInfo>

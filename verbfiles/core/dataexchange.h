@@ -2,8 +2,8 @@
 // Export and import of verb sets, verb infos and statistics: the three
 // export files, the recognition of an import file, the merges and the
 // stores with their backups. Messages are shown here, in the UI language.
-#include "appcore/answercounters.h"
-#include "appcore/cardbox.h"
+#include "statistics/store/answercounters.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/verbset.h"
 #include "language/languages.h"
 

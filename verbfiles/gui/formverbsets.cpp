@@ -6,7 +6,8 @@
 
 #include "appcore/changes.h"
 #include "appcore/places.h"
-#include "appcore/statfile.h"
+#include "language/strutil.h"
+#include "statistics/store/statfile.h"
 #include "appcore/trainingdata.h"
 #include "appcore/trainingstate.h"
 #include "appcore/verbfile.h"

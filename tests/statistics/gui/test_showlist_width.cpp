@@ -1,8 +1,8 @@
 // The card-box verb list opens wide enough for its longest verb, within the
 // screen: on a screen with room for it, no verb of the list is cut.
-#include "appcore/statfile.h"
 #include "language/conjresults.h"
 #include "language/languages.h"
+#include "statistics/store/statfile.h"
 #include "language/strutil.h"
 #include "platform/uitext.h"
 #include "statistics/gui/formshowlist.h"

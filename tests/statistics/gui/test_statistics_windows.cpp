@@ -2,11 +2,12 @@
 // its chart and file tools, the verb list, and how the main window uses them.
 #include "../../gui/mainwindow_fixture.h"
 
-#include "appcore/cardbox.h"
 #include "appcore/changes.h"
 #include "appcore/places.h"
+#include "statistics/store/cardbox.h"
+#include "statistics/store/statfile.h"
 #include "appcore/settings.h"
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
 #include "appcore/trainingstate.h"
 #include "guikit/formtip.h"
 #include "language/conjresults.h"
@@ -568,7 +569,14 @@ TEST_F(StatisticsInMainWindow, CountersReachTheTotalsAndTheTip)
     EXPECT_EQ(sessionCounters(), TAnswerCounters{});
     start();
     EXPECT_TRUE(tipRecommendationAvailable());
-    (void)r;
+    // It hands the tip the modes and texts of those totals.
+    const TTipRecommendationSource source = setTipRecommendationSource({});
+    setTipRecommendationSource(source);
+    ASSERT_TRUE(source(r));
+    EXPECT_EQ(r.WorstMode, 2);
+    EXPECT_EQ(r.LeastMode, 1);
+    EXPECT_EQ(r.ErrorText, QStringLiteral("100.00"));
+    EXPECT_EQ(r.PractiseText, QStringLiteral("0.13 times (1 total / 8 tenses)"));
 
     // The end of a training limit offers the overview.
     int shown = 0;

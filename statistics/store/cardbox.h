@@ -10,7 +10,7 @@
 
 enum TSelectionMode : int { smSchedule = 0, smOneBox = 1, smRandom = 2, smUnsaved = 3 };
 
-// The card-box settings, part of the program's settings (settings.h).
+// The card-box settings, part of the program's settings (appcore/settings.h).
 struct TCardBoxSettings {
     int SelectionMode = smSchedule;        // TSelectionMode
     int WrongAnswerRule = 0;

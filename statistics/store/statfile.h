@@ -7,15 +7,13 @@
 #include <cstdint>
 #include <optional>
 
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/verbset.h"
 #include "language/languages.h"
 
 // Empties the card box and its counts.
 void clearCardBox(TCardBox& box);
-// Box 1..5 of a counter by limits[1..5] (counters above L4 in box 5, below
-// 0 in box 1), and by BoxLimits.
-int boxOfCounterBy(int counter, const std::array<int, 6>& limits);
+// Box 1..5 of a counter by BoxLimits (boxOfCounterBy, statsection.h).
 int boxOfCounter(int counter);
 // The box's BoxedVerbCount and UnratedVerbCount from its BoxCounts, the
 // counts of verbs and the verb filters.

@@ -1,13 +1,14 @@
-#include "appcore/statfile.h"
+#include "statistics/store/statfile.h"
+#include "appcore/settings.h"
 
 #include "appcore/settings.h"
 
-#include "appcore/cardbox.h"
+#include "statistics/store/cardbox.h"
 #include "appcore/datafilestore.h"
 #include "appcore/places.h"
 #include "appcore/routines.h"
 #include "appcore/startup.h"
-#include "appcore/statsection.h"
+#include "statistics/store/statsection.h"
 #include "appcore/trainingstate.h"
 #include "appcore/verbset.h"
 #include "language/conjresults.h"
@@ -122,15 +123,6 @@ void procRenewCardBox(TCardBox& box, const TVerbSet& verbs, bool Force)
 {
     procStoreCardBox(box);
     if (Force || !cardBoxCurrent(box)) funcLoadStatistics(box, verbs, statFilePath(), trainingLanguage(), false, false);
-}
-
-int boxOfCounterBy(int c, const std::array<int, 6>& limits)
-{
-    if (c > limits[4]) return 5;
-    if (c > limits[3]) return 4;
-    if (c > limits[2]) return 3;
-    if (c > limits[1]) return 2;
-    return 1;
 }
 
 int boxOfCounter(int c) { return boxOfCounterBy(c, cardBoxSettings().BoxLimits); }

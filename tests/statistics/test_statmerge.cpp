@@ -1,7 +1,7 @@
 // Which entry of a section each card of a save replaces: the first entry of
 // its verb (compared exactly) that no earlier card replaced, whether the
 // cards come in the section's order, as a load leaves them, or not.
-#include "appcore/statsection.h"
+#include "statistics/store/statsection.h"
 
 #include <gtest/gtest.h>
 

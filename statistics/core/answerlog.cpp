@@ -1,4 +1,4 @@
-#include "appcore/answerlog.h"
+#include "statistics/core/answerlog.h"
 
 #include "language/uitexts.h"
 #include "platform/uitext.h"

@@ -1,9 +1,8 @@
-#include "appcore/statsection.h"
+#include "statistics/store/statsection.h"
 
 #include "language/strutil.h"
 #include "language/textindex.h"
 #include "platform/textfile.h"
-#include "appcore/statfile.h"
 
 #include <QCollator>
 #include <algorithm>
@@ -69,6 +68,15 @@ TStatSection statSectionOf(const QStringList& lines, const QString& header)
         s.counters << counter;
     }
     return s;
+}
+
+int boxOfCounterBy(int c, const std::array<int, 6>& limits)
+{
+    if (c > limits[4]) return 5;
+    if (c > limits[3]) return 4;
+    if (c > limits[2]) return 3;
+    if (c > limits[1]) return 2;
+    return 1;
 }
 
 std::array<int, 6> countBoxes(const QStringList& counters, const std::array<int, 6>& limits)

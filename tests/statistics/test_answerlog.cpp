@@ -1,6 +1,6 @@
 // The answer-log report: splitting the log lines, the order of the rows and
 // the grouped report in both UI languages.
-#include "appcore/answerlog.h"
+#include "statistics/core/answerlog.h"
 #include "language/uitexts.h"
 #include "platform/uitext.h"
 

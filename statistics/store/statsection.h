@@ -52,6 +52,9 @@ QList<QStringView> mergeStatSectionViews(const QList<QStringView>& lines, const 
                                          const QStringList& verbs, const QStringList& counters, QString& fresh);
 // The entries of a section header in the lines of a statistics file.
 TStatSection statSectionOf(const QStringList& lines, const QString& header);
+// Box 1..5 of a counter by limits[1..5] (counters above L4 in box 5, below
+// 0 in box 1).
+int boxOfCounterBy(int counter, const std::array<int, 6>& limits);
 // Entries per box (index 1..5) of the counters that are whole numbers, by
 // limits[1..5]; counters above L5 count in box 5, negative ones in box 1.
 std::array<int, 6> countBoxes(const QStringList& counters, const std::array<int, 6>& limits);
