@@ -598,6 +598,7 @@ struct TDraw {
     int targetBox = 1;     // the box this draw looks for
     bool useBox = false;   // the card box decides
     bool passive = false;  // the question's voice
+    int regularFilter = 0, reflexiveFilter = 0;   // the learner's verb filters
 };
 
 // The card-box entry of each verb-set row: the first entry with the row's
@@ -654,7 +655,7 @@ bool funcVerbAllowed(TDraw& d, int index)
     const QString mother = d.verbs->MotherVerbs.value(index), target = d.verbs->TrainingVerbs.value(index);
     if (mother.isEmpty() || mother == QLatin1String("-") || target.isEmpty() || target == QLatin1String("-"))
         allowed = false;
-    const int regular = trainingChoices().RegularFilter, reflexive = trainingChoices().ReflexiveFilter;
+    const int regular = d.regularFilter, reflexive = d.reflexiveFilter;
     int f = flagNumber(d.verbs->TrainingVerbFlags, index);
     if ((regular == 1 && (f & 1)) || (regular == 2 && !(f & 1)) || (reflexive == 1 && (f & 2)) || (reflexive == 2 && !(f & 2)))
         allowed = false;
@@ -703,19 +704,23 @@ int scanRows(TDraw& d)
 int funcChooseVerb(TTrainingSession& session)
 {
     TCardBox& cb = session.CardBox;
+    const TSettings& settings = programSettings();
+    const TTrainingChoices& choices = settings.Choices;
     // The multiple-choice test draws at random.
-    const int mode = session.MultipleChoiceActive ? int(smRandom) : cardBoxSettings().SelectionMode;
+    const int mode = session.MultipleChoiceActive ? int(smRandom) : settings.CardBox.SelectionMode;
 
-    if (trainingChoices().RegularFilter == 1) session.Verbs.ClassSkipCounters[0] = trainingRandom(session.Verbs.TrainingClassCounts[0]) + 1;
-    if (trainingChoices().RegularFilter == 2) session.Verbs.ClassSkipCounters[1] = trainingRandom(session.Verbs.TrainingClassCounts[1]) + 1;
-    if (trainingChoices().ReflexiveFilter == 1) session.Verbs.ClassSkipCounters[2] = trainingRandom(session.Verbs.TrainingClassCounts[2]) + 1;
-    if (trainingChoices().ReflexiveFilter == 2) session.Verbs.ClassSkipCounters[3] = trainingRandom(session.Verbs.TrainingClassCounts[3]) + 1;
+    if (choices.RegularFilter == 1) session.Verbs.ClassSkipCounters[0] = trainingRandom(session.Verbs.TrainingClassCounts[0]) + 1;
+    if (choices.RegularFilter == 2) session.Verbs.ClassSkipCounters[1] = trainingRandom(session.Verbs.TrainingClassCounts[1]) + 1;
+    if (choices.ReflexiveFilter == 1) session.Verbs.ClassSkipCounters[2] = trainingRandom(session.Verbs.TrainingClassCounts[2]) + 1;
+    if (choices.ReflexiveFilter == 2) session.Verbs.ClassSkipCounters[3] = trainingRandom(session.Verbs.TrainingClassCounts[3]) + 1;
 
     const bool cardBox = mode != smRandom && (cb.BoxedVerbCount != 0 || cb.UnratedVerbCount != 0);
     TDraw fresh;
     fresh.cardBox = &cb;
     fresh.verbs = &session.Verbs;
     fresh.passive = session.QuestionPassive;
+    fresh.regularFilter = choices.RegularFilter;
+    fresh.reflexiveFilter = choices.ReflexiveFilter;
     TDraw d = fresh;
     if (mode == smSchedule && cardBox && cb.BoxScheduleLen > 0) {
         int box = 0;
