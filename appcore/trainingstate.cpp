@@ -1,4 +1,3 @@
-#include "appcore/places.h"
 #include "appcore/settings.h"
 #include "appcore/trainingstate.h"
 #include "appcore/verbset.h"
@@ -10,9 +9,6 @@ TModuleId tableModuleOf(TLanguage lang)
                                                      miConjIta, miConjPor, miConjSpa, miConjLat};
     return ids[lang];
 }
-
-const QString VersionText = QStringLiteral("2.6");
-const QString RegistryVersionKey = QStringLiteral("Flexoro 2.6");
 
 QString motherLanguageName()
 {
@@ -48,7 +44,3 @@ void procInstallVerbSource()
 {
     setVerbSourceProvider([] { return TVerbSource{verbFilePath(), currentVerbset()}; });
 }
-
-QString optionKey() { return QStringLiteral("Software\\Flexoro\\") + RegistryVersionKey; }
-
-QString optionSubKey(const QString& sub) { return optionKey() + QLatin1Char('\\') + sub; }
