@@ -602,7 +602,8 @@ struct TCompound {
     const char16_t* model;
 };
 constexpr TCompound Compounds[] = {{u"descaber", 3, u"caber"},  {u"descrer", 3, u"crer"},        {u"desdar", 3, u"dar"},
-                                   {u"desquerer", 3, u"querer"}, {u"malquerer", 3, u"querer"}, {u"redar", 2, u"dar"}};
+                                   {u"desquerer", 3, u"querer"}, {u"malquerer", 3, u"querer"}, {u"bem-querer", 4, u"querer"},
+                                   {u"redar", 2, u"dar"}};
 
 QString funcIrregularFormsPor(TPortugueseEngine& e, const QString&, const QString& Verb)
 {
@@ -666,8 +667,18 @@ bool hiatusByRule(QStringView stem)
     const qsizetype n = stem.size();
     if (n < 3) return false;
     const QChar last = stem[n - 1], vowel = stem[n - 2], before = stem[n - 3];
-    if (last == u'z' && vowel == u'i' && kit::isOneOf(before, "aeou")) return true;
-    return !kit::isOneOf(last, "aeiou") && vowel == u'u' && before == u'i';
+    // The u of qu and gu spells the consonant: anarquizo.
+    const bool spelling = before == u'u' && n >= 4 && kit::isOneOf(stem[n - 4], "qg");
+    if (last == u'z' && vowel == u'i' && kit::isOneOf(before, "aeou") && !spelling) return true;
+    // ciumar keeps its unaccented ciumo.
+    return !kit::isOneOf(last, "aeioum") && vowel == u'u' && before == u'i';
+}
+
+// Every -erir verb and the compounds of cernir close their e like ferir:
+// assiro, discirno; cernir itself keeps it (cerno).
+bool ferirByEnding(const QString& verb)
+{
+    return endsWith(verb, u"erir") || (endsWith(verb, u"ernir") && verb != QLatin1String("cernir"));
 }
 
 } // namespace
@@ -815,7 +826,7 @@ QString funcIrregularEndingsPor(TPortugueseEngine& e, const QString& Stem, const
         };
         if (last2 == u"ar" && (porindex::listed(secArAccent, Verb) || hiatusByRule(QStringView(Verb).chopped(2)))) {
             const bool car = combination == QLatin1String("~car");
-            const bool ccar = combination == QLatin1String("~çar");
+            const bool ccar = combination == QStringView(u"~çar");
             setName(car ? QStringLiteral("~car, ar_accent") : ccar ? QStringLiteral("~çar, ar_accent") : QStringLiteral("ar_accent"));
             if (accented()) writeRows(e, car ? rowsCarAccent() : ccar ? rowsCcarAccent() : rowsArAccent(), t);
         } else if (last2 == u"ir" && porindex::listed(secIrAccent, Verb)) {
@@ -832,7 +843,7 @@ QString funcIrregularEndingsPor(TPortugueseEngine& e, const QString& Stem, const
                 setName(QStringLiteral("e..ir 1"));
                 changed(QLatin1Char('i'));
                 writeRows(e, rowsEIr1(), t);
-            } else if (v == QLatin1String("e") && (porindex::listed(secEIr2, Verb) || endsWith(Verb, u"erir") || endsWith(Verb, u"ernir"))) {
+            } else if (v == QLatin1String("e") && (porindex::listed(secEIr2, Verb) || ferirByEnding(Verb))) {
                 if (goOn) {
                     setName(combination + QStringLiteral(", e..ir 2"));
                     // sigo, siga; divirjo, divirja: the consonant before a and o.

@@ -39,6 +39,7 @@ TEST_F(PortugueseClassesTest, StressedIOrUInHiatusTakesTheAccent)
         {"cuidar", 0, 0, 0, "cuido"},  {"causar", 0, 0, 0, "causo"},       {"peneirar", 0, 0, 0, "peneiro"},
         {"triunfar", 0, 0, 0, "triunfo"}, {"amenizar", 0, 0, 0, "amenizo"}, {"auxiliar", 0, 0, 0, "auxilio"},
         {"arruinar", 0, 0, 0, "arruíno"}, {"começar", 1, 0, 0, "comece"},   {"arraigar", 0, 0, 0, "arraigo"},
+        {"catequizar", 0, 0, 0, "catequizo"}, {"anarquizar", 1, 0, 0, "anarquize"},
     });
 }
 
@@ -50,7 +51,7 @@ TEST_F(PortugueseClassesTest, ErirAndErnirVerbsCloseTheirE)
         {"disferir", 0, 0, 0, "disfiro"}, {"discernir", 0, 0, 0, "discirno"}, {"discernir", 1, 0, 0, "discirna"},
         // look-alikes
         {"ferir", 0, 0, 0, "firo"}, {"abrir", 0, 0, 0, "abro"}, {"exprimir", 0, 0, 0, "exprimo"},
-        {"hibernar", 0, 0, 0, "hiberno"},
+        {"hibernar", 0, 0, 0, "hiberno"}, {"cernir", 0, 0, 0, "cerno"},
     });
 }
 
@@ -59,7 +60,7 @@ TEST_F(PortugueseClassesTest, CompoundsOfQuererAndCaber)
 {
     expectForms({
         {"malquerer", 0, 4, 0, "malquis"}, {"malquerer", 0, 0, 2, "malquer"}, {"desquerer", 1, 0, 0, "desqueira"},
-        {"descaber", 0, 0, 0, "descaibo"}, {"descaber", 0, 4, 2, "descoube"},
+        {"descaber", 0, 0, 0, "descaibo"}, {"descaber", 0, 4, 2, "descoube"}, {"bem-querer", 1, 0, 2, "bem-queira"},
         // look-alikes
         {"requerer", 0, 4, 0, "requeri"}, {"requerer", 0, 0, 0, "requeiro"}, {"bater", 0, 4, 0, "bati"},
     });
