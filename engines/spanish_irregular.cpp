@@ -594,27 +594,18 @@ QString funcIrregularModelsSpa(TSpanishEngine& e, const QString& Stem, const QSt
         return QStringLiteral("~quirir");
     }
     // roer: the regular roo and roa are the common forms, roigo and roiga
-    // the second of the standard variants, royo and roya the third.
+    // the second of the standard variants (royo and roya are rarer still).
     if (ends(u"roer")) {
         Family f(e, Stem);
-        auto third = [&f](QString& cell, QStringView ending) { cell.append(QStringView(u" / ")).append(f.S).append(ending); };
         f.pair(slPresente, 0, u"o", u"igo");
-        third(e.forms[slPresente][0], u"yo");
         f.cell(slIndefinido, 1, u"íste");
         f.cell(slIndefinido, 3, u"ímos");
         f.cell(slIndefinido, 4, u"ísteis");
         f.y();
         static const char16_t* const a[] = {u"a", u"as", u"a", u"amos", u"áis", u"an"};
         static const char16_t* const ig[] = {u"iga", u"igas", u"iga", u"igamos", u"igáis", u"igan"};
-        static const char16_t* const y[] = {u"ya", u"yas", u"ya", u"yamos", u"yáis", u"yan"};
-        for (int p = 0; p < PersonCount; ++p) {
-            f.pair(slSubjPresente, p, a[p], ig[p]);
-            third(e.forms[slSubjPresente][size_t(p)], y[p]);
-        }
-        for (int p : {2, 3, 5}) {
-            f.pair(slImperativo, p, a[p], ig[p]);
-            third(e.forms[slImperativo][size_t(p)], y[p]);
-        }
+        for (int p = 0; p < PersonCount; ++p) f.pair(slSubjPresente, p, a[p], ig[p]);
+        for (int p : {2, 3, 5}) f.pair(slImperativo, p, a[p], ig[p]);
         f.participle(u"ído");
         return QStringLiteral("~roer");
     }
