@@ -81,21 +81,22 @@ qsizetype prefixLengthSpa(const QString& infinitive)
     static const char16_t* const prefixes[] = {u"auto",  u"bien", u"circun", u"contra", u"des",
                                                u"entre", u"re",   u"sobre",  u"super",  u"tras", u"trans"};
     static const char16_t* const lookAlikes[] = {u"descolar", u"desairar", u"destronar"};
-    for (const char16_t* l : lookAlikes)
-        if (infinitive == QStringView(l)) return 0;
+    if (infinitive.isEmpty() || !kit::isOneOf(infinitive[0], "abcderst")) return 0;
     for (const char16_t* p : prefixes) {
         const QStringView prefix(p);
-        if (infinitive.size() > prefix.size() + 2 && infinitive.startsWith(prefix)) return prefix.size();
+        if (infinitive.size() <= prefix.size() + 2 || !infinitive.startsWith(prefix)) continue;
+        for (const char16_t* l : lookAlikes)
+            if (infinitive == QStringView(l)) return 0;
+        return prefix.size();
     }
     return 0;
 }
 
-bool listedSpa(TSectionSpa section, const QString& infinitive)
+bool listedSpa(TSectionSpa section, const QString& infinitive, qsizetype prefix)
 {
     const kit::EntrySet& set = indexed().current()[section];
     if (set.contains(infinitive)) return true;
-    const qsizetype n = prefixLengthSpa(infinitive);
-    return n > 0 && set.containsView(infinitive, n, infinitive.size() - n);
+    return prefix > 0 && set.containsView(infinitive, prefix, infinitive.size() - prefix);
 }
 
 // ---- Accessors ------------------------------------------------------------------

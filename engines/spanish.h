@@ -108,5 +108,6 @@ bool inSectionSpa(TSectionSpa section, const QString& infinitive);
 // (reencontrar, autocorregir, desasir, sobrevestir); 0 when the infinitive
 // has none of those prefixes or is a regular look-alike (destronar).
 qsizetype prefixLengthSpa(const QString& infinitive);
-// Whether a settings list holds the infinitive or the base behind its prefix.
-bool listedSpa(TSectionSpa section, const QString& infinitive);
+// Whether a settings list holds the infinitive or the base behind its
+// prefix, of the length prefixLengthSpa gave.
+bool listedSpa(TSectionSpa section, const QString& infinitive, qsizetype prefix);

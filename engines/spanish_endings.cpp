@@ -160,7 +160,8 @@ QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QS
     const QString& inf = Infinitive;
     const QStringView v(inf);
     auto last = [&v](int n) { return v.right(std::min<qsizetype>(n, v.size())); };
-    auto in = [&inf](TSectionSpa s) { return listedSpa(s, inf); };
+    const qsizetype prefix = prefixLengthSpa(inf);
+    auto in = [&inf, prefix](TSectionSpa s) { return listedSpa(s, inf, prefix); };
 
     static Writer w;
     w.eng = &e;
@@ -183,8 +184,11 @@ QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QS
     // verb that no family above has taken (nacer, placer), and conocer with
     // its compounds; the list names the verbs beyond the rule (the -escer
     // verbs among them).
-    const bool zco = (last(4) == u"ecer" && inf != QLatin1String("mecer") && inf != QLatin1String("remecer"))
-                     || last(4) == u"acer" || kit::endsWithFirstOccurrence(inf, u"conocer") || in(secAeoCer);
+    auto zco = [&]() {
+        const QStringView l4 = last(4);
+        return (l4 == u"ecer" && inf != QLatin1String("mecer") && inf != QLatin1String("remecer")) || l4 == u"acer"
+               || kit::endsWithFirstOccurrence(inf, u"conocer") || in(secAeoCer);
+    };
     // Five-letter endings.
     if (last(5) == u"escer" && in(secAeoCer)) {
         apply("~a/e/ocer", 2, false);
@@ -197,7 +201,7 @@ QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QS
     }
     // Four-letter endings.
     const QStringView l4 = last(4);
-    if ((l4 == u"acer" || l4 == u"ecer" || l4 == u"ocer") && zco) {
+    if ((l4 == u"acer" || l4 == u"ecer" || l4 == u"ocer") && zco()) {
         apply("~a/e/ocer", 1, false);
         w.cell(slPresente, 0, u"zco");
         w.sub(u"zc", subjA);
