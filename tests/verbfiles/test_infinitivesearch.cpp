@@ -189,8 +189,8 @@ TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
         {1, u"walks", "2c44f3844b7e10bb946f6607a110bfcb47f23e4d", 51},
         {1, u"sinti\u00F3", "bdd3654770e67f10d7640edc2a7298f73e0374d8", 20},   // no Dutch candidate with ó
         {2, u"gevlogen", "28eebac8c85d055b1d1801f72f54e775be0632b2", 901},   // with VRETEN: gevreten
-        {2, u"ferunt", "2f2da09ed4781725b47ff8e7f49f31bf12546337", 290},
-        {2, u"deviens", "0740457e9a9cfd883317a967765fe6022c442e4e", 368},
+        {2, u"ferunt", "7282f88255355af6d161f18b34486c2808fd47db", 290},   // with FERRAR: fierran
+        {2, u"deviens", "1d99889ffd2604d47270680a43d94f136e3297a5", 384},   // with DENTAR: dientas
     };
     for (const Case& c : cases) {
         const QString word = QString::fromUtf16(c.word);
