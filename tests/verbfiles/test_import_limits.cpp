@@ -264,6 +264,8 @@ TEST_F(ImportLimits, AnImportIntoASetLongerThanTheEditorHoldsKeepsEveryRow)
         QFile::remove(env.dataDir() + "/verbs.sav");
         boxes.clear();
         EXPECT_EQ(import(c.file, c.mode), c.outcome);
+        // One message: the loader's warning that rows above 1000 are not kept does not apply.
+        EXPECT_EQ(boxes.count(), 1);
         if (c.outcome == TImportOutcome::Stored) {
             EXPECT_EQ(boxes.last(), "Training-verbset-data have been imported successfully.");
             EXPECT_EQ(env.readBytes("data/flexoro/verbs.sav"), old);

@@ -481,6 +481,7 @@ TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, T
     // import leaves alone is rewritten only when the file's columns are in
     // another order than the one written.
     QStringList ownLines;
+    if (verbFile.isEmpty()) return TImportOutcome::Failed;   // no verb file in use
     if (const FileResult read = readTextLines(verbFile, ownLines); !read.ok()) {
         showMessage(MsgType::Error, fileErrorText(verbFile, read, false), mbOK);
         return TImportOutcome::Failed;
@@ -490,10 +491,12 @@ TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, T
 
     // What of the import file's sets was not taken, said with the outcome.
     QString cutNotes;
+    if (!verbFileCodesValid(ownCodes)) {
+        // The loader says why it cannot use the file (and lets go of it).
+        procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
+        return TImportOutcome::Failed;
+    }
     for (int s = 0; s < 9; ++s) {
-        // The loader checks the file's columns (and says why it cannot use it).
-        procLoadVerbset(cardBox, verbs, verbsetNames()[s], false);
-        if (verbFilePath().isEmpty()) return TImportOutcome::Failed;
         const VerbFileRows inFile = parseVerbFile(ownLines, s);
         QList<TVerbRow> current;
         current.reserve(inFile.rows.size());
