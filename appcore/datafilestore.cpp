@@ -41,14 +41,16 @@ QString keepUnderNewName(const QString& backup, const QByteArray& bytes)
     const QFileInfo info(backup);
     const QString suffix = info.suffix();
     const QString base = info.path() + QLatin1Char('/') + (suffix.isEmpty() ? info.fileName() : info.completeBaseName());
+    // A symbolic link's target is what the new backup overwrites: its bytes are copied.
+    const bool linkable = !info.isSymLink();
     for (int n = 1; n < 10000; ++n) {
         const QString name = base + QLatin1Char('.') + QString::number(n) + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
         // A second link to the same bytes, made only where no file is.
-        if (::link(QFile::encodeName(backup).constData(), QFile::encodeName(name).constData()) == 0) {
+        if (linkable && ::link(QFile::encodeName(backup).constData(), QFile::encodeName(name).constData()) == 0) {
             syncFolderOf(name);
             return name;
         }
-        if (errno == EEXIST) continue;
+        if (linkable && errno == EEXIST) continue;
         // A file system without links: a copy, where no file is.
         if (QFileInfo::exists(name) || QFileInfo(name).isSymLink()) continue;
         return writeBytesAtomic(name, bytes).ok() ? name : QString();

@@ -19,6 +19,7 @@
 #include "verbfiles/core/verbsetwriter.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <gtest/gtest.h>
 
@@ -317,6 +318,13 @@ TEST_F(ImportLimits, ABackupHoldingRowsTheFileNoLongerHasIsKept)
     env.writeBytes("data/flexoro/verbs.sav", "my own notes\r\n");
     EXPECT_EQ(import("Lang1 = de\n[Verbset_2]\nessen\n", TImportMode::Compare), TImportOutcome::Stored);
     EXPECT_EQ(env.readBytes("data/flexoro/verbs.2.sav"), "my own notes\r\n");
+    // A backup that is a link: the bytes it leads to are kept, as a copy.
+    env.writeBytes("data/flexoro/notes.txt", "linked notes\r\n");
+    QFile::remove(dir + "/verbs.sav");
+    ASSERT_TRUE(QFile::link(dir + "/notes.txt", dir + "/verbs.sav"));
+    EXPECT_EQ(import("Lang1 = de\n[Verbset_2]\ntrinken\n", TImportMode::Compare), TImportOutcome::Stored);
+    EXPECT_EQ(env.readBytes("data/flexoro/verbs.3.sav"), "linked notes\r\n");
+    EXPECT_FALSE(QFileInfo(dir + "/verbs.3.sav").isSymLink());
 }
 
 // Every line an import does not write stays where it was: sections the
