@@ -25,13 +25,13 @@ struct TJournal {
     QByteArray statBytes;
 };
 
-// The journal's lines: the mark, "file = <path>", "size = <bytes of the
+// The journal's lines: the mark, "file = <path, percent-encoded>", "size = <bytes of the
 // file>", one line "<key> <value> <hex>" per counter value, an empty line;
 // then the statistics file's bytes.
 QByteArray journalBytes(const QString& statPath, const TCounterWrites& counters, const QByteArray& statBytes)
 {
     QByteArray out = JournalMark + LineEnd;
-    out += "file = " + statPath.toUtf8() + LineEnd;
+    out += "file = " + statPath.toUtf8().toPercentEncoding("/") + LineEnd;
     out += "size = " + QByteArray::number(statBytes.size()) + LineEnd;
     for (const TCounterWrite& c : counters)
         for (const auto& [name, bytes] : c.values) out += c.subKey.toUtf8() + ' ' + name.toUtf8() + ' ' + bytes.toHex() + LineEnd;
@@ -50,7 +50,7 @@ std::optional<TJournal> parseJournal(const QByteArray& bytes)
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray line = lines[i].endsWith('\r') ? lines[i].chopped(1) : lines[i];
         if (line.startsWith("file = ")) {
-            j.statPath = QString::fromUtf8(line.mid(7));
+            j.statPath = QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(7)));
             continue;
         }
         if (line.startsWith("size = ")) {

@@ -1,6 +1,7 @@
 // A statistics import killed at any point leaves the answer counters and the
 // statistics file both as they were or both with the import, once the
 // start has completed what it finds; an import it completes, it announces.
+// A journal that is not whole is set aside, and nothing is taken from it.
 #include "appcore/places.h"
 #include "appcore/settings.h"
 #include "appcore/statimport.h"
@@ -164,4 +165,31 @@ TEST_F(StatisticsImportKilled, NeverLeavesHalfAnImportUnannounced)
     RecordProperty("completed at start", completed);
     std::printf("100 kills: %d left nothing of the import, %d the whole import (%d of them completed at start)\n", before,
                 after, completed);
+}
+
+// A journal that is not whole is no record to complete: nothing is taken
+// from it, it is kept aside, and the start says so, naming both files.
+TEST_F(StatisticsImportKilled, AJournalThatIsNotWholeIsKeptAsideAndNothingIsTaken)
+{
+    const QString journal = statImportJournalPath(statFilePath());
+    const QList<QByteArray> before = counters();
+    for (const QByteArray& bytes : {QByteArray("Flexoro statistics import\r\nfile = x\r\nsize = 99\r\n\r\nshort"),
+                                    QByteArray("something else\r\n\r\n")}) {
+        env.writeBytes("data/flexoro/flexoro_statistics.ini.import", bytes);
+        MessageRecorder boxes;
+        const TInterruptedImport found = finishInterruptedStatImport();
+        reportInterruptedStatImport(found);
+        EXPECT_TRUE(found.found && found.unreadable && !found.completed);
+        EXPECT_EQ(found.keptAs, journal + ".unreadable");
+        EXPECT_EQ(env.readBytes("data/flexoro/flexoro_statistics.ini.import.unreadable"), bytes);
+        EXPECT_FALSE(QFile::exists(journal));
+        EXPECT_EQ(readStat(), oldStat);
+        EXPECT_EQ(counters(), before);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last(), "The file\r" + funcShortenPath(journal) +
+                                    "\ris no complete record of a statistics import by Flexoro; nothing was taken from it."
+                                    "\r\rIt has been kept as\r" +
+                                    funcShortenPath(journal + ".unreadable"));
+        QFile::remove(journal + ".unreadable");
+    }
 }
