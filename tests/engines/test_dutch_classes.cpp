@@ -198,9 +198,61 @@ const Parts ordinaryOnDefectiveBase[] = {
     {"toekunnen", "kan toe", "kon / konden toe", "heeft toegekund"},
 };
 
+// her- before a verb with a prefix of its own goes like that verb: strong
+// behind it, and a particle takes the ge of the participle (heringericht);
+// her- before a simple verb or an inseparable one takes none.
+const Parts herBeforePrefixedVerb[] = {
+    {"herinrichten", "herinricht", "herinrichtte / herinrichtten", "heeft heringericht"},
+    {"herindelen", "herindeel", "herindeelde / herindeelden", "heeft heringedeeld"},
+    {"heropvoeden", "heropvoed", "heropvoedde / heropvoedden", "heeft heropgevoed"},
+    {"heroverwegen", "heroverweeg", "heroverwoog / heroverwogen", "heeft heroverwogen"},
+    {"herbegraven", "herbegraaf", "herbegroef / herbegroeven", "heeft herbegraven"},
+    // look-alikes
+    {"herinneren", "herinner", "herinnerde / herinnerden", "heeft herinnerd"},
+    {"heropenen", "heropen", "heropende / heropenden", "heeft heropend"},
+    {"herhalen", "herhaal", "herhaalde / herhaalden", "heeft herhaald"},
+    {"herroepen", "herroep", "herriep / herriepen", "heeft herroepen"},
+    {"herbeleven", "herbeleef", "herbeleefde / herbeleefden", "heeft herbeleefd"},
+};
+
+// Single classes: weder- is separable but in wedervaren; a particle before
+// verkopen keeps the ver- of its participle; a stem in -o of a verb in -oën
+// is written long in a closed syllable; vooraf, kwaad, leiding, tanden are
+// particles; nieten is weak (genieten strong).
+const Parts particlesAndSingleVerbs[] = {
+    {"wederkomen", "kom weder", "kwam / kwamen weder", "is wedergekomen"},
+    {"wederzien", "zie weder", "zag / zagen weder", "heeft wedergezien"},
+    {"wedervaren", "wedervaar", "wedervoer / wedervoeren", "is wedervaren"},
+    {"uitverkopen", "verkoop uit", "verkocht / verkochten uit", "heeft uitverkocht"},
+    {"doorverkopen", "verkoop door", "verkocht / verkochten door", "heeft doorverkocht"},
+    {"echoën", "echo", "echode / echoden", "heeft geëchood"},
+    {"voorafgaan", "ga vooraf", "ging / gingen vooraf", "is voorafgegaan"},
+    {"kwaadspreken", "spreek kwaad", "sprak / spraken kwaad", "heeft kwaadgesproken"},
+    {"leidinggeven", "geef leiding", "gaf / gaven leiding", "heeft leidinggegeven"},
+    {"tandenpoetsen", "poets tanden", "poetste / poetsten tanden", "heeft tandengepoetst"},
+    {"dubbelvouwen", "vouw dubbel", "vouwde / vouwden dubbel", "heeft dubbelgevouwen"},
+    {"nieten", "niet", "niette / nietten", "heeft geniet"},
+    // look-alikes
+    {"verkopen", "verkoop", "verkocht / verkochten", "heeft verkocht"},
+    {"skiën", "ski", "skiede / skieden", "heeft geskied"},
+    {"genieten", "geniet", "genoot / genoten", "heeft genoten"},
+    {"dubbelklikken", "dubbelklik", "dubbelklikte / dubbelklikten", "heeft gedubbelklikt"},
+    {"voorzeggen", "zeg voor", "zei / zeiden voor", "heeft voorgezegd"},
+};
+
 } // namespace
 
 class DutchVerbClassesTest : public DutchPartsTest {};
+
+TEST_F(DutchVerbClassesTest, HerBeforeAPrefixedVerbGoesLikeThatVerb) { expectParts(herBeforePrefixedVerb); }
+
+TEST_F(DutchVerbClassesTest, ParticlesAndSingleVerbsOfTheirOwn)
+{
+    expectParts(particlesAndSingleVerbs);
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("echoën"), true, true, true));
+    EXPECT_EQ(form(0, 0, 2), "echoot");
+    EXPECT_EQ(form(5, 0, 1), "echo / echoot u");
+}
 
 TEST_F(DutchVerbClassesTest, LoanErenWithAPrefixLikeFirstSyllableTakesGe) { expectParts(loanErenWithPrefixLikeStart); }
 
