@@ -585,12 +585,11 @@ QString funcDoubleVowelDut(const QString& Stem, const QString& Infinitive, int K
         const dutindex::Index& x = dutindex::current();
         if (dutindex::listedWithPrefixes(x.rlnLong, Infinitive)) doubleIt = true;
         else if (dutindex::listedWithPrefixes(x.rlnShort, Infinitive)) doubleIt = false;
-        // The e of a last syllable -el or -en after a doubled consonant or
-        // three consonants is unstressed, also where a noun stands before
-        // the verb (armworstelen: armworstel, gansknuppelen: gansknuppel);
-        // -er after them may be the stressed -eer of a loan (vernisseren).
-        else if (n >= 5 && Stem[n - 1] != QLatin1Char('r') && !isVowelAt(Stem, n - 3) && !isVowelAt(Stem, n - 4) &&
-                 (Stem[n - 3] == Stem[n - 4] || !isVowelAt(Stem, n - 5)))
+        // The e of a last syllable -el or -en after a doubled consonant is
+        // unstressed, also where a noun stands before the verb
+        // (gansknuppelen: gansknuppel, beatjuggelen: beatjuggel); -er there
+        // may be the stressed -eer of a loan (vernisseren: vernisseer).
+        else if (n >= 4 && Stem[n - 1] != QLatin1Char('r') && !isVowelAt(Stem, n - 3) && Stem[n - 3] == Stem[n - 4])
             doubleIt = false;
         else doubleIt = Kind != 2;
     }
@@ -846,7 +845,9 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
         for (;;) {
             m_result.irregularModel = irregularForms(inf, bare + w.ending, true);
             if (m_result.irregularModel != dash()) break;
-            const qsizetype len = x.verbPrefixes.longestPrefixOf(bare);
+            // her- before a separable verb: the model behind the particle
+            // (heruitbrengen: heruitbracht).
+            const qsizetype len = w.innerParticle > 0 && bare == w.bareStem ? w.innerParticle : x.verbPrefixes.longestPrefixOf(bare);
             if (len <= 0 || funcCountVowelGroupsDut(bare.mid(len)) == 0) break;
             InseparablePrefixDut += QStringView(bare).left(len);
             bare.remove(0, len);
@@ -928,7 +929,7 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
     // particle (heringericht, heruitgegeven), as the verb does alone.
     if (w.innerParticle > 0 && !f.HasGe && m_result.pastParticiple != dash()) {
         QString& vd = m_result.pastParticiple;
-        const qsizetype at = InseparablePrefixDut.size() + w.innerParticle;
+        const qsizetype at = w.stem.size() - w.bareStem.size() + w.innerParticle;
         if (vd.startsWith(QStringView(w.stem).left(at))) {
             QString withGe;
             setParticiple(withGe, true, QStringView(vd).mid(at));

@@ -207,6 +207,7 @@ const Parts herBeforePrefixedVerb[] = {
     {"heropvoeden", "heropvoed", "heropvoedde / heropvoedden", "heeft heropgevoed"},
     {"heroverwegen", "heroverweeg", "heroverwoog / heroverwogen", "heeft heroverwogen"},
     {"herbegraven", "herbegraaf", "herbegroef / herbegroeven", "heeft herbegraven"},
+    {"heruitbrengen", "heruitbreng", "heruitbracht / heruitbrachten", "heeft heruitgebracht"},
     // look-alikes
     {"herinneren", "herinner", "herinnerde / herinnerden", "heeft herinnerd"},
     {"heropenen", "heropen", "heropende / heropenden", "heeft heropend"},
@@ -238,6 +239,11 @@ const Parts particlesAndSingleVerbs[] = {
     {"genieten", "geniet", "genoot / genoten", "heeft genoten"},
     {"dubbelklikken", "dubbelklik", "dubbelklikte / dubbelklikten", "heeft gedubbelklikt"},
     {"voorzeggen", "zeg voor", "zei / zeiden voor", "heeft voorgezegd"},
+    // -el after a doubled consonant is unstressed; a compound of delen
+    // keeps its long e
+    {"gansknuppelen", "gansknuppel", "gansknuppelde / gansknuppelden", "heeft gegansknuppeld"},
+    {"beatjuggelen", "beatjuggel", "beatjuggelde / beatjuggelden", "heeft gebeatjuggeld"},
+    {"staartdelen", "staartdeel", "staartdeelde / staartdeelden", "heeft gestaartdeeld"},
 };
 
 } // namespace
