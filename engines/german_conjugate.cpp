@@ -716,7 +716,6 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
         if (ShowHints) kit::showReflexivePassive(messageWords, Verb);
         m_passive = false;
     }
-    m_result.auxiliary = m_passive ? QStringLiteral("sein") : funcGetAuxiliaryGer(inf);
 
     // Separable prefix (ab of abfahren): split off unless what remains has
     // no vowel. The stem of a verb of no ending class has lost three
@@ -738,9 +737,10 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
                funcCountVowelGroupsGer(rest) == 2;   // the syllable and the ie of -ieren
     };
     auto splitParticle = [&x, &cut, &latinStem](QString& stem) {
-        const qsizetype inseparable = x.verbPrefixes.longestPrefixOf(stem);
+        qsizetype inseparable = -1;
         for (qsizetype len = x.prepositions.longestPrefixOf(stem); len > 0;
              len = x.prepositions.longestPrefixOf(stem.left(len - 1))) {
+            if (inseparable < 0) inseparable = x.verbPrefixes.longestPrefixOf(stem);
             if (inseparable > len) break;
             QString rest = stem.mid(len);
             if (latinStem(QStringView(stem).left(len), rest)) break;
@@ -807,6 +807,10 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
             break;
         }
     }
+    // The auxiliary, by the lists or by the verb behind the first particle;
+    // a reflexive verb takes haben (hat sich davongeschlichen).
+    const qsizetype particle = m_result.reflexive ? 0 : firstParticle > 0 ? firstParticle : SeparablePrefixGer.size();
+    m_result.auxiliary = m_passive ? QStringLiteral("sein") : gerindex::auxiliary(inf, particle);
     // Behind two particles the strong verb is looked up behind the first:
     // wiederaufnehmen as aufnehmen.
     m_result.strong = findStrongVerb(inf.mid(firstParticle), a.stemVowel, a.pastVowel, a.participleVowel);

@@ -231,8 +231,16 @@ TEST_F(GermanVerbClasses, LongParticleKeepsTheAuxiliaryOfTheBase)
          "setz auseinander, setze auseinander"},
         // an inseparable verb that begins like the particle
         {"überfahren", "überfährt", "überfuhr", "hat überfahren", "überfahr, überfahre"},
+        // an infinitive as the particle
+        {"spazierengehen", "geht spazieren", "ging spazieren", "ist spazierengegangen",
+         "geh spazieren, gehe spazieren"},
+        // a reflexive verb
+        {"sich davonschleichen", "schleicht sich davon", "schlich mich davon", "hat sich davongeschlichen",
+         "schleich dich davon, schleiche dich davon"},
     };
     expectForms(*engine, cases);
+    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("auseinanderlaufen"))), "sein");
+    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("zusammenlegen"))), "haben");
 }
 
 // A noun or adjective before a strong verb is split off like a particle in
