@@ -136,7 +136,8 @@ TEST_F(EnglishEngineTest, CompoundsOfIrregularVerbs)
         {"backbite", "backbit", "backbitten"},  {"bestride", "bestrode", "bestridden"},
         {"overbuild", "overbuilt", "overbuilt"}, {"spoonfeed", "spoonfed", "spoonfed"},
         {"preshrink", "preshrank", "preshrunk"}, {"outwear", "outwore", "outworn"},
-        {"misgive", "misgave", "misgiven"},      {"relay", "relayed", "relayed"},
+        {"misgive", "misgave", "misgiven"},      {"misdo", "misdid", "misdone"},
+        {"outlay", "outlaid", "outlaid"},        {"relay", "relayed", "relayed"},
         {"outfit", "outfitted", "outfitted"},
     };
     for (const auto& [verb, past, participle] : cases) {
@@ -164,6 +165,7 @@ TEST_F(EnglishEngineTest, AmericanSpellingOfTheInfinitive)
         {"overpraise", "overpraise"},     {"overexercise", "overexercise"}, {"underexercise", "underexercise"},
         {"misadvise", "misadvise"},       {"dispraise", "dispraise"},     {"liaise", "liaise"},
         {"precise", "precise"},           {"porpoise", "porpoise"},         {"vise", "vise"},
+        {"abscise", "abscise"},           {"enterprise", "enterprise"},
         {"summarise", "summarize"},       {"theorise", "theorize"},         {"popularise", "popularize"},
         {"memorise", "memorize"},         {"reorganise", "reorganize"},     {"overcapitalise", "overcapitalize"},
     };
