@@ -71,9 +71,18 @@ void setParticiple(QString& vd, bool hasGe, QStringView base, QStringView tail =
 // its i stays single: ik beëdig).
 int syllables(const QString& stem)
 {
-    int count = funcCountVowelGroupsDut(stem);
-    for (QChar c : stem)
+    const int groups = funcCountVowelGroupsDut(stem);
+    int count = groups;
+    for (qsizetype i = 0; i < stem.size(); ++i) {
+        const QChar c = stem[i];
         if (kit::isOneOf(c, "\xEB\xEF\xF6\xFC")) ++count;   // ë ï ö ü
+        // The y of a Greek loan between consonants is a syllable of its
+        // own beside two others (hydrateren: hydrateer, pyrolyseren); beside
+        // one the stem is judged as one syllable (typeren: typeer).
+        else if (groups >= 2 && c == QLatin1Char('y') && i > 0 && i + 1 < stem.size() && !isVowelAt(stem, i - 1) &&
+                 !isVowelAt(stem, i + 1))
+            ++count;
+    }
     return count;
 }
 
@@ -213,11 +222,12 @@ namespace {
 bool keepsSilentE(const QString& stem, const QString& ending)
 {
     // The stems of the verbs, all of which end in -en.
-    static const char* const stems[] = {"bik",    "bridg",   "dat",   "delet", "fak",   "freelanc",
-                                        "gam",    "hyp",     "leas",  "lik",   "manag", "outsourc",
-                                        "overrul", "rac",    "releas", "sav",  "shak",  "shar",
-                                        "skat",   "skyp",    "styl",  "tap",   "tim",   "updat",
-                                        "upgrad"};
+    static const char* const stems[] = {"bik",    "bridg",   "cycl",  "danc",  "dat",   "delet", "downgrad",
+                                        "fad",    "fak",     "freelanc", "gam", "hik",  "hous",  "hyp",
+                                        "leas",   "lik",     "manag", "mov",   "outsourc", "overrul", "pac",
+                                        "pierc",  "produc",  "rac",   "releas", "sampl", "sav",  "shak",
+                                        "shar",   "skat",    "skyp",  "styl",  "tap",   "tim",   "tun",
+                                        "updat",  "upgrad"};
     if (ending != QLatin1String("en")) return false;
     for (const char* v : stems)
         if (endsWith(stem, v)) return true;

@@ -233,7 +233,17 @@ const Parts particlesAndSingleVerbs[] = {
     {"tandenpoetsen", "poets tanden", "poetste / poetsten tanden", "heeft tandengepoetst"},
     {"dubbelvouwen", "vouw dubbel", "vouwde / vouwden dubbel", "heeft dubbelgevouwen"},
     {"nieten", "niet", "niette / nietten", "heeft geniet"},
+    // the y of a Greek loan is a syllable; English loans keep their
+    // silent e; diepvriezen is weak
+    {"hydrateren", "hydrateer", "hydrateerde / hydrateerden", "heeft gehydrateerd"},
+    {"pyrolyseren", "pyrolyseer", "pyrolyseerde / pyrolyseerden", "heeft gepyrolyseerd"},
+    {"recyclen", "recycle", "recyclede / recycleden", "heeft gerecycled"},
+    {"diepvriezen", "diepvries", "diepvriesde / diepvriesden", "heeft gediepvriesd"},
     // look-alikes
+    {"vriezen", "vries", "vroor / vroren", "heeft gevroren"},
+    {"typen", "typ", "typte / typten", "heeft getypt"},
+    {"typeren", "typeer", "typeerde / typeerden", "heeft getypeerd"},
+    {"hikken", "hik", "hikte / hikten", "heeft gehikt"},
     {"verkopen", "verkoop", "verkocht / verkochten", "heeft verkocht"},
     {"skiën", "ski", "skiede / skieden", "heeft geskied"},
     {"genieten", "geniet", "genoot / genoten", "heeft genoten"},
