@@ -810,7 +810,9 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
     f = TSpellingFlagsDut();
     if (!x.prefixIgnore.contains(inf)) {
         const qsizetype len = x.verbPrefixes.longestPrefixOf(w.stem);
-        if (len > 0 && funcCountVowelGroupsDut(w.stem) != 1 &&
+        // The syllable behind the prefix may begin with a diaeresis (beërven,
+        // beïnkten).
+        if (len > 0 && syllables(w.stem) != 1 &&
             !loanBehindPrefixLikeSyllable(inf, w.stem, len)) {
             InseparablePrefixDut = w.stem.left(len);
             f.HasGe = false;

@@ -239,6 +239,20 @@ const Parts particlesAndSingleVerbs[] = {
     {"pyrolyseren", "pyrolyseer", "pyrolyseerde / pyrolyseerden", "heeft gepyrolyseerd"},
     {"recyclen", "recycle", "recyclede / recycleden", "heeft gerecycled"},
     {"diepvriezen", "diepvries", "diepvriesde / diepvriesden", "heeft gediepvriesd"},
+    // be- before a syllable with a diaeresis is a prefix; weak verbs of a
+    // strong shape; bezemen has no prefix; bewust is a particle
+    {"beërven", "beërf", "beërfde / beërfden", "heeft beërfd"},
+    {"beïnkten", "beïnkt", "beïnktte / beïnktten", "heeft beïnkt"},
+    {"pijnen", "pijn", "pijnde / pijnden", "heeft gepijnd"},
+    {"biezen", "bies", "biesde / biesden", "heeft gebiesd"},
+    {"pluimstrijken", "pluimstrijk", "pluimstrijkte / pluimstrijkten", "heeft gepluimstrijkt"},
+    {"bezemen", "bezem", "bezemde / bezemden", "heeft gebezemd"},
+    {"bewustmaken", "maak bewust", "maakte / maakten bewust", "heeft bewustgemaakt"},
+    {"schijnen", "schijn", "scheen / schenen", "heeft geschenen"},
+    {"kiezen", "kies", "koos / kozen", "heeft gekozen"},
+    // loans of two syllables stressed on -eer that the list names
+    {"puncteren", "puncteer", "puncteerde / puncteerden", "heeft gepuncteerd"},
+    {"sederen", "sedeer", "sedeerde / sedeerden", "heeft gesedeerd"},
     // look-alikes
     {"vriezen", "vries", "vroor / vroren", "heeft gevroren"},
     {"typen", "typ", "typte / typten", "heeft getypt"},
