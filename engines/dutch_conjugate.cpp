@@ -584,8 +584,8 @@ QString funcDoubleVowelDut(const QString& Stem, const QString& Infinitive, int K
                             n >= 4 && !isVowelAt(Stem, n - 4);
     if ((isVowelAt(Stem, n - 3) && !ueSyllable) || !isVowelAt(Stem, n - 2) || isVowelAt(Stem, n - 1)) return QString();
     // No vowel is written double before w (duwen: duw; blowen, showen: blow,
-    // show) or x.
-    if (Kind == 1 && (Stem[n - 1] == QLatin1Char('w') || Stem[n - 1] == QLatin1Char('x'))) return QString();
+    // show), x or the y of an English loan (sprayen: spray).
+    if (Kind == 1 && kit::isOneOf(Stem[n - 1], "wxy")) return QString();
     // The ij of vrijen, rijen is one letter, not a vowel before j.
     if (endsWith(Stem, "ij")) return QString();
     bool doubleIt;
