@@ -723,6 +723,7 @@ void TFormKonjugieren::ButtonBuildClick()
     if (m_lang == lgLat) CBPassive->setEnabled(result.passiveEnabled);
     m_input->selectAll();
     m_input->setFocus();
+    if (!message.isEmpty() && request.showHints) showMessage(MsgType::Information, message, mbOK);
 }
 
 void TFormKonjugieren::showValues(const TTableResult& r)
