@@ -294,16 +294,16 @@ TEngine& probeEngine(TLanguage lang)
 
 bool funcVerbHasPassive(TLanguage lang, const QString& verb)
 {
-    // Per language (in the order of TLanguage): the copulas and the passive
-    // auxiliary, which no passive is made of.
+    // Per language (in the order of TLanguage): the copulas, the passive
+    // auxiliary and the perfect auxiliary, which no passive is asked of.
     static const std::array<std::vector<const char*>, LanguageCount> noPassive = {{
-        {"sein", "werden"},
-        {"zijn", "worden"},
-        {"be", "to be"},
-        {"être"},
-        {"essere"},
-        {"ser", "estar"},
-        {"ser", "estar"},
+        {"sein", "werden", "haben"},
+        {"zijn", "worden", "hebben"},
+        {"be", "to be", "have", "to have"},
+        {"être", "avoir"},
+        {"essere", "avere"},
+        {"ser", "estar", "haver", "ter"},
+        {"ser", "estar", "haber"},
         {"esse"},
     }};
     if (lang < 0 || lang >= LanguageCount) return false;

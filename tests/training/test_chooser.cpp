@@ -370,6 +370,7 @@ TEST_F(TrainingTest, OnlyAVerbWithAPassiveIsAskedInThePassive)
         {lgSpa, "ser", false},    {lgSpa, "estar", false},  {lgSpa, "amar", true},
         {lgPor, "ser", false},    {lgPor, "falar", true},   {lgEng, "be", false},     {lgEng, "love", true},
         {lgLat, "esse", false},   {lgLat, "amare", true},
+        {lgIta, "avere", false},  {lgGer, "haben", false},  {lgEng, "have", false},   {lgFra, "avoir", false},
         // Modal and reflexive verbs, intransitive verbs that take "have",
         // and expressions with their object in them have none either.
         {lgGer, "können", false}, {lgGer, "müssen", false}, {lgGer, "sich ausruhen", false}, {lgGer, "schlafen", false},
