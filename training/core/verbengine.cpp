@@ -889,7 +889,9 @@ TAllowedForms standardForms(TLanguage lang, const TAllowedForms& base)
         apply(4, {0, 1}, none); apply(5, {0}, none); apply(6, none, all8);
         break;
     case lgSpa:
-        apply(0, all8, none); apply(1, {0, 1, 2, 3}, {4, 5}); apply(2, {0, 1}, none); apply(3, {0, 1}, none);
+        // No participio presente: the rules make one of any verb (tomante),
+        // mostly no word.
+        apply(0, all8, none); apply(1, {0, 1, 2, 3}, {4, 5}); apply(2, {0, 1}, none); apply(3, {1}, {0});
         apply(4, {0, 1}, none); apply(5, {0}, none); apply(6, none, all8);
         break;
     case lgLat:
