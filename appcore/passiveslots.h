@@ -19,8 +19,15 @@ QString passiveSlotCaption(TLanguage lang, int slot);
 bool funcIsPassive(TMode Mode, TTense Tense);
 
 // Whether verb (an entry of the language's verb list) has a passive: not
-// the copulas and the passive's own auxiliary (sein, werden; être; essere
-// ...), nor a verb the engine conjugates with "be" in the active, which is
-// intransitive (gehen, aller, andare). A passive question is asked only of
-// a verb that has one.
+// the copulas, the passive's own auxiliary and the perfect's (sein, werden,
+// haben; être, avoir; essere, avere ...), nor a verb the engine conjugates with "be" in the active, which is
+// intransitive (gehen, aller, andare), nor a reflexive or modal verb, a
+// Latin deponent, an expression of several words (Angst haben, fare
+// colazione; an English verb with a particle is one verb), or a verb of
+// the language's short list of verbs that are always intransitive
+// (schlafen, dormire, work). A passive question is asked only of a verb
+// that has one.
 bool funcVerbHasPassive(TLanguage lang, const QString& verb);
+// A question asks the passive only where both the training verb and the
+// mother-language verb shown as its cue have one.
+bool funcVerbsHavePassive(TLanguage training, const QString& trainingVerb, TLanguage mother, const QString& motherVerb);

@@ -948,7 +948,7 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
     if (m_result.reflexive) {
         m_result.presentParticiple.prepend(QStringLiteral("sich "));
         m_result.pastParticiple.prepend(QStringLiteral("sich "));
-        m_result.gerund = QStringLiteral("das sich ") + m_result.gerund.mid(4);
+        // The noun drops the pronoun: das Ausruhen, das Freuen.
     }
 
     m_result.specials = specials(QString());

@@ -350,9 +350,11 @@ void TFormMain::MTable_ConHelpClick()
         noVerbFileError();
         return;
     }
-    m_actConHelp->setChecked(true);
     procLoadVerbset(m_session.CardBox, m_session.Verbs, currentVerbset(), false);
     TPatternView* pattern = patternWindow();
+    // The button is down exactly while the window is shown: a key pressed
+    // where no question stands (a table) shows nothing and leaves it up.
+    m_actConHelp->setChecked(false);
     if (!pattern) return;
     static constexpr struct {
         int module;
@@ -367,6 +369,7 @@ void TFormMain::MTable_ConHelpClick()
         pattern->procShowPattern(row, m_session.Question.Mode[t.kind], m_session.Question.Tense[t.kind],
                                  t.kind == tkTraining1 ? m_session.Person : 0, m_session.Question.Male[t.kind]);
         pattern->patternWidget()->show();
+        m_actConHelp->setChecked(true);
         // Training I gives its answer field the focus (the window while the
         // field is disabled); Training II and the multiple-choice window take
         // the focus as windows. The multiple-choice window's reload step is

@@ -433,7 +433,7 @@ TVerbinfoSave saveVerbinfoSection(TLanguage lang, const QString& section, TVerbi
 
 QString verbinfoPrintTitle(const QString& language, const QString& list)
 {
-    return QStringLiteral("Flexoro, Verbinfos '") + language + QStringLiteral("' - ") + list;
+    return uiText("Flexoro, Verbinfos '", "Flexoro, verb infos '") + language + QStringLiteral("' - ") + list;
 }
 
 bool printVerbinfos(TPrintCanvas& canvas, const TVerbinfoGrid& grid, const QStringList& captions, const QString& language,

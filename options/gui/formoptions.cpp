@@ -24,9 +24,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace {
 
@@ -394,9 +397,19 @@ QWidget* TFormOptions::buildLanguagePage(TLanguage lang)
     }
     auto* persons = new QGroupBox(text("Erlaubte Personen für Training", "Persons allowed for training"));
     auto* pl = new QGridLayout(persons);
-    for (int p = 0; p < PersonCount; ++p) pl->addWidget(makeBox(personBoxName(lang, p), personCaption(lang, p)), p % 3, p / 3);
+    std::array<QCheckBox*, PersonCount> personBoxes{};
+    for (int p = 0; p < PersonCount; ++p) {
+        personBoxes[size_t(p)] = makeBox(personBoxName(lang, p), personCaption(lang, p));
+        pl->addWidget(personBoxes[size_t(p)], p % 3, p / 3);
+    }
     QCheckBox* allPersons = makeBox(personAllBoxName(lang), text("alle wählen / abwählen", "select / deselect all"), false);
     connect(allPersons, &QCheckBox::toggled, this, [this, lang](bool on) { personAllClick(lang, on); });
+    // The box follows the persons: ticked exactly while every person is.
+    for (QCheckBox* b : personBoxes)
+        connect(b, &QCheckBox::toggled, allPersons, [this, lang, allPersons] {
+            const QSignalBlocker quiet(allPersons);
+            allPersons->setChecked(allPersonsChecked(lang, *this));
+        });
     pl->addWidget(allPersons, 3, 0, 1, 2);
     // The engine's switches kept in the root key: where the page shows them.
     for (const TEngineSwitch& sw : options.rootSwitches) {

@@ -628,7 +628,7 @@ void TFormSettings::procPrint()
     const QString language = languageName(VerbinfoLanguage);
     const QString list = ComboBox2->currentText();
     const PrintOutcome outcome =
-        runPrintJob(this, QStringLiteral("Flexoro - Verbinfos '") + language + QStringLiteral("' - ") + list, HelpContextPrint,
+        runPrintJob(this, uiText("Flexoro - Verbinfos '", "Flexoro - verb infos '") + language + QStringLiteral("' - ") + list, HelpContextPrint,
                     [this, language, list](TPrintCanvas& canvas) {
                         return printVerbinfos(canvas, m_grid, m_model->captions.mid(0, m_grid.columns()), language, list);
                     });

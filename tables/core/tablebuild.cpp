@@ -1,5 +1,6 @@
 #include "tables/core/tablebuild.h"
 
+#include "appcore/passiveslots.h"
 #include "appcore/settings.h"
 #include "language/conjresults.h"
 #include "language/strutil.h"
@@ -91,7 +92,12 @@ TBuildOutcome funcBuildTable(TLanguage lang, const TTableRequest& request, TTabl
         for (const TTableSwitch& sw : binding->switches) switches.emplace_back(lang, sw.valueName, request.*sw.request);
     TConjugationRequest rq;
     rq.verb = request.verb;
-    rq.voice = voiceOf(request.passive);
+    // A verb without a passive (schlafen, können, sich waschen) gets its
+    // active forms and a note that says so, not a passive made up for it.
+    // The Latin engine answers that itself: a deponent's table turns its
+    // passive box off.
+    const bool noPassive = request.passive && lang != lgLat && !funcVerbHasPassive(lang, request.verb);
+    rq.voice = voiceOf(request.passive && !noPassive);
     rq.showHints = request.showHints;
     rq.masculine = request.masculine;
     rq.withPattern = binding && binding->readsPattern;
@@ -125,6 +131,9 @@ TBuildOutcome funcBuildTable(TLanguage lang, const TTableRequest& request, TTabl
     }
     result.values.clear();
     result.passiveEnabled = true;
+    if (noPassive)
+        message = QLatin1Char('\'') + request.verb +
+                  uiText("' hat kein Passiv; die Aktivformen werden gezeigt.", "' has no passive; its active forms are shown.");
     binding->fillValues(conj, result);
     for (const TFieldDesign& f : design.fields)
         if (f.markIndex >= 0) result.values[QLatin1String(f.name)].highlighted = conj.irregularMarksNonFinite[f.markIndex];

@@ -48,6 +48,8 @@ enum class TBuildOutcome {
 QString tableInputText(TLanguage lang, const QString& typed);
 
 // Builds the table of request.verb (already normalised by tableInputText).
+// A passive asked of a verb that has none builds the active forms; message
+// then holds the note that tells so.
 // The engine options the request switches are restored before it returns,
 // whatever the outcome.
 TBuildOutcome funcBuildTable(TLanguage lang, const TTableRequest& request, TTableResult& result, QString& message);

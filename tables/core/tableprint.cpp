@@ -34,7 +34,7 @@ QStringList dutchNotesLines()
     QStringList lines{uiText("Indikativ:", "Indicative:")};
     for (int i = 0; i < 6; ++i) lines << t(i);
     lines << QString() << uiText("Konditional:", "Conditional:") << t(6) << t(7) << QString()
-          << uiTexts().Others + QLatin1Char(':') << t(8) << t(9) << t(10);
+          << uiText("Partizipien, Gerundium:", "Participles, Gerund:") << t(8) << t(9) << t(10);
     return lines;
 }
 
@@ -65,18 +65,26 @@ private:
         m_size = points;
         m_c.setFontSize(points);
     }
-    // Writes text whole at the column's left edge, in a smaller size where
-    // the current one would reach rightX (the next column, or the end of
-    // the rules).
-    void out(int column, const QString& text, bool highlighted, int rightX)
+    // The size, from `size` down, in which text fits whole between the
+    // column's left edge and rightX (the next column, or the end of the
+    // rules), a millimetre kept free before it.
+    int fittingSize(int column, const QString& text, bool highlighted, int rightX, int size)
     {
         m_c.setBoldItalic(highlighted);
-        const int x = columnX(column);
-        // A gap of a millimetre before the next column.
-        const int room = rightX - x - m_c.resolution() / 25;
-        int size = m_size;
+        const int room = rightX - columnX(column) - m_c.resolution() / 25;
+        m_c.setFontSize(size);
         while (size > MinFontSize && m_c.textWidth(text) > room) m_c.setFontSize(--size);
-        m_c.textOut(x, m_y, text);
+        m_c.setFontSize(m_size);
+        return size;
+    }
+    // Writes text whole at the column's left edge, in a smaller size where
+    // the one given would reach rightX.
+    void out(int column, const QString& text, bool highlighted, int rightX, int size)
+    {
+        size = fittingSize(column, text, highlighted, rightX, size);
+        m_c.setBoldItalic(highlighted);
+        m_c.setFontSize(size);
+        m_c.textOut(columnX(column), m_y, text);
         if (size != m_size) m_c.setFontSize(m_size);
     }
     void title()
@@ -108,27 +116,50 @@ private:
         return true;
     }
 
-    // Writes the cells of a row; each may reach up to the next written one.
-    void writeRow(const std::array<QString, 3>& texts, const std::array<bool, 3>& written, const std::array<bool, 3>& highlighted)
+    // Where cell i of a row may reach: up to the next written one.
+    int rightXOf(int i, const std::array<bool, 3>& written) const
     {
-        for (int i = 0; i < 3; ++i) {
-            if (!written[i]) continue;
-            int rightX = programState().PrintMetrics.RuleRightX;
-            for (int j = i + 1; j < 3; ++j)
-                if (written[j]) {
-                    rightX = columnX(j);
-                    break;
-                }
-            out(i, texts[i], highlighted[i], rightX);
-        }
+        for (int j = i + 1; j < 3; ++j)
+            if (written[j]) return columnX(j);
+        return programState().PrintMetrics.RuleRightX;
     }
 
-    void writeRow(const TPrintOp& op, int p)
+    // Writes the cells of a row, each in its column's size or smaller.
+    using Sizes = std::array<int, 3>;
+    void writeRow(const std::array<QString, 3>& texts, const std::array<bool, 3>& written, const std::array<bool, 3>& highlighted,
+                  const Sizes& sizes)
+    {
+        for (int i = 0; i < 3; ++i)
+            if (written[i]) out(i, texts[i], highlighted[i], rightXOf(i, written), sizes[size_t(i)]);
+    }
+    void writeRow(const std::array<QString, 3>& texts, const std::array<bool, 3>& written, const std::array<bool, 3>& highlighted)
+    {
+        writeRow(texts, written, highlighted, {m_size, m_size, m_size});
+    }
+
+    void writeRow(const TPrintOp& op, int p, const Sizes& sizes)
     {
         std::array<QString, 3> texts;
         std::array<bool, 3> written{}, highlighted{};
         for (int i = 0; i < 3; ++i) written[i] = cell(op.cells[i], p, texts[i], highlighted[i]);
-        writeRow(texts, written, highlighted);
+        writeRow(texts, written, highlighted, sizes);
+    }
+    void writeRow(const TPrintOp& op, int p) { writeRow(op, p, {m_size, m_size, m_size}); }
+
+    // The six rows of a block's columns: a column whose longest form has to
+    // shrink prints all its forms in that size, so that it reads as one.
+    Sizes columnSizes(const TPrintOp& op)
+    {
+        Sizes sizes{m_size, m_size, m_size};
+        for (int p = 0; p < PersonCount; ++p) {
+            std::array<QString, 3> texts;
+            std::array<bool, 3> written{}, highlighted{};
+            for (int i = 0; i < 3; ++i) written[i] = cell(op.cells[i], p, texts[i], highlighted[i]);
+            for (int i = 0; i < 3; ++i)
+                if (written[i])
+                    sizes[size_t(i)] = fittingSize(i, texts[i], highlighted[i], rightXOf(i, written), sizes[size_t(i)]);
+        }
+        return sizes;
     }
 
     bool newPage()
@@ -181,12 +212,14 @@ private:
             writeRow(texts, written, {});
             break;
         }
-        case TPrintOpKind::Rows:
+        case TPrintOpKind::Rows: {
+            const Sizes sizes = columnSizes(op);
             for (int p = 0; p < PersonCount; ++p) {
-                writeRow(op, p);
+                writeRow(op, p, sizes);
                 newLine();
             }
             break;
+        }
         case TPrintOpKind::Row: writeRow(op, 0); break;
         case TPrintOpKind::LandscapeBreak:
             if (!programState().PrintLandscape) break;
@@ -207,7 +240,7 @@ private:
             newLine();
             newLine();
             for (const QString& line : dutchNotesLines()) {
-                if (!line.isEmpty()) out(0, line, false, m.RuleRightX);
+                if (!line.isEmpty()) out(0, line, false, m.RuleRightX, m_size);
                 newLine();
             }
             break;

@@ -723,6 +723,9 @@ void TFormKonjugieren::ButtonBuildClick()
     if (m_lang == lgLat) CBPassive->setEnabled(result.passiveEnabled);
     m_input->selectAll();
     m_input->setFocus();
+    // The note on a verb without a passive answers a build asked for, not
+    // the one the window makes as it opens.
+    if (!message.isEmpty() && request.showHints && !m_firstActivation) showMessage(MsgType::Information, message, mbOK);
 }
 
 void TFormKonjugieren::showValues(const TTableResult& r)

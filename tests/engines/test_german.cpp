@@ -260,19 +260,21 @@ TEST_F(GermanEngineTest, ImperativeOfTheDuAndIhrForms)
 TEST_F(GermanEngineTest, GerundIsANounWithItsComplement)
 {
     // A noun begins with a capital, an umlaut too. One word of a complement
-    // joins the verb; a group of words is joined by hyphens.
+    // joins the verb; a group of words is joined by hyphens. A reflexive
+    // verb's noun has no pronoun.
     const std::pair<const char*, const char*> cases[] = {
         {"machen", "das Machen"},
         {"ärgern", "das Ärgern"},
         {"üben", "das Üben"},
         {"ölen", "das Ölen"},
-        {"sich ärgern", "das sich Ärgern"},
+        {"sich ärgern", "das Ärgern"},
+        {"sich ausruhen", "das Ausruhen"},
         {"übel nehmen", "das Übelnehmen"},
         {"übers Ohr hauen", "das Übers-Ohr-Hauen"},
         {"Rad fahren", "das Radfahren"},
         {"zur Welt kommen", "das Zur-Welt-Kommen"},
         {"ins  Bett gehen", "das Ins-Bett-Gehen"},
-        {"sich zur Ruhe setzen", "das sich Zur-Ruhe-Setzen"},
+        {"sich zur Ruhe setzen", "das Zur-Ruhe-Setzen"},
     };
     for (const auto& [verb, gerund] : cases) {
         SCOPED_TRACE(verb);

@@ -236,7 +236,7 @@ const FullTable fullTables[] = {
       "-/freu dich, freue dich/freuen Sie sich/freuen wir uns/freut euch/freuen sie sich"},
      "sich freuend",
      "sich gefreut",
-     "das sich Freuen"},
+     "das Freuen"},
     // Dative reflexive with a separable prefix: the pronoun stands before the prefix.
     {"sich vorstellen",
      false,
@@ -267,7 +267,7 @@ const FullTable fullTables[] = {
       "-/stell dir vor, stelle dir vor/stellen Sie sich vor/stellen wir uns vor/stellt euch vor/stellen sie sich vor"},
      "sich vorstellend",
      "sich vorgestellt",
-     "das sich Vorstellen"},
+     "das Vorstellen"},
     // A complement follows the finite forms and precedes participle and infinitive.
     {"Rad fahren",
      false,

@@ -6,6 +6,7 @@
 #include "engines/portuguese.h"
 #include "language/languages.h"
 #include "language/uitexts.h"
+#include "options/core/optionsform.h"
 #include "options/gui/formoptions.h"
 #include "platform/registry.h"
 #include "platform/uitext.h"
@@ -266,4 +267,32 @@ TEST_F(OptionsDialog, EnglishUiCaptionsAndLanguageSwitch)
     EXPECT_TRUE(d.checked(QStringLiteral("RBMainLangEng")));
     child<QRadioButton>("RBMainLangGer")->click();
     EXPECT_EQ(boxes.last(), QStringLiteral("Die deutschsprachige Benutzeroberfläche wird beim nächsten Start von Flexoro geladen."));
+}
+
+// The persons' "select / deselect all" box follows the persons ticked and
+// unticked one by one, and changes none of them as it does.
+TEST_F(OptionsDialog, ThePersonsSelectAllBoxFollowsThePersons)
+{
+    TFormOptions& d = open();
+    d.pageControl()->setCurrentIndex(pageOfLanguage(lgGer));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    // A click on the box itself (a wide check box takes no click beyond its caption).
+    auto tick = [](QCheckBox* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); };
+    auto* all = child<QCheckBox>("CBGerAllPers");
+    ASSERT_TRUE(all->isVisible());
+    if (!all->isChecked()) tick(all);
+    ASSERT_TRUE(all->isChecked());
+    auto person = [&](int p) { return child<QCheckBox>(personBoxName(lgGer, p).toLatin1().constData()); };
+    for (int p = 0; p < PersonCount; ++p) {
+        ASSERT_TRUE(person(p)->isChecked());
+        tick(person(p));
+        EXPECT_FALSE(all->isChecked()) << p;
+        for (int q = 0; q < PersonCount; ++q) EXPECT_EQ(person(q)->isChecked(), q > p) << p << " " << q;
+    }
+    for (int p = 0; p < PersonCount; ++p) {
+        tick(person(p));
+        EXPECT_EQ(all->isChecked(), p == PersonCount - 1) << p;
+    }
+    tick(all);
+    for (int p = 0; p < PersonCount; ++p) EXPECT_FALSE(person(p)->isChecked());
 }

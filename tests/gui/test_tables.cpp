@@ -680,3 +680,31 @@ TEST_F(TablesTest, SpecialCharactersGoIntoTheInputOfTheActiveWindow)
     symbols->toolButton(14)->click();
     EXPECT_EQ(search->text(), QStringLiteral("aüd"));
 }
+
+// F3 in a table, where no question stands: the pattern window open from
+// the training closes and its button comes up; pressed again it shows
+// nothing and the button stays up.
+TEST_F(TablesTest, F3InATableLeavesThePatternButtonUpWhenNoPatternIsShown)
+{
+    start();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    act("MModules_Training")->trigger();
+    QAction* f3 = act("MTable_ConHelp");
+    ASSERT_TRUE(f3->isEnabled());
+    QTest::keyClick(main.get(), Qt::Key_F3);
+    ASSERT_TRUE(patternWindow() && patternWindow()->patternWidget()->isVisible());
+    EXPECT_TRUE(f3->isChecked());
+
+    TFormKonjugieren* w = open(lgGer);
+    ASSERT_NE(w, nullptr);
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    w->inputEdit()->setFocus();
+    QTest::keyClick(w->inputEdit(), Qt::Key_F3);
+    EXPECT_FALSE(patternWindow()->patternWidget()->isVisible());
+    EXPECT_FALSE(f3->isChecked());
+    QTest::keyClick(w->inputEdit(), Qt::Key_F3);
+    EXPECT_FALSE(patternWindow()->patternWidget()->isVisible());
+    EXPECT_FALSE(f3->isChecked());
+}

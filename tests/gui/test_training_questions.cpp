@@ -323,6 +323,13 @@ TEST_F(TrainingQuestionTest, APassiveQuestionOnlyForAVerbThatHasAPassive)
         {"become", "werden", false, "ich werde"},
         {"go", "gehen", false, "ich gehe"},
         {"praise", "loben", true, "ich bin gelobt"},
+        // Modal, reflexive and intransitive verbs, also where only the
+        // mother-language cue has no passive: active, and no box.
+        {"must", "müssen", false, "ich muss"},
+        {"can", "kennen", false, "ich kenne"},
+        {"rest", "sich ausruhen", false, "ich ruhe mich aus"},
+        {"sleep", "schlafen", false, "ich schlafe"},
+        {"wash oneself", "waschen", false, "ich wasche"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.verb);
@@ -332,11 +339,13 @@ TEST_F(TrainingQuestionTest, APassiveQuestionOnlyForAVerbThatHasAPassive)
         v.VerbLists[lgGer] = v.TrainingVerbs = QStringList{QString::fromUtf8(c.verb)};
         v.MotherVerbFlags = v.TrainingVerbFlags = QStringList{QStringLiteral("0")};
         v.VerbRowCount = 1;
+        messages.clear();
         w->procNextVerb(nullptr);
         expectQuestion(w);
         EXPECT_EQ(session().QuestionPassive, c.passive);
         EXPECT_EQ(w->LabelPassive->text(), c.passive ? QStringLiteral("passive") : QStringLiteral("-"));
         EXPECT_EQ(expected(0, 0), QString::fromUtf8(c.form));
+        EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
     }
 }
 

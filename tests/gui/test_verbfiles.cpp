@@ -12,6 +12,8 @@
 #include "language/uitexts.h"
 #include "options/gui/formsettings.h"
 #include "platform/gui/printjob.h"
+#include "platform/registry.h"
+#include "appcore/places.h"
 #include "platform/uitext.h"
 #include "tests/gui/celltyping.h"
 #include "tests/support/testenv.h"
@@ -38,6 +40,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -105,6 +109,65 @@ TEST_F(VerbFileWindows, SearchWindowRunsAndGuardsItsThreshold)
     EXPECT_TRUE(w->close());
     EXPECT_EQ(w->threshold(), 60);
     delete w;
+}
+
+TEST_F(VerbFileWindows, SearchWindowKeepsTheLanguagesTickedWhenAskedToSave)
+{
+    // Ticked by mouse, saved on closing, found ticked again on the next
+    // opening; the stored word is two bytes, low byte first.
+    struct Case {
+        std::vector<const char*> tick;   // besides German, ticked at first opening
+        QByteArray stored;
+    } const cases[] = {
+        {{"cbEng"}, QByteArray("\xA0\x01", 2)},
+        {{"cbFra", "cbIta", "cbSpa", "cbLat"}, QByteArray("\x9B\x01", 2)},
+    };
+    const char* const all[] = {"cbGer", "cbDut", "cbEng", "cbFra", "cbIta", "cbPor", "cbSpa", "cbLat"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tick.front());
+        {
+            TRegistry reg;
+            ASSERT_TRUE(reg.OpenKey(optionKey(), true));
+            reg.DeleteValue(QStringLiteral("Verbsearch"));
+            reg.DeleteValue(QStringLiteral("Verbsearch_Save"));
+        }
+        auto* w = new TFormVerbSearch;
+        w->show();
+        for (const char* name : c.tick) QTest::mouseClick(w->findChild<QCheckBox*>(name), Qt::LeftButton);
+        QTest::mouseClick(w->findChild<QCheckBox*>("cbSaveSettings"), Qt::LeftButton);
+        EXPECT_TRUE(w->close());
+        delete w;
+        {
+            TRegistry reg;
+            ASSERT_TRUE(reg.OpenKeyReadOnly(optionKey()));
+            EXPECT_EQ(reg.readBinary(QStringLiteral("Verbsearch")), c.stored);
+        }
+
+        w = new TFormVerbSearch;
+        EXPECT_TRUE(w->findChild<QCheckBox*>("cbSaveSettings")->isChecked());
+        for (const char* name : all) {
+            const bool ticked = !strcmp(name, "cbGer") ||
+                                std::any_of(c.tick.begin(), c.tick.end(), [&](const char* t) { return !strcmp(t, name); });
+            EXPECT_EQ(w->findChild<QCheckBox*>(name)->isChecked(), ticked) << name;
+        }
+        EXPECT_TRUE(w->findChild<QCheckBox*>("cbShowBest")->isChecked());
+        EXPECT_FALSE(w->findChild<QCheckBox*>("cbSimilar")->isChecked());
+        delete w;
+    }
+
+    // A stored value of another length is not read as boxes: the defaults.
+    for (const QByteArray& odd : {QByteArray(), QByteArray("\x20"), QByteArray(40, '\x01')}) {
+        {
+            TRegistry reg;
+            ASSERT_TRUE(reg.OpenKey(optionKey(), true));
+            reg.WriteBinaryData(QStringLiteral("Verbsearch"), odd);
+            reg.WriteInteger(QStringLiteral("Verbsearch_Save"), 1);
+        }
+        auto* w = new TFormVerbSearch;
+        for (const char* name : all) EXPECT_EQ(w->findChild<QCheckBox*>(name)->isChecked(), !strcmp(name, "cbGer")) << name;
+        EXPECT_TRUE(w->findChild<QCheckBox*>("cbShowBest")->isChecked());
+        delete w;
+    }
 }
 
 TEST_F(VerbFileWindows, EditorSavesInPlaceAndKeepsEditsWhenTheSaveFails)

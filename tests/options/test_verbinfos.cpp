@@ -297,6 +297,24 @@ TEST_F(Verbinfos, PrintoutPagesAndHeader)
     EXPECT_NE(std::find(texts.begin(), texts.end(), QStringLiteral("Seite 2")), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), QStringLiteral("v100")), texts.end());
 
+    // In the English interface the title and the column captions are English.
+    setUiGerman(false);
+    procSetLanguageTexts();
+    for (TLanguage lang : {lgGer, lgDut}) {
+        const int list = verbinfoListOfItem(lang, QStringLiteral("STARKE_VERBEN"));
+        ASSERT_GE(list, 0);
+        TRecordingCanvas english(4960, 7016, false);
+        ASSERT_TRUE(printVerbinfos(english, g, verbinfoTexts(lang, list, false, false).captions, QStringLiteral("German"),
+                                   QStringLiteral("Strong verbs")));
+        std::vector<QString> shown;
+        for (const auto& t : english.texts) shown.push_back(t.text);
+        EXPECT_EQ(shown[0], QStringLiteral("Flexoro, verb infos 'German' - Strong verbs"));
+        EXPECT_EQ(std::vector<QString>(shown.begin() + 2, shown.begin() + 6),
+                  (std::vector<QString>{"Strong verbs", "Verb stem", "Past", "Past participle"}));
+    }
+    setUiGerman(true);
+    procSetLanguageTexts();
+
     // Letters as high as a line: the warning; Cancel abandons the job.
     TRecordingCanvas tiny(100, 100, true);
     boxes.answer(MsgResult::Cancel);

@@ -90,6 +90,39 @@ TEST_F(TableBuildTest, FeminineAndPassiveAndRestoredSwitches)
     EXPECT_TRUE(aux.values[QStringLiteral("LabelAux")].bold);
 }
 
+TEST_F(TableBuildTest, AVerbWithoutAPassiveShowsItsActiveFormsAndSaysSo)
+{
+    const struct {
+        TLanguage lang;
+        const char* verb;
+        const char* first;   // the first list's first person
+    } cases[] = {
+        {lgGer, "schlafen", "ich schlafe"},
+        {lgGer, "können", "ich kann"},
+        {lgGer, "sich waschen", "ich wasche mich"},
+        {lgEng, "work", "I work"},
+    };
+    TTableRequest rq;
+    rq.passive = true;
+    rq.showHints = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.verb);
+        rq.verb = QString::fromUtf8(c.verb);
+        TTableResult r;
+        QString message;
+        ASSERT_EQ(funcBuildTable(c.lang, rq, r, message), TBuildOutcome::Built);
+        EXPECT_EQ(r.items[0][0], QString::fromUtf8(c.first));
+        EXPECT_EQ(message, QStringLiteral("'") + rq.verb + QStringLiteral("' has no passive; its active forms are shown."));
+        EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+    }
+    rq.verb = QStringLiteral("loben");
+    TTableResult r;
+    QString message;
+    ASSERT_EQ(funcBuildTable(lgGer, rq, r, message), TBuildOutcome::Built);
+    EXPECT_TRUE(message.isEmpty());
+    EXPECT_TRUE(r.items[0][0].endsWith(QStringLiteral(" gelobt")));
+}
+
 TEST_F(TableBuildTest, RefusedInputsGiveTheWindowsMessages)
 {
     TTableResult r;
@@ -206,6 +239,39 @@ TEST_F(TableBuildTest, GermanPageHasHeadingsSelectionsInBoldItalicAndOnePageInPo
     EXPECT_EQ(titles, 2);
 }
 
+TEST_F(TableBuildTest, EveryBlockOfAPrintoutIsNamedForWhatItHolds)
+{
+    const struct {
+        TLanguage lang;
+        const char* verb;
+        std::vector<const char*> headings;   // among the printed texts
+    } cases[] = {
+        {lgGer, "gehen", {"Participles, Gerund"}},
+        {lgDut, "maken", {"Deelwoorden, Zelfstandig naamwoord"}},
+        {lgEng, "go", {"Participles, Imperative"}},
+        {lgFra, "aller", {"Conditionnel, Impératif", "Impératif", "Plus-que-parfait", "Participe, Gérondif"}},
+        {lgIta, "andare", {"Gerundio, Participio"}},
+        {lgSpa, "ir", {"Gerundio, Participio"}},
+        {lgPor, "ir", {"Gerúndio, Particípio"}},
+        {lgLat, "amare", {"Non-finite forms"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.verb);
+        env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[c.lang]);
+        procLoadSettings(c.lang);
+        const TTableResult r = build(c.lang, QString::fromUtf8(c.verb));
+        TRecordingCanvas canvas(7016, 4960, true);
+        ASSERT_EQ(procPrintTable(c.lang, snapshot(c.lang, QString::fromUtf8(c.verb), r), canvas), TPrintOutcome::Printed);
+        for (const char* h : c.headings) EXPECT_TRUE(canvas.find(QString::fromUtf8(h))) << h;
+        for (const auto& t : canvas.texts) {
+            EXPECT_NE(t.text, QStringLiteral("others"));
+            EXPECT_FALSE(t.text.startsWith(QStringLiteral("others:")));
+            EXPECT_FALSE(t.text.contains(QStringLiteral("Imperatif"))) << t.text.toStdString();
+            EXPECT_FALSE(t.text.contains(QStringLiteral("Plus-Que-Parfait"))) << t.text.toStdString();
+        }
+    }
+}
+
 TEST_F(TableBuildTest, PortuguesePageAndFailures)
 {
     const TTableResult r = build(lgPor, QStringLiteral("fazer"));
@@ -266,6 +332,7 @@ TEST_F(TableBuildTest, PassiveTablesArePrintedWholeWithinTheirColumnsAndLabelled
         {lgSpa, "responsabilizar", nullptr},
         {lgPor, "responsabilizar", nullptr},
     };
+    bool shrunk = false;
     for (const bool german : {true, false}) {
         setUiGerman(german);
         procSetLanguageTexts();
@@ -288,6 +355,22 @@ TEST_F(TableBuildTest, PassiveTablesArePrintedWholeWithinTheirColumnsAndLabelled
                         longest = std::max(longest, int(v.text.size()));
                     }
                 if (c.lang == lgGer) EXPECT_GT(longest, 40);
+                // A column that had to shrink for its longest form prints
+                // each of its forms in that one size.
+                if (c.lang == lgGer)
+                    for (const auto& list : s.lists)
+                        for (const auto& first : canvas.texts) {
+                            if (list[0].text.isEmpty() || first.text != list[0].text) continue;
+                            int rows = 1;
+                            for (int p = 1; p < PersonCount; ++p)
+                                for (const auto& u : canvas.texts)
+                                    if (u.page == first.page && u.x == first.x &&
+                                        u.y == first.y + p * programState().PrintMetrics.LineHeight && u.text == list[p].text) {
+                                        ++rows;
+                                        EXPECT_EQ(u.size, first.size) << first.text.toStdString() << " | " << u.text.toStdString();
+                                    }
+                            if (rows == PersonCount && first.size < 8) shrunk = true;
+                        }
                 // No text runs into the next one on its line.
                 for (const auto& a : canvas.texts)
                     for (const auto& b : canvas.texts) {
@@ -309,6 +392,7 @@ TEST_F(TableBuildTest, PassiveTablesArePrintedWholeWithinTheirColumnsAndLabelled
             }
         }
     }
+    EXPECT_TRUE(shrunk);
     setUiGerman(false);
     procSetLanguageTexts();
 }

@@ -46,8 +46,23 @@ const CheckCase Cases[] = {
     {"GermanSymbolsOffAccent", lgGer, "hören", 0, 0, 0, true, 0, false, false, "ich hore", 2,
      "'ich hore' was correct (further solutions, pers.pron. or ',`,´ different)!", "complete solution: ich höre"},
     {"GermanSymbolsOnAccent", lgGer, "hören", 0, 0, 0, true, 0, true, false, "ich hore", 4, nullptr, nullptr},
-    {"GermanUmlautTranscribed", lgGer, "hören", 0, 1, 0, true, 0, true, false, "ich hoerte", 2,
+    {"GermanUmlautTranscribed", lgGer, "hören", 0, 1, 0, true, 0, false, false, "ich hoerte", 2,
      "'ich hoerte' was correct (further solutions, pers.pron. or ',`,´ different)!", "complete solution: ich hörte"},
+    // ... and with the check on, ä, ö, ü and ß must be typed as they are
+    {"GermanUmlautTranscribedChecked", lgGer, "hören", 0, 1, 1, true, 0, true, false, "du hoertest", 4,
+     "correct verb, however special character (accent, umlaut, ß) wrong or missing", "-"},
+    {"GermanSharpSTranscribedChecked", lgGer, "heißen", 0, 1, 1, true, 0, true, false, "du hiessest", 4,
+     "correct verb, however special character (accent, umlaut, ß) wrong or missing", "-"},
+    {"SpanishIgnoredPronounGiven", lgSpa, "trabajar", 0, 0, 4, true, 2, true, false, "vosotros trabajáis", 1, nullptr, nullptr},
+    {"SpanishIgnoredPronounFeminine", lgSpa, "trabajar", 0, 0, 4, false, 2, true, false, "vosotras trabajáis", 1, nullptr, nullptr},
+    {"SpanishIgnoredPronounWrong", lgSpa, "trabajar", 0, 0, 4, true, 2, true, false, "nosotros trabajáis", 4,
+     "correct verb, however wrong conjugation, personal pronoun, or ',´,`", "-"},
+    // An accent typed as a letter and a combining mark (a dead key) is the accented letter.
+    {"SpanishCombiningAccent", lgSpa, "trabajar", 0, 0, 4, true, 2, true, false, "vosotros trabaja\u0301is", 1, nullptr, nullptr},
+    {"GermanCombiningUmlaut", lgGer, "hören", 0, 1, 1, true, 0, true, false, "du ho\u0308rtest", 1, nullptr, nullptr},
+    // A left-out accent is named as such.
+    {"SpanishMissingAccent", lgSpa, "querer", 0, 0, 4, true, 2, true, false, "quereis", 4,
+     "correct verb, however special character (accent, umlaut, ß) wrong or missing", "-"},
     {"PortugueseSymbolsOff", lgPor, "falar", 0, 1, 3, true, 2, false, false, "falavamos", 2, nullptr,
      "complete solution: (nós) falávamos"},
     // alternatives
@@ -89,11 +104,17 @@ const CheckCase Cases[] = {
     {"GermanStrongPastHieltest", lgGer, "halten", 0, 1, 1, true, 0, true, false, "du hieltest", 1, nullptr, nullptr},
     {"GermanStrongPastHieltst", lgGer, "halten", 0, 1, 1, true, 0, true, false, "du hieltst", 1, nullptr, nullptr},
     {"GermanStrongPastBatst", lgGer, "bitten", 0, 1, 1, true, 0, true, false, "du batst", 1, nullptr, nullptr},
+    // A strong past whose stem ends in s, ß or z: du lasest and du last.
+    {"GermanStrongPastLasest", lgGer, "lesen", 0, 1, 1, true, 0, true, false, "du lasest", 1, nullptr, nullptr},
+    {"GermanStrongPastLast", lgGer, "lesen", 0, 1, 1, true, 0, true, false, "du last", 1, "'du last' was correct!", nullptr},
+    {"GermanStrongPastAsst", lgGer, "essen", 0, 1, 1, true, 0, true, false, "du aßt", 1, nullptr, nullptr},
+    {"GermanStrongPastHiesst", lgGer, "heißen", 0, 1, 1, true, 0, true, false, "du hießt", 1, nullptr, nullptr},
+    {"GermanStrongPastSasst", lgGer, "sitzen", 0, 1, 1, true, 0, true, false, "du saßt", 1, nullptr, nullptr},
     {"GermanStrongPastSeparable", lgGer, "herausfinden", 0, 1, 1, true, 0, true, false, "du fandst heraus", 1, nullptr, nullptr},
     // ... but not in the plural, the subjunctive, after another stem or for a weak verb
     {"GermanStrongPastPluralFandt", lgGer, "finden", 0, 1, 4, true, 0, true, false, "ihr fandt", 4, nullptr, nullptr},
     {"GermanSubjunctiveFaendst", lgGer, "finden", 1, 1, 1, true, 0, true, false, "du fändst", 4, nullptr, nullptr},
-    {"GermanStrongPastLast", lgGer, "lesen", 0, 1, 1, true, 0, true, false, "du last", 4, nullptr, nullptr},
+    {"GermanStrongPastSzWithoutT", lgGer, "lesen", 0, 1, 1, true, 0, true, false, "du lasst", 4, nullptr, nullptr},
     {"GermanWeakPastRedetst", lgGer, "reden", 0, 1, 1, true, 0, true, false, "du redetst", 4, nullptr, nullptr},
     {"GermanWeakPastMachtst", lgGer, "machen", 0, 1, 1, true, 0, true, false, "du machtst", 4, nullptr, nullptr},
     // An answer is right only when every form it gives is right.

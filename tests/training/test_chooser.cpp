@@ -370,6 +370,20 @@ TEST_F(TrainingTest, OnlyAVerbWithAPassiveIsAskedInThePassive)
         {lgSpa, "ser", false},    {lgSpa, "estar", false},  {lgSpa, "amar", true},
         {lgPor, "ser", false},    {lgPor, "falar", true},   {lgEng, "be", false},     {lgEng, "love", true},
         {lgLat, "esse", false},   {lgLat, "amare", true},
+        {lgIta, "avere", false},  {lgGer, "haben", false},  {lgEng, "have", false},   {lgFra, "avoir", false},
+        // Modal and reflexive verbs, intransitive verbs that take "have",
+        // and expressions with their object in them have none either.
+        {lgGer, "können", false}, {lgGer, "müssen", false}, {lgGer, "sich ausruhen", false}, {lgGer, "schlafen", false},
+        {lgGer, "wohnen", false}, {lgGer, "Klavier spielen", false},
+        {lgIta, "potere", false}, {lgIta, "dovere", false}, {lgIta, "chiamarsi", false}, {lgIta, "dormire", false},
+        {lgIta, "fare colazione", false},
+        {lgEng, "must", false},   {lgEng, "can", false},    {lgEng, "work", false},   {lgEng, "sleep", false},
+        {lgEng, "wash oneself", false}, {lgEng, "have breakfast", false}, {lgEng, "bring up", true}, {lgEng, "to love", true},
+        {lgFra, "prendre le petit déjeuner", false}, {lgFra, "se laver", false}, {lgFra, "pouvoir", false},
+        {lgFra, "dormir", false}, {lgFra, "prendre", true},
+        {lgDut, "kunnen", false}, {lgDut, "slapen", false}, {lgDut, "zich wassen", false},
+        {lgSpa, "poder", false},  {lgSpa, "lavarse", false}, {lgSpa, "trabajar", false}, {lgSpa, "tener que", false},
+        {lgPor, "poder", false},  {lgPor, "dormir", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.verb));

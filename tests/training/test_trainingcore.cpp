@@ -212,6 +212,14 @@ TEST_F(TrainingTest, MultipleChoiceGivesFiveDifferentChoicesOrGivesUp)
         positions.insert(int(std::find(p.begin(), p.end(), cells[0]) - p.begin()));
     }
     EXPECT_EQ(positions.size(), 5u);
+    // The Spanish participio presente the rules make of any verb (tomante,
+    // preguntante) is mostly no word: it is offered as no choice.
+    useLanguages(lgEng, lgSpa, {"take"}, {"tomar"});
+    ASSERT_TRUE(funcConjugate(lgSpa, "tomar", vcActive, false, false, true));
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_TRUE(buildMultipleChoices(lgSpa, "tomo", uiTexts().PronIgnore, cells));
+        EXPECT_EQ(std::count(cells.begin(), cells.end(), QStringLiteral("tomante")), 0);
+    }
     // A language without an engine gives no forms: the build gives up.
     useLanguages(lgEng, lgLat, {"go"}, {"amare"});
     if (!engineAvailable(lgLat)) { EXPECT_FALSE(buildMultipleChoices(lgLat, "amo", uiTexts().PronIgnore, cells)); }

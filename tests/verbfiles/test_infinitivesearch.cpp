@@ -185,11 +185,11 @@ TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
         {0, u"huelo", "1adc8714251bc3c113ade4289141545662bed919", 103},
         {0, u"fiz", "2deae7b17e4fe64c8bc594e698b07771182e0029", 56},
         {0, u"zzz", "4ef47e7a579140ca4aa499dffefa5f75b67c684a", 32},
-        {1, u"abgegangen", "7602c76d26e1d323e3331cf34a703f63ceb71c30", 88},
+        {1, u"abgegangen", "391971f2d2ecf87c24f55b9747c544cca979d901", 28},
         {1, u"walks", "2c44f3844b7e10bb946f6607a110bfcb47f23e4d", 51},
         {1, u"sinti\u00F3", "bdd3654770e67f10d7640edc2a7298f73e0374d8", 20},   // no Dutch candidate with ó
-        {2, u"gevlogen", "28eebac8c85d055b1d1801f72f54e775be0632b2", 901},   // with VRETEN: gevreten
-        {2, u"ferunt", "7282f88255355af6d161f18b34486c2808fd47db", 290},   // with FERRAR: fierran
+        {2, u"gevlogen", "905f45a8a0a791df76349f08deb7a78445e03df7", 862},   // with VRETEN: gevreten
+        {2, u"ferunt", "5ea21442f07b667c749ab3bc18f07647caa54e7e", 257},   // with FERRAR: fierran
         {2, u"deviens", "1d99889ffd2604d47270680a43d94f136e3297a5", 384},   // with DENTAR: dientas
     };
     for (const Case& c : cases) {
@@ -241,5 +241,33 @@ TEST_F(InfinitiveSearch, BestResultsKeepEveryFullMatchAndNoForeignLetters)
         const QStringList lines = text.split(QLatin1Char('\n'));
         for (const char16_t* line : c.lines) EXPECT_TRUE(lines.contains(QString::fromUtf16(line))) << QString::fromUtf16(line).toStdString();
         for (const char16_t* part : c.absent) EXPECT_FALSE(text.contains(QString::fromUtf16(part))) << QString::fromUtf16(part).toStdString();
+    }
+}
+
+// Searched in every language with only the best results, a form names the
+// verbs it is a form of, not infinitives guessed for it that are none.
+TEST_F(InfinitiveSearch, AFormNamesNoMadeUpInfinitives)
+{
+    struct Case {
+        const char16_t* word;
+        std::vector<const char16_t*> verbs;    // the "Verb: " lines, in order
+    };
+    const Case cases[] = {
+        {u"ging", {u"Verb: GEHEN", u"Verb: GAAN"}},
+        {u"fui", {u"Verb: FUIR", u"Verb: ESSERE", u"Verb: IR", u"Verb: SER", u"Verb: IR", u"Verb: SER", u"Verb: ESSE"}},
+        {u"pus", {u"Verb: POUVOIR", u"Verb: PÔR"}},
+        {u"venne", {u"Verb: VENIRE"}},
+    };
+    TSearchSettings s;
+    s.languages.fill(true);
+    for (const Case& c : cases) {
+        const QString text = TInfinitiveSearch(s).run(QString::fromUtf16(c.word)).join(QLatin1Char('\n'));
+        SCOPED_TRACE(text.toStdString());
+        QStringList verbs;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            if (line.startsWith(QStringLiteral("Verb: "))) verbs << line;
+        QStringList expected;
+        for (const char16_t* v : c.verbs) expected << QString::fromUtf16(v);
+        EXPECT_EQ(verbs, expected);
     }
 }

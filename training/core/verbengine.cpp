@@ -212,8 +212,10 @@ uint8_t funcCompareSolutions(TCheckState& cs, bool pronounFree, const QString& e
 
 // The German indicative past, second person singular, of a strong verb
 // whose stem ends in d or t takes -est or -st (du fandest, du fandst; du
-// hieltest, du hieltst). The other spelling of each such word of the
-// solution, found beside the first person (ich fand, ich hielt).
+// hieltest, du hieltst), one whose stem ends in s, ß, x or z -est or -t
+// (du lasest, du last; du aßest, du aßt; du hießest, du hießt). The other
+// spelling of each such word of the solution, found beside the first
+// person (ich fand, ich las).
 TSpellings germanPastSpellings(TMode mode, TTense tense, TPerson person)
 {
     TSpellings spellings;
@@ -224,9 +226,14 @@ TSpellings germanPastSpellings(TMode mode, TTense tense, TPerson person)
         const QStringList w1 = firsts[i].split(QLatin1Char(' ')), w2 = seconds[i].split(QLatin1Char(' '));
         for (int k = 0; k < w1.size() && k < w2.size(); ++k) {
             const QString& stem = w1[k];
-            if (!stem.endsWith(QLatin1Char('d')) && !stem.endsWith(QLatin1Char('t'))) continue;
-            if (w2[k] == stem + QLatin1String("est")) spellings.push_back({w2[k], stem + QLatin1String("st")});
-            else if (w2[k] == stem + QLatin1String("st")) spellings.push_back({w2[k], stem + QLatin1String("est")});
+            if (stem.isEmpty()) continue;
+            const QChar last = stem.back();
+            QLatin1String shortEnding;
+            if (last == QLatin1Char('d') || last == QLatin1Char('t')) shortEnding = QLatin1String("st");
+            else if (QStringView(u"sßxz").contains(last)) shortEnding = QLatin1String("t");
+            else continue;
+            if (w2[k] == stem + QLatin1String("est")) spellings.push_back({w2[k], stem + shortEnding});
+            else if (w2[k] == stem + shortEnding) spellings.push_back({w2[k], stem + QLatin1String("est")});
         }
     }
     return spellings;
@@ -392,6 +399,17 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
         }
         return;
     }
+    QString rawLast = rawAnswer.mid(rawAnswer.lastIndexOf(QLatin1Char(' ')) + 1);
+    QString solLast = lastWord(solution);
+    // The form is right but for a letter the special-character check asks to
+    // type exactly: an accent left out or another one, ae for ä, ss for ß.
+    if (!f.folding && !sameUpper(rawLast, solLast) &&
+        (sameUpper(funcRemoveAccents(rawLast), funcRemoveAccents(solLast)) ||
+         (lang == lgGer && sameUpper(funcReplaceUmlauts(rawLast), funcReplaceUmlauts(solLast))))) {
+        cs.CheckResultText = uiText("richtiges Verb, aber Sonderzeichen (Akzent, Umlaut, ß) falsch oder fehlend",
+                                    "correct verb, however special character (accent, umlaut, ß) wrong or missing");
+        return;
+    }
     if (differentVerb) {
         if (cs.TooManyAnswers)
             cs.CheckResultText = uiText("zu viele Lösungen gegeben (max 4)", "too many solutions given (max 4)");
@@ -403,8 +421,6 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
                 uiText("leider falsch: Eventuell anderes Verb", "unfortunately wrong: possibly different verb");
         return;
     }
-    QString rawLast = rawAnswer.mid(rawAnswer.lastIndexOf(QLatin1Char(' ')) + 1);
-    QString solLast = lastWord(solution);
     if (rawLast == solLast) {
         if (multiSolution && rawAnswer.contains(QLatin1Char(' ')) && !rawAnswer.contains(QLatin1Char(',')) &&
             !rawAnswer.contains(QLatin1Char('/'))) {
@@ -469,9 +485,12 @@ QString procExpandAlternatives(const QString& text)
     return second.isEmpty() ? first : first + QLatin1String(", ") + second;
 }
 
-TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& AnswerIn, int VerbIndex, TMode Mode, TTense Tense,
+TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& typed, int VerbIndex, TMode Mode, TTense Tense,
                             TPerson Person, bool Male)
 {
+    // A letter typed as a base letter and a combining mark (a dead key, an
+    // input method) is the accented letter the forms are written with.
+    const QString AnswerIn = typed.normalized(QString::NormalizationForm_C);
     TCheckState cs;
     QString& Solution = cs.Solution;
     const TLangFacts f = trainingFacts();
@@ -501,7 +520,9 @@ TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& Answ
     }
     uint8_t grade = funcCompareSolutions(cs, f.pronounFree, expected, stripped, spellings);
 
-    if (grade == gradeWrong && german && !answerU.isEmpty() && !solutionU.isEmpty()) {
+    // With the special-character check on, ä, ö, ü and ß must be typed as
+    // they are: ae, oe, ue and ss stand for them only while it is off.
+    if (grade == gradeWrong && german && f.folding && !answerU.isEmpty() && !solutionU.isEmpty()) {
         // The transcribed answer loses its pronoun as in the first pass, so
         // "ich gehoere" is recognised as well as "gehoere".
         procSplitSolutions(cs, answerU, solutionU, expected, lang);
@@ -868,7 +889,9 @@ TAllowedForms standardForms(TLanguage lang, const TAllowedForms& base)
         apply(4, {0, 1}, none); apply(5, {0}, none); apply(6, none, all8);
         break;
     case lgSpa:
-        apply(0, all8, none); apply(1, {0, 1, 2, 3}, {4, 5}); apply(2, {0, 1}, none); apply(3, {0, 1}, none);
+        // No participio presente: the rules make one of any verb (tomante),
+        // mostly no word.
+        apply(0, all8, none); apply(1, {0, 1, 2, 3}, {4, 5}); apply(2, {0, 1}, none); apply(3, {1}, {0});
         apply(4, {0, 1}, none); apply(5, {0}, none); apply(6, none, all8);
         break;
     case lgLat:

@@ -319,7 +319,8 @@ void TFormMulti::ButtonNextClick()
     // The question keeps its own voice.
     bool& questionPassive = session().QuestionPassive;
     questionPassive = session().TrainingPassive && funcIsPassive(d.mode, d.tense) &&
-                      funcVerbHasPassive(TLanguage(t), session().Verbs.VerbLists[t].value(index));
+                      funcVerbsHavePassive(TLanguage(t), session().Verbs.VerbLists[t].value(index), TLanguage(m),
+                                           session().Verbs.VerbLists[m].value(index));
     const QString motherVerb = session().Verbs.VerbLists[m].value(index);
     if (!funcConjugate(TLanguage(m), motherVerb, voiceOf(questionPassive), false, false, male)) {
         fail(motherVerb);

@@ -640,7 +640,10 @@ bool TTrainingFrame::conjugateQuestion(int index, int mode, int tense, bool male
     const TLanguage t = trainingLanguage();
     const QString verb = session().Verbs.VerbLists[t].value(index);
     if (passive) {
-        if (!funcIsPassive(mode, tense) || !funcVerbHasPassive(t, verb)) passive = false;
+        const TLanguage m = motherLanguage();
+        if (!funcIsPassive(mode, tense) ||
+            !funcVerbsHavePassive(t, verb, m, m >= 0 ? session().Verbs.VerbLists[m].value(index) : QString()))
+            passive = false;
         LabelPassive->setText(trainingOptions().Special && passive ? uiText("Passiv", "passive") : QStringLiteral("-"));
     }
     m_passive = passive;

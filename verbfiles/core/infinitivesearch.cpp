@@ -8,6 +8,8 @@
 #include "language/uitexts.h"
 #include "platform/uitext.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -363,6 +365,7 @@ bool TInfinitiveSearch::searchOneVerb(TLanguage lang, const QString& verb, bool 
                 if (rest < 0) continue;
                 const QString d = details(lang, cell, p);
                 if (!d.isNull()) addHit(keyFor(match) + QStringLiteral(" - ") + d, rest);
+                if (rest == 0 && !m_guessing) m_listMatch = true;
                 found = state.found = true;
                 continue;
             }
@@ -417,6 +420,9 @@ bool TInfinitiveSearch::guessDutch(const QString& typed, bool masculine)
     if (v < 0) return false;
     int vowelStart = v;
     if (v > 0 && w[v - 1] == w[v]) vowelStart = v - 1;
+    // What these find is a guess, not a verb of the lists.
+    m_guessing = true;
+    const auto done = qScopeGuard([this] { m_guessing = false; });
     for (const char* sound : {"ij", "ie", "ui"}) {
         const QString guess = w.left(vowelStart) + QLatin1String(sound) + w.mid(v + 1) + QStringLiteral("en");
         PassState state{typed, {}, false};
@@ -550,17 +556,19 @@ QStringList TInfinitiveSearch::procWriteResults()
 
 // ---- One run -------------------------------------------------------------------------------
 
-bool TInfinitiveSearch::languageStep(TLanguage lang, const QString& word, QStringList& out)
+TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang, const QString& word)
 {
     lbHidden1.clear();
     lbHidden1Unmatched.clear();
     lbHidden2.clear();
-    if (!engineAvailable(lang)) return false;
+    m_listMatch = false;
+    LanguageHits hits;
+    hits.lang = lang;
+    if (!engineAvailable(lang)) return hits;
     procInitTables(lang);
     const QStringList endings = infinitiveEndings(lang);
-    bool looksInfinitive = false;
     for (const QString& e : endings)
-        if (endsAtLast(e, word)) looksInfinitive = true;
+        if (endsAtLast(e, word)) hits.looksInfinitive = true;
 
     bool found = funcSearchIrregular(lang, word, true);
     if (bothGenders(lang)) found |= funcSearchIrregular(lang, word, false);
@@ -586,11 +594,61 @@ bool TInfinitiveSearch::languageStep(TLanguage lang, const QString& word, QStrin
             regular();
         }
     }
-    const bool infinitiveNote = looksInfinitive && (searchOf(lang).infinitiveNoteAlone || found);
+    hits.found = found;
+    hits.listMatch = m_listMatch;
+    hits.exact = lbHidden1;
+    hits.unmatched = lbHidden1Unmatched;
+    hits.similar = lbHidden2;
+    return hits;
+}
+
+namespace {
+
+// The verb of a hit line: its key without the kind.
+QString hitVerb(const QString& line) { return lineKey(line).mid(2); }
+
+} // namespace
+
+bool TInfinitiveSearch::writeLanguage(const LanguageHits& hits, const QString& word, bool guessesLeftOut, QStringList& out)
+{
+    lbHidden1 = hits.exact;
+    lbHidden1Unmatched = hits.unmatched;
+    lbHidden2 = hits.similar;
+    bool found = hits.found;
+    if (guessesLeftOut) {
+        // Another language has the word as a form of a verb of its lists:
+        // an infinitive guessed from the word's letters, or a form that
+        // matches only its end, is no best result.
+        for (qsizetype i = lbHidden1.size() - 1; i >= 0; --i)
+            if (lineKey(lbHidden1[i]).startsWith(QLatin1Char('R')) || lbHidden1Unmatched.value(i) != 0) {
+                lbHidden1.removeAt(i);
+                if (i < lbHidden1Unmatched.size()) lbHidden1Unmatched.removeAt(i);
+            }
+        found = !lbHidden1.isEmpty() || !lbHidden2.isEmpty();
+    }
+    if (m_settings.showBest) {
+        // A list entry written without its accent (the Portuguese ending
+        // "por") stands beside the verb written with it (pôr): the verb is
+        // the one that is written.
+        QStringList verbs;
+        for (const QString& line : lbHidden1) verbs << hitVerb(line);
+        for (qsizetype i = lbHidden1.size() - 1; i >= 0; --i) {
+            const QString verb = hitVerb(lbHidden1[i]);
+            const bool plainTwin = std::any_of(verbs.begin(), verbs.end(), [&](const QString& other) {
+                return other != verb && funcRemoveAccents(other) == verb;
+            });
+            if (plainTwin) {
+                lbHidden1.removeAt(i);
+                if (i < lbHidden1Unmatched.size()) lbHidden1Unmatched.removeAt(i);
+            }
+        }
+    }
+    const TLanguage lang = hits.lang;
+    const bool infinitiveNote = hits.looksInfinitive && (searchOf(lang).infinitiveNoteAlone || found);
     if (!found && !infinitiveNote) return false;
     const QString title = blockTitle(lang);
     out << QString() << QString(50, QLatin1Char('=')) << title << QString(title.size(), QLatin1Char('-'));
-    if (looksInfinitive)
+    if (hits.looksInfinitive)
         out << QString() << QStringLiteral(">> ") + str::upperAnsi(word) +
                                 uiText(" scheint bereits der Infinitiv zu sein!", " already seems to be the infinitive!");
     out << procWriteResults();
@@ -608,9 +666,16 @@ QStringList TInfinitiveSearch::run(const QString& word)
 
     QStringList out;
     out << stars(61) << uiText("Gesuchte Verbform: ", "searched verbform: ") + str::upperAnsi(word) << stars(61);
-    bool any = false;
+    std::vector<LanguageHits> languages;
     for (TLanguage lang : AllLanguages)
-        if (m_settings.languages[lang] && languageStep(lang, word, out)) any = true;
+        if (m_settings.languages[lang]) languages.push_back(searchLanguage(lang, word));
+    // With only the best results, a word that is a form of a verb of some
+    // language's lists is not also offered as a guessed regular verb.
+    const bool listMatch = m_settings.showBest &&
+                           std::any_of(languages.begin(), languages.end(), [](const LanguageHits& h) { return h.listMatch; });
+    bool any = false;
+    for (const LanguageHits& hits : languages)
+        if (writeLanguage(hits, word, listMatch, out)) any = true;
     if (any) out << QString() << stars(61) << stars(61) << QString();
     else out << QString() << uiText("kein passendes Verb gefunden!", "no matching verb found!");
     out << QString() << QString();

@@ -59,7 +59,19 @@ public:
 
 private:
     struct PassState;
-    bool languageStep(TLanguage lang, const QString& word, QStringList& out);
+    // What one language's search found, before it is written.
+    struct LanguageHits {
+        TLanguage lang = lgGer;
+        QStringList exact, similar;   // lbHidden1 and lbHidden2
+        QList<int> unmatched;         // lbHidden1Unmatched
+        bool found = false;
+        bool looksInfinitive = false;
+        bool listMatch = false;       // a verb of the lists has the whole word as a form
+    };
+    LanguageHits searchLanguage(TLanguage lang, const QString& word);
+    // Writes the block of a language; guessesLeftOut drops its regular
+    // candidates and its matches of the word's end. False when it has none.
+    bool writeLanguage(const LanguageHits& hits, const QString& word, bool guessesLeftOut, QStringList& out);
     bool searchList(TLanguage lang, const QString* entries, int count, bool cut, bool trimCut, const QString& word,
                     bool masculine, PassState& state);
     bool searchOneVerb(TLanguage lang, const QString& verb, bool masculine, PassState& state);
@@ -69,4 +81,6 @@ private:
     void addHit(const QString& line, int unmatched);
 
     TSearchSettings m_settings;
+    bool m_listMatch = false;   // in the language under way
+    bool m_guessing = false;    // the Dutch vowel guess is running
 };

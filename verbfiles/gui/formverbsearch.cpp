@@ -179,6 +179,19 @@ void TFormVerbSearch::unregister()
     m_windows->leave(WindowSlot, this);
 }
 
+namespace {
+
+// The stored form of the search options: a 16-bit word, low byte first.
+QByteArray searchBits(int word)
+{
+    QByteArray bits;
+    bits.append(char(word & 0xFF));
+    bits.append(char((word >> 8) & 0xFF));
+    return bits;
+}
+
+} // namespace
+
 void TFormVerbSearch::readOptions()
 {
     TRegistry reg;
@@ -187,8 +200,9 @@ void TFormVerbSearch::readOptions()
         if (!save) reg.WriteInteger(QStringLiteral("Verbsearch_Save"), 0);
         cbSaveSettings->setChecked(save && *save != 0);
         const auto bits = reg.readBinary(QStringLiteral("Verbsearch"));
-        if (cbSaveSettings->isChecked() && bits && !bits->isEmpty()) {
-            const int word = quint8(bits->at(0)) | (bits->size() > 1 ? quint8(bits->at(1)) << 8 : 0);
+        // A little-endian word of two bytes; any other length is not ours and reads as the defaults.
+        if (cbSaveSettings->isChecked() && bits && bits->size() == 2) {
+            const int word = quint8(bits->at(0)) | quint8(bits->at(1)) << 8;
             cbSimilar->setChecked(word & 0x200);
             cbShowBest->setChecked(word & 0x100);
             for (int l = 0; l < LanguageCount; ++l) m_lang[l]->setChecked(word & (0x80 >> l));
@@ -201,7 +215,7 @@ void TFormVerbSearch::readOptions()
                 m_lang[training]->setChecked(true);
                 word |= 0x80 >> training;
             }
-            reg.WriteBinaryData(QStringLiteral("Verbsearch"), QByteArray{char(word & 0xFF), char(word >> 8)});
+            reg.WriteBinaryData(QStringLiteral("Verbsearch"), searchBits(word));
         }
         auto threshold = reg.readInteger(QStringLiteral("Verbsearch_Threshold"));
         if (!threshold) {
@@ -228,7 +242,7 @@ void TFormVerbSearch::saveOptions()
             int word = (cbSimilar->isChecked() ? 0x200 : 0) | (cbShowBest->isChecked() ? 0x100 : 0);
             for (int l = 0; l < LanguageCount; ++l)
                 if (m_lang[l]->isChecked()) word |= 0x80 >> l;
-            reg.WriteBinaryData(QStringLiteral("Verbsearch"), QByteArray{char(word & 0xFF), char(word >> 8)});
+            reg.WriteBinaryData(QStringLiteral("Verbsearch"), searchBits(word));
         }
         reg.WriteInteger(QStringLiteral("Verbsearch_Threshold"), m_threshold);
     }
