@@ -1,6 +1,7 @@
 #include "tables/gui/formkonjugieren.h"
 #include "appcore/program.h"
 #include "appcore/settings.h"
+#include "guikit/toolwindows.h"
 #include "guikit/programlogo.h"
 
 #include "appcore/regwriters.h"
@@ -772,7 +773,10 @@ bool TFormKonjugieren::eventFilter(QObject* watched, QEvent* e)
             fitTable();
             // The input area moved with the arrangement: once the scroll
             // area has its new size, it is brought into view.
-            if (m_arrangement != before) QTimer::singleShot(0, this, &TFormKonjugieren::showInputArea);
+            if (m_arrangement != before) {
+                QTimer::singleShot(0, this, &TFormKonjugieren::showInputArea);
+                placeToolWindowsAgain();
+            }
         }
         return false;
     }

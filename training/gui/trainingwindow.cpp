@@ -9,6 +9,7 @@
 #include "statistics/store/statfile.h"
 #include "appcore/trainingdata.h"
 #include "guikit/childwindow.h"
+#include "guikit/toolwindows.h"
 #include "guikit/verbtablehelp.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
@@ -35,6 +36,8 @@ QColor textColor(TTextColor c)
 
 void setLabel(QLabel* label, const QString& text, const QColor& color)
 {
+    // New feedback: the tool windows step off it.
+    if (isFeedback(label) && text != label->text()) placeToolWindowsAgain();
     label->setText(text);
     const QFontMetrics fm = label->fontMetrics();
     const int line = fm.horizontalAdvance(text) + 2;
