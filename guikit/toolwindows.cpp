@@ -461,7 +461,7 @@ TToolWindowRoom toolWindowRoom(const QWidget* tool, const QRect& workArea)
         if (bar->isVisible() && bar->window() == frame) room.controls << shownRect(bar);
     for (const QWidget* other : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (other != tool && other->isWindow() && other->isVisible() && other->windowType() == Qt::Tool)
-            room.content << other->frameGeometry();
+            room.controls << other->frameGeometry();   // their buttons stay within reach
     if (const QMdiSubWindow* sub = servedWindow()) {
         room.served = shownRect(sub);
         // The frame's title bar with its buttons.

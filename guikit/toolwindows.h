@@ -38,7 +38,7 @@ struct TToolWindowRoom {
 QRect toolWindowPlace(const QSize& size, const QSize& smallest, const QPoint& from, const TToolWindowRoom& room);
 // The room of a tool window of the main window: the work area, the active
 // module window with its controls and contents, the main window's menu and
-// tool bars (controls) and the other tool windows on screen (content).
+// tool bars and the other tool windows on screen (controls).
 TToolWindowRoom toolWindowRoom(const QWidget* tool, const QRect& workArea);
 // The tool window takes its place whenever it is shown, and again when
 // another module window becomes the active one while it is on screen or the

@@ -197,7 +197,8 @@ TEST_F(ToolWindowPlaceTest, PatternAndSpecialCharacterWindowsLeaveTheServedWindo
 // Training I or II (a wrong answer with its explanation, a right one)
 // sends the pattern window and the special-character window off its text,
 // on a laptop screen and with the training maximised; the answer log opened
-// over Training I leaves its buttons free.
+// over Training I leaves its buttons free; the two tool windows leave each
+// other free.
 TEST_F(ToolWindowPlaceTest, ResultsAndButtonsStayFreeOfTheToolWindows)
 {
     // The text of the feedback lines that show something.
@@ -260,6 +261,11 @@ TEST_F(ToolWindowPlaceTest, ResultsAndButtonsStayFreeOfTheToolWindows)
                         const QStringList over = covered(tool, training, shown);
                         EXPECT_TRUE(over.isEmpty()) << over.join(QStringLiteral(", ")).toStdString();
                     }
+                    // Nor do they cover each other's buttons: each is a control
+                    // in the other's room.
+                    EXPECT_FALSE(symbolWindow()->frameGeometry().intersects(pattern->frameGeometry()));
+                    EXPECT_TRUE(toolWindowRoom(pattern, area).controls.contains(symbolWindow()->frameGeometry()));
+                    EXPECT_TRUE(toolWindowRoom(symbolWindow(), area).controls.contains(pattern->frameGeometry()));
                     if (maximised || std::string(module) != "MModules_Training") continue;
                     // The answer log over Training I, and Training I active again.
                     act("MExtras_OldVerbs")->trigger();
