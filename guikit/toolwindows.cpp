@@ -316,7 +316,7 @@ void gatherWindow(const QWidget* window, TToolWindowRoom& room)
             }
             const QRect text = labelContent(label);
             if (!text.isEmpty())
-                (label->property(FeedbackProperty).toBool() ? room.feedback : room.content)
+                (showsFeedback(label) ? room.feedback : room.content)
                     << (QRect(label->mapToGlobal(text.topLeft()), text.size()) & shown);
             continue;
         }
@@ -491,9 +491,11 @@ void keepBesideServedWindow(QWidget* tool, bool mayShrink)
     if (tool) new TBesideServed(tool, mayShrink);
 }
 
-void markAsFeedback(QWidget* label) { label->setProperty(FeedbackProperty, true); }
+void markAsFeedback(QWidget* label, bool showing) { label->setProperty(FeedbackProperty, showing); }
 
-bool isFeedback(const QWidget* label) { return label->property(FeedbackProperty).toBool(); }
+bool isFeedbackLine(const QWidget* label) { return label->property(FeedbackProperty).isValid(); }
+
+bool showsFeedback(const QWidget* label) { return label->property(FeedbackProperty).toBool(); }
 
 void placeToolWindowsAgain()
 {

@@ -47,11 +47,15 @@ TToolWindowRoom toolWindowRoom(const QWidget* tool, const QRect& workArea);
 // want of room; one that would hide something (buttons behind a tool bar's
 // extension) keeps its size.
 void keepBesideServedWindow(QWidget* tool, bool mayShrink);
-// Marks a label as the learner's feedback (an answer's result and its
-// explanations): a tool window covers its text only where every place
-// covers a control, and steps off it when placeToolWindowsAgain() is called.
-void markAsFeedback(QWidget* label);
-bool isFeedback(const QWidget* label);
+// Marks a label as a line of the learner's feedback (an answer's result
+// and its explanations) and says whether it shows some now (not a
+// placeholder): a tool window covers the text of such a line only where
+// every place covers a control, and steps off it when
+// placeToolWindowsAgain() is called.
+void markAsFeedback(QWidget* label, bool showing);
+// Whether the label is such a line, and whether it shows feedback now.
+bool isFeedbackLine(const QWidget* label);
+bool showsFeedback(const QWidget* label);
 // The served window shows new feedback or laid out its fields anew: the
 // tool windows beside it take their places again (once the layout has run).
 void placeToolWindowsAgain();

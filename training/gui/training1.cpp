@@ -56,7 +56,7 @@ TFormTraining1::TFormTraining1(QWidget* parent) : TTrainingFrame(0, parent)
     LabelModoInfo = named("LabelModoInfo", QString());
     LabelTempoInfo = named("LabelTempoInfo", QString());
     LabelMaleInfo = named("LabelMaleInfo", QString());
-    for (QLabel* l : {LabelResult, LabelInfo, LabelPersonaInfo, LabelModoInfo, LabelTempoInfo, LabelMaleInfo}) markAsFeedback(l);
+    for (QLabel* l : {LabelResult, LabelInfo, LabelPersonaInfo, LabelModoInfo, LabelTempoInfo, LabelMaleInfo}) markAsFeedback(l, false);
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(uiText("Person:", "Person:")), 0, 0);

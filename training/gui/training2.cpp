@@ -64,7 +64,7 @@ TFormTraining2::TFormTraining2(QWidget* parent) : TTrainingFrame(1, parent)
         LabelTempoInfo[i] = named(QStringLiteral("LabelTempoInfo") + n, QString());
         LabelMaleInfo[i] = named(QStringLiteral("LabelMaleInfo") + n, QString());
         for (QLabel* l : {LabelResult[i], LabelInfo[i], LabelPersonaInfo[i], LabelModoInfo[i], LabelTempoInfo[i], LabelMaleInfo[i]})
-            markAsFeedback(l);
+            markAsFeedback(l, false);
         LabelResult[i]->installEventFilter(this);
         keepAnswerWidth(EditData[i]);
         for (QLabel* l : {LabelResult[i], LabelInfo[i]}) {

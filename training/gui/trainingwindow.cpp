@@ -36,8 +36,12 @@ QColor textColor(TTextColor c)
 
 void setLabel(QLabel* label, const QString& text, const QColor& color)
 {
-    // New feedback: the tool windows step off it.
-    if (isFeedback(label) && text != label->text()) placeToolWindowsAgain();
+    if (isFeedbackLine(label)) {
+        // New feedback: the tool windows step off it. A line showing only
+        // its placeholder tells the learner nothing yet.
+        markAsFeedback(label, !text.isEmpty() && text != QLatin1String("-"));
+        if (text != label->text()) placeToolWindowsAgain();
+    }
     label->setText(text);
     const QFontMetrics fm = label->fontMetrics();
     const int line = fm.horizontalAdvance(text) + 2;
