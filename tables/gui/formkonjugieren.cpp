@@ -406,6 +406,8 @@ void TFormKonjugieren::showInputArea()
     QEvent relayout(QEvent::LayoutRequest);
     QCoreApplication::sendEvent(ScrollAll, &relayout);
     ScrollAll->ensureWidgetVisible(PanelCtrl, 0, 0);
+    // The fields moved: the tool windows step off them again.
+    placeToolWindowsAgain();
 }
 
 QFrame* TFormKonjugieren::buildInputPanel()
@@ -773,10 +775,7 @@ bool TFormKonjugieren::eventFilter(QObject* watched, QEvent* e)
             fitTable();
             // The input area moved with the arrangement: once the scroll
             // area has its new size, it is brought into view.
-            if (m_arrangement != before) {
-                QTimer::singleShot(0, this, &TFormKonjugieren::showInputArea);
-                placeToolWindowsAgain();
-            }
+            if (m_arrangement != before) QTimer::singleShot(0, this, &TFormKonjugieren::showInputArea);
         }
         return false;
     }

@@ -189,6 +189,14 @@ TEST_F(ToolWindowPlaceTest, PatternAndSpecialCharacterWindowsLeaveTheServedWindo
             QMdiSubWindow* table = main->mdiArea()->currentSubWindow();
             ASSERT_NE(table, editor);
             leaveFree(table, {});
+            // Maximised and restored, the table arranges its fields anew
+            // and scrolls to its input: the tool windows step off them again.
+            table->showMaximized();
+            settle();
+            leaveFree(table, {});
+            table->showNormal();
+            settle();
+            leaveFree(table, {});
         }
     }
 }
