@@ -2,11 +2,37 @@
 
 #include "guikit/mainservices.h"
 
-#include <QMdiArea>
 #include <QEvent>
+#include <QMdiArea>
+#include <QVariant>
 #include <QMdiSubWindow>
 
 #include <algorithm>
+
+namespace {
+
+// The size a module window asked for at creation (frame included).
+const char* const UsableSizeProperty = "flexoroUsableSize";
+
+// A frame restored from maximised (or from minimised) gets back a size it
+// can be used in: the one it had before, but never less than its layout
+// wants or than it was given at creation, inside the work area. A window
+// opened maximised (because the one before it was) would otherwise come
+// back at whatever size the frame happened to have.
+void restoreToUsableSize(QMdiSubWindow* sub)
+{
+    QObject::connect(sub, &QMdiSubWindow::windowStateChanged, sub, [sub](Qt::WindowStates before, Qt::WindowStates now) {
+        if (!(before & (Qt::WindowMaximized | Qt::WindowMinimized)) || (now & (Qt::WindowMaximized | Qt::WindowMinimized))) return;
+        QMdiArea* mdi = sub->mdiArea();
+        if (!mdi) return;
+        const QSize area = mdi->viewport()->size();
+        const QSize usable = sub->sizeHint().expandedTo(sub->property(UsableSizeProperty).toSize()).boundedTo(area);
+        if (sub->width() < usable.width() || sub->height() < usable.height()) sub->resize(sub->size().expandedTo(usable));
+        keepInsideWorkArea(sub);
+    });
+}
+
+} // namespace
 
 QMdiSubWindow* showModuleWindow(TMainServices* main, QWidget* window)
 {
@@ -17,6 +43,7 @@ QMdiSubWindow* showModuleWindow(TMainServices* main, QWidget* window)
     }
     QMdiSubWindow* sub = main->mdiArea()->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    restoreToUsableSize(sub);
     sub->show();
     keepInsideWorkArea(sub);
     main->mdiArea()->setActiveSubWindow(sub);
@@ -57,7 +84,9 @@ QMdiSubWindow* showSizedModuleWindow(TMainServices* main, QWidget* window)
     QMdiSubWindow* sub = showModuleWindow(main, window);
     if (sub) {
         const QSize frame = sub->size() - window->size();
-        sub->resize(wanted.expandedTo(window->minimumSizeHint()) + frame);
+        const QSize size = wanted.expandedTo(window->minimumSizeHint()) + frame;
+        sub->setProperty(UsableSizeProperty, size);
+        sub->resize(size);
         keepInsideWorkArea(sub);
     }
     return sub;

@@ -23,6 +23,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QVariant>
 #include <QToolBar>
 #include <QWidget>
 
@@ -126,13 +127,15 @@ bool patternWindowShown()
 namespace {
 
 QRect ToolWorkArea;   // a test's screen
+const char* const FeedbackProperty = "flexoroFeedback";
 
 // What a place costs, compared in this order: the area of controls it
-// covers; whether it lies over the served window at all; the area of
+// covers; the area of feedback it covers; whether it lies over the served window at all; the area of
 // content it covers; the area of room for later lines it covers; the area
 // of the served window it covers; how far the window moves to get there.
 struct TPlaceCost {
     qint64 controls = 0;
+    qint64 feedback = 0;
     int over = 0;
     qint64 content = 0;
     qint64 growth = 0;
@@ -140,8 +143,8 @@ struct TPlaceCost {
     qint64 moved = 0;
     bool operator<(const TPlaceCost& o) const
     {
-        return std::tie(controls, over, content, growth, served, moved) <
-               std::tie(o.controls, o.over, o.content, o.growth, o.served, o.moved);
+        return std::tie(controls, feedback, over, content, growth, served, moved) <
+               std::tie(o.controls, o.feedback, o.over, o.content, o.growth, o.served, o.moved);
     }
 };
 
@@ -166,6 +169,7 @@ QRect bestPlace(const QSize& size, const QPoint& from, const TToolWindowRoom& ro
     edges(area);
     if (!room.served.isEmpty()) edges(room.served);
     for (const QRect& r : room.controls) edges(r);
+    for (const QRect& r : room.feedback) edges(r);
     for (const QRect& r : room.content) edges(r);
     for (const QRect& r : room.growth) edges(r);
     auto inside = [](std::vector<int>& v, int low, int high) {
@@ -184,6 +188,7 @@ QRect bestPlace(const QSize& size, const QPoint& from, const TToolWindowRoom& ro
             TPlaceCost c;
             for (const QRect& k : room.controls) c.controls += overlap(r, k);
             if (found && least.controls < c.controls) continue;
+            for (const QRect& k : room.feedback) c.feedback += overlap(r, k);
             c.served = overlap(r, room.served);
             c.over = c.served > 0 ? 1 : 0;
             for (const QRect& k : room.content) c.content += overlap(r, k);
@@ -209,21 +214,23 @@ QRect toolWindowPlace(const QSize& wanted, const QSize& smallest, const QPoint& 
     TPlaceCost cost;
     const QRect whole = bestPlace(size, from, room, cost);
     const QSize least = smallest.boundedTo(size);
-    if ((cost.controls == 0 && cost.content == 0) || least == size || least.isEmpty()) return whole;
+    if ((cost.controls == 0 && cost.feedback == 0 && cost.content == 0) || least == size || least.isEmpty()) return whole;
     // No place of the full size leaves the controls free, or none covers
     // nothing: the window takes the best place of its smallest size where
     // that covers no control and less content, and grows from there over
     // what shows nothing, as far as its full size.
     TPlaceCost smallCost;
     QRect r = bestPlace(least, from, room, smallCost);
-    if (smallCost.controls > 0 || (cost.controls == 0 && smallCost.content >= cost.content)) return whole;
+    if (smallCost.controls > 0 || (cost.controls == 0 && std::tie(smallCost.feedback, smallCost.content) >= std::tie(cost.feedback, cost.content)))
+        return whole;
     auto grows = [&](const QRect& c) {
         if (!area.contains(c)) return false;
-        qint64 content = 0;
+        qint64 content = 0, feedback = 0;
         for (const QRect& k : room.controls)
             if (c.intersects(k)) return false;
+        for (const QRect& k : room.feedback) feedback += overlap(c, k);
         for (const QRect& k : room.content) content += overlap(c, k);
-        return content <= smallCost.content;
+        return feedback <= smallCost.feedback && content <= smallCost.content;
     };
     for (bool grown = true; grown;) {
         grown = false;
@@ -308,7 +315,9 @@ void gatherWindow(const QWidget* window, TToolWindowRoom& room)
                 room.growth << line;
             }
             const QRect text = labelContent(label);
-            if (!text.isEmpty()) room.content << (QRect(label->mapToGlobal(text.topLeft()), text.size()) & shown);
+            if (!text.isEmpty())
+                (showsFeedback(label) ? room.feedback : room.content)
+                    << (QRect(label->mapToGlobal(text.topLeft()), text.size()) & shown);
             continue;
         }
         if (isContentBlock(w)) {
@@ -345,10 +354,14 @@ QMdiSubWindow* servedWindow()
     return sub && sub->isVisible() && !sub->isMinimized() ? sub : nullptr;
 }
 
+class TBesideServed;
+QList<TBesideServed*> BesideServed;   // every tool window kept beside the one it serves
+
 class TBesideServed : public QObject {
 public:
     TBesideServed(QWidget* tool, bool mayShrink) : QObject(tool), m_tool(tool), m_mayShrink(mayShrink)
     {
+        BesideServed << this;
         tool->installEventFilter(this);
         TMainServices* main = mainServices();
         if (QMdiArea* mdi = main ? main->mdiArea() : nullptr)
@@ -356,6 +369,19 @@ public:
                 // Once the new window has its size.
                 if (sub && sub != m_served && m_tool->isVisible()) QTimer::singleShot(0, this, [this] { place(); });
             });
+    }
+
+    ~TBesideServed() override { BesideServed.removeAll(this); }
+
+    // Takes the place again once the pending layouts have run.
+    void placeSoon()
+    {
+        if (!m_tool->isVisible() || m_placeQueued) return;
+        m_placeQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_placeQueued = false;
+            place();
+        });
     }
 
 protected:
@@ -435,7 +461,7 @@ TToolWindowRoom toolWindowRoom(const QWidget* tool, const QRect& workArea)
         if (bar->isVisible() && bar->window() == frame) room.controls << shownRect(bar);
     for (const QWidget* other : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (other != tool && other->isWindow() && other->isVisible() && other->windowType() == Qt::Tool)
-            room.content << other->frameGeometry();
+            room.controls << other->frameGeometry();   // their buttons stay within reach
     if (const QMdiSubWindow* sub = servedWindow()) {
         room.served = shownRect(sub);
         // The frame's title bar with its buttons.
@@ -445,12 +471,35 @@ TToolWindowRoom toolWindowRoom(const QWidget* tool, const QRect& workArea)
         }
         gatherWindow(sub, room);
     }
+    // The buttons and fields of the module windows behind it stay free as
+    // well, where the served window does not cover them.
+    if (QMdiArea* mdi = main->mdiArea()) {
+        const QMdiSubWindow* served = servedWindow();
+        for (const QMdiSubWindow* sub : mdi->subWindowList()) {
+            if (sub == served || !sub->isVisible() || sub->isMinimized()) continue;
+            TToolWindowRoom behind;
+            gatherWindow(sub, behind);
+            for (const QRect& r : behind.controls)
+                if (!room.served.contains(r)) room.controls << r;
+        }
+    }
     return room;
 }
 
 void keepBesideServedWindow(QWidget* tool, bool mayShrink)
 {
     if (tool) new TBesideServed(tool, mayShrink);
+}
+
+void markAsFeedback(QWidget* label, bool showing) { label->setProperty(FeedbackProperty, showing); }
+
+bool isFeedbackLine(const QWidget* label) { return label->property(FeedbackProperty).isValid(); }
+
+bool showsFeedback(const QWidget* label) { return label->property(FeedbackProperty).toBool(); }
+
+void placeToolWindowsAgain()
+{
+    for (TBesideServed* b : BesideServed) b->placeSoon();
 }
 
 void setToolWindowWorkArea(const QRect& area) { ToolWorkArea = area; }

@@ -25,18 +25,20 @@ struct TToolWindowRoom {
     QList<QRect> controls;   // buttons and input fields, left free
     QList<QRect> content;    // texts, lists and pictures, covered as little as can be
     QList<QRect> growth;     // room that lines (an answer's result) fill later: covered after content
+    QList<QRect> feedback;   // what the learner is told (an answer's result): covered after controls only
 };
 // The place of a tool window of the given frame size: inside the work area,
 // beside the served window where there is room, else over the part of it
 // with the least content; over a button or an input field only when every
-// place covers one. Where no place of the full size leaves the controls
-// free or covers no content, the window shrinks (down to `smallest`) when
+// place covers one, over the learner's feedback only then. Where no place
+// of the full size leaves the controls and the feedback free or covers no
+// content, the window shrinks (down to `smallest`) when
 // that spares them, growing back over what shows nothing. Of equal places,
 // the one nearest `from`.
 QRect toolWindowPlace(const QSize& size, const QSize& smallest, const QPoint& from, const TToolWindowRoom& room);
 // The room of a tool window of the main window: the work area, the active
 // module window with its controls and contents, the main window's menu and
-// tool bars (controls) and the other tool windows on screen (content).
+// tool bars and the other tool windows on screen (controls).
 TToolWindowRoom toolWindowRoom(const QWidget* tool, const QRect& workArea);
 // The tool window takes its place whenever it is shown, and again when
 // another module window becomes the active one while it is on screen or the
@@ -45,6 +47,18 @@ TToolWindowRoom toolWindowRoom(const QWidget* tool, const QRect& workArea);
 // want of room; one that would hide something (buttons behind a tool bar's
 // extension) keeps its size.
 void keepBesideServedWindow(QWidget* tool, bool mayShrink);
+// Marks a label as a line of the learner's feedback (an answer's result
+// and its explanations) and says whether it shows some now (not a
+// placeholder): a tool window covers the text of such a line only where
+// every place covers a control, and steps off it when
+// placeToolWindowsAgain() is called.
+void markAsFeedback(QWidget* label, bool showing);
+// Whether the label is such a line, and whether it shows feedback now.
+bool isFeedbackLine(const QWidget* label);
+bool showsFeedback(const QWidget* label);
+// The served window shows new feedback or laid out its fields anew: the
+// tool windows beside it take their places again (once the layout has run).
+void placeToolWindowsAgain();
 // The work area tool windows are placed in, instead of their screen's (a
 // test's screen); an empty rectangle gives the screen's back.
 void setToolWindowWorkArea(const QRect& area);

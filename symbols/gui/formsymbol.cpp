@@ -64,6 +64,14 @@ TFormSymbol* shownSymbolWindow()
     return w && w->isVisible() ? w : nullptr;
 }
 
+// The keys the window takes with Ctrl held: Ctrl itself (the highlight
+// shows), Shift (capitals), the arrows, the letters that jump to their
+// group and Enter, which inserts.
+bool symbolWindowKey(int key)
+{
+    return key == Qt::Key_Control || key == Qt::Key_Shift || symbolKey(key) != TSymbolKey::Other;
+}
+
 Qt::KeyboardModifiers shiftCtrl(Qt::KeyboardModifiers m) { return m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier); }
 
 } // namespace
@@ -119,6 +127,9 @@ bool forwardSymbolKeyDown(int key, Qt::KeyboardModifiers modifiers)
     const Qt::KeyboardModifiers m = shiftCtrl(modifiers);
     if (m == Qt::ShiftModifier || m == (Qt::ShiftModifier | Qt::ControlModifier)) symbols->Button1KeyDown(key, m);
     if (m == Qt::ControlModifier || m == (Qt::ShiftModifier | Qt::ControlModifier)) {
+        // Only the window's own keys: Ctrl+V, Ctrl+Z, Ctrl+Backspace and the
+        // like stay the input's.
+        if (!symbolWindowKey(key)) return false;
         symbols->procSymbolNavigate(true, key);
         return true;
     }
@@ -215,9 +226,11 @@ bool TFormSymbol::event(QEvent* e)
         // Keys typed before the keyboard is back in the main window (right
         // after a click here) go on into its input: letters, and keys
         // without text such as Down, Home, End or Shift+Home.
+        // Ctrl combinations too: the input hands the window's own keys
+        // (Ctrl+Enter) back here and keeps its editing keys (Ctrl+V).
         const auto* k = static_cast<QKeyEvent*>(e);
         QWidget* target = parentWidget() ? parentWidget()->focusWidget() : nullptr;
-        if (target && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (target && !(k->modifiers() & Qt::AltModifier)) {
             QKeyEvent copy(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
             QCoreApplication::sendEvent(target, &copy);
             return true;

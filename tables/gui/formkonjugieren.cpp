@@ -1,6 +1,7 @@
 #include "tables/gui/formkonjugieren.h"
 #include "appcore/program.h"
 #include "appcore/settings.h"
+#include "guikit/toolwindows.h"
 #include "guikit/programlogo.h"
 
 #include "appcore/regwriters.h"
@@ -405,6 +406,8 @@ void TFormKonjugieren::showInputArea()
     QEvent relayout(QEvent::LayoutRequest);
     QCoreApplication::sendEvent(ScrollAll, &relayout);
     ScrollAll->ensureWidgetVisible(PanelCtrl, 0, 0);
+    // The fields moved: the tool windows step off them again.
+    placeToolWindowsAgain();
 }
 
 QFrame* TFormKonjugieren::buildInputPanel()

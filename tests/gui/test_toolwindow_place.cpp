@@ -8,6 +8,9 @@
 #include "symbols/gui/formsymbol.h"
 #include "training/gui/training2.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -186,6 +189,109 @@ TEST_F(ToolWindowPlaceTest, PatternAndSpecialCharacterWindowsLeaveTheServedWindo
             QMdiSubWindow* table = main->mdiArea()->currentSubWindow();
             ASSERT_NE(table, editor);
             leaveFree(table, {});
+            // Maximised and restored, the table arranges its fields anew
+            // and scrolls to its input: the tool windows step off them again.
+            table->showMaximized();
+            settle();
+            leaveFree(table, {});
+            table->showNormal();
+            settle();
+            leaveFree(table, {});
+        }
+    }
+}
+
+// The learner's feedback wins over the tool windows: a result shown in
+// Training I or II (a wrong answer with its explanation, a right one)
+// sends the pattern window and the special-character window off its text,
+// on a laptop screen and with the training maximised; the answer log opened
+// over Training I leaves its buttons free; the two tool windows leave each
+// other free.
+TEST_F(ToolWindowPlaceTest, ResultsAndButtonsStayFreeOfTheToolWindows)
+{
+    // The text of the feedback lines that show something.
+    auto feedback = [](const QWidget* served) {
+        QStringList shown;
+        for (const QLabel* l : served->findChildren<QLabel*>())
+            if (l->isVisible() && (l->objectName().startsWith(QLatin1String("LabelResult")) || l->objectName().contains(QLatin1String("Info"))) &&
+                !l->text().isEmpty() && l->text() != QLatin1String("-"))
+                shown << l->objectName();
+        return shown;
+    };
+    for (const char* ui : {"DE", "UK"}) {
+        for (const QSize screen : {QSize(1280, 800), QSize(1366, 768)}) {
+            for (bool maximised : {false, true}) {
+                for (const char* module : {"MModules_Training", "MModules_Training2"}) {
+                    SCOPED_TRACE(std::string(ui) + " " + std::to_string(screen.width()) + (maximised ? " maximised " : " ") + module);
+                    const QRect area(QPoint(0, 0), screen);
+                    setToolWindowWorkArea(area);
+                    setUiLanguage(QLatin1String(ui));
+                    if (main) {
+                        main->close();
+                        main.reset();
+                    }
+                    startGermanTraining();
+                    main->setGeometry(area.adjusted(0, 30, 0, 0));
+                    main->activateWindow();
+                    settle();
+                    act(module)->trigger();
+                    settle();
+                    QMdiSubWindow* training = main->mdiArea()->currentSubWindow();
+                    ASSERT_NE(training, nullptr);
+                    if (maximised) training->showMaximized();
+                    act("MExtras_Symbol")->trigger();
+                    act("MTable_ConHelp")->trigger();
+                    ASSERT_TRUE(patternWindowShown());
+                    QWidget* pattern = windowRegistry()->patternWindow()->patternWidget();
+                    settle();
+                    // A wrong answer: the form of another person.
+                    QLineEdit* edit = nullptr;
+                    if (TFormTraining2* t2 = formTraining2()) {
+                        edit = t2->EditData[0];
+                        edit->setFocus();
+                        edit->clear();
+                        QTest::keyClicks(edit, expected(1, 2));
+                    } else {
+                        auto* t1 = training->findChild<QLineEdit*>(QStringLiteral("EditData"));
+                        ASSERT_NE(t1, nullptr);
+                        edit = t1;
+                        edit->setFocus();
+                        edit->clear();
+                        QTest::keyClicks(edit, expected(0, (session().Person + 2) % 6));
+                    }
+                    QTest::keyClick(edit, Qt::Key_Return);
+                    settle();
+                    const QStringList shown = feedback(training);
+                    ASSERT_FALSE(shown.isEmpty());
+                    for (const QWidget* tool : {static_cast<QWidget*>(symbolWindow()), pattern}) {
+                        SCOPED_TRACE(tool->objectName().toStdString());
+                        EXPECT_TRUE(area.contains(tool->frameGeometry()));
+                        const QStringList over = covered(tool, training, shown);
+                        EXPECT_TRUE(over.isEmpty()) << over.join(QStringLiteral(", ")).toStdString();
+                    }
+                    // Nor do they cover each other's buttons: each is a control
+                    // in the other's room.
+                    EXPECT_FALSE(symbolWindow()->frameGeometry().intersects(pattern->frameGeometry()));
+                    EXPECT_TRUE(toolWindowRoom(pattern, area).controls.contains(symbolWindow()->frameGeometry()));
+                    EXPECT_TRUE(toolWindowRoom(symbolWindow(), area).controls.contains(pattern->frameGeometry()));
+                    if (maximised || std::string(module) != "MModules_Training") continue;
+                    // The answer log over Training I, and Training I active again.
+                    act("MExtras_OldVerbs")->trigger();
+                    settle();
+                    ASSERT_NE(main->mdiArea()->currentSubWindow(), training);
+                    for (bool logActive : {true, false}) {
+                        if (!logActive) {
+                            main->mdiArea()->setActiveSubWindow(training);
+                            settle();
+                        }
+                        for (const QWidget* tool : {static_cast<QWidget*>(symbolWindow()), pattern}) {
+                            SCOPED_TRACE(tool->objectName().toStdString() + (logActive ? " log active" : " training active"));
+                            const QStringList over = covered(tool, training);
+                            EXPECT_TRUE(over.isEmpty()) << over.join(QStringLiteral(", ")).toStdString();
+                        }
+                    }
+                }
+            }
         }
     }
 }

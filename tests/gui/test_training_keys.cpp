@@ -3,7 +3,8 @@
 // pressed before the keyboard is back reach the answer row, the tool bar's
 // next-verb command in the multiple-choice test, a dialog left without a
 // change keeps the question and its typed answer, and the pattern window and
-// the info lines follow the new question.
+// the info lines follow the new question; the special-character window's
+// keys and letters after a check, and the rows of a new question.
 #include "tests/gui/training_fixture.h"
 
 #include "appcore/program.h"
@@ -18,6 +19,7 @@
 #include "training/gui/training2.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -280,4 +282,119 @@ TEST_F(TrainingKeysTest, TrainingTwoSolutionsClearTheLastVerbsInfoLines)
         EXPECT_EQ(w->LabelInfo[i]->text(), "-") << i;
         EXPECT_TRUE(w->LabelResult[i]->text().contains(formOf(i))) << i;
     }
+}
+
+// Training II: a check made while the special-character window still has
+// the keyboard (just after a click on a letter) moves the keyboard on to
+// the next row; the next letter clicked goes in there, not into the row
+// checked, which keeps its text and its verdict, and the verb counts right.
+TEST_F(TrainingKeysTest, ALetterClickedAfterACheckGoesIntoTheNextRow)
+{
+    env.writeFile(QStringLiteral("data/flexoro/flexoro_verbs.ini"), QString::fromUtf8(HoerenVerbFile));
+    startGermanTraining();
+    main->activateWindow();
+    ASSERT_TRUE(focusedOn(main.get()));
+    act("MModules_Training2")->trigger();
+    TFormTraining2* w = formTraining2();
+    ASSERT_TRUE(w && w->questionShown());
+    for (QLineEdit* e : w->EditData) e->clear();
+    const QString answers[2] = {expected(1, 0), expected(1, 1)};
+    w->EditData[0]->setFocus();
+    QTest::keyClicks(w->EditData[0], answers[0].left(answers[0].indexOf(QChar(0xF6))));
+    TFormSymbol* symbols = activeSymbolWindow();
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        const QString& answer = answers[row];
+        const int umlaut = int(answer.indexOf(QChar(0xF6)));
+        ASSERT_GT(umlaut, 0) << answer.toStdString();
+        QTest::mouseClick(symbolButton(symbols, QStringLiteral("ö")), Qt::LeftButton);
+        // The window manager gives the keyboard to the clicked window after
+        // the program handed it back: the rest of the answer and Return
+        // reach the row through it.
+        symbols = activeSymbolWindow();
+        QTest::keyClicks(symbols, answer.mid(umlaut + 1));
+        QTest::keyClick(symbols, Qt::Key_Return);
+        EXPECT_EQ(w->EditData[row]->text(), answer);
+        EXPECT_TRUE(w->LabelResult[row]->text().endsWith(uiTexts().WasCorrect)) << w->LabelResult[row]->text().toStdString();
+        EXPECT_EQ(main->focusWidget(), w->EditData[row + 1]);
+        if (row == 0) QTest::keyClicks(symbols, answers[1].left(answers[1].indexOf(QChar(0xF6))));
+    }
+    EXPECT_EQ(w->EditData[0]->text(), answers[0]);
+    EXPECT_TRUE(w->LabelResult[0]->text().endsWith(uiTexts().WasCorrect)) << w->LabelResult[0]->text().toStdString();
+    EXPECT_EQ(w->statusText(2), "0");
+    symbolWindow()->hide();
+}
+
+// The special-character window's keys in Training I and II: Ctrl+A puts the
+// highlight on á and Ctrl+Return inserts it at the caret without checking
+// the half-typed answer (also with the window closed, Ctrl+Return checks
+// nothing); the field's own editing keys (Ctrl+V) stay the field's.
+TEST_F(TrainingKeysTest, SpecialCharacterKeysInsertAndNeverCheck)
+{
+    startGermanTraining();
+    main->activateWindow();
+    ASSERT_TRUE(focusedOn(main.get()));
+    for (const char* module : {"MModules_Training", "MModules_Training2"}) {
+        SCOPED_TRACE(module);
+        act(module)->trigger();
+        QLineEdit* edit = nullptr;
+        QLabel* result = nullptr;
+        TTrainingWindow* w = nullptr;
+        if (TFormTraining2* t2 = formTraining2()) {
+            w = t2, edit = t2->EditData[0], result = t2->LabelResult[0];
+        } else if (TFormTraining1* t1 = formTraining1()) {
+            w = t1, edit = t1->EditData, result = t1->LabelResult;
+        }
+        ASSERT_TRUE(edit);
+        TFormSymbol* symbols = symbolWindow();
+        act("MExtras_Symbol")->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([symbols] { return symbols->isVisible() && !symbols->firstActivation(); }, 1000));
+        ASSERT_TRUE(focusedOn(main.get()));
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("compr"));
+        // The highlight shows while Ctrl is held.
+        QTest::keyPress(edit, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_TRUE(symbols->toolButton(1)->isChecked());
+        QTest::keyRelease(edit, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_FALSE(symbols->toolButton(1)->isChecked());
+        QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QStringLiteral("comprá"));
+        EXPECT_EQ(result->text(), "-");
+        QGuiApplication::clipboard()->setText(QStringLiteral("xy"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QStringLiteral("compráxy"));
+        symbols->hide();
+        QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(result->text(), "-");
+        EXPECT_EQ(w->statusText(0), "0");
+        w->parentWidget()->close();
+        QTest::qWait(1);
+    }
+}
+
+// Training II: a new question starts in the first row, whichever row was
+// used last; Return on an empty row while another is filled grades nothing.
+TEST_F(TrainingKeysTest, TrainingTwoRowsNewQuestionAndEmptyRow)
+{
+    startGermanTraining();
+    main->activateWindow();
+    ASSERT_TRUE(focusedOn(main.get()));
+    act("MModules_Training2")->trigger();
+    TFormTraining2* w = formTraining2();
+    ASSERT_TRUE(w && w->questionShown());
+    for (QLineEdit* e : w->EditData) e->clear();
+    QTest::mouseClick(w->EditData[4], Qt::LeftButton);
+    ASSERT_TRUE(w->EditData[4]->hasFocus());
+    QTest::keyClick(w->EditData[4], Qt::Key_Return);   // all rows empty: the next verb
+    EXPECT_TRUE(w->EditData[0]->hasFocus());
+
+    for (QLineEdit* e : w->EditData) e->clear();
+    QTest::keyClicks(w->EditData[0], QStringLiteral("xyz"));
+    QTest::mouseClick(w->EditData[2], Qt::LeftButton);
+    ASSERT_TRUE(w->EditData[2]->hasFocus());
+    QTest::keyClick(w->EditData[2], Qt::Key_Return);
+    EXPECT_EQ(w->LabelResult[2]->text(), "-");
+    EXPECT_EQ(w->LabelResult[0]->text(), "-");
+    EXPECT_EQ(w->statusText(0), "0");
 }

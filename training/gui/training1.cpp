@@ -4,6 +4,7 @@
 #include "appcore/settings.h"
 #include "engines/langmodule.h"
 #include "guikit/childwindow.h"
+#include "guikit/toolwindows.h"
 #include "language/strutil.h"
 #include "platform/msgbox.h"
 
@@ -55,6 +56,7 @@ TFormTraining1::TFormTraining1(QWidget* parent) : TTrainingFrame(0, parent)
     LabelModoInfo = named("LabelModoInfo", QString());
     LabelTempoInfo = named("LabelTempoInfo", QString());
     LabelMaleInfo = named("LabelMaleInfo", QString());
+    for (QLabel* l : {LabelResult, LabelInfo, LabelPersonaInfo, LabelModoInfo, LabelTempoInfo, LabelMaleInfo}) markAsFeedback(l, false);
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(uiText("Person:", "Person:")), 0, 0);
@@ -283,14 +285,18 @@ void TFormTraining1::focusAnswer()
 
 bool TFormTraining1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (symbolWindowTookKey(watched, event)) return true;
     if (watched == EditData && event->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
         const bool keypad = ke->modifiers() & Qt::KeypadModifier;
+        if (isCheckKey(ke)) {
+            if (!EditData->text().isEmpty()) procCheckAnswer(this);
+            else if (TMainServices* main = mainServices()) main->TBTraining_NextClick();
+            return true;
+        }
         switch (ke->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (!EditData->text().isEmpty()) procCheckAnswer(this);
-            else if (TMainServices* main = mainServices()) main->TBTraining_NextClick();
             return true;
         case Qt::Key_Escape:
             return true;

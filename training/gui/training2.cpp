@@ -4,6 +4,7 @@
 #include "appcore/settings.h"
 #include "engines/langmodule.h"
 #include "guikit/childwindow.h"
+#include "guikit/toolwindows.h"
 #include "language/strutil.h"
 #include "platform/msgbox.h"
 
@@ -62,6 +63,8 @@ TFormTraining2::TFormTraining2(QWidget* parent) : TTrainingFrame(1, parent)
         LabelModoInfo[i] = named(QStringLiteral("LabelModoInfo") + n, QString());
         LabelTempoInfo[i] = named(QStringLiteral("LabelTempoInfo") + n, QString());
         LabelMaleInfo[i] = named(QStringLiteral("LabelMaleInfo") + n, QString());
+        for (QLabel* l : {LabelResult[i], LabelInfo[i], LabelPersonaInfo[i], LabelModoInfo[i], LabelTempoInfo[i], LabelMaleInfo[i]})
+            markAsFeedback(l, false);
         LabelResult[i]->installEventFilter(this);
         keepAnswerWidth(EditData[i]);
         for (QLabel* l : {LabelResult[i], LabelInfo[i]}) {
@@ -193,8 +196,8 @@ void TFormTraining2::procNextVerb(QObject* sender)
     if (trainingOptions().Solution) procShowSolutionRows(sender, Blue, 255);
     m_solutionMessages = true;
     syncVerbTable(sender, 0);
-    const int focused = focusedRow();
-    focusEdit(EditData[focused > 0 ? focused : 0]);
+    // A new question starts in its first row.
+    focusEdit(EditData[0]);
 }
 
 // ---- Answers -------------------------------------------------------------------------------
@@ -209,12 +212,10 @@ std::array<uint8_t, 6> TFormTraining2::procCheckRows(int row)
             funcCheckAnswer(session(), raw, verbIndex(), session().Question.Mode[1], session().Question.Tense[1], k, session().Question.Male[1]);
         const QString& solution = cs.Solution;
         results[k] = cs.Grade;
-        // A row with nothing but its pronoun is as empty as a row with nothing.
-        const QString answer = str::trim(raw);
-        if (answer.isEmpty() || (!m_prefill[k].isEmpty() && answer == str::trim(m_prefill[k])))
-            results[k] = gradeEmpty;
-        if (row == k || row == 255) {
-            if (results[k] != gradeEmpty) procLogAnswer(false, results[k] != gradeWrong, k, solution);
+        if (rowIsEmpty(k)) results[k] = gradeEmpty;
+        // An empty row is not graded: its lines stay as they are.
+        if ((row == k || row == 255) && results[k] != gradeEmpty) {
+            procLogAnswer(false, results[k] != gradeWrong, k, solution);
             setLabel(LabelResult[k], cs.CheckResultText, textColor(cs.CheckResultColor));
             setLabel(LabelInfo[k], cs.CheckInfoText, textColor(cs.CheckInfoColor));
             setLabel(LabelPersonaInfo[k], cs.PersonInfoText, textColor(cs.PersonInfoColor));
@@ -363,6 +364,13 @@ bool TFormTraining2::anyAnswerText() const
     return false;
 }
 
+bool TFormTraining2::rowIsEmpty(int row) const
+{
+    // A row with nothing but its pronoun is as empty as a row with nothing.
+    const QString answer = str::trim(EditData[row]->text());
+    return answer.isEmpty() || (!m_prefill[row].isEmpty() && answer == str::trim(m_prefill[row]));
+}
+
 int TFormTraining2::focusedRow() const
 {
     for (int i = 0; i < 6; ++i)
@@ -398,6 +406,7 @@ void TFormTraining2::focusAnswer()
 
 bool TFormTraining2::eventFilter(QObject* watched, QEvent* event)
 {
+    if (symbolWindowTookKey(watched, event)) return true;
     // A row's result with the explanation beside it, in one hint.
     const int result = int(std::find(LabelResult.begin(), LabelResult.end(), watched) - LabelResult.begin());
     if (result < 6 && (event->type() == QEvent::Enter || event->type() == QEvent::ToolTip))
@@ -412,18 +421,20 @@ bool TFormTraining2::eventFilter(QObject* watched, QEvent* event)
     if (row < 6 && event->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
         const bool keypad = ke->modifiers() & Qt::KeypadModifier;
-        switch (ke->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: {
+        if (isCheckKey(ke)) {
             bool allEmpty = true;
             for (QLineEdit* e : EditData) allEmpty = allEmpty && e->text().isEmpty();
             if (allEmpty) {
                 if (TMainServices* main = mainServices()) main->TBTraining_NextClick();
-            } else {
+            } else if (!rowIsEmpty(row)) {
                 procCheckAnswers(this, row);
             }
             return true;
         }
+        switch (ke->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return true;
         case Qt::Key_Escape:
             return true;
         case Qt::Key_Up:
@@ -463,6 +474,11 @@ TFormTraining2* createFormTraining2(TMainServices* main)
 
 QLineEdit* TFormTraining2::symbolTarget() const
 {
+    // The row that has the keyboard, also while this window is not the
+    // active one (a check just moved the keyboard on to the next row);
+    // else the row typed in last.
+    const auto keyboard = std::find(EditData.begin(), EditData.end(), focusWidget());
+    if (keyboard != EditData.end()) return *keyboard;
     const int row = TrainingRow >= 1 && TrainingRow <= 5 ? TrainingRow : 6;
     return EditData[row - 1];
 }

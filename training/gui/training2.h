@@ -42,7 +42,7 @@ protected:
     void enableAnswers(bool enable) override;
     void focusAnswer() override;
     QLineEdit* editTarget() const override;
-    // The row whose answer field had the focus last.
+    // The row whose answer field has the keyboard, else the one that had it last.
     QLineEdit* symbolTarget() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -50,6 +50,8 @@ private:
     void selfAssessment(bool known);
     std::array<uint8_t, 6> procCheckRows(int row);
     int focusedRow() const;
+    // Nothing typed in the row, or nothing but the pronoun put into it.
+    bool rowIsEmpty(int row) const;
     void hideExplanations(int row);
     // Up and Down: the row gets the focus with the caret behind its first
     // blank (the pronoun), at its start without one.

@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
@@ -784,10 +785,19 @@ bool TTrainingFrame::infoPanelAtTop() { return layout()->indexOf(PanelInfo) == 0
 
 void TTrainingFrame::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(event); }
 
+bool TTrainingFrame::symbolWindowTookKey(QObject* watched, QEvent* event)
+{
+    return qobject_cast<QLineEdit*>(watched) && forwardSymbolKeyEvent(event);
+}
+
+bool TTrainingFrame::isCheckKey(const QKeyEvent* key)
+{
+    // Ctrl+Enter belongs to the special-character window, open or not.
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
 bool TTrainingFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    // Keys typed into an answer field also steer the special-character window.
-    if (qobject_cast<QLineEdit*>(watched) && forwardSymbolKeyEvent(event)) return true;
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(event);
         const QPoint global = me->globalPosition().toPoint();

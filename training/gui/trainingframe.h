@@ -10,6 +10,7 @@
 #include <functional>
 
 class QGroupBox;
+class QKeyEvent;
 class QLineEdit;
 class QTimer;
 class QVBoxLayout;
@@ -165,6 +166,13 @@ protected:
     QTimer* m_answerSave = nullptr;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A key of an answer field that steers the special-character window
+    // (while it shows): true when the window took it, and the field and
+    // the training must not see it. Every answer field's key goes here first.
+    static bool symbolWindowTookKey(QObject* watched, QEvent* event);
+    // Return or Enter that checks an answer: not with Ctrl (which inserts
+    // the special-character window's highlighted letter) nor Alt.
+    static bool isCheckKey(const QKeyEvent* key);
 
 private:
     // The question on screen can still be answered as it is: the languages,

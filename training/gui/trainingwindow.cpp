@@ -9,6 +9,7 @@
 #include "statistics/store/statfile.h"
 #include "appcore/trainingdata.h"
 #include "guikit/childwindow.h"
+#include "guikit/toolwindows.h"
 #include "guikit/verbtablehelp.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
@@ -35,6 +36,12 @@ QColor textColor(TTextColor c)
 
 void setLabel(QLabel* label, const QString& text, const QColor& color)
 {
+    if (isFeedbackLine(label)) {
+        // New feedback: the tool windows step off it. A line showing only
+        // its placeholder tells the learner nothing yet.
+        markAsFeedback(label, !text.isEmpty() && text != QLatin1String("-"));
+        if (text != label->text()) placeToolWindowsAgain();
+    }
     label->setText(text);
     const QFontMetrics fm = label->fontMetrics();
     const int line = fm.horizontalAdvance(text) + 2;
