@@ -185,3 +185,18 @@ intervir
 provir
 sobrevir
 vir
+
+[IR_DEFECTIVE]
+// -ir-Verben ohne 1. Person Singular im Presente, daher ohne Conjuntivo Presente und ohne die
+// Formen des Imperativo, die von ihm kommen: abolir => aboles, abole; nicht abolo, abola.
+// -ir verbs without the first person singular of the present, hence without the present subjunctive
+// and the imperative forms taken from it: abolir => aboles, abole; no abolo, abola.
+abolir
+banir
+brandir
+colorir
+demolir
+descolorir
+explodir
+fremir
+multicolorir

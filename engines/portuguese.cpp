@@ -212,7 +212,7 @@ const TLanguageModule& portugueseModule()
         d.sectionHeaders = {QStringLiteral("[AR_ACCENT]"), QStringLiteral("[IR_ACCENT]"), QStringLiteral("[IAR]"),
                             QStringLiteral("[E_IR_1]"),    QStringLiteral("[E_IR_2]"),    QStringLiteral("[IR_UO]"),
                             QStringLiteral("[TER]"),       QStringLiteral("[UAR]"),       QStringLiteral("[VER]"),
-                            QStringLiteral("[VIR]")};
+                            QStringLiteral("[VIR]"),       QStringLiteral("[IR_DEFECTIVE]")};
         d.sections = &portugueseData().sectionLists;
         d.initTables = &procInitTablesPor;
         d.loadSettings = &procLoadSettingsPor;

@@ -77,9 +77,10 @@ constexpr int ModelEndingCountPor = 32;
 
 // ---- Settings ------------------------------------------------------------------
 
-constexpr int SectionCountPor = 10;
+constexpr int SectionCountPor = 11;
 enum TSectionPor : int {
-    secArAccent = 0, secIrAccent, secIar, secEIr1, secEIr2, secIrUo, secTer, secUar, secVer, secVir
+    secArAccent = 0, secIrAccent, secIar, secEIr1, secEIr2, secIrUo, secTer, secUar, secVer, secVir,
+    secIrDefective   // -ir verbs without the eu form of the present (abolir)
 };
 // What every Portuguese engine reads and none changes while it conjugates, held
 // once: the built-in lists (procInitTablesPor) and the settings sections as

@@ -275,6 +275,16 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
     if (e.out.irregularModel == QLatin1String("-")) e.out.irregularModel = funcIrregularModelsPor(e, stem, infinitive);
     if (e.out.irregularModel == QLatin1String("-")) e.out.irregularModel = funcIrregularEndingsPor(e, stem, infinitive);
 
+    // The -ir verbs of the [IR_DEFECTIVE] list (abolir, demolir) have no eu
+    // form of the present, so neither the present subjunctive nor the
+    // imperative persons taken from it: tu aboles, but no abolo, abola.
+    if (group == &groupIr && porindex::listed(secIrDefective, infinitive)) {
+        static const TRows lacking = {{spPresente, wAlways, {u"-", nullptr, nullptr, nullptr, nullptr, nullptr}},
+                                      {spConjPresente, wAlways, {u"-", u"-", u"-", u"-", u"-", u"-"}},
+                                      {spImperativo, wAlways, {nullptr, nullptr, u"-", u"-", nullptr, u"-"}}};
+        writeRows(e, lacking, stem);
+    }
+
     // 13. Neither a group nor a model.
     if (e.out.irregularModel == QLatin1String("-") && !group) {
         if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), infinitive);

@@ -414,7 +414,8 @@ void expectStemChanges(TEngine& engine, bool passive, const StemChangeCase (&cas
 }
 
 // The o of cobrir, dormir, engolir and tossir and their compounds becomes u
-// before a and o; every other -ir verb keeps it (coloro, explodo).
+// before a and o; every other -ir verb keeps it (colores, explodes; the eu
+// form of the present is one that colorir and explodir lack).
 TEST_F(PortugueseEngineTest, OBecomesUOnlyInTheVerbsThatTakeIt)
 {
     const StemChangeCase cases[] = {
@@ -422,10 +423,10 @@ TEST_F(PortugueseEngineTest, OBecomesUOnlyInTheVerbsThatTakeIt)
         {"tossir", "~ir (o,u)", "tusso/tosses/tosse/tossimos/tossis/tossem", "tussa/tussas/tussa/tussamos/tussais/tussam"},
         {"engolir", "~ir (o,u)", "engulo/engoles/engole/engolimos/engolis/engolem", "engula/engulas/engula/engulamos/engulais/engulam"},
         {"recobrir", "~ir (o,u)", "recubro/recobres/recobre/recobrimos/recobris/recobrem", "recubra/recubras/recubra/recubramos/recubrais/recubram"},
-        {"colorir", "-", "coloro/colores/colore/colorimos/coloris/colorem", "colora/coloras/colora/coloramos/colorais/coloram"},
-        {"explodir", "-", "explodo/explodes/explode/explodimos/explodis/explodem", "exploda/explodas/exploda/explodamos/explodais/explodam"},
-        {"demolir", "-", "demolo/demoles/demole/demolimos/demolis/demolem", "demola/demolas/demola/demolamos/demolais/demolam"},
-        {"abolir", "-", "abolo/aboles/abole/abolimos/abolis/abolem", "abola/abolas/abola/abolamos/abolais/abolam"},
+        {"colorir", "-", "-/colores/colore/colorimos/coloris/colorem", "-/-/-/-/-/-"},
+        {"explodir", "-", "-/explodes/explode/explodimos/explodis/explodem", "-/-/-/-/-/-"},
+        {"demolir", "-", "-/demoles/demole/demolimos/demolis/demolem", "-/-/-/-/-/-"},
+        {"abolir", "-", "-/aboles/abole/abolimos/abolis/abolem", "-/-/-/-/-/-"},
     };
     expectStemChanges(*engine, buildPassive, cases);
 }
