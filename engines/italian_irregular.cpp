@@ -103,6 +103,17 @@ const WholeVerbRow wholeVerbRows[] = {
      "rem 0,2,5: chiesi, chiese, chiesero; pp: chiesto"},
     {"concedere", false,
      "rem 0,2,5: concessi / concedei, concesse / concedé, concessero / concederono; pp: concesso"},
+    {"ottundere", false,
+     "rem 0,2,5: ottusi, ottuse, ottusero; pp: ottuso"},
+    // propendei / propendetti, but the participle propenso
+    // Verbs without a participle, and so without compound tenses.
+    {"competere,concernere,delinquere,dirimere,esimere,immanere,incombere,prudere,rilucere,risplendere", false,
+     "pp: -"},
+    // spansi / spandei, spanto (espandere: espanso)
+    {"spandere", false,
+     "rem 0,2,5: spansi / spandei, spanse / spandé, spansero / spanderono; pp: spanto"},
+    {"propendere", false,
+     "pp: propenso"},
     {"contundere", false,
      "rem 0,2,5: contusi, contuse, contusero; pp: contuso"},
     {"cucire,ricucire,scucire", true,
@@ -276,8 +287,16 @@ bool isFareCompound(const QString& v)
         QStringLiteral("contraf"), QStringLiteral("sopraf"), QStringLiteral("soddis"), QStringLiteral("insoddis"),
         QStringLiteral("assue"), QStringLiteral("lique"), QStringLiteral("putre"), QStringLiteral("rare"),
         QStringLiteral("stupe"), QStringLiteral("tume"), QStringLiteral("torre"), QStringLiteral("stra"),
-        QStringLiteral("con"), QStringLiteral("tepe"), QStringLiteral("cale"), QStringLiteral("mansue")};
-    return prefixes.contains(v.left(v.size() - 4));
+        QStringLiteral("con"), QStringLiteral("tepe"), QStringLiteral("cale"), QStringLiteral("mansue"),
+        QStringLiteral("arte")};
+    const QStringView prefix = QStringView(v).chopped(4);
+    if (prefixes.contains(prefix)) return true;
+    // disassuefare, riassuefare
+    for (const char16_t* outer : {u"dis", u"ri"})
+        if (prefix.startsWith(QStringView(outer)) && prefix.size() > 3 &&
+            prefixes.contains(prefix.mid(QStringView(outer).size())))
+            return true;
+    return false;
 }
 // morire and its compounds, not the -isc- verb intimorire.
 bool isMorireCompound(const QString& v) { return !listedIta(secIreIsc, v); }
@@ -299,8 +318,15 @@ bool isErgere2(const QString& v)
 }
 bool isRedigere(const QString& v) { return v == QLatin1String("redigere"); }
 bool isEsigere(const QString& v) { return v == QLatin1String("esigere") || v == QLatin1String("transigere"); }
-bool inDere(const QString& v) { return listedIta(secDere, v); }
-bool inEndere(const QString& v) { return listedIta(secEndere, v); }
+// A -dere verb listed, or a compound of one (richiudere, abradere).
+bool inDere(const QString& v)
+{
+    const qsizetype n = listedSuffixIta(secDere, v);
+    return n == v.size() || (n >= 5 && !listedIta(secEndere, v));
+}
+// vendere's compounds stay regular with it (compravendere, rivendere);
+// those of pendere and fendere do not (dipeso, difeso).
+bool inEndere(const QString& v) { return listedIta(secEndere, v) || v.endsWith(QLatin1String("vendere")); }
 bool inIare2(const QString& v) { return listedIta(secIare2, v); }
 bool inIsc(const QString& v) { return listedIta(secIreIsc, v); }
 
@@ -574,20 +600,105 @@ QString applyRow(TItalianEngine& e, const CompiledRow& r, const QString& stem, c
     if (name == dash()) return name;
     applyRow(e, r.pass, romance::cutStem(stem, r.row->cut));
     if (r.row->condition == isFareCompound) accentCompoundOfMonosyllable(e, QStringView(verb).chopped(4));
+    if (r.ending == QLatin1String("sapere")) accentCompoundOfMonosyllable(e, QStringView(verb).chopped(6));
     if (r.row->participle) kit::set(e.pastParticiple[0], {r.row->participle});
     if (r.row->ciareRule) ciareFuture(e, stem);
     return name;
 }
 
+// The ending pattern of the verb: longest endings first; the first ending
+// that matches decides, also when its row keeps the regular forms.
+const CompiledRow* findEndingRow(const QString& Verb)
+{
+    for (qsizetype len = 7; len >= 4; --len) {
+        const QStringView tail = QStringView(Verb).right(qMin(len, Verb.size()));
+        bool endingMatched = false;
+        for (const CompiledRow& r : endingPatterns()) {
+            if (r.ending.size() != len || tail != r.ending) continue;
+            endingMatched = true;
+            if (r.row->condition(Verb)) return &r;
+        }
+        if (endingMatched) return nullptr;
+    }
+    return nullptr;
+}
+
+// The prefixes whose compounds follow their whole irregular base verb
+// (ricuocere, riudire, stramaledire, benvolere), shortest first so that the
+// longest base wins.
+const char16_t* const compoundPrefixes[] = {u"s", u"ri", u"re", u"ben", u"con", u"dis", u"mal", u"pre", u"stra",
+                                             u"tras", u"male", u"auto", u"bene", u"sopra", u"sotto", u"sovra",
+                                             u"contro", u"inter"};
+
+// The whole verbs whose compounds are listed apart or go their own ways
+// (riavere, prestare, predare, discernere).
+bool compoundsFollow(const QString& base)
+{
+    static const QStringList own = {QStringLiteral("andare"), QStringLiteral("avere"), QStringLiteral("essere"),
+                                    QStringLiteral("dare"),   QStringLiteral("stare"), QStringLiteral("cernere"),
+                                    QStringLiteral("calere"), QStringLiteral("lecere"), QStringLiteral("licere"),
+                                    QStringLiteral("parere")};
+    return !own.contains(base);
+}
+
+struct WholeVerbMatch {
+    const CompiledWholeVerb* verb = nullptr;
+    qsizetype prefixLength = 0;
+};
+
+// The whole verb Verb is, or whose compound it is; an -isc- verb of the
+// list (tradire, ordire) is none.
+WholeVerbMatch findWholeVerb(const QString& Verb)
+{
+    const auto& table = wholeVerbs();
+    if (const auto it = table.constFind(Verb); it != table.constEnd()) return {&*it, 0};
+    if (listedIta(secIreIsc, Verb)) return {};
+    for (const char16_t* p : compoundPrefixes) {
+        const QStringView prefix(p);
+        if (!Verb.startsWith(prefix) || Verb.size() - prefix.size() < 4) continue;
+        const auto it = table.constFind(Verb.mid(prefix.size()));
+        if (it != table.constEnd() && compoundsFollow(it->base)) return {&*it, prefix.size()};
+    }
+    return {};
+}
+
+// Whether a family or an ending pattern gives the verb forms of its own.
+bool patternKnows(const QString& Verb)
+{
+    for (const CompiledRow& r : families())
+        if (kit::endsWithFirstOccurrence(Verb, r.ending) && r.row->condition(Verb)) return true;
+    const CompiledRow* r = findEndingRow(Verb);
+    return r && nameOf(*r, Verb) != dash();
+}
+
 } // namespace
+
+bool takesIscIta(const QString& Verb)
+{
+    // The -ire verbs without -isc- are few: these and their compounds, and
+    // the verbs the irregular passes know (aprire, morire, venire, uscire).
+    static const char16_t* const plainEndings[] = {
+        u"dormire", u"sentire", u"servire", u"seguire", u"vestire", u"bollire", u"fuggire", u"ucire",
+        u"vertire", u"pentire", u"languire", u"plaudire", u"nutrire", u"assorbire", u"aborrire"};
+    static const char16_t* const plainVerbs[] = {u"partire", u"dipartire", u"mentire", u"sortire"};
+    const qsizetype base = listedSuffixIta(secIreIsc, Verb);
+    if (base == Verb.size()) return true;
+    if (base < 5) {
+        for (const char16_t* ending : plainEndings)
+            if (Verb.endsWith(QStringView(ending))) return false;
+        for (const char16_t* verb : plainVerbs)
+            if (Verb == QStringView(verb)) return false;
+    }
+    return !findWholeVerb(Verb).verb && !patternKnows(Verb);
+}
 
 QString funcIrregularFormsIta(TItalianEngine& e, const QString& Stem, const QString& Verb)
 {
-    const auto& table = wholeVerbs();
-    const auto it = table.constFind(Verb);
-    if (it == table.constEnd()) return dash();
-    applyRow(e, it->row, it->onStem ? QStringView(Stem) : QStringView());
-    if (it->onStem && Verb.endsWith(it->base)) accentCompoundOfMonosyllable(e, QStringView(Verb).chopped(it->base.size()));
+    const WholeVerbMatch m = findWholeVerb(Verb);
+    if (!m.verb) return dash();
+    const CompiledWholeVerb& w = *m.verb;
+    applyRow(e, w.row, w.onStem ? QStringView(Stem) : QStringView(Verb).left(m.prefixLength));
+    if (w.onStem && Verb.endsWith(w.base)) accentCompoundOfMonosyllable(e, QStringView(Verb).chopped(w.base.size()));
     return Verb;
 }
 
@@ -604,17 +715,6 @@ QString funcIrregularModelsIta(TItalianEngine& e, const QString& Stem, const QSt
 
 QString funcIrregularEndingsIta(TItalianEngine& e, const QString& Stem, const QString& Verb)
 {
-    // Longest endings first; the first ending that matches decides, also
-    // when its row keeps the regular forms.
-    for (qsizetype len = 7; len >= 4; --len) {
-        const QStringView tail = QStringView(Verb).right(qMin(len, Verb.size()));
-        bool endingMatched = false;
-        for (const CompiledRow& r : endingPatterns()) {
-            if (r.ending.size() != len || tail != r.ending) continue;
-            endingMatched = true;
-            if (r.row->condition(Verb)) return applyRow(e, r, Stem, Verb);
-        }
-        if (endingMatched) return dash();
-    }
-    return dash();
+    const CompiledRow* r = findEndingRow(Verb);
+    return r ? applyRow(e, *r, Stem, Verb) : dash();
 }

@@ -302,8 +302,8 @@ TEST_F(FrenchRowsTest, DefectiveAndSingleVerbs)
         {"seoir", 0, 2, "-/-/siéra/-/-/siéront"},
         {"seoir", 0, 4, "-/-/-/-/-/-"},
         {"messeoir", 1, 0, "-/-/messiée/-/-/messiéent"},
-        {"rassoir", 0, 0, "rassieds / rassois/rassieds / rassois/rassied / rassoit/rasseyons / rassoyons/"
-                          "rasseyez / rassoyez/rasseyent / rassoient"},
+        {"rassoir", 0, 0, "rassieds, rassois/rassieds, rassois/rassied, rassoit/rasseyons, rassoyons/"
+                          "rasseyez, rassoyez/rasseyent, rassoient"},
         {"sursoir", 0, 2, "sursoirai/sursoiras/sursoira/sursoirons/sursoirez/sursoiront"},
         {"chaloir", 0, 0, "-/-/chaut/-/-/-"},
         {"chaloir", 0, 4, "-/-/a chalu/-/-/-"},
@@ -319,7 +319,7 @@ TEST_F(FrenchRowsTest, DefectiveAndSingleVerbs)
     };
     const Participle participles[] = {
         {"ouïr", "oyant", "ouï"}, {"amuïr", "amuïssant", "amuï"}, {"seoir", "seyant", "-"},
-        {"messeoir", "messéant", "-"}, {"assoir", "asseyant / assoyant", "assis"}, {"sursoir", "sursoyant", "sursis"},
+        {"messeoir", "messéant", "-"}, {"assoir", "asseyant, assoyant", "assis"}, {"sursoir", "sursoyant", "sursis"},
         {"apparoir", "-", "-"}, {"férir", "-", "féru"}, {"issir", "-", "issu"}, {"mécroire", "mécroyant", "mécru"},
     };
     for (const Participle& p : participles) {
