@@ -68,6 +68,51 @@ const WholeVerb wholeVerbs[] = {
     {"issir", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: issu"},
     {"occire", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: occis"},
     {"quérir", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},
+    {"adirer", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: adiré"},
+    {"assavoir", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},
+    {"attraire", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},
+    {"avenir", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},
+    {"bienvenir", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},
+    {"comparoir", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},
+    {"courre", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},
+    {"enquerre", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},
+    {"reclure", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: reclus"},
+    {"tistre", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: tissu"},
+    // souloir lives on in the imparfait only: il soulait.
+    {"souloir", "",
+     "pres: -; imp: soul+C; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},
+    // Verbs of the third persons only.
+    {"advenir", "",
+     "pres 0,1,3,4: -; pres 2,5: advient, adviennent; imp 0,1,3,4: -; imp 2,5: advenait, advenaient; "
+     "ps 0,1,3,4: -; ps 2,5: advint, advinrent; fut 0,1,3,4: -; fut 2,5: adviendra, adviendront; "
+     "subj 0,1,3,4: -; subj 2,5: advienne, adviennent; subji 0,1,3,4: -; subji 2,5: advînt, advinssent; "
+     "cond 0,1,3,4: -; cond 2,5: adviendrait, adviendraient; "
+     "impv 1,3,4: -; pprs: advenant; pp: advenu"},
+    {"échoir", "",
+     "pres 0,1,3,4: -; pres 2,5: échoit / échet, échoient; imp 0,1,3,4: -; imp 2,5: échoyait, échoyaient; "
+     "ps 0,1,3,4: -; ps 2,5: échut, échurent; fut 0,1,3,4: -; "
+     "fut 2,5: échoira / écherra, échoiront / écherront; subj 0,1,3,4: -; subj 2,5: échoie, échoient; "
+     "subji 0,1,3,4: -; subji 2,5: échût, échussent; cond 0,1,3,4: -; "
+     "cond 2,5: échoirait / écherrait, échoiraient / écherraient; "
+     "impv 1,3,4: -; pprs: échéant; pp: échu"},
+    {"ensuivre", "",
+     "pres 0,1,3,4: -; pres 2,5: ensuit, ensuivent; imp 0,1,3,4: -; imp 2,5: ensuivait, ensuivaient; "
+     "ps 0,1,3,4: -; ps 2,5: ensuivit, ensuivirent; fut 0,1,3,4: -; fut 2,5: ensuivra, ensuivront; "
+     "subj 0,1,3,4: -; subj 2,5: ensuive, ensuivent; subji 0,1,3,4: -; subji 2,5: ensuivît, ensuivissent; "
+     "cond 0,1,3,4: -; cond 2,5: ensuivrait, ensuivraient; "
+     "impv 1,3,4: -; pprs: ensuivant; pp: ensuivi"},
+    {"sourdre", "",
+     "pres 0,1,3,4: -; pres 2,5: sourd, sourdent; imp 0,1,3,4: -; imp 2,5: sourdait, sourdaient; ps: -; "
+     "fut 0,1,3,4: -; fut 2,5: sourdra, sourdront; subj 0,1,3,4: -; subj 2,5: sourde, sourdent; subji: -; "
+     "cond 0,1,3,4: -; cond 2,5: sourdrait, sourdraient; "
+     "impv 1,3,4: -; pprs: sourdant; pp: -"},
+    // il stupéfait, il a stupéfait; je forfais, j'ai forfait.
+    {"stupéfaire", "",
+     "pres 0,1,3,4,5: -; pres 2: stupéfait; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; "
+     "pp: stupéfait"},
+    {"forfaire", "",
+     "pres 0-2: forfais, forfais, forfait; pres 3-5: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; "
+     "pprs: -; pp: forfait"},
     {"ravoir", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},
     {"croître", "",
      "pres 0,1,3,4,5: croîs, croîs, croissons, croissez, croissent; imp: croiss+C; "
@@ -231,7 +276,7 @@ const FamilyRow familyRows[] = {
     {"choir", 0,
      "pres: ois, ois, oit, oyons, oyez, oient; imp: oy+C; ps: U; fut: oir+F / err+F; "
      "subj: oie, oies, oie, oyions, oyiez, oient; subji: UI; cond: oir+C / err+C; impv 1,3,4: ois, oyons, oyez; "
-     "pprs: éant; pp: u"},
+     "pprs: -; pp: u"},
     // Defective: no nous and vous forms of the présent and impératif, no
     // imparfait, no passé simple, no subjonctif imparfait.
     {"clore", 1,
@@ -484,12 +529,9 @@ StemVowel changingStemVowel(QStringView stem)
 // (drapeler is no compound of peler).
 qsizetype listedBaseLength(const QString& verb, const kit::EntrySet& list)
 {
-    static const QStringList prefixes = {
-        QStringLiteral("r"),  QStringLiteral("re"),  QStringLiteral("ré"), QStringLiteral("res"), QStringLiteral("dé"),
-        QStringLiteral("dés"), QStringLiteral("em"),  QStringLiteral("en"), QStringLiteral("entre"), QStringLiteral("contre"),
-        QStringLiteral("sur"), QStringLiteral("sous"), QStringLiteral("con"), QStringLiteral("com"), QStringLiteral("pré"),
-        QStringLiteral("mé"),  QStringLiteral("é"),   QStringLiteral("a"),  QStringLiteral("ac"),  QStringLiteral("ap"),
-        QStringLiteral("at"),  QStringLiteral("in"),  QStringLiteral("dis"), QStringLiteral("trans")};
+    static const QStringList prefixes =
+        QStringLiteral("r re ré res dé dés em en entre contre sur sous con com pré mé é a ac ap at in dis trans")
+            .split(QLatin1Char(' '));
     const qsizetype n = list.longestSuffixOf(verb, verb.size());
     if (n == 0 || n == verb.size()) return n;
     return prefixes.contains(QStringView(verb).left(verb.size() - n)) ? n : 0;
@@ -560,7 +602,8 @@ QString funcIrregularModelsFra(TFrenchEngine& e, const QString& Stem, const QStr
     if (row->model == QStringView(u"croître") && s == QLatin1String("recr")) kit::set(e.pastParticiple[0], {s, u"û"});
     if (row->model == QLatin1String("mouvoir") && s == QLatin1String("m")) kit::set(e.pastParticiple[0], {s, u"û"});
     // Only clore itself writes il clôt; éclore, enclore: il éclot, il enclot.
-    if (row->model == QLatin1String("clore") && Verb != QLatin1String("clore")) kit::set(e.forms[sfPresent][2], {s, u"ot"});
+    if (row->model == QLatin1String("clore") && Verb != QLatin1String("clore"))
+        kit::set(e.forms[sfPresent][2], {s, u"ot"});
     // résoudre: résolu (résous only in chemistry); absoudre and dissoudre keep absous, dissous.
     if (row->model == QLatin1String("soudre") && Verb == QStringView(u"résoudre"))
         kit::set(e.pastParticiple[0], {s, u"lu"});

@@ -318,11 +318,15 @@ bool isErgere2(const QString& v)
 }
 bool isRedigere(const QString& v) { return v == QLatin1String("redigere"); }
 bool isEsigere(const QString& v) { return v == QLatin1String("esigere") || v == QLatin1String("transigere"); }
-// A -dere verb listed, or a compound of one (richiudere, abradere).
+// A -dere verb listed, or a compound of one (richiudere, abradere; not
+// stridere, which only ends like ridere).
 bool inDere(const QString& v)
 {
+    static const QStringList prefixes =
+        QStringLiteral("ri re s dis de di in con co pre pro sotto sopra sovra stra tras auto ab e").split(QLatin1Char(' '));
     const qsizetype n = listedSuffixIta(secDere, v);
-    return n == v.size() || (n >= 5 && !listedIta(secEndere, v));
+    if (n == v.size()) return true;
+    return n >= 5 && prefixes.contains(QStringView(v).left(v.size() - n)) && !listedIta(secEndere, v);
 }
 // vendere's compounds stay regular with it (compravendere, rivendere);
 // those of pendere and fendere do not (dipeso, difeso).
@@ -680,15 +684,18 @@ bool takesIscIta(const QString& Verb)
     static const char16_t* const plainEndings[] = {
         u"dormire", u"sentire", u"servire", u"seguire", u"vestire", u"bollire", u"fuggire", u"ucire",
         u"vertire", u"pentire", u"languire", u"plaudire", u"nutrire", u"assorbire", u"aborrire"};
-    static const char16_t* const plainVerbs[] = {u"partire", u"dipartire", u"mentire", u"sortire"};
+    static const char16_t* const plainVerbs[] = {u"partire", u"dipartire", u"ripartire", u"mentire", u"sortire"};
     const qsizetype base = listedSuffixIta(secIreIsc, Verb);
     if (base == Verb.size()) return true;
-    if (base < 5) {
-        for (const char16_t* ending : plainEndings)
-            if (Verb.endsWith(QStringView(ending))) return false;
-        for (const char16_t* verb : plainVerbs)
-            if (Verb == QStringView(verb)) return false;
-    }
+    // The longer of a listed base and a plain ending decides: riasservire
+    // as asservire, riassorbire as assorbire (not as sorbire).
+    qsizetype plain = 0;
+    for (const char16_t* ending : plainEndings)
+        if (Verb.endsWith(QStringView(ending))) plain = qMax(plain, QStringView(ending).size());
+    for (const char16_t* verb : plainVerbs)
+        if (Verb == QStringView(verb)) plain = Verb.size();
+    if (base >= 5 && base > plain) return true;
+    if (plain > 0) return false;
     return !findWholeVerb(Verb).verb && !patternKnows(Verb);
 }
 
