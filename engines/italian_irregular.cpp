@@ -107,8 +107,12 @@ const WholeVerbRow wholeVerbRows[] = {
      "rem 0,2,5: ottusi, ottuse, ottusero; pp: ottuso"},
     // propendei / propendetti, but the participle propenso
     // Verbs without a participle, and so without compound tenses.
-    {"competere,concernere,delinquere,dirimere,esimere,immanere,incombere,prudere,rilucere,risplendere", false,
+    {"competere,concernere,delinquere,dirimere,esimere,fervere,immanere,incombere,prudere,rilucere,risplendere,"
+     "tralucere,vertere", false,
      "pp: -"},
+    // urgere has neither a passato remoto nor a participle.
+    {"urgere", false,
+     "rem: -; pp: -"},
     // spansi / spandei, spanto (espandere: espanso)
     {"spandere", false,
      "rem 0,2,5: spansi / spandei, spanse / spandé, spansero / spanderono; pp: spanto"},
@@ -306,6 +310,8 @@ bool isEmpireFamily(const QString& v)
 {
     return v.endsWith(QLatin1String("empire")) || v.endsWith(QLatin1String("compire"));
 }
+// salire and its compounds, not the -isc- verb trasalire.
+bool isSalireCompound(const QString& v) { return !listedIta(secIreIsc, v); }
 bool isRestringere(const QString& v) { return v == QLatin1String("restringere"); }
 bool isFiggere2(const QString& v)
 {
@@ -404,7 +410,7 @@ const PatternRow familyRows[] = {
      "rem 0,2,5: si, se, sero; pp: sto"},
     {"rompere", always, "~rompere", 3,
      "rem 0,2,5: uppi, uppe, uppero; pp: otto"},
-    {"salire", always, "~salire", 0,
+    {"salire", isSalireCompound, "~salire", 0,
      "pres 0,5: go, gono; cong 0-2,5: ga, ga, ga, gano; impv 2,5: ga, gano"},
     {"sapere", always, "~sapere", 2,
      "pres 0-3,5: o, ai, a, appiamo, anno; fut: apr+F; cond: apr+C; rem 0,2,5: eppi, eppe, eppero; "

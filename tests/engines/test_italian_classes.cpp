@@ -91,6 +91,20 @@ TEST_F(ItalianClassesTest, ParticiplesOfTheirOwn)
         {"espandere", 0, 4, "ho espanso/hai espanso/ha espanso/abbiamo espanso/avete espanso/hanno espanso"},
         {"competere", 0, 4, "-/-/-/-/-/-"},
         {"competere", 0, 0, "competo/competi/compete/competiamo/competete/competono"},
+        {"vertere", 0, 4, "-/-/-/-/-/-"},
+        {"urgere", 0, 3, "-/-/-/-/-/-"},
+        {"urgere", 0, 0, "urgo/urgi/urge/urgiamo/urgete/urgono"},
+        {"fingere", 0, 3, "finsi/fingesti/finse/fingemmo/fingeste/finsero"},
+    });
+}
+
+// trasalire takes -isc-; salire and assalire do not.
+TEST_F(ItalianClassesTest, TrasalireTakesIsc)
+{
+    expectRows({
+        {"trasalire", 0, 0, "trasalisco/trasalisci/trasalisce/trasaliamo/trasalite/trasaliscono"},
+        {"salire", 0, 0, "salgo/sali/sale/saliamo/salite/salgono"},
+        {"assalire", 0, 0, "assalgo/assali/assale/assaliamo/assalite/assalgono"},
     });
 }
 
