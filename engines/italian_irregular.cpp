@@ -108,8 +108,12 @@ const WholeVerbRow wholeVerbRows[] = {
     // propendei / propendetti, but the participle propenso
     // Verbs without a participle, and so without compound tenses.
     {"competere,concernere,delinquere,dirimere,esimere,fervere,immanere,incombere,prudere,rilucere,risplendere,"
-     "tralucere,vertere", false,
+     "plaudere,tralucere,vertere", false,
      "pp: -"},
+    {"introvertere", false,
+     "pp: introverso"},
+    {"svolvere", false,
+     "pp: svolto"},
     // urgere has neither a passato remoto nor a participle.
     {"urgere", false,
      "rem: -; pp: -"},

@@ -92,6 +92,9 @@ TEST_F(ItalianClassesTest, ParticiplesOfTheirOwn)
         {"competere", 0, 4, "-/-/-/-/-/-"},
         {"competere", 0, 0, "competo/competi/compete/competiamo/competete/competono"},
         {"vertere", 0, 4, "-/-/-/-/-/-"},
+        {"svolvere", 0, 4, "ho svolto/hai svolto/ha svolto/abbiamo svolto/avete svolto/hanno svolto"},
+        {"introvertere", 0, 4, "ho introverso/hai introverso/ha introverso/abbiamo introverso/avete introverso/"
+                               "hanno introverso"},
         {"urgere", 0, 3, "-/-/-/-/-/-"},
         {"urgere", 0, 0, "urgo/urgi/urge/urgiamo/urgete/urgono"},
         {"fingere", 0, 3, "finsi/fingesti/finse/fingemmo/fingeste/finsero"},
