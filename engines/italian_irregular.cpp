@@ -638,8 +638,7 @@ const CompiledRow* findEndingRow(const QString& Verb)
 }
 
 // The prefixes whose compounds follow their whole irregular base verb
-// (ricuocere, riudire, stramaledire, benvolere), shortest first so that the
-// longest base wins.
+// (ricuocere, riudire, stramaledire, benvolere).
 const char16_t* const compoundPrefixes[] = {u"s", u"ri", u"re", u"ben", u"con", u"dis", u"mal", u"pre", u"stra",
                                              u"tras", u"male", u"auto", u"bene", u"sopra", u"sotto", u"sovra",
                                              u"contro", u"inter"};
@@ -660,20 +659,40 @@ struct WholeVerbMatch {
     qsizetype prefixLength = 0;
 };
 
+// The compounds of the whole verbs with the prefixes above, each with the
+// length of its prefix.
+const QHash<QString, WholeVerbMatch>& wholeVerbCompounds()
+{
+    static const QHash<QString, WholeVerbMatch> table = [] {
+        QHash<QString, WholeVerbMatch> t;
+        const auto& verbs = wholeVerbs();
+        for (auto it = verbs.constBegin(); it != verbs.constEnd(); ++it) {
+            if (!compoundsFollow(it->base)) continue;
+            for (const char16_t* p : compoundPrefixes) {
+                const QString prefix = QString::fromUtf16(p);
+                const QString compound = prefix + it.key();
+                if (verbs.contains(compound)) continue;
+                // Of two ways to read a compound, the longer base wins.
+                const auto known = t.constFind(compound);
+                if (known == t.constEnd() || known->prefixLength > prefix.size())
+                    t.insert(compound, {&*it, prefix.size()});
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
 // The whole verb Verb is, or whose compound it is; an -isc- verb of the
 // list (tradire, ordire) is none.
 WholeVerbMatch findWholeVerb(const QString& Verb)
 {
     const auto& table = wholeVerbs();
     if (const auto it = table.constFind(Verb); it != table.constEnd()) return {&*it, 0};
-    if (listedIta(secIreIsc, Verb)) return {};
-    for (const char16_t* p : compoundPrefixes) {
-        const QStringView prefix(p);
-        if (!Verb.startsWith(prefix) || Verb.size() - prefix.size() < 4) continue;
-        const auto it = table.constFind(Verb.mid(prefix.size()));
-        if (it != table.constEnd() && compoundsFollow(it->base)) return {&*it, prefix.size()};
-    }
-    return {};
+    const auto& compounds = wholeVerbCompounds();
+    const auto it = compounds.constFind(Verb);
+    if (it == compounds.constEnd() || listedIta(secIreIsc, Verb)) return {};
+    return *it;
 }
 
 // Whether a family or an ending pattern gives the verb forms of its own.
