@@ -69,6 +69,8 @@ const WholeVerb wholeVerbs[] = {
     {"occire", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: occis"},
     {"quérir", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},
     {"adirer", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: adiré"},
+    // ardre (to burn, old): ars, arse.
+    {"ardre", "", "pp: ars"},
     {"assavoir", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},
     {"attraire", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},
     {"avenir", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},

@@ -321,6 +321,7 @@ TEST_F(FrenchRowsTest, DefectiveAndSingleVerbs)
         {"ouïr", "oyant", "ouï"}, {"amuïr", "amuïssant", "amuï"}, {"seoir", "seyant", "-"},
         {"messeoir", "messéant", "-"}, {"assoir", "asseyant, assoyant", "assis"}, {"sursoir", "sursoyant", "sursis"},
         {"apparoir", "-", "-"}, {"férir", "-", "féru"}, {"issir", "-", "issu"}, {"mécroire", "mécroyant", "mécru"},
+        {"ardre", "ardant", "ars"},
     };
     for (const Participle& p : participles) {
         ASSERT_TRUE(conjugate(p.verb)) << p.verb;
