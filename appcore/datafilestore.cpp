@@ -8,7 +8,11 @@
 #include "platform/uitext.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +31,31 @@ QString notSavedText(const QString& path, const FileResult& r, bool accessToFile
                                       : "\r\rPlease check that the file is not write-protected (e.g. after copying from CD) and\r"
                                         "that you have sufficient user-rights.")
                 : QString());
+}
+
+// Gives the backup's bytes a second name beside it, the backup's name with
+// the first free number before its suffix ("verbs.sav": "verbs.1.sav"), never
+// replacing a file; that name, or nothing when it could not be given.
+QString keepUnderNewName(const QString& backup, const QByteArray& bytes)
+{
+    const QFileInfo info(backup);
+    const QString suffix = info.suffix();
+    const QString base = info.path() + QLatin1Char('/') + (suffix.isEmpty() ? info.fileName() : info.completeBaseName());
+    // A symbolic link's target is what the new backup overwrites: its bytes are copied.
+    const bool linkable = !info.isSymLink();
+    for (int n = 1; n < 10000; ++n) {
+        const QString name = base + QLatin1Char('.') + QString::number(n) + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+        // A second link to the same bytes, made only where no file is.
+        if (linkable && ::link(QFile::encodeName(backup).constData(), QFile::encodeName(name).constData()) == 0) {
+            syncFolderOf(name);
+            return name;
+        }
+        if (linkable && errno == EEXIST) continue;
+        // A file system without links: a copy, where no file is.
+        if (QFileInfo::exists(name) || QFileInfo(name).isSymLink()) continue;
+        return writeBytesAtomic(name, bytes).ok() ? name : QString();
+    }
+    return QString();
 }
 
 FileResult writeContent(const QString& path, const TDataFileContent& content)
@@ -103,6 +132,25 @@ TDataFileReplaced replaceDataFile(const TDataFileReplace& job,
     if (job.ownKind && refuseForeignFile(job.path, job.ownKind(bytes))) return TDataFileReplaced::NotComposed;
     const std::optional<TDataFileContent> content = compose(bytes);
     if (!content) return TDataFileReplaced::NotComposed;
+    QString keptAs;
+    if (!job.backup.isEmpty() && job.keepOldBackup) {
+        QByteArray oldBackup;
+        if (readFileBytes(job.backup, oldBackup).ok() && oldBackup != bytes && job.keepOldBackup(oldBackup, bytes)) {
+            keptAs = keepUnderNewName(job.backup, oldBackup);
+            if (keptAs.isEmpty()) {
+                showMessage(MsgType::Error,
+                            uiText("Die Sicherungskopie\r", "The backup\r") + funcShortenPath(job.backup) +
+                                uiText("\renthält Daten, die in\r", "\rholds data that\r") + funcShortenPath(job.path) +
+                                uiText("\rnicht mehr stehen, und konnte nicht unter einem anderen Namen aufbewahrt werden; "
+                                       "sie wird nicht überschrieben.",
+                                       "\rno longer holds, and it could not be kept under another name; it is not "
+                                       "overwritten.") +
+                                job.notWrittenTail,
+                            mbOK);
+                return TDataFileReplaced::NotBackedUp;
+            }
+        }
+    }
     if (!job.backup.isEmpty()) {
         const FileResult b = writeBytesAtomic(job.backup, bytes);
         if (!b.ok()) {
@@ -115,7 +163,17 @@ TDataFileReplaced replaceDataFile(const TDataFileReplace& job,
         showMessage(MsgType::Error, writeFailureText(job.path, w, job.accessToFile) + job.notWrittenTail, mbOK);
         return TDataFileReplaced::NotWritten;
     }
-    if (!job.doneText.isEmpty()) showMessage(MsgType::Information, job.doneText, mbOK);
+    if (!job.doneText.isEmpty())
+        showMessage(MsgType::Information,
+                    job.doneText +
+                        (keptAs.isEmpty()
+                             ? QString()
+                             : uiText("\r\rDie frühere Sicherungskopie enthält Daten, die nicht mehr in der Datei stehen; "
+                                      "sie wurde aufbewahrt als\r",
+                                      "\r\rThe earlier backup holds data that the file no longer holds; it has been "
+                                      "kept as\r") +
+                                   funcShortenPath(keptAs)),
+                    mbOK);
     return TDataFileReplaced::Done;
 }
 

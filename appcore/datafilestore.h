@@ -45,6 +45,11 @@ struct TDataFileReplace {
     QString doneText;             // shown when all went well; empty: nothing
     // Whether the old bytes are a file of the kind written; unset: any file.
     std::function<bool(const QByteArray&)> ownKind;
+    // Whether the backup already there holds something the file (current)
+    // no longer has: it is then kept under a name of its own (the backup's
+    // name with a number before its suffix) before the new backup is
+    // written, and the done text says where. Unset: it is overwritten.
+    std::function<bool(const QByteArray& backup, const QByteArray& current)> keepOldBackup;
 };
 
 enum class TDataFileReplaced { Done, NotRead, NotComposed, NotBackedUp, NotWritten };

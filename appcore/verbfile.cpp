@@ -169,30 +169,55 @@ bool verbFileCodesValid(const std::array<QString, 8>& codes)
 
 TVerbFileCheck funcCheckVerbFile(const QString& fileName, FileResult* why)
 {
-    static const char* const setHeaders[] = {"[Verbset_1]", "[eigene 1]", "[Verbset_2]", "[eigene 2]", "[Verbset_3]",
-                                             "[eigene 3]", "[Example_Verbs_All]", "[Example_Verbs]", "[default Verben]"};
-    QStringList lines;
-    const FileResult read = readTextLines(fileName, lines);
+    static const QLatin1String setHeaders[] = {
+        QLatin1String("[Verbset_1]"), QLatin1String("[eigene 1]"), QLatin1String("[Verbset_2]"),
+        QLatin1String("[eigene 2]"), QLatin1String("[Verbset_3]"), QLatin1String("[eigene 3]"),
+        QLatin1String("[Example_Verbs_All]"), QLatin1String("[Example_Verbs]"), QLatin1String("[default Verben]")};
+    // The column code a line gives ("Lang3=en", "Sprache3=en"): 1..8, or 0.
+    auto codeNumber = [](const QString& line) {
+        qsizetype at = 0;
+        if (line.startsWith(QLatin1String("Lang"))) at = 4;
+        else if (line.startsWith(QLatin1String("Sprache"))) at = 7;
+        else return 0;
+        const QChar d = at < line.size() ? line[at] : QChar();
+        return d >= QLatin1Char('1') && d <= QLatin1Char('8') ? d.digitValue() : 0;
+    };
+    // The file is read line by line and nothing is kept but the options
+    // section: a large file that is no verb file costs one pass and no copy,
+    // and a verb file is read only until its options, its codes and a set's
+    // header have been seen.
+    enum class Part { Before, Inside, Done };
+    Part options = Part::Before;
+    QStringList optionLines;
+    std::array<QString, 8> codes;
+    int codesSeen = 0;
+    bool setSeen = false, anyLine = false;
+    const FileResult read = readTextLinesWhile(fileName, [&](const QString& line) {
+        anyLine = true;
+        if (options == Part::Inside) {
+            if (isSectionStart(line)) options = Part::Done;
+            else optionLines << line;
+        } else if (options == Part::Before && isOptionsHeader(line)) {
+            options = Part::Inside;
+            optionLines << line;
+        }
+        if (const int n = codeNumber(line)) {
+            const int eq = line.indexOf(QLatin1Char('='));
+            QString code = str::trim(eq < 0 ? line : line.mid(eq + 1)).left(20);
+            if (codes[n - 1].isEmpty() && !code.isEmpty()) ++codesSeen;
+            if (!code.isEmpty() || codes[n - 1].isEmpty()) codes[n - 1] = std::move(code);
+        } else if (!setSeen && isSectionStart(line)) {
+            setSeen = std::find(std::begin(setHeaders), std::end(setHeaders), line) != std::end(setHeaders);
+        }
+        return !(setSeen && codesSeen == 8 && options == Part::Done);
+    });
     if (why) *why = read;
     if (!read.ok()) return TVerbFileCheck::Unreadable;
-    if (lines.isEmpty()) return TVerbFileCheck::Empty;
-    std::array<QString, 8> codes;
-    bool setSeen = false;
-    for (const QString& line : lines) {
-        for (int n = 1; n <= 8; ++n) {
-            if (line.startsWith(QStringLiteral("Lang") + QString::number(n)) ||
-                line.startsWith(QStringLiteral("Sprache") + QString::number(n))) {
-                const int eq = line.indexOf(QLatin1Char('='));
-                codes[n - 1] = str::trim(eq < 0 ? line : line.mid(eq + 1)).left(20);
-            }
-        }
-        for (const char* header : setHeaders)
-            if (line == QLatin1String(header)) setSeen = true;
-    }
+    if (!anyLine) return TVerbFileCheck::Empty;
     const bool allCodes = std::all_of(codes.begin(), codes.end(), [](const QString& c) { return !c.isEmpty(); });
     if (!allCodes || !setSeen) return TVerbFileCheck::Incomplete;
     // The codes the loader will take: a file it would refuse is refused here.
-    return verbFileCodesValid(parseVerbFile(lines, -1).codes) ? TVerbFileCheck::Ok : TVerbFileCheck::BadCodes;
+    return verbFileCodesValid(parseVerbFile(optionLines, -1).codes) ? TVerbFileCheck::Ok : TVerbFileCheck::BadCodes;
 }
 
 VerbFileRows parseVerbFile(const QStringList& lines, int setIndex, bool countBeyondCap)

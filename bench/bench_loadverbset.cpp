@@ -16,6 +16,7 @@
 #include "platform/uitext.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -89,3 +90,29 @@ static void BM_LoadVerbsetAloneOrInLargeFile(benchmark::State& state)
 }
 BENCHMARK(BM_LoadVerbsetAloneOrInLargeFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadVerbsetWithFlags)->Arg(100)->Arg(400)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The check a file passes before it is opened as the verb file (File, Open):
+// arg 0 a file of 60 MB that is no verb file (lines of UTF-8 text), arg 1 26 MB of
+// set headers, arg 2 the verb file with the 100 000-row set. A file that is
+// no verb file costs one pass over it; a verb file what its options cost.
+static void BM_CheckVerbFile(benchmark::State& state)
+{
+    static Fixture fixture;
+    static QString paths[2];
+    if (paths[0].isEmpty()) {
+        const char* const lines[] = {"Dies ist keine Verbdatei, nur eine Zeile Text (UTF-8) \xC3\xBC\xC3\xA4; abc def ghi\r\n",
+                                     "[Verbset_1]\r\n"};
+        const qsizetype sizes[] = {60 << 20, 26 << 20};
+        for (int i = 0; i < 2; ++i) {
+            paths[i] = fixture.dir.path() + QStringLiteral("/large%1.ini").arg(i);
+            QByteArray bytes;
+            bytes.reserve(sizes[i] + 100);
+            while (bytes.size() < sizes[i]) bytes += lines[i];
+            QFile f(paths[i]);
+            if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) state.SkipWithError("cannot write");
+        }
+    }
+    const QString path = state.range(0) < 2 ? paths[state.range(0)] : verbFilePath();
+    for (auto _ : state) benchmark::DoNotOptimize(funcCheckVerbFile(path));
+}
+BENCHMARK(BM_CheckVerbFile)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

@@ -100,7 +100,11 @@ const Index& current() { return indexed().current(); }
 bool listedWithPrefixes(const kit::KeyedList& list, const QString& infinitive)
 {
     const Index& x = indexed().built();
-    return list.behindPrefixes(infinitive, x.prepositions, x.verbPrefixes) >= 0;
+    if (list.behindPrefixes(infinitive, x.prepositions, x.verbPrefixes) >= 0) return true;
+    // her- before a verb with a prefix of its own goes like that verb
+    // (herindelen like indelen, heroverwegen like overwegen).
+    return infinitive.startsWith(QLatin1String("her")) &&
+           list.behindPrefixes(infinitive.mid(3), x.prepositions, x.verbPrefixes) >= 0;
 }
 
 } // namespace dutindex

@@ -71,9 +71,18 @@ void setParticiple(QString& vd, bool hasGe, QStringView base, QStringView tail =
 // its i stays single: ik beëdig).
 int syllables(const QString& stem)
 {
-    int count = funcCountVowelGroupsDut(stem);
-    for (QChar c : stem)
+    const int groups = funcCountVowelGroupsDut(stem);
+    int count = groups;
+    for (qsizetype i = 0; i < stem.size(); ++i) {
+        const QChar c = stem[i];
         if (kit::isOneOf(c, "\xEB\xEF\xF6\xFC")) ++count;   // ë ï ö ü
+        // The y of a Greek loan between consonants is a syllable of its
+        // own beside two others (hydrateren: hydrateer, pyrolyseren); beside
+        // one the stem is judged as one syllable (typeren: typeer).
+        else if (groups >= 2 && c == QLatin1Char('y') && i > 0 && i + 1 < stem.size() && !isVowelAt(stem, i - 1) &&
+                 !isVowelAt(stem, i + 1))
+            ++count;
+    }
     return count;
 }
 
@@ -177,6 +186,9 @@ struct Work {
     QString stemVowel, pastVowel, participleVowel;
     bool vdEn = false, vdDt = false;
     bool silentE = false;   // updaten: the stem keeps its silent e
+    // The length of the particle behind her- (the in of herinrichten);
+    // 0 when there is none.
+    qsizetype innerParticle = 0;
 };
 
 } // namespace dutconj
@@ -210,11 +222,12 @@ namespace {
 bool keepsSilentE(const QString& stem, const QString& ending)
 {
     // The stems of the verbs, all of which end in -en.
-    static const char* const stems[] = {"bik",    "bridg",   "dat",   "delet", "fak",   "freelanc",
-                                        "gam",    "hyp",     "leas",  "lik",   "manag", "outsourc",
-                                        "overrul", "rac",    "releas", "sav",  "shak",  "shar",
-                                        "skat",   "skyp",    "styl",  "tap",   "tim",   "updat",
-                                        "upgrad"};
+    static const char* const stems[] = {"bik",    "bridg",   "cycl",  "danc",  "dat",   "delet", "downgrad",
+                                        "fad",    "fak",     "freelanc", "gam", "hik",  "hous",  "hyp",
+                                        "leas",   "lik",     "manag", "mov",   "outsourc", "overrul", "pac",
+                                        "pierc",  "produc",  "rac",   "releas", "sampl", "sav",  "shak",
+                                        "shar",   "skat",    "skyp",  "styl",  "tap",   "tim",   "tun",
+                                        "updat",  "upgrad"};
     if (ending != QLatin1String("en")) return false;
     for (const char* v : stems)
         if (endsWith(stem, v)) return true;
@@ -255,7 +268,8 @@ void TDutchEngine::buildPresent(Work& w)
 
     // Vowel doubling, judged on the stem without its inseparable prefix.
     kit::empty(f.DoubledVowel);
-    const QString& bare = w.bareStem;
+    // Judged behind a particle after her- too: herindelen as delen.
+    const QString bare = w.bareStem.mid(w.innerParticle);
     const qsizetype b = bare.size();
     bool diaeresisVowel = false;
     if (b >= 2 && bare[b - 2] == QChar(eDiaeresis) && isConsonantAt(bare, b - 1)) {
@@ -330,6 +344,11 @@ void TDutchEngine::buildPresent(Work& w)
         s += QLatin1Char('e');
     w.closedStem = s;
     if (w.ending != QLatin1String("en") && kit::endsWithChar(s, u'i')) w.closedStem += QLatin1Char('e');
+    // echoën: the o or a stays long where the syllable closes (echoot,
+    // geëchood), not in the open past (echode).
+    if (w.ending != QLatin1String("en") && s.size() >= 2 && isConsonantAt(s, s.size() - 2) &&
+        (kit::endsWithChar(s, u'o') || kit::endsWithChar(s, u'a')))
+        w.closedStem += s.back();
     const QString& c = w.closedStem;
 
     const bool spelled = f.ConsonantHalving || f.VToF || f.ZToS || f.VowelDoubling;
@@ -350,11 +369,14 @@ void TDutchEngine::buildPresent(Work& w)
 void TDutchEngine::buildWeakPast(const Work& w)
 {
     const TSpellingFlagsDut& f = m_result.spellingDut;
+    // The past is an open syllable: echode, not echoode.
+    const bool openPast = w.closedStem.size() == w.singularStem.size() + 1 && !kit::endsWithChar(w.closedStem, u'e');
+    const QString& past = openPast ? w.singularStem : w.closedStem;
     const QString& s = w.closedStem;
     const QStringView td = f.KofschipT ? QStringView(u"t") : QStringView(u"d");
     TPersonForms& ovt = FormsDut[slOVT];
-    for (int p = 0; p < 3; ++p) set(ovt[p], {s, td, u"e"});
-    for (int p = 3; p < PersonCount; ++p) set(ovt[p], {s, td, u"en"});
+    for (int p = 0; p < 3; ++p) set(ovt[p], {past, td, u"e"});
+    for (int p = 3; p < PersonCount; ++p) set(ovt[p], {past, td, u"en"});
     const bool spelled = f.ConsonantHalving || f.VToF || f.ZToS || f.VowelDoubling || w.silentE;
     markRow(m_result.irregularMarks, slOVT, spelled || f.KofschipT);
 
@@ -562,8 +584,8 @@ QString funcDoubleVowelDut(const QString& Stem, const QString& Infinitive, int K
                             n >= 4 && !isVowelAt(Stem, n - 4);
     if ((isVowelAt(Stem, n - 3) && !ueSyllable) || !isVowelAt(Stem, n - 2) || isVowelAt(Stem, n - 1)) return QString();
     // No vowel is written double before w (duwen: duw; blowen, showen: blow,
-    // show) or x.
-    if (Kind == 1 && (Stem[n - 1] == QLatin1Char('w') || Stem[n - 1] == QLatin1Char('x'))) return QString();
+    // show), x or the y of an English loan (sprayen: spray).
+    if (Kind == 1 && kit::isOneOf(Stem[n - 1], "wxy")) return QString();
     // The ij of vrijen, rijen is one letter, not a vowel before j.
     if (endsWith(Stem, "ij")) return QString();
     bool doubleIt;
@@ -573,17 +595,40 @@ QString funcDoubleVowelDut(const QString& Stem, const QString& Infinitive, int K
         const dutindex::Index& x = dutindex::current();
         if (dutindex::listedWithPrefixes(x.rlnLong, Infinitive)) doubleIt = true;
         else if (dutindex::listedWithPrefixes(x.rlnShort, Infinitive)) doubleIt = false;
+        // The e of a last syllable -el or -en after a doubled consonant is
+        // unstressed, also where a noun stands before the verb
+        // (gansknuppelen: gansknuppel, beatjuggelen: beatjuggel); -er there
+        // may be the stressed -eer of a loan (vernisseren: vernisseer).
+        else if (n >= 4 && Stem[n - 1] != QLatin1Char('r') && !isVowelAt(Stem, n - 3) && Stem[n - 3] == Stem[n - 4])
+            doubleIt = false;
         else doubleIt = Kind != 2;
     }
     return doubleIt ? QString(Stem[n - 2]) : QString();
 }
 
+namespace {
+// A weak entry also covers the verbs made of it with prefixes, unless a
+// strong entry names a longer ending of the verb: nieten is weak, genieten
+// (ge + nieten to the letters) strong.
+bool listedAsWeak(const dutindex::Index& x, const QString& infinitive)
+{
+    const int weak = x.strongIgnore.behindPrefixes(infinitive, x.prepositions, x.verbPrefixes);
+    if (weak < 0) return false;
+    const int strong = x.strong.behindPrefixes(infinitive, x.prepositions, x.verbPrefixes);
+    return strong < 0 || x.strong.entry(strong).key.size() <= x.strongIgnore.entry(weak).key.size();
+}
+} // namespace
+
 bool TDutchEngine::findStrongVerb(const QString& Infinitive, QString& StemVowel, QString& PastVowel, QString& ParticipleVowel)
 {
     kit::empty(StrongEntryVowelsDut);
     const dutindex::Index& x = dutindex::current();
-    if (dutindex::listedWithPrefixes(x.strongIgnore, Infinitive)) return false;
-    const int found = x.strong.behindPrefixes(Infinitive, x.prepositions, x.verbPrefixes);
+    if (listedAsWeak(x, Infinitive)) return false;
+    int found = x.strong.behindPrefixes(Infinitive, x.prepositions, x.verbPrefixes);
+    // her- before a verb that has a prefix of its own goes like that verb
+    // (heroverwegen like overwegen, heruitgeven like uitgeven).
+    if (found < 0 && Infinitive.startsWith(QLatin1String("her")) && !x.prefixIgnore.contains(Infinitive))
+        found = x.strong.behindPrefixes(Infinitive.mid(3), x.prepositions, x.verbPrefixes);
     if (found < 0) return false;
     const kit::KeyedEntry& e = x.strong.entry(found);
     StrongEntryVowelsDut = e.fieldsText;
@@ -596,7 +641,7 @@ bool TDutchEngine::findStrongVerb(const QString& Infinitive, QString& StemVowel,
 bool TDutchEngine::ablautClass(const QString& Stem, QString& StemVowel, QString& PastVowel, QString& ParticipleVowel)
 {
     const dutindex::Index& x = dutindex::current();
-    if (dutindex::listedWithPrefixes(x.strongIgnore, Stem + QStringLiteral("en"))) return false;
+    if (listedAsWeak(x, Stem + QStringLiteral("en"))) return false;
     const qsizetype n = Stem.size();
     if (n < 3) return false;
     const QChar a = Stem[n - 3], b = Stem[n - 2];   // positions n-2 and n-1
@@ -765,13 +810,25 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
     f = TSpellingFlagsDut();
     if (!x.prefixIgnore.contains(inf)) {
         const qsizetype len = x.verbPrefixes.longestPrefixOf(w.stem);
-        if (len > 0 && funcCountVowelGroupsDut(w.stem) != 1 &&
+        // The syllable behind the prefix may begin with a diaeresis (beërven,
+        // beïnkten).
+        if (len > 0 && syllables(w.stem) != 1 &&
             !loanBehindPrefixLikeSyllable(inf, w.stem, len)) {
             InseparablePrefixDut = w.stem.left(len);
             f.HasGe = false;
         }
     }
     w.bareStem = w.stem.mid(InseparablePrefixDut.size());
+    // her- before a separable verb (herinrichten, heruitgeven).
+    if (InseparablePrefixDut == QLatin1String("her") && SeparablePrefixDut.isEmpty() && !x.prepIgnore.contains(inf)) {
+        const QString& bare = w.bareStem;
+        const qsizetype len = x.prepositions.longestPrefixOf(bare);
+        const QString rest = bare.mid(len);
+        const QString verbBehind = bare + w.ending;
+        if (len > 0 && funcCountVowelGroupsDut(rest) > 0 && !x.prepIgnore.contains(verbBehind) &&
+            !onlyLooksPrefixed(verbBehind, QStringView(bare).left(len), rest))
+            w.innerParticle = len;
+    }
     w.vdEn = dutindex::listedWithPrefixes(x.vdEn, inf);
     w.vdDt = dutindex::listedWithPrefixes(x.vdDt, inf);
     m_result.patternKey = w.bareStem + w.ending;
@@ -800,7 +857,9 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
         for (;;) {
             m_result.irregularModel = irregularForms(inf, bare + w.ending, true);
             if (m_result.irregularModel != dash()) break;
-            const qsizetype len = x.verbPrefixes.longestPrefixOf(bare);
+            // her- before a separable verb: the model behind the particle
+            // (heruitbrengen: heruitbracht).
+            const qsizetype len = w.innerParticle > 0 && bare == w.bareStem ? w.innerParticle : x.verbPrefixes.longestPrefixOf(bare);
             if (len <= 0 || funcCountVowelGroupsDut(bare.mid(len)) == 0) break;
             InseparablePrefixDut += QStringView(bare).left(len);
             bare.remove(0, len);
@@ -866,10 +925,27 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
             if (at >= 0) pp = pre + pp.left(at + 2) + pre + pp.mid(at + 2);
             else pp.prepend(pre);
         }
-        if (sep.isEmpty() && m_result.pastParticiple != dash()) {
+        if (m_result.pastParticiple != dash()) {
+            // uitverkopen: the particle stays in front of the prefix
+            // (uitverkocht, not uitgekocht).
             QString& vd = m_result.pastParticiple;
+            vd.remove(0, sep.size());
             if (!f.HasGe && vd.startsWith(QLatin1String("ge"))) vd.remove(0, 2);
             if (!vd.startsWith(pre)) vd.prepend(pre);
+            vd.prepend(sep);
+            m_result.principalParts[2] = vd;
+        }
+    }
+
+    // her- before a separable verb: the participle takes its ge behind the
+    // particle (heringericht, heruitgegeven), as the verb does alone.
+    if (w.innerParticle > 0 && !f.HasGe && m_result.pastParticiple != dash()) {
+        QString& vd = m_result.pastParticiple;
+        const qsizetype at = w.stem.size() - w.bareStem.size() + w.innerParticle;
+        if (vd.startsWith(QStringView(w.stem).left(at))) {
+            QString withGe;
+            setParticiple(withGe, true, QStringView(vd).mid(at));
+            vd = vd.left(at) + withGe;
             m_result.principalParts[2] = vd;
         }
     }

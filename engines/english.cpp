@@ -174,7 +174,16 @@ QString TEnglishEngine::usSpelling(const QString& Verb)
     const qsizetype ise = kit::indexOf(Verb, u"ise");
     if (ise < 0 || ise != Verb.size() - 3) return Verb;
     const engindex::Index& x = engindex::current();
-    if (x.alwaysIse.contains(Verb)) {
+    // A prefixed verb keeps the s of its base (overpraise, overexercise);
+    // summarise and theorise end in arise and rise without being made of
+    // them.
+    static const QStringList prefixes{QStringLiteral("counter"), QStringLiteral("dis"),   QStringLiteral("fore"),
+                                      QStringLiteral("inter"),   QStringLiteral("mis"),   QStringLiteral("out"),   QStringLiteral("over"),
+                                      QStringLiteral("pre"),     QStringLiteral("re"),    QStringLiteral("super"),
+                                      QStringLiteral("under"),   QStringLiteral("up")};
+    const qsizetype base = x.alwaysIse.longestSuffixOf(Verb, Verb.size());
+    const QStringView front = QStringView(Verb).left(Verb.size() - base);
+    if (base > 0 && (front.isEmpty() || prefixes.contains(front))) {
         m_result.spellingEng.IseKept = true;
         return Verb;
     }

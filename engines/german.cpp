@@ -145,8 +145,22 @@ QString funcGetPronounGer(const QString&, TMode Mode, TPerson Person, bool Mascu
 QString funcGetAuxiliaryGer(const QString& Verb)
 {
     const gerindex::Index& x = gerindex::current();
-    if (x.sein.contains(Verb)) return QStringLiteral("sein");
-    if (x.seinHaben.contains(Verb)) return QStringLiteral("haben/sein");
+    return gerindex::auxiliary(Verb, x.prepIgnore.contains(Verb) ? 0 : x.prepositions.longestPrefixOf(Verb));
+}
+
+QString gerindex::auxiliary(const QString& verb, qsizetype particle)
+{
+    const Index& x = current();
+    if (x.sein.contains(verb)) return QStringLiteral("sein");
+    if (x.seinHaben.contains(verb)) return QStringLiteral("haben/sein");
+    // Behind a particle of two syllables or more (auseinanderfallen,
+    // abhandenkommen, hinterherlaufen) a verb keeps the auxiliary of its
+    // base. A short particle often makes a verb of motion transitive
+    // (anfahren, anfliegen), so those verbs are listed one by one.
+    if (particle > 0 && funcCountVowelGroupsGer(verb.left(particle)) >= 2) {
+        if (x.sein.containsView(verb, particle, verb.size() - particle)) return QStringLiteral("sein");
+        if (x.seinHaben.containsView(verb, particle, verb.size() - particle)) return QStringLiteral("haben/sein");
+    }
     return QStringLiteral("haben");
 }
 

@@ -222,8 +222,10 @@ bool TGermanEngine::buildClassEN(Analysis& a, bool showHints)
     // atmen, rechnen, widmen: m or n after a consonant other than l, r, m, n
     // or an h that lengthens a vowel (wohnen); ch counts as a consonant. A
     // stem of one letter has no letter before it, so no e is inserted.
-    f[sfE2] = (last == QLatin1Char('m') || last == QLatin1Char('n')) && !before.isNull() && !isOneOf(before, "lrmn") &&
-              !isGermanVowel(before) && !(before == QLatin1Char('h') && beforeThat != QLatin1Char('c'));
+    // A doubled m before the n counts as a consonant too (vervollkommnen).
+    f[sfE2] = (last == QLatin1Char('m') || last == QLatin1Char('n')) && !before.isNull() &&
+              (!isOneOf(before, "lrmn") || before == beforeThat) && !isGermanVowel(before) &&
+              !(before == QLatin1Char('h') && beforeThat != QLatin1Char('c'));
     // beruhigen, entschuldigen: the -ig of a derived verb. The ig of zeigen,
     // steigen, schweigen belongs to the diphthong ei and is no such ending.
     f[sfE3] = str::endsWith(stem, QStringLiteral("ig")) && beforeThat != QLatin1Char('e');
@@ -714,7 +716,6 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
         if (ShowHints) kit::showReflexivePassive(messageWords, Verb);
         m_passive = false;
     }
-    m_result.auxiliary = m_passive ? QStringLiteral("sein") : funcGetAuxiliaryGer(inf);
 
     // Separable prefix (ab of abfahren): split off unless what remains has
     // no vowel. The stem of a verb of no ending class has lost three
@@ -725,10 +726,24 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
     const QString& cut = endingClass ? QString() : a.last3;
     // When the longest prefix leaves no vowel, a shorter one may: vorherrschen
     // is vor + herrschen, not vorher + rsch.
-    auto splitParticle = [&x, &cut](QString& stem) {
+    // An inseparable prefix longer than the particle wins: hinterspritzen
+    // is hinter + spritzen, not hin + terspritzen. A loan in -ieren is not
+    // split at ab or an before a vowel and one syllable (abolieren,
+    // aberrieren, animieren): that rest is the stem of a Latin word, no verb
+    // (but abisolieren is ab + isolieren).
+    const bool ieren = inf.endsWith(QLatin1String("ieren"));
+    auto latinStem = [ieren](QStringView particle, const QString& rest) {
+        return ieren && (particle == u"ab" || particle == u"an") && !rest.isEmpty() && isGermanVowel(rest.at(0)) &&
+               funcCountVowelGroupsGer(rest) == 2;   // the syllable and the ie of -ieren
+    };
+    auto splitParticle = [&x, &cut, &latinStem](QString& stem) {
+        qsizetype inseparable = -1;
         for (qsizetype len = x.prepositions.longestPrefixOf(stem); len > 0;
              len = x.prepositions.longestPrefixOf(stem.left(len - 1))) {
+            if (inseparable < 0) inseparable = x.verbPrefixes.longestPrefixOf(stem);
+            if (inseparable > len) break;
             QString rest = stem.mid(len);
+            if (latinStem(QStringView(stem).left(len), rest)) break;
             if (funcCountVowelGroupsGer(rest + cut) > 0) {
                 QString particle = stem.left(len);
                 stem = std::move(rest);
@@ -744,11 +759,16 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
         // A second particle (wiederherstellen, mitanhören), unless the verb
         // behind the first is listed as not separated (nachvollziehen,
         // zurückübersetzen). What follows it must begin with a consonant,
-        // so that the ending's vowel cut off above is not taken for a verb.
+        // so that the ending's vowel cut off above is not taken for a verb,
+        // or with an inseparable prefix before a verb (wiederauferstehen).
         if (!a.particles.isEmpty() && !x.prepIgnore.contains(inf.mid(a.particles.size()))) {
             QString rest = a.stem;
             const QString second = splitParticle(rest);
-            if (!second.isEmpty() && !rest.isEmpty() && !isGermanVowel(rest.at(0))) {
+            auto prefixedVerb = [&x, &cut](const QString& r) {
+                const qsizetype len = x.verbPrefixes.longestPrefixOf(r);
+                return len > 0 && funcCountVowelGroupsGer(r.mid(len) + cut) > 0;
+            };
+            if (!second.isEmpty() && !rest.isEmpty() && (!isGermanVowel(rest.at(0)) || prefixedVerb(rest))) {
                 firstParticle = a.particles.size();
                 a.stem = std::move(rest);
                 SeparablePrefixGer += second;
@@ -787,6 +807,10 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
             break;
         }
     }
+    // The auxiliary, by the lists or by the verb behind the first particle;
+    // a reflexive verb takes haben (hat sich davongeschlichen).
+    const qsizetype particle = m_result.reflexive ? 0 : firstParticle > 0 ? firstParticle : SeparablePrefixGer.size();
+    m_result.auxiliary = m_passive ? QStringLiteral("sein") : gerindex::auxiliary(inf, particle);
     // Behind two particles the strong verb is looked up behind the first:
     // wiederaufnehmen as aufnehmen.
     m_result.strong = findStrongVerb(inf.mid(firstParticle), a.stemVowel, a.pastVowel, a.participleVowel);

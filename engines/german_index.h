@@ -24,4 +24,8 @@ struct Index {
 // The index of the current germanData().sectionLists.
 const Index& current();
 
+// The auxiliary of a verb whose separable particle is its first particle
+// letters (0 for none): haben, sein or haben/sein.
+QString auxiliary(const QString& verb, qsizetype particle);
+
 } // namespace gerindex

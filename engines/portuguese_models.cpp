@@ -531,6 +531,13 @@ const TRows& rowsArAccent()
                             {IMPER, wAlways, {_, u"a", u"e", _, _, u"em"}}};
     return r;
 }
+const TRows& rowsCcarAccent()
+{
+    static const TRows r = {{PRES, wAlways, {u"ço", u"ças", u"ça", _, _, u"çam"}},
+                            {CPRES, wAlways, {u"ce", u"ces", u"ce", _, _, u"cem"}},
+                            {IMPER, wAlways, {_, u"ça", u"ce", _, _, u"cem"}}};
+    return r;
+}
 const TRows& rowsIrAccent()
 {
     static const TRows r = {{PRES, wAlways, {u"o", u"es", u"e", _, _, u"em"}},
@@ -587,14 +594,16 @@ void writeShortImperative(TPortugueseEngine& e, QStringView s)
 // ---- Pass 1 ------------------------------------------------------------------------
 
 // The few compounds of a whole irregular verb: its forms behind a prefix
-// (descreio, descreem; desdou, desdeem; redeste). Matched as whole words, as
+// (descreio, descreem; desdou, desdeem; redeste; malquis, descaibo). Matched as whole words, as
 // enredar and nadar are regular.
 struct TCompound {
     const char16_t* verb;
     int prefixLength;
     const char16_t* model;
 };
-constexpr TCompound Compounds[] = {{u"descrer", 3, u"crer"}, {u"desdar", 3, u"dar"}, {u"redar", 2, u"dar"}};
+constexpr TCompound Compounds[] = {{u"descaber", 3, u"caber"},  {u"descrer", 3, u"crer"},        {u"desdar", 3, u"dar"},
+                                   {u"desquerer", 3, u"querer"}, {u"malquerer", 3, u"querer"}, {u"bem-querer", 4, u"querer"},
+                                   {u"redar", 2, u"dar"}};
 
 QString funcIrregularFormsPor(TPortugueseEngine& e, const QString&, const QString& Verb)
 {
@@ -647,6 +656,29 @@ bool takesOToU(const QString& verb)
     for (const char16_t* base : bases)
         if (endsWithFirstOccurrence(verb, base)) return true;
     return false;
+}
+
+// Whether the stem of an -ar verb (the infinitive without -ar) ends in an
+// i or u that stands in hiatus wherever it is stressed: an i or u after
+// i or u and before one consonant (esmiúço, amiúdo, enviúvo), an i before
+// the z of -izar after a vowel (enraízo, europeízo, ajuízo).
+bool hiatusByRule(QStringView stem)
+{
+    const qsizetype n = stem.size();
+    if (n < 3) return false;
+    const QChar last = stem[n - 1], vowel = stem[n - 2], before = stem[n - 3];
+    // The u of qu and gu spells the consonant: anarquizo.
+    const bool spelling = before == u'u' && n >= 4 && kit::isOneOf(stem[n - 4], "qg");
+    if (last == u'z' && vowel == u'i' && kit::isOneOf(before, "aeou") && !spelling) return true;
+    // ciumar keeps its unaccented ciumo.
+    return !kit::isOneOf(last, "aeioum") && vowel == u'u' && before == u'i';
+}
+
+// Every -erir verb and the compounds of cernir close their e like ferir:
+// assiro, discirno; cernir itself keeps it (cerno).
+bool ferirByEnding(const QString& verb)
+{
+    return endsWith(verb, u"erir") || (endsWith(verb, u"ernir") && verb != QLatin1String("cernir"));
 }
 
 } // namespace
@@ -715,6 +747,8 @@ QString funcIrregularEndingsPor(TPortugueseEngine& e, const QString& Stem, const
         } else if (is(u"çar")) {
             cut(1);
             apply(u"~çar", rowsCcar());
+            combination = name;
+            goOn = true;
         } else if (is(u"cer") || is(u"cir")) {
             cut(1);
             apply(u"~cer/~cir", rowsCer());
@@ -774,8 +808,11 @@ QString funcIrregularEndingsPor(TPortugueseEngine& e, const QString& Stem, const
     if ((!applied || goOn) && !s.isEmpty()) {
         const QStringView last2 = QStringView(Verb).right(2);
         QString t;
-        auto accented = [&s, &t]() {
-            for (qsizetype i = s.size() - 1; i >= 0; --i)
+        // The stressed vowel is the stem's last one; in an -iar verb the one
+        // before the i of the ending (mobiliar: mobílio).
+        const bool iar = endsWith(Verb, u"iar");
+        auto accented = [&s, &t, iar]() {
+            for (qsizetype i = s.size() - (iar ? 2 : 1); i >= 0; --i)
                 if (kit::isOneOf(s[i], "aeiou")) {
                     t = s;
                     t[i] = iberian::withAccent(s[i]);
@@ -787,10 +824,11 @@ QString funcIrregularEndingsPor(TPortugueseEngine& e, const QString& Stem, const
             name = n;
             applied = true;
         };
-        if (last2 == u"ar" && porindex::listed(secArAccent, Verb)) {
+        if (last2 == u"ar" && (porindex::listed(secArAccent, Verb) || hiatusByRule(QStringView(Verb).chopped(2)))) {
             const bool car = combination == QLatin1String("~car");
-            setName(car ? QStringLiteral("~car, ar_accent") : QStringLiteral("ar_accent"));
-            if (accented()) writeRows(e, car ? rowsCarAccent() : rowsArAccent(), t);
+            const bool ccar = combination == QStringView(u"~çar");
+            setName(car ? QStringLiteral("~car, ar_accent") : ccar ? QStringLiteral("~çar, ar_accent") : QStringLiteral("ar_accent"));
+            if (accented()) writeRows(e, car ? rowsCarAccent() : ccar ? rowsCcarAccent() : rowsArAccent(), t);
         } else if (last2 == u"ir" && porindex::listed(secIrAccent, Verb)) {
             setName(QStringLiteral("ir_accent"));
             if (accented()) writeRows(e, rowsIrAccent(), t);
@@ -805,7 +843,7 @@ QString funcIrregularEndingsPor(TPortugueseEngine& e, const QString& Stem, const
                 setName(QStringLiteral("e..ir 1"));
                 changed(QLatin1Char('i'));
                 writeRows(e, rowsEIr1(), t);
-            } else if (v == QLatin1String("e") && porindex::listed(secEIr2, Verb)) {
+            } else if (v == QLatin1String("e") && (porindex::listed(secEIr2, Verb) || ferirByEnding(Verb))) {
                 if (goOn) {
                     setName(combination + QStringLiteral(", e..ir 2"));
                     // sigo, siga; divirjo, divirja: the consonant before a and o.

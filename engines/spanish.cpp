@@ -72,6 +72,33 @@ bool inSectionSpa(TSectionSpa section, const QString& infinitive)
     return indexed().current()[section].contains(infinitive);
 }
 
+// Prefixes whose verbs conjugate as their base, and the verbs that only
+// look prefixed: destronar, descolar and desairar are regular beside
+// tronar, colar and airar. Prefixes such as a-, en-, pre- or con- are left
+// out: presentar, intentar, contentar are regular beside sentar, tentar.
+qsizetype prefixLengthSpa(const QString& infinitive)
+{
+    static const char16_t* const prefixes[] = {u"auto",  u"bien", u"circun", u"contra", u"des",
+                                               u"entre", u"re",   u"sobre",  u"super",  u"tras", u"trans"};
+    static const char16_t* const lookAlikes[] = {u"descolar", u"desairar", u"destronar"};
+    if (infinitive.isEmpty() || !kit::isOneOf(infinitive[0], "abcderst")) return 0;
+    for (const char16_t* p : prefixes) {
+        const QStringView prefix(p);
+        if (infinitive.size() <= prefix.size() + 2 || !infinitive.startsWith(prefix)) continue;
+        for (const char16_t* l : lookAlikes)
+            if (infinitive == QStringView(l)) return 0;
+        return prefix.size();
+    }
+    return 0;
+}
+
+bool listedSpa(TSectionSpa section, const QString& infinitive, qsizetype prefix)
+{
+    const kit::EntrySet& set = indexed().current()[section];
+    if (set.contains(infinitive)) return true;
+    return prefix > 0 && set.containsView(infinitive, prefix, infinitive.size() - prefix);
+}
+
 // ---- Accessors ------------------------------------------------------------------
 
 QString funcGetFormSpa(const TSpanishEngine& e, TMode Mode, TTense Tense, TPerson Person)

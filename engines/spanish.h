@@ -104,3 +104,10 @@ void procFillVerbExtensionFormsSpa(TSpanishEngine& e);
 
 // Whether a settings list holds the infinitive (exact comparison).
 bool inSectionSpa(TSectionSpa section, const QString& infinitive);
+// Length of the prefix in front of a base verb that a prefixed verb follows
+// (reencontrar, autocorregir, desasir, sobrevestir); 0 when the infinitive
+// has none of those prefixes or is a regular look-alike (destronar).
+qsizetype prefixLengthSpa(const QString& infinitive);
+// Whether a settings list holds the infinitive or the base behind its
+// prefix, of the length prefixLengthSpa gave.
+bool listedSpa(TSectionSpa section, const QString& infinitive, qsizetype prefix);

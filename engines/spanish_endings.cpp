@@ -135,6 +135,13 @@ bool noVowel(QStringView s)
     return true;
 }
 
+// Whether the stem's last vowel, at pos, is an i or u that follows a vowel
+// and h (ahijar, rehundir): the two stand in hiatus, never a diphthong.
+bool hiatusAfterH(QStringView s, qsizetype pos)
+{
+    return pos >= 2 && s[pos - 1] == u'h' && iberian::isPlainVowel(s[pos - 2]);
+}
+
 // The -ir reflexive rule: vestíos, divertíos.
 void reflexiveVosotros(TSpanishEngine& e, const QString& infinitive)
 {
@@ -153,7 +160,8 @@ QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QS
     const QString& inf = Infinitive;
     const QStringView v(inf);
     auto last = [&v](int n) { return v.right(std::min<qsizetype>(n, v.size())); };
-    auto in = [&inf](TSectionSpa s) { return inSectionSpa(s, inf); };
+    const qsizetype prefix = prefixLengthSpa(inf);
+    auto in = [&inf, prefix](TSectionSpa s) { return listedSpa(s, inf, prefix); };
 
     static Writer w;
     w.eng = &e;
@@ -172,6 +180,15 @@ QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QS
         w.cut(cutBy);
     };
 
+    // Every -ecer verb takes -zco but mecer and remecer (mezo), every -acer
+    // verb that no family above has taken (nacer, placer), and conocer with
+    // its compounds; the list names the verbs beyond the rule (the -escer
+    // verbs among them).
+    auto zco = [&]() {
+        const QStringView l4 = last(4);
+        return (l4 == u"ecer" && inf != QLatin1String("mecer") && inf != QLatin1String("remecer")) || l4 == u"acer"
+               || kit::endsWithFirstOccurrence(inf, u"conocer") || in(secAeoCer);
+    };
     // Five-letter endings.
     if (last(5) == u"escer" && in(secAeoCer)) {
         apply("~a/e/ocer", 2, false);
@@ -184,7 +201,7 @@ QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QS
     }
     // Four-letter endings.
     const QStringView l4 = last(4);
-    if ((l4 == u"acer" || l4 == u"ecer" || l4 == u"ocer") && in(secAeoCer)) {
+    if ((l4 == u"acer" || l4 == u"ecer" || l4 == u"ocer") && zco()) {
         apply("~a/e/ocer", 1, false);
         w.cell(slPresente, 0, u"zco");
         w.sub(u"zc", subjA);
@@ -277,6 +294,15 @@ QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QS
             w.sub(u"y", subjA);
             w.yForms();
             w.cell(slImperativo, 1, u"ye");
+            // rehuir: the stressed u after a vowel and h stands in hiatus (rehúyo).
+            if (hiatusAfterH(w.S, w.S.size() - 1)) {
+                const qsizetype at = w.S.size() - 1;
+                for (int p : {0, 1, 2, 5}) {
+                    e.forms[slPresente][size_t(p)][at] = QChar(u'ú');
+                    e.forms[slSubjPresente][size_t(p)][at] = QChar(u'ú');
+                }
+                for (int p : {1, 2, 5}) e.forms[slImperativo][size_t(p)][at] = QChar(u'ú');
+            }
             if (!w.S.isEmpty() && noVowel(QStringView(w.S).chopped(1))) {
                 w.cell(slIndefinido, 0, u"i");
                 w.cell(slPresente, 4, u"is");
@@ -324,6 +350,9 @@ QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QS
         static const char16_t* const impZ[] = {u"za", u"ce", u"cen"};
         static const char16_t* const subjG[] = {u"ue", u"ues", u"ue", u"uen"};
         static const char16_t* const impG[] = {u"a", u"ue", u"uen"};
+        static const char16_t* const presC[] = {u"co", u"cas", u"ca", u"can"};
+        static const char16_t* const subjC[] = {u"que", u"ques", u"que", u"quen"};
+        static const char16_t* const impC[] = {u"ca", u"que", u"quen"};
         if (vw == u'e' && in(secEAr)) {
             if (gar) {
                 cg.boot(u"ie", presAr, subjG, impG);
@@ -336,11 +365,23 @@ QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QS
             c.boot(u"ie", presAr, subjAr, impAr);
             return QStringLiteral("~e+ar");
         }
-        if (vw == u'i' && in(secIAr)) {
+        // A stressed i or u in hiatus takes its accent: the listed verbs
+        // (envío, aíslo, actúo), every -grafiar verb, and an i or u after
+        // a vowel and h (ahíjo, ahínco, cabrahígo, ahúcho).
+        const bool hiatus = hiatusAfterH(w.S, pos);
+        if (vw == u'i' && (in(secIAr) || hiatus || kit::endsWithFirstOccurrence(inf, u"grafiar"))) {
             if (zar) {
                 c.boot(u"í", presZ, subjZ, impZ);
                 c.cell(slIndefinido, 0, u"i", u"cé");
                 return QStringLiteral("~zar, ~i+ar");
+            }
+            if (gar) {
+                cg.boot(u"í", presAr, subjG, impG);
+                return QStringLiteral("~gar, ~i+ar");
+            }
+            if (pattern == QLatin1String("~car")) {
+                c.boot(u"í", presC, subjC, impC);
+                return QStringLiteral("~car, ~i+ar");
             }
             c.boot(u"í", presAr, subjAr, impAr);
             if (noVowel(c.B)) {
@@ -353,10 +394,7 @@ QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QS
         }
         if (vw == u'o' && in(secOAr)) {
             if (pattern == QLatin1String("~car")) {
-                static const char16_t* const pres[] = {u"co", u"cas", u"ca", u"can"};
-                static const char16_t* const subj[] = {u"que", u"ques", u"que", u"quen"};
-                static const char16_t* const imp[] = {u"ca", u"que", u"quen"};
-                c.boot(u"ue", pres, subj, imp);
+                c.boot(u"ue", presC, subjC, impC);
                 return QStringLiteral("~car, ~o+ar");
             }
             if (gar) {
@@ -367,10 +405,22 @@ QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QS
                 c.boot(c.B.endsWith(u'g') ? u"üe" : u"ue", presZ, subjZ, impZ);
                 return QStringLiteral("~zar, ~o+ar");
             }
-            c.boot(u"ue", presAr, subjAr, impAr);
+            c.boot(c.B.endsWith(u'g') ? u"üe" : u"ue", presAr, subjAr, impAr);
             return QStringLiteral("~o+ar");
         }
-        if (vw == u'u' && in(secUAr)) {
+        if (vw == u'u' && (in(secUAr) || hiatus)) {
+            if (pattern == QLatin1String("~car")) {
+                c.boot(u"ú", presC, subjC, impC);
+                return QStringLiteral("~car, ~u+ar");
+            }
+            if (gar) {
+                cg.boot(u"ú", presAr, subjG, impG);
+                return QStringLiteral("~gar, ~u+ar");
+            }
+            if (zar) {
+                c.boot(u"ú", presZ, subjZ, impZ);
+                return QStringLiteral("~zar, ~u+ar");
+            }
             c.boot(u"ú", presAr, subjAr, impAr);
             return QStringLiteral("~u+ar");
         }
@@ -424,6 +474,10 @@ QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QS
     if (vw == u'o' && in(secOIr)) {
         c.irForms(u"ue", u"u", u"", presEr, subjA, u"ió", u"ieron", true, u"iendo", impIr);
         return QStringLiteral("~o+ir");
+    }
+    if ((vw == u'i' || vw == u'u') && hiatusAfterH(w.S, pos)) {
+        c.boot(vw == u'i' ? u"í" : u"ú", presEr, subjEr, impEr);
+        return vw == u'i' ? QStringLiteral("~hibir") : QStringLiteral("~unir");
     }
     if (vw == u'u' && in(secUIr)) {
         c.cell(slIndefinido, 2, u"u", u"ó");

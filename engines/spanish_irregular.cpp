@@ -37,7 +37,8 @@ struct Pass1Data {
     {
         static const char* const single[][2] = {{"arromper", "arroto"},       {"entreromper", "entreroto"},
                                                 {"romper", "roto"},           {"entremorir", "entremuerto"},
-                                                {"morir", "muerto"},          {"pudrir", "podrido"}};
+                                                {"morir", "muerto"},          {"premorir", "premuerto"},
+                                                {"pudrir", "podrido"},        {"repudrir", "repodrido"}};
         static const char* const doubled[][2] = {
             {"absorber", "absorbido / absorto"},     {"atender", "atendido / atento"},
             {"completar", "completado / completo"},  {"concretar", "concretado / concreto"},
@@ -325,6 +326,12 @@ void writeHacer(Family& f, QStringView participle)
     f.fut(u"ar");
     static const char16_t* const pret[] = {u"ice", u"iciste", u"izo", u"icimos", u"icisteis", u"icieron"};
     for (int p = 0; p < PersonCount; ++p) f.cell(slIndefinido, p, pret[p]);
+    // After a vowel and h the stressed i stands in hiatus: rehíce, rehízo.
+    const qsizetype n = f.S.size();
+    if (n >= 2 && f.S[n - 1] == u'h' && iberian::isPlainVowel(f.S[n - 2])) {
+        f.cell(slIndefinido, 0, u"íce");
+        f.cell(slIndefinido, 2, u"ízo");
+    }
     f.imperfectPairs(u"ic", false);
     f.sub(u"ag");
     f.cell(slImperativo, 1, u"az");
@@ -339,9 +346,22 @@ void writeDecir(TSpanishEngine& e, Family& f, bool second, const QString& infini
     f.cell(slPresente, 5, u"icen");
     f.strong(u"ij", true);
     f.sub(u"ig");
-    f.fut(second ? u"ecir" : u"ir");
-    f.cell(slImperativo, 1, second ? u"ice" : u"i");
-    if (second && (infinitive == QLatin1String("bendecir") || infinitive == QLatin1String("maldecir"))) {
+    // bendecir and maldecir keep the e of their future (bendeciré); the
+    // other compounds of the second kind shorten it as decir (contradiré).
+    const bool blessing = infinitive == QLatin1String("bendecir") || infinitive == QLatin1String("maldecir");
+    f.fut(blessing ? u"ecir" : u"ir");
+    // predecir keeps the regular future beside the short one.
+    if (infinitive == QLatin1String("predecir"))
+        for (int slot : {slFuturo, slCondicional})
+            for (int p = 0; p < PersonCount; ++p) {
+                QString& cell = e.forms[size_t(slot)][size_t(p)];
+                const QString shortForm = cell;
+                kit::set(cell, {shortForm, u" / ", QStringView(shortForm).left(f.S.size()), u"ec",
+                                QStringView(shortForm).mid(f.S.size())});
+            }
+    // di, and on a longer stem the stressed last syllable's accent: redí.
+    f.cell(slImperativo, 1, second ? u"ice" : (infinitive == QLatin1String("decir") ? u"i" : u"í"));
+    if (blessing) {
         kit::set(e.pastParticiple, {f.S, u"ecido / ", f.S, u"ito"});
         e.out.irregularMarksNonFinite[nfPastParticiple] = true;
     } else {
@@ -379,7 +399,17 @@ QString funcIrregularFormsSpa(TSpanishEngine& e, const QString&, const QString& 
         e.pastParticiple = *participle;
         e.out.irregularMarksNonFinite[nfPastParticiple] = true;
     }
-    const auto whole = d.verbs.constFind(Infinitive);
+    auto whole = d.verbs.constFind(Infinitive);
+    // desasir, malquerer, bienquerer, resaber: the whole verb behind a prefix.
+    qsizetype prefix = 0;
+    if (whole == d.verbs.constEnd()) {
+        prefix = Infinitive.startsWith(QLatin1String("mal")) ? 3 : prefixLengthSpa(Infinitive);
+        const QStringView base = QStringView(Infinitive).mid(prefix);
+        if (prefix > 0 && (base == u"asir" || base == u"querer" || base == u"saber"))
+            whole = d.verbs.constFind(base.toString());
+        else
+            prefix = 0;
+    }
     if (whole != d.verbs.constEnd() && (Infinitive != QLatin1String("aburrir") || e.reflexive)) {
         const WholeVerb& v = **whole;
         v.rows.apply(e.out.irregularMarks, e.forms.data(), markRows);
@@ -392,7 +422,16 @@ QString funcIrregularFormsSpa(TSpanishEngine& e, const QString&, const QString& 
             e.out.irregularMarksNonFinite[nfPastParticiple] = true;
         }
         if (v.presentParticiple) e.presentParticiple = QString::fromUtf8(v.presentParticiple);
-        return Infinitive;
+        if (prefix == 0) return Infinitive;
+        const QStringView front = QStringView(Infinitive).left(prefix);
+        for (int slot = 0; slot < SlotCountSpa; ++slot)
+            for (int p = 0; p < PersonCount; ++p) {
+                QString& cell = e.forms[size_t(slot)][size_t(p)];
+                if (!e.out.irregularMarks[slot][p] || cell == kit::dash()) continue;
+                cell.replace(QLatin1String(" / "), QLatin1String(" / ") + front.toString());
+                cell.prepend(front);
+            }
+        return whole.key();
     }
     // podrir takes the u of pudrir in every form but its infinitive and
     // its participle podrido.
@@ -430,7 +469,8 @@ QString funcIrregularModelsSpa(TSpanishEngine& e, const QString& Stem, const QSt
     const QString& inf = Infinitive;
     auto ends = [&inf](const char16_t* x) { return endsWithFirstOccurrence(inf, x); };
 
-    if (ends(u"abrir")) {
+    // abrir and the verbs made of it; desabrir (desabrido) is another verb.
+    if (ends(u"abrir") && (inf.size() == 5 || ends(u"reabrir") || ends(u"entreabrir"))) {
         Family f(e, cut(Stem, 1));
         f.participle(u"ierto");
         return QStringLiteral("~abrir");
@@ -449,9 +489,10 @@ QString funcIrregularModelsSpa(TSpanishEngine& e, const QString& Stem, const QSt
         e.out.irregularMarksNonFinite[nfCompoundGerund] = true;
         return QStringLiteral("~caer");
     }
-    if (ends(u"cernir")) {
+    // hendir has the diphthong of discernir: hiendo, hendimos.
+    if (ends(u"cernir") || ends(u"hendir")) {
         Family f(e, cut(Stem, 3));
-        f.boot(u"iern");
+        f.boot(ends(u"hendir") ? u"iend" : u"iern");
         return QStringLiteral("~cernir");
     }
     if (ends(u"cubrir")) {

@@ -1,6 +1,7 @@
 #include "mainwindow/application.h"
 
 #include "appcore/program.h"
+#include "appcore/statimport.h"
 #include "appcore/startup.h"
 #include "appcore/uilanguage.h"
 #include "mainwindow/mainwindow.h"
@@ -45,6 +46,9 @@ int runFlexoro(int argc, char** argv)
     // One running copy per data folder: a second one says so and ends
     // here, before it has written anything.
     if (!procLockDataFolder()) return 1;
+    // An import of statistics that a kill cut short is completed before
+    // any write of the store is held back; said once the UI language is known.
+    const TInterruptedImport interruptedImport = finishInterruptedStatImport();
     // Every option the start reads goes to the store file in one write,
     // when the main window is built.
     auto storeWrites = std::make_unique<RegistryWriteBatch>();
@@ -52,6 +56,7 @@ int runFlexoro(int argc, char** argv)
     programState().UiLanguageRequest = true;
     procDetectMenuLanguage();
     installQtTranslations();
+    reportInterruptedStatImport(interruptedImport);
     procRemoveStaleTempFiles();
     procPrepareIniFiles();
     // No display name: the window system would append it to every window's

@@ -1,5 +1,7 @@
 #include "platform/registry.h"
 
+#include "platform/backgroundsave.h"
+
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
@@ -109,6 +111,7 @@ struct Hive {
 
 int g_batchDepth = 0;
 int g_batchNumber = 0;   // of the outermost write batch, counted from 1
+bool g_batchInBackground = false;   // the outermost batch hands its write to the background saver
 int g_userFileWrites = 0;
 
 Hive& hive(RegRoot root)
@@ -372,7 +375,21 @@ void reportWriteFailure(RegRoot root, const FileResult& r)
     showMessage(MsgType::Error, fileErrorText(registryFilePath(root), r, true), mbOK);
 }
 
-bool save(RegRoot root, QString* error)
+// What a write of the store leaves behind (main thread): a success ends a
+// run of failures, a failure is reported.
+bool storeWritten(RegRoot root, const FileResult& r)
+{
+    Hive& h = hive(root);
+    if (r.ok()) {
+        h.failureShown = false;
+        h.notOwn = false;
+        return true;
+    }
+    reportWriteFailure(root, r);
+    return false;
+}
+
+bool save(RegRoot root, QString* error, bool background = false)
 {
     Hive& h = hive(root);
     if (g_batchDepth > 0) {
@@ -406,18 +423,27 @@ bool save(RegRoot root, QString* error)
     }
     const QString path = registryFilePath(root);
     QDir().mkpath(QFileInfo(path).absolutePath());
+    if (root == RegRoot::CurrentUser) ++g_userFileWrites;
     // A file that was no store is never written over: where the store is a
     // link to it, the link gives way to a store of its own.
-    const FileResult r = writeBytesAtomic(path, out.toUtf8(), !h.notOwn);
-    if (root == RegRoot::CurrentUser) ++g_userFileWrites;
-    if (r.ok()) {
-        h.failureShown = false;
-        h.notOwn = false;
+    const bool followLink = !h.notOwn;
+    if (background) {
+        // The whole store as it is now goes to the worker; a newer one handed
+        // in before it began takes its place. Readers and writers of the file
+        // wait for it; its outcome is reported from the main thread.
+        startBackgroundSave(path, QStringLiteral("store\n") + path,
+                            [root, path, bytes = out.toUtf8(), followLink]() -> BackgroundSaveReport {
+                                const FileResult r = writeBytesAtomic(path, bytes, followLink);
+                                return [root, path, r] {
+                                    if (registryFilePath(root) != path) return;   // another store since
+                                    storeWritten(root, r);
+                                };
+                            });
         return true;
     }
-    if (error) *error = r.detail;
-    reportWriteFailure(root, r);
-    return false;
+    const FileResult r = writeBytesAtomic(path, out.toUtf8(), followLink);
+    if (!r.ok() && error) *error = r.detail;
+    return storeWritten(root, r);
 }
 
 // Whether the hive may be written: only the user's, only when its file was
@@ -494,9 +520,12 @@ void setRegistryFilePath(RegRoot root, const QString& path)
     h.writableBatch = 0;
 }
 
-RegistryWriteBatch::RegistryWriteBatch()
+RegistryWriteBatch::RegistryWriteBatch(RegistryWriteMode mode)
 {
-    if (g_batchDepth++ == 0) ++g_batchNumber;
+    if (g_batchDepth++ == 0) {
+        ++g_batchNumber;
+        g_batchInBackground = mode == RegistryWriteMode::InBackground;
+    }
 }
 
 RegistryWriteBatch::~RegistryWriteBatch() { finish(); }
@@ -506,7 +535,8 @@ bool RegistryWriteBatch::finish()
     if (m_finished) return m_saved;
     m_finished = true;
     if (--g_batchDepth > 0) return true;
-    if (hive(RegRoot::CurrentUser).savePending) m_saved = save(RegRoot::CurrentUser, &m_error);
+    if (hive(RegRoot::CurrentUser).savePending) m_saved = save(RegRoot::CurrentUser, &m_error, g_batchInBackground);
+    g_batchInBackground = false;
     return m_saved;
 }
 

@@ -26,15 +26,20 @@ void resetRegistryCache();
 // closed; it is written once, whole, when the last of them ends (if
 // anything changed). Reading many keys at start costs one write instead of
 // one per key. A failed write is reported as any other.
+// InBackground (given to the outermost batch): that write runs on the
+// background saver (backgroundsave.h), so the main thread does not wait for
+// the disk; whoever reads or writes the file next waits for it, and a
+// failure is reported from the main thread afterwards.
+enum class RegistryWriteMode { Now, InBackground };
 class RegistryWriteBatch {
 public:
-    RegistryWriteBatch();
+    explicit RegistryWriteBatch(RegistryWriteMode mode = RegistryWriteMode::Now);
     ~RegistryWriteBatch();
     RegistryWriteBatch(const RegistryWriteBatch&) = delete;
     RegistryWriteBatch& operator=(const RegistryWriteBatch&) = delete;
     // Ends the batch now: false when its write of the store failed (inside
-    // another batch nothing is written yet: true). The system's reason then
-    // in error().
+    // another batch nothing is written yet, and a write in the background is
+    // handed on: true). The system's reason then in error().
     bool finish();
     QString error() const { return m_error; }
 

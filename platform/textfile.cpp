@@ -518,7 +518,6 @@ FileResult encodeFileText(const QString& text, QByteArray& bytes)
     return {};
 }
 
-namespace {
 // Makes the rename of a finished save durable: the folder's entry is synced.
 void syncFolderOf(const QString& path)
 {
@@ -528,6 +527,8 @@ void syncFolderOf(const QString& path)
     ::fsync(fd);
     ::close(fd);
 }
+
+namespace {
 
 // Six letters or digits, the part a temporary file adds after the marker.
 QByteArray tempSuffix()
@@ -727,6 +728,16 @@ FileResult writeLines(const QString& path, const Lines& lines)
 FileResult writeTextLines(const QString& path, const QStringList& lines) { return writeLines(path, lines); }
 
 FileResult writeTextLineViews(const QString& path, const QList<QStringView>& lines) { return writeLines(path, lines); }
+
+FileResult encodeTextLineViews(const QList<QStringView>& lines, QByteArray& bytes) { return encodeLines(lines, bytes); }
+
+bool removeFileDurably(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::unlink(name.constData()) != 0 && errno != ENOENT) return false;
+    syncFolderOf(path);
+    return true;
+}
 
 FileResult writeNewTextFiles(const QStringList& paths, const QList<QStringList>& contents)
 {

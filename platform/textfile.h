@@ -79,6 +79,14 @@ FileResult readTextLinesWhile(const QString& path, const std::function<bool(cons
 FileResult writeTextLines(const QString& path, const QStringList& lines);
 // The same for lines held as views (into a file's text, say).
 FileResult writeTextLineViews(const QString& path, const QList<QStringView>& lines);
+// The bytes writeTextLineViews writes for lines.
+FileResult encodeTextLineViews(const QList<QStringView>& lines, QByteArray& bytes);
+// Syncs the folder of path, so that a new, renamed or removed name in it
+// stays after a power loss.
+void syncFolderOf(const QString& path);
+// Removes a file and syncs its folder, so that the file cannot come back
+// after a power loss. False when it is still there.
+bool removeFileDurably(const QString& path);
 // Every byte is written and synced before the rename; on any failure the
 // old file stays as it was and the temporary file is removed. A symbolic
 // link is followed (unless followLink is false: then the link itself is

@@ -81,6 +81,10 @@ TEST_F(DutchEngineTest, VowelGroupsAndDoubling)
         {"mak", "maken", 1, "a"},     {"duw", "duwen", 1, ""},        {"fax", "faxen", 1, ""},
         {"zett", "zetten", 1, ""},    {"wandel", "wandelen", 2, ""},  {"studer", "studeren", 2, "e"},
         {"aarzel", "aarzelen", 3, ""}, {"interesser", "interesseren", 4, "e"},
+        // -el after a doubled consonant is unstressed, -er there may be a
+        // loan's -eer
+        {"beatjuggel", "beatjuggelen", 3, ""}, {"gansknuppel", "gansknuppelen", 3, ""},
+        {"vernisser", "vernisseren", 3, "e"},  {"herverdel", "herverdelen", 3, "e"},
         // two letters: nothing before the first counts as a consonant
         {"et", "eten", 1, "e"},
         // ij is one letter: vrijen keeps vrij

@@ -198,9 +198,102 @@ const Parts ordinaryOnDefectiveBase[] = {
     {"toekunnen", "kan toe", "kon / konden toe", "heeft toegekund"},
 };
 
+// her- before a verb with a prefix of its own goes like that verb: strong
+// behind it, and a particle takes the ge of the participle (heringericht);
+// her- before a simple verb or an inseparable one takes none.
+const Parts herBeforePrefixedVerb[] = {
+    {"herinrichten", "herinricht", "herinrichtte / herinrichtten", "heeft heringericht"},
+    {"herindelen", "herindeel", "herindeelde / herindeelden", "heeft heringedeeld"},
+    {"heropvoeden", "heropvoed", "heropvoedde / heropvoedden", "heeft heropgevoed"},
+    {"heroverwegen", "heroverweeg", "heroverwoog / heroverwogen", "heeft heroverwogen"},
+    {"herbegraven", "herbegraaf", "herbegroef / herbegroeven", "heeft herbegraven"},
+    {"heruitbrengen", "heruitbreng", "heruitbracht / heruitbrachten", "heeft heruitgebracht"},
+    // look-alikes
+    {"herinneren", "herinner", "herinnerde / herinnerden", "heeft herinnerd"},
+    {"heropenen", "heropen", "heropende / heropenden", "heeft heropend"},
+    {"herhalen", "herhaal", "herhaalde / herhaalden", "heeft herhaald"},
+    {"herroepen", "herroep", "herriep / herriepen", "heeft herroepen"},
+    {"herbeleven", "herbeleef", "herbeleefde / herbeleefden", "heeft herbeleefd"},
+};
+
+// Single classes: weder- is separable but in wedervaren; a particle before
+// verkopen keeps the ver- of its participle; a stem in -o of a verb in -oën
+// is written long in a closed syllable; vooraf, kwaad, leiding, tanden are
+// particles; nieten is weak (genieten strong).
+const Parts particlesAndSingleVerbs[] = {
+    {"wederkomen", "kom weder", "kwam / kwamen weder", "is wedergekomen"},
+    {"wederzien", "zie weder", "zag / zagen weder", "heeft wedergezien"},
+    {"wedervaren", "wedervaar", "wedervoer / wedervoeren", "is wedervaren"},
+    {"uitverkopen", "verkoop uit", "verkocht / verkochten uit", "heeft uitverkocht"},
+    {"doorverkopen", "verkoop door", "verkocht / verkochten door", "heeft doorverkocht"},
+    {"echoën", "echo", "echode / echoden", "heeft geëchood"},
+    {"voorafgaan", "ga vooraf", "ging / gingen vooraf", "is voorafgegaan"},
+    {"kwaadspreken", "spreek kwaad", "sprak / spraken kwaad", "heeft kwaadgesproken"},
+    {"leidinggeven", "geef leiding", "gaf / gaven leiding", "heeft leidinggegeven"},
+    {"tandenpoetsen", "poets tanden", "poetste / poetsten tanden", "heeft tandengepoetst"},
+    {"dubbelvouwen", "vouw dubbel", "vouwde / vouwden dubbel", "heeft dubbelgevouwen"},
+    {"nieten", "niet", "niette / nietten", "heeft geniet"},
+    // the y of a Greek loan is a syllable; English loans keep their
+    // silent e; diepvriezen is weak
+    {"hydrateren", "hydrateer", "hydrateerde / hydrateerden", "heeft gehydrateerd"},
+    {"pyrolyseren", "pyrolyseer", "pyrolyseerde / pyrolyseerden", "heeft gepyrolyseerd"},
+    {"recyclen", "recycle", "recyclede / recycleden", "heeft gerecycled"},
+    {"diepvriezen", "diepvries", "diepvriesde / diepvriesden", "heeft gediepvriesd"},
+    // be- before a syllable with a diaeresis is a prefix; weak verbs of a
+    // strong shape; bezemen has no prefix; bewust is a particle
+    {"beërven", "beërf", "beërfde / beërfden", "heeft beërfd"},
+    {"beïnkten", "beïnkt", "beïnktte / beïnktten", "heeft beïnkt"},
+    {"pijnen", "pijn", "pijnde / pijnden", "heeft gepijnd"},
+    {"biezen", "bies", "biesde / biesden", "heeft gebiesd"},
+    {"pluimstrijken", "pluimstrijk", "pluimstrijkte / pluimstrijkten", "heeft gepluimstrijkt"},
+    {"bezemen", "bezem", "bezemde / bezemden", "heeft gebezemd"},
+    {"bewustmaken", "maak bewust", "maakte / maakten bewust", "heeft bewustgemaakt"},
+    {"kuipen", "kuip", "kuipte / kuipten", "heeft gekuipt"},
+    {"kouvatten", "vat kou", "vatte / vatten kou", "heeft kougevat"},
+    {"postvatten", "vat post", "vatte / vatten post", "heeft postgevat"},
+    {"postdateren", "postdateer", "postdateerde / postdateerden", "heeft gepostdateerd"},
+    {"webwinkelen", "webwinkel", "webwinkelde / webwinkelden", "heeft gewebwinkeld"},
+    {"sprayen", "spray", "sprayde / sprayden", "heeft gesprayd"},
+    {"vooroverlijden", "vooroverlijd", "vooroverleed / vooroverleden", "is vooroverleden"},
+    {"natekenen", "teken na", "tekende / tekenden na", "heeft nagetekend"},
+    {"koukleumen", "koukleum", "koukleumde / koukleumden", "heeft gekoukleumd"},
+    {"volleyen", "volley", "volleyde / volleyden", "heeft gevolleyd"},
+    {"nijpen", "nijp", "neep / nepen", "heeft genepen"},
+    {"schijnen", "schijn", "scheen / schenen", "heeft geschenen"},
+    {"kiezen", "kies", "koos / kozen", "heeft gekozen"},
+    // loans of two syllables stressed on -eer that the list names
+    {"puncteren", "puncteer", "puncteerde / puncteerden", "heeft gepuncteerd"},
+    {"sederen", "sedeer", "sedeerde / sedeerden", "heeft gesedeerd"},
+    // look-alikes
+    {"vriezen", "vries", "vroor / vroren", "heeft gevroren"},
+    {"typen", "typ", "typte / typten", "heeft getypt"},
+    {"typeren", "typeer", "typeerde / typeerden", "heeft getypeerd"},
+    {"hikken", "hik", "hikte / hikten", "heeft gehikt"},
+    {"verkopen", "verkoop", "verkocht / verkochten", "heeft verkocht"},
+    {"skiën", "ski", "skiede / skieden", "heeft geskied"},
+    {"genieten", "geniet", "genoot / genoten", "heeft genoten"},
+    {"dubbelklikken", "dubbelklik", "dubbelklikte / dubbelklikten", "heeft gedubbelklikt"},
+    {"voorzeggen", "zeg voor", "zei / zeiden voor", "heeft voorgezegd"},
+    // -el after a doubled consonant is unstressed; a compound of delen
+    // keeps its long e
+    {"gansknuppelen", "gansknuppel", "gansknuppelde / gansknuppelden", "heeft gegansknuppeld"},
+    {"beatjuggelen", "beatjuggel", "beatjuggelde / beatjuggelden", "heeft gebeatjuggeld"},
+    {"staartdelen", "staartdeel", "staartdeelde / staartdeelden", "heeft gestaartdeeld"},
+};
+
 } // namespace
 
 class DutchVerbClassesTest : public DutchPartsTest {};
+
+TEST_F(DutchVerbClassesTest, HerBeforeAPrefixedVerbGoesLikeThatVerb) { expectParts(herBeforePrefixedVerb); }
+
+TEST_F(DutchVerbClassesTest, ParticlesAndSingleVerbsOfTheirOwn)
+{
+    expectParts(particlesAndSingleVerbs);
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("echoën"), true, true, true));
+    EXPECT_EQ(form(0, 0, 2), "echoot");
+    EXPECT_EQ(form(5, 0, 1), "echo / echoot u");
+}
 
 TEST_F(DutchVerbClassesTest, LoanErenWithAPrefixLikeFirstSyllableTakesGe) { expectParts(loanErenWithPrefixLikeStart); }
 

@@ -127,6 +127,26 @@ TEST_F(EnglishEngineTest, ListsAreMatchedAsTheSpellingRulesSay)
     }
 }
 
+// A verb made of a prefix or a noun and an irregular verb is irregular like
+// it (backbite: backbit, backbitten); a look-alike of a regular verb stays
+// regular.
+TEST_F(EnglishEngineTest, CompoundsOfIrregularVerbs)
+{
+    const std::array<const char*, 3> cases[] = {
+        {"backbite", "backbit", "backbitten"},  {"bestride", "bestrode", "bestridden"},
+        {"overbuild", "overbuilt", "overbuilt"}, {"spoonfeed", "spoonfed", "spoonfed"},
+        {"preshrink", "preshrank", "preshrunk"}, {"outwear", "outwore", "outworn"},
+        {"misgive", "misgave", "misgiven"},      {"misdo", "misdid", "misdone"},
+        {"outlay", "outlaid", "outlaid"},        {"relay", "relayed", "relayed"},
+        {"outfit", "outfitted", "outfitted"},
+    };
+    for (const auto& [verb, past, participle] : cases) {
+        ASSERT_TRUE(conjugate(verb)) << verb;
+        EXPECT_EQ(u8(engine->form(0, 1, 0)), past) << verb;
+        EXPECT_EQ(u8(result().pastParticiple), participle) << verb;
+    }
+}
+
 TEST_F(EnglishEngineTest, AmericanSpellingOfTheInfinitive)
 {
     EXPECT_EQ(u8(english().usSpelling(QStringLiteral("organise"))), "organise");
@@ -138,6 +158,21 @@ TEST_F(EnglishEngineTest, AmericanSpellingOfTheInfinitive)
     EXPECT_EQ(u8(english().usSpelling(QStringLiteral("iseise"))), "iseise");
     EXPECT_EQ(u8(english().usSpelling(QStringLiteral("analyse"))), "analyze");
 
+    // -ise becomes -ize only where the -ize verb exists: a prefix before a
+    // verb that keeps its s keeps it too; a word that merely ends like one
+    // (summarise in arise, theorise in rise) does not.
+    const std::pair<const char*, const char*> kept[] = {
+        {"overpraise", "overpraise"},     {"overexercise", "overexercise"}, {"underexercise", "underexercise"},
+        {"misadvise", "misadvise"},       {"dispraise", "dispraise"},     {"liaise", "liaise"},
+        {"precise", "precise"},           {"porpoise", "porpoise"},         {"vise", "vise"},
+        {"abscise", "abscise"},           {"enterprise", "enterprise"},
+        {"summarise", "summarize"},       {"theorise", "theorize"},         {"popularise", "popularize"},
+        {"memorise", "memorize"},         {"reorganise", "reorganize"},     {"overcapitalise", "overcapitalize"},
+    };
+    for (const auto& [verb, us] : kept) EXPECT_EQ(u8(english().usSpelling(QString::fromUtf8(verb))), us) << verb;
+
+    ASSERT_TRUE(conjugate("overpraise"));
+    EXPECT_EQ(u8(engine->form(0, 1, 3)), "overpraised");
     ASSERT_TRUE(conjugate("advertise"));
     EXPECT_EQ(u8(engine->specials(QString())), "~e, (ise)");
     ASSERT_TRUE(conjugate("realise"));

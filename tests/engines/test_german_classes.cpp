@@ -125,7 +125,25 @@ TEST_F(GermanVerbClasses, NoFalseParticle)
         {"querulieren", "queruliert", "querulierte", "hat queruliert", "querulier, queruliere"},
         // an ier before the one of the ending
         {"hierarchisieren", "hierarchisiert", "hierarchisierte", "hat hierarchisiert", "hierarchisier, hierarchisiere"},
+        // hinter- is inseparable, not hin- before the rest; so are the
+        // wider- verbs of contest; a loan in -ieren after ab or an and a
+        // vowel is the Latin word
+        {"hinterspritzen", "hinterspritzt", "hinterspritzte", "hat hinterspritzt", "hinterspritz, hinterspritze"},
+        {"hinterfüttern", "hinterfüttert", "hinterfütterte", "hat hinterfüttert", "hinterfüttere"},
+        {"hinterschneiden", "hinterschneidet", "hinterschnitt", "hat hinterschnitten", "hinterschneide"},
+        {"widerstreiten", "widerstreitet", "widerstritt", "hat widerstritten", "widerstreite"},
+        {"abolieren", "aboliert", "abolierte", "hat aboliert", "abolier, aboliere"},
+        {"aberrieren", "aberriert", "aberrierte", "hat aberriert", "aberrier, aberriere"},
         // separable: the rest is a verb
+        {"hinterherlaufen", "läuft hinterher", "lief hinterher", "ist hinterhergelaufen", "lauf hinterher, laufe hinterher"},
+        {"hinabsteigen", "steigt hinab", "stieg hinab", "ist hinabgestiegen", "steig hinab, steige hinab"},
+        {"widerspiegeln", "spiegelt wider", "spiegelte wider", "hat widergespiegelt", "spiegele wider"},
+        {"abisolieren", "isoliert ab", "isolierte ab", "hat abisoliert", "isolier ab, isoliere ab"},
+        // a second particle before an inseparable verb
+        {"wiederauferstehen", "ersteht wieder auf", "erstand wieder auf", "ist wiederauferstanden",
+         "ersteh wieder auf, erstehe wieder auf"},
+        {"wiederanerkennen", "erkennt wieder an", "erkannte wieder an", "hat wiederanerkannt",
+         "erkenn wieder an, erkenne wieder an"},
         {"einklarieren", "klariert ein", "klarierte ein", "hat einklariert", "klarier ein, klariere ein"},
         {"abkassieren", "kassiert ab", "kassierte ab", "hat abkassiert", "kassier ab, kassiere ab"},
         {"bevorstehen", "steht bevor", "stand bevor", "hat bevorgestanden", "steh bevor, stehe bevor"},
@@ -189,4 +207,78 @@ TEST_F(GermanVerbClasses, OldSpellingNounParticles)
     EXPECT_EQ(u8(result().gerund), "das Radfahren");
     EXPECT_EQ(u8(engine->form(0, 2, 0)), "werde radfahren");
     EXPECT_EQ(u8(engine->form(5, 0, 2)), "fahren Sie Rad");
+}
+
+// Behind a particle of two syllables or more a verb keeps the auxiliary of
+// its base: sein after a verb of motion or change of state, haben after
+// the others.
+TEST_F(GermanVerbClasses, LongParticleKeepsTheAuxiliaryOfTheBase)
+{
+    const Case cases[] = {
+        {"auseinanderlaufen", "läuft auseinander", "lief auseinander", "ist auseinandergelaufen",
+         "lauf auseinander, laufe auseinander"},
+        {"abhandenkommen", "kommt abhanden", "kam abhanden", "ist abhandengekommen", "komm abhanden, komme abhanden"},
+        {"hinterherrennen", "rennt hinterher", "rannte hinterher", "ist hinterhergerannt", "renn hinterher, renne hinterher"},
+        {"davonfliegen", "fliegt davon", "flog davon", "ist davongeflogen", "flieg davon, fliege davon"},
+        {"vorbeieilen", "eilt vorbei", "eilte vorbei", "ist vorbeigeeilt", "eil vorbei, eile vorbei"},
+        {"heraufsteigen", "steigt herauf", "stieg herauf", "ist heraufgestiegen", "steig herauf, steige herauf"},
+        {"zusammenschrumpfen", "schrumpft zusammen", "schrumpfte zusammen", "ist zusammengeschrumpft",
+         "schrumpf zusammen, schrumpfe zusammen"},
+        // the base takes haben
+        {"zusammenlegen", "legt zusammen", "legte zusammen", "hat zusammengelegt", "leg zusammen, lege zusammen"},
+        {"davontragen", "trägt davon", "trug davon", "hat davongetragen", "trag davon, trage davon"},
+        {"auseinandersetzen", "setzt auseinander", "setzte auseinander", "hat auseinandergesetzt",
+         "setz auseinander, setze auseinander"},
+        // an inseparable verb that begins like the particle
+        {"überfahren", "überfährt", "überfuhr", "hat überfahren", "überfahr, überfahre"},
+        // an infinitive as the particle
+        {"spazierengehen", "geht spazieren", "ging spazieren", "ist spazierengegangen",
+         "geh spazieren, gehe spazieren"},
+        // a reflexive verb
+        {"sich davonschleichen", "schleicht sich davon", "schlich mich davon", "hat sich davongeschlichen",
+         "schleich dich davon, schleiche dich davon"},
+    };
+    expectForms(*engine, cases);
+    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("auseinanderlaufen"))), "sein");
+    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("zusammenlegen"))), "haben");
+}
+
+// A noun or adjective before a strong verb is split off like a particle in
+// lower case (hält haus, hausgehalten), never conjugated as a weak verb;
+// words that only begin like it stay whole.
+TEST_F(GermanVerbClasses, NounAndAdjectiveBeforeAStrongVerb)
+{
+    const Case cases[] = {
+        {"haushalten", "hält haus", "hielt haus", "hat hausgehalten", "halte haus"},
+        {"pleitegehen", "geht pleite", "ging pleite", "ist pleitegegangen", "geh pleite, gehe pleite"},
+        {"feilbieten", "bietet feil", "bot feil", "hat feilgeboten", "biete feil"},
+        {"feilhalten", "hält feil", "hielt feil", "hat feilgehalten", "halte feil"},
+        {"weißwaschen", "wäscht weiß", "wusch weiß", "hat weißgewaschen", "wasch weiß, wasche weiß"},
+        {"langgehen", "geht lang", "ging lang", "ist langgegangen", "geh lang, gehe lang"},
+        // words that only begin like one
+        {"hausieren", "hausiert", "hausierte", "hat hausiert", "hausier, hausiere"},
+        {"hausen", "haust", "hauste", "hat gehaust", "haus, hause"},
+        {"feilschen", "feilscht", "feilschte", "hat gefeilscht", "feilsch, feilsche"},
+        {"feilen", "feilt", "feilte", "hat gefeilt", "feil, feile"},
+        {"langweilen", "langweilt", "langweilte", "hat gelangweilt", "langweil, langweile"},
+        {"langen", "langt", "langte", "hat gelangt", "lang, lange"},
+    };
+    expectForms(*engine, cases);
+}
+
+// Single verbs: a doubled m before the n of the stem takes the e of -et
+// like any consonant (vervollkommnet), verbleichen is strong; their
+// look-alikes stay as they are.
+TEST_F(GermanVerbClasses, SingleVerbsOfTheirOwn)
+{
+    const Case cases[] = {
+        {"vervollkommnen", "vervollkommnet", "vervollkommnete", "hat vervollkommnet", "vervollkommne"},
+        {"verbleichen", "verbleicht", "verblich", "ist verblichen", "verbleich, verbleiche"},
+        {"lernen", "lernt", "lernte", "hat gelernt", "lern, lerne"},
+        {"kämmen", "kämmt", "kämmte", "hat gekämmt", "kämm, kämme"},
+        {"rechnen", "rechnet", "rechnete", "hat gerechnet", "rechne"},
+        {"bleichen", "bleicht", "bleichte", "hat gebleicht", "bleich, bleiche"},
+        {"erbleichen", "erbleicht", "erbleichte", "ist erbleicht", "erbleich, erbleiche"},
+    };
+    expectForms(*engine, cases);
 }

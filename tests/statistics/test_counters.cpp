@@ -15,6 +15,15 @@
 #include "statistics/core/counters.h"
 #include "statistics/core/recommend.h"
 #include "tests/support/testenv.h"
+#include "platform/backgroundsave.h"
+#include "training/core/traininghooks.h"
+#include "training/core/trainingcore.h"
+#include <QFile>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <future>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -308,4 +317,59 @@ TEST_F(CountersTest, RecommendationNeedsTheTrainingLanguagesTotals)
     EXPECT_EQ(r.WorstMode, 2);
     EXPECT_EQ(r.LeastMode, 2);
     EXPECT_EQ(r.ErrorText, QStringLiteral("100.00"));
+}
+
+// The store after answers does not wait for the disk: the option store with
+// the counters is written by the background saver, whoever reads it next
+// waits for that write, and a write that fails is reported from the main
+// thread, as a write in place reports it.
+TEST_F(CountersTest, TheStoreAfterAnswersWritesTheOptionStoreInTheBackground)
+{
+    makeKey(lgGer);
+    const QString path = registryFilePath(RegRoot::CurrentUser);
+    auto onDisk = [&path] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto hooks = trainingHooks();
+    trainingHooks().storeCounters = [this](TLanguage l) { procStoreRunningCounters(counters, l); };
+    const QByteArray before = onDisk();
+    {
+        // The worker is busy with another file until a moment later.
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        startBackgroundSave(env.dataDir() + QStringLiteral("/busy"), QStringLiteral("busy"), [released] {
+            released.wait();
+            return BackgroundSaveReport{};
+        });
+        std::thread releaser([&release] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            release.set_value();
+        });
+        procCountAnswer(counters, cardBox, verbs, QStringLiteral("gehen"), true, 0, 0);
+        procStoreAnswers(cardBox, lgGer);
+        EXPECT_EQ(onDisk(), before) << "the main thread wrote the option store";
+        EXPECT_TRUE(backgroundSavePending());
+        // A reader of the file waits for the write.
+        resetRegistryCache();
+        EXPECT_EQ(readStoredCounters(lgGer).counters.T[cpIndicative][0], 1);
+        releaser.join();
+    }
+    finishBackgroundSaves();
+    EXPECT_NE(onDisk(), before);
+    EXPECT_EQ(messages.count(), 0);
+
+    // A full disk: the message comes from the main thread, once.
+    const QStringList shown = messagesUnderLimit(64, [this] {
+        procCountAnswer(counters, cardBox, verbs, QStringLiteral("gehen"), true, 0, 0);
+        procStoreAnswers(cardBox, lgGer);
+        finishBackgroundSaves();
+        procCountAnswer(counters, cardBox, verbs, QStringLiteral("gehen"), true, 0, 0);
+        procStoreAnswers(cardBox, lgGer);
+        finishBackgroundSaves();
+    });
+    trainingHooks() = hooks;
+    ASSERT_EQ(shown.size(), 1) << shown.join("|").toStdString();
+    EXPECT_TRUE(shown[0].contains("registry.reg")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains(QString::fromLocal8Bit(::strerror(EFBIG)))) << shown[0].toStdString();
 }

@@ -249,7 +249,7 @@ TEST_F(DataExchange, StatisticsImportRoundTripAndCardBoxReload)
         text += name + "\n";
         for (const TCounterValue& v : counterValues()) {
             text += QString::fromLatin1(v.name) + ": ";
-            for (int k = 0; k < v.bytes / 2; ++k) text += (k == 0 && name == "German" ? " 70000" : " 4");
+            for (int k = 0; k < v.bytes / 2; ++k) text += (k == 0 && name == "German" ? " 65535" : " 4");
             text += "\n";
         }
         text += "\n";
@@ -259,7 +259,7 @@ TEST_F(DataExchange, StatisticsImportRoundTripAndCardBoxReload)
     EXPECT_EQ(d.runImport(cardBox, verbs, TImportMode::Compare), TImportOutcome::Stored);
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKeyReadOnly(optionSubKey("German")));
-    EXPECT_EQ(reg.readBinary("cntT0")->left(4), QByteArray::fromHex("70110400"));   // 70000 keeps its low 16 bits
+    EXPECT_EQ(reg.readBinary("cntT0")->left(4), QByteArray::fromHex("ffff0400"));
     QStringList stat;
     readTextLines(statFilePath(), stat);
     EXPECT_EQ(stat, (QStringList{"[Statistik De]", "gehen, 5", "machen, 1", "neu, 1", "", "[Statistik En]", "go, 2", "",
@@ -378,6 +378,59 @@ TEST_F(DataExchange, StatisticsImportReadsTheCountersOrRefusesTheLine)
     ASSERT_TRUE(reg.OpenKeyReadOnly(optionSubKey("German")));
     EXPECT_EQ(reg.readBinary("cntT0"), QByteArray::fromHex("050006000700080009000a000b000c00"));
     EXPECT_EQ(reg.readBinary("cntF0"), QByteArray::fromHex("01000200000000000000000000000000"));
+}
+
+// A counter is a number from 0 to 65535: a line with a number outside is
+// named with the range. A block that lacks a counter is named with what it
+// lacks. Either way nothing is imported: no counter of any language, no entry.
+TEST_F(DataExchange, StatisticsImportStoresNothingOfABlockOutOfRangeOrIncomplete)
+{
+    env.writeBytes("data/flexoro/stats.ini", fixture("statistics.ini"));
+    setStatFilePath(env.dataDir() + "/stats.ini");
+    const QString entries = "[Statistik De]\nneu, 1\n";
+    QString outOfRange = counterBlocks();
+    outOfRange.replace(outOfRange.indexOf("cntT0:  1 2"), 11, "cntT0: 70000 -1 65536 3");
+    QString noF6 = counterBlocks();
+    noF6.remove(noF6.lastIndexOf("cntF6:  1 2\n"), 12);   // Latin's block, the last
+    const int line = int(splitTextLines(outOfRange).indexOf("cntT0: 70000 -1 65536 3")) + 1;
+    const struct {
+        QString file;
+        bool german;
+        QString message;
+    } cases[] = {
+        {outOfRange + entries, false,
+         QString("Error in import-file:\r%1, line %2:\rThe counters in \"cntT0: 70000 -1 65536 3\" are out of range: a "
+                 "counter is a number from 0 to 65535.\r\rThe statistical data have not been imported.")
+             .arg(funcShortenPath(env.path("import.ini")))
+             .arg(line)},
+        {outOfRange + entries, true,
+         QString::fromUtf8("Fehler in Importdatei:\r%1, Zeile %2:\rDie Zähler in \"cntT0: 70000 -1 65536 3\" liegen "
+                           "außerhalb des Bereichs: ein Zähler ist eine Zahl von 0 bis 65535.\r\r"
+                           "Die statistischen Daten wurden nicht importiert.")
+             .arg(funcShortenPath(env.path("import.ini")))
+             .arg(line)},
+        {noF6 + entries, false,
+         "The statistical data for Latin are incomplete\ror couldn't be read!\r\rMissing: cntF6.\r\r"
+         "The statistical data have not been imported."},
+        {noF6 + entries, true,
+         QString::fromUtf8("Die statistischen Daten für Latein sind unvollständig\roder konnten nicht gelesen werden!\r\r"
+                           "Es fehlen: cntF6.\r\rDie statistischen Daten wurden nicht importiert.")},
+    };
+    for (const auto& c : cases) {
+        setUiGerman(c.german);
+        procSetLanguageTexts();
+        boxes.clear();
+        EXPECT_EQ(importOf(c.file).runImport(cardBox, verbs, TImportMode::Compare), TImportOutcome::Refused);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last(), c.message);
+        EXPECT_EQ(env.readBytes("data/flexoro/stats.ini"), fixture("statistics.ini"));
+        TRegistry reg;
+        for (const QString& key : RegistrySubKeys) EXPECT_FALSE(reg.OpenKeyReadOnly(optionSubKey(key))) << key.toStdString();
+    }
+    EXPECT_EQ(counterValueBytes("0 65535", 4), QByteArray::fromHex("0000ffff"));
+    bool outside = false;
+    EXPECT_EQ(counterValueBytes("1 65536", 4, &outside), std::nullopt);
+    EXPECT_TRUE(outside);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "language/conjresults.h"
 #include "language/languages.h"
 #include "language/uitexts.h"
+#include "platform/paths.h"
 #include "platform/textfile.h"
 #include "platform/uitext.h"
 #include "tests/support/testenv.h"
@@ -18,6 +19,8 @@
 #include "verbfiles/core/verbsetwriter.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <gtest/gtest.h>
 
 namespace {
@@ -212,4 +215,156 @@ TEST_F(ImportLimits, SavingASetLongerThanTheEditorHoldsAsksFirst)
         EXPECT_EQ(set(0).size(), MaxVerbRows);
         EXPECT_EQ(set(0).first(), "laufen");
     }
+}
+
+namespace {
+// How often each German verb stands in set 1 of the verb file on disk, and
+// how many rows the set holds.
+QHash<QString, int> germanRowsOnDisk(const QString& path, int* total)
+{
+    QStringList lines;
+    readTextLines(path, lines);
+    QHash<QString, int> seen;
+    *total = 0;
+    for (const QString& line : verbsetLinesOf(lines, 0)) {
+        if (line.trimmed().isEmpty()) continue;
+        ++*total;
+        ++seen[verbRowCells(line)[0]];
+    }
+    return seen;
+}
+} // namespace
+
+// An import into a set longer than the editor holds works on all of its
+// rows: a row it moves to the front may lie beyond the 1000th, the rows it
+// does not touch stay, and a set that would grow is refused before anything
+// is written, naming the set and the limit.
+TEST_F(ImportLimits, AnImportIntoASetLongerThanTheEditorHoldsKeepsEveryRow)
+{
+    const QByteArray old = longSetFile(5000, Canonical);
+    const QString verbFile = env.dataDir() + "/verbs.ini";
+    struct Case {
+        TImportMode mode;
+        const char* file;
+        TImportOutcome outcome;
+        const char* first;   // set 1's first German verb afterwards
+    };
+    const Case cases[] = {
+        // A row with German only matches a row that also holds English: it moves to the front.
+        {TImportMode::Compare, "Lang1 = de\n[Verbset_1]\ngehen1\n", TImportOutcome::Stored, "gehen1"},
+        {TImportMode::Compare, "Lang1 = de\n[Verbset_1]\ngehen4000\n", TImportOutcome::Stored, "gehen4000"},
+        // The set is ticked but brings no row: its rows stay.
+        {TImportMode::Append, "Lang1 = de\n[Verbset_1]\n[Verbset_2]\nkommen\n", TImportOutcome::Stored, "gehen1"},
+        // A new row would make the set longer still.
+        {TImportMode::Compare, "Lang1 = de\n[Verbset_1]\nneu\n", TImportOutcome::Refused, "gehen1"},
+        {TImportMode::Append, "Lang1 = de\n[Verbset_1]\nneu\n", TImportOutcome::Refused, "gehen1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        env.writeBytes("data/flexoro/verbs.ini", old);
+        QFile::remove(env.dataDir() + "/verbs.sav");
+        boxes.clear();
+        EXPECT_EQ(import(c.file, c.mode), c.outcome);
+        // One message: the loader's warning that rows above 1000 are not kept does not apply.
+        EXPECT_EQ(boxes.count(), 1);
+        if (c.outcome == TImportOutcome::Stored) {
+            EXPECT_EQ(boxes.last(), "Training-verbset-data have been imported successfully.");
+            EXPECT_EQ(env.readBytes("data/flexoro/verbs.sav"), old);
+        } else {
+            EXPECT_EQ(boxes.last(), "Import of training-verbsets:\rVerbset 'verbset 1' would hold more than 1000 verbs "
+                                    "after the import.\r\rThe data-import has not been done.");
+            EXPECT_EQ(env.readBytes("data/flexoro/verbs.ini"), old);
+        }
+        int total = 0;
+        const QHash<QString, int> rows = germanRowsOnDisk(verbFile, &total);
+        EXPECT_EQ(total, 5000);
+        for (int i = 1; i <= 5000; ++i) ASSERT_EQ(rows.value(QString("gehen%1").arg(i)), 1) << i;
+        EXPECT_EQ(set(0).first(), c.first);
+    }
+}
+
+// The backup an import writes never replaces one that holds rows the verb
+// file no longer has: that one is kept under a numbered name, and the
+// import's message says where.
+TEST_F(ImportLimits, ABackupHoldingRowsTheFileNoLongerHasIsKept)
+{
+    const QByteArray old = longSetFile(5000, Canonical);
+    env.writeBytes("data/flexoro/verbs.ini", old);
+    const QString dir = env.dataDir();
+    // Replace: set 1 holds one row now; the backup has the 5000.
+    EXPECT_EQ(import("Lang1 = de\n[Verbset_1]\nlaufen\n", TImportMode::Replace), TImportOutcome::Stored);
+    EXPECT_EQ(env.readBytes("data/flexoro/verbs.sav"), old);
+    const QByteArray replaced = env.readBytes("data/flexoro/verbs.ini");
+    for (bool german : {false, true}) {
+        setUiGerman(german);
+        procSetLanguageTexts();
+        boxes.clear();
+        EXPECT_EQ(import(german ? "Lang1 = de\n[Verbset_2]\nsehen\n" : "Lang1 = de\n[Verbset_2]\nkommen\n", TImportMode::Compare),
+                  TImportOutcome::Stored);
+        if (!german) {
+            EXPECT_EQ(env.readBytes("data/flexoro/verbs.1.sav"), old);
+            EXPECT_EQ(env.readBytes("data/flexoro/verbs.sav"), replaced);
+            EXPECT_EQ(boxes.last(), "Training-verbset-data have been imported successfully.\r\rThe earlier backup holds "
+                                    "data that the file no longer holds; it has been kept as\r" +
+                                        funcShortenPath(dir + "/verbs.1.sav"));
+        } else {
+            // The backup held nothing the file lacks: it is replaced, and no other name is taken.
+            EXPECT_EQ(boxes.last(), "Training-Verbset-Daten wurden erfolgreich importiert.");
+            EXPECT_FALSE(QFile::exists(dir + "/verbs.2.sav"));
+            EXPECT_EQ(env.readBytes("data/flexoro/verbs.1.sav"), old);
+        }
+    }
+    // A file of another kind under the backup's name is kept too.
+    env.writeBytes("data/flexoro/verbs.sav", "my own notes\r\n");
+    EXPECT_EQ(import("Lang1 = de\n[Verbset_2]\nessen\n", TImportMode::Compare), TImportOutcome::Stored);
+    EXPECT_EQ(env.readBytes("data/flexoro/verbs.2.sav"), "my own notes\r\n");
+    // A backup that is a link: the bytes it leads to are kept, as a copy.
+    env.writeBytes("data/flexoro/notes.txt", "linked notes\r\n");
+    QFile::remove(dir + "/verbs.sav");
+    ASSERT_TRUE(QFile::link(dir + "/notes.txt", dir + "/verbs.sav"));
+    EXPECT_EQ(import("Lang1 = de\n[Verbset_2]\ntrinken\n", TImportMode::Compare), TImportOutcome::Stored);
+    EXPECT_EQ(env.readBytes("data/flexoro/verbs.3.sav"), "linked notes\r\n");
+    EXPECT_FALSE(QFileInfo(dir + "/verbs.3.sav").isSymLink());
+}
+
+// Every line an import does not write stays where it was: sections the
+// program does not know, comments, lines before the options and after the
+// codes. The editor's save keeps the sections the same way.
+TEST_F(ImportLimits, AnImportKeepsTheSectionsAndCommentsItDoesNotWrite)
+{
+    const QString verbFile = "// my verb file\r\n[Options]\r\nLang1 = de\r\nLang2 = du\r\nLang3 = en\r\nLang4 = fr\r\n"
+                             "Lang5 = it\r\nLang6 = po\r\nLang7 = sp\r\nLang8 = lt\r\n// columns as shipped\r\n\r\n"
+                             "[Verbset_1]\r\nmachen = maken = make\r\n\r\n"
+                             "[MyNotes]\r\n// my own comment\r\nnote = keep me\r\n\r\n"
+                             "[Verbset_2]\r\nsehen = zien = see\r\n";
+    const QStringList head = {"// my verb file", "[Options]", "Lang1 = de", "Lang2 = du", "Lang3 = en", "Lang4 = fr",
+                              "Lang5 = it", "Lang6 = po", "Lang7 = sp", "Lang8 = lt", "// columns as shipped", "",
+                              "[Verbset_1]", "machen = maken = make", "", "[MyNotes]", "// my own comment",
+                              "note = keep me", "", "[Verbset_2]"};
+    const QString see = verbRowLine({"sehen", "zien", "see", "", "", "", "", ""}, canonicalCodes());
+    const QString come = verbRowLine({"kommen", "", "", "", "", "", "", ""}, canonicalCodes());
+    const struct {
+        TImportMode mode;
+        QStringList set2;
+    } cases[] = {{TImportMode::Compare, {come, see}}, {TImportMode::Append, {see, come}}, {TImportMode::Replace, {come}}};
+    for (const auto& c : cases) {
+        env.writeFile("data/flexoro/verbs.ini", verbFile);
+        ASSERT_EQ(import("Lang1 = de\n[Verbset_2]\nkommen\n", c.mode), TImportOutcome::Stored);
+        QStringList lines;
+        ASSERT_TRUE(readTextLines(env.dataDir() + "/verbs.ini", lines).ok());
+        QStringList want = head + c.set2 + QStringList{""};
+        // The seven sets the file lacks join its end, empty.
+        for (int s = 2; s < 9; ++s) want << "[" + verbsetSectionNames()[s] + "]" << "";
+        EXPECT_EQ(lines, want) << int(c.mode);
+    }
+    // The editor's save of a set keeps them too.
+    env.writeFile("data/flexoro/verbs.ini", verbFile);
+    QList<TVerbRow> rows(1);
+    rows[0][lgGer] = "gehen";
+    ASSERT_TRUE(funcWriteVerbset(0, rows));
+    QStringList lines;
+    readTextLines(env.dataDir() + "/verbs.ini", lines);
+    const int at = int(lines.indexOf("[MyNotes]"));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(lines.mid(at, 4), head.mid(15, 4));
 }

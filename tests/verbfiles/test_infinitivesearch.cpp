@@ -191,8 +191,8 @@ TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
         {1, u"walks", "98b864e7d3f63c4f70ce2b3be6e6d37b6cf0362a", 45},
         {1, u"sinti\u00F3", "bdd3654770e67f10d7640edc2a7298f73e0374d8", 20},   // no Dutch candidate with ó
         {2, u"gevlogen", "28eebac8c85d055b1d1801f72f54e775be0632b2", 901},   // with VRETEN: gevreten
-        {2, u"ferunt", "464d52b42a6d2236a114676817b01a1b2eb09ca6", 290},
-        {2, u"deviens", "0740457e9a9cfd883317a967765fe6022c442e4e", 368},
+        {2, u"ferunt", "daf32163a8676a1a4cc312854fac435939bceafa", 290},   // with FERRAR: fierran
+        {2, u"deviens", "1d99889ffd2604d47270680a43d94f136e3297a5", 384},   // with DENTAR: dientas
     };
     for (const Case& c : cases) {
         const QString word = QString::fromUtf16(c.word);

@@ -5,6 +5,7 @@
 #include "language/strutil.h"
 #include "engines/langmodule.h"
 #include "training/core/traininghooks.h"
+#include "platform/registry.h"
 
 // ---- Engine options ------------------------------------------------------------------
 
@@ -650,11 +651,14 @@ void procSaveTrainingState(TCardBox& box, TLanguage language)
 
 void procStoreAnswers(TCardBox& box, TLanguage language)
 {
-    // The next question must not wait for the statistics file: it is
-    // written in the background. The counters go to the store at once.
+    // The next question must not wait for the disk: the statistics file and
+    // the store with the counters are written in the background.
     procStoreCardBoxInBackground(box);
     if (language < 0) return;
-    if (trainingHooks().storeCounters) trainingHooks().storeCounters(language);
+    if (trainingHooks().storeCounters) {
+        RegistryWriteBatch batch(RegistryWriteMode::InBackground);
+        trainingHooks().storeCounters(language);
+    }
 }
 
 void procClearTrainingCounters()

@@ -6,6 +6,7 @@
 #include "statistics/store/cardbox.h"
 #include "appcore/datafilestore.h"
 #include "appcore/places.h"
+#include "appcore/statimport.h"
 #include "language/strutil.h"
 #include "language/textindex.h"
 #include "statistics/store/statfile.h"
@@ -346,6 +347,83 @@ QList<std::array<QString, 8>> fetchImportRows(const QStringList& lines, int setI
     return rows;
 }
 
+namespace {
+// What a verb file holds, line by line: each row of a set as the set and the
+// row's cells by language, each other line (outside the options block) as
+// it stands, trimmed.
+QSet<QString> verbFileContent(const QStringList& lines)
+{
+    const std::array<QString, 8> codes = parseVerbFile(lines, -1).codes;
+    QHash<QString, int> setByName;
+    for (int s = 0; s < 9; ++s)
+        for (const QString& name : setNamesOf(s)) setByName.insert(name, s);
+    QSet<QString> held;
+    int set = -1;
+    bool options = false;
+    for (const QString& line : lines) {
+        const QString t = str::trim(line);
+        if (t.isEmpty()) continue;
+        if (startsSection(line)) {
+            const QString name = t.endsWith(QLatin1Char(']')) ? t.mid(1, t.size() - 2) : QString();
+            set = setByName.value(name, -1);
+            options = name == QLatin1String("Options") || name == QLatin1String("Optionen");
+            if (set >= 0 || options) continue;
+        }
+        if (options) continue;
+        if (set < 0) {
+            held.insert(QStringLiteral("\t") + t);
+            continue;
+        }
+        const std::array<QString, 8> cells = verbRowCells(line);
+        TVerbRow row;
+        for (int n = 0; n < 8; ++n)
+            if (const int lang = languageByCode(codes[n]); lang >= 0) row[lang] = cells[n];
+        held.insert(QString::number(set) + QLatin1Char('\t') + verbRowLine(row, canonicalCodes()));
+    }
+    return held;
+}
+} // namespace
+
+namespace {
+// The lines of a verb file whose columns have the codes given, with the rows
+// of every set moved into the canonical column order; every other line,
+// blank lines among the rows too, stays as it is.
+QStringList inCanonicalColumns(QStringList lines, const std::array<QString, 8>& codes)
+{
+    QHash<QString, int> setByName;
+    for (int s = 0; s < 9; ++s)
+        for (const QString& name : setNamesOf(s)) setByName.insert(name, s);
+    bool inSet = false;
+    for (QString& line : lines) {
+        if (startsSection(line)) {
+            const QString t = str::trim(line);
+            inSet = t.endsWith(QLatin1Char(']')) && setByName.contains(t.mid(1, t.size() - 2));
+            continue;
+        }
+        if (!inSet || str::trim(line).isEmpty()) continue;
+        const std::array<QString, 8> cells = verbRowCells(line);
+        TVerbRow row;
+        for (int n = 0; n < 8; ++n)
+            if (const int lang = languageByCode(codes[n]); lang >= 0) row[lang] = cells[n];
+        line = verbRowLine(row, canonicalCodes());
+    }
+    return lines;
+}
+} // namespace
+
+bool backupHoldsMore(const QByteArray& backup, const QByteArray& current)
+{
+    QString backupText, currentText;
+    if (!decodeFileText(backup, backupText).ok() || !decodeFileText(current, currentText).ok()) return true;
+    const QStringList backupLines = splitTextLines(backupText);
+    // A file of another kind under the backup's name is no backup of the import's.
+    if (!isVerbFile(backupLines) || !verbFileCodesValid(parseVerbFile(backupLines, -1).codes)) return true;
+    const QSet<QString> now = verbFileContent(splitTextLines(currentText));
+    for (const QString& line : verbFileContent(backupLines))
+        if (!now.contains(line)) return true;
+    return false;
+}
+
 TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, TImportMode mode)
 {
     if (std::find(setFlags.begin(), setFlags.end(), true) == setFlags.end()) {
@@ -373,9 +451,6 @@ TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, T
         return TImportOutcome::Refused;
     }
     const QString verbFile = verbFilePath();
-    QStringList result{QStringLiteral("[Options]")};
-    for (int n = 0; n < 8; ++n) result << QStringLiteral("Lang%1 = ").arg(n + 1) + LanguageCodes[n];
-    result << QString();
     bool changed = false;
     auto key = [&](const TVerbRow& row) {
         QStringList parts;
@@ -399,42 +474,53 @@ TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, T
         return TImportOutcome::Refused;
     };
 
-    // A set the import leaves alone is written back as the file holds it:
-    // the loader keeps only its first 1000 rows. Its lines stay as they are
-    // unless the file's columns are in another order than the one written.
+    // The import works on the whole file: the rows of a set beyond the
+    // 1000 the loader keeps take part like the others, and the lines the
+    // import does not write (other sections, comments, the sets it leaves
+    // alone) stay as they are, as the editor's save keeps them. A set the
+    // import leaves alone is rewritten only when the file's columns are in
+    // another order than the one written.
     QStringList ownLines;
+    if (verbFile.isEmpty()) return TImportOutcome::Failed;   // no verb file in use
     if (const FileResult read = readTextLines(verbFile, ownLines); !read.ok()) {
         showMessage(MsgType::Error, fileErrorText(verbFile, read, false), mbOK);
         return TImportOutcome::Failed;
     }
     const std::array<QString, 8> ownCodes = parseVerbFile(ownLines, -1).codes;
-    auto untouchedSetLines = [&](int s) {
-        QStringList out = verbsetLinesOf(ownLines, s);
-        if (ownCodes == canonicalCodes()) return out;
-        for (QString& line : out) {
-            if (str::trim(line).isEmpty()) continue;
-            const std::array<QString, 8> cells = verbRowCells(line);
-            TVerbRow row;
-            for (int n = 0; n < 8; ++n)
-                if (const int lang = languageByCode(ownCodes[n]); lang >= 0) row[lang] = cells[n];
-            line = verbRowLine(row, canonicalCodes());
-        }
-        return out;
-    };
+    std::array<std::optional<QList<TVerbRow>>, 9> newSets;
 
     // What of the import file's sets was not taken, said with the outcome.
     QString cutNotes;
+    if (!verbFileCodesValid(ownCodes)) {
+        // The loader says why it cannot use the file (and lets go of it).
+        procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
+        return TImportOutcome::Failed;
+    }
     for (int s = 0; s < 9; ++s) {
-        result << sectionHeaderOf(verbsetSectionNames()[s]);
-        procLoadVerbset(cardBox, verbs, verbsetNames()[s], false);
-        if (verbFilePath().isEmpty()) return TImportOutcome::Failed;   // the loader has said why
+        const VerbFileRows inFile = parseVerbFile(ownLines, s);
         QList<TVerbRow> current;
-        current.reserve(verbs.VerbRowCount);
-        for (int i = 0; i < verbs.VerbRowCount; ++i) {
+        current.reserve(inFile.rows.size());
+        for (const std::array<QString, 8>& cells : inFile.rows) {
             TVerbRow row;
-            for (int l = 0; l < LanguageCount; ++l) row[l] = i < verbs.VerbLists[l].size() ? verbs.VerbLists[l][i] : QString();
+            for (int n = 0; n < 8; ++n)
+                if (const int lang = languageByCode(ownCodes[n]); lang >= 0) row[lang] = cells[n];
             current << row;
         }
+        // parseVerbFile keeps the first 1000 rows; the others are read here.
+        if (inFile.truncated) {
+            const QStringList setLines = verbsetLinesOf(ownLines, s);
+            qsizetype seen = 0;
+            for (const QString& line : setLines) {
+                if (str::trim(line).isEmpty() || ++seen <= MaxVerbRows) continue;
+                const std::array<QString, 8> cells = verbRowCells(line);
+                TVerbRow row;
+                for (int n = 0; n < 8; ++n)
+                    if (const int lang = languageByCode(ownCodes[n]); lang >= 0) row[lang] = cells[n];
+                current << row;
+            }
+        }
+        // A set may not grow past the limit; one that held more before keeps its rows.
+        const qsizetype limit = qMax(qsizetype(MaxVerbRows), current.size());
         // The import rows, their cells moved into the languages' places (a
         // ticked language's column is its own).
         QList<TVerbRow> imported;
@@ -483,7 +569,7 @@ TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, T
                     if (!worthWriting(row)) continue;
                     rows << row;
                     changed = true;
-                    if (rows.size() + current.size() - movedCount > MaxVerbRows) return refuseTooMany(s);
+                    if (rows.size() + current.size() - movedCount > limit) return refuseTooMany(s);
                     continue;
                 }
                 const int h = found->rows[found->taken];
@@ -510,12 +596,12 @@ TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, T
             }
             if (!keepCurrent && !imported.isEmpty()) changed = true;
             const auto worth = std::count_if(imported.begin(), imported.end(), worthWriting);
-            if (rows.size() + worth > MaxVerbRows) return refuseTooMany(s);
+            if (rows.size() + worth > limit) return refuseTooMany(s);
             if (worth > 0) changed = true;
             for (const TVerbRow& row : imported)
                 if (worthWriting(row)) rows << row;
         }
-        if (rows.size() > MaxVerbRows) return refuseTooMany(s);
+        if (rows.size() > limit) return refuseTooMany(s);
         // A cell the editor refuses would break the verb file ("[" starts a
         // set, "=" splits the row): nothing is written.
         const TBadCell bad = findBadCell(rows);
@@ -523,13 +609,11 @@ TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, T
             showMessage(MsgType::Error, badCellText(s, rows, bad), mbOK);
             return TImportOutcome::Refused;
         }
-        if (setFlags[s]) {
-            for (const TVerbRow& row : rows) result << verbRowLine(row, canonicalCodes());
-        } else {
-            result << untouchedSetLines(s);
-        }
-        result << QString();
+        if (setFlags[s] || !inFile.found) newSets[s] = std::move(rows);
     }
+    const QStringList result =
+        buildVerbFile(ownCodes == canonicalCodes() ? ownLines : inCanonicalColumns(ownLines, ownCodes), newSets,
+                      canonicalCodes(), true);
     if (!changed) {
         showMessage(MsgType::Warning,
                     uiText("Import-Daten sind bereits in Flexoro-Daten enthalten.\r\rAktuelle Flexoro-Verbdatei: \r",
@@ -546,6 +630,7 @@ TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, T
         QString text;
         return decodeFileText(bytes, text).ok() && isVerbFile(splitTextLines(text));
     };
+    job.keepOldBackup = backupHoldsMore;
     job.doneText = uiText("Training-Verbset-Daten wurden erfolgreich importiert.",
                           "Training-verbset-data have been imported successfully.") +
                    cutNotes;
@@ -703,16 +788,23 @@ TImportOutcome TImportData::importVerbinfos(TImportMode mode)
 
 // ---- Import: statistics -----------------------------------------------------------------------
 
-std::optional<QByteArray> counterValueBytes(const QString& text, int bytes)
+std::optional<QByteArray> counterValueBytes(const QString& text, int bytes, bool* outOfRange)
 {
+    if (outOfRange) *outOfRange = false;
     const int n = bytes / 2;
     const QStringList numbers = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (numbers.size() > n) return std::nullopt;
     QByteArray out(bytes, '\0');
     for (int i = 0; i < numbers.size(); ++i) {
         bool ok = false;
-        const quint16 v = quint16(numbers[i].toLongLong(&ok) & 0xFFFF);
+        const qlonglong number = numbers[i].toLongLong(&ok);
         if (!ok) return std::nullopt;
+        // A counter is stored in 16 bits: a number it cannot hold is not cut down.
+        if (number < 0 || number > MaxCounterValue) {
+            if (outOfRange) *outOfRange = true;
+            return std::nullopt;
+        }
+        const quint16 v = quint16(number);
         out[2 * i] = char(v & 0xFF);
         out[2 * i + 1] = char(v >> 8);
     }
@@ -882,6 +974,7 @@ TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
     // Every counter line is read before anything is written: a line whose
     // numbers cannot be read is named, and nothing is imported.
     int incomplete = -1;
+    QStringList incompleteValues;   // the counters the first incomplete block lacks
     std::array<std::optional<TCounterBlock>, LanguageCount> blocks;
     for (int l = 0; l < LanguageCount; ++l) {
         std::array<QString, 10> texts;
@@ -900,27 +993,36 @@ TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
                 }
             }
         }
-        const bool complete = std::all_of(texts.begin(), texts.end(), [](const QString& t) { return !t.isEmpty(); });
-        if (!complete) {
-            if (incomplete < 0) incomplete = l;
+        QStringList missing;
+        for (int k = 0; k < 10; ++k)
+            if (texts[k].isEmpty()) missing << QString::fromLatin1(counterValues()[k].name);
+        if (!missing.isEmpty()) {
+            if (incomplete < 0) {
+                incomplete = l;
+                incompleteValues = missing;
+            }
             continue;
         }
         TCounterBlock block;
         for (int k = 0; k < 10; ++k) {
-            const std::optional<QByteArray> bytes = counterValueBytes(texts[k], counterValues()[k].bytes);
+            bool outOfRange = false;
+            const std::optional<QByteArray> bytes = counterValueBytes(texts[k], counterValues()[k].bytes, &outOfRange);
             if (!bytes) {
                 const int i = lineOf[k];
+                const QString named = uiText("Fehler in Importdatei:\r", "Error in import-file:\r") +
+                                      funcShortenPath(filePath) + uiText(", Zeile ", ", line ") + QString::number(i + 1) +
+                                      uiText(":\rDie Zähler in \"", ":\rThe counters in \"") + lines[i];
                 showMessage(MsgType::Error,
-                            uiText("Fehler in Importdatei:\r", "Error in import-file:\r") + funcShortenPath(filePath) +
-                                uiText(", Zeile ", ", line ") + QString::number(i + 1) +
-                                uiText(":\rDie Zähler in \"", ":\rThe counters in \"") + lines[i] +
-                                uiText("\" können nicht gelesen werden: erwartet werden bis zu ",
-                                       "\" cannot be read: expected are up to ") +
-                                QString::number(counterValues()[k].bytes / 2) +
-                                uiText(" Zahlen, durch Leerzeichen getrennt.\r\r"
-                                       "Die statistischen Daten wurden nicht importiert.",
-                                       " numbers separated by blanks.\r\r"
-                                       "The statistical data have not been imported."),
+                            named +
+                                (outOfRange
+                                     ? uiText("\" liegen außerhalb des Bereichs: ein Zähler ist eine Zahl von 0 bis ",
+                                              "\" are out of range: a counter is a number from 0 to ") +
+                                           QString::number(MaxCounterValue) + QLatin1Char('.')
+                                     : uiText("\" können nicht gelesen werden: erwartet werden bis zu ",
+                                              "\" cannot be read: expected are up to ") +
+                                           QString::number(counterValues()[k].bytes / 2) +
+                                           uiText(" Zahlen, durch Leerzeichen getrennt.", " numbers separated by blanks.")) +
+                                QStringLiteral("\r\r") + notImportedText(),
                             mbOK);
                 return TImportOutcome::Refused;
             }
@@ -929,16 +1031,14 @@ TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
         blocks[size_t(l)] = block;
     }
     if (incomplete >= 0) {
-        // The complete blocks are stored all the same.
-        if (!storeCounterBlocks(blocks)) return TImportOutcome::Failed;
+        // All or nothing: not even the complete blocks are stored.
         showMessage(MsgType::Error,
                     uiText("Die statistischen Daten für ", "The statistical data for ") + languageNames()[incomplete] +
-                        uiText(" sind unvollständig\roder konnten nicht gelesen werden!\r\r"
-                               "Die statistischen Daten konnten nicht komplett importiert werden!",
-                               " are incomplete\ror couldn't be read!\r\r"
-                               "The statistical data couldn't be imported completely!"),
+                        uiText(" sind unvollständig\roder konnten nicht gelesen werden!\r\rEs fehlen: ",
+                               " are incomplete\ror couldn't be read!\r\rMissing: ") +
+                        incompleteValues.join(QStringLiteral(", ")) + QStringLiteral(".\r\r") + notImportedText(),
                     mbOK);
-        return TImportOutcome::Failed;
+        return TImportOutcome::Refused;
     }
     // The card box trained so far goes into the file first: the import
     // merges into the file, and the card box is loaded again from it. When
@@ -1008,13 +1108,12 @@ TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
         stat.insert(stop, qsizetype(added.size()), QStringView());
         std::copy(added.begin(), added.end(), stat.begin() + stop);
     }
-    // All or nothing: the counters go into the store, then the file; when
-    // the file cannot be written, the store gets its old counters back.
-    const std::array<TCounterBlock, LanguageCount> before = storedCounterBlocks();
-    if (!storeCounterBlocks(blocks)) return TImportOutcome::Failed;
-    const FileResult w = writeTextLineViews(statFilePath(), stat);
-    if (!w.ok()) {
-        const QString restored = restoreCounterBlocks(before);
+    // All or nothing, also across a kill: a journal beside the file holds
+    // the counters and the file's new bytes before either is written (the
+    // next start completes an import it finds there); then the counters go
+    // into the store, then the file. When the file cannot be written, the
+    // store gets its old counters back.
+    auto fileNotWritten = [&](const FileResult& w, const QString& tail) {
         showMessage(MsgType::Error,
                     (w.error == FileError::NotEncodable
                          ? fileErrorText(statFilePath(), w, true)
@@ -1022,10 +1121,33 @@ TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
                                funcShortenPath(statFilePath()) + failureReasonPart(w) + writeRightsAdvice(w)) +
                         uiText("\r\rStatistische Zähler für Verbdetails können nicht importiert werden!",
                                "\r\rStatistical counters for verbdetails couldn't be imported!") +
-                        restored,
-                    mbOK);
+                        tail,
+                mbOK);
+        return TImportOutcome::Failed;
+    };
+    QByteArray statBytes;
+    if (const FileResult e = encodeTextLineViews(stat, statBytes); !e.ok()) return fileNotWritten(e, QString());
+    TCounterWrites writes;
+    for (int l = 0; l < LanguageCount; ++l) {
+        if (!blocks[size_t(l)]) continue;
+        TCounterWrite w{RegistrySubKeys[l], {}};
+        for (int k = 0; k < 10; ++k) w.values.append({QString::fromLatin1(counterValues()[k].name), (*blocks[size_t(l)])[size_t(k)]});
+        writes << w;
+    }
+    if (const FileResult j = writeStatImportJournal(statFilePath(), writes, statBytes); !j.ok()) return fileNotWritten(j, QString());
+    const std::array<TCounterBlock, LanguageCount> before = storedCounterBlocks();
+    if (!storeCounterBlocks(blocks)) {
+        removeStatImportJournal(statFilePath());
         return TImportOutcome::Failed;
     }
+    if (const FileResult w = writeBytesAtomic(statFilePath(), statBytes); !w.ok()) {
+        const QString restored = restoreCounterBlocks(before);
+        // Counters that could not be set back are completed at the next start.
+        if (restored.isEmpty()) removeStatImportJournal(statFilePath());
+        return fileNotWritten(w, restored);
+    }
+    removeStatImportJournal(statFilePath());
+    statBytes = {};
     // The card box in memory follows the file, so its next save keeps the
     // imported counters; the merged lines are let go before it is read.
     stat = {};

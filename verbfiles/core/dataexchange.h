@@ -71,6 +71,10 @@ struct TImportData {
 
 // <folder>/<file name without its last suffix>.sav
 QString verbFileBackupPath(const QString& verbFilePath);
+// Whether a verb file's backup holds a row of a set, or a line outside the
+// sets, that the verb file (current) no longer has, or is no verb file:
+// the next import then keeps it under a name of its own.
+bool backupHoldsMore(const QByteArray& backup, const QByteArray& current);
 // Where the rows of a set were cut short: a line beginning with "[" ends a
 // set, and when that line is no section header ("[name]") it and the rows
 // after it (up to the next header) look like rows of the set that are not
@@ -82,7 +86,10 @@ struct TImportCut {
 // The import rows of one set: every non-empty line of its section, split
 // into eight cells (the eighth keeps further "=").
 QList<std::array<QString, 8>> fetchImportRows(const QStringList& lines, int setIndex, TImportCut* cut = nullptr);
+// The largest number a counter holds.
+constexpr int MaxCounterValue = 65535;
 // One counter line's numbers, separated by blanks: n = bytes / 2
 // little-endian 16-bit values, those not given 0. Nothing when a number
-// cannot be read or there are more than n.
-std::optional<QByteArray> counterValueBytes(const QString& text, int bytes);
+// cannot be read, lies outside 0..MaxCounterValue (outOfRange is then set)
+// or there are more than n.
+std::optional<QByteArray> counterValueBytes(const QString& text, int bytes, bool* outOfRange = nullptr);

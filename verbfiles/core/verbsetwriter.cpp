@@ -61,60 +61,91 @@ QString verbRowLine(const TVerbRow& row, const std::array<QString, 8>& codes)
     return line;
 }
 
+QStringList buildVerbFile(const QStringList& oldLines, const std::array<std::optional<QList<TVerbRow>>, 9>& sets,
+                          const std::array<QString, 8>& codes, bool keepAllLines)
+{
+    // The set whose rows are written under a header line, or -1.
+    auto setOf = [&](const QString& line) {
+        const QString t = str::trim(line);
+        if (t.size() < 2 || !t.startsWith(QLatin1Char('[')) || !t.endsWith(QLatin1Char(']'))) return -1;
+        const QString name = t.mid(1, t.size() - 2);
+        for (int s = 0; s < 9; ++s)
+            if (sets[s] && setSectionNames(s).contains(name)) return s;
+        return -1;
+    };
+    // A line the options block is rebuilt from: a column code.
+    auto isCodeLine = [](const QString& line) {
+        for (const QLatin1String key : {QLatin1String("Lang"), QLatin1String("Sprache")})
+            if (line.startsWith(key) && line.size() > key.size() && line[key.size()] >= QLatin1Char('1') &&
+                line[key.size()] <= QLatin1Char('8'))
+                return true;
+        return false;
+    };
+    QStringList options{QStringLiteral("[Options]")};
+    for (int n = 0; n < 8; ++n) options << QStringLiteral("Lang%1 = ").arg(n + 1) + codes[n];
+
+    QStringList out;
+    out.reserve(oldLines.size() + 16);
+    bool optionsWritten = false;
+    std::array<bool, 9> written{};
+    auto writeRows = [&](int s) {
+        for (const TVerbRow& row : *sets[s])
+            if (!rowEmpty(row)) out << verbRowLine(row, codes);
+        out << QString();
+        written[s] = true;
+    };
+    // Without keepAllLines the lines above the options block are left out.
+    int first = 0;
+    for (int k = 0; !keepAllLines && k < oldLines.size(); ++k) {
+        const QString t = str::trim(oldLines[k]);
+        if (t == QLatin1String("[Options]") || t == QLatin1String("[Optionen]")) {
+            first = k;
+            break;
+        }
+    }
+    for (int i = first; i < oldLines.size(); ++i) {
+        const QString& line = oldLines[i];
+        const QString t = str::trim(line);
+        if (!optionsWritten && (t == QLatin1String("[Options]") || t == QLatin1String("[Optionen]"))) {
+            // The old options block ends at its first empty line (dropped
+            // with it) or before the next header; its other lines stay
+            // after the codes.
+            out << options;
+            for (++i; i < oldLines.size() && !isHeaderLine(oldLines[i]); ++i) {
+                if (str::trim(oldLines[i]).isEmpty()) break;
+                if (keepAllLines && !isCodeLine(oldLines[i])) out << oldLines[i];
+            }
+            out << QString();
+            optionsWritten = true;
+            if (i < oldLines.size() && isHeaderLine(oldLines[i])) --i;
+            continue;
+        }
+        const int s = setOf(line);
+        if (s < 0 || written[s]) {
+            out << line;
+            continue;
+        }
+        // The set's header stays; its rows up to the next header are the new ones.
+        out << line;
+        writeRows(s);
+        while (i + 1 < oldLines.size() && !isHeaderLine(oldLines[i + 1])) ++i;
+    }
+    if (!optionsWritten) out = options + QStringList{QString()} + out;
+    for (int s = 0; s < 9; ++s) {
+        if (!sets[s] || written[s]) continue;
+        if (!out.last().isEmpty()) out << QString();
+        out << QLatin1Char('[') + setSectionNames(s).first() + QLatin1Char(']');
+        writeRows(s);
+    }
+    return out;
+}
+
 QStringList buildVerbsetFile(const QStringList& oldLines, int setIndex, const QList<TVerbRow>& rows,
                              const std::array<QString, 8>& codes)
 {
-    QStringList out{QStringLiteral("[Options]")};
-    for (int n = 0; n < 8; ++n) out << QStringLiteral("Lang%1 = ").arg(n + 1) + codes[n];
-    out << QString();
-
-    // The old options block ends at its first empty line (dropped with it)
-    // or before the next header.
-    int i = 0;
-    int options = -1;
-    for (int k = 0; k < oldLines.size(); ++k) {
-        const QString t = str::trim(oldLines[k]);
-        if (t == QLatin1String("[Options]") || t == QLatin1String("[Optionen]")) {
-            options = k;
-            break;
-        }
-    }
-    if (options >= 0) {
-        i = options + 1;
-        while (i < oldLines.size()) {
-            if (str::trim(oldLines[i]).isEmpty()) {
-                ++i;
-                break;
-            }
-            if (isHeaderLine(oldLines[i])) break;
-            ++i;
-        }
-    }
-
-    const QStringList names = setSectionNames(setIndex);
-    bool found = false;
-    for (; i < oldLines.size(); ++i) {
-        out << oldLines[i];
-        const QString t = str::trim(oldLines[i]);
-        if (t.size() >= 2 && t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')) &&
-            names.contains(t.mid(1, t.size() - 2))) {
-            found = true;
-            ++i;
-            break;
-        }
-    }
-    if (!found) {
-        if (out.isEmpty() || !out.last().isEmpty()) out << QString();
-        out << QLatin1Char('[') + names.first() + QLatin1Char(']');
-    }
-    for (const TVerbRow& row : rows)
-        if (!rowEmpty(row)) out << verbRowLine(row, codes);
-    out << QString();
-    if (found) {
-        while (i < oldLines.size() && !isHeaderLine(oldLines[i])) ++i;
-        for (; i < oldLines.size(); ++i) out << oldLines[i];
-    }
-    return out;
+    std::array<std::optional<QList<TVerbRow>>, 9> sets;
+    sets[setIndex] = rows;
+    return buildVerbFile(oldLines, sets, codes, false);
 }
 
 TBadCell findBadCell(const QList<TVerbRow>& rows)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 using TVerbRow = std::array<QString, LanguageCount>;   // cells in TLanguage order
 
@@ -23,6 +24,14 @@ const std::array<QString, 8>& canonicalCodes();
 // rows are left out. codes are the file's column codes.
 QStringList buildVerbsetFile(const QStringList& oldLines, int setIndex, const QList<TVerbRow>& rows,
                              const std::array<QString, 8>& codes);
+// The same for several sets at once: each set s with sets[s] gets those rows
+// in place of the rows under its first header (a set without a header is
+// added at the end); the options block gets codes. Every other line stays
+// where it was: other sections, comments, the lines of the sets not given.
+// Lines above the options block and those of the block that name no column
+// stay only with keepAllLines; the editor's save drops them.
+QStringList buildVerbFile(const QStringList& oldLines, const std::array<std::optional<QList<TVerbRow>>, 9>& sets,
+                          const std::array<QString, 8>& codes, bool keepAllLines);
 
 // The longest cell the verb-set editor holds: its cell editor is a line
 // edit, which takes at most this many characters.

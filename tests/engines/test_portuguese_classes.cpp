@@ -1,0 +1,69 @@
+// The Portuguese engine on verbs beyond the ones its lists name: each class
+// of verbs follows its rule or its base verb, and the look-alikes beside
+// them keep their own forms (shipped settings file, simple past tenses on).
+#include "engines/portuguese.h"
+#include "tests/engines/engine_fixture.h"
+
+namespace {
+
+struct Case {
+    const char* verb;
+    TMode mode;
+    TTense tense;
+    TPerson person;
+    const char* form;
+};
+
+class PortugueseClassesTest : public EngineTest<lgPor> {
+protected:
+    void expectForms(std::initializer_list<Case> cases)
+    {
+        setSwitch("PretPerf", true);
+        for (const Case& c : cases)
+            EXPECT_EQ(formOf(c.verb, c.mode, c.tense, c.person), c.form)
+                << c.verb << " (" << c.mode << "," << c.tense << "," << c.person << ")";
+    }
+};
+
+// An i or u stressed in hiatus takes the accent: after i or u (desmiúdo,
+// viúvo, esmiúço), before the z of -izar after a vowel (plebeízo); an -iar
+// verb of the list has it on the vowel before the i (mobílio). Diphthongs and
+// an i or u closed by a consonant keep none.
+TEST_F(PortugueseClassesTest, StressedIOrUInHiatusTakesTheAccent)
+{
+    expectForms({
+        {"desmiudar", 0, 0, 0, "desmiúdo"}, {"viuvar", 0, 0, 2, "viúva"},     {"esmiuçar", 1, 0, 0, "esmiúce"},
+        {"esmiuçar", 0, 0, 5, "esmiúçam"},  {"esmiuçar", 0, 4, 0, "esmiucei"}, {"plebeizar", 0, 0, 1, "plebeízas"},
+        {"mobiliar", 0, 0, 0, "mobílio"},   {"mobiliar", 1, 0, 5, "mobíliem"}, {"viuvar", 0, 0, 3, "viuvamos"},
+        // look-alikes
+        {"cuidar", 0, 0, 0, "cuido"},  {"causar", 0, 0, 0, "causo"},       {"peneirar", 0, 0, 0, "peneiro"},
+        {"triunfar", 0, 0, 0, "triunfo"}, {"amenizar", 0, 0, 0, "amenizo"}, {"auxiliar", 0, 0, 0, "auxilio"},
+        {"arruinar", 0, 0, 0, "arruíno"}, {"começar", 1, 0, 0, "comece"},   {"arraigar", 0, 0, 0, "arraigo"},
+        {"catequizar", 0, 0, 0, "catequizo"}, {"anarquizar", 1, 0, 0, "anarquize"},
+    });
+}
+
+// Every -erir and -ernir verb closes its e to i like ferir.
+TEST_F(PortugueseClassesTest, ErirAndErnirVerbsCloseTheirE)
+{
+    expectForms({
+        {"asserir", 0, 0, 0, "assiro"},   {"asserir", 0, 0, 1, "asseres"}, {"coerir", 1, 0, 3, "coiramos"},
+        {"disferir", 0, 0, 0, "disfiro"}, {"discernir", 0, 0, 0, "discirno"}, {"discernir", 1, 0, 0, "discirna"},
+        // look-alikes
+        {"ferir", 0, 0, 0, "firo"}, {"abrir", 0, 0, 0, "abro"}, {"exprimir", 0, 0, 0, "exprimo"},
+        {"hibernar", 0, 0, 0, "hiberno"}, {"cernir", 0, 0, 0, "cerno"},
+    });
+}
+
+// The compounds of querer and caber take their base's irregular forms.
+TEST_F(PortugueseClassesTest, CompoundsOfQuererAndCaber)
+{
+    expectForms({
+        {"malquerer", 0, 4, 0, "malquis"}, {"malquerer", 0, 0, 2, "malquer"}, {"desquerer", 1, 0, 0, "desqueira"},
+        {"descaber", 0, 0, 0, "descaibo"}, {"descaber", 0, 4, 2, "descoube"}, {"bem-querer", 1, 0, 2, "bem-queira"},
+        // look-alikes
+        {"requerer", 0, 4, 0, "requeri"}, {"requerer", 0, 0, 0, "requeiro"}, {"bater", 0, 4, 0, "bati"},
+    });
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+// The Spanish engine on verbs beyond the ones its lists name: each class of
+// verbs follows its rule or its base verb, and the look-alikes beside them
+// keep their own forms. Forms checked against the academy's conjugation
+// tables (shipped settings file).
+#include "engines/spanish.h"
+#include "tests/engines/engine_fixture.h"
+
+namespace {
+
+struct Case {
+    const char* verb;
+    TMode mode;
+    TTense tense;
+    TPerson person;
+    const char* form;
+};
+
+class SpanishClassesTest : public EngineTest<lgSpa> {
+protected:
+    void expectForms(std::initializer_list<Case> cases)
+    {
+        for (const Case& c : cases)
+            EXPECT_EQ(formOf(c.verb, c.mode, c.tense, c.person), c.form)
+                << c.verb << " (" << c.mode << "," << c.tense << "," << c.person << ")";
+    }
+};
+
+// -zco and -zca for every -ecer and -acer verb and for the compounds of
+// conocer; mecer and the cocer family keep their own patterns.
+TEST_F(SpanishClassesTest, EveryEcerVerbTakesZc)
+{
+    expectForms({
+        {"enmugrecer", 0, 0, 0, "enmugrezco"}, {"verdecer", 1, 0, 3, "verdezcamos"}, {"revejecer", 5, 0, 2, "revejezca"},
+        {"repacer", 0, 0, 0, "repazco"},       {"displacer", 1, 0, 0, "displazca"},  {"preconocer", 0, 0, 0, "preconozco"},
+        {"enmugrecer", 0, 0, 1, "enmugreces"},
+        // look-alikes
+        {"mecer", 0, 0, 0, "mezo"},  {"remecer", 1, 0, 0, "remeza"}, {"cocer", 0, 0, 0, "cuezo"},
+        {"escocer", 1, 0, 0, "escueza"}, {"hacer", 0, 0, 0, "hago"}, {"satisfacer", 0, 0, 0, "satisfago"},
+        {"yacer", 0, 0, 0, "yazco, yazgo"}, {"vencer", 0, 0, 0, "venzo"},
+    });
+}
+
+// A verb behind re-, des-, sobre-, tras-, auto-, bien- ... conjugates as its
+// base; the regular verbs that only look prefixed, and those with prefixes
+// that do not carry the base's pattern, stay regular.
+TEST_F(SpanishClassesTest, PrefixedVerbsFollowTheirBase)
+{
+    expectForms({
+        {"redescontar", 0, 0, 0, "redescuento"}, {"desgobernar", 0, 0, 2, "desgobierna"}, {"remedir", 0, 3, 2, "remidió"},
+        {"sobrevestir", 0, 0, 0, "sobrevisto"},  {"desconsentir", 4, 0, 0, "desconsintiendo"},
+        {"trasvolar", 1, 0, 5, "trasvuelen"},    {"retronar", 0, 0, 2, "retruena"},
+        {"autocorregir", 1, 0, 0, "autocorrija"}, {"bienquerer", 0, 0, 2, "bienquiere"},
+        {"malquerer", 0, 3, 0, "malquise"},      {"malquerer", 0, 0, 0, "malquiero"},
+        {"desquerer", 1, 1, 0, "desquisiera, desquisiese"}, {"resaber", 0, 0, 0, "resé"},
+        {"resaber", 1, 0, 0, "resepa"},          {"desasir", 1, 0, 3, "desasgamos"},
+        // look-alikes
+        {"destronar", 0, 0, 0, "destrono"}, {"descolar", 0, 0, 0, "descolo"}, {"desairar", 0, 0, 0, "desairo"},
+        {"presentar", 0, 0, 0, "presento"}, {"representar", 0, 0, 0, "represento"}, {"intentar", 0, 0, 0, "intento"},
+        {"compensar", 0, 0, 0, "compenso"}, {"contentar", 0, 0, 0, "contento"}, {"personar", 0, 0, 0, "persono"},
+        {"comentar", 0, 0, 0, "comento"},   {"rendir", 0, 0, 0, "rindo"},
+    });
+}
+
+// The diphthonging and e -> i verbs are lexical: the shipped lists name the
+// verbs the academy conjugates like acertar, contar, entender, mover, pedir,
+// sentir and dormir, and the enviar type.
+TEST_F(SpanishClassesTest, ListsNameTheLexicalClasses)
+{
+    expectForms({
+        {"mancornar", 0, 0, 0, "mancuerno"}, {"agorar", 0, 0, 2, "agüera"},   {"ventar", 0, 0, 2, "vienta"},
+        {"sementar", 1, 0, 0, "semiente"},  {"amover", 0, 0, 0, "amuevo"},   {"coextender", 0, 0, 5, "coextienden"},
+        {"acomedir", 0, 3, 2, "acomidió"},  {"circunferir", 0, 0, 0, "circunfiero"}, {"adormir", 0, 3, 5, "adurmieron"},
+        {"premorir", 3, 1, 0, "premuerto"}, {"triar", 0, 0, 0, "trío"},      {"gloriar", 1, 0, 2, "gloríe"},
+        {"zurriar", 0, 0, 5, "zurrían"},
+        // look-alikes
+        {"montar", 0, 0, 0, "monto"}, {"cambiar", 0, 0, 0, "cambio"}, {"agraviar", 0, 0, 0, "agravio"},
+        {"rentar", 0, 0, 0, "rento"}, {"anunciar", 1, 0, 0, "anuncie"},
+    });
+}
+
+// Every -grafiar verb and every i or u after a vowel and h is stressed in
+// hiatus and takes the accent; a diphthong and an h after a consonant do not.
+TEST_F(SpanishClassesTest, StressedIOrUInHiatusTakesTheAccent)
+{
+    expectForms({
+        {"cartografiar", 0, 0, 0, "cartografío"}, {"coreografiar", 1, 0, 2, "coreografíe"},
+        {"sobrehilar", 0, 0, 0, "sobrehílo"},     {"desahijar", 0, 0, 1, "desahíjas"}, {"ahitar", 5, 0, 1, "ahíta"},
+        {"ahincar", 1, 0, 0, "ahínque"},          {"cabrahigar", 1, 0, 5, "cabrahíguen"},
+        {"rehurtar", 0, 0, 0, "rehúrto"},         {"rehundir", 0, 0, 2, "rehúnde"},   {"rehundir", 1, 0, 3, "rehundamos"},
+        {"rehuir", 0, 0, 0, "rehúyo"},            {"rehuir", 1, 0, 3, "rehuyamos"},
+        {"contrahacer", 0, 3, 2, "contrahízo"},   {"rehacer", 0, 3, 1, "rehiciste"},
+        // look-alikes
+        {"deshilar", 0, 0, 0, "deshilo"},     {"ahuecar", 0, 0, 0, "ahueco"},  {"ahuyentar", 0, 0, 0, "ahuyento"},
+        {"desahuciar", 0, 0, 0, "desahucio"}, {"trashumar", 0, 0, 0, "trashumo"}, {"deshacer", 0, 3, 0, "deshice"},
+        {"huir", 0, 0, 0, "huyo"}, {"peinar", 0, 0, 0, "peino"},
+    });
+}
+
+// The compounds of decir: the second kind shortens its future like decir
+// but bendecir and maldecir, predecir has both futures; the first kind
+// writes the accent of its short imperative.
+TEST_F(SpanishClassesTest, CompoundsOfDecir)
+{
+    expectForms({
+        {"desdecir", 0, 2, 0, "desdiré"},       {"interdecir", 2, 0, 3, "interdiríamos"},
+        {"condecir", 0, 2, 5, "condirán"},      {"predecir", 0, 2, 0, "prediré, predeciré"},
+        {"predecir", 2, 0, 1, "predirías, predecirías"}, {"redecir", 5, 0, 1, "redí"},
+        {"desdecir", 5, 0, 1, "desdice"},
+        // look-alikes
+        {"bendecir", 0, 2, 0, "bendeciré"}, {"maldecir", 2, 0, 0, "maldeciría"}, {"decir", 5, 0, 1, "di"},
+        {"decir", 0, 2, 0, "diré"},
+    });
+}
+
+// Single verbs outside the families they look like: hendir diphthongs as
+// discernir, desabrir is not a compound of abrir.
+TEST_F(SpanishClassesTest, VerbsThatOnlyEndLikeAFamily)
+{
+    expectForms({
+        {"hendir", 0, 0, 0, "hiendo"},     {"hendir", 0, 0, 3, "hendimos"}, {"hendir", 0, 3, 2, "hendió"},
+        {"desabrir", 3, 1, 0, "desabrido"}, {"entreabrir", 3, 1, 0, "entreabierto"}, {"reabrir", 3, 1, 0, "reabierto"},
+        {"discernir", 0, 0, 0, "discierno"},
+    });
+}
+
+} // namespace
