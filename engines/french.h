@@ -113,6 +113,11 @@ QString funcPatternPageFra(const TTopicFacts& facts);
 // What the engine holds of its last verb, for the result.
 void writeResultFieldsFra(const TFrenchEngine& e, TConjugation& r);
 
+// Whether an -ir verb that [FINIR] does not name is of the third group
+// (partir, venir, ouvrir, cueillir, ...); every other -ir verb goes like
+// finir (raidir: je raidis, nous raidissons).
+bool isThirdGroupIrFra(const QString& Verb);
+
 // The three irregular passes; each returns the model name or "-".
 QString funcIrregularFormsFra(TFrenchEngine& e, const QString& Stem, const QString& Verb);
 QString funcIrregularModelsFra(TFrenchEngine& e, const QString& Stem, const QString& Verb);

@@ -196,10 +196,31 @@ void agreeReplacedParticiple(TFrenchEngine& e, bool agrees, bool masculine)
     dropCircumflexOfAgreeing(plural, base);
 }
 
+// The -ïr verbs other than haïr and ouïr (s'amuïr) go like finir and keep
+// the tréma in every form: il s'amuït, nous nous amuïssons, amuï.
+bool isTremaFinirVerb(const QString& infinitive)
+{
+    return infinitive != QStringView(u"haïr") && infinitive != QStringView(u"ouïr") && infinitive.size() > 2;
+}
+
+// The i (î) that begins every ending of such a verb becomes ï.
+void keepTrema(TFrenchEngine& e, qsizetype stemLength)
+{
+    auto fix = [stemLength](QString& form) {
+        if (form.size() > stemLength && (form[stemLength] == QLatin1Char('i') || form[stemLength] == QChar(u'î')))
+            form[stemLength] = QChar(u'ï');
+    };
+    for (TPersonForms& forms : e.forms)
+        for (QString& form : forms) fix(form);
+    fix(e.presentParticiple);
+    fix(e.pastParticiple[0]);
+    fix(e.pastParticiple[1]);
+}
+
 bool isImpersonal(const QString& infinitive)
 {
     return infinitive == QLatin1String("falloir") || infinitive == QLatin1String("pleuvoir") ||
-           infinitive == QLatin1String("repleuvoir");
+           infinitive == QLatin1String("repleuvoir") || infinitive == QLatin1String("chaloir");
 }
 
 void passiveSimpleTenses(TFrenchEngine& e, bool impersonal)
@@ -338,8 +359,9 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
         applyGroup(e, reGroupStem2, stem2);
         set(e.presentParticiple, {stem, u"ant"});
         groupParticiple(e, stem, (stem.isEmpty() || stem.endsWith(QLatin1Char('u'))) ? u"" : u"u", withEtre, Masculine);
-    } else if (ending == QLatin1String("ir")) {
-        if (fraindex::current().finir.contains(infinitive)) {
+    } else if (ending == QLatin1String("ir") || (ending == QStringView(u"ïr") && isTremaFinirVerb(infinitive))) {
+        if (ending != QLatin1String("ir") || fraindex::current().finir.contains(infinitive) ||
+            !isThirdGroupIrFra(infinitive)) {
             e.out.conjugationGroup = QStringLiteral("IR (finir)");
             finirGroupApplied = true;
             applyGroup(e, finirGroup, stem);
@@ -359,6 +381,7 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
         }
         applyGroup(e, irShared, stem);
         groupParticiple(e, stem, u"i", withEtre, Masculine);
+        if (ending != QLatin1String("ir")) keepTrema(e, stem.size());
     } else {
         groupFound = false;
     }
@@ -379,6 +402,8 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
     }
     if (!groupFound && e.out.irregularModel != QLatin1String("-") && infinitive == QStringView(u"haïr"))
         e.out.conjugationGroup = QStringLiteral("IR (finir)");
+    if (!groupFound && e.out.irregularModel != QLatin1String("-") && infinitive == QStringView(u"ouïr"))
+        e.out.conjugationGroup = QStringLiteral("IR");
 
     // 14.
     if (e.out.irregularModel == QLatin1String("-") && !groupFound) {

@@ -59,6 +59,63 @@ const WholeVerb wholeVerbs[] = {
     {"croire", "",
      "pres 3,4: croyons, croyez; imp: croy+C; ps: cr+U; subj 3,4: croyions, croyiez; subji: cr+UI; "
      "impv 3,4: croyons, croyez; pprs: croyant; pp: cru"},
+    {"mécroire", "mé", nullptr},
+    // Verbs that live on in the infinitive and a participle only.
+    {"accroire", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},
+    {"dépourvoir", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: dépourvu"},
+    {"férir", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: féru"},
+    {"forclore", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: forclos"},
+    {"issir", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: issu"},
+    {"occire", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: occis"},
+    {"quérir", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},
+    {"adirer", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: adiré"},
+    // ardre (to burn, old): ars, arse.
+    {"ardre", "", "pp: ars"},
+    {"assavoir", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},
+    {"attraire", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},
+    {"avenir", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},
+    {"bienvenir", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},
+    {"comparoir", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},
+    {"courre", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},
+    {"enquerre", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},
+    {"reclure", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: reclus"},
+    {"tistre", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: tissu"},
+    // souloir lives on in the imparfait only: il soulait.
+    {"souloir", "",
+     "pres: -; imp: soul+C; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},
+    // Verbs of the third persons only.
+    {"advenir", "",
+     "pres 0,1,3,4: -; pres 2,5: advient, adviennent; imp 0,1,3,4: -; imp 2,5: advenait, advenaient; "
+     "ps 0,1,3,4: -; ps 2,5: advint, advinrent; fut 0,1,3,4: -; fut 2,5: adviendra, adviendront; "
+     "subj 0,1,3,4: -; subj 2,5: advienne, adviennent; subji 0,1,3,4: -; subji 2,5: advînt, advinssent; "
+     "cond 0,1,3,4: -; cond 2,5: adviendrait, adviendraient; "
+     "impv 1,3,4: -; pprs: advenant; pp: advenu"},
+    {"échoir", "",
+     "pres 0,1,3,4: -; pres 2,5: échoit / échet, échoient; imp 0,1,3,4: -; imp 2,5: échoyait, échoyaient; "
+     "ps 0,1,3,4: -; ps 2,5: échut, échurent; fut 0,1,3,4: -; "
+     "fut 2,5: échoira / écherra, échoiront / écherront; subj 0,1,3,4: -; subj 2,5: échoie, échoient; "
+     "subji 0,1,3,4: -; subji 2,5: échût, échussent; cond 0,1,3,4: -; "
+     "cond 2,5: échoirait / écherrait, échoiraient / écherraient; "
+     "impv 1,3,4: -; pprs: échéant; pp: échu"},
+    {"ensuivre", "",
+     "pres 0,1,3,4: -; pres 2,5: ensuit, ensuivent; imp 0,1,3,4: -; imp 2,5: ensuivait, ensuivaient; "
+     "ps 0,1,3,4: -; ps 2,5: ensuivit, ensuivirent; fut 0,1,3,4: -; fut 2,5: ensuivra, ensuivront; "
+     "subj 0,1,3,4: -; subj 2,5: ensuive, ensuivent; subji 0,1,3,4: -; subji 2,5: ensuivît, ensuivissent; "
+     "cond 0,1,3,4: -; cond 2,5: ensuivrait, ensuivraient; "
+     "impv 1,3,4: -; pprs: ensuivant; pp: ensuivi"},
+    {"sourdre", "",
+     "pres 0,1,3,4: -; pres 2,5: sourd, sourdent; imp 0,1,3,4: -; imp 2,5: sourdait, sourdaient; ps: -; "
+     "fut 0,1,3,4: -; fut 2,5: sourdra, sourdront; subj 0,1,3,4: -; subj 2,5: sourde, sourdent; subji: -; "
+     "cond 0,1,3,4: -; cond 2,5: sourdrait, sourdraient; "
+     "impv 1,3,4: -; pprs: sourdant; pp: -"},
+    // il stupéfait, il a stupéfait; je forfais, j'ai forfait.
+    {"stupéfaire", "",
+     "pres 0,1,3,4,5: -; pres 2: stupéfait; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; "
+     "pp: stupéfait"},
+    {"forfaire", "",
+     "pres 0-2: forfais, forfais, forfait; pres 3-5: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; "
+     "pprs: -; pp: forfait"},
+    {"ravoir", "", "pres: -; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv: -; pprs: -; pp: -"},
     {"croître", "",
      "pres 0,1,3,4,5: croîs, croîs, croissons, croissez, croissent; imp: croiss+C; "
      "ps: crûs, crûs, crût, crûmes, crûtes, crûrent; subj: croiss+S; "
@@ -72,6 +129,15 @@ const WholeVerb wholeVerbs[] = {
      "subj: sois, sois, soit, soyons, soyez, soient; subji: f+UI; cond: ser+C; impv 1,3,4: sois, soyons, soyez; "
      "pprs: étant; pp: été"},
     {"faillir", "", "pres 0-2: faux, faux, faut; impv 1,3,4: -"},
+    // Only the third person singular of the présent exists: il appert.
+    {"apparoir", "",
+     "pres 0,1,3,4,5: -; pres 2: appert; imp: -; ps: -; fut: -; subj: -; subji: -; cond: -; impv 1,3,4: -; "
+     "pprs: -; pp: -"},
+    // Impersonal: peu me chaut, il chalait, il chalut, il chaudra.
+    {"chaloir", "",
+     "pres 0,1,3,4,5: -; pres 2: chaut; imp 0,1,3,4,5: -; imp 2: chalait; ps 0,1,3,4,5: -; ps 2: chalut; "
+     "fut 0,1,3,4,5: -; fut 2: chaudra; subj 0,1,3,4,5: -; subj 2: chaille; subji 0,1,3,4,5: -; subji 2: chalût; "
+     "cond 0,1,3,4,5: -; cond 2: chaudrait; impv 1,3,4: -; pprs: -; pp: chalu"},
     {"falloir", "",
      "pres 0,1,3,4,5: -; pres 2: faut; ps 0,1,3,4,5: -; ps 2: fallut; fut 0,1,3,4,5: -; fut 2: faudra; "
      "subj 0,1,3,4,5: -; subj 2: faille; subji 0,1,3,4,5: -; subji 2: fallût; cond 0,1,3,4,5: -; "
@@ -98,9 +164,19 @@ const WholeVerb wholeVerbs[] = {
     {"maudire", "",
      "pres 3-5: maudissons, maudissez, maudissent; imp: maudiss+C; subj: maudiss+S; "
      "impv 3,4: maudissons, maudissez; pprs: maudissant; pp: maudit"},
+    {"messeoir", "",
+     "pres 0,1,3,4: -; pres 2,5: messied, messiéent; imp 0,1,3,4: -; imp 2,5: messeyait, messeyaient; ps: -; "
+     "fut 0,1,3,4: -; fut 2,5: messiéra, messiéront; subj 0,1,3,4: -; subj 2,5: messiée, messiéent; subji: -; "
+     "cond 0,1,3,4: -; cond 2,5: messiérait, messiéraient; impv 1,3,4: -; pprs: messéant; pp: -"},
     {"mourir", "",
      "pres 0,1,2,5: meurs, meurs, meurt, meurent; ps: mour+U; fut: mourr+F; "
      "subj 0,1,2,5: meure, meures, meure, meurent; subji: mour+UI; cond: mourr+C; impv 1: meurs; pp: mort"},
+    // ouïr in its full (old) conjugation: j'ois, nous oyons, j'ouïs, j'ouïrai / j'orrai.
+    {"ouïr", "",
+     "pres: ois, ois, oit, oyons, oyez, oient; imp: oy+C; ps: ouïs, ouïs, ouït, ouïmes, ouïtes, ouïrent; "
+     "fut: ouïr+F / orr+F; subj: oie, oies, oie, oyions, oyiez, oient; "
+     "subji: ouïsse, ouïsses, ouït, ouïssions, ouïssiez, ouïssent; cond: ouïr+C / orr+C; "
+     "impv 0,2,5: -; impv 1,3,4: ois, oyons, oyez; pprs: oyant; pp: ouï"},
     {"pleuvoir", "",
      "pres 0,1,3,4,5: -; pres 2: pleut; ps 0,1,3,4,5: -; ps 2: plut; subji 0,1,3,4,5: -; subji 2: plût; "
      "imp 0,1,3,4,5: -; fut 0,1,3,4,5: -; subj 0,1,3,4,5: -; cond 0,1,3,4,5: -; impv 1,3,4: -; pp: plu"},
@@ -118,9 +194,20 @@ const WholeVerb wholeVerbs[] = {
     {"redevoir", "re", nullptr},
     {"repleuvoir", "re", nullptr},
     {"resavoir", "re", nullptr},
+    {"revouloir", "re", nullptr},
     {"savoir", "",
      "pres 0-2: sais, sais, sait; ps: s+U; fut: saur+F; subj: sach+S; subji: s+UI; cond: saur+C; "
      "impv 1,3,4: sache, sachons, sachez; pprs: sachant; pp: su"},
+    // seoir (to suit) has only the third persons of the simple tenses
+    // other than the passé simple, and no participe passé.
+    {"seoir", "",
+     "pres 0,1,3,4: -; pres 2,5: sied, siéent; imp 0,1,3,4: -; imp 2,5: seyait, seyaient; ps: -; "
+     "fut 0,1,3,4: -; fut 2,5: siéra, siéront; subj 0,1,3,4: -; subj 2,5: siée, siéent; subji: -; "
+     "cond 0,1,3,4: -; cond 2,5: siérait, siéraient; impv 1,3,4: -; pprs: seyant; pp: -"},
+    {"sursoir", "",
+     "pres: sursois, sursois, sursoit, sursoyons, sursoyez, sursoient; imp: sursoy+C; ps: surs+I; "
+     "fut: sursoir+F; subj: sursoie, sursoies, sursoie, sursoyions, sursoyiez, sursoient; subji: surs+II; "
+     "cond: sursoir+C; impv 1,3,4: sursois, sursoyons, sursoyez; pprs: sursoyant; pp: sursis"},
     {"surseoir", "",
      "pres: sursois, sursois, sursoit, sursoyons, sursoyez, sursoient; imp: sursoy+C; ps: surs+I; "
      "fut: surseoir+F; subj: sursoie, sursoies, sursoie, sursoyions, sursoyiez, sursoient; subji: surs+II; "
@@ -149,8 +236,8 @@ const std::vector<CompiledWholeVerb>& compiledWholeVerbs()
             const WholeVerb& w = wholeVerbs[i];
             const TPassRow* row = &rows[i];
             if (!w.row) {
-                // The re- verb shares the row of its base verb.
-                const QString base = QString::fromUtf8(w.name).mid(2);
+                // The prefixed verb shares the row of its base verb.
+                const QString base = QString::fromUtf8(w.name).mid(QString::fromUtf8(w.prefix).size());
                 for (size_t j = 0; j < std::size(wholeVerbs); ++j)
                     if (base == QString::fromUtf8(wholeVerbs[j].name)) row = &rows[j];
             }
@@ -169,6 +256,12 @@ struct FamilyRow {
     const char* row;
 };
 
+const char* const asseoirRow =
+    "pres: ieds / ois, ieds / ois, ied / oit, eyons / oyons, eyez / oyez, eyent / oient; imp: ey+C / oy+C; ps: I; "
+    "fut: iér+F / oir+F; subj: eye / oie, eyes / oies, eye / oie, eyions / oyions, eyiez / oyiez, eyent / oient; "
+    "subji: II; cond: iér+C / oir+C; impv 1,3,4: ieds / ois, eyons / oyons, eyez / oyez; "
+    "pprs: eyant / oyant; pp: is";
+
 const char* const aindreRow =
     "pres: ns, ns, nt, gnons, gnez, gnent; imp: gn+C; ps: gn+I; subj: gn+S; subji: gn+II; "
     "impv 1,3,4: ns, gnons, gnez; pprs: gnant; pp: nt";
@@ -176,18 +269,16 @@ const char* const aindreRow =
 // In the order they are tried: the first model that ends the verb wins.
 const FamilyRow familyRows[] = {
     {"cueillir", 0, "pres 0-2: e, es, e; fut: er+F; cond: er+C; impv 1: e"},
-    {"asseoir", 1,
-     "pres: ieds / ois, ieds / ois, ied / oit, eyons / oyons, eyez / oyez, eyent / oient; imp: ey+C / oy+C; ps: I; "
-     "fut: iér+F / oir+F; subj: eye / oie, eyes / oies, eye / oie, eyions / oyions, eyiez / oyiez, eyent / oient; "
-     "subji: II; cond: iér+C / oir+C; impv 1,3,4: ieds / ois, eyons / oyons, eyez / oyez; "
-     "pprs: eyant / oyant; pp: is"},
+    {"asseoir", 1, asseoirRow},
+    // assoir, rassoir: the spelling without e, with the same forms.
+    {"assoir", 0, asseoirRow},
     {"boire", 2,
      "pres 3-5: uvons, uvez, oivent; imp: uv+C; ps: U; subj: oive, oives, oive, uvions, uviez, oivent; subji: UI; "
      "impv 3,4: uvons, uvez; pprs: uvant; pp: u"},
     {"choir", 0,
      "pres: ois, ois, oit, oyons, oyez, oient; imp: oy+C; ps: U; fut: oir+F / err+F; "
      "subj: oie, oies, oie, oyions, oyiez, oient; subji: UI; cond: oir+C / err+C; impv 1,3,4: ois, oyons, oyez; "
-     "pprs: éant; pp: u"},
+     "pprs: -; pp: u"},
     // Defective: no nous and vous forms of the présent and impératif, no
     // imparfait, no passé simple, no subjonctif imparfait.
     {"clore", 1,
@@ -208,6 +299,9 @@ const FamilyRow familyRows[] = {
      "pprs: quant"},
     {"aindre", 2, aindreRow},
     {"battre", 1, "pres 0-2: s, s, =; impv 1: s"},
+    {"bouillir", 4, "pres 0-2: us, us, ut; impv 1: us"},
+    // foutre has neither a passé simple nor a subjonctif imparfait.
+    {"foutre", 1, "pres 0-2: s, s, t; ps: -; subji: -; impv 1: s"},
     {"cevoir", 3,
      "pres 0,1,2,5: çois, çois, çoit, çoivent; ps: ç+U; subj 0,1,2,5: çoive, çoives, çoive, çoivent; "
      "subji: ç+UI; impv 1: çois; pp: çu"},
@@ -396,7 +490,78 @@ bool isOneOfVerbs(const QString& verb, std::initializer_list<const char16_t*> na
     return false;
 }
 
+// The -ir verbs of the third group end in one of these (sortir, ressentir,
+// se repentir, rebouillir); the others are known to the families and ending
+// patterns. The second-group verbs among them (répartir, assortir) are
+// listed in [FINIR].
+const char16_t* const thirdGroupIrEndings[] = {u"partir", u"sortir", u"sentir", u"mentir", u"pentir",
+                                               u"bouillir", u"faillir", u"mourir", u"gésir"};
+
+bool isConsonantLetter(QChar c)
+{
+    return c.isLetter() && !QStringView(u"aeiouyàâäéèêëîïôöùûüœæ").contains(c);
+}
+
+// The stem vowel of an -er verb that may change before a mute ending: the
+// é before the stem's final consonants (céder, régler, ségréguer), or a
+// mute e before one consonant or a consonant and r (lever, sevrer,
+// becqueter). u after g or q counts with the consonant. None for a stem
+// that ends in a vowel (créer, grasseyer) or whose e stands before a group
+// that keeps it open (presser, vexer).
+enum class StemVowel { None, E, EAcute };
+StemVowel changingStemVowel(QStringView stem)
+{
+    qsizetype i = stem.size() - 1;
+    if (i >= 1 && stem[i] == QLatin1Char('u') && kit::isOneOf(stem[i - 1], "gq")) --i;
+    const qsizetype end = i;
+    while (i >= 0 && isConsonantLetter(stem[i])) --i;
+    const qsizetype consonants = end - i;
+    if (i < 0 || consonants == 0) return StemVowel::None;
+    if (stem[i] == QChar(u'é')) return StemVowel::EAcute;
+    if (stem[i] != QLatin1Char('e')) return StemVowel::None;
+    if (i > 0 && !isConsonantLetter(stem[i - 1]) && stem[i - 1] != QLatin1Char('u')) return StemVowel::None;
+    const QChar first = stem[i + 1];
+    if (consonants == 1) return first == QLatin1Char('x') ? StemVowel::None : StemVowel::E;
+    if (consonants == 2 && stem[i + 2] == QLatin1Char('r') && kit::isOneOf(first, "bcdfgptv")) return StemVowel::E;
+    return StemVowel::None;
+}
+
+// Length of the listed verb that verb is or is a compound of (emmuseler:
+// museler), by the longest entry it ends in, left by a prefix; 0 when none
+// (drapeler is no compound of peler).
+qsizetype listedBaseLength(const QString& verb, const kit::EntrySet& list)
+{
+    static const QStringList prefixes =
+        QStringLiteral("r re ré res dé dés em en entre contre sur sous con com pré mé é a ac ap at in dis trans")
+            .split(QLatin1Char(' '));
+    const qsizetype n = list.longestSuffixOf(verb, verb.size());
+    if (n == 0 || n == verb.size()) return n;
+    return prefixes.contains(QStringView(verb).left(verb.size() - n)) ? n : 0;
+}
+
+// Whether an -eler or -eter verb doubles its l or t, as the traditional
+// spelling does for all but a few: unless it or the longest listed verb
+// it ends in takes è (acheter, racheter, ciseler, dégeler). emmuseler
+// follows museler, rappeler appeler.
+bool doublesConsonant(const QString& verb, const kit::EntrySet& doubling, const kit::EntrySet& grave)
+{
+    return listedBaseLength(verb, doubling) >= listedBaseLength(verb, grave);
+}
+
 } // namespace
+
+bool isThirdGroupIrFra(const QString& Verb)
+{
+    for (const char16_t* ending : thirdGroupIrEndings)
+        if (Verb.endsWith(QStringView(ending))) return true;
+    if (familyIndex().find(Verb) >= 0) return true;
+    const std::vector<TModelRow>& rows = patterns();
+    for (int letters : {4, 3}) {
+        const int i = romance::findEnding(Verb, rows, letters);
+        if (i >= 0 && rows[size_t(i)].model.endsWith(QLatin1String("ir"))) return true;
+    }
+    return false;
+}
 
 QString funcIrregularFormsFra(TFrenchEngine& e, const QString&, const QString& Verb)
 {
@@ -438,6 +603,9 @@ QString funcIrregularModelsFra(TFrenchEngine& e, const QString& Stem, const QStr
     // Participles whose circumflex tells them apart from a homograph.
     if (row->model == QStringView(u"croître") && s == QLatin1String("recr")) kit::set(e.pastParticiple[0], {s, u"û"});
     if (row->model == QLatin1String("mouvoir") && s == QLatin1String("m")) kit::set(e.pastParticiple[0], {s, u"û"});
+    // Only clore itself writes il clôt; éclore, enclore: il éclot, il enclot.
+    if (row->model == QLatin1String("clore") && Verb != QLatin1String("clore"))
+        kit::set(e.forms[sfPresent][2], {s, u"ot"});
     // résoudre: résolu (résous only in chemistry); absoudre and dissoudre keep absous, dissous.
     if (row->model == QLatin1String("soudre") && Verb == QStringView(u"résoudre"))
         kit::set(e.pastParticiple[0], {s, u"lu"});
@@ -459,8 +627,11 @@ QString funcIrregularEndingsFra(TFrenchEngine& e, const QString& Stem, const QSt
         bool applies = true;
         // jogger keeps its hard g: nous joggons.
         if (model == QLatin1String("ger") && Verb.endsWith(QLatin1String("gger"))) applies = false;
-        if (model == QLatin1String("eler")) applies = x.eler.contains(Verb);
-        else if (model == QLatin1String("eter")) applies = x.eter.contains(Verb);
+        // An unlisted verb whose e is not mute (tweeter) keeps its forms.
+        if (model == QLatin1String("eler") || model == QLatin1String("eter"))
+            applies = (model == QLatin1String("eler") ? x.eler : x.eter).contains(Verb) ||
+                      (changingStemVowel(QStringView(Verb).chopped(2)) == StemVowel::E &&
+                       doublesConsonant(Verb, model == QLatin1String("eler") ? x.eler : x.eter, x.eer));
         if (applies) {
             name = QLatin1Char('~') + model;
             if (model == QLatin1String("dire") && Verb != QLatin1String("dire") && Verb != QLatin1String("redire"))
@@ -484,6 +655,14 @@ QString funcIrregularEndingsFra(TFrenchEngine& e, const QString& Stem, const QSt
         enum { None, EEr, EacuteEr } tag = None;
         if (x.eer.contains(Verb)) tag = EEr;
         else if (x.eacuteEr.contains(Verb)) tag = EacuteEr;
+        else {
+            // The verbs the lists do not name follow the spelling rule.
+            switch (changingStemVowel(QStringView(Verb).chopped(2))) {
+            case StemVowel::E: tag = EEr; break;
+            case StemVowel::EAcute: tag = EacuteEr; break;
+            case StemVowel::None: break;
+            }
+        }
         if (tag == EEr && (name == QLatin1String("~eler") || name == QLatin1String("~eter"))) tag = None;
         if (name == QLatin1String("~cer") && !kit::endsWithFirstOccurrence(Verb, u"ecer") &&
             !kit::endsWithFirstOccurrence(Verb, u"écer"))

@@ -68,6 +68,11 @@ bool listedIta(TSectionIta section, const QString& Verb)
     return indexed().current()[section].contains(Verb);
 }
 
+qsizetype listedSuffixIta(TSectionIta section, const QString& Verb)
+{
+    return indexed().current()[section].longestSuffixOf(Verb, Verb.size());
+}
+
 // ---- Accessors ------------------------------------------------------------------
 
 QString funcGetFormIta(const TItalianEngine& e, TMode Mode, TTense Tense, TPerson Person)

@@ -118,3 +118,11 @@ void procFillVerbExtensionFormsIta(TItalianEngine& e);
 
 // Whether Verb is an entry of a settings section (exact, case-sensitive).
 bool listedIta(TSectionIta section, const QString& Verb);
+// Length of the longest entry of a settings section that Verb ends in
+// (Verb itself when listed); 0 when none.
+qsizetype listedSuffixIta(TSectionIta section, const QString& Verb);
+// Whether an -ire verb inserts -isc-: it or its base is listed in
+// [IRE(ISC)] (disinibire as inibire), or, as most -ire verbs, it is none of
+// the few without -isc- (dormire, sentire, seguire, ...) nor a verb the
+// irregular passes know.
+bool takesIscIta(const QString& Verb);

@@ -478,7 +478,7 @@ bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, b
     if (!tooShort) {
         if (ending == QLatin1String("are")) group = &g.are;
         else if (ending == QLatin1String("ere")) group = &g.ere;
-        else if (ending == QLatin1String("ire")) group = listedIta(secIreIsc, base) ? &g.isc : &g.ire;
+        else if (ending == QLatin1String("ire")) group = listedIta(secIreIsc, base) || takesIscIta(base) ? &g.isc : &g.ire;
     }
     if (group) {
         e.out.conjugationGroup = group->name;

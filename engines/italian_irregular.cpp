@@ -103,6 +103,25 @@ const WholeVerbRow wholeVerbRows[] = {
      "rem 0,2,5: chiesi, chiese, chiesero; pp: chiesto"},
     {"concedere", false,
      "rem 0,2,5: concessi / concedei, concesse / concedé, concessero / concederono; pp: concesso"},
+    {"ottundere", false,
+     "rem 0,2,5: ottusi, ottuse, ottusero; pp: ottuso"},
+    // propendei / propendetti, but the participle propenso
+    // Verbs without a participle, and so without compound tenses.
+    {"competere,concernere,delinquere,dirimere,esimere,fervere,immanere,incombere,prudere,rilucere,risplendere,"
+     "plaudere,tralucere,vertere", false,
+     "pp: -"},
+    {"introvertere", false,
+     "pp: introverso"},
+    {"svolvere", false,
+     "pp: svolto"},
+    // urgere has neither a passato remoto nor a participle.
+    {"urgere", false,
+     "rem: -; pp: -"},
+    // spansi / spandei, spanto (espandere: espanso)
+    {"spandere", false,
+     "rem 0,2,5: spansi / spandei, spanse / spandé, spansero / spanderono; pp: spanto"},
+    {"propendere", false,
+     "pp: propenso"},
     {"contundere", false,
      "rem 0,2,5: contusi, contuse, contusero; pp: contuso"},
     {"cucire,ricucire,scucire", true,
@@ -276,8 +295,16 @@ bool isFareCompound(const QString& v)
         QStringLiteral("contraf"), QStringLiteral("sopraf"), QStringLiteral("soddis"), QStringLiteral("insoddis"),
         QStringLiteral("assue"), QStringLiteral("lique"), QStringLiteral("putre"), QStringLiteral("rare"),
         QStringLiteral("stupe"), QStringLiteral("tume"), QStringLiteral("torre"), QStringLiteral("stra"),
-        QStringLiteral("con"), QStringLiteral("tepe"), QStringLiteral("cale"), QStringLiteral("mansue")};
-    return prefixes.contains(v.left(v.size() - 4));
+        QStringLiteral("con"), QStringLiteral("tepe"), QStringLiteral("cale"), QStringLiteral("mansue"),
+        QStringLiteral("arte")};
+    const QStringView prefix = QStringView(v).chopped(4);
+    if (prefixes.contains(prefix)) return true;
+    // disassuefare, riassuefare
+    for (const char16_t* outer : {u"dis", u"ri"})
+        if (prefix.startsWith(QStringView(outer)) && prefix.size() > 3 &&
+            prefixes.contains(prefix.mid(QStringView(outer).size())))
+            return true;
+    return false;
 }
 // morire and its compounds, not the -isc- verb intimorire.
 bool isMorireCompound(const QString& v) { return !listedIta(secIreIsc, v); }
@@ -287,6 +314,8 @@ bool isEmpireFamily(const QString& v)
 {
     return v.endsWith(QLatin1String("empire")) || v.endsWith(QLatin1String("compire"));
 }
+// salire and its compounds, not the -isc- verb trasalire.
+bool isSalireCompound(const QString& v) { return !listedIta(secIreIsc, v); }
 bool isRestringere(const QString& v) { return v == QLatin1String("restringere"); }
 bool isFiggere2(const QString& v)
 {
@@ -299,8 +328,19 @@ bool isErgere2(const QString& v)
 }
 bool isRedigere(const QString& v) { return v == QLatin1String("redigere"); }
 bool isEsigere(const QString& v) { return v == QLatin1String("esigere") || v == QLatin1String("transigere"); }
-bool inDere(const QString& v) { return listedIta(secDere, v); }
-bool inEndere(const QString& v) { return listedIta(secEndere, v); }
+// A -dere verb listed, or a compound of one (richiudere, abradere; not
+// stridere, which only ends like ridere).
+bool inDere(const QString& v)
+{
+    static const QStringList prefixes =
+        QStringLiteral("ri re s dis de di in con co pre pro sotto sopra sovra stra tras auto ab e").split(QLatin1Char(' '));
+    const qsizetype n = listedSuffixIta(secDere, v);
+    if (n == v.size()) return true;
+    return n >= 5 && prefixes.contains(QStringView(v).left(v.size() - n)) && !listedIta(secEndere, v);
+}
+// vendere's compounds stay regular with it (compravendere, rivendere);
+// those of pendere and fendere do not (dipeso, difeso).
+bool inEndere(const QString& v) { return listedIta(secEndere, v) || v.endsWith(QLatin1String("vendere")); }
 bool inIare2(const QString& v) { return listedIta(secIare2, v); }
 bool inIsc(const QString& v) { return listedIta(secIreIsc, v); }
 
@@ -374,7 +414,7 @@ const PatternRow familyRows[] = {
      "rem 0,2,5: si, se, sero; pp: sto"},
     {"rompere", always, "~rompere", 3,
      "rem 0,2,5: uppi, uppe, uppero; pp: otto"},
-    {"salire", always, "~salire", 0,
+    {"salire", isSalireCompound, "~salire", 0,
      "pres 0,5: go, gono; cong 0-2,5: ga, ga, ga, gano; impv 2,5: ga, gano"},
     {"sapere", always, "~sapere", 2,
      "pres 0-3,5: o, ai, a, appiamo, anno; fut: apr+F; cond: apr+C; rem 0,2,5: eppi, eppe, eppero; "
@@ -574,20 +614,127 @@ QString applyRow(TItalianEngine& e, const CompiledRow& r, const QString& stem, c
     if (name == dash()) return name;
     applyRow(e, r.pass, romance::cutStem(stem, r.row->cut));
     if (r.row->condition == isFareCompound) accentCompoundOfMonosyllable(e, QStringView(verb).chopped(4));
+    if (r.ending == QLatin1String("sapere")) accentCompoundOfMonosyllable(e, QStringView(verb).chopped(6));
     if (r.row->participle) kit::set(e.pastParticiple[0], {r.row->participle});
     if (r.row->ciareRule) ciareFuture(e, stem);
     return name;
 }
 
+// The ending pattern of the verb: longest endings first; the first ending
+// that matches decides, also when its row keeps the regular forms.
+const CompiledRow* findEndingRow(const QString& Verb)
+{
+    for (qsizetype len = 7; len >= 4; --len) {
+        const QStringView tail = QStringView(Verb).right(qMin(len, Verb.size()));
+        bool endingMatched = false;
+        for (const CompiledRow& r : endingPatterns()) {
+            if (r.ending.size() != len || tail != r.ending) continue;
+            endingMatched = true;
+            if (r.row->condition(Verb)) return &r;
+        }
+        if (endingMatched) return nullptr;
+    }
+    return nullptr;
+}
+
+// The prefixes whose compounds follow their whole irregular base verb
+// (ricuocere, riudire, stramaledire, benvolere).
+const char16_t* const compoundPrefixes[] = {u"s", u"ri", u"re", u"ben", u"con", u"dis", u"mal", u"pre", u"stra",
+                                             u"tras", u"male", u"auto", u"bene", u"sopra", u"sotto", u"sovra",
+                                             u"contro", u"inter"};
+
+// The whole verbs whose compounds are listed apart or go their own ways
+// (riavere, prestare, predare, discernere).
+bool compoundsFollow(const QString& base)
+{
+    static const QStringList own = {QStringLiteral("andare"), QStringLiteral("avere"), QStringLiteral("essere"),
+                                    QStringLiteral("dare"),   QStringLiteral("stare"), QStringLiteral("cernere"),
+                                    QStringLiteral("calere"), QStringLiteral("lecere"), QStringLiteral("licere"),
+                                    QStringLiteral("parere")};
+    return !own.contains(base);
+}
+
+struct WholeVerbMatch {
+    const CompiledWholeVerb* verb = nullptr;
+    qsizetype prefixLength = 0;
+};
+
+// The compounds of the whole verbs with the prefixes above, each with the
+// length of its prefix.
+const QHash<QString, WholeVerbMatch>& wholeVerbCompounds()
+{
+    static const QHash<QString, WholeVerbMatch> table = [] {
+        QHash<QString, WholeVerbMatch> t;
+        const auto& verbs = wholeVerbs();
+        for (auto it = verbs.constBegin(); it != verbs.constEnd(); ++it) {
+            if (!compoundsFollow(it->base)) continue;
+            for (const char16_t* p : compoundPrefixes) {
+                const QString prefix = QString::fromUtf16(p);
+                const QString compound = prefix + it.key();
+                if (verbs.contains(compound)) continue;
+                // Of two ways to read a compound, the longer base wins.
+                const auto known = t.constFind(compound);
+                if (known == t.constEnd() || known->prefixLength > prefix.size())
+                    t.insert(compound, {&*it, prefix.size()});
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+// The whole verb Verb is, or whose compound it is; an -isc- verb of the
+// list (tradire, ordire) is none.
+WholeVerbMatch findWholeVerb(const QString& Verb)
+{
+    const auto& table = wholeVerbs();
+    if (const auto it = table.constFind(Verb); it != table.constEnd()) return {&*it, 0};
+    const auto& compounds = wholeVerbCompounds();
+    const auto it = compounds.constFind(Verb);
+    if (it == compounds.constEnd() || listedIta(secIreIsc, Verb)) return {};
+    return *it;
+}
+
+// Whether a family or an ending pattern gives the verb forms of its own.
+bool patternKnows(const QString& Verb)
+{
+    for (const CompiledRow& r : families())
+        if (kit::endsWithFirstOccurrence(Verb, r.ending) && r.row->condition(Verb)) return true;
+    const CompiledRow* r = findEndingRow(Verb);
+    return r && nameOf(*r, Verb) != dash();
+}
+
 } // namespace
+
+bool takesIscIta(const QString& Verb)
+{
+    // The -ire verbs without -isc- are few: these and their compounds, and
+    // the verbs the irregular passes know (aprire, morire, venire, uscire).
+    static const char16_t* const plainEndings[] = {
+        u"dormire", u"sentire", u"servire", u"seguire", u"vestire", u"bollire", u"fuggire", u"ucire",
+        u"vertire", u"pentire", u"languire", u"plaudire", u"nutrire", u"assorbire", u"aborrire"};
+    static const char16_t* const plainVerbs[] = {u"partire", u"dipartire", u"ripartire", u"mentire", u"sortire"};
+    const qsizetype base = listedSuffixIta(secIreIsc, Verb);
+    if (base == Verb.size()) return true;
+    // The longer of a listed base and a plain ending decides: riasservire
+    // as asservire, riassorbire as assorbire (not as sorbire).
+    qsizetype plain = 0;
+    for (const char16_t* ending : plainEndings)
+        if (Verb.endsWith(QStringView(ending))) plain = qMax(plain, QStringView(ending).size());
+    for (const char16_t* verb : plainVerbs)
+        if (Verb == QStringView(verb)) plain = Verb.size();
+    if (base >= 5 && base > plain) return true;
+    if (plain > 0) return false;
+    return !findWholeVerb(Verb).verb && !patternKnows(Verb);
+}
 
 QString funcIrregularFormsIta(TItalianEngine& e, const QString& Stem, const QString& Verb)
 {
-    const auto& table = wholeVerbs();
-    const auto it = table.constFind(Verb);
-    if (it == table.constEnd()) return dash();
-    applyRow(e, it->row, it->onStem ? QStringView(Stem) : QStringView());
-    if (it->onStem && Verb.endsWith(it->base)) accentCompoundOfMonosyllable(e, QStringView(Verb).chopped(it->base.size()));
+    const WholeVerbMatch m = findWholeVerb(Verb);
+    if (!m.verb) return dash();
+    const CompiledWholeVerb& w = *m.verb;
+    applyRow(e, w.row, w.onStem ? QStringView(Stem) : QStringView(Verb).left(m.prefixLength));
+    if (w.onStem && Verb.endsWith(w.base)) accentCompoundOfMonosyllable(e, QStringView(Verb).chopped(w.base.size()));
     return Verb;
 }
 
@@ -604,17 +751,6 @@ QString funcIrregularModelsIta(TItalianEngine& e, const QString& Stem, const QSt
 
 QString funcIrregularEndingsIta(TItalianEngine& e, const QString& Stem, const QString& Verb)
 {
-    // Longest endings first; the first ending that matches decides, also
-    // when its row keeps the regular forms.
-    for (qsizetype len = 7; len >= 4; --len) {
-        const QStringView tail = QStringView(Verb).right(qMin(len, Verb.size()));
-        bool endingMatched = false;
-        for (const CompiledRow& r : endingPatterns()) {
-            if (r.ending.size() != len || tail != r.ending) continue;
-            endingMatched = true;
-            if (r.row->condition(Verb)) return applyRow(e, r, Stem, Verb);
-        }
-        if (endingMatched) return dash();
-    }
-    return dash();
+    const CompiledRow* r = findEndingRow(Verb);
+    return r ? applyRow(e, *r, Stem, Verb) : dash();
 }

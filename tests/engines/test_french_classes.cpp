@@ -191,4 +191,143 @@ TEST_F(FrenchClassesTest, PatternObjectOfAVerbWithEn)
     EXPECT_TRUE(result().reflexiveParticle.isEmpty());
 }
 
+
+// The verbs the settings lists do not name, conjugated by the rule of
+// their class; the look-alikes beside them keep their own forms.
+struct RowCase {
+    const char* verb;
+    TMode mode;
+    TTense tense;
+    const char* row;
+};
+
+class FrenchRowsTest : public FrenchClassesTest {
+protected:
+    void expectRows(std::initializer_list<RowCase> cases)
+    {
+        for (const RowCase& c : cases) {
+            ASSERT_TRUE(conjugate(c.verb)) << c.verb;
+            EXPECT_EQ(row(c.mode, c.tense), c.row) << c.verb << " mode " << c.mode << " tense " << c.tense;
+        }
+    }
+};
+
+// An -ir verb that [FINIR] does not name goes like finir unless it is one
+// of the third group (partir, sentir, dormir, venir, cueillir, ...).
+TEST_F(FrenchRowsTest, IrVerbsTheListDoesNotNameGoLikeFinir)
+{
+    expectRows({
+        {"surinvestir", 0, 0, "surinvestis/surinvestis/surinvestit/surinvestissons/surinvestissez/surinvestissent"},
+        {"revomir", 0, 1, "revomissais/revomissais/revomissait/revomissions/revomissiez/revomissaient"},
+        {"agonir", 1, 0, "agonisse/agonisses/agonisse/agonissions/agonissiez/agonissent"},
+        {"resalir", 0, 0, "resalis/resalis/resalit/resalissons/resalissez/resalissent"},
+        {"désengourdir", 5, 0, "-/désengourdis/-/désengourdissons/désengourdissez/-"},
+        // The third group, by its endings and families.
+        {"partir", 0, 0, "pars/pars/part/partons/partez/partent"},
+        {"ressortir", 0, 0, "ressors/ressors/ressort/ressortons/ressortez/ressortent"},
+        {"démentir", 0, 0, "démens/démens/dément/démentons/démentez/démentent"},
+        {"consentir", 0, 1, "consentais/consentais/consentait/consentions/consentiez/consentaient"},
+        {"endormir", 0, 0, "endors/endors/endort/endormons/endormez/endorment"},
+        {"desservir", 0, 0, "dessers/dessers/dessert/desservons/desservez/desservent"},
+        {"revêtir", 0, 0, "revêts/revêts/revêt/revêtons/revêtez/revêtent"},
+        {"accueillir", 0, 0, "accueille/accueilles/accueille/accueillons/accueillez/accueillent"},
+        {"tressaillir", 0, 0, "tressaille/tressailles/tressaille/tressaillons/tressaillez/tressaillent"},
+        {"acquérir", 0, 0, "acquiers/acquiers/acquiert/acquérons/acquérez/acquièrent"},
+        {"parcourir", 0, 0, "parcours/parcours/parcourt/parcourons/parcourez/parcourent"},
+        {"découvrir", 0, 0, "découvre/découvres/découvre/découvrons/découvrez/découvrent"},
+        {"fuir", 0, 0, "fuis/fuis/fuit/fuyons/fuyez/fuient"},
+        {"obtenir", 0, 0, "obtiens/obtiens/obtient/obtenons/obtenez/obtiennent"},
+        {"mourir", 0, 0, "meurs/meurs/meurt/mourons/mourez/meurent"},
+        // bouillir's compounds follow it.
+        {"rebouillir", 0, 0, "rebous/rebous/rebout/rebouillons/rebouillez/rebouillent"},
+        // Listed second-group verbs that end like the third group.
+        {"répartir", 0, 0, "répartis/répartis/répartit/répartissons/répartissez/répartissent"},
+        {"asservir", 0, 0, "asservis/asservis/asservit/asservissons/asservissez/asservissent"},
+    });
+    ASSERT_TRUE(conjugate("resalir"));
+    EXPECT_EQ(u8(result().conjugationGroup), "IR (finir)");
+    EXPECT_EQ(form(3, 0), "resalissant");
+}
+
+// The stem vowel before a mute ending: é becomes è (futur and conditionnel
+// keep é), a mute e becomes è, and -eler/-eter verbs double their l or t
+// unless they or their base take è. Stems whose e is not mute keep it.
+TEST_F(FrenchRowsTest, StemVowelBeforeAMuteEnding)
+{
+    expectRows({
+        {"téléopérer", 0, 0, "téléopère/téléopères/téléopère/téléopérons/téléopérez/téléopèrent"},
+        {"téléopérer", 0, 2, "téléopérerai/téléopéreras/téléopérera/téléopérerons/téléopérerez/téléopéreront"},
+        {"triséquer", 1, 0, "trisèque/trisèques/trisèque/triséquions/triséquiez/trisèquent"},
+        {"déprotéger", 0, 0, "déprotège/déprotèges/déprotège/déprotégeons/déprotégez/déprotègent"},
+        {"prérégler", 5, 0, "-/prérègle/-/préréglons/préréglez/-"},
+        {"resemer", 0, 0, "resème/resèmes/resème/resemons/resemez/resèment"},
+        {"resemer", 0, 2, "resèmerai/resèmeras/resèmera/resèmerons/resèmerez/resèmeront"},
+        {"souchever", 0, 0, "souchève/souchèves/souchève/souchevons/souchevez/souchèvent"},
+        {"désempeser", 1, 0, "désempèse/désempèses/désempèse/désempesions/désempesiez/désempèsent"},
+        {"reficeler", 0, 0, "reficelle/reficelles/reficelle/reficelons/reficelez/reficellent"},
+        {"écolleter", 0, 2, "écolletterai/écolletteras/écollettera/écolletterons/écolletterez/écolletteront"},
+        {"remarteler", 0, 0, "remartèle/remartèles/remartèle/remartelons/remartelez/remartèlent"},
+        // Look-alikes.
+        {"créer", 0, 0, "crée/crées/crée/créons/créez/créent"},
+        {"grasseyer", 0, 0, "grasseye/grasseyes/grasseye/grasseyons/grasseyez/grasseyent"},
+        {"interpeller", 0, 0, "interpelle/interpelles/interpelle/interpellons/interpellez/interpellent"},
+        {"presser", 0, 0, "presse/presses/presse/pressons/pressez/pressent"},
+        {"vexer", 0, 0, "vexe/vexes/vexe/vexons/vexez/vexent"},
+        {"tweeter", 0, 0, "tweete/tweetes/tweete/tweetons/tweetez/tweetent"},
+        {"drapeler", 0, 0, "drapelle/drapelles/drapelle/drapelons/drapelez/drapellent"},
+        {"racheter", 0, 0, "rachète/rachètes/rachète/rachetons/rachetez/rachètent"},
+        {"rejeter", 0, 0, "rejette/rejettes/rejette/rejetons/rejetez/rejettent"},
+        {"céder", 0, 2, "céderai/céderas/cédera/céderons/céderez/céderont"},
+        {"peigner", 0, 0, "peigne/peignes/peigne/peignons/peignez/peignent"},
+    });
+}
+
+// Verbs of their own: the ones the language uses in a few forms have "-"
+// in every cell it lacks, and the compound tenses follow the participle.
+TEST_F(FrenchRowsTest, DefectiveAndSingleVerbs)
+{
+    expectRows({
+        {"éclore", 0, 0, "éclos/éclos/éclot/-/-/éclosent"},
+        {"enclore", 0, 0, "enclos/enclos/enclot/-/-/enclosent"},
+        {"clore", 0, 0, "clos/clos/clôt/-/-/closent"},
+        {"foutre", 0, 0, "fous/fous/fout/foutons/foutez/foutent"},
+        {"foutre", 0, 3, "-/-/-/-/-/-"},
+        {"battre", 0, 0, "bats/bats/bat/battons/battez/battent"},
+        {"mécroire", 0, 0, "mécrois/mécrois/mécroit/mécroyons/mécroyez/mécroient"},
+        {"ouïr", 0, 0, "ois/ois/oit/oyons/oyez/oient"},
+        {"ouïr", 0, 3, "ouïs/ouïs/ouït/ouïmes/ouïtes/ouïrent"},
+        {"amuïr", 0, 0, "amuïs/amuïs/amuït/amuïssons/amuïssez/amuïssent"},
+        {"amuïr", 0, 3, "amuïs/amuïs/amuït/amuïmes/amuïtes/amuïrent"},
+        {"seoir", 0, 0, "-/-/sied/-/-/siéent"},
+        {"seoir", 0, 2, "-/-/siéra/-/-/siéront"},
+        {"seoir", 0, 4, "-/-/-/-/-/-"},
+        {"messeoir", 1, 0, "-/-/messiée/-/-/messiéent"},
+        {"rassoir", 0, 0, "rassieds, rassois/rassieds, rassois/rassied, rassoit/rasseyons, rassoyons/"
+                          "rasseyez, rassoyez/rasseyent, rassoient"},
+        {"sursoir", 0, 2, "sursoirai/sursoiras/sursoira/sursoirons/sursoirez/sursoiront"},
+        {"chaloir", 0, 0, "-/-/chaut/-/-/-"},
+        {"chaloir", 0, 4, "-/-/a chalu/-/-/-"},
+        {"apparoir", 0, 0, "-/-/appert/-/-/-"},
+        {"apparoir", 0, 1, "-/-/-/-/-/-"},
+        {"quérir", 0, 0, "-/-/-/-/-/-"},
+        {"revouloir", 0, 0, "reveux/reveux/reveut/revoulons/revoulez/reveulent"},
+    });
+    struct Participle {
+        const char* verb;
+        const char* present;
+        const char* past;
+    };
+    const Participle participles[] = {
+        {"ouïr", "oyant", "ouï"}, {"amuïr", "amuïssant", "amuï"}, {"seoir", "seyant", "-"},
+        {"messeoir", "messéant", "-"}, {"assoir", "asseyant, assoyant", "assis"}, {"sursoir", "sursoyant", "sursis"},
+        {"apparoir", "-", "-"}, {"férir", "-", "féru"}, {"issir", "-", "issu"}, {"mécroire", "mécroyant", "mécru"},
+        {"ardre", "ardant", "ars"},
+    };
+    for (const Participle& p : participles) {
+        ASSERT_TRUE(conjugate(p.verb)) << p.verb;
+        EXPECT_EQ(form(3, 0), p.present) << p.verb;
+        EXPECT_EQ(form(3, 1), p.past) << p.verb;
+    }
+}
+
 } // namespace

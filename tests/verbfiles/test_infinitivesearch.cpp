@@ -161,7 +161,9 @@ TEST_F(InfinitiveSearch, RestoresTheEngineSwitches)
 // The whole result text of searches in all eight languages, the first of
 // the run included, against the results the search gave when it still
 // conjugated every list verb into a kept table: the SHA-1 of the lines
-// joined by LF, and their count.
+// joined by LF, and their count. Since unlisted French -ir and Italian -ire
+// verbs go like finir and finire, guesses such as faisir, walkir, andarire
+// are no longer among them.
 TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
 {
     struct Case {
@@ -172,21 +174,21 @@ TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
     };
     static const Case cases[] = {
         {0, u"gegangen", "8c4dcd1f93f7839b1dd76bd74e259515fc872dfc", 77},
-        {0, u"went", "27b0c73ecf5dab424b05959050e51e0823b9a37b", 99},
+        {0, u"went", "a8363ac57551d8deea478f23d987060e9aaad2df", 90},
         {0, u"gebleven", "ed7cea419083c1eedf2a5c5176b6ae024803f07c", 86},
-        {0, u"faisons", "1da7f791782ef1e0e38994e697cf66b34961ef38", 98},
-        {0, u"andarono", "3dd05eccd49d6017cfeb53ee6a77b094dafe6c76", 119},
+        {0, u"faisons", "45cbd384a8da7f26cea7de59bad63cbf1f8aba4c", 87},
+        {0, u"andarono", "facb61ff9038dc02d69cd82abace1478a7b453d0", 111},
         {0, u"tuvieron", "463bcc04150deb78fc3030371f0d5e8d8f350b45", 62},
-        {0, u"tulerunt", "73d1f7a4ff11b7eb436363c80655eb520d440a63", 81},
+        {0, u"tulerunt", "05e94f495c890ad57c016b726a04d5bc5a8b9ee6", 73},
         {0, u"aufgestanden", "823008a235ef7fb1d79d9193d984b2bf4e32d08b", 111},
         {0, u"uitgegaan", "816969caf7b9ba448dbb36ecaee9552eca02baba", 72},
-        {0, u"appelle", "3437355e26f816d90cd01193fe6f33b8edaea079", 177},
-        {0, u"sustulit", "130e2bc88863f351243c78a2097f79f0381afce9", 108},
-        {0, u"huelo", "1adc8714251bc3c113ade4289141545662bed919", 103},
+        {0, u"appelle", "8da11761addd911a393aaa16282abeeb1db8e354", 176},
+        {0, u"sustulit", "9890c825954ae815b76a9e578a462145831c5552", 101},
+        {0, u"huelo", "301883608b97505425d73aea46ebe39058e60181", 99},
         {0, u"fiz", "2deae7b17e4fe64c8bc594e698b07771182e0029", 56},
         {0, u"zzz", "4ef47e7a579140ca4aa499dffefa5f75b67c684a", 32},
         {1, u"abgegangen", "391971f2d2ecf87c24f55b9747c544cca979d901", 28},
-        {1, u"walks", "2c44f3844b7e10bb946f6607a110bfcb47f23e4d", 51},
+        {1, u"walks", "98b864e7d3f63c4f70ce2b3be6e6d37b6cf0362a", 45},
         {1, u"sinti\u00F3", "bdd3654770e67f10d7640edc2a7298f73e0374d8", 20},   // no Dutch candidate with ó
         {2, u"gevlogen", "905f45a8a0a791df76349f08deb7a78445e03df7", 862},   // with VRETEN: gevreten
         {2, u"ferunt", "5ea21442f07b667c749ab3bc18f07647caa54e7e", 257},   // with FERRAR: fierran
