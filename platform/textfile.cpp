@@ -140,12 +140,28 @@ QList<QStringView> splitTextLineViews(QStringView text)
     return lines;
 }
 
+namespace {
+bool startsWithUtf16Mark(QByteArrayView bytes);
+} // namespace
+
+bool isLinkLoop(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) != 0 && errno == ELOOP;
+}
+
 FileResult readFileBytes(const QString& path, QByteArray& bytes)
 {
     bytes.clear();
     waitForBackgroundSave(path);
     const QFileInfo info(path);
-    if (!info.exists()) return {FileError::NotFound, QString()};
+    if (!info.exists()) {
+        if (isLinkLoop(path))
+            return {FileError::Unreadable,
+                    uiText("Die Datei ist eine Verknüpfung, die im Kreis führt.", "The file is a link that leads round in a circle."),
+                    0, ELOOP};
+        return {FileError::NotFound, QString()};
+    }
     if (info.isDir()) return {FileError::Unreadable, uiText("Das ist ein Ordner, keine Datei.", "This is a folder, not a file.")};
     if (!info.isFile())
         return {FileError::Unreadable, uiText("Das ist keine gewöhnliche Datei.", "This is not a regular file.")};
@@ -180,6 +196,15 @@ FileResult readFileBytes(const QString& path, QByteArray& bytes)
     // and be written back.
     qsizetype marks = 0;
     while (bytes.mid(marks, 3) == "\xEF\xBB\xBF") marks += 3;
+    // A UTF-16 mark after them, with no NUL byte in what follows (UTF-16
+    // text of these files has one in nearly every character), is a stray
+    // one an editor left: the text is UTF-8, and the mark would have it read
+    // as UTF-16, each two bytes one character of another script.
+    if (marks > 0 && startsWithUtf16Mark(QByteArrayView(bytes).sliced(marks)) &&
+        QByteArrayView(bytes).sliced(marks + 2).indexOf('\0') < 0) {
+        marks += 2;
+        while (bytes.mid(marks, 3) == "\xEF\xBB\xBF") marks += 3;
+    }
     bytes.remove(0, marks);
     return {};
 }
@@ -552,7 +577,7 @@ int createTempFileBeside(const QByteArray& targetName, mode_t mode, QByteArray& 
 }
 } // namespace
 
-int removeStaleTempFilesOf(const QStringList& paths)
+int removeStaleTempFilesOf(const QStringList& paths, int olderThanSeconds)
 {
     // Runs for every file of the data folder at each start: each folder is
     // read once, by name, and only names of our own temporaries are looked at.
@@ -562,7 +587,7 @@ int removeStaleTempFilesOf(const QStringList& paths)
         prefixesByFolder[QFile::encodeName(info.absolutePath())].push_back(QFile::encodeName(info.fileName()) +
                                                                             TempFileMarker);
     }
-    const qint64 before = QDateTime::currentMSecsSinceEpoch() - qint64(StaleTempSeconds) * 1000;
+    const qint64 before = QDateTime::currentMSecsSinceEpoch() - qint64(olderThanSeconds) * 1000;
     auto isSuffix = [](const char* tail) {
         int n = 0;
         for (; tail[n]; ++n)
@@ -586,7 +611,7 @@ int removeStaleTempFilesOf(const QStringList& paths)
             // Plain files only: no links, folders or devices of that name.
             if (::lstat(file.constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
             const qint64 modified = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
-            if (modified > before) continue;
+            if (olderThanSeconds > 0 && modified > before) continue;
             if (::unlink(file.constData()) == 0) ++removed;
         }
         ::closedir(dir);
