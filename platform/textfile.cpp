@@ -142,6 +142,22 @@ QList<QStringView> splitTextLineViews(QStringView text)
 
 namespace {
 bool startsWithUtf16Mark(QByteArrayView bytes);
+
+// How many bytes at the start of a file are marks that are no text: UTF-8
+// byte-order marks, and a UTF-16 mark after them with no NUL byte in what
+// follows (UTF-16 text of these files has one in nearly every character).
+// That one is a stray an editor left: the text is UTF-8, and the mark would
+// have it read as UTF-16, each two bytes one character of another script.
+qsizetype leadingMarkBytes(QByteArrayView bytes)
+{
+    qsizetype marks = 0;
+    while (bytes.sliced(marks).startsWith("\xEF\xBB\xBF")) marks += 3;
+    if (marks > 0 && startsWithUtf16Mark(bytes.sliced(marks)) && bytes.sliced(marks + 2).indexOf('\0') < 0) {
+        marks += 2;
+        while (bytes.sliced(marks).startsWith("\xEF\xBB\xBF")) marks += 3;
+    }
+    return marks;
+}
 } // namespace
 
 bool isLinkLoop(const QString& path)
@@ -194,18 +210,7 @@ FileResult readFileBytes(const QString& path, QByteArray& bytes)
     }
     // Every leading mark: one left in the first line would hide its header
     // and be written back.
-    qsizetype marks = 0;
-    while (bytes.mid(marks, 3) == "\xEF\xBB\xBF") marks += 3;
-    // A UTF-16 mark after them, with no NUL byte in what follows (UTF-16
-    // text of these files has one in nearly every character), is a stray
-    // one an editor left: the text is UTF-8, and the mark would have it read
-    // as UTF-16, each two bytes one character of another script.
-    if (marks > 0 && startsWithUtf16Mark(QByteArrayView(bytes).sliced(marks)) &&
-        QByteArrayView(bytes).sliced(marks + 2).indexOf('\0') < 0) {
-        marks += 2;
-        while (bytes.mid(marks, 3) == "\xEF\xBB\xBF") marks += 3;
-    }
-    bytes.remove(0, marks);
+    bytes.remove(0, leadingMarkBytes(bytes));
     return {};
 }
 
@@ -483,7 +488,7 @@ FileResult readTextLinesWhile(const QString& path, const std::function<bool(cons
             return {FileError::Unreadable,
                     uiText("Die Datei ist zu groß (über 64 MB).", "The file is too large (over 64 MB).")};
         if (before == 0) {
-            while (bytes.startsWith(kByteOrderMark)) bytes.remove(0, 3);
+            bytes.remove(0, leadingMarkBytes(bytes));
             // UTF-16: no byte is a character.
             if (startsWithUtf16Mark(bytes)) break;
         }

@@ -690,11 +690,10 @@ const HostileFile kHostileSettingsFiles[] = {
      }},
     {"a verb file", [](const TestEnv& env, const QString&) { env.writeBytes("data/flexoro/flexoro_settings.ita", kOptions + "[Verbset_1]\r\nsein = essere\r\n"); }},
     {"the German settings file", [](const TestEnv& env, const QString&) { env.writeBytes("data/flexoro/flexoro_settings.ita", "[SEIN]\r\ngehen\r\n"); }},
-    {"UTF-16 without its mark",
+    {"the German settings file in UTF-16",
      [](const TestEnv& env, const QString&) {
-         const QString text = QStringLiteral("[ESSERE]\r\nessere\r\n");
-         env.writeBytes("data/flexoro/flexoro_settings.ita",
-                        QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+         QStringEncoder encode(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+         env.writeBytes("data/flexoro/flexoro_settings.ita", encode(QStringLiteral("[SEIN]\r\ngehen\r\n")));
      }},
     {"a folder", [](const TestEnv&, const QString& path) { QDir().mkpath(path); }},
     {"a link to itself", [](const TestEnv&, const QString& path) { ASSERT_TRUE(QFile::link(path, path)); }},
@@ -842,7 +841,7 @@ TEST_F(DamagedFiles, ReadFailuresNameTheirReason)
     boxes.clear();
     procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().toStdString();
-    EXPECT_EQ(verbs.VerbLists[lgGer], QStringList{"müssen"});
+    EXPECT_EQ(verbs.VerbLists[lgGer], QStringList{"müssen"}) << verbs.VerbLists[lgGer].join(',').toStdString();
     const QString utf16 = QStringLiteral("[Statistik It]\r\namare, 7\r\n");
     env.writeBytes("data/flexoro/stats16.ini",
                    "\xEF\xBB\xBF\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2));

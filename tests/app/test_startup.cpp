@@ -1,6 +1,7 @@
 #include "appcore/startup.h"
 #include "language/languages.h"
 #include "platform/paths.h"
+#include "platform/registry.h"
 #include "platform/textfile.h"
 #include "platform/uitext.h"
 #include "tests/support/testenv.h"
@@ -126,4 +127,38 @@ TEST(Startup, InHeldFoldersEveryTemporaryGoesWhateverItsAge)
     for (const QString& path : fresh) EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
     EXPECT_TRUE(QFile::exists(notOurs));
     procUnlockDataFolder();
+}
+
+// A data folder that cannot take the data files: the box names the folder,
+// the real reason and the way out, and never says that Flexoro runs when
+// the option store cannot be written either (its box then ends the start).
+TEST(Startup, AnUnwritableDataFolderNamesTheReasonAndNeverContradictsTheEnd)
+{
+    TestEnv env;
+    MessageRecorder messages;
+    setUiGerman(false);
+    const QString saved = programPaths().ExeDir;
+    // The data folder's own name is taken by a file.
+    env.writeFile("flexoro", "x");
+    env.setDataDir(env.path("flexoro"));
+    procPrepareIniFiles();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last(), "The data folder\r\r\"" + env.path("flexoro") + "\"\r\rcannot be written: \"" + env.path("flexoro") +
+                                   "\" is a file, not a folder.\r\rFlexoro runs with its default settings but cannot save anything."
+                                   "\r\rPlease rename or move that file; Flexoro then makes the folder at its next start.");
+
+    // No home to write in: neither the data folder nor the store's.
+    messages.clear();
+    env.setDataDir(env.path("flexoro/share/flexoro"));
+    setRegistryFilePath(RegRoot::CurrentUser, env.path("flexoro/config/flexoro/registry.reg"));
+    for (const bool german : {false, true}) {
+        setUiGerman(german);
+        messages.clear();
+        procPrepareIniFiles();
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_FALSE(messages.last().contains(german ? "läuft" : "runs")) << messages.last().toStdString();
+        EXPECT_TRUE(messages.last().contains(german ? "\" ist eine Datei, kein Ordner." : "\" is a file, not a folder."))
+            << messages.last().toStdString();
+    }
+    env.setDataDir(saved);
 }
