@@ -417,17 +417,18 @@ void TFormMain::TimerStartAppTimer()
             }
             showSetInStatusBar();
             const bool statistics = funcLoadStatistics(m_session.CardBox, m_session.Verbs, statFilePath(), trainingLanguage(), false, false);
-            // Without a writable data folder the start has said so once. A
-            // file that is there but could not be read was named by the
-            // load, with the reason; here the file is missing.
-            const bool statFileThere = QFileInfo(statFilePath()).exists() || isLinkLoop(statFilePath());
-            if (!statistics && !programPaths().DataFolderUnwritable && !statFileThere) {
+            // Without a writable data folder the start has said so once.
+            if (!statistics && !programPaths().DataFolderUnwritable) {
+                QByteArray bytes;
+                const FileResult why = readFileBytes(statFilePath(), bytes);
+                const QString reason = why.error == FileError::NotFound ? uiText("Die Datei fehlt.", "The file is missing.")
+                                                                        : why.detail;
                 showMessage(MsgType::Error,
                             uiText("Statistische Daten für Verbdetails können nicht erfasst werden.\r"
-                                   "Statistik-Datei konnte nicht geladen werden.\r\r",
+                                   "Statistik-Datei konnte nicht geladen werden.\r",
                                    "Statistical data for verb-details cannot be recorded.\r"
-                                   "Couldn't load the statistics-file.\r\r") +
-                                fileErrorText(statFilePath(), {FileError::NotFound, QString()}, false) +
+                                   "Couldn't load the statistics-file.\r") +
+                                funcShortenPath(statFilePath()) + (reason.isEmpty() ? QString() : QStringLiteral("\r\r") + reason) +
                                 uiText("\r\rBitte überprüfen Sie die Einstellungen der Statistikdatei im Menü 'Module', "
                                        "'Verbauswahl, Karteikasten'.",
                                        "\r\rPlease check the settings of the statistics-file in menu 'Modules', "
