@@ -107,7 +107,13 @@ QString folderProblem(const QString& folder, const FileResult& written, QString&
         return uiText("\"", "\"") + part + uiText("\" ist eine Datei, kein Ordner.", "\" is a file, not a folder.");
     }
     if (!written.ok() && !written.detail.isEmpty()) return written.detail;
-    if (::access(QFile::encodeName(part).constData(), W_OK) != 0) return QString::fromLocal8Bit(std::strerror(errno));
+    if (::access(QFile::encodeName(part).constData(), W_OK) != 0) {
+        const int error = errno;
+        if (error == EACCES || error == EPERM)
+            return uiText("Flexoro hat dort keine Schreibrechte.", "Flexoro has no right to write there.");
+        if (error == EROFS) return uiText("Der Datenträger ist schreibgeschützt.", "The disk is write-protected.");
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
     return uiText("Der Ordner nimmt keine Dateien an.", "The folder takes no files.");
 }
 

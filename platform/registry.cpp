@@ -253,7 +253,7 @@ bool isStoreHeader(QStringView line)
 }
 
 // A store file with text but neither its first line nor any key of the
-// program (RegistryProgramKey) is none the program can read, nor is a link
+// program (RegistryProgramKey, RegistryUiLanguageKey) is none the program can read, nor is a link
 // round in a circle: it is kept beside the store under a name that says so
 // (a copy made at an earlier start that holds the same bytes is used again).
 // Returns the copy's path, empty when it could not be kept; then the file
@@ -324,7 +324,6 @@ void load(RegRoot root)
     bool recognized = false, blank = true;
     Key* current = nullptr;
     const QString rootPath = rootName(root), rootPrefix = rootPath + QLatin1Char('\\');
-    const QString programKey = QLatin1String(RegistryProgramKey), programPrefix = programKey + QLatin1Char('\\');
     const QString text = fileText(bytes);
     for (QStringView line : splitTextLineViews(text)) {
         line = line.trimmed();
@@ -346,8 +345,12 @@ void load(RegRoot root)
             if (k.path.isEmpty()) k.path = path;
             current = &k;
             // Any other bracket line may be part of a file of another kind.
-            if (path.compare(programKey, Qt::CaseInsensitive) == 0 || path.startsWith(programPrefix, Qt::CaseInsensitive))
-                recognized = true;
+            for (const char* own : {RegistryProgramKey, RegistryUiLanguageKey}) {
+                const QLatin1String key(own);
+                if (path.compare(key, Qt::CaseInsensitive) == 0 ||
+                    (path.startsWith(key, Qt::CaseInsensitive) && path.at(key.size()) == QLatin1Char('\\')))
+                    recognized = true;
+            }
             continue;
         }
         if (!current) continue;

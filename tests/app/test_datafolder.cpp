@@ -23,9 +23,7 @@
 #include <QMap>
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -376,7 +374,7 @@ TEST(DataFolder, AReadOnlyDataFolderIsNamedAtStart)
     ::waitpid(child, &status, 0);
     ::chmod(QFile::encodeName(folder).constData(), 0755);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(answer, "1\nThe data folder\r\r\"" + folder + "\"\r\rcannot be written: " + QString::fromLocal8Bit(::strerror(EACCES)) +
+    EXPECT_EQ(answer, "1\nThe data folder\r\r\"" + folder + "\"\r\rcannot be written: Flexoro has no right to write there."
                           "\r\rFlexoro runs with the files in it but cannot save anything there: what you train is not kept."
                           "\r\rPlease check the access rights of this folder.\nflag");
 }
