@@ -51,9 +51,7 @@ QString settingsFileFault(const QString& path, const QStringList& headers, QStri
     if (read) *read = r;
     if (!r.ok()) {
         lines.clear();
-        if (!r.detail.isEmpty() && r.error != FileError::NotEncodable) return r.detail;
-        return r.error == FileError::NotFound ? uiText("Die Datei fehlt.", "The file is missing.")
-                                              : uiText("Die Datei kann nicht gelesen werden.", "The file cannot be read.");
+        return readFailureReason(r);
     }
     // The sections are found as the reader finds them: a file in which it
     // finds none would give nothing but empty lists.

@@ -421,8 +421,7 @@ void TFormMain::TimerStartAppTimer()
             if (!statistics && !programPaths().DataFolderUnwritable) {
                 QByteArray bytes;
                 const FileResult why = readFileBytes(statFilePath(), bytes);
-                const QString reason = why.error == FileError::NotFound ? uiText("Die Datei fehlt.", "The file is missing.")
-                                                                        : why.detail;
+                const QString reason = why.ok() ? QString() : readFailureReason(why);
                 showMessage(MsgType::Error,
                             uiText("Statistische Daten für Verbdetails können nicht erfasst werden.\r"
                                    "Statistik-Datei konnte nicht geladen werden.\r",

@@ -834,6 +834,13 @@ QString failureReasonPart(const FileResult& r)
     return r.detail.isEmpty() ? QString() : QStringLiteral("\r\r") + r.detail;
 }
 
+QString readFailureReason(const FileResult& r)
+{
+    if (!r.detail.isEmpty() && r.error != FileError::NotEncodable) return r.detail;
+    return r.error == FileError::NotFound ? uiText("Die Datei fehlt.", "The file is missing.")
+                                          : uiText("Die Datei kann nicht gelesen werden.", "The file cannot be read.");
+}
+
 bool failureMayBeRights(const FileResult& r)
 {
     if (r.systemError == 0) return r.detail.isEmpty();

@@ -119,6 +119,9 @@ QString fileNotSavedText(const QString& path, const FileResult& r = FileResult()
 // For a message about a failed read or write: the reason ("\r\r" and its
 // text), or nothing when there is none.
 QString failureReasonPart(const FileResult& r);
+// Why a read failed, as a sentence: its reason, or that the file is missing
+// or cannot be read when there is none.
+QString readFailureReason(const FileResult& r);
 // Whether write protection or user rights may be the cause of a failure (the
 // system said so, or gave no reason at all).
 bool failureMayBeRights(const FileResult& r);
