@@ -3,6 +3,7 @@
 #include "appcore/places.h"
 #include "appcore/uilanguage.h"
 #include "appcore/verbset.h"
+#include "engines/langmodule.h"
 #include "language/conjresults.h"
 #include "language/languages.h"
 #include "platform/folderlock.h"
@@ -20,6 +21,12 @@
 
 #include <map>
 #include <memory>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 const QStringList& cleanfilesRestoreSet()
 {
@@ -45,6 +52,115 @@ uint8_t funcRestoreIniFile(const QString& fileName)
     return 0;
 }
 
+namespace {
+// A settings file put aside at start, with why.
+struct TKeptSettingsFile {
+    QString path, keptAs, reason;
+};
+
+// The first name "<path>.unreadable", "<path>.unreadable2", ... that nothing
+// in the folder has (not even a link); empty when there is none.
+QString freeKeepName(const QString& path)
+{
+    for (int n = 1; n < 1000; ++n) {
+        const QString name = path + QStringLiteral(".unreadable") + (n == 1 ? QString() : QString::number(n));
+        struct stat st {};
+        if (::lstat(QFile::encodeName(name).constData(), &st) != 0 && errno == ENOENT) return name;
+    }
+    return QString();
+}
+
+// A settings file that cannot give its language's lists (unreadable, empty,
+// or holding none of its sections) would leave the trainer grading with the
+// forms of empty lists. It is put aside unchanged (whatever it is: a link
+// stays a link) under a name that says so, so that the copy installed with
+// the program takes its place as for a missing file. Where that copy or the
+// renaming fails, the file stays: its load names it and uses the installed
+// copy's lists.
+QList<TKeptSettingsFile> keepDamagedSettingsFiles()
+{
+    QList<TKeptSettingsFile> kept;
+    for (const TLanguage lang : AllLanguages) {
+        const QString path = settingsFilePath(lang);
+        const QFileInfo entry(path);
+        if (!entry.exists() && !entry.isSymLink()) continue;
+        QStringList lines;
+        const QString reason = settingsFileFault(path, languageModule(lang).sectionHeaders, lines);
+        if (reason.isEmpty()) continue;
+        if (!QFileInfo(cleanfilesDirectory() + QLatin1Char('/') + settingsFileName(lang)).isFile()) continue;
+        const QString keepAs = freeKeepName(path);
+        if (keepAs.isEmpty() || std::rename(QFile::encodeName(path).constData(), QFile::encodeName(keepAs).constData()) != 0)
+            continue;
+        kept.push_back({path, keepAs, reason});
+    }
+    return kept;
+}
+
+// Why folder takes no files: a file where it or a folder above it should
+// be, or the system's reason; fileInTheWay gets that file.
+QString folderProblem(const QString& folder, const FileResult& written, QString& fileInTheWay)
+{
+    QString part = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    while (!QFileInfo::exists(part) && QFileInfo(part).absolutePath() != part) part = QFileInfo(part).absolutePath();
+    if (!QFileInfo(part).isDir()) {
+        fileInTheWay = part;
+        return uiText("\"", "\"") + part + uiText("\" ist eine Datei, kein Ordner.", "\" is a file, not a folder.");
+    }
+    if (!written.ok() && !written.detail.isEmpty()) return written.detail;
+    if (::access(QFile::encodeName(part).constData(), W_OK) != 0) {
+        const int error = errno;
+        if (error == EACCES || error == EPERM)
+            return uiText("Flexoro hat dort keine Schreibrechte.", "Flexoro has no right to write there.");
+        if (error == EROFS) return uiText("Der Datenträger ist schreibgeschützt.", "The disk is write-protected.");
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+    return uiText("Der Ordner nimmt keine Dateien an.", "The folder takes no files.");
+}
+
+// The box for a data folder that cannot take the data files: the folder,
+// the reason, what Flexoro does now (nothing when the option store cannot
+// be written either: its box follows and ends the program) and the way out.
+QString dataFolderUnwritableText(const QString& folder, const FileResult& written, bool filesThere)
+{
+    QString fileInTheWay;
+    const QString reason = folderProblem(folder, written, fileInTheWay);
+    const bool runs = registryWriteProblem().isEmpty();
+    return uiText("In den Datenordner\r\r\"", "The data folder\r\r\"") + folder +
+           uiText("\"\r\rkönnen keine Dateien geschrieben werden: ", "\"\r\rcannot be written: ") + reason +
+           (!runs ? QString()
+            : filesThere
+                ? uiText("\r\rFlexoro läuft mit den Dateien darin, kann dort aber nichts speichern: "
+                         "was Sie trainieren, wird nicht festgehalten.",
+                         "\r\rFlexoro runs with the files in it but cannot save anything there: "
+                         "what you train is not kept.")
+                : uiText("\r\rFlexoro läuft mit den Standardeinstellungen, kann aber nichts speichern.",
+                         "\r\rFlexoro runs with its default settings but cannot save anything.")) +
+           (!fileInTheWay.isEmpty()
+                ? uiText("\r\rBitte benennen Sie die Datei um oder verschieben Sie sie; Flexoro legt den Ordner dann beim "
+                         "nächsten Start an.",
+                         "\r\rPlease rename or move that file; Flexoro then makes the folder at its next start.")
+                : uiText("\r\rBitte überprüfen Sie die Zugriffsrechte dieses Ordners.",
+                         "\r\rPlease check the access rights of this folder."));
+}
+
+void reportKeptSettingsFiles(const QList<TKeptSettingsFile>& kept)
+{
+    if (kept.isEmpty()) return;
+    QString text;
+    for (const TKeptSettingsFile& k : kept)
+        text += uiText("Die Datei\r", "The file\r") + funcShortenPath(k.path) +
+                uiText("\rist beschädigt: ", "\ris damaged: ") + k.reason +
+                uiText("\rSie wurde unverändert aufbewahrt als\r", "\rIt has been kept unchanged as\r") + funcShortenPath(k.keptAs) +
+                QStringLiteral("\r\r");
+    text += kept.size() == 1
+                ? uiText("Flexoro verwendet die mit dem Programm installierte Fassung dieser Datei.",
+                         "Flexoro uses the copy of this file installed with the program.")
+                : uiText("Flexoro verwendet die mit dem Programm installierten Fassungen dieser Dateien.",
+                         "Flexoro uses the copies of these files installed with the program.");
+    showMessage(MsgType::Warning, text, mbOK);
+}
+} // namespace
+
 void procPrepareIniFiles()
 {
     TProgramPaths paths = programPaths();
@@ -52,6 +168,7 @@ void procPrepareIniFiles()
     setProgramPaths(paths);
     // The missing files are read from the pristine set first and then
     // written together, so their data reaches the disk in one sync.
+    const QList<TKeptSettingsFile> kept = keepDamagedSettingsFiles();
     QStringList files;
     QList<QStringList> contents;
     bool unreadable = false;
@@ -66,17 +183,17 @@ void procPrepareIniFiles()
         files << dataFilePath(name);
         contents << lines;
     }
-    const bool unwritable = !files.isEmpty() && (!QDir().mkpath(paths.ExeDir) || !writeNewTextFiles(files, contents).ok());
-    if (unwritable) {
+    const bool folderMade = files.isEmpty() || QDir().mkpath(paths.ExeDir);
+    const FileResult written = files.isEmpty() || !folderMade ? FileResult{} : writeNewTextFiles(files, contents);
+    const bool restoreFailed = !files.isEmpty() && (!folderMade || !written.ok());
+    // A folder that holds every file but takes no new one: without a word
+    // here the first failed save, after the first answer, would be the first.
+    const bool readOnly =
+        !restoreFailed && QFileInfo(paths.ExeDir).isDir() && ::access(QFile::encodeName(paths.ExeDir).constData(), W_OK) != 0;
+    if (restoreFailed || readOnly) {
         paths.DataFolderUnwritable = true;
         setProgramPaths(paths);
-        showMessage(MsgType::Error,
-                    uiText("In den Datenordner\r\r\"", "The data folder\r\r\"") + paths.ExeDir +
-                        uiText("\"\r\rkönnen keine Dateien geschrieben werden.\r\r"
-                               "Flexoro läuft mit den Standardeinstellungen, kann aber nichts speichern.",
-                               "\"\r\rcannot be written.\r\r"
-                               "Flexoro runs with its default settings but cannot save anything."),
-                    mbOK);
+        showMessage(MsgType::Error, dataFolderUnwritableText(paths.ExeDir, written, readOnly), mbOK);
     } else if (unreadable) {
         showMessage(MsgType::Error,
                     uiText("Flexoro-Startfehler: Die Datendateien konnten nicht gelesen werden aus dem Ordner\r\r\"",
@@ -84,6 +201,7 @@ void procPrepareIniFiles()
                         cleanfilesDirectory() + uiText("\"", "\" directory"),
                     mbOK);
     }
+    reportKeptSettingsFiles(kept);
 }
 
 void procInitProgramIdentity()
@@ -93,14 +211,6 @@ void procInitProgramIdentity()
     setProgramPaths(paths);
     QDir().mkpath(paths.ExeDir);
     procInstallVerbSource();
-}
-
-int procRemoveStaleTempFiles()
-{
-    QStringList files{registryFilePath(RegRoot::CurrentUser)};
-    if (!programPaths().ExeDir.isEmpty())
-        for (const QString& name : cleanfilesRestoreSet()) files << dataFilePath(name);
-    return removeStaleTempFilesOf(files);
 }
 
 const QString DataFolderLockName = QStringLiteral("flexoro.lock");
@@ -207,3 +317,18 @@ bool procLockFolderOf(const QString& file)
 }
 
 void procUnlockDataFolder() { folderLocks().clear(); }
+
+int procRemoveStaleTempFiles()
+{
+    QStringList files{registryFilePath(RegRoot::CurrentUser)};
+    if (!programPaths().ExeDir.isEmpty())
+        for (const QString& name : cleanfilesRestoreSet()) files << dataFilePath(name);
+    // In a folder this copy holds no other running copy saves: whatever a
+    // save left there is a leftover of a copy that was killed, however
+    // young. Elsewhere a save of another copy may be running now.
+    QStringList held, shared;
+    for (const QString& file : files)
+        (folderLocks().count(folderKey(QFileInfo(file).absolutePath())) ? held : shared) << file;
+    return removeStaleTempFilesOf(held, 0) + removeStaleTempFilesOf(shared);
+}
+

@@ -20,7 +20,9 @@ void procPrepareIniFiles();
 
 // Removes what interrupted saves left in the data and config folders: the
 // temporary files of the data files and the option store (named with
-// TempFileMarker, textfile.h) untouched for ten minutes. Returns how many went.
+// TempFileMarker, textfile.h). In a folder this copy holds the lock of
+// (procLockDataFolder) every one goes, whatever its age; elsewhere those
+// untouched for ten minutes. Returns how many went.
 int procRemoveStaleTempFiles();
 
 // Sets VersionText, RegistryVersionKey and programPaths().ExeDir (creating

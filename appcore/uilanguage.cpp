@@ -14,7 +14,7 @@
 // path would differ between the build tree and an installed copy (and
 // between installations), so the value carries the program's name instead;
 // an installer that sets the machine-wide value uses the same name.
-const QString UiLanguageKey = QStringLiteral("Software\\Borland\\Locales");
+const QString UiLanguageKey = QLatin1String(RegistryUiLanguageKey);
 const QString UiLanguageValueName = QStringLiteral("flexoro");
 
 

@@ -312,7 +312,8 @@ bool loadVerbsetLists(TVerbSet& verbs, const QString& SetName, bool ComputeFlags
         const QString text =
             (read.error == FileError::NotEncodable
                  ? fileErrorText(verbFilePath(), read, false)
-                 : uiText("Die Verbdatei konnte nicht geladen werden:\r", "The verbfile couldn't be loaded:\r") + path()) +
+                 : uiText("Die Verbdatei konnte nicht geladen werden:\r", "The verbfile couldn't be loaded:\r") + path() +
+                       failureReasonPart(read)) +
             uiText("\r\rBitte eine andere Verbdatei laden.", "\r\rPlease choose another verbfile.");
         showMessage(MsgType::Error, text, mbOK);
         setVerbFilePath(QString());

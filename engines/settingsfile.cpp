@@ -5,6 +5,9 @@
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
+#include "platform/uitext.h"
+
+#include <algorithm>
 
 QString settingsFileName(TLanguage lang)
 {
@@ -41,18 +44,41 @@ QStringList readSettingsSection(const QStringList& lines, const QString& section
     return result;
 }
 
+QString settingsFileFault(const QString& path, const QStringList& headers, QStringList& lines, FileResult* read)
+{
+    lines.clear();
+    const FileResult r = readTextLines(path, lines);
+    if (read) *read = r;
+    if (!r.ok()) {
+        lines.clear();
+        return readFailureReason(r);
+    }
+    // The sections are found as the reader finds them: a file in which it
+    // finds none would give nothing but empty lists.
+    if (std::any_of(headers.begin(), headers.end(), [&](const QString& h) { return lines.contains(h); })) return QString();
+    if (std::all_of(lines.begin(), lines.end(), [](const QString& l) { return str::trim(l).isEmpty(); }))
+        return uiText("Die Datei ist leer.", "The file is empty.");
+    return uiText("Sie enthält keinen der Abschnitte dieser Datei, etwa ", "It holds none of this file's sections, such as ") +
+           headers.value(0) + QLatin1Char('.');
+}
+
 TSectionLists loadSettingsSections(TLanguage lang, const QStringList& headers)
 {
     QStringList lines;
     const QString path = settingsFilePath(lang);
-    const FileResult read = readTextLines(path, lines);
-    if (!read.ok()) {
-        lines.clear();
+    FileResult read;
+    const QString fault = settingsFileFault(path, headers, lines, &read);
+    if (!fault.isEmpty()) {
+        // The lists installed with the program stand in: the trainer never
+        // grades with the forms of empty lists.
+        QStringList pristine;
+        if (readTextLines(cleanfilesDirectory() + QLatin1Char('/') + settingsFileName(lang), pristine).ok()) lines = pristine;
         if (!missingInUnwritableDataFolder(path))
             showFileMessageOnce(path, MsgType::Warning,
                                 (read.error == FileError::NotEncodable
                                      ? fileErrorText(path, read, false)
-                                     : uiText("Konnte Datei nicht laden:\r", "Couldn't load file:\r") + funcShortenPath(path)) +
+                                     : uiText("Konnte Datei nicht laden:\r", "Couldn't load file:\r") + funcShortenPath(path) +
+                                           QStringLiteral("\r\r") + fault) +
                                     uiText("\r\rBenutze Default-Werte!", "\r\rUsing default values!"));
     }
     TSectionLists lists;

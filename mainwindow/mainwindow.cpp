@@ -419,15 +419,19 @@ void TFormMain::TimerStartAppTimer()
             const bool statistics = funcLoadStatistics(m_session.CardBox, m_session.Verbs, statFilePath(), trainingLanguage(), false, false);
             // Without a writable data folder the start has said so once.
             if (!statistics && !programPaths().DataFolderUnwritable) {
+                QByteArray bytes;
+                const FileResult why = readFileBytes(statFilePath(), bytes);
+                const QString reason = why.ok() ? QString() : readFailureReason(why);
                 showMessage(MsgType::Error,
                             uiText("Statistische Daten für Verbdetails können nicht erfasst werden.\r"
-                                   "Statistik-Datei konnte nicht geladen werden.\r\r"
-                                   "Bitte überprüfen Sie die Einstellungen der Statistikdatei im Menü 'Module', "
-                                   "'Verbauswahl, Karteikasten'.",
+                                   "Statistik-Datei konnte nicht geladen werden.\r",
                                    "Statistical data for verb-details cannot be recorded.\r"
-                                   "Couldn't load the statistics-file.\r\r"
-                                   "Please check the settings of the statistics-file in menu 'Modules', "
-                                   "'Verbselection, Card-Boxes'."),
+                                   "Couldn't load the statistics-file.\r") +
+                                funcShortenPath(statFilePath()) + (reason.isEmpty() ? QString() : QStringLiteral("\r\r") + reason) +
+                                uiText("\r\rBitte überprüfen Sie die Einstellungen der Statistikdatei im Menü 'Module', "
+                                       "'Verbauswahl, Karteikasten'.",
+                                       "\r\rPlease check the settings of the statistics-file in menu 'Modules', "
+                                       "'Verbselection, Card-Boxes'."),
                             mbOK);
             }
             if (!statistics) changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });

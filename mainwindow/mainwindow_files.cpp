@@ -83,7 +83,7 @@ bool TFormMain::verbFileAccepted(const QString& fileName, const TVerbFileLoad& l
     if (check == TVerbFileCheck::Unreadable) {
         showMessage(MsgType::Error,
                     uiText("Die angegebene Verbdatei konnte nicht geladen werden:\r", "The indicated verbfile couldn't be loaded:\r") +
-                        funcShortenPath(fileName) +
+                        funcShortenPath(fileName) + failureReasonPart(read) +
                         uiText("\r\rBitte versuchen Sie die Datei über das Menü 'Datei', 'Verbdatei laden...' zu öffnen und\r"
                                "überprüfen Sie, ob Sie über ausreichende Zugriffsrechte verfügen.\r\rDie Datei wurde nicht geladen.",
                                "\r\rPlease try to load the file using menu 'File', 'Open Verbfile...' and\r"

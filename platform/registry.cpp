@@ -15,6 +15,8 @@
 #include <QStringDecoder>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <utility>
@@ -253,14 +255,25 @@ bool isStoreHeader(QStringView line)
     return line == QLatin1String("REGEDIT4") || line == QLatin1String("Windows Registry Editor Version 5.00");
 }
 
-// A store file with text but neither its first line nor any key is none the
-// program can read: it is kept beside the store under a name that says so
+// A store file with text but neither its first line nor any key of the
+// program (RegistryProgramKey, RegistryUiLanguageKey) is none the program can read, nor is a link
+// round in a circle: it is kept beside the store under a name that says so
 // (a copy made at an earlier start that holds the same bytes is used again).
 // Returns the copy's path, empty when it could not be kept; then the file
 // must not be overwritten.
 QString keepUnreadableStore(const QString& path)
 {
     QFile original(path);
+    if (isLinkLoop(path)) {
+        // A link that leads nowhere a file can be read (round in a circle):
+        // the link itself is what is kept.
+        for (int n = 1; n < 1000; ++n) {
+            const QString aside = path + QStringLiteral(".unreadable") + (n == 1 ? QString() : QString::number(n));
+            if (QFileInfo(aside).exists() || QFileInfo(aside).isSymLink()) continue;
+            return ::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0 ? aside : QString();
+        }
+        return QString();
+    }
     if (!original.open(QIODevice::ReadOnly)) return QString();
     const QByteArray bytes = original.readAll();
     for (int n = 1; n < 1000; ++n) {
@@ -301,6 +314,12 @@ void load(RegRoot root)
     QByteArray bytes;
     const FileResult read = readFileBytes(path, bytes);
     if (read.error == FileError::NotFound) return;
+    if (!read.ok() && isLinkLoop(path) && root == RegRoot::CurrentUser) {
+        h.keptAs = keepUnreadableStore(path);
+        h.unreadable = h.keptAs.isEmpty();
+        h.notOwn = true;
+        return;
+    }
     if (!read.ok()) {
         h.unreadable = true;
         return;
@@ -328,7 +347,13 @@ void load(RegRoot root)
             Key& k = h.keys[fold(path)];
             if (k.path.isEmpty()) k.path = path;
             current = &k;
-            recognized = true;
+            // Any other bracket line may be part of a file of another kind.
+            for (const char* own : {RegistryProgramKey, RegistryUiLanguageKey}) {
+                const QLatin1String key(own);
+                if (path.compare(key, Qt::CaseInsensitive) == 0 ||
+                    (path.startsWith(key, Qt::CaseInsensitive) && path.at(key.size()) == QLatin1Char('\\')))
+                    recognized = true;
+            }
             continue;
         }
         if (!current) continue;

@@ -140,12 +140,44 @@ QList<QStringView> splitTextLineViews(QStringView text)
     return lines;
 }
 
+namespace {
+bool startsWithUtf16Mark(QByteArrayView bytes);
+
+// How many bytes at the start of a file are marks that are no text: UTF-8
+// byte-order marks, and a UTF-16 mark after them with no NUL byte in what
+// follows (UTF-16 text of these files has one in nearly every character).
+// That one is a stray an editor left: the text is UTF-8, and the mark would
+// have it read as UTF-16, each two bytes one character of another script.
+qsizetype leadingMarkBytes(QByteArrayView bytes)
+{
+    qsizetype marks = 0;
+    while (bytes.sliced(marks).startsWith("\xEF\xBB\xBF")) marks += 3;
+    if (marks > 0 && startsWithUtf16Mark(bytes.sliced(marks)) && bytes.sliced(marks + 2).indexOf('\0') < 0) {
+        marks += 2;
+        while (bytes.sliced(marks).startsWith("\xEF\xBB\xBF")) marks += 3;
+    }
+    return marks;
+}
+} // namespace
+
+bool isLinkLoop(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) != 0 && errno == ELOOP;
+}
+
 FileResult readFileBytes(const QString& path, QByteArray& bytes)
 {
     bytes.clear();
     waitForBackgroundSave(path);
     const QFileInfo info(path);
-    if (!info.exists()) return {FileError::NotFound, QString()};
+    if (!info.exists()) {
+        if (isLinkLoop(path))
+            return {FileError::Unreadable,
+                    uiText("Die Datei ist eine Verknüpfung, die im Kreis führt.", "The file is a link that leads round in a circle."),
+                    0, ELOOP};
+        return {FileError::NotFound, QString()};
+    }
     if (info.isDir()) return {FileError::Unreadable, uiText("Das ist ein Ordner, keine Datei.", "This is a folder, not a file.")};
     if (!info.isFile())
         return {FileError::Unreadable, uiText("Das ist keine gewöhnliche Datei.", "This is not a regular file.")};
@@ -178,9 +210,7 @@ FileResult readFileBytes(const QString& path, QByteArray& bytes)
     }
     // Every leading mark: one left in the first line would hide its header
     // and be written back.
-    qsizetype marks = 0;
-    while (bytes.mid(marks, 3) == "\xEF\xBB\xBF") marks += 3;
-    bytes.remove(0, marks);
+    bytes.remove(0, leadingMarkBytes(bytes));
     return {};
 }
 
@@ -458,7 +488,7 @@ FileResult readTextLinesWhile(const QString& path, const std::function<bool(cons
             return {FileError::Unreadable,
                     uiText("Die Datei ist zu groß (über 64 MB).", "The file is too large (over 64 MB).")};
         if (before == 0) {
-            while (bytes.startsWith(kByteOrderMark)) bytes.remove(0, 3);
+            bytes.remove(0, leadingMarkBytes(bytes));
             // UTF-16: no byte is a character.
             if (startsWithUtf16Mark(bytes)) break;
         }
@@ -553,7 +583,7 @@ int createTempFileBeside(const QByteArray& targetName, mode_t mode, QByteArray& 
 }
 } // namespace
 
-int removeStaleTempFilesOf(const QStringList& paths)
+int removeStaleTempFilesOf(const QStringList& paths, int olderThanSeconds)
 {
     // Runs for every file of the data folder at each start: each folder is
     // read once, by name, and only names of our own temporaries are looked at.
@@ -563,7 +593,7 @@ int removeStaleTempFilesOf(const QStringList& paths)
         prefixesByFolder[QFile::encodeName(info.absolutePath())].push_back(QFile::encodeName(info.fileName()) +
                                                                             TempFileMarker);
     }
-    const qint64 before = QDateTime::currentMSecsSinceEpoch() - qint64(StaleTempSeconds) * 1000;
+    const qint64 before = QDateTime::currentMSecsSinceEpoch() - qint64(olderThanSeconds) * 1000;
     auto isSuffix = [](const char* tail) {
         int n = 0;
         for (; tail[n]; ++n)
@@ -587,7 +617,7 @@ int removeStaleTempFilesOf(const QStringList& paths)
             // Plain files only: no links, folders or devices of that name.
             if (::lstat(file.constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
             const qint64 modified = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
-            if (modified > before) continue;
+            if (olderThanSeconds > 0 && modified > before) continue;
             if (::unlink(file.constData()) == 0) ++removed;
         }
         ::closedir(dir);
@@ -813,6 +843,13 @@ QString fileErrorText(const QString& path, const FileResult& r, bool writing)
 QString failureReasonPart(const FileResult& r)
 {
     return r.detail.isEmpty() ? QString() : QStringLiteral("\r\r") + r.detail;
+}
+
+QString readFailureReason(const FileResult& r)
+{
+    if (!r.detail.isEmpty() && r.error != FileError::NotEncodable) return r.detail;
+    return r.error == FileError::NotFound ? uiText("Die Datei fehlt.", "The file is missing.")
+                                          : uiText("Die Datei kann nicht gelesen werden.", "The file cannot be read.");
 }
 
 bool failureMayBeRights(const FileResult& r)

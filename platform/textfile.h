@@ -40,6 +40,9 @@ constexpr qint64 MaxDataFileBytes = 64 * 1024 * 1024;
 // regular file up to MaxDataFileBytes is read (a FIFO or a device would
 // block or never end); otherwise the result says why.
 FileResult readFileBytes(const QString& path, QByteArray& bytes);
+// Whether path is a link that leads round in a circle: there, though no file
+// can be read through it (a read says so; it is no missing file).
+bool isLinkLoop(const QString& path);
 
 // The text of bytes that start with the byte-order mark of UTF-16, little-
 // or big-endian (as Windows tools save text), without the mark; false, and
@@ -102,8 +105,10 @@ inline constexpr char TempFileMarker[] = ".~flexoro-save-";
 // save running right now is safe) and returns how many went.
 constexpr int StaleTempSeconds = 10 * 60;
 int removeStaleTempFilesOf(const QString& path);
-// The same for several files; a folder they share is read once.
-int removeStaleTempFilesOf(const QStringList& paths);
+// The same for several files; a folder they share is read once. With
+// olderThanSeconds 0 every temporary goes, whatever its age: for folders
+// no other running copy can be saving in.
+int removeStaleTempFilesOf(const QStringList& paths, int olderThanSeconds = StaleTempSeconds);
 // Writes several new files at once: each through a temporary file, the data
 // of all of them synced in one go, then each renamed into place (a file
 // that appeared meanwhile is left alone) and each folder synced once.
@@ -122,6 +127,9 @@ QString fileNotSavedText(const QString& path, const FileResult& r = FileResult()
 // For a message about a failed read or write: the reason ("\r\r" and its
 // text), or nothing when there is none.
 QString failureReasonPart(const FileResult& r);
+// Why a read failed, as a sentence: its reason, or that the file is missing
+// or cannot be read when there is none.
+QString readFailureReason(const FileResult& r);
 // Whether write protection or user rights may be the cause of a failure (the
 // system said so, or gave no reason at all).
 bool failureMayBeRights(const FileResult& r);

@@ -151,7 +151,8 @@ QStringList newStatisticsFile()
 bool funcLoadStatistics(TCardBox& box, const TVerbSet& verbs, const QString& FileName, TLanguage Language, bool AskCreate, bool CheckFormat)
 {
     const QString shown = funcShortenPath(FileName);
-    if (!QFileInfo::exists(FileName)) {
+    // A link round in a circle is no missing file: its read below says why.
+    if (!QFileInfo::exists(FileName) && !isLinkLoop(FileName)) {
         if (!AskCreate) {
             return failedLoad(box, Language);
         }

@@ -6,6 +6,7 @@
 // names the file and the real reason.
 #include "statistics/store/cardbox.h"
 #include "appcore/optionstore.h"
+#include "appcore/startup.h"
 #include "appcore/places.h"
 #include "appcore/program.h"
 #include "appcore/settings.h"
@@ -286,6 +287,54 @@ TEST_F(DamagedFiles, OptionStoreThatCannotBeReadIsKeptAndNamed)
             procReadOptions(QStringLiteral("common"));
             EXPECT_EQ(boxes.count(), 0);
         }
+    }
+}
+
+// A file of another kind in the store's place, though it has bracket lines,
+// or a link round in a circle: none holds a key of the program, so none is
+// the program's own store. It is kept unchanged beside it and named, and the
+// defaults go into a store of the program's own.
+TEST_F(DamagedFiles, AStoreWithNoneOfTheProgramsKeysIsKeptAndNamed)
+{
+    const QString store = env.path("config/flexoro/registry.reg");
+    QByteArray random;
+    for (int i = 0; i < 100000; ++i) random += char((i * 7919 + 13) % 251 + 1);
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"random bytes with a bracket line", [&] { env.writeBytes("config/flexoro/registry.reg", random + "\r\n[abc]\r\n" + random); }},
+        {"a verb file", [&] { env.writeBytes("config/flexoro/registry.reg", kOptions + "[Verbset_1]\r\nsein = essere\r\n"); }},
+        {"a link to itself", [&] { ASSERT_TRUE(QFile::link(store, store)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(env.path("config/flexoro")).removeRecursively();
+        QDir().mkpath(env.path("config/flexoro"));
+        c.make();
+        const QFileInfo before(store);
+        const QByteArray bytes = before.isSymLink() ? QByteArray() : env.readBytes("config/flexoro/registry.reg");
+        resetRegistryCache();
+        boxes.clear();
+        procReadOptions(QStringLiteral("common"));
+        EXPECT_FALSE(programState().OptionStoreFatal);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().startsWith("The options file\r" + funcShortenPath(store) + "\rcannot be read. It has been kept unchanged as\r" +
+                                            funcShortenPath(store + ".unreadable")))
+            << boxes.last().toStdString();
+        const QFileInfo kept(store + ".unreadable");
+        if (bytes.isEmpty()) {
+            EXPECT_TRUE(kept.isSymLink());
+            EXPECT_EQ(kept.symLinkTarget(), store);
+        } else {
+            EXPECT_EQ(env.readBytes("config/flexoro/registry.reg.unreadable"), bytes);
+        }
+        EXPECT_FALSE(QFileInfo(store).isSymLink());
+        EXPECT_TRUE(env.readBytes("config/flexoro/registry.reg").startsWith("REGEDIT4\r\n"));
+        resetRegistryCache();
+        TRegistry reg;
+        EXPECT_TRUE(reg.OpenKeyReadOnly(optionKey()));
     }
 }
 
@@ -621,4 +670,182 @@ TEST_F(DamagedFiles, AStoreThatIsNoFileNamesTheReasonAndTheWayOut)
             EXPECT_TRUE(QFileInfo(store).exists());
         }
     }
+}
+
+namespace {
+// Files of other kinds, or none, in a settings file's place.
+struct HostileFile {
+    const char* what;
+    std::function<void(const TestEnv&, const QString& path)> make;
+};
+
+const HostileFile kHostileSettingsFiles[] = {
+    {"empty", [](const TestEnv& env, const QString&) { env.writeBytes("data/flexoro/flexoro_settings.ita", ""); }},
+    {"blank lines", [](const TestEnv& env, const QString&) { env.writeBytes("data/flexoro/flexoro_settings.ita", "\r\n  \r\n"); }},
+    {"random bytes with a bracket line",
+     [](const TestEnv& env, const QString&) {
+         QByteArray bytes;
+         for (int i = 0; i < 4000; ++i) bytes += char((i * 7919 + 13) % 251 + 1);
+         env.writeBytes("data/flexoro/flexoro_settings.ita", bytes + "\r\n[garbage]\r\nessere\r\n");
+     }},
+    {"a verb file", [](const TestEnv& env, const QString&) { env.writeBytes("data/flexoro/flexoro_settings.ita", kOptions + "[Verbset_1]\r\nsein = essere\r\n"); }},
+    {"the German settings file", [](const TestEnv& env, const QString&) { env.writeBytes("data/flexoro/flexoro_settings.ita", "[SEIN]\r\ngehen\r\n"); }},
+    {"the German settings file in UTF-16",
+     [](const TestEnv& env, const QString&) {
+         QStringEncoder encode(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+         env.writeBytes("data/flexoro/flexoro_settings.ita", encode(QStringLiteral("[SEIN]\r\ngehen\r\n")));
+     }},
+    {"a folder", [](const TestEnv&, const QString& path) { QDir().mkpath(path); }},
+    {"a link to itself", [](const TestEnv&, const QString& path) { ASSERT_TRUE(QFile::link(path, path)); }},
+    {"a link to nothing", [](const TestEnv& env, const QString& path) { ASSERT_TRUE(QFile::link(env.path("gone.ita"), path)); }},
+    {"over 64 MB",
+     [](const TestEnv&, const QString& path) {
+         QFile f(path);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.write("[ESSERE]\r\nessere\r\n");
+         ASSERT_TRUE(f.resize(MaxDataFileBytes + 1));   // sparse
+     }},
+};
+
+// What a directory entry is, to compare it with what was put aside.
+QString entryKind(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink()) return QStringLiteral("link to ") + info.symLinkTarget();
+    if (info.isDir()) return QStringLiteral("folder");
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("unreadable");
+    return QStringLiteral("file of %1 bytes, starting ").arg(f.size()) + QString::fromLatin1(f.read(64).toHex());
+}
+} // namespace
+
+// A settings file that cannot give its lists (empty, of another kind, no file
+// at all) is put aside unchanged at start and named with the reason, and the
+// copy installed with the program takes its place: essere is conjugated
+// with essere, never with the avere of an empty list.
+TEST_F(DamagedFiles, ADamagedSettingsFileIsKeptAsideAndTheInstalledCopyUsed)
+{
+    const QString path = dataFilePath(QStringLiteral("flexoro_settings.ita"));
+    QStringList pristine;
+    ASSERT_TRUE(readTextLines(cleanfilesDirectory() + QStringLiteral("/flexoro_settings.ita"), pristine).ok());
+    procPrepareIniFiles();
+    for (const bool german : {false, true}) {
+        for (const HostileFile& hostile : kHostileSettingsFiles) {
+            SCOPED_TRACE(std::string(hostile.what) + (german ? " (German)" : " (English)"));
+            setUiGerman(german);
+            QDir(dataFilePath(QStringLiteral("flexoro_settings.ita"))).removeRecursively();
+            QFile::remove(path);
+            for (const QString& kept : QDir(env.dataDir()).entryList({QStringLiteral("*.unreadable*")}, QDir::AllEntries | QDir::System))
+                if (!QFile::remove(env.dataDir() + QLatin1Char('/') + kept)) QDir(env.dataDir() + QLatin1Char('/') + kept).removeRecursively();
+            hostile.make(env, path);
+            const QString before = entryKind(path);
+            boxes.clear();
+            procPrepareIniFiles();
+
+            ASSERT_EQ(boxes.count(), 1);
+            const QString text = boxes.last();
+            EXPECT_TRUE(text.startsWith((german ? "Die Datei\r" : "The file\r") + funcShortenPath(path) +
+                                        (german ? "\rist beschädigt: " : "\ris damaged: ")))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(funcShortenPath(path + ".unreadable"))) << text.toStdString();
+            EXPECT_EQ(entryKind(path + ".unreadable"), before);
+            QStringList lines;
+            ASSERT_TRUE(readTextLines(path, lines).ok());
+            EXPECT_EQ(lines, pristine);
+
+            boxes.clear();
+            procLoadSettings(lgIta);
+            EXPECT_EQ(boxes.count(), 0) << boxes.last().toStdString();
+            ASSERT_TRUE(funcConjugate(lgIta, QStringLiteral("essere"), vcActive, false, false, true));
+            EXPECT_EQ(funcGetAuxiliary(lgIta, QStringLiteral("essere")), QStringLiteral("essere"));
+        }
+    }
+    // The reason is the real one.
+    boxes.clear();
+    QFile::remove(path);
+    env.writeBytes("data/flexoro/flexoro_settings.ita", "");
+    setUiGerman(false);
+    procPrepareIniFiles();
+    EXPECT_TRUE(boxes.last().contains(QStringLiteral("is damaged: The file is empty.\r"))) << boxes.last().toStdString();
+}
+
+// Where the file cannot be put aside (a data folder without write access),
+// its load names it with the reason and grades with the installed lists.
+TEST_F(DamagedFiles, ADamagedSettingsFileThatStaysIsReadFromTheInstalledCopy)
+{
+    const int essere = int(settingsSectionHeaders(lgIta).indexOf(QStringLiteral("[ESSERE]")));
+    ASSERT_GE(essere, 0);
+    for (const bool german : {false, true}) {
+        setUiGerman(german);
+        env.writeBytes("data/flexoro/flexoro_settings.ita", kOptions + "[Verbset_1]\r\nsein = essere\r\n");
+        boxes.clear();
+        procLoadSettings(lgIta);
+        EXPECT_TRUE(sectionList(lgIta, essere).contains(QStringLiteral("essere")));
+        ASSERT_EQ(boxes.count(), 1);
+        const QString path = funcShortenPath(dataFilePath(QStringLiteral("flexoro_settings.ita")));
+        EXPECT_EQ(boxes.last(), german ? "Konnte Datei nicht laden:\r" + path +
+                                             "\r\rSie enthält keinen der Abschnitte dieser Datei, etwa [DERE].\r\rBenutze Default-Werte!"
+                                       : "Couldn't load file:\r" + path +
+                                             "\r\rIt holds none of this file's sections, such as [DERE].\r\rUsing default values!");
+        ASSERT_TRUE(funcConjugate(lgIta, QStringLiteral("essere"), vcActive, false, false, true));
+        EXPECT_EQ(funcGetAuxiliary(lgIta, QStringLiteral("essere")), QStringLiteral("essere"));
+        QFile::remove(dataFilePath(QStringLiteral("flexoro_settings.ita")));
+    }
+}
+
+// The messages of files that cannot be read name the file and the real
+// reason; a file that can be read right is read without one.
+TEST_F(DamagedFiles, ReadFailuresNameTheirReason)
+{
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        setUiGerman(german);
+        // A verb file over the size limit (sparse: it takes no room).
+        {
+            QFile big(env.path("big.ini"));
+            ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+            big.write(kOptions);
+            ASSERT_TRUE(big.resize(200 * 1024 * 1024));
+        }
+        setVerbFilePath(env.path("big.ini"));
+        boxes.clear();
+        procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last(), german ? "Die Verbdatei konnte nicht geladen werden:\r" + funcShortenPath(env.path("big.ini")) +
+                                             "\r\rDie Datei ist zu groß (über 64 MB).\r\rBitte eine andere Verbdatei laden."
+                                       : "The verbfile couldn't be loaded:\r" + funcShortenPath(env.path("big.ini")) +
+                                             "\r\rThe file is too large (over 64 MB).\r\rPlease choose another verbfile.");
+
+        // A statistics file that is a link round in a circle is no missing
+        // file: its load says what it is.
+        const QString loop = env.path("loop.ini");
+        QFile::remove(loop);
+        ASSERT_TRUE(QFile::link(loop, loop));
+        boxes.clear();
+        verbs = italianVerbs({QStringLiteral("amare")});
+        EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, loop, lgIta, false, false));
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last(), german ? "Fehler beim Laden der Statistikdatei:\r" + funcShortenPath(loop) +
+                                             "\r\rDie Datei ist eine Verknüpfung, die im Kreis führt."
+                                       : "Error when loading the statistics-file:\r" + funcShortenPath(loop) +
+                                             "\r\rThe file is a link that leads round in a circle.");
+    }
+
+    // A stray UTF-16 mark after a UTF-8 mark: the text is UTF-8, and it is
+    // read as such. A UTF-16 text after both marks stays UTF-16.
+    setUiGerman(false);
+    env.writeBytes("data/flexoro/verbs.ini", "\xEF\xBB\xBF\xFF\xFE" + kOptions + "[Verbset_1]\r\nmüssen = moeten\r\n");
+    setVerbFilePath(dataFilePath(QStringLiteral("verbs.ini")));
+    setMotherLanguage(lgGer);
+    setTrainingLanguage(lgDut);
+    boxes.clear();
+    procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().toStdString();
+    EXPECT_EQ(verbs.VerbLists[lgGer], QStringList{"müssen"}) << verbs.VerbLists[lgGer].join(',').toStdString();
+    const QString utf16 = QStringLiteral("[Statistik It]\r\namare, 7\r\n");
+    env.writeBytes("data/flexoro/stats16.ini",
+                   "\xEF\xBB\xBF\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2));
+    QString text;
+    ASSERT_TRUE(readFileText(dataFilePath(QStringLiteral("stats16.ini")), text).ok());
+    EXPECT_EQ(text, utf16);
 }

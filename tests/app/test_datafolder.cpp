@@ -334,3 +334,47 @@ TEST(DataFolder, RestoredFilesGetTheUsualPermissions)
     for (const QString& name : cleanfilesRestoreSet())
         EXPECT_EQ(mode(dataFilePath(name)), name == "flexoro_settings.lat" ? 0664u : 0644u) << name.toStdString();
 }
+
+// A data folder that holds every file but takes no new one (read-only for
+// the user): the start says so, naming the folder and the reason, instead of
+// leaving the first word to the first failed save after the first answer.
+TEST(DataFolder, AReadOnlyDataFolderIsNamedAtStart)
+{
+    TestEnv env;
+    procPrepareIniFiles();
+    const QString folder = programPaths().ExeDir;
+    const QString configDir = QFileInfo(registryFilePath(RegRoot::CurrentUser)).absolutePath();
+    QDir().mkpath(configDir);
+    // The test's folders are the user's who runs it; a user of no rights
+    // (when that is the administrator, who may write anywhere) finds the
+    // data folder read-only and the store's folder open.
+    for (QString dir = folder; dir.startsWith(env.root()); dir = QFileInfo(dir).absolutePath()) ::chmod(QFile::encodeName(dir).constData(), 0755);
+    ::chmod(QFile::encodeName(env.root()).constData(), 0755);
+    ::chmod(QFile::encodeName(env.path("config")).constData(), 0777);
+    ::chmod(QFile::encodeName(configDir).constData(), 0777);
+    ::chmod(QFile::encodeName(folder).constData(), 0555);
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        MessageRecorder messages;
+        setUiGerman(false);
+        procPrepareIniFiles();
+        const QByteArray answer = (QString::number(messages.count()) + QLatin1Char('\n') + messages.last() + QLatin1Char('\n') +
+                                   (programPaths().DataFolderUnwritable ? "flag" : "no flag"))
+                                      .toUtf8();
+        const bool written = ::write(out[1], answer.constData(), size_t(answer.size())) == answer.size();
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(out[1]);
+    const QString answer = QString::fromUtf8(readPipeToEnd(out[0]));
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(answer, "1\nThe data folder\r\r\"" + folder + "\"\r\rcannot be written: Flexoro has no right to write there."
+                          "\r\rFlexoro runs with the files in it but cannot save anything there: what you train is not kept."
+                          "\r\rPlease check the access rights of this folder.\nflag");
+}

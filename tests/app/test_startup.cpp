@@ -1,6 +1,7 @@
 #include "appcore/startup.h"
 #include "language/languages.h"
 #include "platform/paths.h"
+#include "platform/registry.h"
 #include "platform/textfile.h"
 #include "platform/uitext.h"
 #include "tests/support/testenv.h"
@@ -57,15 +58,17 @@ TEST(Startup, StopsAtTheFirstFailureWithTheInitMessage)
     procPrepareIniFiles();
     ASSERT_EQ(messages.count(), 1);
     // One box in the UI language that names the folder; the program runs on.
-    EXPECT_EQ(messages.last(), "The data folder\r\r\"" + programPaths().ExeDir +
-                                   "\"\r\rcannot be written.\r\rFlexoro runs with its default settings but cannot save anything.");
+    // The reason is the file in the way, and the way out to move it.
+    EXPECT_EQ(messages.last(), "The data folder\r\r\"" + programPaths().ExeDir + "\"\r\rcannot be written: \"" + env.path("blocker") +
+                                   "\" is a file, not a folder.\r\rFlexoro runs with its default settings but cannot save anything."
+                                   "\r\rPlease rename or move that file; Flexoro then makes the folder at its next start.");
     EXPECT_TRUE(programPaths().DataFolderUnwritable);
     EXPECT_TRUE(missingInUnwritableDataFolder(dataFilePath("flexoro_settings.ger")));
     EXPECT_FALSE(missingInUnwritableDataFolder(env.path("clean/flexoro_settings.ger")));
     setUiGerman(true);
     messages.clear();
     procPrepareIniFiles();
-    EXPECT_TRUE(messages.last().startsWith("In den Datenordner\r\r\"" + programPaths().ExeDir + "\"\r\rkönnen keine Dateien geschrieben werden."));
+    EXPECT_TRUE(messages.last().startsWith("In den Datenordner\r\r\"" + programPaths().ExeDir + "\"\r\rkönnen keine Dateien geschrieben werden: \"" + env.path("blocker") + "\" ist eine Datei, kein Ordner."));
     env.setDataDir(saved);
     procPrepareIniFiles();
     EXPECT_FALSE(programPaths().DataFolderUnwritable);
@@ -99,4 +102,63 @@ TEST(Startup, RemovesStaleTempFilesOfOurOwnNaming)
     EXPECT_TRUE(QFile::exists(programPaths().ExeDir + "/flexoro_statistics.ini" + marker + "zzzzzz"));
     EXPECT_TRUE(QFile::exists(programPaths().ExeDir + "/notes.txt" + marker + "Ab3dE9"));
     EXPECT_TRUE(QFile::exists(programPaths().ExeDir + QStringLiteral("/flexoro_verbs.ini")));
+}
+
+// Killed saves leave their temporaries; once this copy holds the data and
+// config folders no other copy can be saving there, so every one of them
+// goes at start, however young. Other people's files stay.
+TEST(Startup, InHeldFoldersEveryTemporaryGoesWhateverItsAge)
+{
+    TestEnv env;
+    const QString configDir = env.path(QStringLiteral("config/flexoro"));
+    QDir().mkpath(configDir);
+    ASSERT_TRUE(procLockDataFolder());
+    const QString marker = QLatin1String(TempFileMarker);
+    const QStringList fresh = {programPaths().ExeDir + "/flexoro_statistics.ini" + marker + "zzzzzz",
+                               programPaths().ExeDir + "/flexoro_settings.ita" + marker + "a1B2c3",
+                               configDir + "/registry.reg" + marker + "q1W2e3"};
+    const QString notOurs = programPaths().ExeDir + "/notes.txt" + marker + "Ab3dE9";
+    for (const QString& path : fresh + QStringList{notOurs}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1000, 'x'));
+    }
+    EXPECT_EQ(procRemoveStaleTempFiles(), 3);
+    for (const QString& path : fresh) EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    EXPECT_TRUE(QFile::exists(notOurs));
+    procUnlockDataFolder();
+}
+
+// A data folder that cannot take the data files: the box names the folder,
+// the real reason and the way out, and never says that Flexoro runs when
+// the option store cannot be written either (its box then ends the start).
+TEST(Startup, AnUnwritableDataFolderNamesTheReasonAndNeverContradictsTheEnd)
+{
+    TestEnv env;
+    MessageRecorder messages;
+    setUiGerman(false);
+    const QString saved = programPaths().ExeDir;
+    // The data folder's own name is taken by a file.
+    env.writeFile("flexoro", "x");
+    env.setDataDir(env.path("flexoro"));
+    procPrepareIniFiles();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last(), "The data folder\r\r\"" + env.path("flexoro") + "\"\r\rcannot be written: \"" + env.path("flexoro") +
+                                   "\" is a file, not a folder.\r\rFlexoro runs with its default settings but cannot save anything."
+                                   "\r\rPlease rename or move that file; Flexoro then makes the folder at its next start.");
+
+    // No home to write in: neither the data folder nor the store's.
+    messages.clear();
+    env.setDataDir(env.path("flexoro/share/flexoro"));
+    setRegistryFilePath(RegRoot::CurrentUser, env.path("flexoro/config/flexoro/registry.reg"));
+    for (const bool german : {false, true}) {
+        setUiGerman(german);
+        messages.clear();
+        procPrepareIniFiles();
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_FALSE(messages.last().contains(german ? "läuft" : "runs")) << messages.last().toStdString();
+        EXPECT_TRUE(messages.last().contains(german ? "\" ist eine Datei, kein Ordner." : "\" is a file, not a folder."))
+            << messages.last().toStdString();
+    }
+    env.setDataDir(saved);
 }

@@ -51,7 +51,7 @@ TEST(SettingsFile, KeepsFiveThousandEntriesAndWarnsOnceForTheSameFile)
     EXPECT_EQ(messages.count(), 0);
 }
 
-TEST(SettingsFile, MissingOrDamagedFilesLeaveEmptyListsWithAWarning)
+TEST(SettingsFile, MissingOrDamagedFilesGiveTheInstalledListsWithAWarning)
 {
     TestEnv env;
     MessageRecorder messages;
@@ -61,15 +61,16 @@ TEST(SettingsFile, MissingOrDamagedFilesLeaveEmptyListsWithAWarning)
     EXPECT_EQ(sectionList(lgEng, 0), QStringList{"go, went, gone"});
     EXPECT_EQ(messages.count(), 0);
 
-    procLoadSettings(lgFra);   // no file
+    // No file: the lists installed with the program stand in, never empty ones.
+    procLoadSettings(lgFra);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().startsWith("Konnte Datei nicht laden:\r"));
-    EXPECT_TRUE(messages.last().endsWith("\r\rBenutze Default-Werte!"));
-    for (int s = 0; s < sectionCount(lgFra); ++s) EXPECT_TRUE(sectionList(lgFra, s).isEmpty());
+    EXPECT_TRUE(messages.last().endsWith("\r\rDie Datei fehlt.\r\rBenutze Default-Werte!"));
+    for (int s = 0; s < sectionCount(lgFra); ++s) EXPECT_FALSE(sectionList(lgFra, s).isEmpty()) << s;
 
-    // Binary junk reads as text without sections: empty lists, no crash.
+    // Binary junk reads as text without sections: the installed lists, no crash.
     env.writeBytes("data/flexoro/flexoro_settings.eng", QByteArray("\x01\xff[\x00IRREG", 10));
     procLoadSettings(lgEng);
-    EXPECT_TRUE(sectionList(lgEng, 0).isEmpty());
+    EXPECT_TRUE(sectionList(lgEng, 0).size() > 1);
     setUiGerman(false);
 }

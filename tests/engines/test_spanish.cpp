@@ -219,12 +219,14 @@ TEST_F(SpanishEngine, SettingsListsSwitchTheStemChanges)
     EXPECT_EQ(formOf("pensar", 0, 0, 0), "penso");
     EXPECT_EQ(formOf("contar", 0, 0, 0), "cuento");
 
+    // No file: the lists installed with the program stand in.
     QFile::remove(env.dataDir() + QStringLiteral("/flexoro_settings.spa"));
     procLoadSettingsSpa();
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("Couldn't load file:")));
-    EXPECT_EQ(spanishData().sectionCounts[secOAr], 0);
-    EXPECT_EQ(formOf("contar", 0, 0, 0), "conto");
+    EXPECT_GT(spanishData().sectionCounts[secOAr], 1);
+    EXPECT_EQ(formOf("pensar", 0, 0, 0), "pienso");
+    EXPECT_EQ(formOf("contar", 0, 0, 0), "cuento");
 }
 
 TEST_F(SpanishEngine, AccentsForEncliticPronouns)

@@ -116,6 +116,13 @@ QByteArray readRaw(const QString& path)
 // Windows-1252 cannot (such a file is refused whole).
 std::optional<QStringList> linesOfBytes(QByteArray bytes)
 {
+    // A UTF-16 mark after the leading UTF-8 marks with no NUL byte after
+    // it is a stray one: no text.
+    qsizetype lead = 0;
+    while (bytes.mid(lead, 3) == "\xEF\xBB\xBF") lead += 3;
+    if (lead > 0 && (bytes.mid(lead, 2) == "\xFF\xFE" || bytes.mid(lead, 2) == "\xFE\xFF") &&
+        bytes.indexOf('\0', lead + 2) < 0)
+        bytes.remove(lead, 2);
     QByteArray text;
     text.reserve(bytes.size());
     for (qsizetype i = 0; i < bytes.size(); ++i)
@@ -391,9 +398,16 @@ QString fuzzSettingsFile(const uint8_t* data, size_t size)
     procLoadSettings(lang);
     std::vector<QStringList> first;
     for (int s = 0; s < sectionCount(lang); ++s) first.push_back(sectionList(lang, s));
-    // Each section as the file's bytes hold it.
-    const std::optional<QStringList> raw = linesOfBytes(bytesOf(data + 1, size - 1));
+    // Each section as the file's bytes hold it; a file that gives none of
+    // them is stood in for by the one installed with the program.
     const QStringList& headers = settingsSectionHeaders(lang);
+    QStringList installed;
+    std::optional<QStringList> raw = linesOfBytes(bytesOf(data + 1, size - 1));
+    if (!raw || std::none_of(headers.begin(), headers.end(), [&](const QString& h) { return raw->contains(h); })) {
+        if (!readTextLines(cleanfilesDirectory() + QLatin1Char('/') + settingsFileName(lang), installed).ok())
+            return QStringLiteral("the installed settings file cannot be read");
+        raw = installed;
+    }
     for (int s = 0; s < sectionCount(lang) && s < headers.size(); ++s) {
         const QStringList held = raw ? readSettingsSection(*raw, headers[s], lang) : QStringList();
         if (first[size_t(s)] != held)

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -119,16 +120,34 @@ TEST_F(MainWindowTest, StartWithoutVerbFileSaysSoAndStillLoadsTheCardBox)
     EXPECT_NE(cardBoxSettings().SelectionMode, int(smRandom));
 }
 
+// The start's box names the file and the reason, whatever stands in the
+// statistics file's place.
 TEST_F(MainWindowTest, UnreadableStatisticsFileSwitchesToRandomChoice)
 {
-    QFile::remove(dataPath(QStringLiteral("flexoro_statistics.ini")));
-    QDir().mkpath(dataPath(QStringLiteral("flexoro_statistics.ini")));   // a folder cannot be read as a file
-    start();
-    EXPECT_EQ(cardBoxSettings().SelectionMode, int(smRandom));
-    bool reported = false;
-    for (const ShownMessage& m : messages.shown())
-        reported |= m.text.startsWith("Statistical data for verb-details cannot be recorded.");
-    EXPECT_TRUE(reported);
+    const QString file = dataPath(QStringLiteral("flexoro_statistics.ini"));
+    const struct {
+        std::function<void()> make;
+        const char* reason;
+    } cases[] = {
+        {[&] { QDir().mkpath(file); }, "This is a folder, not a file."},   // a folder cannot be read as a file
+        {[&] { ASSERT_TRUE(QFile::link(file, file)); }, "The file is a link that leads round in a circle."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        if (main) main.reset();
+        QFile::remove(file);
+        QDir(file).removeRecursively();
+        c.make();
+        changeCardBoxSettings([](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
+        messages.clear();
+        start();
+        EXPECT_EQ(cardBoxSettings().SelectionMode, int(smRandom));
+        int reported = 0;
+        for (const ShownMessage& m : messages.shown())
+            reported += m.text.startsWith("Statistical data for verb-details cannot be recorded.\rCouldn't load the statistics-file.\r" +
+                                          funcShortenPath(file) + "\r\r" + c.reason + "\r\rPlease check the settings");
+        EXPECT_EQ(reported, 1) << (messages.count() ? messages.last().toStdString() : std::string());
+    }
 }
 
 TEST_F(MainWindowTest, LayoutAndScreenWarningAcrossRestarts)

@@ -331,11 +331,15 @@ TEST_F(NewUser, UnwritableDataFolderGivesOneMessageAndStarts)
                 shown << m.text;
         ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1String("\n---\n")).toStdString();
         const QString text = shown[0];
-        EXPECT_EQ(text, uiGerman() ? "In den Datenordner\r\r\"" + programPaths().ExeDir +
-                                       "\"\r\rkönnen keine Dateien geschrieben werden.\r\r"
-                                       "Flexoro läuft mit den Standardeinstellungen, kann aber nichts speichern."
-                                 : "The data folder\r\r\"" + programPaths().ExeDir +
-                                       "\"\r\rcannot be written.\r\rFlexoro runs with its default settings but cannot save anything.");
+        const QString blocker = env.path(QStringLiteral("blocker"));
+        EXPECT_EQ(text, uiGerman() ? "In den Datenordner\r\r\"" + programPaths().ExeDir + "\"\r\rkönnen keine Dateien geschrieben werden: \"" +
+                                       blocker + "\" ist eine Datei, kein Ordner.\r\r"
+                                       "Flexoro läuft mit den Standardeinstellungen, kann aber nichts speichern.\r\r"
+                                       "Bitte benennen Sie die Datei um oder verschieben Sie sie; Flexoro legt den Ordner dann beim "
+                                       "nächsten Start an."
+                                 : "The data folder\r\r\"" + programPaths().ExeDir + "\"\r\rcannot be written: \"" + blocker +
+                                       "\" is a file, not a folder.\r\rFlexoro runs with its default settings but cannot save anything."
+                                       "\r\rPlease rename or move that file; Flexoro then makes the folder at its next start.");
         EXPECT_TRUE(main->isVisible());
         EXPECT_EQ(panel(1), uiGerman() ? "keine Verbdatei geladen" : "no verbfile loaded");
         main->close();

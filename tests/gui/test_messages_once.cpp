@@ -76,7 +76,10 @@ TEST_F(MessagesOnce, EachProblemIsReportedOnceAtStart)
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              ASSERT_TRUE(f.resize(MaxDataFileBytes + 1));
          },
-         [] { return QStringList{"Couldn't load file:\r" + settingsFilePath(lgIta) + "\r\rUsing default values!"}; }},
+         [] {
+             return QStringList{"Couldn't load file:\r" + settingsFilePath(lgIta) +
+                                "\r\rThe file is too large (over 64 MB).\r\rUsing default values!"};
+         }},
         {"settings section over 5000 entries",
          [](MessagesOnce&, TestEnv&) {
              const QString italian = settingsFilePath(lgIta);
