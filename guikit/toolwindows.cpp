@@ -441,7 +441,10 @@ private:
 
     QWidget* m_tool;
     bool m_mayShrink;
-    QPointer<QMdiSubWindow> m_served;
+    // Held as a QObject: it is compared with the objects whose events are
+    // filtered, also while it is being destroyed and is no sub-window any
+    // more (a cast to QMdiSubWindow then is undefined).
+    QPointer<QObject> m_served;
     bool m_placeQueued = false;
     QSize m_wanted, m_given;   // the size the window wants, and the one it was given
 };

@@ -2,6 +2,7 @@
 
 #include "statistics/store/cardbox.h"
 #include "appcore/optionstore.h"
+#include "appcore/program.h"
 #include "appcore/settings.h"
 #include "language/uitexts.h"
 #include "statistics/store/statfile.h"
@@ -25,6 +26,7 @@
 #include "statistics/store/statsection.h"
 #include "verbfiles/core/dataexchange.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -41,6 +43,10 @@ namespace {
 // ---- The private folders ----------------------------------------------------------
 
 struct FuzzEnv {
+    // The program object every input runs with, installed for the process's
+    // lifetime as the program's main installs its own.
+    TProgram program;
+    TProgramScope installed{program};
     std::unique_ptr<QTemporaryDir> dir;
     std::array<bool, LanguageCount> shippedSettings{};   // the language's engine holds the shipped settings
 
@@ -53,6 +59,7 @@ struct FuzzEnv {
         const QString root = dir->path();
         QDir().mkpath(root + QStringLiteral("/data"));
         QDir().mkpath(root + QStringLiteral("/config"));
+        qputenv("HOME", root.toUtf8());
         qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toUtf8());
         qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toUtf8());
         setRegistryFilePath(RegRoot::CurrentUser, root + QStringLiteral("/config/flexoro/registry.reg"));
@@ -67,6 +74,7 @@ struct FuzzEnv {
         });
         setUiGerman(false);
         procSetLanguageTexts();
+        procInstallVerbSource();
         for (TLanguage lang : AllLanguages) {
             procInitTables(lang);
             loadShippedSettings(lang);
@@ -85,10 +93,18 @@ struct FuzzEnv {
     }
 };
 
+std::unique_ptr<FuzzEnv>& installedEnv()
+{
+    static std::unique_ptr<FuzzEnv> e;
+    return e;
+}
+
+// What fuzzStartUp made. An entry run without it stops here rather than
+// making its own, so a runner that skips the start-up is seen at once.
 FuzzEnv& env()
 {
-    static FuzzEnv e;
-    return e;
+    if (!installedEnv()) qFatal("fuzzStartUp() has not run.");
+    return *installedEnv();
 }
 
 QByteArray bytesOf(const uint8_t* data, size_t size)
@@ -110,10 +126,13 @@ QByteArray readRaw(const QString& path)
 
 // The lines a data file's bytes hold, worked out here from the raw bytes and
 // not by the reader under test, so that a reader which loses or changes text
-// is seen: NUL bytes and byte-order marks are no text; the rest is UTF-8 when
-// it is valid UTF-8 with a character beyond ASCII, else Windows-1252; lines
-// end at CR LF, CR or LF. Nothing when the text holds a character that
-// Windows-1252 cannot (such a file is refused whole).
+// is seen. Bytes that start with the byte-order mark of UTF-16, little- or
+// big-endian (after any UTF-8 marks), are UTF-16, a last odd byte no
+// character. Otherwise they are 8-bit: NUL bytes and byte-order marks are no
+// text; the rest is UTF-8 when it is valid UTF-8 with a character beyond
+// ASCII, else Windows-1252. In either, NUL characters and byte-order marks
+// are no text, and lines end at CR LF, CR or LF. Nothing when the text holds
+// a character that Windows-1252 cannot (such a file is refused whole).
 std::optional<QStringList> linesOfBytes(QByteArray bytes)
 {
     // A UTF-16 mark after the leading UTF-8 marks with no NUL byte after
@@ -123,20 +142,28 @@ std::optional<QStringList> linesOfBytes(QByteArray bytes)
     if (lead > 0 && (bytes.mid(lead, 2) == "\xFF\xFE" || bytes.mid(lead, 2) == "\xFE\xFF") &&
         bytes.indexOf('\0', lead + 2) < 0)
         bytes.remove(lead, 2);
-    QByteArray text;
-    text.reserve(bytes.size());
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        if (bytes[i] != '\0') text += bytes[i];
-    for (qsizetype at; (at = text.indexOf("\xEF\xBB\xBF")) >= 0;) text.remove(at, 3);
+    bytes.remove(0, lead);
     QString decoded;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    const QString asUtf8 = utf8(text);
-    const bool beyondAscii = std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
-    if (!utf8.hasError() && beyondAscii) {
-        if (!cp1252::canEncode(asUtf8)) return std::nullopt;
-        decoded = asUtf8;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        decoded = utf16(bytes.mid(2));
+        decoded.removeIf([](QChar c) { return c.unicode() == 0 || c.unicode() == 0xFEFF; });
+        if (!cp1252::canEncode(decoded)) return std::nullopt;
     } else {
-        decoded = cp1252::decode(text);
+        QByteArray text;
+        text.reserve(bytes.size());
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            if (bytes[i] != '\0') text += bytes[i];
+        for (qsizetype at; (at = text.indexOf("\xEF\xBB\xBF")) >= 0;) text.remove(at, 3);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+        const QString asUtf8 = utf8(text);
+        const bool beyondAscii = std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
+        if (!utf8.hasError() && beyondAscii) {
+            if (!cp1252::canEncode(asUtf8)) return std::nullopt;
+            decoded = asUtf8;
+        } else {
+            decoded = cp1252::decode(text);
+        }
     }
     QStringList lines;
     QString line;
@@ -645,6 +672,18 @@ QString fuzzImport(const uint8_t* data, size_t size)
     case TImportKind::None: break;
     }
     return QString();
+}
+
+void fuzzStartUp()
+{
+    if (installedEnv()) return;
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "flexoro-fuzz";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication app(argc, argv);
+    }
+    installedEnv() = std::make_unique<FuzzEnv>();
 }
 
 const std::vector<TFuzzTarget>& fuzzTargets()

@@ -11,6 +11,15 @@
 #include <cstdint>
 #include <vector>
 
+// The start-up every fuzz target (LLVMFuzzerInitialize) and the corpus
+// replay (its test environment) run before their first input, the one way
+// into the entry points: a core application when there is none, a program
+// object installed for the process's lifetime, the private data and config
+// folders, the UI texts and each language's shipped settings. Whatever stops
+// it stops a fuzz target and fails the replay alike; a second call does
+// nothing.
+void fuzzStartUp();
+
 struct TFuzzTarget {
     const char* name;   // also the corpus folder: tests/fuzz/corpus/<name>
     QString (*run)(const uint8_t* data, size_t size);
