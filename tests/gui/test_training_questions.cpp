@@ -16,6 +16,7 @@
 #include "guikit/mainservices.h"
 #include "tests/gui/openwindows.h"
 #include "training/core/trainingcore.h"
+#include "training/core/verbengine.h"
 #include "training/gui/multi1.h"
 #include "training/gui/training1.h"
 #include "training/gui/training2.h"
@@ -23,6 +24,8 @@
 #include "tests/gui/openwindows.h"
 
 #include <QLabel>
+#include <algorithm>
+#include <array>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
@@ -418,4 +421,68 @@ TEST_F(TrainingQuestionTest, PatternWindowAndAnswerLogNameTheirOwnQuestionsMoodA
     QTest::keyClick(w1->EditData, Qt::Key_Return);
     ASSERT_FALSE(session().AnswerLog.isEmpty());
     EXPECT_EQ(session().AnswerLog.last().split(QLatin1Char(';')).value(2), training1Caption);
+}
+
+// A question asks a form that exists. A cell that the verb or its cue lacks
+// (the English modal must has no future; the Dutch gebeuren no first and
+// second persons) is drawn again in Training I and the multiple-choice
+// test; in Training II such a row shows "-", takes no answer and is not
+// graded, and the rows asked decide.
+TEST_F(TrainingQuestionTest, EveryQuestionAsksAFormThatExists)
+{
+    startTraining();
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
+    auto useVerbs = [](TLanguage mother, const char* cue, const char* verb) {
+        setMotherLanguage(mother);
+        TVerbSet& v = sessionVerbSet();
+        for (auto& l : v.VerbLists) l.clear();
+        v.VerbLists[mother] = v.MotherVerbs = QStringList{QString::fromUtf8(cue)};
+        v.VerbLists[lgGer] = v.TrainingVerbs = QStringList{QString::fromUtf8(verb)};
+        v.MotherVerbFlags = v.TrainingVerbFlags = QStringList{QStringLiteral("0")};
+        v.VerbRowCount = 1;
+    };
+    // Whether the cue has a form in that cell (conjugated anew: the windows
+    // have conjugated the training verb last).
+    auto cueExists = [](TLanguage mother, const char* cue, int mode, int tense, int person) {
+        EXPECT_TRUE(funcConjugate(mother, QString::fromUtf8(cue), voiceOf(false), false, false, true));
+        return formExists(mother, mode, tense, person);
+    };
+    auto [w1, w2] = openBothTrainings();
+    ASSERT_TRUE(w1 && w2);
+    const struct {
+        TLanguage mother;
+        const char* cue;
+        const char* verb;
+    } cases[] = {{lgEng, "must", "müssen"}, {lgDut, "gebeuren", "geschehen"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cue);
+        useVerbs(c.mother, c.cue, c.verb);
+        for (int i = 0; i < 30; ++i) {
+            w1->procNextVerb(nullptr);
+            EXPECT_TRUE(w1->questionShown());
+            EXPECT_TRUE(cueExists(c.mother, c.cue, session().Question.Mode[0], session().Question.Tense[0], session().Person))
+                << "cue " << w1->LabelText->text().toStdString();
+        }
+        int rowsLeftOut = 0;
+        for (int i = 0; i < 20; ++i) {
+            w2->procNextVerb(nullptr);
+            ASSERT_TRUE(w2->questionShown());
+            const int mode = session().Question.Mode[1], tense = session().Question.Tense[1];
+            std::array<bool, 6> asked{};
+            for (int r = 0; r < 6; ++r) {
+                asked[r] = cueExists(c.mother, c.cue, mode, tense, r);
+                EXPECT_EQ(w2->EditData[r]->isEnabled(), asked[r]) << "row " << r;
+                if (!asked[r]) EXPECT_EQ(w2->EditData[r]->text(), "-") << "row " << r;
+                rowsLeftOut += !asked[r];
+            }
+            ASSERT_NE(std::count(asked.begin(), asked.end(), true), 0);
+            // The rows asked, answered right: the verb counts right.
+            const QString rightBefore = w2->statusText(1);
+            for (int r = 0; r < 6; ++r)
+                if (asked[r]) w2->EditData[r]->setText(expected(1, r));
+            w2->sbCheckAll->click();
+            EXPECT_EQ(w2->statusText(1).toInt(), rightBefore.toInt() + 1);
+        }
+        if (c.mother == lgDut) EXPECT_GT(rowsLeftOut, 0);
+    }
 }

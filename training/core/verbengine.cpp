@@ -910,6 +910,22 @@ TAllowedForms standardForms(TLanguage lang, const TAllowedForms& base)
     return forms;
 }
 
+bool formExists(TLanguage lang, TMode mode, TTense tense, TPerson person)
+{
+    const QString form = str::trim(funcGetForm(lang, mode, tense, person));
+    return !form.isEmpty() && form != QLatin1String("-");
+}
+
+TDrawnForm drawAskedForm(bool withPerson, const std::function<bool(const TDrawnForm&)>& asked)
+{
+    TDrawnForm d;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        d = drawModeTensePerson(withPerson);
+        if (asked(d)) break;
+    }
+    return d;
+}
+
 TDrawnForm drawModeTensePerson(bool withPerson)
 {
     TDrawnForm d;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The answer checker and the question chooser of the training windows.
 // GUI-free: the windows read the checker's result texts and colours right
 // after each check and show them.
@@ -95,3 +96,11 @@ struct TDrawnForm {
     int person = 0;
 };
 TDrawnForm drawModeTensePerson(bool withPerson);
+// Whether the last conjugation of lang holds a form in that cell: a
+// defective verb (falloir, odisse) or a modal verb (must) lacks some.
+bool formExists(TLanguage lang, TMode mode, TTense tense, TPerson person);
+// Draws as drawModeTensePerson does, again while asked(d) says that the
+// drawn cell asks for no form (asked conjugates the question's verbs for
+// the drawn mood and tense first): a question asks a form that exists.
+// Bounded: after many draws the last one stands.
+TDrawnForm drawAskedForm(bool withPerson, const std::function<bool(const TDrawnForm&)>& asked);

@@ -310,7 +310,14 @@ void TFormMulti::ButtonNextClick()
         showMessage(MsgType::Warning, noCommonVerbMessage(true), mbOK);
         return;
     }
-    const TDrawnForm d = drawModeTensePerson(true);
+    // A cell the verb lacks (a defective verb, a modal verb) is drawn again.
+    const QString askedVerb = session().Verbs.VerbLists[t].value(index);
+    const TDrawnForm d = drawAskedForm(true, [&](const TDrawnForm& c) {
+        const bool passive = session().TrainingPassive && funcIsPassive(c.mode, c.tense) &&
+                             funcVerbsHavePassive(TLanguage(t), askedVerb, TLanguage(m), session().Verbs.VerbLists[m].value(index));
+        if (!funcConjugate(TLanguage(t), askedVerb, voiceOf(passive), false, false, true)) return true;
+        return formExists(TLanguage(t), c.mode, c.tense, c.person);
+    });
     session().Question.Mode[2] = d.mode;
     session().Question.Tense[2] = d.tense;
     m_person = d.person;

@@ -140,7 +140,11 @@ void TFormTraining2::procNextVerb(QObject* sender)
     for (int i = 0; i < 6; ++i)
         if (!personNames()[i].isEmpty()) LabelRow[i]->setText(personNames()[i] + QLatin1Char(':'));
     m_prefill = {};
-    for (QLineEdit* e : EditData) e->clear();
+    m_rowAsked.fill(true);
+    for (QLineEdit* e : EditData) {
+        e->clear();
+        e->setEnabled(true);
+    }
     for (QLabel* l : {LabelAux1, LabelAux2, LabelTrans, LabelSpecial, LabelReflx, LabelPassive}) l->setText(QStringLiteral("-"));
     for (QLabel* l : LabelText) l->setText(QStringLiteral("-"));
     if (m_keepResult) {
@@ -157,7 +161,13 @@ void TFormTraining2::procNextVerb(QObject* sender)
     const TLanguage t = trainingLanguage();
     const TLanguage m = motherLanguage();
     const bool male = session().Question.Male[1];
-    const TDrawnForm d = drawModeTensePerson(false);
+    // A tense in which neither the verb nor its cue has a person is drawn again.
+    const TDrawnForm d = drawAskedForm(false, [&](const TDrawnForm& c) {
+        if (!conjugateQuestion(index, c.mode, c.tense, male) || !conjugateMotherVerb(index, male)) return true;
+        for (int i = 0; i < 6; ++i)
+            if (formExists(t, c.mode, c.tense, i) && formExists(m, c.mode, c.tense, i)) return true;
+        return false;
+    });
     session().Question.Mode[1] = d.mode;
     session().Question.Tense[1] = d.tense;
     m_modeCaption = questionModeCaption(t, d.mode, d.tense) + QLatin1String(" / ") + (male ? uiTexts().Male : uiTexts().Female);
@@ -186,6 +196,15 @@ void TFormTraining2::procNextVerb(QObject* sender)
     if (!conjugateMotherVerb(index, male)) return;
     const TRowCues cues = buildCuesTraining2(m, t, d.mode, d.tense, male, m_motherInfinitive);
     for (int i = 0; i < 6; ++i) LabelText[i]->setText(cues.rows[i]);
+    for (int i = 0; i < 6; ++i) {
+        // Both languages are conjugated: the target's forms are its own module's.
+        m_rowAsked[i] = formExists(t, d.mode, d.tense, i) && formExists(m, d.mode, d.tense, i);
+        if (m_rowAsked[i]) continue;
+        m_prefill[i] = QStringLiteral("-");
+        EditData[i]->setText(m_prefill[i]);
+        EditData[i]->setEnabled(false);
+        LabelText[i]->setText(QStringLiteral("-"));
+    }
     if (cues.approximation) {
         f.setBold(true);
         LabelModo->setFont(f);
@@ -197,7 +216,7 @@ void TFormTraining2::procNextVerb(QObject* sender)
     m_solutionMessages = true;
     syncVerbTable(sender, 0);
     // A new question starts in its first row.
-    focusEdit(EditData[0]);
+    focusEdit(EditData[firstAskedRow()]);
 }
 
 // ---- Answers -------------------------------------------------------------------------------
@@ -206,6 +225,10 @@ std::array<uint8_t, 6> TFormTraining2::procCheckRows(int row)
 {
     std::array<uint8_t, 6> results{};
     for (int k = 0; k < 6; ++k) {
+        if (!m_rowAsked[k]) {
+            results[k] = gradeRight;   // nothing asked, nothing counted
+            continue;
+        }
         applyVoice();
         const QString raw = EditData[k]->text();
         const TCheckState cs =
@@ -229,8 +252,10 @@ std::array<uint8_t, 6> TFormTraining2::procCheckRows(int row)
         }
     }
     if (row >= 0 && row <= 5 && (results[row] == gradeRight || results[row] == gradePartly)) {
-        EditData[(row + 1) % 6]->setFocus();
-        EditData[(row + 1) % 6]->end(false);
+        int next = (row + 1) % 6;
+        while (!m_rowAsked[next] && next != row) next = (next + 1) % 6;
+        EditData[next]->setFocus();
+        EditData[next]->end(false);
     }
     return results;
 }
@@ -346,10 +371,16 @@ void TFormTraining2::procClearTrainingFields(bool enable)
     enableAnswers(enable);
 }
 
+int TFormTraining2::firstAskedRow() const
+{
+    const auto it = std::find(m_rowAsked.begin(), m_rowAsked.end(), true);
+    return it == m_rowAsked.end() ? 0 : int(it - m_rowAsked.begin());
+}
+
 void TFormTraining2::enableAnswers(bool enable)
 {
     for (int i = 0; i < 6; ++i) {
-        EditData[i]->setEnabled(enable);
+        EditData[i]->setEnabled(enable && m_rowAsked[i]);
         sbCheck[i]->setEnabled(enable);
         sbSol[i]->setEnabled(enable);
     }
@@ -396,9 +427,9 @@ void TFormTraining2::focusAnswer()
     // The row being typed in keeps the focus and its caret (also while
     // another window, such as the special-character window, is active).
     if (std::find(EditData.begin(), EditData.end(), focusWidget()) != EditData.end()) return;
-    if (EditData[0]->isEnabled()) {
-        EditData[0]->setFocus();
-        EditData[0]->end(false);
+    if (QLineEdit* first = EditData[firstAskedRow()]; first->isEnabled()) {
+        first->setFocus();
+        first->end(false);
     } else {
         setFocus();
     }

@@ -58,6 +58,10 @@ private:
     void enterRow(int row);
     std::array<QString, 6> m_rowForms, m_rowPronouns;
     std::array<QString, 6> m_prefill;   // the pronouns put into the rows
+    // Rows the question asks: a person that the verb or its cue lacks (a
+    // defective verb, a modal verb) shows "-" and is neither typed nor graded.
+    std::array<bool, 6> m_rowAsked{true, true, true, true, true, true};
+    int firstAskedRow() const;
     QString m_modeCaption;
     // 1..6: the row whose answer field got the focus last, into which a
     // special character goes.
