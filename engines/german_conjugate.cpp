@@ -875,6 +875,26 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
         return false;
     }
 
+    // zwangs- and rück- never stand alone: they stay in front of every
+    // form, and the participle takes its ge behind them and behind a
+    // particle that follows (zwangsräumt, zwangsgeräumt, rückgeführt,
+    // rückabgewickelt), none before an inseparable prefix (rückverfolgt).
+    if (SeparablePrefixGer.isEmpty()) {
+        QString& pp = m_result.pastParticiple;
+        for (QStringView part : {QStringView(u"zwangs"), QStringView(u"rück")}) {
+            if (inf.size() < part.size() + 6 || !pp.startsWith(QLatin1String("ge")) || !QStringView(pp).mid(2).startsWith(part))
+                continue;
+            const QString rest = pp.mid(2 + part.size());
+            if (x.verbPrefixes.longestPrefixOf(rest) > 0) {
+                pp = part.toString() + rest;
+            } else {
+                const qsizetype particle = x.prepositions.longestPrefixOf(rest);
+                pp = part.toString() + rest.left(particle) + QStringLiteral("ge") + rest.mid(particle);
+            }
+            break;
+        }
+    }
+
     m_result.principalParts = {inf, FormsGer[slPraeteritum][0], m_result.pastParticiple};
 
     const bool konjAlt = settings().konjAltGer;
