@@ -7,6 +7,8 @@
 // passive with worden) are put together.
 #include "engines/dutch.h"
 
+#include <algorithm>
+
 #include "language/strutil.h"
 #include "language/verbext.h"
 #include "engines/dutch_index.h"
@@ -661,9 +663,17 @@ qsizetype nounBeforeStrongVerb(const dutindex::Index& x, const QString& infiniti
         const QString verb = infinitive.mid(front);
         if (weakFront == 0 && x.strongIgnore.exact(verb) >= 0) weakFront = front;
         if (front < 3 || x.strong.exact(verb) < 0 || verb == QLatin1String("lijken")) continue;
-        // As behind prefixes, a verb that also occurs earlier does not count.
-        if (infinitive.indexOf(verb) != front) return 0;
-        if (weakFront > 0 || funcCountVowelGroupsDut(infinitive.left(front)) == 0) return 0;
+        // As behind prefixes, a verb that also occurs earlier does not count;
+        // nor does a model verb (heffen, komen), whose forms the strong
+        // rules do not give.
+        const auto& models = dutchData().modelVerbs;
+        if (infinitive.indexOf(verb) != front || std::find(models.begin(), models.end(), verb) != models.end()) return 0;
+        // The noun has a vowel behind a particle or prefix it begins with:
+        // verstrekken, opstrekken hold no trekken.
+        qsizetype prefix = x.prepositions.longestPrefixOf(infinitive);
+        prefix += x.verbPrefixes.longestPrefixOf(infinitive.mid(prefix));
+        if (weakFront > 0 || prefix >= front || funcCountVowelGroupsDut(infinitive.mid(prefix, front - prefix)) == 0)
+            return 0;
         return front;
     }
     return 0;

@@ -146,6 +146,8 @@ const Parts nounVerbCompounds[] = {
     {"armworstelen", "armworstel", "armworstelde / armworstelden", "heeft gearmworsteld"},
     {"vendelzwaaien", "vendelzwaai", "vendelzwaaide / vendelzwaaiden", "heeft gevendelzwaaid"},
     {"groeten", "groet", "groette / groetten", "heeft gegroet"},
+    {"verstrekken", "verstrek", "verstrekte / verstrekten", "heeft verstrekt"},
+    {"gewichtheffen", "gewichthef", "gewichthefte / gewichtheften", "heeft gewichtheft"},
     {"vergoelijken", "vergoelijk", "vergoelijkte / vergoelijkten", "heeft vergoelijkt"},
 };
 
