@@ -849,10 +849,12 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
 
     // Model verbs: the verb itself, then without its separable prefix, then
     // the base verb behind an inseparable prefix, unless [STARKE_IGNORIEREN]
-    // lists the verb as weak (bedingen is not conjugated like dingen).
+    // lists the verb as weak (bedingen is not conjugated like dingen,
+    // abschrecken and verschrecken not like schrecken: schreckt ab).
     const QString& ending = a.classEN ? QStringLiteral("en") : a.last3;
     m_result.irregularModel = irregularForms(a.stem, inf);
-    if (m_result.irregularModel == dash()) m_result.irregularModel = irregularForms(a.stem, a.stem + ending);
+    if (m_result.irregularModel == dash() && !x.strongIgnore.contains(inf))
+        m_result.irregularModel = irregularForms(a.stem, a.stem + ending);
     bool modelOfBase = false;
     QString modelPrefix;
     if (m_result.irregularModel == dash() && !InseparablePrefixGer.isEmpty() && !x.strongIgnore.contains(inf)) {

@@ -289,6 +289,12 @@ TEST_F(GermanVerbClasses, SingleVerbsOfTheirOwn)
         {"räumen", "räumt", "räumte", "hat geräumt", "räum, räume"},
         {"rücken", "rückt", "rückte", "hat gerückt", "rück, rücke"},
         {"aufrechnen", "rechnet auf", "rechnete auf", "hat aufgerechnet", "rechne auf"},
+        // listed weak: no model of the base; nachtwandeln is no nach- verb
+        {"verschrecken", "verschreckt", "verschreckte", "hat verschreckt", "verschreck, verschrecke"},
+        {"abschrecken", "schreckt ab", "schreckte ab", "hat abgeschreckt", "schreck ab, schrecke ab"},
+        {"nachtwandeln", "nachtwandelt", "nachtwandelte", "hat genachtwandelt", "nachtwandele"},
+        {"erschrecken", "erschrickt", "erschrak", "ist erschrocken", "erschrick"},
+        {"nachtragen", "trägt nach", "trug nach", "hat nachgetragen", "trag nach, trage nach"},
     };
     expectForms(*engine, cases);
 }
