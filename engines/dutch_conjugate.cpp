@@ -655,8 +655,9 @@ bool listedAsWeak(const dutindex::Index& x, const QString& infinitive)
 // length of the noun; 0 when there is none.
 qsizetype nounBeforeStrongVerb(const dutindex::Index& x, const QString& infinitive)
 {
+    // A noun and a verb of two syllables have three or more.
     const qsizetype n = infinitive.size();
-    if (n < 8 || !infinitive.endsWith(QLatin1String("en"))) return 0;
+    if (n < 8 || !infinitive.endsWith(QLatin1String("en")) || funcCountVowelGroupsDut(infinitive) < 3) return 0;
     qsizetype weakFront = 0;
     for (qsizetype front = 1; front + 5 <= n; ++front) {
         if (funcIsVowelDut(infinitive[front]) || infinitive[front] == QLatin1Char('-')) continue;
