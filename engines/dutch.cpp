@@ -154,6 +154,9 @@ QString funcGetAuxiliaryDut(const QString& Verb)
     const dutindex::Index& x = dutindex::current();
     if (x.zijn.contains(Verb)) return QStringLiteral("zijn");
     if (x.zijnHebben.contains(Verb)) return QStringLiteral("hebben/zijn");
+    // her- keeps the auxiliary of its verb (herintreden, herrijzen: is).
+    if (Verb.startsWith(QLatin1String("her")) && Verb.size() > 6 && !x.prefixIgnore.contains(Verb))
+        return funcGetAuxiliaryDut(Verb.mid(3));
     return QStringLiteral("hebben");
 }
 

@@ -140,5 +140,6 @@ private:
     QString StrongEntryVowelsDut;
     TTopicFactsDut TopicFactsDut;
     bool m_passive = false;        // the voice of the forms under way
+    qsizetype m_nounLength = 0;    // the noun before a strong verb (the rug of rugzwemmen)
     TVerbExtension m_pattern;      // built when the request asks for it
 };

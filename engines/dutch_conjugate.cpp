@@ -7,6 +7,8 @@
 // passive with worden) are put together.
 #include "engines/dutch.h"
 
+#include <algorithm>
+
 #include "language/strutil.h"
 #include "language/verbext.h"
 #include "engines/dutch_index.h"
@@ -173,6 +175,24 @@ bool loanBehindPrefixLikeSyllable(const QString& infinitive, const QString& stem
     return unlistedLoanEren(infinitive, rest, 1);
 }
 
+// The length of the particle a stem begins with: the longest listed one,
+// unless it ends in a consonant and the particle without it is listed too;
+// then the rest behind the longer one must be a verb. It is not where it
+// begins with a vowel (natypen, natekenen are na + typen, tekenen), nor
+// where the rest behind the shorter one is a listed verb and the other is
+// not (natrekken, voortrekken: na, voor + trekken); nathouden, natregenen
+// and voortrollen keep the longer one.
+qsizetype particleLength(const dutindex::Index& x, const QString& stem, const QString& ending)
+{
+    const qsizetype len = x.prepositions.longestPrefixOf(stem);
+    if (len < 3 || funcIsVowelDut(stem[len - 1]) || !x.prepositions.containsView(stem, 0, len - 1)) return len;
+    const QString rest = stem.mid(len);
+    if (rest.isEmpty()) return len;
+    if (funcIsVowelDut(rest[0]) || rest[0] == QLatin1Char('y')) return len - 1;
+    auto listed = [&](const QString& verb) { return x.strong.exact(verb) >= 0 || x.strongIgnore.exact(verb) >= 0; };
+    return listed(stem.mid(len - 1) + ending) && !listed(rest + ending) ? len - 1 : len;
+}
+
 } // namespace
 
 namespace dutconj {
@@ -218,16 +238,17 @@ namespace {
 // updatet, updatete, geüpdatet; ik time, timede, getimed), also as the last
 // part of a compound (mountainbiken: mountainbike, gemountainbiket;
 // speeddaten). The past takes -te or -de by the sound before the e; c
-// sounds as s.
+// sounds as s, and the s of browse, cruise and parse is said voiceless
+// (browsete, gebrowset).
 bool keepsSilentE(const QString& stem, const QString& ending)
 {
     // The stems of the verbs, all of which end in -en.
-    static const char* const stems[] = {"bik",    "bridg",   "cycl",  "danc",  "dat",   "delet", "downgrad",
-                                        "fad",    "fak",     "freelanc", "gam", "hik",  "hous",  "hyp",
-                                        "leas",   "lik",     "manag", "mov",   "outsourc", "overrul", "pac",
-                                        "pierc",  "produc",  "rac",   "releas", "sampl", "sav",  "shak",
-                                        "shar",   "skat",    "skyp",  "styl",  "tap",   "tim",   "tun",
-                                        "updat",  "upgrad"};
+    static const char* const stems[] = {"bik",    "bridg",   "brows", "cruis", "cycl",  "danc",  "dat",
+                                        "delet",  "downgrad", "fad",  "fak",   "franchis", "freelanc", "gam",
+                                        "hik",    "hous",    "hyp",   "leas",  "lik",   "manag", "mov",
+                                        "outsourc", "overrul", "pac", "pars",  "pierc", "produc", "rac",
+                                        "releas", "sampl",   "sav",   "shak",  "shar",  "skat",  "skyp",
+                                        "styl",   "tap",     "tim",   "tun",   "updat", "upgrad"};
     if (ending != QLatin1String("en")) return false;
     for (const char* v : stems)
         if (endsWith(stem, v)) return true;
@@ -582,7 +603,13 @@ QString funcDoubleVowelDut(const QString& Stem, const QString& Infinitive, int K
     // instrueer, evalueren: evalueer).
     const bool ueSyllable = letterAt(Stem, n - 3) == QLatin1Char('u') && letterAt(Stem, n - 2) == QLatin1Char('e') &&
                             n >= 4 && !isVowelAt(Stem, n - 4);
-    if ((isVowelAt(Stem, n - 3) && !ueSyllable) || !isVowelAt(Stem, n - 2) || isVowelAt(Stem, n - 1)) return QString();
+    // So is the e after the i or u of a vowel group in the loans the list
+    // names (desavoueren: desavoueer, octrooieren: octrooieer; but luieren,
+    // sluieren: luier).
+    const bool listedAfterGroup = Kind != 1 && kit::isOneOf(letterAt(Stem, n - 3), "iu") && isVowelAt(Stem, n - 4) &&
+                                  dutindex::listedWithPrefixes(dutindex::current().rlnLong, Infinitive);
+    if ((isVowelAt(Stem, n - 3) && !ueSyllable && !listedAfterGroup) || !isVowelAt(Stem, n - 2) || isVowelAt(Stem, n - 1))
+        return QString();
     // No vowel is written double before w (duwen: duw; blowen, showen: blow,
     // show), x or the y of an English loan (sprayen: spray).
     if (Kind == 1 && kit::isOneOf(Stem[n - 1], "wxy")) return QString();
@@ -617,11 +644,48 @@ bool listedAsWeak(const dutindex::Index& x, const QString& infinitive)
     const int strong = x.strong.behindPrefixes(infinitive, x.prepositions, x.verbPrefixes);
     return strong < 0 || x.strong.entry(strong).key.size() <= x.strongIgnore.entry(weak).key.size();
 }
+// A noun before a listed strong verb, a compound used mostly in the
+// infinitive (rugzwemmen, zwaardvechten, kanaalzwemmen): conjugated, it
+// stays whole and keeps the strong forms of its verb (rugzwom,
+// gerugzwommen). The verb is the longest listed one the word ends in, weak
+// ones included, so that the compounds that became weak verbs of their own
+// are listed as weak (bekvechten, stuiptrekken; worstelen holds no stelen);
+// the noun has three letters or more, the verb begins with a consonant
+// (moeten, groeten hold no eten) and is no -lijken of an adjective. The
+// length of the noun; 0 when there is none.
+qsizetype nounBeforeStrongVerb(const dutindex::Index& x, const QString& infinitive)
+{
+    // A noun and a verb of two syllables have three or more.
+    const qsizetype n = infinitive.size();
+    if (n < 8 || !infinitive.endsWith(QLatin1String("en")) || funcCountVowelGroupsDut(infinitive) < 3) return 0;
+    qsizetype weakFront = 0;
+    for (qsizetype front = 1; front + 5 <= n; ++front) {
+        if (funcIsVowelDut(infinitive[front]) || infinitive[front] == QLatin1Char('-')) continue;
+        const QString verb = infinitive.mid(front);
+        if (weakFront == 0 && x.strongIgnore.exact(verb) >= 0) weakFront = front;
+        if (front < 3 || x.strong.exact(verb) < 0 || verb == QLatin1String("lijken")) continue;
+        // As behind prefixes, a verb that also occurs earlier does not count;
+        // nor does a model verb (heffen, komen), whose forms the strong
+        // rules do not give.
+        const auto& models = dutchData().modelVerbs;
+        if (infinitive.indexOf(verb) != front || std::find(models.begin(), models.end(), verb) != models.end()) return 0;
+        // The noun has a vowel behind a particle or prefix it begins with:
+        // verstrekken, opstrekken hold no trekken.
+        qsizetype prefix = x.prepositions.longestPrefixOf(infinitive);
+        prefix += x.verbPrefixes.longestPrefixOf(infinitive.mid(prefix));
+        if (weakFront > 0 || prefix >= front || funcCountVowelGroupsDut(infinitive.mid(prefix, front - prefix)) == 0)
+            return 0;
+        return front;
+    }
+    return 0;
+}
+
 } // namespace
 
 bool TDutchEngine::findStrongVerb(const QString& Infinitive, QString& StemVowel, QString& PastVowel, QString& ParticipleVowel)
 {
     kit::empty(StrongEntryVowelsDut);
+    m_nounLength = 0;
     const dutindex::Index& x = dutindex::current();
     if (listedAsWeak(x, Infinitive)) return false;
     int found = x.strong.behindPrefixes(Infinitive, x.prepositions, x.verbPrefixes);
@@ -629,6 +693,10 @@ bool TDutchEngine::findStrongVerb(const QString& Infinitive, QString& StemVowel,
     // (heroverwegen like overwegen, heruitgeven like uitgeven).
     if (found < 0 && Infinitive.startsWith(QLatin1String("her")) && !x.prefixIgnore.contains(Infinitive))
         found = x.strong.behindPrefixes(Infinitive.mid(3), x.prepositions, x.verbPrefixes);
+    if (found < 0 && !x.prepIgnore.contains(Infinitive)) {
+        m_nounLength = nounBeforeStrongVerb(x, Infinitive);
+        if (m_nounLength > 0) found = x.strong.exact(Infinitive.mid(m_nounLength));
+    }
     if (found < 0) return false;
     const kit::KeyedEntry& e = x.strong.entry(found);
     StrongEntryVowelsDut = e.fieldsText;
@@ -790,17 +858,19 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
     // Separable prefix (op of opbellen), unless nothing with a vowel remains;
     // the y of an English loan is a vowel here (uittypen: ik typ uit).
     kit::empty(SeparablePrefixDut);
+    bool particleHyphen = false;
     if (!x.prepIgnore.contains(inf)) {
-        const qsizetype len = x.prepositions.longestPrefixOf(w.stem);
+        const qsizetype len = particleLength(x, w.stem, w.ending);
         const QString rest = w.stem.mid(len);
         const bool restHasVowel = funcCountVowelGroupsDut(rest) > 0 || rest.contains(QLatin1Char('y'));
         if (len > 0 && restHasVowel && !onlyLooksPrefixed(inf, QStringView(w.stem).left(len), rest)) {
             SeparablePrefixDut = w.stem.left(len);
             w.stem.remove(0, len);
-        }
-        if (SeparablePrefixDut == QLatin1String("voort") && w.stem == QLatin1String("rekk")) {
-            SeparablePrefixDut = QStringLiteral("voor");
-            w.stem = QStringLiteral("trekk");
+            // mee-installeren: the hyphen only parts the vowels of the
+            // joined forms (installeer mee, meegeïnstalleerd, but
+            // mee-installerend).
+            particleHyphen = w.stem.startsWith(QLatin1Char('-'));
+            if (particleHyphen) w.stem.remove(0, 1);
         }
     }
     // Inseparable prefix (be of betalen): it stays in the stem; the VD then
@@ -830,7 +900,7 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
             w.innerParticle = len;
     }
     w.vdEn = dutindex::listedWithPrefixes(x.vdEn, inf);
-    w.vdDt = dutindex::listedWithPrefixes(x.vdDt, inf);
+    w.vdDt = dutindex::listedWithPrefixes(x.vdDt, inf) || (m_nounLength > 0 && x.vdDt.exact(inf.mid(m_nounLength)) >= 0);
     m_result.patternKey = w.bareStem + w.ending;
     w.silentE = keepsSilentE(w.stem, w.ending);
 
@@ -910,7 +980,8 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
             for (QString& form : FormsDut[s]) appendWord(form, sep);
         appendWord(m_result.principalParts[1], sep);
         appendWord(m_result.imperative, sep);
-        if (m_result.presentParticiple != dash()) m_result.presentParticiple.prepend(sep);
+        if (m_result.presentParticiple != dash())
+            m_result.presentParticiple.prepend(particleHyphen ? sep + QLatin1Char('-') : sep);
         if (m_result.pastParticiple != dash()) m_result.pastParticiple.prepend(sep);
         if (m_result.principalParts[2] != dash()) m_result.principalParts[2].prepend(sep);
     }

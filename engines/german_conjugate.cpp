@@ -849,10 +849,12 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
 
     // Model verbs: the verb itself, then without its separable prefix, then
     // the base verb behind an inseparable prefix, unless [STARKE_IGNORIEREN]
-    // lists the verb as weak (bedingen is not conjugated like dingen).
+    // lists the verb as weak (bedingen is not conjugated like dingen,
+    // abschrecken and verschrecken not like schrecken: schreckt ab).
     const QString& ending = a.classEN ? QStringLiteral("en") : a.last3;
     m_result.irregularModel = irregularForms(a.stem, inf);
-    if (m_result.irregularModel == dash()) m_result.irregularModel = irregularForms(a.stem, a.stem + ending);
+    if (m_result.irregularModel == dash() && !x.strongIgnore.contains(inf))
+        m_result.irregularModel = irregularForms(a.stem, a.stem + ending);
     bool modelOfBase = false;
     QString modelPrefix;
     if (m_result.irregularModel == dash() && !InseparablePrefixGer.isEmpty() && !x.strongIgnore.contains(inf)) {
@@ -873,6 +875,26 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
     if (m_result.irregularModel == dash() && !a.classFound) {
         if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), inf);
         return false;
+    }
+
+    // zwangs- and rück- never stand alone: they stay in front of every
+    // form, and the participle takes its ge behind them and behind a
+    // particle that follows (zwangsräumt, zwangsgeräumt, rückgeführt,
+    // rückabgewickelt), none before an inseparable prefix (rückverfolgt).
+    if (SeparablePrefixGer.isEmpty()) {
+        QString& pp = m_result.pastParticiple;
+        for (QStringView part : {QStringView(u"zwangs"), QStringView(u"rück")}) {
+            if (inf.size() < part.size() + 6 || !pp.startsWith(QLatin1String("ge")) || !QStringView(pp).mid(2).startsWith(part))
+                continue;
+            const QString rest = pp.mid(2 + part.size());
+            if (x.verbPrefixes.longestPrefixOf(rest) > 0) {
+                pp = part.toString() + rest;
+            } else {
+                const qsizetype particle = x.prepositions.longestPrefixOf(rest);
+                pp = part.toString() + rest.left(particle) + QStringLiteral("ge") + rest.mid(particle);
+            }
+            break;
+        }
     }
 
     m_result.principalParts = {inf, FormsGer[slPraeteritum][0], m_result.pastParticiple};

@@ -133,6 +133,22 @@ const Parts nounVerbCompounds[] = {
     {"boekstaven", "boekstaaf", "boekstaafde / boekstaafden", "heeft geboekstaafd"},
     {"autostoppen", "autostop", "autostopte / autostopten", "heeft geautostopt"},
     {"klemtonen", "klemtoon", "klemtoonde / klemtoonden", "heeft geklemtoond"},
+    // a noun before a strong verb, used mostly in the infinitive: whole,
+    // with the strong forms of the verb
+    {"rugzwemmen", "rugzwem", "rugzwom / rugzwommen", "heeft gerugzwommen"},
+    {"kanaalzwemmen", "kanaalzwem", "kanaalzwom / kanaalzwommen", "heeft gekanaalzwommen"},
+    {"zwaardvechten", "zwaardvecht", "zwaardvocht / zwaardvochten", "heeft gezwaardvochten"},
+    {"hartenjagen", "hartenjaag", "hartenjoeg / hartenjoegen", "heeft gehartenjaagd"},
+    // those that became weak verbs of their own, and verbs that only end
+    // like a strong one
+    {"bekvechten", "bekvecht", "bekvechtte / bekvechtten", "heeft gebekvecht"},
+    {"stuiptrekken", "stuiptrek", "stuiptrekte / stuiptrekten", "heeft gestuiptrekt"},
+    {"armworstelen", "armworstel", "armworstelde / armworstelden", "heeft gearmworsteld"},
+    {"vendelzwaaien", "vendelzwaai", "vendelzwaaide / vendelzwaaiden", "heeft gevendelzwaaid"},
+    {"groeten", "groet", "groette / groetten", "heeft gegroet"},
+    {"verstrekken", "verstrek", "verstrekte / verstrekten", "heeft verstrekt"},
+    {"gewichtheffen", "gewichthef", "gewichthefte / gewichtheften", "heeft gewichtheft"},
+    {"vergoelijken", "vergoelijk", "vergoelijkte / vergoelijkten", "heeft vergoelijkt"},
 };
 
 // Weak verbs made from a noun or adjective that look like a strong verb
@@ -256,6 +272,21 @@ const Parts particlesAndSingleVerbs[] = {
     {"sprayen", "spray", "sprayde / sprayden", "heeft gesprayd"},
     {"vooroverlijden", "vooroverlijd", "vooroverleed / vooroverleden", "is vooroverleden"},
     {"natekenen", "teken na", "tekende / tekenden na", "heeft nagetekend"},
+    // nat is a particle where the rest is a verb; the hyphen of a particle
+    // only parts two vowels; the e behind a vowel group of a listed loan is
+    // stressed; browse, cruise keep their silent e; her- keeps the
+    // auxiliary of its verb
+    {"nathouden", "houd nat", "hield / hielden nat", "heeft natgehouden"},
+    {"natmaken", "maak nat", "maakte / maakten nat", "heeft natgemaakt"},
+    {"natrekken", "trek na", "trok / trokken na", "heeft nagetrokken"},
+    {"mee-installeren", "installeer mee", "installeerde / installeerden mee", "heeft meegeïnstalleerd"},
+    {"desavoueren", "desavoueer", "desavoueerde / desavoueerden", "heeft gedesavoueerd"},
+    {"octrooieren", "octrooieer", "octrooieerde / octrooieerden", "heeft geoctrooieerd"},
+    {"luieren", "luier", "luierde / luierden", "heeft geluierd"},
+    {"browsen", "browse", "browsete / browseten", "heeft gebrowset"},
+    {"cruisen", "cruise", "cruisete / cruiseten", "heeft gecruiset"},
+    {"herintreden", "herintreed", "herintrad / herintraden", "is heringetreden"},
+    {"intreden", "treed in", "trad / traden in", "is ingetreden"},
     {"koukleumen", "koukleum", "koukleumde / koukleumden", "heeft gekoukleumd"},
     {"volleyen", "volley", "volleyde / volleyden", "heeft gevolleyd"},
     {"nijpen", "nijp", "neep / nepen", "heeft genepen"},
@@ -327,6 +358,8 @@ TEST_F(DutchVerbClassesTest, OtherCellsOfTheNewClasses)
     ASSERT_TRUE(conjugateShowing(QStringLiteral("overrulen"), true, true, true));
     EXPECT_EQ(row(0, 0), "overrule/overrulet/overrulet/overrulen/overrulen/overrulen");
     EXPECT_EQ(form(3, 0), "overrulend");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("mee-installeren"), true, true, true));
+    EXPECT_EQ(form(3, 0), "mee-installerend");
     buildPassive = true;
     ASSERT_TRUE(conjugateShowing(QStringLiteral("vernisseren"), true, true, true));
     EXPECT_EQ(form(0, 1, 3), "werden gevernisseerd");

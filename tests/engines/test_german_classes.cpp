@@ -267,8 +267,9 @@ TEST_F(GermanVerbClasses, NounAndAdjectiveBeforeAStrongVerb)
 }
 
 // Single verbs: a doubled m before the n of the stem takes the e of -et
-// like any consonant (vervollkommnet), verbleichen is strong; their
-// look-alikes stay as they are.
+// like any consonant (vervollkommnet), verbleichen is strong, zwangs- and
+// rück- stay in front and take the ge behind them (zwangsgeräumt),
+// aufrecht and Schritt are particles; their look-alikes stay as they are.
 TEST_F(GermanVerbClasses, SingleVerbsOfTheirOwn)
 {
     const Case cases[] = {
@@ -279,6 +280,21 @@ TEST_F(GermanVerbClasses, SingleVerbsOfTheirOwn)
         {"rechnen", "rechnet", "rechnete", "hat gerechnet", "rechne"},
         {"bleichen", "bleicht", "bleichte", "hat gebleicht", "bleich, bleiche"},
         {"erbleichen", "erbleicht", "erbleichte", "ist erbleicht", "erbleich, erbleiche"},
+        {"zwangsräumen", "zwangsräumt", "zwangsräumte", "hat zwangsgeräumt", "zwangsräum, zwangsräume"},
+        {"rücksetzen", "rücksetzt", "rücksetzte", "hat rückgesetzt", "rücksetz, rücksetze"},
+        {"rückabwickeln", "rückabwickelt", "rückabwickelte", "hat rückabgewickelt", "rückabwickele"},
+        {"rückverfolgen", "rückverfolgt", "rückverfolgte", "hat rückverfolgt", "rückverfolg, rückverfolge"},
+        {"aufrechterhalten", "erhält aufrecht", "erhielt aufrecht", "hat aufrechterhalten", "erhalte aufrecht"},
+        {"schritthalten", "hält Schritt", "hielt Schritt", "hat schrittgehalten", "halte Schritt"},
+        {"räumen", "räumt", "räumte", "hat geräumt", "räum, räume"},
+        {"rücken", "rückt", "rückte", "hat gerückt", "rück, rücke"},
+        {"aufrechnen", "rechnet auf", "rechnete auf", "hat aufgerechnet", "rechne auf"},
+        // listed weak: no model of the base; nachtwandeln is no nach- verb
+        {"verschrecken", "verschreckt", "verschreckte", "hat verschreckt", "verschreck, verschrecke"},
+        {"abschrecken", "schreckt ab", "schreckte ab", "hat abgeschreckt", "schreck ab, schrecke ab"},
+        {"nachtwandeln", "nachtwandelt", "nachtwandelte", "hat genachtwandelt", "nachtwandele"},
+        {"erschrecken", "erschrickt", "erschrak", "ist erschrocken", "erschrick"},
+        {"nachtragen", "trägt nach", "trug nach", "hat nachgetragen", "trag nach, trage nach"},
     };
     expectForms(*engine, cases);
 }
