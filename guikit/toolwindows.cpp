@@ -491,7 +491,29 @@ void keepBesideServedWindow(QWidget* tool, bool mayShrink)
     if (tool) new TBesideServed(tool, mayShrink);
 }
 
-void markAsFeedback(QWidget* label, bool showing) { label->setProperty(FeedbackProperty, showing); }
+namespace {
+// A line of feedback that changes its size once its layout has run (a long
+// result wraps onto more lines): the tool windows take their places again.
+class TFeedbackWatch : public QObject {
+public:
+    TFeedbackWatch() : QObject(qApp) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && showsFeedback(static_cast<QWidget*>(watched))) placeToolWindowsAgain();
+        return false;
+    }
+};
+} // namespace
+
+void markAsFeedback(QWidget* label, bool showing)
+{
+    static QPointer<TFeedbackWatch> watch;
+    if (!watch) watch = new TFeedbackWatch;   // lives as long as the application
+    if (!isFeedbackLine(label)) label->installEventFilter(watch);
+    label->setProperty(FeedbackProperty, showing);
+}
 
 bool isFeedbackLine(const QWidget* label) { return label->property(FeedbackProperty).isValid(); }
 
