@@ -58,6 +58,13 @@ TEST(ToolWindowPlace, ChosenRectangles)
         {"shrinks rather than cover text",
          {0, 0, 1000, 600}, {{}, {0, 0, 1000, 600}, {}, {{0, 0, 400, 600}}},
          {700, 300}, {300, 200}, {300, 250}, {400, 200, 600, 300}},
+        // Results on the right, the question's captions on the left of the
+        // answer fields: the window lies over a picture below the results
+        // (more content) rather than over the question.
+        {"over other content rather than the question",
+         {0, 0, 1000, 600},
+         {{}, {0, 0, 1000, 600}, {{350, 0, 50, 600}}, {{400, 250, 600, 350}}, {}, {{420, 0, 580, 250}}, {{0, 0, 100, 600}}},
+         {300, 200}, {300, 200}, {0, 0}, {400, 250, 300, 200}},
         // Not even the smallest size finds room: the full size, over as
         // little of the controls as can be.
         {"no room at all", {0, 0, 400, 300}, {{}, {}, {{0, 140, 400, 20}}, {}}, {300, 200}, {300, 150}, {50, 50},
@@ -353,6 +360,10 @@ TEST_F(ToolWindowPlaceTest, LongResultsLeaveTheQuestionReadable)
                 texts << name;
         }
         ASSERT_TRUE(texts.contains(QStringLiteral("LabelText1")));
+        // The captions and cues count as the question, not as any text.
+        const TToolWindowRoom room = toolWindowRoom(pattern, area);
+        const QRect cue(t2->LabelText[0]->mapToGlobal(QPoint(0, 0)), t2->LabelText[0]->size());
+        EXPECT_TRUE(std::any_of(room.question.begin(), room.question.end(), [&](const QRect& r) { return cue.intersects(r); }));
         for (const QWidget* tool : {static_cast<QWidget*>(symbolWindow()), pattern}) {
             SCOPED_TRACE(tool->objectName().toStdString());
             EXPECT_TRUE(area.contains(tool->frameGeometry()));
