@@ -86,8 +86,12 @@ QMdiSubWindow* showSizedModuleWindow(TMainServices* main, QWidget* window)
         const QSize frame = sub->size() - window->size();
         const QSize size = wanted.expandedTo(window->minimumSizeHint()) + frame;
         sub->setProperty(UsableSizeProperty, size);
-        sub->resize(size);
-        keepInsideWorkArea(sub);
+        // Opened maximised (the window before it was): it fills the work
+        // area and gets its size when it is restored.
+        if (!sub->isMaximized()) {
+            sub->resize(size);
+            keepInsideWorkArea(sub);
+        }
     }
     return sub;
 }

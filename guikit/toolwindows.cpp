@@ -128,14 +128,17 @@ namespace {
 
 QRect ToolWorkArea;   // a test's screen
 const char* const FeedbackProperty = "flexoroFeedback";
+const char* const QuestionProperty = "flexoroQuestion";
 
 // What a place costs, compared in this order: the area of controls it
-// covers; the area of feedback it covers; whether it lies over the served window at all; the area of
+// covers; the area of feedback it covers; the area of the question's text it
+// covers; whether it lies over the served window at all; the area of
 // content it covers; the area of room for later lines it covers; the area
 // of the served window it covers; how far the window moves to get there.
 struct TPlaceCost {
     qint64 controls = 0;
     qint64 feedback = 0;
+    qint64 question = 0;
     int over = 0;
     qint64 content = 0;
     qint64 growth = 0;
@@ -143,8 +146,8 @@ struct TPlaceCost {
     qint64 moved = 0;
     bool operator<(const TPlaceCost& o) const
     {
-        return std::tie(controls, feedback, over, content, growth, served, moved) <
-               std::tie(o.controls, o.feedback, o.over, o.content, o.growth, o.served, o.moved);
+        return std::tie(controls, feedback, question, over, content, growth, served, moved) <
+               std::tie(o.controls, o.feedback, o.question, o.over, o.content, o.growth, o.served, o.moved);
     }
 };
 
@@ -170,6 +173,7 @@ QRect bestPlace(const QSize& size, const QPoint& from, const TToolWindowRoom& ro
     if (!room.served.isEmpty()) edges(room.served);
     for (const QRect& r : room.controls) edges(r);
     for (const QRect& r : room.feedback) edges(r);
+    for (const QRect& r : room.question) edges(r);
     for (const QRect& r : room.content) edges(r);
     for (const QRect& r : room.growth) edges(r);
     auto inside = [](std::vector<int>& v, int low, int high) {
@@ -189,6 +193,7 @@ QRect bestPlace(const QSize& size, const QPoint& from, const TToolWindowRoom& ro
             for (const QRect& k : room.controls) c.controls += overlap(r, k);
             if (found && least.controls < c.controls) continue;
             for (const QRect& k : room.feedback) c.feedback += overlap(r, k);
+            for (const QRect& k : room.question) c.question += overlap(r, k);
             c.served = overlap(r, room.served);
             c.over = c.served > 0 ? 1 : 0;
             for (const QRect& k : room.content) c.content += overlap(r, k);
@@ -214,23 +219,26 @@ QRect toolWindowPlace(const QSize& wanted, const QSize& smallest, const QPoint& 
     TPlaceCost cost;
     const QRect whole = bestPlace(size, from, room, cost);
     const QSize least = smallest.boundedTo(size);
-    if ((cost.controls == 0 && cost.feedback == 0 && cost.content == 0) || least == size || least.isEmpty()) return whole;
+    if ((cost.controls == 0 && cost.feedback == 0 && cost.question == 0 && cost.content == 0) || least == size || least.isEmpty())
+        return whole;
     // No place of the full size leaves the controls free, or none covers
     // nothing: the window takes the best place of its smallest size where
     // that covers no control and less content, and grows from there over
     // what shows nothing, as far as its full size.
     TPlaceCost smallCost;
     QRect r = bestPlace(least, from, room, smallCost);
-    if (smallCost.controls > 0 || (cost.controls == 0 && std::tie(smallCost.feedback, smallCost.content) >= std::tie(cost.feedback, cost.content)))
+    if (smallCost.controls > 0 ||
+        (cost.controls == 0 && std::tie(smallCost.feedback, smallCost.question, smallCost.content) >= std::tie(cost.feedback, cost.question, cost.content)))
         return whole;
     auto grows = [&](const QRect& c) {
         if (!area.contains(c)) return false;
-        qint64 content = 0, feedback = 0;
+        qint64 content = 0, feedback = 0, question = 0;
         for (const QRect& k : room.controls)
             if (c.intersects(k)) return false;
         for (const QRect& k : room.feedback) feedback += overlap(c, k);
+        for (const QRect& k : room.question) question += overlap(c, k);
         for (const QRect& k : room.content) content += overlap(c, k);
-        return feedback <= smallCost.feedback && content <= smallCost.content;
+        return feedback <= smallCost.feedback && question <= smallCost.question && content <= smallCost.content;
     };
     for (bool grown = true; grown;) {
         grown = false;
@@ -316,7 +324,9 @@ void gatherWindow(const QWidget* window, TToolWindowRoom& room)
             }
             const QRect text = labelContent(label);
             if (!text.isEmpty())
-                (showsFeedback(label) ? room.feedback : room.content)
+                (showsFeedback(label)                          ? room.feedback
+                 : label->property(QuestionProperty).toBool() ? room.question
+                                                                : room.content)
                     << (QRect(label->mapToGlobal(text.topLeft()), text.size()) & shown);
             continue;
         }
@@ -494,7 +504,31 @@ void keepBesideServedWindow(QWidget* tool, bool mayShrink)
     if (tool) new TBesideServed(tool, mayShrink);
 }
 
-void markAsFeedback(QWidget* label, bool showing) { label->setProperty(FeedbackProperty, showing); }
+namespace {
+// A line of feedback that changes its size once its layout has run (a long
+// result wraps onto more lines): the tool windows take their places again.
+class TFeedbackWatch : public QObject {
+public:
+    TFeedbackWatch() : QObject(qApp) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && showsFeedback(static_cast<QWidget*>(watched))) placeToolWindowsAgain();
+        return false;
+    }
+};
+} // namespace
+
+void markAsFeedback(QWidget* label, bool showing)
+{
+    static QPointer<TFeedbackWatch> watch;
+    if (!watch) watch = new TFeedbackWatch;   // lives as long as the application
+    if (!isFeedbackLine(label)) label->installEventFilter(watch);
+    label->setProperty(FeedbackProperty, showing);
+}
+
+void markAsQuestion(QWidget* label) { label->setProperty(QuestionProperty, true); }
 
 bool isFeedbackLine(const QWidget* label) { return label->property(FeedbackProperty).isValid(); }
 

@@ -26,11 +26,13 @@ struct TToolWindowRoom {
     QList<QRect> content;    // texts, lists and pictures, covered as little as can be
     QList<QRect> growth;     // room that lines (an answer's result) fill later: covered after content
     QList<QRect> feedback;   // what the learner is told (an answer's result): covered after controls only
+    QList<QRect> question;   // what the learner is asked (the verbs, the rows' captions and cues): covered after feedback
 };
 // The place of a tool window of the given frame size: inside the work area,
 // beside the served window where there is room, else over the part of it
 // with the least content; over a button or an input field only when every
-// place covers one, over the learner's feedback only then. Where no place
+// place covers one, over the learner's feedback only then, over the
+// question only where every place covers feedback or a control. Where no place
 // of the full size leaves the controls and the feedback free or covers no
 // content, the window shrinks (down to `smallest`) when
 // that spares them, growing back over what shows nothing. Of equal places,
@@ -53,6 +55,10 @@ void keepBesideServedWindow(QWidget* tool, bool mayShrink);
 // every place covers a control, and steps off it when
 // placeToolWindowsAgain() is called.
 void markAsFeedback(QWidget* label, bool showing);
+// Marks a label as part of the question (a verb, a row's caption or cue):
+// a tool window covers its text only where every other place covers a
+// control or feedback.
+void markAsQuestion(QWidget* label);
 // Whether the label is such a line, and whether it shows feedback now.
 bool isFeedbackLine(const QWidget* label);
 bool showsFeedback(const QWidget* label);

@@ -509,7 +509,10 @@ void TFormMain::focusModuleWindow(int slot)
             break;
         }
     }
-    w->setFocus();
+    // The window gets the keyboard back where it had it (an answer row at
+    // its caret); a window that never had it takes it itself.
+    QWidget* inside = w->focusWidget();
+    (inside && w->isAncestorOf(inside) ? inside : w)->setFocus();
 }
 
 void TFormMain::closeEvent(QCloseEvent* event)

@@ -54,6 +54,9 @@ TFormConhelp::TFormConhelp(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool |
     setObjectName(QStringLiteral("FormConhelp"));
     setWindowTitle(uiText(" Konjugationsmuster (ein/aus: F3)", " Conjugation Scheme (on/off: F3)"));
     setMinimumSize(200, 112);
+    // Opened beside a question (F3), it leaves the keyboard where the learner
+    // types; a click in it makes it the active window.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     auto value = [](const char* name, const QFont& f) {
         auto* l = new QLabel(QStringLiteral("-"));
         l->setObjectName(QLatin1String(name));
@@ -142,6 +145,9 @@ TFormConhelp::~TFormConhelp()
 
 bool TFormConhelp::event(QEvent* e)
 {
+    // Each time it is opened, an activation that comes with it (where the
+    // platform activates a window shown) hands the keyboard back.
+    if (e->type() == QEvent::Show) m_firstActivation = true;
     if (e->type() == QEvent::WindowActivate && m_firstActivation) Timer1.start();
     return QWidget::event(e);
 }

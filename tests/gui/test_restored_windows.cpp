@@ -77,3 +77,37 @@ TEST_F(RestoredWindowsTest, TrainingTwoRestoredFromMaximisedShowsItsRows)
 }
 
 } // namespace
+
+// A module window opened while the one before it is maximised is maximised
+// too and fills the whole work area: no part of the window behind it, its
+// title bar with its buttons least of all, shows beside it.
+TEST_F(RestoredWindowsTest, AWindowOpenedMaximisedFillsTheWorkArea)
+{
+    startGermanTraining();
+    main->resize(1280, 770);
+    settle();
+    act("MModules_Training2")->trigger();
+    settle();
+    QMdiSubWindow* behind = main->mdiArea()->currentSubWindow();
+    ASSERT_TRUE(behind && formTraining2() && behind->widget() == formTraining2());
+    behind->showMaximized();
+    settle();
+    act("MModules_Multi")->trigger();
+    settle();
+    QMdiSubWindow* sub = main->mdiArea()->currentSubWindow();
+    ASSERT_TRUE(sub && sub != behind);
+    EXPECT_TRUE(sub->isMaximized());
+    const QRect area = main->mdiArea()->viewport()->rect();
+    EXPECT_EQ(sub->geometry(), area);
+    if (behind->isVisible()) {
+        const QRect rest = QRegion(behind->geometry()).subtracted(sub->geometry()).boundingRect();
+        EXPECT_TRUE(rest.isEmpty()) << rest.x() << "," << rest.y() << " " << rest.width() << "x" << rest.height();
+    }
+    // Restored, it gets the size it was made with.
+    sub->showNormal();
+    settle();
+    EXPECT_TRUE(area.contains(sub->geometry()));
+    EXPECT_GE(sub->width(), sub->minimumSizeHint().width());
+    for (QMdiSubWindow* s : main->mdiArea()->subWindowList()) s->close();
+    settle();
+}

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 namespace {
@@ -57,6 +58,13 @@ TEST(ToolWindowPlace, ChosenRectangles)
         {"shrinks rather than cover text",
          {0, 0, 1000, 600}, {{}, {0, 0, 1000, 600}, {}, {{0, 0, 400, 600}}},
          {700, 300}, {300, 200}, {300, 250}, {400, 200, 600, 300}},
+        // Results on the right, the question's captions on the left of the
+        // answer fields: the window lies over a picture below the results
+        // (more content) rather than over the question.
+        {"over other content rather than the question",
+         {0, 0, 1000, 600},
+         {{}, {0, 0, 1000, 600}, {{350, 0, 50, 600}}, {{400, 250, 600, 350}}, {}, {{420, 0, 580, 250}}, {{0, 0, 100, 600}}},
+         {300, 200}, {300, 200}, {0, 0}, {400, 250, 300, 200}},
         // Not even the smallest size finds room: the full size, over as
         // little of the controls as can be.
         {"no room at all", {0, 0, 400, 300}, {{}, {}, {{0, 140, 400, 20}}, {}}, {300, 200}, {300, 150}, {50, 50},
@@ -292,6 +300,85 @@ TEST_F(ToolWindowPlaceTest, ResultsAndButtonsStayFreeOfTheToolWindows)
                     }
                 }
             }
+        }
+    }
+}
+
+// On a laptop screen with the main window not maximised, a long result in
+// Training II wraps onto more lines once its row has been laid out: the tool
+// windows step off all of its lines, and keep off the question (the row
+// captions and the cues in the mother tongue) as well.
+TEST_F(ToolWindowPlaceTest, LongResultsLeaveTheQuestionReadable)
+{
+    for (const char* ui : {"DE", "UK"}) {
+        SCOPED_TRACE(ui);
+        const QRect area(0, 0, 1366, 768);
+        setToolWindowWorkArea(area);
+        setUiLanguage(QLatin1String(ui));
+        if (main) {
+            main->close();
+            main.reset();
+        }
+        startGermanTraining();
+        main->setGeometry(50, 50, 1284, 680);
+        main->activateWindow();
+        settle();
+        act("MModules_Training2")->trigger();
+        settle();
+        TFormTraining2* t2 = formTraining2();
+        ASSERT_NE(t2, nullptr);
+        QWidget* training = t2->parentWidget();
+        act("MExtras_Symbol")->trigger();
+        act("MTable_ConHelp")->trigger();
+        ASSERT_TRUE(patternWindowShown());
+        QWidget* pattern = windowRegistry()->patternWindow()->patternWidget();
+        settle();
+        // The cues in the mother tongue, as long as English ones are.
+        for (QLabel* cue : t2->LabelText)
+            if (cue->text() == QLatin1String("-")) cue->setText(QStringLiteral("they have been made"));
+        // Row 1 answered wrong, and its result as long as the notes of a
+        // right answer make it: two lines.
+        QLineEdit* edit = t2->EditData[0];
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, expected(1, 2));
+        QTest::keyClick(edit, Qt::Key_Return);
+        settle();
+        setLabel(t2->LabelResult[0], QStringLiteral("'wir hatten, wir hatten' war richtig (weitere Lösungen, Pers.Pron. oder Umlaute)"));
+        // The rows take their heights in more than one pass.
+        for (int i = 0; i < 10; ++i) {
+            settle();
+            QTest::qWait(20);
+        }
+        QStringList texts;
+        for (const QLabel* l : training->findChildren<QLabel*>()) {
+            const QString name = l->objectName();
+            if (!l->isVisible() || l->text().isEmpty() || l->text() == QLatin1String("-")) continue;
+            if (name.startsWith(QLatin1String("LabelResult")) || name.contains(QLatin1String("Info")) ||
+                name.startsWith(QLatin1String("LabelText")) || QRegularExpression(QStringLiteral("^Label[2-7]$")).match(name).hasMatch() ||
+                name == QLatin1String("LabelTrans"))
+                texts << name;
+        }
+        ASSERT_TRUE(texts.contains(QStringLiteral("LabelText1")));
+        // The captions and cues count as the question, not as any text.
+        const TToolWindowRoom room = toolWindowRoom(pattern, area);
+        const QRect cue(t2->LabelText[0]->mapToGlobal(QPoint(0, 0)), t2->LabelText[0]->size());
+        EXPECT_TRUE(std::any_of(room.question.begin(), room.question.end(), [&](const QRect& r) { return cue.intersects(r); }));
+        for (const QWidget* tool : {static_cast<QWidget*>(symbolWindow()), pattern}) {
+            SCOPED_TRACE(tool->objectName().toStdString());
+            EXPECT_TRUE(area.contains(tool->frameGeometry()));
+            // The visible part of each text (the rows scroll).
+            QStringList over;
+            for (const QLabel* l : training->findChildren<QLabel*>()) {
+                if (!texts.contains(l->objectName())) continue;
+                const QRect text(l->contentsRect().topLeft(),
+                                 QSize(std::min(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())),
+                                       std::min(l->contentsRect().height(), l->heightForWidth(l->contentsRect().width()) > 0 ? l->heightForWidth(l->contentsRect().width()) : l->fontMetrics().height())));
+                const QRect shown = text & l->visibleRegion().boundingRect();
+                if (!shown.isEmpty() && tool->frameGeometry().intersects(QRect(l->mapToGlobal(shown.topLeft()), shown.size())))
+                    over << l->objectName();
+            }
+            EXPECT_TRUE(over.isEmpty()) << over.join(QStringLiteral(", ")).toStdString();
         }
     }
 }

@@ -23,6 +23,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -56,6 +58,12 @@ struct TrainingKeysTest : TrainingStateTest {
         symbols->activateWindow();
         EXPECT_TRUE(focusedOn(symbols));
         return symbols;
+    }
+    // Where a key goes: the widget with the keyboard, or the active window.
+    QWidget* keyboard() const
+    {
+        if (QWidget* w = QApplication::focusWidget()) return w;
+        return QApplication::activeWindow() ? QApplication::activeWindow() : main.get();
     }
     static QToolButton* symbolButton(TFormSymbol* symbols, const QString& letter)
     {
@@ -397,4 +405,52 @@ TEST_F(TrainingKeysTest, TrainingTwoRowsNewQuestionAndEmptyRow)
     EXPECT_EQ(w->LabelResult[2]->text(), "-");
     EXPECT_EQ(w->LabelResult[0]->text(), "-");
     EXPECT_EQ(w->statusText(0), "0");
+}
+
+// The pattern window (F3) and the special-character window (F6) are tool
+// windows: opening them, the first time or again after F3 closed the
+// pattern window, leaves the keyboard in the answer field at its caret, in
+// Training I and in Training II.
+TEST_F(TrainingKeysTest, ToolWindowsOpenedByTheirKeysLeaveTheKeyboardInTheAnswerField)
+{
+    startGermanTraining();
+    main->activateWindow();
+    ASSERT_TRUE(focusedOn(main.get()));
+    for (const char* module : {"MModules_Training", "MModules_Training2"}) {
+        SCOPED_TRACE(module);
+        act(module)->trigger();
+        settle();
+        QLineEdit* edit = formTraining2() ? formTraining2()->EditData[1] : formTraining1()->EditData;
+        QTest::mouseClick(edit, Qt::LeftButton);
+        ASSERT_TRUE(edit->hasFocus());
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("ab"));
+        edit->setCursorPosition(1);
+        QString typed = QStringLiteral("ab");
+        const struct {
+            Qt::Key key;
+            bool opens;
+        } steps[] = {{Qt::Key_F3, true}, {Qt::Key_F3, false}, {Qt::Key_F3, true}, {Qt::Key_F6, true}};
+        int at = 1;
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.key == Qt::Key_F3 ? (step.opens ? "F3 opens" : "F3 closes") : "F6");
+            QTest::keyClick(keyboard(), step.key);
+            QWidget* tool = step.key == Qt::Key_F3 ? windowRegistry()->patternWindow()->patternWidget()
+                                                   : static_cast<QWidget*>(symbolWindow());
+            ASSERT_EQ(tool->isVisible(), step.opens);
+            // Once the window manager has shown the window and it has had
+            // every chance to take the keyboard.
+            QTest::qWait(100);
+            settle();
+            EXPECT_TRUE(focusedOn(main.get()));
+            EXPECT_EQ(QApplication::focusWidget(), edit);
+            QTest::keyClicks(keyboard(), QStringLiteral("x"));
+            typed.insert(at++, QLatin1Char('x'));
+            EXPECT_EQ(edit->text(), typed);
+        }
+        windowRegistry()->patternWindow()->patternWidget()->close();
+        symbolWindow()->hide();
+        for (QMdiSubWindow* s : main->mdiArea()->subWindowList()) s->close();
+        settle();
+    }
 }

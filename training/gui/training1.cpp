@@ -58,6 +58,7 @@ TFormTraining1::TFormTraining1(QWidget* parent) : TTrainingFrame(0, parent)
     LabelMaleInfo = named("LabelMaleInfo", QString());
     for (QLabel* l : {LabelResult, LabelInfo, LabelPersonaInfo, LabelModoInfo, LabelTempoInfo, LabelMaleInfo}) markAsFeedback(l, false);
 
+    for (QLabel* l : {LabelPersona, LabelText}) markAsQuestion(l);
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(uiText("Person:", "Person:")), 0, 0);
     grid->addWidget(LabelPersona, 0, 1);

@@ -76,6 +76,7 @@ TFormTraining2::TFormTraining2(QWidget* parent) : TTrainingFrame(1, parent)
             l->setSizePolicy(policy);
         }
         LabelRow[i] = named(QStringLiteral("Label%1").arg(i + 2), QLatin1String(RowNames[i]) + QLatin1Char(':'));
+        for (QLabel* l : {LabelRow[i], LabelText[i]}) markAsQuestion(l);
         const int r = 2 * i;
         grid->addWidget(LabelRow[i], r, 0);
         grid->addWidget(LabelText[i], r + 1, 0);

@@ -184,6 +184,7 @@ void TTrainingFrame::buildFrame()
     bold.setBold(true);
     LabelVerb->setFont(bold);
     LabelTrans->setFont(bold);
+    for (QLabel* l : {LabelVerb, LabelTrans}) markAsQuestion(l);
     auto* verbs = new QGridLayout;
     verbs->addWidget(ImageCorner1, 0, 0);
     verbs->addWidget(new QLabel(uiText("Verb (Muttersprache):", "Verb (mother tongue):")), 0, 1);
