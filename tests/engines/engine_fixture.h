@@ -122,6 +122,34 @@ protected:
         for (int p = 0; p < PersonCount; ++p) forms << engine->form(mode, tense, p);
         return u8(forms.join(QLatin1Char('/')));
     }
+    // Tables of cases: one form of a verb, or the six persons of a mood and
+    // tense joined by "/".
+    struct OneForm {
+        const char* verb;
+        TMode mode;
+        TTense tense;
+        TPerson person;
+        const char* form;
+    };
+    struct OneRow {
+        const char* verb;
+        TMode mode;
+        TTense tense;
+        const char* row;
+    };
+    void expectFormCases(std::initializer_list<OneForm> cases)
+    {
+        for (const OneForm& c : cases)
+            EXPECT_EQ(formOf(c.verb, c.mode, c.tense, c.person), c.form)
+                << c.verb << " (" << c.mode << "," << c.tense << "," << c.person << ")";
+    }
+    void expectRowCases(std::initializer_list<OneRow> cases)
+    {
+        for (const OneRow& c : cases) {
+            ASSERT_TRUE(conjugate(c.verb)) << c.verb;
+            EXPECT_EQ(row(c.mode, c.tense), c.row) << c.verb << " mode " << c.mode << " tense " << c.tense;
+        }
+    }
     // The irregular marks of a slot, one letter a person: x marked, . not.
     std::string marks(int slot) const
     {

@@ -194,29 +194,13 @@ TEST_F(FrenchClassesTest, PatternObjectOfAVerbWithEn)
 
 // The verbs the settings lists do not name, conjugated by the rule of
 // their class; the look-alikes beside them keep their own forms.
-struct RowCase {
-    const char* verb;
-    TMode mode;
-    TTense tense;
-    const char* row;
-};
-
-class FrenchRowsTest : public FrenchClassesTest {
-protected:
-    void expectRows(std::initializer_list<RowCase> cases)
-    {
-        for (const RowCase& c : cases) {
-            ASSERT_TRUE(conjugate(c.verb)) << c.verb;
-            EXPECT_EQ(row(c.mode, c.tense), c.row) << c.verb << " mode " << c.mode << " tense " << c.tense;
-        }
-    }
-};
+class FrenchRowsTest : public FrenchClassesTest {};
 
 // An -ir verb that [FINIR] does not name goes like finir unless it is one
 // of the third group (partir, sentir, dormir, venir, cueillir, ...).
 TEST_F(FrenchRowsTest, IrVerbsTheListDoesNotNameGoLikeFinir)
 {
-    expectRows({
+    expectRowCases({
         {"surinvestir", 0, 0, "surinvestis/surinvestis/surinvestit/surinvestissons/surinvestissez/surinvestissent"},
         {"revomir", 0, 1, "revomissais/revomissais/revomissait/revomissions/revomissiez/revomissaient"},
         {"agonir", 1, 0, "agonisse/agonisses/agonisse/agonissions/agonissiez/agonissent"},
@@ -254,7 +238,7 @@ TEST_F(FrenchRowsTest, IrVerbsTheListDoesNotNameGoLikeFinir)
 // unless they or their base take è. Stems whose e is not mute keep it.
 TEST_F(FrenchRowsTest, StemVowelBeforeAMuteEnding)
 {
-    expectRows({
+    expectRowCases({
         {"téléopérer", 0, 0, "téléopère/téléopères/téléopère/téléopérons/téléopérez/téléopèrent"},
         {"téléopérer", 0, 2, "téléopérerai/téléopéreras/téléopérera/téléopérerons/téléopérerez/téléopéreront"},
         {"triséquer", 1, 0, "trisèque/trisèques/trisèque/triséquions/triséquiez/trisèquent"},
@@ -286,7 +270,7 @@ TEST_F(FrenchRowsTest, StemVowelBeforeAMuteEnding)
 // in every cell it lacks, and the compound tenses follow the participle.
 TEST_F(FrenchRowsTest, DefectiveAndSingleVerbs)
 {
-    expectRows({
+    expectRowCases({
         {"éclore", 0, 0, "éclos/éclos/éclot/-/-/éclosent"},
         {"enclore", 0, 0, "enclos/enclos/enclot/-/-/enclosent"},
         {"clore", 0, 0, "clos/clos/clôt/-/-/closent"},

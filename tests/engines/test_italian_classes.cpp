@@ -6,29 +6,13 @@
 
 namespace {
 
-struct RowCase {
-    const char* verb;
-    TMode mode;
-    TTense tense;
-    const char* row;
-};
-
-class ItalianClassesTest : public EngineTest<lgIta> {
-protected:
-    void expectRows(std::initializer_list<RowCase> cases)
-    {
-        for (const RowCase& c : cases) {
-            ASSERT_TRUE(conjugate(c.verb)) << c.verb;
-            EXPECT_EQ(row(c.mode, c.tense), c.row) << c.verb << " mode " << c.mode << " tense " << c.tense;
-        }
-    }
-};
+class ItalianClassesTest : public EngineTest<lgIta> {};
 
 // Most -ire verbs insert -isc-: those whose base is listed and those of no
 // family without it. The verbs without -isc- keep their forms.
 TEST_F(ItalianClassesTest, IreVerbsInsertIscUnlessTheyBelongToThePlainOnes)
 {
-    expectRows({
+    expectRowCases({
         {"riabbellire", 0, 0, "riabbellisco/riabbellisci/riabbellisce/riabbelliamo/riabbellite/riabbelliscono"},
         {"ritrasferire", 1, 0, "ritrasferisca/ritrasferisca/ritrasferisca/ritrasferiamo/ritrasferiate/ritrasferiscano"},
         {"imbufalire", 0, 0, "imbufalisco/imbufalisci/imbufalisce/imbufaliamo/imbufalite/imbufaliscono"},
@@ -56,7 +40,7 @@ TEST_F(ItalianClassesTest, IreVerbsInsertIscUnlessTheyBelongToThePlainOnes)
 // like a base (predare, prestare, ardire) keep their own forms.
 TEST_F(ItalianClassesTest, PrefixedVerbsFollowTheirBase)
 {
-    expectRows({
+    expectRowCases({
         {"riescludere", 0, 3, "riesclusi/riescludesti/riescluse/riescludemmo/riescludeste/riesclusero"},
         {"autoescludere", 0, 4, "ho autoescluso/hai autoescluso/ha autoescluso/abbiamo autoescluso/"
                                 "avete autoescluso/hanno autoescluso"},
@@ -83,7 +67,7 @@ TEST_F(ItalianClassesTest, PrefixedVerbsFollowTheirBase)
 // participle has no compound tenses.
 TEST_F(ItalianClassesTest, ParticiplesOfTheirOwn)
 {
-    expectRows({
+    expectRowCases({
         {"prevendere", 0, 4, "ho prevenduto/hai prevenduto/ha prevenduto/abbiamo prevenduto/avete prevenduto/"
                              "hanno prevenduto"},
         {"dipendere", 0, 3, "dipesi/dipendesti/dipese/dipendemmo/dipendeste/dipesero"},
@@ -104,7 +88,7 @@ TEST_F(ItalianClassesTest, ParticiplesOfTheirOwn)
 // trasalire takes -isc-; salire and assalire do not.
 TEST_F(ItalianClassesTest, TrasalireTakesIsc)
 {
-    expectRows({
+    expectRowCases({
         {"trasalire", 0, 0, "trasalisco/trasalisci/trasalisce/trasaliamo/trasalite/trasaliscono"},
         {"salire", 0, 0, "salgo/sali/sale/saliamo/salite/salgono"},
         {"assalire", 0, 0, "assalgo/assali/assale/assaliamo/assalite/assalgono"},

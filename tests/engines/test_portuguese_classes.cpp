@@ -6,22 +6,12 @@
 
 namespace {
 
-struct Case {
-    const char* verb;
-    TMode mode;
-    TTense tense;
-    TPerson person;
-    const char* form;
-};
-
 class PortugueseClassesTest : public EngineTest<lgPor> {
 protected:
-    void expectForms(std::initializer_list<Case> cases)
+    void SetUp() override
     {
+        EngineTest::SetUp();
         setSwitch("PretPerf", true);
-        for (const Case& c : cases)
-            EXPECT_EQ(formOf(c.verb, c.mode, c.tense, c.person), c.form)
-                << c.verb << " (" << c.mode << "," << c.tense << "," << c.person << ")";
     }
 };
 
@@ -31,7 +21,7 @@ protected:
 // an i or u closed by a consonant keep none.
 TEST_F(PortugueseClassesTest, StressedIOrUInHiatusTakesTheAccent)
 {
-    expectForms({
+    expectFormCases({
         {"desmiudar", 0, 0, 0, "desmiúdo"}, {"viuvar", 0, 0, 2, "viúva"},     {"esmiuçar", 1, 0, 0, "esmiúce"},
         {"esmiuçar", 0, 0, 5, "esmiúçam"},  {"esmiuçar", 0, 4, 0, "esmiucei"}, {"plebeizar", 0, 0, 1, "plebeízas"},
         {"mobiliar", 0, 0, 0, "mobílio"},   {"mobiliar", 1, 0, 5, "mobíliem"}, {"viuvar", 0, 0, 3, "viuvamos"},
@@ -46,7 +36,7 @@ TEST_F(PortugueseClassesTest, StressedIOrUInHiatusTakesTheAccent)
 // Every -erir and -ernir verb closes its e to i like ferir.
 TEST_F(PortugueseClassesTest, ErirAndErnirVerbsCloseTheirE)
 {
-    expectForms({
+    expectFormCases({
         {"asserir", 0, 0, 0, "assiro"},   {"asserir", 0, 0, 1, "asseres"}, {"coerir", 1, 0, 3, "coiramos"},
         {"disferir", 0, 0, 0, "disfiro"}, {"discernir", 0, 0, 0, "discirno"}, {"discernir", 1, 0, 0, "discirna"},
         // look-alikes
@@ -58,7 +48,7 @@ TEST_F(PortugueseClassesTest, ErirAndErnirVerbsCloseTheirE)
 // The compounds of querer and caber take their base's irregular forms.
 TEST_F(PortugueseClassesTest, CompoundsOfQuererAndCaber)
 {
-    expectForms({
+    expectFormCases({
         {"malquerer", 0, 4, 0, "malquis"}, {"malquerer", 0, 0, 2, "malquer"}, {"desquerer", 1, 0, 0, "desqueira"},
         {"descaber", 0, 0, 0, "descaibo"}, {"descaber", 0, 4, 2, "descoube"}, {"bem-querer", 1, 0, 2, "bem-queira"},
         // look-alikes

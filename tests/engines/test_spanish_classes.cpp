@@ -7,29 +7,13 @@
 
 namespace {
 
-struct Case {
-    const char* verb;
-    TMode mode;
-    TTense tense;
-    TPerson person;
-    const char* form;
-};
-
-class SpanishClassesTest : public EngineTest<lgSpa> {
-protected:
-    void expectForms(std::initializer_list<Case> cases)
-    {
-        for (const Case& c : cases)
-            EXPECT_EQ(formOf(c.verb, c.mode, c.tense, c.person), c.form)
-                << c.verb << " (" << c.mode << "," << c.tense << "," << c.person << ")";
-    }
-};
+class SpanishClassesTest : public EngineTest<lgSpa> {};
 
 // -zco and -zca for every -ecer and -acer verb and for the compounds of
 // conocer; mecer and the cocer family keep their own patterns.
 TEST_F(SpanishClassesTest, EveryEcerVerbTakesZc)
 {
-    expectForms({
+    expectFormCases({
         {"enmugrecer", 0, 0, 0, "enmugrezco"}, {"verdecer", 1, 0, 3, "verdezcamos"}, {"revejecer", 5, 0, 2, "revejezca"},
         {"repacer", 0, 0, 0, "repazco"},       {"displacer", 1, 0, 0, "displazca"},  {"preconocer", 0, 0, 0, "preconozco"},
         {"enmugrecer", 0, 0, 1, "enmugreces"},
@@ -45,7 +29,7 @@ TEST_F(SpanishClassesTest, EveryEcerVerbTakesZc)
 // that do not carry the base's pattern, stay regular.
 TEST_F(SpanishClassesTest, PrefixedVerbsFollowTheirBase)
 {
-    expectForms({
+    expectFormCases({
         {"redescontar", 0, 0, 0, "redescuento"}, {"desgobernar", 0, 0, 2, "desgobierna"}, {"remedir", 0, 3, 2, "remidió"},
         {"sobrevestir", 0, 0, 0, "sobrevisto"},  {"desconsentir", 4, 0, 0, "desconsintiendo"},
         {"trasvolar", 1, 0, 5, "trasvuelen"},    {"retronar", 0, 0, 2, "retruena"},
@@ -66,7 +50,7 @@ TEST_F(SpanishClassesTest, PrefixedVerbsFollowTheirBase)
 // sentir and dormir, and the enviar type.
 TEST_F(SpanishClassesTest, ListsNameTheLexicalClasses)
 {
-    expectForms({
+    expectFormCases({
         {"mancornar", 0, 0, 0, "mancuerno"}, {"agorar", 0, 0, 2, "agüera"},   {"ventar", 0, 0, 2, "vienta"},
         {"sementar", 1, 0, 0, "semiente"},  {"amover", 0, 0, 0, "amuevo"},   {"coextender", 0, 0, 5, "coextienden"},
         {"acomedir", 0, 3, 2, "acomidió"},  {"circunferir", 0, 0, 0, "circunfiero"}, {"adormir", 0, 3, 5, "adurmieron"},
@@ -82,7 +66,7 @@ TEST_F(SpanishClassesTest, ListsNameTheLexicalClasses)
 // hiatus and takes the accent; a diphthong and an h after a consonant do not.
 TEST_F(SpanishClassesTest, StressedIOrUInHiatusTakesTheAccent)
 {
-    expectForms({
+    expectFormCases({
         {"cartografiar", 0, 0, 0, "cartografío"}, {"coreografiar", 1, 0, 2, "coreografíe"},
         {"sobrehilar", 0, 0, 0, "sobrehílo"},     {"desahijar", 0, 0, 1, "desahíjas"}, {"ahitar", 5, 0, 1, "ahíta"},
         {"ahincar", 1, 0, 0, "ahínque"},          {"cabrahigar", 1, 0, 5, "cabrahíguen"},
@@ -101,7 +85,7 @@ TEST_F(SpanishClassesTest, StressedIOrUInHiatusTakesTheAccent)
 // writes the accent of its short imperative.
 TEST_F(SpanishClassesTest, CompoundsOfDecir)
 {
-    expectForms({
+    expectFormCases({
         {"desdecir", 0, 2, 0, "desdiré"},       {"interdecir", 2, 0, 3, "interdiríamos"},
         {"condecir", 0, 2, 5, "condirán"},      {"predecir", 0, 2, 0, "prediré, predeciré"},
         {"predecir", 2, 0, 1, "predirías, predecirías"}, {"redecir", 5, 0, 1, "redí"},
@@ -116,7 +100,7 @@ TEST_F(SpanishClassesTest, CompoundsOfDecir)
 // discernir, desabrir is not a compound of abrir.
 TEST_F(SpanishClassesTest, VerbsThatOnlyEndLikeAFamily)
 {
-    expectForms({
+    expectFormCases({
         {"hendir", 0, 0, 0, "hiendo"},     {"hendir", 0, 0, 3, "hendimos"}, {"hendir", 0, 3, 2, "hendió"},
         {"desabrir", 3, 1, 0, "desabrido"}, {"entreabrir", 3, 1, 0, "entreabierto"}, {"reabrir", 3, 1, 0, "reabierto"},
         {"discernir", 0, 0, 0, "discierno"},
