@@ -7,6 +7,7 @@
 #include "training/gui/training2.h"
 #include "training/gui/trainingwindow.h"
 #include "tests/gui/openwindows.h"
+#include "training/core/verbengine.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -56,6 +57,12 @@ TEST_F(TrainingLayoutTest, TrainingTwoRowsStayWhereTheyAreWhenAResultIsLong)
     main->resize(1280, 760);
     act("MModules_Training2")->trigger();
     ASSERT_NE(formTraining2(), nullptr);
+    settle();
+    // The same question every run (the window draws its first one from the
+    // clock): how wide its cues are decides how wide the rows must be.
+    seedTrainingRandom(7);
+    ASSERT_TRUE(act("NextVerbAll")->isEnabled());
+    act("NextVerbAll")->trigger();
     settle();
     auto rows = [] {
         // Where each row's answer field stands, top and bottom.
