@@ -16,14 +16,32 @@
 
 namespace {
 
-// Runs every pending layout, however loaded the machine is (a layout may
-// ask for its parent's in turn).
+// Runs pending layouts until they are at rest, however loaded the machine
+// is. A change climbs one layout a round (result line, its box, the panel,
+// the window, its frame) and comes down again when the frame grows, and
+// other events may take their turn in between: no fixed number of rounds
+// is enough, so it goes on until three rounds in a row laid nothing out.
+class LayoutCount : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::LayoutRequest) ++count;
+        return false;
+    }
+};
+
 void settle()
 {
-    for (int i = 0; i < 8; ++i) {
+    LayoutCount requests;
+    qApp->installEventFilter(&requests);
+    for (int i = 0, quiet = 0; i < 200 && quiet < 3; ++i) {
+        requests.count = 0;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
+        quiet = requests.count == 0 ? quiet + 1 : 0;
     }
+    qApp->removeEventFilter(&requests);
 }
 
 const QString LongResult = QStringLiteral("'wir hatten, wir hatten' war richtig (weitere Lösungen, Pers.Pron. oder Umlaute)");
