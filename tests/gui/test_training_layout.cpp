@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QTest>
+#include <functional>
 
 namespace {
 
@@ -42,6 +44,20 @@ void settle()
         quiet = requests.count == 0 ? quiet + 1 : 0;
     }
     qApp->removeEventFilter(&requests);
+}
+
+// A window grows to what its rows need from the event loop, timers
+// included, which a loaded machine or a sanitizer build runs late: lays out
+// until the frame is as wide as its layout needs and shown() holds, at most
+// five seconds; the test then looks.
+void settleUntilGrown(QWidget* sub, const std::function<bool()>& shown)
+{
+    QTest::qWaitFor(
+        [&] {
+            settle();
+            return sub->width() >= sub->minimumSizeHint().width() && shown();
+        },
+        5000);
 }
 
 const QString LongResult = QStringLiteral("'wir hatten, wir hatten' war richtig (weitere Lösungen, Pers.Pron. oder Umlaute)");
@@ -106,6 +122,7 @@ TEST_F(TrainingLayoutTest, TrainingTwoRowsStayWhereTheyAreWhenAResultIsLong)
         setLabel(result, LongResult);
         setLabel(formTraining2()->findChild<QLabel*>(QStringLiteral("LabelInfo2")), LongResult);
         settle();
+        settleUntilGrown(sub, [&] { return result->heightForWidth(result->width()) <= result->height(); });
         const auto after = rows();
         // The row above stays; the long one and those below keep their
         // order and their height, and the wrapped result shows whole.
@@ -144,7 +161,14 @@ TEST_F(TrainingLayoutTest, ALongerQuestionWidensTrainingTwoInsteadOfCuttingItsRe
     sub->resize(sub->minimumSizeHint().width(), sub->height());
     settle();
     setLabel(formTraining2()->findChild<QLabel*>(QStringLiteral("LabelText6")), QStringLiteral("they would have been restored"));
-    settle();
+    auto resultsInside = [] {
+        for (int i = 1; i <= 6; ++i) {
+            auto* result = formTraining2()->findChild<QLabel*>(QStringLiteral("LabelResult%1").arg(i));
+            if (result->mapTo(formTraining2(), QPoint(result->width(), 0)).x() > formTraining2()->width()) return false;
+        }
+        return true;
+    };
+    settleUntilGrown(sub, resultsInside);
     for (int i = 1; i <= 6; ++i) {
         auto* result = formTraining2()->findChild<QLabel*>(QStringLiteral("LabelResult%1").arg(i));
         EXPECT_LE(result->mapTo(formTraining2(), QPoint(result->width(), 0)).x(), formTraining2()->width()) << i;
