@@ -7,22 +7,57 @@
 #include "training/gui/training2.h"
 #include "training/gui/trainingwindow.h"
 #include "tests/gui/openwindows.h"
+#include "training/core/verbengine.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QTest>
+#include <functional>
 
 namespace {
 
-// Runs every pending layout, however loaded the machine is (a layout may
-// ask for its parent's in turn).
+// Runs pending layouts until they are at rest, however loaded the machine
+// is. A change climbs one layout a round (result line, its box, the panel,
+// the window, its frame) and comes down again when the frame grows, and
+// other events may take their turn in between: no fixed number of rounds
+// is enough, so it goes on until three rounds in a row laid nothing out.
+class LayoutCount : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::LayoutRequest) ++count;
+        return false;
+    }
+};
+
 void settle()
 {
-    for (int i = 0; i < 8; ++i) {
+    LayoutCount requests;
+    qApp->installEventFilter(&requests);
+    for (int i = 0, quiet = 0; i < 200 && quiet < 3; ++i) {
+        requests.count = 0;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
+        quiet = requests.count == 0 ? quiet + 1 : 0;
     }
+    qApp->removeEventFilter(&requests);
+}
+
+// A window grows to what its rows need from the event loop, timers
+// included, which a loaded machine or a sanitizer build runs late: lays out
+// until the frame is as wide as its layout needs and shown() holds, at most
+// five seconds; the test then looks.
+void settleUntilGrown(QWidget* sub, const std::function<bool()>& shown)
+{
+    QTest::qWaitFor(
+        [&] {
+            settle();
+            return sub->width() >= sub->minimumSizeHint().width() && shown();
+        },
+        5000);
 }
 
 const QString LongResult = QStringLiteral("'wir hatten, wir hatten' war richtig (weitere Lösungen, Pers.Pron. oder Umlaute)");
@@ -57,6 +92,12 @@ TEST_F(TrainingLayoutTest, TrainingTwoRowsStayWhereTheyAreWhenAResultIsLong)
     act("MModules_Training2")->trigger();
     ASSERT_NE(formTraining2(), nullptr);
     settle();
+    // The same question every run (the window draws its first one from the
+    // clock): how wide its cues are decides how wide the rows must be.
+    seedTrainingRandom(7);
+    ASSERT_TRUE(act("NextVerbAll")->isEnabled());
+    act("NextVerbAll")->trigger();
+    settle();
     auto rows = [] {
         // Where each row's answer field stands, top and bottom.
         std::vector<std::pair<int, int>> r;
@@ -81,6 +122,7 @@ TEST_F(TrainingLayoutTest, TrainingTwoRowsStayWhereTheyAreWhenAResultIsLong)
         setLabel(result, LongResult);
         setLabel(formTraining2()->findChild<QLabel*>(QStringLiteral("LabelInfo2")), LongResult);
         settle();
+        settleUntilGrown(sub, [&] { return result->heightForWidth(result->width()) <= result->height(); });
         const auto after = rows();
         // The row above stays; the long one and those below keep their
         // order and their height, and the wrapped result shows whole.
@@ -119,7 +161,14 @@ TEST_F(TrainingLayoutTest, ALongerQuestionWidensTrainingTwoInsteadOfCuttingItsRe
     sub->resize(sub->minimumSizeHint().width(), sub->height());
     settle();
     setLabel(formTraining2()->findChild<QLabel*>(QStringLiteral("LabelText6")), QStringLiteral("they would have been restored"));
-    settle();
+    auto resultsInside = [] {
+        for (int i = 1; i <= 6; ++i) {
+            auto* result = formTraining2()->findChild<QLabel*>(QStringLiteral("LabelResult%1").arg(i));
+            if (result->mapTo(formTraining2(), QPoint(result->width(), 0)).x() > formTraining2()->width()) return false;
+        }
+        return true;
+    };
+    settleUntilGrown(sub, resultsInside);
     for (int i = 1; i <= 6; ++i) {
         auto* result = formTraining2()->findChild<QLabel*>(QStringLiteral("LabelResult%1").arg(i));
         EXPECT_LE(result->mapTo(formTraining2(), QPoint(result->width(), 0)).x(), formTraining2()->width()) << i;
