@@ -392,38 +392,28 @@ QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QS
             }
             return QStringLiteral("~i+ar");
         }
-        if (vw == u'o' && in(secOAr)) {
+        // The stem vowel changed under stress, in the spelling of a -car,
+        // -gar or -zar ending; afterG is the change behind a g where it
+        // differs (agüero). The pattern's name, after the ending's.
+        auto bootAr = [&](const char16_t* changed, const char16_t* afterG, const QString& name) {
             if (pattern == QLatin1String("~car")) {
-                c.boot(u"ue", presC, subjC, impC);
-                return QStringLiteral("~car, ~o+ar");
+                c.boot(changed, presC, subjC, impC);
+                return QStringLiteral("~car, ") + name;
             }
             if (gar) {
-                cg.boot(u"ue", presAr, subjG, impG);
-                return QStringLiteral("~gar, ~o+ar");
+                cg.boot(changed, presAr, subjG, impG);
+                return QStringLiteral("~gar, ") + name;
             }
+            const char16_t* vowel = c.B.endsWith(u'g') ? afterG : changed;
             if (zar) {
-                c.boot(c.B.endsWith(u'g') ? u"üe" : u"ue", presZ, subjZ, impZ);
-                return QStringLiteral("~zar, ~o+ar");
+                c.boot(vowel, presZ, subjZ, impZ);
+                return QStringLiteral("~zar, ") + name;
             }
-            c.boot(c.B.endsWith(u'g') ? u"üe" : u"ue", presAr, subjAr, impAr);
-            return QStringLiteral("~o+ar");
-        }
-        if (vw == u'u' && (in(secUAr) || hiatus)) {
-            if (pattern == QLatin1String("~car")) {
-                c.boot(u"ú", presC, subjC, impC);
-                return QStringLiteral("~car, ~u+ar");
-            }
-            if (gar) {
-                cg.boot(u"ú", presAr, subjG, impG);
-                return QStringLiteral("~gar, ~u+ar");
-            }
-            if (zar) {
-                c.boot(u"ú", presZ, subjZ, impZ);
-                return QStringLiteral("~zar, ~u+ar");
-            }
-            c.boot(u"ú", presAr, subjAr, impAr);
-            return QStringLiteral("~u+ar");
-        }
+            c.boot(vowel, presAr, subjAr, impAr);
+            return name;
+        };
+        if (vw == u'o' && in(secOAr)) return bootAr(u"ue", u"üe", QStringLiteral("~o+ar"));
+        if (vw == u'u' && (in(secUAr) || hiatus)) return bootAr(u"ú", u"ú", QStringLiteral("~u+ar"));
         return result;
     }
     if (er) {
