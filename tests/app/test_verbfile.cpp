@@ -5,6 +5,7 @@
 #include "appcore/verbset.h"
 #include "language/languages.h"
 #include "language/uitexts.h"
+#include "platform/textfile.h"
 #include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
@@ -254,4 +255,29 @@ TEST(VerbFileLayout, RowsBeyondTheCapAreCounted)
     EXPECT_TRUE(capped.truncated);
     EXPECT_EQ(capped.rows.size(), 1000);
     EXPECT_EQ(capped.totalRows, 1001);
+}
+
+// The check reads a verb file as the loader does, whichever system wrote it:
+// Linux (LF, UTF-8, no final line end), Windows (CR LF, Windows-1252 or
+// UTF-16 with its mark).
+TEST(VerbFileCheck, FilesOfEitherSystemPass)
+{
+    TestEnv env;
+    const QString text = QStringLiteral("[Options]\nLang1 = de\nLang2 = du\nLang3 = en\nLang4 = fr\nLang5 = it\n"
+                                        "Lang6 = po\nLang7 = sp\nLang8 = lt\n\n[Verbset_1]\nk\u00F6nnen = kunnen = can = \u00EAtre");
+    QByteArray utf16("\xFF\xFE", 2);
+    const QString crlf = QString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    for (QChar ch : crlf) utf16.append(char(ch.unicode() & 0xFF)).append(char(ch.unicode() >> 8));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"linux.ini", text.toUtf8()},
+        {"windows.ini", cp1252::encode(crlf)},
+        {"utf16.ini", utf16},
+    };
+    for (const auto& c : cases) {
+        env.writeBytes(QLatin1String(c.name), c.bytes);
+        EXPECT_EQ(funcCheckVerbFile(env.path(QLatin1String(c.name))), TVerbFileCheck::Ok) << c.name;
+    }
 }

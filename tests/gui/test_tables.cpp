@@ -216,7 +216,7 @@ TEST_F(TablesTest, PrintingToAPdfFileWritesTheTable)
     EXPECT_GT(bytes.size(), 1000);
     // The document is named after the verb (UTF-16 in the document information).
     QByteArray title("\xFE\xFF", 2);
-    for (QChar c : QStringLiteral("Flexoro - gehen")) title += QByteArray{char(c.unicode() >> 8), char(c.unicode() & 0xFF)};
+    for (QChar c : QStringLiteral("Flexoro - gehen")) title.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
     EXPECT_TRUE(bytes.contains(title));
     // A cancelled dialog prints nothing and says nothing.
     setPrintDialogAnswer([](QPrinter&, QWidget*) { return false; });
