@@ -135,7 +135,8 @@ bool unlistedLoanEren(const QString& infinitive, const QString& rest, int minSyl
 // lists name it (studeren), as its long e needs the lists anyway
 // (voortoveren is voor + toveren). inter- is a loan prefix of its own, not
 // in- before a verb (internetten, internetbankieren; but interen: ik teer
-// in).
+// in). Nor does eren stand behind a particle: plateren and rechteren are
+// loan verbs (plateer, rechteer), not plat, recht + eren.
 bool beginsNoLoanWord(QStringView particle)
 {
     if (particle.isEmpty()) return false;
@@ -156,6 +157,7 @@ bool onlyLooksPrefixed(const QString& infinitive, QStringView particle, const QS
 {
     if (beginsNoLoanWord(particle) && funcCountVowelGroupsDut(rest) >= 3) return false;
     if (particle == u"in" && rest.startsWith(QLatin1String("ter")) && funcCountVowelGroupsDut(rest) > 1) return true;
+    if (rest == QLatin1String("er") && infinitive.endsWith(QLatin1String("eren"))) return true;
     return rest.size() >= 4 && unlistedLoanEren(infinitive, rest, 2);
 }
 
@@ -264,17 +266,21 @@ namespace {
 // part of a compound (mountainbiken: mountainbike, gemountainbiket;
 // speeddaten). The past takes -te or -de by the sound before the e; c
 // sounds as s, and the s of browse, cruise and parse is said voiceless
-// (browsete, gebrowset).
+// (browsete, gebrowset). barbecuen writes the e after its u (barbecue,
+// barbecuede, gebarbecued); raven (to rave) keeps it as a whole verb only,
+// since graven and draven end in the same letters (ik rave, ravede,
+// geraved).
 bool keepsSilentE(const QString& stem, const QString& ending)
 {
     // The stems of the verbs, all of which end in -en.
-    static const char* const stems[] = {"bik",    "bridg",   "brows", "cruis", "cycl",  "danc",  "dat",
+    static const char* const stems[] = {"barbecu", "bik",  "bridg",   "brows", "cruis", "cycl",  "danc",  "dat",
                                         "delet",  "downgrad", "fad",  "fak",   "franchis", "freelanc", "gam",
                                         "hik",    "hous",    "hyp",   "leas",  "lik",   "manag", "mov",
                                         "outsourc", "overrul", "pac", "pars",  "pierc", "produc", "rac",
                                         "releas", "sampl",   "sav",   "shak",  "shar",  "skat",  "skyp",
                                         "styl",   "tap",     "tim",   "tun",   "updat", "upgrad"};
     if (ending != QLatin1String("en")) return false;
+    if (stem == QLatin1String("rav")) return true;
     for (const char* v : stems)
         if (endsWith(stem, v)) return true;
     return false;
@@ -390,9 +396,11 @@ void TDutchEngine::buildPresent(Work& w)
         s += QLatin1Char('e');
     w.closedStem = s;
     if (w.ending != QLatin1String("en") && kit::endsWithChar(s, u'i')) w.closedStem += QLatin1Char('e');
-    // echoën: the o or a stays long where the syllable closes (echoot,
-    // geëchood), not in the open past (echode).
-    if (w.ending != QLatin1String("en") && s.size() >= 2 && isConsonantAt(s, s.size() - 2) &&
+    // echoën, iaën: the o or a after a consonant, or after another vowel
+    // of a syllable of its own, stays long where the syllable closes
+    // (echoot, geëchood; iaat, geïaad), not in the open past (echode, iade);
+    // shampoo already writes it double.
+    if (w.ending != QLatin1String("en") && s.size() >= 2 && s[s.size() - 2] != s.back() &&
         (kit::endsWithChar(s, u'o') || kit::endsWithChar(s, u'a')))
         w.closedStem += s.back();
     const QString& c = w.closedStem;

@@ -355,6 +355,38 @@ const Parts auxiliaryOfCompounds[] = {
     {"tekeergaan", "ga tekeer", "ging / gingen tekeer", "heeft tekeergegaan"},
 };
 
+// The shorter of two particles wins where the rest behind it is a verb
+// (na + trappen), the longer where only its own rest is one (nat +
+// maken: tmaken is none); single verbs and small classes from the lists:
+// herbergen is weak, -eren behind a particle-like syllable is a loan verb,
+// raven and barbecuen keep their silent e, (ver)zwinden and verschuilen
+// are strong, the a of iaën is long in a closed syllable.
+const Parts particleChoiceAndSingleVerbs[] = {
+    {"natrappen", "trap na", "trapte / trapten na", "heeft nagetrapt"},
+    {"natrillen", "tril na", "trilde / trilden na", "heeft nagetrild"},
+    {"natregenen", "regen nat", "regende / regenden nat", "heeft natgeregend"},
+    {"herbergen", "herberg", "herbergde / herbergden", "heeft geherbergd"},
+    {"plateren", "plateer", "plateerde / plateerden", "heeft geplateerd"},
+    {"rechteren", "rechteer", "rechteerde / rechteerden", "heeft gerechteerd"},
+    {"luxeren", "luxeer", "luxeerde / luxeerden", "heeft geluxeerd"},
+    {"raven", "rave", "ravede / raveden", "heeft geraved"},
+    {"barbecuen", "barbecue", "barbecuede / barbecueden", "heeft gebarbecued"},
+    {"zwinden", "zwind", "zwond / zwonden", "is gezwonden"},
+    {"verzwinden", "verzwind", "verzwond / verzwonden", "is verzwonden"},
+    {"verschuilen", "verschuil", "verschool / verscholen", "heeft verscholen"},
+    {"iaën", "ia", "iade / iaden", "heeft geïaad"},
+    // look-alikes
+    {"trappen", "trap", "trapte / trapten", "heeft getrapt"},
+    {"platleggen", "leg plat", "legde / legden plat", "heeft platgelegd"},
+    {"rechtzetten", "zet recht", "zette / zetten recht", "heeft rechtgezet"},
+    {"bergen", "berg", "borg / borgen", "heeft geborgen"},
+    {"graven", "graaf", "groef / groeven", "heeft gegraven"},
+    {"draven", "draaf", "draafde / draafden", "heeft gedraafd"},
+    {"schuilen", "schuil", "schuilde / schuilden", "heeft geschuild"},
+    {"verdwijnen", "verdwijn", "verdween / verdwenen", "is verdwenen"},
+    {"shampooën", "shampoo", "shampoode / shampooden", "heeft geshampood"},
+};
+
 } // namespace
 
 class DutchVerbClassesTest : public DutchPartsTest {};
@@ -383,6 +415,18 @@ TEST_F(DutchVerbClassesTest, CompoundTensesOfAVerbWithBothAuxiliaries)
     EXPECT_EQ(form(0, 5, 0), "was ingegaan");
     EXPECT_EQ(form(2, 1, 5), "zouden ingegaan zijn");
     EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(DutchVerbClassesTest, ParticleChoiceAndSingleVerbsFromTheLists)
+{
+    expectParts(particleChoiceAndSingleVerbs);
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("iaën"), true, true, true));
+    EXPECT_EQ(form(0, 0, 2), "iaat");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("raven"), true, true, true));
+    EXPECT_EQ(form(0, 0, 2), "ravet");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("barbecuen"), true, true, true));
+    EXPECT_EQ(form(0, 0, 2), "barbecuet");
+    EXPECT_EQ(form(3, 0), "barbecuend");
 }
 
 TEST_F(DutchVerbClassesTest, HerBeforeAPrefixedVerbGoesLikeThatVerb) { expectParts(herBeforePrefixedVerb); }
