@@ -151,12 +151,41 @@ QString funcGetPronounDut(const QString&, TMode Mode, TPerson Person, bool Mascu
 
 QString funcGetAuxiliaryDut(const QString& Verb)
 {
-    const dutindex::Index& x = dutindex::current();
-    if (x.zijn.contains(Verb)) return QStringLiteral("zijn");
-    if (x.zijnHebben.contains(Verb)) return QStringLiteral("hebben/zijn");
+    const qsizetype particle = dutindex::separableParticle(Verb);
+    const qsizetype at = particle < Verb.size() && Verb[particle] == QLatin1Char('-') ? particle + 1 : particle;
+    return dutindex::auxiliary(Verb, particle, particle > 0 ? 0 : dutindex::inseparablePrefix(Verb, at));
+}
+
+QString dutindex::auxiliary(const QString& verb, qsizetype particle, qsizetype prefix)
+{
+    const Index& x = current();
+    // A verb in both lists takes zijn, with hebben beside it (trouwen: wij
+    // zijn getrouwd; de burgemeester heeft hen getrouwd).
+    if (x.zijn.contains(verb)) return x.zijnHebben.contains(verb) ? QStringLiteral("zijn/hebben") : QStringLiteral("zijn");
+    if (x.zijnHebben.contains(verb)) return QStringLiteral("hebben/zijn");
     // her- keeps the auxiliary of its verb (herintreden, herrijzen: is).
-    if (Verb.startsWith(QLatin1String("her")) && Verb.size() > 6 && !x.prefixIgnore.contains(Verb))
-        return funcGetAuxiliaryDut(Verb.mid(3));
+    if (verb.startsWith(QLatin1String("her")) && verb.size() > 6 && !x.prefixIgnore.contains(verb))
+        return funcGetAuxiliaryDut(verb.mid(3));
+    // A separable particle keeps the zijn of its verb (ingaan, wegvallen,
+    // uitblijven: is); the compounds that take hebben are listed
+    // (aanvallen, nagaan). A verb that takes hebben first keeps it behind a
+    // particle unless listed (doorlopen, afreizen).
+    if (particle > 0) {
+        const qsizetype at = particle < verb.size() && verb[particle] == QLatin1Char('-') ? particle + 1 : particle;
+        return funcGetAuxiliaryDut(verb.mid(at)).startsWith(QLatin1String("zijn")) ? QStringLiteral("zijn")
+                                                                                    : QStringLiteral("hebben");
+    }
+    // ont-, ver-, er- and ge- before a verb that takes zijn alone keep it
+    // (ontkomen, vergaan, vergroeien, verrijzen, gelukken), not before one
+    // that takes hebben too (vertrouwen); be- makes a verb transitive
+    // (begaan), and so do the prefixes that are particles elsewhere
+    // (ondergaan, overvallen, misvallen): hebben.
+    if (prefix > 0) {
+        const QStringView p = QStringView(verb).left(prefix);
+        if ((p == u"ont" || p == u"ver" || p == u"er" || p == u"ge") &&
+            funcGetAuxiliaryDut(verb.mid(prefix)) == QLatin1String("zijn"))
+            return QStringLiteral("zijn");
+    }
     return QStringLiteral("hebben");
 }
 

@@ -135,7 +135,8 @@ bool unlistedLoanEren(const QString& infinitive, const QString& rest, int minSyl
 // lists name it (studeren), as its long e needs the lists anyway
 // (voortoveren is voor + toveren). inter- is a loan prefix of its own, not
 // in- before a verb (internetten, internetbankieren; but interen: ik teer
-// in).
+// in). Nor does eren stand behind a particle: plateren and rechteren are
+// loan verbs (plateer, rechteer), not plat, recht + eren.
 bool beginsNoLoanWord(QStringView particle)
 {
     if (particle.isEmpty()) return false;
@@ -156,6 +157,7 @@ bool onlyLooksPrefixed(const QString& infinitive, QStringView particle, const QS
 {
     if (beginsNoLoanWord(particle) && funcCountVowelGroupsDut(rest) >= 3) return false;
     if (particle == u"in" && rest.startsWith(QLatin1String("ter")) && funcCountVowelGroupsDut(rest) > 1) return true;
+    if (rest == QLatin1String("er") && infinitive.endsWith(QLatin1String("eren"))) return true;
     return rest.size() >= 4 && unlistedLoanEren(infinitive, rest, 2);
 }
 
@@ -194,6 +196,31 @@ qsizetype particleLength(const dutindex::Index& x, const QString& stem, const QS
 }
 
 } // namespace
+
+namespace dutindex {
+
+qsizetype separableParticle(const QString& infinitive)
+{
+    const Index& x = current();
+    if (infinitive.size() < 2 || x.prepIgnore.contains(infinitive)) return 0;
+    const QString stem = infinitive.left(infinitive.size() - 2);
+    const qsizetype len = particleLength(x, stem, infinitive.right(2));
+    const QString rest = stem.mid(len);
+    const bool restHasVowel = funcCountVowelGroupsDut(rest) > 0 || rest.contains(QLatin1Char('y'));
+    if (len > 0 && restHasVowel && !onlyLooksPrefixed(infinitive, QStringView(stem).left(len), rest)) return len;
+    return 0;
+}
+
+qsizetype inseparablePrefix(const QString& infinitive, qsizetype from)
+{
+    const Index& x = current();
+    if (x.prefixIgnore.contains(infinitive)) return 0;
+    const QString stem = infinitive.mid(from, infinitive.size() - from - 2);
+    const qsizetype len = x.verbPrefixes.longestPrefixOf(stem);
+    return len > 0 && syllables(stem) != 1 && !loanBehindPrefixLikeSyllable(infinitive, stem, len) ? len : 0;
+}
+
+} // namespace dutindex
 
 namespace dutconj {
 
@@ -239,17 +266,21 @@ namespace {
 // part of a compound (mountainbiken: mountainbike, gemountainbiket;
 // speeddaten). The past takes -te or -de by the sound before the e; c
 // sounds as s, and the s of browse, cruise and parse is said voiceless
-// (browsete, gebrowset).
+// (browsete, gebrowset). barbecuen writes the e after its u (barbecue,
+// barbecuede, gebarbecued); raven (to rave) keeps it as a whole verb only,
+// since graven and draven end in the same letters (ik rave, ravede,
+// geraved).
 bool keepsSilentE(const QString& stem, const QString& ending)
 {
     // The stems of the verbs, all of which end in -en.
-    static const char* const stems[] = {"bik",    "bridg",   "brows", "cruis", "cycl",  "danc",  "dat",
+    static const char* const stems[] = {"barbecu", "bik",  "bridg",   "brows", "cruis", "cycl",  "danc",  "dat",
                                         "delet",  "downgrad", "fad",  "fak",   "franchis", "freelanc", "gam",
                                         "hik",    "hous",    "hyp",   "leas",  "lik",   "manag", "mov",
                                         "outsourc", "overrul", "pac", "pars",  "pierc", "produc", "rac",
                                         "releas", "sampl",   "sav",   "shak",  "shar",  "skat",  "skyp",
                                         "styl",   "tap",     "tim",   "tun",   "updat", "upgrad"};
     if (ending != QLatin1String("en")) return false;
+    if (stem == QLatin1String("rav")) return true;
     for (const char* v : stems)
         if (endsWith(stem, v)) return true;
     return false;
@@ -365,9 +396,11 @@ void TDutchEngine::buildPresent(Work& w)
         s += QLatin1Char('e');
     w.closedStem = s;
     if (w.ending != QLatin1String("en") && kit::endsWithChar(s, u'i')) w.closedStem += QLatin1Char('e');
-    // echoën: the o or a stays long where the syllable closes (echoot,
-    // geëchood), not in the open past (echode).
-    if (w.ending != QLatin1String("en") && s.size() >= 2 && isConsonantAt(s, s.size() - 2) &&
+    // echoën, iaën: the o or a after a consonant, or after another vowel
+    // of a syllable of its own, stays long where the syllable closes
+    // (echoot, geëchood; iaat, geïaad), not in the open past (echode, iade);
+    // shampoo already writes it double.
+    if (w.ending != QLatin1String("en") && s.size() >= 2 && s[s.size() - 2] != s.back() &&
         (kit::endsWithChar(s, u'o') || kit::endsWithChar(s, u'a')))
         w.closedStem += s.back();
     const QString& c = w.closedStem;
@@ -531,10 +564,18 @@ void TDutchEngine::buildCompoundTenses(const QString& infinitive)
         markRow(m_result.irregularMarks, slOVT, false);
         return;
     }
-    const bool zijn = m_result.auxiliary == QLatin1String("zijn");
+    // A verb that takes zijn with hebben beside it holds both forms, the
+    // one with zijn first: "ben getrouwd, heb getrouwd".
+    const bool zijn = m_result.auxiliary.startsWith(QLatin1String("zijn"));
+    const bool hebbenToo = zijn && m_result.auxiliary.endsWith(QLatin1String("hebben"));
     for (int p = 0; p < PersonCount; ++p) {
         const QString& r = m_result.reflexivePronouns[p];
-        if (zijn) {
+        if (hebbenToo) {
+            build(F[slVTT][p], {A.ben[p], c, vd, u", ", A.heb[p], c, vd});
+            build(F[slVVT][p], {A.was[p], c, vd, u", ", A.had[p], c, vd});
+            build(F[slVTTT][p], {A.zal[p], c, vd, u" zijn, ", A.zal[p], c, vd, u" hebben"});
+            build(F[slVVTT][p], {A.zou[p], c, vd, u" zijn, ", A.zou[p], c, vd, u" hebben"});
+        } else if (zijn) {
             build(F[slVTT][p], {A.ben[p], c, vd});
             build(F[slVVT][p], {A.was[p], c, vd});
             build(F[slVTTT][p], {A.zal[p], c, vd, u" zijn"});
@@ -836,7 +877,6 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
         if (ShowHints) kit::showReflexivePassive(messageWords, Verb);
         m_passive = false;
     }
-    m_result.auxiliary = m_result.reflexive ? QStringLiteral("hebben") : m_passive ? QStringLiteral("zijn") : funcGetAuxiliaryDut(inf);
 
     StrongVerbDut = findStrongVerb(inf, w.stemVowel, w.pastVowel, w.participleVowel);
     AblautClassDut = ablautClass(w.stem, w.stemVowel, w.pastVowel, w.participleVowel);
@@ -859,36 +899,29 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
     // the y of an English loan is a vowel here (uittypen: ik typ uit).
     kit::empty(SeparablePrefixDut);
     bool particleHyphen = false;
-    if (!x.prepIgnore.contains(inf)) {
-        const qsizetype len = particleLength(x, w.stem, w.ending);
-        const QString rest = w.stem.mid(len);
-        const bool restHasVowel = funcCountVowelGroupsDut(rest) > 0 || rest.contains(QLatin1Char('y'));
-        if (len > 0 && restHasVowel && !onlyLooksPrefixed(inf, QStringView(w.stem).left(len), rest)) {
-            SeparablePrefixDut = w.stem.left(len);
-            w.stem.remove(0, len);
-            // mee-installeren: the hyphen only parts the vowels of the
-            // joined forms (installeer mee, meegeïnstalleerd, but
-            // mee-installerend).
-            particleHyphen = w.stem.startsWith(QLatin1Char('-'));
-            if (particleHyphen) w.stem.remove(0, 1);
-        }
+    const qsizetype particle = dutindex::separableParticle(inf);
+    if (particle > 0) {
+        SeparablePrefixDut = w.stem.left(particle);
+        w.stem.remove(0, particle);
+        // mee-installeren: the hyphen only parts the vowels of the joined
+        // forms (installeer mee, meegeïnstalleerd, but mee-installerend).
+        particleHyphen = w.stem.startsWith(QLatin1Char('-'));
+        if (particleHyphen) w.stem.remove(0, 1);
     }
     // Inseparable prefix (be of betalen): it stays in the stem; the VD then
-    // takes no ge. A stem of one syllable has none (beten, geven), and
-    // neither has a loan verb that only begins like one (erigeren).
+    // takes no ge.
     kit::empty(InseparablePrefixDut);
     f = TSpellingFlagsDut();
-    if (!x.prefixIgnore.contains(inf)) {
-        const qsizetype len = x.verbPrefixes.longestPrefixOf(w.stem);
-        // The syllable behind the prefix may begin with a diaeresis (beërven,
-        // beïnkten).
-        if (len > 0 && syllables(w.stem) != 1 &&
-            !loanBehindPrefixLikeSyllable(inf, w.stem, len)) {
-            InseparablePrefixDut = w.stem.left(len);
-            f.HasGe = false;
-        }
+    if (const qsizetype len = dutindex::inseparablePrefix(inf, inf.size() - 2 - w.stem.size()); len > 0) {
+        InseparablePrefixDut = w.stem.left(len);
+        f.HasGe = false;
     }
     w.bareStem = w.stem.mid(InseparablePrefixDut.size());
+    // The auxiliary, by the lists or by the verb behind the particle or
+    // prefix just found.
+    m_result.auxiliary = m_result.reflexive ? QStringLiteral("hebben")
+                         : m_passive       ? QStringLiteral("zijn")
+                                           : dutindex::auxiliary(inf, particle, InseparablePrefixDut.size());
     // her- before a separable verb (herinrichten, heruitgeven).
     if (InseparablePrefixDut == QLatin1String("her") && SeparablePrefixDut.isEmpty() && !x.prepIgnore.contains(inf)) {
         const QString& bare = w.bareStem;

@@ -22,4 +22,19 @@ const Index& current();
 // Whether list names infinitive itself or the verb it ends in behind prefixes.
 bool listedWithPrefixes(const kit::KeyedList& list, const QString& infinitive);
 
+// The length of the separable particle the conjugation splits off an
+// infinitive (the op of opbellen, the mee of mee-installeren); 0 when none.
+qsizetype separableParticle(const QString& infinitive);
+
+// The length of the inseparable prefix of the infinitive from position
+// `from` on, behind its separable particle (the be of betalen). A stem of
+// one syllable has none (beten, geven), and neither has a loan verb that
+// only begins like one (erigeren); the syllable behind the prefix may begin
+// with a diaeresis (beërven, beïnkten). 0 when none.
+qsizetype inseparablePrefix(const QString& infinitive, qsizetype from = 0);
+
+// The perfect auxiliary of an infinitive whose separable particle and
+// inseparable prefix behind it have these lengths (0: none).
+QString auxiliary(const QString& infinitive, qsizetype particle, qsizetype prefix);
+
 } // namespace dutindex

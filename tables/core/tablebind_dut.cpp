@@ -12,7 +12,11 @@ void fillDut(const TConjugation& c, TTableResult& r)
     r.values[QStringLiteral("Label9")].text =
         c.irregularModel == QLatin1String("-") ? uiTexts().Regular + QStringLiteral(" EN-") + uiTexts().Verb : irregular;
     r.values[QStringLiteral("LabelKonj")].text = verbClassText(c);
-    r.values[QStringLiteral("LabelAux")] = auxiliaryValue(c.auxiliary, "hebben", "zijn", "hebben/zijn");
+    // A verb that takes zijn with hebben beside it names zijn first, as its
+    // forms do.
+    r.values[QStringLiteral("LabelAux")] = c.auxiliary == QLatin1String("zijn/hebben")
+                                               ? TTableValue{c.auxiliary, true, true}
+                                               : auxiliaryValue(c.auxiliary, "hebben", "zijn", "hebben/zijn");
     r.values[QStringLiteral("LabelAux")].highlighted = false;
     QString rule = c.specials;
     if (c.specials == irregular)

@@ -292,8 +292,8 @@ TEST_F(DutchEngineTest, PronounsAuxiliariesAndSpecials)
     EXPECT_EQ(u8(funcGetPronounDut(QString(), 0, 4, true)), "jullie ");
     EXPECT_EQ(u8(funcGetPronounDut(QString(), 3, 0, true)), "");
 
-    // vallen is in [ZIJN] and [ZIJN_HEBBEN]: zijn wins.
-    EXPECT_EQ(u8(funcGetAuxiliaryDut(QStringLiteral("vallen"))), "zijn");
+    // vallen is in [ZIJN] and [ZIJN_HEBBEN]: zijn first, hebben beside it.
+    EXPECT_EQ(u8(funcGetAuxiliaryDut(QStringLiteral("vallen"))), "zijn/hebben");
     EXPECT_EQ(u8(funcGetAuxiliaryDut(QStringLiteral("lopen"))), "hebben/zijn");
     EXPECT_EQ(u8(funcGetAuxiliaryDut(QStringLiteral("werken"))), "hebben");
 

@@ -312,9 +312,122 @@ const Parts particlesAndSingleVerbs[] = {
     {"staartdelen", "staartdeel", "staartdeelde / staartdeelden", "heeft gestaartdeeld"},
 };
 
+// The perfect of a compound: a separable particle keeps the zijn of its
+// verb, whatever its length; the compounds that become transitive are
+// listed with hebben. ont-, ver-, er- and ge- keep zijn; be- and the
+// prefixes that are particles elsewhere make a verb take hebben. A verb
+// that takes both gives zijn first where its usual reading takes zijn.
+const Parts auxiliaryOfCompounds[] = {
+    {"ingaan", "ga in", "ging / gingen in", "is ingegaan"},
+    {"aangaan", "ga aan", "ging / gingen aan", "is aangegaan"},
+    {"wegvallen", "val weg", "viel / vielen weg", "is weggevallen"},
+    {"neervallen", "val neer", "viel / vielen neer", "is neergevallen"},
+    {"uitblijven", "blijf uit", "bleef / bleven uit", "is uitgebleven"},
+    {"wegsterven", "sterf weg", "stierf / stierven weg", "is weggestorven"},
+    {"afreizen", "reis af", "reisde / reisden af", "is afgereisd"},
+    {"inkrimpen", "krimp in", "kromp / krompen in", "is ingekrompen"},
+    {"vergroeien", "vergroei", "vergroeide / vergroeiden", "is vergroeid"},
+    {"verrijzen", "verrijs", "verrees / verrezen", "is verrezen"},
+    {"ontgaan", "ontga", "ontging / ontgingen", "is ontgaan"},
+    {"ontvallen", "ontval", "ontviel / ontvielen", "is ontvallen"},
+    {"gelukken", "geluk", "gelukte / gelukten", "is gelukt"},
+    {"bekomen", "bekom", "bekwam / bekwamen", "is bekomen"},
+    // both, zijn first
+    {"trouwen", "trouw", "trouwde / trouwden", "is getrouwd, heeft getrouwd"},
+    {"hertrouwen", "hertrouw", "hertrouwde / hertrouwden", "is hertrouwd, heeft hertrouwd"},
+    {"landen", "land", "landde / landden", "is geland, heeft geland"},
+    {"vluchten", "vlucht", "vluchtte / vluchtten", "is gevlucht, heeft gevlucht"},
+    {"krimpen", "krimp", "kromp / krompen", "is gekrompen"},
+    // transitive compounds of a verb with zijn, listed
+    {"aanvallen", "val aan", "viel / vielen aan", "heeft aangevallen"},
+    {"nagaan", "ga na", "ging / gingen na", "heeft nagegaan"},
+    {"tegengaan", "ga tegen", "ging / gingen tegen", "heeft tegengegaan"},
+    {"verblijven", "verblijf", "verbleef / verbleven", "heeft verbleven"},
+    {"verwennen", "verwen", "verwende / verwenden", "heeft verwend"},
+    // be- and the prefixes that are particles elsewhere: hebben
+    {"begaan", "bega", "beging / begingen", "heeft begaan"},
+    {"ondergaan", "onderga", "onderging / ondergingen", "heeft ondergaan"},
+    {"overvallen", "overval", "overviel / overvielen", "heeft overvallen"},
+    {"verstaan", "versta", "verstond / verstonden", "heeft verstaan"},
+    // a verb that takes hebben first keeps it behind a particle
+    {"opbellen", "bel op", "belde / belden op", "heeft opgebeld"},
+    {"voortrollen", "rol voort", "rolde / rolden voort", "heeft voortgerold"},
+    {"tekeergaan", "ga tekeer", "ging / gingen tekeer", "heeft tekeergegaan"},
+};
+
+// The shorter of two particles wins where the rest behind it is a verb
+// (na + trappen), the longer where only its own rest is one (nat +
+// maken: tmaken is none); single verbs and small classes from the lists:
+// herbergen is weak, -eren behind a particle-like syllable is a loan verb,
+// raven and barbecuen keep their silent e, (ver)zwinden and verschuilen
+// are strong, the a of iaën is long in a closed syllable.
+const Parts particleChoiceAndSingleVerbs[] = {
+    {"natrappen", "trap na", "trapte / trapten na", "heeft nagetrapt"},
+    {"natrillen", "tril na", "trilde / trilden na", "heeft nagetrild"},
+    {"natregenen", "regen nat", "regende / regenden nat", "heeft natgeregend"},
+    {"herbergen", "herberg", "herbergde / herbergden", "heeft geherbergd"},
+    {"plateren", "plateer", "plateerde / plateerden", "heeft geplateerd"},
+    {"rechteren", "rechteer", "rechteerde / rechteerden", "heeft gerechteerd"},
+    {"luxeren", "luxeer", "luxeerde / luxeerden", "heeft geluxeerd"},
+    {"raven", "rave", "ravede / raveden", "heeft geraved"},
+    {"barbecuen", "barbecue", "barbecuede / barbecueden", "heeft gebarbecued"},
+    {"zwinden", "zwind", "zwond / zwonden", "is gezwonden"},
+    {"verzwinden", "verzwind", "verzwond / verzwonden", "is verzwonden"},
+    {"verschuilen", "verschuil", "verschool / verscholen", "heeft verscholen"},
+    {"iaën", "ia", "iade / iaden", "heeft geïaad"},
+    // look-alikes
+    {"trappen", "trap", "trapte / trapten", "heeft getrapt"},
+    {"platleggen", "leg plat", "legde / legden plat", "heeft platgelegd"},
+    {"rechtzetten", "zet recht", "zette / zetten recht", "heeft rechtgezet"},
+    {"bergen", "berg", "borg / borgen", "heeft geborgen"},
+    {"graven", "graaf", "groef / groeven", "heeft gegraven"},
+    {"draven", "draaf", "draafde / draafden", "heeft gedraafd"},
+    {"schuilen", "schuil", "schuilde / schuilden", "heeft geschuild"},
+    {"verdwijnen", "verdwijn", "verdween / verdwenen", "is verdwenen"},
+    {"shampooën", "shampoo", "shampoode / shampooden", "heeft geshampood"},
+};
+
 } // namespace
 
 class DutchVerbClassesTest : public DutchPartsTest {};
+
+TEST_F(DutchVerbClassesTest, CompoundsTakeTheAuxiliaryOfTheirVerbUnlessListed) { expectParts(auxiliaryOfCompounds); }
+
+// Every compound tense follows the auxiliary; both forms stand in each
+// cell, and the passive keeps its own.
+TEST_F(DutchVerbClassesTest, CompoundTensesOfAVerbWithBothAuxiliaries)
+{
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("trouwen"), true, true, true));
+    EXPECT_EQ(u8(funcGetAuxiliaryDut(QStringLiteral("trouwen"))), "zijn/hebben");
+    EXPECT_EQ(row(0, 4), "ben getrouwd, heb getrouwd/bent getrouwd, hebt getrouwd/is getrouwd, heeft getrouwd/"
+                         "zijn getrouwd, hebben getrouwd/zijn getrouwd, hebben getrouwd/zijn getrouwd, hebben getrouwd");
+    EXPECT_EQ(form(0, 5, 3), "waren getrouwd, hadden getrouwd");
+    EXPECT_EQ(form(0, 6, 1), "zult getrouwd zijn, zult getrouwd hebben");
+    EXPECT_EQ(form(2, 1, 0), "zou getrouwd zijn, zou getrouwd hebben");
+    EXPECT_EQ(form(0, 2, 0), "zal trouwen");
+    buildPassive = true;
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("trouwen"), true, true, true));
+    EXPECT_EQ(form(0, 4, 2), "is getrouwd");
+    EXPECT_EQ(form(0, 6, 2), "zal getrouwd zijn");
+    buildPassive = false;
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("ingaan"), true, true, true));
+    EXPECT_EQ(u8(funcGetAuxiliaryDut(QStringLiteral("ingaan"))), "zijn");
+    EXPECT_EQ(form(0, 5, 0), "was ingegaan");
+    EXPECT_EQ(form(2, 1, 5), "zouden ingegaan zijn");
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(DutchVerbClassesTest, ParticleChoiceAndSingleVerbsFromTheLists)
+{
+    expectParts(particleChoiceAndSingleVerbs);
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("iaën"), true, true, true));
+    EXPECT_EQ(form(0, 0, 2), "iaat");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("raven"), true, true, true));
+    EXPECT_EQ(form(0, 0, 2), "ravet");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("barbecuen"), true, true, true));
+    EXPECT_EQ(form(0, 0, 2), "barbecuet");
+    EXPECT_EQ(form(3, 0), "barbecuend");
+}
 
 TEST_F(DutchVerbClassesTest, HerBeforeAPrefixedVerbGoesLikeThatVerb) { expectParts(herBeforePrefixedVerb); }
 

@@ -190,7 +190,7 @@ TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
         {1, u"abgegangen", "391971f2d2ecf87c24f55b9747c544cca979d901", 28},
         {1, u"walks", "98b864e7d3f63c4f70ce2b3be6e6d37b6cf0362a", 45},
         {1, u"sinti\u00F3", "bdd3654770e67f10d7640edc2a7298f73e0374d8", 20},   // no Dutch candidate with ó
-        {2, u"gevlogen", "905f45a8a0a791df76349f08deb7a78445e03df7", 862},   // with VRETEN: gevreten
+        {2, u"gevlogen", "a5cc43a5ea4e0f27058d10c14d25511531e47b1d", 866},   // with VRETEN: gevreten, ZWINDEN: gezwonden
         {2, u"ferunt", "5ea21442f07b667c749ab3bc18f07647caa54e7e", 257},   // with FERRAR: fierran
         {2, u"deviens", "1d99889ffd2604d47270680a43d94f136e3297a5", 384},   // with DENTAR: dientas
     };
