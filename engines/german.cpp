@@ -187,23 +187,22 @@ gerindex::Auxiliary gerindex::auxiliaryOf(const QString& verb, qsizetype particl
     // A separable particle keeps the auxiliary of the verb behind it (ist
     // abgeflossen, ist auseinandergelaufen, hat abgeholt), behind two
     // particles too (ist wiederauferstanden). The compounds that are
-    // transitive and take haben are listed (hat angefahren).
-    QString base = verb;
+    // transitive and take haben are listed (hat eingerannt).
+    qsizetype from = 0;
     while (particle > 0) {
-        base.remove(0, particle);
-        if (listed(base, 0)) return aux;
-        particle = particleOf(base);
+        from += particle;
+        if (listed(verb, from)) return aux;
+        particle = particleOf(verb.mid(from));
     }
     // ent- and zer- keep the sein of a verb of motion or change (ist
     // entkommen, entronnen, zerronnen). be- makes a verb transitive (hat
     // bekommen, begangen); er- and ver- verbs of such a verb are transitive
     // as often as not (hat erfahren, verfolgt; ist ergangen, vergangen), so
     // their sein verbs are listed.
-    if (!x.prefixIgnore.contains(base)) {
-        const qsizetype len = x.verbPrefixes.longestPrefixOf(base);
-        const QStringView prefix = QStringView(base).left(len);
-        if ((prefix == u"ent" || prefix == u"zer") && listed(base, len) && aux != Auxiliary::habenOrSein) return aux;
-    }
+    const QStringView rest = QStringView(verb).mid(from);
+    if ((rest.startsWith(u"ent") || rest.startsWith(u"zer")) && x.verbPrefixes.containsView(verb, from, 3) &&
+        !x.prefixIgnore.containsView(verb, from, rest.size()) && listed(verb, from + 3) && aux != Auxiliary::habenOrSein)
+        return aux;
     return Auxiliary::haben;
 }
 
