@@ -144,24 +144,66 @@ QString funcGetPronounGer(const QString&, TMode Mode, TPerson Person, bool Mascu
 
 QString funcGetAuxiliaryGer(const QString& Verb)
 {
-    const gerindex::Index& x = gerindex::current();
-    return gerindex::auxiliary(Verb, x.prepIgnore.contains(Verb) ? 0 : x.prepositions.longestPrefixOf(Verb));
+    return gerindex::auxiliaryName(gerindex::auxiliaryOf(Verb, gerindex::particleOf(Verb)));
 }
 
-QString gerindex::auxiliary(const QString& verb, qsizetype particle)
+qsizetype gerindex::particleOf(const QString& verb)
 {
     const Index& x = current();
-    if (x.sein.contains(verb)) return QStringLiteral("sein");
-    if (x.seinHaben.contains(verb)) return QStringLiteral("haben/sein");
-    // Behind a particle of two syllables or more (auseinanderfallen,
-    // abhandenkommen, hinterherlaufen) a verb keeps the auxiliary of its
-    // base. A short particle often makes a verb of motion transitive
-    // (anfahren, anfliegen), so those verbs are listed one by one.
-    if (particle > 0 && funcCountVowelGroupsGer(verb.left(particle)) >= 2) {
-        if (x.sein.containsView(verb, particle, verb.size() - particle)) return QStringLiteral("sein");
-        if (x.seinHaben.containsView(verb, particle, verb.size() - particle)) return QStringLiteral("haben/sein");
+    if (x.prepIgnore.contains(verb)) return 0;
+    // hinterlaufen is hinter + laufen, not hin + terlaufen.
+    const qsizetype inseparable = x.verbPrefixes.longestPrefixOf(verb);
+    for (qsizetype len = x.prepositions.longestPrefixOf(verb); len > inseparable;
+         len = x.prepositions.longestPrefixOf(verb.left(len - 1)))
+        if (funcCountVowelGroupsGer(verb.mid(len)) > 0) return len;
+    return 0;
+}
+
+QString gerindex::auxiliaryName(Auxiliary aux)
+{
+    switch (aux) {
+    case Auxiliary::sein:
+    case Auxiliary::seinOrHaben:
+        return QStringLiteral("sein");
+    case Auxiliary::habenOrSein:
+        return QStringLiteral("haben/sein");
+    default:
+        return QStringLiteral("haben");
     }
-    return QStringLiteral("haben");
+}
+
+gerindex::Auxiliary gerindex::auxiliaryOf(const QString& verb, qsizetype particle, bool byBase)
+{
+    const Index& x = current();
+    Auxiliary aux = Auxiliary::haben;
+    auto listed = [&x, &aux](const QString& v, qsizetype from) {
+        const qsizetype len = v.size() - from;
+        const bool sein = x.sein.containsView(v, from, len), both = x.seinHaben.containsView(v, from, len);
+        if (sein) aux = both ? Auxiliary::seinOrHaben : Auxiliary::sein;
+        else if (both) aux = Auxiliary::habenOrSein;
+        return sein || both;
+    };
+    if (listed(verb, 0) || !byBase) return aux;
+    // A separable particle keeps the auxiliary of the verb behind it (ist
+    // abgeflossen, ist auseinandergelaufen, hat abgeholt), behind two
+    // particles too (ist wiederauferstanden). The compounds that are
+    // transitive and take haben are listed (hat eingerannt).
+    qsizetype from = 0;
+    while (particle > 0) {
+        from += particle;
+        if (listed(verb, from)) return aux;
+        particle = particleOf(verb.mid(from));
+    }
+    // ent- and zer- keep the sein of a verb of motion or change (ist
+    // entkommen, entronnen, zerronnen). be- makes a verb transitive (hat
+    // bekommen, begangen); er- and ver- verbs of such a verb are transitive
+    // as often as not (hat erfahren, verfolgt; ist ergangen, vergangen), so
+    // their sein verbs are listed.
+    const QStringView rest = QStringView(verb).mid(from);
+    if ((rest.startsWith(u"ent") || rest.startsWith(u"zer")) && x.verbPrefixes.containsView(verb, from, 3) &&
+        !x.prefixIgnore.containsView(verb, from, rest.size()) && listed(verb, from + 3) && aux != Auxiliary::habenOrSein)
+        return aux;
+    return Auxiliary::haben;
 }
 
 QString TGermanEngine::specials(const QString&) const

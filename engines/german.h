@@ -115,5 +115,6 @@ private:
     QString InseparablePrefixGer;
     QString StrongEntryVowelsGer;
     bool m_passive = false;        // the voice of the forms under way
+    bool m_habenToo = false;       // the compound tenses take sein, haben beside it
     TVerbExtension m_pattern;      // built when the request asks for it
 };

@@ -538,25 +538,39 @@ void TGermanEngine::buildCompoundTenses(const QString& infinitive)
         return;
     }
 
+    // The active forms with one auxiliary; a verb that takes sein and haben
+    // beside it shows both, sein first (ist geschmolzen, hat geschmolzen).
+    auto activeForms = [&](bool withSein, std::array<TPersonForms, SlotCountGer>& out) {
+        const Endings& auxPraesens = withSein ? A.seinPraesens : A.habenPraesens;
+        const Endings& auxPraeteritum = withSein ? A.seinPraeteritum : A.habenPraeteritum;
+        const Endings& auxKonj1 = withSein ? A.seinKonj1 : A.habenKonj1;
+        const Endings& auxKonj2 = withSein ? A.seinKonj2 : A.habenKonj2;
+        const QStringView auxInf = withSein ? QStringView(u" sein") : QStringView(u" haben");
+        for (int p = 0; p < PersonCount; ++p) {
+            const QString& P = m_result.reflexivePronouns[p];
+            set(out[slPerfekt][p], {auxPraesens[p], P, C, blank, PP});
+            set(out[slPlusquamperfekt][p], {auxPraeteritum[p], P, C, blank, PP});
+            set(out[slFutur2][p], {A.werdenPraesens[p], P, C, blank, PP, auxInf});
+            if (konjAlt) set(out[slKonjPerfekt][p], {A.moegenKonj1[p], P, C, blank, PP, auxInf});
+            else set(out[slKonjPerfekt][p], {auxKonj1[p], P, C, blank, PP});
+            set(out[slKonjPlusquamperfekt][p], {auxKonj2[p], P, C, blank, PP});
+            set(out[slKonjFutur2][p], {A.werdenKonj1[p], P, C, blank, PP, auxInf});
+            set(out[slKonditional2][p], {A.werdenKonj2[p], P, C, blank, PP, auxInf});
+        }
+    };
     const bool withSein = m_result.auxiliary == QLatin1String("sein");
-    const Endings& auxPraesens = withSein ? A.seinPraesens : A.habenPraesens;
-    const Endings& auxPraeteritum = withSein ? A.seinPraeteritum : A.habenPraeteritum;
-    const Endings& auxKonj1 = withSein ? A.seinKonj1 : A.habenKonj1;
-    const Endings& auxKonj2 = withSein ? A.seinKonj2 : A.habenKonj2;
-    const QStringView auxInf = withSein ? QStringView(u" sein") : QStringView(u" haben");
+    activeForms(withSein, F);
+    if (withSein && m_habenToo) {
+        std::array<TPersonForms, SlotCountGer> haben;
+        activeForms(false, haben);
+        for (int slot : {slPerfekt, slPlusquamperfekt, slFutur2, slKonjPerfekt, slKonjPlusquamperfekt, slKonjFutur2, slKonditional2})
+            for (int p = 0; p < PersonCount; ++p) F[slot][p] += QStringLiteral(", ") + haben[slot][p];
+    }
     for (int p = 0; p < PersonCount; ++p) {
         const QString& P = m_result.reflexivePronouns[p];
-        set(F[slPerfekt][p], {auxPraesens[p], P, C, blank, PP});
-        set(F[slPlusquamperfekt][p], {auxPraeteritum[p], P, C, blank, PP});
         set(F[slFutur1][p], {A.werdenPraesens[p], P, C, blank, infinitive});
-        set(F[slFutur2][p], {A.werdenPraesens[p], P, C, blank, PP, auxInf});
-        if (konjAlt) set(F[slKonjPerfekt][p], {A.moegenKonj1[p], P, C, blank, PP, auxInf});
-        else set(F[slKonjPerfekt][p], {auxKonj1[p], P, C, blank, PP});
-        set(F[slKonjPlusquamperfekt][p], {auxKonj2[p], P, C, blank, PP});
         set(F[slKonjFutur1][p], {A.werdenKonj1[p], P, C, blank, infinitive});
-        set(F[slKonjFutur2][p], {A.werdenKonj1[p], P, C, blank, PP, auxInf});
         set(F[slKonditional1][p], {A.werdenKonj2[p], P, C, blank, infinitive});
-        set(F[slKonditional2][p], {A.werdenKonj2[p], P, C, blank, PP, auxInf});
     }
 }
 
@@ -807,10 +821,12 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
             break;
         }
     }
-    // The auxiliary, by the lists or by the verb behind the first particle;
-    // a reflexive verb takes haben (hat sich davongeschlichen).
-    const qsizetype particle = m_result.reflexive ? 0 : firstParticle > 0 ? firstParticle : SeparablePrefixGer.size();
-    m_result.auxiliary = m_passive ? QStringLiteral("sein") : gerindex::auxiliary(inf, particle);
+    // The auxiliary, by the lists or by the verb behind the particles; a
+    // reflexive verb takes haben (hat sich davongeschlichen).
+    const qsizetype particle = firstParticle > 0 ? firstParticle : SeparablePrefixGer.size();
+    const gerindex::Auxiliary auxiliary = gerindex::auxiliaryOf(inf, particle, !m_result.reflexive);
+    m_habenToo = !m_passive && auxiliary == gerindex::Auxiliary::seinOrHaben;
+    m_result.auxiliary = m_passive ? QStringLiteral("sein") : gerindex::auxiliaryName(auxiliary);
     // Behind two particles the strong verb is looked up behind the first:
     // wiederaufnehmen as aufnehmen.
     m_result.strong = findStrongVerb(inf.mid(firstParticle), a.stemVowel, a.pastVowel, a.participleVowel);

@@ -24,8 +24,19 @@ struct Index {
 // The index of the current germanData().sectionLists.
 const Index& current();
 
+// The perfect auxiliary of a verb. seinOrHaben: a verb listed under both
+// [SEIN] and [SEIN_HABEN] takes sein in its usual, intransitive reading and
+// haben beside it (das Eis ist geschmolzen, er hat das Blei geschmolzen).
+enum class Auxiliary { haben, sein, habenOrSein, seinOrHaben };
+
 // The auxiliary of a verb whose separable particle is its first particle
-// letters (0 for none): haben, sein or haben/sein.
-QString auxiliary(const QString& verb, qsizetype particle);
+// letters (0 for none). byBase: a verb the lists do not name takes the
+// auxiliary of its base (false for a reflexive verb: hat sich davongemacht).
+Auxiliary auxiliaryOf(const QString& verb, qsizetype particle, bool byBase = true);
+// The length of the separable particle the lists split off a verb (0 for
+// none): the longest that leaves a verb behind.
+qsizetype particleOf(const QString& verb);
+// "haben", "sein" or "haben/sein"; sein for seinOrHaben.
+QString auxiliaryName(Auxiliary aux);
 
 } // namespace gerindex

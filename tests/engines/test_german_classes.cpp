@@ -298,3 +298,107 @@ TEST_F(GermanVerbClasses, SingleVerbsOfTheirOwn)
     };
     expectForms(*engine, cases);
 }
+
+// A separable particle of any length keeps the auxiliary of the verb behind
+// it, and ent- and zer- keep its sein; be-, er-, ver- and ge- verbs take
+// haben unless the lists name them, and so do the listed compounds that are
+// transitive (die Tür einrennen).
+TEST_F(GermanVerbClasses, CompoundsTakeTheAuxiliaryOfTheirBase)
+{
+    const Case cases[] = {
+        {"abfließen", "fließt ab", "floss ab", "ist abgeflossen", "fließ ab, fließe ab"},
+        {"wegsterben", "stirbt weg", "starb weg", "ist weggestorben", "stirb weg"},
+        {"wiederkehren", "kehrt wieder", "kehrte wieder", "ist wiedergekehrt", "kehr wieder, kehre wieder"},
+        {"einmarschieren", "marschiert ein", "marschierte ein", "ist einmarschiert", "marschier ein, marschiere ein"},
+        {"zuwandern", "wandert zu", "wanderte zu", "ist zugewandert", "wandere zu"},
+        {"enteilen", "enteilt", "enteilte", "ist enteilt", "enteil, enteile"},
+        {"zerrinnen", "zerrinnt", "zerrann", "ist zerronnen", "zerrinn, zerrinne"},
+        {"verrutschen", "verrutscht", "verrutschte", "ist verrutscht", "verrutsch, verrutsche"},
+        {"ersterben", "erstirbt", "erstarb", "ist erstorben", "erstirb"},
+        {"erklingen", "erklingt", "erklang", "ist erklungen", "erkling, erklinge"},
+        {"welken", "welkt", "welkte", "ist gewelkt", "welk, welke"},
+        // haben: the base takes it, or the compound is transitive
+        {"abholen", "holt ab", "holte ab", "hat abgeholt", "hol ab, hole ab"},
+        {"anziehen", "zieht an", "zog an", "hat angezogen", "zieh an, ziehe an"},
+        {"mitbekommen", "bekommt mit", "bekam mit", "hat mitbekommen", "bekomm mit, bekomme mit"},
+        {"einrennen", "rennt ein", "rannte ein", "hat eingerannt", "renn ein, renne ein"},
+        {"umrennen", "rennt um", "rannte um", "hat umgerannt", "renn um, renne um"},
+        {"anfliegen", "fliegt an", "flog an", "hat angeflogen", "flieg an, fliege an"},
+        {"bekommen", "bekommt", "bekam", "hat bekommen", "bekomm, bekomme"},
+        {"begehen", "begeht", "beging", "hat begangen", "begeh, begehe"},
+        {"befahren", "befährt", "befuhr", "hat befahren", "befahr, befahre"},
+        {"erfahren", "erfährt", "erfuhr", "hat erfahren", "erfahr, erfahre"},
+        {"ersteigen", "ersteigt", "erstieg", "hat erstiegen", "ersteig, ersteige"},
+        {"verfolgen", "verfolgt", "verfolgte", "hat verfolgt", "verfolg, verfolge"},
+        {"zurückverfolgen", "verfolgt zurück", "verfolgte zurück", "hat zurückverfolgt", "verfolg zurück, verfolge zurück"},
+        {"gefallen", "gefällt", "gefiel", "hat gefallen", "gefall, gefalle"},
+    };
+    expectForms(*engine, cases);
+    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("abfließen"))), "sein");
+    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("entschwinden"))), "sein");
+    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("mitbekommen"))), "haben");
+    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("verfolgen"))), "haben");
+    // A reflexive verb takes haben behind any particle.
+    ASSERT_TRUE(conjugate("sich wegschleichen"));
+    EXPECT_EQ(form(0, 4, 2), "hat sich weggeschlichen");
+}
+
+// A verb the lists name under sein and under haben/sein takes sein in its
+// usual, intransitive reading and haben beside it in every compound tense;
+// so do its compounds. A verb listed under haben/sein alone keeps haben.
+TEST_F(GermanVerbClasses, SeinWithHabenBeside)
+{
+    ASSERT_TRUE(conjugate("schmelzen"));
+    EXPECT_EQ(u8(result().auxiliary), "sein");
+    EXPECT_EQ(form(0, 4, 2), "ist geschmolzen, hat geschmolzen");
+    EXPECT_EQ(form(0, 5, 0), "war geschmolzen, hatte geschmolzen");
+    EXPECT_EQ(form(0, 6, 3), "werden geschmolzen sein, werden geschmolzen haben");
+    EXPECT_EQ(form(1, 2, 1), "seiest geschmolzen, habest geschmolzen");
+    EXPECT_EQ(form(1, 3, 2), "wäre geschmolzen, hätte geschmolzen");
+    EXPECT_EQ(form(1, 5, 4), "werdet geschmolzen sein, werdet geschmolzen haben");
+    EXPECT_EQ(form(2, 1, 5), "würden geschmolzen sein, würden geschmolzen haben");
+    EXPECT_EQ(form(0, 2, 2), "wird schmelzen");
+    EXPECT_EQ(form(3, 1), "geschmolzen");
+
+    ASSERT_TRUE(conjugate("abschmelzen"));
+    EXPECT_EQ(form(0, 4, 2), "ist abgeschmolzen, hat abgeschmolzen");
+    ASSERT_TRUE(conjugate("schwimmen"));
+    EXPECT_EQ(form(0, 4, 0), "bin geschwommen, habe geschwommen");
+
+    ASSERT_TRUE(conjugate("ziehen"));
+    EXPECT_EQ(u8(result().auxiliary), "haben/sein");
+    EXPECT_EQ(form(0, 4, 2), "hat gezogen");
+    EXPECT_EQ(form(0, 6, 2), "wird gezogen haben");
+
+    // The passive is the statal passive with sein alone.
+    ASSERT_TRUE(conjugateVoice("schmelzen", true));
+    EXPECT_EQ(form(0, 4, 2), "ist geschmolzen gewesen");
+}
+
+// An adverb, adjective or noun that the lists name before a verb is split off
+// like a particle and the verb behind it keeps its own forms; the verbs that
+// only begin like one stay whole. krankenversichern is used unseparated.
+TEST_F(GermanVerbClasses, AdverbAdjectiveAndNounFirstParts)
+{
+    const Case cases[] = {
+        {"malnehmen", "nimmt mal", "nahm mal", "hat malgenommen", "nimm mal"},
+        {"blindfliegen", "fliegt blind", "flog blind", "ist blindgeflogen", "flieg blind, fliege blind"},
+        {"buntfärben", "färbt bunt", "färbte bunt", "hat buntgefärbt", "färb bunt, färbe bunt"},
+        {"leckschlagen", "schlägt leck", "schlug leck", "ist leckgeschlagen", "schlag leck, schlage leck"},
+        {"krankenversichern", "krankenversichert", "krankenversicherte", "hat krankenversichert", "krankenversichere"},
+        {"krankschreiben", "schreibt krank", "schrieb krank", "hat krankgeschrieben", "schreib krank, schreibe krank"},
+        // verbs that only begin like one
+        {"haussieren", "haussiert", "haussierte", "hat haussiert", "haussier, haussiere"},
+        {"hausieren", "hausiert", "hausierte", "hat hausiert", "hausier, hausiere"},
+        {"malen", "malt", "malte", "hat gemalt", "mal, male"},
+        {"malmen", "malmt", "malmte", "hat gemalmt", "malm, malme"},
+        {"malträtieren", "malträtiert", "malträtierte", "hat malträtiert", "malträtier, malträtiere"},
+        {"malochen", "malocht", "malochte", "hat malocht", "maloch, maloche"},
+        {"lecken", "leckt", "leckte", "hat geleckt", "leck, lecke"},
+        {"leckern", "leckert", "leckerte", "hat geleckert", "leckere"},
+        {"kranken", "krankt", "krankte", "hat gekrankt", "krank, kranke"},
+        {"blinken", "blinkt", "blinkte", "hat geblinkt", "blink, blinke"},
+        {"bunkern", "bunkert", "bunkerte", "hat gebunkert", "bunkere"},
+    };
+    expectForms(*engine, cases);
+}
