@@ -154,7 +154,8 @@ TDataFileReplaced replaceDataFile(const TDataFileReplace& job,
     if (!job.backup.isEmpty()) {
         const FileResult b = writeBytesAtomic(job.backup, bytes);
         if (!b.ok()) {
-            showMessage(MsgType::Error, writeFailureText(job.backup, b, job.accessToFile), mbOK);
+            // Nothing has been replaced: the tail says so, as when the file itself cannot be written.
+            showMessage(MsgType::Error, writeFailureText(job.backup, b, job.accessToFile) + job.notWrittenTail, mbOK);
             return TDataFileReplaced::NotBackedUp;
         }
     }

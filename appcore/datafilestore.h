@@ -41,7 +41,7 @@ struct TDataFileReplace {
     // The message when the file cannot be read, from the read's result.
     std::function<QString(const FileResult&)> notReadText;
     bool accessToFile = true;     // the wording of the write-failure texts
-    QString notWrittenTail;       // added to the message when the new content cannot be written
+    QString notWrittenTail;       // added to the message when the backup or the new content cannot be written
     QString doneText;             // shown when all went well; empty: nothing
     // Whether the old bytes are a file of the kind written; unset: any file.
     std::function<bool(const QByteArray&)> ownKind;

@@ -274,6 +274,24 @@ QStringList verbsetLinesOf(const QStringList& lines, int setIndex)
 
 std::array<QString, 8> verbRowCells(const QString& line) { return splitRow(line); }
 
+std::array<QString, 8> verbRowByLanguage(const QString& line, const std::array<QString, 8>& codes)
+{
+    std::array<QString, 8> cells = splitRow(line);
+    std::array<QString, 8> row;
+    for (int n = 0; n < 8; ++n)
+        if (const int lang = languageByCode(codes[n]); lang >= 0) row[lang] = std::move(cells[n]);
+    return row;
+}
+
+QList<std::array<QString, 8>> verbsetRowsByLanguage(const QStringList& lines, int setIndex,
+                                                    const std::array<QString, 8>& codes)
+{
+    QList<std::array<QString, 8>> rows;
+    for (const QString& line : verbsetLinesOf(lines, setIndex))
+        if (!str::trim(line).isEmpty()) rows << verbRowByLanguage(line, codes);
+    return rows;
+}
+
 void procCopyLanguagePair(TVerbSet& verbs, int which)
 {
     if (which == 1) {

@@ -53,6 +53,13 @@ QStringList verbsetLinesOf(const QStringList& lines, int setIndex);
 bool isVerbFile(const QStringList& lines);
 // The cells of a row line in the file's column order, as the loader reads them.
 std::array<QString, 8> verbRowCells(const QString& line);
+// The cells of a row line in language order, for a file whose columns have
+// the codes given (a column of an unknown code gives no cell).
+std::array<QString, 8> verbRowByLanguage(const QString& line, const std::array<QString, 8>& codes);
+// Every row of set setIndex (0..8), beyond the 1000th too, its cells in
+// language order; codes are the file's column codes.
+QList<std::array<QString, 8>> verbsetRowsByLanguage(const QStringList& lines, int setIndex,
+                                                    const std::array<QString, 8>& codes);
 // Whether the eight codes are exactly de du en fr it po sp lt, once each.
 bool verbFileCodesValid(const std::array<QString, 8>& codes);
 

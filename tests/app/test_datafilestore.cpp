@@ -62,11 +62,11 @@ TEST_F(DataFileStoreTest, AFailedStepStopsTheStepsAfterIt)
     EXPECT_EQ(messages.count(), 0);
     EXPECT_FALSE(QFile::exists(backup));
 
-    // The backup cannot be written: the file unchanged.
+    // The backup cannot be written: the file unchanged, and the tail says so.
     ASSERT_TRUE(QDir().mkdir(backup));
     EXPECT_EQ(replaceDataFile(job, QStringList{"a"}), TDataFileReplaced::NotBackedUp);
     EXPECT_TRUE(messages.last().startsWith("The file \r"));
-    EXPECT_TRUE(messages.last().endsWith("\r\rThis is not a regular file."));   // the reason, not advice about rights
+    EXPECT_TRUE(messages.last().endsWith("\r\rThis is not a regular file. (tail)"));   // the reason, not advice about rights
     EXPECT_EQ(env.readBytes(QStringLiteral("data.ini")), "old\r\n");
     ASSERT_TRUE(QDir().rmdir(backup));
 

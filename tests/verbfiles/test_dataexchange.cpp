@@ -128,13 +128,13 @@ TEST_F(DataExchange, RecognisesEachFileKind)
 TEST_F(DataExchange, VerbsetMergeModes)
 {
     const QString file = "[Options]\nLang1 = en\nLang2 = de\n\n[Verbset_1]\ngo = gehen\nswim = schwimmen\n";
-    // Compare: a matching row whose other languages are filled moves to the
-    // front with them; a new row comes first; nothing new: nothing written.
+    // Compare: a matching row stays where it is, with its other languages;
+    // a new row comes first; nothing new: nothing written.
     TImportData d = importOf(file);
     EXPECT_EQ(d.runImport(cardBox, verbs, TImportMode::Compare), TImportOutcome::Stored);
     procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
-    EXPECT_EQ(verbs.VerbLists[lgGer], (QStringList{"gehen", "schwimmen", "machen", ""}));
-    EXPECT_EQ(verbs.VerbLists[lgLat].value(0), "ire");
+    EXPECT_EQ(verbs.VerbLists[lgGer], (QStringList{"schwimmen", "gehen", "machen", ""}));
+    EXPECT_EQ(verbs.VerbLists[lgLat].value(1), "ire");
     EXPECT_EQ(verbs.VerbLists[lgEng].value(3), "walk");
     EXPECT_EQ(verbFileLines().value(0), "[Options]");
     EXPECT_EQ(env.readBytes("data/flexoro/verbs.sav"), fixture("export_verbs.ini"));
@@ -516,15 +516,20 @@ TEST_F(DataExchange, MergesTakeTheFirstLineOfEachKey)
     EXPECT_EQ(stat, (QStringList{"[Statistik De]", "gehen, 6", "gehen, 2", "gehend, 3", "neu, 2", "", "spät, 4",
                                  "[Statistik Du]", "gaan, 1"}));
 
-    // Two current rows with the same key: the first import row takes the
-    // first, the second the next one; a third finds none left and is new.
-    useVerbFile(kCanonical.toLatin1().replace('\n', "\r\n") +
-                "[Verbset_1]\r\ngehen = = go = = = = = ire\r\ngehen = = go = = = = = vadere\r\nmachen\r\n");
+    // Two current rows with the same key: every import row of that key
+    // finds the set holding it, however often it comes; a new key is added
+    // once for each time it comes.
+    const QByteArray twice = kCanonical.toLatin1().replace('\n', "\r\n") +
+                             "[Verbset_1]\r\ngehen = = go = = = = = ire\r\ngehen = = go = = = = = vadere\r\nmachen\r\n";
+    useVerbFile(twice);
     EXPECT_EQ(importOf("Lang1 = de\nLang2 = en\n[Verbset_1]\ngehen = go\ngehen = go\ngehen = go\n").runImport(cardBox, verbs, TImportMode::Compare),
+              TImportOutcome::NothingNew);
+    EXPECT_EQ(env.readBytes("data/flexoro/verbs.ini"), twice);
+    EXPECT_EQ(importOf("Lang1 = de\nLang2 = en\n[Verbset_1]\ngehen = go\nlaufen = run\nlaufen = run\n").runImport(cardBox, verbs, TImportMode::Compare),
               TImportOutcome::Stored);
     procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
-    EXPECT_EQ(verbs.VerbLists[lgGer], (QStringList{"gehen", "gehen", "gehen", "machen"}));
-    EXPECT_EQ(verbs.VerbLists[lgLat], (QStringList{"ire", "vadere", "", ""}));
+    EXPECT_EQ(verbs.VerbLists[lgGer], (QStringList{"laufen", "laufen", "gehen", "gehen", "machen"}));
+    EXPECT_EQ(verbs.VerbLists[lgLat], (QStringList{"", "", "ire", "vadere", ""}));
 }
 
 // A section far longer than the lookup's read-ahead: every line keeps its

@@ -23,6 +23,9 @@
 #include <QHash>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 const char* const Verbs = "[Options]\r\nLang1 = de\r\nLang2 = du\r\nLang3 = en\r\nLang4 = fr\r\nLang5 = it\r\n"
@@ -236,28 +239,35 @@ QHash<QString, int> germanRowsOnDisk(const QString& path, int* total)
 } // namespace
 
 // An import into a set longer than the editor holds works on all of its
-// rows: a row it moves to the front may lie beyond the 1000th, the rows it
-// does not touch stay, and a set that would grow is refused before anything
-// is written, naming the set and the limit.
+// rows: a row it matches may lie beyond the 1000th, the rows it does not
+// touch stay, and a set that would grow is refused before anything is
+// written, naming the set and its length.
 TEST_F(ImportLimits, AnImportIntoASetLongerThanTheEditorHoldsKeepsEveryRow)
 {
     const QByteArray old = longSetFile(5000, Canonical);
     const QString verbFile = env.dataDir() + "/verbs.ini";
+    const QString alreadyIncluded = "The import-data are already included in Flexoro's data.\r\rCurrent Flexoro-verbfile: \r" +
+                                    funcShortenPath(verbFile) + "\r\rCurrent import-file: \r" +
+                                    funcShortenPath(env.path("import.ini")) + "\r\rThe data-import has not been done.";
+    const QString mayNotGrow = "Import of training-verbsets:\rVerbset 'verbset 1' holds 5000 rows in the file, more than "
+                               "the 1000 the verbset editor holds; it may not grow any further.\r\r"
+                               "The data-import has not been done.";
     struct Case {
         TImportMode mode;
         const char* file;
         TImportOutcome outcome;
-        const char* first;   // set 1's first German verb afterwards
+        QString message;
     };
     const Case cases[] = {
-        // A row with German only matches a row that also holds English: it moves to the front.
-        {TImportMode::Compare, "Lang1 = de\n[Verbset_1]\ngehen1\n", TImportOutcome::Stored, "gehen1"},
-        {TImportMode::Compare, "Lang1 = de\n[Verbset_1]\ngehen4000\n", TImportOutcome::Stored, "gehen4000"},
+        // A row with German only matches a row that also holds English: the set holds it already.
+        {TImportMode::Compare, "Lang1 = de\n[Verbset_1]\ngehen1\n", TImportOutcome::NothingNew, alreadyIncluded},
+        {TImportMode::Compare, "Lang1 = de\n[Verbset_1]\ngehen4000\n", TImportOutcome::NothingNew, alreadyIncluded},
         // The set is ticked but brings no row: its rows stay.
-        {TImportMode::Append, "Lang1 = de\n[Verbset_1]\n[Verbset_2]\nkommen\n", TImportOutcome::Stored, "gehen1"},
+        {TImportMode::Append, "Lang1 = de\n[Verbset_1]\n[Verbset_2]\nkommen\n", TImportOutcome::Stored,
+         "Training-verbset-data have been imported successfully."},
         // A new row would make the set longer still.
-        {TImportMode::Compare, "Lang1 = de\n[Verbset_1]\nneu\n", TImportOutcome::Refused, "gehen1"},
-        {TImportMode::Append, "Lang1 = de\n[Verbset_1]\nneu\n", TImportOutcome::Refused, "gehen1"},
+        {TImportMode::Compare, "Lang1 = de\n[Verbset_1]\nneu\n", TImportOutcome::Refused, mayNotGrow},
+        {TImportMode::Append, "Lang1 = de\n[Verbset_1]\nneu\n", TImportOutcome::Refused, mayNotGrow},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -267,19 +277,32 @@ TEST_F(ImportLimits, AnImportIntoASetLongerThanTheEditorHoldsKeepsEveryRow)
         EXPECT_EQ(import(c.file, c.mode), c.outcome);
         // One message: the loader's warning that rows above 1000 are not kept does not apply.
         EXPECT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last(), c.message);
         if (c.outcome == TImportOutcome::Stored) {
-            EXPECT_EQ(boxes.last(), "Training-verbset-data have been imported successfully.");
             EXPECT_EQ(env.readBytes("data/flexoro/verbs.sav"), old);
         } else {
-            EXPECT_EQ(boxes.last(), "Import of training-verbsets:\rVerbset 'verbset 1' would hold more than 1000 verbs "
-                                    "after the import.\r\rThe data-import has not been done.");
             EXPECT_EQ(env.readBytes("data/flexoro/verbs.ini"), old);
+            EXPECT_FALSE(QFile::exists(env.dataDir() + "/verbs.sav"));
         }
         int total = 0;
         const QHash<QString, int> rows = germanRowsOnDisk(verbFile, &total);
         EXPECT_EQ(total, 5000);
         for (int i = 1; i <= 5000; ++i) ASSERT_EQ(rows.value(QString("gehen%1").arg(i)), 1) << i;
-        EXPECT_EQ(set(0).first(), c.first);
+        EXPECT_EQ(set(0).first(), "gehen1");
+    }
+    // The German refusal; a set of 1000 rows or fewer is refused with the limit of the import.
+    setUiGerman(true);
+    procSetLanguageTexts();
+    for (const auto& [rows, message] :
+         {std::pair{5000, "Training-Verbsets importieren:\rVerbset 'Verbset 1' enthält in der Datei 5000 Zeilen, mehr "
+                          "als die 1000, die der Verbset-Editor fasst; es darf nicht weiter wachsen.\r\r"
+                          "Datenimport wurde nicht durchgeführt."},
+          {1000, "Training-Verbsets importieren:\rVerbset 'Verbset 1' hätte nach dem Import mehr als 1000 Verben.\r\r"
+                 "Datenimport wurde nicht durchgeführt."}}) {
+        env.writeBytes("data/flexoro/verbs.ini", longSetFile(rows, Canonical));
+        boxes.clear();
+        EXPECT_EQ(import("Lang1 = de\n[Verbset_1]\nneu\n", TImportMode::Append), TImportOutcome::Refused);
+        EXPECT_EQ(boxes.last(), QString::fromUtf8(message));
     }
 }
 
@@ -341,7 +364,7 @@ TEST_F(ImportLimits, AnImportKeepsTheSectionsAndCommentsItDoesNotWrite)
                               "Lang5 = it", "Lang6 = po", "Lang7 = sp", "Lang8 = lt", "// columns as shipped", "",
                               "[Verbset_1]", "machen = maken = make", "", "[MyNotes]", "// my own comment",
                               "note = keep me", "", "[Verbset_2]"};
-    const QString see = verbRowLine({"sehen", "zien", "see", "", "", "", "", ""}, canonicalCodes());
+    const QString see = "sehen = zien = see";   // kept as the file spells it
     const QString come = verbRowLine({"kommen", "", "", "", "", "", "", ""}, canonicalCodes());
     const struct {
         TImportMode mode;
@@ -367,4 +390,148 @@ TEST_F(ImportLimits, AnImportKeepsTheSectionsAndCommentsItDoesNotWrite)
     const int at = int(lines.indexOf("[MyNotes]"));
     ASSERT_GE(at, 0);
     EXPECT_EQ(lines.mid(at, 4), head.mid(15, 4));
+}
+
+namespace {
+// A verb file spelt by hand: rows not lined up, a blank line among them,
+// and only two of the nine sets.
+const char* const HandMade = "[Options]\r\nLang1 = de\r\nLang2 = du\r\nLang3 = en\r\nLang4 = fr\r\nLang5 = it\r\n"
+                             "Lang6 = po\r\nLang7 = sp\r\nLang8 = lt\r\n\r\n[Verbset_1]\r\nmachen=maken=make\r\n\r\n"
+                             "gehen   = gaan =go\r\n\r\n[Verbset_2]\r\nsehen = zien = see\r\n";
+} // namespace
+
+// An import that would change nothing writes nothing, in any mode, and says
+// that the data are there already.
+TEST_F(ImportLimits, AnImportThatChangesNothingWritesNothing)
+{
+    const struct {
+        TImportMode mode;
+        const char* file;
+    } cases[] = {
+        // The row is there, with more languages than the import carries.
+        {TImportMode::Compare, "Lang1 = de\n[Verbset_1]\ngehen\n"},
+        {TImportMode::Compare, "Lang1 = de\nLang2 = du\nLang3 = en\n[Verbset_1]\nmachen = maken = make\n"},
+        // No row to append; the same rows in place of the set's.
+        {TImportMode::Append, "Lang1 = de\n[Verbset_1]\n"},
+        {TImportMode::Replace, "Lang1 = de\nLang2 = du\nLang3 = en\n[Verbset_1]\nmachen = maken = make\ngehen = gaan = go\n"},
+    };
+    const QString verbFile = env.dataDir() + "/verbs.ini";
+    for (bool german : {false, true}) {
+        setUiGerman(german);
+        procSetLanguageTexts();
+        const QString message =
+            german ? "Import-Daten sind bereits in Flexoro-Daten enthalten.\r\rAktuelle Flexoro-Verbdatei: \r" +
+                         funcShortenPath(verbFile) + "\r\rAktuelle Importdatei: \r" + funcShortenPath(env.path("import.ini")) +
+                         QString::fromUtf8("\r\rDatenimport wurde nicht durchgeführt.")
+                   : "The import-data are already included in Flexoro's data.\r\rCurrent Flexoro-verbfile: \r" +
+                         funcShortenPath(verbFile) + "\r\rCurrent import-file: \r" + funcShortenPath(env.path("import.ini")) +
+                         "\r\rThe data-import has not been done.";
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.file);
+            env.writeBytes("data/flexoro/verbs.ini", HandMade);
+            boxes.clear();
+            EXPECT_EQ(import(c.file, c.mode), TImportOutcome::NothingNew);
+            EXPECT_EQ(boxes.count(), 1);
+            EXPECT_EQ(boxes.last(), message);
+            EXPECT_EQ(boxes.shown().back().type, MsgType::Warning);
+            EXPECT_EQ(env.readBytes("data/flexoro/verbs.ini"), HandMade);
+            EXPECT_FALSE(QFile::exists(env.dataDir() + "/verbs.sav"));
+        }
+    }
+}
+
+// An import that changes a set keeps the rows it does not change as they
+// stood, spelling, blank lines and order; only the new rows are written in
+// the columns of the canonical layout.
+TEST_F(ImportLimits, AnImportKeepsTheRowsItDoesNotChangeAsTheyStood)
+{
+    const QString file = "Lang1 = de\nLang2 = en\n[Verbset_1]\ngehen = go\nlaufen = run\n";
+    const QString run = verbRowLine({"laufen", "", "run", "", "", "", "", ""}, canonicalCodes());
+    const QStringList head = {"[Options]", "Lang1 = de", "Lang2 = du", "Lang3 = en", "Lang4 = fr", "Lang5 = it",
+                              "Lang6 = po", "Lang7 = sp", "Lang8 = lt", "", "[Verbset_1]"};
+    QStringList tail = {"", "[Verbset_2]", "sehen = zien = see"};
+    for (int s = 2; s < 9; ++s) tail << "" << "[" + verbsetSectionNames()[s] + "]";
+    tail << "";
+    const struct {
+        TImportMode mode;
+        QStringList set1;
+    } cases[] = {
+        // The new row comes first; "gehen" is there already and stays where it was.
+        {TImportMode::Compare, {run, "machen=maken=make", "", "gehen   = gaan =go"}},
+        {TImportMode::Append,
+         {"machen=maken=make", "", "gehen   = gaan =go", verbRowLine({"gehen", "", "go", "", "", "", "", ""}, canonicalCodes()),
+          run}},
+    };
+    for (const auto& c : cases) {
+        env.writeBytes("data/flexoro/verbs.ini", HandMade);
+        ASSERT_EQ(import(file, c.mode), TImportOutcome::Stored);
+        EXPECT_EQ(env.readBytes("data/flexoro/verbs.ini"), cp1252::encode((head + c.set1 + tail).join("\r\n") + "\r\n"))
+            << int(c.mode);
+        EXPECT_EQ(env.readBytes("data/flexoro/verbs.sav"), HandMade);
+    }
+}
+
+// An export writes every row of a set, also those beyond the 1000 the
+// editor holds, and the import reads them all back. A verb file that cannot
+// be read gives no export: it is said, naming the file.
+TEST_F(ImportLimits, AnExportWritesEveryRowOfALongSet)
+{
+    const QByteArray old = longSetFile(5000, Canonical);
+    env.writeBytes("data/flexoro/verbs.ini", old);
+    std::array<bool, LanguageCount> langs{};
+    langs[lgGer] = langs[lgEng] = true;
+    for (int setIndex : {-1, 0}) {
+        boxes.clear();
+        const QStringList lines = exportVerbsetLines(cardBox, verbs, setIndex, langs);
+        EXPECT_EQ(boxes.count(), 0);   // no word of rows left out: none are
+        const QStringList set1 = verbsetLinesOf(lines, 0);
+        ASSERT_EQ(set1.size(), 5000) << setIndex;
+        EXPECT_EQ(set1.last(), "gehen5000          = go5000");
+    }
+    // The import reads every row back: the German of the set takes the place of the set.
+    langs[lgEng] = false;
+    EXPECT_EQ(import(exportVerbsetLines(cardBox, verbs, 0, langs).join('\n'), TImportMode::Replace), TImportOutcome::Stored);
+    int total = 0;
+    const QHash<QString, int> rows = germanRowsOnDisk(env.dataDir() + "/verbs.ini", &total);
+    EXPECT_EQ(total, 5000);
+    EXPECT_EQ(rows.value("gehen4321"), 1);
+    QStringList lines;
+    readTextLines(env.dataDir() + "/verbs.ini", lines);
+    EXPECT_EQ(verbsetLinesOf(lines, 0).last(), verbRowLine({"gehen5000", "", "", "", "", "", "", ""}, canonicalCodes()));
+
+    for (bool german : {false, true}) {
+        setUiGerman(german);
+        QFile::remove(env.dataDir() + "/verbs.ini");
+        boxes.clear();
+        EXPECT_EQ(exportVerbsetLines(cardBox, verbs, -1, langs), QStringList());
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.shown().back().type, MsgType::Error);
+        EXPECT_TRUE(boxes.last().contains(funcShortenPath(env.dataDir() + "/verbs.ini")));
+        EXPECT_TRUE(boxes.last().endsWith(german ? QString::fromUtf8("\r\rTraining-Verbsets können nicht exportiert werden!")
+                                                 : "\r\rTraining-verbsets cannot be exported!"))
+            << boxes.last().toStdString();
+    }
+}
+
+// A backup that cannot be written (a full disk) stops the import before the
+// verb file is touched, and the message says so.
+TEST_F(ImportLimits, ABackupThatCannotBeWrittenSaysNothingWasImported)
+{
+    const QString reason = QString::fromLocal8Bit(::strerror(EFBIG));
+    for (bool german : {false, true}) {
+        setUiGerman(german);
+        procSetLanguageTexts();
+        env.writeBytes("data/flexoro/verbs.ini", HandMade);
+        // Below the verb file's size: its backup is the first file written.
+        const QStringList shown =
+            messagesUnderLimit(100, [&] { import("Lang1 = de\n[Verbset_1]\nlaufen\n", TImportMode::Compare); });
+        ASSERT_EQ(shown.size(), 1) << shown.join('|').toStdString();
+        const QString sav = funcShortenPath(env.dataDir() + "/verbs.sav");
+        EXPECT_EQ(shown[0], german ? QString::fromUtf8("Die Datei \r%1\rkonnte nicht gespeichert werden.\r\r%2\r\r"
+                                                       "Daten konnten nicht importiert werden!")
+                                         .arg(sav, reason)
+                                   : QString("The file \r%1\rcouldn't be stored.\r\r%2\r\rData couldn't be imported!").arg(sav, reason));
+        EXPECT_EQ(env.readBytes("data/flexoro/verbs.ini"), HandMade);
+        EXPECT_FALSE(QFile::exists(env.dataDir() + "/verbs.sav"));
+    }
 }

@@ -104,20 +104,35 @@ const QStringList& engineSection(TLanguage lang, const QString& name)
 
 QStringList exportVerbsetLines(TCardBox& cardBox, TVerbSet& verbs, int setIndex, const std::array<bool, LanguageCount>& languages)
 {
+    // The rows come from the verb file itself, every row of a set: the
+    // loader keeps only the first 1000, the import reads them all.
+    const QString verbFile = verbFilePath();
+    QStringList own;
+    if (const FileResult read = readTextLines(verbFile, own); !read.ok()) {
+        showMessage(MsgType::Error,
+                    fileErrorText(verbFile, read, false) +
+                        uiText("\r\rTraining-Verbsets können nicht exportiert werden!", "\r\rTraining-verbsets cannot be exported!"),
+                    mbOK);
+        return {};
+    }
+    const std::array<QString, 8> codes = parseVerbFile(own, -1).codes;
+    if (!verbFileCodesValid(codes)) {
+        // The loader says why it cannot use the file (and lets go of it).
+        procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
+        return {};
+    }
     QStringList out{QStringLiteral("[Options]")};
     int n = 0;
     for (int l = 0; l < LanguageCount; ++l)
         if (languages[l]) out << QStringLiteral("Lang%1 = ").arg(++n) + LanguageCodes[l];
     for (int s = 0; s < 9; ++s) {
         if (setIndex >= 0 && setIndex != s) continue;
-        procLoadVerbset(cardBox, verbs, verbsetNames()[s], false);
         out << QString() << sectionHeaderOf(verbsetSectionNames()[s]);
-        for (int i = 0; i < verbs.VerbRowCount; ++i) {
+        for (const std::array<QString, 8>& row : verbsetRowsByLanguage(own, s, codes)) {
             QString line;
             for (int l = 0; l < LanguageCount; ++l) {
                 if (!languages[l]) continue;
-                const QString cell = i < verbs.VerbLists[l].size() ? verbs.VerbLists[l][i] : QString();
-                line += (l == lgLat ? cell : str::padRight(cell, l == lgGer ? 19 : 18)) + QStringLiteral("= ");
+                line += (l == lgLat ? row[l] : str::padRight(row[l], l == lgGer ? 19 : 18)) + QStringLiteral("= ");
             }
             line = str::trim(line);
             if (line.endsWith(QLatin1Char('='))) line.chop(1);
@@ -374,11 +389,7 @@ QSet<QString> verbFileContent(const QStringList& lines)
             held.insert(QStringLiteral("\t") + t);
             continue;
         }
-        const std::array<QString, 8> cells = verbRowCells(line);
-        TVerbRow row;
-        for (int n = 0; n < 8; ++n)
-            if (const int lang = languageByCode(codes[n]); lang >= 0) row[lang] = cells[n];
-        held.insert(QString::number(set) + QLatin1Char('\t') + verbRowLine(row, canonicalCodes()));
+        held.insert(QString::number(set) + QLatin1Char('\t') + verbRowLine(verbRowByLanguage(line, codes), canonicalCodes()));
     }
     return held;
 }
@@ -401,11 +412,7 @@ QStringList inCanonicalColumns(QStringList lines, const std::array<QString, 8>& 
             continue;
         }
         if (!inSet || str::trim(line).isEmpty()) continue;
-        const std::array<QString, 8> cells = verbRowCells(line);
-        TVerbRow row;
-        for (int n = 0; n < 8; ++n)
-            if (const int lang = languageByCode(codes[n]); lang >= 0) row[lang] = cells[n];
-        line = verbRowLine(row, canonicalCodes());
+        line = verbRowLine(verbRowByLanguage(line, codes), canonicalCodes());
     }
     return lines;
 }
@@ -464,12 +471,20 @@ TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, T
                 if (c.unicode() > 32 && c != QLatin1Char('=')) return true;
         return false;
     };
-    auto refuseTooMany = [&](int s) {
+    // A set may not grow past the 1000 rows the editor holds; one that
+    // holds more already keeps its rows but may not grow further.
+    auto refuseTooMany = [&](int s, qsizetype currentRows) {
+        const QString head = uiText("Training-Verbsets importieren:\rVerbset '", "Import of training-verbsets:\rVerbset '") +
+                             verbsetNames()[s];
         showMessage(MsgType::Error,
-                    uiText("Training-Verbsets importieren:\rVerbset '", "Import of training-verbsets:\rVerbset '") +
-                        verbsetNames()[s] +
-                        uiText("' hätte nach dem Import mehr als 1000 Verben.\r\rDatenimport wurde nicht durchgeführt.",
-                               "' would hold more than 1000 verbs after the import.\r\rThe data-import has not been done."),
+                    (currentRows > MaxVerbRows
+                         ? head + uiText("' enthält in der Datei ", "' holds ") + QString::number(currentRows) +
+                               uiText(" Zeilen, mehr als die 1000, die der Verbset-Editor fasst; es darf nicht weiter wachsen.",
+                                      " rows in the file, more than the 1000 the verbset editor holds; it may not grow any "
+                                      "further.")
+                         : head + uiText("' hätte nach dem Import mehr als 1000 Verben.",
+                                         "' would hold more than 1000 verbs after the import.")) +
+                        uiText("\r\rDatenimport wurde nicht durchgeführt.", "\r\rThe data-import has not been done."),
                     mbOK);
         return TImportOutcome::Refused;
     };
@@ -477,9 +492,11 @@ TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, T
     // The import works on the whole file: the rows of a set beyond the
     // 1000 the loader keeps take part like the others, and the lines the
     // import does not write (other sections, comments, the sets it leaves
-    // alone) stay as they are, as the editor's save keeps them. A set the
-    // import leaves alone is rewritten only when the file's columns are in
-    // another order than the one written.
+    // alone) stay as they are, as the editor's save keeps them. The rows a
+    // set keeps are written as they stand, blank lines among them too; only
+    // the rows the import adds are written in the canonical columns. All of
+    // the file is rewritten only when its columns are in another order than
+    // the one written.
     QStringList ownLines;
     if (verbFile.isEmpty()) return TImportOutcome::Failed;   // no verb file in use
     if (const FileResult read = readTextLines(verbFile, ownLines); !read.ok()) {
@@ -487,133 +504,77 @@ TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, T
         return TImportOutcome::Failed;
     }
     const std::array<QString, 8> ownCodes = parseVerbFile(ownLines, -1).codes;
-    std::array<std::optional<QList<TVerbRow>>, 9> newSets;
-
-    // What of the import file's sets was not taken, said with the outcome.
-    QString cutNotes;
     if (!verbFileCodesValid(ownCodes)) {
         // The loader says why it cannot use the file (and lets go of it).
         procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
         return TImportOutcome::Failed;
     }
+    const QStringList base = ownCodes == canonicalCodes() ? ownLines : inCanonicalColumns(ownLines, ownCodes);
+    std::array<std::optional<QStringList>, 9> newSets;
+
+    // What of the import file's sets was not taken, said with the outcome.
+    QString cutNotes;
     for (int s = 0; s < 9; ++s) {
-        const VerbFileRows inFile = parseVerbFile(ownLines, s);
-        QList<TVerbRow> current;
-        current.reserve(inFile.rows.size());
-        for (const std::array<QString, 8>& cells : inFile.rows) {
-            TVerbRow row;
-            for (int n = 0; n < 8; ++n)
-                if (const int lang = languageByCode(ownCodes[n]); lang >= 0) row[lang] = cells[n];
-            current << row;
+        if (!setFlags[s]) {
+            // An empty header for a set the file lacks, should the file be written.
+            if (!parseVerbFile(base, s, false).found) newSets[s] = QStringList();
+            continue;
         }
-        // parseVerbFile keeps the first 1000 rows; the others are read here.
-        if (inFile.truncated) {
-            const QStringList setLines = verbsetLinesOf(ownLines, s);
-            qsizetype seen = 0;
-            for (const QString& line : setLines) {
-                if (str::trim(line).isEmpty() || ++seen <= MaxVerbRows) continue;
-                const std::array<QString, 8> cells = verbRowCells(line);
-                TVerbRow row;
-                for (int n = 0; n < 8; ++n)
-                    if (const int lang = languageByCode(ownCodes[n]); lang >= 0) row[lang] = cells[n];
-                current << row;
-            }
-        }
-        // A set may not grow past the limit; one that held more before keeps its rows.
-        const qsizetype limit = qMax(qsizetype(MaxVerbRows), current.size());
+        const QStringList setLines = verbsetLinesOf(base, s);
+        const QList<TVerbRow> current = verbsetRowsByLanguage(base, s, canonicalCodes());
         // The import rows, their cells moved into the languages' places (a
         // ticked language's column is its own).
-        QList<TVerbRow> imported;
-        if (setFlags[s]) {
-            TImportCut cut;
-            imported = fetchImportRows(lines, s, &cut);
-            if (cut.left > 0)
-                cutNotes += uiText("\r\rVerbset '", "\r\rVerbset '") + verbsetNames()[s] + QStringLiteral("': ") +
-                            uiText(QStringLiteral("übernommene Zeilen: %1. Zeile %2 der Importdatei beginnt mit \"[\" und "
-                                                  "beendet damit das Verbset; ab dort nicht übernommene Zeilen: %3.")
-                                       .arg(imported.size())
-                                       .arg(cut.line)
-                                       .arg(cut.left),
-                                   QStringLiteral("rows taken: %1. Line %2 of the import-file begins with \"[\" and so "
-                                                  "ends the verbset; rows not taken from there on: %3.")
-                                       .arg(imported.size())
-                                       .arg(cut.line)
-                                       .arg(cut.left));
-            for (TVerbRow& cells : imported) {
-                TVerbRow row;
-                for (int l = 0; l < LanguageCount; ++l)
-                    if (column[l] >= 0) row[l] = std::move(cells[column[l]]);
-                cells = std::move(row);
-            }
+        TImportCut cut;
+        QList<TVerbRow> imported = fetchImportRows(lines, s, &cut);
+        if (cut.left > 0)
+            cutNotes += uiText("\r\rVerbset '", "\r\rVerbset '") + verbsetNames()[s] + QStringLiteral("': ") +
+                        uiText(QStringLiteral("übernommene Zeilen: %1. Zeile %2 der Importdatei beginnt mit \"[\" und "
+                                              "beendet damit das Verbset; ab dort nicht übernommene Zeilen: %3.")
+                                   .arg(imported.size())
+                                   .arg(cut.line)
+                                   .arg(cut.left),
+                               QStringLiteral("rows taken: %1. Line %2 of the import-file begins with \"[\" and so "
+                                              "ends the verbset; rows not taken from there on: %3.")
+                                   .arg(imported.size())
+                                   .arg(cut.line)
+                                   .arg(cut.left));
+        for (TVerbRow& cells : imported) {
+            TVerbRow row;
+            for (int l = 0; l < LanguageCount; ++l)
+                if (column[l] >= 0) row[l] = std::move(cells[column[l]]);
+            cells = std::move(row);
         }
-        // The rows of the set as they will be written; a set that would grow
-        // past the limit is refused as soon as that is certain.
-        QList<TVerbRow> rows;
+        // The rows the import adds. Compare: those that match no row of the
+        // set (a row that matches is there already, with whatever other
+        // languages it holds); append and replace: every row with content.
+        QList<TVerbRow> added;
+        QSet<QString> held;
         if (mode == TImportMode::Compare) {
-            // Every current row is written, merged with an import row or as
-            // it is; the import rows that match none come first. The first
-            // current row of each key that no import row has taken yet is
-            // found through an index instead of a search.
-            struct Keyed {
-                QList<int> rows;   // current rows with the key, in order
-                qsizetype taken = 0;
-            };
-            QHash<QString, Keyed> byKey;
-            byKey.reserve(current.size());
-            for (int c = 0; c < current.size(); ++c) byKey[key(current[c])].rows << c;
-            std::vector<bool> moved(size_t(current.size()), false);
-            qsizetype movedCount = 0;
-            for (const TVerbRow& row : imported) {
-                const auto found = byKey.find(key(row));
-                if (found == byKey.end() || found->taken == found->rows.size()) {
-                    if (!worthWriting(row)) continue;
-                    rows << row;
-                    changed = true;
-                    if (rows.size() + current.size() - movedCount > limit) return refuseTooMany(s);
-                    continue;
-                }
-                const int h = found->rows[found->taken];
-                bool more = false;
-                for (int l = 0; l < LanguageCount; ++l)
-                    if (column[l] < 0 && !current[h][l].isEmpty() && current[h][l] != QLatin1String("-")) more = true;
-                if (!more) continue;
-                TVerbRow merged = row;
-                for (int l = 0; l < LanguageCount; ++l)
-                    if (column[l] < 0) merged[l] = current[h][l];
-                rows << merged;
-                changed = true;
-                ++found->taken;
-                moved[size_t(h)] = true;
-                ++movedCount;
-            }
-            for (int c = 0; c < current.size(); ++c)
-                if (!moved[size_t(c)]) rows << current[c];
-        } else {
-            const bool keepCurrent = mode == TImportMode::Append || !setFlags[s];
-            if (keepCurrent && !current.isEmpty()) {
-                changed = true;
-                rows << current;
-            }
-            if (!keepCurrent && !imported.isEmpty()) changed = true;
-            const auto worth = std::count_if(imported.begin(), imported.end(), worthWriting);
-            if (rows.size() + worth > limit) return refuseTooMany(s);
-            if (worth > 0) changed = true;
-            for (const TVerbRow& row : imported)
-                if (worthWriting(row)) rows << row;
+            held.reserve(current.size());
+            for (const TVerbRow& row : current) held.insert(key(row));
         }
-        if (rows.size() > limit) return refuseTooMany(s);
+        for (const TVerbRow& row : imported)
+            if (worthWriting(row) && !held.contains(key(row))) added << row;
+        const bool keepCurrent = mode != TImportMode::Replace;
+        if (keepCurrent ? !added.isEmpty() : added != current) changed = true;
+        if ((keepCurrent ? current.size() : 0) + added.size() > qMax(qsizetype(MaxVerbRows), current.size()))
+            return refuseTooMany(s, current.size());
         // A cell the editor refuses would break the verb file ("[" starts a
         // set, "=" splits the row): nothing is written.
-        const TBadCell bad = findBadCell(rows);
+        const TBadCell bad = findBadCell(added);
         if (bad.row >= 0) {
-            showMessage(MsgType::Error, badCellText(s, rows, bad), mbOK);
+            const int before = mode == TImportMode::Append ? int(current.size()) : 0;
+            showMessage(MsgType::Error, badCellText(s, added, bad, before), mbOK);
             return TImportOutcome::Refused;
         }
-        if (setFlags[s] || !inFile.found) newSets[s] = std::move(rows);
+        const QStringList addedLines = verbRowLines(added, canonicalCodes());
+        switch (mode) {
+        case TImportMode::Compare: newSets[s] = addedLines + setLines; break;
+        case TImportMode::Append: newSets[s] = setLines + addedLines; break;
+        case TImportMode::Replace: newSets[s] = added == current ? setLines : addedLines; break;
+        }
     }
-    const QStringList result =
-        buildVerbFile(ownCodes == canonicalCodes() ? ownLines : inCanonicalColumns(ownLines, ownCodes), newSets,
-                      canonicalCodes(), true);
+    const QStringList result = buildVerbFile(base, newSets, canonicalCodes(), true);
     if (!changed) {
         showMessage(MsgType::Warning,
                     uiText("Import-Daten sind bereits in Flexoro-Daten enthalten.\r\rAktuelle Flexoro-Verbdatei: \r",

@@ -17,8 +17,9 @@
 // The verb-info sections of a language in export (and import) order.
 const QStringList& verbinfoSections(TLanguage lang);
 
-// The verb-set export file: setIndex -1 for all nine sets. Loads each set
-// into verbs on the way.
+// The verb-set export file: setIndex -1 for all nine sets, each with every
+// row the verb file holds. Empty (after its message) when the verb file
+// cannot be read or used; the loader then lets go of it (cardBox, verbs).
 QStringList exportVerbsetLines(TCardBox& cardBox, TVerbSet& verbs, int setIndex, const std::array<bool, LanguageCount>& languages);
 // The verb-info export file of a language, from the engine's lists.
 QStringList exportVerbinfoLines(TLanguage lang);

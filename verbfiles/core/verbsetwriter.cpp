@@ -61,7 +61,16 @@ QString verbRowLine(const TVerbRow& row, const std::array<QString, 8>& codes)
     return line;
 }
 
-QStringList buildVerbFile(const QStringList& oldLines, const std::array<std::optional<QList<TVerbRow>>, 9>& sets,
+QStringList verbRowLines(const QList<TVerbRow>& rows, const std::array<QString, 8>& codes)
+{
+    QStringList lines;
+    lines.reserve(rows.size());
+    for (const TVerbRow& row : rows)
+        if (!rowEmpty(row)) lines << verbRowLine(row, codes);
+    return lines;
+}
+
+QStringList buildVerbFile(const QStringList& oldLines, const std::array<std::optional<QStringList>, 9>& sets,
                           const std::array<QString, 8>& codes, bool keepAllLines)
 {
     // The set whose rows are written under a header line, or -1.
@@ -89,9 +98,7 @@ QStringList buildVerbFile(const QStringList& oldLines, const std::array<std::opt
     bool optionsWritten = false;
     std::array<bool, 9> written{};
     auto writeRows = [&](int s) {
-        for (const TVerbRow& row : *sets[s])
-            if (!rowEmpty(row)) out << verbRowLine(row, codes);
-        out << QString();
+        out << *sets[s] << QString();
         written[s] = true;
     };
     // Without keepAllLines the lines above the options block are left out.
@@ -143,8 +150,8 @@ QStringList buildVerbFile(const QStringList& oldLines, const std::array<std::opt
 QStringList buildVerbsetFile(const QStringList& oldLines, int setIndex, const QList<TVerbRow>& rows,
                              const std::array<QString, 8>& codes)
 {
-    std::array<std::optional<QList<TVerbRow>>, 9> sets;
-    sets[setIndex] = rows;
+    std::array<std::optional<QStringList>, 9> sets;
+    sets[setIndex] = verbRowLines(rows, codes);
     return buildVerbFile(oldLines, sets, codes, false);
 }
 
@@ -160,10 +167,10 @@ TBadCell findBadCell(const QList<TVerbRow>& rows)
     return {};
 }
 
-QString badCellText(int setIndex, const QList<TVerbRow>& rows, const TBadCell& bad)
+QString badCellText(int setIndex, const QList<TVerbRow>& rows, const TBadCell& bad, int rowsBefore)
 {
     const QString head = uiText("Die Datei wurde nicht gespeichert.\r\rVerbset '", "The file has not been saved.\r\rVerbset '") +
-                         verbsetNames()[setIndex] + uiText("', Zeile ", "', row ") + QString::number(bad.row + 1);
+                         verbsetNames()[setIndex] + uiText("', Zeile ", "', row ") + QString::number(rowsBefore + bad.row + 1);
     const QString& cell = rows[bad.row][bad.language];
     if (bad.tooLong)
         // The entry's beginning names it; the whole would not fit any box.

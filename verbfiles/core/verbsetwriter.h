@@ -20,17 +20,21 @@ QString verbRowLine(const TVerbRow& row, const std::array<QString, 8>& codes);
 // The canonical column order de du en fr it po sp lt.
 const std::array<QString, 8>& canonicalCodes();
 
+// The row lines of rows for a file whose columns have codes; empty rows
+// are left out.
+QStringList verbRowLines(const QList<TVerbRow>& rows, const std::array<QString, 8>& codes);
 // The new lines of a verb file whose set setIndex (0..8) gets rows; empty
 // rows are left out. codes are the file's column codes.
 QStringList buildVerbsetFile(const QStringList& oldLines, int setIndex, const QList<TVerbRow>& rows,
                              const std::array<QString, 8>& codes);
-// The same for several sets at once: each set s with sets[s] gets those rows
-// in place of the rows under its first header (a set without a header is
-// added at the end); the options block gets codes. Every other line stays
-// where it was: other sections, comments, the lines of the sets not given.
-// Lines above the options block and those of the block that name no column
-// stay only with keepAllLines; the editor's save drops them.
-QStringList buildVerbFile(const QStringList& oldLines, const std::array<std::optional<QList<TVerbRow>>, 9>& sets,
+// The same for several sets at once: each set s with sets[s] gets those
+// lines, as they stand, in place of the lines under its first header (a set
+// without a header is added at the end); the options block gets codes.
+// Every other line stays where it was: other sections, comments, the lines
+// of the sets not given. Lines above the options block and those of the
+// block that name no column stay only with keepAllLines; the editor's save
+// drops them.
+QStringList buildVerbFile(const QStringList& oldLines, const std::array<std::optional<QStringList>, 9>& sets,
                           const std::array<QString, 8>& codes, bool keepAllLines);
 
 // The longest cell the verb-set editor holds: its cell editor is a line
@@ -47,8 +51,9 @@ struct TBadCell {
     bool lineBreak = false;
 };
 TBadCell findBadCell(const QList<TVerbRow>& rows);
-// The refusal of such a cell, naming the set and the row.
-QString badCellText(int setIndex, const QList<TVerbRow>& rows, const TBadCell& bad);
+// The refusal of such a cell, naming the set and the row; rowsBefore rows
+// of the set come before rows.
+QString badCellText(int setIndex, const QList<TVerbRow>& rows, const TBadCell& bad, int rowsBefore = 0);
 
 // Writes set setIndex of verbFilePath() with rows, through a temporary file
 // and a rename; every failure is reported in a box. True when written.

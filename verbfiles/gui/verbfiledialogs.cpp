@@ -265,6 +265,7 @@ void TFormExportData::ButtonExpVerbsetsClick()
         return;
     }
     const QStringList lines = exportVerbsetLines(sessionCardBox(), sessionVerbSet(), cbExpVerbset->currentIndex() - 1, langs);
+    if (lines.isEmpty()) return;
     const QString file = chooseFileName(this, FileDialogKind::SaveAs, uiText("Flexoro - Verbsets Export", "Flexoro - verbsets export"),
                                         uiText("flexoro_verbs_export.ini|*.ini|Ini-Dateien (*.ini)|*.ini|Textdateien (*.txt)|*.txt",
                                                "flexoro_verbs_export.ini|*.ini|Ini files (*.ini)|*.ini|Text files (*.txt)|*.txt"),
