@@ -82,6 +82,8 @@ const WholeVerbRow wholeVerbRows[] = {
      "cong 0-2,5: vada, vada, vada, vadano; impv 1,2,5: va' / vai, vada, vadano"},
     {"aprire", false,
      "rem 0,2,5: apersi / aprii, aperse / aprì, apersero / aprirono; pp: aperto"},
+    {"ascondere", false,
+     "rem 0,2,5: ascosi, ascose, ascosero; pp: ascoso / ascosto"},
     {"avere", false,
      "pres 0-3,5: ho, hai, ha, abbiamo, hanno; fut: avr+F; cond: avr+C; "
      "rem 0,2,5: ebbi, ebbe, ebbero; cong: abbia, abbia, abbia, abbiamo, abbiate, abbiano; "
@@ -105,23 +107,26 @@ const WholeVerbRow wholeVerbRows[] = {
      "rem 0,2,5: concessi / concedei, concesse / concedé, concessero / concederono; pp: concesso"},
     {"ottundere", false,
      "rem 0,2,5: ottusi, ottuse, ottusero; pp: ottuso"},
-    // propendei / propendetti, but the participle propenso
     // Verbs without a participle, and so without compound tenses.
     {"competere,concernere,delinquere,dirimere,esimere,fervere,immanere,incombere,prudere,rilucere,risplendere,"
-     "plaudere,tralucere,vertere", false,
+     "plaudere,tralucere,vertere,recere,lucere", false,
      "pp: -"},
+    {"tangere", false,
+     "rem 0,2,5: tansi, tanse, tansero; pp: -"},
     {"introvertere", false,
      "pp: introverso"},
     {"svolvere", false,
      "pp: svolto"},
-    // urgere has neither a passato remoto nor a participle.
-    {"urgere", false,
+    // urgere and vigere have neither a passato remoto nor a participle.
+    {"urgere,vigere", false,
      "rem: -; pp: -"},
     // spansi / spandei, spanto (espandere: espanso)
     {"spandere", false,
      "rem 0,2,5: spansi / spandei, spanse / spandé, spansero / spanderono; pp: spanto"},
+    // propesi, propeso; beside them the regular propendei and the
+    // participle propenso, which is mostly an adjective
     {"propendere", false,
-     "pp: propenso"},
+     "rem 0,2,5: propesi / propendei, propese / propendé, propesero / propenderono; pp: propeso / propenso"},
     {"contundere", false,
      "rem 0,2,5: contusi, contuse, contusero; pp: contuso"},
     {"cucire,ricucire,scucire", true,
@@ -205,6 +210,11 @@ const WholeVerbRow wholeVerbRows[] = {
     {"riandare", false,
      "pres 0-2,5: rivado, rivai, riva, rivanno; fut: riander+F / riandr+F; cond: riander+C / riandr+C; "
      "cong 0-2,5: rivada, rivada, rivada, rivadano; impv 1,2,5: riva' / rivai, rivada, rivadano"},
+    // avere again: the h goes, the stressed end of riò and rià is written
+    {"riavere", false,
+     "pres 0-3,5: riò, riai, rià, riabbiamo, rianno; fut: riavr+F; cond: riavr+C; "
+     "rem 0,2,5: riebbi, riebbe, riebbero; cong: riabbia, riabbia, riabbia, riabbiamo, riabbiate, riabbiano; "
+     "impv 1-5: riabbi, riabbia, riabbiamo, riabbiate, riabbiano"},
     {"riaprire", false,
      "rem 0,2,5: riapersi / riaprii, riaperse / riaprì, riapersero / riaprirono; pp: riaperto"},
     {"richiedere", false,
@@ -213,6 +223,14 @@ const WholeVerbRow wholeVerbRows[] = {
     {"riflettere", false,
      "rem 0,2,5: riflettei / riflessi, rifletté / riflesse, rifletterono / riflessero; "
      "pp: riflettuto / riflesso"},
+    // essere again: riè, rifù (stressed on its last syllable), ristato
+    {"riessere", false,
+     "pres: risono, risei, riè, risiamo, risiete, risono; "
+     "imp: riero, rieri, riera, rieravamo, rieravate, rierano; fut: risar+F; cond: risar+C; "
+     "rem: rifui, rifosti, rifù, rifummo, rifoste, rifurono; "
+     "cong: risia, risia, risia, risiamo, risiate, risiano; "
+     "congi: rifossi, rifossi, rifosse, rifossimo, rifoste, rifossero; "
+     "impv 1-5: risii, risia, risiamo, risiate, risiano; pp: ristato"},
     {"rifulgere", false,
      "rem 0,2,5: rifulsi, rifulse, rifulsero; pp: rifulso"},
     {"rimanere", false,
@@ -296,7 +314,7 @@ bool isFareCompound(const QString& v)
         QStringLiteral("assue"), QStringLiteral("lique"), QStringLiteral("putre"), QStringLiteral("rare"),
         QStringLiteral("stupe"), QStringLiteral("tume"), QStringLiteral("torre"), QStringLiteral("stra"),
         QStringLiteral("con"), QStringLiteral("tepe"), QStringLiteral("cale"), QStringLiteral("mansue"),
-        QStringLiteral("arte")};
+        QStringLiteral("arte"), QStringLiteral("mal")};
     const QStringView prefix = QStringView(v).chopped(4);
     if (prefixes.contains(prefix)) return true;
     // disassuefare, riassuefare
@@ -320,7 +338,7 @@ bool isRestringere(const QString& v) { return v == QLatin1String("restringere");
 bool isFiggere2(const QString& v)
 {
     return v == QLatin1String("affiggere") || v == QLatin1String("crocifiggere") ||
-           v == QLatin1String("prefiggere") || v == QLatin1String("infiggere");
+           v == QLatin1String("crocefiggere") || v == QLatin1String("prefiggere") || v == QLatin1String("infiggere");
 }
 bool isErgere2(const QString& v)
 {
@@ -713,7 +731,10 @@ bool takesIscIta(const QString& Verb)
     static const char16_t* const plainEndings[] = {
         u"dormire", u"sentire", u"servire", u"seguire", u"vestire", u"bollire", u"fuggire", u"ucire",
         u"vertire", u"pentire", u"languire", u"plaudire", u"nutrire", u"assorbire", u"aborrire"};
-    static const char16_t* const plainVerbs[] = {u"partire", u"dipartire", u"ripartire", u"mentire", u"sortire"};
+    // trasparire and disparire are tras- and dis- + parire, as apparire
+    // (traspare, dispaiono), not compounds of the -isc- verb sparire.
+    static const char16_t* const plainVerbs[] = {u"partire", u"dipartire",  u"ripartire", u"mentire",
+                                                 u"sortire", u"trasparire", u"disparire"};
     const qsizetype base = listedSuffixIta(secIreIsc, Verb);
     if (base == Verb.size()) return true;
     // The longer of a listed base and a plain ending decides: riasservire

@@ -74,14 +74,20 @@ bool inSectionSpa(TSectionSpa section, const QString& infinitive)
 
 // Prefixes whose verbs conjugate as their base, and the verbs that only
 // look prefixed: destronar, descolar and desairar are regular beside
-// tronar, colar and airar. Prefixes such as a-, en-, pre- or con- are left
-// out: presentar, intentar, contentar are regular beside sentar, tentar.
+// tronar, colar and airar; comentar, copiar, presentar, pretender, preciar,
+// premiar and subrogar beside mentar, piar, sentar, tender, ciar, miar and
+// rogar.
+// Prefixes such as a-, en- or con- are left out: intentar, contentar and
+// consentir are regular or listed beside tentar and sentir.
 qsizetype prefixLengthSpa(const QString& infinitive)
 {
-    static const char16_t* const prefixes[] = {u"auto",  u"bien", u"circun", u"contra", u"des",
-                                               u"entre", u"re",   u"sobre",  u"super",  u"tras", u"trans"};
-    static const char16_t* const lookAlikes[] = {u"descolar", u"desairar", u"destronar"};
-    if (infinitive.isEmpty() || !kit::isOneOf(infinitive[0], "abcderst")) return 0;
+    static const char16_t* const prefixes[] = {u"auto",  u"bien",  u"circun", u"contra", u"co",    u"des",
+                                               u"entre", u"pre",   u"re",     u"sobre",  u"sub",   u"super",
+                                               u"tras",  u"trans"};
+    static const char16_t* const lookAlikes[] = {u"descolar", u"desairar", u"destronar", u"comentar", u"copiar",
+                                                 u"presentar", u"pretender", u"preciar",  u"premiar",
+                                                 u"subrogar"};
+    if (infinitive.isEmpty() || !kit::isOneOf(infinitive[0], "abcdeprst")) return 0;
     for (const char16_t* p : prefixes) {
         const QStringView prefix(p);
         if (infinitive.size() <= prefix.size() + 2 || !infinitive.startsWith(prefix)) continue;

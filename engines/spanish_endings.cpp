@@ -436,22 +436,25 @@ QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QS
     }
     // -ir
     if (vw == u'e' && in(secEIr1)) {
+        // The stressed i after a vowel and h stands in hiatus and takes
+        // its accent: rehíncho, rehínchen, but rehinchió, rehinchamos.
+        const QStringView strongI = hiatusAfterH(w.S, pos) ? QStringView(u"í") : QStringView(u"i");
         if (pattern == QLatin1String("~gir")) {
             static const char16_t* const pres[] = {u"jo", u"ges", u"ge", u"gen"};
             static const char16_t* const subj[] = {u"ja", u"jas", u"ja", u"jamos", u"jáis", u"jan"};
             static const char16_t* const imp[] = {u"ge", u"ja", u"jamos", u"jan"};
-            c.irForms(u"i", u"i", u"g", pres, subj, u"gió", u"gieron", true, u"giendo", imp);
+            c.irForms(strongI, u"i", u"g", pres, subj, u"gió", u"gieron", true, u"giendo", imp);
             return QStringLiteral("~gir, ~e+ir (1)");
         }
         if (pattern == QLatin1String("~guir")) {
             static const char16_t* const pres[] = {u"go", u"gues", u"gue", u"guen"};
             static const char16_t* const subj[] = {u"ga", u"gas", u"ga", u"gamos", u"gáis", u"gan"};
             static const char16_t* const imp[] = {u"gue", u"ga", u"gamos", u"gan"};
-            c.irForms(u"i", u"i", u"gu", pres, subj, u"guió", u"guieron", true, u"guiendo", imp);
+            c.irForms(strongI, u"i", u"gu", pres, subj, u"guió", u"guieron", true, u"guiendo", imp);
             return QStringLiteral("~guir, ~e+ir (1)");
         }
         const bool noI = w.S.endsWith(QChar(u'ñ'));
-        c.irForms(u"i", u"i", u"", presEr, subjA, noI ? u"ó" : u"ió", noI ? u"eron" : u"ieron", !noI,
+        c.irForms(strongI, u"i", u"", presEr, subjA, noI ? u"ó" : u"ió", noI ? u"eron" : u"ieron", !noI,
                   noI ? u"endo" : u"iendo", impIr);
         if (!noI) reflexiveVosotros(e, inf);
         return QStringLiteral("~e+ir (1)");

@@ -85,6 +85,105 @@ TEST_F(ItalianClassesTest, ParticiplesOfTheirOwn)
     });
 }
 
+// riavere and riessere go as avere and essere, malfare as fare; the verbs
+// that only end like them (ritessere, calatafare) stay regular.
+TEST_F(ItalianClassesTest, CompoundsOfAvereEssereAndFareGoAsTheirBase)
+{
+    expectRowCases({
+        {"riavere", 0, 0, "riò/riai/rià/riabbiamo/riavete/rianno"},
+        {"riavere", 0, 2, "riavrò/riavrai/riavrà/riavremo/riavrete/riavranno"},
+        {"riavere", 0, 3, "riebbi/riavesti/riebbe/riavemmo/riaveste/riebbero"},
+        {"riavere", 1, 0, "riabbia/riabbia/riabbia/riabbiamo/riabbiate/riabbiano"},
+        {"riavere", 0, 4, "ho riavuto/hai riavuto/ha riavuto/abbiamo riavuto/avete riavuto/hanno riavuto"},
+        {"riessere", 0, 0, "risono/risei/riè/risiamo/risiete/risono"},
+        {"riessere", 0, 3, "rifui/rifosti/rifù/rifummo/rifoste/rifurono"},
+        {"riessere", 2, 0, "risarei/risaresti/risarebbe/risaremmo/risareste/risarebbero"},
+        {"riessere", 0, 4, "sono ristato/sei ristato/è ristato/siamo ristati/siete ristati/sono ristati"},
+        {"malfare", 0, 0, "malfaccio/malfai/malfà/malfacciamo/malfate/malfanno"},
+        {"malfare", 0, 3, "malfeci/malfacesti/malfece/malfacemmo/malfaceste/malfecero"},
+        {"malfare", 0, 4, "ho malfatto/hai malfatto/ha malfatto/abbiamo malfatto/avete malfatto/hanno malfatto"},
+        // Look-alikes.
+        {"avere", 0, 0, "ho/hai/ha/abbiamo/avete/hanno"},
+        {"ritessere", 0, 0, "ritesso/ritessi/ritesse/ritessiamo/ritessete/ritessono"},
+        {"ritessere", 0, 4, "ho ritessuto/hai ritessuto/ha ritessuto/abbiamo ritessuto/avete ritessuto/hanno ritessuto"},
+        {"calatafare", 0, 0, "calatafo/calatafi/calatafa/calatafiamo/calatafate/calatafano"},
+        {"maltrattare", 0, 3, "maltrattai/maltrattasti/maltrattò/maltrattammo/maltrattaste/maltrattarono"},
+    });
+}
+
+// The strong passato remoto and participle of rare verbs, beside the
+// common verbs they are built like; propendere has propesi and propeso,
+// and the regular forms beside them.
+TEST_F(ItalianClassesTest, StrongFormsOfRareVerbs)
+{
+    expectRowCases({
+        {"acchiudere", 0, 3, "acchiusi/acchiudesti/acchiuse/acchiudemmo/acchiudeste/acchiusero"},
+        {"acchiudere", 0, 4, "ho acchiuso/hai acchiuso/ha acchiuso/abbiamo acchiuso/avete acchiuso/hanno acchiuso"},
+        {"ascondere", 0, 3, "ascosi/ascondesti/ascose/ascondemmo/ascondeste/ascosero"},
+        {"ascondere", 0, 4, "ho ascoso, ho ascosto/hai ascoso, hai ascosto/ha ascoso, ha ascosto/"
+                            "abbiamo ascoso, abbiamo ascosto/avete ascoso, avete ascosto/hanno ascoso, hanno ascosto"},
+        {"detrudere", 0, 3, "detrusi/detrudesti/detruse/detrudemmo/detrudeste/detrusero"},
+        {"detrudere", 3, 1, "detruso/detruso/detruso/detruso/detruso/detruso"},
+        {"crocefiggere", 0, 3, "crocefissi/crocefiggesti/crocefisse/crocefiggemmo/crocefiggeste/crocefissero"},
+        {"crocefiggere", 0, 4, "ho crocefisso/hai crocefisso/ha crocefisso/abbiamo crocefisso/avete crocefisso/"
+                               "hanno crocefisso"},
+        {"propendere", 0, 3, "propesi, propendei/propendesti/propese, propendé/propendemmo/propendeste/"
+                             "propesero, propenderono"},
+        {"propendere", 3, 1, "propeso, propenso/propeso, propenso/propeso, propenso/propeso, propenso/"
+                             "propeso, propenso/propeso, propenso"},
+        // Look-alikes.
+        {"nascondere", 0, 4, "ho nascosto/hai nascosto/ha nascosto/abbiamo nascosto/avete nascosto/hanno nascosto"},
+        {"chiudere", 0, 3, "chiusi/chiudesti/chiuse/chiudemmo/chiudeste/chiusero"},
+        {"intrudere", 3, 1, "intruso/intruso/intruso/intruso/intruso/intruso"},
+        {"crocifiggere", 3, 1, "crocifisso/crocifisso/crocifisso/crocifisso/crocifisso/crocifisso"},
+        {"sconfiggere", 3, 1, "sconfitto/sconfitto/sconfitto/sconfitto/sconfitto/sconfitto"},
+        {"dipendere", 3, 1, "dipeso/dipeso/dipeso/dipesi/dipesi/dipesi"},
+        {"pendere", 0, 4, "ho penduto/hai penduto/ha penduto/abbiamo penduto/avete penduto/hanno penduto"},
+    });
+}
+
+// trasparire and disparire go like apparire in every form (traspare,
+// dispaiono, sono disparso); sparire takes -isc-.
+TEST_F(ItalianClassesTest, ParireVerbsGoLikeApparire)
+{
+    expectRowCases({
+        {"trasparire", 0, 0, "traspaio/traspari/traspare/traspariamo/trasparite/traspaiono"},
+        {"trasparire", 1, 0, "traspaia/traspaia/traspaia/traspariamo/traspariate/traspaiano"},
+        {"trasparire", 5, 0, "-/traspari/traspaia/traspariamo/trasparite/traspaiano"},
+        {"disparire", 0, 0, "dispaio/dispari/dispare/dispariamo/disparite/dispaiono"},
+        {"disparire", 0, 4, "sono disparso/sei disparso/è disparso/siamo disparsi/siete disparsi/sono disparsi"},
+        {"apparire", 0, 0, "appaio/appari/appare/appariamo/apparite/appaiono"},
+        // Look-alikes.
+        {"sparire", 0, 0, "sparisco/sparisci/sparisce/spariamo/sparite/spariscono"},
+        {"scomparire", 0, 0, "scompaio/scompari/scompare/scompariamo/scomparite/scompaiono"},
+    });
+}
+
+// Verbs that have no participle have no compound tenses either: no form is
+// made up for them; the verbs they look like keep theirs.
+TEST_F(ItalianClassesTest, VerbsWithoutParticipleInventNone)
+{
+    expectRowCases({
+        {"recere", 3, 1, "-/-/-/-/-/-"},
+        {"recere", 0, 4, "-/-/-/-/-/-"},
+        {"recere", 0, 0, "reco/reci/rece/reciamo/recete/recono"},
+        {"lucere", 0, 5, "-/-/-/-/-/-"},
+        {"lucere", 1, 2, "-/-/-/-/-/-"},
+        {"lucere", 0, 1, "lucevo/lucevi/luceva/lucevamo/lucevate/lucevano"},
+        {"vigere", 0, 3, "-/-/-/-/-/-"},
+        {"vigere", 2, 1, "-/-/-/-/-/-"},
+        {"vigere", 0, 0, "vigo/vigi/vige/vigiamo/vigete/vigono"},
+        {"tangere", 0, 6, "-/-/-/-/-/-"},
+        {"tangere", 3, 1, "-/-/-/-/-/-"},
+        {"tangere", 0, 3, "tansi/tangesti/tanse/tangemmo/tangeste/tansero"},
+        // Look-alikes.
+        {"tacere", 0, 4, "ho taciuto/hai taciuto/ha taciuto/abbiamo taciuto/avete taciuto/hanno taciuto"},
+        {"piangere", 0, 4, "ho pianto/hai pianto/ha pianto/abbiamo pianto/avete pianto/hanno pianto"},
+        {"fingere", 3, 1, "finto/finto/finto/finto/finto/finto"},
+        {"cuocere", 3, 1, "cotto/cotto/cotto/cotto/cotto/cotto"},
+    });
+}
+
 // trasalire takes -isc-; salire and assalire do not.
 TEST_F(ItalianClassesTest, TrasalireTakesIsc)
 {

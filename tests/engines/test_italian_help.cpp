@@ -56,6 +56,9 @@ TEST_F(ItalianHelp, EveryTopicHasItsOwnPage)
             {"rifare", "verbs.html#fare"},         {"maledire", "verbs.html#benedire"},
             {"comporre", "verbs.html#porre"},      {"costringere", "verbs.html#stringere"},
             {"riandare", "verbs.html#andare"},     {"rivolere", "verbs.html#volere"},
+            {"riavere", "verbs.html#avere"},       {"riessere", "verbs.html#essere"},
+            {"malfare", "verbs.html#fare"},        {"ascondere", "verbs.html#nascondere"},
+            {"vigere", "groups.html#ere"},         {"tangere", "patterns.html#gere"},
             {"lavarsi", "reflexive.html"},         {"andarsene", "reflexive.html"}};
         for (const auto& [verb, page] : verbs) {
             const QString topic = funcGetPatternTopic(lgIta, QString::fromUtf8(verb), vcActive);

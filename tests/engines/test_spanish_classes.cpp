@@ -45,6 +45,41 @@ TEST_F(SpanishClassesTest, PrefixedVerbsFollowTheirBase)
     });
 }
 
+// co-, pre- and sub- carry their base's change too; the verbs that only
+// begin like them (coser, prender, subir, precaver) and the regular verbs
+// whose rest is a listed verb (comentar, copiar, presentar, pretender,
+// preciar, premiar, subrogar) keep their own forms.
+TEST_F(SpanishClassesTest, CoPreAndSubCarryTheBase)
+{
+    expectFormCases({
+        {"coarrendar", 0, 0, 0, "coarriendo"},    {"coarrendar", 1, 0, 5, "coarrienden"},
+        {"precalentar", 0, 0, 2, "precalienta"},  {"precalentar", 5, 0, 1, "precalienta"},
+        {"subentender", 0, 0, 0, "subentiendo"},  {"subentender", 1, 0, 3, "subentendamos"},
+        {"premorir", 0, 3, 2, "premurió"},        {"coextender", 0, 0, 5, "coextienden"},
+        {"preconcebir", 0, 0, 0, "preconcibo"},   {"subarrendar", 0, 0, 0, "subarriendo"},
+        // look-alikes
+        {"coser", 0, 0, 0, "coso"},       {"cocer", 0, 0, 0, "cuezo"},        {"prender", 0, 0, 0, "prendo"},
+        {"subir", 0, 0, 0, "subo"},       {"precaver", 0, 0, 0, "precavo"},   {"comentar", 0, 0, 2, "comenta"},
+        {"copiar", 0, 0, 0, "copio"},     {"presentar", 1, 0, 0, "presente"}, {"pretender", 0, 0, 0, "pretendo"},
+        {"preciar", 0, 0, 0, "precio"},   {"premiar", 1, 0, 2, "premie"},     {"comer", 0, 0, 0, "como"},
+        {"sublimar", 0, 0, 0, "sublimo"}, {"consentir", 0, 0, 0, "consiento"}, {"subrogar", 1, 0, 0, "subrogue"},
+    });
+}
+
+// The e -> i change of rehenchir puts the stressed i after e and h: the
+// two stand in hiatus and the i takes its accent wherever it is stressed.
+TEST_F(SpanishClassesTest, RehenchirStressesItsIInHiatus)
+{
+    expectFormCases({
+        {"rehenchir", 0, 0, 0, "rehíncho"},   {"rehenchir", 0, 0, 2, "rehínche"},  {"rehenchir", 0, 0, 5, "rehínchen"},
+        {"rehenchir", 1, 0, 0, "rehíncha"},   {"rehenchir", 5, 0, 1, "rehínche"},  {"rehenchir", 5, 0, 5, "rehínchan"},
+        {"rehenchir", 0, 0, 3, "rehenchimos"}, {"rehenchir", 1, 0, 3, "rehinchamos"},
+        {"rehenchir", 0, 3, 2, "rehinchió"},  {"rehenchir", 4, 0, 0, "rehinchiendo"},
+        // look-alikes: no hiatus (henchir), a diphthong (rehervir)
+        {"henchir", 0, 0, 0, "hincho"},       {"rehervir", 0, 0, 0, "rehiervo"},   {"pedir", 1, 0, 2, "pida"},
+    });
+}
+
 // The diphthonging and e -> i verbs are lexical: the shipped lists name the
 // verbs the academy conjugates like acertar, contar, entender, mover, pedir,
 // sentir and dormir, and the enviar type.
