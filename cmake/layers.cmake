@@ -101,6 +101,8 @@ flexoro_hook(setPatternWindowMaker       DECLARED_IN guikit          INSTALLED_B
 flexoro_hook(setTipRecommendationSource  DECLARED_IN guikit          INSTALLED_BY statistics_gui USED_BY mainwindow)
 flexoro_hook(setFileNameChooser          DECLARED_IN guikit          USED_BY statistics_gui)
 flexoro_hook(setHtmlHelpFunction         DECLARED_IN guikit)
+# A test's window manager gives the frames of the windows.
+flexoro_hook(setWindowFrameSource        DECLARED_IN guikit)
 # The symbol window types into the main window's field.
 flexoro_hook(setSymbolReceiver           DECLARED_IN symbols_gui     INSTALLED_BY mainwindow)
 flexoro_hook(setProgramStarter           DECLARED_IN mainwindow)

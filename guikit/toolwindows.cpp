@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QRegion>
 #include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
@@ -26,6 +27,7 @@
 #include <QVariant>
 #include <QToolBar>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <tuple>
@@ -127,6 +129,7 @@ bool patternWindowShown()
 namespace {
 
 QRect ToolWorkArea;   // a test's screen
+std::function<QMargins(const QWidget*)> FrameSource;   // a test's window manager
 const char* const FeedbackProperty = "flexoroFeedback";
 const char* const QuestionProperty = "flexoroQuestion";
 
@@ -355,6 +358,25 @@ QRect screenWorkArea(const QWidget* w)
     return screen ? screen->availableGeometry() : QRect();
 }
 
+// The frame margins the window manager gives a top-level window: null while
+// it has not framed the window (not yet mapped, or mapped a moment ago: the
+// frame comes some time after the window shows).
+QMargins windowFrameMargins(const QWidget* w)
+{
+    if (FrameSource) return FrameSource(w);
+    const QWindow* handle = w->windowHandle();
+    return handle && handle->handle() && w->isVisible() ? handle->frameMargins() : QMargins();
+}
+
+// A tool window's frame margins: its own once it is framed, before that the
+// main window's (the same window manager frames both alike).
+QMargins toolFrameMargins(const QWidget* tool)
+{
+    QMargins margins = windowFrameMargins(tool);
+    if (TMainServices* main = mainServices(); margins.isNull() && main) margins = windowFrameMargins(main->mainWidget());
+    return margins;
+}
+
 // The module window a tool window serves, or null.
 QMdiSubWindow* servedWindow()
 {
@@ -373,6 +395,8 @@ public:
     {
         BesideServed << this;
         tool->installEventFilter(this);
+        m_frameWatch.setInterval(20);
+        connect(&m_frameWatch, &QTimer::timeout, this, [this] { frameCheck(); });
         TMainServices* main = mainServices();
         if (QMdiArea* mdi = main ? main->mdiArea() : nullptr)
             connect(mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
@@ -399,7 +423,14 @@ protected:
     {
         if (watched == m_tool && event->type() == QEvent::Show) {
             place();
-            placeWhenFramed(10);
+            m_frameChecks = 0;
+            if (windowFrameMargins(m_tool).isNull()) m_frameWatch.start();
+        } else if (watched == m_tool && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+            // The window manager has framed the window (it moves the window
+            // into its frame): the place is taken again with the real frame.
+            frameCheck();
+        } else if (watched != m_tool && qobject_cast<QScrollBar*>(watched) && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+            if (const QMdiSubWindow* served = servedWindow(); served && served->isAncestorOf(static_cast<QWidget*>(watched))) placeSoon();
         } else if (watched == m_served && (event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
                    m_tool->isVisible() && !m_placeQueued) {
             // The served window grew under the tool window (a longer text in
@@ -414,39 +445,99 @@ protected:
     }
 
 private:
+    // The window with its frame, where it is.
+    QRect frameRect() const { return m_tool->geometry().marginsAdded(toolFrameMargins(m_tool)); }
+    // Where the window's frame goes in the room.
+    QRect placeIn(const TToolWindowRoom& room) const
+    {
+        const QRect inner = m_tool->geometry();
+        const QSize frame = frameRect().size() - inner.size();
+        // A window made smaller for want of room gets its size back where
+        // there is room again, unless the user has sized it since.
+        const QSize wanted = inner.size() != m_given ? inner.size() : m_wanted;
+        const QSize smallest = m_mayShrink ? m_tool->minimumSizeHint().expandedTo(m_tool->minimumSize()) : wanted;
+        return toolWindowPlace(wanted + frame, smallest + frame, frameRect().topLeft(), room);
+    }
+    // How much of what matters most a place covers: the controls, the
+    // learner's feedback, the question, compared in that order.
+    static std::tuple<qint64, qint64, qint64> covers(const QRect& place, const TToolWindowRoom& room)
+    {
+        auto area = [&](const QList<QRect>& rects) {
+            qint64 sum = 0;
+            for (const QRect& r : rects) sum += overlap(place, r);
+            return sum;
+        };
+        return {area(room.controls), area(room.feedback), area(room.question)};
+    }
+
     void place()
     {
         if (!m_tool->isVisible()) return;
         QMdiSubWindow* served = servedWindow();
         if (served != m_served) {
             if (m_served) m_served->removeEventFilter(this);
-            if (served) served->installEventFilter(this);
+            if (served) {
+                served->installEventFilter(this);
+                // A scroll bar that comes or goes changes what is to be left
+                // free without a change of the window's size.
+                for (QScrollBar* bar : served->findChildren<QScrollBar*>()) bar->installEventFilter(this);
+            }
             m_served = served;
         }
+        // The window is placed with its frame (title bar and borders): the
+        // window manager's, or until it has framed the window the one it
+        // gives the main window.
+        m_margins = toolFrameMargins(m_tool);
         const QRect inner = m_tool->geometry();
-        // Until the window manager has framed the window, its frame is unknown.
-        const QRect outer = m_tool->frameGeometry().contains(inner) ? m_tool->frameGeometry() : inner;
-        const QSize frame = outer.size() - inner.size();
-        // A window made smaller for want of room gets its size back where
-        // there is room again, unless the user has sized it since.
         if (inner.size() != m_given) m_wanted = inner.size();
-        const QSize smallest = m_mayShrink ? m_tool->minimumSizeHint().expandedTo(m_tool->minimumSize()) : m_wanted;
-        const QRect place = toolWindowPlace(m_wanted + frame, smallest + frame, outer.topLeft(),
-                                            toolWindowRoom(m_tool, screenWorkArea(m_tool)));
+        const QRect area = screenWorkArea(m_tool);
+        const TToolWindowRoom room = toolWindowRoom(m_tool, area);
+        QRect place = placeIn(room);
+        // Where the other tool windows keep this one on a control, the
+        // feedback or the question, they make room: when this one covers
+        // less of them without the others, and each of them finds a place
+        // beside it that covers no more of them than its own does now.
+        QList<TBesideServed*> others;
+        for (TBesideServed* b : BesideServed)
+            if (b != this && b->m_tool->isVisible()) others << b;
+        bool makeRoom = false;
+        if (!others.isEmpty() && covers(place, room) != std::tuple<qint64, qint64, qint64>{}) {
+            TToolWindowRoom alone = room;
+            for (const TBesideServed* b : others) alone.controls.removeAll(b->frameRect());
+            const QRect free = placeIn(alone);
+            makeRoom = covers(free, alone) < covers(place, room);
+            for (const TBesideServed* b : others) {
+                if (!makeRoom) break;
+                TToolWindowRoom theirs = toolWindowRoom(b->m_tool, area);
+                const auto now = covers(b->frameRect(), theirs);
+                theirs.controls.removeAll(frameRect());
+                theirs.controls << free;
+                makeRoom = covers(b->placeIn(theirs), theirs) <= now;
+            }
+            if (makeRoom) place = free;
+        }
+        const QSize frame = frameRect().size() - inner.size();
         m_given = place.size() - frame;
-        if (m_given != inner.size()) m_tool->resize(m_given);
-        if (place.topLeft() != outer.topLeft()) m_tool->move(place.topLeft());
+        // Placed by its inside: where the window manager puts the frame
+        // around it is known, where it puts a frame's corner is not.
+        const QRect client = place.marginsRemoved(m_margins);
+        if (client != inner) m_tool->setGeometry(client);
+        if (makeRoom)
+            for (TBesideServed* b : others) b->placeSoon();
     }
-    // The window manager frames a window a little after its first show: its
-    // place is taken again with the frame.
-    void placeWhenFramed(int tries)
+    // The window manager frames a window some time after it is shown, and
+    // says so by a move of the window or only by the frame's size: until
+    // the frame is known the window looks again now and then, and takes its
+    // place again when the frame differs from the one it was placed with.
+    void frameCheck()
     {
-        const QRect outer = m_tool->frameGeometry(), inner = m_tool->geometry();
-        if (outer != inner && outer.contains(inner)) {
-            if (tries < 10) place();
+        if (!m_tool->isVisible()) {
+            m_frameWatch.stop();
             return;
         }
-        if (tries > 0) QTimer::singleShot(50, this, [this, tries] { placeWhenFramed(tries - 1); });
+        const bool framed = !windowFrameMargins(m_tool).isNull();
+        if (framed || ++m_frameChecks >= MaxFrameChecks) m_frameWatch.stop();
+        if (toolFrameMargins(m_tool) != m_margins) placeSoon();
     }
 
     QWidget* m_tool;
@@ -457,6 +548,10 @@ private:
     QPointer<QObject> m_served;
     bool m_placeQueued = false;
     QSize m_wanted, m_given;   // the size the window wants, and the one it was given
+    QMargins m_margins;        // the frame it was placed with
+    static constexpr int MaxFrameChecks = 150;   // 3 s
+    QTimer m_frameWatch;
+    int m_frameChecks = 0;
 };
 
 } // namespace
@@ -474,7 +569,7 @@ TToolWindowRoom toolWindowRoom(const QWidget* tool, const QRect& workArea)
         if (bar->isVisible() && bar->window() == frame) room.controls << shownRect(bar);
     for (const QWidget* other : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (other != tool && other->isWindow() && other->isVisible() && other->windowType() == Qt::Tool)
-            room.controls << other->frameGeometry();   // their buttons stay within reach
+            room.controls << other->geometry().marginsAdded(toolFrameMargins(other));   // their buttons stay within reach
     if (const QMdiSubWindow* sub = servedWindow()) {
         room.served = shownRect(sub);
         // The frame's title bar with its buttons.
@@ -492,8 +587,9 @@ TToolWindowRoom toolWindowRoom(const QWidget* tool, const QRect& workArea)
             if (sub == served || !sub->isVisible() || sub->isMinimized()) continue;
             TToolWindowRoom behind;
             gatherWindow(sub, behind);
+            // Only the part that shows beside the served window.
             for (const QRect& r : behind.controls)
-                if (!room.served.contains(r)) room.controls << r;
+                for (const QRect& part : QRegion(r).subtracted(room.served)) room.controls << part;
         }
     }
     return room;
@@ -540,3 +636,5 @@ void placeToolWindowsAgain()
 }
 
 void setToolWindowWorkArea(const QRect& area) { ToolWorkArea = area; }
+
+void setWindowFrameSource(std::function<QMargins(const QWidget*)> source) { FrameSource = std::move(source); }

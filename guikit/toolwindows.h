@@ -4,7 +4,10 @@
 // (hidden) and come back, without taking the keyboard, once the last modal
 // dialog has closed. They open beside the window they serve.
 #include <QList>
+#include <QMargins>
 #include <QRect>
+
+#include <functional>
 
 class QWidget;
 
@@ -68,3 +71,8 @@ void placeToolWindowsAgain();
 // The work area tool windows are placed in, instead of their screen's (a
 // test's screen); an empty rectangle gives the screen's back.
 void setToolWindowWorkArea(const QRect& area);
+// Where the frame margins of top-level windows come from (the frame the
+// window manager draws around each: title bar and borders; null margins for
+// a window it has not framed yet) instead of the platform (a test's window
+// manager); an empty function gives the platform's back.
+void setWindowFrameSource(std::function<QMargins(const QWidget*)> source);

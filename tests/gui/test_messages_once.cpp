@@ -62,14 +62,14 @@ TEST_F(MessagesOnce, EachProblemIsReportedOnceAtStart)
          [](MessagesOnce&, TestEnv& env) { env.writeFile(QStringLiteral("data/flexoro/flexoro_verbs.ini"), QString()); },
          [] {
              return QStringList{"File " + dataFilePath("flexoro_verbs.ini") + "\rCouldn't find section [Options]",
-                                "No verbs have been found for language 'English'"};
+                                "No verbs have been found for language 'Italian'"};
          }},
         {"verb file that is a folder",
          [](MessagesOnce& t, TestEnv& env) {
              QDir().mkpath(env.path(QStringLiteral("folder.ini")));
              t.useVerbFile(env.path(QStringLiteral("folder.ini")));
          },
-         [] { return QStringList{"The verbfile couldn't be loaded:\r", "No verbs have been found for language 'English'"}; }},
+         [] { return QStringList{"The verbfile couldn't be loaded:\r", "No verbs have been found for language 'Italian'"}; }},
         {"settings file over the size limit",
          [](MessagesOnce&, TestEnv&) {
              QFile f(settingsFilePath(lgIta));
@@ -132,7 +132,7 @@ TEST_F(MessagesOnce, AChangedFileIsReportedAfresh)
     env.writeFile(QStringLiteral("data/flexoro/flexoro_verbs.ini"), QString());
     startWith(0x0743);
     const QString options = "Datei " + dataFilePath("flexoro_verbs.ini") + "\rKonnte Sektion [Options] nicht finden";
-    const QString noVerbs = "Es wurden keine Verben für die Sprache 'Deutsch' in Verbset 'Verbset 1' gefunden!";
+    const QString noVerbs = "Es wurden keine Verben für die Sprache 'Italienisch' in Verbset 'Verbset 1' gefunden!";
     auto count = [this](const QString& start) {
         int n = 0;
         for (const QString& text : shown()) n += text.startsWith(start);

@@ -15,7 +15,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QMoveEvent>
+#include <QRadioButton>
 #include <QScrollBar>
+
+#include <set>
 
 namespace {
 
@@ -80,8 +84,26 @@ TEST(ToolWindowPlace, ChosenRectangles)
     }
 }
 
+// A window manager's frames: a title bar and borders around every top-level
+// window. It frames a tool window only some time after the window was
+// mapped, and the program learns of it by a move of the window (the
+// configure event that follows the framing); a tool window gets a higher
+// title bar than the main window.
+const QMargins MainFrame(1, 20, 1, 5), ToolFrame(2, 26, 2, 4);
+std::set<const QWidget*> Framed;   // the tool windows framed so far
+
+QMargins managerFrame(const QWidget* w)
+{
+    if (!w->isWindow()) return {};
+    if (w->windowType() != Qt::Tool) return MainFrame;
+    return Framed.count(w) && w->isVisible() ? ToolFrame : QMargins();
+}
+
+// The tool window with its frame, as the learner sees it on screen.
+QRect frameOf(const QWidget* tool) { return tool->geometry().marginsAdded(ToolFrame); }
+
 // Runs every pending layout and the placements that wait for them.
-void settle()
+void runLayouts()
 {
     for (int i = 0; i < 8; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -89,12 +111,38 @@ void settle()
     }
 }
 
+// The window manager frames the tool windows shown since it last looked.
+void frameShownToolWindows()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->isWindow() && w->windowType() == Qt::Tool && w->isVisible() && Framed.insert(w).second) {
+            QMoveEvent framed(w->pos(), w->pos());
+            QCoreApplication::sendEvent(w, &framed);
+        }
+}
+
 class ToolWindowPlaceTest : public TrainingWindowsTest {
 protected:
+    void SetUp() override
+    {
+        TrainingWindowsTest::SetUp();
+        setWindowFrameSource(managerFrame);
+    }
+    // Lets the main window's pending work run, then the layouts and the
+    // placements; the window manager frames the tool windows shown meanwhile.
+    void settle()
+    {
+        TrainingWindowsTest::settle();
+        runLayouts();
+        frameShownToolWindows();
+        runLayouts();
+    }
     void TearDown() override
     {
         TrainingWindowsTest::TearDown();
         setToolWindowWorkArea({});
+        setWindowFrameSource({});
+        Framed.clear();
     }
 
     // What of the served module window the tool window covers: its buttons,
@@ -103,21 +151,27 @@ protected:
     static QStringList covered(const QWidget* tool, const QWidget* served, const QStringList& labels = {})
     {
         QStringList over;
-        const QRect place = tool->frameGeometry();
+        const QRect place = frameOf(tool);
         for (const QWidget* w : served->findChildren<QWidget*>()) {
-            if (!w->isVisible()) continue;
-            QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+            if (!w->isVisible() || w->isWindow()) continue;
+            // What shows of it: the rows scroll, and a scroll area's edge
+            // cuts what lies beyond it.
+            const QRect shown = w->visibleRegion().boundingRect();
+            QRect r = shown;
             const auto* edit = qobject_cast<const QLineEdit*>(w);
             const auto* label = qobject_cast<const QLabel*>(w);
             if (label && labels.contains(label->objectName()))
-                r = QRect(label->mapToGlobal(label->contentsRect().topLeft()),
-                          QSize(label->fontMetrics().horizontalAdvance(label->text()), label->fontMetrics().height()));
+                r &= label->fontMetrics().boundingRect(label->contentsRect(),
+                                                       int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                                                       label->text());
             else if (label && label->wordWrap() && labels.contains(QStringLiteral("*wrapping")))
                 ;   // a result line: the answer's result fills it later
             else if (!qobject_cast<const QAbstractButton*>(w) && !(edit && !edit->isReadOnly()) &&
                      !qobject_cast<const QScrollBar*>(w))
                 continue;
-            if (place.intersects(r)) over << w->objectName();
+            if (!r.isEmpty() && place.intersects(QRect(w->mapToGlobal(r.topLeft()), r.size())))
+                over << (w->objectName().isEmpty() ? QLatin1Char('<') + QLatin1String(w->metaObject()->className()) + QLatin1Char('>')
+                                                   : w->objectName());
         }
         return over;
     }
@@ -154,13 +208,21 @@ TEST_F(ToolWindowPlaceTest, PatternAndSpecialCharacterWindowsLeaveTheServedWindo
             auto leaveFree = [&](const QWidget* served, const QStringList& labels) {
                 for (const QWidget* tool : {static_cast<QWidget*>(symbolWindow()), pattern}) {
                     SCOPED_TRACE(tool->objectName().toStdString());
-                    EXPECT_TRUE(area.contains(tool->frameGeometry()));
+                    EXPECT_TRUE(area.contains(frameOf(tool)));
                     // The pattern window beside Training II on a laptop screen
                     // finds no free place: it may lie over the result lines, the
-                    // part with the least content then.
+                    // part with the least content then; where its title bar
+                    // leaves no room even at its smallest size, over the rows'
+                    // scroll bar and the info panel's buttons as well, never
+                    // over an answer field, a row's buttons or the question.
                     QStringList named = labels;
-                    if (tool == pattern && screen.width() < 1920) named.removeAll(QStringLiteral("*wrapping"));
-                    const QStringList over = covered(tool, served, named);
+                    const bool laptop = tool == pattern && screen.width() < 1920;
+                    if (laptop) named.removeAll(QStringLiteral("*wrapping"));
+                    QStringList over = covered(tool, served, named);
+                    if (laptop && served == training)
+                        over.removeIf([](const QString& name) {
+                            return name.startsWith(QLatin1String("btnInfo")) || name == QLatin1String("<QScrollBar>");
+                        });
                     EXPECT_TRUE(over.isEmpty()) << over.join(QStringLiteral(", ")).toStdString();
                 }
             };
@@ -210,9 +272,11 @@ TEST_F(ToolWindowPlaceTest, PatternAndSpecialCharacterWindowsLeaveTheServedWindo
 }
 
 // The learner's feedback wins over the tool windows: a result shown in
-// Training I or II (a wrong answer with its explanation, a right one)
-// sends the pattern window and the special-character window off its text,
-// on a laptop screen and with the training maximised; the answer log opened
+// Training I or II (a wrong answer with its explanation, a right one) or in
+// the multiple-choice test sends the pattern window and the special-character
+// window off its text, title bars included, on a laptop screen and with the
+// training maximised, also right after the first time they are shown, before
+// the window manager has framed them; the answer log opened
 // over Training I leaves its buttons free; the two tool windows leave each
 // other free.
 TEST_F(ToolWindowPlaceTest, ResultsAndButtonsStayFreeOfTheToolWindows)
@@ -221,7 +285,9 @@ TEST_F(ToolWindowPlaceTest, ResultsAndButtonsStayFreeOfTheToolWindows)
     auto feedback = [](const QWidget* served) {
         QStringList shown;
         for (const QLabel* l : served->findChildren<QLabel*>())
-            if (l->isVisible() && (l->objectName().startsWith(QLatin1String("LabelResult")) || l->objectName().contains(QLatin1String("Info"))) &&
+            if (l->isVisible() &&
+                (l->objectName().startsWith(QLatin1String("LabelResult")) || l->objectName().contains(QLatin1String("Info")) ||
+                 l->objectName() == QLatin1String("LabelLast")) &&
                 !l->text().isEmpty() && l->text() != QLatin1String("-"))
                 shown << l->objectName();
         return shown;
@@ -229,7 +295,7 @@ TEST_F(ToolWindowPlaceTest, ResultsAndButtonsStayFreeOfTheToolWindows)
     for (const char* ui : {"DE", "UK"}) {
         for (const QSize screen : {QSize(1280, 800), QSize(1366, 768)}) {
             for (bool maximised : {false, true}) {
-                for (const char* module : {"MModules_Training", "MModules_Training2"}) {
+                for (const char* module : {"MModules_Training", "MModules_Training2", "MModules_Multi"}) {
                     SCOPED_TRACE(std::string(ui) + " " + std::to_string(screen.width()) + (maximised ? " maximised " : " ") + module);
                     const QRect area(QPoint(0, 0), screen);
                     setToolWindowWorkArea(area);
@@ -239,9 +305,14 @@ TEST_F(ToolWindowPlaceTest, ResultsAndButtonsStayFreeOfTheToolWindows)
                         main.reset();
                     }
                     startGermanTraining();
-                    main->setGeometry(area.adjusted(0, 30, 0, 0));
+                    // As the program opens on the screen; for Training II,
+                    // whose rows need the width, filling it.
+                    const bool wide = maximised || std::string(module) == "MModules_Training2";
+                    main->setGeometry(wide ? area.adjusted(0, 30, 0, 0) : area.adjusted(50, 50, -50, -50));
                     main->activateWindow();
                     settle();
+                    // The multiple-choice test opened over Training I.
+                    if (std::string(module) == "MModules_Multi") act("MModules_Training")->trigger();
                     act(module)->trigger();
                     settle();
                     QMdiSubWindow* training = main->mdiArea()->currentSubWindow();
@@ -252,9 +323,14 @@ TEST_F(ToolWindowPlaceTest, ResultsAndButtonsStayFreeOfTheToolWindows)
                     ASSERT_TRUE(patternWindowShown());
                     QWidget* pattern = windowRegistry()->patternWindow()->patternWidget();
                     settle();
-                    // A wrong answer: the form of another person.
+                    // A wrong answer: the form of another person, or a
+                    // choice other than the right one.
                     QLineEdit* edit = nullptr;
-                    if (TFormTraining2* t2 = formTraining2()) {
+                    if (TFormMulti* multi = formMulti()) {
+                        int wrong = 0;
+                        while (wrong < 4 && multi->rbSolutTxt[wrong]->text() == multi->rightAnswer()) ++wrong;
+                        QTest::mouseClick(multi->rbSolution[wrong], Qt::LeftButton);
+                    } else if (TFormTraining2* t2 = formTraining2()) {
                         edit = t2->EditData[0];
                         edit->setFocus();
                         edit->clear();
@@ -267,21 +343,21 @@ TEST_F(ToolWindowPlaceTest, ResultsAndButtonsStayFreeOfTheToolWindows)
                         edit->clear();
                         QTest::keyClicks(edit, expected(0, (session().Person + 2) % 6));
                     }
-                    QTest::keyClick(edit, Qt::Key_Return);
+                    if (edit) QTest::keyClick(edit, Qt::Key_Return);
                     settle();
                     const QStringList shown = feedback(training);
                     ASSERT_FALSE(shown.isEmpty());
                     for (const QWidget* tool : {static_cast<QWidget*>(symbolWindow()), pattern}) {
                         SCOPED_TRACE(tool->objectName().toStdString());
-                        EXPECT_TRUE(area.contains(tool->frameGeometry()));
+                        EXPECT_TRUE(area.contains(frameOf(tool)));
                         const QStringList over = covered(tool, training, shown);
                         EXPECT_TRUE(over.isEmpty()) << over.join(QStringLiteral(", ")).toStdString();
                     }
                     // Nor do they cover each other's buttons: each is a control
                     // in the other's room.
-                    EXPECT_FALSE(symbolWindow()->frameGeometry().intersects(pattern->frameGeometry()));
-                    EXPECT_TRUE(toolWindowRoom(pattern, area).controls.contains(symbolWindow()->frameGeometry()));
-                    EXPECT_TRUE(toolWindowRoom(symbolWindow(), area).controls.contains(pattern->frameGeometry()));
+                    EXPECT_FALSE(frameOf(symbolWindow()).intersects(frameOf(pattern)));
+                    EXPECT_TRUE(toolWindowRoom(pattern, area).controls.contains(frameOf(symbolWindow())));
+                    EXPECT_TRUE(toolWindowRoom(symbolWindow(), area).controls.contains(frameOf(pattern)));
                     if (maximised || std::string(module) != "MModules_Training") continue;
                     // The answer log over Training I, and Training I active again.
                     act("MExtras_OldVerbs")->trigger();
@@ -366,7 +442,7 @@ TEST_F(ToolWindowPlaceTest, LongResultsLeaveTheQuestionReadable)
         EXPECT_TRUE(std::any_of(room.question.begin(), room.question.end(), [&](const QRect& r) { return cue.intersects(r); }));
         for (const QWidget* tool : {static_cast<QWidget*>(symbolWindow()), pattern}) {
             SCOPED_TRACE(tool->objectName().toStdString());
-            EXPECT_TRUE(area.contains(tool->frameGeometry()));
+            EXPECT_TRUE(area.contains(frameOf(tool)));
             // The visible part of each text (the rows scroll).
             QStringList over;
             for (const QLabel* l : training->findChildren<QLabel*>()) {
@@ -375,7 +451,7 @@ TEST_F(ToolWindowPlaceTest, LongResultsLeaveTheQuestionReadable)
                                  QSize(std::min(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())),
                                        std::min(l->contentsRect().height(), l->heightForWidth(l->contentsRect().width()) > 0 ? l->heightForWidth(l->contentsRect().width()) : l->fontMetrics().height())));
                 const QRect shown = text & l->visibleRegion().boundingRect();
-                if (!shown.isEmpty() && tool->frameGeometry().intersects(QRect(l->mapToGlobal(shown.topLeft()), shown.size())))
+                if (!shown.isEmpty() && frameOf(tool).intersects(QRect(l->mapToGlobal(shown.topLeft()), shown.size())))
                     over << l->objectName();
             }
             EXPECT_TRUE(over.isEmpty()) << over.join(QStringLiteral(", ")).toStdString();

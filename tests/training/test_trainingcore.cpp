@@ -117,6 +117,28 @@ TEST_F(TrainingTest, SettingsCheck)
     ASSERT_EQ(funcCheckTrainingSettings(session.Verbs, true), 1);
     EXPECT_TRUE(trainingSettingsMessage(1, true)
                     .startsWith("No verbs have been found for language 'English' in verbset 'verbset 1'!\rA training is not possible!\r\r"));
+    // An empty set lacks the verbs of the language trained: the message
+    // names that one, not the mother tongue, in either UI language.
+    const struct {
+        bool german;
+        const char* message;
+    } empty[] = {
+        {false, "No verbs have been found for language 'German' in verbset 'verbset 1'!"},
+        {true, "Es wurden keine Verben für die Sprache 'Deutsch' in Verbset 'Verbset 1' gefunden!"},
+    };
+    for (const auto& c : empty) {
+        setUiGerman(c.german);
+        setLanguageNames(c.german);
+        useLanguages(lgEng, lgGer, {}, {});
+        setCurrentVerbset(c.german ? "Verbset 1" : "verbset 1");
+        for (bool training1 : {true, false}) {
+            const uint8_t result = funcCheckTrainingSettings(session.Verbs, training1);
+            EXPECT_TRUE(trainingSettingsMessage(result, training1).startsWith(QString::fromUtf8(c.message)))
+                << trainingSettingsMessage(result, training1).toStdString();
+        }
+    }
+    setUiGerman(false);
+    setLanguageNames(false);
 }
 
 TEST_F(TrainingTest, CardBoxTexts)

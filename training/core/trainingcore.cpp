@@ -422,8 +422,10 @@ uint8_t lackingPersonsMessage(TPersonSet persons)
 
 uint8_t funcCheckTrainingSettings(const TVerbSet& verbs, bool training1)
 {
-    if (verbCountOf(verbs, motherLanguage()) == 0) return 1;
+    // A set without verbs of either language lacks first of all those of
+    // the language trained: that is the one the learner is told of.
     if (verbCountOf(verbs, trainingLanguage()) == 0) return 2;
+    if (verbCountOf(verbs, motherLanguage()) == 0) return 1;
     bool anyMood = false;
     for (bool b : trainingChoices().ModeAllowed) anyMood = anyMood || b;
     if (!anyMood) return 3;

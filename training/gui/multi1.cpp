@@ -98,6 +98,11 @@ TFormMulti::TFormMulti(QWidget* parent) : TTrainingWindow(2, parent)
     fg->setColumnStretch(1, 1);
 
     LabelLast = named(QStringLiteral("LabelLast"));
+    // The tool windows keep off the answer's result, and off the question
+    // and the choices as long as they can.
+    markAsFeedback(LabelLast, false);
+    for (QLabel* l : {LabelVerb, LabelMother}) markAsQuestion(l);
+    for (QLabel* l : rbSolutTxt) markAsQuestion(l);
     cbPersPron = new QComboBox;
     cbPersPron->setObjectName(QStringLiteral("cbPersPron"));
     connect(cbPersPron, &QComboBox::activated, this, [this] { cbPersPronChange(); });
