@@ -182,18 +182,22 @@ TVerbFileCheck funcCheckVerbFile(const QString& fileName, FileResult* why)
         const QChar d = at < line.size() ? line[at] : QChar();
         return d >= QLatin1Char('1') && d <= QLatin1Char('8') ? d.digitValue() : 0;
     };
-    // The file is read line by line and nothing is kept but the options
-    // section: a large file that is no verb file costs one pass and no copy,
-    // and a verb file is read only until its options, its codes and a set's
-    // header have been seen.
+    // Only the lines that can matter are decoded: headers, code lines and the
+    // options section; the others are passed over as bytes. A large file
+    // that is no verb file costs one quick pass, and a verb file is read only
+    // until its options, its codes and a set's header have been seen.
     enum class Part { Before, Inside, Done };
     Part options = Part::Before;
     QStringList optionLines;
     std::array<QString, 8> codes;
     int codesSeen = 0;
     bool setSeen = false, anyLine = false;
-    const FileResult read = readTextLinesWhile(fileName, [&](const QString& line) {
+    auto mayMatter = [&](QLatin1StringView start) {
         anyLine = true;
+        return options == Part::Inside || start.startsWith(QLatin1Char('[')) || start.startsWith(QLatin1String("Lang")) ||
+               start.startsWith(QLatin1String("Sprache"));
+    };
+    const FileResult read = readPickedTextLines(fileName, mayMatter, [&](const QString& line) {
         if (options == Part::Inside) {
             if (isSectionStart(line)) options = Part::Done;
             else optionLines << line;

@@ -519,6 +519,126 @@ FileResult readTextLinesWhile(const QString& path, const std::function<bool(cons
 }
 
 namespace {
+// The start of a line as a picker sees it: from its first character above
+// blank, at most 16 characters, each beyond ASCII read as '?'.
+template <typename Char>
+QLatin1StringView lineStart(const Char* data, qsizetype length, char (&buffer)[16])
+{
+    qsizetype i = 0;
+    while (i < length && unitOf(data[i]) <= u' ') ++i;
+    qsizetype n = 0;
+    for (; i < length && n < qsizetype(sizeof buffer); ++i, ++n) {
+        const char16_t c = unitOf(data[i]);
+        buffer[n] = c < 0x80 ? char(c) : '?';
+    }
+    return QLatin1StringView(buffer, n);
+}
+} // namespace
+
+FileResult readPickedTextLines(const QString& path, const std::function<bool(QLatin1StringView)>& wanted,
+                               const std::function<bool(const QString&)>& take)
+{
+    waitForBackgroundSave(path);
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile() || info.size() > MaxDataFileBytes) {
+        QByteArray bytes;
+        return readFileBytes(path, bytes);   // its message
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        const int error = errno;
+        return {FileError::Unreadable, f.errorString(), 0, error};
+    }
+    char buffer[16];
+    int lineNumber = 0;
+    bool stopped = false;
+    // Whether what was read so far may be UTF-8, and the first character in
+    // it that Windows-1252 cannot hold: a file that is UTF-8 throughout and
+    // holds one is refused, as every reader refuses it.
+    bool mayBeUtf8 = true;
+    FileResult unencodable;
+    auto lookForUnencodable = [&](QByteArray region, bool nonText) {
+        if (!mayBeUtf8 || !beyondAscii(region)) return;
+        if (surelyNotUtf8(region)) {
+            mayBeUtf8 = false;
+            return;
+        }
+        if (!unencodable.ok()) return;
+        if (nonText) dropNonText(region);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+        QString decoded = utf8(region);
+        if (utf8.hasError()) {
+            mayBeUtf8 = false;
+            return;
+        }
+        const int linesBefore = lineNumber;
+        QString kept;
+        unencodable = takeEncodable(std::move(decoded), kept);
+        if (!unencodable.ok()) unencodable.line += linesBefore;
+    };
+    // A picked line of bytes, decoded as the file is.
+    auto takeBytes = [&](const QByteArray& line) {
+        const bool utf8 = mayBeUtf8 && beyondAscii(line) && !surelyNotUtf8(line);
+        stopped = !take(utf8 ? QString::fromUtf8(line) : cp1252::decode(line));
+    };
+    constexpr qint64 piece = 1024 * 1024;
+    QByteArray bytes;
+    bytes.reserve(qsizetype(std::min<qint64>(info.size(), piece)) + 1);
+    qsizetype done = 0;
+    bool first = true, nulNamed = false;
+    for (;;) {
+        // What is left of the last piece: the start of a line not yet ended.
+        bytes.remove(0, done);
+        done = 0;
+        const qsizetype before = bytes.size();
+        bytes.resize(before + piece);
+        const qint64 n = f.read(bytes.data() + before, piece);
+        if (n < 0) return {FileError::Unreadable, f.errorString()};
+        bytes.resize(before + qsizetype(n));
+        const bool atEnd = n == 0;
+        if (first) {
+            first = false;
+            bytes.remove(0, leadingMarkBytes(bytes));
+            if (startsWithUtf16Mark(bytes)) {
+                // UTF-16: no byte is a character; the whole text is decoded,
+                // which costs little beside splitting it into strings.
+                if (const FileResult r = readRest(f, bytes); !r.ok()) return r;
+                QString text;
+                if (const FileResult r = decodeFileText(bytes, text); !r.ok()) return r;
+                forEachLine(text.constData(), text.size(), [&](qsizetype start, qsizetype length) {
+                    if (!wanted(lineStart(text.constData() + start, length, buffer))) return true;
+                    return take(text.mid(start, length));
+                });
+                return {};
+            }
+        }
+        if (bytes.size() > MaxDataFileBytes)
+            return {FileError::Unreadable,
+                    uiText("Die Datei ist zu groß (über 64 MB).", "The file is too large (over 64 MB).")};
+        const bool nonText = holdsNonText(bytes);
+        if (!nulNamed && nonText && bytes.contains('\0')) {
+            noteNulBytes(path);
+            nulNamed = true;
+        }
+        const qsizetype cut = atEnd ? bytes.size() : endOfWholeLines(bytes, 0);
+        lookForUnencodable(QByteArray::fromRawData(bytes.constData(), cut), nonText);
+        forEachLine(bytes.constData(), cut, [&](qsizetype start, qsizetype length) {
+            ++lineNumber;
+            QByteArray line = QByteArray::fromRawData(bytes.constData() + start, length);
+            if (nonText && holdsNonText(line)) {
+                line.detach();
+                dropNonText(line);
+            }
+            if (!wanted(lineStart(line.constData(), line.size(), buffer))) return true;
+            takeBytes(line);
+            return !stopped;
+        });
+        if (stopped || atEnd) return mayBeUtf8 ? unencodable : FileResult{};
+        done = cut;
+    }
+}
+
+namespace {
 // Whether Windows-1252 bytes beyond ASCII may read back as other text: they
 // hold a byte-order mark or may form UTF-8.
 bool mayReadAsOtherText(const QByteArray& bytes)

@@ -77,6 +77,13 @@ FileResult readTextLines(const QString& path, QStringList& lines);
 // until take returns false: a reader that needs only the beginning of a
 // large file stops there.
 FileResult readTextLinesWhile(const QString& path, const std::function<bool(const QString&)>& take);
+// For a reader that needs only some lines of a possibly large file: wanted
+// sees the start of every line (from its first character above blank, at
+// most 16 characters, each beyond ASCII read as '?'), and only the lines it
+// picks are decoded and handed to take, until take returns false. A picked
+// line is decoded as a file of that one line would be.
+FileResult readPickedTextLines(const QString& path, const std::function<bool(QLatin1StringView)>& wanted,
+                               const std::function<bool(const QString&)>& take);
 // Each line is followed by CR LF, encoded as encodeFileText does. The folder is synced after the rename, so
 // a power loss cannot take the rename back.
 FileResult writeTextLines(const QString& path, const QStringList& lines);

@@ -281,3 +281,33 @@ TEST(VerbFileCheck, FilesOfEitherSystemPass)
         EXPECT_EQ(funcCheckVerbFile(env.path(QLatin1String(c.name))), TVerbFileCheck::Ok) << c.name;
     }
 }
+
+// The check looks at headers and codes wherever they stand, after any amount
+// of other text and through stray bytes, as the loader reads them.
+TEST(VerbFileCheck, HeadersCountWhereverTheyStand)
+{
+    TestEnv env;
+    const QByteArray codes = "[Options]\r\nLang1 = de\r\nLang2 = du\r\nLang3 = en\r\nLang4 = fr\r\nLang5 = it\r\n"
+                             "Lang6 = po\r\nLang7 = sp\r\nLang8 = lt\r\n";
+    QByteArray text;
+    while (text.size() < 3 * 1024 * 1024) text += "Zeile \xc3\xa4 ohne Bedeutung, nur Text.\r\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        TVerbFileCheck check;
+    } cases[] = {
+        {"late.ini", text + codes + "\r\n[Verbset_1]\r\n", TVerbFileCheck::Ok},
+        {"lateset.ini", codes + text + "[eigene 2]\r\n", TVerbFileCheck::Ok},
+        {"nul.ini", codes + QByteArray("[Verb\0set_1]\r\n", 14), TVerbFileCheck::Ok},
+        {"mark.ini", codes + "\xef\xbb\xbf[Verbset_1]\r\n", TVerbFileCheck::Ok},
+        {"noset.ini", codes + text, TVerbFileCheck::Incomplete},
+        {"text.ini", text, TVerbFileCheck::Incomplete},
+        {"blank.ini", "\r\n", TVerbFileCheck::Incomplete},
+        {"empty.ini", "", TVerbFileCheck::Empty},
+    };
+    MessageRecorder messages;
+    for (const auto& c : cases) {
+        env.writeBytes(QLatin1String(c.name), c.bytes);
+        EXPECT_EQ(funcCheckVerbFile(env.path(QLatin1String(c.name))), c.check) << c.name;
+    }
+}

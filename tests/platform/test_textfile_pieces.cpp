@@ -60,3 +60,74 @@ TEST(TextFilePieces, LinesAreThoseOfTheWholeFile)
         EXPECT_EQ(first, whole.mid(0, stop)) << c.what;
     }
 }
+
+// A reader that picks lines by their start gets the lines of the whole file
+// that it picks, whatever falls on the border of two pieces, and no others.
+TEST(TextFilePieces, PickedLinesAreThoseOfTheWholeFile)
+{
+    constexpr qsizetype border = 1024 * 1024;
+    auto utf16 = [](const QString& text, bool little) {
+        QByteArray bytes = little ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
+        for (QChar ch : text) {
+            const char lo = char(ch.unicode() & 0xFF), hi = char(ch.unicode() >> 8);
+            bytes.append(little ? lo : hi).append(little ? hi : lo);
+        }
+        return bytes;
+    };
+    const QString mixed = QStringLiteral("  [Options]\r\nLang1 = de\r\n\u00E4rger\r\n[Verbset_1]\r\nz\u00E9ro\r\n");
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    } const cases[] = {
+        {"CR LF across the border", fileWith(border - 1, "\r\n[next")},
+        {"CR alone at the border", fileWith(border - 1, "\r[next")},
+        {"Windows-1252 letter late", fileWith(border + 4000, "\r\n[\xe4rgern")},
+        {"UTF-8 letter late", fileWith(border + 4000, "\r\n[\xc3\xa4rgern")},
+        {"NUL in a picked line", fileWith(border + 4000, QByteArray("\r\n[Verb\0set_1]", 15))},
+        {"mark before a picked line", fileWith(border + 4000, "\r\n\xef\xbb\xbf[mark")},
+        {"mark across the border", fileWith(border - 1, "\xef\xbb\xbf[mark")},
+        {"one long line", QByteArray(3 * border, '[') + "\r\nend"},
+        {"UTF-16 little-endian", utf16(mixed, true)},
+        {"UTF-16 big-endian", utf16(mixed, false)},
+        {"leading marks", "\xef\xbb\xbf\xef\xbb\xbf[Options]\nLang1 = de"},
+    };
+    // Picked: lines that start, after blanks, with a bracket or "Lang", and
+    // every thousandth line of digits.
+    auto picks = [](QLatin1StringView start) {
+        return start.startsWith(QLatin1Char('[')) || start.startsWith(QLatin1String("Lang")) ||
+               start.endsWith(QLatin1String("000"));
+    };
+    auto startOf = [](const QString& line) {
+        QByteArray start;
+        qsizetype i = 0;
+        while (i < line.size() && line[i].unicode() <= u' ') ++i;
+        for (; i < line.size() && start.size() < 16; ++i) start += line[i].unicode() < 0x80 ? char(line[i].unicode()) : '?';
+        return start;
+    };
+    TestEnv env;
+    MessageRecorder messages;
+    for (const Case& c : cases) {
+        env.writeBytes("picked.txt", c.bytes);
+        QStringList whole, expected, picked;
+        ASSERT_TRUE(readTextLines(env.path("picked.txt"), whole).ok()) << c.what;
+        for (const QString& line : whole) {
+            const QByteArray start = startOf(line);
+            if (picks(QLatin1StringView(start))) expected << line;
+        }
+        ASSERT_TRUE(readPickedTextLines(env.path("picked.txt"), picks, [&](const QString& line) {
+                        picked << line;
+                        return true;
+                    }).ok())
+            << c.what;
+        EXPECT_EQ(picked, expected) << c.what;
+        EXPECT_FALSE(expected.isEmpty()) << c.what;
+        // Stopped after the second picked line.
+        QStringList first;
+        ASSERT_TRUE(readPickedTextLines(env.path("picked.txt"), picks, [&](const QString& line) {
+                        first << line;
+                        return first.size() < 2;
+                    }).ok())
+            << c.what;
+        EXPECT_EQ(first, expected.mid(0, 2)) << c.what;
+    }
+}
