@@ -444,12 +444,15 @@ bool TFormTraining2::eventFilter(QObject* watched, QEvent* event)
     if (result < 6 && (event->type() == QEvent::Enter || event->type() == QEvent::ToolTip))
         LabelResult[result]->setToolTip(resultHint(result));
     const int row = int(std::find(EditData.begin(), EditData.end(), watched) - EditData.begin());
-    if (row < 6 && event->type() == QEvent::FocusIn) {
-        // The focus coming back (after a click in the special-character
-        // window, in another window or a menu) leaves the caret where the
-        // learner was typing; Up and Down place it themselves.
-        TrainingRow = row + 1;
-    }
+    // The row the learner types in. Its keys count as well as its focus:
+    // while the special-character window has the keyboard they come through
+    // it, and a check, Up, Down or Tab then moves this window's focus
+    // without any focus event, so a Tab onto a button leaves the row typed
+    // in last (never the row graded before it) as the one a letter goes into.
+    // The focus coming back (after a click in the special-character window,
+    // in another window or a menu) leaves the caret where the learner was
+    // typing; Up and Down place it themselves.
+    if (row < 6 && (event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress)) TrainingRow = row + 1;
     if (row < 6 && event->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
         const bool keypad = ke->modifiers() & Qt::KeypadModifier;
