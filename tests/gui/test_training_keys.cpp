@@ -263,8 +263,10 @@ TEST_F(TrainingKeysTest, PatternWindowFollowsTheQuestionAfterTheLimitMessage)
     EXPECT_TRUE(QTest::qWaitFor([&] { return pattern.isVisible(); }, 1000));
 }
 
-// Training II: the solutions asked for with "??" stand without the info
-// lines of the last verb's answers.
+// Training II: the results of a verb answered right stay through the next
+// question only marked as the last verb's, never as that question's own;
+// the solutions asked for with "??" stand without the info lines of the
+// last verb's answers.
 TEST_F(TrainingKeysTest, TrainingTwoSolutionsClearTheLastVerbsInfoLines)
 {
     startGermanTraining();
@@ -286,6 +288,16 @@ TEST_F(TrainingKeysTest, TrainingTwoSolutionsClearTheLastVerbsInfoLines)
     QTest::keyClick(w->EditData[5], Qt::Key_Return);
     ASSERT_EQ(w->statusText(1), "1");
     ASSERT_TRUE(w->LabelInfo[0]->text().startsWith(uiTexts().CompleteSolution)) << w->LabelInfo[0]->text().toStdString();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(w->EditData[i]->text().isEmpty()) << i;
+        EXPECT_TRUE(w->LabelResult[i]->text().startsWith(QStringLiteral("last verb: '"))) << w->LabelResult[i]->text().toStdString();
+    }
+    // A row of the new question answered: its result is its own.
+    const QString first = formOf(0);
+    QTest::keyClicks(w->EditData[0], first);
+    QTest::keyClick(w->EditData[0], Qt::Key_Return);
+    EXPECT_EQ(w->LabelResult[0]->text().left(first.size() + 1), QLatin1Char('\'') + first) << w->LabelResult[0]->text().toStdString();
+    EXPECT_TRUE(w->LabelResult[1]->text().startsWith(QStringLiteral("last verb: ")));
     QTest::mouseClick(w->sbSolAll, Qt::LeftButton);
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(w->LabelInfo[i]->text(), "-") << i;

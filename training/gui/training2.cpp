@@ -282,6 +282,11 @@ void TFormTraining2::procCheckAnswers(QObject* sender, int row)
     if (row != 255) procCheckRows(255);
     if (trainingOptions().Continue) {
         m_keepResult = true;
+        // The results stay through the next question as this verb's: beside
+        // that question's empty rows they must not read as its own.
+        for (QLabel* l : LabelResult)
+            if (l->text() != QLatin1String("-"))
+                setLabel(l, uiText("letztes Verb: ", "last verb: ") + l->text(), l->palette().color(QPalette::WindowText));
         // The new question shows its own solutions in the result lines; the
         // info lines of these answers would stand under them unexplained.
         if (trainingOptions().Solution)
