@@ -244,8 +244,25 @@ bool TFormSymbol::event(QEvent* e)
 
 void TFormSymbol::setCapitals(bool on)
 {
+    // Shift may be released after the keyboard left the input it was
+    // pressed in (Shift+Tab moves it onto a button): the release then
+    // reaches no input, yet it must bring the small letters back.
+    if (on != m_capitals) {
+        if (on) qApp->installEventFilter(this);
+        else qApp->removeEventFilter(this);
+        m_capitals = on;
+    }
     for (int k = 1; k <= SymbolButtonCount; ++k)
         if (m_buttons[k - 1]) m_buttons[k - 1]->setText(on ? symbolUpper(k) : symbolLower(k));
+}
+
+bool TFormSymbol::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyRelease) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Shift && !k->isAutoRepeat()) forwardSymbolKeyUp(k->key(), k->modifiers());
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void TFormSymbol::Button1KeyDown(int, Qt::KeyboardModifiers shift)

@@ -43,9 +43,12 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    // While the capitals show: Shift released anywhere in the program.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void setCapitals(bool on);
+    bool m_capitals = false;
     std::array<QToolButton*, 29> m_buttons{};
     QTimer Timer1;
     int m_highlight = 1;

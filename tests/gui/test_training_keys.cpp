@@ -4,7 +4,8 @@
 // next-verb command in the multiple-choice test, a dialog left without a
 // change keeps the question and its typed answer, and the pattern window and
 // the info lines follow the new question; the special-character window's
-// keys and letters after a check, and the rows of a new question.
+// keys and letters after a check, Tab and Shift+Tab, and the rows of a new
+// question.
 #include "tests/gui/training_fixture.h"
 
 #include "appcore/program.h"
@@ -262,8 +263,10 @@ TEST_F(TrainingKeysTest, PatternWindowFollowsTheQuestionAfterTheLimitMessage)
     EXPECT_TRUE(QTest::qWaitFor([&] { return pattern.isVisible(); }, 1000));
 }
 
-// Training II: the solutions asked for with "??" stand without the info
-// lines of the last verb's answers.
+// Training II: the results of a verb answered right stay through the next
+// question only marked as the last verb's, never as that question's own;
+// the solutions asked for with "??" stand without the info lines of the
+// last verb's answers.
 TEST_F(TrainingKeysTest, TrainingTwoSolutionsClearTheLastVerbsInfoLines)
 {
     startGermanTraining();
@@ -285,6 +288,16 @@ TEST_F(TrainingKeysTest, TrainingTwoSolutionsClearTheLastVerbsInfoLines)
     QTest::keyClick(w->EditData[5], Qt::Key_Return);
     ASSERT_EQ(w->statusText(1), "1");
     ASSERT_TRUE(w->LabelInfo[0]->text().startsWith(uiTexts().CompleteSolution)) << w->LabelInfo[0]->text().toStdString();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(w->EditData[i]->text().isEmpty()) << i;
+        EXPECT_TRUE(w->LabelResult[i]->text().startsWith(QStringLiteral("last verb: '"))) << w->LabelResult[i]->text().toStdString();
+    }
+    // A row of the new question answered: its result is its own.
+    const QString first = formOf(0);
+    QTest::keyClicks(w->EditData[0], first);
+    QTest::keyClick(w->EditData[0], Qt::Key_Return);
+    EXPECT_EQ(w->LabelResult[0]->text().left(first.size() + 1), QLatin1Char('\'') + first) << w->LabelResult[0]->text().toStdString();
+    EXPECT_TRUE(w->LabelResult[1]->text().startsWith(QStringLiteral("last verb: ")));
     QTest::mouseClick(w->sbSolAll, Qt::LeftButton);
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(w->LabelInfo[i]->text(), "-") << i;
@@ -452,5 +465,109 @@ TEST_F(TrainingKeysTest, ToolWindowsOpenedByTheirKeysLeaveTheKeyboardInTheAnswer
         symbolWindow()->hide();
         for (QMdiSubWindow* s : main->mdiArea()->subWindowList()) s->close();
         settle();
+    }
+}
+
+// Training II: Tab or Shift+Tab moves the keyboard off the row being typed
+// in (onto the row's buttons); a letter clicked then goes into that row,
+// not into the row graded before it, and in small letters once Shift is
+// released, whether the keys reach the rows through the special-character
+// window (just after a click on it) or straight. The graded rows keep their
+// text and verdict, and the verb counts right.
+TEST_F(TrainingKeysTest, ALetterClickedAfterTabGoesIntoTheRowTypedIn)
+{
+    const struct {
+        const char* name;
+        const char* verbs;
+        const char* training;
+        TLanguage lang;
+        int tense;
+        bool back;            // Shift+Tab rather than Tab
+        bool throughSymbols;  // the special-character window keeps the keyboard after a click
+    } cases[] = {
+        {"Italian futuro, Tab", "wohnen = wonen = live = habiter = abitare = morar = vivir = habitare", "Italienisch", lgIta, 2, false, true},
+        {"French passé composé, Shift+Tab", "antworten = antwoorden = answer = répondre = rispondere = responder = responder = respondere",
+         "Französisch", lgFra, 4, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        env.writeFile(QStringLiteral("data/flexoro/flexoro_verbs.ini"),
+                      QStringLiteral("[Options]\r\nLang1 = de\r\nLang2 = du\r\nLang3 = en\r\nLang4 = fr\r\nLang5 = it\r\nLang6 = po\r\n"
+                                     "Lang7 = sp\r\nLang8 = lt\r\n\r\n\r\n[Verbset_1]\r\n") +
+                          QString::fromUtf8(c.verbs) + QStringLiteral("\r\n"));
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(optionKey(), true));
+        reg.WriteString(QStringLiteral("Language2"), QString::fromUtf8(c.training));
+        reg.CloseKey();
+        if (main) restart();
+        else start();
+        ASSERT_EQ(trainingLanguage(), c.lang);
+        changeTrainingOptions([](TTrainingOptions& o) { o.Continue = o.Solution = false; });
+        changeEngineSettings(c.lang, [](TEngineSettings& s) { s.persPron = uiTexts().PronAdd; });
+        changeTrainingChoices([&](TTrainingChoices& tc) {
+            tc.ModeAllowed = {};
+            tc.TenseAllowed = {};
+            tc.ModeAllowed[0] = tc.TenseAllowed[0][size_t(c.tense)] = true;
+        });
+        main->activateWindow();
+        ASSERT_TRUE(focusedOn(main.get()));
+        act("MModules_Training2")->trigger();
+        TFormTraining2* w = formTraining2();
+        ASSERT_TRUE(w && w->questionShown());
+        act("NextVerbAll")->trigger();
+        ASSERT_EQ(session().Question.Mode[1], 0);
+        ASSERT_EQ(session().Question.Tense[1], c.tense);
+        TFormSymbol* symbols = activeSymbolWindow();
+        main->activateWindow();
+        ASSERT_TRUE(focusedOn(main.get()));
+        auto keys = [&]() -> QWidget* { return c.throughSymbols ? static_cast<QWidget*>(symbols) : keyboard(); };
+        auto click = [&](const QString& letter) {
+            QTest::mouseClick(symbolButton(symbols, letter), Qt::LeftButton);
+            // The window manager gives the keyboard to the clicked window.
+            if (c.throughSymbols) symbols = activeSymbolWindow();
+            else ASSERT_TRUE(focusedOn(main.get()));
+        };
+        // The rows up to the first that asks for an accented letter behind
+        // a graded row are typed as a learner does: the accented letters
+        // clicked, Return.
+        bool tabbed = false;
+        for (int row = 0; row < 6; ++row) {
+            SCOPED_TRACE(row);
+            const QString answer = expected(1, row);
+            QLineEdit* edit = w->EditData[row];
+            ASSERT_EQ(main->focusWidget(), edit);
+            ASSERT_TRUE(answer.startsWith(edit->text())) << answer.toStdString();
+            const QString rest = answer.mid(edit->text().size());
+            const qsizetype accent = std::find_if(rest.begin(), rest.end(), [](QChar ch) { return ch.unicode() > 127; }) - rest.begin();
+            QTest::keyClicks(keys(), rest.left(accent));
+            if (accent < rest.size()) {
+                if (row > 0 && !tabbed) {
+                    tabbed = true;
+                    const QString graded = w->EditData[row - 1]->text();
+                    if (c.back) {
+                        QTest::keyPress(keys(), Qt::Key_Shift, Qt::ShiftModifier);
+                        QTest::keyPress(keys(), Qt::Key_Backtab, Qt::ShiftModifier);
+                        QTest::keyRelease(keys(), Qt::Key_Backtab, Qt::ShiftModifier);
+                        QTest::keyRelease(keys(), Qt::Key_Shift, Qt::ShiftModifier);
+                    } else {
+                        QTest::keyClick(keys(), Qt::Key_Tab);
+                    }
+                    ASSERT_NE(main->focusWidget(), edit);
+                    click(rest.at(accent));
+                    EXPECT_EQ(w->EditData[row - 1]->text(), graded);
+                    EXPECT_EQ(main->focusWidget(), edit);
+                } else {
+                    click(rest.at(accent));
+                }
+                QTest::keyClicks(keys(), rest.mid(accent + 1));
+            }
+            EXPECT_EQ(edit->text(), answer);
+            QTest::keyClick(keys(), Qt::Key_Return);
+            EXPECT_TRUE(w->LabelResult[row]->text().endsWith(uiTexts().WasCorrect)) << w->LabelResult[row]->text().toStdString();
+        }
+        EXPECT_TRUE(tabbed);
+        EXPECT_EQ(w->statusText(1), "1");
+        EXPECT_EQ(w->statusText(2), "0");
+        symbols->hide();
     }
 }

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QTest>
 #include <functional>
 
@@ -197,6 +198,39 @@ TEST_F(TrainingLayoutTest, TrainingTwoScrollsToTheAnswerFieldThatTakesTheKeyboar
         auto* edit = formTraining2()->findChild<QLineEdit*>(QStringLiteral("EditData%1").arg(row));
         ASSERT_TRUE(edit->hasFocus()) << row;
         EXPECT_TRUE(view->rect().contains(QRect(edit->mapTo(view, QPoint(0, 0)), edit->size()))) << row;
+    }
+}
+
+// However low Training II is, the buttons for all rows (check all, all
+// solutions) stand whole in sight under the rows' check and solution
+// buttons: the edge of the scrolled rows never cuts them.
+TEST_F(TrainingLayoutTest, TrainingTwoButtonsForAllRowsAreNeverCutByTheScrolledRows)
+{
+    startGermanTraining();
+    main->resize(1280, 760);
+    act("MModules_Training2")->trigger();
+    TFormTraining2* w = formTraining2();
+    ASSERT_NE(w, nullptr);
+    QWidget* sub = w->parentWidget();
+    QWidget* view = w->findChild<QScrollArea*>(QStringLiteral("ScrollVerb"))->viewport();
+    settle();
+    for (int height : {sub->height(), 480, 420, 330}) {
+        SCOPED_TRACE(height);
+        sub->resize(sub->width(), height);
+        settle();
+        // Scrolled to the end, as far from the buttons' place as the rows go.
+        w->EditData[5]->setFocus();
+        settle();
+        for (auto [all, row] : {std::pair<QWidget*, QWidget*>{w->sbCheckAll, w->sbCheck[5]}, {w->sbSolAll, w->sbSol[5]}}) {
+            SCOPED_TRACE(all->objectName().toStdString());
+            EXPECT_TRUE(all->isVisible());
+            EXPECT_EQ(all->visibleRegion(), QRegion(all->rect()));
+            const QRect r(all->mapTo(w, QPoint(0, 0)), all->size());
+            EXPECT_TRUE(w->rect().contains(r));
+            EXPECT_FALSE(QRect(view->mapTo(w, QPoint(0, 0)), view->size()).intersects(r));
+            EXPECT_EQ(r.left(), row->mapTo(w, QPoint(0, 0)).x());
+        }
+        EXPECT_LE(w->sbCheckAll->mapTo(w, QPoint(w->sbCheckAll->width(), 0)).x(), w->sbSolAll->mapTo(w, QPoint(0, 0)).x());
     }
 }
 

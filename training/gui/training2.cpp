@@ -77,7 +77,11 @@ TFormTraining2::TFormTraining2(QWidget* parent) : TTrainingFrame(1, parent)
         }
         LabelRow[i] = named(QStringLiteral("Label%1").arg(i + 2), QLatin1String(RowNames[i]) + QLatin1Char(':'));
         for (QLabel* l : {LabelRow[i], LabelText[i]}) markAsQuestion(l);
-        const int r = 2 * i;
+        // A row's two lines (person and cue, result and info) stand close
+        // together, the rows a little apart: six rows fit in a window as
+        // low as a 768 pixels high screen leaves.
+        const int r = 3 * i;
+        if (i > 0) grid->setRowMinimumHeight(r - 1, 4);
         grid->addWidget(LabelRow[i], r, 0);
         grid->addWidget(LabelText[i], r + 1, 0);
         grid->addWidget(EditData[i], r, 1, 2, 1);
@@ -103,19 +107,40 @@ TFormTraining2::TFormTraining2(QWidget* parent) : TTrainingFrame(1, parent)
     sbSolAll->setToolTip(uiText("alle Lösungen zeigen", "show all solutions"));
     connect(sbCheckAll, &QToolButton::clicked, this, [this] { procCheckAnswers(sbCheckAll, 255); });
     connect(sbSolAll, &QToolButton::clicked, this, [this] { procShowSolutionRows(sbSolAll, Green, 255); });
-    grid->addWidget(sbCheckAll, 12, 2);
-    grid->addWidget(sbSolAll, 12, 3);
+    // The buttons for all rows stand under the rows' buttons, in a strip
+    // that never scrolls: however low the window, they are never cut by the
+    // edge of the scrolled rows.
+    grid->setColumnMinimumWidth(2, sbCheckAll->sizeHint().width());
+    grid->setColumnMinimumWidth(3, sbSolAll->sizeHint().width());
+    sbCheckAll->setParent(m_verbFooter);
+    sbSolAll->setParent(m_verbFooter);
+    m_verbFooter->setFixedHeight(std::max(sbCheckAll->sizeHint().height(), sbSolAll->sizeHint().height()) + 4);
+    m_verbFooter->installEventFilter(this);
+    for (QWidget* b : {sbCheck[5], sbSol[5]}) b->installEventFilter(this);
+    m_verbFooter->show();
+    grid->setVerticalSpacing(0);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(5, 3);
     m_verbArea->addLayout(grid);
     m_verbArea->addStretch();
+    const QMargins margins = m_verbArea->contentsMargins();
+    m_verbArea->setContentsMargins(margins.left(), std::min(margins.top(), 4), margins.right(), std::min(margins.bottom(), 4));
     buildEditMenu();
     for (QLineEdit* e : EditData) {
         e->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(e, &QWidget::customContextMenuRequested, this, [this, e](const QPoint& p) { PopupMenu1->popup(e->mapToGlobal(p)); });
     }
     procClearTrainingFields(false);
+}
+
+void TFormTraining2::placeAllRowsButtons()
+{
+    const int left = m_verbFooter->mapTo(this, QPoint(0, 0)).x();
+    for (auto [all, row] : {std::pair{sbCheckAll, sbCheck[5]}, std::pair{sbSolAll, sbSol[5]}}) {
+        const QSize size = all->sizeHint().expandedTo(QSize(row->width(), 0));
+        all->setGeometry(row->mapTo(this, QPoint(0, 0)).x() - left, (m_verbFooter->height() - size.height()) / 2, size.width(), size.height());
+    }
 }
 
 QString TFormTraining2::resultHint(int row) const
@@ -282,6 +307,11 @@ void TFormTraining2::procCheckAnswers(QObject* sender, int row)
     if (row != 255) procCheckRows(255);
     if (trainingOptions().Continue) {
         m_keepResult = true;
+        // The results stay through the next question as this verb's: beside
+        // that question's empty rows they must not read as its own.
+        for (QLabel* l : LabelResult)
+            if (l->text() != QLatin1String("-"))
+                setLabel(l, uiText("letztes Verb: ", "last verb: ") + l->text(), l->palette().color(QPalette::WindowText));
         // The new question shows its own solutions in the result lines; the
         // info lines of these answers would stand under them unexplained.
         if (trainingOptions().Solution)
@@ -443,13 +473,19 @@ bool TFormTraining2::eventFilter(QObject* watched, QEvent* event)
     const int result = int(std::find(LabelResult.begin(), LabelResult.end(), watched) - LabelResult.begin());
     if (result < 6 && (event->type() == QEvent::Enter || event->type() == QEvent::ToolTip))
         LabelResult[result]->setToolTip(resultHint(result));
+    if ((watched == m_verbFooter && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) ||
+        ((watched == sbCheck[5] || watched == sbSol[5]) && (event->type() == QEvent::Move || event->type() == QEvent::Resize)))
+        placeAllRowsButtons();
     const int row = int(std::find(EditData.begin(), EditData.end(), watched) - EditData.begin());
-    if (row < 6 && event->type() == QEvent::FocusIn) {
-        // The focus coming back (after a click in the special-character
-        // window, in another window or a menu) leaves the caret where the
-        // learner was typing; Up and Down place it themselves.
-        TrainingRow = row + 1;
-    }
+    // The row the learner types in. Its keys count as well as its focus:
+    // while the special-character window has the keyboard they come through
+    // it, and a check, Up, Down or Tab then moves this window's focus
+    // without any focus event, so a Tab onto a button leaves the row typed
+    // in last (never the row graded before it) as the one a letter goes into.
+    // The focus coming back (after a click in the special-character window,
+    // in another window or a menu) leaves the caret where the learner was
+    // typing; Up and Down place it themselves.
+    if (row < 6 && (event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress)) TrainingRow = row + 1;
     if (row < 6 && event->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
         const bool keypad = ke->modifiers() & Qt::KeypadModifier;

@@ -53,6 +53,8 @@ private:
     // Nothing typed in the row, or nothing but the pronoun put into it.
     bool rowIsEmpty(int row) const;
     void hideExplanations(int row);
+    // sbCheckAll and sbSolAll under the rows' check and solution buttons.
+    void placeAllRowsButtons();
     // Up and Down: the row gets the focus with the caret behind its first
     // blank (the pronoun), at its start without one.
     void enterRow(int row);

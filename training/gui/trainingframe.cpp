@@ -314,7 +314,19 @@ void TTrainingFrame::buildFrame()
     connect(qApp, &QApplication::focusChanged, verbScroll, [verbScroll](QWidget*, QWidget* now) {
         if (now && verbScroll->widget() && verbScroll->widget()->isAncestorOf(now)) verbScroll->ensureWidgetVisible(now);
     });
-    layout->addWidget(verbScroll, 1);
+    // Below the scrolled questions, in sight however low the window is: a
+    // strip for the window's buttons that act on all of them.
+    auto* question = new QWidget;
+    question->setObjectName(QStringLiteral("PanelQuestion"));
+    auto* q = new QVBoxLayout(question);
+    q->setContentsMargins(0, 0, 0, 0);
+    q->setSpacing(0);
+    q->addWidget(verbScroll, 1);
+    m_verbFooter = new QWidget;
+    m_verbFooter->setObjectName(QStringLiteral("PanelVerbFooter"));
+    m_verbFooter->hide();
+    q->addWidget(m_verbFooter);
+    layout->addWidget(question, 1);
     layout->addWidget(PanelInfo);
     layout->addWidget(StatusBar1);
 }

@@ -145,6 +145,7 @@ public:
 
 protected:
     QVBoxLayout* m_verbArea = nullptr;   // the window's question area inside GroupBox1
+    QWidget* m_verbFooter = nullptr;     // under the question area, outside its scrolling; hidden while empty
     QLabel* m_flameHost = nullptr;
     bool m_verbCounted = false;
     bool m_keepResult = false;
