@@ -263,12 +263,13 @@ bool funcVerbHasPassive(TLanguage lang, const QString& verb)
     if (!engineAvailable(lang)) return true;
 
     // What the engine knows of the verb: reflexive, modal, or without a
-    // passive of its own (Latin deponents).
+    // passive of its own (a Latin deponent, whose passive forms are its
+    // active; a Latin verb without supine).
     TConjugationRequest rq;
     rq.verb = v;
     rq.voice = vcPassive;
     const TConjugation& c = probeEngine(lang).conjugate(rq);
-    if (c.ok && (c.reflexive || c.modalVerb || c.lacksPassive)) return false;
+    if (c.ok && (c.reflexive || c.modalVerb || c.lacksPassive || c.latin.deponent)) return false;
 
     // An expression of more than one word (Klavier spielen, prendre le petit
     // déjeuner, avere fame) has its object or complement in it already;

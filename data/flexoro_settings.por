@@ -201,12 +201,12 @@ explodir
 fremir
 multicolorir
 
-// Verben ohne persönliches Passiv: ihr Objekt ist kein direktes (agradar, telefonar (a)), oder sie haben keines (dormir).
+[SEM_PASSIVA]
+// Verben ohne persönliches Passiv: ihr Objekt ist kein direktes (agradar a, telefonar a), oder sie haben keines (dormir).
 // Mit eingeschaltetem Passiv fragt das Training sie im Aktiv ab, und ihre Tabelle zeigt die Aktivformen.
-// Verbs without a personal passive: their object is not a direct one (agradar, telefonar (a)), or they have none (dormir).
+// Verbs without a personal passive: their object is not a direct one (agradar a, telefonar a), or they have none (dormir).
 // With the passive switched on, the training asks them in the active and their table shows the active forms.
 // Hilfsverben und Modalverben zuerst / auxiliaries and modal verbs first.
-[SEM_PASSIVA]
 estar
 haver
 ser
@@ -215,6 +215,8 @@ dever
 poder
 acontecer
 acordar
+adormecer
+afundar
 agradar
 almoçar
 andar
@@ -230,11 +232,11 @@ confiar
 conversar
 correr
 crescer
-custar
 cuspir
+custar
+desaparecer
 descansar
 descer
-desaparecer
 desistir
 deslizar
 dormir
@@ -252,6 +254,7 @@ faltar
 feder
 ficar
 florescer
+fugir
 gritar
 hesitar
 ir
@@ -264,6 +267,7 @@ morar
 morrer
 nadar
 nascer
+ousar
 parecer
 participar
 partir
@@ -272,6 +276,7 @@ perecer
 pertencer
 rastejar
 rebentar
+refletir
 regressar
 reinar
 relaxar

@@ -108,8 +108,8 @@ TEST_F(TableBuildTest, AVerbWithoutAPassiveShowsItsActiveFormsAndSaysSo)
         {lgFra, "mentir", "je mens"},
         {lgFra, "marcher", "je marche"},
         {lgFra, "coûter", "je coûte"},
-        {lgIta, "rispondere", "rispondo"},
-        {lgIta, "telefonare", "telefono"},
+        {lgIta, "rispondere", "(io) rispondo"},
+        {lgIta, "telefonare", "(io) telefono"},
         {lgLat, "respondere", "respondeo"},
     };
     TTableRequest rq;
