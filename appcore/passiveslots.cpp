@@ -206,70 +206,6 @@ bool funcIsPassive(TMode Mode, TTense Tense)
 
 namespace {
 
-// Verbs that no person can be the object of, per language (in the order of
-// TLanguage): intransitive verbs that take the language's "have" in the
-// perfect (schlafen, dormire), and in the languages without that sign the
-// intransitive verbs of motion and change too (go, ir). Only verbs that are
-// intransitive in every use are listed; a verb with a transitive use keeps
-// its passive.
-const std::array<std::vector<const char*>, LanguageCount>& intransitiveVerbs()
-{
-    static const std::array<std::vector<const char*>, LanguageCount> lists = {{
-        {"arbeiten", "bellen", "beten", "bluten", "blühen", "existieren", "gähnen", "gehören", "husten", "lachen",
-         "leben", "leuchten", "liegen", "lächeln", "niesen", "scheinen", "schlafen", "schwitzen", "sitzen", "stehen",
-         "träumen", "warten", "weinen", "wohnen", "zittern", "zögern"},
-        {"aarzelen", "behoren", "bestaan", "blaffen", "bloeden", "bloeien", "dromen", "geeuwen", "glimlachen", "hoesten",
-         "huilen", "lachen", "leven", "liggen", "lijken", "niezen", "schijnen", "slapen", "staan", "trillen",
-         "wachten", "werken", "wonen", "zitten", "zweten"},
-        {"apologise", "apologize", "appear", "arise", "arrive", "bark", "belong", "bleed", "bloom", "chat",
-         "come", "complain", "cough", "crawl", "cry", "cycle", "die", "disappear", "dream", "exist",
-         "fall", "go", "happen", "hesitate", "hike", "kneel", "laugh", "lie", "live", "perish",
-         "quarrel", "rest", "rise", "seem", "sit", "ski", "sleep", "smile", "sneeze", "stay",
-         "stumble", "succeed", "sweat", "travel", "tremble", "wait", "work", "yawn"},
-        {"aboyer", "appartenir", "bavarder", "briller", "bâiller", "dormir", "exister", "fleurir", "grandir", "hésiter",
-         "nager", "pleurer", "périr", "ramper", "rire", "rêver", "sembler", "skier", "sourire", "tousser",
-         "transpirer", "travailler", "trembler", "trébucher", "voyager", "éternuer", "saigner"},
-        {"abbaiare", "brillare", "camminare", "chiacchierare", "dormire", "esitare", "inciampare", "lavorare", "litigare",
-         "nuotare", "piangere", "ridere", "sanguinare", "sbadigliare", "sciare", "sognare", "sorridere", "starnutire",
-         "strisciare", "sudare", "tossire", "tremare", "veleggiare", "viaggiare"},
-        {"acontecer", "andar", "aparecer", "bocejar", "brigar", "brilhar", "cair", "chegar", "chorar", "conversar",
-         "crescer", "descansar", "desaparecer", "dormir", "espirrar", "esquiar", "existir", "florescer", "hesitar", "ir",
-         "ladrar", "morar", "morrer", "nadar", "parecer", "perecer", "pertencer", "rastejar", "rir", "sangrar",
-         "sonhar", "sorrir", "suar", "surgir", "tossir", "trabalhar", "tremer", "tropeçar", "velejar", "viajar",
-         "vir", "viver", "voar"},
-        {"aparecer", "bostezar", "brillar", "caer", "charlar", "crecer", "descansar", "desaparecer", "dormir", "esquiar",
-         "estornudar", "existir", "florecer", "ir", "ladrar", "llegar", "llorar", "morir", "nadar", "ocurrir",
-         "parecer", "perecer", "pertenecer", "reír", "reñir", "sangrar", "sonreír", "soñar", "sudar", "surgir",
-         "temblar", "toser", "trabajar", "tropezar", "vacilar", "venir", "viajar", "vivir", "volar"},
-        {"ambulare", "cadere", "crescere", "currere", "dormire", "exsistere", "flere", "florere", "haesitare", "laborare",
-         "latrare", "manere", "natare", "oscitare", "perire", "pertinere", "ridere", "sedere", "stare", "sternuere",
-         "sudare", "tremere", "tussire", "venire"},
-    }};
-    return lists;
-}
-
-// The modal verbs of the languages whose engine does not mark them itself
-// (German and Dutch do).
-const std::array<std::vector<const char*>, LanguageCount>& modalVerbs()
-{
-    static const std::array<std::vector<const char*>, LanguageCount> lists = {{
-        {},
-        {},
-        {"can", "may", "must", "ought", "shall", "will"},
-        {"devoir", "pouvoir", "vouloir"},
-        {"dovere", "potere", "volere"},
-        {"dever", "poder"},
-        {"deber", "poder", "soler"},
-        {"posse", "velle", "nolle", "malle"},
-    }};
-    return lists;
-}
-
-bool listed(const std::vector<const char*>& list, const QString& verb)
-{
-    return std::any_of(list.begin(), list.end(), [&verb](const char* v) { return verb == QString::fromUtf8(v); });
-}
-
 // The English particles after which a verb stays one verb with a passive
 // (bring up: was brought up; look for: was looked for).
 bool englishParticle(QStringView word)
@@ -292,43 +228,54 @@ TEngine& probeEngine(TLanguage lang)
 
 } // namespace
 
+namespace {
+// The verb as the list of verbs without a passive holds it: trimmed, an
+// English verb without "to".
+QString listedForm(TLanguage lang, const QString& verb)
+{
+    QString v = str::trim(verb);
+    if (lang == lgEng && v.startsWith(QLatin1String("to "))) v = str::trim(v.mid(3));
+    return v;
+}
+} // namespace
+
+bool funcVerbListedWithoutPassive(TLanguage lang, const QString& verb)
+{
+    if (lang < 0 || lang >= LanguageCount) return false;
+    const QStringList& headers = settingsSectionHeaders(lang);
+    const int section = int(headers.indexOf(QLatin1Char('[') + noPassiveSection(lang) + QLatin1Char(']')));
+    return sectionList(lang, section).contains(listedForm(lang, verb));
+}
+
 bool funcVerbHasPassive(TLanguage lang, const QString& verb)
 {
-    // Per language (in the order of TLanguage): the copulas, the passive
-    // auxiliary and the perfect auxiliary, which no passive is asked of.
-    static const std::array<std::vector<const char*>, LanguageCount> noPassive = {{
-        {"sein", "werden", "haben"},
-        {"zijn", "worden", "hebben"},
-        {"be", "to be", "have", "to have"},
-        {"être", "avoir"},
-        {"essere", "avere"},
-        {"ser", "estar", "haver", "ter"},
-        {"ser", "estar", "haber"},
-        {"esse"},
-    }};
     if (lang < 0 || lang >= LanguageCount) return false;
-    QString v = str::trim(verb);
-    if (listed(noPassive[lang], v)) return false;
+    const QString v = listedForm(lang, verb);
+    if (v.isEmpty()) return true;
+    // The settings list what the grammar decides verb by verb: the copulas
+    // and auxiliaries, the modal verbs the engine does not mark, and the
+    // verbs without a direct object (schlafen, helfen, kosten; répondre).
+    if (funcVerbListedWithoutPassive(lang, v)) return false;
+    // A verb the engine conjugates with "be" in the active is intransitive
+    // (gehen, aller, andare).
     const char* be = languageDescription(lang).auxiliaries.be;
     if (be && funcGetAuxiliary(lang, v) == QString::fromUtf8(be)) return false;
     if (!engineAvailable(lang)) return true;
 
     // What the engine knows of the verb: reflexive, modal, or without a
-    // passive of its own (Latin deponents).
+    // passive of its own (a Latin deponent, whose passive forms are its
+    // active; a Latin verb without supine).
     TConjugationRequest rq;
     rq.verb = v;
     rq.voice = vcPassive;
     const TConjugation& c = probeEngine(lang).conjugate(rq);
-    if (c.ok && (c.reflexive || c.modalVerb || c.lacksPassive)) return false;
+    if (c.ok && (c.reflexive || c.modalVerb || c.lacksPassive || c.latin.deponent)) return false;
 
     // An expression of more than one word (Klavier spielen, prendre le petit
     // déjeuner, avere fame) has its object or complement in it already;
     // an English verb with a particle (give up) is one verb.
-    if (lang == lgEng && v.startsWith(QLatin1String("to "))) v = str::trim(v.mid(3));
     const QStringList words = v.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.size() > 1 && !(lang == lgEng && words.size() == 2 && englishParticle(words[1]))) return false;
-    if (words.isEmpty()) return true;
-    return !listed(modalVerbs()[lang], words[0]) && !listed(intransitiveVerbs()[lang], words[0]);
+    return words.size() == 1 || (lang == lgEng && words.size() == 2 && englishParticle(words[1]));
 }
 
 bool funcVerbsHavePassive(TLanguage training, const QString& trainingVerb, TLanguage mother, const QString& motherVerb)

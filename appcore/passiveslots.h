@@ -18,16 +18,20 @@ QString passiveSlotCaption(TLanguage lang, int slot);
 // is not looked at; the callers combine both.
 bool funcIsPassive(TMode Mode, TTense Tense);
 
-// Whether verb (an entry of the language's verb list) has a passive: not
-// the copulas, the passive's own auxiliary and the perfect's (sein, werden,
-// haben; être, avoir; essere, avere ...), nor a verb the engine conjugates with "be" in the active, which is
-// intransitive (gehen, aller, andare), nor a reflexive or modal verb, a
-// Latin deponent, an expression of several words (Angst haben, fare
-// colazione; an English verb with a particle is one verb), or a verb of
-// the language's short list of verbs that are always intransitive
-// (schlafen, dormire, work). A passive question is asked only of a verb
-// that has one.
+// Whether verb (an entry of the language's verb list) has a personal
+// passive: not a verb that the language's settings list among those without
+// one (the copulas and auxiliaries, the modal verbs the engine does not mark,
+// the verbs whose object is not a direct one or that have none: helfen,
+// kosten, schlafen; répondre, plaire; rispondere), nor a verb the engine
+// conjugates with "be" in the active, which is intransitive (gehen, aller,
+// andare), nor a reflexive or modal verb, a Latin deponent, or an expression
+// of several words (Angst haben, fare colazione; an English verb with a
+// particle is one verb). A passive question is asked only of a verb that
+// has one.
 bool funcVerbHasPassive(TLanguage lang, const QString& verb);
+// Whether the language's settings list verb among the verbs without a
+// personal passive.
+bool funcVerbListedWithoutPassive(TLanguage lang, const QString& verb);
 // A question asks the passive only where both the training verb and the
 // mother-language verb shown as its cue have one.
 bool funcVerbsHavePassive(TLanguage training, const QString& trainingVerb, TLanguage mother, const QString& motherVerb);

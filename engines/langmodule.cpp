@@ -157,6 +157,13 @@ int sectionCount(TLanguage lang) { return int(languageModule(lang).sectionHeader
 
 const QStringList& settingsSectionHeaders(TLanguage lang) { return languageModule(lang).sectionHeaders; }
 
+QString noPassiveSection(TLanguage lang)
+{
+    static const char* const names[LanguageCount] = {"KEIN_PASSIV",   "GEEN_PASSIEF", "NO_PASSIVE", "SANS_PASSIF",
+                                                     "SENZA_PASSIVO", "SEM_PASSIVA",  "SIN_PASIVA", "SINE_PASSIVO"};
+    return lang >= 0 && lang < LanguageCount ? QString::fromLatin1(names[lang]) : QString();
+}
+
 QString funcPatternPage(TLanguage lang, const TTopicFacts& facts)
 {
     const TLanguageModule& m = languageModule(lang);

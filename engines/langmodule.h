@@ -221,6 +221,10 @@ bool lastVerbLacksPassive(TLanguage lang);
 const QStringList& sectionList(TLanguage lang, int section);
 int sectionCount(TLanguage lang);
 const QStringList& settingsSectionHeaders(TLanguage lang);
+// The section of the verbs that have no personal passive (their object is
+// not a direct one, or they have none), without brackets: "KEIN_PASSIV".
+// Every language's settings file has it, as its last section.
+QString noPassiveSection(TLanguage lang);
 
 // The switch of lang stored under valueName (compared exactly), as a field
 // of settings; null when the language has no such switch.

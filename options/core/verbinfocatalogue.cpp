@@ -400,6 +400,27 @@ std::array<QString, 3> texts(const std::array<const char*, 3>& v)
     return {QString::fromUtf8(v[0]), QString::fromUtf8(v[1]), QString::fromUtf8(v[2])};
 }
 
+// The list of verbs without a personal passive, which every language has,
+// with two of the language's own verbs as examples.
+TVerbinfoList noPassiveList(TLanguage lang)
+{
+    static const char* const examples[LanguageCount] = {
+        "helfen, schlafen", "antwoorden, slapen", "cost, sleep",      "répondre, dormir",
+        "rispondere, dormire", "custar, dormir", "gustar, dormir", "respondere, dormire"};
+    const QString e = QString::fromUtf8(examples[lang]);
+    return {noPassiveSection(lang),
+            QStringLiteral("NO_PASSIVE"),
+            TVerbinfoKind::OneColumn,
+            {QStringLiteral("Verben ohne Passiv")},
+            {QStringLiteral("Verbs without a passive")},
+            {QStringLiteral("Die Verben in dieser Liste haben kein persönliches Passiv: ihr Objekt ist kein direktes,"),
+             QStringLiteral("oder sie haben keines (z.B. ") + e + QStringLiteral("). Im Training werden sie im Aktiv"),
+             QStringLiteral("abgefragt, und ihre Tabelle zeigt mit eingeschaltetem Passiv die Aktivformen.")},
+            {QStringLiteral("The verbs in this list have no personal passive: their object is not a direct one,"),
+             QStringLiteral("or they have none (e.g. ") + e + QStringLiteral("). A training asks them in the active,"),
+             QStringLiteral("and their table shows the active forms when the passive is switched on.")}};
+}
+
 } // namespace
 
 const std::vector<TVerbinfoList>& verbinfoCatalogue(TLanguage lang)
@@ -411,6 +432,7 @@ const std::vector<TVerbinfoList>& verbinfoCatalogue(TLanguage lang)
                 c[l].push_back({QString::fromUtf8(r.section), QString::fromUtf8(r.item), kindOf(l, r.section),
                                 texts(r.captionsGerman), texts(r.captionsEnglish), texts(r.infoGerman),
                                 texts(r.infoEnglish)});
+        for (TLanguage l : AllLanguages) c[l].push_back(noPassiveList(l));
         return c;
     }();
     return catalogue[lang];

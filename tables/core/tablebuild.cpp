@@ -92,11 +92,13 @@ TBuildOutcome funcBuildTable(TLanguage lang, const TTableRequest& request, TTabl
         for (const TTableSwitch& sw : binding->switches) switches.emplace_back(lang, sw.valueName, request.*sw.request);
     TConjugationRequest rq;
     rq.verb = request.verb;
-    // A verb without a passive (schlafen, können, sich waschen) gets its
-    // active forms and a note that says so, not a passive made up for it.
-    // The Latin engine answers that itself: a deponent's table turns its
-    // passive box off.
-    const bool noPassive = request.passive && lang != lgLat && !funcVerbHasPassive(lang, request.verb);
+    // A verb without a passive (schlafen, können, sich waschen, répondre)
+    // gets its active forms and a note that says so, not a passive made up
+    // for it. The Latin engine answers a deponent and a verb without supine
+    // itself (the table turns its passive box off); the note is for the
+    // Latin verbs the settings list.
+    const bool noPassive = request.passive && (lang == lgLat ? funcVerbListedWithoutPassive(lang, request.verb)
+                                                             : !funcVerbHasPassive(lang, request.verb));
     rq.voice = voiceOf(request.passive && !noPassive);
     rq.showHints = request.showHints;
     rq.masculine = request.masculine;

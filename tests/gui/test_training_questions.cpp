@@ -333,6 +333,18 @@ TEST_F(TrainingQuestionTest, APassiveQuestionOnlyForAVerbThatHasAPassive)
         {"rest", "sich ausruhen", false, "ich ruhe mich aus"},
         {"sleep", "schlafen", false, "ich schlafe"},
         {"wash oneself", "waschen", false, "ich wasche"},
+        // A dative verb or one without an object: active, though the
+        // English cue has a passive; its neighbours with an accusative
+        // object keep theirs. An English cue without a passive (listen)
+        // keeps a German verb that has one (hören) in the active.
+        {"cost", "kosten", false, "ich koste"},
+        {"obey", "gehorchen", false, "ich gehorche"},
+        {"thank", "danken", false, "ich danke"},
+        {"help", "helfen", false, "ich helfe"},
+        {"answer", "antworten", false, "ich antworte"},
+        {"support", "unterstützen", true, "ich bin unterstützt"},
+        {"read", "lesen", true, "ich bin gelesen"},
+        {"listen", "hören", false, "ich höre"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.verb);

@@ -70,7 +70,7 @@ QStringList row(const TVerbinfoGrid& g, int r)
 
 TEST(VerbinfoCatalogue, EveryListIsASectionOfItsLanguage)
 {
-    const int counts[LanguageCount] = {9, 12, 4, 7, 6, 10, 11, 8};
+    const int counts[LanguageCount] = {10, 13, 5, 8, 7, 11, 12, 9};
     for (TLanguage lang : AllLanguages) {
         EXPECT_EQ(int(verbinfoCatalogue(lang).size()), counts[lang]) << lang;
         for (const TVerbinfoList& l : verbinfoCatalogue(lang)) {

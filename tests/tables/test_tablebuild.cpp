@@ -28,7 +28,7 @@ protected:
     {
         setUiGerman(false);
         procSetLanguageTexts();
-        for (TLanguage lang : {lgGer, lgDut, lgEng, lgPor}) {
+        for (TLanguage lang : AllLanguages) {
             env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[lang]);
             procLoadSettings(lang);
         }
@@ -101,6 +101,16 @@ TEST_F(TableBuildTest, AVerbWithoutAPassiveShowsItsActiveFormsAndSaysSo)
         {lgGer, "können", "ich kann"},
         {lgGer, "sich waschen", "ich wasche mich"},
         {lgEng, "work", "I work"},
+        // Verbs whose object is not a direct one, or that have none.
+        {lgGer, "kosten", "ich koste"},
+        {lgGer, "danken", "ich danke"},
+        {lgFra, "répondre", "je réponds"},
+        {lgFra, "mentir", "je mens"},
+        {lgFra, "marcher", "je marche"},
+        {lgFra, "coûter", "je coûte"},
+        {lgIta, "rispondere", "(io) rispondo"},
+        {lgIta, "telefonare", "(io) telefono"},
+        {lgLat, "respondere", "respondeo"},
     };
     TTableRequest rq;
     rq.passive = true;
@@ -115,12 +125,26 @@ TEST_F(TableBuildTest, AVerbWithoutAPassiveShowsItsActiveFormsAndSaysSo)
         EXPECT_EQ(message, QStringLiteral("'") + rq.verb + QStringLiteral("' has no passive; its active forms are shown."));
         EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
     }
-    rq.verb = QStringLiteral("loben");
-    TTableResult r;
-    QString message;
-    ASSERT_EQ(funcBuildTable(lgGer, rq, r, message), TBuildOutcome::Built);
-    EXPECT_TRUE(message.isEmpty());
-    EXPECT_TRUE(r.items[0][0].endsWith(QStringLiteral(" gelobt")));
+    // Their neighbours with a direct object get their passive, without a
+    // note; a Latin deponent's table is the engine's to answer.
+    const struct {
+        TLanguage lang;
+        const char* verb;
+        const char* end;   // how the first list's first person ends
+    } passives[] = {
+        {lgGer, "loben", " gelobt"},      {lgGer, "kaufen", " gekauft"},   {lgFra, "manger", " mangé"},
+        {lgFra, "aider", " aidé"},        {lgIta, "mangiare", " mangiato"}, {lgIta, "aiutare", " aiutato"},
+        {lgLat, "laudare", "laudor"},     {lgLat, "loqui", "loquor"},
+    };
+    for (const auto& c : passives) {
+        SCOPED_TRACE(c.verb);
+        rq.verb = QString::fromUtf8(c.verb);
+        TTableResult r;
+        QString message;
+        ASSERT_EQ(funcBuildTable(c.lang, rq, r, message), TBuildOutcome::Built);
+        EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+        EXPECT_TRUE(r.items[0][0].endsWith(QString::fromUtf8(c.end))) << r.items[0][0].toStdString();
+    }
 }
 
 TEST_F(TableBuildTest, RefusedInputsGiveTheWindowsMessages)

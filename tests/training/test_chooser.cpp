@@ -384,9 +384,50 @@ TEST_F(TrainingTest, OnlyAVerbWithAPassiveIsAskedInThePassive)
         {lgDut, "kunnen", false}, {lgDut, "slapen", false}, {lgDut, "zich wassen", false},
         {lgSpa, "poder", false},  {lgSpa, "lavarse", false}, {lgSpa, "trabajar", false}, {lgSpa, "tener que", false},
         {lgPor, "poder", false},  {lgPor, "dormir", false},
+        // A verb whose object is not a direct one (a German dative, a
+        // French or Italian "à"/"a") or that has none has no personal
+        // passive; its neighbours with a direct object keep theirs.
+        {lgGer, "kosten", false}, {lgGer, "gehorchen", false}, {lgGer, "danken", false}, {lgGer, "helfen", false},
+        {lgGer, "antworten", false}, {lgGer, "gefallen", false}, {lgGer, "bekommen", false}, {lgGer, "zuhören", false},
+        {lgGer, "kaufen", true},  {lgGer, "unterstützen", true}, {lgGer, "anrufen", true}, {lgGer, "fragen", true},
+        {lgGer, "lesen", true},   {lgGer, "schreiben", true},
+        {lgFra, "plaire", false}, {lgFra, "mentir", false}, {lgFra, "marcher", false}, {lgFra, "coûter", false},
+        {lgFra, "répondre", false}, {lgFra, "téléphoner", false}, {lgFra, "sortir", false},
+        {lgFra, "manger", true},  {lgFra, "aider", true},   {lgFra, "remercier", true}, {lgFra, "obéir", true},
+        {lgFra, "passer", true},
+        {lgIta, "rispondere", false}, {lgIta, "telefonare", false}, {lgIta, "piacere", false}, {lgIta, "costare", false},
+        {lgIta, "correre", false}, {lgIta, "mangiare", true}, {lgIta, "aiutare", true}, {lgIta, "ringraziare", true},
+        {lgDut, "antwoorden", false}, {lgDut, "kosten", false}, {lgDut, "helpen", true}, {lgDut, "bedanken", true},
+        {lgDut, "gehoorzamen", true},
+        {lgEng, "cost", false},   {lgEng, "lack", false},   {lgEng, "listen", false}, {lgEng, "look", false},
+        {lgEng, "get up", false}, {lgEng, "go out", false}, {lgEng, "to cost", false},
+        {lgEng, "help", true},    {lgEng, "thank", true},   {lgEng, "obey", true},    {lgEng, "answer", true},
+        {lgEng, "look for", true}, {lgEng, "pick up", true},
+        {lgSpa, "gustar", false}, {lgSpa, "costar", false}, {lgSpa, "telefonear", false}, {lgSpa, "obedecer", true},
+        {lgSpa, "ayudar", true},
+        {lgPor, "custar", false}, {lgPor, "agradar", false}, {lgPor, "ajudar", true},
+        {lgLat, "respondere", false}, {lgLat, "placere", false}, {lgLat, "parere", false}, {lgLat, "servire", false},
+        {lgLat, "loqui", false},  {lgLat, "laudare", true}, {lgLat, "vocare", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.verb));
         EXPECT_EQ(funcVerbHasPassive(c.lang, QString::fromUtf8(c.verb)), c.passive);
     }
+}
+
+// Which verbs lack a passive is the settings file's to say: a verb the
+// learner adds to the list loses its passive, one taken out gets it back.
+TEST_F(TrainingTest, TheSettingsFileListsTheVerbsWithoutAPassive)
+{
+    env.writeFile(QStringLiteral("data/flexoro/flexoro_settings.ger"),
+                  QStringLiteral("[SEIN]\r\ngehen\r\n[KEIN_PASSIV]\r\nloben\r\nsein\r\n"));
+    procLoadSettings(lgGer);
+    EXPECT_FALSE(funcVerbHasPassive(lgGer, QStringLiteral("loben")));
+    EXPECT_TRUE(funcVerbHasPassive(lgGer, QStringLiteral("helfen")));
+    EXPECT_TRUE(funcVerbHasPassive(lgGer, QStringLiteral("schlafen")));
+    EXPECT_FALSE(funcVerbHasPassive(lgGer, QStringLiteral("sein")));
+    // What the engine knows stays known without the list.
+    EXPECT_FALSE(funcVerbHasPassive(lgGer, QStringLiteral("sich waschen")));
+    EXPECT_FALSE(funcVerbHasPassive(lgGer, QStringLiteral("gehen")));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().toStdString();
 }

@@ -188,7 +188,7 @@ TEST_F(DataExchange, VerbinfoImportModes)
     readTextLines(env.dataDir() + "/flexoro_settings.fra", lines);
     const QStringList headers = lines.filter(QRegularExpression("^\\["));
     EXPECT_EQ(headers.value(0), "[FINIR]");
-    EXPECT_EQ(headers.last(), "[ÊTRE_AVOIR]");
+    EXPECT_EQ(headers.last(), "[SANS_PASSIF]");
 }
 
 // The settings file's comments survive an import in every mode, where they

@@ -92,7 +92,12 @@ const QStringList& verbinfoSections(TLanguage lang)
         QStringList{"AEO_CER", "E_AR", "I_AR", "O_AR", "U_AR", "E_ER", "O_ER", "E_IR_1", "E_IR_2", "O_IR", "U_IR"},
         QStringList{"ARE", "ERE", "IRE", "KURZ_VOKAL_KONJ", "KONS_KONJ", "IRREG_ESSE", "IRREG_FERRE", "IRREG_IRE"},
     };
-    return sections[lang];
+    static const std::array<QStringList, LanguageCount> withPassiveless = [] {
+        std::array<QStringList, LanguageCount> all = sections;
+        for (TLanguage l : AllLanguages) all[l] << noPassiveSection(l);
+        return all;
+    }();
+    return withPassiveless[lang];
 }
 
 namespace {
