@@ -525,6 +525,44 @@ TEST_F(DamagedFiles, AStoreLinkedToAForeignFileNeverWritesIt)
     EXPECT_TRUE(env.readBytes("elsewhere/registry.reg").contains("\"Language2\"=\"Spanisch\""));
 }
 
+// The store's first line says the file is the program's own only where it
+// stands first (after a byte-order mark): a file of notes that names it
+// further down is someone else's, kept whole and named, not rewritten.
+TEST_F(DamagedFiles, TheStoreHeaderCountsOnlyOnTheFirstLine)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool own;
+    };
+    const Case cases[] = {
+        {"the header alone", "REGEDIT4\r\n", true},
+        {"after a byte-order mark", "\xEF\xBB\xBFREGEDIT4\r\n\r\n", true},
+        {"the registry editor's header in UTF-16",
+         utf16WithMark(QStringLiteral("Windows Registry Editor Version 5.00\r\n"), QStringConverter::Utf16LE), true},
+        {"notes that name it in the middle", "Notizen zum Modell\r\nmodel = X\r\nREGEDIT4\r\nmodel = Y\r\n", false},
+        {"the registry editor's header in the middle", "model = X\nWindows Registry Editor Version 5.00\nmodel = Y\n", false},
+    };
+    const QString store = env.path("config/flexoro/registry.reg");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(env.path("config/flexoro")).removeRecursively();
+        env.writeBytes("config/flexoro/registry.reg", c.bytes);
+        resetRegistryCache();
+        boxes.clear();
+        procReadOptions(QStringLiteral("common"));
+        EXPECT_EQ(QFileInfo::exists(store + ".unreadable"), !c.own);
+        EXPECT_EQ(boxes.count(), c.own ? 0 : 1) << boxes.last().toStdString();
+        if (!c.own) {
+            EXPECT_EQ(env.readBytes("config/flexoro/registry.reg.unreadable"), c.bytes);
+            EXPECT_TRUE(boxes.last().contains(funcShortenPath(store + ".unreadable"))) << boxes.last().toStdString();
+        }
+        // Either way the store now holds the program's options.
+        resetRegistryCache();
+        EXPECT_TRUE(TRegistry().OpenKeyReadOnly(optionKey()));
+    }
+}
+
 // A statistics file that is a link to a file outside the program's folders
 // that holds no statistics, or names such a file: a save and a section
 // delete leave it as it is, and the save says why, naming the file. A link
