@@ -654,6 +654,17 @@ TEST_F(DamagedFiles, VerbAndSettingsFilesThatAreNoneAreNeverWrittenOutsideTheFol
     EXPECT_TRUE(funcWriteVerbset(0, {row}));
     EXPECT_TRUE(env.readBytes("elsewhere/verbs.ini").contains("kommen"));
     EXPECT_TRUE(QFileInfo(verbLink).isSymLink());
+
+    // So is a settings file kept elsewhere: the verb-info editor saves into it.
+    env.writeBytes("elsewhere/flexoro_settings.ger", "[STARKE_VERBEN]\r\ngehen, e, i, a\r\n\r\n[SEIN]\r\ngehen\r\n");
+    QFile::remove(settingsLink);
+    ASSERT_TRUE(QFile::link(env.path("elsewhere/flexoro_settings.ger"), settingsLink));
+    boxes.clear();
+    TVerbinfoGrid strong;
+    strong.load(TVerbinfoKind::StrongVerbs, {QStringLiteral("gehen, e, i, a"), QStringLiteral("kommen, o, a, o")});
+    EXPECT_EQ(saveVerbinfoSection(lgGer, QStringLiteral("STARKE_VERBEN"), strong), TVerbinfoSave::Saved) << boxes.last().toStdString();
+    EXPECT_TRUE(env.readBytes("elsewhere/flexoro_settings.ger").contains("kommen,"));
+    EXPECT_TRUE(QFileInfo(settingsLink).isSymLink());
 }
 
 // A store that is a folder, a FIFO or a file over the size limit is no
