@@ -109,8 +109,7 @@ bool isSettingsFileOf(TLanguage lang, const QByteArray& bytes)
         const QString t = str::trim(line);
         if (t.isEmpty()) continue;
         blank = false;
-        if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')) && headers.contains(t.mid(1, t.size() - 2)))
-            return true;
+        if (headers.contains(t)) return true;   // the headers with their brackets
     }
     return blank;
 }

@@ -71,12 +71,14 @@ QString freeKeepName(const QString& path)
 }
 
 // A settings file that cannot give its language's lists (unreadable, empty,
-// or holding none of its sections) would leave the trainer grading with the
-// forms of empty lists. It is put aside unchanged (whatever it is: a link
-// stays a link) under a name that says so, so that the copy installed with
-// the program takes its place as for a missing file. Where that copy or the
-// renaming fails, the file stays: its load names it and uses the installed
-// copy's lists.
+// cut short, another language's: it lacks a section its installed copy
+// holds) would leave the trainer grading with the forms of empty lists. It
+// is put aside unchanged (whatever it is: a link stays a link) under a name
+// that says so, so that the copy installed with the program takes its place
+// as for a missing file. A section the user emptied keeps its header (the
+// verb-info editor writes it so): such a file is whole. Where the installed
+// copy or the renaming fails, the file stays: its loads name it and use the
+// installed copy's lists (the data folder's files are held whole).
 QList<TKeptSettingsFile> keepDamagedSettingsFiles()
 {
     QList<TKeptSettingsFile> kept;
@@ -85,7 +87,7 @@ QList<TKeptSettingsFile> keepDamagedSettingsFiles()
         const QFileInfo entry(path);
         if (!entry.exists() && !entry.isSymLink()) continue;
         QStringList lines;
-        const QString reason = settingsFileFault(path, languageModule(lang).sectionHeaders, lines);
+        const QString reason = settingsFileFault(lang, path, lines);
         if (reason.isEmpty()) continue;
         if (!QFileInfo(cleanfilesDirectory() + QLatin1Char('/') + settingsFileName(lang)).isFile()) continue;
         const QString keepAs = freeKeepName(path);
@@ -166,6 +168,7 @@ void procPrepareIniFiles()
     TProgramPaths paths = programPaths();
     paths.DataFolderUnwritable = false;
     setProgramPaths(paths);
+    holdSettingsFilesWhole(paths.ExeDir);
     // The missing files are read from the pristine set first and then
     // written together, so their data reaches the disk in one sync.
     const QList<TKeptSettingsFile> kept = keepDamagedSettingsFiles();

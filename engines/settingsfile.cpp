@@ -1,11 +1,16 @@
 #include "engines/settingsfile.h"
 
+#include "engines/langmodule.h"
+
 #include "language/strutil.h"
 #include "platform/filemessage.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "platform/uitext.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -44,10 +49,80 @@ QStringList readSettingsSection(const QStringList& lines, const QString& section
     return result;
 }
 
-QString settingsFileFault(const QString& path, const QStringList& headers, QStringList& lines, FileResult* read)
+namespace {
+QString& wholeFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString folderKey(const QString& folder) { return QDir::cleanPath(QFileInfo(folder).absoluteFilePath()); }
+
+// "a", "a and b", "a, b and c" in the UI language.
+QString listed(const QStringList& items)
+{
+    if (items.size() < 2) return items.value(0);
+    return QStringList(items.first(items.size() - 1)).join(QStringLiteral(", ")) + uiText(" und ", " and ") + items.last();
+}
+
+// The lines of a file as its loader would read them, saying nothing of NUL
+// bytes (the caller decides whether the file is used at all).
+FileResult readSettingsLines(const QString& path, QStringList& lines, bool* heldNul)
 {
     lines.clear();
-    const FileResult r = readTextLines(path, lines);
+    QByteArray bytes;
+    FileResult r = readFileBytes(path, bytes);
+    if (heldNul) *heldNul = r.ok() && holdsNulBytes(bytes);
+    QString text;
+    if (r.ok()) r = decodeFileText(bytes, text);
+    if (r.ok()) lines = splitTextLines(text);
+    return r;
+}
+
+// Why a file that holds some of its sections is not whole: the sections of
+// the installed copy that it lacks, and a section of another language's
+// file that it holds in their place. Empty when it lacks none.
+QString missingSections(TLanguage lang, const QStringList& lines)
+{
+    const QStringList& headers = languageModule(lang).sectionHeaders;
+    QStringList missing;
+    for (const QString& h : headers)
+        if (!lines.contains(h)) missing << h;
+    if (missing.isEmpty()) return QString();
+    // Only what the copy installed with the program holds can be missed.
+    QStringList installed;
+    if (!readSettingsLines(cleanfilesDirectory() + QLatin1Char('/') + settingsFileName(lang), installed, nullptr).ok())
+        return QString();
+    missing.removeIf([&](const QString& h) { return !installed.contains(h); });
+    if (missing.isEmpty()) return QString();
+    QString foreign;
+    for (const QString& line : lines) {
+        if (foreign.isEmpty() && !headers.contains(line))
+            for (const TLanguage other : AllLanguages)
+                if (other != lang && languageModule(other).sectionHeaders.contains(line)) foreign = line;
+    }
+    const bool one = missing.size() == 1;
+    const QString lacks = one ? uiText("der Abschnitt ", "the section ") : uiText("die Abschnitte ", "the sections ");
+    const QString ofThisFile = listed(missing) + uiText(" dieser Datei.", " of this file.");
+    if (!foreign.isEmpty())
+        return uiText("Sie enthält ", "It holds ") + foreign +
+               uiText(", einen Abschnitt der Einstellungsdatei einer anderen Sprache, und ihr ",
+                      ", a section of another language's settings file, and lacks ") +
+               (one ? uiText("fehlt ", "") : uiText("fehlen ", "")) + lacks + ofThisFile;
+    return (one ? uiText("Ihr fehlt ", "It lacks ") : uiText("Ihr fehlen ", "It lacks ")) + lacks + ofThisFile;
+}
+} // namespace
+
+void holdSettingsFilesWhole(const QString& folder) { wholeFolder() = folder.isEmpty() ? QString() : folderKey(folder); }
+
+bool settingsFileHeldWhole(const QString& path)
+{
+    return !wholeFolder().isEmpty() && folderKey(QFileInfo(path).absolutePath()) == wholeFolder();
+}
+
+QString settingsFileFault(TLanguage lang, const QString& path, QStringList& lines, FileResult* read, bool* heldNul)
+{
+    const FileResult r = readSettingsLines(path, lines, heldNul);
     if (read) *read = r;
     if (!r.ok()) {
         lines.clear();
@@ -55,7 +130,9 @@ QString settingsFileFault(const QString& path, const QStringList& headers, QStri
     }
     // The sections are found as the reader finds them: a file in which it
     // finds none would give nothing but empty lists.
-    if (std::any_of(headers.begin(), headers.end(), [&](const QString& h) { return lines.contains(h); })) return QString();
+    const QStringList& headers = languageModule(lang).sectionHeaders;
+    if (std::any_of(headers.begin(), headers.end(), [&](const QString& h) { return lines.contains(h); }))
+        return settingsFileHeldWhole(path) ? missingSections(lang, lines) : QString();
     if (std::all_of(lines.begin(), lines.end(), [](const QString& l) { return str::trim(l).isEmpty(); }))
         return uiText("Die Datei ist leer.", "The file is empty.");
     return uiText("Sie enthält keinen der Abschnitte dieser Datei, etwa ", "It holds none of this file's sections, such as ") +
@@ -67,7 +144,8 @@ TSectionLists loadSettingsSections(TLanguage lang, const QStringList& headers)
     QStringList lines;
     const QString path = settingsFilePath(lang);
     FileResult read;
-    const QString fault = settingsFileFault(path, headers, lines, &read);
+    bool heldNul = false;
+    const QString fault = settingsFileFault(lang, path, lines, &read, &heldNul);
     if (!fault.isEmpty()) {
         // The lists installed with the program stand in: the trainer never
         // grades with the forms of empty lists.
@@ -80,6 +158,15 @@ TSectionLists loadSettingsSections(TLanguage lang, const QStringList& headers)
                                      : uiText("Konnte Datei nicht laden:\r", "Couldn't load file:\r") + funcShortenPath(path) +
                                            QStringLiteral("\r\r") + fault) +
                                     uiText("\r\rBenutze Default-Werte!", "\r\rUsing default values!"));
+    } else if (heldNul) {
+        // Read, not written: the file changes only when one of its lists is saved.
+        showFileMessageOnce(
+            path, MsgType::Warning,
+            nulBytesText(path, uiText("Die Datei selbst wird jetzt nicht verändert: Erst wenn eine ihrer Listen beim "
+                                      "Bearbeiten der Verb-Infos gespeichert wird oder Verb-Infos importiert werden, "
+                                      "wird sie neu geschrieben, ohne sie.",
+                                      "The file itself is not changed now: only when one of its lists is saved in the "
+                                      "verb-info editor, or verb infos are imported, is it written again, without them.")));
     }
     TSectionLists lists;
     lists.reserve(size_t(headers.size()));

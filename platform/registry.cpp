@@ -328,10 +328,15 @@ void load(RegRoot root)
     Key* current = nullptr;
     const QString rootPath = rootName(root), rootPrefix = rootPath + QLatin1Char('\\');
     const QString text = fileText(bytes);
+    bool firstLine = true;
     for (QStringView line : splitTextLineViews(text)) {
         line = line.trimmed();
         if (!line.isEmpty()) blank = false;
-        if (isStoreHeader(line)) recognized = true;
+        // The header says what the file is only where it stands in a store:
+        // on its first line (any byte-order mark is gone by now). Further
+        // down it is a line of some other text that happens to name it.
+        if (firstLine && isStoreHeader(line)) recognized = true;
+        firstLine = false;
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || isStoreHeader(line)) continue;
         if (line.startsWith(QLatin1Char('[')) && !line.endsWith(QLatin1Char(']'))) {
             // A damaged key line: its values belong to no key we know, and

@@ -17,8 +17,8 @@ enum class RegRoot { CurrentUser, LocalMachine };
 
 // The keys under which the program keeps its options, and the one of its
 // UI language. A user's store file is the program's own when it is blank,
-// holds the store's first line, or a key line of one of these keys or one
-// under it; any other file (one of another kind in its place) is kept
+// starts with the store's first line, or holds a key line of one of these
+// keys or one under it; any other file (one of another kind in its place) is kept
 // beside it, unchanged, as "registry.reg.unreadable", and named before the
 // defaults are written.
 inline constexpr char RegistryProgramKey[] = "Software\\Flexoro";

@@ -315,13 +315,7 @@ void noteNulBytes(const QString& path)
     const QString key = info.absoluteFilePath();
     if (named.value(key) == state) return;
     named.insert(key, state);
-    showMessage(MsgType::Warning,
-                uiText("Datei ", "File ") + funcShortenPath(path) +
-                    uiText(":\rDie Datei enthält Nullbytes, wie sie eine Beschädigung hinterlässt. Sie werden übergangen, "
-                           "der Text dahinter wird gelesen.\rBeim nächsten Speichern wird die Datei ohne sie geschrieben.",
-                           ":\rThe file contains NUL bytes, as damage leaves them. They are skipped, "
-                           "the text after them is read.\rThe next save writes the file without them."),
-                mbOK);
+    showMessage(MsgType::Warning, nulBytesText(path), mbOK);
 }
 
 // Text decoded from another encoding than Windows-1252: a character there
@@ -357,12 +351,24 @@ bool startsWithUtf16Mark(QByteArrayView bytes)
     return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
 }
 
-// Whether bytes hold NUL bytes that are no part of the text's encoding.
+} // namespace
+
+QString nulBytesText(const QString& path, const QString& afterwards)
+{
+    return uiText("Datei ", "File ") + funcShortenPath(path) +
+           uiText(":\rDie Datei enthält Nullbytes, wie sie eine Beschädigung hinterlässt. Sie werden übergangen, "
+                  "der Text dahinter wird gelesen.\r",
+                  ":\rThe file contains NUL bytes, as damage leaves them. They are skipped, "
+                  "the text after them is read.\r") +
+           (afterwards.isEmpty() ? uiText("Beim nächsten Speichern wird die Datei ohne sie geschrieben.",
+                                          "The next save writes the file without them.")
+                                 : afterwards);
+}
+
 bool holdsNulBytes(const QByteArray& bytes)
 {
     return !startsWithUtf16Mark(bytes) && bytes.contains('\0');
 }
-} // namespace
 
 bool decodeUtf16WithMark(QByteArrayView bytes, QString& text)
 {

@@ -57,6 +57,13 @@ bool decodeUtf16WithMark(QByteArrayView bytes, QString& text);
 // NUL bytes and byte-order marks are taken out before. Bytes that start with
 // the byte-order mark of UTF-16 are UTF-16, held to the same rule.
 FileResult decodeFileText(const QByteArray& bytes, QString& text);
+// Whether bytes hold NUL bytes that are no part of the text's encoding (as
+// damage leaves them); the readers below name such a file once.
+bool holdsNulBytes(const QByteArray& bytes);
+// The warning that names such a file: its NUL bytes are skipped, and
+// afterwards says what becomes of the file (empty: the next save writes it
+// without them).
+QString nulBytesText(const QString& path, const QString& afterwards = QString());
 // The bytes of a file that holds text: Windows-1252, unless those bytes would
 // read back as other text (they happen to form UTF-8, or a byte-order mark
 // of either kind);

@@ -7,8 +7,11 @@
 // verb cannot be conjugated or holds a TAB or another control character
 // (shown as a blank). The settings file is read from DIR; without --data
 // from the user's data directory, or from the pristine set installed with
-// the program when the user has none yet. Exit status 1 when no settings
-// file can be read.
+// the program when the user has none yet. A settings file there that the
+// program's start would put aside (unreadable, empty, lacking a section of
+// its installed copy) is named on standard error and the installed copy's
+// lists are used, as the program does. Exit status 1 when DIR holds no
+// settings file of LANG, or neither it nor the installed copy can be read.
 // --set gives an engine switch of the option store (PretPerf, MaisQuePerf,
 // USEnglish, KonjAltGer, ...) the value 0 or 1 for the run; the switches
 // not set keep their built-in values.
@@ -210,16 +213,32 @@ int main(int argc, char** argv)
     const QString fileName = settingsFileName(language);
     if (dataDir.isEmpty()) {
         dataDir = dataDirectory();
-        if (!QFileInfo(dataDir + QLatin1Char('/') + fileName).isFile()) dataDir = cleanfilesDirectory();
+        // Nothing there at all (not even a link): the program would copy
+        // the installed file in.
+        const QFileInfo entry(dataDir + QLatin1Char('/') + fileName);
+        if (!entry.exists() && !entry.isSymLink()) dataDir = cleanfilesDirectory();
     }
+    setProgramPaths({dataDir});
+    holdSettingsFilesWhole(dataDir);
     // Forms built without the settings would be wrong without a word of
-    // warning. The file is read once, by the engine's loader; here it is
-    // only looked at as the reader of data files would take it.
-    const QFileInfo settingsFile(dataDir + QLatin1Char('/') + fileName);
-    if (!settingsFile.isFile() || !settingsFile.isReadable() || settingsFile.size() > MaxDataFileBytes) {
-        std::fprintf(stderr, "flexoro-forms: cannot read %s\n",
-                     QString(dataDir + QLatin1Char('/') + fileName).toLocal8Bit().constData());
-        return 1;
+    // warning. The file is read by the engine's loader, which takes the
+    // installed copy's lists in place of a file that cannot give them; here
+    // it is only looked at as that loader would take it.
+    // A folder without the file at all is the wrong folder.
+    {
+        QStringList lines;
+        const QString path = settingsFilePath(language);
+        const QFileInfo entry(path);
+        const QString installed = cleanfilesDirectory() + QLatin1Char('/') + fileName;
+        if (!entry.exists() && !entry.isSymLink()) {
+            std::fprintf(stderr, "flexoro-forms: cannot read %s\n", path.toLocal8Bit().constData());
+            return 1;
+        }
+        if (!settingsFileFault(language, path, lines).isEmpty() && !settingsFileFault(language, installed, lines).isEmpty()) {
+            std::fprintf(stderr, "flexoro-forms: cannot read %s nor %s\n", path.toLocal8Bit().constData(),
+                         installed.toLocal8Bit().constData());
+            return 1;
+        }
     }
 
     // Boxes (a settings file that cannot be read) go to standard error.
@@ -229,7 +248,6 @@ int main(int argc, char** argv)
         return (buttons & mbYes) ? MsgResult::Yes : MsgResult::Cancel;
     });
 
-    setProgramPaths({dataDir});
     setUiGerman(false);
     procSetLanguageTexts();
     procInitTables(language);

@@ -525,6 +525,44 @@ TEST_F(DamagedFiles, AStoreLinkedToAForeignFileNeverWritesIt)
     EXPECT_TRUE(env.readBytes("elsewhere/registry.reg").contains("\"Language2\"=\"Spanisch\""));
 }
 
+// The store's first line says the file is the program's own only where it
+// stands first (after a byte-order mark): a file of notes that names it
+// further down is someone else's, kept whole and named, not rewritten.
+TEST_F(DamagedFiles, TheStoreHeaderCountsOnlyOnTheFirstLine)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool own;
+    };
+    const Case cases[] = {
+        {"the header alone", "REGEDIT4\r\n", true},
+        {"after a byte-order mark", "\xEF\xBB\xBFREGEDIT4\r\n\r\n", true},
+        {"the registry editor's header in UTF-16",
+         utf16WithMark(QStringLiteral("Windows Registry Editor Version 5.00\r\n"), QStringConverter::Utf16LE), true},
+        {"notes that name it in the middle", "Notizen zum Modell\r\nmodel = X\r\nREGEDIT4\r\nmodel = Y\r\n", false},
+        {"the registry editor's header in the middle", "model = X\nWindows Registry Editor Version 5.00\nmodel = Y\n", false},
+    };
+    const QString store = env.path("config/flexoro/registry.reg");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(env.path("config/flexoro")).removeRecursively();
+        env.writeBytes("config/flexoro/registry.reg", c.bytes);
+        resetRegistryCache();
+        boxes.clear();
+        procReadOptions(QStringLiteral("common"));
+        EXPECT_EQ(QFileInfo::exists(store + ".unreadable"), !c.own);
+        EXPECT_EQ(boxes.count(), c.own ? 0 : 1) << boxes.last().toStdString();
+        if (!c.own) {
+            EXPECT_EQ(env.readBytes("config/flexoro/registry.reg.unreadable"), c.bytes);
+            EXPECT_TRUE(boxes.last().contains(funcShortenPath(store + ".unreadable"))) << boxes.last().toStdString();
+        }
+        // Either way the store now holds the program's options.
+        resetRegistryCache();
+        EXPECT_TRUE(TRegistry().OpenKeyReadOnly(optionKey()));
+    }
+}
+
 // A statistics file that is a link to a file outside the program's folders
 // that holds no statistics, or names such a file: a save and a section
 // delete leave it as it is, and the save says why, naming the file. A link
@@ -616,6 +654,17 @@ TEST_F(DamagedFiles, VerbAndSettingsFilesThatAreNoneAreNeverWrittenOutsideTheFol
     EXPECT_TRUE(funcWriteVerbset(0, {row}));
     EXPECT_TRUE(env.readBytes("elsewhere/verbs.ini").contains("kommen"));
     EXPECT_TRUE(QFileInfo(verbLink).isSymLink());
+
+    // So is a settings file kept elsewhere: the verb-info editor saves into it.
+    env.writeBytes("elsewhere/flexoro_settings.ger", "[STARKE_VERBEN]\r\ngehen, e, i, a\r\n\r\n[SEIN]\r\ngehen\r\n");
+    QFile::remove(settingsLink);
+    ASSERT_TRUE(QFile::link(env.path("elsewhere/flexoro_settings.ger"), settingsLink));
+    boxes.clear();
+    TVerbinfoGrid strong;
+    strong.load(TVerbinfoKind::StrongVerbs, {QStringLiteral("gehen, e, i, a"), QStringLiteral("kommen, o, a, o")});
+    EXPECT_EQ(saveVerbinfoSection(lgGer, QStringLiteral("STARKE_VERBEN"), strong), TVerbinfoSave::Saved) << boxes.last().toStdString();
+    EXPECT_TRUE(env.readBytes("elsewhere/flexoro_settings.ger").contains("kommen,"));
+    EXPECT_TRUE(QFileInfo(settingsLink).isSymLink());
 }
 
 // A store that is a folder, a FIFO or a file over the size limit is no
@@ -687,6 +736,12 @@ const HostileFile kHostileSettingsFiles[] = {
          QByteArray bytes;
          for (int i = 0; i < 4000; ++i) bytes += char((i * 7919 + 13) % 251 + 1);
          env.writeBytes("data/flexoro/flexoro_settings.ita", bytes + "\r\n[garbage]\r\nessere\r\n");
+     }},
+    {"random bytes with NUL bytes",
+     [](const TestEnv& env, const QString&) {
+         QByteArray bytes;
+         for (int i = 0; i < 4000; ++i) bytes += char((i * 7919 + 13) % 251);
+         env.writeBytes("data/flexoro/flexoro_settings.ita", bytes);
      }},
     {"a verb file", [](const TestEnv& env, const QString&) { env.writeBytes("data/flexoro/flexoro_settings.ita", kOptions + "[Verbset_1]\r\nsein = essere\r\n"); }},
     {"the German settings file", [](const TestEnv& env, const QString&) { env.writeBytes("data/flexoro/flexoro_settings.ita", "[SEIN]\r\ngehen\r\n"); }},
@@ -790,6 +845,200 @@ TEST_F(DamagedFiles, ADamagedSettingsFileThatStaysIsReadFromTheInstalledCopy)
         ASSERT_TRUE(funcConjugate(lgIta, QStringLiteral("essere"), vcActive, false, false, true));
         EXPECT_EQ(funcGetAuxiliary(lgIta, QStringLiteral("essere")), QStringLiteral("essere"));
         QFile::remove(dataFilePath(QStringLiteral("flexoro_settings.ita")));
+    }
+}
+
+namespace {
+QByteArray installedBytes(TLanguage lang)
+{
+    QFile f(cleanfilesDirectory() + QLatin1Char('/') + settingsFileName(lang));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    return f.readAll();
+}
+
+// The form the engine gives for verb after its settings were loaded afresh.
+QString formOf(TLanguage lang, const char* verb, int mode, int tense, int person)
+{
+    procLoadSettings(lang);
+    if (!funcConjugate(lang, QString::fromUtf8(verb), vcActive, false, false, true)) return QStringLiteral("(none)");
+    return funcGetForm(lang, mode, tense, person);
+}
+} // namespace
+
+// A settings file that lacks sections its installed copy holds (cut short,
+// cut down to one list, another language's in its place) would grade with
+// the forms of empty lists: the start names it with what it lacks, keeps it
+// unchanged beside it, and the installed copy takes its place.
+TEST_F(DamagedFiles, ASettingsFileLackingSectionsIsKeptAsideAndNamed)
+{
+    const QByteArray ger = installedBytes(lgGer), spa = installedBytes(lgSpa);
+    struct Case {
+        const char* what;
+        TLanguage lang;
+        QByteArray bytes;
+        const char* verb;
+        int mode, tense, person;
+        const char* form;
+        const char* english;   // the reason, in either UI language
+        const char* german;
+    };
+    const Case cases[] = {
+        {"the Dutch file in the German one's place", lgGer, installedBytes(lgDut), "gehen", 0, 4, 0, "bin gegangen",
+         "It holds [RLN_LONG], a section of another language's settings file, and lacks the sections [SEIN], "
+         "[SEIN_HABEN] and [REFLEXIV_DATIV] of this file.",
+         "Sie enthält [RLN_LONG], einen Abschnitt der Einstellungsdatei einer anderen Sprache, und ihr fehlen die "
+         "Abschnitte [SEIN], [SEIN_HABEN] und [REFLEXIV_DATIV] dieser Datei."},
+        {"the German file cut to its first third", lgGer, ger.left(ger.size() / 3), "anfangen", 0, 4, 0, "habe angefangen",
+         "It lacks the sections [VERB_PREFIXE], [PREFIX_IGNORIEREN], [STARKE_VERBEN], [STARKE_IGNORIEREN], [SEIN], "
+         "[SEIN_HABEN] and [REFLEXIV_DATIV] of this file.",
+         "Ihr fehlen die Abschnitte [VERB_PREFIXE], [PREFIX_IGNORIEREN], [STARKE_VERBEN], [STARKE_IGNORIEREN], [SEIN], "
+         "[SEIN_HABEN] und [REFLEXIV_DATIV] dieser Datei."},
+        {"a German file of its first list alone", lgGer, cp1252::encode(QStringLiteral("[PRÄPOSITIONEN]\r\nab\r\nan\r\n")),
+         "fahren", 0, 1, 0, "fuhr", "It lacks the sections [PRÄP_IGNORIEREN], [VERB_PREFIXE]", "Ihr fehlen die Abschnitte [PRÄP_IGNORIEREN], [VERB_PREFIXE]"},
+        {"the German file without its last list", lgGer, ger.left(ger.indexOf("[REFLEXIV_DATIV]")), "gehen", 0, 4, 0,
+         "bin gegangen", "It lacks the section [REFLEXIV_DATIV] of this file.", "Ihr fehlt der Abschnitt [REFLEXIV_DATIV] dieser Datei."},
+        {"the Spanish file cut to its first third", lgSpa, spa.left(spa.size() / 3), "pedir", 0, 0, 0, "pido",
+         "It lacks the sections [I_AR], [O_AR], [U_AR], [E_ER], [O_ER], [E_IR_1], [E_IR_2], [O_IR] and [U_IR] of this file.",
+         "Ihr fehlen die Abschnitte [I_AR], [O_AR], [U_AR], [E_ER], [O_ER], [E_IR_1], [E_IR_2], [O_IR] und [U_IR] dieser Datei."},
+    };
+    procPrepareIniFiles();
+    for (const bool german : {false, true}) {
+        setUiGerman(german);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (german ? " (German)" : " (English)"));
+            const QString path = settingsFilePath(c.lang);
+            QFile::remove(path + ".unreadable");
+            env.writeBytes(QDir(env.root()).relativeFilePath(path), c.bytes);
+            boxes.clear();
+            procPrepareIniFiles();
+
+            ASSERT_EQ(boxes.count(), 1);
+            const QString text = boxes.last();
+            EXPECT_TRUE(text.startsWith((german ? "Die Datei\r" : "The file\r") + funcShortenPath(path) +
+                                        (german ? "\rist beschädigt: " : "\ris damaged: ") +
+                                        QString::fromUtf8(german ? c.german : c.english)))
+                << text.toStdString();
+            EXPECT_TRUE(text.endsWith(funcShortenPath(path + ".unreadable") +
+                                      (german ? "\r\rFlexoro verwendet die mit dem Programm installierte Fassung dieser Datei."
+                                              : "\r\rFlexoro uses the copy of this file installed with the program.")))
+                << text.toStdString();
+            EXPECT_EQ(env.readBytes(QDir(env.root()).relativeFilePath(path + ".unreadable")), c.bytes);
+            EXPECT_EQ(env.readBytes(QDir(env.root()).relativeFilePath(path)), installedBytes(c.lang));
+
+            boxes.clear();
+            EXPECT_EQ(formOf(c.lang, c.verb, c.mode, c.tense, c.person), QString::fromUtf8(c.form));
+            procPrepareIniFiles();
+            EXPECT_EQ(boxes.count(), 0) << boxes.last().toStdString();
+        }
+    }
+}
+
+// A file that holds every section is the user's, whatever the lists hold:
+// edited, emptied in the verb-info editor (the header stays), sections in
+// another order, a section its installed copy lacks too. The start takes it
+// as it is, and the emptied list stays empty.
+TEST_F(DamagedFiles, ASettingsFileWithEverySectionIsTakenAsItIs)
+{
+    procPrepareIniFiles();
+    const int sein = int(settingsSectionHeaders(lgGer).indexOf(QStringLiteral("[SEIN]")));
+    const int strong = int(settingsSectionHeaders(lgGer).indexOf(QStringLiteral("[STARKE_VERBEN]")));
+    ASSERT_GE(sein, 0);
+    ASSERT_GE(strong, 0);
+    TVerbinfoGrid emptied;
+    emptied.load(TVerbinfoKind::OneColumn, {});
+    ASSERT_EQ(saveVerbinfoSection(lgGer, QStringLiteral("SEIN"), emptied), TVerbinfoSave::Saved);
+    TVerbinfoGrid strongVerbs;
+    strongVerbs.load(TVerbinfoKind::StrongVerbs, {QStringLiteral("gehen, e, i, a")});
+    ASSERT_EQ(saveVerbinfoSection(lgGer, QStringLiteral("STARKE_VERBEN"), strongVerbs), TVerbinfoSave::Saved);
+    // The Latin lists in reverse order, after the lines before the first.
+    QStringList latin;
+    ASSERT_TRUE(readTextLines(settingsFilePath(lgLat), latin).ok());
+    const qsizetype first = std::find_if(latin.begin(), latin.end(), [](const QString& l) { return l.startsWith(u'['); }) - latin.begin();
+    QList<QStringList> blocks;
+    for (const QString& line : latin.mid(first)) {
+        if (line.startsWith(QLatin1Char('['))) blocks.prepend({});
+        blocks.first() << line;
+    }
+    latin = latin.first(first);
+    for (const QStringList& b : std::as_const(blocks)) latin << b;
+    ASSERT_TRUE(writeTextLines(settingsFilePath(lgLat), latin).ok());
+    const QByteArray germanBytes = env.readBytes("data/flexoro/flexoro_settings.ger");
+    const QByteArray latinBytes = env.readBytes("data/flexoro/flexoro_settings.lat");
+
+    boxes.clear();
+    procPrepareIniFiles();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().toStdString();
+    EXPECT_TRUE(QDir(env.dataDir()).entryList({QStringLiteral("*.unreadable*")}).isEmpty());
+    EXPECT_EQ(env.readBytes("data/flexoro/flexoro_settings.ger"), germanBytes);
+    EXPECT_EQ(env.readBytes("data/flexoro/flexoro_settings.lat"), latinBytes);
+    procLoadSettings(lgGer);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().toStdString();
+    EXPECT_TRUE(sectionList(lgGer, sein).isEmpty());
+    ASSERT_EQ(sectionList(lgGer, strong).size(), 1);
+    EXPECT_TRUE(sectionList(lgGer, strong).first().startsWith(QStringLiteral("gehen,")));
+
+    // What the installed copy lacks cannot be missed.
+    QDir().mkpath(env.path("installed"));
+    for (const QString& name : cleanfilesRestoreSet())
+        ASSERT_TRUE(QFile::copy(cleanfilesDirectory() + QLatin1Char('/') + name, env.path("installed/") + name));
+    QStringList withoutSein = {QStringLiteral("[PRÄPOSITIONEN]"), QStringLiteral("ab")};
+    for (const QString& h : settingsSectionHeaders(lgGer))
+        if (h != QStringLiteral("[SEIN]") && h != QStringLiteral("[PRÄPOSITIONEN]")) withoutSein << h;
+    QFile::remove(env.path("installed/flexoro_settings.ger"));
+    ASSERT_TRUE(writeTextLines(env.path("installed/flexoro_settings.ger"), withoutSein).ok());
+    setCleanfilesDirectory(env.path("installed"));
+    ASSERT_TRUE(writeTextLines(settingsFilePath(lgGer), withoutSein).ok());
+    procPrepareIniFiles();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(settingsFilePath(lgGer) + ".unreadable"));
+    setCleanfilesDirectory(QStringLiteral(FLEXORO_BINARY_DIR) + QStringLiteral("/cleanfiles"));
+}
+
+// The data folder's files stay held whole while the program runs: a file
+// that loses sections under it (another language's copied over it) is named
+// at its next load, which takes the installed copy's lists; a file with
+// NUL bytes is read without them, and the message says what becomes of it.
+TEST_F(DamagedFiles, ASettingsFileDamagedWhileTheProgramRunsIsReadFromTheInstalledCopy)
+{
+    procPrepareIniFiles();
+    const QString path = settingsFilePath(lgGer);
+    for (const bool german : {false, true}) {
+        setUiGerman(german);
+        env.writeBytes("data/flexoro/flexoro_settings.ger", installedBytes(lgDut));
+        boxes.clear();
+        EXPECT_EQ(formOf(lgGer, "gehen", 0, 4, 0), QStringLiteral("bin gegangen"));
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last(), german ? "Konnte Datei nicht laden:\r" + funcShortenPath(path) +
+                                             "\r\rSie enthält [RLN_LONG], einen Abschnitt der Einstellungsdatei einer "
+                                             "anderen Sprache, und ihr fehlen die Abschnitte [SEIN], [SEIN_HABEN] und "
+                                             "[REFLEXIV_DATIV] dieser Datei.\r\rBenutze Default-Werte!"
+                                       : "Couldn't load file:\r" + funcShortenPath(path) +
+                                             "\r\rIt holds [RLN_LONG], a section of another language's settings file, and "
+                                             "lacks the sections [SEIN], [SEIN_HABEN] and [REFLEXIV_DATIV] of this file."
+                                             "\r\rUsing default values!");
+
+        // NUL bytes in a whole file: the start says nothing (nothing is
+        // put aside), the load names them once and says the file stays.
+        QByteArray withNul = installedBytes(lgGer);
+        withNul.insert(withNul.indexOf("[SEIN]"), QByteArray(3, '\0'));
+        withNul += QByteArray(german ? 2 : 1, '\0');   // another file for the second round
+        env.writeBytes("data/flexoro/flexoro_settings.ger", withNul);
+        boxes.clear();
+        procPrepareIniFiles();
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().toStdString();
+        EXPECT_EQ(formOf(lgGer, "gehen", 0, 4, 0), QStringLiteral("bin gegangen"));
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last(),
+                  german ? "Datei " + funcShortenPath(path) +
+                               ":\rDie Datei enthält Nullbytes, wie sie eine Beschädigung hinterlässt. Sie werden "
+                               "übergangen, der Text dahinter wird gelesen.\rDie Datei selbst wird jetzt nicht verändert: "
+                               "Erst wenn eine ihrer Listen beim Bearbeiten der Verb-Infos gespeichert wird oder Verb-Infos "
+                               "importiert werden, wird sie neu geschrieben, ohne sie."
+                         : "File " + funcShortenPath(path) +
+                               ":\rThe file contains NUL bytes, as damage leaves them. They are skipped, the text after "
+                               "them is read.\rThe file itself is not changed now: only when one of its lists is saved in "
+                               "the verb-info editor, or verb infos are imported, is it written again, without them.");
+        EXPECT_EQ(env.readBytes("data/flexoro/flexoro_settings.ger"), withNul);
     }
 }
 

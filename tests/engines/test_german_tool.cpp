@@ -1,14 +1,19 @@
 // The developer tool flexoro-forms, run on a few verbs.
 #include "tests/support/testenv.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
-// Runs the tool with args and input; returns its standard output.
-QString runForms(const QStringList& args, const QByteArray& input, int* exitCode = nullptr)
+// Runs the tool with args and input; returns its standard output (and in
+// errors its standard error).
+QString runForms(const QStringList& args, const QByteArray& input, int* exitCode = nullptr, QString* errors = nullptr)
 {
     const QString exe = QStringLiteral(FLEXORO_BINARY_DIR) + QStringLiteral("/tools/flexoro-forms");
     EXPECT_TRUE(QFileInfo::exists(exe)) << "build the flexoro-forms target first";
@@ -18,6 +23,7 @@ QString runForms(const QStringList& args, const QByteArray& input, int* exitCode
     tool.closeWriteChannel();
     EXPECT_TRUE(tool.waitForFinished(30000));
     if (exitCode) *exitCode = tool.exitCode();
+    if (errors) *errors = QString::fromLocal8Bit(tool.readAllStandardError());
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
@@ -77,4 +83,42 @@ TEST(GermanFormsTool, SettingsFileMissingOrTakenFromThePristineSet)
     const QString out = runForms({QStringLiteral("ger")}, QByteArray("gehen\n"), &exitCode);
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(out.contains(QStringLiteral("gehen\t0\t1\t0\tging\n")));
+}
+
+// A settings file the program's start would put aside (another language's,
+// cut down to one list, a link round in a circle) is named on standard
+// error, and the forms are those of the installed copy, as in the program.
+TEST(GermanFormsTool, ADamagedSettingsFileGivesTheFormsOfTheInstalledCopy)
+{
+    TestEnv env;
+    const QString dir = env.path("forms");
+    const QString file = dir + QStringLiteral("/flexoro_settings.ger");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"the Dutch file",
+         [&] { ASSERT_TRUE(QFile::copy(QStringLiteral(FLEXORO_BINARY_DIR) + QStringLiteral("/cleanfiles/flexoro_settings.dut"), file)); },
+         "[SEIN]"},
+        {"its first list alone", [&] { env.writeFile("forms/flexoro_settings.ger", QStringLiteral("[PRÄPOSITIONEN]\r\nab\r\n")); },
+         "[STARKE_VERBEN]"},
+        {"a link round in a circle", [&] { ASSERT_TRUE(QFile::link(file, file)); }, "circle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(dir).removeRecursively();
+        QDir().mkpath(dir);
+        c.make();
+        int exitCode = -1;
+        QString errors;
+        const QString out = runForms({QStringLiteral("ger"), QStringLiteral("--data"), dir}, QByteArray("gehen\nfahren\n"),
+                                     &exitCode, &errors);
+        EXPECT_EQ(exitCode, 0) << errors.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("gehen\t0\t4\t0\tbin gegangen\n")));
+        EXPECT_TRUE(out.contains(QStringLiteral("fahren\t0\t1\t0\tfuhr\n")));
+        EXPECT_TRUE(errors.contains(QStringLiteral("flexoro_settings.ger"))) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(QString::fromUtf8(c.named))) << errors.toStdString();
+    }
 }
