@@ -58,6 +58,9 @@ QString& wholeFolder()
 
 QString folderKey(const QString& folder) { return QDir::cleanPath(QFileInfo(folder).absoluteFilePath()); }
 
+// The header of the list of verbs without a passive.
+QString noPassiveHeader(TLanguage lang) { return QLatin1Char('[') + noPassiveSection(lang) + QLatin1Char(']'); }
+
 // "a", "a and b", "a, b and c" in the UI language.
 QString listed(const QStringList& items)
 {
@@ -93,7 +96,10 @@ QString missingSections(TLanguage lang, const QStringList& lines)
     QStringList installed;
     if (!readSettingsLines(cleanfilesDirectory() + QLatin1Char('/') + settingsFileName(lang), installed, nullptr).ok())
         return QString();
-    missing.removeIf([&](const QString& h) { return !installed.contains(h); });
+    // The list of verbs without a passive came later than the others: a file
+    // written before it lacks it and is whole all the same.
+    const QString noPassive = noPassiveHeader(lang);
+    missing.removeIf([&](const QString& h) { return h == noPassive || !installed.contains(h); });
     if (missing.isEmpty()) return QString();
     QString foreign;
     for (const QString& line : lines) {
@@ -170,6 +176,16 @@ TSectionLists loadSettingsSections(TLanguage lang, const QStringList& headers)
     }
     TSectionLists lists;
     lists.reserve(size_t(headers.size()));
-    for (const QString& header : headers) lists.push_back(readSettingsSection(lines, header, lang));
+    const QString noPassive = noPassiveHeader(lang);
+    for (const QString& header : headers) {
+        // A file written before that list existed takes it from the installed copy.
+        QStringList installed;
+        if (header == noPassive && !lines.contains(header) &&
+            readTextLines(cleanfilesDirectory() + QLatin1Char('/') + settingsFileName(lang), installed).ok()) {
+            lists.push_back(readSettingsSection(installed, header, lang));
+            continue;
+        }
+        lists.push_back(readSettingsSection(lines, header, lang));
+    }
     return lists;
 }

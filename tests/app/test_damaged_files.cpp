@@ -897,7 +897,7 @@ TEST_F(DamagedFiles, ASettingsFileLackingSectionsIsKeptAsideAndNamed)
          "fahren", 0, 1, 0, "fuhr", "It lacks the sections [PRÄP_IGNORIEREN], [VERB_PREFIXE]", "Ihr fehlen die Abschnitte [PRÄP_IGNORIEREN], [VERB_PREFIXE]"},
         {"the German file without its last list", lgGer, ger.left(ger.indexOf("[REFLEXIV_DATIV]")), "gehen", 0, 4, 0,
          "bin gegangen", "It lacks the section [REFLEXIV_DATIV] of this file.", "Ihr fehlt der Abschnitt [REFLEXIV_DATIV] dieser Datei."},
-        {"the Spanish file cut to its first third", lgSpa, spa.left(spa.size() / 3), "pedir", 0, 0, 0, "pido",
+        {"the Spanish file cut short before its stem-change lists", lgSpa, spa.left(spa.indexOf("[I_AR]")), "pedir", 0, 0, 0, "pido",
          "It lacks the sections [I_AR], [O_AR], [U_AR], [E_ER], [O_ER], [E_IR_1], [E_IR_2], [O_IR] and [U_IR] of this file.",
          "Ihr fehlen die Abschnitte [I_AR], [O_AR], [U_AR], [E_ER], [O_ER], [E_IR_1], [E_IR_2], [O_IR] und [U_IR] dieser Datei."},
     };
@@ -992,6 +992,35 @@ TEST_F(DamagedFiles, ASettingsFileWithEverySectionIsTakenAsItIs)
     EXPECT_EQ(boxes.count(), 0) << boxes.last().toStdString();
     EXPECT_FALSE(QFileInfo::exists(settingsFilePath(lgGer) + ".unreadable"));
     setCleanfilesDirectory(QStringLiteral(FLEXORO_BINARY_DIR) + QStringLiteral("/cleanfiles"));
+}
+
+// The list of verbs without a passive came after the others: a user's file
+// from before it is whole, is not put aside, and takes that list from the
+// installed copy (kosten has no passive).
+TEST_F(DamagedFiles, ASettingsFileFromBeforeTheNoPassiveListTakesItFromTheInstalledCopy)
+{
+    procPrepareIniFiles();
+    const QString header = QLatin1Char('[') + noPassiveSection(lgGer) + QLatin1Char(']');
+    const int noPassive = int(settingsSectionHeaders(lgGer).indexOf(header));
+    ASSERT_GE(noPassive, 0);
+    QStringList lines, older;
+    ASSERT_TRUE(readTextLines(settingsFilePath(lgGer), lines).ok());
+    bool inside = false;
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1Char('['))) inside = line == header;
+        if (!inside) older << line;
+    }
+    ASSERT_LT(older.size(), lines.size());
+    ASSERT_TRUE(writeTextLines(settingsFilePath(lgGer), older).ok());
+    const QByteArray bytes = env.readBytes("data/flexoro/flexoro_settings.ger");
+
+    boxes.clear();
+    procPrepareIniFiles();
+    procLoadSettings(lgGer);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(settingsFilePath(lgGer) + ".unreadable"));
+    EXPECT_EQ(env.readBytes("data/flexoro/flexoro_settings.ger"), bytes);
+    EXPECT_TRUE(sectionList(lgGer, noPassive).contains(QStringLiteral("kosten")));
 }
 
 // The data folder's files stay held whole while the program runs: a file
