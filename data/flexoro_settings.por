@@ -133,6 +133,7 @@ entupir
 escapulir
 fugir
 refugir
+rebulir
 sacudir
 subir
 sumir
@@ -192,14 +193,20 @@ vir
 // -ir verbs without the first person singular of the present, hence without the present subjunctive
 // and the imperative forms taken from it: abolir => aboles, abole; no abolo, abola.
 abolir
+aguerrir
+balir
 banir
 brandir
 colorir
 demolir
 descolorir
+eclodir
+espavorir
 explodir
 fremir
+fulgir
 multicolorir
+refulgir
 
 [SEM_PASSIVA]
 // Verben ohne persönliches Passiv: ihr Objekt ist kein direktes (agradar a, telefonar a), oder sie haben keines (dormir).

@@ -217,6 +217,15 @@ void keepTrema(TFrenchEngine& e, qsizetype stemLength)
     fix(e.pastParticiple[1]);
 }
 
+// Verbs that have lost their simple tenses but keep the participle and the
+// compound tenses in every person: j'ai occis, il a stupéfait, je suis issu.
+bool keepsCompoundTenses(const QString& infinitive)
+{
+    for (const char16_t* verb : {u"dépourvoir", u"forfaire", u"issir", u"occire", u"stupéfaire", u"tistre"})
+        if (infinitive == QStringView(verb)) return true;
+    return false;
+}
+
 bool isImpersonal(const QString& infinitive)
 {
     return infinitive == QLatin1String("falloir") || infinitive == QLatin1String("pleuvoir") ||
@@ -451,8 +460,10 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
     // 21-22.
     compoundTenses(e, withEtre, e.passive);
     // A person that a defective verb lacks in every simple tense has no
-    // compound tenses either (bruire: il a bruit, but no j'ai bruit).
-    for (int p = 0; p < PersonCount; ++p) {
+    // compound tenses either (bruire: il a bruit, but no j'ai bruit), unless
+    // the verb lives on in its participle and compound tenses (j'ai occis,
+    // nous avons forfait, je suis issu).
+    for (int p = 0; p < PersonCount && !keepsCompoundTenses(infinitive); ++p) {
         bool lacking = true;
         for (int slot : simpleSlots) lacking = lacking && e.forms[slot][p] == dash();
         if (lacking)

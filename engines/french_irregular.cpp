@@ -363,6 +363,11 @@ const FamilyRow renaitreRow = {
 // défaillir is conjugated like assaillir (je défaille).
 const FamilyRow defaillirRow = {"saillir", 0, "pres 0-2: e, es, e; impv 1: e"};
 const FamilyRow clureUsRow = {"clure", 1, "ps: U; subji: UI; pp: us"};
+// enclore has the nous and vous forms clore lacks: nous enclosons, enclosez.
+const FamilyRow encloreRow = {
+    "clore", 1,
+    "pres 2: ot; pres 3-5: osons, osez, osent; imp: -; ps: -; subj: os+S; subji: -; impv 3,4: osons, osez; "
+    "pprs: osant; pp: os"};
 // paître has neither a passé simple nor a subjonctif imparfait.
 const FamilyRow paitreRow = {
     "aître", 3,
@@ -393,14 +398,15 @@ const romance::TFamilyIndex& familyIndex()
 }
 
 struct SpecialRows {
-    TModelRow naitre, renaitre, defaillir, clureUs, paitre, prevaloir;
+    TModelRow naitre, renaitre, defaillir, clureUs, enclore, paitre, prevaloir;
 };
 
 const SpecialRows& specialRows()
 {
     static const SpecialRows s = [] {
         auto one = [](const FamilyRow& r) { return compileModels(&r, 1).front(); };
-        return SpecialRows{one(naitreRow), one(renaitreRow), one(defaillirRow), one(clureUsRow), one(paitreRow), one(prevaloirRow)};
+        return SpecialRows{one(naitreRow), one(renaitreRow), one(defaillirRow), one(clureUsRow), one(encloreRow),
+                           one(paitreRow), one(prevaloirRow)};
     }();
     return s;
 }
@@ -552,6 +558,9 @@ bool doublesConsonant(const QString& verb, const kit::EntrySet& doubling, const 
 
 bool isThirdGroupIrFra(const QString& Verb)
 {
+    // A listed second-group verb behind a prefix goes like its base
+    // (réasservir like asservir), whatever it ends in.
+    if (listedBaseLength(Verb, fraindex::current().finir) > 0) return false;
     for (const char16_t* ending : thirdGroupIrEndings)
         if (Verb.endsWith(QStringView(ending))) return true;
     if (familyIndex().find(Verb) >= 0) return true;
@@ -594,6 +603,8 @@ QString funcIrregularModelsFra(TFrenchEngine& e, const QString& Stem, const QStr
         }
     } else if (row->model == QLatin1String("clure")) {
         if (isOneOfVerbs(Verb, {u"inclure", u"reclure", u"occlure"})) row = &special.clureUs;
+    } else if (row->model == QLatin1String("clore") && Verb == QLatin1String("enclore")) {
+        row = &special.enclore;
     } else if (row->model == QLatin1String("valoir") && Verb == QStringView(u"prévaloir")) {
         row = &special.prevaloir;
     }

@@ -661,10 +661,14 @@ bool takesOToU(const QString& verb)
 // Whether the stem of an -ar verb (the infinitive without -ar) ends in an
 // i or u that stands in hiatus wherever it is stressed: an i or u after
 // i or u and before one consonant (esmiúço, amiúdo, enviúvo), an i before
-// the z of -izar after a vowel (enraízo, europeízo, ajuízo).
+// the z of -izar after a vowel (enraízo, europeízo, ajuízo), an i or u
+// after a vowel and before lh (faúlho). Before nh it stands in hiatus too but
+// keeps no accent (embainho).
 bool hiatusByRule(QStringView stem)
 {
     const qsizetype n = stem.size();
+    if (n >= 4 && stem.endsWith(u"lh") && kit::isOneOf(stem[n - 3], "iu") && kit::isOneOf(stem[n - 4], "aeiou"))
+        return !(stem[n - 4] == u'u' && n >= 5 && kit::isOneOf(stem[n - 5], "qg"));
     if (n < 3) return false;
     const QChar last = stem[n - 1], vowel = stem[n - 2], before = stem[n - 3];
     // The u of qu and gu spells the consonant: anarquizo.

@@ -233,6 +233,26 @@ TEST_F(FrenchRowsTest, IrVerbsTheListDoesNotNameGoLikeFinir)
     EXPECT_EQ(form(3, 0), "resalissant");
 }
 
+// A listed second-group verb behind a prefix goes like its base, even
+// where its ending is that of a third-group family (asservir, servir).
+TEST_F(FrenchRowsTest, ListedSecondGroupVerbBehindAPrefix)
+{
+    expectRowCases({
+        {"réasservir", 0, 0, "réasservis/réasservis/réasservit/réasservissons/réasservissez/réasservissent"},
+        {"réasservir", 1, 0, "réasservisse/réasservisses/réasservisse/réasservissions/réasservissiez/réasservissent"},
+        // Look-alikes of the third group, whose base the list does not name.
+        {"resservir", 0, 0, "ressers/ressers/ressert/resservons/resservez/resservent"},
+        {"desservir", 0, 1, "desservais/desservais/desservait/desservions/desserviez/desservaient"},
+        {"ressortir", 0, 0, "ressors/ressors/ressort/ressortons/ressortez/ressortent"},
+        {"repartir", 0, 0, "repars/repars/repart/repartons/repartez/repartent"},
+        {"départir", 0, 0, "dépars/dépars/départ/départons/départez/départent"},
+        {"redormir", 0, 0, "redors/redors/redort/redormons/redormez/redorment"},
+    });
+    ASSERT_TRUE(conjugate("réasservir"));
+    EXPECT_EQ(u8(result().conjugationGroup), "IR (finir)");
+    EXPECT_EQ(form(3, 0), "réasservissant");
+}
+
 // The stem vowel before a mute ending: é becomes è (futur and conditionnel
 // keep é), a mute e becomes è, and -eler/-eter verbs double their l or t
 // unless they or their base take è. Stems whose e is not mute keep it.
@@ -272,8 +292,11 @@ TEST_F(FrenchRowsTest, DefectiveAndSingleVerbs)
 {
     expectRowCases({
         {"éclore", 0, 0, "éclos/éclos/éclot/-/-/éclosent"},
-        {"enclore", 0, 0, "enclos/enclos/enclot/-/-/enclosent"},
+        {"enclore", 0, 0, "enclos/enclos/enclot/enclosons/enclosez/enclosent"},
+        {"enclore", 5, 0, "-/enclos/-/enclosons/enclosez/-"},
         {"clore", 0, 0, "clos/clos/clôt/-/-/closent"},
+        {"clore", 5, 0, "-/clos/-/-/-/-"},
+        {"éclore", 5, 0, "-/éclos/-/-/-/-"},
         {"foutre", 0, 0, "fous/fous/fout/foutons/foutez/foutent"},
         {"foutre", 0, 3, "-/-/-/-/-/-"},
         {"battre", 0, 0, "bats/bats/bat/battons/battez/battent"},
@@ -312,6 +335,32 @@ TEST_F(FrenchRowsTest, DefectiveAndSingleVerbs)
         EXPECT_EQ(form(3, 0), p.present) << p.verb;
         EXPECT_EQ(form(3, 1), p.past) << p.verb;
     }
+}
+
+// Verbs that have lost their simple tenses but live on in the participle
+// and the compound tenses, in every person; a verb that lacks a person in
+// every simple tense lacks it in the compound tenses too.
+TEST_F(FrenchRowsTest, DefectiveVerbsWithTheirCompoundTenses)
+{
+    expectRowCases({
+        {"occire", 0, 4, "ai occis/as occis/a occis/avons occis/avez occis/ont occis"},
+        {"occire", 0, 0, "-/-/-/-/-/-"},
+        {"dépourvoir", 0, 5, "avais dépourvu/avais dépourvu/avait dépourvu/avions dépourvu/aviez dépourvu/"
+                             "avaient dépourvu"},
+        {"dépourvoir", 0, 2, "-/-/-/-/-/-"},
+        {"tistre", 0, 4, "ai tissu/as tissu/a tissu/avons tissu/avez tissu/ont tissu"},
+        {"issir", 0, 4, "suis issu/es issu/est issu/sommes issus/êtes issus/sont issus"},
+        {"issir", 0, 0, "-/-/-/-/-/-"},
+        {"stupéfaire", 0, 4, "ai stupéfait/as stupéfait/a stupéfait/avons stupéfait/avez stupéfait/ont stupéfait"},
+        {"stupéfaire", 0, 0, "-/-/stupéfait/-/-/-"},
+        {"forfaire", 0, 4, "ai forfait/as forfait/a forfait/avons forfait/avez forfait/ont forfait"},
+        {"forfaire", 0, 0, "forfais/forfais/forfait/-/-/-"},
+        // Look-alikes: the participle alone, or the persons of the simple tenses.
+        {"férir", 0, 4, "-/-/-/-/-/-"},
+        {"forclore", 0, 4, "-/-/-/-/-/-"},
+        {"bruire", 0, 4, "-/-/a bruit/-/-/ont bruit"},
+        {"faire", 0, 4, "ai fait/as fait/a fait/avons fait/avez fait/ont fait"},
+    });
 }
 
 } // namespace

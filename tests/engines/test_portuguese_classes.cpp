@@ -16,9 +16,10 @@ protected:
 };
 
 // An i or u stressed in hiatus takes the accent: after i or u (desmiúdo,
-// viúvo, esmiúço), before the z of -izar after a vowel (plebeízo); an -iar
-// verb of the list has it on the vowel before the i (mobílio). Diphthongs and
-// an i or u closed by a consonant keep none.
+// viúvo, esmiúço), before the z of -izar after a vowel (plebeízo), after a
+// vowel before lh (faúlho); an -iar verb of the list has it on the vowel
+// before the i (mobílio). Diphthongs, an i or u closed by a consonant, one
+// before nh and the u that spells qu or gu keep none.
 TEST_F(PortugueseClassesTest, StressedIOrUInHiatusTakesTheAccent)
 {
     expectFormCases({
@@ -30,6 +31,26 @@ TEST_F(PortugueseClassesTest, StressedIOrUInHiatusTakesTheAccent)
         {"triunfar", 0, 0, 0, "triunfo"}, {"amenizar", 0, 0, 0, "amenizo"}, {"auxiliar", 0, 0, 0, "auxilio"},
         {"arruinar", 0, 0, 0, "arruíno"}, {"começar", 1, 0, 0, "comece"},   {"arraigar", 0, 0, 0, "arraigo"},
         {"catequizar", 0, 0, 0, "catequizo"}, {"anarquizar", 1, 0, 0, "anarquize"},
+        {"embainhar", 0, 0, 0, "embainho"}, {"aguilhar", 0, 0, 0, "aguilho"}, {"quilhar", 1, 0, 0, "quilhe"},
+        {"maquilhar", 0, 0, 2, "maquilha"}, {"filhar", 0, 0, 0, "filho"}, {"vasculhar", 0, 0, 0, "vasculho"},
+    });
+    expectRowCases({
+        {"faulhar", 0, 0, "faúlho/faúlhas/faúlha/faulhamos/faulhais/faúlham"},
+        {"faulhar", 1, 0, "faúlhe/faúlhes/faúlhe/faulhemos/faulheis/faúlhem"},
+    });
+}
+
+// The u of bulir and its compound becomes o where the ending begins with e.
+TEST_F(PortugueseClassesTest, BulirAndRebulir)
+{
+    expectRowCases({
+        {"rebulir", 0, 0, "rebulo/reboles/rebole/rebulimos/rebulis/rebolem"},
+        {"rebulir", 1, 0, "rebula/rebulas/rebula/rebulamos/rebulais/rebulam"},
+        {"bulir", 0, 0, "bulo/boles/bole/bulimos/bulis/bolem"},
+        // look-alikes
+        {"polir", 0, 0, "pulo/pules/pule/polimos/polis/pulem"},
+        {"urdir", 0, 0, "urdo/urdes/urde/urdimos/urdis/urdem"},
+        {"curtir", 0, 0, "curto/curtes/curte/curtimos/curtis/curtem"},
     });
 }
 
