@@ -282,8 +282,9 @@ TEST_F(InfinitiveSearch, AFormNamesNoMadeUpInfinitives)
 // infinitive (a regular candidate, a listed verb behind letters of the word,
 // a Dutch vowel guess) stands only where the engine's own forms of it hold
 // the word, and a word that is a form of another verb is not called an
-// infinitive. Real guesses stay: regular verbs found from their forms, a
-// participle of two verbs names both.
+// infinitive. Real guesses stay: regular verbs found from their forms, and a
+// German verb without a participle prefix where the word is none of the
+// verb the prefix would come off.
 TEST_F(InfinitiveSearch, GuessesStandOnlyWhereTheirFormsHoldTheWord)
 {
     struct Case {
@@ -292,11 +293,12 @@ TEST_F(InfinitiveSearch, GuessesStandOnlyWhereTheirFormsHoldTheWord)
         std::vector<const char16_t*> absent;   // in none of them
     };
     const Case cases[] = {
-        {u"geh\u00F6rt", {u"Verb: H\u00D6REN", u"Verb: GEH\u00D6REN"}, {u"H\u00D6RTEN"}},
+        {u"geh\u00F6rt", {u"Verb: H\u00D6REN"}, {u"H\u00D6RTEN", u"GEH\u00D6REN"}},
+        {u"geh\u00F6rte", {u"Verb: GEH\u00D6REN"}, {u"Verb: H\u00D6REN", u"H\u00D6RTEN"}},
         {u"gegangen", {u"Verb: GEHEN"}, {u"scheint bereits"}},
         {u"casa", {u"Verb: CASAR"}, {u"SAPERE"}},
         {u"xging", {}, {u"GEHEN"}},
-        {u"gemacht", {u"Verb: MACHEN"}, {}},
+        {u"gemacht", {u"Verb: MACHEN"}, {u"GEMACHEN"}},
         {u"machen", {u">> MACHEN scheint bereits der Infinitiv zu sein!", u"Verb: MACHEN"}, {}},
         {u"ausging", {u"Verb: (AUS)GEHEN"}, {}},
         {u"walked", {u"Verb: TO WALK"}, {}},

@@ -535,24 +535,20 @@ QStringList TInfinitiveSearch::procWriteResults()
             int fewest = -1;
             for (qsizetype i = 0; i < lbHidden1.size(); ++i)
                 if (fewest < 0 || unmatchedAt(i) < fewest) fewest = unmatchedAt(i);
-            // A German verb that takes no participle prefix (gehören) stands
-            // beside the one the prefix was taken off (hören).
-            const QString prefix = QStringLiteral("R_") + QLatin1String(languageDescription(m_lang).participlePrefix);
-            auto stemLength = [&](const QString& key) {
-                return m_lang == lgGer && prefix.size() > 2 && key.startsWith(prefix) ? key.size() - (prefix.size() - 2)
-                                                                                      : key.size();
-            };
+            // (A German verb that takes no participle prefix, gehören, is so
+            // the best guess only where the verb the prefix was taken off,
+            // hören, is none: for "gehörte", not for "gehört" or "gemacht".)
             qsizetype shortestRegular = -1;
             for (qsizetype i = 0; i < lbHidden1.size(); ++i) {
                 const QString key = lineKey(lbHidden1[i]);
                 if (unmatchedAt(i) == fewest && key.startsWith(QLatin1Char('R')) &&
-                    (shortestRegular < 0 || stemLength(key) < shortestRegular))
-                    shortestRegular = stemLength(key);
+                    (shortestRegular < 0 || key.size() < shortestRegular))
+                    shortestRegular = key.size();
             }
             QStringList best;
             for (qsizetype i = 0; i < lbHidden1.size(); ++i) {
                 const QString key = lineKey(lbHidden1[i]);
-                if (unmatchedAt(i) == fewest && (!key.startsWith(QLatin1Char('R')) || stemLength(key) == shortestRegular))
+                if (unmatchedAt(i) == fewest && (!key.startsWith(QLatin1Char('R')) || key.size() == shortestRegular))
                     best << lbHidden1[i];
             }
             lbHidden1 = best;
@@ -683,7 +679,6 @@ QString hitVerb(const QString& line) { return lineKey(line).mid(2); }
 
 bool TInfinitiveSearch::writeLanguage(const LanguageHits& hits, const QString& word, bool guessesLeftOut, QStringList& out)
 {
-    m_lang = hits.lang;
     lbHidden1 = hits.exact;
     lbHidden1Unmatched = hits.unmatched;
     lbHidden2 = hits.similar;

@@ -85,6 +85,5 @@ private:
     bool m_listMatch = false;   // in the language under way
     bool m_otherVerbsForm = false;
     QString m_typed;            // the word searched
-    TLanguage m_lang = lgGer;   // the language whose block is written
     bool m_guessing = false;    // the Dutch vowel guess is running
 };
