@@ -83,8 +83,9 @@ TEST_F(InfinitiveSearch, PrefixesStemsAndTheInfinitiveNote)
 {
     // A preposition split off the word goes into the first parentheses.
     EXPECT_TRUE(search("ausging", lgGer).contains("Verb: (AUS)GEHEN"));
-    // Letters before the matching form become the stem.
-    EXPECT_TRUE(search("xging", lgGer).contains("Verb: (X)GEHEN"));
+    // Letters before the matching form become the stem (among all results:
+    // the best ones leave out "xgehen", whose own forms lack "xging").
+    EXPECT_TRUE(search("xging", lgGer, false).contains("Verb: (X)GEHEN"));
     const QString machen = search("machen", lgGer);
     EXPECT_TRUE(machen.contains(">> MACHEN scheint bereits der Infinitiv zu sein!"));
     // "wenden": its first "en" is not at the end.
@@ -161,7 +162,10 @@ TEST_F(InfinitiveSearch, RestoresTheEngineSwitches)
 // The whole result text of searches in all eight languages, the first of
 // the run included, against the results the search gave when it still
 // conjugated every list verb into a kept table: the SHA-1 of the lines
-// joined by LF, and their count. Since unlisted French -ir and Italian -ire
+// joined by LF, and their count. A form of another verb of the lists is not
+// called an infinitive (gegangen, gebleven, aufgestanden, gevlogen), nor is a
+// language's block kept for that note alone when another language's lists
+// know the word (abgegangen). Since unlisted French -ir and Italian -ire
 // verbs go like finir and finire, guesses such as faisir, walkir, andarire
 // are no longer among them.
 TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
@@ -173,24 +177,24 @@ TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
         int lines;
     };
     static const Case cases[] = {
-        {0, u"gegangen", "8c4dcd1f93f7839b1dd76bd74e259515fc872dfc", 77},
+        {0, u"gegangen", "d07a0ce50e7e5f5135c2f3095c83589482df7f27", 75},
         {0, u"went", "a8363ac57551d8deea478f23d987060e9aaad2df", 90},
-        {0, u"gebleven", "ed7cea419083c1eedf2a5c5176b6ae024803f07c", 86},
+        {0, u"gebleven", "0c8d9ca04d50a185a4d29338c8d0b98650faf5cb", 84},
         {0, u"faisons", "45cbd384a8da7f26cea7de59bad63cbf1f8aba4c", 87},
         {0, u"andarono", "facb61ff9038dc02d69cd82abace1478a7b453d0", 111},
         {0, u"tuvieron", "463bcc04150deb78fc3030371f0d5e8d8f350b45", 62},
         {0, u"tulerunt", "05e94f495c890ad57c016b726a04d5bc5a8b9ee6", 73},
-        {0, u"aufgestanden", "823008a235ef7fb1d79d9193d984b2bf4e32d08b", 111},
+        {0, u"aufgestanden", "020591eb058350d61b4991b670731890a951e3e0", 109},
         {0, u"uitgegaan", "816969caf7b9ba448dbb36ecaee9552eca02baba", 72},
         {0, u"appelle", "8da11761addd911a393aaa16282abeeb1db8e354", 176},
         {0, u"sustulit", "9890c825954ae815b76a9e578a462145831c5552", 101},
         {0, u"huelo", "301883608b97505425d73aea46ebe39058e60181", 99},
         {0, u"fiz", "2deae7b17e4fe64c8bc594e698b07771182e0029", 56},
         {0, u"zzz", "4ef47e7a579140ca4aa499dffefa5f75b67c684a", 32},
-        {1, u"abgegangen", "391971f2d2ecf87c24f55b9747c544cca979d901", 28},
+        {1, u"abgegangen", "7f9fd69740b486e3addefb1b7d3848b35c6d35c7", 20},
         {1, u"walks", "98b864e7d3f63c4f70ce2b3be6e6d37b6cf0362a", 45},
         {1, u"sinti\u00F3", "bdd3654770e67f10d7640edc2a7298f73e0374d8", 20},   // no Dutch candidate with ó
-        {2, u"gevlogen", "a5cc43a5ea4e0f27058d10c14d25511531e47b1d", 866},   // with VRETEN: gevreten, ZWINDEN: gezwonden
+        {2, u"gevlogen", "6defbbe67ef72f3f7b13a18364e0d7ee5c4c3dc9", 864},   // with VRETEN: gevreten, ZWINDEN: gezwonden
         {2, u"ferunt", "5ea21442f07b667c749ab3bc18f07647caa54e7e", 257},   // with FERRAR: fierran
         {2, u"deviens", "1d99889ffd2604d47270680a43d94f136e3297a5", 384},   // with DENTAR: dientas
     };
@@ -271,5 +275,43 @@ TEST_F(InfinitiveSearch, AFormNamesNoMadeUpInfinitives)
         QStringList expected;
         for (const char16_t* v : c.verbs) expected << QString::fromUtf16(v);
         EXPECT_EQ(verbs, expected);
+    }
+}
+
+// Searched in every language with only the best results, a guessed
+// infinitive (a regular candidate, a listed verb behind letters of the word,
+// a Dutch vowel guess) stands only where the engine's own forms of it hold
+// the word, and a word that is a form of another verb is not called an
+// infinitive. Real guesses stay: regular verbs found from their forms, and a
+// German verb without a participle prefix where the word is none of the
+// verb the prefix would come off.
+TEST_F(InfinitiveSearch, GuessesStandOnlyWhereTheirFormsHoldTheWord)
+{
+    struct Case {
+        const char16_t* word;
+        std::vector<const char16_t*> lines;    // among the result's lines
+        std::vector<const char16_t*> absent;   // in none of them
+    };
+    const Case cases[] = {
+        {u"geh\u00F6rt", {u"Verb: H\u00D6REN"}, {u"H\u00D6RTEN", u"GEH\u00D6REN"}},
+        {u"geh\u00F6rte", {u"Verb: GEH\u00D6REN"}, {u"Verb: H\u00D6REN", u"H\u00D6RTEN"}},
+        {u"gegangen", {u"Verb: GEHEN"}, {u"scheint bereits"}},
+        {u"casa", {u"Verb: CASAR"}, {u"SAPERE"}},
+        {u"xging", {}, {u"GEHEN"}},
+        {u"gemacht", {u"Verb: MACHEN"}, {u"GEMACHEN"}},
+        {u"machen", {u">> MACHEN scheint bereits der Infinitiv zu sein!", u"Verb: MACHEN"}, {}},
+        {u"ausging", {u"Verb: (AUS)GEHEN"}, {}},
+        {u"walked", {u"Verb: TO WALK"}, {}},
+        {u"parlons", {u"Verb: PARLER"}, {}},
+        {u"gebleven", {u"Verb: BLIJVEN"}, {}},
+    };
+    TSearchSettings s;
+    s.languages.fill(true);
+    for (const Case& c : cases) {
+        const QString text = TInfinitiveSearch(s).run(QString::fromUtf16(c.word)).join(QLatin1Char('\n'));
+        SCOPED_TRACE(text.toStdString());
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (const char16_t* line : c.lines) EXPECT_TRUE(lines.contains(QString::fromUtf16(line))) << QString::fromUtf16(line).toStdString();
+        for (const char16_t* part : c.absent) EXPECT_FALSE(text.contains(QString::fromUtf16(part))) << QString::fromUtf16(part).toStdString();
     }
 }

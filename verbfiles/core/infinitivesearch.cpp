@@ -135,6 +135,18 @@ QString lineRest(const QString& line)
     return dash < 0 ? QString() : str::trim(line.mid(dash + 1));
 }
 
+// The whole infinitive a hit line names: its key without the kind and the
+// particle, the split-off parts put back in front ("I_(ca)sapere": casapere).
+QString guessedInfinitive(const QString& line)
+{
+    QString verb = lineKey(line).mid(2);
+    const int open = verb.indexOf(QLatin1Char('('));
+    if (open > 0) verb.remove(0, open);   // "to (x)go"
+    verb.remove(QLatin1Char('('));
+    verb.remove(QLatin1Char(')'));
+    return verb;
+}
+
 QString stars(int n) { return QString(n, QLatin1Char('*')); }
 
 // The lower-case letters beyond a to z each language writes.
@@ -152,11 +164,35 @@ const QString& writtenLetters(TLanguage lang)
 qsizetype writtenStart(TLanguage lang, QStringView word)
 {
     const QString& letters = writtenLetters(lang);
+    static const QString vowels = QStringLiteral("aeiouy");
     for (qsizetype i = 0; i < word.size(); ++i) {
         const QChar c = word[i].toLower();
         if ((c < QLatin1Char('a') || c > QLatin1Char('z')) && !letters.contains(c)) return i;
+        // Dutch writes a diaeresis only on a vowel that follows another one
+        // (coöpereren, ruïne): "hörten" is no Dutch word.
+        if (lang == lgDut && QStringLiteral("ëïöü").contains(c) && (i == 0 || !vowels.contains(word[i - 1].toLower())))
+            return i;
     }
     return word.size();
+}
+
+// The word is a form of the engine's conjugation of infinitive, compared as
+// the irregular search compares (cut forms, either gender).
+bool formsHold(TLanguage lang, const QString& infinitive, QStringView word)
+{
+    const TLanguageDescription& d = languageDescription(lang);
+    const FormCut how = formCut(lang);
+    for (bool masculine : {true, false}) {
+        if (!masculine && !d.genderedForms) break;
+        if (!funcConjugate(lang, infinitive, vcActive, false, false, masculine)) continue;
+        for (const TCellRef& cell : d.search.irregularCells)
+            for (int p = 0; p < PersonCount; ++p) {
+                const QString form = funcGetForm(lang, cell.mode, cell.tense, p);
+                const FormParts part = cutForm(how, form);
+                if (part.first == word || part.second == word) return true;
+            }
+    }
+    return false;
 }
 
 } // namespace
@@ -275,10 +311,8 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
     const QString keyStart = QStringLiteral("R_") + QString::fromUtf8(d.infinitiveParticle);
     const QLatin1String participlePrefix(d.participlePrefix);
     const qsizetype written = writtenStart(lang, word);
-    for (int k = 1; k <= written; ++k) {
-        QString candidate = word.left(k) + ending;
-        if (!participlePrefix.isEmpty() && candidate.startsWith(participlePrefix)) candidate.remove(0, participlePrefix.size());
-        if (!funcConjugate(lang, candidate, vcActive, false, false, masculine)) continue;
+    auto tryCandidate = [&](const QString& candidate) {
+        if (!funcConjugate(lang, candidate, vcActive, false, false, masculine)) return;
         for (const Cell& cell : cells) {
             for (int p = 0; p < PersonCount; ++p) {
                 const QString form = funcGetForm(lang, cell.mode, cell.tense, p);
@@ -288,6 +322,18 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
                 if (!d.isNull()) addHit(keyStart + candidate + QStringLiteral(" - ") + d, 0);
             }
         }
+    };
+    for (int k = 1; k <= written; ++k) {
+        const QString candidate = word.left(k) + ending;
+        if (participlePrefix.isEmpty() || !candidate.startsWith(participlePrefix)) {
+            tryCandidate(candidate);
+            continue;
+        }
+        // The participle prefix of a verb (gemacht: machen); in German also
+        // the beginning of a verb that takes none (gehört: gehören).
+        tryCandidate(candidate.mid(participlePrefix.size()));
+        if (lang == lgGer && candidate.size() > participlePrefix.size() + ending.size() && candidate != word)
+            tryCandidate(candidate);
     }
     return found;
 }
@@ -365,7 +411,10 @@ bool TInfinitiveSearch::searchOneVerb(TLanguage lang, const QString& verb, bool 
                 if (rest < 0) continue;
                 const QString d = details(lang, cell, p);
                 if (!d.isNull()) addHit(keyFor(match) + QStringLiteral(" - ") + d, rest);
-                if (rest == 0 && !m_guessing) m_listMatch = true;
+                if (rest == 0 && !m_guessing) {
+                    m_listMatch = true;
+                    if (state.prefix + verb != m_typed) m_otherVerbsForm = true;
+                }
                 found = state.found = true;
                 continue;
             }
@@ -486,6 +535,9 @@ QStringList TInfinitiveSearch::procWriteResults()
             int fewest = -1;
             for (qsizetype i = 0; i < lbHidden1.size(); ++i)
                 if (fewest < 0 || unmatchedAt(i) < fewest) fewest = unmatchedAt(i);
+            // (A German verb that takes no participle prefix, gehören, is so
+            // the best guess only where the verb the prefix was taken off,
+            // hören, is none: for "gehörte", not for "gehört" or "gemacht".)
             qsizetype shortestRegular = -1;
             for (qsizetype i = 0; i < lbHidden1.size(); ++i) {
                 const QString key = lineKey(lbHidden1[i]);
@@ -562,6 +614,8 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
     lbHidden1Unmatched.clear();
     lbHidden2.clear();
     m_listMatch = false;
+    m_otherVerbsForm = false;
+    m_typed = word;
     LanguageHits hits;
     hits.lang = lang;
     if (!engineAvailable(lang)) return hits;
@@ -594,8 +648,22 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
             regular();
         }
     }
+    if (m_settings.showBest) {
+        // A listed verb behind letters of the word ((ca)sapere for "casa")
+        // is a guessed infinitive: it stands only when the engine's forms of
+        // that very infinitive hold the word.
+        for (qsizetype i = lbHidden1.size() - 1; i >= 0; --i) {
+            if (lbHidden1Unmatched.value(i) == 0) continue;
+            const QString guess = guessedInfinitive(lbHidden1[i]);
+            if (formsHold(lang, guess, word)) continue;
+            lbHidden1.removeAt(i);
+            lbHidden1Unmatched.removeAt(i);
+        }
+        if (lbHidden1.isEmpty() && lbHidden2.isEmpty()) found = false;
+    }
     hits.found = found;
     hits.listMatch = m_listMatch;
+    hits.otherVerbsForm = m_otherVerbsForm;
     hits.exact = lbHidden1;
     hits.unmatched = lbHidden1Unmatched;
     hits.similar = lbHidden2;
@@ -644,11 +712,16 @@ bool TInfinitiveSearch::writeLanguage(const LanguageHits& hits, const QString& w
         }
     }
     const TLanguage lang = hits.lang;
-    const bool infinitiveNote = hits.looksInfinitive && (searchOf(lang).infinitiveNoteAlone || found);
+    // A form of another verb of the lists is not called an infinitive, nor,
+    // with only the best results, a word alone in a language when another
+    // language's lists have it as a form.
+    const bool looksInfinitive = hits.looksInfinitive && !hits.otherVerbsForm;
+    const bool infinitiveNote =
+        looksInfinitive && (found || (searchOf(lang).infinitiveNoteAlone && !guessesLeftOut));
     if (!found && !infinitiveNote) return false;
     const QString title = blockTitle(lang);
     out << QString() << QString(50, QLatin1Char('=')) << title << QString(title.size(), QLatin1Char('-'));
-    if (hits.looksInfinitive)
+    if (infinitiveNote)
         out << QString() << QStringLiteral(">> ") + str::upperAnsi(word) +
                                 uiText(" scheint bereits der Infinitiv zu sein!", " already seems to be the infinitive!");
     out << procWriteResults();

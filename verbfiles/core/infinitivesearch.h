@@ -67,6 +67,7 @@ private:
         bool found = false;
         bool looksInfinitive = false;
         bool listMatch = false;       // a verb of the lists has the whole word as a form
+        bool otherVerbsForm = false;  // ... and that verb is not the word itself
     };
     LanguageHits searchLanguage(TLanguage lang, const QString& word);
     // Writes the block of a language; guessesLeftOut drops its regular
@@ -82,5 +83,7 @@ private:
 
     TSearchSettings m_settings;
     bool m_listMatch = false;   // in the language under way
+    bool m_otherVerbsForm = false;
+    QString m_typed;            // the word searched
     bool m_guessing = false;    // the Dutch vowel guess is running
 };
