@@ -435,8 +435,17 @@ QString fuzzSettingsFile(const uint8_t* data, size_t size)
             return QStringLiteral("the installed settings file cannot be read");
         raw = installed;
     }
+    // The list of verbs without a passive came later than the others: a file
+    // without it takes it from the installed copy.
+    const QString noPassive = QLatin1Char('[') + noPassiveSection(lang) + QLatin1Char(']');
+    QStringList pristine;
+    if (raw && !raw->contains(noPassive) &&
+        !readTextLines(cleanfilesDirectory() + QLatin1Char('/') + settingsFileName(lang), pristine).ok())
+        return QStringLiteral("the installed settings file cannot be read");
     for (int s = 0; s < sectionCount(lang) && s < headers.size(); ++s) {
-        const QStringList held = raw ? readSettingsSection(*raw, headers[s], lang) : QStringList();
+        const bool fromInstalled = raw && headers[s] == noPassive && !raw->contains(noPassive);
+        const QStringList held = !raw ? QStringList()
+                                 : readSettingsSection(fromInstalled ? pristine : *raw, headers[s], lang);
         if (first[size_t(s)] != held)
             return QStringLiteral("section %1: the file holds %2 entries, %3 were loaded")
                 .arg(headers[s])
