@@ -428,6 +428,26 @@ FileResult takeLinesOfWholeFile(const QString& path, const QByteArray& bytes, qs
     return {};
 }
 
+// Opens f's file to be read in pieces, after any background save of it: a
+// regular file up to the size limit, whose size is set; otherwise the reason,
+// as readFileBytes gives it.
+FileResult openForPieces(QFile& f, qint64& size)
+{
+    const QString path = f.fileName();
+    waitForBackgroundSave(path);
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile() || info.size() > MaxDataFileBytes) {
+        QByteArray bytes;
+        return readFileBytes(path, bytes);   // its message
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        const int error = errno;
+        return {FileError::Unreadable, f.errorString(), 0, error};
+    }
+    size = info.size();
+    return {};
+}
+
 // Reads the rest of an open file onto bytes, up to the size limit.
 FileResult readRest(QFile& f, QByteArray& bytes)
 {
@@ -466,21 +486,12 @@ FileResult readTextLinesWhile(const QString& path, const std::function<bool(cons
     // reads and decodes no more. Once the file may be UTF-8, or holds
     // something that is no text, the rest is read and the whole file decoded
     // as every other reader does it.
-    waitForBackgroundSave(path);
-    const QFileInfo info(path);
-    if (!info.exists()) return {FileError::NotFound, QString()};
-    if (!info.isFile() || info.size() > MaxDataFileBytes) {
-        QByteArray bytes;
-        return readFileBytes(path, bytes);   // its message
-    }
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        const int error = errno;
-        return {FileError::Unreadable, f.errorString(), 0, error};
-    }
+    qint64 size = 0;
+    if (const FileResult r = openForPieces(f, size); !r.ok()) return r;
     constexpr qint64 piece = 256 * 1024;
     QByteArray bytes;
-    bytes.reserve(qsizetype(std::min<qint64>(info.size(), piece)) + 1);
+    bytes.reserve(qsizetype(std::min<qint64>(size, piece)) + 1);
     qsizetype done = 0, handed = 0;
     bool windows1252 = false, stopped = false, atEnd = false;
     for (;;) {
@@ -544,17 +555,9 @@ QLatin1StringView lineStart(const Char* data, qsizetype length, char (&buffer)[1
 FileResult readPickedTextLines(const QString& path, const std::function<bool(QLatin1StringView)>& wanted,
                                const std::function<bool(const QString&)>& take)
 {
-    waitForBackgroundSave(path);
-    const QFileInfo info(path);
-    if (!info.exists() || !info.isFile() || info.size() > MaxDataFileBytes) {
-        QByteArray bytes;
-        return readFileBytes(path, bytes);   // its message
-    }
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        const int error = errno;
-        return {FileError::Unreadable, f.errorString(), 0, error};
-    }
+    qint64 size = 0;
+    if (const FileResult r = openForPieces(f, size); !r.ok()) return r;
     char buffer[16];
     int lineNumber = 0;
     bool stopped = false;
@@ -589,7 +592,7 @@ FileResult readPickedTextLines(const QString& path, const std::function<bool(QLa
     };
     constexpr qint64 piece = 1024 * 1024;
     QByteArray bytes;
-    bytes.reserve(qsizetype(std::min<qint64>(info.size(), piece)) + 1);
+    bytes.reserve(qsizetype(std::min<qint64>(size, piece)) + 1);
     qsizetype done = 0;
     bool first = true, nulNamed = false;
     for (;;) {
