@@ -215,14 +215,30 @@ TEST_F(ToolWindowPlaceTest, PatternAndSpecialCharacterWindowsLeaveTheServedWindo
                     // leaves no room even at its smallest size, over the rows'
                     // scroll bar and the info panel's buttons as well, never
                     // over an answer field, a row's buttons or the question.
+                    // Beside Training II's compact rows on such a screen the
+                    // special-character window too may have to lie over a
+                    // result line.
                     QStringList named = labels;
                     const bool laptop = tool == pattern && screen.width() < 1920;
-                    if (laptop) named.removeAll(QStringLiteral("*wrapping"));
-                    QStringList over = covered(tool, served, named);
-                    if (laptop && served == training)
-                        over.removeIf([](const QString& name) {
-                            return name.startsWith(QLatin1String("btnInfo")) || name == QLatin1String("<QScrollBar>");
-                        });
+                    if (screen.width() < 1920 && (laptop || served == training)) named.removeAll(QStringLiteral("*wrapping"));
+                    auto coveredNow = [&] {
+                        QStringList over = covered(tool, served, named);
+                        if (laptop && served == training)
+                            over.removeIf([](const QString& name) {
+                                return name.startsWith(QLatin1String("btnInfo")) || name == QLatin1String("<QScrollBar>");
+                            });
+                        return over;
+                    };
+                    // The windows grow and the tool windows are placed again
+                    // from the event loop, which a loaded machine runs late:
+                    // the test looks once they are at rest, within a bound.
+                    QTest::qWaitFor(
+                        [&] {
+                            settle();
+                            return coveredNow().isEmpty();
+                        },
+                        3000);
+                    const QStringList over = coveredNow();
                     EXPECT_TRUE(over.isEmpty()) << over.join(QStringLiteral(", ")).toStdString();
                 }
             };
