@@ -243,7 +243,7 @@ bool funcVerbListedWithoutPassive(TLanguage lang, const QString& verb)
 {
     if (lang < 0 || lang >= LanguageCount) return false;
     const QStringList& headers = settingsSectionHeaders(lang);
-    const int section = int(headers.indexOf(QLatin1Char('[') + noPassiveSection(lang) + QLatin1Char(']')));
+    const int section = int(headers.indexOf(noPassiveHeader(lang)));
     return sectionList(lang, section).contains(listedForm(lang, verb));
 }
 

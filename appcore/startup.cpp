@@ -4,6 +4,7 @@
 #include "appcore/uilanguage.h"
 #include "appcore/verbset.h"
 #include "engines/langmodule.h"
+#include "engines/settingsfile.h"
 #include "language/conjresults.h"
 #include "language/languages.h"
 #include "platform/folderlock.h"
@@ -89,7 +90,7 @@ QList<TKeptSettingsFile> keepDamagedSettingsFiles()
         QStringList lines;
         const QString reason = settingsFileFault(lang, path, lines);
         if (reason.isEmpty()) continue;
-        if (!QFileInfo(cleanfilesDirectory() + QLatin1Char('/') + settingsFileName(lang)).isFile()) continue;
+        if (!QFileInfo(installedSettingsFilePath(lang)).isFile()) continue;
         const QString keepAs = freeKeepName(path);
         if (keepAs.isEmpty() || std::rename(QFile::encodeName(path).constData(), QFile::encodeName(keepAs).constData()) != 0)
             continue;

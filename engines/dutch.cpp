@@ -265,7 +265,7 @@ const TLanguageModule& dutchModule()
                             QStringLiteral("[RLN_LONG]"),         QStringLiteral("[RLN_SHORT]"),
                             QStringLiteral("[VD_EN]"),            QStringLiteral("[VD_DT]"),
                             QStringLiteral("[ZIJN]"),             QStringLiteral("[ZIJN_HEBBEN]")};
-        d.sectionHeaders << QLatin1Char('[') + noPassiveSection(lgDut) + QLatin1Char(']');
+        d.sectionHeaders << noPassiveHeader(lgDut);
         d.sections = &dutchData().sectionLists;
         d.initTables = &procInitTablesDut;
         d.loadSettings = &procLoadSettingsDut;

@@ -377,7 +377,7 @@ const TLanguageModule& frenchModule()
         d.sectionHeaders = {QStringLiteral("[ELER]"),  QStringLiteral("[ETER]"),       QStringLiteral("[EER]"),
                             QStringLiteral("[ÉER]"),   QStringLiteral("[ÊTRE]"),       QStringLiteral("[ÊTRE_AVOIR]"),
                             QStringLiteral("[FINIR]")};
-        d.sectionHeaders << QLatin1Char('[') + noPassiveSection(lgFra) + QLatin1Char(']');
+        d.sectionHeaders << noPassiveHeader(lgFra);
         d.sections = &frenchData().sectionLists;
         d.initTables = &procInitTablesFra;
         d.loadSettings = &procLoadSettingsFra;

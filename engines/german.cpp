@@ -285,7 +285,7 @@ const TLanguageModule& germanModule()
                             QStringLiteral("[STARKE_VERBEN]"),     QStringLiteral("[STARKE_IGNORIEREN]"),
                             QStringLiteral("[SEIN]"),              QStringLiteral("[SEIN_HABEN]"),
                             QStringLiteral("[REFLEXIV_DATIV]")};
-        d.sectionHeaders << QLatin1Char('[') + noPassiveSection(lgGer) + QLatin1Char(']');
+        d.sectionHeaders << noPassiveHeader(lgGer);
         d.sections = &germanData().sectionLists;
         d.initTables = &procInitTablesGer;
         d.loadSettings = &procLoadSettingsGer;

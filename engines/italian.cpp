@@ -241,7 +241,7 @@ const TLanguageModule& italianModule()
         d.builtInLists = {{italianData().modelVerbs.data(), int(italianData().modelVerbs.size())}, {italianData().modelEndings.data(), int(italianData().modelEndings.size())}};
         d.sectionHeaders = {QStringLiteral("[DERE]"),   QStringLiteral("[ENDERE]"),       QStringLiteral("[IARE2]"),
                             QStringLiteral("[ESSERE]"), QStringLiteral("[ESSERE_AVERE]"), QStringLiteral("[IRE(ISC)]")};
-        d.sectionHeaders << QLatin1Char('[') + noPassiveSection(lgIta) + QLatin1Char(']');
+        d.sectionHeaders << noPassiveHeader(lgIta);
         d.sections = &italianData().sectionLists;
         d.initTables = &procInitTablesIta;
         d.loadSettings = &procLoadSettingsIta;

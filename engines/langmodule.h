@@ -225,6 +225,8 @@ const QStringList& settingsSectionHeaders(TLanguage lang);
 // not a direct one, or they have none), without brackets: "KEIN_PASSIV".
 // Every language's settings file has it, as its last section.
 QString noPassiveSection(TLanguage lang);
+// Its header line, "[KEIN_PASSIV]".
+QString noPassiveHeader(TLanguage lang);
 
 // The switch of lang stored under valueName (compared exactly), as a field
 // of settings; null when the language has no such switch.

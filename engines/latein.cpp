@@ -223,7 +223,7 @@ const TLanguageModule& latinModule()
                             QStringLiteral("[IRE]"),          QStringLiteral("[KURZ_VOKAL_KONJ]"),
                             QStringLiteral("[KONS_KONJ]"),    QStringLiteral("[IRREG_ESSE]"),
                             QStringLiteral("[IRREG_FERRE]"),  QStringLiteral("[IRREG_IRE]")};
-        d.sectionHeaders << QLatin1Char('[') + noPassiveSection(lgLat) + QLatin1Char(']');
+        d.sectionHeaders << noPassiveHeader(lgLat);
         d.sections = &latinData().sectionLists;
         d.initTables = &procInitTablesLat;
         d.loadSettings = &procLoadSettingsLat;

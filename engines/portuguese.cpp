@@ -213,7 +213,7 @@ const TLanguageModule& portugueseModule()
                             QStringLiteral("[E_IR_1]"),    QStringLiteral("[E_IR_2]"),    QStringLiteral("[IR_UO]"),
                             QStringLiteral("[TER]"),       QStringLiteral("[UAR]"),       QStringLiteral("[VER]"),
                             QStringLiteral("[VIR]"),       QStringLiteral("[IR_DEFECTIVE]")};
-        d.sectionHeaders << QLatin1Char('[') + noPassiveSection(lgPor) + QLatin1Char(']');
+        d.sectionHeaders << noPassiveHeader(lgPor);
         d.sections = &portugueseData().sectionLists;
         d.initTables = &procInitTablesPor;
         d.loadSettings = &procLoadSettingsPor;

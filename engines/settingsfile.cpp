@@ -21,6 +21,8 @@ QString settingsFileName(TLanguage lang)
 
 QString settingsFilePath(TLanguage lang) { return dataFilePath(settingsFileName(lang)); }
 
+QString installedSettingsFilePath(TLanguage lang) { return cleanfilesDirectory() + QLatin1Char('/') + settingsFileName(lang); }
+
 QStringList readSettingsSection(const QStringList& lines, const QString& sectionName, TLanguage lang)
 {
     QStringList result;
@@ -58,9 +60,6 @@ QString& wholeFolder()
 
 QString folderKey(const QString& folder) { return QDir::cleanPath(QFileInfo(folder).absoluteFilePath()); }
 
-// The header of the list of verbs without a passive.
-QString noPassiveHeader(TLanguage lang) { return QLatin1Char('[') + noPassiveSection(lang) + QLatin1Char(']'); }
-
 // "a", "a and b", "a, b and c" in the UI language.
 QString listed(const QStringList& items)
 {
@@ -94,7 +93,7 @@ QString missingSections(TLanguage lang, const QStringList& lines)
     if (missing.isEmpty()) return QString();
     // Only what the copy installed with the program holds can be missed.
     QStringList installed;
-    if (!readSettingsLines(cleanfilesDirectory() + QLatin1Char('/') + settingsFileName(lang), installed, nullptr).ok())
+    if (!readSettingsLines(installedSettingsFilePath(lang), installed, nullptr).ok())
         return QString();
     // The list of verbs without a passive came later than the others: a file
     // written before it lacks it and is whole all the same.
@@ -156,7 +155,7 @@ TSectionLists loadSettingsSections(TLanguage lang, const QStringList& headers)
         // The lists installed with the program stand in: the trainer never
         // grades with the forms of empty lists.
         QStringList pristine;
-        if (readTextLines(cleanfilesDirectory() + QLatin1Char('/') + settingsFileName(lang), pristine).ok()) lines = pristine;
+        if (readTextLines(installedSettingsFilePath(lang), pristine).ok()) lines = pristine;
         if (!missingInUnwritableDataFolder(path))
             showFileMessageOnce(path, MsgType::Warning,
                                 (read.error == FileError::NotEncodable
@@ -181,7 +180,7 @@ TSectionLists loadSettingsSections(TLanguage lang, const QStringList& headers)
         // A file written before that list existed takes it from the installed copy.
         QStringList installed;
         if (header == noPassive && !lines.contains(header) &&
-            readTextLines(cleanfilesDirectory() + QLatin1Char('/') + settingsFileName(lang), installed).ok()) {
+            readTextLines(installedSettingsFilePath(lang), installed).ok()) {
             lists.push_back(readSettingsSection(installed, header, lang));
             continue;
         }

@@ -15,6 +15,8 @@ using TSectionLists = std::vector<QStringList>;
 
 QString settingsFileName(TLanguage lang);   // "flexoro_settings.ger"
 QString settingsFilePath(TLanguage lang);
+// The pristine copy installed with the program.
+QString installedSettingsFilePath(TLanguage lang);
 
 // Reads one section (header with its brackets, matched exactly) from lines.
 // More than 5000 entries: keeps the first 5000 and warns, naming the file.

@@ -220,7 +220,7 @@ const TLanguageModule& spanishModule()
                             QStringLiteral("[O_AR]"),    QStringLiteral("[U_AR]"),   QStringLiteral("[E_ER]"),
                             QStringLiteral("[O_ER]"),    QStringLiteral("[E_IR_1]"), QStringLiteral("[E_IR_2]"),
                             QStringLiteral("[O_IR]"),    QStringLiteral("[U_IR]")};
-        d.sectionHeaders << QLatin1Char('[') + noPassiveSection(lgSpa) + QLatin1Char(']');
+        d.sectionHeaders << noPassiveHeader(lgSpa);
         d.sections = &spanishData().sectionLists;
         d.initTables = &procInitTablesSpa;
         d.loadSettings = &procLoadSettingsSpa;

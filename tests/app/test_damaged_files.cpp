@@ -1000,7 +1000,7 @@ TEST_F(DamagedFiles, ASettingsFileWithEverySectionIsTakenAsItIs)
 TEST_F(DamagedFiles, ASettingsFileFromBeforeTheNoPassiveListTakesItFromTheInstalledCopy)
 {
     procPrepareIniFiles();
-    const QString header = QLatin1Char('[') + noPassiveSection(lgGer) + QLatin1Char(']');
+    const QString header = noPassiveHeader(lgGer);
     const int noPassive = int(settingsSectionHeaders(lgGer).indexOf(header));
     ASSERT_GE(noPassive, 0);
     QStringList lines, older;

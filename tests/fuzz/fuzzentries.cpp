@@ -431,16 +431,16 @@ QString fuzzSettingsFile(const uint8_t* data, size_t size)
     QStringList installed;
     std::optional<QStringList> raw = linesOfBytes(bytesOf(data + 1, size - 1));
     if (!raw || std::none_of(headers.begin(), headers.end(), [&](const QString& h) { return raw->contains(h); })) {
-        if (!readTextLines(cleanfilesDirectory() + QLatin1Char('/') + settingsFileName(lang), installed).ok())
+        if (!readTextLines(installedSettingsFilePath(lang), installed).ok())
             return QStringLiteral("the installed settings file cannot be read");
         raw = installed;
     }
     // The list of verbs without a passive came later than the others: a file
     // without it takes it from the installed copy.
-    const QString noPassive = QLatin1Char('[') + noPassiveSection(lang) + QLatin1Char(']');
+    const QString noPassive = noPassiveHeader(lang);
     QStringList pristine;
     if (raw && !raw->contains(noPassive) &&
-        !readTextLines(cleanfilesDirectory() + QLatin1Char('/') + settingsFileName(lang), pristine).ok())
+        !readTextLines(installedSettingsFilePath(lang), pristine).ok())
         return QStringLiteral("the installed settings file cannot be read");
     for (int s = 0; s < sectionCount(lang) && s < headers.size(); ++s) {
         const bool fromInstalled = raw && headers[s] == noPassive && !raw->contains(noPassive);
