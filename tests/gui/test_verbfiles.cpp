@@ -111,6 +111,42 @@ TEST_F(VerbFileWindows, SearchWindowRunsAndGuardsItsThreshold)
     delete w;
 }
 
+// The search window tells a verb of the learner's verb file from a guess:
+// "casa" searched in every language names casar (a row of the file as
+// "casar-se", "casarse") and none of the infinitives made up for it.
+TEST_F(VerbFileWindows, SearchWindowKnowsTheVerbsOfTheVerbFile)
+{
+    for (TLanguage l : AllLanguages) {
+        env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[l]);
+        procInitTables(l);
+        procLoadSettings(l);
+    }
+    auto* w = new TFormVerbSearch;
+    w->FormActivate();
+    w->findChild<QCheckBox*>("cbAll")->click();
+    auto* edit = w->findChild<QLineEdit*>("EditSearch");
+    auto* memo = w->findChild<QPlainTextEdit*>("Memo1");
+    auto verbLines = [&] {
+        QStringList verbs;
+        for (const QString& line : memo->toPlainText().split(QLatin1Char('\n')))
+            if (line.startsWith(QStringLiteral("Verb: "))) verbs << line;
+        return verbs;
+    };
+    QTest::keyClicks(edit, "casa");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(verbLines().contains(QStringLiteral("Verb: TO CASA")));   // nothing knows the word yet
+    env.writeFile("data/flexoro/v.ini", "[Options]\r\nLang1 = de\r\nLang2 = du\r\nLang3 = en\r\nLang4 = fr\r\n"
+                                        "Lang5 = it\r\nLang6 = po\r\nLang7 = sp\r\nLang8 = lt\r\n\r\n[Verbset_1]\r\n"
+                                        "gehen = gaan = go\r\n\r\n[Example_Verbs_All]\r\n"
+                                        "heiraten = trouwen = get married = se marier = sposarsi = casar-se = casarse = nubere\r\n");
+    memo->clear();
+    QTest::keyClicks(edit, "casa");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(verbLines(), QStringList({QStringLiteral("Verb: CASAR"), QStringLiteral("Verb: CASAR")})) << memo->toPlainText().toStdString();
+    w->close();
+    delete w;
+}
+
 TEST_F(VerbFileWindows, SearchWindowKeepsTheLanguagesTickedWhenAskedToSave)
 {
     // Ticked by mouse, saved on closing, found ticked again on the next

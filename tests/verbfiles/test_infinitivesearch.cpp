@@ -5,6 +5,7 @@
 #include "engines/langmodule.h"
 #include "language/languages.h"
 #include "language/uitexts.h"
+#include "platform/textfile.h"
 #include "platform/uitext.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/core/infinitivesearch.h"
@@ -42,6 +43,22 @@ protected:
     TestEnv env;
     MessageRecorder boxes;
 };
+
+// The "Verb: " lines of a result text, in order.
+QStringList verbLines(const QString& text)
+{
+    QStringList verbs;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("Verb: "))) verbs << line;
+    return verbs;
+}
+
+QStringList textsOf(const std::vector<const char16_t*>& texts)
+{
+    QStringList out;
+    for (const char16_t* t : texts) out << QString::fromUtf16(t);
+    return out;
+}
 
 } // namespace
 
@@ -180,7 +197,7 @@ TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
         {0, u"gegangen", "d07a0ce50e7e5f5135c2f3095c83589482df7f27", 75},
         {0, u"went", "a8363ac57551d8deea478f23d987060e9aaad2df", 90},
         {0, u"gebleven", "0c8d9ca04d50a185a4d29338c8d0b98650faf5cb", 84},
-        {0, u"faisons", "45cbd384a8da7f26cea7de59bad63cbf1f8aba4c", 87},
+        {0, u"faisons", "971abe3fa4d68b4825249db034f028cf42b5e452", 91},   // to faison: the English form of another person
         {0, u"andarono", "facb61ff9038dc02d69cd82abace1478a7b453d0", 111},
         {0, u"tuvieron", "463bcc04150deb78fc3030371f0d5e8d8f350b45", 62},
         {0, u"tulerunt", "05e94f495c890ad57c016b726a04d5bc5a8b9ee6", 73},
@@ -192,11 +209,11 @@ TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
         {0, u"fiz", "2deae7b17e4fe64c8bc594e698b07771182e0029", 56},
         {0, u"zzz", "4ef47e7a579140ca4aa499dffefa5f75b67c684a", 32},
         {1, u"abgegangen", "7f9fd69740b486e3addefb1b7d3848b35c6d35c7", 20},
-        {1, u"walks", "98b864e7d3f63c4f70ce2b3be6e6d37b6cf0362a", 45},
+        {1, u"walks", "116bcb083785abf805aef70e1d634da961217834", 20},   // to walk, a verb of the English lists
         {1, u"sinti\u00F3", "bdd3654770e67f10d7640edc2a7298f73e0374d8", 20},   // no Dutch candidate with ó
         {2, u"gevlogen", "6defbbe67ef72f3f7b13a18364e0d7ee5c4c3dc9", 864},   // with VRETEN: gevreten, ZWINDEN: gezwonden
         {2, u"ferunt", "5ea21442f07b667c749ab3bc18f07647caa54e7e", 257},   // with FERRAR: fierran
-        {2, u"deviens", "1d99889ffd2604d47270680a43d94f136e3297a5", 384},   // with DENTAR: dientas
+        {2, u"deviens", "5d3d503fcd8ba1377ff82278f6c2bf4edd308323", 380},   // with DENTAR: dientas; no "devienre"
     };
     for (const Case& c : cases) {
         const QString word = QString::fromUtf16(c.word);
@@ -269,12 +286,7 @@ TEST_F(InfinitiveSearch, AFormNamesNoMadeUpInfinitives)
     for (const Case& c : cases) {
         const QString text = TInfinitiveSearch(s).run(QString::fromUtf16(c.word)).join(QLatin1Char('\n'));
         SCOPED_TRACE(text.toStdString());
-        QStringList verbs;
-        for (const QString& line : text.split(QLatin1Char('\n')))
-            if (line.startsWith(QStringLiteral("Verb: "))) verbs << line;
-        QStringList expected;
-        for (const char16_t* v : c.verbs) expected << QString::fromUtf16(v);
-        EXPECT_EQ(verbs, expected);
+        EXPECT_EQ(verbLines(text), textsOf(c.verbs));
     }
 }
 
@@ -284,7 +296,8 @@ TEST_F(InfinitiveSearch, AFormNamesNoMadeUpInfinitives)
 // the word, and a word that is a form of another verb is not called an
 // infinitive. Real guesses stay: regular verbs found from their forms, and a
 // German verb without a participle prefix where the word is none of the
-// verb the prefix would come off.
+// verb the prefix would come off, or where the German lists name it
+// (gehören).
 TEST_F(InfinitiveSearch, GuessesStandOnlyWhereTheirFormsHoldTheWord)
 {
     struct Case {
@@ -293,7 +306,7 @@ TEST_F(InfinitiveSearch, GuessesStandOnlyWhereTheirFormsHoldTheWord)
         std::vector<const char16_t*> absent;   // in none of them
     };
     const Case cases[] = {
-        {u"geh\u00F6rt", {u"Verb: H\u00D6REN"}, {u"H\u00D6RTEN", u"GEH\u00D6REN"}},
+        {u"geh\u00F6rt", {u"Verb: H\u00D6REN", u"Verb: GEH\u00D6REN"}, {u"H\u00D6RTEN"}},
         {u"geh\u00F6rte", {u"Verb: GEH\u00D6REN"}, {u"Verb: H\u00D6REN", u"H\u00D6RTEN"}},
         {u"gegangen", {u"Verb: GEHEN"}, {u"scheint bereits"}},
         {u"casa", {u"Verb: CASAR"}, {u"SAPERE"}},
@@ -314,4 +327,46 @@ TEST_F(InfinitiveSearch, GuessesStandOnlyWhereTheirFormsHoldTheWord)
         for (const char16_t* line : c.lines) EXPECT_TRUE(lines.contains(QString::fromUtf16(line))) << QString::fromUtf16(line).toStdString();
         for (const char16_t* part : c.absent) EXPECT_FALSE(text.contains(QString::fromUtf16(part))) << QString::fromUtf16(part).toStdString();
     }
+}
+
+// With only the best results, a guessed infinitive that the language's lists
+// or the learner's verb file name is a verb: it stands, and neither the
+// other guesses of its language nor guesses of other languages are shown
+// beside it. Where nothing knows the word, the guessing stays, without
+// French verbs of a shape French has none of.
+TEST_F(InfinitiveSearch, AKnownVerbPutsTheGuessesAside)
+{
+    QStringList lines;
+    ASSERT_TRUE(readTextLines(TestEnv::shippedDataDir() + QStringLiteral("/flexoro_verbs.ini"), lines).ok());
+    const std::array<QStringList, LanguageCount> fileVerbs = verbFileInfinitives(lines);
+    struct Case {
+        const char16_t* word;
+        bool withFile;
+        std::vector<const char16_t*> verbs;   // the "Verb: " lines, in order
+    };
+    const Case cases[] = {
+        {u"casa", true, {u"Verb: CASAR", u"Verb: CASAR"}},     // Portuguese casar-se, Spanish casarse
+        {u"casaron", true, {u"Verb: CASAR"}},
+        {u"geh\u00F6rt", true, {u"Verb: H\u00D6REN", u"Verb: GEH\u00D6REN"}},
+        {u"gemacht", true, {u"Verb: MACHEN"}},
+        {u"vestito", true, {u"Verb: VESTIRE"}},                  // vestirsi; not (vesti)guere
+        {u"prendo", true, {u"Verb: PRENDERE"}},
+        {u"walks", false, {u"Verb: TO WALK"}},                  // a form of another person
+        {u"blub", false, {u"Verb: TO BLUB"}},                   // no French "blubre"
+    };
+    for (const Case& c : cases) {
+        TSearchSettings s;
+        s.languages.fill(true);
+        if (c.withFile) s.fileVerbs = fileVerbs;
+        const QString text = TInfinitiveSearch(s).run(QString::fromUtf16(c.word)).join(QLatin1Char('\n'));
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(verbLines(text), textsOf(c.verbs));
+    }
+    // Reflexive entries name their verb without the pronoun.
+    EXPECT_TRUE(fileVerbs[lgGer].contains(QStringLiteral("freuen")));
+    EXPECT_TRUE(fileVerbs[lgFra].contains(QStringLiteral("habiller")));
+    EXPECT_TRUE(fileVerbs[lgIta].contains(QStringLiteral("vestire")));
+    EXPECT_TRUE(fileVerbs[lgSpa].contains(QStringLiteral("casar")));
+    EXPECT_TRUE(fileVerbs[lgPor].contains(QStringLiteral("casar")));
+    EXPECT_FALSE(fileVerbs[lgEng].contains(QStringLiteral("get married")));
 }

@@ -1,6 +1,7 @@
 #include "verbfiles/core/infinitivesearch.h"
 
 #include "appcore/settings.h"
+#include "appcore/verbfile.h"
 #include "engines/langmodule.h"
 #include "language/conjresults.h"
 #include "language/languages.h"
@@ -8,6 +9,7 @@
 #include "language/uitexts.h"
 #include "platform/uitext.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -105,11 +107,14 @@ FormParts cutForm(FormCut how, QStringView form)
     return parts;
 }
 
-// The details of a matching person, or a null string when the person gives no line.
+// The details of a matching person, or a null string when the person gives
+// no line. A language whose lines name no person (English) names the cell
+// for whichever person matched ("walks": to walk, Present); the lines of a
+// cell's other persons are the same and kept once.
 QString details(TLanguage lang, const Cell& cell, int person)
 {
     const bool nonFinite = cell.mode == 3 || cell.mode == 4 || !searchOf(lang).hitsNamePersons;
-    if (nonFinite && person != 0) return QString();
+    if ((cell.mode == 3 || cell.mode == 4) && person != 0) return QString();
     QString d;
     const QString& mode = modeNames()[cell.mode];
     if (mode != QLatin1String("-")) d += mode + QStringLiteral(" - ");
@@ -195,7 +200,72 @@ bool formsHold(TLanguage lang, const QString& infinitive, QStringView word)
     return false;
 }
 
+// French has verbs in -re only of a few shapes (rendre, rompre, battre,
+// naître, vaincre, vivre, faire, dire, conclure, clore): a candidate such as
+// "blubre" or "walkre" is no French verb.
+bool frenchReShape(const QString& candidate)
+{
+    static const QRegularExpression shape(QStringLiteral("(?:[nru]dre|mpre|ttre|outre|[îê]tre|ncre|vre|[aiou]re)$"));
+    return shape.match(candidate).hasMatch();
+}
+
+// The verbs a language knows by name: the infinitives its settings lists
+// name (its lists of prefixes aside) and those of the learner's verb file.
+QSet<QString> knownVerbs(TLanguage lang, const QStringList& fileVerbs)
+{
+    QSet<QString> known(fileVerbs.begin(), fileVerbs.end());
+    const QStringList& headers = settingsSectionHeaders(lang);
+    for (int i = 0; i < int(headers.size()); ++i) {
+        if (headers[i] == u"[PRÄPOSITIONEN]" || headers[i] == u"[VERB_PREFIXE]") continue;
+        for (const QString& entry : sectionList(lang, i)) {
+            const qsizetype comma = entry.indexOf(QLatin1Char(','));
+            known.insert(str::trim(comma < 0 ? entry : entry.left(comma)));
+        }
+    }
+    return known;
+}
+
+// The one-word infinitives a cell of the verb file names, without the
+// reflexive pronoun ("sich freuen", "se marier", "vestirsi", "casar-se",
+// "casarse"); alternatives may stand side by side ("a, b", "a / b").
+QStringList plainInfinitives(TLanguage lang, const QString& cell)
+{
+    static const std::array<std::vector<QString>, LanguageCount> before = {
+        std::vector<QString>{QStringLiteral("sich ")}, {QStringLiteral("zich ")}, {QStringLiteral("to ")},
+        {QStringLiteral("se "), QStringLiteral("s'"), QStringLiteral("s\u2019")}, {}, {}, {}, {}};
+    QStringList verbs;
+    static const QRegularExpression between(QStringLiteral("[,/;]"));
+    for (QString v : cell.split(between)) {
+        v = str::trim(v);
+        for (const QString& pronoun : before[lang])
+            if (v.startsWith(pronoun)) v = str::trim(v.mid(pronoun.size()));
+        if (lang == lgIta && v.endsWith(QLatin1String("rsi")) && v.size() > 4) {
+            v.chop(3);   // porsi, condursi: porre, condurre
+            v += v.endsWith(QLatin1Char('o')) || v.endsWith(QLatin1Char('u')) ? QStringLiteral("rre") : QStringLiteral("re");
+        } else if (lang == lgSpa && v.endsWith(QLatin1String("rse")) && v.size() > 3) {
+            v.chop(2);
+        } else if (lang == lgPor && v.endsWith(QLatin1String("-se"))) {
+            v.chop(3);
+        }
+        if (v.isEmpty() || v == QLatin1String("-") || v.contains(QLatin1Char(' '))) continue;
+        verbs << v;
+    }
+    return verbs;
+}
+
 } // namespace
+
+std::array<QStringList, LanguageCount> verbFileInfinitives(const QStringList& lines)
+{
+    std::array<QStringList, LanguageCount> verbs;
+    const std::array<QString, 8> codes = parseVerbFile(lines, -1).codes;
+    if (!verbFileCodesValid(codes)) return verbs;
+    for (int set = 0; set < 9; ++set)
+        for (const std::array<QString, 8>& row : verbsetRowsByLanguage(lines, set, codes))
+            for (int l = 0; l < LanguageCount; ++l) verbs[l] << plainInfinitives(TLanguage(l), row[l]);
+    for (QStringList& v : verbs) v.removeDuplicates();
+    return verbs;
+}
 
 // ---- Input and similarity ------------------------------------------------------------
 
@@ -311,7 +381,9 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
     const QString keyStart = QStringLiteral("R_") + QString::fromUtf8(d.infinitiveParticle);
     const QLatin1String participlePrefix(d.participlePrefix);
     const qsizetype written = writtenStart(lang, word);
+    const bool frenchRe = lang == lgFra && ending == QLatin1String("re") && m_settings.showBest;
     auto tryCandidate = [&](const QString& candidate) {
+        if (frenchRe && !frenchReShape(candidate)) return;
         if (!funcConjugate(lang, candidate, vcActive, false, false, masculine)) return;
         for (const Cell& cell : cells) {
             for (int p = 0; p < PersonCount; ++p) {
@@ -537,7 +609,8 @@ QStringList TInfinitiveSearch::procWriteResults()
                 if (fewest < 0 || unmatchedAt(i) < fewest) fewest = unmatchedAt(i);
             // (A German verb that takes no participle prefix, gehören, is so
             // the best guess only where the verb the prefix was taken off,
-            // hören, is none: for "gehörte", not for "gehört" or "gemacht".)
+            // hören, is none: for "gehörte", not for "gemacht". A guess that
+            // names a known verb always stands: gehören for "gehört".)
             qsizetype shortestRegular = -1;
             for (qsizetype i = 0; i < lbHidden1.size(); ++i) {
                 const QString key = lineKey(lbHidden1[i]);
@@ -548,7 +621,8 @@ QStringList TInfinitiveSearch::procWriteResults()
             QStringList best;
             for (qsizetype i = 0; i < lbHidden1.size(); ++i) {
                 const QString key = lineKey(lbHidden1[i]);
-                if (unmatchedAt(i) == fewest && (!key.startsWith(QLatin1Char('R')) || key.size() == shortestRegular))
+                if (unmatchedAt(i) == fewest &&
+                    (!key.startsWith(QLatin1Char('R')) || key.size() == shortestRegular || m_knownKeys.contains(key)))
                     best << lbHidden1[i];
             }
             lbHidden1 = best;
@@ -626,7 +700,25 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
 
     bool found = funcSearchIrregular(lang, word, true);
     if (bothGenders(lang)) found |= funcSearchIrregular(lang, word, false);
-    const bool skipRegular = found && m_settings.showBest && !m_settings.similar;
+    if (m_settings.showBest) {
+        // A listed verb behind letters of the word ((ca)sapere for "casa")
+        // is a guessed infinitive: it stands only when the engine's forms of
+        // that very infinitive hold the word. What is left decides whether
+        // the language has found the word in its lists.
+        for (qsizetype i = lbHidden1.size() - 1; i >= 0; --i) {
+            if (lbHidden1Unmatched.value(i) == 0) continue;
+            const QString guess = guessedInfinitive(lbHidden1[i]);
+            if (formsHold(lang, guess, word)) continue;
+            lbHidden1.removeAt(i);
+            lbHidden1Unmatched.removeAt(i);
+        }
+        if (lbHidden1.isEmpty() && lbHidden2.isEmpty()) found = false;
+    }
+    // A verb of the lists behind letters of the word is a guess as a regular
+    // candidate is ((vesti)guere for "vestito"): only a list verb with the
+    // whole word as a form makes the guessing needless.
+    const bool skipRegular = found && m_settings.showBest && !m_settings.similar &&
+                             std::find(lbHidden1Unmatched.begin(), lbHidden1Unmatched.end(), 0) != lbHidden1Unmatched.end();
     if (!skipRegular) {
         // A language without infinitive endings tries the start of the word as it is.
         const QStringList regularEndings = endings.isEmpty() ? QStringList{QString()} : endings;
@@ -649,17 +741,37 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
         }
     }
     if (m_settings.showBest) {
-        // A listed verb behind letters of the word ((ca)sapere for "casa")
-        // is a guessed infinitive: it stands only when the engine's forms of
-        // that very infinitive hold the word.
-        for (qsizetype i = lbHidden1.size() - 1; i >= 0; --i) {
-            if (lbHidden1Unmatched.value(i) == 0) continue;
-            const QString guess = guessedInfinitive(lbHidden1[i]);
-            if (formsHold(lang, guess, word)) continue;
-            lbHidden1.removeAt(i);
-            lbHidden1Unmatched.removeAt(i);
+        // A guessed infinitive that the language's lists or the learner's
+        // verb file name is a verb, not a guess: where the language has one,
+        // it stands, and the language's other guesses do not. For the other
+        // languages it counts as a form of a verb of the lists.
+        const QString particle = QStringLiteral("R_") + QString::fromUtf8(languageDescription(lang).infinitiveParticle);
+        QSet<QString> known;
+        bool knownRead = false;
+        for (const QString& line : std::as_const(lbHidden1)) {
+            const QString key = lineKey(line);
+            if (!key.startsWith(particle) || hits.knownKeys.contains(key)) continue;
+            if (!knownRead) known = knownVerbs(lang, m_settings.fileVerbs[lang]);
+            knownRead = true;
+            if (known.contains(key.mid(particle.size()))) hits.knownKeys.insert(key);
         }
-        if (lbHidden1.isEmpty() && lbHidden2.isEmpty()) found = false;
+        // (A German verb in ge-, gehören for "gehört", stands beside the
+        // verb the participle prefix comes off, hören, and does not put it
+        // aside.)
+        const QLatin1String participlePrefix(languageDescription(lang).participlePrefix);
+        const bool putsAside = std::any_of(hits.knownKeys.begin(), hits.knownKeys.end(), [&](const QString& key) {
+            return lang != lgGer || !key.mid(particle.size()).startsWith(participlePrefix) ||
+                   !word.startsWith(participlePrefix);
+        });
+        if (putsAside) {
+            for (qsizetype i = lbHidden1.size() - 1; i >= 0; --i) {
+                const QString key = lineKey(lbHidden1[i]);
+                if (!key.startsWith(QLatin1Char('R')) || hits.knownKeys.contains(key)) continue;
+                lbHidden1.removeAt(i);
+                if (i < lbHidden1Unmatched.size()) lbHidden1Unmatched.removeAt(i);
+            }
+        }
+        if (!hits.knownKeys.isEmpty()) m_listMatch = true;
     }
     hits.found = found;
     hits.listMatch = m_listMatch;
@@ -682,13 +794,15 @@ bool TInfinitiveSearch::writeLanguage(const LanguageHits& hits, const QString& w
     lbHidden1 = hits.exact;
     lbHidden1Unmatched = hits.unmatched;
     lbHidden2 = hits.similar;
+    m_knownKeys = hits.knownKeys;
     bool found = hits.found;
     if (guessesLeftOut) {
         // Another language has the word as a form of a verb of its lists:
         // an infinitive guessed from the word's letters, or a form that
         // matches only its end, is no best result.
         for (qsizetype i = lbHidden1.size() - 1; i >= 0; --i)
-            if (lineKey(lbHidden1[i]).startsWith(QLatin1Char('R')) || lbHidden1Unmatched.value(i) != 0) {
+            if ((lineKey(lbHidden1[i]).startsWith(QLatin1Char('R')) && !hits.knownKeys.contains(lineKey(lbHidden1[i]))) ||
+                lbHidden1Unmatched.value(i) != 0) {
                 lbHidden1.removeAt(i);
                 if (i < lbHidden1Unmatched.size()) lbHidden1Unmatched.removeAt(i);
             }
@@ -746,9 +860,11 @@ QStringList TInfinitiveSearch::run(const QString& word)
     // language's lists is not also offered as a guessed regular verb.
     const bool listMatch = m_settings.showBest &&
                            std::any_of(languages.begin(), languages.end(), [](const LanguageHits& h) { return h.listMatch; });
+    // A language with a known verb among its guesses has already put its
+    // other guesses aside, or kept them beside a German verb in ge-.
     bool any = false;
     for (const LanguageHits& hits : languages)
-        if (writeLanguage(hits, word, listMatch, out)) any = true;
+        if (writeLanguage(hits, word, listMatch && hits.knownKeys.isEmpty(), out)) any = true;
     if (any) out << QString() << stars(61) << stars(61) << QString();
     else out << QString() << uiText("kein passendes Verb gefunden!", "no matching verb found!");
     out << QString() << QString();

@@ -9,6 +9,7 @@
 // result memo.
 #include "language/languages.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -18,7 +19,16 @@ struct TSearchSettings {
     bool showBest = true;                          // only the best results
     bool similar = false;                          // irregular verbs by similarity too
     double factor = 0.9;                           // SearchFactor: threshold / 100
+    // The infinitives of the learner's verb file, per language
+    // (verbFileInfinitives): with only the best results, a guessed infinitive
+    // among them, or named by the language's settings lists, is a known verb.
+    std::array<QStringList, LanguageCount> fileVerbs{};
 };
+
+// The infinitives the rows of every set of a verb file (its lines) hold, per
+// language, as the search builds them: one-word entries without their
+// reflexive pronoun ("sich freuen": freuen, "casarse": casar).
+std::array<QStringList, LanguageCount> verbFileInfinitives(const QStringList& lines);
 
 // The check of the typed text, in the order the window checks it.
 enum class TSearchInput { Ok, Empty, Blank, BadChar };
@@ -68,6 +78,7 @@ private:
         bool looksInfinitive = false;
         bool listMatch = false;       // a verb of the lists has the whole word as a form
         bool otherVerbsForm = false;  // ... and that verb is not the word itself
+        QSet<QString> knownKeys;      // keys of guesses that name a known verb
     };
     LanguageHits searchLanguage(TLanguage lang, const QString& word);
     // Writes the block of a language; guessesLeftOut drops its regular
@@ -86,4 +97,5 @@ private:
     bool m_otherVerbsForm = false;
     QString m_typed;            // the word searched
     bool m_guessing = false;    // the Dutch vowel guess is running
+    QSet<QString> m_knownKeys;  // of the language being written
 };

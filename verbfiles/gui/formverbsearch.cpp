@@ -15,6 +15,7 @@
 #include "platform/busy.h"
 #include "platform/msgbox.h"
 #include "platform/registry.h"
+#include "platform/textfile.h"
 #include "platform/uitext.h"
 #include "verbfiles/core/infinitivesearch.h"
 
@@ -304,6 +305,12 @@ void TFormVerbSearch::ButtonSearchClick()
     settings.showBest = cbShowBest->isChecked();
     settings.similar = cbSimilar->isChecked();
     settings.factor = SearchFactor;
+    {
+        // The verbs of the learner's verb file tell a verb from a guess.
+        QStringList lines;
+        if (!verbFilePath().isEmpty() && readTextLines(verbFilePath(), lines).ok())
+            settings.fileVerbs = verbFileInfinitives(lines);
+    }
     {
         BusyCursor busy;
         for (const QString& line : TInfinitiveSearch(settings).run(word)) Memo1->appendPlainText(line);
