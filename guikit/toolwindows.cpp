@@ -325,7 +325,11 @@ void gatherWindow(const QWidget* window, TToolWindowRoom& room)
                 line.setRight(shownRect(holder).right());
                 room.growth << line;
             }
-            const QRect text = labelContent(label);
+            // A result line waiting for its result (a placeholder) is left
+            // free as it is laid out, not only its placeholder's glyphs: the
+            // result's first words appear there.
+            const bool waiting = label->wordWrap() && isFeedbackLine(label) && !showsFeedback(label) && !label->text().isEmpty();
+            const QRect text = waiting ? label->contentsRect() : labelContent(label);
             if (!text.isEmpty())
                 (showsFeedback(label)                          ? room.feedback
                  : label->property(QuestionProperty).toBool() ? room.question

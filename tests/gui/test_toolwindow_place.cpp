@@ -209,25 +209,12 @@ TEST_F(ToolWindowPlaceTest, PatternAndSpecialCharacterWindowsLeaveTheServedWindo
                 for (const QWidget* tool : {static_cast<QWidget*>(symbolWindow()), pattern}) {
                     SCOPED_TRACE(tool->objectName().toStdString());
                     EXPECT_TRUE(area.contains(frameOf(tool)));
-                    // The pattern window beside Training II on a laptop screen
-                    // finds no free place: it may lie over the result lines, the
-                    // part with the least content then; where its title bar
-                    // leaves no room even at its smallest size, over the rows'
-                    // scroll bar and the info panel's buttons as well, never
-                    // over an answer field, a row's buttons or the question.
-                    // Beside Training II's compact rows on such a screen the
-                    // special-character window too may have to lie over a
-                    // result line.
-                    QStringList named = labels;
-                    const bool laptop = tool == pattern && screen.width() < 1920;
-                    if (screen.width() < 1920 && (laptop || served == training)) named.removeAll(QStringLiteral("*wrapping"));
+                    // Neither window lies over an answer field, a button, the
+                    // question or a result line (the wrapping labels the
+                    // answers fill), on a laptop screen as well.
+                    const QStringList named = labels;
                     auto coveredNow = [&] {
-                        QStringList over = covered(tool, served, named);
-                        if (laptop && served == training)
-                            over.removeIf([](const QString& name) {
-                                return name.startsWith(QLatin1String("btnInfo")) || name == QLatin1String("<QScrollBar>");
-                            });
-                        return over;
+                        return covered(tool, served, named);
                     };
                     // The windows grow and the tool windows are placed again
                     // from the event loop, which a loaded machine runs late:
