@@ -163,8 +163,9 @@ QString gerindex::auxiliaryName(Auxiliary aux)
 {
     switch (aux) {
     case Auxiliary::sein:
-    case Auxiliary::seinOrHaben:
         return QStringLiteral("sein");
+    case Auxiliary::seinOrHaben:
+        return QStringLiteral("sein/haben");
     case Auxiliary::habenOrSein:
         return QStringLiteral("haben/sein");
     default:

@@ -558,7 +558,7 @@ void TGermanEngine::buildCompoundTenses(const QString& infinitive)
             set(out[slKonditional2][p], {A.werdenKonj2[p], P, C, blank, PP, auxInf});
         }
     };
-    const bool withSein = m_result.auxiliary == QLatin1String("sein");
+    const bool withSein = m_result.auxiliary.startsWith(QLatin1String("sein"));
     activeForms(withSein, F);
     if (withSein && m_habenToo) {
         std::array<TPersonForms, SlotCountGer> haben;

@@ -36,7 +36,7 @@ Auxiliary auxiliaryOf(const QString& verb, qsizetype particle, bool byBase = tru
 // The length of the separable particle the lists split off a verb (0 for
 // none): the longest that leaves a verb behind.
 qsizetype particleOf(const QString& verb);
-// "haben", "sein" or "haben/sein"; sein for seinOrHaben.
+// "haben", "sein", "haben/sein" or "sein/haben".
 QString auxiliaryName(Auxiliary aux);
 
 } // namespace gerindex

@@ -87,7 +87,7 @@ void patternGer(const TConjugation& c, const TPatternRequest& rq, TPatternResult
             line = E.isEmpty() ? QStringLiteral("-") : pron + E + QStringLiteral(" + Partizip II");
         } else if (groupD) {
             line = E.isEmpty() ? QStringLiteral("-")
-                               : pron + E + (c.auxiliary == QLatin1String("sein") ? QStringLiteral(" + Partizip II + sein")
+                               : pron + E + (c.auxiliary.startsWith(QLatin1String("sein")) ? QStringLiteral(" + Partizip II + sein")
                                                                                   : QStringLiteral(" + Partizip II + haben"));
         } else if (is(3, 0)) {
             line = stem + QStringLiteral(" + ") + E;

@@ -326,7 +326,7 @@ TEST_F(GermanEngineTest, ReplacedSectionListsTakeEffect)
     EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("lernen"))), "haben");
     germanData().sectionLists[secSein] = QStringList{QStringLiteral("lernen")};
     germanData().sectionLists[secSeinHaben] = QStringList{QStringLiteral("lernen"), QStringLiteral("tanzen")};
-    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("lernen"))), "sein");
+    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("lernen"))), "sein/haben");
     EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("tanzen"))), "haben/sein");
     EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("gehen"))), "haben");
     ASSERT_TRUE(conjugateShowing(QStringLiteral("tanzen"), false, false, true));

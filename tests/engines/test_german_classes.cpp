@@ -349,7 +349,7 @@ TEST_F(GermanVerbClasses, CompoundsTakeTheAuxiliaryOfTheirBase)
 TEST_F(GermanVerbClasses, SeinWithHabenBeside)
 {
     ASSERT_TRUE(conjugate("schmelzen"));
-    EXPECT_EQ(u8(result().auxiliary), "sein");
+    EXPECT_EQ(u8(result().auxiliary), "sein/haben");
     EXPECT_EQ(form(0, 4, 2), "ist geschmolzen, hat geschmolzen");
     EXPECT_EQ(form(0, 5, 0), "war geschmolzen, hatte geschmolzen");
     EXPECT_EQ(form(0, 6, 3), "werden geschmolzen sein, werden geschmolzen haben");

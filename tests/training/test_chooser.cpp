@@ -364,6 +364,9 @@ TEST_F(TrainingTest, OnlyAVerbWithAPassiveIsAskedInThePassive)
     } cases[] = {
         {lgGer, "sein", false},   {lgGer, "werden", false}, {lgGer, "gehen", false},  {lgGer, "kommen", false},
         {lgGer, "loben", true},   {lgGer, "finden", true},
+        // sein and haben beside it: transitive too (das Blei wird geschmolzen),
+        // unless listed without a passive (schwimmen, tauchen)
+        {lgGer, "schmelzen", true}, {lgGer, "reiten", true}, {lgGer, "hochfahren", true}, {lgGer, "tauchen", false},
         {lgIta, "essere", false}, {lgIta, "andare", false}, {lgIta, "amare", true},  {lgIta, "leggere", true},
         {lgFra, "être", false},   {lgFra, "aller", false},  {lgFra, "aimer", true},
         {lgDut, "zijn", false},   {lgDut, "worden", false}, {lgDut, "komen", false},  {lgDut, "maken", true},
