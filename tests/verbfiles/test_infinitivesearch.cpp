@@ -353,6 +353,10 @@ TEST_F(InfinitiveSearch, AKnownVerbPutsTheGuessesAside)
         {u"prendo", true, {u"Verb: PRENDERE"}},
         {u"walks", false, {u"Verb: TO WALK"}},                  // a form of another person
         {u"blub", false, {u"Verb: TO BLUB"}},                   // no French "blubre"
+        // Without the verb file nothing knows casar: each language's guesses
+        // stand, but no Dutch "casaen" (its spelling would be casaën).
+        {u"casa", false, {u"Verb: TO CASA", u"Verb: CASER", u"Verb: CASARE", u"Verb: CASERE", u"Verb: CASAR", u"Verb: CASER",
+                          u"Verb: CASIR", u"Verb: CASAR", u"Verb: CASER", u"Verb: CASIR", u"Verb: CASARE"}},
     };
     for (const Case& c : cases) {
         TSearchSettings s;

@@ -382,8 +382,12 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
     const QLatin1String participlePrefix(d.participlePrefix);
     const qsizetype written = writtenStart(lang, word);
     const bool frenchRe = lang == lgFra && ending == QLatin1String("re") && m_settings.showBest;
+    // Dutch writes a vowel before the ending -en with a diaeresis (iaën,
+    // beaën): "casaen" is no Dutch verb.
+    const bool dutchHiatus = lang == lgDut && m_settings.showBest;
     auto tryCandidate = [&](const QString& candidate) {
         if (frenchRe && !frenchReShape(candidate)) return;
+        if (dutchHiatus && candidate.endsWith(QLatin1String("aen"))) return;
         if (!funcConjugate(lang, candidate, vcActive, false, false, masculine)) return;
         for (const Cell& cell : cells) {
             for (int p = 0; p < PersonCount; ++p) {
