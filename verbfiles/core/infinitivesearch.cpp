@@ -599,6 +599,15 @@ void TInfinitiveSearch::addHit(const QString& line, int unmatched)
     lbHidden1Unmatched << unmatched;
 }
 
+void TInfinitiveSearch::removeHitsWhere(const std::function<bool(qsizetype)>& drop)
+{
+    for (qsizetype i = lbHidden1.size() - 1; i >= 0; --i) {
+        if (!drop(i)) continue;
+        lbHidden1.removeAt(i);
+        if (i < lbHidden1Unmatched.size()) lbHidden1Unmatched.removeAt(i);
+    }
+}
+
 QStringList TInfinitiveSearch::procWriteResults()
 {
     QStringList out;
@@ -709,13 +718,9 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
         // is a guessed infinitive: it stands only when the engine's forms of
         // that very infinitive hold the word. What is left decides whether
         // the language has found the word in its lists.
-        for (qsizetype i = lbHidden1.size() - 1; i >= 0; --i) {
-            if (lbHidden1Unmatched.value(i) == 0) continue;
-            const QString guess = guessedInfinitive(lbHidden1[i]);
-            if (formsHold(lang, guess, word)) continue;
-            lbHidden1.removeAt(i);
-            lbHidden1Unmatched.removeAt(i);
-        }
+        removeHitsWhere([&](qsizetype i) {
+            return lbHidden1Unmatched.value(i) != 0 && !formsHold(lang, guessedInfinitive(lbHidden1[i]), word);
+        });
         if (lbHidden1.isEmpty() && lbHidden2.isEmpty()) found = false;
     }
     // A verb of the lists behind letters of the word is a guess as a regular
@@ -767,14 +772,11 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
             return lang != lgGer || !key.mid(particle.size()).startsWith(participlePrefix) ||
                    !word.startsWith(participlePrefix);
         });
-        if (putsAside) {
-            for (qsizetype i = lbHidden1.size() - 1; i >= 0; --i) {
+        if (putsAside)
+            removeHitsWhere([&](qsizetype i) {
                 const QString key = lineKey(lbHidden1[i]);
-                if (!key.startsWith(QLatin1Char('R')) || hits.knownKeys.contains(key)) continue;
-                lbHidden1.removeAt(i);
-                if (i < lbHidden1Unmatched.size()) lbHidden1Unmatched.removeAt(i);
-            }
-        }
+                return key.startsWith(QLatin1Char('R')) && !hits.knownKeys.contains(key);
+            });
         if (!hits.knownKeys.isEmpty()) m_listMatch = true;
     }
     hits.found = found;
@@ -804,12 +806,10 @@ bool TInfinitiveSearch::writeLanguage(const LanguageHits& hits, const QString& w
         // Another language has the word as a form of a verb of its lists:
         // an infinitive guessed from the word's letters, or a form that
         // matches only its end, is no best result.
-        for (qsizetype i = lbHidden1.size() - 1; i >= 0; --i)
-            if ((lineKey(lbHidden1[i]).startsWith(QLatin1Char('R')) && !hits.knownKeys.contains(lineKey(lbHidden1[i]))) ||
-                lbHidden1Unmatched.value(i) != 0) {
-                lbHidden1.removeAt(i);
-                if (i < lbHidden1Unmatched.size()) lbHidden1Unmatched.removeAt(i);
-            }
+        removeHitsWhere([&](qsizetype i) {
+            const QString key = lineKey(lbHidden1[i]);
+            return (key.startsWith(QLatin1Char('R')) && !hits.knownKeys.contains(key)) || lbHidden1Unmatched.value(i) != 0;
+        });
         found = !lbHidden1.isEmpty() || !lbHidden2.isEmpty();
     }
     if (m_settings.showBest) {
@@ -818,16 +818,12 @@ bool TInfinitiveSearch::writeLanguage(const LanguageHits& hits, const QString& w
         // the one that is written.
         QStringList verbs;
         for (const QString& line : lbHidden1) verbs << hitVerb(line);
-        for (qsizetype i = lbHidden1.size() - 1; i >= 0; --i) {
+        removeHitsWhere([&](qsizetype i) {
             const QString verb = hitVerb(lbHidden1[i]);
-            const bool plainTwin = std::any_of(verbs.begin(), verbs.end(), [&](const QString& other) {
+            return std::any_of(verbs.begin(), verbs.end(), [&](const QString& other) {
                 return other != verb && funcRemoveAccents(other) == verb;
             });
-            if (plainTwin) {
-                lbHidden1.removeAt(i);
-                if (i < lbHidden1Unmatched.size()) lbHidden1Unmatched.removeAt(i);
-            }
-        }
+        });
     }
     const TLanguage lang = hits.lang;
     // A form of another verb of the lists is not called an infinitive, nor,

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 struct TSearchSettings {
     std::array<bool, LanguageCount> languages{};   // search in these languages
@@ -91,6 +92,9 @@ private:
     bool searchSection(TLanguage lang, const char* header, bool cut, bool trimCut, const QString& word, bool masculine);
     bool guessDutch(const QString& word, bool masculine);
     void addHit(const QString& line, int unmatched);
+    // Drops the exact hit lines (and their unmatched counts) at whose index
+    // drop answers true; it sees the lines still there, the last first.
+    void removeHitsWhere(const std::function<bool(qsizetype)>& drop);
 
     TSearchSettings m_settings;
     bool m_listMatch = false;   // in the language under way
