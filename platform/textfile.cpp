@@ -375,6 +375,14 @@ bool decodeUtf16WithMark(QByteArrayView bytes, QString& text)
     if (!startsWithUtf16Mark(bytes)) return false;
     QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
     text = utf16(bytes.sliced(2));
+    // The decoder passes a half of a surrogate pair through as it stands;
+    // written as UTF-8 it would turn into another character than it reads
+    // as now. It is the replacement character, as in a damaged UTF-8 file.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ++i;
+        else if (c.isSurrogate()) text[i] = QChar::ReplacementCharacter;
+    }
     return true;
 }
 
