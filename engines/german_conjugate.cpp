@@ -481,7 +481,11 @@ void TGermanEngine::reattachInseparablePrefix(bool konjAlt, const QString& pre)
     const QString& sep = SeparablePrefixGer;
     QString pp = sep.isEmpty() ? m_result.pastParticiple : m_result.pastParticiple.mid(sep.size());
     bool changed = false;
-    if (pp.startsWith(QLatin1String("ge"))) {
+    // gegessen keeps a g of an older ge- that goes with it (überessen).
+    if (pp.startsWith(QLatin1String("gegessen"))) {
+        pp.remove(0, 3);
+        changed = true;
+    } else if (pp.startsWith(QLatin1String("ge"))) {
         pp.remove(0, 2);
         changed = true;
     }

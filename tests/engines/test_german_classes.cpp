@@ -112,6 +112,8 @@ TEST_F(GermanVerbClasses, NoFalseParticle)
         {"umhalsen", "umhalst", "umhalste", "hat umhalst", "umhals, umhalse"},
         {"durchseuchen", "durchseucht", "durchseuchte", "hat durchseucht", "durchseuch, durchseuche"},
         {"widerraten", "widerrät", "widerriet", "hat widerraten", "widerrate"},
+        // essen keeps the g of its old ge- in gegessen only
+        {"überessen", "überisst", "überaß", "hat überessen", "überiss"},
         {"bevorteilen", "bevorteilt", "bevorteilte", "hat bevorteilt", "bevorteil, bevorteile"},
         {"bevorworten", "bevorwortet", "bevorwortete", "hat bevorwortet", "bevorworte"},
         {"abdizieren", "abdiziert", "abdizierte", "hat abdiziert", "abdizier, abdiziere"},
