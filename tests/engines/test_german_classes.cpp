@@ -112,6 +112,9 @@ TEST_F(GermanVerbClasses, NoFalseParticle)
         {"umhalsen", "umhalst", "umhalste", "hat umhalst", "umhals, umhalse"},
         {"durchseuchen", "durchseucht", "durchseuchte", "hat durchseucht", "durchseuch, durchseuche"},
         {"widerraten", "widerrät", "widerriet", "hat widerraten", "widerrate"},
+        // ob- as the written language has it: inseparable
+        {"obliegen", "obliegt", "oblag", "hat oblegen", "oblieg, obliege"},
+        {"obwalten", "obwaltet", "obwaltete", "hat obwaltet", "obwalte"},
         // essen keeps the g of its old ge- in gegessen only
         {"überessen", "überisst", "überaß", "hat überessen", "überiss"},
         {"bevorteilen", "bevorteilt", "bevorteilte", "hat bevorteilt", "bevorteil, bevorteile"},
