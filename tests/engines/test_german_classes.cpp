@@ -62,6 +62,7 @@ TEST_F(GermanVerbClasses, UnstressedFirstSyllableTakesNoGe)
         {"zwangsernähren", "zwangsernährt", "zwangsernährte", "hat zwangsernährt", "zwangsernähr, zwangsernähre"},
         {"zwangsvollstrecken", "zwangsvollstreckt", "zwangsvollstreckte", "hat zwangsvollstreckt",
          "zwangsvollstreck, zwangsvollstrecke"},
+        {"zweckentfremden", "zweckentfremdet", "zweckentfremdete", "hat zweckentfremdet", "zweckentfremde"},
         {"generalüberholen", "generalüberholt", "generalüberholte", "hat generalüberholt", "generalüberhol, generalüberhole"},
         // stressed on the first syllable: ge- stays
         {"kalauern", "kalauert", "kalauerte", "hat gekalauert", "kalauere"},
