@@ -375,7 +375,12 @@ const Parts particleChoiceAndSingleVerbs[] = {
     {"verzwinden", "verzwind", "verzwond / verzwonden", "is verzwonden"},
     {"verschuilen", "verschuil", "verschool / verscholen", "heeft verscholen"},
     {"iaën", "ia", "iade / iaden", "heeft geïaad"},
+    {"weldoen", "doe wel", "deed / deden wel", "heeft welgedaan"},
+    {"hoofdrekenen", "hoofdreken", "hoofdrekende / hoofdrekenden", "heeft gehoofdrekend"},
+    {"lijntekenen", "lijnteken", "lijntekende / lijntekenden", "heeft gelijntekend"},
     // look-alikes
+    {"verwelkomen", "verwelkom", "verwelkomde / verwelkomden", "heeft verwelkomd"},
+    {"welven", "welf", "welfde / welfden", "heeft gewelfd"},
     {"trappen", "trap", "trapte / trapten", "heeft getrapt"},
     {"platleggen", "leg plat", "legde / legden plat", "heeft platgelegd"},
     {"rechtzetten", "zet recht", "zette / zetten recht", "heeft rechtgezet"},
