@@ -201,7 +201,7 @@ TEST_F(GermanVerbClasses, OldSpellingNounParticles)
         {"kegelschieben", "schiebt Kegel", "schob Kegel", "hat kegelgeschoben", "schieb Kegel, schiebe Kegel"},
         {"radieren", "radiert", "radierte", "hat radiert", "radier, radiere"},
         {"ausradieren", "radiert aus", "radierte aus", "hat ausradiert", "radier aus, radiere aus"},
-        {"radeln", "radelt", "radelte", "hat geradelt", "radele"},
+        {"radeln", "radelt", "radelte", "ist geradelt", "radele"},
         {"kegeln", "kegelt", "kegelte", "hat gekegelt", "kegele"},
         // the reformed spelling: a complement
         {"Rad fahren", "fährt Rad", "fuhr Rad", "ist Rad gefahren", "fahr Rad, fahre Rad"},
