@@ -338,6 +338,14 @@ const Parts auxiliaryOfCompounds[] = {
     {"landen", "land", "landde / landden", "is geland, heeft geland"},
     {"vluchten", "vlucht", "vluchtte / vluchtten", "is gevlucht, heeft gevlucht"},
     {"krimpen", "krimp", "kromp / krompen", "is gekrompen"},
+    // change of state: zijn; with an object as well: both
+    {"verwelken", "verwelk", "verwelkte / verwelkten", "is verwelkt"},
+    {"verrotten", "verrot", "verrotte / verrotten", "is verrot"},
+    {"emigreren", "emigreer", "emigreerde / emigreerden", "is geëmigreerd"},
+    {"stranden", "strand", "strandde / strandden", "is gestrand"},
+    {"smelten", "smelt", "smolt / smolten", "is gesmolten, heeft gesmolten"},
+    {"opwarmen", "warm op", "warmde / warmden op", "is opgewarmd, heeft opgewarmd"},
+    {"omsmelten", "smelt om", "smolt / smolten om", "heeft omgesmolten"},
     // transitive compounds of a verb with zijn, listed
     {"aanvallen", "val aan", "viel / vielen aan", "heeft aangevallen"},
     {"nagaan", "ga na", "ging / gingen na", "heeft nagegaan"},
