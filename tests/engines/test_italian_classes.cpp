@@ -194,4 +194,21 @@ TEST_F(ItalianClassesTest, TrasalireTakesIsc)
     });
 }
 
+// Verbs of growing, ageing, fading and leaving one's country take essere;
+// the verbs of motion with an object beside keep avere.
+TEST_F(ItalianClassesTest, VerbsOfChangeOfStateTakeEssere)
+{
+    expectRowCases({
+        {"crescere", 0, 4, "sono cresciuto/sei cresciuto/è cresciuto/siamo cresciuti/siete cresciuti/sono cresciuti"},
+        {"invecchiare", 0, 4,
+         "sono invecchiato/sei invecchiato/è invecchiato/siamo invecchiati/siete invecchiati/sono invecchiati"},
+        {"emigrare", 0, 4, "sono emigrato/sei emigrato/è emigrato/siamo emigrati/siete emigrati/sono emigrati"},
+        {"ingiallire", 0, 4,
+         "sono ingiallito/sei ingiallito/è ingiallito/siamo ingialliti/siete ingialliti/sono ingialliti"},
+        {"tramontare", 0, 4,
+         "sono tramontato/sei tramontato/è tramontato/siamo tramontati/siete tramontati/sono tramontati"},
+        {"correre", 0, 4, "ho corso/hai corso/ha corso/abbiamo corso/avete corso/hanno corso"},
+    });
+}
+
 } // namespace
