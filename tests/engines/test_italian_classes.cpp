@@ -207,6 +207,9 @@ TEST_F(ItalianClassesTest, VerbsOfChangeOfStateTakeEssere)
          "sono ingiallito/sei ingiallito/è ingiallito/siamo ingialliti/siete ingialliti/sono ingialliti"},
         {"tramontare", 0, 4,
          "sono tramontato/sei tramontato/è tramontato/siamo tramontati/siete tramontati/sono tramontati"},
+        {"precipitare", 0, 4,
+         "sono precipitato/sei precipitato/è precipitato/siamo precipitati/siete precipitati/sono precipitati"},
+        {"sfiorire", 0, 4, "sono sfiorito/sei sfiorito/è sfiorito/siamo sfioriti/siete sfioriti/sono sfioriti"},
         {"correre", 0, 4, "ho corso/hai corso/ha corso/abbiamo corso/avete corso/hanno corso"},
     });
 }
