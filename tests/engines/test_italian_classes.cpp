@@ -210,6 +210,8 @@ TEST_F(ItalianClassesTest, VerbsOfChangeOfStateTakeEssere)
         {"precipitare", 0, 4,
          "sono precipitato/sei precipitato/è precipitato/siamo precipitati/siete precipitati/sono precipitati"},
         {"sfiorire", 0, 4, "sono sfiorito/sei sfiorito/è sfiorito/siamo sfioriti/siete sfioriti/sono sfioriti"},
+        {"salire", 0, 4, "sono salito/sei salito/è salito/siamo saliti/siete saliti/sono saliti"},
+        {"scendere", 0, 4, "sono sceso/sei sceso/è sceso/siamo scesi/siete scesi/sono scesi"},
         {"correre", 0, 4, "ho corso/hai corso/ha corso/abbiamo corso/avete corso/hanno corso"},
     });
 }
