@@ -23,12 +23,16 @@
 #include "tables/gui/formconhelp.h"
 #include "tests/gui/openwindows.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <algorithm>
 #include <array>
 #include <set>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -588,3 +592,49 @@ TEST_F(TrainingQuestionTest, EveryTickedTenseIsAskedWhateverTheMotherTongueLacks
     }
 }
 
+// Another training language chosen in the options dialog: the training
+// window behind the one in use shows the new language's flag, a question of
+// that language and none of its old results at once, not only when it is
+// clicked.
+TEST_F(TrainingQuestionTest, TheWindowBehindFollowsALanguageChosenInTheOptions)
+{
+    startTraining();   // with the mood and tense shown
+    auto [w1, w2] = openBothTrainings();
+    ASSERT_TRUE(w1 && w2);
+    // A wrong answer in Training I, then Training II in use.
+    act("MModules_Training")->trigger();
+    w1->EditData->setFocus();
+    w1->EditData->clear();
+    QTest::keyClicks(w1->EditData, QStringLiteral("xyz"));
+    QTest::keyClick(w1->EditData, Qt::Key_Return);
+    ASSERT_NE(w1->LabelResult->text(), "-");
+    act("MModules_Training2")->trigger();
+    ASSERT_EQ(programState().ActiveModule, miTraining2);
+    const QImage germanFlag = w1->ImageCorner2->pixmap().toImage();
+
+    // The options dialog: French as training language, OK.
+    bool driven = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        auto* language = dialog->findChild<QComboBox*>(QStringLiteral("CBLanguage2"));
+        auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("ButtonOk"));
+        ASSERT_TRUE(language && ok);
+        language->setFocus();
+        while (language->currentIndex() < int(lgFra)) QTest::keyClick(language, Qt::Key_Down);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        driven = true;
+    });
+    act("MExtras_Options")->trigger();
+    ASSERT_TRUE(driven);
+    ASSERT_EQ(trainingLanguage(), lgFra);
+    EXPECT_EQ(programState().ActiveModule, miTraining2);
+
+    // Training I, not clicked: flag, question and result of French.
+    EXPECT_NE(w1->ImageCorner2->pixmap().toImage(), germanFlag);
+    EXPECT_EQ(w1->ImageCorner2->pixmap().toImage(), w2->ImageCorner2->pixmap().toImage());
+    expectQuestion(w1);
+    const auto& q = session().Question;
+    EXPECT_EQ(w1->LabelModo->text(), questionModeCaption(lgFra, q.Mode[0], q.Tense[0]));
+    EXPECT_EQ(w1->LabelResult->text(), "-");
+}
