@@ -537,7 +537,7 @@ TEST_F(TrainingQuestionTest, EveryTickedTenseIsAskedWhateverTheMotherTongueLacks
         EXPECT_TRUE(funcConjugate(lang, QString::fromUtf8(verbs[lang]), voiceOf(false), false, false, true));
         return formExists(lang, mode, tense, person);
     };
-    constexpr int Draws = 60;
+    constexpr int Draws = 200;
     seedTrainingRandom(1);
     for (TLanguage t : AllLanguages) {
         setTrainingLanguage(t);
