@@ -70,6 +70,10 @@ public:
     virtual void procRemoveFocus() {}
     virtual void procShowLanguageFlags() {}
     virtual void procShowCardBoxes() {}
+    // A training window behind the one in use, after a change of the
+    // languages or the verb set made elsewhere: Training I and II show a
+    // question of the new pair at once.
+    virtual void procReloadInactive() {}
     // Training I/II: the information panel stands at the top.
     virtual bool infoPanelAtTop() { return true; }
     // The Portuguese and English table windows stop taking input while the

@@ -324,6 +324,10 @@ void TFormMain::MExtras_OptionsClick()
             t->moduleWidget()->repaint();
         }
         reloadRequest();
+        // The windows behind the one in use follow a new language pair or
+        // verb set at once, not only at their next activation.
+        for (int id : {miTraining1, miTraining2, miMultipleChoice})
+            if (TModuleCommands* t = activeTarget(id); t && id != programState().ActiveModule) t->procReloadInactive();
     } else {
         showSetInStatusBar();
     }

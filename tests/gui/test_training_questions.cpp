@@ -23,11 +23,16 @@
 #include "tables/gui/formconhelp.h"
 #include "tests/gui/openwindows.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <algorithm>
 #include <array>
+#include <set>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -435,12 +440,12 @@ TEST_F(TrainingQuestionTest, PatternWindowAndAnswerLogNameTheirOwnQuestionsMoodA
     EXPECT_EQ(session().AnswerLog.last().split(QLatin1Char(';')).value(2), training1Caption);
 }
 
-// A question asks a form that exists. A cell that the verb or its cue lacks
-// (the English modal must has no future; the Dutch gebeuren no first and
-// second persons) is drawn again in Training I and the multiple-choice
-// test; in Training II such a row shows "-", takes no answer and is not
-// graded, and the rows asked decide.
-TEST_F(TrainingQuestionTest, EveryQuestionAsksAFormThatExists)
+// A question asks a form the verb has; the verb of the mother tongue decides
+// nothing. A cell only the cue lacks (the English modal must has no future;
+// the Dutch gebeuren no first and second persons) is asked with the form's
+// name as its cue: Training I draws it, Training II takes an answer in
+// every row whose form exists and grades them all.
+TEST_F(TrainingQuestionTest, ACellTheCueLacksIsAskedWithTheFormsName)
 {
     startTraining();
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
@@ -453,11 +458,11 @@ TEST_F(TrainingQuestionTest, EveryQuestionAsksAFormThatExists)
         v.MotherVerbFlags = v.TrainingVerbFlags = QStringList{QStringLiteral("0")};
         v.VerbRowCount = 1;
     };
-    // Whether the cue has a form in that cell (conjugated anew: the windows
-    // have conjugated the training verb last).
-    auto cueExists = [](TLanguage mother, const char* cue, int mode, int tense, int person) {
-        EXPECT_TRUE(funcConjugate(mother, QString::fromUtf8(cue), voiceOf(false), false, false, true));
-        return formExists(mother, mode, tense, person);
+    // Whether a verb has a form in that cell (conjugated anew: the windows
+    // have conjugated the other language last).
+    auto exists = [](TLanguage lang, const char* verb, int mode, int tense, int person) {
+        EXPECT_TRUE(funcConjugate(lang, QString::fromUtf8(verb), voiceOf(false), false, false, true));
+        return formExists(lang, mode, tense, person);
     };
     auto [w1, w2] = openBothTrainings();
     ASSERT_TRUE(w1 && w2);
@@ -469,23 +474,34 @@ TEST_F(TrainingQuestionTest, EveryQuestionAsksAFormThatExists)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cue);
         useVerbs(c.mother, c.cue, c.verb);
+        const QString named = QStringLiteral(" (") + QString::fromUtf8(c.cue) + QLatin1Char(')');
+        int cuesNamed = 0;
         for (int i = 0; i < 30; ++i) {
             w1->procNextVerb(nullptr);
-            EXPECT_TRUE(w1->questionShown());
-            EXPECT_TRUE(cueExists(c.mother, c.cue, session().Question.Mode[0], session().Question.Tense[0], session().Person))
-                << "cue " << w1->LabelText->text().toStdString();
+            ASSERT_TRUE(w1->questionShown());
+            EXPECT_TRUE(w1->EditData->isEnabled());
+            const int mode = session().Question.Mode[0], tense = session().Question.Tense[0], person = session().Person;
+            EXPECT_TRUE(exists(lgGer, c.verb, mode, tense, person));
+            if (exists(c.mother, c.cue, mode, remappedTense(c.mother, lgGer, mode, tense), person)) continue;
+            ++cuesNamed;
+            EXPECT_TRUE(w1->LabelText->text().endsWith(named)) << w1->LabelText->text().toStdString();
         }
-        int rowsLeftOut = 0;
+        EXPECT_GT(cuesNamed, 0);
+        cuesNamed = 0;
         for (int i = 0; i < 20; ++i) {
             w2->procNextVerb(nullptr);
             ASSERT_TRUE(w2->questionShown());
             const int mode = session().Question.Mode[1], tense = session().Question.Tense[1];
             std::array<bool, 6> asked{};
             for (int r = 0; r < 6; ++r) {
-                asked[r] = cueExists(c.mother, c.cue, mode, tense, r);
+                asked[r] = exists(lgGer, c.verb, mode, tense, r);
                 EXPECT_EQ(w2->EditData[r]->isEnabled(), asked[r]) << "row " << r;
-                if (!asked[r]) EXPECT_EQ(w2->EditData[r]->text(), "-") << "row " << r;
-                rowsLeftOut += !asked[r];
+                if (!asked[r]) {
+                    EXPECT_EQ(w2->EditData[r]->text(), "-") << "row " << r;
+                } else if (!exists(c.mother, c.cue, mode, remappedTense(c.mother, lgGer, mode, tense), r)) {
+                    ++cuesNamed;
+                    EXPECT_TRUE(w2->LabelText[r]->text().endsWith(named)) << w2->LabelText[r]->text().toStdString();
+                }
             }
             ASSERT_NE(std::count(asked.begin(), asked.end(), true), 0);
             // The rows asked, answered right: the verb counts right.
@@ -495,6 +511,130 @@ TEST_F(TrainingQuestionTest, EveryQuestionAsksAFormThatExists)
             w2->sbCheckAll->click();
             EXPECT_EQ(w2->statusText(1).toInt(), rightBefore.toInt() + 1);
         }
-        if (c.mother == lgDut) EXPECT_GT(rowsLeftOut, 0);
+        EXPECT_GT(cuesNamed, 0);
     }
+}
+
+// Every tense ticked is asked, whatever the mother tongue lacks: the passé
+// simple, the passato remoto and the pretérito indefinido with an English or
+// German mother tongue (their cue is the nearest tense), the English
+// continuous tenses with a German one (their cue names them). Every training
+// language with every mother tongue, in all three trainings, one mood ticked
+// at a time with all its tenses; Training II asks every row whose form the
+// verb has, each with a cue.
+TEST_F(TrainingQuestionTest, EveryTickedTenseIsAskedWhateverTheMotherTongueLacks)
+{
+    startTraining();
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
+    auto [w1, w2] = openBothTrainings();
+    ASSERT_TRUE(w1 && w2);
+    act("MModules_Multi")->trigger();
+    TFormMulti* multi = formMulti();
+    ASSERT_TRUE(multi);
+    // Regular verbs, in the order of the languages.
+    static const char* const verbs[LanguageCount] = {"machen", "maken", "work", "parler", "parlare", "falar", "hablar", "amare"};
+    auto rowExists = [](TLanguage lang, int mode, int tense, int person) {
+        EXPECT_TRUE(funcConjugate(lang, QString::fromUtf8(verbs[lang]), voiceOf(false), false, false, true));
+        return formExists(lang, mode, tense, person);
+    };
+    constexpr int Draws = 200;
+    seedTrainingRandom(1);
+    for (TLanguage t : AllLanguages) {
+        setTrainingLanguage(t);
+        procInitTables(t);
+        const TLanguageDescription& training = languageDescription(t);
+        for (TLanguage m : AllLanguages) {
+            SCOPED_TRACE(QStringLiteral("%1 => %2").arg(int(m)).arg(int(t)).toStdString());
+            setMotherLanguage(m);
+            TVerbSet& v = sessionVerbSet();
+            for (TLanguage l : AllLanguages) v.VerbLists[l] = QStringList{QString::fromUtf8(verbs[l])};
+            v.MotherVerbs = v.VerbLists[m];
+            v.TrainingVerbs = v.VerbLists[t];
+            v.MotherVerbFlags = v.TrainingVerbFlags = QStringList{QStringLiteral("0")};
+            v.VerbRowCount = 1;
+            for (int mode = 0; mode < ModeCount; ++mode) {
+                std::set<int> ticked;
+                for (int tense = 0; tense < TenseCount; ++tense)
+                    if (training.has(mode, tense)) ticked.insert(tense);
+                if (ticked.empty()) continue;
+                SCOPED_TRACE(mode);
+                changeTrainingChoices([&](TTrainingChoices& tc) {
+                    tc.ModeAllowed = {};
+                    tc.TenseAllowed = {};
+                    tc.ModeAllowed[mode] = true;
+                    for (int tense : ticked) tc.TenseAllowed[mode][tense] = true;
+                });
+                std::array<std::set<int>, 3> drawn;
+                for (int i = 0; i < Draws && drawn[0] != ticked; ++i) {
+                    w1->procNextVerb(nullptr);
+                    ASSERT_TRUE(w1->questionShown());
+                    drawn[0].insert(session().Question.Tense[0]);
+                    if (m != t) EXPECT_NE(w1->LabelText->text(), "-");
+                }
+                for (int i = 0; i < Draws && drawn[1] != ticked; ++i) {
+                    w2->procNextVerb(nullptr);
+                    ASSERT_TRUE(w2->questionShown());
+                    const int tense = session().Question.Tense[1];
+                    drawn[1].insert(tense);
+                    for (int r = 0; r < 6; ++r) {
+                        const bool asked = rowExists(t, mode, tense, r);
+                        EXPECT_EQ(w2->EditData[r]->isEnabled(), asked) << "tense " << tense << " row " << r;
+                        if (asked && m != t) EXPECT_NE(w2->LabelText[r]->text(), "-") << "tense " << tense << " row " << r;
+                    }
+                }
+                for (int i = 0; i < Draws && drawn[2] != ticked; ++i) {
+                    multi->ButtonNextClick();
+                    drawn[2].insert(session().Question.Tense[2]);
+                }
+                for (int k = 0; k < 3; ++k) EXPECT_EQ(drawn[k], ticked) << "training " << k;
+            }
+        }
+    }
+}
+
+// Another training language chosen in the options dialog: the training
+// window behind the one in use shows the new language's flag, a question of
+// that language and none of its old results at once, not only when it is
+// clicked.
+TEST_F(TrainingQuestionTest, TheWindowBehindFollowsALanguageChosenInTheOptions)
+{
+    startTraining();   // with the mood and tense shown
+    auto [w1, w2] = openBothTrainings();
+    ASSERT_TRUE(w1 && w2);
+    // A wrong answer in Training I, then Training II in use.
+    act("MModules_Training")->trigger();
+    w1->EditData->setFocus();
+    w1->EditData->clear();
+    QTest::keyClicks(w1->EditData, QStringLiteral("xyz"));
+    QTest::keyClick(w1->EditData, Qt::Key_Return);
+    ASSERT_NE(w1->LabelResult->text(), "-");
+    act("MModules_Training2")->trigger();
+    ASSERT_EQ(programState().ActiveModule, miTraining2);
+    const QImage germanFlag = w1->ImageCorner2->pixmap().toImage();
+
+    // The options dialog: French as training language, OK.
+    bool driven = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        auto* language = dialog->findChild<QComboBox*>(QStringLiteral("CBLanguage2"));
+        auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("ButtonOk"));
+        ASSERT_TRUE(language && ok);
+        language->setFocus();
+        while (language->currentIndex() < int(lgFra)) QTest::keyClick(language, Qt::Key_Down);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        driven = true;
+    });
+    act("MExtras_Options")->trigger();
+    ASSERT_TRUE(driven);
+    ASSERT_EQ(trainingLanguage(), lgFra);
+    EXPECT_EQ(programState().ActiveModule, miTraining2);
+
+    // Training I, not clicked: flag, question and result of French.
+    EXPECT_NE(w1->ImageCorner2->pixmap().toImage(), germanFlag);
+    EXPECT_EQ(w1->ImageCorner2->pixmap().toImage(), w2->ImageCorner2->pixmap().toImage());
+    expectQuestion(w1);
+    const auto& q = session().Question;
+    EXPECT_EQ(w1->LabelModo->text(), questionModeCaption(lgFra, q.Mode[0], q.Tense[0]));
+    EXPECT_EQ(w1->LabelResult->text(), "-");
 }

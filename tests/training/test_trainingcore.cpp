@@ -37,6 +37,23 @@ TEST_F(TrainingTest, CuesOfTrainingOne)
     }
 }
 
+// A verb of the mother tongue without a form in the cell asked (the Dutch
+// gebeuren has third persons only) gives the name of the asked form, in
+// Training I with the pronoun and the person label bold.
+TEST_F(TrainingTest, ACueTheMotherVerbLacksNamesTheForm)
+{
+    useLanguages(lgDut, lgGer, {"gebeuren"}, {"geschehen"});
+    ASSERT_TRUE(funcConjugate(lgDut, "gebeuren", vcActive, false, false, true));
+    const QString name = questionModeCaption(lgGer, 0, 0) + " (gebeuren)";
+    const TCue cue = buildCueTraining1(lgDut, lgGer, 0, 0, 0, true, "gebeuren");
+    EXPECT_EQ(cue.text, "ik: " + name);
+    EXPECT_TRUE(cue.formName);
+    EXPECT_FALSE(cue.approximation);
+    const TRowCues rows = buildCuesTraining2(lgDut, lgGer, 0, 0, true, "gebeuren");
+    for (int person : {0, 1, 3, 4}) EXPECT_EQ(rows.rows[person], name) << person;
+    for (int person : {2, 5}) EXPECT_FALSE(rows.rows[person].endsWith("(gebeuren)") || rows.rows[person] == "-") << person;
+}
+
 TEST_F(TrainingTest, CuesOfTrainingTwo)
 {
     useLanguages(lgEng, lgGer, {"go"}, {"gehen"});

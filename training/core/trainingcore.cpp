@@ -281,11 +281,25 @@ QString cuePersonNote(TLanguage motherLang, TPerson person)
     return {};
 }
 
+namespace {
+// The name of a form the mother tongue's verb lacks in the cell its cue is
+// read from (a modal, a defective verb): the asked form's own caption, with
+// the person where no pronoun names it (the imperative of Training I).
+QString missingCueName(TLanguage t, TMode mode, TTense tense, TPerson person, bool training1)
+{
+    const QString caption = questionModeCaption(t, mode, tense);
+    return training1 && mode == 5 ? caption + QLatin1String(", ") + personNames()[person] : caption;
+}
+} // namespace
+
 TCue buildCueTraining1(TLanguage m, TLanguage t, TMode mode, TTense tense, TPerson person, bool male, const QString& inf)
 {
     TCue cue;
     if (m == t || m < 0) return cue;
-    const QString name = formNameFor(m, t, mode, tense, person, true);
+    const TLanguage M = TLanguage(m);
+    const TTense read = remappedTense(m, t, mode, tense);
+    QString name = formNameFor(m, t, mode, tense, person, true);
+    if (name.isEmpty() && !formExists(M, mode, read, person)) name = missingCueName(t, mode, tense, person, true);
     if (!name.isEmpty()) {
         cue.formName = true;
         const QString tail = name + QLatin1String(" (") + inf + QLatin1Char(')');
@@ -297,22 +311,18 @@ TCue buildCueTraining1(TLanguage m, TLanguage t, TMode mode, TTense tense, TPers
         }
         return cue;
     }
-    const TLanguage M = TLanguage(m);
     const TLanguageDescription& mother = languageDescription(M);
-    const QString f = funcGetForm(M, mode, remappedTense(m, t, mode, tense), person);
+    const QString f = funcGetForm(M, mode, read, person);
     if (mother.pronouns && (!mother.dropsPronoun || pronounGiven(m)))
         cue.text = funcGetPronoun(M, f, mode, person, male) + f;
     else
         cue.text = f;
-    if (cue.text != QLatin1String("-")) {
-        if (mode == 5) {
-            cue.text += QLatin1Char('!');
-            if (m == lgEng) cue.text += imperativeSuffixEnglish(person);
-        }
-        cue.approximation = cueApproximation(m, t, mode, tense);
+    if (mode == 5) {
+        cue.text += QLatin1Char('!');
+        if (m == lgEng) cue.text += imperativeSuffixEnglish(person);
     }
-    // English names the person also where the mother language has no form.
-    if (cue.text != QLatin1String("-") || m == lgEng) cue.text += cuePersonNote(M, person);
+    cue.approximation = cueApproximation(m, t, mode, tense);
+    cue.text += cuePersonNote(M, person);
     return cue;
 }
 
@@ -332,10 +342,13 @@ TRowCues buildCuesTraining2(TLanguage m, TLanguage t, TMode mode, TTense tense, 
     const bool withPronoun = mother.pronouns && !mother.dropsPronoun;
     static const char* const englishImperative[PersonCount] = {"", "! (you)", "! (You)", "! (we)", "! (you)", "! (they)"};
     for (int i = 0; i < PersonCount; ++i) {
+        if (!formExists(M, mode, read, i)) {
+            cues.rows[i] = missingCueName(t, mode, tense, i, false) + QLatin1String(" (") + inf + QLatin1Char(')');
+            continue;
+        }
         const QString f = funcGetForm(M, mode, read, i);
         QString text = withPronoun ? funcGetPronoun(M, f, mode, i, male) + f : f;
-        if (mode == 5 && !text.isEmpty() && text != QLatin1String("-"))
-            text += m == lgEng ? QLatin1String(englishImperative[i]) : QLatin1String("!");
+        if (mode == 5) text += m == lgEng ? QLatin1String(englishImperative[i]) : QLatin1String("!");
         cues.rows[i] = text;
     }
     cues.approximation = cueApproximation(m, t, mode, tense);

@@ -114,11 +114,12 @@ void TFormTraining1::procNextVerb(QObject* sender)
     const TLanguage t = trainingLanguage();
     const TLanguage m = motherLanguage();
     const bool male = session().Question.Male[0];
-    // The verb and its cue are conjugated for the drawn tense: a cell either
-    // of them lacks (a defective verb, "must" in the future) is drawn again.
+    // A cell the verb lacks (a defective verb) is drawn again. The verb of
+    // the mother tongue decides nothing: where it has no form, its cue is
+    // the nearest tense or the form's name.
     const TDrawnForm d = drawAskedForm(true, [&](const TDrawnForm& c) {
-        if (!conjugateQuestion(index, c.mode, c.tense, male) || !conjugateMotherVerb(index, male)) return true;
-        return formExists(t, c.mode, c.tense, c.person) && formExists(m, c.mode, c.tense, c.person);
+        if (!conjugateQuestion(index, c.mode, c.tense, male)) return true;
+        return formExists(t, c.mode, c.tense, c.person);
     });
     session().Question.Mode[0] = d.mode;
     session().Question.Tense[0] = d.tense;

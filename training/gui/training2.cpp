@@ -187,11 +187,13 @@ void TFormTraining2::procNextVerb(QObject* sender)
     const TLanguage t = trainingLanguage();
     const TLanguage m = motherLanguage();
     const bool male = session().Question.Male[1];
-    // A tense in which neither the verb nor its cue has a person is drawn again.
+    // A tense in which the verb has no person is drawn again; the verb of
+    // the mother tongue decides nothing (its cue falls back on the nearest
+    // tense or the form's name).
     const TDrawnForm d = drawAskedForm(false, [&](const TDrawnForm& c) {
-        if (!conjugateQuestion(index, c.mode, c.tense, male) || !conjugateMotherVerb(index, male)) return true;
+        if (!conjugateQuestion(index, c.mode, c.tense, male)) return true;
         for (int i = 0; i < 6; ++i)
-            if (formExists(t, c.mode, c.tense, i) && formExists(m, c.mode, c.tense, i)) return true;
+            if (formExists(t, c.mode, c.tense, i)) return true;
         return false;
     });
     session().Question.Mode[1] = d.mode;
@@ -199,6 +201,7 @@ void TFormTraining2::procNextVerb(QObject* sender)
     m_modeCaption = questionModeCaption(t, d.mode, d.tense) + QLatin1String(" / ") + (male ? uiTexts().Male : uiTexts().Female);
     setLabel(LabelModo, trainingOptions().ShowPersMod ? m_modeCaption : QStringLiteral("-"), Blue);
     if (!conjugateQuestion(index, d.mode, d.tense, male)) return;
+    for (int i = 0; i < 6; ++i) m_rowAsked[i] = formExists(t, d.mode, d.tense, i);
     const QString verb = m_targetInfinitive;
     if (t != lgLat) {
         for (int i = 0; i < 6; ++i) {
@@ -223,8 +226,6 @@ void TFormTraining2::procNextVerb(QObject* sender)
     const TRowCues cues = buildCuesTraining2(m, t, d.mode, d.tense, male, m_motherInfinitive);
     for (int i = 0; i < 6; ++i) LabelText[i]->setText(cues.rows[i]);
     for (int i = 0; i < 6; ++i) {
-        // Both languages are conjugated: the target's forms are its own module's.
-        m_rowAsked[i] = formExists(t, d.mode, d.tense, i) && formExists(m, d.mode, d.tense, i);
         if (m_rowAsked[i]) continue;
         m_prefill[i] = QStringLiteral("-");
         EditData[i]->setText(m_prefill[i]);

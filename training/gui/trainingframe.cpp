@@ -447,6 +447,7 @@ void TTrainingFrame::procRefreshTraining(QObject* sender, bool showMessages)
 void TTrainingFrame::procReloadInactive()
 {
     if (m_windows->closing() || firstActivation()) return;   // its first activation builds the question
+    if (questionStillStands()) return;   // nothing it asks has changed
     procLoadVerbset(session().CardBox, session().Verbs, currentVerbset(), true);
     procRenewCardBox(session().CardBox, session().Verbs, true);
     m_lastVerbset = currentVerbset();

@@ -54,7 +54,7 @@ public:
     // After a language change made in another window: Training I and II
     // build their question for the new languages at once; the
     // multiple-choice test rebuilds at its activation.
-    virtual void procReloadInactive() {}
+    void procReloadInactive() override {}
     // The first activation of a window just shown: the show runs it when it
     // makes the window the active one, else it runs here. Once only, so its
     // settings check (and the message of a failed one) is not repeated.
