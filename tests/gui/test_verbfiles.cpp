@@ -35,6 +35,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -143,6 +145,36 @@ TEST_F(VerbFileWindows, SearchWindowKnowsTheVerbsOfTheVerbFile)
     QTest::keyClicks(edit, "casa");
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(verbLines(), QStringList({QStringLiteral("Verb: CASAR"), QStringLiteral("Verb: CASAR")})) << memo->toPlainText().toStdString();
+    w->close();
+    delete w;
+}
+
+// A result longer than the memo is high shows from its first line, where
+// the verbs found stand, not from its end.
+TEST_F(VerbFileWindows, SearchWindowShowsANewResultFromItsStart)
+{
+    for (TLanguage l : AllLanguages) {
+        env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[l]);
+        procInitTables(l);
+        procLoadSettings(l);
+    }
+    auto* w = new TFormVerbSearch;
+    w->resize(700, 500);
+    w->show();
+    w->FormActivate();
+    w->findChild<QCheckBox*>("cbAll")->click();
+    auto* edit = w->findChild<QLineEdit*>("EditSearch");
+    auto* memo = w->findChild<QPlainTextEdit*>("Memo1");
+    for (const char* word : {"casa", "gemacht"}) {
+        const int before = memo->document()->isEmpty() ? 0 : memo->blockCount();
+        edit->clear();
+        QTest::keyClicks(edit, word);
+        QTest::keyClick(edit, Qt::Key_Return);
+        ASSERT_GT(memo->verticalScrollBar()->maximum(), 0);
+        const int top = memo->cursorForPosition(QPoint(1, 1)).blockNumber();
+        EXPECT_EQ(top, before) << word;
+        EXPECT_TRUE(memo->document()->findBlockByNumber(top + 1).text().endsWith(QString::fromLatin1(word).toUpper())) << word;
+    }
     w->close();
     delete w;
 }

@@ -374,3 +374,46 @@ TEST_F(InfinitiveSearch, AKnownVerbPutsTheGuessesAside)
     EXPECT_TRUE(fileVerbs[lgPor].contains(QStringLiteral("casar")));
     EXPECT_FALSE(fileVerbs[lgEng].contains(QStringLiteral("get married")));
 }
+
+// Searched in every language with only the best results, a form of a verb
+// the engine conjugates after one of its listed verbs (contener after tener,
+// gefallen after fallen) names that verb, before or in place of the
+// infinitives guessed from the word's letters, which only their own
+// made-up forms hold; a verb the lists name comes before the guesses kept
+// beside it. A verb of the lists with the whole word as a form is not set
+// aside for a compound made up from it ((f)esse for "ferunt").
+TEST_F(InfinitiveSearch, VerbsTheEngineKnowsComeBeforeGuesses)
+{
+    QStringList lines;
+    ASSERT_TRUE(readTextLines(TestEnv::shippedDataDir() + QStringLiteral("/flexoro_verbs.ini"), lines).ok());
+    const std::array<QStringList, LanguageCount> fileVerbs = verbFileInfinitives(lines);
+    struct Case {
+        const char16_t* word;
+        bool withFile;
+        std::vector<const char16_t*> verbs;   // the "Verb: " lines, in order
+    };
+    const Case cases[] = {
+        {u"contiene", false, {u"Verb: (CON)TENER"}},             // Spanish contener, after tener
+        {u"detuvo", false, {u"Verb: (DE)TENER"}},
+        {u"obtuvo", true, {u"Verb: (OB)TENER"}},
+        {u"mantiene", true, {u"Verb: (MAN)TENERE", u"Verb: (MAN)TENER"}},   // Italian mantenere too
+        {u"deshizo", true, {u"Verb: (DES)HACER"}},
+        {u"compongo", true, {u"Verb: (COM)PONER"}},
+        // German ge-: the verb after the listed one stands beside the verb
+        // the participle prefix comes off (gefällt: gefallen, fällen).
+        {u"gef\u00E4llt", false, {u"Verb: (GE)FALLEN", u"Verb: F\u00C4LLEN"}},
+        // Only gehören is known (the settings lists), and comes first.
+        {u"geh\u00F6rt", false, {u"Verb: GEH\u00D6REN", u"Verb: H\u00D6REN"}},
+        {u"geh\u00F6rt", true, {u"Verb: H\u00D6REN", u"Verb: GEH\u00D6REN"}},
+        {u"casa", true, {u"Verb: CASAR", u"Verb: CASAR"}},
+        {u"ferunt", false, {u"Verb: FERRE"}},
+    };
+    for (const Case& c : cases) {
+        TSearchSettings s;
+        s.languages.fill(true);
+        if (c.withFile) s.fileVerbs = fileVerbs;
+        const QString text = TInfinitiveSearch(s).run(QString::fromUtf16(c.word)).join(QLatin1Char('\n'));
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(verbLines(text), textsOf(c.verbs));
+    }
+}

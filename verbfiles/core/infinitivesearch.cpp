@@ -182,8 +182,9 @@ qsizetype writtenStart(TLanguage lang, QStringView word)
 }
 
 // The word is a form of the engine's conjugation of infinitive, compared as
-// the irregular search compares (cut forms, either gender).
-bool formsHold(TLanguage lang, const QString& infinitive, QStringView word)
+// the irregular search compares (cut forms, either gender); irregular (when
+// given) tells whether the engine conjugates it after an irregular model.
+bool formsHold(TLanguage lang, const QString& infinitive, QStringView word, bool* irregular = nullptr)
 {
     const TLanguageDescription& d = languageDescription(lang);
     const FormCut how = formCut(lang);
@@ -194,7 +195,9 @@ bool formsHold(TLanguage lang, const QString& infinitive, QStringView word)
             for (int p = 0; p < PersonCount; ++p) {
                 const QString form = funcGetForm(lang, cell.mode, cell.tense, p);
                 const FormParts part = cutForm(how, form);
-                if (part.first == word || part.second == word) return true;
+                if (part.first != word && part.second != word) continue;
+                if (irregular) *irregular = resultIrregular(conjugationResult(lang));
+                return true;
             }
     }
     return false;
@@ -638,6 +641,12 @@ QStringList TInfinitiveSearch::procWriteResults()
                     (!key.startsWith(QLatin1Char('R')) || key.size() == shortestRegular || m_knownKeys.contains(key)))
                     best << lbHidden1[i];
             }
+            // The verbs the lists know come before the guesses beside them
+            // (gehören before hören for "gehört" where only gehören is known).
+            std::stable_partition(best.begin(), best.end(), [&](const QString& line) {
+                const QString key = lineKey(line);
+                return !key.startsWith(QLatin1Char('R')) || m_knownKeys.contains(key);
+            });
             lbHidden1 = best;
         }
         lbHidden1Unmatched.clear();
@@ -713,21 +722,49 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
 
     bool found = funcSearchIrregular(lang, word, true);
     if (bothGenders(lang)) found |= funcSearchIrregular(lang, word, false);
+    // Only a list verb with the whole word as a form makes the guessing
+    // needless: a verb of the lists behind letters of the word may be a
+    // guess as a regular candidate is ((vesti)guere for "vestito").
+    const bool wholeWordListed = std::find(lbHidden1Unmatched.begin(), lbHidden1Unmatched.end(), 0) != lbHidden1Unmatched.end();
     if (m_settings.showBest) {
         // A listed verb behind letters of the word ((ca)sapere for "casa")
-        // is a guessed infinitive: it stands only when the engine's forms of
-        // that very infinitive hold the word. What is left decides whether
-        // the language has found the word in its lists.
-        removeHitsWhere([&](qsizetype i) {
-            return lbHidden1Unmatched.value(i) != 0 && !formsHold(lang, guessedInfinitive(lbHidden1[i]), word);
-        });
+        // stands only when the engine's forms of that very infinitive hold
+        // the word. When the engine conjugates it after the listed verb, an
+        // irregular model of its own (contener for "contiene", built on
+        // tener), it is a verb the engine knows and the word a whole form of
+        // it, as a verb the lists name, unless a verb of the lists has the
+        // whole word as a form ((f)esse beside ferre for "ferunt").
+        const QString* models = languageModule(lang).builtInLists.empty() ? nullptr : languageModule(lang).builtInLists[0].entries;
+        const int modelCount = models ? languageModule(lang).builtInLists[0].count : 0;
+        QHash<QString, std::pair<bool, bool>> holds;   // holds, after an irregular model
+        QSet<QString> known;
+        bool knownRead = false;
+        for (qsizetype i = lbHidden1.size() - 1; i >= 0; --i) {
+            if (lbHidden1Unmatched.value(i) == 0) continue;
+            const QString infinitive = guessedInfinitive(lbHidden1[i]);
+            auto at = holds.find(infinitive);
+            if (at == holds.end()) {
+                bool irregular = false;
+                const bool hold = formsHold(lang, infinitive, word, &irregular);
+                at = holds.insert(infinitive, {hold, irregular});
+            }
+            if (!at->first) {
+                removeHitsWhere([i](qsizetype j) { return j == i; });
+                continue;
+            }
+            const QString key = lineKey(lbHidden1[i]);
+            const QString listed = key.mid(key.lastIndexOf(QLatin1Char(')')) + 1);
+            if (!at->second || wholeWordListed) continue;
+            if (!knownRead) known = knownVerbs(lang, m_settings.fileVerbs[lang]);
+            knownRead = true;
+            if (known.contains(listed) || std::find(models, models + modelCount, listed) != models + modelCount) {
+                lbHidden1Unmatched[i] = 0;
+                hits.knownKeys.insert(key);
+            }
+        }
         if (lbHidden1.isEmpty() && lbHidden2.isEmpty()) found = false;
     }
-    // A verb of the lists behind letters of the word is a guess as a regular
-    // candidate is ((vesti)guere for "vestito"): only a list verb with the
-    // whole word as a form makes the guessing needless.
-    const bool skipRegular = found && m_settings.showBest && !m_settings.similar &&
-                             std::find(lbHidden1Unmatched.begin(), lbHidden1Unmatched.end(), 0) != lbHidden1Unmatched.end();
+    const bool skipRegular = found && m_settings.showBest && !m_settings.similar && wholeWordListed;
     if (!skipRegular) {
         // A language without infinitive endings tries the start of the word as it is.
         const QStringList regularEndings = endings.isEmpty() ? QStringList{QString()} : endings;
@@ -751,9 +788,10 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
     }
     if (m_settings.showBest) {
         // A guessed infinitive that the language's lists or the learner's
-        // verb file name is a verb, not a guess: where the language has one,
-        // it stands, and the language's other guesses do not. For the other
-        // languages it counts as a form of a verb of the lists.
+        // verb file name is a verb, not a guess, as is a verb built on a
+        // listed one: where the language has one, it stands, and the
+        // language's other guesses do not. For the other languages it
+        // counts as a form of a verb of the lists.
         const QString particle = QStringLiteral("R_") + QString::fromUtf8(languageDescription(lang).infinitiveParticle);
         QSet<QString> known;
         bool knownRead = false;
@@ -769,7 +807,7 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
         // aside.)
         const QLatin1String participlePrefix(languageDescription(lang).participlePrefix);
         const bool putsAside = std::any_of(hits.knownKeys.begin(), hits.knownKeys.end(), [&](const QString& key) {
-            return lang != lgGer || !key.mid(particle.size()).startsWith(participlePrefix) ||
+            return lang != lgGer || !guessedInfinitive(key).startsWith(participlePrefix) ||
                    !word.startsWith(participlePrefix);
         });
         if (putsAside)

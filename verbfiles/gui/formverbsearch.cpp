@@ -311,11 +311,14 @@ void TFormVerbSearch::ButtonSearchClick()
         if (!verbFilePath().isEmpty() && readTextLines(verbFilePath(), lines).ok())
             settings.fileVerbs = verbFileInfinitives(lines);
     }
+    // The result shows from its first line, the verbs found first: it
+    // may be longer than the memo is high.
+    const int firstLine = Memo1->document()->isEmpty() ? 0 : Memo1->blockCount();
     {
         BusyCursor busy;
         for (const QString& line : TInfinitiveSearch(settings).run(word)) Memo1->appendPlainText(line);
     }
-    Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
+    Memo1->verticalScrollBar()->setValue(firstLine);
     EditSearch->selectAll();
     EditSearch->setFocus();
 }
