@@ -129,6 +129,10 @@ QString funcGetAuxiliaryIta(const QString& Verb)
 {
     if (listedIta(secEssere, Verb)) return QStringLiteral("essere");
     if (listedIta(secEssereAvere, Verb)) return QStringLiteral("avere/essere");
+    // A ri- compound of a verb with essere takes essere as its base does
+    // (ridiventare: è ridiventato, as è diventato).
+    if (Verb.startsWith(QLatin1String("ri")) && indexed().current()[secEssere].containsView(Verb, 2, Verb.size() - 2))
+        return QStringLiteral("essere");
     return QStringLiteral("avere");
 }
 

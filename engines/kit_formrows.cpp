@@ -33,9 +33,9 @@ void FormRows::apply(TIrregularMarks& marks, TPersonForms* forms, const int* mar
 
 // ---- Passive participles ---------------------------------------------------------------
 
-void agreeParticiple(QString& out, const QString& participle, QStringView ending)
+void agreeParticiple(QString& out, QStringView participle, QStringView ending)
 {
-    const QStringView all(participle);
+    const QStringView all = participle;
     const qsizetype slash = all.indexOf(u'/');
     const QStringView p1 = kit::trimmed(slash < 0 ? all : all.left(slash));
     const QStringView p2 = slash < 0 ? QStringView() : kit::trimmed(all.mid(slash + 1));

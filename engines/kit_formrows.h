@@ -64,6 +64,6 @@ private:
 
 // out := the participle agreeing by ending ("o", "a", "os", "as"): its last
 // letter replaced; a double participle "A / B" agrees in both halves.
-void agreeParticiple(QString& out, const QString& participle, QStringView ending);
+void agreeParticiple(QString& out, QStringView participle, QStringView ending);
 
 } // namespace iberian

@@ -100,7 +100,7 @@ QString funcIrregularFormsSpa(TSpanishEngine& e, const QString& Stem, const QStr
 QString funcIrregularModelsSpa(TSpanishEngine& e, const QString& Stem, const QString& Infinitive);
 QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QString& Infinitive);
 void procFillVerbExtensionSpa(TSpanishEngine& e, const QString& Stem);
-void procFillVerbExtensionFormsSpa(TSpanishEngine& e);
+void procFillVerbExtensionFormsSpa(TSpanishEngine& e, QStringView compoundParticiple);
 
 // Whether a settings list holds the infinitive (exact comparison).
 bool inSectionSpa(TSectionSpa section, const QString& infinitive);

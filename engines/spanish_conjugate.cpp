@@ -130,10 +130,23 @@ void writeRegular(TSpanishEngine& e, const Group& g, const QString& stem)
     set(e.pastParticiple, {stem, g.pastParticiple});
 }
 
-void writePassive(TSpanishEngine& e, bool masculine)
+// The participle that follows haber and ser. Of a double participle only the
+// regular one is a verb form there (ha despertado, es despertado; despierto
+// is an adjective: está despierto), except in the families of imprimir, freír
+// and proveer, where both stand (ha impreso, ha frito, ha provisto).
+QStringView participleAfterAuxiliary(const QString& participle, const QString& infinitive)
 {
-    iberian::agreeParticiple(e.passiveParticipleSg, e.pastParticiple, masculine ? u"o" : u"a");
-    iberian::agreeParticiple(e.passiveParticiplePl, e.pastParticiple, masculine ? u"os" : u"as");
+    const qsizetype slash = participle.indexOf(QLatin1String(" / "));
+    if (slash < 0 || infinitive.endsWith(QLatin1String("imprimir")) || infinitive.endsWith(QStringLiteral("freír"))
+        || infinitive.endsWith(QLatin1String("proveer")))
+        return participle;
+    return QStringView(participle).left(slash);
+}
+
+void writePassive(TSpanishEngine& e, QStringView participle, bool masculine)
+{
+    iberian::agreeParticiple(e.passiveParticipleSg, participle, masculine ? u"o" : u"a");
+    iberian::agreeParticiple(e.passiveParticiplePl, participle, masculine ? u"os" : u"as");
     const Auxiliaries& a = aux();
     for (int i = 0; i < SimpleSlotCount; ++i) {
         const int slot = simpleSlots[i];
@@ -153,7 +166,7 @@ void writePassive(TSpanishEngine& e, bool masculine)
     e.out.irregularMarksNonFinite[nfPresentParticiple] = false;
 }
 
-void writeCompounds(TSpanishEngine& e, bool passive)
+void writeCompounds(TSpanishEngine& e, QStringView participle, bool passive)
 {
     const Auxiliaries& a = aux();
     for (size_t i = 0; i < a.compoundSlots.size(); ++i) {
@@ -162,7 +175,7 @@ void writeCompounds(TSpanishEngine& e, bool passive)
             if (passive)
                 set(cells[size_t(p)], {a.haber[i][size_t(p)], u" sido ", p < 3 ? e.passiveParticipleSg : e.passiveParticiplePl});
             else
-                set(cells[size_t(p)], {a.haber[i][size_t(p)], u" ", e.pastParticiple});
+                set(cells[size_t(p)], {a.haber[i][size_t(p)], u" ", participle});
         }
     }
     if (passive) {
@@ -171,7 +184,7 @@ void writeCompounds(TSpanishEngine& e, bool passive)
         e.out.irregularMarksNonFinite[nfCompoundGerund] = false;
         e.out.irregularMarksNonFinite[nfPastParticiple] = false;
     } else {
-        set(e.compoundGerund, {u"habiendo ", e.pastParticiple});
+        set(e.compoundGerund, {u"habiendo ", participle});
     }
 }
 
@@ -188,7 +201,7 @@ QString vosotrosWithOs(const QString& cell, const QString& ending, const QString
     return base + QStringLiteral("os");
 }
 
-void writeReflexive(TSpanishEngine& e, const QString& ending, const QString& infinitive)
+void writeReflexive(TSpanishEngine& e, QStringView participle, const QString& ending, const QString& infinitive)
 {
     const Row& pronouns = aux().pronouns;
     for (int slot = 0; slot < slImperativo; ++slot)
@@ -204,7 +217,7 @@ void writeReflexive(TSpanishEngine& e, const QString& ending, const QString& inf
     imp[4] = vosotrosWithOs(imp[4], ending, infinitive);
     if (imp[5] != dash()) imp[5] = iberian::attachEnclitic(imp[5], u"se", true);
     if (e.gerund != dash()) {
-        set(e.compoundGerund, {u"habiéndose ", e.pastParticiple});
+        set(e.compoundGerund, {u"habiéndose ", participle});
         e.gerund = iberian::attachEnclitic(e.gerund, u"se", true);
     }
 }
@@ -281,10 +294,13 @@ bool funcConjugateSpa(TSpanishEngine& e, const QString& Verb, bool ShowErrors, b
         return false;
     }
 
-    if (e.passive) writePassive(e, Masculine);
-    writeCompounds(e, e.passive);
-    if (fillPattern) procFillVerbExtensionFormsSpa(e);
-    if (e.reflexive) writeReflexive(e, in.ending, in.infinitive);
+    // A view into the participle cell, which the active keeps whole and the
+    // passive rewrites only after its last use.
+    const QStringView afterAuxiliary = participleAfterAuxiliary(e.pastParticiple, in.infinitive);
+    if (e.passive) writePassive(e, afterAuxiliary, Masculine);
+    writeCompounds(e, afterAuxiliary, e.passive);
+    if (fillPattern) procFillVerbExtensionFormsSpa(e, afterAuxiliary);
+    if (e.reflexive) writeReflexive(e, afterAuxiliary, in.ending, in.infinitive);
     if (!in.complement.isEmpty()) appendComplement(e, in.complement);
     return true;
 }

@@ -22,11 +22,11 @@ constexpr Cell compoundCells[] = {{0, 4, slPerfecto},     {0, 5, slPluscuamperfe
 // out := the auxiliary part of a passive form.
 void stripParticiple(QString& out, const QString& form) { set(out, {kit::auxiliaryPart(form)}); }
 
-// Whether form ends with the first occurrence of the past participle.
-bool endsWithParticiple(const TSpanishEngine& e, const QString& form)
+// Whether form ends with the first occurrence of the participle.
+bool endsWithParticiple(QStringView participle, const QString& form)
 {
-    const qsizetype at = kit::indexOf(form, e.pastParticiple);
-    return at >= 0 && at == form.size() - e.pastParticiple.size();
+    const qsizetype at = kit::indexOf(form, participle);
+    return at >= 0 && at == form.size() - participle.size();
 }
 
 void setAll(QString (&cells)[PersonCount], QStringView value)
@@ -57,7 +57,7 @@ void procFillVerbExtensionSpa(TSpanishEngine& e, const QString& Stem)
     setAll(ve.Endings[4][0], rest(e.gerund));
 }
 
-void procFillVerbExtensionFormsSpa(TSpanishEngine& e)
+void procFillVerbExtensionFormsSpa(TSpanishEngine& e, QStringView compoundParticiple)
 {
     TVerbExtension& ve = e.patternObject;
     ve.Description = kit::patternDescription(e.out);
@@ -79,13 +79,13 @@ void procFillVerbExtensionFormsSpa(TSpanishEngine& e)
         setAll(ve.IrregularForms[3][0], e.presentParticiple);
         setAll(ve.IrregularForms[4][0], e.gerund);
     }
-    const qsizetype n = e.pastParticiple.size();
+    const qsizetype n = compoundParticiple.size();
     for (const Cell& c : compoundCells)
         for (int p = 0; p < PersonCount; ++p) {
             const QString& form = e.forms[size_t(c.slot)][size_t(p)];
-            if (endsWithParticiple(e, form)) set(ve.Endings[c.mode][c.tense][p], {QStringView(form).left(form.size() - n)});
+            if (endsWithParticiple(compoundParticiple, form)) set(ve.Endings[c.mode][c.tense][p], {QStringView(form).left(form.size() - n)});
         }
     setAll(ve.IrregularForms[3][1], e.pastParticiple);
-    if (endsWithParticiple(e, e.compoundGerund))
+    if (endsWithParticiple(compoundParticiple, e.compoundGerund))
         setAll(ve.Endings[4][1], QStringView(e.compoundGerund).left(e.compoundGerund.size() - n));
 }

@@ -216,4 +216,28 @@ TEST_F(ItalianClassesTest, VerbsOfChangeOfStateTakeEssere)
     });
 }
 
+// A ri- compound of a verb with essere takes essere too, and fiorire goes as
+// rifiorire and sfiorire; ri- before a verb with avere, or before one with
+// both auxiliaries, keeps avere.
+TEST_F(ItalianClassesTest, CompoundsOfEssereVerbsTakeEssere)
+{
+    expectRowCases({
+        {"ridiventare", 0, 4,
+         "sono ridiventato/sei ridiventato/è ridiventato/siamo ridiventati/siete ridiventati/sono ridiventati"},
+        {"ricrescere", 1, 3,
+         "fossi ricresciuto/fossi ricresciuto/fosse ricresciuto/fossimo ricresciuti/foste ricresciuti/"
+         "fossero ricresciuti"},
+        {"ripartire", 0, 4, "sono ripartito/sei ripartito/è ripartito/siamo ripartiti/siete ripartiti/sono ripartiti"},
+        {"fiorire", 0, 4, "sono fiorito/sei fiorito/è fiorito/siamo fioriti/siete fioriti/sono fioriti"},
+        {"rifiorire", 0, 4, "sono rifiorito/sei rifiorito/è rifiorito/siamo rifioriti/siete rifioriti/sono rifioriti"},
+        {"rincorrere", 0, 4, "ho rincorso/hai rincorso/ha rincorso/abbiamo rincorso/avete rincorso/hanno rincorso"},
+        {"ripassare", 0, 4,
+         "ho ripassato/hai ripassato/ha ripassato/abbiamo ripassato/avete ripassato/hanno ripassato"},
+        {"rimandare", 0, 4,
+         "ho rimandato/hai rimandato/ha rimandato/abbiamo rimandato/avete rimandato/hanno rimandato"},
+        {"riportare", 0, 4,
+         "ho riportato/hai riportato/ha riportato/abbiamo riportato/avete riportato/hanno riportato"},
+    });
+}
+
 } // namespace

@@ -88,8 +88,7 @@ TEST_F(SpanishEngine, RulesFormByForm)
         {"prever", 0, 3, 0, "preví"}, {"prever", 0, 0, 5, "prevén"}, {"prever", 3, 1, 0, "previsto"},
         {"embaír", 0, 3, 2, "embayó"}, {"embaír", 0, 0, 0, "-"}, {"embaír", 0, 0, 4, "embaís"}, {"haber", 5, 0, 1, "-"},
         {"propender", 3, 1, 0, "propendido, propenso"}, {"absorber", 3, 1, 0, "absorbido, absorto"},
-        {"recluir", 3, 1, 0, "recluido, recluso"}, {"despertar", 0, 4, 0, "he despertado, he despierto"},
-        {"romper", 0, 4, 0, "he roto"}, {"ir", 0, 2, 0, "iré"}, {"ir", 5, 0, 3, "vamos, vayamos"},
+        {"recluir", 3, 1, 0, "recluido, recluso"}, {"romper", 0, 4, 0, "he roto"}, {"ir", 0, 2, 0, "iré"}, {"ir", 5, 0, 3, "vamos, vayamos"},
         {"erguir", 0, 0, 0, "yergo, irgo"}, {"ser", 3, 0, 0, "ente"},
         // single-syllable forms take no accent; sonriáis and envié are not single syllables
         {"criar", 0, 3, 0, "crie"}, {"criar", 0, 3, 2, "crio"}, {"guiar", 0, 0, 4, "guiais"}, {"fiar", 1, 0, 4, "fieis"},
@@ -168,6 +167,44 @@ TEST_F(SpanishEngine, MarksFollowTheIrregularCells)
     EXPECT_TRUE(result().irregularMarks[slPresente][0]);
 }
 
+// A double participle stands whole in its own cell, but after haber and ser
+// only the regular one is a verb form (ha despertado, es despertado; the
+// other is an adjective: está despierto), except in the families of
+// imprimir, freír and proveer, where both stand.
+TEST_F(SpanishEngine, OnlyTheRegularOfTwoParticiplesFollowsHaberAndSer)
+{
+    static const FormCase active[] = {
+        {"despertar", 3, 1, 0, "despertado, despierto"}, {"despertar", 0, 4, 2, "ha despertado"},
+        {"soltar", 0, 5, 0, "había soltado"}, {"limpiar", 2, 1, 5, "habrían limpiado"},
+        {"elegir", 1, 3, 0, "hubiera elegido, hubiese elegido"}, {"bendecir", 0, 4, 0, "he bendecido"},
+        {"abstraer", 0, 6, 3, "habremos abstraído"}, {"prender", 1, 2, 4, "hayáis prendido"},
+        {"despertar", 4, 1, 0, "habiendo despertado"}, {"despertarse", 4, 1, 0, "habiéndose despertado"},
+        {"despertarse", 0, 4, 0, "me he despertado"}, {"secar bien", 0, 4, 2, "ha secado bien"},
+        {"imprimir", 0, 4, 0, "he imprimido, he impreso"}, {"reimprimir", 0, 4, 2, "ha reimprimido, ha reimpreso"},
+        {"freír", 0, 4, 2, "ha freído, ha frito"}, {"sofreír", 0, 5, 2, "había sofreído, había sofrito"},
+        {"proveer", 0, 4, 2, "ha proveído, ha provisto"}, {"romper", 0, 4, 2, "ha roto"},
+    };
+    for (const FormCase& c : active) {
+        ASSERT_TRUE(conjugateAs(QString::fromUtf8(c.verb), voiceOf(buildPassive), false, false, true)) << c.verb;
+        EXPECT_EQ(u8(engine->form(c.mode, c.tense, c.person)), c.form) << c.verb;
+    }
+    // The pattern window still finds haber before the participle.
+    ASSERT_TRUE(conjugate("despertar"));
+    EXPECT_EQ(u8(pattern().Endings[0][4][0]), "he ");
+
+    buildPassive = true;
+    static const FormCase passive[] = {
+        {"despertar", 0, 0, 3, "somos despertados"}, {"despertar", 0, 4, 0, "he sido despertado"},
+        {"despertar", 3, 1, 0, "sido despertado"}, {"despertar", 4, 1, 0, "habiendo sido despertado"},
+        {"fijar", 1, 1, 5, "fueran fijados, fuesen fijados"},
+        {"imprimir", 0, 0, 2, "es imprimido, es impreso"}, {"freír", 0, 4, 2, "ha sido freído, ha sido frito"},
+    };
+    for (const FormCase& c : passive) {
+        ASSERT_TRUE(conjugateAs(QString::fromUtf8(c.verb), voiceOf(buildPassive), false, false, true)) << c.verb;
+        EXPECT_EQ(u8(engine->form(c.mode, c.tense, c.person)), c.form) << c.verb;
+    }
+}
+
 TEST_F(SpanishEngine, PassiveWithSerAgrees)
 {
     buildPassive = true;
@@ -182,8 +219,6 @@ TEST_F(SpanishEngine, PassiveWithSerAgrees)
     EXPECT_EQ(u8(result().pastParticiple), "sido amada");
     EXPECT_EQ(u8(result().compoundGerund), "habiendo sido amada");
 
-    ASSERT_TRUE(conjugateAs(QStringLiteral("despertar"), voiceOf(buildPassive), false, false, true));
-    EXPECT_EQ(u8(engine->form(0, 0, 3)), "somos despertados, somos despiertos");
     ASSERT_TRUE(conjugateAs(QStringLiteral("amar mucho"), voiceOf(buildPassive), false, false, true));
     EXPECT_EQ(u8(result().presentParticiple), "- mucho");
 

@@ -385,7 +385,7 @@ TEST_F(TrainingTest, OnlyAVerbWithAPassiveIsAskedInThePassive)
         {lgFra, "prendre le petit déjeuner", false}, {lgFra, "se laver", false}, {lgFra, "pouvoir", false},
         {lgFra, "dormir", false}, {lgFra, "prendre", true},
         {lgDut, "kunnen", false}, {lgDut, "slapen", false}, {lgDut, "zich wassen", false},
-        {lgSpa, "poder", false},  {lgSpa, "lavarse", false}, {lgSpa, "trabajar", false}, {lgSpa, "tener que", false},
+        {lgSpa, "poder", false},  {lgSpa, "lavarse", false}, {lgSpa, "tener que", false},
         {lgPor, "poder", false},  {lgPor, "dormir", false},
         // A verb whose object is not a direct one (a German dative, a
         // French or Italian "à"/"a") or that has none has no personal
@@ -411,6 +411,32 @@ TEST_F(TrainingTest, OnlyAVerbWithAPassiveIsAskedInThePassive)
         {lgPor, "custar", false}, {lgPor, "agradar", false}, {lgPor, "ajudar", true},
         {lgLat, "respondere", false}, {lgLat, "placere", false}, {lgLat, "parere", false}, {lgLat, "servire", false},
         {lgLat, "loqui", false},  {lgLat, "laudare", true}, {lgLat, "vocare", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.verb));
+        EXPECT_EQ(funcVerbHasPassive(c.lang, QString::fromUtf8(c.verb)), c.passive);
+    }
+}
+
+// A verb with a direct object in a common use keeps its passive (le navire a
+// été coulé, il legno è lavorato, la madera es trabajada), though it is
+// mostly drilled without one; its neighbours without one have none.
+TEST_F(TrainingTest, VerbsWithADirectObjectInCommonUseHaveAPassive)
+{
+    const struct {
+        TLanguage lang;
+        const char* verb;
+        bool passive;
+    } cases[] = {
+        {lgFra, "couler", true},     {lgFra, "glisser", true},    {lgFra, "manquer", true},   {lgFra, "travailler", true},
+        {lgFra, "réfléchir", true},  {lgFra, "geler", true},      {lgFra, "plonger", true},   {lgFra, "réussir", true},
+        {lgFra, "sauter", true},     {lgFra, "déménager", true},  {lgFra, "rétrécir", true},
+        {lgFra, "nager", false},     {lgFra, "bâiller", false},   {lgFra, "descendre", false},
+        {lgIta, "affondare", true},  {lgIta, "lavorare", true},   {lgIta, "riflettere", true}, {lgIta, "saltare", true},
+        {lgIta, "strisciare", true}, {lgIta, "traslocare", true},
+        {lgIta, "nuotare", false},   {lgIta, "sbadigliare", false}, {lgIta, "fiorire", false}, {lgIta, "ridiventare", false},
+        {lgSpa, "trabajar", true},   {lgSpa, "confiar", true},    {lgSpa, "partir", true},
+        {lgSpa, "nadar", false},     {lgSpa, "bostezar", false},  {lgSpa, "llegar", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.verb));
