@@ -221,9 +221,7 @@ ter
 dever
 poder
 acontecer
-acordar
 adormecer
-afundar
 agradar
 almoçar
 andar
@@ -235,7 +233,6 @@ brilhar
 cair
 chegar
 chorar
-confiar
 conversar
 correr
 crescer
@@ -269,7 +266,6 @@ jantar
 ladrar
 lutar
 mentir
-mergulhar
 morar
 morrer
 nadar
@@ -277,13 +273,10 @@ nascer
 ousar
 parecer
 participar
-partir
 passear
 perecer
 pertencer
 rastejar
-rebentar
-refletir
 regressar
 reinar
 relaxar
@@ -302,7 +295,6 @@ subir
 surgir
 telefonar
 tossir
-trabalhar
 tremer
 tropeçar
 valer

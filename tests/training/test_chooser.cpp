@@ -437,6 +437,9 @@ TEST_F(TrainingTest, VerbsWithADirectObjectInCommonUseHaveAPassive)
         {lgIta, "nuotare", false},   {lgIta, "sbadigliare", false}, {lgIta, "fiorire", false}, {lgIta, "ridiventare", false},
         {lgSpa, "trabajar", true},   {lgSpa, "confiar", true},    {lgSpa, "partir", true},
         {lgSpa, "nadar", false},     {lgSpa, "bostezar", false},  {lgSpa, "llegar", false},
+        {lgPor, "trabalhar", true},  {lgPor, "confiar", true},    {lgPor, "partir", true},    {lgPor, "afundar", true},
+        {lgPor, "acordar", true},    {lgPor, "mergulhar", true},  {lgPor, "refletir", true},  {lgPor, "rebentar", true},
+        {lgPor, "nadar", false},     {lgPor, "bocejar", false},   {lgPor, "chegar", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.verb));
