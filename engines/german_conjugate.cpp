@@ -825,6 +825,24 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
             break;
         }
     }
+    // A word of its own before a verb the engine knows, a strong or a model
+    // verb as it stands, is split off like a particle: probefahren
+    // (probegefahren), bankrottgehen (ging bankrott), hellsehen. A verb
+    // that begins with an inseparable prefix (beantragen) or ends in -ieren
+    // (chiffrieren) stays whole, and so do the verbs listed as not separated
+    // (handhaben, staubsaugen, heiraten).
+    if (a.particles.isEmpty() && !inf.endsWith(QLatin1String("ieren")) && !x.prepIgnore.contains(inf) &&
+        x.verbPrefixes.longestPrefixOf(a.stem) == 0) {
+        for (qsizetype len = 2; len <= a.stem.size() && len + 3 <= inf.size(); ++len) {
+            const QString rest = inf.mid(len);
+            if (x.strong.exact(rest) < 0 && !isModelVerbGer(rest)) continue;
+            if (funcCountVowelGroupsGer(a.stem.left(len)) == 0) break;
+            SeparablePrefixGer = a.particles = a.stem.left(len);
+            a.stem.remove(0, len);
+            firstParticle = len;
+            break;
+        }
+    }
     // The auxiliary, by the lists or by the verb behind the particles; a
     // reflexive verb takes haben (hat sich davongeschlichen).
     const qsizetype particle = firstParticle > 0 ? firstParticle : SeparablePrefixGer.size();
@@ -849,7 +867,14 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
     a.takesGe = true;
     if (!x.prefixIgnore.contains(inf)) {
         const qsizetype len = x.verbPrefixes.longestPrefixOf(a.stem);
-        if (len > 0 && funcCountVowelGroupsGer(a.stem + cut) != 1) {
+        // A stem listed whole behind a shorter prefix (beirr) counts the
+        // syllables on both sides of it: the e of be and the i behind it
+        // are no diphthong (beirrt, but gebeizt).
+        const qsizetype inner = len > 1 ? x.verbPrefixes.longestPrefixOf(a.stem.left(len - 1)) : 0;
+        const int syllables = inner > 0 ? funcCountVowelGroupsGer(a.stem.left(inner)) +
+                                              funcCountVowelGroupsGer(a.stem.mid(inner) + cut)
+                                        : funcCountVowelGroupsGer(a.stem + cut);
+        if (len > 0 && syllables != 1) {
             InseparablePrefixGer = a.stem.left(len);
             a.takesGe = false;
         }
