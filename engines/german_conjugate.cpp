@@ -833,14 +833,11 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
     // (handhaben, staubsaugen, heiraten).
     if (a.particles.isEmpty() && !inf.endsWith(QLatin1String("ieren")) && !x.prepIgnore.contains(inf) &&
         x.verbPrefixes.longestPrefixOf(a.stem) == 0) {
-        for (qsizetype len = 2; len <= a.stem.size() && len + 3 <= inf.size(); ++len) {
-            const QString rest = inf.mid(len);
-            if (x.strong.exact(rest) < 0 && !isModelVerbGer(rest)) continue;
-            if (funcCountVowelGroupsGer(a.stem.left(len)) == 0) break;
+        const qsizetype len = inf.size() - x.knownVerbs.longestSuffixOf(inf, inf.size());
+        if (len >= 2 && len < inf.size() && len <= a.stem.size() && funcCountVowelGroupsGer(a.stem.left(len)) > 0) {
             SeparablePrefixGer = a.particles = a.stem.left(len);
             a.stem.remove(0, len);
             firstParticle = len;
-            break;
         }
     }
     // The auxiliary, by the lists or by the verb behind the particles; a

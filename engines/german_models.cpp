@@ -273,7 +273,7 @@ void TGermanEngine::writeCells(const Cells& cells, int slot, int markRow)
 }
 
 
-bool isModelVerbGer(const QString& verb) { return table().byName.contains(verb); }
+QStringList modelVerbNamesGer() { return table().byName.keys(); }
 
 QString TGermanEngine::irregularForms(const QString&, const QString& Verb)
 {
