@@ -70,6 +70,9 @@ void build(Index& x, const TSectionLists& s)
     x.seinHaben.build(s[secSeinHaben]);
     x.reflexiveDative.build(s[secReflexivDativ]);
     x.strong.build(s[secStarkeVerben]);
+    QStringList known = modelVerbNamesGer();
+    for (const QString& entry : s[secStarkeVerben]) known.append(kit::splitKeyedEntry(entry).key);
+    x.knownVerbs.build(known);
 }
 
 kit::IndexedSections<Index>& indexed()

@@ -60,6 +60,8 @@ QString funcGetPronounGer(const QString& Form, TMode Mode, TPerson Person, bool 
 QString funcGetAuxiliaryGer(const QString& Verb);
 int funcGetHelpContextGer(const QString& TopicName);
 int funcCountVowelGroupsGer(const QString& Word);
+// The verbs with a row of their own among the model verbs (gehen, tun).
+QStringList modelVerbNamesGer();
 // The verb-table help page of a verb from its facts, its strong flag and
 // the spelling rules that applied to it.
 QString funcPatternPageGer(const TTopicFacts& facts, bool strong, const std::array<bool, SpellingFlagCountGer>& spelling);

@@ -825,6 +825,22 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
             break;
         }
     }
+    // A word of its own before a verb the engine knows, a strong or a model
+    // verb as it stands, is split off like a particle: probefahren
+    // (probegefahren), bankrottgehen (ging bankrott), hellsehen. A verb
+    // that begins with an inseparable prefix (beantragen) or ends in -ieren
+    // (chiffrieren) stays whole, and so do the verbs listed as not separated
+    // (handhaben, staubsaugen, heiraten). Word and verb have three
+    // syllables at least, unless the verb is tun (großtun).
+    if (a.particles.isEmpty() && (a.last2 == QLatin1String("un") || funcCountVowelGroupsGer(inf) > 2) &&
+        !inf.endsWith(QLatin1String("ieren")) && !x.prepIgnore.contains(inf) && x.verbPrefixes.longestPrefixOf(a.stem) == 0) {
+        const qsizetype len = inf.size() - x.knownVerbs.longestSuffixOf(inf, inf.size());
+        if (len >= 2 && len < inf.size() && len <= a.stem.size() && funcCountVowelGroupsGer(a.stem.left(len)) > 0) {
+            SeparablePrefixGer = a.particles = a.stem.left(len);
+            a.stem.remove(0, len);
+            firstParticle = len;
+        }
+    }
     // The auxiliary, by the lists or by the verb behind the particles; a
     // reflexive verb takes haben (hat sich davongeschlichen).
     const qsizetype particle = firstParticle > 0 ? firstParticle : SeparablePrefixGer.size();
@@ -849,7 +865,16 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
     a.takesGe = true;
     if (!x.prefixIgnore.contains(inf)) {
         const qsizetype len = x.verbPrefixes.longestPrefixOf(a.stem);
-        if (len > 0 && funcCountVowelGroupsGer(a.stem + cut) != 1) {
+        // A stem listed whole behind a shorter prefix (beirr) counts the
+        // syllables on both sides of it: the e of be and the i behind it
+        // are no diphthong (beirrt, but gebeizt).
+        int syllables = len > 0 ? funcCountVowelGroupsGer(a.stem + cut) : 0;
+        if (syllables == 1 && len > 1) {
+            const qsizetype inner = x.verbPrefixes.longestPrefixOf(a.stem.left(len - 1));
+            if (inner > 0)
+                syllables = funcCountVowelGroupsGer(a.stem.left(inner)) + funcCountVowelGroupsGer(a.stem.mid(inner) + cut);
+        }
+        if (len > 0 && syllables != 1) {
             InseparablePrefixGer = a.stem.left(len);
             a.takesGe = false;
         }

@@ -19,6 +19,9 @@ struct Index {
     kit::EntrySet nounParticles;
     // [STARKE_VERBEN]: "key, stem vowel, past vowel, participle vowel".
     kit::KeyedList strong;
+    // The verbs the engine knows as they stand: the keys of [STARKE_VERBEN]
+    // and the model verbs.
+    kit::EntrySet knownVerbs;
 };
 
 // The index of the current germanData().sectionLists.

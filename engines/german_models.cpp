@@ -83,6 +83,8 @@ const Row rows[] = {
     {.name = "dürfen", .praesens = ichDuEr("darf", "darfst", "darf"), .praeteritum = with(setC, "durf"),
      .imperativ = noImperative(), .partizip2 = "gedurft", .modal = true},
     {.name = "empfehlen", .praesens = duEr("empfiehlst", "empfiehlt"), .imperativ = impDu("empfiehl")},
+    // erkor, erkoren: the s of the stem turns into r.
+    {.name = "erkiesen", .praeteritum = with(setA, "erkor"), .konj2 = with(setD, "erkör"), .partizip2 = "erkoren"},
     {.name = "erlöschen", .praesens = duEr("erlischst", "erlischt"), .imperativ = impDu("erlisch")},
     {.name = "erschrecken", .praesens = duEr("erschrickst", "erschrickt"), .imperativ = impDu("erschrick")},
     {.name = "essen", .praesens = duEr("isst", "isst"), .imperativ = impDu("iss"), .partizip2 = "gegessen"},
@@ -270,6 +272,8 @@ void TGermanEngine::writeCells(const Cells& cells, int slot, int markRow)
     }
 }
 
+
+QStringList modelVerbNamesGer() { return table().byName.keys(); }
 
 QString TGermanEngine::irregularForms(const QString&, const QString& Verb)
 {

@@ -360,6 +360,13 @@ TEST_F(GermanShippedSettings, StandardFormsOfTheShippedLists)
         {"scheißen", "scheißt", "schiss", "schisse", "scheiß, scheiße", "hat geschissen"},
         {"bevorraten", "bevorratest", "bevorratete", "bevorratete", "bevorrate", "hat bevorratet"},
         {"wetteifern", "wetteiferst", "wetteiferte", "wetteiferte", "wetteifere", "hat gewetteifert"},
+        // erkor, erkoren; be- verbs take no ge, also before a vowel
+        {"erkiesen", "erkiest", "erkor", "erköre", "erkies, erkiese", "hat erkoren"},
+        {"auserkiesen", "erkiest aus", "erkor aus", "erköre aus", "erkies aus, erkiese aus", "hat auserkoren"},
+        {"beirren", "beirrst", "beirrte", "beirrte", "beirr, beirre", "hat beirrt"},
+        {"beeilen", "beeilst", "beeilte", "beeilte", "beeil, beeile", "hat beeilt"},
+        {"beizen", "beizt", "beizte", "beizte", "beiz, beize", "hat gebeizt"},
+        {"geigen", "geigst", "geigte", "geigte", "geig, geige", "hat gegeigt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
@@ -374,4 +381,68 @@ TEST_F(GermanShippedSettings, StandardFormsOfTheShippedLists)
         }
     }
     EXPECT_EQ(boxes.count(), 0);
+}
+
+// A word of its own before a strong or a model verb is split off like a
+// particle, and so are the first parts listed for weak verbs; the verbs
+// that merely end like one stay whole.
+TEST_F(GermanShippedSettings, WordsBeforeAVerb)
+{
+    const FormCase cases[] = {
+        {"probefahren", "fährt probe", "fuhr probe", "probegefahren"},
+        {"bankrottgehen", "geht bankrott", "ging bankrott", "bankrottgegangen"},
+        {"hellsehen", "sieht hell", "sah hell", "hellgesehen"},
+        {"wichtigtun", "tut wichtig", "tat wichtig", "wichtiggetan"},
+        {"garkochen", "kocht gar", "kochte gar", "gargekocht"},
+        {"engsetzen", "setzt eng", "setzte eng", "enggesetzt"},
+        {"ranklotzen", "klotzt ran", "klotzte ran", "rangeklotzt"},
+        {"nebenordnen", "ordnet neben", "ordnete neben", "nebengeordnet"},
+        // look-alikes
+        {"handhaben", "handhabt", "handhabte", "gehandhabt"},
+        {"staubsaugen", "staubsaugt", "staubsaugte", "gestaubsaugt"},
+        {"lobpreisen", "lobpreist", "lobpreiste", "gelobpreist"},
+        {"ratschlagen", "ratschlagt", "ratschlagte", "geratschlagt"},
+        {"heiraten", "heiratet", "heiratete", "geheiratet"},
+        {"beantragen", "beantragt", "beantragte", "beantragt"},
+        {"chiffrieren", "chiffriert", "chiffrierte", "chiffriert"},
+        {"liebäugeln", "liebäugelt", "liebäugelte", "geliebäugelt"},
+        {"maßregeln", "maßregelt", "maßregelte", "gemaßregelt"},
+        {"brandmarken", "brandmarkt", "brandmarkte", "gebrandmarkt"},
+        {"schlussfolgern", "schlussfolgert", "schlussfolgerte", "geschlussfolgert"},
+        {"zwangsräumen", "zwangsräumt", "zwangsräumte", "zwangsgeräumt"},
+        {"krankenversichern", "krankenversichert", "krankenversicherte", "krankenversichert"},
+        {"haussieren", "haussiert", "haussierte", "haussiert"},
+        {"beobachten", "beobachtet", "beobachtete", "beobachtet"},
+        {"langweilen", "langweilt", "langweilte", "gelangweilt"},
+        {"garantieren", "garantiert", "garantierte", "garantiert"},
+        {"garnieren", "garniert", "garnierte", "garniert"},
+        {"engagieren", "engagiert", "engagierte", "engagiert"},
+        {"rangieren", "rangiert", "rangierte", "rangiert"},
+        {"randalieren", "randaliert", "randalierte", "randaliert"},
+        {"rangeln", "rangelt", "rangelte", "gerangelt"},
+        {"ranken", "rankt", "rankte", "gerankt"},
+        {"garen", "gart", "garte", "gegart"},
+    };
+    expectForms(*engine, cases);
+}
+
+// A loan whose first letters look like a particle stays whole; a particle
+// before a verb of its own is split off.
+TEST_F(GermanShippedSettings, LoansThatBeginLikeAParticle)
+{
+    const FormCase cases[] = {
+        {"abaissieren", "abaissiert", "abaissierte", "abaissiert"},
+        {"abalienieren", "abalieniert", "abalienierte", "abalieniert"},
+        {"ablaktieren", "ablaktiert", "ablaktierte", "ablaktiert"},
+        {"anastomosieren", "anastomosiert", "anastomosierte", "anastomosiert"},
+        {"anodisieren", "anodisiert", "anodisierte", "anodisiert"},
+        {"animalisieren", "animalisiert", "animalisierte", "animalisiert"},
+        {"auskultieren", "auskultiert", "auskultierte", "auskultiert"},
+        {"abisolieren", "isoliert ab", "isolierte ab", "abisoliert"},
+        {"anoxidieren", "oxidiert an", "oxidierte an", "anoxidiert"},
+        {"aufaddieren", "addiert auf", "addierte auf", "aufaddiert"},
+        {"ausstaffieren", "staffiert aus", "staffierte aus", "ausstaffiert"},
+        {"abkassieren", "kassiert ab", "kassierte ab", "abkassiert"},
+    };
+    expectForms(*engine, cases);
 }

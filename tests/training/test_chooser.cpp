@@ -364,9 +364,11 @@ TEST_F(TrainingTest, OnlyAVerbWithAPassiveIsAskedInThePassive)
     } cases[] = {
         {lgGer, "sein", false},   {lgGer, "werden", false}, {lgGer, "gehen", false},  {lgGer, "kommen", false},
         {lgGer, "loben", true},   {lgGer, "finden", true},
-        // sein and haben beside it: transitive too (das Blei wird geschmolzen),
-        // unless listed without a passive (schwimmen, tauchen)
-        {lgGer, "schmelzen", true}, {lgGer, "reiten", true}, {lgGer, "hochfahren", true}, {lgGer, "tauchen", false},
+        // sein and haben beside it: transitive too (das Blei wird geschmolzen,
+        // der Keks in Schokolade getaucht), unless listed without a passive
+        // (schwimmen)
+        {lgGer, "schmelzen", true}, {lgGer, "reiten", true}, {lgGer, "hochfahren", true}, {lgGer, "tauchen", true},
+        {lgGer, "schwimmen", false},
         {lgIta, "essere", false}, {lgIta, "andare", false}, {lgIta, "amare", true},  {lgIta, "leggere", true},
         {lgFra, "être", false},   {lgFra, "aller", false},  {lgFra, "aimer", true},
         {lgDut, "zijn", false},   {lgDut, "worden", false}, {lgDut, "komen", false},  {lgDut, "maken", true},
@@ -392,6 +394,10 @@ TEST_F(TrainingTest, OnlyAVerbWithAPassiveIsAskedInThePassive)
         // passive; its neighbours with a direct object keep theirs.
         {lgGer, "kosten", false}, {lgGer, "gehorchen", false}, {lgGer, "danken", false}, {lgGer, "helfen", false},
         {lgGer, "antworten", false}, {lgGer, "gefallen", false}, {lgGer, "bekommen", false}, {lgGer, "zuhören", false},
+        {lgGer, "abnehmen", true},  {lgGer, "brennen", true},   {lgGer, "einkaufen", true},
+        {lgGer, "warten", true},   {lgGer, "klopfen", true},   {lgGer, "duschen", true},
+        // a verb used only reflexively has none, written without its pronoun too
+        {lgGer, "freischwimmen", false}, {lgGer, "beeilen", false}, {lgGer, "schämen", false},
         {lgGer, "kaufen", true},  {lgGer, "unterstützen", true}, {lgGer, "anrufen", true}, {lgGer, "fragen", true},
         {lgGer, "lesen", true},   {lgGer, "schreiben", true},
         {lgFra, "plaire", false}, {lgFra, "mentir", false}, {lgFra, "marcher", false}, {lgFra, "coûter", false},
