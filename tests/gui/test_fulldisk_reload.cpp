@@ -11,6 +11,7 @@
 #include "training/gui/training1.h"
 
 #include <QMap>
+#include <QMenu>
 #include <functional>
 #include <memory>
 
@@ -141,14 +142,16 @@ const ReloadCase Reloads[] = {
          ASSERT_TRUE(formVerbsets());
          formVerbsets()->close();
      }},
-    // No training window open: the main window reloads by itself.
+    // No training window open: the main window reloads by itself when
+    // another verb set is chosen.
     {"MainWindow",
      [](FullDiskReloadTest& t) {
          formTraining1()->parentWidget()->close();
          QTest::qWait(10);
          ASSERT_FALSE(formTraining1());
-         t.main->setDialogRunner(MainDialog::Options, [](TMainServices*) {});
-         t.act("MExtras_Options")->trigger();
+         QAction* all = t.main->popupMenuVerbset()->findChild<QAction*>(QStringLiteral("exampleVerbsAll"));
+         ASSERT_TRUE(all);
+         all->trigger();
      }},
 };
 
