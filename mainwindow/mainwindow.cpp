@@ -32,6 +32,7 @@
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
+#include "verbfiles/core/dataexchange.h"
 #include "platform/uitext.h"
 
 #include <QAction>
@@ -187,8 +188,9 @@ void TFormMain::FormCreate()
         return;
     }
     // What a save of the user's verb file cut short left next to it goes,
-    // as the data files' leftovers went at the start.
-    if (!verbFilePath().isEmpty()) removeStaleTempFilesOf(verbFilePath());
+    // as the data files' leftovers went at the start; so does what an
+    // import killed while it wrote the file's backup left.
+    if (!verbFilePath().isEmpty()) removeStaleTempFilesOf({verbFilePath(), verbFileBackupPath(verbFilePath())});
     procReadOptions(QStringLiteral("statistics"));
     procReadCardBoxOptions(m_session.CardBox);
     procReadOptions(QStringLiteral("passive"));

@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <array>
 #include <map>
 #include <utility>
 
@@ -91,7 +92,11 @@ struct Key {
 struct Hive {
     bool loaded = false;
     bool unreadable = false;           // the file exists but could not be read: never overwrite it
-    bool failureShown = false;         // a failed write was reported; quiet until a write succeeds
+    // A failed write was reported; quiet until a write succeeds. The stores
+    // a running training hands to the background after its answers and the
+    // writes asked for (an option changed) are told apart: a failure of the
+    // one says nothing of the other.
+    std::array<bool, 2> failureShown{};
     QString path;
     bool pathSet = false;
     bool savePending = false;          // changed while a write batch runs
@@ -114,7 +119,10 @@ struct Hive {
 int g_batchDepth = 0;
 int g_batchNumber = 0;   // of the outermost write batch, counted from 1
 bool g_batchInBackground = false;   // the outermost batch hands its write to the background saver
+
 int g_userFileWrites = 0;
+
+bool inBackgroundBatch() { return g_batchDepth > 0 && g_batchInBackground; }
 
 Hive& hive(RegRoot root)
 {
@@ -397,25 +405,25 @@ void load(RegRoot root)
 
 // The options stay in memory for this run, but the user must know that they
 // are not kept. One box for a run of failures, not one per key or value.
-void reportWriteFailure(RegRoot root, const FileResult& r)
+void reportWriteFailure(RegRoot root, const FileResult& r, bool background)
 {
     Hive& h = hive(root);
-    if (h.failureShown) return;
-    h.failureShown = true;
+    if (h.failureShown[background]) return;
+    h.failureShown[background] = true;
     showMessage(MsgType::Error, fileErrorText(registryFilePath(root), r, true), mbOK);
 }
 
 // What a write of the store leaves behind (main thread): a success ends a
 // run of failures, a failure is reported.
-bool storeWritten(RegRoot root, const FileResult& r)
+bool storeWritten(RegRoot root, const FileResult& r, bool background)
 {
     Hive& h = hive(root);
     if (r.ok()) {
-        h.failureShown = false;
+        h.failureShown = {};
         h.notOwn = false;
         return true;
     }
-    reportWriteFailure(root, r);
+    reportWriteFailure(root, r, background);
     return false;
 }
 
@@ -466,14 +474,14 @@ bool save(RegRoot root, QString* error, bool background = false)
                                 const FileResult r = writeBytesAtomic(path, bytes, followLink);
                                 return [root, path, r] {
                                     if (registryFilePath(root) != path) return;   // another store since
-                                    storeWritten(root, r);
+                                    storeWritten(root, r, true);
                                 };
                             });
         return true;
     }
     const FileResult r = writeBytesAtomic(path, out.toUtf8(), followLink);
     if (!r.ok() && error) *error = r.detail;
-    return storeWritten(root, r);
+    return storeWritten(root, r, false);
 }
 
 // Whether the hive may be written: only the user's, only when its file was
@@ -506,7 +514,7 @@ bool hiveWritable(RegRoot root)
 bool writeAllowed(RegRoot root, bool open, bool writable)
 {
     if (!open) return false;
-    if (!writable && root == RegRoot::CurrentUser) reportWriteFailure(root, {FileError::Unwritable, QString()});
+    if (!writable && root == RegRoot::CurrentUser) reportWriteFailure(root, {FileError::Unwritable, QString()}, inBackgroundBatch());
     return writable;
 }
 
@@ -542,7 +550,7 @@ void setRegistryFilePath(RegRoot root, const QString& path)
     h.pathSet = !path.isEmpty();
     h.loaded = false;
     h.unreadable = false;
-    h.failureShown = false;
+    h.failureShown = {};
     h.savePending = false;
     h.keptAs.clear();
     h.keys.clear();
@@ -611,7 +619,7 @@ void resetRegistryCache()
     for (RegRoot r : {RegRoot::CurrentUser, RegRoot::LocalMachine}) {
         hive(r).loaded = false;
         hive(r).unreadable = false;
-        hive(r).failureShown = false;
+        hive(r).failureShown = {};
         hive(r).savePending = false;
         hive(r).keptAs.clear();
         hive(r).keys.clear();
@@ -683,7 +691,7 @@ bool TRegistry::KeyExists(const QString& key) const
 bool TRegistry::DeleteKey(const QString& key)
 {
     if (!hiveWritable(m_root)) {
-        if (m_root == RegRoot::CurrentUser) reportWriteFailure(m_root, {FileError::Unwritable, QString()});
+        if (m_root == RegRoot::CurrentUser) reportWriteFailure(m_root, {FileError::Unwritable, QString()}, inBackgroundBatch());
         return false;
     }
     load(m_root);

@@ -684,6 +684,8 @@ void TFormStatistik2::ButtonDeleteClick()
     m_section.entries = TStatSection{};
     const QString shown = funcShortenPath(statFilePath());
     const TSectionDelete r = deleteStatSection(statFilePath(), language >= 0 ? StatisticsSections[language] : QString());
+    // Counters of the section a full disk held back are deleted with it.
+    if (r == TSectionDelete::Deleted) forgetUnsavedCards(statFilePath(), language);
     if (r == TSectionDelete::ReadFailed) {
         showMessage(MsgType::Error,
                     uiText(QStringLiteral("Fehler beim Öffnen der Statistikdatei:\r%1\r\rBitte überprüfen Sie, ob die Datei nicht "

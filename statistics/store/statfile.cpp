@@ -25,6 +25,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -60,6 +61,33 @@ QString g_statSaveFailureShown;
 // The card boxes (by their stamps) whose background save failed: the next
 // store of such a box writes it again.
 QList<TCardBoxStamp> g_unstoredBoxes;
+
+// The cards of a section whose save failed (a full disk), by file and
+// section. They go with every later save of that file until one succeeds,
+// and a load of the section in the meantime reads them over the file's
+// entries: a reload never drops an answer the disk did not take, whatever
+// the set, the filters or the training language are by then.
+struct TUnsavedCards {
+    QString path, header;
+    QStringList verbs, counters;
+};
+QList<TUnsavedCards> g_unsavedCards;
+
+const TUnsavedCards* unsavedCardsOf(const QString& path, const QString& header)
+{
+    for (const TUnsavedCards& u : g_unsavedCards)
+        if (u.path == path && u.header == header) return &u;
+    return nullptr;
+}
+
+bool hasUnsavedCards(const QString& path)
+{
+    return std::any_of(g_unsavedCards.cbegin(), g_unsavedCards.cend(), [&](const TUnsavedCards& u) { return u.path == path; });
+}
+
+// Writes the held cards of the statistics file alone (no card box to go
+// with them); true when they were written or none are held.
+bool storeUnsavedCards();
 
 void takeUnstoredMark(TCardBox& box)
 {
@@ -110,7 +138,12 @@ void procStoreCardBox(TCardBox& box)
 {
     finishBackgroundSaves();
     takeUnstoredMark(box);
-    if (!box.Changed || !box.Stamp.language) return;
+    // Cards a failed save left behind are tried again with every store.
+    if (!box.Changed && !hasUnsavedCards(statFilePath())) return;
+    if (!box.Stamp.language) {
+        storeUnsavedCards();
+        return;
+    }
     if (procSaveStatistics(box, *box.Stamp.language)) box.Changed = false;
 }
 
@@ -189,7 +222,14 @@ bool funcLoadStatistics(TCardBox& box, const TVerbSet& verbs, const QString& Fil
         return failedLoad(box, Language);
     }
     // The lines are views into the text, no string per line.
-    const QList<QStringView> lines = splitTextLineViews(text);
+    QList<QStringView> lines = splitTextLineViews(text);
+    // Cards whose save failed are read as the save will write them. (A copy:
+    // a message box below may run the report of another save.)
+    QString unsavedLines;
+    const QString header = headerOf(Language);
+    const TUnsavedCards* held = header.isEmpty() ? nullptr : unsavedCardsOf(FileName, header);
+    const TUnsavedCards unsaved = held ? *held : TUnsavedCards{};
+    if (held) lines = mergeStatSectionViews(lines, unsaved.header, unsaved.verbs, unsaved.counters, unsavedLines);
     if (CheckFormat && !lines.isEmpty() && !lines.first().startsWith(QLatin1String("[Statistik "))) {
         const QString text =
             uiText("Laden der Statistikdatei:\rDie angegebene Datei enthält bereits Daten.\r"
@@ -205,9 +245,9 @@ bool funcLoadStatistics(TCardBox& box, const TVerbSet& verbs, const QString& Fil
 
     clearCardBox(box);
     bool outOfRange = false;
-    const int header = findStatSectionHeader(lines, headerOf(Language));
-    if (header >= 0) {
-        const int end = statSectionEnd(lines, header);
+    const int headerLine = findStatSectionHeader(lines, header);
+    if (headerLine >= 0) {
+        const int end = statSectionEnd(lines, headerLine);
         // The first row of each verb without regard to case, as
         // str::indexOfAnsi finds it, looked up once per entry; an entry's
         // verb is lowered into one buffer, and only the entries of the set
@@ -219,7 +259,7 @@ bool funcLoadStatistics(TCardBox& box, const TVerbSet& verbs, const QString& Fil
         for (int r = 0; r < loweredVerbs.size(); ++r)
             if (!rowOf.find(loweredVerbs[r])) rowOf.insert(loweredVerbs[r], r);
         QString lowered, verb, counter;
-        for (int i = header + 1; i < end; ++i) {
+        for (int i = headerLine + 1; i < end; ++i) {
             const qsizetype comma = lines[i].indexOf(QLatin1Char(','));
             if (comma < 0) continue;
             str::lowerAnsiTo(str::trim(lines[i].left(comma)), lowered);
@@ -265,12 +305,13 @@ bool funcLoadStatistics(TCardBox& box, const TVerbSet& verbs, const QString& Fil
 
 namespace {
 
-// What a save of a card box writes, taken on the main thread: the file, the
-// section and copies of the cards.
+// What a save of a card box writes, taken on the main thread: the file and
+// copies of the cards of each section it merges, first those of the card
+// box, then any whose earlier save failed.
 struct TStatSaveJob {
-    QString path, header;
-    QStringList verbs, counters;
-    bool insideProgram = false;   // the file lies in the program's folders
+    QString path;
+    QList<TUnsavedCards> sections;   // path unused
+    bool insideProgram = false;      // the file lies in the program's folders
 };
 
 enum class TStatSaveStage { Written, ReadFailed, NoStatistics, WriteFailed };
@@ -280,9 +321,38 @@ struct TStatSaveOutcome {
     FileResult result;
 };
 
-TStatSaveJob statSaveJob(const TCardBox& box, const QString& header)
+// The job for the card box's cards in section header (none when header is
+// empty) and the cards of the file whose save failed. A card of the box
+// is newer than a held card of the same verb.
+TStatSaveJob statSaveJob(const TCardBox* box, const QString& header)
 {
-    return {statFilePath(), header, box.CardVerbs, box.CardCounters, insideProgramFolders(statFilePath())};
+    TStatSaveJob job{statFilePath(), {}, insideProgramFolders(statFilePath())};
+    if (box && !header.isEmpty()) job.sections.append({QString(), header, box->CardVerbs, box->CardCounters});
+    for (const TUnsavedCards& u : g_unsavedCards) {
+        if (u.path != job.path) continue;
+        if (job.sections.isEmpty() || u.header != job.sections.first().header) {
+            job.sections.append({QString(), u.header, u.verbs, u.counters});
+            continue;
+        }
+        TUnsavedCards& own = job.sections.first();
+        const QSet<QString> inBox(own.verbs.cbegin(), own.verbs.cend());
+        for (qsizetype k = 0; k < u.verbs.size(); ++k) {
+            if (inBox.contains(u.verbs[k])) continue;
+            own.verbs.append(u.verbs[k]);
+            own.counters.append(u.counters.value(k));
+        }
+    }
+    return job;
+}
+
+// After a save of the job's file: a success takes its sections off the held
+// cards, a failure holds them (in place of what was held for them).
+void noteStatSave(const TStatSaveJob& job, bool written)
+{
+    for (const TUnsavedCards& section : job.sections) {
+        g_unsavedCards.removeIf([&](const TUnsavedCards& u) { return u.path == job.path && u.header == section.header; });
+        if (!written) g_unsavedCards.append({job.path, section.header, section.verbs, section.counters});
+    }
 }
 
 // Merges the job's cards into its file and writes it; touches nothing but
@@ -301,15 +371,19 @@ TStatSaveOutcome writeStatSave(const TStatSaveJob& job, bool restore)
         funcRestoreIniFile(QStringLiteral("flexoro_statistics.ini")) == 0)
         read = readFileText(job.path, old);
     if (!read.ok()) return {TStatSaveStage::ReadFailed, read};
-    const QList<QStringView> lines = splitTextLineViews(old);
+    QList<QStringView> lines = splitTextLineViews(old);
     // A file elsewhere (or one a link leads to) that holds no statistics is
     // not the program's to rewrite.
     if (!isStatisticsFile(lines) && !job.insideProgram) return {TStatSaveStage::NoStatistics, {}};
     // The section and its entries are found by the rules the loader uses,
-    // so the counters always land where they are read back.
-    QString fresh;
-    const QList<QStringView> out = mergeStatSectionViews(lines, job.header, job.verbs, job.counters, fresh);
-    const FileResult written = writeTextLineViews(job.path, out);
+    // so the counters always land where they are read back. The new lines
+    // of each section's merge stay in its own buffer.
+    std::vector<QString> fresh(size_t(job.sections.size()));
+    for (qsizetype i = 0; i < job.sections.size(); ++i) {
+        const TUnsavedCards& section = job.sections[i];
+        lines = mergeStatSectionViews(lines, section.header, section.verbs, section.counters, fresh[size_t(i)]);
+    }
+    const FileResult written = writeTextLineViews(job.path, lines);
     return {written.ok() ? TStatSaveStage::Written : TStatSaveStage::WriteFailed, written};
 }
 
@@ -317,6 +391,7 @@ TStatSaveOutcome writeStatSave(const TStatSaveJob& job, bool restore)
 // written.
 bool reportStatSave(const TStatSaveJob& job, const TStatSaveOutcome& outcome)
 {
+    noteStatSave(job, outcome.stage == TStatSaveStage::Written);
     const QString shown = funcShortenPath(job.path);
     const FileResult& r = outcome.result;
     switch (outcome.stage) {
@@ -366,14 +441,30 @@ bool procSaveStatistics(const TCardBox& box, TLanguage Language)
     // under an empty line would put them into the section above.
     if (header.isEmpty()) return false;
     finishBackgroundSaves();
-    const TStatSaveJob job = statSaveJob(box, header);
+    const TStatSaveJob job = statSaveJob(&box, header);
     return reportStatSave(job, writeStatSave(job, true));
+}
+
+namespace {
+bool storeUnsavedCards()
+{
+    if (cardBoxSettings().SelectionMode == smRandom) return true;
+    finishBackgroundSaves();
+    const TStatSaveJob job = statSaveJob(nullptr, QString());
+    return job.sections.isEmpty() || reportStatSave(job, writeStatSave(job, true));
+}
+} // namespace
+
+void forgetUnsavedCards(const QString& path, TLanguage language)
+{
+    const QString header = headerOf(language);
+    g_unsavedCards.removeIf([&](const TUnsavedCards& u) { return u.path == path && u.header == header; });
 }
 
 void procStoreCardBoxInBackground(TCardBox& box)
 {
     takeUnstoredMark(box);
-    if (!box.Changed || !box.Stamp.language) return;
+    if (!box.Stamp.language || (!box.Changed && !hasUnsavedCards(statFilePath()))) return;
     const QString header = headerOf(*box.Stamp.language);
     // What the save in place does at once: nothing to write, no section, or
     // a missing file to bring back first.
@@ -381,10 +472,10 @@ void procStoreCardBoxInBackground(TCardBox& box)
         procStoreCardBox(box);
         return;
     }
-    const TStatSaveJob job = statSaveJob(box, header);
+    const TStatSaveJob job = statSaveJob(&box, header);
     box.Changed = false;
     const TCardBoxStamp stamp = box.Stamp;
-    startBackgroundSave(job.path, job.path + QLatin1Char('\n') + job.header, [job, stamp]() -> BackgroundSaveReport {
+    startBackgroundSave(job.path, job.path + QLatin1Char('\n') + header, [job, stamp]() -> BackgroundSaveReport {
         const TStatSaveOutcome outcome = writeStatSave(job, false);
         return [job, outcome, stamp] {
             if (!reportStatSave(job, outcome)) g_unstoredBoxes.append(stamp);

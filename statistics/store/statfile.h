@@ -42,6 +42,11 @@ void procStoreCardBox(TCardBox& box);
 // at once. A failed write is reported on the main thread, and the next
 // store of a card box of the same stamp writes it again.
 void procStoreCardBoxInBackground(TCardBox& box);
+// Cards whose save failed (a full disk) are held in memory: every later
+// store of the statistics file writes them until one succeeds, and a load
+// in the meantime reads them over the file's entries. Deleting a section of
+// the file drops what is held for it.
+void forgetUnsavedCards(const QString& path, TLanguage language);
 // Whether the card box was loaded from statFilePath() for the current verb
 // file, verb set, languages, filters and box limits.
 bool cardBoxCurrent(const TCardBox& box);

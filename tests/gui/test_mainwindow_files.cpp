@@ -5,6 +5,7 @@
 #include "appcore/optionstore.h"
 #include "appcore/settings.h"
 #include "statistics/store/statfile.h"
+#include "verbfiles/core/dataexchange.h"
 #include "verbfiles/core/favorites.h"
 #include "verbfiles/gui/verbfiledialogs.h"
 
@@ -345,17 +346,19 @@ TEST_F(FileCommands, SaveAsRefusesWhatItCannotWriteSoundly)
 } // namespace
 
 // A save of the user's own verb file cut short leaves its temporary file
-// next to it: the start takes the stale ones away, as it does for the data
+// next to it, an import killed while it wrote the file's backup one next to
+// the backup: the start takes the stale ones away, as it does for the data
 // files, and leaves a save running right now alone.
 TEST_F(FileCommands, StartSweepsStaleTemporariesOfTheUsersVerbFile)
 {
     const QString mine = fixture("mine/meine.ini", QString::fromUtf8(FixtureVerbFile));
     const QString marker = QLatin1String(TempFileMarker);
-    for (const char* suffix : {"Ab3dE9", "zzzzzz"}) fixture("mine/meine.ini" + marker + QLatin1String(suffix), "x");
-    QFile stale(mine + marker + "Ab3dE9");
-    ASSERT_TRUE(stale.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(stale.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-    stale.close();
+    for (const char* file : {"mine/meine.ini", "mine/meine.sav"}) {
+        fixture(file + marker + "zzzzzz", "x");
+        QFile stale(fixture(file + marker + "Ab3dE9", "x"));
+        ASSERT_TRUE(stale.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(stale.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
     {
         TRegistry reg;
         ASSERT_TRUE(reg.OpenKey(optionKey(), true));
@@ -364,6 +367,8 @@ TEST_F(FileCommands, StartSweepsStaleTemporariesOfTheUsersVerbFile)
     }
     start();
     EXPECT_EQ(verbFilePath(), mine);
-    EXPECT_FALSE(QFile::exists(mine + marker + "Ab3dE9"));
-    EXPECT_TRUE(QFile::exists(mine + marker + "zzzzzz"));
+    for (const QString& file : {mine, verbFileBackupPath(mine)}) {
+        EXPECT_FALSE(QFile::exists(file + marker + "Ab3dE9")) << file.toStdString();
+        EXPECT_TRUE(QFile::exists(file + marker + "zzzzzz")) << file.toStdString();
+    }
 }

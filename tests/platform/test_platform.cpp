@@ -1,6 +1,7 @@
 #include "language/conjresults.h"
 #include "language/languages.h"
 #include "language/uitexts.h"
+#include "platform/backgroundsave.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
@@ -250,6 +251,34 @@ TEST(RegistryBatch, StoreBlockedDuringABatchIsReportedWhenItEnds)
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKeyReadOnly("Software\\Flexoro"));
     for (const char* name : {"Kept", "First", "Second", "Third"}) EXPECT_TRUE(reg.ValueExists(name)) << name;
+}
+
+// The stores a running training hands to the background fail, told once;
+// an option changed afterwards that cannot be saved either is told too
+// (once): it is lost at the end unless the user frees the disk.
+TEST(RegistryBatch, AFailedOptionIsToldAfterFailedBackgroundStores)
+{
+    TestEnv env;
+    MessageRecorder boxes;
+    setUiGerman(false);
+    ASSERT_TRUE(writeOption("Kept"));
+    FullDiskLimit disk(16);
+    auto storeInBackground = [] {
+        {
+            RegistryWriteBatch batch(RegistryWriteMode::InBackground);
+            writeOption("Counter");
+        }
+        finishBackgroundSaves();
+    };
+    storeInBackground();
+    storeInBackground();
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_FALSE(writeOption("Option"));
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_TRUE(boxes.last().contains("registry.reg"));
+    EXPECT_FALSE(writeOption("Option2"));
+    storeInBackground();
+    EXPECT_EQ(boxes.count(), 2);
 }
 
 TEST(Registry, FileThatCannotBeReadIsNeverOverwritten)

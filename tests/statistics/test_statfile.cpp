@@ -269,6 +269,66 @@ TEST_F(StatFileTest, CardBoxIsStoredOnlyWhenChangedAndUnderItsOwnLanguage)
     EXPECT_EQ(messages.count(), 1);
 }
 
+// Answers a full disk did not take stay in memory through every reload of
+// the card box: a reload reads them over the file (a filter that leaves
+// the verb out, another language in between), and the first save after the
+// space returns writes them, whichever language's card box it saves. A
+// deleted section takes what was held for it along.
+TEST_F(StatFileTest, AReloadKeepsTheAnswersAFullDiskDidNotTake)
+{
+    constexpr int limit = 16 * 1024;
+    QString latin;
+    for (int i = 0; latin.size() < limit; ++i) latin += QStringLiteral("verbum%1, 1\r\n").arg(i, 6, 10, QLatin1Char('0'));
+    const QString file = "[Statistik De]\r\ngehen, 3\r\nlernen, 2\r\n\r\n[Statistik Du]\r\n\r\n[Statistik Lt]\r\n" + latin;
+    write(file);
+    ASSERT_TRUE(funcLoadStatistics(cardBox, verbs, statFilePath(), lgGer, false, false));
+    ASSERT_EQ(cardBox.CardVerbs, QStringList{"gehen"});
+    {
+        FullDiskLimit disk(limit);
+        answered(4);
+        procRenewCardBox(cardBox, verbs, true);
+        EXPECT_EQ(cardBox.CardCounters, QStringList{"4"});
+        EXPECT_EQ(cardBox.BoxCounts[1], 1);
+        answered(5);
+        changeTrainingChoices([](TTrainingChoices& tc) { tc.RegularFilter = 1; });   // gehen is irregular
+        procRenewCardBox(cardBox, verbs, true);
+        EXPECT_TRUE(cardBox.CardVerbs.isEmpty());
+        changeTrainingChoices([](TTrainingChoices& tc) { tc.RegularFilter = 0; });
+        procRenewCardBox(cardBox, verbs, true);
+        EXPECT_EQ(cardBox.CardCounters, QStringList{"5"});
+        setTrainingLanguage(lgDut);
+        procRenewCardBox(cardBox, verbs, false);
+        EXPECT_EQ(read(), file);
+        EXPECT_EQ(messages.count(), 1);
+        disk.free();
+        // A card of the other language is answered and stored.
+        cardBox.CardVerbs = {"gaan"};
+        cardBox.CardCounters = {"1"};
+        markCardBoxChanged(cardBox);
+        procStoreCardBox(cardBox);
+    }
+    EXPECT_TRUE(read().startsWith("[Statistik De]\r\ngehen, 5\r\nlernen, 2\r\n\r\n[Statistik Du]\r\ngaan, 1\r\n\r\n"))
+        << read().left(120).toStdString();
+    EXPECT_EQ(messages.count(), 1);
+
+    // Held cards of a section that is deleted are not written back.
+    setTrainingLanguage(lgGer);
+    procRenewCardBox(cardBox, verbs, false);
+    {
+        FullDiskLimit disk(limit);
+        answered(6);
+        setTrainingLanguage(lgDut);
+        procRenewCardBox(cardBox, verbs, false);
+    }
+    ASSERT_EQ(deleteStatSection(statFilePath(), StatisticsSections[lgGer]), TSectionDelete::Deleted);
+    forgetUnsavedCards(statFilePath(), lgGer);
+    cardBox.CardVerbs = {"gaan"};
+    cardBox.CardCounters = {"2"};
+    markCardBoxChanged(cardBox);
+    procStoreCardBox(cardBox);
+    EXPECT_TRUE(read().startsWith("[Statistik De]\r\n\r\n[Statistik Du]\r\ngaan, 2\r\n\r\n")) << read().left(120).toStdString();
+}
+
 TEST_F(StatFileTest, LoaderSaveAndDeleteAgreeOnSectionsAndEntries)
 {
     // A bare line naming a verb is no entry: it neither takes the card's

@@ -87,6 +87,26 @@ MessageRecorder::MessageRecorder()
 
 MessageRecorder::~MessageRecorder() { setMessageHandler(m_previous); }
 
+FullDiskLimit::FullDiskLimit(unsigned long limit)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit r{};
+    ::getrlimit(RLIMIT_FSIZE, &r);
+    m_before = r.rlim_cur;
+    r.rlim_cur = rlim_t(limit);
+    m_full = ::setrlimit(RLIMIT_FSIZE, &r) == 0;
+}
+
+void FullDiskLimit::free()
+{
+    if (!m_full) return;
+    rlimit r{};
+    ::getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = rlim_t(m_before);
+    ::setrlimit(RLIMIT_FSIZE, &r);
+    m_full = false;
+}
+
 QByteArray readPipeToEnd(int fd)
 {
     QByteArray bytes;

@@ -66,6 +66,20 @@ private:
 #include <QStringList>
 #include <functional>
 QStringList messagesUnderLimit(unsigned long limit, const std::function<void()>& work);
+// A full disk in this process while it lives: no file may grow past limit
+// bytes (a write past it fails with EFBIG); free() gives the space back.
+class FullDiskLimit {
+public:
+    explicit FullDiskLimit(unsigned long limit);
+    ~FullDiskLimit() { free(); }
+    FullDiskLimit(const FullDiskLimit&) = delete;
+    FullDiskLimit& operator=(const FullDiskLimit&) = delete;
+    void free();
+
+private:
+    unsigned long m_before = 0;
+    bool m_full = false;
+};
 // Everything a forked child writes into the pipe end fd, read until the
 // child closes it; fd is closed.
 QByteArray readPipeToEnd(int fd);
