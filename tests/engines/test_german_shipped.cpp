@@ -141,6 +141,48 @@ TEST_F(GermanShippedSettings, ReflexiveVerbsOfVerbsWithBothAuxiliaries)
     }
 }
 
+// A first part that makes a verb of state, of a light or of a sound a
+// beginning or an end takes sein (ist aufgeblüht, ist erglüht); the verbs
+// with an object or a sich beside it keep haben (hat aufgewärmt, hat sich
+// aufgebläht, hat erleuchtet, hat verschlafen).
+TEST_F(GermanShippedSettings, InchoativeVerbsTakeSein)
+{
+    const struct {
+        const char* verb;
+        const char* perfekt;   // er
+    } cases[] = {
+        {"aufblühen", "ist aufgeblüht"},
+        {"wiederaufblühen", "ist wiederaufgeblüht"},
+        {"aufleben", "ist aufgelebt"},
+        {"aufflackern", "ist aufgeflackert"},
+        {"auflodern", "ist aufgelodert"},
+        {"einnicken", "ist eingenickt"},
+        {"einrosten", "ist eingerostet"},
+        {"eintrocknen", "ist eingetrocknet"},
+        {"erglühen", "ist erglüht"},
+        {"ertönen", "ist ertönt"},
+        {"erzittern", "ist erzittert"},
+        {"entbrennen", "ist entbrannt"},
+        {"verglimmen", "ist verglommen"},
+        {"verholzen", "ist verholzt"},
+        {"aufkochen", "ist aufgekocht, hat aufgekocht"},
+        {"verkohlen", "ist verkohlt, hat verkohlt"},
+        {"aufwärmen", "hat aufgewärmt"},
+        {"aufblasen", "hat aufgeblasen"},
+        {"sich aufblähen", "hat sich aufgebläht"},
+        {"aufheulen", "hat aufgeheult"},
+        {"einleuchten", "hat eingeleuchtet"},
+        {"erleuchten", "hat erleuchtet"},
+        {"verschlafen", "hat verschlafen"},
+        {"einbrennen", "hat eingebrannt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.verb);
+        ASSERT_TRUE(conjugate(c.verb));
+        EXPECT_EQ(engine->form(0, 4, 2).toStdString(), c.perfekt);
+    }
+}
+
 // Adverbs, adjectives and nouns written together with the verb are
 // separated like any particle, a longer particle before a shorter one it
 // begins with, and the strong verb behind them is found; the look-alikes
