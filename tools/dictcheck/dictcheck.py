@@ -290,6 +290,15 @@ def main():
         rows.append(cols[:5])
         words.update(words_of(cols[4]))
 
+    if args.aux_candidates:
+        import importlib
+        rules = importlib.import_module(f"auxcand_{args.lang}").Candidates(args.data)
+        with open(os.path.join(out, "aux-candidates.tsv"), "w", encoding="utf-8") as f:
+            for verb in verbs:
+                why = rules.why(verb)
+                if why:
+                    f.write(f"{verb}\t{why}\t{perfect.get(verb, '')}\n")
+
     bad = spell_check(words, dict_base) - DEFAULT_ACCEPT.get(args.lang, set())
     rejected = collections.OrderedDict()
     with open(os.path.join(out, "rejected.tsv"), "w", encoding="utf-8") as f:
@@ -301,15 +310,6 @@ def main():
                 f.write("\t".join([verb, mode, tense, person, form, " ".join(wrong)]) + "\n")
     with open(os.path.join(out, "refused.txt"), "w", encoding="utf-8") as f:
         f.write("".join(v + "\n" for v in refused))
-
-    if args.aux_candidates:
-        import importlib
-        rules = importlib.import_module(f"auxcand_{args.lang}").Candidates(args.data)
-        with open(os.path.join(out, "aux-candidates.tsv"), "w", encoding="utf-8") as f:
-            for verb in verbs:
-                why = rules.why(verb)
-                if why:
-                    f.write(f"{verb}\t{why}\t{perfect.get(verb, '')}\n")
 
     tried = len(verbs)
     summary = (f"{args.lang}: {tried} verbs tried, {len(refused)} refused "
