@@ -187,7 +187,15 @@ gerindex::Auxiliary gerindex::auxiliaryOf(const QString& verb, qsizetype particl
         else if (both) aux = Auxiliary::habenOrSein;
         return sein || both;
     };
-    if (listed(verb, 0) || !byBase) return aux;
+    if (!byBase) {
+        // A reflexive verb takes the sein of a verb that has no other
+        // (sie sind sich begegnet); where haben stands beside it, sich is
+        // the object of the transitive verb (hat sich gestürzt, hat sich
+        // umgezogen, hat sich verlaufen).
+        listed(verb, 0);
+        return aux == Auxiliary::sein ? aux : Auxiliary::haben;
+    }
+    if (listed(verb, 0)) return aux;
     // A separable particle keeps the auxiliary of the verb behind it (ist
     // abgeflossen, ist auseinandergelaufen, hat abgeholt), behind two
     // particles too (ist wiederauferstanden). The compounds that are

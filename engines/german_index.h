@@ -34,7 +34,8 @@ enum class Auxiliary { haben, sein, habenOrSein, seinOrHaben };
 
 // The auxiliary of a verb whose separable particle is its first particle
 // letters (0 for none). byBase: a verb the lists do not name takes the
-// auxiliary of its base (false for a reflexive verb: hat sich davongemacht).
+// auxiliary of its base (false for a reflexive verb: hat sich davongemacht;
+// such a verb takes sein only where its lists give sein alone).
 Auxiliary auxiliaryOf(const QString& verb, qsizetype particle, bool byBase = true);
 // The length of the separable particle the lists split off a verb (0 for
 // none): the longest that leaves a verb behind.

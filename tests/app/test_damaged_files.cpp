@@ -888,7 +888,7 @@ TEST_F(DamagedFiles, ASettingsFileLackingSectionsIsKeptAsideAndNamed)
          "[SEIN_HABEN] and [REFLEXIV_DATIV] of this file.",
          "Sie enthält [RLN_LONG], einen Abschnitt der Einstellungsdatei einer anderen Sprache, und ihr fehlen die "
          "Abschnitte [SEIN], [SEIN_HABEN] und [REFLEXIV_DATIV] dieser Datei."},
-        {"the German file cut to its first third", lgGer, ger.left(ger.size() / 3), "anfangen", 0, 4, 0, "habe angefangen",
+        {"the German file cut short before its inseparable prefixes", lgGer, ger.left(ger.indexOf("[VERB_PREFIXE]")), "anfangen", 0, 4, 0, "habe angefangen",
          "It lacks the sections [VERB_PREFIXE], [PREFIX_IGNORIEREN], [STARKE_VERBEN], [STARKE_IGNORIEREN], [SEIN], "
          "[SEIN_HABEN] and [REFLEXIV_DATIV] of this file.",
          "Ihr fehlen die Abschnitte [VERB_PREFIXE], [PREFIX_IGNORIEREN], [STARKE_VERBEN], [STARKE_IGNORIEREN], [SEIN], "

@@ -293,7 +293,7 @@ TEST_F(GermanVerbClasses, SingleVerbsOfTheirOwn)
         {"aufrechterhalten", "erhält aufrecht", "erhielt aufrecht", "hat aufrechterhalten", "erhalte aufrecht"},
         {"schritthalten", "hält Schritt", "hielt Schritt", "hat schrittgehalten", "halte Schritt"},
         {"räumen", "räumt", "räumte", "hat geräumt", "räum, räume"},
-        {"rücken", "rückt", "rückte", "hat gerückt", "rück, rücke"},
+        {"rücken", "rückt", "rückte", "ist gerückt, hat gerückt", "rück, rücke"},
         {"aufrechnen", "rechnet auf", "rechnete auf", "hat aufgerechnet", "rechne auf"},
         // listed weak: no model of the base; nachtwandeln is no nach- verb
         {"verschrecken", "verschreckt", "verschreckte", "hat verschreckt", "verschreck, verschrecke"},

@@ -69,9 +69,27 @@ TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
         {"umhinkommen", "kam umhin", "ist umhingekommen", "sein"},
         {"übersprudeln", "sprudelte über", "ist übergesprudelt", "sein"},
         {"überkochen", "kochte über", "ist übergekocht", "sein"},
-        // both auxiliaries in use; the compound tenses are built with haben
-        {"dringen", "drang", "hat gedrungen", "haben/sein"},
-        {"gären", "gor", "hat gegoren", "haben/sein"},
+        // sein in the usual intransitive reading, haben beside it for the
+        // transitive one (ist gestürzt, hat den König gestürzt)
+        {"stürzen", "stürzte", "ist gestürzt, hat gestürzt", "sein/haben"},
+        {"trocknen", "trocknete", "ist getrocknet, hat getrocknet", "sein/haben"},
+        {"frieren", "fror", "ist gefroren, hat gefroren", "sein/haben"},
+        {"verderben", "verdarb", "ist verdorben, hat verdorben", "sein/haben"},
+        {"starten", "startete", "ist gestartet, hat gestartet", "sein/haben"},
+        {"sausen", "sauste", "ist gesaust, hat gesaust", "sein/haben"},
+        {"dringen", "drang", "ist gedrungen, hat gedrungen", "sein/haben"},
+        {"gären", "gor", "ist gegoren, hat gegoren", "sein/haben"},
+        {"brechen", "brach", "ist gebrochen, hat gebrochen", "sein/haben"},
+        {"ausziehen", "zog aus", "ist ausgezogen, hat ausgezogen", "sein/haben"},
+        {"umstürzen", "stürzte um", "ist umgestürzt, hat umgestürzt", "sein/haben"},
+        {"reifen", "reifte", "ist gereift", "sein"},
+        {"heranreifen", "reifte heran", "ist herangereift", "sein"},
+        {"hereinbrechen", "brach herein", "ist hereingebrochen", "sein"},
+        // both auxiliaries in use; the compound tenses are built with haben:
+        // transitive compounds of such a verb
+        {"aufrollen", "rollte auf", "hat aufgerollt", "haben/sein"},
+        {"geradebiegen", "bog gerade", "hat geradegebogen", "haben/sein"},
+        {"abheben", "hob ab", "hat abgehoben", "haben/sein"},
         // bevor is split off; bevorzugen is not
         {"bevorstehen", "stand bevor", "hat bevorgestanden", "haben"},
         {"bevorzugen", "bevorzugte", "hat bevorzugt", "haben"},
@@ -96,6 +114,73 @@ TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
         EXPECT_EQ(result().auxiliary.toStdString(), c.auxiliary);
     }
     EXPECT_EQ(boxes.count(), 0);
+}
+
+// A reflexive verb takes haben where its verb has haben beside sein: sich
+// is then the object (hat sich gestürzt). With sein alone it keeps sein
+// (sind sich begegnet).
+TEST_F(GermanShippedSettings, ReflexiveVerbsOfVerbsWithBothAuxiliaries)
+{
+    const struct {
+        const char* verb;
+        const char* perfekt;   // wir
+        const char* auxiliary;
+    } cases[] = {
+        {"sich stürzen", "haben uns gestürzt", "haben"},
+        {"sich umziehen", "haben uns umgezogen", "haben"},
+        {"sich verlaufen", "haben uns verlaufen", "haben"},
+        {"sich irren", "haben uns geirrt", "haben"},
+        {"sich begegnen", "sind uns begegnet", "sein"},
+        {"umziehen", "sind umgezogen, haben umgezogen", "sein/haben"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.verb);
+        ASSERT_TRUE(conjugate(c.verb));
+        EXPECT_EQ(engine->form(0, 4, 3).toStdString(), c.perfekt);
+        EXPECT_EQ(result().auxiliary.toStdString(), c.auxiliary);
+    }
+}
+
+// A first part that makes a verb of state, of a light or of a sound a
+// beginning or an end takes sein (ist aufgeblüht, ist erglüht); the verbs
+// with an object or a sich beside it keep haben (hat aufgewärmt, hat sich
+// aufgebläht, hat erleuchtet, hat verschlafen).
+TEST_F(GermanShippedSettings, InchoativeVerbsTakeSein)
+{
+    const struct {
+        const char* verb;
+        const char* perfekt;   // er
+    } cases[] = {
+        {"aufblühen", "ist aufgeblüht"},
+        {"wiederaufblühen", "ist wiederaufgeblüht"},
+        {"aufleben", "ist aufgelebt"},
+        {"aufflackern", "ist aufgeflackert"},
+        {"auflodern", "ist aufgelodert"},
+        {"einnicken", "ist eingenickt"},
+        {"einrosten", "ist eingerostet"},
+        {"eintrocknen", "ist eingetrocknet"},
+        {"erglühen", "ist erglüht"},
+        {"ertönen", "ist ertönt"},
+        {"erzittern", "ist erzittert"},
+        {"entbrennen", "ist entbrannt"},
+        {"verglimmen", "ist verglommen"},
+        {"verholzen", "ist verholzt"},
+        {"aufkochen", "ist aufgekocht, hat aufgekocht"},
+        {"verkohlen", "ist verkohlt, hat verkohlt"},
+        {"aufwärmen", "hat aufgewärmt"},
+        {"aufblasen", "hat aufgeblasen"},
+        {"sich aufblähen", "hat sich aufgebläht"},
+        {"aufheulen", "hat aufgeheult"},
+        {"einleuchten", "hat eingeleuchtet"},
+        {"erleuchten", "hat erleuchtet"},
+        {"verschlafen", "hat verschlafen"},
+        {"einbrennen", "hat eingebrannt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.verb);
+        ASSERT_TRUE(conjugate(c.verb));
+        EXPECT_EQ(engine->form(0, 4, 2).toStdString(), c.perfekt);
+    }
 }
 
 // Adverbs, adjectives and nouns written together with the verb are

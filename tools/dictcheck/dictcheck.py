@@ -3,7 +3,7 @@
 
     dictcheck.py LANG [--forms PATH] [--data DIR] [--out DIR] [--dict PATH]
                       [--verbs FILE] [--set NAME=VALUE]... [--passive]
-                      [--skip MODE:TENSE[:PERSON]]...
+                      [--skip MODE:TENSE[:PERSON]]... [--aux-candidates]
 
 LANG is a language as flexoro-forms takes it (ger dut eng fra ita por spa).
 The infinitives are taken from the language's hunspell dictionary (the
@@ -17,6 +17,10 @@ every form is checked with `hunspell -l`, and the results go to --out:
     verbs.txt     the infinitives tried
     refused.txt   the infinitives the engine refused
     rejected.tsv  verb, mode, tense, person, form, the rejected words
+
+--aux-candidates also writes aux-candidates.tsv: the verbs whose perfect
+auxiliary the language's candidate rules (auxcand_LANG.py) ask a developer
+to judge, each with the reason and its Perfekt er-form.
 
 A rejected word is not always an engine error: dictionaries lack rare
 forms and spell variants differently; the list is for a developer to judge
@@ -237,6 +241,7 @@ def main():
     ap.add_argument("--verbs", default=None, help="infinitives to try, one a line")
     ap.add_argument("--set", action="append", default=[], metavar="NAME=VALUE")
     ap.add_argument("--passive", action="store_true")
+    ap.add_argument("--aux-candidates", action="store_true")
     ap.add_argument("--skip", action="append", default=None, metavar="MODE:TENSE[:PERSON]",
                     help="leave out the cells of this mode and tense, or of one person of them (numbers as "
                          "flexoro-forms prints them); "
@@ -268,6 +273,7 @@ def main():
     refused = []
     rows = []
     words = set()
+    perfect = {}
     for line in res.stdout.decode("utf-8", errors="replace").split("\n"):
         if not line:
             continue
@@ -277,10 +283,21 @@ def main():
             continue
         if len(cols) < 5:
             continue
+        if cols[1:4] == ["0", "4", "2"]:
+            perfect[cols[0]] = cols[4]
         if f"{cols[1]}:{cols[2]}" in skip or f"{cols[1]}:{cols[2]}:{cols[3]}" in skip:
             continue
         rows.append(cols[:5])
         words.update(words_of(cols[4]))
+
+    if args.aux_candidates:
+        import importlib
+        rules = importlib.import_module(f"auxcand_{args.lang}").Candidates(args.data)
+        with open(os.path.join(out, "aux-candidates.tsv"), "w", encoding="utf-8") as f:
+            for verb in verbs:
+                why = rules.why(verb)
+                if why:
+                    f.write(f"{verb}\t{why}\t{perfect.get(verb, '')}\n")
 
     bad = spell_check(words, dict_base) - DEFAULT_ACCEPT.get(args.lang, set())
     rejected = collections.OrderedDict()
