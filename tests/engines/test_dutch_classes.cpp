@@ -31,7 +31,7 @@ const Parts loanErenWithPrefixLikeStart[] = {
     {"bekritiseren", "bekritiseer", "bekritiseerde / bekritiseerden", "heeft bekritiseerd"},
     {"bestuderen", "bestudeer", "bestudeerde / bestudeerden", "heeft bestudeerd"},
     {"veramerikaniseren", "veramerikaniseer", "veramerikaniseerde / veramerikaniseerden", "heeft veramerikaniseerd"},
-    {"verbeteren", "verbeter", "verbeterde / verbeterden", "heeft verbeterd"},
+    {"verbeteren", "verbeter", "verbeterde / verbeterden", "is verbeterd, heeft verbeterd"},
     {"volvoeren", "volvoer", "volvoerde / volvoerden", "heeft volvoerd"},
 };
 
@@ -183,7 +183,7 @@ const Parts volVerbs[] = {
     {"volbrengen", "volbreng", "volbracht / volbrachten", "heeft volbracht"},
     {"volhouden", "houd vol", "hield / hielden vol", "heeft volgehouden"},
     {"volgieten", "giet vol", "goot / goten vol", "heeft volgegoten"},
-    {"volgen", "volg", "volgde / volgden", "heeft gevolgd"},
+    {"volgen", "volg", "volgde / volgden", "is gevolgd, heeft gevolgd"},
     {"volksdansen", "volksdans", "volksdanste / volksdansten", "heeft gevolksdanst"},
 };
 
@@ -301,7 +301,7 @@ const Parts particlesAndSingleVerbs[] = {
     {"typeren", "typeer", "typeerde / typeerden", "heeft getypeerd"},
     {"hikken", "hik", "hikte / hikten", "heeft gehikt"},
     {"verkopen", "verkoop", "verkocht / verkochten", "heeft verkocht"},
-    {"skiën", "ski", "skiede / skieden", "heeft geskied"},
+    {"skiën", "ski", "skiede / skieden", "is geskied, heeft geskied"},
     {"genieten", "geniet", "genoot / genoten", "heeft genoten"},
     {"dubbelklikken", "dubbelklik", "dubbelklikte / dubbelklikten", "heeft gedubbelklikt"},
     {"voorzeggen", "zeg voor", "zei / zeiden voor", "heeft voorgezegd"},

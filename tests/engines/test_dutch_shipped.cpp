@@ -45,7 +45,7 @@ const PrincipalParts parts[] = {
     {"verslaan", "versla", "versloeg / versloegen", "heeft verslagen"},
     // separable and inseparable prefixes that look alike
     {"overtuigen", "overtuig", "overtuigde / overtuigden", "heeft overtuigd"},
-    {"oversteken", "steek over", "stak / staken over", "heeft overgestoken"},
+    {"oversteken", "steek over", "stak / staken over", "is overgestoken, heeft overgestoken"},
     {"informeren", "informeer", "informeerde / informeerden", "heeft geïnformeerd"},
     {"openen", "open", "opende / openden", "heeft geopend"},
     {"naaien", "naai", "naaide / naaiden", "heeft genaaid"},
