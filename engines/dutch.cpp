@@ -156,11 +156,7 @@ QString funcGetAuxiliaryDut(const QString& Verb)
     return dutindex::auxiliary(Verb, particle, particle > 0 ? 0 : dutindex::inseparablePrefix(Verb, at));
 }
 
-namespace {
-
-// The particles that give a verb of motion a direction (wegvaren: away,
-// opduiken: up, omrijden: round about).
-bool isParticleOfDirection(QStringView particle)
+bool dutindex::isParticleOfDirection(QStringView particle)
 {
     static constexpr std::u16string_view particles[] = {
         u"aan",    u"achterna", u"achteruit", u"af",   u"binnen",  u"buiten", u"door", u"heen",
@@ -171,8 +167,6 @@ bool isParticleOfDirection(QStringView particle)
         if (particle == QStringView(p.data(), qsizetype(p.size()))) return true;
     return false;
 }
-
-} // namespace
 
 QString dutindex::auxiliary(const QString& verb, qsizetype particle, qsizetype prefix)
 {

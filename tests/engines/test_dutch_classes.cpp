@@ -380,6 +380,9 @@ const Parts auxiliaryOfCompounds[] = {
     {"inbreken", "breek in", "brak / braken in", "heeft ingebroken"},
     {"afdrogen", "droog af", "droogde / droogden af", "heeft afgedroogd"},
     {"samensmelten", "smelt samen", "smolt / smolten samen", "is samengesmolten"},
+    // so does a complement: one that says where to keeps zijn
+    {"paard rijden", "rijd paard", "reed / reden", "heeft paard gereden"},
+    {"naar huis lopen", "loop naar huis", "liep / liepen", "is naar huis gelopen, heeft naar huis gelopen"},
     {"onderbreken", "onderbreek", "onderbrak / onderbraken", "heeft onderbroken"},
     // transitive compounds of a verb with zijn, listed
     {"aanvallen", "val aan", "viel / vielen aan", "heeft aangevallen"},
