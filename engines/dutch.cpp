@@ -156,6 +156,18 @@ QString funcGetAuxiliaryDut(const QString& Verb)
     return dutindex::auxiliary(Verb, particle, particle > 0 ? 0 : dutindex::inseparablePrefix(Verb, at));
 }
 
+bool dutindex::isParticleOfDirection(QStringView particle)
+{
+    static constexpr std::u16string_view particles[] = {
+        u"aan",    u"achterna", u"achteruit", u"af",   u"binnen",  u"buiten", u"door", u"heen",
+        u"in",     u"ineen",    u"langs",     u"neer", u"om",      u"omhoog", u"omlaag", u"onder",
+        u"op",     u"over",     u"tegen",     u"terug", u"toe",    u"uit",    u"uiteen", u"vaneen",
+        u"voorbij", u"vooruit", u"weg"};
+    for (const std::u16string_view p : particles)
+        if (particle == QStringView(p.data(), qsizetype(p.size()))) return true;
+    return false;
+}
+
 QString dutindex::auxiliary(const QString& verb, qsizetype particle, qsizetype prefix)
 {
     const Index& x = current();
@@ -168,12 +180,19 @@ QString dutindex::auxiliary(const QString& verb, qsizetype particle, qsizetype p
         return funcGetAuxiliaryDut(verb.mid(3));
     // A separable particle keeps the zijn of its verb (ingaan, wegvallen,
     // uitblijven: is); the compounds that take hebben are listed
-    // (aanvallen, nagaan). A verb that takes hebben first keeps it behind a
-    // particle unless listed (doorlopen, afreizen).
+    // (aanvallen, nagaan). Before a verb that takes zijn with hebben beside
+    // it (varen, lopen, smelten) only a particle of direction gives zijn
+    // (wegvaren, oplopen: is); other first parts keep hebben (rondvaren,
+    // hardlopen), and those that take zijn are listed (samensmelten). A verb
+    // that takes hebben first keeps it behind a particle unless listed
+    // (afreizen).
     if (particle > 0) {
         const qsizetype at = particle < verb.size() && verb[particle] == QLatin1Char('-') ? particle + 1 : particle;
-        return funcGetAuxiliaryDut(verb.mid(at)).startsWith(QLatin1String("zijn")) ? QStringLiteral("zijn")
-                                                                                    : QStringLiteral("hebben");
+        const QString base = funcGetAuxiliaryDut(verb.mid(at));
+        if (base == QLatin1String("zijn") ||
+            (base.startsWith(QLatin1String("zijn")) && isParticleOfDirection(QStringView(verb).left(particle))))
+            return QStringLiteral("zijn");
+        return QStringLiteral("hebben");
     }
     // ont-, ver-, er- and ge- before a verb that takes zijn alone keep it
     // (ontkomen, vergaan, vergroeien, verrijzen, gelukken), not before one

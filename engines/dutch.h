@@ -125,7 +125,7 @@ private:
     bool buildStrongPast(const dutconj::Work& w, bool showHints);
     void buildCompoundTenses(const QString& infinitive);
     void copyTopicFacts();
-    void apply(const dutconj::Row& r, const QString& infinitive);
+    void apply(const dutconj::Row& r, const QString& infinitive, bool behindPrefix);
     void fillPattern(const QString& Stem);
 
     TConjugation m_result;

@@ -922,6 +922,12 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
     m_result.auxiliary = m_result.reflexive ? QStringLiteral("hebben")
                          : m_passive       ? QStringLiteral("zijn")
                                            : dutindex::auxiliary(inf, particle, InseparablePrefixDut.size());
+    // A complement before a verb that takes zijn with hebben beside it is
+    // no direction unless it says one (paard rijden: heeft paard gereden;
+    // naar huis lopen: is naar huis gelopen), as with a first part.
+    if (!ComplementDut.isEmpty() && m_result.auxiliary == QLatin1String("zijn/hebben") &&
+        !ComplementDut.startsWith(QLatin1String("naar ")) && !dutindex::isParticleOfDirection(ComplementDut))
+        m_result.auxiliary = QStringLiteral("hebben");
     // her- before a separable verb (herinrichten, heruitgeven).
     if (InseparablePrefixDut == QLatin1String("her") && SeparablePrefixDut.isEmpty() && !x.prepIgnore.contains(inf)) {
         const QString& bare = w.bareStem;

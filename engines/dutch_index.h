@@ -33,6 +33,10 @@ qsizetype separableParticle(const QString& infinitive);
 // with a diaeresis (beërven, beïnkten). 0 when none.
 qsizetype inseparablePrefix(const QString& infinitive, qsizetype from = 0);
 
+// Whether a particle gives a verb of motion a direction (wegvaren: away,
+// opduiken: up, omrijden: round about).
+bool isParticleOfDirection(QStringView particle);
+
 // The perfect auxiliary of an infinitive whose separable particle and
 // inseparable prefix behind it have these lengths (0: none).
 QString auxiliary(const QString& infinitive, qsizetype particle, qsizetype prefix);

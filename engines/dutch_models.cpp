@@ -42,6 +42,9 @@ struct Row {
     const char* ovtSingular = nullptr;   // persons 0-2
     const char* ovtPlural = nullptr;     // persons 3-5
     const char* vd = nullptr;            // "-": the verb has no participle
+    // The participle behind an inseparable prefix where it is not vd without
+    // its ge: gegeten is ge + eten (zich overeten: overeten, not overgeten).
+    const char* vdBehindPrefix = nullptr;
     const char* od = nullptr;            // written with the inseparable prefix in front
     bool odMarked = true;
     const char* imperative = nullptr;    // singular; the polite form follows
@@ -70,8 +73,8 @@ const Row rows[ModelVerbCountDut] = {
      .imperative = "doe", .imperativePolite = "doet u"},
     {.name = "dunken", .ovtSingular = "docht", .ovtPlural = "dochten", .vd = "gedocht"},
     {.name = "duren", .impersonal = true},
-    {.name = "eten", .ovtSingular = "at", .ovtPlural = "aten", .vd = "gegeten", .imperative = "eet",
-     .imperativePolite = "eet u"},
+    {.name = "eten", .ovtSingular = "at", .ovtPlural = "aten", .vd = "gegeten", .vdBehindPrefix = "eten",
+     .imperative = "eet", .imperativePolite = "eet u"},
     {.name = "gaan",
      .ott = Six{Cell{"ga"}, Cell{"gaat"}, Cell{"gaat"}, Cell{"gaan"}, Cell{"gaan"}, Cell{"gaan"}},
      .ovtSingular = "ging", .ovtPlural = "gingen", .vd = "gegaan", .od = "gaand", .imperative = "ga",
@@ -126,7 +129,7 @@ const Row rows[ModelVerbCountDut] = {
 
 } // namespace
 
-void TDutchEngine::apply(const Row& r, const QString& infinitive)
+void TDutchEngine::apply(const Row& r, const QString& infinitive, bool behindPrefix)
 {
     const QString& p = InseparablePrefixDut;
     for (int i = 0; i < PersonCount; ++i) {
@@ -142,7 +145,7 @@ void TDutchEngine::apply(const Row& r, const QString& infinitive)
         m_result.irregularMarks[slOVT][i] = true;
     }
     if (r.vd) {
-        set(m_result.pastParticiple, {QString::fromLatin1(r.vd)});
+        set(m_result.pastParticiple, {QString::fromLatin1(behindPrefix && r.vdBehindPrefix ? r.vdBehindPrefix : r.vd)});
         m_result.irregularMarksNonFinite[MarkVDDut] = true;
     }
     if (r.od) {
@@ -180,7 +183,7 @@ QString TDutchEngine::irregularForms(const QString& Infinitive, const QString& C
         if (Candidate != QLatin1String(r.name)) continue;
         if (r.notFor && Infinitive == QLatin1String(r.notFor)) return kit::dash();
         if (behindPrefix && (r.impersonal || r.modal)) return kit::dash();
-        apply(r, Infinitive);
+        apply(r, Infinitive, behindPrefix);
         return Candidate;
     }
     return kit::dash();

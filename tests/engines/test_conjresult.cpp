@@ -79,7 +79,7 @@ TEST_F(ConjugationResult, CarriesTheFactsTheTableWindowShows)
     };
     const Case cases[] = {
         {lgGer, "gehen", "gehe", "sein", "gegangen", "das Gehen", true},
-        {lgDut, "lopen", "loop", "hebben/zijn", "gelopen", "het lopen", true},
+        {lgDut, "lopen", "loop", "zijn/hebben", "gelopen", "het lopen", true},
         {lgEng, "go", "go", "", "gone", "", true},
         {lgFra, "aller", "vais", "être", "allé", "en allant", false},
         {lgIta, "andare", "vado", "essere", "andato", "andando", false},

@@ -31,7 +31,7 @@ const Parts loanErenWithPrefixLikeStart[] = {
     {"bekritiseren", "bekritiseer", "bekritiseerde / bekritiseerden", "heeft bekritiseerd"},
     {"bestuderen", "bestudeer", "bestudeerde / bestudeerden", "heeft bestudeerd"},
     {"veramerikaniseren", "veramerikaniseer", "veramerikaniseerde / veramerikaniseerden", "heeft veramerikaniseerd"},
-    {"verbeteren", "verbeter", "verbeterde / verbeterden", "heeft verbeterd"},
+    {"verbeteren", "verbeter", "verbeterde / verbeterden", "is verbeterd, heeft verbeterd"},
     {"volvoeren", "volvoer", "volvoerde / volvoerden", "heeft volvoerd"},
 };
 
@@ -183,7 +183,7 @@ const Parts volVerbs[] = {
     {"volbrengen", "volbreng", "volbracht / volbrachten", "heeft volbracht"},
     {"volhouden", "houd vol", "hield / hielden vol", "heeft volgehouden"},
     {"volgieten", "giet vol", "goot / goten vol", "heeft volgegoten"},
-    {"volgen", "volg", "volgde / volgden", "heeft gevolgd"},
+    {"volgen", "volg", "volgde / volgden", "is gevolgd, heeft gevolgd"},
     {"volksdansen", "volksdans", "volksdanste / volksdansten", "heeft gevolksdanst"},
 };
 
@@ -301,7 +301,7 @@ const Parts particlesAndSingleVerbs[] = {
     {"typeren", "typeer", "typeerde / typeerden", "heeft getypeerd"},
     {"hikken", "hik", "hikte / hikten", "heeft gehikt"},
     {"verkopen", "verkoop", "verkocht / verkochten", "heeft verkocht"},
-    {"skiën", "ski", "skiede / skieden", "heeft geskied"},
+    {"skiën", "ski", "skiede / skieden", "is geskied, heeft geskied"},
     {"genieten", "geniet", "genoot / genoten", "heeft genoten"},
     {"dubbelklikken", "dubbelklik", "dubbelklikte / dubbelklikten", "heeft gedubbelklikt"},
     {"voorzeggen", "zeg voor", "zei / zeiden voor", "heeft voorgezegd"},
@@ -349,6 +349,41 @@ const Parts auxiliaryOfCompounds[] = {
     {"smelten", "smelt", "smolt / smolten", "is gesmolten, heeft gesmolten"},
     {"opwarmen", "warm op", "warmde / warmden op", "is opgewarmd, heeft opgewarmd"},
     {"omsmelten", "smelt om", "smolt / smolten om", "heeft omgesmolten"},
+    // verbs of motion and change of state: zijn towards a place or into a
+    // state, hebben beside it
+    {"lopen", "loop", "liep / liepen", "is gelopen, heeft gelopen"},
+    {"zwemmen", "zwem", "zwom / zwommen", "is gezwommen, heeft gezwommen"},
+    {"fietsen", "fiets", "fietste / fietsten", "is gefietst, heeft gefietst"},
+    {"zakken", "zak", "zakte / zakten", "is gezakt, heeft gezakt"},
+    {"breken", "breek", "brak / braken", "is gebroken, heeft gebroken"},
+    {"vergeten", "vergeet", "vergat / vergaten", "is vergeten, heeft vergeten"},
+    {"veranderen", "verander", "veranderde / veranderden", "is veranderd, heeft veranderd"},
+    {"stoppen", "stop", "stopte / stopten", "is gestopt, heeft gestopt"},
+    {"scheiden", "scheid", "scheidde / scheidden", "is gescheiden, heeft gescheiden"},
+    {"ophouden", "houd op", "hield / hielden op", "is opgehouden, heeft opgehouden"},
+    // a particle of direction before them: zijn; with an object beside it:
+    // both; other first parts keep hebben
+    {"wegvaren", "vaar weg", "voer / voeren weg", "is weggevaren"},
+    {"wegfietsen", "fiets weg", "fietste / fietsten weg", "is weggefietst"},
+    {"uitglijden", "glijd uit", "gleed / gleden uit", "is uitgegleden"},
+    {"opduiken", "duik op", "dook / doken op", "is opgedoken"},
+    {"inzakken", "zak in", "zakte / zakten in", "is ingezakt"},
+    {"teruglopen", "loop terug", "liep / liepen terug", "is teruggelopen"},
+    {"aanrijden", "rijd aan", "reed / reden aan", "is aangereden, heeft aangereden"},
+    {"oplopen", "loop op", "liep / liepen op", "is opgelopen, heeft opgelopen"},
+    {"rondvaren", "vaar rond", "voer / voeren rond", "heeft rondgevaren"},
+    {"meelopen", "loop mee", "liep / liepen mee", "heeft meegelopen"},
+    {"hardlopen", "loop hard", "liep / liepen hard", "heeft hardgelopen"},
+    {"nalopen", "loop na", "liep / liepen na", "heeft nagelopen"},
+    {"instoppen", "stop in", "stopte / stopten in", "heeft ingestopt"},
+    {"opvolgen", "volg op", "volgde / volgden op", "heeft opgevolgd"},
+    {"inbreken", "breek in", "brak / braken in", "heeft ingebroken"},
+    {"afdrogen", "droog af", "droogde / droogden af", "heeft afgedroogd"},
+    {"samensmelten", "smelt samen", "smolt / smolten samen", "is samengesmolten"},
+    // so does a complement: one that says where to keeps zijn
+    {"paard rijden", "rijd paard", "reed / reden", "heeft paard gereden"},
+    {"naar huis lopen", "loop naar huis", "liep / liepen", "is naar huis gelopen, heeft naar huis gelopen"},
+    {"onderbreken", "onderbreek", "onderbrak / onderbraken", "heeft onderbroken"},
     // transitive compounds of a verb with zijn, listed
     {"aanvallen", "val aan", "viel / vielen aan", "heeft aangevallen"},
     {"nagaan", "ga na", "ging / gingen na", "heeft nagegaan"},
@@ -428,6 +463,9 @@ TEST_F(DutchVerbClassesTest, CompoundTensesOfAVerbWithBothAuxiliaries)
     buildPassive = false;
     ASSERT_TRUE(conjugateShowing(QStringLiteral("ingaan"), true, true, true));
     EXPECT_EQ(u8(funcGetAuxiliaryDut(QStringLiteral("ingaan"))), "zijn");
+    EXPECT_EQ(u8(funcGetAuxiliaryDut(QStringLiteral("lopen"))), "zijn/hebben");
+    EXPECT_EQ(u8(funcGetAuxiliaryDut(QStringLiteral("wegvaren"))), "zijn");
+    EXPECT_EQ(u8(funcGetAuxiliaryDut(QStringLiteral("rondvaren"))), "hebben");
     EXPECT_EQ(form(0, 5, 0), "was ingegaan");
     EXPECT_EQ(form(2, 1, 5), "zouden ingegaan zijn");
     EXPECT_EQ(boxes.count(), 0);

@@ -45,7 +45,7 @@ const PrincipalParts parts[] = {
     {"verslaan", "versla", "versloeg / versloegen", "heeft verslagen"},
     // separable and inseparable prefixes that look alike
     {"overtuigen", "overtuig", "overtuigde / overtuigden", "heeft overtuigd"},
-    {"oversteken", "steek over", "stak / staken over", "heeft overgestoken"},
+    {"oversteken", "steek over", "stak / staken over", "is overgestoken, heeft overgestoken"},
     {"informeren", "informeer", "informeerde / informeerden", "heeft geïnformeerd"},
     {"openen", "open", "opende / openden", "heeft geopend"},
     {"naaien", "naai", "naaide / naaiden", "heeft genaaid"},
@@ -118,6 +118,11 @@ const PrincipalParts loanVerbsWithPrefixLikeStart[] = {
     {"insmeren", "smeer in", "smeerde / smeerden in", "heeft ingesmeerd"},
     {"insinueren", "insinueer", "insinueerde / insinueerden", "heeft geïnsinueerd"},
     {"verifiëren", "verifieer", "verifieerde / verifieerden", "heeft geverifieerd"},
+    {"opprimeren", "opprimeer", "opprimeerde / opprimeerden", "heeft geopprimeerd"},
+    {"inaugureren", "inaugureer", "inaugureerde / inaugureerden", "heeft geïnaugureerd"},
+    {"opereren", "opereer", "opereerde / opereerden", "heeft geopereerd"},
+    {"opwaarderen", "waardeer op", "waardeerde / waardeerden op", "heeft opgewaardeerd"},
+    {"opeten", "eet op", "at / aten op", "heeft opgegeten"},
     // her- before a loan verb keeps the ge of the participle
     {"herformuleren", "herformuleer", "herformuleerde / herformuleerden", "heeft geherformuleerd"},
     {"herfinancieren", "herfinancier", "herfinancierde / herfinancierden", "heeft geherfinancierd"},
@@ -128,6 +133,7 @@ const PrincipalParts loanVerbsWithPrefixLikeStart[] = {
 const PrincipalParts inseparableStressedOnTheStem[] = {
     {"overnachten", "overnacht", "overnachtte / overnachtten", "heeft overnacht"},
     {"overheersen", "overheers", "overheerste / overheersten", "heeft overheerst"},
+    {"zich overeten", "overeet me", "overat / overaten", "heeft zich overeten"},
     {"omarmen", "omarm", "omarmde / omarmden", "heeft omarmd"},
     {"omsingelen", "omsingel", "omsingelde / omsingelden", "heeft omsingeld"},
     {"doorzoeken", "doorzoek", "doorzocht / doorzochten", "heeft doorzocht"},

@@ -97,7 +97,7 @@ TEST_F(TablesTest, EachBuiltLanguageShowsItsTableAndTheOthersStayDisabled)
     };
     const Case cases[] = {
         {lgGer, "befehlen", 1, 2, "er befiehlt", true, "LabelConjugation", "strong verb"},
-        {lgDut, "lopen", 2, 0, "ik liep", true, "LabelAux", "hebben/zijn"},
+        {lgDut, "lopen", 2, 0, "ik liep", true, "LabelAux", "zijn/hebben"},
         {lgEng, "to go", 2, 0, "I went", true, "Label29", "gone"},
         {lgPor, "fazer", 4, 0, "fiz", true, "Edit7", ""},
     };

@@ -167,7 +167,8 @@ TEST_F(TableBuildTest, DutchEnglishAndPortugueseValues)
     EXPECT_EQ(dut.items[1][0], QStringLiteral("ik liep"));
     EXPECT_TRUE(dut.marks[1][0]);
     EXPECT_EQ(dut.values[QStringLiteral("Edit4")].text, QStringLiteral("loop / loopt u"));
-    EXPECT_EQ(dut.values[QStringLiteral("LabelAux")].text, QStringLiteral("hebben/zijn"));
+    EXPECT_EQ(dut.values[QStringLiteral("LabelAux")].text, QStringLiteral("zijn/hebben"));
+    EXPECT_EQ(build(lgDut, QStringLiteral("vriezen")).values[QStringLiteral("LabelAux")].text, QStringLiteral("hebben/zijn"));
     // zijn first where the verb's forms give it first
     const TTableResult trouwen = build(lgDut, QStringLiteral("trouwen"));
     EXPECT_EQ(trouwen.values[QStringLiteral("LabelAux")].text, QStringLiteral("zijn/hebben"));

@@ -408,6 +408,9 @@ TEST_F(TrainingTest, OnlyAVerbWithAPassiveIsAskedInThePassive)
         {lgIta, "correre", false}, {lgIta, "mangiare", true}, {lgIta, "aiutare", true}, {lgIta, "ringraziare", true},
         {lgDut, "antwoorden", false}, {lgDut, "kosten", false}, {lgDut, "helpen", true}, {lgDut, "bedanken", true},
         {lgDut, "gehoorzamen", true},
+        // a verb that takes zijn keeps no passive, one that takes hebben
+        // beside it keeps its own
+        {lgDut, "wegfietsen", false}, {lgDut, "breken", true}, {lgDut, "oplopen", true},
         {lgEng, "cost", false},   {lgEng, "lack", false},   {lgEng, "listen", false}, {lgEng, "look", false},
         {lgEng, "get up", false}, {lgEng, "go out", false}, {lgEng, "to cost", false},
         {lgEng, "help", true},    {lgEng, "thank", true},   {lgEng, "obey", true},    {lgEng, "answer", true},

@@ -79,3 +79,9 @@ class Candidates:
             if tail in self.bases:
                 return f"base {tail}"
         return None
+
+
+def candidates(verbs, data_dir):
+    """The candidates among verbs, each with the reason it is one."""
+    rules = Candidates(data_dir)
+    return [(v, why) for v in verbs if (why := rules.why(v))]

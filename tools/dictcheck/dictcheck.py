@@ -18,9 +18,10 @@ every form is checked with `hunspell -l`, and the results go to --out:
     refused.txt   the infinitives the engine refused
     rejected.tsv  verb, mode, tense, person, form, the rejected words
 
---aux-candidates also writes aux-candidates.tsv: the verbs whose perfect
-auxiliary the language's candidate rules (auxcand_LANG.py) ask a developer
-to judge, each with the reason and its Perfekt er-form.
+--aux-candidates writes, for the languages that have a file
+auxcand_LANG.py beside this one, aux-candidates.tsv instead: the verbs
+whose perfect auxiliary a rule marks for judging by hand, each with the
+reason and the perfect the engine gives (third person singular).
 
 A rejected word is not always an engine error: dictionaries lack rare
 forms and spell variants differently; the list is for a developer to judge
@@ -231,6 +232,29 @@ def spell_check(words, dict_base):
     return set(res.stdout.decode("utf-8", errors="replace").split("\n")) - {""}
 
 
+def aux_candidates(args, verbs, out):
+    """Writes aux-candidates.tsv: verb, reason, the engine's perfect."""
+    import importlib
+    try:
+        cand = importlib.import_module(f"auxcand_{args.lang}")
+    except ImportError:
+        print(f"no auxiliary candidates for {args.lang}", file=sys.stderr)
+        return 1
+    found = cand.candidates(verbs, args.data)
+    res = subprocess.run([args.forms, args.lang, "--data", args.data],
+                         input=("\n".join(v for v, _ in found) + "\n").encode("utf-8"), stdout=subprocess.PIPE)
+    perfect = {}
+    for line in res.stdout.decode("utf-8", errors="replace").split("\n"):
+        cols = line.split("\t")
+        if len(cols) >= 5 and cols[1:4] == ["0", "4", "2"]:
+            perfect[cols[0]] = cols[4]
+    with open(os.path.join(out, "aux-candidates.tsv"), "w", encoding="utf-8") as f:
+        for v, reason in found:
+            f.write(f"{v}\t{reason}\t{perfect.get(v, '')}\n")
+    print(f"{args.lang}: {len(found)} auxiliary candidates of {len(verbs)} verbs")
+    return 0
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("lang", choices=sorted(DICTS))
@@ -241,11 +265,12 @@ def main():
     ap.add_argument("--verbs", default=None, help="infinitives to try, one a line")
     ap.add_argument("--set", action="append", default=[], metavar="NAME=VALUE")
     ap.add_argument("--passive", action="store_true")
-    ap.add_argument("--aux-candidates", action="store_true")
     ap.add_argument("--skip", action="append", default=None, metavar="MODE:TENSE[:PERSON]",
                     help="leave out the cells of this mode and tense, or of one person of them (numbers as "
                          "flexoro-forms prints them); "
                          "given once or more, it replaces the language's default")
+    ap.add_argument("--aux-candidates", action="store_true",
+                    help="list the verbs whose perfect auxiliary to judge (aux-candidates.tsv)")
     args = ap.parse_args()
 
     dict_base = args.dict or os.path.join(HUNSPELL_DIR, DICTS[args.lang])
@@ -260,6 +285,9 @@ def main():
     with open(os.path.join(out, "verbs.txt"), "w", encoding="utf-8") as f:
         f.write("".join(v + "\n" for v in verbs))
 
+    if args.aux_candidates:
+        sys.exit(aux_candidates(args, verbs, out))
+
     skip = set(args.skip if args.skip is not None else DEFAULT_SKIP.get(args.lang, []))
     cmd = [args.forms, args.lang, "--data", args.data]
     if args.passive:
@@ -273,7 +301,6 @@ def main():
     refused = []
     rows = []
     words = set()
-    perfect = {}
     for line in res.stdout.decode("utf-8", errors="replace").split("\n"):
         if not line:
             continue
@@ -283,21 +310,10 @@ def main():
             continue
         if len(cols) < 5:
             continue
-        if cols[1:4] == ["0", "4", "2"]:
-            perfect[cols[0]] = cols[4]
         if f"{cols[1]}:{cols[2]}" in skip or f"{cols[1]}:{cols[2]}:{cols[3]}" in skip:
             continue
         rows.append(cols[:5])
         words.update(words_of(cols[4]))
-
-    if args.aux_candidates:
-        import importlib
-        rules = importlib.import_module(f"auxcand_{args.lang}").Candidates(args.data)
-        with open(os.path.join(out, "aux-candidates.tsv"), "w", encoding="utf-8") as f:
-            for verb in verbs:
-                why = rules.why(verb)
-                if why:
-                    f.write(f"{verb}\t{why}\t{perfect.get(verb, '')}\n")
 
     bad = spell_check(words, dict_base) - DEFAULT_ACCEPT.get(args.lang, set())
     rejected = collections.OrderedDict()
