@@ -176,6 +176,13 @@ FileResult readFileBytes(const QString& path, QByteArray& bytes)
             return {FileError::Unreadable,
                     uiText("Die Datei ist eine Verknüpfung, die im Kreis führt.", "The file is a link that leads round in a circle."),
                     0, ELOOP};
+        // A link whose file is gone: the link is there, and the reason says
+        // where it leads.
+        if (info.isSymLink())
+            return {FileError::NotFound,
+                    uiText("Die Datei ist eine Verknüpfung auf \"", "The file is a link to \"") + info.symLinkTarget() +
+                        uiText("\"; dort gibt es keine Datei.", "\", which does not exist."),
+                    0, ENOENT};
         return {FileError::NotFound, QString()};
     }
     if (info.isDir()) return {FileError::Unreadable, uiText("Das ist ein Ordner, keine Datei.", "This is a folder, not a file.")};
@@ -363,6 +370,41 @@ QString nulBytesText(const QString& path, const QString& afterwards)
            (afterwards.isEmpty() ? uiText("Beim nächsten Speichern wird die Datei ohne sie geschrieben.",
                                           "The next save writes the file without them.")
                                  : afterwards);
+}
+
+TMixedEncoding mixedEncoding(QByteArrayView bytes)
+{
+    int number = 0, firstUtf8 = 0, firstOther = 0, utf8Lines = 0, otherLines = 0;
+    forEachLine(bytes.data(), bytes.size(), [&](qsizetype start, qsizetype length) {
+        ++number;
+        const QByteArray line = QByteArray::fromRawData(bytes.data() + start, length);
+        if (!beyondAscii(line)) return true;
+        if (surelyNotUtf8(line)) {
+            if (!otherLines++) firstOther = number;
+        } else if (!utf8Lines++) {
+            firstUtf8 = number;
+        }
+        return true;
+    });
+    if (!utf8Lines || !otherLines) return {};
+    const bool fewerOther = otherLines <= utf8Lines;
+    return {fewerOther ? firstOther : firstUtf8, fewerOther ? otherLines : utf8Lines, fewerOther};
+}
+
+QString mixedEncodingText(const TMixedEncoding& mixed)
+{
+    const QString utf8 = QStringLiteral("UTF-8"), windows = QStringLiteral("Windows-1252 (Latin-1)");
+    const QString most = mixed.fewerAreWindows1252 ? utf8 : windows, fewer = mixed.fewerAreWindows1252 ? windows : utf8;
+    const int more = mixed.lines - 1;
+    return uiText("Sie wurde in zwei Zeichensätzen gespeichert: Ihre Zeilen sind ",
+                  "It was saved in two character sets: its lines are ") +
+           most + uiText(", Zeile ", ", but line ") + QString::number(mixed.line) + uiText(" aber ", " is ") + fewer +
+           (more == 0   ? QString()
+            : more == 1 ? uiText(", ebenso eine weitere Zeile", ", and so is one more line")
+                        : uiText(", ebenso ", ", and so are ") + QString::number(more) +
+                              uiText(" weitere Zeilen", " more lines")) +
+           uiText(". So gelesen, wären die Zeilen des einen Zeichensatzes verfälscht.",
+                  ". Read so, the lines of one of them would be garbled.");
 }
 
 bool holdsNulBytes(const QByteArray& bytes)
