@@ -117,7 +117,7 @@ void TFormTraining1::procNextVerb(QObject* sender)
     // The verb and its cue are conjugated for the drawn tense: a cell either
     // of them lacks (a defective verb, "must" in the future) is drawn again.
     const TDrawnForm d = drawAskedForm(true, [&](const TDrawnForm& c) {
-        if (!conjugateQuestion(index, c.mode, c.tense, male) || !conjugateMotherVerb(index, male)) return true;
+        if (!conjugateQuestion(index, c.mode, c.tense, male, true) || !conjugateMotherVerb(index, male, true)) return true;
         return formExists(t, c.mode, c.tense, c.person) && formExists(m, c.mode, c.tense, c.person);
     });
     session().Question.Mode[0] = d.mode;

@@ -189,7 +189,7 @@ void TFormTraining2::procNextVerb(QObject* sender)
     const bool male = session().Question.Male[1];
     // A tense in which neither the verb nor its cue has a person is drawn again.
     const TDrawnForm d = drawAskedForm(false, [&](const TDrawnForm& c) {
-        if (!conjugateQuestion(index, c.mode, c.tense, male) || !conjugateMotherVerb(index, male)) return true;
+        if (!conjugateQuestion(index, c.mode, c.tense, male, true) || !conjugateMotherVerb(index, male, true)) return true;
         for (int i = 0; i < 6; ++i)
             if (formExists(t, c.mode, c.tense, i) && formExists(m, c.mode, c.tense, i)) return true;
         return false;
