@@ -4,7 +4,6 @@
 #include "appcore/uilanguage.h"
 #include "appcore/verbset.h"
 #include "engines/langmodule.h"
-#include "engines/settingsfile.h"
 #include "language/conjresults.h"
 #include "language/languages.h"
 #include "platform/folderlock.h"
@@ -57,6 +56,7 @@ namespace {
 // A settings file put aside at start, with why.
 struct TKeptSettingsFile {
     QString path, keptAs, reason;
+    bool link = false;
 };
 
 // The first name "<path>.unreadable", "<path>.unreadable2", ... that nothing
@@ -87,14 +87,13 @@ QList<TKeptSettingsFile> keepDamagedSettingsFiles()
         const QString path = settingsFilePath(lang);
         const QFileInfo entry(path);
         if (!entry.exists() && !entry.isSymLink()) continue;
-        QStringList lines;
-        const QString reason = settingsFileFault(lang, path, lines);
+        const QString reason = settingsFileProblem(lang);
         if (reason.isEmpty()) continue;
         if (!QFileInfo(installedSettingsFilePath(lang)).isFile()) continue;
         const QString keepAs = freeKeepName(path);
         if (keepAs.isEmpty() || std::rename(QFile::encodeName(path).constData(), QFile::encodeName(keepAs).constData()) != 0)
             continue;
-        kept.push_back({path, keepAs, reason});
+        kept.push_back({path, keepAs, reason, entry.isSymLink()});
     }
     return kept;
 }
@@ -153,7 +152,9 @@ void reportKeptSettingsFiles(const QList<TKeptSettingsFile>& kept)
     for (const TKeptSettingsFile& k : kept)
         text += uiText("Die Datei\r", "The file\r") + funcShortenPath(k.path) +
                 uiText("\rist beschädigt: ", "\ris damaged: ") + k.reason +
-                uiText("\rSie wurde unverändert aufbewahrt als\r", "\rIt has been kept unchanged as\r") + funcShortenPath(k.keptAs) +
+                (k.link ? uiText("\rDie Verknüpfung wurde unverändert aufbewahrt als\r", "\rThe link has been kept unchanged as\r")
+                        : uiText("\rSie wurde unverändert aufbewahrt als\r", "\rIt has been kept unchanged as\r")) +
+                funcShortenPath(k.keptAs) +
                 QStringLiteral("\r\r");
     text += kept.size() == 1
                 ? uiText("Flexoro verwendet die mit dem Programm installierte Fassung dieser Datei.",

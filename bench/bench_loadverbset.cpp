@@ -93,17 +93,24 @@ BENCHMARK(BM_LoadVerbsetWithFlags)->Arg(100)->Arg(400)->Arg(1000)->Unit(benchmar
 
 // The check a file passes before it is opened as the verb file (File, Open):
 // arg 0 a file of 60 MB that is no verb file (lines of UTF-8 text), arg 1 26 MB of
-// set headers, arg 2 the verb file with the 100 000-row set. A file that is
-// no verb file costs one pass over it; a verb file what its options cost.
+// set headers, arg 2 the verb file with the 100 000-row set, arg 3 60 MB of
+// UTF-8 text nearly all beyond ASCII that Windows-1252 holds (accented
+// letters), arg 4 the same of letters it cannot hold (Cyrillic). A file that
+// is no verb file costs one pass over it; a verb file what its options cost.
 static void BM_CheckVerbFile(benchmark::State& state)
 {
     static Fixture fixture;
-    static QString paths[2];
+    static QString paths[5];
     if (paths[0].isEmpty()) {
-        const char* const lines[] = {"Dies ist keine Verbdatei, nur eine Zeile Text (UTF-8) \xC3\xBC\xC3\xA4; abc def ghi\r\n",
-                                     "[Verbset_1]\r\n"};
-        const qsizetype sizes[] = {60 << 20, 26 << 20};
-        for (int i = 0; i < 2; ++i) {
+        const char* const lines[] = {
+            "Dies ist keine Verbdatei, nur eine Zeile Text (UTF-8) \xC3\xBC\xC3\xA4; abc def ghi\r\n", "[Verbset_1]\r\n", "",
+            "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xC3\xA9\xC3\xA8\xC3\xAA\xC3\xA0\xC3\xA7\xC3\xB1 "
+            "\xC3\x84\xC3\x96\xC3\x9C\xC3\x89\xC3\x88\xC3\x8A\xC3\x80\xC3\x87\xC3\x91\xC2\xAB\xC2\xBB\r\n",
+            "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80, \xD1\x8D\xD1\x82\xD0\xBE "
+            "\xD0\xBD\xD0\xB5 \xD0\xB3\xD0\xBB\xD0\xB0\xD0\xB3\xD0\xBE\xD0\xBB\xD1\x8B\r\n"};
+        const qsizetype sizes[] = {60 << 20, 26 << 20, 0, 60 << 20, 60 << 20};
+        for (int i = 0; i < 5; ++i) {
+            if (!sizes[i]) continue;
             paths[i] = fixture.dir.path() + QStringLiteral("/large%1.ini").arg(i);
             QByteArray bytes;
             bytes.reserve(sizes[i] + 100);
@@ -112,7 +119,7 @@ static void BM_CheckVerbFile(benchmark::State& state)
             if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) state.SkipWithError("cannot write");
         }
     }
-    const QString path = state.range(0) < 2 ? paths[state.range(0)] : verbFilePath();
+    const QString path = state.range(0) == 2 ? verbFilePath() : paths[state.range(0)];
     for (auto _ : state) benchmark::DoNotOptimize(funcCheckVerbFile(path));
 }
-BENCHMARK(BM_CheckVerbFile)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckVerbFile)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);

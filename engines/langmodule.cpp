@@ -164,6 +164,12 @@ QString noPassiveSection(TLanguage lang)
     return lang >= 0 && lang < LanguageCount ? QString::fromLatin1(names[lang]) : QString();
 }
 
+QString settingsFileProblem(TLanguage lang)
+{
+    QStringList lines;
+    return settingsFileFault(lang, settingsFilePath(lang), lines);
+}
+
 QString noPassiveHeader(TLanguage lang) { return QLatin1Char('[') + noPassiveSection(lang) + QLatin1Char(']'); }
 
 QString funcPatternPage(TLanguage lang, const TTopicFacts& facts)

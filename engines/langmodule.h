@@ -228,6 +228,17 @@ QString noPassiveSection(TLanguage lang);
 // Its header line, "[KEIN_PASSIV]".
 QString noPassiveHeader(TLanguage lang);
 
+// ---- The settings files ---------------------------------------------------------------
+
+// Where each language's settings file lives and how it is read come with
+// this header (engines/settingsfile.h): settingsFilePath,
+// installedSettingsFilePath, holdSettingsFilesWhole.
+
+// Why the settings file of lang in the data folder cannot give its lists
+// (unreadable, empty, cut short, another language's, of two encodings): the
+// reason as a sentence of a message; empty when it can.
+QString settingsFileProblem(TLanguage lang);
+
 // The switch of lang stored under valueName (compared exactly), as a field
 // of settings; null when the language has no such switch.
 bool* engineSwitchField(TEngineSettings& settings, TLanguage lang, const char* valueName);

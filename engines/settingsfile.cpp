@@ -69,12 +69,13 @@ QString listed(const QStringList& items)
 
 // The lines of a file as its loader would read them, saying nothing of NUL
 // bytes (the caller decides whether the file is used at all).
-FileResult readSettingsLines(const QString& path, QStringList& lines, bool* heldNul)
+FileResult readSettingsLines(const QString& path, QStringList& lines, bool* heldNul, TMixedEncoding* mixed = nullptr)
 {
     lines.clear();
     QByteArray bytes;
     FileResult r = readFileBytes(path, bytes);
     if (heldNul) *heldNul = r.ok() && holdsNulBytes(bytes);
+    if (mixed && r.ok()) *mixed = mixedEncoding(bytes);
     QString text;
     if (r.ok()) r = decodeFileText(bytes, text);
     if (r.ok()) lines = splitTextLines(text);
@@ -127,7 +128,8 @@ bool settingsFileHeldWhole(const QString& path)
 
 QString settingsFileFault(TLanguage lang, const QString& path, QStringList& lines, FileResult* read, bool* heldNul)
 {
-    const FileResult r = readSettingsLines(path, lines, heldNul);
+    TMixedEncoding mixed;
+    const FileResult r = readSettingsLines(path, lines, heldNul, &mixed);
     if (read) *read = r;
     if (!r.ok()) {
         lines.clear();
@@ -136,12 +138,21 @@ QString settingsFileFault(TLanguage lang, const QString& path, QStringList& line
     // The sections are found as the reader finds them: a file in which it
     // finds none would give nothing but empty lists.
     const QStringList& headers = languageModule(lang).sectionHeaders;
+    QString fault;
     if (std::any_of(headers.begin(), headers.end(), [&](const QString& h) { return lines.contains(h); }))
-        return settingsFileHeldWhole(path) ? missingSections(lang, lines) : QString();
-    if (std::all_of(lines.begin(), lines.end(), [](const QString& l) { return str::trim(l).isEmpty(); }))
-        return uiText("Die Datei ist leer.", "The file is empty.");
-    return uiText("Sie enthält keinen der Abschnitte dieser Datei, etwa ", "It holds none of this file's sections, such as ") +
-           headers.value(0) + QLatin1Char('.');
+        fault = settingsFileHeldWhole(path) ? missingSections(lang, lines) : QString();
+    else if (std::all_of(lines.begin(), lines.end(), [](const QString& l) { return str::trim(l).isEmpty(); }))
+        fault = uiText("Die Datei ist leer.", "The file is empty.");
+    else
+        fault = uiText("Sie enthält keinen der Abschnitte dieser Datei, etwa ", "It holds none of this file's sections, such as ") +
+                headers.value(0) + QLatin1Char('.');
+    // Lines of two encodings: those of one are garbled as read (the headers
+    // among them, which then seem missing), whether or not a header is.
+    if (mixed.line > 0 && (!fault.isEmpty() || settingsFileHeldWhole(path))) {
+        lines.clear();
+        return mixedEncodingText(mixed);
+    }
+    return fault;
 }
 
 TSectionLists loadSettingsSections(TLanguage lang, const QStringList& headers)

@@ -26,7 +26,9 @@ QStringList readSettingsSection(const QStringList& lines, const QString& section
 // its read failed, or that it is empty or holds none of its sections. When
 // the file is held whole (holdSettingsFilesWhole), also that it lacks a
 // section the copy installed with the program holds (a file cut short, or
-// another language's in its place): the reason names what is missing. Empty
+// another language's in its place): the reason names what is missing; and
+// that its lines are of two encodings, naming the line (in place of any
+// other reason: that is what garbles the rest). Empty
 // when it can; lines then holds the file's lines, else nothing. read (when
 // given) gets the read's result, heldNul whether the file held NUL bytes
 // (skipped; nothing is shown here).

@@ -104,6 +104,16 @@ void forEachLine(const Char* data, qsizetype n, Take take)
 {
     qsizetype start = 0, i = 0;
     for (; i < n; ++i) {
+        if constexpr (sizeof(Char) == 1) {
+            // Bytes go eight at a time up to a word that holds one below
+            // CR (any line end is one).
+            constexpr quint64 ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+            for (quint64 word; i + 8 <= n; i += 8) {
+                std::memcpy(&word, data + i, 8);
+                if ((word - ones * (u'\r' + 1)) & ~word & highs) break;
+            }
+            if (i >= n) break;
+        }
         const char16_t c = unitOf(data[i]);
         if (c == u'\r' || c == u'\n') {
             const qsizetype length = i - start;
@@ -176,6 +186,13 @@ FileResult readFileBytes(const QString& path, QByteArray& bytes)
             return {FileError::Unreadable,
                     uiText("Die Datei ist eine Verknüpfung, die im Kreis führt.", "The file is a link that leads round in a circle."),
                     0, ELOOP};
+        // A link whose file is gone: the link is there, and the reason says
+        // where it leads.
+        if (info.isSymLink())
+            return {FileError::NotFound,
+                    uiText("Die Datei ist eine Verknüpfung auf \"", "The file is a link to \"") + info.symLinkTarget() +
+                        uiText("\"; dort gibt es keine Datei.", "\", which does not exist."),
+                    0, ENOENT};
         return {FileError::NotFound, QString()};
     }
     if (info.isDir()) return {FileError::Unreadable, uiText("Das ist ein Ordner, keine Datei.", "This is a folder, not a file.")};
@@ -335,6 +352,78 @@ FileResult takeEncodable(QString&& decoded, QString& text)
     return {};
 }
 
+// What one pass over bytes finds of UTF-8 in them: whether they cannot be
+// UTF-8 (a byte that begins no sequence, a sequence cut short, an overlong
+// form or a surrogate, all of which the decoder refuses), and else where the
+// first character stands that Windows-1252 cannot hold (-1 when none, or
+// when findUnencodable is false) and how many bytes it has. NUL bytes and
+// byte-order marks are passed over: they are no text and are taken out
+// before the text is decoded. Runs of ASCII go eight bytes at a time.
+struct TUtf8Scan {
+    bool notUtf8 = false;
+    qsizetype unencodable = -1;
+    int length = 0;
+};
+
+TUtf8Scan scanUtf8(QByteArrayView bytes, bool findUnencodable)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    TUtf8Scan scan;
+    // The first character beyond ASCII that Windows-1252 cannot hold.
+    auto check = [&](qsizetype at, int length, char32_t u) {
+        if (!findUnencodable || scan.unencodable >= 0 || (u >= 0xA0 && u <= 0xFF) || u == 0xFEFF) return;
+        if (u > 0xFFFF || cp1252::byteFor(char16_t(u)) < 0) {
+            scan.unencodable = at;
+            scan.length = length;
+        }
+    };
+    auto follows = [&](qsizetype at, int count) {
+        if (at + count >= n) return false;
+        for (int k = 1; k <= count; ++k)
+            if ((p[at + k] & 0xC0) != 0x80) return false;
+        return true;
+    };
+    for (qsizetype i = 0; i < n;) {
+        while (i + 8 <= n) {
+            quint64 word;
+            std::memcpy(&word, p + i, 8);
+            if (word & 0x8080808080808080ULL) break;
+            i += 8;
+        }
+        if (i >= n) break;
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            ++i;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            if (!follows(i, 1)) return {true};
+            // The letters of Latin-1 (U+00A0..U+00FF) quickly.
+            if (b != 0xC3 && (b != 0xC2 || p[i + 1] < 0xA0)) check(i, 2, char32_t(((b & 0x1F) << 6) | (p[i + 1] & 0x3F)));
+            i += 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            if (!follows(i, 2) || (b == 0xE0 && p[i + 1] < 0xA0) || (b == 0xED && p[i + 1] >= 0xA0)) return {true};
+            check(i, 3, char32_t(((b & 0x0F) << 12) | ((p[i + 1] & 0x3F) << 6) | (p[i + 2] & 0x3F)));
+            i += 3;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            if (!follows(i, 3) || (b == 0xF0 && p[i + 1] < 0x90) || (b == 0xF4 && p[i + 1] > 0x8F)) return {true};
+            check(i, 4, 0x10000);   // beyond the basic plane: never Windows-1252
+            i += 4;
+        } else {
+            return {true};
+        }
+    }
+    return scan;
+}
+
+// The number of line ends in bytes (CR LF, CR or LF each one).
+int lineEndsIn(QByteArrayView bytes)
+{
+    int ends = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++ends;
+    return ends;
+}
+
 FileResult decodeCleanText(const QByteArray& bytes, QString& text)
 {
     if (beyondAscii(bytes) && !surelyNotUtf8(bytes)) {
@@ -363,6 +452,41 @@ QString nulBytesText(const QString& path, const QString& afterwards)
            (afterwards.isEmpty() ? uiText("Beim nächsten Speichern wird die Datei ohne sie geschrieben.",
                                           "The next save writes the file without them.")
                                  : afterwards);
+}
+
+TMixedEncoding mixedEncoding(QByteArrayView bytes)
+{
+    int number = 0, firstUtf8 = 0, firstOther = 0, utf8Lines = 0, otherLines = 0;
+    forEachLine(bytes.data(), bytes.size(), [&](qsizetype start, qsizetype length) {
+        ++number;
+        const QByteArray line = QByteArray::fromRawData(bytes.data() + start, length);
+        if (!beyondAscii(line)) return true;
+        if (surelyNotUtf8(line)) {
+            if (!otherLines++) firstOther = number;
+        } else if (!utf8Lines++) {
+            firstUtf8 = number;
+        }
+        return true;
+    });
+    if (!utf8Lines || !otherLines) return {};
+    const bool fewerOther = otherLines <= utf8Lines;
+    return {fewerOther ? firstOther : firstUtf8, fewerOther ? otherLines : utf8Lines, fewerOther};
+}
+
+QString mixedEncodingText(const TMixedEncoding& mixed)
+{
+    const QString utf8 = QStringLiteral("UTF-8"), windows = QStringLiteral("Windows-1252 (Latin-1)");
+    const QString most = mixed.fewerAreWindows1252 ? utf8 : windows, fewer = mixed.fewerAreWindows1252 ? windows : utf8;
+    const int more = mixed.lines - 1;
+    return uiText("Sie wurde in zwei Zeichensätzen gespeichert: Ihre Zeilen sind ",
+                  "It was saved in two character sets: its lines are ") +
+           most + uiText(", Zeile ", ", but line ") + QString::number(mixed.line) + uiText(" aber ", " is ") + fewer +
+           (more == 0   ? QString()
+            : more == 1 ? uiText(", ebenso eine weitere Zeile", ", and so is one more line")
+                        : uiText(", ebenso ", ", and so are ") + QString::number(more) +
+                              uiText(" weitere Zeilen", " more lines")) +
+           uiText(". So gelesen, wären die Zeilen des einen Zeichensatzes verfälscht.",
+                  ". Read so, the lines of one of them would be garbled.");
 }
 
 bool holdsNulBytes(const QByteArray& bytes)
@@ -574,24 +698,18 @@ FileResult readPickedTextLines(const QString& path, const std::function<bool(QLa
     // holds one is refused, as every reader refuses it.
     bool mayBeUtf8 = true;
     FileResult unencodable;
-    auto lookForUnencodable = [&](QByteArray region, bool nonText) {
-        if (!mayBeUtf8 || !beyondAscii(region)) return;
-        if (surelyNotUtf8(region)) {
+    // One pass over the bytes, no text decoded: a large file that is no
+    // file of ours is refused quickly.
+    auto lookForUnencodable = [&](QByteArrayView region) {
+        if (!mayBeUtf8) return;
+        const TUtf8Scan scan = scanUtf8(region, unencodable.ok());
+        if (scan.notUtf8) {
             mayBeUtf8 = false;
             return;
         }
-        if (!unencodable.ok()) return;
-        if (nonText) dropNonText(region);
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-        QString decoded = utf8(region);
-        if (utf8.hasError()) {
-            mayBeUtf8 = false;
-            return;
-        }
-        const int linesBefore = lineNumber;
-        QString kept;
-        unencodable = takeEncodable(std::move(decoded), kept);
-        if (!unencodable.ok()) unencodable.line += linesBefore;
+        if (scan.unencodable < 0) return;
+        unencodable = {FileError::NotEncodable, QString::fromUtf8(region.sliced(scan.unencodable, scan.length))};
+        unencodable.line = lineNumber + lineEndsIn(region.first(scan.unencodable)) + 1;
     };
     // A picked line of bytes, decoded as the file is.
     auto takeBytes = [&](const QByteArray& line) {
@@ -638,7 +756,7 @@ FileResult readPickedTextLines(const QString& path, const std::function<bool(QLa
             nulNamed = true;
         }
         const qsizetype cut = atEnd ? bytes.size() : endOfWholeLines(bytes, 0);
-        lookForUnencodable(QByteArray::fromRawData(bytes.constData(), cut), nonText);
+        lookForUnencodable(QByteArrayView(bytes.constData(), cut));
         forEachLine(bytes.constData(), cut, [&](qsizetype start, qsizetype length) {
             ++lineNumber;
             QByteArray line = QByteArray::fromRawData(bytes.constData() + start, length);

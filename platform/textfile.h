@@ -57,6 +57,20 @@ bool decodeUtf16WithMark(QByteArrayView bytes, QString& text);
 // NUL bytes and byte-order marks are taken out before. Bytes that start with
 // the byte-order mark of UTF-16 are UTF-16, held to the same rule.
 FileResult decodeFileText(const QByteArray& bytes, QString& text);
+// Lines saved in two encodings: bytes that hold UTF-8 (a multi-byte
+// sequence) and lines that cannot be UTF-8 (Windows-1252, Latin-1), as an
+// editor leaves them when it saves a file of the one with lines pasted from
+// the other. line is the first line (from 1) in the encoding fewer lines
+// have, lines how many lines have it.
+struct TMixedEncoding {
+    int line = 0;
+    int lines = 0;
+    bool fewerAreWindows1252 = true;
+};
+// Whether bytes (without leading byte-order marks) are such; line 0 when not.
+TMixedEncoding mixedEncoding(QByteArrayView bytes);
+// The sentence that names it in a message about the file, in the UI language.
+QString mixedEncodingText(const TMixedEncoding& mixed);
 // Whether bytes hold NUL bytes that are no part of the text's encoding (as
 // damage leaves them); the readers below name such a file once.
 bool holdsNulBytes(const QByteArray& bytes);

@@ -15,6 +15,8 @@
 #include "platform/uitext.h"
 
 #include <QCollator>
+#include <QHash>
+#include <QSet>
 
 
 int columnCount(TVerbinfoKind kind)
@@ -321,15 +323,65 @@ QString badVerbinfoEntryText(int row, const QString& why, const QString& path)
 
 namespace {
 
-// text with the lines of section replaced by entries and one empty line:
-// the old lines up to the next line that begins with "[" go; everything
-// else stays exactly as it was, line ends included. Nothing when the file
-// has no such section.
+// A line of a section as the reader sees it: a comment when it holds "//"
+// anywhere (skipped, never an entry).
+bool isCommentLine(const QString& line) { return line.contains(QLatin1String("//")); }
+
+// What ties a comment to the entry below it: the entry without its blanks,
+// so that the padding the multi-column lists are written with does not count.
+QString entryKey(const QString& line)
+{
+    QString key = line;
+    key.removeIf([](QChar c) { return c.unicode() <= ' '; });
+    return key;
+}
+
+// The section's body: the entries, each after the comment lines that stood
+// above it in the old body, and one empty line. Comment lines before the
+// first old entry stay at the top; those above an entry that is gone go
+// with the next old entry that is still there, or to the end. Empty lines
+// and the old entries give way.
+QString sectionBody(const QStringList& oldLines, const QStringList& entries)
+{
+    QSet<QString> kept;
+    for (const QString& e : entries) kept.insert(entryKey(e));
+    QStringList top, pending;
+    QHash<QString, QStringList> above;   // by entry key
+    bool entrySeen = false;
+    for (const QString& line : oldLines) {
+        if (isCommentLine(line)) {
+            (entrySeen ? pending : top) << line;
+            continue;
+        }
+        if (str::trim(line).isEmpty()) continue;
+        entrySeen = true;
+        const QString key = entryKey(line);
+        if (!pending.isEmpty() && kept.contains(key)) {
+            above[key] += pending;
+            pending.clear();
+        }
+    }
+    QString body;
+    for (const QString& c : top) body += c + QStringLiteral("\r\n");
+    for (const QString& e : entries) {
+        // Only the first of equal entries takes the comments.
+        for (const QString& c : above.take(entryKey(e))) body += c + QStringLiteral("\r\n");
+        body += e + QStringLiteral("\r\n");
+    }
+    for (const QString& c : pending) body += c + QStringLiteral("\r\n");
+    return body + QStringLiteral("\r\n");
+}
+
+// text with the lines of section replaced by sectionBody: the old lines up
+// to the next line that begins with "[" give way to it; everything else
+// stays exactly as it was, line ends included. Nothing when the file has no
+// such section.
 std::optional<QString> replaceSection(const QString& text, const QString& section, const QStringList& entries)
 {
     const QString header = QLatin1Char('[') + section + QLatin1Char(']');
     int pos = 0, sectionStart = -1, sectionEnd = -1;
     bool headerEnded = true;
+    QStringList oldLines;
     while (pos < text.size()) {
         int end = pos;
         while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n')) ++end;
@@ -344,15 +396,15 @@ std::optional<QString> replaceSection(const QString& text, const QString& sectio
         } else if (line.startsWith(QLatin1Char('['))) {
             sectionEnd = pos;
             break;
+        } else {
+            oldLines << line;
         }
         pos = next;
     }
     if (sectionStart < 0) return std::nullopt;
     if (sectionEnd < 0) sectionEnd = int(text.size());
 
-    QString body = headerEnded ? QString() : QStringLiteral("\r\n");
-    for (const QString& e : entries) body += e + QStringLiteral("\r\n");
-    body += QStringLiteral("\r\n");
+    const QString body = (headerEnded ? QString() : QStringLiteral("\r\n")) + sectionBody(oldLines, entries);
     return text.left(sectionStart) + body + text.mid(sectionEnd);
 }
 

@@ -119,9 +119,11 @@ QString verbinfoLine(TVerbinfoGrid& grid, int row, QString* why);
 QString badVerbinfoEntryText(int row, const QString& why, const QString& path);
 
 // Rewrites the list's section in the language's settings file: every line
-// outside the section stays byte for byte; the section's old lines, up to
-// the next line that begins with "[", give way to the grid's entries and one
-// empty line. The file is replaced whole through a temporary file. Every
+// outside the section stays byte for byte; the section's old entries and
+// empty lines, up to the next line that begins with "[", give way to the
+// grid's entries and one empty line. Its comment lines stay: those above the
+// first entry at the top, the others above the entry they stood above (or,
+// where it is gone, the next one still there). The file is replaced whole through a temporary file. Every
 // failure is reported in a box and leaves the file untouched; a save
 // announces that the verb infos changed.
 TVerbinfoSave saveVerbinfoSection(TLanguage lang, const QString& section, TVerbinfoGrid& grid);

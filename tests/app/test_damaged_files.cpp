@@ -822,6 +822,25 @@ TEST_F(DamagedFiles, ADamagedSettingsFileIsKeptAsideAndTheInstalledCopyUsed)
     setUiGerman(false);
     procPrepareIniFiles();
     EXPECT_TRUE(boxes.last().contains(QStringLiteral("is damaged: The file is empty.\r"))) << boxes.last().toStdString();
+    // A link that leads nowhere is no missing file: the box says where it
+    // leads, and that the link was kept.
+    for (const bool german : {false, true}) {
+        setUiGerman(german);
+        QFile::remove(path);
+        QFile::remove(path + ".unreadable");
+        ASSERT_TRUE(QFile::link(env.path("gone.ita"), path));
+        boxes.clear();
+        procPrepareIniFiles();
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().startsWith(
+            (german ? "Die Datei\r" + funcShortenPath(path) + "\rist beschädigt: Die Datei ist eine Verknüpfung auf \"" +
+                          env.path("gone.ita") + "\"; dort gibt es keine Datei.\rDie Verknüpfung wurde unverändert aufbewahrt als\r"
+                    : "The file\r" + funcShortenPath(path) + "\ris damaged: The file is a link to \"" + env.path("gone.ita") +
+                          "\", which does not exist.\rThe link has been kept unchanged as\r") +
+            funcShortenPath(path + ".unreadable")))
+            << boxes.last().toStdString();
+        EXPECT_TRUE(QFileInfo(path + ".unreadable").isSymLink());
+    }
 }
 
 // Where the file cannot be put aside (a data folder without write access),
@@ -897,6 +916,18 @@ TEST_F(DamagedFiles, ASettingsFileLackingSectionsIsKeptAsideAndNamed)
          "fahren", 0, 1, 0, "fuhr", "It lacks the sections [PRÄP_IGNORIEREN], [VERB_PREFIXE]", "Ihr fehlen die Abschnitte [PRÄP_IGNORIEREN], [VERB_PREFIXE]"},
         {"the German file without its last list", lgGer, ger.left(ger.indexOf("[REFLEXIV_DATIV]")), "gehen", 0, 4, 0,
          "bin gegangen", "It lacks the section [REFLEXIV_DATIV] of this file.", "Ihr fehlt der Abschnitt [REFLEXIV_DATIV] dieser Datei."},
+        // Read as Windows-1252, the UTF-8 headers [PRÄPOSITIONEN] and
+        // [PRÄP_IGNORIEREN] would seem missing: the two encodings are named.
+        {"the German file in UTF-8 with one Windows-1252 line", lgGer,
+         QByteArray("// Pr\xE4" "fixe\r\n") + cp1252::decode(ger).toUtf8(), "gehen", 0, 4, 0, "bin gegangen",
+         "It was saved in two character sets: its lines are UTF-8, but line 1 is Windows-1252 (Latin-1). Read so, the "
+         "lines of one of them would be garbled.",
+         "Sie wurde in zwei Zeichensätzen gespeichert: Ihre Zeilen sind UTF-8, Zeile 1 aber Windows-1252 (Latin-1). So "
+         "gelesen, wären die Zeilen des einen Zeichensatzes verfälscht."},
+        {"the German file in Windows-1252 with two UTF-8 lines", lgGer,
+         ger + QByteArray("\r\n// Pr\xC3\xA4" "fixe\r\n// \xC3\xBC\r\n"), "gehen", 0, 4, 0, "bin gegangen",
+         "It was saved in two character sets: its lines are Windows-1252 (Latin-1), but line ",
+         "Sie wurde in zwei Zeichensätzen gespeichert: Ihre Zeilen sind Windows-1252 (Latin-1), Zeile "},
         {"the Spanish file cut short before its stem-change lists", lgSpa, spa.left(spa.indexOf("[I_AR]")), "pedir", 0, 0, 0, "pido",
          "It lacks the sections [I_AR], [O_AR], [U_AR], [E_ER], [O_ER], [E_IR_1], [E_IR_2], [O_IR] and [U_IR] of this file.",
          "Ihr fehlen die Abschnitte [I_AR], [O_AR], [U_AR], [E_ER], [O_ER], [E_IR_1], [E_IR_2], [O_IR] und [U_IR] dieser Datei."},

@@ -152,3 +152,32 @@ TEST_F(MessagesOnce, AChangedFileIsReportedAfresh)
     procLoadVerbset(sessionCardBox(), sessionVerbSet(), verbsetNames()[1], true);
     EXPECT_EQ(count(options), 1);
 }
+
+// A verb the training cannot conjugate, in a verb file opened while a
+// training window is open: one box names it, in either UI language.
+TEST_F(MessagesOnce, AVerbTheTrainingCannotConjugateIsReportedOnceWhenItsFileIsOpened)
+{
+    const QString file = env.path(QStringLiteral("wit.ini"));
+    env.writeFile(QStringLiteral("wit.ini"),
+                  QStringLiteral("[Options]\r\nLang1 = de\r\nLang2 = du\r\nLang3 = en\r\nLang4 = fr\r\nLang5 = it\r\n"
+                                 "Lang6 = po\r\nLang7 = sp\r\nLang8 = lt\r\n\r\n[Verbset_1]\r\n"
+                                 "gehen = gaan = go = aller = wit00225 = ir = ir = ire\r\n"));
+    for (const bool german : {false, true}) {
+        // Training I, Training II.
+        for (const uint16_t behaviour : {0x0743, 0x0723}) {
+            SCOPED_TRACE(std::to_string(behaviour) + (german ? " (German)" : " (English)"));
+            setUiLanguage(german ? QStringLiteral("DE") : QStringLiteral("UK"));
+            startWith(behaviour);
+            messages.clear();
+            setFileNameChooser([file](FileDialogKind, const QString&, const QString&, const QString&) { return file; });
+            main->action(QLatin1String("MFile_LoadFile"))->trigger();
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !main->reloadPending(); }, 2000));
+            QTest::qWait(50);
+            int n = 0;
+            for (const QString& text : shown()) n += text.contains(QStringLiteral("'wit00225'"));
+            EXPECT_EQ(n, 1) << shown().join("\n---\n").toStdString();
+            main->close();
+            main.reset();
+        }
+    }
+}

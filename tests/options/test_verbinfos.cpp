@@ -182,10 +182,13 @@ TEST_F(Verbinfos, SaveRewritesOneSectionAndKeepsEveryOtherByte)
     ASSERT_EQ(saveVerbinfoSection(lgGer, QStringLiteral("STARKE_VERBEN"), g), TVerbinfoSave::Saved);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(g.cell(0, 3), QStringLiteral("biegen"));   // trimmed in the grid
-    // The comment that names another section does not end the skip.
+    // The comments stay where they stood; the one that names another
+    // section does not end the section.
     const QString expected = QStringLiteral(
         "// Flexoro settings, German\r\n[PRÄPOSITIONEN]\r\nab\r\nan\r\n\r\n[STARKE_VERBEN]\r\n"
+        "// vowels: stem, past, participle\r\n"
         "gehen,              e,  i,  a\r\n"
+        "// see also [STARKE_IGNORIEREN]\r\n"
         "schwimmen,          i,  a,  o\r\n"
         "biegen,            ie,  o,  o\r\n"
         "\r\n"
@@ -196,6 +199,39 @@ TEST_F(Verbinfos, SaveRewritesOneSectionAndKeepsEveryOtherByte)
     EXPECT_EQ(loadVerbinfoEntries(lgGer, QStringLiteral("STARKE_VERBEN")),
               QStringList({"gehen,              e,  i,  a", "schwimmen,          i,  a,  o", "biegen,            ie,  o,  o"}));
     EXPECT_EQ(loadVerbinfoEntries(lgGer, QStringLiteral("STARKE_IGNORIEREN")), QStringList({"begleiten"}));
+}
+
+// A save keeps the section's comment lines: a block above the entries stays
+// on top whatever sorts before the first entry, a comment above an entry
+// stays above it, and one above an entry that was removed goes with the next
+// entry, or to the end when none follows.
+TEST_F(Verbinfos, SaveKeepsTheCommentsOfTheSection)
+{
+    env.writeFile(QStringLiteral("data/flexoro/flexoro_settings.ger"),
+                  QStringLiteral("[SEIN]\r\n// verbs with sein\r\n// the whole infinitive\r\nfahren\r\n"
+                                 "// of motion\r\ngehen\r\n// rare\r\nkriechen\r\nlaufen\r\n// last\r\n"
+                                 "\r\n[KEIN_PASSIV]\r\nsein\r\n"));
+    struct Case {
+        QStringList entries;
+        const char* body;
+    } cases[] = {
+        {{"abfahren", "fahren", "gehen", "kriechen", "laufen"},
+         "// verbs with sein\r\n// the whole infinitive\r\nabfahren\r\nfahren\r\n// of motion\r\ngehen\r\n"
+         "// rare\r\nkriechen\r\nlaufen\r\n// last\r\n"},
+        // kriechen goes: its comment moves to laufen; then laufen goes too.
+        {{"fahren", "gehen", "laufen"},
+         "// verbs with sein\r\n// the whole infinitive\r\nfahren\r\n// of motion\r\ngehen\r\n// rare\r\nlaufen\r\n// last\r\n"},
+        {{"fahren", "gehen"},
+         "// verbs with sein\r\n// the whole infinitive\r\nfahren\r\n// of motion\r\ngehen\r\n// rare\r\n// last\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entries.join(' ').toStdString());
+        TVerbinfoGrid g;
+        g.load(TVerbinfoKind::OneColumn, c.entries);
+        ASSERT_EQ(saveVerbinfoSection(lgGer, QStringLiteral("SEIN"), g), TVerbinfoSave::Saved);
+        EXPECT_EQ(fileText(), "[SEIN]\r\n" + QString::fromLatin1(c.body) + "\r\n[KEIN_PASSIV]\r\nsein\r\n");
+        EXPECT_EQ(loadVerbinfoEntries(lgGer, QStringLiteral("SEIN")), c.entries);
+    }
 }
 
 TEST_F(Verbinfos, LineFormatsOfTheMultiColumnKinds)

@@ -131,3 +131,41 @@ TEST(TextFilePieces, PickedLinesAreThoseOfTheWholeFile)
         EXPECT_EQ(first, expected.mid(0, 2)) << c.what;
     }
 }
+
+// A reader that picks lines refuses a file as the whole-file reader does: a
+// character Windows-1252 cannot hold in a file that is UTF-8 throughout
+// (named with its line), wherever it stands; and it takes as Windows-1252 a
+// file that cannot be UTF-8, whatever the decoder refuses.
+TEST(TextFilePieces, PickedReadRefusesAsTheWholeFileRead)
+{
+    constexpr qsizetype border = 1024 * 1024;
+    const struct Case {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"Cyrillic", "[a]\r\n\xd0\x9f\xd1\x80\r\n"},
+        {"Euro sign and C1 control", "\xe2\x82\xac\r\n\xc2\x81\r\n\xc2\x80\r\n"},
+        {"arrow after accents", "\xc3\xa4\r\n\xc5\x92\r\n\xe2\x86\x92\r\n"},
+        {"outside the basic plane", "x\n\xf0\x9f\x98\x80\n"},
+        {"late, after the border", fileWith(border + 4000, "\r\n\xc3\xa4\r\n\xe2\x86\x92")},
+        {"late Windows-1252 byte after it", fileWith(border + 4000, "\r\n\xe2\x86\x92\r\n\xe4")},
+        {"overlong form", "\xc3\xa4\r\n\xe0\x80\xaf\xe2\x86\x92\r\n"},
+        {"surrogate", "\xc3\xa4\r\n\xed\xa0\x80\xe2\x86\x92\r\n"},
+        {"beyond the last code point", "\xc3\xa4\r\n\xf4\x90\x80\x80\r\n"},
+        {"mark and NUL before it", QByteArray("\xc3\xa4\r\n\xef\xbb\xbf\0\xe2\x86\x92\r\n", 13)},
+        {"Windows-1252 letters only", "\xe4\r\n\x80\r\n"},
+    };
+    TestEnv env;
+    MessageRecorder messages;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        env.writeBytes("refused.txt", c.bytes);
+        QStringList whole;
+        const FileResult expected = readTextLines(env.path("refused.txt"), whole);
+        const FileResult picked =
+            readPickedTextLines(env.path("refused.txt"), [](QLatin1StringView) { return true; }, [](const QString&) { return true; });
+        EXPECT_EQ(int(picked.error), int(expected.error));
+        EXPECT_EQ(picked.detail, expected.detail);
+        EXPECT_EQ(picked.line, expected.line);
+    }
+}

@@ -118,7 +118,7 @@ void TFormTraining1::procNextVerb(QObject* sender)
     // the mother tongue decides nothing: where it has no form, its cue is
     // the nearest tense or the form's name.
     const TDrawnForm d = drawAskedForm(true, [&](const TDrawnForm& c) {
-        if (!conjugateQuestion(index, c.mode, c.tense, male)) return true;
+        if (!conjugateQuestion(index, c.mode, c.tense, male, true)) return true;
         return formExists(t, c.mode, c.tense, c.person);
     });
     session().Question.Mode[0] = d.mode;

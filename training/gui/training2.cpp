@@ -191,7 +191,7 @@ void TFormTraining2::procNextVerb(QObject* sender)
     // the mother tongue decides nothing (its cue falls back on the nearest
     // tense or the form's name).
     const TDrawnForm d = drawAskedForm(false, [&](const TDrawnForm& c) {
-        if (!conjugateQuestion(index, c.mode, c.tense, male)) return true;
+        if (!conjugateQuestion(index, c.mode, c.tense, male, true)) return true;
         for (int i = 0; i < 6; ++i)
             if (formExists(t, c.mode, c.tense, i)) return true;
         return false;

@@ -649,7 +649,7 @@ int TTrainingFrame::drawQuestionVerb()
     return index;
 }
 
-bool TTrainingFrame::conjugateQuestion(int index, int mode, int tense, bool male)
+bool TTrainingFrame::conjugateQuestion(int index, int mode, int tense, bool male, bool quiet)
 {
     bool& passive = session().QuestionPassive;
     const TLanguage t = trainingLanguage();
@@ -662,13 +662,13 @@ bool TTrainingFrame::conjugateQuestion(int index, int mode, int tense, bool male
         LabelPassive->setText(trainingOptions().Special && passive ? uiText("Passiv", "passive") : QStringLiteral("-"));
     }
     m_passive = passive;
-    if (!funcConjugate(TLanguage(t), verb, voiceOf(passive), true, !firstActivation(), male)) return false;
+    if (!funcConjugate(TLanguage(t), verb, voiceOf(passive), !quiet, !quiet && !firstActivation(), male)) return false;
     labelVoice();
     m_targetInfinitive = verb;
     return true;
 }
 
-bool TTrainingFrame::conjugateMotherVerb(int index, bool male)
+bool TTrainingFrame::conjugateMotherVerb(int index, bool male, bool quiet)
 {
     const TLanguage t = trainingLanguage();
     const TLanguage m = motherLanguage();
@@ -676,7 +676,7 @@ bool TTrainingFrame::conjugateMotherVerb(int index, bool male)
     const QString motherEntry = m >= 0 ? session().Verbs.VerbLists[m].value(index) : QString();
     m_asked.motherEntry = motherEntry;
     m_motherInfinitive = shownInfinitive(m, motherEntry);
-    return m >= 0 && funcConjugate(TLanguage(m), motherEntry, voiceOf(session().QuestionPassive), m != t, m != t, male);
+    return m >= 0 && funcConjugate(TLanguage(m), motherEntry, voiceOf(session().QuestionPassive), !quiet && m != t, !quiet && m != t, male);
 }
 
 bool TTrainingFrame::keypadCommand(int key, const std::function<void()>& showSolution)

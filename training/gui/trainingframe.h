@@ -93,11 +93,12 @@ protected:
     int drawQuestionVerb();
     // Settles the question's voice for its mood and tense, conjugates the
     // training verb at index and labels reflexive and passive; false when
-    // the engine refused the verb.
-    bool conjugateQuestion(int index, int mode, int tense, bool male);
+    // the engine refused the verb. quiet: the engine shows no box (the draw
+    // of a tense tries the verb; the conjugation of the tense drawn speaks).
+    bool conjugateQuestion(int index, int mode, int tense, bool male, bool quiet = false);
     // Shows the mother-tongue verb of index and conjugates it for the cue;
-    // false when there is nothing to build a cue from.
-    bool conjugateMotherVerb(int index, bool male);
+    // false when there is nothing to build a cue from. quiet as above.
+    bool conjugateMotherVerb(int index, bool male, bool quiet = false);
     // Counts the verb of the question once; later calls do nothing.
     void countVerb(bool right, const QString& verb);
     // The verb-table sync and the pattern window after a question.
