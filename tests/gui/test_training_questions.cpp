@@ -106,6 +106,33 @@ TEST_F(TrainingQuestionTest, ALaterActivationKeepsTheQuestionAndTheTypedAnswer)
     expectQuestion(w);
 }
 
+// Options that leave the verb asked outside the filters (only regular verbs:
+// warten alone of the set) give a new question; an answer to the old one
+// would count for a verb the training no longer asks.
+TEST_F(TrainingQuestionTest, AFilterThatDropsTheVerbAskedGivesANewQuestion)
+{
+    startTraining();
+    act("MModules_Training")->trigger();
+    TFormTraining1* w = formTraining1();
+    ASSERT_TRUE(w);
+    const QStringList& verbs = sessionVerbSet().VerbLists[lgGer];
+    for (int i = 0; i < 100 && verbs.value(session().Question.VerbIndex[0]) == QLatin1String("warten"); ++i)
+        act("NextVerbAll")->trigger();
+    ASSERT_NE(verbs.value(session().Question.VerbIndex[0]), QLatin1String("warten"));
+
+    main->setDialogRunner(MainDialog::Options, [](TMainServices*) {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(optionKey(), true));
+        reg.WriteBinaryData(QStringLiteral("Regular Verbs"), storeBytes(1, 1));
+        reg.CloseKey();
+    });
+    act("MExtras_Options")->trigger();
+    settle();
+    ASSERT_EQ(trainingChoices().RegularFilter, 1);
+    EXPECT_EQ(sessionVerbSet().VerbLists[lgGer].value(session().Question.VerbIndex[0]), QLatin1String("warten"));
+    expectQuestion(w);
+}
+
 TEST_F(TrainingQuestionTest, NoAnswerIsGradedWithoutAQuestionOnScreen)
 {
     startTraining();

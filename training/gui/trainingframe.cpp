@@ -413,7 +413,7 @@ bool TTrainingFrame::questionStillStands() const
 {
     const TLanguage t = trainingLanguage(), m = motherLanguage();
     if (!m_questionShown || t != m_asked.training || m != m_asked.mother || currentVerbset() != m_asked.verbset ||
-        session().TrainingPassive != m_asked.passive || t < 0 || m < 0)
+        session().TrainingPassive != m_asked.passive || trainingChoices() != m_asked.choices || t < 0 || m < 0)
         return false;
     const int index = verbIndex();
     return session().Verbs.VerbLists[t].value(index) == m_targetInfinitive &&
@@ -626,7 +626,7 @@ bool TTrainingFrame::startQuestion()
 {
     const TLanguage lang = trainingLanguage();
     session().QuestionPassive = session().TrainingPassive;
-    m_asked = {motherLanguage(), lang, currentVerbset(), session().TrainingPassive, QString()};
+    m_asked = {motherLanguage(), lang, currentVerbset(), session().TrainingPassive, QString(), trainingChoices()};
     if (lang >= 0) procInitTables(TLanguage(lang));
     procShowVerbsetStatus();
     if (TMainServices* main = mainServices(); main && m_verbCounted) main->procCountDownLimit(0);

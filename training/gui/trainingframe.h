@@ -164,6 +164,7 @@ protected:
         QString verbset;
         bool passive = false;
         QString motherEntry;
+        TTrainingChoices choices;   // filters, moods, tenses and persons
     } m_asked;
     QTimer* m_answerSave = nullptr;
 
