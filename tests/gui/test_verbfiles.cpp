@@ -68,6 +68,15 @@ protected:
         setStatFilePath(env.dataDir() + "/stats.ini");
         procLoadVerbset(sessionCardBox(), sessionVerbSet(), currentVerbset(), false);
     }
+    // The shipped settings of every language, for a search in all of them.
+    void loadEverySettingsFile()
+    {
+        for (TLanguage l : AllLanguages) {
+            env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[l]);
+            procInitTables(l);
+            procLoadSettings(l);
+        }
+    }
     TestEnv env;
     MessageRecorder boxes;
 };
@@ -118,11 +127,7 @@ TEST_F(VerbFileWindows, SearchWindowRunsAndGuardsItsThreshold)
 // "casar-se", "casarse") and none of the infinitives made up for it.
 TEST_F(VerbFileWindows, SearchWindowKnowsTheVerbsOfTheVerbFile)
 {
-    for (TLanguage l : AllLanguages) {
-        env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[l]);
-        procInitTables(l);
-        procLoadSettings(l);
-    }
+    loadEverySettingsFile();
     auto* w = new TFormVerbSearch;
     w->FormActivate();
     w->findChild<QCheckBox*>("cbAll")->click();
@@ -153,11 +158,7 @@ TEST_F(VerbFileWindows, SearchWindowKnowsTheVerbsOfTheVerbFile)
 // the verbs found stand, not from its end.
 TEST_F(VerbFileWindows, SearchWindowShowsANewResultFromItsStart)
 {
-    for (TLanguage l : AllLanguages) {
-        env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[l]);
-        procInitTables(l);
-        procLoadSettings(l);
-    }
+    loadEverySettingsFile();
     auto* w = new TFormVerbSearch;
     w->resize(700, 500);
     w->show();

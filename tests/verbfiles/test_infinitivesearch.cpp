@@ -60,6 +60,27 @@ QStringList textsOf(const std::vector<const char16_t*>& texts)
     return out;
 }
 
+// A word searched in every language with only the best results, with or
+// without the verbs of the shipped verb file, and the "Verb: " lines it
+// must give, in order.
+struct VerbLinesCase {
+    const char16_t* word;
+    bool withFile;
+    std::vector<const char16_t*> verbs;
+};
+
+void expectVerbLines(const std::vector<VerbLinesCase>& cases, const std::array<QStringList, LanguageCount>& fileVerbs)
+{
+    for (const VerbLinesCase& c : cases) {
+        TSearchSettings s;
+        s.languages.fill(true);
+        if (c.withFile) s.fileVerbs = fileVerbs;
+        const QString text = TInfinitiveSearch(s).run(QString::fromUtf16(c.word)).join(QLatin1Char('\n'));
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(verbLines(text), textsOf(c.verbs));
+    }
+}
+
 } // namespace
 
 TEST_F(InfinitiveSearch, FindsRegularAndIrregularFormsInEveryLanguage)
@@ -339,12 +360,7 @@ TEST_F(InfinitiveSearch, AKnownVerbPutsTheGuessesAside)
     QStringList lines;
     ASSERT_TRUE(readTextLines(TestEnv::shippedDataDir() + QStringLiteral("/flexoro_verbs.ini"), lines).ok());
     const std::array<QStringList, LanguageCount> fileVerbs = verbFileInfinitives(lines);
-    struct Case {
-        const char16_t* word;
-        bool withFile;
-        std::vector<const char16_t*> verbs;   // the "Verb: " lines, in order
-    };
-    const Case cases[] = {
+    const std::vector<VerbLinesCase> cases = {
         {u"casa", true, {u"Verb: CASAR", u"Verb: CASAR"}},     // Portuguese casar-se, Spanish casarse
         {u"casaron", true, {u"Verb: CASAR"}},
         {u"geh\u00F6rt", true, {u"Verb: H\u00D6REN", u"Verb: GEH\u00D6REN"}},
@@ -358,14 +374,7 @@ TEST_F(InfinitiveSearch, AKnownVerbPutsTheGuessesAside)
         {u"casa", false, {u"Verb: TO CASA", u"Verb: CASER", u"Verb: CASARE", u"Verb: CASERE", u"Verb: CASAR", u"Verb: CASER",
                           u"Verb: CASIR", u"Verb: CASAR", u"Verb: CASER", u"Verb: CASIR", u"Verb: CASARE"}},
     };
-    for (const Case& c : cases) {
-        TSearchSettings s;
-        s.languages.fill(true);
-        if (c.withFile) s.fileVerbs = fileVerbs;
-        const QString text = TInfinitiveSearch(s).run(QString::fromUtf16(c.word)).join(QLatin1Char('\n'));
-        SCOPED_TRACE(text.toStdString());
-        EXPECT_EQ(verbLines(text), textsOf(c.verbs));
-    }
+    expectVerbLines(cases, fileVerbs);
     // Reflexive entries name their verb without the pronoun.
     EXPECT_TRUE(fileVerbs[lgGer].contains(QStringLiteral("freuen")));
     EXPECT_TRUE(fileVerbs[lgFra].contains(QStringLiteral("habiller")));
@@ -387,12 +396,7 @@ TEST_F(InfinitiveSearch, VerbsTheEngineKnowsComeBeforeGuesses)
     QStringList lines;
     ASSERT_TRUE(readTextLines(TestEnv::shippedDataDir() + QStringLiteral("/flexoro_verbs.ini"), lines).ok());
     const std::array<QStringList, LanguageCount> fileVerbs = verbFileInfinitives(lines);
-    struct Case {
-        const char16_t* word;
-        bool withFile;
-        std::vector<const char16_t*> verbs;   // the "Verb: " lines, in order
-    };
-    const Case cases[] = {
+    const std::vector<VerbLinesCase> cases = {
         {u"contiene", false, {u"Verb: (CON)TENER"}},             // Spanish contener, after tener
         {u"detuvo", false, {u"Verb: (DE)TENER"}},
         {u"obtuvo", true, {u"Verb: (OB)TENER"}},
@@ -408,12 +412,5 @@ TEST_F(InfinitiveSearch, VerbsTheEngineKnowsComeBeforeGuesses)
         {u"casa", true, {u"Verb: CASAR", u"Verb: CASAR"}},
         {u"ferunt", false, {u"Verb: FERRE"}},
     };
-    for (const Case& c : cases) {
-        TSearchSettings s;
-        s.languages.fill(true);
-        if (c.withFile) s.fileVerbs = fileVerbs;
-        const QString text = TInfinitiveSearch(s).run(QString::fromUtf16(c.word)).join(QLatin1Char('\n'));
-        SCOPED_TRACE(text.toStdString());
-        EXPECT_EQ(verbLines(text), textsOf(c.verbs));
-    }
+    expectVerbLines(cases, fileVerbs);
 }
