@@ -474,7 +474,7 @@ TEST_F(GermanShippedSettings, StandardFormsOfTheShippedLists)
 TEST_F(GermanShippedSettings, WordsBeforeAVerb)
 {
     const FormCase cases[] = {
-        {"probefahren", "fährt probe", "fuhr probe", "probegefahren"},
+        {"probefahren", "fährt Probe", "fuhr Probe", "probegefahren"},   // a noun: ich fahre Probe
         {"bankrottgehen", "geht bankrott", "ging bankrott", "bankrottgegangen"},
         {"hellsehen", "sieht hell", "sah hell", "hellgesehen"},
         {"wichtigtun", "tut wichtig", "tat wichtig", "wichtiggetan"},
