@@ -288,6 +288,9 @@ QString fuzzStatFile(const uint8_t* data, size_t size)
     TVerbSet verbs;
     FuzzEnv& e = env();
     setStatFilePath(e.path(QStringLiteral("flexoro_statistics.ini")));
+    // Cards an earlier input's refused save left held for this path would
+    // go into this input's saves: each input starts with none.
+    for (TLanguage lang : AllLanguages) forgetUnsavedCards(statFilePath(), lang);
     const QByteArray bytes = bytesOf(data, size);
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
     changeTrainingChoices([](TTrainingChoices& tc) { tc.RegularFilter = tc.ReflexiveFilter = 0; });
