@@ -45,6 +45,7 @@ struct Pass1Data {
             {"confesar", "confesado / confeso"},     {"contentar", "contentado / contento"},
             {"convertir", "convertido / converso"},  {"cultivar", "cultivado / culto"},
             {"desnudar", "desnudado / desnudo"},     {"despertar", "despertado / despierto"},
+            {"desproveer", "desproveído / desprovisto"},
             {"difundir", "difundido / difuso"},      {"dispersar", "dispersado / disperso"},
             {"faltar", "faltado / falto"},           {"fijar", "fijado / fijo"},
             {"hartar", "hartado / harto"},           {"infectar", "infectado / infecto"},

@@ -183,6 +183,7 @@ TEST_F(SpanishEngine, OnlyTheRegularOfTwoParticiplesFollowsHaberAndSer)
         {"imprimir", 0, 4, 0, "he imprimido, he impreso"}, {"reimprimir", 0, 4, 2, "ha reimprimido, ha reimpreso"},
         {"freír", 0, 4, 2, "ha freído, ha frito"}, {"sofreír", 0, 5, 2, "había sofreído, había sofrito"},
         {"proveer", 0, 4, 2, "ha proveído, ha provisto"}, {"romper", 0, 4, 2, "ha roto"},
+        {"desproveer", 0, 4, 2, "ha desproveído, ha desprovisto"},
     };
     for (const FormCase& c : active) {
         ASSERT_TRUE(conjugateAs(QString::fromUtf8(c.verb), voiceOf(buildPassive), false, false, true)) << c.verb;
