@@ -194,7 +194,7 @@ TEST_F(ItalianClassesTest, TrasalireTakesIsc)
     });
 }
 
-// Verbs of growing, ageing, fading and leaving one's country take essere;
+// Verbs of growing, ageing, fading, dying and leaving one's country take essere;
 // the verbs of motion with an object beside keep avere.
 TEST_F(ItalianClassesTest, VerbsOfChangeOfStateTakeEssere)
 {
@@ -210,6 +210,9 @@ TEST_F(ItalianClassesTest, VerbsOfChangeOfStateTakeEssere)
         {"precipitare", 0, 4,
          "sono precipitato/sei precipitato/è precipitato/siamo precipitati/siete precipitati/sono precipitati"},
         {"sfiorire", 0, 4, "sono sfiorito/sei sfiorito/è sfiorito/siamo sfioriti/siete sfioriti/sono sfioriti"},
+        {"lievitare", 0, 4,
+         "sono lievitato/sei lievitato/è lievitato/siamo lievitati/siete lievitati/sono lievitati"},
+        {"decedere", 0, 4, "sono deceduto/sei deceduto/è deceduto/siamo deceduti/siete deceduti/sono deceduti"},
         {"salire", 0, 4, "sono salito/sei salito/è salito/siamo saliti/siete saliti/sono saliti"},
         {"scendere", 0, 4, "sono sceso/sei sceso/è sceso/siamo scesi/siete scesi/sono scesi"},
         {"correre", 0, 4, "ho corso/hai corso/ha corso/abbiamo corso/avete corso/hanno corso"},
@@ -270,7 +273,7 @@ TEST_F(ItalianClassesTest, VerbsWithBothAuxiliariesAreNamedSo)
         const char* auxiliary;
     };
     for (const Case& c : {Case{"scorrere", "avere/essere"}, Case{"rivivere", "avere/essere"},
-                          Case{"calare", "avere/essere"}, Case{"seguire", "avere/essere"},
+                          Case{"calare", "avere/essere"}, Case{"seguire", "avere/essere"}, Case{"slittare", "avere/essere"},
                           Case{"sovvenire", "avere/essere"}, Case{"soccorrere", "avere"}}) {
         ASSERT_TRUE(conjugate(c.verb)) << c.verb;
         EXPECT_EQ(u8(result().auxiliary), c.auxiliary) << c.verb;
