@@ -224,7 +224,8 @@ TEST_F(ItalianClassesTest, VerbsOfChangeOfStateTakeEssere)
 // both auxiliaries, keeps avere unless it is listed itself (ricorrere, è
 // ricorso, beside rincorrere, ha rincorso). The prefixed verbs of coming in,
 // growing less, being and flowing take essere as their intransitive bases do;
-// their transitive look-alikes keep avere.
+// their transitive look-alikes keep avere, and so does rispettare beside
+// spettare.
 TEST_F(ItalianClassesTest, CompoundsOfEssereVerbsTakeEssere)
 {
     expectRowCases({
@@ -237,6 +238,7 @@ TEST_F(ItalianClassesTest, CompoundsOfEssereVerbsTakeEssere)
         {"coesistere", 0, 5,
          "ero coesistito/eri coesistito/era coesistito/eravamo coesistiti/eravate coesistiti/erano coesistiti"},
         {"spiacere", 0, 4, "sono spiaciuto/sei spiaciuto/è spiaciuto/siamo spiaciuti/siete spiaciuti/sono spiaciuti"},
+        {"spettare", 0, 4, "sono spettato/sei spettato/è spettato/siamo spettati/siete spettati/sono spettati"},
         {"rifluire", 0, 4, "sono rifluito/sei rifluito/è rifluito/siamo rifluiti/siete rifluiti/sono rifluiti"},
         {"soccorrere", 0, 4,
          "ho soccorso/hai soccorso/ha soccorso/abbiamo soccorso/avete soccorso/hanno soccorso"},
