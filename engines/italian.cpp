@@ -130,8 +130,10 @@ QString funcGetAuxiliaryIta(const QString& Verb)
     if (listedIta(secEssere, Verb)) return QStringLiteral("essere");
     if (listedIta(secEssereAvere, Verb)) return QStringLiteral("avere/essere");
     // A ri- compound of a verb with essere takes essere as its base does
-    // (ridiventare: è ridiventato, as è diventato).
-    if (Verb.startsWith(QLatin1String("ri")) && indexed().current()[secEssere].containsView(Verb, 2, Verb.size() - 2))
+    // (ridiventare: è ridiventato, as è diventato); rispettare only looks
+    // like one of spettare.
+    if (Verb.startsWith(QLatin1String("ri")) && Verb != QLatin1String("rispettare")
+        && indexed().current()[secEssere].containsView(Verb, 2, Verb.size() - 2))
         return QStringLiteral("essere");
     return QStringLiteral("avere");
 }

@@ -194,7 +194,7 @@ TEST_F(ItalianClassesTest, TrasalireTakesIsc)
     });
 }
 
-// Verbs of growing, ageing, fading and leaving one's country take essere;
+// Verbs of growing, ageing, fading, dying and leaving one's country take essere;
 // the verbs of motion with an object beside keep avere.
 TEST_F(ItalianClassesTest, VerbsOfChangeOfStateTakeEssere)
 {
@@ -210,6 +210,9 @@ TEST_F(ItalianClassesTest, VerbsOfChangeOfStateTakeEssere)
         {"precipitare", 0, 4,
          "sono precipitato/sei precipitato/è precipitato/siamo precipitati/siete precipitati/sono precipitati"},
         {"sfiorire", 0, 4, "sono sfiorito/sei sfiorito/è sfiorito/siamo sfioriti/siete sfioriti/sono sfioriti"},
+        {"lievitare", 0, 4,
+         "sono lievitato/sei lievitato/è lievitato/siamo lievitati/siete lievitati/sono lievitati"},
+        {"decedere", 0, 4, "sono deceduto/sei deceduto/è deceduto/siamo deceduti/siete deceduti/sono deceduti"},
         {"salire", 0, 4, "sono salito/sei salito/è salito/siamo saliti/siete saliti/sono saliti"},
         {"scendere", 0, 4, "sono sceso/sei sceso/è sceso/siamo scesi/siete scesi/sono scesi"},
         {"correre", 0, 4, "ho corso/hai corso/ha corso/abbiamo corso/avete corso/hanno corso"},
@@ -218,10 +221,33 @@ TEST_F(ItalianClassesTest, VerbsOfChangeOfStateTakeEssere)
 
 // A ri- compound of a verb with essere takes essere too, and fiorire goes as
 // rifiorire and sfiorire; ri- before a verb with avere, or before one with
-// both auxiliaries, keeps avere.
+// both auxiliaries, keeps avere unless it is listed itself (ricorrere, è
+// ricorso, beside rincorrere, ha rincorso). The prefixed verbs of coming in,
+// growing less, being and flowing take essere as their intransitive bases do;
+// their transitive look-alikes keep avere, and so does rispettare beside
+// spettare.
 TEST_F(ItalianClassesTest, CompoundsOfEssereVerbsTakeEssere)
 {
     expectRowCases({
+        {"ricorrere", 0, 4, "sono ricorso/sei ricorso/è ricorso/siamo ricorsi/siete ricorsi/sono ricorsi"},
+        {"subentrare", 2, 1,
+         "sarei subentrato/saresti subentrato/sarebbe subentrato/saremmo subentrati/sareste subentrati/"
+         "sarebbero subentrati"},
+        {"decrescere", 0, 4,
+         "sono decresciuto/sei decresciuto/è decresciuto/siamo decresciuti/siete decresciuti/sono decresciuti"},
+        {"coesistere", 0, 5,
+         "ero coesistito/eri coesistito/era coesistito/eravamo coesistiti/eravate coesistiti/erano coesistiti"},
+        {"spiacere", 0, 4, "sono spiaciuto/sei spiaciuto/è spiaciuto/siamo spiaciuti/siete spiaciuti/sono spiaciuti"},
+        {"spettare", 0, 4, "sono spettato/sei spettato/è spettato/siamo spettati/siete spettati/sono spettati"},
+        {"rifluire", 0, 4, "sono rifluito/sei rifluito/è rifluito/siamo rifluiti/siete rifluiti/sono rifluiti"},
+        {"soccorrere", 0, 4,
+         "ho soccorso/hai soccorso/ha soccorso/abbiamo soccorso/avete soccorso/hanno soccorso"},
+        {"percorrere", 0, 4,
+         "ho percorso/hai percorso/ha percorso/abbiamo percorso/avete percorso/hanno percorso"},
+        {"accentrare", 0, 4,
+         "ho accentrato/hai accentrato/ha accentrato/abbiamo accentrato/avete accentrato/hanno accentrato"},
+        {"rispettare", 0, 4,
+         "ho rispettato/hai rispettato/ha rispettato/abbiamo rispettato/avete rispettato/hanno rispettato"},
         {"ridiventare", 0, 4,
          "sono ridiventato/sei ridiventato/è ridiventato/siamo ridiventati/siete ridiventati/sono ridiventati"},
         {"ricrescere", 1, 3,
@@ -238,6 +264,22 @@ TEST_F(ItalianClassesTest, CompoundsOfEssereVerbsTakeEssere)
         {"riportare", 0, 4,
          "ho riportato/hai riportato/ha riportato/abbiamo riportato/avete riportato/hanno riportato"},
     });
+}
+
+// A verb with a transitive use (avere) and an intransitive one (essere) is
+// named with both auxiliaries.
+TEST_F(ItalianClassesTest, VerbsWithBothAuxiliariesAreNamedSo)
+{
+    struct Case {
+        const char* verb;
+        const char* auxiliary;
+    };
+    for (const Case& c : {Case{"scorrere", "avere/essere"}, Case{"rivivere", "avere/essere"},
+                          Case{"calare", "avere/essere"}, Case{"seguire", "avere/essere"}, Case{"slittare", "avere/essere"},
+                          Case{"sovvenire", "avere/essere"}, Case{"soccorrere", "avere"}}) {
+        ASSERT_TRUE(conjugate(c.verb)) << c.verb;
+        EXPECT_EQ(u8(result().auxiliary), c.auxiliary) << c.verb;
+    }
 }
 
 } // namespace
