@@ -172,7 +172,7 @@ const PrincipalParts stressedEren[] = {
 
 // 't kofschip after sh, the syllable of ë, and weak verbs of a strong shape.
 const PrincipalParts spellingAndWeakLookAlikes[] = {
-    {"crashen", "crash", "crashte / crashten", "heeft gecrasht"},
+    {"crashen", "crash", "crashte / crashten", "is gecrasht, heeft gecrasht"},
     {"flashen", "flash", "flashte / flashten", "heeft geflasht"},
     {"pushen", "push", "pushte / pushten", "heeft gepusht"},
     {"coachen", "coach", "coachte / coachten", "heeft gecoacht"},
