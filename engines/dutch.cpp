@@ -182,16 +182,18 @@ QString dutindex::auxiliary(const QString& verb, qsizetype particle, qsizetype p
     // uitblijven: is); the compounds that take hebben are listed
     // (aanvallen, nagaan). Before a verb that takes zijn with hebben beside
     // it (varen, lopen, smelten) only a particle of direction gives zijn
-    // (wegvaren, oplopen: is); other first parts keep hebben (rondvaren,
-    // hardlopen), and those that take zijn are listed (samensmelten). A verb
-    // that takes hebben first keeps it behind a particle unless listed
-    // (afreizen).
+    // (wegvaren, oplopen: is); mee- and voort- leave it both (meelopen: is
+    // met de optocht meegelopen, heeft meegelopen; voortrollen); other
+    // first parts keep hebben (rondvaren, hardlopen), and those that take
+    // zijn are listed (samensmelten). A verb that takes hebben first keeps
+    // it behind a particle unless listed (afreizen).
     if (particle > 0) {
         const qsizetype at = particle < verb.size() && verb[particle] == QLatin1Char('-') ? particle + 1 : particle;
         const QString base = funcGetAuxiliaryDut(verb.mid(at));
-        if (base == QLatin1String("zijn") ||
-            (base.startsWith(QLatin1String("zijn")) && isParticleOfDirection(QStringView(verb).left(particle))))
+        const QStringView first = QStringView(verb).left(particle);
+        if (base == QLatin1String("zijn") || (base.startsWith(QLatin1String("zijn")) && isParticleOfDirection(first)))
             return QStringLiteral("zijn");
+        if (base.startsWith(QLatin1String("zijn")) && (first == u"mee" || first == u"voort")) return base;
         return QStringLiteral("hebben");
     }
     // ont-, ver-, er- and ge- before a verb that takes zijn alone keep it

@@ -199,10 +199,11 @@ qsizetype particleLength(const dutindex::Index& x, const QString& stem, const QS
 
 namespace dutindex {
 
-qsizetype separableParticle(const QString& infinitive)
+qsizetype separableParticle(const QString& infinitive, bool reflexive)
 {
     const Index& x = current();
     if (infinitive.size() < 2 || x.prepIgnore.contains(infinitive)) return 0;
+    if (reflexive && x.prepIgnore.contains(QStringLiteral("zich ") + infinitive)) return 0;
     const QString stem = infinitive.left(infinitive.size() - 2);
     const qsizetype len = particleLength(x, stem, infinitive.right(2));
     const QString rest = stem.mid(len);
@@ -899,7 +900,7 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
     // the y of an English loan is a vowel here (uittypen: ik typ uit).
     kit::empty(SeparablePrefixDut);
     bool particleHyphen = false;
-    const qsizetype particle = dutindex::separableParticle(inf);
+    const qsizetype particle = dutindex::separableParticle(inf, m_result.reflexive);
     if (particle > 0) {
         SeparablePrefixDut = w.stem.left(particle);
         w.stem.remove(0, particle);

@@ -24,7 +24,9 @@ bool listedWithPrefixes(const kit::KeyedList& list, const QString& infinitive);
 
 // The length of the separable particle the conjugation splits off an
 // infinitive (the op of opbellen, the mee of mee-installeren); 0 when none.
-qsizetype separableParticle(const QString& infinitive);
+// A reflexive use may be listed whole where it is inseparable (zich
+// overwerken: heeft zich overwerkt, but overwerken: heeft overgewerkt).
+qsizetype separableParticle(const QString& infinitive, bool reflexive = false);
 
 // The length of the inseparable prefix of the infinitive from position
 // `from` on, behind its separable particle (the be of betalen). A stem of

@@ -372,7 +372,7 @@ const Parts auxiliaryOfCompounds[] = {
     {"aanrijden", "rijd aan", "reed / reden aan", "is aangereden, heeft aangereden"},
     {"oplopen", "loop op", "liep / liepen op", "is opgelopen, heeft opgelopen"},
     {"rondvaren", "vaar rond", "voer / voeren rond", "heeft rondgevaren"},
-    {"meelopen", "loop mee", "liep / liepen mee", "heeft meegelopen"},
+    {"rondlopen", "loop rond", "liep / liepen rond", "heeft rondgelopen"},
     {"hardlopen", "loop hard", "liep / liepen hard", "heeft hardgelopen"},
     {"nalopen", "loop na", "liep / liepen na", "heeft nagelopen"},
     {"instoppen", "stop in", "stopte / stopten in", "heeft ingestopt"},
@@ -380,6 +380,30 @@ const Parts auxiliaryOfCompounds[] = {
     {"inbreken", "breek in", "brak / braken in", "heeft ingebroken"},
     {"afdrogen", "droog af", "droogde / droogden af", "heeft afgedroogd"},
     {"samensmelten", "smelt samen", "smolt / smolten samen", "is samengesmolten"},
+    // mee- and voort- leave them both
+    {"meelopen", "loop mee", "liep / liepen mee", "is meegelopen, heeft meegelopen"},
+    {"meerijden", "rijd mee", "reed / reden mee", "is meegereden, heeft meegereden"},
+    {"voortrollen", "rol voort", "rolde / rolden voort", "is voortgerold, heeft voortgerold"},
+    {"meespelen", "speel mee", "speelde / speelden mee", "heeft meegespeeld"},
+    {"voortzetten", "zet voort", "zette / zetten voort", "heeft voortgezet"},
+    // common verbs of motion and change of state, judged one by one: zijn
+    // alone, both, and behind a particle of direction zijn
+    {"arriveren", "arriveer", "arriveerde / arriveerden", "is gearriveerd"},
+    {"afkicken", "kick af", "kickte / kickten af", "is afgekickt"},
+    {"opschieten", "schiet op", "schoot / schoten op", "is opgeschoten"},
+    {"verstrijken", "verstrijk", "verstreek / verstreken", "is verstreken"},
+    {"doordringen", "dring door", "drong / drongen door", "is doorgedrongen"},
+    {"wijken", "wijk", "week / weken", "is geweken"},
+    {"afwijken", "wijk af", "week / weken af", "is afgeweken"},
+    {"ontglippen", "ontglip", "ontglipte / ontglipten", "is ontglipt"},
+    {"raken", "raak", "raakte / raakten", "is geraakt, heeft geraakt"},
+    {"opraken", "raak op", "raakte / raakten op", "is opgeraakt"},
+    {"stappen", "stap", "stapte / stapten", "is gestapt, heeft gestapt"},
+    {"afstappen", "stap af", "stapte / stapten af", "is afgestapt"},
+    {"aftreden", "treed af", "trad / traden af", "is afgetreden"},
+    {"herstellen", "herstel", "herstelde / herstelden", "is hersteld, heeft hersteld"},
+    {"opknappen", "knap op", "knapte / knapten op", "is opgeknapt, heeft opgeknapt"},
+    {"mislopen", "loop mis", "liep / liepen mis", "is misgelopen, heeft misgelopen"},
     // so does a complement: one that says where to keeps zijn
     {"paard rijden", "rijd paard", "reed / reden", "heeft paard gereden"},
     {"naar huis lopen", "loop naar huis", "liep / liepen", "is naar huis gelopen, heeft naar huis gelopen"},
@@ -390,6 +414,12 @@ const Parts auxiliaryOfCompounds[] = {
     {"tegengaan", "ga tegen", "ging / gingen tegen", "heeft tegengegaan"},
     {"verblijven", "verblijf", "verbleef / verbleven", "heeft verbleven"},
     {"verwennen", "verwen", "verwende / verwenden", "heeft verwend"},
+    {"aanraken", "raak aan", "raakte / raakten aan", "heeft aangeraakt"},
+    {"optreden", "treed op", "trad / traden op", "heeft opgetreden"},
+    {"ontwijken", "ontwijk", "ontweek / ontweken", "heeft ontweken"},
+    {"uitroeien", "roei uit", "roeide / roeiden uit", "heeft uitgeroeid"},
+    {"uithollen", "hol uit", "holde / holden uit", "heeft uitgehold"},
+    {"afschrikken", "schrik af", "schrikte / schrikten af", "heeft afgeschrikt"},
     // be- and the prefixes that are particles elsewhere: hebben
     {"begaan", "bega", "beging / begingen", "heeft begaan"},
     {"ondergaan", "onderga", "onderging / ondergingen", "heeft ondergaan"},
@@ -397,7 +427,6 @@ const Parts auxiliaryOfCompounds[] = {
     {"verstaan", "versta", "verstond / verstonden", "heeft verstaan"},
     // a verb that takes hebben first keeps it behind a particle
     {"opbellen", "bel op", "belde / belden op", "heeft opgebeld"},
-    {"voortrollen", "rol voort", "rolde / rolden voort", "heeft voortgerold"},
     {"tekeergaan", "ga tekeer", "ging / gingen tekeer", "heeft tekeergegaan"},
 };
 

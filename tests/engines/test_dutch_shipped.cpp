@@ -134,6 +134,11 @@ const PrincipalParts inseparableStressedOnTheStem[] = {
     {"overnachten", "overnacht", "overnachtte / overnachtten", "heeft overnacht"},
     {"overheersen", "overheers", "overheerste / overheersten", "heeft overheerst"},
     {"zich overeten", "overeet me", "overat / overaten", "heeft zich overeten"},
+    // reflexive only: without zich the particle is split off
+    {"zich overwerken", "overwerk me", "overwerkte / overwerkten", "heeft zich overwerkt"},
+    {"overwerken", "werk over", "werkte / werkten over", "heeft overgewerkt"},
+    {"zich overtillen", "overtil me", "overtilde / overtilden", "heeft zich overtild"},
+    {"overtillen", "til over", "tilde / tilden over", "heeft overgetild"},
     {"omarmen", "omarm", "omarmde / omarmden", "heeft omarmd"},
     {"omsingelen", "omsingel", "omsingelde / omsingelden", "heeft omsingeld"},
     {"doorzoeken", "doorzoek", "doorzocht / doorzochten", "heeft doorzocht"},
@@ -167,7 +172,7 @@ const PrincipalParts stressedEren[] = {
 
 // 't kofschip after sh, the syllable of ë, and weak verbs of a strong shape.
 const PrincipalParts spellingAndWeakLookAlikes[] = {
-    {"crashen", "crash", "crashte / crashten", "heeft gecrasht"},
+    {"crashen", "crash", "crashte / crashten", "is gecrasht, heeft gecrasht"},
     {"flashen", "flash", "flashte / flashten", "heeft geflasht"},
     {"pushen", "push", "pushte / pushten", "heeft gepusht"},
     {"coachen", "coach", "coachte / coachten", "heeft gecoacht"},
