@@ -10,8 +10,8 @@ The infinitives are taken from the language's hunspell dictionary (the
 Debian packages hunspell-de-de, -nl, -en-us, -fr, -it, -pt-pt, -es; by
 default from /usr/share/hunspell) by the affix flags or morphological
 fields that mark a verb there; --verbs reads them from a file instead, one
-a line. Every infinitive is conjugated with flexoro-forms, every word of
-every form is checked with `hunspell -l`, and the results go to --out:
+a line (a line that begins with # is a comment). Every infinitive is
+conjugated with flexoro-forms, every word of every form is checked with `hunspell -l`, and the results go to --out:
 
     summary.txt   verbs tried, refused by the engine, with a rejected form
     verbs.txt     the infinitives tried
@@ -279,7 +279,7 @@ def main():
 
     if args.verbs:
         with open(args.verbs, encoding="utf-8") as f:
-            verbs = [l.strip() for l in f if l.strip()]
+            verbs = [l.strip() for l in f if l.strip() and not l.startswith("#")]
     else:
         verbs = infinitives(args.lang, dict_base)
     with open(os.path.join(out, "verbs.txt"), "w", encoding="utf-8") as f:
