@@ -85,6 +85,15 @@ TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
         {"reifen", "reifte", "ist gereift", "sein"},
         {"heranreifen", "reifte heran", "ist herangereift", "sein"},
         {"hereinbrechen", "brach herein", "ist hereingebrochen", "sein"},
+        // intransitive verbs of an outburst, an end, a meeting or a setting
+        // off (ist ausgeflippt, ist verblieben, ist zusammengetroffen)
+        {"ausflippen", "flippte aus", "ist ausgeflippt", "sein"},
+        {"ausrasten", "rastete aus", "ist ausgerastet", "sein"},
+        {"detonieren", "detonierte", "ist detoniert", "sein"},
+        {"krepieren", "krepierte", "ist krepiert", "sein"},
+        {"verbleiben", "verblieb", "ist verblieben", "sein"},
+        {"zusammentreffen", "traf zusammen", "ist zusammengetroffen", "sein"},
+        {"losziehen", "zog los", "ist losgezogen", "sein"},
         // both auxiliaries in use; the compound tenses are built with haben:
         // transitive compounds of such a verb
         {"aufrollen", "rollte auf", "hat aufgerollt", "haben/sein"},
