@@ -117,6 +117,7 @@ TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
         {"verbleiben", "verblieb", "ist verblieben", "sein"},
         {"zusammentreffen", "traf zusammen", "ist zusammengetroffen", "sein"},
         {"losziehen", "zog los", "ist losgezogen", "sein"},
+        {"aufkreuzen", "kreuzte auf", "ist aufgekreuzt", "sein"},
         // verbs of motion with a transitive use (ist nach Rom gefahren, hat
         // das Auto gefahren; ist gegen die Tür getreten, hat die Tür
         // eingetreten), their compounds that no list names with them
@@ -133,6 +134,8 @@ TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
         {"ersticken", "erstickte", "ist erstickt, hat erstickt", "sein/haben"},
         {"eskalieren", "eskalierte", "ist eskaliert, hat eskaliert", "sein/haben"},
         {"durchdrehen", "drehte durch", "ist durchgedreht, hat durchgedreht", "sein/haben"},
+        {"aufschlagen", "schlug auf", "ist aufgeschlagen, hat aufgeschlagen", "sein/haben"},
+        {"verschmutzen", "verschmutzte", "ist verschmutzt, hat verschmutzt", "sein/haben"},
         // and those that keep sein alone (stieß vor)
         {"vorstoßen", "stieß vor", "ist vorgestoßen", "sein"},
         // both auxiliaries in use; the compound tenses are built with haben:
