@@ -176,17 +176,30 @@ QString gerindex::auxiliaryName(Auxiliary aux)
     }
 }
 
+namespace {
+// The auxiliary the lists give the letters of v from from on, in aux; false
+// where neither list names them.
+bool listedFrom(const gerindex::Index& x, const QString& v, qsizetype from, gerindex::Auxiliary& aux)
+{
+    using gerindex::Auxiliary;
+    const qsizetype len = v.size() - from;
+    const bool sein = x.sein.containsView(v, from, len), both = x.seinHaben.containsView(v, from, len);
+    if (sein) aux = both ? Auxiliary::seinOrHaben : Auxiliary::sein;
+    else if (both) aux = Auxiliary::habenOrSein;
+    return sein || both;
+}
+} // namespace
+
+bool gerindex::listedAuxiliary(const QString& verb, Auxiliary& aux)
+{
+    return listedFrom(current(), verb, 0, aux);
+}
+
 gerindex::Auxiliary gerindex::auxiliaryOf(const QString& verb, qsizetype particle, bool byBase)
 {
     const Index& x = current();
     Auxiliary aux = Auxiliary::haben;
-    auto listed = [&x, &aux](const QString& v, qsizetype from) {
-        const qsizetype len = v.size() - from;
-        const bool sein = x.sein.containsView(v, from, len), both = x.seinHaben.containsView(v, from, len);
-        if (sein) aux = both ? Auxiliary::seinOrHaben : Auxiliary::sein;
-        else if (both) aux = Auxiliary::habenOrSein;
-        return sein || both;
-    };
+    auto listed = [&x, &aux](const QString& v, qsizetype from) { return listedFrom(x, v, from, aux); };
     if (!byBase) {
         // A reflexive verb takes the sein of a verb that has no other
         // (sie sind sich begegnet); where haben stands beside it, sich is

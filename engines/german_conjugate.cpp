@@ -844,7 +844,12 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
     // The auxiliary, by the lists or by the verb behind the particles; a
     // reflexive verb takes haben (hat sich davongeschlichen).
     const qsizetype particle = firstParticle > 0 ? firstParticle : SeparablePrefixGer.size();
-    const gerindex::Auxiliary auxiliary = gerindex::auxiliaryOf(inf, particle, !m_result.reflexive);
+    gerindex::Auxiliary auxiliary = gerindex::auxiliaryOf(inf, particle, !m_result.reflexive);
+    // Behind a complement a verb with both auxiliaries takes what the lists
+    // give the whole expression where they name it: Rad fahren sein alone
+    // (ist Rad gefahren), Bilanz ziehen haben (hat Bilanz gezogen).
+    if (!ComplementGer.isEmpty() && auxiliary == gerindex::Auxiliary::seinOrHaben)
+        gerindex::listedAuxiliary(ComplementGer + QLatin1Char(' ') + inf, auxiliary);
     m_habenToo = !m_passive && auxiliary == gerindex::Auxiliary::seinOrHaben;
     m_result.auxiliary = m_passive ? QStringLiteral("sein") : gerindex::auxiliaryName(auxiliary);
     // Behind two particles the strong verb is looked up behind the first:

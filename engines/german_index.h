@@ -37,6 +37,9 @@ enum class Auxiliary { haben, sein, habenOrSein, seinOrHaben };
 // auxiliary of its base (false for a reflexive verb: hat sich davongemacht;
 // such a verb takes sein only where its lists give sein alone).
 Auxiliary auxiliaryOf(const QString& verb, qsizetype particle, bool byBase = true);
+// The auxiliary the lists give a verb or an expression named there whole
+// (Rad fahren), in aux; false, and aux untouched, where they do not name it.
+bool listedAuxiliary(const QString& verb, Auxiliary& aux);
 // The length of the separable particle the lists split off a verb (0 for
 // none): the longest that leaves a verb behind.
 qsizetype particleOf(const QString& verb);

@@ -371,10 +371,10 @@ TEST_F(GermanVerbClasses, SeinWithHabenBeside)
     ASSERT_TRUE(conjugate("schwimmen"));
     EXPECT_EQ(form(0, 4, 0), "bin geschwommen, habe geschwommen");
 
-    ASSERT_TRUE(conjugate("ziehen"));
+    ASSERT_TRUE(conjugate("treiben"));
     EXPECT_EQ(u8(result().auxiliary), "haben/sein");
-    EXPECT_EQ(form(0, 4, 2), "hat gezogen");
-    EXPECT_EQ(form(0, 6, 2), "wird gezogen haben");
+    EXPECT_EQ(form(0, 4, 2), "hat getrieben");
+    EXPECT_EQ(form(0, 6, 2), "wird getrieben haben");
 
     // The passive is the statal passive with sein alone.
     ASSERT_TRUE(conjugateVoice("schmelzen", true));

@@ -7,6 +7,18 @@ namespace {
 
 using GermanShippedSettings = EngineTest<lgGer>;
 
+// Conjugates each verb of cases and hands its case to check.
+template <typename Case, size_t N, typename Check>
+void forEachConjugated(TEngine& engine, const Case (&cases)[N], Check check)
+{
+    for (const Case& c : cases) {
+        TConjugationRequest request;
+        request.verb = QString::fromUtf8(c.verb);
+        ASSERT_TRUE(engine.conjugate(request).ok) << c.verb;
+        check(c);
+    }
+}
+
 // Präsens er, Präteritum ich and Partizip II of a verb.
 struct FormCase {
     const char* verb;
@@ -18,14 +30,25 @@ struct FormCase {
 template <size_t N>
 void expectForms(TEngine& engine, const FormCase (&cases)[N])
 {
-    for (const FormCase& c : cases) {
-        TConjugationRequest request;
-        request.verb = QString::fromUtf8(c.verb);
-        ASSERT_TRUE(engine.conjugate(request).ok) << c.verb;
+    forEachConjugated(engine, cases, [&engine](const FormCase& c) {
         EXPECT_EQ(engine.form(0, 0, 2).toStdString(), c.er) << c.verb;
         EXPECT_EQ(engine.form(0, 1, 0).toStdString(), c.praeteritum) << c.verb;
         EXPECT_EQ(engine.result().pastParticiple.toStdString(), c.partizip) << c.verb;
-    }
+    });
+}
+
+// Perfekt er of a verb.
+struct PerfectCase {
+    const char* verb;
+    const char* perfekt;
+};
+
+template <size_t N>
+void expectPerfect(TEngine& engine, const PerfectCase (&cases)[N])
+{
+    forEachConjugated(engine, cases, [&engine](const PerfectCase& c) {
+        EXPECT_EQ(engine.form(0, 4, 2).toStdString(), c.perfekt) << c.verb;
+    });
 }
 
 } // namespace
@@ -85,6 +108,36 @@ TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
         {"reifen", "reifte", "ist gereift", "sein"},
         {"heranreifen", "reifte heran", "ist herangereift", "sein"},
         {"hereinbrechen", "brach herein", "ist hereingebrochen", "sein"},
+        // intransitive verbs of an outburst, an end, a meeting or a setting
+        // off (ist ausgeflippt, ist verblieben, ist zusammengetroffen)
+        {"ausflippen", "flippte aus", "ist ausgeflippt", "sein"},
+        {"ausrasten", "rastete aus", "ist ausgerastet", "sein"},
+        {"detonieren", "detonierte", "ist detoniert", "sein"},
+        {"krepieren", "krepierte", "ist krepiert", "sein"},
+        {"verbleiben", "verblieb", "ist verblieben", "sein"},
+        {"zusammentreffen", "traf zusammen", "ist zusammengetroffen", "sein"},
+        {"losziehen", "zog los", "ist losgezogen", "sein"},
+        {"aufkreuzen", "kreuzte auf", "ist aufgekreuzt", "sein"},
+        // verbs of motion with a transitive use (ist nach Rom gefahren, hat
+        // das Auto gefahren; ist gegen die Tür getreten, hat die Tür
+        // eingetreten), their compounds that no list names with them
+        {"fahren", "fuhr", "ist gefahren, hat gefahren", "sein/haben"},
+        {"fliegen", "flog", "ist geflogen, hat geflogen", "sein/haben"},
+        {"ziehen", "zog", "ist gezogen, hat gezogen", "sein/haben"},
+        {"stoßen", "stieß", "ist gestoßen, hat gestoßen", "sein/haben"},
+        {"treten", "trat", "ist getreten, hat getreten", "sein/haben"},
+        {"landen", "landete", "ist gelandet, hat gelandet", "sein/haben"},
+        {"passieren", "passierte", "ist passiert, hat passiert", "sein/haben"},
+        {"einbrechen", "brach ein", "ist eingebrochen, hat eingebrochen", "sein/haben"},
+        {"eintreten", "trat ein", "ist eingetreten, hat eingetreten", "sein/haben"},
+        {"zurückziehen", "zog zurück", "ist zurückgezogen, hat zurückgezogen", "sein/haben"},
+        {"ersticken", "erstickte", "ist erstickt, hat erstickt", "sein/haben"},
+        {"eskalieren", "eskalierte", "ist eskaliert, hat eskaliert", "sein/haben"},
+        {"durchdrehen", "drehte durch", "ist durchgedreht, hat durchgedreht", "sein/haben"},
+        {"aufschlagen", "schlug auf", "ist aufgeschlagen, hat aufgeschlagen", "sein/haben"},
+        {"verschmutzen", "verschmutzte", "ist verschmutzt, hat verschmutzt", "sein/haben"},
+        // and those that keep sein alone (stieß vor)
+        {"vorstoßen", "stieß vor", "ist vorgestoßen", "sein"},
         // both auxiliaries in use; the compound tenses are built with haben:
         // transitive compounds of such a verb
         {"aufrollen", "rollte auf", "hat aufgerollt", "haben/sein"},
@@ -141,16 +194,33 @@ TEST_F(GermanShippedSettings, ReflexiveVerbsOfVerbsWithBothAuxiliaries)
     }
 }
 
+// Behind a complement a verb with both auxiliaries takes what the lists give
+// the whole expression: sein alone where the complement names the vehicle or
+// the state entered (ist Rad gefahren, ist in Kraft getreten), haben where it
+// is an object (hat Bilanz gezogen); an expression the lists do not name
+// keeps both (ist Brust geschwommen, hat Brust geschwommen).
+TEST_F(GermanShippedSettings, ComplementsOfVerbsWithBothAuxiliaries)
+{
+    const PerfectCase cases[] = {
+        {"Rad fahren", "ist Rad gefahren"},
+        {"Auto fahren", "ist Auto gefahren"},
+        {"in Kraft treten", "ist in Kraft getreten"},
+        {"auf Widerstand stoßen", "ist auf Widerstand gestoßen"},
+        {"Bilanz ziehen", "hat Bilanz gezogen"},
+        {"vor den Kopf stoßen", "hat vor den Kopf gestoßen"},
+        {"Brust schwimmen", "ist Brust geschwommen, hat Brust geschwommen"},
+        {"Schlange stehen", "hat Schlange gestanden"},
+    };
+    expectPerfect(*engine, cases);
+}
+
 // A first part that makes a verb of state, of a light or of a sound a
 // beginning or an end takes sein (ist aufgeblüht, ist erglüht); the verbs
 // with an object or a sich beside it keep haben (hat aufgewärmt, hat sich
 // aufgebläht, hat erleuchtet, hat verschlafen).
 TEST_F(GermanShippedSettings, InchoativeVerbsTakeSein)
 {
-    const struct {
-        const char* verb;
-        const char* perfekt;   // er
-    } cases[] = {
+    const PerfectCase cases[] = {
         {"aufblühen", "ist aufgeblüht"},
         {"wiederaufblühen", "ist wiederaufgeblüht"},
         {"aufleben", "ist aufgelebt"},
@@ -176,11 +246,7 @@ TEST_F(GermanShippedSettings, InchoativeVerbsTakeSein)
         {"verschlafen", "hat verschlafen"},
         {"einbrennen", "hat eingebrannt"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.verb);
-        ASSERT_TRUE(conjugate(c.verb));
-        EXPECT_EQ(engine->form(0, 4, 2).toStdString(), c.perfekt);
-    }
+    expectPerfect(*engine, cases);
 }
 
 // Adverbs, adjectives and nouns written together with the verb are

@@ -369,6 +369,11 @@ TEST_F(TrainingTest, OnlyAVerbWithAPassiveIsAskedInThePassive)
         // (schwimmen)
         {lgGer, "schmelzen", true}, {lgGer, "reiten", true}, {lgGer, "hochfahren", true}, {lgGer, "tauchen", true},
         {lgGer, "schwimmen", false},
+        // sein alone: none
+        {lgGer, "ausflippen", false}, {lgGer, "verbleiben", false}, {lgGer, "zusammentreffen", false},
+        {lgGer, "fahren", true},  {lgGer, "fliegen", true}, {lgGer, "landen", true},
+        // haben beside sein without an object: none
+        {lgGer, "unterliegen", false}, {lgGer, "krabbeln", false},
         {lgIta, "essere", false}, {lgIta, "andare", false}, {lgIta, "amare", true},  {lgIta, "leggere", true},
         {lgFra, "être", false},   {lgFra, "aller", false},  {lgFra, "aimer", true},
         {lgDut, "zijn", false},   {lgDut, "worden", false}, {lgDut, "komen", false},  {lgDut, "maken", true},
