@@ -404,6 +404,10 @@ const Parts auxiliaryOfCompounds[] = {
     {"herstellen", "herstel", "herstelde / herstelden", "is hersteld, heeft hersteld"},
     {"opknappen", "knap op", "knapte / knapten op", "is opgeknapt, heeft opgeknapt"},
     {"mislopen", "loop mis", "liep / liepen mis", "is misgelopen, heeft misgelopen"},
+    {"snellen", "snel", "snelde / snelden", "is gesneld"},
+    {"voortsnellen", "snel voort", "snelde / snelden voort", "is voortgesneld"},
+    {"samenstromen", "stroom samen", "stroomde / stroomden samen", "is samengestroomd"},
+    {"leegstromen", "stroom leeg", "stroomde / stroomden leeg", "is leeggestroomd"},
     // so does a complement: one that says where to keeps zijn
     {"paard rijden", "rijd paard", "reed / reden", "heeft paard gereden"},
     {"naar huis lopen", "loop naar huis", "liep / liepen", "is naar huis gelopen, heeft naar huis gelopen"},
