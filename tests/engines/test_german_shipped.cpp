@@ -136,6 +136,8 @@ TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
         {"durchdrehen", "drehte durch", "ist durchgedreht, hat durchgedreht", "sein/haben"},
         {"aufschlagen", "schlug auf", "ist aufgeschlagen, hat aufgeschlagen", "sein/haben"},
         {"verschmutzen", "verschmutzte", "ist verschmutzt, hat verschmutzt", "sein/haben"},
+        {"austreten", "trat aus", "ist ausgetreten, hat ausgetreten", "sein/haben"},
+        {"unterlaufen", "unterlief", "ist unterlaufen, hat unterlaufen", "sein/haben"},
         // and those that keep sein alone (stieß vor)
         {"vorstoßen", "stieß vor", "ist vorgestoßen", "sein"},
         // both auxiliaries in use; the compound tenses are built with haben:
