@@ -19,7 +19,7 @@ const Parts loanErenWithPrefixLikeStart[] = {
     {"gelatineren", "gelatineer", "gelatineerde / gelatineerden", "heeft gegelatineerd"},
     {"versificeren", "versificeer", "versificeerde / versificeerden", "heeft geversificeerd"},
     {"germaniseren", "germaniseer", "germaniseerde / germaniseerden", "heeft gegermaniseerd"},
-    {"eroderen", "erodeer", "erodeerde / erodeerden", "heeft geërodeerd"},
+    {"eroderen", "erodeer", "erodeerde / erodeerden", "is geërodeerd, heeft geërodeerd"},
     {"voltigeren", "voltigeer", "voltigeerde / voltigeerden", "heeft gevoltigeerd"},
     {"volleren", "volleer", "volleerde / volleerden", "heeft gevolleerd"},
     {"betonneren", "betonneer", "betonneerde / betonneerden", "heeft gebetonneerd"},
@@ -30,7 +30,7 @@ const Parts loanErenWithPrefixLikeStart[] = {
     // real prefixes, also before loan verbs
     {"bekritiseren", "bekritiseer", "bekritiseerde / bekritiseerden", "heeft bekritiseerd"},
     {"bestuderen", "bestudeer", "bestudeerde / bestudeerden", "heeft bestudeerd"},
-    {"veramerikaniseren", "veramerikaniseer", "veramerikaniseerde / veramerikaniseerden", "heeft veramerikaniseerd"},
+    {"veramerikaniseren", "veramerikaniseer", "veramerikaniseerde / veramerikaniseerden", "is veramerikaniseerd, heeft veramerikaniseerd"},
     {"verbeteren", "verbeter", "verbeterde / verbeterden", "is verbeterd, heeft verbeterd"},
     {"volvoeren", "volvoer", "volvoerde / volvoerden", "heeft volvoerd"},
 };
@@ -93,7 +93,7 @@ const Parts adjectiveAndAdverbFirstParts[] = {
     {"openbaarmaken", "maak openbaar", "maakte / maakten openbaar", "heeft openbaargemaakt"},
     {"heetlopen", "loop heet", "liep / liepen heet", "is heetgelopen"},
     {"tegenoverstellen", "stel tegenover", "stelde / stelden tegenover", "heeft tegenovergesteld"},
-    {"vooroverbuigen", "buig voorover", "boog / bogen voorover", "heeft voorovergebogen"},
+    {"vooroverbuigen", "buig voorover", "boog / bogen voorover", "is voorovergebogen, heeft voorovergebogen"},
     {"tenondergaan", "ga tenonder", "ging / gingen tenonder", "is tenondergegaan"},
     {"verdergaan", "ga verder", "ging / gingen verder", "is verdergegaan"},
     {"scherpstellen", "stel scherp", "stelde / stelden scherp", "heeft scherpgesteld"},
@@ -325,7 +325,7 @@ const Parts auxiliaryOfCompounds[] = {
     {"uitblijven", "blijf uit", "bleef / bleven uit", "is uitgebleven"},
     {"wegsterven", "sterf weg", "stierf / stierven weg", "is weggestorven"},
     {"afreizen", "reis af", "reisde / reisden af", "is afgereisd"},
-    {"inkrimpen", "krimp in", "kromp / krompen in", "is ingekrompen"},
+    {"inkrimpen", "krimp in", "kromp / krompen in", "is ingekrompen, heeft ingekrompen"},
     {"vergroeien", "vergroei", "vergroeide / vergroeiden", "is vergroeid"},
     {"verrijzen", "verrijs", "verrees / verrezen", "is verrezen"},
     {"ontgaan", "ontga", "ontging / ontgingen", "is ontgaan"},
@@ -379,7 +379,7 @@ const Parts auxiliaryOfCompounds[] = {
     {"opvolgen", "volg op", "volgde / volgden op", "heeft opgevolgd"},
     {"inbreken", "breek in", "brak / braken in", "heeft ingebroken"},
     {"afdrogen", "droog af", "droogde / droogden af", "heeft afgedroogd"},
-    {"samensmelten", "smelt samen", "smolt / smolten samen", "is samengesmolten"},
+    {"samensmelten", "smelt samen", "smolt / smolten samen", "is samengesmolten, heeft samengesmolten"},
     // mee- and voort- leave them both
     {"meelopen", "loop mee", "liep / liepen mee", "is meegelopen, heeft meegelopen"},
     {"meerijden", "rijd mee", "reed / reden mee", "is meegereden, heeft meegereden"},
@@ -408,6 +408,13 @@ const Parts auxiliaryOfCompounds[] = {
     {"voortsnellen", "snel voort", "snelde / snelden voort", "is voortgesneld"},
     {"samenstromen", "stroom samen", "stroomde / stroomden samen", "is samengestroomd"},
     {"leegstromen", "stroom leeg", "stroomde / stroomden leeg", "is leeggestroomd"},
+    // less common verbs judged one by one against a dictionary
+    {"failleren", "failleer", "failleerde / failleerden", "is gefailleerd"},
+    {"versmachten", "versmacht", "versmachtte / versmachtten", "is versmacht"},
+    {"kelderen", "kelder", "kelderde / kelderden", "is gekelderd, heeft gekelderd"},
+    {"tekeergaan", "ga tekeer", "ging / gingen tekeer", "is tekeergegaan, heeft tekeergegaan"},
+    {"duikelen", "duikel", "duikelde / duikelden", "is geduikeld, heeft geduikeld"},
+    {"opduikelen", "duikel op", "duikelde / duikelden op", "heeft opgeduikeld"},
     // so does a complement: one that says where to keeps zijn
     {"paard rijden", "rijd paard", "reed / reden", "heeft paard gereden"},
     {"naar huis lopen", "loop naar huis", "liep / liepen", "is naar huis gelopen, heeft naar huis gelopen"},
@@ -431,7 +438,6 @@ const Parts auxiliaryOfCompounds[] = {
     {"verstaan", "versta", "verstond / verstonden", "heeft verstaan"},
     // a verb that takes hebben first keeps it behind a particle
     {"opbellen", "bel op", "belde / belden op", "heeft opgebeld"},
-    {"tekeergaan", "ga tekeer", "ging / gingen tekeer", "heeft tekeergegaan"},
 };
 
 // The shorter of two particles wins where the rest behind it is a verb
@@ -465,7 +471,7 @@ const Parts particleChoiceAndSingleVerbs[] = {
     {"rechtzetten", "zet recht", "zette / zetten recht", "heeft rechtgezet"},
     {"bergen", "berg", "borg / borgen", "heeft geborgen"},
     {"graven", "graaf", "groef / groeven", "heeft gegraven"},
-    {"draven", "draaf", "draafde / draafden", "heeft gedraafd"},
+    {"draven", "draaf", "draafde / draafden", "is gedraafd, heeft gedraafd"},
     {"schuilen", "schuil", "schuilde / schuilden", "heeft geschuild"},
     {"verdwijnen", "verdwijn", "verdween / verdwenen", "is verdwenen"},
     {"shampooën", "shampoo", "shampoode / shampooden", "heeft geshampood"},

@@ -67,7 +67,7 @@ const PrincipalParts parts[] = {
     {"vrijen", "vrij", "vrijde / vrijden", "heeft gevrijd"},
     {"kopiëren", "kopieer", "kopieerde / kopieerden", "heeft gekopieerd"},
     {"pauzeren", "pauzeer", "pauzeerde / pauzeerden", "heeft gepauzeerd"},
-    {"vermeerderen", "vermeerder", "vermeerderde / vermeerderden", "heeft vermeerderd"},
+    {"vermeerderen", "vermeerder", "vermeerderde / vermeerderden", "is vermeerderd, heeft vermeerderd"},
     {"verwelkomen", "verwelkom", "verwelkomde / verwelkomden", "heeft verwelkomd"},
 };
 

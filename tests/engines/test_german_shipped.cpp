@@ -138,11 +138,20 @@ TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
         {"verschmutzen", "verschmutzte", "ist verschmutzt, hat verschmutzt", "sein/haben"},
         {"austreten", "trat aus", "ist ausgetreten, hat ausgetreten", "sein/haben"},
         {"unterlaufen", "unterlief", "ist unterlaufen, hat unterlaufen", "sein/haben"},
+        // less common verbs judged one by one against a dictionary
+        {"ausscheiden", "schied aus", "ist ausgeschieden, hat ausgeschieden", "sein/haben"},
+        {"anlaufen", "lief an", "ist angelaufen, hat angelaufen", "sein/haben"},
+        {"balancieren", "balancierte", "ist balanciert, hat balanciert", "sein/haben"},
+        {"gesunden", "gesundete", "ist gesundet", "sein"},
+        {"fehlschlagen", "schlug fehl", "ist fehlgeschlagen", "sein"},
+        {"straucheln", "strauchelte", "ist gestrauchelt", "sein"},
         // and those that keep sein alone (stieß vor)
         {"vorstoßen", "stieß vor", "ist vorgestoßen", "sein"},
         // both auxiliaries in use; the compound tenses are built with haben:
         // transitive compounds of such a verb
         {"aufrollen", "rollte auf", "hat aufgerollt", "haben/sein"},
+        {"ausbalancieren", "balancierte aus", "hat ausbalanciert", "haben/sein"},
+        {"zertrampeln", "zertrampelte", "hat zertrampelt", "haben/sein"},
         {"geradebiegen", "bog gerade", "hat geradegebogen", "haben/sein"},
         {"abheben", "hob ab", "hat abgehoben", "haben/sein"},
         // bevor is split off; bevorzugen is not
@@ -508,7 +517,7 @@ TEST_F(GermanShippedSettings, StandardFormsOfTheShippedLists)
         {"schinden", "schindest", "schindete", "schindete", "schinde", "hat geschunden"},
         {"schwören", "schwörst", "schwor", "schwüre", "schwör, schwöre", "hat geschworen"},
         {"schallen", "schallst", "schallte", "schallte", "schall, schalle", "hat geschallt"},
-        {"stieben", "stiebst", "stob", "stöbe", "stieb, stiebe", "hat gestoben"},
+        {"stieben", "stiebst", "stob", "stöbe", "stieb, stiebe", "ist gestoben, hat gestoben"},
         {"zeihen", "zeihst", "zieh", "ziehe", "zeih, zeihe", "hat geziehen"},
         {"scheißen", "scheißt", "schiss", "schisse", "scheiß, scheiße", "hat geschissen"},
         {"bevorraten", "bevorratest", "bevorratete", "bevorratete", "bevorrate", "hat bevorratet"},
