@@ -415,6 +415,8 @@ const Parts auxiliaryOfCompounds[] = {
     {"tekeergaan", "ga tekeer", "ging / gingen tekeer", "is tekeergegaan, heeft tekeergegaan"},
     {"duikelen", "duikel", "duikelde / duikelden", "is geduikeld, heeft geduikeld"},
     {"opduikelen", "duikel op", "duikelde / duikelden op", "heeft opgeduikeld"},
+    {"vorderen", "vorder", "vorderde / vorderden", "is gevorderd, heeft gevorderd"},
+    {"opvorderen", "vorder op", "vorderde / vorderden op", "heeft opgevorderd"},
     // so does a complement: one that says where to keeps zijn
     {"paard rijden", "rijd paard", "reed / reden", "heeft paard gereden"},
     {"naar huis lopen", "loop naar huis", "liep / liepen", "is naar huis gelopen, heeft naar huis gelopen"},
