@@ -416,6 +416,8 @@ const Parts auxiliaryOfCompounds[] = {
     {"duikelen", "duikel", "duikelde / duikelden", "is geduikeld, heeft geduikeld"},
     {"opduikelen", "duikel op", "duikelde / duikelden op", "heeft opgeduikeld"},
     {"vorderen", "vorder", "vorderde / vorderden", "is gevorderd, heeft gevorderd"},
+    {"verweren", "verweer", "verweerde / verweerden", "is verweerd"},
+    {"bersten", "berst", "borst / borsten", "is geborsten"},
     {"opvorderen", "vorder op", "vorderde / vorderden op", "heeft opgevorderd"},
     // so does a complement: one that says where to keeps zijn
     {"paard rijden", "rijd paard", "reed / reden", "heeft paard gereden"},
