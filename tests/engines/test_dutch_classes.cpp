@@ -418,6 +418,8 @@ const Parts auxiliaryOfCompounds[] = {
     {"vorderen", "vorder", "vorderde / vorderden", "is gevorderd, heeft gevorderd"},
     {"verweren", "verweer", "verweerde / verweerden", "is verweerd"},
     {"bersten", "berst", "borst / borsten", "is geborsten"},
+    {"omkeren", "keer om", "keerde / keerden om", "is omgekeerd, heeft omgekeerd"},
+    {"inslaan", "sla in", "sloeg / sloegen in", "is ingeslagen, heeft ingeslagen"},
     {"opvorderen", "vorder op", "vorderde / vorderden op", "heeft opgevorderd"},
     // so does a complement: one that says where to keeps zijn
     {"paard rijden", "rijd paard", "reed / reden", "heeft paard gereden"},
