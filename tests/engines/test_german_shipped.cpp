@@ -144,6 +144,7 @@ TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
         {"balancieren", "balancierte", "ist balanciert, hat balanciert", "sein/haben"},
         {"gesunden", "gesundete", "ist gesundet", "sein"},
         {"fehlschlagen", "schlug fehl", "ist fehlgeschlagen", "sein"},
+        {"durchschlagen", "schlug durch", "ist durchgeschlagen, hat durchgeschlagen", "sein/haben"},
         {"straucheln", "strauchelte", "ist gestrauchelt", "sein"},
         // and those that keep sein alone (stieß vor)
         {"vorstoßen", "stieß vor", "ist vorgestoßen", "sein"},
