@@ -232,7 +232,7 @@ TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
         {1, u"abgegangen", "7f9fd69740b486e3addefb1b7d3848b35c6d35c7", 20},
         {1, u"walks", "116bcb083785abf805aef70e1d634da961217834", 20},   // to walk, a verb of the English lists
         {1, u"sinti\u00F3", "bdd3654770e67f10d7640edc2a7298f73e0374d8", 20},   // no Dutch candidate with ó
-        {2, u"gevlogen", "6defbbe67ef72f3f7b13a18364e0d7ee5c4c3dc9", 864},   // with VRETEN: gevreten, ZWINDEN: gezwonden
+        {2, u"gevlogen", "e58b8fcb4ce4586ffcea182a40a05e2f5d3a5d33", 868},   // with gevreten, gezwonden, geborsten
         {2, u"ferunt", "5ea21442f07b667c749ab3bc18f07647caa54e7e", 257},   // with FERRAR: fierran
         {2, u"deviens", "5d3d503fcd8ba1377ff82278f6c2bf4edd308323", 380},   // with DENTAR: dientas; no "devienre"
     };
