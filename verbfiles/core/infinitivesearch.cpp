@@ -602,13 +602,16 @@ void TInfinitiveSearch::addHit(const QString& line, int unmatched)
     lbHidden1Unmatched << unmatched;
 }
 
+void TInfinitiveSearch::removeHit(qsizetype i)
+{
+    lbHidden1.removeAt(i);
+    if (i < lbHidden1Unmatched.size()) lbHidden1Unmatched.removeAt(i);
+}
+
 void TInfinitiveSearch::removeHitsWhere(const std::function<bool(qsizetype)>& drop)
 {
-    for (qsizetype i = lbHidden1.size() - 1; i >= 0; --i) {
-        if (!drop(i)) continue;
-        lbHidden1.removeAt(i);
-        if (i < lbHidden1Unmatched.size()) lbHidden1Unmatched.removeAt(i);
-    }
+    for (qsizetype i = lbHidden1.size() - 1; i >= 0; --i)
+        if (drop(i)) removeHit(i);
 }
 
 QStringList TInfinitiveSearch::procWriteResults()
@@ -726,6 +729,14 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
     // needless: a verb of the lists behind letters of the word may be a
     // guess as a regular candidate is ((vesti)guere for "vestito").
     const bool wholeWordListed = std::find(lbHidden1Unmatched.begin(), lbHidden1Unmatched.end(), 0) != lbHidden1Unmatched.end();
+    // The verbs the lists and the verb file name, read once and only where asked.
+    QSet<QString> known;
+    bool knownRead = false;
+    auto isKnown = [&](const QString& verb) {
+        if (!knownRead) known = knownVerbs(lang, m_settings.fileVerbs[lang]);
+        knownRead = true;
+        return known.contains(verb);
+    };
     if (m_settings.showBest) {
         // A listed verb behind letters of the word ((ca)sapere for "casa")
         // stands only when the engine's forms of that very infinitive hold
@@ -737,8 +748,6 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
         const QString* models = languageModule(lang).builtInLists.empty() ? nullptr : languageModule(lang).builtInLists[0].entries;
         const int modelCount = models ? languageModule(lang).builtInLists[0].count : 0;
         QHash<QString, std::pair<bool, bool>> holds;   // holds, after an irregular model
-        QSet<QString> known;
-        bool knownRead = false;
         for (qsizetype i = lbHidden1.size() - 1; i >= 0; --i) {
             if (lbHidden1Unmatched.value(i) == 0) continue;
             const QString infinitive = guessedInfinitive(lbHidden1[i]);
@@ -749,15 +758,13 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
                 at = holds.insert(infinitive, {hold, irregular});
             }
             if (!at->first) {
-                removeHitsWhere([i](qsizetype j) { return j == i; });
+                removeHit(i);
                 continue;
             }
             const QString key = lineKey(lbHidden1[i]);
             const QString listed = key.mid(key.lastIndexOf(QLatin1Char(')')) + 1);
             if (!at->second || wholeWordListed) continue;
-            if (!knownRead) known = knownVerbs(lang, m_settings.fileVerbs[lang]);
-            knownRead = true;
-            if (known.contains(listed) || std::find(models, models + modelCount, listed) != models + modelCount) {
+            if (isKnown(listed) || std::find(models, models + modelCount, listed) != models + modelCount) {
                 lbHidden1Unmatched[i] = 0;
                 hits.knownKeys.insert(key);
             }
@@ -793,14 +800,10 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
         // language's other guesses do not. For the other languages it
         // counts as a form of a verb of the lists.
         const QString particle = QStringLiteral("R_") + QString::fromUtf8(languageDescription(lang).infinitiveParticle);
-        QSet<QString> known;
-        bool knownRead = false;
         for (const QString& line : std::as_const(lbHidden1)) {
             const QString key = lineKey(line);
             if (!key.startsWith(particle) || hits.knownKeys.contains(key)) continue;
-            if (!knownRead) known = knownVerbs(lang, m_settings.fileVerbs[lang]);
-            knownRead = true;
-            if (known.contains(key.mid(particle.size()))) hits.knownKeys.insert(key);
+            if (isKnown(key.mid(particle.size()))) hits.knownKeys.insert(key);
         }
         // (A German verb in ge-, gehören for "gehört", stands beside the
         // verb the participle prefix comes off, hören, and does not put it

@@ -95,6 +95,7 @@ private:
     // Drops the exact hit lines (and their unmatched counts) at whose index
     // drop answers true; it sees the lines still there, the last first.
     void removeHitsWhere(const std::function<bool(qsizetype)>& drop);
+    void removeHit(qsizetype i);
 
     TSearchSettings m_settings;
     bool m_listMatch = false;   // in the language under way
