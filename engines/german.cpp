@@ -10,6 +10,7 @@
 #include "engines/settingsfile.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 TGermanData& germanData()
@@ -67,11 +68,17 @@ void build(Index& x, const TSectionLists& s)
     x.prefixIgnore.build(s[secPrefixIgnorieren]);
     x.strongIgnore.build(s[secStarkeIgnorieren]);
     x.sein.build(s[secSein]);
-    x.seinHaben.build(s[secSeinHaben]);
+    kit::buildAuxiliaryList(s[secSeinHaben], u"haben", x.seinHaben, x.habenFirst);
     x.reflexiveDative.build(s[secReflexivDativ]);
     x.strong.build(s[secStarkeVerben]);
     QStringList known = modelVerbNamesGer();
     for (const QString& entry : s[secStarkeVerben]) known.append(kit::splitKeyedEntry(entry).key);
+    // The weak verbs an adjective of the result is joined to (sattmachen,
+    // ruhigstellen, trockenlegen, schönreden, kleinkriegen, schwarzmalen,
+    // weichkochen, wachrütteln).
+    for (const char* v : {"machen", "stellen", "legen", "reden", "rechnen", "kriegen", "malen", "kochen", "färben",
+                          "putzen", "rütteln", "küssen"})
+        known.append(QString::fromUtf8(v));
     x.knownVerbs.build(known);
 }
 
@@ -170,6 +177,7 @@ QString gerindex::auxiliaryName(Auxiliary aux)
     case Auxiliary::seinOrHaben:
         return QStringLiteral("sein/haben");
     case Auxiliary::habenOrSein:
+    case Auxiliary::habenAndSein:
         return QStringLiteral("haben/sein");
     default:
         return QStringLiteral("haben");
@@ -184,7 +192,8 @@ bool listedFrom(const gerindex::Index& x, const QString& v, qsizetype from, geri
     using gerindex::Auxiliary;
     const qsizetype len = v.size() - from;
     const bool sein = x.sein.containsView(v, from, len), both = x.seinHaben.containsView(v, from, len);
-    if (sein) aux = both ? Auxiliary::seinOrHaben : Auxiliary::sein;
+    if (both && x.habenFirst.containsView(v, from, len)) aux = Auxiliary::habenAndSein;
+    else if (sein) aux = both ? Auxiliary::seinOrHaben : Auxiliary::sein;
     else if (both) aux = Auxiliary::habenOrSein;
     return sein || both;
 }
@@ -194,6 +203,59 @@ bool gerindex::listedAuxiliary(const QString& verb, Auxiliary& aux)
 {
     return listedFrom(current(), verb, 0, aux);
 }
+
+namespace {
+using gerindex::Auxiliary;
+
+bool takesBoth(Auxiliary aux) { return aux == Auxiliary::seinOrHaben || aux == Auxiliary::habenAndSein; }
+
+// Verbs with both auxiliaries whose haben use has no object: the movement
+// as an activity (er hat zwei Stunden geschwommen), a feeling (er hat
+// gefroren), a sound (es hat gekracht). A first part gives the goal or
+// the result of the movement, and the compound takes sein alone (ist
+// zurückgeschwommen, ist losgesegelt, ist angefroren, ist festgefroren, ist
+// zusammengekracht).
+bool objectlessHaben(QStringView base)
+{
+    static const QSet<QString> verbs = [] {
+        QSet<QString> s;
+        for (const char* v : {"bummeln", "brausen", "flattern", "frieren", "galoppieren", "holpern", "humpeln",
+                              "irren", "joggen", "krabbeln", "krachen", "kreiseln", "kugeln", "kullern", "paddeln",
+                              "rodeln", "sausen", "schlingern", "schwimmen", "schwirren", "segeln", "sprinten",
+                              "spurten", "strampeln", "tappen", "taumeln", "tollen", "torkeln", "traben", "trudeln",
+                              "wanken", "wuseln"})
+            s.insert(QString::fromUtf8(v));
+        return s;
+    }();
+    return verbs.contains(base.toString());
+}
+
+// First parts that name the result of an action on an object: before a
+// verb with both auxiliaries the compound is transitive and takes haben
+// alone (hat den Käfer totgetreten, das Tuch glattgezogen, den Wagen
+// kaputtgefahren, hat sich festgefahren).
+bool resultative(QStringView first)
+{
+    static const QSet<QString> parts = [] {
+        QSet<QString> s;
+        for (const char* p : {"blank", "breit", "dicht", "fest", "flach", "gerade", "glatt", "kaputt", "klein",
+                              "krumm", "lahm", "leer", "platt", "sauber", "scharf", "schief", "stramm", "tot",
+                              "trocken", "weich", "wund"})
+            s.insert(QString::fromUtf8(p));
+        return s;
+    }();
+    return parts.contains(first.toString());
+}
+
+// The auxiliary of a compound whose verb behind first the lists give aux.
+Auxiliary compoundAuxiliary(QStringView first, QStringView base, Auxiliary aux)
+{
+    if (!takesBoth(aux)) return aux;
+    if (objectlessHaben(base)) return Auxiliary::sein;
+    if (resultative(first)) return Auxiliary::haben;
+    return aux;
+}
+} // namespace
 
 gerindex::Auxiliary gerindex::auxiliaryOf(const QString& verb, qsizetype particle, bool byBase)
 {
@@ -215,19 +277,23 @@ gerindex::Auxiliary gerindex::auxiliaryOf(const QString& verb, qsizetype particl
     // transitive and take haben are listed (hat eingerannt).
     qsizetype from = 0;
     while (particle > 0) {
+        const QStringView first = QStringView(verb).mid(from, particle);
         from += particle;
-        if (listed(verb, from)) return aux;
+        if (listed(verb, from)) return compoundAuxiliary(first, QStringView(verb).mid(from), aux);
         particle = particleOf(verb.mid(from));
     }
     // ent- and zer- keep the sein of a verb of motion or change (ist
-    // entkommen, entronnen, zerronnen). be- makes a verb transitive (hat
-    // bekommen, begangen); er- and ver- verbs of such a verb are transitive
-    // as often as not (hat erfahren, verfolgt; ist ergangen, vergangen), so
-    // their sein verbs are listed.
+    // entkommen, entronnen, zerronnen). Before a verb with both, ent- keeps
+    // the movement away (ist entflogen, entfahren) and zer- makes the
+    // verb transitive (hat zerbogen, zerschossen). be- makes a verb
+    // transitive (hat bekommen, begangen); er- and ver- verbs of such a
+    // verb are transitive as often as not (hat erfahren, verfolgt; ist
+    // ergangen, vergangen), so their sein verbs are listed.
     const QStringView rest = QStringView(verb).mid(from);
-    if ((rest.startsWith(u"ent") || rest.startsWith(u"zer")) && x.verbPrefixes.containsView(verb, from, 3) &&
+    const bool ent = rest.startsWith(u"ent");
+    if ((ent || rest.startsWith(u"zer")) && x.verbPrefixes.containsView(verb, from, 3) &&
         !x.prefixIgnore.containsView(verb, from, rest.size()) && listed(verb, from + 3) && aux != Auxiliary::habenOrSein)
-        return aux;
+        return !takesBoth(aux) ? aux : ent ? Auxiliary::sein : Auxiliary::haben;
     return Auxiliary::haben;
 }
 

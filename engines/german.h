@@ -102,6 +102,7 @@ public:
 
 private:
     bool conjugateVerb(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine, bool withPattern);
+    void addWeakForms(const TConjugationRequest& request);
     bool buildClassEN(gerconj::Analysis& a, bool showHints);
     void buildClassELN(gerconj::Analysis& a, bool el);
     void reattachInseparablePrefix(bool konjAlt, const QString& pre);
@@ -117,6 +118,7 @@ private:
     QString InseparablePrefixGer;
     QString StrongEntryVowelsGer;
     bool m_passive = false;        // the voice of the forms under way
-    bool m_habenToo = false;       // the compound tenses take sein, haben beside it
+    bool m_otherToo = false;       // the compound tenses take the other auxiliary beside the first
+    bool m_weakOnly = false;       // the strong-verb list is not looked at (the weak forms of hängen)
     TVerbExtension m_pattern;      // built when the request asks for it
 };

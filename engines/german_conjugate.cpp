@@ -542,8 +542,9 @@ void TGermanEngine::buildCompoundTenses(const QString& infinitive)
         return;
     }
 
-    // The active forms with one auxiliary; a verb that takes sein and haben
-    // beside it shows both, sein first (ist geschmolzen, hat geschmolzen).
+    // The active forms with one auxiliary; a verb that takes both shows
+    // both, the commoner first (ist geschmolzen, hat geschmolzen; hat
+    // gezogen, ist gezogen).
     auto activeForms = [&](bool withSein, std::array<TPersonForms, SlotCountGer>& out) {
         const Endings& auxPraesens = withSein ? A.seinPraesens : A.habenPraesens;
         const Endings& auxPraeteritum = withSein ? A.seinPraeteritum : A.habenPraeteritum;
@@ -564,11 +565,11 @@ void TGermanEngine::buildCompoundTenses(const QString& infinitive)
     };
     const bool withSein = m_result.auxiliary.startsWith(QLatin1String("sein"));
     activeForms(withSein, F);
-    if (withSein && m_habenToo) {
-        std::array<TPersonForms, SlotCountGer> haben;
-        activeForms(false, haben);
+    if (m_otherToo) {
+        std::array<TPersonForms, SlotCountGer> other;
+        activeForms(!withSein, other);
         for (int slot : {slPerfekt, slPlusquamperfekt, slFutur2, slKonjPerfekt, slKonjPlusquamperfekt, slKonjFutur2, slKonditional2})
-            for (int p = 0; p < PersonCount; ++p) F[slot][p] += QStringLiteral(", ") + haben[slot][p];
+            for (int p = 0; p < PersonCount; ++p) F[slot][p] += QStringLiteral(", ") + other[slot][p];
     }
     for (int p = 0; p < PersonCount; ++p) {
         const QString& P = m_result.reflexivePronouns[p];
@@ -650,7 +651,7 @@ bool TGermanEngine::findStrongVerb(const QString& Verb, QString& StemVowel, QStr
     PastVowel.clear();
     ParticipleVowel.clear();
     const gerindex::Index& x = gerindex::current();
-    if (x.strongIgnore.contains(Verb)) return false;
+    if (m_weakOnly || x.strongIgnore.contains(Verb)) return false;
     // A listed weak verb stays weak behind a separable prefix: heimbegleiten
     // is begleiten (begleitete heim), not gleiten. The prefix is the one the
     // conjugation splits off, the longest, so herumhängen stays hängen.
@@ -684,8 +685,38 @@ const TConjugation& TGermanEngine::conjugate(const TConjugationRequest& request)
     r.patternObject = nullptr;
     m_passive = request.voice == vcPassive;
     r.ok = conjugateVerb(request.verb, request.showErrors, request.showHints, request.masculine, request.withPattern);
+    // hängen is strong where something hangs (hing, hat gehangen) and weak
+    // where someone hangs it (hängte, hat gehängt): the weak forms stand
+    // beside the strong ones, and alone in the passive (ist gehängt).
+    if (r.ok && r.strong && r.principalParts[0] == u"hängen" && SeparablePrefixGer.isEmpty() && InseparablePrefixGer.isEmpty())
+        addWeakForms(request);
     if (r.ok && request.withPattern) r.patternObject = &m_pattern;
     return r;
+}
+
+void TGermanEngine::addWeakForms(const TConjugationRequest& request)
+{
+    const TConjugation strong = m_result;
+    const std::array<TPersonForms, SlotCountGer> strongForms = FormsGer;
+    m_weakOnly = true;
+    const bool ok = conjugateVerb(request.verb, false, false, request.masculine, false);
+    m_weakOnly = false;
+    if (!ok) {
+        m_result = strong;
+        FormsGer = strongForms;
+        return;
+    }
+    if (m_passive) return;
+    auto beside = [](const QString& first, const QString& second) {
+        return first == second || first == dash() ? first : first + QStringLiteral(", ") + second;
+    };
+    for (int slot = 0; slot < SlotCountGer; ++slot)
+        for (int p = 0; p < PersonCount; ++p) FormsGer[slot][p] = beside(strongForms[slot][p], FormsGer[slot][p]);
+    const QString weakParticiple = m_result.pastParticiple;
+    m_result = strong;
+    m_result.pastParticiple = beside(strong.pastParticiple, weakParticiple);
+    m_result.principalParts[1] = FormsGer[slPraeteritum][0];
+    m_result.principalParts[2] = beside(strong.principalParts[2], weakParticiple);
 }
 
 bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool ShowHints, bool, bool withPattern)
@@ -826,8 +857,9 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
         }
     }
     // A word of its own before a verb the engine knows, a strong or a model
-    // verb as it stands, is split off like a particle: probefahren
-    // (probegefahren), bankrottgehen (ging bankrott), hellsehen. A verb
+    // verb as it stands or a weak verb an adjective of the result is joined
+    // to, is split off like a particle: probefahren (probegefahren),
+    // bankrottgehen (ging bankrott), hellsehen, sattmachen. A verb
     // that begins with an inseparable prefix (beantragen) or ends in -ieren
     // (chiffrieren) stays whole, and so do the verbs listed as not separated
     // (handhaben, staubsaugen, heiraten). Word and verb have three
@@ -848,9 +880,10 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
     // Behind a complement a verb with both auxiliaries takes what the lists
     // give the whole expression where they name it: Rad fahren sein alone
     // (ist Rad gefahren), Bilanz ziehen haben (hat Bilanz gezogen).
-    if (!ComplementGer.isEmpty() && auxiliary == gerindex::Auxiliary::seinOrHaben)
+    if (!ComplementGer.isEmpty() &&
+        (auxiliary == gerindex::Auxiliary::seinOrHaben || auxiliary == gerindex::Auxiliary::habenAndSein))
         gerindex::listedAuxiliary(ComplementGer + QLatin1Char(' ') + inf, auxiliary);
-    m_habenToo = !m_passive && auxiliary == gerindex::Auxiliary::seinOrHaben;
+    m_otherToo = !m_passive && (auxiliary == gerindex::Auxiliary::seinOrHaben || auxiliary == gerindex::Auxiliary::habenAndSein);
     m_result.auxiliary = m_passive ? QStringLiteral("sein") : gerindex::auxiliaryName(auxiliary);
     // Behind two particles the strong verb is looked up behind the first:
     // wiederaufnehmen as aufnehmen.
@@ -884,6 +917,10 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
             a.takesGe = false;
         }
     }
+    // A loan in -üren is stressed on that syllable and takes no ge, as the
+    // verbs in -ieren: maniküren, pediküren (hat pedikürt). A stem of one
+    // syllable is stressed on it (gespürt, geschnürt, gekürt).
+    if (a.takesGe && a.stem.endsWith(u"ür") && funcCountVowelGroupsGer(a.stem) > 1) a.takesGe = false;
 
     m_result.spellingGer.fill(false);
     m_result.patternKey = a.stem.mid(InseparablePrefixGer.size()) + a.last2;

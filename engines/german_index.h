@@ -13,6 +13,8 @@ namespace gerindex {
 
 struct Index {
     kit::EntrySet prepositions, prepIgnore, verbPrefixes, prefixIgnore, strongIgnore, sein, seinHaben, reflexiveDative;
+    // The [SEIN_HABEN] entries that name haben first ("ziehen, haben").
+    kit::EntrySet habenFirst;
     // The [PRÄPOSITIONEN] entries written with a capital (Rad), in lower
     // case: nouns that the old spelling joins to a strong verb (radfahren,
     // fährt Rad, radgefahren).
@@ -30,7 +32,11 @@ const Index& current();
 // The perfect auxiliary of a verb. seinOrHaben: a verb listed under both
 // [SEIN] and [SEIN_HABEN] takes sein in its usual, intransitive reading and
 // haben beside it (das Eis ist geschmolzen, er hat das Blei geschmolzen).
-enum class Auxiliary { haben, sein, habenOrSein, seinOrHaben };
+// habenOrSein: a verb listed under [SEIN_HABEN] alone takes haben.
+// habenAndSein: an entry of [SEIN_HABEN] that names haben first ("ziehen,
+// haben") takes haben in its commoner, transitive reading and sein beside it
+// (er hat den Wagen gezogen, sie ist nach Berlin gezogen).
+enum class Auxiliary { haben, sein, habenOrSein, seinOrHaben, habenAndSein };
 
 // The auxiliary of a verb whose separable particle is its first particle
 // letters (0 for none). byBase: a verb the lists do not name takes the

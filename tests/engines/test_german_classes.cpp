@@ -298,7 +298,7 @@ TEST_F(GermanVerbClasses, SingleVerbsOfTheirOwn)
         // listed weak: no model of the base; nachtwandeln is no nach- verb
         {"verschrecken", "verschreckt", "verschreckte", "hat verschreckt", "verschreck, verschrecke"},
         {"abschrecken", "schreckt ab", "schreckte ab", "hat abgeschreckt", "schreck ab, schrecke ab"},
-        {"nachtwandeln", "nachtwandelt", "nachtwandelte", "hat genachtwandelt", "nachtwandele"},
+        {"nachtwandeln", "nachtwandelt", "nachtwandelte", "hat genachtwandelt, ist genachtwandelt", "nachtwandele"},
         {"erschrecken", "erschrickt", "erschrak", "ist erschrocken", "erschrick"},
         {"nachtragen", "trägt nach", "trug nach", "hat nachgetragen", "trag nach, trage nach"},
     };
@@ -329,7 +329,7 @@ TEST_F(GermanVerbClasses, CompoundsTakeTheAuxiliaryOfTheirBase)
         {"mitbekommen", "bekommt mit", "bekam mit", "hat mitbekommen", "bekomm mit, bekomme mit"},
         {"einrennen", "rennt ein", "rannte ein", "hat eingerannt", "renn ein, renne ein"},
         {"umrennen", "rennt um", "rannte um", "hat umgerannt", "renn um, renne um"},
-        {"anfliegen", "fliegt an", "flog an", "hat angeflogen", "flieg an, fliege an"},
+        {"anfliegen", "fliegt an", "flog an", "hat angeflogen, ist angeflogen", "flieg an, fliege an"},
         {"bekommen", "bekommt", "bekam", "hat bekommen", "bekomm, bekomme"},
         {"begehen", "begeht", "beging", "hat begangen", "begeh, begehe"},
         {"befahren", "befährt", "befuhr", "hat befahren", "befahr, befahre"},

@@ -96,14 +96,14 @@ TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
         // transitive one (ist gestürzt, hat den König gestürzt)
         {"stürzen", "stürzte", "ist gestürzt, hat gestürzt", "sein/haben"},
         {"trocknen", "trocknete", "ist getrocknet, hat getrocknet", "sein/haben"},
-        {"frieren", "fror", "ist gefroren, hat gefroren", "sein/haben"},
+        {"frieren", "fror", "hat gefroren, ist gefroren", "haben/sein"},
         {"verderben", "verdarb", "ist verdorben, hat verdorben", "sein/haben"},
         {"starten", "startete", "ist gestartet, hat gestartet", "sein/haben"},
         {"sausen", "sauste", "ist gesaust, hat gesaust", "sein/haben"},
         {"dringen", "drang", "ist gedrungen, hat gedrungen", "sein/haben"},
         {"gären", "gor", "ist gegoren, hat gegoren", "sein/haben"},
-        {"brechen", "brach", "ist gebrochen, hat gebrochen", "sein/haben"},
-        {"ausziehen", "zog aus", "ist ausgezogen, hat ausgezogen", "sein/haben"},
+        {"brechen", "brach", "hat gebrochen, ist gebrochen", "haben/sein"},
+        {"ausziehen", "zog aus", "hat ausgezogen, ist ausgezogen", "haben/sein"},
         {"umstürzen", "stürzte um", "ist umgestürzt, hat umgestürzt", "sein/haben"},
         {"reifen", "reifte", "ist gereift", "sein"},
         {"heranreifen", "reifte heran", "ist herangereift", "sein"},
@@ -123,19 +123,19 @@ TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
         // eingetreten), their compounds that no list names with them
         {"fahren", "fuhr", "ist gefahren, hat gefahren", "sein/haben"},
         {"fliegen", "flog", "ist geflogen, hat geflogen", "sein/haben"},
-        {"ziehen", "zog", "ist gezogen, hat gezogen", "sein/haben"},
-        {"stoßen", "stieß", "ist gestoßen, hat gestoßen", "sein/haben"},
+        {"ziehen", "zog", "hat gezogen, ist gezogen", "haben/sein"},
+        {"stoßen", "stieß", "hat gestoßen, ist gestoßen", "haben/sein"},
         {"treten", "trat", "ist getreten, hat getreten", "sein/haben"},
         {"landen", "landete", "ist gelandet, hat gelandet", "sein/haben"},
         {"passieren", "passierte", "ist passiert, hat passiert", "sein/haben"},
         {"einbrechen", "brach ein", "ist eingebrochen, hat eingebrochen", "sein/haben"},
         {"eintreten", "trat ein", "ist eingetreten, hat eingetreten", "sein/haben"},
-        {"zurückziehen", "zog zurück", "ist zurückgezogen, hat zurückgezogen", "sein/haben"},
+        {"zurückziehen", "zog zurück", "hat zurückgezogen, ist zurückgezogen", "haben/sein"},
         {"ersticken", "erstickte", "ist erstickt, hat erstickt", "sein/haben"},
         {"eskalieren", "eskalierte", "ist eskaliert, hat eskaliert", "sein/haben"},
         {"durchdrehen", "drehte durch", "ist durchgedreht, hat durchgedreht", "sein/haben"},
-        {"aufschlagen", "schlug auf", "ist aufgeschlagen, hat aufgeschlagen", "sein/haben"},
-        {"verschmutzen", "verschmutzte", "ist verschmutzt, hat verschmutzt", "sein/haben"},
+        {"aufschlagen", "schlug auf", "hat aufgeschlagen, ist aufgeschlagen", "haben/sein"},
+        {"verschmutzen", "verschmutzte", "hat verschmutzt, ist verschmutzt", "haben/sein"},
         {"austreten", "trat aus", "ist ausgetreten, hat ausgetreten", "sein/haben"},
         {"unterlaufen", "unterlief", "ist unterlaufen, hat unterlaufen", "sein/haben"},
         // less common verbs judged one by one against a dictionary
@@ -606,6 +606,177 @@ TEST_F(GermanShippedSettings, LoansThatBeginLikeAParticle)
         {"aufaddieren", "addiert auf", "addierte auf", "aufaddiert"},
         {"ausstaffieren", "staffiert aus", "staffierte aus", "ausstaffiert"},
         {"abkassieren", "kassiert ab", "kassierte ab", "abkassiert"},
+    };
+    expectForms(*engine, cases);
+}
+
+// A verb whose haben use is the commoner shows haben first, sein beside it,
+// in every compound tense (er hat den Wagen gezogen, sie ist nach Berlin
+// gezogen); a compound of it that the lists do not name keeps the order. The
+// verbs whose intransitive use is the commoner keep sein first, and an
+// expression the lists name whole keeps its one auxiliary.
+TEST_F(GermanShippedSettings, HabenFirstWhereItIsTheCommonerUse)
+{
+    const PerfectCase cases[] = {
+        {"ziehen", "hat gezogen, ist gezogen"},
+        {"biegen", "hat gebogen, ist gebogen"},
+        {"brechen", "hat gebrochen, ist gebrochen"},
+        {"stoßen", "hat gestoßen, ist gestoßen"},
+        {"frieren", "hat gefroren, ist gefroren"},
+        {"reißen", "hat gerissen, ist gerissen"},
+        {"zerreißen", "hat zerrissen, ist zerrissen"},
+        {"zuziehen", "hat zugezogen, ist zugezogen"},
+        {"umbiegen", "hat umgebogen, ist umgebogen"},
+        {"abtrocknen", "hat abgetrocknet, ist abgetrocknet"},
+        {"schmelzen", "ist geschmolzen, hat geschmolzen"},
+        {"fahren", "ist gefahren, hat gefahren"},
+        {"einziehen", "ist eingezogen, hat eingezogen"},
+        {"trocknen", "ist getrocknet, hat getrocknet"},
+        {"anbrechen", "ist angebrochen, hat angebrochen"},
+        {"Bilanz ziehen", "hat Bilanz gezogen"},
+        {"in den Krieg ziehen", "ist in den Krieg gezogen"},
+        {"hinzuziehen", "hat hinzugezogen"},
+        {"treiben", "hat getrieben"},
+    };
+    expectPerfect(*engine, cases);
+
+    ASSERT_TRUE(conjugate("ziehen"));
+    EXPECT_EQ(result().auxiliary.toStdString(), "haben/sein");
+    EXPECT_EQ(form(0, 5, 0), "hatte gezogen, war gezogen");
+    EXPECT_EQ(form(0, 6, 3), "werden gezogen haben, werden gezogen sein");
+    EXPECT_EQ(form(1, 2, 1), "habest gezogen, seiest gezogen");
+    EXPECT_EQ(form(1, 3, 2), "hätte gezogen, wäre gezogen");
+    EXPECT_EQ(form(1, 5, 4), "werdet gezogen haben, werdet gezogen sein");
+    EXPECT_EQ(form(2, 1, 5), "würden gezogen haben, würden gezogen sein");
+    EXPECT_EQ(form(0, 2, 2), "wird ziehen");
+    // The reflexive verb and the passive keep their one auxiliary.
+    ASSERT_TRUE(conjugate("sich zurückziehen"));
+    EXPECT_EQ(form(0, 4, 2), "hat sich zurückgezogen");
+    ASSERT_TRUE(conjugateVoice("ziehen", true));
+    EXPECT_EQ(form(0, 4, 2), "ist gezogen gewesen");
+}
+
+// A compound decides its auxiliary by its own use, not by every use of its
+// base: a first part that gives the goal of a movement done for its own
+// sake, or the end of freezing, takes sein alone (ist zurückgeschwommen,
+// ist angefroren); a first part that names the result on an object takes
+// haben alone (hat totgetreten, glattgezogen, zerbogen); ent- keeps the
+// movement away (ist entflogen). The compounds with both uses keep both.
+TEST_F(GermanShippedSettings, CompoundsTakeTheAuxiliaryOfTheirOwnUse)
+{
+    const PerfectCase cases[] = {
+        {"anfrieren", "ist angefroren"},
+        {"festfrieren", "ist festgefroren"},
+        {"zufrieren", "ist zugefroren"},
+        {"zurückschwimmen", "ist zurückgeschwommen"},
+        {"durchschwimmen", "ist durchgeschwommen"},
+        {"lossegeln", "ist losgesegelt"},
+        {"losrollen", "ist losgerollt"},
+        {"herabstürzen", "ist herabgestürzt"},
+        {"zerschmelzen", "ist zerschmolzen"},
+        {"entfliegen", "ist entflogen"},
+        {"tottreten", "hat totgetreten"},
+        {"glattziehen", "hat glattgezogen"},
+        {"zerbiegen", "hat zerbogen"},
+        {"kaputtfahren", "hat kaputtgefahren"},
+        {"festfahren", "hat festgefahren"},
+        {"ehebrechen", "hat ehegebrochen"},
+        {"abschmelzen", "ist abgeschmolzen, hat abgeschmolzen"},
+        {"absegeln", "ist abgesegelt, hat abgesegelt"},
+        {"herausfahren", "ist herausgefahren, hat herausgefahren"},
+        {"durchstoßen", "ist durchgestoßen, hat durchgestoßen"},
+        {"einfrieren", "ist eingefroren, hat eingefroren"},
+        {"ausheilen", "ist ausgeheilt, hat ausgeheilt"},
+        {"kaputtgehen", "ist kaputtgegangen"},
+        {"entrollen", "hat entrollt, ist entrollt"},
+        {"schwarzfahren", "ist schwarzgefahren"},
+    };
+    expectPerfect(*engine, cases);
+}
+
+// überschießen separated is a verb of motion (die Milch ist übergeschossen);
+// ausbüxen is running away (ist ausgebüxt).
+TEST_F(GermanShippedSettings, SeinOfSingleCompounds)
+{
+    const PerfectCase cases[] = {
+        {"ausbüxen", "ist ausgebüxt"},
+        {"überschießen", "ist übergeschossen"},
+        {"überkochen", "ist übergekocht"},
+        {"übersetzen", "hat übersetzt"},
+    };
+    expectPerfect(*engine, cases);
+}
+
+// A loan in -üren is stressed on that syllable and takes no ge, as the
+// verbs in -ieren; a German stem of one syllable takes it.
+TEST_F(GermanShippedSettings, LoansInUerenTakeNoGe)
+{
+    const FormCase cases[] = {
+        {"pediküren", "pedikürt", "pedikürte", "pedikürt"},
+        {"maniküren", "manikürt", "manikürte", "manikürt"},
+        {"spüren", "spürt", "spürte", "gespürt"},
+        {"aufspüren", "spürt auf", "spürte auf", "aufgespürt"},
+        {"küren", "kürt", "kürte", "gekürt"},
+        {"zuschnüren", "schnürt zu", "schnürte zu", "zugeschnürt"},
+        {"verspüren", "verspürt", "verspürte", "verspürt"},
+    };
+    expectForms(*engine, cases);
+}
+
+// An adjective of the result before a weak verb it is commonly joined to is
+// split off like a particle, whether a list names it or not; the verbs that
+// only begin like such a word stay whole.
+TEST_F(GermanShippedSettings, AdjectiveOfTheResultBeforeAWeakVerb)
+{
+    const FormCase cases[] = {
+        {"sattmachen", "macht satt", "machte satt", "sattgemacht"},
+        {"nassmachen", "macht nass", "machte nass", "nassgemacht"},
+        {"ruhigstellen", "stellt ruhig", "stellte ruhig", "ruhiggestellt"},
+        {"fertigmachen", "macht fertig", "machte fertig", "fertiggemacht"},
+        {"kaltstellen", "stellt kalt", "stellte kalt", "kaltgestellt"},
+        {"frohlocken", "frohlockt", "frohlockte", "frohlockt"},
+        {"liebkosen", "liebkost", "liebkoste", "liebkost"},
+        {"langweilen", "langweilt", "langweilte", "gelangweilt"},
+        {"frühstücken", "frühstückt", "frühstückte", "gefrühstückt"},
+        {"vollenden", "vollendet", "vollendete", "vollendet"},
+        {"weissagen", "weissagt", "weissagte", "geweissagt"},
+        {"pflegen", "pflegt", "pflegte", "gepflegt"},
+        {"verabreden", "verabredet", "verabredete", "verabredet"},
+        {"bestellen", "bestellt", "bestellte", "bestellt"},
+        {"vermachen", "vermacht", "vermachte", "vermacht"},
+    };
+    expectForms(*engine, cases);
+}
+
+// hängen is strong where something hangs and weak where someone hangs it:
+// both forms in every cell where they differ, the strong first; the
+// passive is the weak verb's alone. Its compounds keep their own forms.
+TEST_F(GermanShippedSettings, HaengenHasItsWeakFormsBesideTheStrong)
+{
+    ASSERT_TRUE(conjugate("hängen"));
+    EXPECT_EQ(form(0, 0, 2), "hängt");
+    EXPECT_EQ(form(0, 1, 0), "hing, hängte");
+    EXPECT_EQ(form(0, 1, 3), "hingen, hängten");
+    EXPECT_EQ(form(0, 4, 2), "hat gehangen, hat gehängt");
+    EXPECT_EQ(form(0, 5, 1), "hattest gehangen, hattest gehängt");
+    EXPECT_EQ(form(0, 6, 0), "werde gehangen haben, werde gehängt haben");
+    EXPECT_EQ(form(1, 1, 2), "hinge, hängte");
+    EXPECT_EQ(form(1, 2, 2), "habe gehangen, habe gehängt");
+    EXPECT_EQ(form(2, 1, 0), "würde gehangen haben, würde gehängt haben");
+    EXPECT_EQ(form(0, 2, 2), "wird hängen");
+    EXPECT_EQ(form(3, 1), "gehangen, gehängt");
+    EXPECT_EQ(u8(result().principalParts[1]), "hing, hängte");
+    EXPECT_EQ(u8(result().principalParts[2]), "gehangen, gehängt");
+
+    ASSERT_TRUE(conjugateVoice("hängen", true));
+    EXPECT_EQ(form(0, 0, 2), "ist gehängt");
+    EXPECT_EQ(form(0, 4, 2), "ist gehängt gewesen");
+
+    const FormCase cases[] = {
+        {"aufhängen", "hängt auf", "hängte auf", "aufgehängt"},
+        {"heraushängen", "hängt heraus", "hing heraus", "herausgehangen"},
+        {"fangen", "fängt", "fing", "gefangen"},
+        {"drängen", "drängt", "drängte", "gedrängt"},
     };
     expectForms(*engine, cases);
 }

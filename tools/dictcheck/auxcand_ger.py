@@ -47,7 +47,8 @@ def _sections(data_dir):
                 name = line[1:-1]
                 out[name] = []
             elif name and line and "//" not in line:
-                out[name].append(line)
+                # "ziehen, haben": the verb, and the auxiliary that comes first
+                out[name].append(line.split(",")[0].strip())
     return out
 
 
@@ -85,3 +86,26 @@ def candidates(verbs, data_dir):
     """The candidates among verbs, each with the reason it is one."""
     rules = Candidates(data_dir)
     return [(v, why) for v in verbs if (why := rules.why(v))]
+
+
+def _both(perfect):
+    """Whether a perfect shows both auxiliaries (ist ..., hat ... or hat ..., ist ...)."""
+    parts = [p.strip().split(" ")[0] for p in perfect.split(",")]
+    return "ist" in parts and "hat" in parts
+
+
+def inherited_both(verbs, data_dir, perfect):
+    """The verbs whose perfect shows both auxiliaries though the lists name
+    neither the verb nor a verb behind its particles as a whole; each with
+    the listed verb it takes them from (its base)."""
+    s = _sections(data_dir)
+    listed = set(s.get("SEIN", [])) | set(s.get("SEIN_HABEN", []))
+    rules = Candidates(data_dir)
+    out = []
+    for v in verbs:
+        if v in listed or not _both(perfect.get(v, "")):
+            continue
+        base = next((tail for _, tail in rules._tails(v) if tail in listed), "")
+        out.append((v, base))
+    return out
+

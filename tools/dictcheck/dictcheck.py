@@ -19,6 +19,15 @@ conjugated with flexoro-forms, every word of every form is checked with
     refused.txt   the infinitives the engine refused
     rejected.tsv  verb, mode, tense, person, form, the rejected words
 
+--aux-both writes aux-both.tsv instead (German): the verbs whose perfect
+shows both auxiliaries though the settings lists do not name them, each
+with the listed base it takes them from and its perfect: the compounds to
+judge one by one.
+
+--sample N:SEED writes sample.tsv instead: N infinitives drawn at random
+(Python's random.Random(SEED)), each with its perfect (third person
+singular), for a reader to judge blind.
+
 --aux-candidates writes, for the languages that have a file
 auxcand_LANG.py beside this one, aux-candidates.tsv instead: the verbs
 whose perfect auxiliary a rule marks for judging by hand, each with the
@@ -256,6 +265,43 @@ def aux_candidates(args, verbs, out):
     return 0
 
 
+def perfects(args, verbs):
+    """The engine's perfect (third person singular) of each verb."""
+    res = subprocess.run([args.forms, args.lang, "--data", args.data],
+                         input=("\n".join(verbs) + "\n").encode("utf-8"), stdout=subprocess.PIPE)
+    perfect = {}
+    for line in res.stdout.decode("utf-8", errors="replace").split("\n"):
+        cols = line.split("\t")
+        if len(cols) >= 5 and cols[1:4] == ["0", "4", "2"]:
+            perfect[cols[0]] = cols[4]
+    return perfect
+
+
+def aux_both(args, verbs, out):
+    """Writes aux-both.tsv: verb, the listed base, the engine's perfect."""
+    import auxcand_ger
+    perfect = perfects(args, verbs)
+    found = auxcand_ger.inherited_both(verbs, args.data, perfect)
+    with open(os.path.join(out, "aux-both.tsv"), "w", encoding="utf-8") as f:
+        for v, base in found:
+            f.write(f"{v}\t{base}\t{perfect[v]}\n")
+    print(f"{args.lang}: {len(found)} verbs take both auxiliaries from a listed base")
+    return 0
+
+
+def sample(args, verbs, out):
+    """Writes sample.tsv: N random verbs (seeded) with their perfect."""
+    import random
+    n, seed = (int(x) for x in args.sample.split(":"))
+    chosen = random.Random(seed).sample(sorted(verbs), min(n, len(verbs)))
+    perfect = perfects(args, chosen)
+    with open(os.path.join(out, "sample.tsv"), "w", encoding="utf-8") as f:
+        for v in chosen:
+            f.write(f"{v}\t{perfect.get(v, 'ERROR')}\n")
+    print(f"{args.lang}: {len(chosen)} verbs drawn with seed {seed}")
+    return 0
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("lang", choices=sorted(DICTS))
@@ -272,6 +318,10 @@ def main():
                          "given once or more, it replaces the language's default")
     ap.add_argument("--aux-candidates", action="store_true",
                     help="list the verbs whose perfect auxiliary to judge (aux-candidates.tsv)")
+    ap.add_argument("--aux-both", action="store_true",
+                    help="list the verbs that take both auxiliaries from a listed base (aux-both.tsv)")
+    ap.add_argument("--sample", default=None, metavar="N:SEED",
+                    help="draw N verbs at random with the seed SEED and write their perfect (sample.tsv)")
     args = ap.parse_args()
 
     dict_base = args.dict or os.path.join(HUNSPELL_DIR, DICTS[args.lang])
@@ -288,6 +338,10 @@ def main():
 
     if args.aux_candidates:
         sys.exit(aux_candidates(args, verbs, out))
+    if args.aux_both:
+        sys.exit(aux_both(args, verbs, out))
+    if args.sample:
+        sys.exit(sample(args, verbs, out))
 
     skip = set(args.skip if args.skip is not None else DEFAULT_SKIP.get(args.lang, []))
     cmd = [args.forms, args.lang, "--data", args.data]
