@@ -1,5 +1,6 @@
 #include "engines/enginekit.h"
 
+#include "language/strutil.h"
 #include "language/uitexts.h"
 #include "engines/langmodule.h"
 
@@ -30,6 +31,21 @@ void EntrySet::build(const QStringList& entries)
         if (std::find(m_lengths.begin(), m_lengths.end(), e.size()) == m_lengths.end()) m_lengths.push_back(e.size());
     }
     std::sort(m_lengths.begin(), m_lengths.end(), std::greater<>());
+}
+
+void buildAuxiliaryList(const QStringList& entries, QStringView first, EntrySet& verbs, EntrySet& named)
+{
+    QStringList all, marked;
+    all.reserve(entries.size());
+    for (const QString& entry : entries) {
+        const qsizetype comma = entry.indexOf(QLatin1Char(','));
+        const QString verb = str::trim(comma < 0 ? entry : entry.left(comma));
+        all.append(verb);
+        if (comma >= 0 && QStringView(entry).mid(comma + 1).trimmed().compare(first, Qt::CaseInsensitive) == 0)
+            marked.append(verb);
+    }
+    verbs.build(all);
+    named.build(marked);
 }
 
 qsizetype EntrySet::longestPrefixOf(const QString& s) const

@@ -180,6 +180,14 @@ private:
     std::vector<qsizetype> m_lengths;   // distinct entry lengths, longest first
 };
 
+// A list of verbs that take two perfect auxiliaries ([SEIN_HABEN],
+// [ZIJN_HEBBEN]): an entry is a verb, and may name after a comma the
+// auxiliary that comes first ("ziehen, haben": hat gezogen, ist gezogen).
+// verbs gets the verb of every entry, trimmed; named those whose entry names
+// first, compared without regard to case. What an entry without a name
+// means is the engine's to say.
+void buildAuxiliaryList(const QStringList& entries, QStringView first, EntrySet& verbs, EntrySet& named);
+
 // Tells whether a language's section lists were replaced since an index was
 // built from them: a replaced list no longer shares its data with the copy
 // kept here.

@@ -53,6 +53,22 @@ TEST(EngineKit, EntrySetMatchesExactlyAndPrefersTheLongestPrefix)
     EXPECT_FALSE(set.contains(QStringLiteral("Her")));  // case-sensitive
 }
 
+// A list of verbs with two auxiliaries names after a comma the one that
+// comes first; the verb alone is what the engines look up.
+TEST(EngineKit, AuxiliaryListNamesTheAuxiliaryThatComesFirst)
+{
+    kit::EntrySet verbs, named;
+    kit::buildAuxiliaryList({QStringLiteral("ziehen, haben"), QStringLiteral("schmelzen"), QStringLiteral("biegen ,Haben"),
+                             QStringLiteral("rollen, sein"), QStringLiteral("Bilanz ziehen")},
+                            u"haben", verbs, named);
+    for (const char* v : {"ziehen", "schmelzen", "biegen", "rollen", "Bilanz ziehen"})
+        EXPECT_TRUE(verbs.contains(QString::fromLatin1(v))) << v;
+    EXPECT_FALSE(verbs.contains(QStringLiteral("ziehen, haben")));
+    EXPECT_TRUE(named.contains(QStringLiteral("ziehen")));
+    EXPECT_TRUE(named.contains(QStringLiteral("biegen")));
+    for (const char* v : {"schmelzen", "rollen", "Bilanz ziehen"}) EXPECT_FALSE(named.contains(QString::fromLatin1(v))) << v;
+}
+
 TEST(EngineKit, CompoundRowsAndCaptions)
 {
     TPersonForms aux = {QStringLiteral("ho"), QStringLiteral("hai"), QStringLiteral("-"),
