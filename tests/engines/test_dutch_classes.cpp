@@ -183,7 +183,7 @@ const Parts volVerbs[] = {
     {"volbrengen", "volbreng", "volbracht / volbrachten", "heeft volbracht"},
     {"volhouden", "houd vol", "hield / hielden vol", "heeft volgehouden"},
     {"volgieten", "giet vol", "goot / goten vol", "heeft volgegoten"},
-    {"volgen", "volg", "volgde / volgden", "is gevolgd, heeft gevolgd"},
+    {"volgen", "volg", "volgde / volgden", "heeft gevolgd, is gevolgd"},
     {"volksdansen", "volksdans", "volksdanste / volksdansten", "heeft gevolksdanst"},
 };
 
@@ -550,7 +550,7 @@ const Parts particleBeforeLoanEren[] = {
     {"informeren", "informeer", "informeerde / informeerden", "heeft geïnformeerd"},
     {"opponeren", "opponeer", "opponeerde / opponeerden", "heeft geopponeerd"},
     {"opteren", "opteer", "opteerde / opteerden", "heeft geopteerd"},
-    {"kieperen", "kieper", "kieperde / kieperden", "heeft gekieperd"},
+    {"kieperen", "kieper", "kieperde / kieperden", "is gekieperd, heeft gekieperd"},
     {"wapperen", "wapper", "wapperde / wapperden", "heeft gewapperd"},
     {"peperen", "peper", "peperde / peperden", "heeft gepeperd"},
     {"blokkeren", "blokkeer", "blokkeerde / blokkeerden", "heeft geblokkeerd"},
