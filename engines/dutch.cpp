@@ -84,7 +84,7 @@ void build(Index& x, const TSectionLists& s)
     x.vdEn.build(s[secVdEnDut]);
     x.vdDt.build(s[secVdDtDut]);
     x.zijn.build(s[secZijnDut]);
-    x.zijnHebben.build(s[secZijnHebbenDut]);
+    kit::buildAuxiliaryList(s[secZijnHebbenDut], u"hebben", x.zijnHebben, x.hebbenFirst);
 }
 
 kit::IndexedSections<Index>& indexed()
@@ -149,11 +149,28 @@ QString funcGetPronounDut(const QString&, TMode Mode, TPerson Person, bool Mascu
     return kit::subjectPronoun(pronouns, Mode, Person, Masculine);
 }
 
-QString funcGetAuxiliaryDut(const QString& Verb)
+QString funcGetAuxiliaryDut(const QString& Verb) { return dutindex::auxiliaryName(dutindex::auxiliaryOf(Verb)); }
+
+dutindex::Auxiliary dutindex::auxiliaryOf(const QString& verb)
 {
-    const qsizetype particle = dutindex::separableParticle(Verb);
-    const qsizetype at = particle < Verb.size() && Verb[particle] == QLatin1Char('-') ? particle + 1 : particle;
-    return dutindex::auxiliary(Verb, particle, particle > 0 ? 0 : dutindex::inseparablePrefix(Verb, at));
+    const qsizetype particle = separableParticle(verb);
+    const qsizetype at = particle < verb.size() && verb[particle] == QLatin1Char('-') ? particle + 1 : particle;
+    return auxiliary(verb, particle, particle > 0 ? 0 : inseparablePrefix(verb, at));
+}
+
+QString dutindex::auxiliaryName(Auxiliary aux)
+{
+    switch (aux) {
+    case Auxiliary::zijn:
+        return QStringLiteral("zijn");
+    case Auxiliary::zijnAndHebben:
+        return QStringLiteral("zijn/hebben");
+    case Auxiliary::hebbenOnly:
+    case Auxiliary::hebbenAndZijn:
+        return QStringLiteral("hebben/zijn");
+    default:
+        return QStringLiteral("hebben");
+    }
 }
 
 bool dutindex::isParticleOfDirection(QStringView particle)
@@ -162,39 +179,44 @@ bool dutindex::isParticleOfDirection(QStringView particle)
         u"aan",    u"achterna", u"achteruit", u"af",   u"binnen",  u"buiten", u"door", u"heen",
         u"in",     u"ineen",    u"langs",     u"neer", u"om",      u"omhoog", u"omlaag", u"onder",
         u"op",     u"over",     u"tegen",     u"terug", u"toe",    u"uit",    u"uiteen", u"vaneen",
-        u"voorbij", u"vooruit", u"weg"};
+        u"voorbij", u"voort",   u"vooruit",   u"weg"};
     for (const std::u16string_view p : particles)
         if (particle == QStringView(p.data(), qsizetype(p.size()))) return true;
     return false;
 }
 
-QString dutindex::auxiliary(const QString& verb, qsizetype particle, qsizetype prefix)
+dutindex::Auxiliary dutindex::auxiliary(const QString& verb, qsizetype particle, qsizetype prefix)
 {
     const Index& x = current();
     // A verb in both lists takes zijn, with hebben beside it (trouwen: wij
-    // zijn getrouwd; de burgemeester heeft hen getrouwd).
-    if (x.zijn.contains(verb)) return x.zijnHebben.contains(verb) ? QStringLiteral("zijn/hebben") : QStringLiteral("zijn");
-    if (x.zijnHebben.contains(verb)) return QStringLiteral("hebben/zijn");
+    // zijn getrouwd; de burgemeester heeft hen getrouwd); one whose entry
+    // names hebben takes it first (draaien: heeft aan de knop gedraaid; de
+    // wind is gedraaid).
+    const bool both = x.zijnHebben.contains(verb);
+    if (both && x.hebbenFirst.contains(verb)) return Auxiliary::hebbenAndZijn;
+    if (x.zijn.contains(verb)) return both ? Auxiliary::zijnAndHebben : Auxiliary::zijn;
+    if (both) return Auxiliary::hebbenOnly;
     // her- keeps the auxiliary of its verb (herintreden, herrijzen: is).
     if (verb.startsWith(QLatin1String("her")) && verb.size() > 6 && !x.prefixIgnore.contains(verb))
-        return funcGetAuxiliaryDut(verb.mid(3));
+        return auxiliaryOf(verb.mid(3));
     // A separable particle keeps the zijn of its verb (ingaan, wegvallen,
     // uitblijven: is); the compounds that take hebben are listed
     // (aanvallen, nagaan). Before a verb that takes zijn with hebben beside
     // it (varen, lopen, smelten) only a particle of direction gives zijn
-    // (wegvaren, oplopen: is); mee- and voort- leave it both (meelopen: is
-    // met de optocht meegelopen, heeft meegelopen; voortrollen); other
+    // (wegvaren, oplopen, voortrollen: is); mee- leaves it both
+    // (meelopen: is met de optocht meegelopen, heeft meegelopen); other
     // first parts keep hebben (rondvaren, hardlopen), and those that take
     // zijn are listed (samensmelten). A verb that takes hebben first keeps
-    // it behind a particle unless listed (afreizen).
+    // it alone behind a particle unless listed (afreizen; afdraaien,
+    // terugdraaien: heeft de kraan afgedraaid).
     if (particle > 0) {
         const qsizetype at = particle < verb.size() && verb[particle] == QLatin1Char('-') ? particle + 1 : particle;
-        const QString base = funcGetAuxiliaryDut(verb.mid(at));
+        const Auxiliary base = auxiliaryOf(verb.mid(at));
         const QStringView first = QStringView(verb).left(particle);
-        if (base == QLatin1String("zijn") || (base.startsWith(QLatin1String("zijn")) && isParticleOfDirection(first)))
-            return QStringLiteral("zijn");
-        if (base.startsWith(QLatin1String("zijn")) && (first == u"mee" || first == u"voort")) return base;
-        return QStringLiteral("hebben");
+        if (base == Auxiliary::zijn || (base == Auxiliary::zijnAndHebben && isParticleOfDirection(first)))
+            return Auxiliary::zijn;
+        if (takesBoth(base) && first == u"mee") return base;
+        return Auxiliary::hebben;
     }
     // ont-, ver-, er- and ge- before a verb that takes zijn alone keep it
     // (ontkomen, vergaan, vergroeien, verrijzen, gelukken), not before one
@@ -203,11 +225,10 @@ QString dutindex::auxiliary(const QString& verb, qsizetype particle, qsizetype p
     // (ondergaan, overvallen, misvallen): hebben.
     if (prefix > 0) {
         const QStringView p = QStringView(verb).left(prefix);
-        if ((p == u"ont" || p == u"ver" || p == u"er" || p == u"ge") &&
-            funcGetAuxiliaryDut(verb.mid(prefix)) == QLatin1String("zijn"))
-            return QStringLiteral("zijn");
+        if ((p == u"ont" || p == u"ver" || p == u"er" || p == u"ge") && auxiliaryOf(verb.mid(prefix)) == Auxiliary::zijn)
+            return Auxiliary::zijn;
     }
-    return QStringLiteral("hebben");
+    return Auxiliary::hebben;
 }
 
 QString TDutchEngine::specials(const QString&) const

@@ -81,6 +81,9 @@ namespace dutconj {
 struct Work;
 struct Row;
 }
+namespace dutindex {
+enum class Auxiliary : int;
+}
 
 // The Dutch engine. The result of its last conjugation is its working
 // state: the participles, the gerund, the imperative, the auxiliary, the
@@ -140,6 +143,10 @@ private:
     QString StrongEntryVowelsDut;
     TTopicFactsDut TopicFactsDut;
     bool m_passive = false;        // the voice of the forms under way
+    dutindex::Auxiliary m_auxiliary{};   // of the active forms under way
+    // "geboren worden": the complement is a participle, and the compound
+    // tenses are those of a passive (is geboren).
+    bool m_participleComplement = false;
     qsizetype m_nounLength = 0;    // the noun before a strong verb (the rug of rugzwemmen)
     TVerbExtension m_pattern;      // built when the request asks for it
 };

@@ -565,27 +565,38 @@ void TDutchEngine::buildCompoundTenses(const QString& infinitive)
         markRow(m_result.irregularMarks, slOVT, false);
         return;
     }
-    // A verb that takes zijn with hebben beside it holds both forms, the
-    // one with zijn first: "ben getrouwd, heb getrouwd".
-    const bool zijn = m_result.auxiliary.startsWith(QLatin1String("zijn"));
-    const bool hebbenToo = zijn && m_result.auxiliary.endsWith(QLatin1String("hebben"));
+    // A verb that takes both auxiliaries holds both forms, the one of its
+    // commoner use first: "ben getrouwd, heb getrouwd", "heb gedraaid, ben
+    // gedraaid". "geboren worden" has the perfect of a passive: the
+    // participle of worden drops (is geboren, zal geboren zijn).
+    using dutindex::Auxiliary;
+    const Auxiliary aux = m_auxiliary;
+    const QString& vdOrComplement = m_participleComplement ? ComplementDut : vd;
+    const QString cBeforeVd = m_participleComplement ? QString() : c;
     for (int p = 0; p < PersonCount; ++p) {
         const QString& r = m_result.reflexivePronouns[p];
-        if (hebbenToo) {
-            build(F[slVTT][p], {A.ben[p], c, vd, u", ", A.heb[p], c, vd});
-            build(F[slVVT][p], {A.was[p], c, vd, u", ", A.had[p], c, vd});
-            build(F[slVTTT][p], {A.zal[p], c, vd, u" zijn, ", A.zal[p], c, vd, u" hebben"});
-            build(F[slVVTT][p], {A.zou[p], c, vd, u" zijn, ", A.zou[p], c, vd, u" hebben"});
-        } else if (zijn) {
-            build(F[slVTT][p], {A.ben[p], c, vd});
-            build(F[slVVT][p], {A.was[p], c, vd});
-            build(F[slVTTT][p], {A.zal[p], c, vd, u" zijn"});
-            build(F[slVVTT][p], {A.zou[p], c, vd, u" zijn"});
+        const QString& v = vdOrComplement;
+        const QString& k = cBeforeVd;
+        if (aux == Auxiliary::zijnAndHebben) {
+            build(F[slVTT][p], {A.ben[p], k, v, u", ", A.heb[p], k, v});
+            build(F[slVVT][p], {A.was[p], k, v, u", ", A.had[p], k, v});
+            build(F[slVTTT][p], {A.zal[p], k, v, u" zijn, ", A.zal[p], k, v, u" hebben"});
+            build(F[slVVTT][p], {A.zou[p], k, v, u" zijn, ", A.zou[p], k, v, u" hebben"});
+        } else if (aux == Auxiliary::hebbenAndZijn) {
+            build(F[slVTT][p], {A.heb[p], k, v, u", ", A.ben[p], k, v});
+            build(F[slVVT][p], {A.had[p], k, v, u", ", A.was[p], k, v});
+            build(F[slVTTT][p], {A.zal[p], k, v, u" hebben, ", A.zal[p], k, v, u" zijn"});
+            build(F[slVVTT][p], {A.zou[p], k, v, u" hebben, ", A.zou[p], k, v, u" zijn"});
+        } else if (aux == Auxiliary::zijn) {
+            build(F[slVTT][p], {A.ben[p], k, v});
+            build(F[slVVT][p], {A.was[p], k, v});
+            build(F[slVTTT][p], {A.zal[p], k, v, u" zijn"});
+            build(F[slVVTT][p], {A.zou[p], k, v, u" zijn"});
         } else {
-            build(F[slVTT][p], {A.heb[p], r, c, vd});
-            build(F[slVVT][p], {A.had[p], r, c, vd});
-            build(F[slVTTT][p], {A.zal[p], r, c, vd, u" hebben"});
-            build(F[slVVTT][p], {A.zou[p], r, c, vd, u" hebben"});
+            build(F[slVTT][p], {A.heb[p], r, k, v});
+            build(F[slVVT][p], {A.had[p], r, k, v});
+            build(F[slVTTT][p], {A.zal[p], r, k, v, u" hebben"});
+            build(F[slVVTT][p], {A.zou[p], r, k, v, u" hebben"});
         }
         build(F[slOTTT][p], {A.zal[p], r, c, infinitive});
         build(F[slOVTT][p], {A.zou[p], r, c, infinitive});
@@ -662,7 +673,11 @@ QString funcDoubleVowelDut(const QString& Stem, const QString& Infinitive, int K
         doubleIt = true;
     } else {
         const dutindex::Index& x = dutindex::current();
-        if (dutindex::listedWithPrefixes(x.rlnLong, Infinitive)) doubleIt = true;
+        // A verb named itself in RLN_SHORT keeps its e single behind a
+        // prefix before a verb of RLN_LONG (ontmaskeren from masker, but
+        // maskeren: maskeer).
+        if (x.rlnShort.exact(Infinitive) >= 0) doubleIt = false;
+        else if (dutindex::listedWithPrefixes(x.rlnLong, Infinitive)) doubleIt = true;
         else if (dutindex::listedWithPrefixes(x.rlnShort, Infinitive)) doubleIt = false;
         // The e of a last syllable -el or -en after a doubled consonant is
         // unstressed, also where a noun stands before the verb
@@ -920,15 +935,21 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
     w.bareStem = w.stem.mid(InseparablePrefixDut.size());
     // The auxiliary, by the lists or by the verb behind the particle or
     // prefix just found.
-    m_result.auxiliary = m_result.reflexive ? QStringLiteral("hebben")
-                         : m_passive       ? QStringLiteral("zijn")
-                                           : dutindex::auxiliary(inf, particle, InseparablePrefixDut.size());
-    // A complement before a verb that takes zijn with hebben beside it is
-    // no direction unless it says one (paard rijden: heeft paard gereden;
+    using dutindex::Auxiliary;
+    m_auxiliary = m_result.reflexive ? Auxiliary::hebben
+                  : m_passive       ? Auxiliary::zijn
+                                    : dutindex::auxiliary(inf, particle, InseparablePrefixDut.size());
+    // A complement before a verb that takes both auxiliaries is no
+    // direction unless it says one (paard rijden: heeft paard gereden;
     // naar huis lopen: is naar huis gelopen), as with a first part.
-    if (!ComplementDut.isEmpty() && m_result.auxiliary == QLatin1String("zijn/hebben") &&
+    if (!ComplementDut.isEmpty() && dutindex::takesBoth(m_auxiliary) &&
         !ComplementDut.startsWith(QLatin1String("naar ")) && !dutindex::isParticleOfDirection(ComplementDut))
-        m_result.auxiliary = QStringLiteral("hebben");
+        m_auxiliary = Auxiliary::hebben;
+    m_result.auxiliary = dutindex::auxiliaryName(m_auxiliary);
+    // A participle before worden makes a passive of the entry (geboren
+    // worden: is geboren; but ziek, verliefd, verkouden worden: is ziek
+    // geworden). The dictionaries list only geboren so.
+    m_participleComplement = !m_passive && inf == QLatin1String("worden") && ComplementDut == QLatin1String("geboren");
     // her- before a separable verb (herinrichten, heruitgeven).
     if (InseparablePrefixDut == QLatin1String("her") && SeparablePrefixDut.isEmpty() && !x.prepIgnore.contains(inf)) {
         const QString& bare = w.bareStem;
@@ -1079,7 +1100,8 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
     if (!ComplementDut.isEmpty()) {
         const QString c = ComplementDut + QLatin1Char(' ');
         m_result.presentParticiple.prepend(c);
-        m_result.pastParticiple.prepend(c);
+        if (m_participleComplement) m_result.pastParticiple = ComplementDut;
+        else m_result.pastParticiple.prepend(c);
         if (m_result.gerund != dash()) m_result.gerund = QStringLiteral("het ") + kit::trimmed(ComplementDut).toString() + QLatin1Char(' ') + inf;
     }
     if (m_result.reflexive) {

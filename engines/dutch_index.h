@@ -12,6 +12,9 @@ namespace dutindex {
 
 struct Index {
     kit::EntrySet prepositions, prepIgnore, verbPrefixes, prefixIgnore, zijn, zijnHebben;
+    // The verbs of [ZIJN_HEBBEN] whose entry names hebben first
+    // ("draaien, hebben").
+    kit::EntrySet hebbenFirst;
     // Lists of verbs whose entry also describes the verb behind prefixes
     // (verdienen like dienen, ontspannen like spannen).
     kit::KeyedList strong, strongIgnore, rlnLong, rlnShort, vdEn, vdDt;
@@ -39,8 +42,27 @@ qsizetype inseparablePrefix(const QString& infinitive, qsizetype from = 0);
 // opduiken: up, omrijden: round about).
 bool isParticleOfDirection(QStringView particle);
 
+// The perfect auxiliary of a verb, by the lists [ZIJN] and [ZIJN_HEBBEN]:
+// hebbenOnly is a verb listed under [ZIJN_HEBBEN] alone, which keeps hebben
+// in its forms (aanvallen, nagaan: transitive compounds of a verb with
+// zijn); zijnAndHebben one listed under both, zijn first and hebben beside
+// it (trouwen: is getrouwd, heeft getrouwd); hebbenAndZijn one whose entry
+// of [ZIJN_HEBBEN] names hebben first (draaien: heeft gedraaid, is
+// gedraaid).
+enum class Auxiliary : int { hebben, zijn, hebbenOnly, zijnAndHebben, hebbenAndZijn };
+
+// Whether its forms hold both auxiliaries.
+inline bool takesBoth(Auxiliary aux) { return aux == Auxiliary::zijnAndHebben || aux == Auxiliary::hebbenAndZijn; }
+
+// "hebben", "zijn", "hebben/zijn" (hebbenOnly, hebbenAndZijn) or
+// "zijn/hebben".
+QString auxiliaryName(Auxiliary aux);
+
 // The perfect auxiliary of an infinitive whose separable particle and
 // inseparable prefix behind it have these lengths (0: none).
-QString auxiliary(const QString& infinitive, qsizetype particle, qsizetype prefix);
+Auxiliary auxiliary(const QString& infinitive, qsizetype particle, qsizetype prefix);
+
+// The perfect auxiliary of an infinitive, its particle and prefix found here.
+Auxiliary auxiliaryOf(const QString& infinitive);
 
 } // namespace dutindex

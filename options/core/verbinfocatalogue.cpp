@@ -133,8 +133,8 @@ const std::array<std::vector<Row>, LanguageCount>& rows()
             {"ZIJN_HEBBEN", "ZIJN_HEBBEN",
              {"Verben mit Hilfsverb 'hebben' oder 'zijn'"},
              {"Verbs with aux-verb 'hebben' or 'zijn'"},
-             {"Die Verben in dieser Liste werden mit ZIJN oder HEBBEN konjugiert.", "Für das Training gilt bei diesen Verben immer HEBBEN.", ""},
-             {"The verbs in this list are conjugated with ZIJN or HEBBEN.", "For a training of such verbs always HEBBEN is used.", ""}},
+             {"Die Verben in dieser Liste werden mit ZIJN oder HEBBEN konjugiert.", "Für das Training gilt bei diesen Verben immer HEBBEN.", "Mit ', hebben' dahinter (draaien, hebben): hebben und daneben zijn, hebben zuerst."},
+             {"The verbs in this list are conjugated with ZIJN or HEBBEN.", "For a training of such verbs always HEBBEN is used.", "Followed by ', hebben' (draaien, hebben): hebben and zijn beside it, hebben first."}},
         },
         // English
         {

@@ -237,6 +237,49 @@ TEST_F(DutchEngineTest, ReplacedSectionListsTakeEffect)
     EXPECT_EQ(form(0, 0), "wegwerk");
 }
 
+// An entry of [ZIJN_HEBBEN] may name hebben after a comma: the verb takes
+// hebben first and zijn beside it in every compound tense, whether [ZIJN]
+// names it or not; the name is trimmed and compared without regard to
+// case. mee- keeps both behind it, a particle of direction hebben alone. An
+// entry without it keeps its meaning: zijn first with [ZIJN], hebben alone
+// without.
+TEST_F(DutchEngineTest, AnEntryOfZijnHebbenMayNameHebbenFirst)
+{
+    dutchData().sectionLists[secZijnDut] = QStringList{QStringLiteral("lopen"), QStringLiteral("wonen")};
+    dutchData().sectionLists[secZijnHebbenDut] =
+        QStringList{QStringLiteral("lopen"), QStringLiteral("werken , Hebben"), QStringLiteral("wonen, hebben"),
+                    QStringLiteral("praten"), QStringLiteral("fietsen, zijn")};
+    EXPECT_EQ(u8(funcGetAuxiliaryDut(QStringLiteral("lopen"))), "zijn/hebben");
+    EXPECT_EQ(u8(funcGetAuxiliaryDut(QStringLiteral("werken"))), "hebben/zijn");
+    EXPECT_EQ(u8(funcGetAuxiliaryDut(QStringLiteral("wonen"))), "hebben/zijn");
+    EXPECT_EQ(u8(funcGetAuxiliaryDut(QStringLiteral("praten"))), "hebben/zijn");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("werken"), false, false, true));
+    EXPECT_EQ(u8(result().auxiliary), "hebben/zijn");
+    EXPECT_EQ(row(0, 4), "heb gewerkt, ben gewerkt/hebt gewerkt, bent gewerkt/heeft gewerkt, is gewerkt/"
+                         "hebben gewerkt, zijn gewerkt/hebben gewerkt, zijn gewerkt/hebben gewerkt, zijn gewerkt");
+    EXPECT_EQ(form(0, 5, 3), "hadden gewerkt, waren gewerkt");
+    EXPECT_EQ(form(0, 6, 1), "zult gewerkt hebben, zult gewerkt zijn");
+    EXPECT_EQ(form(2, 1, 0), "zou gewerkt hebben, zou gewerkt zijn");
+    EXPECT_EQ(form(0, 2, 0), "zal werken");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("wonen"), false, false, true));
+    EXPECT_EQ(form(0, 4, 2), "heeft gewoond, is gewoond");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("meewerken"), false, false, true));
+    EXPECT_EQ(form(0, 4, 2), "heeft meegewerkt, is meegewerkt");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("wegwerken"), false, false, true));
+    EXPECT_EQ(form(0, 4, 2), "heeft weggewerkt");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("lopen"), false, false, true));
+    EXPECT_EQ(form(0, 4, 2), "is gelopen, heeft gelopen");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("praten"), false, false, true));
+    EXPECT_EQ(form(0, 4, 2), "heeft gepraat");
+    // A name other than hebben leaves the entry as it is without one.
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("fietsen"), false, false, true));
+    EXPECT_EQ(form(0, 4, 2), "heeft gefietst");
+    // A complement that is no direction keeps hebben alone.
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("thuis werken"), false, false, true));
+    EXPECT_EQ(form(0, 4, 2), "heeft thuis gewerkt");
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 TEST_F(DutchEngineTest, ModelVerbsWithPrefixesAndImpersonalVerbs)
 {
     ASSERT_TRUE(conjugateShowing(QStringLiteral("begaan"), false, false, true));

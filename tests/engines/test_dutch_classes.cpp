@@ -183,7 +183,7 @@ const Parts volVerbs[] = {
     {"volbrengen", "volbreng", "volbracht / volbrachten", "heeft volbracht"},
     {"volhouden", "houd vol", "hield / hielden vol", "heeft volgehouden"},
     {"volgieten", "giet vol", "goot / goten vol", "heeft volgegoten"},
-    {"volgen", "volg", "volgde / volgden", "is gevolgd, heeft gevolgd"},
+    {"volgen", "volg", "volgde / volgden", "heeft gevolgd, is gevolgd"},
     {"volksdansen", "volksdans", "volksdanste / volksdansten", "heeft gevolksdanst"},
 };
 
@@ -334,9 +334,9 @@ const Parts auxiliaryOfCompounds[] = {
     {"bekomen", "bekom", "bekwam / bekwamen", "is bekomen"},
     // both, zijn first
     {"trouwen", "trouw", "trouwde / trouwden", "is getrouwd, heeft getrouwd"},
-    {"hertrouwen", "hertrouw", "hertrouwde / hertrouwden", "is hertrouwd, heeft hertrouwd"},
+    {"hertrouwen", "hertrouw", "hertrouwde / hertrouwden", "is hertrouwd"},
     {"landen", "land", "landde / landden", "is geland, heeft geland"},
-    {"vluchten", "vlucht", "vluchtte / vluchtten", "is gevlucht, heeft gevlucht"},
+    {"vluchten", "vlucht", "vluchtte / vluchtten", "is gevlucht"},
     {"krimpen", "krimp", "kromp / krompen", "is gekrompen"},
     // change of state: zijn; with an object as well: both
     {"verwelken", "verwelk", "verwelkte / verwelkten", "is verwelkt"},
@@ -354,7 +354,7 @@ const Parts auxiliaryOfCompounds[] = {
     {"lopen", "loop", "liep / liepen", "is gelopen, heeft gelopen"},
     {"zwemmen", "zwem", "zwom / zwommen", "is gezwommen, heeft gezwommen"},
     {"fietsen", "fiets", "fietste / fietsten", "is gefietst, heeft gefietst"},
-    {"zakken", "zak", "zakte / zakten", "is gezakt, heeft gezakt"},
+    {"zakken", "zak", "zakte / zakten", "is gezakt"},
     {"breken", "breek", "brak / braken", "is gebroken, heeft gebroken"},
     {"vergeten", "vergeet", "vergat / vergaten", "is vergeten, heeft vergeten"},
     {"veranderen", "verander", "veranderde / veranderden", "is veranderd, heeft veranderd"},
@@ -380,10 +380,10 @@ const Parts auxiliaryOfCompounds[] = {
     {"inbreken", "breek in", "brak / braken in", "heeft ingebroken"},
     {"afdrogen", "droog af", "droogde / droogden af", "heeft afgedroogd"},
     {"samensmelten", "smelt samen", "smolt / smolten samen", "is samengesmolten, heeft samengesmolten"},
-    // mee- and voort- leave them both
+    // mee- leaves them both; voort- gives a direction: zijn
     {"meelopen", "loop mee", "liep / liepen mee", "is meegelopen, heeft meegelopen"},
     {"meerijden", "rijd mee", "reed / reden mee", "is meegereden, heeft meegereden"},
-    {"voortrollen", "rol voort", "rolde / rolden voort", "is voortgerold, heeft voortgerold"},
+    {"voortrollen", "rol voort", "rolde / rolden voort", "is voortgerold"},
     {"meespelen", "speel mee", "speelde / speelden mee", "heeft meegespeeld"},
     {"voortzetten", "zet voort", "zette / zetten voort", "heeft voortgezet"},
     // common verbs of motion and change of state, judged one by one: zijn
@@ -412,7 +412,7 @@ const Parts auxiliaryOfCompounds[] = {
     {"failleren", "failleer", "failleerde / failleerden", "is gefailleerd"},
     {"versmachten", "versmacht", "versmachtte / versmachtten", "is versmacht"},
     {"kelderen", "kelder", "kelderde / kelderden", "is gekelderd, heeft gekelderd"},
-    {"tekeergaan", "ga tekeer", "ging / gingen tekeer", "is tekeergegaan, heeft tekeergegaan"},
+    {"tekeergaan", "ga tekeer", "ging / gingen tekeer", "is tekeergegaan"},
     {"duikelen", "duikel", "duikelde / duikelden", "is geduikeld, heeft geduikeld"},
     {"opduikelen", "duikel op", "duikelde / duikelden op", "heeft opgeduikeld"},
     {"vorderen", "vorder", "vorderde / vorderden", "is gevorderd, heeft gevorderd"},
@@ -483,11 +483,117 @@ const Parts particleChoiceAndSingleVerbs[] = {
     {"shampooën", "shampoo", "shampoode / shampooden", "heeft geshampood"},
 };
 
+// The auxiliary of a verb by its own use, not by its base alone: zijn
+// alone where hebben is not standard (hertrouwen, tekeergaan, vluchten,
+// zakken, vooruitdringen as doordringen), a particle of direction before a
+// verb of motion with both (voort- as weg-), hebben alone for a transitive
+// compound (involgen: een bevel involgen); verbs of manner of motion take
+// hebben, and zijn towards a place, as wandelen and kruipen do; hebben
+// first where it is the commoner use (draaien, volgen). Look-alikes:
+// dringen and its transitive compounds keep hebben, the other volgen
+// compounds keep theirs, a first part that is no direction keeps hebben,
+// herstarten keeps both with zijn first as starten does.
+const Parts auxiliaryByOwnUse[] = {
+    {"involgen", "volg in", "volgde / volgden in", "heeft ingevolgd"},
+    {"vooruitdringen", "dring vooruit", "drong / drongen vooruit", "is vooruitgedrongen"},
+    {"hobbelen", "hobbel", "hobbelde / hobbelden", "is gehobbeld, heeft gehobbeld"},
+    {"huppelen", "huppel", "huppelde / huppelden", "is gehuppeld, heeft gehuppeld"},
+    {"strompelen", "strompel", "strompelde / strompelden", "is gestrompeld, heeft gestrompeld"},
+    {"waggelen", "waggel", "waggelde / waggelden", "is gewaggeld, heeft gewaggeld"},
+    {"slenteren", "slenter", "slenterde / slenterden", "is geslenterd, heeft geslenterd"},
+    {"wegstrompelen", "strompel weg", "strompelde / strompelden weg", "is weggestrompeld"},
+    {"voortstrompelen", "strompel voort", "strompelde / strompelden voort", "is voortgestrompeld"},
+    {"voortlopen", "loop voort", "liep / liepen voort", "is voortgelopen"},
+    {"voortvaren", "vaar voort", "voer / voeren voort", "is voortgevaren"},
+    {"draaien", "draai", "draaide / draaiden", "heeft gedraaid, is gedraaid"},
+    {"volgen", "volg", "volgde / volgden", "heeft gevolgd, is gevolgd"},
+    // look-alikes
+    {"doordringen", "dring door", "drong / drongen door", "is doorgedrongen"},
+    {"terugdringen", "dring terug", "drong / drongen terug", "heeft teruggedrongen"},
+    {"aandringen", "dring aan", "drong / drongen aan", "heeft aangedrongen"},
+    {"navolgen", "volg na", "volgde / volgden na", "heeft nagevolgd"},
+    {"achtervolgen", "achtervolg", "achtervolgde / achtervolgden", "heeft achtervolgd"},
+    {"wandelen", "wandel", "wandelde / wandelden", "is gewandeld, heeft gewandeld"},
+    {"kruipen", "kruip", "kroop / kropen", "is gekropen, heeft gekropen"},
+    {"rondstrompelen", "strompel rond", "strompelde / strompelden rond", "heeft rondgestrompeld"},
+    {"omzweven", "zweef om", "zweefde / zweefden om", "heeft omgezweefd"},
+    {"meestrompelen", "strompel mee", "strompelde / strompelden mee", "is meegestrompeld, heeft meegestrompeld"},
+    {"afdraaien", "draai af", "draaide / draaiden af", "heeft afgedraaid"},
+    {"omdraaien", "draai om", "draaide / draaiden om", "is omgedraaid, heeft omgedraaid"},
+    {"herstarten", "herstart", "herstartte / herstartten", "is herstart, heeft herstart"},
+    {"ontvluchten", "ontvlucht", "ontvluchtte / ontvluchtten", "is ontvlucht, heeft ontvlucht"},
+    {"wegvluchten", "vlucht weg", "vluchtte / vluchtten weg", "is weggevlucht"},
+    {"afzakken", "zak af", "zakte / zakten af", "is afgezakt"},
+    {"doorzakken", "zak door", "zakte / zakten door", "is doorgezakt, heeft doorgezakt"},
+    {"vriezen", "vries", "vroor / vroren", "heeft gevroren"},
+    {"dansen", "dans", "danste / dansten", "heeft gedanst"},
+};
+
+// A separable particle or first part before a loan verb in -eren the lists
+// name: ge- goes behind the particle. The long ee of a stressed -eer-
+// (muilperen from muilpeer, maskeren). Look-alikes: loans that only begin
+// like a particle, a compound of masker, -eren verbs with a short e.
+const Parts particleBeforeLoanEren[] = {
+    {"opcommanderen", "commandeer op", "commandeerde / commandeerden op", "heeft opgecommandeerd"},
+    {"platbombarderen", "bombardeer plat", "bombardeerde / bombardeerden plat", "heeft platgebombardeerd"},
+    {"thuiskopiëren", "kopieer thuis", "kopieerde / kopieerden thuis", "heeft thuisgekopieerd"},
+    {"muilperen", "muilpeer", "muilpeerde / muilpeerden", "heeft gemuilpeerd"},
+    {"maskeren", "maskeer", "maskeerde / maskeerden", "heeft gemaskeerd"},
+    // look-alikes
+    {"commanderen", "commandeer", "commandeerde / commandeerden", "heeft gecommandeerd"},
+    {"bombarderen", "bombardeer", "bombardeerde / bombardeerden", "heeft gebombardeerd"},
+    {"kopiëren", "kopieer", "kopieerde / kopieerden", "heeft gekopieerd"},
+    {"fotokopiëren", "fotokopieer", "fotokopieerde / fotokopieerden", "heeft gefotokopieerd"},
+    {"wegbombarderen", "bombardeer weg", "bombardeerde / bombardeerden weg", "heeft weggebombardeerd"},
+    {"ontmaskeren", "ontmasker", "ontmaskerde / ontmaskerden", "heeft ontmaskerd"},
+    {"demaskeren", "demaskeer", "demaskeerde / demaskeerden", "heeft gedemaskeerd"},
+    {"informeren", "informeer", "informeerde / informeerden", "heeft geïnformeerd"},
+    {"opponeren", "opponeer", "opponeerde / opponeerden", "heeft geopponeerd"},
+    {"opteren", "opteer", "opteerde / opteerden", "heeft geopteerd"},
+    {"kieperen", "kieper", "kieperde / kieperden", "is gekieperd, heeft gekieperd"},
+    {"wapperen", "wapper", "wapperde / wapperden", "heeft gewapperd"},
+    {"peperen", "peper", "peperde / peperden", "heeft gepeperd"},
+    {"blokkeren", "blokkeer", "blokkeerde / blokkeerden", "heeft geblokkeerd"},
+};
+
 } // namespace
 
 class DutchVerbClassesTest : public DutchPartsTest {};
 
 TEST_F(DutchVerbClassesTest, CompoundsTakeTheAuxiliaryOfTheirVerbUnlessListed) { expectParts(auxiliaryOfCompounds); }
+
+TEST_F(DutchVerbClassesTest, AuxiliaryByTheVerbsOwnUse) { expectParts(auxiliaryByOwnUse); }
+
+TEST_F(DutchVerbClassesTest, ParticleBeforeALoanInErenTakesTheGeBehindIt) { expectParts(particleBeforeLoanEren); }
+
+// geboren worden is a passive: its compound tenses drop the participle of
+// worden, in every person, and so does its participle; an adjective before
+// worden keeps it (ziek, verliefd, verkouden worden: is ziek geworden).
+TEST_F(DutchVerbClassesTest, GeborenWordenHasThePerfectOfAPassive)
+{
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("geboren worden"), true, true, true));
+    EXPECT_EQ(row(0, 0), "word geboren/wordt geboren/wordt geboren/worden geboren/worden geboren/worden geboren");
+    EXPECT_EQ(row(0, 4), "ben geboren/bent geboren/is geboren/zijn geboren/zijn geboren/zijn geboren");
+    EXPECT_EQ(row(0, 5), "was geboren/was geboren/was geboren/waren geboren/waren geboren/waren geboren");
+    EXPECT_EQ(row(0, 6), "zal geboren zijn/zult geboren zijn/zal geboren zijn/zullen geboren zijn/zullen geboren zijn/"
+                         "zullen geboren zijn");
+    EXPECT_EQ(row(2, 1), "zou geboren zijn/zou geboren zijn/zou geboren zijn/zouden geboren zijn/zouden geboren zijn/"
+                         "zouden geboren zijn");
+    EXPECT_EQ(form(0, 1, 3), "werden geboren");
+    EXPECT_EQ(form(0, 2, 0), "zal geboren worden");
+    EXPECT_EQ(form(2, 0, 5), "zouden geboren worden");
+    EXPECT_EQ(form(3, 1), "geboren");
+    EXPECT_EQ(form(3, 0), "geboren wordend");
+    EXPECT_EQ(u8(result().auxiliary), "zijn");
+    for (const char* entry : {"ziek", "verliefd", "verkouden"}) {
+        SCOPED_TRACE(entry);
+        ASSERT_TRUE(conjugateShowing(QString::fromUtf8(entry) + QStringLiteral(" worden"), true, true, true));
+        EXPECT_EQ(form(0, 4, 2), std::string("is ") + entry + " geworden");
+        EXPECT_EQ(form(0, 6, 0), std::string("zal ") + entry + " geworden zijn");
+        EXPECT_EQ(form(3, 1), std::string(entry) + " geworden");
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
 
 // Every compound tense follows the auxiliary; both forms stand in each
 // cell, and the passive keeps its own.

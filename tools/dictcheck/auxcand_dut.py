@@ -7,6 +7,13 @@ of change of state, whose auxiliary no spelling rule decides. Each
 candidate is printed with the reason and the engine's perfect, so that
 the list can be read against a dictionary and its judgments go into
 [ZIJN] and [ZIJN_HEBBEN].
+
+inherits_both tells which verbs show both auxiliaries only because their
+verb does: a compound that no entry of [ZIJN_HEBBEN] names itself (a
+verb with a particle, a prefix or her- before a verb listed with both).
+Each such compound needs its own judgment: a particle of direction before
+a verb of motion takes zijn alone unless the compound has a common
+transitive use, a resultative first part with an object hebben alone.
 """
 
 import os
@@ -29,7 +36,8 @@ def sections(path):
             if line.startswith("[") and line.endswith("]"):
                 current = out.setdefault(line[1:-1], [])
             elif current is not None and line and not line.startswith("//"):
-                current.append(line)
+                # "draaien, hebben": the verb before the comma.
+                current.append(line.split(",")[0].strip())
     return out
 
 
@@ -56,3 +64,11 @@ def candidates(verbs, data_dir):
                 out.append((v, f"first part {first} + {rest}"))
             break
     return out
+
+
+def inherits_both(perfects, data_dir):
+    """(verb, perfect) of each verb whose perfect (third person singular)
+    holds both auxiliaries although [ZIJN_HEBBEN] does not name it."""
+    s = sections(os.path.join(data_dir, "flexoro_settings.dut"))
+    both = set(s.get("ZIJN_HEBBEN", []))
+    return [(v, p) for v, p in perfects if "," in p and v not in both]
