@@ -91,7 +91,7 @@ bool isInvariable(TRomance language, QStringView w)
     case TRomance::Spanish:
         return isOneOf(w, {u"a", u"al", u"de", u"del", u"en", u"con", u"por", u"para", u"sin", u"sobre", u"entre",
                            u"hasta", u"desde", u"hacia", u"tras", u"el", u"la", u"los", u"las", u"lo", u"un", u"una",
-                           u"que", u"bien", u"mal", u"mejor", u"peor", u"aquí", u"allí", u"ahí", u"allá", u"acá",
+                           u"que", u"bien", u"mal", u"aquí", u"allí", u"ahí", u"allá", u"acá",
                            u"así", u"lejos", u"cerca", u"fuera", u"dentro", u"arriba", u"abajo", u"delante",
                            u"detrás", u"encima", u"debajo", u"pronto", u"tarde", u"todo", u"nada", u"nunca", u"más",
                            u"menos", u"igual"});
@@ -99,7 +99,7 @@ bool isInvariable(TRomance language, QStringView w)
         return isOneOf(w, {u"a", u"à", u"ao", u"aos", u"às", u"de", u"do", u"da", u"dos", u"das", u"em", u"no", u"na",
                            u"nos", u"nas", u"num", u"numa", u"com", u"por", u"pelo", u"pela", u"pelos", u"pelas",
                            u"para", u"sem", u"sobre", u"entre", u"até", u"desde", u"o", u"os", u"as", u"um", u"uma",
-                           u"que", u"bem", u"mal", u"melhor", u"pior", u"aqui", u"ali", u"aí", u"lá", u"cá", u"assim",
+                           u"que", u"bem", u"mal", u"aqui", u"ali", u"aí", u"lá", u"cá", u"assim",
                            u"longe", u"perto", u"fora", u"dentro", u"atrás", u"cedo", u"tarde", u"tudo", u"nada",
                            u"nunca", u"mais", u"menos", u"igual", u"depressa", u"devagar"});
     }
@@ -232,7 +232,7 @@ QString frenchFeminine(const QString& w)
     if (w.endsWith(u"ateur")) return chopped(w, 3) + QStringLiteral("rice");
     if (w.endsWith(u"eur")) return chopped(w, 1) + QStringLiteral("se");
     if (w.endsWith(u"er")) return chopped(w, 2) + QStringLiteral("ère");
-    if (endsWithOneOf(w, {u"el", u"eil", u"ul", u"ien", u"en", u"on"})) return w + w.back() + u'e';
+    if (endsWithOneOf(w, {u"el", u"eil", u"ien", u"en", u"on"})) return w + w.back() + u'e';
     if (isOneOf(w, {u"complet", u"incomplet", u"concret", u"désuet", u"discret", u"indiscret", u"inquiet", u"replet",
                     u"secret"}))
         return chopped(w, 2) + QStringLiteral("ète");
@@ -391,6 +391,9 @@ TComplement::TComplement(TRomance language, QStringView verb, bool reflexive, co
                !isAdverbBeforeAdjective(language, words[k]) && !isVerbForm(language, words[k], infinitives);
     };
     if (!agreeing(i)) return;
+    // estar mejor, estar melhor: the adverb (estamos mejor); ser mejor:
+    // the adjective (somos mejores).
+    if (verb == QStringView(u"estar") && isOneOf(words[i], {u"mejor", u"peor", u"melhor", u"pior"})) return;
     // tomber juste, tomber pile, rester court: adverbs, not adjectives.
     if (language == TRomance::French &&
         ((isOneOf(verb, {u"tomber", u"retomber"}) && isOneOf(words[i], {u"juste", u"pile", u"net"})) ||
@@ -427,6 +430,10 @@ QString frenchAdverbBeforeParticiple(QStringView verb, QString& complement)
                                         u"tellement", u"vraiment", u"presque"});
     const bool alone = first == QStringView(u"tout");   // a tout compris, but a fait tout le travail
     if (!always && !degree && !(alone && next.isEmpty())) return {};
+    // être bien, rester mal: the adverb is the attribute (il a été bien).
+    if (next.isEmpty() && isOneOf(first, {u"bien", u"mal", u"mieux"}) &&
+        isOneOf(verb, {u"être", u"rester", u"demeurer", u"devenir", u"sembler", u"paraître"}))
+        return {};
     // avoir mal, faire mal: mal is the noun (a eu mal à la tête, m'a fait mal).
     if (first == QStringView(u"mal") && isOneOf(verb, {u"avoir", u"faire"})) return {};
     if (degree && !next.isEmpty()) {
