@@ -32,7 +32,7 @@ bool isCopula(TRomance language, QStringView verb, bool reflexive)
 {
     switch (language) {
     case TRomance::French:
-        if (reflexive) return isOneOf(verb, {u"sentir", u"montrer", u"révéler", u"avérer", u"rendre", u"trouver"});
+        if (reflexive) return isOneOf(verb, {u"sentir", u"montrer", u"révéler", u"avérer", u"trouver"});
         return isOneOf(verb, {u"être", u"rester", u"demeurer", u"devenir", u"redevenir", u"sembler", u"paraître",
                               u"tomber", u"retomber"});
     case TRomance::Italian:
@@ -76,7 +76,7 @@ bool isInvariable(TRomance language, QStringView w)
                            u"pour", u"avec", u"sans", u"contre", u"vers", u"entre", u"après", u"avant", u"derrière",
                            u"devant", u"le", u"la", u"les", u"un", u"une", u"ce", u"cet", u"cette", u"ces", u"que",
                            u"y", u"bien", u"mal", u"mieux", u"pis", u"là", u"ici", u"ailleurs", u"ensemble", u"debout",
-                           u"dehors", u"dedans", u"partout", u"loin", u"près", u"tard", u"tôt", u"ainsi", u"comme",
+                           u"dehors", u"dedans", u"dessus", u"dessous", u"partout", u"bouche", u"loin", u"près", u"tard", u"tôt", u"ainsi", u"comme",
                            u"tout", u"rien", u"pas", u"jamais", u"plus", u"moins", u"exprès", u"volontiers"});
     case TRomance::Italian:
         return isOneOf(w, {u"a", u"ad", u"al", u"allo", u"alla", u"ai", u"agli", u"alle", u"da", u"dal", u"dallo",
