@@ -7,6 +7,7 @@
 #include "language/verbext.h"
 #include "engines/french_index.h"
 #include "engines/kit_messages.h"
+#include "engines/kit_predicate.h"
 
 namespace {
 
@@ -278,11 +279,57 @@ QString reflexiveForm(TFrenchEngine& e, const QString& form, TPerson person)
     return funcAddReflexivePronounFra(QStringLiteral("en ") + form, person);
 }
 
-void appendComplement(TFrenchEngine& e, QString& form, bool evenDash)
+// A short adverb of the entry stands between the auxiliary and the
+// participle (a bien aimé, est bien aimé, bien aimé) and after a simple form
+// (aime bien, aimant bien).
+void placeAdverb(QString& form, const QString& participle, const QString& adverb, bool compound)
 {
-    if (!evenDash && form == dash()) return;
+    if (form == dash()) return;
+    if (compound && !participle.isEmpty() && participle != dash()) {
+        if (form == participle) {
+            form.prepend(adverb + QLatin1Char(' '));
+            return;
+        }
+        if (form.size() > participle.size() && form.endsWith(participle) &&
+            form[form.size() - participle.size() - 1] == QLatin1Char(' ')) {
+            form.insert(form.size() - participle.size(), adverb + QLatin1Char(' '));
+            return;
+        }
+    }
     form += QLatin1Char(' ');
-    form += e.complement;
+    form += adverb;
+}
+
+// The complement after every form, agreeing with the person and the
+// feminine option where it is a predicate (nous sommes présents), and a
+// short adverb of it before the participle of the compound forms.
+// participles: the singular and plural participle as the compound forms use
+// them.
+void addComplement(TFrenchEngine& e, const QString& infinitive, const std::array<QString, 2>& participles, bool masculine)
+{
+    QString complement = e.complement;
+    const QString adverb = romance::frenchAdverbBeforeParticiple(infinitive, complement);
+    if (!adverb.isEmpty()) {
+        auto place = [&](int slot, bool compound) {
+            for (int p = 0; p < PersonCount; ++p) placeAdverb(e.forms[slot][p], participles[p >= 3 ? 1 : 0], adverb, compound);
+        };
+        for (int slot : compoundSlots) place(slot, true);
+        for (int slot : simpleSlots) place(slot, e.passive);
+        place(sfImperatif, e.passive);
+        placeAdverb(e.presentParticiple, participles[0], adverb, e.passive);
+        placeAdverb(e.gerund, participles[0], adverb, e.passive);
+        placeAdverb(e.pastParticiple[0], participles[0], adverb, true);
+        placeAdverb(e.pastParticiple[1], participles[1], adverb, true);
+    }
+    if (complement.isEmpty()) return;
+    const romance::TComplement tail(romance::TRomance::French, infinitive, e.reflexive, complement);
+    for (TPersonForms& forms : e.forms)
+        for (int p = 0; p < PersonCount; ++p)
+            if (forms[p] != dash()) forms[p] += tail.tailOfPerson(p, masculine);
+    e.presentParticiple += tail.tail(false, masculine);
+    e.gerund += tail.tail(false, masculine);
+    e.pastParticiple[0] += tail.tail(false, masculine);
+    e.pastParticiple[1] += tail.tail(true, masculine);
 }
 
 } // namespace
@@ -458,6 +505,7 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
     }
 
     // 21-22.
+    const std::array<QString, 2> participles{e.pastParticiple[0], e.pastParticiple[withEtre ? 1 : 0]};
     compoundTenses(e, withEtre, e.passive);
     // A person that a defective verb lacks in every simple tense has no
     // compound tenses either (bruire: il a bruit, but no j'ai bruit), unless
@@ -502,13 +550,6 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
     }
 
     // 25.
-    if (!e.complement.isEmpty()) {
-        for (TPersonForms& forms : e.forms)
-            for (QString& form : forms) appendComplement(e, form, false);
-        appendComplement(e, e.presentParticiple, true);
-        appendComplement(e, e.pastParticiple[0], true);
-        appendComplement(e, e.pastParticiple[1], true);
-        appendComplement(e, e.gerund, true);
-    }
+    if (!e.complement.isEmpty()) addComplement(e, infinitive, participles, Masculine);
     return complete();
 }

@@ -8,6 +8,7 @@
 #include "language/strutil.h"
 #include "language/verbext.h"
 #include "engines/kit_messages.h"
+#include "engines/kit_predicate.h"
 
 namespace {
 
@@ -370,15 +371,18 @@ void addReflexivePronouns(TItalianEngine& e)
     }
 }
 
-void addComplement(TItalianEngine& e)
+// The complement after every form, agreeing with the person and the
+// feminine option where it is a predicate (siamo sdraiati, è sdraiata).
+void addComplement(TItalianEngine& e, const QString& infinitive, bool masculine)
 {
-    const QString tail = QLatin1Char(' ') + e.complement;
+    const romance::TComplement tail(romance::TRomance::Italian, infinitive, e.reflexive, e.complement);
     for (int slot = 0; slot < SlotCountIta; ++slot)
-        for (QString& cell : e.forms[slot])
-            if (cell != dash()) cell += tail;
-    for (QString* s : {&e.presentParticiple, &e.pastParticiple[0], &e.pastParticiple[1], &e.gerund,
-                       &e.compoundGerund[0], &e.compoundGerund[1]})
-        if (*s != dash()) *s += tail;
+        for (int p = 0; p < PersonCount; ++p)
+            if (QString& cell = e.forms[slot][p]; cell != dash()) cell += tail.tailOfPerson(p, masculine);
+    for (QString* s : {&e.presentParticiple, &e.pastParticiple[0], &e.gerund, &e.compoundGerund[0]})
+        if (*s != dash()) *s += tail.tail(false, masculine);
+    for (QString* s : {&e.pastParticiple[1], &e.compoundGerund[1]})
+        if (*s != dash()) *s += tail.tail(true, masculine);
 }
 
 // A reflexive verb on -rsi whose infinitive ends in -rre: porsi, tradursi,
@@ -522,6 +526,6 @@ bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, b
     // A verb without participle (solere) keeps its pronouns and complement
     // on the forms it has.
     if (e.reflexive || e.pronominalCi) addReflexivePronouns(e);
-    if (!e.complement.isEmpty()) addComplement(e);
+    if (!e.complement.isEmpty()) addComplement(e, base, Masculine);
     return true;
 }

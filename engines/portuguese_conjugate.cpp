@@ -10,6 +10,7 @@
 #include "engines/kit_verbinput.h"
 #include "engines/kit_formrows.h"
 #include "engines/kit_messages.h"
+#include "engines/kit_predicate.h"
 
 using namespace por;
 
@@ -376,17 +377,14 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
     if (fillPattern) procFillVerbExtensionFormsPor(e);
 
     // 19. The complement follows every form.
+    // A predicate agrees with the person and the feminine option (estamos
+    // sentados, somos úteis).
     if (!e.complement.isEmpty()) {
+        const romance::TComplement tail(romance::TRomance::Portuguese, infinitive, e.reflexive, e.complement);
         for (auto& row : e.forms)
-            for (QString& form : row)
-                if (form != kit::dash()) {
-                    form.append(QLatin1Char(' '));
-                    form.append(e.complement);
-                }
-        for (QString* s : {&e.pastParticiple, &e.gerund, &e.compoundGerund}) {
-            s->append(QLatin1Char(' '));
-            s->append(e.complement);
-        }
+            for (int p = 0; p < PersonCount; ++p)
+                if (row[p] != kit::dash()) row[p].append(tail.tailOfPerson(p, Masculine));
+        for (QString* s : {&e.pastParticiple, &e.gerund, &e.compoundGerund}) s->append(tail.tail(false, Masculine));
     }
 
     // 20. The você / vocês copies over every slot, reflexive forms included.

@@ -12,6 +12,7 @@
 #include "engines/kit_formrows.h"
 #include "engines/kit_accents.h"
 #include "engines/kit_messages.h"
+#include "engines/kit_predicate.h"
 
 namespace {
 
@@ -222,13 +223,16 @@ void writeReflexive(TSpanishEngine& e, QStringView participle, const QString& en
     }
 }
 
-void appendComplement(TSpanishEngine& e, const QString& complement)
+// The complement after every form, agreeing with the person and the
+// feminine option where it is a predicate (estamos sentados, somos útiles).
+void appendComplement(TSpanishEngine& e, const iberian::TVerbInput& in, bool masculine)
 {
+    const romance::TComplement tail(romance::TRomance::Spanish, in.infinitive, in.reflexive, in.complement);
     for (TPersonForms& cells : e.forms)
-        for (QString& cell : cells)
-            if (cell != dash()) cell += QLatin1Char(' ') + complement;
+        for (int p = 0; p < PersonCount; ++p)
+            if (cells[p] != dash()) cells[p] += tail.tailOfPerson(p, masculine);
     for (QString* single : {&e.presentParticiple, &e.pastParticiple, &e.gerund, &e.compoundGerund})
-        *single += QLatin1Char(' ') + complement;
+        *single += tail.tail(false, masculine);
 }
 
 } // namespace
@@ -301,6 +305,6 @@ bool funcConjugateSpa(TSpanishEngine& e, const QString& Verb, bool ShowErrors, b
     writeCompounds(e, afterAuxiliary, e.passive);
     if (fillPattern) procFillVerbExtensionFormsSpa(e, afterAuxiliary);
     if (e.reflexive) writeReflexive(e, afterAuxiliary, in.ending, in.infinitive);
-    if (!in.complement.isEmpty()) appendComplement(e, in.complement);
+    if (!in.complement.isEmpty()) appendComplement(e, in, Masculine);
     return true;
 }
