@@ -300,7 +300,7 @@ inline bool endsWithFirstOccurrence(QStringView s, QStringView x)
 // The words of a passive form before its participle: the text before its
 // last blank, and before the last blank once more when that text ends a
 // double participle ("fuera/fuese amado" -> "fuera/fuese",
-// "soy despertado / despierto" -> "soy").
+// "es imprimido / impreso" -> "es").
 QStringView auxiliaryPart(QStringView form);
 
 // The pattern object's description of the verb in a result: "model

@@ -12,6 +12,8 @@
 #include "platform/msgbox.h"
 #include "engines/kit_messages.h"
 
+#include <QSet>
+
 namespace {
 
 using kit::dash;
@@ -114,6 +116,46 @@ bool isOneOf(const QString& verb, std::initializer_list<const char16_t*> names)
     for (const char16_t* n : names)
         if (verb == QStringView(n)) return true;
     return false;
+}
+
+// Verbs whose continuous tenses no grammar teaches, in either voice: the
+// modals, know and like.
+bool withoutContinuous(const QString& verb)
+{
+    return isOneOf(verb, {u"be able to", u"shall", u"may", u"must", u"will", u"ought", u"know", u"like"});
+}
+
+// Stative verbs without a common dynamic sense: no active continuous ("is
+// owning", "is seeming"); their passive keeps it (the money is being owed,
+// the fire is being contained). Those with a dynamic sense keep both: have,
+// think, see, hear, taste, smell, feel, look, appear, love, hate, want, need,
+// mean, cost, depend, doubt, envy, understand, remember (is having lunch, is
+// tasting the soup, has been wanting to).
+bool stativeOnly(const QString& verb)
+{
+    return isOneOf(verb, {u"believe", u"belong", u"comprise", u"consist", u"contain", u"deserve", u"exist",
+                          u"matter", u"owe", u"own", u"possess", u"prefer", u"resemble", u"seem", u"suppose"});
+}
+
+// Adjectives of behaviour, which be takes in the continuous (you are being
+// silly, he was being careful); be with any other complement has none
+// ("is being hungry", "is being born").
+bool behaviourAdjective(QStringView word)
+{
+    static const QSet<QString> words = [] {
+        QSet<QString> w;
+        for (const char* a : {"aggressive", "annoying", "awkward", "bad", "brave", "careful", "careless", "cautious",
+                              "childish", "clever", "clumsy", "cruel", "difficult", "dramatic", "fair", "foolish",
+                              "friendly", "funny", "fussy", "generous", "good", "helpful", "honest", "horrible",
+                              "impatient", "kind", "lazy", "loud", "mean", "modest", "naive", "nasty", "naughty",
+                              "nice", "noisy", "obstinate", "paranoid", "patient", "polite", "quiet", "reasonable",
+                              "ridiculous", "rude", "sarcastic", "selfish", "sensible", "sensitive", "serious",
+                              "silent", "silly", "strict", "stubborn", "stupid", "unfair", "unfriendly",
+                              "unhelpful", "unkind", "unreasonable", "useful"})
+            w.insert(QString::fromLatin1(a));
+        return w;
+    }();
+    return words.contains(word.toString().toLower());
 }
 
 // Verbs in -o and in -ch that take a plain -s: he solos, he stomachs (the
@@ -417,7 +459,12 @@ bool TEnglishEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sh
     }
 
     // ---- Continuous tenses ----
-    const bool noContinuous = isOneOf(verb, {u"be able to", u"shall", u"may", u"must", u"know", u"like", u"will", u"ought"});
+    // be: "is being silly", but neither "is being hungry" nor, with any
+    // complement, "has been being".
+    const bool be = verb == QLatin1String("be");
+    const QStringView complementHead = QStringView(ComplementEng).left(ComplementEng.indexOf(QLatin1Char(' ')));
+    const bool noContinuous = withoutContinuous(verb) || (!passive && stativeOnly(verb))
+                              || (be && !ComplementEng.isEmpty() && !behaviourAdjective(complementHead));
     if (passive) set(ContinuousBaseEng, {u"being ", pp});
     else set(ContinuousBaseEng, {ing});
     if (noContinuous || ContinuousBaseEng == dash()) {
@@ -435,11 +482,22 @@ bool TEnglishEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sh
         setRow(FormsEng[slFuture2ContEng], u"will have been ", B);
         setRow(FormsEng[slConditional1ContEng], u"would be ", B);
         setRow(FormsEng[slConditional2ContEng], u"would have been ", B);
+        if (be)
+            for (int slot : {slPresentPerfectContEng, slPastPerfectContEng, slFuture2ContEng, slConditional2ContEng})
+                setRow(FormsEng[slot], dash());
     }
 
     // ---- Finishing ----
-    if (isOneOf(verb, {u"shall", u"may", u"must", u"will", u"ought"}))
+    if (isOneOf(verb, {u"shall", u"may", u"will", u"ought"}))
         for (int slot = slFuture1Eng; slot <= slConditional2Eng; ++slot) setRow(FormsEng[slot], dash());
+    // must borrows the forms it lacks from have to, as can from be able to:
+    // will have to, has had to, would have had to.
+    if (verb == QLatin1String("must")) {
+        setRow(FormsEng[slFuture1Eng], u"will have to");
+        setRow(FormsEng[slConditional1Eng], u"would have to");
+        markRow(m_result.irregularMarks, markRowEng(slFuture1Eng));
+        markRow(m_result.irregularMarks, markRowEng(slConditional1Eng));
+    }
 
     if (withPattern) fillPattern(verb);
 

@@ -79,6 +79,11 @@ QString TEnglishEngine::irregularForms(QString& Verb)
         if (Verb == QLatin1String("ought")) {
             m_result.pastParticiple = dash();
             m_result.irregularMarksNonFinite[1] = false;
+        } else {
+            // must: the participle of have to, as can takes been able to.
+            set(m_result.presentParticiple, {u"having to"});
+            set(m_result.pastParticiple, {u"had to"});
+            m_result.irregularMarksNonFinite[0] = m_result.irregularMarksNonFinite[1] = true;
         }
         return QStringLiteral("to ") + Verb;
     }

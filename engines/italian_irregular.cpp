@@ -303,6 +303,7 @@ using Condition = bool (*)(const QString& verb);
 
 bool always(const QString&) { return true; }
 bool isEvolvere(const QString& v) { return v == QLatin1String("evolvere") || v == QLatin1String("devolvere"); }
+bool isSolvere(const QString& v) { return v == QLatin1String("solvere"); }
 bool isVedere(const QString& v) { return v == QLatin1String("vedere"); }
 // The fare family: fare and its compounds (rifare, soddisfare, stupefare),
 // not the -fare verbs of their own (fotografare, tuffare, truffare).
@@ -355,6 +356,10 @@ bool inDere(const QString& v)
     const qsizetype n = listedSuffixIta(secDere, v);
     if (n == v.size()) return true;
     return n >= 5 && prefixes.contains(QStringView(v).left(v.size() - n)) && !listedIta(secEndere, v);
+}
+bool isPerdereWithTwoParticiples(const QString& v)
+{
+    return inDere(v) && (v == QLatin1String("perdere") || v == QLatin1String("sperdere") || v == QLatin1String("riperdere"));
 }
 // vendere's compounds stay regular with it (compravendere, rivendere);
 // those of pendere and fendere do not (dipeso, difeso).
@@ -417,8 +422,13 @@ const PatternRow familyRows[] = {
      "rem 0,2,5: cqui, cque, cquero; pp: to"},
     {"olvere", isEvolvere, "(d)evolvere", 1,
      "pp: uto"},
+    // risolto, assolto, dissolto, involto: the participles in -uto are
+    // literary (risoluto, assoluto, dissoluto live on as adjectives); solvere
+    // keeps soluto.
+    {"olvere", isSolvere, "~olvere", 1,
+     "rem 0,2,5: si / vei, se / vé, sero / verono; pp: uto"},
     {"olvere", always, "~olvere", 1,
-     "rem 0,2,5: si / vei, se / vé, sero / verono; pp: uto / to"},
+     "rem 0,2,5: si / vei, se / vé, sero / verono; pp: to"},
     {"pellere", always, "~pellere", 3,
      "rem 0,2,5: ulsi, ulse, ulsero; pp: ulso"},
     {"piovere", always, "~piovere", 0,
@@ -538,6 +548,14 @@ const PatternRow endingRows[] = {
     {"gare", always, "~care/~gare", 0,
      "pres 1,3: hi, hiamo; fut: her+F; cond: her+C; cong: hi, hi, hi, hiamo, hiate, hino; "
      "impv 2,3,5: hi, hiamo, hino"},
+    // perdere, sperdere and riperdere have both participles, perso beside
+    // perduto; disperdere has disperso alone.
+    {"perdere", isPerdereWithTwoParticiples, "~dere", 1,
+     "rem 0,2,5: si, se, sero; pp: so / duto"},
+    {"perdere", inDere, "~dere", 1,
+     "rem 0,2,5: si, se, sero; pp: so"},
+    {"perdere", always, "-", 0,
+     ""},
     {"dere", inDere, "~dere", 1,
      "rem 0,2,5: si, se, sero; pp: so"},
     {"dere", always, "-", 0,

@@ -114,17 +114,21 @@ constexpr int compoundSlots[] = {spPerfeitoComp, spMaisQuePerfComp, spFuturoComp
 
 // Verbs with two participles: ter takes the regular one (tem matado), ser
 // the short one (foi morto). Only the verbs whose short participle is the
-// standard passive stand here.
+// standard passive stand here (foi aceite, foi limpo, foi seco, foi frito;
+// but foi libertado, foi despertado, foi envolvido: liberto, desperto and
+// envolto are mostly adjectives after estar).
 struct TShortParticiple {
     const char16_t* verb;
     const char16_t* participle;   // masculine singular
 };
 constexpr TShortParticiple shortParticiples[] = {
-    {u"acender", u"aceso"},     {u"eleger", u"eleito"},     {u"entregar", u"entregue"},
-    {u"expressar", u"expresso"}, {u"exprimir", u"expresso"}, {u"expulsar", u"expulso"},
-    {u"extinguir", u"extinto"}, {u"frigir", u"frito"},      {u"imprimir", u"impresso"},
-    {u"matar", u"morto"},       {u"prender", u"preso"},     {u"reeleger", u"reeleito"},
-    {u"salvar", u"salvo"},      {u"soltar", u"solto"},      {u"suspender", u"suspenso"},
+    {u"aceitar", u"aceite"},    {u"acender", u"aceso"},     {u"eleger", u"eleito"},
+    {u"entregar", u"entregue"}, {u"expressar", u"expresso"}, {u"exprimir", u"expresso"},
+    {u"expulsar", u"expulso"},  {u"extinguir", u"extinto"}, {u"frigir", u"frito"},
+    {u"fritar", u"frito"},      {u"imprimir", u"impresso"}, {u"isentar", u"isento"},
+    {u"limpar", u"limpo"},      {u"matar", u"morto"},       {u"prender", u"preso"},
+    {u"reeleger", u"reeleito"}, {u"salvar", u"salvo"},      {u"secar", u"seco"},
+    {u"soltar", u"solto"},      {u"sujeitar", u"sujeito"},  {u"suspender", u"suspenso"},
 };
 
 // The short participle of the passive, masculine singular, or an empty view
@@ -296,7 +300,7 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
     if (e.passive) {
         const QStringView shortForm = shortParticiple(infinitive);
         if (shortForm.endsWith(u'e')) {
-            // entregue: one form for both genders.
+            // entregue, aceite: one form for both genders.
             kit::set(e.passiveParticipleSg, {shortForm});
             kit::set(e.passiveParticiplePl, {shortForm, u"s"});
         } else {

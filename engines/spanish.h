@@ -40,7 +40,7 @@ public:
 
     std::array<TPersonForms, SlotCountSpa> forms;
     QString presentParticiple;      // hablante
-    QString pastParticiple;         // hablado; a double participle "despertado / despierto"
+    QString pastParticiple;         // hablado; two participles only in the families of imprimir, freír, proveer: "imprimido / impreso"
     QString gerund;                 // hablando
     QString compoundGerund;         // habiendo hablado
     TPersonForms reflexivePronouns; // me te se nos os se

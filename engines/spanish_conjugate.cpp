@@ -131,19 +131,6 @@ void writeRegular(TSpanishEngine& e, const Group& g, const QString& stem)
     set(e.pastParticiple, {stem, g.pastParticiple});
 }
 
-// The participle that follows haber and ser. Of a double participle only the
-// regular one is a verb form there (ha despertado, es despertado; despierto
-// is an adjective: está despierto), except in the families of imprimir, freír
-// and proveer, where both stand (ha impreso, ha frito, ha provisto).
-QStringView participleAfterAuxiliary(const QString& participle, const QString& infinitive)
-{
-    const qsizetype slash = participle.indexOf(QLatin1String(" / "));
-    if (slash < 0 || infinitive.endsWith(QLatin1String("imprimir")) || infinitive.endsWith(QStringLiteral("freír"))
-        || infinitive.endsWith(QLatin1String("proveer")))
-        return participle;
-    return QStringView(participle).left(slash);
-}
-
 void writePassive(TSpanishEngine& e, QStringView participle, bool masculine)
 {
     iberian::agreeParticiple(e.passiveParticipleSg, participle, masculine ? u"o" : u"a");
@@ -300,7 +287,9 @@ bool funcConjugateSpa(TSpanishEngine& e, const QString& Verb, bool ShowErrors, b
 
     // A view into the participle cell, which the active keeps whole and the
     // passive rewrites only after its last use.
-    const QStringView afterAuxiliary = participleAfterAuxiliary(e.pastParticiple, in.infinitive);
+    // Only the families of imprimir, freír and proveer have two participles,
+    // and both follow haber and ser (ha impreso, ha imprimido).
+    const QStringView afterAuxiliary(e.pastParticiple);
     if (e.passive) writePassive(e, afterAuxiliary, Masculine);
     writeCompounds(e, afterAuxiliary, e.passive);
     if (fillPattern) procFillVerbExtensionFormsSpa(e, afterAuxiliary);

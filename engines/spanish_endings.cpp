@@ -267,10 +267,6 @@ QString funcIrregularEndingsSpa(TSpanishEngine& e, const QString& Stem, const QS
             apply(l3 == u"ger" ? "~ger" : "~gir", 1, l3 == u"gir");
             w.cell(slPresente, 0, u"jo");
             w.sub(u"j", subjA);
-            if (inf == QLatin1String("elegir")) {
-                e.pastParticiple = QStringLiteral("elegido / electo");
-                e.out.irregularMarksNonFinite[nfPastParticiple] = true;
-            }
         } else if (l3 == u"uar") {
             apply("~uar", 1, false);
             static const char16_t* const pres[] = {u"úo", u"úas", u"úa", u"úan"};

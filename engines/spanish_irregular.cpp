@@ -39,25 +39,12 @@ struct Pass1Data {
                                                 {"romper", "roto"},           {"entremorir", "entremuerto"},
                                                 {"morir", "muerto"},          {"premorir", "premuerto"},
                                                 {"pudrir", "podrido"},        {"repudrir", "repodrido"}};
-        static const char* const doubled[][2] = {
-            {"absorber", "absorbido / absorto"},     {"atender", "atendido / atento"},
-            {"completar", "completado / completo"},  {"concretar", "concretado / concreto"},
-            {"confesar", "confesado / confeso"},     {"contentar", "contentado / contento"},
-            {"convertir", "convertido / converso"},  {"cultivar", "cultivado / culto"},
-            {"desnudar", "desnudado / desnudo"},     {"despertar", "despertado / despierto"},
-            {"desproveer", "desproveído / desprovisto"},
-            {"difundir", "difundido / difuso"},      {"dispersar", "dispersado / disperso"},
-            {"faltar", "faltado / falto"},           {"fijar", "fijado / fijo"},
-            {"hartar", "hartado / harto"},           {"infectar", "infectado / infecto"},
-            {"insertar", "insertado / inserto"},     {"limpiar", "limpiado / limpio"},
-            {"ocultar", "ocultado / oculto"},        {"omitir", "omitido / omiso"},
-            {"pervertir", "pervertido / perverso"},  {"poseer", "poseído / poseso"},
-            {"prender", "prendido / preso"},         {"presumir", "presumido / presunto"},
-            {"propender", "propendido / propenso"},  {"proveer", "proveído / provisto"},
-            {"recluir", "recluido / recluso"},       {"repletar", "repletado / repleto"},
-            {"salvar", "salvado / salvo"},           {"secar", "secado / seco"},
-            {"soltar", "soltado / suelto"},          {"suspender", "suspendido / suspenso"},
-            {"tender", "tendido / tenso"},           {"teñir", "teñido / tinto"}};
+        // Of the verbs with an irregular participle beside the regular one
+        // only proveer and desproveer are here (imprimir and freír are
+        // families below): the others' short forms are adjectives (despierto,
+        // electo, limpio, seco, salvo) and no verb form.
+        static const char* const doubled[][2] = {{"desproveer", "desproveído / desprovisto"},
+                                                 {"proveer", "proveído / provisto"}};
         for (const auto& p : single) participles.insert(QString::fromUtf8(p[0]), QString::fromUtf8(p[1]));
         for (const auto& p : doubled) participles.insert(QString::fromUtf8(p[0]), QString::fromUtf8(p[1]));
 
@@ -362,12 +349,9 @@ void writeDecir(TSpanishEngine& e, Family& f, bool second, const QString& infini
             }
     // di, and on a longer stem the stressed last syllable's accent: redí.
     f.cell(slImperativo, 1, second ? u"ice" : (infinitive == QLatin1String("decir") ? u"i" : u"í"));
-    if (blessing) {
-        kit::set(e.pastParticiple, {f.S, u"ecido / ", f.S, u"ito"});
-        e.out.irregularMarksNonFinite[nfPastParticiple] = true;
-    } else {
-        f.participle(u"icho");
-    }
+    // bendecir and maldecir keep their regular participle (bendecido);
+    // bendito and maldito are adjectives.
+    if (!blessing) f.participle(u"icho");
     f.gerund(u"iciendo");
 }
 
@@ -645,12 +629,7 @@ QString funcIrregularModelsSpa(TSpanishEngine& e, const QString& Stem, const QSt
         f.strong(u"raj", true);
         f.sub(u"raig");
         f.gerund(u"rayendo");
-        if (inf == QLatin1String("abstraer")) {
-            e.pastParticiple = QStringLiteral("abstraído / abstracto");
-            e.out.irregularMarksNonFinite[nfPastParticiple] = true;
-        } else {
-            f.participle(u"raído");
-        }
+        f.participle(u"raído");   // abstracto is an adjective
         return QStringLiteral("~traer");
     }
     if (ends(u"unir")) {

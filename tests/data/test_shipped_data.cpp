@@ -14,6 +14,7 @@
 #include "tests/support/testenv.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -149,4 +150,21 @@ TEST(ShippedData, EveryVerbConjugates)
         EXPECT_TRUE(failed.isEmpty()) << LanguageSuffixes[lang].toStdString() << ": " << failed.join(", ").toStdString();
     }
     EXPECT_EQ(messages.count(), 0);
+}
+
+// Each column writes its reflexive verbs its own way: Portuguese with a
+// hyphen (desculpar-se), Spanish joined (disculparse); no Portuguese
+// infinitive ends in -rse.
+TEST(ShippedData, ReflexivesAreSpelledByTheirLanguage)
+{
+    const QStringList lines = shippedLines("flexoro_verbs.ini");
+    const QRegularExpression joined(QStringLiteral("[aeiíoô]rse\\b"));
+    QStringList portuguese, spanish;
+    for (int s = 0; s < 9; ++s)
+        for (const auto& row : parseVerbFile(lines, s).rows) {
+            if (joined.match(row[lgPor]).hasMatch()) portuguese << row[lgPor];
+            if (row[lgSpa].contains(QLatin1String("-se"))) spanish << row[lgSpa];
+        }
+    EXPECT_TRUE(portuguese.isEmpty()) << portuguese.join(", ").toStdString();
+    EXPECT_TRUE(spanish.isEmpty()) << spanish.join(", ").toStdString();
 }

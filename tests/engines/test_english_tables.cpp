@@ -2,6 +2,8 @@
 // British and American spelling, with the shipped settings file.
 #include "tests/engines/test_english_support.h"
 
+#include <map>
+
 namespace {
 
 // The simple forms and the non-finite forms of a verb; persons joined by "/".
@@ -83,7 +85,7 @@ const SimpleForms simpleForms[] = {
     {"can", false, "can, am able to/can, are able to/can, is able to/can, are able to/can, are able to/can, are able to",
      "could, was able to/could, were able to/could, was able to/could, were able to/could, were able to/could, were able to",
      "been able to", "being able to", "be able to"},
-    {"must", false, "must/must/must/must/must/must", "had to/had to/had to/had to/had to/had to", "-", "-", "-"},
+    {"must", false, "must/must/must/must/must/must", "had to/had to/had to/had to/had to/had to", "had to", "having to", "-"},
     {"may", false, "may/may/may/may/may/may", "might/might/might/might/might/might", "-", "-", "-"},
     {"shall", false, "shall/shall/shall/shall/shall/shall", "should/should/should/should/should/should", "-", "-", "-"},
     {"will", false, "will/will/will/will/will/will", "would/would/would/would/would/would", "-", "-", "-"},
@@ -129,7 +131,7 @@ TEST_F(EnglishEngineTest, EveryTense)
         const char* travel;   // British
         const char* go;
         const char* can;
-        const char* must;     // may, shall and will alike
+        const char* must;     // may, shall and will alike; must where it has no have to
         const char* know;
     };
     const Tense tenses[] = {
@@ -180,11 +182,21 @@ TEST_F(EnglishEngineTest, EveryTense)
          "will have been going/will have been going/will have been going/will have been going/will have been going/will have been going",
          "-/-/-/-/-/-", "-/-/-/-/-/-", "-/-/-/-/-/-"},
     };
+    // must takes the tenses it lacks from have to, as can from be able to.
+    const std::map<std::pair<int, int>, const char*> mustFromHaveTo = {
+        {{0, 2}, "will have to/will have to/will have to/will have to/will have to/will have to"},
+        {{0, 4}, "have had to/have had to/has had to/have had to/have had to/have had to"},
+        {{0, 5}, "had had to/had had to/had had to/had had to/had had to/had had to"},
+        {{0, 6}, "will have had to/will have had to/will have had to/will have had to/will have had to/will have had to"},
+        {{2, 0}, "would have to/would have to/would have to/would have to/would have to/would have to"},
+        {{2, 1}, "would have had to/would have had to/would have had to/would have had to/would have had to/would have had to"}};
     for (const char* verb : {"travel", "go", "can", "must", "may", "shall", "will", "know"}) {
         ASSERT_TRUE(conjugate(verb)) << verb;
         for (const Tense& t : tenses) {
             const std::string v = verb;
-            const char* expected = v == "travel" ? t.travel : v == "go" ? t.go : v == "can" ? t.can : v == "know" ? t.know : t.must;
+            const auto haveTo = mustFromHaveTo.find({t.mode, t.tense});
+            const char* expected = v == "travel" ? t.travel : v == "go" ? t.go : v == "can" ? t.can : v == "know" ? t.know
+                                   : v == "must" && haveTo != mustFromHaveTo.end() ? haveTo->second : t.must;
             EXPECT_EQ(row(t.mode, t.tense), expected) << verb << " " << t.mode << "," << t.tense;
         }
     }

@@ -64,7 +64,7 @@ TEST_F(SpanishEngine, RulesFormByForm)
         {"rogar", 1, 0, 0, "ruegue"}, {"fregar", 0, 0, 0, "friego"}, {"fregar", 1, 0, 3, "freguemos"},
         {"empezar", 1, 0, 0, "empiece"}, {"empezar", 0, 3, 0, "empecé"}, {"avergonzar", 0, 0, 0, "avergüenzo"},
         {"enraizar", 0, 0, 0, "enraízo"}, {"enraizar", 0, 3, 0, "enraicé"}, {"mecer", 0, 0, 0, "mezo"},
-        {"cocer", 0, 0, 1, "cueces"}, {"zurcir", 0, 0, 0, "zurzo"}, {"elegir", 3, 1, 0, "elegido, electo"},
+        {"cocer", 0, 0, 1, "cueces"}, {"zurcir", 0, 0, 0, "zurzo"}, {"elegir", 3, 1, 0, "elegido"},
         {"distinguir", 0, 0, 0, "distingo"}, {"delinquir", 0, 0, 0, "delinco"}, {"freír", 3, 1, 0, "freído, frito"},
         {"argüir", 0, 0, 0, "arguyo"}, {"argüir", 0, 3, 0, "argüí"}, {"rehusar", 0, 0, 0, "rehúso"},
         {"ceñir", 0, 3, 2, "ciñó"}, {"ceñir", 4, 0, 0, "ciñendo"}, {"henchir", 0, 3, 2, "hinchió"},
@@ -75,9 +75,9 @@ TEST_F(SpanishEngine, RulesFormByForm)
         // families
         {"obtener", 5, 0, 1, "obtén"}, {"componer", 5, 0, 1, "compón"}, {"componer", 3, 1, 0, "compuesto"},
         {"prevenir", 5, 0, 1, "prevén"}, {"intervenir", 5, 0, 1, "intervén"}, {"venir", 5, 0, 1, "ven"},
-        {"bendecir", 3, 1, 0, "bendecido, bendito"}, {"bendecir", 0, 2, 0, "bendeciré"}, {"predecir", 3, 1, 0, "predicho"},
+        {"bendecir", 3, 1, 0, "bendecido"}, {"bendecir", 0, 2, 0, "bendeciré"}, {"predecir", 3, 1, 0, "predicho"},
         {"satisfacer", 0, 3, 2, "satisfizo"}, {"satisfacer", 5, 0, 1, "satisfaz, satisface"}, {"licuefacer", 3, 1, 0, "licuefacto"},
-        {"abstraer", 3, 1, 0, "abstraído, abstracto"}, {"distraer", 3, 1, 0, "distraído"}, {"oir", 0, 0, 0, "oigo"},
+        {"abstraer", 3, 1, 0, "abstraído"}, {"distraer", 3, 1, 0, "distraído"}, {"oir", 0, 0, 0, "oigo"},
         {"reunir", 0, 0, 0, "reúno"}, {"desunir", 0, 0, 0, "desuno"}, {"prohibir", 0, 0, 0, "prohíbo"},
         {"exhibir", 0, 0, 0, "exhibo"}, {"adquirir", 0, 0, 0, "adquiero"}, {"discernir", 0, 0, 0, "discierno"},
         {"roer", 0, 0, 0, "roo, roigo"}, {"yacer", 5, 0, 1, "yace, yaz"}, {"tañer", 4, 0, 0, "tañendo"},
@@ -87,8 +87,8 @@ TEST_F(SpanishEngine, RulesFormByForm)
         {"dar", 0, 3, 2, "dio"}, {"ver", 0, 3, 2, "vio"}, {"ver", 0, 3, 0, "vi"}, {"prever", 0, 3, 2, "previó"},
         {"prever", 0, 3, 0, "preví"}, {"prever", 0, 0, 5, "prevén"}, {"prever", 3, 1, 0, "previsto"},
         {"embaír", 0, 3, 2, "embayó"}, {"embaír", 0, 0, 0, "-"}, {"embaír", 0, 0, 4, "embaís"}, {"haber", 5, 0, 1, "-"},
-        {"propender", 3, 1, 0, "propendido, propenso"}, {"absorber", 3, 1, 0, "absorbido, absorto"},
-        {"recluir", 3, 1, 0, "recluido, recluso"}, {"romper", 0, 4, 0, "he roto"}, {"ir", 0, 2, 0, "iré"}, {"ir", 5, 0, 3, "vamos, vayamos"},
+        {"propender", 3, 1, 0, "propendido"}, {"absorber", 3, 1, 0, "absorbido"},
+        {"recluir", 3, 1, 0, "recluido"}, {"romper", 0, 4, 0, "he roto"}, {"ir", 0, 2, 0, "iré"}, {"ir", 5, 0, 3, "vamos, vayamos"},
         {"erguir", 0, 0, 0, "yergo, irgo"}, {"ser", 3, 0, 0, "ente"},
         // single-syllable forms take no accent; sonriáis and envié are not single syllables
         {"criar", 0, 3, 0, "crie"}, {"criar", 0, 3, 2, "crio"}, {"guiar", 0, 0, 4, "guiais"}, {"fiar", 1, 0, 4, "fieis"},
@@ -167,14 +167,14 @@ TEST_F(SpanishEngine, MarksFollowTheIrregularCells)
     EXPECT_TRUE(result().irregularMarks[slPresente][0]);
 }
 
-// A double participle stands whole in its own cell, but after haber and ser
-// only the regular one is a verb form (ha despertado, es despertado; the
-// other is an adjective: está despierto), except in the families of
-// imprimir, freír and proveer, where both stand.
-TEST_F(SpanishEngine, OnlyTheRegularOfTwoParticiplesFollowsHaberAndSer)
+// Only the families of imprimir, freír and proveer have two participles,
+// in their own cell and after haber and ser; of the other verbs with a short
+// form beside the regular participle the short one is an adjective (está
+// despierto) and stands in no cell.
+TEST_F(SpanishEngine, TwoParticiplesOnlyInTheFamiliesOfImprimirFreirProveer)
 {
     static const FormCase active[] = {
-        {"despertar", 3, 1, 0, "despertado, despierto"}, {"despertar", 0, 4, 2, "ha despertado"},
+        {"despertar", 3, 1, 0, "despertado"}, {"despertar", 0, 4, 2, "ha despertado"},
         {"soltar", 0, 5, 0, "había soltado"}, {"limpiar", 2, 1, 5, "habrían limpiado"},
         {"elegir", 1, 3, 0, "hubiera elegido, hubiese elegido"}, {"bendecir", 0, 4, 0, "he bendecido"},
         {"abstraer", 0, 6, 3, "habremos abstraído"}, {"prender", 1, 2, 4, "hayáis prendido"},

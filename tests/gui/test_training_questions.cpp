@@ -497,7 +497,7 @@ TEST_F(TrainingQuestionTest, ACellTheCueLacksIsAskedWithTheFormsName)
         TLanguage mother;
         const char* cue;
         const char* verb;
-    } cases[] = {{lgEng, "must", "müssen"}, {lgDut, "gebeuren", "geschehen"}};
+    } cases[] = {{lgEng, "may", "dürfen"}, {lgDut, "gebeuren", "geschehen"}};   // may has no perfect
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cue);
         useVerbs(c.mother, c.cue, c.verb);
