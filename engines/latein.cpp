@@ -120,6 +120,26 @@ void procLoadSettingsLat()
 
 // ---- Accessors ------------------------------------------------------------------
 
+QString TLatinEngine::declined(const QString& masculineSingular, TPerson Person) const
+{
+    // The endings of the perfect passive participle: -us, -a, -i, -ae by the
+    // gender conjugated and the number of the person; a form of another
+    // ending (the neuter eundum of ire) stays as it is.
+    const bool plural = Person >= 3;
+    if (m_masculine && !plural) return masculineSingular;
+    const QLatin1String ending = m_masculine ? QLatin1String("i") : plural ? QLatin1String("ae") : QLatin1String("a");
+    // The last word of each alternative: a complement before it (gratias
+    // acturus) keeps its form.
+    QStringList alternatives = masculineSingular.split(QLatin1Char('/'));
+    for (QString& a : alternatives) {
+        const qsizetype end = a.size() - (a.endsWith(QLatin1Char(' ')) ? 1 : 0);
+        if (end > 2 && QStringView(a).left(end).endsWith(QLatin1String("us")) &&
+            (end == 3 || a[end - 3] != QLatin1Char(' ')))
+            a = a.left(end - 2) + ending + a.mid(end);
+    }
+    return alternatives.join(QLatin1Char('/'));
+}
+
 QString TLatinEngine::form(TMode Mode, TTense Tense, TPerson Person) const
 {
     if (Person < 0 || Person >= PersonCount) return QString();
@@ -137,13 +157,13 @@ QString TLatinEngine::form(TMode Mode, TTense Tense, TPerson Person) const
         break;
     case 3:
         if (Tense == 0) value = m_result.presentParticiple;
-        else if (Tense == 1) value = m_result.latin.futureParticiple;
+        else if (Tense == 1) value = declined(m_result.latin.futureParticiple, Person);
         else if (Tense == 2) value = PerfectParticipleLat[Person < 3 ? 0 : 1];
         else return QString();
         break;
     case 4:
         if (Tense == 0) value = m_result.gerund;
-        else if (Tense == 1) value = m_result.latin.gerundive;
+        else if (Tense == 1) value = declined(m_result.latin.gerundive, Person);
         else return QString();
         break;
     case 5:

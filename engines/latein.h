@@ -89,6 +89,9 @@ public:
     const TConjugation& result() const override { return m_result; }
     QString form(TMode Mode, TTense Tense, TPerson Person) const override;
     QString specials(const QString& Verb) const override;
+    // A future participle or gerundive (given in the masculine singular) in
+    // the gender of the conjugation and the number of Person.
+    QString declined(const QString& masculineSingular, TPerson Person) const;
     QString patternPage(const TTopicFacts& facts) const override;
 
     // The steps of a conjugation; public for the tests.

@@ -249,6 +249,20 @@ const RowCase Rows[] = {
     {"amare", false, true, 0, 7, "/////"},
     {"amare", false, true, 1, 4, "/////"},
     {"amare", false, true, 2, 0, "/////"},
+    // The future participle and the gerundive decline as the perfect passive
+    // participle does, by the gender and number asked; the neuter gerundive
+    // of an intransitive verb (eundum) stays.
+    {"dicere", false, true, 3, 1, "dicturus/dicturus/dicturus/dicturi/dicturi/dicturi"},
+    {"dicere", false, false, 3, 1, "dictura/dictura/dictura/dicturae/dicturae/dicturae"},
+    {"dicere", false, false, 3, 2, "dicta/dicta/dicta/dictae/dictae/dictae"},
+    {"bibere", false, false, 4, 1, "bibenda/bibenda/bibenda/bibendae/bibendae/bibendae"},
+    {"bibere", false, true, 4, 1, "bibendus/bibendus/bibendus/bibendi/bibendi/bibendi"},
+    {"hortari", false, false, 3, 1, "hortatura/hortatura/hortatura/hortaturae/hortaturae/hortaturae"},
+    {"esse", false, false, 3, 1, "futura/futura/futura/futurae/futurae/futurae"},
+    {"gratias agere", false, false, 4, 1,
+     "gratias agenda/gratias agenda/gratias agenda/gratias agendae/gratias agendae/gratias agendae"},
+    {"ire", false, false, 4, 1, "eundum/eundum/eundum/eundum/eundum/eundum"},
+    {"dicere", false, false, 4, 0, "dicendi/dicendi/dicendi/dicendi/dicendi/dicendi"},
 };
 
 struct NonFiniteCase {
@@ -260,7 +274,7 @@ struct NonFiniteCase {
 
 const NonFiniteCase NonFinite[] = {
     {"amare", false, true, "amans|amaturus|amatus|amati|amandi|amandus|amatum|amatu"},
-    {"amare", true, false, "amans|amaturus|amata|amatae|amandi|amandus|amatum|amatu"},
+    {"amare", true, false, "amans|amatura|amata|amatae|amandi|amanda|amatum|amatu"},
     {"monere", false, true, "monens|moniturus|monitus|moniti|monendi|monendus|monitum|monitu"},
     {"audire", false, true, "audiens|auditurus|auditus|auditi|audiendi|audiendus|auditum|auditu"},
     {"capere", false, true, "capiens|capturus|captus|capti|capiendi|capiendus|captum|captu"},
@@ -278,11 +292,11 @@ const NonFiniteCase NonFinite[] = {
     {"nolle", false, true, "nolens|-|-|-|-|-|-|-"},
     {"malle", false, true, "malens|-|-|-|-|-|-|-"},
     {"ferre", true, true, "ferens, ferentis|laturus|latus|lati|ferendi|ferendus|latum|-"},
-    {"ferre", true, false, "ferens, ferentis|laturus|lata|latae|ferendi|ferendus|latum|-"},
+    {"ferre", true, false, "ferens, ferentis|latura|lata|latae|ferendi|ferenda|latum|-"},
     {"ire", false, true, "iens|iturus|itum|-|eundi|eundum|-|-"},
     {"redire", false, true, "rediens|rediturus|reditum|-|redeundi|redeundum|-|-"},
     {"fieri", false, true, "-|futurus|factus|facti|-|faciendus|-|-"},
-    {"fieri", false, false, "-|futurus|facta|factae|-|faciendus|-|-"},
+    {"fieri", false, false, "-|futura|facta|factae|-|facienda|-|-"},
     {"facere", true, true, "faciens|facturus|factus|facti|faciendi|faciendus|factum|factu"},
     {"gratias agere", false, true,
      "gratias agens|gratias acturus|gratias actus|gratias acti|gratias agendi|gratias agendus|gratias actum|gratias actu"},

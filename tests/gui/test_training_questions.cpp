@@ -21,6 +21,9 @@
 #include "training/gui/training1.h"
 #include "training/gui/training2.h"
 #include "tables/gui/formconhelp.h"
+#include "appcore/changes.h"
+#include "verbfiles/core/verbsetwriter.h"
+#include "verbfiles/gui/formverbsets.h"
 #include "tests/gui/openwindows.h"
 
 #include <QApplication>
@@ -30,6 +33,7 @@
 #include <array>
 #include <set>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -664,4 +668,137 @@ TEST_F(TrainingQuestionTest, TheWindowBehindFollowsALanguageChosenInTheOptions)
     const auto& q = session().Question;
     EXPECT_EQ(w1->LabelModo->text(), questionModeCaption(lgFra, q.Mode[0], q.Tense[0]));
     EXPECT_EQ(w1->LabelResult->text(), "-");
+}
+
+// The auxiliary label of the mother-tongue verb is read from that verb's own
+// conjugation, not from the verb the engine conjugated before it: after a
+// reflexive French verb (s'appeler, être) the avoir verbs of the set still
+// say avoir, in Training I and II alike, from their first question on.
+TEST_F(TrainingQuestionTest, TheMotherTonguesAuxiliaryIsThatOfItsOwnVerb)
+{
+    startTraining();
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
+    changeTrainingOptions([&](TTrainingOptions& o) { o.ShowAux1 = true; });
+    setMotherLanguage(lgFra);
+    auto [w1, w2] = openBothTrainings();
+    ASSERT_TRUE(w1 && w2);
+    std::set<QString> seen;
+    for (int i = 0; i < 30; ++i) {
+        for (int k = 0; k < 2; ++k) {
+            // The verb the French engine conjugated last is reflexive.
+            ASSERT_TRUE(funcConjugate(lgFra, QStringLiteral("s'appeler"), voiceOf(false), false, false, true));
+            k == 0 ? w1->procNextVerb(nullptr) : w2->procNextVerb(nullptr);
+            ASSERT_TRUE(k == 0 ? w1->questionShown() : w2->questionShown());
+            if (session().QuestionPassive) continue;
+            const QString verb = sessionVerbSet().VerbLists[lgFra].value(session().Question.VerbIndex[k]);
+            const QString shown = (k == 0 ? w1 : static_cast<TTrainingFrame*>(w2))->LabelAux1->text();
+            EXPECT_EQ(shown, verb == QLatin1String("aller") ? QStringLiteral("être") : QStringLiteral("avoir")) << verb.toStdString();
+            seen.insert(verb);
+        }
+    }
+    EXPECT_TRUE(seen.count(QStringLiteral("parler")) && seen.count(QStringLiteral("aller")));
+}
+
+// Another verb set edited and saved in the editor, with No to training with
+// it: Training I and II keep their questions and the answers typed in them,
+// since the set that holds them did not change. A change of that set asks
+// anew.
+TEST_F(TrainingQuestionTest, AnotherSetSavedInTheEditorKeepsTheQuestionsAndTheirAnswers)
+{
+    startTraining();
+    changeTrainingOptions([&](TTrainingOptions& o) { o.ShowPersMod = true; });
+    auto [w1, w2] = openBothTrainings();
+    ASSERT_TRUE(w1 && w2);
+    w1->EditData->setText(QStringLiteral("ich geh"));
+    w2->EditData[0]->setText(QStringLiteral("ich geh"));
+    const std::array<int, 2> verbs{session().Question.VerbIndex[0], session().Question.VerbIndex[1]};
+    const QString cue1 = w1->LabelText->text(), mode1 = w1->LabelModo->text(), mode2 = w2->LabelModo->text();
+
+    act("MEdit_Verbsets")->trigger();
+    TFormVerbsets* editor = formVerbsets();
+    ASSERT_TRUE(editor);
+    auto* sets = editor->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    ASSERT_TRUE(sets);
+    const int other = 8;   // example verbs (all)
+    sets->setCurrentIndex(other);
+    emit sets->activated(other);
+    editor->grid()->item(0, 0)->setText(QStringLiteral("trinken"));
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
+    messages.answer(MsgResult::No);   // not "continue with this set"
+    editor->close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return formVerbsets() == nullptr; }, 2000));
+    ASSERT_EQ(currentVerbset(), verbsetNames()[0]);
+
+    for (int k : {1, 0}) {
+        SCOPED_TRACE(k);
+        act(k == 0 ? "MModules_Training" : "MModules_Training2")->trigger();
+        EXPECT_EQ(session().Question.VerbIndex[k], verbs[size_t(k)]);
+    }
+    EXPECT_EQ(w1->EditData->text(), QStringLiteral("ich geh"));
+    EXPECT_EQ(w1->LabelText->text(), cue1);
+    EXPECT_EQ(w1->LabelModo->text(), mode1);
+    EXPECT_EQ(w2->EditData[0]->text(), QStringLiteral("ich geh"));
+    EXPECT_EQ(w2->LabelModo->text(), mode2);
+    expectQuestion(w1);
+    expectQuestion(w2);
+
+    // The set in training changed: a new question, its row empty.
+    TVerbSet& set = sessionVerbSet();
+    QList<TVerbRow> rows;
+    for (int i = 0; i < set.VerbRowCount; ++i) {
+        TVerbRow row;
+        for (int l = 0; l < LanguageCount; ++l) row[l] = set.VerbLists[l].value(i);
+        rows << row;
+    }
+    rows.removeFirst();
+    ASSERT_TRUE(funcWriteVerbset(0, rows));
+    announceChange(TDataChange::VerbSet);
+    act("MModules_Training")->trigger();
+    EXPECT_EQ(w1->EditData->text(), QString());
+    expectQuestion(w1);
+}
+
+// The multiple-choice test shows the cue as Training I does: a tense the
+// mother tongue lacks by its nearest one (the passé simple by the present
+// perfect), a form it lacks by the form's name with its mood (the
+// Portuguese future subjunctive: "Conjuntivo, Futuro Simples (to go)"),
+// never the bare tense name of the training language.
+TEST_F(TrainingQuestionTest, TheMultipleChoiceCueIsTrainingIsCue)
+{
+    startTraining();
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
+    act("MModules_Multi")->trigger();
+    TFormMulti* multi = formMulti();
+    ASSERT_TRUE(multi);
+    const struct {
+        TLanguage mother, training;
+        int mode, tense;
+        const char* lacking;   // the caption the old cue showed
+    } cases[] = {{lgEng, lgFra, 0, 3, "(Passé Simple)"}, {lgEng, lgPor, 1, 4, "(Futuro Simples)"},
+                 {lgGer, lgIta, 0, 3, "(Passato Remoto)"}, {lgDut, lgSpa, 0, 3, nullptr},
+                 {lgEng, lgGer, 1, 0, nullptr}, {lgFra, lgEng, 6, 0, nullptr}, {lgGer, lgLat, 3, 1, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 => %2").arg(int(c.mother)).arg(int(c.training)).toStdString());
+        setMotherLanguage(c.mother);
+        setTrainingLanguage(c.training);
+        changeTrainingChoices([&](TTrainingChoices& tc) {
+            tc.ModeAllowed = {};
+            tc.TenseAllowed = {};
+            tc.ModeAllowed[c.mode] = true;
+            tc.TenseAllowed[c.mode][c.tense] = true;
+        });
+        for (int i = 0; i < 6; ++i) {
+            multi->ButtonNextClick();
+            ASSERT_EQ(session().Question.Mode[2], c.mode);
+            ASSERT_EQ(session().Question.Tense[2], c.tense);
+            const int index = session().Question.VerbIndex[2];
+            const bool male = session().Question.Male[2];
+            const QString motherVerb = sessionVerbSet().VerbLists[c.mother].value(index);
+            ASSERT_TRUE(funcConjugate(c.mother, motherVerb, voiceOf(session().QuestionPassive), false, false, male));
+            const TCue cue = buildCueTraining1(c.mother, c.training, c.mode, c.tense, multi->person(), male,
+                                               shownInfinitive(c.mother, motherVerb));
+            EXPECT_EQ(multi->LabelMother->text(), cue.text);
+            if (c.lacking) EXPECT_FALSE(multi->LabelMother->text().contains(QString::fromUtf8(c.lacking)));
+        }
+    }
 }

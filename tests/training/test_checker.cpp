@@ -123,6 +123,51 @@ const CheckCase Cases[] = {
     {"LatinRightAndWrongForm", lgLat, "legere", 0, 0, 5, true, 0, true, false, "legunt, legent", 4, nullptr, "-"},
     {"EnglishOneRightOneWrong", lgEng, "dream", 0, 1, 0, true, 0, true, false, "I dreamt, I dream", 4, nullptr, "-"},
     {"PortugueseAccentSlipAndWrong", lgPor, "falar", 0, 1, 3, true, 2, false, false, "falavamos, falamos", 4, nullptr, "-"},
+    // "/" between solutions counts as "," (the program's hint offers both):
+    // between whole forms, with or without blanks, and between the words in
+    // which the forms differ (the auxiliaries) ...
+    {"DutchSlashWholeForms", lgDut, "vliegen", 0, 4, 2, true, 0, true, false, "hij is gevlogen / heeft gevlogen", 1, nullptr, nullptr},
+    {"DutchSlashAuxiliaries", lgDut, "vliegen", 0, 4, 2, true, 0, true, false, "hij is/heeft gevlogen", 1, nullptr, nullptr},
+    {"DutchSlashAuxiliariesTurned", lgDut, "vliegen", 0, 4, 2, true, 0, true, false, "hij heeft / is gevlogen", 1, nullptr, nullptr},
+    {"GermanSlashAuxiliaries", lgGer, "fahren", 0, 4, 2, true, 0, true, false, "er ist/hat gefahren", 1, nullptr, nullptr},
+    {"GermanSlashWholeFormsTight", lgGer, "fahren", 0, 4, 2, true, 0, true, false, "er ist gefahren/er hat gefahren", 1, nullptr, nullptr},
+    {"GermanSlashAuxiliariesNoPronoun", lgGer, "fahren", 0, 4, 2, true, 2, true, false, "ist/hat gefahren", 1, nullptr, nullptr},
+    {"FrenchSlashWholeForms", lgFra, "balayer", 0, 0, 0, true, 0, true, false, "je balaie / je balaye", 1, nullptr, nullptr},
+    {"FrenchSlashWords", lgFra, "balayer", 0, 0, 0, true, 0, true, false, "je balaie/balaye", 1, nullptr, nullptr},
+    {"ItalianSlash", lgIta, "coprire", 0, 3, 0, true, 2, true, false, "coprii / copersi", 1, nullptr, nullptr},
+    {"PortugueseSlash", lgPor, "ouvir", 0, 0, 0, true, 2, true, false, "ouço/oiço", 1, nullptr, nullptr},
+    {"SpanishSlash", lgSpa, "amar", 1, 1, 2, true, 2, true, false, "amara / amase", 1, nullptr, nullptr},
+    {"LatinSlash", lgLat, "redire", 0, 4, 1, true, 0, true, false, "redisti/rediisti", 1, nullptr, nullptr},
+    {"EnglishSlashWholeForms", lgEng, "dream", 0, 1, 0, true, 0, true, false, "I dreamt / I dreamed", 1, nullptr, nullptr},
+    {"DutchImperativeAsShown", lgDut, "lopen", 5, 0, 1, true, 0, true, false, "loop / loopt u!", 1, nullptr, nullptr},
+    {"DutchImperativeTight", lgDut, "lopen", 5, 0, 1, true, 0, true, false, "loop/loopt u", 1, nullptr, nullptr},
+    // ... while a part that is no form of the solution keeps the answer wrong.
+    {"DutchSlashOtherAuxiliary", lgDut, "vliegen", 0, 4, 2, true, 0, true, false, "hij is/wordt gevlogen", 4, nullptr, "-"},
+    {"GermanSlashPassiveAuxiliary", lgGer, "fahren", 0, 4, 2, true, 0, true, false, "er ist/wird gefahren", 4, nullptr, "-"},
+    {"GermanSlashSingleSolution", lgGer, "gehen", 0, 1, 0, true, 0, true, false, "ich ging/gehe", 4, nullptr, "-"},
+    {"GermanSlashSingleSolutionWholeForms", lgGer, "gehen", 0, 1, 0, true, 0, true, false, "ich ging / ich gehe", 4, nullptr, "-"},
+    {"SpanishSlashWrong", lgSpa, "amar", 1, 1, 2, true, 2, true, false, "amara/amaba", 4, nullptr, "-"},
+    {"LatinSlashWrong", lgLat, "legere", 0, 0, 5, true, 0, true, false, "legunt/legent", 4, nullptr, "-"},
+    // Dutch unstressed pronouns: je for jij, we for wij, ze for zij (she
+    // and they) ...
+    {"DutchJe", lgDut, "lopen", 0, 0, 1, true, 0, true, false, "je loopt", 1, "'je loopt' was correct!", "complete solution: jij loopt"},
+    {"DutchJeCapital", lgDut, "lopen", 0, 0, 1, true, 0, true, false, "Je loopt", 1, nullptr, nullptr},
+    {"DutchWe", lgDut, "lopen", 0, 0, 3, true, 0, true, false, "we lopen", 1, nullptr, nullptr},
+    {"DutchZeShe", lgDut, "lopen", 0, 0, 2, false, 0, true, false, "ze loopt", 1, nullptr, nullptr},
+    {"DutchZeThey", lgDut, "lopen", 0, 0, 5, true, 0, true, false, "ze lopen", 1, nullptr, nullptr},
+    {"DutchJeIgnoredPronoun", lgDut, "lopen", 0, 0, 1, true, 2, true, false, "je loopt", 1, nullptr, nullptr},
+    {"DutchJePerfectBoth", lgDut, "smelten", 0, 4, 1, true, 0, true, false, "je bent/hebt gesmolten", 1, nullptr, nullptr},
+    {"DutchJePerfectOne", lgDut, "smelten", 0, 4, 1, true, 0, true, false, "je hebt gesmolten", 2, nullptr,
+     "complete solution: jij bent gesmolten, hebt gesmolten"},
+    // ... but not for another person, nor the spoken 'k and je for jullie.
+    {"DutchJeForIk", lgDut, "lopen", 0, 0, 0, true, 0, true, false, "je loop", 4, nullptr, "-"},
+    {"DutchZeForHij", lgDut, "lopen", 0, 0, 2, true, 0, true, false, "ze loopt", 4, nullptr, "-"},
+    {"DutchJeForJullie", lgDut, "lopen", 0, 0, 4, true, 0, true, false, "je lopen", 4, nullptr, "-"},
+    {"DutchKForIk", lgDut, "lopen", 0, 0, 0, true, 0, true, false, "'k loop", 4, nullptr, "-"},
+    {"DutchWeForZij", lgDut, "lopen", 0, 0, 5, true, 0, true, false, "we lopen", 4, nullptr, "-"},
+    // One of the two forms of another tense is named as that tense.
+    {"GermanOneFormOfThePluperfect", lgGer, "schmelzen", 0, 4, 5, true, 0, true, false, "sie hatten geschmolzen", 4,
+     "wrong verbform: ", "-"},
 };
 
 struct CheckerTest : TrainingTest, ::testing::WithParamInterface<CheckCase> {};
@@ -231,6 +276,57 @@ TEST_F(TrainingTest, GermanUiTexts)
     EXPECT_EQ(cs.Grade, 4);
     EXPECT_EQ(cs.CheckResultText, "falsche Verbform: ");
 }
+
+namespace {
+
+// A wrong form that stands in several persons (or cells) is named by the
+// asked person when it is among them; one of the two forms of a cell is
+// found as that cell's.
+struct WrongFormCase {
+    const char* name;
+    TLanguage lang;
+    const char* verb;
+    TMode mode;
+    TTense tense;
+    TPerson person;
+    bool male;
+    const char* answer;
+    TPerson foundPerson;
+    TTextColor personColor;
+    TMode foundMode;
+    TTense foundTense;
+};
+
+const WrongFormCase WrongForms[] = {
+    {"PortugueseQuisesse", lgPor, "querer", 1, 4, 2, true, "quisesse", 2, TTextColor::Green, 1, 1},
+    {"PortugueseQuisesseFirst", lgPor, "querer", 1, 4, 0, true, "quisesse", 0, TTextColor::Green, 1, 1},
+    {"PortugueseQuisesseOther", lgPor, "querer", 1, 4, 1, true, "quisesse", 0, TTextColor::Red, 1, 1},
+    {"SpanishAmara", lgSpa, "amar", 1, 0, 2, true, "amara", 2, TTextColor::Green, 1, 1},
+    {"ItalianAmi", lgIta, "amare", 1, 1, 1, true, "ami", 1, TTextColor::Green, 1, 0},
+    {"GermanPluperfect", lgGer, "schmelzen", 0, 4, 5, true, "sie hatten geschmolzen", 5, TTextColor::Green, 0, 5},
+    {"DutchJeForIk", lgDut, "lopen", 0, 0, 0, true, "je loopt", 1, TTextColor::Red, 0, 0},
+    {"DutchWeAsked", lgDut, "lopen", 0, 1, 3, true, "we lopen", 3, TTextColor::Green, 0, 0},
+};
+
+struct WrongFormTest : TrainingTest, ::testing::WithParamInterface<WrongFormCase> {};
+
+} // namespace
+
+TEST_P(WrongFormTest, NamesTheAskedPersonAmongTheFormsPersons)
+{
+    const WrongFormCase& c = GetParam();
+    useLanguages(lgEng, c.lang, {"x"}, {QString::fromUtf8(c.verb)});
+    const TCheckState cs = funcCheckAnswer(session, QString::fromUtf8(c.answer), 0, c.mode, c.tense, c.person, c.male);
+    ASSERT_EQ(cs.Grade, 4);
+    EXPECT_EQ(cs.CheckResultText, "wrong verbform: ");
+    EXPECT_EQ(cs.PersonInfoText, personNames()[c.foundPerson] + QLatin1String(", "));
+    EXPECT_EQ(cs.PersonInfoColor, c.personColor);
+    // (Dutch writes its gloss in brackets.)
+    if (c.lang != lgDut) { EXPECT_EQ(cs.TenseInfoText, tenseNames()[c.foundMode][c.foundTense]); }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WrongFormTest, ::testing::ValuesIn(WrongForms),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckerNormalisation, ExpandsAlternatives)
 {

@@ -92,6 +92,19 @@ std::array<QString, 4> splitParts(const QString& text, bool* tooMany)
     return parts;
 }
 
+// The unstressed pronoun written for a full one, or empty: Dutch je for
+// jij, we for wij and ze for zij (she and they), the ordinary written forms.
+QString unstressedPronoun(TLanguage lang, const QString& pronoun)
+{
+    if (lang != lgDut) return QString();
+    static const std::array<std::pair<QLatin1String, QLatin1String>, 3> pairs{{{QLatin1String("jij "), QLatin1String("je ")},
+                                                                              {QLatin1String("wij "), QLatin1String("we ")},
+                                                                              {QLatin1String("zij "), QLatin1String("ze ")}}};
+    for (const auto& [full, unstressed] : pairs)
+        if (pronoun == full) return unstressed;
+    return QString();
+}
+
 void procSplitSolutions(TCheckState& cs, const QString& answerText, const QString& solutionText, const QString& expectedPronoun, int lang)
 {
     cs.AnswerParts = splitParts(answerText, &cs.TooManyAnswers);
@@ -104,6 +117,9 @@ void procSplitSolutions(TCheckState& cs, const QString& answerText, const QStrin
                 p = QStringLiteral("j'") + p.mid(3);
             else if (expectedPronoun == QLatin1String("que j'") && str::upper(p.left(7)) == QLatin1String("QUE JE "))
                 p = QStringLiteral("que j'") + p.mid(7);
+        } else if (const QString unstressed = unstressedPronoun(TLanguage(lang), expectedPronoun);
+                   !unstressed.isEmpty() && startsUpper(p, unstressed)) {
+            p = expectedPronoun + p.mid(unstressed.size());
         }
     }
     cs.SolutionParts = splitParts(solutionText, nullptr);
@@ -254,6 +270,7 @@ struct TSearch {
     TMode mode = 0;
     TTense tense = 0;
     TPerson person = 0;
+    TPerson askedPerson = 0;
 };
 
 QString fold(const TLangFacts& f, const QString& s) { return f.folding ? funcRemoveAccents(s) : s; }
@@ -269,37 +286,49 @@ bool funcFindVerbForm(TSearch& s, const QString& answerIn, bool& differentVerb)
     const TLangFacts& f = s.facts;
     const TLanguage lang = TLanguage(f.lang);
     const QString answer = str::upper(fold(f, str::trim(answerIn)));
+    // The first cell that holds the answer, or, when the answer stands in
+    // several persons, the first of them in the person asked.
+    bool found = false;
     for (TMode m = 0; m < ModeCount; ++m) {
         for (TTense t = 0; t < TenseCount; ++t) {
             for (TPerson p = 0; p < PersonCount; ++p) {
+                if (found && p != s.askedPerson) continue;
                 const QString form = funcGetForm(lang, m, t, p);
                 if (form.isEmpty()) continue;
                 const QString pron =
                     languageDescription(lang).pronouns ? funcGetPronoun(lang, form, m, p, s.male) : QString();
                 const bool bracketed =
                     pron.startsWith(QLatin1Char('(')) && pron.size() >= 2 && pron[pron.size() - 2] == QLatin1Char(')');
-                const QString uForm = str::upper(fold(f, form));
                 const QString uPron = str::upper(fold(f, pron));
-                bool match;
-                if (f.pronounFree) {
-                    match = answer == uForm || answer == uPron + uForm;
-                    if (!match && bracketed) {
-                        const QString t2 = str::trim(pron);
-                        const QString bare = t2.mid(1, t2.size() - 2) + QLatin1Char(' ');
-                        match = answer == str::upper(fold(f, bare)) + uForm;
-                    }
-                } else {
-                    match = answer == uPron + uForm;
-                }
+                const QString uShort = str::upper(fold(f, unstressedPronoun(lang, pron)));
+                const QString uBare = bracketed ? str::upper(fold(f, pron.trimmed().mid(1, pron.trimmed().size() - 2) + QLatin1Char(' ')))
+                                                : QString();
+                // The whole form, or one of the alternatives it holds (sie
+                // hatten geschmolzen of hatten geschmolzen, waren geschmolzen).
+                auto matches = [&](const QString& text) {
+                    const QString uForm = str::upper(fold(f, text));
+                    if (answer == uPron + uForm || (!uShort.isEmpty() && answer == uShort + uForm)) return true;
+                    return f.pronounFree && (answer == uForm || (bracketed && answer == uBare + uForm));
+                };
+                bool match = matches(form);
+                // (Not the imperative's alternatives where a pronoun is
+                // written: there a form without one has lost its pronoun.)
+                const bool alternatives = f.pronounFree || !languageDescription(lang).pronouns || !pron.isEmpty();
+                const QString expanded = alternatives ? procExpandAlternatives(form) : QString();
+                if (!match && expanded.contains(QLatin1String(", ")))
+                    for (const QString& alternative : expanded.split(QLatin1String(", ")))
+                        match = match || matches(alternative);
                 if (match) {
                     s.mode = m;
                     s.tense = t;
                     s.person = p;
-                    return true;
+                    if (found || p == s.askedPerson) return true;
+                    found = true;
                 }
             }
         }
     }
+    if (found) return true;
     // Not found: is it another verb at all?
     const QString word = lastWord(fold(f, str::trim(answerIn)));
     const QString solLast = lastWord(s.solution);
@@ -350,7 +379,7 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
                             TPerson person, bool male, bool passive, const QString& strippedPronoun, const QString& solution)
 {
     const TLanguage lang = TLanguage(f.lang);
-    TSearch s{f, verb, solution, male, mode, tense, person};
+    TSearch s{f, verb, solution, male, mode, tense, person, person};
     const bool multiSolution = solution.contains(QLatin1Char(','));
     cs.GenderInfoText.clear();
     bool found = false;
@@ -470,6 +499,91 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
     }
 }
 
+// Grades one reading of the answer against the normalised solution: the
+// lenient (folded) and the exact pass, and for German the umlaut retry.
+uint8_t gradeReading(TCheckState& cs, QString& stripped, const TLangFacts& f, const QString& answer, const QString& Solution,
+                     const QString& expected, const TSpellings& spellings)
+{
+    const TLanguage lang = TLanguage(f.lang);
+    const bool german = lang == lgGer;
+    const QString answerU = german ? funcReplaceUmlauts(answer) : QString();
+    const QString solutionU = german ? funcReplaceUmlauts(Solution) : QString();
+    const QString answerL = fold(f, answer), solutionL = fold(f, Solution), expectedL = fold(f, expected);
+
+    procSplitSolutions(cs, answerL, solutionL, expectedL, lang);
+    stripped = procStripPronoun(cs, expectedL, expected);
+    cs.LenientAnswerParts = cs.AnswerParts;
+    cs.LenientSolutionParts = cs.SolutionParts;
+    if (answerL != answer || solutionL != Solution) {
+        procSplitSolutions(cs, answer, Solution, expected, lang);
+        stripped = procStripPronoun(cs, expected, expected);
+    }
+    uint8_t grade = funcCompareSolutions(cs, f.pronounFree, expected, stripped, spellings);
+
+    // With the special-character check on, ä, ö, ü and ß must be typed as
+    // they are: ae, oe, ue and ss stand for them only while it is off.
+    if (grade == gradeWrong && german && f.folding && !answerU.isEmpty() && !solutionU.isEmpty()) {
+        // The transcribed answer loses its pronoun as in the first pass, so
+        // "ich gehoere" is recognised as well as "gehoere".
+        procSplitSolutions(cs, answerU, solutionU, expected, lang);
+        procStripPronoun(cs, expected, expected);
+        cs.LenientAnswerParts = cs.AnswerParts;
+        cs.LenientSolutionParts = cs.SolutionParts;
+        procSplitSolutions(cs, answer, Solution, expected, lang);
+        stripped = procStripPronoun(cs, expected, expected);
+        grade = funcCompareSolutions(cs, f.pronounFree, expected, stripped, spellings);
+    }
+    return grade;
+}
+
+// The alternatives of one comma-separated piece with slashes read as whole
+// forms ("hij is gevlogen / heeft gevlogen") or, wholeForms false, as
+// alternatives of one word in the words around them ("hij is/heeft
+// gevlogen", "ist/hat gefahren": the words before the first alternative's
+// last word and after the last alternative's first word belong to each).
+QStringList slashAlternatives(const QString& piece, bool wholeForms)
+{
+    QStringList alternatives = piece.split(QLatin1Char('/'));
+    for (QString& a : alternatives) a = str::trim(a);
+    if (wholeForms || alternatives.size() < 2) return alternatives;
+    QString& first = alternatives.front();
+    QString& last = alternatives.back();
+    const int lastBlank = int(first.lastIndexOf(QLatin1Char(' ')));
+    const QString lead = lastBlank < 0 ? QString() : first.left(lastBlank + 1);
+    first = first.mid(lastBlank + 1);
+    const int firstBlank = int(last.indexOf(QLatin1Char(' ')));
+    const QString trail = firstBlank < 0 ? QString() : last.mid(firstBlank);
+    if (firstBlank >= 0) last = last.left(firstBlank);
+    for (QString& a : alternatives) a = lead + a + trail;
+    return alternatives;
+}
+
+// The readings of a typed answer: the program's hint offers "," and "/"
+// between solutions, and a "/" may stand between whole forms or between
+// the words in which they differ. A reading writes every slash out as ", "
+// the one way or the other; the normalisation of the solution is the last
+// reading. Without a slash there is only that one.
+QStringList answerReadings(const QString& typed)
+{
+    const QString normal = procExpandAlternatives(typed);
+    if (!typed.contains(QLatin1Char('/'))) return {normal};
+    QString t = str::trim(typed);
+    if (t.endsWith(QLatin1Char('!'))) t = str::trim(t.left(t.size() - 1));
+    t = collapseBlanks(t);
+    // A slash with a blank beside it most likely parts whole forms: that
+    // reading explains a wrong answer first.
+    const bool spaced = t.contains(QLatin1String(" /")) || t.contains(QLatin1String("/ "));
+    QStringList readings;
+    for (const bool whole : {spaced, !spaced}) {
+        QStringList forms;
+        for (const QString& piece : t.split(QLatin1Char(','))) forms += slashAlternatives(str::trim(piece), whole);
+        const QString reading = forms.join(QLatin1String(", "));
+        if (!readings.contains(reading)) readings << reading;
+    }
+    if (!readings.contains(normal)) readings << normal;
+    return readings;
+}
+
 } // namespace
 
 QString procExpandAlternatives(const QString& text)
@@ -503,35 +617,22 @@ TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& type
     const TLanguageDescription& d = languageDescription(lang);
     const QString expected = d.pronouns ? funcGetPronoun(lang, Solution, Mode, Person, Male) : QString();
     Solution = procExpandAlternatives(Solution);
-    const QString answer = procExpandAlternatives(AnswerIn);
 
-    const bool german = lang == lgGer;
-    const QString answerU = german ? funcReplaceUmlauts(answer) : QString();
-    const QString solutionU = german ? funcReplaceUmlauts(Solution) : QString();
-    const QString answerL = fold(f, answer), solutionL = fold(f, Solution), expectedL = fold(f, expected);
-
-    procSplitSolutions(cs, answerL, solutionL, expectedL, lang);
-    QString stripped = procStripPronoun(cs, expectedL, expected);
-    cs.LenientAnswerParts = cs.AnswerParts;
-    cs.LenientSolutionParts = cs.SolutionParts;
-    if (answerL != answer || solutionL != Solution) {
-        procSplitSolutions(cs, answer, Solution, expected, lang);
-        stripped = procStripPronoun(cs, expected, expected);
-    }
-    uint8_t grade = funcCompareSolutions(cs, f.pronounFree, expected, stripped, spellings);
-
-    // With the special-character check on, ä, ö, ü and ß must be typed as
-    // they are: ae, oe, ue and ss stand for them only while it is off.
-    if (grade == gradeWrong && german && f.folding && !answerU.isEmpty() && !solutionU.isEmpty()) {
-        // The transcribed answer loses its pronoun as in the first pass, so
-        // "ich gehoere" is recognised as well as "gehoere".
-        procSplitSolutions(cs, answerU, solutionU, expected, lang);
-        procStripPronoun(cs, expected, expected);
-        cs.LenientAnswerParts = cs.AnswerParts;
-        cs.LenientSolutionParts = cs.SolutionParts;
-        procSplitSolutions(cs, answer, Solution, expected, lang);
-        stripped = procStripPronoun(cs, expected, expected);
-        grade = funcCompareSolutions(cs, f.pronounFree, expected, stripped, spellings);
+    // Each reading of the slashes of the answer is graded; the best grade
+    // stands (the first reading on a tie).
+    uint8_t grade = 0;
+    QString answer, stripped;
+    const TCheckState fresh = cs;
+    const QString solution = Solution;
+    for (const QString& reading : answerReadings(AnswerIn)) {
+        TCheckState candidate = fresh;
+        QString candidateStripped;
+        const uint8_t g = gradeReading(candidate, candidateStripped, f, reading, solution, expected, spellings);
+        if (grade != 0 && g >= grade) continue;
+        grade = g;
+        cs = candidate;
+        answer = reading;
+        stripped = candidateStripped;
     }
 
     // Result texts.

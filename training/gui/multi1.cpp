@@ -339,27 +339,18 @@ void TFormMulti::ButtonNextClick()
         return;
     }
     LabelVerb->setText(motherVerb);
-    m_motherForm = funcGetForm(TLanguage(m), d.mode, d.tense, d.person);
-    QString pronoun;
-    const TLanguageDescription& mother = languageDescription(TLanguage(m));
-    if (mother.pronouns && (!mother.dropsPronoun || pronounGiven(m)))
-        pronoun = funcGetPronoun(TLanguage(m), m_motherForm, d.mode, d.person, male);
-    const bool hasForm = !m_motherForm.isEmpty() && m_motherForm != QLatin1String("-");
     // The tense caption comes from the training language's captions.
     procInitTables(TLanguage(t));
+    // The cue as Training I shows it: a tense the mother tongue lacks by its
+    // nearest one, a form it lacks by the form's name.
+    const TCue cue = buildCueTraining1(TLanguage(m), TLanguage(t), d.mode, d.tense, d.person, male, shownInfinitive(TLanguage(m), motherVerb));
+    m_motherForm = cue.text;
     QFont f = LabelMother->font();
-    if (hasForm) {
-        const QString text = pronoun + m_motherForm + cuePersonNote(TLanguage(m), d.person);
-        f.setPointSize(14);
-        LabelMother->setFont(f);
-        setLabel(LabelMother, text, Green);
-    } else {
-        m_motherForm = tenseNames()[d.mode][d.tense];
-        f.setPointSize(12);
-        LabelMother->setFont(f);
-        setLabel(LabelMother, pronoun + QStringLiteral("  (") + m_motherForm + QLatin1Char(')'), Blue);
-    }
-    for (QLabel* l : {LabelModo, LabelPersona, LabelMale}) styleLabel(l, !hasForm, hasForm ? Black : Blue);
+    f.setPointSize(cue.formName ? 12 : 14);
+    LabelMother->setFont(f);
+    setLabel(LabelMother, cue.text, cue.formName ? Blue : Green);
+    for (QLabel* l : {LabelModo, LabelPersona, LabelMale}) styleLabel(l, cue.formName, cue.formName ? Blue : Black);
+    if (cue.approximation) styleLabel(LabelModo, true, Black);
 
     const QString trainingVerb = session().Verbs.VerbLists[t].value(index);
     if (!funcConjugate(TLanguage(t), trainingVerb, voiceOf(questionPassive), false, false, male)) {

@@ -53,6 +53,8 @@ public:
     QPushButton* ButtonBack = nullptr;
 
     QString rightAnswer() const { return m_rightAnswer; }
+    // The person of the question on screen.
+    int person() const { return m_person; }
 
 protected:
     bool canAskQuestion() const override;

@@ -389,6 +389,10 @@ void TTrainingFrame::FormActivate(QObject* sender)
     if (reloadFlag() || verbsetChanged()) {
         procLoadVerbset(session().CardBox, session().Verbs, currentVerbset(), true);
         procRenewCardBox(session().CardBox, session().Verbs, true);
+        // Another set saved in the editor: the question and its typed
+        // answer stay while the set that holds them reads as it did.
+        if (verbsetChanged() && session().Verbs.VerbLists == m_asked.verbLists && questionStillStands())
+            verbsetChanged() = false;
     }
     procRefreshTraining(sender, true);
     const bool enabled = canAskQuestion();
@@ -464,7 +468,8 @@ void TTrainingFrame::procReloadInactive()
     procClearTrainingFields(true);
     procNextVerb(this);
     m_background = false;
-    if (m_questionShown) reloadFlag() = false;
+    // The new question is asked from the set as it now reads.
+    if (m_questionShown) reloadFlag() = verbsetChanged() = verbinfosChanged() = cardBoxChanged() = false;
 }
 
 void TTrainingFrame::focusEdit(QLineEdit* edit)
@@ -626,7 +631,8 @@ bool TTrainingFrame::startQuestion()
 {
     const TLanguage lang = trainingLanguage();
     session().QuestionPassive = session().TrainingPassive;
-    m_asked = {motherLanguage(), lang, currentVerbset(), session().TrainingPassive, QString(), trainingChoices()};
+    m_asked = {motherLanguage(), lang, currentVerbset(), session().TrainingPassive, QString(), trainingChoices(),
+               session().Verbs.VerbLists};
     if (lang >= 0) procInitTables(TLanguage(lang));
     procShowVerbsetStatus();
     if (TMainServices* main = mainServices(); main && m_verbCounted) main->procCountDownLimit(0);
@@ -672,11 +678,15 @@ bool TTrainingFrame::conjugateMotherVerb(int index, bool male, bool quiet)
 {
     const TLanguage t = trainingLanguage();
     const TLanguage m = motherLanguage();
-    procShowNativeVerb(index);
     const QString motherEntry = m >= 0 ? session().Verbs.VerbLists[m].value(index) : QString();
     m_asked.motherEntry = motherEntry;
     m_motherInfinitive = shownInfinitive(m, motherEntry);
-    return m >= 0 && funcConjugate(TLanguage(m), motherEntry, voiceOf(session().QuestionPassive), !quiet && m != t, !quiet && m != t, male);
+    const bool conjugated =
+        m >= 0 && funcConjugate(TLanguage(m), motherEntry, voiceOf(session().QuestionPassive), !quiet && m != t, !quiet && m != t, male);
+    // The auxiliary label reads this verb's conjugation (a reflexive verb
+    // takes être), not the one before it.
+    procShowNativeVerb(index);
+    return conjugated;
 }
 
 bool TTrainingFrame::keypadCommand(int key, const std::function<void()>& showSolution)

@@ -165,6 +165,7 @@ protected:
         bool passive = false;
         QString motherEntry;
         TTrainingChoices choices;   // filters, moods, tenses and persons
+        std::array<QStringList, LanguageCount> verbLists;   // the rows of the set
     } m_asked;
     QTimer* m_answerSave = nullptr;
 
