@@ -610,6 +610,9 @@ QString unsavedChangesText(const QList<THeldStatistics>& statistics, bool store,
 
 QStringList TFormMain::warnOfUnsavedChanges()
 {
+    // Options held since a failed save are tried once more, as the card box
+    // was: there may be space again.
+    retryRegistrySave();
     QStringList named;
     for (;;) {
         const QList<THeldStatistics> statistics = heldStatistics();
@@ -618,8 +621,10 @@ QStringList TFormMain::warnOfUnsavedChanges()
         if (statistics.isEmpty() && !store) return named;
         for (const THeldStatistics& file : statistics) named << funcShortenPath(file.path);
         if (store) named << funcShortenPath(registryFilePath(RegRoot::CurrentUser));
-        if (showMessage(MsgType::Warning, unsavedChangesText(statistics, store, storeWhy), mbRetryCloseAnyway) != MsgResult::Retry)
+        if (showMessage(MsgType::Warning, unsavedChangesText(statistics, store, storeWhy), mbRetryCloseAnyway) != MsgResult::Retry) {
+            dropHeldStatistics();
             return named;
+        }
         retryHeldStatistics();
         retryRegistrySave();
     }

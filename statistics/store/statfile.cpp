@@ -566,6 +566,14 @@ QList<THeldStatistics> heldStatistics()
     return out;
 }
 
+void dropHeldStatistics()
+{
+    finishBackgroundSaves();
+    g_unsavedCards.clear();
+    g_unsavedCardsFailure.clear();
+    g_unstoredBoxes.clear();
+}
+
 bool retryHeldStatistics()
 {
     finishBackgroundSaves();

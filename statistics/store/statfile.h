@@ -82,6 +82,8 @@ QList<THeldStatistics> heldStatistics();
 // Saves what is held for every statistics file again (a failure is reported
 // as any other); true when nothing is held any more.
 bool retryHeldStatistics();
+// Drops all of it (the user closes the program without it).
+void dropHeldStatistics();
 // Whether the card box was loaded from statFilePath() for the current verb
 // file, verb set, languages, filters and box limits.
 bool cardBoxCurrent(const TCardBox& box);
