@@ -301,6 +301,13 @@ public:
         for (const Held& m : m_held) showMessage(m.type, m.text, mbOK, m.help);
     }
     bool any() const { return !m_held.empty(); }
+    // Drops the boxes that name one of texts (another box has said it).
+    void dropNaming(const QStringList& texts)
+    {
+        std::erase_if(m_held, [&](const Held& m) {
+            return std::any_of(texts.cbegin(), texts.cend(), [&](const QString& t) { return m.text.contains(t); });
+        });
+    }
 
 private:
     struct Held {
@@ -544,6 +551,9 @@ bool TFormMain::FormClose()
     if (!closeModule(miVerbInfos - 1)) return false;
     if (TPatternView* pattern = m_windows->patternWindow(); pattern && pattern->patternWidget()->isVisible())
         pattern->patternWidget()->close();
+    // The failures of the saves below are said in one box, with what a
+    // close now loses (see warnOfUnsavedChanges).
+    HeldMessages saveFailures;
     closeModule(miMultipleChoice - 1);
 
     procSaveWindowSettings();
@@ -555,12 +565,69 @@ bool TFormMain::FormClose()
     if (m_windows->openWindow(miTraining2 - 1))
         layout.Training2InfoTop = m_windows->window(miTraining2 - 1)->infoPanelAtTop();
     procSaveTrainingLayout(layout);
+    saveFailures.dropNaming(warnOfUnsavedChanges());
     releaseSharedObjects();
     // A reload still pending must not reach the windows after the shutdown.
     m_timerStartApp.stop();
     m_timerTrainingExpired.stop();
     m_windows->setClosing(true);
     return true;
+}
+
+namespace {
+// What a close now loses, file by file: the file (shortened), what of it is
+// unsaved, and why its last save failed.
+QString unsavedChangesText(const QList<THeldStatistics>& statistics, bool store, const FileResult& storeWhy)
+{
+    QStringList parts;
+    for (const THeldStatistics& file : statistics) {
+        QString part = funcShortenPath(file.path);
+        for (const THeldStatistics::Section& s : file.sections) {
+            QString what;
+            if (s.deleted) what = uiText("das Löschen der Statistik", "the deletion of its statistics");
+            if (s.deleted && s.verbs > 0) what += uiText(" und ", " and ");
+            if (s.verbs > 0)
+                what += uiText(QStringLiteral("die Antworten zu %1 %2"), QStringLiteral("the answers for %1 %2"))
+                            .arg(s.verbs)
+                            .arg(s.verbs == 1 ? uiText("Verb", "verb") : uiText("Verben", "verbs"));
+            part += QStringLiteral("\r   ") + languageName(s.language) + QStringLiteral(": ") + what;
+        }
+        parts << part + failureReasonPart(file.why);
+    }
+    if (store)
+        parts << funcShortenPath(registryFilePath(RegRoot::CurrentUser)) +
+                     uiText("\r   die Optionen und die Antwortzähler", "\r   the options and the answer counters") +
+                     failureReasonPart(storeWhy);
+    return uiText("Flexoro konnte diese Änderungen nicht speichern; sie gehen verloren, wenn Flexoro jetzt beendet wird:\r\r",
+                  "Flexoro could not save these changes; they are lost if Flexoro closes now:\r\r") +
+           parts.join(QStringLiteral("\r\r")) +
+           uiText("\r\rSchaffen Sie Platz auf dem Datenträger (oder machen Sie die Dateien beschreibbar) und wählen Sie "
+                  "'Wiederholen'.\r'Trotzdem beenden' beendet Flexoro ohne diese Änderungen.",
+                  "\r\rFree space on the disk (or make the files writable), then choose 'Retry'.\r"
+                  "'Close anyway' closes Flexoro without these changes.");
+}
+} // namespace
+
+QStringList TFormMain::warnOfUnsavedChanges()
+{
+    // Options held since a failed save are tried once more, as the card box
+    // was: there may be space again.
+    retryRegistrySave();
+    QStringList named;
+    for (;;) {
+        const QList<THeldStatistics> statistics = heldStatistics();
+        FileResult storeWhy;
+        const bool store = registryChangesUnsaved(&storeWhy);
+        if (statistics.isEmpty() && !store) return named;
+        for (const THeldStatistics& file : statistics) named << funcShortenPath(file.path);
+        if (store) named << funcShortenPath(registryFilePath(RegRoot::CurrentUser));
+        if (showMessage(MsgType::Warning, unsavedChangesText(statistics, store, storeWhy), mbRetryCloseAnyway) != MsgResult::Retry) {
+            dropHeldStatistics();
+            return named;
+        }
+        retryHeldStatistics();
+        retryRegistrySave();
+    }
 }
 
 void TFormMain::releaseSharedObjects()

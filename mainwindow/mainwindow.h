@@ -175,6 +175,10 @@ private:
     void buildVerbsetPopup();
     void fillStatusHints();
     bool FormClose();
+    // At the close: while changes that could not be saved (a full disk) are
+    // held in memory, says which and asks to try the saves again or to close
+    // without them. Returns the files it named.
+    QStringList warnOfUnsavedChanges();
     void releaseSharedObjects();
     // Closes the window of a slot; false when it stays open (it refused).
     bool closeModule(int slot);

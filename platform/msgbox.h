@@ -7,13 +7,16 @@
 
 enum class MsgType { Warning, Error, Information, Confirmation };
 
-enum MsgButton : int { mbOK = 1, mbCancel = 2, mbYes = 4, mbNo = 8 };
+enum MsgButton : int { mbOK = 1, mbCancel = 2, mbYes = 4, mbNo = 8, mbRetry = 16, mbCloseAnyway = 32 };
 using MsgButtons = int;
 constexpr MsgButtons mbOKCancel = mbOK | mbCancel;
 constexpr MsgButtons mbYesNo = mbYes | mbNo;
 constexpr MsgButtons mbYesNoCancel = mbYes | mbNo | mbCancel;
+// Asked when the program is closed while it holds changes it could not
+// save: try the saves again, or close without them.
+constexpr MsgButtons mbRetryCloseAnyway = mbRetry | mbCloseAnyway;
 
-enum class MsgResult { OK, Cancel, Yes, No };
+enum class MsgResult { OK, Cancel, Yes, No, Retry, CloseAnyway };
 
 using MessageHandler = std::function<MsgResult(MsgType, const QString& text, MsgButtons, int helpContext)>;
 

@@ -7,6 +7,7 @@
 #include "platform/textfile.h"
 #include "platform/uitext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -97,6 +98,10 @@ struct Hive {
     // writes asked for (an option changed) are told apart: a failure of the
     // one says nothing of the other.
     std::array<bool, 2> failureShown{};
+    // The last write of the file failed: the values in memory are not on the
+    // disk (lost at the end of the run unless a later write succeeds), and why.
+    bool unsaved = false;
+    FileResult lastFailure;
     QString path;
     bool pathSet = false;
     bool savePending = false;          // changed while a write batch runs
@@ -405,12 +410,20 @@ void load(RegRoot root)
 
 // The options stay in memory for this run, but the user must know that they
 // are not kept. One box for a run of failures, not one per key or value.
+// A write asked for (an option changed, a window closed) is told once per
+// request: the writes of one command, up to the program's next turn of its
+// event loop, give one box; the next command that fails is told again. The
+// stores a training hands to the background are told once until a write
+// succeeds.
 void reportWriteFailure(RegRoot root, const FileResult& r, bool background)
 {
     Hive& h = hive(root);
     if (h.failureShown[background]) return;
     h.failureShown[background] = true;
     showMessage(MsgType::Error, fileErrorText(registryFilePath(root), r, true), mbOK);
+    if (!background && QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [root] { hive(root).failureShown[false] = false; }, Qt::QueuedConnection);
 }
 
 // What a write of the store leaves behind (main thread): a success ends a
@@ -421,8 +434,11 @@ bool storeWritten(RegRoot root, const FileResult& r, bool background)
     if (r.ok()) {
         h.failureShown = {};
         h.notOwn = false;
+        h.unsaved = false;
         return true;
     }
+    h.unsaved = true;
+    h.lastFailure = r;
     reportWriteFailure(root, r, background);
     return false;
 }
@@ -551,6 +567,7 @@ void setRegistryFilePath(RegRoot root, const QString& path)
     h.loaded = false;
     h.unreadable = false;
     h.failureShown = {};
+    h.unsaved = false;
     h.savePending = false;
     h.keptAs.clear();
     h.keys.clear();
@@ -579,6 +596,21 @@ bool RegistryWriteBatch::finish()
 }
 
 int registryFileWrites() { return g_userFileWrites; }
+
+bool registryChangesUnsaved(FileResult* why)
+{
+    finishBackgroundSaves();
+    const Hive& h = hive(RegRoot::CurrentUser);
+    if (h.unsaved && why) *why = h.lastFailure;
+    return h.unsaved;
+}
+
+bool retryRegistrySave()
+{
+    finishBackgroundSaves();
+    if (!hive(RegRoot::CurrentUser).unsaved) return true;
+    return save(RegRoot::CurrentUser, nullptr);
+}
 
 FileResult registryReadFailure()
 {
@@ -620,6 +652,7 @@ void resetRegistryCache()
         hive(r).loaded = false;
         hive(r).unreadable = false;
         hive(r).failureShown = {};
+        hive(r).unsaved = false;
         hive(r).savePending = false;
         hive(r).keptAs.clear();
         hive(r).keys.clear();

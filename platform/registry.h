@@ -59,6 +59,13 @@ private:
 };
 // How often the user's store file has been written whole in this run.
 int registryFileWrites();
+// Whether the user's store holds values in memory that its file lacks (its
+// last write failed, a full disk say): they are lost when the program ends
+// unless a write succeeds before. why gets the failure.
+bool registryChangesUnsaved(FileResult* why = nullptr);
+// Writes the user's store again now when it holds such values; true when
+// it held none or they are written (a failure is reported as any other).
+bool retryRegistrySave();
 
 // Why the user's store file could not be read: a folder, a FIFO, a file
 // over the size limit, no right to read it. ok() when it was read or is not

@@ -27,13 +27,25 @@ void installGuiMessageHandler()
         if (buttons & mbYes) std |= QMessageBox::Yes;
         if (buttons & mbNo) std |= QMessageBox::No;
         if (buttons & mbCancel) std |= QMessageBox::Cancel;
+        if (buttons & mbRetry) std |= QMessageBox::Retry;
         box.setStandardButtons(std);
         if (uiGerman()) {
             if (auto* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("&Ja"));
             if (auto* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("&Nein"));
             if (auto* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("Abbrechen"));
         }
-        switch (box.exec()) {
+        if (auto* b = box.button(QMessageBox::Retry)) {
+            b->setText(uiText("&Wiederholen", "&Retry"));
+            // Enter, Escape and the box's close button keep what is unsaved.
+            box.setDefaultButton(QMessageBox::Retry);
+            box.setEscapeButton(b);
+        }
+        QPushButton* closeAnyway =
+            (buttons & mbCloseAnyway) ? box.addButton(uiText("&Trotzdem beenden", "Close &anyway"), QMessageBox::DestructiveRole) : nullptr;
+        const int chosen = box.exec();
+        if (closeAnyway && box.clickedButton() == closeAnyway) return MsgResult::CloseAnyway;
+        switch (chosen) {
+        case QMessageBox::Retry: return MsgResult::Retry;
         case QMessageBox::Ok: return MsgResult::OK;
         case QMessageBox::Yes: return MsgResult::Yes;
         case QMessageBox::No: return MsgResult::No;

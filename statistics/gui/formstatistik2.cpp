@@ -638,7 +638,9 @@ void TFormStatistik2::ComboBox1Change()
     m_sectionRead = true;
     LabelFile->setEnabled(true);
     ButtonList->setEnabled(true);
-    m_section.entries = statSectionOf(lines, lang >= 0 ? StatisticsSections[lang] : QString());
+    // Cards a full disk holds back count as trained: they are the file's
+    // once a save succeeds.
+    m_section.entries = statSectionWithUnsavedCards(statFilePath(), lines, lang >= 0 ? TLanguage(lang) : NoLanguage);
     showSection();
 }
 
@@ -683,43 +685,50 @@ void TFormStatistik2::ButtonDeleteClick()
         return;
     m_section.entries = TStatSection{};
     const QString shown = funcShortenPath(statFilePath());
-    const TSectionDelete r = deleteStatSection(statFilePath(), language >= 0 ? StatisticsSections[language] : QString());
-    // Counters of the section a full disk held back are deleted with it.
-    if (r == TSectionDelete::Deleted) forgetUnsavedCards(statFilePath(), language);
+    // Counters of the section a full disk held back are deleted with it; a
+    // delete the disk does not take is held in their place and written with
+    // the next save that succeeds.
+    FileResult why;
+    const TSectionDelete r = procDeleteStatistics(statFilePath(), language, &why);
+    const QString held =
+        uiText("\r\rDie Statistik bleibt in Flexoro gelöscht; die Datei folgt beim nächsten Speichern, das gelingt.",
+               "\r\rThe statistics stay deleted in Flexoro; the file follows with the next save that succeeds.");
     if (r == TSectionDelete::ReadFailed) {
         showMessage(MsgType::Error,
-                    uiText(QStringLiteral("Fehler beim Öffnen der Statistikdatei:\r%1\r\rBitte überprüfen Sie, ob die Datei nicht "
-                                          "versehentlich gelöscht wurde und \rob Ihre Benutzerrechte ausreichen die Datei zu "
-                                          "verwenden.\r\rStatistische Daten können nicht gespeichert werden!"),
-                           QStringLiteral("Error loading the statistics-file:\r%1\r\rPlease check that the file really exists "
-                                          "(has not been deleted) and\rthat you have sufficient user-rights to access the "
-                                          "file.\r\rStatistical data cannot be stored!"))
-                        .arg(shown),
+                    uiText(QStringLiteral("Fehler beim Öffnen der Statistikdatei:\r%1"), QStringLiteral("Error loading the statistics-file:\r%1"))
+                            .arg(shown) +
+                        failureReasonPart(why) +
+                        (why.error == FileError::NotFound || failureMayBeRights(why)
+                             ? uiText("\r\rBitte überprüfen Sie, ob die Datei nicht versehentlich gelöscht wurde und \rob Ihre "
+                                      "Benutzerrechte ausreichen die Datei zu verwenden.",
+                                      "\r\rPlease check that the file really exists (has not been deleted) and\rthat you have "
+                                      "sufficient user-rights to access the file.")
+                             : QString()) +
+                        held,
                     mbOK);
-        return;
     }
     if (r == TSectionDelete::WriteFailed) {
         showMessage(MsgType::Error,
-                    uiText(QStringLiteral("Fehler beim Speichern der Statistikdatei:\r%1\r\rBitte überprüfen Sie, dass die Datei "
-                                          "nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und\rSie über ausreichende "
-                                          "Benutzerrechte verfügen.\r\rStatistische Daten können nicht gespeichert werden!"),
-                           QStringLiteral("Error storing the statistics-file:\r%1\r\rPlease check that the file is not "
-                                          "write-protected (e.g. after copying from CD) and\rthat you have sufficient "
-                                          "user-rights to access the file.\r\rStatistical data cannot be stored!"))
-                        .arg(shown),
+                    (why.error == FileError::NotEncodable
+                         ? fileErrorText(statFilePath(), why, true)
+                         : uiText(QStringLiteral("Fehler beim Speichern der Statistikdatei:\r%1"),
+                                  QStringLiteral("Error storing the statistics-file:\r%1"))
+                                   .arg(shown) +
+                               failureReasonPart(why) + writeRightsAdvice(why)) +
+                        held,
                     mbOK);
     }
     if (language == trainingLanguage()) {
         // The card box in memory follows the file, also while verbs are
         // drawn at random (when the loader does not read the file): the
         // deleted counters must never be written back.
-        if (r == TSectionDelete::Deleted) {
-            clearCardBox(sessionCardBox());
-            procRecountCardBox(sessionCardBox(), sessionVerbSet());
-        }
+        clearCardBox(sessionCardBox());
+        procRecountCardBox(sessionCardBox(), sessionVerbSet());
         funcLoadStatistics(sessionCardBox(), sessionVerbSet(), statFilePath(), trainingLanguage(), false, false);
     }
-    ComboBox1Change();
+    // A file that cannot be read has been named once.
+    if (r == TSectionDelete::ReadFailed) showSection();
+    else ComboBox1Change();
 }
 
 void TFormStatistik2::ButtonLoadClick()

@@ -67,11 +67,28 @@ QList<TCardBoxStamp> g_unstoredBoxes;
 // and a load of the section in the meantime reads them over the file's
 // entries: a reload never drops an answer the disk did not take, whatever
 // the set, the filters or the training language are by then.
+// A delete of the section that failed is held the same way (replace): the
+// section is emptied before the cards go in, so no held card and no entry of
+// the file brings back what the user deleted.
 struct TUnsavedCards {
     QString path, header;
     QStringList verbs, counters;
+    bool replace = false;
 };
 QList<TUnsavedCards> g_unsavedCards;
+// Why the last save of a file with held cards failed, by file.
+QHash<QString, FileResult> g_unsavedCardsFailure;
+
+// The lines of a statistics file with held cards of a section in them, as
+// every later save writes them: views into lines, held.header or fresh.
+QList<QStringView> withHeldCards(QList<QStringView> lines, const TUnsavedCards& held, QString& fresh)
+{
+    if (held.replace) lines = withoutStatSection(lines, held.header);
+    return mergeStatSectionViews(lines, held.header, held.verbs, held.counters, fresh);
+}
+
+// Set while a caller tells the user itself why a store failed.
+bool g_statSaveFailureToCaller = false;
 
 const TUnsavedCards* unsavedCardsOf(const QString& path, const QString& header)
 {
@@ -87,7 +104,7 @@ bool hasUnsavedCards(const QString& path)
 
 // Writes the held cards of the statistics file alone (no card box to go
 // with them); true when they were written or none are held.
-bool storeUnsavedCards();
+bool storeUnsavedCards(const QString& path, bool always = false);
 
 void takeUnstoredMark(TCardBox& box)
 {
@@ -98,7 +115,7 @@ void reportStatSaveFailure(const QString& path, const QString& text)
 {
     if (g_statSaveFailureShown == path) return;
     g_statSaveFailureShown = path;
-    showMessage(MsgType::Error, text, mbOK);
+    if (!g_statSaveFailureToCaller) showMessage(MsgType::Error, text, mbOK);
 }
 
 QString headerOf(TLanguage lang)
@@ -141,7 +158,7 @@ void procStoreCardBox(TCardBox& box)
     // Cards a failed save left behind are tried again with every store.
     if (!box.Changed && !hasUnsavedCards(statFilePath())) return;
     if (!box.Stamp.language) {
-        storeUnsavedCards();
+        storeUnsavedCards(statFilePath());
         return;
     }
     if (procSaveStatistics(box, *box.Stamp.language)) box.Changed = false;
@@ -229,7 +246,7 @@ bool funcLoadStatistics(TCardBox& box, const TVerbSet& verbs, const QString& Fil
     const QString header = headerOf(Language);
     const TUnsavedCards* held = header.isEmpty() ? nullptr : unsavedCardsOf(FileName, header);
     const TUnsavedCards unsaved = held ? *held : TUnsavedCards{};
-    if (held) lines = mergeStatSectionViews(lines, unsaved.header, unsaved.verbs, unsaved.counters, unsavedLines);
+    if (held) lines = withHeldCards(lines, unsaved, unsavedLines);
     if (CheckFormat && !lines.isEmpty() && !lines.first().startsWith(QLatin1String("[Statistik "))) {
         const QString text =
             uiText("Laden der Statistikdatei:\rDie angegebene Datei enthält bereits Daten.\r"
@@ -322,19 +339,21 @@ struct TStatSaveOutcome {
 };
 
 // The job for the card box's cards in section header (none when header is
-// empty) and the cards of the file whose save failed. A card of the box
-// is newer than a held card of the same verb.
-TStatSaveJob statSaveJob(const TCardBox* box, const QString& header)
+// empty) and the cards of the file path whose save failed. A card of the box
+// is newer than a held card of the same verb; a held delete of the section
+// goes before the box's cards.
+TStatSaveJob statSaveJob(const TCardBox* box, const QString& header, const QString& path = statFilePath())
 {
-    TStatSaveJob job{statFilePath(), {}, insideProgramFolders(statFilePath())};
+    TStatSaveJob job{path, {}, insideProgramFolders(path)};
     if (box && !header.isEmpty()) job.sections.append({QString(), header, box->CardVerbs, box->CardCounters});
     for (const TUnsavedCards& u : g_unsavedCards) {
         if (u.path != job.path) continue;
         if (job.sections.isEmpty() || u.header != job.sections.first().header) {
-            job.sections.append({QString(), u.header, u.verbs, u.counters});
+            job.sections.append({QString(), u.header, u.verbs, u.counters, u.replace});
             continue;
         }
         TUnsavedCards& own = job.sections.first();
+        own.replace = own.replace || u.replace;
         const QSet<QString> inBox(own.verbs.cbegin(), own.verbs.cend());
         for (qsizetype k = 0; k < u.verbs.size(); ++k) {
             if (inBox.contains(u.verbs[k])) continue;
@@ -351,8 +370,9 @@ void noteStatSave(const TStatSaveJob& job, bool written)
 {
     for (const TUnsavedCards& section : job.sections) {
         g_unsavedCards.removeIf([&](const TUnsavedCards& u) { return u.path == job.path && u.header == section.header; });
-        if (!written) g_unsavedCards.append({job.path, section.header, section.verbs, section.counters});
+        if (!written) g_unsavedCards.append({job.path, section.header, section.verbs, section.counters, section.replace});
     }
+    if (written && !hasUnsavedCards(job.path)) g_unsavedCardsFailure.remove(job.path);
 }
 
 // Merges the job's cards into its file and writes it; touches nothing but
@@ -380,8 +400,7 @@ TStatSaveOutcome writeStatSave(const TStatSaveJob& job, bool restore)
     // of each section's merge stay in its own buffer.
     std::vector<QString> fresh(size_t(job.sections.size()));
     for (qsizetype i = 0; i < job.sections.size(); ++i) {
-        const TUnsavedCards& section = job.sections[i];
-        lines = mergeStatSectionViews(lines, section.header, section.verbs, section.counters, fresh[size_t(i)]);
+        lines = withHeldCards(lines, job.sections[i], fresh[size_t(i)]);
     }
     const FileResult written = writeTextLineViews(job.path, lines);
     return {written.ok() ? TStatSaveStage::Written : TStatSaveStage::WriteFailed, written};
@@ -394,6 +413,13 @@ bool reportStatSave(const TStatSaveJob& job, const TStatSaveOutcome& outcome)
     noteStatSave(job, outcome.stage == TStatSaveStage::Written);
     const QString shown = funcShortenPath(job.path);
     const FileResult& r = outcome.result;
+    if (outcome.stage != TStatSaveStage::Written && !job.sections.isEmpty()) {
+        FileResult& why = g_unsavedCardsFailure[job.path];
+        why = r;
+        if (outcome.stage == TStatSaveStage::NoStatistics)
+            why = {FileError::Unwritable, uiText("Die Datei enthält keine Flexoro Statistikdaten und wird daher nicht überschrieben.",
+                                                 "The file holds no Flexoro statistics-data, so it is not overwritten.")};
+    }
     switch (outcome.stage) {
     case TStatSaveStage::Written:
         g_statSaveFailureShown.clear();
@@ -446,11 +472,12 @@ bool procSaveStatistics(const TCardBox& box, TLanguage Language)
 }
 
 namespace {
-bool storeUnsavedCards()
+// always: also while verbs are drawn at random (cards held from before).
+bool storeUnsavedCards(const QString& path, bool always)
 {
-    if (cardBoxSettings().SelectionMode == smRandom) return true;
+    if (!always && cardBoxSettings().SelectionMode == smRandom) return true;
     finishBackgroundSaves();
-    const TStatSaveJob job = statSaveJob(nullptr, QString());
+    const TStatSaveJob job = statSaveJob(nullptr, QString(), path);
     return job.sections.isEmpty() || reportStatSave(job, writeStatSave(job, true));
 }
 } // namespace
@@ -459,6 +486,103 @@ void forgetUnsavedCards(const QString& path, TLanguage language)
 {
     const QString header = headerOf(language);
     g_unsavedCards.removeIf([&](const TUnsavedCards& u) { return u.path == path && u.header == header; });
+    if (!hasUnsavedCards(path)) g_unsavedCardsFailure.remove(path);
+}
+
+bool unsavedCardsHeld(const QString& path, FileResult* why)
+{
+    finishBackgroundSaves();
+    if (!hasUnsavedCards(path)) return false;
+    if (why) *why = g_unsavedCardsFailure.value(path);
+    return true;
+}
+
+bool procStoreCardBoxTold(TCardBox& box, FileResult* why)
+{
+    g_statSaveFailureToCaller = true;
+    procStoreCardBox(box);
+    // Cards held from before verbs were drawn at random are written too.
+    if (!cardBoxChanged(box)) storeUnsavedCards(statFilePath(), true);
+    g_statSaveFailureToCaller = false;
+    return !cardBoxChanged(box) && !unsavedCardsHeld(statFilePath(), why);
+}
+
+TSectionDelete procDeleteStatistics(const QString& path, TLanguage language, FileResult* why)
+{
+    const QString header = headerOf(language);
+    // A save of the section still on its way is done (or held) first.
+    finishBackgroundSaves();
+    forgetUnsavedCards(path, language);
+    FileResult failure;
+    const TSectionDelete r = deleteStatSection(path, header, &failure);
+    if (r != TSectionDelete::Deleted && !header.isEmpty()) {
+        g_unsavedCards.append({path, header, {}, {}, true});
+        g_unsavedCardsFailure[path] = failure;
+    }
+    if (why) *why = failure;
+    return r;
+}
+
+TStatSection statSectionWithUnsavedCards(const QString& path, const QStringList& lines, TLanguage language)
+{
+    finishBackgroundSaves();
+    const QString header = headerOf(language);
+    const TUnsavedCards* held = header.isEmpty() ? nullptr : unsavedCardsOf(path, header);
+    if (!held) return statSectionOf(lines, header);
+    QString fresh;
+    const TUnsavedCards copy = *held;
+    const QList<QStringView> merged = withHeldCards(QList<QStringView>(lines.cbegin(), lines.cend()), copy, fresh);
+    QStringList out;
+    out.reserve(merged.size());
+    for (QStringView line : merged) out << line.toString();
+    return statSectionOf(out, header);
+}
+
+QList<THeldStatistics> heldStatistics()
+{
+    finishBackgroundSaves();
+    QList<THeldStatistics> out;
+    for (const TUnsavedCards& u : g_unsavedCards) {
+        auto file = std::find_if(out.begin(), out.end(), [&](const THeldStatistics& h) { return h.path == u.path; });
+        if (file == out.end()) {
+            out.append({u.path, g_unsavedCardsFailure.value(u.path), {}});
+            file = out.end() - 1;
+        }
+        const TLanguage language = TLanguage(std::find(StatisticsSections.begin(), StatisticsSections.end(), u.header) - StatisticsSections.begin());
+        // The verbs whose counters the file lacks or holds otherwise.
+        QStringList lines;
+        const bool read = !u.replace && readTextLines(u.path, lines).ok();
+        const TStatSection onDisk = read ? statSectionOf(lines, u.header) : TStatSection{};
+        QHash<QString, QString> stored;
+        for (qsizetype k = onDisk.verbs.size() - 1; k >= 0; --k) stored[onDisk.verbs[k]] = onDisk.counters.value(k);
+        int verbs = 0;
+        for (qsizetype k = 0; k < u.verbs.size(); ++k) {
+            const auto it = stored.constFind(u.verbs[k]);
+            verbs += it == stored.cend() || *it != u.counters.value(k);
+        }
+        if (verbs > 0 || u.replace) file->sections.append({language, verbs, u.replace});
+    }
+    out.removeIf([](const THeldStatistics& h) { return h.sections.isEmpty(); });
+    return out;
+}
+
+void dropHeldStatistics()
+{
+    finishBackgroundSaves();
+    g_unsavedCards.clear();
+    g_unsavedCardsFailure.clear();
+    g_unstoredBoxes.clear();
+}
+
+bool retryHeldStatistics()
+{
+    finishBackgroundSaves();
+    QStringList paths;
+    for (const TUnsavedCards& u : g_unsavedCards)
+        if (!paths.contains(u.path)) paths << u.path;
+    bool all = true;
+    for (const QString& path : paths) all = storeUnsavedCards(path, true) && all;
+    return all;
 }
 
 void procStoreCardBoxInBackground(TCardBox& box)

@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "statistics/store/cardbox.h"
+#include "statistics/store/statsection.h"
+#include "platform/textfile.h"
 #include "appcore/verbset.h"
 #include "language/languages.h"
 
@@ -47,6 +49,41 @@ void procStoreCardBoxInBackground(TCardBox& box);
 // in the meantime reads them over the file's entries. Deleting a section of
 // the file drops what is held for it.
 void forgetUnsavedCards(const QString& path, TLanguage language);
+// Whether cards of the statistics file path are held so; why gets the
+// reason of the last save that failed.
+bool unsavedCardsHeld(const QString& path, FileResult* why = nullptr);
+// procStoreCardBox for a caller that tells the user itself why the cards
+// could not be stored (no box): false when any card of statFilePath() is
+// still held, with the reason in why.
+bool procStoreCardBoxTold(TCardBox& box, FileResult* why);
+// Deletes the cards of language from the statistics file path (the
+// card-box dialog). What was held for the section goes; a delete the disk
+// does not take is held in its place, so no later save or load brings the
+// deleted cards back, and the first save that succeeds writes it. why gets
+// the reason of a failure; the messages are the caller's.
+TSectionDelete procDeleteStatistics(const QString& path, TLanguage language, FileResult* why);
+// The section of language in lines (the file path as read) with the cards
+// held for it, as the next save writes them and a load reads them.
+TStatSection statSectionWithUnsavedCards(const QString& path, const QStringList& lines, TLanguage language);
+// What the program holds of each statistics file, lost when it ends: per
+// section the verbs whose counters the file lacks or holds otherwise, and
+// whether a delete is held.
+struct THeldStatistics {
+    struct Section {
+        TLanguage language;
+        int verbs = 0;
+        bool deleted = false;
+    };
+    QString path;
+    FileResult why;   // the last save that failed
+    QList<Section> sections;
+};
+QList<THeldStatistics> heldStatistics();
+// Saves what is held for every statistics file again (a failure is reported
+// as any other); true when nothing is held any more.
+bool retryHeldStatistics();
+// Drops all of it (the user closes the program without it).
+void dropHeldStatistics();
 // Whether the card box was loaded from statFilePath() for the current verb
 // file, verb set, languages, filters and box limits.
 bool cardBoxCurrent(const TCardBox& box);

@@ -157,17 +157,26 @@ std::array<QStringList, 6> sortIntoBoxes(const TStatSection& section, const std:
     return boxes;
 }
 
-QStringList withoutStatSection(const QStringList& lines, const QString& header)
+namespace {
+template <typename Lines>
+Lines withoutSectionIn(const Lines& lines, const QString& header)
 {
-    const int h = findStatSectionHeader(lines, header);
+    const int h = sectionHeaderIn(lines, header);
     if (h < 0) return lines;
-    QStringList out = lines.mid(0, h + 1);
-    const int next = statSectionEnd(lines, h);
+    Lines out = lines.mid(0, h + 1);
+    const int next = sectionEndIn(lines, h);
     if (next < lines.size()) {
-        out << QString();
+        out << typename Lines::value_type();
         out << lines.mid(next);
     }
     return out;
+}
+} // namespace
+
+QStringList withoutStatSection(const QStringList& lines, const QString& header) { return withoutSectionIn(lines, header); }
+QList<QStringView> withoutStatSection(const QList<QStringView>& lines, const QString& header)
+{
+    return withoutSectionIn(lines, header);
 }
 
 namespace {
@@ -380,12 +389,18 @@ bool isStatisticsFile(const QList<QStringView>& lines)
     return true;
 }
 
-TSectionDelete deleteStatSection(const QString& path, const QString& header)
+TSectionDelete deleteStatSection(const QString& path, const QString& header, FileResult* why)
 {
     QStringList lines;
-    if (!readTextLines(path, lines).ok()) return TSectionDelete::ReadFailed;
+    if (const FileResult r = readTextLines(path, lines); !r.ok()) {
+        if (why) *why = r;
+        return TSectionDelete::ReadFailed;
+    }
     // Nothing to delete: the file is not rewritten (it may be no statistics file at all).
     if (findStatSectionHeader(lines, header) < 0) return TSectionDelete::Deleted;
-    if (!writeTextLines(path, withoutStatSection(lines, header)).ok()) return TSectionDelete::WriteFailed;
+    if (const FileResult r = writeTextLines(path, withoutStatSection(lines, header)); !r.ok()) {
+        if (why) *why = r;
+        return TSectionDelete::WriteFailed;
+    }
     return TSectionDelete::Deleted;
 }

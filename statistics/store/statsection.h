@@ -70,9 +70,11 @@ std::array<std::vector<int>, 6> sortIntoBoxIndices(const TStatSection& section, 
 // by one empty line when another section comes after it. Lines without the
 // header come back unchanged.
 QStringList withoutStatSection(const QStringList& lines, const QString& header);
+QList<QStringView> withoutStatSection(const QList<QStringView>& lines, const QString& header);
 
 enum class TSectionDelete { Deleted, ReadFailed, WriteFailed };
 // Deletes the entries of a section from the file, written whole through a
-// temporary file; the messages are the caller's. A file without the section
-// is not written.
-TSectionDelete deleteStatSection(const QString& path, const QString& header);
+// temporary file; the messages are the caller's (why, when given, gets the
+// reason of a failure). A file without the section is not written.
+struct FileResult;
+TSectionDelete deleteStatSection(const QString& path, const QString& header, FileResult* why = nullptr);

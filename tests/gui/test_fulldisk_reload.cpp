@@ -2,16 +2,28 @@
 // reloads the card box meanwhile keeps them, and the first save after space
 // returns writes all of them. The full disk is a file-size limit the
 // statistics file does not fit under (the store and the verb file do).
+// What the program holds is never lost in silence: the card-box dialog
+// counts it, a delete replaces it, and the close says what it would lose.
 #include "tests/gui/training_fixture.h"
 
 #include "appcore/settings.h"
+#include "options/core/optionsform.h"
+#include "options/gui/formoptions.h"
 #include "platform/backgroundsave.h"
+#include "statistics/gui/formstatistik2.h"
+#include "statistics/store/statfile.h"
 #include "statistics/store/statsection.h"
 #include "tests/gui/openwindows.h"
+#include "training/gui/multi1.h"
 #include "training/gui/training1.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QMap>
 #include <QMenu>
+#include <QPushButton>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -27,18 +39,20 @@ void PrintTo(const ReloadCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr int kFullDisk = 64 * 1024;
 
-class FullDiskReloadTest : public TrainingWindowsTest, public ::testing::WithParamInterface<ReloadCase> {
+// The training of German started on a statistics file the full disk cannot
+// take.
+class FullDiskTraining : public TrainingWindowsTest {
 public:
     using TrainingWindowsTest::act;
     using TrainingWindowsTest::main;
 
-    void SetUp() override
+    void begin(bool german = false)
     {
-        TrainingWindowsTest::SetUp();
         // Latin counters make the file larger than the disk can take.
         QString text = QString::fromUtf8(FixtureStatFile);
         for (int i = 0; text.size() < kFullDisk + 16 * 1024; ++i) text += QStringLiteral("\r\nverbum%1, 1").arg(i, 6, 10, QLatin1Char('0'));
         env.writeFile(QStringLiteral("data/flexoro/flexoro_statistics.ini"), text + QStringLiteral("\r\n"));
+        setUiLanguage(german ? QStringLiteral("DE") : QStringLiteral("UK"));
         startGermanTraining();
     }
     void TearDown() override
@@ -88,6 +102,15 @@ public:
     }
 
     std::unique_ptr<FullDiskLimit> disk;
+};
+
+class FullDiskReloadTest : public FullDiskTraining, public ::testing::WithParamInterface<ReloadCase> {
+public:
+    void SetUp() override
+    {
+        FullDiskTraining::SetUp();
+        begin();
+    }
 };
 
 TEST_P(FullDiskReloadTest, EveryAnswerReachesTheDisk)
@@ -159,3 +182,210 @@ INSTANTIATE_TEST_SUITE_P(EveryReload, FullDiskReloadTest, ::testing::ValuesIn(Re
                          [](const ::testing::TestParamInfo<ReloadCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+const QString kNoSpace = QString::fromLocal8Bit(::strerror(EFBIG));
+
+// The verbs whose counters the card box holds otherwise than the file.
+int unsavedVerbs(const QMap<QString, QString>& box, const QMap<QString, QString>& disk)
+{
+    int n = 0;
+    for (const auto& [verb, counter] : box.asKeyValueRange()) n += disk.value(verb) != counter;
+    return n;
+}
+
+// Answers the close's box (Retry / Close anyway) by script; every box is
+// still recorded. freeBefore: the box (from 1) before whose Retry the disk
+// gets space; 0: Close anyway at once.
+class CloseBoxScript {
+public:
+    CloseBoxScript(FullDiskLimit& disk, int freeBefore) : m_disk(disk), m_freeBefore(freeBefore)
+    {
+        m_recorder = setMessageHandler({});
+        setMessageHandler([this](MsgType type, const QString& text, MsgButtons buttons, int help) {
+            const MsgResult r = m_recorder(type, text, buttons, help);
+            if (buttons != mbRetryCloseAnyway) return r;
+            ++boxes;
+            if (m_freeBefore == 0) return MsgResult::CloseAnyway;
+            if (boxes == m_freeBefore) m_disk.free();
+            return MsgResult::Retry;
+        });
+    }
+    ~CloseBoxScript() { setMessageHandler(m_recorder); }
+    int boxes = 0;
+
+private:
+    FullDiskLimit& m_disk;
+    int m_freeBefore;
+    MessageHandler m_recorder;
+};
+
+struct CloseCase {
+    const char* name;
+    bool german;
+    bool exitCommand;   // File > Exit, else the window's close button
+    int freeBefore;     // see CloseBoxScript
+};
+
+class FullDiskCloseTest : public FullDiskTraining {};
+
+} // namespace
+
+// Closing while answers are held: one box names the file, the language and
+// how many verbs' answers a close now loses, and why; Retry saves them once
+// there is space again (asked again while there is none), Close anyway
+// closes without them. No other box comes at the close.
+TEST_F(FullDiskCloseTest, TheCloseSaysWhatItLosesAndCanRetry)
+{
+    const CloseCase cases[] = {
+        {"Exit, English, close anyway", false, true, 0},
+        {"close button, German, close anyway", true, false, 0},
+        {"Exit, German, retry with space", true, true, 1},
+        {"close button, English, retry while full, then with space", false, false, 2},
+    };
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        begin(c.german);
+        ASSERT_TRUE(training());
+        const QMap<QString, QString> before = germanCardsOnDisk();
+        disk = std::make_unique<FullDiskLimit>(kFullDisk);
+        for (int i = 0; i < 3; ++i) answer();
+        const QMap<QString, QString> answered = germanCards();
+        const int lost = unsavedVerbs(answered, before);
+        ASSERT_GT(lost, 0);
+        messages.clear();
+        {
+            CloseBoxScript script(*disk, c.freeBefore);
+            if (c.exitCommand) act("MFile_Exit")->trigger();
+            else main->close();
+            EXPECT_EQ(script.boxes, std::max(c.freeBefore, 1));
+        }
+        main.reset();
+        disk.reset();
+        ASSERT_GE(messages.count(), 1);
+        EXPECT_EQ(messages.count(), std::max(c.freeBefore, 1)) << messages.last().toStdString();   // no other box
+        const ShownMessage& box = messages.shown().front();
+        EXPECT_EQ(box.buttons, mbRetryCloseAnyway);
+        const std::string text = box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QStringLiteral("flexoro_statistics.ini"))) << text;
+        EXPECT_TRUE(box.text.contains(c.german ? QStringLiteral("Deutsch: die Antworten zu %1 Verb").arg(lost)
+                                               : QStringLiteral("German: the answers for %1 verb").arg(lost)))
+            << text;
+        EXPECT_TRUE(box.text.contains(c.german ? QStringLiteral("gehen verloren, wenn Flexoro jetzt beendet wird")
+                                               : QStringLiteral("are lost if Flexoro closes now")))
+            << text;
+        EXPECT_TRUE(box.text.contains(kNoSpace)) << text;
+        EXPECT_EQ(germanCardsOnDisk(), c.freeBefore ? answered : before);
+    }
+}
+
+// Options the store could not take are held as the answers are: the close
+// names the store too.
+TEST_F(FullDiskCloseTest, TheCloseNamesTheOptionsTheStoreDidNotTake)
+{
+    begin();
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(QStringLiteral("Software\\Flexoro\\Ballast"), true));
+        reg.WriteString(QStringLiteral("Ballast"), QString(20000, QLatin1Char('x')));
+    }
+    ASSERT_TRUE(training());
+    disk = std::make_unique<FullDiskLimit>(16000);
+    answer();
+    messages.clear();
+    {
+        CloseBoxScript script(*disk, 0);
+        main->close();
+        EXPECT_EQ(script.boxes, 1);
+    }
+    main.reset();
+    ASSERT_EQ(messages.count(), 1) << messages.last().toStdString();
+    const QString text = messages.last();
+    EXPECT_TRUE(text.contains(QStringLiteral("flexoro_statistics.ini"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("registry.reg\r   the options and the answer counters\r\r") + kNoSpace))
+        << text.toStdString();
+}
+
+// A failed option save is told whatever failed before it in the run: the
+// multiple-choice window that could not store its option, then the options
+// dialog's OK.
+TEST_F(FullDiskCloseTest, EveryFailedOptionSaveOnRequestIsTold)
+{
+    begin();
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(QStringLiteral("Software\\Flexoro\\Ballast"), true));
+        reg.WriteString(QStringLiteral("Ballast"), QString(20000, QLatin1Char('x')));
+    }
+    act("MModules_Multi")->trigger();
+    TFormMulti* multi = formMulti();
+    ASSERT_TRUE(multi);
+    disk = std::make_unique<FullDiskLimit>(16000);
+    messages.clear();
+    auto storeBoxes = [this] {
+        int n = 0;
+        for (const ShownMessage& m : messages.shown()) n += m.text.contains(QStringLiteral("registry.reg"));
+        return n;
+    };
+    QCheckBox* next = multi->findChild<QCheckBox*>(QStringLiteral("cbContinue"));
+    ASSERT_TRUE(next);
+    next->toggle();
+    multi->parentWidget()->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(storeBoxes(), 1);
+    main->setDialogRunner(MainDialog::Options, [](TMainServices* m) {
+        TFormOptions dialog(m->mainWidget());
+        dialog.show();
+        QCheckBox* first = dialog.findChild<QCheckBox*>(QLatin1String(generalSwitches().front().control));
+        ASSERT_TRUE(first);
+        first->toggle();
+        dialog.ButtonOkClick();
+    });
+    act("MExtras_Options")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(storeBoxes(), 2);
+    disk->free();
+}
+
+// A delete of the statistics the disk did not take: the box names the
+// reason, and the cards held before it never come back, neither in the file
+// once there is space nor in the card box after a restart. The card-box
+// dialog counts held cards as trained.
+TEST_F(FullDiskCloseTest, ADeleteOnAFullDiskIsHeldInPlaceOfTheCards)
+{
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        begin(german);
+        ASSERT_TRUE(training());
+        disk = std::make_unique<FullDiskLimit>(kFullDisk);
+        for (int i = 0; i < 3; ++i) answer();
+        const int held = int(germanCards().size());
+        ASSERT_GT(held, int(germanCardsOnDisk().size()));
+        messages.clear();
+        {
+            TFormStatistik2 dialog(main.get());
+            dialog.show();
+            QLabel* trained = dialog.findChild<QLabel*>(QStringLiteral("LabelVerbsTrained"));
+            ASSERT_TRUE(trained);
+            EXPECT_EQ(trained->text(), QString::number(held));
+            dialog.findChild<QPushButton*>(QStringLiteral("ButtonDelete"))->click();
+            EXPECT_EQ(trained->text(), QStringLiteral("0"));
+        }
+        ASSERT_EQ(messages.count(), 2);   // the question, the failure
+        const std::string text = messages.last().toStdString();
+        EXPECT_TRUE(messages.last().contains(kNoSpace)) << text;
+        EXPECT_FALSE(messages.last().contains(german ? QStringLiteral("schreibgeschützt") : QStringLiteral("write-protected")))
+            << text;
+        EXPECT_TRUE(germanCards().isEmpty());
+
+        disk->free();
+        answer();
+        EXPECT_EQ(germanCardsOnDisk().size(), 1);
+        EXPECT_EQ(germanCardsOnDisk(), germanCards());
+        restart();
+        EXPECT_EQ(germanCards().size(), 1);
+        main->close();
+        main.reset();
+    }
+}

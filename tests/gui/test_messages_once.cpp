@@ -1,7 +1,8 @@
 // A file that cannot be used, or a verb set a training cannot use, is
 // reported once at start: not again by the training window that the start
 // opens and that reads the same files, nor by that window's activation
-// right after its own first one.
+// right after its own first one. A verb file that cannot be loaded is the
+// one thing said: the training window has no verb set to complain of.
 #include "mainwindow_fixture.h"
 
 #include "appcore/places.h"
@@ -12,6 +13,7 @@
 #include "language/uitexts.h"
 
 #include <QDir>
+#include <QFile>
 #include <functional>
 
 namespace {
@@ -69,7 +71,14 @@ TEST_F(MessagesOnce, EachProblemIsReportedOnceAtStart)
              QDir().mkpath(env.path(QStringLiteral("folder.ini")));
              t.useVerbFile(env.path(QStringLiteral("folder.ini")));
          },
-         [] { return QStringList{"The verbfile couldn't be loaded:\r", "No verbs have been found for language 'Italian'"}; }},
+         // The load says why; the empty set that follows is no news.
+         [] { return QStringList{"The verbfile couldn't be loaded:\r"}; }},
+        {"verb file that is a link to nothing",
+         [](MessagesOnce& t, TestEnv& env) {
+             ASSERT_TRUE(QFile::link(env.path(QStringLiteral("gone.ini")), env.path(QStringLiteral("link.ini"))));
+             t.useVerbFile(env.path(QStringLiteral("link.ini")));
+         },
+         [] { return QStringList{"The verbfile couldn't be loaded:\r"}; }},
         {"settings file over the size limit",
          [](MessagesOnce&, TestEnv&) {
              QFile f(settingsFilePath(lgIta));

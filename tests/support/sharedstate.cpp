@@ -35,6 +35,8 @@ void resetSharedState()
 {
     // A save the last test left running ends (and reports) before anything is reset.
     finishBackgroundSaves();
+    // Cards a full disk held back belong to the files of the test before.
+    dropHeldStatistics();
     // The settings a program holds before it reads the option store
     // (languages, verb file, training options, card filters and forms
     // trained, card box, limits, browsers and engines) and the core's

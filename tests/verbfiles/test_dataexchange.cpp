@@ -13,6 +13,7 @@
 #include "platform/registry.h"
 #include "platform/textfile.h"
 #include "platform/uitext.h"
+#include "statistics/store/statfile.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/core/dataexchange.h"
 #include "verbfiles/core/favorites.h"
@@ -498,6 +499,45 @@ TEST_F(DataExchange, StatisticsImportOnAFullDiskChangesNothing)
     // With room, the same import is stored whole.
     EXPECT_EQ(importOf(cases[1].import).runImport(cardBox, verbs, TImportMode::Compare), TImportOutcome::Stored);
     EXPECT_TRUE(env.readBytes("data/flexoro/stats.ini").contains("neu, 1"));
+}
+
+// An import on a disk too full for the card box trained so far names the
+// reason in its box, whether or not the failed save was told before; one box
+// for the import.
+TEST_F(DataExchange, AnImportThatCannotStoreTheCardBoxNamesWhy)
+{
+    QString stat = "[Statistik De]\r\ngehen, 1\r\n\r\n[Statistik Lt]\r\n";
+    for (int i = 0; stat.size() < 20000; ++i) stat += QString("verbum%1, 1\r\n").arg(i, 6, 10, QChar('0'));
+    env.writeFile("data/flexoro/stats.ini", stat);
+    setStatFilePath(env.dataDir() + "/stats.ini");
+    const QByteArray before = env.readBytes("data/flexoro/stats.ini");
+    cardBox.Stamp.language = lgGer;
+    const QString reason = QString::fromLocal8Bit(::strerror(EFBIG));
+    const struct {
+        bool german;
+        bool toldBefore;   // an answer's save failed earlier in the run
+    } cases[] = {{false, true}, {true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.german ? "German" : "English");
+        setUiGerman(c.german);
+        procSetLanguageTexts();
+        TImportData import = importOf(counterBlocks() + "[Statistik De]\nneu, 1\n");
+        const QStringList shown = messagesUnderLimit(16000, [&] {
+            cardBox.CardVerbs = {"gehen"};
+            cardBox.CardCounters = {"2"};
+            markCardBoxChanged(cardBox);
+            if (c.toldBefore) procStoreCardBox(cardBox);
+            import.runImport(cardBox, verbs, TImportMode::Compare);
+        });
+        const std::string all = shown.join('|').toStdString();
+        ASSERT_EQ(shown.size(), c.toldBefore ? 2 : 1) << all;
+        EXPECT_TRUE(shown.last().contains(reason)) << all;
+        EXPECT_TRUE(shown.last().contains("stats.ini")) << all;
+        EXPECT_TRUE(shown.last().endsWith(c.german ? "Die statistischen Daten wurden nicht importiert."
+                                                   : "The statistical data have not been imported."))
+            << all;
+        EXPECT_EQ(env.readBytes("data/flexoro/stats.ini"), before);
+    }
 }
 
 // The merges find their lines through an index: the first line of a key is

@@ -300,7 +300,10 @@ uint8_t TTrainingWindow::checkSettings(bool showMessages)
 {
     const bool oneForm = m_kind != 1;
     const uint8_t r = funcCheckTrainingSettings(session().Verbs, oneForm);
-    if (r != 0 && showMessages) showMessage(MsgType::Warning, trainingSettingsMessage(r, oneForm), mbOK);
+    // Without a verb file (its load has said why it cannot be used) a set
+    // without verbs is no news: the verb set is not what to check.
+    const bool noVerbFile = (r == 1 || r == 2) && verbFilePath().isEmpty();
+    if (r != 0 && showMessages && !noVerbFile) showMessage(MsgType::Warning, trainingSettingsMessage(r, oneForm), mbOK);
     return r;
 }
 

@@ -1006,13 +1006,21 @@ TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
                     mbOK);
         return TImportOutcome::Refused;
     }
-    // The card box trained so far goes into the file first: the import
-    // merges into the file, and the card box is loaded again from it. When
-    // it cannot be stored (its save has said why), nothing is imported, so
-    // that the reload cannot take it back.
-    procStoreCardBox(cardBox);
-    if (cardBoxChanged(cardBox)) {
-        showMessage(MsgType::Error, notImportedText(), mbOK);
+    // The card box trained so far, and any cards a full disk held back, go
+    // into the file first: the import merges into the file, and the card
+    // box is loaded again from it. When they cannot be stored, nothing is
+    // imported, so that neither the reload nor a later save of held cards
+    // can take the import back; the box names the reason.
+    if (FileResult why; !procStoreCardBoxTold(cardBox, &why)) {
+        showMessage(MsgType::Error,
+                    (why.error == FileError::NotEncodable
+                         ? fileErrorText(statFilePath(), why, true)
+                         : uiText("Fehler beim Speichern der Statistikdatei:\r", "Error storing the statistics-file:\r") +
+                               funcShortenPath(statFilePath()) + failureReasonPart(why) + writeRightsAdvice(why)) +
+                        uiText("\r\rDie bisher trainierten Karten konnten nicht gespeichert werden.",
+                               "\r\rThe cards trained so far could not be stored.") +
+                        QStringLiteral("\r\r") + notImportedText(),
+                mbOK);
         return TImportOutcome::Failed;
     }
     // The file is read as one text; its lines, and the import lines that
