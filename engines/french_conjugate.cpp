@@ -558,6 +558,6 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
             for (TPersonForms& forms : e.secondForms)
                 for (QString& form : forms) appendComplement(e, form, false);
     }
-    if (twoAux) joinSecondForms(e);
+    if (twoAux && e.pastParticiple[0] != dash()) joinSecondForms(e);
     return complete();
 }

@@ -148,8 +148,9 @@ QString funcGetAuxiliaryIta(const QString& Verb)
     // A ri- compound of a verb with essere takes essere as its base does
     // (ridiventare: è ridiventato, as è diventato), without the avere of a
     // transitive use, which the compound need not share (ricrescere: è
-    // ricresciuto); rispettare only looks like one of spettare.
-    if (Verb.startsWith(QLatin1String("ri")) && Verb != QLatin1String("rispettare")
+    // ricresciuto); rispettare only looks like one of spettare, and
+    // riconvenire (sue back) is transitive.
+    if (Verb.startsWith(QLatin1String("ri")) && Verb != QLatin1String("rispettare") && Verb != QLatin1String("riconvenire")
         && indexed().current()[secEssere].containsView(Verb, 2, Verb.size() - 2))
         return QStringLiteral("essere");
     return QStringLiteral("avere");
