@@ -275,12 +275,47 @@ QString funcAddReflexivePronounFra(const QString& Form, TPerson Person)
     return result;
 }
 
+namespace {
+bool startsWithDeterminer(const QString& complement)
+{
+    if (complement.startsWith(QLatin1String("l'")) || complement.startsWith(QLatin1String("l’"))) return true;
+    const QStringView first = QStringView(complement).left(complement.indexOf(QLatin1Char(' ')));
+    for (const char16_t* d : {u"le", u"la", u"les", u"un", u"une", u"des", u"du", u"de", u"mon", u"ma", u"mes", u"ton",
+                              u"ta", u"tes", u"son", u"sa", u"ses", u"notre", u"nos", u"votre", u"vos", u"leur",
+                              u"leurs", u"ce", u"cet", u"cette", u"ces"})
+        if (first == QStringView(d)) return first != QStringView(u"de") || complement.startsWith(QLatin1String("de la ")) ||
+                                            complement.startsWith(QLatin1String("de l'"));
+    return false;
+}
+} // namespace
+
 QString funcGetAuxiliaryFra(const QString& Verb)
 {
+    // A verb in both lists takes être first and avoir beside it (il est
+    // monté, il a monté les valises); one in [ÊTRE_AVOIR] alone avoir first
+    // (il a accouru, il est accouru).
     const fraindex::Index& x = fraindex::current();
-    if (x.etre.contains(Verb)) return QStringLiteral("être");
-    if (x.etreAvoir.contains(Verb)) return QStringLiteral("avoir/être");
+    const bool etre = x.etre.contains(Verb), both = x.etreAvoir.contains(Verb);
+    if (etre) return both ? QStringLiteral("être/avoir") : QStringLiteral("être");
+    if (both) return QStringLiteral("avoir/être");
     return QStringLiteral("avoir");
+}
+
+QString funcGetAuxiliaryFra(const QString& Verb, const QString& Complement)
+{
+    // An expression the lists name whole decides for itself: passer devant
+    // takes être alone (il est passé devant).
+    if (!Complement.isEmpty()) {
+        const fraindex::Index& x = fraindex::current();
+        const QString whole = Verb + QLatin1Char(' ') + Complement;
+        if (x.etre.contains(whole) || x.etreAvoir.contains(whole)) return funcGetAuxiliaryFra(whole);
+    }
+    QString aux = funcGetAuxiliaryFra(Verb);
+    // A complement that begins with a determiner is the direct object, with
+    // which a verb of both auxiliaries takes avoir (monter les valises: il a
+    // monté les valises; sortir le chien, passer un examen).
+    if (aux.contains(QLatin1Char('/')) && startsWithDeterminer(Complement)) aux = QStringLiteral("avoir");
+    return aux;
 }
 
 QString funcGetSpecialsFra(const QString& Model, const QString& Verb)

@@ -47,7 +47,12 @@ public:
     QString presentParticiple;
     std::array<QString, 2> pastParticiple;   // [0] persons 0-2, [1] persons 3-5
     QString gerund;
-    QString perfectAuxiliary;   // "avoir", "être" or "avoir/être"
+    QString perfectAuxiliary;   // "avoir", "être", "être/avoir" or "avoir/être"
+    // A verb with both auxiliaries: the participles for the second one
+    // ([0] persons 0-2, [1] persons 3-5), and its compound forms, joined to
+    // the first ones when the conjugation is complete.
+    std::array<QString, 2> secondParticiple;
+    std::array<TPersonForms, 7> secondForms;
     QString complement;         // the words after the verb ("faim" of "avoir faim")
     bool reflexive = false;
     // The reflexive verb takes "en" after its pronoun (s'en aller: je m'en
@@ -104,7 +109,11 @@ QStringView funcFormViewFra(TFrenchEngine& e, TMode Mode, TTense Tense, TPerson 
 QString funcGetPronounFra(const QString& Form, TMode Mode, TPerson Person, bool Masculine);
 // The form with its reflexive pronoun before it, elided before a vowel.
 QString funcAddReflexivePronounFra(const QString& Form, TPerson Person);
+// "avoir", "être", or both with the first named first: "être/avoir",
+// "avoir/être".
 QString funcGetAuxiliaryFra(const QString& Verb);
+// The auxiliary of a verb with its complement (passer devant).
+QString funcGetAuxiliaryFra(const QString& Verb, const QString& Complement);
 // The specials text of a verb that followed the irregular model Model.
 QString funcGetSpecialsFra(const QString& Model, const QString& Verb);
 int funcGetHelpContextFra(const QString& TopicName);

@@ -3,6 +3,7 @@
 // corrected by the three irregular passes, and completed with agreement,
 // passive, reflexive pronouns, compound tenses and the complement.
 #include "engines/french.h"
+#include <optional>
 
 #include "language/verbext.h"
 #include "engines/french_index.h"
@@ -271,6 +272,32 @@ void compoundTenses(TFrenchEngine& e, bool withEtre, bool passive)
     }
 }
 
+// The compound forms with the second auxiliary of a verb that takes both,
+// on the participles kept for it.
+void secondCompoundTenses(TFrenchEngine& e, bool withEtre)
+{
+    const std::array<AuxRow, 7>& rows = auxRows();
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (int p = 0; p < PersonCount; ++p) {
+            if (withEtre) set(e.secondForms[i][p], {rows[i].etre[p], e.secondParticiple[p >= 3 ? 1 : 0]});
+            else set(e.secondForms[i][p], {rows[i].avoir[p], e.secondParticiple[0]});
+        }
+}
+
+// Each compound form that exists, followed by the one with the other
+// auxiliary: "suis monté, ai monté", as a cell holds two solutions.
+void joinSecondForms(TFrenchEngine& e)
+{
+    const std::array<AuxRow, 7>& rows = auxRows();
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (int p = 0; p < PersonCount; ++p) {
+            QString& form = e.forms[rows[i].slot][p];
+            if (form == dash()) continue;
+            form += QLatin1String(", ");
+            form += e.secondForms[i][p];
+        }
+}
+
 // The form with its reflexive pronoun, and "en" between them for a verb
 // such as s'en aller (m'en vais, nous en allons).
 QString reflexiveForm(TFrenchEngine& e, const QString& form, TPerson person)
@@ -304,9 +331,12 @@ void placeAdverb(QString& form, const QString& participle, const QString& adverb
 // feminine option where it is a predicate (nous sommes présents), and a
 // short adverb of it before the participle of the compound forms.
 // participles: the singular and plural participle as the compound forms use
-// them.
-void addComplement(TFrenchEngine& e, const QString& infinitive, const std::array<QString, 2>& participles, bool masculine)
+// them; secondWithEtre: the auxiliary of the second compound forms of a verb
+// that takes both.
+void addComplement(TFrenchEngine& e, const QString& infinitive, const std::array<QString, 2>& participles, bool masculine,
+                   std::optional<bool> secondWithEtre)
 {
+    auto secondParticiple = [&](int p) { return e.secondParticiple[*secondWithEtre && p >= 3 ? 1 : 0]; };
     QString complement = e.complement;
     const QString adverb = romance::frenchAdverbBeforeParticiple(infinitive, complement);
     if (!adverb.isEmpty()) {
@@ -320,6 +350,9 @@ void addComplement(TFrenchEngine& e, const QString& infinitive, const std::array
         placeAdverb(e.gerund, participles[0], adverb, e.passive);
         placeAdverb(e.pastParticiple[0], participles[0], adverb, true);
         placeAdverb(e.pastParticiple[1], participles[1], adverb, true);
+        if (secondWithEtre)
+            for (TPersonForms& forms : e.secondForms)
+                for (int p = 0; p < PersonCount; ++p) placeAdverb(forms[p], secondParticiple(p), adverb, true);
     }
     if (complement.isEmpty()) return;
     const romance::TComplement tail(romance::TRomance::French, infinitive, e.reflexive, complement);
@@ -330,6 +363,10 @@ void addComplement(TFrenchEngine& e, const QString& infinitive, const std::array
     e.gerund += tail.tail(false, masculine);
     e.pastParticiple[0] += tail.tail(false, masculine);
     e.pastParticiple[1] += tail.tail(true, masculine);
+    if (secondWithEtre)
+        for (TPersonForms& forms : e.secondForms)
+            for (int p = 0; p < PersonCount; ++p)
+                if (forms[p] != dash()) forms[p] += tail.tailOfPerson(p, masculine);
 }
 
 } // namespace
@@ -388,8 +425,13 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
         e.passive = false;
     }
     if (e.reflexive || e.passive) e.perfectAuxiliary = QStringLiteral("être");
-    else e.perfectAuxiliary = funcGetAuxiliaryFra(infinitive);
-    const bool withEtre = e.perfectAuxiliary == QStringView(u"être");
+    else e.perfectAuxiliary = funcGetAuxiliaryFra(infinitive, e.complement);
+    // A verb with both auxiliaries has the forms of the first one in its
+    // cells and those of the second beside them (suis monté, ai monté); its
+    // participle agrees once both are known (step 16).
+    const bool withEtre = e.perfectAuxiliary.startsWith(QStringView(u"être"));
+    const bool twoAux = e.perfectAuxiliary.contains(QLatin1Char('/'));
+    const bool groupAgrees = withEtre && !twoAux;
 
     // 10.
     kit::clearMarks(e.out);
@@ -401,7 +443,7 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
         e.out.conjugationGroup = QStringLiteral("ER");
         applyGroup(e, erGroup, stem);
         set(e.presentParticiple, {stem, u"ant"});
-        groupParticiple(e, stem, u"é", withEtre, Masculine);
+        groupParticiple(e, stem, u"é", groupAgrees, Masculine);
     } else if (ending == QLatin1String("re") || ending == QLatin1String("oir")) {
         e.out.conjugationGroup = QStringLiteral("RE");
         applyGroup(e, reGroup, stem);
@@ -414,7 +456,7 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
         const QStringView stem2 = stem.endsWith(QLatin1Char('i')) ? QStringView(stem).chopped(1) : QStringView(stem);
         applyGroup(e, reGroupStem2, stem2);
         set(e.presentParticiple, {stem, u"ant"});
-        groupParticiple(e, stem, (stem.isEmpty() || stem.endsWith(QLatin1Char('u'))) ? u"" : u"u", withEtre, Masculine);
+        groupParticiple(e, stem, (stem.isEmpty() || stem.endsWith(QLatin1Char('u'))) ? u"" : u"u", groupAgrees, Masculine);
     } else if (ending == QLatin1String("ir") || (ending == QStringView(u"ïr") && isTremaFinirVerb(infinitive))) {
         if (ending != QLatin1String("ir") || fraindex::current().finir.contains(infinitive) ||
             !isThirdGroupIrFra(infinitive)) {
@@ -436,7 +478,7 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
             set(e.presentParticiple, {stem, u"ant"});
         }
         applyGroup(e, irShared, stem);
-        groupParticiple(e, stem, u"i", withEtre, Masculine);
+        groupParticiple(e, stem, u"i", groupAgrees, Masculine);
         if (ending != QLatin1String("ir")) keepTrema(e, stem.size());
     } else {
         groupFound = false;
@@ -474,7 +516,20 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
     // 16. In s'en faire (se faire du souci) se is the indirect object, so
     // the participle agrees with nothing: nous nous en sommes fait.
     const bool agrees = withEtre && !(e.reflexiveEn && infinitive == QStringView(u"faire"));
-    if (e.passWrote & fra::PastParticipleBit) agreeReplacedParticiple(e, agrees, Masculine);
+    if (e.passWrote & fra::PastParticipleBit) agreeReplacedParticiple(e, agrees && !twoAux, Masculine);
+    // Both auxiliaries: the participle agrees with the subject beside être
+    // (est montée, sont montés) and stays as it is beside avoir (a monté);
+    // the participle cells follow the first auxiliary.
+    if (twoAux && e.pastParticiple[0] != dash()) {
+        const std::array<QString, 2> plain = e.pastParticiple;
+        agreeReplacedParticiple(e, true, Masculine);
+        if (withEtre) {
+            e.secondParticiple = plain;
+        } else {
+            e.secondParticiple = e.pastParticiple;
+            e.pastParticiple = plain;
+        }
+    }
 
     // 17.
     const bool impersonal = isImpersonal(infinitive);
@@ -507,6 +562,7 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
     // 21-22.
     const std::array<QString, 2> participles{e.pastParticiple[0], e.pastParticiple[withEtre ? 1 : 0]};
     compoundTenses(e, withEtre, e.passive);
+    if (twoAux) secondCompoundTenses(e, !withEtre);
     // A person that a defective verb lacks in every simple tense has no
     // compound tenses either (bruire: il a bruit, but no j'ai bruit), unless
     // the verb lives on in its participle and compound tenses (j'ai occis,
@@ -550,6 +606,8 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
     }
 
     // 25.
-    if (!e.complement.isEmpty()) addComplement(e, infinitive, participles, Masculine);
+    if (!e.complement.isEmpty())
+        addComplement(e, infinitive, participles, Masculine, twoAux ? std::optional<bool>(!withEtre) : std::nullopt);
+    if (twoAux && e.pastParticiple[0] != dash()) joinSecondForms(e);
     return complete();
 }

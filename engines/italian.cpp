@@ -125,17 +125,51 @@ int funcCountVowelsIta(const QString& Word)
     return n;
 }
 
+namespace {
+bool startsWithArticle(const QString& complement)
+{
+    if (complement.startsWith(QLatin1String("l'")) || complement.startsWith(QLatin1String("un'"))) return true;
+    const QStringView first = QStringView(complement).left(complement.indexOf(QLatin1Char(' ')));
+    for (const char16_t* a : {u"il", u"lo", u"la", u"i", u"gli", u"le", u"un", u"uno", u"una", u"del", u"dello",
+                              u"della", u"dei", u"degli", u"delle"})
+        if (first == QStringView(a)) return true;
+    return false;
+}
+} // namespace
+
 QString funcGetAuxiliaryIta(const QString& Verb)
 {
-    if (listedIta(secEssere, Verb)) return QStringLiteral("essere");
-    if (listedIta(secEssereAvere, Verb)) return QStringLiteral("avere/essere");
+    // A verb in both lists takes essere first and avere beside it (è
+    // affondato, ha affondato la nave); one in [ESSERE_AVERE] alone avere
+    // first (ha vissuto, è vissuto).
+    const bool essere = listedIta(secEssere, Verb), both = listedIta(secEssereAvere, Verb);
+    if (essere) return both ? QStringLiteral("essere/avere") : QStringLiteral("essere");
+    if (both) return QStringLiteral("avere/essere");
     // A ri- compound of a verb with essere takes essere as its base does
-    // (ridiventare: è ridiventato, as è diventato); rispettare only looks
-    // like one of spettare.
-    if (Verb.startsWith(QLatin1String("ri")) && Verb != QLatin1String("rispettare")
+    // (ridiventare: è ridiventato, as è diventato), without the avere of a
+    // transitive use, which the compound need not share (ricrescere: è
+    // ricresciuto); rispettare only looks like one of spettare, and
+    // riconvenire (sue back) is transitive.
+    if (Verb.startsWith(QLatin1String("ri")) && Verb != QLatin1String("rispettare") && Verb != QLatin1String("riconvenire")
         && indexed().current()[secEssere].containsView(Verb, 2, Verb.size() - 2))
         return QStringLiteral("essere");
     return QStringLiteral("avere");
+}
+
+QString funcGetAuxiliaryIta(const QString& Verb, const QString& Complement)
+{
+    // An expression the lists name whole decides for itself: passare davanti
+    // takes essere alone (è passato davanti).
+    if (!Complement.isEmpty()) {
+        const QString whole = Verb + QLatin1Char(' ') + Complement;
+        if (listedIta(secEssere, whole) || listedIta(secEssereAvere, whole)) return funcGetAuxiliaryIta(whole);
+    }
+    QString aux = funcGetAuxiliaryIta(Verb);
+    // A complement that begins with an article is the direct object, with
+    // which a verb of both auxiliaries takes avere (suonare il pianoforte: ha
+    // suonato il pianoforte; passare le vacanze).
+    if (aux.contains(QLatin1Char('/')) && startsWithArticle(Complement)) aux = QStringLiteral("avere");
+    return aux;
 }
 
 QString funcEncliticIta(const TItalianEngine& e, TPerson Person)

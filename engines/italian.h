@@ -49,7 +49,13 @@ public:
     std::array<QString, 2> pastParticiple;      // [0] singular, [1] plural
     QString gerund;
     std::array<QString, 2> compoundGerund;      // "avendo " / "essendo " + participle
-    QString perfectAuxiliary;           // "avere", "essere" or "avere/essere"
+    QString perfectAuxiliary;           // "avere", "essere", "essere/avere" or "avere/essere"
+    // A verb with both auxiliaries: the participles for the second one, and
+    // its compound forms and compound gerunds, joined to the first ones when
+    // the conjugation is complete.
+    std::array<QString, 2> secondParticiple;
+    std::array<TPersonForms, 7> secondForms;
+    std::array<QString, 2> secondGerund;
     bool reflexive = false;
     bool pronominalNe = false;          // a reflexive verb on -rsene: "me ne", "te ne", ...
     // A verb on -rsela (cavarsela: me la cavo) or -rcela (farcela: ce la
@@ -95,7 +101,11 @@ QString funcGetFormIta(const TItalianEngine& e, TMode Mode, TTense Tense, TPerso
 // The specials text of a verb that followed the irregular model Model.
 QString funcGetSpecialsIta(const QString& Model, const QString& Verb);
 int funcCountVowelsIta(const QString& Word);
+// "avere", "essere", or both with the first named first: "essere/avere",
+// "avere/essere".
 QString funcGetAuxiliaryIta(const QString& Verb);
+// The auxiliary of a verb with its complement (passare davanti).
+QString funcGetAuxiliaryIta(const QString& Verb, const QString& Complement);
 // The reflexive pronoun attached after a form of the last verb: "ti",
 // "ci", "vi" to the imperative of persons 1, 3, 4, "si" (person 2) to the
 // gerund and participles; "tene", "cene", "vene", "sene" on -rsene.

@@ -218,8 +218,9 @@ void splitDouble(QStringView form, QStringView& a, QStringView& b)
     b = kit::trimmed(form.mid(slash + 1));
 }
 
-// Participle agreement: the passes write only the masculine singular.
-void agreeParticiple(TItalianEngine& e, bool masculine)
+// Participle agreement: the passes write only the masculine singular; it
+// agrees with the subject beside essere.
+void agreeParticiple(TItalianEngine& e, bool withEssere, bool masculine)
 {
     QString& sg = e.pastParticiple[0];
     QString& pl = e.pastParticiple[1];
@@ -235,7 +236,7 @@ void agreeParticiple(TItalianEngine& e, bool masculine)
         pl = sg;
         return;
     }
-    if (e.perfectAuxiliary != QLatin1String("essere")) {
+    if (!withEssere) {
         if (pl != sg) pl = sg;
         return;
     }
@@ -278,7 +279,7 @@ void buildPassiveSimple(TItalianEngine& e)
 void buildCompounds(TItalianEngine& e, bool masculine)
 {
     const AuxRows& x = aux();
-    const bool withEssere = e.perfectAuxiliary == QLatin1String("essere");
+    const bool withEssere = e.perfectAuxiliary.startsWith(QLatin1String("essere"));
     const char16_t* prefixSg = u"";
     const char16_t* prefixPl = u"";
     if (withEssere && e.passive) {
@@ -301,6 +302,35 @@ void buildCompounds(TItalianEngine& e, bool masculine)
         e.pastParticiple[0].prepend(QStringView(prefixSg));
         e.pastParticiple[1].prepend(QStringView(prefixPl));
     }
+}
+
+// The compound forms and gerunds with the second auxiliary of a verb that
+// takes both, on the participles kept for it.
+void buildSecondCompounds(TItalianEngine& e, bool withEssere)
+{
+    const AuxRows& x = aux();
+    const TPersonForms* rows = withEssere ? x.essereCompound : x.avereCompound;
+    for (int i = 0; i < 7; ++i)
+        for (int p = 0; p < PersonCount; ++p)
+            set(e.secondForms[i][p], {rows[i][p], e.secondParticiple[withEssere && p >= 3 ? 1 : 0]});
+    const char16_t* gerund = withEssere ? u"essendo " : u"avendo ";
+    set(e.secondGerund[0], {gerund, e.secondParticiple[0]});
+    set(e.secondGerund[1], {gerund, e.secondParticiple[withEssere ? 1 : 0]});
+}
+
+// Each compound form that exists, followed by the one with the other
+// auxiliary: "è affondato, ha affondato", as a cell holds two solutions.
+void joinSecondForms(TItalianEngine& e)
+{
+    auto join = [](QString& form, const QString& second) {
+        if (form == dash()) return;
+        form += QLatin1String(", ");
+        form += second;
+    };
+    for (int i = 0; i < 7; ++i)
+        for (int p = 0; p < PersonCount; ++p) join(e.forms[compoundSlots[i]][p], e.secondForms[i][p]);
+    join(e.compoundGerund[0], e.secondGerund[0]);
+    join(e.compoundGerund[1], e.secondGerund[1]);
 }
 
 // form + suffix, or each half of a double form + suffix.
@@ -379,9 +409,12 @@ void addComplement(TItalianEngine& e, const QString& infinitive, bool masculine)
     for (int slot = 0; slot < SlotCountIta; ++slot)
         for (int p = 0; p < PersonCount; ++p)
             if (QString& cell = e.forms[slot][p]; cell != dash()) cell += tail.tailOfPerson(p, masculine);
-    for (QString* s : {&e.presentParticiple, &e.pastParticiple[0], &e.gerund, &e.compoundGerund[0]})
+    for (TPersonForms& forms : e.secondForms)
+        for (int p = 0; p < PersonCount; ++p)
+            if (QString& cell = forms[p]; cell != dash()) cell += tail.tailOfPerson(p, masculine);
+    for (QString* s : {&e.presentParticiple, &e.pastParticiple[0], &e.gerund, &e.compoundGerund[0], &e.secondGerund[0]})
         if (*s != dash()) *s += tail.tail(false, masculine);
-    for (QString* s : {&e.pastParticiple[1], &e.compoundGerund[1]})
+    for (QString* s : {&e.pastParticiple[1], &e.compoundGerund[1], &e.secondGerund[1]})
         if (*s != dash()) *s += tail.tail(true, masculine);
 }
 
@@ -473,7 +506,15 @@ bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, b
     // farcela has no passive either: its active forms are built.
     if (e.pronominalCi) e.passive = false;
     if (e.reflexive || e.passive) e.perfectAuxiliary = QStringLiteral("essere");
-    else e.perfectAuxiliary = funcGetAuxiliaryIta(base);
+    else e.perfectAuxiliary = funcGetAuxiliaryIta(base, e.complement);
+    // farcela keeps the first auxiliary of its verb alone (ce l'ho fatta).
+    if (e.pronominalCi && e.perfectAuxiliary.contains(QLatin1Char('/')))
+        e.perfectAuxiliary = e.perfectAuxiliary.left(e.perfectAuxiliary.indexOf(QLatin1Char('/')));
+    // A verb with both auxiliaries has the forms of the first one in its
+    // cells and those of the second beside them (è affondato, ha affondato);
+    // its participle agrees beside essere alone.
+    const bool twoAux = e.perfectAuxiliary.contains(QLatin1Char('/'));
+    const bool withEssere = e.perfectAuxiliary.startsWith(QLatin1String("essere"));
 
     kit::clearMarks(e.out);
 
@@ -510,7 +551,18 @@ bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, b
 
     const bool hasParticiple = e.pastParticiple[0] != dash();
     if (hasParticiple) {
-        agreeParticiple(e, Masculine);
+        agreeParticiple(e, withEssere && !twoAux, Masculine);
+        if (twoAux) {
+            const std::array<QString, 2> plain = e.pastParticiple;
+            agreeParticiple(e, true, Masculine);
+            if (withEssere) {
+                e.secondParticiple = plain;
+            } else {
+                e.secondParticiple = e.pastParticiple;
+                e.pastParticiple = plain;
+            }
+            buildSecondCompounds(e, !withEssere);
+        }
         if (e.passive) buildPassiveSimple(e);
         buildCompounds(e, Masculine);
     } else {
@@ -527,5 +579,6 @@ bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, b
     // on the forms it has.
     if (e.reflexive || e.pronominalCi) addReflexivePronouns(e);
     if (!e.complement.isEmpty()) addComplement(e, base, Masculine);
+    if (twoAux && hasParticiple) joinSecondForms(e);
     return true;
 }

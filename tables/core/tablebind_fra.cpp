@@ -6,7 +6,9 @@
 namespace {
 void fillFra(const TConjugation& c, TTableResult& r)
 {
-    r.values[QStringLiteral("Edit6")] = auxiliaryValue(c.auxiliary, "avoir", "être", "avoir/être");
+    // A verb with both auxiliaries names the first one first, as its forms
+    // do ("être/avoir", "avoir/être").
+    r.values[QStringLiteral("Edit6")] = auxiliaryValue(c.auxiliary, "avoir", "être", c.auxiliary.toUtf8().constData());
     r.values[QStringLiteral("Edit6")].bold = false;
     r.values[QStringLiteral("Edit7")] = modelValue(c);
     r.values[QStringLiteral("Edit1")].text = c.gerund;

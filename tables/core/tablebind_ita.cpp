@@ -6,7 +6,9 @@
 namespace {
 void fillIta(const TConjugation& c, TTableResult& r)
 {
-    r.values[QStringLiteral("Edit6")] = auxiliaryValue(c.auxiliary, "avere", "essere", "avere/essere");
+    // A verb with both auxiliaries names the first one first, as its forms
+    // do ("essere/avere", "avere/essere").
+    r.values[QStringLiteral("Edit6")] = auxiliaryValue(c.auxiliary, "avere", "essere", c.auxiliary.toUtf8().constData());
     r.values[QStringLiteral("Edit6")].bold = false;
     r.values[QStringLiteral("Edit7")] = modelValue(c);
     r.values[QStringLiteral("Edit1")].text = c.gerund;

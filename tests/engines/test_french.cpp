@@ -70,7 +70,7 @@ const FullTable tables[] = {
     {"prendre", "prends/prends/prend/prenons/prenez/prennent", "prenais/prenais/prenait/prenions/preniez/prenaient", "prendrai/prendras/prendra/prendrons/prendrez/prendront", "pris/pris/prit/prîmes/prîtes/prirent", "prenne/prennes/prenne/prenions/preniez/prennent", "prisse/prisses/prît/prissions/prissiez/prissent", "prendrais/prendrais/prendrait/prendrions/prendriez/prendraient", "-/prends/-/prenons/prenez/-", "prenant", "pris/pris", "ai pris/as pris/a pris/avons pris/avez pris/ont pris"},
     {"mettre", "mets/mets/met/mettons/mettez/mettent", "mettais/mettais/mettait/mettions/mettiez/mettaient", "mettrai/mettras/mettra/mettrons/mettrez/mettront", "mis/mis/mit/mîmes/mîtes/mirent", "mette/mettes/mette/mettions/mettiez/mettent", "misse/misses/mît/missions/missiez/missent", "mettrais/mettrais/mettrait/mettrions/mettriez/mettraient", "-/mets/-/mettons/mettez/-", "mettant", "mis/mis", "ai mis/as mis/a mis/avons mis/avez mis/ont mis"},
     {"partir", "pars/pars/part/partons/partez/partent", "partais/partais/partait/partions/partiez/partaient", "partirai/partiras/partira/partirons/partirez/partiront", "partis/partis/partit/partîmes/partîtes/partirent", "parte/partes/parte/partions/partiez/partent", "partisse/partisses/partît/partissions/partissiez/partissent", "partirais/partirais/partirait/partirions/partiriez/partiraient", "-/pars/-/partons/partez/-", "partant", "parti/partis", "suis parti/es parti/est parti/sommes partis/êtes partis/sont partis"},
-    {"sortir", "sors/sors/sort/sortons/sortez/sortent", "sortais/sortais/sortait/sortions/sortiez/sortaient", "sortirai/sortiras/sortira/sortirons/sortirez/sortiront", "sortis/sortis/sortit/sortîmes/sortîtes/sortirent", "sorte/sortes/sorte/sortions/sortiez/sortent", "sortisse/sortisses/sortît/sortissions/sortissiez/sortissent", "sortirais/sortirais/sortirait/sortirions/sortiriez/sortiraient", "-/sors/-/sortons/sortez/-", "sortant", "sorti/sortis", "suis sorti/es sorti/est sorti/sommes sortis/êtes sortis/sont sortis"},
+    {"sortir", "sors/sors/sort/sortons/sortez/sortent", "sortais/sortais/sortait/sortions/sortiez/sortaient", "sortirai/sortiras/sortira/sortirons/sortirez/sortiront", "sortis/sortis/sortit/sortîmes/sortîtes/sortirent", "sorte/sortes/sorte/sortions/sortiez/sortent", "sortisse/sortisses/sortît/sortissions/sortissiez/sortissent", "sortirais/sortirais/sortirait/sortirions/sortiriez/sortiraient", "-/sors/-/sortons/sortez/-", "sortant", "sorti/sortis", "suis sorti, ai sorti/es sorti, as sorti/est sorti, a sorti/sommes sortis, avons sorti/êtes sortis, avez sorti/sont sortis, ont sorti"},
     {"ouvrir", "ouvre/ouvres/ouvre/ouvrons/ouvrez/ouvrent", "ouvrais/ouvrais/ouvrait/ouvrions/ouvriez/ouvraient", "ouvrirai/ouvriras/ouvrira/ouvrirons/ouvrirez/ouvriront", "ouvris/ouvris/ouvrit/ouvrîmes/ouvrîtes/ouvrirent", "ouvre/ouvres/ouvre/ouvrions/ouvriez/ouvrent", "ouvrisse/ouvrisses/ouvrît/ouvrissions/ouvrissiez/ouvrissent", "ouvrirais/ouvrirais/ouvrirait/ouvririons/ouvririez/ouvriraient", "-/ouvre/-/ouvrons/ouvrez/-", "ouvrant", "ouvert/ouvert", "ai ouvert/as ouvert/a ouvert/avons ouvert/avez ouvert/ont ouvert"},
     {"offrir", "offre/offres/offre/offrons/offrez/offrent", "offrais/offrais/offrait/offrions/offriez/offraient", "offrirai/offriras/offrira/offrirons/offrirez/offriront", "offris/offris/offrit/offrîmes/offrîtes/offrirent", "offre/offres/offre/offrions/offriez/offrent", "offrisse/offrisses/offrît/offrissions/offrissiez/offrissent", "offrirais/offrirais/offrirait/offririons/offririez/offriraient", "-/offre/-/offrons/offrez/-", "offrant", "offert/offert", "ai offert/as offert/a offert/avons offert/avez offert/ont offert"},
     {"conduire", "conduis/conduis/conduit/conduisons/conduisez/conduisent", "conduisais/conduisais/conduisait/conduisions/conduisiez/conduisaient", "conduirai/conduiras/conduira/conduirons/conduirez/conduiront", "conduisis/conduisis/conduisit/conduisîmes/conduisîtes/conduisirent", "conduise/conduises/conduise/conduisions/conduisiez/conduisent", "conduisisse/conduisisses/conduisît/conduisissions/conduisissiez/conduisissent", "conduirais/conduirais/conduirait/conduirions/conduiriez/conduiraient", "-/conduis/-/conduisons/conduisez/-", "conduisant", "conduit/conduit", "ai conduit/as conduit/a conduit/avons conduit/avez conduit/ont conduit"},
@@ -131,28 +131,33 @@ TEST_F(FrenchEngineTest, CompoundTensesWithAvoirAndEtre)
     EXPECT_EQ(row(0, 4), "suis arrivée/es arrivée/est arrivée/sommes arrivées/êtes arrivées/sont arrivées");
     EXPECT_EQ(funcGetPronounFra(engine->form(0, 4, 2), 0, 2, false).toStdString(), "elle ");
     EXPECT_EQ(row(0, 6), "serai arrivée/seras arrivée/sera arrivée/serons arrivées/serez arrivées/seront arrivées");
-    EXPECT_EQ(funcGetAuxiliaryFra(QStringLiteral("passer")).toStdString(), "avoir/être");
+    EXPECT_EQ(funcGetAuxiliaryFra(QStringLiteral("passer")).toStdString(), "être/avoir");
 }
 
-// The verbs of motion that also take an object are drilled as learners use
-// them, without one: with être (il est sorti); passer, mostly transitive,
-// keeps avoir.
-TEST_F(FrenchEngineTest, VerbsOfMotionWithoutAnObjectTakeEtre)
+// The verbs of motion that also take an object give both auxiliaries, être
+// first (il est sorti, il a sorti le chien); apparaître, with an avoir long
+// out of use, takes être alone.
+TEST_F(FrenchEngineTest, VerbsOfMotionWithAnObjectTakeEtreAndAvoir)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"monter", "suis monté/es monté/est monté/sommes montés/êtes montés/sont montés"},
-        {"descendre", "suis descendu/es descendu/est descendu/sommes descendus/êtes descendus/sont descendus"},
-        {"sortir", "suis sorti/es sorti/est sorti/sommes sortis/êtes sortis/sont sortis"},
-        {"retourner", "suis retourné/es retourné/est retourné/sommes retournés/êtes retournés/sont retournés"},
+        {"monter", "suis monté, ai monté/es monté, as monté/est monté, a monté/sommes montés, avons monté/"
+                   "êtes montés, avez monté/sont montés, ont monté"},
+        {"descendre", "suis descendu, ai descendu/es descendu, as descendu/est descendu, a descendu/"
+                      "sommes descendus, avons descendu/êtes descendus, avez descendu/sont descendus, ont descendu"},
+        {"sortir", "suis sorti, ai sorti/es sorti, as sorti/est sorti, a sorti/sommes sortis, avons sorti/"
+                   "êtes sortis, avez sorti/sont sortis, ont sorti"},
+        {"retourner", "suis retourné, ai retourné/es retourné, as retourné/est retourné, a retourné/"
+                      "sommes retournés, avons retourné/êtes retournés, avez retourné/sont retournés, ont retourné"},
         {"apparaître", "suis apparu/es apparu/est apparu/sommes apparus/êtes apparus/sont apparus"},
-        {"passer", "ai passé/as passé/a passé/avons passé/avez passé/ont passé"},
+        {"passer", "suis passé, ai passé/es passé, as passé/est passé, a passé/sommes passés, avons passé/"
+                   "êtes passés, avez passé/sont passés, ont passé"},
     };
     for (const auto& [verb, perfect] : cases) {
         SCOPED_TRACE(verb);
         ASSERT_TRUE(conjugateFra(QString::fromUtf8(verb), true));
         EXPECT_EQ(row(0, 4), perfect);
     }
-    EXPECT_EQ(funcGetAuxiliaryFra(QStringLiteral("sortir")).toStdString(), "être");
+    EXPECT_EQ(funcGetAuxiliaryFra(QStringLiteral("sortir")).toStdString(), "être/avoir");
 }
 
 TEST_F(FrenchEngineTest, ReflexiveVerbs)

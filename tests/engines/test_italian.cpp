@@ -43,13 +43,13 @@ struct VerbTable {
     const char* presentParticiple;
     const char* pastParticiple;   // singular/plural (masculine)
     const char* gerund;
-    const char* auxiliary;        // first word of the passato prossimo
+    const char* auxiliary;        // first word of the passato prossimo; "ho, sono" for both, avere first
 };
 
 // Checked against a reference grammar. Fixture lists: [ESSERE] andare,
 // venire, uscire, rimanere, nascere, morire, piacere, stare, essere;
-// [ESSERE_AVERE] vivere, correre; [IRE(ISC)] capire; [DERE] chiudere;
-// [IARE2] inviare.
+// [ESSERE_AVERE] vivere, correre (avere first, essere beside it); [IRE(ISC)]
+// capire; [DERE] chiudere; [IARE2] inviare.
 const VerbTable verbs[] = {
     {"parlare", "parlo/parli/parla/parliamo/parlate/parlano",
      "parlavo/parlavi/parlava/parlavamo/parlavate/parlavano",
@@ -410,7 +410,7 @@ const VerbTable verbs[] = {
      "vivessi/vivessi/vivesse/vivessimo/viveste/vivessero",
      "vivrei/vivresti/vivrebbe/vivremmo/vivreste/vivrebbero",
      "-/vivi/viva/viviamo/vivete/vivano",
-     "vivente", "vissuto/vissuto", "vivendo", "ho"},
+     "vivente", "vissuto/vissuto", "vivendo", "ho, sono"},
     {"correre", "corro/corri/corre/corriamo/correte/corrono",
      "correvo/correvi/correva/correvamo/correvate/correvano",
      "correrò/correrai/correrà/correremo/correrete/correranno",
@@ -419,7 +419,7 @@ const VerbTable verbs[] = {
      "corressi/corressi/corresse/corressimo/correste/corressero",
      "correrei/correresti/correrebbe/correremmo/correreste/correrebbero",
      "-/corri/corra/corriamo/correte/corrano",
-     "corrente", "corso/corso", "correndo", "ho"},
+     "corrente", "corso/corso", "correndo", "ho, sono"},
 };
 
 // The auxiliary forms of the compound tenses, for checking every compound row.
@@ -449,6 +449,16 @@ std::string compoundRow(const char* auxRow, const std::string& singular, const s
     return out.join(QLatin1Char('/')).toStdString();
 }
 
+// Two rows of six persons, person by person: "a1, b1/a2, b2/...".
+std::string joinedRows(const std::string& first, const std::string& second)
+{
+    const QStringList a = QString::fromStdString(first).split(QLatin1Char('/'));
+    const QStringList b = QString::fromStdString(second).split(QLatin1Char('/'));
+    QStringList out;
+    for (int p = 0; p < PersonCount; ++p) out << a[p] + QStringLiteral(", ") + b[p];
+    return out.join(QLatin1Char('/')).toStdString();
+}
+
 } // namespace
 
 TEST_F(ItalianEngineTest, FullTablesOfTheSpread)
@@ -471,6 +481,18 @@ TEST_F(ItalianEngineTest, FullTablesOfTheSpread)
         const std::string sg = pp.substr(0, pp.find('/'));
         const std::string pl = pp.substr(pp.find('/') + 1);
         const bool essere = std::string(v.auxiliary) == "sono";
+        const bool both = std::string(v.auxiliary) == "ho, sono";
+        if (both) {
+            // avere with the participle as it is, then essere with the
+            // plural that agrees (vissuti); the participle cell follows avere
+            const std::string agreed = sg.substr(0, sg.size() - 1) + "i";
+            for (int i = 0; i < 7; ++i)
+                EXPECT_EQ(row(compoundCells[i].first, compoundCells[i].second),
+                          joinedRows(compoundRow(avereRows[i], sg, sg), compoundRow(essereRows[i], sg, agreed)));
+            EXPECT_EQ(row(4, 1), joinedRows(compoundRow("avendo/avendo/avendo/avendo/avendo/avendo", sg, sg),
+                                             compoundRow("essendo/essendo/essendo/essendo/essendo/essendo", sg, agreed)));
+            continue;
+        }
         for (int i = 0; i < 7; ++i)
             EXPECT_EQ(row(compoundCells[i].first, compoundCells[i].second),
                       compoundRow(essere ? essereRows[i] : avereRows[i], sg, essere ? pl : sg));
@@ -624,7 +646,7 @@ TEST_F(ItalianShippedLists, StrongDereFormsAndEssere)
 TEST_F(ItalianEngineTest, ParticipleAgreesWithEssere)
 {
     ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("andare"), false));
-    EXPECT_EQ(u8(result().auxiliary), "essere");   // listed in both lists: [ESSERE] wins
+    EXPECT_EQ(u8(result().auxiliary), "essere");
     EXPECT_EQ(u8(engine->form(3, 1, 4)), "andate");
     EXPECT_EQ(row(0, 4), "sono andata/sei andata/è andata/siamo andate/siete andate/sono andate");
     ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("venire"), false));
@@ -632,8 +654,11 @@ TEST_F(ItalianEngineTest, ParticipleAgreesWithEssere)
     ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("morire"), true));
     EXPECT_EQ(u8(engine->form(4, 1, 5)), "essendo morti");
     ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("vivere"), false));
+    // [ESSERE_AVERE] alone: avere first, essere beside it, where the
+    // participle agrees.
     EXPECT_EQ(u8(result().auxiliary), "avere/essere");
-    EXPECT_EQ(row(0, 4), "ho vissuto/hai vissuto/ha vissuto/abbiamo vissuto/avete vissuto/hanno vissuto");
+    EXPECT_EQ(row(0, 4), "ho vissuto, sono vissuta/hai vissuto, sei vissuta/ha vissuto, è vissuta/abbiamo vissuto, "
+                         "siamo vissute/avete vissuto, siete vissute/hanno vissuto, sono vissute");
 }
 
 TEST_F(ItalianEngineTest, ReflexiveVerbs)

@@ -195,27 +195,39 @@ TEST_F(ItalianClassesTest, TrasalireTakesIsc)
 }
 
 // Verbs of growing, ageing, fading, dying and leaving one's country take essere;
-// the verbs of motion with an object beside keep avere.
+// those with a transitive use too take avere beside it (ha cresciuto tre figli,
+// ha salito le scale); correre takes avere first, essere beside it (è corso a
+// casa).
 TEST_F(ItalianClassesTest, VerbsOfChangeOfStateTakeEssere)
 {
     expectRowCases({
-        {"crescere", 0, 4, "sono cresciuto/sei cresciuto/è cresciuto/siamo cresciuti/siete cresciuti/sono cresciuti"},
+        {"crescere", 0, 4,
+         "sono cresciuto, ho cresciuto/sei cresciuto, hai cresciuto/è cresciuto, ha cresciuto/siamo cresciuti, "
+         "abbiamo cresciuto/siete cresciuti, avete cresciuto/sono cresciuti, hanno cresciuto"},
         {"invecchiare", 0, 4,
-         "sono invecchiato/sei invecchiato/è invecchiato/siamo invecchiati/siete invecchiati/sono invecchiati"},
+         "sono invecchiato, ho invecchiato/sei invecchiato, hai invecchiato/è invecchiato, ha invecchiato/siamo "
+         "invecchiati, abbiamo invecchiato/siete invecchiati, avete invecchiato/sono invecchiati, hanno invecchiato"},
         {"emigrare", 0, 4, "sono emigrato/sei emigrato/è emigrato/siamo emigrati/siete emigrati/sono emigrati"},
         {"ingiallire", 0, 4,
          "sono ingiallito/sei ingiallito/è ingiallito/siamo ingialliti/siete ingialliti/sono ingialliti"},
         {"tramontare", 0, 4,
          "sono tramontato/sei tramontato/è tramontato/siamo tramontati/siete tramontati/sono tramontati"},
         {"precipitare", 0, 4,
-         "sono precipitato/sei precipitato/è precipitato/siamo precipitati/siete precipitati/sono precipitati"},
+         "sono precipitato, ho precipitato/sei precipitato, hai precipitato/è precipitato, ha precipitato/siamo "
+         "precipitati, abbiamo precipitato/siete precipitati, avete precipitato/sono precipitati, hanno precipitato"},
         {"sfiorire", 0, 4, "sono sfiorito/sei sfiorito/è sfiorito/siamo sfioriti/siete sfioriti/sono sfioriti"},
         {"lievitare", 0, 4,
          "sono lievitato/sei lievitato/è lievitato/siamo lievitati/siete lievitati/sono lievitati"},
         {"decedere", 0, 4, "sono deceduto/sei deceduto/è deceduto/siamo deceduti/siete deceduti/sono deceduti"},
-        {"salire", 0, 4, "sono salito/sei salito/è salito/siamo saliti/siete saliti/sono saliti"},
-        {"scendere", 0, 4, "sono sceso/sei sceso/è sceso/siamo scesi/siete scesi/sono scesi"},
-        {"correre", 0, 4, "ho corso/hai corso/ha corso/abbiamo corso/avete corso/hanno corso"},
+        {"salire", 0, 4,
+         "sono salito, ho salito/sei salito, hai salito/è salito, ha salito/siamo saliti, abbiamo salito/siete saliti, "
+         "avete salito/sono saliti, hanno salito"},
+        {"scendere", 0, 4,
+         "sono sceso, ho sceso/sei sceso, hai sceso/è sceso, ha sceso/siamo scesi, abbiamo sceso/siete scesi, avete "
+         "sceso/sono scesi, hanno sceso"},
+        {"correre", 0, 4,
+         "ho corso, sono corso/hai corso, sei corso/ha corso, è corso/abbiamo corso, siamo corsi/avete corso, siete "
+         "corsi/hanno corso, sono corsi"},
     });
 }
 
@@ -258,7 +270,8 @@ TEST_F(ItalianClassesTest, CompoundsOfEssereVerbsTakeEssere)
         {"rifiorire", 0, 4, "sono rifiorito/sei rifiorito/è rifiorito/siamo rifioriti/siete rifioriti/sono rifioriti"},
         {"rincorrere", 0, 4, "ho rincorso/hai rincorso/ha rincorso/abbiamo rincorso/avete rincorso/hanno rincorso"},
         {"ripassare", 0, 4,
-         "ho ripassato/hai ripassato/ha ripassato/abbiamo ripassato/avete ripassato/hanno ripassato"},
+         "ho ripassato, sono ripassato/hai ripassato, sei ripassato/ha ripassato, è ripassato/"
+         "abbiamo ripassato, siamo ripassati/avete ripassato, siete ripassati/hanno ripassato, sono ripassati"},
         {"rimandare", 0, 4,
          "ho rimandato/hai rimandato/ha rimandato/abbiamo rimandato/avete rimandato/hanno rimandato"},
         {"riportare", 0, 4,
@@ -275,7 +288,7 @@ TEST_F(ItalianClassesTest, VerbsWithBothAuxiliariesAreNamedSo)
         const char* auxiliary;
     };
     for (const Case& c : {Case{"scorrere", "avere/essere"}, Case{"rivivere", "avere/essere"},
-                          Case{"calare", "avere/essere"}, Case{"seguire", "avere/essere"}, Case{"slittare", "avere/essere"},
+                          Case{"calare", "avere/essere"}, Case{"seguire", "avere/essere"}, Case{"slittare", "essere/avere"},
                           Case{"sovvenire", "avere/essere"}, Case{"soccorrere", "avere"}}) {
         ASSERT_TRUE(conjugate(c.verb)) << c.verb;
         EXPECT_EQ(u8(result().auxiliary), c.auxiliary) << c.verb;

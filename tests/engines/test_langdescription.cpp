@@ -340,6 +340,14 @@ TEST_F(LanguageDescriptionTable, TrainingNamesTheAuxiliaryTheEngineGives)
             EXPECT_EQ(passive, QString::fromUtf8(aux.passive ? aux.passive : aux.have)) << name(lang) << " " << v;
         }
     }
+    // A verb with both auxiliaries: in the order its forms give them.
+    const std::pair<TLanguage, const char*> both[] = {
+        {lgFra, "monter"}, {lgFra, "accourir"}, {lgIta, "affondare"}, {lgIta, "vivere"}};
+    for (const auto& [lang, v] : both) {
+        const QString verb = QString::fromUtf8(v);
+        ASSERT_TRUE(funcConjugate(lang, verb, vcActive, false, false, true)) << v;
+        EXPECT_EQ(auxiliaryLabel(lang, verb, false), funcGetAuxiliary(lang, verb)) << v;
+    }
 }
 
 // Every tense counts its answers in a counter of its own, whichever form a

@@ -168,6 +168,24 @@ const CheckCase Cases[] = {
     // One of the two forms of another tense is named as that tense.
     {"GermanOneFormOfThePluperfect", lgGer, "schmelzen", 0, 4, 5, true, 0, true, false, "sie hatten geschmolzen", 4,
      "wrong verbform: ", "-"},
+    // A verb with two auxiliaries: either form alone is right with more
+    // solutions, both are right; an expression with one takes that one.
+    {"FrenchEtreOfTwo", lgFra, "monter", 0, 4, 2, true, 0, true, false, "il est monté", 2, nullptr,
+     "complete solution: il est monté, a monté"},
+    {"FrenchAvoirOfTwo", lgFra, "monter", 0, 4, 2, true, 0, true, false, "il a monté", 2, nullptr, nullptr},
+    {"FrenchBothAuxiliaries", lgFra, "monter", 0, 4, 3, true, 0, true, false, "nous sommes montés, nous avons monté", 1,
+     nullptr, nullptr},
+    {"FrenchFeminineWithAvoir", lgFra, "passer", 0, 4, 2, false, 0, true, false, "elle a passé", 2, nullptr, nullptr},
+    {"FrenchAvoirBesideListedExpression", lgFra, "passer devant", 0, 4, 2, true, 0, true, false, "il a passé devant", 4,
+     nullptr, nullptr},
+    {"FrenchEtreOfListedExpression", lgFra, "passer devant", 0, 4, 2, true, 0, true, false, "il est passé devant", 1,
+     nullptr, nullptr},
+    {"ItalianEssereOfTwo", lgIta, "affondare", 0, 4, 2, true, 2, true, false, "è affondato", 2, nullptr, nullptr},
+    {"ItalianAvereOfTwo", lgIta, "affondare", 0, 4, 5, true, 2, true, false, "hanno affondato", 2, nullptr, nullptr},
+    {"ItalianBothAuxiliaries", lgIta, "affondare", 0, 4, 5, true, 2, true, false, "sono affondati, hanno affondato", 1,
+     nullptr, nullptr},
+    {"ItalianEssereOfListedExpression", lgIta, "passare davanti", 0, 4, 2, true, 2, true, false, "è passato davanti", 1,
+     nullptr, nullptr},
 };
 
 struct CheckerTest : TrainingTest, ::testing::WithParamInterface<CheckCase> {};

@@ -382,9 +382,11 @@ QString solutionLine(const QString& text, TMode mode)
 QString auxiliaryLabel(TLanguage lang, const QString& verb, bool passive)
 {
     auto pick = [&](const QString& value, const char* first, const char* second) {
-        // The auxiliaries are UTF-8 ("être").
+        // The auxiliaries are UTF-8 ("être"). A verb with both names them in
+        // the order its forms give them ("avoir/être" for accourir).
         if (value == QString::fromUtf8(first)) return QString::fromUtf8(first);
         if (value == QString::fromUtf8(second)) return QString::fromUtf8(second);
+        if (value.contains(QLatin1Char('/'))) return value;
         return QString::fromUtf8(first) + QLatin1Char('/') + QString::fromUtf8(second);
     };
     const TLanguageDescription* d = describe(lang);
