@@ -158,7 +158,8 @@ bool isVerbForm(TRomance language, QStringView w, bool afterInfinitiveVerb)
     case TRomance::French:
         if (!afterInfinitiveVerb) return false;
         return (w.endsWith(u"er") && !isOneOf(w, {u"cher", u"fier", u"amer", u"léger"}) && !w.endsWith(u"ier")) ||
-               (w.endsWith(u"ir") && w != QStringView(u"noir")) || endsWithOneOf(w, {u"oir", u"dre", u"ttre", u"aître", u"oître", u"uire", u"ivre"}) ||
+               (w.endsWith(u"ir") && w != QStringView(u"noir")) || endsWithOneOf(w, {u"oir", u"dre", u"ttre", u"aître", u"oître", u"uire"}) ||
+               (w.endsWith(u"ivre") && w != QStringView(u"ivre")) ||
                (w.endsWith(u"ire") && w != QStringView(u"pire"));
     case TRomance::Italian:
         if (endsWithOneOf(w, {u"ando", u"endo"})) return true;
@@ -384,7 +385,13 @@ TComplement::TComplement(TRomance language, QStringView verb, bool reflexive, co
     if (complement.isEmpty() || !isCopula(language, verb, reflexive)) return;
     const QStringList words = complement.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     qsizetype i = 0;
-    if (words.size() > 1 && isAdverbBeforeAdjective(language, words[0])) i = 1;
+    // tout seul, tutto bagnato, todo mojado: "all" before the adjective
+    // agrees with it too (toute seule, tutte bagnate, todas mojadas).
+    const QStringView all = language == TRomance::French    ? QStringView(u"tout")
+                            : language == TRomance::Italian ? QStringView(u"tutto")
+                                                            : QStringView(u"todo");
+    const bool allAgrees = words.size() > 1 && words[0] == all;
+    if (allAgrees || (words.size() > 1 && isAdverbBeforeAdjective(language, words[0]))) i = 1;
     const bool infinitives = takesInfinitive(language, verb);
     auto agreeing = [&](qsizetype k) {
         return k < words.size() && isLetterWord(words[k]) && !isInvariable(language, words[k]) &&
@@ -409,6 +416,11 @@ TComplement::TComplement(TRomance language, QStringView verb, bool reflexive, co
     for (int k = 1; k < 4; ++k) {
         QStringList inflected = words;
         for (qsizetype a : adjectives) inflected[a] = inflectAdjective(language, words[a], k & 1, k < 2);
+        // French tout agrees only in the feminine before a consonant (toute
+        // seule, but tout entière).
+        if (allAgrees && language != TRomance::French) inflected[0] = inflectAdjective(language, words[0], k & 1, k < 2);
+        else if (allAgrees && k >= 2 && !QStringView(u"aeiouhâéèêîôûy").contains(words[1].front()))
+            inflected[0] = k == 2 ? QStringLiteral("toute") : QStringLiteral("toutes");
         m_tail[size_t(k)] = QLatin1Char(' ') + inflected.join(QLatin1Char(' '));
     }
 }
