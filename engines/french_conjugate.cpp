@@ -523,12 +523,7 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
     if (twoAux && e.pastParticiple[0] != dash()) {
         const std::array<QString, 2> plain = e.pastParticiple;
         agreeReplacedParticiple(e, true, Masculine);
-        if (withEtre) {
-            e.secondParticiple = plain;
-        } else {
-            e.secondParticiple = e.pastParticiple;
-            e.pastParticiple = plain;
-        }
+        romance::keepParticiplesOfTwoAuxiliaries(e.pastParticiple, e.secondParticiple, plain, withEtre);
     }
 
     // 17.

@@ -8,6 +8,7 @@
 #include "language/strutil.h"
 #include "language/verbext.h"
 #include "engines/kit_messages.h"
+#include "engines/kit_passrows.h"
 #include "engines/kit_predicate.h"
 
 namespace {
@@ -555,12 +556,7 @@ bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, b
         if (twoAux) {
             const std::array<QString, 2> plain = e.pastParticiple;
             agreeParticiple(e, true, Masculine);
-            if (withEssere) {
-                e.secondParticiple = plain;
-            } else {
-                e.secondParticiple = e.pastParticiple;
-                e.pastParticiple = plain;
-            }
+            romance::keepParticiplesOfTwoAuxiliaries(e.pastParticiple, e.secondParticiple, plain, withEssere);
             buildSecondCompounds(e, !withEssere);
         }
         if (e.passive) buildPassiveSimple(e);

@@ -173,6 +173,17 @@ int findEnding(QStringView verb, const std::vector<TModelRow>& models, qsizetype
     return -1;
 }
 
+void keepParticiplesOfTwoAuxiliaries(std::array<QString, 2>& cells, std::array<QString, 2>& second,
+                                     const std::array<QString, 2>& plain, bool agreeingFirst)
+{
+    if (agreeingFirst) {
+        second = plain;
+        return;
+    }
+    second = cells;
+    cells = plain;
+}
+
 void agreeReplacedParticiple(QString& singular, QString& plural, bool agrees, bool masculine, const TAgreement& rule)
 {
     if (!agrees) {

@@ -145,4 +145,10 @@ struct TAgreement {
 void agreeReplacedParticiple(QString& singular, QString& plural, bool agrees, bool masculine,
                              const TAgreement& rule);
 
+// A verb with both auxiliaries: `cells` hold the participles that agree
+// (beside être / essere), `plain` those that do not (beside avoir / avere).
+// The cells keep the first auxiliary's, `second` gets the other's.
+void keepParticiplesOfTwoAuxiliaries(std::array<QString, 2>& cells, std::array<QString, 2>& second,
+                                     const std::array<QString, 2>& plain, bool agreeingFirst);
+
 } // namespace romance

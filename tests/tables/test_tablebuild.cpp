@@ -161,6 +161,24 @@ TEST_F(TableBuildTest, RefusedInputsGiveTheWindowsMessages)
     EXPECT_NE(funcBuildTable(lgEng, rq, r, message), TBuildOutcome::Refused);
 }
 
+// A French or Italian verb with both auxiliaries names them in the order its
+// forms give them.
+TEST_F(TableBuildTest, FrenchAndItalianAuxiliaryInTheOrderOfTheForms)
+{
+    const struct {
+        TLanguage lang;
+        const char* verb;
+        const char* auxiliary;
+    } cases[] = {
+        {lgFra, "monter", "être/avoir"},      {lgFra, "accourir", "avoir/être"}, {lgFra, "aller", "être"},
+        {lgFra, "parler", "avoir"},           {lgIta, "affondare", "essere/avere"}, {lgIta, "vivere", "avere/essere"},
+        {lgIta, "andare", "essere"},          {lgIta, "parlare", "avere"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(build(c.lang, QString::fromUtf8(c.verb)).values[QStringLiteral("Edit6")].text, QString::fromUtf8(c.auxiliary))
+            << c.verb;
+}
+
 TEST_F(TableBuildTest, DutchEnglishAndPortugueseValues)
 {
     const TTableResult dut = build(lgDut, QStringLiteral("lopen"));

@@ -409,6 +409,9 @@ TEST_F(TrainingTest, OnlyAVerbWithAPassiveIsAskedInThePassive)
         {lgFra, "répondre", false}, {lgFra, "téléphoner", false}, {lgFra, "sortir", false},
         {lgFra, "manger", true},  {lgFra, "aider", true},   {lgFra, "remercier", true}, {lgFra, "obéir", true},
         {lgFra, "passer", true},
+        // a verb of motion that now takes avoir beside être keeps what its
+        // row asks when listed without a passive
+        {lgFra, "entrer", false}, {lgFra, "monter", false}, {lgIta, "salire", false}, {lgIta, "crescere", false},
         {lgIta, "rispondere", false}, {lgIta, "telefonare", false}, {lgIta, "piacere", false}, {lgIta, "costare", false},
         {lgIta, "correre", false}, {lgIta, "mangiare", true}, {lgIta, "aiutare", true}, {lgIta, "ringraziare", true},
         {lgDut, "antwoorden", false}, {lgDut, "kosten", false}, {lgDut, "helpen", true}, {lgDut, "bedanken", true},
