@@ -219,11 +219,11 @@ bool objectlessHaben(QStringView base)
 {
     static const QSet<QString> verbs = [] {
         QSet<QString> s;
-        for (const char* v : {"bummeln", "brausen", "flattern", "frieren", "galoppieren", "holpern", "humpeln",
-                              "irren", "joggen", "krabbeln", "krachen", "kreiseln", "kugeln", "kullern", "paddeln",
-                              "rodeln", "sausen", "schlingern", "schwimmen", "schwirren", "segeln", "sprinten",
-                              "spurten", "strampeln", "tappen", "taumeln", "tollen", "torkeln", "traben", "trudeln",
-                              "wanken", "wuseln"})
+        for (const char* v : {"brausen", "bummeln", "flattern", "frieren", "galoppieren", "hinken", "holpern",
+                              "humpeln", "irren", "joggen", "krabbeln", "krachen", "kreiseln", "kugeln", "kullern",
+                              "paddeln", "rodeln", "sausen", "schlingern", "schwimmen", "schwirren", "segeln",
+                              "sprinten", "spurten", "strampeln", "tappen", "taumeln", "tollen", "torkeln", "traben",
+                              "trudeln", "wanken", "wuseln"})
             s.insert(QString::fromUtf8(v));
         return s;
     }();

@@ -103,6 +103,17 @@ TEST_F(InfinitiveSearch, FindsRegularAndIrregularFormsInEveryLanguage)
     EXPECT_EQ(boxes.count(), 0);
 }
 
+// hängen holds its strong and weak forms side by side (hing, hängte;
+// gehangen, gehängt): each of them finds the verb.
+TEST_F(InfinitiveSearch, EachOfTwoFormsSideBySideFindsTheVerb)
+{
+    for (const char16_t* word : {u"hängte", u"gehangen", u"gehängt", u"hängtest"}) {
+        const QString text = search(QString::fromUtf16(word), lgGer);
+        EXPECT_TRUE(verbLines(text).contains(QStringLiteral("Verb: HÄNGEN"))) << text.toStdString();
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 TEST_F(InfinitiveSearch, TheExampleBlockByteForByte)
 {
     const QStringList expected = {

@@ -88,9 +88,13 @@ QStringView lastWord(QStringView s)
 struct FormCut {
     bool elided;     // drop an elided pronoun ("m'")
     bool lastWord;   // keep the last word of each part
+    bool twoForms;   // a cell may hold two forms side by side (German hängen: "hing, hängte")
 };
 
-FormCut formCut(TLanguage lang) { return {languageDescription(lang).elidedPronouns, lastWordOnly(lang)}; }
+FormCut formCut(TLanguage lang)
+{
+    return {languageDescription(lang).elidedPronouns, lastWordOnly(lang), lang == lgGer};
+}
 
 FormParts cutForm(FormCut how, QStringView form)
 {
@@ -98,8 +102,15 @@ FormParts cutForm(FormCut how, QStringView form)
         const qsizetype apo = form.lastIndexOf(QLatin1Char('\''));
         if (apo >= 0) form = form.mid(apo + 1);
     }
-    const qsizetype plus = form.indexOf(QLatin1Char('+'));
-    FormParts parts{str::trim(plus < 0 ? form : form.left(plus)), plus < 0 ? QStringView() : str::trim(form.mid(plus + 1))};
+    // Two parts: a stem and an ending joined by "+", or two forms side by
+    // side ("hing, hängte").
+    qsizetype plus = form.indexOf(QLatin1Char('+'));
+    qsizetype skip = 1;
+    if (plus < 0 && how.twoForms) {
+        plus = form.indexOf(QLatin1String(", "));
+        skip = 2;
+    }
+    FormParts parts{str::trim(plus < 0 ? form : form.left(plus)), plus < 0 ? QStringView() : str::trim(form.mid(plus + skip))};
     if (how.lastWord) {
         parts.first = lastWord(parts.first);
         parts.second = lastWord(parts.second);
