@@ -8,7 +8,7 @@ candidate is printed with the reason and the engine's perfect, so that
 the list can be read against a dictionary and its judgments go into
 [ZIJN] and [ZIJN_HEBBEN].
 
-inherits_both tells which verbs show both auxiliaries only because their
+inherited_both tells which verbs show both auxiliaries only because their
 verb does: a compound that no entry of [ZIJN_HEBBEN] names itself (a
 verb with a particle, a prefix or her- before a verb listed with both).
 Each such compound needs its own judgment: a particle of direction before
@@ -66,9 +66,19 @@ def candidates(verbs, data_dir):
     return out
 
 
-def inherits_both(perfects, data_dir):
-    """(verb, perfect) of each verb whose perfect (third person singular)
-    holds both auxiliaries although [ZIJN_HEBBEN] does not name it."""
+
+def inherited_both(verbs, data_dir, perfect):
+    """The verbs whose perfect (perfect: verb -> third person singular)
+    shows both auxiliaries though [ZIJN_HEBBEN] does not name them; each
+    with the listed verb it takes them from (its base), "" when none is
+    found."""
     s = sections(os.path.join(data_dir, "flexoro_settings.dut"))
     both = set(s.get("ZIJN_HEBBEN", []))
-    return [(v, p) for v, p in perfects if "," in p and v not in both]
+    out = []
+    for v in verbs:
+        p = perfect.get(v, "")
+        if v in both or not ("is " in p and "heeft " in p):
+            continue
+        base = next((v[n:] for n in range(2, len(v) - 3) if v[n:] in both), "")
+        out.append((v, base))
+    return out

@@ -31,9 +31,7 @@ singular), for a reader to judge blind.
 --aux-candidates writes, for the languages that have a file
 auxcand_LANG.py beside this one, aux-candidates.tsv instead: the verbs
 whose perfect auxiliary a rule marks for judging by hand, each with the
-reason and the perfect the engine gives (third person singular); and,
-where that file can tell them (Dutch), aux-inherited.tsv: the verbs that
-show both auxiliaries only because the verb behind their first part does.
+reason and the perfect the engine gives (third person singular).
 
 A rejected word is not always an engine error: dictionaries lack rare
 forms and spell variants differently; the list is for a developer to judge
@@ -264,21 +262,6 @@ def aux_candidates(args, verbs, out):
         for v, reason in found:
             f.write(f"{v}\t{reason}\t{perfect.get(v, '')}\n")
     print(f"{args.lang}: {len(found)} auxiliary candidates of {len(verbs)} verbs")
-    if hasattr(cand, "inherits_both"):
-        # Every verb's perfect, for the compounds that inherit both
-        # auxiliaries of their verb.
-        res = subprocess.run([args.forms, args.lang, "--data", args.data],
-                             input=("\n".join(verbs) + "\n").encode("utf-8"), stdout=subprocess.PIPE)
-        perfects = []
-        for line in res.stdout.decode("utf-8", errors="replace").split("\n"):
-            cols = line.split("\t")
-            if len(cols) >= 5 and cols[1:4] == ["0", "4", "2"]:
-                perfects.append((cols[0], cols[4]))
-        inherited = cand.inherits_both(perfects, args.data)
-        with open(os.path.join(out, "aux-inherited.tsv"), "w", encoding="utf-8") as f:
-            for v, p in inherited:
-                f.write(f"{v}\t{p}\n")
-        print(f"{args.lang}: {len(inherited)} verbs inherit both auxiliaries of their verb")
     return 0
 
 
