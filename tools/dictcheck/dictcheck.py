@@ -19,7 +19,7 @@ conjugated with flexoro-forms, every word of every form is checked with
     refused.txt   the infinitives the engine refused
     rejected.tsv  verb, mode, tense, person, form, the rejected words
 
---aux-both writes aux-both.tsv instead (German): the verbs whose perfect
+--aux-both writes aux-both.tsv instead (German, Dutch): the verbs whose perfect
 shows both auxiliaries though the settings lists do not name them, each
 with the listed base it takes them from and its perfect: the compounds to
 judge one by one.
@@ -279,9 +279,10 @@ def perfects(args, verbs):
 
 def aux_both(args, verbs, out):
     """Writes aux-both.tsv: verb, the listed base, the engine's perfect."""
-    import auxcand_ger
+    import importlib
+    cand = importlib.import_module(f"auxcand_{args.lang}")
     perfect = perfects(args, verbs)
-    found = auxcand_ger.inherited_both(verbs, args.data, perfect)
+    found = cand.inherited_both(verbs, args.data, perfect)
     with open(os.path.join(out, "aux-both.tsv"), "w", encoding="utf-8") as f:
         for v, base in found:
             f.write(f"{v}\t{base}\t{perfect[v]}\n")
