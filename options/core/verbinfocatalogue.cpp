@@ -65,8 +65,8 @@ const std::array<std::vector<Row>, LanguageCount>& rows()
             {"SEIN_HABEN", "SEIN_HABEN",
              {"Verben mit Hilfsverb 'haben' oder 'sein'"},
              {"Verbs with aux-verb 'haben' or 'sein'"},
-             {"Die Verben in dieser Liste werden mit SEIN oder HABEN konjugiert.", "Für das Training gilt bei diesen Verben immer HABEN.", "Mit ', haben' dahinter (ziehen, haben): haben und daneben sein, haben zuerst."},
-             {"The verbs in this list are conjugated with SEIN or HABEN.", "For a training of such verbs always HABEN is used.", "Followed by ', haben' (ziehen, haben): haben and sein beside it, haben first."}},
+             {"Die Verben in dieser Liste werden mit SEIN oder HABEN konjugiert.", "Steht ein Verb auch unter SEIN, kommt sein zuerst, sonst gilt haben allein.", "Mit ', haben' dahinter (ziehen, haben): haben und daneben sein, haben zuerst."},
+             {"The verbs in this list are conjugated with SEIN or HABEN.", "A verb also listed under SEIN takes sein first, otherwise haben alone.", "Followed by ', haben' (ziehen, haben): haben and sein beside it, haben first."}},
             {"REFLEXIV_DATIV", "REFLEXIVE_DATIVE",
              {"Reflexiv: mir/dir"},
              {"Reflexive: mir/dir"},
@@ -133,8 +133,8 @@ const std::array<std::vector<Row>, LanguageCount>& rows()
             {"ZIJN_HEBBEN", "ZIJN_HEBBEN",
              {"Verben mit Hilfsverb 'hebben' oder 'zijn'"},
              {"Verbs with aux-verb 'hebben' or 'zijn'"},
-             {"Die Verben in dieser Liste werden mit ZIJN oder HEBBEN konjugiert.", "Für das Training gilt bei diesen Verben immer HEBBEN.", "Mit ', hebben' dahinter (draaien, hebben): hebben und daneben zijn, hebben zuerst."},
-             {"The verbs in this list are conjugated with ZIJN or HEBBEN.", "For a training of such verbs always HEBBEN is used.", "Followed by ', hebben' (draaien, hebben): hebben and zijn beside it, hebben first."}},
+             {"Die Verben in dieser Liste werden mit ZIJN oder HEBBEN konjugiert.", "Steht ein Verb auch unter ZIJN, kommt zijn zuerst, sonst gilt hebben allein.", "Mit ', hebben' dahinter (draaien, hebben): hebben und daneben zijn, hebben zuerst."},
+             {"The verbs in this list are conjugated with ZIJN or HEBBEN.", "A verb also listed under ZIJN takes zijn first, otherwise hebben alone.", "Followed by ', hebben' (draaien, hebben): hebben and zijn beside it, hebben first."}},
         },
         // English
         {
@@ -194,8 +194,8 @@ const std::array<std::vector<Row>, LanguageCount>& rows()
             {"ÊTRE_AVOIR", "ÊTRE_AVOIR",
              {"Verben mit Hilfsverb 'avoir' oder 'être'"},
              {"Verbs with aux-verb 'avoir' or 'être'"},
-             {"Die Verben in dieser Liste werden mit ÊTRE oder AVOIR konjugiert.", "Für das Training gilt bei diesen Verben immer AVOIR.", ""},
-             {"The verbs in this list are conjugated with ÊTRE or AVOIR.", "In a training of these verbs always AVOIR is used.", ""}},
+             {"Die Verben in dieser Liste werden mit ÊTRE oder AVOIR konjugiert.", "Beide gelten: être zuerst, wenn das Verb auch unter ÊTRE steht, sonst avoir zuerst.", ""},
+             {"The verbs in this list are conjugated with ÊTRE or AVOIR.", "Both are given: être first if the verb is also listed under ÊTRE, otherwise avoir first.", ""}},
         },
         // Italian
         {
@@ -227,8 +227,8 @@ const std::array<std::vector<Row>, LanguageCount>& rows()
             {"ESSERE_AVERE", "ESSERE_AVERE",
              {"Verben mit Hilfsverb 'avere' oder 'essere'"},
              {"Verbs with aux-verb 'avere' or 'essere'"},
-             {"Die Verben in dieser Liste werden mit ESSERE oder AVERE konjugiert.", "Für das Training gilt bei diesen Verben immer AVERE.", ""},
-             {"The verbs in this list are conjugated with ESSERE or AVERE.", "In a training of these verbs always AVERE is used.", ""}},
+             {"Die Verben in dieser Liste werden mit ESSERE oder AVERE konjugiert.", "Beide gelten: essere zuerst, wenn das Verb auch unter ESSERE steht, sonst avere zuerst.", ""},
+             {"The verbs in this list are conjugated with ESSERE or AVERE.", "Both are given: essere first if the verb is also listed under ESSERE, otherwise avere first.", ""}},
         },
         // Portuguese
         {
