@@ -316,8 +316,9 @@ void TDutchEngine::buildPresent(Work& w)
     const qsizetype n = stem.size();
     const QChar last = stem[n - 1];
 
-    // English loans write the voiceless sh of crashen too: crashte, gecrasht.
-    f.KofschipT = kit::isOneOf(last, "fkpstx") || endsWith(stem, "ch") || endsWith(stem, "sh");
+    // English loans write the voiceless sh of crashen too: crashte, gecrasht;
+    // so is the sj of ramsjen and roetsjen (ramsjte, geroetsjt).
+    f.KofschipT = kit::isOneOf(last, "fkpstx") || endsWith(stem, "ch") || endsWith(stem, "sh") || endsWith(stem, "sj");
 
     // Vowel doubling, judged on the stem without its inseparable prefix.
     kit::empty(f.DoubledVowel);
@@ -1043,8 +1044,11 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
         appendWord(m_result.imperative, sep);
         if (m_result.presentParticiple != dash())
             m_result.presentParticiple.prepend(particleHyphen ? sep + QLatin1Char('-') : sep);
-        if (m_result.pastParticiple != dash()) m_result.pastParticiple.prepend(sep);
-        if (m_result.principalParts[2] != dash()) m_result.principalParts[2].prepend(sep);
+        // A hyphen that parts no vowels stays in the participle too
+        // (tv-kijken: tv-gekeken; but mee-installeren: meegeïnstalleerd).
+        const QString joined = particleHyphen && !w.stem.isEmpty() && !funcIsVowelDut(w.stem.front()) ? sep + QLatin1Char('-') : sep;
+        if (m_result.pastParticiple != dash()) m_result.pastParticiple.prepend(joined);
+        if (m_result.principalParts[2] != dash()) m_result.principalParts[2].prepend(joined);
     }
     if (modelOfBase) {
         const QString& pre = InseparablePrefixDut;
