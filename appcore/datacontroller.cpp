@@ -59,8 +59,10 @@ TVerbFileLoad TDataController::takeVerbFile(const QString& fileName)
     load.check = funcCheckVerbFile(fileName, &load.read);
     if (load.ok()) {
         setVerbFilePath(fileName);
-        // What a save of this file cut short left next to it.
+        // What a save of this file cut short left next to it; the young
+        // ones at the end of the run.
         removeStaleTempFilesOf(fileName);
+        noteFileOfOurs(fileName);
     }
     return load;
 }

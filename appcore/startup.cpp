@@ -1,6 +1,7 @@
 #include "appcore/startup.h"
 
 #include "appcore/places.h"
+#include "appcore/statimport.h"
 #include "appcore/uilanguage.h"
 #include "appcore/verbset.h"
 #include "engines/langmodule.h"
@@ -323,17 +324,51 @@ bool procLockFolderOf(const QString& file)
 
 void procUnlockDataFolder() { folderLocks().clear(); }
 
-int procRemoveStaleTempFiles()
+namespace {
+// Removes the temporaries of files: in a folder this copy holds no other
+// running copy saves, so whatever a save left there is a leftover of a copy
+// that was killed, however young. Elsewhere a save of another copy may be
+// running now: only the stale ones go.
+int removeTempFilesOf(const QStringList& files)
 {
-    QStringList files{registryFilePath(RegRoot::CurrentUser)};
-    if (!programPaths().ExeDir.isEmpty())
-        for (const QString& name : cleanfilesRestoreSet()) files << dataFilePath(name);
-    // In a folder this copy holds no other running copy saves: whatever a
-    // save left there is a leftover of a copy that was killed, however
-    // young. Elsewhere a save of another copy may be running now.
     QStringList held, shared;
     for (const QString& file : files)
         (folderLocks().count(folderKey(QFileInfo(file).absolutePath())) ? held : shared) << file;
     return removeStaleTempFilesOf(held, 0) + removeStaleTempFilesOf(shared);
 }
+
+// The files the store names beyond the data files: the verb file, the
+// statistics file, the recent verb files. A save of one of them may have
+// been killed while it was the current file, and another one is now.
+QStringList storedFiles()
+{
+    QStringList files;
+    TRegistry reg;
+    if (reg.OpenKeyReadOnly(optionKey())) {
+        for (const char* name : {"StatFile", "VerbFile"})
+            if (const auto file = reg.readString(QLatin1String(name)); file && !file->isEmpty()) files << *file;
+        reg.CloseKey();
+    }
+    if (reg.OpenKeyReadOnly(optionSubKey(QStringLiteral("MRU List"))))
+        for (int n = 1; n <= 4; ++n)
+            if (const auto file = reg.readString(QStringLiteral("File") + QString::number(n)); file && !file->isEmpty())
+                files << *file;
+    return files;
+}
+} // namespace
+
+int procRemoveStaleTempFiles()
+{
+    QStringList files{registryFilePath(RegRoot::CurrentUser)};
+    if (!programPaths().ExeDir.isEmpty())
+        for (const QString& name : cleanfilesRestoreSet()) files << dataFilePath(name);
+    files << storedFiles();
+    // The journal of a statistics import: a kill just before it was put in
+    // place leaves its temporary beside the statistics file.
+    for (const QString& statFile : {dataFilePath(QStringLiteral("flexoro_statistics.ini")), storedStatFilePath()})
+        files << statImportJournalPath(statFile);
+    return removeTempFilesOf(files);
+}
+
+int procRemoveTempFilesOfOurs() { return removeTempFilesOf(filesOfOurs()); }
 

@@ -19,11 +19,17 @@ void procPrepareIniFiles();
 // take the files.
 
 // Removes what interrupted saves left in the data and config folders: the
-// temporary files of the data files and the option store (named with
-// TempFileMarker, textfile.h). In a folder this copy holds the lock of
+// temporary files of the data files, the journal of a statistics import and
+// the option store (named with TempFileMarker, textfile.h), and those of the
+// files the store names (the verb and statistics files, the recent verb
+// files), wherever they are. In a folder this copy holds the lock of
 // (procLockDataFolder) every one goes, whatever its age; elsewhere those
 // untouched for ten minutes. Returns how many went.
 int procRemoveStaleTempFiles();
+// The same at the end of a run, once its saves are done, for every file it
+// saved or took (filesOfOurs, textfile.h): the leftovers of a save killed
+// in an earlier run go although another file is open now.
+int procRemoveTempFilesOfOurs();
 
 // Sets VersionText, RegistryVersionKey and programPaths().ExeDir (creating
 // the directory).

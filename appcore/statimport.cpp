@@ -70,16 +70,15 @@ std::optional<TJournal> parseJournal(const QByteArray& bytes)
     return j;
 }
 
-// The statistics file the store names.
-QString storedStatPath()
+} // namespace
+
+QString storedStatFilePath()
 {
     TRegistry reg;
     if (reg.OpenKeyReadOnly(optionKey()))
         if (const auto path = reg.readString(QStringLiteral("StatFile")); path && !path->isEmpty()) return *path;
     return dataFilePath(QStringLiteral("flexoro_statistics.ini"));
 }
-
-} // namespace
 
 QString statImportJournalPath(const QString& statPath) { return statPath + QStringLiteral(".import"); }
 
@@ -114,7 +113,7 @@ bool writeCounterValues(const TCounterWrites& counters, QString* reason)
 TInterruptedImport finishInterruptedStatImport()
 {
     TInterruptedImport found;
-    found.statPath = storedStatPath();
+    found.statPath = storedStatFilePath();
     const QString journal = statImportJournalPath(found.statPath);
     QByteArray bytes;
     if (!QFileInfo::exists(journal)) return found;

@@ -18,6 +18,8 @@ struct TCounterWrite {
 };
 using TCounterWrites = QList<TCounterWrite>;
 
+// The statistics file the store names (the default one when it names none).
+QString storedStatFilePath();
 // The journal of an import into the statistics file statPath.
 QString statImportJournalPath(const QString& statPath);
 // Writes the journal whole (through a temporary file and a rename).

@@ -197,7 +197,9 @@ TVerbFileCheck funcCheckVerbFile(const QString& fileName, FileResult* why)
         return options == Part::Inside || start.startsWith(QLatin1Char('[')) || start.startsWith(QLatin1String("Lang")) ||
                start.startsWith(QLatin1String("Sprache"));
     };
-    const FileResult read = readPickedTextLines(fileName, mayMatter, [&](const QString& line) {
+    QByteArray bytes;
+    FileResult read = readFileBytes(fileName, bytes);
+    if (read.ok()) read = pickTextLines(fileName, bytes, mayMatter, [&](const QString& line) {
         if (options == Part::Inside) {
             if (isSectionStart(line)) options = Part::Done;
             else optionLines << line;
@@ -215,6 +217,9 @@ TVerbFileCheck funcCheckVerbFile(const QString& fileName, FileResult* why)
         }
         return !(setSeen && codesSeen == 8 && options == Part::Done);
     });
+    // Lines of two encodings: those of one are garbled as read, and the
+    // next save would write them back so.
+    if (read.ok()) read = oneEncodingOnly(fileName, bytes);
     if (why) *why = read;
     if (!read.ok()) return TVerbFileCheck::Unreadable;
     if (!anyLine) return TVerbFileCheck::Empty;
@@ -324,7 +329,11 @@ bool loadVerbsetLists(TVerbSet& verbs, const QString& SetName, bool ComputeFlags
     if (verbFilePath().isEmpty()) return true;
     const int setIndex = verbsetIndexByDisplayName(SetName);
     QStringList lines;
-    const FileResult read = readVerbFileFor(verbFilePath(), setIndex, lines);
+    FileResult read = readVerbFileFor(verbFilePath(), setIndex, lines);
+    // A file of two encodings, as the check refuses it: the loader reads
+    // only the lines it needs, the judgement needs all of them (it is kept
+    // until the file changes).
+    if (read.ok()) read = oneEncodingOnly(verbFilePath());
     if (!read.ok()) {
         if (missingInUnwritableDataFolder(verbFilePath())) {
             setVerbFilePath(QString());

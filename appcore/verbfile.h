@@ -28,7 +28,8 @@ void procCopyLanguagePair(TVerbSet& verbs, int which);   // 1 mother, 2 training
 // of the eight languages once, so its columns cannot be told apart.
 enum class TVerbFileCheck { Ok, Unreadable, Empty, Incomplete, BadCodes };
 // why, when given, gets the read's failure (a character the file cannot
-// hold names its line).
+// hold names its line, and so do lines of two encodings: MixedEncoding).
+// It decides as the loader's reader does, for every file.
 TVerbFileCheck funcCheckVerbFile(const QString& fileName, FileResult* why = nullptr);
 
 // Parsed form of a verb file, shared by the loader, Save As and the checks.

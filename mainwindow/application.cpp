@@ -15,6 +15,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 bool installQtTranslations()
@@ -37,8 +39,38 @@ bool installQtTranslations()
     return true;
 }
 
+namespace {
+// The command line's usage and options, for --help.
+constexpr char HelpText[] =
+    "Usage: flexoro [options]\n"
+    "\n"
+    "Flexoro, the conjugation trainer: opens its window, with the verb file and\n"
+    "the statistics of the last session.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help                  Print this help and exit.\n"
+    "  --quit-after-first-paint    End as soon as the main window has been painted\n"
+    "                              for the first time, without saving anything\n"
+    "                              (for timing the start).\n"
+    "\n"
+    "Qt's own options are taken as well, such as -platform NAME, -style NAME and\n"
+    "-reverse.\n";
+
+bool helpAsked(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return true;
+    return false;
+}
+} // namespace
+
 int runFlexoro(int argc, char** argv)
 {
+    // Before anything: no window, no file touched.
+    if (helpAsked(argc, argv)) {
+        std::fputs(HelpText, stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     QApplication app(argc, argv);
     installGuiMessageHandler();
     installGuiBusyCursor();
@@ -72,5 +104,8 @@ int runFlexoro(int argc, char** argv)
     const int result = app.exec();
     // The last answers' statistics reach the disk before the program ends.
     finishBackgroundSaves();
+    // What saves killed in an earlier run left beside the files this run
+    // saved or opened: swept now that no save of this run is running.
+    procRemoveTempFilesOfOurs();
     return result;
 }

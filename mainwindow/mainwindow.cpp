@@ -190,7 +190,12 @@ void TFormMain::FormCreate()
     // What a save of the user's verb file cut short left next to it goes,
     // as the data files' leftovers went at the start; so does what an
     // import killed while it wrote the file's backup left.
-    if (!verbFilePath().isEmpty()) removeStaleTempFilesOf({verbFilePath(), verbFileBackupPath(verbFilePath())});
+    if (!verbFilePath().isEmpty()) {
+        const QStringList verbFiles{verbFilePath(), verbFileBackupPath(verbFilePath())};
+        removeStaleTempFilesOf(verbFiles);
+        // The young ones go at the end of the run, once no save runs.
+        for (const QString& file : verbFiles) noteFileOfOurs(file);
+    }
     procReadOptions(QStringLiteral("statistics"));
     procReadCardBoxOptions(m_session.CardBox);
     procReadOptions(QStringLiteral("passive"));

@@ -73,7 +73,8 @@ bool TFormMain::verbFileAccepted(const QString& fileName, const TVerbFileLoad& l
     if (load.heldByAnother) return false;
     const TVerbFileCheck check = load.check;
     const FileResult& read = load.read;
-    if (check == TVerbFileCheck::Unreadable && read.error == FileError::NotEncodable) {
+    if (check == TVerbFileCheck::Unreadable &&
+        (read.error == FileError::NotEncodable || read.error == FileError::MixedEncoding)) {
         showMessage(MsgType::Error,
                     fileErrorText(fileName, read, false) +
                         uiText("\r\rDie Datei wurde nicht geladen.", "\r\rThe file has not been loaded."),

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
+#include <QSet>
 #include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QThread>
@@ -49,7 +51,7 @@ int byteFor(char16_t u)
 }
 } // namespace
 
-QString decode(const QByteArray& bytes)
+QString decode(QByteArrayView bytes)
 {
     QString out;
     out.resize(bytes.size());
@@ -248,7 +250,7 @@ int lineAt(const QString& text, qsizetype pos)
 }
 
 // Whether bytes hold anything beyond ASCII (and so may be UTF-8).
-bool beyondAscii(const QByteArray& bytes)
+bool beyondAscii(QByteArrayView bytes)
 {
     return std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
 }
@@ -257,9 +259,9 @@ bool beyondAscii(const QByteArray& bytes)
 // sequence cut short. Stops at the first such byte, which in a Windows-1252
 // file is its first letter beyond ASCII. Finer faults (overlong forms) are
 // left to the decoder.
-bool surelyNotUtf8(const QByteArray& bytes)
+bool surelyNotUtf8(QByteArrayView bytes)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n;) {
         const unsigned char b = p[i];
@@ -295,9 +297,9 @@ const QByteArray kByteOrderMark("\xEF\xBB\xBF");
 
 // Whether bytes hold something that is no text: a NUL (a damaged file holds
 // them) or a byte-order mark past the start (files joined together).
-bool holdsNonText(const QByteArray& bytes)
+bool holdsNonText(QByteArrayView bytes)
 {
-    return bytes.contains('\0') || containsByteOrderMark(bytes);
+    return std::memchr(bytes.data(), '\0', size_t(bytes.size())) || containsByteOrderMark(bytes);
 }
 
 // Takes out what is no text. A NUL does not end the text: everything after
@@ -424,14 +426,36 @@ int lineEndsIn(QByteArrayView bytes)
     return ends;
 }
 
-FileResult decodeCleanText(const QByteArray& bytes, QString& text)
+// How bytes that hold no NUL, byte-order mark or UTF-16 mark are taken: as
+// UTF-8 when they are valid UTF-8 with a character beyond ASCII (an editor
+// saved them so), else as Windows-1252; refused when they are UTF-8 with a
+// character Windows-1252 cannot hold, which names it and its line. Every
+// reader decides by this one judgement, the whole-file reader and the one
+// that picks lines alike, so that they cannot disagree.
+struct TCleanVerdict {
+    bool utf8 = false;
+    FileResult refused;
+};
+
+TCleanVerdict judgeCleanBytes(QByteArrayView bytes)
 {
-    if (beyondAscii(bytes) && !surelyNotUtf8(bytes)) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-        QString decoded = utf8(bytes);
-        if (!utf8.hasError()) return takeEncodable(std::move(decoded), text);
+    if (!beyondAscii(bytes)) return {};
+    const TUtf8Scan scan = scanUtf8(bytes, true);
+    if (scan.notUtf8) return {};
+    TCleanVerdict verdict{true, {}};
+    if (scan.unencodable >= 0) {
+        verdict.refused = {FileError::NotEncodable, QString::fromUtf8(bytes.sliced(scan.unencodable, scan.length))};
+        verdict.refused.line = lineEndsIn(bytes.first(scan.unencodable)) + 1;
     }
-    text = cp1252::decode(bytes);
+    return verdict;
+}
+
+FileResult decodeCleanText(QByteArrayView bytes, QString& text)
+{
+    const TCleanVerdict verdict = judgeCleanBytes(bytes);
+    text.clear();
+    if (!verdict.refused.ok()) return verdict.refused;
+    text = verdict.utf8 ? QString::fromUtf8(bytes) : cp1252::decode(bytes);
     return {};
 }
 
@@ -456,6 +480,12 @@ QString nulBytesText(const QString& path, const QString& afterwards)
 
 TMixedEncoding mixedEncoding(QByteArrayView bytes)
 {
+    if (startsWithUtf16Mark(bytes)) return {};
+    if (holdsNonText(bytes)) {
+        QByteArray text = bytes.toByteArray();
+        dropNonText(text);
+        return mixedEncoding(text);
+    }
     int number = 0, firstUtf8 = 0, firstOther = 0, utf8Lines = 0, otherLines = 0;
     forEachLine(bytes.data(), bytes.size(), [&](qsizetype start, qsizetype length) {
         ++number;
@@ -487,6 +517,65 @@ QString mixedEncodingText(const TMixedEncoding& mixed)
                               uiText(" weitere Zeilen", " more lines")) +
            uiText(". So gelesen, wären die Zeilen des einen Zeichensatzes verfälscht.",
                   ". Read so, the lines of one of them would be garbled.");
+}
+
+namespace {
+// What makes a file the same file as it was when judged: a save puts a new
+// inode in place, an edit in place changes the time.
+struct TFileStamp {
+    quint64 device = 0, inode = 0;
+    qint64 size = -1, modified = 0;
+    bool operator==(const TFileStamp&) const = default;
+};
+
+TFileStamp stampOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+// The encodings each file was judged to hold, with the stamp it had then.
+QHash<QString, QPair<TFileStamp, TMixedEncoding>>& judgedEncodings()
+{
+    static QHash<QString, QPair<TFileStamp, TMixedEncoding>> judged;
+    return judged;
+}
+
+FileResult mixedEncodingFailure(const TMixedEncoding& mixed)
+{
+    if (mixed.line <= 0) return {};
+    return {FileError::MixedEncoding, mixedEncodingText(mixed), mixed.line};
+}
+
+void keepJudgement(const QString& key, const TFileStamp& stamp, const TMixedEncoding& mixed)
+{
+    auto& judged = judgedEncodings();
+    if (judged.size() > 64) judged.clear();   // the files of a run are few
+    judged.insert(key, {stamp, mixed});
+}
+} // namespace
+
+FileResult oneEncodingOnly(const QString& path, QByteArrayView bytes)
+{
+    const TMixedEncoding mixed = mixedEncoding(bytes);
+    keepJudgement(QFileInfo(path).absoluteFilePath(), stampOf(path), mixed);
+    return mixedEncodingFailure(mixed);
+}
+
+FileResult oneEncodingOnly(const QString& path)
+{
+    const QString key = QFileInfo(path).absoluteFilePath();
+    const TFileStamp stamp = stampOf(path);
+    const auto kept = judgedEncodings().constFind(key);
+    if (stamp.size >= 0 && kept != judgedEncodings().constEnd() && kept->first == stamp)
+        return mixedEncodingFailure(kept->second);
+    QByteArray bytes;
+    if (!readFileBytes(path, bytes).ok()) return {};
+    const TMixedEncoding mixed = mixedEncoding(bytes);
+    keepJudgement(key, stamp, mixed);
+    return mixedEncodingFailure(mixed);
 }
 
 bool holdsNulBytes(const QByteArray& bytes)
@@ -538,6 +627,21 @@ FileResult readTextLines(const QString& path, QStringList& lines)
     lines.clear();
     QString text;
     const FileResult r = readFileText(path, text);
+    if (!r.ok()) return r;
+    lines = splitTextLines(text);
+    return {};
+}
+
+FileResult readOneEncodingTextLines(const QString& path, QStringList& lines)
+{
+    lines.clear();
+    QByteArray bytes;
+    FileResult r = readFileBytes(path, bytes);
+    if (!r.ok()) return r;
+    if (holdsNulBytes(bytes)) noteNulBytes(path);
+    QString text;
+    r = decodeFileText(bytes, text);
+    if (r.ok()) r = oneEncodingOnly(path, bytes);
     if (!r.ok()) return r;
     lines = splitTextLines(text);
     return {};
@@ -687,90 +791,47 @@ QLatin1StringView lineStart(const Char* data, qsizetype length, char (&buffer)[1
 FileResult readPickedTextLines(const QString& path, const std::function<bool(QLatin1StringView)>& wanted,
                                const std::function<bool(const QString&)>& take)
 {
-    QFile f(path);
-    qint64 size = 0;
-    if (const FileResult r = openForPieces(f, size); !r.ok()) return r;
+    QByteArray bytes;
+    if (const FileResult r = readFileBytes(path, bytes); !r.ok()) return r;
+    return pickTextLines(path, bytes, wanted, take);
+}
+
+FileResult pickTextLines(const QString& path, const QByteArray& bytes, const std::function<bool(QLatin1StringView)>& wanted,
+                         const std::function<bool(const QString&)>& take)
+{
     char buffer[16];
-    int lineNumber = 0;
-    bool stopped = false;
-    // Whether what was read so far may be UTF-8, and the first character in
-    // it that Windows-1252 cannot hold: a file that is UTF-8 throughout and
-    // holds one is refused, as every reader refuses it.
-    bool mayBeUtf8 = true;
-    FileResult unencodable;
+    if (startsWithUtf16Mark(bytes)) {
+        // UTF-16: no byte is a character; the whole text is decoded, which
+        // costs little beside splitting it into strings.
+        QString text;
+        if (const FileResult r = decodeFileText(bytes, text); !r.ok()) return r;
+        forEachLine(text.constData(), text.size(), [&](qsizetype start, qsizetype length) {
+            if (!wanted(lineStart(text.constData() + start, length, buffer))) return true;
+            return take(text.mid(start, length));
+        });
+        return {};
+    }
+    if (holdsNulBytes(bytes)) noteNulBytes(path);
+    // What is no text goes before anything is judged or split, as the
+    // whole-file reader takes it out: a NUL between a CR and its LF ends no
+    // line, and one inside a UTF-8 letter splits no letter.
+    QByteArray cleaned;
+    QByteArrayView clean = bytes;
+    if (holdsNonText(bytes)) {
+        cleaned = bytes;
+        dropNonText(cleaned);
+        clean = cleaned;
+    }
     // One pass over the bytes, no text decoded: a large file that is no
     // file of ours is refused quickly.
-    auto lookForUnencodable = [&](QByteArrayView region) {
-        if (!mayBeUtf8) return;
-        const TUtf8Scan scan = scanUtf8(region, unencodable.ok());
-        if (scan.notUtf8) {
-            mayBeUtf8 = false;
-            return;
-        }
-        if (scan.unencodable < 0) return;
-        unencodable = {FileError::NotEncodable, QString::fromUtf8(region.sliced(scan.unencodable, scan.length))};
-        unencodable.line = lineNumber + lineEndsIn(region.first(scan.unencodable)) + 1;
-    };
-    // A picked line of bytes, decoded as the file is.
-    auto takeBytes = [&](const QByteArray& line) {
-        const bool utf8 = mayBeUtf8 && beyondAscii(line) && !surelyNotUtf8(line);
-        stopped = !take(utf8 ? QString::fromUtf8(line) : cp1252::decode(line));
-    };
-    constexpr qint64 piece = 1024 * 1024;
-    QByteArray bytes;
-    bytes.reserve(qsizetype(std::min<qint64>(size, piece)) + 1);
-    qsizetype done = 0;
-    bool first = true, nulNamed = false;
-    for (;;) {
-        // What is left of the last piece: the start of a line not yet ended.
-        bytes.remove(0, done);
-        done = 0;
-        const qsizetype before = bytes.size();
-        bytes.resize(before + piece);
-        const qint64 n = f.read(bytes.data() + before, piece);
-        if (n < 0) return {FileError::Unreadable, f.errorString()};
-        bytes.resize(before + qsizetype(n));
-        const bool atEnd = n == 0;
-        if (first) {
-            first = false;
-            bytes.remove(0, leadingMarkBytes(bytes));
-            if (startsWithUtf16Mark(bytes)) {
-                // UTF-16: no byte is a character; the whole text is decoded,
-                // which costs little beside splitting it into strings.
-                if (const FileResult r = readRest(f, bytes); !r.ok()) return r;
-                QString text;
-                if (const FileResult r = decodeFileText(bytes, text); !r.ok()) return r;
-                forEachLine(text.constData(), text.size(), [&](qsizetype start, qsizetype length) {
-                    if (!wanted(lineStart(text.constData() + start, length, buffer))) return true;
-                    return take(text.mid(start, length));
-                });
-                return {};
-            }
-        }
-        if (bytes.size() > MaxDataFileBytes)
-            return {FileError::Unreadable,
-                    uiText("Die Datei ist zu groß (über 64 MB).", "The file is too large (over 64 MB).")};
-        const bool nonText = holdsNonText(bytes);
-        if (!nulNamed && nonText && bytes.contains('\0')) {
-            noteNulBytes(path);
-            nulNamed = true;
-        }
-        const qsizetype cut = atEnd ? bytes.size() : endOfWholeLines(bytes, 0);
-        lookForUnencodable(QByteArrayView(bytes.constData(), cut));
-        forEachLine(bytes.constData(), cut, [&](qsizetype start, qsizetype length) {
-            ++lineNumber;
-            QByteArray line = QByteArray::fromRawData(bytes.constData() + start, length);
-            if (nonText && holdsNonText(line)) {
-                line.detach();
-                dropNonText(line);
-            }
-            if (!wanted(lineStart(line.constData(), line.size(), buffer))) return true;
-            takeBytes(line);
-            return !stopped;
-        });
-        if (stopped || atEnd) return mayBeUtf8 ? unencodable : FileResult{};
-        done = cut;
-    }
+    const TCleanVerdict verdict = judgeCleanBytes(clean);
+    if (!verdict.refused.ok()) return verdict.refused;
+    forEachLine(clean.data(), clean.size(), [&](qsizetype start, qsizetype length) {
+        const QByteArrayView line = clean.sliced(start, length);
+        if (!wanted(lineStart(line.data(), length, buffer))) return true;
+        return take(verdict.utf8 ? QString::fromUtf8(line) : cp1252::decode(line));
+    });
+    return {};
 }
 
 namespace {
@@ -781,14 +842,33 @@ bool mayReadAsOtherText(const QByteArray& bytes)
     return startsWithUtf16Mark(bytes) || containsByteOrderMark(bytes) || !surelyNotUtf8(bytes);
 }
 
+// Whether bytes hold a letter of UTF-8: a lead byte followed by a byte that
+// may follow it (as "\xC3\xA9", which Windows-1252 reads as "Ã©"). Rare in
+// Windows-1252 text, so a save seldom needs to look further.
+bool holdsUtf8Letter(QByteArrayView bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (qsizetype i = 0; i + 1 < bytes.size(); ++i)
+        if (p[i] >= 0xC2 && p[i] <= 0xF4 && (p[i + 1] & 0xC0) == 0x80) return true;
+    return false;
+}
+
+// Whether Windows-1252 bytes beyond ASCII hold a line that reads as UTF-8
+// among lines that cannot be it: a reader would refuse the file as saved
+// in two encodings.
+bool readAsTwoEncodings(QByteArrayView bytes) { return holdsUtf8Letter(bytes) && mixedEncoding(bytes).line > 0; }
+
 QByteArray encodeCheckedText(const QString& text)
 {
     QByteArray bytes = cp1252::encode(text);
     // Windows-1252 bytes that would read as other text (they form valid UTF-8,
-    // or a byte-order mark) go to disk as UTF-8, which reads back as they are.
+    // or a byte-order mark), or as two encodings, go to disk as UTF-8, which
+    // reads back as they are.
     if (beyondAscii(bytes) && mayReadAsOtherText(bytes)) {
         QString back;
         if (!decodeFileText(bytes, back).ok() || back != text) bytes = text.toUtf8();
+    } else if (readAsTwoEncodings(bytes)) {
+        bytes = text.toUtf8();
     }
     return bytes;
 }
@@ -824,10 +904,27 @@ QByteArray tempSuffix()
     return s;
 }
 
+// The files this run made temporaries for, by their names.
+struct TFilesOfOurs {
+    QMutex mutex;
+    QSet<QByteArray> names;
+};
+TFilesOfOurs& filesWithTemporaries()
+{
+    static TFilesOfOurs files;
+    return files;
+}
+
 // Creates a new temporary file beside targetName, named by the marker, with
 // mode (the umask applies). Returns its descriptor, or -1 with errno set.
 int createTempFileBeside(const QByteArray& targetName, mode_t mode, QByteArray& tempName)
 {
+    {
+        // Saves run in the background too.
+        TFilesOfOurs& ours = filesWithTemporaries();
+        const QMutexLocker lock(&ours.mutex);
+        ours.names.insert(targetName);
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempName = targetName + TempFileMarker + tempSuffix();
         const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
@@ -881,6 +978,23 @@ int removeStaleTempFilesOf(const QStringList& paths, int olderThanSeconds)
 }
 
 int removeStaleTempFilesOf(const QString& path) { return removeStaleTempFilesOf(QStringList{path}); }
+
+void noteFileOfOurs(const QString& path)
+{
+    TFilesOfOurs& ours = filesWithTemporaries();
+    const QMutexLocker lock(&ours.mutex);
+    ours.names.insert(QFile::encodeName(QFileInfo(path).absoluteFilePath()));
+}
+
+QStringList filesOfOurs()
+{
+    TFilesOfOurs& ours = filesWithTemporaries();
+    const QMutexLocker lock(&ours.mutex);
+    QStringList files;
+    for (const QByteArray& name : std::as_const(ours.names)) files << QFile::decodeName(name);
+    files.sort();
+    return files;
+}
 
 namespace {
 // The system's reason for the last failed call.
@@ -988,7 +1102,7 @@ FileResult encodeLines(const Lines& lines, QByteArray& bytes)
         *to++ = '\r';
         *to++ = '\n';
     }
-    if (beyond && mayReadAsOtherText(bytes)) {
+    if (beyond && (mayReadAsOtherText(bytes) || readAsTwoEncodings(bytes))) {
         QString text;
         text.reserve(total);
         for (const auto& l : lines) {

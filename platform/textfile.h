@@ -13,7 +13,7 @@
 #include <functional>
 
 namespace cp1252 {
-QString decode(const QByteArray& bytes);
+QString decode(QByteArrayView bytes);
 // True when every character has a Windows-1252 byte (a NUL has none: it
 // would not read back); otherwise badChar is set to the first character that
 // has none.
@@ -23,7 +23,9 @@ qsizetype firstUnencodable(const QString& text);
 QByteArray encode(const QString& text);   // caller checks canEncode first
 } // namespace cp1252
 
-enum class FileError { None, NotFound, Unreadable, NotEncodable, Unwritable };
+// MixedEncoding: lines saved in two encodings (see mixedEncoding below); the
+// detail is the sentence that names them, the line the first of the fewer.
+enum class FileError { None, NotFound, Unreadable, NotEncodable, Unwritable, MixedEncoding };
 
 struct FileResult {
     FileError error = FileError::None;
@@ -68,9 +70,19 @@ struct TMixedEncoding {
     bool fewerAreWindows1252 = true;
 };
 // Whether bytes (without leading byte-order marks) are such; line 0 when not.
+// They are judged as the reader decodes them: without NUL bytes and
+// byte-order marks, and never when they are UTF-16 (one encoding by its mark).
 TMixedEncoding mixedEncoding(QByteArrayView bytes);
 // The sentence that names it in a message about the file, in the UI language.
 QString mixedEncodingText(const TMixedEncoding& mixed);
+// A MixedEncoding failure for the bytes of the file at path when they are
+// such, otherwise none. The verdict is kept until the file changes (its
+// time, size or inode), so a reader that takes the same file again and
+// again (the loader, at each verb set) judges it once.
+FileResult oneEncodingOnly(const QString& path, QByteArrayView bytes);
+// The same for the file at path, read when its verdict is not kept; a file
+// that cannot be read gives none (its reader says why).
+FileResult oneEncodingOnly(const QString& path);
 // Whether bytes hold NUL bytes that are no part of the text's encoding (as
 // damage leaves them); the readers below name such a file once.
 bool holdsNulBytes(const QByteArray& bytes);
@@ -94,6 +106,10 @@ QList<QStringView> splitTextLineViews(QStringView text);
 // first byte, which is rare in text of either encoding.
 bool containsByteOrderMark(QByteArrayView bytes);
 FileResult readTextLines(const QString& path, QStringList& lines);
+// The same for a file that is refused when its lines are of two encodings
+// (MixedEncoding): the verb file, whose rows would be garbled and written
+// back so by the next save.
+FileResult readOneEncodingTextLines(const QString& path, QStringList& lines);
 // Hands the lines of a file to take one by one, decoding each only then,
 // until take returns false: a reader that needs only the beginning of a
 // large file stops there.
@@ -102,9 +118,14 @@ FileResult readTextLinesWhile(const QString& path, const std::function<bool(cons
 // sees the start of every line (from its first character above blank, at
 // most 16 characters, each beyond ASCII read as '?'), and only the lines it
 // picks are decoded and handed to take, until take returns false. A picked
-// line is decoded as a file of that one line would be.
+// line is decoded as it is in the whole file's text, and the result is the
+// whole-file reader's (decodeFileText): the same refusal, naming the same
+// line, for every file.
 FileResult readPickedTextLines(const QString& path, const std::function<bool(QLatin1StringView)>& wanted,
                                const std::function<bool(const QString&)>& take);
+// The same for the bytes of the file at path, read by readFileBytes.
+FileResult pickTextLines(const QString& path, const QByteArray& bytes, const std::function<bool(QLatin1StringView)>& wanted,
+                         const std::function<bool(const QString&)>& take);
 // Each line is followed by CR LF, encoded as encodeFileText does. The folder is synced after the rename, so
 // a power loss cannot take the rename back.
 FileResult writeTextLines(const QString& path, const QStringList& lines);
@@ -137,6 +158,13 @@ int removeStaleTempFilesOf(const QString& path);
 // olderThanSeconds 0 every temporary goes, whatever its age: for folders
 // no other running copy can be saving in.
 int removeStaleTempFilesOf(const QStringList& paths, int olderThanSeconds = StaleTempSeconds);
+// The files this run saved or began to save (each one a temporary was made
+// for), and those noted as the program's own (noteFileOfOurs: a verb file
+// taken, which a save may write next). A save killed in an earlier run left
+// its temporaries beside one of them; the end of this run sweeps them
+// (procRemoveTempFilesOfOurs), whatever file is open then.
+void noteFileOfOurs(const QString& path);
+QStringList filesOfOurs();
 // Writes several new files at once: each through a temporary file, the data
 // of all of them synced in one go, then each renamed into place (a file
 // that appeared meanwhile is left alone) and each folder synced once.

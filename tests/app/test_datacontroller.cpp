@@ -5,6 +5,8 @@
 #include "appcore/datacontroller.h"
 #include "appcore/places.h"
 #include "appcore/settings.h"
+#include "appcore/startup.h"
+#include "appcore/trainingdata.h"
 #include "appcore/trainingsession.h"
 #include "language/conjresults.h"
 #include "language/languages.h"
@@ -14,6 +16,9 @@
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <functional>
 #include <vector>
@@ -167,4 +172,87 @@ TEST_F(DataController, AFailedLoadOrCreationChangesNothing)
     EXPECT_FALSE(controller.createVerbFile(inUse + QStringLiteral("/new.ini")).ok());
     EXPECT_EQ(verbFilePath(), inUse);
     EXPECT_EQ(heard.join(u" | "), QString());
+}
+
+// File › Open's check gives the whole-file reader's verdict and line for
+// every file, and the loader takes what the check takes: a NUL or a mark
+// inside a UTF-8 letter, or between a CR and its LF, is no text wherever it
+// stands. A file refused never enters the recent files; one taken does.
+TEST_F(DataController, TheCheckDecidesAsTheWholeFileReaderAndTheLoader)
+{
+    const QByteArray head = cp1252::encode(Codes) + "[Verbset_1]\r\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool taken;
+    } cases[] = {
+        {"NUL inside a UTF-8 letter", head + QByteArray("gehen = = go = \xD0\0\x9F\r\n", 20), false},
+        {"mark inside a UTF-8 letter", head + "gehen = = go = \xD0\xEF\xBB\xBF\x9F\r\n", false},
+        {"NUL between CR and LF before a letter Windows-1252 lacks",
+         head + QByteArray("a\r\0\nb\r\0\ngehen = = go = \xD0\x9F\r\n", 28), false},
+        // Look-alikes, taken.
+        {"NUL inside a UTF-8 letter Windows-1252 holds", head + QByteArray("gehen = = go = \xC3\0\xAA\r\n", 20), true},
+        {"NUL between CR and LF in Windows-1252", head + QByteArray("a\r\0\ngehen = = go = \xEAtre\r\n", 26), true},
+        {"Windows-1252 bytes around a NUL", head + QByteArray("gehen = = go = \xD0\0x\r\n", 20), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        env.writeBytes("data/flexoro/probe.ini", c.bytes);
+        const QString probe = file("probe.ini");
+        QStringList whole;
+        const FileResult expected = readTextLines(probe, whole);
+        EXPECT_EQ(expected.ok(), c.taken);
+        messages.clear();
+        setRecentFiles({file("in_use.ini"), QString(), QString(), QString()});
+        const TVerbFileLoad load = controller.loadVerbFile(probe);
+        EXPECT_EQ(load.ok(), c.taken);
+        EXPECT_EQ(int(load.read.error), int(expected.error));
+        EXPECT_EQ(load.read.line, expected.line);
+        EXPECT_EQ(load.read.detail, expected.detail);
+        EXPECT_EQ(recentFiles()[0], c.taken ? probe : file("in_use.ini"));
+        if (!c.taken) continue;
+        // Taken: the loader reads the set.
+        procLoadVerbset(session.CardBox, session.Verbs, verbsetNames()[0], false);
+        EXPECT_EQ(verbFilePath(), probe);
+        EXPECT_GE(session.Verbs.VerbRowCount, 1);
+        setVerbFilePath(file("in_use.ini"));
+    }
+}
+
+// A save killed in an earlier run left temporaries beside a verb file; the
+// run opens it, then another one. Its end sweeps them all the same, as it
+// sweeps those of every file it saved: in a folder it holds, whatever their
+// age (no save of its own runs then); elsewhere the stale ones. Look-alike
+// names and other files stay.
+TEST_F(DataController, TheEndOfTheRunSweepsTheTemporariesOfEveryFileItTook)
+{
+    env.writeFile("mine/first.ini", Codes + Sets);
+    env.writeFile("data/flexoro/other.ini", Codes + Sets);
+    const QString first = env.path("mine/first.ini");
+    const QString exported = env.path("exports/verbs.txt");
+    QDir().mkpath(env.path("exports"));
+    const QString marker = QLatin1String(TempFileMarker);
+    auto make = [](const QString& path, bool stale) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1000, 'x'));
+        f.flush();
+        if (stale) { ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime)); }
+    };
+    const QStringList young = {first + marker + "Ab3dE9", first + marker + "q1W2e3", first + marker + "zzzzzz"};
+    for (const QString& path : young) make(path, false);
+    ASSERT_TRUE(controller.loadVerbFile(first).ok());
+    ASSERT_TRUE(controller.loadVerbFile(file("other.ini")).ok());
+    ASSERT_TRUE(writeTextLines(exported, {QStringLiteral("[Options]")}).ok());
+    make(exported + marker + "Old123", true);
+    const QStringList stay = {exported + marker + "young1", first + marker + "Ab3d", first + ".Ab3dE9",
+                              env.path("mine/notes.txt") + marker + "Ab3dE9", exported + "s" + marker + "Old123"};
+    for (const QString& path : stay) make(path, !path.endsWith("young1"));
+    for (const QString& path : young) EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+
+    EXPECT_EQ(procRemoveTempFilesOfOurs(), 4);
+    for (const QString& path : young + QStringList{exported + marker + "Old123"})
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    for (const QString& path : stay + QStringList{first, exported}) EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    procUnlockDataFolder();
 }

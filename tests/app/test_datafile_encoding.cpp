@@ -12,13 +12,17 @@
 #include "language/conjresults.h"
 #include "language/languages.h"
 #include "language/uitexts.h"
+#include "platform/paths.h"
 #include "platform/textfile.h"
 #include "platform/uitext.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/core/dataexchange.h"
 #include "verbfiles/core/verbsetwriter.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -159,4 +163,99 @@ TEST_F(DataFileEncoding, CharacterWindows1252CannotHoldIsNamedWithFileAndLine)
     EXPECT_FALSE(funcLoadStatistics(cardBox, verbs, statFilePath(), trainingLanguage(), false, false));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().contains(QStringLiteral("flexoro_statistics.ini, line 3:"))) << boxes.last().toStdString();
+}
+
+// A verb file with lines in two encodings (one row pasted in from a UTF-8
+// editor): read as Windows-1252, that row is garbled ("Ãªtre"), and a save
+// would write it back so. Every way in refuses it, as the settings files are
+// refused, naming the file and the line: the check of File › Open and the
+// start's loader, the import, the editor's save; and nothing is written.
+// Look-alikes stay taken: the shipped file, the same file all in UTF-8, a
+// Windows-1252 file whose only letters beyond ASCII happen to form UTF-8
+// (read as UTF-8, as before), and a file the program saved with such lines.
+TEST_F(DataFileEncoding, AVerbFileOfTwoEncodingsIsRefusedWithTheLineNamed)
+{
+    QFile shippedFile(TestEnv::shippedDataDir() + "/flexoro_verbs.ini");
+    ASSERT_TRUE(shippedFile.open(QIODevice::ReadOnly));
+    const QByteArray shipped = shippedFile.readAll();
+    QList<QByteArray> lines = shipped.split('\n');
+    const qsizetype row = std::find_if(lines.begin(), lines.end(), [](const QByteArray& l) { return l.contains("\xEAtre"); }) -
+                          lines.begin();
+    ASSERT_LT(row, lines.size());
+    lines[row] = cp1252::decode(lines[row]).toUtf8();   // "être" as UTF-8, one row
+    const QByteArray mixed = lines.join('\n');
+    const int line = int(row) + 1;
+    const QString file = env.dataDir() + QStringLiteral("/mixed.ini");
+    env.writeBytes("data/flexoro/mixed.ini", mixed);
+
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        setUiGerman(german);
+        const QString named = mixedEncodingText({line, 1, false});
+        EXPECT_TRUE(named.contains(QString::number(line))) << named.toStdString();
+        boxes.clear();
+        FileResult why;
+        EXPECT_EQ(funcCheckVerbFile(file, &why), TVerbFileCheck::Unreadable);
+        EXPECT_EQ(int(why.error), int(FileError::MixedEncoding));
+        EXPECT_EQ(why.line, line);
+        EXPECT_EQ(why.detail, named);
+
+        // The start takes the stored file through the loader.
+        setVerbFilePath(file);
+        procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
+        EXPECT_TRUE(verbFilePath().isEmpty());
+        ASSERT_GE(boxes.count(), 1);
+        EXPECT_TRUE(boxes.shown().front().text.contains(funcShortenPath(file))) << boxes.shown().front().text.toStdString();
+        EXPECT_TRUE(boxes.shown().front().text.contains(named)) << boxes.shown().front().text.toStdString();
+
+        // Imported, or the current file of a save.
+        boxes.clear();
+        TImportData d;
+        EXPECT_FALSE(d.load(file));
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().contains(named)) << boxes.last().toStdString();
+        boxes.clear();
+        setVerbFilePath(file);
+        EXPECT_FALSE(funcWriteVerbset(0, {}));
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().contains(named)) << boxes.last().toStdString();
+        EXPECT_EQ(env.readBytes("data/flexoro/mixed.ini"), mixed);
+    }
+    setUiGerman(false);
+    boxes.clear();
+
+    // The look-alikes.
+    const QByteArray rows = kOptions + "[Verbset_1]\r\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } taken[] = {
+        {"the shipped file", shipped},
+        {"the shipped file in UTF-8", cp1252::decode(shipped).toUtf8()},
+        {"Windows-1252 whose only letters form UTF-8", rows + "\xC3\xA9tre = = be\r\n"},
+    };
+    for (const auto& c : taken) {
+        SCOPED_TRACE(c.what);
+        env.writeBytes("data/flexoro/taken.ini", c.bytes);
+        FileResult why;
+        EXPECT_EQ(funcCheckVerbFile(env.dataDir() + "/taken.ini", &why), TVerbFileCheck::Ok) << why.detail.toStdString();
+    }
+    // Such a letter among Windows-1252 lines is judged as the settings files
+    // are: two encodings, the fewer lines named.
+    env.writeBytes("data/flexoro/lookalike.ini", rows + "\xC3\xA9tre = = be\r\n\xEAtre = = be\r\nfl\xFB = = x\r\n");
+    FileResult why;
+    EXPECT_EQ(funcCheckVerbFile(env.dataDir() + "/lookalike.ini", &why), TVerbFileCheck::Unreadable);
+    EXPECT_EQ(why.line, 12);
+    EXPECT_EQ(why.detail, mixedEncodingText({12, 1, false}));
+    // The program writes those same lines so that they read back as written.
+    const QStringList saved{QStringLiteral("[Options]"), QStringLiteral("Lang1 = de"), QStringLiteral("Lang2 = du"),
+                            QStringLiteral("Lang3 = en"), QStringLiteral("Lang4 = fr"), QStringLiteral("Lang5 = it"),
+                            QStringLiteral("Lang6 = po"), QStringLiteral("Lang7 = sp"), QStringLiteral("Lang8 = lt"),
+                            QStringLiteral("[Verbset_1]"), QStringLiteral("Ã©tre = = be"), QStringLiteral("être = = be")};
+    ASSERT_TRUE(writeTextLines(env.dataDir() + "/saved.ini", saved).ok());
+    QStringList back;
+    ASSERT_TRUE(readTextLines(env.dataDir() + "/saved.ini", back).ok());
+    EXPECT_EQ(back, saved);
+    EXPECT_EQ(funcCheckVerbFile(env.dataDir() + "/saved.ini"), TVerbFileCheck::Ok);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().toStdString();
 }

@@ -1,4 +1,5 @@
 #include "appcore/startup.h"
+#include "appcore/places.h"
 #include "language/languages.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
@@ -161,4 +162,48 @@ TEST(Startup, AnUnwritableDataFolderNamesTheReasonAndNeverContradictsTheEnd)
             << messages.last().toStdString();
     }
     env.setDataDir(saved);
+}
+
+// A kill just before a statistics import's journal was put in place leaves
+// the journal's temporary beside the statistics file; a save of a recent
+// verb file killed while it was the current one leaves its temporaries
+// beside it, though another file is current now. The start sweeps both, by
+// the age rule of their folder (the data folder is held: any age goes; the
+// recent file's is not: only stale ones). Look-alike names stay.
+TEST(Startup, TheStartSweepsTheJournalsAndTheRecentFilesTemporaries)
+{
+    TestEnv env;
+    const QString configDir = env.path(QStringLiteral("config/flexoro"));
+    QDir().mkpath(configDir);
+    QDir().mkpath(env.path("elsewhere"));
+    const QString recent = env.path("elsewhere/alt.ini");
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(optionSubKey(QStringLiteral("MRU List")), true));
+        reg.WriteString(QStringLiteral("File1"), programPaths().ExeDir + "/flexoro_verbs.ini");
+        reg.WriteString(QStringLiteral("File2"), recent);
+    }
+    ASSERT_TRUE(procLockDataFolder());
+    const QString marker = QLatin1String(TempFileMarker);
+    const QString journal = programPaths().ExeDir + "/flexoro_statistics.ini.import";
+    auto make = [](const QString& path, bool stale) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1000, 'x'));
+        f.flush();
+        if (stale) { ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime)); }
+    };
+    const QStringList go = {journal + marker + "zzzzzz", recent + marker + "Ab3dE9", recent + marker + "q1W2e3"};
+    const QStringList stay = {recent + marker + "young1",                       // a save running now
+                              journal + "s" + marker + "Ab3dE9",                 // not a file of ours
+                              journal + marker + "Ab3d",                         // not our name
+                              journal + marker + "Ab3dE9.bak",
+                              env.path("elsewhere/other.ini") + marker + "Ab3dE9",
+                              recent + ".Ab3dE9", journal};
+    for (const QString& path : go) make(path, path.startsWith(recent));
+    for (const QString& path : stay) make(path, !path.endsWith("young1"));
+    EXPECT_EQ(procRemoveStaleTempFiles(), 3);
+    for (const QString& path : go) EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    for (const QString& path : stay) EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    procUnlockDataFolder();
 }

@@ -228,7 +228,35 @@ QString fuzzVerbFile(const uint8_t* data, size_t size)
     const QString input = e.path(QStringLiteral("verbs_in.ini"));
     const QString saved = e.path(QStringLiteral("verbs_saved.ini"));
     writeRaw(input, bytesOf(data, size));
-    funcCheckVerbFile(input);
+    // File › Open's check gives the whole-file reader's verdict, with the
+    // same line and text, and refuses lines of two encodings as every reader
+    // of the verb file does.
+    FileResult why;
+    const TVerbFileCheck check = funcCheckVerbFile(input, &why);
+    QByteArray bytes;
+    FileResult whole = readFileBytes(input, bytes);
+    QString text;
+    if (whole.ok()) whole = decodeFileText(bytes, text);
+    if (whole.ok()) whole = oneEncodingOnly(input, bytes);
+    if (int(why.error) != int(whole.error) || why.line != whole.line || why.detail != whole.detail)
+        return QStringLiteral("the check decides otherwise than the whole-file reader: error %1 line %2 '%3', "
+                              "the reader error %4 line %5 '%6'")
+            .arg(int(why.error))
+            .arg(why.line)
+            .arg(why.detail)
+            .arg(int(whole.error))
+            .arg(whole.line)
+            .arg(whole.detail);
+    // What the check takes, the loader takes: every set.
+    if (check == TVerbFileCheck::Ok) {
+        TCardBox cardBox;
+        TVerbSet verbs;
+        setVerbFilePath(input);
+        for (int k = 0; k < 9; ++k) {
+            procLoadVerbset(cardBox, verbs, verbsetNames()[k], false);
+            if (verbFilePath().isEmpty()) return QStringLiteral("set %1: the loader refuses a file the check took").arg(k);
+        }
+    }
     setVerbFilePath(input);
     TSets first;
     if (!gatherSets(first)) return QString();   // refused as Save As refuses it

@@ -5,6 +5,7 @@
 #include "platform/textfile.h"
 #include "tests/support/testenv.h"
 
+#include <QStringDecoder>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +91,8 @@ TEST(TextFilePieces, PickedLinesAreThoseOfTheWholeFile)
         {"UTF-16 little-endian", utf16(mixed, true)},
         {"UTF-16 big-endian", utf16(mixed, false)},
         {"leading marks", "\xef\xbb\xbf\xef\xbb\xbf[Options]\nLang1 = de"},
+        {"NUL between CR and LF", QByteArray("[a]\r\0\n[b]\r\xef\xbb\xbf\n[c]\r\n", 17)},
+        {"NUL inside a UTF-8 letter", QByteArray("[\xc3\0\xa4]\r\n[\xc3\xa9]\r\n", 13)},
     };
     // Picked: lines that start, after blanks, with a bracket or "Lang", and
     // every thousandth line of digits.
@@ -154,6 +157,15 @@ TEST(TextFilePieces, PickedReadRefusesAsTheWholeFileRead)
         {"beyond the last code point", "\xc3\xa4\r\n\xf4\x90\x80\x80\r\n"},
         {"mark and NUL before it", QByteArray("\xc3\xa4\r\n\xef\xbb\xbf\0\xe2\x86\x92\r\n", 13)},
         {"Windows-1252 letters only", "\xe4\r\n\x80\r\n"},
+        // What is no text is taken out before anything is judged: a NUL or
+        // a mark inside a UTF-8 letter splits no letter, a NUL between CR
+        // and LF ends no line.
+        {"NUL inside a UTF-8 letter", QByteArray("[a]\r\n\xd0\0\x9f\r\n", 8)},
+        {"mark inside a UTF-8 letter", "[a]\r\n\xd0\xef\xbb\xbf\x9f\r\n"},
+        {"NUL inside a UTF-8 letter Windows-1252 holds", QByteArray("\xc3\0\xa4\r\n\xe2\x86\x92\r\n", 10)},
+        {"NUL between CR and LF before it", QByteArray("a\r\0\nb\r\0\nc\r\0\n\xd0\x9f\r\n", 15)},
+        {"mark between CR and LF before it", "a\r\xef\xbb\xbf\nb\r\n\xe2\x86\x92"},
+        {"NUL between CR and LF in Windows-1252", QByteArray("a\r\0\n\xe4\r\n", 7)},
     };
     TestEnv env;
     MessageRecorder messages;
@@ -168,4 +180,34 @@ TEST(TextFilePieces, PickedReadRefusesAsTheWholeFileRead)
         EXPECT_EQ(picked.detail, expected.detail);
         EXPECT_EQ(picked.line, expected.line);
     }
+}
+
+// Whether bytes are taken as UTF-8 is one judgement for every reader; it
+// agrees with Qt's decoder on every letter of one to four bytes (the
+// boundaries of each byte's ranges), so that a file taken as UTF-8 is
+// decoded without a replacement character and one refused by the decoder
+// is Windows-1252.
+TEST(TextFilePieces, TakenAsUtf8ExactlyWhenQtDecodesIt)
+{
+    const unsigned char follow[] = {0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBE, 0xBF, 0xC0, 0xC2, 0xE0, 0xF0, 0xFF};
+    int checked = 0;
+    for (int lead = 0x80; lead <= 0xFF; ++lead)
+        for (unsigned char b1 : follow)
+            for (unsigned char b2 : follow)
+                for (unsigned char b3 : follow) {
+                    // The letters, then an "é" in UTF-8: as UTF-8 it is one
+                    // character, as Windows-1252 two.
+                    const char letters[] = {char(lead), char(b1), char(b2), char(b3), '\xC3', '\xA9'};
+                    const QByteArray bytes(letters, sizeof letters);
+                    if (bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xFF\xFE")) continue;   // UTF-16
+                    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+                    const QString asUtf8 = utf8(bytes);
+                    QString text;
+                    const FileResult r = decodeFileText(bytes, text);
+                    const bool takenAsUtf8 = r.error == FileError::NotEncodable || (r.ok() && text.endsWith(u'\u00E9'));
+                    ASSERT_EQ(takenAsUtf8, !utf8.hasError()) << QByteArray(bytes).toHex(' ').toStdString();
+                    if (r.ok() && takenAsUtf8) ASSERT_EQ(text, asUtf8) << QByteArray(bytes).toHex(' ').toStdString();
+                    ++checked;
+                }
+    EXPECT_EQ(checked, 128 * 14 * 14 * 14 - 14 * 14);   // less FE FF, a UTF-16 mark
 }

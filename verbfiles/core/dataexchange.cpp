@@ -113,7 +113,7 @@ QStringList exportVerbsetLines(TCardBox& cardBox, TVerbSet& verbs, int setIndex,
     // loader keeps only the first 1000, the import reads them all.
     const QString verbFile = verbFilePath();
     QStringList own;
-    if (const FileResult read = readTextLines(verbFile, own); !read.ok()) {
+    if (const FileResult read = readOneEncodingTextLines(verbFile, own); !read.ok()) {
         showMessage(MsgType::Error,
                     fileErrorText(verbFile, read, false) +
                         uiText("\r\rTraining-Verbsets können nicht exportiert werden!", "\r\rTraining-verbsets cannot be exported!"),
@@ -208,7 +208,8 @@ bool TImportData::load(const QString& path)
 {
     *this = TImportData();
     filePath = path;
-    const FileResult r = readTextLines(path, lines);
+    // A file of two encodings would bring the garbled lines of one of them.
+    const FileResult r = readOneEncodingTextLines(path, lines);
     if (!r.ok()) {
         showMessage(MsgType::Error, fileErrorText(path, r, false), mbOK);
         return false;
@@ -504,7 +505,7 @@ TImportOutcome TImportData::importVerbsets(TCardBox& cardBox, TVerbSet& verbs, T
     // the one written.
     QStringList ownLines;
     if (verbFile.isEmpty()) return TImportOutcome::Failed;   // no verb file in use
-    if (const FileResult read = readTextLines(verbFile, ownLines); !read.ok()) {
+    if (const FileResult read = readOneEncodingTextLines(verbFile, ownLines); !read.ok()) {
         showMessage(MsgType::Error, fileErrorText(verbFile, read, false), mbOK);
         return TImportOutcome::Failed;
     }

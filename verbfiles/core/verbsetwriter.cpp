@@ -199,9 +199,10 @@ bool funcWriteVerbset(int setIndex, const QList<TVerbRow>& rows)
         return false;
     }
     QStringList old;
-    if (!readTextLines(verbFilePath(), old).ok()) {
+    if (const FileResult read = readOneEncodingTextLines(verbFilePath(), old); !read.ok()) {
         showMessage(MsgType::Error,
                     uiText("Konnte Datei nicht öffnen:\r\r", "Couldn't open file:\r\r") + funcShortenPath(verbFilePath()) +
+                        (read.error == FileError::MixedEncoding ? failureReasonPart(read) : QString()) +
                         uiText("\r\rDie Änderungen können nicht gespeichert werden!", "\r\rThe changes cannot be stored!"),
                     mbOK);
         return false;
