@@ -219,11 +219,12 @@ bool objectlessHaben(QStringView base)
 {
     static const QSet<QString> verbs = [] {
         QSet<QString> s;
-        for (const char* v : {"brausen", "bummeln", "flattern", "frieren", "galoppieren", "hinken", "holpern",
-                              "humpeln", "irren", "joggen", "krabbeln", "krachen", "kreiseln", "kugeln", "kullern",
-                              "paddeln", "rodeln", "sausen", "schlingern", "schwimmen", "schwirren", "segeln",
-                              "sprinten", "spurten", "strampeln", "tappen", "taumeln", "tollen", "torkeln", "traben",
-                              "trudeln", "wanken", "wuseln"})
+        for (const char* v : {"brausen", "bummeln", "donnern", "flattern", "frieren", "galoppieren", "hinken",
+                              "holpern", "humpeln", "irren", "joggen", "krabbeln", "krachen", "kreiseln", "kugeln",
+                              "kullern", "paddeln", "poltern", "rasseln", "rodeln", "sausen", "schlingern",
+                              "schlittern", "schwimmen", "schwirren", "segeln", "sprinten", "spurten", "strampeln",
+                              "tappen", "taumeln", "tollen", "torkeln", "traben", "trappeln", "trudeln", "wanken",
+                              "wuseln"})
             s.insert(QString::fromUtf8(v));
         return s;
     }();

@@ -371,10 +371,14 @@ TEST_F(GermanVerbClasses, SeinWithHabenBeside)
     ASSERT_TRUE(conjugate("schwimmen"));
     EXPECT_EQ(form(0, 4, 0), "bin geschwommen, habe geschwommen");
 
+    ASSERT_TRUE(conjugate("eintreiben"));
+    EXPECT_EQ(u8(result().auxiliary), "haben/sein");
+    EXPECT_EQ(form(0, 4, 2), "hat eingetrieben");
+    EXPECT_EQ(form(0, 6, 2), "wird eingetrieben haben");
     ASSERT_TRUE(conjugate("treiben"));
     EXPECT_EQ(u8(result().auxiliary), "haben/sein");
-    EXPECT_EQ(form(0, 4, 2), "hat getrieben");
-    EXPECT_EQ(form(0, 6, 2), "wird getrieben haben");
+    EXPECT_EQ(form(0, 4, 2), "hat getrieben, ist getrieben");
+    EXPECT_EQ(form(0, 6, 2), "wird getrieben haben, wird getrieben sein");
 
     // The passive is the statal passive with sein alone.
     ASSERT_TRUE(conjugateVoice("schmelzen", true));

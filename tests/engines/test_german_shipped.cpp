@@ -643,7 +643,7 @@ TEST_F(GermanShippedSettings, HabenFirstWhereItIsTheCommonerUse)
         {"Bilanz ziehen", "hat Bilanz gezogen"},
         {"in den Krieg ziehen", "ist in den Krieg gezogen"},
         {"hinzuziehen", "hat hinzugezogen"},
-        {"treiben", "hat getrieben"},
+        {"treiben", "hat getrieben, ist getrieben"},
     };
     expectPerfect(*engine, cases);
 
@@ -705,6 +705,61 @@ TEST_F(GermanShippedSettings, CompoundsTakeTheAuxiliaryOfTheirOwnUse)
         {"entreißen", "hat entrissen"},
         {"entrollen", "hat entrollt, ist entrollt"},
         {"schwarzfahren", "ist schwarzgefahren"},
+    };
+    expectPerfect(*engine, cases);
+}
+
+// Verbs of motion that also have a transitive use show haben beside sein
+// (hat den Wagen vorgefahren, hat jmdn. heimgefahren, hat die Tür
+// zugestoßen); verbs of noise, force or activity take sein with a goal
+// (ist durch den Saal getanzt, ist ans Ufer getrieben, ist über die Brücke
+// gepoltert, ist über die Grenze gewechselt), and a compound that gives the
+// goal of a noisy movement takes sein alone. Their transitive compounds
+// keep haben alone.
+TEST_F(GermanShippedSettings, SecondAuxiliaryOfMotionAndNoise)
+{
+    const PerfectCase cases[] = {
+        {"heimfahren", "ist heimgefahren, hat heimgefahren"},
+        {"zurückfahren", "ist zurückgefahren, hat zurückgefahren"},
+        {"abfahren", "ist abgefahren, hat abgefahren"},
+        {"vorfahren", "ist vorgefahren, hat vorgefahren"},
+        {"untertauchen", "ist untergetaucht, hat untergetaucht"},
+        {"zustoßen", "ist zugestoßen, hat zugestoßen"},
+        {"schlittern", "ist geschlittert, hat geschlittert"},
+        {"einstehen", "ist eingestanden, hat eingestanden"},
+        {"tanzen", "hat getanzt, ist getanzt"},
+        {"abtreiben", "hat abgetrieben, ist abgetrieben"},
+        {"sprühen", "hat gesprüht, ist gesprüht"},
+        {"poltern", "hat gepoltert, ist gepoltert"},
+        {"trappeln", "hat getrappelt, ist getrappelt"},
+        {"donnern", "hat gedonnert, ist gedonnert"},
+        {"rasseln", "hat gerasselt, ist gerasselt"},
+        {"peitschen", "hat gepeitscht, ist gepeitscht"},
+        {"knicken", "hat geknickt, ist geknickt"},
+        {"wechseln", "hat gewechselt, ist gewechselt"},
+        {"zusammenschlagen", "hat zusammengeschlagen, ist zusammengeschlagen"},
+        {"schwenken", "hat geschwenkt, ist geschwenkt"},
+        {"hangeln", "hat gehangelt, ist gehangelt"},
+        {"kreuzen", "hat gekreuzt, ist gekreuzt"},
+        {"verkehren", "hat verkehrt, ist verkehrt"},
+        {"hereinpoltern", "ist hereingepoltert"},
+        {"hineinschlittern", "ist hineingeschlittert"},
+        {"herunterdonnern", "ist heruntergedonnert"},
+        {"fahren", "ist gefahren, hat gefahren"},
+        {"ankommen", "ist angekommen"},
+        {"eingestehen", "hat eingestanden"},
+        {"stehen", "hat gestanden"},
+        {"auswechseln", "hat ausgewechselt"},
+        {"abwechseln", "hat abgewechselt"},
+        {"verwechseln", "hat verwechselt"},
+        {"ankreuzen", "hat angekreuzt"},
+        {"eintreiben", "hat eingetrieben"},
+        {"vorantreiben", "hat vorangetrieben"},
+        {"auspeitschen", "hat ausgepeitscht"},
+        {"zuschlagen", "hat zugeschlagen"},
+        {"vortanzen", "hat vorgetanzt"},
+        {"einwechseln", "hat eingewechselt"},
+        {"ansprühen", "hat angesprüht"},
     };
     expectPerfect(*engine, cases);
 }
