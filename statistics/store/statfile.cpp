@@ -504,7 +504,8 @@ bool procStoreCardBoxTold(TCardBox& box, FileResult* why)
     // Cards held from before verbs were drawn at random are written too.
     if (!cardBoxChanged(box)) storeUnsavedCards(statFilePath(), true);
     g_statSaveFailureToCaller = false;
-    return !cardBoxChanged(box) && !unsavedCardsHeld(statFilePath(), why);
+    const bool held = unsavedCardsHeld(statFilePath(), why);
+    return !held && !cardBoxChanged(box);
 }
 
 TSectionDelete procDeleteStatistics(const QString& path, TLanguage language, FileResult* why)

@@ -290,7 +290,8 @@ TEST_F(NewUser, DataFolderRemovedWhileRunning)
     EXPECT_FALSE(act("MFile_RecFile2")->isVisible());
 
     // A statistics file that really cannot be written: one box for the run
-    // of commands and the exit, naming the file.
+    // of commands, naming the file; the exit says what it loses (the close
+    // goes on: the box is answered with Close anyway).
     env.writeFile(QStringLiteral("blocker"), QStringLiteral("x"));
     setStatFilePath(env.path(QStringLiteral("blocker/stats.ini")));
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
@@ -301,7 +302,9 @@ TEST_F(NewUser, DataFolderRemovedWhileRunning)
     act("MFile_NewFile")->trigger();
     main->close();
     EXPECT_EQ(countStartingWith(QStringLiteral("Error when loading the statistics-file:\r") + funcShortenPath(statFilePath())), 1);
-    EXPECT_EQ(messages.count(), 1);
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.shown().back().buttons, mbRetryCloseAnyway);
+    EXPECT_TRUE(messages.last().contains(funcShortenPath(statFilePath()))) << messages.last().toStdString();
 }
 
 TEST_F(NewUser, UnwritableDataFolderGivesOneMessageAndStarts)

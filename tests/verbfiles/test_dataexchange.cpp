@@ -511,6 +511,7 @@ TEST_F(DataExchange, AnImportThatCannotStoreTheCardBoxNamesWhy)
     env.writeFile("data/flexoro/stats.ini", stat);
     setStatFilePath(env.dataDir() + "/stats.ini");
     const QByteArray before = env.readBytes("data/flexoro/stats.ini");
+    changeCardBoxSettings([](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });   // the card box is stored
     cardBox.Stamp.language = lgGer;
     const QString reason = QString::fromLocal8Bit(::strerror(EFBIG));
     const struct {
