@@ -387,9 +387,19 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
         if (ShowHints) kit::showReflexivePassive(messageWords, inputVerb);
         e.passive = false;
     }
+    if (e.passive && romance::complementLacksPassive(romance::TRomance::French, infinitive, false, e.complement)) {
+        e.passive = false;
+        e.out.lacksPassive = true;
+    }
     if (e.reflexive || e.passive) e.perfectAuxiliary = QStringLiteral("être");
     else e.perfectAuxiliary = funcGetAuxiliaryFra(infinitive);
     const bool withEtre = e.perfectAuxiliary == QStringView(u"être");
+    // The participle after être agrees with the subject, except where the
+    // reflexive pronoun is the indirect object (s'en faire, se laver les
+    // mains, se rendre compte: nous nous en sommes fait, elle s'est lavé les
+    // mains, nous nous sommes rendu compte).
+    const bool agrees =
+        withEtre && !(e.reflexive && romance::frenchReflexiveIsIndirectObject(infinitive, e.reflexiveEn, e.complement));
 
     // 10.
     kit::clearMarks(e.out);
@@ -401,7 +411,7 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
         e.out.conjugationGroup = QStringLiteral("ER");
         applyGroup(e, erGroup, stem);
         set(e.presentParticiple, {stem, u"ant"});
-        groupParticiple(e, stem, u"é", withEtre, Masculine);
+        groupParticiple(e, stem, u"é", agrees, Masculine);
     } else if (ending == QLatin1String("re") || ending == QLatin1String("oir")) {
         e.out.conjugationGroup = QStringLiteral("RE");
         applyGroup(e, reGroup, stem);
@@ -414,7 +424,7 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
         const QStringView stem2 = stem.endsWith(QLatin1Char('i')) ? QStringView(stem).chopped(1) : QStringView(stem);
         applyGroup(e, reGroupStem2, stem2);
         set(e.presentParticiple, {stem, u"ant"});
-        groupParticiple(e, stem, (stem.isEmpty() || stem.endsWith(QLatin1Char('u'))) ? u"" : u"u", withEtre, Masculine);
+        groupParticiple(e, stem, (stem.isEmpty() || stem.endsWith(QLatin1Char('u'))) ? u"" : u"u", agrees, Masculine);
     } else if (ending == QLatin1String("ir") || (ending == QStringView(u"ïr") && isTremaFinirVerb(infinitive))) {
         if (ending != QLatin1String("ir") || fraindex::current().finir.contains(infinitive) ||
             !isThirdGroupIrFra(infinitive)) {
@@ -436,7 +446,7 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
             set(e.presentParticiple, {stem, u"ant"});
         }
         applyGroup(e, irShared, stem);
-        groupParticiple(e, stem, u"i", withEtre, Masculine);
+        groupParticiple(e, stem, u"i", agrees, Masculine);
         if (ending != QLatin1String("ir")) keepTrema(e, stem.size());
     } else {
         groupFound = false;
@@ -471,9 +481,7 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
     if (e.presentParticiple == dash()) set(e.gerund, {u"-"});
     else set(e.gerund, {u"en ", e.presentParticiple});
 
-    // 16. In s'en faire (se faire du souci) se is the indirect object, so
-    // the participle agrees with nothing: nous nous en sommes fait.
-    const bool agrees = withEtre && !(e.reflexiveEn && infinitive == QStringView(u"faire"));
+    // 16.
     if (e.passWrote & fra::PastParticipleBit) agreeReplacedParticiple(e, agrees, Masculine);
 
     // 17.
