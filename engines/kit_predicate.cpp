@@ -32,7 +32,7 @@ bool isCopula(TRomance language, QStringView verb, bool reflexive)
 {
     switch (language) {
     case TRomance::French:
-        if (reflexive) return isOneOf(verb, {u"sentir", u"montrer", u"révéler", u"avérer", u"trouver"});
+        if (reflexive) return isOneOf(verb, {u"sentir", u"montrer", u"révéler", u"avérer", u"rendre", u"trouver"});
         return isOneOf(verb, {u"être", u"rester", u"demeurer", u"devenir", u"redevenir", u"sembler", u"paraître",
                               u"tomber", u"retomber"});
     case TRomance::Italian:
@@ -383,6 +383,9 @@ TComplement::TComplement(TRomance language, QStringView verb, bool reflexive, co
     const QString tail = QLatin1Char(' ') + complement;
     m_tail.fill(tail);
     if (complement.isEmpty() || !isCopula(language, verb, reflexive)) return;
+    // se rendre compte, se rendre visite: a noun the verb governs, not an
+    // attribute (se rendre utile).
+    if (language == TRomance::French && reflexive && frenchReflexiveIsIndirectObject(verb, false, complement)) return;
     const QStringList words = complement.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     qsizetype i = 0;
     // tout seul, tutto bagnato, todo mojado: "all" before the adjective
@@ -469,8 +472,9 @@ bool frenchReflexiveIsIndirectObject(QStringView verb, bool en, const QString& c
 {
     if (en) return isOneOf(verb, {u"faire", u"vouloir"});
     // After a copula the complement is the attribute (elle s'est sentie la
-    // plus forte).
-    if (complement.isEmpty() || isCopula(TRomance::French, verb, true)) return false;
+    // plus forte); se rendre governs an attribute (se rendre utile) or an
+    // object (se rendre compte, se rendre la vie facile).
+    if (complement.isEmpty() || (isCopula(TRomance::French, verb, true) && verb != QStringView(u"rendre"))) return false;
     QString rest = complement;
     frenchAdverbBeforeParticiple(verb, rest);   // se lave bien les mains
     const QStringList words = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
