@@ -424,6 +424,10 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
         if (ShowHints) kit::showReflexivePassive(messageWords, inputVerb);
         e.passive = false;
     }
+    if (e.passive && romance::complementLacksPassive(romance::TRomance::French, infinitive, false, e.complement)) {
+        e.passive = false;
+        e.out.lacksPassive = true;
+    }
     if (e.reflexive || e.passive) e.perfectAuxiliary = QStringLiteral("être");
     else e.perfectAuxiliary = funcGetAuxiliaryFra(infinitive, e.complement);
     // A verb with both auxiliaries has the forms of the first one in its
@@ -431,7 +435,13 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
     // participle agrees once both are known (step 16).
     const bool withEtre = e.perfectAuxiliary.startsWith(QStringView(u"être"));
     const bool twoAux = e.perfectAuxiliary.contains(QLatin1Char('/'));
-    const bool groupAgrees = withEtre && !twoAux;
+    // The participle after être agrees with the subject, except where the
+    // reflexive pronoun is the indirect object (s'en faire, se laver les
+    // mains, se rendre compte: nous nous en sommes fait, elle s'est lavé les
+    // mains, nous nous sommes rendu compte).
+    const bool agrees =
+        withEtre && !(e.reflexive && romance::frenchReflexiveIsIndirectObject(infinitive, e.reflexiveEn, e.complement));
+    const bool groupAgrees = agrees && !twoAux;
 
     // 10.
     kit::clearMarks(e.out);
@@ -513,9 +523,7 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
     if (e.presentParticiple == dash()) set(e.gerund, {u"-"});
     else set(e.gerund, {u"en ", e.presentParticiple});
 
-    // 16. In s'en faire (se faire du souci) se is the indirect object, so
-    // the participle agrees with nothing: nous nous en sommes fait.
-    const bool agrees = withEtre && !(e.reflexiveEn && infinitive == QStringView(u"faire"));
+    // 16.
     if (e.passWrote & fra::PastParticipleBit) agreeReplacedParticiple(e, agrees && !twoAux, Masculine);
     // Both auxiliaries: the participle agrees with the subject beside être
     // (est montée, sont montés) and stays as it is beside avoir (a monté);

@@ -506,6 +506,10 @@ bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, b
     }
     // farcela has no passive either: its active forms are built.
     if (e.pronominalCi) e.passive = false;
+    if (e.passive && romance::complementLacksPassive(romance::TRomance::Italian, base, false, e.complement)) {
+        e.passive = false;
+        e.out.lacksPassive = true;
+    }
     if (e.reflexive || e.passive) e.perfectAuxiliary = QStringLiteral("essere");
     else e.perfectAuxiliary = funcGetAuxiliaryIta(base, e.complement);
     // farcela keeps the first auxiliary of its verb alone (ce l'ho fatta).

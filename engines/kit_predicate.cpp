@@ -32,7 +32,7 @@ bool isCopula(TRomance language, QStringView verb, bool reflexive)
 {
     switch (language) {
     case TRomance::French:
-        if (reflexive) return isOneOf(verb, {u"sentir", u"montrer", u"révéler", u"avérer", u"trouver"});
+        if (reflexive) return isOneOf(verb, {u"sentir", u"montrer", u"révéler", u"avérer", u"rendre", u"trouver"});
         return isOneOf(verb, {u"être", u"rester", u"demeurer", u"devenir", u"redevenir", u"sembler", u"paraître",
                               u"tomber", u"retomber"});
     case TRomance::Italian:
@@ -383,6 +383,9 @@ TComplement::TComplement(TRomance language, QStringView verb, bool reflexive, co
     const QString tail = QLatin1Char(' ') + complement;
     m_tail.fill(tail);
     if (complement.isEmpty() || !isCopula(language, verb, reflexive)) return;
+    // se rendre compte, se rendre visite: a noun the verb governs, not an
+    // attribute (se rendre utile).
+    if (language == TRomance::French && reflexive && frenchReflexiveIsIndirectObject(verb, false, complement)) return;
     const QStringList words = complement.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     qsizetype i = 0;
     // tout seul, tutto bagnato, todo mojado: "all" before the adjective
@@ -463,6 +466,54 @@ QString frenchAdverbBeforeParticiple(QStringView verb, QString& complement)
     const QString adverb = first.toString();
     complement = next.toString();
     return adverb;
+}
+
+bool frenchReflexiveIsIndirectObject(QStringView verb, bool en, const QString& complement)
+{
+    if (en) return isOneOf(verb, {u"faire", u"vouloir"});
+    // After a copula the complement is the attribute (elle s'est sentie la
+    // plus forte); se rendre governs an attribute (se rendre utile) or an
+    // object (se rendre compte, se rendre la vie facile).
+    if (complement.isEmpty() || (isCopula(TRomance::French, verb, true) && verb != QStringView(u"rendre"))) return false;
+    QString rest = complement;
+    frenchAdverbBeforeParticiple(verb, rest);   // se lave bien les mains
+    const QStringList words = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty()) return false;
+    const QString& first = words[0];
+    // A determiner opens the direct object (se laver les mains, se casser
+    // la jambe, se poser une question, se serrer la main).
+    if (first.startsWith(u"l'") ||
+        isOneOf(first, {u"le", u"la", u"les", u"un", u"une", u"mon", u"ma", u"mes", u"ton", u"ta", u"tes", u"son",
+                        u"sa", u"ses", u"notre", u"nos", u"votre", u"vos", u"leur", u"leurs", u"ce", u"cet", u"cette",
+                        u"ces", u"quelques", u"plusieurs"}))
+        return true;
+    // du, des, de la are a partitive article after a verb of giving,
+    // making or asking (se faire du souci, se poser des questions, se donner
+    // de la peine), but the preposition de with the article after others
+    // (se souvenir des vacances, s'occuper du jardin).
+    const bool partitive = isOneOf(first, {u"du", u"des"}) ||
+                           (first == QStringView(u"de") && words.size() > 1 &&
+                            (words[1] == QStringView(u"la") || words[1].startsWith(u"l'")));
+    if (partitive)
+        return isOneOf(verb, {u"faire", u"poser", u"donner", u"offrir", u"acheter", u"payer", u"procurer", u"accorder",
+                              u"raconter", u"dire", u"écrire", u"envoyer", u"préparer"});
+    // A noun without article that the verb governs as its object (rendre
+    // compte, faire mal, donner rendez-vous, dire adieu).
+    if (verb == QStringView(u"faire"))
+        return isOneOf(first, {u"mal", u"peur", u"plaisir", u"confiance", u"face", u"signe", u"honte", u"violence"});
+    if (verb == QStringView(u"rendre")) return isOneOf(first, {u"compte", u"visite", u"service", u"justice"});
+    if (verb == QStringView(u"donner")) return isOneOf(first, {u"rendez-vous", u"congé"});
+    if (verb == QStringView(u"dire"))
+        return isOneOf(first, {u"adieu", u"bonjour", u"bonsoir", u"merci"}) ||
+               (first == QStringView(u"au") && words.size() > 1 && words[1] == QStringView(u"revoir"));
+    return false;
+}
+
+bool complementLacksPassive(TRomance language, QStringView verb, bool reflexive, const QString& complement)
+{
+    if (complement.isEmpty()) return false;
+    if (isCopula(language, verb, reflexive)) return true;
+    return isOneOf(verb, {u"avoir", u"avere", u"tener", u"ter"});
 }
 
 } // namespace romance

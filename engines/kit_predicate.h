@@ -46,4 +46,19 @@ QString inflectAdjective(TRomance language, const QString& word, bool plural, bo
 // trop chaud, avoir mal à la tête).
 QString frenchAdverbBeforeParticiple(QStringView verb, QString& complement);
 
+// French: whether the reflexive pronoun of a pronominal entry is the
+// indirect object, so that the participle agrees with nothing: the
+// complement is the direct object (se laver les mains, se poser des
+// questions, se rendre compte, se donner rendez-vous, se faire mal: elle
+// s'est lavé les mains, nous nous sommes rendu compte), or the entry is
+// s'en faire or s'en vouloir (elles s'en sont voulu). en: the entry has "en"
+// after its pronoun.
+bool frenchReflexiveIsIndirectObject(QStringView verb, bool en, const QString& complement);
+
+// An entry of a copula with its predicate (être présent, stare in piedi,
+// estar sentado, ficar contente) or of avoir, avere, tener, ter with the
+// noun it governs (avoir faim, avere bisogno di, tener que, ter medo) has
+// no passive: asked for one, the engines build its active forms.
+bool complementLacksPassive(TRomance language, QStringView verb, bool reflexive, const QString& complement);
+
 } // namespace romance

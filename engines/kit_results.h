@@ -19,6 +19,7 @@ const TConjugation& conjugateInto(Engine& e, TConjugation& r, const Request& req
     r.verb = request.verb;
     r.voice = request.voice;
     clearMarks(r);
+    r.lacksPassive = false;
     empty(r.patternKey);
     empty(r.conjugationGroup);
     empty(r.irregularModel);

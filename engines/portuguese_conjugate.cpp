@@ -245,10 +245,15 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
     const QString& ending = in.ending;
     const QString& stem = in.stem;
 
-    // 7. A reflexive verb has no passive.
+    // 7. A reflexive verb has no passive, nor has a copula or ter with its
+    // complement (estar sentado, ter fome).
     if (e.reflexive && e.passive) {
         if (ShowHints) kit::showReflexivePassive(messageWords, verb);
         e.passive = false;
+    }
+    if (e.passive && romance::complementLacksPassive(romance::TRomance::Portuguese, infinitive, false, e.complement)) {
+        e.passive = false;
+        e.out.lacksPassive = true;
     }
 
     // 8. Marks.

@@ -254,6 +254,10 @@ bool funcConjugateSpa(TSpanishEngine& e, const QString& Verb, bool ShowErrors, b
         if (ShowHints) kit::showReflexivePassive(messageWords, input);
         e.passive = false;
     }
+    if (e.passive && romance::complementLacksPassive(romance::TRomance::Spanish, in.infinitive, false, in.complement)) {
+        e.passive = false;
+        e.out.lacksPassive = true;
+    }
     kit::clearMarks(e.out);
 
     const Groups& g = groups();

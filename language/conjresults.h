@@ -107,7 +107,8 @@ struct TConjugation {
     bool modalVerb = false;       // German, Dutch
     bool reflexive = false;
     // The passive was asked for, but the verb has none and the forms are
-    // active (Latin).
+    // active (Latin; a French, Italian, Spanish or Portuguese copula or
+    // avoir with its complement, such as être présent or avoir faim).
     bool lacksPassive = false;
     TPersonForms reflexivePronouns;   // German, Dutch, English, Italian, Portuguese, Spanish
     QString reflexiveParticle;    // French: "en" between the reflexive pronoun and the form (je m'en vais)

@@ -56,6 +56,34 @@ protected:
                 << " mode " << r.mode << " tense " << r.tense;
         }
     }
+
+    // Every form of the entry in the passive, or of the active when the
+    // passive is not built.
+    std::string allForms(const char* entry, bool passive)
+    {
+        if (!this->conjugateVoice(entry, passive, false)) return "<not conjugated>";
+        std::string all;
+        for (TMode m = 0; m < ModeCount; ++m)
+            for (TTense t = 0; t < TenseCount; ++t) all += this->row(m, t) + "|";
+        return all;
+    }
+    // A copula or avoir with its complement has no passive: asked for one,
+    // the engine builds the active forms and says so; the look-alikes keep
+    // their passive.
+    void expectNoPassive(std::initializer_list<const char*> entries, std::initializer_list<const char*> withPassive)
+    {
+        for (const char* entry : entries) {
+            const std::string active = allForms(entry, false);
+            EXPECT_FALSE(this->result().lacksPassive) << entry;
+            EXPECT_EQ(allForms(entry, true), active) << entry;
+            EXPECT_TRUE(this->result().lacksPassive) << entry;
+        }
+        for (const char* entry : withPassive) {
+            const std::string active = allForms(entry, false);
+            EXPECT_NE(allForms(entry, true), active) << entry;
+            EXPECT_FALSE(this->result().lacksPassive) << entry;
+        }
+    }
 };
 
 using FrenchJudgedEntries = JudgedEntries<lgFra>;
@@ -69,6 +97,35 @@ TEST_F(FrenchJudgedEntries, PredicatesAgreeAndShortAdverbsPrecedeTheParticiple) 
 TEST_F(ItalianJudgedEntries, PredicatesAgree) { expectTable("ita"); }
 TEST_F(SpanishJudgedEntries, PredicatesAgree) { expectTable("spa"); }
 TEST_F(PortugueseJudgedEntries, PredicatesAgree) { expectTable("por"); }
+
+TEST_F(FrenchJudgedEntries, CopulaAndAvoirEntriesHaveNoPassive)
+{
+    expectNoPassive({"être présent", "être absent", "être utile", "être assis", "être couché", "être debout",
+                     "rester assis", "devenir riche", "avoir faim", "avoir soif", "avoir raison", "avoir peur",
+                     "avoir honte", "avoir de la chance", "avoir besoin de"},
+                    {"aimer bien", "aimer", "laver", "présenter"});
+}
+TEST_F(ItalianJudgedEntries, CopulaAndAvereEntriesHaveNoPassive)
+{
+    expectNoPassive({"essere sdraiato", "essere presente", "essere assente", "essere utile", "stare in piedi",
+                     "restare seduto", "avere fame", "avere sete", "avere paura", "avere ragione", "avere fortuna",
+                     "avere successo", "avere bisogno di"},
+                    {"amare", "lavare", "presentare"});
+}
+TEST_F(SpanishJudgedEntries, CopulaAndTenerEntriesHaveNoPassive)
+{
+    expectNoPassive({"estar sentado", "estar de pie", "estar acostado", "estar ausente", "estar presente", "ser útil",
+                     "quedar contento", "tener que", "tener miedo", "tener hambre", "tener sed", "tener razón",
+                     "tener suerte", "tener éxito"},
+                    {"amar", "lavar", "presentar"});
+}
+TEST_F(PortugueseJudgedEntries, CopulaAndTerEntriesHaveNoPassive)
+{
+    expectNoPassive({"estar sentado", "estar de pé", "estar deitado", "estar ausente", "estar presente", "ser útil",
+                     "ficar contente", "ter que", "ter medo", "ter fome", "ter sede", "ter razão", "ter sorte",
+                     "ter êxito"},
+                    {"amar", "lavar", "apresentar"});
+}
 
 // In the passive every form is an auxiliary and the participle: the adverb
 // stands before the participle in the simple tenses too.
