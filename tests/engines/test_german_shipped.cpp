@@ -219,6 +219,7 @@ TEST_F(GermanShippedSettings, ComplementsOfVerbsWithBothAuxiliaries)
         {"in Kraft treten", "ist in Kraft getreten"},
         {"auf Widerstand stoßen", "ist auf Widerstand gestoßen"},
         {"Bilanz ziehen", "hat Bilanz gezogen"},
+        {"Sport treiben", "hat Sport getrieben"},
         {"vor den Kopf stoßen", "hat vor den Kopf gestoßen"},
         {"Brust schwimmen", "ist Brust geschwommen, hat Brust geschwommen"},
         {"Schlange stehen", "hat Schlange gestanden"},

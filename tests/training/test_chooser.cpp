@@ -405,6 +405,10 @@ TEST_F(TrainingTest, OnlyAVerbWithAPassiveIsAskedInThePassive)
         {lgGer, "freischwimmen", false}, {lgGer, "beeilen", false}, {lgGer, "schämen", false},
         {lgGer, "kaufen", true},  {lgGer, "unterstützen", true}, {lgGer, "anrufen", true}, {lgGer, "fragen", true},
         {lgGer, "lesen", true},   {lgGer, "schreiben", true},
+        // verbs of having and knowing have an accusative object but form no
+        // passive, as bekommen; their neighbours keep theirs
+        {lgGer, "besitzen", false}, {lgGer, "kennen", false}, {lgGer, "wissen", false},
+        {lgGer, "erkennen", true}, {lgGer, "besetzen", true}, {lgGer, "erhalten", true},
         {lgFra, "plaire", false}, {lgFra, "mentir", false}, {lgFra, "marcher", false}, {lgFra, "coûter", false},
         {lgFra, "répondre", false}, {lgFra, "téléphoner", false}, {lgFra, "sortir", false},
         {lgFra, "manger", true},  {lgFra, "aider", true},   {lgFra, "remercier", true}, {lgFra, "obéir", true},
