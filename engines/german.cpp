@@ -211,7 +211,8 @@ bool takesBoth(Auxiliary aux) { return aux == Auxiliary::seinOrHaben || aux == A
 
 // Verbs with both auxiliaries whose haben use has no object: the movement
 // as an activity (er hat zwei Stunden geschwommen), a feeling (er hat
-// gefroren), a sound (es hat gekracht). A first part gives the goal or
+// gefroren), a sound (es hat gekracht), or none but sich (er hat sich
+// über den Graben gehangelt). A first part gives the goal or
 // the result of the movement, and the compound takes sein alone (ist
 // zurückgeschwommen, ist losgesegelt, ist angefroren, ist festgefroren, ist
 // zusammengekracht).
@@ -219,12 +220,13 @@ bool objectlessHaben(QStringView base)
 {
     static const QSet<QString> verbs = [] {
         QSet<QString> s;
-        for (const char* v : {"brausen", "bummeln", "donnern", "flattern", "frieren", "galoppieren", "hinken",
-                              "holpern", "humpeln", "irren", "joggen", "krabbeln", "krachen", "kreiseln", "kugeln",
-                              "kullern", "paddeln", "poltern", "rasseln", "rodeln", "sausen", "schlingern",
-                              "schlittern", "schwimmen", "schwirren", "segeln", "sprinten", "spurten", "strampeln",
-                              "tappen", "taumeln", "tollen", "torkeln", "traben", "trappeln", "trudeln", "wanken",
-                              "wuseln"})
+        for (const char* v : {"brausen", "bummeln", "donnern", "flattern", "flutschen", "frieren", "galoppieren",
+                              "hangeln", "hinken", "holpern", "humpeln", "irren", "joggen", "kollern", "krabbeln",
+                              "krachen", "kreiseln", "kreisen", "kugeln", "kullern", "paddeln", "pendeln", "poltern",
+                              "prasseln", "rasseln", "rieseln", "rodeln", "sausen", "schlingern", "schlittern",
+                              "schwappen", "schwimmen", "schwirren", "segeln", "sprinten", "sprudeln", "spurten",
+                              "stieben", "strampeln", "surfen", "tappen", "taumeln", "tollen", "torkeln", "tosen",
+                              "traben", "trappeln", "trudeln", "wanken", "wuseln"})
             s.insert(QString::fromUtf8(v));
         return s;
     }();
@@ -234,14 +236,14 @@ bool objectlessHaben(QStringView base)
 // First parts that name the result of an action on an object: before a
 // verb with both auxiliaries the compound is transitive and takes haben
 // alone (hat den Käfer totgetreten, das Tuch glattgezogen, den Wagen
-// kaputtgefahren, hat sich festgefahren).
+// kaputtgefahren, die Wand vollgespritzt, hat sich festgefahren).
 bool resultative(QStringView first)
 {
     static const QSet<QString> parts = [] {
         QSet<QString> s;
         for (const char* p : {"blank", "breit", "dicht", "fest", "flach", "gerade", "glatt", "kaputt", "klein",
                               "krumm", "lahm", "leer", "platt", "sauber", "scharf", "schief", "stramm", "tot",
-                              "trocken", "weich", "wund"})
+                              "trocken", "voll", "weich", "wund"})
             s.insert(QString::fromUtf8(p));
         return s;
     }();
@@ -264,12 +266,14 @@ gerindex::Auxiliary gerindex::auxiliaryOf(const QString& verb, qsizetype particl
     Auxiliary aux = Auxiliary::haben;
     auto listed = [&x, &aux](const QString& v, qsizetype from) { return listedFrom(x, v, from, aux); };
     if (!byBase) {
-        // A reflexive verb takes the sein of a verb that has no other
-        // (sie sind sich begegnet); where haben stands beside it, sich is
-        // the object of the transitive verb (hat sich gestürzt, hat sich
-        // umgezogen, hat sich verlaufen).
-        listed(verb, 0);
-        return aux == Auxiliary::sein ? aux : Auxiliary::haben;
+        // A reflexive verb takes haben where sich is its object, though the
+        // verb alone takes sein (hat sich gestürzt, hat sich verlaufen, hat
+        // sich verflogen). A dative sich keeps the sein of a verb that has no
+        // other (sie sind sich begegnet, ausgewichen, nähergekommen; er ist
+        // sich treu geblieben).
+        if (x.reflexiveDative.longestPrefixOf(verb) == 0) return Auxiliary::haben;
+        const Auxiliary own = auxiliaryOf(verb, particle, true);
+        return own == Auxiliary::sein ? own : Auxiliary::haben;
     }
     if (listed(verb, 0)) return aux;
     // A separable particle keeps the auxiliary of the verb behind it (ist

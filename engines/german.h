@@ -102,7 +102,7 @@ public:
 
 private:
     bool conjugateVerb(const QString& Verb, bool ShowErrors, bool ShowHints, bool Masculine, bool withPattern);
-    void addWeakForms(const TConjugationRequest& request);
+    void addWeakForms(const TConjugationRequest& request, bool weakAloneInPassive);
     bool buildClassEN(gerconj::Analysis& a, bool showHints);
     void buildClassELN(gerconj::Analysis& a, bool el);
     void reattachInseparablePrefix(bool konjAlt, const QString& pre);
@@ -119,6 +119,6 @@ private:
     QString StrongEntryVowelsGer;
     bool m_passive = false;        // the voice of the forms under way
     bool m_otherToo = false;       // the compound tenses take the other auxiliary beside the first
-    bool m_weakOnly = false;       // the strong-verb list is not looked at (the weak forms of hängen)
+    bool m_weakOnly = false;       // neither the strong-verb list nor the model verbs are looked at (the weak forms of hängen, wenden)
     TVerbExtension m_pattern;      // built when the request asks for it
 };

@@ -685,16 +685,29 @@ const TConjugation& TGermanEngine::conjugate(const TConjugationRequest& request)
     r.patternObject = nullptr;
     m_passive = request.voice == vcPassive;
     r.ok = conjugateVerb(request.verb, request.showErrors, request.showHints, request.masculine, request.withPattern);
-    // hängen is strong where something hangs (hing, hat gehangen) and weak
-    // where someone hangs it (hängte, hat gehängt): the weak forms stand
-    // beside the strong ones, and alone in the passive (ist gehängt).
-    if (r.ok && r.strong && r.principalParts[0] == u"hängen" && SeparablePrefixGer.isEmpty() && InseparablePrefixGer.isEmpty())
-        addWeakForms(request);
+    // Verbs with a strong and a weak conjugation show both, the weak forms
+    // beside the strong ones. hängen is strong where something hangs (hing,
+    // hat gehangen) and weak where someone hangs it (hängte, hat gehängt),
+    // so its passive has the weak forms alone (ist gehängt); schleifen is
+    // strong where it sharpens (schliff, geschliffen) and weak where it drags
+    // (schleifte, geschleift). A compound of either has one meaning, and the
+    // lists make it weak where it is (aufhängen, mitschleifen). wenden and
+    // senden have both forms in one meaning (wandte, wendete; gesandt,
+    // gesendet), behind any prefix too (verwandt, verwendet); the lists make
+    // the weak ones weak alone (entwenden).
+    if (r.ok) {
+        const bool bare = SeparablePrefixGer.isEmpty() && InseparablePrefixGer.isEmpty();
+        const QString& inf = r.principalParts[0];
+        if (r.strong && bare && (inf == u"hängen" || inf == u"schleifen"))
+            addWeakForms(request, inf == u"hängen");
+        else if (r.irregularModel == u"wenden" || r.irregularModel == u"senden")
+            addWeakForms(request, false);
+    }
     if (r.ok && request.withPattern) r.patternObject = &m_pattern;
     return r;
 }
 
-void TGermanEngine::addWeakForms(const TConjugationRequest& request)
+void TGermanEngine::addWeakForms(const TConjugationRequest& request, bool weakAloneInPassive)
 {
     const TConjugation strong = m_result;
     const std::array<TPersonForms, SlotCountGer> strongForms = FormsGer;
@@ -706,7 +719,7 @@ void TGermanEngine::addWeakForms(const TConjugationRequest& request)
         FormsGer = strongForms;
         return;
     }
-    if (m_passive) return;
+    if (m_passive && weakAloneInPassive) return;
     auto beside = [](const QString& first, const QString& second) {
         return first == second || first == dash() ? first : first + QStringLiteral(", ") + second;
     };

@@ -277,6 +277,7 @@ QStringList modelVerbNamesGer() { return table().byName.keys(); }
 
 QString TGermanEngine::irregularForms(const QString&, const QString& Verb)
 {
+    if (m_weakOnly) return QStringLiteral("-");
     const ModelTable& t = table();
     const auto it = t.byName.constFind(Verb);
     if (it == t.byName.constEnd()) return QStringLiteral("-");

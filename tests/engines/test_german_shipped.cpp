@@ -197,6 +197,15 @@ TEST_F(GermanShippedSettings, ReflexiveVerbsOfVerbsWithBothAuxiliaries)
         {"sich irren", "haben uns geirrt", "haben"},
         {"sich begegnen", "sind uns begegnet", "sein"},
         {"umziehen", "sind umgezogen, haben umgezogen", "sein/haben"},
+        // sich as the object of a verb that alone takes sein
+        {"sich verfliegen", "haben uns verflogen", "haben"},
+        {"sich hinaufhangeln", "haben uns hinaufgehangelt", "haben"},
+        // a dative sich keeps the sein of the verb, of a compound too
+        {"sich ausweichen", "sind uns ausgewichen", "sein"},
+        {"sich nahekommen", "sind uns nahegekommen", "sein"},
+        {"sich treu bleiben", "sind uns treu geblieben", "sein"},
+        {"sich zuziehen", "haben uns zugezogen", "haben"},
+        {"sich vorstellen", "haben uns vorgestellt", "haben"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.verb);
@@ -204,6 +213,76 @@ TEST_F(GermanShippedSettings, ReflexiveVerbsOfVerbsWithBothAuxiliaries)
         EXPECT_EQ(engine->form(0, 4, 3).toStdString(), c.perfekt);
         EXPECT_EQ(result().auxiliary.toStdString(), c.auxiliary);
     }
+    // The dative pronoun of a verb with sein: ich bin mir begegnet.
+    ASSERT_TRUE(conjugate("sich begegnen"));
+    EXPECT_EQ(form(0, 4, 0), "bin mir begegnet");
+}
+
+// Auxiliaries judged against the dictionary. A verb of sound or movement
+// whose haben use has no object takes sein with a goal (tosen: hat getost,
+// ist zu Tal getost) and its compounds of direction sein alone (ist
+// herabgetost, ist hinaufgehangelt); a verb whose haben use is transitive
+// keeps both in its compounds (hat weggetrieben, ist weggetrieben), unless
+// the compound has an object alone (hat angespritzt, eingespritzt,
+// vollgespritzt, angepoltert, entschieden). verlaufen takes sein alone, its
+// haben belongs to sich verlaufen.
+TEST_F(GermanShippedSettings, AuxiliariesJudgedAgainstTheDictionary)
+{
+    const PerfectCase cases[] = {
+        {"tosen", "hat getost, ist getost"},
+        {"herabtosen", "ist herabgetost"},
+        {"branden", "hat gebrandet"},
+        {"anpoltern", "hat angepoltert"},
+        {"herunterpoltern", "ist heruntergepoltert"},
+        {"ausrasseln", "hat ausgerasselt"},
+        {"wegfahren", "ist weggefahren, hat weggefahren"},
+        {"spritzen", "hat gespritzt, ist gespritzt"},
+        {"herausspritzen", "hat herausgespritzt, ist herausgespritzt"},
+        {"anspritzen", "hat angespritzt"},
+        {"einspritzen", "hat eingespritzt"},
+        {"vollspritzen", "hat vollgespritzt"},
+        {"scheiden", "hat geschieden, ist geschieden"},
+        {"ausscheiden", "ist ausgeschieden, hat ausgeschieden"},
+        {"entscheiden", "hat entschieden"},
+        {"unterscheiden", "hat unterschieden"},
+        {"verscheiden", "ist verschieden"},
+        {"verlaufen", "ist verlaufen"},
+        {"hangeln", "hat gehangelt, ist gehangelt"},
+        {"hinaufhangeln", "ist hinaufgehangelt"},
+        {"herübersprudeln", "ist herübergesprudelt"},
+        {"herunterprasseln", "ist heruntergeprasselt"},
+        {"wegtreiben", "hat weggetrieben, ist weggetrieben"},
+        {"zusammenknicken", "hat zusammengeknickt, ist zusammengeknickt"},
+        {"herausfahren", "ist herausgefahren, hat herausgefahren"},
+    };
+    expectPerfect(*engine, cases);
+}
+
+// wenden and senden have a strong and a weak form in one meaning (wandte,
+// wendete; gesandt, gesendet), behind any prefix too, in the passive as
+// well; entwenden and verschwenden are weak alone, the rennen verbs strong.
+TEST_F(GermanShippedSettings, WendenAndSendenHaveBothForms)
+{
+    const FormCase cases[] = {
+        {"wenden", "wendet", "wandte, wendete", "gewandt, gewendet"},
+        {"anwenden", "wendet an", "wandte an, wendete an", "angewandt, angewendet"},
+        {"verwenden", "verwendet", "verwandte, verwendete", "verwandt, verwendet"},
+        {"wiederverwenden", "verwendet wieder", "verwandte wieder, verwendete wieder",
+         "wiederverwandt, wiederverwendet"},
+        {"senden", "sendet", "sandte, sendete", "gesandt, gesendet"},
+        {"zurücksenden", "sendet zurück", "sandte zurück, sendete zurück", "zurückgesandt, zurückgesendet"},
+        {"übersenden", "übersendet", "übersandte, übersendete", "übersandt, übersendet"},
+        {"entwenden", "entwendet", "entwendete", "entwendet"},
+        {"verschwenden", "verschwendet", "verschwendete", "verschwendet"},
+        {"nennen", "nennt", "nannte", "genannt"},
+        {"brennen", "brennt", "brannte", "gebrannt"},
+    };
+    expectForms(*engine, cases);
+    ASSERT_TRUE(conjugate("sich wenden"));
+    EXPECT_EQ(form(0, 4, 2), "hat sich gewandt, hat sich gewendet");
+    EXPECT_EQ(form(1, 1, 0), "wendete mich");
+    ASSERT_TRUE(conjugateVoice("anwenden", true));
+    EXPECT_EQ(form(0, 0, 2), "ist angewandt, ist angewendet");
 }
 
 // Behind a complement a verb with both auxiliaries takes what the lists give
@@ -389,7 +468,8 @@ TEST_F(GermanShippedSettings, UnstressedFirstSyllableTakesNoGe)
 
 // A compound is strong or weak as the verb it is built on: a listed weak
 // verb stays weak behind a separable prefix, and the transitive hängen and
-// the schleifen of dragging are weak while hängen and schleifen are strong.
+// the schleifen of dragging are weak while hängen and schleifen are strong
+// (and weak beside).
 TEST_F(GermanShippedSettings, StrongOrWeakInsideCompounds)
 {
     const FormCase cases[] = {
@@ -400,7 +480,7 @@ TEST_F(GermanShippedSettings, StrongOrWeakInsideCompounds)
         {"weghängen", "hängt weg", "hängte weg", "weggehängt"},
         {"aufhängen", "hängt auf", "hängte auf", "aufgehängt"},
         {"herumhängen", "hängt herum", "hing herum", "herumgehangen"},
-        {"schleifen", "schleift", "schliff", "geschliffen"},
+        {"schleifen", "schleift", "schliff, schleifte", "geschliffen, geschleift"},
         {"abschleifen", "schleift ab", "schliff ab", "abgeschliffen"},
         {"verschleifen", "verschleift", "verschliff", "verschliffen"},
         {"mitschleifen", "schleift mit", "schleifte mit", "mitgeschleift"},

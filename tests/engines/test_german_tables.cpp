@@ -369,12 +369,15 @@ TEST_F(GermanEngineTest, KonjunktivWithMoegenAndWuerden)
     EXPECT_EQ(row(0, 0), "spiele/spielst/spielt/spielen/spielt/spielen");
 
     // Pronoun, complement and separable prefix follow the auxiliary; the
-    // Konjunktiv Perfekt of a sein verb ends in sein.
+    // Konjunktiv Perfekt of a sein verb ends in sein, of a verb with sich as
+    // its object in haben.
     ASSERT_TRUE(conjugateShowing(QStringLiteral("sich Rad abfahren"), false, false, true));
     EXPECT_EQ(u8(engine->form(1, 0, 0)), "möge mich Rad abfahren");
     EXPECT_EQ(u8(engine->form(1, 1, 4)), "würdet euch Rad abfahren");
-    EXPECT_EQ(u8(engine->form(1, 2, 0)), "möge mich Rad abgefahren sein");
+    EXPECT_EQ(u8(engine->form(1, 2, 0)), "möge mich Rad abgefahren haben");
     EXPECT_EQ(u8(engine->form(0, 0, 1)), "fährst dich Rad ab");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("Rad abfahren"), false, false, true));
+    EXPECT_EQ(u8(engine->form(1, 2, 0)), "möge Rad abgefahren sein");
 
     // Passive with the option: möge geliebt sein.
     buildPassive = true;
