@@ -246,6 +246,8 @@ TEST_F(GermanShippedSettings, AuxiliariesJudgedAgainstTheDictionary)
         {"entscheiden", "hat entschieden"},
         {"unterscheiden", "hat unterschieden"},
         {"verscheiden", "ist verschieden"},
+        {"dahinscheiden", "ist dahingeschieden"},
+        {"nachspritzen", "hat nachgespritzt"},
         {"verlaufen", "ist verlaufen"},
         {"hangeln", "hat gehangelt, ist gehangelt"},
         {"hinaufhangeln", "ist hinaufgehangelt"},
