@@ -203,6 +203,8 @@ TEST_F(GermanShippedSettings, ReflexiveVerbsOfVerbsWithBothAuxiliaries)
         // a dative sich keeps the sein of the verb, of a compound too
         {"sich ausweichen", "sind uns ausgewichen", "sein"},
         {"sich nahekommen", "sind uns nahegekommen", "sein"},
+        {"sich auffallen", "sind uns aufgefallen", "sein"},
+        {"sich folgen", "sind uns gefolgt", "sein"},
         {"sich treu bleiben", "sind uns treu geblieben", "sein"},
         {"sich zuziehen", "haben uns zugezogen", "haben"},
         {"sich vorstellen", "haben uns vorgestellt", "haben"},
