@@ -32,7 +32,10 @@ bool isCopula(TRomance language, QStringView verb, bool reflexive)
 {
     switch (language) {
     case TRomance::French:
-        if (reflexive) return isOneOf(verb, {u"sentir", u"montrer", u"révéler", u"avérer", u"rendre", u"trouver"});
+        // se faire beau, se faire discret: the adjective says what the
+        // subject makes itself.
+        if (reflexive)
+            return isOneOf(verb, {u"sentir", u"montrer", u"révéler", u"avérer", u"rendre", u"trouver", u"faire"});
         return isOneOf(verb, {u"être", u"rester", u"demeurer", u"devenir", u"redevenir", u"sembler", u"paraître",
                               u"tomber", u"retomber"});
     case TRomance::Italian:
@@ -471,15 +474,47 @@ QString frenchAdverbBeforeParticiple(QStringView verb, QString& complement)
 bool frenchReflexiveIsIndirectObject(QStringView verb, bool en, const QString& complement)
 {
     if (en) return isOneOf(verb, {u"faire", u"vouloir"});
+    // Verbs that never take a direct object of a person: the pronoun is
+    // what they govern with à (ils se sont parlé, elles se sont plu, ils se
+    // sont succédé, elles se sont souri), whatever follows.
+    if (isOneOf(verb, {u"parler", u"reparler", u"plaire", u"complaire", u"déplaire", u"succéder", u"sourire",
+                       u"nuire", u"mentir", u"ressembler", u"suffire", u"survivre", u"convenir", u"rire",
+                       u"téléphoner", u"répondre", u"obéir", u"désobéir", u"pardonner", u"correspondre",
+                       u"appartenir"}))
+        return true;
+    // Verbs of saying and granting: what is said or granted is the object
+    // and the pronoun the one it goes to, when the entry names no object or
+    // names it as a clause or an infinitive (elles se sont écrit, ils se
+    // sont demandé pourquoi, elles se sont promis de revenir); an adjective
+    // after them is an attribute (elle s'est dite heureuse).
+    const QStringView firstWord = QStringView(complement).left(
+        complement.indexOf(QLatin1Char(' ')) < 0 ? complement.size() : complement.indexOf(QLatin1Char(' ')));
+    if (isOneOf(verb, {u"dire", u"écrire", u"demander", u"promettre", u"permettre", u"jurer"}) &&
+        (firstWord.isEmpty() || firstWord.startsWith(u"qu'") || firstWord.startsWith(u"s'") ||
+         firstWord.startsWith(u"d'") ||
+         isOneOf(firstWord, {u"que", u"si", u"pourquoi", u"comment", u"quand", u"où", u"combien", u"de"})))
+        return true;
     // After a copula the complement is the attribute (elle s'est sentie la
     // plus forte); se rendre governs an attribute (se rendre utile) or an
-    // object (se rendre compte, se rendre la vie facile).
-    if (complement.isEmpty() || (isCopula(TRomance::French, verb, true) && verb != QStringView(u"rendre"))) return false;
+    // object (se rendre compte, se rendre la vie facile), and so does se
+    // faire (se faire belle; se faire mal, se faire des amis).
+    if (complement.isEmpty() ||
+        (isCopula(TRomance::French, verb, true) && !isOneOf(verb, {u"rendre", u"faire"})))
+        return false;
     QString rest = complement;
     frenchAdverbBeforeParticiple(verb, rest);   // se lave bien les mains
     const QStringList words = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty()) return false;
     const QString& first = words[0];
+    // fait before an infinitive does not agree: the pronoun is the object
+    // of the infinitive (elle s'est fait couper les cheveux, ils se sont
+    // fait prier).
+    if (verb == QStringView(u"faire") &&
+        (isVerbForm(TRomance::French, first, true) ||
+         (first.endsWith(u"ier") && !isOneOf(first, {u"premier", u"dernier", u"entier", u"fier", u"altier",
+                                                     u"grossier", u"familier", u"particulier", u"régulier",
+                                                     u"singulier", u"hospitalier", u"printanier"}))))
+        return true;
     // A determiner opens the direct object (se laver les mains, se casser
     // la jambe, se poser une question, se serrer la main).
     if (first.startsWith(u"l'") ||
