@@ -32,10 +32,11 @@ bool isCopula(TRomance language, QStringView verb, bool reflexive)
 {
     switch (language) {
     case TRomance::French:
-        // se faire beau, se faire discret: the adjective says what the
-        // subject makes itself.
+        // se faire beau, se dire heureux: the adjective says what the
+        // subject makes itself or says it is.
         if (reflexive)
-            return isOneOf(verb, {u"sentir", u"montrer", u"révéler", u"avérer", u"rendre", u"trouver", u"faire"});
+            return isOneOf(verb, {u"sentir", u"montrer", u"révéler", u"avérer", u"rendre", u"trouver", u"faire",
+                                  u"dire"});
         return isOneOf(verb, {u"être", u"rester", u"demeurer", u"devenir", u"redevenir", u"sembler", u"paraître",
                               u"tomber", u"retomber"});
     case TRomance::Italian:
@@ -484,22 +485,31 @@ bool frenchReflexiveIsIndirectObject(QStringView verb, bool en, const QString& c
         return true;
     // Verbs of saying and granting: what is said or granted is the object
     // and the pronoun the one it goes to, when the entry names no object or
-    // names it as a clause or an infinitive (elles se sont écrit, ils se
-    // sont demandé pourquoi, elles se sont promis de revenir); an adjective
-    // after them is an attribute (elle s'est dite heureuse).
-    const QStringView firstWord = QStringView(complement).left(
-        complement.indexOf(QLatin1Char(' ')) < 0 ? complement.size() : complement.indexOf(QLatin1Char(' ')));
-    if (isOneOf(verb, {u"dire", u"écrire", u"demander", u"promettre", u"permettre", u"jurer"}) &&
-        (firstWord.isEmpty() || firstWord.startsWith(u"qu'") || firstWord.startsWith(u"s'") ||
-         firstWord.startsWith(u"d'") ||
-         isOneOf(firstWord, {u"que", u"si", u"pourquoi", u"comment", u"quand", u"où", u"combien", u"de"})))
-        return true;
+    // names it as a clause, an infinitive or tout (elles se sont écrit, ils
+    // se sont demandé pourquoi, elles se sont promis de revenir, ils se sont
+    // tout dit); an adjective after them is an attribute (elle s'est dite
+    // heureuse, elles se sont dites d'accord).
+    if (isOneOf(verb, {u"dire", u"écrire", u"demander", u"promettre", u"permettre", u"jurer"})) {
+        const QStringList said = complement.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (said.isEmpty()) return true;
+        const QString& w = said[0];
+        const bool clause = w.startsWith(u"qu'") || w.startsWith(u"s'") ||
+                            isOneOf(w, {u"que", u"si", u"pourquoi", u"comment", u"quand", u"où", u"combien"});
+        // de partir, d'y aller, d'en parler, d'aller
+        const bool infinitive =
+            (w == QStringView(u"de") && said.size() > 1 &&
+             (isVerbForm(TRomance::French, said[1], true) || isOneOf(said[1], {u"y", u"en", u"le", u"la", u"les"}))) ||
+            (w.startsWith(u"d'") && (isVerbForm(TRomance::French, QStringView(w).mid(2), true) ||
+                                     isOneOf(QStringView(w).mid(2), {u"y", u"en"})));
+        if (clause || infinitive || (said.size() == 1 && isOneOf(w, {u"tout", u"rien"}))) return true;
+    }
     // After a copula the complement is the attribute (elle s'est sentie la
     // plus forte); se rendre governs an attribute (se rendre utile) or an
-    // object (se rendre compte, se rendre la vie facile), and so does se
-    // faire (se faire belle; se faire mal, se faire des amis).
+    // object (se rendre compte, se rendre la vie facile), and so do se
+    // faire (se faire belle; se faire mal, se faire des amis) and se dire
+    // (se dire heureux; se dire bonjour, se dire des secrets).
     if (complement.isEmpty() ||
-        (isCopula(TRomance::French, verb, true) && !isOneOf(verb, {u"rendre", u"faire"})))
+        (isCopula(TRomance::French, verb, true) && !isOneOf(verb, {u"rendre", u"faire", u"dire"})))
         return false;
     QString rest = complement;
     frenchAdverbBeforeParticiple(verb, rest);   // se lave bien les mains
@@ -531,7 +541,7 @@ bool frenchReflexiveIsIndirectObject(QStringView verb, bool en, const QString& c
                             (words[1] == QStringView(u"la") || words[1].startsWith(u"l'")));
     if (partitive)
         return isOneOf(verb, {u"faire", u"poser", u"donner", u"offrir", u"acheter", u"payer", u"procurer", u"accorder",
-                              u"raconter", u"dire", u"écrire", u"envoyer", u"préparer"});
+                              u"raconter", u"dire", u"écrire", u"envoyer", u"préparer", u"demander", u"promettre"});
     // A noun without article that the verb governs as its object (rendre
     // compte, faire mal, donner rendez-vous, dire adieu).
     if (verb == QStringView(u"faire"))
