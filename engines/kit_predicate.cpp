@@ -161,7 +161,9 @@ bool isVerbForm(TRomance language, QStringView w, bool afterInfinitiveVerb)
     switch (language) {
     case TRomance::French:
         if (!afterInfinitiveVerb) return false;
-        return (w.endsWith(u"er") && !isOneOf(w, {u"cher", u"fier", u"amer", u"léger"}) && !w.endsWith(u"ier")) ||
+        return (w.endsWith(u"er") &&
+                !isOneOf(w, {u"cher", u"fier", u"amer", u"léger", u"étranger", u"passager", u"mensonger"}) &&
+                !w.endsWith(u"ier")) ||
                (w.endsWith(u"ir") && w != QStringView(u"noir")) || endsWithOneOf(w, {u"oir", u"dre", u"ttre", u"aître", u"oître", u"uire"}) ||
                (w.endsWith(u"ivre") && w != QStringView(u"ivre")) ||
                (w.endsWith(u"ire") && w != QStringView(u"pire"));
