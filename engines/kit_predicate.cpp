@@ -32,7 +32,11 @@ bool isCopula(TRomance language, QStringView verb, bool reflexive)
 {
     switch (language) {
     case TRomance::French:
-        if (reflexive) return isOneOf(verb, {u"sentir", u"montrer", u"révéler", u"avérer", u"rendre", u"trouver"});
+        // se faire beau, se dire heureux: the adjective says what the
+        // subject makes itself or says it is.
+        if (reflexive)
+            return isOneOf(verb, {u"sentir", u"montrer", u"révéler", u"avérer", u"rendre", u"trouver", u"faire",
+                                  u"dire"});
         return isOneOf(verb, {u"être", u"rester", u"demeurer", u"devenir", u"redevenir", u"sembler", u"paraître",
                               u"tomber", u"retomber"});
     case TRomance::Italian:
@@ -157,7 +161,9 @@ bool isVerbForm(TRomance language, QStringView w, bool afterInfinitiveVerb)
     switch (language) {
     case TRomance::French:
         if (!afterInfinitiveVerb) return false;
-        return (w.endsWith(u"er") && !isOneOf(w, {u"cher", u"fier", u"amer", u"léger"}) && !w.endsWith(u"ier")) ||
+        return (w.endsWith(u"er") &&
+                !isOneOf(w, {u"cher", u"fier", u"amer", u"léger", u"étranger", u"passager", u"mensonger"}) &&
+                !w.endsWith(u"ier")) ||
                (w.endsWith(u"ir") && w != QStringView(u"noir")) || endsWithOneOf(w, {u"oir", u"dre", u"ttre", u"aître", u"oître", u"uire"}) ||
                (w.endsWith(u"ivre") && w != QStringView(u"ivre")) ||
                (w.endsWith(u"ire") && w != QStringView(u"pire"));
@@ -471,15 +477,56 @@ QString frenchAdverbBeforeParticiple(QStringView verb, QString& complement)
 bool frenchReflexiveIsIndirectObject(QStringView verb, bool en, const QString& complement)
 {
     if (en) return isOneOf(verb, {u"faire", u"vouloir"});
+    // Verbs that never take a direct object of a person: the pronoun is
+    // what they govern with à (ils se sont parlé, elles se sont plu, ils se
+    // sont succédé, elles se sont souri), whatever follows.
+    if (isOneOf(verb, {u"parler", u"reparler", u"plaire", u"complaire", u"déplaire", u"succéder", u"sourire",
+                       u"nuire", u"mentir", u"ressembler", u"suffire", u"survivre", u"convenir", u"rire",
+                       u"téléphoner", u"répondre", u"obéir", u"désobéir", u"pardonner", u"correspondre",
+                       u"appartenir"}))
+        return true;
+    // Verbs of saying and granting: what is said or granted is the object
+    // and the pronoun the one it goes to, when the entry names no object or
+    // names it as a clause, an infinitive or tout (elles se sont écrit, ils
+    // se sont demandé pourquoi, elles se sont promis de revenir, ils se sont
+    // tout dit); an adjective after them is an attribute (elle s'est dite
+    // heureuse, elles se sont dites d'accord).
+    if (isOneOf(verb, {u"dire", u"écrire", u"demander", u"promettre", u"permettre", u"jurer"})) {
+        const QStringList said = complement.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (said.isEmpty()) return true;
+        const QString& w = said[0];
+        const bool clause = w.startsWith(u"qu'") || w.startsWith(u"s'") ||
+                            isOneOf(w, {u"que", u"si", u"pourquoi", u"comment", u"quand", u"où", u"combien"});
+        // de partir, d'y aller, d'en parler, d'aller
+        const bool infinitive =
+            (w == QStringView(u"de") && said.size() > 1 &&
+             (isVerbForm(TRomance::French, said[1], true) || isOneOf(said[1], {u"y", u"en", u"le", u"la", u"les"}))) ||
+            (w.startsWith(u"d'") && (isVerbForm(TRomance::French, QStringView(w).mid(2), true) ||
+                                     isOneOf(QStringView(w).mid(2), {u"y", u"en"})));
+        if (clause || infinitive || (said.size() == 1 && isOneOf(w, {u"tout", u"rien"}))) return true;
+    }
     // After a copula the complement is the attribute (elle s'est sentie la
     // plus forte); se rendre governs an attribute (se rendre utile) or an
-    // object (se rendre compte, se rendre la vie facile).
-    if (complement.isEmpty() || (isCopula(TRomance::French, verb, true) && verb != QStringView(u"rendre"))) return false;
+    // object (se rendre compte, se rendre la vie facile), and so do se
+    // faire (se faire belle; se faire mal, se faire des amis) and se dire
+    // (se dire heureux; se dire bonjour, se dire des secrets).
+    if (complement.isEmpty() ||
+        (isCopula(TRomance::French, verb, true) && !isOneOf(verb, {u"rendre", u"faire", u"dire"})))
+        return false;
     QString rest = complement;
     frenchAdverbBeforeParticiple(verb, rest);   // se lave bien les mains
     const QStringList words = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty()) return false;
     const QString& first = words[0];
+    // fait before an infinitive does not agree: the pronoun is the object
+    // of the infinitive (elle s'est fait couper les cheveux, ils se sont
+    // fait prier).
+    if (verb == QStringView(u"faire") &&
+        (isVerbForm(TRomance::French, first, true) ||
+         (first.endsWith(u"ier") && !isOneOf(first, {u"premier", u"dernier", u"entier", u"fier", u"altier",
+                                                     u"grossier", u"familier", u"particulier", u"régulier",
+                                                     u"singulier", u"hospitalier", u"printanier"}))))
+        return true;
     // A determiner opens the direct object (se laver les mains, se casser
     // la jambe, se poser une question, se serrer la main).
     if (first.startsWith(u"l'") ||
@@ -496,7 +543,7 @@ bool frenchReflexiveIsIndirectObject(QStringView verb, bool en, const QString& c
                             (words[1] == QStringView(u"la") || words[1].startsWith(u"l'")));
     if (partitive)
         return isOneOf(verb, {u"faire", u"poser", u"donner", u"offrir", u"acheter", u"payer", u"procurer", u"accorder",
-                              u"raconter", u"dire", u"écrire", u"envoyer", u"préparer"});
+                              u"raconter", u"dire", u"écrire", u"envoyer", u"préparer", u"demander", u"promettre"});
     // A noun without article that the verb governs as its object (rendre
     // compte, faire mal, donner rendez-vous, dire adieu).
     if (verb == QStringView(u"faire"))

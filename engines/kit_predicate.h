@@ -47,12 +47,15 @@ QString inflectAdjective(TRomance language, const QString& word, bool plural, bo
 QString frenchAdverbBeforeParticiple(QStringView verb, QString& complement);
 
 // French: whether the reflexive pronoun of a pronominal entry is the
-// indirect object, so that the participle agrees with nothing: the
-// complement is the direct object (se laver les mains, se poser des
-// questions, se rendre compte, se donner rendez-vous, se faire mal: elle
-// s'est lavé les mains, nous nous sommes rendu compte), or the entry is
-// s'en faire or s'en vouloir (elles s'en sont voulu). en: the entry has "en"
-// after its pronoun.
+// indirect object, so that the participle agrees with nothing: the verb
+// governs its person with à (se parler, se plaire, se succéder: ils se sont
+// parlé), the complement is the direct object (se laver les mains, se poser
+// des questions, se rendre compte, se donner rendez-vous, se faire mal: elle
+// s'est lavé les mains, nous nous sommes rendu compte), a verb of saying or
+// granting has no object or a clause or infinitive for it (elles se sont
+// écrit, ils se sont demandé pourquoi), fait stands before an infinitive
+// (elle s'est fait couper les cheveux), or the entry is s'en faire or s'en
+// vouloir (elles s'en sont voulu). en: the entry has "en" after its pronoun.
 bool frenchReflexiveIsIndirectObject(QStringView verb, bool en, const QString& complement);
 
 // An entry of a copula with its predicate (être présent, stare in piedi,

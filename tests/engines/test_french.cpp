@@ -131,7 +131,7 @@ TEST_F(FrenchEngineTest, CompoundTensesWithAvoirAndEtre)
     EXPECT_EQ(row(0, 4), "suis arrivée/es arrivée/est arrivée/sommes arrivées/êtes arrivées/sont arrivées");
     EXPECT_EQ(funcGetPronounFra(engine->form(0, 4, 2), 0, 2, false).toStdString(), "elle ");
     EXPECT_EQ(row(0, 6), "serai arrivée/seras arrivée/sera arrivée/serons arrivées/serez arrivées/seront arrivées");
-    EXPECT_EQ(funcGetAuxiliaryFra(QStringLiteral("passer")).toStdString(), "être/avoir");
+    EXPECT_EQ(funcGetAuxiliaryFra(QStringLiteral("passer")).toStdString(), "avoir/être");
 }
 
 // The verbs of motion that also take an object give both auxiliaries, être
@@ -149,8 +149,10 @@ TEST_F(FrenchEngineTest, VerbsOfMotionWithAnObjectTakeEtreAndAvoir)
         {"retourner", "suis retourné, ai retourné/es retourné, as retourné/est retourné, a retourné/"
                       "sommes retournés, avons retourné/êtes retournés, avez retourné/sont retournés, ont retourné"},
         {"apparaître", "suis apparu/es apparu/est apparu/sommes apparus/êtes apparus/sont apparus"},
-        {"passer", "suis passé, ai passé/es passé, as passé/est passé, a passé/sommes passés, avons passé/"
-                   "êtes passés, avez passé/sont passés, ont passé"},
+        // passer is used with an object more often than without (j'ai passé
+        // une semaine à Paris, il est passé chez moi): avoir first.
+        {"passer", "ai passé, suis passé/as passé, es passé/a passé, est passé/avons passé, sommes passés/"
+                   "avez passé, êtes passés/ont passé, sont passés"},
     };
     for (const auto& [verb, perfect] : cases) {
         SCOPED_TRACE(verb);

@@ -73,12 +73,8 @@ const RowCase frenchTwoAuxiliaries[] = {
     {lgFra, "entrer", 0, 7,
      "fus entré, eus entré/fus entré, eus entré/fut entré, eut entré/fûmes entrés, eûmes entré/fûtes entrés, eûtes "
      "entré/furent entrés, eurent entré"},
-    {lgFra, "passer", 0, 4,
-     "suis passée, ai passé/es passée, as passé/est passée, a passé/sommes passées, avons passé/êtes passées, avez "
-     "passé/sont passées, ont passé",
-     true},
     // The participle cell follows the first auxiliary.
-    {lgFra, "passer", 3, 1, "passée/passée/passée/passées/passées/passées", true},
+    {lgFra, "monter", 3, 1, "montée/montée/montée/montées/montées/montées", true},
     {lgFra, "accourir", 3, 1, "accouru/accouru/accouru/accouru/accouru/accouru", true},
     {lgFra, "ressusciter", 1, 2,
      "sois ressuscité, aie ressuscité/sois ressuscité, aies ressuscité/soit ressuscité, ait ressuscité/soyons "
@@ -88,6 +84,12 @@ const RowCase frenchTwoAuxiliaries[] = {
      "avais accouru, étais accourue/avais accouru, étais accourue/avait accouru, était accourue/avions accouru, "
      "étions accourues/aviez accouru, étiez accourues/avaient accouru, étaient accourues",
      true},
+    // passer: with an object (passer une semaine) more often than without.
+    {lgFra, "passer", 0, 4,
+     "ai passé, suis passée/as passé, es passée/a passé, est passée/avons passé, sommes passées/avez passé, êtes "
+     "passées/ont passé, sont passées",
+     true},
+    {lgFra, "passer", 3, 1, "passé/passé/passé/passé/passé/passé", true},
     {lgFra, "repasser", 0, 4,
      "ai repassé, suis repassé/as repassé, es repassé/a repassé, est repassé/avons repassé, sommes repassés/avez "
      "repassé, êtes repassés/ont repassé, sont repassés"},
@@ -202,7 +204,7 @@ TEST(TwoAuxiliariesNamed, FirstOneFirst)
         procLoadSettings(lang);
     }
     const std::pair<const char*, const char*> french[] = {
-        {"monter", "être/avoir"}, {"passer", "être/avoir"}, {"accourir", "avoir/être"}, {"aller", "être"},
+        {"monter", "être/avoir"}, {"passer", "avoir/être"}, {"accourir", "avoir/être"}, {"aller", "être"},
         {"apparaître", "être"},   {"parler", "avoir"},
     };
     for (const auto& [verb, aux] : french) EXPECT_EQ(u8(funcGetAuxiliaryFra(QString::fromUtf8(verb))), aux) << verb;
