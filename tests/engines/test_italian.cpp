@@ -640,6 +640,10 @@ TEST_F(ItalianShippedLists, StrongDereFormsAndEssere)
         // freezing (il lago è gelato) before the transitive use (il freddo ha gelato le piante)
         {"gelare", 0, 4, "sono gelato, ho gelato/sei gelato, hai gelato/è gelato, ha gelato/"
                          "siamo gelati, abbiamo gelato/siete gelati, avete gelato/sono gelati, hanno gelato"},
+        // stumbling takes essere (è inciampato nel gradino), as scivolare
+        {"inciampare", 0, 4, "sono inciampato, ho inciampato/sei inciampato, hai inciampato/è inciampato, ha inciampato/"
+                             "siamo inciampati, abbiamo inciampato/siete inciampati, avete inciampato/"
+                             "sono inciampati, hanno inciampato"},
         {"congelare", 0, 4, "ho congelato, sono congelato/hai congelato, sei congelato/ha congelato, è congelato/"
                             "abbiamo congelato, siamo congelati/avete congelato, siete congelati/"
                             "hanno congelato, sono congelati"},
