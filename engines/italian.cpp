@@ -95,7 +95,7 @@ QString funcGetFormIta(const TItalianEngine& e, TMode Mode, TTense Tense, TPerso
         else if (Tense == 1) value = &e.pastParticiple[plural ? 1 : 0];
         break;
     case 4:
-        if (Tense == 0) value = &e.gerund;
+        if (Tense == 0) value = plural ? &e.gerundPlural : &e.gerund;
         else if (Tense == 1) value = &e.compoundGerund[plural ? 1 : 0];
         break;
     case 5:

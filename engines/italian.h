@@ -48,6 +48,9 @@ public:
     QString presentParticiple;
     std::array<QString, 2> pastParticiple;      // [0] singular, [1] plural
     QString gerund;
+    // The gerund of the plural persons: the same but where a participle in it
+    // agrees (essendo lodati, essendo sdraiati).
+    QString gerundPlural;
     std::array<QString, 2> compoundGerund;      // "avendo " / "essendo " + participle
     QString perfectAuxiliary;           // "avere", "essere", "essere/avere" or "avere/essere"
     // A verb with both auxiliaries: the participles for the second one, and

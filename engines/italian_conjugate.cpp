@@ -273,6 +273,7 @@ void buildPassiveSimple(TItalianEngine& e)
         }
     }
     set(e.gerund, {u"essendo ", e.pastParticiple[0]});
+    set(e.gerundPlural, {u"essendo ", e.pastParticiple[1]});
     e.out.irregularMarksNonFinite[MarkGerundIta] = false;
     set(e.presentParticiple, {u"-"});
 }
@@ -394,7 +395,7 @@ void addReflexivePronouns(TItalianEngine& e)
         else attachEnclitic(cell, funcEncliticIta(e, p));
     }
     const QString nonFinite = funcEncliticIta(e, 2);
-    for (QString* s : {&e.presentParticiple, &e.pastParticiple[0], &e.pastParticiple[1], &e.gerund})
+    for (QString* s : {&e.presentParticiple, &e.pastParticiple[0], &e.pastParticiple[1], &e.gerund, &e.gerundPlural})
         if (*s != dash()) appendToHalves(*s, nonFinite);
     for (QString& g : e.compoundGerund) {
         const qsizetype blank = g.indexOf(QLatin1Char(' '));
@@ -415,7 +416,7 @@ void addComplement(TItalianEngine& e, const QString& infinitive, bool masculine)
             if (QString& cell = forms[p]; cell != dash()) cell += tail.tailOfPerson(p, masculine);
     for (QString* s : {&e.presentParticiple, &e.pastParticiple[0], &e.gerund, &e.compoundGerund[0], &e.secondGerund[0]})
         if (*s != dash()) *s += tail.tail(false, masculine);
-    for (QString* s : {&e.pastParticiple[1], &e.compoundGerund[1], &e.secondGerund[1]})
+    for (QString* s : {&e.pastParticiple[1], &e.gerundPlural, &e.compoundGerund[1], &e.secondGerund[1]})
         if (*s != dash()) *s += tail.tail(true, masculine);
 }
 
@@ -554,6 +555,7 @@ bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, b
         return false;
     }
 
+    set(e.gerundPlural, {e.gerund});
     const bool hasParticiple = e.pastParticiple[0] != dash();
     if (hasParticiple) {
         agreeParticiple(e, withEssere && !twoAux, Masculine);

@@ -81,7 +81,7 @@ const WholeVerbRow wholeVerbRows[] = {
      "pres 0-2,5: vado, vai, va, vanno; fut: andr+F; cond: andr+C; "
      "cong 0-2,5: vada, vada, vada, vadano; impv 1,2,5: va' / vai, vada, vadano"},
     {"aprire", false,
-     "rem 0,2,5: apersi / aprii, aperse / aprì, apersero / aprirono; pp: aperto"},
+     "rem 0,2,5: aprii / apersi, aprì / aperse, aprirono / apersero; pp: aperto"},
     {"ascondere", false,
      "rem 0,2,5: ascosi, ascose, ascosero; pp: ascoso / ascosto"},
     {"avere", false,
@@ -198,7 +198,7 @@ const WholeVerbRow wholeVerbRows[] = {
     {"potere", false,
      "pres 0-3,5: posso, puoi, può, possiamo, possono; fut: potr+F; cond: potr+C; "
      "rem 0,2,5: potei, poté, poterono; cong: possa, possa, possa, possiamo, possiate, possano; "
-     "impv 1-5: possa, possa, possiamo, possiate, possano"},
+     "impv 1-5: -"},
     {"presiedere", false,
      "pprs: presidente"},
     {"redimere", false,
@@ -216,7 +216,7 @@ const WholeVerbRow wholeVerbRows[] = {
      "rem 0,2,5: riebbi, riebbe, riebbero; cong: riabbia, riabbia, riabbia, riabbiamo, riabbiate, riabbiano; "
      "impv 1-5: riabbi, riabbia, riabbiamo, riabbiate, riabbiano"},
     {"riaprire", false,
-     "rem 0,2,5: riapersi / riaprii, riaperse / riaprì, riapersero / riaprirono; pp: riaperto"},
+     "rem 0,2,5: riaprii / riapersi, riaprì / riaperse, riaprirono / riapersero; pp: riaperto"},
     {"richiedere", false,
      "rem 0,2,5: richiesi, richiese, richiesero; pp: richiesto"},
     // riflettuto (thought about) beside riflesso (mirrored)

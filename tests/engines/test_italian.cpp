@@ -238,7 +238,7 @@ const VerbTable verbs[] = {
      "possa/possa/possa/possiamo/possiate/possano",
      "potessi/potessi/potesse/potessimo/poteste/potessero",
      "potrei/potresti/potrebbe/potremmo/potreste/potrebbero",
-     "-/possa/possa/possiamo/possiate/possano",
+     "-/-/-/-/-/-",
      "potente", "potuto/potuto", "potendo", "ho"},
     {"dovere", "devo, debbo/devi/deve/dobbiamo/dovete/devono, debbono",
      "dovevo/dovevi/doveva/dovevamo/dovevate/dovevano",
@@ -603,6 +603,10 @@ TEST_F(ItalianEngineTest, FormsOfFamiliesAndPatterns)
                            "inferito, inferto/inferito, inferto"},
         {"ricucire", 0, 0, "ricucio/ricuci/ricuce/ricuciamo/ricucite/ricuciono"},
         {"scucire", 1, 0, "scucia/scucia/scucia/scuciamo/scuciate/scuciano"},
+        // aprii before the literary apersi, as coprii before copersi
+        {"aprire", 0, 3, "aprii, apersi/apristi/aprì, aperse/aprimmo/apriste/aprirono, apersero"},
+        {"riaprire", 0, 3, "riaprii, riapersi/riapristi/riaprì, riaperse/riaprimmo/riapriste/riaprirono, riapersero"},
+        {"coprire", 0, 3, "coprii, copersi/copristi/coprì, coperse/coprimmo/copriste/coprirono, copersero"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
@@ -633,6 +637,16 @@ TEST_F(ItalianShippedLists, StrongDereFormsAndEssere)
                              "sono consistiti"},
         {"sottostare", 0, 4, "sono sottostato/sei sottostato/è sottostato/siamo sottostati/siete sottostati/"
                              "sono sottostati"},
+        // freezing (il lago è gelato) before the transitive use (il freddo ha gelato le piante)
+        {"gelare", 0, 4, "sono gelato, ho gelato/sei gelato, hai gelato/è gelato, ha gelato/"
+                         "siamo gelati, abbiamo gelato/siete gelati, avete gelato/sono gelati, hanno gelato"},
+        // stumbling takes essere (è inciampato nel gradino), as scivolare
+        {"inciampare", 0, 4, "sono inciampato, ho inciampato/sei inciampato, hai inciampato/è inciampato, ha inciampato/"
+                             "siamo inciampati, abbiamo inciampato/siete inciampati, avete inciampato/"
+                             "sono inciampati, hanno inciampato"},
+        {"congelare", 0, 4, "ho congelato, sono congelato/hai congelato, sei congelato/ha congelato, è congelato/"
+                            "abbiamo congelato, siamo congelati/avete congelato, siete congelati/"
+                            "hanno congelato, sono congelati"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
@@ -792,7 +806,7 @@ TEST_F(ItalianEngineTest, ComplementFollowsEveryForm)
     EXPECT_EQ(u8(engine->form(0, 3, 2)), "si lavò le mani");
 
     ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("aprire la porta"), true));
-    EXPECT_EQ(u8(engine->form(0, 3, 0)), "apersi la porta, aprii la porta");
+    EXPECT_EQ(u8(engine->form(0, 3, 0)), "aprii la porta, apersi la porta");
 }
 
 TEST_F(ItalianEngineTest, PassiveWithEssere)
@@ -808,6 +822,9 @@ TEST_F(ItalianEngineTest, PassiveWithEssere)
     EXPECT_EQ(u8(engine->form(3, 0, 0)), "-");
     EXPECT_EQ(u8(engine->form(4, 0, 0)), "essendo lodata");
     EXPECT_EQ(u8(engine->form(4, 1, 3)), "essendo state lodate");
+    // The participle in the gerund agrees with the plural persons as in the
+    // compound gerund.
+    EXPECT_EQ(row(4, 0), "essendo lodata/essendo lodata/essendo lodata/essendo lodate/essendo lodate/essendo lodate");
     EXPECT_EQ(marks(slPresente), "......");
 
     // A reflexive verb stays active; the hint only with ShowHints.
@@ -820,6 +837,15 @@ TEST_F(ItalianEngineTest, PassiveWithEssere)
                                 "(reflexive active-timeforms will be built instead).\r\r"
                                 "also see Menu 'Extras', 'Conjugation training, Options', 'Passive'");
     EXPECT_TRUE(buildPassive);
+
+    // Two participles: each agrees in its own gerund.
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("vedere"), true));
+    EXPECT_EQ(u8(engine->form(4, 0, 0)), "essendo visto, essendo veduto");
+    EXPECT_EQ(u8(engine->form(4, 0, 5)), "essendo visti, essendo veduti");
+    // The active gerund has no participle to agree.
+    buildPassive = false;
+    ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("lodare"), false));
+    EXPECT_EQ(row(4, 0), "lodando/lodando/lodando/lodando/lodando/lodando");
 }
 
 TEST_F(ItalianEngineTest, WordsTooShortForTheirEndingAreRefused)
