@@ -514,6 +514,18 @@ inline void appendWord(QString& form, const QString& word)
     form += word;
 }
 
+// A finite form that holds two forms side by side (wilt / wil, wilde / wou)
+// takes the word behind each of them: wilde niet / wou niet, wil mee.
+void appendWordToEach(QString& form, const QString& word)
+{
+    if (form.isEmpty() || form == dash()) return;
+    const QString between = QStringLiteral(" / ");
+    if (!form.contains(between)) return appendWord(form, word);
+    QStringList parts = form.split(between);
+    for (QString& part : parts) appendWord(part, word);
+    form = parts.join(between);
+}
+
 // The auxiliaries of the compound tenses, each with its trailing blank.
 struct Auxiliaries {
     TPersonForms word, werd, ben, was, heb, had, zal, zou;
@@ -1033,13 +1045,15 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
     }
     if (!ComplementDut.isEmpty()) {
         for (int s : simpleSlots)
-            for (QString& form : FormsDut[s]) appendWord(form, ComplementDut);
+            for (QString& form : FormsDut[s]) appendWordToEach(form, ComplementDut);
         appendWord(m_result.imperative, ComplementDut);
+        // Nobody is told to be born.
+        if (m_participleComplement) m_result.imperative = dash();
     }
     const QString& sep = SeparablePrefixDut;
     if (!sep.isEmpty()) {
         for (int s : simpleSlots)
-            for (QString& form : FormsDut[s]) appendWord(form, sep);
+            for (QString& form : FormsDut[s]) appendWordToEach(form, sep);
         appendWord(m_result.principalParts[1], sep);
         appendWord(m_result.imperative, sep);
         if (m_result.presentParticiple != dash())
