@@ -234,6 +234,7 @@ struct Work {
     QString stemVowel, pastVowel, participleVowel;
     bool vdEn = false, vdDt = false;
     bool silentE = false;   // updaten: the stem keeps its silent e
+    char silentEPast = 0;   // its past in -te ('t') or -de ('d') against the letter before the e
     // The length of the particle behind her- (the in of herinrichten);
     // 0 when there is none.
     qsizetype innerParticle = 0;
@@ -262,29 +263,38 @@ bool TDutchEngine::stressedLoanEren(const Work& w) const
 
 namespace {
 
-// English verbs whose stem keeps its silent e in writing (ik update, hij
-// updatet, updatete, geüpdatet; ik time, timede, getimed), also as the last
-// part of a compound (mountainbiken: mountainbike, gemountainbiket;
-// speeddaten). The past takes -te or -de by the sound before the e; c
-// sounds as s, and the s of browse, cruise and parse is said voiceless
-// (browsete, gebrowset). barbecuen writes the e after its u (barbecue,
-// barbecuede, gebarbecued); raven (to rave) keeps it as a whole verb only,
-// since graven and draven end in the same letters (ik rave, ravede,
-// geraved).
-bool keepsSilentE(const QString& stem, const QString& ending)
+// English and French verbs whose stem keeps its silent e in writing (ik
+// update, hij updatet, updatete, geüpdatet; ik time, timede, getimed; ik
+// mime, mimede, gemimed), also as the last part of a compound
+// (mountainbiken: mountainbike, gemountainbiket; speeddaten). The past takes
+// -te or -de by the sound before the e; c sounds as s, and the s of browse,
+// cruise and parse is said voiceless (browsete, gebrowset), that of base and
+// franchise voiced (basede, gefranchised), the qu of pétanque as k
+// (petanquete). barbecuen writes the e after its u (barbecue, barbecuede,
+// gebarbecued); raven (to rave) keeps it as a whole verb only, since graven
+// and draven end in the same letters (ik rave, ravede, geraved).
+struct SilentE {
+    const char* stem;
+    char past = 0;   // 't' or 'd' where the sound before the e is not the letter's
+};
+
+const SilentE* silentEStem(const QString& stem, const QString& ending)
 {
     // The stems of the verbs, all of which end in -en.
-    static const char* const stems[] = {"barbecu", "bik",  "bridg",   "brows", "cruis", "cycl",  "danc",  "dat",
-                                        "delet",  "downgrad", "fad",  "fak",   "franchis", "freelanc", "gam",
-                                        "hik",    "hous",    "hyp",   "leas",  "lik",   "manag", "mov",
-                                        "outsourc", "overrul", "pac", "pars",  "pierc", "produc", "rac",
-                                        "releas", "sampl",   "sav",   "shak",  "shar",  "skat",  "skyp",
-                                        "styl",   "tap",     "tim",   "tun",   "updat", "upgrad"};
-    if (ending != QLatin1String("en")) return false;
-    if (stem == QLatin1String("rav")) return true;
-    for (const char* v : stems)
-        if (endsWith(stem, v)) return true;
-    return false;
+    static const SilentE stems[] = {{"barbecu"}, {"bik"}, {"bridg"}, {"brows"}, {"cruis"}, {"cycl"}, {"danc"},
+                                    {"dat"}, {"delet"}, {"downgrad"}, {"fad"}, {"fak"}, {"franchis", 'd'},
+                                    {"freelanc"}, {"gam"}, {"hik"}, {"hous"}, {"hyp"}, {"leas"}, {"lik"},
+                                    {"manag"}, {"mov"}, {"outsourc"}, {"overrul"}, {"pac"}, {"pars"},
+                                    {"pierc"}, {"produc"}, {"rac"}, {"releas"}, {"sampl"}, {"sav"}, {"shak"},
+                                    {"shar"}, {"skat"}, {"skyp"}, {"styl"}, {"tap"}, {"tim"}, {"tun"},
+                                    {"updat"}, {"upgrad"}, {"mim"}, {"hangglid"}, {"stagediv"}, {"surplac"},
+                                    {"petanqu", 't'}, {"bas", 'd'}};
+    static const SilentE rave{"rav"};
+    if (ending != QLatin1String("en")) return nullptr;
+    if (stem == QLatin1String("rav")) return &rave;
+    for (const SilentE& v : stems)
+        if (endsWith(stem, v.stem)) return &v;
+    return nullptr;
 }
 
 // The single vowel before the last consonant of a stem of two syllables or
@@ -360,7 +370,7 @@ void TDutchEngine::buildPresent(Work& w)
         // update, updatet, updatete: no other spelling rule applies.
         const bool hasGe = f.HasGe;
         f = TSpellingFlagsDut();
-        f.KofschipT = kit::isOneOf(last, "cfkpstx");
+        f.KofschipT = w.silentEPast ? w.silentEPast == 't' : kit::isOneOf(last, "cfkpstx");
         f.HasGe = hasGe;
         set(s, {stem, u"e"});
         w.closedStem = s;
@@ -976,7 +986,9 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
     w.vdEn = dutindex::listedWithPrefixes(x.vdEn, inf);
     w.vdDt = dutindex::listedWithPrefixes(x.vdDt, inf) || (m_nounLength > 0 && x.vdDt.exact(inf.mid(m_nounLength)) >= 0);
     m_result.patternKey = w.bareStem + w.ending;
-    w.silentE = keepsSilentE(w.stem, w.ending);
+    const SilentE* silent = silentEStem(w.stem, w.ending);
+    w.silentE = silent != nullptr;
+    w.silentEPast = silent ? silent->past : 0;
 
     if (enVerb) {
         buildPresent(w);
