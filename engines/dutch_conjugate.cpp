@@ -8,6 +8,7 @@
 #include "engines/dutch.h"
 
 #include <algorithm>
+#include <string>
 
 #include "language/strutil.h"
 #include "language/verbext.h"
@@ -290,10 +291,14 @@ const SilentE* silentEStem(const QString& stem, const QString& ending)
                                     {"updat"}, {"upgrad"}, {"mim"}, {"hangglid"}, {"stagediv"}, {"surplac"},
                                     {"petanqu", 't'}, {"bas", 'd'}};
     static const SilentE rave{"rav"};
-    if (ending != QLatin1String("en")) return nullptr;
+    if (ending != QLatin1String("en") || stem.isEmpty()) return nullptr;
     if (stem == QLatin1String("rav")) return &rave;
-    for (const SilentE& v : stems)
-        if (endsWith(stem, v.stem)) return &v;
+    // Most stems end in a letter no entry ends in: compare it first.
+    const char16_t last = stem.back().unicode();
+    for (const SilentE& v : stems) {
+        const size_t n = std::char_traits<char>::length(v.stem);
+        if (char16_t(static_cast<unsigned char>(v.stem[n - 1])) == last && endsWith(stem, v.stem)) return &v;
+    }
     return nullptr;
 }
 
