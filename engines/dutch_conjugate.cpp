@@ -490,6 +490,17 @@ bool TDutchEngine::buildStrongPast(const Work& w, bool showHints)
     TPersonForms& ovt = FormsDut[slOVT];
     for (int p = 0; p < 3; ++p) set(ovt[p], {singular});
     for (int p = 3; p < PersonCount; ++p) set(ovt[p], {plural, u"en"});
+    // jagen and waaien have the weak past beside the strong one (joeg /
+    // jaagde, woei / waaide), as their weak participle shows.
+    if (w.vdDt && (endsWith(w.infinitive, "jagen") || endsWith(w.infinitive, "waaien"))) {
+        QString weak;
+        set(weak, {u" / ", w.singularStem, f.KofschipT ? QStringView(u"te") : QStringView(u"de")});
+        for (int p = 0; p < 3; ++p) ovt[p] += weak;
+        for (int p = 3; p < PersonCount; ++p) {
+            ovt[p] += weak;
+            ovt[p] += QLatin1Char('n');
+        }
+    }
     markRow(m_result.irregularMarks, slOVT);
 
     // The participle base: the stem (without a doubled last consonant unless

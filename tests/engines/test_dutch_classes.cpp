@@ -143,11 +143,12 @@ const Parts nounVerbCompounds[] = {
     {"rugzwemmen", "rugzwem", "rugzwom / rugzwommen", "heeft gerugzwommen"},
     {"kanaalzwemmen", "kanaalzwem", "kanaalzwom / kanaalzwommen", "heeft gekanaalzwommen"},
     {"zwaardvechten", "zwaardvecht", "zwaardvocht / zwaardvochten", "heeft gezwaardvochten"},
-    {"hartenjagen", "hartenjaag", "hartenjoeg / hartenjoegen", "heeft gehartenjaagd"},
+    {"hartenjagen", "hartenjaag", "hartenjoeg / hartenjaagde / hartenjoegen / hartenjaagden", "heeft gehartenjaagd"},
     // those that became weak verbs of their own, and verbs that only end
     // like a strong one
     {"bekvechten", "bekvecht", "bekvechtte / bekvechtten", "heeft gebekvecht"},
     {"stuiptrekken", "stuiptrek", "stuiptrekte / stuiptrekten", "heeft gestuiptrekt"},
+    {"lijntrekken", "lijntrek", "lijntrekte / lijntrekten", "heeft gelijntrekt"},
     {"armworstelen", "armworstel", "armworstelde / armworstelden", "heeft gearmworsteld"},
     {"vendelzwaaien", "vendelzwaai", "vendelzwaaide / vendelzwaaiden", "heeft gevendelzwaaid"},
     {"groeten", "groet", "groette / groetten", "heeft gegroet"},
