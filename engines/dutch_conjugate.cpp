@@ -8,6 +8,7 @@
 #include "engines/dutch.h"
 
 #include <algorithm>
+#include <string>
 
 #include "language/strutil.h"
 #include "language/verbext.h"
@@ -234,6 +235,7 @@ struct Work {
     QString stemVowel, pastVowel, participleVowel;
     bool vdEn = false, vdDt = false;
     bool silentE = false;   // updaten: the stem keeps its silent e
+    char silentEPast = 0;   // its past in -te ('t') or -de ('d') against the letter before the e
     // The length of the particle behind her- (the in of herinrichten);
     // 0 when there is none.
     qsizetype innerParticle = 0;
@@ -262,29 +264,42 @@ bool TDutchEngine::stressedLoanEren(const Work& w) const
 
 namespace {
 
-// English verbs whose stem keeps its silent e in writing (ik update, hij
-// updatet, updatete, geüpdatet; ik time, timede, getimed), also as the last
-// part of a compound (mountainbiken: mountainbike, gemountainbiket;
-// speeddaten). The past takes -te or -de by the sound before the e; c
-// sounds as s, and the s of browse, cruise and parse is said voiceless
-// (browsete, gebrowset). barbecuen writes the e after its u (barbecue,
-// barbecuede, gebarbecued); raven (to rave) keeps it as a whole verb only,
-// since graven and draven end in the same letters (ik rave, ravede,
-// geraved).
-bool keepsSilentE(const QString& stem, const QString& ending)
+// English and French verbs whose stem keeps its silent e in writing (ik
+// update, hij updatet, updatete, geüpdatet; ik time, timede, getimed; ik
+// mime, mimede, gemimed), also as the last part of a compound
+// (mountainbiken: mountainbike, gemountainbiket; speeddaten). The past takes
+// -te or -de by the sound before the e; c sounds as s, and the s of browse,
+// cruise and parse is said voiceless (browsete, gebrowset), that of base and
+// franchise voiced (basede, gefranchised), the qu of pétanque as k
+// (petanquete). barbecuen writes the e after its u (barbecue, barbecuede,
+// gebarbecued); raven (to rave) keeps it as a whole verb only, since graven
+// and draven end in the same letters (ik rave, ravede, geraved).
+struct SilentE {
+    const char* stem;
+    char past = 0;   // 't' or 'd' where the sound before the e is not the letter's
+};
+
+const SilentE* silentEStem(const QString& stem, const QString& ending)
 {
     // The stems of the verbs, all of which end in -en.
-    static const char* const stems[] = {"barbecu", "bik",  "bridg",   "brows", "cruis", "cycl",  "danc",  "dat",
-                                        "delet",  "downgrad", "fad",  "fak",   "franchis", "freelanc", "gam",
-                                        "hik",    "hous",    "hyp",   "leas",  "lik",   "manag", "mov",
-                                        "outsourc", "overrul", "pac", "pars",  "pierc", "produc", "rac",
-                                        "releas", "sampl",   "sav",   "shak",  "shar",  "skat",  "skyp",
-                                        "styl",   "tap",     "tim",   "tun",   "updat", "upgrad"};
-    if (ending != QLatin1String("en")) return false;
-    if (stem == QLatin1String("rav")) return true;
-    for (const char* v : stems)
-        if (endsWith(stem, v)) return true;
-    return false;
+    static const SilentE stems[] = {{"barbecu"}, {"bik"}, {"bridg"}, {"brows"}, {"cruis"}, {"cycl"}, {"danc"},
+                                    {"dat"}, {"delet"}, {"downgrad"}, {"fad"}, {"fak"}, {"franchis", 'd'},
+                                    {"freelanc"}, {"gam"}, {"hik"}, {"hous"}, {"hyp"}, {"leas"}, {"lik"},
+                                    {"manag"}, {"mov"}, {"outsourc"}, {"overrul"}, {"pac"}, {"pars"},
+                                    {"pierc"}, {"produc"}, {"rac"}, {"releas"}, {"sampl"}, {"sav"}, {"shak"},
+                                    {"shar"}, {"skat"}, {"skyp"}, {"styl"}, {"tap"}, {"tim"}, {"tun"},
+                                    {"updat"}, {"upgrad"}, {"mim"}, {"hangglid"}, {"stagediv"}, {"surplac"},
+                                    {"petanqu", 't'}, {"bas", 'd'}};
+    static const SilentE rave{"rav"};
+    if (ending != QLatin1String("en") || stem.isEmpty()) return nullptr;
+    if (stem == QLatin1String("rav")) return &rave;
+    // Most stems end in a letter no entry ends in: compare it first.
+    const char16_t last = stem.back().unicode();
+    for (const SilentE& v : stems) {
+        const size_t n = std::char_traits<char>::length(v.stem);
+        if (char16_t(static_cast<unsigned char>(v.stem[n - 1])) == last && endsWith(stem, v.stem)) return &v;
+    }
+    return nullptr;
 }
 
 // The single vowel before the last consonant of a stem of two syllables or
@@ -360,7 +375,7 @@ void TDutchEngine::buildPresent(Work& w)
         // update, updatet, updatete: no other spelling rule applies.
         const bool hasGe = f.HasGe;
         f = TSpellingFlagsDut();
-        f.KofschipT = kit::isOneOf(last, "cfkpstx");
+        f.KofschipT = w.silentEPast ? w.silentEPast == 't' : kit::isOneOf(last, "cfkpstx");
         f.HasGe = hasGe;
         set(s, {stem, u"e"});
         w.closedStem = s;
@@ -475,6 +490,17 @@ bool TDutchEngine::buildStrongPast(const Work& w, bool showHints)
     TPersonForms& ovt = FormsDut[slOVT];
     for (int p = 0; p < 3; ++p) set(ovt[p], {singular});
     for (int p = 3; p < PersonCount; ++p) set(ovt[p], {plural, u"en"});
+    // jagen and waaien have the weak past beside the strong one (joeg /
+    // jaagde, woei / waaide), as their weak participle shows.
+    if (w.vdDt && (endsWith(w.infinitive, "jagen") || endsWith(w.infinitive, "waaien"))) {
+        QString weak;
+        set(weak, {u" / ", w.singularStem, f.KofschipT ? QStringView(u"te") : QStringView(u"de")});
+        for (int p = 0; p < 3; ++p) ovt[p] += weak;
+        for (int p = 3; p < PersonCount; ++p) {
+            ovt[p] += weak;
+            ovt[p] += QLatin1Char('n');
+        }
+    }
     markRow(m_result.irregularMarks, slOVT);
 
     // The participle base: the stem (without a doubled last consonant unless
@@ -512,6 +538,18 @@ inline void appendWord(QString& form, const QString& word)
     if (form.isEmpty() || form == dash()) return;
     form += QLatin1Char(' ');
     form += word;
+}
+
+// A finite form that holds two forms side by side (wilt / wil, wilde / wou)
+// takes the word behind each of them: wilde niet / wou niet, wil mee.
+void appendWordToEach(QString& form, const QString& word)
+{
+    if (form.isEmpty() || form == dash()) return;
+    const QString between = QStringLiteral(" / ");
+    if (!form.contains(between)) return appendWord(form, word);
+    QStringList parts = form.split(between);
+    for (QString& part : parts) appendWord(part, word);
+    form = parts.join(between);
 }
 
 // The auxiliaries of the compound tenses, each with its trailing blank.
@@ -964,7 +1002,9 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
     w.vdEn = dutindex::listedWithPrefixes(x.vdEn, inf);
     w.vdDt = dutindex::listedWithPrefixes(x.vdDt, inf) || (m_nounLength > 0 && x.vdDt.exact(inf.mid(m_nounLength)) >= 0);
     m_result.patternKey = w.bareStem + w.ending;
-    w.silentE = keepsSilentE(w.stem, w.ending);
+    const SilentE* silent = silentEStem(w.stem, w.ending);
+    w.silentE = silent != nullptr;
+    w.silentEPast = silent ? silent->past : 0;
 
     if (enVerb) {
         buildPresent(w);
@@ -1033,13 +1073,15 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
     }
     if (!ComplementDut.isEmpty()) {
         for (int s : simpleSlots)
-            for (QString& form : FormsDut[s]) appendWord(form, ComplementDut);
+            for (QString& form : FormsDut[s]) appendWordToEach(form, ComplementDut);
         appendWord(m_result.imperative, ComplementDut);
+        // Nobody is told to be born.
+        if (m_participleComplement) m_result.imperative = dash();
     }
     const QString& sep = SeparablePrefixDut;
     if (!sep.isEmpty()) {
         for (int s : simpleSlots)
-            for (QString& form : FormsDut[s]) appendWord(form, sep);
+            for (QString& form : FormsDut[s]) appendWordToEach(form, sep);
         appendWord(m_result.principalParts[1], sep);
         appendWord(m_result.imperative, sep);
         if (m_result.presentParticiple != dash())

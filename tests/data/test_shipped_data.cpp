@@ -168,3 +168,17 @@ TEST(ShippedData, ReflexivesAreSpelledByTheirLanguage)
     EXPECT_TRUE(portuguese.isEmpty()) << portuguese.join(", ").toStdString();
     EXPECT_TRUE(spanish.isEmpty()) << spanish.join(", ").toStdString();
 }
+
+// A Dutch noun and verb that the Woordenlijst writes as one word stand so in
+// the Dutch column (paardrijden, televisiekijken: heeft paardgereden); a noun
+// that is the verb's object stays apart (piano spelen, boodschappen doen).
+TEST(ShippedData, DutchCompoundVerbsAreWrittenAsOneWord)
+{
+    const QStringList lines = shippedLines("flexoro_verbs.ini");
+    QStringList dutch;
+    for (int s = 0; s < 9; ++s)
+        for (const auto& row : parseVerbFile(lines, s).rows) dutch << row[lgDut];
+    for (const char* joined : {"paardrijden", "televisiekijken"}) EXPECT_TRUE(dutch.contains(QString::fromUtf8(joined))) << joined;
+    for (const char* apart : {"paard rijden", "televisie kijken"}) EXPECT_FALSE(dutch.contains(QString::fromUtf8(apart))) << apart;
+    for (const char* apart : {"piano spelen", "boodschappen doen"}) EXPECT_TRUE(dutch.contains(QString::fromUtf8(apart))) << apart;
+}

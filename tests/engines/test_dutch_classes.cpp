@@ -143,11 +143,12 @@ const Parts nounVerbCompounds[] = {
     {"rugzwemmen", "rugzwem", "rugzwom / rugzwommen", "heeft gerugzwommen"},
     {"kanaalzwemmen", "kanaalzwem", "kanaalzwom / kanaalzwommen", "heeft gekanaalzwommen"},
     {"zwaardvechten", "zwaardvecht", "zwaardvocht / zwaardvochten", "heeft gezwaardvochten"},
-    {"hartenjagen", "hartenjaag", "hartenjoeg / hartenjoegen", "heeft gehartenjaagd"},
+    {"hartenjagen", "hartenjaag", "hartenjoeg / hartenjaagde / hartenjoegen / hartenjaagden", "heeft gehartenjaagd"},
     // those that became weak verbs of their own, and verbs that only end
     // like a strong one
     {"bekvechten", "bekvecht", "bekvechtte / bekvechtten", "heeft gebekvecht"},
     {"stuiptrekken", "stuiptrek", "stuiptrekte / stuiptrekten", "heeft gestuiptrekt"},
+    {"lijntrekken", "lijntrek", "lijntrekte / lijntrekten", "heeft gelijntrekt"},
     {"armworstelen", "armworstel", "armworstelde / armworstelden", "heeft gearmworsteld"},
     {"vendelzwaaien", "vendelzwaai", "vendelzwaaide / vendelzwaaiden", "heeft gevendelzwaaid"},
     {"groeten", "groet", "groette / groetten", "heeft gegroet"},
@@ -447,7 +448,6 @@ const Parts auxiliaryOfCompounds[] = {
     {"verblijven", "verblijf", "verbleef / verbleven", "heeft verbleven"},
     {"verwennen", "verwen", "verwende / verwenden", "heeft verwend"},
     {"aanraken", "raak aan", "raakte / raakten aan", "heeft aangeraakt"},
-    {"optreden", "treed op", "trad / traden op", "heeft opgetreden"},
     {"ontwijken", "ontwijk", "ontweek / ontweken", "heeft ontweken"},
     {"uitroeien", "roei uit", "roeide / roeiden uit", "heeft uitgeroeid"},
     {"uithollen", "hol uit", "holde / holden uit", "heeft uitgehold"},
@@ -459,6 +459,80 @@ const Parts auxiliaryOfCompounds[] = {
     {"verstaan", "versta", "verstond / verstonden", "heeft verstaan"},
     // a verb that takes hebben first keeps it behind a particle
     {"opbellen", "bel op", "belde / belden op", "heeft opgebeld"},
+};
+
+// Pushing, pulling and striking: hebben of the transitive use first, zijn
+// of the motion or change of state beside it (de stoel geschoven / naar
+// voren geschoven; aan het touw getrokken / naar het zuiden getrokken; de
+// vlam is teruggeslagen), in the verb and in each compound that has both
+// uses; zijn first where the motion is the commoner (aan tafel
+// aangeschoven, de stad binnengetrokken) and for optreden (er zijn
+// problemen opgetreden; de band is/heeft opgetreden), her- as its verb.
+// Look-alikes: the compounds with a transitive use only keep hebben alone,
+// the listed ones keep their own order, mee- keeps both.
+const Parts pushingPullingStriking[] = {
+    {"schuiven", "schuif", "schoof / schoven", "heeft geschoven, is geschoven"},
+    {"wegschuiven", "schuif weg", "schoof / schoven weg", "heeft weggeschoven, is weggeschoven"},
+    {"terugschuiven", "schuif terug", "schoof / schoven terug", "heeft teruggeschoven, is teruggeschoven"},
+    {"toeschuiven", "schuif toe", "schoof / schoven toe", "heeft toegeschoven, is toegeschoven"},
+    {"doorschuiven", "schuif door", "schoof / schoven door", "heeft doorgeschoven, is doorgeschoven"},
+    {"opzijschuiven", "schuif opzij", "schoof / schoven opzij", "heeft opzijgeschoven, is opzijgeschoven"},
+    {"aanschuiven", "schuif aan", "schoof / schoven aan", "is aangeschoven, heeft aangeschoven"},
+    {"trekken", "trek", "trok / trokken", "heeft getrokken, is getrokken"},
+    {"aftrekken", "trek af", "trok / trokken af", "heeft afgetrokken, is afgetrokken"},
+    {"uittrekken", "trek uit", "trok / trokken uit", "heeft uitgetrokken, is uitgetrokken"},
+    {"aantrekken", "trek aan", "trok / trokken aan", "heeft aangetrokken, is aangetrokken"},
+    {"betrekken", "betrek", "betrok / betrokken", "heeft betrokken, is betrokken"},
+    {"binnentrekken", "trek binnen", "trok / trokken binnen", "is binnengetrokken, heeft binnengetrokken"},
+    {"terugslaan", "sla terug", "sloeg / sloegen terug", "heeft teruggeslagen, is teruggeslagen"},
+    {"optreden", "treed op", "trad / traden op", "is opgetreden, heeft opgetreden"},
+    {"heroptreden", "heroptreed", "heroptrad / heroptraden", "is heropgetreden, heeft heropgetreden"},
+    // look-alikes
+    {"onderschuiven", "schuif onder", "schoof / schoven onder", "heeft ondergeschoven"},
+    {"rondschuiven", "schuif rond", "schoof / schoven rond", "heeft rondgeschoven"},
+    {"afschuiven", "schuif af", "schoof / schoven af", "heeft afgeschoven"},
+    {"verschuiven", "verschuif", "verschoof / verschoven", "is verschoven, heeft verschoven"},
+    {"opschuiven", "schuif op", "schoof / schoven op", "is opgeschoven, heeft opgeschoven"},
+    {"meeschuiven", "schuif mee", "schoof / schoven mee", "heeft meegeschoven, is meegeschoven"},
+    {"wegtrekken", "trek weg", "trok / trokken weg", "is weggetrokken, heeft weggetrokken"},
+    {"intrekken", "trek in", "trok / trokken in", "is ingetrokken, heeft ingetrokken"},
+    {"vertrekken", "vertrek", "vertrok / vertrokken", "is vertrokken"},
+    {"lostrekken", "trek los", "trok / trokken los", "heeft losgetrokken"},
+    {"rechttrekken", "trek recht", "trok / trokken recht", "heeft rechtgetrokken"},
+    {"onttrekken", "onttrek", "onttrok / onttrokken", "heeft onttrokken"},
+    {"slaan", "sla", "sloeg / sloegen", "heeft geslagen"},
+    {"opslaan", "sla op", "sloeg / sloegen op", "heeft opgeslagen"},
+    {"doodslaan", "sla dood", "sloeg / sloegen dood", "heeft doodgeslagen"},
+    {"treden", "treed", "trad / traden", "is getreden, heeft getreden"},
+    {"betreden", "betreed", "betrad / betraden", "heeft betreden"},
+    {"terugtreden", "treed terug", "trad / traden terug", "is teruggetreden"},
+};
+
+// Loans that keep the silent e of their stem: the past takes -de or -te by
+// the sound before the e (ik mime, mimede, gemimed; basede, gefranchised;
+// surplacete, petanquete), also at the end of a compound; welgelukken
+// takes no second ge- (is welgelukt). Look-alikes: Dutch stems in -m, -s
+// and -d double their vowel or keep theirs, browse keeps a voiceless s,
+// the wel of weldoen is separable, welven and verwelkomen stay as they are.
+const Parts silentEAndWelge[] = {
+    {"mimen", "mime", "mimede / mimeden", "heeft gemimed"},
+    {"basen", "base", "basede / baseden", "heeft gebased"},
+    {"franchisen", "franchise", "franchisede / franchiseden", "heeft gefranchised"},
+    {"hanggliden", "hangglide", "hangglidede / hangglideden", "heeft gehangglided"},
+    {"stagediven", "stagedive", "stagedivede / stagediveden", "heeft gestagedived"},
+    {"surplacen", "surplace", "surplacete / surplaceten", "heeft gesurplacet"},
+    {"petanquen", "petanque", "petanquete / petanqueten", "heeft gepetanquet"},
+    {"welgelukken", "welgeluk", "welgelukte / welgelukten", "is welgelukt"},
+    // look-alikes
+    {"rijmen", "rijm", "rijmde / rijmden", "heeft gerijmd"},
+    {"stomen", "stoom", "stoomde / stoomden", "heeft gestoomd"},
+    {"glijden", "glijd", "gleed / gleden", "is gegleden, heeft gegleden"},
+    {"browsen", "browse", "browsete / browseten", "heeft gebrowset"},
+    {"timen", "time", "timede / timeden", "heeft getimed"},
+    {"gelukken", "geluk", "gelukte / gelukten", "is gelukt"},
+    {"weldoen", "doe wel", "deed / deden wel", "heeft welgedaan"},
+    {"welven", "welf", "welfde / welfden", "heeft gewelfd"},
+    {"verwelkomen", "verwelkom", "verwelkomde / verwelkomden", "heeft verwelkomd"},
 };
 
 // The shorter of two particles wins where the rest behind it is a verb
@@ -567,7 +641,6 @@ const Parts auxiliaryByOwnUse[] = {
     {"instorten", "stort in", "stortte / stortten in", "is ingestort"},
     {"terugstorten", "stort terug", "stortte / stortten terug", "heeft teruggestort"},
     {"leegstorten", "stort leeg", "stortte / stortten leeg", "heeft leeggestort"},
-    {"terugslaan", "sla terug", "sloeg / sloegen terug", "heeft teruggeslagen"},
     {"doodschieten", "schiet dood", "schoot / schoten dood", "heeft doodgeschoten"},
     {"wegschieten", "schiet weg", "schoot / schoten weg", "is weggeschoten, heeft weggeschoten"},
     {"bobsleeën", "bobslee", "bobsleede / bobsleeden", "heeft gebobsleed"},
@@ -607,6 +680,10 @@ class DutchVerbClassesTest : public DutchPartsTest {};
 TEST_F(DutchVerbClassesTest, CompoundsTakeTheAuxiliaryOfTheirVerbUnlessListed) { expectParts(auxiliaryOfCompounds); }
 
 TEST_F(DutchVerbClassesTest, AuxiliaryByTheVerbsOwnUse) { expectParts(auxiliaryByOwnUse); }
+
+TEST_F(DutchVerbClassesTest, PushingPullingAndStrikingTakeBothAuxiliaries) { expectParts(pushingPullingStriking); }
+
+TEST_F(DutchVerbClassesTest, SilentEOfLoansAndWelgelukken) { expectParts(silentEAndWelge); }
 
 TEST_F(DutchVerbClassesTest, ParticleBeforeALoanInErenTakesTheGeBehindIt) { expectParts(particleBeforeLoanEren); }
 

@@ -21,8 +21,8 @@ const PrincipalParts parts[] = {
     {"wegen", "weeg", "woog / wogen", "heeft gewogen"},
     {"zweren", "zweer", "zwoer / zwoeren", "heeft gezworen"},
     {"worden", "word", "werd / werden", "is geworden"},
-    {"jagen", "jaag", "joeg / joegen", "heeft gejaagd"},
-    {"waaien", "waai", "woei / woeien", "heeft gewaaid"},
+    {"jagen", "jaag", "joeg / jaagde / joegen / jaagden", "heeft gejaagd"},
+    {"waaien", "waai", "woei / waaide / woeien / waaiden", "heeft gewaaid"},
     // strong by the stem; weak look-alikes, also behind prefixes
     {"kijken", "kijk", "keek / keken", "heeft gekeken"},
     {"genieten", "geniet", "genoot / genoten", "heeft genoten"},

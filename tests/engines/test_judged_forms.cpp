@@ -2,7 +2,8 @@
 // Priberam, Treccani, learners' grammars of English), read from a table:
 // participles and passives of Spanish, Portuguese and Italian, continuous
 // tenses of English stative verbs and of be with a complement, the compound
-// tenses of must. Each line names the language, the voice (a active,
+// tenses of must, Dutch complements and particles behind double forms and
+// the imperative of geboren worden. Each line names the language, the voice (a active,
 // p passive, pf passive with the feminine option), the verb, mood, tense,
 // person and the form as a cell shows it; lines with # explain the cases.
 #include "tests/engines/engine_fixture.h"
@@ -44,7 +45,7 @@ TEST_P(JudgedForms, EveryCellOfTheTable)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, JudgedForms, ::testing::Values(lgEng, lgIta, lgPor, lgSpa),
+INSTANTIATE_TEST_SUITE_P(Engines, JudgedForms, ::testing::Values(lgDut, lgEng, lgIta, lgPor, lgSpa),
                          [](const ::testing::TestParamInfo<TLanguage>& info) { return u8(LanguageSuffixes[info.param]); });
 
 } // namespace

@@ -419,7 +419,7 @@ TEST_F(TrainingTest, OnlyAVerbWithAPassiveIsAskedInThePassive)
         {lgIta, "rispondere", false}, {lgIta, "telefonare", false}, {lgIta, "piacere", false}, {lgIta, "costare", false},
         {lgIta, "correre", false}, {lgIta, "mangiare", true}, {lgIta, "aiutare", true}, {lgIta, "ringraziare", true},
         {lgDut, "antwoorden", false}, {lgDut, "kosten", false}, {lgDut, "helpen", true}, {lgDut, "bedanken", true},
-        {lgDut, "gehoorzamen", true},
+        {lgDut, "gehoorzamen", true}, {lgDut, "discussiëren", false}, {lgDut, "bediscussiëren", true},
         // a verb that takes zijn keeps no passive, one that takes hebben
         // beside it keeps its own
         {lgDut, "wegfietsen", false}, {lgDut, "breken", true}, {lgDut, "oplopen", true},
