@@ -167,14 +167,31 @@ bool onlyLooksPrefixed(const QString& infinitive, QStringView particle, const QS
 // in the participle (geërigeerd, gegelatineerd, gevolleerd). Nor does om-
 // before a vowel: that is the Latin ob- of a loan (omitteren: geomitteerd,
 // like geadmitteerd); the native om- verbs begin with a consonant after it
-// (omsingelen, omkaderen) but for omarmen, which is no -eren verb.
+// (omsingelen, omkaderen) but for omarmen, which is no -eren verb. Nor does
+// ver- before a loan in -iëren, an ending no native verb has (verifiëren,
+// versifiëren: geverifieerd, geversifieerd); before other loan shapes it is
+// a prefix (verabsoluteren: verabsoluteerd; veranderen, verbasteren).
 bool loanBehindPrefixLikeSyllable(const QString& infinitive, const QString& stem, qsizetype prefixLength)
 {
     const QStringView prefix = QStringView(stem).left(prefixLength);
     const QString rest = stem.mid(prefixLength);
     const bool omBeforeVowel = prefix == u"om" && !rest.isEmpty() && funcIsVowelDut(rest[0]);
-    if (prefix != u"er" && prefix != u"ge" && prefix != u"vol" && !omBeforeVowel) return false;
+    const bool verBeforeIeren = prefix == u"ver" && endsWith(infinitive, "i\xEBren");
+    if (prefix != u"er" && prefix != u"ge" && prefix != u"vol" && !omBeforeVowel && !verBeforeIeren) return false;
     return unlistedLoanEren(infinitive, rest, 1);
+}
+
+// A prefix that ends in a vowel is none where that vowel and the next
+// letter are written as one vowel: beesten, geeuwen, beieren, beuzelen
+// (gebeest, gegeeuwd) have no be- or ge-, which would take a diaeresis
+// before such a letter (beëdigen, beïnvloeden). The ij after be- is a
+// vowel of its own (beijveren: beijverd).
+bool vowelPairAcrossPrefix(const QString& stem, qsizetype prefixLength)
+{
+    const QChar last = letterAt(stem, prefixLength - 1), next = letterAt(stem, prefixLength);
+    if (!funcIsVowelDut(last) || next.isNull()) return false;
+    if (next == QLatin1Char('i') && letterAt(stem, prefixLength + 1) == QLatin1Char('j')) return false;
+    return hasNativeVowelPair(QStringView(stem).mid(prefixLength - 1, 2));
 }
 
 // The length of the particle a stem begins with: the longest listed one,
@@ -217,8 +234,27 @@ qsizetype inseparablePrefix(const QString& infinitive, qsizetype from)
     const Index& x = current();
     if (x.prefixIgnore.contains(infinitive)) return 0;
     const QString stem = infinitive.mid(from, infinitive.size() - from - 2);
-    const qsizetype len = x.verbPrefixes.longestPrefixOf(stem);
-    return len > 0 && syllables(stem) != 1 && !loanBehindPrefixLikeSyllable(infinitive, stem, len) ? len : 0;
+    auto prefixOf = [&](const QString& s) -> qsizetype {
+        const qsizetype len = x.verbPrefixes.longestPrefixOf(s);
+        return len > 0 && syllables(s) != 1 && !loanBehindPrefixLikeSyllable(infinitive, s, len) &&
+                       !vowelPairAcrossPrefix(s, len)
+                   ? len
+                   : 0;
+    };
+    if (const qsizetype len = prefixOf(stem); len > 0) return len;
+    // A compound listed as not separable whose first part is a particle
+    // before a prefix and a verb the lists name keeps the participle of the
+    // prefixed verb, the first part in front (welgelukken: welgelukt, as
+    // gelukt beside lukken); opereren and nagelbijten merely begin like such
+    // a compound.
+    if (from == 0 && x.prepIgnore.contains(infinitive)) {
+        const qsizetype first = x.prepositions.longestPrefixOf(stem);
+        const qsizetype len = first > 0 ? prefixOf(stem.mid(first)) : 0;
+        const QString verb = infinitive.mid(first + len);
+        if (len > 0 && (x.zijn.contains(verb) || x.zijnHebben.contains(verb) || x.strong.exact(verb) >= 0))
+            return first + len;
+    }
+    return 0;
 }
 
 } // namespace dutindex
