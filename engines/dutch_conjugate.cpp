@@ -354,7 +354,10 @@ void TDutchEngine::buildPresent(Work& w)
 
     // English loans write the voiceless sh of crashen too: crashte, gecrasht;
     // so is the sj of ramsjen and roetsjen (ramsjte, geroetsjt).
-    f.KofschipT = kit::isOneOf(last, "fkpstx") || endsWith(stem, "ch") || endsWith(stem, "sh") || endsWith(stem, "sj");
+    // The apostrophe of an abbreviation is not sounded: sms'en takes the t
+    // of its s (sms'te, gesms't).
+    const QChar sounded = last == QLatin1Char('\'') && n >= 2 ? stem[n - 2] : last;
+    f.KofschipT = kit::isOneOf(sounded, "fkpstx") || endsWith(stem, "ch") || endsWith(stem, "sh") || endsWith(stem, "sj");
 
     // Vowel doubling, judged on the stem without its inseparable prefix.
     kit::empty(f.DoubledVowel);
@@ -444,14 +447,17 @@ void TDutchEngine::buildPresent(Work& w)
     const QString& c = w.closedStem;
 
     const bool spelled = f.ConsonantHalving || f.VToF || f.ZToS || f.VowelDoubling;
+    // The apostrophe of an abbreviation stands only before an ending: ik
+    // sms, but hij sms't.
+    const QStringView alone = kit::endsWithChar(s, u'\'') ? QStringView(s).chopped(1) : QStringView(s);
     TPersonForms& ott = FormsDut[slOTT];
-    set(ott[0], {s});
+    set(ott[0], {alone});
     for (int p : {1, 2}) set(ott[p], {c, f.StemEndsT ? QStringView() : QStringView(u"t")});
     for (int p = 3; p < PersonCount; ++p) set(ott[p], {stem, w.ending});
     for (int p = 0; p < 3; ++p) m_result.irregularMarks[slOTT][p] = spelled;
     if (f.StemEndsT) m_result.irregularMarks[slOTT][1] = m_result.irregularMarks[slOTT][2] = true;
 
-    set(m_result.imperative, {s, u" / ", c, f.StemEndsT ? QStringView(u" u") : QStringView(u"t u")});
+    set(m_result.imperative, {alone, u" / ", c, f.StemEndsT ? QStringView(u" u") : QStringView(u"t u")});
     m_result.irregularMarksNonFinite[MarkImperativeDut] = spelled || f.StemEndsT;
 
     set(m_result.presentParticiple, {stem, w.ending, u"d"});
@@ -721,6 +727,10 @@ QString funcDoubleVowelDut(const QString& Stem, const QString& Infinitive, int K
         // (gansknuppelen: gansknuppel, beatjuggelen: beatjuggel); -er there
         // may be the stressed -eer of a loan (vernisseren: vernisseer).
         else if (n >= 4 && Stem[n - 1] != QLatin1Char('r') && !isVowelAt(Stem, n - 3) && Stem[n - 3] == Stem[n - 4])
+            doubleIt = false;
+        // ieu and eeu are one vowel, not two groups: a stem of two syllables
+        // keeps its e single as any other (krieuwelen: krieuwel).
+        else if (Kind == 3 && (Stem.contains(QLatin1String("ieu")) || Stem.contains(QLatin1String("eeu"))))
             doubleIt = false;
         else doubleIt = Kind != 2;
     }

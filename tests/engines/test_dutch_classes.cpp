@@ -664,6 +664,63 @@ const Parts participleOfRareCompounds[] = {
     {"paardrijden", "rijd paard", "reed / reden paard", "heeft paardgereden"},
 };
 
+// Rarer verbs judged in a further sample: verbs of passing or leaving
+// with zijn (vervlieten, drossen), ondertrouwen with zijn as hertrouwen,
+// a second use beside the first (drijven: is naar de kant gedreven, hebben
+// first; verwereldlijken: is verwereldlijkt; verzuren, wennen, gewennen:
+// heeft het leven verzuurd, heeft het kind eraan gewend). Look-alikes: the
+// nearest verbs and compounds keep theirs; a compound of drijven stays with
+// hebben unless its particle is listed.
+const Parts auxiliaryOfAFurtherSample[] = {
+    {"vervlieten", "vervliet", "vervloot / vervloten", "is vervloten"},
+    {"drossen", "dros", "droste / drosten", "is gedrost"},
+    {"ondertrouwen", "ondertrouw", "ondertrouwde / ondertrouwden", "is ondertrouwd"},
+    {"drijven", "drijf", "dreef / dreven", "heeft gedreven, is gedreven"},
+    {"verwereldlijken", "verwereldlijk", "verwereldlijkte / verwereldlijkten", "is verwereldlijkt, heeft verwereldlijkt"},
+    {"verzuren", "verzuur", "verzuurde / verzuurden", "is verzuurd, heeft verzuurd"},
+    {"wennen", "wen", "wende / wenden", "is gewend, heeft gewend"},
+    {"gewennen", "gewen", "gewende / gewenden", "is gewend, heeft gewend"},
+    // look-alikes
+    {"vervliegen", "vervlieg", "vervloog / vervlogen", "is vervlogen"},
+    {"trouwen", "trouw", "trouwde / trouwden", "is getrouwd, heeft getrouwd"},
+    {"hertrouwen", "hertrouw", "hertrouwde / hertrouwden", "is hertrouwd"},
+    {"indrijven", "drijf in", "dreef / dreven in", "heeft ingedreven"},
+    {"verdrijven", "verdrijf", "verdreef / verdreven", "heeft verdreven"},
+    {"wegdrijven", "drijf weg", "dreef / dreven weg", "is weggedreven, heeft weggedreven"},
+    {"verduidelijken", "verduidelijk", "verduidelijkte / verduidelijkten", "heeft verduidelijkt"},
+    {"zuren", "zuur", "zuurde / zuurden", "heeft gezuurd"},
+    {"ontwennen", "ontwen", "ontwende / ontwenden", "is ontwend, heeft ontwend"},
+    {"aanwennen", "wen aan", "wende / wenden aan", "heeft aangewend"},
+    {"verwennen", "verwen", "verwende / verwenden", "heeft verwend"},
+};
+
+// Participles from the same sample: ieu is one vowel, so krieuwel has two
+// syllables and its e stays single; a word before a native verb in -eren
+// is no loan (lievemoederen, stofzuigeren, listed); ommantelen and
+// onderbieden are inseparable; the apostrophe of sms'en is not sounded, the
+// s before it takes the t. Look-alikes: the verbs they are made of, loans in
+// -eren with a vowel pair, separable om- and onder-.
+const Parts participleOfAFurtherSample[] = {
+    {"krieuwelen", "krieuwel", "krieuwelde / krieuwelden", "heeft gekrieuweld"},
+    {"lievemoederen", "lievemoeder", "lievemoederde / lievemoederden", "heeft gelievemoederd"},
+    {"stofzuigeren", "stofzuiger", "stofzuigerde / stofzuigerden", "heeft gestofzuigerd"},
+    {"ommantelen", "ommantel", "ommantelde / ommantelden", "heeft ommanteld"},
+    {"onderbieden", "onderbied", "onderbood / onderboden", "heeft onderboden"},
+    {"sms'en", "sms", "sms'te / sms'ten", "heeft gesms't"},
+    // look-alikes
+    {"kriebelen", "kriebel", "kriebelde / kriebelden", "heeft gekriebeld"},
+    {"moederen", "moeder", "moederde / moederden", "heeft gemoederd"},
+    {"stofzuigen", "stofzuig", "stofzuigde / stofzuigden", "heeft gestofzuigd"},
+    {"groeperen", "groepeer", "groepeerde / groepeerden", "heeft gegroepeerd"},
+    {"fatsoeneren", "fatsoeneer", "fatsoeneerde / fatsoeneerden", "heeft gefatsoeneerd"},
+    {"formuleren", "formuleer", "formuleerde / formuleerden", "heeft geformuleerd"},
+    {"ommuren", "ommuur", "ommuurde / ommuurden", "heeft ommuurd"},
+    {"omrijden", "rijd om", "reed / reden om", "is omgereden, heeft omgereden"},
+    {"aanbieden", "bied aan", "bood / boden aan", "heeft aangeboden"},
+    {"onderduiken", "duik onder", "dook / doken onder", "is ondergedoken"},
+    {"mixen", "mix", "mixte / mixten", "heeft gemixt"},
+};
+
 } // namespace
 
 class DutchVerbClassesTest : public DutchPartsTest {};
@@ -677,6 +734,10 @@ TEST_F(DutchVerbClassesTest, ParticleBeforeALoanInErenTakesTheGeBehindIt) { expe
 TEST_F(DutchVerbClassesTest, AuxiliaryOfARarerVerbWithASecondUse) { expectParts(auxiliaryOfASecondUse); }
 
 TEST_F(DutchVerbClassesTest, ParticipleOfRarerCompoundsAndPrefixLikeStarts) { expectParts(participleOfRareCompounds); }
+
+TEST_F(DutchVerbClassesTest, AuxiliaryOfRarerVerbsOfAFurtherSample) { expectParts(auxiliaryOfAFurtherSample); }
+
+TEST_F(DutchVerbClassesTest, ParticipleOfRarerVerbsOfAFurtherSample) { expectParts(participleOfAFurtherSample); }
 
 // geboren worden is a passive: its compound tenses drop the participle of
 // worden, in every person, and so does its participle; an adjective before
