@@ -168,14 +168,31 @@ bool onlyLooksPrefixed(const QString& infinitive, QStringView particle, const QS
 // in the participle (geërigeerd, gegelatineerd, gevolleerd). Nor does om-
 // before a vowel: that is the Latin ob- of a loan (omitteren: geomitteerd,
 // like geadmitteerd); the native om- verbs begin with a consonant after it
-// (omsingelen, omkaderen) but for omarmen, which is no -eren verb.
+// (omsingelen, omkaderen) but for omarmen, which is no -eren verb. Nor does
+// ver- before a loan in -iëren, an ending no native verb has (verifiëren,
+// versifiëren: geverifieerd, geversifieerd); before other loan shapes it is
+// a prefix (verabsoluteren: verabsoluteerd; veranderen, verbasteren).
 bool loanBehindPrefixLikeSyllable(const QString& infinitive, const QString& stem, qsizetype prefixLength)
 {
     const QStringView prefix = QStringView(stem).left(prefixLength);
     const QString rest = stem.mid(prefixLength);
     const bool omBeforeVowel = prefix == u"om" && !rest.isEmpty() && funcIsVowelDut(rest[0]);
-    if (prefix != u"er" && prefix != u"ge" && prefix != u"vol" && !omBeforeVowel) return false;
+    const bool verBeforeIeren = prefix == u"ver" && endsWith(infinitive, "i\xEBren");
+    if (prefix != u"er" && prefix != u"ge" && prefix != u"vol" && !omBeforeVowel && !verBeforeIeren) return false;
     return unlistedLoanEren(infinitive, rest, 1);
+}
+
+// A prefix that ends in a vowel is none where that vowel and the next
+// letter are written as one vowel: beesten, geeuwen, beieren, beuzelen
+// (gebeest, gegeeuwd) have no be- or ge-, which would take a diaeresis
+// before such a letter (beëdigen, beïnvloeden). The ij after be- is a
+// vowel of its own (beijveren: beijverd).
+bool vowelPairAcrossPrefix(const QString& stem, qsizetype prefixLength)
+{
+    const QChar last = letterAt(stem, prefixLength - 1), next = letterAt(stem, prefixLength);
+    if (!funcIsVowelDut(last) || next.isNull()) return false;
+    if (next == QLatin1Char('i') && letterAt(stem, prefixLength + 1) == QLatin1Char('j')) return false;
+    return hasNativeVowelPair(QStringView(stem).mid(prefixLength - 1, 2));
 }
 
 // The length of the particle a stem begins with: the longest listed one,
@@ -218,8 +235,27 @@ qsizetype inseparablePrefix(const QString& infinitive, qsizetype from)
     const Index& x = current();
     if (x.prefixIgnore.contains(infinitive)) return 0;
     const QString stem = infinitive.mid(from, infinitive.size() - from - 2);
-    const qsizetype len = x.verbPrefixes.longestPrefixOf(stem);
-    return len > 0 && syllables(stem) != 1 && !loanBehindPrefixLikeSyllable(infinitive, stem, len) ? len : 0;
+    auto prefixOf = [&](const QString& s) -> qsizetype {
+        const qsizetype len = x.verbPrefixes.longestPrefixOf(s);
+        return len > 0 && syllables(s) != 1 && !loanBehindPrefixLikeSyllable(infinitive, s, len) &&
+                       !vowelPairAcrossPrefix(s, len)
+                   ? len
+                   : 0;
+    };
+    if (const qsizetype len = prefixOf(stem); len > 0) return len;
+    // A compound listed as not separable whose first part is a particle
+    // before a prefix and a verb the lists name keeps the participle of the
+    // prefixed verb, the first part in front (welgelukken: welgelukt, as
+    // gelukt beside lukken); opereren and nagelbijten merely begin like such
+    // a compound.
+    if (from == 0 && x.prepIgnore.contains(infinitive)) {
+        const qsizetype first = x.prepositions.longestPrefixOf(stem);
+        const qsizetype len = first > 0 ? prefixOf(stem.mid(first)) : 0;
+        const QString verb = infinitive.mid(first + len);
+        if (len > 0 && (x.zijn.contains(verb) || x.zijnHebben.contains(verb) || x.strong.exact(verb) >= 0))
+            return first + len;
+    }
+    return 0;
 }
 
 } // namespace dutindex
@@ -333,7 +369,10 @@ void TDutchEngine::buildPresent(Work& w)
 
     // English loans write the voiceless sh of crashen too: crashte, gecrasht;
     // so is the sj of ramsjen and roetsjen (ramsjte, geroetsjt).
-    f.KofschipT = kit::isOneOf(last, "fkpstx") || endsWith(stem, "ch") || endsWith(stem, "sh") || endsWith(stem, "sj");
+    // The apostrophe of an abbreviation is not sounded: sms'en takes the t
+    // of its s (sms'te, gesms't).
+    const QChar sounded = last == QLatin1Char('\'') && n >= 2 ? stem[n - 2] : last;
+    f.KofschipT = kit::isOneOf(sounded, "fkpstx") || endsWith(stem, "ch") || endsWith(stem, "sh") || endsWith(stem, "sj");
 
     // Vowel doubling, judged on the stem without its inseparable prefix.
     kit::empty(f.DoubledVowel);
@@ -423,14 +462,17 @@ void TDutchEngine::buildPresent(Work& w)
     const QString& c = w.closedStem;
 
     const bool spelled = f.ConsonantHalving || f.VToF || f.ZToS || f.VowelDoubling;
+    // The apostrophe of an abbreviation stands only before an ending: ik
+    // sms, but hij sms't.
+    const QStringView alone = kit::endsWithChar(s, u'\'') ? QStringView(s).chopped(1) : QStringView(s);
     TPersonForms& ott = FormsDut[slOTT];
-    set(ott[0], {s});
+    set(ott[0], {alone});
     for (int p : {1, 2}) set(ott[p], {c, f.StemEndsT ? QStringView() : QStringView(u"t")});
     for (int p = 3; p < PersonCount; ++p) set(ott[p], {stem, w.ending});
     for (int p = 0; p < 3; ++p) m_result.irregularMarks[slOTT][p] = spelled;
     if (f.StemEndsT) m_result.irregularMarks[slOTT][1] = m_result.irregularMarks[slOTT][2] = true;
 
-    set(m_result.imperative, {s, u" / ", c, f.StemEndsT ? QStringView(u" u") : QStringView(u"t u")});
+    set(m_result.imperative, {alone, u" / ", c, f.StemEndsT ? QStringView(u" u") : QStringView(u"t u")});
     m_result.irregularMarksNonFinite[MarkImperativeDut] = spelled || f.StemEndsT;
 
     set(m_result.presentParticiple, {stem, w.ending, u"d"});
@@ -723,6 +765,10 @@ QString funcDoubleVowelDut(const QString& Stem, const QString& Infinitive, int K
         // (gansknuppelen: gansknuppel, beatjuggelen: beatjuggel); -er there
         // may be the stressed -eer of a loan (vernisseren: vernisseer).
         else if (n >= 4 && Stem[n - 1] != QLatin1Char('r') && !isVowelAt(Stem, n - 3) && Stem[n - 3] == Stem[n - 4])
+            doubleIt = false;
+        // ieu and eeu are one vowel, not two groups: a stem of two syllables
+        // keeps its e single as any other (krieuwelen: krieuwel).
+        else if (Kind == 3 && (Stem.contains(QLatin1String("ieu")) || Stem.contains(QLatin1String("eeu"))))
             doubleIt = false;
         else doubleIt = Kind != 2;
     }

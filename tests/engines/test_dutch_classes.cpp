@@ -605,7 +605,7 @@ const Parts auxiliaryByOwnUse[] = {
     {"wandelen", "wandel", "wandelde / wandelden", "is gewandeld, heeft gewandeld"},
     {"kruipen", "kruip", "kroop / kropen", "is gekropen, heeft gekropen"},
     {"rondstrompelen", "strompel rond", "strompelde / strompelden rond", "heeft rondgestrompeld"},
-    {"omzweven", "zweef om", "zweefde / zweefden om", "heeft omgezweefd"},
+    {"omzweven", "omzweef", "omzweefde / omzweefden", "heeft omzweefd"},
     {"meestrompelen", "strompel mee", "strompelde / strompelden mee", "is meegestrompeld, heeft meegestrompeld"},
     {"afdraaien", "draai af", "draaide / draaiden af", "heeft afgedraaid"},
     {"omdraaien", "draai om", "draaide / draaiden om", "is omgedraaid, heeft omgedraaid"},
@@ -673,6 +673,127 @@ const Parts particleBeforeLoanEren[] = {
     {"blokkeren", "blokkeer", "blokkeerde / blokkeerden", "heeft geblokkeerd"},
 };
 
+// Rarer verbs with a second use the dictionaries give: manner of motion
+// (zijn towards a place, as fietsen and roeien), an intransitive change of
+// state beside a transitive or reflexive use, homonyms; and rarer verbs of
+// change of state with zijn alone. Look-alikes: their bases and nearest
+// compounds keep theirs, and a reflexive entry takes hebben (zich spoeden,
+// while spoeden alone is gespoed).
+const Parts auxiliaryOfASecondUse[] = {
+    {"crawlen", "crawl", "crawlde / crawlden", "is gecrawld, heeft gecrawld"},
+    {"pagaaien", "pagaai", "pagaaide / pagaaiden", "is gepagaaid, heeft gepagaaid"},
+    {"waterfietsen", "waterfiets", "waterfietste / waterfietsten", "is gewaterfietst, heeft gewaterfietst"},
+    {"biggelen", "biggel", "biggelde / biggelden", "is gebiggeld, heeft gebiggeld"},
+    {"avanceren", "avanceer", "avanceerde / avanceerden", "is geavanceerd, heeft geavanceerd"},
+    {"verleren", "verleer", "verleerde / verleerden", "is verleerd, heeft verleerd"},
+    {"opluiken", "luik op", "look / loken op", "is opgeloken, heeft opgeloken"},
+    {"opwaaien", "waai op", "woei / woeien op", "is opgewaaid, heeft opgewaaid"},
+    {"vastrijden", "rijd vast", "reed / reden vast", "is vastgereden, heeft vastgereden"},
+    {"vrijlopen", "loop vrij", "liep / liepen vrij", "heeft vrijgelopen, is vrijgelopen"},
+    {"verzweren", "verzweer", "verzwoer / verzwoeren", "heeft verzworen, is verzworen"},
+    {"verkankeren", "verkanker", "verkankerde / verkankerden", "is verkankerd"},
+    {"schrompelen", "schrompel", "schrompelde / schrompelden", "is geschrompeld"},
+    {"samenrotten", "rot samen", "rotte / rotten samen", "is samengerot"},
+    // look-alikes
+    {"fietsen", "fiets", "fietste / fietsten", "is gefietst, heeft gefietst"},
+    {"roeien", "roei", "roeide / roeiden", "is geroeid, heeft geroeid"},
+    {"rondfietsen", "fiets rond", "fietste / fietsten rond", "heeft rondgefietst"},
+    {"leren", "leer", "leerde / leerden", "heeft geleerd"},
+    {"kankeren", "kanker", "kankerde / kankerden", "heeft gekankerd"},
+    {"rotten", "rot", "rotte / rotten", "is gerot"},
+    {"zweren", "zweer", "zwoer / zwoeren", "heeft gezworen"},
+    {"vastlopen", "loop vast", "liep / liepen vast", "is vastgelopen"},
+    {"spoeden", "spoed", "spoedde / spoedden", "is gespoed"},
+    {"zich spoeden", "spoed me", "spoedde / spoedden", "heeft zich gespoed"},
+};
+
+// Participles of rarer compounds (omzweven is in the table above): a loan in -iëren behind ver- and a vowel pair across be- or ge- show no
+// prefix; teweer and paardje are first parts, solferen a native -eren verb
+// behind op; a first part before a prefixed verb keeps that verb's
+// participle. Look-alikes: real prefixes, the diaeresis that marks one, the
+// neighbouring first parts and lists.
+const Parts participleOfRareCompounds[] = {
+    {"versifiëren", "versifieer", "versifieerde / versifieerden", "heeft geversifieerd"},
+    {"beesten", "beest", "beestte / beestten", "heeft gebeest"},
+    {"beiaarden", "beiaard", "beiaardde / beiaardden", "heeft gebeiaard"},
+    {"teweerstellen", "stel teweer", "stelde / stelden teweer", "heeft teweergesteld"},
+    {"opsolferen", "solfer op", "solferde / solferden op", "heeft opgesolferd"},
+    {"welgelukken", "welgeluk", "welgelukte / welgelukten", "is welgelukt"},
+    {"paardjerijden", "rijd paardje", "reed / reden paardje", "heeft paardjegereden"},
+    // look-alikes
+    {"omzwermen", "omzwerm", "omzwermde / omzwermden", "heeft omzwermd"},
+    {"verifiëren", "verifieer", "verifieerde / verifieerden", "heeft geverifieerd"},
+    {"verabsoluteren", "verabsoluteer", "verabsoluteerde / verabsoluteerden", "heeft verabsoluteerd"},
+    {"versieren", "versier", "versierde / versierden", "heeft versierd"},
+    {"beëdigen", "beëdig", "beëdigde / beëdigden", "heeft beëdigd"},
+    {"beijveren", "beijver", "beijverde / beijverden", "heeft beijverd"},
+    {"geeuwen", "geeuw", "geeuwde / geeuwden", "heeft gegeeuwd"},
+    {"teweegbrengen", "breng teweeg", "bracht / brachten teweeg", "heeft teweeggebracht"},
+    {"tewerkstellen", "stel tewerk", "stelde / stelden tewerk", "heeft tewerkgesteld"},
+    {"inleveren", "lever in", "leverde / leverden in", "heeft ingeleverd"},
+    {"gelukken", "geluk", "gelukte / gelukten", "is gelukt"},
+    {"welvaren", "vaar wel", "voer / voeren wel", "heeft welgevaren"},
+    {"opereren", "opereer", "opereerde / opereerden", "heeft geopereerd"},
+    {"paardrijden", "rijd paard", "reed / reden paard", "heeft paardgereden"},
+};
+
+// Rarer verbs judged in a further sample: verbs of passing or leaving
+// with zijn (vervlieten, drossen), ondertrouwen with zijn as hertrouwen,
+// a second use beside the first (drijven: is naar de kant gedreven, hebben
+// first; verwereldlijken: is verwereldlijkt; verzuren, wennen, gewennen:
+// heeft het leven verzuurd, heeft het kind eraan gewend). Look-alikes: the
+// nearest verbs and compounds keep theirs; a compound of drijven stays with
+// hebben unless its particle is listed.
+const Parts auxiliaryOfAFurtherSample[] = {
+    {"vervlieten", "vervliet", "vervloot / vervloten", "is vervloten"},
+    {"drossen", "dros", "droste / drosten", "is gedrost"},
+    {"ondertrouwen", "ondertrouw", "ondertrouwde / ondertrouwden", "is ondertrouwd"},
+    {"drijven", "drijf", "dreef / dreven", "heeft gedreven, is gedreven"},
+    {"verwereldlijken", "verwereldlijk", "verwereldlijkte / verwereldlijkten", "is verwereldlijkt, heeft verwereldlijkt"},
+    {"verzuren", "verzuur", "verzuurde / verzuurden", "is verzuurd, heeft verzuurd"},
+    {"wennen", "wen", "wende / wenden", "is gewend, heeft gewend"},
+    {"gewennen", "gewen", "gewende / gewenden", "is gewend, heeft gewend"},
+    // look-alikes
+    {"vervliegen", "vervlieg", "vervloog / vervlogen", "is vervlogen"},
+    {"trouwen", "trouw", "trouwde / trouwden", "is getrouwd, heeft getrouwd"},
+    {"hertrouwen", "hertrouw", "hertrouwde / hertrouwden", "is hertrouwd"},
+    {"indrijven", "drijf in", "dreef / dreven in", "heeft ingedreven"},
+    {"verdrijven", "verdrijf", "verdreef / verdreven", "heeft verdreven"},
+    {"wegdrijven", "drijf weg", "dreef / dreven weg", "is weggedreven, heeft weggedreven"},
+    {"verduidelijken", "verduidelijk", "verduidelijkte / verduidelijkten", "heeft verduidelijkt"},
+    {"zuren", "zuur", "zuurde / zuurden", "heeft gezuurd"},
+    {"ontwennen", "ontwen", "ontwende / ontwenden", "is ontwend, heeft ontwend"},
+    {"aanwennen", "wen aan", "wende / wenden aan", "heeft aangewend"},
+    {"verwennen", "verwen", "verwende / verwenden", "heeft verwend"},
+};
+
+// Participles from the same sample: ieu is one vowel, so krieuwel has two
+// syllables and its e stays single; a word before a native verb in -eren
+// is no loan (lievemoederen, stofzuigeren, listed); ommantelen and
+// onderbieden are inseparable; the apostrophe of sms'en is not sounded, the
+// s before it takes the t. Look-alikes: the verbs they are made of, loans in
+// -eren with a vowel pair, separable om- and onder-.
+const Parts participleOfAFurtherSample[] = {
+    {"krieuwelen", "krieuwel", "krieuwelde / krieuwelden", "heeft gekrieuweld"},
+    {"lievemoederen", "lievemoeder", "lievemoederde / lievemoederden", "heeft gelievemoederd"},
+    {"stofzuigeren", "stofzuiger", "stofzuigerde / stofzuigerden", "heeft gestofzuigerd"},
+    {"ommantelen", "ommantel", "ommantelde / ommantelden", "heeft ommanteld"},
+    {"onderbieden", "onderbied", "onderbood / onderboden", "heeft onderboden"},
+    {"sms'en", "sms", "sms'te / sms'ten", "heeft gesms't"},
+    // look-alikes
+    {"kriebelen", "kriebel", "kriebelde / kriebelden", "heeft gekriebeld"},
+    {"moederen", "moeder", "moederde / moederden", "heeft gemoederd"},
+    {"stofzuigen", "stofzuig", "stofzuigde / stofzuigden", "heeft gestofzuigd"},
+    {"groeperen", "groepeer", "groepeerde / groepeerden", "heeft gegroepeerd"},
+    {"fatsoeneren", "fatsoeneer", "fatsoeneerde / fatsoeneerden", "heeft gefatsoeneerd"},
+    {"formuleren", "formuleer", "formuleerde / formuleerden", "heeft geformuleerd"},
+    {"ommuren", "ommuur", "ommuurde / ommuurden", "heeft ommuurd"},
+    {"omrijden", "rijd om", "reed / reden om", "is omgereden, heeft omgereden"},
+    {"aanbieden", "bied aan", "bood / boden aan", "heeft aangeboden"},
+    {"onderduiken", "duik onder", "dook / doken onder", "is ondergedoken"},
+    {"mixen", "mix", "mixte / mixten", "heeft gemixt"},
+};
+
 } // namespace
 
 class DutchVerbClassesTest : public DutchPartsTest {};
@@ -686,6 +807,14 @@ TEST_F(DutchVerbClassesTest, PushingPullingAndStrikingTakeBothAuxiliaries) { exp
 TEST_F(DutchVerbClassesTest, SilentEOfLoansAndWelgelukken) { expectParts(silentEAndWelge); }
 
 TEST_F(DutchVerbClassesTest, ParticleBeforeALoanInErenTakesTheGeBehindIt) { expectParts(particleBeforeLoanEren); }
+
+TEST_F(DutchVerbClassesTest, AuxiliaryOfARarerVerbWithASecondUse) { expectParts(auxiliaryOfASecondUse); }
+
+TEST_F(DutchVerbClassesTest, ParticipleOfRarerCompoundsAndPrefixLikeStarts) { expectParts(participleOfRareCompounds); }
+
+TEST_F(DutchVerbClassesTest, AuxiliaryOfRarerVerbsOfAFurtherSample) { expectParts(auxiliaryOfAFurtherSample); }
+
+TEST_F(DutchVerbClassesTest, ParticipleOfRarerVerbsOfAFurtherSample) { expectParts(participleOfAFurtherSample); }
 
 // geboren worden is a passive: its compound tenses drop the participle of
 // worden, in every person, and so does its participle; an adjective before
