@@ -43,7 +43,13 @@ case "$mode" in
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLEXORO_SANITIZE=ON -DFLEXORO_BENCH=OFF
     cmake --build build-asan
     export QT_QPA_PLATFORM=offscreen
-    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+    # intercept_tls_get_addr=0: the runtime of GCC 12 takes a dynamic TLS
+    # block that malloc happens to place 16 bytes past a page start for one
+    # with an old glibc header and reads a bogus range before it; the leak
+    # check's tracer then crashes at exit ("Tracer caught signal 11"), as it
+    # did after the print test had loaded the CUPS print support. The leak
+    # check itself stays on for every test.
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
     exec ctest --test-dir build-asan --output-on-failure -j "$(nproc)"

@@ -232,22 +232,15 @@ TEST_F(DataController, TheEndOfTheRunSweepsTheTemporariesOfEveryFileItTook)
     const QString exported = env.path("exports/verbs.txt");
     QDir().mkpath(env.path("exports"));
     const QString marker = QLatin1String(TempFileMarker);
-    auto make = [](const QString& path, bool stale) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(1000, 'x'));
-        f.flush();
-        if (stale) { ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime)); }
-    };
     const QStringList young = {first + marker + "Ab3dE9", first + marker + "q1W2e3", first + marker + "zzzzzz"};
-    for (const QString& path : young) make(path, false);
+    for (const QString& path : young) ASSERT_TRUE(TestEnv::writeDatedFile(path, false));
     ASSERT_TRUE(controller.loadVerbFile(first).ok());
     ASSERT_TRUE(controller.loadVerbFile(file("other.ini")).ok());
     ASSERT_TRUE(writeTextLines(exported, {QStringLiteral("[Options]")}).ok());
-    make(exported + marker + "Old123", true);
+    ASSERT_TRUE(TestEnv::writeDatedFile(exported + marker + "Old123", true));
     const QStringList stay = {exported + marker + "young1", first + marker + "Ab3d", first + ".Ab3dE9",
                               env.path("mine/notes.txt") + marker + "Ab3dE9", exported + "s" + marker + "Old123"};
-    for (const QString& path : stay) make(path, !path.endsWith("young1"));
+    for (const QString& path : stay) ASSERT_TRUE(TestEnv::writeDatedFile(path, !path.endsWith("young1")));
     for (const QString& path : young) EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
 
     EXPECT_EQ(procRemoveTempFilesOfOurs(), 4);

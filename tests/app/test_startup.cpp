@@ -83,20 +83,12 @@ TEST(Startup, RemovesStaleTempFilesOfOurOwnNaming)
     TestEnv env;
     const QString configDir = env.path(QStringLiteral("config/flexoro"));
     QDir().mkpath(configDir);
-    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
-    auto make = [&](const QString& path, bool stale) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("x");
-        f.flush();
-        if (stale) { ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime)); }
-    };
     const QString marker = QLatin1String(TempFileMarker);
-    make(programPaths().ExeDir + "/flexoro_verbs.ini" + marker + "Ab3dE9", true);
-    make(configDir + "/registry.reg" + marker + "q1W2e3", true);
-    make(programPaths().ExeDir + "/flexoro_statistics.ini" + marker + "zzzzzz", false);   // a save running now
-    make(programPaths().ExeDir + "/notes.txt" + marker + "Ab3dE9", true);                 // not ours
-    make(programPaths().ExeDir + QStringLiteral("/flexoro_verbs.ini"), true);             // the file itself
+    ASSERT_TRUE(TestEnv::writeDatedFile(programPaths().ExeDir + "/flexoro_verbs.ini" + marker + "Ab3dE9", true));
+    ASSERT_TRUE(TestEnv::writeDatedFile(configDir + "/registry.reg" + marker + "q1W2e3", true));
+    ASSERT_TRUE(TestEnv::writeDatedFile(programPaths().ExeDir + "/flexoro_statistics.ini" + marker + "zzzzzz", false));   // a save running now
+    ASSERT_TRUE(TestEnv::writeDatedFile(programPaths().ExeDir + "/notes.txt" + marker + "Ab3dE9", true));                 // not ours
+    ASSERT_TRUE(TestEnv::writeDatedFile(programPaths().ExeDir + QStringLiteral("/flexoro_verbs.ini"), true));             // the file itself
     EXPECT_EQ(procRemoveStaleTempFiles(), 2);
     EXPECT_FALSE(QFile::exists(programPaths().ExeDir + "/flexoro_verbs.ini" + marker + "Ab3dE9"));
     EXPECT_FALSE(QFile::exists(configDir + "/registry.reg" + marker + "q1W2e3"));
@@ -186,13 +178,6 @@ TEST(Startup, TheStartSweepsTheJournalsAndTheRecentFilesTemporaries)
     ASSERT_TRUE(procLockDataFolder());
     const QString marker = QLatin1String(TempFileMarker);
     const QString journal = programPaths().ExeDir + "/flexoro_statistics.ini.import";
-    auto make = [](const QString& path, bool stale) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(1000, 'x'));
-        f.flush();
-        if (stale) { ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime)); }
-    };
     const QStringList go = {journal + marker + "zzzzzz", recent + marker + "Ab3dE9", recent + marker + "q1W2e3"};
     const QStringList stay = {recent + marker + "young1",                       // a save running now
                               journal + "s" + marker + "Ab3dE9",                 // not a file of ours
@@ -200,8 +185,8 @@ TEST(Startup, TheStartSweepsTheJournalsAndTheRecentFilesTemporaries)
                               journal + marker + "Ab3dE9.bak",
                               env.path("elsewhere/other.ini") + marker + "Ab3dE9",
                               recent + ".Ab3dE9", journal};
-    for (const QString& path : go) make(path, path.startsWith(recent));
-    for (const QString& path : stay) make(path, !path.endsWith("young1"));
+    for (const QString& path : go) ASSERT_TRUE(TestEnv::writeDatedFile(path, path.startsWith(recent)));
+    for (const QString& path : stay) ASSERT_TRUE(TestEnv::writeDatedFile(path, !path.endsWith("young1")));
     EXPECT_EQ(procRemoveStaleTempFiles(), 3);
     for (const QString& path : go) EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
     for (const QString& path : stay) EXPECT_TRUE(QFile::exists(path)) << path.toStdString();

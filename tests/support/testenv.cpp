@@ -5,6 +5,7 @@
 #include "platform/registry.h"
 #include "platform/textfile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,6 +47,13 @@ void TestEnv::setDataDir(const QString& folder) const
 void TestEnv::writeFile(const QString& relative, const QString& text) const
 {
     writeBytes(relative, cp1252::encode(text));
+}
+
+bool TestEnv::writeDatedFile(const QString& path, bool hourOld)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray(1000, 'x')) != 1000 || !f.flush()) return false;
+    return !hourOld || f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
 }
 
 void TestEnv::writeBytes(const QString& relative, const QByteArray& bytes) const

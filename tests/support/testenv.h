@@ -30,6 +30,9 @@ public:
     void copyShipped(const QString& name) const;
     static QString sourceDir();
     static QString shippedDataDir();
+    // Writes a file of 1000 bytes at path, dated an hour back when hourOld
+    // (the age of a temporary left by a save that died); false if it cannot.
+    static bool writeDatedFile(const QString& path, bool hourOld);
 
 private:
     QTemporaryDir m_dir;
