@@ -687,7 +687,7 @@ const Parts auxiliaryOfASecondUse[] = {
     {"avanceren", "avanceer", "avanceerde / avanceerden", "is geavanceerd, heeft geavanceerd"},
     {"verleren", "verleer", "verleerde / verleerden", "is verleerd, heeft verleerd"},
     {"opluiken", "luik op", "look / loken op", "is opgeloken, heeft opgeloken"},
-    {"opwaaien", "waai op", "woei / woeien op", "is opgewaaid, heeft opgewaaid"},
+    {"opwaaien", "waai op", "woei / waaide / woeien / waaiden op", "is opgewaaid, heeft opgewaaid"},
     {"vastrijden", "rijd vast", "reed / reden vast", "is vastgereden, heeft vastgereden"},
     {"vrijlopen", "loop vrij", "liep / liepen vrij", "heeft vrijgelopen, is vrijgelopen"},
     {"verzweren", "verzweer", "verzwoer / verzwoeren", "heeft verzworen, is verzworen"},
