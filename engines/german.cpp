@@ -221,7 +221,7 @@ bool objectlessHaben(QStringView base)
         QSet<QString> s;
         for (const char* v : {"brausen", "bummeln", "donnern", "flattern", "frieren", "galoppieren", "hinken",
                               "holpern", "humpeln", "irren", "joggen", "krabbeln", "krachen", "kreiseln", "kugeln",
-                              "kullern", "paddeln", "poltern", "rasseln", "rodeln", "sausen", "schlingern",
+                              "kullern", "paddeln", "poltern", "rasen", "rasseln", "rodeln", "sausen", "schlingern",
                               "schlittern", "schwimmen", "schwirren", "segeln", "sprinten", "spurten", "strampeln",
                               "tappen", "taumeln", "tollen", "torkeln", "traben", "trappeln", "trudeln", "wanken",
                               "wuseln"})
@@ -248,11 +248,45 @@ bool resultative(QStringView first)
     return parts.contains(first.toString());
 }
 
+// Verbs with both auxiliaries whose sein use needs a goal in a phrase of
+// their own (das Pferd ist über den Graben gesetzt, der Fuchs ist ums Haus
+// gestrichen, das Schiff ist nach Norden gesteuert): a first part makes them
+// transitive or reflexive, and the compound takes haben alone (hat
+// fortgesetzt, angestrichen, angesteuert, hat sich ausgetobt). A compound
+// that keeps the movement is listed (hinwegsetzen, zusteuern).
+bool transitiveCompounds(QStringView base)
+{
+    static const QSet<QString> verbs = [] {
+        QSet<QString> s;
+        for (const char* v : {"brummen", "fegen", "hetzen", "schweben", "setzen", "stampfen", "steuern",
+                              "streichen", "toben", "wedeln"})
+            s.insert(QString::fromUtf8(v));
+        return s;
+    }();
+    return verbs.contains(base.toString());
+}
+
+// Verbs with sein alone whose sich is an accusative object: the reflexive
+// verb takes haben (hat sich ins Haus geflüchtet, hat sich geschlichen,
+// hat sich an ihm vergangen), where the sich of the others is a dative
+// (sie sind sich begegnet, ist sich treu geblieben).
+bool accusativeReflexive(const QString& verb)
+{
+    static const QSet<QString> verbs = [] {
+        QSet<QString> s;
+        for (const char* v : {"ergehen", "erschrecken", "flüchten", "schleichen", "verfliegen", "vergehen"})
+            s.insert(QString::fromUtf8(v));
+        return s;
+    }();
+    return verbs.contains(verb);
+}
+
 // The auxiliary of a compound whose verb behind first the lists give aux.
 Auxiliary compoundAuxiliary(QStringView first, QStringView base, Auxiliary aux)
 {
     if (!takesBoth(aux)) return aux;
     if (objectlessHaben(base)) return Auxiliary::sein;
+    if (transitiveCompounds(base)) return Auxiliary::haben;
     if (resultative(first)) return Auxiliary::haben;
     return aux;
 }
@@ -269,7 +303,7 @@ gerindex::Auxiliary gerindex::auxiliaryOf(const QString& verb, qsizetype particl
         // the object of the transitive verb (hat sich gestürzt, hat sich
         // umgezogen, hat sich verlaufen).
         listed(verb, 0);
-        return aux == Auxiliary::sein ? aux : Auxiliary::haben;
+        return aux == Auxiliary::sein && !accusativeReflexive(verb) ? aux : Auxiliary::haben;
     }
     if (listed(verb, 0)) return aux;
     // A separable particle keeps the auxiliary of the verb behind it (ist
@@ -294,7 +328,9 @@ gerindex::Auxiliary gerindex::auxiliaryOf(const QString& verb, qsizetype particl
     const bool ent = rest.startsWith(u"ent");
     if ((ent || rest.startsWith(u"zer")) && x.verbPrefixes.containsView(verb, from, 3) &&
         !x.prefixIgnore.containsView(verb, from, rest.size()) && listed(verb, from + 3) && aux != Auxiliary::habenOrSein)
-        return !takesBoth(aux) ? aux : ent ? Auxiliary::sein : Auxiliary::haben;
+        return !takesBoth(aux) ? aux
+               : ent && !transitiveCompounds(rest.mid(3)) ? Auxiliary::sein
+                                                          : Auxiliary::haben;
     return Auxiliary::haben;
 }
 
