@@ -209,6 +209,14 @@ using gerindex::Auxiliary;
 
 bool takesBoth(Auxiliary aux) { return aux == Auxiliary::seinOrHaben || aux == Auxiliary::habenAndSein; }
 
+// A set of the words given in UTF-8.
+QSet<QString> wordSet(std::initializer_list<const char*> words)
+{
+    QSet<QString> s;
+    for (const char* w : words) s.insert(QString::fromUtf8(w));
+    return s;
+}
+
 // Verbs with both auxiliaries whose haben use has no object: the movement
 // as an activity (er hat zwei Stunden geschwommen), a feeling (er hat
 // gefroren), a sound (es hat gekracht). A first part gives the goal or
@@ -256,13 +264,8 @@ bool resultative(QStringView first)
 // that keeps the movement is listed (hinwegsetzen, zusteuern).
 bool transitiveCompounds(QStringView base)
 {
-    static const QSet<QString> verbs = [] {
-        QSet<QString> s;
-        for (const char* v : {"brummen", "fegen", "hetzen", "schweben", "setzen", "stampfen", "steuern",
-                              "streichen", "toben", "wedeln"})
-            s.insert(QString::fromUtf8(v));
-        return s;
-    }();
+    static const QSet<QString> verbs = wordSet(
+        {"brummen", "fegen", "hetzen", "schweben", "setzen", "stampfen", "steuern", "streichen", "toben", "wedeln"});
     return verbs.contains(base.toString());
 }
 
@@ -272,12 +275,8 @@ bool transitiveCompounds(QStringView base)
 // (sie sind sich begegnet, ist sich treu geblieben).
 bool accusativeReflexive(const QString& verb)
 {
-    static const QSet<QString> verbs = [] {
-        QSet<QString> s;
-        for (const char* v : {"ergehen", "erschrecken", "flüchten", "schleichen", "verfliegen", "vergehen"})
-            s.insert(QString::fromUtf8(v));
-        return s;
-    }();
+    static const QSet<QString> verbs = wordSet(
+        {"ergehen", "erschrecken", "flüchten", "schleichen", "verfliegen", "vergehen"});
     return verbs.contains(verb);
 }
 
