@@ -260,12 +260,14 @@ bool resultative(QStringView first)
 // their own (das Pferd ist über den Graben gesetzt, der Fuchs ist ums Haus
 // gestrichen, das Schiff ist nach Norden gesteuert): a first part makes them
 // transitive or reflexive, and the compound takes haben alone (hat
-// fortgesetzt, angestrichen, angesteuert, hat sich ausgetobt). A compound
-// that keeps the movement is listed (hinwegsetzen, zusteuern).
+// fortgesetzt, angestrichen, angesteuert, vorgegaukelt, hat sich
+// ausgetobt). A compound that keeps the movement is listed (hinwegsetzen,
+// zusteuern).
 bool transitiveCompounds(QStringView base)
 {
     static const QSet<QString> verbs = wordSet(
-        {"brummen", "fegen", "hetzen", "schweben", "setzen", "stampfen", "steuern", "streichen", "toben", "wedeln"});
+        {"brummen", "fegen", "gaukeln", "hetzen", "schweben", "setzen", "stampfen", "steuern", "streichen", "toben",
+         "wedeln"});
     return verbs.contains(base.toString());
 }
 

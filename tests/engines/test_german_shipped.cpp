@@ -824,6 +824,8 @@ TEST_F(GermanShippedSettings, SeinOfMovementWithAGoal)
         {"zusteuern", "ist zugesteuert, hat zugesteuert"},
         {"umherstreichen", "ist umhergestrichen"},
         {"hochzischen", "ist hochgezischt"},
+        {"gaukeln", "ist gegaukelt, hat gegaukelt"},
+        {"vorgaukeln", "hat vorgegaukelt"},
         {"fortsetzen", "hat fortgesetzt"},
         {"aussetzen", "hat ausgesetzt"},
         {"entsetzen", "hat entsetzt"},
