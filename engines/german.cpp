@@ -273,12 +273,12 @@ bool transitiveCompounds(QStringView base)
 
 // Verbs with sein alone whose sich is an accusative object: the reflexive
 // verb takes haben (hat sich ins Haus geflüchtet, hat sich geschlichen,
-// hat sich an ihm vergangen), where the sich of the others is a dative
+// hat sich an ihm vergangen, der Motor hat sich heißgelaufen), where the sich of the others is a dative
 // (sie sind sich begegnet, ist sich treu geblieben).
 bool accusativeReflexive(const QString& verb)
 {
     static const QSet<QString> verbs = wordSet(
-        {"ergehen", "erschrecken", "flüchten", "schleichen", "verfliegen", "vergehen"});
+        {"ergehen", "erschrecken", "flüchten", "heißlaufen", "schleichen", "verfliegen", "vergehen"});
     return verbs.contains(verb);
 }
 

@@ -201,6 +201,8 @@ TEST_F(GermanShippedSettings, ReflexiveVerbsOfVerbsWithBothAuxiliaries)
         {"sich schleichen", "haben uns geschlichen", "haben"},
         {"sich vergehen", "haben uns vergangen", "haben"},
         {"sich davonschleichen", "haben uns davongeschlichen", "haben"},
+        {"sich heißlaufen", "haben uns heißgelaufen", "haben"},
+        {"heißlaufen", "sind heißgelaufen", "sein"},
         {"flüchten", "sind geflüchtet", "sein"},
         {"davonschleichen", "sind davongeschlichen", "sein"},
         {"vergehen", "sind vergangen", "sein"},
