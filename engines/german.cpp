@@ -219,17 +219,18 @@ QSet<QString> wordSet(std::initializer_list<const char*> words)
 
 // Verbs with both auxiliaries whose haben use has no object: the movement
 // as an activity (er hat zwei Stunden geschwommen), a feeling (er hat
-// gefroren), a sound (es hat gekracht). A first part gives the goal or
+// gefroren), a sound (es hat gekracht), the weather or a decay (es hat
+// gereift, das Holz hat gefault). A first part gives the goal or
 // the result of the movement, and the compound takes sein alone (ist
 // zurückgeschwommen, ist losgesegelt, ist angefroren, ist festgefroren, ist
-// zusammengekracht).
+// zusammengekracht, ist herangereift, ist angefault).
 bool objectlessHaben(QStringView base)
 {
     static const QSet<QString> verbs = [] {
         QSet<QString> s;
-        for (const char* v : {"brausen", "bummeln", "donnern", "flattern", "frieren", "galoppieren", "hinken",
+        for (const char* v : {"brausen", "bummeln", "donnern", "faulen", "flattern", "frieren", "galoppieren", "hinken",
                               "holpern", "humpeln", "irren", "joggen", "krabbeln", "krachen", "kreiseln", "kugeln",
-                              "kullern", "paddeln", "poltern", "rasen", "rasseln", "rodeln", "sausen", "schlingern",
+                              "kullern", "paddeln", "poltern", "rasen", "rasseln", "reifen", "rodeln", "sausen", "schlingern",
                               "schlittern", "schwimmen", "schwirren", "segeln", "sprinten", "spurten", "strampeln",
                               "tappen", "taumeln", "tollen", "torkeln", "traben", "trappeln", "trudeln", "wanken",
                               "wuseln"})
@@ -260,14 +261,15 @@ bool resultative(QStringView first)
 // their own (das Pferd ist über den Graben gesetzt, der Fuchs ist ums Haus
 // gestrichen, das Schiff ist nach Norden gesteuert): a first part makes them
 // transitive or reflexive, and the compound takes haben alone (hat
-// fortgesetzt, angestrichen, angesteuert, vorgegaukelt, hat sich
+// fortgesetzt, angestrichen, angesteuert, vorgegaukelt, angestrebt,
+// eingedampft, hat sich
 // ausgetobt). A compound that keeps the movement is listed (hinwegsetzen,
 // zusteuern).
 bool transitiveCompounds(QStringView base)
 {
     static const QSet<QString> verbs = wordSet(
-        {"brummen", "fegen", "gaukeln", "hetzen", "schweben", "setzen", "stampfen", "steuern", "streichen", "toben",
-         "wedeln"});
+        {"brummen", "dampfen", "fegen", "gaukeln", "hetzen", "schweben", "setzen", "stampfen", "steuern", "streben",
+         "streichen", "toben", "wedeln"});
     return verbs.contains(base.toString());
 }
 

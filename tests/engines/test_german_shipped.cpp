@@ -105,7 +105,7 @@ TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
         {"brechen", "brach", "hat gebrochen, ist gebrochen", "haben/sein"},
         {"ausziehen", "zog aus", "hat ausgezogen, ist ausgezogen", "haben/sein"},
         {"umstürzen", "stürzte um", "ist umgestürzt, hat umgestürzt", "sein/haben"},
-        {"reifen", "reifte", "ist gereift", "sein"},
+        {"reifen", "reifte", "ist gereift, hat gereift", "sein/haben"},
         {"heranreifen", "reifte heran", "ist herangereift", "sein"},
         {"hereinbrechen", "brach herein", "ist hereingebrochen", "sein"},
         // intransitive verbs of an outburst, an end, a meeting or a setting
@@ -766,7 +766,7 @@ TEST_F(GermanShippedSettings, SecondAuxiliaryOfMotionAndNoise)
         {"eintreiben", "hat eingetrieben"},
         {"vorantreiben", "hat vorangetrieben"},
         {"auspeitschen", "hat ausgepeitscht"},
-        {"zuschlagen", "hat zugeschlagen"},
+        {"zuschlagen", "hat zugeschlagen, ist zugeschlagen"},
         {"vortanzen", "hat vorgetanzt"},
         {"einwechseln", "hat eingewechselt"},
         {"ansprühen", "hat angesprüht"},
@@ -898,6 +898,55 @@ TEST_F(GermanShippedSettings, SecondAuxiliaryOfSingleVerbs)
         {"erwarten", "hat erwartet"},
         {"grasen", "hat gegrast"},
         {"abgrasen", "hat abgegrast"},
+    };
+    expectPerfect(*engine, cases);
+}
+
+// A verb of change with a transitive use takes haben beside its sein (der
+// Zahnarzt hat das Zahnfleisch vereist, hat das Gemüse abgebraust, hat den
+// Stein ausgebrochen), a verb of a state or of slow progress takes sein for
+// the movement to a goal beside its haben (ist nach Hause gestrebt, der Zug
+// ist aus dem Bahnhof gedampft, die Tür ist zugeschlagen). A compound of
+// faulen or reifen names the change and takes sein alone, one of streben or
+// dampfen is transitive and takes haben alone.
+TEST_F(GermanShippedSettings, SecondAuxiliaryOfChangeAndOfMovementToAGoal)
+{
+    const PerfectCase cases[] = {
+        {"vereisen", "ist vereist, hat vereist"},
+        {"verdampfen", "ist verdampft, hat verdampft"},
+        {"durchweichen", "ist durchgeweicht, hat durchgeweicht"},
+        {"ausbrechen", "ist ausgebrochen, hat ausgebrochen"},
+        {"wegfahren", "ist weggefahren, hat weggefahren"},
+        {"reifen", "ist gereift, hat gereift"},
+        {"faulen", "ist gefault, hat gefault"},
+        {"diffundieren", "ist diffundiert, hat diffundiert"},
+        {"trecken", "ist getreckt, hat getreckt"},
+        {"abbrausen", "hat abgebraust, ist abgebraust"},
+        {"streben", "hat gestrebt, ist gestrebt"},
+        {"trödeln", "hat getrödelt, ist getrödelt"},
+        {"dampfen", "hat gedampft, ist gedampft"},
+        {"zuschlagen", "hat zugeschlagen, ist zugeschlagen"},
+        {"entstammen", "ist entstammt"},
+        {"abstammen", "hat abgestammt"},
+        {"anfaulen", "ist angefault"},
+        {"verfaulen", "ist verfault"},
+        {"heranreifen", "ist herangereift"},
+        {"ausreifen", "ist ausgereift"},
+        {"anstreben", "hat angestrebt"},
+        {"erstreben", "hat erstrebt"},
+        {"zustreben", "ist zugestrebt"},
+        {"eindampfen", "hat eingedampft"},
+        {"aufdampfen", "hat aufgedampft"},
+        {"abdampfen", "ist abgedampft, hat abgedampft"},
+        {"vertrödeln", "hat vertrödelt"},
+        {"enteisen", "hat enteist"},
+        {"einweichen", "hat eingeweicht"},
+        {"weichen", "ist gewichen"},
+        {"verdunsten", "ist verdunstet"},
+        {"zufallen", "ist zugefallen"},
+        {"anschlagen", "hat angeschlagen"},
+        {"einbrechen", "ist eingebrochen, hat eingebrochen"},
+        {"fahren", "ist gefahren, hat gefahren"},
     };
     expectPerfect(*engine, cases);
 }
