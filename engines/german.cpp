@@ -209,27 +209,31 @@ using gerindex::Auxiliary;
 
 bool takesBoth(Auxiliary aux) { return aux == Auxiliary::seinOrHaben || aux == Auxiliary::habenAndSein; }
 
+// A set of the words given in UTF-8.
+QSet<QString> wordSet(std::initializer_list<const char*> words)
+{
+    QSet<QString> s;
+    for (const char* w : words) s.insert(QString::fromUtf8(w));
+    return s;
+}
+
 // Verbs with both auxiliaries whose haben use has no object: the movement
 // as an activity (er hat zwei Stunden geschwommen), a feeling (er hat
-// gefroren), a sound (es hat gekracht), or none but sich (er hat sich
-// über den Graben gehangelt). A first part gives the goal or
+// gefroren), a sound (es hat gekracht), the weather or a decay (es hat
+// gereift, das Holz hat gefault), or none but sich (er hat sich über den
+// Graben gehangelt). A first part gives the goal or
 // the result of the movement, and the compound takes sein alone (ist
 // zurückgeschwommen, ist losgesegelt, ist angefroren, ist festgefroren, ist
-// zusammengekracht).
+// zusammengekracht, ist herangereift, ist angefault).
 bool objectlessHaben(QStringView base)
 {
-    static const QSet<QString> verbs = [] {
-        QSet<QString> s;
-        for (const char* v : {"brausen", "bummeln", "donnern", "flattern", "flutschen", "frieren", "galoppieren",
-                              "hangeln", "hinken", "holpern", "humpeln", "irren", "joggen", "kollern", "krabbeln",
-                              "krachen", "kreiseln", "kreisen", "kugeln", "kullern", "paddeln", "pendeln", "poltern",
-                              "prasseln", "rasseln", "rieseln", "rodeln", "sausen", "schlingern", "schlittern",
-                              "schwappen", "schwimmen", "schwirren", "segeln", "sprinten", "sprudeln", "spurten",
-                              "stieben", "strampeln", "surfen", "tappen", "taumeln", "tollen", "torkeln", "tosen",
-                              "traben", "trappeln", "trudeln", "wanken", "wuseln"})
-            s.insert(QString::fromUtf8(v));
-        return s;
-    }();
+    static const QSet<QString> verbs = wordSet(
+        {"brausen", "bummeln", "donnern", "faulen", "flattern", "flutschen", "frieren", "galoppieren", "hangeln",
+         "hinken", "holpern", "humpeln", "irren", "joggen", "kollern", "krabbeln", "krachen", "kreiseln", "kreisen",
+         "kugeln", "kullern", "paddeln", "pendeln", "poltern", "prasseln", "rasen", "rasseln", "reifen", "rieseln",
+         "rodeln", "sausen", "schlingern", "schlittern", "schwappen", "schwimmen", "schwirren", "segeln", "sprinten",
+         "sprudeln", "spurten", "stieben", "strampeln", "surfen", "tappen", "taumeln", "tollen", "torkeln", "tosen",
+         "traben", "trappeln", "trudeln", "wanken", "wuseln"});
     return verbs.contains(base.toString());
 }
 
@@ -250,11 +254,28 @@ bool resultative(QStringView first)
     return parts.contains(first.toString());
 }
 
+// Verbs with both auxiliaries whose sein use needs a goal in a phrase of
+// their own (das Pferd ist über den Graben gesetzt, der Fuchs ist ums Haus
+// gestrichen, das Schiff ist nach Norden gesteuert): a first part makes them
+// transitive or reflexive, and the compound takes haben alone (hat
+// fortgesetzt, angestrichen, angesteuert, vorgegaukelt, angestrebt,
+// eingedampft, hat sich
+// ausgetobt). A compound that keeps the movement is listed (hinwegsetzen,
+// zusteuern).
+bool transitiveCompounds(QStringView base)
+{
+    static const QSet<QString> verbs = wordSet(
+        {"brummen", "dampfen", "fegen", "gaukeln", "hetzen", "schweben", "setzen", "stampfen", "steuern", "streben",
+         "streichen", "toben", "wedeln"});
+    return verbs.contains(base.toString());
+}
+
 // The auxiliary of a compound whose verb behind first the lists give aux.
 Auxiliary compoundAuxiliary(QStringView first, QStringView base, Auxiliary aux)
 {
     if (!takesBoth(aux)) return aux;
     if (objectlessHaben(base)) return Auxiliary::sein;
+    if (transitiveCompounds(base)) return Auxiliary::haben;
     if (resultative(first)) return Auxiliary::haben;
     return aux;
 }
@@ -268,12 +289,13 @@ gerindex::Auxiliary gerindex::auxiliaryOf(const QString& verb, qsizetype particl
     if (!byBase) {
         // A reflexive verb takes haben where sich is its object, though the
         // verb alone takes sein (hat sich gestürzt, hat sich verlaufen, hat
-        // sich verflogen). A dative sich keeps the sein of a verb that has no
-        // other (sie sind sich begegnet, ausgewichen, nähergekommen; er ist
-        // sich treu geblieben).
+        // sich verflogen). A dative sich keeps the sein of a verb whose
+        // common use takes it (sie sind sich begegnet, ausgewichen,
+        // nähergekommen, gefolgt; er ist sich treu geblieben), not of one
+        // whose haben comes first (hat sich eine Erkältung zugezogen).
         if (x.reflexiveDative.longestPrefixOf(verb) == 0) return Auxiliary::haben;
         const Auxiliary own = auxiliaryOf(verb, particle, true);
-        return own == Auxiliary::sein ? own : Auxiliary::haben;
+        return own == Auxiliary::sein || own == Auxiliary::seinOrHaben ? Auxiliary::sein : Auxiliary::haben;
     }
     if (listed(verb, 0)) return aux;
     // A separable particle keeps the auxiliary of the verb behind it (ist
@@ -298,7 +320,9 @@ gerindex::Auxiliary gerindex::auxiliaryOf(const QString& verb, qsizetype particl
     const bool ent = rest.startsWith(u"ent");
     if ((ent || rest.startsWith(u"zer")) && x.verbPrefixes.containsView(verb, from, 3) &&
         !x.prefixIgnore.containsView(verb, from, rest.size()) && listed(verb, from + 3) && aux != Auxiliary::habenOrSein)
-        return !takesBoth(aux) ? aux : ent ? Auxiliary::sein : Auxiliary::haben;
+        return !takesBoth(aux) ? aux
+               : ent && !transitiveCompounds(rest.mid(3)) ? Auxiliary::sein
+                                                          : Auxiliary::haben;
     return Auxiliary::haben;
 }
 

@@ -977,20 +977,23 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
         return false;
     }
 
-    // zwangs- and rück- never stand alone: they stay in front of every
-    // form, and the participle takes its ge behind them and behind a
+    // zwangs-, rück- and end- never stand alone: they stay in front of
+    // every form, and the participle takes its ge behind them and behind a
     // particle that follows (zwangsräumt, zwangsgeräumt, rückgeführt,
-    // rückabgewickelt), none before an inseparable prefix (rückverfolgt).
+    // rückabgewickelt, endgelagert), none before an inseparable prefix
+    // (rückverfolgt, endbearbeitet).
     if (SeparablePrefixGer.isEmpty()) {
         QString& pp = m_result.pastParticiple;
-        for (QStringView part : {QStringView(u"zwangs"), QStringView(u"rück")}) {
+        for (QStringView part : {QStringView(u"zwangs"), QStringView(u"rück"), QStringView(u"end")}) {
             if (inf.size() < part.size() + 6 || !pp.startsWith(QLatin1String("ge")) || !QStringView(pp).mid(2).startsWith(part))
                 continue;
             const QString rest = pp.mid(2 + part.size());
             if (x.verbPrefixes.longestPrefixOf(rest) > 0) {
                 pp = part.toString() + rest;
             } else {
-                const qsizetype particle = x.prepositions.longestPrefixOf(rest);
+                // A particle leaves a verb behind it (endfertigt has none).
+                qsizetype particle = x.prepositions.longestPrefixOf(rest);
+                if (particle > 0 && funcCountVowelGroupsGer(inf.mid(part.size() + particle)) < 2) particle = 0;
                 pp = part.toString() + rest.left(particle) + QStringLiteral("ge") + rest.mid(particle);
             }
             break;

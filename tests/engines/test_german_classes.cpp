@@ -273,8 +273,9 @@ TEST_F(GermanVerbClasses, NounAndAdjectiveBeforeAStrongVerb)
 }
 
 // Single verbs: a doubled m before the n of the stem takes the e of -et
-// like any consonant (vervollkommnet), verbleichen is strong, zwangs- and
-// rück- stay in front and take the ge behind them (zwangsgeräumt),
+// like any consonant (vervollkommnet), verbleichen is strong, zwangs-,
+// rück- and end- stay in front and take the ge behind them (zwangsgeräumt,
+// endgelagert; endgefertigt: fertig is no particle there),
 // aufrecht and Schritt are particles; their look-alikes stay as they are.
 TEST_F(GermanVerbClasses, SingleVerbsOfTheirOwn)
 {
@@ -290,6 +291,12 @@ TEST_F(GermanVerbClasses, SingleVerbsOfTheirOwn)
         {"rücksetzen", "rücksetzt", "rücksetzte", "hat rückgesetzt", "rücksetz, rücksetze"},
         {"rückabwickeln", "rückabwickelt", "rückabwickelte", "hat rückabgewickelt", "rückabwickele"},
         {"rückverfolgen", "rückverfolgt", "rückverfolgte", "hat rückverfolgt", "rückverfolg, rückverfolge"},
+        {"endlagern", "endlagert", "endlagerte", "hat endgelagert", "endlagere"},
+        {"endfertigen", "endfertigt", "endfertigte", "hat endgefertigt", "endfertige"},
+        {"endbearbeiten", "endbearbeitet", "endbearbeitete", "hat endbearbeitet", "endbearbeite"},
+        {"enden", "endet", "endete", "hat geendet", "ende"},
+        {"endigen", "endigt", "endigte", "hat geendigt", "endige"},
+        {"verenden", "verendet", "verendete", "ist verendet", "verende"},
         {"aufrechterhalten", "erhält aufrecht", "erhielt aufrecht", "hat aufrechterhalten", "erhalte aufrecht"},
         {"schritthalten", "hält Schritt", "hielt Schritt", "hat schrittgehalten", "halte Schritt"},
         {"räumen", "räumt", "räumte", "hat geräumt", "räum, räume"},

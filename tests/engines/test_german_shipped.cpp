@@ -105,7 +105,7 @@ TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
         {"brechen", "brach", "hat gebrochen, ist gebrochen", "haben/sein"},
         {"ausziehen", "zog aus", "hat ausgezogen, ist ausgezogen", "haben/sein"},
         {"umstürzen", "stürzte um", "ist umgestürzt, hat umgestürzt", "sein/haben"},
-        {"reifen", "reifte", "ist gereift", "sein"},
+        {"reifen", "reifte", "ist gereift, hat gereift", "sein/haben"},
         {"heranreifen", "reifte heran", "ist herangereift", "sein"},
         {"hereinbrechen", "brach herein", "ist hereingebrochen", "sein"},
         // intransitive verbs of an outburst, an end, a meeting or a setting
@@ -183,7 +183,8 @@ TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
 
 // A reflexive verb takes haben where its verb has haben beside sein: sich
 // is then the object (hat sich gestürzt). With sein alone it keeps sein
-// (sind sich begegnet).
+// (sind sich begegnet), unless its sich is the object too (hat sich
+// geflüchtet, hat sich an ihm vergangen).
 TEST_F(GermanShippedSettings, ReflexiveVerbsOfVerbsWithBothAuxiliaries)
 {
     const struct {
@@ -196,6 +197,15 @@ TEST_F(GermanShippedSettings, ReflexiveVerbsOfVerbsWithBothAuxiliaries)
         {"sich verlaufen", "haben uns verlaufen", "haben"},
         {"sich irren", "haben uns geirrt", "haben"},
         {"sich begegnen", "sind uns begegnet", "sein"},
+        {"sich flüchten", "haben uns geflüchtet", "haben"},
+        {"sich schleichen", "haben uns geschlichen", "haben"},
+        {"sich vergehen", "haben uns vergangen", "haben"},
+        {"sich davonschleichen", "haben uns davongeschlichen", "haben"},
+        {"sich heißlaufen", "haben uns heißgelaufen", "haben"},
+        {"heißlaufen", "sind heißgelaufen", "sein"},
+        {"flüchten", "sind geflüchtet", "sein"},
+        {"davonschleichen", "sind davongeschlichen", "sein"},
+        {"vergehen", "sind vergangen", "sein"},
         {"umziehen", "sind umgezogen, haben umgezogen", "sein/haben"},
         // sich as the object of a verb that alone takes sein
         {"sich verfliegen", "haben uns verflogen", "haben"},
@@ -841,7 +851,7 @@ TEST_F(GermanShippedSettings, SecondAuxiliaryOfMotionAndNoise)
         {"eintreiben", "hat eingetrieben"},
         {"vorantreiben", "hat vorangetrieben"},
         {"auspeitschen", "hat ausgepeitscht"},
-        {"zuschlagen", "hat zugeschlagen"},
+        {"zuschlagen", "hat zugeschlagen, ist zugeschlagen"},
         {"vortanzen", "hat vorgetanzt"},
         {"einwechseln", "hat eingewechselt"},
         {"ansprühen", "hat angesprüht"},
@@ -858,6 +868,170 @@ TEST_F(GermanShippedSettings, SeinOfSingleCompounds)
         {"überschießen", "ist übergeschossen"},
         {"überkochen", "ist übergekocht"},
         {"übersetzen", "hat übersetzt"},
+    };
+    expectPerfect(*engine, cases);
+}
+
+// Verbs of manner of movement and of sound take sein with a goal (die
+// Rakete ist in den Himmel gezischt, das Pferd ist über den Graben gesetzt,
+// das Schiff ist nach Norden gesteuert) beside their haben. Where a first
+// part makes them transitive or reflexive, the compound takes haben alone
+// (hat fortgesetzt, angestrichen, angesteuert, ausgetobt), also behind
+// ent-; the compounds that keep the movement keep both.
+TEST_F(GermanShippedSettings, SeinOfMovementWithAGoal)
+{
+    const PerfectCase cases[] = {
+        {"zischen", "hat gezischt, ist gezischt"},
+        {"summen", "hat gesummt, ist gesummt"},
+        {"surren", "hat gesurrt, ist gesurrt"},
+        {"brummen", "hat gebrummt, ist gebrummt"},
+        {"knattern", "hat geknattert, ist geknattert"},
+        {"rattern", "hat gerattert, ist gerattert"},
+        {"rumpeln", "hat gerumpelt, ist gerumpelt"},
+        {"rauschen", "hat gerauscht, ist gerauscht"},
+        {"plätschern", "hat geplätschert, ist geplätschert"},
+        {"kleckern", "hat gekleckert, ist gekleckert"},
+        {"tänzeln", "hat getänzelt, ist getänzelt"},
+        {"wedeln", "hat gewedelt, ist gewedelt"},
+        {"trollen", "hat getrollt, ist getrollt"},
+        {"streichen", "hat gestrichen, ist gestrichen"},
+        {"steuern", "hat gesteuert, ist gesteuert"},
+        {"setzen", "hat gesetzt, ist gesetzt"},
+        {"fegen", "hat gefegt, ist gefegt"},
+        {"hetzen", "hat gehetzt, ist gehetzt"},
+        {"toben", "hat getobt, ist getobt"},
+        {"schweben", "hat geschwebt, ist geschwebt"},
+        {"schwanken", "hat geschwankt, ist geschwankt"},
+        {"schaukeln", "hat geschaukelt, ist geschaukelt"},
+        {"stampfen", "hat gestampft, ist gestampft"},
+        {"wackeln", "hat gewackelt, ist gewackelt"},
+        {"hinwegsetzen", "hat hinweggesetzt, ist hinweggesetzt"},
+        {"hinsteuern", "hat hingesteuert, ist hingesteuert"},
+        {"herumtoben", "hat herumgetobt, ist herumgetobt"},
+        {"zusteuern", "ist zugesteuert, hat zugesteuert"},
+        {"umherstreichen", "ist umhergestrichen"},
+        {"hochzischen", "ist hochgezischt"},
+        {"gaukeln", "ist gegaukelt, hat gegaukelt"},
+        {"vorgaukeln", "hat vorgegaukelt"},
+        {"fortsetzen", "hat fortgesetzt"},
+        {"aussetzen", "hat ausgesetzt"},
+        {"entsetzen", "hat entsetzt"},
+        {"zersetzen", "hat zersetzt"},
+        {"übersetzen", "hat übersetzt"},
+        {"anstreichen", "hat angestrichen"},
+        {"unterstreichen", "hat unterstrichen"},
+        {"ansteuern", "hat angesteuert"},
+        {"versteuern", "hat versteuert"},
+        {"austoben", "hat ausgetobt"},
+        {"aufbrummen", "hat aufgebrummt"},
+        {"wegfegen", "hat weggefegt"},
+        {"vorschweben", "hat vorgeschwebt"},
+        {"herumwedeln", "hat herumgewedelt"},
+        {"aufhetzen", "hat aufgehetzt"},
+        {"einstampfen", "hat eingestampft"},
+        {"pfeifen", "hat gepfiffen"},
+        {"quietschen", "hat gequietscht"},
+        {"klirren", "hat geklirrt"},
+    };
+    expectPerfect(*engine, cases);
+}
+
+// Single verbs with a second use of their own: haben for a transitive use
+// of a verb of motion (hat den Draht abgebogen, hat Wärme ausgeströmt, hat
+// den Ball weggetreten), for a use without movement (hat gefolgt
+// "gehorcht", hat vor Wut gerast, der Ofen hat durchgebrannt); sein for a
+// change of course or a movement (ist abgedreht, die Milch ist
+// eingeschossen, ist vorgeschossen, ist sublimiert) or for taking after
+// someone (ist dem Vater nachgeschlagen, ist nach ihm geartet). rasen
+// gives the goal its compounds name: sein alone.
+TEST_F(GermanShippedSettings, SecondAuxiliaryOfSingleVerbs)
+{
+    const PerfectCase cases[] = {
+        {"abbiegen", "ist abgebogen, hat abgebogen"},
+        {"ausströmen", "ist ausgeströmt, hat ausgeströmt"},
+        {"wegtreten", "ist weggetreten, hat weggetreten"},
+        {"folgen", "ist gefolgt, hat gefolgt"},
+        {"rasen", "ist gerast, hat gerast"},
+        {"durchbrennen", "ist durchgebrannt, hat durchgebrannt"},
+        {"abdrehen", "hat abgedreht, ist abgedreht"},
+        {"einschießen", "hat eingeschossen, ist eingeschossen"},
+        {"vorschießen", "hat vorgeschossen, ist vorgeschossen"},
+        {"nachschlagen", "hat nachgeschlagen, ist nachgeschlagen"},
+        {"sublimieren", "hat sublimiert, ist sublimiert"},
+        {"abblitzen", "ist abgeblitzt"},
+        {"arten", "ist geartet"},
+        {"ausarten", "ist ausgeartet"},
+        {"davonrasen", "ist davongerast"},
+        {"heranrasen", "ist herangerast"},
+        {"nachfolgen", "ist nachgefolgt"},
+        {"erfolgen", "ist erfolgt"},
+        {"beifolgen", "ist beigefolgt"},
+        {"befolgen", "hat befolgt"},
+        {"verfolgen", "hat verfolgt"},
+        {"einströmen", "ist eingeströmt"},
+        {"zuströmen", "ist zugeströmt"},
+        {"einbiegen", "ist eingebogen"},
+        {"zurücktreten", "ist zurückgetreten"},
+        {"anbrennen", "ist angebrannt"},
+        {"einbrennen", "hat eingebrannt"},
+        {"andrehen", "hat angedreht"},
+        {"zudrehen", "hat zugedreht"},
+        {"abschießen", "hat abgeschossen"},
+        {"anschlagen", "hat angeschlagen"},
+        {"blitzen", "hat geblitzt"},
+        {"warten", "hat gewartet"},
+        {"erwarten", "hat erwartet"},
+        {"grasen", "hat gegrast"},
+        {"abgrasen", "hat abgegrast"},
+    };
+    expectPerfect(*engine, cases);
+}
+
+// A verb of change with a transitive use takes haben beside its sein (der
+// Zahnarzt hat das Zahnfleisch vereist, hat das Gemüse abgebraust, hat den
+// Stein ausgebrochen), a verb of a state or of slow progress takes sein for
+// the movement to a goal beside its haben (ist nach Hause gestrebt, der Zug
+// ist aus dem Bahnhof gedampft, die Tür ist zugeschlagen). A compound of
+// faulen or reifen names the change and takes sein alone, one of streben or
+// dampfen is transitive and takes haben alone.
+TEST_F(GermanShippedSettings, SecondAuxiliaryOfChangeAndOfMovementToAGoal)
+{
+    const PerfectCase cases[] = {
+        {"vereisen", "ist vereist, hat vereist"},
+        {"verdampfen", "ist verdampft, hat verdampft"},
+        {"durchweichen", "ist durchgeweicht, hat durchgeweicht"},
+        {"ausbrechen", "ist ausgebrochen, hat ausgebrochen"},
+        {"wegfahren", "ist weggefahren, hat weggefahren"},
+        {"reifen", "ist gereift, hat gereift"},
+        {"faulen", "ist gefault, hat gefault"},
+        {"diffundieren", "ist diffundiert, hat diffundiert"},
+        {"trecken", "ist getreckt, hat getreckt"},
+        {"abbrausen", "hat abgebraust, ist abgebraust"},
+        {"streben", "hat gestrebt, ist gestrebt"},
+        {"trödeln", "hat getrödelt, ist getrödelt"},
+        {"dampfen", "hat gedampft, ist gedampft"},
+        {"zuschlagen", "hat zugeschlagen, ist zugeschlagen"},
+        {"entstammen", "ist entstammt"},
+        {"abstammen", "hat abgestammt"},
+        {"anfaulen", "ist angefault"},
+        {"verfaulen", "ist verfault"},
+        {"heranreifen", "ist herangereift"},
+        {"ausreifen", "ist ausgereift"},
+        {"anstreben", "hat angestrebt"},
+        {"erstreben", "hat erstrebt"},
+        {"zustreben", "ist zugestrebt"},
+        {"eindampfen", "hat eingedampft"},
+        {"aufdampfen", "hat aufgedampft"},
+        {"abdampfen", "ist abgedampft, hat abgedampft"},
+        {"vertrödeln", "hat vertrödelt"},
+        {"enteisen", "hat enteist"},
+        {"einweichen", "hat eingeweicht"},
+        {"weichen", "ist gewichen"},
+        {"verdunsten", "ist verdunstet"},
+        {"zufallen", "ist zugefallen"},
+        {"anschlagen", "hat angeschlagen"},
+        {"einbrechen", "ist eingebrochen, hat eingebrochen"},
+        {"fahren", "ist gefahren, hat gefahren"},
     };
     expectPerfect(*engine, cases);
 }
