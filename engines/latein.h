@@ -144,6 +144,7 @@ private:
     QString esseFamily(const QString& stem, const QString& verb);
     QString ireFamily(const QString& stem, const QString& verb);
     static bool transitiveIreCompound(const QString& verb);
+    void presentSystem(const QString& p, const char16_t* const (&forms)[5][PersonCount]);
     void ireCompoundPassive(const QString& p, const QString& participleStem);
     QString ferreFamily(const QString& stem, const QString& verb, bool masculine);
 

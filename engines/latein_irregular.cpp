@@ -325,12 +325,13 @@ void TLatinEngine::ireCompoundPassive(const QString& p, const QString& participl
     setNonFinite(nfSupineILat, m_result.latin.supineI, participleStem + QStringLiteral("um"), false);
     setNonFinite(nfSupineIILat, m_result.latin.supineII, participleStem + QStringLiteral("u"), false);
     if (!m_passive) return;
-    fillSlot(slPresLat, p, {u"eor", u"iris", u"itur", u"imur", u"imini", u"euntur"});
-    fillSlot(slImpfLat, p, {u"ibar", u"ibaris", u"ibatur", u"ibamur", u"ibamini", u"ibantur"});
-    fillSlot(slFut1Lat, p, {u"ibor", u"iberis", u"ibitur", u"ibimur", u"ibimini", u"ibuntur"});
-    fillSlot(slSubjPresLat, p, {u"ear", u"earis", u"eatur", u"eamur", u"eamini", u"eantur"});
-    fillSlot(slSubjImpfLat, p, {u"irer", u"ireris", u"iretur", u"iremur", u"iremini", u"irentur"});
-    for (int s : PresentSlots) markRow(m_result.irregularMarks, s, true);
+    static const char16_t* const passive[5][PersonCount] = {
+        {u"eor", u"iris", u"itur", u"imur", u"imini", u"euntur"},
+        {u"ibar", u"ibaris", u"ibatur", u"ibamur", u"ibamini", u"ibantur"},
+        {u"ibor", u"iberis", u"ibitur", u"ibimur", u"ibimini", u"ibuntur"},
+        {u"ear", u"earis", u"eatur", u"eamur", u"eamini", u"eantur"},
+        {u"irer", u"ireris", u"iretur", u"iremur", u"iremini", u"irentur"}};
+    presentSystem(p, passive);
     perfectPassive(PerfectParticipleLat[0], PerfectParticipleLat[1]);
     for (int s : PerfectSlots) markRow(m_result.irregularMarks, s, false);
     imperatives(p, {u"ire", u"imini"}, {u"itor", u"itor", u"-", u"euntor"});
@@ -469,14 +470,25 @@ void supineStem(QString& s)
 
 } // namespace
 
+// The five rows of the present system, each form after the prefix p, all
+// marked irregular.
+void TLatinEngine::presentSystem(const QString& p, const char16_t* const (&forms)[5][PersonCount])
+{
+    for (int t = 0; t < 5; ++t) {
+        for (int q = 0; q < PersonCount; ++q) set(FormsLat[PresentSlots[t]][q], {p, QStringView(forms[t][q])});
+        markRow(m_result.irregularMarks, PresentSlots[t], true);
+    }
+}
+
 void TLatinEngine::fieriPresentSystem(const QString& p)
 {
-    fillSlot(slPresLat, p, {u"fio", u"fis", u"fit", u"fimus", u"fitis", u"fiunt"});
-    fillSlot(slImpfLat, p, {u"fiebam", u"fiebas", u"fiebat", u"fiebamus", u"fiebatis", u"fiebant"});
-    fillSlot(slFut1Lat, p, {u"fiam", u"fies", u"fiet", u"fiemus", u"fietis", u"fient"});
-    fillSlot(slSubjPresLat, p, {u"fiam", u"fias", u"fiat", u"fiamus", u"fiatis", u"fiant"});
-    fillSlot(slSubjImpfLat, p, {u"fierem", u"fieres", u"fieret", u"fieremus", u"fieretis", u"fierent"});
-    for (int s : PresentSlots) markRow(m_result.irregularMarks, s, true);
+    static const char16_t* const forms[5][PersonCount] = {
+        {u"fio", u"fis", u"fit", u"fimus", u"fitis", u"fiunt"},
+        {u"fiebam", u"fiebas", u"fiebat", u"fiebamus", u"fiebatis", u"fiebant"},
+        {u"fiam", u"fies", u"fiet", u"fiemus", u"fietis", u"fient"},
+        {u"fiam", u"fias", u"fiat", u"fiamus", u"fiatis", u"fiant"},
+        {u"fierem", u"fieres", u"fieret", u"fieremus", u"fieretis", u"fierent"}};
+    presentSystem(p, forms);
     imperatives(p, {u"fi", u"fite"}, {u"fito", u"fito", u"fitote", u"-"});
 }
 
