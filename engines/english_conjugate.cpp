@@ -126,8 +126,8 @@ bool withoutContinuous(const QString& verb)
 }
 
 // Stative verbs without a common dynamic sense: no active continuous ("is
-// owning", "is seeming"); their passive keeps it (the money is being owed,
-// the fire is being contained). Those with a dynamic sense keep both: have,
+// owning", "is seeming"); the passive of some keeps it (the money is being
+// owed, the fire is being contained). Those with a dynamic sense keep both: have,
 // think, see, hear, taste, smell, feel, look, appear, love, hate, want, need,
 // mean, cost, depend, doubt, envy, understand, remember (is having lunch, is
 // tasting the soup, has been wanting to).
@@ -135,6 +135,16 @@ bool stativeOnly(const QString& verb)
 {
     return isOneOf(verb, {u"believe", u"belong", u"comprise", u"consist", u"contain", u"deserve", u"exist",
                           u"matter", u"owe", u"own", u"possess", u"prefer", u"resemble", u"seem", u"suppose"});
+}
+
+// Verbs of state whose passive has no continuous either ("is being owned",
+// "is being wanted"), whatever their active has; the passive of owe,
+// contain, possess, believe, love, see or understand keeps it (is being
+// owed, was being understood).
+bool withoutPassiveContinuous(const QString& verb)
+{
+    return isOneOf(verb, {u"comprise", u"deserve", u"mean", u"need", u"own", u"prefer", u"resemble", u"suppose",
+                          u"want", u"wish"});
 }
 
 // Adjectives of behaviour, which be takes in the continuous (you are being
@@ -156,6 +166,16 @@ bool behaviourAdjective(QStringView word)
         return w;
     }();
     return words.contains(word.toString().toLower());
+}
+
+// Complements of be that name a state nobody chooses: be has no imperative
+// with them ("be born", "be worth"), while it has one with a state one can
+// keep or show (be careful, don't be afraid).
+bool unchosenState(QStringView word)
+{
+    for (const char16_t* w : {u"born", u"called", u"hungry", u"located", u"named", u"situated", u"thirsty", u"worth"})
+        if (word.compare(QStringView(w), Qt::CaseInsensitive) == 0) return true;
+    return false;
 }
 
 // Verbs in -o and in -ch that take a plain -s: he solos, he stomachs (the
@@ -460,11 +480,16 @@ bool TEnglishEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sh
 
     // ---- Continuous tenses ----
     // be: "is being silly", but neither "is being hungry" nor, with any
-    // complement, "has been being".
+    // complement, "has been being". No passive has a perfect continuous
+    // either: "has been being written" is not taught, "is being written" is.
     const bool be = verb == QLatin1String("be");
     const QStringView complementHead = QStringView(ComplementEng).left(ComplementEng.indexOf(QLatin1Char(' ')));
-    const bool noContinuous = withoutContinuous(verb) || (!passive && stativeOnly(verb))
+    const bool noContinuous = withoutContinuous(verb) || (passive ? withoutPassiveContinuous(verb) : stativeOnly(verb))
                               || (be && !ComplementEng.isEmpty() && !behaviourAdjective(complementHead));
+    if (be && unchosenState(complementHead)) {
+        m_result.imperative = dash();
+        m_result.irregularMarksNonFinite[2] = false;
+    }
     if (passive) set(ContinuousBaseEng, {u"being ", pp});
     else set(ContinuousBaseEng, {ing});
     if (noContinuous || ContinuousBaseEng == dash()) {
@@ -482,7 +507,7 @@ bool TEnglishEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sh
         setRow(FormsEng[slFuture2ContEng], u"will have been ", B);
         setRow(FormsEng[slConditional1ContEng], u"would be ", B);
         setRow(FormsEng[slConditional2ContEng], u"would have been ", B);
-        if (be)
+        if (be || passive)
             for (int slot : {slPresentPerfectContEng, slPastPerfectContEng, slFuture2ContEng, slConditional2ContEng})
                 setRow(FormsEng[slot], dash());
     }

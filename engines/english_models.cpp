@@ -56,9 +56,11 @@ QString TEnglishEngine::irregularForms(QString& Verb)
             writePresent(p, present[p]);
             writePast(p, past[p]);
         }
+        // No imperative: a modal verb gives no order of its own.
         set(m_result.presentParticiple, {u"being able to"});
-        set(m_result.imperative, {u"be able to"});
-        m_result.irregularMarksNonFinite[0] = m_result.irregularMarksNonFinite[2] = true;
+        m_result.imperative = dash();
+        m_result.irregularMarksNonFinite[0] = true;
+        m_result.irregularMarksNonFinite[2] = false;
         Verb = QStringLiteral("be able to");
         return QStringLiteral("to can");
     }

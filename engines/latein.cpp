@@ -129,13 +129,35 @@ QString TLatinEngine::declined(const QString& masculineSingular, TPerson Person)
     if (m_masculine && !plural) return masculineSingular;
     const QLatin1String ending = m_masculine ? QLatin1String("i") : plural ? QLatin1String("ae") : QLatin1String("a");
     // The last word of each alternative: a complement before it (gratias
-    // acturus) keeps its form.
+    // acturus) keeps its form, a predicate adjective (sollicitus futurus)
+    // agrees as well.
     QStringList alternatives = masculineSingular.split(QLatin1Char('/'));
     for (QString& a : alternatives) {
         const qsizetype end = a.size() - (a.endsWith(QLatin1Char(' ')) ? 1 : 0);
         if (end > 2 && QStringView(a).left(end).endsWith(QLatin1String("us")) &&
             (end == 3 || a[end - 3] != QLatin1Char(' ')))
             a = a.left(end - 2) + ending + a.mid(end);
+        const qsizetype blank = a.indexOf(QLatin1Char(' '));
+        if (m_agreeingComplement && blank > 2 && QStringView(a).left(blank).endsWith(QLatin1String("us")))
+            a = a.left(blank - 2) + ending + a.mid(blank);
+    }
+    return alternatives.join(QLatin1Char('/'));
+}
+
+QString TLatinEngine::presentParticiplePlural(const QString& singular) const
+{
+    // amans, monens, audiens: amantes, monentes, audientes; the ire family
+    // (iens, abiens, gerund eundi): euntes, abeuntes. The last word of each
+    // alternative: a complement before it (gratias agens) keeps its form.
+    const bool ireFamily = m_result.gerund.endsWith(QLatin1String("eundi"));
+    QStringList alternatives = singular.split(QLatin1Char('/'));
+    for (QString& a : alternatives) {
+        const qsizetype end = a.size() - (a.endsWith(QLatin1Char(' ')) ? 1 : 0);
+        const QStringView word = QStringView(a).left(end);
+        if (ireFamily && word.endsWith(QLatin1String("iens")))
+            a = a.left(end - 4) + QLatin1String("euntes") + a.mid(end);
+        else if (word.endsWith(QLatin1String("ns")))
+            a = a.left(end - 1) + QLatin1String("tes") + a.mid(end);
     }
     return alternatives.join(QLatin1Char('/'));
 }
@@ -156,7 +178,7 @@ QString TLatinEngine::form(TMode Mode, TTense Tense, TPerson Person) const
         value = FormsLat[slSubjPresLat + Tense][Person];
         break;
     case 3:
-        if (Tense == 0) value = m_result.presentParticiple;
+        if (Tense == 0) value = Person < 3 ? m_result.presentParticiple : presentParticiplePlural(m_result.presentParticiple);
         else if (Tense == 1) value = declined(m_result.latin.futureParticiple, Person);
         else if (Tense == 2) value = PerfectParticipleLat[Person < 3 ? 0 : 1];
         else return QString();

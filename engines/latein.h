@@ -92,6 +92,7 @@ public:
     // A future participle or gerundive (given in the masculine singular) in
     // the gender of the conjugation and the number of Person.
     QString declined(const QString& masculineSingular, TPerson Person) const;
+    QString presentParticiplePlural(const QString& singular) const;
     QString patternPage(const TTopicFacts& facts) const override;
 
     // The steps of a conjugation; public for the tests.
@@ -142,11 +143,16 @@ private:
     QString fieri(const QString& p, const QString& verb, bool masculine);
     QString esseFamily(const QString& stem, const QString& verb);
     QString ireFamily(const QString& stem, const QString& verb);
+    static bool transitiveIreCompound(const QString& verb);
+    void presentSystem(const QString& p, const char16_t* const (&forms)[5][PersonCount]);
+    void ireCompoundPassive(const QString& p, const QString& participleStem);
     QString ferreFamily(const QString& stem, const QString& verb, bool masculine);
 
     TConjugation m_result;
     bool m_passive = false;          // the voice of the forms under way
     bool m_masculine = true;         // the gender of the conjugation under way
+    // The word before the verb is a predicate adjective that agrees (sollicitum esse).
+    bool m_agreeingComplement = false;
     bool m_familySetPerfect = false; // the last family pass set PerfectStemLat
     TVerbExtension m_pattern;        // built when the request asks for it
 };

@@ -393,6 +393,7 @@ bool TLatinEngine::funcConjugateLat(const QString& Verb, bool ShowErrors, bool S
 {
     // 1. Normalisation.
     m_masculine = Masculine;
+    m_agreeingComplement = false;
     m_result.lacksPassive = false;
     m_result.patternKey.clear();
     QString verb = str::trim(str::lower(Verb));
@@ -547,7 +548,9 @@ bool TLatinEngine::funcConjugateLat(const QString& Verb, bool ShowErrors, bool S
         }
     }
     if ((SupineStemLat == dash() || SupineStemLat.isEmpty()) && !verb.endsWith(QLatin1String("esse"))) {
-        m_result.latin.supineI = m_result.latin.supineII = m_result.latin.futureParticiple = dash();
+        // A defective verb's own future participle (osurus) stays.
+        m_result.latin.supineI = m_result.latin.supineII = dash();
+        if (!m_result.irregularMarksNonFinite[nfFutPartLat]) m_result.latin.futureParticiple = dash();
         PerfectParticipleLat[0] = PerfectParticipleLat[1] = dash();
     }
     if (m_result.irregularModel == dash() && cls >= 0) {
@@ -574,12 +577,27 @@ bool TLatinEngine::funcConjugateLat(const QString& Verb, bool ShowErrors, bool S
     if (fillPattern) procFillVerbExtensionFormsLat();
 
     if (!ComplementLat.isEmpty()) {
-        const QString pre = ComplementLat + QLatin1Char(' ');
+        // A predicate adjective of esse, given as sollicitum esse, agrees
+        // with the subject: sollicitus sum, sollicita es, solliciti sumus.
+        // Any other word before the verb keeps its form (gratias agere,
+        // cubitum ire, certiorem facere).
+        m_agreeingComplement = verb.endsWith(QLatin1String("esse")) && ComplementLat.endsWith(QLatin1String("um")) &&
+                               !ComplementLat.contains(QLatin1Char(' '));
+        const QString adjectiveStem = ComplementLat.left(ComplementLat.size() - 2);
+        auto agreeing = [&](int person) {
+            const bool plural = person >= 3;
+            return adjectiveStem + QLatin1String(Masculine ? (plural ? "i " : "us ") : (plural ? "ae " : "a "));
+        };
+        // The participles are kept in the masculine singular, declined when
+        // a cell is read.
+        const QString pre = m_agreeingComplement ? adjectiveStem + QLatin1String("us ") : ComplementLat + QLatin1Char(' ');
         auto put = [&pre](QString& f) {
             if (f != dash() && !f.isEmpty()) f.prepend(pre);
         };
         for (auto& slot : FormsLat)
-            for (QString& f : slot) put(f);
+            for (int p = 0; p < PersonCount; ++p)
+                if (slot[p] != dash() && !slot[p].isEmpty())
+                    slot[p].prepend(m_agreeingComplement ? agreeing(p) : pre);
         for (QString* f : {&m_result.latin.supineI, &m_result.latin.supineII, &m_result.gerund, &m_result.latin.gerundive, &m_result.presentParticiple,
                            &m_result.latin.futureParticiple, &PerfectParticipleLat[0], &PerfectParticipleLat[1]})
             put(*f);

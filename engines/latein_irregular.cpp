@@ -60,6 +60,7 @@ struct TWholeVerbLat {
     const char16_t* imperativeI[2];
     const char16_t* imperativeII[4];
     const char16_t* presentParticiple;
+    const char16_t* futureParticiple = u"-";
 };
 
 namespace {
@@ -85,7 +86,7 @@ const TWholeVerbLat WholeVerbs[] = {
       {u"malam", u"males", u"malet", u"malemus", u"maletis", u"malent"},
       {u"malim", u"malis", u"malit", u"malimus", u"malitis", u"malint"},
       {u"mallem", u"malles", u"mallet", u"mallemus", u"malletis", u"mallent"}},
-     u"malu", {u"-", u"-"}, {u"-", u"-", u"-", u"-"}, u"malens"},
+     u"malu", {u"-", u"-"}, {u"-", u"-", u"-", u"-"}, u"-"},
     {u"posse",
      {{u"possum", u"potes", u"potest", u"possumus", u"potestis", u"possunt"},
       {u"poteram", u"poteras", u"poterat", u"poteramus", u"poteratis", u"poterant"},
@@ -106,15 +107,17 @@ const TWholeVerbLat WholeVerbs[] = {
       {u"-", u"-", u"-", u"-", u"-", u"-"},
       {u"-", u"-", u"-", u"-", u"-", u"-"},
       {u"-", u"-", u"-", u"-", u"-", u"-"}},
-     u"od", {u"-", u"-"}, {u"-", u"-", u"-", u"-"}, u"-"},
+     u"od", {u"-", u"-"}, {u"-", u"-", u"-", u"-"}, u"-", u"osurus"},
     // Two more defectives with a perfect only; memini keeps its future imperative.
+// odisse and coepisse have a future participle (osurus, coepturus); malle has
+// no participle at all.
     {u"coepisse",
      {{u"-", u"-", u"-", u"-", u"-", u"-"},
       {u"-", u"-", u"-", u"-", u"-", u"-"},
       {u"-", u"-", u"-", u"-", u"-", u"-"},
       {u"-", u"-", u"-", u"-", u"-", u"-"},
       {u"-", u"-", u"-", u"-", u"-", u"-"}},
-     u"coep", {u"-", u"-"}, {u"-", u"-", u"-", u"-"}, u"-"},
+     u"coep", {u"-", u"-"}, {u"-", u"-", u"-", u"-"}, u"-", u"coepturus"},
     {u"meminisse",
      {{u"-", u"-", u"-", u"-", u"-", u"-"},
       {u"-", u"-", u"-", u"-", u"-", u"-"},
@@ -146,6 +149,7 @@ QString TLatinEngine::wholeVerb(const TWholeVerbLat& w)
     noNonFinite();
     const QString pp = QString::fromUtf16(w.presentParticiple);
     setNonFinite(nfPresPartLat, m_result.presentParticiple, pp, true);
+    setNonFinite(nfFutPartLat, m_result.latin.futureParticiple, QString::fromUtf16(w.futureParticiple), true);
     SupineStemLat = dash();
     PerfectParticipleLat[0] = PerfectParticipleLat[1] = dash();
     const QString verb = QString::fromUtf16(w.verb);
@@ -215,6 +219,9 @@ QString TLatinEngine::esseFamily(const QString& stem, const QString& verb)
     for (int s = slPresLat; s <= slSubjPlupLat; ++s) markRow(m_result.irregularMarks, s, true);
     imperatives(p, {u"es", u"este"}, {u"esto", u"esto", u"estote", u"sunto"});
     noNonFinite();
+    // Of the compounds only abesse and praeesse have a present participle.
+    if (verb == QLatin1String("abesse") || verb == QLatin1String("praeesse"))
+        setNonFinite(nfPresPartLat, m_result.presentParticiple, p + QStringLiteral("sens"), true);
     // The future participle is built on the perfect stem: afuturus, not abfuturus.
     setNonFinite(nfFutPartLat, m_result.latin.futureParticiple, f + QStringLiteral("futurus"), true);
     SupineStemLat = dash();
@@ -293,7 +300,41 @@ QString TLatinEngine::ireFamily(const QString& stem, const QString& verb)
     }
     PerfectParticipleLat[0] = SupineStemLat;
     PerfectParticipleLat[1] = dash();
+    if (transitiveIreCompound(verb) && SupineStemLat.endsWith(QLatin1String("um")))
+        ireCompoundPassive(p, SupineStemLat.left(SupineStemLat.size() - 2));
     return QStringLiteral("~ire") + text;
+}
+
+// The compounds of ire that take a direct object (adire urbem, transire
+// flumen, praeterire aliquem) have a whole passive, a declined participle
+// and gerundive and both supines: adeor, aditur, aditus sum, adeundus,
+// aditu. ire and its other compounds have only the impersonal forms (itur,
+// itum est, eundum).
+bool TLatinEngine::transitiveIreCompound(const QString& verb)
+{
+    for (const char* v : {"adire", "circumire", "inire", "obire", "praeterire", "subire", "transire"})
+        if (verb == QLatin1String(v)) return true;
+    return false;
+}
+
+void TLatinEngine::ireCompoundPassive(const QString& p, const QString& participleStem)
+{
+    set(PerfectParticipleLat[0], {participleStem, m_masculine ? u"us" : u"a"});
+    set(PerfectParticipleLat[1], {participleStem, m_masculine ? u"i" : u"ae"});
+    setNonFinite(nfGerundiveLat, m_result.latin.gerundive, p + QStringLiteral("eundus"), true);
+    setNonFinite(nfSupineILat, m_result.latin.supineI, participleStem + QStringLiteral("um"), false);
+    setNonFinite(nfSupineIILat, m_result.latin.supineII, participleStem + QStringLiteral("u"), false);
+    if (!m_passive) return;
+    static const char16_t* const passive[5][PersonCount] = {
+        {u"eor", u"iris", u"itur", u"imur", u"imini", u"euntur"},
+        {u"ibar", u"ibaris", u"ibatur", u"ibamur", u"ibamini", u"ibantur"},
+        {u"ibor", u"iberis", u"ibitur", u"ibimur", u"ibimini", u"ibuntur"},
+        {u"ear", u"earis", u"eatur", u"eamur", u"eamini", u"eantur"},
+        {u"irer", u"ireris", u"iretur", u"iremur", u"iremini", u"irentur"}};
+    presentSystem(p, passive);
+    perfectPassive(PerfectParticipleLat[0], PerfectParticipleLat[1]);
+    for (int s : PerfectSlots) markRow(m_result.irregularMarks, s, false);
+    imperatives(p, {u"ire", u"imini"}, {u"itor", u"itor", u"-", u"euntor"});
 }
 
 QString TLatinEngine::ferreFamily(const QString& stem, const QString& verb, bool masculine)
@@ -357,7 +398,7 @@ QString TLatinEngine::ferreFamily(const QString& stem, const QString& verb, bool
     setNonFinite(nfSupineIILat, m_result.latin.supineII, dash(), false);
     setNonFinite(nfGerundLat, m_result.gerund, p + QStringLiteral("ferendi"), false);
     setNonFinite(nfGerundiveLat, m_result.latin.gerundive, p + QStringLiteral("ferendus"), false);
-    setNonFinite(nfPresPartLat, m_result.presentParticiple, p + QStringLiteral("ferens / ") + p + QStringLiteral("ferentis"), false);
+    setNonFinite(nfPresPartLat, m_result.presentParticiple, p + QStringLiteral("ferens"), false);
     setNonFinite(nfFutPartLat, m_result.latin.futureParticiple, s + QStringLiteral("laturus"), false);
     PerfectParticipleLat[0] = singular;
     PerfectParticipleLat[1] = plural;
@@ -429,14 +470,25 @@ void supineStem(QString& s)
 
 } // namespace
 
+// The five rows of the present system, each form after the prefix p, all
+// marked irregular.
+void TLatinEngine::presentSystem(const QString& p, const char16_t* const (&forms)[5][PersonCount])
+{
+    for (int t = 0; t < 5; ++t) {
+        for (int q = 0; q < PersonCount; ++q) set(FormsLat[PresentSlots[t]][q], {p, QStringView(forms[t][q])});
+        markRow(m_result.irregularMarks, PresentSlots[t], true);
+    }
+}
+
 void TLatinEngine::fieriPresentSystem(const QString& p)
 {
-    fillSlot(slPresLat, p, {u"fio", u"fis", u"fit", u"fimus", u"fitis", u"fiunt"});
-    fillSlot(slImpfLat, p, {u"fiebam", u"fiebas", u"fiebat", u"fiebamus", u"fiebatis", u"fiebant"});
-    fillSlot(slFut1Lat, p, {u"fiam", u"fies", u"fiet", u"fiemus", u"fietis", u"fient"});
-    fillSlot(slSubjPresLat, p, {u"fiam", u"fias", u"fiat", u"fiamus", u"fiatis", u"fiant"});
-    fillSlot(slSubjImpfLat, p, {u"fierem", u"fieres", u"fieret", u"fieremus", u"fieretis", u"fierent"});
-    for (int s : PresentSlots) markRow(m_result.irregularMarks, s, true);
+    static const char16_t* const forms[5][PersonCount] = {
+        {u"fio", u"fis", u"fit", u"fimus", u"fitis", u"fiunt"},
+        {u"fiebam", u"fiebas", u"fiebat", u"fiebamus", u"fiebatis", u"fiebant"},
+        {u"fiam", u"fies", u"fiet", u"fiemus", u"fietis", u"fient"},
+        {u"fiam", u"fias", u"fiat", u"fiamus", u"fiatis", u"fiant"},
+        {u"fierem", u"fieres", u"fieret", u"fieremus", u"fieretis", u"fierent"}};
+    presentSystem(p, forms);
     imperatives(p, {u"fi", u"fite"}, {u"fito", u"fito", u"fitote", u"-"});
 }
 

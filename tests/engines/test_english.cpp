@@ -259,7 +259,7 @@ TEST_F(EnglishEngineTest, MarksFollowTheTableRows)
     EXPECT_TRUE(result().irregularMarks[2][0]);
     EXPECT_TRUE(result().irregularMarks[12][5]);
     EXPECT_FALSE(result().irregularMarks[13][0]);
-    EXPECT_TRUE(result().irregularMarksNonFinite[2]);
+    EXPECT_FALSE(result().irregularMarksNonFinite[2]);   // no imperative, nothing to mark
     EXPECT_EQ(u8(result().irregularModel), "to can");
     EXPECT_EQ(u8(result().principalParts[0] + "/" + result().principalParts[1] + "/" + result().principalParts[2]),
               "be able to/could/been able to");

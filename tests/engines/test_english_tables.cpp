@@ -84,7 +84,7 @@ const SimpleForms simpleForms[] = {
     // modal verbs
     {"can", false, "can, am able to/can, are able to/can, is able to/can, are able to/can, are able to/can, are able to",
      "could, was able to/could, were able to/could, was able to/could, were able to/could, were able to/could, were able to",
-     "been able to", "being able to", "be able to"},
+     "been able to", "being able to", "-"},
     {"must", false, "must/must/must/must/must/must", "had to/had to/had to/had to/had to/had to", "had to", "having to", "-"},
     {"may", false, "may/may/may/may/may/may", "might/might/might/might/might/might", "-", "-", "-"},
     {"shall", false, "shall/shall/shall/shall/shall/shall", "should/should/should/should/should/should", "-", "-", "-"},
@@ -95,7 +95,7 @@ const SimpleForms simpleForms[] = {
     {"look after", false, "look after/look after/looks after/look after/look after/look after",
      "looked after/looked after/looked after/looked after/looked after/looked after", "looked after", "looking after", "look after"},
     {"be hungry", false, "am hungry/are hungry/is hungry/are hungry/are hungry/are hungry",
-     "was hungry/were hungry/was hungry/were hungry/were hungry/were hungry", "been hungry", "being hungry", "be hungry"},
+     "was hungry/were hungry/was hungry/were hungry/were hungry/were hungry", "been hungry", "being hungry", "-"},
     {"watch TV", false, "watch TV/watch TV/watches TV/watch TV/watch TV/watch TV",
      "watched TV/watched TV/watched TV/watched TV/watched TV/watched TV", "watched TV", "watching TV", "watch TV"},
     {"wash oneself", false, "wash myself/wash yourself/washes himself/wash ourselves/wash yourselves/wash themselves",

@@ -461,6 +461,12 @@ TEST_F(TrainingTest, VerbsWithADirectObjectInCommonUseHaveAPassive)
         {lgPor, "trabalhar", true},  {lgPor, "confiar", true},    {lgPor, "partir", true},    {lgPor, "afundar", true},
         {lgPor, "acordar", true},    {lgPor, "mergulhar", true},  {lgPor, "refletir", true},  {lgPor, "rebentar", true},
         {lgPor, "nadar", false},     {lgPor, "bocejar", false},   {lgPor, "chegar", false},
+        {lgEng, "sink", true},       {lgEng, "reflect", true},    {lgEng, "return", true},    {lgEng, "grow", true},
+        {lgEng, "run", true},        {lgEng, "fly", true},        {lgEng, "walk", true},      {lgEng, "burst", true},
+        {lgEng, "shrink", true},     {lgEng, "fail", true},       {lgEng, "relax", true},     {lgEng, "land", true},
+        {lgEng, "succeed", true},
+        {lgEng, "swim", false},      {lgEng, "yawn", false},      {lgEng, "arrive", false},   {lgEng, "sail", false},
+        {lgEng, "shout", false},     {lgEng, "rise", false},      {lgEng, "die", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.verb));

@@ -241,7 +241,7 @@ TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
         {0, u"fiz", "2deae7b17e4fe64c8bc594e698b07771182e0029", 56},
         {0, u"zzz", "4ef47e7a579140ca4aa499dffefa5f75b67c684a", 32},
         {1, u"abgegangen", "7f9fd69740b486e3addefb1b7d3848b35c6d35c7", 20},
-        {1, u"walks", "116bcb083785abf805aef70e1d634da961217834", 20},   // to walk, a verb of the English lists
+        {1, u"yawns", "07932552ef9968577882cbe111afbd8045e028c1", 20},   // to yawn, a verb of the English lists
         {1, u"sinti\u00F3", "bdd3654770e67f10d7640edc2a7298f73e0374d8", 20},   // no Dutch candidate with ó
         {2, u"gevlogen", "e58b8fcb4ce4586ffcea182a40a05e2f5d3a5d33", 868},   // with gevreten, gezwonden, geborsten
         {2, u"ferunt", "5ea21442f07b667c749ab3bc18f07647caa54e7e", 257},   // with FERRAR: fierran
@@ -378,7 +378,7 @@ TEST_F(InfinitiveSearch, AKnownVerbPutsTheGuessesAside)
         {u"gemacht", true, {u"Verb: MACHEN"}},
         {u"vestito", true, {u"Verb: VESTIRE"}},                  // vestirsi; not (vesti)guere
         {u"prendo", true, {u"Verb: PRENDERE"}},
-        {u"walks", false, {u"Verb: TO WALK"}},                  // a form of another person
+        {u"yawns", false, {u"Verb: TO YAWN"}},                  // a form of another person
         {u"blub", false, {u"Verb: TO BLUB"}},                   // no French "blubre"
         // Without the verb file nothing knows casar: each language's guesses
         // stand, but no Dutch "casaen" (its spelling would be casaën).
