@@ -64,7 +64,10 @@ constexpr int ModelEndingCountSpa = 45;
 
 constexpr int SectionCountSpa = 11;
 enum TSectionSpa : int {
-    secAeoCer = 0, secEAr, secIAr, secOAr, secUAr, secEEr, secOEr, secEIr1, secEIr2, secOIr, secUIr
+    secAeoCer = 0, secEAr, secIAr, secOAr, secUAr, secEEr, secOEr, secEIr1, secEIr2, secOIr, secUIr,
+    // The list every language has, loaded after the engine's own sections:
+    // the verbs without a personal passive (ir, dormir, gustar).
+    secSinPasiva = SectionCountSpa
 };
 // What every Spanish engine reads and none changes while it conjugates, held
 // once: the built-in lists (procInitTablesSpa) and the settings sections as

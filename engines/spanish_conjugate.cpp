@@ -254,7 +254,12 @@ bool funcConjugateSpa(TSpanishEngine& e, const QString& Verb, bool ShowErrors, b
         if (ShowHints) kit::showReflexivePassive(messageWords, input);
         e.passive = false;
     }
-    if (e.passive && romance::complementLacksPassive(romance::TRomance::Spanish, in.infinitive, false, in.complement)) {
+    // A copula or tener with its complement (estar sentado, tener hambre) has
+    // no passive, nor has a verb the settings list without one (ir, dormir,
+    // gustar): its active forms are built, as the table and the training
+    // show them.
+    if (e.passive && (romance::complementLacksPassive(romance::TRomance::Spanish, in.infinitive, false, in.complement) ||
+                      listedSpa(secSinPasiva, in.infinitive, 0))) {
         e.passive = false;
         e.out.lacksPassive = true;
     }
