@@ -80,7 +80,10 @@ constexpr int ModelEndingCountPor = 32;
 constexpr int SectionCountPor = 11;
 enum TSectionPor : int {
     secArAccent = 0, secIrAccent, secIar, secEIr1, secEIr2, secIrUo, secTer, secUar, secVer, secVir,
-    secIrDefective   // -ir verbs without the eu form of the present (abolir)
+    secIrDefective,  // -ir verbs without the eu form of the present (abolir)
+    // The list every language has, loaded after the engine's own sections:
+    // the verbs without a personal passive (ir, chegar, dormir).
+    secSemPassiva = SectionCountPor
 };
 // What every Portuguese engine reads and none changes while it conjugates, held
 // once: the built-in lists (procInitTablesPor) and the settings sections as

@@ -246,12 +246,15 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
     const QString& stem = in.stem;
 
     // 7. A reflexive verb has no passive, nor has a copula or ter with its
-    // complement (estar sentado, ter fome).
+    // complement (estar sentado, ter fome), nor a verb the settings list
+    // without one (ir, chegar, dormir): its active forms are built, as the
+    // table and the training show them.
     if (e.reflexive && e.passive) {
         if (ShowHints) kit::showReflexivePassive(messageWords, verb);
         e.passive = false;
     }
-    if (e.passive && romance::complementLacksPassive(romance::TRomance::Portuguese, infinitive, false, e.complement)) {
+    if (e.passive && (romance::complementLacksPassive(romance::TRomance::Portuguese, infinitive, false, e.complement) ||
+                      porindex::listed(secSemPassiva, infinitive))) {
         e.passive = false;
         e.out.lacksPassive = true;
     }

@@ -129,6 +129,14 @@ TEST_F(SpanishJudgedEntries, VerbsListedWithoutPassiveHaveNone)
     expectNoPassive({"ir", "dormir", "llegar", "gustar", "morir", "nacer", "ser", "estar", "significar", "ir de compras"},
                     {"devolver", "recorrer", "prevenir", "trabajar", "confiar", "partir", "responder", "abrir"});
 }
+// The same in Portuguese (é chegado, é dormido are not formed); gostar, whose
+// object takes de, is listed with them.
+TEST_F(PortugueseJudgedEntries, VerbsListedWithoutPassiveHaveNone)
+{
+    expectNoPassive({"ir", "chegar", "dormir", "morrer", "nascer", "ser", "estar", "ficar", "gostar", "gostar de",
+                     "significar", "ir embora", "andar a cavalo"},
+                    {"devolver", "percorrer", "prevenir", "trabalhar", "afundar", "acordar", "partir", "abrir"});
+}
 TEST_F(PortugueseJudgedEntries, CopulaAndTerEntriesHaveNoPassive)
 {
     expectNoPassive({"estar sentado", "estar de pé", "estar deitado", "estar ausente", "estar presente", "ser útil",
