@@ -58,6 +58,10 @@ public:
     QString pastParticiple;         // masculine singular (falado)
     QString gerund;                 // falando
     QString compoundGerund;         // tendo falado
+    // The gerunds of the plural persons: the same but where a participle or a
+    // predicate in them agrees (sendo vistos, tendo estado sentados).
+    QString gerundPlural;
+    QString compoundGerundPlural;
     TPersonForms reflexivePronouns; // me te se nos vos se
     bool reflexive = false;
     QString complement;             // the words after the first blank of the input

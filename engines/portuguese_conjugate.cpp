@@ -331,6 +331,7 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
         wordsRow(e, spCondicional, passiveCondicional, sg, pl);
         wordsRow(e, spImperativo, passiveImperativo, sg, pl);
         kit::set(e.gerund, {u"sendo ", sg});
+        kit::set(e.gerundPlural, {u"sendo ", pl});
         for (int slot : simpleSlots) kit::markRow(e.out.irregularMarks, MarkRowPor[slot], false);
         e.out.irregularMarksNonFinite[0] = false;
 
@@ -343,6 +344,7 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
         wordsRow(e, spConjMaisQuePerf, terConjImperfeito, sg, pl, u"sido ");
         wordsRow(e, spConjFuturoComp, terConjFuturo, sg, pl, u"sido ");
         kit::set(e.compoundGerund, {u"tendo sido ", sg});
+        kit::set(e.compoundGerundPlural, {u"tendo sido ", pl});
         kit::set(e.pastParticiple, {u"sido ", sg});
         e.out.irregularMarksNonFinite[1] = e.out.irregularMarksNonFinite[3] = false;
     } else {
@@ -380,6 +382,8 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
                 kit::set(e.compoundGerund, {u"tendo-se ", pp});
             }
         }
+        kit::set(e.gerundPlural, {e.gerund});
+        kit::set(e.compoundGerundPlural, {e.compoundGerund});
     }
 
     // 17. você / vocês in the compound tenses.
@@ -397,6 +401,7 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
             for (int p = 0; p < PersonCount; ++p)
                 if (row[p] != kit::dash()) row[p].append(tail.tailOfPerson(p, Masculine));
         for (QString* s : {&e.pastParticiple, &e.gerund, &e.compoundGerund}) s->append(tail.tail(false, Masculine));
+        for (QString* s : {&e.gerundPlural, &e.compoundGerundPlural}) s->append(tail.tail(true, Masculine));
     }
 
     // 20. The você / vocês copies over every slot, reflexive forms included.

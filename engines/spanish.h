@@ -43,6 +43,10 @@ public:
     QString pastParticiple;         // hablado; two participles only in the families of imprimir, freír, proveer: "imprimido / impreso"
     QString gerund;                 // hablando
     QString compoundGerund;         // habiendo hablado
+    // The gerunds of the plural persons: the same but where a participle or a
+    // predicate in them agrees (siendo vistos, habiendo estado sentados).
+    QString gerundPlural;
+    QString compoundGerundPlural;
     TPersonForms reflexivePronouns; // me te se nos os se
     bool reflexive = false;
     QString complement;
