@@ -259,6 +259,7 @@ feder
 ficar
 florescer
 fugir
+gostar
 gritar
 hesitar
 ir
@@ -286,6 +287,7 @@ rir
 sair
 saltar
 sangrar
+significar
 soar
 sofrer
 sonhar

@@ -119,8 +119,8 @@ QString funcGetFormPor(const TPortugueseEngine& e, TMode Mode, TTense Tense, TPe
     if (Person < 0 || Person >= PersonCount) return QString();
     const QString* form = nullptr;
     if (Mode == 3 && Tense == 1) form = &e.pastParticiple;
-    else if (Mode == 4 && Tense == 0) form = &e.gerund;
-    else if (Mode == 4 && Tense == 1) form = &e.compoundGerund;
+    else if (Mode == 4 && Tense == 0) form = Person >= 3 ? &e.gerundPlural : &e.gerund;
+    else if (Mode == 4 && Tense == 1) form = Person >= 3 ? &e.compoundGerundPlural : &e.compoundGerund;
     else {
         const int slot = slotOf(e.settings(), Mode, Tense);
         if (slot < 0) return QString();

@@ -58,6 +58,10 @@ public:
     QString pastParticiple;         // masculine singular (falado)
     QString gerund;                 // falando
     QString compoundGerund;         // tendo falado
+    // The gerunds of the plural persons: the same but where a participle or a
+    // predicate in them agrees (sendo vistos, tendo estado sentados).
+    QString gerundPlural;
+    QString compoundGerundPlural;
     TPersonForms reflexivePronouns; // me te se nos vos se
     bool reflexive = false;
     QString complement;             // the words after the first blank of the input
@@ -80,7 +84,10 @@ constexpr int ModelEndingCountPor = 32;
 constexpr int SectionCountPor = 11;
 enum TSectionPor : int {
     secArAccent = 0, secIrAccent, secIar, secEIr1, secEIr2, secIrUo, secTer, secUar, secVer, secVir,
-    secIrDefective   // -ir verbs without the eu form of the present (abolir)
+    secIrDefective,  // -ir verbs without the eu form of the present (abolir)
+    // The list every language has, loaded after the engine's own sections:
+    // the verbs without a personal passive (ir, chegar, dormir).
+    secSemPassiva = SectionCountPor
 };
 // What every Portuguese engine reads and none changes while it conjugates, held
 // once: the built-in lists (procInitTablesPor) and the settings sections as

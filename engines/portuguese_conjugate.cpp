@@ -246,12 +246,15 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
     const QString& stem = in.stem;
 
     // 7. A reflexive verb has no passive, nor has a copula or ter with its
-    // complement (estar sentado, ter fome).
+    // complement (estar sentado, ter fome), nor a verb the settings list
+    // without one (ir, chegar, dormir): its active forms are built, as the
+    // table and the training show them.
     if (e.reflexive && e.passive) {
         if (ShowHints) kit::showReflexivePassive(messageWords, verb);
         e.passive = false;
     }
-    if (e.passive && romance::complementLacksPassive(romance::TRomance::Portuguese, infinitive, false, e.complement)) {
+    if (e.passive && (romance::complementLacksPassive(romance::TRomance::Portuguese, infinitive, false, e.complement) ||
+                      porindex::listed(secSemPassiva, infinitive))) {
         e.passive = false;
         e.out.lacksPassive = true;
     }
@@ -328,6 +331,7 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
         wordsRow(e, spCondicional, passiveCondicional, sg, pl);
         wordsRow(e, spImperativo, passiveImperativo, sg, pl);
         kit::set(e.gerund, {u"sendo ", sg});
+        kit::set(e.gerundPlural, {u"sendo ", pl});
         for (int slot : simpleSlots) kit::markRow(e.out.irregularMarks, MarkRowPor[slot], false);
         e.out.irregularMarksNonFinite[0] = false;
 
@@ -340,6 +344,7 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
         wordsRow(e, spConjMaisQuePerf, terConjImperfeito, sg, pl, u"sido ");
         wordsRow(e, spConjFuturoComp, terConjFuturo, sg, pl, u"sido ");
         kit::set(e.compoundGerund, {u"tendo sido ", sg});
+        kit::set(e.compoundGerundPlural, {u"tendo sido ", pl});
         kit::set(e.pastParticiple, {u"sido ", sg});
         e.out.irregularMarksNonFinite[1] = e.out.irregularMarksNonFinite[3] = false;
     } else {
@@ -377,6 +382,8 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
                 kit::set(e.compoundGerund, {u"tendo-se ", pp});
             }
         }
+        kit::set(e.gerundPlural, {e.gerund});
+        kit::set(e.compoundGerundPlural, {e.compoundGerund});
     }
 
     // 17. você / vocês in the compound tenses.
@@ -394,6 +401,7 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
             for (int p = 0; p < PersonCount; ++p)
                 if (row[p] != kit::dash()) row[p].append(tail.tailOfPerson(p, Masculine));
         for (QString* s : {&e.pastParticiple, &e.gerund, &e.compoundGerund}) s->append(tail.tail(false, Masculine));
+        for (QString* s : {&e.gerundPlural, &e.compoundGerundPlural}) s->append(tail.tail(true, Masculine));
     }
 
     // 20. The você / vocês copies over every slot, reflexive forms included.

@@ -126,8 +126,8 @@ QString funcGetFormSpa(const TSpanishEngine& e, TMode Mode, TTense Tense, TPerso
         else if (Tense == 1) form = &e.pastParticiple;
         break;
     case 4:
-        if (Tense == 0) form = &e.gerund;
-        else if (Tense == 1) form = &e.compoundGerund;
+        if (Tense == 0) form = Person >= 3 ? &e.gerundPlural : &e.gerund;
+        else if (Tense == 1) form = Person >= 3 ? &e.compoundGerundPlural : &e.compoundGerund;
         break;
     case 5:
         if (Tense == 0) form = &e.forms[slImperativo][size_t(Person)];

@@ -43,6 +43,10 @@ public:
     QString pastParticiple;         // hablado; two participles only in the families of imprimir, freír, proveer: "imprimido / impreso"
     QString gerund;                 // hablando
     QString compoundGerund;         // habiendo hablado
+    // The gerunds of the plural persons: the same but where a participle or a
+    // predicate in them agrees (siendo vistos, habiendo estado sentados).
+    QString gerundPlural;
+    QString compoundGerundPlural;
     TPersonForms reflexivePronouns; // me te se nos os se
     bool reflexive = false;
     QString complement;
@@ -64,7 +68,10 @@ constexpr int ModelEndingCountSpa = 45;
 
 constexpr int SectionCountSpa = 11;
 enum TSectionSpa : int {
-    secAeoCer = 0, secEAr, secIAr, secOAr, secUAr, secEEr, secOEr, secEIr1, secEIr2, secOIr, secUIr
+    secAeoCer = 0, secEAr, secIAr, secOAr, secUAr, secEEr, secOEr, secEIr1, secEIr2, secOIr, secUIr,
+    // The list every language has, loaded after the engine's own sections:
+    // the verbs without a personal passive (ir, dormir, gustar).
+    secSinPasiva = SectionCountSpa
 };
 // What every Spanish engine reads and none changes while it conjugates, held
 // once: the built-in lists (procInitTablesSpa) and the settings sections as

@@ -149,6 +149,7 @@ void writePassive(TSpanishEngine& e, QStringView participle, bool masculine)
         }
     }
     set(e.gerund, {u"siendo ", e.passiveParticipleSg});
+    set(e.gerundPlural, {u"siendo ", e.passiveParticiplePl});
     set(e.presentParticiple, {u"-"});
     e.out.irregularMarksNonFinite[nfGerund] = false;
     e.out.irregularMarksNonFinite[nfPresentParticiple] = false;
@@ -168,6 +169,7 @@ void writeCompounds(TSpanishEngine& e, QStringView participle, bool passive)
     }
     if (passive) {
         set(e.compoundGerund, {u"habiendo sido ", e.passiveParticipleSg});
+        set(e.compoundGerundPlural, {u"habiendo sido ", e.passiveParticiplePl});
         set(e.pastParticiple, {u"sido ", e.passiveParticipleSg});
         e.out.irregularMarksNonFinite[nfCompoundGerund] = false;
         e.out.irregularMarksNonFinite[nfPastParticiple] = false;
@@ -220,6 +222,8 @@ void appendComplement(TSpanishEngine& e, const iberian::TVerbInput& in, bool mas
             if (cells[p] != dash()) cells[p] += tail.tailOfPerson(p, masculine);
     for (QString* single : {&e.presentParticiple, &e.pastParticiple, &e.gerund, &e.compoundGerund})
         *single += tail.tail(false, masculine);
+    for (QString* plural : {&e.gerundPlural, &e.compoundGerundPlural})
+        *plural += tail.tail(true, masculine);
 }
 
 } // namespace
@@ -254,7 +258,12 @@ bool funcConjugateSpa(TSpanishEngine& e, const QString& Verb, bool ShowErrors, b
         if (ShowHints) kit::showReflexivePassive(messageWords, input);
         e.passive = false;
     }
-    if (e.passive && romance::complementLacksPassive(romance::TRomance::Spanish, in.infinitive, false, in.complement)) {
+    // A copula or tener with its complement (estar sentado, tener hambre) has
+    // no passive, nor has a verb the settings list without one (ir, dormir,
+    // gustar): its active forms are built, as the table and the training
+    // show them.
+    if (e.passive && (romance::complementLacksPassive(romance::TRomance::Spanish, in.infinitive, false, in.complement) ||
+                      listedSpa(secSinPasiva, in.infinitive, 0))) {
         e.passive = false;
         e.out.lacksPassive = true;
     }
@@ -298,6 +307,10 @@ bool funcConjugateSpa(TSpanishEngine& e, const QString& Verb, bool ShowErrors, b
     writeCompounds(e, afterAuxiliary, e.passive);
     if (fillPattern) procFillVerbExtensionFormsSpa(e, afterAuxiliary);
     if (e.reflexive) writeReflexive(e, afterAuxiliary, in.ending, in.infinitive);
+    if (!e.passive) {
+        set(e.gerundPlural, {e.gerund});
+        set(e.compoundGerundPlural, {e.compoundGerund});
+    }
     if (!in.complement.isEmpty()) appendComplement(e, in, Masculine);
     return true;
 }

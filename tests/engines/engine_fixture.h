@@ -150,6 +150,24 @@ protected:
             EXPECT_EQ(row(c.mode, c.tense), c.row) << c.verb << " mode " << c.mode << " tense " << c.tense;
         }
     }
+    // The six persons of (mode, tense) of a verb in the voice and gender asked for.
+    struct VoiceRow {
+        const char* verb;
+        bool passive;
+        bool masculine;
+        TMode mode;
+        TTense tense;
+        const char* row;
+    };
+    void expectVoiceRows(std::initializer_list<VoiceRow> cases)
+    {
+        for (const VoiceRow& c : cases) {
+            SCOPED_TRACE(std::string(c.verb) + (c.passive ? " passive" : "") + (c.masculine ? "" : " feminine") +
+                         " mode " + std::to_string(c.mode) + " tense " + std::to_string(c.tense));
+            ASSERT_TRUE(conjugateVoice(c.verb, c.passive, c.masculine));
+            EXPECT_EQ(row(c.mode, c.tense), c.row);
+        }
+    }
     // The irregular marks of a slot, one letter a person: x marked, . not.
     std::string marks(int slot) const
     {

@@ -337,6 +337,29 @@ TEST_F(PortugueseEngineTest, Passive)
     EXPECT_TRUE(buildPassive);
 }
 
+// The participle in the gerunds agrees with the plural persons, as in every
+// other passive form; the gerund without a participle stays one form.
+TEST_F(PortugueseEngineTest, GerundOfThePluralPersonsAgrees)
+{
+    expectVoiceRows({
+        {"ver", true, true, 4, 0, "sendo visto/sendo visto/sendo visto/sendo vistos/sendo vistos/sendo vistos"},
+        {"ver", true, false, 4, 1, "tendo sido vista/tendo sido vista/tendo sido vista/"
+                                   "tendo sido vistas/tendo sido vistas/tendo sido vistas"},
+        {"aceitar", true, true, 4, 0, "sendo aceite/sendo aceite/sendo aceite/sendo aceites/sendo aceites/sendo aceites"},
+        // Look-alikes that keep one form for every person.
+        {"ver", false, true, 4, 0, "vendo/vendo/vendo/vendo/vendo/vendo"},
+        {"ver", false, false, 4, 1, "tendo visto/tendo visto/tendo visto/tendo visto/tendo visto/tendo visto"},
+        {"lavar-se", true, false, 4, 0, "lavando-se/lavando-se/lavando-se/lavando-se/lavando-se/lavando-se"},
+        {"lavar-se", false, true, 4, 1, "tendo-se lavado/tendo-se lavado/tendo-se lavado/"
+                                        "tendo-se lavado/tendo-se lavado/tendo-se lavado"},
+        {"ir", true, true, 4, 0, "indo/indo/indo/indo/indo/indo"},
+    });
+    // The table's single cell keeps the singular.
+    ASSERT_TRUE(conjugateVoice("ver", true));
+    EXPECT_EQ(result().gerund.toStdString(), "sendo visto");
+    EXPECT_EQ(result().compoundGerund.toStdString(), "tendo sido visto");
+}
+
 TEST_F(PortugueseEngineTest, MarksAndPatternData)
 {
     ASSERT_TRUE(conjugate("fazer"));

@@ -119,6 +119,24 @@ TEST_F(SpanishJudgedEntries, CopulaAndTenerEntriesHaveNoPassive)
                      "tener suerte", "tener éxito"},
                     {"amar", "lavar", "presentar"});
 }
+// Nor has a verb the settings list without a passive (ir, dormir, gustar):
+// the table and the training show its active forms, and the engine builds
+// those. A verb built on a listed one keeps its passive (devolver on
+// volver, recorrer on correr, prevenir on venir), as do the verbs with a
+// direct object in a common use (la madera es trabajada).
+TEST_F(SpanishJudgedEntries, VerbsListedWithoutPassiveHaveNone)
+{
+    expectNoPassive({"ir", "dormir", "llegar", "gustar", "morir", "nacer", "ser", "estar", "significar", "ir de compras"},
+                    {"devolver", "recorrer", "prevenir", "trabajar", "confiar", "partir", "responder", "abrir"});
+}
+// The same in Portuguese (é chegado, é dormido are not formed); gostar, whose
+// object takes de, is listed with them.
+TEST_F(PortugueseJudgedEntries, VerbsListedWithoutPassiveHaveNone)
+{
+    expectNoPassive({"ir", "chegar", "dormir", "morrer", "nascer", "ser", "estar", "ficar", "gostar", "gostar de",
+                     "significar", "ir embora", "andar a cavalo"},
+                    {"devolver", "percorrer", "prevenir", "trabalhar", "afundar", "acordar", "partir", "abrir"});
+}
 TEST_F(PortugueseJudgedEntries, CopulaAndTerEntriesHaveNoPassive)
 {
     expectNoPassive({"estar sentado", "estar de pé", "estar deitado", "estar ausente", "estar presente", "ser útil",

@@ -231,6 +231,32 @@ TEST_F(SpanishEngine, PassiveWithSerAgrees)
     EXPECT_TRUE(buildPassive);
 }
 
+// The participle in the gerunds agrees with the plural persons, as in every
+// other passive form; the gerund without a participle stays one form.
+TEST_F(SpanishEngine, GerundOfThePluralPersonsAgrees)
+{
+    expectVoiceRows({
+        {"ver", true, true, 4, 0, "siendo visto/siendo visto/siendo visto/siendo vistos/siendo vistos/siendo vistos"},
+        {"ver", true, false, 4, 1, "habiendo sido vista/habiendo sido vista/habiendo sido vista/"
+                                   "habiendo sido vistas/habiendo sido vistas/habiendo sido vistas"},
+        {"imprimir", true, true, 4, 0, "siendo imprimido, siendo impreso/siendo imprimido, siendo impreso/"
+                                       "siendo imprimido, siendo impreso/siendo imprimidos, siendo impresos/"
+                                       "siendo imprimidos, siendo impresos/siendo imprimidos, siendo impresos"},
+        // Look-alikes that keep one form for every person.
+        {"ver", false, true, 4, 0, "viendo/viendo/viendo/viendo/viendo/viendo"},
+        {"ver", false, false, 4, 1, "habiendo visto/habiendo visto/habiendo visto/habiendo visto/habiendo visto/habiendo visto"},
+        {"lavarse", true, false, 4, 0, "lavándose/lavándose/lavándose/lavándose/lavándose/lavándose"},
+        {"lavarse las manos", false, true, 4, 1, "habiéndose lavado las manos/habiéndose lavado las manos/"
+                                                 "habiéndose lavado las manos/habiéndose lavado las manos/"
+                                                 "habiéndose lavado las manos/habiéndose lavado las manos"},
+        {"ir", true, true, 4, 0, "yendo/yendo/yendo/yendo/yendo/yendo"},
+    });
+    // The table's single cell keeps the singular.
+    ASSERT_TRUE(conjugateVoice("ver", true));
+    EXPECT_EQ(u8(result().gerund), "siendo visto");
+    EXPECT_EQ(u8(result().compoundGerund), "habiendo sido visto");
+}
+
 TEST_F(SpanishEngine, EmptyAndUnknownVerbsLeaveTheFormsBefore)
 {
     ASSERT_TRUE(conjugateAs(QStringLiteral("hablar"), voiceOf(buildPassive), false, false, true));
