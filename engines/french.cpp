@@ -108,11 +108,11 @@ const QString* storedForm(const TFrenchEngine& e, TMode Mode, TTense Tense, TPer
         else if (Tense == 1) text = &e.forms[sfConditionnelPasse][Person];
         break;
     case 3:
-        if (Tense == 0) text = &e.presentParticiple;
+        if (Tense == 0) text = Person < 3 ? &e.presentParticiple : &e.presentParticiplePlural;
         else if (Tense == 1) text = &e.pastParticiple[Person < 3 ? 0 : 1];
         break;
     case 4:
-        if (Tense == 0) text = &e.gerund;
+        if (Tense == 0) text = Person < 3 ? &e.gerund : &e.gerundPlural;
         break;
     case 5:
         if (Tense == 0) text = &e.forms[sfImperatif][Person];

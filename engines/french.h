@@ -47,6 +47,11 @@ public:
     QString presentParticiple;
     std::array<QString, 2> pastParticiple;   // [0] persons 0-2, [1] persons 3-5
     QString gerund;
+    // The participe présent and gérondif of the plural persons: the same but
+    // where a participle or a predicate in them agrees (étant vus, en étant
+    // présents).
+    QString presentParticiplePlural;
+    QString gerundPlural;
     QString perfectAuxiliary;   // "avoir", "être", "être/avoir" or "avoir/être"
     // A verb with both auxiliaries: the participles for the second one
     // ([0] persons 0-2, [1] persons 3-5), and its compound forms, joined to

@@ -252,6 +252,8 @@ void passiveSimpleTenses(TFrenchEngine& e, bool impersonal)
         }
     set(e.gerund, {u"en étant ", e.pastParticiple[0]});
     set(e.presentParticiple, {u"étant ", e.pastParticiple[0]});
+    set(e.gerundPlural, {u"en étant ", e.pastParticiple[1]});
+    set(e.presentParticiplePlural, {u"étant ", e.pastParticiple[1]});
     e.out.irregularMarksNonFinite[0] = false;
     e.out.irregularMarksNonFinite[2] = false;
 }
@@ -348,6 +350,8 @@ void addComplement(TFrenchEngine& e, const QString& infinitive, const std::array
         place(sfImperatif, e.passive);
         placeAdverb(e.presentParticiple, participles[0], adverb, e.passive);
         placeAdverb(e.gerund, participles[0], adverb, e.passive);
+        placeAdverb(e.presentParticiplePlural, participles[1], adverb, e.passive);
+        placeAdverb(e.gerundPlural, participles[1], adverb, e.passive);
         placeAdverb(e.pastParticiple[0], participles[0], adverb, true);
         placeAdverb(e.pastParticiple[1], participles[1], adverb, true);
         if (secondWithEtre)
@@ -361,6 +365,8 @@ void addComplement(TFrenchEngine& e, const QString& infinitive, const std::array
             if (forms[p] != dash()) forms[p] += tail.tailOfPerson(p, masculine);
     e.presentParticiple += tail.tail(false, masculine);
     e.gerund += tail.tail(false, masculine);
+    e.presentParticiplePlural += tail.tail(true, masculine);
+    e.gerundPlural += tail.tail(true, masculine);
     e.pastParticiple[0] += tail.tail(false, masculine);
     e.pastParticiple[1] += tail.tail(true, masculine);
     if (secondWithEtre)
@@ -536,7 +542,15 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
 
     // 17.
     const bool impersonal = isImpersonal(infinitive);
+    const bool passiveNonFinite = e.passive && e.pastParticiple[0] != dash() && !impersonal;
     if (e.passive && e.pastParticiple[0] != dash()) passiveSimpleTenses(e, impersonal);
+    // Without the passive's participle the plural persons share the participe
+    // présent and the gérondif; a predicate after them agrees later.
+    auto sharedNonFinite = [&e, passiveNonFinite] {
+        if (passiveNonFinite) return;
+        set(e.presentParticiplePlural, {e.presentParticiple});
+        set(e.gerundPlural, {e.gerund});
+    };
 
     // 18.
     if (e.reflexive)
@@ -558,6 +572,7 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
             for (QString& form : e.forms[slot]) set(form, {u"-"});
         if (e.passive) set(e.gerund, {u"-"});
         set(e.pastParticiple[1], {u"-"});
+        sharedNonFinite();
         if (fillPattern) procFillVerbExtensionFormsFra(e);
         return complete();
     }
@@ -609,6 +624,7 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
     }
 
     // 25.
+    sharedNonFinite();
     if (!e.complement.isEmpty())
         addComplement(e, infinitive, participles, Masculine, twoAux ? std::optional<bool>(!withEtre) : std::nullopt);
     if (twoAux && e.pastParticiple[0] != dash()) joinSecondForms(e);

@@ -236,6 +236,32 @@ TEST_F(FrenchEngineTest, PassiveComplementAndImpersonalVerbs)
     EXPECT_EQ(form(0, 2, 0), "paierai, payerai");
 }
 
+// The participle in the participe présent and the gérondif of the passive
+// agrees with the plural persons, as in every other passive form; the forms
+// without a participle stay one form for every person.
+TEST_F(FrenchEngineTest, NonFiniteFormsOfThePluralPersonsAgree)
+{
+    expectVoiceRows({
+        {"voir", true, true, 3, 0, "étant vu/étant vu/étant vu/étant vus/étant vus/étant vus"},
+        {"voir", true, false, 4, 0, "en étant vue/en étant vue/en étant vue/en étant vues/en étant vues/en étant vues"},
+        {"absoudre", true, false, 3, 0, "étant absoute/étant absoute/étant absoute/"
+                                        "étant absoutes/étant absoutes/étant absoutes"},
+        {"devoir", true, true, 4, 0, "en étant dû/en étant dû/en étant dû/en étant dus/en étant dus/en étant dus"},
+        {"aimer bien", true, true, 4, 0, "en étant bien aimé/en étant bien aimé/en étant bien aimé/"
+                                         "en étant bien aimés/en étant bien aimés/en étant bien aimés"},
+        // Look-alikes that keep one form for every person.
+        {"voir", false, true, 4, 0, "en voyant/en voyant/en voyant/en voyant/en voyant/en voyant"},
+        {"aimer bien", false, false, 3, 0, "aimant bien/aimant bien/aimant bien/aimant bien/aimant bien/aimant bien"},
+        {"se laver", true, false, 4, 0, "en se lavant/en se lavant/en se lavant/en se lavant/en se lavant/en se lavant"},
+        {"avoir faim", true, true, 4, 0, "en ayant faim/en ayant faim/en ayant faim/en ayant faim/en ayant faim/en ayant faim"},
+        {"pleuvoir", true, true, 4, 0, "-/-/-/-/-/-"},
+    });
+    // The table's single cell keeps the singular.
+    ASSERT_TRUE(conjugateVoice("voir", true));
+    EXPECT_EQ(u8(result().presentParticiple), "étant vu");
+    EXPECT_EQ(u8(result().gerund), "en étant vu");
+}
+
 // Faults of the rules as first written, each with the sound form.
 TEST_F(FrenchEngineTest, ParticiplesAgreeByWhetherAPassReplacedThem)
 {
