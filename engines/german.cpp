@@ -233,7 +233,7 @@ bool objectlessHaben(QStringView base)
          "kugeln", "kullern", "paddeln", "pendeln", "poltern", "prasseln", "rasen", "rasseln", "reifen", "rieseln",
          "rodeln", "sausen", "schlingern", "schlittern", "schwappen", "schwimmen", "schwirren", "segeln", "sprinten",
          "sprudeln", "spurten", "stieben", "strampeln", "surfen", "tappen", "taumeln", "tollen", "torkeln", "tosen",
-         "traben", "trappeln", "trudeln", "wanken", "wuseln"});
+         "traben", "trappeln", "trudeln", "vagabundieren", "wanken", "wuseln"});
     return verbs.contains(base.toString());
 }
 
@@ -256,17 +256,18 @@ bool resultative(QStringView first)
 
 // Verbs with both auxiliaries whose sein use needs a goal in a phrase of
 // their own (das Pferd ist über den Graben gesetzt, der Fuchs ist ums Haus
-// gestrichen, das Schiff ist nach Norden gesteuert): a first part makes them
+// gestrichen, das Schiff ist nach Norden gesteuert, sie sind durch den Park
+// gewandelt, die Farbe ist von der Wand geblättert): a first part makes them
 // transitive or reflexive, and the compound takes haben alone (hat
 // fortgesetzt, angestrichen, angesteuert, vorgegaukelt, angestrebt,
-// eingedampft, hat sich
-// ausgetobt). A compound that keeps the movement is listed (hinwegsetzen,
+// eingedampft, umgewandelt, umgeblättert, hat sich ausgetobt, hat sich
+// herangepirscht). A compound that keeps the movement is listed (hinwegsetzen,
 // zusteuern).
 bool transitiveCompounds(QStringView base)
 {
     static const QSet<QString> verbs = wordSet(
-        {"brummen", "dampfen", "fegen", "gaukeln", "hetzen", "schweben", "setzen", "stampfen", "steuern", "streben",
-         "streichen", "toben", "wedeln"});
+        {"blättern", "brummen", "dampfen", "fegen", "gaukeln", "hetzen", "pirschen", "schweben", "setzen", "stampfen",
+         "steuern", "streben", "streichen", "toben", "wandeln", "wedeln"});
     return verbs.contains(base.toString());
 }
 

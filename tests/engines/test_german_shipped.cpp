@@ -456,7 +456,6 @@ TEST_F(GermanShippedSettings, UnstressedFirstSyllableTakesNoGe)
 {
     const FormCase cases[] = {
         {"prophezeien", "prophezeit", "prophezeite", "prophezeit"},
-        {"trompeten", "trompetet", "trompetete", "trompetet"},
         {"posaunen", "posaunt", "posaunte", "posaunt"},
         {"ausposaunen", "posaunt aus", "posaunte aus", "ausposaunt"},
         {"kasteien", "kasteit", "kasteite", "kasteit"},
@@ -473,6 +472,9 @@ TEST_F(GermanShippedSettings, UnstressedFirstSyllableTakesNoGe)
         {"interviewen", "interviewt", "interviewte", "interviewt"},
         // stressed on the first syllable
         {"frühstücken", "frühstückt", "frühstückte", "gefrühstückt"},
+        // trompeten keeps ge- though its first syllable is unstressed
+        {"trompeten", "trompetet", "trompetete", "getrompetet"},
+        {"austrompeten", "trompetet aus", "trompetete aus", "ausgetrompetet"},
         {"radebrechen", "radebrecht", "radebrechte", "geradebrecht"},
         {"wetteifern", "wetteifert", "wetteiferte", "gewetteifert"},
         {"posten", "postet", "postete", "gepostet"},
@@ -983,6 +985,45 @@ TEST_F(GermanShippedSettings, SecondAuxiliaryOfSingleVerbs)
         {"erwarten", "hat erwartet"},
         {"grasen", "hat gegrast"},
         {"abgrasen", "hat abgegrast"},
+    };
+    expectPerfect(*engine, cases);
+}
+
+// A second use with the other auxiliary: sein for a movement (sie sind durch
+// den Park gewandelt, ist durch den Wald gepirscht, ist durch Europa
+// vagabundiert, die Farbe ist von der Wand geblättert, die Birken sind
+// ausgeschlagen, der Dieb ist verduftet), haben for shooting or kicking (hat
+// aus dem Fenster herausgeschossen, hat die Tür aufgetreten). The compounds
+// of wandeln, pirschen and blättern are transitive or reflexive and keep
+// haben alone; one of vagabundieren names the goal and takes sein alone.
+TEST_F(GermanShippedSettings, SecondAuxiliaryOfASecondUse)
+{
+    const PerfectCase cases[] = {
+        {"wandeln", "hat gewandelt, ist gewandelt"},
+        {"lustwandeln", "ist gelustwandelt, hat gelustwandelt"},
+        {"pirschen", "hat gepirscht, ist gepirscht"},
+        {"vagabundieren", "hat vagabundiert, ist vagabundiert"},
+        {"blättern", "hat geblättert, ist geblättert"},
+        {"ausschlagen", "hat ausgeschlagen, ist ausgeschlagen"},
+        {"verduften", "ist verduftet"},
+        {"herausschießen", "ist herausgeschossen, hat herausgeschossen"},
+        {"hinausschießen", "ist hinausgeschossen, hat hinausgeschossen"},
+        {"vorbeischießen", "ist vorbeigeschossen, hat vorbeigeschossen"},
+        {"auftreten", "ist aufgetreten, hat aufgetreten"},
+        {"herumvagabundieren", "ist herumvagabundiert"},
+        {"umwandeln", "hat umgewandelt"},
+        {"abwandeln", "hat abgewandelt"},
+        {"verwandeln", "hat verwandelt"},
+        {"heranpirschen", "hat herangepirscht"},
+        {"umblättern", "hat umgeblättert"},
+        {"entblättern", "hat entblättert"},
+        {"abblättern", "ist abgeblättert"},
+        {"anschlagen", "hat angeschlagen"},
+        {"duften", "hat geduftet"},
+        {"hochschießen", "ist hochgeschossen"},
+        {"abschießen", "hat abgeschossen"},
+        {"wiederauftreten", "ist wiederaufgetreten"},
+        {"eintreten", "ist eingetreten, hat eingetreten"},
     };
     expectPerfect(*engine, cases);
 }
