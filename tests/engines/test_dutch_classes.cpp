@@ -794,6 +794,32 @@ const Parts participleOfAFurtherSample[] = {
     {"mixen", "mix", "mixte / mixten", "heeft gemixt"},
 };
 
+// A third sample: druppelen, sijpelen and hippelen move towards a place
+// with zijn (er is bloed op de vloer gedruppeld, het water is door het
+// plafond gesijpeld, is de kamer uit gehippeld) beside hebben without one;
+// druppelen shows hebben first (de kraan heeft gedruppeld). bedwateren is
+// bed + wateren, a native verb, not be- + dwateren; muziek before maken is
+// a separable first part as reclame. Look-alikes: their compounds with an
+// object or listed zijn, a true be- before dw, the nearest verbs.
+const Parts verbsOfAThirdSample[] = {
+    {"druppelen", "druppel", "druppelde / druppelden", "heeft gedruppeld, is gedruppeld"},
+    {"sijpelen", "sijpel", "sijpelde / sijpelden", "is gesijpeld, heeft gesijpeld"},
+    {"hippelen", "hippel", "hippelde / hippelden", "is gehippeld, heeft gehippeld"},
+    {"bedwateren", "bedwater", "bedwaterde / bedwaterden", "heeft gebedwaterd"},
+    {"muziekmaken", "maak muziek", "maakte / maakten muziek", "heeft muziekgemaakt"},
+    // look-alikes
+    {"indruppelen", "druppel in", "druppelde / druppelden in", "heeft ingedruppeld"},
+    {"bedruppelen", "bedruppel", "bedruppelde / bedruppelden", "heeft bedruppeld"},
+    {"insijpelen", "sijpel in", "sijpelde / sijpelden in", "is ingesijpeld"},
+    {"wegsijpelen", "sijpel weg", "sijpelde / sijpelden weg", "is weggesijpeld"},
+    {"huppelen", "huppel", "huppelde / huppelden", "is gehuppeld, heeft gehuppeld"},
+    {"hippen", "hip", "hipte / hipten", "is gehipt, heeft gehipt"},
+    {"bedwelmen", "bedwelm", "bedwelmde / bedwelmden", "heeft bedwelmd"},
+    {"wateren", "water", "waterde / waterden", "heeft gewaterd"},
+    {"bedelen", "bedel", "bedelde / bedelden", "heeft gebedeld"},
+    {"musiceren", "musiceer", "musiceerde / musiceerden", "heeft gemusiceerd"},
+};
+
 } // namespace
 
 class DutchVerbClassesTest : public DutchPartsTest {};
@@ -815,6 +841,8 @@ TEST_F(DutchVerbClassesTest, ParticipleOfRarerCompoundsAndPrefixLikeStarts) { ex
 TEST_F(DutchVerbClassesTest, AuxiliaryOfRarerVerbsOfAFurtherSample) { expectParts(auxiliaryOfAFurtherSample); }
 
 TEST_F(DutchVerbClassesTest, ParticipleOfRarerVerbsOfAFurtherSample) { expectParts(participleOfAFurtherSample); }
+
+TEST_F(DutchVerbClassesTest, VerbsOfAThirdSample) { expectParts(verbsOfAThirdSample); }
 
 // geboren worden is a passive: its compound tenses drop the participle of
 // worden, in every person, and so does its participle; an adjective before
