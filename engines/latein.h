@@ -130,6 +130,7 @@ private:
     void fieriPresentSystem(const QString& p);
     void buildRegularForms(int cls, const QString& theme, bool masculine);
     void correctFutureParticiple(const QString& verb);
+    void impersonalParticiples(const QString& verb);
     void shortImperative(const QString& verb, int cls);
     void fieriPassive(const QString& verb, int cls);
     void edereForms(const QString& verb, int cls);

@@ -211,6 +211,28 @@ void TLatinEngine::correctFutureParticiple(const QString& verb)
     }
 }
 
+// A verb listed without a personal passive (currere, pugnare, venire) has
+// only the impersonal neuter of its perfect participle and gerundive
+// (cursum est, pugnandum est), as ire has (itum, eundum). Deponents and
+// semi-deponents keep theirs (secutus, ausus), and so do the participles of
+// active meaning (cenatus, pransus, nupta; assuetus, cretus, quietus,
+// placitus, tacitus).
+void TLatinEngine::impersonalParticiples(const QString& verb)
+{
+    if (m_result.latin.deponent || m_result.latin.semiDeponent) return;
+    const TSectionLists& lists = latinData().sectionLists;
+    if (lists.size() <= size_t(SectionCountLat) || !lists[size_t(SectionCountLat)].contains(verb)) return;
+    for (const char* v : {"cenare", "prandere", "nubere", "assuescere", "crescere", "quiescere", "placere", "tacere"})
+        if (verb == QLatin1String(v)) return;
+    QString& singular = PerfectParticipleLat[0];
+    if (singular != dash() && !singular.isEmpty() && SupineStemLat != dash() && !SupineStemLat.isEmpty()) {
+        singular = SupineStemLat + QStringLiteral("um");
+        PerfectParticipleLat[1] = dash();
+    }
+    QString& gerundive = m_result.latin.gerundive;
+    if (gerundive.endsWith(QLatin1String("ndus"))) gerundive.replace(gerundive.size() - 2, 2, QStringLiteral("um"));
+}
+
 // The short active imperatives dic, duc, fac (and those of their compounds).
 void TLatinEngine::shortImperative(const QString& verb, int cls)
 {
@@ -555,6 +577,7 @@ bool TLatinEngine::funcConjugateLat(const QString& Verb, bool ShowErrors, bool S
     }
     if (m_result.irregularModel == dash() && cls >= 0) {
         correctFutureParticiple(verb);
+        impersonalParticiples(verb);
         shortImperative(verb, cls);
         fieriPassive(verb, cls);
         edereForms(verb, cls);

@@ -364,7 +364,26 @@ const NonFiniteCase NonFinite[] = {
     {"fieri", false, false, "-|futura|facta|factae|-|facienda|-|-"},
     {"facere", true, true, "faciens|facturus|factus|facti|faciendi|faciendus|factum|factu"},
     {"gratias agere", false, true,
-     "gratias agens|gratias acturus|gratias actus|gratias acti|gratias agendi|gratias agendus|gratias actum|gratias actu"},
+     "gratias agens|gratias acturus|gratias actus|gratias acti|gratias agendi|gratias agendus|gratias actum|gratias actu"},    // Verbs without a personal passive: only the impersonal neuter of the
+    // perfect participle and the gerundive (cursum est, pugnandum est); the
+    // supines and the future participle stay.
+    {"currere", false, true, "currens|cursurus|cursum|-|currendi|currendum|cursum|cursu"},
+    {"currere", false, false, "currens|cursura|cursum|-|currendi|currendum|cursum|cursu"},
+    {"currere", true, true, "currens|cursurus|cursum|-|currendi|currendum|cursum|cursu"},
+    {"pugnare", false, true, "pugnans|pugnaturus|pugnatum|-|pugnandi|pugnandum|pugnatum|pugnatu"},
+    {"venire", false, false, "veniens|ventura|ventum|-|veniendi|veniendum|ventum|ventu"},
+    {"cadere", false, true, "cadens|casurus|casum|-|cadendi|cadendum|casum|casu"},
+    {"studere", false, true, "studens|-|-|-|studendi|studendum|-|-"},
+    {"foetere", false, true, "foetens|-|-|-|foetendi|foetendum|-|-"},
+    // Look-alikes that keep their participles: deponents, semi-deponents
+    // and the participles of active meaning.
+    {"sequi", false, true, "sequens|secuturus|secutus|secuti|sequendi|sequendus|secutum|secutu"},
+    {"gaudere", false, false, "gaudens|gavisura|gavisa|gavisae|gaudendi|gaudenda|gavisum|gavisu"},
+    {"cenare", false, true, "cenans|cenaturus|cenatus|cenati|cenandi|cenandus|cenatum|cenatu"},
+    {"prandere", false, true, "prandens|pransurus|pransus|pransi|prandendi|prandendus|pransum|pransu"},
+    {"nubere", false, false, "nubens|nuptura|nupta|nuptae|nubendi|nubenda|nuptum|nuptu"},
+    {"quiescere", false, true, "quiescens|quieturus|quietus|quieti|quiescendi|quiescendus|quietum|quietu"},
+    {"placere", false, false, "placens|placitura|placita|placitae|placendi|placenda|placitum|placitu"},
 };
 
 } // namespace
@@ -385,6 +404,15 @@ TEST_F(LatinEngineTest, NonFiniteForms)
         ASSERT_TRUE(conjugateVoice(c.verb, c.passive, c.masculine));
         EXPECT_EQ(nonFinite(), c.forms);
     }
+}
+
+TEST_F(LatinEngineTest, ImpersonalParticiplesFollowTheListWithoutPassive)
+{
+    loadSettings(QStringLiteral("[KONS_KONJ]\r\ncurrere, curro, cucurri, cursum\r\n[SINE_PASSIVO]\r\npugnare\r\n"));
+    ASSERT_TRUE(conjugateVoice("currere", false, true));
+    EXPECT_EQ(nonFinite(), "currens|cursurus|cursus|cursi|currendi|currendus|cursum|cursu");
+    ASSERT_TRUE(conjugateVoice("pugnare", false, true));
+    EXPECT_EQ(nonFinite(), "pugnans|pugnaturus|pugnatum|-|pugnandi|pugnandum|pugnatum|pugnatu");
 }
 
 TEST_F(LatinEngineTest, FlagsModelsAndPatternKeys)
