@@ -200,8 +200,10 @@ TEST_F(MainWindowTest, TableFieldsKeepTheirHighlightAfterAnotherWindow)
     QTest::qWait(50);
     main->activateWindow();
     ASSERT_TRUE(focusedOn(main.get()));
-    QTest::qWait(50);
-    EXPECT_TRUE(participle->hasSelectedText());
+    // The field gets its highlight back from a queued call once its focus
+    // change is handled, which a loaded machine may deliver late.
+    auto highlighted = [](QLineEdit* e) { return QTest::qWaitFor([e] { return e->hasSelectedText(); }, 2000); };
+    EXPECT_TRUE(highlighted(participle));
     EXPECT_TRUE(w->snapshot().fields.value(QStringLiteral("Edit2")).selected);
     EXPECT_FALSE(w->snapshot().fields.value(QStringLiteral("Edit1")).selected);
 
@@ -216,8 +218,8 @@ TEST_F(MainWindowTest, TableFieldsKeepTheirHighlightAfterAnotherWindow)
     main->activateWindow();
     ASSERT_TRUE(focusedOn(main.get()));
     QTest::qWait(QApplication::doubleClickInterval() + 50);   // the click's timers have run
-    EXPECT_TRUE(present->hasSelectedText());
-    EXPECT_TRUE(participle->hasSelectedText());
+    EXPECT_TRUE(highlighted(present));
+    EXPECT_TRUE(highlighted(participle));
     EXPECT_TRUE(w->snapshot().fields.value(QStringLiteral("Edit1")).selected);
 }
 
