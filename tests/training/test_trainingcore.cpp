@@ -238,7 +238,7 @@ TEST_F(TrainingTest, MultipleChoiceGivesFiveDifferentChoicesOrGivesUp)
     useLanguages(lgEng, lgGer, {"go"}, {"gehen"});
     ASSERT_TRUE(funcConjugate(lgGer, "gehen", vcActive, false, false, true));
     std::array<QString, 5> cells;
-    ASSERT_TRUE(buildMultipleChoices(lgGer, "ich gehe", uiTexts().PronAdd, cells));
+    ASSERT_TRUE(buildMultipleChoices(lgGer, 0, 0, 0, true, uiTexts().PronAdd, cells));
     EXPECT_EQ(cells[0], "ich gehe");
     const std::set<QString> distinct(cells.begin(), cells.end());
     EXPECT_EQ(distinct.size(), 5u);
@@ -256,10 +256,10 @@ TEST_F(TrainingTest, MultipleChoiceGivesFiveDifferentChoicesOrGivesUp)
     useLanguages(lgEng, lgSpa, {"take"}, {"tomar"});
     ASSERT_TRUE(funcConjugate(lgSpa, "tomar", vcActive, false, false, true));
     for (int i = 0; i < 200; ++i) {
-        ASSERT_TRUE(buildMultipleChoices(lgSpa, "tomo", uiTexts().PronIgnore, cells));
+        ASSERT_TRUE(buildMultipleChoices(lgSpa, 0, 0, 0, true, uiTexts().PronIgnore, cells));
         EXPECT_EQ(std::count(cells.begin(), cells.end(), QStringLiteral("tomante")), 0);
     }
     // A language without an engine gives no forms: the build gives up.
     useLanguages(lgEng, lgLat, {"go"}, {"amare"});
-    if (!engineAvailable(lgLat)) { EXPECT_FALSE(buildMultipleChoices(lgLat, "amo", uiTexts().PronIgnore, cells)); }
+    if (!engineAvailable(lgLat)) { EXPECT_FALSE(buildMultipleChoices(lgLat, 0, 0, 0, true, uiTexts().PronIgnore, cells)); }
 }

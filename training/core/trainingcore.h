@@ -133,10 +133,16 @@ void procClearTrainingCounters();
 
 // Whether a choice carries its pronoun under the test's pronoun setting.
 bool multiPronounShown(TLanguage lang, const QString& setting);
-// Five different choices, the right one first; the training verb must be
-// conjugated. False when the verb's forms give fewer than five different
-// texts (the draw gives up after a bounded number of tries).
-bool buildMultipleChoices(TLanguage lang, const QString& rightAnswer, const QString& setting,
+// The text a cell of the training verb's last conjugation offers as a
+// choice: its form, with the pronoun of gender male where the setting
+// shows one; empty where the verb has no form in the cell.
+QString multipleChoiceText(TLanguage lang, TMode mode, TTense tense, TPerson person, bool male, const QString& setting);
+// Five different choices, the asked cell's first; the training verb must be
+// conjugated for the asked gender. A wrong choice is a form of the verb
+// from another cell that is none of the asked cell's forms. False when the
+// verb's forms give fewer than five such texts (the draw gives up after a
+// bounded number of tries).
+bool buildMultipleChoices(TLanguage lang, TMode mode, TTense tense, TPerson person, bool male, const QString& setting,
                           std::array<QString, 5>& cells);
 // Places five slot texts at random positions.
 std::array<QString, 5> placeChoices(const std::array<QString, 5>& cells);
