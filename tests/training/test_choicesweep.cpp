@@ -170,11 +170,11 @@ TEST_F(TrainingTest, APassiveQuestionHasAPassiveCue)
     ASSERT_GT(rows.size(), 400);
     const QString passiveWord = uiTexts().Passive;
     int questions = 0;
+    // Faults by kind: no cue, an active form, a name that does not say passive.
+    std::map<QString, int> counts;
     QStringList faults;
-    int faultCount = 0;
-    auto fault = [&](const QString& text) {
-        ++faultCount;
-        if (faults.size() < 30) faults << text;
+    auto fault = [&](const QString& kind, const QString& text) {
+        if (counts[kind]++ < 8) faults << kind + ": " + text;
     };
     auto pastParticiple = [](TLanguage lang, TMode mode, TTense tense) {
         return mode == 3 && tense == (lang == lgLat ? 2 : 1);
@@ -193,6 +193,8 @@ TEST_F(TrainingTest, APassiveQuestionHasAPassiveCue)
                     if (!funcConjugate(m, mother, voiceOf(passive), false, false, male)) break;
                     for (TLanguage t : AllLanguages) {
                         if (t == m || !hasVerb(row, t) || !funcVerbsHavePassive(t, row[t], m, mother)) continue;
+                        // The captions of the asked form are the training language's.
+                        procInitTables(t);
                         const TLanguageDescription& d = languageDescription(t);
                         for (const TTenseDescription& c : d.tenses) {
                             if (passiveSlotOf(t, c.mode, c.tense) < 0) continue;
@@ -210,11 +212,12 @@ TEST_F(TrainingTest, APassiveQuestionHasAPassiveCue)
                                     continue;
                                 }
                                 ++questions;
-                                if (cue.text.isEmpty() || cue.text == QLatin1String("-") || cue.text.startsWith(QLatin1String("- ")))
-                                    fault(where() + "no cue");
-                                else if (cue.formName ? !cue.text.contains(passiveWord, Qt::CaseInsensitive)
-                                                      : cue.text == active[key] && !pastParticiple(m, c.mode, read))
-                                    fault(where() + cue.text);
+                                if (cue.text.isEmpty() || cue.text.startsWith(QLatin1Char('-')))
+                                    fault("no cue", where());
+                                else if (cue.formName && !cue.text.contains(passiveWord, Qt::CaseInsensitive))
+                                    fault("name", where() + cue.text);
+                                else if (!cue.formName && cue.text == active[key] && !pastParticiple(m, c.mode, read))
+                                    fault("active", where() + cue.text);
                             }
                             const TRowCues cues = buildCuesTraining2(m, t, c.mode, c.tense, male, mother);
                             const auto rowKey = std::make_tuple(int(t), int(c.mode), int(c.tense));
@@ -226,11 +229,12 @@ TEST_F(TrainingTest, APassiveQuestionHasAPassiveCue)
                                 if (!personIn(c.persons, p)) continue;
                                 const QString& text = cues.rows[p];
                                 const bool named = text.endsWith(QLatin1Char('(') + mother + QLatin1Char(')'));
-                                if (text.isEmpty() || text == QLatin1String("-"))
-                                    fault(where() + "Training II: no cue");
-                                else if (named ? !text.contains(passiveWord, Qt::CaseInsensitive)
-                                               : text == activeRows[rowKey].rows[p] && !pastParticiple(m, c.mode, read))
-                                    fault(where() + "Training II: " + text);
+                                if (text.isEmpty() || text.startsWith(QLatin1Char('-')))
+                                    fault("Training II: no cue", where());
+                                else if (named && !text.contains(passiveWord, Qt::CaseInsensitive))
+                                    fault("Training II: name", where() + text);
+                                else if (!named && text == activeRows[rowKey].rows[p] && !pastParticiple(m, c.mode, read))
+                                    fault("Training II: active", where() + text);
                             }
                         }
                     }
@@ -238,7 +242,8 @@ TEST_F(TrainingTest, APassiveQuestionHasAPassiveCue)
             }
         }
     }
-    EXPECT_EQ(faultCount, 0) << faults.join("\n").toStdString();
+    for (const auto& [kind, n] : counts) std::printf("%s: %d\n", qPrintable(kind), n);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
     EXPECT_GT(questions, 100000);
     std::printf("%d passive questions\n", questions);
 }
