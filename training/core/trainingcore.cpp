@@ -764,12 +764,6 @@ bool sharesAForm(const TChoice& a, const QStringList& formsOfA, const TChoice& b
 }
 } // namespace
 
-QString multipleChoiceText(TLanguage lang, TMode mode, TTense tense, TPerson person, bool male, const QString& setting)
-{
-    if (lang < 0) return QString();
-    return choiceOf(lang, mode, tense, person, male, setting).text;
-}
-
 bool buildMultipleChoices(TLanguage lang, TMode askedMode, TTense askedTense, TPerson askedPerson, bool male,
                           const QString& setting, std::array<QString, 5>& cells)
 {

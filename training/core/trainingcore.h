@@ -44,7 +44,9 @@ TTense remappedTense(TLanguage motherLang, TLanguage trainingLang, TMode mode, T
 bool cueApproximation(TLanguage motherLang, TLanguage trainingLang, TMode mode, TTense tense);
 
 // The cue of a Training I question. The mother tongue's engine must have
-// conjugated the verb already.
+// conjugated the verb already, in the question's voice: a passive question
+// gets the mother tongue's passive, or the name of the asked form with the
+// word for passive where the mother tongue has no passive in that cell.
 struct TCue {
     QString text = QStringLiteral("-");
     bool formName = false;       // the cue names the form (the person label turns bold)
@@ -133,10 +135,6 @@ void procClearTrainingCounters();
 
 // Whether a choice carries its pronoun under the test's pronoun setting.
 bool multiPronounShown(TLanguage lang, const QString& setting);
-// The text a cell of the training verb's last conjugation offers as a
-// choice: its form, with the pronoun of gender male where the setting
-// shows one; empty where the verb has no form in the cell.
-QString multipleChoiceText(TLanguage lang, TMode mode, TTense tense, TPerson person, bool male, const QString& setting);
 // Five different choices, the asked cell's first; the training verb must be
 // conjugated for the asked gender. A wrong choice is a form of the verb
 // from another cell that is none of the asked cell's forms. False when the
