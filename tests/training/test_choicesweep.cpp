@@ -1,6 +1,7 @@
-// The multiple-choice test over every verb of the shipped verb file: every
-// choice is a form of the verb as the learner reads it, and only the right
-// one is right for the cell asked.
+// Over every verb of the shipped verb file: every choice of the
+// multiple-choice test is a form of the verb as the learner reads it, and
+// only the right one is right for the cell asked; every passive question of
+// Training I and II has a cue that asks for the passive.
 #include "tests/training/training_support.h"
 #include "appcore/passiveslots.h"
 #include "engines/langdescription.h"
