@@ -238,7 +238,7 @@ TEST_F(TrainingTest, MultipleChoiceGivesFiveDifferentChoicesOrGivesUp)
     useLanguages(lgEng, lgGer, {"go"}, {"gehen"});
     ASSERT_TRUE(funcConjugate(lgGer, "gehen", vcActive, false, false, true));
     std::array<QString, 5> cells;
-    ASSERT_TRUE(buildMultipleChoices(lgGer, "ich gehe", uiTexts().PronAdd, cells));
+    ASSERT_TRUE(buildMultipleChoices(lgGer, 0, 0, 0, true, uiTexts().PronAdd, cells));
     EXPECT_EQ(cells[0], "ich gehe");
     const std::set<QString> distinct(cells.begin(), cells.end());
     EXPECT_EQ(distinct.size(), 5u);
@@ -256,10 +256,116 @@ TEST_F(TrainingTest, MultipleChoiceGivesFiveDifferentChoicesOrGivesUp)
     useLanguages(lgEng, lgSpa, {"take"}, {"tomar"});
     ASSERT_TRUE(funcConjugate(lgSpa, "tomar", vcActive, false, false, true));
     for (int i = 0; i < 200; ++i) {
-        ASSERT_TRUE(buildMultipleChoices(lgSpa, "tomo", uiTexts().PronIgnore, cells));
+        ASSERT_TRUE(buildMultipleChoices(lgSpa, 0, 0, 0, true, uiTexts().PronIgnore, cells));
         EXPECT_EQ(std::count(cells.begin(), cells.end(), QStringLiteral("tomante")), 0);
     }
     // A language without an engine gives no forms: the build gives up.
     useLanguages(lgEng, lgLat, {"go"}, {"amare"});
-    if (!engineAvailable(lgLat)) { EXPECT_FALSE(buildMultipleChoices(lgLat, "amo", uiTexts().PronIgnore, cells)); }
+    if (!engineAvailable(lgLat)) { EXPECT_FALSE(buildMultipleChoices(lgLat, 0, 0, 0, true, uiTexts().PronIgnore, cells)); }
+}
+
+// The wrong choices of a question, over many draws: none from a cell the
+// verb lacks, none that is one of the asked cell's own forms as shown, none
+// with a pronoun the form does not agree with; a look-alike that its
+// pronoun sets apart stays a choice.
+TEST_F(TrainingTest, WrongChoicesAreWrongFormsOfTheVerb)
+{
+    struct Case {
+        TLanguage lang;
+        const char* verb;
+        bool passive, male, pronounShown;
+        TMode mode;
+        TTense tense;
+        TPerson person;
+        const char* right;
+        std::vector<const char*> never;   // as a whole choice, or "...x" as its end, "x..." as its start
+        const char* seen;                 // a choice some draw offers, or null
+    };
+    const Case cases[] = {
+        {lgIta, "andare", false, true, false, 5, 0, 1, "va', vai", {"vai"}, "andate"},
+        {lgIta, "andare", false, true, false, 0, 0, 1, "vai", {"va', vai"}, "andate"},
+        {lgIta, "andare", false, true, true, 5, 0, 1, "va', vai", {}, "(tu) vai"},
+        {lgGer, "umkommen", false, true, false, 0, 0, 0, "komme um", {"komm um, komme um"}, "kommst um"},
+        {lgGer, "umkommen", false, true, true, 0, 0, 0, "ich komme um", {}, "komm um, komme um"},
+        {lgEng, "sew", false, true, false, 0, 1, 0, "sewed", {"sewn, sewed", "sewed, sewn"}, "sew"},
+        {lgEng, "may", false, true, true, 0, 0, 0, "I may", {"...-"}, "I might"},
+        {lgEng, "behave oneself", false, true, true, 0, 0, 2, "he behaves himself", {"she ...", "...herself"}, nullptr},
+        {lgEng, "behave oneself", false, false, true, 0, 0, 2, "she behaves herself", {"he ...", "...himself"}, nullptr},
+        {lgFra, "abandonner", true, false, true, 0, 1, 2, "elle était abandonnée", {"il ...", "...abandonné", "...-"}, nullptr},
+        {lgFra, "pouvoir", false, true, true, 0, 0, 0, "je peux", {"...-"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        const QString verb = QString::fromUtf8(c.verb);
+        useLanguages(lgGer, c.lang, {"x"}, {verb});
+        ASSERT_TRUE(funcConjugate(c.lang, verb, voiceOf(c.passive), false, false, c.male)) << c.verb;
+        const QString setting = c.pronounShown ? uiTexts().PronAdd : uiTexts().PronIgnore;
+        bool seen = !c.seen;
+        for (int draw = 0; draw < 300; ++draw) {
+            std::array<QString, 5> cells;
+            ASSERT_TRUE(buildMultipleChoices(c.lang, c.mode, c.tense, c.person, c.male, setting, cells)) << c.verb;
+            EXPECT_EQ(cells[0], QString::fromUtf8(c.right)) << c.verb;
+            for (int i = 1; i < 5; ++i) {
+                for (const char* never : c.never) {
+                    const QString n = QString::fromUtf8(never);
+                    const bool hit = n.startsWith("...") ? cells[i].endsWith(n.mid(3))
+                                     : n.endsWith("...")  ? cells[i].startsWith(n.chopped(3))
+                                                          : cells[i] == n;
+                    EXPECT_FALSE(hit) << c.verb << ": " << qPrintable(cells[i]);
+                }
+                seen = seen || cells[i] == QString::fromUtf8(c.seen);
+            }
+        }
+        EXPECT_TRUE(seen) << c.verb << ": " << c.seen;
+    }
+}
+
+// A passive question's cue is the mother tongue's passive; where the mother
+// tongue has none in that cell, and wherever the cue names the form, the
+// name says that the passive is asked. The active question keeps its cue.
+TEST_F(TrainingTest, CuesOfPassiveQuestions)
+{
+    struct Case {
+        TLanguage mother, training;
+        const char* motherVerb;
+        TMode mode;
+        TTense tense;
+        TPerson person;
+        const char* passive;
+        const char* active;
+    };
+    const Case cases[] = {
+        {lgDut, lgGer, "maken", 5, 0, 1, "Imperativ, Singular II, passive (maken)", "maak / maakt u!"},
+        {lgDut, lgEng, "maken", 3, 0, 0, "Present Participle, passive (maken)", "makend"},
+        {lgDut, lgEng, "maken", 0, 0, 0, "ik word gemaakt", "ik maak"},
+        {lgGer, lgIta, "machen", 4, 0, 0, "Gerundio Semplice, passive (machen)", "das Machen"},
+        {lgGer, lgEng, "machen", 5, 0, 4, "seid gemacht!", "macht!"},
+        {lgLat, lgEng, "facere", 3, 0, 0, "Present Participle, passive (facere)", "faciens"},
+        {lgLat, lgIta, "facere", 4, 0, 0, "Gerundio Semplice, passive (facere)", "faciendi"},
+        {lgLat, lgGer, "facere", 0, 0, 0, "fio", "facio"},
+        {lgEng, lgGer, "make", 5, 0, 1, "be made! (you)   (Singular II)", "make! (you)   (Singular II)"},
+        {lgEng, lgGer, "make", 1, 0, 0, "I: Konjunktiv, Konjunktiv I, passive (make)", "I: Konjunktiv, Konjunktiv I (make)"},
+        {lgFra, lgLat, "faire", 3, 2, 0, "Perfect Passive Participle (faire)", "Perfect Passive Participle (faire)"},
+    };
+    for (const Case& c : cases) {
+        const QString verb = QString::fromUtf8(c.motherVerb);
+        useLanguages(c.mother, c.training, {verb}, {"x"});
+        for (bool passive : {true, false}) {
+            ASSERT_TRUE(funcConjugate(c.mother, verb, voiceOf(passive), false, false, true)) << c.motherVerb;
+            const TCue cue = buildCueTraining1(c.mother, c.training, c.mode, c.tense, c.person, true, verb);
+            EXPECT_EQ(cue.text, QString::fromUtf8(passive ? c.passive : c.active)) << c.motherVerb << " " << c.mode << "/" << c.tense;
+        }
+    }
+    // Training II names the form in every row the mother tongue lacks.
+    useLanguages(lgDut, lgGer, {"maken"}, {"machen"});
+    ASSERT_TRUE(funcConjugate(lgDut, "maken", vcPassive, false, false, true));
+    TRowCues rows = buildCuesTraining2(lgDut, lgGer, 5, 0, true, "maken");
+    for (int person : {1, 2, 3, 4, 5}) EXPECT_EQ(rows.rows[person], "Imperativ, passive (maken)") << person;
+    rows = buildCuesTraining2(lgDut, lgGer, 0, 0, true, "maken");
+    EXPECT_EQ(rows.rows[2], "hij wordt gemaakt");
+    useLanguages(lgGer, lgIta, {"machen"}, {"fare"});
+    ASSERT_TRUE(funcConjugate(lgGer, "machen", vcPassive, false, false, true));
+    rows = buildCuesTraining2(lgGer, lgIta, 4, 0, true, "machen");
+    EXPECT_EQ(rows.rows[0], "Gerundio Semplice, passive (machen)");
+    rows = buildCuesTraining2(lgGer, lgFra, 1, 0, true, "machen");
+    EXPECT_EQ(rows.rows[3], "wir seien gemacht");
 }

@@ -290,6 +290,37 @@ QString missingCueName(TLanguage t, TMode mode, TTense tense, TPerson person, bo
     const QString caption = questionModeCaption(t, mode, tense);
     return training1 && mode == 5 ? caption + QLatin1String(", ") + personNames()[person] : caption;
 }
+
+// The mother tongue's verb was conjugated in the passive: the question asks
+// the passive.
+bool passiveConjugation(TLanguage m)
+{
+    const TConjugation& r = conjugationResult(m);
+    return r.ok && r.voice == vcPassive && !r.lacksPassive;
+}
+
+// A cell that the language's passive conjugation leaves in the active, as
+// the language has no passive there: the German gerund (das Machen), the
+// Dutch present participle, gerund and imperative (makend, het maken,
+// maak!), the Latin present and future participles, gerund and supines
+// (faciens, facturus, faciendi, factum). Its cue names the asked form.
+bool passiveLacking(TLanguage m, TMode mode, TTense tense)
+{
+    switch (m) {
+    case lgGer: return mode == 4;
+    case lgDut: return (mode == 3 && tense == 0) || mode == 4 || mode == 5;
+    case lgLat: return (mode == 3 && tense < 2) || (mode == 4 && tense == 0) || mode == 6;
+    default: return false;
+    }
+}
+
+// The name of a form asked in the passive says so, unless it does already
+// (the Latin perfect passive participle).
+QString passiveName(const QString& name)
+{
+    if (name.contains(QLatin1String("passiv"), Qt::CaseInsensitive)) return name;
+    return name + QLatin1String(", ") + uiTexts().Passive;
+}
 } // namespace
 
 TCue buildCueTraining1(TLanguage m, TLanguage t, TMode mode, TTense tense, TPerson person, bool male, const QString& inf)
@@ -298,9 +329,12 @@ TCue buildCueTraining1(TLanguage m, TLanguage t, TMode mode, TTense tense, TPers
     if (m == t || m < 0) return cue;
     const TLanguage M = TLanguage(m);
     const TTense read = remappedTense(m, t, mode, tense);
+    const bool passive = passiveConjugation(M);
     QString name = formNameFor(m, t, mode, tense, person, true);
-    if (name.isEmpty() && !formExists(M, mode, read, person)) name = missingCueName(t, mode, tense, person, true);
+    if (name.isEmpty() && (!formExists(M, mode, read, person) || (passive && passiveLacking(M, mode, read))))
+        name = missingCueName(t, mode, tense, person, true);
     if (!name.isEmpty()) {
+        if (passive) name = passiveName(name);
         cue.formName = true;
         const QString tail = name + QLatin1String(" (") + inf + QLatin1Char(')');
         if (!describe(m)->pronouns) {
@@ -331,19 +365,21 @@ TRowCues buildCuesTraining2(TLanguage m, TLanguage t, TMode mode, TTense tense, 
     TRowCues cues;
     cues.rows.fill(QStringLiteral("-"));
     if (m == t || m < 0) return cues;
+    const TLanguage M = TLanguage(m);
+    const bool passive = passiveConjugation(M);
     const QString name = formNameFor(m, t, mode, tense, 0, false);
     if (!name.isEmpty()) {
-        cues.rows.fill(name + QLatin1String(" (") + inf + QLatin1Char(')'));
+        cues.rows.fill((passive ? passiveName(name) : name) + QLatin1String(" (") + inf + QLatin1Char(')'));
         return cues;
     }
-    const TLanguage M = TLanguage(m);
     const TTense read = remappedTense(m, t, mode, tense);
     const TLanguageDescription& mother = languageDescription(M);
     const bool withPronoun = mother.pronouns && !mother.dropsPronoun;
     static const char* const englishImperative[PersonCount] = {"", "! (you)", "! (You)", "! (we)", "! (you)", "! (they)"};
     for (int i = 0; i < PersonCount; ++i) {
-        if (!formExists(M, mode, read, i)) {
-            cues.rows[i] = missingCueName(t, mode, tense, i, false) + QLatin1String(" (") + inf + QLatin1Char(')');
+        if (!formExists(M, mode, read, i) || (passive && passiveLacking(M, mode, read))) {
+            const QString missing = missingCueName(t, mode, tense, i, false);
+            cues.rows[i] = (passive ? passiveName(missing) : missing) + QLatin1String(" (") + inf + QLatin1Char(')');
             continue;
         }
         const QString f = funcGetForm(M, mode, read, i);
@@ -692,29 +728,70 @@ bool multiPronounShown(TLanguage lang, const QString& setting)
     return false;
 }
 
-bool buildMultipleChoices(TLanguage lang, const QString& rightAnswer, const QString& setting, std::array<QString, 5>& cells)
+namespace {
+// A choice as the learner reads it: the pronoun shown before it and its
+// form, which may offer more than one ("va', vai").
+struct TChoice {
+    QString text, pronoun, form;
+};
+
+TChoice choiceOf(TLanguage lang, TMode mode, TTense tense, TPerson person, bool male, const QString& setting)
+{
+    TChoice c;
+    c.form = funcGetForm(lang, mode, tense, person);
+    const QString trimmed = str::trim(c.form);
+    if (trimmed.isEmpty() || trimmed == QLatin1String("-")) return {};
+    if (multiPronounShown(lang, setting)) c.pronoun = funcGetPronoun(lang, c.form, mode, person, male);
+    c.text = c.pronoun + c.form;
+    return c;
+}
+
+QStringList formsOf(const TChoice& c)
+{
+    QStringList forms = procExpandAlternatives(c.form).split(QLatin1Char(','));
+    for (QString& f : forms) f = str::trim(f);
+    return forms;
+}
+
+// Picking b would be right where a is asked: both show the same pronoun
+// (or none) and share a form.
+bool sharesAForm(const TChoice& a, const QStringList& formsOfA, const TChoice& b)
+{
+    if (a.pronoun != b.pronoun) return false;
+    for (const QString& f : formsOf(b))
+        if (formsOfA.contains(f)) return true;
+    return false;
+}
+} // namespace
+
+bool buildMultipleChoices(TLanguage lang, TMode askedMode, TTense askedTense, TPerson askedPerson, bool male,
+                          const QString& setting, std::array<QString, 5>& cells)
 {
     cells = {};
-    cells[0] = rightAnswer;
     if (lang < 0) return false;
-    const bool withPronoun = multiPronounShown(lang, setting);
+    const TChoice right = choiceOf(lang, askedMode, askedTense, askedPerson, male, setting);
+    cells[0] = right.text;
+    if (right.text.isEmpty()) return false;
+    const QStringList rightForms = formsOf(right);
     int filled = 1;
     const TAllowedForms forms = standardForms(lang, userAllowedForms());
     // Each candidate is one cheap table read; a verb whose forms cannot give
-    // five different texts ends here instead of drawing forever.
+    // five different texts ends here instead of drawing forever. Every
+    // choice carries the pronoun of the asked gender: the forms are those of
+    // the verb conjugated for it ("elle était abandonnée", never
+    // "il était abandonnée").
     for (int attempt = 0; attempt < 5000 && filled < 5; ++attempt) {
         const TMode mode = funcChooseMode(forms);
         const TTense tense = funcChooseTense(mode, forms);
         const int person = funcChoosePerson(mode, tense, forms);
         if (person == 255) continue;
-        const bool male = funcChooseMale();
-        const QString form = funcGetForm(TLanguage(lang), mode, tense, person);
-        const QString candidate =
-            (withPronoun ? funcGetPronoun(TLanguage(lang), form, mode, person, male) : QString()) + form;
-        if (candidate.isEmpty()) continue;
+        // A cell the verb lacks offers nothing; a form of the asked cell
+        // ("vai" where "va', vai" is asked) is no wrong choice.
+        const TChoice candidate = choiceOf(lang, mode, tense, person, male, setting);
+        if (candidate.text.isEmpty()) continue;
         bool known = false;
-        for (int i = 0; i < filled; ++i) known = known || cells[i] == candidate;
-        if (!known) cells[filled++] = candidate;
+        for (int i = 0; i < filled; ++i) known = known || cells[i] == candidate.text;
+        if (!known && !sharesAForm(right, rightForms, candidate)) cells[filled++] = candidate.text;
     }
     return filled == 5;
 }

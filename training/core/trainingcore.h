@@ -44,7 +44,9 @@ TTense remappedTense(TLanguage motherLang, TLanguage trainingLang, TMode mode, T
 bool cueApproximation(TLanguage motherLang, TLanguage trainingLang, TMode mode, TTense tense);
 
 // The cue of a Training I question. The mother tongue's engine must have
-// conjugated the verb already.
+// conjugated the verb already, in the question's voice: a passive question
+// gets the mother tongue's passive, or the name of the asked form with the
+// word for passive where the mother tongue has no passive in that cell.
 struct TCue {
     QString text = QStringLiteral("-");
     bool formName = false;       // the cue names the form (the person label turns bold)
@@ -133,10 +135,12 @@ void procClearTrainingCounters();
 
 // Whether a choice carries its pronoun under the test's pronoun setting.
 bool multiPronounShown(TLanguage lang, const QString& setting);
-// Five different choices, the right one first; the training verb must be
-// conjugated. False when the verb's forms give fewer than five different
-// texts (the draw gives up after a bounded number of tries).
-bool buildMultipleChoices(TLanguage lang, const QString& rightAnswer, const QString& setting,
+// Five different choices, the asked cell's first; the training verb must be
+// conjugated for the asked gender. A wrong choice is a form of the verb
+// from another cell that is none of the asked cell's forms. False when the
+// verb's forms give fewer than five such texts (the draw gives up after a
+// bounded number of tries).
+bool buildMultipleChoices(TLanguage lang, TMode mode, TTense tense, TPerson person, bool male, const QString& setting,
                           std::array<QString, 5>& cells);
 // Places five slot texts at random positions.
 std::array<QString, 5> placeChoices(const std::array<QString, 5>& cells);

@@ -358,9 +358,6 @@ void TFormMulti::ButtonNextClick()
         return;
     }
     const QString setting = cbPersPron->currentText();
-    const QString form = funcGetForm(TLanguage(t), d.mode, d.tense, d.person);
-    const QString rightAnswer =
-        (multiPronounShown(t, setting) ? funcGetPronoun(TLanguage(t), form, d.mode, d.person, male) : QString()) + form;
     LabelVerb->setText(LabelVerb->text() + QStringLiteral(" (") + trainingVerb + QLatin1Char(')'));
     LabelModo->setText(modeNames()[d.mode].isEmpty() ? QStringLiteral("-") : modeNames()[d.mode]);
     QString tense = tenseNames()[d.mode][d.tense];
@@ -381,7 +378,7 @@ void TFormMulti::ButtonNextClick()
     LabelPassive->setText(passive ? uiTexts().Passive : uiTexts().Active);
 
     std::array<QString, 5> cells;
-    if (!buildMultipleChoices(t, rightAnswer, setting, cells)) {
+    if (!buildMultipleChoices(t, d.mode, d.tense, d.person, male, setting, cells)) {
         // Too few different forms: nothing old stays clickable.
         for (QLabel* l : rbSolutTxt) l->setText(QStringLiteral("-"));
         m_rightAnswer.clear();
@@ -394,7 +391,7 @@ void TFormMulti::ButtonNextClick()
                     mbOK);
         return;
     }
-    m_rightAnswer = rightAnswer;
+    m_rightAnswer = cells[0];
     const std::array<QString, 5> placed = placeChoices(cells);
     for (int i = 0; i < 5; ++i) rbSolutTxt[i]->setText(placed[i]);
     if (patternWindowShown())

@@ -1,0 +1,250 @@
+// Over every verb of the shipped verb file: every choice of the
+// multiple-choice test is a form of the verb as the learner reads it, and
+// only the right one is right for the cell asked; every passive question of
+// Training I and II has a cue that asks for the passive.
+#include "tests/training/training_support.h"
+#include "appcore/passiveslots.h"
+#include "engines/langdescription.h"
+#include "language/strutil.h"
+#include "platform/textfile.h"
+
+#include <QFile>
+#include <QHash>
+#include <map>
+#include <tuple>
+
+namespace {
+
+// The rows of the shipped verb file, every section, each once: one
+// infinitive a language, in the order of the languages ("-" or empty where a
+// row has none).
+QList<QStringList> shippedRows()
+{
+    QList<QStringList> rows;
+    QFile file(TestEnv::shippedDataDir() + QStringLiteral("/flexoro_verbs.ini"));
+    if (!file.open(QIODevice::ReadOnly)) return rows;
+    QString text;
+    if (decodeFileText(file.readAll(), text).error != FileError::None) return rows;
+    bool inOptions = false;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        line = line.trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inOptions = line == QLatin1String("[Options]");
+            continue;
+        }
+        if (inOptions || !line.contains(QLatin1Char('='))) continue;
+        QStringList columns = line.split(QLatin1Char('='));
+        for (QString& c : columns) c = c.trimmed();
+        while (columns.size() < LanguageCount) columns << QString();
+        if (!rows.contains(columns)) rows << columns;
+    }
+    return rows;
+}
+
+bool hasVerb(const QStringList& row, TLanguage lang)
+{
+    return !row[lang].isEmpty() && row[lang] != QLatin1String("-");
+}
+
+// The infinitives of each language column, each once.
+std::array<QStringList, LanguageCount> shippedInfinitives()
+{
+    std::array<QStringList, LanguageCount> verbs;
+    for (const QStringList& row : shippedRows())
+        for (TLanguage lang : AllLanguages)
+            if (hasVerb(row, lang) && !verbs[lang].contains(row[lang])) verbs[lang] << row[lang];
+    return verbs;
+}
+
+// A text as the learner reads it: its pronoun and the forms it offers.
+struct Reading {
+    QString pronoun;
+    QStringList forms;
+};
+
+} // namespace
+
+TEST_F(TrainingTest, EveryChoiceIsAFormOfTheVerbAndOnlyTheRightOneIsRight)
+{
+    const auto verbs = shippedInfinitives();
+    ASSERT_GT(verbs[lgGer].size(), 400);
+    int questions = 0, tooFew = 0;
+    // Faults by kind: a choice of a cell the verb lacks ("-", "que nous -"),
+    // a pronoun the form does not agree with, a choice right as well, others.
+    std::map<QString, int> counts;
+    QStringList faults;
+    auto fault = [&](const QString& kind, const QString& text) {
+        if (counts[kind]++ < 8) faults << kind + ": " + text;
+    };
+    for (TLanguage lang : AllLanguages) {
+        if (!engineAvailable(lang)) continue;
+        useLanguages(lang == lgGer ? lgEng : lgGer, lang, {"x"}, {"x"});
+        const TLanguageDescription& d = languageDescription(lang);
+        const QStringList settings = lang == lgLat ? QStringList{uiTexts().PronIgnore}
+                                                   : QStringList{uiTexts().PronAdd, uiTexts().PronIgnore};
+        // What every cell of the verb last conjugated reads as, with the
+        // pronoun of the gender it was conjugated for.
+        auto readingsOf = [&](bool male, bool shown) {
+            QHash<QString, Reading> readings;
+            for (const TTenseDescription& t : d.tenses)
+                for (TPerson p = 0; p < PersonCount; ++p) {
+                    if (!personIn(t.persons, p)) continue;
+                    const QString form = str::trim(funcGetForm(lang, t.mode, t.tense, p));
+                    if (form.isEmpty() || form == QLatin1String("-")) continue;
+                    Reading r;
+                    if (shown) r.pronoun = funcGetPronoun(lang, form, t.mode, p, male);
+                    for (const QString& f : procExpandAlternatives(form).split(QLatin1Char(','))) r.forms << str::trim(f);
+                    readings.insert(r.pronoun + funcGetForm(lang, t.mode, t.tense, p), r);
+                }
+            return readings;
+        };
+        for (const QString& verb : verbs[lang]) {
+            for (bool passive : {false, true}) {
+                if (passive && !funcVerbHasPassive(lang, verb)) continue;
+                // [gender][pronoun shown]
+                QHash<QString, Reading> readings[2][2];
+                bool conjugated = true;
+                for (bool male : {true, false}) {
+                    conjugated = conjugated && funcConjugate(lang, verb, voiceOf(passive), false, false, male);
+                    for (bool shown : {false, true}) readings[male][shown] = readingsOf(male, shown);
+                }
+                if (!conjugated) continue;
+                for (bool male : {true, false}) {
+                    funcConjugate(lang, verb, voiceOf(passive), false, false, male);
+                    for (const QString& setting : settings) {
+                        const bool shown = multiPronounShown(lang, setting);
+                        const QHash<QString, Reading>& own = readings[male][shown];
+                        // A form both genders share may carry either pronoun.
+                        const QHash<QString, Reading>& other = readings[!male][shown];
+                        for (const TTenseDescription& t : d.tenses) {
+                            if (passive && !t.passiveCaption) continue;
+                            for (TPerson p = 0; p < PersonCount; ++p) {
+                                if (!personIn(t.persons, p) || !formExists(lang, t.mode, t.tense, p)) continue;
+                                std::array<QString, 5> cells;
+                                ++questions;
+                                auto where = [&] {
+                                    return QStringLiteral("%1 %2 %3/%4/%5 %6 %7: ")
+                                        .arg(verb, passive ? "passive" : "active")
+                                        .arg(t.mode).arg(t.tense).arg(p)
+                                        .arg(male ? "m" : "f", shown ? "shown" : "hidden");
+                                };
+                                if (!buildMultipleChoices(lang, t.mode, t.tense, p, male, setting, cells)) {
+                                    ++tooFew;
+                                    continue;
+                                }
+                                if (std::set<QString>(cells.begin(), cells.end()).size() != 5)
+                                    fault("same", where() + QStringList(cells.begin(), cells.end()).join(" | "));
+                                if (!own.contains(cells[0])) fault("right", where() + cells[0]);
+                                const Reading right = own.value(cells[0]);
+                                for (int i = 1; i < 5; ++i) {
+                                    if (!own.contains(cells[i]) && !other.contains(cells[i])) {
+                                        const bool lacking = cells[i].endsWith(QLatin1Char('-'));
+                                        fault(lacking ? "no form" : "pronoun", where() + cells[i]);
+                                        continue;
+                                    }
+                                    const Reading r = own.contains(cells[i]) ? own.value(cells[i]) : other.value(cells[i]);
+                                    if (r.pronoun != right.pronoun) continue;
+                                    for (const QString& f : r.forms)
+                                        if (right.forms.contains(f)) fault("right as well", where() + cells[i] + " beside " + cells[0]);
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    for (const auto& [kind, n] : counts) std::printf("%s: %d\n", qPrintable(kind), n);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+    EXPECT_GT(questions, 100000);
+    std::printf("%d questions, %d with too few choices\n", questions, tooFew);
+}
+
+// Every passive question Training I and Training II can ask, every pair of
+// languages: the cue shows the mother tongue's passive, or names the asked
+// form and says that the passive is wanted. The past participle is the
+// same in both voices; every other cell whose cue reads as in the active
+// question tells the learner nothing of the passive.
+TEST_F(TrainingTest, APassiveQuestionHasAPassiveCue)
+{
+    const QList<QStringList> rows = shippedRows();
+    ASSERT_GT(rows.size(), 400);
+    const QString passiveWord = uiTexts().Passive;
+    int questions = 0;
+    // Faults by kind: no cue, an active form, a name that does not say passive.
+    std::map<QString, int> counts;
+    QStringList faults;
+    auto fault = [&](const QString& kind, const QString& text) {
+        if (counts[kind]++ < 8) faults << kind + ": " + text;
+    };
+    auto pastParticiple = [](TLanguage lang, TMode mode, TTense tense) {
+        return mode == 3 && tense == (lang == lgLat ? 2 : 1);
+    };
+    for (TLanguage m : AllLanguages) {
+        if (!engineAvailable(m)) continue;
+        for (const QStringList& row : rows) {
+            if (!hasVerb(row, m)) continue;
+            const QString mother = row[m];
+            for (bool male : {true, false}) {
+                // The cues of the active question, then those of the passive
+                // one, for every training language and passive cell.
+                std::map<std::tuple<int, int, int, int>, QString> active;
+                std::map<std::tuple<int, int, int>, TRowCues> activeRows;
+                for (bool passive : {false, true}) {
+                    if (!funcConjugate(m, mother, voiceOf(passive), false, false, male)) break;
+                    for (TLanguage t : AllLanguages) {
+                        if (t == m || !hasVerb(row, t) || !funcVerbsHavePassive(t, row[t], m, mother)) continue;
+                        // The captions of the asked form are the training language's.
+                        procInitTables(t);
+                        const TLanguageDescription& d = languageDescription(t);
+                        for (const TTenseDescription& c : d.tenses) {
+                            if (passiveSlotOf(t, c.mode, c.tense) < 0) continue;
+                            const TTense read = remappedTense(m, t, c.mode, c.tense);
+                            auto where = [&] {
+                                return QStringLiteral("%1 -> %2 %3/%4 %5: ")
+                                    .arg(mother, row[t]).arg(c.mode).arg(c.tense).arg(male ? "m" : "f");
+                            };
+                            for (TPerson p = 0; p < PersonCount; ++p) {
+                                if (!personIn(c.persons, p)) continue;
+                                const TCue cue = buildCueTraining1(m, t, c.mode, c.tense, p, male, mother);
+                                const auto key = std::make_tuple(int(t), int(c.mode), int(c.tense), int(p));
+                                if (!passive) {
+                                    active[key] = cue.text;
+                                    continue;
+                                }
+                                ++questions;
+                                if (cue.text.isEmpty() || cue.text.startsWith(QLatin1Char('-')))
+                                    fault("no cue", where());
+                                else if (cue.formName && !cue.text.contains(passiveWord, Qt::CaseInsensitive))
+                                    fault("name", where() + cue.text);
+                                else if (!cue.formName && cue.text == active[key] && !pastParticiple(m, c.mode, read))
+                                    fault("active", where() + cue.text);
+                            }
+                            const TRowCues cues = buildCuesTraining2(m, t, c.mode, c.tense, male, mother);
+                            const auto rowKey = std::make_tuple(int(t), int(c.mode), int(c.tense));
+                            if (!passive) {
+                                activeRows[rowKey] = cues;
+                                continue;
+                            }
+                            for (TPerson p = 0; p < PersonCount; ++p) {
+                                if (!personIn(c.persons, p)) continue;
+                                const QString& text = cues.rows[p];
+                                const bool named = text.endsWith(QLatin1Char('(') + mother + QLatin1Char(')'));
+                                if (text.isEmpty() || text.startsWith(QLatin1Char('-')))
+                                    fault("Training II: no cue", where());
+                                else if (named && !text.contains(passiveWord, Qt::CaseInsensitive))
+                                    fault("Training II: name", where() + text);
+                                else if (!named && text == activeRows[rowKey].rows[p] && !pastParticiple(m, c.mode, read))
+                                    fault("Training II: active", where() + text);
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    for (const auto& [kind, n] : counts) std::printf("%s: %d\n", qPrintable(kind), n);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+    EXPECT_GT(questions, 100000);
+    std::printf("%d passive questions\n", questions);
+}
