@@ -187,7 +187,7 @@ const std::vector<VerbCase>& verbCases()
         {"valer", "~valer", {{0, 0, "valho/vales/vale/valemos/valeis/valem"}}},
         {"jazer", "~azer", {{5, 0, "-/jaz, jaze/jaza/jazamos/jazei/jazam"}}},
         {"cozer", "-", {{0, 0, "cozo/cozes/coze/cozemos/cozeis/cozem"}}},
-        {"pagar", "~gar", {{3, 1, "pago"}, {0, 4, "paguei/pagaste/pagou/pagámos/pagastes/pagaram"}}},
+        {"pagar", "~gar", {{3, 1, "pagado, pago"}, {0, 4, "paguei/pagaste/pagou/pagámos/pagastes/pagaram"}}},
     };
     return cases;
 }
