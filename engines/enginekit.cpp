@@ -163,6 +163,19 @@ void HelpContexts::addRange(std::initializer_list<const char*> pages, int first)
     for (const char* page : pages) add(page, first++);
 }
 
+QString withOwnEnclitic(const QString& form, QStringView stored, QStringView own)
+{
+    if (stored == own || stored.isEmpty()) return form;
+    QStringList alternatives = form.split(QStringLiteral(", "));
+    for (QString& a : alternatives) {
+        const qsizetype blank = a.indexOf(QLatin1Char(' '));
+        const qsizetype end = blank < 0 ? a.size() : blank;
+        if (end > stored.size() && QStringView(a).left(end).endsWith(stored))
+            a.replace(end - stored.size(), stored.size(), own.toString());
+    }
+    return alternatives.join(QStringLiteral(", "));
+}
+
 QString expandDoubleForm(const QString& form, TDoubleFormRules rules)
 {
     const qsizetype slash = form.indexOf(QLatin1Char('/'));

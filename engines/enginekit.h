@@ -375,4 +375,14 @@ QString expandDoubleForm(const QString& form, TDoubleFormRules rules = {});
 // A form without "/" comes back unchanged.
 QString expandAlternatives(const QString& form, QStringView sharedTail = {});
 
+// A written-out form ("A, B") whose first word of each alternative ends in
+// the enclitic pronoun `stored` with that pronoun replaced by `own`: the
+// gerund of a reflexive verb kept with the third person's pronoun, given
+// the pronoun of the person whose row it stands in:
+//   "sentándose", "se", "me"            -> "sentándome"
+//   "tendo-se sentado", "-se", "-nos"   -> "tendo-nos sentado"
+//   "andandosene, andandosene", "sene", "cene" -> "andandocene, andandocene"
+// An alternative whose first word does not end in `stored` stays as it is.
+QString withOwnEnclitic(const QString& form, QStringView stored, QStringView own);
+
 } // namespace kit

@@ -147,11 +147,13 @@ bool withoutPassiveContinuous(const QString& verb)
                           u"want", u"wish"});
 }
 
-// Adjectives of behaviour, which be takes in the continuous (you are being
-// silly, he was being careful); be with any other complement has none
-// ("is being hungry", "is being born").
-bool behaviourAdjective(QStringView word)
+// Complements with which be has a continuous: the adjectives of behaviour
+// (you are being silly, he was being careful) and born, the passive of an
+// event (a baby is being born); be with any other complement has none ("is
+// being hungry", "is being called").
+bool continuousComplement(QStringView word)
 {
+    if (word.compare(u"born", Qt::CaseInsensitive) == 0) return true;
     static const QSet<QString> words = [] {
         QSet<QString> w;
         for (const char* a : {"aggressive", "annoying", "awkward", "bad", "brave", "careful", "careless", "cautious",
@@ -479,13 +481,13 @@ bool TEnglishEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sh
     }
 
     // ---- Continuous tenses ----
-    // be: "is being silly", but neither "is being hungry" nor, with any
+    // be: "is being silly", "is being born", but neither "is being hungry" nor, with any
     // complement, "has been being". No passive has a perfect continuous
     // either: "has been being written" is not taught, "is being written" is.
     const bool be = verb == QLatin1String("be");
     const QStringView complementHead = QStringView(ComplementEng).left(ComplementEng.indexOf(QLatin1Char(' ')));
     const bool noContinuous = withoutContinuous(verb) || (passive ? withoutPassiveContinuous(verb) : stativeOnly(verb))
-                              || (be && !ComplementEng.isEmpty() && !behaviourAdjective(complementHead));
+                              || (be && !ComplementEng.isEmpty() && !continuousComplement(complementHead));
     if (be && unchosenState(complementHead)) {
         m_result.imperative = dash();
         m_result.irregularMarksNonFinite[2] = false;

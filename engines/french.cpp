@@ -132,19 +132,47 @@ QString expandedForm(const TFrenchEngine& e, const QString& text)
 }
 } // namespace
 
+namespace {
+// A participle or gerund of a reflexive verb is kept with the pronoun of the
+// third person (se lavant, s'étant assis, en s'en allant); in the row of
+// another person it takes that person's: m'étant assis, en nous lavant.
+bool takesPersonsPronoun(const TFrenchEngine& e, TMode Mode, TPerson Person)
+{
+    return e.reflexive && (Mode == 3 || Mode == 4) && Person != 2 && Person != 5;
+}
+
+QString withPersonsPronoun(const QString& text, TPerson Person)
+{
+    QStringList alternatives = text.split(QStringLiteral(", "));
+    for (QString& a : alternatives) {
+        const QString lead = a.startsWith(QLatin1String("en s'")) || a.startsWith(QLatin1String("en se ")) ? QStringLiteral("en ") : QString();
+        const QStringView rest = QStringView(a).mid(lead.size());
+        qsizetype pronoun = 0;
+        if (rest.startsWith(QLatin1String("s'"))) pronoun = 2;
+        else if (rest.startsWith(QLatin1String("se "))) pronoun = 3;
+        if (pronoun) a = lead + funcAddReflexivePronounFra(rest.mid(pronoun).toString(), Person);
+    }
+    return alternatives.join(QStringLiteral(", "));
+}
+} // namespace
+
 QString funcGetFormFra(const TFrenchEngine& e, TMode Mode, TTense Tense, TPerson Person)
 {
     const QString* text = storedForm(e, Mode, Tense, Person);
     if (!text) return QString();
-    // Most cells hold one form.
-    if (!e.doubleForms || !kit::containsChar(*text, u'/')) return *text;
-    return expandedForm(e, *text);
+    const QString form = !e.doubleForms || !kit::containsChar(*text, u'/') ? *text : expandedForm(e, *text);
+    return takesPersonsPronoun(e, Mode, Person) ? withPersonsPronoun(form, Person) : form;
 }
 
 QStringView funcFormViewFra(TFrenchEngine& e, TMode Mode, TTense Tense, TPerson Person)
 {
     const QString* text = storedForm(e, Mode, Tense, Person);
     if (!text) return {};
+    if (takesPersonsPronoun(e, Mode, Person)) {
+        e.expandedView = funcGetFormFra(e, Mode, Tense, Person);
+        return e.expandedView;
+    }
+    // Most cells hold one form.
     if (!e.doubleForms || !kit::containsChar(*text, u'/')) return *text;
     e.expandedView = expandedForm(e, *text);
     return e.expandedView;

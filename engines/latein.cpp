@@ -140,6 +140,10 @@ QString TLatinEngine::declined(const QString& masculineSingular, TPerson Person)
         const qsizetype blank = a.indexOf(QLatin1Char(' '));
         if (m_agreeingComplement && blank > 2 && QStringView(a).left(blank).endsWith(QLatin1String("us")))
             a = a.left(blank - 2) + ending + a.mid(blank);
+        // A comparative made the subject's own (certior faciendus) has one
+        // form for both genders: certiores in the plural.
+        if (plural && blank > 3 && QStringView(a).left(blank).endsWith(QLatin1String("ior")))
+            a.insert(blank, QLatin1String("es"));
     }
     return alternatives.join(QLatin1Char('/'));
 }

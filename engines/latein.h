@@ -134,6 +134,7 @@ private:
     void shortImperative(const QString& verb, int cls);
     void fieriPassive(const QString& verb, int cls);
     void edereForms(const QString& verb, int cls);
+    void passiveFormsOfExpression(const QString& verb);
 
     // The irregular passes.
     void setNonFinite(int entry, QString& target, const QString& value, bool mark);

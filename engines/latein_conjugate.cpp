@@ -434,7 +434,13 @@ bool TLatinEngine::funcConjugateLat(const QString& Verb, bool ShowErrors, bool S
     m_result.latin.deponent = m_result.latin.semiDeponent = PresentDeponentLat = false;
     if (classOf(classText) < 0) classText = QStringLiteral("irreg");
 
-    // 2. Passive and deponents.
+    // 2. Passive and deponents. An expression (gratias agere, iter facere)
+    // is asked in the active: the subject of its passive is the noun before
+    // the verb (gratiae aguntur, iter factum est), not the person of a row.
+    if (m_passive && !ComplementLat.isEmpty()) {
+        m_passive = false;
+        m_result.lacksPassive = true;
+    }
     if (m_passive && !funcHasPassiveLat(stem, verb, Masculine)) {
         if (ShowHints) showNoPassive(verb, false);
         m_passive = false;
@@ -624,6 +630,50 @@ bool TLatinEngine::funcConjugateLat(const QString& Verb, bool ShowErrors, bool S
         for (QString* f : {&m_result.latin.supineI, &m_result.latin.supineII, &m_result.gerund, &m_result.latin.gerundive, &m_result.presentParticiple,
                            &m_result.latin.futureParticiple, &PerfectParticipleLat[0], &PerfectParticipleLat[1]})
             put(*f);
+        passiveFormsOfExpression(verb);
     }
     return true;
+}
+
+namespace {
+// The supine in -u is an ablative of respect (facile factu) and takes no
+// complement; the word before the verb is kept in every other form.
+bool endsWithInfinitive(const QString& word)
+{
+    return word.endsWith(QLatin1String("are")) || word.endsWith(QLatin1String("ere")) || word.endsWith(QLatin1String("ire"));
+}
+} // namespace
+
+void TLatinEngine::passiveFormsOfExpression(const QString& verb)
+{
+    // The perfect participle and the gerundive are passive and agree with
+    // their subject. In the row of a person that subject is the person:
+    // - a predicate of the object (certiorem facere, inform someone) becomes
+    //   the person's own: certior factus, certiores facti, certior faciendus;
+    // - an infinitive (valere iubere) keeps its form: valere iussus;
+    // - an object noun (iter facere, gratias agere, veniam petere) would be
+    //   the subject itself (iter factum est, gratiae agendae sunt), so no
+    //   form of the expression agrees with the person: "-".
+    // Verbs without a personal passive (cubitum ire), deponents and the
+    // predicate of esse keep what they have.
+    const bool personalParticiple = PerfectParticipleLat[0].endsWith(QLatin1String("us")) ||
+                                    PerfectParticipleLat[0].endsWith(QLatin1String("a"));
+    if (m_agreeingComplement || m_result.latin.deponent || m_result.latin.semiDeponent || verb.endsWith(QLatin1String("esse")) ||
+        ComplementLat.contains(QLatin1Char(' ')) || !personalParticiple)
+        return;
+    if (m_result.latin.supineII != dash()) m_result.latin.supineII = dash();
+    if (endsWithInfinitive(ComplementLat)) return;
+    if (ComplementLat.endsWith(QLatin1String("iorem"))) {
+        const QString word = ComplementLat.chopped(2);
+        auto own = [&](QString& f, bool plural) {
+            if (f != dash() && f.startsWith(ComplementLat + QLatin1Char(' ')))
+                f.replace(0, ComplementLat.size(), plural ? word + QLatin1String("es") : word);
+        };
+        own(PerfectParticipleLat[0], false);
+        own(PerfectParticipleLat[1], true);
+        own(m_result.latin.gerundive, false);
+        return;
+    }
+    PerfectParticipleLat[0] = PerfectParticipleLat[1] = dash();
+    m_result.latin.gerundive = dash();
 }

@@ -126,6 +126,13 @@ QString funcGetFormPor(const TPortugueseEngine& e, TMode Mode, TTense Tense, TPe
         if (slot < 0) return QString();
         form = &e.forms[slot][Person];
     }
+    // The gerund of a reflexive verb is kept with -se; the row of another
+    // person takes that person's pronoun (sentando-me, tendo-nos sentado),
+    // você and vocês the third person's.
+    const bool voce = (Person == 1 && e.settings().sameSingularPor) || (Person == 4 && e.settings().samePluralPor);
+    if (Mode == 4 && e.reflexive && Person != 2 && Person != 5 && !voce)
+        return kit::withOwnEnclitic(kit::expandDoubleForm(*form), QString(QLatin1Char('-') + e.reflexivePronouns[2]),
+                                    QString(QLatin1Char('-') + e.reflexivePronouns[Person]));
     return kit::expandDoubleForm(*form);
 }
 

@@ -113,10 +113,12 @@ constexpr int compoundSlots[] = {spPerfeitoComp, spMaisQuePerfComp, spFuturoComp
                                  spConjMaisQuePerf, spConjFuturoComp, spCondicionalComp};
 
 // Verbs with two participles: ter takes the regular one (tem matado), ser
-// the short one (foi morto). Only the verbs whose short participle is the
-// standard passive stand here (foi aceite, foi limpo, foi seco, foi frito;
-// but foi libertado, foi despertado, foi envolvido: liberto, desperto and
-// envolto are mostly adjectives after estar).
+// the short one (foi morto); ganhar, gastar and pagar take both with ter
+// (tem pagado / pago) and the short one with ser (foi pago). Only the verbs
+// whose short participle is the standard passive stand here (foi aceite,
+// foi limpo, foi seco, foi frito; but foi libertado, foi despertado, foi
+// envolvido: liberto, desperto and envolto are mostly adjectives after
+// estar).
 struct TShortParticiple {
     const char16_t* verb;
     const char16_t* participle;   // masculine singular
@@ -125,7 +127,8 @@ constexpr TShortParticiple shortParticiples[] = {
     {u"aceitar", u"aceite"},    {u"acender", u"aceso"},     {u"eleger", u"eleito"},
     {u"entregar", u"entregue"}, {u"expressar", u"expresso"}, {u"exprimir", u"expresso"},
     {u"expulsar", u"expulso"},  {u"extinguir", u"extinto"}, {u"frigir", u"frito"},
-    {u"fritar", u"frito"},      {u"imprimir", u"impresso"}, {u"isentar", u"isento"},
+    {u"fritar", u"frito"},      {u"ganhar", u"ganho"},      {u"gastar", u"gasto"},
+    {u"imprimir", u"impresso"}, {u"isentar", u"isento"},    {u"pagar", u"pago"},
     {u"limpar", u"limpo"},      {u"matar", u"morto"},       {u"prender", u"preso"},
     {u"reeleger", u"reeleito"}, {u"salvar", u"salvo"},      {u"secar", u"seco"},
     {u"soltar", u"solto"},      {u"sujeitar", u"sujeito"},  {u"suspender", u"suspenso"},

@@ -76,10 +76,12 @@ const std::vector<TVerbModel>& verbModels()
           // The affirmative vós form keeps the stem of the infinitive: cabei.
           {IMPER, wAlways, {_, _, u"caiba", u"caibamos", _, u"caibam"}}}},
         {u"cobrir", {}, u"coberto", true},
-        // The short participle has replaced the long one (tenho pago, foi ganho).
-        {u"ganhar", {}, u"ganho", true},
-        {u"gastar", {}, u"gasto", true},
-        {u"pagar", {}, u"pago", true},
+        // Both participles go with ter, the regular one named first as the
+        // grammars do (tenho pagado / pago, tinha ganhado / ganho); the
+        // passive takes the short one alone (see shortParticiples).
+        {u"ganhar", {}, u"ganhado / ganho", true},
+        {u"gastar", {}, u"gastado / gasto", true},
+        {u"pagar", {}, u"pagado / pago", true},
         {u"crer",
          {{PRES, wAlways, {u"creio", u"crês", u"crê", _, u"credes", u"creem"}},
           {CPRES, wAlways, {u"creia", u"creias", u"creia", u"creiamos", u"creiais", u"creiam"}},

@@ -136,6 +136,10 @@ QString funcGetFormSpa(const TSpanishEngine& e, TMode Mode, TTense Tense, TPerso
         break;
     }
     if (!form) return QString();
+    // The gerund of a reflexive verb is kept with se; the row of another
+    // person takes that person's pronoun: sentándome, habiéndonos sentado.
+    if (Mode == 4 && e.reflexive && Person != 2 && Person != 5)
+        return kit::withOwnEnclitic(kit::expandDoubleForm(*form), e.reflexivePronouns[2], e.reflexivePronouns[Person]);
     return kit::expandDoubleForm(*form);
 }
 

@@ -226,6 +226,42 @@ TEST_F(EnglishEngineTest, ReflexiveAndComplementFollowEveryForm)
     EXPECT_EQ(u8(result().forms[slFuture2Eng][2]), "will have learnt / learned by heart");
 }
 
+// be with a complement has a continuous only with an adjective of behaviour
+// and with born, the passive of an event; never a perfect continuous.
+TEST_F(EnglishEngineTest, ContinuousOfBeWithAComplement)
+{
+    const std::string none = "-/-/-/-/-/-";
+    struct Case {
+        const char* verb;
+        const char* present;     // present continuous
+        const char* conditional; // conditional continuous
+    };
+    const Case cases[] = {
+        {"be born", "am being born/are being born/is being born/are being born/are being born/are being born",
+         "would be being born/would be being born/would be being born/would be being born/would be being born/would be being born"},
+        {"be silly", "am being silly/are being silly/is being silly/are being silly/are being silly/are being silly",
+         "would be being silly/would be being silly/would be being silly/would be being silly/would be being silly/would be being silly"},
+        {"be hungry", nullptr, nullptr},
+        {"be called", nullptr, nullptr},
+        {"be located", nullptr, nullptr},
+        {"be worth", nullptr, nullptr},
+        {"be surprised", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verb);
+        ASSERT_TRUE(conjugate(c.verb));
+        EXPECT_EQ(row(6, 0), c.present ? c.present : none);
+        EXPECT_EQ(row(2, 2), c.conditional ? c.conditional : none);
+        for (int tense : {4, 5, 6}) EXPECT_EQ(row(6, tense), none) << tense;
+        EXPECT_EQ(row(2, 3), none);
+    }
+    ASSERT_TRUE(conjugate("be born"));
+    EXPECT_EQ(u8(engine->form(6, 1, 3)), "were being born");
+    EXPECT_EQ(u8(engine->form(6, 2, 0)), "will be being born");
+    // Nobody chooses to be born: still no imperative.
+    EXPECT_EQ(u8(engine->form(5, 0, 1)), "-");
+}
+
 TEST_F(EnglishEngineTest, PassiveForms)
 {
     buildPassive = true;

@@ -108,8 +108,9 @@ TEST_F(FrenchEngineTest, FullTablesOfTheModelVerbs)
         EXPECT_EQ(row(1, 1), t.subjImparfait);
         EXPECT_EQ(row(2, 0), t.conditionnel);
         EXPECT_EQ(row(5, 0), t.imperatif);
-        EXPECT_EQ(form(3, 0, 0), t.presentParticiple);
-        EXPECT_EQ(form(3, 1, 0) + "/" + form(3, 1, 3), t.pastParticiple);
+        // The participles as such: the third persons' rows.
+        EXPECT_EQ(form(3, 0, 2), t.presentParticiple);
+        EXPECT_EQ(form(3, 1, 2) + "/" + form(3, 1, 5), t.pastParticiple);
         EXPECT_EQ(row(0, 4), t.passeCompose);
     }
 }
@@ -169,13 +170,14 @@ TEST_F(FrenchEngineTest, ReflexiveVerbs)
     EXPECT_EQ(row(0, 0), "me lave/te laves/se lave/nous lavons/vous lavez/se lavent");
     EXPECT_EQ(row(0, 4), "me suis lavé/t'es lavé/s'est lavé/nous sommes lavés/vous êtes lavés/se sont lavés");
     EXPECT_EQ(row(5, 0), "-/lave-toi/-/lavons-nous/lavez-vous/-");
-    EXPECT_EQ(form(3, 0, 0), "se lavant");
-    EXPECT_EQ(form(3, 1, 0) + "|" + form(3, 1, 5), "s'étant lavé|s'étant lavés");
-    EXPECT_EQ(form(4, 0, 0), "en se lavant");
+    EXPECT_EQ(form(3, 0, 2), "se lavant");
+    EXPECT_EQ(form(3, 1, 2) + "|" + form(3, 1, 5), "s'étant lavé|s'étant lavés");
+    EXPECT_EQ(form(4, 0, 2), "en se lavant");
+    EXPECT_EQ(form(3, 1, 0) + "|" + form(3, 1, 3), "m'étant lavé|nous étant lavés");
 
     ASSERT_TRUE(conjugateFra(QStringLiteral("s'appeler"), true));
     EXPECT_EQ(row(0, 0), "m'appelle/t'appelles/s'appelle/nous appelons/vous appelez/s'appellent");
-    EXPECT_EQ(form(3, 0, 0), "s'appelant");
+    EXPECT_EQ(form(3, 0, 2), "s'appelant");
 
     ASSERT_TRUE(conjugateFra(QStringLiteral("s'asseoir"), true));
     EXPECT_EQ(form(0, 0, 0), "m'assieds, m'assois");
@@ -249,10 +251,11 @@ TEST_F(FrenchEngineTest, NonFiniteFormsOfThePluralPersonsAgree)
         {"devoir", true, true, 4, 0, "en étant dû/en étant dû/en étant dû/en étant dus/en étant dus/en étant dus"},
         {"aimer bien", true, true, 4, 0, "en étant bien aimé/en étant bien aimé/en étant bien aimé/"
                                          "en étant bien aimés/en étant bien aimés/en étant bien aimés"},
-        // Look-alikes that keep one form for every person.
+        // Look-alikes that keep one form for every person (a reflexive verb
+        // changes only its pronoun).
         {"voir", false, true, 4, 0, "en voyant/en voyant/en voyant/en voyant/en voyant/en voyant"},
         {"aimer bien", false, false, 3, 0, "aimant bien/aimant bien/aimant bien/aimant bien/aimant bien/aimant bien"},
-        {"se laver", true, false, 4, 0, "en se lavant/en se lavant/en se lavant/en se lavant/en se lavant/en se lavant"},
+        {"se laver", true, false, 4, 0, "en me lavant/en te lavant/en se lavant/en nous lavant/en vous lavant/en se lavant"},
         {"avoir faim", true, true, 4, 0, "en ayant faim/en ayant faim/en ayant faim/en ayant faim/en ayant faim/en ayant faim"},
         {"pleuvoir", true, true, 4, 0, "-/-/-/-/-/-"},
     });

@@ -111,7 +111,8 @@ TEST_F(FrenchClassesTest, HAspireIsDecidedFromTheForm)
     // The engine's own forms: se hâter and s'habiller side by side.
     EXPECT_EQ(formOf("se hâter", 0, 0, 0), "me hâte");
     EXPECT_EQ(formOf("s'habiller", 0, 0, 0), "m'habille");
-    EXPECT_EQ(formOf("se hâter", 3, 0, 0), "se hâtant");
+    EXPECT_EQ(formOf("se hâter", 3, 0, 2), "se hâtant");
+    EXPECT_EQ(formOf("se hâter", 3, 0, 0), "me hâtant");
 }
 
 // Reflexive verbs with "en": je m'en vais, va-t'en.
@@ -131,9 +132,10 @@ TEST_F(FrenchClassesTest, ReflexiveVerbsWithEn)
     EXPECT_EQ(row(2, 0), "m'en irais/t'en irais/s'en irait/nous en irions/vous en iriez/s'en iraient");
     EXPECT_EQ(row(2, 1), "m'en serais allé/t'en serais allé/s'en serait allé/nous en serions allés/vous en seriez allés/s'en seraient allés");
     EXPECT_EQ(row(5, 0), "-/va-t'en/-/allons-nous-en/allez-vous-en/-");
-    EXPECT_EQ(form(3, 0), "s'en allant");
-    EXPECT_EQ(form(3, 1, 0) + "|" + form(3, 1, 3), "s'en étant allé|s'en étant allés");
-    EXPECT_EQ(form(4, 0), "en s'en allant");
+    EXPECT_EQ(form(3, 0, 2), "s'en allant");
+    EXPECT_EQ(form(3, 1, 2) + "|" + form(3, 1, 3), "s'en étant allé|nous en étant allés");
+    EXPECT_EQ(form(4, 0, 2), "en s'en allant");
+    EXPECT_EQ(form(4, 0, 0), "en m'en allant");
     // The subject pronoun before these forms.
     EXPECT_EQ(u8(funcGetPronounFra(engine->form(0, 0, 0), 0, 0, true)), "je ");
 

@@ -683,9 +683,10 @@ TEST_F(ItalianEngineTest, ReflexiveVerbs)
     EXPECT_EQ(row(0, 0), "mi lavo/ti lavi/si lava/ci laviamo/vi lavate/si lavano");
     EXPECT_EQ(row(0, 4), "mi sono lavato/ti sei lavato/si è lavato/ci siamo lavati/vi siete lavati/si sono lavati");
     EXPECT_EQ(row(5, 0), "-/lavati/si lavi/laviamoci/lavatevi/si lavino");
-    EXPECT_EQ(u8(engine->form(4, 0, 0)), "lavandosi");
-    EXPECT_EQ(u8(engine->form(4, 1, 0)), "essendosi lavato");
-    EXPECT_EQ(u8(engine->form(3, 1, 3)), "lavatisi");
+    EXPECT_EQ(u8(engine->form(4, 0, 2)), "lavandosi");
+    EXPECT_EQ(u8(engine->form(4, 1, 2)), "essendosi lavato");
+    EXPECT_EQ(u8(engine->form(3, 1, 5)), "lavatisi");
+    EXPECT_EQ(u8(engine->form(3, 1, 3)), "lavatici");
 
     ASSERT_TRUE(conjugateIta(*engine, buildPassive, QStringLiteral("Alzarsi"), false));
     EXPECT_EQ(row(1, 2), "mi sia alzata/ti sia alzata/si sia alzata/ci siamo alzate/vi siate alzate/si siano alzate");
@@ -714,7 +715,7 @@ TEST_F(ItalianEngineTest, ReflexiveVerbs)
         ASSERT_TRUE(conjugateIta(*engine, buildPassive, QString::fromUtf8(c.verb), true));
         EXPECT_EQ(row(0, 0), c.presente);
         EXPECT_EQ(row(5, 0), c.imperativo);
-        EXPECT_EQ(u8(engine->form(3, 1, 0)), c.participle);
+        EXPECT_EQ(u8(engine->form(3, 1, 2)), c.participle);
     }
 
     // A monosyllabic imperative doubles the pronoun's consonant.
@@ -753,9 +754,9 @@ TEST_F(ItalianEngineTest, PronominalVerbsWithNe)
          "me ne sono andata/te ne sei andata/se n'è andata/ce ne siamo andate/ve ne siete andate/se ne sono andate"},
         {"andarsene", true, 1, 0, "me ne vada/te ne vada/se ne vada/ce ne andiamo/ve ne andiate/se ne vadano"},
         {"andarsene", true, 5, 0, "-/vattene/se ne vada/andiamocene/andatevene/se ne vadano"},
-        {"andarsene", true, 3, 1, "andatosene/andatosene/andatosene/andatisene/andatisene/andatisene"},
+        {"andarsene", true, 3, 1, "andatomene/andatotene/andatosene/andaticene/andativene/andatisene"},
         {"andarsene", false, 4, 1,
-         "essendosene andata/essendosene andata/essendosene andata/essendosene andate/essendosene andate/essendosene andate"},
+         "essendomene andata/essendotene andata/essendosene andata/essendocene andate/essendovene andate/essendosene andate"},
         {"starsene", true, 5, 0, "-/stattene/se ne stia/stiamocene/statevene/se ne stiano"},
         {"farsene", true, 5, 0, "-/fattene/se ne faccia/facciamocene/fatevene/se ne facciano"},
         {"venirsene", true, 5, 0, "-/vienitene/se ne venga/veniamocene/venitevene/se ne vengano"},
@@ -769,7 +770,7 @@ TEST_F(ItalianEngineTest, PronominalVerbsWithNe)
          "me ne sono accorto/te ne sei accorto/se n'è accorto/ce ne siamo accorti/ve ne siete accorti/se ne sono accorti"},
         {"intendersene", true, 2, 0,
          "me ne intenderei/te ne intenderesti/se ne intenderebbe/ce ne intenderemmo/ve ne intendereste/se ne intenderebbero"},
-        {"tornarsene", true, 4, 0, "tornandosene/tornandosene/tornandosene/tornandosene/tornandosene/tornandosene"},
+        {"tornarsene", true, 4, 0, "tornandomene/tornandotene/tornandosene/tornandocene/tornandovene/tornandosene"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.verb) + " " + std::to_string(c.mode) + "," + std::to_string(c.tense));

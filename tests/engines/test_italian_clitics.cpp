@@ -59,7 +59,11 @@ TEST_F(ItalianCliticsTest, VerbsWithLa)
         {"farcela", 3, 1, "fattacela"},        {"cavarsela", 4, 0, "cavandosela"},
         {"cavarsela", 4, 1, "essendosela cavata"}, {"prendersela", 3, 1, "presasela"},
     };
-    for (const Single& s : singles) EXPECT_EQ(formOf(s.verb, s.mode, s.tense, 0), s.form) << s.verb;
+    for (const Single& s : singles) EXPECT_EQ(formOf(s.verb, s.mode, s.tense, 2), s.form) << s.verb;
+    // In the first person's row the reflexive pronoun is its own; the ce la
+    // of farcela is no reflexive pronoun.
+    EXPECT_EQ(formOf("cavarsela", 4, 0, 0), "cavandomela");
+    EXPECT_EQ(formOf("farcela", 4, 0, 0), "facendocela");
 
     ASSERT_TRUE(conjugate("farcela"));
     EXPECT_FALSE(result().reflexive);

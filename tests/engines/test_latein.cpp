@@ -3,7 +3,10 @@
 // the messages, the accessors and the pattern object.
 #include "appcore/routines.h"
 #include "engines/latein.h"
+#include "platform/textfile.h"
 #include "tests/engines/engine_fixture.h"
+
+#include <set>
 
 namespace {
 
@@ -259,8 +262,9 @@ const RowCase Rows[] = {
     {"bibere", false, true, 4, 1, "bibendus/bibendus/bibendus/bibendi/bibendi/bibendi"},
     {"hortari", false, false, 3, 1, "hortatura/hortatura/hortatura/hortaturae/hortaturae/hortaturae"},
     {"esse", false, false, 3, 1, "futura/futura/futura/futurae/futurae/futurae"},
-    {"gratias agere", false, false, 4, 1,
-     "gratias agenda/gratias agenda/gratias agenda/gratias agendae/gratias agendae/gratias agendae"},
+    // An object noun before the verb is the subject of its gerundive
+    // (gratiae agendae sunt), not the person: no form in a person's row.
+    {"gratias agere", false, false, 4, 1, "-/-/-/-/-/-"},
     {"ire", false, false, 4, 1, "eundum/eundum/eundum/eundum/eundum/eundum"},
     // A predicate adjective of esse agrees with the subject in every form;
     // other words before the verb keep theirs.
@@ -363,8 +367,7 @@ const NonFiniteCase NonFinite[] = {
     {"fieri", false, true, "-|futurus|factus|facti|-|faciendus|-|-"},
     {"fieri", false, false, "-|futura|facta|factae|-|facienda|-|-"},
     {"facere", true, true, "faciens|facturus|factus|facti|faciendi|faciendus|factum|factu"},
-    {"gratias agere", false, true,
-     "gratias agens|gratias acturus|gratias actus|gratias acti|gratias agendi|gratias agendus|gratias actum|gratias actu"},    // Verbs without a personal passive: only the impersonal neuter of the
+    {"gratias agere", false, true, "gratias agens|gratias acturus|-|-|gratias agendi|-|gratias actum|-"},    // Verbs without a personal passive: only the impersonal neuter of the
     // perfect participle and the gerundive (cursum est, pugnandum est); the
     // supines and the future participle stay.
     {"currere", false, true, "currens|cursurus|cursum|-|currendi|currendum|cursum|cursu"},
@@ -404,6 +407,75 @@ TEST_F(LatinEngineTest, NonFiniteForms)
         ASSERT_TRUE(conjugateVoice(c.verb, c.passive, c.masculine));
         EXPECT_EQ(nonFinite(), c.forms);
     }
+}
+
+// Every expression of the shipped verb file: the perfect participle and the
+// gerundive are passive and agree with their subject. An object noun is that
+// subject (iter factum est, gratiae actae sunt), so no form of the expression
+// stands in a person's row; a predicate of the object becomes the person's
+// (certior factus, certiores facti); an infinitive (valere iussus) and the
+// word before a verb without a personal passive (cubitum itum) keep their
+// form. The supine in -u takes no complement. An expression is asked in the
+// active: its passive shows the active forms. Judged against Allen &
+// Greenough 500, 503, 509-510 and Menge.
+TEST_F(LatinEngineTest, ExpressionsOfTheShippedFile)
+{
+    struct Case {
+        const char* entry;
+        const char* masculine;   // PPP sg|PPP pl|gerundive sg|gerundive pl|supine II
+        const char* feminine;
+    };
+    const Case cases[] = {
+        {"animum relaxare", "-|-|-|-|-", "-|-|-|-|-"},
+        {"barbam radere", "-|-|-|-|-", "-|-|-|-|-"},
+        {"genua flectere", "-|-|-|-|-", "-|-|-|-|-"},
+        {"gratias agere", "-|-|-|-|-", "-|-|-|-|-"},
+        {"iter facere", "-|-|-|-|-", "-|-|-|-|-"},
+        {"veniam petere", "-|-|-|-|-", "-|-|-|-|-"},
+        {"vestem exuere", "-|-|-|-|-", "-|-|-|-|-"},
+        {"certiorem facere", "certior factus|certiores facti|certior faciendus|certiores faciendi|-",
+         "certior facta|certiores factae|certior facienda|certiores faciendae|-"},
+        {"valere iubere", "valere iussus|valere iussi|valere iubendus|valere iubendi|-",
+         "valere iussa|valere iussae|valere iubenda|valere iubendae|-"},
+        {"cubitum ire", "cubitum itum|-|cubitum eundum|cubitum eundum|-", "cubitum itum|-|cubitum eundum|cubitum eundum|-"},
+        {"sollicitum esse", "-|-|-|-|-", "-|-|-|-|-"},
+    };
+    // The table holds every entry of more than one word of the Latin column.
+    std::set<std::string> expressions;
+    QStringList lines;
+    ASSERT_TRUE(readTextLines(TestEnv::sourceDir() + QStringLiteral("/data/flexoro_verbs.ini"), lines).ok());
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(QLatin1Char('='));
+        if (fields.size() == LanguageCount && fields[lgLat].trimmed().contains(QLatin1Char(' ')))
+            expressions.insert(u8(fields[lgLat].trimmed()));
+    }
+    std::set<std::string> listed;
+    for (const Case& c : cases) listed.insert(c.entry);
+    EXPECT_EQ(listed, expressions);
+
+    auto cells = [this] {
+        return u8(QStringList{engine->form(3, 2, 0), engine->form(3, 2, 3), engine->form(4, 1, 0), engine->form(4, 1, 3),
+                              engine->form(6, 1, 0)}
+                      .join(QLatin1Char('|')));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        ASSERT_TRUE(conjugateVoice(c.entry, false, true));
+        EXPECT_EQ(cells(), c.masculine);
+        const std::string present = row(0, 0), perfect = row(0, 4);
+        // The forms with the active participles keep the noun as it is.
+        if (!std::string(c.entry).ends_with("esse")) EXPECT_NE(u8(engine->form(3, 0, 3)), "-");
+        ASSERT_TRUE(conjugateVoice(c.entry, false, false));
+        EXPECT_EQ(cells(), c.feminine);
+        ASSERT_TRUE(conjugateVoice(c.entry, true, true));
+        EXPECT_EQ(row(0, 0), present);
+        EXPECT_EQ(row(0, 4), perfect);
+    }
+    // The verbs alone keep their passive and their participles.
+    ASSERT_TRUE(conjugateVoice("facere", true, true));
+    EXPECT_EQ(row(0, 4), "factus sum/factus es/factus est/facti sumus/facti estis/facti sunt");
+    ASSERT_TRUE(conjugateVoice("agere", false, false));
+    EXPECT_EQ(cells(), "acta|actae|agenda|agendae|actu");
 }
 
 TEST_F(LatinEngineTest, ImpersonalParticiplesFollowTheListWithoutPassive)

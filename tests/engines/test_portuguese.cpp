@@ -187,7 +187,7 @@ const std::vector<VerbCase>& verbCases()
         {"valer", "~valer", {{0, 0, "valho/vales/vale/valemos/valeis/valem"}}},
         {"jazer", "~azer", {{5, 0, "-/jaz, jaze/jaza/jazamos/jazei/jazam"}}},
         {"cozer", "-", {{0, 0, "cozo/cozes/coze/cozemos/cozeis/cozem"}}},
-        {"pagar", "~gar", {{3, 1, "pago"}, {0, 4, "paguei/pagaste/pagou/pagámos/pagastes/pagaram"}}},
+        {"pagar", "~gar", {{3, 1, "pagado, pago"}, {0, 4, "paguei/pagaste/pagou/pagámos/pagastes/pagaram"}}},
     };
     return cases;
 }
@@ -239,8 +239,8 @@ TEST_F(PortugueseEngineTest, ReflexiveVerbsWithOrWithoutHyphen)
         EXPECT_EQ(row(1, 0), "me lave/te laves/se lave/nos lavemos/vos laveis/se lavem");
         EXPECT_EQ(row(1, 2), "me tenha lavado/te tenhas lavado/se tenha lavado/nos tenhamos lavado/vos tenhais lavado/se tenham lavado");
         EXPECT_EQ(row(5, 0), "-/lava-te/lave-se/lavemo-nos/lavai-vos/lavem-se");
-        EXPECT_EQ(engine->form(4, 0, 0).toStdString(), "lavando-se");
-        EXPECT_EQ(engine->form(4, 1, 0).toStdString(), "tendo-se lavado");
+        EXPECT_EQ(engine->form(4, 0, 2).toStdString(), "lavando-se");
+        EXPECT_EQ(engine->form(4, 1, 2).toStdString(), "tendo-se lavado");
     }
     // Irregular futures take the pronoun inside as well; a double form takes
     // it on each side.
@@ -295,6 +295,9 @@ TEST_F(PortugueseEngineTest, VoceAndVocesOptions)
     ASSERT_TRUE(conjugate("lavarse"));
     EXPECT_EQ(engine->form(0, 0, 1).toStdString(), "lava-se");
     EXPECT_EQ(engine->form(5, 0, 1).toStdString(), "lave-se");
+    // The gerund in the você and vocês rows takes se, as their finite forms.
+    EXPECT_EQ(row(4, 0), "lavando-me/lavando-se/lavando-se/lavando-nos/lavando-se/lavando-se");
+    EXPECT_EQ(row(4, 1), "tendo-me lavado/tendo-se lavado/tendo-se lavado/tendo-nos lavado/tendo-se lavado/tendo-se lavado");
     setSwitch("SameSingularPor", false);
     setSwitch("SamePluralPor", false);
     EXPECT_EQ(funcGetPronounPor(engine->settings(), QString(), 0, 1, true).toStdString(), "(tu) ");
@@ -346,12 +349,13 @@ TEST_F(PortugueseEngineTest, GerundOfThePluralPersonsAgrees)
         {"ver", true, false, 4, 1, "tendo sido vista/tendo sido vista/tendo sido vista/"
                                    "tendo sido vistas/tendo sido vistas/tendo sido vistas"},
         {"aceitar", true, true, 4, 0, "sendo aceite/sendo aceite/sendo aceite/sendo aceites/sendo aceites/sendo aceites"},
-        // Look-alikes that keep one form for every person.
+        // Look-alikes that keep one form for every person (a reflexive verb
+        // changes only its pronoun).
         {"ver", false, true, 4, 0, "vendo/vendo/vendo/vendo/vendo/vendo"},
         {"ver", false, false, 4, 1, "tendo visto/tendo visto/tendo visto/tendo visto/tendo visto/tendo visto"},
-        {"lavar-se", true, false, 4, 0, "lavando-se/lavando-se/lavando-se/lavando-se/lavando-se/lavando-se"},
-        {"lavar-se", false, true, 4, 1, "tendo-se lavado/tendo-se lavado/tendo-se lavado/"
-                                        "tendo-se lavado/tendo-se lavado/tendo-se lavado"},
+        {"lavar-se", true, false, 4, 0, "lavando-me/lavando-te/lavando-se/lavando-nos/lavando-vos/lavando-se"},
+        {"lavar-se", false, true, 4, 1, "tendo-me lavado/tendo-te lavado/tendo-se lavado/"
+                                        "tendo-nos lavado/tendo-vos lavado/tendo-se lavado"},
         {"ir", true, true, 4, 0, "indo/indo/indo/indo/indo/indo"},
     });
     // The table's single cell keeps the singular.

@@ -70,7 +70,7 @@ TEST_F(SpanishEngine, RulesFormByForm)
         {"ceñir", 0, 3, 2, "ciñó"}, {"ceñir", 4, 0, 0, "ciñendo"}, {"henchir", 0, 3, 2, "hinchió"},
         {"bullir", 0, 3, 5, "bulleron"}, {"bullir", 4, 0, 0, "bullendo"}, {"gruñir", 1, 1, 0, "gruñera, gruñese"},
         {"plañir", 0, 3, 2, "plañó"}, {"plañir", 1, 1, 3, "plañéramos, plañésemos"}, {"gañir", 4, 0, 0, "gañendo"},
-        {"empeller", 0, 3, 5, "empelleron"}, {"plañirse", 4, 0, 0, "plañéndose"}, {"atañer", 0, 3, 2, "atañó"},
+        {"empeller", 0, 3, 5, "empelleron"}, {"plañirse", 4, 0, 2, "plañéndose"}, {"atañer", 0, 3, 2, "atañó"},
         {"volver", 3, 1, 0, "vuelto"}, {"disolver", 0, 0, 0, "disuelvo"}, {"fosforescer", 0, 0, 0, "fosforezco"},
         // families
         {"obtener", 5, 0, 1, "obtén"}, {"componer", 5, 0, 1, "compón"}, {"componer", 3, 1, 0, "compuesto"},
@@ -103,9 +103,9 @@ TEST_F(SpanishEngine, RulesFormByForm)
         // reflexive verbs: pronouns before the verb, attached with their accents
         {"lavarse", 0, 0, 0, "me lavo"}, {"lavarse", 1, 1, 0, "me lavara, me lavase"}, {"lavarse", 5, 0, 1, "lávate"},
         {"lavarse", 5, 0, 2, "lávese"}, {"lavarse", 5, 0, 3, "lavémonos"}, {"lavarse", 5, 0, 4, "lavaos"},
-        {"lavarse", 5, 0, 5, "lávense"}, {"lavarse", 4, 0, 0, "lavándose"}, {"lavarse", 4, 1, 0, "habiéndose lavado"},
+        {"lavarse", 5, 0, 5, "lávense"}, {"lavarse", 4, 0, 2, "lavándose"}, {"lavarse", 4, 1, 2, "habiéndose lavado"},
         {"irse", 5, 0, 4, "idos"}, {"irse", 5, 0, 3, "vámonos, vayámonos"}, {"irse", 5, 0, 1, "vete"},
-        {"ponerse", 5, 0, 1, "ponte"}, {"ponerse", 4, 0, 0, "poniéndose"}, {"proponerse", 5, 0, 1, "proponte"},
+        {"ponerse", 5, 0, 1, "ponte"}, {"ponerse", 4, 0, 2, "poniéndose"}, {"proponerse", 5, 0, 1, "proponte"},
         {"oponerse", 5, 0, 1, "oponte"}, {"avenirse", 5, 0, 1, "avente"}, {"mantenerse", 5, 0, 1, "mantente"},
         {"darse", 5, 0, 2, "dese"}, {"estarse", 5, 0, 1, "estate"}, {"hacerse", 5, 0, 1, "hazte"},
         {"satisfacerse", 5, 0, 1, "satisfazte, satisfácete"}, {"vestirse", 5, 0, 4, "vestíos"}, {"dormirse", 5, 0, 4, "dormíos"},
@@ -178,7 +178,7 @@ TEST_F(SpanishEngine, TwoParticiplesOnlyInTheFamiliesOfImprimirFreirProveer)
         {"soltar", 0, 5, 0, "había soltado"}, {"limpiar", 2, 1, 5, "habrían limpiado"},
         {"elegir", 1, 3, 0, "hubiera elegido, hubiese elegido"}, {"bendecir", 0, 4, 0, "he bendecido"},
         {"abstraer", 0, 6, 3, "habremos abstraído"}, {"prender", 1, 2, 4, "hayáis prendido"},
-        {"despertar", 4, 1, 0, "habiendo despertado"}, {"despertarse", 4, 1, 0, "habiéndose despertado"},
+        {"despertar", 4, 1, 0, "habiendo despertado"}, {"despertarse", 4, 1, 2, "habiéndose despertado"},
         {"despertarse", 0, 4, 0, "me he despertado"}, {"secar bien", 0, 4, 2, "ha secado bien"},
         {"imprimir", 0, 4, 0, "he imprimido, he impreso"}, {"reimprimir", 0, 4, 2, "ha reimprimido, ha reimpreso"},
         {"freír", 0, 4, 2, "ha freído, ha frito"}, {"sofreír", 0, 5, 2, "había sofreído, había sofrito"},
@@ -245,10 +245,10 @@ TEST_F(SpanishEngine, GerundOfThePluralPersonsAgrees)
         // Look-alikes that keep one form for every person.
         {"ver", false, true, 4, 0, "viendo/viendo/viendo/viendo/viendo/viendo"},
         {"ver", false, false, 4, 1, "habiendo visto/habiendo visto/habiendo visto/habiendo visto/habiendo visto/habiendo visto"},
-        {"lavarse", true, false, 4, 0, "lavándose/lavándose/lavándose/lavándose/lavándose/lavándose"},
-        {"lavarse las manos", false, true, 4, 1, "habiéndose lavado las manos/habiéndose lavado las manos/"
-                                                 "habiéndose lavado las manos/habiéndose lavado las manos/"
-                                                 "habiéndose lavado las manos/habiéndose lavado las manos"},
+        {"lavarse", true, false, 4, 0, "lavándome/lavándote/lavándose/lavándonos/lavándoos/lavándose"},
+        {"lavarse las manos", false, true, 4, 1, "habiéndome lavado las manos/habiéndote lavado las manos/"
+                                                 "habiéndose lavado las manos/habiéndonos lavado las manos/"
+                                                 "habiéndoos lavado las manos/habiéndose lavado las manos"},
         {"ir", true, true, 4, 0, "yendo/yendo/yendo/yendo/yendo/yendo"},
     });
     // The table's single cell keeps the singular.

@@ -305,6 +305,48 @@ const RowCase portuguese[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Portuguese, WrongFormsTest, ::testing::ValuesIn(portuguese));
 
+// The participles and gerunds of a reflexive verb in a person's row take
+// that person's pronoun (en m'asseyant, nous étant assises; sedendomi,
+// essendoci sedute; sentándome, habiéndonos sentado; sentando-me, tendo-nos
+// sentado), elided and with en, ne or a complement as in the finite forms;
+// verbs that are not reflexive, and the ce la of farcela, keep theirs.
+// Judged against Le Robert / Bescherelle, Treccani, RAE and Priberam.
+const RowCase reflexiveNonFinite[] = {
+    {lgFra, "s'asseoir", 4, 0,
+     "en m'asseyant, en m'assoyant/en t'asseyant, en t'assoyant/en s'asseyant, en s'assoyant/"
+     "en nous asseyant, en nous assoyant/en vous asseyant, en vous assoyant/en s'asseyant, en s'assoyant"},
+    {lgFra, "s'asseoir", 3, 1,
+     "m'étant assise/t'étant assise/s'étant assise/nous étant assises/vous étant assises/s'étant assises", true},
+    {lgFra, "s'en aller", 3, 0, "m'en allant/t'en allant/s'en allant/nous en allant/vous en allant/s'en allant"},
+    {lgFra, "se hâter", 3, 0, "me hâtant/te hâtant/se hâtant/nous hâtant/vous hâtant/se hâtant"},
+    {lgFra, "se laver les mains", 4, 0,
+     "en me lavant les mains/en te lavant les mains/en se lavant les mains/en nous lavant les mains/"
+     "en vous lavant les mains/en se lavant les mains"},
+    {lgFra, "asseoir", 4, 0,
+     "en asseyant, en assoyant/en asseyant, en assoyant/en asseyant, en assoyant/en asseyant, en assoyant/"
+     "en asseyant, en assoyant/en asseyant, en assoyant"},
+    {lgIta, "sedersi", 4, 0, "sedendomi/sedendoti/sedendosi/sedendoci/sedendovi/sedendosi"},
+    {lgIta, "sedersi", 4, 1,
+     "essendomi seduta/essendoti seduta/essendosi seduta/essendoci sedute/essendovi sedute/essendosi sedute", true},
+    {lgIta, "sedersi", 3, 1, "sedutomi/sedutoti/sedutosi/sedutici/sedutivi/sedutisi"},
+    {lgIta, "andarsene", 4, 0, "andandomene/andandotene/andandosene/andandocene/andandovene/andandosene"},
+    {lgIta, "lavarsi le mani", 4, 0,
+     "lavandomi le mani/lavandoti le mani/lavandosi le mani/lavandoci le mani/lavandovi le mani/lavandosi le mani"},
+    {lgIta, "farcela", 4, 0, "facendocela/facendocela/facendocela/facendocela/facendocela/facendocela"},
+    {lgIta, "sedere", 4, 0, "sedendo/sedendo/sedendo/sedendo/sedendo/sedendo"},
+    {lgSpa, "sentarse", 4, 0, "sentándome/sentándote/sentándose/sentándonos/sentándoos/sentándose"},
+    {lgSpa, "sentarse", 4, 1,
+     "habiéndome sentado/habiéndote sentado/habiéndose sentado/habiéndonos sentado/habiéndoos sentado/habiéndose sentado"},
+    {lgSpa, "irse", 4, 0, "yéndome/yéndote/yéndose/yéndonos/yéndoos/yéndose"},
+    {lgSpa, "sentar", 4, 1,
+     "habiendo sentado/habiendo sentado/habiendo sentado/habiendo sentado/habiendo sentado/habiendo sentado"},
+    {lgPor, "sentar-se", 4, 0, "sentando-me/sentando-te/sentando-se/sentando-nos/sentando-vos/sentando-se"},
+    {lgPor, "sentar-se", 4, 1,
+     "tendo-me sentado/tendo-te sentado/tendo-se sentado/tendo-nos sentado/tendo-vos sentado/tendo-se sentado"},
+    {lgPor, "sentar", 4, 0, "sentando/sentando/sentando/sentando/sentando/sentando"},
+};
+INSTANTIATE_TEST_SUITE_P(ReflexiveNonFinite, WrongFormsTest, ::testing::ValuesIn(reflexiveNonFinite));
+
 // Dutch: om- before a vowel of an -eren loan is no prefix (geomitteerd, like
 // geadmitteerd); native om- and ver- verbs keep theirs; moving house takes
 // zijn.
