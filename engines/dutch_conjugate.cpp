@@ -858,12 +858,15 @@ bool TDutchEngine::ablautClass(const QString& Stem, QString& StemVowel, QString&
     // Dutch has strong verbs of these shapes only before the consonants
     // listed (blijven, bieden, buigen); before any other letter the verb is
     // weak (ijlen, rijmen, vieren, interviewen, huilen, ruimen, kruisen).
+    // The strong verbs in -ieten are few and all listed (schieten, gieten,
+    // vlieten, genieten, verdrieten): any other is weak (sprieten:
+    // spriette, gespriet; nieten).
     struct Class {
         char16_t first, second;
         const char *stem, *past, *participle, *text, *code, *strongBefore;
     };
     static const Class byStem[] = {{u'i', u'j', "ij", "ee", "e", "ij-ee-e (#1)", "1", "dgknpstvz"},
-                                   {u'i', u'e', "ie", "oo", "o", "ie-oo-o (#2a)", "2a", "dgtz"},
+                                   {u'i', u'e', "ie", "oo", "o", "ie-oo-o (#2a)", "2a", "dgz"},
                                    {u'u', u'i', "ui", "oo", "o", "ui-oo-o (#2b)", "2b", "gptv"}};
     // Verbs made from adjectives in -lijk are weak (vergoelijken,
     // verheerlijken, billijken); only lijken, blijken and (ver)gelijken go

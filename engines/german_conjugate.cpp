@@ -177,6 +177,12 @@ QString gerundWithComplement(const QString& complement, const QString& infinitiv
     return QStringLiteral("das ") + nounOf(words.join(QLatin1Char('-'))) + QLatin1Char('-') + nounOf(infinitive);
 }
 
+// First parts that never stand alone: they stay in front of every form of
+// the verb behind them, and its participle takes its ge behind them
+// (zwangsräumt, zwangsgeräumt; rückgerufen; endgelagert; ehebricht,
+// ehegebrochen).
+constexpr QStringView frontParts[] = {u"zwangs", u"rück", u"end", u"ehe"};
+
 } // namespace
 
 namespace gerconj {
@@ -192,6 +198,9 @@ struct Analysis {
     bool takesGe = true;
     bool classFound = false;
     bool classEN = false;
+    // The word split off before the verb is a first part that never stands
+    // alone (ehe of ehebrechen): it stays in front of the finite forms.
+    bool frontPart = false;
 };
 
 } // namespace gerconj
@@ -926,7 +935,10 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
     // that begins with an inseparable prefix (beantragen) or ends in -ieren
     // (chiffrieren) stays whole, and so do the verbs listed as not separated
     // (handhaben, staubsaugen, heiraten). Word and verb have three
-    // syllables at least, unless the verb is tun (großtun).
+    // syllables at least, unless the verb is tun (großtun). A first part that
+    // never stands alone is split off too, so that the verb behind it is
+    // found, but stays in front of the finite forms: ehebrechen (ehebricht,
+    // ehegebrochen), not "bricht ehe".
     if (a.particles.isEmpty() && (a.last2 == QLatin1String("un") || funcCountVowelGroupsGer(inf) > 2) &&
         !inf.endsWith(QLatin1String("ieren")) && !notSeparated && x.verbPrefixes.longestPrefixOf(a.stem) == 0) {
         const qsizetype len = inf.size() - x.knownVerbs.longestSuffixOf(inf, inf.size());
@@ -934,6 +946,8 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
             SeparablePrefixGer = a.particles = a.stem.left(len);
             a.stem.remove(0, len);
             firstParticle = len;
+            a.frontPart = std::find(std::begin(frontParts), std::end(frontParts), QStringView(SeparablePrefixGer)) !=
+                          std::end(frontParts);
         }
     }
     // The auxiliary, by the lists or by the verb behind the particles; a
@@ -1028,11 +1042,12 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
         return false;
     }
 
-    // zwangs-, rück- and end- never stand alone: they stay in front of
-    // every form, and the participle takes its ge behind them and behind a
-    // particle that follows (zwangsräumt, zwangsgeräumt, rückgeführt,
-    // rückabgewickelt, endgelagert), none before an inseparable prefix
-    // (rückverfolgt, endbearbeitet).
+    // zwangs-, rück- and end- never stand alone (frontParts): before a weak
+    // verb too they stay in front of every form, and the participle takes
+    // its ge behind them and behind a particle that follows (zwangsräumt,
+    // zwangsgeräumt, rückgeführt, rückabgewickelt, endgelagert), none
+    // before an inseparable prefix (rückverfolgt, endbearbeitet). ehe-
+    // stands before brechen alone (ehelichen is a verb of its own).
     if (SeparablePrefixGer.isEmpty()) {
         QString& pp = m_result.pastParticiple;
         for (QStringView part : {QStringView(u"zwangs"), QStringView(u"rück"), QStringView(u"end")}) {
@@ -1087,7 +1102,19 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
         }
     }
     const QString& sep = SeparablePrefixGer;
-    if (!sep.isEmpty()) {
+    if (a.frontPart) {
+        auto front = [&sep](QString& form) {
+            if (form != dash()) form.prepend(sep);
+        };
+        for (int i = 0; i < finiteCount; ++i)
+            for (QString& form : FormsGer[finiteSlots[i]]) front(form);
+        front(m_result.principalParts[1]);
+        for (int p = 1; p < PersonCount; ++p) front(FormsGer[slImperativ][p]);
+        m_result.presentParticiple.prepend(sep);
+        m_result.pastParticiple.prepend(sep);
+        m_result.principalParts[2].prepend(sep);
+        a.particles.clear();
+    } else if (!sep.isEmpty()) {
         const QString& after = a.particles;
         for (int i = 0; i < finiteCount; ++i)
             for (QString& form : FormsGer[finiteSlots[i]]) append(form, after);

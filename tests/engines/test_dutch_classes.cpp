@@ -241,7 +241,7 @@ const Parts herBeforePrefixedVerb[] = {
 // Single classes: weder- is separable but in wedervaren; a particle before
 // verkopen keeps the ver- of its participle; a stem in -o of a verb in -oën
 // is written long in a closed syllable; vooraf, kwaad, leiding, tanden are
-// particles; nieten is weak (genieten strong).
+// particles; nieten and sprieten are weak (genieten strong).
 const Parts particlesAndSingleVerbs[] = {
     {"wederkomen", "kom weder", "kwam / kwamen weder", "is wedergekomen"},
     {"wederzien", "zie weder", "zag / zagen weder", "heeft wedergezien"},
@@ -255,6 +255,13 @@ const Parts particlesAndSingleVerbs[] = {
     {"tandenpoetsen", "poets tanden", "poetste / poetsten tanden", "heeft tandengepoetst"},
     {"dubbelvouwen", "vouw dubbel", "vouwde / vouwden dubbel", "heeft dubbelgevouwen"},
     {"nieten", "niet", "niette / nietten", "heeft geniet"},
+    // an -ieten the lists do not name is weak, not strong like schieten;
+    // the listed ones stay strong
+    {"sprieten", "spriet", "spriette / sprietten", "heeft gespriet"},
+    {"gieten", "giet", "goot / goten", "heeft gegoten"},
+    {"begieten", "begiet", "begoot / begoten", "heeft begoten"},
+    {"verdrieten", "verdriet", "verdroot / verdroten", "heeft verdroten"},
+    {"bieden", "bied", "bood / boden", "heeft geboden"},
     // the y of a Greek loan is a syllable; English loans keep their
     // silent e; diepvriezen is weak
     {"hydrateren", "hydrateer", "hydrateerde / hydrateerden", "heeft gehydrateerd"},

@@ -485,6 +485,37 @@ TEST_F(GermanShippedSettings, IerenVerbsTakeNoGe)
     }
 }
 
+// The Konjunktiv I of tun keeps the e of its ending in the plural (wir
+// tuen, sie tuen), unlike the indicative (wir tun), and so do its compounds
+// behind a particle or a word; other verbs of one syllable and verbs in -uen
+// keep their own forms.
+TEST_F(GermanShippedSettings, KonjunktivOfTun)
+{
+    const struct {
+        const char* verb;
+        const char* konj1;   // ich ... sie
+        const char* praesensWir;
+    } cases[] = {
+        {"tun", "tue|tuest|tue|tuen|tuet|tuen", "tun"},
+        {"antun", "tue an|tuest an|tue an|tuen an|tuet an|tuen an", "tun an"},
+        {"guttun", "tue gut|tuest gut|tue gut|tuen gut|tuet gut|tuen gut", "tun gut"},
+        {"großtun", "tue groß|tuest groß|tue groß|tuen groß|tuet groß|tuen groß", "tun groß"},
+        {"vertun", "vertue|vertuest|vertue|vertuen|vertuet|vertuen", "vertun"},
+        {"ruhen", "ruhe|ruhest|ruhe|ruhen|ruhet|ruhen", "ruhen"},
+        {"sein", "sei|seiest|sei|seien|seiet|seien", "sind"},
+        {"wandern", "wandere|wanderst|wandere|wandern|wandert|wandern", "wandern"},
+    };
+    for (const auto& c : cases) {
+        TConjugationRequest request;
+        request.verb = QString::fromUtf8(c.verb);
+        ASSERT_TRUE(engine->conjugate(request).ok) << c.verb;
+        QStringList konj1;
+        for (int p = 0; p < PersonCount; ++p) konj1 << engine->form(1, 0, p);
+        EXPECT_EQ(konj1.join(QLatin1Char('|')).toStdString(), c.konj1) << c.verb;
+        EXPECT_EQ(engine->form(0, 0, 3).toStdString(), c.praesensWir) << c.verb;
+    }
+}
+
 // Verbs whose first syllable is not stressed take no ge- either, also behind
 // a separable prefix; those stressed on the first syllable keep it.
 TEST_F(GermanShippedSettings, UnstressedFirstSyllableTakesNoGe)
@@ -492,6 +523,8 @@ TEST_F(GermanShippedSettings, UnstressedFirstSyllableTakesNoGe)
     const FormCase cases[] = {
         {"prophezeien", "prophezeit", "prophezeite", "prophezeit"},
         {"posaunen", "posaunt", "posaunte", "posaunt"},
+        {"trompeten", "trompetet", "trompetete", "trompetet"},
+        {"austrompeten", "trompetet aus", "trompetete aus", "austrompetet"},
         {"ausposaunen", "posaunt aus", "posaunte aus", "ausposaunt"},
         {"kasteien", "kasteit", "kasteite", "kasteit"},
         {"offenbaren", "offenbart", "offenbarte", "offenbart"},
@@ -507,9 +540,9 @@ TEST_F(GermanShippedSettings, UnstressedFirstSyllableTakesNoGe)
         {"interviewen", "interviewt", "interviewte", "interviewt"},
         // stressed on the first syllable
         {"frühstücken", "frühstückt", "frühstückte", "gefrühstückt"},
-        // trompeten keeps ge- though its first syllable is unstressed
-        {"trompeten", "trompetet", "trompetete", "getrompetet"},
-        {"austrompeten", "trompetet aus", "trompetete aus", "ausgetrompetet"},
+        // ends like trompeten, stressed on the first syllable
+        {"tröten", "trötet", "trötete", "getrötet"},
+        {"austreten", "tritt aus", "trat aus", "ausgetreten"},
         {"radebrechen", "radebrecht", "radebrechte", "geradebrecht"},
         {"wetteifern", "wetteifert", "wetteiferte", "gewetteifert"},
         {"posten", "postet", "postete", "gepostet"},
