@@ -79,7 +79,7 @@ void build(Index& x, const TSectionLists& s)
     // separable verb with hebben has a passive unless "geen passief"
     // follows.
     QStringList notSeparated;
-    kit::buildNotSeparated(s[secPraepIgnorierenDut], {u"hebben", u"zijn", u"geen passief"}, notSeparated, x.separableToo);
+    kit::buildNotSeparated(s[secPraepIgnorierenDut], {u"hebben", u"zijn", u"geen passief", u"scheidbaar eerst"}, notSeparated, x.separableToo);
     x.prepIgnore.build(notSeparated);
     x.verbPrefixes.build(s[secVerbPrefixeDut]);
     x.prefixIgnore.build(s[secPrefixIgnorierenDut]);
@@ -159,7 +159,11 @@ QString funcGetAuxiliaryDut(const QString& Verb)
 {
     const QString first = dutindex::auxiliaryName(dutindex::auxiliaryOf(Verb));
     const kit::SeparableReading* separable = dutindex::separableReadingOf(Verb);
-    if (separable) return kit::auxiliaryNames(first, dutindex::auxiliaryName(dutindex::auxiliaryOf(*separable)));
+    if (separable) {
+        // The commoner reading's auxiliary first, as in the forms.
+        const QString second = dutindex::auxiliaryName(dutindex::auxiliaryOf(*separable));
+        return separable->first ? kit::auxiliaryNames(second, first) : kit::auxiliaryNames(first, second);
+    }
     return dutindex::isStrongBesideWeak(Verb) ? kit::auxiliaryNames(first, dutindex::auxiliaryName(dutindex::Auxiliary::hebben))
                                               : first;
 }

@@ -66,9 +66,11 @@ void build(Index& x, const TSectionLists& s)
     // "übertreten, sein": inseparable first (übertritt, hat übertreten), and
     // separable too with that auxiliary (tritt über, ist übergetreten). A
     // separable verb with haben has a passive unless "kein Passiv" follows
-    // (überragen, haben, kein Passiv: der Balken ragt über).
+    // (überragen, haben, kein Passiv: der Balken ragt über); "trennbar
+    // zuerst" puts the separable verb first where it is the commoner
+    // (umstellen, haben, trennbar zuerst: stellt um, umstellt).
     QStringList notSeparated;
-    kit::buildNotSeparated(s[secPraepIgnorieren], {u"haben", u"sein", u"kein passiv"}, notSeparated, x.separableToo);
+    kit::buildNotSeparated(s[secPraepIgnorieren], {u"haben", u"sein", u"kein passiv", u"trennbar zuerst"}, notSeparated, x.separableToo);
     x.prepIgnore.build(notSeparated);
     x.verbPrefixes.build(s[secVerbPrefixe]);
     x.prefixIgnore.build(s[secPrefixIgnorieren]);
@@ -168,7 +170,10 @@ QString funcGetAuxiliaryGer(const QString& Verb)
 {
     const QString first = gerindex::auxiliaryName(gerindex::auxiliaryOf(Verb, gerindex::particleOf(Verb)));
     const kit::SeparableReading* separable = gerindex::separableReadingOf(Verb);
-    return separable ? kit::auxiliaryNames(first, gerindex::auxiliaryName(gerindex::auxiliaryOf(*separable))) : first;
+    if (!separable) return first;
+    // The commoner reading's auxiliary first, as in the forms.
+    const QString second = gerindex::auxiliaryName(gerindex::auxiliaryOf(*separable));
+    return separable->first ? kit::auxiliaryNames(second, first) : kit::auxiliaryNames(first, second);
 }
 
 qsizetype gerindex::particleOf(const QString& verb)

@@ -753,9 +753,11 @@ const TConjugation& TGermanEngine::conjugate(const TConjugationRequest& request)
         }
     }
     // A verb that is inseparable and separable (übertreten: er übertritt das
-    // Gesetz, er tritt zum Islam über) shows both, the inseparable first,
-    // each with its own auxiliary (hat übertreten, ist übergetreten). A
-    // reflexive verb or one behind a complement has one meaning.
+    // Gesetz, er tritt zum Islam über) shows both, the commoner first (the
+    // inseparable unless the list puts the separable first: stellt um,
+    // umstellt), each with its own auxiliary (hat übertreten, ist
+    // übergetreten). A reflexive verb or one behind a complement has one
+    // meaning.
     if (r.ok && !r.reflexive && ComplementGer.isEmpty()) {
         const QString inf = r.principalParts[0];
         if (const kit::SeparableReading* separable = gerindex::separableReadingOf(inf)) {
@@ -767,6 +769,7 @@ const TConjugation& TGermanEngine::conjugate(const TConjugationRequest& request)
                 way.separable = true;
                 way.auxiliary = gerindex::auxiliaryOf(*separable);
                 way.alone = m_passive && !firstPassive;
+                way.inFront = separable->first;
                 addSecondForms(request, way);
             }
         }
@@ -786,7 +789,7 @@ void TGermanEngine::addSecondForms(const TConjugationRequest& request, const Sec
     std::array<TPersonForms, SlotCountGer> firstForms;
     auto conjugate = [&] { return conjugateVerb(request.verb, false, false, request.masculine, false); };
     if (!kit::conjugateSecondWay(m_result, FormsGer, m_second, &way, conjugate, first, firstForms) || way.alone) return;
-    kit::writeSecondReadingBeside(FormsGer, firstForms, m_result, first);
+    kit::writeSecondReadingBeside(FormsGer, firstForms, m_result, first, way.inFront);
     m_result.principalParts[1] = FormsGer[slPraeteritum][0];
 }
 

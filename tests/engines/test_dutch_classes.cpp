@@ -604,8 +604,8 @@ const Parts auxiliaryByOwnUse[] = {
     {"draaien", "draai", "draaide / draaiden", "heeft gedraaid, is gedraaid"},
     {"volgen", "volg", "volgde / volgden", "heeft gevolgd, is gevolgd"},
     // look-alikes
-    {"doordringen", "doordring, dring door", "doordrong / doordrongen, drong / drongen door",
-     "heeft doordrongen, is doorgedrongen"},
+    {"doordringen", "dring door, doordring", "drong / drongen door, doordrong / doordrongen",
+     "is doorgedrongen, heeft doordrongen"},
     {"terugdringen", "dring terug", "drong / drongen terug", "heeft teruggedrongen"},
     {"aandringen", "dring aan", "drong / drongen aan", "heeft aangedrongen"},
     {"navolgen", "volg na", "volgde / volgden na", "heeft nagevolgd"},

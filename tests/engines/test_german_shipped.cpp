@@ -144,8 +144,8 @@ TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
         {"balancieren", "balancierte", "ist balanciert, hat balanciert", "sein/haben"},
         {"gesunden", "gesundete", "ist gesundet", "sein"},
         {"fehlschlagen", "schlug fehl", "ist fehlgeschlagen", "sein"},
-        {"durchschlagen", "durchschlug, schlug durch", "hat durchschlagen, ist durchgeschlagen, hat durchgeschlagen",
-         "haben/sein"},
+        {"durchschlagen", "schlug durch, durchschlug", "ist durchgeschlagen, hat durchgeschlagen, hat durchschlagen",
+         "sein/haben"},
         {"straucheln", "strauchelte", "ist gestrauchelt", "sein"},
         // vordringen takes sein, nach vorn stoßen haben (hat den Kopf vorgestoßen)
         {"vorstoßen", "stieß vor", "ist vorgestoßen, hat vorgestoßen", "sein/haben"},
@@ -1275,7 +1275,7 @@ TEST_F(GermanShippedSettings, SecondAuxiliaryOfChangeAndOfMovementToAGoal)
     const PerfectCase cases[] = {
         {"vereisen", "ist vereist, hat vereist"},
         {"verdampfen", "ist verdampft, hat verdampft"},
-        {"durchweichen", "hat durchweicht, ist durchgeweicht, hat durchgeweicht"},
+        {"durchweichen", "ist durchgeweicht, hat durchgeweicht, hat durchweicht"},
         {"ausbrechen", "ist ausgebrochen, hat ausgebrochen"},
         {"wegfahren", "ist weggefahren, hat weggefahren"},
         {"reifen", "ist gereift, hat gereift"},
@@ -1514,26 +1514,32 @@ TEST_F(GermanShippedSettings, HaengenHasItsWeakFormsBesideTheStrong)
 }
 
 // One spelling, two verbs: the inseparable and the separable, each with its
-// own auxiliary, the inseparable first; in the passive only a verb with an
-// object. A verb with one standard reading, a reflexive verb and the shipped
+// own auxiliary, the commoner first (umstellen: hat umgestellt, hat
+// umstellt; unterstellen: hat unterstellt, hat untergestellt); in the
+// passive only a verb with an object. A verb with one standard reading, a reflexive verb and the shipped
 // verb file's übersetzen and wiederholen (its rows mean translate and
 // repeat) keep one.
 TEST_F(GermanShippedSettings, InseparableAndSeparableVerbsShowBoth)
 {
     const PerfectCase cases[] = {
         {"übertreten", "hat übertreten, ist übergetreten, hat übergetreten"},
-        {"übergehen", "hat übergangen, ist übergegangen"},
+        {"übergehen", "ist übergegangen, hat übergangen"},
         {"überspringen", "hat übersprungen, ist übergesprungen"},
-        {"umgehen", "hat umgangen, ist umgegangen"},
+        {"umgehen", "ist umgegangen, hat umgangen"},
         {"umfliegen", "hat umflogen, ist umgeflogen"},
         {"umfahren", "hat umfahren, hat umgefahren"},
-        {"umlaufen", "hat umlaufen, ist umgelaufen, hat umgelaufen"},
+        {"umlaufen", "ist umgelaufen, hat umgelaufen, hat umlaufen"},
         {"durchdringen", "hat durchdrungen, ist durchgedrungen"},
         {"durchbrechen", "hat durchbrochen, ist durchgebrochen, hat durchgebrochen"},
-        {"durchklettern", "hat durchklettert, ist durchgeklettert"},
-        {"durchziehen", "hat durchzogen, hat durchgezogen, ist durchgezogen"},
-        {"übersiedeln", "ist übersiedelt, ist übergesiedelt"},
+        {"durchklettern", "ist durchgeklettert, hat durchklettert"},
+        {"durchziehen", "hat durchgezogen, ist durchgezogen, hat durchzogen"},
+        {"übersiedeln", "ist übergesiedelt, ist übersiedelt"},
         {"unterstellen", "hat unterstellt, hat untergestellt"},
+        {"umstellen", "hat umgestellt, hat umstellt"},
+        {"durchsetzen", "hat durchgesetzt, hat durchsetzt"},
+        {"durchkämmen", "hat durchkämmt, hat durchgekämmt"},
+        {"überlegen", "hat überlegt, hat übergelegt"},
+        {"durchsuchen", "hat durchsucht, hat durchgesucht"},
         {"übersetzen", "hat übersetzt"},
         {"wiederholen", "hat wiederholt"},
         {"überqueren", "hat überquert"},
@@ -1547,11 +1553,11 @@ TEST_F(GermanShippedSettings, InseparableAndSeparableVerbsShowBoth)
     expectPerfect(*engine, cases);
 
     ASSERT_TRUE(conjugate("umgehen"));
-    EXPECT_EQ(form(0, 0, 2), "umgeht, geht um");
-    EXPECT_EQ(form(0, 1, 3), "umgingen, gingen um");
-    EXPECT_EQ(form(5, 0, 1), "umgeh, umgehe, geh um, gehe um");
-    EXPECT_EQ(form(3, 1), "umgangen, umgegangen");
-    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("umgehen"))), "haben/sein");
+    EXPECT_EQ(form(0, 0, 2), "geht um, umgeht");
+    EXPECT_EQ(form(0, 1, 3), "gingen um, umgingen");
+    EXPECT_EQ(form(5, 0, 1), "geh um, gehe um, umgeh, umgehe");
+    EXPECT_EQ(form(3, 1), "umgegangen, umgangen");
+    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("umgehen"))), "sein/haben");
     ASSERT_TRUE(conjugateVoice("umgehen", true));
     EXPECT_EQ(form(0, 0, 2), "ist umgangen");
     ASSERT_TRUE(conjugateVoice("umfahren", true));
