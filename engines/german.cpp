@@ -304,11 +304,41 @@ bool transitiveCompounds(QStringView base)
     return verbs.contains(base.toString());
 }
 
+// Verbs with both auxiliaries whose haben use moves or changes an object
+// (hat den Wagen gefahren, das Fass gerollt, den Schnee geschmolzen): a
+// compound that gives the direction keeps that object and both auxiliaries
+// (ist weggerollt, hat das Fass weggerollt; hat die Kühe hingetrieben).
+bool movesAnObject(QStringView base)
+{
+    static const QSet<QString> verbs = wordSet(
+        {"biegen", "brechen", "fahren", "jagen", "kippen", "knicken", "reißen", "rollen", "rücken", "scheiden",
+         "schießen", "schleudern", "schmelzen", "schnellen", "schwenken", "spritzen", "stoßen", "stürzen", "tauen",
+         "treiben", "treten", "trocknen", "wehen", "wirbeln", "ziehen"});
+    return verbs.contains(base.toString());
+}
+
+// First parts that give the direction of a movement (hinreiten, fortreiten,
+// davonrudern, wegtauchen, herumkreuzen): before a verb with both
+// auxiliaries the compound names a movement to somewhere and takes sein
+// alone (ist hingeritten, ist davongerudert), unless its verb moves an
+// object. A compound that takes an object of its own is listed with both
+// (herumreiten: hat auf dem Thema herumgeritten).
+bool directional(QStringView first)
+{
+    static const QSet<QString> parts = wordSet(
+        {"davon", "empor", "entgegen", "fort", "her", "herab", "heran", "herauf", "heraus", "herbei", "herein",
+         "hernieder", "herüber", "herum", "herunter", "hervor", "herzu", "hin", "hinab", "hinan", "hinauf", "hinaus",
+         "hindurch", "hinein", "hinterher", "hinüber", "hinunter", "hinweg", "hinzu", "umher", "voran", "voraus",
+         "vorbei", "weg"});
+    return parts.contains(first.toString());
+}
+
 // The auxiliary of a compound whose verb behind first the lists give aux.
 Auxiliary compoundAuxiliary(QStringView first, QStringView base, Auxiliary aux)
 {
     if (!takesBoth(aux)) return aux;
     if (objectlessHaben(base)) return Auxiliary::sein;
+    if (directional(first) && !transitiveCompounds(base) && !movesAnObject(base)) return Auxiliary::sein;
     if (transitiveCompounds(base)) return Auxiliary::haben;
     if (resultative(first)) return Auxiliary::haben;
     return aux;

@@ -1258,6 +1258,35 @@ TEST_F(GermanShippedSettings, SecondAuxiliaryOfASecondUse)
     expectPerfect(*engine, cases);
 }
 
+// A first part that gives the direction of a movement, before a verb with
+// both auxiliaries, names a movement to somewhere: the compound takes sein
+// alone. Where the verb's haben use moves an object, the compound keeps it
+// and both auxiliaries; a compound with an object of its own is listed; the
+// verb alone and a compound whose first part is no direction keep both.
+TEST_F(GermanShippedSettings, DirectionBeforeAVerbWithBothAuxiliaries)
+{
+    const PerfectCase cases[] = {
+        {"hinreiten", "ist hingeritten"},
+        {"voranreiten", "ist vorangeritten"},
+        {"davonrudern", "ist davongerudert"},
+        {"wegtauchen", "ist weggetaucht"},
+        {"herumkreuzen", "ist herumgekreuzt"},
+        {"hineinwechseln", "ist hineingewechselt"},
+        // the verb moves an object, in the compound too
+        {"wegrollen", "ist weggerollt, hat weggerollt"},
+        {"hintreiben", "hat hingetrieben, ist hingetrieben"},
+        {"herausfahren", "ist herausgefahren, hat herausgefahren"},
+        {"hineinziehen", "hat hineingezogen, ist hineingezogen"},
+        // listed: hat auf dem Thema herumgeritten
+        {"herumreiten", "ist herumgeritten, hat herumgeritten"},
+        // no direction; the verbs alone
+        {"ausreiten", "ist ausgeritten, hat ausgeritten"},
+        {"reiten", "ist geritten, hat geritten"},
+        {"rudern", "ist gerudert, hat gerudert"},
+    };
+    expectPerfect(*engine, cases);
+}
+
 // A verb of change with a transitive use takes haben beside its sein (der
 // Zahnarzt hat das Zahnfleisch vereist, hat das Gemüse abgebraust, hat den
 // Stein ausgebrochen), a verb of a state or of slow progress takes sein for
