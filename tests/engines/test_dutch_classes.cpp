@@ -1127,3 +1127,33 @@ TEST_F(DutchVerbClassesTest, OtherCellsOfTheNewClasses)
     buildPassive = false;
     EXPECT_EQ(boxes.count(), 0);
 }
+
+// A particle of direction before a verb of motion that takes hebben first
+// for the movement as an activity gives the movement a goal: zijn alone
+// (is weggesurft, weggetuft). Where that verb's hebben moves an object
+// (afdraaien, wegschuiven) or the compound takes one of its own (de ogen
+// indruppelen) hebben stays; mee- keeps both, rond- and the verb alone as
+// they were.
+TEST_F(DutchVerbClassesTest, DirectionBeforeAMotionVerbWithHebbenFirst)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"wegsurfen", "is weggesurft"},
+        {"wegtuffen", "is weggetuft"},
+        {"wegrossen", "is weggerost"},
+        {"wegdwarrelen", "is weggedwarreld"},
+        {"wegdruipen", "is weggedropen"},
+        {"wegflitsen", "is weggeflitst"},
+        {"afdraaien", "heeft afgedraaid"},
+        {"wegschuiven", "heeft weggeschoven, is weggeschoven"},
+        {"indruppelen", "heeft ingedruppeld"},
+        {"omzwerven", "heeft omgezworven"},
+        {"rondzwerven", "heeft rondgezworven"},
+        {"meesurfen", "heeft meegesurft, is meegesurft"},
+        {"surfen", "heeft gesurft, is gesurft"},
+    };
+    for (const auto& [verb, perfect] : cases) {
+        ASSERT_TRUE(conjugateShowing(QString::fromUtf8(verb), true, true, true)) << verb;
+        EXPECT_EQ(form(0, 4, 2), perfect) << verb;
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
