@@ -79,7 +79,7 @@ void build(Index& x, const TSectionLists& s)
     // separable verb with hebben has a passive unless "geen passief"
     // follows.
     QStringList notSeparated;
-    kit::buildNotSeparated(s[secPraepIgnorierenDut], {u"hebben", u"zijn", u"geen passief"}, notSeparated, x.separableToo);
+    kit::buildNotSeparated(s[secPraepIgnorierenDut], {u"hebben", u"zijn", u"geen passief", u"scheidbaar eerst"}, notSeparated, x.separableToo);
     x.prepIgnore.build(notSeparated);
     x.verbPrefixes.build(s[secVerbPrefixeDut]);
     x.prefixIgnore.build(s[secPrefixIgnorierenDut]);
@@ -159,7 +159,11 @@ QString funcGetAuxiliaryDut(const QString& Verb)
 {
     const QString first = dutindex::auxiliaryName(dutindex::auxiliaryOf(Verb));
     const kit::SeparableReading* separable = dutindex::separableReadingOf(Verb);
-    if (separable) return kit::auxiliaryNames(first, dutindex::auxiliaryName(dutindex::auxiliaryOf(*separable)));
+    if (separable) {
+        // The commoner reading's auxiliary first, as in the forms.
+        const QString second = dutindex::auxiliaryName(dutindex::auxiliaryOf(*separable));
+        return separable->first ? kit::auxiliaryNames(second, first) : kit::auxiliaryNames(first, second);
+    }
     return dutindex::isStrongBesideWeak(Verb) ? kit::auxiliaryNames(first, dutindex::auxiliaryName(dutindex::Auxiliary::hebben))
                                               : first;
 }
@@ -218,6 +222,21 @@ bool dutindex::isParticleOfDirection(QStringView particle)
     return false;
 }
 
+namespace {
+// Verbs of motion that take hebben first, for the movement as an activity
+// without an object (hij heeft de hele dag gesurft, de blaadjes hebben
+// gedwarreld), and zijn beside it with a goal (is naar de kust gesurft).
+bool objectlessHebben(QStringView verb)
+{
+    static constexpr std::u16string_view verbs[] = {
+        u"abseilen", u"druipen",     u"druppelen", u"dwarrelen", u"flitsen", u"hinkepinken", u"kitesurfen",
+        u"rossen",   u"surfen",      u"trekkebenen", u"tuffen",  u"windsurfen", u"zwerven",  u"zwieren"};
+    for (const std::u16string_view v : verbs)
+        if (verb == QStringView(v.data(), qsizetype(v.size()))) return true;
+    return false;
+}
+} // namespace
+
 dutindex::Auxiliary dutindex::auxiliary(const QString& verb, qsizetype particle, qsizetype prefix)
 {
     const Index& x = current();
@@ -237,7 +256,9 @@ dutindex::Auxiliary dutindex::auxiliary(const QString& verb, qsizetype particle,
     // (aanvallen, nagaan). Before a verb that takes zijn with hebben beside
     // it (varen, lopen, smelten) only a particle of direction gives zijn
     // (wegvaren, oplopen, voortrollen: is); mee- leaves it both
-    // (meelopen: is met de optocht meegelopen, heeft meegelopen); other
+    // (meelopen: is met de optocht meegelopen, heeft meegelopen), and so
+    // does it before a verb of motion that takes hebben first where that
+    // hebben has no object (wegsurfen, wegtuffen, wegdwarrelen: is); other
     // first parts keep hebben (rondvaren, hardlopen), and those that take
     // zijn are listed (samensmelten). A verb that takes hebben first keeps
     // it alone behind a particle unless listed (afreizen; afdraaien,
@@ -246,7 +267,9 @@ dutindex::Auxiliary dutindex::auxiliary(const QString& verb, qsizetype particle,
         const qsizetype at = particle < verb.size() && verb[particle] == QLatin1Char('-') ? particle + 1 : particle;
         const Auxiliary base = auxiliaryOf(verb.mid(at));
         const QStringView first = QStringView(verb).left(particle);
-        if (base == Auxiliary::zijn || (base == Auxiliary::zijnAndHebben && isParticleOfDirection(first)))
+        if (base == Auxiliary::zijn ||
+            ((base == Auxiliary::zijnAndHebben || (base == Auxiliary::hebbenAndZijn && objectlessHebben(verb.mid(at)))) &&
+             isParticleOfDirection(first)))
             return Auxiliary::zijn;
         if (takesBoth(base) && first == u"mee") return base;
         return Auxiliary::hebben;

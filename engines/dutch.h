@@ -130,7 +130,8 @@ private:
     void copyTopicFacts();
     void apply(const dutconj::Row& r, const QString& infinitive, bool behindPrefix);
     void fillPattern(const QString& Stem);
-    void addSecondReading(const TConjugationRequest& request, bool& secondWay, bool secondAlone);
+    void addSecondReading(const TConjugationRequest& request, bool& secondWay, bool secondAlone,
+                          bool secondInFront = false);
 
     TConjugation m_result;
     std::array<TPersonForms, SlotCountDut> FormsDut;

@@ -858,12 +858,15 @@ bool TDutchEngine::ablautClass(const QString& Stem, QString& StemVowel, QString&
     // Dutch has strong verbs of these shapes only before the consonants
     // listed (blijven, bieden, buigen); before any other letter the verb is
     // weak (ijlen, rijmen, vieren, interviewen, huilen, ruimen, kruisen).
+    // The strong verbs in -ieten are few and all listed (schieten, gieten,
+    // vlieten, genieten, verdrieten): any other is weak (sprieten:
+    // spriette, gespriet; nieten).
     struct Class {
         char16_t first, second;
         const char *stem, *past, *participle, *text, *code, *strongBefore;
     };
     static const Class byStem[] = {{u'i', u'j', "ij", "ee", "e", "ij-ee-e (#1)", "1", "dgknpstvz"},
-                                   {u'i', u'e', "ie", "oo", "o", "ie-oo-o (#2a)", "2a", "dgtz"},
+                                   {u'i', u'e', "ie", "oo", "o", "ie-oo-o (#2a)", "2a", "dgz"},
                                    {u'u', u'i', "ui", "oo", "o", "ui-oo-o (#2b)", "2b", "gptv"}};
     // Verbs made from adjectives in -lijk are weak (vergoelijken,
     // verheerlijken, billijken); only lijken, blijken and (ver)gelijken go
@@ -927,16 +930,18 @@ const TConjugation& TDutchEngine::conjugate(const TConjugationRequest& request)
     r.ok = conjugateVerb(request.verb, request.showErrors, request.showHints, request.masculine, request.withPattern);
     r.strong = StrongVerbDut || AblautClassDut;
     // A verb that is inseparable and separable (ondergaan: hij onderging een
-    // operatie, de zon ging onder) shows both, the inseparable first, each
-    // with its own auxiliary (heeft ondergaan, is ondergegaan). A reflexive
-    // verb or one behind a complement has one meaning.
+    // operatie, de zon ging onder) shows both, the commoner first (the
+    // inseparable unless the list puts the separable first), each with its
+    // own auxiliary (heeft ondergaan, is ondergegaan). A reflexive verb or one
+    // behind a complement has one meaning.
     if (r.ok && !r.reflexive && ComplementDut.isEmpty()) {
         const QString inf = r.principalParts[0];
         if (const kit::SeparableReading* separable = dutindex::separableReadingOf(inf)) {
             // In the passive only a reading with a passive counts: a verb that
             // takes zijn alone has none (is overgekomen).
             const bool firstPassive = dutindex::auxiliaryOf(inf) != dutindex::Auxiliary::zijn;
-            if (!m_passive || separable->passive) addSecondReading(request, m_separableReading, m_passive && !firstPassive);
+            if (!m_passive || separable->passive)
+                addSecondReading(request, m_separableReading, m_passive && !firstPassive, separable->first);
         } else if (r.strong && dutindex::isStrongBesideWeak(inf)) {
             // A strong verb of something that happens and a weak transitive
             // one of making it happen (het lawaai heeft de vogels verschrikt
@@ -953,9 +958,11 @@ const TConjugation& TDutchEngine::conjugate(const TConjugationRequest& request)
 // Conjugates a verb a second time, the way secondWay switches on (a verb
 // listed as not separated, separated; a strong verb, weak), and writes its
 // forms beside the first ones (ondergaat, gaat onder); secondAlone: they
-// replace them. The first stay where the second conjugation fails, and so
-// do the engine's facts of the verb (its prefix, its help page).
-void TDutchEngine::addSecondReading(const TConjugationRequest& request, bool& secondWay, bool secondAlone)
+// replace them; secondInFront: they stand in front of them (gaat voor,
+// voorgaat). The first stay where the second conjugation fails, and so do
+// the engine's facts of the verb (its prefix, its help page).
+void TDutchEngine::addSecondReading(const TConjugationRequest& request, bool& secondWay, bool secondAlone,
+                                    bool secondInFront)
 {
     const QString separablePrefix = SeparablePrefixDut, inseparablePrefix = InseparablePrefixDut;
     const TTopicFactsDut facts = TopicFactsDut;
@@ -966,9 +973,12 @@ void TDutchEngine::addSecondReading(const TConjugationRequest& request, bool& se
     const bool ok = kit::conjugateSecondWay(m_result, FormsDut, secondWay, true, conjugate, first, firstForms);
     if (ok && !secondAlone) {
         // "onderging / ondergingen, ging / gingen onder"
-        const QString imperative = kit::formsBeside(first.imperative, m_result.imperative);
-        const QString past = kit::formsBeside(first.principalParts[1], m_result.principalParts[1]);
-        kit::writeSecondReadingBeside(FormsDut, firstForms, m_result, first);
+        auto beside = [secondInFront](const QString& firstForm, const QString& secondForm) {
+            return secondInFront ? kit::formsBeside(secondForm, firstForm) : kit::formsBeside(firstForm, secondForm);
+        };
+        const QString imperative = beside(first.imperative, m_result.imperative);
+        const QString past = beside(first.principalParts[1], m_result.principalParts[1]);
+        kit::writeSecondReadingBeside(FormsDut, firstForms, m_result, first, secondInFront);
         m_result.imperative = imperative;
         m_result.principalParts[1] = past;
     }

@@ -66,9 +66,11 @@ void build(Index& x, const TSectionLists& s)
     // "übertreten, sein": inseparable first (übertritt, hat übertreten), and
     // separable too with that auxiliary (tritt über, ist übergetreten). A
     // separable verb with haben has a passive unless "kein Passiv" follows
-    // (überragen, haben, kein Passiv: der Balken ragt über).
+    // (überragen, haben, kein Passiv: der Balken ragt über); "trennbar
+    // zuerst" puts the separable verb first where it is the commoner
+    // (umstellen, haben, trennbar zuerst: stellt um, umstellt).
     QStringList notSeparated;
-    kit::buildNotSeparated(s[secPraepIgnorieren], {u"haben", u"sein", u"kein passiv"}, notSeparated, x.separableToo);
+    kit::buildNotSeparated(s[secPraepIgnorieren], {u"haben", u"sein", u"kein passiv", u"trennbar zuerst"}, notSeparated, x.separableToo);
     x.prepIgnore.build(notSeparated);
     x.verbPrefixes.build(s[secVerbPrefixe]);
     x.prefixIgnore.build(s[secPrefixIgnorieren]);
@@ -168,7 +170,10 @@ QString funcGetAuxiliaryGer(const QString& Verb)
 {
     const QString first = gerindex::auxiliaryName(gerindex::auxiliaryOf(Verb, gerindex::particleOf(Verb)));
     const kit::SeparableReading* separable = gerindex::separableReadingOf(Verb);
-    return separable ? kit::auxiliaryNames(first, gerindex::auxiliaryName(gerindex::auxiliaryOf(*separable))) : first;
+    if (!separable) return first;
+    // The commoner reading's auxiliary first, as in the forms.
+    const QString second = gerindex::auxiliaryName(gerindex::auxiliaryOf(*separable));
+    return separable->first ? kit::auxiliaryNames(second, first) : kit::auxiliaryNames(first, second);
 }
 
 qsizetype gerindex::particleOf(const QString& verb)
@@ -299,11 +304,41 @@ bool transitiveCompounds(QStringView base)
     return verbs.contains(base.toString());
 }
 
+// Verbs with both auxiliaries whose haben use moves or changes an object
+// (hat den Wagen gefahren, das Fass gerollt, den Schnee geschmolzen): a
+// compound that gives the direction keeps that object and both auxiliaries
+// (ist weggerollt, hat das Fass weggerollt; hat die Kühe hingetrieben).
+bool movesAnObject(QStringView base)
+{
+    static const QSet<QString> verbs = wordSet(
+        {"biegen", "brechen", "fahren", "jagen", "kippen", "knicken", "reißen", "rollen", "rücken", "scheiden",
+         "schießen", "schleudern", "schmelzen", "schnellen", "schwenken", "spritzen", "stoßen", "stürzen", "tauen",
+         "treiben", "treten", "trocknen", "wehen", "wirbeln", "ziehen"});
+    return verbs.contains(base.toString());
+}
+
+// First parts that give the direction of a movement (hinreiten, fortreiten,
+// davonrudern, wegtauchen, herumkreuzen): before a verb with both
+// auxiliaries the compound names a movement to somewhere and takes sein
+// alone (ist hingeritten, ist davongerudert), unless its verb moves an
+// object. A compound that takes an object of its own is listed with both
+// (herumreiten: hat auf dem Thema herumgeritten).
+bool directional(QStringView first)
+{
+    static const QSet<QString> parts = wordSet(
+        {"davon", "empor", "entgegen", "fort", "her", "herab", "heran", "herauf", "heraus", "herbei", "herein",
+         "hernieder", "herüber", "herum", "herunter", "hervor", "herzu", "hin", "hinab", "hinan", "hinauf", "hinaus",
+         "hindurch", "hinein", "hinterher", "hinüber", "hinunter", "hinweg", "hinzu", "umher", "voran", "voraus",
+         "vorbei", "weg"});
+    return parts.contains(first.toString());
+}
+
 // The auxiliary of a compound whose verb behind first the lists give aux.
 Auxiliary compoundAuxiliary(QStringView first, QStringView base, Auxiliary aux)
 {
     if (!takesBoth(aux)) return aux;
     if (objectlessHaben(base)) return Auxiliary::sein;
+    if (directional(first) && !transitiveCompounds(base) && !movesAnObject(base)) return Auxiliary::sein;
     if (transitiveCompounds(base)) return Auxiliary::haben;
     if (resultative(first)) return Auxiliary::haben;
     return aux;

@@ -114,6 +114,7 @@ private:
         bool separable = false;     // a verb listed as not separated is separated (tritt über beside übertritt)
         std::optional<gerindex::Auxiliary> auxiliary;   // its own auxiliary; the lists' where none
         bool alone = false;         // its forms replace the first ones (the passive of hängen: ist gehängt)
+        bool inFront = false;       // its forms stand in front of the first ones (stellt um, umstellt)
     };
     void addSecondForms(const TConjugationRequest& request, const SecondWay& way);
     bool buildClassEN(gerconj::Analysis& a, bool showHints);

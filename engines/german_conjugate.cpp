@@ -177,6 +177,12 @@ QString gerundWithComplement(const QString& complement, const QString& infinitiv
     return QStringLiteral("das ") + nounOf(words.join(QLatin1Char('-'))) + QLatin1Char('-') + nounOf(infinitive);
 }
 
+// First parts that never stand alone: they stay in front of every form of
+// the verb behind them, and its participle takes its ge behind them
+// (zwangsräumt, zwangsgeräumt; rückgerufen; endgelagert; ehebricht,
+// ehegebrochen).
+constexpr QStringView frontParts[] = {u"zwangs", u"rück", u"end", u"ehe"};
+
 } // namespace
 
 namespace gerconj {
@@ -192,6 +198,9 @@ struct Analysis {
     bool takesGe = true;
     bool classFound = false;
     bool classEN = false;
+    // The word split off before the verb is a first part that never stands
+    // alone (ehe of ehebrechen): it stays in front of the finite forms.
+    bool frontPart = false;
 };
 
 } // namespace gerconj
@@ -744,9 +753,11 @@ const TConjugation& TGermanEngine::conjugate(const TConjugationRequest& request)
         }
     }
     // A verb that is inseparable and separable (übertreten: er übertritt das
-    // Gesetz, er tritt zum Islam über) shows both, the inseparable first,
-    // each with its own auxiliary (hat übertreten, ist übergetreten). A
-    // reflexive verb or one behind a complement has one meaning.
+    // Gesetz, er tritt zum Islam über) shows both, the commoner first (the
+    // inseparable unless the list puts the separable first: stellt um,
+    // umstellt), each with its own auxiliary (hat übertreten, ist
+    // übergetreten). A reflexive verb or one behind a complement has one
+    // meaning.
     if (r.ok && !r.reflexive && ComplementGer.isEmpty()) {
         const QString inf = r.principalParts[0];
         if (const kit::SeparableReading* separable = gerindex::separableReadingOf(inf)) {
@@ -758,6 +769,7 @@ const TConjugation& TGermanEngine::conjugate(const TConjugationRequest& request)
                 way.separable = true;
                 way.auxiliary = gerindex::auxiliaryOf(*separable);
                 way.alone = m_passive && !firstPassive;
+                way.inFront = separable->first;
                 addSecondForms(request, way);
             }
         }
@@ -777,7 +789,7 @@ void TGermanEngine::addSecondForms(const TConjugationRequest& request, const Sec
     std::array<TPersonForms, SlotCountGer> firstForms;
     auto conjugate = [&] { return conjugateVerb(request.verb, false, false, request.masculine, false); };
     if (!kit::conjugateSecondWay(m_result, FormsGer, m_second, &way, conjugate, first, firstForms) || way.alone) return;
-    kit::writeSecondReadingBeside(FormsGer, firstForms, m_result, first);
+    kit::writeSecondReadingBeside(FormsGer, firstForms, m_result, first, way.inFront);
     m_result.principalParts[1] = FormsGer[slPraeteritum][0];
 }
 
@@ -926,7 +938,10 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
     // that begins with an inseparable prefix (beantragen) or ends in -ieren
     // (chiffrieren) stays whole, and so do the verbs listed as not separated
     // (handhaben, staubsaugen, heiraten). Word and verb have three
-    // syllables at least, unless the verb is tun (großtun).
+    // syllables at least, unless the verb is tun (großtun). A first part that
+    // never stands alone is split off too, so that the verb behind it is
+    // found, but stays in front of the finite forms: ehebrechen (ehebricht,
+    // ehegebrochen), not "bricht ehe".
     if (a.particles.isEmpty() && (a.last2 == QLatin1String("un") || funcCountVowelGroupsGer(inf) > 2) &&
         !inf.endsWith(QLatin1String("ieren")) && !notSeparated && x.verbPrefixes.longestPrefixOf(a.stem) == 0) {
         const qsizetype len = inf.size() - x.knownVerbs.longestSuffixOf(inf, inf.size());
@@ -934,6 +949,8 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
             SeparablePrefixGer = a.particles = a.stem.left(len);
             a.stem.remove(0, len);
             firstParticle = len;
+            a.frontPart = std::find(std::begin(frontParts), std::end(frontParts), QStringView(SeparablePrefixGer)) !=
+                          std::end(frontParts);
         }
     }
     // The auxiliary, by the lists or by the verb behind the particles; a
@@ -1028,11 +1045,12 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
         return false;
     }
 
-    // zwangs-, rück- and end- never stand alone: they stay in front of
-    // every form, and the participle takes its ge behind them and behind a
-    // particle that follows (zwangsräumt, zwangsgeräumt, rückgeführt,
-    // rückabgewickelt, endgelagert), none before an inseparable prefix
-    // (rückverfolgt, endbearbeitet).
+    // zwangs-, rück- and end- never stand alone (frontParts): before a weak
+    // verb too they stay in front of every form, and the participle takes
+    // its ge behind them and behind a particle that follows (zwangsräumt,
+    // zwangsgeräumt, rückgeführt, rückabgewickelt, endgelagert), none
+    // before an inseparable prefix (rückverfolgt, endbearbeitet). ehe-
+    // stands before brechen alone (ehelichen is a verb of its own).
     if (SeparablePrefixGer.isEmpty()) {
         QString& pp = m_result.pastParticiple;
         for (QStringView part : {QStringView(u"zwangs"), QStringView(u"rück"), QStringView(u"end")}) {
@@ -1087,7 +1105,19 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
         }
     }
     const QString& sep = SeparablePrefixGer;
-    if (!sep.isEmpty()) {
+    if (a.frontPart) {
+        auto front = [&sep](QString& form) {
+            if (form != dash()) form.prepend(sep);
+        };
+        for (int i = 0; i < finiteCount; ++i)
+            for (QString& form : FormsGer[finiteSlots[i]]) front(form);
+        front(m_result.principalParts[1]);
+        for (int p = 1; p < PersonCount; ++p) front(FormsGer[slImperativ][p]);
+        m_result.presentParticiple.prepend(sep);
+        m_result.pastParticiple.prepend(sep);
+        m_result.principalParts[2].prepend(sep);
+        a.particles.clear();
+    } else if (!sep.isEmpty()) {
         const QString& after = a.particles;
         for (int i = 0; i < finiteCount; ++i)
             for (QString& form : FormsGer[finiteSlots[i]]) append(form, after);

@@ -174,7 +174,7 @@ const Row rows[] = {
     {.name = "tun", .name2 = "tuen", .praesens = all("tue", "tust", "tut", "tun", "tut", "tun"),
      .praeteritum = with(setB, "tat"), .konj2 = with(setC, "tä"),
      .imperativ = impAll(all("-", "tue", "tun", "tun", "tut", "tun")), .partizip2 = "getan",
-     .konj1 = listed(all("tue", "tuest", "tue", "tun", "tuet", "tun")), .partizip1 = "tuend"},
+     .konj1 = listed(all("tue", "tuest", "tue", "tuen", "tuet", "tuen")), .partizip1 = "tuend"},
     {.name = "verderben", .praesens = duEr("verdirbst", "verdirbt"), .konj2 = with(setD, "verdürb"),
      .imperativ = impDu("verdirb")},
     {.name = "vergessen", .praesens = duEr("vergisst", "vergisst"), .imperativ = impDu("vergiss")},

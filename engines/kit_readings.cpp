@@ -21,8 +21,9 @@ void buildNotSeparated(const QStringList& entries, const ReadingWords& words, QS
         verbs.append(verb);
         const auto aux = names.constFind(e.fields[0]);
         if (verb.isEmpty() || aux == names.constEnd() || separableToo.contains(verb)) continue;
-        const bool passive = e.fields[1] != words.noPassive && *aux != ReadingAuxiliary::be;
-        separableToo.insert(verb, {*aux, passive});
+        const bool noPassive = e.fields[1] == words.noPassive || e.fields[2] == words.noPassive;
+        const bool first = e.fields[1] == words.separableFirst || e.fields[2] == words.separableFirst;
+        separableToo.insert(verb, {*aux, !noPassive && *aux != ReadingAuxiliary::be, first});
     }
 }
 

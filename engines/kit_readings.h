@@ -5,7 +5,9 @@
 // ging onder). The list of verbs whose prefix is not separated names the
 // auxiliary of the separable verb after such a verb ("übertreten, sein";
 // "ondergaan, zijn"); the engine conjugates it both ways and writes both
-// verbs in every cell, the inseparable first.
+// verbs in every cell, the commoner first: the inseparable unless the entry
+// says the separable comes first ("umstellen, haben, trennbar zuerst": stellt
+// um, umstellt; hat umgestellt, hat umstellt).
 #include "engines/enginekit.h"
 
 #include <QHash>
@@ -21,23 +23,27 @@ namespace kit {
 enum class ReadingAuxiliary { have, be, beAndHave, haveAndBe };
 
 // The separable reading of a verb listed as not separated: its auxiliary,
-// and whether it has a personal passive.
+// whether it has a personal passive, and whether it is the commoner reading
+// and stands first.
 struct SeparableReading {
     ReadingAuxiliary auxiliary = ReadingAuxiliary::have;
     bool passive = true;
+    bool first = false;
 };
 
 // The language's words of such an entry: its two auxiliaries ("haben",
-// "sein") and what denies the separable verb its passive ("kein passiv"),
-// in lower case.
+// "sein"), what denies the separable verb its passive ("kein passiv") and
+// what puts it first ("trennbar zuerst"), in lower case.
 struct ReadingWords {
-    QStringView have, be, noPassive;
+    QStringView have, be, noPassive, separableFirst;
 };
 
 // The verbs of a list of verbs not separated, and of those whose entry names
 // an auxiliary ("übertreten, sein"; "haben/sein", "sein/haben") their
 // separable reading. A separable verb with have has a passive unless the
-// words that deny it follow; one with be alone has none. An entry that
+// words that deny it follow; one with be alone has none. The words that put
+// the separable verb first may follow the auxiliary or those words
+// ("durchreiten, sein/haben, kein Passiv, trennbar zuerst"). An entry that
 // names no auxiliary of the language is a verb not separated alone.
 void buildNotSeparated(const QStringList& entries, const ReadingWords& words, QStringList& verbs,
                        QHash<QString, SeparableReading>& separableToo);
@@ -75,19 +81,25 @@ bool conjugateSecondWay(TConjugation& result, std::array<TPersonForms, N>& forms
 // Writes the forms of a second conjugation of a verb beside those of the
 // first: every cell of the table (which holds the second's forms), the past
 // participle beside the first's and beside its principal part, the
-// auxiliary; the other facts of the result are the first's again.
+// auxiliary; the other facts of the result are the first's again. With
+// secondInFront the second conjugation's forms and auxiliary stand in front
+// (the commoner reading, conjugated second).
 template <size_t N>
 void writeSecondReadingBeside(std::array<TPersonForms, N>& forms, const std::array<TPersonForms, N>& firstForms,
-                              TConjugation& result, const TConjugation& first)
+                              TConjugation& result, const TConjugation& first, bool secondInFront = false)
 {
+    auto beside = [secondInFront](const QString& firstForm, const QString& secondForm) {
+        return secondInFront ? formsBeside(secondForm, firstForm) : formsBeside(firstForm, secondForm);
+    };
     for (size_t slot = 0; slot < N; ++slot)
-        for (int p = 0; p < PersonCount; ++p) forms[slot][p] = formsBeside(firstForms[slot][p], forms[slot][p]);
+        for (int p = 0; p < PersonCount; ++p) forms[slot][p] = beside(firstForms[slot][p], forms[slot][p]);
     const QString secondParticiple = result.pastParticiple;
     const QString secondAuxiliary = result.auxiliary;
     result = first;
-    result.pastParticiple = formsBeside(first.pastParticiple, secondParticiple);
-    result.principalParts[2] = formsBeside(first.principalParts[2], secondParticiple);
-    result.auxiliary = auxiliaryNames(first.auxiliary, secondAuxiliary);
+    result.pastParticiple = beside(first.pastParticiple, secondParticiple);
+    result.principalParts[2] = beside(first.principalParts[2], secondParticiple);
+    result.auxiliary = secondInFront ? auxiliaryNames(secondAuxiliary, first.auxiliary)
+                                     : auxiliaryNames(first.auxiliary, secondAuxiliary);
 }
 
 } // namespace kit

@@ -463,6 +463,43 @@ TEST(KitPrefixes, KeyedListsMatchBehindPrefixChains)
         EXPECT_EQ(list.behindPrefixes(QString::fromUtf8(word), separable, inseparable), index) << word;
 }
 
+// "scheidbaar eerst" after the auxiliary, or after "geen passief", puts
+// the separable reading first where it is the commoner (het komt voor,
+// voorkomen): in every cell, the principal parts, the imperative and the
+// names of the auxiliaries; the passive keeps only a reading that has one.
+TEST_F(DutchEngineTest, SeparableReadingFirstWhereTheListSaysSo)
+{
+    dutchData().sectionLists[secPraepIgnorierenDut] =
+        QStringList{QStringLiteral("overlopen, zijn, Scheidbaar eerst"), QStringLiteral("overtrekken, hebben, scheidbaar eerst"),
+                    QStringLiteral("overkomen, hebben, geen passief, scheidbaar eerst"), QStringLiteral("overnemen, hebben")};
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("overlopen"), false, false));
+    EXPECT_EQ(form(0, 0, 1), "loopt over, overloopt");
+    EXPECT_EQ(form(0, 1, 3), "liepen over, overliepen");
+    EXPECT_EQ(form(0, 4, 2), "is overgelopen, heeft overlopen");
+    EXPECT_EQ(form(0, 6, 0), "zal overgelopen zijn, zal overlopen hebben");
+    EXPECT_EQ(form(5, 0, 1), "loop / loopt u over, overloop / overloopt u");
+    EXPECT_EQ(form(3, 1, 0), "overgelopen, overlopen");
+    EXPECT_EQ(u8(result().principalParts[1]), "liep / liepen over, overliep / overliepen");
+    EXPECT_EQ(u8(result().principalParts[2]), "overgelopen, overlopen");
+    EXPECT_EQ(u8(result().imperative), "loop / loopt u over, overloop / overloopt u");
+    EXPECT_EQ(u8(result().auxiliary), "zijn/hebben");
+    EXPECT_EQ(u8(funcGetAuxiliaryDut(QStringLiteral("overlopen"))), "zijn/hebben");
+    EXPECT_EQ(u8(dutch().inseparablePrefix()), "over");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("overkomen"), false, false));
+    EXPECT_EQ(form(0, 4, 2), "heeft overgekomen, heeft overkomen");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("overnemen"), false, false));
+    EXPECT_EQ(form(0, 4, 2), "heeft overnomen, heeft overgenomen");
+
+    buildPassive = true;
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("overtrekken"), false, false));
+    EXPECT_EQ(form(0, 0, 2), "wordt overgetrokken, wordt overtrokken");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("overkomen"), false, false));
+    EXPECT_EQ(form(0, 0, 2), "wordt overkomen");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("overlopen"), false, false));
+    EXPECT_EQ(form(0, 0, 2), "wordt overlopen");
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 // A verb listed as not separated with an auxiliary after it is separable
 // too: both readings in every cell, the inseparable first, each with its
 // own auxiliary; in the passive only a reading that has one.

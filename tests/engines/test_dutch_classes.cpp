@@ -241,7 +241,7 @@ const Parts herBeforePrefixedVerb[] = {
 // Single classes: weder- is separable but in wedervaren; a particle before
 // verkopen keeps the ver- of its participle; a stem in -o of a verb in -oën
 // is written long in a closed syllable; vooraf, kwaad, leiding, tanden are
-// particles; nieten is weak (genieten strong).
+// particles; nieten and sprieten are weak (genieten strong).
 const Parts particlesAndSingleVerbs[] = {
     {"wederkomen", "kom weder", "kwam / kwamen weder", "is wedergekomen"},
     {"wederzien", "zie weder", "zag / zagen weder", "heeft wedergezien"},
@@ -255,6 +255,13 @@ const Parts particlesAndSingleVerbs[] = {
     {"tandenpoetsen", "poets tanden", "poetste / poetsten tanden", "heeft tandengepoetst"},
     {"dubbelvouwen", "vouw dubbel", "vouwde / vouwden dubbel", "heeft dubbelgevouwen"},
     {"nieten", "niet", "niette / nietten", "heeft geniet"},
+    // an -ieten the lists do not name is weak, not strong like schieten;
+    // the listed ones stay strong
+    {"sprieten", "spriet", "spriette / sprietten", "heeft gespriet"},
+    {"gieten", "giet", "goot / goten", "heeft gegoten"},
+    {"begieten", "begiet", "begoot / begoten", "heeft begoten"},
+    {"verdrieten", "verdriet", "verdroot / verdroten", "heeft verdroten"},
+    {"bieden", "bied", "bood / boden", "heeft geboden"},
     // the y of a Greek loan is a syllable; English loans keep their
     // silent e; diepvriezen is weak
     {"hydrateren", "hydrateer", "hydrateerde / hydrateerden", "heeft gehydrateerd"},
@@ -597,8 +604,8 @@ const Parts auxiliaryByOwnUse[] = {
     {"draaien", "draai", "draaide / draaiden", "heeft gedraaid, is gedraaid"},
     {"volgen", "volg", "volgde / volgden", "heeft gevolgd, is gevolgd"},
     // look-alikes
-    {"doordringen", "doordring, dring door", "doordrong / doordrongen, drong / drongen door",
-     "heeft doordrongen, is doorgedrongen"},
+    {"doordringen", "dring door, doordring", "drong / drongen door, doordrong / doordrongen",
+     "is doorgedrongen, heeft doordrongen"},
     {"terugdringen", "dring terug", "drong / drongen terug", "heeft teruggedrongen"},
     {"aandringen", "dring aan", "drong / drongen aan", "heeft aangedrongen"},
     {"navolgen", "volg na", "volgde / volgden na", "heeft nagevolgd"},
@@ -1118,5 +1125,35 @@ TEST_F(DutchVerbClassesTest, OtherCellsOfTheNewClasses)
     ASSERT_TRUE(conjugateShowing(QStringLiteral("veiligstellen"), true, true, true));
     EXPECT_EQ(form(0, 0, 2), "wordt veiliggesteld");
     buildPassive = false;
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+// A particle of direction before a verb of motion that takes hebben first
+// for the movement as an activity gives the movement a goal: zijn alone
+// (is weggesurft, weggetuft). Where that verb's hebben moves an object
+// (afdraaien, wegschuiven) or the compound takes one of its own (de ogen
+// indruppelen) hebben stays; mee- keeps both, rond- and the verb alone as
+// they were.
+TEST_F(DutchVerbClassesTest, DirectionBeforeAMotionVerbWithHebbenFirst)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"wegsurfen", "is weggesurft"},
+        {"wegtuffen", "is weggetuft"},
+        {"wegrossen", "is weggerost"},
+        {"wegdwarrelen", "is weggedwarreld"},
+        {"wegdruipen", "is weggedropen"},
+        {"wegflitsen", "is weggeflitst"},
+        {"afdraaien", "heeft afgedraaid"},
+        {"wegschuiven", "heeft weggeschoven, is weggeschoven"},
+        {"indruppelen", "heeft ingedruppeld"},
+        {"omzwerven", "heeft omgezworven"},
+        {"rondzwerven", "heeft rondgezworven"},
+        {"meesurfen", "heeft meegesurft, is meegesurft"},
+        {"surfen", "heeft gesurft, is gesurft"},
+    };
+    for (const auto& [verb, perfect] : cases) {
+        ASSERT_TRUE(conjugateShowing(QString::fromUtf8(verb), true, true, true)) << verb;
+        EXPECT_EQ(form(0, 4, 2), perfect) << verb;
+    }
     EXPECT_EQ(boxes.count(), 0);
 }

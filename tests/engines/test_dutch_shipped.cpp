@@ -190,24 +190,25 @@ const PrincipalParts spellingAndWeakLookAlikes[] = {
 
 
 // One spelling, two verbs: the inseparable and the separable, each with its
-// own auxiliary, the inseparable first (heeft een ramp voorkomen, het is
-// vaak voorgekomen). A verb with one standard reading, a reflexive verb and
+// own auxiliary, the commoner first (het is vaak voorgekomen, heeft een
+// ramp voorkomen; heeft een operatie ondergaan, de zon is ondergegaan). A verb with one standard reading, a reflexive verb and
 // the shipped verb file's voorzien (its row means foresee) keep one; a
 // verb whose particle is never separated is inseparable alone.
 const DutchParts inseparableAndSeparable[] = {
     {"ondergaan", "onderga, ga onder", "onderging / ondergingen, ging / gingen onder", "heeft ondergaan, is ondergegaan"},
-    {"voorkomen", "voorkom, kom voor", "voorkwam / voorkwamen, kwam / kwamen voor", "heeft voorkomen, is voorgekomen"},
-    {"doorlopen", "doorloop, loop door", "doorliep / doorliepen, liep / liepen door",
-     "heeft doorlopen, is doorgelopen, heeft doorgelopen"},
-    {"overkomen", "overkom, kom over", "overkwam / overkwamen, kwam / kwamen over", "is overkomen, is overgekomen"},
-    {"doorbreken", "doorbreek, breek door", "doorbrak / doorbraken, brak / braken door",
-     "heeft doorbroken, is doorgebroken, heeft doorgebroken"},
-    {"omtrekken", "omtrek, trek om", "omtrok / omtrokken, trok / trokken om", "heeft omtrokken, heeft omgetrokken"},
+    // the separable first where it is the commoner (het komt vaak voor)
+    {"voorkomen", "kom voor, voorkom", "kwam / kwamen voor, voorkwam / voorkwamen", "is voorgekomen, heeft voorkomen"},
+    {"doorlopen", "loop door, doorloop", "liep / liepen door, doorliep / doorliepen",
+     "is doorgelopen, heeft doorgelopen, heeft doorlopen"},
+    {"overkomen", "kom over, overkom", "kwam / kwamen over, overkwam / overkwamen", "is overgekomen, is overkomen"},
+    {"doorbreken", "breek door, doorbreek", "brak / braken door, doorbrak / doorbraken",
+     "is doorgebroken, heeft doorgebroken, heeft doorbroken"},
+    {"omtrekken", "trek om, omtrek", "trok / trokken om, omtrok / omtrokken", "heeft omgetrokken, heeft omtrokken"},
     {"overwegen", "overweeg, weeg over", "overwoog / overwogen, woog / wogen over", "heeft overwogen, heeft overgewogen"},
     {"overstromen", "overstroom, stroom over", "overstroomde / overstroomden, stroomde / stroomden over",
      "heeft overstroomd, is overgestroomd"},
-    {"doortrekken", "doortrek, trek door", "doortrok / doortrokken, trok / trokken door",
-     "heeft doortrokken, heeft doorgetrokken, is doorgetrokken"},
+    {"doortrekken", "trek door, doortrek", "trok / trokken door, doortrok / doortrokken",
+     "heeft doorgetrokken, is doorgetrokken, heeft doortrokken"},
     {"onderhouden", "onderhoud, houd onder", "onderhield / onderhielden, hield / hielden onder",
      "heeft onderhouden, heeft ondergehouden"},
     {"omschrijven", "omschrijf, schrijf om", "omschreef / omschreven, schreef / schreven om",
@@ -271,9 +272,9 @@ TEST_F(DutchPrincipalPartsTest, InseparableAndSeparableVerbsShowBoth)
     const std::pair<const char*, const char*> passive[] = {
         {"ondergaan", "wordt ondergaan"},
         {"voorkomen", "wordt voorkomen"},
-        {"omtrekken", "wordt omtrokken, wordt omgetrokken"},
+        {"omtrekken", "wordt omgetrokken, wordt omtrokken"},
         {"doorzoeken", "wordt doorzocht"},
-        {"doorlopen", "wordt doorlopen, wordt doorgelopen"},
+        {"doorlopen", "wordt doorgelopen, wordt doorlopen"},
     };
     expectPassive(passive);
 }

@@ -589,6 +589,46 @@ TEST_F(GermanEngineTest, StemsEndingInIeTakeNoSecondE)
     EXPECT_EQ(row(0, 0), "freie/freist/freit/freien/freit/freien");
 }
 
+// "trennbar zuerst" after the auxiliary, or after "kein Passiv", puts the
+// separable reading first where it is the commoner: in every cell, the
+// principal parts, the participles and the names of the auxiliaries. The
+// passive keeps only a reading that has one; an entry without the words
+// keeps the inseparable first.
+TEST_F(GermanEngineTest, SeparableReadingFirstWhereTheListSaysSo)
+{
+    germanData().sectionLists[secPraepIgnorieren] =
+        QStringList{QStringLiteral("überfahren, sein, Trennbar zuerst"), QStringLiteral("übergeben, haben, trennbar zuerst"),
+                    QStringLiteral("überkommen, haben, trennbar zuerst, kein Passiv"),
+                    QStringLiteral("überhängen, haben, kein Passiv, trennbar zuerst"), QStringLiteral("überlegen, haben")};
+    ASSERT_TRUE(conjugateShowing("überfahren", false, false));
+    EXPECT_EQ(u8(engine->form(0, 0, 1)), "fährst über, überfährst");
+    EXPECT_EQ(u8(engine->form(0, 1, 3)), "fuhren über, überfuhren");
+    EXPECT_EQ(u8(engine->form(0, 4, 2)), "ist übergefahren, hat überfahren");
+    EXPECT_EQ(u8(engine->form(1, 5, 0)), "werde übergefahren sein, werde überfahren haben");
+    EXPECT_EQ(u8(engine->form(5, 0, 1)), "fahr über, fahre über, überfahr, überfahre");
+    EXPECT_EQ(u8(engine->form(5, 0, 2)), "fahren Sie über, überfahren Sie");
+    EXPECT_EQ(u8(engine->form(3, 1, 0)), "übergefahren, überfahren");
+    EXPECT_EQ(u8(result().principalParts[1]), "fuhr über, überfuhr");
+    EXPECT_EQ(u8(result().principalParts[2]), "übergefahren, überfahren");
+    EXPECT_EQ(u8(result().auxiliary), "sein/haben");
+    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("überfahren"))), "sein/haben");
+    // the words in either order behind kein Passiv
+    for (const char* verb : {"überkommen", "überhängen"}) {
+        ASSERT_TRUE(conjugateShowing(verb, false, false)) << verb;
+        EXPECT_TRUE(u8(engine->form(0, 4, 2)).starts_with("hat überge")) << verb;
+    }
+    ASSERT_TRUE(conjugateShowing("überlegen", false, false));
+    EXPECT_EQ(u8(engine->form(0, 4, 2)), "hat überlegt, hat übergelegt");
+
+    buildPassive = true;
+    ASSERT_TRUE(conjugateShowing("übergeben", false, false));
+    EXPECT_EQ(u8(engine->form(0, 0, 2)), "ist übergegeben, ist übergeben");
+    ASSERT_TRUE(conjugateShowing("überkommen", false, false));
+    EXPECT_EQ(u8(engine->form(0, 0, 2)), "ist überkommen");
+    ASSERT_TRUE(conjugateShowing("überfahren", false, false));
+    EXPECT_EQ(u8(engine->form(0, 0, 2)), "ist überfahren");
+}
+
 // A verb listed as not separated with an auxiliary after it is separable
 // too: both readings in every cell, the inseparable first, each with its
 // own auxiliary; in the passive only a reading that has one.

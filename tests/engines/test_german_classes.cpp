@@ -275,7 +275,8 @@ TEST_F(GermanVerbClasses, NounAndAdjectiveBeforeAStrongVerb)
 // Single verbs: a doubled m before the n of the stem takes the e of -et
 // like any consonant (vervollkommnet), verbleichen is strong, zwangs-,
 // rück- and end- stay in front and take the ge behind them (zwangsgeräumt,
-// endgelagert; endgefertigt: fertig is no particle there),
+// endgelagert; endgefertigt: fertig is no particle there), so does ehe-
+// before brechen (ehebricht, ehegebrochen),
 // aufrecht and Schritt are particles; their look-alikes stay as they are.
 TEST_F(GermanVerbClasses, SingleVerbsOfTheirOwn)
 {
@@ -292,6 +293,11 @@ TEST_F(GermanVerbClasses, SingleVerbsOfTheirOwn)
         {"rückabwickeln", "rückabwickelt", "rückabwickelte", "hat rückabgewickelt", "rückabwickele"},
         {"rückverfolgen", "rückverfolgt", "rückverfolgte", "hat rückverfolgt", "rückverfolg, rückverfolge"},
         {"endlagern", "endlagert", "endlagerte", "hat endgelagert", "endlagere"},
+        // before a strong verb too, and so does ehe- (not "bricht ehe")
+        {"ehebrechen", "ehebricht", "ehebrach", "hat ehegebrochen", "ehebrich"},
+        {"rückrufen", "rückruft", "rückrief", "hat rückgerufen", "rückruf, rückrufe"},
+        {"ehelichen", "ehelicht", "ehelichte", "hat geehelicht", "ehelich, eheliche"},
+        {"brechen", "bricht", "brach", "hat gebrochen, ist gebrochen", "brich"},
         {"endfertigen", "endfertigt", "endfertigte", "hat endgefertigt", "endfertige"},
         {"endbearbeiten", "endbearbeitet", "endbearbeitete", "hat endbearbeitet", "endbearbeite"},
         {"enden", "endet", "endete", "hat geendet", "ende"},

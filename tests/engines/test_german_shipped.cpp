@@ -144,8 +144,8 @@ TEST_F(GermanShippedSettings, PrincipalPartsAndPerfect)
         {"balancieren", "balancierte", "ist balanciert, hat balanciert", "sein/haben"},
         {"gesunden", "gesundete", "ist gesundet", "sein"},
         {"fehlschlagen", "schlug fehl", "ist fehlgeschlagen", "sein"},
-        {"durchschlagen", "durchschlug, schlug durch", "hat durchschlagen, ist durchgeschlagen, hat durchgeschlagen",
-         "haben/sein"},
+        {"durchschlagen", "schlug durch, durchschlug", "ist durchgeschlagen, hat durchgeschlagen, hat durchschlagen",
+         "sein/haben"},
         {"straucheln", "strauchelte", "ist gestrauchelt", "sein"},
         // vordringen takes sein, nach vorn stoßen haben (hat den Kopf vorgestoßen)
         {"vorstoßen", "stieß vor", "ist vorgestoßen, hat vorgestoßen", "sein/haben"},
@@ -485,6 +485,37 @@ TEST_F(GermanShippedSettings, IerenVerbsTakeNoGe)
     }
 }
 
+// The Konjunktiv I of tun keeps the e of its ending in the plural (wir
+// tuen, sie tuen), unlike the indicative (wir tun), and so do its compounds
+// behind a particle or a word; other verbs of one syllable and verbs in -uen
+// keep their own forms.
+TEST_F(GermanShippedSettings, KonjunktivOfTun)
+{
+    const struct {
+        const char* verb;
+        const char* konj1;   // ich ... sie
+        const char* praesensWir;
+    } cases[] = {
+        {"tun", "tue|tuest|tue|tuen|tuet|tuen", "tun"},
+        {"antun", "tue an|tuest an|tue an|tuen an|tuet an|tuen an", "tun an"},
+        {"guttun", "tue gut|tuest gut|tue gut|tuen gut|tuet gut|tuen gut", "tun gut"},
+        {"großtun", "tue groß|tuest groß|tue groß|tuen groß|tuet groß|tuen groß", "tun groß"},
+        {"vertun", "vertue|vertuest|vertue|vertuen|vertuet|vertuen", "vertun"},
+        {"ruhen", "ruhe|ruhest|ruhe|ruhen|ruhet|ruhen", "ruhen"},
+        {"sein", "sei|seiest|sei|seien|seiet|seien", "sind"},
+        {"wandern", "wandere|wanderst|wandere|wandern|wandert|wandern", "wandern"},
+    };
+    for (const auto& c : cases) {
+        TConjugationRequest request;
+        request.verb = QString::fromUtf8(c.verb);
+        ASSERT_TRUE(engine->conjugate(request).ok) << c.verb;
+        QStringList konj1;
+        for (int p = 0; p < PersonCount; ++p) konj1 << engine->form(1, 0, p);
+        EXPECT_EQ(konj1.join(QLatin1Char('|')).toStdString(), c.konj1) << c.verb;
+        EXPECT_EQ(engine->form(0, 0, 3).toStdString(), c.praesensWir) << c.verb;
+    }
+}
+
 // Verbs whose first syllable is not stressed take no ge- either, also behind
 // a separable prefix; those stressed on the first syllable keep it.
 TEST_F(GermanShippedSettings, UnstressedFirstSyllableTakesNoGe)
@@ -492,6 +523,8 @@ TEST_F(GermanShippedSettings, UnstressedFirstSyllableTakesNoGe)
     const FormCase cases[] = {
         {"prophezeien", "prophezeit", "prophezeite", "prophezeit"},
         {"posaunen", "posaunt", "posaunte", "posaunt"},
+        {"trompeten", "trompetet", "trompetete", "trompetet"},
+        {"austrompeten", "trompetet aus", "trompetete aus", "austrompetet"},
         {"ausposaunen", "posaunt aus", "posaunte aus", "ausposaunt"},
         {"kasteien", "kasteit", "kasteite", "kasteit"},
         {"offenbaren", "offenbart", "offenbarte", "offenbart"},
@@ -507,9 +540,9 @@ TEST_F(GermanShippedSettings, UnstressedFirstSyllableTakesNoGe)
         {"interviewen", "interviewt", "interviewte", "interviewt"},
         // stressed on the first syllable
         {"frühstücken", "frühstückt", "frühstückte", "gefrühstückt"},
-        // trompeten keeps ge- though its first syllable is unstressed
-        {"trompeten", "trompetet", "trompetete", "getrompetet"},
-        {"austrompeten", "trompetet aus", "trompetete aus", "ausgetrompetet"},
+        // ends like trompeten, stressed on the first syllable
+        {"tröten", "trötet", "trötete", "getrötet"},
+        {"austreten", "tritt aus", "trat aus", "ausgetreten"},
         {"radebrechen", "radebrecht", "radebrechte", "geradebrecht"},
         {"wetteifern", "wetteifert", "wetteiferte", "gewetteifert"},
         {"posten", "postet", "postete", "gepostet"},
@@ -1225,6 +1258,35 @@ TEST_F(GermanShippedSettings, SecondAuxiliaryOfASecondUse)
     expectPerfect(*engine, cases);
 }
 
+// A first part that gives the direction of a movement, before a verb with
+// both auxiliaries, names a movement to somewhere: the compound takes sein
+// alone. Where the verb's haben use moves an object, the compound keeps it
+// and both auxiliaries; a compound with an object of its own is listed; the
+// verb alone and a compound whose first part is no direction keep both.
+TEST_F(GermanShippedSettings, DirectionBeforeAVerbWithBothAuxiliaries)
+{
+    const PerfectCase cases[] = {
+        {"hinreiten", "ist hingeritten"},
+        {"voranreiten", "ist vorangeritten"},
+        {"davonrudern", "ist davongerudert"},
+        {"wegtauchen", "ist weggetaucht"},
+        {"herumkreuzen", "ist herumgekreuzt"},
+        {"hineinwechseln", "ist hineingewechselt"},
+        // the verb moves an object, in the compound too
+        {"wegrollen", "ist weggerollt, hat weggerollt"},
+        {"hintreiben", "hat hingetrieben, ist hingetrieben"},
+        {"herausfahren", "ist herausgefahren, hat herausgefahren"},
+        {"hineinziehen", "hat hineingezogen, ist hineingezogen"},
+        // listed: hat auf dem Thema herumgeritten
+        {"herumreiten", "ist herumgeritten, hat herumgeritten"},
+        // no direction; the verbs alone
+        {"ausreiten", "ist ausgeritten, hat ausgeritten"},
+        {"reiten", "ist geritten, hat geritten"},
+        {"rudern", "ist gerudert, hat gerudert"},
+    };
+    expectPerfect(*engine, cases);
+}
+
 // A verb of change with a transitive use takes haben beside its sein (der
 // Zahnarzt hat das Zahnfleisch vereist, hat das Gemüse abgebraust, hat den
 // Stein ausgebrochen), a verb of a state or of slow progress takes sein for
@@ -1242,7 +1304,7 @@ TEST_F(GermanShippedSettings, SecondAuxiliaryOfChangeAndOfMovementToAGoal)
     const PerfectCase cases[] = {
         {"vereisen", "ist vereist, hat vereist"},
         {"verdampfen", "ist verdampft, hat verdampft"},
-        {"durchweichen", "hat durchweicht, ist durchgeweicht, hat durchgeweicht"},
+        {"durchweichen", "ist durchgeweicht, hat durchgeweicht, hat durchweicht"},
         {"ausbrechen", "ist ausgebrochen, hat ausgebrochen"},
         {"wegfahren", "ist weggefahren, hat weggefahren"},
         {"reifen", "ist gereift, hat gereift"},
@@ -1481,26 +1543,32 @@ TEST_F(GermanShippedSettings, HaengenHasItsWeakFormsBesideTheStrong)
 }
 
 // One spelling, two verbs: the inseparable and the separable, each with its
-// own auxiliary, the inseparable first; in the passive only a verb with an
-// object. A verb with one standard reading, a reflexive verb and the shipped
+// own auxiliary, the commoner first (umstellen: hat umgestellt, hat
+// umstellt; unterstellen: hat unterstellt, hat untergestellt); in the
+// passive only a verb with an object. A verb with one standard reading, a reflexive verb and the shipped
 // verb file's übersetzen and wiederholen (its rows mean translate and
 // repeat) keep one.
 TEST_F(GermanShippedSettings, InseparableAndSeparableVerbsShowBoth)
 {
     const PerfectCase cases[] = {
         {"übertreten", "hat übertreten, ist übergetreten, hat übergetreten"},
-        {"übergehen", "hat übergangen, ist übergegangen"},
+        {"übergehen", "ist übergegangen, hat übergangen"},
         {"überspringen", "hat übersprungen, ist übergesprungen"},
-        {"umgehen", "hat umgangen, ist umgegangen"},
+        {"umgehen", "ist umgegangen, hat umgangen"},
         {"umfliegen", "hat umflogen, ist umgeflogen"},
         {"umfahren", "hat umfahren, hat umgefahren"},
-        {"umlaufen", "hat umlaufen, ist umgelaufen, hat umgelaufen"},
+        {"umlaufen", "ist umgelaufen, hat umgelaufen, hat umlaufen"},
         {"durchdringen", "hat durchdrungen, ist durchgedrungen"},
         {"durchbrechen", "hat durchbrochen, ist durchgebrochen, hat durchgebrochen"},
-        {"durchklettern", "hat durchklettert, ist durchgeklettert"},
-        {"durchziehen", "hat durchzogen, hat durchgezogen, ist durchgezogen"},
-        {"übersiedeln", "ist übersiedelt, ist übergesiedelt"},
+        {"durchklettern", "ist durchgeklettert, hat durchklettert"},
+        {"durchziehen", "hat durchgezogen, ist durchgezogen, hat durchzogen"},
+        {"übersiedeln", "ist übergesiedelt, ist übersiedelt"},
         {"unterstellen", "hat unterstellt, hat untergestellt"},
+        {"umstellen", "hat umgestellt, hat umstellt"},
+        {"durchsetzen", "hat durchgesetzt, hat durchsetzt"},
+        {"durchkämmen", "hat durchkämmt, hat durchgekämmt"},
+        {"überlegen", "hat überlegt, hat übergelegt"},
+        {"durchsuchen", "hat durchsucht, hat durchgesucht"},
         {"übersetzen", "hat übersetzt"},
         {"wiederholen", "hat wiederholt"},
         {"überqueren", "hat überquert"},
@@ -1514,11 +1582,11 @@ TEST_F(GermanShippedSettings, InseparableAndSeparableVerbsShowBoth)
     expectPerfect(*engine, cases);
 
     ASSERT_TRUE(conjugate("umgehen"));
-    EXPECT_EQ(form(0, 0, 2), "umgeht, geht um");
-    EXPECT_EQ(form(0, 1, 3), "umgingen, gingen um");
-    EXPECT_EQ(form(5, 0, 1), "umgeh, umgehe, geh um, gehe um");
-    EXPECT_EQ(form(3, 1), "umgangen, umgegangen");
-    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("umgehen"))), "haben/sein");
+    EXPECT_EQ(form(0, 0, 2), "geht um, umgeht");
+    EXPECT_EQ(form(0, 1, 3), "gingen um, umgingen");
+    EXPECT_EQ(form(5, 0, 1), "geh um, gehe um, umgeh, umgehe");
+    EXPECT_EQ(form(3, 1), "umgegangen, umgangen");
+    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("umgehen"))), "sein/haben");
     ASSERT_TRUE(conjugateVoice("umgehen", true));
     EXPECT_EQ(form(0, 0, 2), "ist umgangen");
     ASSERT_TRUE(conjugateVoice("umfahren", true));
