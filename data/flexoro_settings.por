@@ -306,4 +306,18 @@ vir
 viver
 voar
 voltar
+// Verben, deren Bedeutung in der Verbliste kein persönliches Passiv hat; eine andere Bedeutung desselben Infinitivs (in Klammern) verliert ihres mit:
+// Verbs whose meaning in the verb list has no personal passive; another meaning of the same infinitive (in brackets) loses its passive with it:
+// acordar = aufwachen (acordar alguém = wecken), afundar = sinken (afundar um navio), atirar em = schießen (atirar uma pedra = werfen), confiar em = vertrauen (confiar algo a alguém = anvertrauen), mergulhar = tauchen (mergulhar algo = eintauchen), parar = aufhören (parar o carro), partir = abfahren (partir o pão = brechen), rebentar = platzen (rebentar um balão), refletir sobre = nachdenken (refletir a luz), trabalhar = arbeiten (trabalhar a madeira)
+// acordar = wake up (wake someone), afundar = sink (sink a ship), atirar em = shoot (throw a stone), confiar em = trust (entrust something to someone), mergulhar = dive (dip something), parar = stop (stop the car), partir = leave (break the bread), rebentar = burst (burst a balloon), refletir sobre = reflect, think (reflect light), trabalhar = work (work wood)
+acordar
+afundar
+atirar
+confiar
+mergulhar
+parar
+partir
+rebentar
+refletir
+trabalhar
 

@@ -304,6 +304,11 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
         return false;
     }
 
+    // A modal verb, and ter or haver with "que", give no order of their
+    // own: no imperative (pode, deve, tem que are none in their meaning).
+    if (iberian::givesNoOrder(in, {u"poder", u"dever"}))
+        for (int p = 0; p < PersonCount; ++p) kit::set(e.forms[spImperativo][p], {u"-"});
+
     // 14. Passive.
     if (e.passive) {
         const QStringView shortForm = shortParticiple(infinitive);

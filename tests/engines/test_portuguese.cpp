@@ -516,3 +516,20 @@ TEST(PortugueseEngine, Captions)
     EXPECT_EQ(portugueseData().modelVerbs[0].toStdString(), "abrir");
     EXPECT_EQ(portugueseData().modelEndings[6].toStdString(), "pôr");
 }
+
+// A modal verb, and ter or haver with "que", give no order of their own:
+// their imperative is empty ("tem que" is no imperative). The verbs behind
+// them and the expressions with another complement keep theirs.
+TEST_F(PortugueseEngineTest, ModalVerbsAndTerQueHaveNoImperative)
+{
+    expectRowCases({
+        {"ter que", 5, 0, "-/-/-/-/-/-"},
+        {"haver que", 5, 0, "-/-/-/-/-/-"},
+        {"poder", 5, 0, "-/-/-/-/-/-"},
+        {"dever", 5, 0, "-/-/-/-/-/-"},
+        {"ter", 5, 0, "-/tem/tenha/tenhamos/tende/tenham"},
+        {"ter medo", 5, 0, "-/tem medo/tenha medo/tenhamos medo/tende medo/tenham medo"},
+        {"querer", 5, 0, "-/quer/queira/queiramos/querei/queiram"},
+        {"pôr", 5, 0, "-/põe/ponha/ponhamos/ponde/ponham"},
+    });
+}

@@ -397,3 +397,21 @@ TEST_F(SpanishEngine, EveryVerbLeadsToItsHelpPage)
 }
 
 } // namespace
+
+// A modal verb, and tener or haber with "que", give no order of their own:
+// their imperative is empty ("ten que" is no Spanish), as dovere's is. The
+// verbs behind them and the expressions with another complement keep theirs.
+TEST_F(SpanishEngine, ModalVerbsAndTenerQueHaveNoImperative)
+{
+    expectRowCases({
+        {"tener que", 5, 0, "-/-/-/-/-/-"},
+        {"haber que", 5, 0, "-/-/-/-/-/-"},
+        {"poder", 5, 0, "-/-/-/-/-/-"},
+        {"deber", 5, 0, "-/-/-/-/-/-"},
+        {"soler", 5, 0, "-/-/-/-/-/-"},
+        {"tener", 5, 0, "-/ten/tenga/tengamos/tened/tengan"},
+        {"tener miedo", 5, 0, "-/ten miedo/tenga miedo/tengamos miedo/tened miedo/tengan miedo"},
+        {"querer", 5, 0, "-/quiere/quiera/queramos/quered/quieran"},
+        {"poner", 5, 0, "-/pon/ponga/pongamos/poned/pongan"},
+    });
+}
