@@ -518,8 +518,9 @@ TEST(PortugueseEngine, Captions)
 }
 
 // A modal verb, and ter or haver with "que", give no order of their own:
-// their imperative is empty ("tem que" is no imperative). The verbs behind
-// them and the expressions with another complement keep theirs.
+// their imperative is empty ("tem que" is no imperative); nor do acontecer,
+// custar and nascer. The verbs behind them, the verbs
+// built on them and the expressions with another complement keep theirs.
 TEST_F(PortugueseEngineTest, ModalVerbsAndTerQueHaveNoImperative)
 {
     expectRowCases({
@@ -527,6 +528,11 @@ TEST_F(PortugueseEngineTest, ModalVerbsAndTerQueHaveNoImperative)
         {"haver que", 5, 0, "-/-/-/-/-/-"},
         {"poder", 5, 0, "-/-/-/-/-/-"},
         {"dever", 5, 0, "-/-/-/-/-/-"},
+        // nor the verbs whose subject undergoes them unasked
+        {"acontecer", 5, 0, "-/-/-/-/-/-"},
+        {"custar", 5, 0, "-/-/-/-/-/-"},
+        {"nascer", 5, 0, "-/-/-/-/-/-"},
+        {"renascer", 5, 0, "-/renasce/renasça/renasçamos/renascei/renasçam"},
         {"ter", 5, 0, "-/tem/tenha/tenhamos/tende/tenham"},
         {"ter medo", 5, 0, "-/tem medo/tenha medo/tenhamos medo/tende medo/tenham medo"},
         {"querer", 5, 0, "-/quer/queira/queiramos/querei/queiram"},

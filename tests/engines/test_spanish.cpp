@@ -399,8 +399,10 @@ TEST_F(SpanishEngine, EveryVerbLeadsToItsHelpPage)
 } // namespace
 
 // A modal verb, and tener or haber with "que", give no order of their own:
-// their imperative is empty ("ten que" is no Spanish), as dovere's is. The
-// verbs behind them and the expressions with another complement keep theirs.
+// their imperative is empty ("ten que" is no Spanish), as dovere's is; nor
+// do ocurrir, costar and nacer. The verbs behind them, the
+// verbs built on them and the expressions with another complement keep
+// theirs.
 TEST_F(SpanishEngine, ModalVerbsAndTenerQueHaveNoImperative)
 {
     expectRowCases({
@@ -409,6 +411,12 @@ TEST_F(SpanishEngine, ModalVerbsAndTenerQueHaveNoImperative)
         {"poder", 5, 0, "-/-/-/-/-/-"},
         {"deber", 5, 0, "-/-/-/-/-/-"},
         {"soler", 5, 0, "-/-/-/-/-/-"},
+        // nor the verbs whose subject undergoes them unasked
+        {"ocurrir", 5, 0, "-/-/-/-/-/-"},
+        {"costar", 5, 0, "-/-/-/-/-/-"},
+        {"nacer", 5, 0, "-/-/-/-/-/-"},
+        {"renacer", 5, 0, "-/renace/renazca/renazcamos/renaced/renazcan"},
+        {"recorrer", 5, 0, "-/recorre/recorra/recorramos/recorred/recorran"},
         {"tener", 5, 0, "-/ten/tenga/tengamos/tened/tengan"},
         {"tener miedo", 5, 0, "-/ten miedo/tenga miedo/tengamos miedo/tened miedo/tengan miedo"},
         {"querer", 5, 0, "-/quiere/quiera/queramos/quered/quieran"},
