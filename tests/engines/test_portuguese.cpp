@@ -538,4 +538,11 @@ TEST_F(PortugueseEngineTest, ModalVerbsAndTerQueHaveNoImperative)
         {"querer", 5, 0, "-/quer/queira/queiramos/querei/queiram"},
         {"pôr", 5, 0, "-/põe/ponha/ponhamos/ponde/ponham"},
     });
+    // the "-" cells carry no irregular mark, though the model of ter marks them
+    for (const char* verb : {"ter que", "poder"}) {
+        ASSERT_TRUE(conjugate(verb));
+        for (bool m : result().irregularMarks[MarkRowPor[spImperativo]]) EXPECT_FALSE(m) << verb;
+    }
+    ASSERT_TRUE(conjugate("ter"));
+    EXPECT_TRUE(result().irregularMarks[MarkRowPor[spImperativo]][1]);
 }

@@ -165,6 +165,14 @@ TEST_F(SpanishEngine, MarksFollowTheIrregularCells)
     conjugateAs(QStringLiteral("haber"), voiceOf(buildPassive), false, false, true);
     for (bool m : result().irregularMarks[slImperativo]) EXPECT_FALSE(m);   // "-" cells carry no mark
     EXPECT_TRUE(result().irregularMarks[slPresente][0]);
+    // nor do those of a verb that gives no order, though its model marks them
+    for (const char* verb : {"tener que", "poder"}) {
+        conjugateAs(QString::fromUtf8(verb), voiceOf(buildPassive), false, false, true);
+        for (bool m : result().irregularMarks[slImperativo]) EXPECT_FALSE(m) << verb;
+        EXPECT_TRUE(result().irregularMarks[slPresente][0]) << verb;
+    }
+    conjugateAs(QStringLiteral("tener"), voiceOf(buildPassive), false, false, true);
+    EXPECT_TRUE(result().irregularMarks[slImperativo][1]);
 }
 
 // Only the families of imprimir, freír and proveer have two participles,
