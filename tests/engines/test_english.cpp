@@ -337,6 +337,7 @@ TEST_F(EnglishEngineTest, VerbsWhoseSubjectUndergoesThemHaveNoImperative)
 {
     expectFormCases({
         {"happen", 5, 0, 1, "-"},
+        {"occur", 5, 0, 1, "-"},
         {"cost", 5, 0, 1, "-"},
         {"be born", 5, 0, 1, "-"},
         {"be worth", 5, 0, 1, "-"},

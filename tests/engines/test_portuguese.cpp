@@ -530,6 +530,7 @@ TEST_F(PortugueseEngineTest, ModalVerbsAndTerQueHaveNoImperative)
         {"dever", 5, 0, "-/-/-/-/-/-"},
         // nor the verbs whose subject undergoes them unasked
         {"acontecer", 5, 0, "-/-/-/-/-/-"},
+        {"ocorrer", 5, 0, "-/-/-/-/-/-"},
         {"custar", 5, 0, "-/-/-/-/-/-"},
         {"nascer", 5, 0, "-/-/-/-/-/-"},
         {"renascer", 5, 0, "-/renasce/renasça/renasçamos/renascei/renasçam"},

@@ -421,6 +421,7 @@ TEST_F(SpanishEngine, ModalVerbsAndTenerQueHaveNoImperative)
         {"soler", 5, 0, "-/-/-/-/-/-"},
         // nor the verbs whose subject undergoes them unasked
         {"ocurrir", 5, 0, "-/-/-/-/-/-"},
+        {"acontecer", 5, 0, "-/-/-/-/-/-"},
         {"costar", 5, 0, "-/-/-/-/-/-"},
         {"nacer", 5, 0, "-/-/-/-/-/-"},
         {"renacer", 5, 0, "-/renace/renazca/renazcamos/renaced/renazcan"},
