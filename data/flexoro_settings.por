@@ -306,4 +306,26 @@ vir
 viver
 voar
 voltar
+// Verben, deren Bedeutung in der Verbliste kein persönliches Passiv hat; eine andere Bedeutung desselben Infinitivs (in Klammern) verliert ihres mit:
+// Verbs whose meaning in the verb list has no personal passive; another meaning of the same infinitive (in brackets) loses its passive with it:
+// acordar = aufwachen (acordar alguém = wecken) / acordar = wake up (wake someone)
+// afundar = sinken (afundar um navio) / afundar = sink (sink a ship)
+// atirar em = schießen (atirar uma pedra = werfen) / atirar em = shoot (throw a stone)
+// confiar em = vertrauen (confiar algo a alguém = anvertrauen) / confiar em = trust (entrust something to someone)
+// mergulhar = tauchen (mergulhar algo = eintauchen) / mergulhar = dive (dip something)
+// parar = aufhören (parar o carro) / parar = stop (stop the car)
+// partir = abfahren (partir o pão = brechen) / partir = leave (break the bread)
+// rebentar = platzen (rebentar um balão) / rebentar = burst (burst a balloon)
+// refletir sobre = nachdenken (refletir a luz) / refletir sobre = reflect, think (reflect light)
+// trabalhar = arbeiten (trabalhar a madeira) / trabalhar = work (work wood)
+acordar
+afundar
+atirar
+confiar
+mergulhar
+parar
+partir
+rebentar
+refletir
+trabalhar
 

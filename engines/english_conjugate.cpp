@@ -488,7 +488,10 @@ bool TEnglishEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sh
     const QStringView complementHead = QStringView(ComplementEng).left(ComplementEng.indexOf(QLatin1Char(' ')));
     const bool noContinuous = withoutContinuous(verb) || (passive ? withoutPassiveContinuous(verb) : stativeOnly(verb))
                               || (be && !ComplementEng.isEmpty() && !continuousComplement(complementHead));
-    if (be && unchosenState(complementHead)) {
+    // Nor has a verb whose subject undergoes it unasked: happen, occur, cost
+    // (it costs a pound).
+    if ((be && unchosenState(complementHead)) ||
+        (ComplementEng.isEmpty() && isOneOf(verb, {u"happen", u"occur", u"cost"}))) {
         m_result.imperative = dash();
         m_result.irregularMarksNonFinite[2] = false;
     }

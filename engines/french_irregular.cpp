@@ -121,9 +121,10 @@ const WholeVerb wholeVerbs[] = {
      "ps: crûs, crûs, crût, crûmes, crûtes, crûrent; subj: croiss+S; "
      "subji: crûsse, crûsses, crût, crûssions, crûssiez, crûssent; impv 1,3,4: croîs, croissons, croissez; "
      "pprs: croissant; pp: crû"},
+    // A modal verb gives no order: no imperative, as pouvoir.
     {"devoir", "",
      "pres 0,1,2,5: dois, dois, doit, doivent; ps: d+U; subj 0,1,2,5: doive, doives, doive, doivent; subji: d+UI; "
-     "impv 1: dois; pp: dû"},
+     "impv 1,3,4: -; pp: dû"},
     {"être", "",
      "pres: suis, es, est, sommes, êtes, sont; imp: ét+C; ps: f+U; fut: ser+F; "
      "subj: sois, sois, soit, soyons, soyez, soient; subji: f+UI; cond: ser+C; impv 1,3,4: sois, soyons, soyez; "

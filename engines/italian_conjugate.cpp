@@ -554,6 +554,13 @@ bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, b
         if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), base);
         return false;
     }
+    // Nobody is ordered to happen or to cost: succedere, accadere, avvenire
+    // and costare have no imperative, as dovere.
+    if (!e.reflexive && e.complement.isEmpty() &&
+        (base == u"succedere" || base == u"accadere" || base == u"avvenire" || base == u"costare")) {
+        for (int p = 0; p < PersonCount; ++p) set(e.forms[slImperativo][p], {u"-"});
+        e.out.irregularMarks[slImperativo].fill(false);
+    }
 
     set(e.gerundPlural, {e.gerund});
     const bool hasParticiple = e.pastParticiple[0] != dash();

@@ -27,5 +27,14 @@ void splitVerb(const QString& lowered, TVerbInput& out, TSeSpelling se)
     kit::set(out.infinitive, {verb.left(end)});
 }
 
+bool givesNoOrder(const TVerbInput& in, std::initializer_list<const char16_t*> modals)
+{
+    const QStringView complement(in.complement);
+    if (complement == u"que" || complement.startsWith(u"que ")) return true;
+    if (!in.complement.isEmpty() || in.reflexive) return false;
+    for (const char16_t* m : modals)
+        if (QStringView(in.infinitive) == QStringView(m)) return true;
+    return false;
+}
 
 } // namespace iberian

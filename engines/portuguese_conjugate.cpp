@@ -307,6 +307,15 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
         return false;
     }
 
+    // A modal verb, and ter or haver with "que", give no order of their
+    // own: no imperative (pode, deve, tem que are none in their meaning);
+    // nor do the verbs whose subject undergoes them unasked (acontecer,
+    // ocorrer, custar, nascer).
+    if (iberian::givesNoOrder(in, {u"poder", u"dever", u"acontecer", u"ocorrer", u"custar", u"nascer"})) {
+        for (int p = 0; p < PersonCount; ++p) kit::set(e.forms[spImperativo][p], {u"-"});
+        kit::markRow(e.out.irregularMarks, MarkRowPor[spImperativo], false);
+    }
+
     // 14. Passive.
     if (e.passive) {
         const QStringView shortForm = shortParticiple(infinitive);

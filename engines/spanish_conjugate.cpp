@@ -297,6 +297,14 @@ bool funcConjugateSpa(TSpanishEngine& e, const QString& Verb, bool ShowErrors, b
         if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), in.infinitive);
         return false;
     }
+    // A modal verb, and tener or haber with "que", give no order of their
+    // own: no imperative (puede, debe, ten que are none in their meaning);
+    // nor do the verbs whose subject undergoes them unasked (ocurrir,
+    // acontecer, costar, nacer).
+    if (iberian::givesNoOrder(in, {u"poder", u"deber", u"soler", u"ocurrir", u"acontecer", u"costar", u"nacer"})) {
+        for (int p = 0; p < PersonCount; ++p) set(e.forms[slImperativo][p], {dash()});
+        kit::markRow(e.out.irregularMarks, slImperativo, false);
+    }
 
     // A view into the participle cell, which the active keeps whole and the
     // passive rewrites only after its last use.

@@ -329,3 +329,21 @@ TEST_F(EnglishEngineTest, VerbExtensionHoldsTheFormsWithoutPronounAndComplement)
     EXPECT_EQ(u8(pattern().Description), "to can (irregular)");
     EXPECT_EQ(u8(pattern().Endings[0][0][2]), "can / is able to");
 }
+
+// Nobody is ordered to happen or to cost: those verbs have no imperative,
+// as be born and be worth; a verb built on one with another meaning, and
+// the verbs of an action, keep theirs.
+TEST_F(EnglishEngineTest, VerbsWhoseSubjectUndergoesThemHaveNoImperative)
+{
+    expectFormCases({
+        {"happen", 5, 0, 1, "-"},
+        {"occur", 5, 0, 1, "-"},
+        {"cost", 5, 0, 1, "-"},
+        {"be born", 5, 0, 1, "-"},
+        {"be worth", 5, 0, 1, "-"},
+        {"happen upon", 5, 0, 1, "happen upon"},
+        {"be careful", 5, 0, 1, "be careful"},
+        {"count", 5, 0, 1, "count"},
+        {"pay", 5, 0, 1, "pay"},
+    });
+}

@@ -680,3 +680,16 @@ TEST_F(GermanEngineTest, VerbsThatAreInseparableAndSeparable)
         EXPECT_EQ(u8(engine->form(0, 0, 2)), form) << verb;
     }
 }
+
+// Nobody is ordered to happen: geschehen has no imperative, as the modal
+// verbs; the verbs of its class keep theirs.
+TEST_F(GermanEngineTest, GeschehenHasNoImperative)
+{
+    expectRowCases({
+        {"geschehen", 5, 0, "-/-/-/-/-/-"},
+        {"sehen", 5, 0, "-/sieh/sehen Sie/sehen wir/seht/sehen sie"},
+        {"gelten", 5, 0, "-/gilt/gelten Sie/gelten wir/geltet/gelten sie"},
+    });
+    ASSERT_TRUE(conjugate("geschehen"));
+    EXPECT_EQ(form(0, 0, 2), "geschieht");
+}

@@ -928,3 +928,18 @@ TEST_F(ItalianEngineTest, PatternObject)
     EXPECT_EQ(u8(pattern().IrregularForms[3][1][0]), "lavato");
     EXPECT_EQ(u8(pattern().Endings[0][4][0]), "sono ");
 }
+
+// Nobody is ordered to happen or to cost: succedere, accadere, avvenire and
+// costare have no imperative, as dovere; the verbs beside them with an
+// action keep theirs.
+TEST_F(ItalianEngineTest, VerbsWhoseSubjectUndergoesThemHaveNoImperative)
+{
+    expectRowCases({
+        {"succedere", 5, 0, "-/-/-/-/-/-"},
+        {"accadere", 5, 0, "-/-/-/-/-/-"},
+        {"avvenire", 5, 0, "-/-/-/-/-/-"},
+        {"costare", 5, 0, "-/-/-/-/-/-"},
+        {"venire", 5, 0, "-/vieni/venga/veniamo/venite/vengano"},
+        {"contare", 5, 0, "-/conta/conti/contiamo/contate/contino"},
+    });
+}

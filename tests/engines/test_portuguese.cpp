@@ -520,3 +520,34 @@ TEST(PortugueseEngine, Captions)
     EXPECT_EQ(portugueseData().modelVerbs[0].toStdString(), "abrir");
     EXPECT_EQ(portugueseData().modelEndings[6].toStdString(), "pôr");
 }
+
+// A modal verb, and ter or haver with "que", give no order of their own:
+// their imperative is empty ("tem que" is no imperative); nor do acontecer,
+// custar and nascer. The verbs behind them, the verbs
+// built on them and the expressions with another complement keep theirs.
+TEST_F(PortugueseEngineTest, ModalVerbsAndTerQueHaveNoImperative)
+{
+    expectRowCases({
+        {"ter que", 5, 0, "-/-/-/-/-/-"},
+        {"haver que", 5, 0, "-/-/-/-/-/-"},
+        {"poder", 5, 0, "-/-/-/-/-/-"},
+        {"dever", 5, 0, "-/-/-/-/-/-"},
+        // nor the verbs whose subject undergoes them unasked
+        {"acontecer", 5, 0, "-/-/-/-/-/-"},
+        {"ocorrer", 5, 0, "-/-/-/-/-/-"},
+        {"custar", 5, 0, "-/-/-/-/-/-"},
+        {"nascer", 5, 0, "-/-/-/-/-/-"},
+        {"renascer", 5, 0, "-/renasce/renasça/renasçamos/renascei/renasçam"},
+        {"ter", 5, 0, "-/tem/tenha/tenhamos/tende/tenham"},
+        {"ter medo", 5, 0, "-/tem medo/tenha medo/tenhamos medo/tende medo/tenham medo"},
+        {"querer", 5, 0, "-/quer/queira/queiramos/querei/queiram"},
+        {"pôr", 5, 0, "-/põe/ponha/ponhamos/ponde/ponham"},
+    });
+    // the "-" cells carry no irregular mark, though the model of ter marks them
+    for (const char* verb : {"ter que", "poder"}) {
+        ASSERT_TRUE(conjugate(verb));
+        for (bool m : result().irregularMarks[MarkRowPor[spImperativo]]) EXPECT_FALSE(m) << verb;
+    }
+    ASSERT_TRUE(conjugate("ter"));
+    EXPECT_TRUE(result().irregularMarks[MarkRowPor[spImperativo]][1]);
+}

@@ -121,21 +121,26 @@ TEST_F(SpanishJudgedEntries, CopulaAndTenerEntriesHaveNoPassive)
 }
 // Nor has a verb the settings list without a passive (ir, dormir, gustar):
 // the table and the training show its active forms, and the engine builds
-// those. A verb built on a listed one keeps its passive (devolver on
-// volver, recorrer on correr, prevenir on venir), as do the verbs with a
-// direct object in a common use (la madera es trabajada).
+// those. The meaning of its row in the verb list decides, so trabajar
+// (work), confiar (trust: confiar en) and partir (leave) have none, though
+// another meaning takes a direct object (la madera es trabajada). A verb
+// built on a listed one keeps its passive (devolver on volver, recorrer on
+// correr, prevenir on venir, repartir on partir), as do responder and
+// esperar, whose object is a direct one in their rows.
 TEST_F(SpanishJudgedEntries, VerbsListedWithoutPassiveHaveNone)
 {
-    expectNoPassive({"ir", "dormir", "llegar", "gustar", "morir", "nacer", "ser", "estar", "significar", "ir de compras"},
-                    {"devolver", "recorrer", "prevenir", "trabajar", "confiar", "partir", "responder", "abrir"});
+    expectNoPassive({"ir", "dormir", "llegar", "gustar", "morir", "nacer", "ser", "estar", "significar", "ir de compras",
+                     "trabajar", "confiar", "partir", "parar"},
+                    {"devolver", "recorrer", "prevenir", "repartir", "responder", "esperar", "abrir"});
 }
 // The same in Portuguese (é chegado, é dormido are not formed); gostar, whose
-// object takes de, is listed with them.
+// object takes de, is listed with them, and so are trabalhar, afundar
+// (sink), acordar (wake up) and partir (leave) in the meaning of their rows.
 TEST_F(PortugueseJudgedEntries, VerbsListedWithoutPassiveHaveNone)
 {
     expectNoPassive({"ir", "chegar", "dormir", "morrer", "nascer", "ser", "estar", "ficar", "gostar", "gostar de",
-                     "significar", "ir embora", "andar a cavalo"},
-                    {"devolver", "percorrer", "prevenir", "trabalhar", "afundar", "acordar", "partir", "abrir"});
+                     "significar", "ir embora", "andar a cavalo", "trabalhar", "afundar", "acordar", "partir"},
+                    {"devolver", "percorrer", "prevenir", "repartir", "despertar", "esperar", "abrir"});
 }
 TEST_F(PortugueseJudgedEntries, CopulaAndTerEntriesHaveNoPassive)
 {

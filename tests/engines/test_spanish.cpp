@@ -165,6 +165,14 @@ TEST_F(SpanishEngine, MarksFollowTheIrregularCells)
     conjugateAs(QStringLiteral("haber"), voiceOf(buildPassive), false, false, true);
     for (bool m : result().irregularMarks[slImperativo]) EXPECT_FALSE(m);   // "-" cells carry no mark
     EXPECT_TRUE(result().irregularMarks[slPresente][0]);
+    // nor do those of a verb that gives no order, though its model marks them
+    for (const char* verb : {"tener que", "poder"}) {
+        conjugateAs(QString::fromUtf8(verb), voiceOf(buildPassive), false, false, true);
+        for (bool m : result().irregularMarks[slImperativo]) EXPECT_FALSE(m) << verb;
+        EXPECT_TRUE(result().irregularMarks[slPresente][0]) << verb;
+    }
+    conjugateAs(QStringLiteral("tener"), voiceOf(buildPassive), false, false, true);
+    EXPECT_TRUE(result().irregularMarks[slImperativo][1]);
 }
 
 // Only the families of imprimir, freír and proveer have two participles,
@@ -397,3 +405,30 @@ TEST_F(SpanishEngine, EveryVerbLeadsToItsHelpPage)
 }
 
 } // namespace
+
+// A modal verb, and tener or haber with "que", give no order of their own:
+// their imperative is empty ("ten que" is no Spanish), as dovere's is; nor
+// do ocurrir, costar and nacer. The verbs behind them, the
+// verbs built on them and the expressions with another complement keep
+// theirs.
+TEST_F(SpanishEngine, ModalVerbsAndTenerQueHaveNoImperative)
+{
+    expectRowCases({
+        {"tener que", 5, 0, "-/-/-/-/-/-"},
+        {"haber que", 5, 0, "-/-/-/-/-/-"},
+        {"poder", 5, 0, "-/-/-/-/-/-"},
+        {"deber", 5, 0, "-/-/-/-/-/-"},
+        {"soler", 5, 0, "-/-/-/-/-/-"},
+        // nor the verbs whose subject undergoes them unasked
+        {"ocurrir", 5, 0, "-/-/-/-/-/-"},
+        {"acontecer", 5, 0, "-/-/-/-/-/-"},
+        {"costar", 5, 0, "-/-/-/-/-/-"},
+        {"nacer", 5, 0, "-/-/-/-/-/-"},
+        {"renacer", 5, 0, "-/renace/renazca/renazcamos/renaced/renazcan"},
+        {"recorrer", 5, 0, "-/recorre/recorra/recorramos/recorred/recorran"},
+        {"tener", 5, 0, "-/ten/tenga/tengamos/tened/tengan"},
+        {"tener miedo", 5, 0, "-/ten miedo/tenga miedo/tengamos miedo/tened miedo/tengan miedo"},
+        {"querer", 5, 0, "-/quiere/quiera/queramos/quered/quieran"},
+        {"poner", 5, 0, "-/pon/ponga/pongamos/poned/pongan"},
+    });
+}

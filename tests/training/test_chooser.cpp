@@ -365,13 +365,14 @@ TEST_F(TrainingTest, OnlyAVerbWithAPassiveIsAskedInThePassive)
         {lgGer, "sein", false},   {lgGer, "werden", false}, {lgGer, "gehen", false},  {lgGer, "kommen", false},
         {lgGer, "loben", true},   {lgGer, "finden", true},
         // sein and haben beside it: transitive too (das Blei wird geschmolzen,
-        // der Keks in Schokolade getaucht), unless listed without a passive
-        // (schwimmen)
-        {lgGer, "schmelzen", true}, {lgGer, "reiten", true}, {lgGer, "hochfahren", true}, {lgGer, "tauchen", true},
-        {lgGer, "schwimmen", false},
+        // der Keks in Schokolade eingetaucht), unless listed without a passive
+        // (schwimmen; tauchen, fliegen, landen in the meaning of their rows:
+        // dive, fly, land)
+        {lgGer, "schmelzen", true}, {lgGer, "reiten", true}, {lgGer, "hochfahren", true}, {lgGer, "eintauchen", true},
+        {lgGer, "schwimmen", false}, {lgGer, "tauchen", false},
         // sein alone: none
         {lgGer, "ausflippen", false}, {lgGer, "verbleiben", false}, {lgGer, "zusammentreffen", false},
-        {lgGer, "fahren", true},  {lgGer, "fliegen", true}, {lgGer, "landen", true},
+        {lgGer, "fahren", true},  {lgGer, "fliegen", false}, {lgGer, "landen", false},
         // haben beside sein without an object: none
         {lgGer, "unterliegen", false}, {lgGer, "krabbeln", false},
         {lgIta, "essere", false}, {lgIta, "andare", false}, {lgIta, "amare", true},  {lgIta, "leggere", true},
@@ -399,8 +400,12 @@ TEST_F(TrainingTest, OnlyAVerbWithAPassiveIsAskedInThePassive)
         // passive; its neighbours with a direct object keep theirs.
         {lgGer, "kosten", false}, {lgGer, "gehorchen", false}, {lgGer, "danken", false}, {lgGer, "helfen", false},
         {lgGer, "antworten", false}, {lgGer, "gefallen", false}, {lgGer, "bekommen", false}, {lgGer, "zuhören", false},
-        {lgGer, "abnehmen", true},  {lgGer, "brennen", true},   {lgGer, "einkaufen", true},
-        {lgGer, "warten", true},   {lgGer, "klopfen", true},   {lgGer, "duschen", true},
+        {lgGer, "brennen", true},   {lgGer, "anrufen", true},   {lgGer, "erwarten", true},
+        // the meaning of the verb's row decides: warten (wait; a machine is
+        // gewartet in another), abnehmen (lose weight), einkaufen (go
+        // shopping), klopfen (knock), duschen (take a shower) have none
+        {lgGer, "warten", false},  {lgGer, "abnehmen", false}, {lgGer, "einkaufen", false}, {lgGer, "klopfen", false},
+        {lgGer, "duschen", false},
         // a verb used only reflexively has none, written without its pronoun too
         {lgGer, "freischwimmen", false}, {lgGer, "beeilen", false}, {lgGer, "schämen", false},
         {lgGer, "kaufen", true},  {lgGer, "unterstützen", true}, {lgGer, "anrufen", true}, {lgGer, "fragen", true},
@@ -408,7 +413,10 @@ TEST_F(TrainingTest, OnlyAVerbWithAPassiveIsAskedInThePassive)
         // verbs of having and knowing have an accusative object but form no
         // passive, as bekommen; their neighbours keep theirs
         {lgGer, "besitzen", false}, {lgGer, "kennen", false}, {lgGer, "wissen", false},
-        {lgGer, "erkennen", true}, {lgGer, "besetzen", true}, {lgGer, "erhalten", true},
+        {lgGer, "erkennen", true}, {lgGer, "besetzen", true}, {lgGer, "behalten", true},
+        // erhalten in its row means receive (as bekommen); gut erhalten
+        // (preserved) is another meaning
+        {lgGer, "erhalten", false},
         {lgFra, "plaire", false}, {lgFra, "mentir", false}, {lgFra, "marcher", false}, {lgFra, "coûter", false},
         {lgFra, "répondre", false}, {lgFra, "téléphoner", false}, {lgFra, "sortir", false},
         {lgFra, "manger", true},  {lgFra, "aider", true},   {lgFra, "remercier", true}, {lgFra, "obéir", true},
@@ -439,34 +447,40 @@ TEST_F(TrainingTest, OnlyAVerbWithAPassiveIsAskedInThePassive)
     }
 }
 
-// A verb with a direct object in a common use keeps its passive (le navire a
-// été coulé, il legno è lavorato, la madera es trabajada), though it is
-// mostly drilled without one; its neighbours without one have none.
-TEST_F(TrainingTest, VerbsWithADirectObjectInCommonUseHaveAPassive)
+// The meaning of the verb's row in the verb list decides whether it has a
+// passive: travailler (work), couler (sink), réfléchir (think) have none,
+// though another meaning takes a direct object (le bois est travaillé, le
+// navire a été coulé); the verbs whose row has a direct object keep theirs.
+TEST_F(TrainingTest, VerbsWithoutADirectObjectInTheirRowHaveNoPassive)
 {
     const struct {
         TLanguage lang;
         const char* verb;
         bool passive;
     } cases[] = {
-        {lgFra, "couler", true},     {lgFra, "glisser", true},    {lgFra, "manquer", true},   {lgFra, "travailler", true},
-        {lgFra, "réfléchir", true},  {lgFra, "geler", true},      {lgFra, "plonger", true},   {lgFra, "réussir", true},
-        {lgFra, "sauter", true},     {lgFra, "déménager", true},  {lgFra, "rétrécir", true},
+        {lgFra, "couler", false},    {lgFra, "glisser", false},   {lgFra, "manquer", false},  {lgFra, "travailler", false},
+        {lgFra, "réfléchir", false}, {lgFra, "geler", false},     {lgFra, "plonger", false},  {lgFra, "réussir", false},
+        {lgFra, "sauter", false},    {lgFra, "déménager", false}, {lgFra, "rétrécir", false},
         {lgFra, "nager", false},     {lgFra, "bâiller", false},   {lgFra, "descendre", false},
-        {lgIta, "affondare", true},  {lgIta, "lavorare", true},   {lgIta, "riflettere", true}, {lgIta, "saltare", true},
-        {lgIta, "strisciare", true}, {lgIta, "traslocare", true},
+        {lgFra, "attendre", true},   {lgFra, "voler", true},      {lgFra, "habiter", true},   {lgFra, "fondre", true},
+        {lgIta, "affondare", false}, {lgIta, "lavorare", false},  {lgIta, "riflettere", false}, {lgIta, "saltare", false},
+        {lgIta, "strisciare", false}, {lgIta, "traslocare", false},
         {lgIta, "nuotare", false},   {lgIta, "sbadigliare", false}, {lgIta, "fiorire", false}, {lgIta, "ridiventare", false},
-        {lgSpa, "trabajar", true},   {lgSpa, "confiar", true},    {lgSpa, "partir", true},
+        {lgIta, "aspettare", true},  {lgIta, "abitare", true},    {lgIta, "ballare", true},
+        {lgSpa, "trabajar", false},  {lgSpa, "confiar", false},   {lgSpa, "partir", false},
         {lgSpa, "nadar", false},     {lgSpa, "bostezar", false},  {lgSpa, "llegar", false},
-        {lgPor, "trabalhar", true},  {lgPor, "confiar", true},    {lgPor, "partir", true},    {lgPor, "afundar", true},
-        {lgPor, "acordar", true},    {lgPor, "mergulhar", true},  {lgPor, "refletir", true},  {lgPor, "rebentar", true},
+        {lgSpa, "esperar", true},    {lgSpa, "repartir", true},   {lgSpa, "congelar", true},
+        {lgPor, "trabalhar", false}, {lgPor, "confiar", false},   {lgPor, "partir", false},   {lgPor, "afundar", false},
+        {lgPor, "acordar", false},   {lgPor, "mergulhar", false}, {lgPor, "refletir", false}, {lgPor, "rebentar", false},
         {lgPor, "nadar", false},     {lgPor, "bocejar", false},   {lgPor, "chegar", false},
-        {lgEng, "sink", true},       {lgEng, "reflect", true},    {lgEng, "return", true},    {lgEng, "grow", true},
-        {lgEng, "run", true},        {lgEng, "fly", true},        {lgEng, "walk", true},      {lgEng, "burst", true},
-        {lgEng, "shrink", true},     {lgEng, "fail", true},       {lgEng, "relax", true},     {lgEng, "land", true},
-        {lgEng, "succeed", true},
+        {lgPor, "esperar", true},    {lgPor, "despertar", true},  {lgPor, "acreditar", true},
+        {lgEng, "sink", false},      {lgEng, "reflect", false},   {lgEng, "return", false},   {lgEng, "grow", false},
+        {lgEng, "run", false},       {lgEng, "fly", false},       {lgEng, "walk", false},     {lgEng, "burst", false},
+        {lgEng, "shrink", false},    {lgEng, "fail", false},      {lgEng, "relax", false},    {lgEng, "land", false},
+        {lgEng, "succeed", false},
         {lgEng, "swim", false},      {lgEng, "yawn", false},      {lgEng, "arrive", false},   {lgEng, "sail", false},
         {lgEng, "shout", false},     {lgEng, "rise", false},      {lgEng, "die", false},
+        {lgEng, "leave", true},      {lgEng, "enter", true},      {lgEng, "receive", true},   {lgEng, "wake", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.verb));
