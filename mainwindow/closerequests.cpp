@@ -46,9 +46,17 @@ MsgResult answerWithoutAsking(MsgType, const QString&, MsgButtons buttons, int)
     return MsgResult::Cancel;
 }
 
-// Dismisses the open modal dialogs as Escape does; true when none is left.
+// Dismisses the open menus and modal dialogs as Escape does; true when no
+// dialog is left.
 bool dismissModalDialogs()
 {
+    // An open menu (a context menu runs a loop of its own) closes first.
+    for (int round = 0; round < 16; ++round) {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup) break;
+        popup->close();
+        if (QApplication::activePopupWidget() == popup) break;
+    }
     for (int round = 0; round < 16; ++round) {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) return true;

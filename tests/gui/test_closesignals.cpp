@@ -2,7 +2,14 @@
 // does: the program, started as a user starts it (offscreen, with folders of
 // its own), gets a real signal, closes through its main window, saves what
 // the close saves and ends normally, leaving no lock file behind.
+#include "mainwindow/closerequests.h"
+#include "tests/gui/mainwindow_fixture.h"
+
+#include <QDialog>
 #include <QDir>
+#include <QEventLoop>
+#include <QMenu>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -13,6 +20,7 @@
 
 #include <csignal>
 #include <sys/types.h>
+#include <unistd.h>
 
 TEST(CloseSignals, ASignalEndsTheProgramThroughItsClose)
 {
@@ -54,5 +62,58 @@ TEST(CloseSignals, ASignalEndsTheProgramThroughItsClose)
         for (const char* value : {"\"ClientLeft\"=", "\"VerbFile\"="}) EXPECT_TRUE(saved.contains(value)) << value;
         for (const QString& folder : {data, config})
             EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/flexoro.lock"))) << folder.toStdString();
+    }
+}
+
+// A signal while a dialog or a menu is open (each runs an event loop of its
+// own): it goes as Escape would end it, and the main window closes once
+// that loop has ended, never from inside it.
+TEST_F(MainWindowTest, ASignalDismissesAnOpenDialogOrMenuFirst)
+{
+    struct CloseWatch : QObject {
+        bool innerEnded = false;
+        bool closedInside = false;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Close && !innerEnded) closedInside = true;
+            return false;
+        }
+    };
+    for (const bool menu : {false, true}) {
+        SCOPED_TRACE(menu ? "a context menu" : "a dialog");
+        start();
+        ASSERT_TRUE(installCloseSignals());
+        setCloseRequestWindow(main.get());
+        CloseWatch watch;
+        main->installEventFilter(&watch);
+        int result = -1;
+        QEventLoop outer;   // the program's own loop
+        QTimer::singleShot(0, &outer, [&] {
+            // Sent once the inner loop runs: its timers are its own.
+            QTimer::singleShot(0, [] { ::kill(::getpid(), SIGTERM); });
+            if (menu) {
+                QMenu popup(main.get());
+                popup.addAction(QStringLiteral("x"));
+                popup.exec(main->mapToGlobal(QPoint(20, 20)));
+            } else {
+                QDialog dialog(main.get());
+                result = dialog.exec();
+            }
+            watch.innerEnded = true;
+        });
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &outer, [&] {
+            if (main->isHidden()) outer.quit();
+        });
+        poll.start(10);
+        QTimer::singleShot(60000, &outer, &QEventLoop::quit);
+        outer.exec();
+        EXPECT_TRUE(main->isHidden());
+        EXPECT_TRUE(watch.innerEnded);
+        EXPECT_FALSE(watch.closedInside);
+        if (!menu) EXPECT_EQ(result, int(QDialog::Rejected));
+        main->removeEventFilter(&watch);
+        setCloseRequestWindow(nullptr);
+        main.reset();
     }
 }

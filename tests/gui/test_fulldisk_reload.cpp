@@ -460,8 +460,9 @@ TEST_F(FullDiskCloseTest, TheStatisticsExportHoldsWhatTheProgramHolds)
         SCOPED_TRACE(deleteFirst ? "a delete held, then two answers" : "three answers held");
         begin();
         ASSERT_TRUE(training());
-        // Cards on disk, from answers while there is space.
-        for (int i = 0; i < 3; ++i) answer();
+        // Three cards or more on disk, from answers while there is space
+        // (a verb may be asked twice).
+        for (int i = 0; i < 30 && germanCardsOnDisk().size() < 3; ++i) answer();
         const QMap<QString, QString> before = germanCardsOnDisk();
         ASSERT_GE(before.size(), 3);
         disk = std::make_unique<FullDiskLimit>(kFullDisk);
