@@ -4,6 +4,7 @@
 #include "appcore/statimport.h"
 #include "appcore/startup.h"
 #include "appcore/uilanguage.h"
+#include "mainwindow/closerequests.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/backgroundsave.h"
 #include "platform/gui/firstpaint.h"
@@ -72,6 +73,10 @@ int runFlexoro(int argc, char** argv)
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     QApplication app(argc, argv);
+    // From here a logout, a shutdown or a kill ends the program through
+    // the main window's close, once the window is there.
+    installCloseSignals();
+    installSessionEndClose();
     installGuiMessageHandler();
     installGuiBusyCursor();
     procInitProgramIdentity();
@@ -99,6 +104,7 @@ int runFlexoro(int argc, char** argv)
     storeWrites.reset();
     if (main.creationFailed()) return 1;
     main.setQuitOnClose(true);
+    setCloseRequestWindow(&main);
     if (quitAfterFirstPaintAsked(argc, argv)) quitAfterFirstPaint(&main);
     main.show();
     const int result = app.exec();

@@ -583,8 +583,9 @@ bool holdsNulBytes(const QByteArray& bytes)
     return !startsWithUtf16Mark(bytes) && bytes.contains('\0');
 }
 
-bool decodeUtf16WithMark(QByteArrayView bytes, QString& text)
+bool decodeUtf16WithMark(QByteArrayView bytes, QString& text, qsizetype* brokenAt)
 {
+    if (brokenAt) *brokenAt = -1;
     if (!startsWithUtf16Mark(bytes)) return false;
     QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
     text = utf16(bytes.sliced(2));
@@ -594,17 +595,28 @@ bool decodeUtf16WithMark(QByteArrayView bytes, QString& text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ++i;
-        else if (c.isSurrogate()) text[i] = QChar::ReplacementCharacter;
+        else if (c.isSurrogate()) {
+            text[i] = QChar::ReplacementCharacter;
+            if (brokenAt && *brokenAt < 0) *brokenAt = i;
+        }
     }
     return true;
 }
 
 FileResult decodeFileText(const QByteArray& bytes, QString& text)
 {
-    if (QString decoded; decodeUtf16WithMark(bytes, decoded)) {
+    qsizetype broken = -1;
+    if (QString decoded; decodeUtf16WithMark(bytes, decoded, &broken)) {
         // What is no text here either: NUL characters and byte-order marks.
-        decoded.removeIf([](QChar c) { return c.unicode() == 0 || c.unicode() == 0xFEFF; });
-        return takeEncodable(std::move(decoded), text);
+        const auto noText = [](QChar c) { return c.unicode() == 0 || c.unicode() == 0xFEFF; };
+        if (broken >= 0) broken -= std::count_if(decoded.cbegin(), decoded.cbegin() + broken, noText);
+        decoded.removeIf(noText);
+        // The character refused may be a half of a surrogate pair: the file
+        // is damaged there, which is what the message says then.
+        const bool brokenFirst = broken >= 0 && cp1252::firstUnencodable(decoded) == broken;
+        FileResult r = takeEncodable(std::move(decoded), text);
+        r.brokenUtf16 = brokenFirst && r.error == FileError::NotEncodable;
+        return r;
     }
     if (!holdsNonText(bytes)) return decodeCleanText(bytes, text);
     QByteArray clean = bytes;
@@ -1197,6 +1209,13 @@ QString fileErrorText(const QString& path, const FileResult& r, bool writing)
     switch (r.error) {
     case FileError::NotFound: return uiText("Datei nicht gefunden:\r", "File not found:\r") + p;
     case FileError::NotEncodable:
+        if (r.brokenUtf16)
+            return uiText("Datei ", "File ") + p +
+                   (r.line > 0 ? uiText(", Zeile ", ", line ") + QString::number(r.line) : QString()) +
+                   uiText(":\rDie Datei ist in UTF-16 gespeichert und enthält hier ein defektes Zeichen (die Hälfte eines "
+                          "Surrogatpaars ohne die andere).\rDie Datei wurde nicht verändert.",
+                          ":\rThe file is saved in UTF-16 and holds a broken character here (one half of a surrogate pair "
+                          "without the other).\rThe file was not changed.");
         return uiText("Datei ", "File ") + p +
                (r.line > 0 ? uiText(", Zeile ", ", line ") + QString::number(r.line) : QString()) +
                uiText(":\rDas Zeichen '", ":\rThe character '") + r.detail +

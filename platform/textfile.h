@@ -32,6 +32,7 @@ struct FileResult {
     QString detail;    // the offending character or the system's reason
     int line = 0;      // the line (from 1) of the offending character, when known
     int systemError = 0;   // the system's error number of a failed write, when known
+    bool brokenUtf16 = false;   // NotEncodable: the character is a broken one of a UTF-16 file
     bool ok() const { return error == FileError::None; }
 };
 
@@ -49,7 +50,9 @@ bool isLinkLoop(const QString& path);
 // The text of bytes that start with the byte-order mark of UTF-16, little-
 // or big-endian (as Windows tools save text), without the mark; false, and
 // text untouched, when they start with none.
-bool decodeUtf16WithMark(QByteArrayView bytes, QString& text);
+// brokenAt, when given, gets the position in text of the first character
+// that was half of a surrogate pair (-1 when none).
+bool decodeUtf16WithMark(QByteArrayView bytes, QString& text, qsizetype* brokenAt = nullptr);
 
 // The text of a data file's bytes. The files are Windows-1252, but bytes
 // that are valid UTF-8 and hold at least one multi-byte sequence were saved

@@ -360,6 +360,14 @@ QString storeUiLanguage(bool german)
         reg.CloseKey();
     }
     // Each button speaks its own language, whatever the UI shows now.
+    // A choice the store did not take (a full disk: its failure was told)
+    // is no promise for the next start.
+    if (registryChangesUnsaved())
+        return german ? QStringLiteral("Die Auswahl der deutschsprachigen Benutzeroberfläche konnte nicht gespeichert werden. "
+                                       "Flexoro versucht es beim Beenden erneut; gelingt es dann nicht, startet Flexoro "
+                                       "in der bisherigen Sprache.")
+                      : QStringLiteral("The choice of the English user interface could not be saved. Flexoro tries again "
+                                       "when it closes; if that fails too, Flexoro starts in the language it had before.");
     return german ? QStringLiteral("Die deutschsprachige Benutzeroberfläche wird beim nächsten Start von Flexoro geladen.")
                   : QStringLiteral("The English user interface will be activated with Flexoro's next start.");
 }

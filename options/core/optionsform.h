@@ -93,7 +93,8 @@ QString deletePageValues(int page);
 // ---- UI language -----------------------------------------------------------------
 
 // Stores "DE" or "UK" as the UI language of the next start (only when it
-// differs) and returns the message that says so.
+// differs) and returns the message that says so, or, when the store could
+// not be written (a full disk), that the choice is not saved.
 QString storeUiLanguage(bool german);
 
 // ---- Passive page ---------------------------------------------------------------------

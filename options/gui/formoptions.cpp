@@ -7,6 +7,7 @@
 #include "guikit/htmlhelp.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
+#include "platform/registry.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -633,13 +634,15 @@ void TFormOptions::CBReflexiveChange()
 void TFormOptions::RBMainLangGerClick()
 {
     if (OptionsLoading) return;
-    showMessage(MsgType::Information, storeUiLanguage(true), mbOK);
+    const QString told = storeUiLanguage(true);
+    showMessage(registryChangesUnsaved() ? MsgType::Warning : MsgType::Information, told, mbOK);
 }
 
 void TFormOptions::RBMainLangEngClick()
 {
     if (OptionsLoading) return;
-    showMessage(MsgType::Information, storeUiLanguage(false), mbOK);
+    const QString told = storeUiLanguage(false);
+    showMessage(registryChangesUnsaved() ? MsgType::Warning : MsgType::Information, told, mbOK);
 }
 
 // ---- Passive page -------------------------------------------------------------------------

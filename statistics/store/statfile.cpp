@@ -539,6 +539,20 @@ TStatSection statSectionWithUnsavedCards(const QString& path, const QStringList&
     return statSectionOf(out, header);
 }
 
+QStringList statisticsLinesWithUnsavedCards(const QString& path, const QStringList& lines)
+{
+    finishBackgroundSaves();
+    const TStatSaveJob job = statSaveJob(nullptr, QString(), path);
+    if (job.sections.isEmpty()) return lines;
+    QList<QStringView> views(lines.cbegin(), lines.cend());
+    std::vector<QString> fresh(size_t(job.sections.size()));
+    for (qsizetype i = 0; i < job.sections.size(); ++i) views = withHeldCards(views, job.sections[i], fresh[size_t(i)]);
+    QStringList out;
+    out.reserve(views.size());
+    for (QStringView line : views) out << line.toString();
+    return out;
+}
+
 QList<THeldStatistics> heldStatistics()
 {
     finishBackgroundSaves();

@@ -65,6 +65,9 @@ TSectionDelete procDeleteStatistics(const QString& path, TLanguage language, Fil
 // The section of language in lines (the file path as read) with the cards
 // held for it, as the next save writes them and a load reads them.
 TStatSection statSectionWithUnsavedCards(const QString& path, const QStringList& lines, TLanguage language);
+// The lines of the statistics file path (as read) with every section's
+// held cards and held delete in them, as the next save writes them.
+QStringList statisticsLinesWithUnsavedCards(const QString& path, const QStringList& lines);
 // What the program holds of each statistics file, lost when it ends: per
 // section the verbs whose counters the file lacks or holds otherwise, and
 // whether a delete is held.

@@ -219,6 +219,10 @@ TEST_F(DataFileEncoding, AVerbFileOfTwoEncodingsIsRefusedWithTheLineNamed)
         EXPECT_FALSE(funcWriteVerbset(0, {}));
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_TRUE(boxes.last().contains(named)) << boxes.last().toStdString();
+        // It is the save that failed, and the box says so.
+        EXPECT_TRUE(boxes.last().startsWith(german ? QStringLiteral("Konnte Datei nicht speichern:\r\r")
+                                                   : QStringLiteral("Couldn't save file:\r\r")))
+            << boxes.last().toStdString();
         EXPECT_EQ(env.readBytes("data/flexoro/mixed.ini"), mixed);
     }
     setUiGerman(false);
@@ -258,4 +262,62 @@ TEST_F(DataFileEncoding, AVerbFileOfTwoEncodingsIsRefusedWithTheLineNamed)
     EXPECT_EQ(back, saved);
     EXPECT_EQ(funcCheckVerbFile(env.dataDir() + "/saved.ini"), TVerbFileCheck::Ok);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().toStdString();
+}
+
+// A UTF-16 file (as a Windows tool saves one) with half of a surrogate pair
+// in it is refused at that line with a box that says the character is
+// broken; a character Windows-1252 cannot hold before it is named as such;
+// a whole pair outside Windows-1252 is no broken character.
+TEST_F(DataFileEncoding, ABrokenUtf16CharacterIsNamedAsBroken)
+{
+    auto utf16 = [](const QString& text, bool little) {
+        QByteArray bytes = little ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
+        for (QChar ch : text) {
+            const char lo = char(ch.unicode() & 0xFF), hi = char(ch.unicode() >> 8);
+            bytes.append(little ? lo : hi).append(little ? hi : lo);
+        }
+        return bytes;
+    };
+    const QString rows = QString::fromLatin1(kOptions) + QStringLiteral("[Verbset_1]\r\nk\u00F6nnen = = can\r\n");
+    struct Case {
+        const char* what;
+        QString tail;   // from line 13 on
+        int line;
+        bool broken;
+    } const cases[] = {
+        {"a high half alone", QStringLiteral("gehen = = go\r\nsein = = be") + QChar(0xD83D) + QStringLiteral("\r\n"), 14, true},
+        {"a low half alone", QString(QChar(0xDE00)) + QStringLiteral("x = = y\r\n"), 13, true},
+        {"a NUL and a mark before the half", QStringLiteral("a\0\uFEFFb = = c") + QChar(0xDC00) + QStringLiteral("\r\n"), 13, true},
+        {"an arrow before a broken half", QStringLiteral("\u2192 = = x\r\ny") + QChar(0xD800) + QStringLiteral("\r\n"), 13, false},
+        {"a whole pair", QStringLiteral("x = = ") + QChar(0xD83D) + QChar(0xDE00) + QStringLiteral("\r\n"), 13, false},
+    };
+    for (const bool german : {false, true})
+        for (const bool little : {true, false})
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message() << c.what << (little ? ", LE" : ", BE") << (german ? ", German" : ", English"));
+                setUiGerman(german);
+                const QByteArray bytes = utf16(rows + c.tail, little);
+                env.writeBytes("data/flexoro/utf16.ini", bytes);
+                const QString file = env.dataDir() + QStringLiteral("/utf16.ini");
+                FileResult why;
+                EXPECT_EQ(funcCheckVerbFile(file, &why), TVerbFileCheck::Unreadable);
+                EXPECT_EQ(int(why.error), int(FileError::NotEncodable));
+                EXPECT_EQ(why.line, c.line);
+                boxes.clear();
+                setVerbFilePath(file);
+                procLoadVerbset(cardBox, verbs, verbsetNames()[0], false);
+                EXPECT_TRUE(verbFilePath().isEmpty());
+                ASSERT_EQ(boxes.count(), 1);
+                const QString text = boxes.last();
+                const QString at = (german ? QStringLiteral(", Zeile %1:\r") : QStringLiteral(", line %1:\r")).arg(c.line);
+                EXPECT_TRUE(text.contains(QStringLiteral("utf16.ini") + at)) << text.toStdString();
+                const QString brokenSaid = german ? QStringLiteral("enthält hier ein defektes Zeichen (die Hälfte eines Surrogatpaars")
+                                                  : QStringLiteral("holds a broken character here (one half of a surrogate pair");
+                const QString refusedSaid = german ? QStringLiteral("kann in dieser Datei nicht gespeichert werden")
+                                                   : QStringLiteral("cannot be stored in this file");
+                EXPECT_EQ(text.contains(brokenSaid), c.broken) << text.toStdString();
+                EXPECT_EQ(text.contains(refusedSaid), !c.broken) << text.toStdString();
+                EXPECT_EQ(env.readBytes("data/flexoro/utf16.ini"), bytes);
+            }
+    setUiGerman(false);
 }

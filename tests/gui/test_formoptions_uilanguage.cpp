@@ -56,3 +56,62 @@ TEST(OptionsUiLanguage, ReopenedDialogShowsTheStoredChoice)
         EXPECT_TRUE(dialog->findChild<QRadioButton*>(QLatin1String(c.other))->isChecked());
     }
 }
+
+// The choice on a disk that cannot take the store: the failure is told, and
+// what follows says the choice is not saved (in the language of the button),
+// not that the next start shows it; the file keeps what the next start
+// reads. With space the promise stands.
+TEST(OptionsUiLanguage, AChoiceTheStoreDidNotTakeIsNoPromise)
+{
+    struct Case {
+        bool germanUi;
+        const char* button;
+        bool full;
+        const char* told;    // the start of the last box
+        const char* stored;  // what the file holds afterwards
+    } const cases[] = {
+        {false, "RBMainLangGer", true, "Die Auswahl der deutschsprachigen Benutzeroberfläche konnte nicht gespeichert werden.", "UK"},
+        {true, "RBMainLangEng", true, "The choice of the English user interface could not be saved.", "DE"},
+        {false, "RBMainLangGer", false, "Die deutschsprachige Benutzeroberfläche wird beim nächsten Start", "DE"},
+        {true, "RBMainLangEng", false, "The English user interface will be activated", "UK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.full ? ", full disk" : ", space"));
+        TestEnv env;
+        MessageRecorder boxes;
+        setUiGerman(c.germanUi);
+        procSetLanguageTexts();
+        for (const QString& s : optionWriteOrder()) procReadOptions(s);
+        {
+            TRegistry reg;
+            ASSERT_TRUE(reg.OpenKey(UiLanguageKey, true));
+            reg.WriteString(UiLanguageValueName, QLatin1String(c.germanUi ? "DE" : "UK"));
+            reg.CloseKey();
+            // Ballast the full disk cannot take.
+            ASSERT_TRUE(reg.OpenKey(QStringLiteral("Software\\Flexoro\\Ballast"), true));
+            reg.WriteString(QStringLiteral("Ballast"), QString(20000, QLatin1Char('x')));
+            reg.CloseKey();
+        }
+        auto dialog = std::make_unique<TFormOptions>();
+        dialog->show();
+        auto* button = dialog->findChild<QRadioButton*>(QLatin1String(c.button));
+        ASSERT_TRUE(button);
+        boxes.clear();
+        {
+            std::unique_ptr<FullDiskLimit> disk;
+            if (c.full) disk = std::make_unique<FullDiskLimit>(16000);
+            button->click();
+        }
+        ASSERT_EQ(boxes.count(), c.full ? 2 : 1);
+        if (c.full) EXPECT_TRUE(boxes.shown().front().text.contains(QStringLiteral("registry.reg")));
+        EXPECT_TRUE(boxes.last().startsWith(QString::fromUtf8(c.told))) << boxes.last().toStdString();
+        EXPECT_EQ(boxes.shown().back().type, c.full ? MsgType::Warning : MsgType::Information);
+        dialog.reset();
+        EXPECT_EQ(registryChangesUnsaved(), c.full);
+        // What the next start reads: the file as it is on disk.
+        resetRegistryCache();
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKeyReadOnly(UiLanguageKey));
+        EXPECT_EQ(reg.readString(UiLanguageValueName), QString::fromLatin1(c.stored));
+    }
+}

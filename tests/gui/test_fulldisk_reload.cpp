@@ -13,6 +13,8 @@
 #include "statistics/gui/formstatistik2.h"
 #include "statistics/store/statfile.h"
 #include "statistics/store/statsection.h"
+#include "verbfiles/core/dataexchange.h"
+#include "mainwindow/closerequests.h"
 #include "tests/gui/openwindows.h"
 #include "training/gui/multi1.h"
 #include "training/gui/training1.h"
@@ -23,6 +25,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <cerrno>
+#include <csignal>
+#include <unistd.h>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -221,12 +225,37 @@ private:
     MessageHandler m_recorder;
 };
 
+// How the close is asked for: File > Exit, the window's close button, a
+// signal to the process (a logout, a shutdown, kill -TERM).
+enum class CloseBy { Exit, CloseButton, Term, Hup, Int };
+
 struct CloseCase {
     const char* name;
     bool german;
-    bool exitCommand;   // File > Exit, else the window's close button
-    int freeBefore;     // see CloseBoxScript
+    CloseBy by;
+    int freeBefore;   // see CloseBoxScript
 };
+
+// Asks for the close as the case says; a signal is sent to this process and
+// the close runs from the event loop: waits (generously) until it has run.
+void askForClose(TFormMain& main, CloseBy by)
+{
+    switch (by) {
+    case CloseBy::Exit: main.action(QStringLiteral("MFile_Exit"))->trigger(); return;
+    case CloseBy::CloseButton: main.close(); return;
+    case CloseBy::Term:
+    case CloseBy::Hup:
+    case CloseBy::Int: {
+        ASSERT_TRUE(installCloseSignals());
+        setCloseRequestWindow(&main);
+        const int signal = by == CloseBy::Term ? SIGTERM : by == CloseBy::Hup ? SIGHUP : SIGINT;
+        ASSERT_EQ(::kill(::getpid(), signal), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main.isHidden(); }, 60000)) << "the signal did not close the window";
+        setCloseRequestWindow(nullptr);
+        return;
+    }
+    }
+}
 
 class FullDiskCloseTest : public FullDiskTraining {};
 
@@ -239,10 +268,14 @@ class FullDiskCloseTest : public FullDiskTraining {};
 TEST_F(FullDiskCloseTest, TheCloseSaysWhatItLosesAndCanRetry)
 {
     const CloseCase cases[] = {
-        {"Exit, English, close anyway", false, true, 0},
-        {"close button, German, close anyway", true, false, 0},
-        {"Exit, German, retry with space", true, true, 1},
-        {"close button, English, retry while full, then with space", false, false, 2},
+        {"Exit, English, close anyway", false, CloseBy::Exit, 0},
+        {"close button, German, close anyway", true, CloseBy::CloseButton, 0},
+        {"Exit, German, retry with space", true, CloseBy::Exit, 1},
+        {"close button, English, retry while full, then with space", false, CloseBy::CloseButton, 2},
+        {"SIGTERM, English, close anyway", false, CloseBy::Term, 0},
+        {"SIGTERM, German, retry with space", true, CloseBy::Term, 1},
+        {"SIGHUP, German, retry while full, then with space", true, CloseBy::Hup, 2},
+        {"SIGINT, English, retry with space", false, CloseBy::Int, 1},
     };
     for (const CloseCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,8 +290,7 @@ TEST_F(FullDiskCloseTest, TheCloseSaysWhatItLosesAndCanRetry)
         messages.clear();
         {
             CloseBoxScript script(*disk, c.freeBefore);
-            if (c.exitCommand) act("MFile_Exit")->trigger();
-            else main->close();
+            askForClose(*main, c.by);
             EXPECT_EQ(script.boxes, std::max(c.freeBefore, 1));
         }
         main.reset();
@@ -277,6 +309,34 @@ TEST_F(FullDiskCloseTest, TheCloseSaysWhatItLosesAndCanRetry)
             << text;
         EXPECT_TRUE(box.text.contains(kNoSpace)) << text;
         EXPECT_EQ(germanCardsOnDisk(), c.freeBefore ? answered : before);
+    }
+}
+
+// The end of a desktop session that does not let the program ask: the close
+// runs without a box; the saves are tried once more (space may be back), and
+// what they still cannot save goes with the program.
+TEST_F(FullDiskCloseTest, TheSessionEndClosesWithoutAskingAfterOneMoreSave)
+{
+    for (const bool spaceBack : {false, true}) {
+        SCOPED_TRACE(spaceBack ? "space back before the end" : "disk still full");
+        begin();
+        ASSERT_TRUE(training());
+        const QMap<QString, QString> before = germanCardsOnDisk();
+        disk = std::make_unique<FullDiskLimit>(kFullDisk);
+        for (int i = 0; i < 3; ++i) answer();
+        const QMap<QString, QString> answered = germanCards();
+        ASSERT_GT(unsavedVerbs(answered, before), 0);
+        if (spaceBack) disk->free();
+        messages.clear();
+        EXPECT_TRUE(closeOnRequest(main.get(), false));
+        EXPECT_TRUE(main->isHidden());
+        EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+        main.reset();
+        disk.reset();
+        EXPECT_EQ(germanCardsOnDisk(), spaceBack ? answered : before);
+        // The boxes are the user's again afterwards.
+        showMessage(MsgType::Information, QStringLiteral("after"), mbOK);
+        EXPECT_EQ(messages.last(), QStringLiteral("after"));
     }
 }
 
@@ -385,6 +445,53 @@ TEST_F(FullDiskCloseTest, ADeleteOnAFullDiskIsHeldInPlaceOfTheCards)
         EXPECT_EQ(germanCardsOnDisk(), germanCards());
         restart();
         EXPECT_EQ(germanCards().size(), 1);
+        main->close();
+        main.reset();
+    }
+}
+
+// A statistics export while the disk holds what the user no longer has: the
+// export holds what the program holds (the answers the disk did not take,
+// a delete held in place of the cards), as the next save writes it, not the
+// file on disk. The sections of the other languages stay as they are.
+TEST_F(FullDiskCloseTest, TheStatisticsExportHoldsWhatTheProgramHolds)
+{
+    for (const bool deleteFirst : {false, true}) {
+        SCOPED_TRACE(deleteFirst ? "a delete held, then two answers" : "three answers held");
+        begin();
+        ASSERT_TRUE(training());
+        // Three cards or more on disk, from answers while there is space
+        // (a verb may be asked twice).
+        for (int i = 0; i < 30 && germanCardsOnDisk().size() < 3; ++i) answer();
+        const QMap<QString, QString> before = germanCardsOnDisk();
+        ASSERT_GE(before.size(), 3);
+        disk = std::make_unique<FullDiskLimit>(kFullDisk);
+        if (deleteFirst) {
+            TFormStatistik2 dialog(main.get());
+            dialog.show();
+            dialog.findChild<QPushButton*>(QStringLiteral("ButtonDelete"))->click();
+            ASSERT_TRUE(germanCards().isEmpty());
+        }
+        for (int i = 0; i < (deleteFirst ? 2 : 3); ++i) answer();
+        QMap<QString, QString> expected = deleteFirst ? QMap<QString, QString>() : before;
+        for (const auto& [verb, counter] : germanCards().asKeyValueRange()) expected[verb] = counter;
+        ASSERT_NE(expected, before);
+
+        QStringList exported;
+        ASSERT_TRUE(exportStatisticsLines(sessionCounters(), sessionCardBox(), exported));
+        const TStatSection german = statSectionOf(exported, StatisticsSections[lgGer]);
+        QMap<QString, QString> cards;
+        for (qsizetype k = 0; k < german.verbs.size(); ++k) cards[german.verbs[k]] = german.counters[k];
+        EXPECT_EQ(cards, expected);
+        EXPECT_EQ(germanCardsOnDisk(), before);   // the disk is still full
+        QStringList onDisk;
+        ASSERT_TRUE(readTextLines(dataPath(QStringLiteral("flexoro_statistics.ini")), onDisk).ok());
+        EXPECT_EQ(statSectionOf(exported, StatisticsSections[lgLat]).verbs, statSectionOf(onDisk, StatisticsSections[lgLat]).verbs);
+
+        // Once there is space the file holds the same.
+        disk->free();
+        ASSERT_TRUE(retryHeldStatistics());
+        EXPECT_EQ(germanCardsOnDisk(), expected);
         main->close();
         main.reset();
     }

@@ -305,6 +305,59 @@ TEST_F(VerbFileWindows, EditorCopyAndPasteKeepEveryCellInItsColumn)
     delete w;
 }
 
+// A paste longer than the grid: the rows that fit are taken, and a box says
+// how many lines with text were not (empty ones lose nothing); a paste that
+// fits says nothing.
+TEST_F(VerbFileWindows, APasteBeyondTheLastRowSaysHowManyLinesWereNotTaken)
+{
+    struct Case {
+        int atRow;       // the current row (from 0)
+        int lines;       // lines of text pasted
+        int emptyAfter;  // empty lines after them
+        int notTaken;    // told, 0 for no box
+    } const cases[] = {{0, 2003, 0, 1003}, {0, 1000, 5, 0}, {998, 3, 0, 1}, {990, 10, 4, 0}, {995, 7, 2, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lines << " lines at row " << c.atRow);
+        auto* w = new TFormVerbsets;
+        w->FormActivate();
+        QStringList text;
+        for (int i = 0; i < c.lines; ++i) text << QStringLiteral("verb%1\tword%1").arg(i);
+        for (int i = 0; i < c.emptyAfter; ++i) text << QString();
+        QApplication::clipboard()->setText(text.join(QStringLiteral("\r\n")));
+        w->grid()->setCurrentCell(c.atRow, 0);
+        boxes.clear();
+        w->procPasteClpbrd();
+        const int taken = std::min(c.lines, 1000 - c.atRow);
+        EXPECT_EQ(w->grid()->item(c.atRow + taken - 1, 0)->text(), QStringLiteral("verb%1").arg(taken - 1));
+        if (c.notTaken == 0) {
+            EXPECT_EQ(boxes.count(), 0) << boxes.last().toStdString();
+        } else {
+            ASSERT_EQ(boxes.count(), 1);
+            const QString told = c.notTaken == 1 ? QStringLiteral("1 line of the clipboard was not pasted")
+                                                 : QStringLiteral("%1 lines of the clipboard were not pasted").arg(c.notTaken);
+            EXPECT_TRUE(boxes.last().startsWith(told)) << boxes.last().toStdString();
+            EXPECT_TRUE(boxes.last().contains(QStringLiteral("at most 1000 verbs")));
+        }
+        boxes.answer(MsgResult::No);
+        w->close();
+        delete w;
+    }
+    // The German box.
+    setUiGerman(true);
+    auto* w = new TFormVerbsets;
+    w->FormActivate();
+    QApplication::clipboard()->setText(QStringLiteral("a\r\nb\r\nc"));
+    w->grid()->setCurrentCell(998, 0);
+    boxes.clear();
+    w->procPasteClpbrd();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last(), QStringLiteral("1 Zeile der Zwischenablage wurde nicht eingefügt: ein Verbset fasst höchstens 1000 Verben."));
+    boxes.answer(MsgResult::No);
+    w->close();
+    delete w;
+    setUiGerman(false);
+}
+
 TEST_F(VerbFileWindows, ALetterBeyondAsciiTypedFirstIsKept)
 {
     // Each letter as a key press carrying it and as an input method's

@@ -115,7 +115,8 @@ TEST(VerbsetWriter, SaveRefusesBadCellsAndKeepsTheFileOnFailure)
 
     setVerbFilePath(env.dataDir() + "/missing/v.ini");
     EXPECT_FALSE(funcWriteVerbset(0, {row("x")}));
-    EXPECT_TRUE(boxes.last().startsWith("Couldn't open file:"));
+    EXPECT_TRUE(boxes.last().startsWith("Couldn't save file:")) << boxes.last().toStdString();
+    EXPECT_TRUE(boxes.last().contains("The file is missing.")) << boxes.last().toStdString();
 
     setVerbFilePath(env.dataDir() + "/v.ini");
     ASSERT_TRUE(funcWriteVerbset(0, {row("neu")}));

@@ -187,7 +187,9 @@ bool exportStatisticsLines(TAnswerCounters& counters, TCardBox& cardBox, QString
         out.clear();
         return false;
     }
-    out << stat;
+    // What the program holds and the disk did not take (answers, a delete)
+    // is the user's data: exported as the next save would write it.
+    out << statisticsLinesWithUnsavedCards(statFilePath(), stat);
     return true;
 }
 

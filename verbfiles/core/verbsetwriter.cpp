@@ -200,10 +200,17 @@ bool funcWriteVerbset(int setIndex, const QList<TVerbRow>& rows)
     }
     QStringList old;
     if (const FileResult read = readOneEncodingTextLines(verbFilePath(), old); !read.ok()) {
+        // The save merges the set into the file as it is on disk: what stops
+        // the read stops the save, and the box says it is the save.
+        const QString why = read.error == FileError::NotEncodable ? fileErrorText(verbFilePath(), read, false)
+                                                                  : readFailureReason(read);
         showMessage(MsgType::Error,
-                    uiText("Konnte Datei nicht öffnen:\r\r", "Couldn't open file:\r\r") + funcShortenPath(verbFilePath()) +
-                        (read.error == FileError::MixedEncoding ? failureReasonPart(read) : QString()) +
-                        uiText("\r\rDie Änderungen können nicht gespeichert werden!", "\r\rThe changes cannot be stored!"),
+                    uiText("Konnte Datei nicht speichern:\r\r", "Couldn't save file:\r\r") + funcShortenPath(verbFilePath()) +
+                        uiText("\r\rDas Verbset wird in die Datei eingefügt, wie sie jetzt gespeichert ist, und so kann "
+                               "sie nicht gelesen werden:\r\r",
+                               "\r\rThe verbset is merged into the file as it is stored now, and as it is now the "
+                               "file cannot be read:\r\r") +
+                        why + uiText("\r\rDie Änderungen können nicht gespeichert werden!", "\r\rThe changes cannot be stored!"),
                     mbOK);
         return false;
     }

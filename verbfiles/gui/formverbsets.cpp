@@ -485,6 +485,21 @@ void TFormVerbsets::procPasteClpbrd()
     setModified(true);
     FormResize();
     sgVerbs->setFocus();
+    // Rows below the last one of the grid are not taken: said, as the
+    // append says it at the last row (empty lines lose nothing).
+    int left = 0;
+    for (qsizetype i = Rows - r0; i < rows.size(); ++i)
+        left += std::any_of(rows[i].cbegin(), rows[i].cend(), [](const QString& cell) { return !cell.isEmpty(); });
+    if (left > 0)
+        showMessage(MsgType::Warning,
+                    left == 1 ? uiText("1 Zeile der Zwischenablage wurde nicht eingefügt: ein Verbset fasst höchstens 1000 Verben.",
+                                       "1 line of the clipboard was not pasted: a verbset holds at most 1000 verbs.")
+                              : uiText(QStringLiteral("%1 Zeilen der Zwischenablage wurden nicht eingefügt: ein Verbset fasst "
+                                                      "höchstens 1000 Verben."),
+                                       QStringLiteral("%1 lines of the clipboard were not pasted: a verbset holds at most "
+                                                      "1000 verbs."))
+                                    .arg(left),
+                    mbOK);
 }
 
 void TFormVerbsets::procDeleteCells()
