@@ -323,6 +323,30 @@ TEST_F(TrainingTest, DutchExplanationShowsTheGlossInBrackets)
     EXPECT_EQ(cs.TenseInfoText, "OVT (Past)");
 }
 
+// A Dutch form that stands in the mood asked and in the imperative is
+// named by its cell in the mood asked.
+TEST_F(TrainingTest, DutchExplanationNamesTheCellInTheMoodAsked)
+{
+    useLanguages(lgEng, lgDut, {"walk", "call"}, {"lopen", "opbellen"});
+    struct Case {
+        int row, pronounOption;
+        const char* answer;
+        TPerson person;
+        TMode mode;
+    } const cases[] = {
+        {0, 2, "loop", 0, 0},     // ik loop, not the imperative
+        {1, 2, "bel op", 0, 0},   // ik bel op
+    };
+    for (const Case& c : cases) {
+        setPronounOption(lgDut, c.pronounOption);
+        const TCheckState cs = funcCheckAnswer(session, QString::fromUtf8(c.answer), c.row, 0, 0, 1, true);
+        ASSERT_EQ(cs.Grade, 4) << c.answer;
+        EXPECT_EQ(cs.CheckResultText, "wrong verbform: ") << c.answer;
+        EXPECT_EQ(cs.PersonInfoText, personNames()[c.person] + QLatin1String(", ")) << c.answer;
+        EXPECT_EQ(cs.ModeInfoColor, c.mode == 0 ? TTextColor::Green : TTextColor::Red) << c.answer;
+    }
+}
+
 TEST_F(TrainingTest, PartlyRightCountsAsWrongWithoutErrorCheck)
 {
     useLanguages(lgGer, lgEng, {"träumen"}, {"dream"});
