@@ -58,11 +58,19 @@ TLangFacts trainingFacts()
     return f;
 }
 
-// Upper case of every letter of Windows-1252 (È as well as E; ß stays ß).
-bool sameUpper(const QString& a, const QString& b) { return a.size() == b.size() && str::upperAnsi(a) == str::upperAnsi(b); }
+// Whether a begins with b in upper case of every letter of Windows-1252
+// (È as well as E; ß stays ß), the first `count` letters of both.
+bool sameUpperPrefix(QStringView a, QStringView b, qsizetype count)
+{
+    if (a.size() < count || b.size() < count) return false;
+    for (qsizetype i = 0; i < count; ++i)
+        if (a[i] != b[i] && str::upperAnsiLetter(a[i]) != str::upperAnsiLetter(b[i])) return false;
+    return true;
+}
+bool sameUpper(const QString& a, const QString& b) { return a.size() == b.size() && sameUpperPrefix(a, b, a.size()); }
 bool startsUpper(const QString& s, const QString& prefix)
 {
-    return !prefix.isEmpty() && s.size() >= prefix.size() && str::upperAnsi(s.left(prefix.size())) == str::upperAnsi(prefix);
+    return !prefix.isEmpty() && sameUpperPrefix(s, prefix, prefix.size());
 }
 
 QString collapseBlanks(QString s)
@@ -204,7 +212,9 @@ QString withWord(const QString& s, const QString& from, const QString& to)
 // engine's spelling or in one the grammar allows beside it.
 bool givesForm(const QString& a, const QString& lead, const QString& s, const TSpellings& spellings)
 {
-    if (sameUpper(a, lead + s)) return true;
+    if (a.size() == lead.size() + s.size() && sameUpperPrefix(a, lead, lead.size()) &&
+        sameUpperPrefix(QStringView(a).mid(lead.size()), s, s.size()))
+        return true;
     for (const TSpelling& v : spellings)
         if (const QString other = withWord(s, v.word, v.other); !other.isEmpty() && sameUpper(a, lead + other)) return true;
     return false;
@@ -583,6 +593,10 @@ struct TCellSolution {
     std::array<QString, 4> pronouns;
     TSpellings spellings;
     QString complement;
+    // The same folded for the lenient pass, and the German solution with
+    // its umlauts written out.
+    QString solutionL, expectedL, solutionU;
+    std::array<QString, 4> pronounsL;
 };
 
 std::array<QString, 4> foldAll(const TLangFacts& f, std::array<QString, 4> texts)
@@ -600,11 +614,13 @@ uint8_t gradeReading(TCheckState& cs, QString& stripped, const TLangFacts& f, co
     const QString& expected = c.expected;
     const bool german = lang == lgGer;
     const QString answerU = german ? funcReplaceUmlauts(answer) : QString();
-    const QString solutionU = german ? funcReplaceUmlauts(Solution) : QString();
-    const QString answerL = fold(f, answer), solutionL = fold(f, Solution), expectedL = fold(f, expected);
+    const QString& solutionU = c.solutionU;
+    const QString answerL = fold(f, answer);
+    const QString& solutionL = c.solutionL;
+    const QString& expectedL = c.expectedL;
 
     TPass lenient, exact;
-    procSplitSolutions(cs, lenient, answerL, solutionL, expectedL, foldAll(f, c.pronouns), lang);
+    procSplitSolutions(cs, lenient, answerL, solutionL, expectedL, c.pronounsL, lang);
     stripped = procStripPronoun(cs, expectedL, expected);
     cs.LenientAnswerParts = cs.AnswerParts;
     cs.LenientSolutionParts = cs.SolutionParts;
@@ -721,8 +737,9 @@ QString withComplement(const QString& forms, const QString& complement)
 }
 
 // The solution of (mode, tense, person) of the engine's last conjugation.
-TCellSolution cellSolution(TLanguage lang, const QString& verb, TMode Mode, TTense Tense, TPerson Person, bool Male)
+TCellSolution cellSolution(const TLangFacts& f, const QString& verb, TMode Mode, TTense Tense, TPerson Person, bool Male)
 {
+    const TLanguage lang = TLanguage(f.lang);
     TCellSolution c;
     const QString form = funcGetForm(lang, Mode, Tense, Person);
     if (lang == lgGer) c.spellings = germanPastSpellings(Mode, Tense, Person);
@@ -733,6 +750,10 @@ TCellSolution cellSolution(TLanguage lang, const QString& verb, TMode Mode, TTen
     const std::array<QString, 4> parts = splitParts(c.solution, nullptr);
     for (int i = 0; i < 4; ++i)
         if (!parts[i].isEmpty()) c.pronouns[i] = d.pronouns ? funcGetPronoun(lang, parts[i], Mode, Person, Male) : QString();
+    c.solutionL = fold(f, c.solution);
+    c.expectedL = fold(f, c.expected);
+    c.pronounsL = foldAll(f, c.pronouns);
+    if (lang == lgGer) c.solutionU = funcReplaceUmlauts(c.solution);
     return c;
 }
 
@@ -752,9 +773,14 @@ QString typedAnswer(const QString& typed)
 uint8_t gradeAnswer(TCheckState& cs, QString& answer, QString& stripped, const TLangFacts& f, const QString& AnswerIn,
                     const TCellSolution& c)
 {
+    const QStringList readings = answerReadings(AnswerIn);
+    if (readings.size() == 1) {
+        answer = readings.front();
+        return gradeReading(cs, stripped, f, withComplement(answer, c.complement), c);
+    }
     uint8_t grade = 0;
     const TCheckState fresh = cs;
-    for (const QString& typedReading : answerReadings(AnswerIn)) {
+    for (const QString& typedReading : readings) {
         const QString reading = withComplement(typedReading, c.complement);
         TCheckState candidate = fresh;
         QString candidateStripped;
@@ -782,14 +808,19 @@ QString formWithPronouns(TLanguage lang, const QString& pronoun, const QString& 
     return pronoun + parts.join(QLatin1String(", "));
 }
 
-uint8_t funcGradeLastConjugation(const QString& typed, const QString& verb, TMode Mode, TTense Tense, TPerson Person, bool Male)
+std::vector<uint8_t> funcGradeLastConjugation(const QStringList& answers, const QString& verb, TMode Mode, TTense Tense,
+                                              TPerson Person, bool Male)
 {
+    std::vector<uint8_t> grades(size_t(answers.size()), gradeWrong);
     const TLangFacts f = trainingFacts();
-    if (f.lang < 0) return gradeWrong;
-    const TCellSolution c = cellSolution(TLanguage(f.lang), verb, Mode, Tense, Person, Male);
-    TCheckState cs;
-    QString answer, stripped;
-    return gradeAnswer(cs, answer, stripped, f, typedAnswer(typed), c);
+    if (f.lang < 0) return grades;
+    const TCellSolution c = cellSolution(f, verb, Mode, Tense, Person, Male);
+    for (qsizetype k = 0; k < answers.size(); ++k) {
+        TCheckState cs;
+        QString answer, stripped;
+        grades[size_t(k)] = gradeAnswer(cs, answer, stripped, f, typedAnswer(answers[k]), c);
+    }
+    return grades;
 }
 
 TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& typed, int VerbIndex, TMode Mode, TTense Tense,
@@ -804,7 +835,7 @@ TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& type
     const QString& verb = Session.Verbs.VerbLists[lang][VerbIndex];
     if (!funcConjugate(lang, verb, voiceOf(Session.QuestionPassive), true, true, Male)) return cs;
 
-    const TCellSolution c = cellSolution(lang, verb, Mode, Tense, Person, Male);
+    const TCellSolution c = cellSolution(f, verb, Mode, Tense, Person, Male);
     const TLanguageDescription& d = languageDescription(lang);
     const QString& expected = c.expected;
     Solution = c.solution;

@@ -8,8 +8,10 @@
 #include "language/uitexts.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class TTrainingSession;
 
@@ -62,11 +64,11 @@ QString procExpandAlternatives(const QString& text);
 TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& Answer, int VerbIndex, TMode Mode, TTense Tense,
                             TPerson Person, bool Male);
 
-// Grades Answer as funcCheckAnswer does, against the training language's
-// last conjugation (of verb, in the voice and gender it was made in),
-// without conjugating again and without explaining: the grade alone.
-uint8_t funcGradeLastConjugation(const QString& Answer, const QString& verb, TMode Mode, TTense Tense, TPerson Person,
-                                 bool Male);
+// Grades each answer as funcCheckAnswer does, against the training
+// language's last conjugation (of verb, in the voice and gender it was made
+// in), without conjugating again and without explaining: the grades alone.
+std::vector<uint8_t> funcGradeLastConjugation(const QStringList& answers, const QString& verb, TMode Mode, TTense Tense,
+                                              TPerson Person, bool Male);
 
 // pronoun + form, where each further form of a list ("suis monté, ai
 // monté") takes its own pronoun when it differs (je suis monté, j'ai
