@@ -452,3 +452,35 @@ TEST(CheckerNormalisation, ExpandsAlternatives)
     EXPECT_EQ(procExpandAlternatives("a, b/c"), "a, b, c");
     EXPECT_EQ(procExpandAlternatives(""), "");
 }
+
+// The solution line gives each form of a list its own pronoun where it
+// differs from the first's (French elision), and leaves the rest as it is.
+TEST_F(TrainingTest, EachFormOfTheSolutionTakesItsOwnPronoun)
+{
+    struct Case {
+        TLanguage lang;
+        const char* verb;
+        TMode mode;
+        TTense tense;
+        TPerson person;
+        bool male;
+        bool withPronoun;
+        const char* line;
+    } const cases[] = {
+        {lgFra, "monter", 0, 4, 0, false, true, "je suis montée, j'ai monté"},
+        {lgFra, "monter", 1, 2, 0, true, true, "que je sois monté, que j'aie monté"},
+        {lgFra, "accourir", 0, 4, 0, true, true, "j'ai accouru, je suis accouru"},
+        {lgFra, "monter", 0, 4, 2, true, true, "il est monté, a monté"},
+        {lgFra, "s'asseoir", 0, 0, 3, true, true, "nous nous asseyons, nous assoyons"},
+        {lgFra, "s'asseoir", 0, 0, 0, true, true, "je m'assieds, m'assois"},
+        {lgFra, "monter", 0, 4, 0, true, false, "suis monté, ai monté"},
+        {lgDut, "smelten", 0, 4, 1, true, true, "jij bent gesmolten, hebt gesmolten"},
+    };
+    for (const Case& c : cases) {
+        useLanguages(lgEng, c.lang, {"x"}, {QString::fromUtf8(c.verb)});
+        ASSERT_TRUE(funcConjugate(c.lang, QString::fromUtf8(c.verb), vcActive, false, false, c.male));
+        const QString form = funcGetForm(c.lang, c.mode, c.tense, c.person);
+        const QString pronoun = c.withPronoun ? funcGetPronoun(c.lang, form, c.mode, c.person, c.male) : QString();
+        EXPECT_EQ(formWithPronouns(c.lang, pronoun, form, c.mode, c.person, c.male), QString::fromUtf8(c.line)) << c.verb;
+    }
+}
