@@ -383,13 +383,15 @@ bool funcFindVerbForm(TSearch& s, const QString& answerIn, bool& differentVerb)
                     languageDescription(lang).pronouns ? funcGetPronoun(lang, form, m, p, s.male) : QString();
                 const bool bracketed =
                     pron.startsWith(QLatin1Char('(')) && pron.size() >= 2 && pron[pron.size() - 2] == QLatin1Char(')');
-                const QString uPron = str::upperAnsi(fold(f, pron));
-                const QString uShort = str::upperAnsi(fold(f, unstressedPronoun(lang, pron)));
                 const QString uBare = bracketed ? str::upperAnsi(fold(f, pron.trimmed().mid(1, pron.trimmed().size() - 2) + QLatin1Char(' ')))
                                                 : QString();
                 // The whole form, or one of the alternatives it holds (sie
-                // hatten geschmolzen of hatten geschmolzen, waren geschmolzen).
+                // hatten geschmolzen of hatten geschmolzen, waren geschmolzen),
+                // each with the pronoun it takes (je suis monté, j'ai monté).
                 auto matches = [&](const QString& text) {
+                    const QString own = text == form || pron.isEmpty() ? pron : funcGetPronoun(lang, text, m, p, s.male);
+                    const QString uPron = str::upperAnsi(fold(f, own));
+                    const QString uShort = str::upperAnsi(fold(f, unstressedPronoun(lang, own)));
                     const QString uForm = str::upperAnsi(fold(f, text));
                     if (answer == uPron + uForm || (!uShort.isEmpty() && answer == uShort + uForm)) return true;
                     return f.pronounFree && (answer == uForm || (bracketed && answer == uBare + uForm));
