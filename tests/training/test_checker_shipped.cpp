@@ -55,7 +55,7 @@ QStringList wholeForms(const QString& form, const QString& verb)
     }
     const int blank = int(verb.lastIndexOf(QLatin1Char(' ')));
     const QString lead = blank < 0 ? QString() : verb.left(blank + 1);
-    if (!lead.isEmpty() && verb.startsWith(lead) && forms.front().startsWith(lead))
+    if (!lead.isEmpty() && forms.front().startsWith(lead))
         for (QString& f : forms)
             if (!f.startsWith(lead) && !lead.startsWith(QLatin1String("se ")) && !lead.startsWith(QLatin1String("sich ")))
                 f = lead + f;
@@ -193,7 +193,6 @@ TEST_P(ShippedCheckerTest, EveryShownFormIsRightAndAnotherPersonsWrong)
     }
     EXPECT_EQ(failed, 0) << failures.join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(graded, 100000);
-    std::printf("graded %d\n", graded);
     EXPECT_EQ(boxes.count(), 0);
 }
 
